@@ -1,0 +1,227 @@
+"""The flower garden."""
+from builder.art import artwork
+
+from ..chips.surfaces import crazy_paving, setts
+from ..kit import props
+from ..kit.paints import checks, planks, where
+from ..kit.solids import arc, ball, block, box, bulb, cone, cylinder, dome, group, lathe, light, rod, vault
+from .catalogue import Catalogue
+from .motifs import emblem
+from .parts import (
+    basin,
+    blossoms,
+    cartwheel,
+    chimney,
+    door,
+    flowering,
+    frond,
+    greeting_porch,
+    paving,
+    porthole,
+    potted,
+    shrub,
+    toadstool,
+    walls,
+    window,
+)
+
+pieces = Catalogue()
+ROSES = flowering("red", "pink", leaves="green", share=0.35)
+BUTTERFLY = "##.## ##b## .#b#. ##.##"
+
+
+def butterfly(x, y, z, paint):
+    return emblem(BUTTERFLY, {"#": f"{paint}.light", "b": "black"}).plain().move(x, y, z).only("spring", "summer", None)
+
+
+def tulip(x, y, height, paint):
+    cup = ball(0, 0, height + 1.5, (2.2, 2.2, 2.8), paint) + cone(
+        1.3, 0, height + 2, height + 5.5, 1, 0.2, paint
+    ).around(3)
+    return group(
+        cylinder(0, 0, 0, height, 0.5, "green").plain(),
+        rod((0, 0, 1), (2, -2, height - 2), 1, "green", 0.2).both("xy").plain(),
+        cup,
+    ).move(x, y)
+
+
+@pieces.fixed("OBJ_1_1_FLOWER_GARDEN_0")
+def tulips():
+    """A bed of tulips."""
+    return group(
+        block(22, 22, 0, 1.5, planks("soil", 4, "x")).snowy(),
+        [tulip(x, y, 8, paint) for x, paint in ((-7, "red"), (0, "gold"), (7, "pink")) for y in (-7, 0, 7)],
+    )
+
+
+@pieces.fixed("OBJ_1_1_FLOWER_GARDEN_1")
+def sunflowers():
+    """Three tall sunflowers."""
+    head = emblem(
+        "..#.#.#.. .#######. ###bbb### .#bbbbb#. ##bbbbb## .#bbbbb#. ###bbb### .#######. ..#.#.#..",
+        {"#": "gold.base", "b": "bark.light"},
+    ).scale(1.25)
+    return group(
+        shrub(0, 0, 6),
+        [
+            group(
+                cylinder(0, 0, 0, height, 0.8, "green"),
+                frond(6, 30).move(z=height / 2).around(2, -45),
+                head.move(1.5, 1.5, height - 2),
+            ).move(x, y)
+            for x, y, height in ((-3, -3, 31), (-2, 6, 21), (6, -2, 18))
+        ],
+    )
+
+
+@pieces.turning("OBJ_1_1_FLOWER_GARDEN_2")
+def rose_arch():
+    """An arch of roses."""
+    trellis = vault(-3, -10, 0, 3, 10, 30, checks(2, "white", "green-1")).cut(vault(-4, -8, -1, 4, 8, 28))
+    blooms = [
+        props.bush(3.6, ROSES, seed).move(0, y, z).both("y")
+        for seed, (y, z) in enumerate(((9, 0), (9, 8), (9, 16), (7, 23), (2.5, 27)))
+    ]
+    return group(trellis, group(blooms).snowy())
+
+
+@pieces.fixed("OBJ_1_1_FLOWER_GARDEN_3")
+def toadstools():
+    """Giant toadstools."""
+    return group(
+        toadstool(18, 10).move(-2, -2), toadstool(7, 5, "orange").move(7, -1), toadstool(4, 4, "pink").move(0, 8)
+    )
+
+
+@pieces.fixed("OBJ_1_1_FLOWER_GARDEN_4")
+def bird_bath():
+    """A bird bath among hydrangeas."""
+    bird = emblem(
+        ".##.... g#k#..# .###### ..ww##. ...##..",
+        {"#": "blue.base", "g": "gold.base", "k": "black", "w": "white.light"},
+    )
+    heads = [
+        props.bush(3.8, flowering(paint, share=0.75)).move(x, y).snowy()
+        for (x, y, _), paint in zip(arc(8, steps=6), ("blue", "lilac", "pink") * 2)
+    ]
+    return group(
+        heads,
+        lathe(0, 0, [(3.5, 0), (1.4, 4), (1.4, 12), (5, 15)], "white"),
+        basin(6.5, 2.2, "white").move(z=14.5),
+        bird.move(4, -3, 17),
+    )
+
+
+@pieces.turning("OBJ_1_1_FLOWER_GARDEN_5")
+def flower_barrow():
+    """A barrow of flowers and a watering can."""
+    barrow = group(
+        block(10, 14, 5, 11, planks("teal")),
+        props.bush(6.5, flowering("pink", "gold", "white", share=0.6)).move(z=10),
+        cartwheel(0, 0, 4, 4).turn(90).move(5.5, 2).both("x"),
+        rod((3, -7, 9), (3, -12, 11), 0.6, "wood").both("x"),
+        cylinder(3, -6, 0, 5, 0.6, "wood").both("x"),
+    )
+    can = group(cylinder(0, 0, 0, 5, 2.3, "red"), rod((0, 0, 1), (3.5, -3.5, 6), 0.6, "red"))
+    return group(barrow.move(-2), can.move(8, -5), butterfly(0, 6, 26, "gold"))
+
+
+@pieces.large("OBJ_1_2_FLOWER_GARDEN_0", (1, 2))
+def greenhouse():
+    """A greenhouse."""
+    glass = where(
+        lambda s: (s.u % 5 < 1) | (s.z % 10 < 1),
+        "white+1",
+        where(lambda s: s.z < 10, flowering("red", "gold", leaves="teal"), "sky*"),
+    )
+    return group(
+        walls(17, 40, 20, glass, door(0, "green"), base="brick"),
+        vault(-9, -20.5, 20, 9, 20.5, 30, where(lambda s: s.y % 5 < 1, "white", "sky*"), "y").snowy(),
+        bulb(0, -20, 31, "gold").row(9, y=5),
+        potted(10, 8),
+        potted(10, -8, "gold"),
+        butterfly(4, -14, 38, "pink"),
+    ).move(-2)
+
+
+@pieces.large("OBJ_2_2_FLOWER_GARDEN_0", (2, 2))
+def windmill():
+    """A windmill among tulips."""
+    sail = box(0, -0.7, 0, 1, 0.7, 29, "wood") + box(
+        0, 0.7, 7, 0.6, 8, 29, where(lambda s: (s.z % 4 < 1) | (s.y > 7), "wood", "white+1")
+    )
+    mill = group(
+        cone(0, 0, 0, 46, 14, 9, planks("cream", 4, "z")),
+        cylinder(0, 0, 19, 21, 15, "wood").snowy(),
+        dome(0, 0, 46, 10.5, "red").snowy(),
+        vault(8, -4.5, 0, 14.5, 4.5, 15, "white"),
+        door(0, "teal", 7, 14, None).move(14.5),
+        porthole(0, 31, 2).move(10.6).turn(90),
+        group(sail.roll(25 + 90 * i) for i in range(4)).move(14, 0, 48).shadowless(),
+        rod((8, 0, 48), (16, 0, 48), 2, "red"),
+        light(16, 8, 24, 26),
+    )
+    return group(
+        paving(crazy_paving("path"), 46),
+        mill.move(-6, -4),
+        [tulip(x, 19, 5, paint) for x, paint in zip(range(-18, 20, 6), ("red", "gold", "pink") * 3)],
+        [tulip(19, y, 5, "red") for y in (-18, -12, 6, 12)],
+    )
+
+
+@pieces.turning("OBJ_1_1_FLOWER_GARDEN_MASCOT_HOUSE_0")
+def toadstool_house():
+    """A house in a toadstool."""
+    return group(
+        cone(0, 0, 0, 22, 8.5, 7, "cream"),
+        door(0, "wood", 7, 13).move(8.4),
+        porthole(0, 11, 2.2, "wood").move(7.8).turn(90).both("y"),
+        toadstool(2, 13.5).move(z=21),
+        chimney(-4, 4, 30, 38, "cream"),
+    )
+
+
+@pieces.turning("OBJ_1_1_FLOWER_GARDEN_MASCOT_HOUSE_1")
+def beehive_house():
+    """A house in a straw beehive."""
+    coils = [
+        ball(0, 0, z, (radius, radius, 3.5), "gold" if i % 2 else "straw")
+        for i, (radius, z) in enumerate(((10, 3), (10.5, 8), (10.3, 13), (9.3, 18), (7.5, 23), (4.5, 27)))
+    ]
+    bee = emblem(".ww.. .ww.. #g#gk #g#gg", {"#": "black", "g": "gold.base", "w": "white.light", "k": "black"})
+    return group(
+        group(coils).snowy(),
+        vault(4, -4.5, 0, 10.7, 4.5, 14, "wood"),
+        door(0, "orange", 6.5, 13, None).move(10.7),
+        porthole(0, 14, 2, "wood").move(10.2).turn(90).both("y"),
+        bee.move(7, -7, 30),
+        blossoms([(0, 0, 33)], "pink"),
+    )
+
+
+@pieces.large("OBJ_2_2_FLOWER_GARDEN_MASCOT_HOUSE_0", (2, 2))
+def petal_house():
+    """The garden mascot's home: a cottage under a great blossom."""
+    petals = group(
+        ball(11, 0, 0, (11, 6.5, 1.8), paint).pitch(-droop).move(z=z).around(8, start)
+        for paint, droop, z, start in (("pink", 28, 38, 0), ("pink+1", 15, 41, 22))
+    )
+    house = group(
+        cylinder(0, 0, 0, 33, 14, planks("cream", 3, "u")),
+        door(0, "green", 9, 17).move(13.9),
+        [window(0, 9, 7, 9, "green", flowers="red").move(13.8).turn(angle) for angle in (50, 95, -50)],
+        petals.snowy(),
+        dome(0, 0, 41, 6.5, "gold*"),
+    )
+    return group(
+        greeting_porch(setts("path"), "pink"),
+        house.move(-9, -3),
+        shrub(-15, 18, 4.5, "red", "gold"),
+        shrub(-5, 19, 3.5, "pink"),
+        butterfly(12, -16, 36, "sky"),
+    )
+
+
+@artwork("building")
+def flower_garden(building):
+    pieces.publish(building)

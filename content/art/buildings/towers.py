@@ -1,0 +1,190 @@
+"""The rides that are built up storey by storey, and the big wheel."""
+import numpy as np
+from builder.art import Cut, Grid, Sprite, artwork, marker
+
+from ..chips.surfaces import emblem as inlay
+from ..chips.surfaces import setts, star
+from ..kit import pixels, props
+from ..kit.paints import planks, spiral, stripes, wedges
+from ..kit.palette import colour
+from ..kit.render import project, render
+from ..kit.solids import CELL, ball, block, box, bulb, cone, cylinder, floor, group, light, rod, wire
+from .motifs import STAR, emblem
+from .parts import at_corners, awning, flowering, hipped, walls, window
+from .tracks import braced, storeys
+
+STOREYS = Grid(cell=(56, 84), anchor=(28, 72))
+
+
+def drop_tower():
+    storey = group(
+        block(6, 6, 0, CELL, stripes("z", 12, "red", "white")),
+        braced(4.5, 0.8, "gold", "white"),
+        bulb(5, 5, 6).around(4).row(2, z=12),
+    )
+    cap = group(
+        cone(0, 0, 20, 26, 6, 10, "navy"),
+        cylinder(0, 0, 26, 31, 10, wedges(16, "red", "white")),
+        bulb(10.2, 0, 28.5).around(12),
+        cone(0, 0, 31, 38, 9, 1, "gold").snowy(),
+        emblem(STAR, "gold.base*").scale(1.5).move(z=38),
+    )
+    return storey, cone(0, 0, 0, 4, 11, 9, wedges(16, "gold", "black+1")), cap
+
+
+def lookout_tower():
+    storey = group(
+        cylinder(0, 0, 0, CELL, 4.5, spiral(24, "white", "white", "sky", "blue")),
+        bulb(4.6, 0, 4, "sky.light*").around(4, 45).row(3, z=8),
+    )
+    cap = group(
+        cone(0, 0, 19, 25, 4.5, 11, "white"),
+        cylinder(0, 0, 25, 31, 10, wedges(24, "window+1", "window+1", "white")),
+        cone(0, 0, 31, 37, 12, 2, "blue").snowy(),
+        cone(0, 0, 37, 54, 1.5, 0.3, stripes("z", 3, "red", "white")),
+        bulb(0, 0, 55, "red.base*", 1.3),
+    )
+    return storey, cone(0, 0, 0, 6, 10, 5, "blue"), cap
+
+
+def bungee_tower():
+    """The jumper leaves the end of the plank, which points DOWN."""
+    rails = group(props.railing(-8, 8, 7, "gold", 4).move(y=-8), props.railing(-8, 8, 7, "gold", 4).turn(90).move(-8))
+    jib = group(
+        wire([(0, -6, 24), (0, -6, 50), (0, 18, 54)], 1, "orange"),
+        rod((0, -6, 40), (0, 6, 52), 0.6, "white"),
+        ball(0, 17, 52, 1.5, "slate"),
+        bulb(0, -6, 52, "red.base*", 1.3),
+    )
+    cap = group(
+        block(18, 18, 22, 24, planks("wood", 3, "x")).snowy(),
+        box(-3.5, 8, 22.5, 3.5, 19, 24, stripes("y", 2, "gold", "black+1")),
+        rails.move(z=24),
+        jib,
+        props.flag(18, "lime").move(7, -7, 24),
+    )
+    return (
+        braced(6, 1, "orange", "white") + bulb(6.6, 6.6, 12).around(4),
+        at_corners(block(5, 5, 0, 3, "stone"), 6),
+        cap,
+    )
+
+
+@artwork("building")
+def towers(building):
+    for name, design in (
+        ("OBJ_1_1_TOWER_00", drop_tower),
+        ("OBJ_1_1_TOWER_01", lookout_tower),
+        ("OBJ_1_1_BUNGEE_JUMP_00", bungee_tower),
+    ):
+        storey, foot, cap = design()
+        top = render([storey.move(z=-CELL), storey, cap], flood=True).sprite(only=lambda x, y, z: z > -0.02)
+        building.cells(name, STOREYS, [*storeys(storey, foot, flood=True), top])
+    building.sheet("TOWER_00", [STOREYS.cuts("OBJ_1_1_TOWER_00", range(3))])
+
+
+WHEEL_CELLS = (6, 6)
+HUB = (9, -9, 100)  # where the game turns the gondolas, each 8 below its point of the rim
+WHEEL_RADIUS, WHEEL_SIZE, SPOKES = 76, 180, 12
+RIM_GAP = 10  # from the gondolas' plane to each of the two rims
+
+
+def wheel_face():
+    """One rim, face on; the game turns it and shears it into place."""
+    y, x = np.indices((WHEEL_SIZE, WHEEL_SIZE)) - (WHEEL_SIZE - 1) / 2
+    radius, angle = np.hypot(x, y), np.arctan2(y, x)
+
+    def off_line(count, phase=0.0):
+        """How far each pixel is from the nearest of `count` rays."""
+        return np.abs((angle * count / (2 * np.pi) + phase + 0.5) % 1 - 0.5) * 2 * np.pi / count * radius
+
+    def dots(count, at, size, phase=0.0):
+        return np.hypot(off_line(count, phase), radius - at) < size
+
+    petal = 44 + 26 * np.abs(np.sin(angle * SPOKES / 2)) ** 0.8
+    frame = [
+        ("pink.base", np.abs(radius - petal) < 1.3),
+        ("white.shade", (off_line(SPOKES) < 1.6) & (radius < WHEEL_RADIUS)),
+        ("white.light", (off_line(SPOKES) < 0.9) & (radius < WHEEL_RADIUS)),
+        ("teal.shade", np.abs(radius - 28) < 1.6),
+        ("red.outline", np.abs(radius - WHEEL_RADIUS) < 3),
+        ("red.base", np.abs(radius - WHEEL_RADIUS) < 2),
+    ]
+    bulbs = [
+        ("gold.light", dots(4 * SPOKES, WHEEL_RADIUS, 1.5) | dots(SPOKES, WHEEL_RADIUS, 2.8)),
+        ("sky.light", dots(2 * SPOKES, 28, 1.5)),
+        *(
+            (f"{ramp}.light", dots(SPOKES, at, 1.6))
+            for ramp, at in (("gold", 17), ("lime", 38), ("teal", 47), ("blue", 56), ("purple", 65))
+        ),
+    ]
+    day, night = pixels.blank(WHEEL_SIZE, WHEEL_SIZE), pixels.blank(WHEEL_SIZE, WHEEL_SIZE)
+    for ink, mask in frame + bulbs:
+        day[mask] = colour(ink)
+    for ink, mask in frame[:1] + bulbs:
+        night[mask] = colour(ink)
+    return Sprite(day, night=night)
+
+
+def trestle(x):
+    """One of the two A-frames, in a plane across x."""
+    height = HUB[2]
+    leg = group(
+        rod((x, 34, 0), (x, 0, height), 2.8, "blue", 2),
+        block(9, 9, 0, 4, "stone").snowy().move(x, 34),
+        [bulb(x + 2.6, 34 * (1 - z / height), z) for z in range(12, height, 11)],
+    )
+    return group(
+        leg.both("y"), rod((x, -19, 44), (x, 19, 44), 1.3, "white"), rod((x, -10, 70), (x, 10, 70), 1.1, "white")
+    ).move(y=HUB[1])
+
+
+def wheel_yard():
+    x, y, height = HUB
+    bed = group(block(20, 20, 0, 2.5, "cream"), block(17, 17, 2.5, 4, flowering("red", "gold", "pink")))
+    booth = group(
+        walls(
+            13,
+            13,
+            18,
+            planks("white"),
+            [window(0, 7, 9, 8), awning(15, 18, "blue", "white", reach=3)],
+            window(0, 7, 7, 8),
+        ),
+        hipped(13, 13, 18, 8, "blue"),
+    )
+    platform = group(box(-11, -24, 0, 14, 24, 2, planks("wood", 4, "y")).plain().snowy(), light(0, 0, 6, 46))
+    return group(
+        floor(
+            inlay(setts("cream"), inlay(setts("pink"), setts("sky"), star(12, 40, 62)), lambda r, a: r < 66),
+            *WHEEL_CELLS,
+        ).snowy(),
+        platform.move(x, y),
+        trestle(x - RIM_GAP - 5),
+        rod((x - RIM_GAP - 7, y, height), (x + RIM_GAP, y, height), 3, "steel"),
+        bed.at((-58, -58), (-58, 58), (58, -58)),
+        props.tree(0.8, "cherry").at((-58, 58, 3), (-58, -58, 3)),
+        booth.move(-38, 24),
+        props.lamp_post().at((-20, 62), (-62, 0), (62, -36)),
+    )
+
+
+@artwork("building")
+def big_wheel(building):
+    x, y, height = HUB
+    front = x + RIM_GAP + 5
+    boss = group(
+        rod((x + RIM_GAP, y, height), (front + 3, y, height), 8, "gold"),
+        rod((front, y, height), (front + 4, y, height), 6, "red"),
+        emblem(STAR, "gold.light*").move(front + 8, y + 3, height - 1),
+    )
+    yard, near_trestle = building.frames(
+        "OBJ_6_6_00", [render(model, WHEEL_CELLS).sprite() for model in (wheel_yard(), trestle(front) + boss)]
+    )
+    building.picture("WHEEL_00", wheel_face())
+
+    def rim(offset):
+        left, top = project((x + offset, y, height), WHEEL_CELLS)
+        return Cut("WHEEL_00", 0, 0, WHEEL_SIZE, WHEEL_SIZE, left - WHEEL_SIZE // 2, top - WHEEL_SIZE // 2)
+
+    building.sheet("OBJ_6_6", [yard, rim(-RIM_GAP), rim(RIM_GAP), near_trestle, marker(*project(HUB, WHEEL_CELLS))])

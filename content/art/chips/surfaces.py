@@ -1,0 +1,108 @@
+"""Paints for the ground. Each joins itself across the edges of a cell."""
+import numpy as np
+
+from ..kit.paints import bricks, cycle, noise, planks, shifted, speckle, where
+
+
+def marks(paint, mark, shape, count, seed=0):
+    """`count` copies of a few pixels, given as (right, down) offsets, well inside the cell."""
+    spots = [
+        (x - y, (x + y) // 2)
+        for i in range(count)
+        for x, y in [[int(noise(i, axis, seed=seed) * 17) - 8 for axis in (0, 1)]]
+    ]
+    return where(
+        lambda s: np.any([(s.px == x + dx) & (s.py == y + dy) for x, y in spots for dx, dy in shape], axis=0),
+        mark,
+        paint,
+    )
+
+
+TUFT = ((-1, -1), (0, 0), (1, -1))
+BLOSSOM = ((-1, 0), (1, 0), (0, -1), (0, 1))
+PEBBLE = ((0, 0), (1, 0))
+
+
+def turf(ramp="grass", seed=0, tufts=3):
+    return marks(speckle(f"{ramp}-1", ramp, 0.07, seed=seed), f"{ramp}-2", TUFT, tufts, seed)
+
+
+def flowering(paint, petals, count=2, seed=0):
+    return marks(marks(paint, petals, BLOSSOM, count, seed), "gold.base", ((0, 0),), count, seed)
+
+
+def grit(ramp, seed=0, share=0.06):
+    return speckle(speckle(f"{ramp}-1", ramp, share, seed=seed), f"{ramp}-2", share, seed=seed + 50)
+
+
+def slabs(ramp, size=12):
+    return bricks(f"{ramp}-1", size, size, stagger=0, odd=ramp, odds=0.3)
+
+
+def setts(ramp, length=12, width=6):
+    return bricks(f"{ramp}-1", length, width, odd=ramp, odds=0.25)
+
+
+def decking(ramp="wood", width=4):
+    return bricks(f"{ramp}-1", 24, width, odd=ramp, odds=0.3)
+
+
+def chequers(size, *paints):
+    return cycle(lambda s: s.x // size + s.y // size, *paints)
+
+
+def crazy_paving(ramp, joint=None, stones=9, seed=0):
+    """Irregular flagstones."""
+    side = round(stones**0.5)
+    centres = np.array(
+        [
+            [(index + 0.15 + 0.7 * noise(i, j, axis, seed=seed)) * 24 / side for axis, index in enumerate((i, j))]
+            for i in range(side)
+            for j in range(side)
+        ]
+    )
+
+    def lay(s):
+        apart = (np.stack([s.x, s.y], 1)[:, None] - centres + 12) % 24 - 12
+        distances = np.linalg.norm(apart, axis=2)
+        nearest, second = np.sort(distances, 1)[:, :2].T
+        face = np.where(distances.argmin(1) % 4 == 0, s(ramp), s(f"{ramp}-1"))
+        return np.where(second - nearest < 1.1, s(joint or f"{ramp}-2"), face)
+
+    return lay
+
+
+def herringbone(ramp, other):
+    """Bricks laid in a basket weave of two colours."""
+    return chequers(6, planks(f"{ramp}-1", 3, "x"), planks(f"{other}-1", 3, "y"))
+
+
+def ripples(ramp="water", phase=0.0, seed=0):
+    """Open water; `phase` runs from 0 to 1 as the glints come and go."""
+
+    def glints(s):
+        row = s.py + 12
+        along = s.px + 24 + noise(row, seed=seed) * 16
+        life = (noise(along // 12, row, seed=seed + 1) + phase) % 1
+        lit = (noise(along // 12, row, seed=seed + 2) < 0.3) & (np.abs(along % 12 - 6) < 3.2 * np.sin(life * np.pi))
+        return np.where(lit, np.where(row % 3 == 0, s(f"{ramp}.light"), s(f"{ramp}.shade")), s(f"{ramp}.base"))
+
+    return glints
+
+
+def emblem(paint, figure, inside):
+    """`figure` where inside(radius, angle) holds about the centre of the cell."""
+    return where(lambda s: inside(np.hypot(s.x, s.y), np.arctan2(s.y, s.x)), figure, paint)
+
+
+def star(points, inner, outer):
+    return lambda radius, angle: radius < inner + (outer - inner) * np.abs(angle * points / np.pi % 2 - 1) ** 1.5
+
+
+def gridded(paint):
+    """With a faint dotted line on the far edges, by which a player counts cells."""
+    return where(lambda s: (np.minimum(s.x, s.y) < -11) & (s.py % 2 == 0), shifted(paint, -1), paint)
+
+
+ASPHALT = speckle("asphalt-1", "asphalt", 0.04, (1, 1))
+PAVING = setts("path")

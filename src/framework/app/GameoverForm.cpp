@@ -1,0 +1,17 @@
+#include "framework/app/GameoverForm.h"
+
+#include "framework/app/LibraryLook.h"
+
+namespace velmo {
+
+bool GameoverForm::Init() {
+  SetSoftLabel(u"", u"");
+  return LibraryFormBase::Init();
+}
+
+void GameoverForm::Draw(Graphics& g) {
+  const look::WholeScreen screen(g, 192);
+  look::DrawNotice(g, screen.Centered(200, 110), LT(u"ゲームを再起動して下さい。"));
+}
+
+}  // namespace velmo

@@ -1,0 +1,268 @@
+#include "framework/app/LanguageSelectForm.h"
+
+#include "framework/app/Canvas.h"
+#include "framework/app/Dialog.h"
+#include "framework/app/DialogForm.h"
+#include "framework/app/IApplication.h"
+#include "framework/app/LibraryLook.h"
+#include "framework/base/JCalendar.h"
+#include "framework/base/JThread.h"
+#include "framework/base/Log.h"
+#include "framework/base/URLEncoder.h"
+#include "framework/data/StringUtil.h"
+#include "framework/graphics/Velmolib.h"
+#include "framework/services/Http.h"
+#include "framework/text/Font.h"
+#include "framework/text/Language.h"
+#include "framework/text/TextLayout.h"
+#include "platform/Files.h"
+
+namespace velmo {
+namespace {
+
+constexpr String kBack = u"戻る", kCancel = u"ｷｬﾝｾﾙ", kExport = u"CSV出力", kImport = u"CSV入力";
+constexpr String kThai = u"ไทย", kHindi = u"हिन्दी", kHindiShort = u"हिंदी";
+constexpr int kMostInOneColumn = 6;
+constexpr int kListTop = 24;
+constexpr int kNamesPicture = 16;
+
+String GetSpreadsheetURL(const String& deployId, const String& sheetName) {
+  return Concat(Config::GetHost("spreadsheet"), u"/macros/s/", deployId, u"/exec?sheetName=",
+                URLEncoder::Encode(sheetName));
+}
+
+}  // namespace
+
+LanguageSelectForm::LanguageSelectForm(const Array<String>& languages, int index, const String& customPackLocation)
+    : LibraryFormBase(FORMID_LANGUAGESELECT),
+      langs_(languages.Clone()),
+      index_(index),
+      draw2rows_(languages.Length() > kMostInOneColumn) {
+  std::ranges::replace(langs_, kHindiShort, kHindi);
+  select_ = index;
+}
+
+LanguageSelectForm::~LanguageSelectForm() = default;
+
+bool LanguageSelectForm::Init() {
+  LibraryFormBase::Init();
+  sheets_ = Config::CSV_NAMES.Split(u'/');
+  ChangeState(STATE_SELECT);
+  return true;
+}
+
+void LanguageSelectForm::ChangeState(State state) {
+  state_ = state;
+  if (state == STATE_SELECT && Config::DEBUG) return SetSoftLabel(kExport, kBack, kImport);
+  SetSoftLabel(u"", state == STATE_LOADING ? kCancel : kBack);
+}
+
+int LanguageSelectForm::GetTouchValue(int type, int index) {
+  return type == VALUE_SELMENU ? sheetSelect_ : LibraryFormBase::GetTouchValue(type, index);
+}
+
+void LanguageSelectForm::SetTouchValue(int type, int value) {
+  if (type != VALUE_SELMENU) return LibraryFormBase::SetTouchValue(type, value);
+  sheetSelect_ = value;
+}
+
+// --- Input
+
+bool LanguageSelectForm::Update() {
+  LibraryFormBase::Update();
+  if (const Ref<DialogForm> closed = std::exchange(dialogForm_, nullptr)) {
+    if (closed->number_ == kEndGame) app_->Gameover();
+    if (closed->number_ == kBackToList) ChangeState(STATE_SELECT);
+  } else if (state_ == STATE_SELECT) {
+    UpdateList();
+  } else if (state_ == STATE_SHEET_SELECT) {
+    UpdateSheets();
+  } else {
+    UpdateLoading();
+  }
+  return true;
+}
+
+void LanguageSelectForm::ShowMessage(const String& title, const String& text, Sequel sequel) {
+  dialogForm_ = New<DialogForm>(Dialog::DIALOG_INFO, title, text, nullptr, false);
+  dialogForm_->SetDrawBG(false);
+  dialogForm_->number_ = sequel;
+  Push(dialogForm_);
+}
+
+void LanguageSelectForm::UpdateList() {
+  const auto repeats = [&](int key) { return canvas_->CheckKeyRepeat(key); };
+  int move = 0;
+  if (draw2rows_) {
+    move = repeats(Canvas::KEY_UP)     ? -2
+           : repeats(Canvas::KEY_DOWN) ? 2
+           : repeats(Canvas::KEY_LEFT) ? -1
+                                       : repeats(Canvas::KEY_RIGHT);
+  } else {
+    move = repeats(Canvas::KEY_DOWN) - repeats(Canvas::KEY_UP);
+  }
+  select_ = look::Wrapped(select_ + move, langs_.Length());
+
+  if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
+    results_[0] = Concat(select_);
+    Pop();
+  } else if (IsPushSoftLabel(kExport)) {
+    CreateLangPack();
+  } else if (IsPushSoftLabel(kImport)) {
+    if (!Config::CSV_ID.IsNullOrEmpty()) return ChangeState(STATE_SHEET_SELECT);
+    ShowMessage(u"CSV ERROR",
+                Concat(u"下記の設定を見直してください。\nConfig.CSV_ID = \"", Config::CSV_ID,
+                       u"\"\nConfig.CSV_NAMES = \"", Config::CSV_NAMES, u"\""),
+                kNothing);
+  } else if (IsPushSoftLabel(kBack)) {
+    Pop();
+  }
+}
+
+void LanguageSelectForm::UpdateSheets() {
+  const int move = canvas_->CheckKeyRepeat(Canvas::KEY_DOWN) - canvas_->CheckKeyRepeat(Canvas::KEY_UP);
+  sheetSelect_ = look::Wrapped(sheetSelect_ + move, sheets_.Length());
+  if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
+    ChangeState(STATE_LOADING);
+    LoadLangPack();
+  } else if (IsPushSoftLabel(kBack)) {
+    ChangeState(STATE_SELECT);
+  }
+}
+
+void LanguageSelectForm::UpdateLoading() {
+  if (loading_) {
+    if (IsPushSoftLabel(kCancel)) Pop();
+    return;
+  }
+  SetSoftLabel(u"", kBack);
+  if (!receiveBytes_) {
+    ShowMessage(u"CSV ERROR", u"CSV読込に失敗しました。", kBackToList);
+  } else if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
+    if (Language::SetLanguagePack(u"CustomCsv", receiveBytes_, true))
+      ShowMessage(u"CSV OK", u"CSV読込が完了しました。", kEndGame);
+  } else if (IsPushSoftLabel(kBack)) {
+    ChangeState(STATE_SELECT);
+  }
+}
+
+// --- The translators' tools
+
+void LanguageSelectForm::LoadLangPack() {
+  receiveBytes_ = nullptr;
+  loading_ = true;
+  New<JThread>([self = Ref<LanguageSelectForm>(this), url = GetSpreadsheetURL(Config::CSV_ID, sheets_[sheetSelect_])] {
+    const ScopeGuard done([&] { self->loading_ = false; });
+    try {
+      self->receiveBytes_ = Http::Connect(url, nullptr, false);
+    } catch (const Exception& error) {
+      const Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_INFO, u"ｴﾗｰ");
+      dialog->SetText(Concat(u"エラーが発生しました。", Config::DEBUG ? Concat(u"\n", error.ToString()) : String()));
+      dialog->Show();
+    }
+  })->Start();
+}
+
+void LanguageSelectForm::CreateLangPack() const {
+  // These languages are translated from the Japanese, and the others from the English.
+  const Dictionary<String, String> suffixes{
+      {u"日本語", u"_ja"}, {u"中文(简体)", u"_SC"}, {u"中文(繁體)", u"_TC"}, {u"한국어", u"_ko"}};
+  const String* suffix = suffixes.Find(langs_[index_]);
+  const JCalendar today;
+  const Language::PackTemplate pack = Language::MakeLangPackTemplate(
+      suffix != nullptr, today.Get(JCalendar::YEAR) * 100 + today.Get(JCalendar::MONTH), true);
+  const String file = suffix ? pack.file.Replace(u"_ja", *suffix) : pack.file;
+
+  CallPlatform<IOException>([&] {
+    const Files::Path folder = std::filesystem::current_path() / "../../Localize";
+    const auto write = [&](const String& name, const String& text) {
+      Files::WriteText(folder / name.ToUtf8(), text.Replace(u"\r\n", u"\n").Replace(u"\n", u"\r\n").ToUtf8());
+    };
+    if (pack.copyData.IsNull()) {
+      write(file, pack.orgData);
+    } else {
+      write(Concat(StringUtil::WithoutExtension(file), u"(org).csv"), pack.orgData);
+      write(Concat(StringUtil::WithoutExtension(file), u"(cpy).csv"), pack.copyData);
+    }
+    Window::Current().OpenFolder(folder);
+    Log::Info(Concat(u"outputCSV[", folder.string(), u"]"));
+  });
+}
+
+// --- Drawing
+
+void LanguageSelectForm::Draw(Graphics& g) {
+  const look::WholeScreen screen(g, 128);
+  if (state_ == STATE_SELECT) DrawList(g, screen);
+  if (state_ == STATE_SHEET_SELECT) DrawSheets(g, screen);
+  if (state_ == STATE_LOADING) DrawLoading(g, screen);
+}
+
+void LanguageSelectForm::DrawList(Graphics& g, const look::WholeScreen& screen) {
+  const int count = langs_.Length(), columns = draw2rows_ ? 2 : 1, rowHeight = draw2rows_ ? 26 : 28;
+  const bool compact = draw2rows_ && screen.width < 400 && screen.width > screen.height;
+  const int width = !draw2rows_ ? 152 : compact ? 302 : std::min(302, screen.width - 16);
+  const int height = kListTop + rowHeight * ((count + columns - 1) / columns);
+  const float scale = compact ? 0.75f : 1;
+  const PointF corner((screen.width - width * scale) / 2, (screen.height - height * scale) / 2);
+
+  look::Scaled(g, scale, [&] {
+    g.BeginLocalCoordinationAt(corner.X, corner.Y);
+    const ScopeGuard end([&] { g.EndLocalCoordination(); });
+    look::DrawWindow(g, {0, 0, width, height}, Concat(u"Select Language(", count, u")"));
+
+    // The Hindi typeface has no other scripts.
+    Font::FONT_CANCEL = Language::GetLanguageCode() == u"hi";
+    const ScopeGuard ownFont([] { Font::FONT_CANCEL = false; });
+    for (int i = 0; i < count; ++i) {
+      const Rect cell(i % columns * width / 2, kListTop + i / columns * rowHeight, (width - 2) / columns, rowHeight);
+      DrawEntry(g, langs_[i], cell, i == select_, i == index_);
+      AddTouch(ID_DLGCMD, ToInt(corner.X + cell.X * scale), ToInt(corner.Y + cell.Y * scale), ToInt(cell.Width * scale),
+               ToInt(cell.Height * scale), VALUE_SELECT + i);
+    }
+  });
+}
+
+void LanguageSelectForm::DrawSheets(Graphics& g, const look::WholeScreen& screen) {
+  constexpr int kRowHeight = 28;
+  const Rect window = screen.Centered(222, kListTop + kRowHeight * sheets_.Length());
+  look::DrawWindow(g, window, u"");
+  look::DrawCentered(g, Config::CSV_ID, {window.X, window.Y, window.Width, 20}, look::kTitleColor);
+  for (int i = 0; i < sheets_.Length(); ++i) {
+    const Rect cell(window.X, window.Y + kListTop + kRowHeight * i, 220, kRowHeight);
+    DrawEntry(g, sheets_[i], cell, i == sheetSelect_, false);
+    AddTouch(ID_DLGCMD, cell.X, cell.Y, cell.Width, cell.Height, VALUE_SELMENU + i);
+  }
+}
+
+void LanguageSelectForm::DrawLoading(Graphics& g, const look::WholeScreen& screen) {
+  constexpr int kPreviewLines = 12;
+  if (loading_) return look::DrawNotice(g, screen.Centered(200, 110), LT(u"通信中") + String(u'.', update_ / 8 % 4));
+  if (!receiveBytes_) return;
+
+  const Rect window = screen.Centered(224, 200);
+  const Array<String> lines = StringUtil::GetString(receiveBytes_).Split(u'\n');
+  look::DrawWindow(g, window, LT(u"メッセージ"));
+  TextLayout::Draw(g, String::Join(u"\n", lines.Span(0, std::min(lines.Length(), kPreviewLines))), window.X,
+                   window.Y + 25, window.Width, 147, Graphics::BLACK, 0, Graphics::kTopLeft, false);
+  look::DrawButton(g, window.X + 52, window.Y + 178, 120, u"Load Start", true);
+  AddTouch(ID_DLGCMD, window.X + 52, window.Y + 172, 120, 28, 0);
+}
+
+void LanguageSelectForm::DrawEntry(Graphics& g, const String& title, const Rect& cell, bool highlighted, bool current) {
+  const int x = cell.X + 16, y = cell.Y + 6, width = cell.Width - 32;
+  if (current) look::DrawBar(g, x - 2, y - 2, width + 4, look::Bar::Current);
+  if (highlighted || !current) look::DrawBar(g, x, y, width, highlighted ? look::Bar::Highlighted : look::Bar::Normal);
+
+  // Fonts may lack these two scripts.
+  if (title == kThai || title == kHindi) {
+    return look::Scaled(g, 0.333f, [&] {
+      g.DrawImage(Velmolib::img()[kNamesPicture], cell.Center().X - 25.333334f, cell.Y + 7, 104,
+                  title == kThai ? 210 : 252, 152, 42);
+    });
+  }
+  look::DrawCentered(g, title, {cell.X + 20, cell.Y + 4, cell.Width - 40, cell.Height - 8},
+                     highlighted ? look::kHighlightColor : look::kTextColor);
+}
+
+}  // namespace velmo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/base/ScopeGuard.h"
+#include "framework/data/Rect.h"
+#include "framework/graphics/Graphics.h"
+
+// The look that the framework's own forms share.
+namespace velmo::look {
+
+constexpr int kTitleColor = Graphics::GetColorOfRGB(250, 250, 225);
+constexpr int kTextColor = Graphics::GetColorOfRGB(44, 21, 10);
+constexpr int kHighlightColor = Graphics::GetColorOfRGB(48, 181, 236);
+constexpr int kDarkColor = Graphics::GetColorOfRGB(30, 30, 30);
+constexpr int kTitleHeight = 21;
+constexpr int kLineSpace = 6;
+
+enum class Bar { Normal = 1, Highlighted, Current };
+
+// Puts the origin in the screen's corner for as long as it lives.
+class WholeScreen {
+ public:
+  // Also covers the screen with black of that opacity.
+  WholeScreen(Graphics& g, int shade);
+  ~WholeScreen() { g_.PopOrigin(); }
+
+  Rect Centered(int w, int h) const { return {width / 2 - w / 2, height / 2 - h / 2, w, h}; }
+
+  // In logical units.
+  const int width, height;
+
+ private:
+  Graphics& g_;
+};
+
+// The frame lies around the rectangle, and the title bar along its top.
+void DrawWindow(Graphics& g, const Rect& window, const String& title);
+// A window with the title "メッセージ" and a text in the middle.
+void DrawNotice(Graphics& g, const Rect& window, const String& text);
+void DrawBar(Graphics& g, int x, int y, int width, Bar bar);
+void DrawButton(Graphics& g, int x, int y, int width, const String& label, bool highlighted);
+void DrawCentered(Graphics& g, const String& text, const Rect& box, int color);
+
+// Draws with a scale about each thing's own place.
+template <class Draw>
+void Scaled(Graphics& g, float scale, Draw draw) {
+  g.PushMatrix(Matrix::Scale(scale, scale));
+  const ScopeGuard restore([&] { g.PopMatrix(); });
+  draw();
+}
+
+// Moves a choice round a list.
+constexpr int Wrapped(int index, int count) { return count > 0 ? (index % count + count) % count : 0; }
+
+}  // namespace velmo::look

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+
+#include "framework/base/JThread.h"
+
+// Small things that the application, the form manager and the canvas share.
+namespace velmo {
+
+class SurfaceBase;
+class SurfaceManagerBase;
+
+// The canvas's surface manager and its first surface, the game view. Null until the game has built them.
+SurfaceManagerBase* FindSurfaceManager();
+SurfaceBase* FindFirstSurface();
+
+// For a short sleep whose caller has its own reason to stop: neither an interruption nor termination ends the thread.
+void SleepThroughAbort(int64_t millis);
+
+void ShowShortToast(const String& text);
+
+// Runs a step whose failure must not stop the caller, and reports that failure.
+template <class Step>
+void Survive(const char* where, Step&& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    ReportSwallowed(where, error);
+  }
+}
+
+// Once the application terminates, a sleep aborts its caller. On the main thread that ends only this step.
+template <class Step>
+void IgnoringAbort(Step&& step) {
+  try {
+    step();
+  } catch (const ThreadAbort&) {
+  }
+}
+
+}  // namespace velmo

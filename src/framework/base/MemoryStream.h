@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/base/Array.h"
+#include "framework/base/SystemStream.h"
+
+namespace velmo {
+
+// A system stream in memory. Once closed it refuses everything with ObjectDisposedException.
+class MemoryStream final : public SystemStream {
+ public:
+  // An empty stream that grows as it is written.
+  explicit MemoryStream(int capacity = 0);
+  // A stream of fixed size over part of the caller's array, which is shared. Positions count from `offset`.
+  MemoryStream(Bytes data, int offset, int length);
+
+  bool CanRead() const override { return open_; }
+  bool CanSeek() const override { return open_; }
+  bool CanWrite() const override { return open_; }
+  int64_t Length() const override;
+  void SetLength(int64_t value) override;
+  int64_t Position() const override;
+  void SetPosition(int64_t value) override;
+  int Remaining() const {
+    CheckOpen();
+    return position_ < length_ ? length_ - position_ : 0;
+  }
+
+  int Read(std::span<uint8_t> buffer) override;
+  int ReadByte() override { return Remaining() > 0 ? bytes_[position_++] : -1; }
+  void Write(std::span<const uint8_t> bytes) override;
+  void WriteByte(uint8_t value) override { Write({&value, 1}); }
+  void Flush() override {}
+  void Close() override { open_ = false; }
+
+  // Everything in the stream; valid until the next write.
+  std::span<const uint8_t> Contents() const { return {bytes_, static_cast<size_t>(length_)}; }
+
+ private:
+  void CheckOpen() const {
+    if (!open_) ThrowClosed();
+  }
+  [[noreturn]] static void ThrowClosed();
+  void Reserve(int64_t capacity);
+
+  Bytes buffer_;
+  uint8_t* bytes_ = nullptr;  // Position 0, inside buffer_.
+  int capacity_ = 0;
+  int length_ = 0;
+  int position_ = 0;
+  bool growable_ = false;
+  bool open_ = true;
+};
+
+}  // namespace velmo

@@ -1,0 +1,175 @@
+#include "framework/data/AssetReader.h"
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+
+#include "framework/base/ByteArrayInputStream.h"
+#include "framework/base/DisplayMetrics.h"
+#include "framework/base/HashSet.h"
+#include "framework/base/JString.h"
+#include "framework/base/Numeric.h"
+#include "framework/data/Config.h"
+#include "framework/data/Encrypter.h"
+#include "framework/data/StringUtil.h"
+#include "framework/text/Language.h"
+#include "platform/Files.h"
+
+namespace velmo {
+namespace {
+
+constexpr int kUnknownDpi = -1;
+
+std::atomic<int> dpi_ = kUnknownDpi;
+std::atomic<bool> encrypt_ = false;
+Array<int64_t> crcTable_;
+
+std::mutex filelistMutex;
+std::optional<HashSet<String>> filelist_;
+
+int DensityClass(float density) {
+  const int dots = ToInt(density * 160 + 0.5f);
+  if (dots < 140) return AssetReader::DPI_LDPI;
+  if (dots < 190) return AssetReader::DPI_MDPI;
+  return dots < 250 ? AssetReader::DPI_HDPI : AssetReader::DPI_XHDPI;
+}
+
+// An asset may be packaged with ".bytes" after its name, and its whole path may be in lower case.
+std::optional<Files::Path> FindAsset(const String& name) {
+  const std::string folder = Files::AssetFolder().native() + '/';
+  for (const String& spelling : {name, name + u".bytes", name.ToLowerAscii()}) {
+    Files::Path path = folder + spelling.ToUtf8();
+    if (Files::IsFile(path)) return path;
+  }
+  return std::nullopt;
+}
+
+// Whatever cannot be examined or read counts as missing.
+template <class Call>
+auto MissingOnError(Call call) -> decltype(call()) {
+  try {
+    return call();
+  } catch (const std::system_error&) {
+    return {};
+  }
+}
+
+std::optional<Files::Path> _getTextAsset(const String& file) {
+  const String name = Config::ConvertExtension(file).Trim();
+  return MissingOnError([&] {
+    const auto exact = FindAsset(Config::ROOT_FOLDER + name);
+    return exact ? exact : FindAsset(Config::ROOT_FOLDER + StringUtil::WithoutExtension(name));
+  });
+}
+
+Bytes ReadAsset(const std::optional<Files::Path>& path) {
+  const auto bytes = path ? MissingOnError([&] { return Files::Read(*path); }) : std::nullopt;
+  return bytes ? Bytes::From(*bytes) : nullptr;
+}
+
+template <class ReadCandidate>
+Bytes ReadBestVariant(const String& file, ReadCandidate read) {
+  for (const String& candidate : AssetReader::GetAccessFilesList(file)) {
+    if (Bytes data = read(candidate)) return data;
+  }
+  return nullptr;
+}
+
+Ref<InputStream> StreamOver(const Bytes& data) { return data ? New<ByteArrayInputStream>(data) : nullptr; }
+
+bool IsScrambled(const String& file) {
+  if (!encrypt_ || file.Contains(u'/') || (Config::DEBUG && file == u"save.bytes")) return false;
+  return file.EndsWith(u".dat") || file.EndsWith(u".bytes");
+}
+
+HashSet<String> LoadFileList() {
+  HashSet<String> names;
+  if (const Bytes list = AssetReader::_getData(u"filelist.txt")) {
+    for (const String& line : StringUtil::Split(JString::New(list), u"\n", true))
+      names.Add(StringUtil::WithoutExtension(line));
+  }
+  return names;
+}
+
+// Best first; each ends in "/", but for the last, which is empty.
+List<String> LanguageFolders() {
+  List<String> folders;
+  if (const Array<String> packs = Language::GetLanguagePackFolders(); packs && Language::UseResourceLanguage()) {
+    for (const String& pack : packs) folders.Add(pack + u"/");
+  }
+  folders.Add(Language::GetFolder() + u"/");
+  folders.Add(u"");
+  return folders;
+}
+
+// The display's own, then the finer ones, then the coarser ones, then none.
+List<String> DensityFolders(int dpi) {
+  List<String> folders;
+  for (int i = dpi; i <= AssetReader::DPI_XHDPI; ++i) folders.Add(AssetReader::DPI_FOLDERS[i] + u"/");
+  for (int i = dpi - 1; i >= AssetReader::DPI_LDPI; --i) folders.Add(AssetReader::DPI_FOLDERS[i] + u"/");
+  folders.Add(u"");
+  return folders;
+}
+
+}  // namespace
+
+void AssetReader::SetSecurity(const Array<int64_t>& crcTable, bool encrypt) {
+  crcTable_ = crcTable;
+  encrypt_ = encrypt;
+}
+
+void AssetReader::_init() {
+  dpi_ = DensityClass(DisplayMetrics::Density());
+  const std::lock_guard lock(filelistMutex);
+  filelist_.reset();
+}
+
+Bytes AssetReader::GetData(const String& file) {
+  const Bytes data = ReadBestVariant(file, _getData);
+  if (data && IsScrambled(file)) Encrypter::Decode(data);
+  return data;
+}
+
+Ref<InputStream> AssetReader::GetInputStream(const String& file) {
+  return Exist(file) ? StreamOver(GetData(file)) : nullptr;
+}
+
+bool AssetReader::Exist(const String& file) {
+  const String name = Config::ConvertExtension(file).Trim();
+  const std::lock_guard lock(filelistMutex);
+  if (!filelist_) filelist_ = LoadFileList();
+  if (filelist_->IsEmpty()) return _getTextAsset(name).has_value();
+  return filelist_->Contains(name) || filelist_->Contains(StringUtil::WithoutExtension(name));
+}
+
+Bytes AssetReader::GetCustomResource(const String& customFolder, const String& file) {
+  return ReadBestVariant(file, [&](const String& candidate) {
+    const String name = Concat(customFolder, u'/', candidate).Replace(u'\\', u'/');
+    return ReadAsset(MissingOnError([&] { return FindAsset(name); }));
+  });
+}
+
+Array<String> AssetReader::GetAccessFilesList(const String& file) {
+  if (dpi_ == kUnknownDpi) _init();
+  const Array<String> pieces = StringUtil::Split(Config::ConvertExtension(file), u"/");
+  const String& name = pieces[pieces.Length() - 1];
+  String dir = u"";
+  for (const String& piece : pieces.Span(0, pieces.Length() - 1)) dir = Concat(dir, piece, u'/');
+
+  const List<String> languages = LanguageFolders();
+  List<String> candidates;
+  for (const String& density : DensityFolders(dpi_)) {
+    for (const String& language : languages) candidates.Add(Concat(dir, density, language, name));
+  }
+  return candidates.ToArray();
+}
+
+Ref<InputStream> AssetReader::_getInputStream(const String& file) {
+  return StreamOver(ReadBestVariant(file, _getData));
+}
+
+Ref<InputStream> AssetReader::_open(const String& file) { return StreamOver(_getData(file)); }
+
+Bytes AssetReader::_getData(const String& file) { return ReadAsset(_getTextAsset(file)); }
+
+}  // namespace velmo

@@ -1,0 +1,4 @@
+#pragma once
+
+// PointF is declared beside Point, since each converts to the other.
+#include "framework/data/Point.h"

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <atomic>
+
+#include "framework/graphics/ImageAtlas.h"
+
+namespace velmo {
+
+// The atlases by id. Its work is handed to the main thread and waited for.
+class ImageAtlasManager {
+ public:
+  static ImageAtlasManager& GetInstance();
+
+  // While disabled, no atlas is made or loaded and no picture enters or leaves one.
+  bool IsEnabled() const { return enable_; }
+  void SetEnable(bool enable) { enable_ = enable; }
+  // While set, an atlas that receives a picture only notes that an upload is due.
+  bool LockApply() const { return lockApply_; }
+  void SetLockApply(bool lock) { lockApply_ = lock; }
+  bool HasLoadedAtlas() const { return loadAtlas_; }
+  bool IsAtlasLoading() const { return isAtlasLoading_; }
+
+  int GetAtlasCount() const { return imageAtlas_.Count(); }
+  // Null for an empty entry; an id beyond the count throws.
+  ImageAtlas* GetAtlas(int id) const { return imageAtlas_[id].Get(); }
+  void CreateImageAtlas(int id, int width, int height, Image::Format format = Image::Format::Default,
+                        Image::Filter filter = Image::Filter::Default);
+  // Makes sure that a square atlas of this size exists; a size below 1 accepts any.
+  void CheckAtlas(int id, int size);
+  void LoadImageAtlas(int id, Ref<Image> image, const String& hint, const Array<String>& excludeFiles = nullptr);
+  // -1 compacts them all.
+  void Compaction(int id);
+  void Dispose();
+  void Dispose(int id);
+
+  Image::Result ImageToAtlas(int id, Image& image);
+  // Packs the pictures, which it sorts, into atlas `id`, or into up to `max` atlases from there. `hint` may be null.
+  void ImageToAtlas(int id, int size, const Array<Ref<Image>>& images, const String& hint);
+  void ImageToAtlas(int id, int max, int size, const Array<Ref<Image>>& images, const String& hint);
+  Ref<Image> LoadImageFromAtlas(const String& file, const Bytes& data);
+  void AtlasToImage(Image& image);
+  void RemoveAtlas(Image& image);
+
+  // Writes pictures, hints and reports into "atlas/" in the data folder. The first two forms empty that folder first.
+  void SavePng();
+  void SavePng(int id);
+  void SavePng(const ImageAtlas& atlas);
+
+ private:
+  // Ids come from list files; a larger one is taken for damage.
+  static constexpr int kMaxId = 4095;
+
+  ImageAtlasManager() = default;
+
+  ImageAtlas* Find(int id) const;
+  void UnlockAndApply();
+
+  List<Ref<ImageAtlas>> imageAtlas_;
+  std::atomic<bool> enable_ = true;
+  bool loadAtlas_ = false;
+  bool isAtlasLoading_ = false;
+  bool lockApply_ = false;
+};
+
+}  // namespace velmo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/base/List.h"
+#include "framework/base/Ref.h"
+#include "framework/graphics/MeshBuilder.h"
+
+namespace velmo {
+
+// The geometry drawn between Graphics::BeginMeshRecord and EndMeshRecord, so that it can be deleted from a static
+// batch later. It lasts until that batch begins again.
+class MeshRecord : public Object {
+ public:
+  // Consecutive index positions of one group. Combined records share their runs, so a move reaches them all.
+  struct Run : Object {
+    Run(MeshBuilder::Group& owner, int first, int count) : group(&owner), start(first), length(count) {}
+
+    Ref<MeshBuilder::Group> group;
+    int start;
+    int length;
+    bool deleted = false;
+  };
+
+  void Add(MeshBuilder::Group& group, int index, int length);
+  // Marks the geometry for deletion. False once the record is disposed.
+  bool Delete();
+  void Combine(const MeshRecord& record);
+  // Either may be null.
+  static Ref<MeshRecord> Combine(const Ref<MeshRecord>& record1, const Ref<MeshRecord>& record2);
+  void Dispose();
+
+  const List<Ref<Run>>& Runs() const { return runs_; }
+
+ private:
+  List<Ref<Run>> runs_;
+  bool disposed_ = false;
+};
+
+}  // namespace velmo

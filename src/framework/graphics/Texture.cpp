@@ -1,0 +1,192 @@
+#include "framework/graphics/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "framework/base/Exception.h"
+#include "framework/base/Numeric.h"
+#include "framework/graphics/Image.h"
+#include "platform/Gpu.h"
+#include "platform/ImageCodec.h"
+
+namespace velmo {
+namespace {
+
+static_assert(sizeof(GpuColor) == Bitmap::kBytesPerPixel);
+
+constexpr uint8_t kFull = 255;
+
+bool IsEmpty(const GpuRect& rect) { return rect.width < 1 || rect.height < 1; }
+
+GpuRect Union(const GpuRect& a, const GpuRect& b) {
+  if (IsEmpty(a) || IsEmpty(b)) return IsEmpty(a) ? b : a;
+  const int x = std::min(a.x, b.x);
+  const int y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+int Address(int coordinate, int size, bool repeat) {
+  return repeat ? (coordinate % size + size) % size : std::clamp(coordinate, 0, size - 1);
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, ImageFormat format, ImageFilter filter, Kind kind)
+    : format_(format), filter_(filter), kind_(kind) {
+  Resize(width, height);
+}
+
+void Texture::RequireSize(int width, int height) {
+  if (width < 1 || height < 1 || width > ImageCodec::kMaxSide || height > ImageCodec::kMaxSide) {
+    throw ArgumentException(Concat(u"A texture cannot be ", width, u" x ", height));
+  }
+}
+
+void Texture::Resize(int width, int height) {
+  RequireSize(width, height);
+  if (!IsRenderTarget()) pixels_.assign(static_cast<size_t>(width) * height, Stored({}));
+  width_ = width;
+  height_ = height;
+  gpu_ = nullptr;
+  written_ = due_ = {};
+}
+
+void Texture::LoadImage(const Bytes& file) {
+  RequirePicture();
+  const Bitmap bitmap = CallPlatform<FormatException>([&] { return ImageCodec::Decode(file.Span()); });
+  Resize(bitmap.width, bitmap.height);
+  std::memcpy(static_cast<void*>(pixels_.data()), bitmap.rgba.data(), bitmap.rgba.size());
+  if (!Image::IsAlphaFormat(format_)) {
+    for (GpuColor& pixel : pixels_) pixel.a = kFull;
+  }
+}
+
+Bytes Texture::EncodeToPNG() const {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(Pixels().data());
+  const Bitmap bitmap{width_, height_, {bytes, bytes + Pixels().size_bytes()}};
+  return Bytes::From(CallPlatform([&] { return ImageCodec::EncodePng(bitmap); }));
+}
+
+void Texture::SetFilter(ImageFilter filter) {
+  filter_ = filter;
+  ApplySampling();
+}
+
+void Texture::SetRepeat(bool repeat) {
+  repeat_ = repeat;
+  ApplySampling();
+}
+
+void Texture::ApplySampling() {
+  if (!gpu_) return;
+  const bool smooth = filter_ == ImageFilter::Bilinear || filter_ == ImageFilter::Trilinear;
+  gpu_->SetFilter(smooth ? GpuFilter::Linear : GpuFilter::Nearest);
+  gpu_->SetWrap(repeat_ ? GpuWrap::Repeat : GpuWrap::Clamp);
+}
+
+const std::shared_ptr<GpuTexture>& Texture::Handle() {
+  Gpu& gpu = Gpu::Current();
+  if (!gpu_ || !gpu.Owns(*gpu_)) {
+    gpu_ = CallPlatform([&] {
+      return IsRenderTarget() ? gpu.CreateTarget(width_, height_) : gpu.CreateTexture(width_, height_, pixels_);
+    });
+    ApplySampling();
+  } else if (!IsEmpty(due_)) {
+    gpu.UpdateTexture(*gpu_, due_, GetPixels(due_));
+  }
+  due_ = {};
+  return gpu_;
+}
+
+void Texture::Apply() { due_ = Union(due_, std::exchange(written_, {})); }
+
+std::span<const GpuColor> Texture::Pixels() const {
+  RequirePicture();
+  return pixels_;
+}
+
+GpuColor Texture::GetPixel(int x, int y) const {
+  return Pixels()[static_cast<size_t>(Address(y, height_, repeat_)) * width_ + Address(x, width_, repeat_)];
+}
+
+void Texture::SetPixel(int x, int y, GpuColor color) { Fill({x, y, 1, 1}, color); }
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+  const float x = u * width_;
+  const float y = v * height_;
+  const int left = ToInt(std::floor(x));
+  const int bottom = ToInt(std::floor(y));
+  const auto row = [&](int at) {
+    return Lerp(ToColor(GetPixel(left, at)), ToColor(GetPixel(left + 1, at)), x - std::floor(x));
+  };
+  return Lerp(row(bottom), row(bottom + 1), y - std::floor(y));
+}
+
+std::vector<GpuColor> Texture::GetPixels(const GpuRect& area) const {
+  RequireInside(area);
+  std::vector<GpuColor> block;
+  block.reserve(static_cast<size_t>(area.width) * area.height);
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const auto row = pixels_.begin() + y * width_ + area.x;
+    block.insert(block.end(), row, row + area.width);
+  }
+  return block;
+}
+
+void Texture::SetPixels(const GpuRect& area, std::span<const GpuColor> pixels) {
+  RequireInside(area);
+  CheckRange(0, area.width * area.height, static_cast<int>(pixels.size()));
+  for (int y = 0; y < area.height; ++y) {
+    std::ranges::transform(pixels.subspan(y * area.width, area.width), pixels_.begin() + (area.y + y) * width_ + area.x,
+                           [this](GpuColor pixel) { return Stored(pixel); });
+  }
+  written_ = Union(written_, area);
+}
+
+void Texture::Fill(const GpuRect& area, GpuColor color) {
+  RequirePicture();
+  const auto cut = [](int64_t edge, int size) { return static_cast<int>(std::clamp<int64_t>(edge, 0, size)); };
+  const int left = cut(area.x, width_);
+  const int bottom = cut(area.y, height_);
+  const GpuRect inside{left, bottom, cut(int64_t{area.x} + area.width, width_) - left,
+                       cut(int64_t{area.y} + area.height, height_) - bottom};
+  if (IsEmpty(inside)) return;
+  for (int y = bottom; y < bottom + inside.height; ++y) {
+    std::fill_n(pixels_.begin() + y * width_ + left, inside.width, Stored(color));
+  }
+  written_ = Union(written_, inside);
+}
+
+Color Texture::ToColor(GpuColor pixel) {
+  constexpr float kScale = kFull;
+  return {pixel.r / kScale, pixel.g / kScale, pixel.b / kScale, pixel.a / kScale};
+}
+
+GpuColor Texture::ToPixel(const Color& color) {
+  const auto channel = [](float value) {
+    return static_cast<uint8_t>(std::clamp<int>(ToInt(value * kFull + 0.5f), 0, kFull));
+  };
+  return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+Color Texture::Lerp(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+GpuColor Texture::Stored(GpuColor color) const {
+  if (!Image::IsAlphaFormat(format_)) color.a = kFull;
+  return color;
+}
+
+void Texture::RequirePicture() const {
+  if (IsRenderTarget()) throw InvalidOperationException(u"Texture2D 以外を引数に呼び出されました");
+}
+
+void Texture::RequireInside(const GpuRect& area) const {
+  RequirePicture();
+  CheckRange(area.x, area.width, width_);
+  CheckRange(area.y, area.height, height_);
+}
+
+}  // namespace velmo

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "framework/base/Array.h"
+#include "framework/base/Ref.h"
+#include "framework/graphics/Color.h"
+#include "framework/graphics/ImageFormat.h"
+#include "platform/GpuTypes.h"
+
+namespace velmo {
+
+// The pixels behind an Image: either a picture, kept in memory and sent to the GPU when it is first drawn, or a render
+// target, which lives on the GPU alone. Rows run bottom-up. It belongs to the main thread.
+class Texture : public Object {
+ public:
+  enum class Kind { Picture, RenderTarget };
+
+  // Transparent black, or opaque black in a format without alpha.
+  Texture(int width, int height, ImageFormat format, ImageFilter filter, Kind kind = Kind::Picture);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  ImageFormat Format() const { return format_; }
+  bool IsRenderTarget() const { return kind_ == Kind::RenderTarget; }
+  // Every render target has depth and stencil.
+  bool HasStencil() const { return IsRenderTarget(); }
+
+  ImageFilter Filter() const { return filter_; }
+  void SetFilter(ImageFilter filter);
+  void SetRepeat(bool repeat);
+
+  // What to draw with or into. Makes the GPU's copy, or brings it up to date with what has been applied.
+  const std::shared_ptr<GpuTexture>& Handle();
+
+  // --- Pixels of a picture. These throw for a render target. Writes show once they are applied.
+
+  void RequirePicture() const;
+  // A read outside the texture is clamped or wrapped; a write there is dropped.
+  GpuColor GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, GpuColor color);
+  // u and v run from 0 to 1; at x / width the sample is pixel x alone.
+  Color GetPixelBilinear(float u, float v) const;
+  // The area must lie inside the texture.
+  std::vector<GpuColor> GetPixels(const GpuRect& area) const;
+  void SetPixels(const GpuRect& area, std::span<const GpuColor> pixels);
+  // Cut to the texture.
+  void Fill(const GpuRect& area, GpuColor color);
+  std::span<const GpuColor> Pixels() const;
+  GpuRect Bounds() const { return {0, 0, width_, height_}; }
+  void Apply();
+
+  // Throws for a size that no texture can have.
+  static void RequireSize(int width, int height);
+  // Starts again blank at another size.
+  void Resize(int width, int height);
+  // Takes the size and pixels of a picture file; throws FormatException when it is damaged.
+  void LoadImage(const Bytes& file);
+  Bytes EncodeToPNG() const;
+
+  static Color ToColor(GpuColor pixel);
+  static GpuColor ToPixel(const Color& color);
+  // Not clamped.
+  static Color Lerp(const Color& a, const Color& b, float t);
+
+ private:
+  void RequireInside(const GpuRect& area) const;
+  GpuColor Stored(GpuColor color) const;
+  void ApplySampling();
+
+  int width_ = 0;
+  int height_ = 0;
+  ImageFormat format_;
+  ImageFilter filter_;
+  Kind kind_;
+  bool repeat_ = false;
+  std::vector<GpuColor> pixels_;
+  std::shared_ptr<GpuTexture> gpu_;
+  GpuRect written_;  // changed since the last Apply
+  GpuRect due_;      // applied, but not on the GPU yet
+};
+
+}  // namespace velmo

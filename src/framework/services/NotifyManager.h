@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/base/Vocabulary.h"
+
+namespace velmo {
+
+// Schedules the game's notifications when the player leaves, cancels them on their return, and keeps the values that
+// notifications bring along. The game derives from it.
+class NotifyManager : public Object {
+ public:
+  enum class FilterLevel { None, Important, Middle, All };
+
+  // Null until the game has made one.
+  static NotifyManager* TryGetInstance() { return instance_; }
+
+  NotifyManager();
+  ~NotifyManager() override;
+
+  void DoNotify();
+  void DoCancel();
+  // `delay` is in milliseconds, and the custom field a row of "@name value" tokens. A text may run over several lines.
+  void SendString(int id, int64_t delay, const String& text, String customField);
+  void SendText(int id, int64_t delay, const String& text, const String& customField);
+
+  // Takes over the values that wait on the device.
+  void UpdateValues();
+  int GetValuesNum() const { return values_.Count(); }
+  // Null beyond the list.
+  String GetValue(int index) const { return index >= 0 && index < values_.Count() ? values_[index] : String(); }
+  void RemoveValues(const Array<int>& indicies);
+  void ClearValues();
+
+  FilterLevel GetFilterLevel() const { return filterLevel_; }
+  void SetFilterLevel(FilterLevel level);
+  bool IsPushEnable() const { return pushEnable_; }
+  void SetPushEnable(bool enable) { pushEnable_ = enable; }
+
+ protected:
+  virtual void OnNotify() {}
+  virtual void OnReceiveValue() {}
+
+ private:
+  void SaveValues() const;
+
+  static inline NotifyManager* instance_ = nullptr;
+
+  List<String> values_;
+  bool pushEnable_ = false;
+  FilterLevel filterLevel_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,470 @@
+// Turns a layout's text into blocks: reads the tags, breaks the lines and aligns them.
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "framework/graphics/Graphics.h"
+#include "framework/text/InlinePicture.h"
+#include "framework/text/Language.h"
+#include "framework/text/Markup.h"
+#include "framework/text/TextLayout.h"
+#include "framework/text/TextMetrics.h"
+
+namespace velmo {
+namespace {
+
+enum class Tag {
+  Color,
+  EndColor,
+  Size,
+  EndSize,
+  Style,
+  EndStyle,
+  Blink,
+  EndBlink,
+  Position,
+  Picture,
+  Border,
+  EndBorder,
+  Button,
+  FormFeed,
+  Particle,
+  Emphasis,
+  EndEmphasis,
+  Ruby,
+  EndRuby,
+};
+
+constexpr std::array<std::u16string_view, 19> TAG = {
+    u"<co=>", u"</co>", u"<si=>",  u"</si>", u"<st=>", u"</st>", u"<bl=>", u"</bl>",   u"<po=>",   u"<pic=>",
+    u"<bo=>", u"</bo>", u"<btn=>", u"<ff>",  u"<kr=>", u"<em>",  u"</em>", u"<ruby=>", u"</ruby>",
+};
+
+constexpr size_t kLongestTag = 33;
+constexpr int kButtonMargin = 2;
+
+struct FoundTag {
+  Tag tag;
+  String parameter;
+  int end;  // of the closing bracket
+};
+
+std::optional<FoundTag> FindTag(const String& text, int at) {
+  if (text[at] != u'<') return std::nullopt;
+  const std::u16string_view window = text.View().substr(at, kLongestTag);
+  const size_t close = window.find(u'>');
+  if (close == window.npos) return std::nullopt;
+
+  const std::u16string_view candidate = window.substr(0, close + 1);
+  for (size_t i = 0; i < TAG.size(); ++i) {
+    const std::u16string_view head = TAG[i].substr(0, TAG[i].size() - 1);
+    if (head.ends_with(u'=') ? candidate.starts_with(head) : candidate == TAG[i]) {
+      const String parameter(candidate.substr(head.size(), close - head.size()));
+      return FoundTag{static_cast<Tag>(i), parameter, at + static_cast<int>(close)};
+    }
+  }
+  return std::nullopt;
+}
+
+int DecimalOrZero(const String& text) { return markup::TryParseDecimal(text).value_or(0); }
+
+int ParseColor(const String& parameter) {
+  int rgb = markup::TryParseHex(parameter).value_or(0);
+  if (rgb == 0 && parameter.Contains(u',')) {
+    const Array<String> parts = parameter.Split(u',');
+    for (int i = 0; i < std::min(parts.Length(), 3); ++i) rgb |= DecimalOrZero(parts[i]) << (16 - 8 * i);
+  }
+  return rgb | Graphics::BLACK;
+}
+
+Array<String> SplitParameters(const String& parameter) {
+  const Array<String> parts = parameter.Split(u',');
+  for (String& part : parts) part = part.Trim();
+  return parts;
+}
+
+bool EndsInConsonant(char16_t c) {
+  constexpr char16_t kFirstSyllable = 0xAC00;
+  constexpr char16_t kLastSyllable = 0xD7A3;
+  constexpr int kFinals = 28;  // syllables come in runs of this many, the first with no final consonant
+  if (c >= kFirstSyllable && c <= kLastSyllable) return (c - kFirstSyllable) % kFinals != 0;
+  return !String(u"2459").Contains(c);
+}
+
+String KoreanParticle(int kind, bool afterConsonant) {
+  static const String kParticles[][2] = {
+      {u"는", u"은"}, {u"가", u"이"}, {u"를", u"을"}, {u"로", u"으로"}, {u"와", u"과"}};
+  return kind >= 0 && kind < std::ssize(kParticles) ? kParticles[kind][afterConsonant] : u"";
+}
+
+bool StartsWithAny(std::u16string_view text, std::initializer_list<std::u16string_view> heads) {
+  return std::ranges::any_of(heads, [&](std::u16string_view head) { return text.starts_with(head); });
+}
+
+}  // namespace
+
+class TextLayout::Builder {
+ public:
+  Builder(TextLayout& layout, const Font& font)
+      : layout_(layout),
+        baseFont_(font),
+        font_(font),
+        color_(layout.color_),
+        horizontal_(layout.anchor_ & kHorizontalAnchors),
+        vertical_(layout.anchor_ & kVerticalAnchors),
+        lineSize_(font.usedSize_) {
+    font_.AdjustFontSize(layout.scaleRatio_);
+    text_ = Language::UnicodeToChanakya(Language::TranslateText(layout.text_)).Replace(u"<br>", u"\n");
+    // The translation decides, since a Japanese source has no spaces to go by.
+    wordWrap_ = !japaneseStyle_ && layout.multiLine_ && text_.Contains(u' ');
+  }
+
+  List<TextBlock> Build() {
+    for (int i = 0; i < text_.Length();) {
+      const std::optional<FoundTag> found = FindTag(text_, i);
+      if (!found) {
+        i = PlaceCharacter(i);
+        continue;
+      }
+      needsBlock_ = true;
+      Apply(*found);
+      i = found->end + 1;
+    }
+    if (lineStart_ < blocks_.Count()) {
+      AlignLine();
+      penY_ += static_cast<float>(lineSize_);
+    }
+
+    const float offset = VerticalOffset();
+    for (TextBlock& block : blocks_) {
+      block.y_ += offset;
+      if (block.start_ != -1) block.text_ = text_.Substring(block.start_, block.length_);
+    }
+    return std::move(blocks_);
+  }
+
+ private:
+  // Tags
+
+  void Apply(const FoundTag& found) {
+    const String& parameter = found.parameter;
+    switch (found.tag) {
+      case Tag::Color:
+        color_ = ParseColor(parameter);
+        break;
+      case Tag::EndColor:
+        color_ = layout_.color_;
+        break;
+      case Tag::Size:
+        SetFontSize(DecimalOrZero(parameter));
+        break;
+      case Tag::EndSize:
+        SetFontSize(baseFont_.size_);
+        break;
+      case Tag::Style:
+        font_.SetStyle(DecimalOrZero(parameter));
+        break;
+      case Tag::EndStyle:
+        font_.SetStyle(baseFont_.GetStyle());
+        break;
+      case Tag::Blink:
+        blink_ = DecimalOrZero(parameter);
+        break;
+      case Tag::EndBlink:
+        blink_ = 0;
+        break;
+      case Tag::Position:
+        SetAlignment(parameter);
+        break;
+      case Tag::Picture:
+      case Tag::Button:
+        PlaceItem(found);
+        break;
+      case Tag::Border:
+        borderColor_ = ParseColor(parameter);
+        bold_ = true;
+        break;
+      case Tag::EndBorder:
+        bold_ = false;
+        break;
+      case Tag::FormFeed:
+        formFeed_ = true;
+        break;
+      case Tag::Particle:
+        InsertParticle(found);
+        break;
+      case Tag::Emphasis:
+        emphasis_ = true;
+        break;
+      case Tag::EndEmphasis:
+        emphasis_ = false;
+        break;
+      case Tag::Ruby:
+        layout_.macroRubiesTemp_.Add({.rubyAry_ = parameter.Split(u'/')});
+        rubyOpen_ = true;
+        break;
+      case Tag::EndRuby:
+        rubyOpen_ = false;
+        break;
+    }
+  }
+
+  void SetFontSize(int size) {
+    font_.SetSize(size);
+    lineSize_ = std::max(lineSize_, font_.usedSize_);
+  }
+
+  void SetAlignment(const String& letters) {
+    // Weakest first.
+    constexpr std::pair<char16_t, int> kAnchors[] = {{u'l', Graphics::ANCHOR_LEFT},   {u'c', Graphics::ANCHOR_CENTER},
+                                                     {u'r', Graphics::ANCHOR_RIGHT},  {u't', Graphics::ANCHOR_TOP},
+                                                     {u'm', Graphics::ANCHOR_MIDDLE}, {u'b', Graphics::ANCHOR_BOTTOM}};
+    for (const auto& [letter, anchor] : kAnchors) {
+      if (letters.Contains(letter)) ((anchor & kHorizontalAnchors) != 0 ? horizontal_ : vertical_) = anchor;
+    }
+    penY_ = 0;
+  }
+
+  void InsertParticle(const FoundTag& found) {
+    const int before = found.end - String(u"<kr=0>").Length();
+    const bool afterConsonant = before < 0 || EndsInConsonant(text_[before]);
+    text_ = text_.Insert(found.end + 1, KoreanParticle(DecimalOrZero(found.parameter), afterConsonant));
+  }
+
+  // Characters and items
+
+  void PlaceItem(const FoundTag& found) {
+    const Array<String> parameters = SplitParameters(found.parameter);
+    float width = 0;
+    if (found.tag == Tag::Button) {
+      width = static_cast<float>(font_.usedSize_ + kButtonMargin);
+    } else if (const auto picture = InlinePicture::Find(parameters)) {
+      width = static_cast<float>(picture->Advance(font_.usedSize_));
+    }
+
+    const bool wordBreaks = WordNeedsNewLine(found.end + 1, width);
+    if (wordBreaks || Overflows(width)) EndLine();
+
+    TextBlock& block = BeginBlock();
+    (found.tag == Tag::Button ? block.isButton_ : block.isPictograph_) = true;
+    block.isBold_ = block.isEmphasis_ = false;
+    block.pictographParam_ = parameters;
+    Advance(width);
+    BeginBlock();
+  }
+
+  // Answers where the next character is.
+  int PlaceCharacter(int pos) {
+    const char16_t c = text_[pos];
+    if (const int marks = CountJoiningMarks(pos); marks > 0) {
+      if (WordNeedsNewLine(pos, 0)) EndLine();
+      Take(pos, marks);
+      return pos + marks;
+    }
+
+    const float width = c == u'\n' || c == u'\r' ? 0 : WidthInBlock(c);
+    const bool hangs = Overflows(width) && layout_.format_ && (c == u'、' || c == u'。');
+    const bool wordBreaks = c != u' ' && WordNeedsNewLine(pos, 0);
+    const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs);
+    const bool separatesWords = c == u' ' && !japaneseStyle_;
+    if (breaks) EndLine();
+
+    if (width > 0 && !(breaks && separatesWords)) {
+      Take(pos, 1);
+      if (!hangs) Advance(WidthInBlock(c));
+      blockText_ += c;
+      if (rubyOpen_) ExtendRuby(c);
+    }
+    if (separatesWords) atWordStart_ = true;
+    return pos + 1;
+  }
+
+  // Combining marks and the second halves of surrogate pairs add no width, and stay with the character before them.
+  int CountJoiningMarks(int pos) const {
+    constexpr int kMostMarks = 2;
+    if (pos < 1 || text_[pos - 1] <= joinThreshold_) return 0;
+    int marks = 0;
+    while (marks < kMostMarks && pos + marks < text_.Length() && text_[pos + marks] > joinThreshold_ &&
+           Measure(pos - 1, marks + 2) == Measure(pos - 1, 1)) {
+      ++marks;
+    }
+    return marks;
+  }
+
+  float Measure(int start, int count) const { return font_.PlainWidth(text_.View().substr(start, count)); }
+
+  // Measured along with its block, so that a block is exactly as wide as its text.
+  float WidthInBlock(char16_t c) const {
+    if (needsBlock_) return font_.PlainWidth({&c, 1});
+    return font_.PlainWidth(blockText_ + c) - blocks_.Last().width_;
+  }
+
+  // Adds characters of the text to the current block.
+  void Take(int pos, int count) {
+    TextBlock& block = needsBlock_ ? BeginBlock() : blocks_.Last();
+    if (block.start_ == -1) block.start_ = pos;
+    block.length_ = pos + count - block.start_;
+    if (rubyOpen_ && layout_.macroRubiesTemp_.Last().index_ == -1) layout_.macroRubiesTemp_.Last().index_ = pos;
+  }
+
+  void ExtendRuby(char16_t c) {
+    MacroRuby& ruby = layout_.macroRubiesTemp_.Last();
+    ruby.src_ += c;
+    if (ruby.rubyAry_.Length() >= 2 && ruby.src_.Length() == ruby.rubyAry_.Length()) rubyOpen_ = false;
+  }
+
+  TextBlock& BeginBlock() {
+    blocks_.Add(TextBlock(font_, color_, blink_));
+    TextBlock& block = blocks_.Last();
+    block.borderColor_ = borderColor_;
+    block.isBold_ = bold_;
+    block.isEmphasis_ = emphasis_;
+    blockText_.clear();
+    needsBlock_ = false;
+    return block;
+  }
+
+  void Advance(float width) {
+    blocks_.Last().width_ += width;
+    penX_ += width;
+    layout_.textWidth_ = std::max(layout_.textWidth_, penX_);
+  }
+
+  // Lines
+
+  bool Overflows(float width) const {
+    return layout_.multiLine_ && layout_.width_ != kUnbounded && penX_ + width > layout_.width_;
+  }
+
+  // Looks ahead once a word. A word that opens the text and still does not fit turns word wrapping off.
+  bool WordNeedsNewLine(int start, float itemWidth) {
+    if (!wordWrap_ || !std::exchange(atWordStart_, false)) return false;
+    std::u16string_view word = text_.View().substr(start);
+    word = word.substr(0, word.find_first_of(u" \n"));
+    if (word.empty() || !Overflows(WordWidth(word, itemWidth))) return false;
+    wordWrap_ = HasVisibleBefore(start);
+    return wordWrap_;
+  }
+
+  float WordWidth(std::u16string_view word, float itemWidth) const {
+    float width = itemWidth;
+    for (size_t i = 0; i < word.size(); ++i) {
+      const size_t close = word[i] == u'<' ? word.find(u'>', i) : word.npos;
+      const std::u16string_view rest = word.substr(i);
+      if (close == word.npos) {
+        width += font_.PlainWidth(rest.substr(0, 1));
+        continue;
+      }
+      if (StartsWithAny(rest, {u"<pic=", u"<btn="})) width += itemWidth;
+      if (!StartsWithAny(rest, {u"<co=", u"<si=", u"<st=", u"<po=", u"<bl=", u"<bo=", u"<ff>", u"</", u"<br>"})) {
+        width += font_.PlainWidth(u"<");
+      }
+      i = close;
+    }
+    return width;
+  }
+
+  bool HasVisibleBefore(int end) const {
+    for (int i = 0; i < end; ++i) {
+      if (text_[i] == u'<') {
+        i = text_.IndexOf(u'>', i);
+        if (i < 0) break;
+      } else if (!IsWhiteSpace(text_[i])) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void AlignLine() {
+    const float boxWidth = layout_.width_ == kUnbounded ? 0 : layout_.width_;
+    float x = 0;
+    if (horizontal_ == Graphics::ANCHOR_RIGHT) x = boxWidth - penX_;
+    if (horizontal_ == Graphics::ANCHOR_CENTER) x = boxWidth / 2 - penX_ / 2;
+    for (TextBlock& block : blocks_.Span().subspan(lineStart_)) {
+      block.x_ = x;
+      block.y_ = penY_ + static_cast<float>((lineSize_ - block.font_.usedSize_) / 2);
+      x += block.width_;
+    }
+  }
+
+  void EndLine() {
+    AlignLine();
+    const int step = layout_.lineSpace_ + lineSize_;
+    const bool turnsPage = std::exchange(formFeed_, false) && !layout_.autoScale_;
+    penY_ += static_cast<float>(step) * static_cast<float>(turnsPage ? LinesToNextPage(step) : 1);
+    penX_ = 0;
+    lineStart_ = blocks_.Count();
+    needsBlock_ = true;
+    lineSize_ = font_.usedSize_;
+  }
+
+  // A box that holds no whole line has no pages.
+  int LinesToNextPage(int step) const {
+    if (step <= 0 || layout_.height_ == kUnbounded) return 1;
+    const auto lineStep = static_cast<float>(step);
+    const int linesPerPage = ToInt((layout_.height_ + static_cast<float>(layout_.lineSpace_)) / lineStep);
+    if (linesPerPage < 1) return 1;
+    const int line = ToInt(penY_ / lineStep + 0.1f);
+    return (linesPerPage - line % linesPerPage) % linesPerPage;
+  }
+
+  // A text taller than its box starts at the top.
+  float VerticalOffset() const {
+    const bool bounded = layout_.height_ != kUnbounded;
+    const float room = (bounded ? layout_.height_ : 0) - penY_;
+    float offset = 0;
+    if (vertical_ == Graphics::ANCHOR_MIDDLE) offset = room / 2;
+    if (vertical_ == Graphics::ANCHOR_BOTTOM) offset = room;
+    return bounded ? std::max(offset, 0.0f) : offset;
+  }
+
+  TextLayout& layout_;
+  const Font& baseFont_;
+  const bool japaneseStyle_ = Language::IsJapaneseStyleTextLayout();
+  const char16_t joinThreshold_ = Language::GetLanguageCode() == u"hi" ? 0x80 : 0xFF;
+  String text_;
+  List<TextBlock> blocks_;
+
+  // What the tags have set.
+  Font font_;
+  int color_;
+  int horizontal_;
+  int vertical_;
+  int borderColor_ = -1;
+  int blink_ = 0;
+  bool bold_ = false;
+  bool emphasis_ = false;
+  bool formFeed_ = false;
+  bool rubyOpen_ = false;
+
+  // The line and the block in progress.
+  int lineSize_;
+  int lineStart_ = 0;
+  float penX_ = 0;
+  float penY_ = 0;
+  bool wordWrap_ = false;
+  bool atWordStart_ = true;
+  bool needsBlock_ = true;
+  std::u16string blockText_;  // without joining marks
+};
+
+void TextLayout::BuildBlocks() {
+  overArea_ = false;
+  textWidth_ = 0;
+  macroRubiesTemp_.Clear();
+  textBlocks_.Clear();
+  if (text_.IsEmpty()) return;
+
+  const Font font = LocalizedFont(font_);
+  if (requestFontSize_ == -1) requestFontSize_ = font.usedSize_;
+  textBlocks_ = Builder(*this, font).Build();
+
+  overArea_ = width_ != kUnbounded && !autoScale_ && textBlocks_.Any([this](const TextBlock& block) {
+    return block.x_ + block.width_ > width_ ||
+           (height_ != kUnbounded && block.y_ + static_cast<float>(block.font_.usedSize_) > height_);
+  });
+}
+
+}  // namespace velmo

@@ -1,0 +1,206 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+
+namespace velmo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kGameFolder[] = "merrow-hill";
+// Starts the name of a file that is still being written. A power cut may leave one behind.
+constexpr std::string_view kUnfinishedPrefix = ".unfinished-";
+
+struct Folders {
+  std::mutex mutex;
+  fs::path data;
+  fs::path assets;
+};
+
+Folders& ChosenFolders() {
+  static Folders folders;
+  return folders;
+}
+
+fs::path DefaultDataFolder() {
+  // The base-directory standard says to ignore a relative XDG_DATA_HOME.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return fs::path(xdg) / kGameFolder;
+  const char* home = std::getenv("HOME");
+  return (home && *home ? fs::path(home) : fs::current_path()) / ".local/share" / kGameFolder;
+}
+
+fs::path DefaultAssetFolder() {
+  const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  std::error_code ignored;
+  if (fs::is_directory(prefix / "Data", ignored)) return prefix / "Data";
+  return prefix / "share" / kGameFolder / "Data";
+}
+
+[[noreturn]] void Fail(const char* action, const fs::path& path) {
+  const int code = errno == EPERM || errno == EROFS ? EACCES : errno;
+  throw fs::filesystem_error(action, path, std::error_code(code, std::generic_category()));
+}
+
+std::optional<struct stat> Status(const fs::path& path) {
+  struct stat status;
+  if (::stat(path.c_str(), &status) == 0) return status;
+  if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return std::nullopt;
+  Fail("cannot examine", path);
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int value) : value_(value) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (IsOpen()) ::close(value_);
+  }
+
+  bool IsOpen() const { return value_ >= 0; }
+  int Get() const { return value_; }
+
+ private:
+  int value_;
+};
+
+void WriteAndFlush(const Descriptor& out, std::span<const uint8_t> bytes, const fs::path& file) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(out.Get(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) Fail("cannot write", file);
+    if (written > 0) bytes = bytes.subspan(written);
+  }
+  if (::fsync(out.Get()) != 0) Fail("cannot flush", file);
+}
+
+// Makes a rename last. Some file systems cannot do this, and the file is whole either way.
+void FlushFolder(const fs::path& folder) {
+  const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (handle.IsOpen()) ::fsync(handle.Get());
+}
+
+}  // namespace
+
+Files::Path Files::DataFolder() {
+  Folders& folders = ChosenFolders();
+  const std::lock_guard lock(folders.mutex);
+  return folders.data.empty() ? DefaultDataFolder() : folders.data;
+}
+
+void Files::SetDataFolder(const Path& folder) {
+  Folders& folders = ChosenFolders();
+  const std::lock_guard lock(folders.mutex);
+  folders.data = folder.empty() ? folder : fs::absolute(folder);
+}
+
+Files::Path Files::AssetFolder() {
+  Folders& folders = ChosenFolders();
+  const std::lock_guard lock(folders.mutex);
+  if (folders.assets.empty()) folders.assets = DefaultAssetFolder();
+  return folders.assets;
+}
+
+void Files::SetAssetFolder(const Path& folder) {
+  Folders& folders = ChosenFolders();
+  const std::lock_guard lock(folders.mutex);
+  folders.assets = folder.empty() ? folder : fs::absolute(folder);
+}
+
+bool Files::IsFile(const Path& path) { return Size(path).has_value(); }
+
+bool Files::IsFolder(const Path& path) {
+  const auto status = Status(path);
+  return status && S_ISDIR(status->st_mode);
+}
+
+std::optional<int64_t> Files::Size(const Path& file) {
+  const auto status = Status(file);
+  if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
+  return status->st_size;
+}
+
+std::optional<std::vector<uint8_t>> Files::Read(const Path& file) {
+  if (!IsFile(file)) return std::nullopt;
+  const Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in.IsOpen() && errno == ENOENT) return std::nullopt;
+  // The size of the open file, since another thread may have renamed a new one into place meanwhile.
+  struct stat status;
+  if (!in.IsOpen() || ::fstat(in.Get(), &status) != 0) Fail("cannot open", file);
+
+  std::vector<uint8_t> bytes(status.st_size);
+  size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t count = ::read(in.Get(), bytes.data() + filled, bytes.size() - filled);
+    if (count == 0) break;
+    if (count < 0 && errno != EINTR) Fail("cannot read", file);
+    if (count > 0) filled += count;
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+std::optional<std::string> Files::ReadText(const Path& file) {
+  const auto bytes = Read(file);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+std::vector<std::string> Files::List(const Path& folder) {
+  std::vector<std::string> names;
+  if (!IsFolder(folder)) return names;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().filename().native().starts_with(kUnfinishedPrefix) || !entry.is_regular_file()) continue;
+    names.push_back(entry.path().lexically_relative(folder).generic_string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+void Files::Write(const Path& file, std::span<const uint8_t> bytes) {
+  const Path folder = file.has_parent_path() ? file.parent_path() : ".";
+  CreateFolder(folder);
+
+  std::string unfinished = folder / (std::string(kUnfinishedPrefix) + "XXXXXX");
+  const Descriptor out(::mkostemp(unfinished.data(), O_CLOEXEC));
+  if (!out.IsOpen()) Fail("cannot create", file);
+  try {
+    WriteAndFlush(out, bytes, file);
+    if (::rename(unfinished.c_str(), file.c_str()) != 0) Fail("cannot replace", file);
+  } catch (...) {
+    ::unlink(unfinished.c_str());
+    throw;
+  }
+  FlushFolder(folder);
+}
+
+void Files::WriteText(const Path& file, std::string_view text) {
+  Write(file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+void Files::CreateFolder(const Path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  errno = error.value();
+  if (error) Fail("cannot create folder", folder);
+}
+
+void Files::Delete(const Path& file) {
+  if (IsFile(file) && ::unlink(file.c_str()) != 0 && errno != ENOENT) Fail("cannot delete", file);
+}
+
+void Files::DeleteFolder(const Path& folder) {
+  if (!IsFolder(folder)) return;
+  std::error_code error;
+  fs::remove_all(folder, error);
+  errno = error.value();
+  if (error) Fail("cannot delete folder", folder);
+}
+
+}  // namespace velmo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmo {
+
+/// Whole files, and the two folders that the game lives in. Usable from any thread.
+///
+/// A missing file is never an error. Any other failure is a std::filesystem::filesystem_error, whose code is
+/// std::errc::permission_denied when access is refused.
+class Files {
+ public:
+  using Path = std::filesystem::path;
+
+  /// The player's own folder: saves and preferences. By default $XDG_DATA_HOME/merrow-hill. It may not exist yet.
+  static Path DataFolder();
+  /// An empty path brings back the default.
+  static void SetDataFolder(const Path& folder);
+
+  /// The read-only "Data" folder. By default ../Data beside the program's folder, else ../share/merrow-hill/Data.
+  static Path AssetFolder();
+  /// An empty path brings back the default.
+  static void SetAssetFolder(const Path& folder);
+
+  static bool IsFile(const Path& path);
+  static bool IsFolder(const Path& path);
+  static std::optional<int64_t> Size(const Path& file);
+  static std::optional<std::vector<uint8_t>> Read(const Path& file);
+  static std::optional<std::string> ReadText(const Path& file);
+  /// Every file below the folder, as sorted "/"-separated paths relative to it.
+  static std::vector<std::string> List(const Path& folder);
+
+  /// Creates missing folders, writes beside the target, flushes and renames: the file is always the old or the new one.
+  static void Write(const Path& file, std::span<const uint8_t> bytes);
+  static void WriteText(const Path& file, std::string_view text);
+  static void CreateFolder(const Path& folder);
+  static void Delete(const Path& file);
+  /// Deletes the folder with everything in it.
+  static void DeleteFolder(const Path& folder);
+};
+
+}  // namespace velmo

@@ -1,0 +1,74 @@
+#include "platform/GpuTypes.h"
+
+namespace velmo {
+namespace {
+
+const char* ShadingCode(GpuShading shading) {
+  switch (shading) {
+    case GpuShading::Color:
+      return "  vec4 color = tint;\n";
+    case GpuShading::Texture:
+      return "  vec4 color = texture(picture, uv);\n";
+    case GpuShading::TextureColor:
+      return "  vec4 color = texture(picture, uv) * tint;\n";
+    case GpuShading::TextureMixColor:
+      return "  vec4 texel = texture(picture, uv);\n"
+             "  vec4 color = mix(texel, vec4(mixColor.rgb, 1.0) * texel.a, mixColor.a) * tint;\n";
+    case GpuShading::FourTap:
+      return "  vec2 across = vec2(tap.x, -tap.y);\n"
+             "  vec4 color = 0.25 * (texture(picture, uv - tap) + texture(picture, uv - across) +\n"
+             "                       texture(picture, uv + tap) + texture(picture, uv + across));\n";
+  }
+  return "";
+}
+
+const char* AlphaTestCode(GpuAlphaTest test) {
+  switch (test) {
+    case GpuAlphaTest::None:
+      break;
+    case GpuAlphaTest::Visible:
+      return "  if (color.a < 0.01) discard;\n";
+    case GpuAlphaTest::Solid:
+      return "  if (color.a <= 0.99) discard;\n";
+    case GpuAlphaTest::NotSolid:
+      return "  if (color.a > 0.99) discard;\n";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string GpuVertexSource() {
+  return R"(#version 300 es
+uniform mat4 transform;
+uniform vec3 extent;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 texCoord;
+layout(location = 2) in vec4 vertexColor;
+out vec2 uv;
+out vec4 tint;
+void main() {
+  vec3 unit = (transform * vec4(position, 1.0)).xyz / extent;
+  unit.z = clamp(unit.z, 0.0, 1.0);
+  gl_Position = vec4(unit * 2.0 - 1.0, 1.0);
+  uv = texCoord;
+  tint = vertexColor;
+}
+)";
+}
+
+std::string GpuFragmentSource(GpuShading shading, GpuAlphaTest alphaTest) {
+  const std::string head = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+uniform vec4 mixColor;
+uniform vec2 tap;
+in vec2 uv;
+in vec4 tint;
+out vec4 pixel;
+void main() {
+)";
+  return head + ShadingCode(shading) + AlphaTestCode(alphaTest) + "  pixel = color;\n}\n";
+}
+
+}  // namespace velmo

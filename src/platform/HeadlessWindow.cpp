@@ -1,0 +1,51 @@
+#include "platform/HeadlessWindow.h"
+
+#include <utility>
+
+#include "platform/Device.h"
+
+namespace velmo {
+
+HeadlessWindow& HeadlessWindow::Install(PixelSize size) {
+  Window::Install(std::make_unique<HeadlessWindow>(size));
+  return static_cast<HeadlessWindow&>(Window::Current());
+}
+
+// Inlined, the move of the variant draws a false "may be uninitialised" warning.
+[[gnu::noinline]] void HeadlessWindow::Post(WindowEvent event) { events_.push_back(std::move(event)); }
+
+void HeadlessWindow::Press(KeyCode key) { Post(ButtonInput{key, true}); }
+
+void HeadlessWindow::Release(KeyCode key) { Post(ButtonInput{key, false}); }
+
+void HeadlessWindow::Stroke(KeyCode key) {
+  Press(key);
+  Release(key);
+}
+
+void HeadlessWindow::MoveMouse(float x, float y) { Post(MouseMoveInput{x, y}); }
+
+void HeadlessWindow::Click(float x, float y) {
+  MoveMouse(x, y);
+  Stroke(KeyCode::MouseLeft);
+}
+
+void HeadlessWindow::TurnWheel(float notches) { Post(WheelInput{notches}); }
+
+void HeadlessWindow::Type(std::u16string text) { Post(TextInput{TextInput::Kind::Insert, std::move(text)}); }
+
+float HeadlessWindow::Dpi() const { return Device::Current().Density().yDpi; }
+
+std::vector<WindowEvent> HeadlessWindow::PollEvents() {
+  if (const auto player = player_) player();
+  return std::exchange(events_, {});
+}
+
+void HeadlessWindow::Present() { ++presentedFrames_; }
+
+bool HeadlessWindow::LaunchBrowser(const std::string& url) {
+  openedUrls_.push_back(url);
+  return true;
+}
+
+}  // namespace velmo

@@ -1,0 +1,194 @@
+#include "platform/Platform.h"
+
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <thread>
+#include <utility>
+
+#include "platform/Clock.h"
+#include "platform/Gpu.h"
+
+namespace velmo {
+namespace {
+
+constexpr int64_t kNanosPerSecond = 1'000'000'000;
+constexpr GpuColor kBlack{0, 0, 0, 255};
+
+/// Turns SIGINT and SIGTERM into a quit request while it lives. A second signal of the same kind ends the process.
+class QuitOnSignals {
+ public:
+  QuitOnSignals() {
+    struct sigaction action = {};
+    action.sa_handler = [](int) { Platform::Current().RequestQuit(); };
+    action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
+    sigaction(SIGINT, &action, &interrupt_);
+    sigaction(SIGTERM, &action, &terminate_);
+  }
+  ~QuitOnSignals() {
+    sigaction(SIGINT, &interrupt_, nullptr);
+    sigaction(SIGTERM, &terminate_, nullptr);
+  }
+
+ private:
+  struct sigaction interrupt_ = {};
+  struct sigaction terminate_ = {};
+};
+
+void BeginBlackFrame() {
+  const PixelSize screen = Window::Current().ScreenSize();
+  Gpu::Current().BeginFrame(screen.width, screen.height);
+  Gpu::Current().ClearColor(kBlack);
+}
+
+}  // namespace
+
+Platform& Platform::Current() {
+  static Platform platform;
+  return platform;
+}
+
+void Platform::Run(PlatformListener& listener) {
+  const QuitOnSignals signals;
+  Launch(listener);
+  while (Step()) {
+  }
+  Shutdown();
+}
+
+void Platform::Launch(PlatformListener& listener) {
+  listener_ = &listener;
+  quitRequested_ = false;
+  focused_ = true;
+  paused_ = false;
+  frameDue_ = Clock::Current().MonotonicNanos();
+  BeginBlackFrame();
+  Guarded([&] { listener.Awake(); });
+  Guarded([&] { listener.Start(); });
+}
+
+bool Platform::Step() {
+  if (quitRequested_) return false;
+  PumpEvents();
+  DeliverWindowChanges();
+  BeginBlackFrame();
+  if (overlay_) Guarded([&] { overlay_->Update(overlayInput_); });
+  Guarded([&] { listener_->Update(); });
+  Guarded([&] { listener_->LateUpdate(); });
+  PaintGame();
+  Guarded([&] { DrawOverlayAndPresent(); });
+  Guarded([&] { listener_->EndFrame(); });
+  WaitForNextFrame();
+  return true;
+}
+
+void Platform::Shutdown() {
+  // Also keeps a dialog from blocking from here on.
+  quitRequested_ = true;
+  Guarded([&] { listener_->OnQuit(); });
+  listener_ = nullptr;
+  windowChanges_.clear();
+  afterPaint_.clear();
+  Input::Current() = overlayInput_ = Input();
+  overlayHasInput_ = false;
+  quitRequested_ = false;
+}
+
+void Platform::SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = std::max(1, framesPerSecond); }
+
+bool Platform::RunModal(const std::function<bool()>& finished) {
+  Window& window = Window::Current();
+  const GpuTargetScope onScreen(nullptr);
+  bool answered = finished();
+  while (!answered && !quitRequested_) {
+    PumpEvents();
+    if (overlay_) overlay_->Update(overlayInput_);
+    BeginBlackFrame();
+    Gpu::Current().EndFrame();
+    window.RestoreFrame();
+    DrawOverlayAndPresent();
+    WaitForNextFrame();
+    answered = finished();
+  }
+  BeginBlackFrame();
+  return answered;
+}
+
+void Platform::AfterNextPaint(std::function<void()> action) { afterPaint_.push_back(std::move(action)); }
+
+void Platform::PumpEvents() {
+  Input& game = Input::Current();
+  const bool toOverlay = overlay_ && overlay_->TakesInput();
+  Input& receiver = toOverlay ? overlayInput_ : game;
+  Input& bystander = toOverlay ? game : overlayInput_;
+  // The press that opens or closes a dialog must not stay down on the side that no longer hears of its release.
+  if (std::exchange(overlayHasInput_, toOverlay) != toOverlay) bystander.ReleaseAll();
+
+  Window& window = Window::Current();
+  for (WindowEvent& event : window.PollEvents()) {
+    if (auto* input = std::get_if<InputEvent>(&event)) {
+      if (std::holds_alternative<MouseMoveInput>(*input)) bystander.Queue(*input);
+      receiver.Queue(std::move(*input));
+    } else if (const auto change = std::get<WindowChange>(event); change == WindowChange::CloseRequested) {
+      RequestQuit();
+    } else {
+      windowChanges_.push_back(change);
+    }
+  }
+  const float frameSeconds = 1.0f / static_cast<float>(targetFrameRate_);
+  game.BeginFrame(window.Height(), frameSeconds);
+  overlayInput_.BeginFrame(window.Height(), frameSeconds);
+}
+
+void Platform::DeliverWindowChanges() {
+  for (const WindowChange change : std::exchange(windowChanges_, {})) {
+    if (change == WindowChange::FocusGained || change == WindowChange::FocusLost) {
+      const bool focused = change == WindowChange::FocusGained;
+      if (std::exchange(focused_, focused) != focused) Guarded([&] { listener_->OnFocusChanged(focused); });
+    } else {
+      const bool paused = change == WindowChange::Minimized;
+      if (std::exchange(paused_, paused) != paused) Guarded([&] { listener_->OnPauseChanged(paused); });
+    }
+  }
+}
+
+void Platform::PaintGame() {
+  Guarded([&] { listener_->PreRender(); });
+  if (Input::Current().TouchesChanged()) Guarded([&] { listener_->OnGuiEvent(GuiEvent::Pointer); });
+  Guarded([&] { listener_->OnGuiEvent(GuiEvent::Repaint); });
+  Gpu::Current().SetTarget(nullptr);
+  for (const auto& action : std::exchange(afterPaint_, {})) Guarded(action);
+  Gpu::Current().EndFrame();
+  Window::Current().KeepFrame();
+}
+
+void Platform::DrawOverlayAndPresent() {
+  if (overlay_) overlay_->Draw();
+  Gpu::Current().EndFrame();
+  Window::Current().Present();
+}
+
+void Platform::WaitForNextFrame() {
+  const int64_t frameLength = kNanosPerSecond / targetFrameRate_;
+  Clock& clock = Clock::Current();
+  if (auto* stepped = dynamic_cast<SteppedClock*>(&clock)) {
+    stepped->Advance(std::chrono::nanoseconds(frameLength));
+    return;
+  }
+  // Small delays are made up for; the time lost in a long frame is not.
+  const int64_t now = clock.MonotonicNanos();
+  frameDue_ = std::clamp(frameDue_ + frameLength, now, now + frameLength);
+  std::this_thread::sleep_for(std::chrono::nanoseconds(frameDue_ - now));
+}
+
+void Platform::Guarded(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception&) {
+    listener_->OnUncaughtException();
+  }
+}
+
+}  // namespace velmo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace velmo {
+
+/// A small key-value store, kept in one file of the player's data folder. Usable from any thread.
+///
+/// Keys and texts are UTF-8. A key holds one value; asking for another kind gives the default. Changes reach the disk
+/// at Save(). A damaged file reads as far as it is sound. When the data folder changes, the store follows it and drops
+/// what was not saved.
+class Preferences {
+ public:
+  /// The game's store, "preferences".
+  static Preferences& Current();
+
+  /// A store of its own in the named file of the data folder.
+  explicit Preferences(std::string fileName);
+
+  bool HasKey(std::string_view key);
+  /// In byte order.
+  std::vector<std::string> Keys();
+  int GetInt(std::string_view key, int defaultValue = 0);
+  std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  std::optional<std::vector<uint8_t>> GetBytes(std::string_view key);
+
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string_view value);
+  void SetBytes(std::string_view key, std::vector<uint8_t> value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// Writes the file if anything has changed.
+  void Save();
+
+ private:
+  using Value = std::variant<int, std::string, std::vector<uint8_t>>;
+
+  template <class T>
+  std::optional<T> Get(std::string_view key);
+  void Set(std::string_view key, Value value);
+  [[nodiscard]] std::unique_lock<std::mutex> LockAndLoad();
+
+  const std::string fileName_;
+  std::mutex mutex_;
+  std::filesystem::path loadedFrom_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool changed_ = false;
+};
+
+}  // namespace velmo

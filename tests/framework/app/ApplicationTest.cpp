@@ -1,0 +1,139 @@
+#include <atomic>
+
+#include "framework/app/DataFolder.h"
+#include "framework/app/FrameLogs.h"
+#include "framework/app/Handler.h"
+#include "framework/base/JThread.h"
+#include "platform/Files.h"
+#include "support/AppFixture.h"
+
+namespace velmo {
+namespace {
+
+class ApplicationTest : public AppFixture {};
+
+TEST_F(ApplicationTest, AnEmptyStackQuitsButWaitsForABrowserJustOpened) {
+  form->onUpdate = [&] {
+    Canvas::OpenBrowser(u"https://example.org/page?a=1#top");
+    form->Pop();
+  };
+  Step();
+  EXPECT_TRUE(IApplication::IsTermination());
+  ASSERT_EQ(window.OpenedUrls().size(), 1u);
+  EXPECT_TRUE(window.OpenedUrls()[0].starts_with("https://example.org/page?a=1&_lh="));
+  EXPECT_TRUE(window.OpenedUrls()[0].ends_with("#top"));
+  Step(2);
+  EXPECT_FALSE(Platform::Current().IsQuitRequested());
+  Step();
+  EXPECT_TRUE(Platform::Current().IsQuitRequested());
+}
+
+TEST_F(ApplicationTest, QuittingTellsTheFormsOnceAndJoinsTheWorkers) {
+  std::atomic<bool> unwound = false;
+  New<JThread>([&] {
+    const ScopeGuard note([&] { unwound = true; });
+    while (true) IApplication::RunOnUiThread([] {});
+  })->Start();
+  Quit();
+  EXPECT_EQ(trace, "Event3:main ");
+  EXPECT_TRUE(unwound);
+}
+
+TEST_F(ApplicationTest, TheGameStandsStillWithoutTheFocus) {
+  window.Post(WindowChange::FocusLost);
+  EXPECT_EQ(TraceFrame(), "Draw:main ");
+  window.Post(WindowChange::FocusGained);
+  EXPECT_EQ(TraceFrame(), "Update:main Draw:main ");
+}
+
+TEST_F(ApplicationTest, TheScaleKeepsTheViewportInsideAResizedWindow) {
+  const std::pair<PixelSize, float> cases[] = {{{852, 532}, 200}, {{360, 900}, 150}, {{2000, 318}, 120}};
+  for (const auto& [size, ratio] : cases) {
+    window.Resize(size);
+    Step();
+    EXPECT_FLOAT_EQ(IApplication::GetScaleRatio(), ratio);
+    EXPECT_EQ(view->GetWidth(), size.width);
+  }
+}
+
+TEST_F(ApplicationTest, AResolutionChangeSkipsTenPaintsAndIsUndoneExactly) {
+  window.Resize({1001, 601});
+  Step();
+  app->SetResolutionScaleRatio(50);
+  EXPECT_EQ(window.ScreenSize(), (PixelSize{500, 300}));
+  trace.clear();
+  Step(10);
+  EXPECT_EQ(trace, "Update:main ");
+  EXPECT_EQ(TraceFrame(), "Draw:main ");
+  app->SetResolutionScaleRatio(100);
+  EXPECT_EQ(window.ScreenSize(), (PixelSize{1001, 601}));
+  EXPECT_EQ(IApplication::GetResolutionScaleRatio(), 100);
+}
+
+TEST_F(ApplicationTest, DeferredWorkRunsInItsPhase) {
+  app->GetHandler().PostDelayed([&] { trace += "delayed "; }, 30);
+  EXPECT_FALSE(IApplication::RunOnUpdate([&] { trace += "queued "; }));
+  Subscription updated = IApplication::AddUpdatedEvent([&] { trace += "updated "; });
+  EXPECT_EQ(TraceFrame(), "queued Update:main updated Draw:main ");
+  updated.Cancel();
+  EXPECT_EQ(TraceFrame(), "delayed Update:main Draw:main ");
+}
+
+TEST_F(ApplicationTest, TheBuiltInPanelsAnswerToTypingAndKeys) {
+  Config::GUI_INPUTPANEL = true;
+  app->StartGUI_Input(u"Name", u"Hill", 0, u"OK", u"Cancel");
+  Step();
+  window.Type(u" Park");
+  Step();
+  window.Stroke(KeyCode::Return);
+  Step(10);
+  EXPECT_EQ(app->GetGUI_Result(), BuiltInPanel::kInputOk);
+  EXPECT_EQ(app->GetGUI_InputText(), u"Hill Park");
+
+  app->StartGUI_Dialog(4, u"Title", u"Sure?", nullptr);
+  window.Stroke(KeyCode::Right);
+  Step(3);
+  window.Stroke(KeyCode::Escape);
+  Step(2);
+  EXPECT_EQ(app->GetGUI_Result(), 8);
+}
+
+TEST_F(ApplicationTest, ACaptureEndsAndRestoresTheGameWhenTheScreenIsTooSmall) {
+  window.Resize({90, 90});
+  bool completed = false;
+  forms->Capture2(
+      view, {String(u",_view")}, [&](const Array<String>&) { completed = true; }, true, false);
+  EXPECT_TRUE(forms->IsPause());
+  StepUntil([&] { return !forms->IsCapturing(); });
+  EXPECT_FALSE(forms->IsPause());
+  EXPECT_FALSE(completed);
+}
+
+TEST(LaunchArgumentsTest, AreCutAtBlanksOutsideQuotes) {
+  const std::pair<String, String> cases[] = {
+      {u"-a \"b c\" d", u"-a|b c|d"}, {u"a \"\" b", u"a||b"}, {u"x\"y\"", u"x|y"},
+      {u"a  b\u3000c ", u"a|b|c"},    {nullptr, u""},
+  };
+  for (const auto& [line, joined] : cases) EXPECT_EQ(String::Join(u"|", IApplication::SplitArguments(line)), joined);
+}
+
+TEST(FrameLogsTest, SortAndGroupTheirEntries) {
+  EXPECT_EQ(FormatDrawCallLog({{u"b", 12}, {u"B", 3}}),
+            u"========== DrawCallLog ==========\ncalls [15]\n[ 3] B\n[12] b");
+  EXPECT_EQ(FormatMeshLog({{u"a", 1, 2, 5}, {u"b", 0, 0, 9}, {u"a", 3, 4, 5}}),
+            u"========== Mesh ==========\n[9] b (0,0)\n[5] a (1,2)(3,4)");
+}
+
+TEST(DataFolderTest, IPhoneSavesUnderAnOlderNameAreFoundAndMoved) {
+  const TempPlayerFolder root;
+  const ScopedConfig config;
+  Files::WriteText(root.Path() / "Documents/Old Name/rs/0000", "park");
+  Files::CreateFolder(root.Path() / "Documents/platform");
+  const auto folder = ChooseIPhoneDataFolder(root.Path() / "Documents", root.Path() / "Caches");
+  EXPECT_EQ(Files::ReadText(folder / "rs/0000"), "park");
+  EXPECT_EQ(folder.filename(), "Application Support");
+  EXPECT_EQ(Files::ReadText(root.Path() / "Documents/ppName.inf"), "Old Name");
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,125 @@
+#include "framework/app/MotionEvent.h"
+#include "support/AppFixture.h"
+
+namespace velmo {
+namespace {
+
+class CanvasInputTest : public AppFixture {
+ protected:
+  // One letter a frame: whether the query held in the form's update.
+  std::string Watch(int frames, const std::function<bool()>& query) {
+    std::string seen;
+    form->onUpdate = [&] { seen += query() ? 'x' : '.'; };
+    Step(frames);
+    form->onUpdate = nullptr;
+    return seen;
+  }
+  std::string Pulses(int frames, int key) {
+    return Watch(frames, [&] { return canvas().CheckKeyPulse(key); });
+  }
+  List<int> TakeActions() { return std::exchange(view->actions, {}); }
+};
+
+TEST_F(CanvasInputTest, PhysicalKeysBecomePhoneKeys) {
+  const std::pair<KeyCode, int> cases[] = {
+      {KeyCode::Digit7, Canvas::KEY_7},         {KeyCode::W, Canvas::KEY_UP},    {KeyCode::Return, Canvas::KEY_SELECT},
+      {KeyCode::RightShift, Canvas::KEY_SOFT2}, {KeyCode::C, Canvas::KEY_SOFT4}, {KeyCode::Backspace, Canvas::KEY_BACK},
+  };
+  for (const auto& [code, key] : cases) {
+    window.Stroke(code);
+    EXPECT_EQ(Pulses(3, key), "x..") << Ordinal(code);
+  }
+}
+
+TEST_F(CanvasInputTest, EscapePressesTheSoftKeyThatSaysBackEveryTime) {
+  form->SetSoftLabel(u"", u"BACK");
+  Step();
+  window.Stroke(KeyCode::Escape);
+  window.Stroke(KeyCode::Escape);
+  EXPECT_EQ(Pulses(4, Canvas::KEY_SOFT2), "x.x.");
+
+  form->SetSoftLabel(u"", u"", u"戻る");
+  Step();
+  window.Stroke(KeyCode::Escape);
+  window.Stroke(KeyCode::Escape);
+  EXPECT_EQ(Pulses(4, Canvas::KEY_SOFT3), "x.x.");
+  EXPECT_FALSE(forms->CheckShowTerminationDialog());
+}
+
+TEST_F(CanvasInputTest, GuardsSilenceTheQueries) {
+  const auto held = [&] { return canvas().CheckKeyState(Keys::Left); };
+  window.Press(KeyCode::Left);
+  canvas().SetInputGuard(50);
+  EXPECT_EQ(Watch(3, held), "..x");
+  canvas().SetInputGuard(20000);
+  EXPECT_EQ(Watch(1, held), "x");
+  canvas().SetInputGuard(*form, true);
+  EXPECT_EQ(Watch(1, held), ".");
+  canvas().SetInputGuard(*form, false);
+  canvas().SetInputGuardKey();
+  EXPECT_EQ(Watch(2, held), "..");
+  window.Release(KeyCode::Left);
+  window.Press(KeyCode::Left);
+  EXPECT_EQ(Watch(2, held), ".x");
+}
+
+TEST_F(CanvasInputTest, TheWheelScrollsAlongTheAxisThatTheScreenAsksAbout) {
+  window.TurnWheel(-1);
+  EXPECT_EQ(Pulses(2, Canvas::KEY_RIGHT), "x.");
+  window.Stroke(KeyCode::Home);
+  Pulses(2, Canvas::KEY_DOWN);
+  window.TurnWheel(-1);
+  EXPECT_EQ(Pulses(2, Canvas::KEY_DOWN), "x.");
+}
+
+TEST_F(CanvasInputTest, TheWheelPinchesOnAZoomingScreen) {
+  view->wheelMode = Canvas::kWheelZooms;
+  window.TurnWheel(1);
+  Step(10);
+  EXPECT_EQ(TakeActions(),
+            (List<int>{MotionEvent::ACTION_DOWN, MotionEvent::ACTION_POINTER_2_DOWN, MotionEvent::ACTION_MOVE}));
+  Step(10);
+  EXPECT_EQ(TakeActions(), List<int>{MotionEvent::ACTION_POINTER_2_UP});
+}
+
+TEST_F(CanvasInputTest, TheMouseIsAFingerAndIsIgnoredAfterAChangeOfScreen) {
+  window.Press(KeyCode::MouseLeft);
+  window.MoveMouse(30, 30);
+  Step(3);
+  canvas().ClearKeyBuffer();
+  window.MoveMouse(60, 60);
+  window.Release(KeyCode::MouseLeft);
+  window.Click(5, 5);
+  Step(4);
+  EXPECT_EQ(TakeActions(), (List<int>{MotionEvent::ACTION_DOWN, MotionEvent::ACTION_MOVE, MotionEvent::ACTION_DOWN,
+                                      MotionEvent::ACTION_UP}));
+}
+
+TEST_F(CanvasInputTest, ASecondFingerJoinsAndLeavesTheGesture) {
+  window.Post(FingerInput{10, TouchPhase::Began, 5, 5});
+  Step();
+  window.Post(FingerInput{10, TouchPhase::Moved, 9, 9});
+  window.Post(FingerInput{11, TouchPhase::Began, 50, 50});
+  Step();
+  window.Post(FingerInput{10, TouchPhase::Ended, 9, 9});
+  window.Post(FingerInput{11, TouchPhase::Ended, 50, 50});
+  Step();
+  EXPECT_EQ(TakeActions(),
+            (List<int>{MotionEvent::ACTION_DOWN, 5 + 512, MotionEvent::ACTION_MOVE, 6 + 512, MotionEvent::ACTION_UP}));
+}
+
+TEST_F(CanvasInputTest, APadButtonRepeatsWhileHeldAndSelectsOnRelease) {
+  window.Stroke(KeyCode::PadButton0);
+  EXPECT_EQ(Pulses(3, Canvas::KEY_SELECT), "...");
+
+  Config::JOYSTICK_ENABLE = true;
+  window.Press(KeyCode::PadButton0);
+  EXPECT_EQ(Watch(12, [&] { return canvas().CheckKeyRepeat(Canvas::KEY_A); }), "x.........xx");
+  window.Release(KeyCode::PadButton0);
+  EXPECT_EQ(Pulses(2, Canvas::KEY_SELECT), "x.");
+  window.Post(PadAxisInput{PadAxis::DpadY, -1});
+  EXPECT_EQ(Pulses(2, Canvas::KEY_UP), "x.");
+}
+
+}  // namespace
+}  // namespace velmo

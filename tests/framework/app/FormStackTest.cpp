@@ -1,0 +1,128 @@
+#include <atomic>
+
+#include "framework/app/LibraryFormBase.h"
+#include "framework/app/TouchComponent.h"
+#include "framework/base/JThread.h"
+#include "support/AppFixture.h"
+
+namespace velmo {
+namespace {
+
+class FormStackTest : public AppFixture {};
+
+TEST_F(FormStackTest, FormsInitialiseUpwardsAndFinishDownwards) {
+  const auto a = MakeForm("a"), b = MakeForm("b");
+  forms->Push(b);
+  form->Push(a);
+  EXPECT_EQ(TraceFrame(), "Init:a Init:b Update:b Draw:main Draw:a Draw:b ");
+
+  forms->Push(a);
+  EXPECT_EQ(TraceFrame(), "Update:a Draw:main Draw:b Draw:a ");
+  forms->ChangeCurrentForm(form);
+  EXPECT_EQ(TraceFrame(), "Finish:a Finish:b Update:main Draw:main ");
+  forms->ChangeCurrentForm(form);
+  EXPECT_EQ(TraceFrame(), "Init:main Update:main Draw:main ");
+}
+
+TEST_F(FormStackTest, AFormThatPopsItselfLivesToTheEndOfTheFrame) {
+  WeakRef<TraceForm> dialog;
+  {
+    const auto made = MakeForm("dialog");
+    dialog = made;
+    made->onInit = [&] { dialog->SetSoftLabel(u"", u"Back"); };
+    forms->Push(made);
+  }
+  Step();
+  EXPECT_EQ(canvas().GetSoftLabelR(), u"Back");
+  dialog->onUpdate = [&] { dialog->Pop(); };
+  form->onDraw = [&] { EXPECT_TRUE(dialog); };
+  EXPECT_EQ(TraceFrame(), "Update:dialog Finish:dialog Update:main Draw:main ");
+  EXPECT_FALSE(dialog);
+  EXPECT_EQ(canvas().GetSoftLabelR(), u"");
+}
+
+TEST_F(FormStackTest, AFormClosedByTheBackKeyStaysClosed) {
+  struct Closing : TraceForm {
+    using TraceForm::TraceForm;
+    bool ProcessBackKey() override { return Pop(); }
+  };
+  forms->Push(New<Closing>("top", trace));
+  Step();
+  window.Stroke(KeyCode::Escape);
+  EXPECT_EQ(TraceFrame(), "Finish:top Update:main Draw:main ");
+}
+
+TEST_F(FormStackTest, RatesPausesAndHoldsDecideTheNumberOfUpdates) {
+  int updates = 0;
+  form->onUpdate = [&] { ++updates; };
+  const auto count = [&](int frames) {
+    updates = 0;
+    Step(frames);
+    return updates;
+  };
+  forms->SetPause(true);
+  EXPECT_EQ(count(3), 0);
+  forms->FrameAdvance();
+  EXPECT_EQ(count(3), 1);
+  forms->SetPause(false);
+  forms->SetWait(3);
+  EXPECT_EQ(count(3), 1);
+
+  form->SetFrameRate(true);
+  clock.AdvanceMillis(200);
+  EXPECT_EQ(count(1), 2);
+  clock.AdvanceMillis(2000);
+  EXPECT_EQ(count(1), 1);
+}
+
+TEST_F(FormStackTest, AFailedDrawIsReportedAndTheNextFrameRuns) {
+  int reports = 0;
+  SetSwallowedHandler([&](const char*, const std::exception&) { ++reports; });
+  form->onDraw = [] { throw Exception(u"broken"); };
+  Step();
+  EXPECT_EQ(TraceFrame(), "Update:main Draw:main ");
+  EXPECT_EQ(reports, 2);
+}
+
+TEST_F(FormStackTest, AnAsynchronousChangeInitialisesOnAWorkerBehindTheLoadingScreen) {
+  struct Slow : FormBase {
+    Slow() : FormBase(0) {}
+    bool Init() override {
+      EXPECT_FALSE(IApplication::CheckUiThread());
+      while (!loadingShown) JThread::Sleep(1);
+      return true;
+    }
+    std::atomic<bool> loadingShown = false;
+  };
+  const auto next = New<Slow>();
+  forms->SetAsyncMethod([&](Graphics&, int64_t) { next->loadingShown = true; });
+  forms->ChangeCurrentForm(next, true);
+  EXPECT_EQ(forms->GetTargetFps(), 120);
+  StepUntil([&] { return next->updated_; });
+  EXPECT_EQ(forms->GetFormsNum(), 1);
+}
+
+TEST_F(FormStackTest, AWorkerCanChangeTheFormAndHoldTheUpdate) {
+  const auto next = MakeForm("next");
+  std::atomic<bool> done = false;
+  New<JThread>([&] {
+    forms->LockUpdate();
+    IApplication::RunOnUiThread([] {});
+    forms->UnlockUpdate();
+    forms->ChangeCurrentForm(next);
+    done = true;
+  })->Start();
+  StepUntil([&] { return done && next->IsAlive(); });
+  EXPECT_EQ(forms->GetFormsNum(), 1);
+}
+
+TEST(LibraryFormTest, TouchValuesCarryASignedNumberBelowTheirType) {
+  const auto form = New<LibraryFormBase>(0);
+  LibraryFormBase::Set(*form, 0x2FFFF, *New<TouchComponent>());
+  EXPECT_EQ(LibraryFormBase::Get(*form, LibraryFormBase::VALUE_SELECT), -1);
+  EXPECT_EQ(LibraryFormBase::Join(2, -1), 0x2FFFF);
+  EXPECT_EQ(LibraryFormBase::Join(LibraryFormBase::VALUE_SELECT, 7), 0x20007);
+}
+
+}  // namespace
+}  // namespace velmo

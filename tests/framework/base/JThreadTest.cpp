@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "framework/base/JThread.h"
+#include "framework/base/ScopeGuard.h"
+
+namespace velmo {
+namespace {
+
+constexpr int kForEver = 600'000;
+
+TEST(JThreadTest, RunsOnceAndLetsGoOfItsTarget) {
+  struct Loader : Object, JRunnable {
+    void Run() override { seen = JThread::CurrentThread(); }
+    Ref<JThread> seen;
+  };
+  auto loader = New<Loader>();
+  const auto thread = New<JThread>(loader);
+  thread->Start();
+  thread->Join();
+  EXPECT_THROW(thread->Start(), ThreadStateException);
+  EXPECT_NE(loader->seen, thread);
+  EXPECT_TRUE(*loader->seen == *thread);
+  EXPECT_FALSE(JThread::IsCurrentThread(thread));
+  const WeakRef<Loader> weak = std::exchange(loader, nullptr);
+  EXPECT_FALSE(weak);
+}
+
+TEST(JThreadTest, InterruptEndsOneSleep) {
+  std::atomic<int> interruptions = 0;
+  JThread thread([&] {
+    try {
+      JThread::Sleep(kForEver);
+    } catch (const ThreadInterruptedException&) {
+      JThread::Sleep(1);
+      ++interruptions;
+    }
+  });
+  thread.Start();
+  thread.Interrupt();
+  thread.Join();
+  EXPECT_EQ(interruptions, 1);
+}
+
+TEST(JThreadTest, AbortPassesHandlersAndCutsSleepsShort) {
+  const ScopeGuard restore([] { JThread::abort_ = false; });
+  std::atomic<int> unwound = 0;
+  for (int i = 0; i < 3; ++i) {
+    New<JThread>([&] {
+      const ScopeGuard count([&] { ++unwound; });
+      try {
+        JThread::Sleep(kForEver);
+      } catch (const std::exception&) {
+      }
+      ADD_FAILURE() << "ran on after the abort";
+    })->Start();
+  }
+  JThread::Sleep(5);
+  JThread::AbortAndJoinAll();
+  EXPECT_EQ(unwound, 3);
+  EXPECT_THROW(JThread::Sleep(0), ThreadAbort);
+}
+
+TEST(JThreadTest, RegistryDropsEndedThreadsOnly) {
+  const Ref<JThread> main = JThread::CurrentThread();
+  List<WeakRef<JThread>> entries;
+  for (int i = 0; i < 10; ++i) {
+    JThread thread([&] { entries.Add(JThread::CurrentThread()); });
+    thread.Start();
+    thread.Join();
+  }
+  EXPECT_FALSE(entries.First());
+  EXPECT_TRUE(entries.Last());
+  EXPECT_EQ(JThread::CurrentThread(), main);
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "framework/graphics/ImageAtlasManager.h"
+#include "framework/graphics/ResourceManager.h"
+#include "support/GpuFixture.h"
+#include "support/PackBuilder.h"
+
+namespace velmo {
+namespace {
+
+using Result = Image::Result;
+using Place = std::pair<int, int>;
+
+class ImageAtlasTest : public GpuFixture {
+ protected:
+  ~ImageAtlasTest() override { atlases_.Dispose(); }
+
+  static Ref<Image> Solid(int width, int height, int color = Graphics::RED, const String& name = u"") {
+    Ref<Image> image = Image::Load(MakePng(width, height, color));
+    image->SetName(name);
+    return image;
+  }
+  static Place Put(const Ref<Image>& image) {
+    EXPECT_EQ(image->SetImageAtlasId(0), Result::Success);
+    return {image->atlasRegion_->X, image->atlasRegion_->Y};
+  }
+
+  ImageAtlasManager& atlases_ = ImageAtlasManager::GetInstance();
+};
+
+TEST_F(ImageAtlasTest, PicturesDrawInOneCallAlsoWhenAddedAfterTheUpload) {
+  const Ref<Image> first = MakeImage({"RG", "B."});
+  const Ref<Image> second = MakeImage({"Y.", "WW"});
+  EXPECT_EQ(Put(first), Place(0, 0));
+  g->DrawImage(first, 0, 0);
+  EXPECT_EQ(Put(second), Place(3, 0));
+  EXPECT_EQ(second->GetImage(), nullptr);
+
+  NewFrame();
+  g->BeginGLRender();
+  g->DrawImage(second, 0, 0);
+  g->DrawImage(first, 2, 0);
+  g->EndGLRender();
+  EXPECT_EQ(Gpu::Current().Stats().drawCalls, 1);
+  EXPECT_EQ(Picture(0, 0, 5, 2), (Rows{"Y.RG.", "WWB.."}));
+
+  EXPECT_EQ(second->SetImageAtlasId(Image::kNoAtlas), Result::Success);
+  EXPECT_THAT(second->GetARGBPixels(0, 0, 1, 2), testing::ElementsAre(Graphics::YELLOW, Graphics::WHITE));
+}
+
+TEST_F(ImageAtlasTest, FreeSpaceIsTakenAtOnceOnlyWhenItIsSnug) {
+  const Ref<Image> removed = Solid(40, 40);
+  Put(removed);
+  removed->Dispose();
+  EXPECT_EQ(Put(Solid(20, 20)), Place(41, 0));
+  EXPECT_EQ(Put(Solid(40, 30)), Place(0, 0));
+}
+
+TEST_F(ImageAtlasTest, WhatDoesNotFitGoesToTheNextAtlasOrKeepsItsTexture) {
+  const Array<Ref<Image>> images{Solid(64, 64), Solid(64, 64), Solid(65, 1)};
+  atlases_.ImageToAtlas(0, 2, 64, images, nullptr);
+  EXPECT_TRUE(images[0]->IsInAtlas() && images[1]->IsInAtlas());
+  EXPECT_EQ(images[1]->ImageAtlasId(), 1);
+  EXPECT_TRUE(!images[2]->IsInAtlas() && images[2]->GetImage());
+}
+
+TEST_F(ImageAtlasTest, CompactionClosesGapsAndKeepsPixels) {
+  const Ref<Image> gap = Solid(30, 30);
+  const Ref<Image> small = Solid(5, 5, Graphics::BLUE);
+  const Ref<Image> tall = Solid(5, 20, Graphics::LIME);
+  for (const Ref<Image>& image : {gap, small, tall}) Put(image);
+  gap->Dispose();
+  atlases_.Compaction(-1);
+  EXPECT_EQ(Put(tall), Place(0, 0));
+  EXPECT_EQ(Put(small), Place(6, 0));
+  EXPECT_EQ(small->GetARGBPixel(4, 4), Graphics::BLUE);
+}
+
+TEST_F(ImageAtlasTest, HintReservesPlacesAndADamagedOneIsIgnored) {
+  Put(Solid(10, 10, Graphics::RED, u"a.png"));
+  const Place hinted = Put(Solid(10, 10, Graphics::RED, u"b.png"));
+  const String hint = atlases_.GetAtlas(0)->GetHint();
+
+  atlases_.GetAtlas(0)->SetHint(hint);
+  const Ref<Image> b = Solid(10, 10, Graphics::RED, u"b.png");
+  EXPECT_EQ(Put(b), hinted);
+  b->Dispose();
+  EXPECT_EQ(Put(Solid(10, 10)), Place(22, 0));
+
+  atlases_.GetAtlas(0)->SetHint(hint.Substring(0, hint.Length() - 8));
+  EXPECT_EQ(Put(Solid(10, 10, Graphics::RED, u"b.png")), Place(0, 0));
+}
+
+TEST_F(ImageAtlasTest, ReadyMadeAtlasServesAPackEveryTimeItIsLoaded) {
+  atlases_.LoadImageAtlas(0, MakeImage({"....", ".RG.", "....", "...."}), u"0\n1\na.png,1,1,2,1,0");
+  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
+  for (int round = 0; round < 2; ++round) {
+    ResourceManager resources;
+    resources.Load(pack);
+    EXPECT_EQ(resources.img[0]->Width(), 2);
+    NewFrame();
+    g->DrawImage(resources.img[0], 0, 0);
+    EXPECT_EQ(Picture(0, 0, 3, 1), Rows{"RG."});
+    resources.Dispose();
+  }
+  EXPECT_EQ(atlases_.GetAtlas(0)->GetAtlasInfo().totalImages, 0);
+}
+
+}  // namespace
+}  // namespace velmo

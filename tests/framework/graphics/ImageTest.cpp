@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "framework/app/IApplication.h"
+#include "framework/base/JThread.h"
+#include "support/GpuFixture.h"
+#include "support/HexBytes.h"
+#include "support/PackBuilder.h"
+#include "support/TempPlayerFolder.h"
+
+namespace velmo {
+namespace {
+
+using testing::ElementsAre;
+
+// One red pixel, with a global table of two colours.
+const std::string kGif = "474946383961 0100 0100 80 00 00  FF0000 000000  2C 0000 0000 0100 0100 00  02 02 4401 00 3B";
+
+class ImageTest : public GraphicsFixture {
+ protected:
+  ~ImageTest() override {
+    Image::SetSourceImageMaxCount(0);
+    DisposeAll();
+  }
+
+  static void DisposeAll() {
+    for (const Ref<Image>& image : Image::All()) {
+      if (image->Width() > 0) image->Dispose();
+    }
+  }
+  static Ref<Image> Lazy(int size) { return New<Image>(MakePng(size, size, Graphics::RED)); }
+
+  ScopedValue<int> frame_{Config::checkCount_, 100};
+};
+
+TEST_F(ImageTest, MeasuresFilesFromTheirHeaders) {
+  EXPECT_THAT(Image::GetAreaSize(MakePng(300, 2, 0)), ElementsAre(300, 2));
+  EXPECT_THAT(Image::GetAreaSize(FromHex(kGif)), ElementsAre(1, 1));
+  EXPECT_THAT(Image::GetAreaSize(FromHex("FFD8 FFE0 0004 0000 FFC0 0011 08 0102 0304")), ElementsAre(0x304, 0x102));
+  EXPECT_THAT(Image::GetAreaSize(FromHex("FFD8 FFE0 0000 0000 0000 0000 0000 0000")), ElementsAre(0, 0));
+  EXPECT_TRUE(Image::GetFileFormat(FromHex("89504E47 0D0A1A0B")).IsNull());
+  EXPECT_EQ(Image::GetOptionFile(u"img/a.b.png,x"), String(u"img/a.b.opt"));
+}
+
+TEST_F(ImageTest, DamagedFileThrowsOnLoadAndDrawsNothingWhenLazy) {
+  const Bytes png = MakePng(16, 16, Graphics::RED);
+  const int trailerSize = 12;
+  ExpectSurvivesDamage(png.Slice(0, png.Length() - trailerSize), [](const Bytes& file) { Image::Load(file); });
+  EXPECT_THROW(Image::Load(AsBytes("not a picture")), FormatException);
+
+  const Ref<Image> lazy = New<Image>(png.Slice(0, 40));
+  g->DrawImage(lazy, 0, 0);
+  EXPECT_EQ(lazy->GetImage(), nullptr);
+  EXPECT_EQ(Gpu::Current().Stats().drawCalls, 0);
+}
+
+TEST_F(ImageTest, FileIsReadAndRecolouredAtFirstUseAndUploadedAtFirstDraw) {
+  const TempAssetFolder assets;
+  assets.Add("dot.png", AsText(FromHex(kGif)));
+  assets.Add("blue.pal", AsText(FromHex("0000FF")));
+  const Ref<Image> image = New<Image>(u"dot.png", u"blue.pal", Image::Format::Default, Image::Filter::Default);
+  EXPECT_EQ(image->Width(), 240);
+  image->Use();
+  EXPECT_EQ(image->Width(), 1);
+  EXPECT_EQ(image->GetARGBPixel(0, 0), Graphics::BLUE);
+  EXPECT_EQ(Gpu::Current().Stats().textureUploads, 0);
+  g->DrawImage(image, 0, 0);
+  g->DrawImage(image, 1, 0);
+  EXPECT_EQ(Gpu::Current().Stats().textureUploads, 1);
+}
+
+TEST_F(ImageTest, ExpiryUnloadsWhatCanReturnAndDisposesWhatCannot) {
+  const Ref<Image> lazy = Lazy(4);
+  const Ref<Image> decoded = Image::Load(MakePng(4, 4, Graphics::RED));
+  const Ref<Image> locked = Image::CreateImage(4, 4);
+  lazy->Use();
+  lazy->SetExpiration(true, 20);
+  decoded->SetExpiration(true, 20);
+
+  Config::checkCount_ = 120;
+  Image::UnuseExpirationImages();
+  EXPECT_TRUE(lazy->GetImage() && decoded->GetImage());
+  Config::checkCount_ = 121;
+  Image::UnuseExpirationImages();
+  EXPECT_FALSE(lazy->GetImage() || lazy->IsDisposed());
+  EXPECT_TRUE(decoded->IsDisposed());
+  EXPECT_TRUE(locked->GetImage());
+  lazy->CheckUse();
+  EXPECT_EQ(lazy->GetARGBPixel(3, 3), Graphics::RED);
+}
+
+TEST_F(ImageTest, EvictsThePictureDrawnLongestAgo) {
+  DisposeAll();
+  Image::SetSourceImageMaxCount(2);
+  const std::array images{Lazy(4), Lazy(4), Lazy(4)};
+  images[0]->Use();
+  images[1]->Use();
+  images[0]->checkCount_ = ++Config::checkCount_;
+  images[2]->Use();
+  EXPECT_TRUE(images[0]->GetImage() && images[2]->GetImage());
+  EXPECT_FALSE(images[1]->GetImage());
+}
+
+TEST_F(ImageTest, FindsTheAlphaTypeOnceThereArePixels) {
+  for (const auto& [row, type] : {std::pair{"RG", Image::ALPHATYPE_OPAQUE},
+                                  {"R.", Image::ALPHATYPE_ALPHATEST},
+                                  {"r.", Image::ALPHATYPE_TRANSPARENT},
+                                  {"rR", Image::ALPHATYPE_OPATRANS}}) {
+    const Ref<Image> lazy = New<Image>(MakeImage({row})->GetImage()->EncodeToPNG());
+    lazy->GetAlphaType();
+    lazy->Use();
+    EXPECT_EQ(lazy->GetAlphaType(), type) << row;
+  }
+}
+
+TEST_F(ImageTest, RectanglesRunTopDownAndNativeOnesBottomUp) {
+  const Ref<Image> image = MakeImage({"RG", "BW"});
+  EXPECT_THAT(image->GetARGBPixels(0, 0, 1, 2, nullptr, 1), ElementsAre(0, Graphics::RED, Graphics::BLUE));
+  EXPECT_EQ(image->GetNativePixels(0, 0, 2, 2).front(), (GpuColor{0, 0, 255, 255}));
+  EXPECT_EQ(image->GetARGBPixelBilinear(0.5f, 0), Graphics::GetColorOfRGB(127, 127, 0));
+  EXPECT_THROW(image->GetARGBPixels(1, 1, 2, 2), Exception);
+  image->Release();
+  EXPECT_TRUE(image->GetARGBPixels(0, 0, 1, 1).IsNull());
+}
+
+TEST_F(ImageTest, TransparentColourGivesAnOpaquePictureAlpha) {
+  const Ref<Image> image = New<Image>(Array<int>{0xFF0000, 0x00FF00}, 2, 1);
+  image->SetTransparentColor(Graphics::LIME);
+  image->SetTransparentEnabled(true);
+  EXPECT_THAT(image->GetARGBPixels(0, 0, 2, 1), ElementsAre(Graphics::RED, 0x00FF00));
+  image->SetTransparentEnabled(false);
+  EXPECT_THAT(image->GetARGBPixels(0, 0, 2, 1), ElementsAre(Graphics::RED, Graphics::LIME));
+}
+
+TEST_F(ImageTest, Resizes) {
+  const Ref<Image> cut = MakeImage({"RG", "BW"});
+  cut->Resize(1, 2, 1, 0, 1, 2);
+  EXPECT_THAT(cut->GetARGBPixels(0, 0, 1, 2), ElementsAre(Graphics::LIME, Graphics::WHITE));
+
+  const Ref<Image> grown = MakeImage({"RG", "BW"});
+  Image::Resize(*grown->GetImage(), 64, 64, Image::Filter::Point);
+  EXPECT_EQ(grown->GetARGBPixel(32, 31), Graphics::LIME);
+  EXPECT_EQ(grown->GetARGBPixel(31, 32), Graphics::BLUE);
+}
+
+TEST_F(ImageTest, ReadsBothLayoutsOfAnOptimisedPicture) {
+  const std::string piece = "FFFF 0001 0002 0300 0004 0005 0006";
+  const Bytes blocks = FromHex("10 08 02 01  00  02" + piece + piece);
+  Image image;
+  image.LoadOptimize(blocks, nullptr);
+  EXPECT_EQ(image.Optimize().Passes(), 2);
+  EXPECT_FALSE(image.GetOptimize(0, 0, 0));
+  EXPECT_THAT(image.GetOptimize(1, 0, 1).value(), ElementsAre(-1, 1, 2, 0x300, 4, 5, 6));
+
+  image.LoadOptimize(FromHex("FF 01  01 FF020304" + piece), nullptr);
+  EXPECT_THAT(image.GetOptimizeSeb(0), ElementsAre(255, 2, 3, 4));
+  EXPECT_TRUE(image.GetOptimize(0, 0, 0));
+  ExpectSurvivesDamage(blocks, [&](const Bytes& data) { image.LoadOptimize(data, nullptr); });
+}
+
+TEST_F(ImageTest, AsyncPictureIsFilledOnTheMainThread) {
+  const Ref<Image> image = Image::CreateAsyncImage([] {
+    EXPECT_TRUE(IApplication::CheckUiThread());
+    return Image::Load(MakePng(3, 3, Graphics::RED));
+  });
+  EXPECT_EQ(image->Width(), 0);
+  ASSERT_TRUE(IApplication::Wait([&] { return image->Width() == 3; }, 1, 10000));
+  JThread::JoinAll();
+  EXPECT_EQ(image->GetARGBPixel(2, 2), Graphics::RED);
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,89 @@
+#include "framework/services/VelmoPlugin.h"
+#include "framework/text/MainPanel.h"
+#include "support/AppFixture.h"
+#include "support/PanelPlayer.h"
+
+namespace velmo {
+namespace {
+
+using enum KeyCode;
+using Kind = TextInput::Kind;
+
+class PanelsTest : public AppFixture {
+ protected:
+  static List<String> Enter(const String& text, int maxLength = 0) {
+    return List<String>::From(VelmoPlugin::ShowFepPanel(u"Name", text, 0, u"OK", u"Back", maxLength));
+  }
+
+  PanelPlayer player{window};
+};
+
+TEST_F(PanelsTest, TextEntryEditsAtTheCaretUpToItsLimit) {
+  player.Posts(TextInput{Kind::Left}).Posts(TextInput{Kind::Backspace}).Types(u"\"丘\",\\@\nand more").Strokes(Return);
+  EXPECT_EQ(Enter(u"abc", 9), (List<String>{u"a\"丘\",\\@ac", u"a\"丘\",\\@ac"}));
+  EXPECT_FALSE(window.IsTextInputActive());
+
+  player.Then([&](const Panel& panel) { window.Click(224, panel.ButtonCenter(0)[1] - 64); }).Types(u"x").Clicks(0);
+  EXPECT_EQ(Enter(u"abc")[1], u"xabc") << "a click places the caret";
+}
+
+TEST_F(PanelsTest, TextEntryIsCancelledByEscapeOrItsSecondButton) {
+  player.Types(u"d").Strokes(Escape);
+  EXPECT_EQ(Enter(u"abc"), (List<String>{nullptr, u"abcd"}));
+  player.Strokes(Down).Strokes(Right).Strokes(Return);
+  EXPECT_EQ(Enter(u""), (List<String>{nullptr, u""}));
+  player.Types(u"d").Clicks(1);
+  EXPECT_EQ(VelmoPlugin::ImeOnBlock(u"abc", 0, 0), u"abc");
+}
+
+TEST_F(PanelsTest, TheKeysOfAnInputMethodDoNotCloseTheEntry) {
+  player.Posts(CompositionInput{u"おか"}).Strokes(Escape).Then([&](const Panel&) {
+    EXPECT_TRUE(window.IsTextInputActive());
+    window.Type(u"丘");
+    window.Stroke(Return);
+  });
+  player.Types(u"!").Strokes(Return);
+  EXPECT_EQ(Enter(u"")[0], u"丘!");
+}
+
+TEST_F(PanelsTest, ANameIsAskedForAgainUntilItIsAcceptableWhileTheFramesGoOn) {
+  String name;
+  player.Types(u"a|").Strokes(Return);
+  player.Strokes(Return);  // The refusal.
+  player.Posts(TextInput{Kind::Backspace}).Types(u"b").Strokes(Return);
+  const auto entry = New<panel::MainPanel>(u"Park", u"", 12, panel::TextBox::KANA, nullptr);
+  const int firstFrame = IApplication::TotalFrames();
+  entry->Show(canvas(), [&](const String& result) { name = result; });
+  StepUntil([&] { return player.IsDone() && !FepPanel::Current(); });
+  EXPECT_EQ(name, u"ab\b");
+  EXPECT_GT(IApplication::TotalFrames(), firstFrame + 10);
+}
+
+TEST_F(PanelsTest, TheLanguageListAnswersWithAnIndex) {
+  const auto choose = [&] {
+    VelmoPlugin::StartLanguagePanel({u"日本語", u"English", u"Deutsch"}, 1, nullptr, 0);
+    EXPECT_FALSE(VelmoPlugin::IsLanguagePanelFinish());
+    StepUntil(VelmoPlugin::IsLanguagePanelFinish);
+    return VelmoPlugin::GetLanguagePanelResult()[0];
+  };
+  player.Strokes(Down).Strokes(Down).Strokes(Return);
+  EXPECT_EQ(choose(), u"2");
+  player.Strokes(Up).Clicks(1);
+  EXPECT_EQ(choose(), nullptr);
+}
+
+TEST_F(PanelsTest, ToastsTakeTurnsAndLeaveTheInputToTheGame) {
+  const WindowPanels& panels = WindowPanels::GetInstance();
+  for (const String& text : List<String>{u"one", u"one", u"two"}) VelmoPlugin::ShowToast(text, 0);
+  window.Click(5, 5);
+  Step(50);
+  EXPECT_EQ(panels.Toast(), u"one");
+  EXPECT_EQ(view->actions.Count(), 2);
+  Step(50);
+  EXPECT_EQ(panels.Toast(), u"two");
+  Step(50);
+  EXPECT_EQ(panels.Toast(), u"");
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,192 @@
+#include "framework/graphics/Graphics.h"
+#include "framework/text/TextFormat.h"
+#include "platform/Clock.h"
+#include "support/LanguageFixture.h"
+
+namespace velmo {
+namespace {
+
+class Layout : public LanguageFixture {
+ protected:
+  // Square characters are 12 pixels wide, and lines 14 apart.
+  Layout() {
+    language_.Switch("ja", "JP");
+    layout_.SetLineSpace(2);
+  }
+  ~Layout() override { Clock::Install(nullptr); }
+
+  // Each block with text as "text@x,y".
+  String Lay(const String& text, float width = -1, float height = -1) {
+    layout_.SetSize(width, height);
+    layout_.SetText(text);
+    List<String> blocks;
+    for (const TextBlock& block : layout_.Blocks()) {
+      if (!block.text_.IsEmpty()) blocks.Add(Concat(block.text_, u'@', block.x_, u',', block.y_));
+    }
+    return String::Join(u" ", blocks);
+  }
+
+  static float WidthOf(const String& text) { return Font().PlainWidth(text.View()); }
+
+  TextLayout layout_{false, true};
+};
+
+TEST_F(Layout, BreaksAndAlignsJapanese) {
+  struct Case {
+    String text;
+    float width, height;
+    String expected;
+  };
+  const Case cases[] = {
+      {u"", -1, -1, u""},
+      {u"あ<br>い", -1, -1, u"あ@0,0 い@0,14"},
+      {u"あいうえお", 36, -1, u"あいう@0,0 えお@0,14"},
+      {u"あい。", 24, -1, u"あい@0,0 。@0,14"},
+      {u"<po=cr>あい", -1, -1, u"あい@-24,0"},
+      {u"<po=ctb>あ", 40, 40, u"あ@14,28"},
+      {u"<po=m>あ\nい", 40, 10, u"あ@0,0 い@0,14"},
+      {u"あ<si=20>い</si>う", -1, -1, u"あ@0,4 い@12,0 う@32,4"},
+      {u"あいう<si=6>え", -1, -1, u"あいう@0,0 え@36,3"},
+      {u"あ<btn=3>い", -1, -1, u"あ@0,0 い@26,0"},
+      {u"あ<pic=none>い", -1, -1, u"あ@0,0 い@12,0"},
+      {u"<no>a<b", -1, -1, u"<no>a<b@0,0"},
+      {u"あ\U0001F3A1い", 24, -1, u"あ\U0001F3A1@0,0 い@0,14"},
+      {u"あ<ff>い", 40, 40, u"あ@0,0 い@0,42"},
+      {u"あ<FF>い", 40, 5, u"あ@0,0 い@0,28"},
+      {u"あ<ff>い", 40, -1, u"あ@0,0 い@0,28"},
+      {u"<kr=0>", -1, -1, u"은@0,0"},
+      {u"가<kr=0>을<kr=1>", -1, -1, u"가@0,0 는을@12,0 이@36,0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lay(c.text, c.width, c.height), c.expected) << c.text;
+
+  layout_.SetTextFormat(true);
+  EXPECT_EQ(Lay(u"あい。う", 24), u"あい。@0,0 う@0,14");
+  EXPECT_EQ(layout_.GetTextWidth(), 24);
+}
+
+TEST_F(Layout, WrapsEnglishByWordsEvenWhenItTranslates) {
+  language_.Switch("en");
+  const float width = WidthOf(u"Not enough mo");
+  EXPECT_EQ(Lay(u"お金が足りません", width), u"Not enough @0,0 money@0,14");
+  EXPECT_EQ(Lay(u"mm mm", WidthOf(u"mm")), u"mm@0,0 mm@0,14");
+  EXPECT_EQ(Lay(u"m mmm", WidthOf(u"mm")), u"m @0,0 mm@0,14 m@0,28");
+}
+
+TEST_F(Layout, TagsSetTheLookOfBlocks) {
+  layout_.SetColor(Graphics::NAVY);
+  Lay(u"<co=FF0000>a<co=255,0,0>b<co=>c</co><bo=00ff00>d</bo><bl=3>e");
+  const List<TextBlock>& blocks = layout_.Blocks();
+  EXPECT_EQ(blocks[0].color_, Graphics::RED);
+  EXPECT_EQ(blocks[1].color_, Graphics::RED);
+  EXPECT_EQ(blocks[2].color_, Graphics::BLACK);
+  EXPECT_EQ(blocks[3].color_, Graphics::NAVY);
+  EXPECT_EQ(blocks[3].borderColor_, Graphics::LIME);
+  EXPECT_TRUE(blocks[3].isBold_ && !blocks[4].isBold_);
+  EXPECT_EQ(blocks[4].blink_, 3);
+
+  const String text = u"<po=c><co=1,2,3>a</co><pic=x,-1><em><co=>";
+  EXPECT_EQ(TextLayout::RemoveTag(text), u"a<em><co=>");
+  EXPECT_EQ(TextLayout::RemoveColorTag(text), u"<po=c>a<pic=x,-1><em><co=>");
+}
+
+TEST_F(Layout, OnlyARealOverflowClips) {
+  Lay(u"あいうえお", 36, -1);
+  EXPECT_FALSE(layout_.overArea_);
+  Lay(u"あいうえお", 36, 20);
+  EXPECT_TRUE(layout_.overArea_);
+}
+
+TEST_F(Layout, ShrinksToFitAndStartsAfreshEachTime) {
+  layout_.autoScale_ = true;
+  EXPECT_EQ(Lay(u"あいうえ", 36, 12), u"あいうえ@0,0");
+  EXPECT_EQ(layout_.GetRenderingFontSize(), 9);
+  EXPECT_EQ(layout_.GetRenderingRequestFontSize(), 12);
+  EXPECT_EQ(layout_.GetFont().GetHeight(), 12);
+
+  Lay(u"あ\nい\nう", 36, 2);
+  EXPECT_EQ(layout_.GetRenderingHeight(), 7);
+
+  Font::SetScale(150);
+  layout_.SetFont(Font());
+  layout_.multiLine_ = false;
+  Lay(u"あいうえ", 36, 12);
+  EXPECT_EQ(layout_.GetRenderingFontSize(), 9);
+}
+
+TEST_F(Layout, PlacesReadingsOverTheirWords) {
+  const auto readings = [this](int block) {
+    List<String> placed;
+    for (const auto& ruby : layout_.Blocks()[block].textRubies_) placed.Add(Concat(ruby.text_, ToInt(ruby.x_)));
+    return String::Join(u" ", placed);
+  };
+  layout_.SetFontSize(12);
+  Lay(u"<ruby=こう/え>公園へ");
+  EXPECT_EQ(readings(0), u"こ2 う8 え17");
+
+  TextLayout::AddRuby(u"bad line\n遊園 | ゆうえん");
+  layout_.SetRubyEnable(true);
+  Lay(u"遊<co=ff0000>園");
+  TextLayout::ClearRuby();
+  EXPECT_EQ(readings(0), u"ゆ2 う8");
+  EXPECT_EQ(readings(1), u"え14 ん20");
+
+  language_.Switch("en");
+  Lay(u"<ruby=こう/え>公園へ");
+  EXPECT_EQ(readings(0), u"");
+}
+
+TEST_F(Layout, TheTypewriterFollowsTheClock) {
+  SteppedClock& clock = SteppedClock::InstallNew();
+  Lay(u"あいう<btn=1>えおか\nきくけこ");
+  EXPECT_EQ(layout_.length_, 11);
+  layout_.Frame();
+  const int first = layout_.pos_;
+  // Without an application the frame number stands still, so each call gains a unit.
+  clock.AdvanceMillis(100);
+  layout_.Frame();
+  EXPECT_EQ(layout_.pos_, first + 3000);
+  EXPECT_EQ(layout_.StringWidth(), 36 + 14 + 12);
+  EXPECT_EQ(layout_.GetNextHeight(), 12);
+  EXPECT_FALSE(layout_.IsEnd());
+
+  layout_.SetSpeed(700);
+  layout_.Flush();
+  layout_.Frame();
+  EXPECT_TRUE(layout_.IsEnd());
+  EXPECT_EQ(layout_.GetNextHeight(), 26);
+  layout_.Reset();
+  EXPECT_FALSE(layout_.IsEnd());
+}
+
+TEST_F(Layout, TheCacheHoldsEachTextOfAFrameOnce) {
+  const Font font;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int i = 0; i < 25; ++i) EXPECT_EQ(font.StringWidth2(Concat(u"<bl=", i, u">あい\nう")), 24);
+  }
+  EXPECT_EQ(TextLayout::GetCacheSize(), 25);
+}
+
+TEST_F(Layout, FormatsAndTheLocalizeScaleApplyOutsideJapanese) {
+  const Font font;
+  const TextFormat format(u"6, +1.5,/2,2");
+  EXPECT_EQ(format.GetX(10), 11.5f);
+  EXPECT_EQ(format.GetY(10), 5);
+  EXPECT_EQ(format.GetAnchor(Graphics::kTopLeft), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
+  EXPECT_THROW(TextFormat(u",x"), Exception);
+
+  Font::PushLocalizeSetting(true);
+  const ScopeGuard pop([] { Font::PopLocalizeSetting(); });
+  EXPECT_EQ(font.StringWidth(&format, u"園"), 12);
+  language_.Switch("en");
+  EXPECT_EQ(font.StringWidth(&format, u"園"), 6);
+  EXPECT_EQ(font.StringWidth(u"園"), 10);
+  EXPECT_EQ(font.StringWidth2(u"<co=1>園"), 10);
+  for (const auto& [size, reduced] : {std::pair{6, 5}, {9, 8}, {10, 8}, {24, 20}, {30, 25}}) {
+    Font sized;
+    sized.SetSize(size);
+    EXPECT_EQ(sized.GetLocalizeScale(), reduced);
+  }
+}
+
+}  // namespace
+}  // namespace velmo

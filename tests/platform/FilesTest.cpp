@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+#include "support/TempPlayerFolder.h"
+
+namespace velmo {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Files, WriteThatIsCutShortLeavesTheOldFileAndNothingElse) {
+  const TempPlayerFolder player;
+  const Files::Path save = player.Path() / "rs/0001";
+  Files::WriteText(save, "old");
+
+  rlimit before;
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit small = {10, before.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  bool failed = false;
+  try {
+    Files::WriteText(save, std::string(100, 'n'));
+  } catch (const std::filesystem::filesystem_error&) {
+    failed = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(Files::ReadText(save), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(save.parent_path()), {}), 1);
+}
+
+TEST(Files, ListsNestedFilesAndTreatsFoldersAsMissingFiles) {
+  const TempPlayerFolder player;
+  for (const char* name : {"b", "a/c", ".unfinished-x"}) Files::WriteText(player.Path() / name, "");
+  EXPECT_THAT(Files::List(player.Path() / ""), ElementsAre("a/c", "b"));
+  EXPECT_FALSE(Files::Read(player.Path() / "a"));
+  EXPECT_FALSE(Files::Size(player.Path() / "b/below"));
+}
+
+TEST(Preferences, OnlySavedValuesOutliveTheStore) {
+  const TempPlayerFolder player;
+  Preferences store("test");
+  store.SetInt("n", -7);
+  store.SetString("odd\tkey", "100%\nあ\t");
+  store.SetBytes("blob", {0, 255, 10});
+  store.Save();
+  store.SetInt("unsaved", 1);
+
+  Preferences reopened("test");
+  EXPECT_THAT(reopened.Keys(), ElementsAre("blob", "n", "odd\tkey"));
+  EXPECT_EQ(reopened.GetInt("n"), -7);
+  EXPECT_EQ(reopened.GetString("odd\tkey"), "100%\nあ\t");
+  EXPECT_THAT(*reopened.GetBytes("blob"), ElementsAre(0, 255, 10));
+  EXPECT_EQ(reopened.GetString("n", "other kind"), "other kind");
+}
+
+TEST(Preferences, DamagedLinesAreSkipped) {
+  const TempPlayerFolder player;
+  Files::WriteText(player.Path() / "test", "x\n\ni\tbad\tzz\ni\tgood\t3\ns\tcut");
+  EXPECT_THAT(Preferences("test").Keys(), ElementsAre("good"));
+}
+
+TEST(Settings, ThePlayersFileOverridesOnlyHosts) {
+  const TempPlayerFolder player;
+  const TempAssetFolder assets;
+  assets.Add("settings.toml", "[storage]\nrecord_key='0aFF" + std::string(76, '0') + "'\n[hosts]\na=''\nb='game'");
+  Files::WriteText(player.Path() / "settings.toml", "[storage]\nrecord_key='00'\n[hosts]\na='player'");
+
+  const auto settings = Settings::Current();
+  EXPECT_EQ(settings->Host("a"), "player");
+  EXPECT_EQ(settings->Host("b"), "game");
+  EXPECT_EQ(settings->Host("unknown"), "");
+  EXPECT_EQ(settings->RecordKey().at(0), 0x0A);
+  EXPECT_EQ(settings->RecordKey().at(1), 0xFF);
+}
+
+TEST(Settings, RefusesBadKeysAndMalformedText) {
+  EXPECT_THROW(Settings("").RecordKey(), std::runtime_error);
+  EXPECT_THROW(Settings("storage.record_key='" + std::string(80, 'g') + "'").RecordKey(), std::runtime_error);
+  EXPECT_THROW(Settings("storage.asset_table=['1']").AssetTable(), std::runtime_error);
+  EXPECT_THROW(Settings("", "[hosts"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,78 @@
+#include <thread>
+
+#include "support/GpuFixture.h"
+
+namespace velmo {
+namespace {
+
+using GpuTest = GpuFixture;
+
+constexpr GpuColor kRed{255, 0, 0, 255};
+constexpr GpuColor kBlue{0, 0, 255, 255};
+constexpr uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+
+std::array<GpuVertex, 4> Square(float x, float size, float z, GpuColor color) {
+  return {{{x, 0, z, 0, 0, color},
+           {x + size, 0, z, 1, 0, color},
+           {x + size, size, z, 1, 1, color},
+           {x, size, z, 0, 1, color}}};
+}
+
+TEST_F(GpuTest, PendingDrawsKeepThePixelsTheyWereGiven) {
+  Gpu& gpu = Gpu::Current();
+  auto texture = gpu.CreateTexture(1, 1, std::span(&kRed, 1));
+  const GpuDrawState state{{.shading = GpuShading::Texture}, texture.get()};
+  gpu.DrawQuad(state, Square(0, 1, 0, kGpuWhite));
+  gpu.UpdateTexture(*texture, {0, 0, 1, 1}, std::span(&kBlue, 1));
+  gpu.DrawQuad(state, Square(1, 1, 0, kGpuWhite));
+  std::thread([&] { texture = nullptr; }).join();
+  EXPECT_EQ(Picture(0, kScreenSize - 1, 3, 1), Rows{"RB."});
+}
+
+TEST_F(GpuTest, TargetKeepsColourAndDepthUntilCleared) {
+  Gpu& gpu = Gpu::Current();
+  const auto target = gpu.CreateTarget(4, 1);
+  const GpuDrawState state{{.depthTest = true, .depthWrite = true}};
+  const auto mesh = gpu.CreateMesh();
+  gpu.UpdateMesh(*mesh, Square(0, 2, 750000, kRed), kQuad);
+  {
+    const GpuTargetScope scope(target);
+    gpu.DrawMesh(state, *mesh, Matrix4x4::Translate(1, 0, 0).m);
+  }
+  NewFrame();
+  const GpuTargetScope scope(target);
+  gpu.DrawQuad(state, Square(0, 4, 750000.25f, kBlue));
+  EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"BRRB"});
+  gpu.ClearDepth();
+  gpu.DrawQuad(state, Square(0, 2, 2 * kGpuDepthRange, kGpuWhite));
+  EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"WWRB"});
+}
+
+TEST_F(GpuTest, BlitAveragesItsTaps) {
+  Gpu& gpu = Gpu::Current();
+  const GpuColor pixels[] = {kRed, kRed, kBlue, kBlue};
+  const auto target = gpu.CreateTarget(4, 1, false);
+  gpu.Blit(*gpu.CreateTexture(4, 1, pixels), target, 1);
+  EXPECT_EQ(gpu.Target(), nullptr);
+  const GpuTargetScope scope(target);
+  EXPECT_TRUE(PixelIsNear(0, 0, 0xFF0000));
+  EXPECT_TRUE(PixelIsNear(1, 0, 0x800080));
+}
+
+TEST_F(GpuTest, RefusesWhatWouldReachOutsideABuffer) {
+  Gpu& gpu = Gpu::Current();
+  const auto texture = gpu.CreateTexture(2, 2);
+  const GpuColor one[] = {kRed};
+  EXPECT_THROW(gpu.CreateTexture(0, 4), std::invalid_argument);
+  EXPECT_THROW(gpu.CreateTexture(2, 2, one), std::invalid_argument);
+  EXPECT_THROW(gpu.UpdateTexture(*texture, {2, 0, 1, 1}, one), std::out_of_range);
+  EXPECT_THROW(gpu.DrawTriangles({}, std::vector<GpuVertex>(3), kQuad), std::out_of_range);
+  EXPECT_THROW(gpu.SetTarget(texture), std::invalid_argument);
+
+  const auto foreign = Gpu::CreateNull()->CreateTexture(1, 1);
+  gpu.DrawQuad({{.shading = GpuShading::Texture}, foreign.get()}, Square(0, 4, 0, kRed));
+  EXPECT_EQ(gpu.Stats().drawCalls, 0);
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "platform/Input.h"
+#include "platform/LineEditor.h"
+
+namespace velmo {
+namespace {
+
+constexpr int kHeight = 100;
+
+void NextFrame(Input& input) { input.BeginFrame(kHeight, 0.05f); }
+
+TEST(InputTest, AFlickWithinOneFrameIsSeenPressedWhereItBeganAndReleasedWhereItEnded) {
+  Input input;
+  input.Queue(MouseMoveInput{10, 20});
+  input.Queue(ButtonInput{KeyCode::MouseLeft, true});
+  input.Queue(MouseMoveInput{50, 60});
+  input.Queue(ButtonInput{KeyCode::MouseLeft, false});
+  input.Queue(MouseMoveInput{90, 90});
+
+  NextFrame(input);
+  EXPECT_TRUE(input.GetMouseButtonDown(0));
+  EXPECT_EQ(input.MousePosition().x, 10);
+  EXPECT_EQ(input.MousePosition().y, kHeight - 20);
+  NextFrame(input);
+  EXPECT_TRUE(input.GetMouseButtonUp(0));
+  EXPECT_EQ(input.MousePosition().x, 50);
+  NextFrame(input);
+  EXPECT_FALSE(input.GetMouseButtonUp(0));
+  EXPECT_EQ(input.MousePosition().x, 90);
+}
+
+TEST(InputTest, FingersTakeTheLowestFreeIdAndStayForTheFrameInWhichTheyEnd) {
+  Input input;
+  input.Queue(FingerInput{700, TouchPhase::Began, 1, 1});
+  input.Queue(FingerInput{900, TouchPhase::Began, 2, 2});
+  input.Queue(FingerInput{700, TouchPhase::Ended, 4, 6});
+  NextFrame(input);
+  ASSERT_EQ(input.TouchCount(), 2);
+  EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Began);
+
+  NextFrame(input);
+  EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Ended);
+  EXPECT_EQ(input.Touches()[0].deltaPosition.y, -5);
+  EXPECT_EQ(input.Touches()[1].phase, TouchPhase::Stationary);
+
+  input.Queue(FingerInput{800, TouchPhase::Began, 9, 9});
+  NextFrame(input);
+  ASSERT_EQ(input.TouchCount(), 2);
+  EXPECT_EQ(input.Touches()[0].fingerId, 0);
+  EXPECT_EQ(input.Touches()[0].position.x, 9);
+
+  input.ReleaseAll();
+  NextFrame(input);
+  EXPECT_EQ(input.Touches()[1].phase, TouchPhase::Canceled);
+  NextFrame(input);
+  EXPECT_EQ(input.TouchCount(), 0);
+}
+
+TEST(LineEditorTest, EditsKeepSurrogatePairsWholeAndRespectTheLimit) {
+  using Kind = TextInput::Kind;
+  LineEditor editor(u"a", 4);
+  editor.Apply({Kind::Insert, u"\n🎡🎠"});
+  EXPECT_EQ(editor.Text(), u"a🎡");
+  editor.Apply({Kind::Left});
+  editor.Apply({Kind::Insert, u"bc"});
+  EXPECT_EQ(editor.Text(), u"ab🎡");
+  editor.Apply({Kind::Delete});
+  editor.Apply({Kind::Home});
+  editor.Apply({Kind::Backspace});
+  editor.Apply({Kind::Right});
+  editor.Apply({Kind::Backspace});
+  EXPECT_EQ(editor.Text(), u"b");
+}
+
+}  // namespace
+}  // namespace velmo

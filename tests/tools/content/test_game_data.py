@@ -1,0 +1,126 @@
+"""The table, script and site compilers, run on a copy of the real source with rows added or broken."""
+
+import shutil
+import struct
+
+from support import ProjectTest
+
+from builder.pipeline import Project
+
+CONTENT = Project().content
+EXTRA = "tables/{}/zz_test.toml"
+
+
+class GameDataTest(ProjectTest):
+    def setUp(self):
+        super().setUp()
+        for folder in ("art/packs", "tables", "events", "map"):
+            shutil.copytree(CONTENT / folder, self.root / "content" / folder, dirs_exist_ok=True)
+
+    def tables(self):
+        self.build(only=["xls"])
+        return {name: [line.split("\t") for line in data.decode().split("\n")]
+                for name, data in self.read_pack("xls.dat").items()}
+
+    def edit(self, name, old, new):
+        text = (self.root / "content" / name).read_text(encoding="utf-8")
+        self.assertIn(old, text)
+        self.write(name, text.replace(old, new, 1))
+
+    def test_every_table_is_dense_and_in_both_languages(self):
+        tables = self.tables()
+        japanese = {name: rows for name, rows in tables.items() if "/" not in name}
+        self.assertEqual(len(japanese), 61)
+        for name, rows in japanese.items():
+            self.assertEqual([int(cells[0]) for cells in rows], list(range(len(rows))), name)
+            self.assertEqual(list(map(len, rows)), list(map(len, tables.get(f"English.lproj/{name}", rows))), name)
+        self.assertEqual((japanese["Emotion.txt"][2][1], tables["English.lproj/Emotion.txt"][2][1]), ("楽しい", "Fun"))
+
+    def test_scripts_compile_to_their_codes(self):
+        self.write("events/zz_test.toml", '''
+[greeting]
+id = 3000
+when = "money >= 5_000; not_flag mail_arrived; built any < 2"
+run = """
+say shopkeeper: Hello | やあ
+say shopkeeper: Again; #2 | また
+wait 3; give_points all 10  # generous
+"""
+''')
+        tables = self.tables()
+        talk = next(cells for cells in tables["English.lproj/Talk.txt"] if "Again; #2" in cells)
+        self.assertEqual(talk[1:3] + talk[7:], ["0", "1", "2", "Hello", "Again; #2", "0"])
+        once, is_not_mute = "0", "1"
+        self.assertEqual(" ".join(tables["Event.txt"][3000][2:]),
+                         f"{once} {is_not_mute} 3 3 27 5 1 2 79 17 4 36 -1 2 3 3 2 8 {talk[0]} 2 10 3 3 31 0 10")
+
+    def test_presets_merge_and_plans_count_from_the_last_cell(self):
+        self.write(EXTRA.format("build_command"), '''
+presets.corner = { legend = { w = "wild_land" }, flags = ["attraction_entrance"], right = "w .\\n. r2:1^3+w" }
+zz = { like = "corner", legend = { r = "rock" }, flags = ["-attraction_entrance"] }
+''')
+        pieces = "1 3 6 176 -1 -1 0 0 0 6 389 0 0 1 2 72 6 176 0 0 0 0 0"
+        self.assertIn(f"{pieces} 1 0 1 0 0".split(), [cells[1:] for cells in self.tables()["BuildCommand.txt"]])
+
+    def test_bad_rows_are_named(self):
+        cases = [
+            ("tips", 'txet = ""', "unknown column 'txet'; did you mean text"),
+            ("tips", 'text = "Hello"', "needs both languages"),
+            ("tips", 'text = ["やあ", "Hi"]', "has no English"),
+            ("tips", 'text = ["<0>", "やあ"]', "only one language"),
+            ("tips", 'when = "rank 3"\ntext = ""', "expected one of > >="),
+            ("tips", 'when = "money > 1500"\ntext = ""', "steps of 1000"),
+            ("tips", 'like = "nothing"', "unknown tips preset"),
+            ("treasure", 'on_open = "unlock_menu reserch"', "did you mean research"),
+            ("treasure", 'on_open = "pick 1; wait 2; end_pick"', "between pick and end_pick"),
+            ("effect_group", 'pictures = ["NO_SUCH"]', "unknown effect picture"),
+            ("event", 'run = "event zz"\nwhen = "rank > 1"', "starts itself"),
+            ("goods", 'recovery = { happiness = 5 }\ncategory = "item"\nname = ""\npicture = "none"', "counts down"),
+        ]
+        for table, columns, complaint in cases:
+            with self.subTest(complaint):
+                self.write(EXTRA.format(table), f"\n[zz]\n{columns}")
+                message = self.failure(only=["xls"])
+                (self.root / "content" / EXTRA.format(table)).unlink()
+                self.assertRegex(message, f"zz_test.toml:3: .*{complaint}")
+
+    def test_rows_that_wait_for_each_other_are_never_unlocked(self):
+        self.write(EXTRA.format("menu"), '''
+zz = { name = "", flags = ["init_lock"] }
+[also.event]
+hen = { when = "ran egg", run = "unlock_menu zz" }
+egg = { when = "ran hen" }
+''')
+        self.assertIn("menu zz: nothing can ever unlock it", self.failure(only=["xls"]))
+        self.edit(EXTRA.format("menu"), "ran hen", "rank >= 2")
+        self.build(only=["xls"])
+
+    def test_a_fault_keeps_the_last_good_tables(self):
+        before = self.tables()
+        self.write(EXTRA.format("tips"), "zz = {}")
+        self.assertEqual(len(self.build(only=["xls"], keep_going=True).errors), 1)
+        self.assertEqual(self.read_pack("xls.dat").keys(), before.keys())
+
+    def test_the_game_can_trace_both_monorail_routes(self):
+        self.build(only=["xls"])
+        data = (self.out / "Data/map/map_0.map").read_bytes()
+        *header, bitmap_size = struct.unpack_from(">5i", data)
+        self.assertEqual(header, [101, 1, 110, 110])
+        cells = struct.iter_unpack(">6i", data[20 + bitmap_size:][:110 * 110 * 24])
+        track = {(index % 110, index // 110): cell[4] for index, cell in enumerate(cells) if 70 <= cell[4] < 90}
+        for start, way in ((82, -1), (83, 1)):
+            x, y = next(place for place, marking in track.items() if marking == start)
+            dx, dy = 0, way
+            for _ in track:
+                if (x + dx, y + dy) not in track:
+                    dx, dy = way * dy, -way * dx
+                x, y = x + dx, y + dy
+                if track[x, y] == 80:
+                    break
+            self.assertEqual((track[x, y], dx, dy), (80, 0, -way))
+
+    def test_a_bad_site_is_named(self):
+        self.edit("map/site.toml", "[treasures]", "[treasures]\nzz = [[0, 0]]")
+        self.assertRegex(self.failure(only=["xls"]), r"site.toml:\d+: unknown treasure 'zz'")
+        self.write(EXTRA.format("treasure"), "zz = {}")
+        self.assertIn("site.txt:1: cell (0, 0) hides a treasure", self.failure(only=["xls"]))

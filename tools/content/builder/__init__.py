@@ -1,0 +1,1 @@
+"""The content builder: turns content/ into packs, atlases, sounds and C++ ids."""

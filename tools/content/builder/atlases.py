@@ -1,0 +1,75 @@
+"""The prepared atlases: pictures that are drawn together share a page, and so a batch."""
+
+import numpy as np
+
+from .packs import pictures_of
+from .pictures import NIGHT, blank, encode_png
+from .shelves import shelve
+
+PAGE_COUNT = 14  # The game loads exactly this many.
+PAGE_SIZE = 2048  # The largest texture that every OpenGL ES 3 device has.
+_SMALLEST_PAGE = 32
+_BORDER = 1  # The edge pixels are repeated outwards, so that scaling shows no seam.
+_LARGEST_AREA = 512 * 512
+
+# In the order in which they get pages. What is left over keeps a texture of its own.
+GROUPS = ("map", "people", "interface", "map night", "map seasons")
+
+
+def atlas_files(library, render):
+    """The files of the atlas folder. `render(key, function, *arguments)` gives a future of a cached result."""
+    pages = [page for pictures in _grouped(library).values() for page in _paginate(pictures)][:PAGE_COUNT]
+    pages += [[]] * (PAGE_COUNT - len(pages))
+    images = [render([(file, x, y) for file, _, x, y in page], _draw_page, page) for page in pages]
+    files = {}
+    for number, (page, image) in enumerate(zip(pages, images)):
+        files[f"image_atlas/ImageAtlas{number}.png"] = image.result()
+        files[f"image_atlas/ImageAtlas{number}.txt"] = _hint(page)
+    return files
+
+
+def _grouped(library):
+    """The pictures of each group, by file name."""
+    groups = {group: {} for group in GROUPS}
+    seen = set()
+    for name, pack_list in library.lists.items():
+        for variant in (None, *pack_list.variants) if pack_list.atlas else ():
+            group = pack_list.atlas if variant is None else "map night" if variant == NIGHT else "map seasons"
+            for packed in pictures_of(library, name, variant):
+                if packed.file not in seen and not packed.is_blank and _fits(packed.picture):
+                    seen.add(packed.file)
+                    groups[group][packed.file] = packed.picture
+    return groups
+
+
+def _fits(picture):
+    return picture.width * picture.height <= _LARGEST_AREA and max(picture.size) + 2 * _BORDER <= PAGE_SIZE
+
+
+def _paginate(pictures):
+    """Pages, each a list of (file, picture, x, y)."""
+    tallest_first = sorted(pictures.items(), key=lambda item: -item[1].height)
+    sizes = [(picture.width + 2 * _BORDER, picture.height + 2 * _BORDER) for _, picture in tallest_first]
+    pages = {}
+    for (file, picture), (page, x, y) in zip(tallest_first, shelve(sizes, PAGE_SIZE, PAGE_SIZE)):
+        pages.setdefault(page, []).append((file, picture, x + _BORDER, y + _BORDER))
+    return pages.values()
+
+
+def _power_of_two(ends):
+    return 1 << (max([_SMALLEST_PAGE, *ends]) - 1).bit_length()
+
+
+def _draw_page(page):
+    pixels = blank(_power_of_two(x + picture.width + _BORDER for _, picture, x, _ in page),
+                   _power_of_two(y + picture.height + _BORDER for _, picture, _, y in page))
+    for _, picture, x, y in page:
+        bordered = np.pad(np.asarray(picture.image()), ((_BORDER, _BORDER), (_BORDER, _BORDER), (0, 0)), "edge")
+        pixels[y - _BORDER:y + picture.height + _BORDER, x - _BORDER:x + picture.width + _BORDER] = bordered
+    return encode_png(pixels, compression=3)
+
+
+def _hint(page):
+    no_skyline = "0"
+    regions = [f"{file},{x},{y},{p.width},{p.height},{p.alpha_type:d}" for file, p, x, y in page]
+    return "\n".join([no_skyline, str(len(regions)), *regions]).encode()

@@ -1,0 +1,1 @@
+"""Compiles content/map/ into the map that a new park starts from."""

@@ -1,0 +1,1 @@
+"""Compiles content/tables/ and content/events/ into the game's master tables."""
