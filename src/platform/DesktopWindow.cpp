@@ -12,7 +12,9 @@
 #include <string_view>
 
 #include "platform/Audio.h"
+#include "platform/Files.h"
 #include "platform/Gpu.h"
+#include "platform/ImageCodec.h"
 #include "platform/SdlEvents.h"
 
 namespace velmo {
@@ -127,6 +129,22 @@ PixelSize DesktopSize() {
   return {bounds.w, bounds.h};
 }
 
+void SetIcon(SDL_Window* window) {
+  const auto file = Files::Read(Files::AssetFolder() / "desktop" / "icon.png");
+  if (!file) return;
+  const Bitmap icon = ImageCodec::Decode(*file);
+  const int pitch = icon.width * Bitmap::kBytesPerPixel;
+  std::vector<uint8_t> topRowFirst;
+  for (auto row = icon.rgba.end(); row != icon.rgba.begin(); row -= pitch) {
+    topRowFirst.insert(topRowFirst.end(), row - pitch, row);
+  }
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(topRowFirst.data(), icon.width, icon.height, 8 * Bitmap::kBytesPerPixel, pitch,
+                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (surface) SDL_SetWindowIcon(window, surface.get());
+}
+
 WindowHandle CreateWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -145,6 +163,7 @@ WindowHandle CreateWindow(const WindowOptions& options) {
                       SDL_DestroyWindow);
   if (!window) Fail("no usable GPU: cannot open an OpenGL ES 3.0 window");
   SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
+  SetIcon(window.get());
   return window;
 }
 

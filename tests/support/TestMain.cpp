@@ -19,6 +19,9 @@ class StrictFailures : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+// The graphics driver leaks a little and is unloaded before the leak check, which then cannot name it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
+
 int main(int argc, char** argv) {
   // Tests need neither a display nor a sound card.
   setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/0);

@@ -312,7 +312,10 @@ void Canvas::DrawScreenCursor(Graphics& g) {
   const bool pressed =
       GetJoystickPress(GetJoystickKeyOK()) ||
       (GetJoystickPress(JOYSTICK_INDEX_Y) && Maps(TopForm(), FormBase::JOYIDX_Y, KeyCode::KeypadEnter));
-  const auto draw = [&] { Velmolib::ScreenCursor().Draw(g, screenCursor_[0], screenCursor_[1], pressed ? 1 : 0); };
+  constexpr int kCursorLayer = 1;  // The other layers are the help panel's.
+  const auto draw = [&] {
+    Velmolib::ScreenCursor().Draw(g, screenCursor_[0], screenCursor_[1], pressed ? 1 : 0, kCursorLayer);
+  };
   draw();
   if (screenCursorResumptionFrame_ <= 0) return;
   const int echo = screenCursorResumptionFrame_--;

@@ -163,6 +163,7 @@ void SaveRecorder::StartDueAutoSave() {
     writer->Start();
   } catch (const std::exception& error) {
     asWriting_ = false;
+    asFailed_ = true;
     ReportAutoSaveFailure(error, request.log);
     ReportSwallowed("Packing an automatic save", error);
   }
@@ -178,8 +179,8 @@ void SaveRecorder::AutoSaveRun(const Request& request, const Bytes& data, int64_
       ShowShortToast(Concat(u"try : 1\npack : ", packTime, u" ms\ntotal : ", total, u" ms"));
     }
   } catch (const std::exception& error) {
+    asFailed_ = true;
     ReportAutoSaveFailure(error, request.log);
-    ReportSwallowed("Writing an automatic save", error);
   }
 }
 

@@ -73,6 +73,8 @@ class SaveRecorder : public SaveRecorderBase {
   void FlushAutoSave() override;
   // An automatic save is about to be packed or is being written.
   bool IsAutoSaving() const;
+  // Whether an automatic save has failed to be packed or written since this was last asked. The game tells the player.
+  bool TakeAutoSaveFailure() { return asFailed_.exchange(false); }
   // The save being written has been cancelled or overtaken by a newer request.
   bool IsBreak() const { return asCancel_ || asRedo_; }
   // The top form was open when the automatic save was asked for.
@@ -131,6 +133,7 @@ class SaveRecorder : public SaveRecorderBase {
   std::atomic<bool> asWriting_ = false;
   std::atomic<bool> asRedo_ = false;
   std::atomic<bool> asCancel_ = false;
+  std::atomic<bool> asFailed_ = false;
 };
 
 }  // namespace velmo

@@ -53,7 +53,7 @@ PixelGrid PixelGrid::Cropped(const Rect& area) const {
 PixelGrid GraphicsFontPainter::CutOut(const PixelGrid& screen, const Rect& area, int margin) {
   const PixelGrid searched = screen.Cropped(area);
   const Rect drawn = ArrayUtil::GetTrimArea(searched.width, searched.height,
-                                            [&](int x, int y) { return searched.At(x, y) != kBackground; });
+                                            [&](int x, int y) { return searched.At(x, y) == kBackground; });
   return screen.Cropped(
       {area.X + drawn.X - margin, area.Y + drawn.Y - margin, drawn.Width + 2 * margin, drawn.Height + 2 * margin});
 }
@@ -109,7 +109,7 @@ PixelGrid GraphicsFontPainter::Convert(const GraphicsFont::Data& data, const Pix
     if (code.r == 0 && code.g == 0 && code.b > 0 && code.a != 0) code = WithAlpha(kBlack, 1 - code.b);
   }
   const Rect glyphs = ArrayUtil::GetTrimArea(width, picture.height, [&](int x, int y) {
-    return codes[y * width + x] == Color{1, 0, 0, 1};
+    return codes[y * width + x] != Color{1, 0, 0, 1};
   });
   const auto outline = [&](int i) { return i < data.OutlineColors.Length() ? data.OutlineColors[i] : Color(); };
   const Color outer = outline(0), inner = outline(1);
@@ -127,7 +127,7 @@ PixelGrid GraphicsFontPainter::Convert(const GraphicsFont::Data& data, const Pix
     shadow = color->a < 1 && shadow.a > 0 ? Mix(*color, shadow, color->a, std::min(1.0f, color->a + shadow.a)) : *color;
   }
   return result.Cropped(
-      ArrayUtil::GetTrimArea(width, result.height, [&](int x, int y) { return result.At(x, y).a > 0; }));
+      ArrayUtil::GetTrimArea(width, result.height, [&](int x, int y) { return result.At(x, y).a <= 0; }));
 }
 
 }  // namespace velmo

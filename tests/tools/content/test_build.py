@@ -31,6 +31,14 @@ class BuildTest(ProjectTest):
         self.assertEqual(pixel((folder / "ImageAtlas0.png").read_bytes(), (x + 3, y + 1)), (10, 10, 10, 255))
         self.assertEqual((folder / "ImageAtlas13.txt").read_text(), "0\n0")
 
+    def test_an_english_picture_lies_in_its_folder_and_in_no_atlas(self):
+        self.write_art('chip.picture("LAWN", solid(10), english=solid(30))')
+        self.build()
+        japanese, (file, *_) = self.listed("chip.dat")[0]
+        self.assertEqual(pixel(japanese)[0], 10)
+        self.assertEqual(pixel(self.read_pack("chip.dat")[f"English.lproj/{file}"])[0], 30)
+        self.assertNotIn(file, (self.out / "Data/image_atlas/ImageAtlas0.txt").read_text())
+
     def test_ids(self):
         self.build(only=["ids"])
         header = (self.out / "generated/R/Chip.h").read_text()
@@ -63,6 +71,15 @@ class BuildTest(ProjectTest):
         self.write("art/kit/base.py", "GREY = 11")
         self.build()
         self.assertEqual(pixel(self.listed("chip.dat")[0][0])[0], 11)
+
+    def test_a_composed_picture_follows_the_pack_that_it_reads(self):
+        self.write("art/packs/photo.toml", '[pictures]\n0 = "VIEW"\n')
+        self.write("art/view.py", 'from builder.art import artwork\n@artwork("photo", reads=("chip",))\n'
+                                  'def view(photo, stock): photo.picture("VIEW", stock.picture("chip", "LAWN"))')
+        for grey in (10, 11):
+            self.write_art(f'chip.picture("LAWN", solid({grey}))')
+            self.build(only=["photo"])
+            self.assertEqual(pixel(self.listed("photo.dat")[0][0])[0], grey)
 
     def test_a_broken_module_spares_other_packs(self):
         self.write_art('chip.picture("LAWN", solid(10))')

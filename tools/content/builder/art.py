@@ -12,9 +12,10 @@ __all__ = ["SEASONS", "Blend", "Cut", "Grid", "Pack", "Shape", "Sprite", "artwor
 PICTURE, SHEET, SOUND = "picture", "sheet", "sound"
 
 
-def artwork(*packs):
+def artwork(*packs, reads=()):
     """Marks a top-level function as a job that gets a `Pack` for each name.
 
+    One that `reads` other packs ("xls" is the tables) runs after them, and gets a `Stock` as its last argument.
     The builder reads the mark from the source without running it, so the names must be written out.
     """
     return lambda function: function

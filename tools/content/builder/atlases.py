@@ -36,7 +36,8 @@ def _grouped(library):
         for variant in (None, *pack_list.variants) if pack_list.atlas else ():
             group = pack_list.atlas if variant is None else "map night" if variant == NIGHT else "map seasons"
             for packed in pictures_of(library, name, variant):
-                if packed.file not in seen and not packed.is_blank and _fits(packed.picture):
+                # An atlas would answer for both languages.
+                if packed.file not in seen and not packed.is_blank and not packed.english and _fits(packed.picture):
                     seen.add(packed.file)
                     groups[group][packed.file] = packed.picture
     return groups

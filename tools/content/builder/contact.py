@@ -4,7 +4,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 from .art import PICTURE
 from .packs import variant_pack
-from .pictures import NIGHT, encode_png
+from .pictures import ENGLISH, NIGHT, encode_png
 from .shelves import shelve
 
 PAGE = (1560, 1100)
@@ -23,6 +23,9 @@ def contact_files(library, name, render):
     for variant in (None, *pack_list.variants):
         shown = [(entry.label, work.variants[variant] if variant else work.value)
                  for entry, work in drawn if variant is None or variant in work.variants]
+        if variant is None:
+            shown += [(f"{entry.index} en", work.variants[ENGLISH])
+                      for entry, work in drawn if ENGLISH in work.variants]
         ground = NIGHT_GROUND if variant == NIGHT else DAY_GROUND
         for number, page in enumerate(_paginate(shown), 1):
             key = ground, [(label, picture.digest) for label, picture in page]

@@ -1,12 +1,13 @@
 """Finds the @artwork functions of the content, and runs those whose source has changed."""
 
 import ast
+import functools
 import importlib
 import multiprocessing
 import sys
 import traceback
 from concurrent.futures import ProcessPoolExecutor
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import Path
 
 import numpy
@@ -19,6 +20,8 @@ from .files import digest
 TOOLS = Path(__file__).resolve().parent.parent
 LIBRARIES = (sys.version_info[:2], numpy.__version__, PIL.__version__)
 _JOB_FOLDERS = ("art", "sound")
+_TABLES, _TABLE_FOLDERS = "xls", ("tables", "events", "map", "art/packs")
+_stock = None  # The workers inherit it when they fork.
 
 
 @dataclass(frozen=True)
@@ -30,6 +33,12 @@ class Job:
     place: str
     inputs: tuple  # The module, what it imports, and the data files beside those.
     key: str
+    reads: tuple = ()  # The packs that it is composed from.
+    stock_key: str = ""
+
+    @property
+    def packs_read(self):
+        return [pack for pack in self.reads if pack != _TABLES]
 
 
 @dataclass(frozen=True)
@@ -37,7 +46,7 @@ class _Outline:
     """What a module's source says without being run."""
 
     imports: list  # (level, dotted name)
-    jobs: list  # (function, packs, row)
+    jobs: list  # (function, packs, row, reads)
 
 
 class _Sources:
@@ -99,7 +108,8 @@ def _outline(path, source):
                     if node not in tree.body or not all(isinstance(pack, ast.Constant) for pack in mark.args):
                         raise SourceError(f"{path}:{mark.lineno}",
                                           "@artwork goes on a top-level function, with the pack names written out")
-                    jobs.append((node.name, tuple(pack.value for pack in mark.args), mark.lineno))
+                    reads = tuple(pack for keyword in mark.keywords for pack in ast.literal_eval(keyword.value))
+                    jobs.append((node.name, tuple(pack.value for pack in mark.args), mark.lineno, reads))
     return _Outline(imports, jobs)
 
 
@@ -110,15 +120,19 @@ def _inputs_digest(inputs):
 def find_jobs(content, cache, packs=None):
     """The jobs that draw for `packs` (None is all), and the faults that hide any of them."""
     sources = _Sources(content, cache)
+    inputs_digest = functools.cache(_inputs_digest)
     jobs, errors = [], []
     for path in sorted(path for folder in _JOB_FOLDERS for path in (content / folder).rglob("*.py")):
         try:
             wanted = [job for job in sources.outline(path).jobs if packs is None or set(job[1]) & set(packs)]
-            if wanted:
+            for function, names, row, reads in wanted:
                 inputs = sources.inputs(path)
-                inputs_digest = _inputs_digest(inputs)
-                jobs += [Job(content, path, function, names, f"{path}:{row}", inputs, inputs_digest)
-                         for function, names, row in wanted]
+                if reads:
+                    inputs += sources.inputs(TOOLS / "builder" / "stock.py")
+                if _TABLES in reads:
+                    inputs += tuple(sorted(file for folder in _TABLE_FOLDERS
+                                           for file in (content / folder).rglob("[!.]*.toml")))
+                jobs.append(Job(content, path, function, names, f"{path}:{row}", inputs, inputs_digest(inputs), reads))
         except SourceError as error:
             # A module that does not parse has no outline, so its text must tell whether it concerns these packs.
             text = path.read_text(errors="replace")
@@ -127,8 +141,11 @@ def find_jobs(content, cache, packs=None):
     return jobs, errors
 
 
-def run_jobs(jobs, cache, workers):
+def run_jobs(jobs, cache, workers, stock=None):
     """Returns the works of all jobs, in the jobs' order, and the faults of those that failed."""
+    global _stock
+    _stock = stock
+    jobs = [replace(job, stock_key=digest(*map(stock.digest, job.packs_read))) if job.reads else job for job in jobs]
     results = {job: cache.find(_cache_key(job)) for job in jobs}
     if stale := [job for job in jobs if results[job] is None]:
         with ProcessPoolExecutor(min(workers, len(stale)), multiprocessing.get_context("fork")) as pool:
@@ -138,7 +155,7 @@ def run_jobs(jobs, cache, workers):
 
 
 def _cache_key(job):
-    return digest(job.key, str(job.path), job.function)
+    return digest(job.key, str(job.path), job.function, *filter(None, [job.stock_key]))
 
 
 def _run_cached(job, cache):
@@ -153,7 +170,7 @@ def _run(job):
         sys.path.insert(0, str(job.content))
     module = importlib.import_module(".".join(job.path.relative_to(job.content).with_suffix("").parts))
     packs = [Pack(name) for name in job.packs]
-    getattr(module, job.function)(*packs)
+    getattr(module, job.function)(*packs, *[_stock] * bool(job.reads))
     return [work for pack in packs for work in pack.works]
 
 

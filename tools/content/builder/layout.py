@@ -5,7 +5,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from .pictures import VARIANTS, as_rgba, blank
+from .pictures import ENGLISH, VARIANTS, as_rgba, blank
 from .sheets import Cut
 from .shelves import shelve
 
@@ -13,15 +13,15 @@ _FRAME_GAP = 1  # Keeps a scaled frame from sampling its neighbour.
 
 
 class Sprite:
-    """An image, the pixel of it that lands on the sheet's origin, and its night and seasonal variants."""
+    """An image, the pixel of it that lands on the sheet's origin, and its variants (night, seasons, English)."""
 
     def __init__(self, image, anchor=(0, 0), **variants):
         self.image = as_rgba(image)
         self.anchor = int(anchor[0]), int(anchor[1])
         self.variants = {name: as_rgba(pixels) for name, pixels in variants.items() if pixels is not None}
         for name, pixels in self.variants.items():
-            if name not in VARIANTS:
-                raise ValueError(f"'{name}' is not one of {', '.join(VARIANTS)}")
+            if name not in (*VARIANTS, ENGLISH):
+                raise ValueError(f"'{name}' is not {ENGLISH} or one of {', '.join(VARIANTS)}")
             if pixels.shape != self.image.shape:
                 raise ValueError(f"the {name} variant is not the size of its picture")
 

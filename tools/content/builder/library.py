@@ -5,6 +5,8 @@ from dataclasses import replace
 from .art import PICTURE, SHEET, SameSheet
 from .errors import SourceError
 from .jobs import find_jobs, run_jobs
+from .pictures import ENGLISH
+from .stock import Stock
 
 
 class Library:
@@ -26,7 +28,13 @@ class Library:
     def make(content, lists, cache, workers, packs=None):
         """Runs the jobs of `packs` (None is all)."""
         jobs, unreadable = find_jobs(content, cache, packs)
-        works, failed = run_jobs(jobs, cache, workers)
+        composed = [job for job in jobs if job.reads]
+        if packs is not None and composed:
+            jobs, unreadable = find_jobs(content, cache, {*packs, *(pack for job in composed for pack in job.packs_read)})
+        works, failed = run_jobs([job for job in jobs if not job.reads], cache, workers)
+        if composed:
+            more_works, more_failed = run_jobs(composed, cache, workers, Stock(content, Library(lists, works)))
+            works, failed = works + more_works, failed + more_failed
         return Library(lists, [work for work in works if packs is None or work.pack in packs], unreadable + failed)
 
     def work(self, pack, kind, name):
@@ -65,7 +73,7 @@ class Library:
         if key in self._works:
             raise SourceError(work.place, f"{work.kind} {work.name} is also made at {self._works[key].place}")
         for variant in work.variants:
-            if variant not in pack_list.variants:
+            if variant != ENGLISH and variant not in pack_list.variants:
                 raise SourceError(work.place, f"{work.pack} has no {variant} pack")
         if entry.size and work.value.size != entry.size:
             raise SourceError(work.place, f"{work.name} is {work.value.size}, but the game needs {entry.size}")

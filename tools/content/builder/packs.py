@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from . import container
 from .art import PICTURE, SHEET, SOUND
 from .packlists import Entry
-from .pictures import NIGHT, Picture, blank
+from .pictures import ENGLISH, ENGLISH_FOLDER, NIGHT, Picture, blank
 from .sheets import Cut, Sheet
 
 # More than any code asks of a sheet, so that nothing trips over one that is not drawn.
@@ -28,6 +28,7 @@ class PackedPicture:
     entry: Entry
     picture: Picture
     is_blank: bool = False
+    english: Picture | None = None
 
     @property
     def file(self):
@@ -57,7 +58,7 @@ def pictures_of(library, name, variant=None):
         elif variant == NIGHT:
             packed.append(PackedPicture(entry, _filled(plain.size, 0), is_blank=True))
         else:
-            packed.append(PackedPicture(entry, plain))
+            packed.append(PackedPicture(entry, plain, english=work.variants.get(ENGLISH) if work else None))
     return packed
 
 
@@ -65,10 +66,10 @@ def pack_files(library, name, key):
     """The files under Data/ of a pack and of its night and seasonal packs."""
     pack_list = library.lists[name]
     if pack_list.form == "folder":
-        return {f"{name}/{file}": data for file, data in _sound_entries(library, name).items()}
+        entries = _sound_entries(library, name) if pack_list.entries[SOUND] else _named_pictures(library, name)
+        return {f"{name}/{file}": data for file, data in entries.items()}
     if pack_list.form == "files":
-        entries = {f"{packed.entry.name.lower()}.png": packed.picture.png for packed in pictures_of(library, name)}
-        return {f"{name}.dat": container.scramble(container.pack(entries), key)}
+        return {f"{name}.dat": container.scramble(container.pack(_named_pictures(library, name)), key)}
     sheets = _sheet_entries(library, name)
     files = {}
     for variant in (None, *pack_list.variants):
@@ -102,7 +103,8 @@ def _picture_entries(pictures, expiring):
     # A picture that expires is gone for good unless the game has kept its bytes to decode it again.
     lines = [_line(packed.entry, packed.file, (expiring or packed.is_blank) and _DECODE_ON_FIRST_USE)
              for packed in pictures]
-    return _list_file("img.inf", lines) | {packed.file: packed.picture.png for packed in pictures}
+    english = {f"{ENGLISH_FOLDER}/{packed.file}": packed.english.png for packed in pictures if packed.english}
+    return _list_file("img.inf", lines) | {packed.file: packed.picture.png for packed in pictures} | english
 
 
 def _sheet_entries(library, name):
@@ -133,6 +135,10 @@ def _placeholder_sheet(picture):
 
 def sound_file(entry):
     return f"{entry.name.lower()}.ogg"
+
+
+def _named_pictures(library, name):
+    return {f"{packed.entry.name.lower()}.png": packed.picture.png for packed in pictures_of(library, name)}
 
 
 def _sound_entries(library, name):

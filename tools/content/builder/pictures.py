@@ -11,6 +11,8 @@ from PIL import Image
 NIGHT = "night"
 SEASONS = ("spring", "summer", "autumn", "winter")
 VARIANTS = (NIGHT, *SEASONS)
+ENGLISH = "english"  # Unlike the variants above, it lies in the pack of its picture.
+ENGLISH_FOLDER = "English.lproj"
 _NEARLY_CLEAR = 2  # The game counts an alpha up to this as clear.
 
 

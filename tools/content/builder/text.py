@@ -3,10 +3,11 @@
 import re
 
 from .errors import SourceError
+from .pictures import ENGLISH_FOLDER
 from .toml_source import TomlSource
 
 # The tables apply in every language, so they go where only English looks.
-_ENGLISH = "xls/English.lproj"
+_ENGLISH = f"xls/{ENGLISH_FOLDER}"
 _FILES = {"text": "text.txt", "softkey": "softkey.txt"}
 _PLACEHOLDER = re.compile(r"<\d+>|\{\d+(?=[:,}])")
 

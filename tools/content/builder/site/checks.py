@@ -50,8 +50,6 @@ def areas_can_open(site, database):
     for cell in site.cells.values():
         if is_closed(cell) and cell.ground["type"] == "ground":
             yield site.fault(cell, "is plain ground, which does not close with its area")
-        if is_closed(cell) and cell.building and cell.building.chip["size"] != [1, 1]:
-            yield site.fault(cell, "opens by itself, so it cannot hold part of a larger building")
         if is_monorail(cell) and cell.building:
             yield site.fault(cell, "has a building in the monorail's way")
 

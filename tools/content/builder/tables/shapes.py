@@ -57,15 +57,18 @@ class Piece:
 
 
 class Plan(Kind):
-    """A structure from above. Its bottom right cell is the one that the player points at."""
+    """A structure from above. Its bottom right cell is the one that the player points at, but for an overhang."""
 
-    manual = "rows of cells: '.' or pieces joined by '+', each LETTER[layer][:frame][^steps]"
+    manual = "rows of cells: '.' or pieces joined by '+', each LETTER[layer][:frame][^steps]; or 'right'"
 
     def parse(self, value, row):
+        if value == "right":
+            return row["right"]
         lines = [line.split() for line in expect(value, str, "a plan").strip().splitlines()]
         if len({len(line) for line in lines}) > 1:
             raise BadValue("the plan's rows differ in length")
-        return [self._piece(word, x, y, row["legend"])
+        right, below = row["overhang"]
+        return [self._piece(word, x + right, y + below, row["legend"])
                 for y, line in enumerate(lines, 1 - len(lines))
                 for x, cell in enumerate(line, 1 - len(line)) if cell != "."
                 for word in cell.split("+")]

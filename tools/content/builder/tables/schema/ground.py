@@ -62,6 +62,7 @@ TABLES = [
 
     Table("build_command", "The pieces that one placement lays, for each facing of the entrance.", [
         given("legend", Legend(), {}),
+        given("overhang", PAIR, 0, "Columns right of the cursor's cell, and rows below it."),
         Column("right", Plan(), ""),
         Column("down", Plan(), ""),
         Column("up", Plan(), ""),

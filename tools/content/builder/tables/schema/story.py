@@ -84,7 +84,7 @@ TABLES = [
         Column("name", TEXT),
         pack_id("com"),
         Column("picture", picture("com"), doc="The portrait."),
-        Column("sheet", sheet("com"), "CHARA02"),
+        Column("sheet", sheet("com"), "EVENT_CHARAS", "Its origin is between the feet. CHARA02_TALK is the assistant's own."),
         unread(0, 0),
         flags("draft", "draft: bids against the player for mascots."),
     ], fixed={"assistant": 0, "shopkeeper": 1, "ranking_host": 36, "association": 37},

@@ -1,0 +1,237 @@
+"""The park screen's bars, the clock, badges and gauges."""
+import math
+
+import numpy as np
+
+from art.kit.palette import colour
+from art.kit.pixels import paste
+from builder.art import artwork
+
+from . import motifs as m
+from .letters import bilingual, inked, tiny, typeset
+from .parts import (
+    PAPER,
+    beside,
+    button,
+    centred,
+    compose,
+    fill,
+    filled,
+    gradient,
+    panel,
+    pictures,
+    plate,
+    ribbon,
+    stacked,
+    strip_sheet,
+    whole,
+)
+
+SEASON_RAMPS = ("pink", "green", "orange", "blue")
+HANDS_PIVOT = 20, 15  # The game draws the clock's hands about this point.
+SIDE_BUTTONS = ((m.HAMMER, "orange", "建設", "BUILD"), (m.CROWD, "pink", "ひと", "PEOPLE"), (m.CHART, "blue", "情報", "INFO"))
+RAINBOW = ("red", "orange", "gold", "lime", "teal", "blue", "purple")
+
+
+def caption(japanese, english, draw):
+    """`draw(mask)` for a short caption in both languages."""
+    return bilingual(draw, typeset(japanese, 10, "Medium"), tiny(english))
+
+
+def _clock(ramp):
+    dial = panel(31, 31, f"{ramp}.outline", f"{ramp}.base", f"{ramp}.shade", PAPER, radius=15.5)
+    for hour in range(12):
+        angle = hour * math.pi / 6
+        dial[15 + round(11 * math.sin(angle)), 15 + round(11 * math.cos(angle))] = colour(
+            "cream.shade" if hour % 3 else f"{ramp}.outline"
+        )
+    return compose(
+        (40, 40),
+        (dial, HANDS_PIVOT[0] - 15, HANDS_PIVOT[1] - 15),
+        (panel(39, 11, f"{ramp}.outline", f"{ramp}.deep"), 1, 29),
+    )
+
+
+def _point_plate(point):
+    return compose((46, 17), (panel(42, 13, "navy.outline", "navy.base", radius=5), 4, 2), (point.icon(14), 0, 1))
+
+
+def _status_bars():
+    purse = compose(
+        (220, 80),
+        (button(198, 26, "blue", radius=6), 22, 1),
+        (plate(51, 20, "navy"), 23, 4),
+        (panel(140, 18, "blue.outline", PAPER, radius=5), 76, 5),
+    )
+    row = compose((220, 80), *((_point_plate(point), 47 * index - 1, 0) for index, point in enumerate(m.POINTS)))
+    column = compose((220, 80), *((_point_plate(point), 0, 20 * index) for index, point in enumerate(m.POINTS)))
+    return [purse, row, column]
+
+
+def _side_button(motif, ramp, japanese, english):
+    face = button(42, 34, ramp, "shade", radius=7)[:, :34]
+
+    def draw(words):
+        return compose(
+            (34, 36),
+            (face, 0, 1),
+            (motif.icon(20), 8, 3),
+            (inked(words, "white.light", f"{ramp}.outline"), None, 31 - len(words)),
+        )
+
+    return caption(japanese, english, draw)
+
+
+def _hazard_banner(phase):
+    board = panel(156, 22, "black.outline", "gold.base", radius=4)
+    y, x = np.mgrid[:22, :156]
+    board[((x + y + 6 * phase) // 6 % 2 == 0) & (board == colour("gold.base")).all(-1)] = colour("black.shade")
+    return centred((180, 30), centred(board, plate(132, 16, "navy")))
+
+
+@artwork("uisozai")
+def park_screen(uisozai):
+    strip_sheet(uisozai, "STATUS_BAR", _status_bars())
+    for name, ramp in zip(("TIME_BAR", "TIME_BAR_1", "TIME_BAR_2", "TIME_BAR_3"), SEASON_RAMPS):
+        uisozai.picture(name, _clock(ramp))
+    uisozai.sheet("TIME_BAR", [whole("TIME_BAR", 40, 40)])
+    strip_sheet(uisozai, "TIME_SEASON", [season.icon(12) for season in m.SEASONS])
+    strip_sheet(uisozai, "MAIN_BUTTON", [_side_button(*entry) for entry in SIDE_BUTTONS])
+    strip_sheet(uisozai, "MODE_GUIDE", [_hazard_banner(phase) for phase in range(2)])
+    strip_sheet(uisozai, "POPUP_00", [panel(192, 18, "orange.outline", "gold.base", PAPER, radius=7)[:, 8:]])
+
+    line = compose(panel(108, 16, "navy.outline", PAPER, radius=5), (plate(64, 16, "blue", "shade", radius=5), 0, 0))
+    figures = compose((120, 50), (line, 16, 7), (line, 16, 27), (m.HEART.icon(12), 19, 9), (m.GUEST.icon(12), 19, 29))
+    strip_sheet(uisozai, "INFORMATION_BAR", [figures])
+
+    ticker = filled(16, 22, "#003d8d")
+    uisozai.picture("HEDLINE_BAR00", fill(fill(ticker, 0, 0, 16, 1, "navy.outline"), 0, 1, 16, 1, "blue.base"))
+    handle = button(50, 16, "blue", "shade", radius=5)[:10]
+    strip_sheet(
+        uisozai, "HEADLINE_BUTTON00", [compose(handle, (m.POINTER.turn(turn).icon(8), None, 2)) for turn in (90, -90)]
+    )
+
+
+@artwork("uisozai")
+def buttons(uisozai):
+    def round_button(motif, ramp):
+        return centred((36, 36), compose(button(32, 32, ramp, radius=10, lip=3), (motif.icon(22), None, 3)))
+
+    feed = round_button(m.MOBILE, "teal")
+    strip_sheet(
+        uisozai,
+        "REVIEW_BUTTON",
+        [feed, compose(round_button(m.MOBILE, "gold"), (m.SPARKLE.recoloured(gold="red").icon(13), 0, 0))],
+    )
+    strip_sheet(
+        uisozai,
+        "VOLUME_BUTTON",
+        [centred((32, 32), compose(button(20, 20, "gold"), (sign.icon(14), None, 2))) for sign in (m.PLUS, m.MINUS)],
+    )
+    pictures(
+        uisozai,
+        REVIEW_BUTTON_2=round_button(m.MEGAPHONE, "pink"),
+        DELETE_BUTTON=centred((28, 28), compose(button(22, 22, "red"), (m.BIN.icon(), None, 2))),
+        TIPS_BUTTON=compose((56, 30), (button(54, 22, "pink", "light", radius=8), 1, 4), (m.BULB.icon(14), 1, 0)),
+        SITE_BUTTON=site_button(),
+    )
+
+
+def site_button():
+    return compose((56, 30), (button(56, 22, "cream", "light", radius=6), 0, 4), (m.GLOBE.icon(14), 4, 7))
+
+
+@artwork("uisozai")
+def badges(uisozai):
+    def rank_up(words):
+        return centred((54, 24), centred(button(54, 16, "red", "shade", radius=6), inked(words, "gold.light")))
+
+    def crown(ramp):
+        return compose((60, 30), (m.CROWN.recoloured(gold=ramp).icon(14), 0, 0))
+
+    fee_board = panel(150, 44, "pink.outline", "pink.light", "pink.base", PAPER, radius=7)
+    pictures(
+        uisozai,
+        NUMBER_BG=centred((30, 30), panel(24, 24, "red.outline", "white.light", "red.base", "red.shade", radius=12)),
+        RANKUP_OK=caption("ランクUP", "RANK UP!", rank_up),
+        CONSTRUCTION_ICON_BG=centred((40, 24), plate(40, 15, "orange", "shade", radius=4)),
+        GET_EVENT_BACK=compose((120, 40), (ribbon(120, 27, "red"), 0, 3)),
+        GUEST_FAN=ribbon(44, 18, "pink", tail=6),
+        POINT_ICON_BG=panel(17, 17, "white.shade", "white.light", radius=8.5),
+        STAFFCHANGE_ARROW=centred((40, 40), m.UP.turn(90).icon(28)),
+        ATTRACTION_SPEED=m.SPEED.icon(),
+        RANKING_LIST_BG=compose((60, 30), (plate(29, 16, "blue", "shade", radius=6), 4, 1)),
+        RANKING_LIST_BG01=crown("gold"),
+        RANKING_LIST_BG02=crown("white"),
+        RANKING_LIST_BG03=crown("clay"),
+        RANKING_REGULAR=compose((30, 20), (plate(30, 9, "red", "shade", radius=3), 0, 5)),
+        TICKET_BG=compose(
+            (180, 60),
+            (fee_board, None, 12),
+            (plate(64, 16, "pink", "shade", radius=6), None, 2),
+            (m.TICKET.icon(20), 8, 4),
+        ),
+    )
+    coin = m.COIN.icon(10)
+    offers = [
+        compose(plate(38, 18, ramp, "shade", radius=4), *((coin, 1, 7 - 3 * step) for step in range(count)))
+        for count, ramp in enumerate(("blue", "green", "red"), 1)
+    ]
+    strip_sheet(uisozai, "MASCOT_MONEY", offers)
+
+
+def _tube(width, height, ramp=None):
+    """An empty gauge, or one filled in a ramp."""
+    if ramp is None:
+        return panel(width, height, "navy.outline", "slate.shade", radius=2)
+    tube = fill(plate(width, height, ramp, radius=2), 1, 1, width - 2, max(1, height // 4), f"{ramp}.light")
+    return fill(tube, 1, height - 2, width - 2, 1, f"{ramp}.shade")
+
+
+def _gauge(width, height, *ramps):
+    """The empty gauge above each of its fills."""
+    return stacked(_tube(width, height), *(_tube(width, height, ramp) for ramp in ramps))
+
+
+def _pips(size, motif, ramps, left, pitch, pip):
+    """Five steps in a row, once for each ramp."""
+    return stacked(
+        *(
+            compose(size, *((motif.recoloured(gold=ramp).icon(pip), left + pitch * step, None) for step in range(5)))
+            for ramp in ramps
+        )
+    )
+
+
+@artwork("gauge", "uisozai")
+def gauges(gauge, uisozai):
+    for index, ramp in enumerate(("lime", "red", "blue", "lime", "gold")):
+        gauge.picture(f"GAUGE_0{index}", _gauge(72, 8, ramp))
+    # The tag of a mascot's bonus cuts the fourth heart out of the fill.
+    hearts = [
+        compose((88, 25), *((m.HEART.recoloured(**ramps).icon(13), 6 + 15 * step, 7) for step in range(5)))
+        for ramps in ({"red": "slate", "pink": "slate"}, {})
+    ]
+    gauge.picture(
+        "GAUGE_FAVOUR",
+        stacked(
+            centred(centred((88, 25), panel(86, 19, "pink.outline", "pink.base", PAPER, radius=8)), hearts[0]),
+            hearts[1],
+        ),
+    )
+    gauge.picture("GAUGE_PROGRESS", _gauge(120, 9, "orange"))
+    gauge.picture("GAUGE_STARS", _pips((70, 18), m.STAR, ("stone", "gold"), 0, 14, 14))
+    gauge.picture("GAUGE_EXPERIENCE", _gauge(100, 8, "teal", "gold"))
+    gauge.picture("GAUGE_SKILL", _pips((68, 28), m.STAR, ("stone", "gold", "red"), 6, 11, 12))
+
+    colours = beside(*(gradient(9, 12, f"{ramp}.light", f"{ramp}.shade", 3) for ramp in RAINBOW))
+    rainbow = _tube(62, 14)
+    paste(rainbow, colours[:, 1:61], 1, 1)
+    gauge.picture("GAUGE_RAINBOW", stacked(_tube(62, 14), rainbow))
+
+    pictures(
+        uisozai,
+        GUEST_GAUGE_0=_tube(126, 14, "lime"),
+        GUEST_GAUGE_1=_tube(126, 14, "orange"),
+        VIP_GAAUGE=stacked(plate(30, 20, "stone", "light", radius=5), button(30, 20, "gold", radius=5)),
+    )

@@ -1,0 +1,127 @@
+"""The digit sheets. Every colour of one size shares its layout.
+
+After the ten digits: 10 a slash, a times sign or the year mark, 11 minus, 12 plus, 13 percent, 14 comma,
+15 times, 16 money.
+"""
+from dataclasses import replace
+
+import numpy as np
+
+from builder.art import Cut, Sprite, artwork
+
+from .letters import BOLD, TINY, bitmap, fitted, inked
+from .parts import beside, centred, compose, strip_sheet
+
+DIGITS = "0123456789"
+SIGNS = "/-+%,x$"
+COMMA = bitmap("# # #")
+
+# Ink, its lower half, and the line round it.
+NAVY = "navy.base", "navy.shade", "white.light"
+BLUE = "white.light", "sky.light", "navy.outline"  # Prices stand on dark bars as well as on paper.
+RED = "red.base", "red.shade", "white.light"
+BRIGHT_RED = "red.light", "red.base", "red.outline"
+WHITE = "white.light", "white.base", "navy.outline"
+YELLOW = "gold.light", "gold.base", "bark.outline"
+AMBER = "gold.base", "orange.base", "red.outline"
+ORANGE = "orange.light", "orange.base", "bark.outline"
+GREY = "slate.base", "slate.shade", "white.light"
+
+
+def glyph(mask, style):
+    ink, lower, edge = style
+    return inked(mask, ink, edge, lower=lower)
+
+
+def _stretched(mask, rows, columns):
+    """With some rows and columns doubled."""
+
+    def doubled(count, chosen):
+        return sorted([*range(count), *(index for index in chosen if index < count)])
+
+    return mask[np.ix_(doubled(mask.shape[0], rows), doubled(mask.shape[1], columns))]
+
+
+def _full_set(num, sheet, cell, masks, styles):
+    """A size with room for every sign. The sheet shows the first of `styles`."""
+    width, height = cell
+    for name, style in styles.items():
+        num.picture(name, beside(*(centred(cell, glyph(masks[character], style)) for character in DIGITS + SIGNS)))
+    cuts = [Cut(next(iter(styles)), index * width, 0, width, height) for index in range(len(DIGITS + SIGNS))]
+    comma = len(DIGITS) + SIGNS.index(",")
+    narrow = masks[","].shape[1] + 2
+    cuts[comma] = Cut(cuts[0].picture, comma * width + (width - narrow) // 2, 0, narrow, height, y=height * 2 // 5)
+    num.sheet(sheet, [cuts])
+
+
+@artwork("num")
+def everyday(num):
+    """The menu also cuts these pictures into 13 equal cells, so four signs share the room of three."""
+    styles = {
+        "NUM_8X10_NAVY": NAVY,
+        "NUM_8X10_B": BLUE,
+        "NUM_8X10_R": RED,
+        "NUM_8X10_W": WHITE,
+        "NUM_8X10_Y": YELLOW,
+        "NUM_8X10_Y_A": AMBER,
+        "NUM_8X10_GRAY": GREY,
+        "NUM_8X10_BR": BRIGHT_RED,
+        "NUM_8X9_B": WHITE,
+        "NUM_8X9_R": BRIGHT_RED,
+    }
+    for name, style in styles.items():
+        row = beside(*(glyph(BOLD[character], style) for character in DIGITS + "x$-"))
+        num.picture(name, compose((104, 10), (row, 0, 0), (glyph(COMMA, style), 101, 0)))
+    digits = [Cut("NUM_8X10_NAVY", 8 * digit, 0, 8, 10) for digit in range(10)]
+    times, money, minus = (Cut("NUM_8X10_NAVY", u, 0, width, 10) for u, width in ((80, 7), (87, 8), (95, 6)))
+    cuts = [*digits, times, minus, None, None, Cut("NUM_8X10_NAVY", 101, 0, 3, 5, y=7), times, money, None]
+    num.sheet("NUM_8X10", [cuts])
+    num.sheet("NUM_8X9", [[cut and replace(cut, picture="NUM_8X9_B") for cut in cuts]])
+
+    def years(mark):
+        return beside(*(glyph(BOLD[character], WHITE) for character in DIGITS + mark))
+
+    num.picture("NUM_8X10_YEAR", Sprite(years("年"), english=years("Y")))
+    num.sheet("NUM_8X10_YEAR", [[Cut("NUM_8X10_YEAR", 8 * index, 0, 8, 10) for index in range(11)]])
+
+
+@artwork("num")
+def other_sizes(num):
+    bold = BOLD | {",": COMMA}
+    _full_set(
+        num,
+        "NUM_10X10",
+        (10, 10),
+        bold,
+        {"NUM_10X10_W": WHITE, "NUM_10X10_B": NAVY, "NUM_10X10_R": RED, "NUM_10X10_Y": YELLOW},
+    )
+    num.same_sheet("NUM_10X10_SEASON_BONUS", "NUM_10X10")
+    tall = {character: _stretched(mask, (2, 5), (1, 4)) for character, mask in bold.items()}
+    _full_set(num, "NUM_10X12", (10, 12), tall, {"NUM_10X12_O": ORANGE})
+
+    small = TINY | {",": COMMA, "$": TINY["Y"]}
+    medium = {character: _stretched(mask, (3,), (1,)) for character, mask in small.items()}
+    _full_set(num, "NUM_6X8", (6, 8), medium, {"NUM_6X8_W": WHITE})
+    # Stock counts take their times sign from frame 14.
+    strip_sheet(num, "NUM_5X7_O", [glyph(small[character], ORANGE) for character in DIGITS + "/-+%xx"], sheet="NUM_5X7")
+
+    large = {digit: fitted(digit, 20, 24, "Black") for digit in DIGITS}
+    large |= {sign: bold[sign].repeat(3, 0).repeat(3, 1) for sign in SIGNS}
+    _full_set(
+        num,
+        "NUM_30X30",
+        (30, 30),
+        large,
+        {"NUM_30X30_Y": YELLOW, "NUM_30X30_B": BLUE, "NUM_30X30_R": RED, "NUM_30X30_W": WHITE},
+    )
+
+
+@artwork("formEditor")
+def badge_digits(form_editor):
+    glyphs = [glyph(BOLD[digit], WHITE) for digit in DIGITS]
+    strip_sheet(form_editor, "TEMPLATE_MENU_NUMS", glyphs)
+
+
+@artwork("debug")
+def debug_digits(debug):
+    strip_sheet(debug, "NUM_3X3", [glyph(TINY[digit], WHITE) for digit in DIGITS])

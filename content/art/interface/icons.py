@@ -1,0 +1,253 @@
+"""The icon pack. The order of each family is the order of its table's rows."""
+from art.kit.pixels import paste
+from builder.art import artwork, hold
+
+from . import motifs as m
+from .parts import button, centred, compose, fill, filled, gradient, panel, pictures, plate, strip, strip_sheet, whole
+from .shapes import box, disc, line, poly
+
+
+def _struck(motif):
+    """There was none."""
+    return motif.small(0.9, 7, 7.5) + m.CROSS.small(0.5, 11.7, 11.7)
+
+
+def _raised(motif):
+    return motif.small(0.85, 7, 8.5) + m.UP.recoloured(gold="lime").small(0.48, 12, 4.3)
+
+
+EMOTIONS = (
+    m.HAPPY,
+    m.MOVED,
+    m.LAUGHING,
+    m.MOUNTAIN,
+    m.BURGER,
+    m.CUP,
+    m.SOOTHED,
+    m.SPARKLE.recoloured(gold="sky"),
+    m.BAG,
+    m.EXCITED,
+    m.SCREAMING,
+    m.HOURGLASS,
+    m.CAMERA,
+    m.TREE,
+    *m.SEASONS,
+    m.SMITTEN,
+    m.DASHING,
+    m.DROP,
+)
+RETURN_REASONS = (
+    m.CLOCK,
+    m.TIRED,
+    m.CUTLERY,
+    m.CUP,
+    m.QUEASY,
+    m.TOILET,
+    m.BIN,
+    _struck(m.BENCH),
+    _struck(m.CAROUSEL),
+    m.GLUM,
+    m.HAPPY,
+    m.PURSE,
+    _struck(m.CRATE),
+)
+# The facility list uses 0, 2, 8, 15, 16, 18 and 19; the rest are for zones.
+FACILITIES = (
+    m.CAROUSEL,
+    m.COASTER,
+    m.BENCH,
+    m.CASTLE,
+    m.GHOST,
+    m.HOUSE,
+    m.ROCKET,
+    m.CAVE,
+    m.STALL,
+    m.CACTUS,
+    m.PYRAMID,
+    m.SNOWMAN,
+    m.BLOSSOM,
+    m.ROBOT,
+    m.MAZE,
+    m.FENCE,
+    m.MASCOT,
+    m.CUTLERY,
+    m.STAGE,
+    m.DRUM,
+)
+POWERS = (
+    m.GEAR,
+    m.BULB,
+    m.PURSE,
+    m.HAPPY,
+    m.ROTATE,
+    m.HEART,
+    m.SPEED,
+    m.ARMCHAIR,
+    m.RULER,
+    m.WRENCH,
+    m.CAMERA,
+    m.PRICE_TAG,
+    m.DRUM,
+    m.CRATE,
+    m.EXPAND,
+)
+BONUSES = (m.HAMMER, m.STOPWATCH, m.KEY, _raised(m.CRATE), m.RULER)
+MENU_TABS = ((m.WHEEL, "green"), (m.CROWD, "pink"), (m.CHART, "blue"), (m.GEAR, "purple"))
+BUILD_TABS = (m.CAROUSEL, m.COASTER, m.CASTLE, m.STALL)
+NO_POINT = disc(8, 8, 5) @ "stone"
+UNLIT_STAR = m.STAR.recoloured(gold="slate")
+
+
+def _family(icon, name, family, size=16, sheet=None):
+    strip_sheet(icon, name, [motif.icon(size) for motif in family], sheet=sheet)
+
+
+def _within(cell, motif, size):
+    """The screens lay 32-pixel icons over rows half as high, so most are drawn small in their cell."""
+    return centred((cell, cell), motif.icon(size))
+
+
+@artwork("icon")
+def small_families(icon):
+    _family(icon, "ICO16X16_EMOTION", EMOTIONS)
+    _family(icon, "ICO16X16_RETURN_REASON", RETURN_REASONS)
+    _family(icon, "ICO16X16_FACILITY", FACILITIES)
+    _family(icon, "ICO16X16_SEASON00", m.SEASONS)
+    _family(icon, "ICO16X16_STAFF", (m.EXPAND, _raised(m.HEART)))
+    _family(icon, "ICO16X16_MASCOT_STATUS", (m.PALM, m.DRUM, m.STAGE))
+    _family(icon, "ICO16X16_GOODS_COM", (m.GOOD, m.FAIR, m.POOR))
+    _family(icon, "ICO16X16_TRAFFIC", (m.BICYCLE, m.CAR, m.BUS, m.TRAIN))
+    _family(icon, "ICO16X16_POINT", (*m.POINTS, NO_POINT))
+    _family(icon, "ICO16X16_MASCOT", (m.MASCOT,))
+    _family(icon, "ICO_POINT_GET", m.POINTS, 18)
+    singles = {
+        "STAFF_SKILL": m.BULB,
+        "WISH": m.WISH,
+        "WISH_REWARD": m.PRESENT,
+        "PHONE": m.TELEPHONE,
+        "CONTRACT": m.CONTRACT,
+        "GUEST": m.GUEST,
+        "TICKET": m.TICKET,
+        "ARRIVE": m.LORRY,
+        "STOCK": m.CRATE,
+        "CHANNEL": m.TELEVISION,
+        "TIMELINE": m.CHAT,
+        "NEWSPAPER": m.NEWSPAPER,
+        "PRESENT": m.PRESENT.recoloured(red="purple"),
+        "CHECK": m.CHECK,
+        "PARADE": m.DRUM,
+    } | {f"POINT{number}": point for number, point in enumerate(m.POINTS, 1)}
+    pictures(icon, **{f"ICO16X16_{name}": motif.icon() for name, motif in singles.items()})
+    icon.picture("ICO16X16_MAIL", compose((30, 30), (m.MAIL.icon(), 0, 0)))  # The menu cuts 30 x 30 of it.
+    icon.sheet("ICO16X16", [whole("ICO16X16_GUEST", 16, 16)])
+    pictures(
+        icon,
+        ICO12X12_RANKING_HEART=m.HEART.icon(12),
+        ICO12X12_RANKING_STAR=m.STAR.icon(12),
+        ICO12X12_RANKING_VISITORS=m.GUEST.icon(12),
+    )
+
+    pictures(icon, **{f"MASTER_ICON{index}": bonus.icon(14) for index, bonus in enumerate(BONUSES)})
+    icon.sheet("ICO14X14_MASTER", [[whole(f"MASTER_ICON{index}", 14, 14) for index in range(len(BONUSES))]])
+    pips = [centred((14, 14), plate(5, 8, *inks, radius=1)) for inks in (("lime", "base"), ("stone", "light"))]
+    strip_sheet(icon, "RESEARCH_STAR", pips)
+
+
+@artwork("icon")
+def large_families(icon):
+    singles = {
+        "KEY": (m.KEY, 20),
+        "LOCK": (m.LOCK, 20),
+        "OKANE": (m.COIN, 16),
+        "Q": (m.QUESTION, 22),
+        "TATEYUBI": (m.HAND.turn(90), 24),
+        "YOKOYUBI": (m.HAND, 24),
+        "TREASURE0": (m.CHEST, 28),
+        "POINT1": (m.POINTS[0], 16),
+        "POINT2": (m.POINTS[1], 16),
+        "POPULARITY": (m.HEART, 16),
+        "CAMERA": (m.CAMERA, 26),
+        "PENCIL": (m.PENCIL, 20),
+        "CROWN": (m.CROWN, 20),
+    }
+    pictures(icon, **{f"ICO32X32_{name}": _within(32, motif, size) for name, (motif, size) in singles.items()})
+    icon.sheet("ICO32X32", [whole("ICO32X32_OKANE", 32, 32)])
+    icon.sheet("ICO32X32_OKANE", [whole("ICO32X32_OKANE", 32, 32)])
+    strip_sheet(icon, "ICO32X32_STAR_A", [_within(32, star, 22) for star in (m.STAR, UNLIT_STAR)], sheet="ICO32X32_A")
+    strip(icon, "ICO32X32_TREASURE_A", [_within(32, chest, 28) for chest in (m.CHEST, m.OPEN_CHEST)])
+    _family(icon, "ICO32X32_STAR_B", (m.STAR.small(0.85), m.STAR.small(0.85).recoloured(gold="lamp")), 32)
+    strip_sheet(icon, "ICO32X32_STAR", [compose((24, 24), (m.STAR.icon(14), 0, 5))], anchor=(7, 0))
+    strip_sheet(icon, "ICO64X64_OKANE", [_within(64, m.MONEY_BAG, 48)], sheet="ICO64X64")
+    strip_sheet(icon, "ICO_REWARD", [_within(32, motif, 20) for motif in (m.MONEY_BAG, *m.POINTS, m.PRESENT, m.STAR)])
+
+    powers = strip(icon, "ICO24X24_SPEC", [power.icon(24) for power in POWERS])
+    icon.sheet("ICO24X24_SPEC", [powers])
+    icon.sheet("ICO32X32_SPEC", [[cut.moved(4, 4) for cut in powers]])
+    covers = ("blue", "navy", "green", "purple", "teal")
+    books = [
+        compose(m.BOOK.recoloured(blue=covers[index % len(covers)]).icon(24), (power.icon(14), 6, 4))
+        for index, power in enumerate(POWERS)
+    ]
+    strip_sheet(icon, "ICO24X24_BOOK", books)
+    pictures(
+        icon,
+        ICO24X24_DIALOG_DECISION=_within(24, m.CHECK, 16),
+        ICO24X24_DIALOG_CANCEL=_within(24, m.CROSS, 16),
+        ICO24X24_AD_00=m.MEGAPHONE.icon(24),
+        ICO24X24_RES_00=compose(m.TICKET.recoloured(pink="blue").icon(24), (m.FLASK.icon(14), 2, 5)),
+    )
+
+
+@artwork("icon")
+def tabs(icon):
+    def menu_tab(motif, ramp, current):
+        face = button(53 if current else 49, 53, ramp, "base" if current else "shade", radius=7, lip=3)
+        fill(face, 2, 36, face.shape[1] - 4, 14, f"{ramp}.deep")
+        if current:
+            paste(face, panel(53, 53, "gold.outline", "gold.light", "gold.base", None, radius=7), 0, 0)
+        return compose(
+            (53, 54), (face, 0, 0), (motif.icon(30 if current else 26), 10 if current else 11, 5 if current else 7)
+        )
+
+    strip_sheet(icon, "MENU_ICON_BUTTON", [menu_tab(*tab, current) for current in (False, True) for tab in MENU_TABS])
+    _family(icon, "MENU_ICON", [motif for motif, _ in MENU_TABS], 24)
+    strip_sheet(icon, "BUILD_ICON", [compose((56, 44), (motif.icon(30), None, 6)) for motif in BUILD_TABS])
+    demolish = compose(button(40, 19, "red", "shade"), (m.PICKAXE.icon(), 3, 1), (m.BIN.icon(), 21, 1))
+    strip_sheet(icon, "ICO40X19_DEMOLISH", [demolish])
+
+
+def _doorway(step):
+    """Two leaves that swing open on a bright light."""
+    picture = compose(
+        (32, 24), (panel(22, 30, "wood.outline", "gold.base", "wood.outline", "lamp.base", radius=8), None, 0)
+    )
+    light = picture[..., :3].sum(-1) > 660
+    leaf = 8 - 2 * step
+    for x in (8, 24 - leaf):
+        door = fill(gradient(leaf, 24, "red.base", "red.shade", 2), leaf - 1 if x == 8 else 0, 0, 1, 24, "red.outline")
+        if leaf > 2:
+            paste(door, filled(1, 2, "gold.light"), leaf - 3 if x == 8 else 2, 13)
+        part = light[:, x : x + leaf]
+        picture[:, x : x + leaf][part] = door[part]
+    return picture
+
+
+def _unwrapping(step):
+    carton = box(3, 9, 13, 15) @ "red" + box(7, 9, 9, 15) @ "gold.base"
+    lid = box(2, 6, 14, 9) @ "red" + (box(7, 6, 9, 9) | line(5, 3.8, 8, 5.5, width=1.8).both()) @ "gold.base"
+    glow = poly(4, 9, 12, 9, 12 + step / 2, 10 - 2 * step, 4 - step / 2, 10 - 2 * step) @ "lamp.base"
+    if step < 4:
+        return (glow + carton + lid.move(0, -step)).icon()
+    return (glow + carton + m.SPARKLE.small(0.55, 8, 5).recoloured(gold="orange")).icon()
+
+
+@artwork("icon")
+def moving(icon):
+    [mark] = strip(icon, "ICO16X16_NEXT", [(poly(3, 4, 13, 4, 8, 11) @ "orange").icon()])
+    icon.sheet("ICO16X16_NEXT", [hold([mark.moved(0, dy) for dy in (0, 1, 2, 1)], 2)])
+    strip_sheet(icon, "ICO32X24_DOOR_ANIM", [_doorway(step) for step in range(5)])
+    strip_sheet(icon, "ICO16X16_WISH_REWARD_ANIM", [_unwrapping(step) for step in range(5)])
+    no_path = compose(panel(22, 22, "red.outline", "white.light", radius=11), (m.PATH.icon(), None, None))
+    strip_sheet(
+        icon, "NO_LOAD_ICON00", [centred(no_path, m.BARRED.draw(22, 22, 22 / 16, outline=False))], anchor=(11, 18)
+    )

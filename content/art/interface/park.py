@@ -1,0 +1,170 @@
+"""What lies over the park: cell marks, map buttons, price balloons and signs."""
+from art.kit.palette import colour
+from art.kit.pixels import blank, paste
+from builder.art import artwork, hold
+
+from . import motifs as m
+from .letters import banner, inked, tiny
+from .parts import PAPER, bubble, button, compose, framed, panel, ringed, strip, strip_sheet, whole
+from .shapes import Shape, box, disc, poly
+
+CELL = 48, 24
+CELL_CENTRE = 24, 12
+FILL_ALPHA = 110
+UP, RIGHT, DOWN, LEFT = range(4)
+
+# By button id. The game writes a white label over the lower third.
+MAP_BUTTONS = (
+    (m.CHECK.recoloured(green="lime"), "green"),
+    (m.MAGNIFIER, "blue"),
+    (m.U_TURN, "slate"),
+    (m.ROTATE, "teal"),
+    (m.EXPAND, "green"),
+    (m.PICKAXE, "red"),
+    (m.UP, "blue"),
+    (m.UP.turn(180), "blue"),
+    (m.TREE, "orange"),
+    (m.DOOR, "purple"),
+    (m.PATH + m.CROSS.small(0.55, 11.5, 5), "wine"),
+    (m.PATH + m.PLUS.small(0.6, 11.5, 5), "teal"),
+    (m.STOPWATCH, "purple"),
+    (m.WORKER, "orange"),
+    (m.TICKET.recoloured(pink="gold"), "pink"),
+    (m.DOOR.small(0.9, 6, 8) + m.ROTATE.small(0.62, 11, 10), "teal"),
+    (m.FOUR_WAYS, "blue"),
+)
+
+
+def _diamond(width, height):
+    return Shape(lambda x, y: abs(x / width - 0.5) + abs(y / height - 0.5) <= 0.5)
+
+
+def _cell_mark(ramp, filled=True, size=CELL):
+    mask = _diamond(*size).mask(*size)
+    mark = blank(*size)
+    if filled:
+        mark[mask] = (*colour(f"{ramp}.base")[:3], FILL_ALPHA)
+    return paste(mark, ringed(mask, f"{ramp}.shade", f"{ramp}.light", None), 0, 0)
+
+
+def _cursor(ramp):
+    """The four corners of a cell."""
+    mark = ringed(_diamond(*CELL).mask(*CELL), f"{ramp}.outline", f"{ramp}.light", f"{ramp}.base", None)
+    mark[:, 9:15] = mark[:, 33:39] = 0
+    return mark
+
+
+def ground_arrow(direction, ramp="gold"):
+    """An arrow that lies on the ground, pointing along the map's grid."""
+    flat = (poly(8, -1, 14, 7, 2, 7) | box(6.3, 6, 9.7, 16)).turn(90 * direction)
+    lying = Shape(lambda x, y: flat.holds(8 + (x - 16) / 2.6 + (y - 11) / 1.3, 8 - (x - 16) / 2.6 + (y - 11) / 1.3))
+    return (lying @ f"{ramp}.base").draw(32, 22)
+
+
+@artwork("game")
+def cell_marks(game):
+    marks = [
+        _cell_mark("white", filled=False),
+        _cell_mark("white"),
+        _cursor("gold"),
+        _cursor("teal"),
+        _cursor("red"),
+        _cell_mark("orange"),
+        _cell_mark("purple"),
+        _cell_mark("pink"),
+        _cell_mark("teal"),
+        _cell_mark("blue"),
+        _cell_mark("red"),
+        _cell_mark("gold"),
+    ]
+    strip_sheet(game, "SELECT_FRAME", marks, CELL_CENTRE)
+    strip_sheet(game, "FRAME_STAFF", [_cell_mark(ramp) for ramp in ("blue", "gold", "pink")], CELL_CENTRE)
+    strip_sheet(game, "ENTRANCE_FRAME", [_cell_mark("gold")], CELL_CENTRE)
+    strip_sheet(game, "ARROW_00", [ground_arrow(direction) for direction in range(4)], (16, 11))
+    pin = poly(3.4, 8, 12.6, 8, 8, 15.5) | disc(8, 6, 5)
+    strip_sheet(game, "PIVOT", [(pin @ ramp + disc(8, 6, 2) @ m.WHITE).icon() for ramp in ("blue", "orange", "lime")])
+
+    def way_back(direction, x, y):
+        return compose((72, 56), (m.MAGNIFIER.icon(26), None, None), (ground_arrow(direction), x, y))
+
+    strip_sheet(
+        game,
+        "MAGNIFYING_GLASS_00",
+        [way_back(RIGHT, 40, 34), way_back(DOWN, 0, 34), way_back(UP, 40, 0), way_back(LEFT, 0, 0)],
+    )
+
+
+@artwork("debug")
+def debug_arrows(debug):
+    strip_sheet(debug, "DEBUG_ARROW", [ground_arrow(direction, "red") for direction in range(4)], (16, 11))
+
+
+@artwork("game")
+def buttons(game):
+    faces = [compose(button(24, 24, ramp, "shade", radius=5), (motif.icon(15), 4, 1)) for motif, ramp in MAP_BUTTONS]
+    strip_sheet(game, "BUILD_BUTTON_01", faces)
+
+    idle = compose(button(56, 32, "stone", radius=8), (m.TELEPHONE.recoloured(red="slate").icon(), 11, 7))
+    strip_sheet(game, "PHONE_BUTTON", [button(56, 32, "gold", radius=8, lip=3), idle])
+    still, left, right = strip(game, "PHONE_ICON", [m.TELEPHONE.turn(degrees).icon() for degrees in (0, -12, 12)])
+    game.sheet("PHONE_ICON", [hold([left, right] * 4, 2) + [still] * 44])
+
+
+def _pot(ramp, season):
+    """A jar that collects the season's happiness. Its count is written on the label."""
+    jar = (
+        (disc(28, 45, 21, 17) | box(14, 26, 42, 36)) @ ramp
+        + box(11, 22, 45, 29, 3) @ ramp
+        + disc(28, 24.5, 14, 1.8) @ f"{ramp}.outline"
+        + box(11, 36, 13, 42, 1) @ f"{ramp}.light"
+    )
+    return compose(
+        jar.draw(64, 64), (panel(32, 13, f"{ramp}.outline", PAPER, radius=4), 11, 42), (season.icon(13), 21, 29)
+    )
+
+
+@artwork("game")
+def signs(game):
+    game.picture("BUILD_INFO_BAR_00", compose((160, 48), (framed(160, 38, "orange", PAPER), 0, 3)))
+    game.sheet("BUILD_INFO_BAR_00", [whole("BUILD_INFO_BAR_00", 160, 48)])
+
+    price = bubble(64, 20, "gold.outline", "gold.base", PAPER)
+    game.picture("BALLOON_00", price)
+    game.picture("BALLOON_01", price[::-1])
+    game.sheet("BALLOON", [[whole("BALLOON_00", 64, 20, -32, -20), whole("BALLOON_01", 64, 20, -32, 0)]])
+    strip_sheet(game, "TOAST_00", [bubble(60, 20, "navy.outline", "white.light", "navy.base", tail=3)])
+    strip_sheet(
+        game, "OPEN_SCHEDULE_FRAME", [panel(64, 28, "wood.outline", "wood.light", "wood.outline", "green.deep")]
+    )
+
+    vacancy = bubble(32, 24, "blue.outline", "white.light")
+    strip_sheet(
+        game,
+        "CAST_RECRUIT",
+        [compose(vacancy, (m.STAFF.icon(), 2, 2), (sign.icon(12), 17, 4)) for sign in (m.PLUS, m.HOURGLASS)],
+    )
+    strip_sheet(
+        game,
+        "UP",
+        [
+            compose(
+                (34, 22),
+                (m.UP.recoloured(gold=ramp).icon(), None, 0),
+                (inked(tiny("UP"), "white.light", f"{ramp}.outline"), None, 14),
+            )
+            for ramp in ("orange", "gold")
+        ],
+    )
+    strip_sheet(
+        game, "EVENT_UP", [compose((80, 60), (m.UP.icon(32), None, 4), (banner("UP!", 48, 22, "orange"), None, 32))]
+    )
+
+    for index, (ramp, season) in enumerate(zip(("pink", "teal", "orange", "blue"), m.SEASONS)):
+        game.picture(f"POT_0{index}", _pot(ramp, season))
+    game.sheet("POT_00", [whole("POT_00", 64, 64)])
+
+
+@artwork("fukidashi")
+def remarks(fukidashi):
+    strip_sheet(fukidashi, "FUKIDASHI", [bubble(24, 24, "slate.outline", "white.light")], (12, 24))
+    fukidashi.picture("REMARK", bubble(63, 21, "pink.outline", "white.light", tail_at=18))

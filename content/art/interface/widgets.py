@@ -1,0 +1,180 @@
+"""The widget kit's pictures, and those of the touch surfaces."""
+from art.kit.pixels import grid
+from builder.art import Cut, artwork, hold, marker
+
+from . import motifs as m
+from .bars import site_button
+from .letters import inked, tiny
+from .parts import (
+    BALLOON_INKS,
+    PAPER,
+    beside,
+    button,
+    centred,
+    compose,
+    faded,
+    filled,
+    framed,
+    gradient,
+    panel,
+    pictures,
+    plate,
+    ringed,
+    ripple,
+    stacked,
+    strip,
+    strip_sheet,
+    window,
+)
+from .shapes import star
+
+
+def _arrow(degrees, size, ramp="gold"):
+    return m.POINTER.recoloured(gold=ramp).turn(degrees).icon(size)
+
+
+def _balloon_tails():
+    """To the left, right, top and bottom. Each is open where it covers the balloon's edge."""
+    down = grid("........ .wwwwww. .wwwwww. #wwwwww# .#wwww#. ..#ww#.. ...##... ........", BALLOON_INKS)
+    right = down.transpose(1, 0, 2)
+    return beside(right[:, ::-1], right, down[::-1], down)
+
+
+@artwork("formEditor")
+def pointers(kit):
+    def scroll(degrees):
+        return beside(_arrow(degrees, 12, "stone"), _arrow(degrees, 12))
+
+    pictures(
+        kit,
+        ARW_BASE=beside(*(centred((20, 20), _arrow(degrees, 18)) for degrees in (180, 0))),
+        ARW_BASE_TATE=stacked(_arrow(-90, 18), _arrow(90, 18)),
+        ARW_TATE=stacked(scroll(-90), scroll(90)),
+        LABEL_ARROW=_arrow(0, 10),
+        FINGER=m.HAND.icon(),
+        FINGER_DOWN=m.HAND.turn(90).icon(),
+        CANCEL_BUTTON=compose(
+            button(22, 22, "red", radius=6), ((m.CROSS_SHAPE @ m.WHITE).draw(12, 12, 0.75, outline=False), None, 4)
+        ),
+        EFFECT_KEY_SELECT=panel(20, 20, "orange.outline", "gold.light", "orange.base", None, radius=5),
+        EFFECT_SELECT=panel(20, 20, "gold.base", "white.light", "gold.base", None, radius=5),
+        TOUCH_EFFECT=ripple(80),
+        FADE_GLOBE=ringed(star(48, 51, 48, 0.56).mask(96, 96), "white.light"),
+    )
+    kit.sheet("ARW_TATE", [[Cut("ARW_TATE", u, v, 12, 12) for v in (0, 12) for u in (0, 12)]])
+    sways = [compose((30, 30), (_arrow(degrees, 16), x, None)) for degrees, x in ((180, 8), (180, 6), (0, 6), (0, 8))]
+    strip_sheet(kit, "ARW_YOKO", sways)
+    kit.sheet("DUMMY", [marker(0, 0)])
+
+
+@artwork("formEditor")
+def templates(kit):
+    def menu_button(width):
+        return stacked(button(width, 26, "blue", "shade"), button(width, 26, "orange", "shade"))
+
+    def slot(ramp, focused):
+        return beside(framed(30, 30, ramp, f"{ramp}.deep"), framed(30, 30, focused, f"{ramp}.shade"))
+
+    tick_box = panel(16, 16, "slate.shade", "white.light", radius=2)
+    pictures(
+        kit,
+        WINDOW_BASE=window(240, 217, "blue"),
+        WINDOW_TALK=framed(120, 120, "blue", PAPER),
+        NINE_SLICE=_balloon_tails(),
+        NINE_SLICE_00=panel(15, 15, *BALLOON_INKS.values(), radius=4),
+        TEMPLATE_MENU_BUTTON=menu_button(80),
+        TEMPLATE_MENU_BUTTON_SUB=menu_button(88),
+        TEMPLATE_MENU_NUM=plate(15, 14, "red", "shade", radius=5),
+        TEMPLATE_SETTING_BG=panel(24, 24, "path.outline", PAPER),
+        TEMPLATE_DIALOG_BG=panel(24, 24, "path.outline", PAPER),
+        TEMPLATE_SETTING_BUTTON=button(18, 18, "white"),
+        TEMPLATE_SETTING_BUTTON_SELECT=button(18, 18, "gold"),
+        TEMPLATE_DIALOG_BUTTON=button(24, 24, "white"),
+        TEMPLATE_DIALOG_BUTTON_SELECT=button(24, 24, "gold"),
+        TEMPLATE_SAVE_SLOT_BUTTON=button(24, 24, "blue", "shade"),
+        TEMPLATE_SAVE_SLOT_BUTTON_SELECT=button(24, 24, "orange", "shade"),
+        TEMPLATE_SAVE_SLOT=slot("blue", "gold"),
+        TEMPLATE_SAVE_SLOT_DISABLE=slot("slate", "stone"),
+        SAVE_SLOT=compose((20, 22), (m.DISK.icon(), 1, 4)),
+        SAVE_SLOT_AUTO=compose((20, 22), (m.CLOCK.icon(), 1, 4)),
+        BAR_GRAPH=button(12, 24, "green", radius=1),
+        CHECK_BOX=beside(tick_box, centred(tick_box, m.CHECK.icon(14))),
+    )
+    [new] = strip(kit, "TEMPLATE_MENU_NEW", [inked(tiny("NEW"), "gold.light", "red.shade")])
+    kit.sheet("TEMPLATE_MENU_NEW", [hold([new, new.moved(0, 1)], 8)])
+    strip_sheet(kit, "SITE_BUTTON", [site_button()])
+
+
+def _controls():
+    """Arrows, steppers, a slider's knob and the selection marker, where the game view's table has them."""
+
+    def stepper(sign, size):
+        return centred(button(size, size, "gold"), sign.icon(size - 8))
+
+    def arrow(degrees, width, height):
+        return centred((width, height), _arrow(degrees, height - 2))
+
+    frame = panel(24, 26, "orange.outline", "gold.light", "orange.base", None, radius=4)
+    return compose(
+        (128, 114),
+        (arrow(180, 15, 20), 0, 57),
+        (arrow(0, 15, 20), 15, 57),
+        (arrow(180, 20, 26), 31, 57),
+        (arrow(0, 20, 26), 52, 57),
+        (stepper(m.MINUS, 21), 1, 85),
+        (stepper(m.PLUS, 21), 24, 85),
+        (stepper(m.MINUS, 28), 47, 85),
+        (stepper(m.PLUS, 28), 76, 85),
+        (frame, 70, 1),
+        (button(9, 23, "gold"), 73, 57),
+    )
+
+
+def _soft_keys():
+    """Disabled, normal and pressed, then the small keys and the web key's globe.
+
+    The corner keys hang 12 pixels over the side of the screen and 9 over its foot.
+    The disabled key also lies under the others.
+    """
+
+    def key(ramp):
+        return centred((80, 56), button(68, 32, ramp, radius=9, lip=3))
+
+    rest = faded(centred((80, 56), plate(68, 32, "navy", radius=9)), 60)
+    return compose(
+        (291, 56),
+        (rest, 0, 0),
+        (key("cream"), 80, 0),
+        (key("gold"), 160, 0),
+        (button(51, 15, "sky", "shade"), 240, 26),
+        (plate(51, 15, "stone"), 240, 41),
+        (m.GLOBE.icon(), 246, 3),
+        (m.GLOBE.flip().icon(), 270, 3),
+    )
+
+
+@artwork("system")
+def surfaces(system):
+    notes = compose(
+        (63, 22),
+        *(
+            (m.NOTE.recoloured(purple=ramp).icon(20), 21 * index, 1)
+            for index, ramp in enumerate(("pink", "gold", "teal"))
+        ),
+    )
+    pictures(
+        system,
+        BUTTONEFFECT=_controls(),
+        NOTES=notes,
+        TOUCH_EFFECT=ripple(80),
+        KEYPAD_MINI=_soft_keys(),
+        KEYPAD01=stacked(
+            gradient(480, 118, "navy.outline", "navy.shade"), gradient(480, 90, "navy.base", "navy.shade")
+        ),
+        KEYPAD02=filled(320, 160, "navy.shade"),
+    )
+
+
+@artwork("connect")
+def connecting_panel(connect):
+    strip_sheet(connect, "CONNECT_BG", [compose(framed(160, 60, "blue", "navy.base"), (m.GLOBE.icon(24), 10, None))])

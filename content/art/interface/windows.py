@@ -1,0 +1,325 @@
+"""Windows, panels, plates and buttons of the window pack. A remark gives the text that lies on a picture."""
+from builder.art import artwork
+
+from . import motifs as m
+from .parts import (
+    BODY,
+    PAPER,
+    bubble,
+    button,
+    centred,
+    compose,
+    fill,
+    filled,
+    framed,
+    gradient,
+    panel,
+    pictures,
+    plate,
+    ribbon,
+    ringed,
+    stacked,
+    strip_sheet,
+    window,
+)
+from .shapes import box, disc, line, poly
+
+STRETCHED = 120, 120  # A titled window: its thirds are the corners of 40 that some screens ask for.
+
+
+def _sunken(size, edge, body):
+    return fill(panel(size, size, edge, body), 2, 1, size - 4, 1, "white.light")
+
+
+@artwork("window")
+def panels(pack):
+    pictures(
+        pack,
+        # Under dark text
+        NINE_SLICE_00=_sunken(30, "path.outline", PAPER),
+        NINE_SLICE_01=_sunken(30, "sky.shade", "sky.light"),
+        NINE_SLICE_01A=_sunken(30, "gold.shade", "gold.light"),
+        NINE_SLICE_02=_sunken(30, "path.shade", BODY),
+        NINE_SLICE_03=framed(30, 30, "blue"),
+        NINE_SLICE_06=button(24, 24, "cream", "light"),
+        NINE_SLICE_06A=button(24, 24, "gold", "light"),
+        NINE_SLICE_06B=button(24, 24, "stone"),
+        NINE_SLICE_07=framed(30, 30, "wood", PAPER),
+        NINE_SLICE_08=framed(24, 24, "pink", PAPER),
+        NINE_SLICE_09=framed(30, 30, "green", PAPER),
+        NINE_SLICE_10=_sunken(24, "sky.shade", PAPER),
+        NINE_SLICE_11=framed(30, 30, "gold", PAPER),
+        NINE_SLICE_12=framed(24, 24, "sky", PAPER),
+        NINE_SLICE_13=button(24, 24, "cream", "light"),
+        NINE_SLICE_13A=button(24, 24, "sky"),
+        NINE_SLICE_13B=framed(24, 24, "teal", PAPER),
+        NINE_SLICE_13D=button(24, 24, "gold"),
+        NINE_SLICE_14A=button(30, 30, "sky"),
+        NINE_SLICE_14B=button(30, 30, "gold"),
+        NINE_SLICE_14C=button(30, 30, "white"),
+        NINE_SLICE_16=plate(18, 18, "sky"),
+        NINE_SLICE_16A=plate(18, 18, "gold"),
+        NINE_SLICE_17=_sunken(24, "sky.outline", "sky.light"),
+        NINE_SLICE_17A=panel(24, 24, "orange.outline", "orange.base", "gold.light"),
+        NINE_SLICE_18=framed(24, 24, "orange", PAPER),
+        NINE_SLICE_20=_sunken(24, "path.outline", "white.light"),
+        NINE_SLICE_21=button(24, 24, "cream", "light", radius=3),
+        NINE_SLICE_21A=panel(18, 18, "sky.outline", "white.light", "sky.base", radius=2),
+        NINE_SLICE_22=button(18, 18, "white", radius=3),
+        NINE_SLICE_23=panel(15, 15, "sky.shade", "sky.light"),
+        NINE_SLICE_24=panel(18, 18, "blue.shade", "white.light", PAPER),
+        NINE_SLICE_26=panel(30, 30, "sky.outline", "sky.base", PAPER, radius=4),
+        NINE_SLICE_27=_sunken(24, "path.outline", PAPER),
+        NINE_SLICE_32=panel(24, 24, "wood.outline", "wood.light", "path.light"),
+        WINDOW_NINE_SLICE_01=framed(*STRETCHED, "blue"),
+        RESEARCH_BACK_WINDOW=framed(24, 24, "teal", "sky.light"),
+        INFO_BAR_POPUP=framed(24, 24, "orange", PAPER),
+        INFO_BAR_TUTORIAL=framed(24, 24, "lime", PAPER),
+        # Under white text
+        NINE_SLICE_04=panel(30, 30, "navy.outline", "white.light", "blue.shade", "navy.base", radius=6),
+        NINE_SLICE_05=button(18, 18, "red", "shade"),
+        NINE_SLICE_05A=button(18, 18, "orange", "shade"),
+        NINE_SLICE_15=panel(24, 24, "blue.outline", "blue.light", "blue.base", radius=5),
+        NINE_SLICE_15A=button(30, 30, "orange", "shade", radius=6),
+        NINE_SLICE_18A=panel(24, 24, "navy.outline", "gold.base", "navy.base", radius=5),
+        NINE_SLICE_23A=plate(15, 15, "blue", "shade"),
+        NINE_SLICE_25=panel(24, 24, "navy.outline", "navy.shade"),
+        NINE_SLICE_30=plate(18, 18, "red", "shade"),
+        OPENING_BG=panel(24, 24, "red.outline", "gold.light", "red.shade", radius=5),
+        CURSOR=panel(24, 24, "orange.outline", "gold.light", "gold.base", None, radius=5),
+        TEST=panel(24, 24, "stone.outline", "stone.light", "stone.base"),
+    )
+
+
+def _talk():
+    speech = bubble(228, 102, "path.outline", "cream.shade", PAPER, tail_at=42, tail=7, radius=9)
+    return compose((240, 160), (speech, 6, 22), (button(140, 20, "blue", "shade", radius=8), 67, 121))
+
+
+def _letter():
+    sheet = panel(232, 180, "cream.outline", "white.light", PAPER, radius=3)
+    for index, x in enumerate(range(4, 224, 14)):  # An airmail border
+        dash = (poly(3, 0, 13, 0, 10, 3, 0, 3) @ ("red.base", "blue.base")[index % 2]).draw(14, 3, outline=False)
+        sheet = compose(sheet, (dash, x, 3), (dash, x, 174))
+    return compose(
+        sheet,
+        (plate(150, 19, "wine"), None, 10),
+        (centred(panel(20, 22, "pink.shade", "pink.light", radius=0), m.WHEEL.icon()), 204, 9),
+        (filled(196, 1, "cream.shade"), None, 138),
+    )
+
+
+def _menu():
+    return compose(
+        framed(232, 218, "blue", "sky.base", radius=7), (panel(170, 212, "blue.outline", "sky.shade"), 54, 3)
+    )
+
+
+@artwork("window")
+def windows(pack):
+    pictures(
+        pack,
+        WINDOW_NINE_SLICE_00=window(*STRETCHED, "blue"),
+        NINE_SLICE_14=window(*STRETCHED, "teal"),
+        NINE_SLICE_28=window(*STRETCHED, "blue", "white.light"),
+        NINE_SLICE_29=window(*STRETCHED, "wood"),
+        NINE_SLICE_31=window(*STRETCHED, "purple"),
+        RANKING_WINDOW=window(*STRETCHED, "wine", "navy.shade"),
+        BUILD_SELECT_WINDOW=window(205, 179, "teal"),
+        ATTRACTION_DESIGN_WINDOW=window(219, 156, "pink"),
+        AGGREGATE_WINDOW=fill(window(240, 217, "navy", title=44), 12, 23, 216, 1, "navy.light"),
+        WINDOW_SAVE=window(214, 85, "green", title=25),
+        INFO_BACK=framed(200, 100, "gold", "navy.base", radius=8),
+        MENU_WINDOW=_menu(),
+        WINDOW_TALK=_talk(),
+        WINDOW_MAIL=_letter(),
+    )
+
+
+@artwork("window")
+def buttons(pack):
+    pictures(
+        pack,
+        BUTTON_00=button(94, 24, "gold", radius=7, lip=3),
+        BUTTON_01=button(94, 24, "sky", radius=7, lip=3),
+        BUTTON_02=button(94, 24, "lime", radius=7, lip=3),
+        BUTTON_PINK=button(129, 40, "pink", "shade", radius=10, lip=3),
+        BUTTON_PINK_01=button(118, 32, "pink", "shade", radius=10, lip=3),
+        MENU_BUTTON_00=compose((90, 34), (button(88, 28, "gold", radius=7), 1, 5), (m.MEGAPHONE.icon(20), 5, 7)),
+    )
+    strip_sheet(
+        pack, "SETTING_BUTTON00", [centred((30, 30), arrow.icon(18)) for arrow in (m.POINTER.flip(), m.POINTER)]
+    )
+    tick_box = centred((19, 19), panel(14, 14, "slate.shade", "white.light", radius=2))
+    strip_sheet(pack, "RANKUP_STAR", [tick_box, compose(tick_box, (m.CHECK.icon(), 3, 0))])
+
+
+def _score_rows():
+    board = panel(230, 120, "navy.outline", "gold.base", "navy.base", radius=5)
+    for row, motif in enumerate((m.GUEST, m.COIN, m.HEART)):
+        board = compose(
+            board, (plate(216, 31, "blue", "shade", radius=5), None, 8 + 36 * row), (motif.icon(), 13, 15 + 36 * row)
+        )
+    return board
+
+
+def _balloon_bunch():
+    balloons = [
+        (m.BALLOON.recoloured(orange=ramp).icon(), x, y)
+        for ramp, x, y in (("blue", 0, 7), ("red", 16, 6), ("gold", 8, 1))
+    ]
+    return compose((33, 25), *balloons)
+
+
+@artwork("window")
+def plates(pack):
+    glint = m.SPARKLE.icon(20)
+    pictures(
+        pack,
+        BUILD_COST_BACK=centred((130, 30), plate(122, 18, "blue", "shade", radius=8)),
+        BUILD_LEVEL_BACK=compose((60, 26), (plate(35, 14, "blue", "shade"), 25, 2)),
+        BUILD_POINT_BG=plate(56, 18, "navy", radius=8),
+        ATTRACTION_INFO_BACK=compose(
+            (108, 20), (panel(106, 16, "blue.shade", "sky.light"), 2, 4), (plate(44, 16, "blue", "shade"), 2, 4)
+        ),
+        ATTRACTION_DESIGN_BACK=framed(74, 61, "pink", "sky.light"),
+        EVENT_BACK_WINDOW=panel(71, 71, "gold.outline", "gold.light", "gold.base", "gold.shade", PAPER, radius=14),
+        NEWS_TITLE=ribbon(120, 24, "red"),
+        NEWS_POPUP=compose(
+            panel(207, 52, "red.outline", "gold.base", "red.shade", radius=4),
+            (m.MEGAPHONE.recoloured(red="gold").icon(24), 10, 12),
+            (m.NEWSPAPER.icon(24), 173, 12),
+        ),
+        RANKING_BG=panel(235, 204, "navy.outline", "navy.shade"),
+        RANKING_SCORE_BG=_score_rows(),
+        RANKING_RANK_BG=compose(
+            panel(230, 80, "gold.outline", "gold.light", "gold.base", "gold.shade", "cream.base", radius=7),
+            (m.TROPHY.icon(32), 14, 30),
+            (glint, 190, 42),
+            (m.SPARKLE.icon(12), 44, 24),
+        ),
+        RANKUP_STAR_BG=compose(
+            (210, 40), (panel(120, 22, "gold.outline", "gold.base", "navy.outline", "navy.base", radius=10), 45, 7)
+        ),
+        REPORT_YEAR_BG=compose((70, 40), (plate(48, 18, "teal", "shade", radius=6), 10, 10)),
+        SCORE_BG=compose(panel(152, 35, "gold.outline", "gold.base", "navy.base", radius=8), (m.CROWN.icon(20), 7, 7)),
+        SCORE=compose(
+            panel(152, 84, "gold.outline", "gold.light", "gold.base", PAPER, radius=8),
+            (glint, 24, 18),
+            (glint, 108, 18),
+        ),
+        RESEARCH_POINT_BG=plate(22, 13, "sky", "light", radius=5),
+        CUSTOMER_STATUS_BG=centred((41, 18), plate(41, 14, "red", "shade", radius=6)),
+        CUSTOMER_WISH_BG=plate(120, 20, "gold", "light", radius=6),
+        INFO_BG=compose((180, 60), (panel(164, 54, "navy.outline", "blue.base", "navy.base", radius=5), 10, 2)),
+        PARADECOST_BG=plate(46, 16, "purple", "shade", radius=6),
+        AGGREGATE_BAR=panel(240, 22, "navy.outline", "blue.shade", "navy.base", radius=5),
+        SPECIAL=compose((60, 20), (plate(56, 15, "orange", "shade", radius=6), 2, 2)),
+        SPECIAL_BG=centred(
+            panel(37, 37, "stone.shade", "stone.light", radius=7), m.QUESTION.recoloured(gold="stone").icon()
+        ),
+        SPECIAL_BG_GET=framed(37, 37, "gold", PAPER, radius=7),
+        SNSWISH_BALLOON=_wish_balloon(),
+        HAPPY_WINDOW=compose(
+            panel(207, 89, "green.outline", "gold.light", "gold.base", None, radius=2),
+            (m.HAPPY.icon(40), None, 20),
+            *((m.HEART.icon(size), x, y) for size, x, y in ((20, 20, 14), (14, 50, 44), (20, 166, 36), (14, 144, 14))),
+        ),
+        OPENIG_DIALOG=compose(
+            (220, 180),
+            (framed(170, 114, "gold", PAPER, radius=9), None, 32),
+            (_balloon_bunch(), 14, 20),
+            (_balloon_bunch()[:, ::-1], 173, 20),
+        ),
+        DECO_BAL=_balloon_bunch(),
+    )
+
+
+def _wish_balloon():
+    shape = box(10, 1, 200, 39, 6) | poly(2, 24, 12, 19, 12, 29)
+    return compose(
+        ringed(shape.mask(200, 40), "blue.shade", "white.light"),
+        (panel(36, 32, "gold.base", "gold.light", radius=5), 161, 4),
+    )
+
+
+def _meadow(width, height):
+    """What a thumbnail stands before."""
+    return stacked(
+        gradient(width, height // 2, "sky.base", "sky.light", 3),
+        gradient(width, height - height // 2, "grass.light", "grass.base", 2),
+    )
+
+
+def _selection(width, height):
+    return panel(width, height, "orange.outline", "gold.light", "gold.base", "orange.base", None, radius=5)
+
+
+def _cell(width, height, chosen):
+    face = panel(width, height, "sky.outline", "white.light", "gold.light" if chosen else "sky.light", radius=5)
+    return centred(face, _selection(width, height)) if chosen else face
+
+
+def _stage(width, height, ramp):
+    """A dim hall between two curtains, under white text."""
+    hall = gradient(width, height, f"{ramp}.outline", f"{ramp}.shade", 4)
+    drape = (
+        poly(0, 0, 14, 0, 11, height / 2, 4, height * 0.7, 6, height, 0, height) @ "red"
+        + line(5, 1, 2, height * 0.65) @ "red.shade"
+    ).draw(16, height)
+    return compose(hall, (filled(width, 4, "wood.base"), 0, height - 4), (drape, 0, 0), (drape[:, ::-1], width - 16, 0))
+
+
+def _researcher(lift):
+    coat = box(3, 10, 13, 18, 3) @ "white" + box(7.3, 11, 8.7, 14) @ "teal.base"
+    head = (
+        disc(3.2, 5.5, 1.8).both() @ "stone"
+        + disc(8, 6, 4.8) @ "skin"
+        + disc(8, 2.2, 4, 1.6) @ "stone"
+        + disc(5.8, 6.2, 2).both() @ "slate.shade"
+        + disc(5.8, 6.2, 1.4).both() @ "sky.light"
+        + disc(6, 6.3, 0.6).both() @ m.INK
+        + box(7, 9, 9, 9.6) @ "red.outline"
+    )
+    return compose((30, 30), ((coat + head).icon(26), 1, 1), (m.FLASK.icon(12), 18, 16 - lift))
+
+
+@artwork("window")
+def cells(pack):
+    back = centred((116, 64), _meadow(99, 49))
+    strip_sheet(pack, "BUILD_ATTRACTION_BG", [back, compose(back, (_selection(107, 57), 4, 3))])
+    strip_sheet(
+        pack, "BUILD_ICON_BG", [button(56, 30, *inks, radius=6) for inks in (("navy", "base"), ("gold", "base"))]
+    )
+    strip_sheet(
+        pack,
+        "BUILD_STATUS_BG",
+        [compose((56, 19), (plate(44, 13, ramp, "shade", radius=4), 12, 6)) for ramp in ("orange", "blue", "green")],
+    )
+    strip_sheet(
+        pack, "ATTRACTION_LOCK_BG", [plate(33, 25, "slate", "shade", radius=6), button(33, 25, "lime", radius=6)]
+    )
+    for name, size in (("OBJ_WINDOW_BG", (48, 48)), ("PARADE_WINDOW_BG", (40, 40)), ("ATTRACTION_DESIGN_BG", (74, 61))):
+        strip_sheet(pack, name, [_cell(*size, chosen) for chosen in (False, True)])
+    empty = centred(panel(48, 48, "stone.shade", "stone.light", radius=5), m.PLUS.recoloured(green="stone").icon())
+    strip_sheet(pack, "SHOP_GOODS_BG", [_cell(48, 48, False), empty, framed(48, 48, "lime", PAPER)])
+    strip_sheet(
+        pack, "SHOWSETTING_BG", [_stage(211, 41, "navy"), centred(_stage(211, 41, "purple"), _selection(211, 41))]
+    )
+
+    def footlights(phase):
+        bulbs = [
+            (panel(4, 4, "gold.shade", "lamp.light" if (index + phase) % 2 else "orange.base", radius=2), x, 34)
+            for index, x in enumerate(range(6, 200, 12))
+        ]
+        return compose(_stage(206, 39, "purple"), *bulbs)
+
+    strip_sheet(pack, "GETSHOW_BG", [footlights(phase) for phase in range(2)])
+    seasons = [
+        compose(plate(112, 22, ramp, "shade", radius=8), (motif.icon(), 4, 3))
+        for motif, ramp in zip(m.SEASONS, ("pink", "teal", "orange", "blue"))
+    ]
+    strip_sheet(pack, "PARADE_SEASON", seasons)
+    strip_sheet(pack, "LEARNING", [centred(panel(24, 24, "green.outline", "white.light", radius=12), m.CHECK.icon(20))])
+    strip_sheet(pack, "RESEARCH_CHARA00", [centred((34, 34), _researcher(lift)) for lift in (0, 0, 2, 2)])
+    pack.picture("REPORT_CHARA", _researcher(0))

@@ -1,0 +1,127 @@
+"""Badges, arrows, digits and other small things that many screens share."""
+import numpy as np
+
+from builder.art import Cut, artwork, hold
+
+from ..interface import motifs
+from ..interface.digits import BLUE, DIGITS, WHITE, glyph
+from ..interface.letters import BOLD, TINY, banner, bilingual, bitmap, fitted, inked, tiny
+from ..interface.parts import bubble, centred, compose, gradient, panel, plate, stacked, strip, strip_sheet
+from ..interface.shapes import box, disc, poly
+from ..kit.pixels import blank, mirrored
+from .brush import FESTIVE, bunting, firework, hills, over, sky, stand
+
+SIGN_FRAMES = {10: "x", 14: "+", 15: "-", 16: "/", 23: "%"}
+NUMBER_FRAMES = 28
+FRIEND_MINUS_FRAME = 45
+BOB = (0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 1, 1)
+
+
+def arrow():
+    """7 x 11, pointing left."""
+    return inked(
+        bitmap("....# ...## ..### .#### ##### .#### ..### ...## ....#"),
+        "gold.base",
+        "bark.outline",
+        lower="orange.base",
+    )
+
+
+def pointing_hand():
+    """Pointing right, with its tip at (16, 5)."""
+    hand = box(3, 2, 10, 11, 2.5) | box(6, 3, 15, 6, 1.4) | box(8, 6, 12, 11, 1.5)
+    return (hand @ "white" + box(8, 6, 11, 7).row(2, 0, 2) @ "white.shade" + box(1, 3, 4, 10) @ "red").draw(16, 12)
+
+
+def words_on(base, text, ink="white.light", y=None):
+    return compose(base, (inked(tiny(text), ink), None, y))
+
+
+def number_sheet(pack, name, alphabet, cell, style, signs, frames):
+    """Frames that have no glyph are clear."""
+    characters = DIGITS + "".join(signs.values())
+    glyphs = [centred(cell, glyph(alphabet[character], style)) for character in characters]
+    *cuts, clear = strip(pack, name, glyphs + [blank(*cell)])
+    by_frame = dict(zip([*range(len(DIGITS)), *signs], cuts))
+    pack.sheet(name, [[by_frame.get(frame, clear) for frame in range(frames)]])
+
+
+@artwork("com")
+def badges(com):
+    strip_sheet(com, "NEW", [words_on(panel(19, 7, "red.base", radius=2), "NEW")])
+    balloon = words_on(bubble(31, 16, "red.outline", "white.light", "red.base", tail_at=9), "NEW!", y=3)
+    (cut,) = strip(com, "NEW_BALLOON", [compose((35, 20), (balloon, 2, 2))], anchor=(17, 20))
+    com.sheet("NEW_BALLOON", [[cut, cut.moved(0, -1)]])
+
+    def record(mask):
+        return centred(panel(36, 14, "red.outline", "gold.base", "red.shade", radius=4), inked(mask, "gold.light"))
+
+    strip_sheet(com, "NEW_RECORD", [bilingual(record, fitted("新記録", 31, 10, "Medium"), tiny("RECORD!"))])
+    strip_sheet(
+        com,
+        "AUTO_SAVE",
+        [
+            compose(
+                plate(56, 14, "navy"), (motifs.DISK.icon(12), 2, 1), (inked(tiny("AUTO SAVE"), "white.light"), 15, 5)
+            )
+        ],
+    )
+    number_sheet(com, "NUM_BLUE", BOLD, (8, 10), BLUE, SIGN_FRAMES, NUMBER_FRAMES)
+    number_sheet(com, "NUM_S_02", TINY, (5, 7), WHITE, SIGN_FRAMES, NUMBER_FRAMES)
+
+    turns = (box(1, 1, 6, 5), poly(0, 3, 4, 0, 7, 3, 3, 6), box(0, 2, 7, 4), poly(1, 0, 4, 1, 6, 6, 3, 5))
+    scraps = [(shape @ ramp).draw(7, 6, outline=False) for ramp in FESTIVE for shape in turns]
+    com.sheet("PAPER_STORM", [hold(strip(com, "PAPER_STORM", scraps), 3)])
+
+
+@artwork("com")
+def pointers(com):
+    left = arrow()
+    up = np.rot90(left, -1)
+    strip_sheet(com, "SCROLLARW", [left, mirrored(left)])
+    com.picture("ARW", compose((12, 12), (up[1:], 0, 0), (up[:0:-1], 0, 6)))
+    above, under = strip(com, "PAGE_ARROWS", [up, up[::-1]], anchor=(5, 3))
+    com.sheet("SCROLLARW2", [hold([cut, cut.moved(0, step)], 10) for cut, step in ((above, -1), (under, 1))])
+    (more,) = strip(com, "PUSH_BLINK", [up[::-1]], anchor=(5, 3))
+    com.sheet("PUSH_BLINK", [hold([more, more.moved(0, 1)], 8)])
+
+    com.picture("FINGER", pointing_hand())
+    finger = Cut("FINGER", 0, 0, 16, 12, x=-8, y=-5)
+    com.sheet("FINGER_R", [[finger.moved(-step, 0) for step in BOB]])
+    com.same_sheet("FINGER_L", "FINGER_R", mirrored=True)
+
+
+def walk(name, size, feet, facing=1, **carried):
+    return [stand(blank(*size), name, *feet, pose, facing, **carried) for pose in ("stand", "stride", "stand", "pass")]
+
+
+@artwork("com")
+def waiting(com):
+    strip_sheet(com, "LOADING_CHARA", walk("K_02", (32, 40), (12, 39), holding="HOLDING_BALLOON_00"))
+    strip_sheet(com, "LOADING_VELMOKUN", walk("MASCOT_00", (40, 40), (20, 34)))
+
+
+@artwork("friend", "lineup_layout")
+def friend_screens(friend, lineup):
+    strip_sheet(friend, "OBJ01", [motifs.PRESENT.icon(20)], anchor=(10, 20))
+    strip_sheet(
+        friend,
+        "EXCLAMATION_MARK00",
+        [compose((disc(10, 10, 9) @ "orange").draw(20, 20), (banner("!", 12, 14, "white", halo=False), None, None))],
+    )
+    strip_sheet(friend, "EFFECT00", [firework(36, "gold", spread) for spread in (0.3, 0.55, 0.8, 1)], anchor=(18, 18))
+    strip_sheet(friend, "FOUNDATION", [over(hills(sky(84, 76), 58), bunting(84, 42, 4))])
+    strip_sheet(friend, "TICKET", [motifs.TICKET.icon(18)])
+    strip_sheet(friend, "GET", [banner("GET", 30, 12, "gold", halo=False)])
+    number_sheet(friend, "NUM_TICKET", BOLD, (8, 10), WHITE, {FRIEND_MINUS_FRAME: "-"}, FRIEND_MINUS_FRAME + 1)
+    strip_sheet(
+        lineup,
+        "BACKGROUND",
+        [
+            stacked(
+                gradient(240, 3, "gold.light", "gold.shade"),
+                gradient(240, 72, "blue.shade", "navy.base"),
+                gradient(240, 3, "gold.light", "gold.shade"),
+            )
+        ],
+    )

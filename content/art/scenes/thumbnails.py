@@ -1,0 +1,169 @@
+"""The thumbnails of facilities and areas, and the photos of the feed."""
+from builder.art import artwork
+
+from ..interface import motifs
+from ..interface.parts import panel, whole
+from .brush import confetti, over
+from .diorama import STOREY, Diorama, area
+from .facilities import DOWN, diorama_of, plant_around
+from .rooms import stage, studio
+
+THUMBNAIL, PHOTO = (78, 58), (56, 42)
+EMPTY_PLOT, NEWS_STUDIO, MORE_LAND = 99, 58, 50
+
+# For the pictures that no row names.
+SIGHTS = (
+    "OBJ_2_2_CASTLE_0",
+    "OBJ_2_2_FLOWER_GARDEN_0",
+    "OBJ_2_2_MERRY_GO_ROUND",
+    "OBJ_2_2_SNOW_ZONE_0",
+    "OBJ_2_2_DESERT_0",
+    "OBJ_2_2_HAUNTED_HOUSE_0",
+    "OBJ_2_2_SPACE_ZONE_0",
+    "OBJ_2_2_ROCKY_ZONE_1",
+    "OBJ_2_2_TOWN_0",
+    "OBJ_2_2_VELMOKUN_ZONE_0",
+    "OBJ_2_2_POOL_0",
+    "OBJ_4_4_01",
+    "OBJ_2_2_00_TICKET_OFFICE",
+)
+MASCOT_HOMES = (
+    "TOWN",
+    "FLOWER_GARDEN",
+    "HAUNTED",
+    "SNOW_ZONE",
+    "ROCKY_ZONE",
+    "DESERT",
+    "SPACE_ZONE",
+    "CASTLE",
+    "VELMOKUN_ZONE",
+)
+COUNTERS = {"SNS_FOOD_00": "OBJ_1_1_07", "SNS_FOOD_01": "OBJ_1_1_16", "SNS_GOODS_00": "OBJ_1_1_SOUVENIR_SHOP_ZONE_1"}
+CURTAINS = ("red", "blue", "pink", "purple", "sky", "orange", "teal", "navy", "wine", "green")
+
+
+def sight(stock, building):
+    diorama = Diorama(stock)
+    diorama.build(building)
+    plant_around(diorama)
+    return diorama
+
+
+def car_park(stock, ground, sheet, pictures, centre, reduction):
+    diorama = Diorama(stock)
+    for y, frames in enumerate(((2, 3, 3, 3, 4), (1, 5, 8, 5, 5), (0, 7, 7, 7, 6)), -1):
+        for x, frame in enumerate(frames, -2):
+            diorama.lay(diorama.layer("chip", ground, frame=frame), x, y)
+    for picture, (x, y) in zip(pictures, ((-1, -1), (0, -1), (1, -1), (0, 1))):
+        diorama.put(diorama.vehicle(sheet, picture), x, y)
+    return diorama.view(THUMBNAIL, centre, reduction)
+
+
+def bus_stop(stock):
+    diorama = Diorama(stock)
+    for y in range(-4, 4):
+        diorama.lay(diorama.layer("chip", "BUS_STOP_00", frame=int(y == 0)), 0, y)
+        diorama.lay(diorama.layer("chip", "BUS_STOP_00", frame=6), -1, y)
+    diorama.put(diorama.layer("building", "OBJ_1_1_BUS_STOP"), -1, 0.6)
+    diorama.put(diorama.vehicle("BUS_00", "VE_BUS_00", DOWN))
+    return diorama.view(THUMBNAIL, (-8, -12), 1.5)
+
+
+def railway(stock):
+    diorama = Diorama(stock)
+    for y in range(-4, 4):
+        diorama.put(diorama.layer("chip", "RAILWAY_00", frame=2), -1, y, nearer=-9)
+        for x in (0, 1):
+            diorama.lay(diorama.layer("chip", "RAILWAY_00"), x, y)
+    for y in (-1, 0):
+        diorama.put(diorama.vehicle("TRAIN_00", "VE_TRAIN_00", -y), 0, y)
+    return diorama.view(THUMBNAIL, (0, -14), 1.5)
+
+
+def monorail(stock):
+    diorama = Diorama(stock)
+    for y in range(-4, 4):
+        diorama.put(diorama.layer("building", "JET_COASTER_COURSE_PILLAR", picture="MONORAIL_01"), 0, y)
+        diorama.put(diorama.layer("building", "MONORAIL_00", 1), 0, y, STOREY)
+    diorama.put(diorama.vehicle("TRAIN_00", "VE_MONORAIL"), height=STOREY, nearer=9)
+    return diorama.view(THUMBNAIL, (0, -30), 1.5)
+
+
+def more_land(stock):
+    diorama = Diorama(stock, ground="TUCHI00")
+    for x, y in area(range(-3, 0), range(-3, 3)):
+        diorama.put(diorama.layer("chip", "UNDEVELOPED_1_1", frame=x + 3 * y), x, y)
+    diorama.person("WORKER_00", 0.5, 0.2, "cheer", DOWN)
+    return diorama.view(THUMBNAIL, (-4, -10))
+
+
+def first_users(rows, column):
+    """The first row that names each picture, by its index."""
+    return {row[column]: row for row in reversed(rows)}
+
+
+@artwork("thumbnail", reads=("chip", "building", "vehicle", "xls"))
+def thumbnails(thumbnail, stock):
+    fixed = {
+        45: car_park(
+            stock, "CY_PARKING_00", "BICYCLE_00", ("VE_BICYCLE_00", "VE_BICYCLE_01", "VE_BICYCLE_03"), (18, -20), 1
+        ),
+        46: bus_stop(stock),
+        47: car_park(stock, "PARKING_00", "CAR_00", [f"VE_CAR_0{number}" for number in range(4)], (10, -12), 1.5),
+        48: railway(stock),
+        61: monorail(stock),
+        MORE_LAND: more_land(stock),
+        NEWS_STUDIO: studio(*THUMBNAIL),
+        EMPTY_PLOT: over(Diorama(stock, ground="TUCHI00").view(THUMBNAIL), motifs.QUESTION.icon(32), 23, 13),
+    }
+    facilities = first_users(stock.database["facility"], "thumbnail")
+    for index in (entry.index for entry in stock.entries("thumbnail")):
+        if index in fixed:
+            picture = fixed[index]
+        elif index in facilities:
+            picture = diorama_of(stock, facilities[index]).framed(THUMBNAIL)
+        else:
+            picture = sight(stock, SIGHTS[index % len(SIGHTS)]).framed(THUMBNAIL)
+        thumbnail.picture(index, picture)
+    thumbnail.sheet("THUMB", [whole(EMPTY_PLOT, *THUMBNAIL)])
+
+
+def parade(stock, number, review):
+    """The review's float, or else the one of the picture's number."""
+    element = review["target"]["element"] if review and review["type"] == "parade" else None
+    is_float = element and element.table.name == "vehicle"
+    diorama = Diorama(stock)
+    diorama.put(
+        diorama.vehicle("PARADE_FLOAT_00_RIGHT", element["picture"] if is_float else f"VE_PARADE_FLOAT_{number:02}")
+    )
+    diorama.is_subject = False
+    for x in range(-4, 4):
+        diorama.lay(diorama.layer("chip", "PARADE_COURSE_00"), x, 0)
+    diorama.person(f"PARADE_STAFF_0{number % 4}", 1.4, 0, "kick")
+    return confetti(diorama.framed(PHOTO), 24)
+
+
+def photo(stock, entry, review):
+    _, family, number = entry.name.split("_")
+    number = int(number)
+    if family == "PARADE":
+        return parade(stock, number, review)
+    if family == "SHOW":
+        return confetti(stage(*PHOTO, CURTAINS[number]), 10)
+    if family == "MASCOT":
+        return sight(stock, f"OBJ_2_2_{MASCOT_HOMES[number]}_MASCOT_HOUSE_0").framed(PHOTO)
+    if entry.name in COUNTERS:
+        return sight(stock, COUNTERS[entry.name]).framed(PHOTO)
+    if review and review["facility"]:
+        return diorama_of(stock, review["facility"]).framed(PHOTO, (1, 1.5, 2, 3, 4, 5))
+    return sight(stock, SIGHTS[entry.index % len(SIGHTS)]).framed(PHOTO)
+
+
+@artwork("sns", reads=("chip", "building", "vehicle", "xls"))
+def photos(sns, stock):
+    reviews = first_users(stock.database["sns"], "picture")
+    for entry in stock.entries("sns"):
+        if entry.name.startswith("SNS_"):
+            sns.picture(entry.index, photo(stock, entry, reviews.get(entry.index)))
+    sns.sheet("SNS_BG", [whole(0, *PHOTO)])
+    sns.picture("CIRCLE", panel(38, 38, "blue.shade", "white.light", "white.light", "sky.base", "sky.light", radius=19))

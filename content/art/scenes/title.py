@@ -1,0 +1,150 @@
+"""The boot and title screens."""
+from builder.art import Grid, artwork, hold
+
+from ..interface import motifs
+from ..interface.letters import inked, tiny
+from ..interface.parts import button, compose, filled, gradient, panel, stacked, strip_sheet, whole
+from ..interface.shapes import box, disc, line
+from ..kit.pixels import blank, paste
+from .brush import FESTIVE, bunting, cloud, firework, hills, over, paint, sky
+from .marks import walk
+from .outdoors import BIG_TOP, CAROUSEL, CHERRY, FIR, ROUND_TREE, WHEEL, WINDMILL, Landscape
+
+PARK = (600, 240)
+SKY_HEIGHT = 400
+WALKERS = (
+    ("MASCOT_00", None),
+    ("MASCOT_01", None),
+    ("K_02", "HOLDING_BALLOON_00"),
+    ("M_01", "HOLDING_FOOD_00"),
+    ("W_08", None),
+    ("K_01", "HOLDING_BALLOON_06"),
+    ("W_04", "ADD_SWEET_01"),
+    ("M_05", None),
+    ("K_16", "HOLDING_GOODS_01"),
+)
+WALKER = Grid((40, 42), (18, 41))
+
+
+def heavens(load, name, top, bottom):
+    """The screen stretches both across its width, and the plain one fills what is above the other."""
+    load.picture(f"{name}_TOP", filled(8, 8, top))
+    load.picture(name, stacked(filled(8, 120, top), gradient(8, SKY_HEIGHT - 120, top, bottom, 28)))
+
+
+def clouds(size, places, alpha=255):
+    picture = blank(*size)
+    for x, y, width in places:
+        over(picture, cloud(width), x, y, alpha)
+    return picture
+
+
+@artwork("load")
+def boot(load):
+    heavens(load, "BOOT_SKY", "blue.shade", "blue.light")
+    pattern = blank(64, 64)
+    for motif, corner in ((motifs.STAR, 8), (motifs.BALLOON, 40)):
+        over(pattern, inked(motif.icon(18)[..., 3] > 0, "white.light"), corner, corner, alpha=30)
+    load.picture("BOOT_PATTERN", pattern)
+    load.picture("BOOT_BUNTING", compose((140, 42), (bunting(140, 140, 16, 12), 0, 0)))
+    load.picture(
+        "BOOT_MAKER_LOGO",
+        compose(
+            (80, 20), (motifs.WHEEL.icon(18), 4, 1), (inked(tiny("MERROW HILL"), "white.light", "navy.shade"), 24, 7)
+        ),
+    )
+    load.picture(
+        "BOOT_GAUGE",
+        stacked(panel(132, 11, "navy.outline", "navy.base"), panel(132, 11, "navy.outline", "gold.light", "gold.base")),
+    )
+    sign = panel(160, 70, "wood.outline", "gold.light", "gold.base", "wood.shade", "sky.base", radius=8)
+    over(sign, over(hills(sky(150, 60), 48), cloud(24), 8, 4) * box(0, 0, 150, 60, 4).mask(150, 60)[..., None], 5, 5)
+    load.picture("BOOT_SIGNBOARD", over(sign, motifs.WHEEL.icon(30), 65, 12))
+    load.picture(
+        "BOOT_STRIP",
+        (
+            box(0, 0, 16, 8) @ "path.shade" + (box(0, 0, 7, 3).row(2, 8) | box(-4, 4, 3, 7).row(3, 8)) @ "path.light"
+        ).draw(16, 8, outline=False),
+    )
+    for name, mascot in (("LOAD_VELMO", "MASCOT_01"), ("LOAD_MASCOT", "MASCOT_00"), ("LOAD_VELMOKUN", "MASCOT_08")):
+        strip_sheet(load, name, walk(mascot, (44, 46), (22, 45)))
+    strip_sheet(load, "LOAD_FIREWORKS", [firework(48, "gold", step / 6) for step in range(1, 7)], anchor=(24, 24))
+    spokes = disc(8, 2.5, 1.5)
+    strip_sheet(
+        load,
+        "INDICATOR_X4",
+        [
+            (spokes.around(8) @ "sky.shade" + spokes.turn(45 * step) @ "white.light").draw(64, 64, 4)
+            for step in range(8)
+        ],
+        anchor=(32, 32),
+    )
+    load.picture("TITLE_TILE_BG00", over(filled(64, 64, "blue.base"), pattern))
+
+
+@artwork("load")
+def title_parts(load):
+    heavens(load, "TITLE_SKY", "blue.base", "sky.light")
+    load.picture("TITLE_CLOUDS_NEAR", clouds((420, 130), ((10, 50, 84), (190, 6, 60), (300, 78, 72))))
+    load.picture(
+        "TITLE_CLOUDS_FAR", clouds((330, 151), ((20, 14, 36), (130, 104, 44), (230, 48, 30), (280, 122, 28)), alpha=170)
+    )
+    strip_sheet(load, "TITLE_BUTTON", [button(92, 26, "red", "shade", radius=8)])
+    load.picture(
+        "TITLE_CONTINUE_BUTTON",
+        compose(
+            button(128, 62, "blue", "shade", radius=8), (panel(118, 32, "navy.shade", "navy.base", radius=5), None, 6)
+        ),
+    )
+
+    for number, ramp in enumerate(FESTIVE[:4]):
+        string = line(16, 34, 14, 44, 17, 54, width=1.5) @ "white.light"
+        balloon = (disc(16, 17, 13, 15) | disc(16, 33, 2.5)) @ ramp + disc(11, 10, 2.5, 4) @ "white.light"
+        load.picture(f"TITLE_BALLOON_{number}", paint(paint(blank(32, 56), string), balloon, outline=True))
+    load.sheet("TITLE_BALLOON_00", [whole("TITLE_BALLOON_0", 32, 56, -16, -28)])
+    for number, (name, holding) in enumerate(WALKERS):
+        load.cells(f"TITLE_WALKER_{number}", WALKER, walk(name, WALKER.cell, WALKER.anchor, holding=holding))
+    load.sheet("TITLE_CHARA00", [hold(WALKER.cuts("TITLE_WALKER_0", range(4)), 4)])
+
+    hedge = blank(120, 40)
+    for x in range(-20, 140, 20):
+        paint(hedge, disc(x + 10, 39, 13, 9 + x % 60 // 20) @ "leaf", outline=True)
+    for index, x in enumerate(range(3, 112, 12)):
+        paste(
+            hedge, motifs.BLOSSOM.recoloured(pink=("pink", "white", "gold")[index % 3]).icon(7), x, 30 + index * 2 % 5
+        )
+    load.picture("TITLE_HEDGE", hedge)
+
+
+@artwork("load", reads=("chip", "building", "vehicle"))
+def title_park(load, stock):
+    """The middle is kept low, under the logo."""
+    park = Landscape(stock, PARK, 150)
+    park.add(
+        *(
+            ((FIR, ROUND_TREE, CHERRY)[index * 2 % 3], x, 156 + index % 2 * 3)
+            for index, x in enumerate(range(4, 600, 17))
+        ),
+        reduction=2,
+    )
+    park.add((WHEEL, 452, 196), reduction=1.6)
+    park.add(("HOTEL_4_4_02", 130, 172), (BIG_TOP, 306, 176), ("OBJ_2_2_SPACE_ZONE_0", 566, 166), reduction=1.5)
+    park.add(
+        (WINDMILL, 40, 186),
+        (CHERRY, 92, 188),
+        (CAROUSEL, 196, 194),
+        (ROUND_TREE, 250, 188),
+        ("OBJ_1_1_COFFEE_CUP_0", 366, 190),
+        (CHERRY, 536, 190),
+        (FIR, 584, 192),
+    )
+    park.pave(194)
+    park.add(
+        ("OBJ_1_1_05", 132, 202),
+        ("OBJ_1_1_BALLOON_OJISAN", 402, 202),
+        ("OBJ_1_1_10", 500, 202),
+        ("OBJ_1_1_12", 300, 200),
+    )
+    park.add(*(("OBJ_1_1_STREET_LIGHT_00", x, 200) for x in (70, 240, 346, 556)))
+    load.picture("TITLE_PARK", park.land)
+    load.picture("TITLE_BG00", park.picture()[:, 180:420])

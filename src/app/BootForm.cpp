@@ -1,0 +1,274 @@
+#include "app/BootForm.h"
+
+#include "framework/app/Canvas.h"
+#include "framework/app/Dialog.h"
+#include "framework/app/IApplication.h"
+#include "framework/base/JSystem.h"
+#include "framework/base/JThread.h"
+#include "framework/base/Log.h"
+#include "framework/base/VelmoException.h"
+#include "framework/data/JarInflater.h"
+#include "framework/data/RecordStore.h"
+#include "framework/data/StringUtil.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ImageAtlasManager.h"
+#include "framework/graphics/SoundPlayer.h"
+#include "park/state/AppData.h"
+#include "park/state/Res.h"
+#include "park/tables/Data.h"
+#include "park/util/AnalyticsSender.h"
+#include "park/util/MyConfig.h"
+#include "park/util/ThreadPool.h"
+#include "screens/title/SubFormBootSub.h"
+#include "screens/title/SubFormTitleSub.h"
+#include "ui/forms/FormManager.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kSaveStore = 0, kResourceStore = 1;
+constexpr int kLoadingFps = 120;
+constexpr int kStepMillis = 50, kMostStepsPerFrame = 20;
+constexpr int kFullGaugeSteps = 20;
+
+// A damaged record counts as empty.
+bool HoldsBytes(int recordId) {
+  try {
+    return !RecordStore::ReadRecord(kSaveStore, recordId).IsNullOrEmpty();
+  } catch (const IllegalFileException&) {
+    return false;
+  }
+}
+
+int CountLoadingSteps() {
+  const int atlases = MyConfig::LOAD_ATLAS ? std::ssize(R::Res::ImageAtlasSettings) : 0;
+  return 1 + atlases + std::ssize(R::Res::kScreenPacks) + Data::num + std::ssize(R::Res::kParkPacks);
+}
+
+}  // namespace
+
+BootForm::BootForm() : MyFormBase(AppData::FORMID_BOOT) {}
+
+BootForm::~BootForm() = default;
+
+bool BootForm::Init() {
+  MyFormBase::Init();
+  for (const std::span<const int> packs :
+       {std::span<const int>(R::Res::kScreenPacks), std::span<const int>(R::Res::kParkPacks)}) {
+    for (const int id : packs) {
+      AppData::DisposeResource(id);
+      AppData::SetResourceManager(id, nullptr);
+    }
+  }
+  OpenSystemSave();
+  MarkUsedSlots();
+  ApplyDefaults();
+
+  apdat_.InitResourceManagerTable();
+  apdat_.LoadResource(R::Res::LOAD);
+  loadCnt_ = wait_ = 0;
+  loadMax_ = CountLoadingSteps();
+  bootSubForm_ = New<SubFormBootSub>();
+  bootSubForm_->Init();
+  SetSoftLabel(AppData::SOFT_NONE, AppData::SOFT_NONE);
+
+  state_ = STATE_BOOT;
+  oldUpdateTime_ = JSystem::CurrentTimeMillis();
+  loaderRunning_ = true;
+  New<JThread>([self = Ref<BootForm>(this)] { self->Run(); })->Start();
+  return true;
+}
+
+bool BootForm::Finish() {
+  bootSubForm_ = nullptr;
+  return true;
+}
+
+// --- The saves
+
+void BootForm::OpenSystemSave() {
+  try {
+    first_ = !apdat_.LoadSystem();
+    if (first_) InitApp();
+  } catch (const Exception& error) {
+    Log::Info(error);
+    RecoverSystemSave();
+  }
+}
+
+// The system save and its backup, the first slot and its backup, the kept copy of a broken save, and the other slots.
+void BootForm::InitApp() {
+  RecordStore::CreateRecordStore();
+  const Ref<RecordStore> store = RecordStore::OpenRecordStore(kSaveStore);
+  for (int record = 0; record < 5 + 2 * (AppData::SaveSlotsNum - 1); ++record) store->AddRecord(0);
+  apdat_.InitSystemSaveData();
+  apdat_.SaveSystem();
+}
+
+void BootForm::RecoverSystemSave() {
+  try {
+    if (const Bytes backup = RecordStore::ReadRecord(kSaveStore, RSSYS_SYSSAVE_BACKUP); !backup.IsNullOrEmpty()) {
+      AppData::MakeSystemSave()->Load(backup);
+      apdat_.LoadSystem(backup);
+      return RecordStore::WriteRecord(kSaveStore, RSSYS_SYSSAVE, backup);
+    }
+  } catch (const Exception& error) {
+    Log::Info(error);
+  }
+  if (!RecordStore::OpenRecordStore(kSaveStore)->ExistRecord(RSSYS_SYSSAVE_BROKEN) && HoldsBytes(RSSYS_SYSSAVE)) {
+    RecordStore::WriteRecord(kSaveStore, RSSYS_SYSSAVE_BROKEN, RecordStore::ReadRecord(kSaveStore, RSSYS_SYSSAVE));
+  }
+  apdat_.InitSystemSaveData();
+  apdat_.SaveSystem();
+}
+
+// So that a park is found again after the system save has been lost.
+void BootForm::MarkUsedSlots() {
+  try {
+    for (int slot = 0; slot < AppData::SaveSlotsNum; ++slot) {
+      if (apdat_.SaveDataExists(slot)) continue;
+      if (HoldsBytes(AppData::GetSaveRecordId(slot)) || HoldsBytes(AppData::GetSaveBackupRecordId(slot))) {
+        apdat_.SetSaveDataExists(slot, true);
+      }
+    }
+  } catch (const Exception& error) {
+    Log::Info(error);
+  }
+}
+
+void BootForm::ApplyDefaults() {
+  canvas_.SetKeyRepeatInterval(15);
+  canvas_.SetKeyDoubleInterval(6);
+  canvas_.SetJoystickKeyCode(KeyCode::None, KeyCode::None);
+  Graphics::SetOutlineQuality(1);
+  Graphics::SetOutlineWidth(0.5f);
+  if (first_) Config::ADMOB_ENABLE = MyConfig::ADMOB_ENABLE = false;
+  ApplySoundLevel(SoundPlayer::TYPE_BGM, S::Int(SYSSAVEI_BGM_LEVEL));
+  ApplySoundLevel(SoundPlayer::TYPE_SE, S::Int(SYSSAVEI_SE_LEVEL));
+  IApplication::SetOrientation(S::Int(SYSSAVEI_SCREEN_ORIENTATION));
+}
+
+// --- Loading
+
+void BootForm::Run() {
+  const ScopeGuard ended([this] { loaderRunning_ = false; });
+  try {
+    IApplication::RunOnUiThread([] { S::Int(SYSSAVEI_VER) = std::max(S::Int(SYSSAVEI_VER), AppData::APPLI_VERSION); });
+    state_ = STATE_LOAD;
+    Load();
+    if (state_ == STATE_ERROR) return;
+    apdat_.SaveSystem();
+    AnalyticsSender::RetrySendInstallReferrer();
+    state_ = STATE_START_LOAD2;
+  } catch (const std::exception& error) {
+    Fail(error);
+  }
+}
+
+void BootForm::Load() {
+  apdat_.InitImageAnimations();
+  ++loadCnt_;
+  if (MyConfig::LOAD_ATLAS) QueueLoad([this] { LoadAtlases(); });
+  QueuePacks(R::Res::kScreenPacks);
+  WaitForQueuedLoads();
+  if (state_ == STATE_ERROR) return;
+
+  Data::Load(RecordStore::ReadRecord(kResourceStore, R::Res::XLS), loadCnt_);
+  IApplication::RunOnUiThread([] {
+    Graphics::SetAutoTextLayout(true);
+    Image::SetSourceImageValidateFrames(-1);
+  });
+}
+
+void BootForm::LoadAtlases() {
+  const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
+  for (const auto& atlas : R::Res::ImageAtlasSettings) {
+    const Ref<Image> image = Image::Load(folder.GetData(Concat(u"ImageAtlas", atlas.id, u".png")));
+    const String hint = StringUtil::GetString(folder.GetData(Concat(u"ImageAtlas", atlas.id, u".txt")));
+    IApplication::RunOnUiThread([&] {
+      ImageAtlasManager::GetInstance().SetEnable(true);
+      ImageAtlasManager::GetInstance().LoadImageAtlas(atlas.id, image, hint);
+    });
+    ++loadCnt_;
+  }
+}
+
+void BootForm::QueueLoad(std::function<void()> load) {
+  ++loadingCount_;
+  ThreadPool::QueueThread([self = Ref<BootForm>(this), load = std::move(load)] {
+    try {
+      if (self->state_ != STATE_ERROR) load();
+    } catch (const std::exception& error) {
+      self->Fail(error);
+    }
+    --self->loadingCount_;
+  });
+}
+
+void BootForm::QueuePacks(std::span<const int> packs) {
+  for (const int id : packs) {
+    QueueLoad([this, id] {
+      apdat_.LoadResource(id);
+      ++loadCnt_;
+    });
+  }
+}
+
+void BootForm::WaitForQueuedLoads() {
+  while (loadingCount_ > 0) JThread::Sleep(1);
+}
+
+void BootForm::Fail(const std::exception& error) {
+  if (!IApplication::IsTermination()) ReportSwallowed("BootForm", error);
+  state_ = STATE_ERROR;
+}
+
+// --- Frames
+
+bool BootForm::Update() {
+  MyFormBase::Update();
+  bootSubForm_->Update();
+  if (state_ == STATE_ERROR) {
+    ShowError();
+  } else {
+    for (int steps = StepsDue(); steps > 0; --steps) _update();
+  }
+  return true;
+}
+
+// While the loader runs, frames come as fast as they can, so the steps follow the clock.
+int BootForm::StepsDue() {
+  if (!loaderRunning_) return 1;
+  formMan_.SetTargetFps(kLoadingFps);
+  const int64_t steps = (JSystem::CurrentTimeMillis() - oldUpdateTime_) / kStepMillis;
+  oldUpdateTime_ += steps * kStepMillis;
+  return static_cast<int>(std::min<int64_t>(steps, kMostStepsPerFrame));
+}
+
+void BootForm::_update() {
+  bootSubForm_->SetPrograss(DivideOrZero(loadCnt_ * 100, loadMax_));
+  State state = state_;
+  if (state == STATE_START_LOAD2 || state == STATE_LOAD2) formMan_.SetTargetFps(kLoadingFps);
+  if (state == STATE_START_LOAD2) {
+    state_ = STATE_LOAD2;
+    QueuePacks(R::Res::kParkPacks);
+  } else if (state == STATE_LOAD2 && loadingCount_ == 0) {
+    state_.compare_exchange_strong(state, STATE_WAIT);  // Unless the last pack has just failed.
+  } else if (state == STATE_WAIT && ++wait_ == kFullGaugeSteps + 1) {
+    formMan_.ChangeCurrentForm(New<SubFormTitleSub>());
+  }
+}
+
+void BootForm::ShowError() {
+  const Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_INFO, LT(u"ｴﾗｰ"));
+  dialog->SetText(LT(u"読み込みに失敗しました。"));
+  dialog->Show();
+  formMan_.RemoveAllForms();
+}
+
+void BootForm::Draw(Graphics& g) {
+  MyFormBase::Draw(g);
+  if (bootSubForm_) bootSubForm_->Draw(g);
+}
+
+}  // namespace merrow

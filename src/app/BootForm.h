@@ -1,0 +1,56 @@
+#pragma once
+
+#include <atomic>
+
+#include "ui/forms/MyFormBase.h"
+
+namespace merrow {
+
+class SubFormBootSub;
+
+// The first form. It reads or creates the system save, loads the packs and the tables on workers behind a gauge, and
+// hands over to the title screen.
+class BootForm : public MyFormBase {
+ public:
+  enum State { STATE_BOOT, STATE_LOAD, STATE_ERROR = 3, STATE_START_LOAD2, STATE_LOAD2, STATE_WAIT };
+
+  BootForm();
+  ~BootForm() override;
+
+  bool Init() override;
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  bool Finish() override;
+
+ private:
+  void OpenSystemSave();
+  void InitApp();
+  void RecoverSystemSave();
+  void MarkUsedSlots();
+  void ApplyDefaults();
+
+  // On the workers.
+  void Run();
+  void Load();
+  void LoadAtlases();
+  void QueueLoad(std::function<void()> load);
+  void QueuePacks(std::span<const int> packs);
+  void WaitForQueuedLoads();
+  void Fail(const std::exception& error);
+
+  int StepsDue();
+  void _update();
+  void ShowError();
+
+  std::atomic<State> state_ = STATE_BOOT;
+  std::atomic<int> loadCnt_ = 0;
+  std::atomic<int> loadingCount_ = 0;  // Queued loads that have not ended.
+  std::atomic<bool> loaderRunning_ = false;
+  int loadMax_ = 0;
+  int wait_ = 0;
+  int64_t oldUpdateTime_ = 0;
+  bool first_ = false;
+  Ref<SubFormBootSub> bootSubForm_;
+};
+
+}  // namespace merrow

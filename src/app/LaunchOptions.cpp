@@ -1,0 +1,39 @@
+#include "app/LaunchOptions.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "framework/base/JLocale.h"
+#include "framework/data/Config.h"
+#include "platform/Files.h"
+#include "platform/Locale.h"
+#include "platform/Settings.h"
+
+namespace merrow {
+
+using velmo::Files;
+
+std::optional<velmo::PixelSize> LaunchOptions::ParseSize(const std::string& text) {
+  constexpr int kSmallest = 120, kLargest = 8192;
+  velmo::PixelSize size;
+  char trailing;
+  if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &trailing) != 2) return std::nullopt;
+  const auto [least, most] = std::minmax(size.width, size.height);
+  return least >= kSmallest && most <= kLargest ? std::optional(size) : std::nullopt;
+}
+
+void LaunchOptions::Apply() const {
+  if (!Files::IsFile(Files::AssetFolder() / "xls.dat")) {
+    throw std::runtime_error("the game's data is missing from " + Files::AssetFolder().string());
+  }
+  if (!dataDir.empty()) Files::SetDataFolder(std::filesystem::absolute(dataDir));
+  Files::CreateFolder(Files::DataFolder());
+  velmo::Settings::Current();
+  velmo::Config::ENGINE_EDITOR = false;
+  if (!language.empty()) {
+    velmo::Locale::Install(std::make_unique<velmo::FixedLocale>(language, language == "ja" ? "JP" : "US"));
+    velmo::JLocale::ForgetDefault();
+  }
+}
+
+}  // namespace merrow

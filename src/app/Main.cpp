@@ -1,0 +1,137 @@
+#include "app/Main.h"
+
+#include "app/BootForm.h"
+#include "app/ScreenList.h"
+#include "framework/app/Canvas.h"
+#include "framework/app/Dialog.h"
+#include "framework/base/FrameKeeper.h"
+#include "framework/base/JavaPlugin.h"
+#include "framework/base/Log.h"
+#include "framework/base/VelmoException.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/text/Balloon.h"
+#include "framework/text/Language.h"
+#include "park/online/VelmoService.h"
+#include "park/state/AppData.h"
+#include "park/state/AppPlugin.h"
+#include "park/state/Res.h"
+#include "park/util/AnalyticsSender.h"
+#include "park/util/MyConfig.h"
+#include "screens/park/GameForm.h"
+#include "screens/park/GameHost.h"
+#include "ui/forms/FormManager.h"
+#include "ui/forms/UIFormManager.h"
+#include "ui/surfaces/SurfaceManager.h"
+
+namespace merrow {
+namespace {
+
+void ApplyDeveloperFrameRates(FormManager& forms) {
+  Canvas& canvas = Canvas::GetInstance();
+  if (Config::FPS_UNLIMITED) forms.SetTargetFps(120);
+  if (Config::DEBUG_FAST && canvas.CheckKeyState(Canvas::KEY_4)) forms.SetTargetFps(900);
+  if (Config::DEBUG_SLOW && canvas.CheckKeyState(Canvas::KEY_ASTERISK)) forms.SetTargetFps(2);
+}
+
+String DescribeForms() {
+  StringBuilder text;
+  for (const Ref<FormBase>& form : FormManager::GetInstance().Forms()) text.Append(form->ToString()).Append(u'\n');
+  return text.ToString();
+}
+
+}  // namespace
+
+Main::Main() { Init(*this); }
+
+Main::~Main() = default;
+
+FormManagerBase* Main::GetFormManager() { return &FormManager::GetInstance(); }
+
+const Config::Values* Main::GameConfig() { return &MyConfig::Values(); }
+
+void Main::OnAwake() { JavaPlugin::Init(); }
+
+void Main::OnCreate() {
+  AppPlugin::Init(Language::Get(), Config::PRINT);
+  SetViewport(kViewportWidth, kViewportHeight);
+  AppData& apdat = AppData::GetInstance();
+  SurfaceManager::Setup();
+  ScreenRegistry::Install(AllScreens());
+  host_ = std::make_unique<GameHost>();
+  ParkHost::Install(host_.get());
+  apdat.frmBoot_ = New<BootForm>();
+  apdat.frmGame_ = New<GameForm>();
+
+  Canvas::GetInstance().SetBackground(Graphics::BLACK);
+  FormManager::GetInstance().ChangeCurrentForm(apdat.frmBoot_);
+  Language::LoadTranslateTable();
+}
+
+void Main::OnUpdate() {
+  try {
+    RunFrame();
+  } catch (const NotPermitException&) {
+    EndWithMessage(
+        LT(u"確認"),
+        LT(u"起動できません。<br>権限：ストレージを許可して起動し直してください。\n※ゲームの保存に必要となります。"));
+  } catch (const std::exception& error) {
+    ReportFailure(error);
+  }
+}
+
+void Main::RunFrame() {
+  FormManager& forms = FormManager::GetInstance();
+  forms.SetTargetFps(FormManager::kFramesPerSecond);
+  forms.Execute();
+  AppData::GetInstance().UpdateJingle();
+  ApplyDeveloperFrameRates(forms);
+  Platform::Current().SetTargetFrameRate(forms.GetTargetFps());
+}
+
+// The failure goes into the system save's log, which stays on this machine.
+void Main::ReportFailure(const std::exception& error) {
+  ReportSwallowed("Main::OnUpdate", error);
+  const String description = Log::Describe(error);
+  AppData& apdat = AppData::GetInstance();
+  if (apdat.sysSave_) apdat.AddErrorLog(Concat(description, u":", DescribeForms()));
+  EndWithMessage(LT(u"ｴﾗｰ"),
+                 Concat(LT(u"エラーが発生しました。"), Config::DEBUG ? Concat(u"\n", description) : String()));
+}
+
+void Main::EndWithMessage(const String& title, const String& text) {
+  const Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_INFO, title);
+  dialog->SetText(text);
+  dialog->Show();
+  FormManager::GetInstance().RemoveAllForms();
+  TerminateCheck();
+}
+
+void Main::OnDraw() {
+  try {
+    FormManager::GetInstance().OnDraw();
+  } catch (const std::exception& error) {
+    ReportSwallowed("Main::OnDraw", error);
+  }
+}
+
+void Main::OnSuspend() { analytics::AnalyticsTracker::DispatchPageView(); }
+
+void Main::OnReceiveReferrer(const String& referrer) { AnalyticsSender::OnReceiveReferrer(referrer); }
+
+// Forms refer to the surfaces and to AppData, and pictures to the GPU, so the order matters.
+void Main::OnDestroy() {
+  UIFormManager::Dispose();
+  FormManager::DestroyInstance();
+  ParkHost::Install(nullptr);
+  host_.reset();
+  FrameKeeper::Release();
+  AppData::DestroyInstance();
+  FrameKeeper::Release();
+  VelmoService::DestroyInstance();
+  SurfaceManager::Teardown();
+  Balloon::DisposeTemplate();
+  R::Res::Dispose();
+  AppPlugin::Finish();
+}
+
+}  // namespace merrow

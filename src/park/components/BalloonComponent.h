@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/data/PointF.h"
+#include "park/tables/BalloonData.h"
+#include "park/world/Component.h"
+
+namespace merrow {
+
+// A character's speech balloon.
+class BalloonComponent : public Component {
+ public:
+  // As a length: until another balloon replaces it.
+  static constexpr int kEndless = -1;
+
+  // Shows a random row with that flag. Both forms hide the balloon when there is no row.
+  void Show(BalloonData::BalloonFlags flag, int length, int delay);
+  void Show(const BalloonData* balloonData, int length, int delay);
+  // The length is not saved, so a load needs this to keep an endless balloon up.
+  void MakeEndless() { length_ = kEndless; }
+  bool Visible() const { return frame_ >= 0 && delay_ < 1; }
+
+  static void DrawFukidashi(Graphics& g, const BalloonData& balloonData, const PointF& position, bool checkCamera,
+                            bool shake);
+
+  void Update() override;
+  void OnDynamicRender(Graphics& g) override;
+  void Serialize(OutputStream& stream) const override;
+  void Deserialize(InputStream& stream) override;
+
+ private:
+  static constexpr int kHidden = -1;
+
+  int balloonDataId_ = -1;
+  int frame_ = kHidden;
+  int length_ = 0;  // Not saved.
+  int delay_ = 0;
+};
+
+}  // namespace merrow

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "framework/data/Location.h"
+#include "park/components/SpriteComponent.h"
+#include "park/tables/ChipData.h"
+#include "park/world/Brightness.h"
+#include "park/world/Component.h"
+
+namespace merrow {
+
+// Ties a map chip or a building to its row, its cell and its height, and draws it. Most chips are drawn once into the
+// cached static layer; those that animate, and the overlays, are drawn every frame.
+class ChipComponent : public Component {
+ public:
+  static constexpr int kMaxSteps = 99;
+
+  // While the heat map is shown.
+  static inline bool Grayscale = false;
+
+  ChipComponent() = default;
+  ChipComponent(const ChipData& chipData, const Location& location);
+
+  int ChipDataId() const { return chipDataId_; }
+  ChipData& GetChipData() const { return Require(chipData_); }
+  // The anchor: the covered cell with the largest coordinates. A course's piece has its steps as its height.
+  const Location& GetLocation() const { return location_; }
+  // Every covered cell, the anchor first.
+  List<Location> EnumerateLocations() const { return Footprint(GetChipData(), location_); }
+  static List<Location> Footprint(const ChipData& chipData, const Location& anchor);
+  // Swaps the row alone.
+  void ChangeChipData(const ChipData& chipData);
+  // Turns the chip into another, with that row's sheet and starting height.
+  void ChangeChipData(const ChipData& chipData, int resId, int sebFrame, int sebLayer);
+
+  // --- Height. Each change sends HeightChangedEvent, even at a limit.
+
+  int StepsNum() const { return stepsNum_; }
+  void ChangeStepsNum(int newStepsNum, bool skipConstruction);
+  void Raise(bool skipConstruction) { ChangeStepsNum(stepsNum_ + 1, skipConstruction); }
+  void Lower(bool skipConstruction) { ChangeStepsNum(stepsNum_ - 1, skipConstruction); }
+
+  // --- State
+
+  bool IsUnderConstruction() const { return isUnderConstruction_; }
+  void SetIsUnderConstruction(bool value) { isUnderConstruction_ = value; }
+  // Set through Map::AddTempDynamicChip.
+  bool IsTempDynamic() const { return isTempDynamic_; }
+  void SetIsTempDynamic(bool value) { isTempDynamic_ = value; }
+  // Asks the map to end that at its next static redraw.
+  bool ShouldReturnToStatic() const { return shouldReturnToStatic_; }
+  void SetShouldReturnToStatic(bool value) { shouldReturnToStatic_ = value; }
+  // ChipData::kOwnImage for none.
+  int AlternativeImgId() const { return alternativeImgId_; }
+  void SetAlternativeImgId(int imgId) { alternativeImgId_ = imgId; }
+  // Drawing renews these two, unless the row has FLAG_LIGHT_INTERLOCK.
+  bool IsLighting() const { return isLighting_; }
+  void SetIsLighting(bool value) { isLighting_ = value; }
+  Brightness GetBrightness() const { return brightness_; }
+  void SetBrightness(Brightness brightness) { brightness_ = brightness; }
+  void SetLight(Brightness brightness, bool isLighting) {
+    brightness_ = brightness;
+    isLighting_ = isLighting;
+  }
+
+  // --- Drawing
+
+  bool IsDynamicRender() const { return isTempDynamic_ || GetChipData().IsAnimation() || GetChipData().IsEntrance(); }
+  int GetDepth() const;
+  void Draw(Graphics& g, bool isStatic);
+  void DrawPointBoard(Graphics& g) const;
+  void DrawFeverSearchLight(Graphics& g) const;
+
+  void OnAdded() override;
+  bool DisabledDynamicRender() const override;
+  void OnDynamicRender(Graphics& g) override;
+  void OnStaticRender(Graphics& g) override;
+  void Serialize(OutputStream& stream) const override;
+  void Deserialize(InputStream& stream) override;
+
+ private:
+  SpriteComponent& Sprite() const { return Require<SpriteComponent>(); }
+  int GetLowerDepth(int depth) const;
+  int GetUpperDepth(int depth) const;
+  bool IsOnCamera() const;
+  void RefreshLight();
+  ChipData::DrawingOption MakeDrawingOption() const;
+  void AddFerrisWheel(Graphics& g, ChipData::DrawingOption& option) const;
+  // The layer of the floor under a gate that people walk through, or -1.
+  int FloorLayerUnderGate() const;
+  void DrawGateOverFloor(Graphics& g, const ChipData::DrawingOption& option) const;
+  void DrawStrips(Graphics& g, ChipData::DrawingOption& option) const;
+  void DrawOverlay(Graphics& g) const;
+  void DrawStageCanopy(Graphics& g) const;
+  void DrawOutOfStockMark(Graphics& g) const;
+
+  ChipData* chipData_ = nullptr;
+  int chipDataId_ = 0;
+  Location location_;
+  int stepsNum_ = 0;
+  bool isUnderConstruction_ = false;
+  bool isTempDynamic_ = false;
+  bool shouldReturnToStatic_ = false;
+  bool isLighting_ = false;
+  int alternativeImgId_ = ChipData::kOwnImage;
+  Brightness brightness_ = Brightness::Normal;
+};
+
+}  // namespace merrow

@@ -1,0 +1,264 @@
+#include "R/Building.h"
+#include "R/BuildingNight.h"
+#include "R/Chip.h"
+#include "framework/graphics/ResourceManager.h"
+#include "park/components/AttractionComponent.h"
+#include "park/components/ChipComponent.h"
+#include "park/components/PointComponent.h"
+#include "park/components/RotationComponent.h"
+#include "park/components/ScopedTranslucency.h"
+#include "park/components/SpriteComponent.h"
+#include "park/components/StockComponent.h"
+#include "park/state/AppData.h"
+#include "park/state/Res.h"
+#include "park/systems/AttractionSystem.h"
+#include "park/systems/PointSystem.h"
+#include "park/systems/SeasonEventSystem.h"
+#include "park/tables/AttractionData.h"
+#include "park/tables/CourseData.h"
+#include "park/tables/VehicleData.h"
+#include "park/tables/ZoneData.h"
+#include "park/util/DebugOption.h"
+#include "park/util/Define.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/world/Camera.h"
+#include "park/world/DebugCell.h"
+#include "park/world/Map.h"
+#include "park/world/ScopedDrawing.h"
+#include "park/world/Time.h"
+#include "park/world/World.h"
+
+namespace merrow {
+namespace {
+
+using Sheets = ResourceManagerExtension;
+
+constexpr int kNoLayer = -1;
+constexpr float kOverlayInFront = 10;
+
+// A chip's position is the top corner of its cell.
+bool IsShown(const Entity& chip) { return chip.Visible() && chip.IsInCamera(MapChip::Size.Height); }
+
+// Each gondola with its own frame and layer, or with those of `look`.
+void DrawGondolas(Graphics& g, const AttractionComponent& wheel, const SpriteComponent* look, int imgResId) {
+  const int imgId = Require(wheel.GetAttractionData().CurrentVehicleData()).imgId;
+  for (const Entity* gondola : wheel.EnumerateVehicles()) {
+    const auto& sprite = gondola->Require<SpriteComponent>();
+    const SpriteComponent& pose = look ? *look : sprite;
+    g.SetDepth(MapChip::CalcDepth(gondola->Position()));
+    Sheets::RenderSeb(*R::Res::Resources()[sprite.ResId()], g, gondola->Position(), sprite.SebId(), pose.Frame(), imgId,
+                      pose.Layer(), 100, Graphics::kTopLeft, imgResId);
+  }
+}
+
+// The part of the board's picture that shows how full it is. Any points at all show.
+void DrawGauge(Graphics& g, Image* picture, const PointF& board, int value, int capacity) {
+  const R::Sprite& gauge = R::Res::GetSprite(R::Building::kId, R::Building::SEB_OBJ_1_1_POINT_BOARD_GAUGE, 0, 0);
+  int width = gauge.W * (value * 100 / capacity) / 100;
+  if (width == 0 && value >= 1) width = 1;
+  g.DrawImage(picture, board.X + gauge.TransX, board.Y + gauge.TransY, gauge.U, gauge.V, width, gauge.H);
+}
+
+}  // namespace
+
+bool ChipComponent::DisabledDynamicRender() const {
+  const ChipType type = GetChipData().type;
+  const bool hasOverlay = type == ChipType::Stage || type == ChipType::StaffHouse || type == ChipType::PointBoardBase ||
+                          HasComponent<StockComponent>();
+  return !hasOverlay && !IsDynamicRender();
+}
+
+void ChipComponent::OnStaticRender(Graphics& g) {
+  if (IsDynamicRender()) return;
+  const ScopedTranslucency fade(g, Sprite().Alpha());
+  Draw(g, true);
+}
+
+void ChipComponent::OnDynamicRender(Graphics& g) {
+  {
+    const ScopedTranslucency fade(g, Sprite().Alpha());
+    if (IsDynamicRender()) Draw(g, false);
+    DrawOverlay(g);
+    DrawOutOfStockMark(g);
+  }
+  if (DebugOption::ShowMapChipInfo.Enabled() && GetCamera().Contains(Position(), 20, 10)) {
+    DebugCell::Label(g, location_.ToString(), {X(), Y() + MapChip::Step.Y}, 4, g.GetColor());
+  }
+}
+
+// --- The chip itself
+
+void ChipComponent::Draw(Graphics& g, bool isStatic) {
+  if (!GetEntity().Visible() || (!isStatic && !IsOnCamera())) return;
+
+  RefreshLight();
+  const ChipData& chip = GetChipData();
+  ChipData::DrawingOption option = MakeDrawingOption();
+  if (chip.type == ChipType::FerrisWheel) {
+    AddFerrisWheel(g, option);
+  } else if (chip.sizeWidth > 1 || chip.sizeHeight > 1) {
+    return DrawStrips(g, option);
+  }
+  if (FloorLayerUnderGate() != kNoLayer) return DrawGateOverFloor(g, option);
+  chip.Draw(g, Position(), GetDepth(), Sprite().Frame(), Sprite().Layer(), option, alternativeImgId_);
+}
+
+bool ChipComponent::IsOnCamera() const {
+  if (GetChipData().type != ChipType::FerrisWheel) return IsShown(GetEntity());
+  constexpr Rect kWheel(-70, -240, 177, 216);
+  return GetCamera().Contains(X() + kWheel.X, Y() + kWheel.Y, kWheel.Width, kWheel.Height);
+}
+
+void ChipComponent::RefreshLight() {
+  const ChipData& chip = GetChipData();
+  if (chip.Check(ChipData::FLAG_LIGHT_INTERLOCK)) return;
+  if (chip.Check(ChipData::FLAG_NIGHT_LIGHT)) isLighting_ = true;
+  brightness_ = chip.GetBrightness();
+}
+
+ChipData::DrawingOption ChipComponent::MakeDrawingOption() const {
+  const ChipType type = GetChipData().type;
+  const bool hasBanks = type == ChipType::GoKart || type == ChipType::AdventureShip || type == ChipType::Submarine;
+  ChipData::DrawingOption option;
+  option.StepsNum = stepsNum_;
+  option.IsLighting = isLighting_;
+  option.ResId = Sprite().ResId();
+  option.SebId = Sprite().SebId();
+  option.Brightness = brightness_;
+  option.Grayscale = Grayscale;
+  option.UnderBridge = hasBanks && GetMap().ExistsBuilding(location_);
+  return option;
+}
+
+void ChipComponent::AddFerrisWheel(Graphics& g, ChipData::DrawingOption& option) const {
+  option.Angle = ToInt(-Require<RotationComponent>().Angle());
+  const AttractionComponent* wheel = GetWorld().GetSystem<AttractionSystem>().TryFindByChipDataId(chipDataId_);
+  if (!wheel) return;
+  option.CustomDraw = [&g, wheel] { DrawGondolas(g, *wheel, nullptr, Sheets::kSamePack); };
+  option.CustomDrawLight = [&g, wheel, this] { DrawGondolas(g, *wheel, &Sprite(), R::Res::VEHICLE_NIGHT); };
+}
+
+int ChipComponent::FloorLayerUnderGate() const {
+  constexpr int kTrackAlongY = 1;
+  const ChipData& chip = GetChipData();
+  const int layer = Sprite().Layer();
+  if (!chip.IsLowerLayer() || chip.IsZonePassage() || chip.type == ChipType::PandacarZone || chip.IsParade())
+    return kNoLayer;
+  if (chip.IsZone() && ZoneData::IsEntrance(layer)) return ZoneData::SEB_LAYER_FLOOR;
+  if (chip.IsCourse() && CourseData::IsStartGate(layer)) return kTrackAlongY;
+  return kNoLayer;
+}
+
+// The gate lies in front of the people in its cell, so its floor must be drawn apart, behind them.
+void ChipComponent::DrawGateOverFloor(Graphics& g, const ChipData::DrawingOption& option) const {
+  constexpr int kGateAloneFrame = 1;
+  ChipData::DrawingOption bare = option;
+  bare.StepsNum = 0;
+  bare.UnderBridge = true;  // Leaves a track's banks out.
+  const ChipData& chip = GetChipData();
+  chip.Draw(g, Position(), ToInt(GetEntity().GetDepth()) / 2, 0, FloorLayerUnderGate(), bare, alternativeImgId_);
+  chip.Draw(g, Position(), GetDepth(), kGateAloneFrame, Sprite().Layer(), option, alternativeImgId_);
+}
+
+// Each strip takes the depth of a cell along the building's two front edges, so that people pass on the right side.
+void ChipComponent::DrawStrips(Graphics& g, ChipData::DrawingOption& option) const {
+  constexpr int kStripWidth = MapChip::Step.X;
+  constexpr int kDepthPerRightStrip = 3;
+  const ChipData& chip = GetChipData();
+  const SpriteComponent& sprite = Sprite();
+  const R::Sprite& cut = R::Res::GetSprite(sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer());
+  const auto depthAt = [this](int dx, int dy) { return ToInt(GetEntity().GetDepth(location_ + Location(dx, dy))); };
+
+  const int width = chip.sizeWidth;
+  option.OriginPos = Position();
+  for (int i = 0; i < width + chip.sizeHeight; ++i) {
+    option.SrcRect = Rect(cut.U + kStripWidth * i, 0, kStripWidth, cut.H);
+    const int depth = i < width ? depthAt(i - width, 0) : depthAt(0, width - 2 - i) + kDepthPerRightStrip * i;
+    chip.Draw(g, Position() + PointF(kStripWidth * i, 0), depth, sprite.Frame(), sprite.Layer(), option,
+              alternativeImgId_);
+  }
+}
+
+// --- Overlays
+
+void ChipComponent::DrawOverlay(Graphics& g) const {
+  const ChipType type = GetChipData().type;
+  if (type == ChipType::Entrance) {
+    if (S::Int(SAVEI_IS_FEVER_BY_PROMOTION) == AppData::YES) DrawFeverSearchLight(g);
+  } else if (type == ChipType::Stage) {
+    DrawStageCanopy(g);
+  } else if (type == ChipType::StaffHouse || type == ChipType::PointBoardBase) {
+    if (!HasComponent<PointComponent>() || !IsShown(GetEntity())) return;
+    g.SetDepth(GetEntity().GetDepth() + kOverlayInFront);
+    DrawPointBoard(g);
+  }
+}
+
+// The curtain hangs while no show runs.
+void ChipComponent::DrawStageCanopy(Graphics& g) const {
+  constexpr int kStageLayer = 1;
+  constexpr int kOffsetY = 16;
+  if (S::Int(SAVEI_STAGE_SHOWING) != AppData::NO || Sprite().Layer() != kStageLayer) return;
+  const ScopedTint tint(g, Grayscale, brightness_);
+  g.SetDepth(GetEntity().GetDepth() + kOverlayInFront);
+  Sheets::DrawSebImg(*R::Chip::Res(), g, ToInt(X()), ToInt(Y()) + kOffsetY, R::Chip::SEB_SHOW_CURTAIN, 0,
+                     R::Chip::IMG_OBJ_1_1_SHOW_CURTAIN);
+}
+
+void ChipComponent::DrawOutOfStockMark(Graphics& g) const {
+  const auto* stock = GetComponent<StockComponent>();
+  if (!HasComponent<GoodsSlotComponent>() || isUnderConstruction_ || !stock || stock->IsInStock() ||
+      !IsShown(GetEntity()))
+    return;
+
+  g.SetDepth(static_cast<float>(GetDepth() + 1));
+  const ScopedTint tint(g, Grayscale, brightness_);
+  const int facing = GetChipData().CanRotate() ? Sprite().Layer() : Direction::Right.Value();
+  R::Building::OutOfStockMark()->Draw(g, X(), Y() + MapChip::Step.Y - H(), 0, facing);
+}
+
+void ChipComponent::DrawPointBoard(Graphics& g) const {
+  // From Point1 on.
+  constexpr int kBoardImages[] = {R::Building::IMG_DEGUCHI_POINT_KANBAN0, R::Building::IMG_DEGUCHI_POINT_KANBAN1,
+                                  R::Building::IMG_DEGUCHI_POINT_KANBAN2, R::Building::IMG_DEGUCHI_POINT_KANBAN3};
+  const auto* points = GetComponent<PointComponent>();
+  const ChipType type = GetChipData().type;
+  if (!points || points->Type() < PointType::Point1 || points->Type() > PointType::Point4) return;
+  if (type != ChipType::StaffHouse && type != ChipType::PointBoardBase) return;
+
+  const PointF board = Position() + PointF(0, type == ChipType::StaffHouse ? 5 : 12);
+  const int imgId = kBoardImages[Ordinal(points->Type()) - Ordinal(PointType::Point1)];
+  const bool isLit = (isLighting_ || ChipData::DebugAlwaysLightup) && !Grayscale && AppData::GetInstance().IsNight();
+  const auto drawByDayAndNight = [&](auto draw) {
+    {
+      const ScopedTint tint(g, Grayscale, brightness_);
+      draw(R::Building::kId);
+    }
+    if (isLit) draw(R::BuildingNight::kId);
+  };
+
+  drawByDayAndNight([&](int pack) {
+    Sheets::DrawSebImg(*R::Building::Res(), g, ToInt(board.X), ToInt(board.Y), R::Building::SEB_OBJ_1_1_POINT_BOARD, 0,
+                       imgId, Sheets::kAllLayers, 100, Graphics::kTopLeft, pack);
+  });
+  const int capacity = GetWorld().GetSystem<PointSystem>().GetPointCapacity(GetEntity());
+  if (capacity < 1) return;
+  drawByDayAndNight(
+      [&](int pack) { DrawGauge(g, R::PackageAt(pack)->GetImage(imgId), board, points->Value(), capacity); });
+}
+
+void ChipComponent::DrawFeverSearchLight(Graphics& g) const {
+  constexpr int kLength = 200;
+  constexpr int kWidth = 40;
+  constexpr int kRotationRadius = 100;
+  constexpr int kDegreesPerStep = 2;
+  constexpr float kRoofHeight = 39;
+  constexpr auto& kRgb = Define::SEARCHLIGHT_COLOR_FEVER;
+
+  PointF light = MapChip::ToIsometricViewCenter(location_) + Direction::IsometricOffset::Up * 5;
+  light.H = kRoofHeight;
+  SeasonEventSystem::DrawSearchlight(g, light, kLength, kWidth, kDegreesPerStep * Time::FrameCount(), kRotationRadius,
+                                     Graphics::GetColorOfRGB(kRgb[0], kRgb[1], kRgb[2]), 255);
+}
+
+}  // namespace merrow

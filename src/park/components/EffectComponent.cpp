@@ -1,0 +1,85 @@
+#include "park/components/EffectComponent.h"
+
+#include "R/Effect.h"
+#include "R/Num.h"
+#include "framework/data/Graph.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ResourceManager.h"
+#include "park/components/ComponentSupport.h"
+#include "park/components/EffectType.h"
+#include "park/components/ParentComponent.h"
+#include "park/components/RigidbodyComponent.h"
+#include "park/components/SavedFields.h"
+#include "park/components/ScopedTranslucency.h"
+#include "park/components/SpriteComponent.h"
+#include "park/state/ParkHost.h"
+#include "park/state/Res.h"
+#include "park/util/Format.h"
+#include "park/util/Random.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/world/Camera.h"
+#include "park/world/EntityFactory.h"
+
+namespace merrow {
+
+void EffectComponent::Update() {
+  if (const auto* parent = GetComponent<ParentComponent>()) {
+    if (IsAlive(parent->Value())) {
+      SetPosition(parent->Value()->Position() + trackOffset_);
+    } else if (endProcess_ == EffectEndProcess::DestroyEntityIfParentDestroyed) {
+      return GetEntity().Destroy();
+    }
+  }
+  if (type_ == EffectType::Firework && Require<RigidbodyComponent>().VH() <= 0) return Burst();
+
+  frame_ = NextFrame(frame_);
+  if (frame_ < life_) return;
+  if (endProcess_ == EffectEndProcess::RemoveComponent) {
+    GetEntity().RemoveComponent<EffectComponent>();
+  } else if (endProcess_ == EffectEndProcess::DestroyEntity) {
+    GetEntity().Destroy();
+  }
+}
+
+void EffectComponent::Burst() {
+  constexpr int kRareBurstRate = 1;
+  const int imgId = Random::Hits(kRareBurstRate) ? R::Effect::IMG_HANABI_02.index
+                                                 : Random::Rand(R::Effect::IMG_HANABI_00, R::Effect::IMG_HANABI_01);
+  EntityFactory::CreateSebEffect(Position(), R::Res::EFFECT, R::Effect::SEB_HANABI_00, imgId, true);
+  GetEntity().Destroy();
+}
+
+void EffectComponent::OnDynamicRender(Graphics& g) {
+  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP) return;
+  if (type_ == EffectType::Money) DrawMoney(g);
+  if (type_ == EffectType::Text) DrawText(g);
+}
+
+void EffectComponent::DrawMoney(Graphics& g) {
+  constexpr int kWidth = 48, kHeight = 10, kRiseSteps = 6;
+  const float y = Y() - H() + Graph::Easing(-2, -10, kRiseSteps, frame_, 80);
+  if (!GetCamera().Contains(X() - kWidth / 2, y, kWidth, kHeight)) return;
+  g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
+  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, YEN(option1_), ToInt(X()), ToInt(y), R::Num::SEB_NUM_8X10,
+                                    R::Num::IMG_NUM_8X10_B, Graphics::ANCHOR_CENTER, 0, 100, 0, false);
+}
+
+void EffectComponent::DrawText(Graphics& g) {
+  constexpr int kWidth = 36, kHeight = 20, kRise = 9;
+  const float y = Y() - H() + Graph::Easing(0, -kRise, life_, frame_, -80);
+  if (!GetCamera().Contains(X() - kWidth / 2, y, kWidth, kHeight)) return;
+  g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
+  const auto& sprite = Require<SpriteComponent>();
+  const ScopedTranslucency fade(g, Graph::Easing(SpriteComponent::kOpaque, 0, life_, frame_, 0));
+  R::Effect::Res()->DrawSebAnchor(g, X(), y, sprite.SebId(), sprite.Frame(), Graphics::ANCHOR_CENTER);
+}
+
+void EffectComponent::Serialize(OutputStream& stream) const {
+  WriteFields(stream, type_, life_, frame_, option1_, option2_, endProcess_, trackOffset_);
+}
+
+void EffectComponent::Deserialize(InputStream& stream) {
+  ReadFields(stream, type_, life_, frame_, option1_, option2_, endProcess_, trackOffset_);
+}
+
+}  // namespace merrow

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/data/PointF.h"
+#include "park/components/EffectType.h"
+#include "park/world/Component.h"
+
+namespace merrow {
+
+// Runs one visual effect and ends it. Money and Text draw themselves; the others have a sprite renderer.
+class EffectComponent : public Component {
+ public:
+  EffectComponent() = default;
+  // For Money, option1 is the amount.
+  EffectComponent(EffectType type, int life, int frame, int option1, int option2, EffectEndProcess endProcess,
+                  const PointF& trackOffset)
+      : type_(type),
+        life_(life),
+        frame_(frame),
+        option1_(option1),
+        option2_(option2),
+        endProcess_(endProcess),
+        trackOffset_(trackOffset) {}
+
+  EffectType Type() const { return type_; }
+
+  void Update() override;
+  void OnDynamicRender(Graphics& g) override;
+  void Serialize(OutputStream& stream) const override;
+  void Deserialize(InputStream& stream) override;
+
+ private:
+  void Burst();
+  void DrawMoney(Graphics& g);
+  void DrawText(Graphics& g);
+
+  EffectType type_ = EffectType::Default;
+  int life_ = 0;
+  int frame_ = 0;
+  int option1_ = 0;
+  int option2_ = 0;
+  EffectEndProcess endProcess_ = EffectEndProcess::None;
+  PointF trackOffset_;  // From the parent's position.
+};
+
+}  // namespace merrow

@@ -1,0 +1,183 @@
+#include "park/components/MultilayerSpriteRendererComponent.h"
+
+#include <algorithm>
+#include <span>
+
+#include "R/Charapart.h"
+#include "R/Effect.h"
+#include "framework/data/Graph.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Matrix.h"
+#include "framework/graphics/ResourceManager.h"
+#include "park/components/Animation.h"
+#include "park/components/ComponentSupport.h"
+#include "park/components/CustomerComponent.h"
+#include "park/components/CustomerFlags.h"
+#include "park/components/DancerComponent.h"
+#include "park/components/ImageSlotComponent.h"
+#include "park/components/ImageTable.h"
+#include "park/components/MascotComponent.h"
+#include "park/components/ParentComponent.h"
+#include "park/components/ScaleComponent.h"
+#include "park/components/ScopedTranslucency.h"
+#include "park/components/SpeedComponent.h"
+#include "park/components/SpriteComponent.h"
+#include "park/components/VehicleComponent.h"
+#include "park/components/WorkerComponent.h"
+#include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/state/Res.h"
+#include "park/systems/VehicleSystem.h"
+#include "park/systems/WorkerSystem.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/tables/VehicleData.h"
+#include "park/util/Lib.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/world/Entity.h"
+#include "park/world/EntityTask.h"
+#include "park/world/Map.h"
+#include "park/world/MapChip.h"
+#include "park/world/Time.h"
+#include "park/world/World.h"
+
+namespace merrow {
+
+namespace {
+
+constexpr float kSeasonDancerDepth = 10;
+constexpr float kHouseMascotDepth = -10;
+// A character shrinks towards its feet.
+constexpr PointF kScalePivot{8, 35};
+
+// How far a rider is lifted in front of the track or the ride around it.
+float RiderDepth(const SpriteComponent& sprite) {
+  switch (AnimationOf(sprite.SebId())) {
+    case Animation::RidingWaterSlider:
+      return sprite.Frame() == 0 ? 10 : 0;
+    case Animation::RidingSkyCycle:
+      return 10;
+    case Animation::RidingCoffeeCup:
+    case Animation::SwimRing:
+    case Animation::RidingTurning0:
+    case Animation::RidingTurning1:
+    case Animation::RidingTurning2:
+      return 20;
+    case Animation::Gondola:
+      return 130;
+    default:
+      return 0;
+  }
+}
+
+std::optional<int> NeedIconOf(const CustomerComponent& customer) {
+  static constexpr std::pair<CustomerFlags, SebId> kIcons[] = {
+      {CustomerFlags::IsHungry, R::Effect::SEB_HUNGRY_00},       {CustomerFlags::IsThirsty, R::Effect::SEB_THIRSTY_00},
+      {CustomerFlags::IsTired, R::Effect::SEB_TIRED_00},         {CustomerFlags::IsToilet, R::Effect::SEB_TOILET_00},
+      {CustomerFlags::IsSick, R::Effect::SEB_MOTIONSICKNESS_00}, {CustomerFlags::IsHappy, R::Effect::SEB_SUPER_FUN_00},
+      {CustomerFlags::OnGround, R::Effect::SEB_TIRED_00},
+  };
+  for (const auto& [flag, sheet] : kIcons) {
+    if (customer.HasFlag(flag)) return sheet.index;
+  }
+  return std::nullopt;
+}
+
+bool HasNightLight(const World& world, int vehicleImgId) {
+  const VehicleData* vehicle = world.GetSystem<VehicleSystem>().ImgIdToVehicleData(vehicleImgId);
+  return vehicle && vehicle->Check(VehicleData::FLAG_NIGHT_LIGHT);
+}
+
+// The lights come on during the first hour of the night.
+int NightLightAlpha() {
+  const int sinceDusk = AppData::GetInstance().GetTime() - Lib::ConvertHourToTime(AppData::HOUR_NIGHT);
+  return Graph::Easing(0, SpriteComponent::kOpaque, Lib::ConvertHourToTime(1), sinceDusk, 0);
+}
+
+}  // namespace
+
+void MultilayerSpriteRendererComponent::Draw(Graphics& g) {
+  const auto& sprite = Require<SpriteComponent>();
+  if (sprite.Alpha() < 1 || !GetEntity().Visible() || !GetEntity().IsInCamera()) return;
+  if (!ParkHost::Current().ShowsCharacters()) return;
+
+  g.SetDepth(CalcDepth());
+  const ScopedTranslucency fade(g, sprite.Alpha());
+  const auto* customer = GetComponent<CustomerComponent>();
+  if (HasComponent<WorkerComponent>() && WorkerSystem::IsSpeedingUp()) DrawAura(g);
+  if (customer) DrawBungeeRope(g, *customer);
+
+  const auto* scale = GetComponent<ScaleComponent>();
+  if (scale) g.PushMatrix(Matrix::Scale(scale->Value(), scale->Value(), kScalePivot.X, kScalePivot.Y));
+  const ScopeGuard unscale([&] {
+    if (scale) g.PopMatrix();
+  });
+  const bool onFoot = customer && !customer->OnVehicle();
+  if (onFoot && Require<SpeedComponent>().HasModifier(ModifierType::Staff)) {
+    DrawCustomerEffect(g, R::Effect::SEB_RUNNING_EFFECT_00, *customer);
+  }
+  DrawLayers(g);
+  if (const auto icon = onFoot ? NeedIconOf(*customer) : std::nullopt) DrawCustomerEffect(g, *icon, *customer);
+}
+
+void MultilayerSpriteRendererComponent::DrawCustomerEffect(Graphics& g, int sebId, const CustomerComponent& customer) {
+  const int frames = R::Res::GetMaxFrame(R::Res::EFFECT, sebId);
+  const int frame = frames == 0 ? customer.LoopCounter() : Remainder(customer.LoopCounter(), frames);
+  R::Effect::Res()->DrawSeb(g, X(), Y() - H(), sebId, frame, Dir());
+}
+
+float MultilayerSpriteRendererComponent::CalcDepth() const {
+  if (const auto* parent = GetComponent<ParentComponent>(); parent && IsAlive(parent->Value())) {
+    if (const auto* vehicle = parent->Value()->GetComponent<VehicleComponent>()) {
+      return parent->Value()->GetDepth() + vehicle->GetVehicleData().extraDepth + 1;
+    }
+  }
+  const Location cell = MapChip::ToCellLocation(Position());
+  const Entity* building = GetMap().GetBuilding(cell);
+  float depth = GetEntity().GetDepth(building ? ChipCellOf(*building) : cell);
+  if (const auto* customer = GetComponent<CustomerComponent>(); customer && customer->OnVehicle()) {
+    depth += RiderDepth(Require<SpriteComponent>());
+  }
+  if (const auto* dancer = GetComponent<DancerComponent>(); dancer && dancer->IsSeasonEvent())
+    depth += kSeasonDancerDepth;
+  if (const auto* mascot = GetComponent<MascotComponent>(); mascot && mascot->House()) depth += kHouseMascotDepth;
+  return depth;
+}
+
+void MultilayerSpriteRendererComponent::DrawAura(Graphics& g) {
+  R::Effect::Res()->DrawSeb(g, X(), Y() - H(), R::Effect::SEB_AURA, Time::FrameCount());
+}
+
+void MultilayerSpriteRendererComponent::DrawBungeeRope(Graphics& g, const CustomerComponent& customer) {
+  constexpr int kRopeWidth = 2;
+  const ChipData* place = Data::Chip.Find(customer.StayingChipDataId());
+  if (!place || place->type != ChipType::BungeeJump) return;
+  const EntityTask& tasks = TasksOf(GetEntity());
+  if (tasks.FirstId() != TaskId::ID_STAY) return;
+  const float top = tasks.First()->I[0];
+  if (top - H() <= 0) return;
+  g.DrawScaledImage(Res::GetImage(R::Charapart::IMG_BUNGEE_01), X() - 1, Y() - top - 2, kRopeWidth, top - H(), 0, 0,
+                    kRopeWidth, 1);
+}
+
+void MultilayerSpriteRendererComponent::DrawLayers(Graphics& g) {
+  const auto& sprite = Require<SpriteComponent>();
+  const auto& images = Require<ImageSlotComponent>();
+  ResourceManager& sheets = *R::PackageAt(sprite.ResId());
+  const std::span<const ImageTable::Layer> layers = ImageTable::GetLayers(sprite.SebId(), Dir());
+  for (int i = 0; i < std::ssize(layers); ++i) {
+    const int imgId = images.Item(layers[i].slot);
+    if (imgId == ImageSlotComponent::kNoImage) continue;
+    const auto drawFrom = [&](Pack pack) {
+      ResourceManagerExtension::RenderSeb(sheets, g, Position(), sprite.SebId(), sprite.Frame(), imgId, i, 100,
+                                          Graphics::kTopLeft, Ordinal(pack));
+    };
+    drawFrom(layers[i].pack);
+    if (layers[i].pack == Pack::VEHICLE && AppData::GetInstance().IsNight() && HasNightLight(GetWorld(), imgId)) {
+      const ScopedTranslucency fade(g, std::min(NightLightAlpha(), sprite.Alpha()));
+      drawFrom(Pack::VEHICLE_NIGHT);
+    }
+  }
+}
+
+}  // namespace merrow

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "park/world/Component.h"
+
+namespace merrow {
+
+class CustomerComponent;
+
+// Draws a character as a stack of layers, with its need icon, aura or bungee rope.
+class MultilayerSpriteRendererComponent : public Component {
+ public:
+  void Draw(Graphics& g);
+  // Draws a sheet of the effect pack that has one layer for each facing.
+  void DrawCustomerEffect(Graphics& g, int sebId, const CustomerComponent& customer);
+
+  void OnDynamicRender(Graphics& g) override { Draw(g); }
+
+ private:
+  float CalcDepth() const;
+  void DrawAura(Graphics& g);
+  void DrawBungeeRope(Graphics& g, const CustomerComponent& customer);
+  void DrawLayers(Graphics& g);
+};
+
+}  // namespace merrow

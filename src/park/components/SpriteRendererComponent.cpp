@@ -1,0 +1,67 @@
+#include "park/components/SpriteRendererComponent.h"
+
+#include "R/Effect.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ResourceManager.h"
+#include "park/components/SavedFields.h"
+#include "park/components/ScaleComponent.h"
+#include "park/components/ScatterComponent.h"
+#include "park/components/ScopedTranslucency.h"
+#include "park/components/SpriteComponent.h"
+#include "park/components/VehicleComponent.h"
+#include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/state/Res.h"
+#include "park/tables/VehicleData.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/world/Brightness.h"
+#include "park/world/Entity.h"
+
+namespace merrow {
+
+namespace {
+
+// This zone effect covers the visitor whom it belongs to.
+constexpr ImgId kCoveringEffect = R::Effect::IMG_EFF_ZONE_02;
+constexpr float kCoveringDepth = 20;
+
+}  // namespace
+
+void SpriteRendererComponent::Draw(Graphics& g) {
+  const Entity& entity = GetEntity();
+  const auto& sprite = Require<SpriteComponent>();
+  if (sprite.Alpha() <= 0 || !entity.Visible() || !entity.IsInCamera()) return;
+  const auto* vehicle = GetComponent<VehicleComponent>();
+  if ((vehicle || HasComponent<ScatterComponent>()) && !ParkHost::Current().ShowsCharacters()) return;
+
+  float depth = entity.GetDepth();
+  if (vehicle) depth += vehicle->GetVehicleData().extraDepth;
+  if (sprite.ResId() == R::Res::EFFECT && imgId_ == kCoveringEffect) depth += kCoveringDepth;
+  g.SetDepth(depth);
+
+  ResourceManager& pack = *R::PackageAt(sprite.ResId());
+  {
+    if (vehicle) g.PushBlendMode(Graphics::BLEND_LIGHT, BrightnessExtension::GetColor(Brightness::Normal));
+    const ScopeGuard untint([&] {
+      if (vehicle) g.PopBlendMode();
+    });
+    const ScopedTranslucency fade(g, sprite.Alpha());
+    if (sprite.AddOne()) g.PushRenderMode(Graphics::OP_ADD, SpriteComponent::kOpaque, SpriteComponent::kOpaque);
+    const ScopeGuard endAdding([&] {
+      if (sprite.AddOne()) g.PopRenderMode();
+    });
+    const auto* scale = GetComponent<ScaleComponent>();
+    ResourceManagerExtension::RenderSeb(pack, g, Position(), sprite.SebId(), sprite.Frame(), imgId_, sprite.Layer(),
+                                        scale ? ToInt(scale->Value() * 100) : 100, sprite.Anchor());
+  }
+  if (vehicle && vehicle->IsLighting() && AppData::GetInstance().IsNight()) {
+    ResourceManagerExtension::RenderSeb(pack, g, Position(), sprite.SebId(), sprite.Frame(), imgId_, sprite.Layer(),
+                                        100, Graphics::kTopLeft, R::Res::VEHICLE_NIGHT);
+  }
+}
+
+void SpriteRendererComponent::Serialize(OutputStream& stream) const { WriteFields(stream, imgId_); }
+
+void SpriteRendererComponent::Deserialize(InputStream& stream) { ReadFields(stream, imgId_); }
+
+}  // namespace merrow

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "park/world/Component.h"
+
+namespace merrow {
+
+// Draws an entity that is one picture: a vehicle, an effect, a thrown point or a scattered gift.
+class SpriteRendererComponent : public Component {
+ public:
+  explicit SpriteRendererComponent(int imgId = -1) : imgId_(imgId) {}
+
+  // Replaces the picture of every layer; -1 and -99 keep the sheet's own.
+  int ImgId() const { return imgId_; }
+  void SetImgId(int imgId) { imgId_ = imgId; }
+
+  void Draw(Graphics& g);
+
+  void OnDynamicRender(Graphics& g) override { Draw(g); }
+  void Serialize(OutputStream& stream) const override;
+  void Deserialize(InputStream& stream) override;
+
+ private:
+  int imgId_;
+};
+
+}  // namespace merrow

@@ -1,0 +1,158 @@
+#include "framework/app/IApplication.h"
+#include "framework/base/Log.h"
+#include "framework/data/Config.h"
+#include "framework/data/RecordStore.h"
+#include "park/state/AppData.h"
+#include "park/state/SaveBackup.h"
+#include "park/util/Format.h"
+#include "park/util/Lib.h"
+
+namespace merrow {
+namespace {
+
+constexpr AppData::SaveSlotInfo kSlots[AppData::SaveSlotsNum] = {
+    {RSSYS_SAVE1, RSSYS_SAVE1_BACKUP, SYSSAVEI_SAVE1_EXISTS, SYSSAVES_SAVE1_DESCRIPTION, SYSSAVEL_SAVE1_MONEY},
+    {RSSYS_SAVE2, RSSYS_SAVE2_BACKUP, SYSSAVEI_SAVE2_EXISTS, SYSSAVES_SAVE2_DESCRIPTION, SYSSAVEL_SAVE2_MONEY},
+    {RSSYS_SAVE3, RSSYS_SAVE3_BACKUP, SYSSAVEI_SAVE3_EXISTS, SYSSAVES_SAVE3_DESCRIPTION, SYSSAVEL_SAVE3_MONEY},
+};
+
+const AppData::SaveSlotInfo& Slot(int slot) { return AppData::SaveSlotInfo::GetSaveSlotInfo(slot); }
+
+String Describe(const Property& save) {
+  const int time = save.ints[SAVEI_TIME];
+  // Backwards, so that braces in the park's name are not taken for a placeholder.
+  return LT(u"{0}<br>{1}年{2} {3}:{4}")
+      .Replace(u"{4}", Format(Lib::ConvertTimeToMinute(time) % 60, 2, u'0'))
+      .Replace(u"{3}", Concat(Lib::ConvertTimeToHour(time)))
+      .Replace(u"{2}", LT(AppData::GetSeasonName(save.ints[SAVEI_SEASON])))
+      .Replace(u"{1}", Concat(save.ints[SAVEI_YEAR] + 1))
+      .Replace(u"{0}", Concat(save.strs[SAVES_NAME]));
+}
+
+void BackupSaveGame(int slot) {
+  BackUpRecord(Slot(slot).SaveRecordId, Slot(slot).SaveBackupRecordId, *AppData::MakeParkSave());
+}
+
+}  // namespace
+
+// --- The summaries
+
+const AppData::SaveSlotInfo& AppData::SaveSlotInfo::GetSaveSlotInfo(int slot) {
+  return kSlots[Clamp(slot, 0, SaveSlotsNum - 1)];
+}
+
+int AppData::SaveSlotInfo::FindSlot(int recordId) {
+  for (int slot = 0; slot < SaveSlotsNum; ++slot) {
+    if (kSlots[slot].SaveRecordId == recordId || kSlots[slot].SaveBackupRecordId == recordId) return slot;
+  }
+  return -1;
+}
+
+bool AppData::SaveDataExists(int slot) const {
+  return sysSave_->ints[Slot(slot).SaveDataExistFlagSystemSaveIntId] == YES;
+}
+
+void AppData::SetSaveDataExists(int slot, bool exists) {
+  sysSave_->ints[Slot(slot).SaveDataExistFlagSystemSaveIntId] = exists ? YES : NO;
+}
+
+String AppData::GetSaveDataDescription(int slot) const {
+  return sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId];
+}
+
+void AppData::EmptySaveDataDescription(int slot) {
+  sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId] = u"";
+}
+
+void AppData::SetSaveDataDescription(int slot, const Property* save) {
+  if (!save) save = save_.Get();
+  if (save) sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId] = Describe(*save);
+}
+
+int64_t AppData::GetSaveDataMoney(int slot) const { return sysSave_->lngs[Slot(slot).SaveDataMoneySystemSaveLngId]; }
+
+void AppData::SetSaveDataMoney(int slot, const Property* save) {
+  if (!save) save = save_.Get();
+  if (save) sysSave_->lngs[Slot(slot).SaveDataMoneySystemSaveLngId] = save->lngs[SAVEL_MONEY];
+}
+
+// --- Saving
+
+void AppData::ReserveAutoSave() {
+  autoSave_ = true;
+  Log::Print(u"オートセーブ予約");
+}
+
+void AppData::OnSaveGame(bool automatic) {
+  try {
+    RunSave(automatic);
+  } catch (const std::bad_alloc&) {
+    Log::Print(u"------ oom save ------");
+    Lib::AllUnuseImage();
+    Lib::Gc();
+    RunSave(automatic);
+  }
+}
+
+void AppData::RunSave(bool automatic) {
+  const int slot = currentSaveSlot_;
+  // The park plays on while a worker writes it, so the summary comes from a copy taken with the packing.
+  const auto packed = New<Property>();
+  const auto prePack = [this, packed] {
+    PrePackSave();
+    CopyProperty(*packed, *save_);
+  };
+  const auto postSave = [this, slot, packed](const Bytes& data) {
+    RecordStore::WriteRecord(RS_SYSTEM, GetSaveRecordId(slot), data);
+    IApplication::RunOnUiThread([&] { UpdateSlotSummary(slot, *packed, data.Length()); });
+  };
+  PreSaveMethod backUp;
+  if (automatic) backUp = [slot] { BackupSaveGame(slot); };
+
+  // With no application there is no end of the frame to wait for.
+  const bool inBackground = automatic && IApplication::TryGetInstance();
+  SaveGame(
+      inBackground, save_, [this](int blob) { return PackSave(blob); }, backUp, postSave, prePack, nullptr,
+      Config::DEBUG);
+}
+
+void AppData::PrePackSave() {
+  Int(SAVEI_SAVEDATA_VERSION) = SAVEDATA_VERSION;
+  Int(SAVEI_SAVEDATA_APPLI_VERSION) = APPLI_VERSION;
+  Long(SAVEL_SAVEDATA_DATE) = GetTimeMillis();
+}
+
+void AppData::UpdateSlotSummary(int slot, const Property& saved, int byteCount) {
+  sysSave_->lngs[SYSSAVEL_BEGIN_TIME_MILLIS] = GetTimeMillis();
+  Log::Print(Concat(u"save data version = ", saved.ints[SAVEI_SAVEDATA_VERSION]));
+  SetSaveDataExists(slot, true);
+  SetSaveDataDescription(slot, &saved);
+  SetSaveDataMoney(slot, &saved);
+  sysSave_->ints[SYSSAVEI_LAST_SAVE_SLOT] = slot;
+
+  const int year = saved.ints[SAVEI_YEAR];
+  const int month = saved.ints[SAVEI_MONTH];
+  Property& summary = GetSysGame(slot);
+  summary.ints[SYSGAMESAVEI_SAVE_DATE] = year * 10000 + month * 100 + saved.ints[SAVEI_WEEK];
+  summary.ints[SYSGAMESAVEI_SAVE_YEAR] = year;
+  summary.ints[SYSGAMESAVEI_SAVE_MONTH] = month;
+  summary.strs[SYSGAMESAVES_SAVE_MONEY] = Concat(saved.lngs[SAVEL_MONEY]);
+  SaveSystem();
+
+  if (!Config::PRINT) return;
+  Log::Print(Concat(u"save:", byteCount, u"byte (", byteCount / 1024, u".", byteCount % 1024 * 100 / 1024, u"kb)"));
+  Log::Print(Concat(u"save count max = ", ++saveLine_));
+}
+
+void AppData::DeleteGame(int slot) {
+  // A save still on its way would bring the park back.
+  if (slot == currentSaveSlot_) CancelAutoSave();
+  SetSaveDataExists(slot, false);
+  EmptySaveDataDescription(slot);
+  SetSaveDataMoney(slot, MakeParkSave().Get());
+  SaveSystem();
+  RecordStore::WriteRecord(RS_SYSTEM, GetSaveRecordId(slot), Bytes::Empty());
+  RecordStore::WriteRecord(RS_SYSTEM, GetSaveBackupRecordId(slot), Bytes::Empty());
+}
+
+}  // namespace merrow

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+namespace merrow {
+
+// Where the characters lie in a number sheet.
+struct NumberFont {
+  static constexpr int kComma = 14;  // As in the layouts, which share the sheets and have their minus at 11.
+
+  // None for a character that the sheets lack.
+  static constexpr std::optional<int> FrameOf(char16_t ch) {
+    if (ch >= u'0' && ch <= u'9') return ch - u'0';
+    for (const Glyph& glyph : NumImageFrameTable) {
+      if (glyph.ch == ch) return glyph.frame;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  struct Glyph {
+    char16_t ch;
+    int frame;
+  };
+
+  static constexpr Glyph NumImageFrameTable[] = {{u'x', 10},  {u'×', 10},  {u':', 10},  {u',', kComma}, {u'.', kComma},
+                                                 {u'万', 12}, {u'+', 14},  {u'-', 15},  {u'/', 16},     {u'円', 16},
+                                                 {u'G', 16},  {u'人', 20}, {u'位', 22}, {u'%', 23},     {u'点', 24},
+                                                 {u'億', 25}, {u'倍', 26}, {u'～', 27}, {u'~', 27}};
+};
+
+}  // namespace merrow

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+
+#include "park/world/SystemBase.h"
+
+namespace velmo {
+class TouchOption;
+}
+
+namespace merrow {
+
+class ChipData;
+
+// The row of buttons that a tap on the map brings up for whatever stands there, and the drawing of all map buttons.
+class ButtonSystem : public SystemBase {
+ public:
+  // Each is also its frame in the button sheet, and its index in Define::BUILD_BUTTON_TEXTS.
+  static constexpr int BUTTON_ID_SELECT = 0;
+  static constexpr int BUTTON_ID_INFO = 1;
+  static constexpr int BUTTON_ID_MODORU = 2;
+  static constexpr int BUTTON_ID_ROTATE = 3;
+  static constexpr int BUTTON_ID_EXPAND = 4;
+  static constexpr int BUTTON_ID_DESTROY = 5;
+  static constexpr int BUTTON_ID_RAISE = 6;
+  static constexpr int BUTTON_ID_LOWER = 7;
+  static constexpr int BUTTON_ID_PLACE = 8;
+  static constexpr int BUTTON_ID_ENTRANCE = 9;
+  static constexpr int BUTTON_ID_DESTROY_PASSAGE = 10;
+  static constexpr int BUTTON_ID_PLACE_PASSAGE = 11;
+  static constexpr int BUTTON_ID_SKIP_TIME = 12;
+  static constexpr int BUTTON_ID_NEXT_WORKER = 13;
+  static constexpr int BUTTON_ID_RECOMMENDED = 14;
+  static constexpr int BUTTON_ID_ATTRACTION_ENTRANCE = 15;
+  static constexpr int BUTTON_ID_REPLACE = 16;
+  static constexpr int BUTTON_ID_END = 17;
+
+  static constexpr int BUTTON_WIDTH = 36;
+  static constexpr int BUTTON_HEIGHT = 36;
+  static constexpr int BUTTON_MARGIN = 6;
+  static constexpr int BUTTON_SCALE_RATE = 150;
+  // The bar behind the second line of an English label.
+  static constexpr float EN_BUTTON_TEXT_X = 15.0f;
+  static constexpr float EN_BUTTON_TEXT_Y = 20.0f;
+  static constexpr float EN_BUTTON_TEXT_W = 30.1f;
+  static constexpr float EN_BUTTON_TEXT_H = 4.0f;
+
+  // A button and what it acts on.
+  struct ButtonParam {
+    int ButtonId = 0;
+    velmo::Location Location;
+    int ChipDataId = 0;
+    Ref<merrow::Entity> Entity = nullptr;
+    bool IsDynamic = false;  // It stands on the map, and not on the screen.
+    bool Enabled = true;
+  };
+
+  // --- The row
+  // For the cell under a point of the map, in view units.
+  void UpdateButtons(const Point& position);
+  // The first of each kind wins.
+  void AddButton(int buttonId, const Location& cell, int chipDataId, Entity* entity = nullptr, bool enabled = true);
+  void ClearButtons();
+  bool IsShowing(int buttonId) const;
+  // From left to right.
+  List<ButtonParam> OrderedButtons() const;
+  // The zones whose walls stand in front of the cell.
+  List<ZoneComponent*> SearchZoneRightAndDown(const Location& cell) const;
+
+  // --- The badge of a kind that the player has never used. That for recommending counts only with a ticket in hand.
+  bool ShouldDrawNew(int buttonId) const;
+  void DeleteNew(int buttonId);
+
+  // --- Drawing. (x, y) is the middle of the top edge.
+  // Its touch comes back as a TouchButtonEvent.
+  static void DrawButton(Graphics& g, const ButtonParam& param, int x, int y, bool enabled = true, float scale = 1);
+  static void DrawButton(Graphics& g, int touchId, int x, int y, int frame, int value, bool isDynamic,
+                         const Ref<TouchOption>& option, float scale, bool enabled);
+  // Its touch presses a key.
+  static void DrawClickButton(Graphics& g, int x, int y, int frame, int keyId, bool isDynamic, bool enabled = true,
+                              int joystickIndex = 0);
+
+  void OnCreate() override;
+  void OnUpdate(int frameCount) override;
+  void OnDraw(Graphics& g) override;
+  void Serialize(OutputStream& stream) const override;
+  void Deserialize(InputStream& stream) override;
+
+ private:
+  // The game view's kinds of touch region.
+  static constexpr int kTouchIdKeyClick = 5;
+  static constexpr int kTouchIdButton = 39;
+  // By button id; the highest stands leftmost.
+  static constexpr std::array<int, BUTTON_ID_END> OrderTable{9, 6, 11, 12, 1, 7, 13, 14, 0, 2, 4, 3, 16, 15, 8, 10, 5};
+
+  void AddBuildingButtons(const Location& cell, Entity& building);
+  void AddAttractionButtons(const Location& cell, const AttractionComponent& attraction);
+  void AddMapChipButtons(const Location& cell, Entity& chip);
+  void AddZoneButtons(const Location& cell, const ChipData& chipData, int sebLayer);
+  void AddCourseButtons(const Location& cell, Entity& chip);
+  void VisitStaffHouse(Entity& house) const;
+  void SetWallAlpha(const ZoneComponent& zone, int alpha) const;
+  void RestoreWalls();
+  void Act(int buttonId, ChipData& chipData, Entity* entity, const Location& cell);
+
+  void OnTouchCamera(const TouchCameraEvent& ev);
+  void OnDragCamera(const DragCameraEvent&) { ClearButtons(); }
+  void OnTouchButton(const TouchButtonEvent& ev);
+  void OnGameStateChanged(const GameStateChangedEvent&) { ClearButtons(); }
+
+  List<ButtonParam> buttonParams_;  // In the order of adding.
+  int hideCounter_ = 0;             // Steps until the row goes.
+  int buttonEasingFrame_ = 0;
+  List<bool> newFlags_;
+  List<int> lastZoneChipDataIds_;  // The zones whose walls are see-through.
+  bool isJoystickMode_ = false;    // The row then stays.
+};
+
+}  // namespace merrow

@@ -1,0 +1,136 @@
+#include "R/Com.h"
+#include "R/Game.h"
+#include "R/Icon.h"
+#include "R/Num.h"
+#include "framework/app/TouchOption.h"
+#include "framework/data/Graph.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Matrix.h"
+#include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/Seb.h"
+#include "framework/text/ScopedMatrix.h"
+#include "framework/text/TextLayout.h"
+#include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/state/Res.h"
+#include "park/systems/ButtonSystem.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/tables/FacilityData.h"
+#include "park/tables/ResearchData.h"
+#include "park/util/Define.h"
+#include "park/util/Easing.h"
+#include "park/util/Format.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/world/ScopedDrawing.h"
+#include "park/world/Time.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kPitch = ButtonSystem::BUTTON_WIDTH + ButtonSystem::BUTTON_MARGIN;
+// Above the bottom of the view.
+constexpr int kRowHeight = 81;
+constexpr int kNameHeight = 104;
+
+std::optional<Matrix> ScaleAbout(float scale, float x, float y) {
+  return scale == 1 ? std::nullopt : std::optional(Matrix::Scale(scale, scale, x, y));
+}
+
+void DrawLabel(Graphics& g, int buttonId, int x, int y) {
+  const String label = LT(Define::BUILD_BUTTON_TEXTS[buttonId]);
+  const int lift = TH() ? 2 : 0;
+  if (buttonId == ButtonSystem::BUTTON_ID_SKIP_TIME && (DE() || FR() || TH())) {
+    const ScopedFontSize font(g, TH() ? 11 : 13);
+    return g.DrawString(label, x + 7, y + 31 - lift, Graphics::kCentered, Graphics::WHITE);
+  }
+
+  if (En() && label.Contains(u"<br>")) {
+    g.FillRect(x - ButtonSystem::EN_BUTTON_TEXT_X, y + ButtonSystem::EN_BUTTON_TEXT_Y, ButtonSystem::EN_BUTTON_TEXT_W,
+               ButtonSystem::EN_BUTTON_TEXT_H, Graphics::GetColorOfRGB(0, 0, 0, 64));
+  }
+  constexpr Rect kBox{-16, 19, 32, 13};
+  const ScopedFontSize font(g, 7);
+  TextLayout::Draw(g, label, x + kBox.X, y + kBox.Y - lift, kBox.Width, kBox.Height, Graphics::WHITE, 0,
+                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM, false);
+}
+
+// The facility's name and level, and what the season does for it.
+void DrawNameBox(Graphics& g, const ChipData& chip, const Point& center) {
+  constexpr int kMargin = 5, kBonusGap = 10, kHeight = 14;
+  constexpr int kLeftMiddle = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE;
+  const FacilityData* facility = chip.GetFacilityData();
+  if (!facility || chip.Name().IsNullOrEmpty()) return;
+
+  const ScopedFontSize font(g, 8);
+  const String text = chip.GetResearchData() ? Concat(chip.Name(), u" ", LT(u"Lv.<0>", chip.Level())) : chip.Name();
+  const int season = AppData::GetInstance().GetSeason();
+  const int bonus = facility->GetSeasonPopularityBonusRelativeRate(season);
+  const String bonusText = bonus > 0 ? Concat(u"+", bonus) : Concat(bonus);
+  Seb& icon = *R::Icon::Ico16x16Season00();
+
+  const int iconOffset = kMargin + g.StringWidth(text) + kBonusGap;
+  const int bonusOffset = iconOffset + icon.GetBRect().Width + kMargin;
+  const int bonusWidth = AppData::GetNumImageWidth(bonusText, R::Res::NUM, R::Num::SEB_NUM_10X10_SEASON_BONUS, 100, 0);
+  const int width = (bonus == 0 ? iconOffset - kBonusGap : bonusOffset + bonusWidth) + kMargin;
+  const int left = center.X - width / 2;
+
+  g.FillRect(left, center.Y - kHeight / 2, width, kHeight, Graphics::GetColorOfRGB(0, 0, 0, 128));
+  g.DrawString(text, left + kMargin, center.Y, kLeftMiddle, Graphics::WHITE);
+  if (bonus == 0) return;
+  icon.DrawAnchor(g, left + iconOffset, center.Y, season, kLeftMiddle);
+  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, bonusText, left + bonusOffset, center.Y,
+                                    R::Num::SEB_NUM_10X10_SEASON_BONUS, R::Num::IMG_NUM_10X10_W, kLeftMiddle);
+}
+
+}  // namespace
+
+void ButtonSystem::OnDraw(Graphics& g) {
+  constexpr int kSlide = 20, kSlideSteps = 5, kPopSteps = 7, kBlinkSteps = 10;
+  constexpr Point kTicketsOffset{15, 3}, kBadgeOffset{0, 3};
+  if (!Apdat().IsTopFormGame() || hideCounter_ < 1 || buttonParams_.IsEmpty()) return;
+
+  const Size view = ParkHost::Current().ParkViewSize();
+  const float scale = Easing::BackOut(0.0f, 1.0f, kPopSteps, buttonEasingFrame_);
+  const int y = view.Height - kRowHeight + Graph::Easing(kSlide, 0, kSlideSteps, buttonEasingFrame_, 80);
+  int x = (view.Width + BUTTON_MARGIN - buttonParams_.Count() * kPitch) / 2 + BUTTON_WIDTH / 2;
+  for (const ButtonParam& param : OrderedButtons()) {
+    DrawButton(g, param, x, y, param.Enabled, scale);
+    if (param.ButtonId == BUTTON_ID_RECOMMENDED) {
+      ResourceManagerExtension::DrawNum(*R::Num::Res(), g, LT(u"x<0>", Apdat().GetRecommendTicket()),
+                                        x + kTicketsOffset.X, y + kTicketsOffset.Y, R::Num::SEB_NUM_8X10,
+                                        R::Num::IMG_NUM_8X10_W, Graphics::kCentered);
+    }
+    if (ShouldDrawNew(param.ButtonId)) {
+      R::Com::NewBalloon()->Draw(g, x + kBadgeOffset.X, y + kBadgeOffset.Y, Time::FrameCount() / kBlinkSteps % 2);
+    }
+    x += kPitch;
+  }
+  if (const ChipData* chip = Data::Chip.Find(buttonParams_.First().ChipDataId))
+    DrawNameBox(g, *chip, {view.Width / 2, view.Height - kNameHeight});
+}
+
+void ButtonSystem::DrawButton(Graphics& g, int touchId, int x, int y, int frame, int value, bool isDynamic,
+                              const Ref<TouchOption>& option, float scale, bool enabled) {
+  {
+    const ScopedMatrix scaled(g, ScaleAbout(scale, BUTTON_WIDTH / 2, BUTTON_HEIGHT / 2));
+    const ResourceManagerExtension::ButtonLook look{.frame = frame,
+                                                    .anchor = Graphics::ANCHOR_CENTER,
+                                                    .scale = BUTTON_SCALE_RATE,
+                                                    .alignment = Graphics::kCentered,
+                                                    .dark = !enabled,
+                                                    .resize = true};
+    ResourceManagerExtension::DrawTouchButton(*R::Game::Res(), g, touchId, x, y, R::Game::SEB_BUILD_BUTTON_01, value,
+                                              look, isDynamic, option);
+  }
+  const ScopedMatrix scaled(g, ScaleAbout(scale, 0, -BUTTON_HEIGHT / 2));
+  DrawLabel(g, frame, x, y);
+}
+
+void ButtonSystem::DrawClickButton(Graphics& g, int x, int y, int frame, int keyId, bool isDynamic, bool enabled,
+                                   int joystickIndex) {
+  constexpr int kKeyValue = 0x10000;
+  DrawButton(g, kTouchIdKeyClick, x, y, frame, keyId | kKeyValue, isDynamic, nullptr, 1, enabled);
+}
+
+}  // namespace merrow

@@ -1,0 +1,153 @@
+#include "park/systems/PopupSystem.h"
+
+#include "R/Chara.h"
+#include "R/Uisozai.h"
+#include "framework/data/Graph.h"
+#include "framework/data/StreamUtil.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ResourceManager.h"
+#include "framework/text/TextLayout.h"
+#include "park/components/SavedFields.h"
+#include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/state/Res.h"
+#include "park/tables/CharaData.h"
+#include "park/tables/EventCharaData.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/util/StreamUtil2.h"
+#include "park/world/World.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kTop = 45;
+constexpr int kEdging = 80;
+constexpr int kFontSize = 10;
+constexpr Size kTextSize{136, 8};
+constexpr Point kTextOffset{44, 4};
+constexpr int kIconClipX = 20;
+constexpr int kIconX = 30;
+
+// Where the feet of a pack's figures go, so that the face shows in the strip.
+int IconY(int resId) { return resId == R::Res::COM ? 28 : resId == R::Res::CHARA ? 21 : 0; }
+
+// The strip begins with a margin for a camera cut-out, which otherwise stays off the screen.
+int RestX() { return ParkHost::Current().HasSensorHousingOnLeft() ? 0 : -PopupSystem::SENSORHOUSING_WIDTH; }
+
+PopupSystem& Current() { return World::Current().GetSystem<PopupSystem>(); }
+
+}  // namespace
+
+Ref<TextLayout> PopupSystem::Popup::CreateTextLayout(const String& text) {
+  const auto layout = New<velmo::TextLayout>(true, true);
+  layout->SetColor(AppData::ColorBlack);
+  layout->SetFontSize(kFontSize);
+  layout->SetSize(kTextSize.Width, kTextSize.Height);
+  layout->SetAnchor(Graphics::ANCHOR_MIDDLE);
+  layout->SetText(text);
+  return layout;
+}
+
+void PopupSystem::Popup::Serialize(OutputStream& stream) const {
+  WriteFields(stream, IconResId, IconSebId, IconImgId, State, Frame);
+  StreamUtil::WriteObject(stream, Position);
+  StreamUtil::WriteString(stream, TextLayout->GetText());
+}
+
+void PopupSystem::Popup::Deserialize(InputStream& stream) {
+  ReadFields(stream, IconResId, IconSebId, IconImgId, State, Frame);
+  Position = StreamUtil::ReadObject<Point>(stream);
+  TextLayout = CreateTextLayout(StreamUtil::ReadString(stream));
+}
+
+void PopupSystem::AddPopup(const String& text, int iconResId, int iconSebId, int iconImgId) {
+  // Behind others, it waits until they have made room.
+  const int frame = popups_.IsEmpty() ? 0 : -SLIDE_DOWN_FRAME_LENGTH;
+  popups_.Add({iconResId, iconSebId, iconImgId, PopupState::Entering, frame, Point(), Popup::CreateTextLayout(text)});
+  slideDownFrame_ = 0;
+}
+
+void PopupSystem::AddPopup(const String& text) { Current().AddPopup(text, -1, -1, -1); }
+
+void PopupSystem::AddPopup(const String& text, const CharaData& charaData) {
+  Current().AddPopup(text, charaData.res, R::Chara::SEB_WAITING_RIGHT, charaData.imgId);
+}
+
+void PopupSystem::AddPopup(const String& text, const EventCharaData& eventCharaData) {
+  Current().AddPopup(text, eventCharaData.res, eventCharaData.sebId, eventCharaData.imgId);
+}
+
+int PopupSystem::GetPopupWidth() { return R::Uisozai::Popup00()->GetBRect().Width; }
+
+int PopupSystem::GetPopupHeight() { return R::Uisozai::Popup00()->GetBRect().Height; }
+
+void PopupSystem::OnUpdate(int frameCount) {
+  if (!ParkHost::Current().IsMainState()) return;
+  for (int i = 0; i < popups_.Count();) {
+    const int height = GetPopupHeight();
+    const int newerOnes = popups_.Count() - 1 - i;
+    popups_[i].Position.Y = kTop + height * newerOnes;
+    if (newerOnes > 0)
+      popups_[i].Position.Y += Graph::Easing(-height, 0, SLIDE_DOWN_FRAME_LENGTH, slideDownFrame_, kEdging);
+    if (Slide(popups_[i])) {
+      ++i;
+    } else {
+      popups_.RemoveAt(i);
+    }
+  }
+  ++slideDownFrame_;
+}
+
+bool PopupSystem::Slide(Popup& popup) {
+  const auto advance = [&](int length, PopupState next) {
+    if (++popup.Frame <= length) return;
+    popup.State = next;
+    popup.Frame = 0;
+  };
+  switch (popup.State) {
+    case PopupState::Entering:
+      if (popup.Frame == 0) Apdat().PlaySe(Se::SatisfactionUp);
+      popup.Position.X = Graph::Easing(-GetPopupWidth(), RestX(), ENTERING_FRAME_LENGTH, popup.Frame, kEdging);
+      advance(ENTERING_FRAME_LENGTH, PopupState::Waiting);
+      return true;
+    case PopupState::Waiting:
+      popup.TextLayout->Frame();
+      advance(WAITING_FRAME_LENGTH, PopupState::Exiting);
+      return true;
+    case PopupState::Exiting:
+      popup.Position.X = Graph::Easing(RestX(), -GetPopupWidth(), EXITING_FRAME_LENGTH, popup.Frame, kEdging);
+      return ++popup.Frame <= EXITING_FRAME_LENGTH;
+  }
+  return false;
+}
+
+void PopupSystem::OnDraw(Graphics& g) {
+  if (!Apdat().IsTopFormGame() || !ParkHost::Current().IsMainState()) return;
+  for (const Popup& popup : popups_) {
+    const Point& at = popup.Position;
+    R::Uisozai::Res()->DrawSeb(g, at.X, at.Y, R::Uisozai::SEB_POPUP_00);
+    DrawIcon(g, popup);
+    popup.TextLayout->Draw(g, at.X + kTextOffset.X, at.Y + kTextOffset.Y);
+  }
+}
+
+void PopupSystem::DrawIcon(Graphics& g, const Popup& popup) {
+  if (popup.IconResId == -1 || popup.IconSebId == -1) return;
+  const Point& at = popup.Position;
+  g.PushClip(at.X + kIconClipX, at.Y + 1, POPUP_ICON_WIDTH, GetPopupHeight() - 2);
+  const ScopeGuard unclip([&] { g.PopClip(); });
+  ResourceManagerExtension::DrawSebImg(*AppData::GetResourceManager(popup.IconResId), g, at.X + kIconX,
+                                       at.Y + IconY(popup.IconResId), popup.IconSebId, 0, popup.IconImgId);
+}
+
+void PopupSystem::Serialize(OutputStream& stream) const {
+  StreamUtil2::WriteList(stream, popups_);
+  StreamUtil::WriteInt(stream, slideDownFrame_);
+}
+
+void PopupSystem::Deserialize(InputStream& stream) {
+  popups_ = StreamUtil2::ReadList<Popup>(stream);
+  slideDownFrame_ = StreamUtil::ReadInt(stream);
+}
+
+}  // namespace merrow

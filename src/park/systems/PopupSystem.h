@@ -1,0 +1,65 @@
+#pragma once
+
+#include "park/world/SystemBase.h"
+
+namespace velmo {
+class TextLayout;
+}
+
+namespace merrow {
+
+class CharaData;
+class EventCharaData;
+
+// The notices that slide in at the top left of the park view. Newer ones push older ones down.
+class PopupSystem : public SystemBase {
+ public:
+  static constexpr int SENSORHOUSING_WIDTH = 20;
+  static constexpr int ENTERING_FRAME_LENGTH = 20;
+  static constexpr int WAITING_FRAME_LENGTH = 120;
+  static constexpr int EXITING_FRAME_LENGTH = 15;
+  static constexpr int SLIDE_DOWN_FRAME_LENGTH = 10;
+  static constexpr int POPUP_ICON_WIDTH = 24;
+
+  enum class PopupState { Entering, Waiting, Exiting };
+
+  struct Popup {
+    static Ref<velmo::TextLayout> CreateTextLayout(const String& text);
+    void Serialize(OutputStream& stream) const;
+    void Deserialize(InputStream& stream);
+
+    int IconResId = -1;
+    int IconSebId = -1;
+    int IconImgId = -1;
+    PopupState State = PopupState::Entering;
+    int Frame = 0;  // Within the state; negative while it waits for room.
+    Point Position;
+    Ref<velmo::TextLayout> TextLayout;
+  };
+
+  void AddPopup(const String& text, int iconResId, int iconSebId, int iconImgId);
+  // To the current world.
+  static void AddPopup(const String& text);
+  static void AddPopup(const String& text, const CharaData& charaData);
+  static void AddPopup(const String& text, const EventCharaData& eventCharaData);
+  // Oldest first.
+  const List<Popup>& Popups() const { return popups_; }
+
+  static int GetPopupWidth();
+  static int GetPopupHeight();
+
+  void OnUpdate(int frameCount) override;
+  void OnDraw(Graphics& g) override;
+  void Serialize(OutputStream& stream) const override;
+  void Deserialize(InputStream& stream) override;
+
+ private:
+  // False once it has left.
+  static bool Slide(Popup& popup);
+  static void DrawIcon(Graphics& g, const Popup& popup);
+
+  List<Popup> popups_;
+  int slideDownFrame_ = 0;
+};
+
+}  // namespace merrow

@@ -1,0 +1,66 @@
+#include "park/systems/SeasonImageChangeSystem.h"
+
+#include "framework/base/Log.h"
+#include "park/components/ComponentSupport.h"
+#include "park/components/SpriteComponent.h"
+#include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/state/Res.h"
+#include "park/systems/ParkSystem.h"
+#include "park/tables/ChipData.h"
+#include "park/world/WallType.h"
+#include "park/world/World.h"
+
+namespace merrow {
+
+std::span<const int> SeasonImageChangeSystem::GetResIds(int resId) {
+  if (resId == R::Res::CHIP) return SeasonChipResIds;
+  if (resId == R::Res::BUILDING) return SeasonBuildingResIds;
+  return {};
+}
+
+int SeasonImageChangeSystem::GetResId(int season, int resId) {
+  const std::span<const int> resIds = GetResIds(resId);
+  if (resIds.empty()) return -1;
+  CheckIndex(season, AppData::SEASON_END);
+  return resIds[season];
+}
+
+int SeasonImageChangeSystem::GetResId(int season, const ChipData& chipData, bool forceChange) {
+  const int seasonal =
+      forceChange || chipData.Check(ChipData::FLAG_SEASON_CHANGE) ? GetResId(season, chipData.res) : -1;
+  return seasonal == -1 ? chipData.res : seasonal;
+}
+
+void SeasonImageChangeSystem::ChangeToSeasonalImage(Entity& entity, int season) {
+  const ChipData& chip = ChipRowOf(entity);
+  entity.Require<SpriteComponent>().SetResId(season == kNoSeason ? chip.res : GetResId(season, chip, true));
+  if (season != kNoSeason) Log::Info(Concat(chip.id, u" 季節画像変更"));
+}
+
+int SeasonImageChangeSystem::GetImgIdOfUndevelopedWallInPark(int season) {
+  return WallType::GetImgIdOfUndevelopedWallInLot(season);
+}
+
+void SeasonImageChangeSystem::OnLoad() {
+  // The day-end save may have been made with the change still pending.
+  if (ParkSystem::IsBeforeDayStart()) changedSeason_ = Apdat().GetSeason();
+}
+
+void SeasonImageChangeSystem::OnSeasonChanged(const SeasonChangedEvent& ev) {
+  changedSeason_ = ev.Season;
+  ParkHost::Current().RefreshMap();
+}
+
+void SeasonImageChangeSystem::OnUpdate(int frameCount) {
+  if (changedSeason_ == kNoSeason) return;
+  for (const EntityType type : {EntityType::MapChip, EntityType::Building}) {
+    for (const Entity* chip : GetEntityManager().PeekEntities(type))
+      chip->Require<SpriteComponent>().SetResId(GetResId(changedSeason_, ChipRowOf(*chip)));
+  }
+  changedSeason_ = kNoSeason;
+  // The map may have been drawn since the clock passed midnight.
+  ParkHost::Current().RefreshMap();
+}
+
+}  // namespace merrow

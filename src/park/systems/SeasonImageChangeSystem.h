@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+
+#include "park/state/Res.h"
+#include "park/world/SystemBase.h"
+
+namespace merrow {
+
+class ChipData;
+
+// Chooses the pack that a chip draws from in each season, and switches the whole map once after a change of season.
+class SeasonImageChangeSystem : public SystemBase {
+ public:
+  static constexpr int kNoSeason = -1;
+  static constexpr std::array SeasonBuildingResIds{R::Res::BUILDING_SPRING, R::Res::BUILDING_SUMMER,
+                                                   R::Res::BUILDING_AUTUMN, R::Res::BUILDING_WINTER};
+  static constexpr std::array SeasonChipResIds{R::Res::CHIP_SPRING, R::Res::CHIP_SUMMER, R::Res::CHIP_AUTUMN,
+                                               R::Res::CHIP_WINTER};
+
+  // The seasons of a base pack: empty, and -1, for a pack that has none.
+  static std::span<const int> GetResIds(int resId);
+  static int GetResId(int season, int resId);
+  // The row's own pack, unless it follows the seasons or is forced to.
+  static int GetResId(int season, const ChipData& chipData, bool forceChange = false);
+
+  static void ChangeToSeasonalImage(Entity& entity, int season);
+  static void ChangeToNormalImage(Entity& entity) { ChangeToSeasonalImage(entity, kNoSeason); }
+  static int GetImgIdOfUndevelopedWallInPark(int season);
+
+  // Hooks that need no work, since every season's packs stay loaded and fences follow the season by themselves.
+  static void LoadSeasonResource(int season, int resId) {}
+  static void DisposeSeasonResource(int season, int resId) {}
+  static void LoadSeasonResources(int season) {}
+  static void DisposeSeasonResources(int season) {}
+  static void UpdateSeasonResources(int season) {}
+  static void ChangeImgIdOfUndevelopedWallsInPark(const Location& cell, int season) {}
+  static void ChangeAllLayerImages(Entity& building, int imgId) {}
+
+  void OnLoad() override;
+  void OnInit() override { AddEvent(&SeasonImageChangeSystem::OnSeasonChanged); }
+  void OnUpdate(int frameCount) override;
+
+ private:
+  void OnSeasonChanged(const SeasonChangedEvent& ev);
+
+  int changedSeason_ = kNoSeason;
+};
+
+}  // namespace merrow

@@ -1,0 +1,322 @@
+#include "R/Building.h"
+#include "R/Chip.h"
+#include "R/Vehicle.h"
+#include "framework/data/FastMath.h"
+#include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/Seb.h"
+#include "framework/text/ScopedMatrix.h"
+#include "park/state/AppData.h"
+#include "park/state/Res.h"
+#include "park/systems/ParkSystem.h"
+#include "park/systems/SeasonImageChangeSystem.h"
+#include "park/tables/AttractionData.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/CourseData.h"
+#include "park/tables/DataQuerySystem.h"
+#include "park/tables/VehicleData.h"
+#include "park/tables/ZoneData.h"
+#include "park/util/MatrixUtil.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/world/MapChip.h"
+
+namespace merrow {
+
+namespace {
+
+using DrawingOption = ChipData::DrawingOption;
+
+const DrawingOption& kPlain = DrawingOption::Default;
+
+// The frames of anything that is stacked step on step.
+constexpr int kBottomFrame = 0;
+constexpr int kMiddleFrame = 1;
+constexpr int kTopFrame = 2;
+constexpr int kCapFrame = 3;  // The prop under a slope, or the battlements of a tall castle.
+// The frame with the part of a gate or building that stands in front of the people in it.
+constexpr int kFrontFrame = 1;
+constexpr int kDepthPerStep = 10;
+
+// A hook draws either the chip or its night lights.
+enum class Pass { Body, Light };
+
+// The depths of one of the ferris wheel's layers, from the chip's: that of the drawing order, and that of the piece.
+struct WheelDepth {
+  int order;
+  int piece;
+};
+
+// One call of a drawing hook. Each public method is a hook.
+struct ChipPainter {
+  const ChipData& chip;
+  Graphics& g;
+  const PointF& pos;
+  int depth;
+  int frame;
+  int layer;
+  const DrawingOption& option;
+  int imgId;
+
+  void Plain() const {
+    Order(depth);
+    Paint(Pass::Body, pos, depth, frame, layer, option, imgId);
+  }
+
+  void PlainLight() const { Paint(Pass::Light, pos, depth, frame, layer, option, imgId); }
+
+  void CoursePillars() const {
+    const CourseData& course = Require(chip.GetCourseData());
+    if (!course.HasPillar()) return;
+    Order(depth / 2 + 10);
+    PaintFirstOf(ChipType::PillarGround, AtStep(0), depth / 2, 0, 0, imgId);
+    if (CourseData::IsGate(layer)) return GatePillars();
+
+    Pillars(course.pillarImgId);
+    if (CourseData::IsSlope(layer)) {
+      Order(depth - kDepthPerStep);
+      PaintFirstOf(ChipType::Pillar, AtStep(option.StepsNum), depth, kCapFrame, 0, course.pillarImgId);
+    }
+  }
+
+  void CourseExtras() const {
+    if (CourseData::IsGoalGate(layer) && !chip.IsParade() && chip.type != ChipType::TarzanRope) {
+      constexpr int kTrackUnderGateLayer = 1;
+      Order(depth - 30);
+      Paint(Pass::Body, pos, depth, frame, kTrackUnderGateLayer, kPlain, imgId);
+    }
+    if (CourseData::IsGate(layer) || option.UnderBridge) return;
+    if (chip.type == ChipType::GoKart) Overlay(R::Chip::IMG_GO_KART_COURSE_01);
+    if (chip.type == ChipType::AdventureShip) Overlay(R::Chip::IMG_ADVENTURE_SHIP_ZONE_01);
+    if (chip.type == ChipType::Submarine) Overlay(R::Chip::IMG_SUBMARINE_ZONE_01);
+  }
+
+  void PassageUnderFence() const {
+    Order(depth / 2);
+    PaintFirstOf(ChipType::Passage, pos, depth, 0, 0, R::Chip::IMG_PASSAGE_99);
+  }
+
+  template <Pass pass>
+  void ZoneWalls() const {
+    for (int step = 0; step < option.StepsNum; ++step) {
+      Paint(pass, AtStep(step), depth, step == 0 ? kBottomFrame : kMiddleFrame, layer, kPlain, imgId);
+    }
+    if (!ZoneData::IsWall(layer)) return;
+    const bool hasBattlements = chip.type == ChipType::Castle && option.StepsNum != 1;
+    Paint(pass, AtStep(option.StepsNum), depth, hasBattlements ? kCapFrame : kTopFrame, layer, kPlain, imgId);
+  }
+
+  void ZoneOverlay() const {
+    if (chip.type == ChipType::PandacarZone) Overlay(R::Chip::IMG_PANDACAR_ZONE_01);
+  }
+
+  void TicketOfficeShutter() const {
+    Shutter(R::Building::IMG_OBJ_2_2_00_TICKET_OFFICE_SHUTTER, pos, depth + 1, option.SrcRect);
+  }
+
+  void EntranceRoof() const {
+    const ChipData& roof = Require(DataQuerySystem::GetChipDataByType(ChipType::EntranceRoof));
+    const DrawingOption inSeason{.ResId =
+                                     SeasonImageChangeSystem::GetResId(AppData::GetInstance().GetSeason(), roof, true)};
+    ChipData::DrawSimple(g, roof, option.OriginPos, depth + 1, kFrontFrame, 0, inSeason, imgId);
+    Shutter(R::Building::IMG_OBJ_2_1_00_ENTRANCE_ROOF_SHUTTER, option.OriginPos, depth + 2, Rect::Null);
+  }
+
+  void RoofShutter() const {
+    Shutter(R::Building::IMG_OBJ_2_1_00_ENTRANCE_ROOF_SHUTTER, option.OriginPos, depth + 1, Rect::Null);
+  }
+
+  template <Pass pass>
+  void TowerSteps() const {
+    const int behind = depth - kDepthPerStep;
+    for (int step = 0; step < option.StepsNum; ++step) {
+      OrderAlways(behind);
+      Paint(pass, AtStep(step), pass == Pass::Light ? behind : depth, FrameOfStep(step), 0, kPlain, imgId);
+    }
+  }
+
+  void FerrisWheel() const {
+    const int cars = CountGondolas();
+    WheelBack(Pass::Body, {-74, -cars - 74}, {-73, -cars - 73});
+    if (option.IsPreview) {
+      StillGondolas(cars);
+    } else if (option.CustomDraw) {
+      option.CustomDraw();
+    }
+    WheelFront(Pass::Body, {35, -1}, {80, 0});
+  }
+
+  void FerrisWheelLights() const {
+    const int cars = CountGondolas();
+    WheelBack(Pass::Light, {-3, -cars - 3}, {-2, -cars - 2});
+    if (option.CustomDrawLight) option.CustomDrawLight();
+    WheelFront(Pass::Light, {35, -1}, {36, 0});
+  }
+
+  void GateFront() const {
+    const bool hasFront = layer != 3 && layer != 4;
+    if (!hasFront) return;
+    Order(depth - 10);
+    Paint(Pass::Body, pos, depth - 10, kFrontFrame, layer, option, imgId);
+  }
+
+  void GateLights() const {
+    Order(depth + 1);
+    Paint(Pass::Light, pos, depth, 0, layer, kPlain, imgId);
+    Order(depth);
+    Paint(Pass::Light, pos, depth - 10, kFrontFrame, layer, kPlain, imgId);
+  }
+
+  void MonorailPillars() const {
+    const bool isOnPillar = layer >= 2 && layer <= 7;
+    const bool isDrawnInFront = layer >= 10 && layer <= 13;
+    if (isOnPillar) Pillars(R::Building::IMG_MONORAIL_01);
+    if (isDrawnInFront) {
+      Order(depth + 30);
+      Paint(Pass::Body, pos, depth, frame, layer, option, imgId);
+    }
+  }
+
+  void BuildingFront() const {
+    OrderAlways(depth + 10);
+    Paint(Pass::Body, option.OriginPos, depth + 10, kFrontFrame, layer, kPlain, imgId);
+  }
+
+ private:
+  enum WheelLayer { kBackStand, kBackRim, kFrontRim, kFrontStand, kHub };
+
+  // Sets the depth of what follows. A preview takes no part in the map's order.
+  void Order(int orderDepth) const {
+    if (!option.IsPreview) OrderAlways(orderDepth);
+  }
+  void OrderAlways(int orderDepth) const { g.SetDepth(static_cast<float>(orderDepth)); }
+
+  PointF AtStep(int step) const { return {pos.X, pos.Y, static_cast<float>(step * MapChip::Step.H)}; }
+
+  int FrameOfStep(int step) const {
+    if (step == 0) return kBottomFrame;
+    return step == option.StepsNum - 1 ? kTopFrame : kMiddleFrame;
+  }
+
+  // Each step of a pillar lies behind the one above, and the foot level with the second.
+  int DepthOfPillarStep(int step) const { return depth - kDepthPerStep * (option.StepsNum - std::max(step, 1)); }
+
+  void Paint(Pass pass, const PointF& at, int pieceDepth, int pieceFrame, int pieceLayer, const DrawingOption& how,
+             int image) const {
+    if (pass == Pass::Light) {
+      chip.DrawLight(g, chip, at, pieceDepth, pieceFrame, pieceLayer, how, image);
+    } else {
+      ChipData::DrawSimple(g, chip, at, pieceDepth, pieceFrame, pieceLayer, how, image);
+    }
+  }
+
+  void PaintFirstOf(ChipType type, const PointF& at, int pieceDepth, int pieceFrame, int pieceLayer, int image) const {
+    const ChipData& other = Require(DataQuerySystem::GetChipDataByType(type));
+    ChipData::DrawSimple(g, other, at, pieceDepth, pieceFrame, pieceLayer, kPlain, image);
+  }
+
+  void Pillars(int image) const {
+    for (int step = 0; step < option.StepsNum; ++step) {
+      Order(DepthOfPillarStep(step));
+      PaintFirstOf(ChipType::Pillar, AtStep(step), depth, FrameOfStep(step), 0, image);
+    }
+  }
+
+  void GatePillars() const {
+    for (int step = 0; step < option.StepsNum; ++step) {
+      Order(DepthOfPillarStep(step) - 30);
+      PaintFirstOf(ChipType::GatePillar, AtStep(step), depth, step == 0 ? kBottomFrame : kMiddleFrame, layer, imgId);
+    }
+  }
+
+  // A second picture over whatever moves on the chip.
+  void Overlay(int image) const {
+    OrderAlways(depth * 2);
+    Paint(Pass::Body, pos, depth * 2, frame, layer, option, image);
+  }
+
+  void Shutter(int image, const PointF& at, int pieceDepth, const Rect& srcRect) const {
+    if (!ParkSystem::IsClosed()) return;
+    ChipData::DrawSeb(g, *R::Building::Res(), at, pieceDepth, chip.sebId, 0, image, 0,
+                      ResourceManagerExtension::kSamePack, srcRect);
+  }
+
+  int CountGondolas() const { return Require(Require(chip.GetAttractionData()).CurrentVehicleData()).carsNum; }
+
+  void WheelBack(Pass pass, WheelDepth stand, WheelDepth rim) const {
+    Order(depth + stand.order);
+    Paint(pass, pos, depth + stand.piece, frame, kBackStand, option, imgId);
+    Rim(pass, kBackRim, rim);
+  }
+
+  void WheelFront(Pass pass, WheelDepth rim, WheelDepth stand) const {
+    Rim(pass, kFrontRim, rim);
+    Order(depth + stand.order);
+    Paint(pass, pos, depth + stand.piece, frame, kFrontStand, kPlain, imgId);
+  }
+
+  void Rim(Pass pass, WheelLayer rimLayer, WheelDepth rim) const {
+    constexpr float kIsometricSlope = -26.565f;
+    const ScopedMatrix turned(g, MatrixUtil::SkewRotate(kIsometricSlope, static_cast<float>(option.Angle)));
+    Order(depth + rim.order);
+    Paint(pass, pos, depth + rim.piece, frame, rimLayer, kPlain, R::Building::IMG_WHEEL_00);
+  }
+
+  void StillGondolas(int cars) const {
+    constexpr float kRadius = 76;
+    constexpr float kHang = 8;
+    const Sprite hub = R::Building::Obj66()->GetSprite(0, kHub);
+    const PointF center = pos + PointF(Point(hub.TransX(), hub.TransY()));
+    for (int car = 0; car < cars; ++car) {
+      const auto angle = static_cast<float>(360 / cars * car);
+      const float across = kRadius * FastMath::Cos(angle);
+      const float up = kRadius * FastMath::Sin(angle);
+      R::Vehicle::Gondola00()->Draw(g, center.X + across, center.Y - across / 2 - up + MapChip::Step.Y + kHang);
+    }
+  }
+};
+
+template <void (ChipPainter::*paint)() const>
+void Hook(const ChipData& chip, Graphics& g, const PointF& pos, int depth, int frame, int layer,
+          const DrawingOption& option, int imgId) {
+  (ChipPainter{chip, g, pos, depth, frame, layer, option, imgId}.*paint)();
+}
+
+}  // namespace
+
+void ChipData::ChooseDrawHooks() {
+  OnPreDraw = OnPostDraw = nullptr;
+  OnDraw = Hook<&ChipPainter::Plain>;
+  OnDrawLight = Check(FLAG_NIGHT_LIGHT) ? Hook<&ChipPainter::PlainLight> : nullptr;
+
+  if (IsCourse()) {
+    OnPreDraw = Hook<&ChipPainter::CoursePillars>;
+    OnPostDraw = Hook<&ChipPainter::CourseExtras>;
+  } else if (type == ChipType::AttractionFence) {
+    OnPreDraw = Hook<&ChipPainter::PassageUnderFence>;
+  } else if (category == ChipCategory::Zone && CanFenceHeightChange()) {
+    OnPostDraw = Hook<&ChipPainter::ZoneWalls<Pass::Body>>;
+    OnDrawLight = Hook<&ChipPainter::ZoneWalls<Pass::Light>>;
+  } else if (category == ChipCategory::Zone) {
+    OnPostDraw = Hook<&ChipPainter::ZoneOverlay>;
+  } else if (type == ChipType::TicketOffice) {
+    OnPostDraw = Hook<&ChipPainter::TicketOfficeShutter>;
+  } else if (type == ChipType::Entrance) {
+    OnPostDraw = Hook<&ChipPainter::EntranceRoof>;
+  } else if (type == ChipType::EntranceRoof) {
+    OnPostDraw = Hook<&ChipPainter::RoofShutter>;
+  } else if (IsTower()) {
+    OnDraw = Hook<&ChipPainter::TowerSteps<Pass::Body>>;
+    OnDrawLight = Hook<&ChipPainter::TowerSteps<Pass::Light>>;
+  } else if (type == ChipType::FerrisWheel) {
+    OnDraw = Hook<&ChipPainter::FerrisWheel>;
+    OnDrawLight = Hook<&ChipPainter::FerrisWheelLights>;
+  } else if (type == ChipType::AttractionGate) {
+    OnPostDraw = Hook<&ChipPainter::GateFront>;
+    OnDrawLight = Hook<&ChipPainter::GateLights>;
+  } else if (type == ChipType::Monorail) {
+    OnPreDraw = Hook<&ChipPainter::MonorailPillars>;
+  }
+
+  if (res == R::Res::BUILDING && sebId == kFrontedSheet) OnPostDraw = Hook<&ChipPainter::BuildingFront>;
+}
+
+}  // namespace merrow

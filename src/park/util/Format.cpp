@@ -1,0 +1,122 @@
+#include "park/util/Format.h"
+
+#include "framework/data/StringUtil.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/text/Font.h"
+#include "framework/text/Language.h"
+#include "framework/text/TextFormat.h"
+#include "park/state/AppData.h"
+
+namespace merrow {
+
+namespace {
+
+constexpr int kDollars = 1;
+constexpr int kYenPerDollar = 100;
+constexpr String kBackslash = u"\\";
+
+bool IsLanguage(const String& code) { return Language::GetLanguageCode() == code; }
+
+bool ShowsDollars() {
+  const AppData* app = AppData::Instance();
+  return app && app->sysSave_ && app->sysSave_->ints[SYSSAVEI_CURRENCY] == kDollars;
+}
+
+// Groups of three digits, but for the rightmost.
+String Grouped(int64_t value, int lastGroup) {
+  StringBuilder text;
+  text.Append(value);
+  const int firstDigit = value < 0 ? 1 : 0;
+  for (int at = text.Length() - lastGroup; at > firstDigit; at -= 3) text.Insert(at, u",");
+  return text.ToString();
+}
+
+// What stands between the first comma and the next.
+String HorizontalPart(const String& format) {
+  const Array<String> parts = format.Split(u',');
+  return parts.Length() > 1 ? parts[1] : u"";
+}
+
+}  // namespace
+
+bool Jp() { return Language::Japanese(); }
+bool En() { return Language::English(); }
+bool Zh() { return IsLanguage(u"zh"); }
+bool Zh_CN() { return IsLanguage(u"zh-CN"); }
+bool Korea() { return IsLanguage(u"ko"); }
+bool TH() { return IsLanguage(u"th"); }
+bool DE() { return IsLanguage(u"de"); }
+bool FR() { return IsLanguage(u"fr"); }
+
+String LT(const String& text) { return Language::TranslateText(text); }
+
+String LT(const String& text, const String& arg) { return Replace(LT(text), arg); }
+
+String LT(const String& text, const Array<String>& args) {
+  StringBuilder joined;
+  for (const String& arg : args) joined.Append(arg).Append(u'\t');
+  return LT(text, joined.ToString());
+}
+
+String Replace(const String& text, const String& arg) { return StringUtil::Replace(text, arg); }
+
+String Replace(const String& text, const String& oldStr, const String& newStr) {
+  return StringUtil::Replace(text, oldStr, newStr);
+}
+
+const TextFormat* LF(const String& format) { return TextFormat::Create(format); }
+
+const TextFormat* LF(const String& format, Graphics& g, const String& text, int width) {
+  constexpr int kSmallestSize = 2;
+  // A smaller text is lowered to stay in the middle of a line of this height.
+  constexpr int kLineHeight = 13;
+  if (Jp()) return nullptr;
+
+  const Ref<Font> font = g.GetFont();
+  const auto fits = [&](const TextFormat* lf) { return font->StringWidth(lf, text) <= width; };
+  int size = font->usedSize_;
+  String horizontal = u"";
+  if (!format.IsNull()) {
+    const TextFormat* given = LF(format);
+    if (fits(given)) return given;
+    if (given->GetFont() != TextFormat::kNone) size = given->GetFont() - 1;
+    horizontal = HorizontalPart(format);
+  }
+
+  const TextFormat* lf = nullptr;
+  for (; size >= kSmallestSize; --size) {
+    lf = LF(Concat(size, u",", horizontal, u",+", (kLineHeight - size) / 2));
+    if (fits(lf)) break;
+  }
+  return lf;
+}
+
+String Format(const String& str, int len, char16_t fill) { return StringUtil::FormatString(str, len, fill); }
+
+String Format(int64_t value, int len, char16_t fill) { return Format(Concat(value), len, fill); }
+
+String Unit(int64_t value, bool cs) { return cs ? Grouped(value, 3) : Concat(value); }
+
+String CommaMan(int64_t value) { return Jp() || Zh() || Zh_CN() ? Comma(value) : Grouped(value, 2); }
+
+String UNI(const String& text, int64_t value, bool comma) {
+  if (Jp()) return Unit(value, comma) + text;
+  return text.Contains(LT(u"万")) ? Unit(value * 10, comma) + u"k" : Unit(value, comma);
+}
+
+String YEN(const String& text, int64_t value, bool comma) {
+  if (text == LT(u"万円") || text == LT(u"万")) return Unit(value, comma) + u"G";
+
+  const bool dollars = ShowsDollars();
+  const String number = Unit(dollars ? value / kYenPerDollar : value, comma);
+  if (text == LT(u"円")) return dollars ? u"$" + number : Jp() ? number + text : LT(u"<0>円", number);
+  if (text == kBackslash) return Concat(dollars ? u'$' : Jp() ? u'\\' : u'¥', number);
+  return number + text;
+}
+
+String PlainYEN(const String& text, int64_t value, bool comma) {
+  const String number = Unit(value, comma);
+  return text == kBackslash ? text + number : number + text;
+}
+
+}  // namespace merrow

@@ -1,0 +1,226 @@
+#include "park/world/Camera.h"
+
+#include "framework/app/FormManagerBase.h"
+#include "framework/data/Config.h"
+#include "framework/data/StreamUtil.h"
+#include "framework/data/VelmoMath.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Seb.h"
+#include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/util/Define.h"
+#include "park/util/Easing.h"
+#include "park/util/MathUtil.h"
+#include "park/world/Entity.h"
+#include "park/world/MapChip.h"
+
+namespace merrow {
+namespace {
+
+// The map's diamond reaches this far to either side of x = 0, and this far down from y = 0.
+constexpr int kMapHalfWidth = MapChip::Step.X * Define::MAP_WIDTH;
+constexpr int kMapDepth = MapChip::Step.Y * (Define::MAP_WIDTH + Define::MAP_HEIGHT);
+
+constexpr int kScaleMinForLooks = 50;
+constexpr int kScaleMinForSpeed = 85;
+constexpr int kZoomOutAllowance = 20;
+
+bool HasParkSave() { return AppData::Instance() && AppData::Instance()->save_; }
+
+bool IsZoomOutAllowed() {
+  return AppData::Instance() && AppData::Instance()->sysSave_ && S::Int(SYSSAVEI_ZOOM_OUT) == 0;
+}
+
+}  // namespace
+
+Camera::Camera(const Location& cursor)
+    : scaleMin_(HasParkSave() ? ScaleMinForQuality() : kScaleMinForSpeed),
+      zoomOutScale_(IsZoomOutAllowed() ? kZoomOutAllowance : 0),
+      gameWidthCache_(GetGameWidth()),
+      gameHeightCache_(GetGameHeight()) {
+  SetCursor(MapChip::ToIsometricViewCenter(cursor), true);
+}
+
+int Camera::ScaleMinForQuality() {
+  return HasParkSave() && S::Int(SAVEI_QUALITY) != AppData::PRIORITY_DRAW ? kScaleMinForSpeed : kScaleMinForLooks;
+}
+
+bool Camera::Update() {
+  gameWidthCache_ = GetGameWidth();
+  gameHeightCache_ = GetGameHeight();
+  if (IsMoving()) {
+    UpdateMove();
+    return true;
+  }
+  if (!isPinch_ && pinchScaleFrame_ < PINCH_SCALE_HIDE_FRAME) ++pinchScaleFrame_;
+  return UpdateCursor();
+}
+
+int Camera::GetGameWidth() const { return ToViewUnits(ParkHost::Current().ParkViewSize().Width); }
+
+int Camera::GetGameHeight() const { return ToViewUnits(ParkHost::Current().ParkViewSize().Height); }
+
+int Camera::HorizontalLimit() const { return kMapHalfWidth + GetGameWidth() / 2; }
+
+Point Camera::ViewCenter() const {
+  return {ToInt(position_.X) + GetGameWidth() / 2, ToInt(position_.Y) + GetGameHeight() / 2};
+}
+
+void Camera::PlaceWithinLimits(float x, float y) {
+  const int height = GetGameHeight();
+  position_.X = MathUtil::Clamp(x, -HorizontalLimit(), HorizontalLimit() - GetGameWidth());
+  position_.Y = MathUtil::ClampMax(MathUtil::ClampMin(y, -height / 2), kMapDepth + height / 2 - height);
+}
+
+void Camera::SetCameraPosition(float x, float y) {
+  PlaceWithinLimits(x, y);
+  SetCursor(ViewCenter());
+}
+
+Point Camera::Cursor() const { return HasParkSave() ? Point(S::Int(SAVEI_CURSOR_X), S::Int(SAVEI_CURSOR_Y)) : Point(); }
+
+void Camera::SetCursor(const Point& cursor) {
+  if (!HasParkSave()) return;
+  S::Int(SAVEI_CURSOR_X) = cursor.X;
+  S::Int(SAVEI_CURSOR_Y) = cursor.Y;
+}
+
+void Camera::SetCursor(int x, int y, bool updatesCameraPos) {
+  const int halfHeight = GetGameHeight() / 2;
+  const Point cursor(MathUtil::Clamp(x, -HorizontalLimit(), HorizontalLimit()),
+                     MathUtil::Clamp(y, -halfHeight, kMapDepth + halfHeight));
+  SetCursor(cursor);
+  if (updatesCameraPos) PlaceWithinLimits(cursor.X - GetGameWidth() / 2, cursor.Y - halfHeight);
+}
+
+void Camera::SetCursor(const PointF& position, bool updatesCameraPos) {
+  SetCursor(ToInt(position.X), ToInt(position.Y), updatesCameraPos);
+}
+
+void Camera::SetCursorToCenterOfScreen() {
+  const Point center = ViewCenter();
+  SetCursor(center.X, center.Y, true);
+}
+
+void Camera::SetScale(int scale) {
+  scale = MathUtil::Clamp(scale, GetScaleMin(), kScaleMax);
+  if (scale == scale_) return;
+  const Point before(GetGameWidth(), GetGameHeight());
+  scale_ = scale;
+  const Point growth = Point(GetGameWidth(), GetGameHeight()) - before;
+  SetCameraPosition(Point(position_) - growth / 2);
+}
+
+bool Camera::UpdateScale() {
+  const int scale = MathUtil::Clamp(scale_, GetScaleMin(), kPinchValueMax);
+  if (scale == scale_) return false;
+  SetScale(scale);
+  return true;
+}
+
+void Camera::SetScaleMin(int scale) {
+  scaleMin_ = scale;
+  RaiseScaleToMin();
+}
+
+void Camera::EnableZoomOut(bool enabled) {
+  zoomOutScale_ = enabled ? kZoomOutAllowance : 0;
+  RaiseScaleToMin();
+}
+
+void Camera::RaiseScaleToMin() {
+  if (scale_ < GetScaleMin()) SetScale(GetScaleMin());
+}
+
+void Camera::StartMove(const PointF& destination, int movingLength, bool keepGameFormState,
+                       std::function<void()> callback) {
+  destination_ = destination - PointF(GetGameWidth() / 2, GetGameHeight() / 2);
+  movingLength_ = movingLength;
+  movingFrame_ = 0;
+  oldPosition_ = position_;
+  callback_ = std::move(callback);
+
+  // A move that takes over from another must not return to the moving state, which nothing would end.
+  ParkHost& host = ParkHost::Current();
+  if (!keepGameFormState) {
+    oldGameFormState_ = ParkHost::STATE_MAIN;
+  } else if (host.ParkState() != ParkHost::STATE_MOVE_CAMERA) {
+    oldGameFormState_ = host.ParkState();
+  }
+  host.SetParkTouchEnabled(false);
+  host.ChangeParkState(ParkHost::STATE_MOVE_CAMERA);
+}
+
+void Camera::StartMove(const Entity& destination, int movingLength, bool keepGameFormState) {
+  StartMove(MapChip::ToSnappedIsometricViewCenter(destination.Position()), movingLength, keepGameFormState);
+}
+
+void Camera::UpdateMove() {
+  const PointF position = Easing::CubicInOut(oldPosition_, destination_, movingLength_, movingFrame_);
+  SetCameraPosition(position.X, position.Y);
+  if (movingFrame_ > movingLength_) {
+    destination_ = PointF::Null;
+    const std::function<void()> callback = std::exchange(callback_, nullptr);
+    ParkHost::Current().SetParkTouchEnabled(true);
+    ParkHost::Current().ChangeParkState(oldGameFormState_);
+    if (callback) callback();
+  }
+  ++movingFrame_;
+}
+
+bool Camera::Contains(const PointF& position, Seb& seb, int anchor) const {
+  auto [x, y, width, height] = seb.GetBoundingRect();
+  if (anchor & Graphics::ANCHOR_CENTER) {
+    x -= width / 2;
+  } else if (anchor & Graphics::ANCHOR_RIGHT) {
+    x -= width;
+  }
+  if (anchor & Graphics::ANCHOR_MIDDLE) {
+    y -= height / 2;
+  } else if (anchor & Graphics::ANCHOR_BOTTOM) {
+    y -= height;
+  }
+  return Contains(position + PointF(x, y), width, height);
+}
+
+bool Camera::Contains(const PointF& position, int width, int height) const {
+  return VelmoMath::CheckHitRect(position.X, position.Y - position.H, static_cast<float>(width),
+                                 static_cast<float>(height), position_.X, position_.Y,
+                                 static_cast<float>(gameWidthCache_), static_cast<float>(gameHeightCache_));
+}
+
+Point Camera::ToScreenPosition(const PointF& position) const {
+  return Point(position - position_) * scale_ / kNormalScale;
+}
+
+Point Camera::ToScreenPosition(const Location& location) const {
+  return ToScreenPosition(MapChip::ToIsometricViewCenter(location));
+}
+
+void Camera::DrawPinchScaleForDebug(Graphics& g) {
+  const FormManagerBase* forms = FormManagerBase::TryGetInstance();
+  if (!Config::DEBUG || (forms && forms->IsPause()) || !ParkHost::Current().IsKeypadShown()) return;
+  if (!isPinch_ && pinchScaleFrame_ >= PINCH_SCALE_HIDE_FRAME) return;
+  isPinch_ = false;
+
+  constexpr int kTop = 14, kWidth = 25, kHeight = 14, kFontSize = 10;
+  g.FillRect(0, kTop, kWidth, kHeight, Graphics::GetColorOfRGB(0, 0, 0, 128));
+  g.PushFont(kFontSize);
+  const ScopeGuard font([&] { g.PopFont(); });
+  g.DrawString(Concat(scale_, u'%'), kWidth, kTop + 1, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP,
+               Graphics::GetColorOfRGB(255, 255, 255));
+}
+
+void Camera::Serialize(OutputStream& stream) const {
+  StreamUtil::WritePointF(stream, position_);
+  StreamUtil::WriteInt(stream, scale_);
+  StreamUtil::WriteInt(stream, pinchScaleValue_);
+}
+
+void Camera::Deserialize(InputStream& stream) {
+  position_ = StreamUtil::ReadPointF(stream);
+  scale_ = StreamUtil::ReadInt(stream);
+  pinchScaleValue_ = StreamUtil::ReadInt(stream);
+}
+
+}  // namespace merrow

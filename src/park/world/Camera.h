@@ -1,0 +1,166 @@
+#pragma once
+
+#include <utility>
+
+#include "framework/data/Location.h"
+#include "park/util/Merrow.h"
+
+namespace velmo {
+class Graphics;
+class Seb;
+class TouchEvent;
+}  // namespace velmo
+
+namespace merrow {
+
+class Entity;
+class FacilityData;
+
+// The view onto the map: what part of it shows and how large, and the touches and keys that move it. Positions are in
+// view units, the scale is in percent.
+class Camera : public Object {
+ public:
+  static constexpr int PINCH_SCALE_HIDE_FRAME = 40;
+  static constexpr int PINCH_SCALE_PADDING = 40;
+  static constexpr int CURSOR_HIDE_WAIT = 40;
+
+  // Centred on a cell, with the cursor there.
+  explicit Camera(const Location& cursor);
+
+  // Once a displayed frame. True when the view or the cursor moved.
+  bool Update();
+
+  // The top-left corner and the size of what shows.
+  PointF Position() const { return position_; }
+  int GetGameWidth() const;
+  int GetGameHeight() const;
+  // Keeps the view's centre over the map, and puts the cursor there.
+  void SetCameraPosition(float x, float y);
+  void SetCameraPosition(const Point& position) { SetCameraPosition(position.X, position.Y); }
+
+  // The cursor is stored in the park save. The first setter knows no limits.
+  Point Cursor() const;
+  void SetCursor(const Point& cursor);
+  void SetCursor(int x, int y, bool updatesCameraPos);
+  void SetCursor(const PointF& position, bool updatesCameraPos);
+  void SetCursorToCenterOfScreen();
+
+  // Zoom. Changing it keeps the view's centre.
+  int Scale() const { return scale_; }
+  void SetScale(int scale);
+  // Brings a scale that is out of range back; true when it had to.
+  bool UpdateScale();
+  int GetScaleMin() const { return scaleMin_ - zoomOutScale_; }
+  int GetScaleMax() const { return kScaleMax; }
+  std::pair<int, int> GetScaleRange() const { return {GetScaleMin(), kScaleMax}; }
+  void SetScaleMin(int scale);
+  void EnableZoomOut(bool enabled);
+
+  // Scripted moves, which centre a destination over some frames with the park screen locked. It then returns to its
+  // main state, or to the one it was in.
+  void StartMove(const PointF& destination, int movingLength, bool keepGameFormState,
+                 std::function<void()> callback = nullptr);
+  void StartMove(const Entity& destination, int movingLength, bool keepGameFormState);
+  // Does nothing when the facility is not on the map.
+  void StartMove(const FacilityData& facilityData, int frameLength, bool keepGameFormState);
+  bool IsMoving() const { return destination_ != PointF::Null; }
+
+  // Visibility, by the size at the last Update. The forms with a position lift it by its height and count a touching
+  // edge; the last form does neither.
+  bool Contains(const PointF& position, Seb& seb, int anchor) const;
+  bool Contains(const PointF& position, int width, int height) const;
+  bool Contains(float x, float y, int width, int height) const {
+    return x < position_.X + gameWidthCache_ && position_.X < x + width && y < position_.Y + gameHeightCache_ &&
+           position_.Y < y + height;
+  }
+  Point ToScreenPosition(const PointF& position) const;
+  Point ToScreenPosition(const Location& location) const;
+
+  // Whether a drag scrolls the view (else it moves the cursor), a tap selects, and the cursor jumps to a touch.
+  bool SwipeEnabled() const { return swipeEnabled_; }
+  void SetSwipeEnabled(bool enabled) { swipeEnabled_ = enabled; }
+  bool ClickEnabled() const { return clickEnabled_; }
+  void SetClickEnabled(bool enabled) { clickEnabled_ = enabled; }
+  bool CursorToTouchEnabled() const { return cursorToTouchEnabled_; }
+  void SetCursorToTouchEnabled(bool enabled) { cursorToTouchEnabled_ = enabled; }
+
+  // Takes every touch of the game view, and passes it to OnTouchCameraEvent in view units: (type, value, event).
+  void OnTouchCamera(int type, int v, const TouchEvent& e);
+  Signal<int, int, TouchEvent&> OnTouchCameraEvent;
+  // Stops coasting.
+  void OnTopFormChangedToSubForm() { touchCameraSpeed_ = {}; }
+
+  void DrawPinchScaleForDebug(Graphics& g);
+
+  void Serialize(OutputStream& stream) const;
+  void Deserialize(InputStream& stream);
+
+ private:
+  static constexpr int kNormalScale = 100;
+  static constexpr int kScaleMax = 200;
+  static constexpr int kPinchValueMax = kScaleMax + PINCH_SCALE_PADDING;
+
+  struct CursorStep {
+    Point offset;
+    bool fromScreenEdge = false;
+  };
+
+  static int ScaleMinForQuality();
+  int ToViewUnits(int screenUnits) const { return DivideOrZero(screenUnits * kNormalScale, scale_); }
+  int HorizontalLimit() const;
+  Point ViewCenter() const;
+  void PlaceWithinLimits(float x, float y);
+  void RaiseScaleToMin();
+  void UpdateMove();
+
+  bool UpdateCursor();
+  CursorStep ReadCursorStep(int elapsedMs) const;
+  void ApplyCursorStep(const CursorStep& step);
+  void Coast();
+  bool AcceptDrag(const TouchEvent& e);
+  void OnDown(const TouchEvent& e, const Point& viewPoint);
+  void OnDrag(const Point& delta);
+  void OnHold();
+  void OnUp(const Point& delta);
+  void OnClick();
+  void OnPinch(int amount);
+
+  PointF position_;
+  int scale_ = kNormalScale;
+  int scaleMin_;
+  int zoomOutScale_;  // How far below scaleMin_ the player may go.
+  int gameWidthCache_ = 0;
+  int gameHeightCache_ = 0;
+
+  bool swipeEnabled_ = true;
+  bool clickEnabled_ = true;
+  bool cursorToTouchEnabled_ = true;
+
+  int pinchScaleValue_ = kNormalScale + PINCH_SCALE_PADDING / 2;  // The scale, with a dead zone above 100.
+  int pinchScaleFrame_ = PINCH_SCALE_HIDE_FRAME;
+  bool isPinch_ = false;
+  int64_t lastPinchTime_ = 0;
+
+  bool touchCursorRevision_ = false;  // The next key step starts from the view's centre.
+  int cursorPressCnt_ = 0;
+  int cursorHideWait_ = 0;
+  int64_t lastMoveCursorTime_ = 0;
+
+  Point buildDown_;         // Where the touch went down, on screen.
+  bool buildLock_ = false;  // The touch has not left that spot yet.
+  bool touchDragCamera_ = false;
+  bool dragged_ = false;
+  int64_t dragStartTimeMillis_ = 0;
+  List<Point> touchCameraPoint_;  // The latest drag steps, newest first.
+  PointF touchCameraSpeed_;
+  PointF touchCameraDecimal_;  // Coasting not yet applied.
+
+  PointF destination_ = PointF::Null;
+  PointF oldPosition_;
+  int movingLength_ = 0;
+  int movingFrame_ = 0;
+  int oldGameFormState_ = 0;
+  std::function<void()> callback_;
+};
+
+}  // namespace merrow

@@ -1,0 +1,244 @@
+#include <cmath>
+
+#include "framework/app/Canvas.h"
+#include "framework/app/KInput.h"
+#include "framework/app/TouchEvent.h"
+#include "framework/base/JSystem.h"
+#include "framework/data/Config.h"
+#include "framework/data/Graph.h"
+#include "park/state/ParkHost.h"
+#include "park/util/MathUtil.h"
+#include "park/world/Camera.h"
+
+namespace merrow {
+namespace {
+
+// Cursor steps are sized for 30 frames a second, and stretched for slower frames.
+constexpr float kNominalFrameMs = 33.333332f;
+constexpr int kShortestFrameMs = 33;
+constexpr int kLongestFrameMs = 100;
+constexpr int kScreenEdge = 24;
+constexpr int kJoystickSpeed = 12;
+
+constexpr int kDragSlop = 3;
+constexpr int kRememberedDrags = 5;
+constexpr int kFlingFadeMs = 500;
+constexpr float kFriction = 1.2f;
+constexpr float kBrake = 100;
+constexpr float kBrakeBelowSpeed = 3;
+constexpr float kLeastSpeed = 0.5f;
+
+constexpr int kPinchPauseMs = 150;
+constexpr int kScaleMinZoomedIn = 95;
+
+struct Held {
+  bool up = false;
+  bool down = false;
+  bool left = false;
+  bool right = false;
+
+  bool Any() const { return up || down || left || right; }
+};
+
+Held HeldKeys() {
+  Canvas* canvas = Canvas::TryGetInstance();
+  if (!canvas) return {};
+  return {canvas->CheckKeyState(Canvas::KEY_UP), canvas->CheckKeyState(Canvas::KEY_DOWN),
+          canvas->CheckKeyState(Canvas::KEY_LEFT), canvas->CheckKeyState(Canvas::KEY_RIGHT)};
+}
+
+// The longer a direction is held, the faster the cursor goes. Diagonals follow the slope of the grid.
+Point StepFor(const Held& held, int framesHeld) {
+  const int diagonal = framesHeld < 4 ? 4 : framesHeld < 21 ? 8 : 10;
+  const int straight = framesHeld < 4 ? 3 : framesHeld < 21 ? 6 : 12;
+  const int x = held.right ? 1 : held.left ? -1 : 0;
+  const int y = held.up ? -1 : held.down ? 1 : 0;
+  return x != 0 && y != 0 ? Point(x * diagonal, y * diagonal / 2) : Point(x * straight, y * straight);
+}
+
+std::optional<std::array<float, 3>> JoystickPointer() {
+  const Canvas* canvas = Canvas::TryGetInstance();
+  return canvas && Config::IsConsole() ? canvas->GetJoystickPointer(true) : std::nullopt;
+}
+
+}  // namespace
+
+bool Camera::UpdateCursor() {
+  const int64_t now = JSystem::CurrentTimeMillis();
+  const int64_t elapsed =
+      MathUtil::Clamp(now - std::exchange(lastMoveCursorTime_, now), kShortestFrameMs, kLongestFrameMs);
+  const Point before = Cursor();
+
+  const CursorStep step = ReadCursorStep(static_cast<int>(elapsed));
+  if (step.offset != Point()) {
+    ++cursorPressCnt_;
+    ApplyCursorStep(step);
+  } else {
+    cursorPressCnt_ = 0;
+    if (touchCameraSpeed_ != PointF()) {
+      Coast();
+      return true;
+    }
+  }
+
+  const bool moved = Cursor() != before;
+  cursorHideWait_ = moved ? CURSOR_HIDE_WAIT : std::max(0, cursorHideWait_ - 1);
+  return moved;
+}
+
+Camera::CursorStep Camera::ReadCursorStep(int elapsedMs) const {
+  if (const auto stick = JoystickPointer()) {
+    return {{ToViewUnits(ToInt((*stick)[0] * kJoystickSpeed)), ToViewUnits(ToInt((*stick)[1] * kJoystickSpeed))}};
+  }
+
+  Held held = HeldKeys();
+  const bool fromScreenEdge = !held.Any() && !swipeEnabled_;
+  if (fromScreenEdge) {
+    const Point touch = ParkHost::Current().LastTouchPoint();
+    held = {.up = touch.Y<kScreenEdge, .down = touch.Y> GetGameHeight() - kScreenEdge,
+            .left = touch.X<kScreenEdge, .right = touch.X> GetGameWidth() - kScreenEdge};
+  }
+  const PointF step = StepFor(held, cursorPressCnt_);
+  return {Point(step * (elapsedMs / kNominalFrameMs)), fromScreenEdge};
+}
+
+void Camera::ApplyCursorStep(const CursorStep& step) {
+  if (step.fromScreenEdge) {
+    SetCursor(Cursor() + step.offset);
+    position_ += PointF(step.offset);
+  } else {
+    if (std::exchange(touchCursorRevision_, false)) SetCursorToCenterOfScreen();
+    const Point cursor = Cursor() + step.offset;
+    SetCursor(cursor.X, cursor.Y, true);
+  }
+  touchCameraSpeed_ = {};
+}
+
+void Camera::Coast() {
+  PointF& speed = touchCameraSpeed_;
+  touchCameraDecimal_ += speed;
+  speed /= speed.Length2() <= kBrakeBelowSpeed * kBrakeBelowSpeed ? kBrake : kFriction;
+  if (std::abs(speed.X) < kLeastSpeed) speed.X = 0;
+  if (std::abs(speed.Y) < kLeastSpeed) speed.Y = 0;
+
+  const Point whole(touchCameraDecimal_);
+  touchCameraDecimal_ -= PointF(whole);
+  if (swipeEnabled_) {
+    SetCameraPosition(Point(position_) + whole);
+  } else {
+    const Point cursor = Cursor() + whole;
+    SetCursor(cursor.X, cursor.Y, true);
+  }
+  if (speed == PointF()) cursorHideWait_ = CURSOR_HIDE_WAIT;
+}
+
+void Camera::OnTouchCamera(int type, int v, const TouchEvent& e) {
+  if (ParkHost::Current().ParkState() == ParkHost::STATE_INFO_CHANGE) return;
+  const Point viewPoint(ToInt(position_.X + ToViewUnits(e.x)), ToInt(position_.Y + ToViewUnits(e.y)));
+  const Point delta(ToViewUnits(e.dx), ToViewUnits(e.dy));
+  if (type == TouchEvent::TYPE_GRID_DRAG && !AcceptDrag(e)) return;
+
+  const Ref<TouchEvent> inView = New<TouchEvent>(e);
+  inView->x = viewPoint.X;
+  inView->y = viewPoint.Y;
+  inView->dx = delta.X;
+  inView->dy = delta.Y;
+  OnTouchCameraEvent(type, v, *inView);
+
+  if (!swipeEnabled_) SetCursor(viewPoint);
+  switch (type) {
+    case TouchEvent::TYPE_DOWN:
+      return OnDown(e, viewPoint);
+    case TouchEvent::TYPE_GRID_DRAG:
+      return OnDrag(delta);
+    case TouchEvent::TYPE_ON:
+      return OnHold();
+    case TouchEvent::TYPE_UP:
+      return OnUp(delta);
+    case TouchEvent::TYPE_CLICK:
+      return OnClick();
+    case TouchEvent::TYPE_PINCH:
+      return OnPinch(e.pinch);
+  }
+}
+
+bool Camera::AcceptDrag(const TouchEvent& e) {
+  if (ParkHost::Current().FingersOnParkView() > 1) return false;
+  if (buildLock_ && std::abs(buildDown_.X - e.x) <= kDragSlop && std::abs(buildDown_.Y - e.y) <= kDragSlop)
+    return false;
+  buildLock_ = false;
+  return true;
+}
+
+void Camera::OnDown(const TouchEvent& e, const Point& viewPoint) {
+  touchCameraPoint_.Clear();
+  touchCameraSpeed_ = {};
+  cursorHideWait_ = CURSOR_HIDE_WAIT;
+  touchDragCamera_ = swipeEnabled_;
+  buildDown_ = {e.x, e.y};
+  buildLock_ = true;
+  if (cursorToTouchEnabled_) SetCursor(viewPoint);
+  touchCursorRevision_ = true;
+}
+
+void Camera::OnDrag(const Point& delta) {
+  if (touchDragCamera_) {
+    SetCameraPosition(Point(position_) - delta);
+    cursorHideWait_ = 0;
+  }
+  if (touchCameraPoint_.Count() >= kRememberedDrags) touchCameraPoint_.TakeLast();
+  touchCameraPoint_.Insert(0, delta);
+  if (!std::exchange(dragged_, true)) dragStartTimeMillis_ = JSystem::CurrentTimeMillis();
+}
+
+// A finger that rests wipes the remembered steps, so lifting it flings nothing.
+void Camera::OnHold() {
+  if (std::exchange(dragged_, false) || touchCameraPoint_.IsEmpty()) return;
+  touchCameraPoint_.TakeLast();
+  touchCameraPoint_.Insert(0, Point());
+}
+
+void Camera::OnUp(const Point& delta) {
+  if (touchDragCamera_ && !touchCameraPoint_.IsEmpty()) {
+    const auto percent =
+        static_cast<int>(Graph::Easing(100, 0, kFlingFadeMs, JSystem::CurrentTimeMillis() - dragStartTimeMillis_, 100));
+    touchCameraSpeed_ = (delta - touchCameraPoint_.First()) * percent / 100;
+    touchCameraDecimal_ = {};
+  }
+  touchDragCamera_ = false;
+  isPinch_ = false;
+}
+
+void Camera::OnClick() {
+  if (!touchCameraPoint_.IsEmpty()) return;
+  Canvas* canvas = Canvas::TryGetInstance();
+  if (clickEnabled_ && canvas) canvas->KeyClick(Canvas::KEY_SELECT);
+  touchCursorRevision_ = true;
+}
+
+void Camera::OnPinch(int amount) {
+  constexpr int kDeadZoneEnd = kNormalScale + PINCH_SCALE_PADDING;
+
+  // The dead zone makes a gesture stop at 100 percent; a new gesture leaves it at once.
+  const int64_t now = JSystem::CurrentTimeMillis();
+  const bool isNewGesture = now - std::exchange(lastPinchTime_, now) > (KInput::IsMouseWheelMove() ? 0 : kPinchPauseMs);
+  if (isNewGesture && amount != 0 && pinchScaleValue_ >= kNormalScale && pinchScaleValue_ <= kDeadZoneEnd) {
+    pinchScaleValue_ = amount < 0 ? kNormalScale : kDeadZoneEnd;
+  }
+  pinchScaleValue_ = MathUtil::Clamp(pinchScaleValue_ + amount, GetScaleMin(), kPinchValueMax);
+
+  if (pinchScaleValue_ < kNormalScale) {
+    SetScaleMin(ScaleMinForQuality());
+    SetScale(pinchScaleValue_);
+  } else if (pinchScaleValue_ > kDeadZoneEnd) {
+    SetScaleMin(kScaleMinZoomedIn);
+    SetScale(pinchScaleValue_ - PINCH_SCALE_PADDING);
+  } else {
+    SetScale(kNormalScale);
+  }
+  touchDragCamera_ = false;
+  isPinch_ = true;
+  pinchScaleFrame_ = 0;
+}
+
+}  // namespace merrow

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "park/world/Component.h"
+
+namespace merrow {
+
+// The components of one class, with no holes. Removal moves the last one into the gap, so the order is that of adding
+// only until then. Each component knows its owner and its position.
+class ComponentArray {
+ public:
+  int Length() const { return data_.Count(); }
+  // Doubles as the array fills, and is saved.
+  int Capacity() const { return capacity_; }
+  Component& Get(int index) const { return *data_[index]; }
+  std::span<const Ref<Component>> Data() const { return data_.Span(); }
+
+  void Add(Component& component);
+  void Remove(const Component& component);
+  void Dispose();
+
+  // The components' records. Reading makes components of the given type, which have no owners yet.
+  void Serialize(OutputStream& stream) const;
+  void Deserialize(InputStream& stream, int typeId, int entitySlots);
+  // The slot of each component's owner.
+  void SerializeOwners(OutputStream& stream) const;
+  List<int> ReadOwnerSlots(InputStream& stream, int entitySlots) const;
+
+ private:
+  static constexpr int kInitialCapacity = 8;
+
+  List<Ref<Component>> data_;
+  int capacity_ = kInitialCapacity;
+};
+
+}  // namespace merrow

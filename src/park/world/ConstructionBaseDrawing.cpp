@@ -1,0 +1,114 @@
+#include "R/Building.h"
+#include "R/Game.h"
+#include "R/Num.h"
+#include "R/Wall.h"
+#include "framework/data/Rect.h"
+#include "framework/graphics/ResourceManager.h"
+#include "framework/text/TextLayout.h"
+#include "park/components/WallComponent.h"
+#include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/systems/ButtonSystem.h"
+#include "park/util/Format.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/world/Camera.h"
+#include "park/world/ConstructionBase.h"
+#include "park/world/MapChip.h"
+#include "park/world/ScopedDrawing.h"
+#include "park/world/World.h"
+
+namespace merrow {
+
+using Sheets = ResourceManagerExtension;
+
+void ConstructionBase::OnDynamicRender(Graphics& g) const {
+  DrawWalls(g);
+  const ScopedTopLayer onTop(g);
+  DrawConstructionPeriodBoard(g);
+}
+
+void ConstructionBase::DrawWalls(Graphics& g) const {
+  constexpr int kPercentPerFrame = 25;
+  constexpr int kLastFrame = 3;
+  constexpr int kLowerLevelFrame = 1;
+  if (totalTime_ <= 0 || !ShowsWallAndTent()) return;
+
+  const Camera& camera = World::Current().GetCamera();
+  const int topFrame = std::min(ProgressRate() / kPercentPerFrame, kLastFrame);
+  const ScopedTint tint(g, Grayscale);
+  for (const Location& top : locations_) {
+    for (Location level(top.Xi, top.Yi); level.Hi <= top.Hi; ++level.Hi) {
+      const PointF center = MapChip::ToIsometricViewCenter(level);
+      if (!camera.Contains(center, *R::Wall::ConstructionWall00(), Graphics::kTopLeft)) continue;
+      // A neighbour of another height counts as outside.
+      const Direction::Bits open =
+          Direction::SearchDirBitsFourWays([&](const Location& offset) { return !locations_.Contains(top + offset); });
+      WallComponent::DrawSides(g, center, MapChip::CalcDepth(level), open, R::Wall::SEB_CONSTRUCTION_WALL_00,
+                               level.Hi == top.Hi ? topFrame : kLowerLevelFrame, R::Wall::IMG_CONSTRUCTION_WALL_00);
+    }
+  }
+}
+
+void ConstructionBase::DrawTents(Graphics& g) const {
+  if (!CoversChips()) return;
+
+  const ScopedTint tint(g, Grayscale);
+  for (const Location& cell : locations_) {
+    const PointF center = MapChip::ToIsometricViewCenter(cell);
+    const float depth = MapChip::CalcDepth(center);
+    g.SetDepth(depth);
+    Sheets::Render(*R::Building::Res(), g, center, depth, R::Building::SEB_OBJ_1_1, 0,
+                   R::Building::IMG_CONSTRUCTION_1_1_00, Sheets::kAllLayers, 100, Graphics::kTopLeft);
+  }
+}
+
+void ConstructionBase::DrawConstructionPeriodBoard(Graphics& g) const {
+  constexpr PointF kAboveSite(0, 0, 60);
+  const ParkHost& host = ParkHost::Current();
+  if (!ShouldDrawConstructionPeriodBoard() || host.ParkState() != ParkHost::STATE_MAIN || !host.IsParkOnTop()) return;
+  const Location cell = GetConstructionPeriodBoardLocation();
+  if (cell.IsEmpty()) return;
+
+  const PointF board = MapChip::ToIsometricViewCenter(cell) + kAboveSite;
+  if (World::Current().GetCamera().Contains(board, *R::Game::OpenScheduleFrame(), Graphics::kCentered))
+    DrawBoard(g, board);
+  DrawSkipButton(g, cell, board);
+}
+
+void ConstructionBase::DrawBoard(Graphics& g, const PointF& position) const {
+  constexpr float kInFront = 100;
+  Sheets::Render(*R::Game::Res(), g, position, MapChip::CalcDepth(position) + kInFront,
+                 R::Game::SEB_OPEN_SCHEDULE_FRAME, Graphics::kCentered);
+
+  const float y = position.Y - position.H;
+  if (DE() || FR()) {
+    constexpr int kFontSize = 17;
+    const ScopedFontSize font(g, kFontSize);
+    g.DrawString2(GetPeriodText(), position.X + 14, y + 3, Graphics::kCentered, Graphics::WHITE);
+    return;
+  }
+  constexpr float kHeight = 22;
+  constexpr int kLineSpace = 2;
+  const float width = TH() ? 66 : 56;
+  TextLayout::Draw(g, GetPeriodText(), position.X - 28, y - kHeight / 2, width, kHeight, Graphics::WHITE, kLineSpace,
+                   Graphics::kCentered, false);
+}
+
+void ConstructionBase::DrawSkipButton(Graphics& g, const Location& cell, const PointF& board) const {
+  constexpr int kAboveBoard = 36 + 23;
+  const AppData& apdat = AppData::GetInstance();
+  const int x = ToInt(board.X);
+  const int y = ToInt(board.Y - board.H - kAboveBoard);
+
+  ButtonSystem::ButtonParam button;
+  button.ButtonId = ButtonSystem::BUTTON_ID_SKIP_TIME;
+  button.Location = cell;
+  button.ChipDataId = chipDataId_;
+  button.IsDynamic = true;
+  button.Enabled = true;
+  ButtonSystem::DrawButton(g, button, x, y, apdat.CheckSkipTimer(), 1);
+  Sheets::DrawNum(*R::Num::Res(), g, Concat(u"x", apdat.GetSkipTimersStock()), x + 1, y + 1, R::Num::SEB_NUM_8X10,
+                  R::Num::IMG_NUM_8X10_W);
+}
+
+}  // namespace merrow

@@ -1,0 +1,109 @@
+#include "park/components/ChipComponent.h"
+#include "park/components/MapChipComponent.h"
+#include "park/components/SpriteComponent.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/world/Map.h"
+
+namespace merrow {
+
+ChipData& Map::RowOf(const Entity& chip) { return chip.Require<ChipComponent>().GetChipData(); }
+
+Map::Filter::Filter(const ChipData& chipData) : Filter(chipData.id) {}
+
+Entity* Map::Filter::Apply(Entity* chip) const {
+  if (!chip) return nullptr;
+  const ChipData& row = RowOf(*chip);
+  const int columns[] = {row.id, Ordinal(row.type), Ordinal(row.category), Ordinal(row.subcategory)};
+  return columns[Ordinal(column_)] == value_ ? chip : nullptr;
+}
+
+Entity* Map::GetMapChip(const Filter& filter, const Location& cell) const { return filter.Apply(GetMapChip(cell)); }
+
+Entity* Map::GetBuilding(const Location& cell) const {
+  const Entity* mapChip = GetMapChip(cell);
+  return mapChip ? mapChip->Require<MapChipComponent>().Building().Get() : nullptr;
+}
+
+Entity* Map::GetBuilding(const Filter& filter, const Location& cell) const { return filter.Apply(GetBuilding(cell)); }
+
+Entity* Map::GetBuildingByFlag(int flag, const Location& cell) const {
+  Entity* building = GetBuilding(cell);
+  return building && RowOf(*building).Check(flag) ? building : nullptr;
+}
+
+Entity* Map::GetChip(const Location& cell) const {
+  Entity* building = GetBuilding(cell);
+  return building ? building : GetMapChip(cell);
+}
+
+Entity* Map::GetTopmost(const Filter& filter, const Location& cell) const {
+  Entity* building = GetBuilding(filter, cell);
+  return building ? building : GetMapChip(filter, cell);
+}
+
+Entity* Map::GetChipByType(ChipType type, const Location& cell) const { return GetTopmost(type, cell); }
+
+Entity* Map::GetChip(const ChipData& chipData, const Location& cell) const {
+  return Filter(chipData).Apply(GetChipByLayer(chipData.layer, cell));
+}
+
+Entity* Map::GetChip(int chipDataId, const Location& cell) const { return GetChip(Data::Chip[chipDataId], cell); }
+
+Entity* Map::GetChipByLayer(ChipLayer layer, const Location& cell) const {
+  return layer == ChipLayer::Lower ? GetMapChip(cell) : GetBuilding(cell);
+}
+
+bool Map::ExistsMapChipOrBuilding(const Filter& filter, const Location& cell) const {
+  return GetTopmost(filter, cell) != nullptr;
+}
+
+int Map::GetStepsNum(int chipDataId, const Location& cell) const {
+  const Entity* chip = GetBuilding(cell);
+  if (!chip) chip = GetMapChip(chipDataId, cell);
+  return chip ? chip->Require<ChipComponent>().StepsNum() : 0;
+}
+
+int Map::GetSebLayer(int chipDataId, const Location& cell) const {
+  const Entity* chip = GetTopmost(chipDataId, cell);
+  return chip ? chip->Require<SpriteComponent>().Layer() : -1;
+}
+
+Map::EntityList Map::EnumerateChips(const Location& cell) const {
+  EntityList chips;
+  for (Entity* chip : {GetMapChip(cell), GetBuilding(cell)}) {
+    if (chip) chips.Add(chip);
+  }
+  return chips;
+}
+
+Map::EntityList Map::EnumerateChipEntitiesByDataIds(const List<int>& chipDataIds) const {
+  EntityList chips;
+  for (const int id : chipDataIds) chips.AddRange(chipDataIdToChipEntities_.GetOrEmpty(id));
+  return chips;
+}
+
+Map::EntityList Map::EnumerateChipEntitiesByTypes(const List<ChipType>& types) const {
+  EntityList chips;
+  for (const ChipType type : types) chips.AddRange(chipTypeToChipEntities_.GetOrEmpty(type));
+  return chips;
+}
+
+Entity* Map::GetChipByDataId(int chipDataId) const {
+  const EntityList& chips = chipDataIdToChipEntities_.GetOrEmpty(chipDataId);
+  return chips.IsEmpty() ? nullptr : chips.First().Get();
+}
+
+void Map::RegisterChip(Entity& chip) {
+  const ChipData& row = RowOf(chip);
+  chipDataIdToChipEntities_.Add(row.id, &chip);
+  chipTypeToChipEntities_.Add(row.type, &chip);
+}
+
+void Map::UnregisterChip(Entity& chip) {
+  const ChipData& row = RowOf(chip);
+  chipDataIdToChipEntities_.Remove(row.id, &chip);
+  chipTypeToChipEntities_.Remove(row.type, &chip);
+}
+
+}  // namespace merrow

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MeshManager.h"
+#include "park/util/Merrow.h"
+#include "park/world/Brightness.h"
+
+namespace merrow {
+
+// Tints what is drawn until the scope ends, or draws it in grey.
+class [[nodiscard]] ScopedTint {
+ public:
+  ScopedTint(Graphics& g, bool grayscale, Brightness brightness = Brightness::Normal) : g_(g) {
+    if (grayscale) {
+      g.PushBlendMode(Graphics::BLEND_GRAYSCALE, 0);
+    } else {
+      g.PushBlendMode(Graphics::BLEND_LIGHT, BrightnessExtension::GetColor(brightness));
+    }
+  }
+  ScopedTint(const ScopedTint&) = delete;
+  ScopedTint& operator=(const ScopedTint&) = delete;
+  ~ScopedTint() { g_.PopBlendMode(); }
+
+ private:
+  Graphics& g_;
+};
+
+// Draws above the whole map, whatever the depth, until the scope ends.
+class [[nodiscard]] ScopedTopLayer {
+ public:
+  explicit ScopedTopLayer(Graphics& g) : meshes_(g.GetMeshManager()) { meshes_.SetDepthLayer(1); }
+  ScopedTopLayer(const ScopedTopLayer&) = delete;
+  ScopedTopLayer& operator=(const ScopedTopLayer&) = delete;
+  ~ScopedTopLayer() { meshes_.SetDepthLayer(0); }
+
+ private:
+  MeshManager& meshes_;
+};
+
+class [[nodiscard]] ScopedFontSize {
+ public:
+  ScopedFontSize(Graphics& g, int size) : g_(g) { g.PushFont(size); }
+  ScopedFontSize(const ScopedFontSize&) = delete;
+  ScopedFontSize& operator=(const ScopedFontSize&) = delete;
+  ~ScopedFontSize() { g_.PopFont(); }
+
+ private:
+  Graphics& g_;
+};
+
+}  // namespace merrow

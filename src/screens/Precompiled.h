@@ -1,0 +1,4 @@
+#pragma once
+
+#include "ui/Precompiled.h"
+#include "ui/layout/LayoutForm.h"

@@ -1,0 +1,172 @@
+#include "screens/attractions/SubFormFacilityInfo.h"
+
+#include "R/Icon.h"
+#include "R/Moji.h"
+#include "R/Num.h"
+#include "R/Thumbnail.h"
+#include "R/Window.h"
+#include "screens/attractions/InformationElements.h"
+#include "screens/attractions/Parts_BonusInfoSub.h"
+#include "screens/attractions/Parts_LevelGaugeSub.h"
+#include "screens/attractions/Parts_SpecialsSub.h"
+#include "screens/attractions/PopularityPlate.h"
+#include "ui/forms/FormManager.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+namespace {
+
+constexpr int kInk = Rgb(32, 32, 32);
+
+Element MoneyRow(int y, Element icon, const String& caption, const int* amount, int digits = -1) {
+  return Group().Size(116, 20).Offset(106, y).Children({
+      Text(caption).Size(52, 12).Offset(16, 4).Color(kInk).TextAlign(Center),
+      icon,
+      // "q" is the currency mark.
+      Number(R::Num::SEB_NUM_8X10, [amount] { return Concat(YEN(*amount, u""), "q"); })
+          .Image(digits)
+          .Align(TopRight)
+          .Offset(-2, 6),
+  });
+}
+
+Element MeasureRow(int y, const String& caption, std::initializer_list<Element> figures) {
+  return Picture(R::Window::IMG_ATTRACTION_INFO_BACK)
+      .Size(108, 20)
+      .Unscaled()
+      .Align(TopRight)
+      .Offset(-14, y)
+      .Children({
+          Text(u"マス").Size(22, 14).Offset(95, 5).Font(8).Color(0, 112, 192).TextAlign(MiddleLeft),
+          Text(caption).Size(41, 15).Offset(7, 7).Font(10).White(),
+          Group().Size(108, 20).Children(figures),
+      });
+}
+
+Element HeightFigure(Bound<String> text) {
+  return Number(R::Num::SEB_NUM_10X10, std::move(text), {.padding = -1}).Image(R::Num::IMG_NUM_10X10_Y);
+}
+
+}  // namespace
+
+Layout SubFormFacilityInfo::Declare() {
+  return Layout().Pages().States(MAX_ID).NoOpeningEffect().NoFinishProduction().FirstFocus(BUTTON0).Children({
+      Window({.title = &title_, .pageNumber = true})
+          .Size(240, 217)
+          .OffsetY([] { return WindowOffsetY(); })
+          .Children({
+              NineSlice(R::Window::IMG_NINE_SLICE_00)
+                  .Size(227, 139)
+                  .Align(TopCenter)
+                  .OffsetY(50)
+                  .Children({
+                      TopTab().NotOnFrames({Bonus}),
+                      Part(&parts_BonusInfo_, {.keptWhenHidden = true}).Size(219, 136).Centered().OnFrames({Bonus}),
+                  }),
+              NameBox(),
+              PopularityPlate(&popularity_, isZone_ ? R::Num::IMG_NUM_8X10_Y : R::Num::IMG_NUM_8X10_Y_A)
+                  .ShownIf(&popularityVisible_),
+              Sprite(R::Icon::SEB_ICO16X16_POINT).Offset(6, 32).Frame(&pointIconFrame_).ShownIf(&pointIconVisible_),
+              BottomButton(settingButton_, kSettingKey, -55).Id(BUTTON0).Focus({.IsForceNextPageOnTouchLeft = true}),
+              BottomButton(researchButton_, kResearchKey, 55).Id(BUTTON1).Focus({.IsForcedNextPageOnTouchRight = true}),
+              ClosedPlate().ShownIf(&closedVisible_),
+              InformationTabs(),
+          }),
+      DebugBox(),
+  });
+}
+
+Element SubFormFacilityInfo::TopTab() {
+  return Group().Size(227, 139).Children({
+      Part(&parts_Specials_).Size(219, 50).Offset(4, 86),
+      Thumbnail(),
+      MeasureRow(38, u"広さ",
+                 {Number(R::Num::SEB_NUM_8X10, &range_).Image(R::Num::IMG_NUM_8X10_Y).Align(TopRight).Offset(-15, 7)})
+          .ShownIf(&rangeVisible_),
+      // "k" is the slash.
+      MeasureRow(isZone_ ? 57 : 56, u"高さ",
+                 {
+                     HeightFigure([this] { return Concat(height_, "k"); })
+                         .Align(TopRight)
+                         .Offset(-29, 12)
+                         .TextAlign(MiddleRight),
+                     HeightFigure(&maxHeight_).Offset(78, 12).TextAlign(MiddleLeft),
+                 })
+          .ShownIf(&heightVisible_),
+      MoneyRow(3, Picture(R::Icon::IMG_ICO16X16_TICKET).Size(16, 16).OffsetY(3), u"ﾁｹｯﾄ代", &ticketFee_)
+          .ShownIf(&ticketFeeVisible_)
+          .NotOnFrames({Closed}),
+      MoneyRow(21, Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5), u"維持費", &upkeep_,
+               R::Num::IMG_NUM_8X10_GRAY),
+  });
+}
+
+Element SubFormFacilityInfo::Thumbnail() {
+  return NineSlice(R::Window::IMG_NINE_SLICE_21)
+      .Size(97, 76)
+      .Offset(4, 3)
+      .Children({
+          Gradient(Rgb(65, 215, 253), Rgb(183, 241, 254), 2).Size(95, 74).Centered(),
+          Gradient(Rgb(25, 151, 252), Rgb(81, 221, 253), 2)
+              .Size(95, 13)
+              .Align(BottomCenter)
+              .OffsetY(-1)
+              .Children({
+                  Text(u"所持数").Size(41, 15).Offset(38, 2).Font(9).Color(kInk).ShownIf(&stockVisible_),
+                  Number(R::Num::SEB_NUM_8X10, &stockNum_).Align(TopRight).Offset(-3, 1).ShownIf(&stockVisible_),
+              }),
+          Sprite(R::Thumbnail::SEB_THUMB).Size(78, 58).Align(TopCenter).OffsetY(3).Image(&thumbnailImgId_),
+          Sprite(R::Icon::SEB_ICO16X16_SEASON00).OffsetX(-1).Frame(&seasonIconSebFrame_).ShownIf(&seasonIconVisible_),
+          Sprite(R::Moji::SEB_LEVEL).Offset(64, 2),
+          Number(R::Num::SEB_NUM_8X10, &level_).Image(R::Num::IMG_NUM_8X10_Y).Offset(94, 2),
+          Part(&parts_LevelGauge_).Size(35, 16).Align(TopRight).OffsetY(16),
+      });
+}
+
+Element SubFormFacilityInfo::NameBox() {
+  const FocusRules turnsPages{
+      .IsEnableMoveToOtherFocus = kUpAndDown, .IsForcedNextPageOnTouchRight = true, .IsForceNextPageOnTouchLeft = true};
+  return Group()
+      .Id(NAME)
+      .Size(120, 20)
+      .Offset(isZone_ ? 18 : 19, 29)
+      .Touch(kNameKey)
+      .TouchMargin(10, 5)
+      .Focus(turnsPages)
+      .Children({
+          Box({Rgb(30, 184, 236), Rgb(219, 243, 254)}).Size(120, 20).ShownIf(&nameEditVisible_),
+          Text(&name_).Size(115, 15).Align(MiddleLeft).OffsetX(4).Color(kInk).TextAlign(MiddleLeft),
+      });
+}
+
+Element SubFormFacilityInfo::BottomButton(const Button& button, Key::ID key, int dx) {
+  return Picture(R::Window::IMG_BUTTON_00)
+      .Size(94, 24)
+      .Align(BottomCenter)
+      .Offset(dx, -3)
+      .ShownIf(&button.visible)
+      .Button(key)
+      .TouchIf(&button.enabled)
+      .TouchMargin(5, 10, 10, 10)
+      .Children({
+          Text(&button.text).Size(94, 21).Centered().OffsetY(-1).Color(9, 29, 58).TextAlign(Center),
+      });
+}
+
+Element SubFormFacilityInfo::DebugBox() {
+  const Pos portrait = isZone_ ? Pos{-49, -4} : Pos{-50, 0};
+  const int landscapeY = isZone_ ? -37 : -63;
+  return Box({kBlack})
+      .Size(140, 40)
+      .Align(BottomRight)
+      .Alpha(130)
+      .OffsetX([this, portrait] { return IsScreenTate() ? portrait.x : 0; })
+      .OffsetY([this, portrait, landscapeY] { return IsScreenTate() ? portrait.y : landscapeY; })
+      .ShownIf([this] { return popularityTextVisible_ && (isZone_ || !formMan_.IsPause()); })
+      .Children({Text(&popularityText_).Size(136, 36).Centered().Font(10).White()});
+}
+
+}  // namespace merrow

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/layout/Element.h"
+
+namespace merrow {
+
+// Money as the number sheets show it, with the currency mark behind.
+String PriceDigits(int64_t price);
+
+// A price on a plate with a coin. `digitsImageId` colours it.
+Element PricePlate(Bound<String> digits, Bound<int> digitsImageId, int digitsY);
+
+// The digits' picture for a price: red when the park cannot pay it.
+int PriceImage(int64_t price);
+
+}  // namespace merrow

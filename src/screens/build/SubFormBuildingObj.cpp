@@ -1,0 +1,147 @@
+#include "screens/build/SubFormBuildingObj.h"
+
+#include "R/Com.h"
+#include "R/FormEditor.h"
+#include "R/Num.h"
+#include "R/Window.h"
+#include "park/tables/ChipData.h"
+#include "ui/forms/FormUtil.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+namespace {
+
+constexpr int LIST_BASEY_PORTRAIT = 42, LIST_BASEY_LANDSCAPE = 29;
+constexpr int kLeft = 0, kRight = 1;
+constexpr int kPanelBlue = Rgb(42, 101, 173);
+
+Bound<int> Turned(int portrait, int landscape) {
+  return [=] { return FormUtil::IsPortrait() ? portrait : landscape; };
+}
+
+}  // namespace
+
+Layout SubFormBuildingObj::Declare() {
+  return Layout().NoBlur().Children({
+      InformationPanel(),
+      Group()
+          .Size(208, 94)
+          .Align(BottomCenter)
+          .OffsetY(Turned(-LIST_BASEY_PORTRAIT, -LIST_BASEY_LANDSCAPE))
+          .HiddenIf(&isConfirmation_)
+          .Children({
+              Thumbnails(),
+              Arrow(kLeft).Align(MiddleLeft).OffsetX(-21),
+              Arrow(kRight).Align(MiddleRight).OffsetX(21),
+          }),
+  });
+}
+
+Element SubFormBuildingObj::InformationPanel() {
+  const auto isSelected = [this] { return dispInfo_ >= 0; };
+  return NineSlice(R::Window::IMG_NINE_SLICE_21)
+      .Size(218, 40)
+      .OffsetX(Turned(12, 3))
+      .OffsetY(Turned(36, 1))
+      .Children({
+          Gradient(Rgb(38, 152, 249), Rgb(76, 205, 250))
+              .Size(216, 16)
+              .Align(TopCenter)
+              .OffsetY(2)
+              .Children({
+                  Group()
+                      .Size(216, 16)
+                      .OffsetY(-1)
+                      .ShownIf(isSelected)
+                      .Children({
+                          Box({kWhite})
+                              .Size(62, 15)
+                              .Offset(151, 1)
+                              .ShownIf(&buildNumVisible_)
+                              .Children({
+                                  Label(u"設置数").Offset(3, 3).Font(10).Color(kPanelBlue),
+                                  Number(R::Num::SEB_NUM_8X10, [this] { return Comma(objBuildNum_); })
+                                      .Align(BottomRight)
+                                      .Offset(-6, -13),
+                              }),
+                          Text(&objName_)
+                              .Size(138, 12)
+                              .Align(MiddleLeft)
+                              .OffsetX(8)
+                              .Font(10)
+                              .White()
+                              .Outline(42, 101, 173),
+                      }),
+              }),
+          Text(&objExplain_)
+              .Size(204, 18)
+              .Align(TopCenter)
+              .OffsetY(18)
+              .Font(10)
+              .LineSpace(6)
+              .TextAlign(Center)
+              .ShownIf(isSelected),
+      });
+}
+
+Element SubFormBuildingObj::Thumbnails() {
+  const auto field = [this](auto member) { return [this, member](int row) { return entries_[row].*member; }; };
+  const auto takesInput = [this] { return !isConfirmation_ && IsTopForm(); };
+  // In the digit sheets, "q" is the currency's sign and "o" a times sign.
+  const auto price = [this](int row) { return Concat(YEN(u"", entries_[row].price), u"q"); };
+  const auto stock = [this](int row) { return Concat(u"o", entries_[row].ownNum); };
+  return Rows(ListOf(&entries_)
+                  .Cell(52, 47)
+                  .Visible(4, 2)
+                  .Horizontal()
+                  .Padding({4, 3, 3, 2})
+                  .Bar(3)
+                  .Clipped(ListOptions::ClipTo::Area)
+                  .InputIf(takesInput)
+                  .InitialSelection(0))
+      .Children({
+          Sprite(R::Window::SEB_OBJ_WINDOW_BG).Offset(1, 1).Scale(84).Alpha(180).Frame([this](int row) {
+            return row == dispInfo_;
+          }),
+          Clip().Offset(2, 5).Size(48, 40).Children({Thumbnail(0), Thumbnail(1)}),
+          Number(R::Num::SEB_NUM_8X10, price)
+              .Offset(28, 38)
+              .Scale(85)
+              .TextAlign(TopCenter)
+              .Image([this](int row) {
+                return entries_[row].isAffordable ? R::Num::IMG_NUM_8X10_B : R::Num::IMG_NUM_8X10_R;
+              })
+              .ShownIf([this](int row) { return entries_[row].isFound && entries_[row].ownNum > 0; }),
+          Sprite(R::Com::SEB_NEW).Offset(1, 1).Blink().ShownIf(field(&Entry::isNew)),
+          Number(R::Num::SEB_NUM_5X7, stock).Offset(50, 6).TextAlign(MiddleRight).ShownIf(field(&Entry::stockVisible)),
+      });
+}
+
+Element SubFormBuildingObj::Thumbnail(int layer) {
+  const auto column = [this](int ChipData::*member) {
+    return [this, member](int row) { return entries_[row].chip->*member; };
+  };
+  const auto isShown = [this, layer](int row) {
+    const int shownLayer = entries_[row].chip->SubFormLayerNo();
+    return shownLayer == layer || shownLayer == -1;
+  };
+  return Sprite(column(&ChipData::res), column(&ChipData::sebId))
+      .Image(column(&ChipData::imgId))
+      .Layer(layer)
+      .Offset(27, 28)
+      .Darken()
+      .Alpha([this](int row) { return entries_[row].bright; })
+      .ShownIf(isShown);
+}
+
+Element SubFormBuildingObj::Arrow(int side) {
+  constexpr int kFramesPerSide = 2, kUpdatesPerFrame = 8;
+  return Sprite(R::FormEditor::SEB_ARW_YOKO).Size(30, 30).ShownIf(&arrowVisibles_[side]).Frame([this, side] {
+    return side * kFramesPerSide + update_ / kUpdatesPerFrame % kFramesPerSide;
+  });
+}
+
+}  // namespace merrow

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "ui/layout/LayoutForm.h"
+
+namespace merrow {
+
+class ChipData;
+
+// A bar of thumbnails at the bottom of the park view, and a panel at the top about the one selected.
+class SubFormBuildingObj : public LayoutForm {
+ protected:
+  struct Entry {
+    ChipData* chip = nullptr;
+    bool isFound = false;
+    bool canPlace = false;
+    int price = 0;
+    bool isAffordable = false;
+    int ownNum = 0;  // Held, and not yet placed.
+    bool stockVisible = false;
+    int bright = kOpaque;
+    bool isNew = false;
+  };
+
+  Layout Declare() override;
+
+  List<Entry> entries_;
+  int dispInfo_ = -1;  // The entry that the panel shows.
+  String objName_;
+  String objExplain_;
+  int objBuildNum_ = 0;
+  bool buildNumVisible_ = false;
+  bool isConfirmation_ = false;  // The list makes way for the object on the map.
+  std::array<bool, 2> arrowVisibles_{};
+
+ private:
+  Element InformationPanel();
+  Element Thumbnails();
+  Element Thumbnail(int layer);
+  Element Arrow(int side);
+};
+
+}  // namespace merrow

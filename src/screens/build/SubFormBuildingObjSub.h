@@ -1,0 +1,58 @@
+#pragma once
+
+#include "park/world/Direction.h"
+#include "screens/build/SubFormBuildingObj.h"
+
+namespace merrow {
+
+class ChipGroupData;
+class Entity;
+
+// Chooses one chip of a group, over the park. A path or a plant is then handed to the build state. Anything else is
+// shown on the given cell, which must be in the middle of the view, to be turned and confirmed.
+class SubFormBuildingObjSub : public SubFormBuildingObj {
+ public:
+  enum class Result { Default = -1, Build = 1 };
+
+  // `callback` is told of a chip that was handed to the build state.
+  explicit SubFormBuildingObjSub(int chipGroupId, const Location& loc = {},
+                                 std::function<void(int chipDataId)> callback = nullptr);
+
+  bool Init() override;
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  bool OnSelectedScrollList(int id) override;
+  using SubFormBuildingObj::OnTouch;
+  bool OnTouch(Key::ID key) override;
+  void OnFinish() override;
+
+ private:
+  static constexpr Key::ID kRotateKey = Key::ID::_8, kBuildKey = Key::ID::_9;
+
+  Entry MakeEntry(ChipData& chip) const;
+  void UpdateInfo();
+  ChipData* GetSelectedChipData() const;
+
+  void HandOver(ChipData& chip);
+  // True when the player was told why not.
+  bool Refuse(const Entry& entry);
+  void StartConfirmation(const ChipData& chip);
+  bool Build(ChipData& chip);
+  bool GoBack();
+
+  void DrawNoLoadMarks(Graphics& g) const;
+  void DrawPreview(Graphics& g, const ChipData& chip) const;
+  void DrawEffectRange(Graphics& g, const ChipData& chip) const;
+  void DrawFacingArrow(Graphics& g) const;
+  void DrawCheckButton(Graphics& g, const ChipData& chip) const;
+
+  std::function<void(int)> callback_;
+  Location selectedLocation_;
+  ChipGroupData* chipGroup_;
+  bool isRangeType_;
+  List<Ref<Entity>> attractionsInEffectRange_;
+  Direction direction_ = Direction::Right;
+  int confirmationStart_ = 0;  // The value of `update_`.
+};
+
+}  // namespace merrow

@@ -1,0 +1,101 @@
+#include "R/Game.h"
+#include "R/Icon.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ResourceManager.h"
+#include "park/components/MiniToastComponent.h"
+#include "park/rules/ObjectPlacement.h"
+#include "park/state/AppData.h"
+#include "park/state/Res.h"
+#include "park/systems/AttractionSystem.h"
+#include "park/systems/ButtonSystem.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/FacilityData.h"
+#include "park/world/Brightness.h"
+#include "park/world/Camera.h"
+#include "park/world/MapChip.h"
+#include "park/world/Step.h"
+#include "park/world/World.h"
+#include "screens/build/SubFormBuildingObjSub.h"
+#include "screens/park/EditingSupport.h"
+
+namespace merrow {
+namespace {
+
+Camera& ParkCamera() { return AppData::GetInstance().GetWorld().GetCamera(); }
+
+float Zoom() { return ParkCamera().Scale() / 100.0f; }
+
+// As large as the map is shown.
+template <class Paint>
+void DrawZoomed(Graphics& g, const Point& pivot, Paint paint) {
+  g.PushMatrix(Matrix::Scale(Zoom(), Zoom(), pivot.X, pivot.Y));
+  const ScopeGuard unscale([&] { g.PopMatrix(); });
+  paint();
+}
+
+// Whether visitors walk up to its front.
+bool HasFront(const ChipData& chip) {
+  return (chip.category == ChipCategory::Facility && chip.Check(ChipData::FLAG_AVAILABLE_FACILITY)) ||
+         (chip.subcategory == ChipSubcategory::ZoneFacility &&
+          !Require(chip.GetFacilityData()).Check(FacilityData::FLAG_UNAVAILABLE_ZONE_FACIITY));
+}
+
+}  // namespace
+
+void SubFormBuildingObjSub::Draw(Graphics& g) {
+  DrawNoLoadMarks(g);
+  if (const ChipData* chip = isConfirmation_ ? GetSelectedChipData() : nullptr) {
+    if (BlinkPhase(loopCounter_) == 0) DrawPreview(g, *chip);
+    DrawEffectRange(g, *chip);
+    if (chip->CanRotate() && HasFront(*chip)) DrawFacingArrow(g);
+    DrawCheckButton(g, *chip);
+  }
+  SubFormBuildingObj::Draw(g);
+}
+
+// Beside the middle of the view, where the chosen cell lies.
+void SubFormBuildingObjSub::DrawNoLoadMarks(Graphics& g) const {
+  const std::optional<Direction> side = FindBlockedSide(apdat_.GetWorld().GetMap(), selectedLocation_);
+  if (!side) return;
+  const PointF step = *side == Direction::Up ? Step::Up : *side == Direction::Down ? Step::Down : Step::Left;
+  const PointF offset = (step + Step::Above) * Zoom();
+  R::Icon::NoLoadIcon00()->Draw(g, GetGameWidth() / 2 + offset.X,
+                                SubForm::GetGameHeight() / 2 + offset.Y - offset.H + BlinkPhase(loopCounter_));
+}
+
+void SubFormBuildingObjSub::DrawPreview(Graphics& g, const ChipData& chip) const {
+  const Point corner = ParkCamera().ToScreenPosition(selectedLocation_) - Point(0, MapChip::Step.Y);
+  const R::Sprite& sprite = R::Res::GetSprite(chip.res, chip.sebId, 0, 0);
+  DrawZoomed(g, {-sprite.TransX, -sprite.TransY},
+             [&] { chip.Draw(g, corner, 0, direction_, {.IsPreview = true, .Brightness = Brightness::Normal}); });
+}
+
+void SubFormBuildingObjSub::DrawEffectRange(Graphics& g, const ChipData& chip) const {
+  constexpr int kLineWidth = 3, kLineColor = Rgb(64, 64, 255, 128), kToastHeight = 30;
+  const Point object = ParkCamera().ToScreenPosition(selectedLocation_);
+  for (const Ref<Entity>& attraction : attractionsInEffectRange_) {
+    const Point gate = ParkCamera().ToScreenPosition(attraction->Require<AttractionComponent>().MinigateLoc());
+    g.DrawLine(gate.X, gate.Y, object.X, object.Y, kLineWidth, kLineColor);
+    MiniToastComponent::Draw(g, Point(gate.X, gate.Y, kToastHeight), MiniToastType::PopularityPlus,
+                             Require(chip.GetFacilityData()).rangeEffectPopularity, kOpaque,
+                             MiniToastValueFormat::Normal, true);
+  }
+}
+
+void SubFormBuildingObjSub::DrawFacingArrow(Graphics& g) const {
+  const Point front = ParkCamera().ToScreenPosition(selectedLocation_ + Direction::Offset::Of(direction_));
+  DrawZoomed(g, {}, [&] { R::Game::Arrow00()->Draw(g, front.X, front.Y, direction_.Invert().Value()); });
+}
+
+void SubFormBuildingObjSub::DrawCheckButton(Graphics& g, const ChipData& chip) const {
+  const Point cursor = ParkCamera().ToScreenPosition(MapChip::ToCellLocation(ParkCamera().Cursor()));
+  const int x = cursor.X + (chip.CanRotate() ? kButtonSpread : 0), y = cursor.Y + kButtonsBelow;
+  ButtonSystem::DrawClickButton(g, x, y, ButtonSystem::BUTTON_ID_SELECT, Ordinal(kBuildKey), false);
+  if (chip.CanRotate()) {
+    ButtonSystem::DrawClickButton(g, cursor.X - kButtonSpread, y, ButtonSystem::BUTTON_ID_ROTATE, Ordinal(kRotateKey),
+                                  false);
+  }
+  DrawPrice(g, chip.CalcBuildCost(), DrawPriceBalloon(g, PriceBalloon::Below, x, cursor.Y + kPriceBelow).center);
+}
+
+}  // namespace merrow

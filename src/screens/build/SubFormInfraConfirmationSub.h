@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/layout/LayoutForm.h"
+
+namespace merrow {
+
+class AreaData;
+
+// Shows an area and its cost before any money is spent. Whoever opened it pays and starts the works.
+class SubFormInfraConfirmationSub : public LayoutForm {
+ public:
+  enum class Result { Default, Yes, No };
+
+  explicit SubFormInfraConfirmationSub(int areaId);
+
+  bool OnTouch(Key::ID key) override;
+
+ protected:
+  Layout Declare() override;
+
+ private:
+  const AreaData& area_;
+};
+
+}  // namespace merrow

@@ -1,0 +1,94 @@
+#include "screens/company/SubFormAggregate.h"
+
+#include "R/Effect.h"
+#include "R/Window.h"
+#include "ui/layout/Elements.h"
+#include "ui/widgets/EditorRandom.h"
+
+namespace merrow {
+
+using namespace layout;
+
+Layout SubFormAggregate::Declare() {
+  return Layout()
+      .FadeIn(ScreenEffectType::CURTAIN)
+      .FadeOut(ScreenEffectType::CURTAIN)
+      .SoftKeys(SOFT::NONE, SOFT::NEXT)
+      .FirstFocus(kList)
+      .Children({
+          Tiles(R::Window::IMG_TILE_BG00).FullScreen().Alpha(222),
+          Stars(),
+          Window({.picture = R::Window::IMG_AGGREGATE_WINDOW})
+              .Size(240, 217)
+              .OffsetY(-5)
+              .ShownIf(&windowVisible_)
+              .Touch(kWindowKey)
+              .TouchMargin(40, 40)
+              .Children({
+                  Text(&title_).Size(181, 10).Centered().OffsetY(-77).Font(10).White().TextAlign(Center),
+                  NineSlice(R::Window::IMG_NINE_SLICE_27)
+                      .Offset(8, 50)
+                      .Size(215, 150)
+                      .Children({TallyList().Offset(3, 3)}),
+              }),
+          Picture(R::Window::IMG_AGGREGATE_BAR)
+              .Size(240, 22)
+              .Align(BottomCenter)
+              .OffsetY(1)
+              .Children({
+                  Text(u"本日は閉園しました").Size(149, 12).Centered().OffsetY(1).Font(10).White().TextAlign(TopCenter),
+              }),
+      });
+}
+
+// They twinkle faster until the window opens.
+Element SubFormAggregate::Stars() {
+  constexpr int kKinds = 3;
+  const auto star = [] { return Sprite(R::Effect::SEB_STAR).Size(20, 20); };
+  return Emitter({.spawn = [](int id) { return Particle(id, {.childId = editor::Random::Get(kKinds), .maxAlpha = 0}); },
+                  .flurry = {.on = [this] { return !windowVisible_; }, .interval = 3, .limit = 50}})
+      .FullScreen()
+      .Children({
+          star().Offset(-2, -2).Additive(),
+          star().Offset(-13, -6).Image(R::Effect::IMG_STAR_2),
+          star().Offset(-6, -18).Image(R::Effect::IMG_STAR_1),
+      });
+}
+
+Element SubFormAggregate::TallyList() {
+  const auto column = [this](auto Tally::*field) { return [this, field](int row) { return tallies_[row].*field; }; };
+  return Rows(ListOf(&tallies_).Cell(209, 18).Visible(1, 8).Bar(5).KeysScroll())
+      .Id(kList)
+      .Children({
+          Gradient(Rgb(40, 41, 91), Rgb(86, 100, 167))
+              .Size(131, 16)
+              .Align(TopRight)
+              .OffsetX(1)
+              .Children({
+                  Picture(Pack::UISOZAI, &gaugeImgId_)
+                      .Width(column(&Tally::gaugeWidth))
+                      .Height(14)
+                      .Align(MiddleLeft)
+                      .OffsetX(1),
+              }),
+          Box({Rgb(197, 196, 152), Rgb(254, 240, 123)})
+              .Size(79, 16)
+              .Children({
+                  Sprite(Pack::ICON, &iconSebId_)
+                      .Frame(column(&Tally::iconSebFrame))
+                      .Size(16, 16)
+                      .Align(MiddleLeft)
+                      .OffsetX(1),
+                  Text(column(&Tally::name))
+                      .Size(62, 14)
+                      .Align(MiddleRight)
+                      .OffsetX(-1)
+                      .Font(8)
+                      .Color(72, 72, 72)
+                      .TextAlign(Center),
+              }),
+          Label(column(&Tally::num)).Offset(132, 1).White().Outline(43, 100, 199),
+      });
+}
+
+}  // namespace merrow

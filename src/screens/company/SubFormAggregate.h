@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/layout/LayoutForm.h"
+
+namespace merrow {
+
+// A starry night, and a window that lists the day's tallies with a gauge each.
+class SubFormAggregate : public LayoutForm {
+ protected:
+  struct Tally {
+    String name;
+    int iconSebFrame = 0;
+    int num = 0;
+    int gaugeWidth = 0;
+  };
+
+  static constexpr Key::ID kWindowKey = Key::ID::_1;
+  static constexpr int kList = 5;
+  static constexpr int kGaugeWidth = 129;
+
+  Layout Declare() override;
+
+  bool windowVisible_ = false;
+  String title_;
+  List<Tally> tallies_;
+  int iconSebId_ = 0;
+  int gaugeImgId_ = 0;
+
+ private:
+  Element Stars();
+  Element TallyList();
+};
+
+}  // namespace merrow

@@ -1,0 +1,139 @@
+#include "screens/company/SubFormBalanceReport.h"
+
+#include "R/Com.h"
+#include "R/Icon.h"
+#include "R/Num.h"
+#include "R/Window.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+namespace {
+
+constexpr int kNavy = Rgb(7, 47, 124);
+constexpr int kPointKinds = 4;
+
+Element FigurePlate(const String& caption, Bound<String> figure) {
+  return NineSlice(R::Window::IMG_NINE_SLICE_23)
+      .Size(128, 15)
+      .Children({
+          Number(R::Num::SEB_NUM_8X10, std::move(figure)).Offset(123, 2),
+          Label(caption).Align(MiddleLeft).OffsetX(4).Font(9).Color(kNavy).TextAlign(MiddleLeft),
+      });
+}
+
+Element SeasonIcon(const int* frame) { return Sprite(R::Icon::SEB_ICO16X16_SEASON00).Frame(frame).Scale(80); }
+
+}  // namespace
+
+Layout SubFormBalanceReport::Declare() {
+  return Layout()
+      .SoftKeys(SOFT::NONE, SOFT::NONE)
+      .EnterOnly()
+      .States(MAX_ID)
+      .Children({
+          Window({.picture = R::Window::IMG_AGGREGATE_WINDOW, .stretch = true})
+              .Size(240, 217)
+              .OffsetY(-5)
+              .Touch(kWindowKey)
+              .TouchMargin(240, 240)
+              .Children({
+                  Label(u"今期の営業結果")
+                      .Size(150, 10)
+                      .FitWidth()
+                      .Align(TopCenter)
+                      .OffsetY(28)
+                      .Font(10)
+                      .White()
+                      .TextAlign(Center),
+                  NineSlice(R::Window::IMG_NINE_SLICE_27)
+                      .Size(220, 150)
+                      .Align(BottomCenter)
+                      .OffsetY(-17)
+                      .Clips()
+                      .Children({
+                          Chart(),
+                          FigurePlate(u"売上げ", [this] { return Concat(YEN(u"", sales_), "q"); })
+                              .Offset(79, 111)
+                              .OnFrames({Top}),
+                          FigurePlate(u"来園数", [this] { return Comma(customerNum_); })
+                              .Offset(79, 127)
+                              .OnFrames({Top}),
+                          Label(u"0").Offset(33, 90).Font(8).Color(kNavy).TextAlign(TopRight),
+                          Text(&salesScale_).Offset(3, 30).Size(32, 8).Font(8).Color(0, 83, 245).TextAlign(TopRight),
+                          SeasonIcons(),
+                          Text(&customerScale_).Offset(186, 6).Size(32, 8).Font(8).Color(255, 23, 0),
+                          Clip().Offset(7, 127).Size(20, 23).Children(
+                              {Picture(R::Window::IMG_REPORT_CHARA).Size(30, 30).Offset(-5, -2)}),
+                          DatePlate(),
+                          PointList().OnFrames({Points}),
+                      }),
+              }),
+      });
+}
+
+Element SubFormBalanceReport::Chart() {
+  constexpr int kStripes = 8, kStripeHeight = 12;
+  List<Element> layers;
+  for (int i = 0; i < kStripes; ++i) {
+    layers.Add(Box({i % 2 == 0 ? Rgb(200, 241, 254) : Rgb(255, 255, 234)})
+                   .Size(143, kStripeHeight)
+                   .Align(BottomLeft)
+                   .Offset(1, -1 - i * kStripeHeight));
+  }
+  for (int i = 0; i < DATA_MAX; ++i) {
+    layers.Add(Box({&columns_[i].barColor})
+                   .Width(6)
+                   .Height(&columns_[i].barHeight)
+                   .Align(BottomLeft)
+                   .OffsetX(7 + i * kColumnStep));
+  }
+  layers.Add(Custom([this](const OnDrawData& at) { OnDrawLineGraph(at); }).Size(30, 30).Align(BottomLeft).OffsetY(30));
+  return Clip().Size(145, 90).Align(BottomLeft).Offset(38, -56).Children(layers);
+}
+
+Element SubFormBalanceReport::SeasonIcons() {
+  List<Element> icons;
+  for (int i = 0; i < DATA_MAX; ++i) {
+    icons.Add(SeasonIcon(&columns_[i].seasonFrame).OffsetX(i * kColumnStep).ShownIf(&columns_[i].hasSeason));
+  }
+  return Group().Offset(40, 95).Children(icons);
+}
+
+Element SubFormBalanceReport::DatePlate() {
+  return Picture(R::Window::IMG_REPORT_YEAR_BG)
+      .Size(70, 40)
+      .Offset(12, 106)
+      .Children({
+          Number(R::Num::SEB_NUM_8X10_YEAR, [this] { return Concat(year_ + 1, "k"); }, {.decimalFrame = 10})
+              .Offset(38, 14),
+          SeasonIcon(&seasonFrame_).Offset(40, 12),
+      });
+}
+
+Element SubFormBalanceReport::PointList() {
+  return Rows(ListOf(kPointKinds)
+                  .Cell(50, 18)
+                  .Visible(2, 2)
+                  .NoBar()
+                  .NoSelectEffect()
+                  .FillSelection(kWhite)
+                  .NoFocus()
+                  .Clipped(ListOptions::ClipTo::Nothing))
+      .Align(BottomRight)
+      .Offset(-10, -4)
+      .Children({
+          Sprite(R::Icon::SEB_ICO16X16_POINT)
+              .Frame([](int row) { return row; })
+              .Size(16, 16)
+              .Align(MiddleLeft)
+              .OffsetX(3),
+          Box({Rgb(206, 206, 206)}).Size(46, 2).Align(BottomCenter),
+          Number(R::Num::SEB_NUM_8X10, &pointNums_).Align(MiddleLeft).OffsetX(21).TextAlign(MiddleLeft),
+          Sprite(R::Com::SEB_NEW_RECORD).Offset(-3, -1).ShownIf(&newRecordVisibles_).Blink(),
+      });
+}
+
+}  // namespace merrow

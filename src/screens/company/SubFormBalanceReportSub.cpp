@@ -1,0 +1,143 @@
+#include "screens/company/SubFormBalanceReportSub.h"
+
+#include "framework/app/Canvas.h"
+#include "framework/app/TouchEvent.h"
+#include "framework/data/Graph.h"
+#include "framework/graphics/Graphics.h"
+#include "park/state/AppData.h"
+#include "park/systems/BalanceRecordManager.h"
+#include "park/tables/PointData.h"
+#include "ui/forms/FormUtil.h"
+#include "ui/widgets/MyMath.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kLeastSalesTop = 10000;
+constexpr int kLeastCustomerTop = 10;
+constexpr int kHurriedSteps = 4;
+
+constexpr int kTodayBar = Rgb(45, 27, 255);
+constexpr int kEarlierBar = Rgb(24, 156, 221);
+constexpr int kTodayPoint = Rgb(255, 27, 45);
+constexpr int kEarlierPoint = Rgb(221, 80, 120);
+
+// The longer the number, the less of it fits beside the axis.
+String ScaleLabel(int64_t top, const String& inFull, const String& tenThousandsFormat) {
+  constexpr int kLongestInFull = 5, kLeadingDigits = 3;
+  const int longestWithUnit = AppData::IsEnglish() ? 6 : 7;
+  const String digits = Concat(top);
+  if (digits.Length() <= kLongestInFull) return inFull;
+  return digits.Length() <= longestWithUnit ? LT(tenThousandsFormat, top / 10000) : digits.Substring(0, kLeadingDigits);
+}
+
+int Grown(int value, int frame, int wait, int span) {
+  constexpr int kEdging = 10;
+  return static_cast<int>(
+      Graph::Easing(int64_t{0}, int64_t{value}, int64_t{span}, int64_t{std::max(0, frame - wait)}, kEdging));
+}
+
+int HeightOf(int64_t value, int64_t top, int fullHeight) { return static_cast<int>(value * fullHeight / top); }
+
+}  // namespace
+
+int64_t SubFormBalanceReportSub::DecideTopValue(int64_t value, int64_t minimum) {
+  int64_t unit = 1;
+  while (value / unit >= 10) unit *= 10;
+  return std::max((value + unit - 1) / unit * unit, minimum);
+}
+
+void SubFormBalanceReportSub::FirstUpdate() {
+  year_ = apdat_.GetYear();
+  seasonFrame_ = apdat_.GetSeason();
+  ReadHistory();
+  salesScale_ = ScaleLabel(salesTop_, YEN(salesTop_), u"<0>万円");
+  customerScale_ = ScaleLabel(customerTop_, LT(u"<0>人", Comma(customerTop_)), u"<0>万人");
+
+  for (int i = 0; i <= currentIndex_; ++i) {
+    columns_[i] = {.barColor = i == currentIndex_ ? kTodayBar : kEarlierBar,
+                   .seasonFrame = (seasonFrame_ - (currentIndex_ - i) + DATA_MAX) % AppData::SEASON_END,
+                   .hasSeason = true};
+  }
+  for (const PointType type : {PointType::Point1, PointType::Point2, PointType::Point3, PointType::Point4}) {
+    const PointData& points = Require(PointData::GetPointDataByType(type));
+    pointNums_.Add(points.DailyTotal);
+    newRecordVisibles_.Add(points.IsDailyRecord);
+  }
+}
+
+void SubFormBalanceReportSub::ReadHistory() {
+  const Array<int64_t> sales = BalanceRecordManager::GetDailySales();
+  const Array<int> visitors = BalanceRecordManager::GetDailyVisitors();
+  for (int i = 0; i < DATA_MAX; ++i) {
+    salesRecords_[i] = static_cast<int>(std::min<int64_t>(sales[i], INT32_MAX));
+    customerRecords_[i] = visitors[i];
+  }
+  currentIndex_ = BalanceRecordManager::GetLatestDayIndex();
+  salesTop_ = DecideTopValue(std::ranges::max(salesRecords_), kLeastSalesTop);
+  customerTop_ = DecideTopValue(std::ranges::max(customerRecords_), kLeastCustomerTop);
+}
+
+bool SubFormBalanceReportSub::Update() {
+  if (!std::exchange(isFirstUpdated_, true)) FirstUpdate();
+  if (canvas_.CheckKeyPulse(Canvas::KEY_SELECT) && IsAnimationOver()) {
+    canExit_ = true;
+    if (InputKey(kWindowKey)) return true;
+  }
+  Animate();
+  return SubFormBalanceReport::Update();
+}
+
+void SubFormBalanceReportSub::Animate() {
+  for (int steps = isTouch_ ? kHurriedSteps : 1; steps > 0; --steps) {
+    ++phaseCnt_;
+    if (phaseCnt_ == BARGRAPH_WAIT || phaseCnt_ == LINEGRAPH_WAIT) apdat_.PlaySe(Se::Idea);
+  }
+
+  sales_ = Grown(salesRecords_[currentIndex_], phaseCnt_, BARGRAPH_WAIT, BARGRAPH_SPAN);
+  customerNum_ = Grown(customerRecords_[currentIndex_], phaseCnt_, LINEGRAPH_WAIT, LINEGRAPH_SPAN);
+  for (int i = 0; i <= currentIndex_; ++i) {
+    const bool isToday = i == currentIndex_;
+    columns_[i].barHeight = HeightOf(isToday ? sales_ : salesRecords_[i], salesTop_, BARGRAPH_HEIGHT);
+    pointValues_[i] = HeightOf(isToday ? customerNum_ : customerRecords_[i], customerTop_, LINEGRAPH_HEIGHT);
+  }
+}
+
+void SubFormBalanceReportSub::Draw(Graphics& g) {
+  if (isFirstUpdated_ && IsTopForm()) SubFormBalanceReport::Draw(g);
+}
+
+// Today's point is joined to the line once it has come to rest.
+void SubFormBalanceReportSub::OnDrawLineGraph(const OnDrawData& at) {
+  constexpr int kFirstX = 10, kRadius = 2, kVertices = 32;
+  for (int i = 0; i <= currentIndex_; ++i) {
+    const bool isToday = i == currentIndex_;
+    const int x = at.x + kFirstX + i * kColumnStep, y = at.y - pointValues_[i];
+    at.g.SetColor(isToday ? kTodayPoint : kEarlierPoint);
+    MyMath::DrawCircle(at.g, x, y, kRadius, kVertices, 0);
+    if (i > 0 && (!isToday || IsAnimationOver())) at.g.DrawLine(x, y, x - kColumnStep, at.y - pointValues_[i - 1]);
+  }
+}
+
+bool SubFormBalanceReportSub::OnTouchEvent(TouchEvent& e) {
+  canExit_ |= e.type == TouchEvent::TYPE_DOWN && IsAnimationOver();
+  FormUtil::UpdateTouchState(e, kWindowKey, [this](bool isDown) { isTouch_ = isDown; });
+  return SubFormBalanceReport::OnTouchEvent(e);
+}
+
+bool SubFormBalanceReportSub::OnTouch(Key::ID key) {
+  if (FormUtil::ShouldExcludeKeyInput(*this, key)) return false;
+  canExit_ |= key == Key::ID::BACK && IsAnimationOver();
+  if (!canExit_ || (key != kWindowKey && key != Key::ID::BACK)) return SubFormBalanceReport::OnTouch(key);
+
+  if (phase_ == Phase::Points) {
+    apdat_.PlaySe(Se::Cancel);
+    return true;
+  }
+  apdat_.PlaySe(Se::Door);
+  phase_ = Phase::Points;
+  GotoTimeLineFrame(Points);
+  return false;
+}
+
+}  // namespace merrow

@@ -1,0 +1,51 @@
+#include "screens/events/AnnouncementForm.h"
+
+#include "R/Icon.h"
+#include "R/Window.h"
+#include "ui/forms/FormUtil.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+bool AnnouncementForm::Update() {
+  if (!std::exchange(isFirstUpdated_, true)) FirstUpdate();
+  if (!IsFinished()) Advance();
+  return IsFinished() || LayoutForm::Update();
+}
+
+void AnnouncementForm::Draw(Graphics& g) {
+  if (isFirstUpdated_) LayoutForm::Draw(g);
+}
+
+Element AnnouncementForm::TitledWindow() {
+  constexpr int kHeight = 217;
+  return Window({.title = &title_}).Size(240, kHeight).OffsetY([] { return FormUtil::WindowOffsetY(kHeight); });
+}
+
+Element AnnouncementForm::Panel() {
+  return NineSlice(R::Window::IMG_NINE_SLICE_00).Size(218, 172).Align(TopCenter).OffsetY(34);
+}
+
+Element AnnouncementForm::UnrolledMessage(int y, int height, int lineSpace) {
+  return Clip()
+      .Width(kSceneWidth)
+      .Height(&messageHeight_)
+      .Align(TopCenter)
+      .OffsetY(y)
+      .Children({
+          Text(&message_).Size(kSceneWidth, height).LineSpace(lineSpace).TextAlign(TopCenter),
+      });
+}
+
+Element AnnouncementForm::NextMark(int inset) {
+  return Sprite(R::Icon::SEB_ICO16X16_NEXT)
+      .Size(16, 16)
+      .Align(BottomRight)
+      .Offset(-inset, -inset)
+      .StepEvery(2)
+      .ShownIf(&nextVisible_);
+}
+
+}  // namespace merrow

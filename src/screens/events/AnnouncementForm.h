@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/layout/LayoutForm.h"
+
+namespace merrow {
+
+// The base of the pop-ups that bring news: the standard window, with a scene above a message.
+class AnnouncementForm : public LayoutForm {
+ public:
+  bool Update() override;
+  void Draw(Graphics& g) override;
+
+ protected:
+  static constexpr int kSceneWidth = 206;
+  static constexpr int kSceneHeight = 93;
+
+  // A pop-up may wait long under others, so its show begins only at its first update.
+  virtual void FirstUpdate() = 0;
+  // In every update, before the layout's.
+  virtual void Advance() {}
+
+  // The window, clear of the top bar, and the panel that fills it.
+  Element TitledWindow();
+  static Element Panel();
+  // The message, uncovered from the top as `messageHeight_` grows.
+  Element UnrolledMessage(int y, int height, int lineSpace);
+  Element NextMark(int inset);
+
+  String title_;
+  String message_;
+  int messageHeight_ = 0;
+  bool nextVisible_ = false;
+
+ private:
+  bool isFirstUpdated_ = false;
+};
+
+}  // namespace merrow

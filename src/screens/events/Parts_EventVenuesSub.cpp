@@ -1,0 +1,136 @@
+#include "screens/events/Parts_EventVenuesSub.h"
+
+#include "R/Window.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/text/Font.h"
+#include "park/systems/FacilitySystem.h"
+#include "park/tables/Data.h"
+#include "park/tables/FacilityData.h"
+#include "park/tables/SeasonEventData.h"
+#include "park/world/World.h"
+#include "screens/events/EventElements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+namespace {
+
+constexpr Key::ID kLeftEdgeKey = Key::ID::_7, kRightEdgeKey = Key::ID::_6;
+
+// These languages are drawn scaled down, so they ask for more.
+int FontSize(int size) { return TH() || DE() || FR() ? size + 3 : size; }
+
+Element Edge(Key::ID key) { return Group().Size(24, 24).Touch(key).TouchOn(Key::STATE::KEYPRESS).NoFocus(); }
+
+}  // namespace
+
+Layout Parts_EventVenuesSub::Declare() {
+  const ListOptions strip = ListOf(&venues_)
+                                .Horizontal()
+                                .Cell(50, 50)
+                                .Visible(4, 1)
+                                .Bar(1, ScrollList::kOrangeBar)
+                                .OneTouch()
+                                .StartTouchId(BASE_ID)
+                                .Leave({})
+                                .Loop(ScrollList::LoopKindByButtonId::NOT_SCROLL)
+                                .FocusIf(&keyFocusEnable_)
+                                .Configure([](ScrollList& list) {
+                                  list.isAutoSelectKeyFocus_ = false;
+                                  list.IsEnableInputBySelectButton = false;
+                                });
+  return Layout().Panel().Children({
+      Group()
+          .Size(200, 80)
+          .ShownIf(&allVisible_)
+          .Children({
+              Rows(strip).Align(TopCenter).OffsetY(13).Children({Cell()}),
+              Box({Rgb(255, 234, 155), Rgb(254, 219, 82)})
+                  .Size(70, 12)
+                  .Align(TopCenter)
+                  .OffsetY(2)
+                  .Children({
+                      Text(u"開催場所").Size(70, 12).Font(FontSize(9)).Color(kInkBlue).TextAlign(Center),
+                  }),
+              Edge(kLeftEdgeKey).Align(MiddleLeft).OffsetX(-12).HiddenIf(&keyFocusEnable_),
+              Edge(kRightEdgeKey).Align(MiddleRight).OffsetX(12).HiddenIf(&keyFocusEnable_),
+          }),
+  });
+}
+
+Element Parts_EventVenuesSub::Cell() {
+  constexpr int kNotBuilt = 128, kUnknown = 64;
+  const auto isKnown = [this](int row) { return venues_[row].isKnown; };
+  const auto thumbnail = [this] {
+    return Picture(Pack::THUMBNAIL, [this](int row) { return venues_[row].thumbnailImgId; })
+        .Source(0, 0, 78, 58)
+        .Size(67, 49)
+        .Centered();
+  };
+  return NineSlice(R::Window::IMG_NINE_SLICE_26)
+      .Size(46, 46)
+      .Centered()
+      .Children({
+          Clip().Size(42, 42).Centered().Children({
+              thumbnail()
+                  .Blend()
+                  .Alpha([this](int row) { return venues_[row].exists ? kOpaque : kNotBuilt; })
+                  .ShownIf(isKnown),
+              thumbnail().Alpha(kUnknown).HiddenIf(isKnown),
+          }),
+          Box({kBlack})
+              .Alpha(150)
+              .Size(44, 11)
+              .Align(BottomCenter)
+              .OffsetY(-1)
+              .Children({
+                  Text([this](int row) { return venues_[row].name; })
+                      .Size(44, 9)
+                      .Centered()
+                      .Font(FontSize(8))
+                      .White()
+                      .TextAlign(Center),
+              }),
+      });
+}
+
+void Parts_EventVenuesSub::UpdateInfo(int eventId, bool keyFocusEnabled) {
+  keyFocusEnable_ = keyFocusEnabled;
+  const SeasonEventData* event = Data::SeasonEvent.Find(eventId);
+  allVisible_ = event != nullptr;
+  venues_.Clear();
+  if (event) {
+    const auto built = World::Current().GetSystem<FacilitySystem>().EnumerateFacilities();
+    for (const int id : event->GetVenueIds(/*includeNotBuilt=*/true)) {
+      const FacilityData& facility = Data::Facility[id];
+      const bool isGate = id == FacilityData::ID_ENTRANCE_EXPANSION;
+      const bool exists = isGate || built.Any([&](const auto& one) { return one.chipDataId == facility.chipDataId; });
+      const bool isKnown = exists || facility.isFound();
+      String name = isGate ? u"出入口" : facility.Name();
+      if (!exists) name = isKnown ? Concat(u"<co=ff0000>", name, u"</co>") : u"？？？";
+      venues_.Add({name, facility.thumbnailImgId, exists, isKnown});
+    }
+  }
+  InitScrollList();
+}
+
+bool Parts_EventVenuesSub::IsExistFacilities() const {
+  return venues_.Any([](const Venue& venue) { return venue.exists; });
+}
+
+void Parts_EventVenuesSub::Draw(Graphics& g) {
+  Font::PushLocalizeSetting(true);
+  const ScopeGuard restore([] { Font::PopLocalizeSetting(); });
+  LayoutForm::Draw(g);
+}
+
+bool Parts_EventVenuesSub::OnTouch(Key::ID key) {
+  if (ScrollList* strip = FindList(); strip && !keyFocusEnable_) {
+    if (key == kRightEdgeKey && !strip->IsScrollEnd()) strip->AddScroll(1);
+    if (key == kLeftEdgeKey && !strip->IsScrollStart()) strip->AddScroll(-1);
+  }
+  return LayoutForm::OnTouch(key);
+}
+
+}  // namespace merrow

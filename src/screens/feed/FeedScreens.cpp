@@ -1,0 +1,48 @@
+#include "screens/feed/FeedScreens.h"
+
+#include "park/rules/Timeline.h"
+#include "park/tables/ReviewerData.h"
+#include "screens/feed/SubFormNewReviewerPopupSub.h"
+#include "screens/feed/SubFormPromotionPopupSub.h"
+#include "screens/feed/SubFormReviewBarSub.h"
+#include "screens/feed/SubFormReviewConfirmationSub.h"
+#include "screens/feed/SubFormReviewerCompleteSub.h"
+#include "screens/feed/SubFormReviewerInfoSub.h"
+#include "screens/feed/SubFormSNSPhotoPopupSub.h"
+#include "screens/feed/SubFormSNSSub.h"
+#include "screens/feed/SubFormSNSWishSub.h"
+
+namespace merrow {
+namespace {
+
+// A pop-up about one row; its sample is about the first.
+template <class Screen>
+ScreenEntry PopupAboutRow(String name) {
+  return ScreenWith<Screen, int>(std::move(name), [] { return New<Screen>(0); });
+}
+
+Ref<MyFormBase> EveryReviewer() {
+  List<int> ids;
+  for (const ReviewerData* reviewer : ListReviewers()) ids.Add(reviewer->id);
+  return New<SubFormReviewerInfoSub>(ids, 0);
+}
+
+}  // namespace
+
+List<ScreenEntry> FeedScreens() {
+  ScreenEntry feed = PlainScreen<SubFormSNSWishSub>(u"SNSWish");
+  feed.sample = [] { return New<SubFormSNSWishSub>(SubFormSNSWish::Tab::Timeline, /*isTest=*/true); };
+  return {
+      PlainScreen<SubFormReviewBarSub>(u"ReviewBar", ScreenEntry::Home::FrontOverlay),
+      PlainScreen<SubFormPromotionPopupSub>(u"PromotionPopup"),
+      feed,
+      PlainScreen<SubFormSNSSub>(u"SNS"),
+      PlainScreen<SubFormReviewConfirmationSub>(u"ReviewConfirmation"),
+      {.name = u"ReviewerInfo", .sample = EveryReviewer},
+      PopupAboutRow<SubFormNewReviewerPopupSub>(u"NewReviewerPopup"),
+      PopupAboutRow<SubFormSNSPhotoPopupSub>(u"SNSPhotoPopup"),
+      PopupAboutRow<SubFormReviewerCompleteSub>(u"ReviewerComplete"),
+  };
+}
+
+}  // namespace merrow

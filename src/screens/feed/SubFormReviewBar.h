@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/layout/LayoutForm.h"
+
+namespace merrow {
+
+// The feed and promotion buttons: side by side at the top in landscape, and stacked at the right edge in portrait.
+class SubFormReviewBar : public LayoutForm {
+ protected:
+  static constexpr Key::ID kFeedKey = Key::ID::USER3;
+  static constexpr Key::ID kPromotionKey = Key::ID::USER2;
+
+  // In landscape.
+  static constexpr int kButtonSize = 36;
+  static constexpr int kFeedX = 40;
+  static constexpr int kPromotionStep = 29;
+
+  Layout Declare() override;
+
+  bool isPortrait_ = false;
+  int num_ = 0;  // New posts.
+  bool numVisible_ = false;
+  int reviewButtonFrame_ = 0;
+  int promoNum_ = 0;  // Tickets.
+  bool promoVisible_ = false;
+  bool promoEnable_ = false;
+  int promoBrightness_ = kOpaque;
+
+ private:
+  Element FeedButton(const Element& promotion);
+  Element PromotionButton(int countX);
+};
+
+}  // namespace merrow

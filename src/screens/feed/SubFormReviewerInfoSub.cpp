@@ -1,0 +1,123 @@
+#include "screens/feed/SubFormReviewerInfoSub.h"
+
+#include "framework/data/StringUtil.h"
+#include "park/rules/Timeline.h"
+#include "park/state/AppData.h"
+#include "park/tables/CharaData.h"
+#include "park/tables/Data.h"
+#include "park/tables/DialogData.h"
+#include "park/tables/ReviewerData.h"
+#include "park/tables/WishTextData.h"
+
+namespace merrow {
+
+SubFormReviewerInfoSub::SubFormReviewerInfoSub(List<int> reviewerIds, int index)
+    : reviewerIds_(std::move(reviewerIds)) {
+  maxPage_ = reviewerIds_.Count();
+  pageNum_ = index >= 0 && index < maxPage_ ? index : 0;
+}
+
+SubFormReviewerInfoSub::SubFormReviewerInfoSub(int reviewerId, int reviewId)
+    : SubFormReviewerInfoSub(List<int>{reviewerId}, 0) {
+  defaultReviewId_ = reviewId;
+}
+
+bool SubFormReviewerInfoSub::Init() {
+  // Going back closes the detail view first.
+  IsCloseBySoftKeyModoru = false;
+  UpdateInfo();
+  return SubFormReviewerInfo::Init();
+}
+
+void SubFormReviewerInfoSub::UpdateInfo() {
+  detailVisible_ = false;
+  currentReviewer_ = &Data::Reviewer[reviewerIds_[pageNum_]];
+  CharaData& chara = Data::Chara[currentReviewer_->charaId];
+  chara.deleteNew_ = true;
+  currentReviews_ = ListReviewsOf(currentReviewer_->id);
+  posted_ = currentReviews_.Where([](const SnsData* review) { return review->IsCompleted(); });
+  initialSelectedId_ = currentReviews_.IndexOf(Data::Sns.Find(defaultReviewId_));
+
+  title_ = DialogData::Get(DialogData::TitleReviewerInfo);
+  charaName_ = chara.name;
+  charaImgId_ = chara.imgId;
+  explain_ = currentReviewer_->explain;
+  inPark_ = FormUtil::GetCustomerInParkNum(chara.id) > 0;
+  okNum_ = posted_.Count();
+  totalNum_ = currentReviews_.Count();
+  isCompleted_ = currentReviewer_->IsCompleted();
+
+  isNews_.Clear();
+  facilityNames_.Clear();
+  for (const SnsData* review : currentReviews_) {
+    isNews_.Add(review->PhotoNew);
+    facilityNames_.Add(review->GetTargetName(/*mask=*/true));
+  }
+  InitScrollList();
+  parts_SNSPhoto_.Clear();
+}
+
+void SubFormReviewerInfoSub::OnInitModuleParts_SNSPhoto(Parts_SNSPhotoSub& panel, int cell) {
+  panel.Start(*currentReviews_[cell], Parts_SNSPhotoSub::Mode::ReviewerInfo);
+}
+
+void SubFormReviewerInfoSub::UpdatePage() {
+  apdat_.PlaySe(Se::Click);
+  Require(currentReviewer_).DeletePhotoNew();
+  UpdateInfo();
+  SubFormReviewerInfo::UpdatePage();
+}
+
+void SubFormReviewerInfoSub::OnLoopedKeyFocus(Key::ID key) {
+  if (!Key::IsSideways(key) || maxPage_ < 2) return;
+  const bool back = key == Key::ID::LEFT;
+  pageNum_ = (pageNum_ + (back ? maxPage_ - 1 : 1)) % maxPage_;
+  UpdatePage();
+  ListAt().SetKeyFocusId(back && currentReviews_.Count() >= kColumns ? kColumns - 1 : 0);
+  ListAt().SetScroll(0);
+}
+
+bool SubFormReviewerInfoSub::OnSelectedScrollList(int id) {
+  if (id < 0 || id >= currentReviews_.Count() || !currentReviews_[id]->IsCompleted()) return false;
+  ShowDetail(posted_.IndexOf(currentReviews_[id]));
+  prevKeyFocus_ = ListAt().KeyFocusId();
+  keyFocus_->ResetFocus(kPostedPhoto);
+  return false;
+}
+
+void SubFormReviewerInfoSub::ShowDetail(int index) {
+  apdat_.PlaySe(Se::Click);
+  detailIndex_ = AppData::Clamp(index, 0, posted_.Count() - 1);
+  const SnsData& review = *posted_[detailIndex_];
+  Parts_PostedPhoto_->Start(review, Parts_SNSPhotoSub::Mode::ReviewerInfo, /*restartOk=*/true);
+  detailVisible_ = true;
+  photoName_ = review.GetTargetName(/*mask=*/false);
+  const WishTextData* comment = Data::WishText.Find(review.commentId);
+  photoText_ = comment ? StringUtil::Replace(StringUtil::Replace(comment->snsPhoto, photoName_), u"<r>", comment->word)
+                       : String(u"");
+  photoYear_ = review.Year();
+  photoSeasonFrame_ = review.Season();
+  arrowVisibles_ = {detailIndex_ > 0, detailIndex_ < posted_.Count() - 1};
+}
+
+void SubFormReviewerInfoSub::CloseDetail() {
+  detailVisible_ = false;
+  keyFocus_->ResetFocus();
+  ListAt().SetKeyFocus(prevKeyFocus_);
+}
+
+bool SubFormReviewerInfoSub::OnTouch(Key::ID key) {
+  if (FormUtil::ShouldExcludeKeyInput(*this, key)) return false;
+  if (key == kCloseDetailKey || key == Key::ID::SOFT2 || key == Key::ID::BACK) {
+    apdat_.PlaySe(Se::Cancel);
+    if (!detailVisible_) return true;
+    CloseDetail();
+  } else if (detailVisible_ && (key == kPreviousPhotoKey || key == kNextPhotoKey)) {
+    ShowDetail(detailIndex_ + (key == kNextPhotoKey ? 1 : -1));
+  }
+  return SubFormReviewerInfo::OnTouch(key);
+}
+
+void SubFormReviewerInfoSub::OnFinish() { Require(currentReviewer_).DeletePhotoNew(); }
+
+}  // namespace merrow

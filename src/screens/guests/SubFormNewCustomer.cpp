@@ -1,0 +1,31 @@
+#include "screens/guests/SubFormNewCustomer.h"
+
+#include "R/Ev.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+Layout SubFormNewCustomer::Declare() {
+  title_ = u"イベント";
+  return Layout().TouchAnywhere().Children({
+      TitledWindow().Children({
+          Panel().Children({
+              Clip().Offset(6, 6).Size(205, 92).Children({
+                  Picture(R::Ev::IMG_EVENT_BG09)
+                      .OffsetX(-1)
+                      .Alpha(210)
+                      .Blend()
+                      .Children({
+                          Custom([this](const OnDrawData& at) { OnDrawChara(at); }).Offset(103, 83).Size(36, 45),
+                      }),
+              }),
+              UnrolledMessage(101, 61, /*lineSpace=*/6),
+              NextMark(4),
+          }),
+      }),
+  });
+}
+
+}  // namespace merrow

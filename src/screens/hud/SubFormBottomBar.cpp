@@ -1,0 +1,47 @@
+#include "screens/hud/SubFormBottomBar.h"
+
+#include "R/Com.h"
+#include "R/Ev.h"
+#include "R/Game.h"
+#include "ui/forms/FormManager.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+Layout SubFormBottomBar::Declare() {
+  const auto isUncovered = [this] { return formMan_.GetTopForm() == formMan_.GetCurrentForm(); };
+  const auto peeking = [](int x, Element figure) {
+    return Clip().Align(TopCenter).Offset(x, -34).Size(59, 41).Children({figure.Size(30, 28)});
+  };
+  return Layout().Overlay().Children({
+      Picture(R::Game::IMG_BUILD_INFO_BAR_00)
+          .Size(160, 48)
+          .Align(BottomCenter)
+          .OffsetY(&baseY_)
+          .ShownIf(isUncovered)
+          .Children({
+              Text(&explain_).Align(TopCenter).OffsetY(10).Size(147, 12).TextAlign(TopCenter),
+              Text(&name_).Offset(7, 24).Size(81, 9).Font(10),
+              peeking(63, Sprite(R::Ev::SEB_GET_CHARA00).Offset(29, 48)),
+              Speech(&balloonText_)
+                  .Offset(20, -9)
+                  .Font(9)
+                  .Color(12, 69, 251)
+                  .TextAlign(BottomLeft)
+                  .ShownIf(&isBalloonVisible_),
+              Text(u"<0>円", [this] { return Comma(buildCost_); })
+                  .Align(TopRight)
+                  .Offset(-6, 24)
+                  .Size(63, 9)
+                  .Font(10)
+                  .Color(&buildCostColor_)
+                  .TextAlign(TopRight),
+              peeking(-59, Sprite(R::Com::SEB_CHARA_JUMP).Align(BottomCenter).Offset(15, 36)),
+              Box({Rgb(0, 61, 141)}).Alpha(201).Align(BottomCenter).OffsetY(33).Size(393, 33),
+          }),
+  });
+}
+
+}  // namespace merrow

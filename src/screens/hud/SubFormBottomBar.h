@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/layout/LayoutForm.h"
+
+namespace merrow {
+
+// A bar at the bottom of the park view, with an instruction, a name and a price.
+class SubFormBottomBar : public LayoutForm {
+ protected:
+  Layout Declare() override;
+
+  String name_ = u"";
+  String explain_ = u"";
+  String balloonText_ = u"";
+  bool isBalloonVisible_ = false;
+  int buildCost_ = 0;
+  int buildCostColor_ = kBlack;
+  int baseY_ = 0;
+};
+
+}  // namespace merrow

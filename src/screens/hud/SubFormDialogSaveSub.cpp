@@ -1,0 +1,36 @@
+#include "screens/hud/SubFormDialogSaveSub.h"
+
+#include "framework/base/Log.h"
+#include "park/state/AppData.h"
+
+namespace merrow {
+
+SubFormDialogSaveSub::SubFormDialogSaveSub() : SubFormDialogSub(LT(u"ゲームセーブ中")) {
+  buttonsVisible_ = false;
+  loopCounterEx_ = kWindowOpen;
+}
+
+// The save waits for the second update, so that the notice has been drawn.
+bool SubFormDialogSaveSub::Update() {
+  if (state_ == Step::Opening) {
+    defaultSoftId1_ = defaultSoftId2_ = SOFT::NONE;
+    state_ = Step::Saving;
+  } else if (state_ == Step::Saving) {
+    Save();
+    defaultSoftId2_ = SOFT::MODORU;
+    state_ = Step::Done;
+  }
+  return SubFormDialogSub::Update();
+}
+
+void SubFormDialogSaveSub::Save() {
+  try {
+    apdat_.SaveGame(/*automatic=*/false, /*immediate=*/true);
+    message_ = LT(u"ゲームセーブ完了");
+  } catch (const std::exception& error) {
+    Log::Info(error);
+    message_ = LT(u"セーブに失敗しました");
+  }
+}
+
+}  // namespace merrow

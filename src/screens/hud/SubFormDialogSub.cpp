@@ -1,0 +1,79 @@
+#include "screens/hud/SubFormDialogSub.h"
+
+#include "framework/app/IApplication.h"
+#include "park/state/AppData.h"
+#include "ui/forms/FormManager.h"
+
+namespace merrow {
+namespace {
+
+Array<String> ButtonTexts(const String& cmds, bool isQuestion) {
+  if (!cmds.IsNull()) return cmds.Split(u',');
+  return isQuestion ? Array<String>{LT(u"はい"), LT(u"いいえ")} : Array<String>{LT(u"了解")};
+}
+
+}  // namespace
+
+SubFormDialogSub::SubFormDialogSub(int type, String title, String message, const String& cmds, Callback callback,
+                                   bool blur, Array<int> seIds)
+    : isQuestion_(type == kQuestion), callback_(std::move(callback)), seIds_(std::move(seIds)) {
+  blur_ = blur;
+  title_ = std::move(title);
+  message_ = std::move(message);
+  const Array<String> texts = ButtonTexts(cmds, isQuestion_);
+  for (int i = 0; i < std::ssize(buttonTexts_); ++i) buttonTexts_[i] = i < texts.Length() ? texts[i] : String(u"");
+}
+
+SubFormDialogSub::SubFormDialogSub(String message, Callback callback)
+    : SubFormDialogSub(kNotice, u"メッセージ", std::move(message), nullptr, std::move(callback)) {}
+
+void SubFormDialogSub::Construct() {
+  SubFormDialog::Construct();
+  GotoTimeLineFrame(isQuestion_ ? select2 : select1);
+}
+
+bool SubFormDialogSub::Show(int type, const String& title, const String& message, const String& cmds, Callback callback,
+                            bool blur, const Array<int>& seIds) {
+  IApplication::RunOnUiThread([&] {
+    FormManager::GetInstance().Push(
+        New<SubFormDialogSub>(type, title, message, cmds, std::move(callback), blur, seIds));
+  });
+  return true;
+}
+
+bool SubFormDialogSub::Show(int type, const String& message, Callback callback) {
+  return Show(type, LT(u"メッセージ"), message, nullptr, std::move(callback));
+}
+
+bool SubFormDialogSub::Show(const String& message, Callback callback, bool blur) {
+  return Show(kNotice, LT(u"メッセージ"), message, nullptr, std::move(callback), blur);
+}
+
+void SubFormDialogSub::ShowExitGameDialog() {
+  Show(kQuestion, LT(u"ゲームを終了します"), [](Result answer) {
+    if (answer == Result::Yes) FormManager::GetInstance().RemoveAllForms();
+  });
+}
+
+void SubFormDialogSub::ShowSaveFailure() { Show(LT(u"セーブに失敗しました")); }
+
+bool SubFormDialogSub::OnClick(Key::ID key) {
+  // Number keys reach the dialog too, and must not press a button that is not there.
+  const bool isButton = buttonsVisible_ && (key == kFirstButton || (key == kSecondButton && isQuestion_));
+  if (isButton && !IsFinished()) {
+    const Result answer = key == kFirstButton ? Result::Yes : Result::No;
+    PlayButtonSe(Ordinal(key));
+    result_ = Ordinal(answer);
+    if (callback_) callback_(answer);
+    Close();
+  }
+  return SubFormDialog::OnClick(key);
+}
+
+void SubFormDialogSub::PlayButtonSe(int id) {
+  const int usual = id == Ordinal(kFirstButton) ? Se::Click : Se::Cancel;
+  const int sound = seIds_ && id < seIds_.Length() ? seIds_[id] : usual;
+  if (sound >= 0) apdat_.PlaySe(sound);
+}
+
+}  // namespace merrow

@@ -1,0 +1,110 @@
+#include "screens/hud/SubFormHeadLineSub.h"
+
+#include "framework/app/Joystick.h"
+#include "framework/data/Graph.h"
+#include "framework/graphics/Graphics.h"
+#include "park/components/CharacterComponent.h"
+#include "park/components/CustomerComponent.h"
+#include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/systems/VipSystem.h"
+#include "park/tables/AreaData.h"
+#include "park/tables/CharaData.h"
+#include "park/tables/Data.h"
+#include "park/tables/TipsData.h"
+#include "park/tables/VipData.h"
+#include "park/world/Entity.h"
+#include "park/world/World.h"
+
+namespace merrow {
+namespace {
+
+constexpr float kFullFeverSeconds = 4 * AppData::kSecondsPerHour;
+constexpr int kTickerFont = 10;
+constexpr int kHintScale = 80;
+
+bool IsChoosingInformation() { return ParkHost::Current().ParkState() == ParkHost::STATE_INFO_CHANGE; }
+
+bool IsRunning() {
+  return AppData::GetInstance().IsTopFormGame() &&
+         (ParkHost::Current().ParkState() == ParkHost::STATE_MAIN || IsChoosingInformation());
+}
+
+}  // namespace
+
+bool SubFormHeadLineSub::Update() {
+  if (!IsRunning()) return true;
+  ++textFrame_;
+  if (IsTextOver()) {
+    currentText_ = GetNextText();
+    textFrame_ = 0;
+  }
+  UpdateFeverGauge();
+  UpdateVipGauge();
+  return SubFormHeadLine::Update();
+}
+
+bool SubFormHeadLineSub::IsTextOver() {
+  return !currentTip_ || (textFrame_ % CheckEndInterval == 0 && TipRotation::RetireIfOver(*currentTip_)) ||
+         textFrame_ > Length;
+}
+
+String SubFormHeadLineSub::GetNextText() {
+  currentTip_ = tips_.Next();
+  return currentTip_ ? Replace(Replace(currentTip_->text, u"<k>", u"♫"), u"<r>", currentTip_->word) : String(u"");
+}
+
+void SubFormHeadLineSub::UpdateFeverGauge() {
+  rainbowGaugeVisible_ = S::Int(SAVEI_IS_FEVER_BY_PROMOTION) == AppData::YES;
+  const AreaData* area =
+      rainbowGaugeVisible_ ? Data::Area.FindFirst([](const AreaData& row) { return row.IsFever(); }) : nullptr;
+  rainbowGaugeValue_ = area ? area->RemainingFeverTime() / kFullFeverSeconds : 0;
+}
+
+void SubFormHeadLineSub::UpdateVipGauge() {
+  const VipSystem& vips = apdat_.GetWorld().GetSystem<VipSystem>();
+  const Ref<VipReservation> reservation = vips.TryGetReservation();
+  const Entity* visitor = reservation ? nullptr : vips.TryGetVisitingVip();
+  vipGaugeVisible_ = reservation || visitor;
+  vipGaugeBalloonVisible_ = reservation && !reservation->IsVisitToday();
+  if (reservation) {
+    vipImgId_ = Require(reservation->GetVipData().GetCharaData()).imgId;
+    vipGaugeValue_ = 0;
+  } else if (visitor) {
+    vipImgId_ = Require(visitor->GetComponent<CharacterComponent>()).GetCharaData().imgId;
+    // Happiness counts down to the moment that a guest is happy.
+    const StatusCollection& statuses = Require(visitor->GetComponent<CustomerComponent>()).Statuses();
+    vipGaugeValue_ = (100 - statuses[StatusType::Happiness].RateToMaxValue()) / 100.0f;
+  }
+}
+
+void SubFormHeadLineSub::Draw(Graphics& g) {
+  if (!IsRunning()) return;
+  SubFormHeadLine::Draw(g);
+  if (!IsChoosingInformation()) return;
+  const int aboveBottom = IsOnTimeLineFrame(OFF) ? 6 : 27;
+  Joystick::ShowButton(g, Joystick::Buttons::X, GetGameWidth() / 2, GetGameHeight() - aboveBottom, kHintScale);
+}
+
+// The text comes in at the right edge, and has just left at the other when its time is up.
+void SubFormHeadLineSub::DrawTicker(const OnDrawData& strip) {
+  Graphics& g = strip.g;
+  const float textWidth = g.StringWidth(currentText_);
+  const float rate = Graph::Easing(1.0f, -textWidth / strip.width, Length, textFrame_, 0);
+  g.PushFont(kTickerFont);
+  const ScopeGuard popFont([&] { g.PopFont(); });
+  g.DrawString(currentText_, strip.x + rate * strip.width, strip.y + strip.height / 2, Graphics::ANCHOR_MIDDLE,
+               Graphics::YELLOW);
+}
+
+void SubFormHeadLineSub::Toggle() {
+  apdat_.PlaySe(Se::Click);
+  GotoTimeLineFrame(IsOnTimeLineFrame(OFF) ? ON : OFF);
+}
+
+bool SubFormHeadLineSub::OnTouch(Key::ID key) {
+  if (key == kTabKey) Toggle();
+  return SubFormHeadLine::OnTouch(key);
+}
+
+}  // namespace merrow

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "park/state/AppData.h"
+#include "screens/hud/SubFormInformationBar.h"
+
+namespace merrow {
+
+// Shows the figures as they were when it was made.
+class SubFormInformationBarSub : public SubFormInformationBar {
+ public:
+  SubFormInformationBarSub() {
+    popularity_ = apdat_.GetPopularity();
+    customersNum_ = apdat_.GetCurrentCustomersNum();
+  }
+};
+
+}  // namespace merrow

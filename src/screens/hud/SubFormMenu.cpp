@@ -1,0 +1,132 @@
+#include "screens/hud/SubFormMenu.h"
+
+#include "R/Com.h"
+#include "R/Icon.h"
+#include "R/Moji.h"
+#include "R/Num.h"
+#include "R/Uisozai.h"
+#include "R/Window.h"
+#include "framework/data/Config.h"
+#include "ui/forms/FormUtil.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+namespace {
+
+constexpr int kWindowHeight = 218;
+constexpr int kTabHeight = 54;
+
+Element NewMark() { return Sprite(R::Com::SEB_NEW).Blink(50); }
+
+bool IsWideConsole() { return !FormUtil::IsPortrait() && Config::Platform() == Platforms::x86; }
+
+}  // namespace
+
+Layout SubFormMenu::Declare() {
+  return Layout()
+      .SoftKeys(SOFT::SAVE, SOFT::MODORU)
+      .Children({
+          Window({.picture = R::Window::IMG_MENU_WINDOW})
+              .Size(232, kWindowHeight)
+              .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
+              .ShownIf(&visible_)
+              .Children({
+                  Sprite(R::Com::SEB_LOADING_VELMOKUN).Offset(192, 174).Alpha(128).StepEvery(5),
+                  Rows(ListOf(&entries_).Cell(MenuEntry::kWidth, MenuEntry::kHeight).Visible(1, 5).Bar(2).OneTouch())
+                      .Id(SCROLL_LIST)
+                      .Align(TopCenter)
+                      .Offset(23, 4)
+                      .Children({Entry()}),
+              })
+              .Children(TabButtons()),
+          SiteButton(),
+          PromoteButton(),
+      });
+}
+
+Element SubFormMenu::Entry() {
+  return MenuEntry::Plate(&entries_, &selectedIndex_)
+      .Children({
+          Picture(R::Uisozai::IMG_NUMBER_BG)
+              .Offset(8, 6)
+              .Size(30, 30)
+              .ShownIf([this](int row) { return entries_[row].count > 0; })
+              .Children({
+                  Number(R::Num::IMG_NUM_8X10_Y, kDigitCells, [this](int row) { return entries_[row].count; })
+                      .Centered()
+                      .TextAlign(Center),
+              }),
+          Picture(R::Icon::IMG_ICO16X16_WISH_REWARD)
+              .Size(16, 16)
+              .Align(BottomRight)
+              .Offset(-10, -10)
+              .ShownIf([this](int row) { return entries_[row].hasPresent; }),
+          Picture(R::Uisozai::IMG_RANKUP_OK)
+              .Size(54, 24)
+              .Align(MiddleLeft)
+              .Offset(-4, 1)
+              .Blink(30)
+              .ShownIf([this](int row) { return entries_[row].canRankUp; }),
+          NewMark().Offset(10, 4).ShownIf([this](int row) { return entries_[row].isNew; }),
+      });
+}
+
+// The sheet has the four tabs, and then the same four as chosen.
+List<Element> SubFormMenu::TabButtons() {
+  List<Element> buttons;
+  for (int tab = 0; tab < TABMAX; ++tab) {
+    buttons.Add(Sprite(R::Icon::SEB_MENU_ICON_BUTTON)
+                    .Id(GetTabUid()[tab])
+                    .Offset(3, 1 + tab * kTabHeight)
+                    .Size(53, kTabHeight)
+                    .Frame([this, tab] { return tab == tabIndex_ ? tab + TABMAX : tab; })
+                    .Button(Key::ID{kFirstTabKey + tab})
+                    .TouchOn(Key::STATE::KEYPRESS)
+                    .FocusIf([this, tab] { return otherTabsTakeFocus_ || tab == tabIndex_; })
+                    .Children({
+                        Text(&tabs_[tab].name).Offset(0, 37).Size(48, 12).Font(9).White().TextAlign(Center),
+                        NewMark().Offset(3, 8).ShownIf(&tabs_[tab].isNew),
+                    }));
+  }
+  return buttons;
+}
+
+Element SubFormMenu::SiteButton() {
+  return Picture(R::Uisozai::IMG_SITE_BUTTON)
+      .Size(56, 30)
+      .Align(BottomLeft)
+      .OffsetX([] { return IsWideConsole() ? 0 : 43; })
+      .OffsetY([] { return IsWideConsole() ? -45 : 1; })
+      .ShownIf([this] { return IsTopForm(); })
+      .Button(kSiteKey)
+      .NoFocus()
+      .Children({
+          Text(u"ｻｲﾄへ").Offset(20, 10).Size(25, 10).Font(10).TextAlign(MiddleLeft),
+          Box({Rgb(0, 61, 141)}).Size(393, 33).Align(BottomCenter).Offset(49, 33).Alpha(201).HiddenIf([] {
+            return IsWideConsole();
+          }),
+      });
+}
+
+Element SubFormMenu::PromoteButton() {
+  return Picture(R::Window::IMG_MENU_BUTTON_00)
+      .Size(90, 34)
+      .Align(BottomRight)
+      .OffsetX([] { return FormUtil::IsPortrait() ? -46 : 1; })
+      .OffsetY([] { return FormUtil::IsPortrait() ? 1 : -43; })
+      .Alpha([this] { return promoOkVisible_ ? kOpaque : 128; })
+      .ShownIf([this] { return IsTopForm(); })
+      .Touch(kPromoteKey)
+      .NoFocus()
+      .Children({
+          Text(u"宣伝する").Size(40, 10).Align(TopRight).Offset(-19, 13).Font(10).TextAlign(TopRight),
+          // The letter draws a multiplication sign.
+          Number(R::Num::SEB_NUM_8X10, [this] { return Concat("k", promoNum_); }).Offset(29, 22),
+          Sprite(R::Moji::SEB_OK).Offset(27, -7).StepEvery(10).ShownIf(&promoOkVisible_),
+      });
+}
+
+}  // namespace merrow

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "screens/hud/MenuEntry.h"
+#include "ui/layout/LayoutForm.h"
+
+namespace merrow {
+
+// The main menu's window, with four tabs beside a list, and its two buttons at the edge of the screen.
+class SubFormMenu : public LayoutForm {
+ public:
+  static constexpr int TABMAX = 4;
+
+ protected:
+  enum FOCUS { SCROLL_LIST = 5, TAB_0 = 14, TAB_1 = 38, TAB_2 = 44, TAB_3 = 50 };
+
+  struct Tab {
+    String name;
+    List<MenuData*> menus;
+    bool isNew = false;
+  };
+
+  static constexpr Key::ID kSiteKey = Key::ID::_0;
+  static constexpr Key::ID kPromoteKey = Key::ID::_1;
+  static constexpr int kFirstTabKey = Ordinal(Key::ID::_2);
+  // The count badges' digits are cut from a picture of this many cells.
+  static constexpr int kDigitCells = 13;
+
+  static constexpr std::array<int, TABMAX> GetTabUid() { return {TAB_0, TAB_1, TAB_2, TAB_3}; }
+
+  Layout Declare() override;
+
+  std::array<Tab, TABMAX> tabs_;
+  int tabIndex_ = 0;
+  bool otherTabsTakeFocus_ = true;
+  List<MenuEntry> entries_;
+  int selectedIndex_ = 0;
+  bool visible_ = true;
+  bool promoOkVisible_ = false;
+  int promoNum_ = 0;
+
+ private:
+  Element Entry();
+  List<Element> TabButtons();
+  Element SiteButton();
+  Element PromoteButton();
+};
+
+}  // namespace merrow

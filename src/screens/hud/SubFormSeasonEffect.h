@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/layout/LayoutForm.h"
+
+namespace merrow {
+
+// The light and the weather over the park. The first four states are the seasons, by their numbers.
+class SubFormSeasonEffect : public LayoutForm {
+ public:
+  enum TimeLineEventId { SPRING, SUMMER, AUTUMN, WINTER, RAIN, NIGHT, MAX_ID };
+
+ protected:
+  Layout Declare() override;
+};
+
+}  // namespace merrow

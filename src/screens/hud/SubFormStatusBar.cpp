@@ -1,0 +1,85 @@
+#include "screens/hud/SubFormStatusBar.h"
+
+#include "R/Com.h"
+#include "R/Icon.h"
+#include "R/Num.h"
+#include "R/Uisozai.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+namespace {
+
+enum BarFrame { kMainStrip, kPortraitPoints, kLandscapePoints };
+
+Element Strip(BarFrame frame) { return Sprite(R::Uisozai::SEB_STATUS_BAR).Frame(frame); }
+
+}  // namespace
+
+Layout SubFormStatusBar::Declare() {
+  return Layout().Overlay().Children({
+      Strip(kMainStrip)
+          .Size(220, 60)
+          .Align(TopRight)
+          .Children({
+              Label(u"<0>円", &money_).Align(TopRight).Offset(-7, 8).TextAlign(TopRight).Color(&moneyColor_),
+              Sprite(R::Icon::SEB_ICO32X32).Image(R::Icon::IMG_ICO32X32_OKANE).Offset(69, -2),
+              Clip()
+                  .Offset(25, 5)
+                  .Size(47, 18)
+                  .Touch(kBoardKey)
+                  .NoFocus()
+                  .TouchOn(Key::STATE::KEYPRESS)
+                  .TouchMargin(4, 4)
+                  .Children({
+                      Board(),
+                  }),
+              Sprite(R::Com::SEB_NEW_RECORD).OffsetX(-2).OffsetY(&newRecordY_).ShownIf(&newRecordVisible_),
+          }),
+      Strip(kPortraitPoints).Offset(52, 28).ShownIf(&isPortrait_).Children(Points(47, 0)),
+      Strip(kLandscapePoints)
+          .Offset(0, 70)
+          .HiddenIf(&isPortrait_)
+          .ShownIf(&landscapePointsVisible_)
+          .Children(Points(0, 20)),
+  });
+}
+
+// The last row repeats the first, so that the slide past the last page ends on the first without a jump.
+Element SubFormStatusBar::Board() {
+  const auto row = [](int index, ImgId icon, const String& caption, int font, Element figure) {
+    return Group()
+        .OffsetY(index * kBoardRowHeight)
+        .Size(47, kBoardRowHeight)
+        .Children({
+            Text(caption).Offset(12, 1).Size(35, font).Font(font).White().TextAlign(TopCenter),
+            figure.Align(TopRight).OffsetY(18).Font(9).White().TextAlign(BottomRight).ThaiOffsetY(-2),
+            Picture(icon).Size(12, 12),
+        });
+  };
+  const auto popularity = [&](int index) {
+    return row(index, R::Icon::IMG_ICO12X12_RANKING_HEART, u"全体人気", 8, Label(&popularity_).OffsetX(-3));
+  };
+  const auto guests = [&](int index, const String& caption, int font, const int* count) {
+    return row(index, R::Icon::IMG_ICO12X12_RANKING_VISITORS, caption, font, Label(u"<0>人", count).OffsetX(-2));
+  };
+  return Group().OffsetY(&boardY_).Children({
+      popularity(0),
+      guests(1, u"本日のｹﾞｽﾄ", 7, &dailyCustomerNum_),
+      guests(2, u"滞在数", 8, &currentCustomerNum_),
+      popularity(3),
+  });
+}
+
+List<Element> SubFormStatusBar::Points(int stepX, int stepY) {
+  List<Element> numbers;
+  for (const int& stock : points_) {
+    const int i = numbers.Count();
+    numbers.Add(Number(R::Num::SEB_NUM_8X9, &stock, {.fixedPitch = true}).Offset(43 + i * stepX, 4 + i * stepY));
+  }
+  return numbers;
+}
+
+}  // namespace merrow

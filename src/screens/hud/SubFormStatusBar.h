@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "ui/layout/LayoutForm.h"
+
+namespace merrow {
+
+// The strip at the top right of the park: money, a board of park figures, and the four stocks of points.
+class SubFormStatusBar : public LayoutForm {
+ protected:
+  static constexpr int kBoardRowHeight = 20;
+  static constexpr Key::ID kBoardKey = Key::ID::_1;
+
+  Layout Declare() override;
+
+  String money_;
+  int moneyColor_ = kBlack;
+  std::array<int, 4> points_{};
+  int popularity_ = 0;
+  int dailyCustomerNum_ = 0;
+  int currentCustomerNum_ = 0;
+  int boardY_ = 0;
+  bool newRecordVisible_ = false;
+  int newRecordY_ = 0;
+  bool isPortrait_ = false;
+  bool landscapePointsVisible_ = true;
+
+ private:
+  Element Board();
+  // The points' digits, each this far from the one before.
+  List<Element> Points(int stepX, int stepY);
+};
+
+}  // namespace merrow

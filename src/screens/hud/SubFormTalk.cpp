@@ -1,0 +1,52 @@
+#include "screens/hud/SubFormTalk.h"
+
+#include "R/Chara.h"
+#include "R/Icon.h"
+#include "R/Window.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+Layout SubFormTalk::Declare() {
+  return Layout()
+      .SoftKeys(SOFT::NONE, SOFT::NONE)
+      .EnterOnly()
+      .Children({
+          Window({.picture = R::Window::IMG_WINDOW_TALK, .stretch = true, .corner = 40})
+              .Size(240, 160)
+              .OffsetY(&windowY_)
+              .Touch(kWindowKey)
+              .TouchMargin(100, 200)
+              .Children({
+                  Text(&charaName_).Offset(71, 125).Size(132, 17).White().Outline(32, 32, 32).TextAlign(TopCenter),
+                  TypedText(&message_, {.speed = 1000, .blocksInput = false, .skippable = false})
+                      .Id(kMessageUid)
+                      .Offset(18, 30)
+                      .Size(204, 78)
+                      .LineSpace(6),
+                  Sprite(Pack::COM, &charaSebId_)
+                      .Image(&charaImageId_)
+                      .Size(30, 30)
+                      .Align(BottomLeft)
+                      .Offset(33, 14)
+                      .StepEvery()
+                      .HiddenIf(&customerVisible_),
+                  Sprite(R::Chara::SEB_SUBFORM_WAITING_RIGHT)
+                      .Image(&charaImageId_)
+                      .Offset(32, 143)
+                      .Scale(150)
+                      .StepEvery()
+                      .ShownIf(&customerVisible_),
+                  Sprite(R::Icon::SEB_ICO16X16_NEXT)
+                      .Size(16, 16)
+                      .Align(BottomRight)
+                      .Offset(-14, -44)
+                      .StepEvery(2)
+                      .ShownIf(&nextVisible_),
+              }),
+      });
+}
+
+}  // namespace merrow

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "screens/hud/SubFormTalk.h"
+
+namespace merrow {
+
+class TalkData;
+
+// Plays a row of the talk table. A tap completes the page, then turns it, and after the last one closes the window.
+class SubFormTalkSub : public SubFormTalk {
+ public:
+  // `arg` fills the lines' placeholders, and `charaIndex` is the speaker of a row that names none.
+  explicit SubFormTalkSub(int talkDataId, const String& arg = u"", int charaIndex = -1, bool blur = true,
+                          int windowY = 0);
+
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  using SubFormTalk::OnClick;
+  bool OnClick(Key::ID key) override;
+  void OnFinish() override;
+
+ private:
+  void Begin();
+  void ShowGuest(int charaId);
+  void ShowEventChara(int eventCharaId);
+  void Advance();
+
+  const TalkData* talkData_;
+  List<String> messages_;
+  int charaIndex_;
+  bool isFirstUpdated_ = false;
+};
+
+}  // namespace merrow

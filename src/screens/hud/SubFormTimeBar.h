@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/layout/LayoutForm.h"
+
+namespace merrow {
+
+// The clock face at the top left of the park, with the year and the season. GotoTimeLineFrame chooses the season.
+class SubFormTimeBar : public LayoutForm {
+ public:
+  enum TimeLineEventId { SPRING, SUMMER, AUTUMN, WINTER, MAX_ID };
+
+ protected:
+  Layout Declare() override;
+
+  int year_ = 0;  // From 1.
+};
+
+}  // namespace merrow

@@ -1,0 +1,51 @@
+#include "screens/hud/SubFormToastSub.h"
+
+#include "framework/data/Graph.h"
+#include "park/state/AppData.h"
+#include "ui/forms/FormUtil.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kRise = 40;
+constexpr int kRiseEdging = 40;
+
+}  // namespace
+
+SubFormToastSub::SubFormToastSub(String text, Style style, int span, int charaImageId, int fadeSpan)
+    : style_(style), span_(span), fadeSpan_(fadeSpan < 0 ? DEFAULT_FADE_SPAN : fadeSpan) {
+  text_ = std::move(text);
+  charaImgId_ = charaImageId;
+  charaVisible_ = charaImageId >= 0;
+}
+
+void SubFormToastSub::FirstUpdate() {
+  apdat_.PlaySe(Se::PanelLow);
+  GotoTimeLineFrame(style_ == Style::Promotion ? Promotion : Standard);
+}
+
+bool SubFormToastSub::Update() {
+  if (!std::exchange(isFirstUpdated_, true)) FirstUpdate();
+  isFixed_ = update_ > fadeSpan_;
+  if (!isFixed_) {
+    alpha_ = Graph::Easing(0, kOpaque, fadeSpan_, update_, 0);
+    windowPosY_ = Graph::Easing(kRise, 0, fadeSpan_, update_, kRiseEdging);
+  } else if (span_ >= 0 && update_ >= fadeSpan_ + span_) {
+    Close();
+  }
+  nextVisible_ = isFixed_ && span_ < 0;
+  return SubFormToast::Update();
+}
+
+void SubFormToastSub::Draw(Graphics& g) {
+  if (isFirstUpdated_) SubFormToast::Draw(g);
+}
+
+bool SubFormToastSub::OnTouch(Key::ID key) {
+  if (FormUtil::ShouldExcludeKeyInput(*this, key) || !isFixed_ || (key != Key::ID::_0 && key != Key::ID::BACK))
+    return false;
+  apdat_.PlaySe(Se::Cancel);
+  return true;
+}
+
+}  // namespace merrow

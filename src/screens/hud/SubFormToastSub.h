@@ -1,0 +1,35 @@
+#pragma once
+
+#include "screens/hud/SubFormToast.h"
+
+namespace merrow {
+
+// A short message that rises into view and then closes after a while, or at a tap.
+class SubFormToastSub : public SubFormToast {
+ public:
+  enum class Style { Standard, Promotion };
+
+  static constexpr int DEFAULT_FADE_SPAN = 15;
+  static constexpr int kUntilTapped = -1;
+
+  // The spans are updates: how long it stays, and how long it takes to rise. A `charaImageId` below 0 shows no face.
+  explicit SubFormToastSub(String text, Style style = Style::Standard, int span = kUntilTapped, int charaImageId = -1,
+                           int fadeSpan = DEFAULT_FADE_SPAN);
+
+  int Alpha() const { return alpha_; }
+
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  bool OnTouch(Key::ID key) override;
+
+ private:
+  void FirstUpdate();
+
+  Style style_;
+  int span_;
+  int fadeSpan_;
+  bool isFirstUpdated_ = false;
+  bool isFixed_ = false;  // It has risen.
+};
+
+}  // namespace merrow

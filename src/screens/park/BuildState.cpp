@@ -1,0 +1,250 @@
+#include "screens/park/BuildState.h"
+
+#include "framework/app/Canvas.h"
+#include "framework/app/TouchEvent.h"
+#include "park/components/AttractionComponent.h"
+#include "park/rules/BuildPlan.h"
+#include "park/state/AppData.h"
+#include "park/systems/CourseSystem.h"
+#include "park/tables/AttractionData.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/tables/EventData.h"
+#include "park/world/Camera.h"
+#include "park/world/Map.h"
+#include "park/world/Toast.h"
+#include "park/world/World.h"
+#include "screens/hud/SubFormBottomBarSub.h"
+#include "screens/hud/SubFormEditModeSub.h"
+#include "screens/park/EditingSupport.h"
+
+namespace merrow {
+namespace {
+
+bool IsPathOrTree(const ChipData& chip) { return chip.IsPassage() || chip.type == ChipType::Tree; }
+
+}  // namespace
+
+BuildState::BuildState(GameForm& form)
+    : GameState(form), bottomBar_(UIFormManager::AddFrontForm<SubFormBottomBarSub>()), drag_(GetCamera()) {}
+
+BuildState::~BuildState() = default;
+
+void BuildState::OnCreated(std::optional<int> arg) {
+  ChipData& chip = Data::Chip[arg.value_or(-1)];
+  Begin(New<BuildPlan>(world_, chip, apdat_.CanFacilityBuild(chip.facilityId)));
+}
+
+void BuildState::Begin(Ref<BuildPlan> plan) {
+  plan_ = std::move(plan);
+  ChangeMode(plan_->FirstMode());
+}
+
+BuildPlan& BuildState::Plan() const {
+  plan_->SetCursor(GetCursorLocation());
+  return *plan_;
+}
+
+void BuildState::OnInitializing() {
+  GetCamera().SetCursorToTouchEnabled(false);
+  GetCamera().SetCursorToCenterOfScreen();
+}
+
+void BuildState::Finish() {
+  UIFormManager::RemoveAllForms<SubFormBottomBarSub>();
+  UIFormManager::RemoveAllForms<SubFormEditModeSub>();
+}
+
+int BuildState::GetChipAlpha(const ChipData& chipData, const Location& location) {
+  const bool standsOut = chipData.IsCourse() || chipData.IsZone()
+                             ? chipData.id == plan_->CurrentChipData().id
+                             : chipData.IsGround() || (chipData.IsPassage() && !GetMap().ExistsBuilding(location));
+  return standsOut ? kOpaqueChip : kFadedChip;
+}
+
+void BuildState::ChangeMode(BuildMode mode) {
+  apdat_.PlaySe(mode == BuildMode::SelectStartPoint ? Se::Cancel : Se::Click);
+  Plan().SetMode(mode);
+
+  UIFormManager::RemoveAllForms<SubFormEditModeSub>();
+  const ChipData& chip = plan_->CurrentChipData();
+  if (plan_->IsCommand() || !(chip.IsCourse() || chip.IsZone())) return;
+  UIFormManager::AddFrontForm(New<SubFormEditModeSub>(chip.IsCourse() ? EditMode::Course : EditMode::Zone));
+}
+
+void BuildState::OnTouchCamera(int type, int v, TouchEvent& e) {
+  if (type == TouchEvent::TYPE_DOWN) {
+    const Point touch(e.x, e.y);
+    const Location cell = MapChip::ToCellLocation(touch);
+    drag_.OnDown(touch, Plan().GetSelectedCellRect().Contains(cell.Xi, cell.Yi));
+  } else if (type == TouchEvent::TYPE_LEAVE || type == TouchEvent::TYPE_CANCEL) {
+    drag_.OnRelease();
+  }
+}
+
+// Each update
+
+void BuildState::Update() {
+  UpdateBottomBar();
+  if (IsBackRequested()) {
+    return plan_->IsSelectEndPointMode() ? ChangeMode(BuildMode::SelectStartPoint) : GoBackToBuildList(form_);
+  }
+  if (apdat_.IsPushSoftLabel(AppData::SOFT_CLOSE)) return CloseEditing(form_);
+
+  loopCounter_ = NextCount(loopCounter_);
+  switch (plan_->Mode()) {
+    case BuildMode::Normal:
+      return UpdateNormalState();
+    case BuildMode::SelectStartPoint:
+      return UpdateSelectStartPointState();
+    case BuildMode::SelectEndPoint:
+      return UpdateSelectEndPointState();
+  }
+}
+
+// Confirming on a tower that stands has nothing to build, and means that the player is done.
+bool BuildState::IsBackRequested() {
+  return apdat_.IsPushSoftLabel(AppData::SOFT_MODORU) ||
+         (plan_->IsNormalMode() && plan_->IsStandingTower() && plan_->FindAttraction() &&
+          canvas_.CheckKeyPulse(Canvas::KEY_SELECT));
+}
+
+bool BuildState::IsConfirmPressed() {
+  return canvas_.CheckKeyPulse(Canvas::KEY_SELECT) || canvas_.CheckKeyPulse(Canvas::KEY_X);
+}
+
+void BuildState::UpdateBottomBar() {
+  const BuildPlan& plan = Plan();
+  const ChipData& chip = plan.CurrentChipData();
+  const int planned = plan.EnumerateBuildLocations().Count(), size = plan.CurrentSize();
+  bottomBar_->SetName(plan.NeedToCheckStock() ? Concat(size + planned, u"/", size + chip.Stock()) : chip.Name());
+  bottomBar_->SetExplain(LT(GetExplain()));
+
+  const bool isShort = !plan.IsNormalMode() && !plan.CheckStock(std::max(planned, 1));
+  bottomBar_->SetIsBalloonVisible(isShort);
+  bottomBar_->SetBalloonText(isShort ? LT(u"数が足りません") : String(u""));
+}
+
+String BuildState::GetExplain() const {
+  const ChipData& chip = plan_->CurrentChipData();
+  if (plan_->IsSelectEndPointMode())
+    return IsPathOrTree(chip) ? String(u"どこまで建築しますか") : String(u"どこまで拡張しますか");
+  if (plan_->IsSelectStartPointMode())
+    return IsPathOrTree(chip) ? String(u"どこから建築しますか") : String(u"どこから拡張しますか");
+  return chip.CanHeightChange() && !plan_->IsCommand() ? String(u"どこから拡大しますか")
+                                                       : String(u"どこに建築しますか");
+}
+
+void BuildState::UpdateProposal() {
+  Plan().UpdateSelections();
+  bottomBar_->SetBuildCost(plan_->CalcBuildCost());
+}
+
+void BuildState::UpdateNormalState() {
+  UpdateProposal();
+  if (const AttractionComponent* tower = plan_->IsStandingTower() ? plan_->FindAttraction() : nullptr) {
+    const Location pivot = tower->BottomRightLoc() + tower->GetAttractionData().PivotLocationOffset();
+    GetCamera().SetCursor(MapChip::ToIsometricViewCenter(pivot), true);
+  }
+
+  if (IsConfirmPressed()) return Build();
+  if (UpdateHeightKeys() || !canvas_.CheckKeyPulse(Canvas::KEY_USER3)) return;
+  apdat_.PlaySe(Se::Click);
+  plan_->Rotate();
+}
+
+void BuildState::UpdateSelectStartPointState() {
+  Plan().MarkStart();
+  UpdateProposal();
+  if (!IsConfirmPressed()) {
+    UpdateHeightKeys();
+  } else if (plan_->CanPlace(plan_->Cursor())) {
+    ChangeMode(BuildMode::SelectEndPoint);
+  }
+}
+
+void BuildState::UpdateSelectEndPointState() {
+  UpdateProposal();
+  if (IsConfirmPressed()) Build();
+}
+
+// True when one of them was pressed.
+bool BuildState::UpdateHeightKeys() {
+  const bool raising = canvas_.CheckKeyPulse(Canvas::KEY_USER1);
+  if (!raising && !canvas_.CheckKeyPulse(Canvas::KEY_USER2)) return false;
+  if (raising ? Raise() : Lower()) {
+    apdat_.PlaySe(Se::Click);
+    form_.Refresh();
+  }
+  return true;
+}
+
+// Building
+
+bool BuildState::CanExecuteBuild() const {
+  const BuildPlan& plan = Plan();
+  return !plan.IsStandingTower() && plan.CanBuild() && apdat_.CheckMoney(plan.CalcBuildCost()) &&
+         plan.CheckStock(plan.EnumerateBuildLocations().Count());
+}
+
+void BuildState::Build() {
+  const BuildPlan& plan = Plan();
+  const ChipData& chip = plan.CurrentChipData();
+  if (!plan.CanBuild()) {
+    if (plan.GetError() != BuildPlan::Error::Obstacle) return;
+    Toast::Clear();
+    Toast::Add(LT(u"範囲内に設置物があります"));
+    return;
+  }
+  const int count = plan.EnumerateBuildLocations().Count();
+  if (count == 0) return;
+  if (!plan.CheckStock(count)) {
+    apdat_.ExecEvent(EventData::ID_NO_FACILITY, nullptr, chip.Name());
+    return;
+  }
+  if (!apdat_.CheckMoney(plan.CalcBuildCost(), true)) return;
+
+  if (CourseComponent* course = plan.FindCourseToLevel()) {
+    return world_.GetSystem<CourseSystem>().ShowDialogToResetCourseHeight(*course, [weak = WeakRef(this)] {
+      if (const Ref<BuildState> state = weak.Lock()) state->CompleteBuild();
+    });
+  }
+  apdat_.PlaySe(IsPathOrTree(chip) ? Se::Slash : Se::Place);
+  CompleteBuild();
+}
+
+void BuildState::CompleteBuild() {
+  apdat_.PayCost(plan_->CalcBuildCost(), RecordType::Construction);
+  plan_->ExecuteBuild(plan_->EnumerateBuildLocations());
+  form_.Refresh();
+  OnBuild();
+}
+
+void BuildState::OnBuild() {
+  if (plan_->IsSelectEndPointMode()) return ChangeMode(BuildMode::SelectStartPoint);
+
+  // Single pieces, overpasses and grandstands are built one after another.
+  const ChipData& chip = plan_->CurrentChipData();
+  if (!plan_->IsCommand() || chip.IsOverpass() || chip.IsParadeGrandstand()) return;
+  if (!chip.IsCourse() && !chip.IsZone()) return form_.ChangeState(GameForm::STATE_MAIN);
+  plan_->StartExtending();
+  ChangeMode(BuildMode::SelectStartPoint);
+}
+
+// Heights
+
+bool BuildState::CanExecuteRaise() const { return Plan().CanRaise() && apdat_.CheckMoney(plan_->CalcRaiseCost()); }
+
+bool BuildState::Raise() {
+  if (!Plan().CanRaise() || !apdat_.PayCost(plan_->CalcRaiseCost(), RecordType::Construction, true)) return false;
+  plan_->ChangeHeight(true);
+  return true;
+}
+
+bool BuildState::Lower() {
+  if (!Plan().CanLower()) return false;
+  plan_->ChangeHeight(false);
+  return true;
+}
+
+}  // namespace merrow

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "park/rules/BuildMode.h"
+#include "screens/park/GameState.h"
+#include "screens/park/SelectionDrag.h"
+
+namespace merrow {
+
+class BuildPlan;
+class SubFormBottomBarSub;
+
+// Lays one chip out on the map: the player drags it into place, turns it, changes its height and confirms. What may be
+// built where, and at what price, is the plan's business; the state adds the keys, the sounds and the drawing.
+class BuildState : public GameState {
+ public:
+  explicit BuildState(GameForm& form);
+  ~BuildState() override;
+
+  // The argument is the chip's row.
+  void OnCreated(std::optional<int> arg) override;
+  void Update() override;
+  void Draw(Graphics& g) override;
+  void DynamicRender(Graphics& g) override;
+  void OnTouchCamera(int type, int v, TouchEvent& e) override;
+  void Finish() override;
+  int GetChipAlpha(const ChipData& chipData, const Location& location) override;
+
+  Location GetCursorLocation() const { return drag_.CursorLocation(); }
+
+ protected:
+  void OnInitializing() override;
+
+  // Takes the plan and enters its first mode.
+  void Begin(Ref<BuildPlan> plan);
+  // The plan, at the cell where the cursor is now.
+  BuildPlan& Plan() const;
+
+  virtual bool IsBackRequested();
+  virtual bool IsConfirmPressed();
+  virtual String GetExplain() const;
+  virtual void OnBuild();
+  virtual void DrawSelectionFrames(Graphics& g) const;
+
+ private:
+  void ChangeMode(BuildMode mode);
+  void UpdateBottomBar();
+  void UpdateProposal();
+  void UpdateNormalState();
+  void UpdateSelectStartPointState();
+  void UpdateSelectEndPointState();
+  bool UpdateHeightKeys();
+
+  void Build();
+  void CompleteBuild();
+  bool Raise();
+  bool Lower();
+  bool CanExecuteBuild() const;
+  bool CanExecuteRaise() const;
+
+  void DrawButtons(Graphics& g, const Point& pos) const;
+  void DrawBuildCost(Graphics& g, int x, int y) const;
+  bool IsBlinkOn() const;
+  void DrawEntranceExpansionFrame(Graphics& g) const;
+  void DrawMapChip(Graphics& g) const;
+  void DrawSimpleMapChip(Graphics& g, const Location& loc) const;
+  void DrawMultiMapChips(Graphics& g) const;
+  void DrawComplexMapChip(Graphics& g) const;
+  void DrawSelectedRect(Graphics& g) const;
+  void DrawCoursePivots(Graphics& g) const;
+  void DrawAttractionEntranceArrows(Graphics& g) const;
+  void DrawAdditionalPopularity(Graphics& g) const;
+  void DrawPopularity(Graphics& g) const;
+  void DrawNoLoadMark(Graphics& g) const;
+
+  Ref<BuildPlan> plan_;
+  Ref<SubFormBottomBarSub> bottomBar_;
+  SelectionDrag drag_;
+  int loopCounter_ = 0;
+};
+
+}  // namespace merrow

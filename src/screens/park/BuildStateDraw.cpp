@@ -1,0 +1,236 @@
+#include "R/Game.h"
+#include "R/Num.h"
+#include "framework/app/Canvas.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ResourceManager.h"
+#include "park/components/ChipComponent.h"
+#include "park/components/CourseComponent.h"
+#include "park/components/MiniToastComponent.h"
+#include "park/rules/BuildPlan.h"
+#include "park/state/AppData.h"
+#include "park/state/Res.h"
+#include "park/systems/AttractionSystem.h"
+#include "park/systems/ButtonSystem.h"
+#include "park/systems/PopularitySystem.h"
+#include "park/tables/Data.h"
+#include "park/tables/FacilityData.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/world/Camera.h"
+#include "park/world/Map.h"
+#include "park/world/World.h"
+#include "screens/park/BuildState.h"
+#include "screens/park/EditingSupport.h"
+#include "ui/widgets/Colors.h"
+
+namespace merrow {
+namespace {
+
+// A free cell of a proposal that is refused as a whole.
+constexpr int kFrameHeldBack = 11;
+
+void DrawKeyButton(Graphics& g, int x, int y, int buttonId, int keyId, bool enabled) {
+  ButtonSystem::DrawClickButton(g, x, y, buttonId, keyId, false, enabled);
+}
+
+void DrawToastOver(Graphics& g, const Location& cell, MiniToastType type, int value) {
+  constexpr PointF kRaised{0, 0, 30};
+  if (cell.IsEmpty()) return;
+  MiniToastComponent::Draw(g, MapChip::ToIsometricViewCenter(cell) + kRaised, type, value, kOpaque,
+                           MiniToastValueFormat::Normal, false);
+}
+
+// Null when there is none. A seasonal pack has its base's sheets.
+Ref<Seb> FindSheet(const ChipData& chip) {
+  const int resId = R::Res::IsChip(chip.res)       ? R::Res::CHIP
+                    : R::Res::IsBuilding(chip.res) ? R::Res::BUILDING
+                                                   : chip.res;
+  return R::Res::GetMaxFrame(resId, chip.sebId) > 0 ? Res::GetSeb({Pack{resId}, chip.sebId}) : nullptr;
+}
+
+}  // namespace
+
+// On the screen
+
+void BuildState::Draw(Graphics& g) { DrawButtons(g, GetCamera().ToScreenPosition(GetCursorLocation())); }
+
+void BuildState::DrawButtons(Graphics& g, const Point& pos) const {
+  constexpr int kButtonsAbove = 55;
+  const BuildPlan& plan = Plan();
+  const int left = pos.X - kButtonSpread, right = pos.X + kButtonSpread;
+  const int below = pos.Y + kButtonsBelow, above = pos.Y - kButtonsAbove;
+  if (!plan.IsStandingTower()) {
+    const int x = plan.CanRotate() ? right : pos.X;
+    DrawKeyButton(g, x, below, ButtonSystem::BUTTON_ID_SELECT, Canvas::KEYID_SELECT, CanExecuteBuild());
+    if (plan.CanRotate())
+      DrawKeyButton(g, left, below, ButtonSystem::BUTTON_ID_ATTRACTION_ENTRANCE, Canvas::KEYID_USER3, true);
+    DrawBuildCost(g, x, pos.Y + kPriceBelow);
+  }
+  if (!plan.CanChangeHeight()) return;
+
+  DrawKeyButton(g, left, above, ButtonSystem::BUTTON_ID_LOWER, Canvas::KEYID_USER2, plan.CanLower());
+  DrawKeyButton(g, right, above, ButtonSystem::BUTTON_ID_RAISE, Canvas::KEYID_USER1, CanExecuteRaise());
+  if (plan.IsStandingTower())
+    DrawKeyButton(g, right, below, ButtonSystem::BUTTON_ID_SELECT, Canvas::KEYID_SELECT, CanExecuteRaise());
+  DrawPrice(g, plan.CalcRaiseCost(), DrawPriceBalloon(g, PriceBalloon::Above, right, above + 1).center);
+}
+
+void BuildState::DrawBuildCost(Graphics& g, int x, int y) const {
+  const BuildPlan& plan = Plan();
+  const auto [center, height] = DrawPriceBalloon(g, PriceBalloon::Below, x, y);
+  if (!plan.NeedToCheckStock()) return DrawPrice(g, plan.CalcBuildCost(), center);
+
+  // The price moves up, and the stock that would be left stands under it.
+  DrawPrice(g, plan.CalcBuildCost(), center - Point(0, height / 8 + 2));
+  const int count = plan.EnumerateBuildLocations().Count();
+  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, LT(u"x<0>", plan.CalcRemainingNum(count)), center.X,
+                                    center.Y + height / 8 - 4, R::Num::SEB_NUM_8X10,
+                                    plan.CheckStock(count) ? R::Num::IMG_NUM_8X10_W : R::Num::IMG_NUM_8X10_R,
+                                    Graphics::ANCHOR_CENTER);
+}
+
+// On the map
+
+bool BuildState::IsBlinkOn() const { return BlinkPhase(loopCounter_) == 0; }
+
+void BuildState::DynamicRender(Graphics& g) {
+  const BuildPlan& plan = Plan();
+  DrawCursorFrame(g, drag_.Offset(), kFrameCursor);
+  DrawEntranceExpansionFrame(g);
+  if (IsBlinkOn()) DrawMapChip(g);
+  DrawSelectionFrames(g);
+  if (plan.IsSelectEndPointMode()) DrawSelectedRect(g);
+  if (plan.IsSelectStartPointMode()) DrawCoursePivots(g);
+  DrawAttractionEntranceArrows(g);
+  DrawAdditionalPopularity(g);
+  DrawPopularity(g);
+  DrawCursor(g, drag_.Offset());
+  DrawNoLoadMark(g);
+}
+
+// Shows where the entrance can be widened.
+void BuildState::DrawEntranceExpansionFrame(Graphics& g) const {
+  if (!plan_->CurrentChipData().IsEntranceExpansion()) return;
+  Seb& frame = *R::Game::EntranceFrame();
+  for (const Ref<Entity>& light : GetMap().EnumerateChipEntitiesByType(ChipType::EntranceLight)) {
+    const PointF at = MapChip::ToIsometricViewCenter(light->Require<ChipComponent>().GetLocation());
+    if (GetCamera().Contains(at, frame, Graphics::kTopLeft)) frame.Draw(g, at.X, at.Y);
+  }
+}
+
+void BuildState::DrawMapChip(Graphics& g) const {
+  if (plan_->CurrentChipData().IsComplexBuildCommand()) {
+    if (plan_->IsCommand()) DrawComplexMapChip(g);
+  } else if (plan_->IsSelectEndPointMode()) {
+    DrawMultiMapChips(g);
+  } else {
+    DrawSimpleMapChip(g, plan_->Cursor());
+  }
+}
+
+void BuildState::DrawSimpleMapChip(Graphics& g, const Location& loc) const {
+  const ChipData& chip = plan_->CurrentChipData();
+  chip.Draw(g, MapChip::ToIsometricView(loc), 0, 0, {.ResId = chip.res, .Brightness = Brightness::Normal});
+}
+
+void BuildState::DrawMultiMapChips(Graphics& g) const {
+  const Ref<Seb> sheet = FindSheet(plan_->CurrentChipData());
+  for (const BuildPlan::Selection& selection : plan_->Selections()) {
+    if (sheet && !GetCamera().Contains(MapChip::ToIsometricView(selection.Location), *sheet, Graphics::kTopLeft))
+      continue;
+    DrawSimpleMapChip(g, selection.Location);
+  }
+}
+
+// A preview has no depths, so it is drawn from the back.
+void BuildState::DrawComplexMapChip(Graphics& g) const {
+  constexpr int kOrderPerDiagonal = 100;
+  List<BuildPlan::Arg> pieces = plan_->EnumerateBuildCommandArgs();
+  pieces.SortBy([](const BuildPlan::Arg& piece) {
+    return (piece.Offset.Xi + piece.Offset.Yi) * kOrderPerDiagonal + piece.Offset.Hi * MapChip::Step.H;
+  });
+  for (const BuildPlan::Arg& piece : pieces) {
+    Data::Chip[piece.ChipDataId].Draw(
+        g, MapChip::ToIsometricView(plan_->Cursor() + piece.Offset), piece.SebFrame, piece.SebLayer,
+        {.StepsNum = plan_->PreviewSteps(piece), .IsPreview = true, .Brightness = Brightness::Normal});
+  }
+}
+
+void BuildState::DrawSelectionFrames(Graphics& g) const {
+  const ChipData& chip = plan_->CurrentChipData();
+  const bool skipsRefusedCells = chip.IsOverridable() || chip.type == ChipType::Tree;
+  const int freeFrame = skipsRefusedCells || plan_->AreAllPlaceable() ? kFrameAllowed : kFrameHeldBack;
+  for (const BuildPlan::Selection& selection : plan_->Selections()) {
+    DrawCellFrame(g, selection.Location, selection.CanPlace ? freeFrame : kFrameRefused);
+  }
+}
+
+void BuildState::DrawSelectedRect(Graphics& g) const {
+  constexpr int kLineColor = Rgb(0, 0, 255, 128);
+  const Rect rect = plan_->GetSelectedCellRect();
+  const List<Location> corners{
+      {rect.X, rect.Y}, {rect.Right(), rect.Y}, {rect.Right(), rect.Bottom()}, {rect.X, rect.Bottom()}};
+  for (int i = 0; i < corners.Count(); ++i) {
+    const PointF from = MapChip::ToIsometricView(corners[i]);
+    const PointF to = MapChip::ToIsometricView(corners[(i + 1) % corners.Count()]);
+    g.DrawLine(from.X, from.Y, to.X, to.Y, 1, kLineColor);
+  }
+}
+
+// Marks the cells from which the course can be extended.
+void BuildState::DrawCoursePivots(Graphics& g) const {
+  constexpr int kStanding = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM;
+  const CourseComponent* course = plan_->FindCourse();
+  if (!course) return;
+  Seb& pivot = *R::Game::Pivot();
+  for (const Location& cell : course->GroundLocations()) {
+    const PointF at = MapChip::ToIsometricViewCenter(cell);
+    if (GetCamera().Contains(at, pivot, kStanding))
+      pivot.DrawAnchor(g, at.X, at.Y + BlinkPhase(loopCounter_), 0, kStanding);
+  }
+}
+
+void BuildState::DrawAttractionEntranceArrows(Graphics& g) const {
+  using Offset = Direction::Offset;
+  const ChipData& chip = plan_->CurrentChipData();
+  const Direction facing = plan_->GetDirection();
+  if (!chip.IsAttraction() || !plan_->CanRotate() || !IsBlinkOn() || facing == Direction::Left) return;
+
+  // The cells in front of the ride's corner and of the one beside it.
+  const Location front = facing == Direction::Up ? Location(0, chip.TopLeftOffset().Yi - 1) : Offset::Of(facing);
+  const Location beside = front + (facing == Direction::Right ? Offset::Up : Offset::Left);
+  const auto drawArrow = [&](const Location& offset, Direction pointing) {
+    const PointF at = MapChip::ToIsometricViewCenter(plan_->Cursor() + plan_->SidewalkOffset() + offset);
+    R::Game::Arrow00()->Draw(g, at.X, at.Y, pointing.Value());
+  };
+  drawArrow(facing == Direction::Down ? front : beside, facing.Invert());
+  drawArrow(facing == Direction::Down ? beside : front, facing);
+}
+
+// What the facilities nearby would add to a new attraction.
+void BuildState::DrawAdditionalPopularity(Graphics& g) const {
+  const ChipData& chip = plan_->CurrentChipData();
+  if (!chip.IsAttraction() || !plan_->IsCommand()) return;
+  int bonus = 0;
+  for (const Ref<Entity>& facility : world_.GetSystem<AttractionSystem>().EnumerateFacilitiesAffectAttraction(
+           chip, plan_->Cursor(), plan_->GetDirection())) {
+    bonus += Require(Map::RowOf(*facility).GetFacilityData()).rangeEffectPopularity;
+  }
+  DrawToastOver(g, plan_->GetMinigateLocation(), MiniToastType::PopularityPlus, bonus);
+}
+
+// The popularity of what is being extended.
+void BuildState::DrawPopularity(Graphics& g) const {
+  const ChipData& chip = plan_->CurrentChipData();
+  if (!chip.CanExtend() || plan_->IsCommand()) return;
+  const AttractionComponent* attraction = plan_->FindAttraction();
+  const CourseComponent* parade = chip.IsParade() ? plan_->FindCourse() : nullptr;
+  if (!attraction && !parade) return;
+  DrawToastOver(g, attraction ? attraction->MinigateLoc() : parade->StartLocation(), MiniToastType::Popularity,
+                world_.GetSystem<PopularitySystem>().CalcPopularity(chip.id, PopularityFlags::IgnoreClosingTime));
+}
+
+void BuildState::DrawNoLoadMark(Graphics& g) const {
+  for (const Location& cell : plan_->EnumerateBlockedSidewalks()) AttractionSystem::DrawNoLoadMark(g, cell);
+}
+
+}  // namespace merrow

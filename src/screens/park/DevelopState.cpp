@@ -1,0 +1,162 @@
+#include "screens/park/DevelopState.h"
+
+#include "framework/app/Canvas.h"
+#include "framework/app/TouchEvent.h"
+#include "park/components/ChipComponent.h"
+#include "park/components/WorkerComponent.h"
+#include "park/state/AppData.h"
+#include "park/systems/WorkerSystem.h"
+#include "park/util/Define.h"
+#include "park/util/LocationUtil.h"
+#include "park/world/Camera.h"
+#include "park/world/EventManager.h"
+#include "park/world/Map.h"
+#include "park/world/Toast.h"
+#include "park/world/World.h"
+#include "screens/hud/SubFormBottomBarSub.h"
+#include "ui/forms/UIFormManager.h"
+
+namespace merrow {
+namespace {
+
+bool CanDigRock() { return S::WorkerEquipment() != Ordinal(WorkerComponent::Equipment::Rammer); }
+
+}  // namespace
+
+DevelopState::DevelopState(GameForm& form)
+    : GameState(form),
+      map_(GetMap()),
+      bottomBar_(UIFormManager::AddFrontForm<SubFormBottomBarSub>()),
+      drag_(GetCamera()) {
+  MarkReachedCells();
+}
+
+void DevelopState::MarkReachedCells() {
+  developementLabels_.Resize(map_.Width() * map_.Height());
+  const Map::EntityList entrances = map_.EnumerateChipEntitiesByType(ChipType::EntranceFloor);
+  if (entrances.IsEmpty()) return;
+
+  const Location start = entrances.First()->Require<ChipComponent>().GetLocation();
+  const auto isWild = [this](const Location& cell) {
+    return map_.ExistsMapChipOrBuilding(ChipType::Undeveloped, cell);
+  };
+  for (const Location& cell : LocationUtil::EnumerateFloodFillRange(start, map_.Width(), map_.Height(), isWild)) {
+    developementLabels_[map_.LocationToIndex(cell)] = true;
+  }
+}
+
+void DevelopState::OnInitializing() {
+  GetCamera().SetCursorToTouchEnabled(false);
+  GetCamera().SetCursorToCenterOfScreen();
+  bottomBar_->SetName(LT(u"拡張工事"));
+  bottomBar_->SetExplain(LT(u"どの地点の工事を依頼しますか"));
+  NoteCompletion();
+}
+
+void DevelopState::Finish() {
+  NoteCompletion();
+  UIFormManager::RemoveAllForms<SubFormBottomBarSub>();
+}
+
+void DevelopState::NoteCompletion() {
+  if (map_.GetDevelopmentRateInSite() >= 100) apdat_.SetSaveFlag(GameFlag::ConstructionCompleted, true);
+}
+
+int DevelopState::GetChipAlpha(const ChipData& chipData, const Location& location) {
+  return chipData.IsUndeveloped() && map_.LotContains(location) ? kOpaqueChip : kFadedChip;
+}
+
+Rect DevelopState::GetSelectedCellRect() const {
+  const int rate = Define::CONSTRUCTION_RANGE_RATES[S::WorkerEquipment()];
+  const int width = rate * DevelopmentSize.Width / 100, height = rate * DevelopmentSize.Height / 100;
+  const Location cursor = drag_.CursorLocation();
+  return {cursor.Xi - width + 1, cursor.Yi - height + 1, width, height};
+}
+
+List<Location> DevelopState::EnumerateSelectedRange() const {
+  return LocationUtil::EnumerateLocationsInRect(GetSelectedCellRect());
+}
+
+List<Location> DevelopState::EnumerateDevelopmentRange() const {
+  return EnumerateSelectedRange().Where([this](const Location& cell) { return CanDevelop(cell); });
+}
+
+bool DevelopState::CanDevelop(const Location& cell) const {
+  const Entity* land = map_.LotContains(cell) ? map_.GetMapChip(ChipType::Undeveloped, cell) : nullptr;
+  return land && (Map::RowOf(*land).id != Define::UNDEVELOPED_ROCK_DATA_ID || CanDigRock());
+}
+
+bool DevelopState::CanDevelop() const { return IsAnyAdjacentToPassable() && !EnumerateDevelopmentRange().IsEmpty(); }
+
+bool DevelopState::IsAdjacentToPassable(const Location& cell) const {
+  return map_.LotContains(cell) && developementLabels_[map_.LocationToIndex(cell)];
+}
+
+bool DevelopState::IsAnyAdjacentToPassable() const {
+  return EnumerateSelectedRange().Any([this](const Location& cell) {
+    return std::ranges::any_of(Direction::Offset::FourWays,
+                               [&](const Location& offset) { return IsAdjacentToPassable(cell + offset); });
+  });
+}
+
+bool DevelopState::NeedsHeavyMachine() const {
+  return !CanDigRock() && EnumerateSelectedRange().Any([this](const Location& cell) {
+    return map_.ExistsMapChipOrBuilding(Define::UNDEVELOPED_ROCK_DATA_ID, cell);
+  });
+}
+
+// Not at once, or the tap that opened the state would also confirm in it.
+bool DevelopState::IsReady() const { return loopCounter_ >= Define::DEVELOP_DISABLE_FRAMES; }
+
+void DevelopState::Update() {
+  loopCounter_ = NextCount(loopCounter_);
+  if (!IsReady()) return;
+
+  if (canvas_.CheckKeyPulse(Canvas::KEY_SELECT)) {
+    if (!StartDevelopment()) return;
+    apdat_.PlaySe(Se::Stamp);
+    form_.ChangeState(GameForm::STATE_MAIN);
+  } else if (canvas_.CheckKeyPulse(Canvas::KEY_USER1)) {
+    SendWorkerAndStay();
+  } else if (apdat_.IsPushSoftLabel(AppData::SOFT_MODORU) || apdat_.IsPushSoftLabel(AppData::SOFT_CLOSE)) {
+    apdat_.PlaySe(Se::Cancel);
+    form_.ChangeState(GameForm::STATE_MAIN);
+  }
+}
+
+void DevelopState::SendWorkerAndStay() {
+  apdat_.PlaySe(Se::Click);
+  if (apdat_.GetRemainingWorkersNum() < 2 || !StartDevelopment()) return;
+  if (apdat_.GetRemainingWorkersNum() > 0) return apdat_.PlaySe(Se::Stamp);
+  apdat_.PlaySe(Se::Cancel);
+  form_.ChangeState(GameForm::STATE_MAIN);
+}
+
+bool DevelopState::StartDevelopment() {
+  if (!CanDevelop()) {
+    if (NeedsHeavyMachine()) {
+      Toast::Clear();
+      Toast::Add(LT(u"重機が必要です"));
+    }
+    return false;
+  }
+
+  const List<Location> range = EnumerateDevelopmentRange();
+  for (const Location& cell : range) map_.AddTempDynamicChip(Require(map_.GetMapChip(ChipType::Undeveloped, cell)));
+  world_.GetSystem<WorkerSystem>().AddWorker(range);
+  EventManager::Send<DevelopStartedEvent>();
+  form_.Refresh();
+  return true;
+}
+
+void DevelopState::OnTouchCamera(int type, int v, TouchEvent& e) {
+  if (type == TouchEvent::TYPE_DOWN) {
+    const Point touch(e.x, e.y);
+    const Location cell = MapChip::ToCellLocation(touch);
+    drag_.OnDown(touch, GetSelectedCellRect().Contains(cell.Xi, cell.Yi));
+  } else if (type == TouchEvent::TYPE_LEAVE || type == TouchEvent::TYPE_CANCEL) {
+    drag_.OnRelease();
+  }
+}
+
+}  // namespace merrow

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/data/Rect.h"
+#include "framework/data/Size.h"
+#include "screens/park/GameState.h"
+#include "screens/park/SelectionDrag.h"
+
+namespace merrow {
+
+class SubFormBottomBarSub;
+
+// Places a square of undeveloped land next to the park, and sends a worker to dig it.
+class DevelopState : public GameState {
+ public:
+  // With the first equipment.
+  static constexpr Size DevelopmentSize{4, 4};
+
+  explicit DevelopState(GameForm& form);
+
+  // The cursor is on its bottom-right cell.
+  Rect GetSelectedCellRect() const;
+  // The selection touches the park and holds something to dig.
+  bool CanDevelop() const;
+  bool StartDevelopment();
+
+  void Update() override;
+  void Draw(Graphics& g) override;
+  void DynamicRender(Graphics& g) override;
+  void OnTouchCamera(int type, int v, TouchEvent& e) override;
+  void Finish() override;
+  int GetChipAlpha(const ChipData& chipData, const Location& location) override;
+
+ protected:
+  void OnInitializing() override;
+
+ private:
+  void MarkReachedCells();
+  void NoteCompletion();
+  bool IsReady() const;
+  void SendWorkerAndStay();
+
+  List<Location> EnumerateSelectedRange() const;
+  List<Location> EnumerateDevelopmentRange() const;
+  bool CanDevelop(const Location& cell) const;
+  bool IsAdjacentToPassable(const Location& cell) const;
+  bool IsAnyAdjacentToPassable() const;
+  // The selection holds rock, and the workers have nothing to break it with.
+  bool NeedsHeavyMachine() const;
+
+  void DrawBusyWorkers(Graphics& g) const;
+  void DrawPivots(Graphics& g, const List<Location>& range) const;
+  void DrawWorkerHint(Graphics& g, const List<Location>& range) const;
+
+  Map& map_;
+  Ref<SubFormBottomBarSub> bottomBar_;
+  SelectionDrag drag_;
+  int loopCounter_ = 0;
+  // By cell index: whether the park reached the cell when the state began.
+  List<bool> developementLabels_;
+};
+
+}  // namespace merrow

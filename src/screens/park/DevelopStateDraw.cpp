@@ -1,0 +1,133 @@
+#include "R/Chara.h"
+#include "R/Charapart.h"
+#include "R/Game.h"
+#include "R/Vehicle.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Seb.h"
+#include "park/components/BalloonComponent.h"
+#include "park/components/WallComponent.h"
+#include "park/components/WorkerComponent.h"
+#include "park/state/AppData.h"
+#include "park/systems/ButtonSystem.h"
+#include "park/tables/Data.h"
+#include "park/util/Define.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/world/Camera.h"
+#include "park/world/Map.h"
+#include "park/world/Time.h"
+#include "park/world/World.h"
+#include "screens/park/DevelopState.h"
+#include "ui/forms/SubForm.h"
+#include "ui/surfaces/GameView.h"
+
+namespace merrow {
+namespace {
+
+// A sheet of the character pack, with a picture for each of its layers.
+struct Figure {
+  int sebId;
+  Array<int> imgIds;
+
+  void Draw(Graphics& g, const PointF& at) const { SubForm::DrawHuman(g, at, sebId, Direction::Right, 0, imgIds); }
+};
+
+const Figure& IdleWorker() {
+  static const Figure figure{R::Chara::SEB_WAITING_UP, {R::Chara::IMG_WORKER_00, -1, -1, -1}};
+  return figure;
+}
+
+const Figure& EquippedWorker() {
+  constexpr int kWorker = R::Chara::IMG_WORKER_00;
+  constexpr int kShovelCar = R::Vehicle::IMG_VE_SHOVEL_CAR_00, kBulldozer = R::Vehicle::IMG_VE_BULLDOZER_00;
+  static const List<Figure> byEquipment{
+      {R::Chara::SEB_RAMMER_UP, {kWorker, -1, R::Charapart::IMG_RAMMER_00, -1}},
+      {R::Chara::SEB_RIDING_SHOVEL_CAR_UP, {kShovelCar, kShovelCar, kWorker}},
+      {R::Chara::SEB_RIDING_BULLDOZER_UP, {kBulldozer, kBulldozer, -1}},
+  };
+  return byEquipment[S::WorkerEquipment()];
+}
+
+// 0 and 1 by turns, for what blinks or bobs.
+int Beat(int counter) { return counter / 15 % 2; }
+
+void DrawBalloon(Graphics& g, int balloonDataId, const PointF& at) {
+  const PointF bob(0, Beat(Time::FrameCount()));
+  BalloonComponent::DrawFukidashi(g, Data::Balloon[balloonDataId], at + bob, true, false);
+}
+
+void DrawWorkerWithBalloon(Graphics& g, int balloonDataId, const PointF& at) {
+  IdleWorker().Draw(g, at);
+  DrawBalloon(g, balloonDataId, at);
+}
+
+}  // namespace
+
+void DevelopState::Draw(Graphics& g) {
+  constexpr int kBelowCursor = 24, kSpread = 21;
+  constexpr int kConfirmPadButton = 0, kNextWorkerPadButton = 6;
+  if (!IsReady()) return;
+
+  const Point at = GetCamera().ToScreenPosition(drag_.CursorLocation()) + Point(0, kBelowCursor);
+  const bool canDevelop = CanDevelop();
+  ButtonSystem::DrawClickButton(g, at.X - kSpread, at.Y, ButtonSystem::BUTTON_ID_SELECT, GameView::KEYID_SELECT, false,
+                                canDevelop, kConfirmPadButton);
+  ButtonSystem::DrawClickButton(g, at.X + kSpread, at.Y, ButtonSystem::BUTTON_ID_NEXT_WORKER, GameView::KEYID_USER1,
+                                false, canDevelop && apdat_.GetRemainingWorkersNum() > 1, kNextWorkerPadButton);
+}
+
+void DevelopState::DynamicRender(Graphics& g) {
+  DrawCursorFrame(g, drag_.Offset(), kFrameCursor);
+  DrawBusyWorkers(g);
+  for (const Location& cell : EnumerateSelectedRange()) {
+    DrawCellFrame(g, cell, CanDevelop(cell) ? kFrameAllowed : kFrameRefused);
+  }
+  const List<Location> range = EnumerateDevelopmentRange();
+  DrawPivots(g, range);
+  DrawWorkerHint(g, range);
+  DrawCursor(g, drag_.Offset());
+}
+
+void DevelopState::DrawBusyWorkers(Graphics& g) const {
+  for (const Ref<Entity>& worker : world_.GetEntities(EntityType::Worker)) {
+    const List<Location>& cells = worker->Require<WorkerComponent>().Locations();
+    for (const Location& cell : cells) DrawCellFrame(g, cell, kFrameWork);
+    if (!cells.IsEmpty()) EquippedWorker().Draw(g, MapChip::ToIsometricViewCenter(cells.First()));
+  }
+}
+
+// Marks the fences between the park and the land, where digging can start.
+void DevelopState::DrawPivots(Graphics& g, const List<Location>& range) const {
+  constexpr int kWidth = 18, kHeight = 24, kPlainPivot = 1, kSelectedPivot = 2;
+  for (const Ref<Entity>& wall : world_.GetEntities(EntityType::Wall)) {
+    const PointF at = wall->Position();
+    const Location cell = MapChip::ToCellLocation(at);
+    if (!map_.LotContains(cell) || !GetCamera().Contains(at.X - kWidth / 2, at.Y - kHeight, kWidth, kHeight)) continue;
+
+    const Direction::Bits sides = wall->Require<WallComponent>().DirBit();
+    for (const Direction side : Direction::FourWays) {
+      if (!side.IsIn(sides) || !IsAdjacentToPassable(cell + Direction::Offset::Of(side))) continue;
+      R::Game::Pivot()->DrawAnchor(g, at.X, at.Y + Beat(loopCounter_),
+                                   range.Contains(cell) ? kSelectedPivot : kPlainPivot,
+                                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM);
+    }
+  }
+}
+
+void DevelopState::DrawWorkerHint(Graphics& g, const List<Location>& range) const {
+  const Rect selection = GetSelectedCellRect();
+  const Location middle = drag_.CursorLocation() + Location(1 - selection.Width / 2, 1 - selection.Height / 2);
+  const PointF at = MapChip::ToIsometricViewCenter(middle);
+
+  if (!IsAnyAdjacentToPassable()) {
+    DrawWorkerWithBalloon(g, Define::OUT_OF_RANGE_BALLOON_DATA_ID, at);
+  } else if (range.IsEmpty()) {
+    DrawWorkerWithBalloon(
+        g, NeedsHeavyMachine() ? Define::HEAVY_MACHINE_REQUIRED_BALLOON_DATA_ID : Define::OUT_OF_RANGE_BALLOON_DATA_ID,
+        at);
+  } else if (Beat(Time::FrameCount()) == 0) {
+    EquippedWorker().Draw(g, at);
+    if (NeedsHeavyMachine()) DrawBalloon(g, Define::HEAVY_MACHINE_REQUIRED_BALLOON_DATA_ID, at);
+  }
+}
+
+}  // namespace merrow

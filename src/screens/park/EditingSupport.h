@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/data/Point.h"
+#include "park/util/Merrow.h"
+
+namespace velmo {
+class Graphics;
+}
+
+// What the states and screens that change the park share.
+namespace merrow {
+
+class GameForm;
+
+// The on-map buttons, from the cursor's cell on the screen.
+inline constexpr int kButtonSpread = 21, kButtonsBelow = 24, kPriceBelow = 61;
+
+// 0 and 1 by turns, half a second each, for what blinks or bobs.
+constexpr int BlinkPhase(int loopCounter) { return loopCounter / 15 % 2; }
+
+// Each returns to the main state. Going back also reopens a build list that was put aside, and closing forgets it.
+void GoBackToBuildList(GameForm& form);
+void CloseEditing(GameForm& form);
+
+// The frames of the price balloon, by where it hangs from its button.
+enum class PriceBalloon { Above, Below };
+struct BalloonInterior {
+  Point center;
+  int height;
+};
+BalloonInterior DrawPriceBalloon(Graphics& g, PriceBalloon balloon, int x, int y);
+// Centred on the point, and red when the park cannot pay it.
+void DrawPrice(Graphics& g, int price, const Point& center);
+
+}  // namespace merrow

@@ -1,0 +1,176 @@
+#include "screens/park/GameForm.h"
+
+#include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
+#include "park/state/AppData.h"
+#include "park/systems/AreaSystem.h"
+#include "park/systems/ParkStepper.h"
+#include "park/systems/SeasonEventSystem.h"
+#include "park/tables/EventData.h"
+#include "park/tables/MenuData.h"
+#include "park/world/Camera.h"
+#include "park/world/EventManager.h"
+#include "park/world/World.h"
+#include "screens/feed/SubFormReviewBarSub.h"
+#include "screens/hud/SubFormDialogSub.h"
+#include "screens/hud/SubFormHeadLineSub.h"
+#include "screens/hud/SubFormSeasonEffectSub.h"
+#include "screens/hud/SubFormSkyBgSub.h"
+#include "screens/hud/SubFormStatusBarSub.h"
+#include "screens/hud/SubFormTimeBarSub.h"
+#include "screens/park/GameState.h"
+#include "screens/park/PhoneButton.h"
+#include "ui/forms/UIFormManager.h"
+#include "ui/surfaces/GameView.h"
+
+namespace merrow {
+
+GameForm* GameForm::TryGetInstance() {
+  const AppData* apdat = AppData::Instance();
+  return apdat ? dynamic_cast<GameForm*>(apdat->frmGame_.Get()) : nullptr;
+}
+
+GameForm::GameForm() : MyFormBase(AppData::FORMID_GAME) {}
+
+GameForm::~GameForm() = default;
+
+World& GameForm::GetWorld() const { return *world_; }
+
+bool GameForm::IsShowing(const World* world) const { return world && world_ == world; }
+
+String GameForm::ToString() const { return Concat(u"GameForm: ", state_, u", ", Ordinal(errFunc_), u", 0"); }
+
+bool GameForm::Init() {
+  MyFormBase::Init();
+  // Nothing of an earlier park may run on in this one.
+  UIFormManager::Dispose();
+  subscriptions_.Clear();
+  currentState_ = nullptr;
+  state_ = STATE_MAIN;
+  enableTouchEvent_ = true;
+  delayForms_.Clear();
+
+  world_ = apdat_.world_;
+  stepper_ = std::make_unique<ParkStepper>();
+  stepper_->Start();
+  subscriptions_.Add(world_->GetCamera().OnTouchCameraEvent.Subscribe(
+      [this](int type, int v, TouchEvent& e) { OnTouchCamera(type, v, e); }));
+  ChangeState(STATE_MAIN);
+
+  IApplication::SetOrientation(S::Int(SYSSAVEI_SCREEN_ORIENTATION));
+  SetTouchValue(GameView::VALUE_QUALITY, GetTouchValue(GameView::VALUE_QUALITY, 0));
+  InitOffscreen();
+  S::Long(SYSSAVEL_BEGIN_TIME_MILLIS) = AppData::GetTimeMillis();
+
+  OpenOverlays();
+  controls_ = {New<PhoneButton>()};
+  RefreshBadges();
+  AddEvents();
+  PlayBgm();
+
+  SetJoystickYKeycode(KeyCode::None);
+  canvas_.RegistBackSoftLabel(LT(u"次へ"));
+  IApplication::SetScreenLimit(false);
+  return true;
+}
+
+bool GameForm::Finish() {
+  MyFormBase::Finish();
+  if (offscreen_) std::exchange(offscreen_, nullptr)->Dispose();
+  return true;
+}
+
+void GameForm::OpenOverlays() {
+  UIFormManager::AddBackForm<SubFormSkyBgSub>();
+  UIFormManager::AddFrontForm<SubFormSeasonEffectSub>();
+  UIFormManager::AddFrontForm<SubFormTimeBarSub>();
+  UIFormManager::AddFrontForm<SubFormStatusBarSub>();
+  UIFormManager::AddFrontForm<SubFormReviewBarSub>();
+  UIFormManager::AddFrontForm<SubFormHeadLineSub>();
+  UpdateTimeBarImg(apdat_.GetSeason());
+}
+
+void GameForm::UpdateTimeBarImg(int season) {
+  if (const auto timeBar = UIFormManager::SearchFrontForm<SubFormTimeBarSub>()) timeBar->GotoTimeLineFrame(season);
+}
+
+// What the park itself does about these events is in ParkStepper, which hears of them first.
+void GameForm::AddEvents() {
+  subscriptions_.Add(EventManager::Add<WorkerCalledEvent>([this] { ChangeState(STATE_DEVELOP); }));
+  subscriptions_.Add(EventManager::Add<DevelopCompletedEvent>([this] { UpdatePhone(); }));
+  subscriptions_.Add(EventManager::Add<MenuReleasedEvent>([this](const MenuReleasedEvent& ev) {
+    if (ev.MenuDataId == MenuData::ID_PHONE) UpdatePhone();
+  }));
+  subscriptions_.Add(
+      EventManager::Add<SeasonChangedEvent>([this](const SeasonChangedEvent& ev) { UpdateTimeBarImg(ev.Season); }));
+  subscriptions_.Add(EventManager::Add<SpecialRankedUpEvent>([this](const SpecialRankedUpEvent& ev) {
+    if (ev.Type == SpecialPowerType::Lighting) Refresh();
+  }));
+}
+
+void GameForm::PlayBgm() {
+  if (S::Int(SAVEI_IS_FEVER_BY_PROMOTION) == AppData::YES) return apdat_.PlayBgm(Bgm::Title);
+  apdat_.PlayBgm(world_->GetSystem<SeasonEventSystem>().IsBeingHeld() ? Bgm::MainA : Bgm::ShortB);
+}
+
+bool GameForm::IsPlaying() const { return state_ == STATE_MAIN && apdat_.IsTopFormGame(); }
+
+bool GameForm::Update() {
+  MyFormBase::Update();
+  apdat_.WindowChangeCamera();
+  const ScopeGuard finish([this] {
+    if (std::exchange(apdat_.requestUpdateMenuStates_, false)) UpdateMenuStates();
+    errFunc_ = Phase::None;
+  });
+  UpdateFrame();
+  return true;
+}
+
+void GameForm::UpdateFrame() {
+  MapPadButtons();
+  PlayBgm();
+  result_ = 0;
+  for (const Ref<FormBase>& form : std::exchange(delayForms_, {})) Push(form);
+  if (apdat_.TakeAutoSaveFailure()) SubFormDialogSub::ShowSaveFailure();
+  OnActiveForm();
+
+  const int steps = StepsPerFrame();
+  errFunc_ = Phase::Update;
+  UIFormManager::Update();
+  if (IsPlaying()) {
+    for (const Ref<Control>& control : controls_) control->Update();
+  }
+  currentState_->Update();
+  for (int frameCount = 0; frameCount < steps && IsTopForm(); ++frameCount) {
+    if (!_update(frameCount)) break;
+  }
+}
+
+// While a promotion can be started, the review bar has the X button.
+void GameForm::MapPadButtons() {
+  const bool isTaken = IsPlaying() && world_->GetSystem<AreaSystem>().CanStartPromotionalFever();
+  SetJoystickXKeycode(isTaken ? KeyCode::None : KeyCode::M);
+}
+
+int GameForm::StepsPerFrame() const {
+  constexpr int kFastForward = 5, kFasterForward = 10;
+  const int speed = S::Int(SYSSAVEI_GAME_SPEED) == 1 ? 2 : 1;
+  if (!Config::DEBUG) return speed;
+  if (canvas_.CheckKeyState(Canvas::KEY_4) || canvas_.CheckKeyState(Canvas::KEY_6)) return speed * kFastForward;
+  return canvas_.CheckKeyState(Canvas::KEY_9) ? speed * kFasterForward : speed;
+}
+
+bool GameForm::_update(int frameCount) {
+  constexpr int kStepsBeforeBuildTutorial = 60;
+  if (dialog_) return true;
+  if (state_ == STATE_BUILD && frame_++ == kStepsBeforeBuildTutorial) apdat_.ExecEvent(EventData::ID_TUTORIAL_BUILD);
+  return ParkStepper::Step(frameCount);
+}
+
+void GameForm::OnActiveForm() {
+  const bool isActive = IsActive();
+  if (isActive && !oldActive_) RefreshBadges();
+  oldActive_ = isActive;
+}
+
+}  // namespace merrow

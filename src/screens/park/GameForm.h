@@ -1,0 +1,157 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "framework/graphics/Offscreen.h"
+#include "ui/forms/MyFormBase.h"
+
+namespace merrow {
+
+class Control;
+class GameState;
+class ParkStepper;
+class PhoneButton;
+class World;
+
+// The screen on which the park is played. It steps the park, draws it through an offscreen map image with the overlays
+// around it, and hands the player's input to its current state. One exists for the whole run, as AppData::frmGame_.
+class GameForm : public MyFormBase {
+ public:
+  // Only STATE_MAIN runs the clock and the world.
+  enum : int {
+    STATE_MAIN,
+    STATE_BUILD,
+    STATE_BUILD_ROAD,
+    STATE_DESTRUCT,
+    STATE_REPLACE,
+    STATE_DEVELOP,
+    STATE_MOVE_CAMERA,
+    STATE_VIP,
+    STATE_BUILD_FACILITY,
+    STATE_HEAT_MAP,
+    STATE_INFO_CHANGE,
+  };
+  static constexpr int MapWidth = 110, MapHeight = 110;
+  static constexpr int ChipStep = 24;
+
+  // Where the game view shows the map. While the map image renders, the size is in world pixels.
+  static constexpr int VIEW_X = 0, VIEW_Y = 0;
+  static inline int VIEW_W = 240, VIEW_H = 240;
+
+  // AppData's; the first throws when there is none.
+  static GameForm& GetInstance() { return Require(TryGetInstance()); }
+  static GameForm* TryGetInstance();
+
+  GameForm();
+  ~GameForm() override;
+
+  // --- The form. Init runs anew for each park.
+  bool Init() override;
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  bool Finish() override;
+  bool ProcessBackKey() override;
+  String ToString() const override;
+
+  World& GetWorld() const;
+  // Whether the screen has been started for this world.
+  bool IsShowing(const World* world) const;
+  // The part of the world that shows, in world pixels.
+  int GetGameWidth() const override;
+  int GetGameHeight() const override;
+  // A desktop window has no notch.
+  int GetSafeAreaPixel(int id, bool update) const { return 0; }
+  int SensorHousing() const { return 0; }
+
+  // --- States. The one that is left stays alive until the frame ends, so it may call these itself.
+  void ChangeState(int state, std::optional<int> arg = std::nullopt);
+  void ChangeToBuildState(int chipDataId) { ChangeState(STATE_BUILD, chipDataId); }
+  void ChangeToReplaceState(int chipDataId) { ChangeState(STATE_REPLACE, chipDataId); }
+  void ChangeToVipState(int vipDataId) { ChangeState(STATE_VIP, vipDataId); }
+  void SetStateSoftLabel(int state);
+  int CurrentState() const { return state_; }
+  const Ref<GameState>& GetState() const { return currentState_; }
+
+  // --- The map image
+  // Redraws its static layer at the next render, or at once.
+  void Refresh() { isUpdateStaticRender_ = true; }
+  void UpdateOffscreen();
+  bool Blur() const;
+  void SetBlur(bool blur);
+
+  // --- Input
+  bool OnTouchEvent(TouchEvent& e) override;
+  void SetTouchEnable(bool enabled) { enableTouchEvent_ = enabled; }
+  void SetTouchValue(int type, int value) override;
+  int GetMouseWheelMode() const override;
+
+  // --- Badges and music
+  void UpdateMenuStates();
+  void UpdateWishNum();
+  void UpdateTimelineNum();
+  void UpdatePromotionButton();
+  void UpdatePhone();
+  Ref<PhoneButton> GetPhoneButton() const;
+  void PlayBgm();
+
+  int state_ = STATE_MAIN;
+  // The focused item of the information bars, in STATE_INFO_CHANGE.
+  int infoFocus_ = 0;
+  // Pushed at the start of the next update.
+  List<Ref<FormBase>> delayForms_;
+
+ private:
+  enum class Phase { None = -1, Update = 1, Draw = 2 };
+  enum SideMenuEntry { kSideBuild, kSideManage, kSideInformation, kSideMenuEntries };
+  static constexpr int kMenuHasNews = 2;
+
+  void OpenOverlays();
+  void AddEvents();
+  void UpdateTimeBarImg(int season);
+  void RefreshBadges();
+  void OnActiveForm();
+  bool IsPlaying() const;
+
+  void UpdateFrame();
+  void MapPadButtons();
+  int StepsPerFrame() const;
+  bool _update(int frameCount);
+
+  Ref<GameState> CreateState(int state);
+
+  void OnTouchCamera(int type, int v, TouchEvent& e);
+  void OnTouchSideMenu(int entry);
+
+  void InitOffscreen();
+  Offscreen::Layout GetLayoutMethod() const;
+  bool DynamicRender(Graphics& g, Offscreen& offscreen);
+  bool StaticRender(Graphics& g, Offscreen& offscreen);
+  void AddCameraTouch(Graphics& g);
+  void _draw(Graphics& g);
+  void DrawIndicator(Graphics& g);
+  void DrawSideMenu(Graphics& g);
+  void DrawSideMenuBadges(Graphics& g, int entry, int x, int y);
+  void DrawDebugInfo(Graphics& g);
+
+  Ref<World> world_;
+  std::unique_ptr<ParkStepper> stepper_;
+  Ref<GameState> currentState_;
+  List<Ref<Control>> controls_;
+  List<Subscription> subscriptions_;
+  int frame_ = 0;  // Steps spent in the build state.
+  Phase errFunc_ = Phase::None;
+  bool oldActive_ = false;
+  bool enableTouchEvent_ = true;
+
+  Ref<Offscreen> offscreen_;
+  bool isUpdateStaticRender_ = false;
+  WeakRef<FormBase> lastRenderTopForm_;
+
+  List<int> menuStates_;
+  bool canRankUp_ = false;
+  int wishNum_ = 0;
+  int mailNum_ = 0;
+};
+
+}  // namespace merrow

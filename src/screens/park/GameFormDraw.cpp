@@ -1,0 +1,162 @@
+#include "R/Game.h"
+#include "R/Uisozai.h"
+#include "framework/app/Canvas.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/Seb.h"
+#include "park/state/AppData.h"
+#include "park/systems/SeasonPointApplicationService.h"
+#include "park/tables/MailData.h"
+#include "park/util/MyConfig.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/util/TouchOptionExtension.h"
+#include "park/world/Camera.h"
+#include "park/world/Map.h"
+#include "park/world/World.h"
+#include "screens/feed/SubFormReviewBarSub.h"
+#include "screens/hud/SubFormMenuSub.h"
+#include "screens/hud/SubFormStatusBarSub.h"
+#include "screens/hud/SubFormTimeBarSub.h"
+#include "screens/park/Control.h"
+#include "screens/park/GameForm.h"
+#include "screens/park/GameState.h"
+#include "ui/forms/FormManager.h"
+#include "ui/forms/UIFormManager.h"
+#include "ui/surfaces/GameView.h"
+
+namespace merrow {
+namespace {
+
+// The three layers of the overlays that the park screen draws itself, from the back.
+bool IsOnGround(const Ref<SubFormEx>& form) { return dynamic_cast<IGroundUIForm*>(form.Get()) != nullptr; }
+bool IsBar(const Ref<SubFormEx>& form) {
+  return As<SubFormStatusBarSub>(form) || As<SubFormTimeBarSub>(form) || As<SubFormReviewBarSub>(form);
+}
+bool IsAboveBars(const Ref<SubFormEx>& form) { return !IsOnGround(form) && !IsBar(form); }
+
+template <class Draw>
+void DrawBatched(Graphics& g, Draw draw) {
+  g.BeginGLRender(true);
+  const ScopeGuard end([&] { g.EndGLRender(); });
+  draw();
+}
+
+bool IsConsoleLayout() { return Config::Platform() == Platforms::x86; }
+
+}  // namespace
+
+int GameForm::GetGameWidth() const { return world_->GetCamera().GetGameWidth(); }
+int GameForm::GetGameHeight() const { return world_->GetCamera().GetGameHeight(); }
+
+void GameForm::Draw(Graphics& g) {
+  MyFormBase::Draw(g);
+  const Ref<SubForm> top = As<SubForm>(formMan_.GetTopForm());
+  if (top && top->winType_ == SubForm::kFullScreenWindow) return;
+
+  VIEW_W = view_.GetGameWidth() - VIEW_X;
+  VIEW_H = view_.GetGameHeight() - VIEW_Y;
+  if (IsTopForm()) AddCameraTouch(g);
+  errFunc_ = Phase::Draw;
+  world_->GetCamera().UpdateScale();
+  // Only an update may note that the form has become active, or the badges would miss that moment.
+  oldActive_ = oldActive_ && IsActive();
+
+  _draw(g);
+  g.SetOrigin(0, 0);
+  errFunc_ = Phase::None;
+}
+
+// A drag that began on the map goes on over the buttons and beyond the view.
+void GameForm::AddCameraTouch(Graphics& g) {
+  constexpr int kReach = 1000;
+  if (view_.CheckFirstTouch(GameView::ID_CAMERA)) {
+    const int flags = TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT;
+    GameView::AddTouch(g, GameView::ID_CAMERA, -kReach, -kReach, 2 * kReach, 2 * kReach, 0,
+                       TouchOption::Drag(1.0f, 1.0f, flags));
+  } else {
+    GameView::AddTouch(g, GameView::ID_CAMERA, VIEW_X, VIEW_Y, VIEW_W, VIEW_H, 0, TouchOption::Drag(1.0f, 1.0f));
+  }
+}
+
+void GameForm::_draw(Graphics& g) {
+  constexpr int kDimmed = Graphics::GetColorOfRGB(0, 0, 0, 164);
+  DrawBatched(g, [&] {
+    UIFormManager::DrawBack(g);
+    g.DrawScaledImage(offscreen_->Image(), VIEW_X, VIEW_Y, VIEW_W + 0.5f, VIEW_H, VIEW_X, VIEW_Y, GetGameWidth(),
+                      GetGameHeight());
+    if (state_ == STATE_INFO_CHANGE) g.FillRect(VIEW_X, VIEW_Y, VIEW_W + 1, VIEW_H + 1, kDimmed);
+    UIFormManager::DrawHosted(g, IsOnGround);
+    world_->OnDraw(g);
+    currentState_->Draw(g);
+    DrawIndicator(g);
+    if (!IsConsoleLayout() || canvas_.GetCurrentInputDevice() == Canvas::InputDevices::Mouse) DrawSideMenu(g);
+    UIFormManager::DrawFront(g);
+    if (IsPlaying()) {
+      for (const Ref<Control>& control : controls_) control->Draw(g);
+    }
+  });
+  DrawBatched(g, [&] { apdat_.GetSeasonPointApplicationService().Draw(g); });
+
+  world_->DrawPopup(g);
+  UIFormManager::DrawHosted(g, IsBar);
+  UIFormManager::DrawHosted(g, IsAboveBars);
+  GameView::AddDelayTouches(g);
+  DrawDebugInfo(g);
+}
+
+// Points the way back when the view has left the map. Each side has its own frame.
+void GameForm::DrawIndicator(Graphics& g) {
+  constexpr int kSlackInCellPercent = 700;
+  const Camera& camera = world_->GetCamera();
+  const Map& map = world_->GetMap();
+  const Location center = MapChip::ToCellLocation(camera.Position() + PointF(GetGameWidth() / 2, GetGameHeight() / 2));
+  const int slack = Divide(kSlackInCellPercent, camera.Scale());
+  const List<bool> isBeyond{center.Xi < -slack, center.Yi < -slack, center.Yi >= map.Height() + slack,
+                            center.Xi >= map.Width() + slack};
+  if (const int side = isBeyond.IndexOf(true); side >= 0) {
+    R::Game::MagnifyingGlass00()->DrawAnchor(g, view_.GetGameWidth() / 2, view_.GetGameHeight() / 2, side,
+                                             Graphics::kCentered);
+  }
+}
+
+void GameForm::DrawSideMenu(Graphics& g) {
+  constexpr int kConsoleLift = 24;
+  if (state_ != STATE_MAIN || !IsTopForm()) return;
+
+  const int height = R::Uisozai::MainButton()->GetBRect().Height;
+  const int x = view_.GetGameWidth();
+  const int top = (view_.GetGameHeight() - kSideMenuEntries * height) / 2 - (IsConsoleLayout() ? kConsoleLift : 0);
+  for (int entry = 0; entry < kSideMenuEntries; ++entry) {
+    const int y = top + entry * height;
+    ResourceManagerExtension::DrawTouchButton(*R::Uisozai::Res(), g, GameView::ID_LIST, x, y,
+                                              R::Uisozai::SEB_MAIN_BUTTON, GameView::VALUE_SIDE_MENU + entry,
+                                              {.frame = entry,
+                                               .anchor = Graphics::ANCHOR_RIGHT,
+                                               .alignment = Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_MIDDLE,
+                                               .resize = true,
+                                               .layer = 0},
+                                              false, TouchOptionExtension::Margin(TouchOption::Create(), 0));
+    DrawSideMenuBadges(g, entry, x, y);
+  }
+}
+
+void GameForm::DrawSideMenuBadges(Graphics& g, int entry, int x, int y) {
+  if (entry == kSideInformation) {
+    if (apdat_.CheckSaveFlag(GameFlag::MailArrived)) {
+      apdat_.SetSaveFlag(GameFlag::MailArrived, false);
+      mailNum_ = MailData::GetUnreadNum();
+    }
+    if (mailNum_ > 0) SubFormMenuSub::DrawMailNum(g, mailNum_, x, y);
+    return;
+  }
+  if (entry < menuStates_.Count() && menuStates_[entry] == kMenuHasNews) SubFormMenuSub::DrawNew(g, x, y);
+  if (entry != kSideManage) return;
+  if (wishNum_ > 0) SubFormMenuSub::DrawWishNum(g, wishNum_, x, y);
+  if (canRankUp_) SubFormMenuSub::DrawRankUp(g, x, y);
+}
+
+void GameForm::DrawDebugInfo(Graphics& g) {
+  if (Config::DEBUG && !MyConfig::PTW) world_->GetCamera().DrawPinchScaleForDebug(g);
+}
+
+}  // namespace merrow

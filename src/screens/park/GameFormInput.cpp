@@ -1,0 +1,71 @@
+#include "framework/app/Canvas.h"
+#include "park/state/AppData.h"
+#include "park/world/Camera.h"
+#include "park/world/EventManager.h"
+#include "park/world/World.h"
+#include "screens/build/SubFormBuildAndResearchListSub.h"
+#include "screens/hud/SubFormMenuSub.h"
+#include "screens/park/Control.h"
+#include "screens/park/GameForm.h"
+#include "screens/park/GameState.h"
+#include "ui/forms/UIFormManager.h"
+#include "ui/surfaces/GameView.h"
+
+namespace merrow {
+
+bool GameForm::OnTouchEvent(TouchEvent& e) {
+  if (!enableTouchEvent_ || !UIFormManager::OnTouchEvent(e)) return false;
+  EventManager::Send(MyTouchEvent{&e});
+  for (const Ref<Control>& control : controls_) {
+    if (!control->OnTouchEvent(e)) return false;
+  }
+
+  const TouchComponent& region = *e.component;
+  switch (region.id) {
+    case GameView::ID_LIST:
+      if (GameView::TypeOf(region.value) != GameView::VALUE_SIDE_MENU) return true;
+      if (e.type == TouchEvent::TYPE_CLICK) OnTouchSideMenu(GameView::IndexOf(region.value));
+      return false;
+    case GameView::ID_CAMERA:
+      world_->GetCamera().OnTouchCamera(e.type, region.value, e);
+      return true;
+    case GameView::ID_BUTTON:
+      EventManager::Send(TouchButtonEvent{e.type, region.value, region.option ? region.option->args : nullptr});
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The lower two buttons stand for the menu's tabs of the same numbers.
+void GameForm::OnTouchSideMenu(int entry) {
+  apdat_.PlaySe(Se::Click);
+  if (entry == kSideBuild) Push(New<SubFormBuildAndResearchListSub>());
+  if (entry == kSideManage || entry == kSideInformation) Push(New<SubFormMenuSub>(entry));
+}
+
+void GameForm::OnTouchCamera(int type, int v, TouchEvent& e) {
+  currentState_->OnTouchCamera(type, v, e);
+  if (type != TouchEvent::TYPE_LEAVE && type != TouchEvent::TYPE_CANCEL) return;
+  // A state switches these off for the length of one touch.
+  world_->GetCamera().SetSwipeEnabled(true);
+  world_->GetCamera().SetClickEnabled(true);
+}
+
+void GameForm::SetTouchValue(int type, int value) {
+  UIFormManager::SetTouchValue(type, value);
+  const int kind = GameView::TypeOf(type);
+  const bool isOverlays = kind == GameView::VALUE_SELECT || kind == GameView::VALUE_SELMENU ||
+                          kind == GameView::VALUE_SIDE_MENU || kind == GameView::VALUE_MSG;
+  if (!isOverlays) MyFormBase::SetTouchValue(kind, value);
+}
+
+bool GameForm::ProcessBackKey() {
+  if (state_ != STATE_HEAT_MAP) return false;
+  ChangeState(STATE_MAIN);
+  return true;
+}
+
+int GameForm::GetMouseWheelMode() const { return Canvas::kWheelZooms; }
+
+}  // namespace merrow

@@ -1,0 +1,81 @@
+#include "framework/app/IApplication.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MeshManager.h"
+#include "park/state/AppData.h"
+#include "park/world/Camera.h"
+#include "park/world/World.h"
+#include "screens/park/GameForm.h"
+#include "screens/park/GameState.h"
+#include "ui/forms/FormManager.h"
+#include "ui/surfaces/GameView.h"
+
+namespace merrow {
+
+void GameForm::InitOffscreen() {
+  if (offscreen_) return;
+  IApplication::RunOnUiThread([this] {
+    const WeakRef self(this);
+    offscreen_ = Offscreen::CreateOffscreen(
+        [self](Graphics& g, Offscreen& image) { return self && self->DynamicRender(g, image); },
+        [self](Graphics& g, Offscreen& image) { return self && self->StaticRender(g, image); },
+        [self] { return self ? self->GetLayoutMethod() : Offscreen::Layout(); }, 0, 1);
+    offscreen_->SetLayoutOwner(this);
+  });
+}
+
+// Large enough for the farthest zoom.
+Offscreen::Layout GameForm::GetLayoutMethod() const {
+  const int scaleMin = world_->GetCamera().GetScaleMin();
+  return {.width = Divide(view_.GetGameWidth() * 100, scaleMin) + 1,
+          .height = Divide(view_.GetGameHeight() * 100, scaleMin) + 1,
+          .format = ImageFormat::ARGB32};
+}
+
+void GameForm::UpdateOffscreen() { offscreen_->RenderStatics(); }
+
+bool GameForm::Blur() const { return offscreen_ && offscreen_->Blur(); }
+
+void GameForm::SetBlur(bool blur) {
+  if (offscreen_) offscreen_->SetBlur(blur);
+}
+
+bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
+  const bool isResized = apdat_.WindowChangeCamera();
+  const Ref<FormBase> top = formMan_.GetTopForm();
+  // The park stands still under another form, so the picture that is there will do.
+  const bool isStill = !isResized && !shouldDraw_ && !IsTopForm() && lastRenderTopForm_ == top;
+  if (isStill && !offscreen.IsEmpty()) return false;
+  lastRenderTopForm_ = top;
+
+  offscreen.Clear(0, 0, 0, 0);
+  g.SetClipEnable(false);
+  const PointF corner = world_->GetCamera().Position();
+  offscreen.SetDynamicsTransform(-corner.X, -corner.Y, 0, 1, 1);
+  offscreen.SetStaticsTransform(-corner.X, -corner.Y, 0, 1, 1);
+  if (std::exchange(isUpdateStaticRender_, false)) offscreen.RenderStatics();
+
+  const ScopedValue width(VIEW_W, GetGameWidth());
+  const ScopedValue height(VIEW_H, GetGameHeight());
+  try {
+    world_->OnDynamicRender(g);
+    g.GetMeshManager().SetDepthLayer(apdat_.maxDepthLayer_ + 1);
+    if (apdat_.IsTopFormGame()) currentState_->DynamicRender(g);
+    if (Config::DEBUG) world_->OnRenderDebug(g);
+  } catch (const std::exception& error) {
+    ReportSwallowed("GameForm::DynamicRender", error);
+  }
+  apdat_.ClearZSortObjects();
+  return true;
+}
+
+// The old layer is gone by now, so this draws even under another form.
+bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
+  try {
+    world_->OnStaticRender(g);
+  } catch (const std::exception& error) {
+    ReportSwallowed("GameForm::StaticRender", error);
+  }
+  return true;
+}
+
+}  // namespace merrow

@@ -1,0 +1,92 @@
+#include "park/tables/Data.h"
+#include "park/tables/DialogData.h"
+#include "screens/events/SubFormEventSub.h"
+#include "screens/hud/SubFormDialogSub.h"
+#include "screens/hud/SubFormNewsPopupSub.h"
+#include "screens/hud/SubFormNewsSub.h"
+#include "screens/hud/SubFormTalkSub.h"
+#include "screens/hud/SubFormToastSub.h"
+#include "screens/park/GameHost.h"
+#include "ui/forms/ScreenRegistry.h"
+
+namespace merrow {
+namespace {
+
+// A dialog whose result is the index of the chosen button.
+class ChoiceDialog : public SubFormDialogSub {
+ public:
+  ChoiceDialog(const String& text, const String& cmds)
+      : SubFormDialogSub(cmds.IsNullOrEmpty() || !cmds.Contains(u"\t") ? kNotice : kQuestion, LT(u"メッセージ"), text,
+                         cmds.IsNullOrEmpty() ? String() : cmds.Replace(u"\t", u",")) {}
+
+  bool Pop() override {
+    // The dialog itself answers 1 for its first button and 0 for its second.
+    if (result_ >= 0 && !std::exchange(isConverted_, true)) result_ = 1 - result_;
+    return SubFormDialogSub::Pop();
+  }
+
+ private:
+  bool isConverted_ = false;
+};
+
+// The rows of the Dialog table are named after the screens that show them: "TitleEventList", "StaffSelect".
+const ScreenEntry* ScreenOfText(int dialogId) {
+  const ScreenEntry* best = nullptr;
+  for (const DialogData::TestData& text : DialogData::testDatas_) {
+    if (text.id != dialogId) continue;
+    for (const ScreenEntry& screen : ScreenRegistry::All()) {
+      const bool fits =
+          screen.home == ScreenEntry::Home::Stack && screen.name != u"Title" && text.name.Contains(screen.name);
+      if (fits && (!best || screen.name.Length() > best->name.Length())) best = &screen;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+Ref<FormBase> GameHost::MakeQuestion(const String& text, const String& cmds) {
+  return New<SubFormDialogSub>(SubFormDialogSub::kQuestion, LT(u"メッセージ"), text, cmds);
+}
+
+Ref<FormBase> GameHost::MakeDialog(const String& text, const String& cmds, int defaultSelect) {
+  return New<ChoiceDialog>(text, cmds);
+}
+
+Ref<FormBase> GameHost::ShowTalk(int talkId, const String& arg, int charaIndex, bool blur) {
+  return Open(New<SubFormTalkSub>(talkId, arg, charaIndex, blur, 0));
+}
+
+Ref<FormBase> GameHost::ShowNotice(const String& message) {
+  return Open(New<SubFormDialogSub>(SubFormDialogSub::kNotice, u" ", message));
+}
+
+void GameHost::AskYesNo(const String& text, std::function<void(bool yes)> onAnswer) {
+  using Result = SubFormDialogSub::Result;
+  SubFormDialogSub::Show(SubFormDialogSub::kQuestion, text,
+                         [onAnswer](Result result) { onAnswer(result == Result::Yes); });
+}
+
+Ref<FormBase> GameHost::ShowToast(const String& text, int imgId) {
+  return Open(New<SubFormToastSub>(text, SubFormToastSub::Style::Standard, SubFormToastSub::kUntilTapped, imgId));
+}
+
+Ref<FormBase> GameHost::ShowEventMessage(int messageId, const String& arg, std::function<void()> onClose) {
+  return Open(New<SubFormEventSub>(messageId, arg, std::move(onClose)));
+}
+
+Ref<FormBase> GameHost::ShowNews(int newsId, const String& arg) {
+  Open(New<SubFormNewsPopupSub>());
+  return Open(New<SubFormNewsSub>(newsId, arg));
+}
+
+void GameHost::PreviewDialogText(int dialogId, const String& hint) {
+  if (!hint.IsNull()) ShowToast(hint, -1);
+  if (const ScreenEntry* screen = ScreenOfText(dialogId)) {
+    Open(screen->sample ? screen->sample() : screen->make());
+  } else {
+    ShowNotice(DialogData::Get(dialogId));
+  }
+}
+
+}  // namespace merrow

@@ -1,0 +1,58 @@
+#include "screens/park/GameState.h"
+
+#include "R/Com.h"
+#include "R/Game.h"
+#include "framework/app/Canvas.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ResourceManager.h"
+#include "park/components/ChipComponent.h"
+#include "park/state/AppData.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/world/Camera.h"
+#include "park/world/MapChip.h"
+#include "park/world/World.h"
+
+namespace merrow {
+
+GameState::GameState(GameForm& form)
+    : form_(form), apdat_(form.apdat_), canvas_(form.canvas_), formMan_(form.formMan_), world_(form.GetWorld()) {}
+
+GameState::~GameState() = default;
+
+Camera& GameState::GetCamera() const { return world_.GetCamera(); }
+Map& GameState::GetMap() const { return world_.GetMap(); }
+
+void GameState::Init() {
+  OnInitializing();
+  ChangeChipsAlpha();
+  form_.Refresh();
+}
+
+void GameState::ChangeChipsAlpha() {
+  const bool mayFade = S::Int(SYSSAVEI_TRANSLUCENT_IN_BUILD_STATE) == 0;
+  for (const Ref<Entity>& entity : world_.GetEntities<ChipComponent>()) {
+    const auto& chip = entity->Require<ChipComponent>();
+    const int alpha = mayFade ? GetChipAlpha(chip.GetChipData(), chip.GetLocation()) : kOpaqueChip;
+    entity->Require<SpriteComponent>().SetAlpha(alpha);
+  }
+}
+
+void GameState::DrawCursorFrame(Graphics& g, const Point& offset, int frame) const {
+  const PointF center = MapChip::ToSnappedIsometricViewCenter(GetCamera().Cursor() + offset);
+  R::Game::SelectFrame()->Draw(g, center.X, center.Y, frame);
+}
+
+void GameState::DrawCursor(Graphics& g, const Point& offset) const {
+  constexpr Point kFingertip{9, 2};
+  if (canvas_.IsScreenCursor()) return;
+  const Point at = GetCamera().Cursor() + offset + kFingertip;
+  R::Com::FingerL()->Draw(g, at.X, at.Y, 0);
+}
+
+void GameState::DrawCellFrame(Graphics& g, const Location& cell, int frame) const {
+  const PointF center = MapChip::ToIsometricViewCenter(cell);
+  if (!GetCamera().Contains(center, *R::Game::SelectFrame(), Graphics::kTopLeft)) return;
+  ResourceManagerExtension::RenderSeb(*R::Game::Res(), g, center, R::Game::SEB_SELECT_FRAME, frame);
+}
+
+}  // namespace merrow

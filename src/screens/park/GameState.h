@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/data/Location.h"
+#include "framework/data/Point.h"
+#include "screens/park/GameForm.h"
+
+namespace merrow {
+
+class Camera;
+class ChipData;
+class Map;
+
+// One way in which the player deals with the park screen: playing, building, demolishing and so on. A state is made
+// by GameForm::ChangeState and lives until the next one.
+class GameState : public Object {
+ public:
+  // Frames of the sheet that outlines a cell.
+  static constexpr int kFramePlain = 0, kFrameCursor = 2, kFrameCursorHeld = 3, kFrameWork = 5, kFrameAllowed = 9,
+                       kFrameRefused = 10;
+  static constexpr int kOpaqueChip = 255, kFadedChip = 128;
+
+  explicit GameState(GameForm& form);
+  ~GameState() override;
+
+  // The argument of ChangeState.
+  virtual void OnCreated(std::optional<int> arg) {}
+  // OnInitializing, then the chips' alphas and a fresh static layer.
+  void Init();
+  virtual void Update() = 0;
+  // Over the park, in screen coordinates.
+  virtual void Draw(Graphics& g) {}
+  // Into the map image, in world coordinates.
+  virtual void DynamicRender(Graphics& g) {}
+  // The event's position is in world coordinates.
+  virtual void OnTouchCamera(int type, int v, TouchEvent& e) {}
+  virtual void Finish() {}
+
+  virtual void ChangeChipsAlpha();
+  virtual int GetChipAlpha(const ChipData& chipData, const Location& location) { return kOpaqueChip; }
+
+ protected:
+  virtual void OnInitializing() {}
+
+  Camera& GetCamera() const;
+  Map& GetMap() const;
+
+  // For DynamicRender: the outline of the cursor's cell, the pointing finger, and the outline of any cell in view.
+  void DrawCursorFrame(Graphics& g, const Point& offset, int frame) const;
+  void DrawCursor(Graphics& g, const Point& offset) const;
+  void DrawCellFrame(Graphics& g, const Location& cell, int frame) const;
+
+  GameForm& form_;
+  AppData& apdat_;
+  Canvas& canvas_;
+  FormManager& formMan_;
+  World& world_;
+};
+
+}  // namespace merrow

@@ -1,0 +1,91 @@
+#include "screens/park/PhoneButton.h"
+
+#include "R/Chara.h"
+#include "R/Charapart.h"
+#include "R/Game.h"
+#include "R/Num.h"
+#include "framework/data/Graph.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ResourceManager.h"
+#include "park/state/AppData.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "screens/build/SubFormConstructionSub.h"
+#include "screens/hud/SubFormMenuSub.h"
+#include "screens/park/GameForm.h"
+#include "ui/forms/FormManager.h"
+#include "ui/forms/FormUtil.h"
+#include "ui/surfaces/GameView.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kSlideSpan = 20, kSlideEdging = 80;
+constexpr int kRecountInterval = 30;
+
+void DrawLayer(Graphics& g, const Ref<Image>& image, const Sprite& layer, int x, int y) {
+  if (!layer || layer.TexId() == Sprite::TEXID_NONE) return;
+  g.SetFlipMode(layer.ReverseU() ? Graphics::FLIP_HORIZONTAL : Graphics::FLIP_NONE);
+  const ScopeGuard restore([&] { g.SetFlipMode(Graphics::FLIP_NONE); });
+  g.DrawImage(image, x + layer.X(), y + layer.Y(), layer.U(), layer.V(), layer.W(), layer.H());
+}
+
+}  // namespace
+
+Rect PhoneButton::GetBounds() const {
+  const Rect face = R::Game::PhoneButton()->GetBRect();
+  return {Position().X + face.X, Position().Y + face.Y, face.Width, face.Height};
+}
+
+void PhoneButton::Place() {
+  constexpr int kPortraitOverhang = 4, kPortraitRise = 74, kLandscapeRise = 62, kRightSafeArea = 2;
+  GameView& view = GameView::GetInstance();
+  const bool isPortrait = FormUtil::IsPortrait();
+  const int inset = isPortrait ? -kPortraitOverhang : GameForm::GetInstance().GetSafeAreaPixel(kRightSafeArea, false);
+  const int shown = GetBounds().Width + inset;
+  const int rise = isPortrait ? view.BottomSafeAreaHeight() + kPortraitRise : kLandscapeRise;
+  const int slide = Graph::Easing(shown, 0, kSlideSpan, frame_, kSlideEdging);
+  SetPosition({view.GetGameWidth() - shown + slide, view.GetGameHeight() - rise});
+}
+
+void PhoneButton::OnUpdate() {
+  Place();
+  if (frame_ % kRecountInterval == 0) workerNum_ = AppData::GetInstance().GetRemainingWorkersNum();
+  frame_ = NextCount(frame_);
+}
+
+void PhoneButton::OnDraw(Graphics& g) {
+  constexpr int kReadyFace = 0, kEmptyFace = 1;
+  const int x = Position().X, y = Position().Y;
+  const bool hasWorker = workerNum_ > 0;
+
+  ResourceManagerExtension::DrawTouchButton(
+      *R::Game::Res(), g, GameView::ID_BUTTON, x, y, R::Game::SEB_PHONE_BUTTON, GameView::VALUE_PHONE_BUTTON,
+      {.frame = hasWorker ? kReadyFace : kEmptyFace, .alignment = Graphics::kCentered, .resize = true}, false,
+      TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
+  if (hasWorker) R::Game::Res()->DrawSeb(g, x + 11, y + 7, R::Game::SEB_PHONE_ICON, frame_);
+  DrawWorker(g, x + 43, y + 27);
+  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, workerNum_, x + 50, y + 28, R::Num::SEB_NUM_5X7,
+                                    R::Num::IMG_NUM_5X7_O, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM, 0, 100, 0,
+                                    false);
+  if (isNew_ && hasWorker) SubFormMenuSub::DrawNew(g, x + 32, y);
+}
+
+void PhoneButton::DrawWorker(Graphics& g, int x, int y) const {
+  constexpr int kUpdatesPerPose = 24, kBodyLayer = 0, kHeldLayer = 2;
+  Seb& sheet = *R::Chara::GiveDown();
+  const int pose = frame_ / kUpdatesPerPose;
+  const List<Sprite> layers = sheet.GetSprites(sheet.GetMaxFrame() > 0 ? pose % sheet.GetMaxFrame() : pose);
+  if (layers.Count() > kBodyLayer) DrawLayer(g, R::Chara::ImgWorker00(), layers[kBodyLayer], x, y);
+  if (layers.Count() > kHeldLayer) DrawLayer(g, R::Charapart::ImgPhone00(), layers[kHeldLayer], x, y);
+}
+
+bool PhoneButton::OnTouchEvent(TouchEvent& e) {
+  if (e.component->id != GameView::ID_BUTTON || e.component->value != GameView::VALUE_PHONE_BUTTON) return true;
+  if (e.type == TouchEvent::TYPE_CLICK) {
+    AppData::GetInstance().PlaySe(Se::Click);
+    FormManager::GetInstance().Push(New<SubFormConstructionSub>());
+  }
+  return false;
+}
+
+}  // namespace merrow

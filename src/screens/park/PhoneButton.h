@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/park/Control.h"
+
+namespace merrow {
+
+// The telephone at the lower right of the park. It shows how many workers are free and opens the construction screen.
+class PhoneButton : public Control {
+ public:
+  PhoneButton() { Place(); }
+
+  // Whether it wears the "new" badge.
+  bool IsNew() const { return isNew_; }
+  void SetIsNew(bool isNew) { isNew_ = isNew; }
+
+  Rect GetBounds() const override;
+  bool OnTouchEvent(TouchEvent& e) override;
+
+ protected:
+  void OnUpdate() override;
+  void OnDraw(Graphics& g) override;
+
+ private:
+  // Slides in from the right edge, and follows the size of the view.
+  void Place();
+  void DrawWorker(Graphics& g, int x, int y) const;
+
+  int frame_ = 0;
+  int workerNum_ = 0;
+  bool isNew_ = false;
+};
+
+}  // namespace merrow

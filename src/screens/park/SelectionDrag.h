@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/data/Location.h"
+#include "framework/data/Point.h"
+#include "park/util/Merrow.h"
+
+namespace merrow {
+
+class Camera;
+
+// Drags a state's selection over the map. The camera's cursor follows the touch meanwhile, and the offset keeps the
+// selection under the spot where it was grabbed.
+class SelectionDrag {
+ public:
+  explicit SelectionDrag(Camera& camera) : camera_(camera) {}
+
+  // A touch on the selection grabs it; any other may scroll the view but does not click.
+  void OnDown(const Point& touch, bool isOnSelection);
+  // For a touch that leaves or is cancelled. The selection stays where it is.
+  void OnRelease();
+
+  bool IsDragging() const { return touchBuildDrag_; }
+  // Zero while nothing is dragged.
+  Point Offset() const { return buildDragOffset_; }
+  Location CursorLocation() const;
+
+ private:
+  Camera& camera_;
+  bool touchBuildDrag_ = false;
+  Point buildDragOffset_;
+};
+
+}  // namespace merrow

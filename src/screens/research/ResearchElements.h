@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+// What the research screens and the announcements have in common.
+
+// A window of the standard height, which moves clear of the top bar in landscape.
+Element ResearchWindow(layout::WindowOptions options);
+// The chance of a star, in percent, with its caption.
+Element SuccessRate(const int* ratio);
+// A star small enough for a row of a list, in the middle of the 32-pixel square at (x, y).
+void DrawRowStar(Graphics& g, int x, int y, bool isLit = true);
+// A 206 x 93 scene with two cheering figures, and a plate at its top that carries `onPlate`.
+Element CheeringScene(const List<Element>& onPlate, Element subject);
+
+}  // namespace merrow

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/forms/ScreenRegistry.h"
+
+namespace merrow {
+
+// Research and rewards.
+List<ScreenEntry> ResearchScreens();
+
+}  // namespace merrow

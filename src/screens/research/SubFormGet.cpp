@@ -1,0 +1,66 @@
+#include "screens/research/SubFormGet.h"
+
+#include "R/Com.h"
+#include "R/Ev.h"
+#include "R/Moji.h"
+#include "R/Thumbnail.h"
+#include "R/Uisozai.h"
+#include "R/Vehicle.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+Layout SubFormGet::Declare() {
+  return Layout()
+      .NoOpeningEffect()
+      .TouchAnywhere(Key::ID::_0, Key::STATE::KEYPRESS)
+      .Children({
+          TitledWindow().Children({
+              Panel().Children({Scene(), UnrolledMessage(102, kMessageHeight, /*lineSpace=*/6), NextMark(3)}),
+          }),
+      });
+}
+
+Element SubFormGet::Scene() {
+  const auto is = [this](Exhibit exhibit) { return [this, exhibit] { return exhibit_ == exhibit; }; };
+  return Picture(R::Ev::IMG_EVENT_BG03)
+      .Size(kSceneWidth, kSceneHeight)
+      .Unscaled()
+      .Align(TopCenter)
+      .OffsetY(6)
+      .Clips()
+      .Children({
+          Sprite(R::Thumbnail::SEB_THUMB).Image(&chipImgId_).Size(78, 58).Centered().ShownIf(is(Exhibit::Thumbnail)),
+          Sprite(&chipPack_, &chipSebId_)
+              .Image(&chipImgId_)
+              .Layer(&chipLayer_)
+              .Size(48, 128)
+              .Centered()
+              .Offset(26, 81)
+              .ShownIf(is(Exhibit::MapChip)),
+          Custom([this](const OnDrawData& at) { OnDrawVehicle(at); })
+              .Size(48, 80)
+              .Align(TopCenter)
+              .Offset(24, 56)
+              .ShownIf(is(Exhibit::Vehicle)),
+          Sprite(R::Vehicle::SEB_PARADE_FLOAT_00_RIGHT)
+              .Image(&chipImgId_)
+              .Size(80, 80)
+              .Align(TopCenter)
+              .Offset(39, 77)
+              .ShownIf(is(Exhibit::ParadeFloat)),
+          Picture(R::Uisozai::IMG_GET_EVENT_BACK)
+              .Size(120, 40)
+              .Align(TopCenter)
+              .OffsetY(-4)
+              .Children({
+                  Sprite(R::Moji::SEB_GET).Size(48, 22).Align(TopCenter).OffsetY(3),
+              }),
+          Sprite(R::Com::SEB_CHARA_JUMP).Offset(28, 85).Scale(120).StepEvery(),
+          Sprite(R::Ev::SEB_GET_CHARA00).Offset(178, 85).Scale(120).StepEvery(),
+      });
+}
+
+}  // namespace merrow

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/forms/ScreenRegistry.h"
+
+namespace merrow {
+
+List<ScreenEntry> ShopScreens();
+
+}  // namespace merrow

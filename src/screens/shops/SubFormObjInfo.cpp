@@ -1,0 +1,261 @@
+#include "screens/shops/SubFormObjInfo.h"
+
+#include "R/Chara.h"
+#include "R/Effect.h"
+#include "R/Icon.h"
+#include "R/Moji.h"
+#include "R/Num.h"
+#include "R/Thumbnail.h"
+#include "R/Uisozai.h"
+#include "R/Window.h"
+#include "screens/attractions/InformationElements.h"
+#include "screens/attractions/Parts_BonusInfoSub.h"
+#include "screens/attractions/Parts_LevelGaugeSub.h"
+#include "screens/attractions/Parts_SpecialsSub.h"
+#include "screens/attractions/PopularityPlate.h"
+#include "screens/shops/ShopElements.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+namespace {
+
+Element FigureRow(int x, int y) { return Group().Size(116, 20).Offset(x, y); }
+
+Element Caption(Bound<String> text) {
+  return Text(std::move(text)).Size(52, 12).Offset(16, 4).Color(kShopInk).TextAlign(Center);
+}
+
+Element ExplainBox(int height, Element text) {
+  return Box({kWhite})
+      .Size(224, height)
+      .Align(BottomCenter)
+      .Children({text, Line(Rgb(148, 222, 255)).Size(224, 0).OffsetY(3)});
+}
+
+}  // namespace
+
+Layout SubFormObjInfo::Declare() {
+  const auto isClosed = [this] { return popularity_ == 0; };
+  return Layout().Pages().States(MAX_ID).NoOpeningEffect().NoFinishProduction().Children({
+      Window({.title = &title_,
+              .pageNumber = &pageNumberVisible_,
+              .arrowsX = 85,
+              .arrowMargins = {20, 30, 20, 0},
+              .arrowState = Key::STATE::KEYCLICK})
+          .Size(240, 217)
+          .OffsetY([] { return WindowOffsetY(); })
+          .Children({
+              Text(&name_).Size(113, 15).Offset(8, 33).Color(kShopInk),
+              Group().HiddenIf(isClosed).Children({
+                  PopularityPlate(&popularity_, R::Num::IMG_NUM_8X10_Y_A),
+                  DownMark().Offset(139, 28),
+                  PlusMark(kPopularity).Offset(224, 39),
+              }),
+              ClosedPlate().ShownIf(isClosed),
+              Body(),
+              InformationTabs(),
+          }),
+  });
+}
+
+Element SubFormObjInfo::Body() {
+  return NineSlice(R::Window::IMG_NINE_SLICE_00)
+      .Size(227, 139)
+      .Align(TopCenter)
+      .OffsetY(50)
+      .Keys({KeyFrame(SHOP).Size(227, 163)})
+      .Children({
+          BottomButton(buttons_[0], kSettingKey, -54).Id(BUTTON0).Focus({.IsForceNextPageOnTouchLeft = true}),
+          BottomButton(buttons_[1], kResearchKey, 56).Id(BUTTON1).Focus({.IsForcedNextPageOnTouchRight = true}),
+          ParadeRows().OnFrames({PARADE}),
+          Portrait().NotOnFrames({BONUS}),
+          FeeRow().OnFrames({FEE, SHOP}),
+          UpkeepRow().NotOnFrames({BONUS}),
+          ExplainBox(36, Text(&explain_).Size(200, 29).Centered().OffsetY(1).Font(11).LineSpace(4).TextAlign(Center))
+              .OffsetY(-4)
+              .ShownIf(&shopExplainVisible_),
+          ExplainBox(56, Text(&explain_).Size(200, 33).Centered().OffsetX(2).Font(11).LineSpace(5))
+              .Offset(-1, -2)
+              .OnFrames({FEE, ENVIRONMENT}),
+          StockRows().OnFrames({SHOP}),
+          Part(&parts_BonusInfo_, {.keptWhenHidden = true}).Size(219, 136).Centered().OnFrames({BONUS}),
+          Shelves().Align(BottomCenter).OffsetY(-2).OnFrames({SHOP}),
+      });
+}
+
+Element SubFormObjInfo::Portrait() {
+  const auto hasThumbnail = [this] { return thumbnailImgId_ >= 0; };
+  return NineSlice(R::Window::IMG_NINE_SLICE_21)
+      .Size(97, 76)
+      .Offset(4, 3)
+      .Children({
+          Gradient(Rgb(65, 215, 253), Rgb(183, 241, 254), 2)
+              .Size(95, 74)
+              .Centered()
+              .Clips()
+              .Children({
+                  Custom([this](const OnDrawData& at) { OnDrawFacility(at.g, at.x, at.y); })
+                      .Size(36, 85)
+                      .Align(BottomCenter)
+                      .Offset(17, 70)
+                      .Keys({KeyFrame(PARADE).At(22, 63)})
+                      .HiddenIf(hasThumbnail),
+                  Sprite(R::Thumbnail::SEB_THUMB)
+                      .Size(78, 58)
+                      .Centered()
+                      .Image(&thumbnailImgId_)
+                      .Keys({KeyFrame(PARADE).Y(-6)})
+                      .ShownIf(hasThumbnail),
+                  Group()
+                      .ShownIf(&staffVisible_)
+                      .Children({
+                          Sprite(R::Chara::SEB_SUBFORM_WAITING_RIGHT).Offset(75, 70).Image(&staffImgId_).StepEvery(),
+                          Sprite(R::Icon::SEB_ICO16X16_POINT).Offset(78, 15).Frame(&pointFrame_),
+                      }),
+                  Group().Size(95, 74).OnFrames({PARADE}).Children({
+                      Sprite(R::Moji::SEB_LEVEL).Offset(64, 2),
+                      Figure(&level_).Image(R::Num::IMG_NUM_8X10_Y).Offset(94, 2),
+                      Part(&parts_LevelGauge_, {.keptWhenHidden = true}).Size(35, 16).Align(TopRight).OffsetY(13),
+                  }),
+                  CountFigure(&stockNum_).Align(TopRight).Offset(-2, 2).ShownIf(&stockVisible_),
+                  Group()
+                      .ShownIf(&goodsOutOfStock_)
+                      .Children({
+                          Speech(u"在庫切れ").Offset(47, 27).Font(9).TextAlign(BottomCenter),
+                          Text(u"次の季節に入荷予定").Size(89, 10).Offset(2, 61).Font(10),
+                      }),
+              }),
+          Gradient(Rgb(25, 151, 252), Rgb(81, 221, 253), 2)
+              .Size(95, 13)
+              .Align(BottomCenter)
+              .OffsetY(-1)
+              .OnFrames({PARADE})
+              .Children({
+                  Text(u"所持数").Size(41, 15).Offset(38, 2).Font(9).Color(kShopInk),
+                  Figure(&stockNum_).Align(TopRight).Offset(-3, 1),
+              }),
+      });
+}
+
+Element SubFormObjInfo::FeeRow() {
+  return FigureRow(105, 3)
+      .Keys({KeyFrame(SHOP).X(106)})
+      .Children({
+          Picture(R::Icon::IMG_ICO16X16_GUEST).Size(16, 16).OffsetY(3).Children({DownMark().Offset(-3, -3)}),
+          Caption(&feeName_),
+          MoneyFigure(&fee_).Offset(114, 10).TextAlign(MiddleRight),
+          PlusMark(kFee).Offset(114, 10),
+      });
+}
+
+Element SubFormObjInfo::UpkeepRow() {
+  return FigureRow(106, 21)
+      .Keys({KeyFrame(PARADE).X(105)})
+      .Children({
+          Caption(u"維持費"),
+          Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5),
+          MoneyFigure(&upkeep_).Image(R::Num::IMG_NUM_8X10_GRAY).Offset(114, 11).TextAlign(MiddleRight),
+          PlusMark(kUpkeep).Offset(114, 11),
+      });
+}
+
+Element SubFormObjInfo::StockRows() {
+  return FigureRow(106, 39).Children({
+      Box({Rgb(41, 162, 235)}).Size(116, 20).ShownIf(&goodsOutOfStock_),
+      Caption(u"在庫"),
+      Caption(u"入荷数").OffsetY(22),
+      Picture(R::Icon::IMG_ICO16X16_ARRIVE).Size(16, 16).Offset(-1, 20),
+      Picture(R::Icon::IMG_ICO16X16_STOCK).Size(16, 16).OffsetY(3),
+      Figure(&goodsStockNum_).Offset(114, 6),
+      Figure(&goodsStockAdd_).Offset(114, 30).TextAlign(MiddleRight),
+      PlusMark(kMaxStock).Offset(114, 30),
+  });
+}
+
+Element SubFormObjInfo::ParadeRows() {
+  return Group().Size(227, 139).Children({
+      Picture(R::Window::IMG_ATTRACTION_INFO_BACK)
+          .Size(108, 20)
+          .Unscaled()
+          .Align(TopRight)
+          .Offset(-14, 38)
+          .Children({
+              Figure(&courseLength_).Image(R::Num::IMG_NUM_8X10_Y_A).Align(TopRight).Offset(1, 7),
+              Text(u"コース長").Size(44, 15).Align(MiddleLeft).Offset(4, 2).Font(10).White().TextAlign(Center),
+          }),
+      Part(&parts_Specials_, {.keptWhenHidden = true}).Size(219, 50).Offset(4, 85),
+      Box({kWhite}).Size(116, 20).Offset(105, 4).Children({
+          Caption(u"ｷｬﾊﾟｼﾃｨ"),
+          Number(R::Num::SEB_NUM_8X10, &capacity_).Offset(114, 10).TextAlign(MiddleRight),
+          Sprite(R::Icon::SEB_ICO16X16).Image(R::Icon::IMG_ICO16X16_PARADE).Offset(1, 1),
+      }),
+  });
+}
+
+Element SubFormObjInfo::Shelves() {
+  constexpr int kDigitCells = 13;
+  const auto of = [this](auto field) { return [this, field](int row) { return std::invoke(field, cells_[row]); }; };
+  const auto options = ListOf(&cells_)
+                           .Cell(40, 40)
+                           .Visible(kGoodsColumns, 2)
+                           .Bar(4, ScrollList::kOrangeBar)
+                           .FillSelection(kWhite)
+                           .OneTouch()
+                           .Leave({})
+                           .KeepTopSelection()
+                           .Configure([](ScrollList& list) { list.IsKeyFocusSelectEnableOverAllNum_ = true; });
+  return Rows(options)
+      .Id(GOODS_LIST)
+      .Children({
+          Sprite(R::Window::SEB_SHOP_GOODS_BG)
+              .Size(48, 48)
+              .Centered()
+              .Frame(of(&GoodsCell::background))
+              .Children({
+                  Sprite(R::Effect::SEB_DROPITEM00)
+                      .Size(44, 44)
+                      .Centered()
+                      .Frame(of(&GoodsCell::effectFrame))
+                      .ShownIf(of(&GoodsCell::effectVisible)),
+                  GoodsIcon(of(&GoodsCell::imgId)).Offset(25, 23).ShownIf(of(&GoodsCell::HasGoods)),
+                  AffinityMark(of(&GoodsCell::affinity)).Offset(6, 5).ShownIf(of(&GoodsCell::markVisible)),
+                  Label(u"Lv.<0>", of(&GoodsCell::level))
+                      .Align(BottomRight)
+                      .Offset(-8, -8)
+                      .Font(8)
+                      .Color(62, 62, 62)
+                      .TextAlign(BottomRight)
+                      .ShownIf(of(&GoodsCell::HasGoods)),
+                  Picture(R::Uisozai::IMG_NUMBER_BG)
+                      .Size(18, 18)
+                      .Offset(3, 3)
+                      .Blink(30)
+                      .ShownIf([this](int row) { return cells_[row].background == GoodsCell::kItems; })
+                      .Children({Number(R::Num::IMG_NUM_8X10_Y, kDigitCells, &itemNum_).Centered().TextAlign(Center)}),
+              }),
+      });
+}
+
+Element SubFormObjInfo::BottomButton(const Button& button, Key::ID key, int dx) {
+  return Picture(R::Window::IMG_BUTTON_00)
+      .Size(94, 24)
+      .Align(BottomCenter)
+      .Offset(dx, 25)
+      .ShownIf(&button.visible)
+      .Button(key)
+      .TouchIf(&button.enabled)
+      .Children({Text(&button.text).Size(94, 21).Centered().OffsetY(-1).TextAlign(Center)});
+}
+
+Element SubFormObjInfo::DownMark() {
+  return Label(u"Down").Font(8).White().Outline(0, 112, 192).ShownIf(&goodsOutOfStock_);
+}
+
+Element SubFormObjInfo::PlusMark(Plus figure) {
+  return Custom([this, figure](const OnDrawData& at) { OnDrawPlus(at.g, at.x, at.y, figure); });
+}
+
+}  // namespace merrow

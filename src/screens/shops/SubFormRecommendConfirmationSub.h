@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/layout/LayoutForm.h"
+
+namespace merrow {
+
+// Asks whether to spend a ticket on recommending an attraction.
+class SubFormRecommendConfirmationSub : public LayoutForm {
+ public:
+  // Only the button calls it; leaving gives no answer.
+  using Callback = std::function<void(bool yes)>;
+
+  explicit SubFormRecommendConfirmationSub(Callback callback = nullptr) : callback_(std::move(callback)) {}
+
+  bool OnTouch(Key::ID key) override;
+  using LayoutForm::OnTouch;
+
+ protected:
+  Layout Declare() override;
+
+ private:
+  Callback callback_;
+};
+
+}  // namespace merrow

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/events/AnnouncementForm.h"
+#include "ui/forms/FormUtil.h"
+
+namespace merrow {
+
+class CharaData;
+
+// Introduces a new cast member or dancer: the lights come up on the figure while a message unrolls.
+class SubFormNewCastSub : public AnnouncementForm {
+ public:
+  static constexpr int FIXED_SPAN = 120;
+
+  explicit SubFormNewCastSub(int charaId);
+
+  bool OnTouch(Key::ID key) override;
+  void OnTimeLineEvent(int eventId) override;
+
+ private:
+  enum TimeLineEventId { Fixed, Start };
+
+  Layout Declare() override;
+  Element Scene();
+  void FirstUpdate() override;
+  void Advance() override;
+
+  const CharaData& charaData_;
+  FormUtil::Wait wait_;
+  int frameCnt_ = 0;
+};
+
+}  // namespace merrow

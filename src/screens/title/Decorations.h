@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/layout/Element.h"
+#include "ui/widgets/Pos.h"
+
+namespace merrow {
+
+// What several layouts of this family have in common.
+
+// The width of the game screen, and this much more.
+Bound<int> ScreenWide(int spare = 1);
+
+// The children of a balloon emitter: one picture for each colour, at its offset from the particle.
+struct BalloonPicture {
+  int imageId;
+  Pos offset;
+};
+List<Element> Balloons(std::initializer_list<BalloonPicture> pictures, int scale);
+
+// A firework from the effect pack.
+Element Firework();
+
+}  // namespace merrow

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "park/util/Merrow.h"
+
+namespace merrow {
+
+// The two stored copies of a slot's park: its last save, and the one before.
+class SlotRecords {
+ public:
+  explicit SlotRecords(int slot);
+
+  // Throws when the record is damaged.
+  Bytes ReadPark() const;
+  // Whether the backup can be read and is not just the same again.
+  bool HasOtherBackup() const;
+  // The two change places, but one that is empty or damaged overwrites nothing.
+  void RestoreBackup() const;
+
+ private:
+  int parkId_;
+  int backupId_;
+};
+
+}  // namespace merrow

@@ -1,0 +1,20 @@
+#include "screens/title/SubFormDebugList.h"
+
+#include "screens/title/DebugGrid.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+Layout SubFormDebugList::Declare() {
+  return Layout().Children({
+      Window({.title = u"フォーム確認用", .cancelButton = true})
+          .Size(240, 217)
+          .Children({
+              DebugGrid(*this, &formNames_, {Label(&formNames_).Offset(5, 10).Font(9)}).Offset(10, 30),
+          }),
+  });
+}
+
+}  // namespace merrow

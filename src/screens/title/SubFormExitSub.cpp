@@ -1,0 +1,16 @@
+#include "screens/title/SubFormExitSub.h"
+
+#include "framework/base/ScopeGuard.h"
+#include "screens/hud/SubFormDialogSub.h"
+
+namespace merrow {
+
+bool SubFormExitSub::Init() {
+  {
+    const ScopeGuard leave([this] { Close(); });
+    SubFormDialogSub::ShowExitGameDialog();
+  }
+  return LayoutForm::Init();
+}
+
+}  // namespace merrow

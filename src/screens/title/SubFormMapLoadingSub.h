@@ -1,0 +1,30 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+#include "screens/title/SubFormMapLoading.h"
+
+namespace merrow {
+
+// Covers the screen while a worker builds or loads a park, and then closes with one of the two results.
+class SubFormMapLoadingSub : public SubFormMapLoading {
+ public:
+  static constexpr int kLoaded = -1;
+  static constexpr int kFailed = 0;
+
+  // `load` runs on the worker, and answers whether it succeeded.
+  explicit SubFormMapLoadingSub(std::function<bool()> load);
+
+  bool Update() override;
+
+ private:
+  enum class Stage { NotStarted, Loading, Loaded, Closing };
+
+  void Run();
+
+  std::function<bool()> load_;
+  std::atomic<Stage> state_ = Stage::NotStarted;  // The worker sets the result before it moves this on.
+};
+
+}  // namespace merrow

@@ -1,0 +1,74 @@
+#include "screens/title/SubFormOpeningCeremony.h"
+
+#include "R/Effect.h"
+#include "R/Window.h"
+#include "screens/title/Decorations.h"
+#include "ui/layout/Elements.h"
+
+namespace merrow {
+
+using namespace layout;
+
+namespace {
+
+using Effect = R::Effect;
+
+constexpr int kFrames = 154;
+constexpr int kWhiteOutFrame = 143;
+
+KeyFrame GoneInTheFlash() { return KeyFrame(kWhiteOutFrame, kFrames - kWhiteOutFrame).Hidden(); }
+
+Element RisingBalloons() {
+  return Emitter({.life = 80,
+                  .interval = 5,
+                  .limit = 50,
+                  .scatter = EmitterOptions::Scatter::Width,
+                  .motion = Drift(/*rises=*/true, 40, 16, 1)})
+      .Children(Balloons({{Effect::IMG_BALLOON_5, {-46, -43}},
+                          {Effect::IMG_BALLOON_0, {-43, -44}},
+                          {Effect::IMG_BALLOON_3, {-45, -48}},
+                          {Effect::IMG_BALLOON_6, {-44, -48}},
+                          {Effect::IMG_BALLOON_2, {-44, -47}},
+                          {Effect::IMG_BALLOON_4, {-46, -46}},
+                          {Effect::IMG_BALLOON_1, {-40, -52}}},
+                         /*scale=*/150));
+}
+
+Element Fireworks() {
+  return Emitter({.life = 20, .interval = 12, .sheetStep = 1})
+      .Children({
+          Firework().Offset(-17, -7).Alpha(220).Additive(),
+          Firework().Offset(-14, -13).Image(Effect::IMG_HANABI_01),
+      });
+}
+
+Element Banner() {
+  return NineSlice(R::Window::IMG_OPENING_BG)
+      .Size(202, 27)
+      .Centered()
+      .OffsetY(-45)
+      .Blend()
+      .PassAlpha()
+      .OnlyInKeys()
+      .Keys({KeyFrame(0).Size(100, 27).Alpha(0), KeyFrame(1, 15).Eased(), KeyFrame(16, kWhiteOutFrame - 16)})
+      .Children({Label(u"オープン！").Centered().Font(16).Color(255, 255, 0).Outline(32, 32, 32).TextAlign(Center)});
+}
+
+}  // namespace
+
+Layout SubFormOpeningCeremony::Declare() {
+  return Layout()
+      .Overlay()
+      .NoOpeningEffect()
+      .NoFinishProduction()
+      .TimeLine(kFrames, {MyFrameEvent(kFrames - 1).End()})
+      .Children({
+          RisingBalloons().FullScreen().Keys({GoneInTheFlash()}),
+          Fireworks().FullScreen().Keys({GoneInTheFlash()}),
+          Banner(),
+          Box({kWhite}).FullScreen().Alpha(0).OnlyInKeys().Keys(
+              {KeyFrame(132, 12).Eased().Alpha(kOpaque), KeyFrame(144, 10).Eased()}),
+      });
+}
+
+}  // namespace merrow

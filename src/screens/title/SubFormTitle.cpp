@@ -1,0 +1,150 @@
+#include "screens/title/SubFormTitle.h"
+
+#include "R/Load.h"
+#include "screens/title/Decorations.h"
+#include "ui/layout/Elements.h"
+#include "ui/widgets/MyMath.h"
+
+namespace merrow {
+
+using namespace layout;
+
+namespace {
+
+using Load = R::Load;
+using Scatter = EmitterOptions::Scatter;
+
+constexpr int kTimeLineFrames = 60;
+constexpr int kSubTitleFrame = 46;
+
+Element Logo() { return Sprite(Load::SEB_TITLE_LOGO).Scale(28); }
+
+// Guests who cross the screen, each at a height of their own within the band.
+Element Walkers(bool leftwards, ImgId first, ImgId second) {
+  const auto walk = [leftwards](const Particle& walker, int width, int) {
+    const int x =
+        MyMath::GetPosConstSpeed(walker.Life(), walker.PassageFrame(), leftwards ? width : 0, leftwards ? 0 : width);
+    return PointF(x - walker.StartPlusX(), 0);
+  };
+  List<int> pictures{first, second};
+  for (int id = Load::IMG_TITLE_WALKER_2; id <= Load::IMG_TITLE_WALKER_8; ++id) pictures.Add(id);
+
+  return Emitter({.life = 300, .interval = 80, .limit = 2, .sheetStep = 1, .motion = walk, .randomImages = pictures})
+      .Align(BottomLeft)
+      .Width(ScreenWide(81))
+      .Children({Sprite(Load::SEB_TITLE_CHARA00).Scale(150).Flip(leftwards ? 1 : 0)});
+}
+
+Element RisingBalloons() {
+  static constexpr int kLife = 150;
+  return Emitter({.interval = 60,
+                  .limit = 20,
+                  .scatter = Scatter::Width,
+                  .sheetStep = kLife,
+                  .spawn = [](int id) { return Particle(id, {.life = kLife, .maxAlpha = 0}); },
+                  .motion = Drift(/*rises=*/true, 75, 5, 0),
+                  .randomImages = {Load::IMG_TITLE_BALLOON_0, Load::IMG_TITLE_BALLOON_1, Load::IMG_TITLE_BALLOON_2,
+                                   Load::IMG_TITLE_BALLOON_3}})
+      .Children({Sprite(Load::SEB_TITLE_BALLOON_00).Scale(50)});
+}
+
+// Now and then a faint copy of the logo swells and fades.
+Element LogoGlow() {
+  static constexpr int kLife = 30;
+  return Emitter({.interval = 120,
+                  .delay = 40,
+                  .scatter = Scatter::None,
+                  .sheetStep = kLife,
+                  .spawn = [](int id) { return Particle(id, {.life = kLife, .maxScale = 104, .maxAlpha = 0}); }})
+      .Children({Logo().Alpha(60).Additive()});
+}
+
+}  // namespace
+
+Layout SubFormTitle::Declare() {
+  return Layout()
+      .NoOpeningEffect()
+      .SoftKeys(SOFT::SITE, SOFT::SYURYOU)
+      .TimeLine(kTimeLineFrames, {MyFrameEvent(kTimeLineFrames - 1).Stop()})
+      .Children({
+          Picture(Load::IMG_TITLE_SKY_TOP).FullScreen(),
+          Picture(Load::IMG_TITLE_SKY).Align(BottomLeft).Width(ScreenWide()).Height(400),
+          Tiles(Load::IMG_TITLE_CLOUDS_NEAR, {.drift = {0.43f, 0}}).Width(ScreenWide()).Height(130).OffsetY(39),
+          Tiles(Load::IMG_TITLE_CLOUDS_FAR, {.drift = {0.18f, 0}}).Width(ScreenWide()).Height(151).OffsetY(-1),
+          Picture(Load::IMG_TITLE_PARK)
+              .Size(600, 240)
+              .Align(BottomCenter)
+              .Blend()
+              .Keys({KeyFrame(0).Y(6).Alpha(188), KeyFrame(1, 20).Eased()}),
+          Walkers(/*leftwards=*/true, Load::IMG_TITLE_WALKER_2, Load::IMG_TITLE_WALKER_1).Height(14).Offset(-60, -28),
+          Walkers(/*leftwards=*/false, Load::IMG_TITLE_WALKER_0, Load::IMG_TITLE_WALKER_6).Height(16).Offset(-20, -10),
+          Tiles(Load::IMG_TITLE_HEDGE, {.start = {-20, 0}})
+              .Align(BottomLeft)
+              .Width(ScreenWide())
+              .Height(40)
+              .OffsetY(1)
+              .Blend()
+              .Keys({KeyFrame(0).Alpha(0), KeyFrame(1, 20).Eased()}),
+          RisingBalloons().Width(ScreenWide()).Height(100).OffsetY(27),
+          Logo().Align(TopCenter).OffsetY(64).StepEvery(20).Keys(
+              {KeyFrame(0, 18).Y(19).Alpha(0).Frame(0), KeyFrame(18, 20).Eased().Frame(0)}),
+          ContinueButton().ShownIf(&showContinueButton_),
+          LogoGlow().Align(TopCenter).OffsetY(65),
+          Label(&appVerText_)
+              .Align(BottomRight)
+              .Offset(-54, -5)
+              .Font(10)
+              .White()
+              .Outline(0, 0, 0)
+              .TextAlign(BottomRight)
+              .HiddenIf(&isCapturing_),
+          SubTitle().ShownIf(&subTitleVisible_),
+          StartButton(kStartKey, u"スタート", 20).ShownIf(&showStartButton_),
+          StartButton(kNewGameKey, u"はじめから", 5).ShownIf(&showNewGameButton_),
+      });
+}
+
+Element SubFormTitle::StartButton(Key::ID key, const String& caption, int touchMargin) {
+  return Sprite(Load::SEB_TITLE_BUTTON)
+      .Size(92, 26)
+      .Align(BottomCenter)
+      .OffsetY(&newGameY_)
+      .Button(key)
+      .TouchMargin(touchMargin, touchMargin)
+      .Children({
+          Text(caption).Size(80, 14).Centered().White().TextAlign(Center),
+      });
+}
+
+Element SubFormTitle::ContinueButton() {
+  return Picture(Load::IMG_TITLE_CONTINUE_BUTTON)
+      .Size(128, 62)
+      .Align(BottomCenter)
+      .OffsetY(&continueY_)
+      .Button(kContinueKey)
+      .Children({
+          Text(&dataNameText_).Size(112, 26).Centered().OffsetY(-9).Font(10).White().LineSpace(4).TextAlign(Center),
+          Text(u"つづきから").Size(60, 12).Align(BottomCenter).OffsetY(-9).White().TextAlign(Center),
+      });
+}
+
+// It waits above the screen until the logo has landed.
+Element SubFormTitle::SubTitle() {
+  return Box({Rgb(255, 240, 66), Rgb(2, 3, 180)})
+      .Size(94, 13)
+      .Align(TopCenter)
+      .OffsetY(112)
+      .Alpha(64)
+      .Keys({KeyFrame(0, kSubTitleFrame).Y(-33).Size(101, 13).Alpha(72)})
+      .Children({
+          Text(&textTitle_)
+              .Size(83, 10)
+              .Centered()
+              .Font(7)
+              .White()
+              .TextAlign(Center)
+              .Keys({KeyFrame(0, kSubTitleFrame).Hidden()}),
+      });
+}
+
+}  // namespace merrow

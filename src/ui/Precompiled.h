@@ -1,0 +1,4 @@
+#pragma once
+
+#include "park/Precompiled.h"
+#include "park/state/AppData.h"

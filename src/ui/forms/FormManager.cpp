@@ -1,0 +1,82 @@
+#include "ui/forms/FormManager.h"
+
+#include "framework/app/Canvas.h"
+#include "framework/data/Config.h"
+#include "park/state/AppData.h"
+#include "park/world/Camera.h"
+#include "park/world/World.h"
+#include "ui/forms/SubForm.h"
+
+namespace merrow {
+namespace {
+
+Ref<FormManager> instance;
+
+}  // namespace
+
+FormManager& FormManager::GetInstance() {
+  if (!instance) instance = New<FormManager>();
+  return *instance;
+}
+
+void FormManager::DestroyInstance() { instance = nullptr; }
+
+FormManager::FormManager() { SetTargetFps(kFramesPerSecond); }
+
+void FormManager::PreUpdate() {
+  FormManagerBase::PreUpdate();
+  const Ref<FormBase> top = GetTopForm();
+  if (!top) return;
+  // The park stops gliding under a screen that opens over it.
+  const bool coversPark =
+      std::exchange(lastTopFormId_, top->GetId()) == AppData::FORMID_GAME && top->GetId() == AppData::FORMID_SUB;
+  if (coversPark && AppData::GetInstance().world_)
+    AppData::GetInstance().world_->GetCamera().OnTopFormChangedToSubForm();
+}
+
+void FormManager::Updated() {
+  AppData::GetInstance().PlaySeFinal();
+  if (Config::DEBUG_SLOW && Canvas::GetInstance().CheckKeyState(Canvas::KEY_ASTERISK)) SetTargetFps(1);
+  loopCounter_ = NextCount(loopCounter_);
+  FormManagerBase::Updated();
+}
+
+Ref<SubForm> FormManager::GetSubForm(int type) const {
+  for (const Ref<FormBase>& form : Forms()) {
+    if (const Ref<SubForm> subForm = As<SubForm>(form); subForm && subForm->type_ == type) return subForm;
+  }
+  return nullptr;
+}
+
+bool FormManager::ExistsFormAmong(int first, int end, const FormTest& test) const {
+  for (int i = first; i < end; ++i) {
+    const Ref<MyFormBase> form = As<MyFormBase>(GetForm(i));
+    if (form && form->IsAlive() && form->CheckDraw() && test(*form)) return true;
+  }
+  return false;
+}
+
+bool FormManager::ExistsFormInFront(const FormBase& form, const FormTest& test) const {
+  const int index = Forms().IndexOf(&form);
+  return index >= 0 && ExistsFormAmong(index + 1, GetFormsNum(), test);
+}
+
+bool FormManager::ExistsFormInBack(const FormBase& form, const FormTest& test) const {
+  return ExistsFormAmong(0, Forms().IndexOf(&form), test);
+}
+
+bool FormManager::RemoveForm(FormBase& form) {
+  try {
+    if (Forms().Contains(&form) && form.Finish()) RemoveFormAt(Forms().IndexOf(&form));
+  } catch (const Exception& error) {
+    ReportSwallowed("FormManager::RemoveForm", error);
+  }
+  currentForm_ = nullptr;
+  return true;
+}
+
+void FormManager::DrawBackForm(Graphics& g) {
+  if (GetFormsNum() >= 2) GetForm(GetFormsNum() - 2)->Draw(g);
+}
+
+}  // namespace merrow

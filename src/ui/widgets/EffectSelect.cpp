@@ -1,0 +1,70 @@
+#include "ui/widgets/EffectSelect.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "park/state/Res.h"
+#include "ui/widgets/Colors.h"
+#include "ui/widgets/EditorShape.h"
+#include "ui/widgets/MyMath.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kStandOff = 4;
+
+// A frame picture of this size has 8-pixel corners at 0 and 11, and its edges in the pixel at 9.
+constexpr int kCornerPictureSize = 20;
+constexpr int kCorner = 8;
+constexpr int kFarCorner = 11;
+constexpr int kEdge = 9;
+
+void DrawCornersAndEdges(Graphics& g, Image& image, float x, float y, float width, float height) {
+  const std::pair<float, int> columns[] = {{x, 0}, {x + width - kCorner, kFarCorner}};
+  const std::pair<float, int> rows[] = {{y, 0}, {y + height - kCorner, kFarCorner}};
+  for (const auto& [top, v] : rows) {
+    for (const auto& [left, u] : columns) g.DrawImage(image, left, top, u, v, kCorner, kCorner);
+    g.DrawScaledImage(image, x + kCorner, top, width - 2 * kCorner, kCorner, kEdge, v, 1, kCorner);
+  }
+  for (const auto& [left, u] : columns) {
+    g.DrawScaledImage(image, left, y + kCorner, kCorner, height - 2 * kCorner, u, kEdge, kCorner, 1);
+  }
+}
+
+}  // namespace
+
+void EffectSelect::Update(bool isTopForm) {
+  constexpr int kFadeFrames = MaxFrame * 80 / 100;
+  if (isUseAnim_) plusSize_ = MyMath::GetPosConstant(kFadeFrames, counter_, 0.0f, static_cast<float>(maxSize_));
+  alpha_ = MyMath::GetPosConstant(kFadeFrames, counter_, 0, kOpaque);
+  if (++counter_ > MaxFrame) counter_ = isTopForm ? 0 : kFadeFrames;
+}
+
+void EffectSelect::Draw(Graphics& g) const {
+  if (!isVisible) return;
+  const Ref<Image> image = Res::GetImage(ImgId{Pack::FORMEDITOR, imgId_});
+  g.PushRenderQueue(1);
+  g.PushRenderMode(Graphics::OP_ADD, kOpaque - alpha_, alpha_);
+  ScopeGuard restore([&] {
+    g.PopRenderMode();
+    g.PopRenderQueue();
+  });
+
+  const float out = plusSize_ + kStandOff;
+  const float x = bounds.x - out, y = bounds.y - out, width = bounds.width + 2 * out, height = bounds.height + 2 * out;
+  if (image->GetWidth() == kCornerPictureSize && image->GetHeight() == kCornerPictureSize) {
+    DrawCornersAndEdges(g, *image, x, y, width, height);
+  } else {
+    editor::Shape::DrawNineSlice(g, image, x, y, width, height);
+  }
+}
+
+void EffectSelectKeyFocus::Update(bool) {
+  constexpr int kPeriod = 30;
+  counter_ = (counter_ + 1) % (kPeriod + 1);
+  plusSize_ = static_cast<float>(2 * std::cos(counter_ * 2 * std::numbers::pi / kPeriod));
+}
+
+}  // namespace merrow

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "park/util/Merrow.h"
+#include "ui/widgets/EditorRect.h"
+
+namespace velmo {
+class Graphics;
+}
+
+namespace merrow {
+
+// The bobbing hand that points at what has the focus.
+class Finger {
+ public:
+  enum class FINGER_POS { AUTO, LEFT, RIGHT };  // AUTO is left unless that is off the screen.
+
+  static constexpr int FRAME_NUM = 16;
+
+  void Update() { animCounter_ = (animCounter_ + 1) % FRAME_NUM; }
+  void Reset() { animCounter_ = 0; }
+  // How far it has moved in, 0 to 4.
+  int Bob() const;
+
+  // At (X, Y), or beside a rectangle.
+  void Draw(Graphics& g) const { PointAt(g, {X, Y, 0, 0}); }
+  void PointAt(Graphics& g, const editor::Rect& target) const;
+
+  FINGER_POS FingerPos = FINGER_POS::LEFT;
+  int X = 0;
+  int Y = 0;
+  bool IsVisible = false;
+
+ private:
+  int animCounter_ = 0;
+};
+
+}  // namespace merrow

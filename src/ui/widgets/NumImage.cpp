@@ -1,0 +1,140 @@
+#include "ui/widgets/NumImage.h"
+
+#include "framework/graphics/Image.h"
+#include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/Seb.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kSlashFrame = 10;
+
+int FrameOf(char16_t c, const NumImage::Style& style) {
+  switch (c) {
+    case u'/':
+      return kSlashFrame;
+    case u',':
+      return style.commaPoint;
+    case u'-':
+      return style.minusPoint;
+    case u'.':
+      return style.decimalPoint;
+    default:
+      return c >= u'a' ? c - u'a' : c - u'0';
+  }
+}
+
+int CellsOf(const String& text) { return text.Length() - static_cast<int>(std::count(text.begin(), text.end(), u',')); }
+
+// How far a small mark reaches back under the character before it.
+int Tuck(int width, int gap) { return width + gap + width / 4; }
+
+// A row of characters being drawn: it is anchored, and scales each character about its own point.
+class Line {
+ public:
+  Line(Graphics& g, float x, float y, int cells, int cellWidth, int cellHeight, const NumImage::Style& style)
+      : x(x),
+        y(y),
+        cw(ToInt((style.w == -1 ? cellWidth : style.w) * style.scale)),
+        ch(ToInt((style.h == -1 ? cellHeight : style.h) * style.scale)),
+        width(cells * (cw + style.padding) - style.padding),
+        g_(g),
+        style_(style) {
+    const auto [left, top] = Graphics::GetAnchorPosition(0, 0, width, ch, style.anchor);
+    this->x += left;
+    this->y += top;
+    if (style.scale != 1) g.PushMatrix(Matrix::Scale(style.scale, style.scale));
+  }
+  ~Line() {
+    if (style_.scale != 1) g_.PopMatrix();
+  }
+
+  bool IsVisible(int index) const { return !style_.isVisibleChars || style_.isVisibleChars[index]; }
+  float YOf(int index) const { return y + (style_.plusYs ? style_.plusYs[index] : 0); }
+
+  float x, y;
+  const int cw, ch, width;
+
+ private:
+  Graphics& g_;
+  const NumImage::Style& style_;
+};
+
+void DrawFrame(Graphics& g, ResourceManager& rm, Seb& seb, int frame, float x, float y, int line, int imageId) {
+  const Sprite sprite = frame >= 0 && frame < seb.GetMaxFrame() ? seb.GetSprite(frame, line) : Sprite();
+  if (sprite.Kind() < 0) return;
+  if (imageId == -1) return seb.DrawFrame(g, x, y, rm.img, frame, line);
+  const Seb::ImageMap swapped{{sprite.TexId(), rm.img[imageId]}};
+  seb.DrawFrame(g, x, y, rm.img, &swapped, frame, line);
+}
+
+}  // namespace
+
+int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, int64_t value, float x, float y, const Style& style,
+                   const String& header, const String& footer) {
+  Seb& seb = *rm.seb[sebId];
+  const Sprite base = seb.GetSprite(0, 0);
+  const String text = Concat(header, value, footer);
+  const int numberEnd = text.Length() - footer.Length();
+  Line line(g, x, y, text.Length(), base.W(), base.H(), style);
+  for (int i = 0; i < text.Length(); ++i, line.x += line.cw + style.padding) {
+    if (text[i] == u' ' || !line.IsVisible(i)) continue;
+    const bool inNumber = i >= header.Length() && i < numberEnd;
+    DrawFrame(g, rm, seb, inNumber ? FrameOf(text[i], style) : text[i] - u'0', line.x, line.YOf(i), style.lineNo,
+              inNumber ? style.imageId : -1);
+  }
+  const int* unit = style.isShowUnit ? DictUnitId.Find(style.imageId != -1 ? style.imageId : base.TexId()) : nullptr;
+  if (unit) g.DrawImage(rm.img[*unit], line.x, line.y);
+  return text.Length();
+}
+
+int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, const String& value, float x, float y,
+                   const Style& style) {
+  Seb& seb = *rm.seb[sebId];
+  const Sprite base = seb.GetSprite(0, 0);
+  Line line(g, x, y, CellsOf(value), base.W(), base.H(), style);
+  std::optional<float> commaX;  // A comma is drawn after the character that follows it, so that it lies on top.
+  for (int i = 0; i < value.Length(); ++i) {
+    const char16_t c = value[i];
+    const int frame = FrameOf(c, style);
+    if (c == u' ' || !line.IsVisible(i) || frame < 0 || frame >= seb.GetMaxFrame()) {
+      line.x += base.W() + style.padding;
+      continue;
+    }
+    const int width = ToInt(seb.GetSprite(frame, 0).W() * style.scale);
+    if (c == u',') {
+      commaX = line.x - Tuck(width, style.padding) / 2;
+      continue;
+    }
+    const int offset = c == u'/' ? 1 : c == u'.' ? -Tuck(width, style.padding) / 4 : 0;
+    DrawFrame(g, rm, seb, frame, line.x + offset, line.YOf(i), style.lineNo, style.imageId);
+    if (commaX) DrawFrame(g, rm, seb, style.commaPoint, *commaX, line.y, style.lineNo, style.imageId);
+    commaX.reset();
+    line.x += width + style.padding;
+  }
+  return line.width;
+}
+
+int NumImage::DrawImage(Graphics& g, ResourceManager& rm, int imageId, int splitNum, const String& value, float x,
+                        float y, const Style& style) {
+  Image& strip = *rm.img[imageId];
+  const int w = style.w == -1 ? DivideOrZero(strip.GetWidth(), splitNum) : style.w;
+  const int h = style.h == -1 ? strip.GetHeight() : style.h;
+  Line line(g, x, y, CellsOf(value), w, h, style);
+  std::optional<float> commaX;
+  for (const char16_t c : value) {
+    if (c == u',') {
+      commaX = line.x - Tuck(line.cw, style.padding) / 2;
+      continue;
+    }
+    if (c != u' ' && c != u'.') {
+      g.DrawImage(strip, line.x + (c == u'/' ? 1 : 0), line.y, FrameOf(c, style) * w, 0, w, h);
+      if (commaX) g.DrawImage(strip, *commaX, line.y + line.ch / 4, style.commaPoint * w, 0, w, h);
+      commaX.reset();
+    }
+    line.x += line.cw + style.padding;
+  }
+  return line.width;
+}
+
+}  // namespace merrow

@@ -1,0 +1,297 @@
+// Size, scrolling, the frame's update and drawing.
+#include "ui/widgets/ScrollList.h"
+
+#include "R/FormEditor.h"
+#include "framework/app/TouchOption.h"
+#include "framework/graphics/Graphics.h"
+#include "ui/forms/SubFormEx.h"
+#include "ui/widgets/KeyFocus.h"
+#include "ui/widgets/MyMath.h"
+#include "ui/widgets/View.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kAutoScrollFrames = 16;
+// A released list glides on for this many times its last step.
+constexpr int kFlingSteps = 5;
+constexpr int kEmptyMessageFont = 12;
+
+editor::Rect Local(const Graphics& g, editor::Rect screenRect) {
+  screenRect.x -= g.GetOriginX();
+  screenRect.y -= g.GetOriginY();
+  return screenRect;
+}
+
+// Cuts the span (start, length) to the span (limitStart, limitLength).
+void Trim(int& start, int& length, int limitStart, int limitLength) {
+  const int end = std::min(start + length, limitStart + limitLength);
+  start = std::max(start, limitStart);
+  length = end - start;
+}
+
+}  // namespace
+
+ScrollList::ScrollList(const Shape& shape, int uid, int maxSizeEffectSelect)
+    : uid_(uid),
+      dispXNum_(std::max(1, shape.columns)),
+      dispYNum_(std::max(1, shape.rows)),
+      elementWidth_(std::max(1, shape.cellWidth)),
+      elementHeight_(std::max(1, shape.cellHeight)),
+      listAreaWidthMax_(dispXNum_ * elementWidth_),
+      listAreaHeightMax_(dispYNum_ * elementHeight_),
+      orientation_(shape.orientation),
+      lineHeight_(Along(elementWidth_, elementHeight_)),
+      effectSelect_(R::FormEditor::IMG_EFFECT_SELECT, /*isUseAnim=*/true, maxSizeEffectSelect) {
+  effectSelect_.isVisible = false;
+  rowEffectFrames_.Resize(dispYNum_);
+  SetCount(shape.count);
+}
+
+ScrollList::~ScrollList() = default;
+
+void ScrollList::SetNum(int XNum, int YNum, int allNum) {
+  XNum_ = XNum;
+  YNum_ = YNum;
+  allNum_ = allNum == -1 ? XNum * YNum : allNum;
+  if (!IsFocseRelaseSelect()) return;
+  selectedId_ = keyFocusId_ = -1;
+  isKeyFocus_ = false;
+}
+
+void ScrollList::SetCount(int allNum) {
+  const int lines = (allNum + PerLine() - 1) / PerLine();
+  IsVertical() ? SetNum(PerLine(), lines, allNum) : SetNum(lines, PerLine(), allNum);
+  touchScroll_ = std::max(touchScroll_, -GetMaxScroll());
+}
+
+Pos ScrollList::CellOffset(int index) const {
+  const int line = index / PerLine(), place = index % PerLine();
+  return IsVertical() ? Pos{place * elementWidth_, touchScroll_ + line * elementHeight_}
+                      : Pos{touchScroll_ + line * elementWidth_, place * elementHeight_};
+}
+
+editor::Rect ScrollList::CellRect(int index) const {
+  const Pos offset = CellOffset(index);
+  return {AllRect->x + offset.x, AllRect->y + offset.y, elementWidth_, elementHeight_};
+}
+
+// A cell at the rim of the view also takes the touch margin there.
+editor::Rect ScrollList::TouchCell(int index) const {
+  const int visible = index - GetTopContentsNum();
+  const int line = visible / PerLine(), place = visible % PerLine();
+  const int column = Along(line, place), row = Along(place, line);
+  return Grown(CellRect(index),
+               {column == 0 ? MarginTouch.left : 0, row == 0 ? MarginTouch.top : 0,
+                column == dispXNum_ - 1 ? MarginTouch.right : 0, row == dispYNum_ - 1 ? MarginTouch.bottom : 0});
+}
+
+int ScrollList::GetElementY(int elementId) const { return AllRect ? CellRect(elementId).y : 0; }
+
+int ScrollList::GetMaxScroll() const {
+  const int space = Along(columnSpace_, lineSpace_);
+  return std::max(0, Lines() * lineHeight_ + (VisibleLines() - 1) * space - AreaLength());
+}
+
+int ScrollList::GetLastContentsNum(bool isAllNum) const {
+  const int count = isAllNum ? allNum_ : GetMaxNum();
+  return VisibleCount() >= count ? count : VisibleCount() + GetTopContentsNum();
+}
+
+bool ScrollList::IsScrolling() const {
+  return GetState() == STATE::PUSH || GetState() == STATE::DRAG || GetState() == STATE::AUTO_SCROLL;
+}
+
+int ScrollList::SetScroll(int line) {
+  const int before = touchScroll_;
+  touchScroll_ = isScrollEnable_ ? std::clamp(-line * lineHeight_, -GetMaxScroll(), 0) : 0;
+  state_.Set(STATE::STAY);
+  return before - touchScroll_;
+}
+
+bool ScrollList::AddScroll(int lines) {
+  const int line = GetScrollNum() + lines;
+  const bool wraps = line < 0 || line > GetMaxScrollNum();
+  SetScroll(!wraps ? line : line < 0 ? GetMaxScrollNum() : 0);
+  return wraps;
+}
+
+void ScrollList::RequestAutoScroll(int line) {
+  requestScroll_ = line;
+  state_.Set(STATE::AUTO_SCROLL);
+}
+
+int ScrollList::SetScrollForKeyFocus(int elementId) {
+  const int first = GetTopContentsNum();
+  int moved = 0;
+  if (elementId > 0 && elementId == first) moved = SetScroll(elementId - 1);
+  if (first + VisibleLines() == elementId + 1) moved = SetScroll(elementId - VisibleLines() + 2);
+  return moved;
+}
+
+void ScrollList::SetDrawsScrollBar(bool draws) {
+  isDrawsScrollBar_ = isScrollEnable_ = draws;
+  if (draws) return;
+  touchScroll_ = 0;
+  touchRectBar_.reset();
+}
+
+bool ScrollList::Update(bool isTouchEnable, bool isTopForm) {
+  // Each row starts to slide in half a slide after the one above it.
+  for (int row = 0; row < rowEffectFrames_.Count(); ++row) {
+    if (rowEffectFrames_[0] < row * SubFormEx::SCROLL_LIST_FRAME / 2) break;
+    ++rowEffectFrames_[row];
+  }
+  if (keyFocus_) keyFocus_->UpdateFinger();
+  effectSelect_.Update(isTopForm);
+  isTouchEnable_ = isTouchEnable;
+  if (isTouchEnable && isTopForm && IsDrawedThisFrame) ScrollByWheel();
+
+  switch (GetState()) {
+    case STATE::STAY:
+      if (state_.IsInit()) MarkOwnerDragging(false);
+      return true;
+    case STATE::DRAG:
+      if (state_.IsInit()) {
+        dragSpeed_ = 0;
+        MarkOwnerDragging(true);
+      }
+      if (!View::IsPointerHeld()) state_.Set(STATE::AUTO_SCROLL);
+      return false;
+    case STATE::AUTO_SCROLL:
+      if (StepAutoScroll()) state_.Set(STATE::STAY);
+      return false;
+    default:
+      return false;
+  }
+}
+
+void ScrollList::ScrollByWheel() {
+  const int notches = View::WheelNotches();
+  if (notches == 0 || !isScrollEnable_ || GetState() == STATE::DRAG || GetState() == STATE::DRAG_BAR) return;
+  SetScroll(GetScrollNum() - notches);
+  UpdateKeyFocus(false);
+}
+
+void ScrollList::MarkOwnerDragging(bool dragging) {
+  if (!owner_) return;
+  owner_->IsOnScrollDraging = dragging;
+  owner_->ScrollDragingUid = dragging ? uid_ : -1;
+}
+
+int ScrollList::AutoScrollTarget() const {
+  if (requestScroll_ != -1) return -requestScroll_ * lineHeight_;
+  const int fling = dragSpeed_ * kFlingSteps;
+  if (!IsEnableAutoScrollOnRelease) return touchScroll_ + fling;
+  const int partial = touchScroll_ % lineHeight_;
+  const int nearestLine = touchScroll_ - partial - (-partial > lineHeight_ / 2 ? lineHeight_ : 0);
+  return nearestLine + fling - fling % lineHeight_;
+}
+
+bool ScrollList::StepAutoScroll() {
+  if (state_.IsInit()) {
+    startAutoScroll_ = touchScroll_;
+    endAutoScroll_ = std::clamp(AutoScrollTarget(), -GetMaxScroll(), 0);
+    requestScroll_ = -1;
+    if (Lines() <= VisibleLines() || endAutoScroll_ == startAutoScroll_) return true;
+  }
+  touchScroll_ =
+      ToInt(MyMath::GetPosByCosMaxToMinSpeed(kAutoScrollFrames, state_.counter_, startAutoScroll_, endAutoScroll_));
+  if (!state_.Wait(kAutoScrollFrames)) return false;
+  UpdateKeyFocus(false);
+  return true;
+}
+
+void ScrollList::SetTouchRect(const editor::Rect& rect, bool isShowFocus) {
+  if (!std::exchange(AllRect, rect)) UpdateKeyFocus(isShowFocus);
+}
+
+void ScrollList::AddTouch(Graphics& g, bool isExistWindow) {
+  effectSelect_.isVisible = false;
+  if (GetState() == STATE::DRAG || GetState() == STATE::DRAG_BAR) {
+    // The drag keeps its events wherever the finger goes.
+    View::AddScreenTouch(g, Key::STATE::KEYCLICK, kDragValue, touchOption_);
+  } else if (AllRect) {
+    const Ref<TouchOption> drag = TouchOption::Create(touchOption_ ? touchOption_->flag : 0);
+    drag->dragGridW = drag->dragGridH = 1;
+    View::AddTouch(g, Key::STATE::KEYCLICK, Local(g, Grown(*AllRect, MarginTouch)), kDragValue, drag);
+    if (touchRectBar_ && isScrollEnable_ && VisibleLines() < Lines()) {
+      View::AddTouch(g, Key::STATE::KEYCLICK, Local(g, *touchRectBar_), kDragValue, touchOption_);
+    }
+  }
+
+  // A first tap selects through the drag region; only then has the cell a region of its own, which chooses it.
+  if (!isShowSelectEffect_ || !AllRect) return;
+  if (isOneTouchSelect_) {
+    for (int index = 0; index < GetMaxNum(); ++index) DrawTouch(g, index, /*showFrame=*/false);
+  } else if (selectedId_ != -1) {
+    DrawTouch(g, selectedId_, /*showFrame=*/true);
+  }
+}
+
+void ScrollList::DrawTouch(Graphics& g, int index, bool showFrame) {
+  if (!MyMath::IsHit(CellRect(index), *AllRect)) return;
+  if (index < allNum_) {
+    View::AddTouch(g, Key::STATE::KEYCLICK, Local(g, TouchCell(index)),
+                   Key::VALUE_KEY_SCROLL_LIST | (index + startTouchId_), touchOption_);
+  }
+  if (!showFrame) return;
+  effectSelect_.isVisible = true;
+  effectSelect_.bounds = Local(g, Shrunk(CellRect(index), padding_));
+}
+
+void ScrollList::Draw(Graphics& g, bool isDrawEffect) {
+  if (!AllRect) return;
+  const editor::Rect area = Local(g, *AllRect);
+  if (isDrawEffect) {
+    editor::Rect& frame = effectSelect_.bounds;
+    IsVertical() ? Trim(frame.y, frame.height, area.y, area.height) : Trim(frame.x, frame.width, area.x, area.width);
+    effectSelect_.Draw(g);
+  }
+  if (messageForEmpty_.IsNullOrEmpty() || allNum_ > 0) return;
+  g.SetColor(kBlack);
+  g.PushFont(kEmptyMessageFont);
+  ScopeGuard popFont([&] { g.PopFont(); });
+  g.DrawStringBold(messageForEmpty_, area.x + area.width / 2, area.y + area.height / 2, kWhite, Graphics::kCentered);
+}
+
+void ScrollList::DrawBg(Graphics& g, float x, float y, int color, const Margins& padding) {
+  if (selectingId_ == -1 || !effectSelect_.isVisible) return;
+  const Pos offset = CellOffset(selectingId_);
+  const editor::Rect cell = Shrunk({offset.x, offset.y, elementWidth_, elementHeight_}, padding);
+  g.FillRect(x + cell.x, y + cell.y, cell.width, cell.height, color);
+}
+
+int ScrollList::GetScrollBarSize(int length, int maxNum, int numView) {
+  return std::max(1, ToInt(static_cast<float>(length) / maxNum * numView));
+}
+
+void ScrollList::DrawScrollBar(Graphics& g, float x, float y, const BarColors& colors, const Margins& touchPadding) {
+  if (!isDrawsScrollBar_) return;
+  const int length = AreaLength();
+  const editor::Rect bar{ToInt(x), ToInt(y), Along(length, ScrollBarSize), Along(ScrollBarSize, length)};
+  int knobAt = 0, knobLength = 0;
+  if (VisibleLines() < Lines()) {
+    knobLength = GetScrollBarSize(length, Lines(), VisibleLines());
+    knobAt = -touchScroll_ * (length - 2) / (Lines() * lineHeight_);
+    knobAt = std::max(0, std::min(knobAt, length - knobLength - Along(1, 2)));
+  }
+  DrawBar(g, bar, IsVertical(), knobAt, knobLength, scrollBarAlpha_, colors);
+  touchRectBar_ = Grown({bar.x + g.GetOriginX(), bar.y + g.GetOriginY(), bar.width, bar.height}, touchPadding);
+}
+
+void ScrollList::DrawBar(Graphics& g, const editor::Rect& rect, bool vertical, int knobAt, int knobLength, int alpha,
+                         const BarColors& colors) {
+  if (alpha < 1) return;
+  g.PushRenderMode();
+  ScopeGuard restore([&] { g.PopRenderMode(); });
+  if (alpha < kOpaque) g.SetRenderMode(Graphics::OP_ADD, alpha);
+
+  const editor::Rect inside = Shrunk(rect, {1, 1, 1, 1});
+  g.FillRect(inside.x, inside.y, inside.width, inside.height, colors.background);
+  if (knobLength > 0 && vertical) g.FillRect(inside.x, inside.y + knobAt, inside.width, knobLength, colors.bar);
+  if (knobLength > 0 && !vertical) g.FillRect(inside.x + knobAt, inside.y, knobLength, inside.height, colors.bar);
+  g.DrawRect2(rect.x, rect.y, rect.width, rect.height, colors.border);
+}
+
+}  // namespace merrow

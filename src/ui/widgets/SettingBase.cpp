@@ -1,0 +1,136 @@
+#include "ui/widgets/SettingBase.h"
+
+#include "R/FormEditor.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "park/state/Res.h"
+#include "ui/widgets/EditorShape.h"
+#include "ui/widgets/View.h"
+
+namespace merrow {
+
+namespace {
+
+constexpr int kOutsideValue = Key::VALUE_KEY_CUSTOM | 9;
+constexpr int kPanelInset = 6;
+
+}  // namespace
+
+void SettingBase::SetValue(ITEM_ID itemId, int value, const String& explain, const String& explainLock) {
+  SettingItem& item = Item(itemId);
+  item.AddValue(value);
+  if (!explain.IsNull()) item.Explain = explain;
+  if (!explainLock.IsNull()) item.ExplainLock = explainLock;
+}
+
+bool SettingBase::Init() {
+  if (const int hidden = ListSettingItems.Count() - MaxDispItemNum; hidden > 0) {
+    scrollBar_.emplace(5, ItemsHeight() - 8, hidden + 1, ScrollList::kOrangeBar);
+  }
+  return WidgetWindow::Init();
+}
+
+bool SettingBase::Update() {
+  WidgetWindow::Update();
+  UpdateTouch();
+  if (subFormBg_) subFormBg_->Update();
+  if (scrollBar_ && scrollBar_->Update()) startDispItemId_ = scrollBar_->SelectingNum();
+  return true;
+}
+
+void SettingBase::UpdateTouch() {
+  bool touched = false;
+  for (SettingItem& item : ListSettingItems) {
+    const int before = item.SelectingValue;
+    if (item.UpdateTouch(touchCounter_)) {
+      ItemIdSelect = item.ItemId;
+      touched = true;
+    }
+    if (item.SelectingValue != before) ReportChange(item);
+  }
+  touchCounter_ = touched ? touchCounter_ + 1 : 0;
+  if (IsBackOnTouchOutside && !touched && View::IsTouched(Key::STATE::KEYDOWN, kOutsideValue)) Close();
+}
+
+void SettingBase::ReportChange(const SettingItem& item) {
+  PlaySe(Key::ID::SELECT);
+  OnChangedValue(item.ItemId, item.SelectingValue);
+}
+
+bool SettingBase::OnTouchEvent(TouchEvent& e) {
+  if (scrollBar_) scrollBar_->OnTouchEvent(e);
+  return WidgetWindow::OnTouchEvent(e);
+}
+
+bool SettingBase::OnTouch(Key::ID key) {
+  if (!Key::IsDirection(key)) return false;
+  const int step = Key::IsBackward(key) ? -1 : 1;
+  if (Key::IsSideways(key)) {
+    if (SettingItem& item = Item(ItemIdSelect); item.AddValue(step)) ReportChange(item);
+  } else {
+    const int count = ListSettingItems.Count();
+    ItemIdSelect = ITEM_ID{(Ordinal(ItemIdSelect) + step + count) % count};
+    UpdateScroll();
+  }
+  return false;
+}
+
+void SettingBase::UpdateScroll() {
+  if (!scrollBar_) return;
+  const int selected = Ordinal(ItemIdSelect);
+  startDispItemId_ = std::clamp(startDispItemId_, selected - MaxDispItemNum + 1, selected);
+  scrollBar_->SetSelectingNum(startDispItemId_);
+}
+
+void SettingBase::Draw(Graphics& g) {
+  g.SetOrigin(0, 0);
+  if (subFormBg_) subFormBg_->Draw(g);
+  const int height = WINDOW_HEADER_H + ItemsHeight() + WINDOW_EXPLAIN_H + 4;
+  if (IsBackOnTouchOutside) AddOutsideTouch(g, height);
+  {
+    const ScopeGuard resetOrigin([&] { g.SetOrigin(0, 0); });
+    if (!DrawFrame(g, WindowWidth, height, LT(u"設定"))) return;
+    DrawItems(g);
+    DrawExplanation(g);
+    if (scrollBar_) scrollBar_->Draw(g, WindowWidth - 16, WINDOW_HEADER_H + 4, {8, 8, 8, 8});
+  }
+  WidgetWindow::Draw(g);
+}
+
+void SettingBase::AddOutsideTouch(Graphics& g, int windowHeight) const {
+  const int viewWidth = View::Width(), viewHeight = View::Height();
+  const int left = (viewWidth - WindowWidth) / 2, right = left + WindowWidth;
+  const int top = (viewHeight - windowHeight) / 2, bottom = top + windowHeight;
+  for (const editor::Rect& side : {editor::Rect{0, 0, viewWidth, top},
+                                   {0, bottom, viewWidth, viewHeight - bottom},
+                                   {0, top, left, windowHeight},
+                                   {right, top, viewWidth - right, windowHeight}}) {
+    if (side.width > 0 && side.height > 0) View::AddTouch(g, Key::STATE::KEYDOWN, side, kOutsideValue);
+  }
+}
+
+void SettingBase::DrawPanel(Graphics& g, int top, int height) const {
+  editor::Shape::DrawNineSlice(g, Res::GetImage(R::FormEditor::IMG_TEMPLATE_SETTING_BG), kPanelInset, top,
+                               WindowWidth - 2 * kPanelInset, height);
+}
+
+void SettingBase::DrawItems(Graphics& g) const {
+  DrawPanel(g, WINDOW_HEADER_H, ItemsHeight() + 2);
+  g.PushFont(MyFontSize);
+  const ScopeGuard popFont([&] { g.PopFont(); });
+  for (int row = 0; row < MaxDispItemNum; ++row) {
+    const SettingItem& item = ListSettingItems[startDispItemId_ + row];
+    item.Draw(g, *this, 2 * kPanelInset, WINDOW_HEADER_H + row * ItemHeight + ItemHeight / 2,
+              item.ItemId == ItemIdSelect);
+  }
+}
+
+void SettingBase::DrawExplanation(Graphics& g) {
+  const int top = WINDOW_HEADER_H + ItemsHeight() + 2;
+  const SettingItem& item = Item(ItemIdSelect);
+  DrawPanel(g, top, WINDOW_EXPLAIN_H);
+  DrawLine(g, LT(item.IsLocked ? item.ExplainLock : item.Explain), {8, top, WindowWidth - 16, WINDOW_EXPLAIN_H},
+           MyFontSize, item.IsLocked ? FontColorExplainLock : FontColorExplain, Graphics::kCentered);
+}
+
+}  // namespace merrow

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/data/PointF.h"
+#include "ui/widgets/EditorRect.h"
+#include "ui/widgets/Key.h"
+
+namespace velmo {
+class Graphics;
+class TouchOption;
+}  // namespace velmo
+
+namespace merrow {
+
+// What the widgets need of the game view and the pointer, in the view's logical pixels.
+class View {
+ public:
+  static int Width();
+  static int Height();
+  // The percentage to which a window shrinks on a view smaller than the logical viewport; 100 without a window.
+  static int WindowScale(bool isExistWindow);
+
+  // The mouse's first button, or a finger.
+  static bool IsPointerHeld();
+  static bool IsPointerDown();
+  static bool IsPointerUp();
+  static PointF PointerPosition();
+  // How far the wheel turned in this frame; positive is away from the player.
+  static int WheelNotches();
+
+  // Registers a region, relative to the drawing origin, for this frame.
+  static void AddTouch(Graphics& g, Key::STATE state, const editor::Rect& rect, int value,
+                       const Ref<TouchOption>& option = nullptr);
+  // The same over the whole view.
+  static void AddScreenTouch(Graphics& g, Key::STATE state, int value, const Ref<TouchOption>& option = nullptr);
+  static bool IsTouched(Key::STATE state, int value);
+};
+
+// A rectangle with the margins around it.
+inline editor::Rect Grown(const editor::Rect& rect, const Margins& by) {
+  return {rect.x - by.left, rect.y - by.top, rect.width + by.left + by.right, rect.height + by.top + by.bottom};
+}
+inline editor::Rect Shrunk(const editor::Rect& rect, const Margins& by) {
+  return Grown(rect, {-by.left, -by.top, -by.right, -by.bottom});
+}
+
+}  // namespace merrow

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/forms/SubFormEx.h"
+
+namespace merrow {
+
+// The base of the ready-made windows, which draw themselves without a layout and keep a key focus of their own.
+class WidgetWindow : public SubFormEx {
+ public:
+  // A line of text in a box, shrunk to fit.
+  static void DrawLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color, int anchor);
+
+  bool Init() override;
+  bool Update() override;
+  void PlaySe(Key::ID key) override;
+  using SubFormEx::PlaySe;
+  bool SetKeyFocus(Key::ID key) override { return false; }
+
+ protected:
+  WidgetWindow();
+
+  // Draws the centred window with its title and leaves the origin at its corner. False while it is opening.
+  bool DrawFrame(Graphics& g, int width, int height, const String& title);
+};
+
+}  // namespace merrow

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "Rows.h"
+#include "framework/base/FrameKeeper.h"
+#include "framework/data/RecordStore.h"
+#include "park/components/ChipComponent.h"
+#include "park/components/ComponentSupport.h"
+#include "park/components/CustomerComponent.h"
+#include "park/components/EmotionComponent.h"
+#include "park/components/QueueComponent.h"
+#include "park/components/QueuerComponent.h"
+#include "park/components/RigidbodyComponent.h"
+#include "park/components/SpriteComponent.h"
+#include "park/components/TaskComponent.h"
+#include "park/state/AppData.h"
+#include "park/state/Res.h"
+#include "park/systems/ParkStepper.h"
+#include "park/tables/CharaData.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/tables/FacilityData.h"
+#include "park/util/Define.h"
+#include "park/world/EntityFactory.h"
+#include "park/world/Map.h"
+#include "park/world/World.h"
+#include "support/TempPlayerFolder.h"
+
+namespace merrow {
+namespace {
+
+constexpr Location kLawn{92, 56};
+
+// On the real tables and site, with the clock standing at ten.
+class VisitorTest : public testing::Test {
+ protected:
+  VisitorTest() {
+    RecordStore::Setup();
+    park.LoadAllResources();
+    std::atomic<int> loaded = 0;
+    if (!Data::Chip.IsLoaded()) Data::Load(RecordStore::ReadRecord(RS_RESOURCE, R::Res::XLS), loaded);
+    park.InitSystemSaveData();
+    SeedAllRandoms(1);
+    park.NewGame(0, u"Hill");
+    stepper.Start();
+    S::SetTime(10 * 3600);
+  }
+  ~VisitorTest() override {
+    AppData::DestroyInstance();
+    FrameKeeper::Release();
+  }
+
+  Map& GetMap() { return park.GetWorld().GetMap(); }
+  Ref<Entity> Build(int chipId, const Location& cell = kLawn) {
+    GetMap().Build(Data::Chip[chipId], cell, Direction::Right, 0, Direction::Right);
+    return GetMap().GetBuilding(cell);
+  }
+  static Ref<Entity> Arrive(const Location& cell) {
+    return EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], MapChip::ToIsometricViewCenter(cell));
+  }
+  // One who is in the park already, and uses the building next.
+  static Ref<Entity> SendTo(const Ref<Entity>& building) {
+    const Ref<Entity> visitor = Arrive(kLawn + Direction::Offset::Right);
+    visitor->Require<CustomerComponent>().FlagOn(CustomerFlags::HasTicket | CustomerFlags::IsInPark);
+    visitor->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+    TasksOf(*visitor).AddQueue(building);
+    TasksOf(*visitor).AddStay(building);
+    TasksOf(*visitor).AddWait(INT32_MAX);
+    return visitor;
+  }
+  template <class Condition>
+  bool RunUntil(Condition done) {
+    for (int step = 0; step < 3000 && !done(); ++step) park.GetWorld().Update(0);
+    return done();
+  }
+  static bool IsStaying(const Ref<Entity>& visitor) {
+    return visitor->Require<CustomerComponent>().StayingChipDataId() != -1;
+  }
+
+  TempPlayerFolder folder;
+  AppData& park = AppData::GetInstance();
+  ParkStepper stepper;
+};
+
+TEST_F(VisitorTest, PaysEntersAndLeavesAnEmptyParkForAReason) {
+  List<int> reasons;
+  const Subscription leaving =
+      EventManager::Add<ReturnedEvent>([&](const ReturnedEvent& e) { reasons.Add(e.ReturnReasonDataId); });
+  S::SetEntranceFee(300);
+  const int64_t money = park.GetMoney();
+  const Ref<Entity> visitor = Arrive({103, 56});
+  ASSERT_TRUE(RunUntil([&] { return visitor->Require<CustomerComponent>().IsInPark(); }));
+  EXPECT_EQ(park.GetMoney(), money + 300);
+  EXPECT_TRUE(RunUntil([&] { return visitor->IsDestroyed(); }));
+  EXPECT_EQ(reasons, List({Define::RETURN_REASON_NO_MONEY}));
+}
+
+TEST_F(VisitorTest, SeeksOutAShopOnceAndBuysThere) {
+  const Ref<Entity> stall = Build(Rows::Chip::kDrinksStall);
+  const Ref<Entity> visitor = SendTo(stall);
+  TasksOf(*visitor).Clear();
+  auto& customer = visitor->Require<CustomerComponent>();
+  customer.Statuses()[StatusType::Thirst].ChangeValue(0);
+  const int64_t money = park.GetMoney();
+  park.GetWorld().GetSystemManager().Update(0);
+  ASSERT_TRUE(RunUntil([&] { return !customer.GetActionRecorder().IsEmpty() || customer.ShouldReturn(); }));
+  EXPECT_TRUE(customer.HasFood());
+  EXPECT_GT(park.GetMoney(), money);
+  EXPECT_GT(customer.Statuses()[StatusType::Thirst].Value(), 0);
+  EXPECT_EQ(customer.SearchLocation(StatusType::Thirst, customer.EnumerateExcludeChipDataIds(), false), nullptr);
+}
+
+TEST_F(VisitorTest, OnlyThoseBehindALeaverMoveUp) {
+  const Ref<Entity> stall = Build(Rows::Chip::kDrinksStall);
+  auto& queue = stall->Require<QueueComponent>();
+  const List<Ref<Entity>> line = {Arrive(kLawn), Arrive(kLawn), Arrive(kLawn)};
+  for (const Ref<Entity>& visitor : line) {
+    visitor->Require<QueuerComponent>().SetTargetQueueIndex(queue.GetLastQueueIndex(0));
+    queue.AddQueuer(0, *visitor);
+  }
+  queue.RemoveQueuer(0, *line[1]);
+  EXPECT_EQ(line[0]->Require<QueuerComponent>().TargetQueueIndex(), 0);
+  EXPECT_EQ(line[2]->Require<QueuerComponent>().TargetQueueIndex(), 1);
+}
+
+TEST_F(VisitorTest, ACrowdIsServedInTurnWithinTheCapacity) {
+  const Ref<Entity> toilet = Build(Rows::Chip::kToilet);
+  const auto& queue = toilet->Require<QueueComponent>();
+  for (int i = 0; i < 6; ++i) SendTo(toilet);
+  EXPECT_TRUE(RunUntil([&] {
+    EXPECT_LE(queue.CountUsers(), queue.GetUsageCapacity());
+    return Data::Facility[Rows::Facility::kToilet].TotalUseCount == 6;
+  }));
+  EXPECT_EQ(queue.CountUsers() + queue.GetLastQueueIndex(0), 0);
+}
+
+TEST_F(VisitorTest, EveryStayEndsOnTimeAndLeavesTheVisitorStandingInSight) {
+  using enum ChipType;
+  // The frame in which each stay ends; -1 where that depends on chance or on a fall. A rest is 60 in an empty park.
+  const std::pair<ChipType, int> kStays[] = {
+      {TicketOffice, 30},    {GateEnter, 10},  {TrashCan, 40},         {Bench, 59},        {Shop, 92},
+      {Tower, 20},           {PhotoSpot, 30},  {ToiletRoom, 61},       {Sink, 30},         {PandacarZone, 1},
+      {Clock, 30},           {ParkMap, 50},    {DrinkingFountain, 50}, {Shooting, 97},     {Quoits, 94},
+      {Slide, 12},           {MazeTower, 152}, {MazeSlide, 11},        {MazeNet, 8},       {MazePond, 1},
+      {PoolWaterSlider, 13}, {Goal, 21},       {MascotHouse, 0},       {RotationTower, 0}, {FerrisWheel, 1},
+      {Signboard, 30},       {Stage, 40},      {Trampoline, -1},       {BungeeJump, -1},   {ParadeGrandstand, -1}};
+  const Ref<Entity> building = Build(Rows::Chip::kDrinksStall);
+  building->Require<ChipComponent>().ChangeStepsNum(4, true);
+  S::SetTime(7 * 3600);  // Nobody else arrives at this hour.
+  for (const auto& [type, lastFrame] : kStays) {
+    SCOPED_TRACE(Ordinal(type));
+    ScopedValue disguise(ChipRowOf(*building).type, type);
+    const Ref<Entity> visitor = SendTo(building);
+    const Ref<Task> stay = TasksOf(*visitor).Search(TaskId::ID_STAY);
+    ASSERT_TRUE(
+        RunUntil([&] { return TasksOf(*visitor).GetTotal() == 1 && !visitor->HasComponent<TweenComponent>(); }));
+    EXPECT_TRUE(lastFrame == -1 || stay->Frame == lastFrame) << stay->Frame;
+    EXPECT_EQ(visitor->Position().H, 0);
+    EXPECT_EQ(visitor->Require<SpriteComponent>().Alpha(), SpriteComponent::kOpaque);
+    EXPECT_FALSE(IsStaying(visitor) || visitor->HasComponent<RigidbodyComponent>());
+    visitor->Destroy();
+  }
+}
+
+TEST_F(VisitorTest, BothAbortsEndABounce) {
+  const Ref<Entity> building = Build(Rows::Chip::kDrinksStall);
+  ScopedValue disguise(ChipRowOf(*building).type, ChipType::Trampoline);
+  for (const bool told : {true, false}) {
+    const Ref<Entity> visitor = SendTo(building);
+    ASSERT_TRUE(RunUntil([&] { return visitor->Position().H > 1; }));
+    if (told) {
+      visitor->Require<CustomerComponent>().OnAttractionDestroy();
+    } else {
+      building->Require<ChipComponent>().SetIsUnderConstruction(true);
+      park.GetWorld().Update(0);
+    }
+    EXPECT_FALSE(IsStaying(visitor) || visitor->HasComponent<RigidbodyComponent>());
+    EXPECT_EQ(visitor->Position().H, 0);
+    EXPECT_EQ(building->Require<QueueComponent>().CountUsers(), 0);
+    visitor->Destroy();
+  }
+}
+
+TEST_F(VisitorTest, AFullGaugeYieldsOnePointAndFavouritesMakeHappyOnce) {
+  const Ref<Entity> visitor = Arrive(kLawn);
+  auto& interpreter = visitor->Require<TaskComponent>();
+  CharaData& chara = Data::Chara[Rows::Chara::kVillager];
+  chara.favorite1 = chara.favorite2 = Define::EMOTION_FUN;
+  const Emotion& gauge = visitor->Require<EmotionComponent>().Emotions()[Define::EMOTION_SCREAM];
+  interpreter.AddEmotion(Define::EMOTION_SCREAM, gauge.MaxValue * 2 + 1);
+  EXPECT_EQ(std::pair(gauge.Point, gauge.Value), std::pair(1, gauge.MaxValue + 1));
+  EXPECT_EQ(park.GetDailyHappyCustomersNum(), 0);
+  for (int round = 0; round < 2; ++round) {
+    visitor->Require<CustomerComponent>().Statuses()[StatusType::Happiness].ChangeValue(1);
+    interpreter.AddEmotion(Define::EMOTION_FUN, 1);
+    EXPECT_EQ(park.GetDailyHappyCustomersNum(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace merrow

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "R/Chip.h"
+#include "R/Sound.h"
+#include "R/Window.h"
+#include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/SoundPlayer.h"
+#include "park/state/AppData.h"
+#include "platform/Clock.h"
+#include "support/ScopedConfig.h"
+#include "support/TempPlayerFolder.h"
+
+namespace merrow {
+
+class ResourcesTest : public testing::Test {
+ protected:
+  ~ResourcesTest() override {
+    AppData::DestroyInstance();
+    Clock::Install(nullptr);
+  }
+
+  // The effect that sounds when these are asked for in one frame.
+  int Frame(std::initializer_list<int> effects, int millisLater = 1000) {
+    clock.AdvanceMillis(millisLater);
+    for (const int se : effects) app.PlaySe(se);
+    return app.PlaySeFinal();
+  }
+
+  TempPlayerFolder folder;
+  ScopedConfig config;
+  SteppedClock& clock = SteppedClock::InstallNew();
+  AppData& app = AppData::GetInstance();
+};
+
+TEST_F(ResourcesTest, TheGeometryMatchesTheRealSheetsAndFoldsTheSeasons) {
+  app.LoadAllResources();
+  EXPECT_TRUE(Res::GetImage(R::Window::IMG_BUTTON_00));
+  EXPECT_FALSE(AppData::resConnect_());
+
+  for (int id = 0; id < R::Chip::Seb().Length(); ++id) {
+    const Ref<Seb>& sheet = R::Chip::Seb()[id];
+    ASSERT_EQ(R::Res::GetMaxFrame(R::Res::CHIP_WINTER, id), sheet ? sheet->GetMaxFrame() : 0);
+    if (!sheet) continue;
+    const int last = sheet->GetMaxFrame() - 1;
+    for (int layer = 0; layer < sheet->GetLayersNum(); ++layer) {
+      EXPECT_EQ(R::Res::GetSprite(R::Res::CHIP_WINTER, id, last, layer), R::Sprite(sheet->GetSprite(last, layer)));
+    }
+    EXPECT_EQ(R::Res::GetSprite(R::Res::CHIP, id, last + 1, 0), R::Sprite());
+    EXPECT_EQ(R::Res::GetSprite(R::Res::CHIP, id, 0, sheet->GetLayersNum()), R::Sprite());
+  }
+  EXPECT_EQ(R::Res::GetMaxFrame(-1, 0) + R::Res::GetMaxFrame(R::Res::APPQUIZ, 0), 0);
+}
+
+TEST_F(ResourcesTest, OneEffectSoundsInAFrame) {
+  EXPECT_EQ(Frame({Se::Coin, Se::MoneyIn, Se::Coin}), Se::Coin);
+  EXPECT_EQ(Frame({Se::Click, Se::Cancel}), Se::Click);
+  EXPECT_EQ(Frame({Se::Place, Se::Click}), Se::Place);
+  EXPECT_EQ(Frame({Se::Sparkle, Se::Click}), Se::Sparkle);
+  EXPECT_EQ(Frame({-1, R::Sound::SND_MAX_COUNT}), -1);
+}
+
+TEST_F(ResourcesTest, AnEffectDoesNotRestartAtOnce) {
+  Frame({Se::Coin});
+  EXPECT_EQ(Frame({Se::Door, Se::Coin}, 100), Se::Door);
+  EXPECT_EQ(Frame({Se::Coin}, 50), -1);
+  EXPECT_EQ(Frame({Se::Coin}, 1), Se::Coin);
+}
+
+TEST_F(ResourcesTest, OneTunePlaysAndAJingleMutesItForAWhile) {
+  app.LoadResource(R::Res::SOUND);
+  app.sysSave_ = AppData::MakeSystemSave();
+  S::Int(SYSSAVEI_BGM_LEVEL) = 2;
+  const auto musicVolume = [] { return SoundPlayer::GetInstance().GetVolume(SoundPlayer::TYPE_BGM); };
+
+  app.PlayBgm(Bgm::Title);
+  app.PlayBgm(Bgm::Parade);
+  EXPECT_EQ(app.GetPlayingBgm(), Bgm::Parade);
+
+  app.PlayJingle(Jingle::RankUp);
+  app.PlayJingleNotBusy(Jingle::Sad);
+  EXPECT_EQ(app.PlaySeFinal(), Jingle::RankUp);
+  app.UpdateJingle();
+  app.StopSe(Jingle::RankUp);
+  for (int frame = 0; frame < 20; ++frame) app.UpdateJingle();
+  EXPECT_EQ(musicVolume(), 0);
+  app.UpdateJingle();
+  EXPECT_EQ(musicVolume(), 102);
+
+  app.PlayBgm(Bgm::None);
+  EXPECT_EQ(app.GetPlayingBgm(), Bgm::None);
+  AppData::DisposeResource(R::Res::SOUND);
+  R::Sound::SetRes(nullptr);
+}
+
+}  // namespace merrow

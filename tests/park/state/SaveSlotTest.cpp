@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "framework/data/RecordStore.h"
+#include "framework/graphics/ResourceManager.h"
+#include "park/state/AppData.h"
+#include "park/tables/Data.h"
+#include "park/tables/EventData.h"
+#include "support/TempPlayerFolder.h"
+
+namespace merrow {
+
+// On the real tables and site.
+class SaveSlotTest : public testing::Test {
+ protected:
+  static constexpr int kSlot = 1;
+
+  SaveSlotTest() {
+    RecordStore::Setup();
+    park.LoadAllResources();
+    std::atomic<int> loaded = 0;
+    if (!Data::Chip.IsLoaded()) Data::Load(RecordStore::ReadRecord(RS_RESOURCE, R::Res::XLS), loaded);
+    park.InitSystemSaveData();
+    park.NewGame(kSlot, u"Hill");
+  }
+  ~SaveSlotTest() override { AppData::DestroyInstance(); }
+
+  static Bytes Stored(int recordId) { return RecordStore::ReadRecord(RS_SYSTEM, recordId); }
+
+  TempPlayerFolder folder;
+  AppData& park = AppData::GetInstance();
+};
+
+TEST_F(SaveSlotTest, AParkComesBackAndOnlyAutomaticSavesKeepABackup) {
+  park.AddMoney(77, RecordType::Fee);
+  park.ReviewerSpawnQueue_ = {3, 1};
+  park.ExecDelayEvent({{73}}, 5);
+  park.SaveGame(false, true);
+  const Bytes first = Stored(RSSYS_SAVE2);
+  park.SaveGame(false, true);
+  EXPECT_TRUE(Stored(RSSYS_SAVE2_BACKUP).IsNullOrEmpty());
+  EXPECT_TRUE(park.SaveDataExists(kSlot));
+  EXPECT_TRUE(park.GetSaveDataDescription(kSlot).EndsWith(u" 7:55"));
+
+  const Bytes second = Stored(RSSYS_SAVE2);
+  park.AddMoney(1, RecordType::Fee);
+  park.SaveGame(true, true);
+  EXPECT_TRUE(Stored(RSSYS_SAVE2_BACKUP).SequenceEqual(second));
+  EXPECT_EQ(park.GetSaveDataMoney(kSlot), 500'078);
+
+  park.InitGameData();
+  park.LoadGame(kSlot, first);
+  EXPECT_EQ(park.GetMoney(), 500'077);
+  EXPECT_EQ(park.ReviewerSpawnQueue_, List<int>({3, 1}));
+  EXPECT_EQ(park.delayEvents_.Last().wait_, 5);
+
+  park.DeleteGame(kSlot);
+  EXPECT_FALSE(park.SaveDataExists(kSlot));
+  EXPECT_TRUE(Stored(RSSYS_SAVE2).IsNullOrEmpty() && Stored(RSSYS_SAVE2_BACKUP).IsNullOrEmpty());
+}
+
+TEST_F(SaveSlotTest, AFailedLoadLeavesNothingBehind) {
+  Data::Event[EventData::ID_NO_MONEY].AddExeCount(1);
+  park.ReviewerSpawnQueue_ = {3};
+  park.SaveGame(false, true);
+  const Ref<Property> record = AppData::MakeParkSave();
+  record->Load(Stored(RSSYS_SAVE2));
+  // The last blob to be read.
+  record->bins[SAVEB_HEAT_MAP_MANAGER] = Bytes{1};
+
+  park.InitGameData();
+  EXPECT_THROW(park.LoadGame(kSlot, record->ToByteArray()), Exception);
+  EXPECT_FALSE(park.save_ || park.world_);
+  EXPECT_TRUE(park.ReviewerSpawnQueue_.IsEmpty());
+  EXPECT_TRUE(park.IsFirstExecEvent(EventData::ID_NO_MONEY));
+
+  park.LoadGame(kSlot);
+  EXPECT_FALSE(park.IsFirstExecEvent(EventData::ID_NO_MONEY));
+}
+
+TEST_F(SaveSlotTest, ANewParkForgetsWhereTheLastOneBuilt) {
+  park.latestFacilityId_ = 5;
+  park.FlagFacilities_.Set(GameFlag::FirstShopCompleted, {});
+  park.NewGame(0, u"Dale");
+  EXPECT_EQ(park.latestFacilityId_, -1);
+  EXPECT_TRUE(park.FlagFacilities_.IsEmpty());
+}
+
+}  // namespace merrow

@@ -1,0 +1,172 @@
+#include "park/components/SpriteComponent.h"
+#include "park/state/ParkHost.h"
+#include "park/systems/AreaSystem.h"
+#include "park/systems/BalanceRecordManager.h"
+#include "park/systems/EventSystem.h"
+#include "park/systems/ParkStepper.h"
+#include "park/systems/ParkSystem.h"
+#include "park/systems/PopupSystem.h"
+#include "park/systems/SeasonEventSystem.h"
+#include "park/systems/VipSystem.h"
+#include "park/tables/AttractionData.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/tables/EventData.h"
+#include "park/tables/SeasonEventData.h"
+#include "park/tables/VipData.h"
+#include "park/world/EventManager.h"
+#include "support/ParkFixture.h"
+
+namespace merrow {
+namespace {
+
+using ParkDayTest = ParkFixture;
+
+TEST_F(ParkDayTest, MidnightAnnouncesTheSeasonThenTheHourThenTheMinutes) {
+  String heard = u"";
+  const auto note = [&](const String& what) { heard += what; };
+  const Subscription tokens[] = {
+      EventManager::Add<Every15MinutesEvent>([&](const auto&) { note(u"q"); }),
+      EventManager::Add<Every30MinutesEvent>([&](const auto&) { note(u"h"); }),
+      EventManager::Add<HourChangedEvent>([&](const auto& ev) { note(Concat(ev.Hour)); }),
+      EventManager::Add<SeasonChangedEvent>([&](const auto&) { note(u"S"); }),
+  };
+  S::Int(SAVEI_SEASON) = AppData::SEASON_WINTER;
+  S::Int(SAVEI_YEARLY_CUSTOMERS_NUM) = 12;
+  S::SetTime(AppData::kSecondsPerDay - 20);
+  EXPECT_EQ(ParkStepper::CalcTime(20).year, 1);
+
+  ParkStepper::ProgressTime(20, 0);
+  ParkStepper::ProgressTime(2 * AppData::kSecondsPerHour, 0);
+  EXPECT_EQ(heard, u"S0hq12");
+  EXPECT_EQ(park.GetYear(), 1);
+  EXPECT_EQ(park.GetLastYearlyCustomersNum(), 12);
+  EXPECT_EQ(park.GetYearlyCustomersNum(), 0);
+}
+
+TEST_F(ParkDayTest, ADayBringsVisitorsAndItsLedgerAddsUp) {
+  BuildTeacups();
+  BuildStall();
+  const int64_t moneyBefore = park.GetMoney() - BalanceRecordManager::CalcProfit(RecordPeriod::Daily);
+  ParkStepper::RunUntil(17, 50);
+  const int visitors = park.GetDailyCustomersNum();
+  EXPECT_GT(visitors, 0);
+  EXPECT_GT(BalanceRecordManager::GetIncome(RecordPeriod::Daily, RecordType::Attraction), 0);
+  EXPECT_GT(BalanceRecordManager::GetExpense(RecordPeriod::Daily, RecordType::Upkeep), 0);
+  EXPECT_EQ(park.GetMoney() - moneyBefore, BalanceRecordManager::CalcProfit(RecordPeriod::Daily));
+  EXPECT_EQ(Data::Chip[Rows::Chip::kTeacups].Popularity(), 0);
+
+  ParkStepper::RunUntil(7, 56);
+  EXPECT_EQ(park.GetSeason(), AppData::SEASON_SUMMER);
+  EXPECT_EQ(GetWorld().CountEntities(EntityType::Customer), 0);
+  EXPECT_GE(BalanceRecordManager::GetDailyVisitors()[0], visitors);
+  EXPECT_EQ(park.GetDailyCustomersNum(), 0);
+  EXPECT_GT(Data::Chip[Rows::Chip::kTeacups].Popularity(), 0);
+}
+
+TEST_F(ParkDayTest, AParkPastItsClosingHourClosesOnceAndItsSaveStartsTheNextDay) {
+  struct : ParkHost {
+    void ShowDayEnd() override { ++dayEnds; }
+    int dayEnds = 0;
+  } host;
+  ParkHost::Install(&host);
+  park.AddMoney(500, RecordType::Fee);
+  JumpTo(20);
+  ASSERT_TRUE(System<ParkSystem>().IsDayOver());
+  ParkStepper::SkipNight();
+  EXPECT_EQ(park.GetHour(), 7);
+
+  const auto expectNewDay = [&] {
+    ParkStepper::RunFrame();
+    EXPECT_EQ(park.GetMinute(), 55);
+    EXPECT_EQ(park.GetDailySales(), 0);
+    EXPECT_EQ(BalanceRecordManager::GetDailySales()[0], 500);
+    EXPECT_EQ(host.dayEnds, 1);
+    const Entity& lawn = Require(GetMap().GetMapChip(kStallCell + Direction::Offset::Up));
+    EXPECT_EQ(lawn.Require<SpriteComponent>().ResId(), R::Res::CHIP_SUMMER);
+  };
+  park.SaveGame(false, true);
+  expectNewDay();
+  park.InitGameData();
+  park.LoadGame(0);
+  stepper.Start();
+  expectNewDay();
+}
+
+TEST_F(ParkDayTest, TheHistoryKeepsEightDaysThroughASaveButNotIntoANewPark) {
+  for (int day = 1; day <= 9; ++day) {
+    S::Long(SAVEL_DAILY_SALES) = day;
+    BalanceRecordManager::RecordTodayDailyTotal();
+  }
+  EXPECT_EQ(park.PackSave(SAVEB_BALANCE_RECORD).Length(), 548);
+  Reload();
+  EXPECT_TRUE(BalanceRecordManager::GetDailySales().SequenceEqual({2, 3, 4, 5, 6, 7, 8, 9}));
+  park.NewGame(0, u"Dale");
+  EXPECT_EQ(BalanceRecordManager::GetDailySales()[7], 0);
+}
+
+TEST_F(ParkDayTest, OneCheckRunsARepeatableEventOnce) {
+  EventData& event = Data::Event[EventData::ID_NO_FACILITY];
+  event.onceLimit = false;
+  System<EventSystem>().SetExecutableEventIds({List<int>{event.id}});
+  ParkStepper::RunFrame(2);
+  EXPECT_EQ(event.execNum(), 1);
+}
+
+TEST_F(ParkDayTest, AVipIsInvitedOnceAndWaitsForTomorrowWhenItIsLate) {
+  const AttractionData& ride = BuildTeacups().GetAttractionData();
+  JumpTo(16);
+  const int tickets = park.GetVipTicket();
+  for (int i = 0; i < 2; ++i) System<VipSystem>().Invite(Data::Vip[Rows::Vip::kTycoon], ride);
+  EXPECT_EQ(park.GetVipTicket(), tickets - 1);
+
+  Reload();
+  EXPECT_EQ(System<VipSystem>().TryGetReservation()->Season(), AppData::SEASON_SUMMER);
+  EXPECT_EQ(System<VipSystem>().TryPopReservation(), nullptr);
+  S::SetTime(9 * AppData::kSecondsPerHour);
+  EXPECT_NE(System<VipSystem>().TryPopReservation(), nullptr);
+}
+
+TEST_F(ParkDayTest, APromotionLastsFourHoursAndBlocksAnother) {
+  park.AddPromotionTicket(1);
+  EXPECT_FALSE(AreaSystem::StartPromotionalFever());
+  JumpTo(9);
+  ASSERT_TRUE(AreaSystem::StartPromotionalFever());
+  EXPECT_FALSE(AreaSystem::StartFeverAllAreas(1, false));
+  for (int step = 1; step < 3600; ++step) System<AreaSystem>().Update(0);
+  EXPECT_FALSE(AreaSystem::CanStartPromotionalFever());
+  System<AreaSystem>().Update(0);
+  EXPECT_TRUE(AreaSystem::CanStartPromotionalFever());
+}
+
+TEST_F(ParkDayTest, AFestivalIsPaidForOnceSurvivesASaveAndEndsWithTheDay) {
+  SeasonEventData& fair = Data::SeasonEvent[Rows::SeasonEvent::kBlossomFair];
+  const int64_t moneyAfter = park.GetMoney() - fair.Cost();
+  EXPECT_TRUE(System<SeasonEventSystem>().HoldEvent(fair));
+  EXPECT_FALSE(System<SeasonEventSystem>().HoldEvent(fair));
+  EXPECT_EQ(park.GetMoney(), moneyAfter);
+
+  Reload();
+  RunFrames(60);
+  EXPECT_TRUE(System<SeasonEventSystem>().IsBeingHeld());
+  JumpTo(18);
+  ParkStepper::RunFrame();
+  EXPECT_FALSE(System<SeasonEventSystem>().IsBeingHeld() || fair.IsBeingHeld());
+}
+
+TEST_F(ParkDayTest, NoticesStackNewestOnTopAndLeaveInTurn) {
+  PopupSystem::AddPopup(u"first");
+  PopupSystem::AddPopup(u"second");
+  for (int step = 0; step < 40; ++step) System<PopupSystem>().Update(0);
+  Reload();
+  const auto& notices = System<PopupSystem>().Popups();
+  ASSERT_EQ(notices.Count(), 2);
+  EXPECT_EQ(notices[0].Position, Point(-20, 45 + PopupSystem::GetPopupHeight()));
+  EXPECT_EQ(notices[1].Position, Point(-20, 45));
+
+  for (int step = 40; step < 21 + 121 + 16; ++step) System<PopupSystem>().Update(0);
+  EXPECT_EQ(notices.Count(), 1);
+}
+
+}  // namespace
+}  // namespace merrow

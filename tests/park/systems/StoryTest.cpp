@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "park/tables/CharaData.h"
+#include "park/tables/EventData.h"
+#include "park/tables/MenuData.h"
+#include "park/tables/RankData.h"
+#include "park/tables/WishData.h"
+#include "support/ParkFixture.h"
+
+namespace merrow {
+namespace {
+
+class StoryTest : public ParkFixture {
+ protected:
+  static bool Ran(int eventId) { return Data::Event[eventId].isExecuted(); }
+  static bool IsOpen(int menuId) { return !Data::Menu[menuId].isLocked(); }
+};
+
+TEST_F(StoryTest, LessonsWaitForThePlayerAndMenusOpenOneAtATime) {
+  RunFrames(10);
+  EXPECT_TRUE(Ran(Rows::Event::kOpening));
+  EXPECT_FALSE(Ran(Rows::Event::kFirstPath)) << "the site's own path must not count";
+
+  BuildTeacups();
+  BuildStall();
+  RunFrames(30);
+  EXPECT_TRUE(Ran(Rows::Event::kFirstRide) && Ran(Rows::Event::kFirstStall));
+  EXPECT_FALSE(IsOpen(Rows::Menu::kPhone));
+
+  ParkStepper::RunUntil(13);
+  EXPECT_TRUE(IsOpen(Rows::Menu::kPhone));
+  EXPECT_FALSE(IsOpen(Rows::Menu::kResearch) || IsOpen(Rows::Menu::kRankUp));
+
+  ParkStepper::RunUntil(7);
+  ParkStepper::RunUntil(15);
+  for (const int menu : {Rows::Menu::kResearch, Rows::Menu::kMailBox, Rows::Menu::kRankUp, Rows::Menu::kWishList})
+    EXPECT_TRUE(IsOpen(menu)) << menu;
+  EXPECT_FALSE(IsOpen(Rows::Menu::kShop));
+  EXPECT_TRUE(Data::Chara[Rows::Chara::kScamp].isFound());
+  EXPECT_GT(WishData::GetActiveNum(), 0);
+  EXPECT_FALSE(RankData::CanRankUp());
+}
+
+}  // namespace
+}  // namespace merrow

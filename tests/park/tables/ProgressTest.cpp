@@ -1,0 +1,176 @@
+#include "SmallTables.h"
+#include "park/tables/AreaData.h"
+#include "park/tables/CharaData.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/FacilityData.h"
+#include "park/tables/GoodsData.h"
+#include "park/tables/MascotData.h"
+#include "park/tables/PointData.h"
+#include "park/tables/ReviewerData.h"
+#include "park/tables/RivalData.h"
+#include "park/tables/ShopData.h"
+#include "park/tables/SnsPost.h"
+#include "park/tables/WishData.h"
+#include "park/tables/WishTextData.h"
+#include "park/tables/ZoneData.h"
+
+namespace merrow {
+namespace {
+
+using ProgressTest = SmallTables;
+
+TEST_F(ProgressTest, APromotionReplacesAFeverWhichSurvivesASaveAndEndsOnce) {
+  AreaData area;
+  EXPECT_FALSE(area.StartFever(1, true));
+  area.Unlock(false);
+  EXPECT_TRUE(area.StartFever(1, false));
+  EXPECT_FALSE(area.StartFever(5, false));
+  EXPECT_TRUE(area.StartFever(2, true));
+
+  ByteArrayInputStream in(BytesOf(area));
+  AreaData loaded;
+  loaded.Deserialize(in);
+  List<bool> ends;
+  const auto listening = EventManager::Add<FeverDidEndEvent>([&](const auto& e) { ends.Add(e.IsPromotional); });
+  loaded.UpdateFever(7199);
+  EXPECT_TRUE(loaded.IsFever());
+  loaded.UpdateFever(1);
+  loaded.UpdateFever(1);
+  EXPECT_EQ(ends, List<bool>{true});
+}
+
+TEST_F(ProgressTest, GoodsGainOneLevelACallAndKeepItForTheNextLap) {
+  Fill(Data::WishText, 1, [](auto&) {});
+  SnsPost::snsPosts_.Clear();
+  GoodsData goods;
+  goods.id = 7;
+  goods.postTextIds = {-1, 0};
+  goods.NewGame();
+  goods.AddStock(40000);
+  goods.AddSalesCount(1600);
+  EXPECT_EQ(goods.Level(), 2);
+  EXPECT_EQ(goods.RemainingSalesCountToLevelUp(), -100);
+  EXPECT_EQ(SnsPost::snsPosts_.Last()->argi_[1], 0x10007);
+
+  ByteArrayInputStream in(BytesOf(*goods.CreateTakeData()));
+  GoodsData::TakeData carried;
+  carried.Deserialize(in);
+  EXPECT_EQ(carried.Stock, 32767);
+  goods.NewGame();
+  goods.ApplyTakeData(carried);
+  EXPECT_EQ(goods.Level(), 2);
+  EXPECT_EQ(goods.Stock(), 0);
+  EXPECT_EQ(goods.state_, GoodsData::STATE_RELEASED);
+}
+
+TEST_F(ProgressTest, ShopItemsStopAtTheirLimit) {
+  ShopData shop;
+  shop.initUpkeepRatio = 10;
+  shop.NewGame();
+  GoodsData item;
+  item.category = GoodsCategory::Item;
+  item.effectType = ItemEffectType::Upkeep;
+  for (const int ratio : {5, 1, 1}) {
+    shop.UseItem(item);
+    EXPECT_EQ(shop.UpkeepRatio(), ratio);
+  }
+  EXPECT_FALSE(shop.IsItemEffective(ItemEffectType::Upkeep));
+}
+
+TEST_F(ProgressTest, PointRecordsNeedMoreThanATieAndTheHistoryWraps) {
+  PointData points;
+  points.NewGame();
+  points.BestDailyTotal = 100;
+  points.AddStock(100, true);
+  points.AddStock(5, false);
+  EXPECT_FALSE(points.IsDailyRecord);
+  points.AddStock(40000, true);
+  EXPECT_TRUE(points.IsDailyRecord);
+
+  S::Int(SAVEI_YEAR) = 30;
+  S::Int(SAVEI_SEASON) = 1;
+  points.RecordYesterdayDailyTotal();
+  EXPECT_EQ(points.History[0], 0x7FFF0005);
+  EXPECT_THROW(PointData::GetPointDataByType(PointType::Dummy), ArgumentException);
+}
+
+TEST_F(ProgressTest, MascotsLevelToTheirCapAndAreLovedByPlaceBeforeLevel) {
+  Fill(Data::Zone, 1, [](auto&) {});
+  Fill(Data::Chara, 1, [](CharaData& row) {
+    row.mascotSequence = u"310";
+    row.favoriteMascot = u"yes";
+  });
+  Fill(Data::Mascot, 4, [](MascotData& row) {
+    row.parentId = -1;
+    row.defaultParam = {1, 1, 1};
+    row.maxPopularity = 90;
+  });
+  Data::InitAllData();
+  EXPECT_EQ(Data::Chara[0].GetFavoriteMascotId(), -1);
+
+  MascotData& veteran = Data::Mascot[0];
+  for (int use = 1; use <= 11; ++use) EXPECT_EQ(veteran.AddUseCount(), use <= 9);
+  EXPECT_EQ(veteran.UseCount, 2);
+  veteran.Stock = 1;
+  EXPECT_EQ(veteran.Popularity2(), 93);
+  Data::Mascot[3].Stock = 1;
+  EXPECT_EQ(Data::Chara[0].GetFavoriteMascotId(), 3);
+}
+
+TEST_F(ProgressTest, EachWishLeadsToTheNextAndTheLastMakesAFan) {
+  Fill(Data::Rival, 1, [](RivalData& row) { row.name = u"Rival"; });
+  Fill(Data::Chara, 1, [](CharaData& row) {
+    row.category = CharaCategory::Customer;
+    row.name = u"Kid";
+    row.mascotId = -1;
+    row.postTextIds = Array<int>(4, -1);
+  });
+  Fill(Data::Wish, 2, [](WishData& row) {
+    row.type = WishType::Facility;
+    row.parentId = row.id - 1;
+    row.rewardNum = 3;
+  });
+  Data::Wish[0].state_ = WishData::STATE_RELEASED;
+  EXPECT_FALSE(Data::Wish[1].CanRelease());
+
+  WishData::UpdateFacilityWish(Data::Chara[0]);
+  EXPECT_EQ(TakeShown(), u"wish 0, reward 3 of 0");
+  EXPECT_TRUE(Data::Wish[1].isFound() && Data::Wish[1].CanRelease());
+  Data::Wish[1].CompleteWish();
+  EXPECT_EQ(TakeShown(), u"wish 1, reward 3 of 0, fan 0");
+  EXPECT_TRUE(Data::Chara[0].IsFan);
+}
+
+TEST_F(ProgressTest, AFinishedReviewShowsItsPhotoAndRewardInsteadOfAPost) {
+  Fill(Data::Chip, 1, [](auto&) {});
+  Fill(Data::Mascot, 1, [](MascotData& row) { row.Params = {5, 1, 1}; });
+  Fill(Data::Reviewer, 1, [](ReviewerData& row) { row.rewardNum = 9; });
+  Fill(Data::Sns, 1, [](SnsData& row) { row.targetType = ReviewType::Mascot; });
+  SnsPost::snsPosts_.Clear();
+
+  Data::Sns[0].PostReview(List<int>::From(Array<int>(15, 0)));
+  EXPECT_NEAR(Data::Sns[0].ExpPlus, 165, 25);
+  EXPECT_EQ(Data::Sns[0].Marks, 0);
+  EXPECT_EQ(TakeShown(), u"photo 0, reviewer 0, reward 9 of 0");
+  EXPECT_EQ(Data::Reviewer[0].GetPhotoRatio(), 100);
+  EXPECT_TRUE(SnsPost::snsPosts_.IsEmpty());
+
+  Data::Sns[0].PostReview({});
+  EXPECT_EQ(Data::Sns[0].Marks, 0x220);
+}
+
+TEST_F(ProgressTest, TheFeedPicksWithinAGroupAndKeepsTheLatestHundred) {
+  Fill(Data::WishText, 4, [](WishTextData& row) { row.group = row.id == 1 || row.id == 2; });
+  SnsPost::snsPosts_.Clear();
+  for (int post = 0; post <= 100; ++post) Data::WishText[0].Post({post});
+
+  ASSERT_EQ(SnsPost::snsPosts_.Count(), 100);
+  EXPECT_EQ(SnsPost::snsPosts_.First()->argi_[0], 1);
+  HashSet<int> texts;
+  for (const Ref<SnsPost>& post : SnsPost::snsPosts_) texts.Add(post->dataId_);
+  EXPECT_EQ(texts.Count(), 3);
+  EXPECT_FALSE(texts.Contains(3));
+}
+
+}  // namespace
+}  // namespace merrow

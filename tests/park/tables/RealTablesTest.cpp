@@ -1,0 +1,71 @@
+#include "framework/data/JarInflater.h"
+#include "framework/data/StreamUtil.h"
+#include "park/state/AppData.h"
+#include "park/state/Res.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/tables/DataQuerySystem.h"
+#include "park/world/Brightness.h"
+#include "support/GpuFixture.h"
+#include "support/TempPlayerFolder.h"
+
+namespace merrow {
+namespace {
+
+// The game's own tables, as the content builder writes them.
+class RealTablesTest : public GraphicsFixture {
+ protected:
+  void SetUp() override {
+    GraphicsFixture::SetUp();
+    AppData::GetInstance().save_ = AppData::MakeParkSave();
+    std::atomic<int> count = 0;
+    Data::Load(*R::Res::CreateJarInflater(R::Res::XLS), count);
+    ASSERT_EQ(count, Data::num);
+    Data::InitAllData();
+    DataQuerySystem::Init();
+  }
+
+  void TearDown() override {
+    AppData::DestroyInstance();
+    GraphicsFixture::TearDown();
+  }
+
+  static Bytes StatesOf(const DataTableBase& table) {
+    ByteArrayOutputStream out;
+    table.WriteRowStates(out);
+    return out.ToByteArray();
+  }
+
+  TempPlayerFolder folder_;
+};
+
+TEST_F(RealTablesTest, EveryRowReadsExactlyWhatItSaves) {
+  for (int type = 0; type < Data::num; ++type) {
+    SCOPED_TRACE(Data::GetName(type).ToUtf8());
+    DataTableBase& table = *Data::GetData(type);
+    const Bytes saved = StatesOf(table);
+    table.RestoreLoadedRows();
+    ByteArrayInputStream in(saved);
+    table.ReadRowStates(in);
+    EXPECT_EQ(in.Available(), 0);
+    EXPECT_TRUE(StatesOf(table).SequenceEqual(saved));
+  }
+}
+
+TEST_F(RealTablesTest, EveryChipDrawsAsAPictureByNight) {
+  AppData::GetInstance().LoadAllResources();
+  S::SetTime(20 * 3600);
+  const ChipData::DrawingOption option{
+      .StepsNum = 3, .IsLighting = true, .IsPreview = true, .Brightness = Brightness::Light};
+  for (const ChipData& chip : Data::Chip) {
+    // The gateway's chips ask the running park whether it is open.
+    const bool needsPark =
+        chip.IsEntrance() || chip.type == ChipType::EntranceRoof || chip.type == ChipType::TicketOffice;
+    if (needsPark || chip.sebId < 0) continue;
+    EXPECT_NO_THROW(chip.Draw(*g, PointF(64, 64), 0, chip.sebLayer, option)) << "chip " << chip.id;
+    ASSERT_EQ(g->GetBlendMode(), Graphics::BLEND_NONE);
+  }
+}
+
+}  // namespace
+}  // namespace merrow

@@ -1,0 +1,102 @@
+#include "framework/graphics/ResourceManager.h"
+#include "park/state/ParkHost.h"
+#include "park/util/Lib.h"
+#include "park/util/ResourceManagerExtension.h"
+#include "park/util/Shape.h"
+#include "support/GpuFixture.h"
+#include "support/PackBuilder.h"
+
+namespace merrow {
+
+namespace {
+
+using Sheets = ResourceManagerExtension;
+
+class DrawingTest : public GpuFixture {
+ protected:
+  // Sheet 0 shows picture 0, "RG", and one row lower the same mirrored. Picture 1 is "BY".
+  Ref<ResourceManager> MakePack() {
+    const Ref<ResourceManager> pack = New<ResourceManager>();
+    pack->img = {MakeImage({"RG"}), MakeImage({"BY"})};
+    pack->seb = {New<Seb>(MakeSheet(1, {{{.w = 2, .h = 1}}, {{.y = 1, .w = 2, .h = 1, .flags = 1}}}))};
+    return pack;
+  }
+};
+
+struct TouchHost : ParkHost {
+  TouchHost() { Install(this); }
+  ~TouchHost() override { Install(nullptr); }
+  bool IsTouchPressed(int, int value, int) const override { return value == pressedValue; }
+  void AddTouch(Graphics&, int, const Rect& area, int, const Ref<TouchOption>&) override { region = area; }
+
+  int pressedValue = -1;
+  Rect region;
+};
+
+}  // namespace
+
+TEST_F(DrawingTest, BoxesNestTheirBordersAndLeaveAClearInside) {
+  Lib::FillBox(*g, 0, 0, 5, 5, {Graphics::RED, Graphics::BLUE, Graphics::WHITE});
+  Lib::FillBox(*g, 6, 0, 3, 3, {Graphics::RED, 0x00FFFFFF});
+  EXPECT_EQ(Picture(0, 0, 9, 5), (Rows{"RRRRR.RRR", "RBBBR.R.R", "RBWBR.RRR", "RBBBR....", "RRRRR...."}));
+}
+
+TEST_F(DrawingTest, TheTwoGradientsEndDifferently) {
+  Lib::FillGradationRectV(*g, 0, 0, 1, 10, 0, 0xC80000, 3);
+  Shape::FillGradationRectV(*g, 1, 0, 1, 10, 0, 0xC80000, 3);
+  EXPECT_TRUE(PixelIsNear(0, 3, 60 << 16));
+  EXPECT_TRUE(PixelIsNear(0, 9, 120 << 16));
+  EXPECT_TRUE(PixelIsNear(1, 9, 200 << 16));
+}
+
+TEST_F(DrawingTest, AGaugeShowsAnyRatioAboveZeroAndNeverOverflows) {
+  int y = 0;
+  for (const int ratio : {0, 1, 50, 150}) Lib::DrawGauge(*g, 0, y++, 4, 1, ratio, Graphics::RED);
+  EXPECT_EQ(Picture(0, 0, 5, 4), (Rows{".....", "R....", "RR...", "RRRR."}));
+}
+
+TEST_F(DrawingTest, TilesAreCutAtTheWidth) {
+  Lib::DrawRepeatImage(*g, *MakeImage({"RG"}), 0, 0, 5, 2);
+  EXPECT_EQ(Picture(0, 0, 6, 3), (Rows{"RGRGR.", "RGRGR.", "......"}));
+}
+
+TEST_F(DrawingTest, SheetsTakeOtherPicturesLayersScalesAndAnchors) {
+  const Ref<ResourceManager> pack = MakePack();
+  Sheets::DrawSebImg(*pack, *g, 0, 0, 0, /*frame=*/5);
+  Sheets::DrawSebImg(*pack, *g, 3, 0, 0, 0, /*imgId=*/1, /*layer=*/7);
+  Sheets::DrawSebImg(*pack, *g, 10, 2, 0, 0, Sheets::kOwnImage, 0, 200,
+                     Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM);
+  EXPECT_EQ(Picture(0, 0, 10, 2), (Rows{"RG....RRGG", "GR.YB.RRGG"}));
+
+  Sheets::DrawScaledSeb(*pack, *g, 2, 5, 0, 0, /*layer=*/0, 200, /*imgId=*/1, Graphics::kCentered);
+  EXPECT_EQ(Picture(0, 4, 4, 3), (Rows{"BBYY", "BBYY", "...."}));
+}
+
+TEST_F(DrawingTest, AButtonRegistersItsRegionAndGlowsWhilePressed) {
+  TouchHost host;
+  host.pressedValue = 2;
+  const Ref<ResourceManager> pack = MakePack();
+  Sheets::DrawTouchButton(*pack, *g, 1, 20, 20, 0, /*value=*/1, {.anchor = Graphics::kCentered, .scale = 300});
+  EXPECT_EQ(host.region, Rect(17, 17, 6, 6));
+
+  Sheets::DrawButton(*pack, *g, 1, 0, 0, 0, /*value=*/2, {});
+  Sheets::DrawButton(*pack, *g, 1, 4, 0, 0, /*value=*/1, {});
+  EXPECT_TRUE(PixelIsNear(0, 0, 0xFF8080));
+  EXPECT_TRUE(PixelIsNear(4, 0, 0xFF0000));
+}
+
+TEST_F(DrawingTest, ThePictureListChoosesTheAnimations) {
+  const Ref<ResourceManager> pack = MakePack();
+  pack->list_[ResourceManager::RES_IMAGE] = {u"apple.png", u"sign.png,bin,A2"};
+  const Array<Array<int>> infos = Sheets::LoadImageAnimationInfos(*pack);
+  EXPECT_EQ(infos[0][0], 0);
+  EXPECT_EQ(infos[1][0], Sheets::kAnimationSwing);
+
+  for (const auto& [frame, scale] : {std::pair{0, 60}, {7, 110}, {9, 95}, {11, 106}, {18, 100}}) {
+    EXPECT_EQ(Sheets::PopOut(frame).scaleX, scale);
+  }
+  for (const auto& [frame, y] : {std::pair{5, 0}, {10, 3}, {13, 2}, {14, 0}})
+    EXPECT_EQ(Sheets::SwingUpDown(frame).y, y);
+}
+
+}  // namespace merrow

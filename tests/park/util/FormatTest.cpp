@@ -1,0 +1,57 @@
+#include "framework/text/TextFormat.h"
+#include "park/state/AppData.h"
+#include "park/util/Format.h"
+#include "support/GpuFixture.h"
+#include "support/LanguageFixture.h"
+
+namespace merrow {
+
+class FormatTest : public GraphicsFixture {
+ protected:
+  FormatTest() { Language::SetTextTable({{u"円", u" yen"}, {u"<0>円", u"¥<0>"}, {u"春", u"Spring"}}); }
+  ~FormatTest() override { AppData::DestroyInstance(); }
+
+  TempPlayerFolder folder;
+  ScopedLanguage language{"en"};
+};
+
+TEST_F(FormatTest, GroupsDigits) {
+  EXPECT_EQ(Comma(0), u"0");
+  EXPECT_EQ(Comma(-123'456), u"-123,456");
+  EXPECT_EQ(Comma(INT64_MIN), u"-9,223,372,036,854,775,808");
+  EXPECT_EQ(CommaMan(123'456), u"1,234,56");
+  EXPECT_EQ(CommaMan(-12), u"-12");
+}
+
+TEST_F(FormatTest, FillsPlaceholdersWithTranslatedArguments) {
+  EXPECT_EQ(LT(u"<1>, <0>", u"春", 3), u"3, Spring");
+  EXPECT_EQ(LT(u"<0>", 0), u"0");
+  EXPECT_EQ(LT(u"<0>", Array<String>::Empty()), u"<0>");
+}
+
+TEST_F(FormatTest, MoneyAndUnitsFollowLanguageAndCurrency) {
+  EXPECT_EQ(YEN(123'456), u"¥123,456");
+  EXPECT_EQ(YEN(1500, u"\\"), u"¥1,500");
+  EXPECT_EQ(UNI(u"人", 5), u"5");
+  EXPECT_EQ(UNI(u"万人", 500), u"5,000k");
+
+  language.Switch("ja");
+  EXPECT_EQ(YEN(123'456, false), u"123456円");
+  EXPECT_EQ(UNI(u"人", 5), u"5人");
+
+  AppData::GetInstance().sysSave_ = AppData::MakeSystemSave();
+  S::Int(SYSSAVEI_CURRENCY) = 1;
+  EXPECT_EQ(YEN(123'456), u"$1,234");
+  EXPECT_EQ(YEN(u"万円", 150), u"150G");
+  EXPECT_EQ(PlainYEN(1500), u"1,500円");
+}
+
+TEST_F(FormatTest, ShrinksATextNoMoreThanItMust) {
+  const String text = u"Merry-go-round";
+  const int width = g->GetFont()->StringWidth(LF(u"9"), text);
+  EXPECT_EQ(LF(nullptr, *g, text, width)->GetFont(), 9);
+  EXPECT_EQ(LF(u"8", *g, text, width)->GetFont(), 8);
+  EXPECT_EQ(LF(u"11,+3", *g, text, width)->GetX(0), 3);
+}
+
+}  // namespace merrow

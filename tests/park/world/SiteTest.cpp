@@ -1,0 +1,176 @@
+#include "park/components/AttractionComponent.h"
+#include "park/components/GoodsSlotComponent.h"
+#include "park/components/StockComponent.h"
+#include "park/components/TreasureComponent.h"
+#include "park/components/WallComponent.h"
+#include "park/systems/AttractionSystem.h"
+#include "park/systems/CellLabelingSystem.h"
+#include "park/systems/TreasureSystem.h"
+#include "park/systems/WallSystem.h"
+#include "park/tables/AreaData.h"
+#include "park/tables/AttractionData.h"
+#include "park/tables/FacilityData.h"
+#include "park/tables/VehicleData.h"
+#include "park/world/HeatMapManager.h"
+#include "park/world/SeasonPointCollector.h"
+#include "support/SiteFixture.h"
+
+namespace merrow {
+namespace {
+
+using SiteTest = SiteFixture;
+
+TEST_F(SiteTest, ANewParkIsFencedAndItsGateIsJoinedToTheWorld) {
+  auto& labels = GetWorld().GetSystem<CellLabelingSystem>();
+  labels.Update(0);
+  const Location gate = GetMap().GetChipByDataId(Rows::Chip::kTurnstile)->Require<ChipComponent>().GetLocation();
+  EXPECT_EQ(labels.GetLabelAt(gate), CellLabelingSystem::kConnected);
+  EXPECT_EQ(GetWorld().CountEntities(EntityType::MapChip), GetMap().Width() * GetMap().Height());
+
+  auto& walls = GetWorld().GetSystem<WallSystem>();
+  EXPECT_EQ(walls.GetWall(At(1, 0)), nullptr);
+  Clear(1, 1);
+  walls.AddWallAround(At(0, 0));
+  EXPECT_EQ(walls.GetWall(At(1, 0))->Require<WallComponent>().DirBit(), Direction::Bits::Left);
+  labels.Update(0);
+  EXPECT_EQ(labels.GetLabelAt(At(0, 0)), CellLabelingSystem::kCutOff);
+}
+
+TEST_F(SiteTest, AMapChipChangesInPlaceAndTellsOfItInOrder) {
+  Clear(1, 1);
+  String heard = u"";
+  const Subscription changed =
+      EventManager::Add<ChipChangedEvent>([&](const auto& e) { heard = Concat(heard, u"c", e.NewChipDataId); });
+  const Subscription built =
+      EventManager::Add<ChipBuiltEvent>([&](const auto& e) { heard = Concat(heard, u"b", e.ChipDataId); });
+  ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
+  const int paths = GetMap().CountChipEntitiesByDataId(path.id);
+
+  Entity* const ground = GetMap().GetMapChip(At(0, 0));
+  EXPECT_EQ(GetMap().BuildMapChip(path, At(0, 0), 0, 0), ground);
+  EXPECT_EQ(GetMap().BuildMapChip(path, At(0, 0), 0, 0), nullptr);
+  EXPECT_EQ(GetMap().CountChipEntitiesByDataId(path.id), paths + 1);
+  GetMap().Destroy(At(0, 0));
+  EXPECT_EQ(GetMap().CountChipEntitiesByDataId(path.id), paths);
+  EXPECT_EQ(heard, Concat(u"c", path.id, u"b", path.id, u"c", Rows::Chip::kLawn, u"b", Rows::Chip::kLawn));
+}
+
+TEST_F(SiteTest, ARideStaysUnderTentsThroughASaveAndThenShowsItsCars) {
+  Clear(8, 8);
+  GetMap().BuildMultipart(Data::Chip[Rows::Chip::kTeacups], At(6, 6), Direction::Right, nullptr, false);
+  Works().Update(0);
+  const int remaining = Works().FindConstruction(Rows::Chip::kTeacups)->RemainingTime();
+  const Bytes before = WorldBytes();
+  SaveAndLoad();
+  EXPECT_TRUE(WorldBytes().SequenceEqual(before));
+  EXPECT_EQ(Works().FindConstruction(Rows::Chip::kTeacups)->RemainingTime(), remaining);
+
+  const auto& ride = Require(GetWorld().GetSystem<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
+  EXPECT_EQ(ride.BottomRightLoc(), At(6, 6));
+  const Entity& gate = Require(GetMap().GetBuilding(ChipType::GateEnter, ride.MinigateLoc()));
+  EXPECT_FALSE(gate.Visible());
+
+  FinishWorks();
+  EXPECT_TRUE(gate.Visible() && !gate.Require<ChipComponent>().IsUnderConstruction());
+  EXPECT_EQ(ride.EnumerateVehicles().Count(), ride.GetAttractionData().CurrentVehicleData()->carsNum);
+  EXPECT_GT(GetWorld().CountEntities(EntityType::Spawner), 0);
+}
+
+TEST_F(SiteTest, ASkipTimerIsSpentOnlyOnARunningWorkAndPicksTheOneOverItsCell) {
+  Clear(3, 1);
+  ChipData& stall = Data::Chip[Rows::Chip::kDrinksStall];
+  stall.GetFacilityData()->buildTime = 30;
+  const int timers = park.GetSkipTimersStock();
+  Works().CompleteByUseSkipTimer(stall.id);
+  EXPECT_EQ(park.GetSkipTimersStock(), timers);
+
+  for (const int x : {0, 2}) GetMap().BuildSinglepart(stall, At(x, 0), 0, 1, Map::BuildFlags::None);
+  Works().CompleteByUseSkipTimer(stall.id, At(2, 0));
+  EXPECT_EQ(park.GetSkipTimersStock(), timers - 1);
+  EXPECT_FALSE(GetMap().GetBuilding(At(0, 0))->Visible());
+  EXPECT_TRUE(GetMap().GetBuilding(At(2, 0))->Visible());
+
+  auto& stock = GetMap().GetBuilding(At(2, 0))->Require<StockComponent>();
+  ASSERT_TRUE(stock.Restock(0));
+  EXPECT_EQ(stock.Value(), 1);
+  stock.Sub(5);
+  EXPECT_EQ(stock.Value(), 0);
+}
+
+TEST_F(SiteTest, ALargerBuildingOfAClosedAreaGoesUpOnceAtItsAnchor) {
+  const mapdata::Map& site = GetMap().DataMap();
+  int index = 0;
+  while (site.GetBuilding(index).footprint.Count() < 2) ++index;
+  const mapdata::Building& planned = site.GetBuilding(index);
+  const Location anchor = planned.Parent().GetLocation();
+  GetMap().DestroyBuilding(anchor);
+  const int others = GetMap().CountChipEntitiesByDataId(planned.model->id);
+
+  for (const auto* cell : planned.footprint)
+    GetMap().BuildMapChip(Data::Chip[Rows::Chip::kWildLand], cell->GetLocation(), 0, 0);
+  for (const auto* cell : planned.footprint) GetMap().ChangeToDevelopedChip(cell->GetLocation());
+  EXPECT_EQ(GetMap().CountChipEntitiesByDataId(planned.model->id), others + 1);
+  for (const auto* cell : planned.footprint) {
+    EXPECT_EQ(Require(GetMap().GetBuilding(cell->GetLocation())).Require<ChipComponent>().GetLocation(), anchor);
+  }
+}
+
+TEST_F(SiteTest, AnAreaOpensWhenItsWorkEnds) {
+  AreaData& area = Data::Area[Rows::Area::kCloverCarPark];
+  const int stalls = GetMap().CountChipEntitiesByType(ChipType::Parking);
+  ASSERT_TRUE(Works().StartInfraConstruction(area));
+  EXPECT_FALSE(Works().StartInfraConstruction(area));
+  FinishWorks();
+  EXPECT_TRUE(area.isUnlocked());
+  EXPECT_GT(GetMap().CountChipEntitiesByType(ChipType::Parking), stalls);
+}
+
+TEST_F(SiteTest, ADugChestOpensWhenBuiltOverAndPaysOnce) {
+  const Ref<Entity> chest = GetWorld().GetEntities(EntityType::Treasure).First();
+  const Location cell = MapChip::ToCellLocation(chest->Position());
+  auto& treasure = chest->Require<TreasureComponent>();
+  GetMap().DestroyMapChip(cell);
+  EXPECT_EQ(treasure.State(), TreasureState::Buried);
+
+  EXPECT_TRUE(GetWorld().GetSystem<TreasureSystem>().DigTreasure(cell));
+  GetMap().BuildMapChip(Data::Chip[Rows::Chip::kSandstonePath], cell, 0, 0);
+  for (int left = treasure.FrameToRewardEvent(); left > 0; --left) treasure.Update();
+  EXPECT_TRUE(chest->IsDestroyed());
+  EXPECT_EQ(S::Int(SAVEI_TREASURE_DIG_NUM), 1);
+}
+
+TEST_F(SiteTest, HeatMapsKeepAYearAndForgetEachDayAtSeven) {
+  constexpr int kReason = 2;
+  for (const int x : {10, 11, 10}) EventManager::Send(ReturnedEvent{kReason, {x, 4}});
+  park.GetHeatMapManager().DailyHeatMap().AddNum(-1, {0, 0}, 1);
+  S::Int(SAVEI_SEASON) = AppData::SEASON_SUMMER;
+  EventManager::Send(ReturnedEvent{kReason, {10, 4}});
+  SaveAndLoad();
+
+  const HeatMapManager& maps = park.GetHeatMapManager();
+  EXPECT_EQ(maps.EnumerateYearlyPairs(kReason), (HeatMap::Pairs{{{10, 4}, 3}, {{11, 4}, 1}}));
+  EventManager::Send(HourChangedEvent{7});
+  EXPECT_EQ(maps.EnumerateDailyNumsEachReason({kReason})[0].second, 0);
+  EXPECT_EQ(maps.EnumerateYearlyNumsEachAllReason()[kReason].second, 3);
+}
+
+TEST_F(SiteTest, SeasonPointsLandAfterTheirFlightOrAtClosing) {
+  const auto collector = New<SeasonPointCollector>();
+  const auto collect = [&] { collector->Collect(EmotionDataId(0), SeasonPoint(1), {50, 50}); };
+  collect();
+  for (int step = 0; step < 91; ++step) collector->Update();
+  EXPECT_EQ(collector->Gauge().Value(), 0);
+  collect();
+  collector->Update();
+  EXPECT_EQ(collector->Gauge().Value(), 1);
+
+  ByteArrayOutputStream out;
+  collector->Serialize(out);
+  EXPECT_EQ(out.ToByteArray().Length(), 16 + 32);
+  EventManager::Send(HourChangedEvent{S::Int(SAVEI_CLOSING_TIME)});
+  EXPECT_EQ(collector->Gauge().Value(), 2);
+}
+
+}  // namespace
+
+}  // namespace merrow

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "park/rules/FacilityBonus.h"
+#include "park/state/AppData.h"
+#include "park/systems/FacilitySystem.h"
+#include "park/tables/AttractionData.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/tables/DialogData.h"
+#include "park/tables/MenuData.h"
+#include "park/tables/PowerData.h"
+#include "park/tables/ResearchData.h"
+#include "park/tables/SeasonEventData.h"
+#include "park/tables/SubjectData.h"
+#include "park/tables/VehicleData.h"
+#include "park/world/World.h"
+#include "playtest/Player.h"
+#include "playtest/SamplePark.h"
+#include "screens/attractions/SubFormAttractionBonusSub.h"
+#include "screens/park/InformationForms.h"
+#include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kOpening = 20;
+
+class AttractionScreensTest : public testing::Test {
+ protected:
+  AttractionScreensTest() {
+    player_.NewPark();
+    // Otherwise the new rides would bring announcements.
+    for (SeasonEventData& event : Data::SeasonEvent) event.Find(false);
+    GrowSamplePark();
+    player_.Settle();
+  }
+
+  template <class Predicate>
+  static Ref<FormUtil::RankingEntry> Placed(Predicate matches) {
+    for (const auto& [chipId, location] : World::Current().GetSystem<FacilitySystem>().EnumerateFacilities()) {
+      const auto entry = New<FormUtil::RankingEntry>(location, chipId);
+      if (matches(*entry)) return entry;
+    }
+    throw PlaytestFailure("The park has no such facility.");
+  }
+
+  static Ref<FormUtil::RankingEntry> Ride() {
+    return Placed([](const auto& entry) { return entry.chip_->VehicleNum() > 1; });
+  }
+
+  static Ref<FormUtil::RankingEntry> Zone() {
+    return Placed(
+        [](const auto& entry) { return InformationForms::GetInfoFormType(entry) == InformationForms::Type::Zone; });
+  }
+
+  void Inspect(const InformationForms::Entries& entries) {
+    FormUtil::SetActiveTabNo(0);
+    InformationForms::ShowInformationForm(entries, 0);
+    player_.Frames(kOpening);
+  }
+
+  void Tap(const String& text) {
+    player_.Tap(text);
+    player_.Frames(kOpening);
+  }
+
+  void Press(const std::string& key) {
+    player_.Key(key);
+    player_.Frames(kOpening);
+  }
+
+  bool IsOnTop(const std::string& name) const { return player_.TopFormName().find(name) != std::string::npos; }
+
+  TempPlayerFolder folder_;
+  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
+};
+
+TEST_F(AttractionScreensTest, PagingHandsOverBetweenRidesAndZonesAndKeepsTheTab) {
+  const auto ride = Ride(), zone = Zone();
+  Inspect({ride, zone});
+  EXPECT_TRUE(player_.Sees(ride->facility_->Name()));
+  Tap(LT(u"詳細"));
+  Press("right");  // The first press may only show the focus.
+  for (int i = 0; i < 2 && !IsOnTop("ZoneInfo"); ++i) Press("right");
+  ASSERT_TRUE(IsOnTop("ZoneInfo"));
+  EXPECT_TRUE(player_.Sees(zone->facility_->Name()));
+  EXPECT_TRUE(player_.Sees(LT(u"季節ボーナス")));
+  Press("escape");
+  EXPECT_FALSE(IsOnTop("InfoSub"));
+}
+
+TEST_F(AttractionScreensTest, ThePowersOpenTheirListAndAreEmptyWithoutResearch) {
+  const String empty = DialogData::Get(DialogData::SpecialEmpty);
+  for (const auto& entry : {Ride(), Zone()}) {
+    for (ResearchData& research : Data::Research) {
+      for (const int id : research.subjectIds) research.SetSpecial(Data::Subject[id].GetPowerData()->type, 1);
+    }
+    Inspect({entry});
+    EXPECT_FALSE(player_.Sees(empty));
+    Tap(Data::Subject[entry->facility_->GetResearchData()->subjectIds[0]].GetPowerData()->GetPowerName());
+    EXPECT_TRUE(IsOnTop("PowerList"));
+    Press("escape");
+    Press("escape");
+
+    entry->facility_->researchId = -1;
+    Inspect({entry});
+    Tap(empty);
+    EXPECT_TRUE(IsOnTop("InfoSub"));
+    Press("escape");
+  }
+}
+
+TEST_F(AttractionScreensTest, ResearchOpensOnlyOnceUnlockedAndTheLeftKeyLeavesForTheMap) {
+  MenuData& research = Data::Menu[MenuData::ID_RESEARCH];
+  research.state_ = MenuData::STATE_LOCKED;
+  Inspect({Ride()});
+  Press("2");
+  EXPECT_TRUE(IsOnTop("AttractionInfo"));
+  Tap(LT(u"建物"));
+  EXPECT_FALSE(IsOnTop("AttractionInfo"));
+
+  research.state_ = MenuData::STATE_FOUND;
+  Inspect({Ride()});
+  Press("2");
+  EXPECT_TRUE(IsOnTop("ResearchList"));
+}
+
+TEST_F(AttractionScreensTest, DesignsChangeByTheChooserAndByTheArrows) {
+  const auto ride = Ride();
+  AttractionData& attraction = *ride->chip_->GetAttractionData();
+  for (const int id : attraction.vehicleDataIds) Data::Vehicle[id].ChangeState(BaseData::STATE_UNFOUND);
+  VehicleData &first = *attraction.GetVehicleData(0), &second = *attraction.GetVehicleData(1);
+  first.Find(false);
+  second.Find();
+  Inspect({ride});
+  Tap(DialogData::Get(DialogData::ButtonAttractionInfo));
+  Tap(first.name);
+  Tap(second.name);
+  EXPECT_EQ(attraction.VehicleIndex, 0) << "one touch only selects";
+  Tap(second.name);
+  EXPECT_EQ(attraction.VehicleIndex, 1);
+  ASSERT_TRUE(IsOnTop("AttractionSetting"));
+  EXPECT_TRUE(player_.Sees(u"2/2"));
+
+  Press("4");
+  EXPECT_EQ(attraction.VehicleIndex, 0) << "wraps, past any design that is not found";
+  EXPECT_TRUE(second.isNew());
+  Tap(first.name);
+  EXPECT_FALSE(second.isNew());
+}
+
+TEST_F(AttractionScreensTest, TheBonusMustBeChosenAndIsGrantedOnlyWhenConfirmed) {
+  FacilityData& facility = *Zone()->facility_;
+  facility.Stock = 10;
+  const int available = FacilityBonus::AvailableBonusCount(facility);
+  AppData::GetInstance().SetSaveFlag(GameFlag::FirstLevelMax, true);
+  FormManager::GetInstance().Push(New<SubFormAttractionBonusSub>(facility.id));
+  player_.Frames(6 * kOpening);
+  Press("escape");
+  Press("escape");
+  ASSERT_TRUE(IsOnTop("BonusConfirmation")) << "the back key chooses instead of leaving";
+  Press("escape");
+  ASSERT_TRUE(IsOnTop("AttractionBonusSub"));
+  EXPECT_EQ(facility.BonusFlag(), FacilityBonusFlags::None);
+
+  const String moreStock =
+      DialogData::Get(DialogData::AttractionBonusNames, FacilityBonus::FlagToId(FacilityBonusFlags::StockPlus));
+  Tap(moreStock);
+  Tap(moreStock);
+  Tap(LT(u"決定"));
+  Tap(LT(u"新機能を獲得しました"));
+  EXPECT_EQ(facility.BonusFlag(), FacilityBonusFlags::StockPlus);
+  EXPECT_EQ(facility.Stock, 60);
+  EXPECT_EQ(FacilityBonus::AvailableBonusCount(facility), available - 1);
+  EXPECT_FALSE(IsOnTop("AttractionBonus"));
+}
+
+}  // namespace
+}  // namespace merrow

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "Rows.h"
+#include "park/rules/AnnualRanking.h"
+#include "park/rules/CompanyReport.h"
+#include "park/rules/FinalScore.h"
+#include "park/rules/RankUp.h"
+#include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/systems/BalanceRecordManager.h"
+#include "park/tables/Data.h"
+#include "park/tables/FacilityData.h"
+#include "park/tables/MascotData.h"
+#include "park/tables/RankData.h"
+#include "park/tables/RankingData.h"
+#include "park/tables/RewardData.h"
+#include "park/util/Format.h"
+#include "playtest/Player.h"
+#include "support/TempPlayerFolder.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kOpening = 40;
+
+class StandingScreensTest : public testing::Test {
+ protected:
+  StandingScreensTest() {
+    player_.NewPark();
+    player_.Settle();
+  }
+
+  void Open(const String& screen) {
+    player_.Open(screen);
+    player_.Frames(kOpening);
+  }
+
+  void Tap(const String& text) {
+    player_.Tap(text);
+    player_.Frames(kOpening);
+  }
+
+  void Press(const std::string& key) {
+    player_.Key(key);
+    player_.Frames(kOpening);
+  }
+
+  static AppData& Park() { return AppData::GetInstance(); }
+
+  TempPlayerFolder folder_;
+  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
+};
+
+TEST_F(StandingScreensTest, AccountsAgreeWithTheLedgerBeyond32Bits) {
+  BalanceRecordManager::Init();
+  BalanceRecordManager::AddIncome(RecordPeriod::Yearly, RecordType::Fee, 5'000'000'000);
+  BalanceRecordManager::AddExpense(RecordPeriod::Yearly, RecordType::Construction, 700);
+  BalanceRecordManager::AddExpense(RecordPeriod::Yearly, RecordType::Destroy, 300);
+  BalanceRecordManager::AddIncome(RecordPeriod::Yearly, RecordType::Debug, 77);
+  BalanceRecordManager::AddExpense(RecordPeriod::Daily, RecordType::Upkeep, 4321);
+  Open(u"CompanyInfo");
+  Press("right");  // The first press only shows the focus.
+  Press("right");
+  EXPECT_TRUE(player_.Sees(u"1,000"));
+  EXPECT_TRUE(player_.Sees(u"4,999,999,000"));
+  Press("7");
+  EXPECT_TRUE(player_.Sees(u"-4,321"));
+  for (int presses = 0; presses < 4 && !player_.Sees(u"3 / 4"); ++presses) Press("right");
+  EXPECT_TRUE(player_.Sees(u"No record"));
+  for (int presses = 0; presses < 4 && !player_.Sees(u"4 / 4"); ++presses) Press("right");
+  EXPECT_TRUE(player_.Sees(u"No mascots"));
+  Press("escape");
+  EXPECT_FALSE(player_.Sees(u"Company"));
+}
+
+TEST_F(StandingScreensTest, EquallyLovedMascotsShareAPlace) {
+  const List<MascotData*> mains = Data::Mascot.Where(std::mem_fn(&MascotData::IsMain));
+  ASSERT_GE(mains.Count(), 5);
+  const int popularities[] = {5, 7, 0, 9, 7};
+  for (int i = 0; i < 5; ++i) {
+    mains[i]->Stock = 1;
+    mains[i]->Popularity = popularities[i];
+  }
+  std::vector<std::pair<const MascotData*, int>> ranking;
+  for (const auto& [mascot, place] : RankMascots(20)) ranking.emplace_back(mascot, place);
+  EXPECT_EQ(ranking, (decltype(ranking){{mains[3], 1}, {mains[1], 2}, {mains[4], 2}, {mains[0], 4}}));
+  Open(u"CompanyInfo");
+  Press("left");
+  Press("left");
+  EXPECT_TRUE(player_.Sees(u"TOP4"));
+}
+
+TEST_F(StandingScreensTest, TheRankingWaitsForItsRevealAndPaysThePrizeOnce) {
+  S::Int(SAVEI_YEARLY_CUSTOMERS_NUM) = 9'000'000;
+  S::Long(SAVEL_YEARLY_SALES) = 123'450'000;
+  const int64_t before = BalanceRecordManager::GetIncome(RecordPeriod::Yearly, RecordType::Reward);
+  ParkHost::Current().ShowAnnualRanking();
+  player_.Frames(kOpening);
+  Tap(u"Overall Ranking");
+  EXPECT_EQ(player_.TopFormName().find("RankingList"), std::string::npos);
+  player_.Frames(120);
+  Press("enter");
+  player_.WaitForForm("RankingList");
+  Tap(u"Next");
+  player_.Settle();
+  EXPECT_EQ(Park().GetBestAnnualRankingRank(), 1);
+  EXPECT_EQ(BalanceRecordManager::GetIncome(RecordPeriod::Yearly, RecordType::Reward) - before,
+            RewardData::FindByPlace(1)->value);
+  EXPECT_EQ(ListRankedParks()[0].rival, nullptr);
+  EXPECT_FALSE(HoldAnnualRanking()[0].isNewRecord);
+}
+
+TEST_F(StandingScreensTest, GoalsReadTheirTargetByTheFormOfTheLine) {
+  using Condition = ScriptCondition;
+  constexpr int kComparer = 3;
+  RankData rank;
+  rank.termScript = {
+      {Ordinal(Condition::Passages), 30, kComparer},           {Ordinal(Condition::FacilityBuilt), -1, 8, kComparer},
+      {Ordinal(Condition::SpecialPower), -1, 0, 4, kComparer}, {Ordinal(Condition::FacilityFound), 5},
+      {Ordinal(Condition::Money), 5'000'000, kComparer},       {Ordinal(Condition::GoodsRatio), 100, kComparer}};
+  std::vector<int64_t> targets;
+  for (const RankGoal& goal : MeasureRankGoals(rank)) targets.push_back(goal.target);
+  EXPECT_EQ(targets, (std::vector<int64_t>{30, 8, 4, 1, 5'000'000'000, 100}));
+}
+
+TEST_F(StandingScreensTest, RankUpIsOfferedOnlyOnceTheGoalsArePresentedAndMet) {
+  const auto isOffered = [&] {
+    Open(u"RankUpInfo");
+    const bool offered = player_.Sees(u"Rank Up");
+    Press("escape");
+    return offered;
+  };
+  S::Int(SAVEI_RANK_PRESENTED) = 0;
+  EXPECT_FALSE(isOffered());
+  S::Int(SAVEI_RANK_PRESENTED) = 1;
+  EXPECT_FALSE(isOffered());
+
+  const ScriptLine met{Ordinal(ScriptCondition::EventNotExecuted), Rows::Event::kNoMoney};
+  Data::Rank[0].termScript = {met, met, met, met, met};
+  FacilityData& facility = Require(Data::Facility.FindFirst([](const FacilityData& row) { return row.Stock == 0; }));
+  facility.rankStocks = {3, 50, 0, 0, 0};
+  Open(u"RankUpInfo");
+  Tap(u"Rank Up");
+  player_.Frames(60);
+  player_.Settle();
+  EXPECT_EQ(Park().GetRank(), 1);
+  EXPECT_EQ(facility.Stock, 3);
+
+  S::Int(SAVEI_RANK) = kTopRank;
+  Open(u"RankUpInfo");
+  Tap(u"Progress");
+  EXPECT_TRUE(player_.Sees(u"complete"));
+  EXPECT_EQ(Park().GetRank(), kTopRank);
+}
+
+TEST_F(StandingScreensTest, TheTallyIsAmongTheStoredRecordsAndALowerOneIsNot) {
+  S::Long(SAVEL_TOTAL_CUSTOMERS_NUM) = 123'456;
+  S::Text(SAVES_NAME) = u"Bramble Fair";
+  ParkHost::Current().ShowHighScore();
+  player_.Frames(320);
+  player_.WaitUntil("the rank", [&] { return player_.Sees(u"Next"); });
+  player_.Frames(90);
+  Press("enter");
+  const int total = SumFinalScore();
+  ASSERT_GT(total, 0);
+  EXPECT_TRUE(player_.Sees(Concat(Comma(total), "pt")));
+  Tap(u"Next");
+  ASSERT_FALSE(player_.Sees(u"Total"));
+  player_.Settle();
+
+  S::Text(SAVES_NAME) = u"Runner-Up";
+  RecordFinalScore(total - 1);
+  Park().SaveGame(/*automatic=*/false, /*immediate=*/true);
+  Park().InitSystemSaveData();
+  ASSERT_TRUE(Park().LoadSystem());
+  EXPECT_EQ(Park().GetHighScore(), total);
+  Open(u"HighScore");
+  EXPECT_TRUE(player_.Sees(u"Bramble Fair"));
+  Press("right");
+  EXPECT_TRUE(player_.Sees(u"2/2"));
+}
+
+}  // namespace
+}  // namespace merrow

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "park/rules/Timeline.h"
+#include "park/state/AppData.h"
+#include "park/tables/CharaData.h"
+#include "park/tables/Data.h"
+#include "park/tables/MenuData.h"
+#include "park/tables/ReviewerData.h"
+#include "park/tables/SnsPost.h"
+#include "park/tables/WishData.h"
+#include "playtest/Player.h"
+#include "screens/feed/SubFormNewReviewerPopupSub.h"
+#include "screens/feed/SubFormSNSSub.h"
+#include "screens/feed/SubFormSNSWishSub.h"
+#include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
+
+namespace merrow {
+namespace {
+
+using Tab = SubFormSNSWish::Tab;
+
+constexpr int kOpening = 20;
+
+// Ends a reviewer's visit from within an update, as the park does, so that the pop-ups queue up in their order.
+class VisitEnd : public MyFormBase {
+ public:
+  explicit VisitEnd(SnsData* review) : MyFormBase(AppData::FORMID_SUB), review_(review) {}
+
+  bool Update() override {
+    if (!review_) return Pop();
+    std::exchange(review_, nullptr)->PostReview({});
+    return true;
+  }
+
+ private:
+  SnsData* review_;
+};
+
+class FeedScreensTest : public testing::Test {
+ protected:
+  FeedScreensTest() {
+    player_.NewPark();
+    SnsPost::snsPosts_.Clear();
+  }
+
+  template <class Screen, class... Args>
+  Ref<Screen> Open(Args... args) {
+    const Ref<Screen> screen = New<Screen>(args...);
+    FormManager::GetInstance().Push(screen);
+    player_.Frames(kOpening);
+    return screen;
+  }
+
+  void Tap(const String& text) {
+    player_.Tap(text);
+    player_.Frames(kOpening);
+  }
+
+  void Press(const std::string& key) {
+    player_.Key(key);
+    player_.Frames(kOpening);
+  }
+
+  void TapMiddle() {
+    player_.Tap(HeadlessWindow::kDefaultSize.width / 2, HeadlessWindow::kDefaultSize.height / 2);
+    player_.Frames(kOpening);
+  }
+
+  bool IsOnTop(const std::string& name) const { return player_.TopFormName().find(name) != std::string::npos; }
+
+  template <class Row>
+  static Row& Completed(Row& row, int serialNumber) {
+    row.state_ = Row::STATE_COMPLETED;
+    row.new_ = true;
+    row.SerialNumber = serialNumber;
+    return row;
+  }
+
+  static AppData& Park() { return AppData::GetInstance(); }
+
+  TempPlayerFolder folder_;
+  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
+};
+
+TEST_F(FeedScreensTest, NewPostsFillThePromotionGaugeOnce) {
+  Completed(Data::Sns[0], 1);
+  Completed(Data::Wish[0], 2);
+  SnsPost::AddPost(SnsData::Type::Notice, 1);
+  const List<TimelineEntry> entries = ListTimeline();
+  ASSERT_EQ(entries.Count(), 3);
+  EXPECT_EQ(entries[0]->type_, SnsData::Type::Notice);
+  EXPECT_EQ(entries[2].get(), &Data::Sns[0]);
+
+  S::Int(SAVEI_PROMOTION_GAUGE) = 50;
+  S::Int(SAVEI_PROMOTION_TICKET) = 0;
+  Open<SubFormSNSWishSub>(Tab::Wish);
+  Press("escape");
+  EXPECT_EQ(Park().GetPromotionGauge(), 50);
+  EXPECT_EQ(GetTimelineNewCount(), 3);
+
+  const auto feed = Open<SubFormSNSWishSub>(Tab::Wish);
+  for (const String& tab : List<String>{u"Posts", u"Wishes", u"Posts"}) {
+    Tap(tab);
+    player_.Frames(200);
+    EXPECT_EQ(Park().GetPromotionGauge(), 6);
+    EXPECT_EQ(Park().GetPromotionTicketsStock(), 1);
+  }
+  Press("escape");
+  EXPECT_TRUE(feed->IsFinished());
+  EXPECT_EQ(GetTimelineNewCount(), 0);
+}
+
+TEST_F(FeedScreensTest, LastVisitPostsAPhotoThatTheChannelShows) {
+  const List<SnsData*> reviews = ListReviewsOf(0);
+  for (SnsData* review : reviews) review->state_ = SnsData::STATE_COMPLETED;
+  SnsData& last = *reviews.First();
+  last.state_ = SnsData::STATE_FOUND;
+  last.Experience = last.requiredExp;
+  CharaData& reviewer = Data::Chara[Data::Reviewer[0].charaId];
+  reviewer.Find();
+  Open<VisitEnd>(&last);
+
+  player_.WaitForForm("SNSPhotoPopup");
+  TapMiddle();
+  EXPECT_TRUE(IsOnTop("SNSPhotoPopup"));
+  player_.WaitUntil("the photo", [&] { return player_.Sees(u"A photo was posted!"); });
+  TapMiddle();
+  EXPECT_TRUE(IsOnTop("ReviewerComplete"));
+  player_.Settle();
+
+  Data::Menu[MenuData::ID_SNSCHANNEL].Find();
+  Open<SubFormSNSWishSub>(Tab::Channel);
+  Tap(reviewer.name);
+  ASSERT_TRUE(IsOnTop("ReviewerInfo"));
+  Tap(last.GetTargetName(false));
+  EXPECT_TRUE(player_.Sees(u"Posted"));
+  Press("right");
+  Press("right");
+  EXPECT_FALSE(player_.Sees(last.GetTargetName(false)));
+  Press("escape");
+  EXPECT_FALSE(player_.Sees(u"Posted"));
+  EXPECT_TRUE(IsOnTop("ReviewerInfo") && last.PhotoNew);
+  Press("escape");
+  EXPECT_TRUE(IsOnTop("SNSWish"));
+  EXPECT_FALSE(last.PhotoNew || reviewer.new_);
+}
+
+TEST_F(FeedScreensTest, WishOpensByMouseOrKeysButALockedTabDoesNot) {
+  Data::Menu[MenuData::ID_SNSCHANNEL].state_ = MenuData::STATE_LOCKED;
+  Data::Wish[0].state_ = WishData::STATE_RELEASED;
+  Open<SubFormSNSWishSub>(Tab::Wish);
+  Press("2");
+  Tap(Data::Chara[Data::Wish[0].charaId].Name());
+  EXPECT_TRUE(IsOnTop("WishInfo"));
+  Press("escape");
+  for (const char* key : {"down", "down", "enter"}) Press(key);
+  EXPECT_TRUE(IsOnTop("WishInfo"));
+}
+
+TEST_F(FeedScreensTest, ReviewersAreAnnouncedOneAtATime) {
+  for (CharaData& chara : Data::Chara) chara.RequestNewCustomer = false;
+  EXPECT_TRUE(Open<SubFormNewReviewerPopupSub>()->IsFinished());
+
+  for (const int id : {0, 1}) Data::Chara[Data::Reviewer[id].charaId].RequestNewCustomer = true;
+  Open<SubFormNewReviewerPopupSub>();
+  EXPECT_FALSE(Data::Chara[Data::Reviewer[0].charaId].RequestNewCustomer);
+  EXPECT_TRUE(Data::Chara[Data::Reviewer[1].charaId].RequestNewCustomer);
+}
+
+TEST_F(FeedScreensTest, ReviewTestKeepsOneRequestForAReviewer) {
+  const List<SnsData*> reviews = ListReviewsOf(0);
+  const auto screen = Open<SubFormSNSSub>();
+  for (const int chosen : {0, 1}) screen->OnSelectedScrollList(reviews[chosen]->id);
+  EXPECT_FALSE(reviews[0]->ReviewRequested);
+  EXPECT_TRUE(reviews[1]->ReviewRequested);
+}
+
+}  // namespace
+}  // namespace merrow

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "park/components/AttractionComponent.h"
+#include "park/state/AppData.h"
+#include "park/systems/VipSystem.h"
+#include "park/tables/CharaData.h"
+#include "park/tables/Data.h"
+#include "park/tables/ReturnReasonData.h"
+#include "park/tables/SeasonEventData.h"
+#include "park/tables/VipData.h"
+#include "park/tables/WishData.h"
+#include "park/world/Camera.h"
+#include "park/world/HeatMapManager.h"
+#include "park/world/MapChip.h"
+#include "park/world/World.h"
+#include "playtest/Player.h"
+#include "playtest/SamplePark.h"
+#include "screens/guests/SubFormCustomerListSub.h"
+#include "screens/guests/SubFormHeatMapSub.h"
+#include "screens/guests/SubFormVipResultSub.h"
+#include "screens/guests/SubFormWishInfoSub.h"
+#include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kOpening = 20;
+
+class GuestScreensTest : public testing::Test {
+ protected:
+  GuestScreensTest() { player_.NewPark(); }
+
+  void Show(const Ref<MyFormBase>& screen) {
+    GameForm::GetInstance().Push(screen);
+    player_.Frames(kOpening);
+  }
+
+  void Open(const String& screen) {
+    player_.Open(screen);
+    player_.Frames(kOpening);
+  }
+
+  void Tap(const String& text) {
+    player_.Tap(text);
+    player_.Frames(kOpening);
+  }
+
+  void Press(const std::string& key) {
+    player_.Key(key);
+    player_.Frames(kOpening);
+  }
+
+  bool IsOn(const std::string& form) const { return player_.TopFormName().find(form) != std::string::npos; }
+
+  TempPlayerFolder folder_;
+  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
+};
+
+TEST_F(GuestScreensTest, AWishPageShowsOnlyItsOwnRewardAndOffersItsHint) {
+  Data::Wish[0].rewardType = RewardType::Money;
+  Data::Wish[0].rewardNum = 12345;
+  Data::Wish[1].rewardType = RewardType::Facility;
+  Data::Wish[1].hintId = 0;
+  Show(New<SubFormWishInfoSub>(List<int>{0, 1}, 0));
+  EXPECT_TRUE(player_.Sees(u"12,345"));
+
+  Press("left");
+  EXPECT_TRUE(player_.Sees(u"2 / 2"));
+  EXPECT_FALSE(player_.Sees(u"12,345"));
+  Tap(u"Hint");
+  EXPECT_TRUE(IsOn("Talk"));
+}
+
+TEST_F(GuestScreensTest, TheLastWishOfAKindPaysItsRewardAndMakesAFan) {
+  const CharaData& chara = *SubFormCustomerListSub::GetList().First();
+  const List<WishData*> wishes = Data::Wish.Where([&](const WishData& wish) { return wish.charaId == chara.id; });
+  for (WishData* wish : wishes) wish->state_ = WishData::STATE_COMPLETED;
+  WishData& last = *wishes.Last();
+  last.rewardType = RewardType::Money;
+  last.rewardNum = 7000;
+  const int64_t before = AppData::GetInstance().GetMoney();
+
+  // A general wish without terms comes true at the park's next check.
+  last.state_ = WishData::STATE_RELEASED;
+  last.type = WishType::General;
+  last.termScript = nullptr;
+  player_.WaitUntil("the wish comes true", [&] { return last.IsCompleted(); });
+  const auto leafTo = [&](const std::string& form) {
+    for (int taps = 0; taps < 60 && !IsOn(form); ++taps) {
+      player_.Tap(200, 200);
+      player_.Frames(kOpening);
+    }
+    player_.Frames(kOpening);
+    return IsOn(form);
+  };
+  ASSERT_TRUE(leafTo("WishInfo"));
+  EXPECT_FALSE(player_.Sees(u"Hint"));
+  Press("enter");
+  EXPECT_FALSE(IsOn("WishInfo"));
+  ASSERT_TRUE(leafTo("Fan")) << player_.Describe();
+  Press("escape");
+  EXPECT_TRUE(IsOn("Fan")) << "It stays until it has settled.";
+  player_.Settle();
+  EXPECT_TRUE(chara.IsFan);
+  EXPECT_GE(AppData::GetInstance().GetMoney(), before + 7000);
+}
+
+TEST_F(GuestScreensTest, ProfilesLeafThroughTheGuestsMetAndClearTheirMarks) {
+  for (CharaData& chara : Data::Chara) chara.spawnAreaId = -1;
+  const List<CharaData*> listed = SubFormCustomerListSub::GetList();
+  ASSERT_GE(listed.Count(), 5);
+  for (CharaData* chara : listed) chara->OnCreate();
+  for (const int row : {0, 2, 4}) listed[row]->Find(true);
+  listed[0]->IsFan = true;
+  EXPECT_EQ(SubFormCustomerListSub::GetMenuState(), 2);
+
+  Open(u"CustomerList");
+  Tap(u"???");
+  Press("enter");
+  EXPECT_TRUE(IsOn("CustomerList"));
+  Tap(listed[2]->Name());
+  Tap(listed[2]->Name());
+  ASSERT_TRUE(player_.Sees(u"2/3"));
+  Press("right");
+  EXPECT_TRUE(player_.Sees(u"3/3"));
+  Press("escape");
+  EXPECT_TRUE(listed[0]->isNew());
+  EXPECT_FALSE(listed[2]->isNew() || listed[4]->isNew());
+  Press("escape");
+  EXPECT_FALSE(listed[0]->isNew());
+}
+
+TEST_F(GuestScreensTest, TheHeatMapKeepsItsReasonWhenThePeriodChanges) {
+  AppData::GetInstance().GetHeatMapManager().DailyHeatMap().AddNum(0, Location(20, 20), 11);
+  AppData::GetInstance().GetHeatMapManager().DailyHeatMap().AddNum(1, Location(21, 20), 37);
+  Open(u"HeatMapTransition");
+  EXPECT_TRUE(player_.Sees(Data::ReturnReason[0].name));
+  Press("right");
+  Press("right");
+  ASSERT_TRUE(player_.Sees(Data::ReturnReason[1].name));
+
+  Tap(u"Year");
+  EXPECT_TRUE(player_.Sees(u"Today"));
+  EXPECT_TRUE(player_.Sees(Data::ReturnReason[1].name));
+  Tap(u"Back");
+  EXPECT_FALSE(UIFormManager::ExistsFront<SubFormHeatMapSub>());
+}
+
+TEST_F(GuestScreensTest, AnInvitationSpendsItsTicketOnlyOnTheSecondPage) {
+  for (SeasonEventData& event : Data::SeasonEvent) event.Find(false);
+  GrowSamplePark();
+  player_.Settle();
+  AppData& app = AppData::GetInstance();
+  World& world = World::Current();
+  const VipSystem& vips = world.GetSystem<VipSystem>();
+  app.AddVipTicket(1);
+  const int tickets = app.GetVipTicket();
+  const Location ride =
+      world.GetEntities(EntityType::Attraction).First()->Require<AttractionComponent>().BottomRightLoc();
+  const auto chooseVipAndRide = [&] {
+    const String name = Data::Vip[0].GetCharaData()->Name();
+    for (int presses = 0; presses < 4 && IsOn("VipSelect"); ++presses) Press("enter");
+    world.GetCamera().SetCursor(MapChip::ToIsometricViewCenter(ride), /*updatesCameraPos=*/true);
+    Press("enter");
+    return IsOn("VipStart") && player_.Sees(name);
+  };
+
+  Open(u"VipSelect");
+  ASSERT_TRUE(chooseVipAndRide()) << player_.Describe();
+  Press("escape");
+  ASSERT_TRUE(IsOn("VipSelect"));
+  ASSERT_TRUE(chooseVipAndRide());
+  Tap(u"OK");
+  EXPECT_EQ(app.GetVipTicket(), tickets);
+  Tap(u"OK");
+  EXPECT_EQ(app.GetVipTicket(), tickets - 1);
+  EXPECT_TRUE(vips.IsReserved() || vips.IsVipVisiting());
+}
+
+TEST_F(GuestScreensTest, AVipResultIsSkippedByOneTouchAndClosedByTheNext) {
+  for (const auto& [succeeded, verdict] : {std::pair<bool, String>{true, u"delighted"}, {false, u"Better luck"}}) {
+    const int music = AppData::GetInstance().GetPlayingBgm();
+    Show(New<SubFormVipResultSub>(succeeded, 0));
+    Tap(verdict);  // Too early to count.
+    Tap(verdict);
+    ASSERT_TRUE(IsOn("VipResult"));
+    Tap(verdict);
+    EXPECT_FALSE(IsOn("VipResult"));
+    EXPECT_EQ(AppData::GetInstance().GetPlayingBgm(), music);
+  }
+}
+
+}  // namespace
+}  // namespace merrow

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Rows.h"
+#include "framework/base/ScopeGuard.h"
+#include "park/state/AppData.h"
+#include "park/tables/CharaData.h"
+#include "park/tables/Data.h"
+#include "park/tables/MenuData.h"
+#include "park/tables/TalkData.h"
+#include "park/tables/TipsData.h"
+#include "playtest/Player.h"
+#include "screens/hud/SubFormDialogSub.h"
+#include "screens/hud/SubFormMenuSub.h"
+#include "screens/hud/SubFormSubMenuSub.h"
+#include "screens/hud/SubFormTalkSub.h"
+#include "screens/hud/SubFormToastSub.h"
+#include "screens/hud/TipRotation.h"
+#include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kOpening = 20;
+
+class HudScreensTest : public testing::Test {
+ protected:
+  HudScreensTest() { player_.NewPark(); }
+
+  void Open(const Ref<FormBase>& screen) {
+    FormManager::GetInstance().Push(screen);
+    player_.Frames(kOpening);
+  }
+
+  void Tap(const String& text) {
+    player_.Tap(text);
+    player_.Frames(kOpening);
+  }
+
+  void Press(const std::string& key) {
+    player_.Key(key);
+    player_.Frames(kOpening);
+  }
+
+  static bool IsParkOnTop() { return AppData::GetInstance().IsTopFormGame(); }
+
+  TempPlayerFolder folder_;
+  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
+};
+
+TEST_F(HudScreensTest, DialogAnswersOnceAndBackAnswersNothing) {
+  using Result = SubFormDialogSub::Result;
+  List<Result> answers;
+  const auto ask = [&](int type) {
+    SubFormDialogSub::Show(type, u"Shall we?", [&](Result answer) { answers.Add(answer); });
+    player_.Frames(kOpening);
+  };
+  ask(SubFormDialogSub::kQuestion);
+  Tap(u"No");
+  ask(SubFormDialogSub::kQuestion);
+  Press("escape");
+  ask(SubFormDialogSub::kNotice);
+  Press("1");  // The key of a second button, which a notice lacks.
+  Tap(u"OK");
+  EXPECT_EQ(answers, (List<Result>{Result::No, Result::Yes}));
+  EXPECT_TRUE(IsParkOnTop());
+}
+
+TEST_F(HudScreensTest, TimedToastClosesByItself) {
+  Open(New<SubFormToastSub>(u"Hello", SubFormToastSub::Style::Promotion, 60, -1, 6));
+  EXPECT_TRUE(player_.Sees(u"Hello"));
+  player_.Frames(50);
+  EXPECT_TRUE(IsParkOnTop());
+}
+
+TEST_F(HudScreensTest, TalkCompletesThenTurnsThenCloses) {
+  const String longPage(u'a', 100);
+  ScopedValue pages(Data::Talk[0].text, Array<String>{longPage, longPage});
+  AppData::GetInstance().SetSaveFlag(GameFlag::NewCustomerLocked, true);
+  Open(New<SubFormTalkSub>(0));
+  int presses = 0;
+  for (; !IsParkOnTop() && presses < 10; ++presses) {
+    player_.Key("enter");
+    player_.Frames(2);
+  }
+  EXPECT_EQ(presses, 4);
+  EXPECT_FALSE(AppData::GetInstance().CheckSaveFlag(GameFlag::NewCustomerLocked));
+}
+
+TEST_F(HudScreensTest, MenuOutlivesItsSubMenuButNotAChosenScreen) {
+  Data::Menu[MenuData::ID_MAILBOX].ChangeState(MenuData::STATE_LOCKED);
+  Open(New<SubFormMenuSub>(0));
+  Tap(u"Info");
+  Tap(u"???");
+  EXPECT_FALSE(Data::Menu[MenuData::ID_MAILBOX].Executed());
+  Tap(u"Records");
+  EXPECT_TRUE(player_.Sees(u"High Score"));
+  Press("escape");
+  EXPECT_TRUE(player_.Sees(u"Events"));
+  Press("escape");
+
+  Open(New<SubFormMenuSub>());
+  ASSERT_TRUE(player_.Sees(u"Records"));
+  Tap(u"Today's Park");
+  player_.WaitForForm("TodaysInfo");
+  CharaData& guest = *Data::Chara.FindFirst([](const CharaData& chara) { return chara.CanBeFan(); });
+  guest.Find();
+  guest.DailyEnterCount = 3;
+  Press("right");
+  EXPECT_TRUE(player_.Sees(u"Total"));
+  Press("escape");
+  EXPECT_TRUE(IsParkOnTop());
+  EXPECT_TRUE(Data::Menu[Rows::Menu::kTodaysInfo].Executed());
+}
+
+TEST_F(HudScreensTest, MenuStatesRollUpLocksAndNewMarks) {
+  constexpr int kInfoTab = 2;
+  const auto infoTab = [] { return SubFormMenuSub::GetMenuStates()[kInfoTab]; };
+  for (MenuData* menu : Data::Menu[Rows::Menu::kInfoTab].EnumerateChildren()) menu->ChangeState(MenuData::STATE_LOCKED);
+  EXPECT_EQ(infoTab(), MenuStates::kNothing);
+
+  // A mark inside the sub menu does not show outside it.
+  Data::Menu[Rows::Menu::kRecords].Find(/*isNew=*/false);
+  Data::Menu[MenuData::ID_HIGHSCORE].Find(/*isNew=*/true);
+  EXPECT_EQ(infoTab(), MenuStates::kOpen);
+
+  MenuData& today = Data::Menu[Rows::Menu::kTodaysInfo];
+  today.Find(/*isNew=*/true);
+  EXPECT_EQ(infoTab(), MenuStates::kNews);
+  today.deleteNew_ = true;
+  EXPECT_EQ(infoTab(), MenuStates::kOpen);
+}
+
+TEST_F(HudScreensTest, GuidingTipsTakeEverySecondPick) {
+  std::vector<TipsData> rows(4);
+  for (int id = 0; id < std::ssize(rows); ++id) rows[id].id = id;
+  rows[2].flag = TipsData::FLAG_NAVIGATION;
+  rows[3].mute = true;
+  DataTable<TipsData> loaded = std::exchange(Data::Tips, DataTable<TipsData>(rows));
+  const ScopeGuard restore([&] { Data::Tips = std::move(loaded); });
+
+  TipRotation tips;
+  List<int> picks;
+  for (int i = 0; i < 6; ++i) picks.Add(tips.Next()->id);
+  EXPECT_EQ(picks, (List<int>{0, 2, 1, 2, 0, 2}));
+}
+
+TEST_F(HudScreensTest, FailedAutomaticSaveIsToldOnce) {
+  // A file in the folder's place makes every write fail, whoever runs the test.
+  const std::filesystem::path folder = folder_.Path();
+  std::filesystem::remove_all(folder);
+  std::ofstream{folder};
+
+  AppData& apdat = AppData::GetInstance();
+  apdat.SaveGame(/*automatic=*/true, /*immediate=*/true);
+  apdat.FlushAutoSave();
+  player_.Frames(kOpening);
+  std::filesystem::remove(folder);
+  std::filesystem::create_directory(folder);
+
+  EXPECT_TRUE(player_.Sees(u"could not be saved"));
+  Tap(u"OK");
+  EXPECT_TRUE(IsParkOnTop());
+}
+
+}  // namespace
+}  // namespace merrow

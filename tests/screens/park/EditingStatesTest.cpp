@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "Rows.h"
+#include "park/state/AppData.h"
+#include "park/systems/AttractionSystem.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/util/LocationUtil.h"
+#include "park/world/Camera.h"
+#include "park/world/Map.h"
+#include "park/world/World.h"
+#include "playtest/Player.h"
+#include "screens/build/SubFormBuildingObjSub.h"
+#include "screens/park/GameForm.h"
+#include "support/TempPlayerFolder.h"
+
+namespace merrow {
+namespace {
+
+class EditingStatesTest : public testing::Test {
+ protected:
+  EditingStatesTest() {
+    player.NewPark();
+    for (const Location& cell : LocationUtil::EnumerateLocationsInRect(At(0, 0), Size(16, 16)))
+      GetMap().DestroyMapChip(cell);
+  }
+
+  static GameForm& Park() { return GameForm::GetInstance(); }
+  static Map& GetMap() { return Park().GetWorld().GetMap(); }
+  static int64_t Money() { return Park().apdat_.GetMoney(); }
+  static Location At(int x, int y) { return {GetMap().Lot().Left() + 20 + x, GetMap().Lot().Top() + 20 + y}; }
+  static AttractionComponent* Ride() {
+    return Park().GetWorld().GetSystem<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups);
+  }
+
+  void PointAt(int x, int y) {
+    Park().GetWorld().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(At(x, y)), true);
+    player.Frames(25);
+  }
+  void Press(const std::string& key) {
+    player.Key(key);
+    player.Frames(25);
+  }
+  void ConfirmAt(int x, int y) {
+    PointAt(x, y);
+    Press("enter");
+  }
+
+  TempPlayerFolder folder;
+  Player player{{}};
+};
+
+TEST_F(EditingStatesTest, APathIsChosenLaidAndFurnished) {
+  player.Open(u"BuildingObj");
+  player.Frames(25);
+  for (int press = 0; press < 2 && Park().CurrentState() != GameForm::STATE_BUILD; ++press) Press("enter");
+  ASSERT_EQ(Park().CurrentState(), GameForm::STATE_BUILD);
+  const int64_t before = Money();
+  ConfirmAt(2, 2);
+  ConfirmAt(4, 3);
+  EXPECT_EQ(before - Money(), 6 * Data::Chip[Rows::Chip::kSandstonePath].CalcBuildCost());
+  Press("escape");
+  ASSERT_EQ(Park().CurrentState(), GameForm::STATE_MAIN);
+
+  PointAt(3, 2);
+  Park().Push(New<SubFormBuildingObjSub>(Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId(), At(3, 2)));
+  player.Frames(25);
+  Press("9");  // The build key, before anything is chosen.
+  Press("enter");
+  EXPECT_FALSE(GetMap().ExistsBuilding(At(3, 2)));
+  for (int press = 0; press < 2 && !GetMap().ExistsBuilding(At(3, 2)); ++press) Press("enter");
+  EXPECT_TRUE(GetMap().ExistsBuilding(At(3, 2)));
+  EXPECT_EQ(Park().CurrentState(), GameForm::STATE_MAIN);
+}
+
+TEST_F(EditingStatesTest, ARideIsRefusedBuiltMovedAndDemolished) {
+  const int cost = Data::Chip[Rows::Chip::kTeacups].CalcBuildCost();
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ConfirmAt(2, 2);  // Partly on wild land.
+  Park().apdat_.SubMoney(Money() - cost + 1, RecordType::Construction);
+  ConfirmAt(6, 6);
+  player.Settle();
+  EXPECT_FALSE(Ride());
+
+  Park().apdat_.AddMoney(1 + cost / 10, RecordType::Fee);
+  ConfirmAt(6, 6);
+  player.Settle();
+  ASSERT_TRUE(Ride());
+  EXPECT_EQ(Park().CurrentState(), GameForm::STATE_MAIN);
+
+  Park().ChangeToReplaceState(Rows::Chip::kTeacups);
+  const int64_t before = Money();
+  ConfirmAt(12, 12);
+  player.Settle();
+  EXPECT_EQ(Ride()->BottomRightLoc(), At(12, 12));
+  EXPECT_EQ(before - Money(), cost / 10);
+
+  Park().ChangeState(GameForm::STATE_DESTRUCT);
+  ConfirmAt(11, 11);
+  EXPECT_TRUE(Ride());
+  player.Tap(u"Yes");
+  player.Frames(25);
+  EXPECT_FALSE(Ride());
+}
+
+}  // namespace
+}  // namespace merrow

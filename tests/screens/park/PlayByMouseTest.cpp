@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "Rows.h"
+#include "park/components/CourseComponent.h"
+#include "park/components/ZoneComponent.h"
+#include "park/state/AppData.h"
+#include "park/systems/AttractionSystem.h"
+#include "park/systems/BalanceRecordManager.h"
+#include "park/systems/ConstructionSystem.h"
+#include "park/systems/CourseSystem.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/tables/FacilityData.h"
+#include "park/util/LocationUtil.h"
+#include "park/world/Camera.h"
+#include "park/world/Map.h"
+#include "park/world/World.h"
+#include "playtest/Player.h"
+#include "screens/park/GameForm.h"
+#include "support/TempPlayerFolder.h"
+
+namespace merrow {
+namespace {
+
+class PlayByMouseTest : public testing::Test {
+ protected:
+  // Two window pixels to a view unit.
+  static constexpr PixelSize kWindow{852, 532};
+  static constexpr float kMiddleX = 426, kMiddleY = 266;
+
+  PlayByMouseTest() { Launch(); }
+
+  void Launch() {
+    player.reset();
+    player.emplace(Player::Options{.size = kWindow});
+  }
+  static AppData& Park() { return AppData::GetInstance(); }
+  static Map& GetMap() { return Park().GetWorld().GetMap(); }
+  static Camera& GetCamera() { return Park().GetWorld().GetCamera(); }
+  static Point PixelOf(const Location& cell) { return GetCamera().ToScreenPosition(cell) * 2; }
+  template <class T>
+  static T& System() {
+    return Park().GetWorld().GetSystem<T>();
+  }
+
+  template <class... Where>
+  void Click(Where... where) {
+    player->Tap(where...);
+    player->Frames(30);
+  }
+  // Drags an empty part of the map until the cell is about in the middle.
+  void ScrollTo(const Location& cell) {
+    for (int drags = 0; drags < 20; ++drags) {
+      player->Settle();
+      const float dx = std::clamp(kMiddleX - PixelOf(cell).X, -120.f, 120.f);
+      const float dy = std::clamp(kMiddleY - PixelOf(cell).Y, -80.f, 80.f);
+      if (std::hypot(dx, dy) < 50) return;
+      player->Drag(630, 330, 630 + dx, 330 + dy);
+    }
+    FAIL() << "the map does not scroll there";
+  }
+  void PointAt(const Location& cell) {
+    ScrollTo(cell);
+    if (MapChip::ToCellLocation(GetCamera().Cursor()) == cell && GameForm::GetInstance().CurrentState() != GameForm::STATE_MAIN) return;
+    Click(float(PixelOf(cell).X), float(PixelOf(cell).Y));
+  }
+  void ConfirmAt(const Location& cell) {
+    PointAt(cell);
+    player->Settle();
+    Click(String(u"Confirm"));
+    player->Settle();
+  }
+  void LeaveEditing() {
+    for (int i = 0; i < 3 && GameForm::GetInstance().CurrentState() != GameForm::STATE_MAIN; ++i) Click(String(u"Back"));
+  }
+  void OpenBuildList() {
+    player->Settle();
+    Click(825.f, 190.f);
+    // The first visit comes with a talk.
+    while (player->TopFormName() == "SubFormTalkSub") Click(kMiddleX, kMiddleY);
+    player->WaitForForm("BuildAndResearchList");
+  }
+  void ClickFirstCell() { Click(300.f, 190.f); }
+
+  // A rich park with cleared land around (40, 50), about to place the chip.
+  ChipData& StartPlacing(int chipId) {
+    player->NewPark();
+    Park().AddMoney(50'000'000, RecordType::Fee);
+    for (const Location& cell : LocationUtil::EnumerateLocationsInRect(Location(25, 35), Size(30, 30))) GetMap().DestroyMapChip(cell);
+    GetCamera().SetCursor(MapChip::ToIsometricViewCenter(40, 50), true);
+    GameForm::GetInstance().ChangeToBuildState(chipId);
+    player->Frames(30);
+    return Data::Chip[chipId];
+  }
+  void FinishWorks() {
+    LeaveEditing();
+    while (!System<ConstructionSystem>().Constructions().IsEmpty()) System<ConstructionSystem>().Update(0);
+    player->Frames(30);
+    player->Settle();
+  }
+
+  TempPlayerFolder folder;
+  std::optional<Player> player;
+};
+
+TEST_F(PlayByMouseTest, FromTheTitleToTheSecondMorningAndBackAfterARestart) {
+  player->NewPark(Player::Story::Told);
+  const int64_t startingMoney = Park().GetMoney();
+
+  ScrollTo({88, 57});
+  OpenBuildList();
+  Click(String(u"Facilities"));
+  ClickFirstCell();
+  Click(260.f, 330.f);
+  ConfirmAt({86, 56});
+  ConfirmAt({86, 55});
+  LeaveEditing();
+  EXPECT_TRUE(GetMap().ExistsMapChipOrBuilding(Data::Chip[Rows::Chip::kSandstonePath], {86, 55}));
+  EXPECT_EQ(startingMoney - Park().GetMoney(), 2 * Data::Chip[Rows::Chip::kSandstonePath].CalcBuildCost());
+
+  OpenBuildList();
+  ClickFirstCell();
+  Click(String(u"Build"));
+  ConfirmAt({85, 57});
+  ASSERT_TRUE(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
+
+  player->Until(9);
+  PointAt({94, 56});
+  Click(String(u"Place"));
+  for (int clicks = 0; clicks < 3 && !GetMap().ExistsBuilding({94, 56}); ++clicks) {
+    player->Sees(u"Confirm") ? Click(String(u"Confirm")) : Click(260.f, 330.f);
+  }
+  ASSERT_TRUE(GetMap().ExistsBuilding({94, 56})) << player->Describe();
+
+  player->Settle();
+  player->Wheel(-3);
+  EXPECT_LT(GetCamera().Scale(), 100);
+
+  player->Until(17);
+  EXPECT_GT(BalanceRecordManager::GetIncome(RecordPeriod::Daily, RecordType::Fee), 0);
+  EXPECT_GT(BalanceRecordManager::GetIncome(RecordPeriod::Daily, RecordType::Attraction), 0);
+  player->Days(1);
+  player->Until(9);
+  player->Save();
+  const int64_t money = Park().GetMoney();
+
+  Launch();
+  player->ContinuePark();
+  EXPECT_EQ(Park().GetSeason(), AppData::SEASON_SUMMER);
+  EXPECT_EQ(Park().GetHour(), 9);
+  EXPECT_NEAR(Park().GetMoney(), money, 5000);
+  EXPECT_TRUE(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
+}
+
+TEST_F(PlayByMouseTest, ARideIsTurnedBeforeItIsPlaced) {
+  StartPlacing(Rows::Chip::kTeacups);
+  Click(String(u"Entrance"));
+  ConfirmAt({40, 50});
+  EXPECT_EQ(Require(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups)).GetDirection(), Direction::Down);
+}
+
+TEST_F(PlayByMouseTest, ACourseIsLaidRaisedAndLowered) {
+  ChipData& coaster = StartPlacing(Rows::Chip::kRollerCoaster);
+  ConfirmAt({40, 50});
+  FinishWorks();
+  const CourseComponent& course = Require(System<CourseSystem>().FindByChipDataId(coaster.id));
+
+  GameForm::GetInstance().ChangeToBuildState(coaster.id);
+  const int64_t before = Park().GetMoney();
+  for (const Location& cell : List(course.GroundLocations())) {
+    PointAt(cell);
+    if (player->Sees(u"Raise")) Click(String(u"Raise"));
+    if (Park().GetMoney() != before) break;
+  }
+  EXPECT_LT(Park().GetMoney(), before) << player->Describe();
+  const int64_t raised = Park().GetMoney();
+  Click(String(u"Lower"));
+  EXPECT_EQ(Park().GetMoney(), raised);
+}
+
+TEST_F(PlayByMouseTest, AZoneIsLaidAndGrowsOnlyFromItsStock) {
+  ChipData& garden = StartPlacing(Rows::Chip::kFlowerGarden);
+  ConfirmAt({40, 50});
+  FinishWorks();
+  const int laid = GetMap().CountChipEntitiesByDataId(garden.id);
+  ASSERT_GT(laid, 0);
+
+  const auto extendWith = [&](int stock) {
+    garden.GetFacilityData()->Stock = stock;
+    GameForm::GetInstance().ChangeToBuildState(garden.id);
+    ConfirmAt({40, 49});
+    ConfirmAt({42, 46});
+    FinishWorks();
+    return GetMap().CountChipEntitiesByDataId(garden.id) - laid;
+  };
+  EXPECT_EQ(extendWith(7), 0);
+  EXPECT_EQ(extendWith(8), 8);
+  EXPECT_EQ(garden.Stock(), 0);
+}
+
+TEST_F(PlayByMouseTest, AWorkerIsCalledAndClearsWildLand) {
+  player->NewPark();
+  Location wild(85, 57);
+  while (!GetMap().ExistsMapChipOrBuilding(ChipType::Undeveloped, wild)) --wild.Xi;
+  ScrollTo(wild);
+  Click(800.f, 440.f);
+  Click(String(u"Free"));
+  Click(String(u"Expand the grounds"));
+  ConfirmAt(wild);
+  player->Days(1);
+  EXPECT_FALSE(GetMap().ExistsMapChipOrBuilding(ChipType::Undeveloped, wild));
+}
+
+}  // namespace
+}  // namespace merrow

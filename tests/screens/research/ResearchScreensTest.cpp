@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "Rows.h"
+#include "park/rules/FacilityBonus.h"
+#include "park/rules/Research.h"
+#include "park/state/AppData.h"
+#include "park/tables/Data.h"
+#include "park/tables/MailData.h"
+#include "park/tables/PowerData.h"
+#include "park/tables/ResearchData.h"
+#include "park/tables/SubjectData.h"
+#include "playtest/Player.h"
+#include "screens/research/SubFormMailBoxSub.h"
+#include "screens/research/SubFormResearchListSub.h"
+#include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
+
+namespace merrow {
+namespace {
+
+class ResearchScreensTest : public testing::Test {
+ protected:
+  static constexpr int kOpening = 20, kPlenty = 500;
+
+  ResearchScreensTest() {
+    player_.NewPark();
+    for (PowerData& power : Data::Power) power.Find(false);
+    SetPoints(kPlenty);
+  }
+
+  static AppData& Park() { return AppData::GetInstance(); }
+  static FacilityData& Ride() { return Data::Facility[Rows::Facility::kTeacups]; }
+  static ResearchData& Research() { return *Ride().GetResearchData(); }
+  static SubjectData& Subject(int index = 0) { return Data::Subject[Research().subjectIds[index]]; }
+  static int Stars() { return Research().GetSpecial(Subject().powerId); }
+
+  static void SetPoints(int points) {
+    for (int kind = 0; kind < kResearchPointKinds; ++kind) {
+      const PointType type = PointTypeOfCost(kind);
+      Park().SubPoint(type, Park().GetPoint(type));
+      Park().AddPoint(type, points, false);
+    }
+  }
+  static int Points() {
+    int sum = 0;
+    for (int kind = 0; kind < kResearchPointKinds; ++kind) sum += Park().GetPoint(PointTypeOfCost(kind));
+    return sum;
+  }
+  static void SetChance(int percent) { Subject().firstPowerRatio = Subject().lastPowerRatio = percent; }
+
+  void Open(const Ref<FormBase>& screen) {
+    FormManager::GetInstance().Push(screen);
+    player_.Frames(kOpening);
+  }
+  void Tap(const String& text) {
+    player_.Tap(text);
+    player_.Frames(kOpening);
+  }
+  void Press(const std::string& key) {
+    player_.Key(key);
+    player_.Frames(kOpening);
+  }
+  bool IsOnTop(const std::string& name) const { return player_.TopFormName().find(name) != std::string::npos; }
+  // Answers whatever opens until that screen comes.
+  void GoOnTo(const std::string& name) {
+    for (int presses = 0; presses < 100 && !IsOnTop(name); ++presses) {
+      Press(IsOnTop("Toast") || IsOnTop("GetReward") || IsOnTop("GetSub") ? "escape" : "enter");
+    }
+    ASSERT_TRUE(IsOnTop(name)) << player_.TopFormName();
+    player_.Frames(kOpening);
+  }
+  void ChooseFirstSubject() {
+    Open(list_ = New<SubFormResearchListSub>(Ride().id));
+    Tap(Subject().GetPowerData()->name);
+    Tap(Subject().GetPowerData()->name);
+  }
+
+  TempPlayerFolder folder_;
+  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
+  Ref<SubFormResearchListSub> list_;
+};
+
+TEST_F(ResearchScreensTest, SubjectsOpenByLevelAndFinishedOnesComeLast) {
+  Ride().SetLevel(2);
+  Research().AddSpecial(Subject(1).id, Subject(1).maxStars);
+  List<int> order, open;
+  for (const SubjectEntry& entry : ListSubjects(Ride())) {
+    order.Add(entry.index_);
+    if (entry.enable_) open.Add(entry.index_);
+  }
+  EXPECT_EQ(order, (List<int>{0, 2, 3, 4, 1}));
+  EXPECT_EQ(open, (List<int>{0, 2}));
+}
+
+TEST_F(ResearchScreensTest, RangeStarBringsItsPieces) {
+  const SubjectData& range = Data::Subject[Rows::Subject::kRange];
+  const int before = Ride().Stock;
+  EXPECT_EQ(GrantStarStock(Research(), Subject()), 0);
+  Research().SetSpecial(SpecialPowerType::Range, 1);
+  GrantStarStock(Research(), range);
+  EXPECT_EQ(Ride().Stock, before + range.effectValues[1]);
+}
+
+TEST_F(ResearchScreensTest, TicketMakesSureOfTheStarAndThePointsAreStillPaid) {
+  SetChance(0);
+  Park().AddResearchTicket(2);
+  const int left = Points() - TotalResearchCost(Research(), Subject());
+  ChooseFirstSubject();
+  Tap(u"Use");
+  Tap(u"Start");
+  GoOnTo("ResearchList");
+  EXPECT_EQ(Stars(), 1);
+  EXPECT_EQ(Park().GetResearchTicketsStock(), 1);
+  EXPECT_EQ(Points(), left);
+  EXPECT_EQ(Research().ResearchCnt, 1);
+  EXPECT_EQ(list_->GetResult(), Ordinal(SubFormResearchListSub::Result::Research));
+}
+
+TEST_F(ResearchScreensTest, TicketKeyDoesNothingWithoutATicketAndFailureFillsTheGauge) {
+  SetChance(0);
+  const int cost = TotalResearchCost(Research(), Subject());
+  ChooseFirstSubject();
+  Press("1");
+  Tap(u"Start");
+  GoOnTo("ResearchList");
+  EXPECT_EQ(Stars(), 0);
+  EXPECT_EQ(Research().ResearchCnt, 1);
+  EXPECT_EQ(Park().GetResearchTicketGauge(), cost);
+}
+
+TEST_F(ResearchScreensTest, BackingOutOrBeingShortCostsNothing) {
+  Park().AddResearchTicket(1);
+  ChooseFirstSubject();
+  Tap(u"Use");
+  Press("escape");
+  EXPECT_EQ(Park().GetResearchTicketsStock(), 1);
+  EXPECT_EQ(Points(), kPlenty * kResearchPointKinds);
+  Press("escape");
+
+  SetPoints(1);
+  ChooseFirstSubject();
+  EXPECT_TRUE(IsOnTop("Talk")) << player_.TopFormName();
+  EXPECT_EQ(Points(), kResearchPointKinds);
+  EXPECT_EQ(Research().ResearchCnt, 0);
+}
+
+TEST_F(ResearchScreensTest, FreeResearchSkipsTheAnimation) {
+  SetChance(100);
+  Subject().GetPowerData()->costValue = Array<int>{0, 0, 0, 0};
+  ChooseFirstSubject();
+  Tap(u"Start");
+  EXPECT_TRUE(IsOnTop("ResearchResult")) << player_.TopFormName();
+  GoOnTo("ResearchList");
+  EXPECT_EQ(Stars(), 1);
+}
+
+TEST_F(ResearchScreensTest, LastLevelBringsABonus) {
+  Ride().SetLevel(Research().maxLevel - 1);
+  Research().ResearchCnt = ResearchData::GetBaseCount(Research().maxLevel) - 1;
+  ChooseFirstSubject();
+  Tap(u"Start");
+  GoOnTo("AttractionBonus");
+  GoOnTo("ResearchList");
+  EXPECT_TRUE(Ride().IsMaxLevel());
+  EXPECT_EQ(FacilityBonus::GetIds(Ride()).Count(), 1);
+}
+
+TEST_F(ResearchScreensTest, ArrowKeysTurnThePagesFullOrEmpty) {
+  Open(list_ = New<SubFormResearchListSub>(Array<int>{Ride().id, Ride().id, Ride().id}, 0));
+  Press("down");
+  Press("left");
+  EXPECT_EQ(list_->pageNum_, 2);
+  for (PowerData& power : Data::Power) power.ChangeState(BaseData::STATE_UNFOUND);
+  for (const int page : {0, 1, 2}) {
+    Press("right");
+    EXPECT_EQ(list_->pageNum_, page);
+  }
+}
+
+class MailScreensTest : public ResearchScreensTest {
+ protected:
+  static constexpr int kGift = 1234;
+
+  MailScreensTest() {
+    for (MailData& mail : Data::Mail) mail.ChangeState(BaseData::STATE_UNFOUND);
+    letter_.rewardType = RewardType::Money;
+    letter_.rewardNum = kGift;
+    letter_.rewardScript = nullptr;
+    letter_.Find();
+    Open(New<SubFormMailBoxSub>());
+  }
+
+  MailData& letter_ = Require(Data::Mail.FindFirst([](const MailData& mail) { return mail.type == MailType::Guest; }));
+  const int64_t money_ = Park().GetMoney();
+};
+
+TEST_F(MailScreensTest, LetterGivesItsRewardOnceAndCountsAsRead) {
+  for (int reading = 0; reading < 2; ++reading) {
+    Tap(letter_.GetTitle());
+    ASSERT_TRUE(IsOnTop("MailSub")) << player_.TopFormName();
+    GoOnTo("MailBox");
+    EXPECT_EQ(Park().GetMoney(), money_ + kGift);
+  }
+  EXPECT_EQ(MailData::GetUnreadNum(), 0);
+}
+
+TEST_F(MailScreensTest, DeletingAsksFirstAndHandsOverTheReward) {
+  Press("2");
+  Tap(u"No");
+  EXPECT_TRUE(letter_.isFound());
+  Press("2");
+  Tap(u"Yes");
+  GoOnTo("MailBox");
+  EXPECT_EQ(letter_.state_, MailData::STATE_DELETED);
+  EXPECT_EQ(Park().GetMoney(), money_ + kGift);
+  EXPECT_EQ(SubFormMailBoxSub::GetMenuState(), 0);
+}
+
+}  // namespace
+}  // namespace merrow

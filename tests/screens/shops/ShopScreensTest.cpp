@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "park/rules/Shopping.h"
+#include "park/state/AppData.h"
+#include "park/systems/AttractionSystem.h"
+#include "park/systems/GoodsSystem.h"
+#include "park/tables/AttractionData.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/tables/DialogData.h"
+#include "park/tables/FacilityData.h"
+#include "park/tables/GoodsData.h"
+#include "park/tables/ShopData.h"
+#include "park/world/Entity.h"
+#include "park/world/Toast.h"
+#include "park/world/World.h"
+#include "playtest/Player.h"
+#include "playtest/SamplePark.h"
+#include "screens/park/InformationForms.h"
+#include "screens/shops/SubFormObjInfoSub.h"
+#include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
+
+namespace merrow {
+namespace {
+
+using EntryRef = Ref<FormUtil::RankingEntry>;
+
+constexpr int kOpening = 20;
+
+class ShopScreensTest : public testing::Test {
+ protected:
+  ShopScreensTest() {
+    player_.NewPark();
+    GrowSamplePark(/*mostRides=*/3);
+    player_.Settle();
+  }
+
+  static EntryRef Stall() {
+    return InformationForms::AllFacilities().Find(
+        [](const EntryRef& entry) { return entry->IsShop() && entry->facility_->GoodsSlotNum() > 1; });
+  }
+
+  static void SetPoints(PointType type, int points) {
+    AppData& park = AppData::GetInstance();
+    park.SubPoint(type, park.GetPoint(type));
+    park.AddPoint(type, points, false);
+  }
+
+  void Inspect(const InformationForms::Entries& entries) {
+    FormUtil::SetActiveTabNo(0);
+    InformationForms::ShowInformationForm(entries, 0);
+    player_.Frames(kOpening);
+  }
+
+  void Tap(const String& text) {
+    player_.Tap(text);
+    player_.Frames(kOpening);
+  }
+
+  // A first tap selects a row, and a second one chooses it.
+  void ChooseRow(const String& text) {
+    const std::string form = player_.TopFormName();
+    Tap(text);
+    if (player_.TopFormName() == form) Tap(text);
+  }
+
+  // Counted from the level label of the first slot, which a shop always has.
+  void TapCell(int cell) {
+    const auto& texts = player_.Texts();
+    const auto first = std::ranges::find_if(texts, [](const auto& drawn) { return drawn.text.StartsWith(u"Lv."); });
+    ASSERT_NE(first, texts.end());
+    const float pitch = 40.0f * kSize.width /
+                        Require(As<SubFormObjInfoSub>(FormManager::GetInstance().GetTopForm()).Get()).GetGameWidth();
+    player_.Tap(first->x + cell % 5 * pitch, first->y + cell / 5 * pitch);
+    player_.Frames(kOpening);
+  }
+
+  void Press(const std::string& key) {
+    player_.Key(key);
+    player_.Frames(kOpening);
+  }
+
+  bool IsOnTop(const std::string& name) const { return player_.TopFormName().find(name) != std::string::npos; }
+
+  static constexpr PixelSize kSize{960, 540};
+  TempPlayerFolder folder_;
+  Player player_{{.size = kSize}};
+};
+
+TEST_F(ShopScreensTest, GoodsAreBoughtWithPointsAndOnlyAsFarAsTheyReach) {
+  GoodsData::UpdateInventory(AppData::GetInstance().GetSeason());
+  GoodsData& goods = Require(Shopping::OnOffer().Find([](const GoodsData* row) { return row->InventoryNum() >= 2; }));
+  const int held = goods.Stock(), inventory = goods.InventoryNum(), price = goods.purchasePointPrice;
+  SetPoints(goods.purchasePointType, price - 1);
+  player_.Open(u"Shop");
+  player_.Frames(kOpening);
+  ChooseRow(goods.name);
+  EXPECT_TRUE(IsOnTop("SubFormShopSub"));
+
+  SetPoints(goods.purchasePointType, 2 * price - 1);
+  ChooseRow(goods.name);
+  ASSERT_TRUE(IsOnTop("Purchase"));
+  Press("2");
+  Press("0");
+  ASSERT_TRUE(IsOnTop("Purchase"));
+  EXPECT_EQ(goods.Stock(), held);
+
+  SetPoints(goods.purchasePointType, 2 * price + 3);
+  player_.Frames(1);
+  Tap(u"Buy");
+  EXPECT_EQ(goods.Stock(), held + 2);
+  EXPECT_EQ(goods.InventoryNum(), inventory - 2);
+  EXPECT_EQ(AppData::GetInstance().GetPoint(goods.purchasePointType), 3);
+
+  SetPoints(goods.purchasePointType, 100 * price);
+  EXPECT_FALSE(Shopping::Buy(goods, goods.InventoryNum() + 1));
+}
+
+TEST_F(ShopScreensTest, ASlotIsFilledAndEmptiedButTheFirstIsFixed) {
+  const EntryRef stall = Stall();
+  const auto inSlot = [&] { return GoodsSystem::TryGetGoodsDataId(stall->facilityEntity_.Get(), 1); };
+  const GoodsData& goods = *Shopping::HeldGoods().First();
+  const int held = goods.Stock();
+  Inspect({stall});
+  TapCell(0);
+  EXPECT_TRUE(IsOnTop("ObjInfo"));
+  EXPECT_FALSE(Toast::Messages().IsEmpty());
+
+  TapCell(1);
+  ASSERT_TRUE(IsOnTop("GoodsList"));
+  ChooseRow(goods.name);
+  ASSERT_TRUE(IsOnTop("ObjInfo"));
+  EXPECT_EQ(inSlot(), goods.id);
+  EXPECT_EQ(goods.Stock(), held - 1);
+
+  TapCell(1);
+  ChooseRow(DialogData::Get(DialogData::GoodsListRemove));
+  EXPECT_EQ(inSlot(), -1);
+  EXPECT_EQ(goods.Stock(), held);
+}
+
+TEST_F(ShopScreensTest, AnItemIsUsedUpOnlyWhenConfirmed) {
+  const EntryRef stall = Stall();
+  const ShopData& shop = *stall->facility_->GetShopData();
+  GoodsData& shelf = Require(Data::Goods.FindFirst([](const GoodsData& row) {
+    return row.category == GoodsCategory::Item && row.effectType == ItemEffectType::Slot;
+  }));
+  shelf.AddStock(2);
+  const int slots = shop.GoodsSlotNum(), held = shelf.Stock();
+  Inspect({stall});
+  TapCell(slots);
+  ChooseRow(shelf.name);
+  ASSERT_TRUE(IsOnTop("ItemConfirmation"));
+  Press("escape");
+  ASSERT_TRUE(IsOnTop("GoodsList"));
+  EXPECT_EQ(shelf.Stock(), held);
+
+  ChooseRow(shelf.name);
+  Tap(u"Use");
+  EXPECT_TRUE(IsOnTop("ObjInfo"));
+  EXPECT_EQ(shop.GoodsSlotNum(), slots + 1);
+  EXPECT_EQ(shelf.Stock(), held - 1);
+  EXPECT_EQ(GoodsSystem::TryGetGoodsDataId(stall->facilityEntity_.Get(), slots), -1);
+}
+
+TEST_F(ShopScreensTest, RecommendingTakesATicketAndLeavingDoesNot) {
+  AppData& park = AppData::GetInstance();
+  park.AddRecommendTicket(1);
+  const int tickets = park.GetRecommendTicket();
+  const EntryRef ride =
+      InformationForms::AllFacilities().Find([](const EntryRef& entry) { return entry->chip_->IsAttraction(); });
+  const auto ask = [&] {
+    World::Current().GetSystem<AttractionSystem>().Recommend(ride->chip_->GetAttractionData());
+    player_.Frames(kOpening);
+  };
+  ask();
+  ASSERT_TRUE(IsOnTop("RecommendConfirmation"));
+  Press("escape");
+  EXPECT_EQ(park.GetRecommendTicket(), tickets);
+  ask();
+  Tap(u"Recommend");
+  EXPECT_FALSE(IsOnTop("RecommendConfirmation"));
+  EXPECT_EQ(park.GetRecommendTicket(), tickets - 1);
+}
+
+TEST_F(ShopScreensTest, TheFacilityListIsWalkedByKeysAndLeadsToEveryBuilding) {
+  player_.Open(u"FacilityList");
+  player_.Frames(kOpening);
+  Press("down");
+  for (const String& heading : List<String>{u"維持費", u"人気", u"利用回数"}) {
+    Press("right");
+    EXPECT_TRUE(player_.Sees(LT(heading)));
+  }
+
+  const InformationForms::Entries all = InformationForms::AllFacilities();
+  Inspect(all);
+  for (const EntryRef& entry : all) {
+    if (IsOnTop("ObjInfo")) {
+      EXPECT_TRUE(player_.Sees(entry->GetName(/*withSerialNo=*/true)));
+    }
+    Cast<SubFormEx>(FormManager::GetInstance().GetTopForm())->PlusPage();
+    player_.Frames(kOpening / 2);
+  }
+}
+
+TEST_F(ShopScreensTest, ArrowKeysTurnAPageThatHasNothingToFocus) {
+  const EntryRef plain = InformationForms::AllFacilities().Find([](const EntryRef& entry) {
+    return InformationForms::GetInfoFormType(*entry) == InformationForms::Type::Object && !entry->IsShop() &&
+           entry->facility_->mascotId < 0 && entry->chip_->type != ChipType::StaffHouse;
+  });
+  Inspect({plain, Stall()});
+  Press("right");
+  EXPECT_TRUE(player_.Sees(Stall()->GetName(/*withSerialNo=*/true)));
+}
+
+TEST_F(ShopScreensTest, APageOutsideTheListClosesTheScreen) {
+  FormManager::GetInstance().Push(New<SubFormObjInfoSub>(InformationForms::Entries{Stall()}, 1));
+  player_.Frames(kOpening);
+  EXPECT_TRUE(IsOnTop("GameForm"));
+}
+
+}  // namespace
+}  // namespace merrow

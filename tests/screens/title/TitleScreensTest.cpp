@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "framework/data/RecordStore.h"
+#include "park/state/AppData.h"
+#include "park/util/Format.h"
+#include "playtest/Player.h"
+#include "screens/title/GameSettings.h"
+#include "screens/title/SlotRecords.h"
+#include "screens/title/SubFormMapLoadingSub.h"
+#include "support/TempPlayerFolder.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kOpening = 20;
+
+class TitleScreensTest : public testing::Test {
+ protected:
+  void OpenSlots() {
+    player_.WaitForForm("Title");
+    player_.Tap(u"Start");
+    player_.WaitForForm("SaveSlot");
+    player_.Frames(kOpening);
+  }
+
+  void Press(const std::string& key) {
+    player_.Key(key);
+    player_.Frames(kOpening);
+  }
+
+  // Puts bytes that are no park into the first slot.
+  void StoreRubbish(const Bytes& park, const Bytes& backup) {
+    player_.WaitForForm("Title");
+    RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1, park);
+    RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1_BACKUP, backup);
+    AppData::GetInstance().SetSaveDataExists(0, true);
+    AppData::GetInstance().SaveSystem();
+  }
+
+  TempPlayerFolder folder_;
+  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
+};
+
+TEST_F(TitleScreensTest, PagesWrapAndBackClosesTheMenuBeforeTheList) {
+  StoreRubbish({1}, {1});
+  OpenSlots();
+  Press("left");
+  EXPECT_TRUE(player_.Sees(u"3/3"));
+  EXPECT_TRUE(player_.Sees(u"Empty slot"));
+
+  Press("right");
+  Press("enter");
+  EXPECT_TRUE(player_.Sees(u"Delete"));
+  Press("escape");
+  EXPECT_EQ(player_.TopFormName(), "SaveSlotSub");
+  EXPECT_FALSE(player_.Sees(u"Delete"));
+  Press("escape");
+  EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
+}
+
+TEST_F(TitleScreensTest, ASlotIsDeletedOnlyAfterYes) {
+  StoreRubbish({1}, {2});
+  OpenSlots();
+  Press("enter");
+  for (const bool yes : {false, true}) {
+    player_.Tap(u"Delete");
+    player_.WaitForForm("Dialog");
+    player_.Frames(kOpening);
+    player_.Tap(yes ? LT(u"はい") : LT(u"いいえ"));
+    player_.Frames(kOpening);
+    EXPECT_EQ(AppData::GetInstance().SaveDataExists(0), !yes);
+  }
+  EXPECT_TRUE(player_.Sees(u"Empty slot"));
+}
+
+TEST_F(TitleScreensTest, ADamagedParkOffersItsBackupOnce) {
+  StoreRubbish({1, 2, 3}, {4, 5});
+  OpenSlots();
+  Press("enter");
+  Press("enter");
+  player_.WaitForForm("Dialog");
+  player_.Frames(kOpening);
+  player_.Tap(LT(u"はい"));
+  player_.WaitUntil("the second failure", [&] { return player_.Sees(u"Sorry"); });
+
+  EXPECT_TRUE(SlotRecords(0).ReadPark().SequenceEqual({4, 5}));
+  EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1_BACKUP).SequenceEqual({1, 2, 3}));
+  EXPECT_FALSE(AppData::GetInstance().save_);
+}
+
+TEST_F(TitleScreensTest, ABackupThatIsTheSameOrEmptyCostsNoData) {
+  StoreRubbish({1, 2}, {1, 2});
+  EXPECT_FALSE(SlotRecords(0).HasOtherBackup());
+
+  StoreRubbish({1, 2}, Bytes::Empty());
+  SlotRecords(0).RestoreBackup();
+  EXPECT_TRUE(SlotRecords(0).ReadPark().SequenceEqual({1, 2}));
+}
+
+TEST_F(TitleScreensTest, TheLoadingScreenReportsHowTheLoadEnded) {
+  const std::pair<std::function<bool()>, int> cases[] = {
+      {[] { return true; }, SubFormMapLoadingSub::kLoaded},
+      {[] { return false; }, SubFormMapLoadingSub::kFailed},
+      {[]() -> bool { throw InvalidOperationException(u"broken"); }, SubFormMapLoadingSub::kFailed},
+  };
+  for (const auto& [load, expected] : cases) {
+    player_.WaitForForm("Title");
+    std::optional<int> result;
+    AppData::GetInstance().Push(New<SubFormMapLoadingSub>(load), [&](int value) { result = value; });
+    player_.WaitUntil("the load", [&] { return result.has_value(); });
+    EXPECT_EQ(result, expected);
+  }
+}
+
+TEST_F(TitleScreensTest, SettingsAreStoredInTheirOwnSenseAndFastPlayStaysLocked) {
+  player_.WaitForForm("Title");
+  AppData::GetInstance().NewGame(0, u"Park");
+  player_.Open(u"SettingList");
+  player_.Frames(kOpening);
+  const auto tap = [&](const String& text) {
+    player_.Tap(text);
+    player_.Frames(kOpening);
+  };
+
+  tap(u"Fast");
+  Press("left");
+  EXPECT_EQ(S::Int(SYSSAVEI_GAME_SPEED), 0);
+  EXPECT_TRUE(GameSettings::Explanation(GameSettings::Item::SPEED).Contains(u'<'));
+
+  S::Int(SYSSAVEI_BGM_LEVEL) = 0;
+  Press("down");
+  Press("left");
+  EXPECT_GT(S::Int(SYSSAVEI_BGM_LEVEL), 0);
+
+  // The screen size is the last row, and stores its left choice as 1.
+  tap(u"Full");
+  EXPECT_EQ(S::Int(SYSSAVEI_SCREEN), 0);
+  Press("left");
+  EXPECT_EQ(S::Int(SYSSAVEI_SCREEN), 1);
+
+  player_.Tap(2, 200);
+  player_.Frames(kOpening);
+  EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
+}
+
+TEST_F(TitleScreensTest, TheEndingCannotBeLeftAtOnceAndThePadTesterCanBe) {
+  player_.WaitForForm("Title");
+  player_.Open(u"Ending");
+  player_.Frames(kOpening);
+  Press("escape");
+  EXPECT_EQ(player_.TopFormName(), "SubFormEndingSub");
+  player_.Frames(150);
+  Press("escape");
+  EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
+
+  player_.Open(u"Test");
+  player_.Frames(kOpening);
+  Press("escape");
+  EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
+}
+
+}  // namespace
+}  // namespace merrow

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "Rows.h"
+#include "framework/base/FrameKeeper.h"
+#include "framework/data/RecordStore.h"
+#include "framework/graphics/ResourceManager.h"
+#include "park/components/ChipComponent.h"
+#include "park/components/SpriteComponent.h"
+#include "park/state/AppData.h"
+#include "park/systems/ConstructionSystem.h"
+#include "park/tables/Data.h"
+#include "park/util/LocationUtil.h"
+#include "park/util/Random.h"
+#include "park/world/Map.h"
+#include "park/world/World.h"
+#include "support/TempPlayerFolder.h"
+
+namespace merrow {
+
+// A new park on the real tables and site.
+class SiteFixture : public testing::Test {
+ protected:
+  SiteFixture() {
+    RecordStore::Setup();
+    park.LoadAllResources();
+    std::atomic<int> loaded = 0;
+    if (!Data::Chip.IsLoaded()) Data::Load(RecordStore::ReadRecord(RS_RESOURCE, R::Res::XLS), loaded);
+    park.InitSystemSaveData();
+    SeedAllRandoms(1);
+    park.NewGame(0, u"Hill");
+  }
+  ~SiteFixture() override {
+    AppData::DestroyInstance();
+    FrameKeeper::Release();
+    Data::InitAllData();
+  }
+
+  World& GetWorld() const { return park.GetWorld(); }
+  Map& GetMap() const { return GetWorld().GetMap(); }
+  ConstructionSystem& Works() const { return GetWorld().GetSystem<ConstructionSystem>(); }
+
+  // A cell well inside the plot, which starts as wild land.
+  Location At(int x, int y, int h = 0) const {
+    return {GetMap().Lot().Left() + 20 + x, GetMap().Lot().Top() + 20 + y, h};
+  }
+  int LayerAt(int x, int y) const { return GetMap().GetChip(At(x, y))->Require<SpriteComponent>().Layer(); }
+  void Clear(int width, int height) const {
+    for (const Location& cell : LocationUtil::EnumerateLocationsInRect(At(0, 0), Size(width, height)))
+      GetMap().DestroyMapChip(cell);
+  }
+  void FinishWorks() const {
+    while (!Works().Constructions().IsEmpty()) Works().Update(0);
+  }
+
+  Bytes WorldBytes() const { return park.PackSave(SAVEB_WORLD); }
+  void SaveAndLoad() const {
+    park.SaveGame(false, true);
+    park.InitGameData();
+    park.LoadGame(0);
+  }
+
+  TempPlayerFolder folder;
+  AppData& park = AppData::GetInstance();
+};
+
+}  // namespace merrow

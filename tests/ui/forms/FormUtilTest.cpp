@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "ui/forms/FormUtil.h"
+#include "ui/forms/ScreenRegistry.h"
+
+namespace merrow {
+namespace {
+
+template <class Animator>
+void RunFor(Animator& animator, int updates) {
+  for (int i = 0; i < updates; ++i) animator.Update();
+}
+
+TEST(FluctuationTest, WaitsThenMovesTheValuesAndHidesItsMarksAtTheEnd) {
+  FormUtil::Fluctuation display;
+  display.Start({{100, 200}, {50, 30}}, 3);
+  EXPECT_EQ(display.PlusValues(), (List<int>{100, -20}));
+
+  RunFor(display, 3 + 9);
+  EXPECT_FALSE(display.IsPlusVisible());
+  display.Update();
+  EXPECT_TRUE(display.IsPlusVisible());
+  EXPECT_EQ(display.CurrentValues(), (List<int>{100, 50}));
+
+  RunFor(display, 10);
+  EXPECT_EQ(display.CurrentValues(), (List<int>{150, 40}));
+  RunFor(display, 69);
+  EXPECT_TRUE(display.IsPlusVisible());
+  display.Update();
+  EXPECT_FALSE(display.IsPlusVisible());
+  EXPECT_EQ(display.Count(), 0);
+}
+
+TEST(FluctuationTest, FixJumpsToTheNewValuesOnlyWhileRunning) {
+  FormUtil::Fluctuation display;
+  display.Start({{1, 9}});
+  display.Stop();
+  display.Fix();
+  EXPECT_EQ(display.CurrentValues()[0], 1);
+
+  display.Start({{1, 9}});
+  display.Fix();
+  EXPECT_EQ(display.CurrentValues()[0], 9);
+}
+
+TEST(WaitTest, AMascotsMessageCannotBeSkippedUntilItIsComplete) {
+  using Type = FormUtil::Wait::Type;
+  const struct {
+    Type type;
+    int skipAt, countLeft, height;
+  } cases[] = {{Type::Get, 5, 0, 60}, {Type::Mascot, 5, 94, 12}, {Type::Mascot, 29, 70, 60}, {Type::Mascot, 30, 0, 60}};
+
+  for (const auto& c : cases) {
+    int height = -1;
+    FormUtil::Wait wait([&](int h, int) { height = h; }, 60, c.type);
+    wait.Start(100);
+    RunFor(wait, c.skipAt - 1);
+    wait.SkipReq = true;
+    RunFor(wait, 2);
+    EXPECT_EQ(wait.Count(), c.countLeft) << c.skipAt;
+    EXPECT_EQ(height, c.height) << c.skipAt;
+  }
+}
+
+TEST(DropItemEffectTest, RestsWhileTheGoodsFallAndThenPlaysOnce) {
+  FormUtil::DropItemEffect effect;
+  effect.Start(2);
+  RunFor(effect, 9);
+  EXPECT_EQ(effect.Frame(), 3);
+  effect.Update();
+  EXPECT_EQ(effect.Frame(), 0);
+  RunFor(effect, 50);
+  EXPECT_EQ(effect.Phase(), 29);
+  EXPECT_EQ(effect.Frame(), 6);
+}
+
+TEST(ScreenRegistryTest, PassesArgumentsOfTheRegisteredTypesAndRefusesOthers) {
+  int received = 0;
+  const ScreenEntry::MakerWith<int> maker = [&](int id) {
+    received = id;
+    return nullptr;
+  };
+  const ScopeGuard restore([before = ScreenRegistry::All()] { ScreenRegistry::Install(before); });
+  ScreenRegistry::Install({{.name = u"Fan", .makeWith = maker}});
+
+  ScreenRegistry::MakeWith(u"Fan", 7);
+  EXPECT_EQ(received, 7);
+  EXPECT_EQ(ScreenRegistry::MakeWith(u"Unknown", 7), nullptr);
+  EXPECT_THROW(ScreenRegistry::MakeWith(u"Fan", true), ArgumentException);
+}
+
+}  // namespace
+}  // namespace merrow

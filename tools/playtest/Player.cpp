@@ -1,0 +1,350 @@
+#include "playtest/Player.h"
+
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "framework/base/EngineUtil.h"
+#include "framework/data/CRC64.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/text/Language.h"
+#include "park/state/AppData.h"
+#include "park/tables/Data.h"
+#include "park/tables/EventData.h"
+#include "park/tables/MenuData.h"
+#include "park/util/Random.h"
+#include "platform/Clock.h"
+#include "platform/Gpu.h"
+#include "platform/Locale.h"
+#include "platform/OffscreenGpu.h"
+#include "screens/park/GameForm.h"
+#include "ui/forms/FormManager.h"
+#include "ui/forms/ScreenRegistry.h"
+#include "ui/forms/UIFormManager.h"
+
+namespace merrow {
+namespace {
+
+// Long enough for a window to open and for its touch guard to lapse.
+constexpr int kOpeningFrames = 24;
+// Long enough for a click to be delivered and acted on.
+constexpr int kReactionFrames = 5;
+
+bool HasJapanese(const String& text) {
+  return std::ranges::any_of(text, [](char16_t c) {
+    return (c >= u'ぁ' && c <= u'ヺ') || (c >= u'一' && c <= u'\u9FFF') || (c >= u'ｦ' && c <= u'ﾝ');
+  });
+}
+
+KeyCode KeyNamed(const std::string& name) {
+  static const Dictionary<std::string, KeyCode> keys{
+      {"enter", KeyCode::Return},        {"escape", KeyCode::Escape}, {"space", KeyCode::Space},
+      {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},       {"up", KeyCode::Up},
+      {"down", KeyCode::Down},           {"left", KeyCode::Left},     {"right", KeyCode::Right},
+  };
+  if (const KeyCode* key = keys.Find(name)) return *key;
+  // Letters and digits have their own character for a code.
+  if (name.size() == 1 && (std::islower(name[0]) || std::isdigit(name[0]))) return static_cast<KeyCode>(name[0]);
+  throw PlaytestFailure("there is no key called " + name);
+}
+
+std::string JsonText(const String& text) {
+  std::string json = "\"";
+  for (const char c : text.ToUtf8()) {
+    if (c == '"' || c == '\\') json += '\\';
+    json += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+  }
+  return json + '"';
+}
+
+// As if the story had been told: nobody interrupts, and the menus that it would open are open.
+void SkipStory() {
+  for (EventData& event : Data::Event) {
+    const bool isLesson = event.id == EventData::ID_TUTORIAL_BUILD || event.id == EventData::ID_CONSTRUCTION_1ST;
+    const bool startsByItself = event.onceLimit && !event.termScript.IsNullOrEmpty();
+    // Counting the wish request as run would start the wishes early.
+    if (isLesson || (startsByItself && event.id != EventData::ID_WISH_REQUEST)) event.AddExeCount(1);
+  }
+  for (MenuData& menu : Data::Menu) {
+    if (menu.isLocked()) menu.Find(/*isNew=*/false);
+  }
+  GameForm::GetInstance().UpdatePhone();
+}
+
+}  // namespace
+
+Player::Player(const Options& options) : options_(options), window_(HeadlessWindow::Install(options.size)) {
+  options.launch.Apply();
+  SteppedClock::InstallNew();
+  SeedAllRandoms(options.seed);
+  if (options.gpu) InstallOffscreenGpu(options.size);
+  handlerBefore_ = SetSwallowedHandler([this](const char* where, const std::exception& error) {
+    Notice(std::string(where) + " swallowed: " + error.what());
+  });
+  Graphics::textObserver_ = [this](const String& text, Graphics::Point at) { OnText(text, at[0], at[1]); };
+  // A blocking error dialog would otherwise wait for ever.
+  window_.SetPlayer([this] {
+    const std::lock_guard lock(problemsLock_);
+    if (!problems_.empty() && !options_.keepGoing) Platform::Current().RequestQuit();
+  });
+  game_ = New<Main>();
+  Platform::Current().Launch(*game_);
+}
+
+Player::~Player() {
+  Platform::Current().Shutdown();
+  game_ = nullptr;
+  Graphics::textObserver_ = nullptr;
+  SetSwallowedHandler(handlerBefore_);
+  Gpu::Install(nullptr);
+  Window::Install(nullptr);
+  Clock::Install(nullptr);
+  Locale::Install(nullptr);
+}
+
+// --- Time
+
+void Player::Notice(const std::string& problem) {
+  const std::lock_guard lock(problemsLock_);
+  if (noticed_.Add(problem)) problems_.push_back(problem);
+}
+
+void Player::Step() {
+  texts_.clear();
+  const bool running = Platform::Current().Step();
+  std::unique_lock lock(problemsLock_);
+  const std::vector<std::string> problems = std::exchange(problems_, {});
+  lock.unlock();
+  for (const std::string& problem : problems) {
+    failed_ = true;
+    if (!options_.keepGoing) throw PlaytestFailure(problem + " (in " + TopFormName() + ")");
+    std::cerr << problem << " (in " << TopFormName() << ")\n";
+  }
+  if (!running) throw PlaytestFailure("the game has ended");
+}
+
+void Player::Frames(int count) {
+  while (count-- > 0) Step();
+}
+
+bool Player::IsLoading() const {
+  const std::string name = TopFormName();
+  return name.empty() || name == "BootForm" || name == "SubFormMapLoadingSub";
+}
+
+// Workers take real time, so frames spent waiting for one are not counted.
+void Player::WaitUntil(const std::string& what, const std::function<bool()>& condition, int mostFrames) {
+  using namespace std::chrono;
+  auto deadline = steady_clock::time_point::max();
+  while (!condition()) {
+    if (IsLoading()) {
+      deadline = std::min(deadline, steady_clock::now() + minutes(3));
+      std::this_thread::sleep_for(milliseconds(1));
+    } else {
+      deadline = steady_clock::time_point::max();
+      --mostFrames;
+    }
+    if (mostFrames < 0 || steady_clock::now() > deadline) {
+      throw PlaytestFailure("gave up waiting for " + what + ": " + Describe());
+    }
+    Step();
+  }
+}
+
+void Player::WaitForForm(const std::string& name) {
+  WaitUntil(name, [&] { return TopFormName().find(name) != std::string::npos; });
+  Frames(kOpeningFrames);
+}
+
+// --- Input
+
+void Player::Tap(float x, float y) {
+  window_.Click(x, y);
+  Frames(kReactionFrames);
+}
+
+void Player::Tap(const String& text) {
+  WaitUntil(
+      "the text " + JsonText(text), [&] { return Sees(text); }, kPatience / 10);
+  const DrawnText found = *Find(text);
+  Tap(found.x, found.y);
+}
+
+void Player::Drag(float x1, float y1, float x2, float y2) {
+  constexpr int kMoves = 12;
+  window_.MoveMouse(x1, y1);
+  window_.Press(KeyCode::MouseLeft);
+  for (int move = 0; move <= kMoves; ++move) {
+    window_.MoveMouse(x1 + (x2 - x1) * move / kMoves, y1 + (y2 - y1) * move / kMoves);
+    Step();
+  }
+  // At rest before letting go, so that nothing coasts.
+  Frames(kReactionFrames);
+  window_.Release(KeyCode::MouseLeft);
+  Frames(kReactionFrames);
+}
+
+void Player::Key(const std::string& name) {
+  const KeyCode key = KeyNamed(name);
+  window_.Stroke(key);
+  if (key == KeyCode::Backspace && window_.IsTextInputActive()) window_.Post(TextInput{TextInput::Kind::Backspace});
+  Frames(kReactionFrames);
+}
+
+void Player::Type(const String& text) {
+  window_.Type(std::u16string(text.View()));
+  Frames(kReactionFrames);
+}
+
+void Player::Wheel(int notches) {
+  window_.TurnWheel(notches);
+  Frames(kReactionFrames);
+}
+
+void Player::Resize(PixelSize size) {
+  window_.Resize(size);
+  Frames(kReactionFrames);
+}
+
+// --- Errands
+
+bool Player::IsInPark() const { return TopFormName() == "GameForm"; }
+
+// Says yes to a question. Otherwise tries what a player would, in turn: the middle of the screen, Enter, and Escape.
+void Player::AnswerTopForm(int attempt) {
+  constexpr int kAttemptsBeforeEscape = 12;
+  if (const DrawnText* yes = Find(LT(u"はい")); yes && yes->text == LT(u"はい")) return Tap(yes->x, yes->y);
+  if (attempt >= kAttemptsBeforeEscape && attempt % 3 == 2) return Key("escape");
+  attempt % 2 == 0 ? Tap(window_.Width() / 2.0f, window_.Height() / 2.0f) : Key("enter");
+}
+
+void Player::Settle() {
+  constexpr int kMostAttempts = 1500;
+  Ref<FormBase> answering;
+  for (int attempt = 0, total = 0; !IsInPark(); ++attempt) {
+    WaitUntil("loading to end", [&] { return !IsLoading(); });
+    const Ref<FormBase> top = FormManager::GetInstance().GetTopForm();
+    if (std::exchange(answering, top) != top) attempt = 0;
+    if (++total > kMostAttempts) throw PlaytestFailure("cannot get past " + Describe());
+    Frames(kOpeningFrames / 2);
+    if (FormManager::GetInstance().GetTopForm() == top && !IsInPark()) AnswerTopForm(attempt);
+  }
+}
+
+void Player::OpenFirstSlot() {
+  WaitForForm("Title");
+  Tap(LT(u"スタート"));
+  WaitForForm("SaveSlot");
+  Key("enter");
+  Frames(kOpeningFrames);
+}
+
+void Player::NewPark(Story story) {
+  OpenFirstSlot();
+  WaitForForm("GameStart");
+  Tap(LT(u"スタート"));
+  WaitUntil("the park", [] { return FormManager::GetInstance().GetDownForm() == AppData::GetInstance().frmGame_; });
+  if (story == Story::Skipped) SkipStory();
+  Settle();
+  if (story == Story::Skipped) return;
+  Frames(kOpeningFrames);  // The welcome comes a few steps in.
+  Settle();
+}
+
+void Player::ContinuePark() {
+  OpenFirstSlot();
+  Tap(LT(u"つづきから"));
+  WaitUntil("the park", [] { return FormManager::GetInstance().GetDownForm() == AppData::GetInstance().frmGame_; });
+  Settle();
+}
+
+void Player::Save() {
+  Settle();
+  Tap(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
+  WaitUntil("the save to begin", [&] { return !IsInPark(); });
+  Settle();
+}
+
+void Player::Days(int count) {
+  const AppData& apdat = AppData::GetInstance();
+  const auto today = [&] { return apdat.GetYear() * AppData::SEASON_END + apdat.GetSeason(); };
+  for (const int last = today() + count; today() < last; Settle()) {
+    WaitUntil(
+        "the day to end", [&] { return !IsInPark() || today() >= last; }, AppData::kSecondsPerDay);
+  }
+}
+
+void Player::Until(int hour) {
+  const auto arrived = [hour] { return AppData::GetInstance().GetHour() == hour; };
+  for (; !arrived(); Settle()) {
+    WaitUntil("the hour", [&] { return !IsInPark() || arrived(); }, AppData::kSecondsPerDay);
+  }
+}
+
+void Player::Open(const String& screen) {
+  const ScreenEntry* entry = ScreenRegistry::Find(screen);
+  if (!entry) throw PlaytestFailure("there is no screen called " + screen.ToUtf8());
+  const Ref<MyFormBase> form = entry->sample ? entry->sample() : entry->make();
+  switch (entry->home) {
+    case ScreenEntry::Home::Stack:
+      FormManager::GetInstance().Push(form);
+      break;
+    case ScreenEntry::Home::FrontOverlay:
+      UIFormManager::AddFrontForm(Cast<SubFormEx>(form));
+      break;
+    case ScreenEntry::Home::BackOverlay:
+      UIFormManager::AddBackForm(Cast<SubFormEx>(form));
+      break;
+  }
+  Frames(kOpeningFrames);
+}
+
+// --- Looking
+
+void Player::OnText(const String& text, float x, float y) {
+  constexpr float kOutlineReach = 12;
+  if (!Language::Japanese() && HasJapanese(text)) Notice("Japanese was drawn in English: " + text.ToUtf8());
+  // An outlined text is drawn several times, and last in its own place.
+  if (!texts_.empty() && texts_.back().text == text &&
+      std::hypot(texts_.back().x - x, texts_.back().y - y) < kOutlineReach) {
+    texts_.pop_back();
+  }
+  texts_.push_back({text, x, y});
+}
+
+const Player::DrawnText* Player::Find(const String& text) const {
+  const DrawnText *whole = nullptr, *part = nullptr;
+  for (const DrawnText& drawn : texts_) {
+    if (drawn.text == text) whole = &drawn;
+    if (drawn.text.Contains(text)) part = &drawn;
+  }
+  return whole ? whole : part;
+}
+
+std::string Player::TopFormName() const {
+  const FormManagerBase* forms = FormManagerBase::TryGetInstance();
+  const Ref<FormBase> top = forms ? forms->GetTopForm() : nullptr;
+  return top ? top->GetTypeName().ToUtf8() : "";
+}
+
+void Player::Shot(const std::string& file) {
+  if (!options_.gpu) throw PlaytestFailure("a screenshot needs --gpu");
+  EngineUtil::CaptureScreenshot(String::FromUtf8(file));
+  Step();
+}
+
+std::string Player::Describe() const {
+  std::ostringstream json;
+  json << R"({"form":")" << TopFormName() << '"';
+  if (const AppData* apdat = AppData::Instance(); apdat && !IsLoading() && apdat->save_ && apdat->world_) {
+    json << R"(,"year":)" << apdat->GetYear() << R"(,"season":)" << apdat->GetSeason() << R"(,"hour":)"
+         << apdat->GetHour() << R"(,"money":)" << apdat->GetMoney() << R"(,"popularity":)" << apdat->GetPopularity()
+         << R"(,"rank":)" << apdat->GetRank() << R"(,"visitors":)" << apdat->GetCurrentCustomersNum()
+         << R"(,"checksum":)" << CRC64::GetValue(apdat->PackSave(SAVEB_WORLD));
+  }
+  json << R"(,"texts":[)";
+  for (const DrawnText& drawn : texts_) json << (&drawn == texts_.data() ? "" : ",") << JsonText(drawn.text);
+  return json.str() + "]}";
+}
+
+}  // namespace merrow

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/LaunchOptions.h"
+#include "app/Main.h"
+#include "platform/HeadlessWindow.h"
+
+namespace merrow {
+
+// Something that a player would have noticed.
+struct PlaytestFailure : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+// Runs the real game on the stepped clock and plays it through the window, as a person would. One at a time.
+//
+// Every operation throws PlaytestFailure when what it waits for does not come, when the game has swallowed an
+// exception, or when Japanese has been drawn in English. Positions are window pixels.
+class Player {
+ public:
+  struct Options {
+    LaunchOptions launch{.language = "en"};
+    PixelSize size = HeadlessWindow::kDefaultSize;
+    int seed = 1;
+    bool gpu = false;
+    // Report the failures above instead of stopping at them.
+    bool keepGoing = false;
+  };
+  struct DrawnText {
+    String text;
+    float x, y;
+  };
+
+  explicit Player(const Options& options);
+  ~Player();
+
+  // --- Time
+
+  void Frames(int count);
+  // `what` names the condition in the failure.
+  void WaitUntil(const std::string& what, const std::function<bool()>& condition, int mostFrames = kPatience);
+  // Until the top form's class name contains this.
+  void WaitForForm(const std::string& name);
+
+  // --- Input
+
+  void Tap(float x, float y);
+  // Where the text is drawn uppermost, once it is. A whole text is preferred to one that only contains it.
+  void Tap(const String& text);
+  void Drag(float x1, float y1, float x2, float y2);
+  void Key(const std::string& name);
+  void Type(const String& text);
+  void Wheel(int notches);
+  void Resize(PixelSize size);
+
+  // --- Longer errands
+
+  // Answers the screens that opened unasked, until the park is on top.
+  void Settle();
+  // Without the story, every menu is open and no lesson interrupts.
+  enum class Story { Skipped, Told };
+  // From start-up, in the first slot.
+  void NewPark(Story story = Story::Skipped);
+  void ContinuePark();
+  void Save();
+  void Days(int count);
+  // Until the clock next shows that hour.
+  void Until(int hour);
+  // With sample arguments.
+  void Open(const String& screen);
+
+  // --- Looking
+
+  std::string TopFormName() const;
+  // Those of the last frame, in the order of drawing.
+  const std::vector<DrawnText>& Texts() const { return texts_; }
+  bool Sees(const String& text) const { return Find(text) != nullptr; }
+  // Needs the GPU.
+  void Shot(const std::string& file);
+  // One line of JSON.
+  std::string Describe() const;
+  bool HasFailed() const { return failed_; }
+
+ private:
+  static constexpr int kPatience = 1800;
+
+  void Step();
+  void Notice(const std::string& problem);
+  void OnText(const String& text, float x, float y);
+  const DrawnText* Find(const String& text) const;
+  bool IsInPark() const;
+  bool IsLoading() const;
+  void OpenFirstSlot();
+  void AnswerTopForm(int attempt);
+
+  Options options_;
+  HeadlessWindow& window_;
+  Ref<Main> game_;
+  SwallowedHandler handlerBefore_;
+  std::vector<DrawnText> texts_;
+  bool failed_ = false;
+
+  std::mutex problemsLock_;
+  std::vector<std::string> problems_;
+  HashSet<std::string> noticed_;
+};
+
+}  // namespace merrow

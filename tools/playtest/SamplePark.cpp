@@ -1,0 +1,169 @@
+#include "playtest/SamplePark.h"
+
+#include "Rows.h"
+#include "park/components/ChipComponent.h"
+#include "park/components/ZoneComponent.h"
+#include "park/rules/BuildPlan.h"
+#include "park/rules/ObjectPlacement.h"
+#include "park/state/AppData.h"
+#include "park/systems/ConstructionSystem.h"
+#include "park/tables/CharaData.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/ChipGroupData.h"
+#include "park/tables/Data.h"
+#include "park/tables/FacilityData.h"
+#include "park/tables/ResearchData.h"
+#include "park/tables/ZoneData.h"
+#include "park/util/LocationUtil.h"
+#include "park/world/Map.h"
+#include "park/world/World.h"
+
+namespace merrow {
+namespace {
+
+constexpr Location kGate{96, 57};
+
+class Planner {
+ public:
+  Planner() {
+    const MapLot& lot = map_.Lot();
+    for (int y = lot.Top(); y <= lot.Bottom(); ++y) {
+      for (int x = lot.Left(); x <= lot.Right(); ++x) Survey({x, y});
+    }
+    cells_.SortBy([](const Location& cell) { return LocationUtil::CalcManhattanDistance(cell, kGate); });
+  }
+
+  // As near the gate as it fits, with a path all round it that joins the others.
+  bool PlaceRide(ChipData& chip) {
+    const auto plan = New<BuildPlan>(world_, chip, true);
+    plan->SetCursor(Location(50, 50));
+    plan->UpdateSelections();
+    const Rect shape = Bounds(plan->Selections());
+    for (const Location& cursor : cells_) {
+      const Rect plot(shape.X + cursor.Xi - 50, shape.Y + cursor.Yi - 50, shape.Width, shape.Height);
+      const List<Location> inside = LocationUtil::EnumerateLocationsInRect(Location(plot.X, plot.Y), Size(plot.Width, plot.Height));
+      if (inside.Any([&](const Location& cell) { return !lawn_.Contains(cell); })) continue;
+      const auto ring = List<Location>::From(LocationUtil::EnumerateLocationsOnOutline(Rect(plot.X - 1, plot.Y - 1, plot.Width + 2, plot.Height + 2)));
+      if (ring.Any([&](const Location& cell) { return !lawn_.Contains(cell) && !paved_.Contains(cell); })) continue;
+      if (!ring.Any([&](const Location& cell) { return paved_.Contains(cell); })) continue;
+      plan->SetCursor(cursor);
+      plan->UpdateSelections();
+      if (!plan->CanBuild()) continue;
+
+      plan->ExecuteBuild(plan->EnumerateBuildLocations());
+      for (const Location& cell : inside) lawn_.Remove(cell);
+      for (const Location& cell : ring) Pave(cell);
+      FinishWorks();
+      if (const ZoneComponent* zone = plan->FindZone()) Furnish(*zone);
+      return true;
+    }
+    return false;
+  }
+
+  // On a bay of its own beside a path, so that it is in nobody's way.
+  bool PlaceObject(ChipData& chip) {
+    for (const Location& anchor : cells_) {
+      const Location corner(anchor.Xi - chip.sizeWidth + 1, anchor.Yi - chip.sizeHeight + 1);
+      const List<Location> bay = LocationUtil::EnumerateLocationsInRect(corner, chip.GetSize());
+      if (bay.Any([&](const Location& cell) { return !lawn_.Contains(cell); })) continue;
+      if (!paved_.Contains(Location(anchor.Xi + 1, anchor.Yi))) continue;
+      for (const Location& cell : bay) {
+        Pave(cell);
+        paved_.Remove(cell);
+      }
+      if (Put(chip, ChipGroupCategory::Facility, anchor)) return true;
+    }
+    return false;
+  }
+
+  void FinishWorks() {
+    auto& works = world_.GetSystem<ConstructionSystem>();
+    while (!works.Constructions().IsEmpty()) works.Update(0);
+  }
+
+ private:
+  static Rect Bounds(const List<BuildPlan::Selection>& selections) {
+    int left = INT_MAX, top = INT_MAX, right = 0, bottom = 0;
+    for (const auto& [cell, canPlace] : selections) {
+      left = std::min(left, cell.Xi);
+      right = std::max(right, cell.Xi);
+      top = std::min(top, cell.Yi);
+      bottom = std::max(bottom, cell.Yi);
+    }
+    return Rect(left, top, right - left + 1, bottom - top + 1);
+  }
+
+  void Survey(const Location& cell) {
+    if (IsType(cell, &ChipData::IsUndeveloped)) map_.DestroyMapChip(cell);
+    if (map_.GetBuilding(cell)) return;
+    if (IsType(cell, &ChipData::IsPassage)) paved_.Add(cell);
+    if (!IsType(cell, &ChipData::IsGround)) return;
+    lawn_.Add(cell);
+    cells_.Add(cell);
+  }
+
+  bool IsType(const Location& cell, bool (ChipData::*test)() const) const {
+    const Entity* chip = map_.GetMapChip(cell);
+    return chip && (chip->Require<ChipComponent>().GetChipData().*test)();
+  }
+
+  void Pave(const Location& cell) {
+    if (!lawn_.Remove(cell)) return;
+    map_.BuildSinglepart(Data::Chip[Rows::Chip::kSandstonePath], cell, 0, 0, Map::BuildFlags::SkipConstruction);
+    paved_.Add(cell);
+  }
+
+  bool Put(ChipData& chip, ChipGroupCategory category, const Location& anchor) {
+    if (!CanPlaceObject(map_, category, chip, anchor)) return false;
+    Find(chip);
+    map_.BuildSinglepart(chip, anchor, 0, Direction::Right, Map::BuildFlags::None);
+    return true;
+  }
+
+  void Furnish(const ZoneComponent& zone) {
+    const ChipGroupData* group = Data::ChipGroup.Find(zone.GetZoneData().chipGroupId);
+    if (!group) return;
+    // Every other cell stays free to walk on.
+    for (const int chipId : group->chipIds) {
+      for (const Location& cell : zone.EnumerateLocations()) {
+        if (cell.Xi % 2 == 0 && cell.Yi % 2 == 0 && Put(Data::Chip[chipId], group->category, cell)) break;
+      }
+    }
+  }
+
+  static void Find(const ChipData& chip) {
+    if (FacilityData* facility = chip.GetFacilityData()) facility->state_ = BaseData::STATE_FOUND;
+  }
+
+  World& world_ = World::Current();
+  Map& map_ = world_.GetMap();
+  List<Location> cells_;  // Nearest the gate first.
+  HashSet<Location> lawn_, paved_;
+};
+
+}  // namespace
+
+List<int> GrowSamplePark(int mostRides) {
+  for (CharaData& chara : Data::Chara) chara.state_ = BaseData::STATE_FOUND;
+
+  Planner planner;
+  List<int> leftOut;
+  for (ResearchData& research : Data::Research) {
+    FacilityData& facility = Data::Facility[research.facilityId];
+    ChipData& chip = Data::Chip[facility.chipDataId];
+    facility.state_ = BaseData::STATE_FOUND;
+    research.Unlock();
+    const bool isRide = research.tabCategory != TabCategory::Facility && !chip.IsSimpleBuildCommand();
+    if (isRide && AppData::GetInstance().CanFacilityBuild(facility.id) && mostRides-- > 0 && !planner.PlaceRide(chip)) leftOut.Add(chip.id);
+  }
+  for (const ChipGroupData& group : Data::ChipGroup) {
+    if (group.category != ChipGroupCategory::Facility) continue;
+    for (const int chipId : group.chipIds) {
+      if (!planner.PlaceObject(Data::Chip[chipId])) leftOut.Add(chipId);
+    }
+  }
+  planner.FinishWorks();
+  return leftOut;
+}
+
+}  // namespace merrow

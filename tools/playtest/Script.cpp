@@ -1,0 +1,91 @@
+#include "playtest/Script.h"
+
+#include "playtest/SamplePark.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include "ui/forms/ScreenRegistry.h"
+
+namespace merrow {
+namespace {
+
+// The words of one line.
+class Arguments {
+ public:
+  explicit Arguments(const std::string& line) : words_(line) {}
+
+  bool NextIsQuoted() { return (words_ >> std::ws).peek() == '"'; }
+  std::string Word() {
+    std::string word;
+    if (!(words_ >> std::quoted(word))) throw PlaytestFailure("a word is missing");
+    return word;
+  }
+  String Text() { return String::FromUtf8(Word()); }
+  int Number() {
+    int number;
+    if (!(words_ >> number)) throw PlaytestFailure("a number is missing");
+    return number;
+  }
+  // Braces keep the order of reading.
+  PixelSize Pair() { return {Number(), Number()}; }
+
+ private:
+  std::istringstream words_;
+};
+
+void PlayLine(Player& player, Arguments line, std::ostream& out) {
+  const Dictionary<std::string, std::function<void()>> commands{
+      {"wait", [&] { player.WaitForForm(line.Word()); }},
+      {"frames", [&] { player.Frames(line.Number()); }},
+      {"tap",
+       [&] {
+         if (line.NextIsQuoted()) return player.Tap(line.Text());
+         const auto [x, y] = line.Pair();
+         player.Tap(x, y);
+       }},
+      {"drag",
+       [&] {
+         const auto [x1, y1] = line.Pair();
+         const auto [x2, y2] = line.Pair();
+         player.Drag(x1, y1, x2, y2);
+       }},
+      {"key", [&] { player.Key(line.Word()); }},
+      {"type", [&] { player.Type(line.Text()); }},
+      {"wheel", [&] { player.Wheel(line.Number()); }},
+      {"settle", [&] { player.Settle(); }},
+      {"new", [&] { player.NewPark(Player::Story::Told); }},
+      {"continue", [&] { player.ContinuePark(); }},
+      {"save", [&] { player.Save(); }},
+      {"days", [&] { player.Days(line.Number()); }},
+      {"grow", [&] { GrowSamplePark(); }},
+      {"until", [&] { player.Until(line.Number()); }},
+      {"open", [&] { player.Open(line.Text()); }},
+      {"screens",
+       [&] {
+         for (const ScreenEntry& entry : ScreenRegistry::All()) out << entry.name << '\n';
+       }},
+      {"shot", [&] { player.Shot(line.Word()); }},
+      {"print", [&] { out << player.Describe() << std::endl; }},
+  };
+  const auto* command = commands.Find(line.Word());
+  if (!command) throw PlaytestFailure("there is no such command");
+  (*command)();
+}
+
+}  // namespace
+
+void PlayScript(Player& player, std::istream& script, std::ostream& out) {
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    const size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string::npos || line[start] == '#') continue;
+    try {
+      PlayLine(player, Arguments(line), out);
+    } catch (const std::exception& error) {
+      throw PlaytestFailure("line " + std::to_string(number) + " (" + line.substr(start) + "): " + error.what());
+    }
+  }
+}
+
+}  // namespace merrow
