@@ -21,6 +21,8 @@ class StrictFailures : public testing::EmptyTestEventListener {
 
 // The graphics driver leaks a little and is unloaded before the leak check, which then cannot name it.
 extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
+// Nor is the driver instrumented, so the race check cannot see how its own threads agree.
+extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
 
 int main(int argc, char** argv) {
   // Tests need neither a display nor a sound card.

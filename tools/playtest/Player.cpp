@@ -253,7 +253,7 @@ void Player::NewPark(Story story) {
 
 void Player::ContinuePark() {
   OpenFirstSlot();
-  Tap(LT(u"つづきから"));
+  Tap(LT(u"続きから"));
   WaitUntil("the park", [] { return FormManager::GetInstance().GetDownForm() == AppData::GetInstance().frmGame_; });
   Settle();
 }
@@ -277,7 +277,8 @@ void Player::Days(int count) {
 void Player::Until(int hour) {
   const auto arrived = [hour] { return AppData::GetInstance().GetHour() == hour; };
   for (; !arrived(); Settle()) {
-    WaitUntil("the hour", [&] { return !IsInPark() || arrived(); }, AppData::kSecondsPerDay);
+    WaitUntil(
+        "the hour", [&] { return !IsInPark() || arrived(); }, AppData::kSecondsPerDay);
   }
 }
 
@@ -297,6 +298,15 @@ void Player::Open(const String& screen) {
       break;
   }
   Frames(kOpeningFrames);
+}
+
+void Player::CloseAll() {
+  constexpr int kMostScreens = 20;
+  FormManager& forms = FormManager::GetInstance();
+  for (int closed = 0; closed < kMostScreens && !IsInPark(); ++closed) {
+    forms.Pop(forms.GetTopForm());
+    Frames(2);
+  }
 }
 
 // --- Looking

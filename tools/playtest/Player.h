@@ -73,6 +73,8 @@ class Player {
   void Until(int hour);
   // With sample arguments.
   void Open(const String& screen);
+  // Takes every screen off the park, without answering it.
+  void CloseAll();
 
   // --- Looking
 

@@ -41,9 +41,11 @@ class Planner {
     const Rect shape = Bounds(plan->Selections());
     for (const Location& cursor : cells_) {
       const Rect plot(shape.X + cursor.Xi - 50, shape.Y + cursor.Yi - 50, shape.Width, shape.Height);
-      const List<Location> inside = LocationUtil::EnumerateLocationsInRect(Location(plot.X, plot.Y), Size(plot.Width, plot.Height));
+      const List<Location> inside =
+          LocationUtil::EnumerateLocationsInRect(Location(plot.X, plot.Y), Size(plot.Width, plot.Height));
       if (inside.Any([&](const Location& cell) { return !lawn_.Contains(cell); })) continue;
-      const auto ring = List<Location>::From(LocationUtil::EnumerateLocationsOnOutline(Rect(plot.X - 1, plot.Y - 1, plot.Width + 2, plot.Height + 2)));
+      const auto ring = List<Location>::From(
+          LocationUtil::EnumerateLocationsOnOutline(Rect(plot.X - 1, plot.Y - 1, plot.Width + 2, plot.Height + 2)));
       if (ring.Any([&](const Location& cell) { return !lawn_.Contains(cell) && !paved_.Contains(cell); })) continue;
       if (!ring.Any([&](const Location& cell) { return paved_.Contains(cell); })) continue;
       plan->SetCursor(cursor);
@@ -154,7 +156,8 @@ List<int> GrowSamplePark(int mostRides) {
     facility.state_ = BaseData::STATE_FOUND;
     research.Unlock();
     const bool isRide = research.tabCategory != TabCategory::Facility && !chip.IsSimpleBuildCommand();
-    if (isRide && AppData::GetInstance().CanFacilityBuild(facility.id) && mostRides-- > 0 && !planner.PlaceRide(chip)) leftOut.Add(chip.id);
+    if (isRide && AppData::GetInstance().CanFacilityBuild(facility.id) && mostRides-- > 0 && !planner.PlaceRide(chip))
+      leftOut.Add(chip.id);
   }
   for (const ChipGroupData& group : Data::ChipGroup) {
     if (group.category != ChipGroupCategory::Facility) continue;

@@ -6,9 +6,9 @@
 
 namespace merrow {
 
-// Fills the open park, free of charge, with one of every ride and zone up to `mostRides`, the paths between them and one
-// of everything that stands on a path or in a zone. Every kind of guest is found. For screenshots, tests and benchmarks.
-// Answers the chips that found no place.
+// Fills the open park, free of charge, with one of every ride and zone up to `mostRides`, the paths between them and
+// one of everything that stands on a path or in a zone. Every kind of guest is found. For screenshots, tests and
+// benchmarks. Answers the chips that found no place.
 List<int> GrowSamplePark(int mostRides = INT_MAX);
 
 }  // namespace merrow

@@ -1,10 +1,9 @@
 #include "playtest/Script.h"
 
-#include "playtest/SamplePark.h"
-
 #include <iomanip>
 #include <sstream>
 
+#include "playtest/SamplePark.h"
 #include "ui/forms/ScreenRegistry.h"
 
 namespace merrow {
@@ -59,6 +58,7 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
       {"save", [&] { player.Save(); }},
       {"days", [&] { player.Days(line.Number()); }},
       {"grow", [&] { GrowSamplePark(); }},
+      {"close", [&] { player.CloseAll(); }},
       {"until", [&] { player.Until(line.Number()); }},
       {"open", [&] { player.Open(line.Text()); }},
       {"screens",

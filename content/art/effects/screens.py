@@ -75,7 +75,7 @@ def sunbeams():
 
 
 def sky_glow():
-    return light((1 - np.indices((96, 8))[0] / 95) ** 2, "cream.light")
+    return light(0.45 * (1 - np.indices((96, 8))[0] / 95) ** 2, "cream.light")
 
 
 def rays():

@@ -172,11 +172,7 @@ def badges(uisozai):
             (m.TICKET.icon(20), 8, 4),
         ),
     )
-    coin = m.COIN.icon(10)
-    offers = [
-        compose(plate(38, 18, ramp, "shade", radius=4), *((coin, 1, 7 - 3 * step) for step in range(count)))
-        for count, ramp in enumerate(("blue", "green", "red"), 1)
-    ]
+    offers = [plate(38, 18, ramp, "shade", radius=4) for ramp in ("blue", "green", "red")]
     strip_sheet(uisozai, "MASCOT_MONEY", offers)
 
 

@@ -68,7 +68,7 @@ def panels(pack):
         NINE_SLICE_22=button(18, 18, "white", radius=3),
         NINE_SLICE_23=panel(15, 15, "sky.shade", "sky.light"),
         NINE_SLICE_24=panel(18, 18, "blue.shade", "white.light", PAPER),
-        NINE_SLICE_26=panel(30, 30, "sky.outline", "sky.base", PAPER, radius=4),
+        NINE_SLICE_26=panel(30, 30, "sky.outline", "sky.base", "sky.light", radius=4),
         NINE_SLICE_27=_sunken(24, "path.outline", PAPER),
         NINE_SLICE_32=panel(24, 24, "wood.outline", "wood.light", "path.light"),
         WINDOW_NINE_SLICE_01=framed(*STRETCHED, "blue"),
@@ -127,7 +127,7 @@ def windows(pack):
         RANKING_WINDOW=window(*STRETCHED, "wine", "navy.shade"),
         BUILD_SELECT_WINDOW=window(205, 179, "teal"),
         ATTRACTION_DESIGN_WINDOW=window(219, 156, "pink"),
-        AGGREGATE_WINDOW=fill(window(240, 217, "navy", title=44), 12, 23, 216, 1, "navy.light"),
+        AGGREGATE_WINDOW=window(240, 217, "navy", title=44),
         WINDOW_SAVE=window(214, 85, "green", title=25),
         INFO_BACK=framed(200, 100, "gold", "navy.base", radius=8),
         MENU_WINDOW=_menu(),
@@ -301,8 +301,11 @@ def cells(pack):
     )
     for name, size in (("OBJ_WINDOW_BG", (48, 48)), ("PARADE_WINDOW_BG", (40, 40)), ("ATTRACTION_DESIGN_BG", (74, 61))):
         strip_sheet(pack, name, [_cell(*size, chosen) for chosen in (False, True)])
-    empty = centred(panel(48, 48, "stone.shade", "stone.light", radius=5), m.PLUS.recoloured(green="stone").icon())
-    strip_sheet(pack, "SHOP_GOODS_BG", [_cell(48, 48, False), empty, framed(48, 48, "lime", PAPER)])
+    empty = centred(panel(38, 38, "stone.shade", "stone.light", radius=5), m.PLUS.recoloured(green="stone").icon())
+    items = centred(framed(38, 38, "lime", PAPER), m.PLUS.icon())
+    # The slots lie 40 pixels apart, so each frame has a clear margin.
+    slots = [compose((48, 48), (slot, 5, 5)) for slot in (_cell(38, 38, False), empty, items)]
+    strip_sheet(pack, "SHOP_GOODS_BG", slots)
     strip_sheet(
         pack, "SHOWSETTING_BG", [_stage(211, 41, "navy"), centred(_stage(211, 41, "purple"), _selection(211, 41))]
     )

@@ -225,11 +225,11 @@ def interiors(ev):
     ev.picture("SPOTLIGHT0", beam(100, 88, 30))
     ev.picture("EV_HIKARI0", light_burst(90))
 
-    # The talks with a mascot: close up and its table, from afar and the table that slides away.
+    # The talks with a mascot: close up and its table, from afar and the curtain that lifts on its answer.
     ev.picture("MASCOT_EV_BG0", compose(room(*HALL, horizon=0.9), (window(90, 56), None, 10)))
     ev.picture("MASCOT_EV_BG1", desk(180, 30))
     ev.picture("MASCOT_EV_BG2", office(*HALL))
-    ev.picture("MASCOT_EV_BG3", compose((204, 98), (desk(64, 18), 36, 80)))
+    ev.picture("MASCOT_EV_BG3", compose(folds(204, 98, "red"), (filled(204, 3, "gold.base"), 0, 93)))
 
 
 @artwork("ev")

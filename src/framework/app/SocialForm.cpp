@@ -81,7 +81,8 @@ void SocialForm::MoveChoice() {
 
 void SocialForm::Choose() {
   if (!VelmoPlugin::IsAuthenticateNativeUser()) {
-    return ShowMessage(LT(u"この機能を利用するにはGame Centerへのログインが必要です。<br><br>設定アプリ > Game Center"));
+    return ShowMessage(
+        LT(u"この機能を利用するにはGame Centerへのログインが必要です。<br><br>設定アプリ > Game Center"));
   }
   if (!IsEnabledMenu(select_)) return;
   switch (select_) {
@@ -134,7 +135,8 @@ void SocialForm::Draw(Graphics& g) {
   const Rect window = screen.Centered(kRowWidth + 2, kRowHeight * MENU_MAX + 24);
   const String login = VelmoPlugin::IsAuthenticateNativeUser() ? LT(u"ログイン済み") : LT(u"未ログイン");
   look::DrawWindow(g, window, u"");
-  look::DrawCentered(g, Concat(LT(u"Game Center"), u"(", login, u")"), {window.X + 3, window.Y + 4, 146, 13}, look::kTitleColor);
+  look::DrawCentered(g, Concat(LT(u"Game Center"), u"(", login, u")"), {window.X + 3, window.Y + 4, 146, 13},
+                     look::kTitleColor);
   for (int i = 0; i < MENU_MAX; ++i) DrawEntry(g, i, window.X, window.Y + 24 + kRowHeight * i);
 }
 

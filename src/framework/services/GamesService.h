@@ -3,8 +3,8 @@
 #include "framework/base/Vocabulary.h"
 #include "framework/services/VelmoPlugin.h"
 
-// The achievements and leaderboards of the device's games service. Each is addressed by its position in its table, and a
-// position that has none gives an empty key and does nothing.
+// The achievements and leaderboards of the device's games service. Each is addressed by its position in its table, and
+// a position that has none gives an empty key and does nothing.
 namespace velmo {
 
 class Achievement {

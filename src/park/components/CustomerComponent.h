@@ -164,6 +164,8 @@ class CustomerComponent : public Component {
   void StartOverAtEntrance();
 
   bool IsCutOff() const;
+  // False when no neighbouring cell is joined to the paths.
+  bool StepOffObstacle();
   void CallForRescue();
   void PlanPhoto();
   void PlanTicket();

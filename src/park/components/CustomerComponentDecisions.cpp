@@ -59,7 +59,10 @@ int CustomerComponent::GetStartReturnHour() { return ParkSystem::ClosingTime() -
 
 void CustomerComponent::Control() {
   if (!Tasks().Empty()) return;
-  if (IsCutOff()) return CallForRescue();
+  if (IsCutOff()) {
+    if (!StepOffObstacle()) CallForRescue();
+    return;
+  }
   if (TakePhoto()) return PlanPhoto();
   if (ShouldReturn()) return PlanWayHome();
   if (!HasTicket()) return PlanTicket();
@@ -87,6 +90,18 @@ bool CustomerComponent::IsCutOff() const {
     return true;
   const ZoneComponent* zone = GetWorld().GetSystem<ZoneSystem>().TryFindByChipDataId(ChipRowOf(*floor).id);
   return !zone || !zone->EnumerateLocations().Any([&](const Location& cell) { return labels.GetLabelAt(cell) != 0; });
+}
+
+// A queue may reach into a wall, where its people are left standing if what they waited for goes.
+bool CustomerComponent::StepOffObstacle() {
+  const auto& labels = GetWorld().GetSystem<CellLabelingSystem>();
+  for (const Location& offset : Direction::Offset::FourWays) {
+    const Location neighbour = Cell() + offset;
+    if (GetMap().NotContains(neighbour) || labels.GetLabelAt(neighbour) == 0) continue;
+    Tasks().AddMove(neighbour);
+    return true;
+  }
+  return false;
 }
 
 void CustomerComponent::CallForRescue() {

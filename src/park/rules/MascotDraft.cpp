@@ -115,7 +115,8 @@ int MascotRaffle::DrawWinner() const {
   // These bring the player's overall chances to DRAFT_2CHOICE_RATIO and DRAFT_3CHOICE_RATIO.
   constexpr int kSecondChanceOfTwo = 60, kSecondChanceOfThree = 62;
   const int secondChance = CharaNum() == 2 ? kSecondChanceOfTwo : kSecondChanceOfThree;
-  return math::Random::Hits(answers_[kPlayer] == winIndex_ ? 100 : secondChance) ? kPlayer : answers_.IndexOf(winIndex_);
+  return math::Random::Hits(answers_[kPlayer] == winIndex_ ? 100 : secondChance) ? kPlayer
+                                                                                 : answers_.IndexOf(winIndex_);
 }
 
 // The negotiation

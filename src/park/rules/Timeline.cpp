@@ -109,7 +109,8 @@ int CalcPromotionPoints(const List<TimelineEntry>& entries) {
 }
 
 void MarkFeedRead(bool timeline, bool wishes, bool channel) {
-  for (WishData& wish : Data::Wish) wish.deleteNew_ |= (timeline && wish.IsCompleted()) || (wishes && wish.IsReleased());
+  for (WishData& wish : Data::Wish)
+    wish.deleteNew_ |= (timeline && wish.IsCompleted()) || (wishes && wish.IsReleased());
   if (timeline) {
     for (SnsData& review : Data::Sns) review.deleteNew_ |= review.IsCompleted();
     for (const Ref<SnsPost>& post : SnsPost::snsPosts_) post->new_ = false;

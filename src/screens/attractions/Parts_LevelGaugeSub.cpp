@@ -19,10 +19,17 @@ Layout Parts_LevelGaugeSub::Declare() {
   constexpr int kWidth = 34;
   constexpr int kFirstPip = kWidth / 2 - GAUGE_INTERVAL;
   return Layout().Panel().Children({
-      Group().Size(kWidth, 10).Children({
-          Custom([this](const OnDrawData& at) { DrawLevelGauge(at.g, research_, at.x + (isFlip_ ? kFirstPip : -kFirstPip), at.y, isFlip_); }).Size(14, 14).Centered().HiddenIf(&maxVisible_),
-          Sprite(R::Moji::SEB_MAX).Size(30, 16).Centered().Offset(3, 1).ShownIf(&maxVisible_),
-      }),
+      Group()
+          .Size(kWidth, 10)
+          .Children({
+              Custom([this](const OnDrawData& at) {
+                DrawLevelGauge(at.g, research_, at.x + (isFlip_ ? kFirstPip : -kFirstPip), at.y, isFlip_);
+              })
+                  .Size(14, 14)
+                  .Centered()
+                  .HiddenIf(&maxVisible_),
+              Sprite(R::Moji::SEB_MAX).Size(30, 16).Centered().Offset(3, 1).ShownIf(&maxVisible_),
+          }),
   });
 }
 
@@ -48,7 +55,8 @@ void Parts_LevelGaugeSub::DrawLevelGauge(Graphics& g, int basex, int basey, bool
   const int step = isFlip ? -GAUGE_INTERVAL : GAUGE_INTERVAL;
   g.SetRenderMode(Graphics::OP_ADD, kOpaque);
   for (int i = 0; i < denom; ++i) {
-    ResourceManagerExtension::DrawSebImg(*AppData::resIcon_(), g, basex + i * step, basey, R::Icon::SEB_RESEARCH_STAR, i < count ? kDone : kToDo, -1, 0);
+    ResourceManagerExtension::DrawSebImg(*AppData::resIcon_(), g, basex + i * step, basey, R::Icon::SEB_RESEARCH_STAR,
+                                         i < count ? kDone : kToDo, -1, 0);
   }
   g.SetRenderMode();
 }

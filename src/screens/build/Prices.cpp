@@ -14,10 +14,16 @@ using namespace layout;
 String PriceDigits(int64_t price) { return Concat(YEN(price, u""), u"q"); }
 
 Element PricePlate(Bound<String> digits, Bound<int> digitsImageId, int digitsY) {
-  return NineSlice(R::Window::IMG_NINE_SLICE_23A).Size(106, 16).Children({
-      Number(R::Num::SEB_NUM_8X10, std::move(digits)).Image(std::move(digitsImageId)).Align(TopRight).Offset(-3, digitsY).TextAlign(TopRight),
-      Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-4, -8),
-  });
+  return NineSlice(R::Window::IMG_NINE_SLICE_23A)
+      .Size(106, 16)
+      .Children({
+          Number(R::Num::SEB_NUM_8X10, std::move(digits))
+              .Image(std::move(digitsImageId))
+              .Align(TopRight)
+              .Offset(-3, digitsY)
+              .TextAlign(TopRight),
+          Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-4, -8),
+      });
 }
 
 int PriceImage(int64_t price) {

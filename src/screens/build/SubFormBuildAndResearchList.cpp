@@ -26,8 +26,10 @@ constexpr int kCellsInView = 6;
 Element EmptyGrid() {
   List<Element> boxes;
   for (int i = 0; i < kCellsInView; ++i) {
-    boxes.Add(Box({Rgb(45, 77, 127), kNavy}).Size(88, 45).Offset(12 + i % 2 * 105, 8 + i / 2 * 53).Children({
-        Sprite(R::Num::SEB_NUM_10X10).Frame(11).Size(10, 10).Centered()}));
+    boxes.Add(Box({Rgb(45, 77, 127), kNavy})
+                  .Size(88, 45)
+                  .Offset(12 + i % 2 * 105, 8 + i / 2 * 53)
+                  .Children({Sprite(R::Num::SEB_NUM_10X10).Frame(11).Size(10, 10).Centered()}));
   }
   return Group().Size(216, 167).Children(boxes);
 }
@@ -41,11 +43,18 @@ Layout SubFormBuildAndResearchList::Declare() {
           .OffsetY([] { return FormUtil::WindowOffsetY(232) - 14; })
           .ShownIf(&windowVisible_)
           .Children({
-              Box({kNavy}).Size(216, 167).Align(BottomCenter).Offset(-2, -3).Children({
-                  EmptyGrid().ShownIf([this] { return thumbnailImageIds_.Count() < kCellsInView; }),
-                  Grid().Offset(2, 1),
-              }),
-              Tab(0), Tab(1), Tab(2), Tab(3),
+              Box({kNavy})
+                  .Size(216, 167)
+                  .Align(BottomCenter)
+                  .Offset(-2, -3)
+                  .Children({
+                      EmptyGrid().ShownIf([this] { return thumbnailImageIds_.Count() < kCellsInView; }),
+                      Grid().Offset(2, 1),
+                  }),
+              Tab(0),
+              Tab(1),
+              Tab(2),
+              Tab(3),
               Footer().Align(TopCenter).OffsetY(204),
           }),
   });
@@ -61,52 +70,99 @@ Element SubFormBuildAndResearchList::Grid() {
                            .OnLooped([this](Key::ID key) { OnLoopedKeyFocus9(key); })
                            .Configure([](ScrollList& list) { list.IsKeyFocusSelectEnableOverAllNum_ = true; });
   return Rows(options).Id(kListUid).Children({
-      NineSlice(R::Window::IMG_NINE_SLICE_21).Size(103, 53).Offset(2, 1).Children({
-          Sprite(R::Window::SEB_BUILD_ATTRACTION_BG).Frame([this](int row) { return row == dispInfo_; }).Size(116, 64).Offset(-6, -5).Children({
-              Clip().Size(99, 49).Centered().Children({
-                  Sprite(R::Thumbnail::SEB_THUMB).Image(&thumbnailImageIds_).Size(78, 58).Offset(5, -3),
-                  Sprite(R::Window::SEB_BUILD_STATUS_BG).Frame(&stateFrames_).Size(56, 19).Align(TopRight).OffsetY(30).ShownIf(&stateVisibles_).Children({
-                      Text(&stateTexts_).Size(38, 9).Align(BottomRight).Offset(-2, -1).Font(9).White().TextAlign(Center)}),
-              }),
+      NineSlice(R::Window::IMG_NINE_SLICE_21)
+          .Size(103, 53)
+          .Offset(2, 1)
+          .Children({
+              Sprite(R::Window::SEB_BUILD_ATTRACTION_BG)
+                  .Frame([this](int row) { return row == dispInfo_; })
+                  .Size(116, 64)
+                  .Offset(-6, -5)
+                  .Children({
+                      Clip().Size(99, 49).Centered().Children({
+                          Sprite(R::Thumbnail::SEB_THUMB).Image(&thumbnailImageIds_).Size(78, 58).Offset(5, -3),
+                          Sprite(R::Window::SEB_BUILD_STATUS_BG)
+                              .Frame(&stateFrames_)
+                              .Size(56, 19)
+                              .Align(TopRight)
+                              .OffsetY(30)
+                              .ShownIf(&stateVisibles_)
+                              .Children({Text(&stateTexts_)
+                                             .Size(38, 9)
+                                             .Align(BottomRight)
+                                             .Offset(-2, -1)
+                                             .Font(9)
+                                             .White()
+                                             .TextAlign(Center)}),
+                      }),
+                  }),
+              Level().ShownIf(&levelVisibles_),
+              Sprite(R::Com::SEB_NEW).Size(19, 7).Offset(4, 4).ShownIf(&isNews_).Blink(),
+              LockVeil().Centered().ShownIf(&lockedVisibles_),
           }),
-          Level().ShownIf(&levelVisibles_),
-          Sprite(R::Com::SEB_NEW).Size(19, 7).Offset(4, 4).ShownIf(&isNews_).Blink(),
-          LockVeil().Centered().ShownIf(&lockedVisibles_),
-      }),
   });
 }
 
 Element SubFormBuildAndResearchList::Level() {
   return Group().Children({
       Box({kWhite}).Size(34, 10).Offset(66, 17).Children({
-          Custom([this](const OnDrawData& at) { OnDrawGauge(at.g, at.x, at.y, at.id); }).Size(14, 14).Offset(21, -2).ShownIf(&gaugeVisibles_),
+          Custom([this](const OnDrawData& at) { OnDrawGauge(at.g, at.x, at.y, at.id); })
+              .Size(14, 14)
+              .Offset(21, -2)
+              .ShownIf(&gaugeVisibles_),
           Sprite(R::Moji::SEB_MAX).Size(30, 16).Centered().HiddenIf(&gaugeVisibles_),
       }),
-      Picture(R::Window::IMG_BUILD_LEVEL_BACK).Size(60, 26).Offset(42, 1).Children({
-          Sprite(R::Moji::SEB_LEVEL).Offset(27, 4),
-          Number(R::Num::SEB_NUM_8X10, &levels_).Image(R::Num::IMG_NUM_8X10_Y).Offset(58, 4).TextAlign(TopRight),
-      }),
+      Picture(R::Window::IMG_BUILD_LEVEL_BACK)
+          .Size(60, 26)
+          .Offset(42, 1)
+          .Children({
+              Sprite(R::Moji::SEB_LEVEL).Offset(27, 4),
+              Number(R::Num::SEB_NUM_8X10, &levels_).Image(R::Num::IMG_NUM_8X10_Y).Offset(58, 4).TextAlign(TopRight),
+          }),
   });
 }
 
 Element SubFormBuildAndResearchList::LockVeil() {
   constexpr int kVeilAlpha = 139;
   const auto cost = [](const CostColumn& column) {
-    return Sprite(R::Icon::SEB_ICO16X16_POINT).Frame(&column.frames).Size(16, 16).ShownIf([&column](int row) { return column.values[row] > 0; }).Children({
-        Number(R::Num::SEB_NUM_8X10, &column.values).Image(&column.imgIds).Offset(49, 4).TextAlign(TopRight)});
+    return Sprite(R::Icon::SEB_ICO16X16_POINT)
+        .Frame(&column.frames)
+        .Size(16, 16)
+        .ShownIf([&column](int row) { return column.values[row] > 0; })
+        .Children(
+            {Number(R::Num::SEB_NUM_8X10, &column.values).Image(&column.imgIds).Offset(49, 4).TextAlign(TopRight)});
   };
-  return NineSlice(R::Window::IMG_NINE_SLICE_25).Size(105, 55).Alpha(kVeilAlpha).Blend().Children({
-      Box({Rgb(3, 17, 39)}).Size(99, 36).Alpha(kVeilAlpha).Centered().Children({
-          cost(releaseCosts_[0]).Offset(4, 1),
-          cost(releaseCosts_[1]).Offset(4, 18),
-          Sprite(R::Window::SEB_ATTRACTION_LOCK_BG).Frame(&unlockVisibles_).Size(33, 25).Align(MiddleLeft).Offset(65, -1).Children({
-              Picture(R::Icon::IMG_ICO32X32_LOCK).Size(32, 32).Align(MiddleLeft).Children({
-                  Picture(R::Icon::IMG_ICO32X32_KEY).Size(32, 32).Offset(9, 2).ShownIf(&unlockVisibles_).Children({
-                      Sprite(R::Moji::SEB_OK).Offset(-9, -8).StepEvery(10)}),
+  return NineSlice(R::Window::IMG_NINE_SLICE_25)
+      .Size(105, 55)
+      .Alpha(kVeilAlpha)
+      .Blend()
+      .Children({
+          Box({Rgb(3, 17, 39)})
+              .Size(99, 36)
+              .Alpha(kVeilAlpha)
+              .Centered()
+              .Children({
+                  cost(releaseCosts_[0]).Offset(4, 1),
+                  cost(releaseCosts_[1]).Offset(4, 18),
+                  Sprite(R::Window::SEB_ATTRACTION_LOCK_BG)
+                      .Frame(&unlockVisibles_)
+                      .Size(33, 25)
+                      .Align(MiddleLeft)
+                      .Offset(65, -1)
+                      .Children({
+                          Picture(R::Icon::IMG_ICO32X32_LOCK)
+                              .Size(32, 32)
+                              .Align(MiddleLeft)
+                              .Children({
+                                  Picture(R::Icon::IMG_ICO32X32_KEY)
+                                      .Size(32, 32)
+                                      .Offset(9, 2)
+                                      .ShownIf(&unlockVisibles_)
+                                      .Children({Sprite(R::Moji::SEB_OK).Offset(-9, -8).StepEvery(10)}),
+                              }),
+                      }),
               }),
-          }),
-      }),
-  });
+      });
 }
 
 Element SubFormBuildAndResearchList::Tab(int tab) {
@@ -123,28 +179,63 @@ Element SubFormBuildAndResearchList::Tab(int tab) {
       .TouchMargin(0, 20, 0, 0)
       .Children({
           Sprite(R::Icon::SEB_BUILD_ICON).Frame(tbl_tabFrame[tab]).Scale(80).Size(56, 44).OffsetY(-6).ShownIf(open),
-          Label(Define::BUILD_RESEARCH_TAB_NAMES[tab]).Size(52, 8).FitWidth().Align(TopCenter).OffsetY(19).Font(8).White().Outline(32, 32, 32).TextAlign(TopCenter).ShownIf(open),
+          Label(Define::BUILD_RESEARCH_TAB_NAMES[tab])
+              .Size(52, 8)
+              .FitWidth()
+              .Align(TopCenter)
+              .OffsetY(19)
+              .Font(8)
+              .White()
+              .Outline(32, 32, 32)
+              .TextAlign(TopCenter)
+              .ShownIf(open),
           Picture(R::Icon::IMG_ICO32X32_LOCK).Size(32, 32).Centered().HiddenIf(open),
-          Sprite(R::Com::SEB_NEW_BALLOON).Offset(kNewMarkAt[tab][0], kNewMarkAt[tab][1]).StepEvery(10).ShownIf(&tabIsNews_[tab]),
+          Sprite(R::Com::SEB_NEW_BALLOON)
+              .Offset(kNewMarkAt[tab][0], kNewMarkAt[tab][1])
+              .StepEvery(10)
+              .ShownIf(&tabIsNews_[tab]),
       });
 }
 
 Element SubFormBuildAndResearchList::Footer() {
   // The letter after the currency mark is the sheet's "each".
   const auto price = [this] { return Concat(PriceDigits(footerCost_), footerExtendable_ ? u"r" : u""); };
-  return NineSlice(R::Window::IMG_NINE_SLICE_15).Size(232, 28).Children({
-      Box({kNavy}).Size(220, 20).Centered(),
-      Group().Size(220, 20).Centered().ShownIf(&footerVisible_).Children({
-          Number(R::Num::SEB_NUM_8X10, price).Image(&footerNumImgId_).Align(MiddleRight).OffsetX(-5).TextAlign(MiddleRight).ShownIf(&footerNumVisible_),
-          Label(&footerName_).Size(130, 16).FitWidth().Align(MiddleLeft).OffsetX(25).White().Shadow(30, 30, 36).TextAlign(MiddleLeft),
-          Picture(R::Uisozai::IMG_POINT_ICON_BG).Size(17, 17).Offset(4, 1).ShownIf(&pointVisible_).Children({
-              Sprite(R::Icon::SEB_ICO16X16_POINT).Frame(&pointFrame_)}),
-          Group().ShownIf(&canResearchVisible_).Children({
-              Sprite(R::Window::SEB_RESEARCH_CHARA00).Size(34, 34).Offset(223, -8).Mirrored().StepEvery(5),
-              Speech(u"研究できます").Offset(195, 5).Font(9).TextAlign(MiddleRight),
-          }),
-      }),
-  });
+  return NineSlice(R::Window::IMG_NINE_SLICE_15)
+      .Size(232, 28)
+      .Children({
+          Box({kNavy}).Size(220, 20).Centered(),
+          Group()
+              .Size(220, 20)
+              .Centered()
+              .ShownIf(&footerVisible_)
+              .Children({
+                  Number(R::Num::SEB_NUM_8X10, price)
+                      .Image(&footerNumImgId_)
+                      .Align(MiddleRight)
+                      .OffsetX(-5)
+                      .TextAlign(MiddleRight)
+                      .ShownIf(&footerNumVisible_),
+                  Label(&footerName_)
+                      .Size(130, 16)
+                      .FitWidth()
+                      .Align(MiddleLeft)
+                      .OffsetX(25)
+                      .White()
+                      .Shadow(30, 30, 36)
+                      .TextAlign(MiddleLeft),
+                  Picture(R::Uisozai::IMG_POINT_ICON_BG)
+                      .Size(17, 17)
+                      .Offset(4, 1)
+                      .ShownIf(&pointVisible_)
+                      .Children({Sprite(R::Icon::SEB_ICO16X16_POINT).Frame(&pointFrame_)}),
+                  Group()
+                      .ShownIf(&canResearchVisible_)
+                      .Children({
+                          Sprite(R::Window::SEB_RESEARCH_CHARA00).Size(34, 34).Offset(223, -8).Mirrored().StepEvery(5),
+                          Speech(u"研究できます").Offset(195, 5).Font(9).TextAlign(MiddleRight),
+                      }),
+              }),
+      });
 }
 
 }  // namespace merrow

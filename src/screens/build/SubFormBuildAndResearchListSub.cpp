@@ -40,9 +40,13 @@ List<ResearchData*> FoundResearches() {
 
 int ModifyChipId(int chipId) { return FormUtil::RankingEntry::ChipOnMap(chipId); }
 
-bool IsCommand(const ChipData& chip, ChipType type) { return chip.category == ChipCategory::Command && chip.type == type; }
+bool IsCommand(const ChipData& chip, ChipType type) {
+  return chip.category == ChipCategory::Command && chip.type == type;
+}
 
-List<FacilitySystem::Facility> PlacedFacilities() { return World::Current().GetSystem<FacilitySystem>().EnumerateFacilities(); }
+List<FacilitySystem::Facility> PlacedFacilities() {
+  return World::Current().GetSystem<FacilitySystem>().EnumerateFacilities();
+}
 
 }  // namespace
 
@@ -64,7 +68,8 @@ bool SubFormBuildAndResearchListSub::Init() {
 void SubFormBuildAndResearchListSub::NoteBuiltChips() {
   for (const auto& [chipId, location] : PlacedFacilities()) {
     if (!builtChipIds_.Contains(chipId)) builtChipIds_.Add(chipId);
-    if (Data::Chip[chipId].ResearchId() >= 0 && FacilityData::HasConstruction(location, chipId)) busyChipIds_.Add(chipId);
+    if (Data::Chip[chipId].ResearchId() >= 0 && FacilityData::HasConstruction(location, chipId))
+      busyChipIds_.Add(chipId);
   }
 }
 
@@ -77,12 +82,14 @@ void SubFormBuildAndResearchListSub::RunOpeningScript() {
 }
 
 void SubFormBuildAndResearchListSub::UpdateList() {
-  researches_ = FoundResearches().Where([this](const ResearchData* row) { return Ordinal(row->tabCategory) == activeTabIx_; });
+  researches_ =
+      FoundResearches().Where([this](const ResearchData* row) { return Ordinal(row->tabCategory) == activeTabIx_; });
   const int count = researches_.Count();
   chips_.Resize(count);
   stateTexts_.Resize(count);
   for (auto* column : {&thumbnailImageIds_, &levels_, &stateFrames_}) column->Resize(count);
-  for (auto* column : {&stateVisibles_, &levelVisibles_, &gaugeVisibles_, &isNews_, &lockedVisibles_, &unlockVisibles_}) column->Resize(count);
+  for (auto* column : {&stateVisibles_, &levelVisibles_, &gaugeVisibles_, &isNews_, &lockedVisibles_, &unlockVisibles_})
+    column->Resize(count);
   for (CostColumn& cost : releaseCosts_) {
     for (auto* column : {&cost.values, &cost.frames, &cost.imgIds}) column->Resize(count);
   }
@@ -91,7 +98,9 @@ void SubFormBuildAndResearchListSub::UpdateList() {
     const FacilityData& facility = FacilityOf(*researches_[row]);
     const ChipData& chip = *(chips_[row] = &Data::Chip[facility.chipDataId]);
     const int placedId = ModifyChipId(chip.id);
-    const PlacedState state = busyChipIds_.Contains(placedId) ? kUnderConstruction : facility.Popularity != 0 ? kRunning : kInMaintenance;
+    const PlacedState state = busyChipIds_.Contains(placedId) ? kUnderConstruction
+                              : facility.Popularity != 0      ? kRunning
+                                                              : kInMaintenance;
     thumbnailImageIds_[row] = chip.thumbnailImgId();
     stateVisibles_[row] = builtChipIds_.Contains(placedId);
     stateFrames_[row] = state;
@@ -125,7 +134,9 @@ void SubFormBuildAndResearchListSub::UpdateInfo() {
 
 void SubFormBuildAndResearchListSub::UpdateReleaseCosts(int row) {
   auto conditions = researches_[row]->EnumerateReleaseConditions();
-  const auto isShort = [this](const auto& condition) { return !apdat_.CheckPoint(condition.PointType, condition.Cost); };
+  const auto isShort = [this](const auto& condition) {
+    return !apdat_.CheckPoint(condition.PointType, condition.Cost);
+  };
   unlockVisibles_[row] = !conditions.Any(isShort);
 
   conditions.SortBy([](const auto& condition) { return -condition.Cost; });
@@ -159,7 +170,8 @@ void SubFormBuildAndResearchListSub::UpdateCursor() {
   footerExtendable_ = chip->IsRangeSelect() || chip->IsRectSelect();
   pointVisible_ = facility.emotionGroupId >= 0;
   pointFrame_ = pointVisible_ ? facility.emotionGroupId - 1 : kNoPointFrame;
-  canResearchVisible_ = !footerNumVisible_ && !Data::Menu[MenuData::ID_RESEARCH].isLocked() && facility.CanResearchNow();
+  canResearchVisible_ =
+      !footerNumVisible_ && !Data::Menu[MenuData::ID_RESEARCH].isLocked() && facility.CanResearchNow();
 }
 
 bool SubFormBuildAndResearchListSub::OnSelectedScrollList(int id) {
@@ -243,7 +255,8 @@ void SubFormBuildAndResearchListSub::ActOnAnswer(Answer answer, const ChipData& 
     constexpr int kCameraFrames = 20;
     apdat_.ExecDelayEvent({{Ordinal(ScriptCommand::CameraToFacility), chip.facilityId, kCameraFrames},
                            {Ordinal(ScriptCommand::Wait), kCameraFrames},
-                           {Ordinal(ScriptCommand::StartBuilding), chip.id}}, 0);
+                           {Ordinal(ScriptCommand::StartBuilding), chip.id}},
+                          0);
   } else if (isGroup) {
     resultBuild_ = -1;
     windowVisible_ = false;
@@ -264,7 +277,8 @@ void SubFormBuildAndResearchListSub::Draw(Graphics& g) {
 }
 
 void SubFormBuildAndResearchListSub::OnDrawGauge(Graphics& g, int basex, int basey, int row) {
-  if (row >= 0 && row < researches_.Count()) Parts_LevelGaugeSub::DrawLevelGauge(g, researches_[row], basex, basey, /*isFlip=*/true);
+  if (row >= 0 && row < researches_.Count())
+    Parts_LevelGaugeSub::DrawLevelGauge(g, researches_[row], basex, basey, /*isFlip=*/true);
 }
 
 void SubFormBuildAndResearchListSub::SelectTab(int tab) {
@@ -304,7 +318,8 @@ void SubFormBuildAndResearchListSub::ShowInformation() {
   for (const ChipData* chip : chips_) {
     if (!FacilityOf(*chip).hasInformationForm()) continue;
     if (chip == SelectedChip()) index = entries.Count();
-    const int at = placed.FindIndex([&](const auto& facility) { return facility.chipDataId == ModifyChipId(chip->id); });
+    const int at =
+        placed.FindIndex([&](const auto& facility) { return facility.chipDataId == ModifyChipId(chip->id); });
     entries.Add(New<FormUtil::RankingEntry>(at < 0 ? Location(0, 0) : placed[at].loc, chip->id));
   }
   apdat_.PlaySe(Se::Click);

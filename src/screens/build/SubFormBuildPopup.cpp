@@ -24,12 +24,25 @@ Element Burst() {
 }
 
 Element Ribbon() {
-  return NineSlice(R::Window::IMG_NINE_SLICE_05).Size(78, 19).Align(TopCenter).OffsetY(-3).Blend()
+  return NineSlice(R::Window::IMG_NINE_SLICE_05)
+      .Size(78, 19)
+      .Align(TopCenter)
+      .OffsetY(-3)
+      .Blend()
       .Keys({KeyFrame(0, 31).Y(-10).Alpha(0), KeyFrame(31, 15).Eased()})
-      .Children({Label(u"ロック解除!").Centered().OffsetY(-1).White().Outline(32, 32, 32).TextAlign(Center).OnlyInKeys().Keys({KeyFrame(45, 15)})});
+      .Children({Label(u"ロック解除!")
+                     .Centered()
+                     .OffsetY(-1)
+                     .White()
+                     .Outline(32, 32, 32)
+                     .TextAlign(Center)
+                     .OnlyInKeys()
+                     .Keys({KeyFrame(45, 15)})});
 }
 
-Element Cheering(SebId sheet) { return Sprite(sheet).Size(30, 28).StepEvery().Keys({KeyFrame(0, kLastFrame).Frame(25)}); }
+Element Cheering(SebId sheet) {
+  return Sprite(sheet).Size(30, 28).StepEvery().Keys({KeyFrame(0, kLastFrame).Frame(25)});
+}
 
 }  // namespace
 
@@ -39,17 +52,35 @@ Layout SubFormBuildPopup::Declare() {
       .TouchAnywhere(Key::ID::SOFT2, Key::STATE::KEYPRESS)
       .TimeLine(kFrames, {MyFrameEvent(44).Named(PlaySparkle), MyFrameEvent(kLastFrame).Named(Fixed).Stop()})
       .Children({
-          Window({.title = &name_, .picture = R::Window::IMG_NINE_SLICE_26, .stretch = true, .titleY = 13}).Size(209, 110).Children({
-              Box({kWhite}).Size(207, 61).Offset(1, 25),
-              Sprite(R::Thumbnail::SEB_THUMB).Image(&thumbnailImgId_).Size(78, 58).Align(TopCenter).OffsetY(26).Keys({KeyFrame(0, 21).Alpha(128)}).Children({
-                  Picture(R::Icon::IMG_ICO32X32_LOCK).Size(32, 32).Centered().Blend().OnlyInKeys().Keys({KeyFrame(0), KeyFrame(1, 20).Eased().Scale(200).Alpha(0)}),
-                  Burst(),
-                  Ribbon(),
+          Window({.title = &name_, .picture = R::Window::IMG_NINE_SLICE_26, .stretch = true, .titleY = 13})
+              .Size(209, 110)
+              .Children({
+                  Box({kWhite}).Size(207, 61).Offset(1, 25),
+                  Sprite(R::Thumbnail::SEB_THUMB)
+                      .Image(&thumbnailImgId_)
+                      .Size(78, 58)
+                      .Align(TopCenter)
+                      .OffsetY(26)
+                      .Keys({KeyFrame(0, 21).Alpha(128)})
+                      .Children({
+                          Picture(R::Icon::IMG_ICO32X32_LOCK)
+                              .Size(32, 32)
+                              .Centered()
+                              .Blend()
+                              .OnlyInKeys()
+                              .Keys({KeyFrame(0), KeyFrame(1, 20).Eased().Scale(200).Alpha(0)}),
+                          Burst(),
+                          Ribbon(),
+                      }),
+                  Cheering(R::Com::SEB_CHARA_JUMP).Offset(16, 103),
+                  Cheering(R::Ev::SEB_GET_CHARA00).Align(TopRight).Offset(13, 104),
+                  Text(u"さっそく建設しましょう!")
+                      .Size(148, 12)
+                      .Align(BottomCenter)
+                      .OffsetY(-8)
+                      .TextAlign(TopCenter)
+                      .OnFrames({kLastFrame}),
               }),
-              Cheering(R::Com::SEB_CHARA_JUMP).Offset(16, 103),
-              Cheering(R::Ev::SEB_GET_CHARA00).Align(TopRight).Offset(13, 104),
-              Text(u"さっそく建設しましょう!").Size(148, 12).Align(BottomCenter).OffsetY(-8).TextAlign(TopCenter).OnFrames({kLastFrame}),
-          }),
       });
 }
 

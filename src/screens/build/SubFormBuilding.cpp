@@ -13,27 +13,47 @@ using namespace layout;
 Layout SubFormBuilding::Declare() {
   constexpr int kSide = 236;
   const auto button = [](int index) {
-    return NineSlice(R::Window::IMG_NINE_SLICE_05).Size(53, 27).Offset(6 + index * 57, 4).Button(Key::ID{Ordinal(Key::ID::_1) + index})
+    return NineSlice(R::Window::IMG_NINE_SLICE_05)
+        .Size(53, 27)
+        .Offset(6 + index * 57, 4)
+        .Button(Key::ID{Ordinal(Key::ID::_1) + index})
         .Children({Picture(R::Icon::IMG_ICO32X32_KEY).Size(32, 32).Offset(12, -6)});
   };
-  const Element cell = NineSlice(R::Window::IMG_NINE_SLICE_06).Size(109, 64).OffsetY(1).Children({
-      Clip().Size(107, 60).Centered().Children({
-          Sprite(&resources_, &sebIds_).Image(&imgIds_).Offset(54, 49),
-          Label(&names_).Offset(3, 2).Font(10),
-          Label(u"<0>円", [this](int row) { return Comma(costs_[row]); }).Align(BottomRight).Offset(-2, -1).Font(10).TextAlign(BottomRight),
-          Number(R::Num::SEB_NUM_8X10, u"p0").Offset(82, 2).TextAlign(TopLeft).Additive(),
-      }),
-  });
-  return Layout().SoftKeys(SOFT::REMOVAL, SOFT::MODORU).Children({
-      Window({.picture = R::Window::IMG_WINDOW_NINE_SLICE_01, .stretch = true, .cancelButton = true})
-          .Size(kSide, kSide)
-          .OffsetY([] { return FormUtil::WindowOffsetY(kSide); })
-          .Children({
-              button(0), button(1), button(2), button(3),
-              Box({Rgb(127, 127, 127), kWhite}).Size(224, 201).Offset(5, 32).Children({
-                  Rows(ListOf(&imgIds_).Cell(111, 66).Visible(2, 3).Bar(0, ScrollList::kOrangeBar).SlideIn()).Offset(2, 1).Children({cell})}),
-          }),
-  });
+  const Element cell = NineSlice(R::Window::IMG_NINE_SLICE_06)
+                           .Size(109, 64)
+                           .OffsetY(1)
+                           .Children({
+                               Clip().Size(107, 60).Centered().Children({
+                                   Sprite(&resources_, &sebIds_).Image(&imgIds_).Offset(54, 49),
+                                   Label(&names_).Offset(3, 2).Font(10),
+                                   Label(u"<0>円", [this](int row) { return Comma(costs_[row]); })
+                                       .Align(BottomRight)
+                                       .Offset(-2, -1)
+                                       .Font(10)
+                                       .TextAlign(BottomRight),
+                                   Number(R::Num::SEB_NUM_8X10, u"p0").Offset(82, 2).TextAlign(TopLeft).Additive(),
+                               }),
+                           });
+  return Layout()
+      .SoftKeys(SOFT::REMOVAL, SOFT::MODORU)
+      .Children({
+          Window({.picture = R::Window::IMG_WINDOW_NINE_SLICE_01, .stretch = true, .cancelButton = true})
+              .Size(kSide, kSide)
+              .OffsetY([] { return FormUtil::WindowOffsetY(kSide); })
+              .Children({
+                  button(0),
+                  button(1),
+                  button(2),
+                  button(3),
+                  Box({Rgb(127, 127, 127), kWhite})
+                      .Size(224, 201)
+                      .Offset(5, 32)
+                      .Children(
+                          {Rows(ListOf(&imgIds_).Cell(111, 66).Visible(2, 3).Bar(0, ScrollList::kOrangeBar).SlideIn())
+                               .Offset(2, 1)
+                               .Children({cell})}),
+              }),
+      });
 }
 
 }  // namespace merrow

@@ -95,11 +95,12 @@ bool SubFormConstructionBudgetSub::OnSelectedScrollList(int id) {
   }
   const int question = plan.additionalWorkersNum != 0 ? DialogData::WorkerContract : DialogData::WorkerNoContract;
   const String terms = Concat(plan.additionalWorkersNum, u"\t", Define::CONSTRUCTION_EQUIPMENT_NAMES[equipmentNo_]);
-  SubFormDialogSub::Show(SubFormDialogSub::kQuestion, DialogData::Get(DialogData::DialogTitleConfirm), DialogData::Get(question, 0, terms),
-                         DialogData::Get(DialogData::DialogButtonYesNo), [weak = WeakRef(this), &plan](SubFormDialogSub::Result answer) {
-    const auto self = weak.Lock();
-    if (self && answer == SubFormDialogSub::Result::Yes) self->Sign(plan);
-  });
+  SubFormDialogSub::Show(SubFormDialogSub::kQuestion, DialogData::Get(DialogData::DialogTitleConfirm),
+                         DialogData::Get(question, 0, terms), DialogData::Get(DialogData::DialogButtonYesNo),
+                         [weak = WeakRef(this), &plan](SubFormDialogSub::Result answer) {
+                           const auto self = weak.Lock();
+                           if (self && answer == SubFormDialogSub::Result::Yes) self->Sign(plan);
+                         });
   return false;
 }
 

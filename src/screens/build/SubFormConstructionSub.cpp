@@ -43,7 +43,8 @@ void SubFormConstructionSub::CollectItems() {
   }
   for (const AreaData& area : Data::Area) {
     if (!area.IsInDevelopment()) continue;
-    const InfraConstruction* works = World::Current().GetSystem<ConstructionSystem>().FindInfraConstruction(area.GetAreaId());
+    const InfraConstruction* works =
+        World::Current().GetSystem<ConstructionSystem>().FindInfraConstruction(area.GetAreaId());
     items_.Add({ItemType::Area, area.id, works ? works->ProgressRate() : 0});
   }
   buildEnable_ = items_.Count() < workerNum_;
@@ -58,9 +59,12 @@ void SubFormConstructionSub::UpdateInfo() {
     const Item& item = items_[cell];
     progressRates_[cell] = item.Ratio;
     progressVisibles_[cell] = item.Type != ItemType::Free;
-    locationNames_[cell] = item.Type == ItemType::Area ? LT(Data::Area[item.Id].name) : Define::CONSTRUCTION_CATEGORY_NAMES[0];
+    locationNames_[cell] =
+        item.Type == ItemType::Area ? LT(Data::Area[item.Id].name) : Define::CONSTRUCTION_CATEGORY_NAMES[0];
   }
-  text_ = DialogData::Get(DialogData::ConstructionExplain, buildEnable_ ? kWorkerFree : workerNum_ < 1 ? kNoContract : kAllBusy);
+  text_ = DialogData::Get(DialogData::ConstructionExplain, buildEnable_     ? kWorkerFree
+                                                           : workerNum_ < 1 ? kNoContract
+                                                                            : kAllBusy);
   speedNum_ = apdat_.GetConstructionCardsStock();
   speedButtonVisible_ = speedNum_ > 0;
   speedBrightness_ = WorkerSystem::CanSpeedUp() ? kOpaque : 128;
@@ -95,13 +99,14 @@ void SubFormConstructionSub::OfferJobs(int cell) {
 bool SubFormConstructionSub::OnTouch(Key::ID key) {
   if (key != kSpeedUpKey || !speedButtonVisible_ || !WorkerSystem::CanSpeedUp()) return false;
   apdat_.PlaySe(Se::Stamp);
-  SubFormDialogSub::Show(SubFormDialogSub::kQuestion, DialogData::Get(DialogData::ConstructionSpeedUpConfirm), [weak = WeakRef(this)](SubFormDialogSub::Result answer) {
-    const auto self = weak.Lock();
-    if (!self || answer != SubFormDialogSub::Result::Yes) return;
-    WorkerSystem::SpeedUp();
-    self->apdat_.UseConstructionCard();
-    self->UpdateInfo();
-  });
+  SubFormDialogSub::Show(SubFormDialogSub::kQuestion, DialogData::Get(DialogData::ConstructionSpeedUpConfirm),
+                         [weak = WeakRef(this)](SubFormDialogSub::Result answer) {
+                           const auto self = weak.Lock();
+                           if (!self || answer != SubFormDialogSub::Result::Yes) return;
+                           WorkerSystem::SpeedUp();
+                           self->apdat_.UseConstructionCard();
+                           self->UpdateInfo();
+                         });
   return false;
 }
 

@@ -52,7 +52,8 @@ String SubFormInfraListSub::CategoryNames(int category) {
 }
 
 void SubFormInfraListSub::MoveCameraTo(const AreaData& area) {
-  if (const auto center = World::Current().GetSystem<AreaSystem>().TryFindInfraAreaCenterLocation(area.GetAreaId().GetInfraAreaId())) {
+  if (const auto center =
+          World::Current().GetSystem<AreaSystem>().TryFindInfraAreaCenterLocation(area.GetAreaId().GetInfraAreaId())) {
     World::Current().GetCamera().StartMove(MapChip::ToIsometricViewCenter(*center), kCameraFrames, false);
   }
 }
@@ -109,7 +110,8 @@ bool SubFormInfraListSub::Execute() {
 }
 
 bool SubFormInfraListSub::Update() {
-  if (std::exchange(resultConfirm_, 0) == Ordinal(SubFormInfraConfirmationSub::Result::Yes)) Order(Require(items_[SelectedRow()].area));
+  if (std::exchange(resultConfirm_, 0) == Ordinal(SubFormInfraConfirmationSub::Result::Yes))
+    Order(Require(items_[SelectedRow()].area));
   SubFormInfraList::Update();
   return true;
 }

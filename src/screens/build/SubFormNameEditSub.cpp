@@ -32,7 +32,8 @@ int PickFacility() {
 }  // namespace
 
 SubFormNameEditSub::SubFormNameEditSub(int facilityId)
-    : facilityData_(Data::Facility[facilityId >= 0 ? facilityId : PickFacility()]), researchData_(facilityData_.GetResearchData()) {
+    : facilityData_(Data::Facility[facilityId >= 0 ? facilityId : PickFacility()]),
+      researchData_(facilityData_.GetResearchData()) {
   name_ = researchData_ ? researchData_->Name : facilityData_.Name();
   imageId_ = facilityData_.thumbnailImgId;
 }

@@ -9,7 +9,6 @@
 #include "R/Num.h"
 #include "R/Uisozai.h"
 #include "R/Window.h"
-#include "framework/graphics/Graphics.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -19,11 +18,6 @@ using namespace layout;
 namespace {
 
 constexpr int kVerdictFrame = 21, kFixedFrame = 22;
-
-void DrawOutline(const OnDrawData& at) {
-  at.g.SetColor(Rgb(163, 163, 163));
-  at.g.DrawRect(at.x, at.y, at.width - 1, at.height - 1);
-}
 
 }  // namespace
 
@@ -124,7 +118,7 @@ Element SubFormEventResult::Counters() {
 
 Element SubFormEventResult::Comment() {
   constexpr int kWidth = 160;
-  return Custom(DrawOutline)
+  return Group()
       .Size(kWidth, kCommentHeight)
       .Align(BottomCenter)
       .OffsetY(-8)

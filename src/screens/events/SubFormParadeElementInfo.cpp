@@ -42,7 +42,7 @@ Layout SubFormParadeElementInfo::Declare() {
                               Number(R::Num::SEB_NUM_8X10, [this] { return Comma(volume_); })
                                   .Image(&volumeImgId_)
                                   .Align(TopRight)
-                                  .Offset(1, 7)
+                                  .Offset(-3, 7)
                                   .TextAlign(TopRight),
                           }),
                       Text(&explain_)

@@ -35,9 +35,11 @@ Element SeasonIcon(Bound<int> season) {
 }
 
 Element InParkTag(int textHeight) {
-  return Box({Rgb(233, 35, 23)}).Size(34, 10).Children({
-      Text(u"来園中").Size(32, textHeight).Centered().Font(9).White().TextAlign(Center).Blink(30),
-  });
+  return Box({Rgb(233, 35, 23)})
+      .Size(34, 10)
+      .Children({
+          Text(u"来園中").Size(32, textHeight).Centered().Font(9).White().TextAlign(Center).Blink(30),
+      });
 }
 
 Element ExperienceGauge(Bound<float> value, Bound<float> gained) {

@@ -28,7 +28,11 @@ FacilityPicture PictureOf(const FacilityData* facility) {
   if (facility->thumbnailImgId >= 0) return {.visible = true, .thumbnailImgId = facility->thumbnailImgId};
   const ChipData& chip = Data::Chip[facility->chipDataId];
   const Pack pack{chip.res};
-  return {.visible = true, .pack = pack, .sebId = chip.sebId, .imgId = chip.imgId, .layer = pack == Pack::BUILDING ? chip.SubFormLayerNo() : -1};
+  return {.visible = true,
+          .pack = pack,
+          .sebId = chip.sebId,
+          .imgId = chip.imgId,
+          .layer = pack == Pack::BUILDING ? chip.SubFormLayerNo() : -1};
 }
 
 String NameOf(const FacilityData* facility) { return facility ? facility->Name() : String(u""); }
@@ -99,7 +103,10 @@ void FillGuestPost(TimelineRow& row, const SnsData& entry) {
 }  // namespace
 
 TimelineRow TimelineRow::Of(const SnsData& entry) {
-  TimelineRow row{.charaSebId = R::Chara::SEB_SUBFORM_NORMAL, .year = entry.Year() + 1, .season = entry.Season(), .marks = entry.Marks};
+  TimelineRow row{.charaSebId = R::Chara::SEB_SUBFORM_NORMAL,
+                  .year = entry.Year() + 1,
+                  .season = entry.Season(),
+                  .marks = entry.Marks};
   switch (entry.type_) {
     case SnsData::Type::Normal:
       FillReview(row, entry);

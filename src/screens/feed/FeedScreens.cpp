@@ -30,12 +30,10 @@ Ref<MyFormBase> EveryReviewer() {
 }  // namespace
 
 List<ScreenEntry> FeedScreens() {
-  ScreenEntry feed = PlainScreen<SubFormSNSWishSub>(u"SNSWish");
-  feed.sample = [] { return New<SubFormSNSWishSub>(SubFormSNSWish::Tab::Timeline, /*isTest=*/true); };
   return {
       PlainScreen<SubFormReviewBarSub>(u"ReviewBar", ScreenEntry::Home::FrontOverlay),
       PlainScreen<SubFormPromotionPopupSub>(u"PromotionPopup"),
-      feed,
+      PlainScreen<SubFormSNSWishSub>(u"SNSWish"),
       PlainScreen<SubFormSNSSub>(u"SNS"),
       PlainScreen<SubFormReviewConfirmationSub>(u"ReviewConfirmation"),
       {.name = u"ReviewerInfo", .sample = EveryReviewer},

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/forms/OnDrawData.h"
 #include "screens/feed/ReviewPhoto.h"
+#include "ui/forms/OnDrawData.h"
 #include "ui/layout/LayoutForm.h"
 
 namespace merrow {

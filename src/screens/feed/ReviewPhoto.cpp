@@ -45,15 +45,32 @@ Element ReviewPhoto::Declare(std::function<const ReviewPhoto&(int row)> photoOf)
   const auto of = [photoOf](auto field) { return [photoOf, field](int row) { return photoOf(row).*field; }; };
   const auto isFood = of(&ReviewPhoto::foodVisible_);
   const auto goodsImage = of(&ReviewPhoto::goodsImgId_);
-  return Sprite(R::Sns::SEB_SNS_BG).Size(56, 42).Centered().Image(of(&ReviewPhoto::bgImgId_)).Children({
-      Sprite(R::Chara::SEB_SUBFORM_SNS).Size(36, 45).Image(of(&ReviewPhoto::charaImgId_)).Frame(of(&ReviewPhoto::charaFrame_))
-          .OffsetX(of(&ReviewPhoto::charaX_)).OffsetY(of(&ReviewPhoto::charaY_))
-          .ShownIf([photoOf](int row) { return photoOf(row).charaFrame_ >= 0; }).Children({
-          Picture(Pack::CHARAPART, goodsImage).Unscaled().Offset(-1, -27).ShownIf(isFood),
-          Picture(R::Charapart::IMG_HAND).Source(36, 45, 18, 45).Size(18, 45).Centered().Offset(-22, -45).ShownIf(isFood),
-          Sprite(R::Charapart::SEB_SNS_GOODS).Image(goodsImage).Frame(of(&ReviewPhoto::goodsFrame_)).ShownIf(of(&ReviewPhoto::goodsVisible_)),
-      }),
-  });
+  return Sprite(R::Sns::SEB_SNS_BG)
+      .Size(56, 42)
+      .Centered()
+      .Image(of(&ReviewPhoto::bgImgId_))
+      .Children({
+          Sprite(R::Chara::SEB_SUBFORM_SNS)
+              .Size(36, 45)
+              .Image(of(&ReviewPhoto::charaImgId_))
+              .Frame(of(&ReviewPhoto::charaFrame_))
+              .OffsetX(of(&ReviewPhoto::charaX_))
+              .OffsetY(of(&ReviewPhoto::charaY_))
+              .ShownIf([photoOf](int row) { return photoOf(row).charaFrame_ >= 0; })
+              .Children({
+                  Picture(Pack::CHARAPART, goodsImage).Unscaled().Offset(-1, -27).ShownIf(isFood),
+                  Picture(R::Charapart::IMG_HAND)
+                      .Source(36, 45, 18, 45)
+                      .Size(18, 45)
+                      .Centered()
+                      .Offset(-22, -45)
+                      .ShownIf(isFood),
+                  Sprite(R::Charapart::SEB_SNS_GOODS)
+                      .Image(goodsImage)
+                      .Frame(of(&ReviewPhoto::goodsFrame_))
+                      .ShownIf(of(&ReviewPhoto::goodsVisible_)),
+              }),
+      });
 }
 
 }  // namespace merrow

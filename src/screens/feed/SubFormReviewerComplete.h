@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/forms/OnDrawData.h"
 #include "screens/research/RevealingPopup.h"
+#include "ui/forms/OnDrawData.h"
 
 namespace merrow {
 

@@ -19,7 +19,8 @@ constexpr ConstArray<Pos, 7> otherPos{{{-1, -4}, {-17, 0}, {-32, -1}, {-46, 3}, 
 }  // namespace
 
 SubFormReviewerCompleteSub::SubFormReviewerCompleteSub(int reviewerId)
-    : others_(Data::Reviewer.Where([&](const ReviewerData& row) { return row.id != reviewerId && row.IsCompleted(); })) {
+    : others_(
+          Data::Reviewer.Where([&](const ReviewerData& row) { return row.id != reviewerId && row.IsCompleted(); })) {
   const ReviewerData& reviewer = Data::Reviewer[reviewerId];
   const CharaData& chara = Data::Chara[reviewer.charaId];
   charaImgId_ = chara.imgId;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/forms/OnDrawData.h"
 #include "screens/feed/FeedPopup.h"
 #include "screens/feed/Parts_SNSPhotoSub.h"
+#include "ui/forms/OnDrawData.h"
 
 namespace merrow {
 

@@ -29,10 +29,10 @@ constexpr int kBestTalent = 5;
 constexpr int kBestUnitPrice = 2000;
 
 // By SnsData::Validity.
-const ConstArray<String, 8> str_validity = {
-    u"<co=00b0f0>有効</co>",         u"<co=f00000>無効(ｷｬﾗｘ)</co>",  u"<co=f00000>無効(施設ｘ)</co>",
-    u"<co=f00000>無効(ﾏｽｺｯﾄｘ)</co>", u"<co=f00000>無効(販売ｘ)</co>", u"<co=f00000>無効(ｼｮｰｘ)</co>",
-    u"<co=f00000>無効(乗物ｘ)</co>",  u"<co=f00000>無効(ﾊﾟﾚｰﾄﾞｘ)</co>"};
+const ConstArray<String, 8> str_validity = {u"<co=00b0f0>有効</co>",         u"<co=f00000>無効(ｷｬﾗｘ)</co>",
+                                            u"<co=f00000>無効(施設ｘ)</co>", u"<co=f00000>無効(ﾏｽｺｯﾄｘ)</co>",
+                                            u"<co=f00000>無効(販売ｘ)</co>", u"<co=f00000>無効(ｼｮｰｘ)</co>",
+                                            u"<co=f00000>無効(乗物ｘ)</co>", u"<co=f00000>無効(ﾊﾟﾚｰﾄﾞｘ)</co>"};
 
 // What a review judges its target by.
 struct Measure {
@@ -72,7 +72,8 @@ Measure MeasureOf(const SnsData& review) {
     case ReviewType::Goods:
       return {LT(u"客単価の合計"), Data::Goods[review.targetId].CalcTotalCustomerUnitPrice(), kBestUnitPrice};
     case ReviewType::Show:
-      if (const CharaData& star = Data::Chara[Data::Show[review.targetId].mainCharaId]; star.category == CharaCategory::Mascot) {
+      if (const CharaData& star = Data::Chara[Data::Show[review.targetId].mainCharaId];
+          star.category == CharaCategory::Mascot) {
         const MascotData& mascot = Data::Mascot[star.mascotId];
         return {LT(u"<0>のｼｮｰ", mascot.Name), mascot.Show(), kBestTalent};
       }
@@ -80,7 +81,8 @@ Measure MeasureOf(const SnsData& review) {
     case ReviewType::Parade:
       if (const MascotData* mascot = Data::Mascot.Find(review.floatMascotId); mascot && mascot->IsMain())
         return {LT(u"<0>のﾊﾟﾚｰﾄﾞ", mascot->Name), mascot->Parade(), kBestTalent};
-      return StarsOf(FindResearchByChip([](const ChipData& chip) { return chip.id == Rows::Chip::kParade; }), u"ﾊﾟﾚｰﾄﾞの星");
+      return StarsOf(FindResearchByChip([](const ChipData& chip) { return chip.id == Rows::Chip::kParade; }),
+                     u"ﾊﾟﾚｰﾄﾞの星");
     default:
       return {};
   }
@@ -89,8 +91,8 @@ Measure MeasureOf(const SnsData& review) {
 String PrintDebugInfo(const SnsData& review, const String& targetName) {
   const Measure measure = MeasureOf(review);
   return Concat(review.id, ":", targetName, ":", LT(str_validity[Ordinal(review.CheckValidity())]), "\n",
-                "Exp:", review.Experience, "/", review.requiredExp, " ",
-                LT(u"ｲﾝﾀｰﾊﾞﾙ:<0>", review.IntervalCount), " ", LT(u"評価:<0>pt", review.EvaluateTarget()), "\n",
+                "Exp:", review.Experience, "/", review.requiredExp, " ", LT(u"ｲﾝﾀｰﾊﾞﾙ:<0>", review.IntervalCount), " ",
+                LT(u"評価:<0>pt", review.EvaluateTarget()), "\n",
                 LT(u"対象:<0>=<1>/<2>", measure.label, measure.value, measure.max));
 }
 
@@ -104,14 +106,16 @@ bool SubFormSNSSub::Init() {
 }
 
 void SubFormSNSSub::Fill() {
-  name_ = Concat(CurrentParkName(), LT(isDebug_ ? String(u"<co=5e5e5e>のレビュアー（テスト用）</co>") : String(u"<co=5e5e5e>の検索結果</co>")));
+  name_ = Concat(CurrentParkName(), LT(isDebug_ ? String(u"<co=5e5e5e>のレビュアー（テスト用）</co>")
+                                                : String(u"<co=5e5e5e>の検索結果</co>")));
   reviews_ = Data::Sns.Where([this](const SnsData& review) { return !isDebug_ || !review.IsCompleted(); });
   rows_.Clear();
   for (const SnsData* review : reviews_) {
     const String target = review->GetTargetName(/*mask=*/false);
     rows_.Add({.photo = ReviewPhoto::Of(*review),
                .customerName = Data::Chara[Data::Reviewer[review->reviewerId].charaId].name,
-               .message = isDebug_ ? PrintDebugInfo(*review, target) : DialogData::Get(DialogData::SNSReview, 1, feed::Highlighted(target)),
+               .message = isDebug_ ? PrintDebugInfo(*review, target)
+                                   : DialogData::Get(DialogData::SNSReview, 1, feed::Highlighted(target)),
                .year = review->Year() + 1,
                .season = review->Season(),
                .stars = std::min(kMostStars, review->ExpPlus),

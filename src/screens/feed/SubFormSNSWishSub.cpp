@@ -176,6 +176,8 @@ void SubFormSNSWishSub::ShowChannel(int index) {
   dirty_ = true;
 }
 
-void SubFormSNSWishSub::OnFinish() { MarkFeedRead(WasShown(Tab::Timeline), WasShown(Tab::Wish), WasShown(Tab::Channel)); }
+void SubFormSNSWishSub::OnFinish() {
+  MarkFeedRead(WasShown(Tab::Timeline), WasShown(Tab::Wish), WasShown(Tab::Channel));
+}
 
 }  // namespace merrow

@@ -27,9 +27,12 @@ int MarkFrame(int marks, int index) {
 Element MarkHeadings() {
   List<Element> headings;
   for (const String& name : Define::SNS_REVIEW_ITEM_NAMES) {
-    headings.Add(Box({Rgb(0, 91, 255)}).Size(19, 8).OffsetX(kMarkPitch * headings.Count()).Children({
-        Text(name).Size(20, 10).Centered().Font(7).White().TextAlign(Center),
-    }));
+    headings.Add(Box({Rgb(0, 91, 255)})
+                     .Size(19, 8)
+                     .OffsetX(kMarkPitch * headings.Count())
+                     .Children({
+                         Text(name).Size(20, 10).Centered().Font(7).White().TextAlign(Center),
+                     }));
   }
   return Group().Children(headings);
 }
@@ -37,46 +40,68 @@ Element MarkHeadings() {
 }  // namespace
 
 Element SubFormSNSWish::TimelineList() {
-  const ListOptions list = ListOf(&timelineRows_).Cell(kRowWidth, kRowHeight).Visible(1, 3).Bar(4, kBar).Padding({1, 1, 1, 1}).FillSelection(kSelectionYellow, {1, 1, 1, 1});
-  return Rows(list).Id(kListUids[Ordinal(Tab::Timeline)]).Align(BottomCenter).Children({
-      Line(kGrey).Size(217, 0).Align(BottomLeft).OffsetX(-2),
-      ReviewInProgressPost(),
-      CompletedReviewPost(),
-      GuestPost(Variant::WishComeTrue, 15, {-69, -1}),
-      NoticePost(),
-      GuestPost(Variant::GuestPost, 14, {-70, -2}),
-  });
+  const ListOptions list = ListOf(&timelineRows_)
+                               .Cell(kRowWidth, kRowHeight)
+                               .Visible(1, 3)
+                               .Bar(4, kBar)
+                               .Padding({1, 1, 1, 1})
+                               .FillSelection(kSelectionYellow, {1, 1, 1, 1});
+  return Rows(list)
+      .Id(kListUids[Ordinal(Tab::Timeline)])
+      .Align(BottomCenter)
+      .Children({
+          Line(kGrey).Size(217, 0).Align(BottomLeft).OffsetX(-2),
+          ReviewInProgressPost(),
+          CompletedReviewPost(),
+          GuestPost(Variant::WishComeTrue, 15, {-69, -1}),
+          NoticePost(),
+          GuestPost(Variant::GuestPost, 14, {-70, -2}),
+      });
 }
 
 Element SubFormSNSWish::Post(Variant variant) {
-  return Group().Size(kRowWidth, kRowHeight).ShownIf([this, variant](int row) { return timelineRows_[row].variant == variant; });
+  return Group().Size(kRowWidth, kRowHeight).ShownIf([this, variant](int row) {
+    return timelineRows_[row].variant == variant;
+  });
 }
 
 Element SubFormSNSWish::ReviewInProgressPost() {
   const auto start = [this](int row) { OnInitModuleParts_SNSPhoto(*parts_SNSPhoto_[row], row); };
-  return Post(Variant::ReviewInProgress).Children({
-      PosterName().Offset(74, 1),
-      Part(&parts_SNSPhoto_, {.onInit = start}).Size(58, 46).Align(MiddleLeft).OffsetY(6),
-      PostText().Size(144, 14).Offset(61, 13).TextAlign(MiddleLeft),
-      StandingPoster({Speech(u"写真は\nまたね").Offset(-5, -26).Font(7).TextAlign(BottomCenter)}),
-      DateStamp().Align(BottomRight).Offset(-35, -1),
-      MarkHeadings().Offset(63, 27),
-      Marks().Offset(64, 34),
-      NewBadge(&isNews_).Offset(55, 1),
-  });
+  return Post(Variant::ReviewInProgress)
+      .Children({
+          PosterName().Offset(74, 1),
+          Part(&parts_SNSPhoto_, {.onInit = start}).Size(58, 46).Align(MiddleLeft).OffsetY(6),
+          PostText().Size(144, 14).Offset(61, 13).TextAlign(MiddleLeft),
+          StandingPoster({Speech(u"写真は\nまたね").Offset(-5, -26).Font(7).TextAlign(BottomCenter)}),
+          DateStamp().Align(BottomRight).Offset(-35, -1),
+          MarkHeadings().Offset(63, 27),
+          Marks().Offset(64, 34),
+          NewBadge(&isNews_).Offset(55, 1),
+      });
 }
 
 Element SubFormSNSWish::CompletedReviewPost() {
-  return Post(Variant::CompletedReview).Children({
-      PostText().Size(180, 14).Align(TopCenter).TextAlign(Center),
-      StandingPoster(),
-      DateStamp().Align(BottomLeft).OffsetY(-2),
-      Picture(R::Window::IMG_BUTTON_PINK_01).Size(118, 24).Align(BottomCenter).Offset(1, -16).Button(CUSTOM_KEY_ID::SNS_LINK_BUTTON).Children({
-          Text(FieldOf(timelineRows_, &TimelineRow::name)).Size(100, 19).Centered().Font(9).White().TextAlign(Center),
-      }),
-      NewBadge(&isNews_).Offset(5, 1),
-      Marks().Offset(81, 36),
-  });
+  return Post(Variant::CompletedReview)
+      .Children({
+          PostText().Size(180, 14).Align(TopCenter).TextAlign(Center),
+          StandingPoster(),
+          DateStamp().Align(BottomLeft).OffsetY(-2),
+          Picture(R::Window::IMG_BUTTON_PINK_01)
+              .Size(118, 24)
+              .Align(BottomCenter)
+              .Offset(1, -16)
+              .Button(CUSTOM_KEY_ID::SNS_LINK_BUTTON)
+              .Children({
+                  Text(FieldOf(timelineRows_, &TimelineRow::name))
+                      .Size(100, 19)
+                      .Centered()
+                      .Font(9)
+                      .White()
+                      .TextAlign(Center),
+              }),
+          NewBadge(&isNews_).Offset(5, 1),
+          Marks().Offset(81, 36),
+      });
 }
 
 Element SubFormSNSWish::GuestPost(Variant variant, int textY, Pos dateOffset) {
@@ -91,17 +116,22 @@ Element SubFormSNSWish::GuestPost(Variant variant, int textY, Pos dateOffset) {
 }
 
 Element SubFormSNSWish::NoticePost() {
-  return Post(Variant::Notice).Children({
-      PosterName().OffsetX(25),
-      PostText().Offset(49, 15),
-      DateStamp().Align(BottomRight).Offset(-4, -2),
-      Clip().Size(40, 40).Align(MiddleLeft).Offset(4, 6).Children({
-          FaceCircle().Width(37).Centered().Children({
-              Figure(FieldOf(timelineRows_, &TimelineRow::charaImgId)).Scale(150).Centered().Offset(26, 48),
-          }),
-      }),
-      NewBadge(&isNews_).Offset(5, 3),
-  });
+  return Post(Variant::Notice)
+      .Children({
+          PosterName().OffsetX(25),
+          PostText().Offset(49, 15),
+          DateStamp().Align(BottomRight).Offset(-4, -2),
+          Clip()
+              .Size(40, 40)
+              .Align(MiddleLeft)
+              .Offset(4, 6)
+              .Children({
+                  FaceCircle().Width(37).Centered().Children({
+                      Figure(FieldOf(timelineRows_, &TimelineRow::charaImgId)).Scale(150).Centered().Offset(26, 48),
+                  }),
+              }),
+          NewBadge(&isNews_).Offset(5, 3),
+      });
 }
 
 Element SubFormSNSWish::PosterName() {
@@ -118,7 +148,11 @@ Element SubFormSNSWish::StandingPoster(std::initializer_list<Element> speech) {
     return Array<int>{body, body, -1};
   };
   return Clip().Size(54, 46).Offset(175, 7).Children({
-      LayeredSprite(Pack::CHARA, FieldOf(timelineRows_, &TimelineRow::charaSebId), {.images = layers}).Size(36, 45).Scale(150).Offset(29, 52).Children(speech),
+      LayeredSprite(Pack::CHARA, FieldOf(timelineRows_, &TimelineRow::charaSebId), {.images = layers})
+          .Size(36, 45)
+          .Scale(150)
+          .Offset(29, 52)
+          .Children(speech),
   });
 }
 
@@ -133,22 +167,40 @@ Element SubFormSNSWish::FacilitySnapshot() {
   const auto of = [this](auto field) { return [this, field](int row) { return timelineRows_[row].facility.*field; }; };
   const auto thumbnail = of(&FacilityPicture::thumbnailImgId);
   const auto ownLayer = [&](int layer) {
-    return Sprite(of(&FacilityPicture::pack), of(&FacilityPicture::sebId)).Image(of(&FacilityPicture::imgId)).Layer(layer).Offset(29, 34)
-        .ShownIf([chosen = of(&FacilityPicture::layer), layer](int row) { return chosen(row) < 0 || chosen(row) == layer; });
+    return Sprite(of(&FacilityPicture::pack), of(&FacilityPicture::sebId))
+        .Image(of(&FacilityPicture::imgId))
+        .Layer(layer)
+        .Offset(29, 34)
+        .ShownIf(
+            [chosen = of(&FacilityPicture::layer), layer](int row) { return chosen(row) < 0 || chosen(row) == layer; });
   };
-  return Box({Rgb(168, 168, 168), kWhite, kWhite}).Size(60, 45).ShownIf(of(&FacilityPicture::visible)).Children({
-      Gradient(Rgb(65, 215, 253), Rgb(189, 234, 244), 2).Size(56, 41).Centered().Clips().Children({
-          Sprite(R::Thumbnail::SEB_THUMB).Image(thumbnail).Size(78, 58).Scale(90).Centered().ShownIf([thumbnail](int row) { return thumbnail(row) >= 0; }),
-          ownLayer(0),
-          ownLayer(1),
-      }),
-  });
+  return Box({Rgb(168, 168, 168), kWhite, kWhite})
+      .Size(60, 45)
+      .ShownIf(of(&FacilityPicture::visible))
+      .Children({
+          Gradient(Rgb(65, 215, 253), Rgb(189, 234, 244), 2)
+              .Size(56, 41)
+              .Centered()
+              .Clips()
+              .Children({
+                  Sprite(R::Thumbnail::SEB_THUMB)
+                      .Image(thumbnail)
+                      .Size(78, 58)
+                      .Scale(90)
+                      .Centered()
+                      .ShownIf([thumbnail](int row) { return thumbnail(row) >= 0; }),
+                  ownLayer(0),
+                  ownLayer(1),
+              }),
+      });
 }
 
 Element SubFormSNSWish::Marks() {
   List<Element> marks;
   for (int i = 0; i < Define::SNS_REVIEW_ITEM_NAMES.Length(); ++i) {
-    marks.Add(Sprite(R::Icon::SEB_ICO16X16_GOODS_COM).OffsetX(kMarkPitch * i).Frame([this, i](int row) { return MarkFrame(timelineRows_[row].marks, i); }));
+    marks.Add(Sprite(R::Icon::SEB_ICO16X16_GOODS_COM).OffsetX(kMarkPitch * i).Frame([this, i](int row) {
+      return MarkFrame(timelineRows_[row].marks, i);
+    }));
   }
   return Group().Children(marks);
 }

@@ -20,7 +20,7 @@ Layout SubFormCustomerList::Declare() {
                   .Alpha(234)
                   .Blend()
                   .Children({
-                      Rows(ListOf(&names_).Cell(72, 56).Visible(3, 3).Bar(3).Padding({1, 2, 2, 3}))
+                      Rows(ListOf(&names_).Cell(72, 56).Visible(3, 3).Bar(3).FillSelection().Padding({1, 2, 2, 3}))
                           .Offset(2, 4)
                           .Children({Cell()}),
                   }),

@@ -122,7 +122,7 @@ Element SubFormMascotHaggle::WideStage() {
                   Speech(u"よろしくね").OffsetY(-23),
               }),
           Clip().Size(206, 110).Align(TopCenter).Children({
-              // It hides the mascot until it lifts.
+              // The curtain, which lifts on the mascot or on an empty room.
               Picture(R::Ev::IMG_MASCOT_EV_BG3)
                   .Size(204, 98)
                   .Align(BottomCenter)

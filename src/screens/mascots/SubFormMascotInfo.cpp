@@ -200,7 +200,7 @@ Element SubFormMascotInfo::CandidateCard() {
               Group().Size(79, 15).Align(TopCenter).OffsetY(24).Children({
                   Digits(&popularity_).Offset(78, 2),
                   PopularityIcon().Offset(-8, -9).Children(
-                      {Text(u"人気").Size(30, 15).Offset(27, 11).Font(10).White().Outline(0, 112, 190)}),
+                      {Label(u"人気").Size(38, 15).FitWidth().Offset(25, 11).Font(10).White().Outline(0, 112, 190)}),
               }),
           }),
           Speech(&explain_, {.thaiBottomMargin = 3}).Align(BottomCenter).Offset(1, -59).LineSpace(2),

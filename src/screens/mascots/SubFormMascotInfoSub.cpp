@@ -43,7 +43,6 @@ bool SubFormMascotInfoSub::Init() {
   UpdateMascotInfo();
   if (mode_ == Mode::Plus) StartRise();
   defaultSoftId2_ = mode_ == Mode::Free ? SOFT::SYURYOU : mode_ == Mode::Contracted ? SOFT::MODORU : SOFT::NONE;
-  keyFocus_->IsChangePageLeftRight = maxPage_ > 1;
   return SubFormMascotInfo::Init();
 }
 
@@ -123,6 +122,13 @@ bool SubFormMascotInfoSub::Update() {
 void SubFormMascotInfoSub::Draw(Graphics& g) {
   buttonEnable_ = mode_ == Mode::Free && IsTopForm();
   SubFormMascotInfo::Draw(g);
+}
+
+// A card has one button at most, so left and right are free to turn the pages.
+bool SubFormMascotInfoSub::SetKeyFocus(Key::ID key) {
+  if (!Key::IsSideways(key)) return SubFormMascotInfo::SetKeyFocus(key);
+  if (waitSelectCounter_ == 0) key == Key::ID::LEFT ? MinusPage() : PlusPage();
+  return false;
 }
 
 bool SubFormMascotInfoSub::OnTouch(Key::ID key) {

@@ -23,6 +23,7 @@ class SubFormMascotInfoSub : public SubFormMascotInfo {
   bool Update() override;
   void Draw(Graphics& g) override;
   void UpdatePage() override;
+  bool SetKeyFocus(Key::ID key) override;
   using SubFormMascotInfo::OnTouch;
   bool OnTouch(Key::ID key) override;
 

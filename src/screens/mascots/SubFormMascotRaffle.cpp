@@ -122,6 +122,7 @@ Element SubFormMascotRaffle::Placard(int place, int x, int dip, int firstFrame) 
       .Frame(&panelFrames_[place])
       .Size(28, 28)
       .Offset(x, kY)
+      .ShownIf(place < Raffle().CharaNum())
       .OnlyInKeys()
       .Keys({KeyFrame(firstFrame).Y(kY + dip), KeyFrame(firstFrame + 1, kRise).Eased(),
              KeyFrame(firstFrame + 1 + kRise, kFrames)});

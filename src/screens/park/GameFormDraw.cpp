@@ -89,6 +89,9 @@ void GameForm::_draw(Graphics& g) {
     world_->OnDraw(g);
     currentState_->Draw(g);
     DrawIndicator(g);
+  });
+  // A batch draws its texts last, so those on the map would show through overlays of the same batch.
+  DrawBatched(g, [&] {
     if (!IsConsoleLayout() || canvas_.GetCurrentInputDevice() == Canvas::InputDevices::Mouse) DrawSideMenu(g);
     UIFormManager::DrawFront(g);
     if (IsPlaying()) {

@@ -47,6 +47,8 @@ HeatMapState::HeatMapState(GameForm& form) : GameState(form) {
   OnChangeIndex(0);
 }
 
+HeatMapState::~HeatMapState() { SetGrayscale(false); }
+
 void HeatMapState::OnCreated(std::optional<int> arg) {
   ShowStatusBar(false);
   if (const auto panel = Cast<SubFormEx>(ScreenRegistry::MakeWith(u"HeatMap", Ref(this)))) {

@@ -15,6 +15,7 @@ class HeatMapState : public GameState {
   using Mode = HeatMapManager::Mode;
 
   explicit HeatMapState(GameForm& form);
+  ~HeatMapState() override;
 
   // --- For the panel, an overlay that is made with a Ref to this state and that leaves with it
   Mode GetMode() const { return mode_; }

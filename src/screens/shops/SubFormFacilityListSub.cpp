@@ -209,8 +209,8 @@ void SubFormFacilityListSub::Draw(Graphics& g) {
 
 void SubFormFacilityListSub::UpdatePage() {
   apdat_.PlaySe(SoundDefine::ChangePage);
+  // The list is built anew and keeps the key focus, so that the player can leaf on.
   UpdateList();
-  SubFormFacilityList::UpdatePage();
 }
 
 bool SubFormFacilityListSub::OnSelectedScrollList(int id) {

@@ -38,7 +38,7 @@ void FormUtil::UpdateTouchState(const TouchEvent& e, Key::ID key, const std::fun
 void FormUtil::ShowNameInputPanel(const String& title, const String& defaultName, int length,
                                   std::function<void(const String&)> setName) {
   AppData::GetInstance().PlaySe(Se::PanelLow);
-  const String limit = MainPanel::IsSupportsLanguage() ? LT(u"(全角<0>文字)", length / 2)
+  const String limit = MainPanel::IsSupportsLanguage() ? LT(u"(全角<0>文字)", En() ? length : length / 2)
                                                        : merrow::Replace(u"(Max <0> characters)", Concat(length / 2));
   const Ref<MainPanel> panel = New<MainPanel>(Concat(title, limit), defaultName, length);
   panel->Show(Canvas::GetInstance(), [setName = std::move(setName)](const String& entry) {

@@ -137,7 +137,7 @@ bool SubFormEx::Finishing(bool isForcedFinish) {
 
 bool SubFormEx::Report(EVENT_ID moment) {
   const auto hook = onEvent;
-  return hook && hook(subFormName_, *this, moment);
+  return hook && isEnableEvent_[Ordinal(moment)] && hook(subFormName_, *this, moment);
 }
 
 void SubFormEx::OnEndEvent() {

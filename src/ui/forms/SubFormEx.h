@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -206,6 +207,7 @@ class SubFormEx : public SubForm {
 
   const Ref<KeyFocus> keyFocus_;
   String subFormName_;
+  std::array<bool, 3> isEnableEvent_{true, true, true};  // By EVENT_ID: whether onEvent is told of that moment.
   WeakRef<SubFormEx> callerSubForm_;
   WeakRef<FormBase> topForm_;  // As it was at Init.
   Ref<SubFormEx> miniMessage_;

@@ -22,7 +22,6 @@
 namespace merrow {
 namespace {
 
-constexpr int kOptionPages = 2;
 constexpr int kDarkText = Graphics::GetColorOfRGB(30, 30, 30);
 
 constexpr TextureTable::File FILENAMES[] = {{u"keypad_mini.png", 291}, {u"keypad01.png", 480}, {u"keypad02.png", 320}};
@@ -232,7 +231,10 @@ void GamePad::Register(float x, float y, int id, int value) {
 
 void GamePad::AddSoftKey(Graphics& g, float x, float y, int id, int softKey) {
   if (id == ID_SOFT1 && LeftKeyIsWeb()) id = ID_WEB;
-  AddTouch(g, x, y, id, Bit(Canvas::KEYID_SOFT1 + softKey), !SoftLabel(softKey).IsNullOrEmpty());
+  const bool hasLabel = !SoftLabel(softKey).IsNullOrEmpty();
+  // Over the game, a blank key would only hide what lies beneath it.
+  if (!hasLabel && mode_ == MODE_OVERLAP) return;
+  AddTouch(g, x, y, id, Bit(Canvas::KEYID_SOFT1 + softKey), hasLabel);
 }
 
 void GamePad::AddDeveloperButton(Graphics& g, float x, float y, int id) {

@@ -60,6 +60,7 @@ class GamePad : public SurfaceBase {
     TEX_SOFT2_FRAME
   };
   static constexpr int kDesignWidth = 320;
+  static constexpr int kOptionPages = 2;  // Of developer buttons.
   // Heights of the band.
   static constexpr int SIZE_FULL = 160, SIZE_PLAIN = 90, SIZE_PLAIN_MIN = 40;
 

@@ -5,6 +5,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Seb.h"
+#include "park/util/Lib.h"
 #include "ui/widgets/Colors.h"
 
 namespace merrow {
@@ -55,6 +56,21 @@ void ButtonEffect::Draw(Graphics& g) const {
                     place.y + Shift(effectVectorY, full, flipMode & Graphics::FLIP_VERTICAL),
                     place.width + Growth(effectVectorX, full), place.height + Growth(effectVectorY, full), source.x,
                     source.y, source.width, source.height);
+}
+
+void ButtonEffect::DrawSebScale(Graphics& g, float x, float y, Seb& seb, int frame, float width, float height) {
+  for (const Sprite& layer : seb.GetSprites(frame)) {
+    if (!layer || layer.Kind() < 0) continue;
+    const ScopedValue flip(g.flipmode_, (layer.ReverseU() ? Graphics::FLIP_HORIZONTAL : 0) |
+                                            (layer.ReverseV() ? Graphics::FLIP_VERTICAL : 0));
+    g.DrawScaledImage(seb.GetImage(layer.Kind()), x + layer.X(), y + layer.Y(),
+                      width == Seb::kOwnSize ? layer.W() : width, height == Seb::kOwnSize ? layer.H() : height,
+                      layer.U(), layer.V(), layer.W(), layer.H());
+  }
+}
+
+void ButtonEffect::FillRect3(Graphics& g, int x, int y, int width, int height, int c1, int c2, int c3) {
+  Lib::FillBox3(g, x, y, width, height, c1, c2, c3);
 }
 
 ButtonEffectManager& ButtonEffectManager::GetInstance() {

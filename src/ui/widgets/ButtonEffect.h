@@ -24,6 +24,11 @@ struct ButtonEffect {
   bool Frame() const;
   void Draw(Graphics& g) const;
 
+  // Every picture of a frame at one size; -1 is the layer's own.
+  static void DrawSebScale(Graphics& g, float x, float y, Seb& seb, int frame, float width, float height);
+  // An outline, another inside it, and a fill.
+  static void FillRect3(Graphics& g, int x, int y, int width, int height, int c1, int c2, int c3);
+
   Ref<Image> image;
   editor::Rect source;
   editor::Rect place;  // On the screen.

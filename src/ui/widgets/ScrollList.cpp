@@ -48,6 +48,24 @@ ScrollList::ScrollList(const Shape& shape, int uid, int maxSizeEffectSelect)
   SetCount(shape.count);
 }
 
+void ScrollList::SetElementsMaxNum(int rows) {
+  rows = std::max(1, rows);
+  if (std::exchange(dispYNum_, rows) == rows) return;
+  rowEffectFrames_.Clear();
+  rowEffectFrames_.Resize(rows);
+}
+
+int ScrollList::GetLineElementsNum(int lineNo) const {
+  const int rest = Remainder(dispYNum_, XNum_);
+  return lineNo < GetLinesNum() - 1 || rest == 0 ? XNum_ : rest;
+}
+
+int ScrollList::GetCurrentColumnElementsNum() const {
+  if (XNum_ == 0) return -1;
+  const int lines = GetLinesNum();
+  return cursor_.x < GetLineElementsNum(lines - 1) ? lines : lines - 1;
+}
+
 ScrollList::~ScrollList() = default;
 
 void ScrollList::SetNum(int XNum, int YNum, int allNum) {

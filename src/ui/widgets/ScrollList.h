@@ -80,6 +80,20 @@ class ScrollList : public Object {
   // Where a cell lies in the list's rectangle, as scrolled now.
   Pos CellOffset(int index) const;
   int GetElementY(int elementId) const;
+  // The columns and the rows in view.
+  void SetElementsNum(int columns) { dispXNum_ = std::max(1, columns); }
+  void SetElementsMaxNum(int rows);
+
+  // --- A cursor for owners that lay out dispYNum_ elements in lines of XNum_ themselves
+
+  int GetCursorIndex() const { return cursor_.y * XNum_ + cursor_.x; }
+  void SetCursorIndex(int index) { cursor_ = {Remainder(index, XNum_), Divide(index, XNum_)}; }
+  int GetLinesNum() const { return DivideOrZero(dispYNum_ + XNum_ - 1, XNum_); }
+  int GetColumnsNum() const { return Divide(dispYNum_, YNum_); }
+  int GetLineElementsNum(int lineNo) const;
+  int GetCurrentLineElementsNum() const { return GetLineElementsNum(cursor_.y); }
+  // The lines that reach the cursor's column; -1 without columns.
+  int GetCurrentColumnElementsNum() const;
 
   // --- Scrolling. The offset is 0 at the start and negative beyond it.
 
@@ -276,6 +290,7 @@ class ScrollList : public Object {
   int requestScroll_ = -1;
   std::optional<editor::Rect> touchRectBar_;
   List<int> rowEffectFrames_;
+  Pos cursor_;
 
   int selectingId_ = -1;
   int keyFocusId_ = -1;

@@ -1,7 +1,6 @@
-#include "framework/app/ActionReplay.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/app/ActionReplay.h"
 #include "framework/base/ByteArrayOutputStream.h"
 #include "framework/data/StreamUtil.h"
 #include "platform/Files.h"

@@ -61,9 +61,7 @@ TEST_F(RealWindowTest, ClicksDragsKeysResizesAndTypingArrive) {
   StepUntil([&] { return view->GetWidth() == 800 && view->GetHeight() == 600; });
 
   // The panel runs its own frames, so the typist works beside it.
-  const std::jthread typist([] {
-    VirtualDesktop::Do(kTitle, "sleep 2 key --window 0 --delay 100 H i l l Return");
-  });
+  const std::jthread typist([] { VirtualDesktop::Do(kTitle, "sleep 2 key --window 0 --delay 100 H i l l Return"); });
   EXPECT_EQ(VelmoPlugin::ShowFepPanel(u"Name", u"", 0, u"OK", u"Back", 0)[0], u"Hill");
 }
 

@@ -1,7 +1,6 @@
-#include "framework/app/TaskController.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/app/TaskController.h"
 #include "framework/base/ByteArrayInputStream.h"
 #include "framework/base/ByteArrayOutputStream.h"
 

@@ -1,5 +1,3 @@
-#include "framework/services/Http.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -9,6 +7,7 @@
 #include "framework/base/VelmoException.h"
 #include "framework/data/Base64.h"
 #include "framework/data/Encrypter.h"
+#include "framework/services/Http.h"
 #include "framework/services/VelmoBase.h"
 #include "platform/Settings.h"
 #include "support/ScopedConfig.h"

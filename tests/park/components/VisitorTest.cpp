@@ -47,6 +47,7 @@ class VisitorTest : public testing::Test {
   ~VisitorTest() override {
     AppData::DestroyInstance();
     FrameKeeper::Release();
+    Data::InitAllData();
   }
 
   Map& GetMap() { return park.GetWorld().GetMap(); }
@@ -135,7 +136,7 @@ TEST_F(VisitorTest, ACrowdIsServedInTurnWithinTheCapacity) {
 
 TEST_F(VisitorTest, EveryStayEndsOnTimeAndLeavesTheVisitorStandingInSight) {
   using enum ChipType;
-  // The frame in which each stay ends; -1 where that depends on chance or on a fall. A rest is 60 in an empty park.
+  // The frame in which each stay ends; -1 where that depends on chance or on a fall. A rest is 59 for a lone guest.
   const std::pair<ChipType, int> kStays[] = {
       {TicketOffice, 30},    {GateEnter, 10},  {TrashCan, 40},         {Bench, 59},        {Shop, 92},
       {Tower, 20},           {PhotoSpot, 30},  {ToiletRoom, 61},       {Sink, 30},         {PandacarZone, 1},
@@ -184,7 +185,7 @@ TEST_F(VisitorTest, AFullGaugeYieldsOnePointAndFavouritesMakeHappyOnce) {
   const Ref<Entity> visitor = Arrive(kLawn);
   auto& interpreter = visitor->Require<TaskComponent>();
   CharaData& chara = Data::Chara[Rows::Chara::kVillager];
-  chara.favorite1 = chara.favorite2 = Define::EMOTION_FUN;
+  const ScopedValue first(chara.favorite1, Define::EMOTION_FUN), second(chara.favorite2, Define::EMOTION_FUN);
   const Emotion& gauge = visitor->Require<EmotionComponent>().Emotions()[Define::EMOTION_SCREAM];
   interpreter.AddEmotion(Define::EMOTION_SCREAM, gauge.MaxValue * 2 + 1);
   EXPECT_EQ(std::pair(gauge.Point, gauge.Value), std::pair(1, gauge.MaxValue + 1));

@@ -107,7 +107,7 @@ TEST_F(ParkDayTest, TheHistoryKeepsEightDaysThroughASaveButNotIntoANewPark) {
 
 TEST_F(ParkDayTest, OneCheckRunsARepeatableEventOnce) {
   EventData& event = Data::Event[EventData::ID_NO_FACILITY];
-  event.onceLimit = false;
+  const ScopedValue repeatable(event.onceLimit, false);
   System<EventSystem>().SetExecutableEventIds({List<int>{event.id}});
   ParkStepper::RunFrame(2);
   EXPECT_EQ(event.execNum(), 1);

@@ -1,4 +1,5 @@
 #include "park/components/CustomerComponent.h"
+#include "park/systems/CellLabelingSystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/ChipGroupData.h"
 #include "park/tables/FacilityData.h"
@@ -89,6 +90,15 @@ TEST_F(RosterTest, EveryAttractionTakesAFareAndLetsItsRiderOut) {
   }
 }
 
+// A guest goes straight to whatever serves a need, and so would ride without passing the ticket machine.
+TEST_F(RosterTest, NoAttractionIsSoughtOutForANeed) {
+  for (const StatusType need : {StatusType::Fun, StatusType::Hunger, StatusType::Thirst, StatusType::Fatigue,
+                                StatusType::Toilet, StatusType::Sickness}) {
+    for (const int id : CustomerComponent::EnumerateCandidateChipDataIds(need, false))
+      EXPECT_FALSE(Data::Chip[id].IsAttraction()) << Data::Chip[id].Name().ToUtf8();
+  }
+}
+
 TEST_F(RosterTest, EverythingThatStandsInAZoneCanBeUsedThere) {
   for (int id = 0; id < Data::Zone.Count(); ++id) {
     const int zoneChipId = Data::Zone[id].chipDataId;
@@ -100,7 +110,8 @@ TEST_F(RosterTest, EverythingThatStandsInAZoneCanBeUsedThere) {
       SCOPED_TRACE(testing::Message() << "chip " << thing->id);
       Entity& building = Place(*thing, cell);
       if (thing->GetFacilityData()->CanUsed()) {
-        EXPECT_TRUE(Visit(building));
+        const std::optional<Location> end = Visit(building);
+        EXPECT_TRUE(end && System<CellLabelingSystem>().GetLabelAt(*end) != 0) << "left in a wall";
         EXPECT_GT(thing->GetFacilityData()->TotalUseCount, 0);
       }
       GetMap().DestroyBuilding(building);

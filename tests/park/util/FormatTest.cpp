@@ -1,3 +1,4 @@
+#include "framework/base/JavaPlugin.h"
 #include "framework/text/TextFormat.h"
 #include "park/state/AppData.h"
 #include "park/util/Format.h"
@@ -8,7 +9,11 @@ namespace merrow {
 
 class FormatTest : public GraphicsFixture {
  protected:
-  FormatTest() { Language::SetTextTable({{u"円", u" yen"}, {u"<0>円", u"¥<0>"}, {u"春", u"Spring"}}); }
+  FormatTest() {
+    JavaPlugin::Init();  // An earlier test may have left it with no device to ask for the locale.
+    language.Switch("en");
+    Language::SetTextTable({{u"円", u" yen"}, {u"<0>円", u"¥<0>"}, {u"春", u"Spring"}});
+  }
   ~FormatTest() override { AppData::DestroyInstance(); }
 
   TempPlayerFolder folder;

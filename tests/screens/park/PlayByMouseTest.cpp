@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "Rows.h"
+#include "park/components/ChipComponent.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/ZoneComponent.h"
 #include "park/state/AppData.h"
@@ -54,24 +57,25 @@ class PlayByMouseTest : public testing::Test {
       player->Settle();
       const float dx = std::clamp(kMiddleX - PixelOf(cell).X, -120.f, 120.f);
       const float dy = std::clamp(kMiddleY - PixelOf(cell).Y, -80.f, 80.f);
-      if (std::hypot(dx, dy) < 50) return;
+      if (std::hypot(dx, dy) < 20) return;
       player->Drag(630, 330, 630 + dx, 330 + dy);
     }
     FAIL() << "the map does not scroll there";
   }
-  void PointAt(const Location& cell) {
+  void ClickCell(const Location& cell) {
     ScrollTo(cell);
-    if (MapChip::ToCellLocation(GetCamera().Cursor()) == cell && GameForm::GetInstance().CurrentState() != GameForm::STATE_MAIN) return;
     Click(float(PixelOf(cell).X), float(PixelOf(cell).Y));
   }
+  // While building, the marker stays in the middle of the view as the map is dragged beneath it.
   void ConfirmAt(const Location& cell) {
-    PointAt(cell);
+    ScrollTo(cell);
     player->Settle();
     Click(String(u"Confirm"));
     player->Settle();
   }
   void LeaveEditing() {
-    for (int i = 0; i < 3 && GameForm::GetInstance().CurrentState() != GameForm::STATE_MAIN; ++i) Click(String(u"Back"));
+    for (int i = 0; i < 3 && GameForm::GetInstance().CurrentState() != GameForm::STATE_MAIN; ++i)
+      Click(String(u"Back"));
   }
   void OpenBuildList() {
     player->Settle();
@@ -86,7 +90,8 @@ class PlayByMouseTest : public testing::Test {
   ChipData& StartPlacing(int chipId) {
     player->NewPark();
     Park().AddMoney(50'000'000, RecordType::Fee);
-    for (const Location& cell : LocationUtil::EnumerateLocationsInRect(Location(25, 35), Size(30, 30))) GetMap().DestroyMapChip(cell);
+    for (const Location& cell : LocationUtil::EnumerateLocationsInRect(Location(25, 35), Size(30, 30)))
+      GetMap().DestroyMapChip(cell);
     GetCamera().SetCursor(MapChip::ToIsometricViewCenter(40, 50), true);
     GameForm::GetInstance().ChangeToBuildState(chipId);
     player->Frames(30);
@@ -125,20 +130,23 @@ TEST_F(PlayByMouseTest, FromTheTitleToTheSecondMorningAndBackAfterARestart) {
   ASSERT_TRUE(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
 
   player->Until(9);
-  PointAt({94, 56});
+  ClickCell({94, 56});
   Click(String(u"Place"));
-  for (int clicks = 0; clicks < 3 && !GetMap().ExistsBuilding({94, 56}); ++clicks) {
-    player->Sees(u"Confirm") ? Click(String(u"Confirm")) : Click(260.f, 330.f);
+  for (int clicks = 0; clicks < 5 && !GetMap().ExistsBuilding({94, 56}); ++clicks) {
+    player->Sees(u"Confirm") ? Click(String(u"Confirm")) : Click(470.f, 330.f);
   }
   ASSERT_TRUE(GetMap().ExistsBuilding({94, 56})) << player->Describe();
 
-  player->Settle();
+  player->Until(11);
   player->Wheel(-3);
   EXPECT_LT(GetCamera().Scale(), 100);
 
   player->Until(17);
   EXPECT_GT(BalanceRecordManager::GetIncome(RecordPeriod::Daily, RecordType::Fee), 0);
   EXPECT_GT(BalanceRecordManager::GetIncome(RecordPeriod::Daily, RecordType::Attraction), 0);
+  EXPECT_GT(
+      Require(GetMap().GetBuilding({94, 56})).Require<ChipComponent>().GetChipData().GetFacilityData()->TotalUseCount,
+      0);
   player->Days(1);
   player->Until(9);
   player->Save();
@@ -152,11 +160,32 @@ TEST_F(PlayByMouseTest, FromTheTitleToTheSecondMorningAndBackAfterARestart) {
   EXPECT_TRUE(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
 }
 
+TEST_F(PlayByMouseTest, AFailedSaveSaysSoAndKeepsTheOneBefore) {
+  player->NewPark();
+  player->Save();
+  const int64_t savedMoney = Park().GetMoney();
+  Park().AddMoney(123, RecordType::Fee);
+
+  // A file in the folder's place makes every write fail, whoever runs the test.
+  const std::filesystem::path aside = folder.Path().string() + "-aside";
+  std::filesystem::rename(folder.Path(), aside);
+  std::ofstream{folder.Path()};
+  Click(String(u"Save"));
+  EXPECT_TRUE(player->Sees(u"could not be saved"));
+  std::filesystem::remove(folder.Path());
+  std::filesystem::rename(aside, folder.Path());
+
+  Launch();
+  player->ContinuePark();
+  EXPECT_EQ(Park().GetMoney(), savedMoney);
+}
+
 TEST_F(PlayByMouseTest, ARideIsTurnedBeforeItIsPlaced) {
   StartPlacing(Rows::Chip::kTeacups);
   Click(String(u"Entrance"));
   ConfirmAt({40, 50});
-  EXPECT_EQ(Require(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups)).GetDirection(), Direction::Down);
+  EXPECT_EQ(Require(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups)).GetDirection(),
+            Direction::Down);
 }
 
 TEST_F(PlayByMouseTest, ACourseIsLaidRaisedAndLowered) {
@@ -168,7 +197,7 @@ TEST_F(PlayByMouseTest, ACourseIsLaidRaisedAndLowered) {
   GameForm::GetInstance().ChangeToBuildState(coaster.id);
   const int64_t before = Park().GetMoney();
   for (const Location& cell : List(course.GroundLocations())) {
-    PointAt(cell);
+    ScrollTo(cell);
     if (player->Sees(u"Raise")) Click(String(u"Raise"));
     if (Park().GetMoney() != before) break;
   }

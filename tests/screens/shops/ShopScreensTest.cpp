@@ -192,6 +192,10 @@ TEST_F(ShopScreensTest, TheFacilityListIsWalkedByKeysAndLeadsToEveryBuilding) {
     Press("right");
     EXPECT_TRUE(player_.Sees(LT(heading)));
   }
+  Press("right");
+  ASSERT_TRUE(player_.Sees(u"5 / 5"));
+  Press("enter");
+  EXPECT_FALSE(player_.Sees(u"5 / 5"));
 
   const InformationForms::Entries all = InformationForms::AllFacilities();
   Inspect(all);

@@ -36,7 +36,7 @@ TABLES = [
         conditions("when", "Finds it, after a construction or an event. With none, the first of those does."),
         script("on_found", ""),
         text("explain"),
-        NO_TEXT,
+        text("difficulty_text"),
         script("on_top_rating", "Runs the first time."),
         flags("init_found add_gate season_stand zone"),
     ]),

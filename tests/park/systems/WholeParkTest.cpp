@@ -1,0 +1,120 @@
+#include "framework/data/CRC64.h"
+#include "park/components/CustomerComponent.h"
+#include "park/rules/RemovalPlan.h"
+#include "park/systems/BalanceRecordManager.h"
+#include "park/systems/FacilitySystem.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/FacilityData.h"
+#include "playtest/SamplePark.h"
+#include "support/ParkFixture.h"
+
+namespace merrow {
+namespace {
+
+class WholeParkTest : public ParkFixture {
+ protected:
+  static void RunDays(int days) {
+    while (days-- > 0) {
+      ParkStepper::RunUntil(12);
+      ParkStepper::RunUntil(8);
+    }
+  }
+  // Left to themselves, a year's few hundred guests overlook some of fifty places. So one who has had enough of all
+  // the others is asked to choose.
+  void SendAGuestToEachRide() const {
+    const List<int> rides = RidesAndZones();
+    for (const int chipId : rides) {
+      const Ref<Entity> guest = NewVisitor(MapChip::ToIsometricViewCenter(93, 56));
+      auto& customer = guest->Require<CustomerComponent>();
+      customer.FlagOn(CustomerFlags::HasTicket | CustomerFlags::IsInPark);
+      const List<int> others = rides.Where([&](int id) { return id != chipId; });
+      if (Entity* place = customer.ChooseAttractionOrZone(others, true)) customer.SetupTasks(*place);
+    }
+  }
+  static List<int> RidesAndZones() {
+    List<int> ids;
+    for (const auto& placed : World::Current().GetSystem<FacilitySystem>().EnumerateFacilities()) {
+      const ChipData& chip = Data::Chip[placed.chipDataId];
+      if ((chip.IsAttraction() || chip.IsZone()) && !ids.Contains(chip.id)) ids.Add(chip.id);
+    }
+    return ids;
+  }
+  int Visitors() const { return GetWorld().CountEntities(EntityType::Customer); }
+  // Bytes are too long to print.
+  static auto Digest(const Bytes& bytes) { return std::pair(bytes.Length(), CRC64::GetValue(bytes)); }
+};
+
+TEST_F(WholeParkTest, EveryRideIsBuiltAndUsedInAYearWhoseLedgerAddsUp) {
+  for (const int chipId : GrowSamplePark())
+    EXPECT_FALSE(Data::Chip[chipId].GetResearchData()) << "no place: " << chipId;
+  int callsForRescue = 0;
+  const Subscription listening = EventManager::Add<RescueRequestEvent>([&](const auto&) { ++callsForRescue; });
+  const int64_t moneyBefore = park.GetMoney() - BalanceRecordManager::CalcProfit(RecordPeriod::Yearly);
+  ParkStepper::RunUntil(8);
+  for (int day = 0; day < 3; ++day) {
+    SendAGuestToEachRide();
+    RunDays(1);
+  }
+  ParkStepper::RunUntil(17);
+  EXPECT_EQ(park.GetMoney() - moneyBefore, BalanceRecordManager::CalcProfit(RecordPeriod::Yearly));
+  ParkStepper::RunUntil(8);
+  EXPECT_EQ(park.GetYear(), 1);
+  EXPECT_EQ(park.GetSeason(), AppData::SEASON_SPRING);
+  EXPECT_EQ(callsForRescue, 0);
+
+  for (const int chipId : RidesAndZones())
+    EXPECT_GT(Data::Chip[chipId].GetFacilityData()->TotalUseCount, 0) << Data::Chip[chipId].Name().ToUtf8();
+}
+
+TEST_F(WholeParkTest, TheSameSeedGivesTheSameYear) {
+  const auto playYear = [&] {
+    SeedAllRandoms(7);
+    park.NewGame(0, u"Hill");
+    stepper.Start();
+    GrowSamplePark(6);
+    RunDays(4);
+    ParkStepper::RunUntil(13);
+    return Digest(WorldBytes());
+  };
+  EXPECT_EQ(playYear(), playYear());
+}
+
+TEST_F(WholeParkTest, AParkSavedAtAnyHourComesBackTheSameAndPlaysOn) {
+  GrowSamplePark();
+  for (const int hour : {9, 12, 14, 17, 8, 11}) {
+    ParkStepper::RunUntil(hour, 40);
+    const auto before = Digest(WorldBytes());
+    SaveAndLoad();
+    EXPECT_EQ(Digest(WorldBytes()), before) << "at " << hour;
+    stepper.Start();
+  }
+  EXPECT_GT(Visitors(), 0);
+}
+
+TEST_F(WholeParkTest, DemolishingEverythingAtNoonStrandsNobody) {
+  GrowSamplePark();
+  ParkStepper::RunUntil(12, 40);
+  ASSERT_GT(Visitors(), 0);
+  const auto removal = New<RemovalPlan>(GetWorld(), RemovalPlan::Listener{[](const auto& onYes) { onYes(); }, [] {}});
+  const int standing = System<FacilitySystem>().FacilitiesCount();
+  for (const auto& placed : System<FacilitySystem>().EnumerateFacilities()) {
+    removal->Aim(placed.loc);
+    removal->Destroy();
+    removal->CancelArea();
+    RunFrames(3);
+  }
+  EXPECT_LT(System<FacilitySystem>().FacilitiesCount(), standing / 2);
+
+  // Whoever is stranded stands still; whoever is not walks on or goes home.
+  Dictionary<Ref<Entity>, PointF> places;
+  for (const Ref<Entity>& visitor : GetWorld().GetEntities(EntityType::Customer))
+    places.Add(visitor, visitor->Position());
+  ParkStepper::RunUntil(17);
+  for (const Ref<Entity>& visitor : GetWorld().GetEntities(EntityType::Customer)) {
+    const PointF* place = places.Find(visitor);
+    EXPECT_FALSE(place && *place == visitor->Position());
+  }
+}
+
+}  // namespace
+}  // namespace merrow

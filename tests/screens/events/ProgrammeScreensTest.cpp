@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "Rows.h"
+#include "park/rules/ParadeLineUp.h"
+#include "park/rules/Programme.h"
+#include "park/rules/SeasonEventOutcome.h"
+#include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/systems/ParadeSetting.h"
+#include "park/tables/AnnualEventData.h"
+#include "park/tables/Data.h"
+#include "park/tables/EventRewardData.h"
+#include "park/tables/FacilityData.h"
+#include "park/tables/ParadeElementData.h"
+#include "park/tables/SeasonEventData.h"
+#include "park/tables/ShowData.h"
+#include "park/world/World.h"
+#include "playtest/Player.h"
+#include "playtest/SamplePark.h"
+#include "support/TempPlayerFolder.h"
+
+namespace merrow {
+namespace {
+
+using Points = SeasonEventOutcome::Points;
+
+class ProgrammeScreensTest : public testing::Test {
+ protected:
+  static constexpr int kOpening = 20;
+
+  ProgrammeScreensTest() { player_.NewPark(); }
+
+  void Tap(const String& text) {
+    player_.Tap(text);
+    player_.Frames(kOpening);
+  }
+  void Press(const std::string& key) {
+    player_.Key(key);
+    player_.Frames(kOpening);
+  }
+  void OfferEvents() {
+    ParkHost::Current().OfferSeasonEvents(Rows::AnnualEvent::kSpringFestival);
+    player_.Frames(kOpening);
+  }
+  void WaitInPark(const std::string& what, const std::function<bool()>& condition) {
+    for (int second = 0; second < 30 && !condition(); ++second) {
+      player_.Settle();
+      player_.Frames(30);
+    }
+    EXPECT_TRUE(condition()) << what;
+  }
+  static void SkipTo(int hour, int minute) { S::SetTime(hour * AppData::kSecondsPerHour + minute * 60); }
+  bool IsOnTop(const std::string& name) const { return player_.TopFormName().find(name) != std::string::npos; }
+
+  static AppData& Apdat() { return AppData::GetInstance(); }
+  static SeasonEventData& Fair() { return Data::SeasonEvent[Rows::SeasonEvent::kBlossomFair]; }
+  static List<int> Parade(int season) {
+    return List<int>::From(Apdat().GetParadeSetting(season).ParadeElementDataIds());
+  }
+  static Points PointStocks() {
+    Points points;
+    for (int i = 0; i < SeasonEventOutcome::kPointTypes; ++i) points[i] = Apdat().GetPoint(PointType{i + 1});
+    return points;
+  }
+
+  TempPlayerFolder folder_;
+  Player player_{{}};
+};
+
+TEST_F(ProgrammeScreensTest, AnEventIsHeldForItsFeeAndPaysOutOnce) {
+  const int64_t moneyLeft = Apdat().GetMoney() - Fair().Cost();
+  OfferEvents();
+  Press("enter");
+  ASSERT_TRUE(IsOnTop("EventInfo"));
+  Tap(u"Hold It!");
+  EXPECT_TRUE(Fair().IsBeingHeld());
+  EXPECT_TRUE(Data::AnnualEvent[Rows::AnnualEvent::kSpringFestival].Executed());
+  EXPECT_EQ(Apdat().GetMoney(), moneyLeft);
+  player_.Settle();
+
+  // Enough for the top rating, and so for the whole bonus, which the gate shares out evenly.
+  S::Int(SAVEI_DAILY_HAPPY_CUSTOMERS_NUM) = 750;
+  Points expected = PointStocks();
+  for (int i = 0; i < 4; ++i) expected[i] += Fair().effectPoints[i] + Fair().maxBonusValue / 4;
+  Fair().OnEndedEvent();
+  player_.WaitForForm("EventResult");
+  player_.Frames(kOpening);
+  Press("escape");
+  ASSERT_TRUE(IsOnTop("EventResult")) << "It cannot be closed before the verdict.";
+  const int64_t money = Apdat().GetMoney();
+  Tap(u"That's the end of the event!");
+  player_.Settle();
+
+  EXPECT_EQ(PointStocks(), expected);
+  EXPECT_EQ(Apdat().GetMoney(), money + SeasonEventOutcome::TopRating().rewardNum);
+  EXPECT_EQ(Fair().myBest, SeasonEventOutcome::TopRating().id);
+  EXPECT_GE(S::Int(SAVEI_BEST_EVENT_RESULT), 1500);
+}
+
+TEST_F(ProgrammeScreensTest, LeavingAsksOnlyWhenAnEventCouldBeHeld) {
+  OfferEvents();
+  Press("escape");
+  Tap(u"Yes");
+  EXPECT_TRUE(Apdat().IsTopFormGame());
+
+  S::Long(SAVEL_MONEY) = 1;
+  OfferEvents();
+  Tap(u"Blossom Fair");
+  if (!IsOnTop("EventInfo")) Tap(u"Blossom Fair");
+  Tap(u"Not Now");
+  Press("1");
+  ASSERT_TRUE(IsOnTop("EventInfo"));
+  Press("escape");
+  Press("escape");
+  EXPECT_TRUE(Apdat().IsTopFormGame());
+  EXPECT_FALSE(Fair().IsBeingHeld());
+  EXPECT_EQ(Apdat().GetMoney(), 1);
+}
+
+TEST_F(ProgrammeScreensTest, TheBonusFollowsTheVenuesAndPopularityIsCapped) {
+  const FacilityData* second =
+      Data::Facility.FindFirst([](const FacilityData& row) { return row.emotionGroupId == 2; });
+  EXPECT_EQ(SeasonEventOutcome::ShareBonus(100, Array<int>{second->id, -1}), (Points{13, 63, 13, 13}));
+  EXPECT_EQ(SeasonEventOutcome::ShareBonus(100, Array<int>::Empty()), (Points{25, 25, 25, 25}));
+
+  S::Int(SAVEI_POPULARITY) = 99'990;
+  SeasonEventOutcome(Fair(), 0).Pay();
+  EXPECT_EQ(Apdat().GetPopularity(), 99'999);
+}
+
+TEST_F(ProgrammeScreensTest, AShowNeedsAStageAndIsSetForEachSeason) {
+  const ShowData& show = Data::Show[Rows::Show::kFirstSteps];
+  const int season = Apdat().GetSeason(), next = Apdat().GetNextSeason();
+  EXPECT_EQ(ToggleShow(show, season), ShowChange::Refused);
+
+  GrowSamplePark();
+  player_.Frames(kOpening);
+  player_.Settle();
+  player_.Open(u"ShowSetting");
+  player_.Frames(kOpening);
+  Tap(u"Stage it");
+  Press("6");
+  EXPECT_EQ(ShowData::GetShowId(next), -1);
+  Tap(u"Stage it");
+  EXPECT_EQ(ShowData::GetShowId(next), show.id);
+  Press("4");
+  EXPECT_EQ(ShowData::GetShowId(next), -1);
+  EXPECT_EQ(ShowData::GetShowId(season), show.id);
+  Press("escape");
+  player_.Settle();
+  SkipTo(10, 29);
+  WaitInPark("the show", [] { return S::Int(SAVEI_STAGE_SHOWING) == AppData::YES; });
+}
+
+TEST_F(ProgrammeScreensTest, AParadeIsArrangedInTheGridAndOnItsCards) {
+  GrowSamplePark();
+  player_.Frames(kOpening);
+  player_.Settle();
+  const int season = Apdat().GetSeason();
+  const List<int> first{ParadeLineUp::Available().First()->id};
+  player_.Open(u"ParadeSetting");
+  player_.Frames(kOpening);
+  Press("enter");
+  if (Parade(season).IsEmpty()) Press("enter");
+  EXPECT_EQ(Parade(season), first);
+  EXPECT_TRUE(Apdat().CheckSaveFlag(GameFlag::ParadeSettingDone));
+  Tap(u"Reset");
+  Tap(u"Yes");
+  EXPECT_TRUE(Parade(season).IsEmpty());
+  Tap(u"Details");
+  Tap(u"Add");
+  EXPECT_EQ(Parade(season), first);
+  Press("escape");
+  Press("escape");
+  EXPECT_FALSE(IsOnTop("Parade"));
+
+  SkipTo(10, 59);
+  WaitInPark("the parade",
+             [] { return World::Current().GetEntityManager().PeekEntities(EntityType::ParadeElement).size() > 0; });
+}
+
+TEST_F(ProgrammeScreensTest, ALineUpKeepsToItsCapacity) {
+  const int season = Apdat().GetSeason();
+  for (ParadeElementData& element : Data::ParadeElement) element.Find();
+  const List<ParadeElementData*> all = ParadeLineUp::Available();
+  ParadeLineUp lineUp(all[0]->volume + all[1]->volume);
+  EXPECT_EQ(lineUp.Toggle(1), ParadeLineUp::Change::Added);
+  EXPECT_EQ(lineUp.Toggle(0), ParadeLineUp::Change::Added);
+  EXPECT_EQ(lineUp.Toggle(2), ParadeLineUp::Change::Refused);
+  EXPECT_EQ(Parade(season), (List<int>{all[0]->id, all[1]->id}));
+
+  // The course has become shorter.
+  const ParadeLineUp shorter(all[0]->volume);
+  EXPECT_EQ(Parade(season), List<int>{all[0]->id});
+}
+
+}  // namespace
+}  // namespace merrow

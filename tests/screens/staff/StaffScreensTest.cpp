@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "Rows.h"
+#include "park/rules/Staffing.h"
+#include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/systems/StaffSystem.h"
+#include "park/tables/CharaData.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/tables/StaffData.h"
+#include "park/world/Map.h"
+#include "park/world/World.h"
+#include "playtest/Player.h"
+#include "screens/staff/SubFormStaffEffectSub.h"
+#include "screens/staff/SubFormStaffInfoSub.h"
+#include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
+
+namespace merrow {
+namespace {
+
+using RecruitState = ParkHost::RecruitState;
+
+TEST(RecruitmentTest, LateAdvertsWaitPastClosingTime) {
+  const struct {
+    int hour, minute, expected;
+  } cases[] = {{14, 30, 50}, {17, 59, 50}, {19, 0, 155}, {21, 59, 94}, {23, 50, 30}};
+  for (const auto& [hour, minute, expected] : cases) EXPECT_EQ(RecruitBaseMinutes(hour, minute, 21), expected) << hour;
+}
+
+class StaffScreensTest : public testing::Test {
+ protected:
+  static constexpr int kOpening = 20;
+
+  StaffScreensTest() {
+    player_.NewPark();
+    for (const int x : {90, 92}) {
+      World::Current().GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kStaffHouse], Location(x, 53), 0,
+                                                Direction::Right, Map::BuildFlags::SkipConstruction);
+    }
+    houses_ = ListStaffHouses();
+    for (StaffData& staff : Data::Staff) staff.frequency = 0;
+    Guide().frequency = 100;
+    Guide().GetCharaData()->Find(false);
+  }
+
+  static AppData& Park() { return AppData::GetInstance(); }
+  static StaffData& Guide() { return Data::Staff[Rows::Staff::kGuide]; }
+  static StaffData& Cook() { return Data::Staff[Rows::Staff::kCook]; }
+  static String Name(const StaffData& staff) { return staff.GetCharaData()->Name(); }
+  static RecruitState State() { return ParkHost::Current().GetRecruitState(); }
+
+  void House(int index, const StaffData& staff) {
+    World::Current().GetSystem<StaffSystem>().AddStaffToHouse(*houses_[index], &staff);
+  }
+  void Tap(const String& text) {
+    player_.Tap(text);
+    player_.Frames(kOpening);
+  }
+  void Press(const std::string& key) {
+    player_.Key(key);
+    player_.Frames(kOpening);
+  }
+  // The first tap selects a row, and the second chooses it.
+  void Choose(const String& text) {
+    Tap(text);
+    Tap(text);
+  }
+  bool IsOnTop(const std::string& name) const { return player_.TopFormName().find(name) != std::string::npos; }
+  // Hears the talks out until that screen comes.
+  void GoOnTo(const std::string& name) {
+    for (int presses = 0; presses < 30 && !IsOnTop(name); ++presses)
+      IsOnTop("Talk") ? Press("enter") : player_.Frames(kOpening);
+    ASSERT_TRUE(IsOnTop(name)) << player_.TopFormName();
+    player_.Frames(kOpening);
+  }
+
+  TempPlayerFolder folder_;
+  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
+  List<Ref<Entity>> houses_;
+};
+
+TEST_F(StaffScreensTest, AnAdvertBringsAnApplicantWhoIsHiredForTheFee) {
+  ParkHost::Current().StartRecruiting(*houses_[1]);
+  GoOnTo("RecruitConfirmation");
+  Tap(LT(u"募集する"));
+  player_.Settle();
+  ASSERT_EQ(State(), RecruitState::Recruit);
+  EXPECT_EQ(GetRecruitWait(SerialNumberOf(*houses_[0])), -1);
+
+  player_.WaitUntil("the applicants", [&] {
+    player_.Frames(1);
+    if (State() != RecruitState::Contract) player_.Settle();
+    return State() == RecruitState::Contract;
+  });
+  player_.Frames(kOpening);
+  GoOnTo("StaffHouseList");
+  const int64_t money = Park().GetMoney();
+  Tap(u"Vacant");
+  GoOnTo("StaffSelect");
+  Choose(Name(Guide()));
+  Tap(u"Hire");
+  GoOnTo("StaffHouseList");
+  EXPECT_EQ(StaffOf(*houses_[1]), &Guide());
+  EXPECT_EQ(Park().GetMoney(), money - Guide().ContractMoney());
+
+  Press("escape");
+  Tap(u"No");
+  EXPECT_EQ(State(), RecruitState::Contract);
+  Press("escape");
+  Tap(u"Yes");
+  EXPECT_EQ(State(), RecruitState::None);
+}
+
+TEST_F(StaffScreensTest, TheListAdvertisesOnceAtATime) {
+  player_.Open(u"StaffList");
+  player_.Frames(kOpening);
+  Choose(u"Vacant");
+  Press("enter");
+  GoOnTo("StaffList");
+  const int queued = Park().delayEvents_.Count();
+  EXPECT_GT(GetRecruitWait(), 0);
+  Tap(u"Advertising");
+  EXPECT_TRUE(IsOnTop("Dialog"));
+  EXPECT_EQ(Park().delayEvents_.Count(), queued);
+}
+
+TEST_F(StaffScreensTest, WithoutApplicantsTheListClosesAndRecruitingIsFreeAgain) {
+  Guide().frequency = 0;
+  ParkHost::Current().ShowStaffHouse(SerialNumberOf(*houses_[0]));
+  player_.Frames(kOpening);
+  EXPECT_TRUE(IsOnTop("Talk"));
+  EXPECT_EQ(State(), RecruitState::None);
+}
+
+TEST_F(StaffScreensTest, OneSeedDrawsTheSameApplicantsFromThoseWhoAreFound) {
+  for (StaffData& staff : Data::Staff) {
+    staff.frequency = 50;
+    staff.GetCharaData()->Find(false);
+  }
+  Cook().frequency = 100;
+  Cook().GetCharaData()->ChangeState(BaseData::STATE_UNFOUND);
+  int64_t seed = 0;
+  const List<int> first = DrawApplicants(seed);
+  EXPECT_FALSE(first.IsEmpty());
+  EXPECT_FALSE(first.Contains(Cook().id));
+  EXPECT_EQ(DrawApplicants(seed), first);
+}
+
+TEST_F(StaffScreensTest, AFeeThatCannotBePaidIsRefusedOnWhicheverPageIsShown) {
+  Park().SubMoney(Park().GetMoney(), RecordType::LaborCost);
+  FormManager::GetInstance().Push(
+      New<SubFormStaffInfoSub>(List<int>{Guide().id, Cook().id, Rows::Staff::kClown}, houses_[0], 0));
+  player_.Frames(kOpening);
+  Press("right");
+  EXPECT_TRUE(player_.Sees(Name(Cook())));
+  Press("1");
+  Tap(u"Hire");
+  EXPECT_TRUE(IsOnTop("Dialog"));
+  EXPECT_EQ(StaffOf(*houses_[0]), nullptr);
+  EXPECT_EQ(Park().GetMoney(), 0);
+}
+
+TEST_F(StaffScreensTest, TwoMembersSwapHousesAndOneIsDismissed) {
+  House(0, Guide());
+  House(1, Cook());
+  player_.Open(u"StaffList");
+  player_.Frames(kOpening);
+  const int64_t money = Park().GetMoney();
+  Choose(Name(Guide()));
+  Tap(u"Move House");
+  Choose(Name(Cook()));
+  Tap(u"Change");
+  Tap(u"Yes");
+  GoOnTo("StaffList");
+  EXPECT_EQ(StaffOf(*houses_[0]), &Cook());
+  EXPECT_EQ(StaffOf(*houses_[1]), &Guide());
+
+  Choose(Name(Cook()));
+  Tap(u"Dismiss");
+  Tap(u"No");
+  EXPECT_EQ(StaffOf(*houses_[0]), &Cook());
+  Tap(u"Dismiss");
+  Tap(u"Yes");
+  GoOnTo("StaffList");
+  EXPECT_EQ(StaffOf(*houses_[0]), nullptr);
+  EXPECT_EQ(Park().GetMoney(), money);
+
+  // Back first gives up a move, and only then closes the list.
+  Choose(Name(Guide()));
+  Tap(u"Move House");
+  Press("escape");
+  EXPECT_TRUE(IsOnTop("StaffList"));
+  Press("escape");
+  EXPECT_FALSE(IsOnTop("StaffList"));
+}
+
+TEST_F(StaffScreensTest, TheRangeOverlayOutlivesItsHouseAndRemovesItself) {
+  ParkHost::Current().ShowStaffEffect(*houses_[0], Guide().id);
+  player_.Frames(kOpening);
+  EXPECT_TRUE(player_.Sees(u"Effect"));
+  World::Current().GetMap().DestroyBuilding(*houses_[0]);
+  player_.Frames(3 * kOpening);
+  EXPECT_FALSE(UIFormManager::ExistsFront<SubFormStaffEffectSub>());
+}
+
+}  // namespace
+}  // namespace merrow
