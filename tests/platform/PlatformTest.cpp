@@ -9,6 +9,7 @@
 #include "platform/Gpu.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/Platform.h"
+#include "support/DriverLeaks.h"
 
 namespace velmo {
 namespace {
@@ -121,6 +122,7 @@ TEST_F(PlatformTest, ALoweredResolutionFollowsTheWindowAndComesBackExactly) {
 }
 
 TEST_F(PlatformTest, TheRealWindowKeepsTheGamesPictureBehindADialog) {
+  [[maybe_unused]] const IgnoreDriverLeaks driver;
   OpenDesktopWindow({.title = "test", .size = PixelSize{320, 280}});
   Window::Current().SetResolution({160, 140});
   constexpr GpuColor kOrange{255, 128, 0, 255};

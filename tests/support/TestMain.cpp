@@ -19,9 +19,9 @@ class StrictFailures : public testing::EmptyTestEventListener {
 
 }  // namespace
 
-// The graphics driver leaks a little and is unloaded before the leak check, which then cannot name it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
-// Nor is the driver instrumented, so the race check cannot see how its own threads agree.
+// The leak check crashes on the graphics driver's thread-local storage.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+// The driver is not instrumented, so the race check cannot see how its own threads agree.
 extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
 
 int main(int argc, char** argv) {

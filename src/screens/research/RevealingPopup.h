@@ -1,15 +1,13 @@
 #pragma once
 
+#include "screens/events/AnnouncementForm.h"
 #include "ui/forms/FormUtil.h"
-#include "ui/layout/LayoutForm.h"
 
 namespace merrow {
 
 // A pop-up whose message unrolls from the top. A touch completes the message, and the next one closes the pop-up.
-class RevealingPopup : public LayoutForm {
+class RevealingPopup : public AnnouncementForm {
  public:
-  bool Update() override;
-  void Draw(Graphics& g) override;
   using LayoutForm::OnTouch;
   bool OnTouch(Key::ID key) override;
 
@@ -18,8 +16,6 @@ class RevealingPopup : public LayoutForm {
 
   explicit RevealingPopup(int messageHeight);
 
-  // When the pop-up first comes to the top. Nothing is drawn before.
-  virtual void FirstUpdate() = 0;
   // In every update; answers whether a touch would close the pop-up.
   virtual bool UpdateNext() { return IsRevealed(); }
   virtual bool IsNextKey(Key::ID key) const { return key == kScreenKey || key == Key::ID::SELECT; }
@@ -28,15 +24,13 @@ class RevealingPopup : public LayoutForm {
 
   // As much of the text as has unrolled, and the arrow that invites the closing touch.
   Element Revealed(Element text);
-  Element NextArrow();
-
-  String message_;
+  Element NextArrow() { return NextMark(3); }
 
  private:
+  void Advance() override;
+
   FormUtil::Wait wait_;
-  int messageHeight_ = 0;
-  bool nextVisible_ = false;
-  bool isFirstUpdated_ = false;
+  bool isRevealing_ = false;
 };
 
 }  // namespace merrow

@@ -231,10 +231,7 @@ void GamePad::Register(float x, float y, int id, int value) {
 
 void GamePad::AddSoftKey(Graphics& g, float x, float y, int id, int softKey) {
   if (id == ID_SOFT1 && LeftKeyIsWeb()) id = ID_WEB;
-  const bool hasLabel = !SoftLabel(softKey).IsNullOrEmpty();
-  // Over the game, a blank key would only hide what lies beneath it.
-  if (!hasLabel && mode_ == MODE_OVERLAP) return;
-  AddTouch(g, x, y, id, Bit(Canvas::KEYID_SOFT1 + softKey), hasLabel);
+  AddTouch(g, x, y, id, Bit(Canvas::KEYID_SOFT1 + softKey), !SoftLabel(softKey).IsNullOrEmpty());
 }
 
 void GamePad::AddDeveloperButton(Graphics& g, float x, float y, int id) {
@@ -288,10 +285,14 @@ bool GamePad::ShowsDeveloperButtons() const {
 void GamePad::DrawOverlapping(Graphics& g, int width, int height) {
   constexpr int kLeft = -12;
   const int right = width - 68, y = height - 47, toolsX = width - 210;
-  DrawImage(g, kLeft, y, TEX_SOFT1_FRAME);
-  DrawImage(g, right, y, TEX_SOFT2_FRAME);
-  AddSoftKey(g, kLeft, y, ID_SOFT1, Canvas::SOFT_KEY_1);
-  AddSoftKey(g, right, y, ID_SOFT2, Canvas::SOFT_KEY_2);
+  // A blank key would only hide the game beneath it.
+  const auto addKey = [&](int x, int frame, int id, int softKey) {
+    if (SoftLabel(softKey).IsNullOrEmpty()) return;
+    DrawImage(g, x, y, frame);
+    AddSoftKey(g, x, y, id, softKey);
+  };
+  addKey(kLeft, TEX_SOFT1_FRAME, ID_SOFT1, Canvas::SOFT_KEY_1);
+  addKey(right, TEX_SOFT2_FRAME, ID_SOFT2, Canvas::SOFT_KEY_2);
 
   const Ref<FormBase> top = FormManager::GetInstance().GetTopForm();
   if (hide_ && Config::DEBUG) {

@@ -4,6 +4,7 @@
 #include "framework/services/VelmoPlugin.h"
 #include "platform/DesktopWindow.h"
 #include "support/AppFixture.h"
+#include "support/DriverLeaks.h"
 #include "support/VirtualDesktop.h"
 
 namespace velmo {
@@ -31,6 +32,7 @@ class RealWindowTest : public AppFixture {
     EXPECT_TRUE(done.get()) << commands;
   }
 
+  IgnoreDriverLeaks driver;
   VirtualDesktop desktop;
 };
 
