@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "Rows.h"
+#include "framework/data/RecordStore.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/ZoneComponent.h"
@@ -186,6 +187,47 @@ TEST_F(PlayByMouseTest, ARideIsTurnedBeforeItIsPlaced) {
   ConfirmAt({40, 50});
   EXPECT_EQ(Require(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups)).GetDirection(),
             Direction::Down);
+}
+
+TEST_F(PlayByMouseTest, ARideIsRefusedMovedAndDemolished) {
+  const ChipData& teacups = StartPlacing(Rows::Chip::kTeacups);
+  const auto ride = [&] { return System<AttractionSystem>().TryFindByChipDataId(teacups.id); };
+  ConfirmAt({27, 50});
+  EXPECT_FALSE(ride()) << "partly on wild land";
+  const int64_t money = Park().GetMoney();
+  Park().SubMoney(money, RecordType::Construction);
+  ConfirmAt({34, 50});
+  EXPECT_FALSE(ride()) << "without money";
+  Park().AddMoney(money, RecordType::Fee);
+  ConfirmAt({34, 50});
+  FinishWorks();
+
+  ASSERT_EQ(Require(ride()).BottomRightLoc(), Location(34, 50));
+  player->Until(9);  // The map takes no clicks during the opening ceremony.
+  ClickCell({32, 48});
+  Click(String(u"Move"));
+  ConfirmAt({42, 50});
+  FinishWorks();
+  EXPECT_EQ(Require(ride()).BottomRightLoc(), Location(42, 50));
+
+  OpenBuildList();
+  Click(String(u"Facilities"));
+  for (int clicks = 0; clicks < 2 && player->TopFormName() != "GameForm"; ++clicks) Click(300.f, 300.f);
+  ConfirmAt({40, 48});
+  EXPECT_FALSE(ride());
+}
+
+TEST_F(PlayByMouseTest, ADamagedSlotLeavesTheOthersPlayable) {
+  player->NewPark();
+  player->Save();
+  RecordStore::WriteRecord(RS_SYSTEM, AppData::GetSaveRecordId(1), Bytes{1, 2, 3});
+  Park().SetSaveDataExists(1, true);
+  player->Save();
+
+  Launch();
+  player->ContinuePark();
+  EXPECT_TRUE(Park().SaveDataExists(1));
+  EXPECT_EQ(AppData::currentSaveSlot_, 0);
 }
 
 TEST_F(PlayByMouseTest, ACourseIsLaidRaisedAndLowered) {
