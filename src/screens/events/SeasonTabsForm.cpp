@@ -56,7 +56,11 @@ Element SeasonTabsForm::SeasonTabs(const std::function<bool(int season)>& isSet)
   }
   tabs.Add(Arrow(0, kPreviousKey).Align(MiddleLeft).OffsetX(-14));
   tabs.Add(Arrow(7, kNextKey).Align(MiddleRight).OffsetX(14));
-  return Group().Size(120, 20).Children(tabs);
+  // Lying on its side, the screen has the top bar over the right half of the window's top, so the tabs keep left of it.
+  constexpr int kLandscapeShift = -26;
+  return Group().Size(120, 20).Children({
+      Group().Size(120, 20).OffsetX([] { return FormUtil::IsPortrait() ? 0 : kLandscapeShift; }).Children(tabs),
+  });
 }
 
 Element SeasonTabsForm::SeasonBanner() {

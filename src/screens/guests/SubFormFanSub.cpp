@@ -39,7 +39,8 @@ bool SubFormFanSub::OnTouchEvent(TouchEvent& e) {
 }
 
 bool SubFormFanSub::OnTouch(Key::ID key) {
-  const bool leaves = isFixed_ && (key == Key::ID::BACK || (key == Key::ID::_0 && canExit_));
+  // Enter leaves as Back does, for a player at a keyboard.
+  const bool leaves = isFixed_ && (key == Key::ID::BACK || key == Key::ID::SELECT || (key == Key::ID::_0 && canExit_));
   if (!leaves) return SubFormFan::OnTouch(key);
   apdat_.PlaySe(SoundDefine::CloseSubForm);
   return true;

@@ -115,7 +115,8 @@ bool SubFormNewCustomerSub::OnTouchEvent(TouchEvent& e) {
 
 bool SubFormNewCustomerSub::OnTouch(Key::ID key) {
   if (FormUtil::ShouldExcludeKeyInput(*this, key) || !isFixed_) return false;
-  const bool leaves = key == Key::ID::BACK || (key == Key::ID::_0 && canExit_);
+  // Enter leaves as Back does, for a player at a keyboard.
+  const bool leaves = key == Key::ID::BACK || key == Key::ID::SELECT || (key == Key::ID::_0 && canExit_);
   if (leaves) apdat_.PlaySe(Se::Cancel);
   return leaves;
 }

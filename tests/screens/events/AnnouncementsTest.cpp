@@ -132,6 +132,7 @@ TEST_F(AnnouncementsTest, PromotionTakesATicketOnlyWhenItStarts) {
   }
   player_.Frames(SubFormPromotionPopupSub::AUTO_CLOSE_SPAN);
   EXPECT_TRUE(popup->IsFinished() && popup->IsExecuted());
+  EXPECT_EQ(S::Int(SAVEI_IS_FEVER_BY_PROMOTION), AppData::YES) << "The rush of visitors is on.";
 }
 
 TEST_F(AnnouncementsTest, EachFirstAcquisitionTeachesOneLesson) {

@@ -1,28 +1,42 @@
 #include <gtest/gtest.h>
 
 #include "Rows.h"
+#include "framework/data/Graph.h"
+#include "park/components/CustomerComponent.h"
 #include "park/rules/ParadeLineUp.h"
 #include "park/rules/Programme.h"
 #include "park/rules/SeasonEventOutcome.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/systems/ParadeSetting.h"
+#include "park/systems/SeasonPointApplicationService.h"
 #include "park/tables/AnnualEventData.h"
+#include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventRewardData.h"
 #include "park/tables/FacilityData.h"
+#include "park/tables/MascotData.h"
 #include "park/tables/ParadeElementData.h"
 #include "park/tables/SeasonEventData.h"
 #include "park/tables/ShowData.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
+#include "screens/events/SubFormShowSettingSub.h"
+#include "screens/park/GameForm.h"
 #include "support/TempPlayerFolder.h"
 
 namespace merrow {
 namespace {
 
 using Points = SeasonEventOutcome::Points;
+
+// The show screen, with what its header says about the staged show.
+class ShowSettingProbe : public SubFormShowSettingSub {
+ public:
+  int HeaderPopularity() const { return selectedPopularity_; }
+  int Listed() const { return showDatas_.Count(); }
+};
 
 class ProgrammeScreensTest : public testing::Test {
  protected:
@@ -97,6 +111,45 @@ TEST_F(ProgrammeScreensTest, AnEventIsHeldForItsFeeAndPaysOutOnce) {
   EXPECT_GE(S::Int(SAVEI_BEST_EVENT_RESULT), 1500);
 }
 
+TEST_F(ProgrammeScreensTest, AMiddlingEventPaysWhatItsScoreEarns) {
+  OfferEvents();
+  Press("enter");
+  Tap(u"Hold It!");
+  ASSERT_TRUE(Fair().IsBeingHeld());
+  player_.Settle();
+
+  // The score, its bonus along the way to the top rating, and the bonus shared out by the venues.
+  constexpr int kHappyGuests = 150, kHappyBonusPercent = 200, kBulge = 30;
+  S::Int(SAVEI_DAILY_HAPPY_CUSTOMERS_NUM) = kHappyGuests;
+  const int score = Apdat().GetSeasonPointApplicationService().SeasonPoint() + kHappyGuests * kHappyBonusPercent / 100;
+  const int topScore = SeasonEventOutcome::TopRating().RankTermValue(Fair());
+  const int bonus = Graph::Easing(Fair().minBonusValue, Fair().maxBonusValue, topScore, score, kBulge);
+  ASSERT_LT(bonus, Fair().maxBonusValue);
+  ASSERT_GT(bonus, Fair().minBonusValue);
+  const Points shares = SeasonEventOutcome::ShareBonus(bonus, Fair().GetVenueIds(/*includeNotBuilt=*/false));
+  const EventRewardData& rating =
+      *Data::EventReward.FindLast([&](const EventRewardData& row) { return row.RankTermValue(Fair()) <= score; });
+  ASSERT_GT(rating.id, 0);
+  ASSERT_LT(rating.id, SeasonEventOutcome::TopRating().id);
+  Points expected = PointStocks();
+  for (int i = 0; i < SeasonEventOutcome::kPointTypes; ++i) expected[i] += Fair().effectPoints[i] + shares[i];
+  const int popularity = Apdat().GetPopularity() + Fair().popularity;
+
+  Fair().OnEndedEvent();
+  player_.WaitForForm("EventResult");
+  const int64_t money = Apdat().GetMoney();
+  player_.WaitUntil("the verdict", [this] { return player_.Sees(u"That's the end of the event!"); });
+  Tap(u"That's the end of the event!");
+  player_.Settle();
+
+  EXPECT_EQ(PointStocks(), expected);
+  EXPECT_EQ(Apdat().GetPopularity(), popularity);
+  ASSERT_EQ(rating.rewardType, RewardType::Money);
+  EXPECT_EQ(Apdat().GetMoney(), money + rating.rewardNum);
+  EXPECT_EQ(Fair().myBest, rating.id);
+  EXPECT_EQ(S::Int(SAVEI_BEST_EVENT_RESULT), score);
+}
+
 TEST_F(ProgrammeScreensTest, LeavingAsksOnlyWhenAnEventCouldBeHeld) {
   OfferEvents();
   Press("escape");
@@ -150,6 +203,51 @@ TEST_F(ProgrammeScreensTest, AShowNeedsAStageAndIsSetForEachSeason) {
   player_.Settle();
   SkipTo(10, 29);
   WaitInPark("the show", [] { return S::Int(SAVEI_STAGE_SHOWING) == AppData::YES; });
+  // Guests choose the stage as they choose a ride, so it may take a few shows until one sits watching.
+  const auto isWatched = [] {
+    return S::Int(SAVEI_STAGE_SHOWING) == AppData::YES &&
+           World::Current().GetEntities(EntityType::Customer).Any([](const Ref<Entity>& guest) {
+             return guest->Require<CustomerComponent>().IsInStage();
+           });
+  };
+  constexpr int kMostSeconds = 300;
+  for (int second = 0; second < kMostSeconds && !isWatched(); ++second) {
+    player_.Settle();
+    player_.Frames(30);
+  }
+  EXPECT_TRUE(isWatched());
+}
+
+TEST_F(ProgrammeScreensTest, TheHeaderShowsTheStagedShowsOwnPopularity) {
+  const int season = Apdat().GetSeason();
+  ShowData& band = Data::Show[Rows::Show::kFirstSteps];
+  ShowData& staged = Data::Show[Rows::Show::kWoolYouDance];
+  if (MascotData* star = Data::Chara[staged.mainCharaId].GetMascotData()) star->Stock = 0;
+  band.seasonalPopularity[season] = 0;
+  ShowData::SetShowId(staged.id, season);
+  const int popularity = staged.CalcPopularity(season);
+  ASSERT_GT(popularity, 0);
+
+  struct Case {
+    const char* what;
+    bool stagedFound, bandFound;
+    int listed;
+  };
+  for (const Case& c :
+       {Case{"listed second", true, true, 2}, {"not listed", false, true, 1}, {"no list", false, false, 0}}) {
+    staged.state_ = c.stagedFound ? ShowData::STATE_FOUND : ShowData::STATE_UNFOUND;
+    band.state_ = c.bandFound ? ShowData::STATE_FOUND : ShowData::STATE_UNFOUND;
+    const auto screen = New<ShowSettingProbe>();
+    GameForm::GetInstance().Push(screen);
+    player_.Frames(kOpening);
+    ASSERT_EQ(screen->Listed(), c.listed) << c.what;
+    EXPECT_EQ(screen->HeaderPopularity(), popularity) << c.what;
+    for (const char* key : {"down", "up", "down"}) Press(key);
+    EXPECT_EQ(screen->HeaderPopularity(), popularity) << c.what;
+    Press("escape");
+    EXPECT_TRUE(screen->IsFinished()) << c.what;
+    EXPECT_EQ(ShowData::GetShowId(season), staged.id) << c.what;
+  }
 }
 
 TEST_F(ProgrammeScreensTest, AParadeIsArrangedInTheGridAndOnItsCards) {

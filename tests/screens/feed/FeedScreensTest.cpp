@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "Rows.h"
 #include "park/rules/Timeline.h"
 #include "park/state/AppData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
+#include "park/tables/EventData.h"
+#include "park/tables/GoodsData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/ReviewerData.h"
 #include "park/tables/SnsPost.h"
 #include "park/tables/WishData.h"
+#include "park/tables/WishTextData.h"
 #include "playtest/Player.h"
+#include "playtest/SamplePark.h"
+#include "screens/feed/Parts_SNSPhotoSub.h"
 #include "screens/feed/SubFormNewReviewerPopupSub.h"
+#include "screens/feed/SubFormReviewerInfoSub.h"
 #include "screens/feed/SubFormSNSSub.h"
 #include "screens/feed/SubFormSNSWishSub.h"
+#include "support/ScopedConfig.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 
@@ -35,6 +43,26 @@ class VisitEnd : public MyFormBase {
 
  private:
   SnsData* review_;
+};
+
+// A reviewer's channel that lets the test read its detail view.
+class ChannelProbe : public SubFormReviewerInfoSub {
+ public:
+  using SubFormReviewerInfoSub::SubFormReviewerInfoSub;
+  const String& PhotoText() const { return photoText_; }
+  bool IsDetailShown() const { return detailVisible_; }
+};
+
+// The review test, with the number of its rows.
+class ReviewTestProbe : public SubFormSNSSub {
+ public:
+  int Rows() const { return rows_.Count(); }
+};
+
+// A photo panel whose photo the test can read.
+class PhotoProbe : public Parts_SNSPhotoSub {
+ public:
+  const ReviewPhoto& Photo() const { return photo_; }
 };
 
 class FeedScreensTest : public testing::Test {
@@ -144,6 +172,98 @@ TEST_F(FeedScreensTest, LastVisitPostsAPhotoThatTheChannelShows) {
   Press("escape");
   EXPECT_TRUE(IsOnTop("SNSWish"));
   EXPECT_FALSE(last.PhotoNew || reviewer.new_);
+}
+
+TEST_F(FeedScreensTest, AReviewerComesToTheParkAndPostsThePhoto) {
+  constexpr int kMostSeconds = 600;
+  GrowSamplePark();
+  player_.Settle();
+  // One more visit completes the easiest review of the first reviewer, on a ride that the park has.
+  const List<SnsData*> reviews = ListReviewsOf(0);
+  SnsData& review = **std::ranges::min_element(reviews, {}, [](const SnsData* each) { return each->requiredExp; });
+  Data::Chara[Data::Reviewer[0].charaId].Find();
+  ASSERT_TRUE(review.CanReview());
+  review.Experience = review.requiredExp - 1;
+
+  review.Notice();
+  for (int second = 0; second < kMostSeconds && !review.IsCompleted(); ++second) {
+    if (!Park().IsTopFormGame()) player_.Settle();
+    player_.Frames(30);
+  }
+  ASSERT_TRUE(review.IsCompleted()) << player_.Describe();
+  player_.WaitForForm("SNSPhotoPopup");
+  player_.WaitUntil("the photo", [&] { return player_.Sees(u"A photo was posted!"); });
+  EXPECT_TRUE(review.PhotoNew);
+}
+
+TEST_F(FeedScreensTest, EachPostedPhotoShowsOnlyItsOwnWords) {
+  const List<SnsData*> reviews = ListReviewsOf(0);
+  ASSERT_GE(reviews.Count(), 2);
+  SnsData& worded = Completed(*reviews[0], 1);
+  SnsData& wordless = Completed(*reviews[1], 2);
+  wordless.commentId = -1;
+  ASSERT_NE(Data::WishText.Find(worded.commentId), nullptr);
+  const auto channel = Open<ChannelProbe>(List<int>{0}, 0);
+
+  Tap(worded.GetTargetName(false));
+  ASSERT_TRUE(channel->IsDetailShown());
+  EXPECT_FALSE(channel->PhotoText().IsNullOrEmpty());
+  Press("6");  // The next photo.
+  EXPECT_TRUE(player_.Sees(wordless.GetTargetName(false)));
+  EXPECT_TRUE(channel->PhotoText().IsEmpty());
+  Press("7");
+  EXPECT_FALSE(channel->PhotoText().IsNullOrEmpty());
+}
+
+TEST_F(FeedScreensTest, ARestartedPhotoHoldsNoBalloonOfAnEarlierOne) {
+  const auto goodsOf = [](GoodsCategory category) {
+    return Require(Data::Goods.FindFirst([&](const GoodsData& goods) { return goods.category == category; })).id;
+  };
+  SnsData balloon = Data::Sns[0], cap = Data::Sns[0];
+  balloon.targetType = cap.targetType = ReviewType::Goods;
+  balloon.targetId = goodsOf(GoodsCategory::Balloon);
+  cap.targetId = goodsOf(GoodsCategory::Hat);
+  balloon.state_ = cap.state_ = SnsData::STATE_COMPLETED;
+
+  const auto panel = New<PhotoProbe>();
+  panel->Start(balloon, Parts_SNSPhotoSub::Mode::ReviewerInfo);
+  ASSERT_EQ(panel->Photo().goodsFrame_, 1);
+  panel->Start(cap, Parts_SNSPhotoSub::Mode::ReviewerInfo, /*restartOk=*/true);
+  EXPECT_EQ(panel->Photo().goodsFrame_, 0);
+  EXPECT_EQ(panel->Photo().goodsImgId_, Data::Goods[cap.targetId].imgId);
+}
+
+TEST_F(FeedScreensTest, TheReviewTestListsEveryReviewWhenSwitched) {
+  // Two open reviews, at the end of the table.
+  for (SnsData& review : Data::Sns) review.state_ = SnsData::STATE_COMPLETED;
+  const int count = Data::Sns.Length();
+  for (const int id : {count - 2, count - 1}) Data::Sns[id].state_ = SnsData::STATE_FOUND;
+  const ScopedConfig config;
+  Config::DEBUG = true;  // The switch is for developers.
+  const auto screen = Open<ReviewTestProbe>();
+  ASSERT_EQ(screen->Rows(), 2);
+
+  Tap(u"Switch");
+  ASSERT_EQ(screen->Rows(), count);
+  for (int row = 1; row < count; ++row) {
+    player_.Key("down");
+    player_.Frames(3);
+  }
+  player_.Frames(kOpening);
+  Tap(u"Switch");
+  EXPECT_EQ(screen->Rows(), 2);
+  Press("escape");
+  EXPECT_TRUE(screen->IsFinished());
+}
+
+TEST_F(FeedScreensTest, AParkWithThreeStarsIsAskedForARating) {
+  // Skipping the story counted the third star as reached, and the question as asked.
+  Data::Event[Rows::Event::kRateThePark].NewGame();
+  S::SetTime(15 * AppData::kSecondsPerHour);
+  player_.WaitForForm("ReviewConfirmation");
+  player_.Frames(kOpening);
+  Tap(u"Rate It");
+  EXPECT_FALSE(IsOnTop("ReviewConfirmation"));
 }
 
 TEST_F(FeedScreensTest, WishOpensByMouseOrKeysButALockedTabDoesNot) {

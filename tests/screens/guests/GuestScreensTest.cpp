@@ -12,11 +12,14 @@
 #include "park/world/Camera.h"
 #include "park/world/HeatMapManager.h"
 #include "park/world/MapChip.h"
+#include "park/world/StatusType.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "screens/guests/SubFormCustomerListSub.h"
+#include "screens/guests/SubFormFanSub.h"
 #include "screens/guests/SubFormHeatMapSub.h"
+#include "screens/guests/SubFormNewCustomerSub.h"
 #include "screens/guests/SubFormVipResultSub.h"
 #include "screens/guests/SubFormWishInfoSub.h"
 #include "support/TempPlayerFolder.h"
@@ -52,6 +55,23 @@ class GuestScreensTest : public testing::Test {
   }
 
   bool IsOn(const std::string& form) const { return player_.TopFormName().find(form) != std::string::npos; }
+
+  // From the chooser, with the first VIP, to the first ride of the grown park. True once its start page names them.
+  bool ChooseVipAndRide() {
+    World& world = World::Current();
+    const Location ride =
+        world.GetEntities(EntityType::Attraction).First()->Require<AttractionComponent>().BottomRightLoc();
+    const String name = Data::Vip[0].GetCharaData()->Name();
+    for (int presses = 0; presses < 4 && IsOn("VipSelect"); ++presses) Press("enter");
+    world.GetCamera().SetCursor(MapChip::ToIsometricViewCenter(ride), /*updatesCameraPos=*/true);
+    Press("enter");
+    return IsOn("VipStart") && player_.Sees(name);
+  }
+  void GrowParkForVips() {
+    for (SeasonEventData& event : Data::SeasonEvent) event.Find(false);
+    GrowSamplePark();
+    player_.Settle();
+  }
 
   TempPlayerFolder folder_;
   Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
@@ -106,6 +126,23 @@ TEST_F(GuestScreensTest, TheLastWishOfAKindPaysItsRewardAndMakesAFan) {
   EXPECT_GE(AppData::GetInstance().GetMoney(), before + 7000);
 }
 
+TEST_F(GuestScreensTest, NewcomersAndFansLeaveByEnterOnceTheyHaveSettled) {
+  constexpr int kSettling = 200;
+  const int visitor = Require(Data::Chara.FindFirst([](const CharaData& row) { return row.CanBeFan(); })).id;
+  const List<std::pair<std::string, std::function<Ref<MyFormBase>()>>> screens{
+      {"NewCustomer", [&] { return New<SubFormNewCustomerSub>(visitor); }},
+      {"Fan", [&] { return New<SubFormFanSub>(visitor, /*completed=*/true); }},
+  };
+  for (const auto& [name, make] : screens) {
+    Show(make());
+    Press("enter");
+    EXPECT_TRUE(IsOn(name)) << name << " stays until it has settled.";
+    player_.Frames(kSettling);
+    Press("enter");
+    EXPECT_FALSE(IsOn(name)) << name;
+  }
+}
+
 TEST_F(GuestScreensTest, ProfilesLeafThroughTheGuestsMetAndClearTheirMarks) {
   for (CharaData& chara : Data::Chara) chara.spawnAreaId = -1;
   const List<CharaData*> listed = SubFormCustomerListSub::GetList();
@@ -148,35 +185,63 @@ TEST_F(GuestScreensTest, TheHeatMapKeepsItsReasonWhenThePeriodChanges) {
 }
 
 TEST_F(GuestScreensTest, AnInvitationSpendsItsTicketOnlyOnTheSecondPage) {
-  for (SeasonEventData& event : Data::SeasonEvent) event.Find(false);
-  GrowSamplePark();
-  player_.Settle();
+  GrowParkForVips();
   AppData& app = AppData::GetInstance();
-  World& world = World::Current();
-  const VipSystem& vips = world.GetSystem<VipSystem>();
+  const VipSystem& vips = World::Current().GetSystem<VipSystem>();
   app.AddVipTicket(1);
   const int tickets = app.GetVipTicket();
-  const Location ride =
-      world.GetEntities(EntityType::Attraction).First()->Require<AttractionComponent>().BottomRightLoc();
-  const auto chooseVipAndRide = [&] {
-    const String name = Data::Vip[0].GetCharaData()->Name();
-    for (int presses = 0; presses < 4 && IsOn("VipSelect"); ++presses) Press("enter");
-    world.GetCamera().SetCursor(MapChip::ToIsometricViewCenter(ride), /*updatesCameraPos=*/true);
-    Press("enter");
-    return IsOn("VipStart") && player_.Sees(name);
-  };
 
   Open(u"VipSelect");
-  ASSERT_TRUE(chooseVipAndRide()) << player_.Describe();
+  ASSERT_TRUE(ChooseVipAndRide()) << player_.Describe();
   Press("escape");
   ASSERT_TRUE(IsOn("VipSelect"));
-  ASSERT_TRUE(chooseVipAndRide());
+  ASSERT_TRUE(ChooseVipAndRide());
   Tap(u"OK");
   EXPECT_EQ(app.GetVipTicket(), tickets);
   Tap(u"OK");
   EXPECT_EQ(app.GetVipTicket(), tickets - 1);
   EXPECT_TRUE(vips.IsReserved() || vips.IsVipVisiting());
 }
+
+// Whether the guest of honour leaves delighted, after the ride it was invited to.
+class VipVisitTest : public GuestScreensTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(VipVisitTest, AnInvitedVipRidesAndGivesItsVerdict) {
+  constexpr int kMostSeconds = 600;
+  const bool delights = GetParam();
+  GrowParkForVips();
+  const VipData& vip = Data::Vip[0];
+  // Happiness counts down to delight: from 1 the first pleasure will do, and from a million none.
+  CharaData& guest = *vip.GetCharaData();
+  for (Array<int>* statuses : {&guest.initStatuses, &guest.maxStatuses}) {
+    if (*statuses) (*statuses)[StatusType::Happiness] = delights ? 1 : 1'000'000;
+  }
+  AppData::GetInstance().AddVipTicket(1);
+  Open(u"VipSelect");
+  ASSERT_TRUE(ChooseVipAndRide()) << player_.Describe();
+  Tap(u"OK");
+  Tap(u"OK");
+
+  // The park runs, and whatever opens meanwhile is answered, until the visit ends.
+  for (int second = 0; second < kMostSeconds && vip.InvitationsNum() == 0; ++second) {
+    if (!AppData::GetInstance().IsTopFormGame()) player_.Settle();
+    player_.Frames(30);
+  }
+  ASSERT_EQ(vip.InvitationsNum(), 1) << player_.Describe();
+  EXPECT_EQ(vip.SuccessesNum(), delights ? 1 : 0);
+  // The guest's parting words may come first.
+  for (int taps = 0; taps < 20 && !IsOn("VipResult") && !AppData::GetInstance().IsTopFormGame(); ++taps) {
+    player_.Tap(200, 200);
+    player_.Frames(kOpening);
+  }
+  ASSERT_TRUE(IsOn("VipResult")) << player_.Describe();
+  const String verdict = delights ? String(u"delighted") : String(u"Better luck");
+  player_.WaitUntil("the verdict", [&] { return player_.Sees(verdict); });
+  player_.Settle();
+  EXPECT_FALSE(IsOn("VipResult"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVerdicts, VipVisitTest, testing::Bool());
 
 TEST_F(GuestScreensTest, AVipResultIsSkippedByOneTouchAndClosedByTheNext) {
   for (const auto& [succeeded, verdict] : {std::pair<bool, String>{true, u"delighted"}, {false, u"Better luck"}}) {
