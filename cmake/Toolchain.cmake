@@ -23,6 +23,13 @@ if(MERROW_SANITIZE)
   add_link_options(-fsanitize=${MERROW_SANITIZE})
 endif()
 
+# The fuzz targets of tools/fuzz need clang's libFuzzer; everything they link is instrumented for it.
+option(MERROW_FUZZ "Build the fuzz targets (clang only)" OFF)
+if(MERROW_FUZZ)
+  # Warnings stay errors under g++, which every other preset uses; clang judges a few things differently.
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1

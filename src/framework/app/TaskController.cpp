@@ -90,7 +90,8 @@ void Task::Deserialize(InputStream& stream, int depth) {
 
   Paint.reset();
   if (!StreamUtil::ReadBoolean(stream)) return;
-  Paint.emplace().Pos.Deserialize(stream);
+  Paint = PaintInfo();
+  Paint->Pos.Deserialize(stream);
   for (int* value : {&Paint->Seb, &Paint->Frame, &Paint->Dir, &Paint->State}) *value = StreamUtil::ReadInt(stream);
   Paint->Args = StreamUtil::ReadArray<Array<int>>(stream);
   Paint->AutoReset = StreamUtil::ReadBoolean(stream);

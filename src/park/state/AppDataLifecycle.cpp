@@ -74,7 +74,13 @@ void AppData::SelectSlot(int slot) {
   CancelAutoSave();
   currentSaveSlot_ = slot;
   sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
-  SaveSystem();
+  // Remembering the slot can wait for the next save that succeeds: a full or read-only disk must not keep the player
+  // from a park that reads well.
+  try {
+    SaveSystem();
+  } catch (const std::exception& error) {
+    Log::Print(Concat(u"The system save could not be written: ", String::FromUtf8(error.what())));
+  }
 }
 
 bool AppData::NewGame(int slot, const String& parkName, bool carryOver) {

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <vector>
+
+#include "framework/data/RecordStore.h"
+#include "park/state/AppData.h"
+#include "park/tables/Data.h"
+#include "support/TempPlayerFolder.h"
+
+namespace merrow {
+namespace {
+
+// A park on the real tables and site, whose saves go into a folder of the test's own.
+class SaveSafetyTest : public testing::Test {
+ protected:
+  static constexpr int kSlot = 1;
+
+  void OpenPark() {
+    RecordStore::Setup();
+    park.LoadAllResources();
+    std::atomic<int> loaded = 0;
+    if (!Data::Chip.IsLoaded()) Data::Load(RecordStore::ReadRecord(RS_RESOURCE, R::Res::XLS), loaded);
+    park.InitSystemSaveData();
+    park.NewGame(kSlot, u"Hill");
+  }
+  ~SaveSafetyTest() override {
+    AppData::DestroyInstance();
+    if (mounted_) ::umount2(folder.Path().c_str(), MNT_DETACH);
+  }
+
+  // As the game starts again: the system save, then the slot. Answers the park's money.
+  int64_t Restart() {
+    park.InitGameData();
+    EXPECT_TRUE(park.LoadSystem());
+    park.LoadGame(kSlot);
+    return park.GetMoney();
+  }
+
+  // A small disk of its own for the saves; false where the machine does not allow it.
+  bool MountSmallDisk() {
+    mounted_ = ::mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=8m") == 0;
+    return mounted_;
+  }
+
+  TempPlayerFolder folder;
+  AppData& park = AppData::GetInstance();
+  bool mounted_ = false;
+};
+
+TEST_F(SaveSafetyTest, AKilledSaveLeavesTheOldParkOrTheNew) {
+  OpenPark();
+  park.SaveGame(false, true);
+  int64_t saved = Restart();
+  std::minstd_rand random(7);
+  for (int round = 0; round < 200; ++round) {
+    const pid_t saver = ::fork();
+    ASSERT_NE(saver, -1);
+    if (saver == 0) {
+      // Saves for as long as it lives, each park one yen richer than the last.
+      for (;;) {
+        park.AddMoney(1, RecordType::Fee);
+        park.SaveGame(false, true);
+      }
+    }
+    // A save takes some tens of milliseconds, so most rounds end one in the middle and some finish a few.
+    ::usleep(static_cast<useconds_t>(random() % 150'000));
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+
+    int64_t money = 0;
+    ASSERT_NO_THROW(money = Restart()) << "killed in round " << round;
+    ASSERT_GE(money, saved) << "killed in round " << round;
+    saved = money;
+  }
+  EXPECT_GT(saved, 500'000) << "no save was ever finished";
+}
+
+TEST_F(SaveSafetyTest, AFullDiskOrAReadOnlyFolderRefusesTheSaveAndKeepsTheOldOne) {
+  if (!MountSmallDisk()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
+  OpenPark();
+  park.SaveGame(false, true);
+  const int64_t saved = Restart();
+
+  {
+    std::ofstream filler(folder.Path() / "filler", std::ios::binary);
+    const std::vector<char> block(64 * 1024, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+  }
+  park.AddMoney(5, RecordType::Fee);
+  EXPECT_ANY_THROW(park.SaveGame(false, true));
+  EXPECT_EQ(Restart(), saved);
+
+  std::filesystem::remove(folder.Path() / "filler");
+  ASSERT_EQ(::mount(nullptr, folder.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  park.AddMoney(5, RecordType::Fee);
+  EXPECT_ANY_THROW(park.SaveGame(false, true));
+  EXPECT_EQ(Restart(), saved);
+}
+
+}  // namespace
+}  // namespace merrow
