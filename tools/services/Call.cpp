@@ -15,9 +15,7 @@ const std::string* Find(const std::vector<std::pair<std::string, std::string>>& 
   return found == params.end() ? nullptr : &found->second;
 }
 
-std::string MarkerBytes(uint32_t marker) {
-  return WireWriter().Int(static_cast<int32_t>(marker)).Result();
-}
+std::string MarkerBytes(uint32_t marker) { return WireWriter().Int(static_cast<int32_t>(marker)).Result(); }
 
 // The marker tells the services that a body arrived whole; it is not part of the body or of its digest.
 void StripMarker(std::string& body, uint32_t marker) {
@@ -93,7 +91,8 @@ Call DecodeCall(std::string_view target, bool posted, std::string body, std::str
   }
   call.params.insert(call.params.end(), plain.begin(), plain.end());
 
-  if (posted && contentType.starts_with("application/x-www-form-urlencoded")) {
+  // Only the engine's own form posts carry fields; the transport's bodies are data, whatever their content type.
+  if (posted && rules.route == Route::Page && contentType.starts_with("application/x-www-form-urlencoded")) {
     const auto fields = ParseQuery(body);
     call.params.insert(call.params.end(), fields.begin(), fields.end());
   }

@@ -26,10 +26,10 @@ struct CallRules {
 
 /// One request as the services read it: its CGI, its query in plain and its body.
 struct Call {
-  std::string path;  ///< without the query
-  std::string cgi;   ///< the path's last piece, such as "login.php"
+  std::string path;                                         ///< without the query
+  std::string cgi;                                          ///< the path's last piece, such as "login.php"
   std::vector<std::pair<std::string, std::string>> params;  ///< unscrambled first, then the plain ones
-  std::optional<std::string> body;                           ///< without its marker; none for a GET
+  std::optional<std::string> body;                          ///< without its marker; none for a GET
   bool scrambled = false;
 
   /// The first value of that key, or the empty text.
