@@ -26,7 +26,8 @@ void StripMarker(std::string& body, uint32_t marker) {
 }
 
 void CheckTimeStamp(const std::string* stamp) {
-  if (!stamp || stamp->size() != kTimeStampDigits || !std::ranges::all_of(*stamp, ::isdigit)) {
+  if (!stamp || stamp->size() != kTimeStampDigits ||
+      !std::ranges::all_of(*stamp, [](char c) { return c >= '0' && c <= '9'; })) {
     throw Refusal(codes::kNoTimeStamp, "The request carries no valid time stamp.");
   }
 }
@@ -59,6 +60,13 @@ std::string Call::Param(std::string_view key) const {
 }
 
 bool Call::Has(std::string_view key) const { return Find(params, key) != nullptr; }
+
+std::string Call::UserId() const {
+  for (const auto& [key, value] : params) {
+    if (key == "userid" && !value.empty()) return value;
+  }
+  return {};
+}
 
 int64_t Call::Number(std::string_view key) const {
   const std::optional<int64_t> value = ParseNumber(Param(key));

@@ -37,7 +37,9 @@ struct Call {
   bool Has(std::string_view key) const;
   /// The value as a whole number; a missing or malformed one is a Refusal.
   int64_t Number(std::string_view key) const;
-  std::string UserId() const { return Param("userid"); }
+  /// The first "userid" that is not empty: a request queued before the first login carries an empty one in its
+  /// scrambled query and the real one appended in plain.
+  std::string UserId() const;
 };
 
 /// Reads a request's target ("/path?query") and body by the rules; a request that breaks them is a Refusal.

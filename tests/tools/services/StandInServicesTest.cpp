@@ -38,14 +38,20 @@ class StandInTest : public testing::Test {
     return result->body;
   }
 
-  // A CGI of the product with its own query ("mode=num&tbname=t"), for the player with that user id.
-  std::string Call(const std::string& cgi, const std::string& query, const std::string& userId = "",
-                   const std::optional<std::string>& body = std::nullopt) {
+  // The address of a CGI of the product with its own query ("mode=num&tbname=t"), for the player with that user id,
+  // without its time stamp.
+  static std::string Target(const std::string& cgi, const std::string& query, const std::string& userId,
+                            const std::optional<std::string>& body) {
     const std::string plain = query + (query.empty() ? "" : "&") + "pid=85&ver=147&userid=" + userId + "&pkg=tales";
     const std::string hidden = Base64Encode(Scramble(plain, kKey));
     std::string target = "/android/gm85/cgi/" + cgi + "?_1=" + UrlEncode(hidden) + "&_2=" + Md5Hex(hidden);
     if (body) target += "&_3=" + Md5Hex(*body);
-    return Send(target + "&hl=en&log=222&pkg=tales" + kStamp, body);
+    return target + "&hl=en&log=222&pkg=tales";
+  }
+
+  std::string Call(const std::string& cgi, const std::string& query, const std::string& userId = "",
+                   const std::optional<std::string>& body = std::nullopt) {
+    return Send(Target(cgi, query, userId, body) + kStamp, body);
   }
 
   // Logs a new player in and answers the user id and the friend id.
@@ -116,6 +122,13 @@ TEST_F(StandInTest, RefusesRequestsThatBreakTheRules) {
     EXPECT_EQ(CodeOf(result->body), c.code) << c.what << ": " << result->body;
   }
   EXPECT_EQ(CodeOf(Call("time.php", "")), 0);
+}
+
+// A request queued before the first login names nobody in its query; the player's id follows it in plain.
+TEST_F(StandInTest, AQueuedRequestNamesItsPlayerInPlain) {
+  const auto [ann, annId] = Login();
+  EXPECT_EQ(Send(Target("user_counter.php", "values=boot%2B1", "", std::nullopt) + "&userid=" + ann + kStamp), "OK\n");
+  EXPECT_EQ(services_.Inspect([&](Services& s) { return s.data.accounts.at(ann).counters.at("boot"); }), 1);
 }
 
 TEST_F(StandInTest, FriendsAskAndApprove) {
