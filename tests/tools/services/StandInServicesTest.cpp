@@ -377,7 +377,9 @@ TEST_F(StandInTest, ALinkedAccountGetsItsBonusAndItsMigrationRecord) {
   const std::string product = PostForm(port, "/ncmb/getEncKeyOpenSSL.php", {{"keyword1", "85"}, {"keyword2", "0"}});
   ASSERT_FALSE(product.empty());
   EXPECT_EQ(PostForm(port, "/ncmb/getUsrObjId.php", {{"keyword1", "0123456789ab"}}), "");
-  Send("/ncmb/html/login.html?keyword1=" + UrlEncode(product) + "&keyword2=0123456789ab");
+  EXPECT_EQ(services_.Visit("http://example.org/html/login.html"), "");
+  services_.Visit(services_.BaseUrl() + "ncmb/html/login.html?keyword1=" + UrlEncode(product) +
+                  "&keyword2=0123456789ab");
   const std::string objectId = PostForm(port, "/ncmb/getUsrObjId.php", {{"keyword1", "0123456789ab"}});
   ASSERT_EQ(objectId.size(), 16u);
 
