@@ -15,6 +15,7 @@
 #include "park/online/VelmoService.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
+#include "screens/online/HalfScaleButton.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kEdge = 20;  // The button's distance from the edges it is anchored to.
 constexpr int kTouchRelease = 1;
-constexpr float kHalf = 0.5f, kPressedScale = 1.1f;
 constexpr String kCustomPackFile = u"_custom_lang_pack.csv";
 constexpr int kButtonSheet = 0;
 
@@ -70,28 +70,10 @@ void LanguageForm::DrawButton(Graphics& g, Callback callback, int anchor) {
 void LanguageForm::DrawButton(Graphics& g, int x, int y, Callback callback) {
   if (!Language::IsLanguageSwitch()) return;
   callback_ = std::move(callback);
-  g.PushOrigin(0, 0);
-  const ScopeGuard popOrigin([&] { g.PopOrigin(); });
-  const bool pressed = GameView::GetInstance().CheckTouch(GameView::ID_DLGSEL, kButtonValue);
   const Ref<ResourceManager> pack = IApplication::GetResource();
-  const Sprite sprite = pack->seb[kButtonSheet]->GetSprite(0, 0);
-  {
-    if (pressed) {
-      g.PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, 128);
-      g.PushMatrix(Matrix::ScaleTemporary(kPressedScale, kPressedScale, x, y));
-    }
-    const ScopeGuard popPressed([&] {
-      if (!pressed) return;
-      g.PopMatrix();
-      g.PopBlendMode();
-    });
-    g.PushMatrix(Matrix::ScaleTemporary(kHalf, kHalf));
-    const ScopeGuard popScale([&] { g.PopMatrix(); });
-    pack->DrawSeb(g, x / kHalf, y / kHalf, kButtonSheet);
-  }
+  DrawHalfScaleButton(g, x, y, *pack->seb[kButtonSheet], kButtonValue,
+                      [&](float at, float top) { pack->DrawSeb(g, at, top, kButtonSheet); });
   Language::DrawNewLanguage(g, x, y, -1, 8);
-  GameView::AddTouch(g, GameView::ID_DLGSEL, x + sprite.X() / 2, y + sprite.Y() / 2, sprite.W() / 2, sprite.H() / 2,
-                     kButtonValue);
   if (Config::DEBUG && !warningTextLayout_ && !Graphics::IsAutoTextLayout()) {
     warningTextLayout_ = true;
     VelmoPlugin::ShowToast(

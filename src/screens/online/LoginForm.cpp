@@ -1,5 +1,7 @@
 #include "screens/online/LoginForm.h"
 
+#include "screens/online/HalfScaleButton.h"
+
 #include <random>
 
 #include "framework/app/Canvas.h"
@@ -27,7 +29,6 @@ namespace {
 
 constexpr int kGuidDigits = 32, kKeyDigits = 12;
 constexpr int kTouchPress = 0, kTouchRelease = 1, kTouchHeld = 13;
-constexpr float kHalf = 0.5f, kPressedScale = 1.1f;
 
 void Store(const String& key, const String& value) {
   PlayerPrefs::SetString(key, value);
@@ -189,26 +190,8 @@ bool LoginForm::OnButtonTouch(TouchEvent& e) {
 }
 
 void LoginForm::DrawButton(Graphics& g, int x, int y) {
-  g.PushOrigin(0, 0);
-  const ScopeGuard popOrigin([&] { g.PopOrigin(); });
-  const bool pressed = GameView::GetInstance().CheckTouch(GameView::ID_DLGSEL, kButtonValue);
-  {
-    if (pressed) {
-      g.PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, 128);
-      g.PushMatrix(Matrix::ScaleTemporary(kPressedScale, kPressedScale, x, y));
-    }
-    const ScopeGuard popPressed([&] {
-      if (!pressed) return;
-      g.PopMatrix();
-      g.PopBlendMode();
-    });
-    g.PushMatrix(Matrix::ScaleTemporary(kHalf, kHalf));
-    const ScopeGuard popScale([&] { g.PopMatrix(); });
-    (IsLogined() ? Velmolib::Linked() : Velmolib::Unlinked()).Draw(g, x / kHalf, y / kHalf);
-  }
-  const Sprite box = Velmolib::Linked().GetSprite(0, 0);
-  GameView::AddTouch(g, GameView::ID_DLGSEL, x + box.X() / 2, y + box.Y() / 2, box.W() / 2,
-                     box.H() / 2, kButtonValue);
+  Seb& sheet = IsLogined() ? Velmolib::Linked() : Velmolib::Unlinked();
+  DrawHalfScaleButton(g, x, y, Velmolib::Linked(), kButtonValue, [&](float at, float top) { sheet.Draw(g, at, top); });
 }
 
 }  // namespace merrow

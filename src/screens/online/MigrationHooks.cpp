@@ -9,6 +9,7 @@
 #include "framework/services/VelmoBase.h"
 #include "park/online/MyMigration.h"
 #include "park/state/AppData.h"
+#include "screens/online/HalfScaleButton.h"
 #include "screens/online/MigrationForm.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
@@ -18,7 +19,6 @@ namespace merrow {
 namespace {
 
 constexpr int kTouchRelease = 1;
-constexpr float kHalf = 0.5f, kPressedScale = 1.1f;
 constexpr int kPanelWidth = 210, kPanelHeight = 80, kPanelBelow = 120;
 
 void PushCancelRequest(const String& code) {
@@ -72,26 +72,8 @@ bool Migration::Draw(Graphics& g) {
 }
 
 void Migration::DrawButton(Graphics& g, int x, int y, float) {
-  g.PushOrigin(0, 0);
-  const ScopeGuard popOrigin([&] { g.PopOrigin(); });
-  const bool pressed = GameView::GetInstance().CheckTouch(GameView::ID_DLGSEL, kButtonValue);
-  const Sprite sprite = Velmolib::ButtonMigration().GetSprite(0, 0);
-  {
-    if (pressed) {
-      g.PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, 128);
-      g.PushMatrix(Matrix::ScaleTemporary(kPressedScale, kPressedScale, x, y));
-    }
-    const ScopeGuard popPressed([&] {
-      if (!pressed) return;
-      g.PopMatrix();
-      g.PopBlendMode();
-    });
-    g.PushMatrix(Matrix::ScaleTemporary(kHalf, kHalf));
-    const ScopeGuard popScale([&] { g.PopMatrix(); });
-    Velmolib::ButtonMigration().Draw(g, x / kHalf, y / kHalf, 0);
-  }
-  GameView::AddTouch(g, GameView::ID_DLGSEL, x + sprite.X() / 2, y + sprite.Y() / 2, sprite.W() / 2, sprite.H() / 2,
-                     kButtonValue);
+  Seb& sheet = Velmolib::ButtonMigration();
+  DrawHalfScaleButton(g, x, y, sheet, kButtonValue, [&](float at, float top) { sheet.Draw(g, at, top, 0); });
 }
 
 bool Migration::OnTouchEvent(TouchEvent& e) {

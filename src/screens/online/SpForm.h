@@ -60,10 +60,18 @@ class SpForm : public MyFormBase {
   void Run();
   void SendData(bool infoOnly);
   void MakeSendDataTask(bool infoOnly);
+  // The inquiry first, then the data stream in pieces.
+  static List<Piece> MakePieces(int commandId, bool infoOnly);
+  static List<Piece> CutIntoPieces(const String& info, const Bytes& data);
   void Download();
   // Back on the main thread after a download. Nothing is written unless every record that loads passes.
   void ApplyReceivedData();
   static String MakeInfoText(int commandId, const String& failedRead);
+  // The records that a received file stands for, in the order they are written. Throws, writing nothing, unless the
+  // system save and each slot save among them load.
+  static List<std::pair<int, Bytes>> ReadReceived(const Bytes& data);
+  // The size that the support announces; a negative, absurd or garbled one throws.
+  static int64_t ParseAnnouncedSize(const String& answer);
   // The inquiry code's address part; "save.bin" without a code.
   static String LoadName(const String& code);
   // Percent of the pieces done.
@@ -105,7 +113,7 @@ class SpForm : public MyFormBase {
   void EmptyErrorLogs();
   void DrawRows(Graphics& g, const Edges& box);
   void DrawTransfer(Graphics& g, const Edges& box);
-  Bytes MakeDataStream(int commandId, String& failedRead);
+  static Bytes MakeDataStream(int commandId, String& failedRead);
   Bytes RequestPiece(const String& url);
 
   Ref<MyFormBase> pendingDialog_;

@@ -73,10 +73,6 @@ bool IsNg(const Bytes& reply) { return reply && reply.Length() >= 2 && reply[0] 
 
 // --- What a download brings: records to write, each checked before anything is written
 
-struct Received {
-  List<std::pair<int, Bytes>> records;
-  bool checked = false;
-};
 
 void CheckLoads(int record, const Bytes& data) {
   if (data.IsNullOrEmpty()) return;
@@ -170,22 +166,29 @@ Bytes SpForm::MakeDataStream(int commandId, String& failedRead) {
   return stream.ToByteArray();
 }
 
-void SpForm::MakeSendDataTask(bool infoOnly) {
-  const int commandId = send_ < commands_.Count() ? std::stoi(commands_[send_][0].ToUtf8()) : 0;
+List<SpForm::Piece> SpForm::CutIntoPieces(const String& info, const Bytes& data) {
+  List<Piece> pieces;
+  pieces.Add({.data = StringEx::GetBytes(info), .kind = u"info", .index = u"0"});
+  if (!data) return pieces;
+  for (int at = 0, index = 0; at < data.Length(); at += kPieceSize, ++index) {
+    const int length = std::min(kPieceSize, data.Length() - at);
+    pieces.Add({.data = Bytes::From(std::span(data.begin() + at, length)), .kind = u"save", .index = Concat(index)});
+  }
+  return pieces;
+}
+
+List<SpForm::Piece> SpForm::MakePieces(int commandId, bool infoOnly) {
   String failedRead;
   const Bytes data = infoOnly ? Bytes() : MakeDataStream(commandId, failedRead);
-  List<Piece> pieces;
-  pieces.Add({.data = StringEx::GetBytes(MakeInfoText(commandId, failedRead)), .kind = u"info", .index = u"0"});
-  if (data) {
-    for (int at = 0, index = 0; at < data.Length(); at += kPieceSize, ++index) {
-      const int length = std::min(kPieceSize, data.Length() - at);
-      pieces.Add({.data = Bytes::From(std::span(data.begin() + at, length)), .kind = u"save", .index = Concat(index)});
-    }
-  }
-  task_ = pieces;
+  return CutIntoPieces(MakeInfoText(commandId, failedRead), data);
+}
+
+void SpForm::MakeSendDataTask(bool infoOnly) {
+  const int commandId = send_ < commands_.Count() ? std::stoi(commands_[send_][0].ToUtf8()) : 0;
+  task_ = MakePieces(commandId, infoOnly);
   hasTask_ = true;
-  taskMax_ = pieces.Count();
-  pending_ = pieces.Count();
+  taskMax_ = task_.Count();
+  pending_ = task_.Count();
 }
 
 void SpForm::SendData(bool infoOnly) {
@@ -207,6 +210,17 @@ void SpForm::SendData(bool infoOnly) {
     task_.RemoveAt(0);
     pending_ = task_.Count();
   }
+}
+
+int64_t SpForm::ParseAnnouncedSize(const String& answer) {
+  const String text = answer.IsNull() ? String(u"") : answer.Trim();
+  int64_t size = -1;
+  try {
+    size = std::stoll(text.ToUtf8());
+  } catch (const std::exception&) {
+  }
+  if (size < 0 || size > kMostReceivedBytes) throw IOException(Concat(u"An unusable size: ", text));
+  return size;
 }
 
 String SpForm::LoadName(const String& code) {
@@ -232,13 +246,7 @@ Bytes SpForm::RequestPiece(const String& url) {
 void SpForm::Download() {
   const String base = Concat(VelmoBase::URL_SP(), u"&ver=", kVersion, u"&load=", LoadName(recvDataId_));
   if (!hasTask_) {
-    const String sizeText = StringUtil::GetString(RequestPiece(base + u"&size=1")).Trim();
-    int64_t size = -1;
-    try {
-      size = std::stoll(sizeText.ToUtf8());
-    } catch (const std::exception&) {
-    }
-    if (size < 0 || size > kMostReceivedBytes) throw IOException(Concat(u"An unusable size: ", sizeText));
+    const int64_t size = ParseAnnouncedSize(StringUtil::GetString(RequestPiece(base + u"&size=1")));
     List<Piece> pieces;
     for (int at = 0; at < size; at += kPieceSize) pieces.Add({.position = at, .length = std::min<int>(kPieceSize, size - at)});
     task_ = pieces;
@@ -265,34 +273,37 @@ void SpForm::Download() {
 
 namespace {
 
-// The records that a received file stands for, in the order they are written. Throws for anything unusable.
-Received ReadReceived(const Bytes& d) {
-  Received received;
+}  // namespace
+
+List<std::pair<int, Bytes>> SpForm::ReadReceived(const Bytes& d) {
+  List<std::pair<int, Bytes>> records;
   const bool marked = d.Length() >= kHeaderBytes && d[0] == 's' && d[1] == 'a' && d[2] == 'v' && d[3] == 'e';
   if (!marked) {
-    received.records.Add({kSlotRecord, d});
-    return received;
+    CheckLoads(kSlotRecord, d);
+    records.Add({kSlotRecord, d});
+    return records;
   }
   ByteArrayInputStream in(d);
   StreamUtil::Read(in, kHeaderBytes - 1);
   const int kind = StreamUtil::ReadByte(in);
   if (kind >= 0) {
-    received.records.Add({kSlotRecord, StreamUtil::Read(in, true)});
+    records.Add({kSlotRecord, StreamUtil::Read(in, true)});
   } else if (kind == static_cast<int8_t>(kKindAll)) {
     for (int pad = 0; pad < kScratchPads; ++pad) StreamUtil::Read(in, true);  // The scratch pads are empty here.
   } else if (kind == static_cast<int8_t>(kKindSystem)) {
     if (Config::APPLI_TYPE != Config::APPLITYPE_DOCOMO) {
       const int count = RecordStore::OpenRecordStore(RS_SYSTEM)->GetNumRecords();
       for (int record = 0; record < count && in.Available() > 0; ++record)
-        received.records.Add({record, StreamUtil::Read(in, true)});
+        records.Add({record, StreamUtil::Read(in, true)});
     }
   } else {
     throw IOException(Concat(u"A received file of the unknown kind ", kind));
   }
-  for (const auto& [record, data] : received.records) CheckLoads(record, data);
-  received.checked = true;
-  return received;
+  for (const auto& [record, data] : records) CheckLoads(record, data);
+  return records;
 }
+
+namespace {
 
 void ShowNotice(const String& title, const String& text) {
   const Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_INFO, title);
@@ -309,7 +320,7 @@ void SpForm::ApplyReceivedData() {
     ChangeState(STATE_MAIN);
     return;
   }
-  Received received;
+  List<std::pair<int, Bytes>> received;
   try {
     received = ReadReceived(d);
   } catch (const std::exception& error) {
@@ -323,8 +334,8 @@ void SpForm::ApplyReceivedData() {
 
   AppData& apdat = AppData::GetInstance();
   const Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
-  for (const auto& [record, data] : received.records) store->WriteRecord(record, data);
-  for (const auto& [record, data] : received.records) {
+  for (const auto& [record, data] : received) store->WriteRecord(record, data);
+  for (const auto& [record, data] : received) {
     try {
       if (record == RSSYS_SYSSAVE) {
         apdat.LoadSystem();
