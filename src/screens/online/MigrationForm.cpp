@@ -13,6 +13,7 @@
 #include "framework/data/StreamUtil.h"
 #include "framework/data/StringUtil.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Matrix.h"
 #include "framework/graphics/Velmolib.h"
 #include "framework/services/Http.h"
 #include "framework/text/Font.h"
@@ -40,6 +41,7 @@ constexpr int kWaitSteps = 10, kWaitStepMillis = 100;
 constexpr int kCodeLength = 12;
 constexpr int kSoftLabels[2] = {0, 3};
 constexpr int kDownloadRecords = 2;
+constexpr float kHalfScale = 0.5f;
 
 String TwoDigits(int value) { return value < 10 ? Concat(u"0", value) : Concat(value); }
 
@@ -394,7 +396,12 @@ void MigrationForm::DrawHelp(Graphics& g) {
     const int rowY = rowsY[row];
     if (row == migrationSelect_) g.FillRect(14, rowY - 3, 194, 18, Graphics::GetColorOfRGB(255, 153, 0));
     g.SetColor(Graphics::GetColorOfRGB(30, 30, 30));
-    Velmolib::DataTransfer().Draw(g, 15, rowY - 2, row);
+    {
+      // The framework's pictures are drawn at twice the size they are shown.
+      g.PushMatrix(Matrix::ScaleTemporary(kHalfScale, kHalfScale, 15, rowY - 2));
+      const ScopeGuard popScale([&] { g.PopMatrix(); });
+      Velmolib::DataTransfer().Draw(g, 15, rowY - 2, row);
+    }
     g.DrawString(row == 0 ? LT(u"ゲームデータを送る") : LT(u"ゲームデータを受け取る"), 57, rowY);
     GameView::AddTouch(g, GameView::ID_DLGSEL, 0, rowY - 4, kHelpWidth, 20, KEY_VALUE_MIGRATION_SELECT + row);
   }
