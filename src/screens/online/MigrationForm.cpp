@@ -7,6 +7,7 @@
 #include "framework/base/ByteArrayOutputStream.h"
 #include "framework/base/JCalendar.h"
 #include "framework/base/JThread.h"
+#include "framework/base/Log.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
@@ -174,7 +175,7 @@ void MigrationForm::Run() {
     thState_ = THSTATE_SUCCEED;
   } catch (const std::exception& error) {
     thException_ = std::current_exception();
-    thError_ = String::FromUtf8(error.what());
+    thError_ = Log::Describe(error);
     working_ = false;
     thState_ = THSTATE_FAILURE;
   }
