@@ -88,7 +88,7 @@ class StandInServices {
   std::optional<Fault> FaultFor(const std::string& path);
   /// Waits up to `delay`, or less when the port closes.
   void Sleep(std::chrono::milliseconds delay);
-  void WakeSleepers();
+  void SetClosing(bool closing);
 
   Options options_;
   int port_ = 0;
@@ -96,8 +96,8 @@ class StandInServices {
   Services services_;
   std::mutex faultsLock_;
   std::vector<std::pair<std::string, Fault>> faults_;
-  std::condition_variable stopping_;
-  uint64_t wakeups_ = 0;
+  std::condition_variable closingChanged_;
+  bool closing_ = false;
   std::unique_ptr<Listener> listener_;
 };
 
