@@ -12,6 +12,8 @@
 #include "screens/online/LoginForm.h"
 #include "screens/online/MigrationForm.h"
 #include "screens/online/VelmoAccountConnect.h"
+#include "support/ScopedConfig.h"
+#include "support/TempPlayerFolder.h"
 
 namespace merrow {
 namespace {
@@ -94,6 +96,18 @@ TEST(LoginFormTest, PageAddressesEncodeTheValuesButNotTheKey) {
   EXPECT_EQ(LoginForm::FriendSearchUrl(u"u", u"p", u"k"),
             u"https://account.test/friend_find.php?keyword=%75&keyword1=%70&keyword2=k");
   Config::NUMB_SERVER = Config::VELMO_ACOUNT_SERVER = u"";
+}
+
+TEST(LoginFormTest, TheInstallKeyIsTwelveHexDigitsAndTheLinkCanBeReset) {
+  ScopedConfig config;
+  TempPlayerFolder folder;
+  LoginForm::SetKey();
+  const String key = LoginForm::GetKey();
+  ASSERT_EQ(key.Length(), 12);
+  EXPECT_TRUE(std::all_of(key.begin(), key.end(), [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); }));
+  EXPECT_FALSE(LoginForm::IsLogined());
+  LoginForm::ResetUsrObjId();
+  EXPECT_EQ(LoginForm::GetKey(), key);
 }
 
 TEST(FriendFormTest, OwnIdsAreGroupedInThrees) {
