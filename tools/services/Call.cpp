@@ -15,9 +15,7 @@ const std::string* Find(const std::vector<std::pair<std::string, std::string>>& 
   return found == params.end() ? nullptr : &found->second;
 }
 
-std::string MarkerBytes(uint32_t marker) {
-  return WireWriter().Int(static_cast<int32_t>(marker)).Result();
-}
+std::string MarkerBytes(uint32_t marker) { return WireWriter().Int(static_cast<int32_t>(marker)).Result(); }
 
 // The marker tells the services that a body arrived whole; it is not part of the body or of its digest.
 void StripMarker(std::string& body, uint32_t marker) {
@@ -28,7 +26,8 @@ void StripMarker(std::string& body, uint32_t marker) {
 }
 
 void CheckTimeStamp(const std::string* stamp) {
-  if (!stamp || stamp->size() != kTimeStampDigits || !std::ranges::all_of(*stamp, ::isdigit)) {
+  if (!stamp || stamp->size() != kTimeStampDigits ||
+      !std::ranges::all_of(*stamp, [](char c) { return c >= '0' && c <= '9'; })) {
     throw Refusal(codes::kNoTimeStamp, "The request carries no valid time stamp.");
   }
 }
@@ -62,6 +61,13 @@ std::string Call::Param(std::string_view key) const {
 
 bool Call::Has(std::string_view key) const { return Find(params, key) != nullptr; }
 
+std::string Call::UserId() const {
+  for (const auto& [key, value] : params) {
+    if (key == "userid" && !value.empty()) return value;
+  }
+  return {};
+}
+
 int64_t Call::Number(std::string_view key) const {
   const std::optional<int64_t> value = ParseNumber(Param(key));
   if (!value) throw Refusal(codes::kMalformed, "\"" + std::string(key) + "\" is not a number.");
@@ -93,7 +99,8 @@ Call DecodeCall(std::string_view target, bool posted, std::string body, std::str
   }
   call.params.insert(call.params.end(), plain.begin(), plain.end());
 
-  if (posted && contentType.starts_with("application/x-www-form-urlencoded")) {
+  // Only the engine's own form posts carry fields; the transport's bodies are data, whatever their content type.
+  if (posted && rules.route == Route::Page && contentType.starts_with("application/x-www-form-urlencoded")) {
     const auto fields = ParseQuery(body);
     call.params.insert(call.params.end(), fields.begin(), fields.end());
   }

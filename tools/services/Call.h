@@ -26,10 +26,10 @@ struct CallRules {
 
 /// One request as the services read it: its CGI, its query in plain and its body.
 struct Call {
-  std::string path;  ///< without the query
-  std::string cgi;   ///< the path's last piece, such as "login.php"
+  std::string path;                                         ///< without the query
+  std::string cgi;                                          ///< the path's last piece, such as "login.php"
   std::vector<std::pair<std::string, std::string>> params;  ///< unscrambled first, then the plain ones
-  std::optional<std::string> body;                           ///< without its marker; none for a GET
+  std::optional<std::string> body;                          ///< without its marker; none for a GET
   bool scrambled = false;
 
   /// The first value of that key, or the empty text.
@@ -37,7 +37,9 @@ struct Call {
   bool Has(std::string_view key) const;
   /// The value as a whole number; a missing or malformed one is a Refusal.
   int64_t Number(std::string_view key) const;
-  std::string UserId() const { return Param("userid"); }
+  /// The first "userid" that is not empty: a request queued before the first login carries an empty one in its
+  /// scrambled query and the real one appended in plain.
+  std::string UserId() const;
 };
 
 /// Reads a request's target ("/path?query") and body by the rules; a request that breaks them is a Refusal.

@@ -71,7 +71,7 @@ struct ServiceData {
   int32_t packageId = 1;
   std::vector<std::string> loginArguments;  ///< line 7 of the login reply; none when empty
   std::map<std::string, int64_t> commonCounters;
-  std::map<std::string, Gift> gifts;  ///< by code
+  std::map<std::string, Gift> gifts;                             ///< by code
   std::map<std::string, std::map<std::string, int64_t>> scores;  ///< by "m", then by user id: the best score
   std::vector<PushMessage> pushMessages;
   std::optional<int64_t> fixedTime;  ///< ms since 1970 that time.php and every stamp use; else the real clock

@@ -17,7 +17,7 @@ bool QueryHoldsKey(std::string_view query, std::string_view key) {
   return false;
 }
 
-// A batch command carries its whole URL; the services only need what follows the host.
+// A batch command carries its whole URL; what follows the host is the request.
 std::string_view TargetOf(std::string_view url) {
   const size_t scheme = url.find("://");
   if (scheme == std::string_view::npos) return url;
@@ -36,7 +36,9 @@ std::string OkParts(const std::vector<std::string>& parts) {
   return writer.Result();
 }
 
-std::string Ng(int code, std::string_view message) { return "NG\n" + std::to_string(code) + "\n" + std::string(message); }
+std::string Ng(int code, std::string_view message) {
+  return "NG\n" + std::to_string(code) + "\n" + std::string(message);
+}
 
 Services::Services(std::string queryKey, std::optional<uint32_t> postMarker)
     : queryKey_(std::move(queryKey)), postMarker_(postMarker) {}
@@ -94,13 +96,13 @@ const Services::Handler* Services::FindHandler(std::string_view cgi) {
   return nullptr;
 }
 
-Services::Reply Services::Respond(std::string_view target, bool posted, std::string body,
-                                  std::string_view contentType, const Fields& formFields) {
+Services::Reply Services::Respond(std::string_view target, bool posted, std::string body, std::string_view contentType,
+                                  const Fields& formFields) {
   return Respond(target, posted, std::move(body), contentType, formFields, false);
 }
 
-Services::Reply Services::Respond(std::string_view target, bool posted, std::string body,
-                                  std::string_view contentType, const Fields& formFields, bool inBatch) {
+Services::Reply Services::Respond(std::string_view target, bool posted, std::string body, std::string_view contentType,
+                                  const Fields& formFields, bool inBatch) {
   const size_t question = std::min(target.find('?'), target.size());
   const std::string_view path = target.substr(0, question);
   const Handler* handler = FindHandler(path.substr(path.rfind('/') + 1));

@@ -111,8 +111,8 @@ std::string Services::Notification(const Call& call) {
   if (mode == "regist") {
     account.pushId = call.Param("gcmid");
   } else if (mode == "send") {
-    data.pushMessages.push_back({account.friendId, static_cast<int32_t>(call.Number("to_friendid")),
-                                 call.Param("key"), call.body.value_or("")});
+    data.pushMessages.push_back({account.friendId, static_cast<int32_t>(call.Number("to_friendid")), call.Param("key"),
+                                 call.body.value_or("")});
   } else {
     throw Refusal(codes::kMalformed, "Unknown mode.");
   }

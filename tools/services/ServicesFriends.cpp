@@ -56,10 +56,10 @@ std::string Services::FriendSearch(const Call& call) {
   const ServiceData::Account& self = AccountOf(call);
   const ServiceData::Account* other = AccountByFriendId(static_cast<int32_t>(call.Number("friendid")));
   if (!other || other->friendName.empty() || other->friendId == self.friendId) return Ok();
-  const int state = data.friendships.contains(Pair(self.friendId, other->friendId))           ? kStateFriend
-                    : data.friendRequests.contains({other->friendId, self.friendId})          ? kStateApply
-                    : data.friendRequests.contains({self.friendId, other->friendId})          ? kStateApplyWait
-                                                                                              : kStateUnrelated;
+  const int state = data.friendships.contains(Pair(self.friendId, other->friendId))  ? kStateFriend
+                    : data.friendRequests.contains({other->friendId, self.friendId}) ? kStateApply
+                    : data.friendRequests.contains({self.friendId, other->friendId}) ? kStateApplyWait
+                                                                                     : kStateUnrelated;
   return Ok(Record(*other, state));
 }
 
@@ -71,9 +71,8 @@ std::string Services::FriendApply(const Call& call) {
   if (!other || other->friendName.empty() || other->friendId == self.friendId) {
     throw Refusal(codes::kNotRegistered, "There is no player with this ID.");
   }
-  const auto friends = std::ranges::count_if(data.friendships, [&](const auto& pair) {
-    return pair.first == self.friendId || pair.second == self.friendId;
-  });
+  const auto friends = std::ranges::count_if(
+      data.friendships, [&](const auto& pair) { return pair.first == self.friendId || pair.second == self.friendId; });
   if (friends >= call.Number("max")) throw Refusal(codes::kFriendsFull, "Your friend list is full.");
   if (data.friendRequests.erase({other->friendId, self.friendId}) > 0) {
     data.friendships.insert(Pair(self.friendId, other->friendId));
@@ -121,8 +120,8 @@ std::string Services::FriendRandom(const Call& call) {
     }
   }
   if (strangers.empty()) return Ok();
-  return Ok(Record(*strangers[static_cast<size_t>(Count("friend_random.php") - 1) % strangers.size()],
-                   kStateUnrelated));
+  return Ok(
+      Record(*strangers[static_cast<size_t>(Count("friend_random.php") - 1) % strangers.size()], kStateUnrelated));
 }
 
 }  // namespace merrow::services

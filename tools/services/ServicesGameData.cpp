@@ -237,9 +237,8 @@ std::string Services::GameData(const Call& call) {
     for (const RowKey& key : table.Select(call.Param("where"))) {
       if (const auto number = table.NumberOf(key, column)) ranked.emplace_back(*number, key);
     }
-    std::ranges::stable_sort(ranked, [&](const auto& a, const auto& b) {
-      return ascending ? a.first < b.first : a.first > b.first;
-    });
+    std::ranges::stable_sort(
+        ranked, [&](const auto& a, const auto& b) { return ascending ? a.first < b.first : a.first > b.first; });
     const int64_t top = call.Has("top") ? call.Number("top") : 0;
     const int64_t self = call.Has("friendid") && call.Param("self") == "1" ? call.Number("friendid") : -1;
     WireWriter lists[2];
@@ -290,10 +289,10 @@ std::string Services::GameData(const Call& call) {
         continue;
       }
       // Another player's row only takes relative changes of numbers, such as a visit's "v1+1".
-      if (!own && (group == "set" || !rows.contains(key) ||
-                   !std::ranges::all_of(record.columns, [](const Column& column) {
-                     return column.value && GameTable::Change(column.name, *column.value);
-                   }))) {
+      if (!own &&
+          (group == "set" || !rows.contains(key) || !std::ranges::all_of(record.columns, [](const Column& column) {
+             return column.value && GameTable::Change(column.name, *column.value);
+           }))) {
         throw Refusal(codes::kForbidden, "This row belongs to another player.");
       }
       Row& row = rows[key];

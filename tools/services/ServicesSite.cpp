@@ -54,8 +54,8 @@ std::string Services::Page(const Call& call) { return Html(call.cgi); }
 
 std::string Services::RankData(const Call& call) {
   if (!Decrypted(call.Param("keyword1")) || !Decrypted(call.Param("keyword2"))) return {};
-  data.rankPosts.push_back({call.Param("keyword1"), call.Param("keyword2"), call.Param("keyword3"),
-                            call.Param("keyword4")});
+  data.rankPosts.push_back(
+      {call.Param("keyword1"), call.Param("keyword2"), call.Param("keyword3"), call.Param("keyword4")});
   return Encrypted("4", std::to_string(data.rankPosts.size()));
 }
 

@@ -27,8 +27,7 @@ std::string Services::Support(const Call& call) {
     return Ok();
   }
   if (!call.body || !IsUploadKind(call.Param("file"))) throw Refusal(codes::kMalformed, "Nothing to upload.");
-  data.supportUploads.push_back(
-      {call.Param("file"), static_cast<int>(call.Number("index")), call.params, *call.body});
+  data.supportUploads.push_back({call.Param("file"), static_cast<int>(call.Number("index")), call.params, *call.body});
   return Ok();
 }
 

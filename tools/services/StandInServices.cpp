@@ -48,8 +48,8 @@ class StandInServices::Listener {
       owner.Handle(request, response);
     };
     server_.Get(".*", handle).Post(".*", handle);
-    const bool bound = port == 0 ? (port_ = server_.bind_to_any_port(kLoopback)) > 0
-                                 : server_.bind_to_port(kLoopback, port_ = port);
+    const bool bound =
+        port == 0 ? (port_ = server_.bind_to_any_port(kLoopback)) > 0 : server_.bind_to_port(kLoopback, port_ = port);
     if (!bound) throw std::runtime_error("The services cannot listen on port " + std::to_string(port));
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
@@ -78,11 +78,14 @@ void StandInServices::Start() {
 }
 
 void StandInServices::Stop() {
-  WakeSleepers();
+  SetClosing(true);
   listener_.reset();
+  SetClosing(false);
 }
 
-std::string StandInServices::BaseUrl() const { return "http://" + std::string(kLoopback) + ":" + std::to_string(port_) + "/"; }
+std::string StandInServices::BaseUrl() const {
+  return "http://" + std::string(kLoopback) + ":" + std::to_string(port_) + "/";
+}
 
 void StandInServices::Misbehave(std::string pathPart, Fault fault) {
   const std::lock_guard lock(faultsLock_);
@@ -101,6 +104,14 @@ void StandInServices::AcceptConnections() {
   listener_ = std::make_unique<Listener>(*this, port_);
 }
 
+std::string StandInServices::Visit(const std::string& url) {
+  const std::string base = BaseUrl();
+  if (!url.starts_with(base)) return {};
+  httplib::Client browser(kLoopback, port_);
+  const auto page = browser.Get(url.substr(base.size() - 1));
+  return page ? page->body : std::string();
+}
+
 int StandInServices::Count(std::string_view cgi) {
   return Inspect([&](const Services& services) { return services.Count(cgi); });
 }
@@ -111,23 +122,24 @@ std::optional<Call> StandInServices::Last(std::string_view cgi) {
 
 std::optional<Fault> StandInServices::FaultFor(const std::string& path) {
   const std::lock_guard lock(faultsLock_);
-  const auto found = std::ranges::find_if(faults_, [&](const auto& fault) { return path.find(fault.first) != std::string::npos; });
+  const auto found =
+      std::ranges::find_if(faults_, [&](const auto& fault) { return path.find(fault.first) != std::string::npos; });
   if (found == faults_.end()) return std::nullopt;
   return found->second;
 }
 
 void StandInServices::Sleep(std::chrono::milliseconds delay) {
   std::unique_lock lock(faultsLock_);
-  const uint64_t wakeups = wakeups_;
-  stopping_.wait_for(lock, delay, [&] { return wakeups_ != wakeups; });
+  closingChanged_.wait_for(lock, delay, [&] { return closing_; });
 }
 
-void StandInServices::WakeSleepers() {
+// While the port closes, delayed answers go out at once, so that the server's threads can end.
+void StandInServices::SetClosing(bool closing) {
   {
     const std::lock_guard lock(faultsLock_);
-    ++wakeups_;
+    closing_ = closing;
   }
-  stopping_.notify_all();
+  closingChanged_.notify_all();
 }
 
 void StandInServices::Handle(const httplib::Request& request, httplib::Response& response) {

@@ -72,6 +72,10 @@ class StandInServices {
   void RefuseConnections();
   void AcceptConnections();
 
+  /// Fetches an address of the stand-in as the player's browser would, and answers the page; for the pages that the
+  /// game opens, such as the account site's login page, which links the install key. Empty when it cannot be fetched.
+  std::string Visit(const std::string& url);
+
   /// Runs `look` on the services' state and answers its result, while no request is answered.
   template <class Look>
   auto Inspect(Look look) {
@@ -88,7 +92,7 @@ class StandInServices {
   std::optional<Fault> FaultFor(const std::string& path);
   /// Waits up to `delay`, or less when the port closes.
   void Sleep(std::chrono::milliseconds delay);
-  void WakeSleepers();
+  void SetClosing(bool closing);
 
   Options options_;
   int port_ = 0;
@@ -96,8 +100,8 @@ class StandInServices {
   Services services_;
   std::mutex faultsLock_;
   std::vector<std::pair<std::string, Fault>> faults_;
-  std::condition_variable stopping_;
-  uint64_t wakeups_ = 0;
+  std::condition_variable closingChanged_;
+  bool closing_ = false;
   std::unique_ptr<Listener> listener_;
 };
 

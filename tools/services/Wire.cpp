@@ -2,8 +2,8 @@
 
 #include <openssl/evp.h>
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace merrow::services {

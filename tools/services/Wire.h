@@ -14,8 +14,8 @@ namespace merrow::services {
 
 /// The codes of the services' refusals, the second line of an "NG" reply.
 namespace codes {
-constexpr int kBadDigest = -90;     ///< "_2" or "_3" does not match what arrived.
-constexpr int kMalformed = -91;     ///< a query or body that cannot be read
+constexpr int kBadDigest = -90;  ///< "_2" or "_3" does not match what arrived.
+constexpr int kMalformed = -91;  ///< a query or body that cannot be read
 constexpr int kUnknownCgi = -92;
 constexpr int kNoMarker = -93;      ///< a posted body that lacks its end marker
 constexpr int kNoTimeStamp = -94;   ///< "_ts" missing or not 14 digits
@@ -26,8 +26,8 @@ constexpr int kUnknownCode = 20;    ///< a migration, gift or bonus code that th
 constexpr int kNotRegistered = 11;  ///< a friend request from or to a player without a nickname
 constexpr int kFriendsFull = 12;
 constexpr int kNoFriendRequest = 13;
-constexpr int kNoFile = -200;       ///< the support service holds no such file
-constexpr int kBadRange = -201;     ///< a support download piece outside its file
+constexpr int kNoFile = -200;    ///< the support service holds no such file
+constexpr int kBadRange = -201;  ///< a support download piece outside its file
 }  // namespace codes
 
 /// A request that the services turn down, with the code and message of their refusal.

@@ -13,7 +13,7 @@ using namespace std::string_literals;
 using namespace std::chrono_literals;
 
 constexpr char kKey[] = "mHt";
-constexpr uint32_t kMarker = 0x4D524826;
+constexpr uint32_t kMarker = 1297239078;  // as in settings.toml
 constexpr char kStamp[] = "&_ts=20261228120000";
 
 std::string Marker() { return WireWriter().Int(static_cast<int32_t>(kMarker)).Result(); }
@@ -38,14 +38,20 @@ class StandInTest : public testing::Test {
     return result->body;
   }
 
-  // A CGI of the product with its own query ("mode=num&tbname=t"), for the player with that user id.
-  std::string Call(const std::string& cgi, const std::string& query, const std::string& userId = "",
-                   const std::optional<std::string>& body = std::nullopt) {
+  // The address of a CGI of the product with its own query ("mode=num&tbname=t"), for the player with that user id,
+  // without its time stamp.
+  static std::string Target(const std::string& cgi, const std::string& query, const std::string& userId,
+                            const std::optional<std::string>& body) {
     const std::string plain = query + (query.empty() ? "" : "&") + "pid=85&ver=147&userid=" + userId + "&pkg=tales";
     const std::string hidden = Base64Encode(Scramble(plain, kKey));
     std::string target = "/android/gm85/cgi/" + cgi + "?_1=" + UrlEncode(hidden) + "&_2=" + Md5Hex(hidden);
     if (body) target += "&_3=" + Md5Hex(*body);
-    return Send(target + "&hl=en&log=222&pkg=tales" + kStamp, body);
+    return target + "&hl=en&log=222&pkg=tales";
+  }
+
+  std::string Call(const std::string& cgi, const std::string& query, const std::string& userId = "",
+                   const std::optional<std::string>& body = std::nullopt) {
+    return Send(Target(cgi, query, userId, body) + kStamp, body);
   }
 
   // Logs a new player in and answers the user id and the friend id.
@@ -118,6 +124,64 @@ TEST_F(StandInTest, RefusesRequestsThatBreakTheRules) {
   EXPECT_EQ(CodeOf(Call("time.php", "")), 0);
 }
 
+// A request queued before the first login names nobody in its query; the player's id follows it in plain.
+TEST_F(StandInTest, AQueuedRequestNamesItsPlayerInPlain) {
+  const auto [ann, annId] = Login();
+  EXPECT_EQ(Send(Target("user_counter.php", "values=boot%2B1", "", std::nullopt) + "&userid=" + ann + kStamp), "OK\n");
+  EXPECT_EQ(services_.Inspect([&](Services& s) { return s.data.accounts.at(ann).counters.at("boot"); }), 1);
+}
+
+TEST_F(StandInTest, SmallRequestsOfAnAccount) {
+  const auto [ann, annId] = Login();
+  services_.Inspect([](Services& s) { s.data.gifts["SPRING"] = {{"ticket,3", "medal,1"}}; });
+  EXPECT_EQ(Call("gift.php", "pw=SPRING", ann), "OK\nticket,3\nmedal,1");
+  EXPECT_EQ(CodeOf(Call("gift.php", "pw=SPRING", ann)), codes::kUnknownCode);  // once per player
+  EXPECT_EQ(CodeOf(Call("gift.php", "pw=AUTUMN", ann)), codes::kUnknownCode);
+
+  EXPECT_EQ(Call("counter.php", "values=first_boot%2B1,boot%2B1,err-2&pkg=tales", ann), "OK\n");
+  EXPECT_EQ(CodeOf(Call("counter.php", "values=boot", ann)), codes::kMalformed);
+  EXPECT_EQ(services_.Inspect([](Services& s) { return s.data.commonCounters; }),
+            (std::map<std::string, int64_t>{{"boot", 1}, {"err", -2}, {"first_boot", 1}}));
+
+  const std::string self = WireWriter().Int(static_cast<int32_t>(*ParseNumber(ann))).Result();
+  EXPECT_EQ(Call("user_operation.php", "pkg=tales&c=GB&mode=delete", ann, self), "OK\n");
+  EXPECT_EQ(CodeOf(Call("user_operation.php", "mode=delete", ann, WireWriter().Int(1).Result())), codes::kForbidden);
+
+  EXPECT_EQ(Call("regist_score.php", "m=0&s=500&r=0", ann), "OK\n1|1,1|1,1|1,1|1\n500");
+  EXPECT_EQ(Call("regist_score.php", "m=0&s=300&r=0", ann), "OK\n1|1,1|1,1|1,1|1\n500");  // the best stays
+  EXPECT_EQ(Call("ranking.php", "m=0&r=1&p=0", ann), "OK\n0,-1\n1|500|" + Base64Encode(ann));
+
+  EXPECT_EQ(Call("savedata.php", "mode=set&pkg=tales&userid=" + ann, ann, "ZIPdata"s), "OK\n");
+  EXPECT_EQ(services_.Inspect([&](Services& s) { return s.data.backups.at(ann); }), "ZIPdata");
+  EXPECT_EQ(Call("server.php", "pid=85&userid=" + ann, ann), "OK\n");
+}
+
+TEST_F(StandInTest, TheCommonServerHandsOutWhatIsNewer) {
+  services_.Inspect([](Services& s) {
+    s.data.lineupList = "list";
+    s.data.lineupStamp = "0612";
+    s.data.lineupImages["gm7.png"] = "png";
+    s.data.appListDate = 120;
+    s.data.appListTable = "0,1\n7,ja";
+    s.data.news[""] = "img#intro#banner#https://example.org/";
+    s.data.newsImages["img"] = "\x89PNG"s;
+  });
+  EXPECT_EQ(Call("lineup.php", "mode=list&time=0611"), OkParts({"list", "0612"}));
+  EXPECT_EQ(Call("lineup.php", "mode=list&time=0612"), "OK\n");
+  EXPECT_EQ(Call("lineup.php", "mode=img&files=gm7.png"), OkParts({"png"}));
+  EXPECT_EQ(Call("appli.php", "mode=update&date=100"), "OK\n" + WireWriter().Int(120).Bytes("0,1\n7,ja"s).Result());
+  EXPECT_EQ(Call("appli.php", "mode=update&date=120"), "OK\n");
+  EXPECT_EQ(Call("getNews.php", "lang=enGB"), "OK\nimg#intro#banner#https://example.org/");
+  EXPECT_EQ(Send("/img/getImgData.php?img=img"s + kStamp), "\x89PNG"s);
+
+  EXPECT_EQ(Call("langpack.php", "mode=check&file=fr.csv&ver=147&hash=42"), "OK\n0");
+  EXPECT_EQ(Call("langpack.php", "mode=set&file=fr.csv&ver=147&hash=42", "", "id,text"s), "OK\n");
+  EXPECT_EQ(Call("langpack.php", "mode=check&file=fr.csv&ver=147&hash=42"), "OK\n1");
+  EXPECT_EQ(Call("langpack.php", "mode=check&file=fr.csv&ver=147&hash=43"), "OK\n0");
+  services_.Inspect([](Services& s) { s.data.files["/packs/fr.csv"] = "id,text"; });
+  EXPECT_EQ(Send("/packs/fr.csv"), "id,text");
+}
+
 TEST_F(StandInTest, FriendsAskAndApprove) {
   const auto [ann, annId] = Login();
   const auto [ben, benId] = Login();
@@ -143,7 +207,8 @@ TEST_F(StandInTest, FriendsAskAndApprove) {
 }
 
 // Game-data records: user id, friend id, number, then each column's name and value (-1 for one to read).
-std::string Records(int32_t friendId, int32_t number, const std::vector<std::pair<std::string, std::optional<std::string>>>& columns) {
+std::string Records(int32_t friendId, int32_t number,
+                    const std::vector<std::pair<std::string, std::optional<std::string>>>& columns) {
   WireWriter record;
   record.Int(1).Int(0).Int(friendId).Int(number).Int(static_cast<int32_t>(columns.size()));
   for (const auto& [name, value] : columns) record.Bytes(name).Bytes(value);
@@ -161,7 +226,8 @@ TEST_F(StandInTest, GameDataIsWrittenReadAndVisited) {
 
   // A visit: another player may only raise a number, and reads the save back as it was stored.
   EXPECT_EQ(CodeOf(Call("gamedata.php", "mode=set", ben, Records(annFriend, 3, {{"v0", "99"}}))), codes::kForbidden);
-  const std::string visit = Records(annFriend, 3, {{"v1", "v1+1"}}) + Records(annFriend, 3, {{"d1", {}}, {"v1", {}}, {"s0", {}}});
+  const std::string visit =
+      Records(annFriend, 3, {{"v1", "v1+1"}}) + Records(annFriend, 3, {{"d1", {}}, {"v1", {}}, {"s0", {}}});
   const std::string reply = Call("gamedata.php", "mode=upd,get", ben, visit);
   ASSERT_EQ(CodeOf(reply), 0) << reply;
   WireReader parts(std::string_view(reply).substr(3));
@@ -179,7 +245,10 @@ TEST_F(StandInTest, GameDataIsWrittenReadAndVisited) {
   EXPECT_EQ(part.Bytes(), "O'Neil Park");
 
   // Searching around the year, and ranking by it with the asking player's own place.
-  const std::string search = Call("gamedata.php", "tbname=t_gamedata&mode=search&get=friendid,number,v0&where=pid%3D85,ban%3D0&value=v0,15&low=10&high=20&count=50,50&logic=2", ben);
+  const std::string search = Call("gamedata.php",
+                                  "tbname=t_gamedata&mode=search&get=friendid,number,v0&where=pid%3D85,ban%3D0&value="
+                                  "v0,15&low=10&high=20&count=50,50&logic=2",
+                                  ben);
   WireReader found(std::string_view(search).substr(3));
   WireReader row(*found.Bytes());
   EXPECT_EQ(row.Int(), annFriend);
@@ -221,7 +290,8 @@ TEST_F(StandInTest, ABatchRunsEachCommandAsIfAlone) {
   const auto [ann, annId] = Login();
   const std::string plain = "pid=85&ver=147&userid=" + ann + "&pkg=tales";
   const std::string hidden = Base64Encode(Scramble(plain, kKey));
-  const std::string url = "http://127.0.0.1/android/gm85/cgi/version.php?_1=" + UrlEncode(hidden) + "&_2=" + Md5Hex(hidden);
+  const std::string url =
+      "http://127.0.0.1/android/gm85/cgi/version.php?_1=" + UrlEncode(hidden) + "&_2=" + Md5Hex(hidden);
   WireWriter body;
   body.Int(2).Bytes(url).Bytes(std::nullopt).Bytes(url + "0").Bytes(std::nullopt);
   const std::string reply = Call("batch.php", "", ann, body.Result());
@@ -293,6 +363,54 @@ TEST_F(StandInTest, RefusedConnectionsComeBackOnTheSamePort) {
   services_.AcceptConnections();
   EXPECT_EQ(services_.Port(), port);
   EXPECT_EQ(Call("friend_get.php", "", ann), "OK\n");  // the accounts outlive the closed port
+}
+
+// The engine posts these forms itself, with neither marker nor time stamp.
+std::string PostForm(int port, const std::string& path, const httplib::Params& fields) {
+  httplib::Client client("127.0.0.1", port);
+  const auto result = client.Post(path, fields);
+  return result ? result->body : "no reply";
+}
+
+TEST_F(StandInTest, ALinkedAccountGetsItsBonusAndItsMigrationRecord) {
+  const int port = services_.Port();
+  const std::string product = PostForm(port, "/ncmb/getEncKeyOpenSSL.php", {{"keyword1", "85"}, {"keyword2", "0"}});
+  ASSERT_FALSE(product.empty());
+  EXPECT_EQ(PostForm(port, "/ncmb/getUsrObjId.php", {{"keyword1", "0123456789ab"}}), "");
+  EXPECT_EQ(services_.Visit("http://example.org/html/login.html"), "");
+  services_.Visit(services_.BaseUrl() + "ncmb/html/login.html?keyword1=" + UrlEncode(product) +
+                  "&keyword2=0123456789ab");
+  const std::string objectId = PostForm(port, "/ncmb/getUsrObjId.php", {{"keyword1", "0123456789ab"}});
+  ASSERT_EQ(objectId.size(), 16u);
+
+  // The bonus: a one-time code for the send data of a linked account, paid once.
+  const auto [ann, annId] = Login();
+  EXPECT_EQ(Call("oneTimePassword.php", "tmtyp=1", ann, WireWriter().Bytes(" "s).Int(85).Result()), "OK\n");
+  const std::string code =
+      Call("oneTimePassword.php", "tmtyp=1", ann, WireWriter().Bytes(objectId).Int(85).Result()).substr(3);
+  ASSERT_FALSE(code.empty());
+  const auto fields = Split(Call("getBonus.php", "code=" + code + "&tmzone=Europe%2FLondon", ann).substr(3), '|');
+  ASSERT_EQ(fields.size(), 3u);
+  EXPECT_EQ(fields[0], "0");
+  WireReader bonus(Base64Decode(fields[2]));
+  EXPECT_EQ(bonus.Int(), 1);   // gid
+  EXPECT_EQ(bonus.Int(), 10);  // value
+  bonus.Long();
+  EXPECT_EQ(bonus.Int(), 0);     // state
+  EXPECT_EQ(bonus.Int(), 1001);  // install-data gid
+  EXPECT_EQ(bonus.Int(), 0);     // app states
+  EXPECT_EQ(bonus.Left(), 0u);
+  EXPECT_EQ(Call("getBonus.php", "code=" + code, ann), "OK\n");
+
+  // The migration record filed with the account, then read back on another device.
+  const std::string dataCode = Call("migration.php", "mode=start", ann, "records"s).substr(3);
+  EXPECT_EQ(Call("velmogame_migration.php", "mode=read", ann, objectId), "OK\n-99");
+  EXPECT_EQ(Call("velmogame_migration.php", "mode=start&pw=" + dataCode, ann, objectId), "OK\n1");
+  const auto record = Split(Call("velmogame_migration.php", "mode=read", "", objectId).substr(3), ',');
+  ASSERT_EQ(record.size(), 3u);
+  EXPECT_EQ(record[0], ann);
+  EXPECT_EQ(record[1], dataCode);
+  EXPECT_EQ(CodeOf(Call("velmogame_migration.php", "mode=read", ann, "someone")), codes::kForbidden);
 }
 
 TEST(ServiceStandInTest, PointsEveryHostAtTheStandInAndPutsTheSettingsBack) {
