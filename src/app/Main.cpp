@@ -19,6 +19,7 @@
 #include "park/util/AnalyticsSender.h"
 #include "park/util/MyConfig.h"
 #include "screens/park/GameForm.h"
+#include "screens/online/LoginForm.h"
 #include "screens/online/SpForm.h"
 #include "screens/park/GameHost.h"
 #include "ui/forms/FormManager.h"
@@ -67,6 +68,7 @@ void Main::OnCreate() {
   Canvas::GetInstance().SetBackground(Graphics::BLACK);
   FormManager::GetInstance().ChangeCurrentForm(apdat.frmBoot_);
   Language::LoadTranslateTable();
+  if (LoginForm::GetKey().IsEmpty()) LoginForm::SetKey();
 }
 
 void Main::OnUpdate() {

@@ -104,6 +104,14 @@ void StandInServices::AcceptConnections() {
   listener_ = std::make_unique<Listener>(*this, port_);
 }
 
+std::string StandInServices::Visit(const std::string& url) {
+  const std::string base = BaseUrl();
+  if (!url.starts_with(base)) return {};
+  httplib::Client browser(kLoopback, port_);
+  const auto page = browser.Get(url.substr(base.size() - 1));
+  return page ? page->body : std::string();
+}
+
 int StandInServices::Count(std::string_view cgi) {
   return Inspect([&](const Services& services) { return services.Count(cgi); });
 }

@@ -72,6 +72,10 @@ class StandInServices {
   void RefuseConnections();
   void AcceptConnections();
 
+  /// Fetches an address of the stand-in as the player's browser would, and answers the page; for the pages that the
+  /// game opens, such as the account site's login page, which links the install key. Empty when it cannot be fetched.
+  std::string Visit(const std::string& url);
+
   /// Runs `look` on the services' state and answers its result, while no request is answered.
   template <class Look>
   auto Inspect(Look look) {

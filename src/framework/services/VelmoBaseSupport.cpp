@@ -68,8 +68,8 @@ String VelmoBase::URL_SP() {
   if (host.IsNullOrEmpty()) return u"";
   const String folder = String::FromUtf8(Settings::Current()->Text("service.support_folder"));
   const String cgi = ServiceReply::Debugging() ? String(u"save_debug.php") : String(u"save.php");
-  const String bare = host.Replace(u"https://", u"").Replace(u"http://", u"");
-  return Concat(u"https://", bare, bare.EndsWith(u"/") ? "" : "/", folder, u"/", cgi, u"?pid=", Config::PID);
+  const String base = host.StartsWith(u"http") ? host : Concat(u"https://", host);
+  return Concat(base, base.EndsWith(u"/") ? "" : "/", folder, u"/", cgi, u"?pid=", Config::PID);
 }
 
 String VelmoBase::SupportUploadTag(const String& name) {

@@ -145,7 +145,7 @@ String VelmoBase::DecodeUrl(const String& url) {
 
 String VelmoBase::GetCommonServer() {
   const std::lock_guard lock(identityLock_);
-  if (COMMON_SERVER.IsNull()) COMMON_SERVER = ServiceReply::Debugging() ? COM_DEV() : COM_PUB();
+  if (COMMON_SERVER.IsNullOrEmpty()) COMMON_SERVER = ServiceReply::Debugging() ? COM_DEV() : COM_PUB();
   return COMMON_SERVER;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <functional>
 
@@ -66,6 +67,7 @@ class LoginForm : public MyFormBase {
 
   int type_;
   int select_ = 0;
+  const std::array<std::array<String, 2>, 2> selectButtons_{{{u"マイページ", u"再ログイン"}, {u"リセット", u"退会"}}};
 
  private:
   // Encrypts the values in turn, then hands them over; a value that comes back empty ends with its error code.

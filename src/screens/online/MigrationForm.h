@@ -18,7 +18,6 @@ class MigrationForm : public MyFormBase {
   static constexpr int STATE_MIGRATION = 0;
   static constexpr int DLGID_MIG_START = 901;
   static constexpr int KEY_VALUE_MIGRATION_SELECT = 8192000;
-  static constexpr int kVersion = 147;
   enum { THSTATE_NONE = -1, THSTATE_RUN, THSTATE_SUCCEED, THSTATE_FAILURE };
   enum {
     THMODE_START = 1,

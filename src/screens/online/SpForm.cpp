@@ -10,6 +10,7 @@
 #include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/services/ConnectionException.h"
 #include "framework/services/Http.h"
 #include "framework/text/MainPanel.h"
 #include "park/state/AppData.h"
@@ -63,6 +64,8 @@ String Describe(const std::exception& error) {
   const String type = ShortTypeName(error);
   const int at = type.IsEmpty() ? -1 : whole.IndexOf(type);
   text += at >= 0 ? whole.Substring(at) : whole;
+  if (const auto* connection = dynamic_cast<const ConnectionException*>(&error))
+    text += Concat(u",", connection->GetStatus());
   if (const auto* screen = dynamic_cast<const UIException*>(&error)) text += Concat(u",", screen->GetStatus());
   return text;
 }

@@ -12,6 +12,8 @@
 #include "screens/online/LoginForm.h"
 #include "screens/online/MigrationForm.h"
 #include "screens/online/VelmoAccountConnect.h"
+#include "support/ScopedConfig.h"
+#include "support/TempPlayerFolder.h"
 
 namespace merrow {
 namespace {
@@ -96,10 +98,66 @@ TEST(LoginFormTest, PageAddressesEncodeTheValuesButNotTheKey) {
   Config::NUMB_SERVER = Config::VELMO_ACOUNT_SERVER = u"";
 }
 
+TEST(LoginFormTest, TheInstallKeyIsTwelveHexDigitsAndTheLinkCanBeReset) {
+  ScopedConfig config;
+  TempPlayerFolder folder;
+  LoginForm::SetKey();
+  const String key = LoginForm::GetKey();
+  ASSERT_EQ(key.Length(), 12);
+  EXPECT_TRUE(std::all_of(key.begin(), key.end(), [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); }));
+  EXPECT_FALSE(LoginForm::IsLogined());
+  LoginForm::ResetUsrObjId();
+  EXPECT_EQ(LoginForm::GetKey(), key);
+}
+
 TEST(FriendFormTest, OwnIdsAreGroupedInThrees) {
   EXPECT_EQ(FriendForm::GroupDigits(u"7"), u"7");
   EXPECT_EQ(FriendForm::GroupDigits(u"1234"), u"1,234");
   EXPECT_EQ(FriendForm::GroupDigits(u"123456789"), u"123,456,789");
+}
+
+// Answers the list request with a fixed reply.
+class ListedFriends : public FriendData {
+ public:
+  explicit ListedFriends(String reply) : reply_(std::move(reply)) {}
+  void PlayBonus(int) override {}
+
+ protected:
+  Bytes Request(const String&, const String&) const override { return StringEx::GetBytes(reply_); }
+
+ private:
+  String reply_;
+};
+
+TEST(FriendFormTest, TheRequestRowComesFirstOnSeveralPagesAndLastOnOne) {
+  using Row = FriendForm::Row;
+  struct Case {
+    const char16_t* reply;
+    int most, index;
+    Row row;
+    int friendIndex;
+  };
+  const Case cases[] = {
+      {u"1|a|3|0|0,2|b|3|0|0", 30, 1, Row::Friend, 1},
+      {u"1|a|3|0|0,2|b|3|0|0", 30, 2, Row::Search, -1},
+      {u"1|a|3|0|0,2|b|3|0|0", 30, 30, Row::None, -1},
+      {u"1|a|3|0|0,2|b|3|0|0,9|c|1|0|0", 30, 0, Row::Request, -1},
+      {u"1|a|3|0|0,2|b|3|0|0,9|c|1|0|0", 30, 2, Row::Friend, 1},
+      {u"1|a|3|0|0,9|c|1|0|0", 15, 14, Row::Request, -1},
+      {u"1|a|3|0|0,9|c|1|0|0", 15, 0, Row::Friend, 0},
+      {u"1|a|3|0|0,9|c|1|0|0", 1, 0, Row::Friend, 0},  // Full: no request row.
+  };
+  for (const Case& c : cases) {
+    ListedFriends friends{String(c.reply)};
+    friends.FRIEND_MAX = c.most;
+    friends.CgiGetFriendList();
+    FriendForm form(FriendForm::TYPE_FRIEND_LIST);
+    form.friendData_ = &friends;
+    int friendIndex = -2;
+    EXPECT_EQ(form.RowAt(c.index, friendIndex), c.row) << String(c.reply).ToUtf8() << " " << c.index;
+    EXPECT_EQ(friendIndex, c.friendIndex) << c.index;
+    EXPECT_EQ(form.Pages(), (c.most + FriendForm::FRIEND_LIST_MAX - 1) / FriendForm::FRIEND_LIST_MAX);
+  }
 }
 
 // The detail after "&" makes a report; "|" only breaks lines in the service's text.

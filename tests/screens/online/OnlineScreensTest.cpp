@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/base/VelmoException.h"
 #include "playtest/Player.h"
+#include "screens/online/SpForm.h"
 #include "support/TempPlayerFolder.h"
 
 namespace merrow {
@@ -45,6 +47,16 @@ TEST_F(OnlineScreensTest, ASendWithoutAHostAsksToRetryAndCanBeLeft) {
   EXPECT_TRUE(player_.Sees(u"Send all data"));
   Press("escape");
   EXPECT_EQ(player_.TopFormName(), "GameForm");
+}
+
+// The report opens in place of every screen and the frame loop runs it; it offers the error and no inquiry code.
+TEST_F(OnlineScreensTest, AnErrorReportReplacesTheScreensAndReturnsAtOnce) {
+  player_.NewPark();
+  EXPECT_TRUE(SpForm::Show(IOException(u"broken pipe")));
+  player_.Frames(kSettle);
+  EXPECT_EQ(player_.TopFormName(), "SpForm");
+  EXPECT_TRUE(player_.Sees(u"Show the error"));
+  EXPECT_FALSE(player_.Sees(u"Enter an inquiry code"));
 }
 
 TEST_F(OnlineScreensTest, ANicknameIsAskedForBeforeAnythingIsSent) {

@@ -131,6 +131,57 @@ TEST_F(StandInTest, AQueuedRequestNamesItsPlayerInPlain) {
   EXPECT_EQ(services_.Inspect([&](Services& s) { return s.data.accounts.at(ann).counters.at("boot"); }), 1);
 }
 
+TEST_F(StandInTest, SmallRequestsOfAnAccount) {
+  const auto [ann, annId] = Login();
+  services_.Inspect([](Services& s) { s.data.gifts["SPRING"] = {{"ticket,3", "medal,1"}}; });
+  EXPECT_EQ(Call("gift.php", "pw=SPRING", ann), "OK\nticket,3\nmedal,1");
+  EXPECT_EQ(CodeOf(Call("gift.php", "pw=SPRING", ann)), codes::kUnknownCode);  // once per player
+  EXPECT_EQ(CodeOf(Call("gift.php", "pw=AUTUMN", ann)), codes::kUnknownCode);
+
+  EXPECT_EQ(Call("counter.php", "values=first_boot%2B1,boot%2B1,err-2&pkg=tales", ann), "OK\n");
+  EXPECT_EQ(CodeOf(Call("counter.php", "values=boot", ann)), codes::kMalformed);
+  EXPECT_EQ(services_.Inspect([](Services& s) { return s.data.commonCounters; }),
+            (std::map<std::string, int64_t>{{"boot", 1}, {"err", -2}, {"first_boot", 1}}));
+
+  const std::string self = WireWriter().Int(static_cast<int32_t>(*ParseNumber(ann))).Result();
+  EXPECT_EQ(Call("user_operation.php", "pkg=tales&c=GB&mode=delete", ann, self), "OK\n");
+  EXPECT_EQ(CodeOf(Call("user_operation.php", "mode=delete", ann, WireWriter().Int(1).Result())), codes::kForbidden);
+
+  EXPECT_EQ(Call("regist_score.php", "m=0&s=500&r=0", ann), "OK\n1|1,1|1,1|1,1|1\n500");
+  EXPECT_EQ(Call("regist_score.php", "m=0&s=300&r=0", ann), "OK\n1|1,1|1,1|1,1|1\n500");  // the best stays
+  EXPECT_EQ(Call("ranking.php", "m=0&r=1&p=0", ann), "OK\n0,-1\n1|500|" + Base64Encode(ann));
+
+  EXPECT_EQ(Call("savedata.php", "mode=set&pkg=tales&userid=" + ann, ann, "ZIPdata"s), "OK\n");
+  EXPECT_EQ(services_.Inspect([&](Services& s) { return s.data.backups.at(ann); }), "ZIPdata");
+  EXPECT_EQ(Call("server.php", "pid=85&userid=" + ann, ann), "OK\n");
+}
+
+TEST_F(StandInTest, TheCommonServerHandsOutWhatIsNewer) {
+  services_.Inspect([](Services& s) {
+    s.data.lineupList = "list";
+    s.data.lineupStamp = "0612";
+    s.data.lineupImages["gm7.png"] = "png";
+    s.data.appListDate = 120;
+    s.data.appListTable = "0,1\n7,ja";
+    s.data.news[""] = "img#intro#banner#https://example.org/";
+    s.data.newsImages["img"] = "\x89PNG"s;
+  });
+  EXPECT_EQ(Call("lineup.php", "mode=list&time=0611"), OkParts({"list", "0612"}));
+  EXPECT_EQ(Call("lineup.php", "mode=list&time=0612"), "OK\n");
+  EXPECT_EQ(Call("lineup.php", "mode=img&files=gm7.png"), OkParts({"png"}));
+  EXPECT_EQ(Call("appli.php", "mode=update&date=100"), "OK\n" + WireWriter().Int(120).Bytes("0,1\n7,ja"s).Result());
+  EXPECT_EQ(Call("appli.php", "mode=update&date=120"), "OK\n");
+  EXPECT_EQ(Call("getNews.php", "lang=enGB"), "OK\nimg#intro#banner#https://example.org/");
+  EXPECT_EQ(Send("/img/getImgData.php?img=img"s + kStamp), "\x89PNG"s);
+
+  EXPECT_EQ(Call("langpack.php", "mode=check&file=fr.csv&ver=147&hash=42"), "OK\n0");
+  EXPECT_EQ(Call("langpack.php", "mode=set&file=fr.csv&ver=147&hash=42", "", "id,text"s), "OK\n");
+  EXPECT_EQ(Call("langpack.php", "mode=check&file=fr.csv&ver=147&hash=42"), "OK\n1");
+  EXPECT_EQ(Call("langpack.php", "mode=check&file=fr.csv&ver=147&hash=43"), "OK\n0");
+  services_.Inspect([](Services& s) { s.data.files["/packs/fr.csv"] = "id,text"; });
+  EXPECT_EQ(Send("/packs/fr.csv"), "id,text");
+}
+
 TEST_F(StandInTest, FriendsAskAndApprove) {
   const auto [ann, annId] = Login();
   const auto [ben, benId] = Login();
@@ -326,7 +377,9 @@ TEST_F(StandInTest, ALinkedAccountGetsItsBonusAndItsMigrationRecord) {
   const std::string product = PostForm(port, "/ncmb/getEncKeyOpenSSL.php", {{"keyword1", "85"}, {"keyword2", "0"}});
   ASSERT_FALSE(product.empty());
   EXPECT_EQ(PostForm(port, "/ncmb/getUsrObjId.php", {{"keyword1", "0123456789ab"}}), "");
-  Send("/ncmb/html/login.html?keyword1=" + UrlEncode(product) + "&keyword2=0123456789ab");
+  EXPECT_EQ(services_.Visit("http://example.org/html/login.html"), "");
+  services_.Visit(services_.BaseUrl() + "ncmb/html/login.html?keyword1=" + UrlEncode(product) +
+                  "&keyword2=0123456789ab");
   const std::string objectId = PostForm(port, "/ncmb/getUsrObjId.php", {{"keyword1", "0123456789ab"}});
   ASSERT_EQ(objectId.size(), 16u);
 
