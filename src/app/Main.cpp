@@ -5,6 +5,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/Dialog.h"
 #include "framework/base/FrameKeeper.h"
+#include "framework/base/JLocale.h"
 #include "framework/base/JavaPlugin.h"
 #include "framework/base/Log.h"
 #include "framework/base/VelmoException.h"
@@ -18,6 +19,8 @@
 #include "park/util/AnalyticsSender.h"
 #include "park/util/MyConfig.h"
 #include "screens/park/GameForm.h"
+#include "screens/online/LoginForm.h"
+#include "screens/online/SpForm.h"
 #include "screens/park/GameHost.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
@@ -65,6 +68,7 @@ void Main::OnCreate() {
   Canvas::GetInstance().SetBackground(Graphics::BLACK);
   FormManager::GetInstance().ChangeCurrentForm(apdat.frmBoot_);
   Language::LoadTranslateTable();
+  if (LoginForm::GetKey().IsEmpty()) LoginForm::SetKey();
 }
 
 void Main::OnUpdate() {
@@ -88,14 +92,32 @@ void Main::RunFrame() {
   Platform::Current().SetTargetFrameRate(forms.GetTargetFps());
 }
 
-// The failure goes into the system save's log, which stays on this machine.
+// The failure goes into the system save's log, which stays on this machine unless the player sends the report.
 void Main::ReportFailure(const std::exception& error) {
   ReportSwallowed("Main::OnUpdate", error);
   const String description = Log::Describe(error);
   AppData& apdat = AppData::GetInstance();
-  if (apdat.sysSave_) apdat.AddErrorLog(Concat(description, u":", DescribeForms()));
-  EndWithMessage(LT(u"ｴﾗｰ"),
-                 Concat(LT(u"エラーが発生しました。"), Config::DEBUG ? Concat(u"\n", description) : String()));
+  if (!apdat.sysSave_) {
+    EndWithMessage(LT(u"ｴﾗｰ"),
+                   Concat(LT(u"エラーが発生しました。"), Config::DEBUG ? Concat(u"\n", description) : String()));
+    return;
+  }
+  apdat.AddErrorLog(Concat(description, u":", DescribeForms()));
+  const Ref<Dialog> question = New<Dialog>(Dialog::DIALOG_YESNO, LT(u"ｴﾗｰ"));
+  question->SetText(LT(u"エラーが発生しました\n問題解決の為にエラー情報を送信して頂けませんか？\n（※個人情報は送信されません）"));
+  if (question->Show() != Dialog::BUTTON_YES) {
+    // A declined report sends nothing.
+    FormManager::GetInstance().RemoveAllForms();
+    TerminateCheck();
+    return;
+  }
+  String origin = u"";
+  try {
+    origin = Concat(u"国ｺｰﾄﾞ:", JLocale::GetDefault().country_, u"\n", u"pkg   :", GetPackageName(), u"\n");
+  } catch (const std::exception&) {
+  }
+  apdat.AddErrorLog(Concat(origin, u"e:", description, u"\n"));
+  SpForm::Show(error, false);
 }
 
 void Main::EndWithMessage(const String& title, const String& text) {

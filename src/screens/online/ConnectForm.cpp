@@ -1,0 +1,160 @@
+#include "screens/online/ConnectForm.h"
+
+#include "R/Connect.h"
+#include "framework/app/Canvas.h"
+#include "framework/app/KeyConstants.h"
+#include "framework/base/JThread.h"
+#include "framework/base/Log.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/data/Config.h"
+#include "framework/graphics/Graphics.h"
+#include "park/state/AppData.h"
+#include "park/state/Res.h"
+#include "park/util/Lib.h"
+#include "ui/surfaces/GameView.h"
+
+namespace merrow {
+namespace {
+
+constexpr int kConnectingFrames = 40;  // "通信中" turns to "読込中" after these.
+constexpr int kStatusFontSize = 10;
+constexpr int kStatusY = 7;
+constexpr int kHintY = 30;
+constexpr int kStatusColor = Graphics::GetColorOfRGB(240, 240, 240);
+constexpr int kHintColor = Graphics::GetColorOfRGB(32, 32, 32);
+
+Ref<ConnectForm> shared;
+
+}  // namespace
+
+ConnectForm::ConnectForm() : MyFormBase(FORMID_CONNECT) {}
+ConnectForm::~ConnectForm() = default;
+
+Ref<ConnectForm> ConnectForm::MakeConnectForm(DelegateFunction func, int hintFlag, int dispType, bool, OnPopMethod onPop,
+                                              int hintId) {
+  auto form = New<ConnectForm>();
+  form->func_ = std::move(func);
+  form->OnPop = std::move(onPop);
+  dispType_ = dispType;
+  hintFlag_ = hintFlag;
+  hintId_ = hintId;
+  return form;
+}
+
+void ConnectForm::LoadResource() {
+  if (!AppData::GetResourceManager(R::Res::CONNECT)) AppData::GetInstance().LoadResource(R::Res::CONNECT);
+}
+
+bool ConnectForm::Init() {
+  MyFormBase::Init();
+  LoadResource();
+  frame_ = 0;
+  close_ = false;
+  hintChangedCount = 0;
+  SetSoftLabel(0, 0);
+  if (func_) {
+    th_ = New<JThread>([self = Ref<ConnectForm>(this)] { self->Run(); });
+    th_->SetPriority(1);
+    th_->Start();
+  }
+  SetUp();
+  return true;
+}
+
+void ConnectForm::SetUp() {
+  frame_ = 0;
+  close_ = false;
+  randValue_ = Lib::Random();
+  if (hintId_ == -1) rate_ = -1;
+}
+
+// The worker holds the form, so the form outlives it; the pop goes through the main-thread queue.
+void ConnectForm::Run() {
+  try {
+    func_();
+  } catch (const std::exception& error) {
+    if (Config::DEBUG) Log::Error(u"ConnectForm", error);
+  }
+  th_ = nullptr;
+  close_ = true;
+  Pop();
+}
+
+bool ConnectForm::Update() {
+  MyFormBase::Update();
+  frame_ = NextCount(frame_);
+  if (dispType_ == DISP_TYPE_DEBUG && Canvas::GetInstance().CheckKeyPulse(Canvas::KEY_SELECT)) close_ = true;
+  if (close_) return Pop();
+  JThread::Yield();
+  return true;
+}
+
+void ConnectForm::Draw(Graphics& g) {
+  MyFormBase::Draw(g);
+  g.SetOrigin((GetGameWidth() - kWidth) / 2, (GetGameHeight() - kHeight) / 2);
+  const ScopeGuard restore([&] { g.SetOrigin(0, 0); });
+  DrawPanel(g);
+}
+
+String ConnectForm::StatusWord() {
+  switch (dispType_) {
+    case DISP_TYPE_CONNECT:
+      return frame_ < kConnectingFrames ? u"通信中" : u"読込中";
+    case DISP_TYPE_GET_TIME:
+      return u"時刻取得中";
+    case DISP_TYPE_LOAD_RESOURCE:
+      return u"読込中 (1 / 2) ";
+    case DISP_TYPE_ATLAS:
+      return u"読込中 (2 / 2) ";
+    case DISP_TYPE_MAP:
+      return u"まもなく到着します";
+    default:
+      return u"読込中";
+  }
+}
+
+String ConnectForm::StatusText() {
+  String text = LT(StatusWord());
+  if (rate_ != -1) text = Concat(text, rate_.load(), u"%");
+  const int dots = ((frame_ + 4) / 4) % 4;
+  return Concat(text, String(u"...").Substring(0, dots));
+}
+
+void ConnectForm::DrawPanel(Graphics& g) {
+  R::Connect::ConnectBg()->Draw(g, 0, 0);
+  g.PushFont(kStatusFontSize);
+  const ScopeGuard popFont([&] { g.PopFont(); });
+  const int width = g.StringWidth(LT(StatusWord()));
+  g.SetColor(kStatusColor);
+  g.DrawString(StatusText(), (kWidth - width) / 2, kStatusY, Graphics::ANCHOR_LEFT);
+  if (hintId_ != -1) {
+    g.SetColor(kHintColor);
+    g.DrawString(LT(u"～ヒント～"), kWidth / 2, kHintY, Graphics::ANCHOR_CENTER);
+    g.SetColor(kStatusColor);
+  }
+  if (dispType_ == DISP_TYPE_DEBUG) GameView::AddTouch(GameView::ID_DLGCMD);
+}
+
+void ConnectForm::DrawConnect(Graphics& g, int type, int rate, int flag) {
+  try {
+    if (!shared) {
+      shared = New<ConnectForm>();
+      hintFlag_ = flag;
+      shared->Init();
+    }
+    rate_ = rate;
+    dispType_ = type;
+    shared->Draw(g);
+    shared->Update();
+  } catch (const std::exception&) {
+    // A host form goes on drawing without the panel.
+  }
+  rate_ = -1;
+}
+
+void ConnectForm::Reset() {
+  shared = nullptr;
+  step_ = 0;
+}
+
+}  // namespace merrow
