@@ -258,6 +258,38 @@ bool VelmoBase::ConnectUser(const String& operation_mode, const String& other) {
   return true;
 }
 
+// --- Push messages and the line-up
+
+void VelmoBase::ConnectNotificationSend(const String& friendId, const String& text, const String& key) {
+  if (OfflineMode) return;
+  if (const NotifyManager* notify = NotifyManager::TryGetInstance(); notify && !notify->IsPushEnable()) {
+    Log::Info(u"プッシュ通知が無効になっています。VelmoBase.SetPushNotification で有効にしてください。");
+    return;
+  }
+  Connect(Concat(u"notification.php", MakeQuery(u"friendid", friendId_), MakeQuery(u"mode", u"send"),
+                 MakeQuery(u"to_friendid", friendId), MakeQuery(u"key", key)),
+          Utf8(text));
+}
+
+String VelmoBase::GetCommonServer() {
+  return Config::DEBUG ? Config::GetHost("common_dev") : Config::GetHost("common");
+}
+
+Array<Bytes> VelmoBase::ConnectLineupList(const String& time) {
+  if (!IsUpdateLineup) return nullptr;
+  const Array<Bytes> parts =
+      Connect(Concat(GetCommonServer(), u"com/cgi/lineup.php?", MakeQuery(u"mode", u"list").Substring(1),
+                     MakeQuery(u"time", time)),
+              nullptr, true, false);
+  return parts.IsNullOrEmpty() ? nullptr : parts;
+}
+
+Array<Bytes> VelmoBase::ConnectLineupImage(const String& files) {
+  return Connect(Concat(GetCommonServer(), u"com/cgi/lineup.php?", MakeQuery(u"mode", u"img").Substring(1),
+                        MakeQuery(u"files", files)),
+                 nullptr, true, false);
+}
+
 // --- Counters
 
 void VelmoBase::AccessCounter(int type, const String& name, int64_t up, bool save) {

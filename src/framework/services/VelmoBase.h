@@ -37,6 +37,11 @@ class VelmoBase : public Object {
   virtual void Finish() { start_ = false; }
   virtual String Proc_changeUrl(const String& url, const String& cgi) { return url; }
 
+  // The service flag word: bits 0-15 travel with the system save, bits 16-31 with each game save.
+  bool Check(int bit) const { return (flag_ & bit) != 0; }
+  void On(int bit) { flag_ |= bit; }
+  void Off(int bit) { flag_ &= ~bit; }
+
   // Whether the game counts as being played.
   bool GetGameState() const { return isPlaying_; }
   void SetGameState(bool playing);
@@ -77,6 +82,16 @@ class VelmoBase : public Object {
   // An operation on the account, such as deleting it. False when there is no account.
   bool ConnectUser(const String& operation_mode, const String& other);
 
+  // Pushes a text to a friend; nothing while the notification manager has push messages off.
+  void ConnectNotificationSend(const String& friendId, const String& text, const String& key);
+  // The maker's line-up of apps, when `time` is not the list's latest: the list and its new time, or null.
+  Array<Bytes> ConnectLineupList(const String& time);
+  Array<Bytes> ConnectLineupImage(const String& files);
+  // Serves the CGIs that all of the maker's apps share; ends in "/".
+  String GetCommonServer();
+  // Off while offline.
+  static inline std::atomic<bool> IsUpdateLineup = true;
+
   void AccessCounter(int type, const String& name, int64_t up = 1, bool save = true);
   virtual void ConnectAccessCounter();
 
@@ -103,6 +118,7 @@ class VelmoBase : public Object {
   int appliVersion_ = 0;
   int latestVersion_ = 0;
   int networkLevel_ = NETLEVEL_LOW;
+  std::atomic<int> flag_ = 0;
 
  private:
   friend class ConnectObject;
