@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,23 @@ class HttpClient {
     /// Asked now and then; true ends the request.
     std::function<bool()> isCancelled;
   };
+
+  /// A request that goes on by itself on a thread of its own, so that starting and asking it never blocks.
+  class Transfer {
+   public:
+    virtual ~Transfer() = default;
+    /// The request has ended: answered, failed or cancelled.
+    virtual bool IsDone() const = 0;
+    /// Once done: the failure, or nothing when the body is there.
+    virtual std::optional<std::string> Error() const = 0;
+    /// Once done without an error.
+    virtual const std::string& Body() const = 0;
+    /// From any thread; it is done soon after.
+    virtual void Cancel() = 0;
+  };
+
+  /// Dropping the last reference cancels the request and waits the moment its thread needs to stop.
+  static std::shared_ptr<Transfer> Start(Request request);
 
   /// The body of a successful answer. Anything else is a std::runtime_error, whose text is "timeout" after a time-out.
   static std::string Send(const Request& request);

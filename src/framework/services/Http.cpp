@@ -9,13 +9,7 @@
 namespace velmo {
 namespace {
 
-constexpr int kMostThreads = 20;
-
-struct HttpThread {
-  std::thread::id thread;
-  Ref<HttpObject> http;
-  bool connect;
-};
+using HttpThread = Http::HttpThread;
 
 std::mutex tableLock;
 List<HttpThread> table;  // Most recently used first.
@@ -28,15 +22,15 @@ void PutCallerFirst(const Ref<HttpObject>& http, bool connect) {
   const std::lock_guard lock(tableLock);
   if (const int index = IndexOfCaller(); index >= 0) table.RemoveAt(index);
   table.Insert(0, {std::this_thread::get_id(), http, connect});
-  for (int i = table.Count() - 1; i > 0 && table.Count() > kMostThreads; --i) {
+  for (int i = table.Count() - 1; i > 0 && table.Count() > Http::kMostThreads; --i) {
     if (!table[i].connect) table.RemoveAt(i);
   }
 }
 
 template <class Getter, class Value>
 Value AskLast(Getter getter, Value none) {
-  const Ref<HttpObject> http = Http::GetHttp();
-  return http ? std::invoke(getter, *http) : none;
+  const std::optional<HttpThread> entry = Http::GetHttp();
+  return entry ? std::invoke(getter, *entry->http) : none;
 }
 
 }  // namespace
@@ -58,12 +52,12 @@ void Http::Interrupt() {
   }
 }
 
-Ref<HttpObject> Http::GetHttp() {
+std::optional<HttpThread> Http::GetHttp() {
   const std::lock_guard lock(tableLock);
-  if (table.IsEmpty()) return nullptr;
+  if (table.IsEmpty()) return std::nullopt;
   int index = IndexOfCaller();
   if (index < 0) index = table.FindIndex([](const HttpThread& entry) { return !entry.connect; });
-  return table[std::max(index, 0)].http;
+  return table[std::max(index, 0)];
 }
 
 int Http::GetErrorCode() { return AskLast(&HttpObject::GetErrorCode, HttpObject::HTTP_OK); }

@@ -28,11 +28,6 @@ constexpr int kDefaultLogLevel = 222;
 constexpr int kClockPrecision = 10;
 constexpr int64_t kMillisPerDay = 86'400'000;
 
-class VelmoDummy : public VelmoBase {
-  void Save() override {}
-  void SaveAll() override {}
-};
-
 Bytes Utf8(const String& text) { return Bytes::From(text.ToUtf8()); }
 
 String TextOf(const Bytes& reply) {
@@ -79,7 +74,19 @@ void IgnoringFailure(Step step) {
   }
 }
 
+int IndexOfCounter(const List<VelmoBase::AccessCount>& counters, const String& name) {
+  return counters.FindIndex([&](const VelmoBase::AccessCount& counter) { return counter.name == name; });
+}
+
 }  // namespace
+
+// Stands in while the game has made no service object, and saves nothing.
+class VelmoBase::VelmoDummy : public VelmoBase {
+  void Save() override {}
+  void SaveAll() override {}
+  void OnSaveGameBegin() override {}
+  void OnSaveGameEnd() override {}
+};
 
 VelmoBase& VelmoBase::GetInstance() {
   static const Ref<VelmoBase> dummy = New<VelmoDummy>();
@@ -93,7 +100,7 @@ VelmoBase::~VelmoBase() {
 }
 
 void VelmoBase::SetGameState(bool playing) {
-  if (std::exchange(isPlaying_, playing) == playing) return;
+  if (isPlaying_.exchange(playing) == playing) return;
   if (NotifyManager* notifications = NotifyManager::TryGetInstance()) {
     playing ? notifications->DoCancel() : notifications->DoNotify();
   }
@@ -108,7 +115,7 @@ String VelmoBase::MakeQuery(const String& query, const String& param) {
 }
 
 String VelmoBase::MakeUrl(const String& cgi, const Bytes& send) {
-  return MakeUrl(this, appliVersion_, userId_, host_, cgi, send);
+  return MakeUrl(this, appliVersion_, GetUserId(), Host(), cgi, send);
 }
 
 String VelmoBase::MakeUrl(VelmoBase* service, int version, const String& userId, const String& host, String cgi,
@@ -153,7 +160,7 @@ Array<Bytes> VelmoBase::Connect(const String& cgi, const Bytes& send, bool split
   const bool online = autoLogin && !OfflineMode;
   if (online && !service.login_) service.ConnectLogin(false, false);
   const Array<Bytes> parts = service.HttpConnect(service.MakeUrl(cgi, send), send, true, split);
-  if (online) service.Connected();
+  if (online) service.Connected(cgi, send, split);
   return parts;
 }
 
@@ -170,30 +177,36 @@ Array<Bytes> VelmoBase::HttpConnect(const String& url, const Bytes& send, bool c
   return connection ? connection->Connect(url, send, check, split) : Http::Connect(url, send, check, split);
 }
 
+Bytes VelmoBase::HttpConnect(const String& url, const Bytes& send, bool check) {
+  return HttpConnect(url, send, check, false)[0];
+}
+
 Ref<ConnectObject> VelmoBase::ReadyConnection() {
-  const std::lock_guard lock(listsLock_);
+  const std::lock_guard lock(connectsLock_);
   connects_.Add(New<ConnectObject>(*this));
   return connects_.Last();
 }
 
 Ref<ConnectObject> VelmoBase::ConnectionOfCaller() const {
-  const std::lock_guard lock(listsLock_);
+  const std::lock_guard lock(connectsLock_);
   return connects_.Find([](const Ref<ConnectObject>& c) { return c->thread == std::this_thread::get_id(); });
 }
 
 void ConnectObject::Dispose() {
   const Ref<ConnectObject> self(this);
-  const std::lock_guard lock(base_.listsLock_);
+  const std::lock_guard lock(base_.connectsLock_);
   base_.connects_.Remove(self);
 }
 
-void VelmoBase::Connected() {
+void VelmoBase::Update() {}
+
+void VelmoBase::Connected(const String&, const Bytes&, bool) {
   IgnoringFailure([&] {
     const NotifyManager* notifications = NotifyManager::TryGetInstance();
     const String token =
         notifications && notifications->IsPushEnable() ? VelmoPlugin::GetGCMRegistrationId() : String();
     if (token.IsNullOrEmpty() || token == gcmId_) return;
-    const String query = MakeQuery(u"friendid", friendId_) + MakeQuery(u"mode", u"regist") + MakeQuery(u"gcmid", token);
+    const String query = MakeQuery(u"friendid", GetFriendId()) + MakeQuery(u"mode", u"regist") + MakeQuery(u"gcmid", token);
     HttpConnect(MakeUrl(Concat(u"notification.php", query)), nullptr, true);
     gcmId_ = token;
   });
@@ -203,12 +216,34 @@ void VelmoBase::Connected() {
 
 // --- The account
 
+String VelmoBase::GetUserId() const {
+  const std::lock_guard lock(identityLock_);
+  return userId_;
+}
+
+String VelmoBase::GetFriendId() const {
+  const std::lock_guard lock(identityLock_);
+  return friendId_;
+}
+
+String VelmoBase::GetNetUserId() const {
+  const std::lock_guard lock(identityLock_);
+  return netUserId_;
+}
+
+String VelmoBase::Host() const {
+  const std::lock_guard lock(identityLock_);
+  return host_;
+}
+
+int VelmoBase::GetUserIdInt() const { return CheckUserId() ? JInteger::ParseInt(GetUserId()) : -1; }
+
 bool VelmoBase::ConnectLogin(bool enforce, bool retry) {
   if (!OfflineMode) {
     const bool retryBefore = Http::IsRetryEnable.exchange(Http::IsRetryEnable || retry);
     const ScopeGuard restore([&] { Http::IsRetryEnable = retryBefore; });
     const String cgi =
-        Concat(u"login.php", MakeQuery(u"userid", userId_), MakeQuery(u"c", JLocale::GetDefault().GetCountry()),
+        Concat(u"login.php", MakeQuery(u"userid", GetUserId()), MakeQuery(u"c", JLocale::GetDefault().GetCountry()),
                MakeQuery(u"pkg", IApplication::GetPackageName()), MakeQuery(u"r", u"0"));
     Bytes reply;
     try {
@@ -221,7 +256,7 @@ bool VelmoBase::ConnectLogin(bool enforce, bool retry) {
   }
   Save();
   login_ = true;
-  if (!OfflineMode) Connected();
+  if (!OfflineMode) Connected(nullptr, nullptr, false);
   return true;
 }
 
@@ -229,9 +264,10 @@ void VelmoBase::ReadLogin(const Array<String>& lines) {
   const int64_t serverTime = JLong::ParseLong(lines[1]);
   pkgId_ = JInteger::ParseInt(lines[4]);
   latestVersion_ = JInteger::ParseInt(lines[0]);
+  const std::lock_guard lock(identityLock_);
   userId_ = lines[2];
   friendId_ = lines[3];
-  if (lines.Length() > 6) arguments_ = StringUtil::Split(lines[6], u",");
+  if (lines.Length() > 6) arguments_ = List<String>::From(StringUtil::Split(lines[6], u","));
   ClockTime::SetTime(serverTime, kClockPrecision);
 }
 
@@ -248,9 +284,9 @@ Array<String> VelmoBase::ConnectGift(const String& pw) {
 
 bool VelmoBase::ConnectUser(const String& operation_mode, const String& other) {
   if (OfflineMode) return true;
-  if (userId_.IsNullOrEmpty()) return false;
+  if (!CheckUserId()) return false;
   ByteArrayOutputStream body;
-  StreamUtil::WriteInt(body, JInteger::ParseInt(userId_));
+  StreamUtil::WriteInt(body, GetUserIdInt());
   if (!other.IsNullOrEmpty()) StreamUtil::WriteString(body, other);
   Connect(Concat(u"user_operation.php", MakeQuery(u"pkg", IApplication::GetPackageName()),
                  MakeQuery(u"c", JLocale::GetDefault().GetCountry()), MakeQuery(u"mode", operation_mode)),
@@ -292,34 +328,52 @@ Array<Bytes> VelmoBase::ConnectLineupImage(const String& files) {
 
 // --- Counters
 
+String VelmoBase::AccessCount::ToString() const { return Concat(name, value >= 0 ? "+" : "", value); }
+
 void VelmoBase::AccessCounter(int type, const String& name, int64_t up, bool save) {
   {
-    const std::lock_guard lock(listsLock_);
-    (type == ACCESSCOUNT_COMMON ? accessCounter_ : userCounter_).GetOrAdd(name) += up;
+    const std::lock_guard lock(countersLock_);
+    List<AccessCount>& counters = type == ACCESSCOUNT_COMMON ? accessCounter_ : userCounter_;
+    int index = IndexOfCounter(counters, name);
+    if (index < 0) {
+      counters.Add({name, 0});
+      index = counters.Count() - 1;
+    }
+    counters[index].value += up;
   }
   if (save) IgnoringFailure([&] { Save(); });
 }
 
-void VelmoBase::ConnectAccessCounter() {
-  if (!login_ || OfflineMode) return;
-  SendCounters(accessCounter_, u"counter.php", MakeQuery(u"pkg", IApplication::GetPackageName()));
-  SendCounters(userCounter_, u"user_counter.php", u"");
+List<VelmoBase::AccessCount> VelmoBase::GetAccessCounters(int type) const {
+  const std::lock_guard lock(countersLock_);
+  return type == ACCESSCOUNT_COMMON ? accessCounter_ : userCounter_;
 }
 
-void VelmoBase::SendCounters(Counters& counters, const String& cgi, const String& moreQuery) {
-  std::unique_lock lock(listsLock_);
-  Counters sent = std::exchange(counters, {});
+void VelmoBase::ConnectAccessCounter() {
+  if (!login_ || OfflineMode) return;
+  SendCounters(ACCESSCOUNT_COMMON, u"counter.php", MakeQuery(u"pkg", IApplication::GetPackageName()));
+  SendCounters(ACCESSCOUNT_USER, u"user_counter.php", u"");
+}
+
+void VelmoBase::SendCounters(int type, const String& cgi, const String& moreQuery) {
+  std::unique_lock lock(countersLock_);
+  List<AccessCount>& counters = type == ACCESSCOUNT_COMMON ? accessCounter_ : userCounter_;
+  List<AccessCount> sent = std::exchange(counters, {});
   lock.unlock();
   if (sent.IsEmpty()) return;
 
   List<String> values;
-  for (const auto& [name, value] : sent) values.Add(Concat(name, value >= 0 ? "+" : "", value));
+  for (const AccessCount& counter : sent) values.Add(counter.ToString());
   try {
     HttpConnect(MakeUrl(Concat(cgi, MakeQuery(u"values", String::Join(u",", values)), moreQuery)), nullptr, true);
-  } catch (const Exception&) {
-    // What was counted meanwhile is kept as well.
+  } catch (const Exception& error) {
+    if (Config::PRINT) Log::Info(error);
+    // Counts made while the request ran are kept as well as the ones it failed to send.
     lock.lock();
-    for (const auto& [name, value] : counters) sent.GetOrAdd(name) += value;
+    for (const AccessCount& fresh : counters) {
+      const int index = IndexOfCounter(sent, fresh.name);
+      index >= 0 ? void(sent[index].value += fresh.value) : sent.Add(fresh);
+    }
     counters = std::move(sent);
     throw;
   }
@@ -331,39 +385,50 @@ void VelmoBase::SendCounters(Counters& counters, const String& cgi, const String
 void VelmoBase::ConnectAsync(const String& cgi, const Bytes& send, int count, int day) {
   constexpr int kMost = 100;
   VelmoBase& service = GetInstance();
-  ConnectTask task{service.MakeUrl(cgi, send), send ? send.Clone() : send, ClockTime::GetTime(), std::min(count, kMost),
-                   std::min(day, kMost)};
-  const std::lock_guard lock(service.listsLock_);
+  ConnectTask task{.url_ = service.MakeUrl(cgi, send),
+                   .send_ = send ? send.Clone() : send,
+                   .time_ = ClockTime::GetTime(),
+                   .dayMax_ = std::min(day, kMost),
+                   .countMax_ = std::min(count, kMost)};
+  const std::lock_guard lock(service.tasksLock_);
   service.connectTaskList_.Add(std::move(task));
 }
 
 int VelmoBase::GetAsyncConnectNum() const {
-  const std::lock_guard lock(listsLock_);
+  const std::lock_guard lock(tasksLock_);
   return connectTaskList_.Count();
+}
+
+List<VelmoBase::ConnectTask> VelmoBase::GetConnectTasks() const {
+  const std::lock_guard lock(tasksLock_);
+  return connectTaskList_;
 }
 
 void VelmoBase::ExecuteConnectTask() {
   if (!login_) return;
-  const std::lock_guard running(taskRunLock_);
-  while (GetAsyncConnectNum() > 0) {
-    std::unique_lock lock(listsLock_);
+  const std::lock_guard running(ExecuteConnectTask_Lock);
+  for (;;) {
+    std::unique_lock lock(tasksLock_);
+    if (connectTaskList_.IsEmpty()) return;
     ConnectTask task = connectTaskList_.TakeAt(0);
     lock.unlock();
-    ++task.count;
+    ++task.count_;
+    const String url = task.url_.Contains(u"&userid=") ? task.url_ : Concat(task.url_, u"&userid=", GetUserId());
     try {
-      HttpConnect(task.url.Contains(u"&userid=") ? task.url : Concat(task.url, u"&userid=", userId_), task.body, true);
+      HttpConnect(url, task.send_, true);
     } catch (const Exception&) {
-      return KeepIfWorthRetrying(task);
+      return KeepIfWorthRetrying(std::move(task));
     }
   }
 }
 
-void VelmoBase::KeepIfWorthRetrying(const ConnectTask& task) {
+// A task that the service turned away for maintenance is dropped without counting the try.
+void VelmoBase::KeepIfWorthRetrying(ConnectTask task) {
   const Ref<ConnectObject> connection = ConnectionOfCaller();
-  if ((connection ? connection->GetErrorCode() : Http::GetErrorCode()) == ERROR_MAINTENANCE) return;
-  const bool fresh = task.dayMax == -1 || (ClockTime::GetTime() - task.time) / kMillisPerDay < task.dayMax;
-  const std::lock_guard lock(listsLock_);
-  if (fresh && (task.countMax == -1 || task.count < task.countMax)) connectTaskList_.Add(task);
+  if ((connection ? connection->GetErrorCode() : Http::GetErrorCode()) == ErrorCode::ERROR_MAINTENANCE) return;
+  const bool fresh = task.dayMax_ == -1 || (ClockTime::GetTime() - task.time_) / kMillisPerDay < task.dayMax_;
+  const std::lock_guard lock(tasksLock_);
+  if (fresh && (task.countMax_ == -1 || task.count_ < task.countMax_)) connectTaskList_.Add(std::move(task));
 }
 
 void VelmoBase::ExecuteAsyncConnects() {

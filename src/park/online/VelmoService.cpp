@@ -16,6 +16,8 @@ VelmoService& VelmoService::GetInstance() {
 
 void VelmoService::DestroyInstance() { service = nullptr; }
 
+VelmoService::VelmoService() { apdat_ = &AppData::GetInstance(); }
+
 void VelmoService::Save() { AppData::GetInstance().SaveSystem(); }
 
 void VelmoService::SaveAll() {
@@ -26,5 +28,16 @@ void VelmoService::SaveAll() {
   }
   apdat.SaveSystem();
 }
+
+void VelmoService::OnInit() {}
+void VelmoService::OnStart() {}
+void VelmoService::OnLoad(InputStream&) {}
+void VelmoService::OnWrite(OutputStream&) {}
+void VelmoService::OnNewGame(bool) {}
+void VelmoService::OnLoadGame(InputStream&) {}
+void VelmoService::OnWriteGame(OutputStream&) {}
+void VelmoService::Finish() { VelmoBase::Finish(); }
+void VelmoService::Connected(const String& cgi, const Bytes& send, bool split) { VelmoBase::Connected(cgi, send, split); }
+void VelmoService::Update() { VelmoBase::Update(); }
 
 }  // namespace merrow

@@ -5,17 +5,53 @@
 
 namespace merrow {
 
-// The game's service object.
+class AppData;
+class MyFriend;
+class MyInstall;
+class MyLineup;
+class MyMigration;
+class MyNotify;
+
+// The game's service object: it makes the online clients and places their blocks in the saves, after the framework's.
 class VelmoService : public VelmoBase {
  public:
+  static constexpr int FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA = 1;
+  static constexpr int FLAG_MIGRATION_SYSTEM_SAVE_DATA = 2;
+  static constexpr int FLAG_INSTALL_BONUS_GAME_SAVE_DATA = 0x200000;
+
   // Made on first use, and from then on also the framework's.
   static VelmoService& GetInstance();
   static void DestroyInstance();
 
-  // The system save.
+  VelmoService();
+
+  // The system save, at once.
   void Save() override;
-  // The open park as well.
+  // The open park as well, automatic and regular, then the system save.
   void SaveAll() override;
+  // With `fetch`, asks the service for the latest version first.
+  bool IsVersionUpAvailable(bool fetch);
+
+  void OnInit() override;
+  void OnStart() override;
+  void OnLoad(InputStream& stream) override;
+  void OnWrite(OutputStream& os) override;
+  void OnNewGame(bool take) override;
+  void OnLoadGame(InputStream& stream) override;
+  void OnWriteGame(OutputStream& os) override;
+  void Finish() override;
+  void Connected(const String& cgi, const Bytes& send, bool split) override;
+  void Update() override;
+  void OnSaveGameBegin() override {}
+  void OnSaveGameEnd() override {}
+
+  // The clients, each a singleton of its own.
+  static inline AppData* apdat_ = nullptr;
+  static inline MyFriend* friend_ = nullptr;
+  static inline MyLineup* lineup_ = nullptr;
+  static inline MyInstall* install_ = nullptr;
+  static inline MyNotify* notify_ = nullptr;
+  static inline MyMigration* migration_ = nullptr;
 };
 
 }  // namespace merrow
