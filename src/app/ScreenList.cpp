@@ -9,6 +9,7 @@
 #include "screens/guests/GuestScreens.h"
 #include "screens/hud/HudScreens.h"
 #include "screens/mascots/MascotScreens.h"
+#include "screens/online/ServiceScreens.h"
 #include "screens/research/ResearchScreens.h"
 #include "screens/shops/ShopScreens.h"
 #include "screens/staff/StaffScreens.h"
@@ -31,6 +32,7 @@ List<ScreenEntry> AllScreens() {
   screens.AddRange(CompanyScreens());
   screens.AddRange(StaffScreens());
   screens.AddRange(MascotScreens());
+  screens.AddRange(ServiceScreens());
   return screens;
 }
 
