@@ -1,7 +1,5 @@
 #include "framework/services/Http.h"
 
-#include <thread>
-
 #include "framework/app/IApplication.h"
 #include "framework/services/VelmoPlugin.h"
 #include "platform/Settings.h"
@@ -18,15 +16,6 @@ int IndexOfCaller() {
   return table.FindIndex([](const HttpThread& entry) { return entry.thread == std::this_thread::get_id(); });
 }
 
-void PutCallerFirst(const Ref<HttpObject>& http, bool connect) {
-  const std::lock_guard lock(tableLock);
-  if (const int index = IndexOfCaller(); index >= 0) table.RemoveAt(index);
-  table.Insert(0, {std::this_thread::get_id(), http, connect});
-  for (int i = table.Count() - 1; i > 0 && table.Count() > Http::kMostThreads; --i) {
-    if (!table[i].connect) table.RemoveAt(i);
-  }
-}
-
 template <class Getter, class Value>
 Value AskLast(Getter getter, Value none) {
   const std::optional<HttpThread> entry = Http::GetHttp();
@@ -35,10 +24,39 @@ Value AskLast(Getter getter, Value none) {
 
 }  // namespace
 
+Ref<HttpObject> Http::MakeHttp() {
+  const std::lock_guard lock(tableLock);
+  int index = IndexOfCaller();
+  if (index > 0) {
+    table.Insert(0, table.TakeAt(index));
+  } else if (index < 0) {
+    table.Insert(0, {std::this_thread::get_id(), nullptr, false});
+    if (table.Count() > kMostThreads) {
+      const int idle = [] {
+        for (int i = table.Count() - 1; i >= 0; --i) {
+          if (!table[i].connect) return i;
+        }
+        return -1;
+      }();
+      if (idle >= 0) table.RemoveAt(idle);
+    }
+  }
+  HttpThread& entry = table[0];
+  entry.http = New<HttpObject>(IsRetryEnable);
+  entry.connect = true;
+  return entry.http;
+}
+
 Array<Bytes> Http::Connect(const String& url, const Bytes& send, bool check, bool split) {
-  const Ref<HttpObject> http = New<HttpObject>(IsRetryEnable);
-  PutCallerFirst(http, true);
-  const ScopeGuard finished([&] { PutCallerFirst(http, false); });
+  const Ref<HttpObject> http = MakeHttp();
+  const ScopeGuard finished([&] {
+    const std::lock_guard lock(tableLock);
+    const int index = table.FindIndex([&](const HttpThread& entry) { return entry.http == http; });
+    if (index < 0) return;
+    HttpThread entry = table.TakeAt(index);
+    entry.connect = false;
+    table.Insert(0, std::move(entry));
+  });
   if (Config::DEBUG && IApplication::CheckUiThread()) {
     VelmoPlugin::ShowToast(Concat(u"UIスレッドで通信が行われました。\niOS版ではフリーズします。\n", url), 0);
   }
@@ -48,7 +66,12 @@ Array<Bytes> Http::Connect(const String& url, const Bytes& send, bool check, boo
 void Http::Interrupt() {
   const std::lock_guard lock(tableLock);
   for (const HttpThread& entry : table) {
-    if (entry.connect) entry.http->Interrupt();
+    if (!entry.connect) continue;
+    try {
+      entry.http->Interrupt();
+    } catch (const Exception&) {
+      // The others are still interrupted.
+    }
   }
 }
 
@@ -60,6 +83,11 @@ std::optional<HttpThread> Http::GetHttp() {
   return table[std::max(index, 0)];
 }
 
+int Http::CountThreads() {
+  const std::lock_guard lock(tableLock);
+  return table.Count();
+}
+
 int Http::GetErrorCode() { return AskLast(&HttpObject::GetErrorCode, HttpObject::HTTP_OK); }
 String Http::GetErrorText() { return AskLast(&HttpObject::GetErrorText, String(u"")); }
 String Http::GetErrorText2() { return AskLast(&HttpObject::GetErrorText2, String(u"")); }
@@ -68,13 +96,19 @@ int Http::PopErrorCode() { return AskLast(&HttpObject::PopErrorCode, HttpObject:
 String Http::PopErrorText() { return AskLast(&HttpObject::PopErrorText, String(u"")); }
 String Http::PopErrorUrl() { return AskLast(&HttpObject::PopErrorUrl, String(u"")); }
 
+std::vector<std::pair<String, String>> Http::HTTP_TO_HTTPS() {
+  const std::vector<std::string> hosts = Settings::Current()->Texts("service.http_to_https");
+  std::vector<std::pair<String, String>> pairs;
+  for (size_t i = 0; i + 1 < hosts.size(); i += 2) {
+    pairs.emplace_back(String::FromUtf8(hosts[i]), String::FromUtf8(hosts[i + 1]));
+  }
+  return pairs;
+}
+
 String Http::GetHttpsUrl(const String& url) {
   if (!Config::HTTPS) return url;
   String secure = url;
-  const std::vector<std::string> hosts = Settings::Current()->Texts("service.http_to_https");
-  for (size_t i = 0; i + 1 < hosts.size(); i += 2) {
-    secure = secure.Replace(String::FromUtf8(hosts[i]), String::FromUtf8(hosts[i + 1]));
-  }
+  for (const auto& [older, newer] : HTTP_TO_HTTPS()) secure = secure.Replace(older, newer);
   return secure.Replace(u"http://", u"https://");
 }
 

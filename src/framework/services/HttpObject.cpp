@@ -3,6 +3,9 @@
 #include <charconv>
 
 #include "framework/app/Dialog.h"
+#include "framework/app/IApplication.h"
+#include "framework/base/JSystem.h"
+#include "framework/services/VelmoPlugin.h"
 #include "framework/base/ByteArrayInputStream.h"
 #include "framework/base/ClockTime.h"
 #include "framework/base/JCalendar.h"
@@ -19,7 +22,8 @@
 namespace velmo {
 namespace {
 
-constexpr std::chrono::seconds kTimeout{60};
+// The platform request's own limit, past the poll's, in case the clock stands still.
+constexpr std::chrono::milliseconds kTransferLimit{HttpObject::kTimeoutMillis + 5'000};
 
 String TimeStampParam() {
   JCalendar now;
@@ -34,11 +38,12 @@ std::string PostMarker() {
           static_cast<char>(marker)};
 }
 
-Array<Bytes> CutIntoParts(const Bytes& data) {
-  ByteArrayInputStream stream(data);
-  List<Bytes> parts;
-  while (stream.Available() > 0) parts.Add(StreamUtil::Read(stream, StreamUtil::ReadInt(stream)));
-  return parts.ToArray();
+void Trace(int point) { VelmoPlugin::LogAndroidOnly(Concat(u"[HttpObject._connect] ", point)); }
+
+// The main thread makes the platform request's steps; the requesting thread waits for each.
+template <class Step>
+auto OnMainThread(Step step) {
+  return IApplication::RunOnUiThread(std::move(step), true);
 }
 
 bool PlayerWantsRetry() {
@@ -61,49 +66,131 @@ Array<Bytes> HttpObject::Connect(const String& url, const Bytes& send, bool chec
       return _connect(url, send, check, split);
     } catch (const Exception&) {
       if (!askRetry_) throw;
-      if (offers > 0) JThread::Sleep(500);
+      if (offers > 0) JThread::Sleep(kRetryPauseMillis);
       if (!PlayerWantsRetry()) throw;
     }
   }
 }
 
 Array<Bytes> HttpObject::_connect(String url, const Bytes& send, bool check, bool split) {
+  Trace(1);
   askRetry_ = false;
   if (url.Contains(u"get_score.php")) return {Bytes::From(std::string_view("OK\n0,0"))};
   interrupted_ = false;
-  std::unique_lock lock(failureLock_);
-  failure_ = {};
-  lock.unlock();
+  {
+    const std::lock_guard lock(failureLock_);
+    failure_ = {};
+  }
 
   url = Concat(url, url.Contains(u'?') ? u'&' : u'?', TimeStampParam());
   if (Config::TRACE_URL && Config::PRINT) Log::Info(Concat(u"[URL] ", url));
+  Bytes body = send;
+  if (send && Config::POST_MARK) body = Bytes::From(std::string(send.begin(), send.end()) + PostMarker());
+  Trace(2);
+  const int64_t startMillis = JSystem::CurrentTimeMillis();
+  const ScopeGuard disposed([this] { DisposeRequest(); });
   try {
+    // A carrier gateway's address belongs to other phones, and is never sent.
     if (url.Contains(u"NULLGWDOCOMO")) throw IOException(u"carrier address");
     if (!Config::INTERNET) throw Exception(u"インターネット通信は無効です！。Config.INTERNETを確認してください。");
     url = Http::GetHttpsUrl(url);
-    const std::string reply = Transfer(url, send);
-    const Bytes data = Bytes::From(check ? CheckHeader(reply) : std::string_view(reply));
-    return split ? CutIntoParts(data) : Array<Bytes>{data};
+    const std::string address = url.ToUtf8();
+    OnMainThread([&] { CreateRequest(address, body); });
+    Trace(3);
+    while (!OnMainThread([&] { return Poll(startMillis); })) {
+      Trace(4);
+      JThread::Sleep(kPollMillis);
+    }
+    Trace(4);
+    Trace(5);
+    Array<Bytes> parts = OnMainThread([&] { return Complete(check, split); });
+    Trace(6);
+    return parts;
   } catch (const Exception&) {
-    lock.lock();
+    const std::lock_guard lock(failureLock_);
     failure_.url = url;
     if (failure_.code == HTTP_OK) failure_.code = HTTP_NG;
     throw;
   }
 }
 
-std::string HttpObject::Transfer(const String& url, const Bytes& send) {
-  HttpClient::Request request{url.ToUtf8(), std::nullopt, kTimeout, [this] { return interrupted_ || JThread::abort_; }};
-  if (send) request.body = std::string(send.begin(), send.end()) + (Config::POST_MARK ? PostMarker() : "");
-  connecting_ = true;
-  const ScopeGuard idle([this] { connecting_ = false; });
+void HttpObject::CreateRequest(const std::string& url, const Bytes& body) {
+  HttpClient::Request request{url, std::nullopt, kTransferLimit, [] { return JThread::abort_.load(); }};
+  if (body) request.body = std::string(body.begin(), body.end());
+  std::shared_ptr<HttpClient::Transfer> transfer;
   try {
-    return HttpClient::Send(request);
+    transfer = HttpClient::Start(std::move(request));
   } catch (const std::runtime_error& error) {
-    if (request.isCancelled()) throw ThreadInterruptedException(u"interrupted");
-    askRetry_ = IsRetryEnable;
     throw IOException(String::FromUtf8(error.what()));
   }
+  const std::lock_guard lock(requestLock_);
+  if (!interrupted_) request_ = std::move(transfer);
+}
+
+// Done when the request has ended, was taken away by Interrupt, or has run out of time, which disposes it.
+bool HttpObject::Poll(int64_t startMillis) {
+  const std::lock_guard lock(requestLock_);
+  if (!request_ || request_->IsDone()) return true;
+  if (JSystem::CurrentTimeMillis() - startMillis < kTimeoutMillis) return false;
+  request_ = nullptr;
+  return true;
+}
+
+Array<Bytes> HttpObject::Complete(bool check, bool split) {
+  std::shared_ptr<HttpClient::Transfer> request;
+  {
+    const std::lock_guard lock(requestLock_);
+    request = request_;
+  }
+  if (interrupted_) {
+    askRetry_ = false;
+    throw ThreadInterruptedException(u"interrupted");
+  }
+  if (!request) {
+    askRetry_ = IsRetryEnable.load();
+    throw IOException(u"timeout");
+  }
+  if (const std::optional<std::string> error = request->Error()) {
+    askRetry_ = IsRetryEnable.load();
+    throw IOException(String::FromUtf8(*error));
+  }
+  const std::string_view reply = request->Body();
+  return CutIntoParts(check ? CheckHeader(reply) : reply, split);
+}
+
+void HttpObject::DisposeRequest() {
+  std::shared_ptr<HttpClient::Transfer> request;
+  {
+    const std::lock_guard lock(requestLock_);
+    request = std::exchange(request_, nullptr);
+  }
+  // At termination the main thread no longer serves the queue, and the request ends here.
+  if (!request || JThread::abort_) return;
+  try {
+    OnMainThread([&request] { request = nullptr; });
+  } catch (const std::exception&) {
+    // Only the request's own end failed, and the outcome stands.
+  }
+}
+
+bool HttpObject::IsConnect() const {
+  const std::lock_guard lock(requestLock_);
+  return request_ != nullptr;
+}
+
+Array<Bytes> HttpObject::CutIntoParts(std::string_view data, bool split) {
+  if (!split) return {Bytes::From(data)};
+  List<Bytes> parts;
+  while (!data.empty()) {
+    if (data.size() < 4) throw IOException(u"truncated reply");
+    const uint32_t length = (uint32_t(uint8_t(data[0])) << 24) | (uint32_t(uint8_t(data[1])) << 16) |
+                            (uint32_t(uint8_t(data[2])) << 8) | uint32_t(uint8_t(data[3]));
+    data.remove_prefix(4);
+    if (length > data.size()) throw IOException(u"truncated reply");
+    parts.Add(Bytes::From(data.substr(0, length)));
+    data.remove_prefix(length);
+  }
+  return parts.ToArray();
 }
 
 // Returns what follows the header line. A refusal has a code on its next line and a text on the one after.
@@ -130,6 +217,13 @@ std::string_view HttpObject::CheckHeader(std::string_view reply) {
 
 void HttpObject::Interrupt() {
   interrupted_ = true;
+  std::shared_ptr<HttpClient::Transfer> request;
+  {
+    const std::lock_guard lock(requestLock_);
+    request = std::exchange(request_, nullptr);
+  }
+  if (request) request->Cancel();
+  request = nullptr;
   const std::lock_guard lock(failureLock_);
   failure_.url = nullptr;
   failure_.code = HTTP_NG;

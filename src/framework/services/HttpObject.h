@@ -1,20 +1,28 @@
 #pragma once
 
 #include <atomic>
+#include <exception>
+#include <memory>
 #include <mutex>
+#include <string_view>
 
 #include "framework/base/Vocabulary.h"
+#include "platform/HttpClient.h"
 
 namespace velmo {
 
-// Makes one blocking request at a time and remembers how the last one failed. The error members and Interrupt may be
-// used from any thread.
+// Makes one blocking request at a time and remembers how the last one failed. The platform request is made, polled
+// every 10 ms and completed on the main thread, and goes on by itself in between; it gives up after 60 s. The error
+// members and Interrupt may be used from any thread.
 class HttpObject : public Object {
  public:
   static constexpr int HTTP_OK = 0;
   static constexpr int HTTP_NOMYMENU = -1;
   static constexpr int HTTP_NG = -98;  // A failure with no code of its own.
   static constexpr int HTTP_PERMISSION = -99;
+  static constexpr int64_t kTimeoutMillis = 60'000;
+  static constexpr int kPollMillis = 10;
+  static constexpr int kRetryPauseMillis = 500;
 
   // With `retryEnable`, the player is asked whether to try again when the network fails.
   explicit HttpObject(bool retryEnable) : IsRetryEnable(retryEnable) {}
@@ -24,7 +32,7 @@ class HttpObject : public Object {
   Array<Bytes> Connect(const String& url, const Bytes& send, bool check, bool split);
   Bytes Connect(const String& url, const Bytes& send, bool check) { return Connect(url, send, check, false)[0]; }
   void Interrupt();
-  bool IsConnect() const { return connecting_; }
+  bool IsConnect() const;
 
   int GetErrorCode() const { return LastFailure().code; }
   // For the player.
@@ -37,7 +45,11 @@ class HttpObject : public Object {
   String PopErrorText();
   String PopErrorUrl();
 
-  bool IsRetryEnable;
+  // Cuts what follows the header into parts, each after its 4-byte length; a length that overruns is an IOException.
+  // Without `split` the whole is one part.
+  static Array<Bytes> CutIntoParts(std::string_view data, bool split);
+
+  std::atomic<bool> IsRetryEnable;
 
  private:
   struct Failure {
@@ -46,15 +58,21 @@ class HttpObject : public Object {
   };
 
   Array<Bytes> _connect(String url, const Bytes& send, bool check, bool split);
-  std::string Transfer(const String& url, const Bytes& send);
+  // The main-thread steps.
+  void CreateRequest(const std::string& url, const Bytes& body);
+  bool Poll(int64_t startMillis);
+  Array<Bytes> Complete(bool check, bool split);
+  void DisposeRequest();
   std::string_view CheckHeader(std::string_view reply);
   Failure LastFailure() const;
 
   mutable std::mutex failureLock_;
   Failure failure_;
-  bool askRetry_ = false;
-  std::atomic<bool> connecting_ = false;
+  std::atomic<bool> askRetry_ = false;
   std::atomic<bool> interrupted_ = false;
+  // Held only while a request is in flight; Interrupt may take it from another thread.
+  mutable std::mutex requestLock_;
+  std::shared_ptr<HttpClient::Transfer> request_;
 };
 
 }  // namespace velmo

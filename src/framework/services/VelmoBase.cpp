@@ -1,22 +1,18 @@
 #include "framework/services/VelmoBase.h"
 
+#include <regex>
+
+#include "framework/app/Dialog.h"
+#include "framework/app/FormManagerBase.h"
 #include "framework/app/IApplication.h"
-#include "framework/base/ByteArrayOutputStream.h"
-#include "framework/base/ClockTime.h"
-#include "framework/base/JInteger.h"
-#include "framework/base/JLocale.h"
-#include "framework/base/JLong.h"
-#include "framework/base/JSystem.h"
-#include "framework/base/Log.h"
-#include "framework/base/URLEncoder.h"
-#include "framework/data/Base64.h"
-#include "framework/data/Encrypter.h"
-#include "framework/data/MD5.h"
-#include "framework/data/StreamUtil.h"
-#include "framework/data/StringUtil.h"
-#include "framework/services/ConnectObject.h"
+#include "framework/base/JThread.h"
+#include "framework/base/SceneObject.h"
+#include "framework/data/PlayerPrefs.h"
+#include "framework/services/AnalyticsTracker.h"
 #include "framework/services/Http.h"
+#include "framework/services/ITapjoy.h"
 #include "framework/services/NotifyManager.h"
+#include "framework/services/ServiceReply.h"
 #include "framework/services/VelmoPlugin.h"
 #include "framework/text/Language.h"
 #include "platform/Settings.h"
@@ -24,58 +20,31 @@
 namespace velmo {
 namespace {
 
-constexpr int kDefaultLogLevel = 222;
-constexpr int kClockPrecision = 10;
-constexpr int64_t kMillisPerDay = 86'400'000;
+constexpr int kProgressDone = 100;
+constexpr int kSystemProgress = 0, kGameProgress = 1;
+constexpr int kNetworkRetryPauseMillis = 500;
 
-Bytes Utf8(const String& text) { return Bytes::From(text.ToUtf8()); }
-
-String TextOf(const Bytes& reply) {
-  const String text = String::FromUtf8(std::string(reply.begin(), reply.end()));
-  return text.StartsWith(u"\uFEFF") ? text.Substring(1) : text;
+int ShowDialog(int type, const String& text) {
+  const Ref<Dialog> dialog = New<Dialog>(type, u"ﾒｯｾｰｼﾞ");
+  dialog->SetText(text);
+  return dialog->ShowSelection();
 }
 
-// Cuts the text at the first mark, and returns what followed it.
-String CutOff(String& text, char16_t mark) {
-  const int at = text.IndexOf(mark);
-  if (at < 0) return u"";
-  return std::exchange(text, text.Substring(0, at)).Substring(at + 1);
-}
-
-// "friend_get" for "friend/friend_get.php".
-String CgiName(const String& cgi) {
-  const int end = cgi.Contains(u".php") ? cgi.IndexOf(u".php") : cgi.IndexOf(u".cgi");
-  if (end < 0) return cgi;
-  const String path = cgi.Substring(0, end);
-  return path.Substring(path.LastIndexOf(u'/') + 1);
-}
-
-bool NamesProductFolder(const String& cgi) {
-  const int product = cgi.IndexOf(u"/gm");
-  if (product < 0) return false;
-  int end = product + 3;
-  while (end < cgi.Length() && cgi[end] >= u'0' && cgi[end] <= u'9') ++end;
-  return end > product + 3 && cgi.Substring(end).StartsWith(u"/cgi/");
-}
-
-String Scrambled(const String& query) {
-  const Bytes bytes = Utf8(query);
-  Encrypter::Encode(bytes, Bytes::From(Settings::Current()->Text("service.query_key")));
-  const String text = Base64::Encode(bytes);
-  return Concat(u"&_1=", URLEncoder::Encode(text), u"&_2=", MD5::GetValue(Utf8(text)));
-}
-
-template <class Step>
-void IgnoringFailure(Step step) {
+void RemoveFormsAndTerminate() {
   try {
-    step();
-  } catch (const Exception& error) {
-    Log::Info(error);
+    if (FormManagerBase* forms = FormManagerBase::TryGetInstance()) forms->RemoveAllForms();
+  } catch (const Exception&) {
+    // Terminating matters more.
   }
+  if (IApplication* app = IApplication::TryGetInstance()) app->Terminate();
 }
 
-int IndexOfCounter(const List<VelmoBase::AccessCount>& counters, const String& name) {
-  return counters.FindIndex([&](const VelmoBase::AccessCount& counter) { return counter.name == name; });
+// A numeric address, or a host of the virtual servers that some countries block.
+bool MayBeBlockedAbroad(const String& host) {
+  static const std::regex numeric("[0-9]+\\.[0-9.]+");
+  if (std::regex_search(host.ToUtf8(), numeric)) return true;
+  const std::string domain = Settings::Current()->Text("service.blocked_hosting_domain");
+  return !domain.empty() && host.ToUtf8().find(domain) != std::string::npos;
 }
 
 }  // namespace
@@ -89,8 +58,13 @@ class VelmoBase::VelmoDummy : public VelmoBase {
 };
 
 VelmoBase& VelmoBase::GetInstance() {
-  static const Ref<VelmoBase> dummy = New<VelmoDummy>();
-  return instance_ ? *instance_ : *dummy;
+  if (instance_) return *instance_;
+  static const Ref<VelmoBase> dummy = [] {
+    Ref<VelmoBase> made = New<VelmoDummy>();
+    ServiceReply::IgnoringFailure([&] { made->LoadAppList(); });
+    return made;
+  }();
+  return *dummy;
 }
 
 VelmoBase::VelmoBase() = default;
@@ -99,6 +73,8 @@ VelmoBase::~VelmoBase() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+// --- State
+
 void VelmoBase::SetGameState(bool playing) {
   if (isPlaying_.exchange(playing) == playing) return;
   if (NotifyManager* notifications = NotifyManager::TryGetInstance()) {
@@ -106,333 +82,255 @@ void VelmoBase::SetGameState(bool playing) {
   }
 }
 
-// --- Addresses
-
-String VelmoBase::MakeQuery(const String& query, const String& param) {
-  if (param.IsNullOrEmpty()) return u"";
-  return Concat(query.StartsWith(u"&") ? "" : "&", query, query.EndsWith(u"=") ? "" : "=",
-                URLEncoder::Encode(param.Replace(u"\b", u"")));
+void VelmoBase::SetOfflineMode(bool offline) {
+  OfflineMode = offline;
+  IsUpdateAppList = !offline;
+  IsUpdateLineup = !offline;
 }
 
-String VelmoBase::MakeUrl(const String& cgi, const Bytes& send) {
-  return MakeUrl(this, appliVersion_, GetUserId(), Host(), cgi, send);
-}
+bool VelmoBase::CheckNetwork() { return Config::INTERNET; }
 
-String VelmoBase::MakeUrl(VelmoBase* service, int version, const String& userId, const String& host, String cgi,
-                          const Bytes& send) {
-  const bool absolute = cgi.StartsWith(u"http://") || cgi.StartsWith(u"https://");
-  if (!absolute && host.IsNullOrEmpty()) throw IOException(u"no service host");
-  const String name = CgiName(cgi), package = IApplication::GetPackageName();
-
-  String query = Concat(u"&", CutOff(cgi, cgi.Contains(u'?') ? u'?' : u'&'));
-  const std::pair<String, String> standard[] = {
-      {u"pid", Concat(Config::PID)}, {u"ver", Concat(version)}, {u"userid", userId}, {u"pkg", package}};
-  for (const auto& [key, value] : standard) {
-    if (!query.Contains(Concat(u"&", key, u"="))) query += MakeQuery(key, value);
-  }
-  cgi = Concat(cgi, u"?", query.Replace(u"&&", u"&").Substring(1));
-
-  String url = cgi;
-  if (!absolute) {
-    const bool phone =
-        Config::APPLI_TYPE == Config::APPLITYPE_ANDROID || Config::APPLI_TYPE == Config::APPLITYPE_IPHONE;
-    url =
-        NamesProductFolder(cgi) ? host + cgi : Concat(host, phone ? "android" : "", u"/gm", Config::PID, u"/cgi/", cgi);
-    if (service) url = service->Proc_changeUrl(url, cgi);
-  }
-
-  const String plain = CutOff(url, u'?');
-  query = Concat(plain.IsEmpty() ? plain : Scrambled(plain), send ? Concat(u"&_3=", MD5::GetValue(send)) : String(),
-                 u"&hl=", Language::Japanese() ? "ja" : "en", u"&log=",
-                 service ? service->cgiLogLevel_.GetOrDefault(name, kDefaultLogLevel) : kDefaultLogLevel, u"&pkg=",
-                 package);
-  return Concat(url, u"?", query.Substring(1));
-}
-
-void VelmoBase::SetLogLevel(const String& cgi, int send, int recv, int query) {
-  cgiLogLevel_.Set(cgi, (send == -1 ? 2 : send) * 100 + (recv == -1 ? 2 : recv) * 10 + (query == -1 ? 3 : query));
-}
-
-// --- Sending
-
-Array<Bytes> VelmoBase::Connect(const String& cgi, const Bytes& send, bool split, bool autoLogin) {
-  VelmoBase& service = GetInstance();
-  const bool online = autoLogin && !OfflineMode;
-  if (online && !service.login_) service.ConnectLogin(false, false);
-  const Array<Bytes> parts = service.HttpConnect(service.MakeUrl(cgi, send), send, true, split);
-  if (online) service.Connected(cgi, send, split);
-  return parts;
-}
-
-Bytes VelmoBase::Connect(const String& cgi, const Bytes& send) { return Connect(cgi, send, false, true)[0]; }
-
-Bytes VelmoBase::SConnect(const String& host, const String& cgi, const Bytes& send) {
-  constexpr int kPlainVersion = 100;
-  const String address = host.IsNullOrEmpty() || host.StartsWith(u"http") ? host : Concat(u"http://", host);
-  return Http::Connect(MakeUrl(nullptr, kPlainVersion, u"", address, cgi, send), send, true);
-}
-
-Array<Bytes> VelmoBase::HttpConnect(const String& url, const Bytes& send, bool check, bool split) {
-  const Ref<ConnectObject> connection = ConnectionOfCaller();
-  return connection ? connection->Connect(url, send, check, split) : Http::Connect(url, send, check, split);
-}
-
-Bytes VelmoBase::HttpConnect(const String& url, const Bytes& send, bool check) {
-  return HttpConnect(url, send, check, false)[0];
-}
-
-Ref<ConnectObject> VelmoBase::ReadyConnection() {
-  const std::lock_guard lock(connectsLock_);
-  connects_.Add(New<ConnectObject>(*this));
-  return connects_.Last();
-}
-
-Ref<ConnectObject> VelmoBase::ConnectionOfCaller() const {
-  const std::lock_guard lock(connectsLock_);
-  return connects_.Find([](const Ref<ConnectObject>& c) { return c->thread == std::this_thread::get_id(); });
-}
-
-void ConnectObject::Dispose() {
-  const Ref<ConnectObject> self(this);
-  const std::lock_guard lock(base_.connectsLock_);
-  base_.connects_.Remove(self);
-}
-
-void VelmoBase::Update() {}
-
-void VelmoBase::Connected(const String&, const Bytes&, bool) {
-  IgnoringFailure([&] {
-    const NotifyManager* notifications = NotifyManager::TryGetInstance();
-    const String token =
-        notifications && notifications->IsPushEnable() ? VelmoPlugin::GetGCMRegistrationId() : String();
-    if (token.IsNullOrEmpty() || token == gcmId_) return;
-    const String query = MakeQuery(u"friendid", GetFriendId()) + MakeQuery(u"mode", u"regist") + MakeQuery(u"gcmid", token);
-    HttpConnect(MakeUrl(Concat(u"notification.php", query)), nullptr, true);
-    gcmId_ = token;
+ITapjoy* VelmoBase::GetTapjoy() {
+  return IApplication::RunOnUiThread([]() -> ITapjoy* {
+    const Ref<SceneObject> main = SceneObject::Find(u"Main");
+    if (!main) return nullptr;
+    return dynamic_cast<ITapjoy*>(main->GetComponent<SceneComponent>().Get());
   });
-  IgnoringFailure([&] { ConnectAccessCounter(); });
-  IgnoringFailure([&] { ExecuteConnectTask(); });
 }
 
-// --- The account
+void VelmoBase::Update() { UpdateBackupReserve(); }
 
-String VelmoBase::GetUserId() const {
-  const std::lock_guard lock(identityLock_);
-  return userId_;
-}
+// --- The start sequence
 
-String VelmoBase::GetFriendId() const {
-  const std::lock_guard lock(identityLock_);
-  return friendId_;
-}
-
-String VelmoBase::GetNetUserId() const {
-  const std::lock_guard lock(identityLock_);
-  return netUserId_;
-}
-
-String VelmoBase::Host() const {
-  const std::lock_guard lock(identityLock_);
-  return host_;
-}
-
-int VelmoBase::GetUserIdInt() const { return CheckUserId() ? JInteger::ParseInt(GetUserId()) : -1; }
-
-bool VelmoBase::ConnectLogin(bool enforce, bool retry) {
-  if (!OfflineMode) {
-    const bool retryBefore = Http::IsRetryEnable.exchange(Http::IsRetryEnable || retry);
-    const ScopeGuard restore([&] { Http::IsRetryEnable = retryBefore; });
-    const String cgi =
-        Concat(u"login.php", MakeQuery(u"userid", GetUserId()), MakeQuery(u"c", JLocale::GetDefault().GetCountry()),
-               MakeQuery(u"pkg", IApplication::GetPackageName()), MakeQuery(u"r", u"0"));
-    Bytes reply;
-    try {
-      reply = HttpConnect(MakeUrl(cgi), nullptr, true);
-    } catch (const Exception&) {
-      if (enforce || networkLevel_ == NETLEVEL_HIGH) throw;
-      return false;
-    }
-    ReadLogin(StringUtil::Split(TextOf(reply), u"\n"));
+void VelmoBase::Init(int ver, const String& devHost, const String& pubHost, const Bytes& data, int networkLevel) {
+  if (init_) return;
+  const bool reset = PlayerPrefs::GetInt(PREF_RESET, 0) == 1;
+  {
+    const std::lock_guard lock(identityLock_);
+    pubHost_ = pubHost;
   }
-  Save();
-  login_ = true;
-  if (!OfflineMode) Connected(nullptr, nullptr, false);
-  return true;
-}
+  Finish();
 
-void VelmoBase::ReadLogin(const Array<String>& lines) {
-  const int64_t serverTime = JLong::ParseLong(lines[1]);
-  pkgId_ = JInteger::ParseInt(lines[4]);
-  latestVersion_ = JInteger::ParseInt(lines[0]);
-  const std::lock_guard lock(identityLock_);
-  userId_ = lines[2];
-  friendId_ = lines[3];
-  if (lines.Length() > 6) arguments_ = List<String>::From(StringUtil::Split(lines[6], u","));
-  ClockTime::SetTime(serverTime, kClockPrecision);
-}
-
-void VelmoBase::ConnectTime() {
-  const int64_t time = OfflineMode ? JSystem::CurrentTimeMillis()
-                                   : JLong::ParseLong(TextOf(HttpConnect(MakeUrl(u"time.php"), nullptr, true)));
-  ClockTime::SetTime(time, kClockPrecision);
-}
-
-Array<String> VelmoBase::ConnectGift(const String& pw) {
-  if (OfflineMode) return Array<String>::Empty();
-  return StringUtil::Split(TextOf(Connect(Concat(u"gift.php", MakeQuery(u"pw", pw)))), u"\n", true);
-}
-
-bool VelmoBase::ConnectUser(const String& operation_mode, const String& other) {
-  if (OfflineMode) return true;
-  if (!CheckUserId()) return false;
-  ByteArrayOutputStream body;
-  StreamUtil::WriteInt(body, GetUserIdInt());
-  if (!other.IsNullOrEmpty()) StreamUtil::WriteString(body, other);
-  Connect(Concat(u"user_operation.php", MakeQuery(u"pkg", IApplication::GetPackageName()),
-                 MakeQuery(u"c", JLocale::GetDefault().GetCountry()), MakeQuery(u"mode", operation_mode)),
-          body.ToByteArray());
-  return true;
-}
-
-// --- Push messages and the line-up
-
-void VelmoBase::ConnectNotificationSend(const String& friendId, const String& text, const String& key) {
-  if (OfflineMode) return;
-  if (const NotifyManager* notify = NotifyManager::TryGetInstance(); notify && !notify->IsPushEnable()) {
-    Log::Info(u"プッシュ通知が無効になっています。VelmoBase.SetPushNotification で有効にしてください。");
-    return;
+  appliVersion_ = ver;
+  networkLevel_ = networkLevel;
+  {
+    const std::lock_guard lock(identityLock_);
+    publicHost_ = pubHost;
+    developHost_ = devHost;
   }
-  Connect(Concat(u"notification.php", MakeQuery(u"friendid", friendId_), MakeQuery(u"mode", u"send"),
-                 MakeQuery(u"to_friendid", friendId), MakeQuery(u"key", key)),
-          Utf8(text));
-}
-
-String VelmoBase::GetCommonServer() {
-  return Config::DEBUG ? Config::GetHost("common_dev") : Config::GetHost("common");
-}
-
-Array<Bytes> VelmoBase::ConnectLineupList(const String& time) {
-  if (!IsUpdateLineup) return nullptr;
-  const Array<Bytes> parts =
-      Connect(Concat(GetCommonServer(), u"com/cgi/lineup.php?", MakeQuery(u"mode", u"list").Substring(1),
-                     MakeQuery(u"time", time)),
-              nullptr, true, false);
-  return parts.IsNullOrEmpty() ? nullptr : parts;
-}
-
-Array<Bytes> VelmoBase::ConnectLineupImage(const String& files) {
-  return Connect(Concat(GetCommonServer(), u"com/cgi/lineup.php?", MakeQuery(u"mode", u"img").Substring(1),
-                        MakeQuery(u"files", files)),
-                 nullptr, true, false);
-}
-
-// --- Counters
-
-String VelmoBase::AccessCount::ToString() const { return Concat(name, value >= 0 ? "+" : "", value); }
-
-void VelmoBase::AccessCounter(int type, const String& name, int64_t up, bool save) {
+  accountType_ = -1;
   {
     const std::lock_guard lock(countersLock_);
-    List<AccessCount>& counters = type == ACCESSCOUNT_COMMON ? accessCounter_ : userCounter_;
-    int index = IndexOfCounter(counters, name);
-    if (index < 0) {
-      counters.Add({name, 0});
-      index = counters.Count() - 1;
-    }
-    counters[index].value += up;
+    accessCounter_.Clear();
+    userCounter_.Clear();
   }
-  if (save) IgnoringFailure([&] { Save(); });
-}
+  prgStart_[kSystemProgress] = prgStart_[kGameProgress] = 0;
+  processNow_ = 0;
+  processList_.Clear();
 
-List<VelmoBase::AccessCount> VelmoBase::GetAccessCounters(int type) const {
-  const std::lock_guard lock(countersLock_);
-  return type == ACCESSCOUNT_COMMON ? accessCounter_ : userCounter_;
-}
+  AddStartProcess(u"login", 2, 2);
+  AddStartProcess(u"applist");
+  AddStartProcess(u"start");
+  const int builtIn = processList_.Count();
+  OnInit();
+  if (processList_.Count() != builtIn) processProgressOn_ = true;
+  AddStartProcess(u"end");
 
-void VelmoBase::ConnectAccessCounter() {
-  if (!login_ || OfflineMode) return;
-  SendCounters(ACCESSCOUNT_COMMON, u"counter.php", MakeQuery(u"pkg", IApplication::GetPackageName()));
-  SendCounters(ACCESSCOUNT_USER, u"user_counter.php", u"");
-}
+  LoadAppList();
+  Load(reset ? Bytes() : data);
+  ChooseHosts(devHost, pubHost);
 
-void VelmoBase::SendCounters(int type, const String& cgi, const String& moreQuery) {
-  std::unique_lock lock(countersLock_);
-  List<AccessCount>& counters = type == ACCESSCOUNT_COMMON ? accessCounter_ : userCounter_;
-  List<AccessCount> sent = std::exchange(counters, {});
-  lock.unlock();
-  if (sent.IsEmpty()) return;
+  if (startCount_ == 0) AccessCounter(ACCESSCOUNT_COMMON, u"first_boot", 1, true);
+  AccessCounter(ACCESSCOUNT_COMMON, u"boot", 1, true);
+  if (startCount_ != INT32_MAX) ++startCount_;
 
-  List<String> values;
-  for (const AccessCount& counter : sent) values.Add(counter.ToString());
-  try {
-    HttpConnect(MakeUrl(Concat(cgi, MakeQuery(u"values", String::Join(u",", values)), moreQuery)), nullptr, true);
-  } catch (const Exception& error) {
-    if (Config::PRINT) Log::Info(error);
-    // Counts made while the request ran are kept as well as the ones it failed to send.
-    lock.lock();
-    for (const AccessCount& fresh : counters) {
-      const int index = IndexOfCounter(sent, fresh.name);
-      index >= 0 ? void(sent[index].value += fresh.value) : sent.Add(fresh);
-    }
-    counters = std::move(sent);
-    throw;
+  init_ = true;
+  Save();
+  if (PlayerPrefs::GetInt(PREF_RESET, 0) == 1) {
+    PlayerPrefs::DeleteKey(PREF_RESET);
+    PlayerPrefs::Save();
   }
+}
+
+void VelmoBase::ChooseHosts(const String& devHost, const String& pubHost) {
+  const bool debug = ServiceReply::Debugging();
+  const int account = accountType_;
+  String host = account == 0 ? devHost : account == 1 ? pubHost : debug ? devHost : pubHost;
+  String common = debug ? COM_DEV() : COM_PUB();
+  if (account == 0) common = COM_DEV();
+  if (account == 1) common = COM_PUB();
+  {
+    const std::lock_guard lock(identityLock_);
+    COMMON_SERVER = common;
+    host_ = host;
+  }
+  if (!OfflineMode) {
+    ConfirmDebugServer(devHost, pubHost);
+    if (init_) return;  // The player chose to quit.
+  }
+  const std::lock_guard lock(identityLock_);
+  if (!host_.IsNullOrEmpty()) {
+    if (!host_.StartsWith(u"http")) host_ = Concat(u"http://", host_);
+    if (!host_.EndsWith(u"/")) host_ = Concat(host_, u"/");
+    host_ = Http::GetHttpsUrl(host_);
+  }
+}
+
+// A save from the other server than the build's asks which one to use.
+void VelmoBase::ConfirmDebugServer(const String& devHost, const String& pubHost) {
+  const bool debug = ServiceReply::Debugging();
+  const auto useHost = [&](const String& host) {
+    const std::lock_guard lock(identityLock_);
+    host_ = host;
+  };
+  if (!debug && accountType_ == 0) {
+    ShowDialog(Dialog::DIALOG_INFO, u"開発サーバーのユーザーIDです。\n開発サーバーへ接続します。");
+    return useHost(devHost);
+  }
+  if (!debug || accountType_ != 1) return;
+  if (Config::GUI_DIALOG) {
+    ShowDialog(Dialog::DIALOG_INFO, u"本番サーバーのユーザーIDです。\n本番サーバーへ接続します。");
+    return useHost(pubHost);
+  }
+  for (;;) {
+    switch (ShowDialog(Dialog::DIALOG_YESNOCANCEL, u"本番サーバーのユーザーIDです。\n本番サーバーへ接続しますか？")) {
+      case Dialog::BUTTON_YES:
+        if (ShowDialog(Dialog::DIALOG_YESNO, u"本番サーバーへ接続します。") == Dialog::BUTTON_YES) {
+          return useHost(pubHost);
+        }
+        break;
+      case Dialog::BUTTON_NO:
+        if (ShowDialog(Dialog::DIALOG_YESNO, u"開発サーバーへ接続します。") == Dialog::BUTTON_YES) {
+          accountType_ = 0;
+          {
+            const std::lock_guard lock(identityLock_);
+            COMMON_SERVER = COM_DEV();
+          }
+          return useHost(devHost);
+        }
+        break;
+      case Dialog::BUTTON_CANCEL:
+        RemoveFormsAndTerminate();
+        init_ = true;
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+void VelmoBase::Start() {
+  if (!init_) throw InvalidOperationException(u"VelmoServiceが初期化されていません");
+  if (start_) return;
+  prgStart_[kSystemProgress] = prgStart_[kGameProgress] = 0;
+  if (!OfflineMode) {
+    if (networkLevel_ > NETLEVEL_LOW && !IApplication::RunOnUiThread([this] { return NetworkCheck(); })) {
+      RemoveFormsAndTerminate();
+      return;
+    }
+    const std::lock_guard lock(identityLock_);
+    if (Config::DEBUG && MayBeBlockedAbroad(pubHost_)) {
+      VelmoPlugin::ShowToast(
+          Concat(u"『", pubHost_, u"』は海外でブロックされる可能性があります。\n別の名前でドメインを登録しましょう。"), 0);
+    }
+  }
+  // The list is read again each time, so that processes queued meanwhile run too.
+  while (processNow_ < processList_.Count()) {
+    RunStartProcess(processList_[processNow_]);
+    ++processNow_;
+  }
+}
+
+void VelmoBase::RunStartProcess(StartProcess& process) {
+  const String name = process.Name;
+  if (name == u"login") {
+    const bool retry = networkLevel_ >= NETLEVEL_HIGH || (networkLevel_ == NETLEVEL_MIDDLE && !CheckNetwork());
+    ConnectLogin(false, retry);
+    SetSystemStartProgress(50);
+  } else if (name == u"applist") {
+    ServiceReply::IgnoringFailure([this] { RefreshAppList(); });
+    SetSystemStartProgress(kProgressDone);
+  } else if (name == u"start") {
+    OnStart();
+  } else if (name == u"end") {
+    prgStart_[kGameProgress] = kProgressDone;
+    start_ = true;
+    AnalyticsTracker::DispatchPageView();
+  } else {
+    OnStart(name);
+  }
+}
+
+bool VelmoBase::NetworkCheck() {
+  const bool japanese = Language::Japanese();
+  for (int tries = 0;; ++tries) {
+    if (CheckNetwork()) return true;
+    if (tries > 0) JThread::Sleep(kNetworkRetryPauseMillis);
+    const String title = japanese ? String(u"接続確認") : String(u"Connection");
+    const Ref<Dialog> dialog = New<Dialog>(Config::GUI_DIALOG ? Dialog::DIALOG_ERROR : Dialog::DIALOG_YESNO, title);
+    dialog->SetText(japanese ? String(u"ネットワークが検出されませんでした。\n電波が無いか、通信が許可されていない可能性があります。")
+                             : String(u"Network was not detected. \nOr radio waves do not, there is a possibility that "
+                                      u"the communication is not permitted."));
+    if (Config::GUI_DIALOG) {
+      dialog->Show();
+      return false;
+    }
+    dialog->SetButtons(String(japanese ? u"再接続,中止" : u"Retry,Cancel").Split(u','));
+    if (dialog->ShowSelection() != Dialog::BUTTON_YES) return false;
+  }
+}
+
+void VelmoBase::Restart(const String& userId) {
+  const bool wasInit = init_;
+  ExecuteAsyncConnects();
+  Reset();
+  if (!wasInit) return;
+  init_ = start_ = login_ = false;
+  {
+    const std::lock_guard lock(identityLock_);
+    userId_ = userId;
+    friendId_ = netUserId_ = u"";
+  }
+  flag_ = 0;
+  IApplication::RunOnUiThread([this] {
+    Init(appliVersion_, developHost_, publicHost_, nullptr, networkLevel_);
+  });
+  if (IApplication::IsTermination()) return;
+  Start();
   Save();
 }
 
-// --- Requests that can wait
-
-void VelmoBase::ConnectAsync(const String& cgi, const Bytes& send, int count, int day) {
-  constexpr int kMost = 100;
-  VelmoBase& service = GetInstance();
-  ConnectTask task{.url_ = service.MakeUrl(cgi, send),
-                   .send_ = send ? send.Clone() : send,
-                   .time_ = ClockTime::GetTime(),
-                   .dayMax_ = std::min(day, kMost),
-                   .countMax_ = std::min(count, kMost)};
-  const std::lock_guard lock(service.tasksLock_);
-  service.connectTaskList_.Add(std::move(task));
+void VelmoBase::Reset() {
+  IApplication::RunOnUiThread([] {
+    PlayerPrefs::SetInt(PREF_RESET, 1);
+    PlayerPrefs::Save();
+  });
 }
 
-int VelmoBase::GetAsyncConnectNum() const {
-  const std::lock_guard lock(tasksLock_);
-  return connectTaskList_.Count();
+void VelmoBase::AddStartProcess(const String& name, int taskCount, int weight) {
+  processList_.Add({.Name = name, .Weight = weight, .TaskIndex = 0, .TaskCount = taskCount});
 }
 
-List<VelmoBase::ConnectTask> VelmoBase::GetConnectTasks() const {
-  const std::lock_guard lock(tasksLock_);
-  return connectTaskList_;
+void VelmoBase::SetSystemStartProgress(int progress) {
+  std::atomic<int>& value = prgStart_[kSystemProgress];
+  value = std::max(value.load(), std::min(progress, kProgressDone));
 }
 
-void VelmoBase::ExecuteConnectTask() {
-  if (!login_) return;
-  const std::lock_guard running(ExecuteConnectTask_Lock);
-  for (;;) {
-    std::unique_lock lock(tasksLock_);
-    if (connectTaskList_.IsEmpty()) return;
-    ConnectTask task = connectTaskList_.TakeAt(0);
-    lock.unlock();
-    ++task.count_;
-    const String url = task.url_.Contains(u"&userid=") ? task.url_ : Concat(task.url_, u"&userid=", GetUserId());
-    try {
-      HttpConnect(url, task.send_, true);
-    } catch (const Exception&) {
-      return KeepIfWorthRetrying(std::move(task));
-    }
+void VelmoBase::SetOnStartProgress(int progress) {
+  std::atomic<int>& value = prgStart_[kGameProgress];
+  value = std::max(value.load(), std::min(progress, kProgressDone));
+}
+
+int VelmoBase::GetStartProgress() const {
+  if (!processProgressOn_) return (prgStart_[kSystemProgress] + prgStart_[kGameProgress]) / 2;
+  int total = 0, done = 0;
+  for (int i = 0; i < processList_.Count(); ++i) {
+    const StartProcess& process = processList_[i];
+    total += process.Weight;
+    if (i < processNow_) done += process.Weight;
+    if (i == processNow_ && process.TaskCount != 0) done += process.Weight * process.TaskIndex / process.TaskCount;
   }
-}
-
-// A task that the service turned away for maintenance is dropped without counting the try.
-void VelmoBase::KeepIfWorthRetrying(ConnectTask task) {
-  const Ref<ConnectObject> connection = ConnectionOfCaller();
-  if ((connection ? connection->GetErrorCode() : Http::GetErrorCode()) == ErrorCode::ERROR_MAINTENANCE) return;
-  const bool fresh = task.dayMax_ == -1 || (ClockTime::GetTime() - task.time_) / kMillisPerDay < task.dayMax_;
-  const std::lock_guard lock(tasksLock_);
-  if (fresh && (task.countMax_ == -1 || task.count_ < task.countMax_)) connectTaskList_.Add(std::move(task));
-}
-
-void VelmoBase::ExecuteAsyncConnects() {
-  IgnoringFailure([] { GetInstance().ExecuteConnectTask(); });
+  return total == 0 ? 0 : done * 100 / total;
 }
 
 }  // namespace velmo

@@ -410,13 +410,15 @@ class VelmoBase : public Object {
   void ReadLogin(const Array<String>& lines);
   void SendCounters(int type, const String& cgi, const String& moreQuery);
   void KeepIfWorthRetrying(ConnectTask task);
-  bool RunStartProcess(StartProcess& process);
+  void RunStartProcess(StartProcess& process);
   void ChooseHosts(const String& devHost, const String& pubHost);
   void ConfirmDebugServer(const String& devHost, const String& pubHost);
   bool NetworkCheck();
   void RefreshAppList();
   void RunBackup();
   String Host() const;
+  // The address of a CGI of the common server; an IOException while it has no host.
+  String CommonCgi(const String& name);
 
   // --- Identity, under identityLock_
   mutable std::mutex identityLock_;

@@ -45,6 +45,19 @@ class VelmoService : public VelmoBase {
   void OnSaveGameBegin() override {}
   void OnSaveGameEnd() override {}
 
+  // The service part of the system save, after the framework's block: six length-prefixed blocks, of which the
+  // install and migration blocks are read only when the flag word announces them.
+  struct SystemBlocks {
+    Bytes friendBlock, lineupBlock, installBlock, migrationBlock;
+  };
+  static void WriteSystemBlocks(OutputStream& os, const SystemBlocks& blocks);
+  static SystemBlocks ReadSystemBlocks(InputStream& stream, int flags);
+  // The service part of a game save: four blocks.
+  struct GameBlocks {
+    Bytes friendBlock, installBlock;
+  };
+  static void WriteGameBlocks(OutputStream& os, const GameBlocks& blocks);
+
   // The clients, each a singleton of its own.
   static inline AppData* apdat_ = nullptr;
   static inline MyFriend* friend_ = nullptr;
@@ -52,6 +65,16 @@ class VelmoService : public VelmoBase {
   static inline MyInstall* install_ = nullptr;
   static inline MyNotify* notify_ = nullptr;
   static inline MyMigration* migration_ = nullptr;
+
+ private:
+  // Where the clients join in.
+  void MakeClients();
+  SystemBlocks CollectSystemBlocks();
+  void DeliverSystemBlocks(const SystemBlocks& blocks);
+  GameBlocks CollectGameBlocks();
+  void DeliverGameInstallBlock(const Bytes& block);
+  void ResetFriendBonusChecks();
+  void AnnounceSystemBlocks() { On(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA | FLAG_MIGRATION_SYSTEM_SAVE_DATA); }
 };
 
 }  // namespace merrow
