@@ -10,6 +10,7 @@
 #include "park/online/MyLineup.h"
 #include "park/online/VelmoText.h"
 #include "park/state/AppData.h"
+#include "ui/forms/FormManager.h"
 #include "ui/surfaces/GameView.h"
 #include "ui/widgets/MyTextLayout.h"
 
@@ -25,7 +26,7 @@ constexpr int kTextWidth = 160, kTextHeight = 58, kLineSpace = 8;
 // Texts of two lines show in two steps, others in three.
 constexpr int kTwoLinesLow = 37, kTwoLinesHigh = 46;
 constexpr int kRevealStart = 10, kRevealStep = 10;
-constexpr int kWhite = Graphics::GetColorOfRGB(255, 255, 254);
+constexpr int kTextWhite = Graphics::GetColorOfRGB(255, 255, 254);
 
 }  // namespace
 
@@ -79,7 +80,7 @@ void LineupForm::Draw(Graphics& g) {
   const int h = record.H();
   const int y0 = (height - h - kTitleSpace) / 2;
 
-  g.DrawString(VelmoText::LT(u"オススメアプリ情報"), 120, y0 - 31, Graphics::ANCHOR_CENTER, kWhite);
+  g.DrawString(VelmoText::LT(u"オススメアプリ情報"), 120, y0 - 31, Graphics::ANCHOR_CENTER, kTextWhite);
   g.DrawScaledImage(resLineupLayout_->GetImage(record.TexId()), 0, y0, width, h, record.U(), record.V(), record.W(), h);
   if (linups_.IsNullOrEmpty()) return;
   const Ref<LineupData>& entry = linups_[0];
@@ -90,7 +91,7 @@ void LineupForm::Draw(Graphics& g) {
     lay_ = New<MyTextLayout>();
     lay_->SetSize(kTextWidth, kTextHeight);
     lay_->SetAnchor(Graphics::kCentered);
-    lay_->SetColor(kWhite);
+    lay_->SetColor(kTextWhite);
     lay_->SetLineSpace(kLineSpace);
     lay_->SetText(entry->GetExplain());
     const int laidOut = lay_->GetHeight();
@@ -110,7 +111,7 @@ void LineupForm::Draw(Graphics& g) {
   g.FillRect(a + 50, y0 + 110, 146, 1, Graphics::GetColorOfRGB(217, 237, 255));
   g.FillRect(a + 50, y0 + 111, 146, 34, Graphics::GetColorOfRGB(108, 167, 255));
   const AppData::Area command = apdat_.DrawCommand(g, VelmoText::LT(u"タイトル画面へ"), 120, y0 + 123,
-                                                   Graphics::ANCHOR_CENTER, select_ == BackCommand(), 5, this, kWhite);
+                                                   Graphics::ANCHOR_CENTER, select_ == BackCommand(), 5, this, kTextWhite);
   GameView::AddTouch(g, GameView::ID_DLGCMD, command[0], command[1], command[2], command[3],
                      GameView::VALUE_SELECT | BackCommand(),
                      TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(50, 50, 10, 20));

@@ -29,7 +29,7 @@ class LineupForm : public MyFormBase {
   bool Finish() override;
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;
-  bool CheckMainWindow() const override { return false; }
+  bool CheckMainWindow() override { return false; }
   String ToString() const override { return Concat(u"LineupForm:", type_); }
 
   // 0 .. n - 1 an entry, n the command back.

@@ -13,6 +13,7 @@
 #include "park/online/VelmoText.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
+#include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
 #include "ui/surfaces/GameView.h"
 
@@ -176,8 +177,11 @@ void RankForm::UpdateStateRank() {
 
 void RankForm::Connected() {
   SetSoftLabel();
+  // Popped, so that the next reply is not taken for this failure.
   if (Http::GetErrorCode() != 0) {
-    Push(Http::PopErrorText());
+    const String message = Http::PopErrorText();
+    Http::PopErrorCode();
+    Push(message);
     return;
   }
   try {

@@ -3,6 +3,7 @@
 #include "screens/online/InstallForm.h"
 #include "screens/online/KeyboardForm.h"
 #include "screens/online/LineupForm.h"
+#include "screens/online/MatchForm.h"
 #include "screens/online/NewsForm.h"
 #include "screens/online/RankForm.h"
 
@@ -14,6 +15,7 @@ List<ScreenEntry> ServiceScreens() {
       {.name = u"NewsForm", .sample = [] { return New<NewsForm>(); }},
       PlainScreen<LineupForm>(u"LineupForm"),
       PlainScreen<RankForm>(u"RankForm"),
+      PlainScreen<MatchForm>(u"MatchForm"),
       {.name = u"KeyboardForm",
        .sample = [] { return KeyboardForm::MakeKeyboardForm(0, u"パークの名前", u"メロウヒル", 16); }},
   };

@@ -2,11 +2,13 @@
 
 #include "framework/data/Base64.h"
 #include "framework/services/ServiceCache.h"
+#include "framework/services/WebBox.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "playtest/Player.h"
 #include "screens/online/InstallForm.h"
 #include "screens/online/KeyboardForm.h"
+#include "screens/online/MatchForm.h"
 #include "screens/online/NewsForm.h"
 #include "screens/online/RankForm.h"
 #include "support/PackBuilder.h"
@@ -69,14 +71,20 @@ TEST_F(ServiceFormsTest, TheRankingPageReadsRowsAndKeepsItsRangeWhilePaging) {
   player_.Frames(1);
   ASSERT_EQ(form->GetState(), RankForm::STATE_RANK);
   EXPECT_TRUE(form->GetUrl().Contains(u"r=1"));
-  player_.WaitUntil("the request to end", [&] { return !form->IsPending(); });
+  // No ranking host is set, so the request fails with a message that can be closed.
+  player_.WaitUntil("the failure's message", [&] { return FormManager::GetInstance().GetTopForm() != form; });
+  for (int attempt = 0; attempt < 12 && FormManager::GetInstance().GetTopForm() != form; ++attempt) {
+    player_.Frames(20);
+    attempt % 2 == 0 ? player_.Key("enter") : player_.Key("escape");
+  }
+  ASSERT_EQ(FormManager::GetInstance().GetTopForm(), form);
 
-  const std::string name = Base64::Encode(String(u"丘の上")).ToUtf8();
+  const std::string name = Base64::Encode(String(u"Café Hill")).ToUtf8();
   form->TakeReply(Utf8("0,1\n1|12345|" + name + ",2|999|" + name));
   player_.Frames(1);
   ASSERT_EQ(form->GetRankData().Count(), 2);
   EXPECT_EQ(form->GetRankData()[0][1], u"12,345");
-  EXPECT_EQ(form->GetRankData()[0][2], u"丘の上");
+  EXPECT_EQ(form->GetRankData()[0][2], u"Café Hill");
   EXPECT_EQ(form->GetRankPageNext(), 1);
   player_.CloseAll();
 }
@@ -143,6 +151,21 @@ TEST_F(ServiceFormsTest, NewsFallsBackToItsCacheAndRefusesNamesThatLeaveIt) {
   EXPECT_THROW(NewsForm::PutPreferences(u"../escape.png", Utf8("x")), ArgumentException);
   EXPECT_FALSE(ServiceCache::IsPlainName(u"sub/a.png"));
   EXPECT_FALSE(ServiceCache::IsPlainName(u"C:a.png"));
+}
+
+TEST(MatchFormTest, ThePlayersOwnParkIsNeverOffered) {
+  for (int round = 0; round < 20; ++round) {
+    const List<int> picked = MatchForm::PickPlayers({5, 6, 7, 8}, 6);
+    EXPECT_EQ(picked.Count(), 3);
+    EXPECT_FALSE(picked.Contains(1));
+  }
+  EXPECT_EQ(MatchForm::PickPlayers({6, 7}, 6), List<int>{1});
+  EXPECT_TRUE(MatchForm::PickPlayers({6}, 6).IsEmpty());
+
+  MatchForm::UserRecord user;
+  MatchForm::ReadSummary(u"3,5,2,120000", user);
+  EXPECT_EQ(std::tuple(user.year_, user.month_, user.week_, user.money_), std::tuple(3, 5, 2, int64_t{120000}));
+  EXPECT_THROW(MatchForm::ReadSummary(u"3,5", user), Exception);
 }
 
 }  // namespace
