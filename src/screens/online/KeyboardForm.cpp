@@ -1,6 +1,8 @@
 #include "screens/online/KeyboardForm.h"
 
 #include "framework/app/Canvas.h"
+#include "framework/services/WindowPanels.h"
+#include "framework/text/FepPanel.h"
 #include "park/online/InputPanel.h"
 #include "park/state/AppData.h"
 
@@ -33,17 +35,28 @@ bool KeyboardForm::Update() {
   frame_ = NextCount(frame_);
   if (std::exchange(asked_, true)) return true;
   // The panel draws itself in the window; the form waits for its answer.
-  const Ref<InputPanel> panel = New<InputPanel>(title_, text_, maxLength_, kInputMode, nullptr);
-  panel->Show(canvas_, [self = WeakRef(this)](const String& entry) {
+  panel_ = New<InputPanel>(title_, text_, maxLength_, kInputMode, nullptr);
+  panel_->Show(canvas_, [self = WeakRef(this)](const String& entry) {
     if (const Ref<KeyboardForm> form = self.Lock()) form->OnEntered(entry);
   });
   return true;
 }
 
 void KeyboardForm::OnEntered(const String& entry) {
+  answered_ = true;
   isChange_ = !entry.IsNull();
   resultText_ = isChange_ ? entry : text_;
-  Pop();
+  if (!finishing_) Pop();
+}
+
+bool KeyboardForm::Finish() {
+  finishing_ = true;
+  if (panel_ && !answered_) {
+    WindowPanels::GetInstance().CloseAll();
+    if (FepPanel::Current() == panel_) panel_->Update();
+  }
+  panel_ = nullptr;
+  return MyFormBase::Finish();
 }
 
 }  // namespace merrow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/text/MainPanel.h"
 #include "ui/forms/MyFormBase.h"
 
 namespace merrow {
@@ -15,6 +16,8 @@ class KeyboardForm : public MyFormBase {
 
   bool Init() override;
   bool Update() override;
+  // A panel still open when the form goes is cancelled, so that it never outlives its form.
+  bool Finish() override;
   String ToString() const override { return u"KeyboardForm"; }
 
   // A tag for the opener.
@@ -32,6 +35,9 @@ class KeyboardForm : public MyFormBase {
 
   int frame_ = 0;
   bool asked_ = false;
+  bool answered_ = false;
+  bool finishing_ = false;
+  Ref<panel::MainPanel> panel_;
 };
 
 }  // namespace merrow
