@@ -6,12 +6,16 @@
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "playtest/Player.h"
+#include "park/online/InstallManager.h"
 #include "screens/online/InstallForm.h"
 #include "screens/online/KeyboardForm.h"
 #include "screens/online/MatchForm.h"
 #include "screens/online/NewsForm.h"
 #include "screens/online/RankForm.h"
+#include "framework/data/PlayerPrefs.h"
+#include "framework/services/VelmoAccount.h"
 #include "support/PackBuilder.h"
+#include "support/ServiceStandIn.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 
@@ -151,6 +155,45 @@ TEST_F(ServiceFormsTest, NewsFallsBackToItsCacheAndRefusesNamesThatLeaveIt) {
   EXPECT_THROW(NewsForm::PutPreferences(u"../escape.png", Utf8("x")), ArgumentException);
   EXPECT_FALSE(ServiceCache::IsPlainName(u"sub/a.png"));
   EXPECT_FALSE(ServiceCache::IsPlainName(u"C:a.png"));
+}
+
+// A player whose device believes in a linked account that the services do not know.
+class InstallBonusTest : public testing::Test {
+ protected:
+  InstallBonusTest() {
+    PlayerPrefs::SetString(VelmoAccount::PREF_USROBJID, u"unlinked");
+    player_.NewPark();
+    player_.Settle();
+  }
+
+  TempPlayerFolder folder_;
+  ServiceStandIn services_;
+  Player player_{{}};
+};
+
+TEST_F(InstallBonusTest, AnEmptyOneTimeCodeEndsTheScreen) {
+  ASSERT_TRUE(VelmoAccount::IsLogined());
+  const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
+  FormManager::GetInstance().Push(form);
+  player_.WaitUntil("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(form); });
+  EXPECT_EQ(services_->Count("oneTimePassword.php"), 1);
+  EXPECT_TRUE(form->GetUrl().IsNullOrEmpty());
+}
+
+TEST_F(InstallBonusTest, ALinkedAccountGetsItsBonusOnce) {
+  services_->Inspect([](auto& s) {
+    s.data.linkedKeys["device"] = "unlinked";
+    s.data.bonus.value = 30;
+    s.data.bonus.installDataGid = 77;
+  });
+  const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
+  FormManager::GetInstance().Push(form);
+  player_.WaitUntil("the bonus request", [&] { return services_->Count("getBonus.php") == 1; });
+  player_.WaitUntil("the bonus to be kept", [] { return !MyInstall::GetInstance().GetInstallList().IsEmpty(); });
+  EXPECT_TRUE(form->GetUrl().Contains(u"installList.php?code="));
+  EXPECT_EQ(MyInstall::GetInstance().GetInstallList()[0].gid_, 77);
+  EXPECT_FALSE(MyInstall::GetInstance().EnableTodayBonus());
+  player_.CloseAll();
 }
 
 TEST(MatchFormTest, ThePlayersOwnParkIsNeverOffered) {
