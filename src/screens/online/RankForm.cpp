@@ -278,6 +278,9 @@ void RankForm::Draw(Graphics& g) {
 }
 
 void RankForm::DrawStateTop(Graphics& g) {
+  // The page's texts stand on a window of their own, so that the park behind them does not show through.
+  constexpr int kTopWindowWidth = 226, kTopWindowHeight = 220;
+  DrawWindow(g, kTopWindowWidth, kTopWindowHeight, LT(u"ランキング"), kWindowSpace, kWindowSpace, kWindowSpace, 0);
   const Property& system = *apdat_.sysSave_;
   const int64_t local = page_ == 0 ? apdat_.GetHighScore() : apdat_.GetMoneyHighScore();
   const int64_t net = page_ == 0 ? apdat_.GetNetHighScore() : apdat_.GetMoneyNetHighScore();
