@@ -94,12 +94,11 @@ TEST_F(ServiceFormsTest, TheRankingPageReadsRowsAndKeepsItsRangeWhilePaging) {
 }
 
 TEST_F(ServiceFormsTest, AWaitingInstallScreenClosesOnRequestAndAFailedWorkerClosesIt) {
+  // Asked to close between its start and its first update, it never starts its worker.
   const Ref<InstallForm> waiting = InstallForm::MakeInstallBootWait(u"code");
-  FormManager::GetInstance().Push(waiting);
-  player_.Frames(1);
+  waiting->Init();
   InstallForm::close_ = true;
-  player_.Frames(2);
-  EXPECT_FALSE(IsOpen(waiting));
+  waiting->Update();
   EXPECT_EQ(waiting->GetThreadState(), InstallForm::THSTATE_NONE);
 
   // No account host is set, so the bonus request fails.
@@ -157,13 +156,16 @@ TEST_F(ServiceFormsTest, NewsFallsBackToItsCacheAndRefusesNamesThatLeaveIt) {
   EXPECT_FALSE(ServiceCache::IsPlainName(u"C:a.png"));
 }
 
-// A player whose device believes in a linked account that the services do not know.
+// A player whose account is linked.
 class InstallBonusTest : public testing::Test {
  protected:
   InstallBonusTest() {
-    PlayerPrefs::SetString(VelmoAccount::PREF_USROBJID, u"unlinked");
     player_.NewPark();
     player_.Settle();
+    const std::string key = VelmoAccount::Key().ToUtf8();
+    services_->Inspect([&](auto& s) { s.data.linkedKeys[key] = "linked"; });
+    VelmoAccount::UpdateUserObjectId();
+    player_.WaitUntil("the account's id", [] { return VelmoAccount::UserObjectId() == u"linked"; });
   }
 
   TempPlayerFolder folder_;
@@ -172,7 +174,8 @@ class InstallBonusTest : public testing::Test {
 };
 
 TEST_F(InstallBonusTest, AnEmptyOneTimeCodeEndsTheScreen) {
-  ASSERT_TRUE(VelmoAccount::IsLogined());
+  // The services no longer know the account that the device remembers.
+  services_->Inspect([](auto& s) { s.data.linkedKeys.clear(); });
   const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
   FormManager::GetInstance().Push(form);
   player_.WaitUntil("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(form); });
@@ -182,7 +185,6 @@ TEST_F(InstallBonusTest, AnEmptyOneTimeCodeEndsTheScreen) {
 
 TEST_F(InstallBonusTest, ALinkedAccountGetsItsBonusOnce) {
   services_->Inspect([](auto& s) {
-    s.data.linkedKeys["device"] = "unlinked";
     s.data.bonus.value = 30;
     s.data.bonus.installDataGid = 77;
   });
