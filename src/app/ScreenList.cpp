@@ -10,6 +10,7 @@
 #include "screens/hud/HudScreens.h"
 #include "screens/mascots/MascotScreens.h"
 #include "screens/online/OnlineScreens.h"
+#include "screens/online/ServiceScreens.h"
 #include "screens/research/ResearchScreens.h"
 #include "screens/shops/ShopScreens.h"
 #include "screens/staff/StaffScreens.h"
@@ -33,6 +34,7 @@ List<ScreenEntry> AllScreens() {
   screens.AddRange(StaffScreens());
   screens.AddRange(MascotScreens());
   screens.AddRange(OnlineScreens());
+  screens.AddRange(ServiceScreens());
   return screens;
 }
 

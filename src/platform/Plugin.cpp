@@ -10,6 +10,7 @@
 #include "platform/Gpu.h"
 #include "platform/Platform.h"
 #include "platform/Replaceable.h"
+#include "platform/Window.h"
 
 namespace velmo {
 namespace {
@@ -210,6 +211,18 @@ void Plugin::RequestPermission(const std::string& name, std::function<void(bool)
 std::shared_ptr<Plugin::Task> Plugin::LaunchBonusFlowAsync(const std::string&, int) {
   return std::make_shared<FlowNotRun>();
 }
+
+namespace {
+
+// The desktop's browser serves as the tab, and is never closed from here.
+class BrowserTab : public Plugin::WebView {
+ public:
+  void LoadUrl(const std::string& url) override { Window::Current().OpenUrl(url); }
+};
+
+}  // namespace
+
+std::shared_ptr<Plugin::WebView> Plugin::CreateCustomTab(OnWebViewClosed) { return std::make_shared<BrowserTab>(); }
 
 std::string Plugin::GetUriForFile(const std::string&, const std::string& path) { return "file://" + path; }
 

@@ -58,6 +58,38 @@ class Plugin {
     virtual void Show() = 0;
   };
 
+  /// A web page that the device shows over the game.
+  class WebView {
+   public:
+    virtual ~WebView() = default;
+    /// In the window's pixels.
+    virtual void SetViewRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
+    virtual void LoadUrl(const std::string& url) = 0;
+    virtual bool Visible() { return true; }
+    virtual void SetVisible(bool /*visible*/) {}
+    virtual void Dispose() {}
+  };
+
+  /// The page component of an outside platform's web-view plug-in. Its events come on the main thread.
+  class WebPage {
+   public:
+    struct Events {
+      std::function<void(const std::string& message)> onMessage;
+      std::function<void(const std::string& error)> onError;
+      std::function<void(const std::string& url)> onLoaded;
+    };
+    virtual ~WebPage() = default;
+    virtual void Init(Events events) = 0;
+    virtual void LoadURL(const std::string& url) = 0;
+    /// The distances from the window's edges.
+    virtual void SetMargins(int left, int top, int right, int bottom) = 0;
+    virtual void SetVisibility(bool visible) = 0;
+    virtual bool GetVisibility() = 0;
+    virtual bool CanGoBack() = 0;
+    virtual void GoBack() = 0;
+  };
+  using OnWebViewClosed = std::function<void(const std::string& message)>;
+
   /// Work that runs beside the game.
   class Task {
    public:
@@ -179,6 +211,14 @@ class Plugin {
   virtual void StartChooser(const Intent&) {}
   /// The address under which another application may read a file of ours.
   virtual std::string GetUriForFile(const std::string& authority, const std::string& path);
+
+  // Web pages. `onClosed` is called on the main thread when the player closes the page. Null: the device has none.
+  /// The browser's tab over the game. The desktop opens the page in its browser.
+  virtual std::shared_ptr<WebView> CreateCustomTab(OnWebViewClosed onClosed);
+  /// The plug-in's own web view, which the desktop lacks.
+  virtual std::shared_ptr<WebView> CreateWebView(OnWebViewClosed /*onClosed*/) { return nullptr; }
+  /// An outside platform's page component, by its type name; the desktop has none.
+  virtual std::shared_ptr<WebPage> CreateWebPage(const std::string& /*typeName*/) { return nullptr; }
 
   // How this application was started.
   virtual std::string GetLaunchArguments() { return {}; }

@@ -36,8 +36,8 @@ Ref<Dialog> MakeTerminationDialog() {
 // The newest page that fills the screen and has a history of its own.
 Ref<WebBox> FindBrowsingWebBox() {
   Ref<WebBox> found;
-  for (const auto& [id, box] : WebBox::boxes_) {
-    if (box->IsFullscreen() && box->IsGree() && !box->IsDisposed()) found = box;
+  for (const auto& [id, box] : WebBox::WebList) {
+    if (box && box->Fullscreen && box->IsGree() && !box->IsDispose()) found = box;
   }
   return found;
 }

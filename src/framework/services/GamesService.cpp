@@ -3,15 +3,19 @@
 #include "framework/base/JInteger.h"
 #include "framework/base/JSystem.h"
 #include "framework/base/Log.h"
+#include "framework/data/Config.h"
 #include "framework/data/StringUtil.h"
 
 namespace velmo {
 namespace {
 
+constexpr int kFullProgress = 100;
+
 template <class Data>
 Data* Find(const String& owner, const Array<Data>& table, int id) {
   if (table && id >= 0 && id < table.Length()) return &table[id];
-  Log::Info(Concat(owner, u".GetKey( ", id, u" )    [ERROR]",
+  if (Config::PRINT)
+    Log::Info(Concat(owner, u".GetKey( ", id, u" )    [ERROR]",
                    table ? Concat(u"Array Over(", id, u"/", table.Length(), u")") : String(u"Not Set Data")));
   return nullptr;
 }
@@ -37,10 +41,19 @@ void Achievement::Unlock(int achievementId, int progress, bool checkOnetime) {
   const String key = GetKey(achievementId);
   if (key.IsEmpty()) return;
   int64_t& date = achievementDatas_[achievementId].getDate_;
-  if (checkOnetime && date != -1) return;
-  progress = std::clamp(progress, 0, 100);
-  if (date == -1 && progress == 100) date = JSystem::CurrentTimeMillis();
+  if (checkOnetime && date != -1) {
+    if (Config::PRINT) Log::Info(Concat(u"Achievement.Unlock( ", key, u" )    ALREADY"));
+    return;
+  }
+  progress = std::clamp(progress, 0, kFullProgress);
+  if (date == -1 && progress == kFullProgress) date = JSystem::CurrentTimeMillis();
+  if (Config::PRINT) Log::Info(Concat(u"Achievement.Unlock( ", key, u" / ", progress, u" )"));
   VelmoPlugin::AchievementSend(key, progress);
+}
+
+int Achievement::GetUnlockPoint(int achievementId) {
+  if (!achievementDatas_) Log::Info(Concat(u"Achievement._getUnlockPoint(", achievementId, u")    [ERROR]Not Set Data"));
+  return 0;
 }
 
 void Achievement::ResetAll() {
@@ -61,23 +74,32 @@ void Leaderboard::SetData(const Array<String>& leaderboards) {
 
 String Leaderboard::GetKey(int leaderboardId) {
   const LeaderboardData* data = Find(u"Leaderboard", leaderboardDatas_, leaderboardId);
+  if (data && !data->enable_ && Config::PRINT)
+    Log::Info(Concat(u"Leaderboard.GetKey( ", leaderboardId, u" )    [ERROR]Flag Disable"));
   return data && data->enable_ ? data->key_ : u"";
 }
 
 String Leaderboard::GetAllKey() {
   List<String> keys;
   for (int i = 0; leaderboardDatas_ && i < leaderboardDatas_.Length(); ++i) {
-    if (const String key = GetKey(i); !key.IsEmpty()) keys.Add(key);
+    const LeaderboardData& board = leaderboardDatas_[i];
+    if (board.enable_ && !board.key_.IsNullOrEmpty()) keys.Add(board.key_);
   }
-  return String::Join(u"|", keys);
+  const String allKeys = String::Join(u"|", keys);
+  Log::Info(Concat(u"GetAllKey(", allKeys, u")"));
+  return allKeys;
 }
 
 void Leaderboard::Send(int leaderboardId, int64_t score) {
-  if (const String key = GetKey(leaderboardId); !key.IsEmpty()) VelmoPlugin::SendScore(key, score);
+  const String key = GetKey(leaderboardId);
+  if (key.IsEmpty()) return;
+  if (Config::PRINT) Log::Info(Concat(u"Leaderboard.SendS( ", key, u" / ", score, u" )"));
+  VelmoPlugin::SendScore(key, score);
 }
 
 bool Leaderboard::StartRankingLoad() {
   const String keys = GetAllKey();
+  Log::Info(Concat(u"StartRankingLoad(", keys, u")"));
   if (!keys.IsEmpty()) VelmoPlugin::StartRankingLoad(keys.Split(u'|'));
   return !keys.IsEmpty();
 }

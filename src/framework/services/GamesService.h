@@ -9,6 +9,9 @@ namespace velmo {
 
 class Achievement {
  public:
+  static constexpr int ACHIEVEMENT_GRADE_BRONZE = 0, ACHIEVEMENT_GRADE_SILVER = 1, ACHIEVEMENT_GRADE_GOLD = 2,
+                       ACHIEVEMENT_GRADE_MAX = 3;
+
   struct AchievementData {
     int id_;
     String key_;
@@ -24,6 +27,10 @@ class Achievement {
   // `progress` is in percent.
   static void Unlock(int achievementId, int progress, bool checkOnetime);
   static void ResetAll();
+  // No achievement gives points on this device.
+  static int GetUnlockPoint() { return GetUnlockPoint(-1); }
+  static int GetUnlockPoint(int achievementId);
+  static bool IsLogin() { return VelmoPlugin::IsAuthenticateNativeUser(); }
   static void Show() { VelmoPlugin::AchievementShow(); }
   static void LoadAll() { VelmoPlugin::AchievementLoad(); }
 
@@ -51,6 +58,7 @@ class Leaderboard {
   static String GetAllKey();
 
   static void Send(int leaderboardId, int64_t score);
+  static bool IsLogin() { return VelmoPlugin::IsAuthenticateNativeUser(); }
   static void Show() { VelmoPlugin::ShowScores(); }
   // False when there is no board to ask about.
   static bool StartRankingLoad();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "framework/base/Vocabulary.h"
 
 namespace velmo {
@@ -21,6 +23,20 @@ class NotifyManager : public Object {
   // `delay` is in milliseconds, and the custom field a row of "@name value" tokens. A text may run over several lines.
   void SendString(int id, int64_t delay, const String& text, String customField);
   void SendText(int id, int64_t delay, const String& text, const String& customField);
+  void SendString(int64_t delay, const String& text, const String& customField) {
+    SendString(0, delay, text, customField);
+  }
+  void SendText(int64_t delay, const String& text, const String& customField) { SendText(0, delay, text, customField); }
+
+  // To a friend, through the service. An id of -1 sends no key.
+  void SendPushString(int id, const String& friendId, const String& text, String customField);
+  void SendPushText(int id, const String& friendId, const String& text, const String& customField);
+  void SendPushString(const String& friendId, const String& text, const String& customField) {
+    SendPushString(kPushId, friendId, text, customField);
+  }
+  void SendPushText(const String& friendId, const String& text, const String& customField) {
+    SendPushText(kPushId, friendId, text, customField);
+  }
 
   // Takes over the values that wait on the device.
   void UpdateValues();
@@ -29,23 +45,27 @@ class NotifyManager : public Object {
   String GetValue(int index) const { return index >= 0 && index < values_.Count() ? values_[index] : String(); }
   void RemoveValues(const Array<int>& indicies);
   void ClearValues();
+  void SaveValues() const;
 
   FilterLevel GetFilterLevel() const { return filterLevel_; }
   void SetFilterLevel(FilterLevel level);
   bool IsPushEnable() const { return pushEnable_; }
   void SetPushEnable(bool enable) { pushEnable_ = enable; }
 
+  // Registers the device's push token with the notification server, on a thread of its own, and returns at once.
+  static void RegistFcmToken();
+
  protected:
   virtual void OnNotify() {}
   virtual void OnReceiveValue() {}
 
  private:
-  void SaveValues() const;
+  static constexpr int kPushId = 100;
 
   static inline NotifyManager* instance_ = nullptr;
 
   List<String> values_;
-  bool pushEnable_ = false;
+  std::atomic<bool> pushEnable_ = false;
   FilterLevel filterLevel_;
 };
 

@@ -1,7 +1,10 @@
 #include "park/online/VelmoService.h"
 
 #include "park/online/FriendData.h"
+#include "park/online/InstallManager.h"
+#include "park/online/MyLineup.h"
 #include "park/online/MyMigration.h"
+#include "park/online/MyNotify.h"
 
 // The online clients join the service object here: they are made with it, initialised by OnInit, and read and write
 // their blocks of the saves. A client that this build lacks contributes an empty block and ignores its own.
@@ -10,27 +13,34 @@ namespace merrow {
 void VelmoService::MakeClients() {
   friend_ = &MyFriend::GetInstance();
   migration_ = &MyMigration::GetInstance();
+  lineup_ = &MyLineup::GetInstance();
+  install_ = &MyInstall::GetInstance();
+  notify_ = &MyNotify::GetInstance();
 }
 
 void VelmoService::OnInit() {
   friend_->Init();
   migration_->Init();
+  lineup_->Init();
+  install_->Init();
 }
 
 void VelmoService::OnStart() {}
 
 VelmoService::SystemBlocks VelmoService::CollectSystemBlocks() {
-  return {friend_->Write(), Bytes::Empty(), Bytes::Empty(), migration_->Write()};
+  return {friend_->Write(), lineup_->Write(), install_->Write(), migration_->Write()};
 }
 
 void VelmoService::DeliverSystemBlocks(const SystemBlocks& blocks) {
   if (!blocks.friendBlock.IsNullOrEmpty()) friend_->Load(blocks.friendBlock);
+  if (!blocks.lineupBlock.IsNullOrEmpty()) lineup_->Load(blocks.lineupBlock);
+  if (!blocks.installBlock.IsNullOrEmpty()) install_->Load(blocks.installBlock);
   if (!blocks.migrationBlock.IsNullOrEmpty()) migration_->Load(blocks.migrationBlock);
 }
 
-VelmoService::GameBlocks VelmoService::CollectGameBlocks() { return {friend_->WriteGame(), Bytes::Empty()}; }
+VelmoService::GameBlocks VelmoService::CollectGameBlocks() { return {friend_->WriteGame(), install_->WriteGame()}; }
 
-void VelmoService::DeliverGameInstallBlock(const Bytes& block) {}
+void VelmoService::DeliverGameInstallBlock(const Bytes& block) { install_->LoadGame(block); }
 
 void VelmoService::ResetFriendBonusChecks() { friend_->InitializeData(); }
 

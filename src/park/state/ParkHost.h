@@ -117,6 +117,9 @@ class ParkHost {
   // The same look, with the tab-separated choices or one OK button. Its result is the index of the choice, or -1 for
   // the back key.
   virtual Ref<FormBase> MakeDialog(const String& text, const String& cmds, int defaultSelect) { return nullptr; }
+  // An install-bonus screen of that type (InstallForm), not yet pushed; and the close request of its waiting type.
+  virtual Ref<FormBase> MakeInstallForm(int type) { return nullptr; }
+  virtual void CloseInstallBootWait() {}
   // Pushes SpForm if SubFormTitleSub is on top.
   virtual void ShowSupportFromTitle() {}
   // Each is pushed over the current form. Those that answer a form answer the one pushed, or null.

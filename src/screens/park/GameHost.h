@@ -44,6 +44,8 @@ class GameHost : public ParkHost {
   // --- Messages
   Ref<FormBase> MakeQuestion(const String& text, const String& cmds) override;
   Ref<FormBase> MakeDialog(const String& text, const String& cmds, int defaultSelect) override;
+  Ref<FormBase> MakeInstallForm(int type) override;
+  void CloseInstallBootWait() override;
   Ref<FormBase> ShowTalk(int talkId, const String& arg, int charaIndex, bool blur) override;
   Ref<FormBase> ShowNotice(const String& message) override;
   void AskYesNo(const String& text, std::function<void(bool yes)> onAnswer) override;

@@ -6,6 +6,7 @@
 #include "screens/hud/SubFormNewsSub.h"
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/hud/SubFormToastSub.h"
+#include "screens/online/InstallForm.h"
 #include "screens/park/GameHost.h"
 #include "ui/forms/ScreenRegistry.h"
 
@@ -52,6 +53,10 @@ Ref<FormBase> GameHost::MakeQuestion(const String& text, const String& cmds) {
 Ref<FormBase> GameHost::MakeDialog(const String& text, const String& cmds, int defaultSelect) {
   return New<ChoiceDialog>(text, cmds);
 }
+
+Ref<FormBase> GameHost::MakeInstallForm(int type) { return New<InstallForm>(type); }
+
+void GameHost::CloseInstallBootWait() { InstallForm::close_ = true; }
 
 Ref<FormBase> GameHost::ShowTalk(int talkId, const String& arg, int charaIndex, bool blur) {
   return Open(New<SubFormTalkSub>(talkId, arg, charaIndex, blur, 0));

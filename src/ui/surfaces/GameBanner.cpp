@@ -46,7 +46,11 @@ List<int> GameBanner::Candidates(const JarInflater& pack) const {
 
 void GameBanner::Load() {
   try {
-    const JarInflater pack(Storage::Read(Storage::MEDIA_RESOURCE, false, u"banner.dat"));
+    JarInflater pack(Storage::Read(Storage::MEDIA_RESOURCE, false, u"banner.dat"));
+    const ScopeGuard close([&pack] { pack.Close(); });
+    const Bytes invitation = pack.GetData(u"friend_banner.txt");
+    if (!invitation) throw FileNotFoundException(u"The banner pack has no friend_banner.txt.");
+    friendBanner_ = String::FromUtf8(std::string(invitation.begin(), invitation.end()));
     const List<int> candidates = Candidates(pack);
     Unload();
     if (candidates.IsEmpty()) return;
@@ -67,7 +71,7 @@ void GameBanner::Draw(Graphics& g) {
   if (!Visible()) return Unload();
   const int64_t now = JSystem::CurrentTimeMillis();
   const Ref<AdMobView>& ad = Canvas::GetInstance().GetAdMobView();
-  if (ad && !ad->IsStart() && now - showBeginTime_ >= kAdDelayMillis) ad->Start();
+  if (ad && useAdmob_ && !ad->IsStart() && now - showBeginTime_ >= kAdDelayMillis) ad->Start();
   if (!(ad && ad->IsStart()) && (!image_ || now - currentBeginTime_ > kPictureMillis)) Load();
 
   g.FillRect(GetX(), GetY(), GetWidth(), GetHeight(), Graphics::BLACK);

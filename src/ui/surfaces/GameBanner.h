@@ -26,6 +26,8 @@ class GameBanner : public SurfaceBase {
   void Draw(Graphics& g) override;
   void OnTouchEvent(TouchEvent& evt) override;
   bool IsGameSurface() override { return false; }
+  // The pack's invitation text, read with each picture.
+  const String& GetFriendBanner() const { return friendBanner_; }
   void RotateClear() override {}
 
  private:
@@ -39,6 +41,9 @@ class GameBanner : public SurfaceBase {
   int64_t currentBeginTime_ = 0;
   int64_t showBeginTime_;
   JRandom random_;
+  // The banner starts the advertisement.
+  bool useAdmob_ = true;
+  String friendBanner_ = u"";
 };
 
 }  // namespace merrow

@@ -1,0 +1,406 @@
+#include "screens/online/MatchForm.h"
+
+#include "framework/app/Canvas.h"
+#include "framework/app/TouchOption.h"
+#include "framework/base/JInteger.h"
+#include "framework/base/JLong.h"
+#include "framework/base/JThread.h"
+#include "framework/base/Log.h"
+#include "framework/data/Config.h"
+#include "framework/data/Property.h"
+#include "framework/data/RecordStore.h"
+#include "framework/data/StringUtil.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/Velmolib.h"
+#include "framework/services/GameDataRecord.h"
+#include "framework/services/Http.h"
+#include "park/online/VelmoService.h"
+#include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
+#include "park/util/Random.h"
+#include "ui/forms/FormManager.h"
+#include "ui/forms/SubForm.h"
+#include "ui/widgets/Colors.h"
+#include "ui/surfaces/GameView.h"
+
+namespace merrow {
+namespace {
+
+struct PageConfig {
+  int leftLabel, rightLabel, offsetY;
+};
+constexpr PageConfig configData_[] = {{AppData::SOFT_NONE, AppData::SOFT_MODORU, 13},
+                                      {AppData::SOFT_NONE, AppData::SOFT_MODORU, 13}};
+constexpr int kBaseSize = 240;
+constexpr int kWindowWidth = 226, kWindowHeight = 220, kSideSpace = 8, kTopSpace = 24, kBottomSpace = 21;
+constexpr int kRowHeight = 51;
+constexpr int kCommandRow = MatchForm::USER_MAX;
+constexpr int kRefreshCommand = 0, kRankingCommand = 1;
+constexpr int kSelectType = 0x20000, kCommandType = 0x30000, kTypeMask = 0x7FFF0000, kIndexMask = 0xFFFF;
+constexpr int kYearRange = 5;
+constexpr int kPickWeight = 100;
+constexpr int kSearchLogic = 2;
+constexpr char16_t kSearchCount[] = u"50,50";
+// The answer is the index of the choice.
+constexpr char16_t kYesNo[] = u"はい\tいいえ";
+constexpr int kVisitYes = 0;
+
+String Padded(int value) { return Concat(value).PadLeft(2, u' '); }
+
+String Where(bool friendsOnly) {
+  return Concat(u"pid=", Config::PID, u", ban=0, is_alive=1", friendsOnly ? u", reg_friend=1" : u"");
+}
+
+MatchForm::UserRecord UserOf(const GameDataRecord& row) {
+  MatchForm::UserRecord user;
+  user.friendId_ = row.GetFriendId();
+  user.number_ = row.GetNumber();
+  return user;
+}
+
+}  // namespace
+
+MatchForm::MatchForm(int type) : MyFormBase(FORMID_MATCH), type_(type) {}
+
+MatchForm::~MatchForm() = default;
+
+bool MatchForm::Init() {
+  MyFormBase::Init();
+  if (type_ == TYPE_RANKING) ThreadStart(THTYPE_RANKING);
+  SetSoftlabel();
+  return true;
+}
+
+void MatchForm::SetSoftlabel() {
+  if (threadState_ == THSTATE_RUN) return SetSoftLabel(AppData::SOFT_NONE, AppData::SOFT_NONE);
+  SetSoftLabel(configData_[type_].leftLabel, configData_[type_].rightLabel);
+}
+
+void MatchForm::ThreadStart(int type) {
+  threadType_ = type;
+  error_ = nullptr;
+  threadState_ = THSTATE_RUN;
+  New<JThread>([self = Ref<MatchForm>(this)] { self->Run(); })->Start();
+}
+
+bool MatchForm::Update() {
+  MyFormBase::Update();
+  untilActiveHide_ = false;
+  const int state = threadState_;
+  if (state == THSTATE_RUN) return true;
+  if (state == THSTATE_SUCCESS) {
+    threadState_ = THSTATE_NONE;
+    if (threadType_ == THTYPE_DOWNLOAD) {
+      apdat_.frmGame_->Init();
+      Pop();
+      return true;
+    }
+  } else if (state == THSTATE_FAILURE) {
+    threadState_ = THSTATE_NONE;
+    if (Config::PRINT) Log::Info(error_);
+    Push(SubForm::MakeDialog(error_));
+    if (type_ == TYPE_RANKING) {
+      Pop();
+      return true;
+    }
+  }
+  loopCounter_ = NextCount(loopCounter_);
+  if (type_ == TYPE_MATCHING) UpdateMatching();
+  if (apdat_.IsPushSoftLabel(AppData::SOFT_MODORU)) Pop();
+  SetSoftlabel();
+  return true;
+}
+
+void MatchForm::UpdateMatching() {
+  constexpr int kPositions = USER_MAX + 1;
+  if (canvas_.CheckKeyRepeat(Canvas::KEY_UP)) {
+    select_ = (select_ + kPositions - 1) % kPositions;
+  } else if (canvas_.CheckKeyRepeat(Canvas::KEY_DOWN)) {
+    select_ = (select_ + 1) % kPositions;
+  }
+  if (!canvas_.CheckKeyPulse(Canvas::KEY_SELECT)) return;
+  if (select_ == kCommandRow) {
+    if (command_ == kRankingCommand) {
+      Push(New<MatchForm>(TYPE_RANKING));
+    } else {
+      ThreadStart(THTYPE_MATCHING);
+    }
+  } else if (select_ < userList_.Count()) {
+    AskToVisit(select_);
+  }
+}
+
+// A visit replaces the park of the open slot, so the player says so first.
+void MatchForm::AskToVisit(int row) {
+  const UserRecord chosen = userList_[row];
+  const String question =
+      StringUtil::Replace(LT(u"「<0>」を訪問しますか？<br>今のスロットのパークは上書きされます"), chosen.parkName_);
+  Push(Ref<MyFormBase>(SubForm::MakeDialog(question, kYesNo)),
+       [self = WeakRef(this), chosen](int answer) {
+         const Ref<MatchForm> form = self.Lock();
+         if (!form || answer != kVisitYes) return;
+         form->dlUser_ = chosen;
+         form->ThreadStart(THTYPE_DOWNLOAD);
+       });
+}
+
+// --- The worker
+
+void MatchForm::Run() {
+  try {
+    VelmoService& service = VelmoService::GetInstance();
+    if (!service.IsLogin()) service.ConnectLogin(true, false);
+    if (upload_) UploadOwnPark();
+    switch (threadType_) {
+      case THTYPE_MATCHING:
+        RunMatching();
+        break;
+      case THTYPE_RANKING:
+        RunRanking();
+        break;
+      default:
+        RunDownload();
+        break;
+    }
+    threadState_ = THSTATE_SUCCESS;
+  } catch (const Exception& error) {
+    const String transport = Http::PopErrorText();
+    error_ = transport.IsNullOrEmpty() ? String::FromUtf8(error.what()) : transport;
+    threadState_ = THSTATE_FAILURE;
+  }
+}
+
+void MatchForm::UploadOwnPark() {
+  const Ref<GameDataRecord> row = New<GameDataRecord>(0, true);
+  const int year = apdat_.GetYear();
+  row->Add(u"v0", int64_t{year});
+  row->Add(u"s0", S::Text(SAVES_NAME));
+  row->Add(u"s1", Concat(year, u",", S::Int(SAVEI_MONTH), u",", S::Int(SAVEI_WEEK), u",",
+                         apdat_.GetMoney()));
+  row->Add(u"d0", upload_);
+  row->Add(u"d1", RecordStore::ReadRecord(RS_SYSTEM, AppData::GetSaveRecordId(AppData::currentSaveSlot_)));
+  row->Add(u"is_alive", int64_t{1});
+  VelmoService::GetInstance().ConnectGameData(row);
+  upload_ = nullptr;
+}
+
+List<int> MatchForm::PickPlayers(const List<int>& friendIds, int ownFriendId) {
+  List<int> weights;
+  for (const int id : friendIds) weights.Add(id == ownFriendId ? 0 : kPickWeight);
+  List<int> picked;
+  while (picked.Count() < USER_MAX) {
+    int sum = 0;
+    for (const int weight : weights) sum += weight;
+    if (sum < 1) break;
+    const int r = math::Random::Rand(sum);
+    int pick = 0;
+    for (int total = weights[0]; total <= r; total += weights[++pick]) {
+    }
+    weights[pick] = 0;
+    picked.Add(pick);
+  }
+  return picked;
+}
+
+void MatchForm::ReadSummary(const String& summary, UserRecord& user) {
+  const Array<String> parts = StringUtil::Split(summary, u",", true, false, false);
+  user.year_ = JInteger::ParseInt(parts[0]);
+  user.month_ = JInteger::ParseInt(parts[1]);
+  user.week_ = JInteger::ParseInt(parts[2]);
+  user.money_ = JLong::ParseLong(parts[3]);
+}
+
+void MatchForm::RunMatching() {
+  VelmoService& service = VelmoService::GetInstance();
+  const int year = apdat_.GetYear();
+  const VelmoBase::Records found =
+      service.ConnectGameDataSearch(u"friendid, number, v0", Where(true), nullptr, u"v0", VelmoBase::kNoValue,
+                                    year - kYearRange, year + kYearRange, kSearchCount, kSearchLogic);
+  List<int> friendIds;
+  for (const Ref<GameDataRecord>& row : found) friendIds.Add(row->GetFriendId());
+  VelmoBase::Records asked;
+  for (const int index : PickPlayers(friendIds, service.GetFriendIdInt())) {
+    asked.Add(New<GameDataRecord>(found[index]->GetFriendId(), found[index]->GetNumber(),
+                                  u"v1,s0,s1,d0,country,t_user.name", false));
+  }
+  List<UserRecord> users;
+  if (!asked.IsEmpty()) {
+    for (const Ref<GameDataRecord>& row : service.ConnectGameData(asked)) {
+      UserRecord user = UserOf(*row);
+      user.visitor_ = row->GetInteger(u"v1");
+      user.parkName_ = row->GetString(u"s0");
+      user.country_ = row->GetString(u"country");
+      user.name_ = row->GetString(u"t_user.name");
+      user.image_ = Image::Load(row->GetData(u"d0"));
+      ReadSummary(row->GetString(u"s1"), user);
+      users.Add(user);
+    }
+  }
+  userList_ = users;
+}
+
+void MatchForm::RunRanking() {
+  VelmoService& service = VelmoService::GetInstance();
+  const std::array<VelmoBase::Records, 2> lists =
+      service.ConnectGameDataRanking(service.GetFriendIdInt(), u"friendid, number, v0, t_user.name, s0", Where(false),
+                                     u"v0", Concat(TOPRANK_MAX), true, nullptr);
+  std::array<List<UserRecord>, 2> ranked;
+  for (int k = 0; k < 2; ++k) {
+    for (const Ref<GameDataRecord>& row : lists[k]) {
+      UserRecord user = UserOf(*row);
+      user.visitor_ = row->GetInteger(u"v0");
+      String name;
+      user.name_ = row->TryGetString(u"t_user.name", name) && !name.IsNullOrEmpty() ? name : String(u"--");
+      user.parkName_ = row->GetString(u"s0");
+      user.rank_ = row->GetInteger(u"_rank");
+      ranked[k].Add(user);
+    }
+  }
+  rankList_ = ranked;
+}
+
+void MatchForm::RunDownload() {
+  const Ref<GameDataRecord> row = New<GameDataRecord>(dlUser_.friendId_, dlUser_.number_, u"d1,v1", false);
+  row->Add(u"v1", u"v1+1");
+  const Bytes park = VelmoService::GetInstance().ConnectGameData(row)->GetData(u"d1");
+  // Another player's bytes replace the slot only when they read as a park save.
+  if (park.IsNullOrEmpty()) throw IOException(u"The visited park came without its save.");
+  AppData::MakeParkSave()->Load(park);
+  const int slot = AppData::currentSaveSlot_;
+  RecordStore::WriteRecord(RS_SYSTEM, AppData::GetSaveRecordId(slot), park);
+  apdat_.LoadGame(slot);
+  apdat_.OnGameLoaded();
+}
+
+// --- Touch values
+
+int MatchForm::GetTouchValue(int type, int index) {
+  switch (type & kTypeMask) {
+    case kCommandType:
+      return command_;
+    case kSelectType:
+      return select_;
+    default:
+      return MyFormBase::GetTouchValue(type, index);
+  }
+}
+
+void MatchForm::SetTouchValue(int type, int value) {
+  switch (type & kTypeMask) {
+    case kCommandType:
+      command_ = value & kIndexMask;
+      break;
+    case kSelectType:
+      select_ = value & kIndexMask;
+      break;
+    default:
+      MyFormBase::SetTouchValue(type, value);
+  }
+}
+
+// --- Drawing
+
+void MatchForm::Draw(Graphics& g) {
+  MyFormBase::Draw(g);
+  int x = x_, y = y_;
+  if (formMan_.GetDownForm() == apdat_.frmGame_) y += configData_[type_].offsetY;
+  const int width = GetGameWidth(), height = GetGameHeight();
+  if (width > kBaseSize || height > kBaseSize) {
+    x += (width - kBaseSize) / 2;
+    y += (height - kBaseSize) / 2;
+  }
+  g.SetOrigin(static_cast<float>(x), static_cast<float>(y));
+  const ScopeGuard resetOrigin([&g] { g.SetOrigin(0, 0); });
+  if (untilActiveHide_ || !IsActive()) return;
+  const bool running = threadState_ == THSTATE_RUN;
+  if (!running) draw_ = true;
+  try {
+    if (draw_) type_ == TYPE_MATCHING ? DrawMatching(g) : DrawRanking(g);
+  } catch (const Exception& error) {
+    Log::Info(error);
+  }
+  if (running) Velmolib::DrawConnectingAnim(g, false);
+}
+
+void MatchForm::DrawCommand(Graphics& g, const String& text, int x, int y, bool active) {
+  const AppData::Area area = apdat_.DrawCommand(g, text, x, y, Graphics::ANCHOR_CENTER, active, 10, this);
+  if (threadState_ == THSTATE_RUN) return;
+  const int index = text == LT(u"リストを更新") ? kRefreshCommand : kRankingCommand;
+  GameView::AddTouch(g, GameView::ID_DLGCMD, area[0], area[1], area[2], area[3], kCommandRow | kSelectType,
+                     TouchOption::Create()->ExtendValues({kCommandType + index}));
+}
+
+void MatchForm::DrawMatching(Graphics& g) {
+  const WindowEdges edges =
+      DrawWindow(g, kWindowWidth, kWindowHeight, LT(u"全国のパーク"), kSideSpace, kTopSpace, kBottomSpace, 0);
+  const Edges& box = edges.box;
+  const int w = box.right - box.left;
+  g.DrawString(LT(u"訪問するパークを選びましょう"), 120, GetBoxHeaderY(box.top), Graphics::ANCHOR_CENTER, Rgb(60, 100, 200));
+  const int listHeight = USER_MAX * kRowHeight;
+  g.FillRect(box.left, box.top + 2, w, listHeight + 3, Rgb(51, 25, 18));
+  g.FillRect(box.left, box.top + 2, w - 1, listHeight + 2, Rgb(108, 57, 46));
+  g.FillRect(box.left + 1, box.top + 3, w - 2, listHeight + 1, Rgb(168, 95, 80));
+  const bool running = threadState_ == THSTATE_RUN;
+  for (int i = 0; i < USER_MAX; ++i) {
+    const int c = box.top + 23 + kRowHeight * i;
+    const bool hasPlayer = i < userList_.Count();
+    g.FillRect(box.left + 2, c - 19, 50, 50, Rgb(131, 68, 55));
+    if (hasPlayer && userList_[i].image_) {
+      g.DrawImage(userList_[i].image_, box.left + 3, c - 18);
+    } else if (!hasPlayer) {
+      g.FillRect(box.left + 3, c - 18, 48, 48, Rgb(238, 206, 149));
+    }
+    g.FillRect(box.left + 53, c - 19, box.right - box.left - 55, 50, Rgb(131, 68, 55));
+    g.FillRect(box.left + 54, c - 18, box.right - box.left - 57, 48,
+               hasPlayer ? Rgb(254, 242, 222) : Rgb(238, 206, 149));
+    if (!hasPlayer) continue;
+    const UserRecord& user = userList_[i];
+    g.DrawString(user.parkName_, box.left + 63, c - 16, Graphics::kTopLeft, Rgb(60, 100, 200));
+    g.DrawString(user.name_, box.right - 29, c - 16, Graphics::ANCHOR_RIGHT, Rgb(30, 30, 30));
+    g.DrawString(user.country_, box.right - 14, c - 16, Graphics::ANCHOR_RIGHT, Rgb(60, 200, 100));
+    g.DrawString(Concat(Padded(user.year_ + 1), LT(u"年"), Padded(user.month_ + 1), LT(u"月")), box.left + 63, c,
+                 Graphics::kTopLeft, Rgb(30, 30, 30));
+    g.DrawString(YEN(user.money_), box.right - 14, c, Graphics::ANCHOR_RIGHT, Rgb(30, 30, 30));
+    g.DrawString(LT(u"訪問者"), box.left + 63, c + 16, Graphics::kTopLeft, Rgb(60, 100, 200));
+    g.DrawString(Concat(user.visitor_, LT(u" 人")), box.right - 14, c + 16, Graphics::ANCHOR_RIGHT, Rgb(30, 30, 30));
+    if (!running) {
+      GameView::AddTouch(g, GameView::ID_LIST, box.left, c - 21, w, 54, i | kSelectType,
+                         TouchOption::Create(TouchOption::FLAG_MARKER));
+    }
+  }
+  const int footer = GetBoxFooterY(box.bottom);
+  const bool onCommands = select_ == kCommandRow && !running;
+  DrawCommand(g, LT(u"リストを更新"), 65, footer, onCommands && command_ == kRefreshCommand);
+  DrawCommand(g, LT(u"ランキング"), 175, footer, onCommands && command_ == kRankingCommand);
+}
+
+void MatchForm::DrawRanking(Graphics& g) {
+  const WindowEdges edges = DrawWindow(g, kWindowWidth, kWindowHeight, LT(u"訪問者ランキング"), kSideSpace, kTopSpace,
+                                       kBottomSpace, WNDFLAG_BOX);
+  const Edges& box = edges.box;
+  const int header = GetBoxHeaderY(box.top);
+  g.DrawString(Concat(LT(u"人気のパークTOP"), TOPRANK_MAX), box.left + 10, header, Graphics::kTopLeft, Rgb(60, 100, 200));
+  g.DrawString(LT(u"オーナー"), box.left + 143, header, Graphics::ANCHOR_CENTER, Rgb(60, 100, 200));
+  g.DrawString(LT(u"訪問者"), box.right - 5, header, Graphics::ANCHOR_RIGHT, Rgb(60, 100, 200));
+  const List<UserRecord>& top = rankList_[0];
+  for (int i = 0; i < TOPRANK_MAX; ++i) {
+    const int y = box.top + 11 + 21 * i;
+    g.DrawLine(box.left + 9, y + 12, box.right - 10, y + 12, 1, Rgb(206, 187, 153));
+    if (i >= top.Count()) continue;
+    const UserRecord& user = top[i];
+    if (i == 0 || top[i - 1].rank_ != user.rank_) {
+      g.DrawString(StringUtil::Replace(LT(u"<0>位"), Concat(user.rank_)), box.left + 10, y, Graphics::kTopLeft, Rgb(60, 100, 200));
+    }
+    g.DrawString(user.parkName_, box.left + 76, y, Graphics::ANCHOR_CENTER, Rgb(30, 30, 30));
+    g.DrawString(user.name_, box.left + 143, y, Graphics::ANCHOR_CENTER, Rgb(60, 100, 200));
+    g.DrawString(Concat(user.visitor_, LT(u"人")), box.right - 10, y, Graphics::ANCHOR_RIGHT, Rgb(30, 30, 30));
+  }
+  if (rankList_[1].IsEmpty()) return;
+  const UserRecord& own = rankList_[1][0];
+  g.DrawString2(Concat(LT(u"貴方のパークは <co=60,100,200>"), Comma(own.visitor_), LT(u"人</co>に訪問され <co=60,100,200>"),
+                       own.rank_, LT(u"位</co>です")),
+                120, GetBoxFooterY(box.bottom), Graphics::ANCHOR_CENTER, Rgb(0, 0, 0));
+}
+
+}  // namespace merrow

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "framework/data/Base64.h"
+#include "framework/services/ServiceCache.h"
+#include "framework/services/WebBox.h"
+#include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
+#include "playtest/Player.h"
+#include "park/online/InstallManager.h"
+#include "screens/online/InstallForm.h"
+#include "screens/online/KeyboardForm.h"
+#include "screens/online/MatchForm.h"
+#include "screens/online/NewsForm.h"
+#include "screens/online/RankForm.h"
+#include "framework/data/PlayerPrefs.h"
+#include "framework/services/VelmoAccount.h"
+#include "support/PackBuilder.h"
+#include "support/ServiceStandIn.h"
+#include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
+
+namespace merrow {
+namespace {
+
+Bytes Utf8(const std::string& text) { return Bytes::From(text); }
+
+class ServiceFormsTest : public testing::Test {
+ protected:
+  ServiceFormsTest() {
+    player_.NewPark();
+    player_.Settle();
+  }
+
+  template <class Form>
+  Ref<Form> Show(const Ref<Form>& form) {
+    FormManager::GetInstance().Push(form);
+    player_.Frames(2);
+    return form;
+  }
+  bool IsOpen(const Ref<FormBase>& form) const { return FormManager::GetInstance().Forms().Contains(form); }
+  static AppData& Park() { return AppData::GetInstance(); }
+
+  TempPlayerFolder folder_;
+  Player player_{{}};
+};
+
+TEST_F(ServiceFormsTest, TheRankFormRegistersOnlyAScoreAndKeepsThePlacesItSaw) {
+  const Ref<RankForm> form = Show(New<RankForm>());
+  EXPECT_FALSE(form->IsPending());
+  EXPECT_EQ(form->GetMyRank()[1], form->GetMyRank()[0]);
+
+  form->TakeReply(Utf8("1|9,12|30,2|40,20|50\n1500"));
+  player_.Frames(1);
+  EXPECT_EQ(Park().sysSave_->lngs[SYSSAVEL_WEEK_RANK], 12);
+  EXPECT_EQ(Park().GetNetHighScore(), 1500);
+  EXPECT_EQ(Park().GetHighScore(), 1500);
+  EXPECT_EQ(form->GetRankChanges()[0], 0);
+
+  form->TakeReply(Utf8("1|9,5|30,2|40,25|50\n1500"));
+  player_.Frames(1);
+  EXPECT_EQ(form->GetRankChanges()[0], 7);
+  EXPECT_EQ(form->GetRankChanges()[1], -5);
+  EXPECT_TRUE(form->IsRankUp());
+
+  // A short reply is refused whole.
+  form->TakeReply(Utf8("1|9,3|30\n1500"));
+  player_.Frames(1);
+  EXPECT_EQ(Park().sysSave_->lngs[SYSSAVEL_WEEK_RANK], 5);
+  player_.CloseAll();
+}
+
+TEST_F(ServiceFormsTest, TheRankingPageReadsRowsAndKeepsItsRangeWhilePaging) {
+  const Ref<RankForm> form = Show(New<RankForm>());
+  player_.Key("enter");
+  player_.Frames(1);
+  ASSERT_EQ(form->GetState(), RankForm::STATE_RANK);
+  EXPECT_TRUE(form->GetUrl().Contains(u"r=1"));
+  // No ranking host is set, so the request fails with a message that can be closed.
+  player_.WaitUntil("the failure's message", [&] { return FormManager::GetInstance().GetTopForm() != form; });
+  for (int attempt = 0; attempt < 12 && FormManager::GetInstance().GetTopForm() != form; ++attempt) {
+    player_.Frames(20);
+    attempt % 2 == 0 ? player_.Key("enter") : player_.Key("escape");
+  }
+  ASSERT_EQ(FormManager::GetInstance().GetTopForm(), form);
+
+  const std::string name = Base64::Encode(String(u"Café Hill")).ToUtf8();
+  form->TakeReply(Utf8("0,1\n1|12345|" + name + ",2|999|" + name));
+  player_.Frames(1);
+  ASSERT_EQ(form->GetRankData().Count(), 2);
+  EXPECT_EQ(form->GetRankData()[0][1], u"12,345");
+  EXPECT_EQ(form->GetRankData()[0][2], u"Café Hill");
+  EXPECT_EQ(form->GetRankPageNext(), 1);
+  player_.CloseAll();
+}
+
+TEST_F(ServiceFormsTest, AWaitingInstallScreenClosesOnRequestAndAFailedWorkerClosesIt) {
+  // Asked to close between its start and its first update, it never starts its worker.
+  const Ref<InstallForm> waiting = InstallForm::MakeInstallBootWait(u"code");
+  waiting->Init();
+  InstallForm::close_ = true;
+  waiting->Update();
+  EXPECT_EQ(waiting->GetThreadState(), InstallForm::THSTATE_NONE);
+
+  // No account host is set, so the bonus request fails.
+  const Ref<InstallForm> failing = Show(InstallForm::MakeInstallBootWait(u"code"));
+  player_.WaitUntil("the screen to close", [&] { return !IsOpen(failing); });
+}
+
+TEST_F(ServiceFormsTest, TheWebPageOfAnInstallScreenFillsMostOfTheView) {
+  const Ref<InstallForm> form = Show(InstallForm::CreateWeb(u"http://example.org/list", nullptr));
+  player_.Frames(1);
+  ASSERT_TRUE(form->GetWebBox());
+  EXPECT_EQ(form->GetWebBox()->Url, u"https://example.org/list");
+  const Rect shown = form->GetWebBox()->DisplayRect;
+  EXPECT_GT(shown.Width, 0);
+  EXPECT_NEAR(static_cast<double>(shown.Width) / shown.Height,
+              static_cast<double>(form->GetGameWidth() * 95 / 100) / (form->GetGameHeight() * 80 / 100), 0.05);
+  player_.Frames(2);
+  EXPECT_FALSE(IsOpen(form));
+  EXPECT_TRUE(form->GetWebBox()->IsDispose());
+}
+
+TEST_F(ServiceFormsTest, TheKeyboardFormGivesTheDefaultOnCancel) {
+  const Ref<KeyboardForm> cancelled = Show(KeyboardForm::MakeKeyboardForm(1, u"パークの名前", u"丘", 16));
+  player_.Key("escape");
+  player_.Frames(3);
+  EXPECT_FALSE(IsOpen(cancelled));
+  EXPECT_EQ(cancelled->resultText_, u"丘");
+  EXPECT_FALSE(cancelled->isChange_);
+
+  const Ref<KeyboardForm> confirmed = Show(KeyboardForm::MakeKeyboardForm(1, u"パークの名前", u"丘", 16));
+  player_.Key("enter");
+  player_.Frames(3);
+  EXPECT_FALSE(IsOpen(confirmed));
+  EXPECT_TRUE(confirmed->isChange_);
+  EXPECT_TRUE(confirmed->resultText_.StartsWith(u"丘"));
+}
+
+TEST_F(ServiceFormsTest, NewsFallsBackToItsCacheAndRefusesNamesThatLeaveIt) {
+  NewsForm& news = NewsForm::GetInstance();
+  news.GetNewsData();
+  EXPECT_FALSE(news.isNewsActive());
+
+  NewsForm::PutPreferences(NewsForm::FILE_NAME, Utf8("a.png#Intro#Banner#https://example.org/"));
+  NewsForm::PutPreferences(u"a.png", MakePng(4, 4, 0xFF336699));
+  news.GetNewsData();
+  ASSERT_TRUE(news.isNewsActive());
+  EXPECT_EQ(news.GetUrlList()[0], u"https://example.org/");
+  EXPECT_EQ(news.GetBnrImgList().Length(), 1);
+
+  NewsForm::PutPreferences(NewsForm::FILE_NAME, Utf8("../a.png#Intro#Banner#https://example.org/"));
+  news.GetNewsData();
+  EXPECT_FALSE(news.isNewsActive());
+  EXPECT_THROW(NewsForm::PutPreferences(u"../escape.png", Utf8("x")), ArgumentException);
+  EXPECT_FALSE(ServiceCache::IsPlainName(u"sub/a.png"));
+  EXPECT_FALSE(ServiceCache::IsPlainName(u"C:a.png"));
+}
+
+// A player whose account is linked.
+class InstallBonusTest : public testing::Test {
+ protected:
+  InstallBonusTest() {
+    player_.NewPark();
+    player_.Settle();
+    const std::string key = VelmoAccount::Key().ToUtf8();
+    services_->Inspect([&](auto& s) { s.data.linkedKeys[key] = "linked"; });
+    VelmoAccount::UpdateUserObjectId();
+    player_.WaitUntil("the account's id", [] { return VelmoAccount::UserObjectId() == u"linked"; });
+  }
+
+  TempPlayerFolder folder_;
+  ServiceStandIn services_;
+  Player player_{{}};
+};
+
+TEST_F(InstallBonusTest, AnEmptyOneTimeCodeEndsTheScreen) {
+  // The services no longer know the account that the device remembers.
+  services_->Inspect([](auto& s) { s.data.linkedKeys.clear(); });
+  const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
+  FormManager::GetInstance().Push(form);
+  player_.WaitUntil("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(form); });
+  EXPECT_EQ(services_->Count("oneTimePassword.php"), 1);
+  EXPECT_TRUE(form->GetUrl().IsNullOrEmpty());
+}
+
+TEST_F(InstallBonusTest, ALinkedAccountGetsItsBonusOnce) {
+  services_->Inspect([](auto& s) {
+    s.data.bonus.value = 30;
+    s.data.bonus.installDataGid = 77;
+  });
+  const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
+  FormManager::GetInstance().Push(form);
+  player_.WaitUntil("the bonus request", [&] { return services_->Count("getBonus.php") == 1; });
+  player_.WaitUntil("the bonus to be kept", [] { return !MyInstall::GetInstance().GetInstallList().IsEmpty(); });
+  EXPECT_TRUE(form->GetUrl().Contains(u"installList.php?code="));
+  EXPECT_EQ(MyInstall::GetInstance().GetInstallList()[0].gid_, 77);
+  EXPECT_FALSE(MyInstall::GetInstance().EnableTodayBonus());
+  player_.CloseAll();
+}
+
+TEST(MatchFormTest, ThePlayersOwnParkIsNeverOffered) {
+  for (int round = 0; round < 20; ++round) {
+    const List<int> picked = MatchForm::PickPlayers({5, 6, 7, 8}, 6);
+    EXPECT_EQ(picked.Count(), 3);
+    EXPECT_FALSE(picked.Contains(1));
+  }
+  EXPECT_EQ(MatchForm::PickPlayers({6, 7}, 6), List<int>{1});
+  EXPECT_TRUE(MatchForm::PickPlayers({6}, 6).IsEmpty());
+
+  MatchForm::UserRecord user;
+  MatchForm::ReadSummary(u"3,5,2,120000", user);
+  EXPECT_EQ(std::tuple(user.year_, user.month_, user.week_, user.money_), std::tuple(3, 5, 2, int64_t{120000}));
+  EXPECT_THROW(MatchForm::ReadSummary(u"3,5", user), Exception);
+}
+
+}  // namespace
+}  // namespace merrow
