@@ -224,5 +224,19 @@ TEST_F(ShopScreensTest, APageOutsideTheListClosesTheScreen) {
   EXPECT_TRUE(IsOnTop("GameForm"));
 }
 
+TEST_F(ShopScreensTest, AStaffHouseLeadsOnToItsCastAndBack) {
+  const EntryRef house = InformationForms::AllFacilities().Find(
+      [](const EntryRef& entry) { return entry->chip_->type == ChipType::StaffHouse; });
+  ASSERT_TRUE(house) << "the sample park has one";
+  Inspect({house});
+  ASSERT_TRUE(IsOnTop("ObjInfo"));
+  Tap(DialogData::Get(DialogData::ButtonObjInfo, SubFormObjInfoSub::kStaff));
+  EXPECT_TRUE(IsOnTop("StaffList")) << player_.TopFormName();
+  Press("escape");
+  EXPECT_TRUE(IsOnTop("ObjInfo")) << player_.TopFormName();
+  Press("1");
+  EXPECT_TRUE(IsOnTop("StaffList")) << "by its key too";
+}
+
 }  // namespace
 }  // namespace merrow
