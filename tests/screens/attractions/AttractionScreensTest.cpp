@@ -113,6 +113,27 @@ TEST_F(AttractionScreensTest, ThePowersOpenTheirListAndAreEmptyWithoutResearch) 
   }
 }
 
+TEST_F(AttractionScreensTest, AZoneWithoutResearchKeepsNoPowersFromThePageBefore) {
+  for (ResearchData& research : Data::Research) {
+    for (const int id : research.subjectIds) research.SetSpecial(Data::Subject[id].GetPowerData()->type, 1);
+  }
+  const auto researched = Zone();
+  const auto bare = Placed([&](const auto& entry) {
+    return InformationForms::GetInfoFormType(entry) == InformationForms::Type::Zone &&
+           entry.facility_ != researched->facility_;
+  });
+  bare->facility_->researchId = -1;
+  const String empty = DialogData::Get(DialogData::SpecialEmpty);
+  Inspect({researched, bare});
+  EXPECT_FALSE(player_.Sees(empty));
+  Press("right");  // The first press may only show the focus.
+  for (int i = 0; i < 2 && !player_.Sees(bare->facility_->Name()); ++i) Press("right");
+  ASSERT_TRUE(player_.Sees(bare->facility_->Name()));
+  EXPECT_TRUE(player_.Sees(empty));
+  Tap(empty);
+  EXPECT_TRUE(IsOnTop("ZoneInfo")) << player_.TopFormName();
+}
+
 TEST_F(AttractionScreensTest, ResearchOpensOnlyOnceUnlockedAndTheLeftKeyLeavesForTheMap) {
   MenuData& research = Data::Menu[MenuData::ID_RESEARCH];
   research.state_ = MenuData::STATE_LOCKED;
