@@ -224,6 +224,26 @@ TEST_F(ShopScreensTest, APageOutsideTheListClosesTheScreen) {
   EXPECT_TRUE(IsOnTop("GameForm"));
 }
 
+TEST_F(ShopScreensTest, OnlyAShopExplainsItselfWhereItsSecondRowOfSlotsWouldBe) {
+  for (GoodsData& goods : Data::Goods) {
+    if (goods.category == GoodsCategory::Item) goods.AddStock(-goods.Stock());
+  }
+  const ChipData& gate =
+      Require(Data::Chip.FindFirst([](const ChipData& chip) { return chip.type == ChipType::ParadeCourseGate; }));
+  const EntryRef parade = New<FormUtil::RankingEntry>(gate.id, nullptr);
+  const EntryRef stall = InformationForms::AllFacilities().Find([](const EntryRef& entry) {
+    return entry->IsShop() && entry->facility_->GoodsSlotNum() <= SubFormObjInfo::kGoodsColumns;
+  });
+  ASSERT_TRUE(stall);
+  const std::pair<EntryRef, bool> pages[] = {{stall, true}, {parade, false}};
+  for (const auto& [entry, explains] : pages) {
+    Inspect({entry});
+    ASSERT_TRUE(IsOnTop("ObjInfo"));
+    EXPECT_EQ(player_.Sees(entry->facility_->explain), explains) << entry->facility_->Name();
+    player_.CloseAll();
+  }
+}
+
 TEST_F(ShopScreensTest, AStaffHouseLeadsOnToItsCastAndBack) {
   const EntryRef house = InformationForms::AllFacilities().Find(
       [](const EntryRef& entry) { return entry->chip_->type == ChipType::StaffHouse; });
