@@ -21,6 +21,7 @@
 #include "screens/hud/SubFormMenuSub.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
+#include "ui/layout/LayoutForm.h"
 
 namespace merrow {
 namespace {
@@ -132,6 +133,25 @@ TEST_F(StandingScreensTest, TheRankingWaitsForItsRevealAndPaysThePrizeOnce) {
             RewardData::FindByPlace(1)->value);
   EXPECT_EQ(ListRankedParks()[0].rival, nullptr);
   EXPECT_FALSE(HoldAnnualRanking()[0].isNewRecord);
+}
+
+TEST_F(StandingScreensTest, TheParksOfTheYearScrollByKeysAndByTheWheel) {
+  Open(u"RankingList");
+  // Looked up afresh, since the screen may build its list again.
+  const auto rows = []() -> ScrollList& {
+    return Require(As<LayoutForm>(FormManager::GetInstance().GetTopForm()).Get()).ListAt();
+  };
+  const int last = rows().GetMaxScrollNum();
+  ASSERT_GT(last, 0);
+  for (int presses = 0; presses < last + 3 && rows().GetScrollNum() != last; ++presses) Press("down");
+  EXPECT_EQ(rows().GetScrollNum(), last);
+  for (int notches = 0; notches < last + 3 && rows().GetScrollNum() != 0; ++notches) {
+    player_.Wheel(1);
+    player_.Frames(2);
+  }
+  EXPECT_EQ(rows().GetScrollNum(), 0);
+  Press("escape");
+  EXPECT_EQ(player_.TopFormName().find("RankingList"), std::string::npos);
 }
 
 TEST_F(StandingScreensTest, GoalsReadTheirTargetByTheFormOfTheLine) {
