@@ -25,6 +25,9 @@ struct ListCase {
   const char* opens = nullptr;
   // Rows that are there however empty the list is, such as a footer.
   int fixedRows = 0;
+  // The arrows towards the end and back: a strip runs sideways.
+  const char* onwards = "down";
+  const char* backwards = "up";
 };
 
 void PrintTo(const ListCase& list, std::ostream* out) { *out << list.screen; }
@@ -94,14 +97,16 @@ TEST_P(LongListsTest, AreScrolledByTheWheelAndWalkedByKeys) {
   player_.Frames(kOpening);
   EXPECT_EQ(Screen().SelectedRow(), rows - 2);
 
-  for (int presses = 0; presses < rows + 3 && Screen().SelectedRow() != 0; ++presses) Press("up");
+  for (int presses = 0; presses < rows + 3 && Screen().SelectedRow() != 0; ++presses) Press(GetParam().backwards);
   EXPECT_EQ(Screen().SelectedRow(), 0);
   EXPECT_EQ(Rows().GetScrollNum(), 0);
-  for (int presses = 0; presses < rows + 3 && Screen().SelectedRow() != rows - 1; ++presses) Press("down");
+  for (int presses = 0; presses < rows + 3 && Screen().SelectedRow() != rows - 1; ++presses) {
+    Press(GetParam().onwards);
+  }
   EXPECT_EQ(Screen().SelectedRow(), rows - 1);
   EXPECT_EQ(Rows().GetScrollNum(), Rows().GetMaxScrollNum());
   if (GetParam().opens) {
-    Press("up");
+    Press(GetParam().backwards);
     Press("enter");
     EXPECT_TRUE(IsOnTop(GetParam().opens)) << player_.TopFormName();
     for (int presses = 0; presses < 3 && !IsOnTop(GetParam().screen); ++presses) Press("escape");
@@ -138,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, LongListsTest,
                                                     PlentyOfPoints();
                                                   },
                                                   "Purchase"},
-                                         ListCase{"GoodsList", [] { StockAllGoods(5); }}),
+                                         ListCase{"GoodsList", [] { StockAllGoods(5); }},
+                                         ListCase{"StaffSelect", [] {}, nullptr, 0, "right", "left"}),
                          kScreenName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, EmptyListsTest,
