@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "park/rules/Shopping.h"
 #include "park/state/AppData.h"
 #include "park/systems/AttractionSystem.h"
@@ -244,18 +247,26 @@ TEST_F(ShopScreensTest, OnlyAShopExplainsItselfWhereItsSecondRowOfSlotsWouldBe) 
   }
 }
 
-TEST_F(ShopScreensTest, AStaffHouseLeadsOnToItsCastAndBack) {
+TEST_F(ShopScreensTest, AStaffHouseAndTheParadeLeadOnToTheirSettingsAndBack) {
   const EntryRef house = InformationForms::AllFacilities().Find(
       [](const EntryRef& entry) { return entry->chip_->type == ChipType::StaffHouse; });
   ASSERT_TRUE(house) << "the sample park has one";
-  Inspect({house});
-  ASSERT_TRUE(IsOnTop("ObjInfo"));
-  Tap(DialogData::Get(DialogData::ButtonObjInfo, SubFormObjInfoSub::kStaff));
-  EXPECT_TRUE(IsOnTop("StaffList")) << player_.TopFormName();
-  Press("escape");
-  EXPECT_TRUE(IsOnTop("ObjInfo")) << player_.TopFormName();
-  Press("1");
-  EXPECT_TRUE(IsOnTop("StaffList")) << "by its key too";
+  const ChipData& gate =
+      Require(Data::Chip.FindFirst([](const ChipData& chip) { return chip.type == ChipType::ParadeCourseGate; }));
+  const std::tuple<EntryRef, SubFormObjInfoSub::ButtonText, std::string> ways[] = {
+      {house, SubFormObjInfoSub::kStaff, "StaffList"},
+      {New<FormUtil::RankingEntry>(gate.id, nullptr), SubFormObjInfoSub::kSetParade, "ParadeSetting"}};
+  for (const auto& [entry, button, screen] : ways) {
+    Inspect({entry});
+    ASSERT_TRUE(IsOnTop("ObjInfo"));
+    Tap(DialogData::Get(DialogData::ButtonObjInfo, button));
+    EXPECT_TRUE(IsOnTop(screen)) << player_.TopFormName();
+    Press("escape");
+    EXPECT_TRUE(IsOnTop("ObjInfo")) << player_.TopFormName();
+    Press("1");
+    EXPECT_TRUE(IsOnTop(screen)) << "by its key too";
+    player_.CloseAll();
+  }
 }
 
 }  // namespace
