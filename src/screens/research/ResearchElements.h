@@ -12,6 +12,8 @@ Element ResearchWindow(layout::WindowOptions options);
 Element SuccessRate(const int* ratio);
 // A star small enough for a row of a list, in the middle of the 32-pixel square at (x, y).
 void DrawRowStar(Graphics& g, int x, int y, bool isLit = true);
+// A touch anywhere on a pop-up, or Enter, which stands for it on a keyboard.
+inline bool IsScreenTouch(Key::ID key) { return key == Key::ID::_0 || key == Key::ID::SELECT; }
 // A 206 x 93 scene with two cheering figures, and a plate at its top that carries `onPlate`.
 Element CheeringScene(const List<Element>& onPlate, Element subject);
 

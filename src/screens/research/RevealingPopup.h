@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/events/AnnouncementForm.h"
+#include "screens/research/ResearchElements.h"
 #include "ui/forms/FormUtil.h"
 
 namespace merrow {
@@ -18,7 +19,7 @@ class RevealingPopup : public AnnouncementForm {
 
   // In every update; answers whether a touch would close the pop-up.
   virtual bool UpdateNext() { return IsRevealed(); }
-  virtual bool IsNextKey(Key::ID key) const { return key == kScreenKey || key == Key::ID::SELECT; }
+  virtual bool IsNextKey(Key::ID key) const { return IsScreenTouch(key); }
   virtual void PlayCloseSe();
   bool IsRevealed() const { return wait_.Count() == 0; }
 

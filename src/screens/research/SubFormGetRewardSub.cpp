@@ -7,6 +7,7 @@
 #include "park/tables/EventCharaData.h"
 #include "park/tables/GoodsData.h"
 #include "park/tables/PointData.h"
+#include "screens/research/ResearchElements.h"
 
 namespace merrow {
 namespace {
@@ -69,7 +70,7 @@ void SubFormGetRewardSub::Advance() {
 }
 
 bool SubFormGetRewardSub::OnTouch(Key::ID key) {
-  if (key != Key::ID::_0) return false;
+  if (!IsScreenTouch(key)) return false;
   if (wait_.Count() == 0) {
     apdat_.PlaySe(Se::Cancel);
     return true;

@@ -11,6 +11,7 @@
 #include "park/tables/ZoneData.h"
 #include "screens/attractions/VehiclePicture.h"
 #include "screens/build/SubFormBuildGuide.h"
+#include "screens/research/ResearchElements.h"
 
 namespace merrow {
 namespace {
@@ -112,7 +113,7 @@ void SubFormGetSub::Explain() {
 }
 
 bool SubFormGetSub::OnTouch(Key::ID key) {
-  if (key != Key::ID::_0) return false;
+  if (!IsScreenTouch(key)) return false;
   if (wait_.Count() == 0 && phase_ == Phase::NORMAL) phase_ = Phase::TALK;
   wait_.SkipReq = true;
   return false;

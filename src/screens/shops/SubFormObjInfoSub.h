@@ -12,6 +12,8 @@ class SubFormObjInfoSub : public SubFormObjInfo {
  public:
   enum class Type { FEE, ENVIRONMENT, MASCOT, STAFF, SHOP, PARADE };
   enum class Mode { Normal, MenuSetting };
+  // The entries of the dialog row ButtonObjInfo.
+  enum ButtonText { kSetParade, kResearch, kResearchCompleted, kResearchLocked, kMascot, kStaff };
 
   SubFormObjInfoSub(Entries entries, int index);
   // The counter of a zone, by itself.
@@ -25,9 +27,6 @@ class SubFormObjInfoSub : public SubFormObjInfo {
   using SubFormObjInfo::OnTouch;
 
  private:
-  // The entries of the dialog row ButtonObjInfo.
-  enum ButtonText { kSetParade, kResearch, kResearchCompleted, kResearchLocked, kMascot, kStaff };
-
   void UpdateFacility() override;
   void SetTimeLineFrame() override;
   Focus CurrentFocus() const override;

@@ -17,6 +17,8 @@ class SubFormStaffSelectSub : public SubFormStaffSelect {
   bool OnSelectedScrollList(int id) override;
   bool OnTouchEvent(TouchEvent& e) override;
   void OnFinish() override;
+  // The applicants stand in a row, so the wheel walks along it.
+  int GetMouseWheelOrientation() const override { return kWheelHorizontal; }
 
  private:
   static constexpr int kHelpSpan = 120, kHelpFadeSpan = 30;

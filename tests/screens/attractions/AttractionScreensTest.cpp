@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Rows.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/state/AppData.h"
 #include "park/systems/FacilitySystem.h"
@@ -7,6 +8,7 @@
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
+#include "park/tables/EventData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/PowerData.h"
 #include "park/tables/ResearchData.h"
@@ -111,6 +113,27 @@ TEST_F(AttractionScreensTest, ThePowersOpenTheirListAndAreEmptyWithoutResearch) 
   }
 }
 
+TEST_F(AttractionScreensTest, AZoneWithoutResearchKeepsNoPowersFromThePageBefore) {
+  for (ResearchData& research : Data::Research) {
+    for (const int id : research.subjectIds) research.SetSpecial(Data::Subject[id].GetPowerData()->type, 1);
+  }
+  const auto researched = Zone();
+  const auto bare = Placed([&](const auto& entry) {
+    return InformationForms::GetInfoFormType(entry) == InformationForms::Type::Zone &&
+           entry.facility_ != researched->facility_;
+  });
+  bare->facility_->researchId = -1;
+  const String empty = DialogData::Get(DialogData::SpecialEmpty);
+  Inspect({researched, bare});
+  EXPECT_FALSE(player_.Sees(empty));
+  Press("right");  // The first press may only show the focus.
+  for (int i = 0; i < 2 && !player_.Sees(bare->facility_->Name()); ++i) Press("right");
+  ASSERT_TRUE(player_.Sees(bare->facility_->Name()));
+  EXPECT_TRUE(player_.Sees(empty));
+  Tap(empty);
+  EXPECT_TRUE(IsOnTop("ZoneInfo")) << player_.TopFormName();
+}
+
 TEST_F(AttractionScreensTest, ResearchOpensOnlyOnceUnlockedAndTheLeftKeyLeavesForTheMap) {
   MenuData& research = Data::Menu[MenuData::ID_RESEARCH];
   research.state_ = MenuData::STATE_LOCKED;
@@ -174,6 +197,25 @@ TEST_F(AttractionScreensTest, TheBonusMustBeChosenAndIsGrantedOnlyWhenConfirmed)
   EXPECT_EQ(facility.Stock, 60);
   EXPECT_EQ(FacilityBonus::AvailableBonusCount(facility), available - 1);
   EXPECT_FALSE(IsOnTop("AttractionBonus"));
+}
+
+TEST_F(AttractionScreensTest, TheInventorsIdeaPlaysBetweenHisWordsAndClosesByItself) {
+  MenuData& research = Data::Menu[MenuData::ID_RESEARCH];
+  research.state_ = MenuData::STATE_LOCKED;
+  // The story has been skipped, so the event itself is spent.
+  AppData::GetInstance().ExecDelayEvent(Data::Event[Rows::Event::kMeetTheInventor].execScript, 0);
+  // The screens of the visit, in turn; the announcements of the grown park are answered on the way.
+  std::vector<std::string> seen;
+  for (int steps = 0; steps < 300 && !(research.isFound() && IsOnTop("GameForm")); ++steps) {
+    const std::string top = player_.TopFormName();
+    const bool isVisit = IsOnTop("Talk") || IsOnTop("NewAttraction");
+    if (isVisit && (seen.empty() || seen.back() != top)) seen.push_back(top);
+    if (IsOnTop("Talk")) player_.Key("enter");
+    if (!isVisit && !IsOnTop("GameForm")) player_.Key("escape");
+    player_.Frames(5);
+  }
+  EXPECT_TRUE(research.isFound());
+  EXPECT_EQ(seen, (std::vector<std::string>{"SubFormTalkSub", "SubFormNewAttractionSub", "SubFormTalkSub"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Rows.h"
 #include "park/rules/AnnualRanking.h"
 #include "park/rules/CompanyReport.h"
@@ -16,12 +18,35 @@
 #include "park/tables/RewardData.h"
 #include "park/util/Format.h"
 #include "playtest/Player.h"
+#include "screens/hud/SubFormMenuSub.h"
 #include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
+#include "ui/layout/LayoutForm.h"
 
 namespace merrow {
 namespace {
 
 constexpr int kOpening = 40;
+
+// Plays the ending's tally for the park "Bramble Fair" through to its last page, and answers its total.
+int PlayTheTally(Player& player) {
+  S::Long(SAVEL_TOTAL_CUSTOMERS_NUM) = 123'456;
+  S::Text(SAVES_NAME) = u"Bramble Fair";
+  ParkHost::Current().ShowHighScore();
+  player.Frames(320);
+  player.WaitUntil("the rank", [&] { return player.Sees(u"Next"); });
+  player.Frames(90);
+  player.Key("enter");
+  player.Frames(kOpening);
+  const int total = SumFinalScore();
+  EXPECT_GT(total, 0);
+  EXPECT_TRUE(player.Sees(Concat(Comma(total), "pt")));
+  player.Tap(u"Next");
+  player.Frames(kOpening);
+  EXPECT_FALSE(player.Sees(u"Total"));
+  player.Settle();
+  return total;
+}
 
 class StandingScreensTest : public testing::Test {
  protected:
@@ -110,6 +135,25 @@ TEST_F(StandingScreensTest, TheRankingWaitsForItsRevealAndPaysThePrizeOnce) {
   EXPECT_FALSE(HoldAnnualRanking()[0].isNewRecord);
 }
 
+TEST_F(StandingScreensTest, TheParksOfTheYearScrollByKeysAndByTheWheel) {
+  Open(u"RankingList");
+  // Looked up afresh, since the screen may build its list again.
+  const auto rows = []() -> ScrollList& {
+    return Require(As<LayoutForm>(FormManager::GetInstance().GetTopForm()).Get()).ListAt();
+  };
+  const int last = rows().GetMaxScrollNum();
+  ASSERT_GT(last, 0);
+  for (int presses = 0; presses < last + 3 && rows().GetScrollNum() != last; ++presses) Press("down");
+  EXPECT_EQ(rows().GetScrollNum(), last);
+  for (int notches = 0; notches < last + 3 && rows().GetScrollNum() != 0; ++notches) {
+    player_.Wheel(1);
+    player_.Frames(2);
+  }
+  EXPECT_EQ(rows().GetScrollNum(), 0);
+  Press("escape");
+  EXPECT_EQ(player_.TopFormName().find("RankingList"), std::string::npos);
+}
+
 TEST_F(StandingScreensTest, GoalsReadTheirTargetByTheFormOfTheLine) {
   using Condition = ScriptCondition;
   constexpr int kComparer = 3;
@@ -154,19 +198,8 @@ TEST_F(StandingScreensTest, RankUpIsOfferedOnlyOnceTheGoalsArePresentedAndMet) {
 }
 
 TEST_F(StandingScreensTest, TheTallyIsAmongTheStoredRecordsAndALowerOneIsNot) {
-  S::Long(SAVEL_TOTAL_CUSTOMERS_NUM) = 123'456;
-  S::Text(SAVES_NAME) = u"Bramble Fair";
-  ParkHost::Current().ShowHighScore();
-  player_.Frames(320);
-  player_.WaitUntil("the rank", [&] { return player_.Sees(u"Next"); });
-  player_.Frames(90);
-  Press("enter");
-  const int total = SumFinalScore();
-  ASSERT_GT(total, 0);
-  EXPECT_TRUE(player_.Sees(Concat(Comma(total), "pt")));
-  Tap(u"Next");
-  ASSERT_FALSE(player_.Sees(u"Total"));
-  player_.Settle();
+  const int total = PlayTheTally(player_);
+  ASSERT_FALSE(HasFailure());
 
   S::Text(SAVES_NAME) = u"Runner-Up";
   RecordFinalScore(total - 1);
@@ -178,6 +211,31 @@ TEST_F(StandingScreensTest, TheTallyIsAmongTheStoredRecordsAndALowerOneIsNot) {
   EXPECT_TRUE(player_.Sees(u"Bramble Fair"));
   Press("right");
   EXPECT_TRUE(player_.Sees(u"2/2"));
+}
+
+TEST(EndingTallyTest, IsAmongTheRecordsAfterTheGameStartsAgain) {
+  TempPlayerFolder folder;
+  const Player::Options options{.launch = {.dataDir = folder.Path(), .language = "en"}};
+  std::optional<Player> player;
+  player.emplace(options);
+  player->NewPark();
+  player->Settle();
+  const int total = PlayTheTally(*player);
+  player->Save();
+
+  player.reset();
+  player.emplace(options);
+  player->ContinuePark();
+  player->Settle();
+  EXPECT_EQ(AppData::GetInstance().GetHighScore(), total);
+  FormManager::GetInstance().Push(New<SubFormMenuSub>());
+  player->Frames(kOpening);
+  for (const char16_t* button : {u"Info", u"Records", u"High Score"}) {
+    player->Tap(String(button));
+    player->Frames(kOpening);
+  }
+  player->WaitForForm("HighScore");
+  EXPECT_TRUE(player->Sees(u"Bramble Fair"));
 }
 
 }  // namespace

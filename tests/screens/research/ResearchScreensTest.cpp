@@ -177,6 +177,19 @@ TEST_F(ResearchScreensTest, ArrowKeysTurnThePagesFullOrEmpty) {
   }
 }
 
+TEST_F(ResearchScreensTest, EnterDismissesTheAcquisitionAndTheRewardLikeATouch) {
+  const int64_t money = Park().GetMoney();
+  const std::pair<String, std::string> popUps[] = {{u"Get", "SubFormGetSub"}, {u"GetReward", "SubFormGetRewardSub"}};
+  for (const auto& [name, screen] : popUps) {
+    player_.Open(name);
+    player_.WaitForForm(screen);
+    // The first press may only complete the message.
+    for (int presses = 0; presses < 3 && IsOnTop(screen); ++presses) Press("enter");
+    EXPECT_FALSE(IsOnTop(screen));
+  }
+  EXPECT_EQ(Park().GetMoney(), money + 5000) << "the sample reward, once";
+}
+
 class MailScreensTest : public ResearchScreensTest {
  protected:
   static constexpr int kGift = 1234;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "park/rules/Shopping.h"
 #include "park/state/AppData.h"
 #include "park/systems/AttractionSystem.h"
@@ -222,6 +225,48 @@ TEST_F(ShopScreensTest, APageOutsideTheListClosesTheScreen) {
   FormManager::GetInstance().Push(New<SubFormObjInfoSub>(InformationForms::Entries{Stall()}, 1));
   player_.Frames(kOpening);
   EXPECT_TRUE(IsOnTop("GameForm"));
+}
+
+TEST_F(ShopScreensTest, OnlyAShopExplainsItselfWhereItsSecondRowOfSlotsWouldBe) {
+  for (GoodsData& goods : Data::Goods) {
+    if (goods.category == GoodsCategory::Item) goods.AddStock(-goods.Stock());
+  }
+  const ChipData& gate =
+      Require(Data::Chip.FindFirst([](const ChipData& chip) { return chip.type == ChipType::ParadeCourseGate; }));
+  const EntryRef parade = New<FormUtil::RankingEntry>(gate.id, nullptr);
+  const EntryRef stall = InformationForms::AllFacilities().Find([](const EntryRef& entry) {
+    return entry->IsShop() && entry->facility_->GoodsSlotNum() <= SubFormObjInfo::kGoodsColumns;
+  });
+  ASSERT_TRUE(stall);
+  const std::pair<EntryRef, bool> pages[] = {{stall, true}, {parade, false}};
+  for (const auto& [entry, explains] : pages) {
+    Inspect({entry});
+    ASSERT_TRUE(IsOnTop("ObjInfo"));
+    EXPECT_EQ(player_.Sees(entry->facility_->explain), explains) << entry->facility_->Name();
+    player_.CloseAll();
+  }
+}
+
+TEST_F(ShopScreensTest, AStaffHouseAndTheParadeLeadOnToTheirSettingsAndBack) {
+  const EntryRef house = InformationForms::AllFacilities().Find(
+      [](const EntryRef& entry) { return entry->chip_->type == ChipType::StaffHouse; });
+  ASSERT_TRUE(house) << "the sample park has one";
+  const ChipData& gate =
+      Require(Data::Chip.FindFirst([](const ChipData& chip) { return chip.type == ChipType::ParadeCourseGate; }));
+  const std::tuple<EntryRef, SubFormObjInfoSub::ButtonText, std::string> ways[] = {
+      {house, SubFormObjInfoSub::kStaff, "StaffList"},
+      {New<FormUtil::RankingEntry>(gate.id, nullptr), SubFormObjInfoSub::kSetParade, "ParadeSetting"}};
+  for (const auto& [entry, button, screen] : ways) {
+    Inspect({entry});
+    ASSERT_TRUE(IsOnTop("ObjInfo"));
+    Tap(DialogData::Get(DialogData::ButtonObjInfo, button));
+    EXPECT_TRUE(IsOnTop(screen)) << player_.TopFormName();
+    Press("escape");
+    EXPECT_TRUE(IsOnTop("ObjInfo")) << player_.TopFormName();
+    Press("1");
+    EXPECT_TRUE(IsOnTop(screen)) << "by its key too";
+    player_.CloseAll();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "park/state/AppData.h"
+#include "park/tables/Data.h"
+#include "park/tables/GoodsData.h"
+#include "park/tables/MailData.h"
+#include "park/tables/PowerData.h"
+#include "playtest/Player.h"
+#include "playtest/SamplePark.h"
+#include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
+#include "ui/layout/LayoutForm.h"
+
+namespace merrow {
+namespace {
+
+// A list of the park-running screens, and how to make it long or empty.
+struct ListCase {
+  const char* screen;
+  // Makes it long, or empties it.
+  std::function<void()> prepare;
+  // What choosing the last row but one opens, if anything.
+  const char* opens = nullptr;
+  // Rows that are there however empty the list is, such as a footer.
+  int fixedRows = 0;
+  // The arrows towards the end and back: a strip runs sideways.
+  const char* onwards = "down";
+  const char* backwards = "up";
+};
+
+void PrintTo(const ListCase& list, std::ostream* out) { *out << list.screen; }
+
+template <class Row>
+void SetAllFound(DataTable<Row>& table, bool found) {
+  for (Row& row : table) found ? row.Find(false) : row.ChangeState(BaseData::STATE_UNFOUND);
+}
+
+void StockAllGoods(int stock) {
+  for (GoodsData& goods : Data::Goods) {
+    goods.Find(false);
+    goods.AddStock(stock - goods.Stock());
+  }
+}
+
+void PlentyOfPoints() {
+  AppData& park = AppData::GetInstance();
+  for (const PointType type : {PointType::Point1, PointType::Point2, PointType::Point3, PointType::Point4})
+    park.AddPoint(type, 100'000, false);
+}
+
+class RunningListsTest : public testing::TestWithParam<ListCase> {
+ protected:
+  static constexpr int kOpening = 20;
+
+  RunningListsTest() {
+    player_.NewPark();
+    player_.Settle();
+  }
+
+  void Open() {
+    player_.Open(String::FromUtf8(GetParam().screen));
+    player_.Frames(kOpening);
+    ASSERT_TRUE(IsOnTop(GetParam().screen)) << player_.TopFormName();
+  }
+  void Press(const std::string& key) {
+    player_.Key(key);
+    player_.Frames(kOpening);
+  }
+  bool IsOnTop(const std::string& name) const { return player_.TopFormName().find(name) != std::string::npos; }
+  // Looked up afresh, since a screen may build its list again.
+  static LayoutForm& Screen() { return Require(As<LayoutForm>(FormManager::GetInstance().GetTopForm()).Get()); }
+  static ScrollList& Rows() { return Screen().ListAt(); }
+
+  TempPlayerFolder folder_;
+  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
+};
+
+class LongListsTest : public RunningListsTest {};
+class EmptyListsTest : public RunningListsTest {};
+
+TEST_P(LongListsTest, AreScrolledByTheWheelAndWalkedByKeys) {
+  GetParam().prepare();
+  Open();
+  const int rows = Rows().GetMaxContentsNum();
+  ASSERT_GT(Rows().GetMaxScrollNum(), 0) << "the list is longer than its window: " << rows << " rows";
+
+  // A notch of the wheel moves the selection as an arrow key does.
+  for (int notches = 0; notches < rows + 3 && Screen().SelectedRow() != rows - 1; ++notches) {
+    player_.Wheel(-1);
+    player_.Frames(2);
+  }
+  EXPECT_EQ(Screen().SelectedRow(), rows - 1);
+  EXPECT_EQ(Rows().GetScrollNum(), Rows().GetMaxScrollNum()) << "the selection is in view";
+  player_.Wheel(1);
+  player_.Frames(kOpening);
+  EXPECT_EQ(Screen().SelectedRow(), rows - 2);
+
+  for (int presses = 0; presses < rows + 3 && Screen().SelectedRow() != 0; ++presses) Press(GetParam().backwards);
+  EXPECT_EQ(Screen().SelectedRow(), 0);
+  EXPECT_EQ(Rows().GetScrollNum(), 0);
+  for (int presses = 0; presses < rows + 3 && Screen().SelectedRow() != rows - 1; ++presses) {
+    Press(GetParam().onwards);
+  }
+  EXPECT_EQ(Screen().SelectedRow(), rows - 1);
+  EXPECT_EQ(Rows().GetScrollNum(), Rows().GetMaxScrollNum());
+  if (GetParam().opens) {
+    Press(GetParam().backwards);
+    Press("enter");
+    EXPECT_TRUE(IsOnTop(GetParam().opens)) << player_.TopFormName();
+    for (int presses = 0; presses < 3 && !IsOnTop(GetParam().screen); ++presses) Press("escape");
+  }
+  ASSERT_TRUE(IsOnTop(GetParam().screen));
+  Press("escape");
+  EXPECT_FALSE(IsOnTop(GetParam().screen));
+}
+
+// Without a row to choose, the arrows and the wheel change nothing, and Escape still leaves. (Enter stands for the
+// right soft key when nothing can take the focus.)
+TEST_P(EmptyListsTest, TakeArrowsAndTheWheelAndClose) {
+  GetParam().prepare();
+  Open();
+  EXPECT_LE(Rows().GetMaxContentsNum(), GetParam().fixedRows);
+  for (const char* key : {"down", "up", "down"}) Press(key);
+  player_.Wheel(-1);
+  player_.Wheel(1);
+  player_.Frames(kOpening);
+  ASSERT_TRUE(IsOnTop(GetParam().screen)) << player_.TopFormName();
+  Press("escape");
+  EXPECT_FALSE(IsOnTop(GetParam().screen));
+}
+
+const auto kScreenName = [](const auto& info) { return std::string(info.param.screen); };
+
+INSTANTIATE_TEST_SUITE_P(Screens, LongListsTest,
+                         testing::Values(ListCase{"MailBox", [] { SetAllFound(Data::Mail, true); }},
+                                         ListCase{"FacilityList", [] { GrowSamplePark(); }, "Info"},
+                                         ListCase{"Shop",
+                                                  [] {
+                                                    SetAllFound(Data::Goods, true);
+                                                    GoodsData::UpdateInventory(AppData::GetInstance().GetSeason());
+                                                    PlentyOfPoints();
+                                                  },
+                                                  "Purchase"},
+                                         ListCase{"GoodsList", [] { StockAllGoods(5); }},
+                                         ListCase{"StaffSelect", [] {}, nullptr, 0, "right", "left"}),
+                         kScreenName);
+
+INSTANTIATE_TEST_SUITE_P(Screens, EmptyListsTest,
+                         testing::Values(ListCase{"MailBox", [] { SetAllFound(Data::Mail, false); }, nullptr, 1},
+                                         ListCase{"FacilityList", [] {}},
+                                         ListCase{"Shop", [] { SetAllFound(Data::Goods, false); }},
+                                         ListCase{"GoodsList", [] { StockAllGoods(0); }, nullptr, 2},
+                                         ListCase{"PowerList", [] { SetAllFound(Data::Power, false); }}),
+                         kScreenName);
+
+}  // namespace
+}  // namespace merrow
