@@ -80,28 +80,31 @@ TEST_F(StandInTest, ASaveMovesAndASupportUploadArrives) {
 TEST_F(StandInTest, AFaultyServiceEndsInItsErrorAndSavesNothing) {
   OnWorker([&] { service.ConnectLogin(true, false); });
   const int saves = service.saves;
-  const auto failing = [&]() -> std::string {
-    try {
-      OnWorker([&] { return VelmoBase::Connect(u"version.php", nullptr, true, false); });
-      return "answered";
-    } catch (const VelmoException& error) {
-      return "refused " + error.DisplayMessage().ToUtf8();
-    } catch (const Exception&) {
-      return "failed";
-    }
+  // The outcome and the code that the transport recorded, both read on the requesting thread.
+  const auto failing = [&] {
+    return OnWorker([&]() -> std::pair<std::string, int> {
+      try {
+        VelmoBase::Connect(u"version.php", nullptr, true, false);
+        return {"answered", Http::GetErrorCode()};
+      } catch (const VelmoException& error) {
+        return {"refused " + error.DisplayMessage().ToUtf8(), Http::GetErrorCode()};
+      } catch (const Exception&) {
+        return {"failed", Http::GetErrorCode()};
+      }
+    });
   };
+  using Outcome = std::pair<std::string, int>;
   services->Misbehave("version.php", Fault::Refuse(4, "Update|please"));
-  EXPECT_EQ(failing(), "refused Update\nplease");
-  EXPECT_EQ(Http::GetErrorCode(), 4);
+  EXPECT_EQ(failing(), Outcome("refused Update\nplease", 4));
   for (const Fault& fault : {Fault::Truncate(), Fault::Oversize(), Fault::Garbage()}) {
     services->Misbehave("version.php", fault);
-    EXPECT_NE(failing(), "answered");
-    EXPECT_EQ(Http::GetErrorCode(), HttpObject::HTTP_NG);
+    const Outcome outcome = failing();
+    EXPECT_NE(outcome.first, "answered");
+    EXPECT_EQ(outcome.second, HttpObject::HTTP_NG);
   }
   services->Behave();
   services->RefuseConnections();
-  EXPECT_EQ(failing(), "failed");
-  EXPECT_EQ(Http::GetErrorCode(), HttpObject::HTTP_NG);
+  EXPECT_EQ(failing(), Outcome("failed", HttpObject::HTTP_NG));
   services->AcceptConnections();
   EXPECT_EQ(OnWorker([&] { return service.CgiVersion(); }), u"147");
   EXPECT_EQ(service.saves, saves);
