@@ -15,6 +15,7 @@
 #include "framework/data/Config.h"
 #include "framework/data/StreamUtil.h"
 #include "framework/services/Http.h"
+#include "framework/services/ServiceReply.h"
 #include "framework/text/Language.h"
 #include "platform/HttpClient.h"
 #include "platform/Settings.h"
@@ -83,7 +84,7 @@ Array<Bytes> HttpObject::_connect(String url, const Bytes& send, bool check, boo
   }
 
   url = Concat(url, url.Contains(u'?') ? u'&' : u'?', TimeStampParam());
-  if (Config::TRACE_URL && Config::PRINT) Log::Info(Concat(u"[URL] ", url));
+  if (Config::TRACE_URL && Config::PRINT) Log::Info(Concat(u"[URL] ", ServiceReply::WithoutSecrets(url)));
   Bytes body = send;
   if (send && Config::POST_MARK) body = Bytes::From(std::string(send.begin(), send.end()) + PostMarker());
   Trace(2);

@@ -36,6 +36,27 @@ Bytes ServiceReply::ReadBlock(InputStream& stream) {
   return StreamUtil::Read(stream, length);
 }
 
+String ServiceReply::WithoutSecrets(const String& text) {
+  constexpr String kSecretKeys[] = {u"_1=", u"userid=", u"gcmid=", u"keyword2=", u"pw=", u"key="};
+  StringBuilder kept;
+  for (int at = 0; at < text.Length();) {
+    const String rest = text.Substring(at);
+    const String* key = std::ranges::find_if(kSecretKeys, [&](const String& k) {
+      const bool startsParameter = at == 0 || text[at - 1] == u'&' || text[at - 1] == u'?' || text[at - 1] == u'_';
+      return startsParameter && rest.StartsWith(k);
+    });
+    if (key == std::end(kSecretKeys)) {
+      kept.Append(std::u16string_view(&text.View()[at], 1));
+      ++at;
+      continue;
+    }
+    kept.Append(*key).Append(u"***");
+    at += key->Length();
+    while (at < text.Length() && text[at] != u'&' && text[at] != u'\n' && text[at] != u' ') ++at;
+  }
+  return kept.ToString();
+}
+
 bool ServiceReply::Debugging() { return Config::DEBUG || ActionReplay::Mode() != ActionReplay::Modes::None; }
 
 void ServiceReply::IgnoringFailure(const std::function<void()>& step) {

@@ -24,6 +24,8 @@ class ServiceReply {
   // A block after its 4-byte length: null for -1, and an IOException for any other negative length or one that
   // overruns the stream.
   static Bytes ReadBlock(InputStream& stream);
+  // The text with the values of the identifying and secret parameters (user ids, keys, passwords) blanked, for logs.
+  static String WithoutSecrets(const String& text);
   // Answers when the debugging switch is on and when the input recorder records or replays.
   static bool Debugging();
   // Runs the step, and logs what it throws instead of passing it on.

@@ -148,7 +148,7 @@ void VelmoBase::StartConnectBatching(const Array<String>& extCgiList) {
         log.Append(Concat(u"\n#", i + 1, u" ", saved[i].decodeUrl, u"\n\t[", String(Concat(parts[i].Length())).PadLeft(3),
                           u" bytes] ", LoggedReply(parts[i])));
       }
-      Log::Info(log.ToString());
+      Log::Info(ServiceReply::WithoutSecrets(log.ToString()));
     }
   }
   const std::lock_guard lock(state.lock);
@@ -218,7 +218,7 @@ void VelmoBase::EndConnectBatching() {
     PlayerPrefs::Save();
   });
   if (Config::PRINT && !records.IsEmpty()) {
-    Log::Info(Concat(u"バッチ記録\t接続先\n", String::Join(u"\n", records)));
+    Log::Info(ServiceReply::WithoutSecrets(Concat(u"バッチ記録\t接続先\n", String::Join(u"\n", records))));
   }
 }
 

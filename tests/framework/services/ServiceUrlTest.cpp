@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/services/ServiceReply.h"
 #include "framework/services/VelmoBase.h"
 #include "support/LanguageFixture.h"
 #include "support/ScopedConfig.h"
@@ -75,6 +76,12 @@ TEST_F(ServiceUrlTest, EachCgiIsLoggedUnderItsOwnLevel) {
   EXPECT_EQ(level(u"friend/friend_get.php?a=1"), u"223");
   EXPECT_EQ(level(u"login.php"), u"123");
   EXPECT_EQ(level(u"gift.php"), u"222");
+}
+
+TEST_F(ServiceUrlTest, LoggedAddressesShowNoIdsKeysOrPasswords) {
+  EXPECT_EQ(ServiceReply::WithoutSecrets(u"a.php?_1=XYZ&_2=d&userid=4242&back_userid=7&pw=s3&hl=ja\n#2 b?key=k"),
+            u"a.php?_1=***&_2=d&userid=***&back_userid=***&pw=***&hl=ja\n#2 b?key=***");
+  EXPECT_EQ(ServiceReply::WithoutSecrets(u"monkey=1&pwd=2"), u"monkey=1&pwd=2");
 }
 
 TEST_F(ServiceUrlTest, TheDebuggingCoderRoundsTripsOnlyWhileDebugging) {
