@@ -96,6 +96,8 @@ class FriendData : public Object {
   bool CheckRegistFriend() const { return !GetFriendName().IsNullOrEmpty(); }
   String GetFriendName() const { return friSave_->strs[FRISAVES_FRIEND_NAME]; }
   void SetFriendName(const String& name) { friSave_->strs[FRISAVES_FRIEND_NAME] = name; }
+  // The player's own minutes of play, as last registered.
+  int GetMinuteMy() const { return friSave_->ints[FRISAVEI_MINUTE_MY]; }
   String GetFriendID() const;
   static bool IsEffectiveRegistName(const String& name, int max = -1);
   static void ActionSendMail(const String& subject, const String& text);

@@ -1,5 +1,8 @@
 #include "park/online/VelmoService.h"
 
+#include "framework/base/Log.h"
+#include "framework/data/Config.h"
+
 #include "park/online/FriendData.h"
 #include "park/online/InstallManager.h"
 #include "park/online/MyLineup.h"
@@ -18,14 +21,22 @@ void VelmoService::MakeClients() {
   notify_ = &MyNotify::GetInstance();
 }
 
+// The friend client needs no initialisation.
 void VelmoService::OnInit() {
-  friend_->Init();
-  migration_->Init();
   lineup_->Init();
   install_->Init();
+  migration_->Init();
 }
 
-void VelmoService::OnStart() {}
+// Registers the player's nickname again; a failure never reaches the caller.
+void VelmoService::OnStart() {
+  if (!friend_->CheckRegistFriend()) return;
+  try {
+    friend_->CgiRegistFriend(friend_->GetFriendName(), friend_->GetMinuteMy());
+  } catch (const std::exception& error) {
+    if (Config::PRINT) Log::Print(Concat(u"VelmoService.OnStart: ", String::FromUtf8(error.what())));
+  }
+}
 
 VelmoService::SystemBlocks VelmoService::CollectSystemBlocks() {
   return {friend_->Write(), lineup_->Write(), install_->Write(), migration_->Write()};
