@@ -2,16 +2,24 @@
 
 #include "Rows.h"
 #include "framework/data/Graph.h"
+#include "park/components/ChipComponent.h"
+#include "park/components/CourseComponent.h"
 #include "park/components/CustomerComponent.h"
+#include "park/components/TaskComponent.h"
+#include "park/rules/BuildPlan.h"
 #include "park/rules/ParadeLineUp.h"
 #include "park/rules/Programme.h"
 #include "park/rules/SeasonEventOutcome.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/systems/ConstructionSystem.h"
+#include "park/systems/CourseSystem.h"
 #include "park/systems/ParadeSetting.h"
+#include "park/systems/ParadeSystem.h"
 #include "park/systems/SeasonPointApplicationService.h"
 #include "park/tables/AnnualEventData.h"
 #include "park/tables/CharaData.h"
+#include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventRewardData.h"
 #include "park/tables/FacilityData.h"
@@ -70,6 +78,35 @@ class ProgrammeScreensTest : public testing::Test {
   static SeasonEventData& Fair() { return Data::SeasonEvent[Rows::SeasonEvent::kBlossomFair]; }
   static List<int> Parade(int season) {
     return List<int>::From(Apdat().GetParadeSetting(season).ParadeElementDataIds());
+  }
+  // Across a straight stretch of the parade's route, as the stand's description asks.
+  static bool PlaceGrandstandAcrossTheRoute() {
+    World& world = World::Current();
+    const CourseComponent* route = world.GetSystem<CourseSystem>().FindByChipType(ChipType::Parade);
+    if (!route) return false;
+    ChipData& stand = Data::Chip[Rows::Chip::kGrandstand];
+    const auto plan = New<BuildPlan>(world, stand, true);
+    for (const Location& cell : route->GroundLocations()) {
+      for (int turn = 0; turn < 4; ++turn, plan->CanRotate() ? plan->Rotate() : void()) {
+        plan->SetCursor(cell);
+        plan->UpdateSelections();
+        if (!plan->CanBuild()) continue;
+        plan->ExecuteBuild(plan->EnumerateBuildLocations());
+        auto& works = world.GetSystem<ConstructionSystem>();
+        while (!works.Constructions().IsEmpty()) works.Update(0);
+        return true;
+      }
+    }
+    return false;
+  }
+  // A guest who stays on a stand of the route.
+  static bool IsAnyoneWatchingFromAStand() {
+    return World::Current().GetEntities(EntityType::Customer).Any([](const Ref<Entity>& guest) {
+      const EntityTask& tasks = guest->Require<TaskComponent>().Controller();
+      if (tasks.FirstId() != EntityTask::ID_STAY) return false;
+      const auto* stand = dynamic_cast<const Entity*>(tasks.First()->Opt.Get());
+      return stand && stand->Require<ChipComponent>().GetChipData().IsParadeGrandstand();
+    });
   }
   static Points PointStocks() {
     Points points;
@@ -275,6 +312,28 @@ TEST_F(ProgrammeScreensTest, AParadeIsArrangedInTheGridAndOnItsCards) {
   SkipTo(10, 59);
   WaitInPark("the parade",
              [] { return World::Current().GetEntityManager().PeekEntities(EntityType::ParadeElement).size() > 0; });
+}
+
+TEST_F(ProgrammeScreensTest, AParadePlaysToAGrandstandOfGuests) {
+  GrowSamplePark();
+  ASSERT_TRUE(PlaceGrandstandAcrossTheRoute());
+  player_.Frames(kOpening);
+  player_.Settle();
+  ParadeLineUp lineUp(ParadeLineUp::Available().First()->volume);
+  lineUp.Toggle(0);
+  lineUp.Apply();
+  ASSERT_FALSE(Parade(Apdat().GetSeason()).IsEmpty());
+
+  SkipTo(10, 59);
+  WaitInPark("the parade",
+             [] { return World::Current().GetEntityManager().PeekEntities(EntityType::ParadeElement).size() > 0; });
+  // Guests choose a stand as they choose a ride, among all the others, so it may take a day or two of parades.
+  constexpr int kMostSeconds = 1500;
+  for (int second = 0; second < kMostSeconds && !IsAnyoneWatchingFromAStand(); ++second) {
+    player_.Settle();
+    player_.Frames(30);
+  }
+  EXPECT_TRUE(IsAnyoneWatchingFromAStand());
 }
 
 TEST_F(ProgrammeScreensTest, ALineUpKeepsToItsCapacity) {
