@@ -162,11 +162,10 @@ int64_t CountUses(ChipSubcategory subcategory) {
 int64_t CountEmployed(CharaCategory category) {
   if (category == CharaCategory::Mascot) return Sum(Data::Mascot, -1, &MascotData::Stock);
   if (category != CharaCategory::Staff) return 0;
-  return std::ranges::count_if(ParkMap().PeekChipEntitiesByType(ChipType::StaffHouse),
-                               [](const Ref<Entity>& house) {
-                                 const StaffSlotComponent* slot = house->GetComponent<StaffSlotComponent>();
-                                 return slot && slot->Staff();
-                               });
+  return std::ranges::count_if(ParkMap().PeekChipEntitiesByType(ChipType::StaffHouse), [](const Ref<Entity>& house) {
+    const StaffSlotComponent* slot = house->GetComponent<StaffSlotComponent>();
+    return slot && slot->Staff();
+  });
 }
 
 int64_t CountTreesInLot() {
