@@ -162,16 +162,15 @@ int64_t CountUses(ChipSubcategory subcategory) {
 int64_t CountEmployed(CharaCategory category) {
   if (category == CharaCategory::Mascot) return Sum(Data::Mascot, -1, &MascotData::Stock);
   if (category != CharaCategory::Staff) return 0;
-  return std::ranges::count_if(ParkMap().EnumerateChipEntitiesByType(ChipType::StaffHouse),
-                               [](const Ref<Entity>& house) {
-                                 const StaffSlotComponent* slot = house->GetComponent<StaffSlotComponent>();
-                                 return slot && slot->Staff();
-                               });
+  return std::ranges::count_if(ParkMap().PeekChipEntitiesByType(ChipType::StaffHouse), [](const Ref<Entity>& house) {
+    const StaffSlotComponent* slot = house->GetComponent<StaffSlotComponent>();
+    return slot && slot->Staff();
+  });
 }
 
 int64_t CountTreesInLot() {
   const Map& map = ParkMap();
-  return std::ranges::count_if(map.EnumerateChipEntitiesByType(ChipType::Tree), [&](const Ref<Entity>& tree) {
+  return std::ranges::count_if(map.PeekChipEntitiesByType(ChipType::Tree), [&](const Ref<Entity>& tree) {
     return map.LotContains(tree->Require<ChipComponent>().GetLocation());
   });
 }

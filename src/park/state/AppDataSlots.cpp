@@ -102,17 +102,18 @@ void AppData::RunSave(bool automatic) {
     PrePackSave();
     CopyProperty(*packed, *save_);
   };
-  const auto postSave = [this, slot, packed](const Bytes& data) {
+  // An automatic save first keeps the old one as its backup. That touches only files, so it is done by the writer,
+  // just before the new save replaces the old, and the park does not stand still for it.
+  const auto postSave = [this, slot, packed, automatic](const Bytes& data) {
+    if (automatic) BackupSaveGame(slot);
     RecordStore::WriteRecord(RS_SYSTEM, GetSaveRecordId(slot), data);
     IApplication::RunOnUiThread([&] { UpdateSlotSummary(slot, *packed, data.Length()); });
   };
-  PreSaveMethod backUp;
-  if (automatic) backUp = [slot] { BackupSaveGame(slot); };
 
   // With no application there is no end of the frame to wait for.
   const bool inBackground = automatic && IApplication::TryGetInstance();
   SaveGame(
-      inBackground, save_, [this](int blob) { return PackSave(blob); }, backUp, postSave, prePack, nullptr,
+      inBackground, save_, [this](int blob) { return PackSave(blob); }, nullptr, postSave, prePack, nullptr,
       Config::DEBUG);
 }
 

@@ -1,5 +1,7 @@
 #include "park/systems/CellLabelingSystem.h"
 
+#include <vector>
+
 #include "framework/base/Log.h"
 #include "framework/graphics/Graphics.h"
 #include "park/components/ChipComponent.h"
@@ -59,12 +61,19 @@ bool CellLabelingSystem::IsWalkable(const Location& cell) const {
 
 List<int> CellLabelingSystem::FloodFromCorner() const {
   const Map& map = GetMap();
+  const int cellCount = map.Width() * map.Height();
   List<int> labels;
-  labels.Resize(map.Width() * map.Height(), kCutOff);
+  labels.Resize(cellCount, kCutOff);
+  // A cell's neighbours all ask about it, but the map stands still during the flood, so it is looked at once.
+  std::vector<bool> examined(cellCount, false);
   List<Location> reached;
   const auto reach = [&](const Location& cell) {
-    if (map.NotContains(cell) || labels[map.LocationToIndex(cell)] == kConnected || !IsWalkable(cell)) return;
-    labels[map.LocationToIndex(cell)] = kConnected;
+    if (map.NotContains(cell)) return;
+    const int index = map.LocationToIndex(cell);
+    if (examined[index]) return;
+    examined[index] = true;
+    if (!IsWalkable(cell)) return;
+    labels[index] = kConnected;
     reached.Add(cell);
   };
 

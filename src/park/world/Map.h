@@ -98,6 +98,8 @@ class Map : public Object {
     return chipDataIdToChipEntities_.GetOrEmpty(chipDataId).Count();
   }
   int CountChipEntitiesByType(ChipType type) const { return chipTypeToChipEntities_.GetOrEmpty(type).Count(); }
+  // The same without the copy, for a walk during which nothing of that type is built or demolished.
+  const EntityList& PeekChipEntitiesByType(ChipType type) const { return chipTypeToChipEntities_.GetOrEmpty(type); }
   // The first, or null.
   Entity* GetChipByDataId(int chipDataId) const;
 

@@ -5,26 +5,32 @@
 #include "park/state/AppData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
+#include "support/AppFixture.h"
 #include "support/TempPlayerFolder.h"
 
 namespace merrow {
+namespace {
+
+constexpr int kSlot = 1;
+
+Bytes Stored(int recordId) { return RecordStore::ReadRecord(RS_SYSTEM, recordId); }
+
+void OpenPark(AppData& park) {
+  RecordStore::Setup();
+  park.LoadAllResources();
+  std::atomic<int> loaded = 0;
+  if (!Data::Chip.IsLoaded()) Data::Load(RecordStore::ReadRecord(RS_RESOURCE, R::Res::XLS), loaded);
+  park.InitSystemSaveData();
+  park.NewGame(kSlot, u"Hill");
+}
+
+}  // namespace
 
 // On the real tables and site.
 class SaveSlotTest : public testing::Test {
  protected:
-  static constexpr int kSlot = 1;
-
-  SaveSlotTest() {
-    RecordStore::Setup();
-    park.LoadAllResources();
-    std::atomic<int> loaded = 0;
-    if (!Data::Chip.IsLoaded()) Data::Load(RecordStore::ReadRecord(RS_RESOURCE, R::Res::XLS), loaded);
-    park.InitSystemSaveData();
-    park.NewGame(kSlot, u"Hill");
-  }
+  SaveSlotTest() { OpenPark(park); }
   ~SaveSlotTest() override { AppData::DestroyInstance(); }
-
-  static Bytes Stored(int recordId) { return RecordStore::ReadRecord(RS_SYSTEM, recordId); }
 
   TempPlayerFolder folder;
   AppData& park = AppData::GetInstance();
@@ -83,6 +89,33 @@ TEST_F(SaveSlotTest, ANewParkForgetsWhereTheLastOneBuilt) {
   park.NewGame(0, u"Dale");
   EXPECT_EQ(park.latestFacilityId_, -1);
   EXPECT_TRUE(park.FlagFacilities_.IsEmpty());
+}
+
+// With the application running, an automatic save is packed at the end of a frame and written beside the game.
+class AutomaticSaveTest : public velmo::AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    OpenPark(park);
+  }
+  void TearDown() override {
+    AppData::DestroyInstance();
+    AppFixture::TearDown();
+  }
+
+  AppData& park = AppData::GetInstance();
+};
+
+TEST_F(AutomaticSaveTest, TheWriterKeepsTheOldSaveAsTheBackupBeforeReplacingIt) {
+  park.SaveGame(false, true);
+  const Bytes manual = Stored(RSSYS_SAVE2);
+  park.AddMoney(1, RecordType::Fee);
+
+  park.SaveGame(true, true);
+  EXPECT_TRUE(Stored(RSSYS_SAVE2_BACKUP).IsNullOrEmpty());
+  park.FlushAutoSave();
+  EXPECT_TRUE(Stored(RSSYS_SAVE2_BACKUP).SequenceEqual(manual));
+  EXPECT_FALSE(Stored(RSSYS_SAVE2).SequenceEqual(manual));
 }
 
 }  // namespace merrow
