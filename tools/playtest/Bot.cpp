@@ -88,6 +88,8 @@ bool IsLawn(const Location& cell) {
   return TheMap().LotContains(cell) && !TheMap().GetBuilding(cell) && IsType(cell, &ChipData::IsGround);
 }
 
+bool IsWild(const Location& cell) { return IsType(cell, &ChipData::IsUndeveloped); }
+
 bool IsPath(const Location& cell) { return !TheMap().GetBuilding(cell) && IsType(cell, &ChipData::IsPassage); }
 
 bool TouchesPath(const Location& cell) {
@@ -156,7 +158,8 @@ bool BuildStructure(ChipData& chip) {
     if (!AllOf(inside, IsLawn)) continue;
     const List<Location> ring = LocationUtil::EnumerateLocationsOnOutline(
         Rect(plot.X - 1, plot.Y - 1, plot.Width + 2, plot.Height + 2));
-    if (!AllOf(ring, [](const Location& cell) { return IsLawn(cell) || IsPath(cell); })) continue;
+    // Wild land may border it for now; the path that it would take is laid once the land is cleared.
+    if (!AllOf(ring, [](const Location& cell) { return IsLawn(cell) || IsPath(cell) || IsWild(cell); })) continue;
     if (!ring.Any(IsPath)) continue;
     plan->SetCursor(cursor);
     plan->UpdateSelections();
@@ -172,6 +175,9 @@ bool BuildStructure(ChipData& chip) {
     Note("built", chip.Name());
     return true;
   }
+  Note("found no room (" + std::to_string(shape.Width) + "x" + std::to_string(shape.Height) + ", lawn " +
+           std::to_string(LotCellsByDistance().Where(IsLawn).Count()) + ") for",
+       chip.Name());
   return false;
 }
 
@@ -305,22 +311,26 @@ bool Develop() {
   const int rate = Define::CONSTRUCTION_RANGE_RATES[S::WorkerEquipment()];
   const Size plot(rate * 4 / 100, rate * 4 / 100);
 
+  // A whole plot of wild land, nearest the gate, leaves room for a ride; a scrap is cleared only when none is left.
+  List<Location> best;
   for (const Location& corner : LotCellsByDistance()) {
     const List<Location> cells = LocationUtil::EnumerateLocationsInRect(corner, plot);
     const List<Location> range = cells.Where(canClear);
-    if (range.IsEmpty()) continue;
+    if (range.Count() <= best.Count()) continue;
     const bool isReachable = cells.Any([&](const Location& cell) {
       return std::ranges::any_of(Direction::Offset::FourWays,
                                  [&](const Location& step) { return reached.Contains(cell + step); });
     });
     if (!isReachable) continue;
-    for (const Location& cell : range) map.AddTempDynamicChip(Require(map.GetMapChip(ChipType::Undeveloped, cell)));
-    World::Current().GetSystem<WorkerSystem>().AddWorker(range);
-    EventManager::Send<DevelopStartedEvent>();
-    Note("sent a worker to clear " + std::to_string(range.Count()) + " cells");
-    return true;
+    best = range;
+    if (best.Count() == cells.Count()) break;
   }
-  return false;
+  if (best.IsEmpty()) return false;
+  for (const Location& cell : best) map.AddTempDynamicChip(Require(map.GetMapChip(ChipType::Undeveloped, cell)));
+  World::Current().GetSystem<WorkerSystem>().AddWorker(best);
+  EventManager::Send<DevelopStartedEvent>();
+  Note("sent a worker to clear " + std::to_string(best.Count()) + " cells");
+  return true;
 }
 
 // As the transport list does: orders the first area of each kind on offer that the park can afford.
@@ -366,6 +376,12 @@ bool Bot::Answer(int attempt) {
   constexpr int kUsualAttempts = 4;
   // A screen that keeps coming back, as a list does after each choice, is left once it has had its chances.
   constexpr int kMostChoicesOnOneScreen = 8;
+  // Screens whose Back key makes the sensible choice by itself: the crew contract picks what the park can afford.
+  static const List<std::string> kBackChooses{"SubFormConstructionBudgetSub"};
+  if (kBackChooses.Contains(player_.TopFormName()) && attempt % 2 == 0) {
+    player_.Key("escape");
+    return true;
+  }
   int& answered = choicesOn_.GetOrAdd(player_.TopFormName());
   if (attempt < kUsualAttempts || attempt % 2 == 1) return false;
   if (++answered > kMostChoicesOnOneScreen) {
