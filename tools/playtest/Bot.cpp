@@ -28,6 +28,7 @@
 #include "park/tables/ResearchData.h"
 #include "park/tables/StaffData.h"
 #include "park/tables/SubjectData.h"
+#include "park/tables/WorkerData.h"
 #include "park/tables/CharaData.h"
 #include "park/util/Define.h"
 #include "park/util/LocationUtil.h"
@@ -175,9 +176,7 @@ bool BuildStructure(ChipData& chip) {
     Note("built", chip.Name());
     return true;
   }
-  Note("found no room (" + std::to_string(shape.Width) + "x" + std::to_string(shape.Height) + ", lawn " +
-           std::to_string(LotCellsByDistance().Where(IsLawn).Count()) + ") for",
-       chip.Name());
+  Note("found no room for", chip.Name());
   return false;
 }
 
@@ -361,6 +360,17 @@ void Hire(Player& player) {
   }
 }
 
+// How far the park is with the next rank's goals, as "value/target" for each.
+std::string DescribeGoals() {
+  const int rank = Park().GetRank();
+  if (rank > kTopRank || rank >= Data::Rank.Count()) return "";
+  std::string text;
+  for (const RankGoal& goal : MeasureRankGoals(Data::Rank[rank])) {
+    text += (text.empty() ? "" : " ") + std::to_string(goal.value) + "/" + std::to_string(goal.target);
+  }
+  return text;
+}
+
 }  // namespace
 
 Bot::Bot(Player& player, std::ostream* csv) : player_(player), csv_(csv) {
@@ -376,12 +386,7 @@ bool Bot::Answer(int attempt) {
   constexpr int kUsualAttempts = 4;
   // A screen that keeps coming back, as a list does after each choice, is left once it has had its chances.
   constexpr int kMostChoicesOnOneScreen = 8;
-  // Screens whose Back key makes the sensible choice by itself: the crew contract picks what the park can afford.
-  static const List<std::string> kBackChooses{"SubFormConstructionBudgetSub"};
-  if (kBackChooses.Contains(player_.TopFormName()) && attempt % 2 == 0) {
-    player_.Key("escape");
-    return true;
-  }
+  if (player_.TopFormName() == "SubFormConstructionBudgetSub" && attempt % 2 == 0) return ContractCrew(attempt);
   int& answered = choicesOn_.GetOrAdd(player_.TopFormName());
   if (attempt < kUsualAttempts || attempt % 2 == 1) return false;
   if (++answered > kMostChoicesOnOneScreen) {
@@ -406,6 +411,30 @@ bool Bot::Answer(int attempt) {
   const Player::DrawnText& choice = *choices[triedChoices_++ % choices.Count()];
   player_.Tap(choice.x, choice.y);
   return true;
+}
+
+// The yearly crew contract: the biggest crew that the park can afford clears land fastest. Its row is chosen, and the
+// question that follows is answered yes. After a few tries Back leaves the choice to the screen.
+bool Bot::ContractCrew(int attempt) {
+  constexpr int kTries = 6;
+  if (player_.Sees(LT(u"はい")) || attempt > kTries) {
+    if (player_.Sees(LT(u"はい"))) return false;
+    player_.Key("escape");
+    return true;
+  }
+  const int level = S::WorkerEquipment();
+  const WorkerData* chosen = nullptr;
+  for (const WorkerData& plan : Data::Worker) {
+    if (plan.cost && level < plan.cost.Length() && CanSpend(plan.cost[level])) chosen = &plan;
+  }
+  if (!chosen) return false;
+  const String caption = chosen->name.Substring(0, std::max(0, chosen->name.IndexOf(u'<')));
+  for (const Player::DrawnText& drawn : player_.Texts()) {
+    if (drawn.text.IndexOf(caption) != 0) continue;
+    player_.Tap(drawn.x, drawn.y);
+    return true;
+  }
+  return false;
 }
 
 void Bot::Play(int days) {
@@ -464,6 +493,7 @@ void Bot::Observe() {
 
 void Bot::WriteDay() {
   ++day_;
+  if (Park().GetSeason() == AppData::SEASON_SPRING) Note("the next rank's goals stand at " + DescribeGoals());
   if (!csv_) return;
   const AppData& park = Park();
   *csv_ << day_ << ',' << park.GetYear() << ',' << park.GetSeason() << ',' << park.GetMoney() << ','

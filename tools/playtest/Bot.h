@@ -31,6 +31,7 @@ class Bot {
   };
 
   bool Answer(int attempt);
+  bool ContractCrew(int attempt);
   void TakeTurn();
   void PassDay();
   // The park screen's own step, without painting. False when a screen has come up.

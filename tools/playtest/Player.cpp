@@ -249,9 +249,11 @@ void Player::NewPark(Story story) {
     if (const DrawnText* yes = Find(LT(u"はい")); yes && yes->text == LT(u"はい")) Tap(yes->x, yes->y);
     return false;
   });
-  Frames(kOpeningFrames);
-  Tap(LT(u"スタート"));
-  WaitUntil("the park", [] { return FormManager::GetInstance().GetDownForm() == AppData::GetInstance().frmGame_; });
+  // After the questions the page takes a while to listen, so Start is pressed until the park begins to load.
+  WaitUntil("the park", [&] {
+    if (TopFormName().find("GameStart") != std::string::npos && Sees(LT(u"スタート"))) Tap(LT(u"スタート"));
+    return FormManager::GetInstance().GetDownForm() == AppData::GetInstance().frmGame_;
+  });
   if (story == Story::Skipped) SkipStory();
   Settle();
   if (story == Story::Skipped) return;
