@@ -386,7 +386,7 @@ bool Bot::Answer(int attempt) {
   constexpr int kUsualAttempts = 4;
   // A screen that keeps coming back, as a list does after each choice, is left once it has had its chances.
   constexpr int kMostChoicesOnOneScreen = 8;
-  if (player_.TopFormName() == "SubFormConstructionBudgetSub" && attempt % 2 == 0) return ContractCrew(attempt);
+  if (player_.TopFormName() == "SubFormConstructionBudgetSub" && attempt % 2 == 0) return ContractCrew();
   int& answered = choicesOn_.GetOrAdd(player_.TopFormName());
   if (attempt < kUsualAttempts || attempt % 2 == 1) return false;
   if (++answered > kMostChoicesOnOneScreen) {
@@ -414,20 +414,20 @@ bool Bot::Answer(int attempt) {
 }
 
 // The yearly crew contract: the biggest crew that the park can afford clears land fastest. Its row is chosen, and the
-// question that follows is answered yes. After a few tries Back leaves the choice to the screen.
-bool Bot::ContractCrew(int attempt) {
+// question that follows is answered yes. Short of money, or after a few tries, Back leaves the choice to the screen.
+bool Bot::ContractCrew() {
   constexpr int kTries = 6;
-  if (player_.Sees(LT(u"はい")) || attempt > kTries) {
-    if (player_.Sees(LT(u"はい"))) return false;
-    player_.Key("escape");
-    return true;
-  }
+  if (player_.Sees(LT(u"はい"))) return false;
   const int level = S::WorkerEquipment();
   const WorkerData* chosen = nullptr;
   for (const WorkerData& plan : Data::Worker) {
     if (plan.cost && level < plan.cost.Length() && CanSpend(plan.cost[level])) chosen = &plan;
   }
-  if (!chosen) return false;
+  // Counted across the questions and refusals that come between, which start the attempts afresh.
+  if (!chosen || ++choicesOn_.GetOrAdd("crew") > kTries) {
+    player_.Key("escape");
+    return true;
+  }
   const String caption = chosen->name.Substring(0, std::max(0, chosen->name.IndexOf(u'<')));
   for (const Player::DrawnText& drawn : player_.Texts()) {
     if (drawn.text.IndexOf(caption) != 0) continue;

@@ -31,7 +31,7 @@ class Bot {
   };
 
   bool Answer(int attempt);
-  bool ContractCrew(int attempt);
+  bool ContractCrew();
   void TakeTurn();
   void PassDay();
   // The park screen's own step, without painting. False when a screen has come up.

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""Draws the figures that `bot N FILE.csv` writes, one picture a figure, with a line for each file.
+"""Draws the figures that `bot N FILE.csv` writes, one picture a figure, with a line for each file, and prints a
+table of what each run reached.
 
     tools/playtest/plot.py OUT_DIR seed1.csv seed2.csv ...
 """
 
 import csv
+import math
 import sys
 from pathlib import Path
 
@@ -13,6 +15,8 @@ from PIL import Image, ImageDraw
 WIDTH, HEIGHT = 640, 260
 MARGIN_LEFT, MARGIN_RIGHT, MARGIN_TOP, MARGIN_BOTTOM = 70, 16, 28, 34
 DAYS_A_YEAR = 4
+SEASONS = ("spring", "summer", "autumn", "winter")
+TOP_RANK = 5
 INK, GRID, PAPER, CAP = (40, 36, 52), (222, 216, 204), (253, 250, 242), (200, 60, 60)
 # One colour a run, from the game's own ramps.
 COLOURS = [(64, 112, 200), (220, 120, 40), (60, 150, 80), (150, 70, 170), (190, 160, 30), (90, 90, 90)]
@@ -59,7 +63,8 @@ def plot(runs, column, title, cap_column):
     low = min(0, *values)
     high = max(1, *values, *([cap] if cap else []))
     step = nice_step(high - low)
-    high = (int(high / step) + 1) * step if high % step else high
+    low = math.floor(low / step) * step
+    high = math.ceil(high / step) * step
 
     left, right, top, bottom = MARGIN_LEFT, WIDTH - MARGIN_RIGHT, MARGIN_TOP, HEIGHT - MARGIN_BOTTOM
     x_at = lambda day: left + (right - left) * (day - 1) / max(1, days - 1)
@@ -94,6 +99,27 @@ def plot(runs, column, title, cap_column):
     return image
 
 
+def year_and_season(row):
+    return f"Y{row['year'] + 1} {SEASONS[row['season']]}"
+
+
+def summary(runs):
+    lines = ["| Run | Rank-ups (day) | Top rank | Lowest money, years 1-3 | Most visitors / cap | Days |",
+             "|---|---|---|---|---|---|"]
+    for name, rows in runs.items():
+        ups, rank = [], 0
+        for row in rows:
+            if row["rank"] > rank:
+                ups.append(f"{row['rank']}: {row['day']}")
+                rank = row["rank"]
+        top = next((year_and_season(row) for row in rows if row["rank"] >= TOP_RANK), "not reached")
+        early = [row["money_low"] for row in rows if row["year"] < 3] or [0]
+        peak = max(rows, key=lambda row: row["visitors_peak"])
+        lines.append(f"| {name} | {', '.join(ups) or 'none'} | {top} | {min(early):,} | "
+                     f"{peak['visitors_peak']} / {peak['visitor_cap']} ({year_and_season(peak)}) | {len(rows)} |")
+    return "\n".join(lines)
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -102,6 +128,7 @@ def main():
     runs = {Path(path).stem: read(path) for path in sys.argv[2:]}
     for column, title, cap_column in FIGURES:
         plot(runs, column, title, cap_column).save(out / f"{column}.png", optimize=True)
+    print(summary(runs))
 
 
 if __name__ == "__main__":
