@@ -6,6 +6,7 @@
 #include "framework/base/FrameKeeper.h"
 #include "framework/text/Language.h"
 #include "park/components/ChipComponent.h"
+#include "park/components/WorkerComponent.h"
 #include "park/rules/BuildPlan.h"
 #include "park/rules/ObjectPlacement.h"
 #include "park/rules/RankUp.h"
@@ -39,6 +40,7 @@
 #include "screens/build/SubFormBuildPopupSub.h"
 #include "screens/build/SubFormInfraListSub.h"
 #include "screens/company/SubFormRankUpEventSub.h"
+#include "screens/park/DevelopState.h"
 #include "screens/research/SubFormResearchEventSub.h"
 #include "screens/research/SubFormResearchResultSub.h"
 #include "ui/forms/FormManager.h"
@@ -74,7 +76,7 @@ void Note(const std::string& what, const String& name = u"") {
 
 bool CanSpend(int64_t cost) { return Park().GetMoney() - cost >= kReserve; }
 
-// What the player sees on top of the park screen, or nothing.
+// Whether the park itself is what the player sees, with no screen over it.
 bool IsParkOnTop(const Player& player) { return player.TopFormName() == "GameForm"; }
 
 // Shows a screen above everything, as the screens that call the same rules do.
@@ -159,7 +161,7 @@ bool BuildStructure(ChipData& chip) {
     if (!AllOf(inside, IsLawn)) continue;
     const List<Location> ring = LocationUtil::EnumerateLocationsOnOutline(
         Rect(plot.X - 1, plot.Y - 1, plot.Width + 2, plot.Height + 2));
-    // Wild land may border it for now; the path that it would take is laid once the land is cleared.
+    // Wild land may border it: the ring is paved where there is lawn, and that joins the paths that stand.
     if (!AllOf(ring, [](const Location& cell) { return IsLawn(cell) || IsPath(cell) || IsWild(cell); })) continue;
     if (!ring.Any(IsPath)) continue;
     plan->SetCursor(cursor);
@@ -302,13 +304,13 @@ bool Develop() {
   HashSet<Location> reached;
   for (const Location& cell : LocationUtil::EnumerateFloodFillRange(Gate(), map.Width(), map.Height(), isWild))
     reached.Add(cell);
-  const bool canDigRock = S::WorkerEquipment() != 0;
+  const bool canDigRock = S::WorkerEquipment() != Ordinal(WorkerComponent::Equipment::Rammer);
   const auto canClear = [&](const Location& cell) {
     const Entity* land = map.LotContains(cell) ? map.GetMapChip(ChipType::Undeveloped, cell) : nullptr;
     return land && (Map::RowOf(*land).id != Define::UNDEVELOPED_ROCK_DATA_ID || canDigRock);
   };
   const int rate = Define::CONSTRUCTION_RANGE_RATES[S::WorkerEquipment()];
-  const Size plot(rate * 4 / 100, rate * 4 / 100);
+  const Size plot(rate * DevelopState::DevelopmentSize.Width / 100, rate * DevelopState::DevelopmentSize.Height / 100);
 
   // A whole plot of wild land, nearest the gate, leaves room for a ride; a scrap is cleared only when none is left.
   List<Location> best;
