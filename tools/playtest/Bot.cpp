@@ -295,8 +295,9 @@ void Build() {
   }
 }
 
-// As the land screen does: a worker clears the wild cells of one plot beside what the guests can reach.
-bool Develop() {
+// As the land screen does: a worker clears the wild cells of one plot beside what the guests can reach. A cell
+// that a worker is already on its way to stays wild until it gets there, so those are remembered in `promised`.
+bool Develop(HashSet<Location>& promised) {
   AppData& park = Park();
   Map& map = TheMap();
   if (park.GetRemainingWorkersNum() < 1) return false;
@@ -307,7 +308,7 @@ bool Develop() {
   const bool canDigRock = S::WorkerEquipment() != Ordinal(WorkerComponent::Equipment::Rammer);
   const auto canClear = [&](const Location& cell) {
     const Entity* land = map.LotContains(cell) ? map.GetMapChip(ChipType::Undeveloped, cell) : nullptr;
-    return land && (Map::RowOf(*land).id != Define::UNDEVELOPED_ROCK_DATA_ID || canDigRock);
+    return land && !promised.Contains(cell) && (Map::RowOf(*land).id != Define::UNDEVELOPED_ROCK_DATA_ID || canDigRock);
   };
   const int rate = Define::CONSTRUCTION_RANGE_RATES[S::WorkerEquipment()];
   const Size plot(rate * DevelopState::DevelopmentSize.Width / 100, rate * DevelopState::DevelopmentSize.Height / 100);
@@ -329,6 +330,7 @@ bool Develop() {
   if (best.IsEmpty()) return false;
   for (const Location& cell : best) map.AddTempDynamicChip(Require(map.GetMapChip(ChipType::Undeveloped, cell)));
   World::Current().GetSystem<WorkerSystem>().AddWorker(best);
+  for (const Location& cell : best) promised.Add(cell);
   EventManager::Send<DevelopStartedEvent>();
   Note("sent a worker to clear " + std::to_string(best.Count()) + " cells");
   return true;
@@ -389,6 +391,11 @@ bool Bot::Answer(int attempt) {
   // A screen that keeps coming back, as a list does after each choice, is left once it has had its chances.
   constexpr int kMostChoicesOnOneScreen = 8;
   if (player_.TopFormName() == "SubFormConstructionBudgetSub" && attempt % 2 == 0) return ContractCrew();
+  // The list of the season's events is left without holding one; its question is answered yes.
+  if (player_.TopFormName() == "SubFormEventListSub" && attempt % 2 == 0) {
+    player_.Key("escape");
+    return true;
+  }
   int& answered = choicesOn_.GetOrAdd(player_.TopFormName());
   if (attempt < kUsualAttempts || attempt % 2 == 1) return false;
   if (++answered > kMostChoicesOnOneScreen) {
@@ -458,7 +465,7 @@ void Bot::TakeTurn() {
   }
   Build();
   OrderAreas(player_);
-  while (Develop()) {
+  while (Develop(promisedLand_)) {
   }
   Hire(player_);
   player_.Settle();

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 
+#include "framework/data/Location.h"
 #include "playtest/Player.h"
 
 namespace merrow {
@@ -44,6 +45,7 @@ class Bot {
   int day_ = 0;
   int triedChoices_ = 0;
   Dictionary<std::string, int> choicesOn_;  // By the class name of the screen, since the park was last on top.
+  HashSet<Location> promisedLand_;          // Wild cells that a worker has been sent to.
   DayFigures today_;
 };
 
