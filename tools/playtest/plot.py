@@ -21,13 +21,13 @@ INK, GRID, PAPER, CAP = (40, 36, 52), (222, 216, 204), (253, 250, 242), (200, 60
 # One colour a run, from the game's own ramps.
 COLOURS = [(64, 112, 200), (220, 120, 40), (60, 150, 80), (150, 70, 170), (190, 160, 30), (90, 90, 90)]
 
-# Column, title, and the line that the axis should reach at least.
+# Column, title, the column of a line to draw across, and the least top of the axis.
 FIGURES = [
-    ("money", "Money at the end of the day (yen)", None),
-    ("money_low", "Lowest money during the day (yen)", None),
-    ("visitors_peak", "Most visitors in the park at once, against the cap", "visitor_cap"),
-    ("popularity", "Popularity", None),
-    ("rank", "Rank (stars)", None),
+    ("money", "Money at the end of the day (yen)", None, 1),
+    ("money_low", "Lowest money during the day (yen)", None, 1),
+    ("visitors_peak", "Most visitors in the park at once, against the cap", "visitor_cap", 1),
+    ("popularity", "Popularity", None, 1),
+    ("rank", "Rank (stars)", None, 5),
 ]
 
 
@@ -54,14 +54,14 @@ def label(value):
     return f"{value:g}"
 
 
-def plot(runs, column, title, cap_column):
+def plot(runs, column, title, cap_column, least_top):
     image = Image.new("RGB", (WIDTH, HEIGHT), PAPER)
     draw = ImageDraw.Draw(image)
     days = max(len(rows) for rows in runs.values())
     values = [row[column] for rows in runs.values() for row in rows]
     cap = next((row[cap_column] for rows in runs.values() for row in rows), None) if cap_column else None
     low = min(0, *values)
-    high = max(1, *values, *([cap] if cap else []))
+    high = max(least_top, *values, *([cap] if cap else []))
     step = nice_step(high - low)
     low = math.floor(low / step) * step
     high = math.ceil(high / step) * step
@@ -126,8 +126,8 @@ def main():
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
     runs = {Path(path).stem: read(path) for path in sys.argv[2:]}
-    for column, title, cap_column in FIGURES:
-        plot(runs, column, title, cap_column).save(out / f"{column}.png", optimize=True)
+    for column, title, cap_column, least_top in FIGURES:
+        plot(runs, column, title, cap_column, least_top).save(out / f"{column}.png", optimize=True)
     print(summary(runs))
 
 
