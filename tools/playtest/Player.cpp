@@ -227,7 +227,8 @@ void Player::Settle() {
     if (std::exchange(answering, top) != top) attempt = 0;
     if (++total > kMostAttempts) throw PlaytestFailure("cannot get past " + Describe());
     Frames(kOpeningFrames / 2);
-    if (FormManager::GetInstance().GetTopForm() == top && !IsInPark()) AnswerTopForm(attempt);
+    if (FormManager::GetInstance().GetTopForm() != top || IsInPark()) continue;
+    if (const auto answerer = answerer_; !answerer || !answerer(attempt)) AnswerTopForm(attempt);
   }
 }
 
@@ -241,9 +242,18 @@ void Player::OpenFirstSlot() {
 
 void Player::NewPark(Story story) {
   OpenFirstSlot();
-  WaitForForm("GameStart");
-  Tap(LT(u"スタート"));
-  WaitUntil("the park", [] { return FormManager::GetInstance().GetDownForm() == AppData::GetInstance().frmGame_; });
+  // A slot in use asks before it is overwritten, and a park that saw its ending offers to carry over: yes to both.
+  if (Sees(LT(u"はじめから"))) Tap(LT(u"はじめから"));
+  WaitUntil("GameStart", [&] {
+    if (TopFormName().find("GameStart") != std::string::npos) return true;
+    if (const DrawnText* yes = Find(LT(u"はい")); yes && yes->text == LT(u"はい")) Tap(yes->x, yes->y);
+    return false;
+  });
+  // After the questions the page takes a while to listen, so Start is pressed until the park begins to load.
+  WaitUntil("the park", [&] {
+    if (TopFormName().find("GameStart") != std::string::npos && Sees(LT(u"スタート"))) Tap(LT(u"スタート"));
+    return FormManager::GetInstance().GetDownForm() == AppData::GetInstance().frmGame_;
+  });
   if (story == Story::Skipped) SkipStory();
   Settle();
   if (story == Story::Skipped) return;
@@ -349,7 +359,7 @@ std::string Player::Describe() const {
   if (const AppData* apdat = AppData::Instance(); apdat && !IsLoading() && apdat->save_ && apdat->world_) {
     json << R"(,"year":)" << apdat->GetYear() << R"(,"season":)" << apdat->GetSeason() << R"(,"hour":)"
          << apdat->GetHour() << R"(,"money":)" << apdat->GetMoney() << R"(,"popularity":)" << apdat->GetPopularity()
-         << R"(,"rank":)" << apdat->GetRank() << R"(,"visitors":)" << apdat->GetCurrentCustomersNum()
+         << R"(,"rank":)" << apdat->GetRank() << R"(,"lap":)" << apdat->GetLap() << R"(,"visitors":)" << apdat->GetCurrentCustomersNum()
          << R"(,"checksum":)" << CRC64::GetValue(apdat->PackSave(SAVEB_WORLD));
   }
   json << R"(,"texts":[)";

@@ -62,6 +62,8 @@ class Player {
 
   // Answers the screens that opened unasked, until the park is on top.
   void Settle();
+  // Asked first on each attempt at a screen, from 0; true when it has answered. Null for none.
+  void SetAnswerer(std::function<bool(int attempt)> answerer) { answerer_ = std::move(answerer); }
   // Without the story, every menu is open and no lesson interrupts.
   enum class Story { Skipped, Told };
   // From start-up, in the first slot.
@@ -105,6 +107,7 @@ class Player {
   Ref<Main> game_;
   SwallowedHandler handlerBefore_;
   std::vector<DrawnText> texts_;
+  std::function<bool(int attempt)> answerer_;
   bool failed_ = false;
 
   std::mutex problemsLock_;

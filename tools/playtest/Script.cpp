@@ -1,8 +1,10 @@
 #include "playtest/Script.h"
 
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 
+#include "playtest/Bot.h"
 #include "playtest/SamplePark.h"
 #include "ui/forms/ScreenRegistry.h"
 
@@ -15,6 +17,7 @@ class Arguments {
   explicit Arguments(const std::string& line) : words_(line) {}
 
   bool NextIsQuoted() { return (words_ >> std::ws).peek() == '"'; }
+  bool AtEnd() { return (words_ >> std::ws).eof(); }
   std::string Word() {
     std::string word;
     if (!(words_ >> std::quoted(word))) throw PlaytestFailure("a word is missing");
@@ -58,6 +61,17 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
       {"save", [&] { player.Save(); }},
       {"days", [&] { player.Days(line.Number()); }},
       {"grow", [&] { GrowSamplePark(); }},
+      {"bot",
+       [&] {
+         const int days = line.Number();
+         std::ofstream csv;
+         if (!line.AtEnd()) {
+           const std::string file = line.Word();
+           csv.open(file);
+           if (!csv) throw PlaytestFailure("cannot write " + file);
+         }
+         Bot(player, csv.is_open() ? &csv : nullptr).Play(days);
+       }},
       {"close", [&] { player.CloseAll(); }},
       {"until", [&] { player.Until(line.Number()); }},
       {"open", [&] { player.Open(line.Text()); }},

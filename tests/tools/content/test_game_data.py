@@ -95,6 +95,22 @@ egg = { when = "ran hen" }
         self.edit(EXTRA.format("menu"), "ran hen", "rank >= 2")
         self.build(only=["xls"])
 
+    def test_a_row_that_nothing_finds_stops_the_build(self):
+        cases = [
+            ("tables/facility/rides.toml", 'flags = ["init_found"]\nbuild_cost = 70_000', "build_cost = 70_000",
+             "facility teacups"),
+            ("tables/goods/balloons.toml", 'season_stock = { summer = 2 }\nflags = ["init_found"]',
+             "season_stock = { spring = 0, summer = 0, autumn = 0, winter = 0 }", "goods blue_balloon"),
+            ("tables/chara/guests_cyclists.toml", 'name = ["Runner", "ランナー"]',
+             'name = ["Runner", "ランナー"]\nwhen = "zero == 1"', "chara runner"),
+        ]
+        for name, old, new, row in cases:
+            with self.subTest(row):
+                before = (self.root / "content" / name).read_text(encoding="utf-8")
+                self.edit(name, old, new)
+                self.assertIn(f"{row}: nothing can ever unlock it", self.failure(only=["xls"]))
+                self.write(name, before)
+
     def test_a_fault_keeps_the_last_good_tables(self):
         before = self.tables()
         self.write(EXTRA.format("tips"), "zz = {}")
