@@ -32,6 +32,13 @@ std::string Escape(const std::string& text) {
   return escaped ? escaped.get() : "";
 }
 
+// Made once and kept for every request, as a handle only points at its headers.
+const curl_slist* ContentType(bool form) {
+  static curl_slist* const data = curl_slist_append(nullptr, "Content-Type: application/octet-stream");
+  static curl_slist* const fields = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+  return form ? fields : data;
+}
+
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
 // A handle for the request that writes its body into `reply` and its failure into `problem`.
@@ -62,6 +69,7 @@ Easy Prepare(const HttpClient::Request& request, std::string& reply, char* probl
   if (request.body) {
     set(CURLOPT_POSTFIELDS, request.body->data());
     set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+    set(CURLOPT_HTTPHEADER, ContentType(request.form));
   }
   return curl;
 }
@@ -166,7 +174,7 @@ std::optional<std::string> HttpClient::PostForm(const std::string& url, const Fo
   std::string body;
   for (const auto& [name, value] : fields) body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
   try {
-    return Send({url, body, timeout});
+    return Send({url, body, timeout, nullptr, true});
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }

@@ -23,6 +23,8 @@ class HttpClient {
     std::chrono::milliseconds timeout;
     /// Asked now and then; true ends the request.
     std::function<bool()> isCancelled;
+    /// A body is data unless it holds form fields.
+    bool form = false;
   };
 
   /// A request that goes on by itself on a thread of its own, so that starting and asking it never blocks.
