@@ -84,8 +84,11 @@ Player::Player(const Options& options) : options_(options), window_(HeadlessWind
   Graphics::textObserver_ = [this](const String& text, Graphics::Point at) { OnText(text, at[0], at[1]); };
   // A blocking error dialog would otherwise wait for ever.
   window_.SetPlayer([this] {
-    const std::lock_guard lock(problemsLock_);
-    if (!problems_.empty() && !options_.keepGoing) Platform::Current().RequestQuit();
+    {
+      const std::lock_guard lock(problemsLock_);
+      if (!problems_.empty() && !options_.keepGoing) return Platform::Current().RequestQuit();
+    }
+    if (frameHook_) frameHook_();
   });
   game_ = New<Main>();
   Platform::Current().Launch(*game_);
@@ -120,7 +123,7 @@ void Player::Step() {
     if (!options_.keepGoing) throw PlaytestFailure(problem + " (in " + TopFormName() + ")");
     std::cerr << problem << " (in " << TopFormName() << ")\n";
   }
-  if (!running) throw PlaytestFailure("the game has ended");
+  if (!running) throw GameEnded();
 }
 
 void Player::Frames(int count) {
@@ -317,6 +320,13 @@ void Player::CloseAll() {
     forms.Pop(forms.GetTopForm());
     Frames(2);
   }
+}
+
+void Player::Restart() {
+  Platform::Current().Shutdown();
+  game_ = nullptr;
+  game_ = New<Main>();
+  Platform::Current().Launch(*game_);
 }
 
 // --- Looking

@@ -16,6 +16,10 @@ namespace merrow {
 struct PlaytestFailure : std::runtime_error {
   using runtime_error::runtime_error;
 };
+// The game has quit, as it does from its exit screen.
+struct GameEnded : PlaytestFailure {
+  GameEnded() : PlaytestFailure("the game has ended") {}
+};
 
 // Runs the real game on the stepped clock and plays it through the window, as a person would. One at a time.
 //
@@ -77,6 +81,8 @@ class Player {
   void Open(const String& screen);
   // Takes every screen off the park, without answering it.
   void CloseAll();
+  // After the game has ended, starts it again on the same folder.
+  void Restart();
 
   // --- Looking
 
@@ -89,6 +95,9 @@ class Player {
   // One line of JSON.
   std::string Describe() const;
   bool HasFailed() const { return failed_; }
+  const Options& GetOptions() const { return options_; }
+  // Called at the start of every frame, also those of a blocking panel: the place to answer one.
+  void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
  private:
   static constexpr int kPatience = 1800;
@@ -109,6 +118,7 @@ class Player {
   std::vector<DrawnText> texts_;
   std::function<bool(int attempt)> answerer_;
   bool failed_ = false;
+  std::function<void()> frameHook_;
 
   std::mutex problemsLock_;
   std::vector<std::string> problems_;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "playtest/Bot.h"
+#include "playtest/Monkey.h"
 #include "playtest/SamplePark.h"
 #include "ui/forms/ScreenRegistry.h"
 
@@ -81,6 +82,7 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
        }},
       {"shot", [&] { player.Shot(line.Word()); }},
       {"print", [&] { out << player.Describe() << std::endl; }},
+      {"monkey", [&] { PlayMonkey(player, line.Number(), out); }},
   };
   const auto* command = commands.Find(line.Word());
   if (!command) throw PlaytestFailure("there is no such command");
