@@ -544,7 +544,7 @@ void FriendForm::TakeOffer() {
     return Close();
   }
   // Each form goes directly above the offer, under those pushed before it, so the player meets them in this order.
-  static constexpr String kTalks[] = {
+  static const String kTalks[] = {
       u"おめでとうございます!<br>新しい<co=60,100,200>フレンド</co>が登録されボーナスが入りました!",
       u"一緒にプレイしていれば今後もボーナスが入っていきますよ!",
       u"ちなみに<co=255,0,0>アプリは削除しないで</co>下さいね。削除するとフレンドが全部消えて戻せなくなってしまいます。",
