@@ -272,21 +272,26 @@ def treasure(building):
     building.sheet("OBJ_1_1_ANIM_2", [hold(cuts[:2], 8)])
 
 
+ARCH_AT = (21, 12)  # The middle of the anchor cell's +x edge, a little inside the footprint.
+
+
 @artwork("building")
 def parade_gate(building):
-    """The route runs along y through the left column of cells. Frame 1 is drawn again in front of the marchers."""
+    """Marchers set out from the anchor cell along +x, under an arch on its +x edge, onto the start of the route.
+    Frame 1 is the arch's span, drawn again in front of them."""
     span = box(
-        -24, -3, 44, 2, 3, 58, marked("red", "#..#..# ##.#.## ####### #######", "gold.light", (-11, 0, 53), "y")
-    ).cut(vault(-22, -4, 30, 0, 4, 49, ridge="y"))
-    valance = group(span, box(-24, -4, 58, 2, 4, 60, "gold").snowy(), props.bunting((-22, 4, 46), (0, 4, 46), 6, 2))
-    posts = turret(2.6, 62, "cream", "red", "blue").at((-24, 0), (2, 0))
+        -3, -12, 44, 3, 12, 58, marked("red", "#..#..# ##.#.## ####### #######", "gold.light", (0, 0, 53), "x")
+    ).cut(vault(-4, -10, 30, 4, 10, 49))
+    valance = group(span, box(-4, -13, 58, 4, 13, 60, "gold").snowy(), props.bunting((4, -10, 46), (4, 10, 46), 6, 2))
+    posts = turret(2.6, 62, "cream", "red", "blue").at((0, -11), (0, 11))
+    arch = group(posts, valance.tag("front")).move(*ARCH_AT)
     lodge = group(
         walls(
             14, 18, 20, masonry("cream"), door(0, "red", trim="gold"), board(0, 11, 9, 11, "purple", STAR, "gold.base*")
         ),
         hipped(14, 18, 20, 9, stripes("u", 3, "red", "cream")),
     )
-    view = render([posts, valance.tag("front"), lodge.move(14, -8), light(4, 6, 24, 30)], (2, 2), crop=True)
+    view = render([arch, lodge.move(-11, -9), light(14, 12, 24, 30)], (2, 2), crop=True)
     building.cells("PARADE_COURSE_GATE_BACK_00", LARGE[2, 2], [view.sprite(), view.sprite(only="front")])
 
 

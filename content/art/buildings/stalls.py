@@ -29,10 +29,35 @@ pieces = Catalogue()
 ROOF = 28
 
 
+KEEPER_HEIGHT = 20.5
+
+
+def keeper(apron, lift=0):
+    """A stallholder at the scale of the visitors, looking out along +x: only what stands above `lift` is made."""
+    body = group(
+        cone(0, 0, 3.5, 11, 3.4, 2.6, apron),
+        ball(0, 0, 14.5, 4, "skin"),
+        figures.eye(3.4, 1.4, 15),
+        dome(-0.6, 0, 16.2, (4.1, 4.1, 3), "bark"),
+        cylinder(-0.6, 0, 17.5, KEEPER_HEIGHT, 3.3, "white"),
+    )
+    if lift:
+        return body.move(z=lift)
+    legs = group(cylinder(0, 1.5, 0, 4, 1.2, "navy"), capsule((0.4, 3.4, 9), (2.6, 3.8, 6.5), 1, apron)).both("y")
+    return group(body, legs)
+
+
+def served(booth, width, hatch, apron, low=9, high=21, reach=6.5):
+    """`booth`, a room `width` deep, with its hatch on +x cut open and its keeper standing behind the counter."""
+    opening = box(width / 2 - 4.5, -reach, low, width / 2 + 1, reach, high)
+    lift = min(low - 8.5, high - KEEPER_HEIGHT - 1)
+    return group(booth.cut(opening), group(hatch).move(width / 2), keeper(apron, lift).move(width / 2 - 2.5))
+
+
 def kiosk(colour, sign, wares=None, wall="cream"):
-    """A booth whose hatch is on +x; `sign` stands on its roof and `wares` on its counter."""
+    """A booth whose hatch is on +x, with its keeper behind the counter; `sign` stands on its roof and `wares` on its
+    counter."""
     hatch = [
-        box(0, -7, 9, 0.3, 7, 21, "window").plain(),
         box(0, -8.5, 7.5, 3.5, 8.5, 9, "white"),
         box(0, -9, 0, 1, 9, 7.5, stripes("y", 3, colour, "white")),
         group(wares).move(2, 0, 9),
@@ -40,9 +65,13 @@ def kiosk(colour, sign, wares=None, wall="cream"):
         light(4, 0, 12, 15),
     ]
     menu = board(0, 14, 8, 10, colour, "#.#### ...... #.###. ...... #.####")
-    booth = walls(14, 18, 26, planks(wall, 3, "u"), hatch, menu, door(0, colour), base=colour)
+    width = 14
+    booth = walls(width, 18, 26, planks(wall, 3, "u"), None, menu, door(0, colour), base=colour)
     return group(
-        booth, block(16, 20, 26, ROOF, colour).snowy(), group(sign).move(z=ROOF), light(0, 0, ROOF + 9, 17)
+        served(booth, width, hatch, colour, reach=7),
+        block(16, 20, 26, ROOF, colour).snowy(),
+        group(sign).move(z=ROOF),
+        light(0, 0, ROOF + 9, 17),
     ).move(-3)
 
 
@@ -188,6 +217,7 @@ def cart(colour, load, sign):
         load.move(z=12),
         roof,
         sign.move(z=29),
+        keeper(colour).move(-9),
         light(0, 0, 24, 18),
     ).move(-3)
 

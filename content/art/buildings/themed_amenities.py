@@ -23,7 +23,7 @@ from .parts import (
     toadstool,
     walls,
 )
-from .stalls import burger, cornet, crepe, doughnut, hot_dog, juice, pizza
+from .stalls import burger, cornet, crepe, doughnut, hot_dog, juice, pizza, served
 from .toyland import toy_brick
 
 pieces = Catalogue()
@@ -84,12 +84,12 @@ def snack_hut(letter, colour, snack):
     """A hut that sells food and drink; a model of its speciality stands at the corner."""
     wall, roof = huts()[letter]
     hatch = [
-        box(0, -6.5, 9, 0.3, 6.5, 19, "window").plain(),
         box(0, -7.5, 7.5, 3, 7.5, 9, colour),
         awning(18, 23, colour, "white", reach=4, drop=2),
         light(4, 0, 12, 15),
     ]
-    hut = group(walls(WIDTH, DEPTH, HEIGHT, wall, hatch, back=door(0, colour)), roof)
+    room = walls(WIDTH, DEPTH, HEIGHT, wall, back=door(0, colour))
+    hut = group(served(room, WIDTH, hatch, colour, high=19), roof)
     return group(hut.move(-3, -2), cylinder(1, 9.5, 0, 5, 2.5, colour), snack.scale(0.7).move(1, 9.5, 5))
 
 

@@ -91,6 +91,7 @@ EXIT_LANES = (((UP, DOWN), DOWN), ((LEFT, DOWN), DOWN), ((LEFT, UP), UP), ((UP, 
 WAY_OUT_LAYERS = (2, 3)  # entrance pieces that serve as the way out of a ride that faces right
 LOW = footprint_grid((1, 1), 12)
 FESTIVAL_COLOURS = {"spring": "pink", "summer": "sky", "autumn": "orange", "winter": "green"}
+WAY_OUT = "teal"
 
 
 def with_festivals(model_in, everyday):
@@ -120,22 +121,26 @@ def lane(open_sides, heading, carpet):
 @artwork("chip")
 def lanes(chip):
     def sprites(layout, colour_of):
+        """The way out keeps its colour through festivals, so that it never looks like the way in."""
         return [
-            with_festivals(lambda colour: lane(*layer, colour), colour_of(index)) for index, layer in enumerate(layout)
+            render(lane(*layer, WAY_OUT), crop=True).sprite()
+            if colour_of(index) == WAY_OUT
+            else with_festivals(lambda colour: lane(*layer, colour), colour_of(index))
+            for index, layer in enumerate(layout)
         ]
 
     for number, carpet in enumerate(("red", "blue", "purple", "wood")):
         chip.cells(
             f"ATTRACTION_ENTRANCE_SIDEWALK_0{number}",
             LOW,
-            sprites(ENTRANCE_LANES, lambda layer: "teal" if layer in WAY_OUT_LAYERS else carpet),
+            sprites(ENTRANCE_LANES, lambda layer: WAY_OUT if layer in WAY_OUT_LAYERS else carpet),
         )
     chip.sheet(
         "ATTRACTION_ENTRANCE_SIDEWALK_00", LOW.cuts("ATTRACTION_ENTRANCE_SIDEWALK_00", range(len(ENTRANCE_LANES)))
     )
     chip.sheet(
         "ATTRACTION_EXIT_SIDEWALK_00",
-        chip.cells("ATTRACTION_EXIT_SIDEWALK_00", LOW, sprites(EXIT_LANES, lambda layer: "teal")),
+        chip.cells("ATTRACTION_EXIT_SIDEWALK_00", LOW, sprites(EXIT_LANES, lambda layer: WAY_OUT)),
     )
 
 

@@ -15,6 +15,8 @@ from .parts import beside, centred, compose, strip_sheet
 DIGITS = "0123456789"
 SIGNS = "/-+%,x$"
 COMMA = bitmap("# # #")
+# A dot with a tail, for the sizes whose strokes are two pixels wide.
+BOLD_COMMA = bitmap("## ## .# #.")
 
 # Ink, its lower half, and the line round it.
 NAVY = "navy.base", "navy.shade", "white.light"
@@ -56,7 +58,8 @@ def _full_set(num, sheet, cell, masks, styles):
 
 @artwork("num")
 def everyday(num):
-    """The menu also cuts these pictures into 13 equal cells, so four signs share the room of three."""
+    """The menu also cuts these pictures into 13 equal cells of 8 pixels: the times, money and minus signs share the
+    last three, and the comma stands past them."""
     styles = {
         "NUM_8X10_NAVY": NAVY,
         "NUM_8X10_B": BLUE,
@@ -71,10 +74,10 @@ def everyday(num):
     }
     for name, style in styles.items():
         row = beside(*(glyph(BOLD[character], style) for character in DIGITS + "x$-"))
-        num.picture(name, compose((104, 10), (row, 0, 0), (glyph(COMMA, style), 101, 0)))
+        num.picture(name, compose((108, 10), (row, 0, 0), (glyph(BOLD_COMMA, style), 104, 0)))
     digits = [Cut("NUM_8X10_NAVY", 8 * digit, 0, 8, 10) for digit in range(10)]
     times, money, minus = (Cut("NUM_8X10_NAVY", u, 0, width, 10) for u, width in ((80, 7), (87, 8), (95, 6)))
-    cuts = [*digits, times, minus, None, None, Cut("NUM_8X10_NAVY", 101, 0, 3, 5, y=7), times, money, None]
+    cuts = [*digits, times, minus, None, None, Cut("NUM_8X10_NAVY", 104, 0, 4, 6, y=6), times, money, None]
     num.sheet("NUM_8X10", [cuts])
     num.sheet("NUM_8X9", [[cut and replace(cut, picture="NUM_8X9_B") for cut in cuts]])
 
@@ -87,7 +90,7 @@ def everyday(num):
 
 @artwork("num")
 def other_sizes(num):
-    bold = BOLD | {",": COMMA}
+    bold = BOLD | {",": BOLD_COMMA}
     _full_set(
         num,
         "NUM_10X10",

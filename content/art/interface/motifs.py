@@ -134,7 +134,7 @@ def _face(ramp):
 HAPPY = _face("gold") + _SHUT + _CHEEKS + _SMILE
 LAUGHING = (
     _face("orange")
-    + line(4.3, 4.8, 6.3, 6.3, 4.3, 7.6, width=1.1).both() @ INK
+    + line(3.6, 7.4, 5.2, 5.4, 6.8, 7.4, width=1.1).both() @ INK
     + (disc(8, 9, 4) - above(9)) @ "red.outline"
     + box(6, 11, 10, 13) @ "pink.base"
 )

@@ -13,9 +13,9 @@ from .parts import (
     centred,
     compose,
     faded,
+    fill,
     filled,
     framed,
-    gradient,
     panel,
     pictures,
     plate,
@@ -153,6 +153,23 @@ def _soft_keys():
     )
 
 
+def _keypad(width, height, field=0):
+    """A tray for the keys, with a dusk-blue band for what is typed above it when `field` is given."""
+    tray = panel(width, height - field, "navy.outline", "blue.shade", "navy.base", radius=6)
+    fill(tray, 3, 2, width - 6, 1, "blue.base")
+    key, pitch = (28, 20), (34, 26)
+    columns, rows = ((size - 24 - key[axis]) // pitch[axis] + 1 for axis, size in enumerate((width, height - field)))
+    left, top = ((size - key[axis] - (count - 1) * pitch[axis]) // 2
+                 for axis, (size, count) in enumerate(((width, columns), (height - field, rows))))
+    socket = panel(*key, "navy.outline", "navy.shade", radius=4)
+    tray = compose(tray, *((socket, left + column * pitch[0], top + row * pitch[1])
+                           for row in range(rows) for column in range(columns)))
+    if not field:
+        return tray
+    band = panel(width, field, "navy.outline", "navy.shade", radius=6)
+    return stacked(compose(band, (filled(width - 24, 1, "gold.base"), 12, field - 8)), tray)
+
+
 @artwork("system")
 def surfaces(system):
     notes = compose(
@@ -168,10 +185,8 @@ def surfaces(system):
         NOTES=notes,
         TOUCH_EFFECT=ripple(80),
         KEYPAD_MINI=_soft_keys(),
-        KEYPAD01=stacked(
-            gradient(480, 118, "navy.outline", "navy.shade"), gradient(480, 90, "navy.base", "navy.shade")
-        ),
-        KEYPAD02=filled(320, 160, "navy.shade"),
+        KEYPAD01=_keypad(480, 208, 118),
+        KEYPAD02=_keypad(320, 160),
     )
 
 

@@ -9,6 +9,7 @@ from .parts import (
     button,
     centred,
     compose,
+    faded,
     fill,
     filled,
     framed,
@@ -68,7 +69,6 @@ def panels(pack):
         NINE_SLICE_22=button(18, 18, "white", radius=3),
         NINE_SLICE_23=panel(15, 15, "sky.shade", "sky.light"),
         NINE_SLICE_24=panel(18, 18, "blue.shade", "white.light", PAPER),
-        NINE_SLICE_26=panel(30, 30, "sky.outline", "sky.base", "sky.light", radius=4),
         NINE_SLICE_27=_sunken(24, "path.outline", PAPER),
         NINE_SLICE_32=panel(24, 24, "wood.outline", "wood.light", "path.light"),
         WINDOW_NINE_SLICE_01=framed(*STRETCHED, "blue"),
@@ -124,6 +124,7 @@ def windows(pack):
         NINE_SLICE_28=window(*STRETCHED, "blue", "white.light"),
         NINE_SLICE_29=window(*STRETCHED, "wood"),
         NINE_SLICE_31=window(*STRETCHED, "purple"),
+        NINE_SLICE_26=window(*STRETCHED, "sky"),
         RANKING_WINDOW=window(*STRETCHED, "wine", "navy.shade"),
         BUILD_SELECT_WINDOW=window(205, 179, "teal"),
         ATTRACTION_DESIGN_WINDOW=window(219, 156, "pink"),
@@ -212,7 +213,7 @@ def plates(pack):
         CUSTOMER_STATUS_BG=centred((41, 18), plate(41, 14, "red", "shade", radius=6)),
         CUSTOMER_WISH_BG=plate(120, 20, "gold", "light", radius=6),
         INFO_BG=compose((180, 60), (panel(164, 54, "navy.outline", "blue.base", "navy.base", radius=5), 10, 2)),
-        PARADECOST_BG=plate(46, 16, "purple", "shade", radius=6),
+        PARADECOST_BG=_cost_band(),
         AGGREGATE_BAR=panel(240, 22, "navy.outline", "blue.shade", "navy.base", radius=5),
         SPECIAL=compose((60, 20), (plate(56, 15, "orange", "shade", radius=6), 2, 2)),
         SPECIAL_BG=centred(
@@ -233,6 +234,11 @@ def plates(pack):
         ),
         DECO_BAL=_balloon_bunch(),
     )
+
+
+def _cost_band():
+    """Lies over the lower half of a performer's cell, so the performer's feet show through it."""
+    return compose((46, 16), (faded(plate(46, 11, "purple", "shade", radius=5), 176), 0, 5))
 
 
 def _wish_balloon():

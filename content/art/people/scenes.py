@@ -22,6 +22,7 @@ class Shot:
     empty_handed: bool = False
     facing: int = None  # In place of the sheet's own.
     mount: tuple = ()  # A cell of the vehicle's picture for each of its layers.
+    below: int = None  # Nothing shows below this row of the sheet: the rest is behind the car's back.
 
 
 def is_away(facing):
@@ -45,6 +46,8 @@ def _cut(slot, shot, facing):
     else:
         return None
     cut = cut.moved(0, -shot.lift)
+    if shot.below is not None:
+        cut = replace(cut, h=max(0, min(cut.h, shot.below - cut.y)))
     return cut.mirrored() if facing in (DOWN, LEFT) else cut
 
 

@@ -23,6 +23,7 @@ CARRIED = ("- body",)  # By a car that draws itself.
 MOUNTED = ("vehicle body",)
 
 SEAT, WAIST = 3, 5  # Pixels from the feet up to where a sitter rests, and to where a rider is cut off.
+BACKREST = -3  # The top of a coaster car's backrest, seen from behind, from its seat's marker.
 
 
 def using(pose, **more):
@@ -130,7 +131,7 @@ def _four_way(facing):
     return {
         12: (("vehicle body hat",), hold([astride, replace(astride, lift=astride.lift + 1)], 6), "VE_PANDA_CAR"),
         16: (MOUNTED, flume, "VE_WATER_SLIDER_00"),
-        24: (("- body -",), poses("ride ride_cheer ride", lift=-WAIST), None),
+        24: (("- body -",), poses("ride ride_cheer ride", lift=-WAIST, below=BACKREST if is_away(facing) else None), None),
         28: (MOUNTED, [aboard("RIDING_SKY_CYCLE", "drive")], "VE_SKY_CYCLE_00"),
         48: (MOUNTED, [aboard("RIDING_SHIP")], "VE_SHIP_00"),
         52: (MOUNTED, [aboard("RIDING_AIRSHIP")], "VE_AIRSHIP_00"),
