@@ -46,3 +46,13 @@ class RecordingTest(unittest.TestCase):
         for name, signal, complaint in cases:
             with self.subTest(complaint), self.assertRaisesRegex(ValueError, complaint):
                 recording.master(name, signal)
+
+    def test_what_the_encoder_gives_is_heard_again(self):
+        mastered = recording.encode(recording.master("SE_BEEP", synth.fade(synth.tone(440, 0.5))))
+        self.assertEqual(recording.heard("SE_BEEP", mastered), mastered)
+        # A square wave just under full scale overshoots once encoded.
+        square = synth.panned(0.99 * np.sign(synth.tone(220, 0.5)))
+        for name, signal, complaint in (("SE_LOUD", square, "clips once encoded"),
+                                        ("SE_QUIET", np.zeros((2000, 2)), "silent once encoded")):
+            with self.subTest(complaint), self.assertRaisesRegex(ValueError, complaint):
+                recording.heard(name, recording.encode(signal))
