@@ -25,7 +25,7 @@ class NotationTest(unittest.TestCase):
 class ReverbTest(unittest.TestCase):
     def test_a_signal_of_many_blocks_rings_as_if_heard_whole(self):
         noise = np.random.RandomState(5).standard_normal
-        signal, response = noise((3 * 65536 + 123, 2)), noise((4000, 2))
+        signal, response = noise((20 * 4000 + 123, 2)), noise((4000, 2))
         length = len(signal) + len(response)
         size = 1 << length.bit_length()
         whole = np.fft.irfft(np.fft.rfft(signal, size, axis=0) * np.fft.rfft(response, size, axis=0), size, axis=0)

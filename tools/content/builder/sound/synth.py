@@ -86,7 +86,7 @@ def mix(*parts):
     return total
 
 
-_REVERB_BLOCK = 1 << 16  # Samples of the dry signal that are heard in the room at a time.
+_BLOCK_PER_RESPONSE = 4  # A transform this many times the response's length is the quickest.
 
 
 def reverb(signal, amount=0.2, seconds=1.0):
@@ -100,12 +100,13 @@ def reverb(signal, amount=0.2, seconds=1.0):
 
 def convolved(signal, response, length):
     """A stereo signal through a stereo impulse response, block by block so that a long tune stays quick."""
-    size = 1 << (_REVERB_BLOCK + len(response) - 1).bit_length()
+    size = 1 << (_BLOCK_PER_RESPONSE * len(response) - 1).bit_length()
+    block = size - len(response) + 1  # What each transform can take without its echo wrapping round.
     spectrum = np.fft.rfft(response, size, axis=0)
     out = np.zeros((length + size, 2))
-    for start in range(0, len(signal), _REVERB_BLOCK):
-        block = np.fft.rfft(signal[start:start + _REVERB_BLOCK], size, axis=0)
-        out[start:start + size] += np.fft.irfft(block * spectrum, size, axis=0)
+    for start in range(0, len(signal), block):
+        heard = np.fft.rfft(signal[start:start + block], size, axis=0)
+        out[start:start + size] += np.fft.irfft(heard * spectrum, size, axis=0)
     return out[:length]
 
 
