@@ -104,7 +104,8 @@ def _letter():
     return compose(
         sheet,
         (plate(150, 19, "wine"), None, 10),
-        (centred(panel(20, 22, "pink.shade", "pink.light", radius=0), m.WHEEL.icon()), 204, 9),
+        # The stamp keeps clear of the page arrows, which lie at the ends of the title plate.
+        (centred(panel(20, 22, "pink.shade", "pink.light", radius=0), m.WHEEL.icon()), 204, 146),
         (filled(196, 1, "cream.shade"), None, 138),
     )
 

@@ -4,6 +4,7 @@ from builder.art import artwork
 from ..interface import motifs
 from ..interface.parts import panel, whole
 from .brush import confetti, over
+from .cast import SPEAKERS
 from .diorama import STOREY, Diorama, area
 from .facilities import DOWN, diorama_of, plant_around
 from .rooms import stage, studio
@@ -40,6 +41,19 @@ MASCOT_HOMES = (
 )
 COUNTERS = {"SNS_FOOD_00": "OBJ_1_1_07", "SNS_FOOD_01": "OBJ_1_1_16", "SNS_GOODS_00": "OBJ_1_1_SOUVENIR_SHOP_ZONE_1"}
 CURTAINS = ("red", "blue", "pink", "purple", "sky", "orange", "teal", "navy", "wine", "green")
+# Who takes each stage, and how, so that no two shows' photos look alike.
+PERFORMERS = (
+    (26, "cheer"),
+    (19, "point"),
+    (34, "wave"),
+    (33, "explain"),
+    (12, "clap"),
+    (11, "cheer"),
+    (22, "talk"),
+    (3, "wave"),
+    (29, "point"),
+    (9, "clap"),
+)
 
 
 def sight(stock, building):
@@ -143,13 +157,21 @@ def parade(stock, number, review):
     return confetti(diorama.framed(PHOTO), 24)
 
 
+def show(number):
+    """A stage in its own curtains, with its own performer in the middle of the boards."""
+    picture = stage(*PHOTO, CURTAINS[number])
+    speaker, pose = PERFORMERS[number]
+    figure = SPEAKERS[speaker].draw(pose)
+    return over(picture, figure, (PHOTO[0] - figure.shape[1]) // 2, PHOTO[1] - figure.shape[0] - 3)
+
+
 def photo(stock, entry, review):
     _, family, number = entry.name.split("_")
     number = int(number)
     if family == "PARADE":
         return parade(stock, number, review)
     if family == "SHOW":
-        return confetti(stage(*PHOTO, CURTAINS[number]), 10)
+        return confetti(show(number), 10)
     if family == "MASCOT":
         return sight(stock, f"OBJ_2_2_{MASCOT_HOMES[number]}_MASCOT_HOUSE_0").framed(PHOTO)
     if entry.name in COUNTERS:

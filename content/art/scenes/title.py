@@ -11,6 +11,7 @@ from .marks import walk
 from .outdoors import BIG_TOP, CAROUSEL, CHERRY, FIR, ROUND_TREE, WHEEL, WINDMILL, Landscape
 
 PARK = (600, 240)
+BACKDROP = (240, 240)
 SKY_HEIGHT = 400
 WALKERS = (
     ("MASCOT_00", None),
@@ -147,4 +148,23 @@ def title_park(load, stock):
     )
     park.add(*(("OBJ_1_1_STREET_LIGHT_00", x, 200) for x in (70, 240, 346, 556)))
     load.picture("TITLE_PARK", park.land)
-    load.picture("TITLE_BG00", park.picture()[:, 180:420])
+    load.picture("TITLE_BG00", _square(stock))
+
+
+def _square(stock):
+    """The park on a phone's square: the big wheel whole beside the big top, with the square in front."""
+    square = Landscape(stock, BACKDROP, 150)
+    square.add(
+        *(
+            ((ROUND_TREE, FIR, CHERRY)[index % 3], x, 156 + index % 2 * 3)
+            for index, x in enumerate(range(6, BACKDROP[0], 19))
+        ),
+        reduction=2,
+    )
+    square.add((WHEEL, 164, 196), reduction=1.6)
+    square.add((BIG_TOP, 56, 180), reduction=1.5)
+    square.add((CHERRY, 12, 190), (FIR, 230, 192))
+    square.pave(194)
+    square.add(("OBJ_1_1_12", 100, 200), ("OBJ_1_1_BALLOON_OJISAN", 196, 202))
+    square.add(*(("OBJ_1_1_STREET_LIGHT_00", x, 200) for x in (18, 128, 228)))
+    return square.picture()

@@ -22,6 +22,16 @@ class NotationTest(unittest.TestCase):
         self.assertEqual([note.keys for note in notes], [(57,), (64,), (59,), (55, 59, 50)])
 
 
+class ReverbTest(unittest.TestCase):
+    def test_a_signal_of_many_blocks_rings_as_if_heard_whole(self):
+        noise = np.random.RandomState(5).standard_normal
+        signal, response = noise((20 * 4000 + 123, 2)), noise((4000, 2))
+        length = len(signal) + len(response)
+        size = 1 << length.bit_length()
+        whole = np.fft.irfft(np.fft.rfft(signal, size, axis=0) * np.fft.rfft(response, size, axis=0), size, axis=0)
+        np.testing.assert_allclose(synth.convolved(signal, response, length), whole[:length], atol=1e-9)
+
+
 class RecordingTest(unittest.TestCase):
     def test_a_loop_is_whole_bars_with_its_tail_at_the_start(self):
         score = Score(tempo=120)
@@ -46,3 +56,13 @@ class RecordingTest(unittest.TestCase):
         for name, signal, complaint in cases:
             with self.subTest(complaint), self.assertRaisesRegex(ValueError, complaint):
                 recording.master(name, signal)
+
+    def test_what_the_encoder_gives_is_heard_again(self):
+        mastered = recording.encode(recording.master("SE_BEEP", synth.fade(synth.tone(440, 0.5))))
+        self.assertEqual(recording.heard("SE_BEEP", mastered), mastered)
+        # A square wave just under full scale overshoots once encoded.
+        square = synth.panned(0.99 * np.sign(synth.tone(220, 0.5)))
+        for name, signal, complaint in (("SE_LOUD", square, "clips once encoded"),
+                                        ("SE_QUIET", np.zeros((2000, 2)), "silent once encoded")):
+            with self.subTest(complaint), self.assertRaisesRegex(ValueError, complaint):
+                recording.heard(name, recording.encode(signal))

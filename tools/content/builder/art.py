@@ -55,8 +55,12 @@ class Pack:
         """Gives a picture: an RGBA array or PIL image with any variants, or a sprite with its own."""
         if isinstance(image, Sprite):
             image, variants = image.image, image.variants | variants
-        sprite = Sprite(image, **variants)
-        self.add(PICTURE, name, Picture.of(sprite.image), {key: Picture.of(v) for key, v in sprite.variants.items()})
+        try:
+            sprite = Sprite(image, **variants)
+            pictures = Picture.of(sprite.image), {key: Picture.of(v) for key, v in sprite.variants.items()}
+        except ValueError as error:
+            raise ValueError(f"{name}: {error}") from None
+        self.add(PICTURE, name, *pictures)
 
     def sheet(self, name, layers, frames=None):
         """Gives a sheet. A layer is a cut, a list with a cut for each frame, or a dict of key frames."""

@@ -29,11 +29,12 @@ _WINDOW = 0.1  # Seconds over which loudness is heard.
 _INAUDIBLE = 0.004  # As a share of the peak.
 _ABRUPT = 0.05
 _QUALITY = 4
+_FULL_SCALE = 32767
 
 
 def record(pack, name, signal, gain=0.0):
     """Gives a sound to the pack at the loudness of its kind, or `gain` dB from it."""
-    pack.add(SOUND, name, encode(master(name, signal, gain)))
+    pack.add(SOUND, name, heard(name, encode(master(name, signal, gain))))
 
 
 def loudness(signal):
@@ -70,6 +71,19 @@ def master(name, signal, gain=0.0):
 def _check_seam(name, signal):
     if np.abs(signal[0] - signal[-1]).max() > np.percentile(np.abs(np.diff(signal, axis=0)), 99.9):
         raise ValueError(f"{name} jumps where it loops")
+
+
+def heard(name, ogg):
+    """The encoded sound, once it has been decoded as the game will and found neither silent nor clipping."""
+    command = ["oggdec", "--quiet", "--raw", "--bits=16", "--sign=1", "--endianness=0", "--output=-", "-"]
+    decoded = subprocess.run(command, input=ogg, stdout=subprocess.PIPE, check=True).stdout
+    magnitude = np.abs(np.frombuffer(decoded, "<i2").astype(np.int32))
+    if not magnitude.size or magnitude.max() < _FULL_SCALE * 1e-4:
+        raise ValueError(f"{name} is silent once encoded")
+    clipped = np.count_nonzero(magnitude >= _FULL_SCALE)
+    if clipped:
+        raise ValueError(f"{name} clips once encoded: {clipped} samples at full scale")
+    return ogg
 
 
 def encode(signal):

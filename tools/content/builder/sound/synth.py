@@ -86,17 +86,28 @@ def mix(*parts):
     return total
 
 
+_BLOCK_PER_RESPONSE = 4  # A transform this many times the response's length is the quickest.
+
+
 def reverb(signal, amount=0.2, seconds=1.0):
     """The signal in a room, longer by the room's echo."""
     dry = panned(signal)
-    length = len(dry) + samples(seconds)
-    size = 1 << length.bit_length()
-    wet = np.zeros((length, 2))
-    for side in range(2):
-        room = struck(noise(seconds, 300, 5000, seed=side), half_life=seconds / 10, attack=0.02)
-        room *= amount / np.sqrt(np.sum(room**2))
-        wet[:, side] = np.fft.irfft(np.fft.rfft(dry[:, side], size) * np.fft.rfft(room, size), size)[:length]
-    return mix(dry, wet)
+    room = np.stack([struck(noise(seconds, 300, 5000, seed=side), half_life=seconds / 10, attack=0.02)
+                     for side in range(2)], axis=1)
+    room *= amount / np.sqrt(np.sum(room**2, axis=0))
+    return mix(dry, convolved(dry, room, len(dry) + samples(seconds)))
+
+
+def convolved(signal, response, length):
+    """A stereo signal through a stereo impulse response, block by block so that a long tune stays quick."""
+    size = 1 << (_BLOCK_PER_RESPONSE * len(response) - 1).bit_length()
+    block = size - len(response) + 1  # What each transform can take without its echo wrapping round.
+    spectrum = np.fft.rfft(response, size, axis=0)
+    out = np.zeros((length + size, 2))
+    for start in range(0, len(signal), block):
+        heard = np.fft.rfft(signal[start:start + block], size, axis=0)
+        out[start:start + size] += np.fft.irfft(heard * spectrum, size, axis=0)
+    return out[:length]
 
 
 def looped(signal, seconds):
