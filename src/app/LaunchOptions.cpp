@@ -28,6 +28,8 @@ void LaunchOptions::Apply() const {
   }
   if (!dataDir.empty()) Files::SetDataFolder(std::filesystem::absolute(dataDir));
   Files::CreateFolder(Files::DataFolder());
+  // A game killed while saving leaves its unfinished file; the finished save beside it is the old one or the new.
+  Files::RemoveUnfinished(Files::DataFolder());
   velmo::Settings::Current();
   velmo::Config::ENGINE_EDITOR = false;
   if (!language.empty()) {

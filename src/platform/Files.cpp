@@ -1,10 +1,12 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
@@ -15,8 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kGameFolder[] = "merrow-hill";
-// Starts the name of a file that is still being written. A power cut may leave one behind.
+// Starts the name of a file that is still being written. A power cut or a killed game may leave one behind.
 constexpr std::string_view kUnfinishedPrefix = ".unfinished-";
+// What mkostemp puts after the prefix: six letters or digits.
+constexpr std::string_view kUnfinishedPattern = "XXXXXX";
+// The game's own files lie at most this far below its folder; a leftover is never looked for deeper.
+constexpr int kDeepestGameFolder = 6;
 
 struct Folders {
   std::mutex mutex;
@@ -78,6 +84,28 @@ void WriteAndFlush(const Descriptor& out, std::span<const uint8_t> bytes, const 
     if (written > 0) bytes = bytes.subspan(written);
   }
   if (::fsync(out.Get()) != 0) Fail("cannot flush", file);
+}
+
+bool IsUnfinishedName(const std::string& name) {
+  if (name.size() != kUnfinishedPrefix.size() + kUnfinishedPattern.size() || !name.starts_with(kUnfinishedPrefix)) {
+    return false;
+  }
+  return std::ranges::all_of(name.substr(kUnfinishedPrefix.size()),
+                             [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// Deletes a leftover unless a writer still holds it: Write keeps its lock until the file has its name, and the system
+// lets go of a killed writer's lock. Only a plain file of that very name goes, never what a link points at.
+bool RemoveIfAbandoned(const fs::path& file) {
+  const Descriptor handle(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat opened, named;
+  if (!handle.IsOpen() || ::fstat(handle.Get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return false;
+  if (::flock(handle.Get(), LOCK_EX | LOCK_NB) != 0) return false;
+  // The name must still be the file that was locked, and not a new one made meanwhile.
+  if (::lstat(file.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) {
+    return false;
+  }
+  return ::unlink(file.c_str()) == 0;
 }
 
 // Makes a rename last. Some file systems cannot do this, and the file is whole either way.
@@ -167,10 +195,13 @@ void Files::Write(const Path& file, std::span<const uint8_t> bytes) {
   const Path folder = file.has_parent_path() ? file.parent_path() : ".";
   CreateFolder(folder);
 
-  std::string unfinished = folder / (std::string(kUnfinishedPrefix) + "XXXXXX");
+  std::string unfinished = folder / (std::string(kUnfinishedPrefix) + std::string(kUnfinishedPattern));
   const Descriptor out(::mkostemp(unfinished.data(), O_CLOEXEC));
   if (!out.IsOpen()) Fail("cannot create", file);
   try {
+    // Marks the file as in use until it is closed, so that a game starting meanwhile leaves it alone. Where the file
+    // system has no locks, such a game keeps every leftover instead.
+    ::flock(out.Get(), LOCK_EX);
     WriteAndFlush(out, bytes, file);
     if (::rename(unfinished.c_str(), file.c_str()) != 0) Fail("cannot replace", file);
   } catch (...) {
@@ -178,6 +209,17 @@ void Files::Write(const Path& file, std::span<const uint8_t> bytes) {
     throw;
   }
   FlushFolder(folder);
+}
+
+int Files::RemoveUnfinished(const Path& folder) {
+  std::error_code error;
+  fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+  int removed = 0;
+  for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    if (entry.depth() >= kDeepestGameFolder) entry.disable_recursion_pending();
+    if (IsUnfinishedName(entry->path().filename().native()) && RemoveIfAbandoned(entry->path())) ++removed;
+  }
+  return removed;
 }
 
 void Files::WriteText(const Path& file, std::string_view text) {

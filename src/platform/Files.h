@@ -39,6 +39,9 @@ class Files {
   /// Creates missing folders, writes beside the target, flushes and renames: the file is always the old or the new one.
   static void Write(const Path& file, std::span<const uint8_t> bytes);
   static void WriteText(const Path& file, std::string_view text);
+  /// Deletes what writes that never finished left below the folder, such as a killed game's, but none that a running
+  /// game is still writing. Answers how many went; a file that cannot be examined stays.
+  static int RemoveUnfinished(const Path& folder);
   static void CreateFolder(const Path& folder);
   static void Delete(const Path& file);
   /// Deletes the folder with everything in it.

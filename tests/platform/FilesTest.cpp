@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -43,6 +46,33 @@ TEST(Files, ListsNestedFilesAndTreatsFoldersAsMissingFiles) {
   EXPECT_THAT(Files::List(player.Path() / ""), ElementsAre("a/c", "b"));
   EXPECT_FALSE(Files::Read(player.Path() / "a"));
   EXPECT_FALSE(Files::Size(player.Path() / "b/below"));
+}
+
+TEST(Files, RemovesOnlyTheUnfinishedFilesThatNoWriterHolds) {
+  namespace fs = std::filesystem;
+  const TempPlayerFolder player;
+  const TempPlayerFolder elsewhere;
+  const Files::Path abandoned = player.Path() / "rs/0/.unfinished-a1B2c3";
+  const Files::Path held = player.Path() / ".unfinished-Zz9Zz9";
+  const Files::Path link = player.Path() / "rs/.unfinished-linked";
+  const Files::Path notes = player.Path() / ".unfinished-notes.txt";
+  const Files::Path target = elsewhere.Path() / "precious";
+  for (const Files::Path& file : {abandoned, held, notes, target}) Files::WriteText(file, "x");
+  Files::WriteText(player.Path() / "rs/0/001", "save");
+  fs::create_symlink(target, link);
+
+  // A running game holds the lock on what it is writing.
+  const int writer = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  EXPECT_EQ(Files::RemoveUnfinished(player.Path()), 1);
+  ::close(writer);
+
+  EXPECT_FALSE(fs::exists(abandoned));
+  for (const Files::Path& kept : {held, notes, target, player.Path() / "rs/0/001"}) EXPECT_TRUE(fs::exists(kept)) << kept;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Files::RemoveUnfinished(player.Path()), 1) << "a writer that has gone lets its file go";
+  EXPECT_EQ(Files::RemoveUnfinished(player.Path() / "missing"), 0);
 }
 
 TEST(Preferences, OnlySavedValuesOutliveTheStore) {

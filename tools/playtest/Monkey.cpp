@@ -24,11 +24,14 @@ using std::chrono::steady_clock;
 constexpr auto kHangTime = std::chrono::seconds(90);
 constexpr auto kWatchInterval = std::chrono::seconds(1);
 
+// A child does not wait for the screen to settle: each input has a frame to land in and one to be answered in.
+constexpr int kFramesPerInput = 2;
+// A drag moves the pointer over this many frames, at most this share of the window.
+constexpr int kDragSteps = 4;
+constexpr float kLongestDragShare = 0.5f;
 // Window sizes stay within what a desktop player could set, either way up.
 constexpr int kShortestSide = 360, kLongestShortSide = 1200;
 constexpr int kShortestLongSide = 640, kLongestSide = 1920;
-// A drag moves at most this share of the window.
-constexpr float kLongestDragShare = 0.5f;
 constexpr int kMostWheelNotches = 3;
 // Lets the park's time pass now and then: between one and five seconds.
 constexpr int kFewestIdleFrames = 30, kMostIdleFrames = 150;
@@ -38,11 +41,13 @@ enum class Action { TapDrawn, TapAnywhere, Drag, Wheel, Key, Resize, Idle, Count
 constexpr std::array<double, static_cast<size_t>(Action::Count)> kWeights{
     /*TapDrawn=*/50, /*TapAnywhere=*/12, /*Drag=*/10, /*Wheel=*/5, /*Key=*/20, /*Resize=*/1, /*Idle=*/2};
 
-std::vector<std::string> KeyNames() {
-  std::vector<std::string> names{"up", "down", "left", "right", "enter", "escape", "space"};
-  for (char c = '0'; c <= '9'; ++c) names.emplace_back(1, c);
-  for (char c = 'a'; c <= 'z'; ++c) names.emplace_back(1, c);
-  return names;
+// The arrows, Enter, Escape, space, the digits and the letters.
+std::vector<KeyCode> Keys() {
+  std::vector<KeyCode> keys{KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right,
+                            KeyCode::Return, KeyCode::Escape, KeyCode::Space};
+  for (int digit = 0; digit <= 9; ++digit) keys.push_back(static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + digit));
+  for (int letter = 0; letter < 26; ++letter) keys.push_back(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + letter));
+  return keys;
 }
 
 // Ends the program when the player has made no progress for too long; a hung frame cannot be interrupted otherwise.
@@ -95,16 +100,19 @@ class Monkey {
         return TapDrawn();
       case Action::TapAnywhere: {
         const auto [x, y] = Anywhere();
-        return player_.Tap(x, y);
+        return Tap(x, y);
       }
       case Action::Drag:
         return Drag();
       case Action::Wheel:
-        return player_.Wheel(Between(1, kMostWheelNotches) * (Chance() ? 1 : -1));
+        TheWindow().TurnWheel(static_cast<float>(Between(1, kMostWheelNotches) * (Chance() ? 1 : -1)));
+        return Answered();
       case Action::Key:
-        return player_.Key(keys_[Between(0, static_cast<int>(keys_.size()) - 1)]);
+        TheWindow().Stroke(keys_[Between(0, static_cast<int>(keys_.size()) - 1)]);
+        return Answered();
       case Action::Resize:
-        return player_.Resize(AnySize());
+        TheWindow().Resize(AnySize());
+        return Answered();
       case Action::Idle:
         return player_.Frames(Between(kFewestIdleFrames, kMostIdleFrames));
       case Action::Count:
@@ -113,32 +121,48 @@ class Monkey {
   }
 
  private:
+  static HeadlessWindow& TheWindow() { return static_cast<HeadlessWindow&>(Window::Current()); }
+  void Answered() { player_.Frames(kFramesPerInput); }
+
   int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
   float Between(float low, float high) { return std::uniform_real_distribution(low, high)(random_); }
   bool Chance() { return Between(0, 1) == 1; }
 
   std::pair<float, float> Anywhere() {
-    const PixelSize size = Window::Current().WindowSize();
+    const PixelSize size = TheWindow().WindowSize();
     return {Between(0.0f, static_cast<float>(size.width - 1)), Between(0.0f, static_cast<float>(size.height - 1))};
+  }
+
+  void Tap(float x, float y) {
+    TheWindow().Click(x, y);
+    Answered();
   }
 
   void TapDrawn() {
     const std::vector<Player::DrawnText>& texts = player_.Texts();
     if (texts.empty()) {
       const auto [x, y] = Anywhere();
-      return player_.Tap(x, y);
+      return Tap(x, y);
     }
     const Player::DrawnText& text = texts[Between(0, static_cast<int>(texts.size()) - 1)];
-    player_.Tap(text.x, text.y);
+    Tap(text.x, text.y);
   }
 
   void Drag() {
-    const PixelSize size = Window::Current().WindowSize();
+    const PixelSize size = TheWindow().WindowSize();
     const auto [x1, y1] = Anywhere();
     const float reachX = size.width * kLongestDragShare, reachY = size.height * kLongestDragShare;
     const float x2 = std::clamp(x1 + Between(-reachX, reachX), 0.0f, size.width - 1.0f);
     const float y2 = std::clamp(y1 + Between(-reachY, reachY), 0.0f, size.height - 1.0f);
-    player_.Drag(x1, y1, x2, y2);
+    HeadlessWindow& window = TheWindow();
+    window.MoveMouse(x1, y1);
+    window.Press(KeyCode::MouseLeft);
+    for (int step = 1; step <= kDragSteps; ++step) {
+      window.MoveMouse(x1 + (x2 - x1) * step / kDragSteps, y1 + (y2 - y1) * step / kDragSteps);
+      player_.Frames(1);
+    }
+    window.Release(KeyCode::MouseLeft);
+    Answered();
   }
 
   PixelSize AnySize() {
@@ -154,7 +178,7 @@ class Monkey {
     const Panel* panel = WindowPanels::GetInstance().Top();
     if (!panel) panelFrames_ = 0;
     if (!panel || ++panelFrames_ % kFramesPerAnswer != 0) return;
-    auto& window = static_cast<HeadlessWindow&>(Window::Current());
+    HeadlessWindow& window = TheWindow();
     const int buttons = static_cast<int>(panel->Labels().size());
     const int answer = Between(0, buttons + static_cast<int>(kPanelKeys.size()) - 1);
     if (answer < buttons) {
@@ -170,7 +194,7 @@ class Monkey {
   int panelFrames_ = 0;
   std::mt19937 random_;
   std::discrete_distribution<int> actions_{kWeights.begin(), kWeights.end()};
-  const std::vector<std::string> keys_ = KeyNames();
+  const std::vector<KeyCode> keys_ = Keys();
 };
 
 }  // namespace

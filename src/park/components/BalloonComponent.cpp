@@ -44,9 +44,10 @@ void BalloonComponent::DrawFukidashi(Graphics& g, const BalloonData& balloonData
     const int width = g.StringWidth(balloonData.text) + kMargin;
     if (!World::Current().GetCamera().Contains(position.X - width / 2, y - kHeight, width, kHeight)) return;
   }
-  static const Ref<Balloon> balloon = New<Balloon>(u"", Balloon::COLOR_BLUE);
-  balloon->SetText(balloonData.text);
-  balloon->Draw(g, position.X, y - kLift + (shake ? Time::FrameCount() / kShakeFrames % 2 : 0));
+  // Made for each draw, so that it takes the frame sheet of the pack loaded now: a game started again in the same
+  // process has loaded its packs anew.
+  Balloon balloon(balloonData.text, Balloon::COLOR_BLUE);
+  balloon.Draw(g, position.X, y - kLift + (shake ? Time::FrameCount() / kShakeFrames % 2 : 0));
 }
 
 void BalloonComponent::Serialize(OutputStream& stream) const { WriteFields(stream, balloonDataId_, frame_, delay_); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/data/RecordStore.h"
+#include "platform/Files.h"
 #include "park/state/AppData.h"
 #include "park/tables/Data.h"
 #include "support/TempPlayerFolder.h"
@@ -36,8 +37,10 @@ class SaveSafetyTest : public testing::Test {
     if (mounted_) ::umount2(folder.Path().c_str(), MNT_DETACH);
   }
 
-  // As the game starts again: the system save, then the slot. Answers the park's money.
+  // As the game starts again: what a killed save left is cleared, then the system save and the slot are read. Answers
+  // the park's money.
   int64_t Restart() {
+    leftovers += velmo::Files::RemoveUnfinished(folder.Path());
     park.InitGameData();
     EXPECT_TRUE(park.LoadSystem());
     park.LoadGame(kSlot);
@@ -50,8 +53,18 @@ class SaveSafetyTest : public testing::Test {
     return mounted_;
   }
 
+  // Files that are not saves, such as a killed save's unfinished one, anywhere below the folder.
+  int Unfinished() const {
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+      count += entry.path().filename().string().starts_with(".unfinished-");
+    }
+    return count;
+  }
+
   TempPlayerFolder folder;
   AppData& park = AppData::GetInstance();
+  int leftovers = 0;
   bool mounted_ = false;
 };
 
@@ -78,9 +91,11 @@ TEST_F(SaveSafetyTest, AKilledSaveLeavesTheOldParkOrTheNew) {
     int64_t money = 0;
     ASSERT_NO_THROW(money = Restart()) << "killed in round " << round;
     ASSERT_GE(money, saved) << "killed in round " << round;
+    ASSERT_EQ(Unfinished(), 0) << "killed in round " << round;
     saved = money;
   }
   EXPECT_GT(saved, 500'000) << "no save was ever finished";
+  EXPECT_GT(leftovers, 0) << "no save was ever killed while writing";
 }
 
 TEST_F(SaveSafetyTest, AFullDiskOrAReadOnlyFolderRefusesTheSaveAndKeepsTheOldOne) {

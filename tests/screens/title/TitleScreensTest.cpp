@@ -3,6 +3,7 @@
 #include "framework/data/RecordStore.h"
 #include "park/state/AppData.h"
 #include "park/util/Format.h"
+#include "platform/Files.h"
 #include "playtest/Player.h"
 #include "screens/title/GameSettings.h"
 #include "screens/title/SlotRecords.h"
@@ -40,6 +41,15 @@ class TitleScreensTest : public testing::Test {
   TempPlayerFolder folder_;
   Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
 };
+
+TEST(GameStartTest, ClearsWhatASaveKilledMidwayLeftBehind) {
+  const TempPlayerFolder folder;
+  const std::filesystem::path leftover = folder.Path() / "rs/.unfinished-Ab12Cd";
+  velmo::Files::WriteText(leftover, "half a park");
+  Player player({.launch = {.dataDir = folder.Path(), .language = "en"}});
+  player.WaitForForm("Title");
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+}
 
 TEST_F(TitleScreensTest, PagesWrapAndBackClosesTheMenuBeforeTheList) {
   StoreRubbish({1}, {1});
