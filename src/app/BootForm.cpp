@@ -19,6 +19,7 @@
 #include "park/util/AnalyticsSender.h"
 #include "park/util/MyConfig.h"
 #include "park/util/ThreadPool.h"
+#include "screens/online/ConnectForm.h"
 #include "screens/title/SubFormBootSub.h"
 #include "screens/title/SubFormTitleSub.h"
 #include "ui/forms/FormManager.h"
@@ -253,6 +254,7 @@ void BootForm::_update() {
     state_ = STATE_LOAD2;
     QueuePacks(R::Res::kParkPacks);
   } else if (state == STATE_LOAD2 && loadingCount_ == 0) {
+    ConnectForm::Reset();
     state_.compare_exchange_strong(state, STATE_WAIT);  // Unless the last pack has just failed.
   } else if (state == STATE_WAIT && ++wait_ == kFullGaugeSteps + 1) {
     formMan_.ChangeCurrentForm(New<SubFormTitleSub>());

@@ -61,6 +61,8 @@ Easy Prepare(const HttpClient::Request& request, std::string& reply, char* probl
   set(CURLOPT_ERRORBUFFER, problem);
   set(CURLOPT_SSL_VERIFYPEER, 1L);
   set(CURLOPT_SSL_VERIFYHOST, 2L);
+  // A reply that announces more than the limit is refused before any of it is read.
+  set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kLargestReply));
   set(CURLOPT_WRITEFUNCTION, Receive);
   set(CURLOPT_WRITEDATA, &reply);
   set(CURLOPT_NOPROGRESS, 0L);
@@ -76,7 +78,7 @@ Easy Prepare(const HttpClient::Request& request, std::string& reply, char* probl
 
 std::string Failure(CURLcode result, const char* problem) {
   if (result == CURLE_OPERATION_TIMEDOUT) return "timeout";
-  if (result == CURLE_WRITE_ERROR) return "reply too large";
+  if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) return "reply too large";
   return *problem ? problem : curl_easy_strerror(result);
 }
 

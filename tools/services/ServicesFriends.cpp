@@ -27,11 +27,17 @@ std::string Trimmed(std::string text) {
 
 }  // namespace
 
+// The game leaves out an empty value, so a request without a name only updates the minutes; one that names nothing
+// but blanks is refused, as is a first registration without a name.
 std::string Services::RegistFriend(const Call& call) {
   ServiceData::Account& account = AccountOf(call);
-  const std::string name = Trimmed(call.Param("name"));
-  if (name.empty()) throw Refusal(codes::kNotRegistered, "Please enter a nickname.");
-  account.friendName = name;
+  if (call.Has("name")) {
+    const std::string name = Trimmed(call.Param("name"));
+    if (name.empty()) throw Refusal(codes::kNotRegistered, "Please enter a nickname.");
+    account.friendName = name;
+  } else if (account.friendName.empty()) {
+    throw Refusal(codes::kNotRegistered, "Please enter a nickname.");
+  }
   if (call.Has("m")) account.minutes = static_cast<int>(call.Number("m"));
   return Ok();
 }

@@ -124,6 +124,8 @@ class GameTable {
     if (const auto value = row.values.find(name); value != row.values.end()) return value->second;
     if (name == "country") return account ? std::optional(account->country) : std::nullopt;
     if (name == "is_alive") return "1";
+    // The table's number columns start at 0, as a row's own insert may leave them out.
+    if (IsNumbered(name, 'v')) return "0";
     return std::nullopt;
   }
 

@@ -143,6 +143,7 @@ void StandInServices::SetClosing(bool closing) {
 }
 
 void StandInServices::Handle(const httplib::Request& request, httplib::Response& response) {
+  ++received_;
   const std::optional<Fault> fault = FaultFor(request.path);
   if (fault && fault->kind == Fault::Kind::Delay) Sleep(fault->delay);
   if (fault && fault->kind == Fault::Kind::Refuse) return response.set_content(Ng(fault->code, fault->message), kBytes);

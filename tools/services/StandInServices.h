@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -30,8 +31,9 @@ struct Fault {
   static Fault Refuse(int code, std::string message) { return {Kind::Refuse, {}, code, std::move(message)}; }
   /// Announces the proper reply's length and closes the connection halfway through it.
   static Fault Truncate() { return {Kind::Truncate}; }
-  /// An "OK" reply of this many bytes, streamed, whose first part announces more than the reply holds.
-  static Fault Oversize(size_t bytes = size_t{64} << 20) { return {Kind::Oversize, {}, 0, {}, bytes}; }
+  /// An "OK" reply of this many bytes, streamed, whose first part announces more than the reply holds. By default it
+  /// is larger than any service answers (64 MiB), so that a client refuses it for its size whatever it reads.
+  static Fault Oversize(size_t bytes = size_t{80} << 20) { return {Kind::Oversize, {}, 0, {}, bytes}; }
   /// Bytes that are no reply at all.
   static Fault Garbage() { return {Kind::Garbage}; }
 
@@ -82,6 +84,8 @@ class StandInServices {
     const std::lock_guard lock(servicesLock_);
     return look(services_);
   }
+  /// Every request that arrived, whatever became of it.
+  int Received() const { return received_; }
   /// Requests that reached a CGI (its file name, such as "login.php"), and the last of them.
   int Count(std::string_view cgi);
   std::optional<Call> Last(std::string_view cgi);
@@ -103,6 +107,7 @@ class StandInServices {
   std::condition_variable closingChanged_;
   bool closing_ = false;
   std::unique_ptr<Listener> listener_;
+  std::atomic<int> received_ = 0;
 };
 
 }  // namespace merrow::services

@@ -161,7 +161,12 @@ class FriendForm : public MyFormBase {
   void DrawNameEntry(Graphics& g);
   void DrawSearch(Graphics& g);
   void DrawList(Graphics& g);
+  Edges DrawPlayerChoice(Graphics& g, const String& title, const String& detail, const String& note,
+                         const String& first, const String& second);
+  static String PlayTimeOf(const Friend& player);
+  void DrawApply(Graphics& g);
   void DrawApplyConfirm(Graphics& g);
+  void DrawApprove(Graphics& g);
   void DrawApprove2(Graphics& g);
   void DrawRefuse(Graphics& g, bool second);
   void DrawErrorMsg(Graphics& g);

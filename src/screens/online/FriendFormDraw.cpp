@@ -210,8 +210,12 @@ void FriendForm::DrawPanelByType(Graphics& g) {
       return DrawSearch(g);
     case TYPE_FRIEND_LIST:
       return DrawList(g);
+    case TYPE_APPLY:
+      return DrawApply(g);
     case TYPE_APPLY_CONFIRM:
       return DrawApplyConfirm(g);
+    case TYPE_APPROVE:
+      return DrawApprove(g);
     case TYPE_APPROVE2:
       return DrawApprove2(g);
     case TYPE_REFUSE:
@@ -374,23 +378,55 @@ void FriendForm::DrawApprove2(Graphics& g) {
   GameView::AddTouch(GameView::ID_DLGCMD);
 }
 
-void FriendForm::DrawRefuse(Graphics& g, bool second) {
-  const Edges box = DrawWindow(g, 212, 118, LT(u"確認"), 5, 6, 7, WNDFLAG_BOX).box;
-  const Friend& target = *friend_;
+// A window about the screen's player, with a line under the name, a note and the two choices.
+auto FriendForm::DrawPlayerChoice(Graphics& g, const String& title, const String& detail, const String& note,
+                                  const String& first, const String& second) -> Edges {
+  const Edges box = DrawWindow(g, 212, 118, title, 5, 6, 7, WNDFLAG_BOX).box;
   Sheet(RESFRIEND_SEB_EXCLAMATION_MARK00).Draw(g, box.left + 13, box.top + 13, 0);
   Sheet(RESFRIEND_SEB_EXCLAMATION_MARK00).Draw(g, box.right - 34, box.top + 13, 0);
+  if (!detail.IsNull()) {
+    g.DrawString(LT(u"<0>さん", friend_->name_), kCenter, box.top + 11, Graphics::ANCHOR_CENTER, COLOR_BLACK);
+    g.DrawString(detail, kCenter, box.top + 27, Graphics::ANCHOR_CENTER, COLOR_BLACK);
+  }
+  g.DrawString(note, kCenter, box.top + 46, Graphics::ANCHOR_CENTER, kNoteColor);
+  g.SetColor(COLOR_BLACK);
+  DrawTwoCommands(g, box, first, -16, second, 16);
+  return box;
+}
+
+String FriendForm::PlayTimeOf(const Friend& player) {
+  return LT(u"ﾌﾟﾚｲ <0>時間<1>分", Concat(player.minute_ / 60, u"\t", player.minute_ % 60));
+}
+
+void FriendForm::DrawRefuse(Graphics& g, bool second) {
+  const Friend& target = *friend_;
+  const bool removing = second || target.IsFriend();
+  const Edges box = DrawPlayerChoice(g, LT(u"確認"), second ? String() : PlayTimeOf(target), LT(u"※相手には通知されません※"),
+                                     removing ? LT(u"削除する") : LT(u"拒否する"), LT(u"もどる"));
   if (second) {
     TextLayout::Draw(g, LT(u"<0>さん\nを削除しますか?", target.name_), 30, box.top + 11, 180, 28, Color3(55, 55, 55), 4,
                      Graphics::kCentered, false);
-  } else {
-    g.DrawString(LT(u"<0>さん", target.name_), kCenter, box.top + 11, Graphics::ANCHOR_CENTER, COLOR_BLACK);
-    g.DrawString(LT(u"ﾌﾟﾚｲ <0>時間<1>分", Concat(target.minute_ / 60, u"\t", target.minute_ % 60)), kCenter,
-                 box.top + 27, Graphics::ANCHOR_CENTER, COLOR_BLACK);
   }
-  g.DrawString(LT(u"※相手には通知されません※"), kCenter, box.top + 46, Graphics::ANCHOR_CENTER, kNoteColor);
-  g.SetColor(COLOR_BLACK);
-  const bool removing = second || target.IsFriend();
-  DrawTwoCommands(g, box, removing ? LT(u"削除する") : LT(u"拒否する"), -16, LT(u"もどる"), 16);
+}
+
+// The player that the search found, or word that nobody has the ID.
+void FriendForm::DrawApply(Graphics& g) {
+  if (friend_) {
+    DrawPlayerChoice(g, LT(u"フレンド申請"), PlayTimeOf(*friend_), LT(u"フレンド申請しますか?"), LT(u"申請する"),
+                     LT(u"もどる"));
+    return;
+  }
+  const WindowEdges edges = DrawWindow(g, 212, 118, LT(u"報告"), 5, 6, 7, WNDFLAG_BOX);
+  const Edges& box = edges.box;
+  Sheet(RESFRIEND_SEB_EXCLAMATION_MARK00).Draw(g, box.left + 13, box.top + 13, 0);
+  g.DrawString(LT(u"フレンドが見つかりませんでした。"), kCenter, box.top + 27, Graphics::ANCHOR_CENTER, COLOR_BLACK);
+  if (R::Com::Res()) R::Com::PushBlink()->Draw(g, edges.window.right - 11, edges.window.bottom - 11);
+  GameView::AddTouch(GameView::ID_DLGCMD);
+}
+
+void FriendForm::DrawApprove(Graphics& g) {
+  DrawPlayerChoice(g, LT(u"フレンド申請"), LT(u"から申請があります。"), PlayTimeOf(*friend_), LT(u"承認する"),
+                   LT(u"拒否する"));
 }
 
 void FriendForm::DrawErrorMsg(Graphics& g) {

@@ -1,6 +1,7 @@
 #include "screens/online/MatchForm.h"
 
 #include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
 #include "framework/app/TouchOption.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/JLong.h"
@@ -264,12 +265,26 @@ void MatchForm::RunDownload() {
   const Ref<GameDataRecord> row = New<GameDataRecord>(dlUser_.friendId_, dlUser_.number_, u"d1,v1", false);
   row->Add(u"v1", u"v1+1");
   const Bytes park = VelmoService::GetInstance().ConnectGameData(row)->GetData(u"d1");
-  // Another player's bytes replace the slot only when they read as a park save.
   if (park.IsNullOrEmpty()) throw IOException(u"The visited park came without its save.");
   AppData::MakeParkSave()->Load(park);
+  // The park on screen is replaced while the world stands still, between frames.
+  IApplication::RunOnUiThread([this, &park] { ReplaceSlotPark(park); }, true);
+}
+
+// Another player's bytes become the slot's record only once they have loaded as a whole park; otherwise the
+// player's own park is loaded again from the slot, which is unchanged.
+void MatchForm::ReplaceSlotPark(const Bytes& park) {
   const int slot = AppData::currentSaveSlot_;
+  try {
+    apdat_.InitGameData();
+    apdat_.LoadGame(slot, park);
+  } catch (const Exception&) {
+    apdat_.InitGameData();
+    apdat_.LoadGame(slot);
+    apdat_.OnGameLoaded();
+    throw;
+  }
   RecordStore::WriteRecord(RS_SYSTEM, AppData::GetSaveRecordId(slot), park);
-  apdat_.LoadGame(slot);
   apdat_.OnGameLoaded();
 }
 

@@ -65,6 +65,7 @@ class MatchForm : public MyFormBase {
   void RunMatching();
   void RunRanking();
   void RunDownload();
+  void ReplaceSlotPark(const Bytes& park);
   void UploadOwnPark();
   void UpdateMatching();
   void AskToVisit(int row);

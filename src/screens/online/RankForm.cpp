@@ -100,7 +100,8 @@ void RankForm::Connect(const String& url) {
 void RankForm::Run() {
   Bytes reply;
   try {
-    reply = Http::Connect(url_, nullptr, false);
+    // The service's header tells a refusal from a reply, whose lines follow it.
+    reply = Http::Connect(url_, nullptr, true);
   } catch (const Exception& error) {
     Log::Info(error);
   }

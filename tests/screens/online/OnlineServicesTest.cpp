@@ -13,16 +13,25 @@
 #include "framework/data/RecordStore.h"
 #include "framework/services/Http.h"
 #include "framework/services/VelmoBase.h"
+#include "park/online/FriendData.h"
 #include "park/online/MyMigration.h"
 #include "park/online/VelmoService.h"
+#include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "playtest/Player.h"
+#include "screens/online/LoginForm.h"
+#include "screens/online/MatchForm.h"
+#include "screens/online/RankForm.h"
+#include "screens/online/RankingForm.h"
 #include "screens/online/SpForm.h"
 #include "services/Wire.h"
 #include "framework/services/panels/Panel.h"
+#include "support/PackBuilder.h"
 #include "support/PanelPlayer.h"
 #include "support/ServiceStandIn.h"
 #include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
+#include "ui/forms/MyFormBase.h"
 
 namespace merrow {
 namespace {
@@ -38,6 +47,8 @@ constexpr int kPastTheTimeOut = 75 * 30;
 // clock does not give up on a loopback transfer of megabytes.
 constexpr auto kRealTimePerFrame = std::chrono::milliseconds(3);
 constexpr int kTransferFrames = 1500;
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Every file of a player's folder, with its bytes.
 std::map<fs::path, std::string> FolderBytes(const fs::path& folder) {
@@ -73,9 +84,26 @@ class OnlineServicesTest : public testing::Test {
     return *player_;
   }
 
-  void Launch(const fs::path& folder) {
+  // Logs in as the game's start would, on a worker, while the frames serve its steps on the main thread.
+  void LogIn() {
+    std::atomic<bool> done = false;
+    std::thread start([&done] {
+      VelmoService::GetInstance().Start();
+      done = true;
+    });
+    player_->WaitUntil("the login", [&] { return done.load(); });
+    start.join();
+    ASSERT_FALSE(VelmoService::GetInstance().GetFriendId().IsNullOrEmpty());
+  }
+  // The game ends; the next one in this program starts as a new process would, with no friend client yet.
+  void EndGame() {
     panels_.reset();
     player_.reset();
+    MyFriend::DestroyInstance();
+  }
+
+  void Launch(const fs::path& folder) {
+    EndGame();
     player_.emplace(Player::Options{.launch = {.dataDir = folder, .language = "en"}});
     panels_.emplace(static_cast<HeadlessWindow&>(Window::Current()));
   }
@@ -105,6 +133,27 @@ class OnlineServicesTest : public testing::Test {
   }
   void WaitToSee(const String& text, int frames = kPastTheTimeOut) {
     player_->WaitUntil(text.ToUtf8(), [&] { return player_->Sees(text); }, frames);
+  }
+
+  // Enters a nickname on the first friend screen and registers it, which opens the list and its explanation.
+  void RegisterNickname(const std::u16string& name) {
+    player_->Open(u"FriendName");
+    player_->Frames(kSettle);
+    panels_->Types(name).Strokes(KeyCode::Return);
+    Press("enter");
+    Press("down");
+    Press("enter");
+    WaitToSee(u"About Friends");
+    EXPECT_TRUE(panels_->IsDone());
+    EXPECT_EQ(MyFriend::GetInstance().GetFriendName().Replace(u"\b", u""), String(name));
+  }
+  services::ServiceData::Account AccountOf(const String& friendId) {
+    return services_->Inspect([&](auto& s) {
+      for (const auto& [userId, account] : s.data.accounts) {
+        if (std::to_string(account.friendId) == friendId.ToUtf8()) return account;
+      }
+      return ServiceData::Account{};
+    });
   }
 
   // Asks to send everything from the support screen.
@@ -155,7 +204,9 @@ TEST_F(OnlineServicesTest, AFailedSupportUploadAsksToRetryAndLeavesTheSavesAlone
       {"a truncated reply", Fault::Truncate()},
       {"an oversized reply", Fault::Oversize()},
       {"a garbage reply", Fault::Garbage()},
-      {"a time-out", Fault::Delay(std::chrono::seconds(30))},
+      // The game's clock is stepped by frames, and a slow run may take any real time to reach its time-out: only a
+      // reply that does not come before the services stop is sure to be given up on.
+      {"a time-out", Fault::Delay(std::chrono::hours(1))},
   };
   StartIn(folder_.Path());
   for (const Case& c : cases) {
@@ -193,6 +244,272 @@ TEST_F(OnlineServicesTest, AnErrorReportIsUploaded) {
   EXPECT_EQ(first.file, "info");
   EXPECT_TRUE(std::ranges::count(first.params, std::pair<std::string, std::string>("err", "1")));
   EXPECT_EQ(dialogTitles_, std::vector<String>{u"Done"});
+}
+
+// A screen whose update fails as a fault in the game would.
+struct FailingForm : MyFormBase {
+  FailingForm() : MyFormBase(0) {}
+  bool Update() override { throw IOException(u"broken pipe"); }
+};
+
+// A failure in a frame asks the player to send a report. `answer` is the button of that question.
+class FrameFailureTest : public OnlineServicesTest {
+ protected:
+  void FailAFrame(int answer) {
+    StartIn(folder_.Path());
+    player_->Frames(kSettle);
+    received_ = services_->Received();
+    panels_->Then([this](const Panel& panel) { dialogTitles_.push_back(String(panel.Title())); }).Clicks(answer);
+    const SwallowedHandler before = SetSwallowedHandler([this](const char*, const std::exception& error) {
+      swallowed_.push_back(error.what());
+    });
+    FormManager::GetInstance().Push(New<FailingForm>());
+    try {
+      player_->Frames(kSettle);
+    } catch (const GameEnded&) {
+      // as it does when the report is declined
+    }
+    SetSwallowedHandler(before);
+    ASSERT_EQ(swallowed_.size(), 1u);
+    EXPECT_TRUE(panels_->IsDone());
+    EXPECT_EQ(dialogTitles_, std::vector<String>{u"Error"});
+  }
+
+  int received_ = 0;
+  std::vector<std::string> swallowed_;
+};
+
+TEST_F(FrameFailureTest, AReportThatThePlayerAgreesToIsUploadedWithTheFailure) {
+  FailAFrame(0);
+  ASSERT_TRUE(player_->Sees(u"Show the error"));
+  AnswerNextDialog();
+  Press("enter");
+  TapAndSettle(u"Yes");
+  WaitForTransfer("the end of the game", [] { return IApplication::IsTermination(); });
+  const auto uploads = services_->Inspect([](auto& s) { return s.data.supportUploads; });
+  ASSERT_FALSE(uploads.empty());
+  EXPECT_EQ(uploads.front().file, "info");
+  EXPECT_TRUE(std::ranges::count(uploads.front().params, std::pair<std::string, std::string>("err", "1")));
+  EXPECT_NE(uploads.front().bytes.find("broken pipe"), std::string::npos);
+  EXPECT_EQ(dialogTitles_, (std::vector<String>{u"Error", u"Done"}));
+}
+
+TEST_F(FrameFailureTest, ADeclinedReportSendsNothingAndEndsTheGame) {
+  FailAFrame(1);
+  EXPECT_TRUE(IApplication::IsTermination());
+  EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 0);
+  EXPECT_EQ(services_->Received(), received_);
+  EXPECT_TRUE(services_->Inspect([](auto& s) { return s.data.supportUploads.empty(); }));
+}
+
+// One player registers; a second finds the first by ID and asks; the first, in a later game, sees the request on
+// the list and approves it. The minutes that the list sends on opening keep the nickname at the services.
+TEST_F(OnlineServicesTest, AFriendRequestFromOneGameIsApprovedInAnother) {
+  StartIn(folder_.Path());
+  LogIn();
+  const String annId = VelmoService::GetInstance().GetFriendId();
+  RegisterNickname(u"Ann");
+  EXPECT_EQ(AccountOf(annId).friendName, "Ann");
+  // The game keeps the service's block, which holds the account and the friend block, to start with next time.
+  const Bytes annService = VelmoService::GetInstance().Write();
+
+  TempPlayerFolder other;
+  EndGame();
+  StartIn(other.Path());
+  LogIn();
+  const String benId = VelmoService::GetInstance().GetFriendId();
+  RegisterNickname(u"Ben");
+  Press("enter");  // closes the explanation
+  WaitToSee(u"Find a friend");
+  Press("enter");
+  ASSERT_TRUE(player_->Sees(u"Search by ID"));
+  panels_->Types(std::u16string(annId.View())).Strokes(KeyCode::Return);
+  Press("enter");
+  Press("down");
+  Press("enter");
+  WaitToSee(u"Send them a friend request?");
+  EXPECT_TRUE(player_->Sees(u"Ann"));
+  Press("enter");
+  WaitToSee(u"has your request.");
+  const auto request = std::pair(std::stoi(benId.ToUtf8()), std::stoi(annId.ToUtf8()));
+  EXPECT_TRUE(services_->Inspect([&](auto& s) { return s.data.friendRequests.contains(request); }));
+
+  EndGame();
+  Launch(folder_.Path());
+  player_->ContinuePark();
+  const String host = Config::GetHost("service");
+  VelmoService::GetInstance().Init(Config::APPLI_VERSION, host, host, annService, VelmoBase::NETLEVEL_LOW);
+  LogIn();
+  EXPECT_EQ(VelmoService::GetInstance().GetFriendId(), annId);
+  EXPECT_EQ(MyFriend::GetInstance().GetFriendName().Replace(u"\b", u""), u"Ann");
+  player_->Open(u"FriendList");
+  WaitToSee(u"sent you a request.");
+  EXPECT_TRUE(player_->Sees(u"Ben"));
+  EXPECT_EQ(AccountOf(annId).friendName, "Ann");
+  Press("enter");
+  WaitToSee(u"Approve");
+  Press("enter");
+  WaitToSee(u"Friend Approved");
+  EXPECT_TRUE(services_->Inspect([&](auto& s) {
+    return s.data.friendRequests.empty() && s.data.friendships.contains(std::pair(request.second, request.first));
+  }));
+  player_->WaitUntil("the list to be fresh", [] { return MyFriend::GetInstance().Friends().Count() == 1; });
+  EXPECT_EQ(MyFriend::GetInstance().Friends().First()->friendId_, benId);
+  EXPECT_TRUE(MyFriend::GetInstance().Requests().IsEmpty());
+}
+
+class AccountTest : public OnlineServicesTest {
+ protected:
+  HeadlessWindow& Window() { return static_cast<HeadlessWindow&>(Window::Current()); }
+  // The page that the game opens in the browser next, while the frames run its steps.
+  std::string NextPage(const std::function<void()>& open) {
+    const size_t before = Window().OpenedUrls().size();
+    open();
+    player_->WaitUntil("a page to open", [&] { return Window().OpenedUrls().size() > before; });
+    return Window().OpenedUrls().back();
+  }
+  // The player taps the account button, logs in on the page that it opens and comes back.
+  void LinkAccount() {
+    const std::string login = NextPage([] { New<LoginForm>()->CheckOpenPage(); });
+    EXPECT_TRUE(login.starts_with(services_.BaseUrl() + "ncmb/html/login.html?keyword1=")) << login;
+    EXPECT_TRUE(Holds(login, "&keyword2=" + LoginForm::GetKey().ToUtf8() + "&keyword3=")) << login;
+    EXPECT_FALSE(LoginForm::IsLogined());
+    EXPECT_TRUE(Holds(services_->Visit(login), "You are logged in"));
+  }
+};
+
+TEST_F(AccountTest, TheLoginPageLinksTheAccountAndTheButtonThenOpensMyPage) {
+  StartIn(folder_.Path());
+  LogIn();
+  LinkAccount();
+  const std::string myPage = NextPage([] { New<LoginForm>()->CheckOpenPage(); });
+  const std::string key = LoginForm::GetKey().ToUtf8();
+  ASSERT_TRUE(LoginForm::IsLogined());
+  EXPECT_EQ(LoginForm::GetUsrObjId().ToUtf8(), services_->Inspect([&](auto& s) { return s.data.linkedKeys.at(key); }));
+  EXPECT_TRUE(myPage.starts_with(services_.BaseUrl()) && Holds(myPage, "mypage.php?keyword=")) << myPage;
+  EXPECT_TRUE(Holds(myPage, "&keyword2=" + key + "&keyword3=")) << myPage;
+}
+
+// A linked player's value is registered without its grouping, and the result page names the registration.
+TEST_F(AccountTest, ALinkedPlayersRankingValueIsRegisteredAndItsResultPageOpens) {
+  StartIn(folder_.Path());
+  LogIn();
+  LinkAccount();
+  NextPage([] { New<LoginForm>()->CheckOpenPage(); });
+  const std::string result =
+      NextPage([] { RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET_VIEW, u"2", u"1,234"); });
+  const auto posts = services_->Inspect([](auto& s) { return s.data.rankPosts; });
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0][2], "2");
+  EXPECT_EQ(posts[0][3], "1234");
+  EXPECT_TRUE(Holds(result, "retSetRanking.php?keyword=")) << result;
+  EXPECT_TRUE(RankingForm::GetLastResult().IsEmpty());
+
+  // Nothing to register: only the page opens, naming the kind.
+  const std::string page = NextPage([] { RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET_OPEN, u"2", u"0"); });
+  EXPECT_TRUE(Holds(page, "ranking.php?keyword1=") && Holds(page, "&keyword3=2")) << page;
+  EXPECT_EQ(services_->Inspect([](auto& s) { return s.data.rankPosts.size(); }), 1u);
+}
+
+// Opening the high scores registers the player's own; the weekly ranking then lists it under the nickname.
+TEST_F(OnlineServicesTest, TheHighScoresRegisterTheOwnScoreAndListTheWeek) {
+  StartIn(folder_.Path());
+  LogIn();
+  AppData& park = AppData::GetInstance();
+  park.SetHighScore(4321);
+  services_->Inspect([](auto& s) { s.data.scores["0"]["rival"] = 9000; });
+  const Ref<RankForm> form = New<RankForm>();
+  FormManager::GetInstance().Push(form);
+  player_->WaitUntil("the registration", [&] { return services_->Count("regist_score.php") == 1 && !form->IsPending(); });
+  // The score request names no player, so the services rank it as their guest.
+  EXPECT_EQ(services_->Inspect([&](auto& s) { return s.data.scores.at("0").at("guest"); }), 4321);
+  EXPECT_EQ(park.sysSave_->lngs[SYSSAVEL_WEEK_RANK], 2);
+  EXPECT_EQ(park.GetNetHighScore(), 4321);
+
+  Press("enter");
+  player_->WaitUntil("the week's ranking", [&] { return services_->Count("ranking.php") == 1 && !form->IsPending(); });
+  player_->Frames(kSettle);
+  ASSERT_EQ(form->GetState(), RankForm::STATE_RANK);
+  ASSERT_EQ(form->GetRankData().Count(), 2);
+  EXPECT_EQ(form->GetRankData()[0][1], u"9,000");
+  EXPECT_EQ(form->GetRankData()[0][2], u"rival");
+  EXPECT_EQ(form->GetRankData()[1][1], u"4,321");
+  EXPECT_EQ(form->GetRankData()[1][2], u"guest");
+  EXPECT_EQ(form->GetRankPageNext(), -1);
+  EXPECT_TRUE(player_->Sees(u"9,000"));
+  player_->CloseAll();
+}
+
+// One player sends her park with its picture; another finds it, declines once, fails once on a damaged copy, then
+// visits it, and his slot holds her park, counted as visited at each of the two requests.
+TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot) {
+  StartIn(folder_.Path());
+  LogIn();
+  RegisterNickname(u"Ann");
+  player_->CloseAll();
+  const int slotRecord = AppData::GetSaveRecordId(AppData::currentSaveSlot_);
+  const Bytes annPark = RecordStore::ReadRecord(RS_SYSTEM, slotRecord);
+  MatchForm::upload_ = MakePng(4, 4, 0xFF80C040);
+  const Ref<MatchForm> annForm = New<MatchForm>();
+  FormManager::GetInstance().Push(annForm);
+  player_->Frames(kSettle);
+  for (int row = 0; row < MatchForm::USER_MAX; ++row) Press("down");
+  Press("enter");  // refreshes, and sends her park first
+  player_->WaitUntil("her park to be sent", [&] { return annForm->GetThreadState() == MatchForm::THSTATE_NONE; });
+  EXPECT_TRUE(MatchForm::upload_.IsNull());
+  EXPECT_TRUE(annForm->GetUserList().IsEmpty());  // nobody else plays yet
+  player_->CloseAll();
+
+  TempPlayerFolder other;
+  EndGame();
+  StartIn(other.Path());
+  LogIn();
+  const Bytes benPark = RecordStore::ReadRecord(RS_SYSTEM, slotRecord);
+  ASSERT_FALSE(benPark.SequenceEqual(annPark));
+  const Ref<MatchForm> form = New<MatchForm>();
+  FormManager::GetInstance().Push(form);
+  player_->Frames(kSettle);
+  for (int row = 0; row < MatchForm::USER_MAX; ++row) Press("down");
+  Press("enter");
+  player_->WaitUntil("the parks found", [&] { return form->GetThreadState() == MatchForm::THSTATE_NONE; });
+  ASSERT_EQ(form->GetUserList().Count(), 1);
+  EXPECT_EQ(form->GetUserList()[0].name_, u"Ann");
+  ASSERT_NE(form->GetUserList()[0].image_, nullptr);
+  Press("down");  // from the commands round to the first park
+  const int reads = services_->Count("gamedata.php");
+  Press("enter");
+  ASSERT_TRUE(player_->Sees(u"It replaces the park in this slot."));
+  TapAndSettle(u"No");
+  EXPECT_EQ(services_->Count("gamedata.php"), reads);
+  EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, slotRecord).SequenceEqual(benPark));
+
+  // A park that does not load leaves the slot as it was, and the page open.
+  std::string annSave;
+  services_->Inspect([&](auto& s) {
+    std::string& d1 = s.data.tables.begin()->second.begin()->second.values.at("d1");
+    annSave = std::exchange(d1, d1.substr(0, 1) + "not a park");
+    return 0;
+  });
+  Press("enter");
+  TapAndSettle(u"Yes");
+  WaitToSee(u"check your signal quality.");
+  player_->Frames(kSettle);
+  TapAndSettle(u"OK");
+  EXPECT_EQ(FormManager::GetInstance().GetTopForm(), Ref<FormBase>(form));
+  EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, slotRecord).SequenceEqual(benPark));
+  services_->Inspect([&](auto& s) { return s.data.tables.begin()->second.begin()->second.values["d1"] = annSave; });
+
+  Press("enter");
+  TapAndSettle(u"Yes");
+  player_->WaitUntil("the visit", [&] { return !FormManager::GetInstance().Forms().Contains(Ref<FormBase>(form)); });
+  EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, slotRecord).SequenceEqual(annPark));
+  EXPECT_EQ(player_->TopFormName(), "GameForm");
+  const auto visits = services_->Inspect([](auto& s) {
+    std::vector<std::string> counted;
+    for (const auto& [key, row] : s.data.tables.begin()->second) counted.push_back(row.values.at("v1"));
+    return counted;
+  });
+  EXPECT_EQ(visits, std::vector<std::string>{"2"});
 }
 
 // The old folder sends its saves under a data code; the new one receives them with that code, the game ends, and

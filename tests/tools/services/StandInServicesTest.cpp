@@ -188,16 +188,19 @@ TEST_F(StandInTest, FriendsAskAndApprove) {
   EXPECT_EQ(CodeOf(Call("friend_apply.php", "friendid=" + benId + "&max=30", ann)), codes::kNotRegistered);
   ASSERT_EQ(Call("regist_friend.php", "name=%41nn+%E3%81%82&m=95", ann), "OK\n");
   ASSERT_EQ(Call("regist_friend.php", "name=Ben", ben), "OK\n");
+  // The minutes alone, as the friend list sends them, keep the name; a blank name is refused.
+  ASSERT_EQ(Call("regist_friend.php", "m=96", ann), "OK\n");
+  EXPECT_EQ(CodeOf(Call("regist_friend.php", "name=+&m=97", ann)), codes::kNotRegistered);
 
-  EXPECT_EQ(Call("friend_search.php", "friendid=" + annId, ben), "OK\n" + annId + "|Ann+%E3%81%82|0|95|0");
+  EXPECT_EQ(Call("friend_search.php", "friendid=" + annId, ben), "OK\n" + annId + "|Ann+%E3%81%82|0|96|0");
   EXPECT_EQ(Call("friend_search.php", "friendid=1", ben), "OK\n");
   ASSERT_EQ(Call("friend_apply.php", "friendid=" + benId + "&max=30", ann), "OK\n");
   EXPECT_EQ(Call("friend_get.php", "", ann), "OK\n" + benId + "|Ben|2|0|0");
-  EXPECT_EQ(Call("friend_get.php", "", ben), "OK\n" + annId + "|Ann+%E3%81%82|1|95|0");
+  EXPECT_EQ(Call("friend_get.php", "", ben), "OK\n" + annId + "|Ann+%E3%81%82|1|96|0");
   EXPECT_EQ(CodeOf(Call("friend_approve.php", "friendid=" + benId + "&max=30", ann)), codes::kNoFriendRequest);
   ASSERT_EQ(Call("friend_approve.php", "friendid=" + annId + "&max=30", ben), "OK\n");
   EXPECT_EQ(Call("friend_get.php", "", ann), "OK\n" + benId + "|Ben|3|0|0");
-  EXPECT_EQ(Call("friend_get.php", "", ben), "OK\n" + annId + "|Ann+%E3%81%82|3|95|0");
+  EXPECT_EQ(Call("friend_get.php", "", ben), "OK\n" + annId + "|Ann+%E3%81%82|3|96|0");
 
   const auto [cat, catId] = Login();
   ASSERT_EQ(Call("regist_friend.php", "name=Cat", cat), "OK\n");
@@ -246,7 +249,7 @@ TEST_F(StandInTest, GameDataIsWrittenReadAndVisited) {
 
   // Searching around the year, and ranking by it with the asking player's own place.
   const std::string search = Call("gamedata.php",
-                                  "tbname=t_gamedata&mode=search&get=friendid,number,v0&where=pid%3D85,ban%3D0&value="
+                                  "tbname=t_gamedata&mode=search&get=friendid,number,v0,v7&where=pid%3D85,ban%3D0&value="
                                   "v0,15&low=10&high=20&count=50,50&logic=2",
                                   ben);
   WireReader found(std::string_view(search).substr(3));
@@ -256,6 +259,7 @@ TEST_F(StandInTest, GameDataIsWrittenReadAndVisited) {
   EXPECT_EQ(row.Bytes(), annId);
   EXPECT_EQ(row.Bytes(), "3");
   EXPECT_EQ(row.Bytes(), "12");
+  EXPECT_EQ(row.Bytes(), "0");  // a number column that the row never set
   EXPECT_EQ(found.Left(), 0u);
   EXPECT_EQ(Call("gamedata.php", "mode=search&value=v0&low=13&high=20", ben), "OK\n");
 
