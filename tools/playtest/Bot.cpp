@@ -486,6 +486,7 @@ bool Bot::Answer(int attempt) {
   if (const void* form = FormManager::GetInstance().GetTopForm().Get(); form != answering_) {
     answering_ = form;
     pagesSeen_.Clear();
+    pagesTurned_ = 0;
   }
   if (top == "SubFormConstructionBudgetSub") return attempt % 2 == 0 && ContractCrew();
   using Errand = bool (Bot::*)();
@@ -544,6 +545,11 @@ bool Bot::Leave() {
   return true;
 }
 
+// A screen may need a second tap before it answers; what the bot did there is told once.
+void Bot::NoteOnce(const std::string& what, const String& name) {
+  if (std::exchange(notedOn_, answering_) != answering_) Note(what, name);
+}
+
 // Counts the bot's own choices on the screen on top; false once it has made too many there.
 bool Bot::MayChooseAgain(int most) { return ++choicesOn_.GetOrAdd(player_.TopFormName()) <= most; }
 
@@ -572,7 +578,7 @@ bool Bot::HoldEvent() {
   const SeasonEventData* event = BestEventShown();
   if (!event || !MayChooseAgain(kMostChoicesOnOneScreen)) return Leave();
   if (!TapText(DialogData::Get(DialogData::ButtonEventInfo, kHold))) return false;
-  Note("held", event->name);
+  NoteOnce("held", event->name);
   return true;
 }
 
@@ -591,7 +597,7 @@ bool Bot::NominateMascot() {
   constexpr int kMostPages = 2 * DRAFT_MASCOTS_MAX + 2;
   if (!Drawn(LT(u"指名する"))) return false;  // A held mascot's card, or the one that gains points.
   const MascotData* shown = ShownCandidate();
-  if (!shown || !MayChooseAgain(kMostPages)) return Leave();
+  if (!shown || ++pagesTurned_ > kMostPages) return Leave();
   if (!pagesSeen_.Contains(shown->id)) {
     pagesSeen_.Add(shown->id);
     player_.Key("right");
@@ -603,7 +609,7 @@ bool Bot::NominateMascot() {
     if (SigningChance(mascot) > 0 && (!best || SigningChance(mascot) > SigningChance(*best))) best = &mascot;
   }
   if (!best) {
-    Note("can pay for none of the mascots in the draft");
+    NoteOnce("can pay for none of the mascots in the draft");
     return Leave();
   }
   if (best != shown) {
@@ -611,7 +617,7 @@ bool Bot::NominateMascot() {
     return true;
   }
   nominee_ = shown->id;
-  Note("nominated", shown->Name);
+  NoteOnce("nominated", shown->Name);
   return TapText(LT(u"指名する"));
 }
 
@@ -632,7 +638,7 @@ bool Bot::Haggle() {
   const MascotData& mascot = Data::Mascot[nominee_];
   if (Drawn(LT(Define::MASCOT_HAGGLE_Q1[0]))) {
     const int offer = std::max(0, ChooseOffer(mascot));
-    Note("offered " + std::to_string(CalcContractOffers(mascot, Park().GetMoney()).amounts[offer]) + " to",
+    NoteOnce("offered " + std::to_string(CalcContractOffers(mascot, Park().GetMoney()).amounts[offer]) + " to",
          mascot.Name);
     return TapText(LT(Define::MASCOT_HAGGLE_Q1[offer]));
   }
@@ -679,7 +685,7 @@ bool Bot::ChooseApplicant() {
     if (!chosen || staff.ContractMoney() > chosen->ContractMoney()) chosen = &staff;
   }
   if (!chosen || !MayChooseAgain(kMostChoicesOnOneScreen)) return Leave();
-  Note("chose", Data::Chara[chosen->charaId].Name());
+  NoteOnce("chose", Data::Chara[chosen->charaId].Name());
   return TapText(Data::Chara[chosen->charaId].Name());
 }
 

@@ -42,6 +42,7 @@ class Bot {
   bool TapText(const String& text);
   bool Leave();
   bool MayChooseAgain(int most);
+  void NoteOnce(const std::string& what, const String& name = u"");
 
   bool ContractCrew();
   const SeasonEventData* BestEventShown() const;
@@ -71,7 +72,9 @@ class Bot {
   int triedChoices_ = 0;
   Dictionary<std::string, int> choicesOn_;  // By the class name of the screen, since the park was last on top.
   const void* answering_ = nullptr;         // The screen on top when last answered.
+  const void* notedOn_ = nullptr;           // The screen on which the bot last told what it did.
   List<int> pagesSeen_;                     // The draft's candidates whose cards have been shown, in order.
+  int pagesTurned_ = 0;                     // On the draft's cards, since they opened.
   int nominee_ = 0;                         // The mascot nominated at the draft.
   HashSet<Location> promisedLand_;          // Wild cells that a worker has been sent to.
   DayFigures today_;
