@@ -99,13 +99,27 @@ def plot(runs, column, title, cap_column, least_top):
     return image
 
 
+def year_of(row):
+    """The year of the day itself, counted from 0; the row's own year is that of the next morning."""
+    return (row["day"] - 1) // DAYS_A_YEAR
+
+
 def year_and_season(row):
-    return f"Y{row['year'] + 1} {SEASONS[row['season']]}"
+    return f"Y{year_of(row) + 1} {SEASONS[(row['day'] - 1) % DAYS_A_YEAR]}"
+
+
+def quiet_spells(rows):
+    """The seasons of the first three years, and the later years, in which nothing new became known."""
+    quiet = [year_and_season(row) for row in rows if year_of(row) < 3 and row.get("discovered", 1) == 0]
+    years = sorted({year_of(row) for row in rows if year_of(row) >= 3})
+    quiet += [f"Y{year + 1}" for year in years
+              if not any(row.get("discovered", 1) for row in rows if year_of(row) == year)]
+    return ", ".join(quiet) or "none"
 
 
 def summary(runs):
-    lines = ["| Run | Rank-ups (day) | Top rank | Lowest money, years 1-3 | Most visitors / cap | Days |",
-             "|---|---|---|---|---|---|"]
+    lines = ["| Run | Rank-ups (day) | Top rank | Lowest money, years 1-3 | Most visitors / cap | Nothing new in | Days |",
+             "|---|---|---|---|---|---|---|"]
     for name, rows in runs.items():
         ups, rank = [], 0
         for row in rows:
@@ -113,10 +127,11 @@ def summary(runs):
                 ups.append(f"{row['rank']}: {row['day']}")
                 rank = row["rank"]
         top = next((year_and_season(row) for row in rows if row["rank"] >= TOP_RANK), "not reached")
-        early = [row["money_low"] for row in rows if row["year"] < 3] or [0]
+        early = [row["money_low"] for row in rows if year_of(row) < 3] or [0]
         peak = max(rows, key=lambda row: row["visitors_peak"])
         lines.append(f"| {name} | {', '.join(ups) or 'none'} | {top} | {min(early):,} | "
-                     f"{peak['visitors_peak']} / {peak['visitor_cap']} ({year_and_season(peak)}) | {len(rows)} |")
+                     f"{peak['visitors_peak']} / {peak['visitor_cap']} ({year_and_season(peak)}) | {quiet_spells(rows)} | "
+                     f"{len(rows)} |")
     return "\n".join(lines)
 
 
