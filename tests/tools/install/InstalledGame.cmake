@@ -28,7 +28,7 @@ endif()
 set(stopped 124)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME HOME=${home} SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-          ${TIMEOUT} --kill-after=20 8 ${STRACE} -f -qq -e trace=openat -o ${trace} ${game}
+          ${TIMEOUT} --kill-after=20 15 ${STRACE} -f -qq -e trace=openat -o ${trace} ${game}
   WORKING_DIRECTORY /
   RESULT_VARIABLE played
   ERROR_VARIABLE errors)
