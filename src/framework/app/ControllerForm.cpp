@@ -25,7 +25,7 @@ bool ControllerForm::Update() {
 
 void ControllerForm::Draw(Graphics& g) {
   constexpr int kPanelLayer = 0, kCursorLayer = 1, kButtonLayer = 3;
-  const look::WholeScreen screen(g, 128);
+  const look::WholeScreen screen(g, look::kHalfShade);
   const Rect panel = screen.Centered(310, 170);
   const int frame = update_ / 12 % 2;
   Seb& sheet = Velmolib::ScreenCursor();

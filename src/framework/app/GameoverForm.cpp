@@ -10,7 +10,7 @@ bool GameoverForm::Init() {
 }
 
 void GameoverForm::Draw(Graphics& g) {
-  const look::WholeScreen screen(g, 192);
+  const look::WholeScreen screen(g, look::kDeepShade);
   look::DrawNotice(g, screen.Centered(200, 110), LT(u"ゲームを再起動して下さい。"));
 }
 

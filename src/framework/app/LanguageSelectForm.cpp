@@ -192,7 +192,7 @@ void LanguageSelectForm::CreateLangPack() const {
 // --- Drawing
 
 void LanguageSelectForm::Draw(Graphics& g) {
-  const look::WholeScreen screen(g, 128);
+  const look::WholeScreen screen(g, look::kHalfShade);
   if (state_ == STATE_SELECT) DrawList(g, screen);
   if (state_ == STATE_SHEET_SELECT) DrawSheets(g, screen);
   if (state_ == STATE_LOADING) DrawLoading(g, screen);

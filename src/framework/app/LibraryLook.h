@@ -13,6 +13,9 @@ constexpr int kHighlightColor = Graphics::GetColorOfRGB(48, 181, 236);
 constexpr int kDarkColor = Graphics::GetColorOfRGB(30, 30, 30);
 constexpr int kTitleHeight = 21;
 constexpr int kLineSpace = 6;
+// Opacities of the black that a form lays over the screen behind it.
+constexpr int kHalfShade = 128;
+constexpr int kDeepShade = 192;
 
 enum class Bar { Normal = 1, Highlighted, Current };
 

@@ -10,6 +10,8 @@ namespace velmo {
 namespace {
 
 constexpr int FRAME_MAX = 20;
+// The shade behind the request darkens over the first frames of its opening.
+constexpr int kShadeFadeFrames = 10;
 constexpr int kFramePicture = 34;
 constexpr int kMascotLayer = 12, kBalloonLayer = 14, kHandLayer = 15;
 
@@ -61,7 +63,8 @@ void ReviewForm::Answer(int result) {
 }
 
 void ReviewForm::Draw(Graphics& g) {
-  const look::WholeScreen screen(g, fadeFrame_ == kShown ? 128 : Graph::Easing(0, 128, 10, fadeFrame_, 0));
+  const look::WholeScreen screen(
+      g, fadeFrame_ == kShown ? look::kHalfShade : Graph::Easing(0, look::kHalfShade, kShadeFadeFrames, fadeFrame_, 0));
   if (fadeFrame_ != kShown) return;
   const bool reviewed = result_ == RESULT_REVIEW;
   const int cx = viewW_ / 2, cy = viewH_ / 2;

@@ -68,7 +68,7 @@ void TrophyManagementForm::DrawLine(Graphics& g, int line, const String& text, i
 
 void TrophyManagementForm::Draw(Graphics& g) {
   constexpr int kTop = 10;
-  const look::WholeScreen screen(g, 192);
+  const look::WholeScreen screen(g, look::kDeepShade);
   g.PushFont(8);
   const ScopeGuard restore([&] { g.PopFont(); });
   g.SetColor(Graphics::WHITE);

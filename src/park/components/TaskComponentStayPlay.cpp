@@ -42,18 +42,22 @@ void TaskComponent::StartBouncing(float bounciness) {
 
 bool TaskComponent::DoStayTrampoline(Task& task) {
   enum Twist { kNone, kRight, kLeft };
-  constexpr int kDaredevilRate = 5, kTwistRate = 30;
+  constexpr int kDaredevilRate = 5, kTwistRate = 30, kRightTwistRate = 50;
+  // A twisting jumper turns after a number of steps drawn from this range.
+  constexpr int kTwistStepsFrom = 120, kTwistStepsTo = 180;
+  constexpr int kStepsBeforeJumping = 10;
+  constexpr float kBounciness = 1.1f, kDaredevilBounciness = 1.2f;
   constexpr float kMatHeight = 7;
   int& isDaredevil = task[0];
   int& twist = task[1];
   int& steps = task[2];
   if (task.Frame == 0) {
     isDaredevil = Random::Hits(kDaredevilRate);
-    twist = Random::Hits(kTwistRate) ? Random::Choose(50, kRight, kLeft) : int{kNone};
-    steps = Random::Rand(120, 180);
+    twist = Random::Hits(kTwistRate) ? Random::Choose(kRightTwistRate, kRight, kLeft) : int{kNone};
+    steps = Random::Rand(kTwistStepsFrom, kTwistStepsTo);
   }
-  Pause(task, 10);
-  if (Now(task)) StartBouncing(isDaredevil ? 1.2f : 1.1f);
+  Pause(task, kStepsBeforeJumping);
+  if (Now(task)) StartBouncing(isDaredevil ? kDaredevilBounciness : kBounciness);
   if (task.FrameChecker.Check(steps) && twist != kNone) SetDir(twist == kRight ? Dir().TurnRight() : Dir().TurnLeft());
   if (!Over(task) || H() > kMatHeight) return false;
   GetEntity().RemoveComponent<RigidbodyComponent>();

@@ -8,23 +8,15 @@
 
 namespace merrow {
 
-SeasonPoint::SeasonPoint(int value) : value_(value) {
+SeasonPoint::SeasonPoint(int value) : CheckedInt(value) {
   if (value < 0) throw ArgumentException(u"季節ポイントは 0 以上です。");
 }
 
-void SeasonPoint::Serialize(OutputStream& stream) const { StreamUtil::WriteInt(stream, value_); }
-
-void SeasonPoint::Deserialize(InputStream& stream) { value_ = StreamUtil::ReadInt(stream); }
-
-EmotionDataId::EmotionDataId(int value) : value_(value) {
+EmotionDataId::EmotionDataId(int value) : CheckedInt(value) {
   if (value < 0 || value >= Data::Emotion.Length()) {
     throw ArgumentOutOfRangeException(Concat(u"感情データ ID は 0 以上 ", Data::Emotion.Length(), u" 未満です。"));
   }
 }
-
-void EmotionDataId::Serialize(OutputStream& stream) const { StreamUtil::WriteInt(stream, value_); }
-
-void EmotionDataId::Deserialize(InputStream& stream) { value_ = StreamUtil::ReadInt(stream); }
 
 ScreenPosition::ScreenPosition(const PointF& worldPosition) {
   const Point onScreen = World::Current().GetCamera().ToScreenPosition(worldPosition);

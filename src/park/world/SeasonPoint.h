@@ -2,48 +2,46 @@
 
 #include "framework/data/ISerializable.h"
 #include "framework/data/Point.h"
+#include "framework/data/StreamUtil.h"
 #include "park/util/Merrow.h"
 
 // The values that season points are made of. The constructors check their ranges; a stored value is taken as it is.
 
 namespace merrow {
 
-// An amount of season points, never negative.
-class SeasonPoint {
+// One int, checked by the constructor of the type that holds it and written as a 32-bit integer.
+template <class Self>
+class CheckedInt {
  public:
-  SeasonPoint() = default;
-  explicit SeasonPoint(int value);
-
   int Value() const { return value_; }
-  bool operator==(const SeasonPoint&) const = default;
-  bool Equals(const SeasonPoint& other) const { return *this == other; }
+  bool operator==(const CheckedInt&) const = default;
+  bool Equals(const Self& other) const { return *this == other; }
   int GetHashCode() const { return value_; }
   String ToString() const { return Concat(value_); }
 
-  void Serialize(OutputStream& stream) const;
-  void Deserialize(InputStream& stream);
+  void Serialize(OutputStream& stream) const { StreamUtil::WriteInt(stream, value_); }
+  void Deserialize(InputStream& stream) { value_ = StreamUtil::ReadInt(stream); }
+
+ protected:
+  CheckedInt() = default;
+  explicit CheckedInt(int value) : value_(value) {}
 
  private:
   int value_ = 0;
 };
 
+// An amount of season points, never negative.
+class SeasonPoint : public CheckedInt<SeasonPoint> {
+ public:
+  SeasonPoint() = default;
+  explicit SeasonPoint(int value);
+};
+
 // The id of a row of the emotion table.
-class EmotionDataId {
+class EmotionDataId : public CheckedInt<EmotionDataId> {
  public:
   EmotionDataId() = default;
   explicit EmotionDataId(int value);
-
-  int Value() const { return value_; }
-  bool operator==(const EmotionDataId&) const = default;
-  bool Equals(const EmotionDataId& other) const { return *this == other; }
-  int GetHashCode() const { return value_; }
-  String ToString() const { return Concat(value_); }
-
-  void Serialize(OutputStream& stream) const;
-  void Deserialize(InputStream& stream);
-
- private:
-  int value_ = 0;
 };
 
 // A point of the game view.
