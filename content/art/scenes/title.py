@@ -119,7 +119,7 @@ def title_parts(load):
 
 @artwork("load", reads=("chip", "building", "vehicle"))
 def title_park(load, stock):
-    """The middle is kept low, under the logo."""
+    """The middle is kept low, under the logo. The big wheel stands whole in a window of the first size (16:10)."""
     park = Landscape(stock, PARK, 150)
     park.add(
         *(
@@ -128,7 +128,7 @@ def title_park(load, stock):
         ),
         reduction=2,
     )
-    park.add((WHEEL, 452, 196), reduction=1.6)
+    park.add((WHEEL, 440, 196), reduction=1.6)
     park.add(("HOTEL_4_4_02", 130, 172), (BIG_TOP, 306, 176), ("OBJ_2_2_SPACE_ZONE_0", 566, 166), reduction=1.5)
     park.add(
         (WINDMILL, 40, 186),
