@@ -125,6 +125,7 @@ class FriendForm : public MyFormBase {
   int select_ = 0;
   int select2_ = 0;
   int page_ = 0;
+  int listScroll_ = 0;  // the first row of the page that the window shows
   int value1_ = 0;
   int loopCounter_ = 0;
   String text_;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "R/Com.h"
 #include "framework/base/Log.h"
 #include "framework/base/ScopeGuard.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr int kLayoutSize = 240;
 constexpr int kCenter = kLayoutSize / 2;
 constexpr int kRowHeight = 32;
+constexpr int kFooterGap = 10;  // between the last row shown and the commands
 constexpr int kMinusFrame = 45;
 constexpr int kPackVersion = 3;
 constexpr int kSeApproved = 11;
@@ -294,8 +297,14 @@ void FriendForm::DrawList(Graphics& g) {
                Graphics::ANCHOR_RIGHT, COLOR_BLUE);
   const List<Ref<Friend>> friends = friendData_->Friends();
   const List<Ref<Friend>> requests = friendData_->Requests();
-  for (int r = 0; r < FRIEND_LIST_MAX; ++r) {
-    const int y = box.top + 20 + kRowHeight * r;
+  const int footer = GetBoxFooterY(box.bottom);
+  // The page's rows are more than the window holds: it shows those that fit, and follows the selected one.
+  const int listTop = box.top + 20;
+  const int shownRows = std::clamp((footer - kFooterGap - listTop) / kRowHeight, 1, FRIEND_LIST_MAX);
+  if (select_ < FRIEND_LIST_MAX) listScroll_ = std::clamp(listScroll_, select_ - shownRows + 1, select_);
+  listScroll_ = std::clamp(listScroll_, 0, FRIEND_LIST_MAX - shownRows);
+  for (int r = listScroll_; r < listScroll_ + shownRows; ++r) {
+    const int y = listTop + kRowHeight * (r - listScroll_);
     int friendIndex = -1;
     const Row row = RowAt(r + FRIEND_LIST_MAX * page_, friendIndex);
     if (row == Row::None) continue;
@@ -320,7 +329,6 @@ void FriendForm::DrawList(Graphics& g) {
     }
   }
   g.SetColor(COLOR_BLACK);
-  const int footer = GetBoxFooterY(box.bottom);
   const bool onCommands = select_ == FRIEND_LIST_MAX;
   const auto about = DrawCommand(g, LT(u"ﾌﾚﾝﾄﾞ説明"), box.left + box.Width() / 3 - 16, footer, Graphics::ANCHOR_CENTER,
                                  onCommands && select2_ == 0, 10, onCommands && select2_ == 0);

@@ -323,6 +323,17 @@ TEST_F(OnlineServicesTest, AFriendRequestFromOneGameIsApprovedInAnother) {
   WaitToSee(u"Find a friend");
   Press("enter");
   ASSERT_TRUE(player_->Sees(u"Search by ID"));
+  // Nobody has the first ID that he tries; the report closes back onto the search, which he leaves for a new one.
+  panels_->Types(u"123456").Strokes(KeyCode::Return);
+  Press("enter");
+  Press("down");
+  Press("enter");
+  WaitToSee(u"Nobody has this ID.");
+  Press("enter");
+  ASSERT_TRUE(player_->Sees(u"Search by ID"));
+  Press("escape");
+  Press("enter");
+  ASSERT_TRUE(player_->Sees(u"Search by ID"));
   panels_->Types(std::u16string(annId.View())).Strokes(KeyCode::Return);
   Press("enter");
   Press("down");
@@ -356,6 +367,33 @@ TEST_F(OnlineServicesTest, AFriendRequestFromOneGameIsApprovedInAnother) {
   player_->WaitUntil("the list to be fresh", [] { return MyFriend::GetInstance().Friends().Count() == 1; });
   EXPECT_EQ(MyFriend::GetInstance().Friends().First()->friendId_, benId);
   EXPECT_TRUE(MyFriend::GetInstance().Requests().IsEmpty());
+}
+
+// A page holds more rows than the window: it shows those that fit and follows the selection down the page.
+TEST_F(OnlineServicesTest, TheFriendListShowsTheRowsThatFitAndFollowsTheSelection) {
+  StartIn(folder_.Path());
+  LogIn();
+  const int self = VelmoService::GetInstance().GetFriendIdInt();
+  const std::string userId = VelmoService::GetInstance().GetUserId().ToUtf8();
+  MyFriend& friends = MyFriend::GetInstance();
+  friends.SetFriendName(u"Ann");
+  friends.friSave_->ints[FriendData::FRISAVEI_FLAG] |= FriendData::FRISAVE_FLAG_ABOUT_FRIEND;
+  services_->Inspect([&](auto& s) {
+    s.data.accounts.at(userId).friendName = "Ann";
+    for (int i = 1; i <= 8; ++i) {
+      const std::string pal = "pal" + std::to_string(i);
+      s.data.accounts[pal] = {.userId = pal, .friendId = self + 100 + i, .friendName = "Pal" + std::to_string(i)};
+      s.data.friendships.insert({self, self + 100 + i});
+    }
+    return 0;
+  });
+  player_->Open(u"FriendList");
+  WaitToSee(u"Pal1");
+  EXPECT_FALSE(player_->Sees(u"Pal8"));
+  for (int row = 0; row < 7; ++row) Press("down");
+  EXPECT_TRUE(player_->Sees(u"Pal7"));
+  EXPECT_FALSE(player_->Sees(u"Pal1"));
+  EXPECT_TRUE(player_->Sees(u"Share ID"));
 }
 
 class AccountTest : public OnlineServicesTest {
