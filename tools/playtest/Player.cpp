@@ -21,6 +21,7 @@
 #include "ui/forms/FormManager.h"
 #include "ui/forms/ScreenRegistry.h"
 #include "ui/forms/UIFormManager.h"
+#include "ui/widgets/NumImage.h"
 
 namespace merrow {
 namespace {
@@ -82,6 +83,9 @@ Player::Player(const Options& options) : options_(options), window_(HeadlessWind
     Notice(std::string(where) + " swallowed: " + error.what());
   });
   Graphics::textObserver_ = [this](const String& text, Graphics::Point at) { OnText(text, at[0], at[1]); };
+  NumImage::drawObserver_ = [this](const String& figure, Graphics::Point at) {
+    figures_.push_back({figure, at[0], at[1]});
+  };
   // A blocking error dialog would otherwise wait for ever.
   window_.SetPlayer([this] {
     {
@@ -98,6 +102,7 @@ Player::~Player() {
   Platform::Current().Shutdown();
   game_ = nullptr;
   Graphics::textObserver_ = nullptr;
+  NumImage::drawObserver_ = nullptr;
   SetSwallowedHandler(handlerBefore_);
   Gpu::Install(nullptr);
   Window::Install(nullptr);
@@ -114,6 +119,7 @@ void Player::Notice(const std::string& problem) {
 
 void Player::Step() {
   texts_.clear();
+  figures_.clear();
   const bool running = Platform::Current().Step();
   std::unique_lock lock(problemsLock_);
   const std::vector<std::string> problems = std::exchange(problems_, {});
@@ -349,6 +355,10 @@ const Player::DrawnText* Player::Find(const String& text) const {
     if (drawn.text.Contains(text)) part = &drawn;
   }
   return whole ? whole : part;
+}
+
+bool Player::SeesFigure(const String& figure) const {
+  return std::ranges::any_of(figures_, [&](const DrawnText& drawn) { return drawn.text == figure; });
 }
 
 std::string Player::TopFormName() const {

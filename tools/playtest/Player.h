@@ -90,6 +90,8 @@ class Player {
   // Those of the last frame, in the order of drawing.
   const std::vector<DrawnText>& Texts() const { return texts_; }
   bool Sees(const String& text) const { return Find(text) != nullptr; }
+  // A number drawn in digit pictures, as its characters: "1,234".
+  bool SeesFigure(const String& figure) const;
   // Needs the GPU.
   void Shot(const std::string& file);
   // One line of JSON.
@@ -116,6 +118,7 @@ class Player {
   Ref<Main> game_;
   SwallowedHandler handlerBefore_;
   std::vector<DrawnText> texts_;
+  std::vector<DrawnText> figures_;
   std::function<bool(int attempt)> answerer_;
   bool failed_ = false;
   std::function<void()> frameHook_;

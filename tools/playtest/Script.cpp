@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "park/state/AppData.h"
 #include "playtest/Bot.h"
 #include "playtest/Monkey.h"
 #include "playtest/SamplePark.h"
@@ -75,6 +76,11 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
        }},
       {"close", [&] { player.CloseAll(); }},
       {"until", [&] { player.Until(line.Number()); }},
+      {"calendar",
+       [&] {
+         S::Int(SAVEI_YEAR) = line.Number();
+         S::Int(SAVEI_SEASON) = line.Number();
+       }},
       {"open", [&] { player.Open(line.Text()); }},
       {"screens",
        [&] {

@@ -46,7 +46,14 @@ Layout SubFormAttractionBonusConfirmation::Declare() {
                               .Children({
                                   Text(&explain_).Size(170, 30).Centered().Font(10).TextAlign(Center),
                               }),
-                          Label(&facilityName_).Align(TopCenter).OffsetY(12).White().Outline(0, 0, 0).TextAlign(Center),
+                          // Beside the picture rather than over it, so that both can be read.
+                          Text(&facilityName_)
+                              .Size(88, 58)
+                              .Align(TopRight)
+                              .Offset(-5, 3)
+                              .White()
+                              .Outline(0, 0, 0)
+                              .TextAlign(Center),
                       }),
                   NineSlice(R::Window::IMG_BUTTON_00)
                       .Size(116, 24)
@@ -74,8 +81,7 @@ Layout SubFormAttractionBonusConfirmation::Declare() {
 Element SubFormAttractionBonusConfirmation::Thumbnail() {
   return NineSlice(R::Window::IMG_NINE_SLICE_21A)
       .Size(78, 58)
-      .Align(TopCenter)
-      .OffsetY(3)
+      .Offset(6, 3)
       .Children({
           Clip().Size(76, 56).Centered().Children({
               Sprite(R::Thumbnail::SEB_THUMB).Size(78, 58).Centered().Image(&thumbnailImgId_).Children({Sparkle()}),

@@ -68,6 +68,10 @@ void DrawFrame(Graphics& g, ResourceManager& rm, Seb& seb, int frame, float x, f
   seb.DrawFrame(g, x, y, rm.img, &swapped, frame, line);
 }
 
+void Observe(Graphics& g, const String& value, float x, float y) {
+  if (NumImage::drawObserver_) NumImage::drawObserver_(value, g.GetTransPoint(x, y));
+}
+
 }  // namespace
 
 int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, int64_t value, float x, float y, const Style& style,
@@ -75,6 +79,7 @@ int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, int64_t value, f
   Seb& seb = *rm.seb[sebId];
   const Sprite base = seb.GetSprite(0, 0);
   const String text = Concat(header, value, footer);
+  Observe(g, text, x, y);
   const int numberEnd = text.Length() - footer.Length();
   Line line(g, x, y, text.Length(), base.W(), base.H(), style);
   for (int i = 0; i < text.Length(); ++i, line.x += line.cw + style.padding) {
@@ -90,6 +95,7 @@ int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, int64_t value, f
 
 int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, const String& value, float x, float y,
                    const Style& style) {
+  Observe(g, value, x, y);
   Seb& seb = *rm.seb[sebId];
   const Sprite base = seb.GetSprite(0, 0);
   Line line(g, x, y, CellsOf(value), base.W(), base.H(), style);
@@ -117,6 +123,7 @@ int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, const String& va
 
 int NumImage::DrawImage(Graphics& g, ResourceManager& rm, int imageId, int splitNum, const String& value, float x,
                         float y, const Style& style) {
+  Observe(g, value, x, y);
   Image& strip = *rm.img[imageId];
   const int w = style.w == -1 ? DivideOrZero(strip.GetWidth(), splitNum) : style.w;
   const int h = style.h == -1 ? strip.GetHeight() : style.h;

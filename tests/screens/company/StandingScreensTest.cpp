@@ -10,6 +10,7 @@
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/systems/BalanceRecordManager.h"
+#include "park/tables/AnnualEventData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/MascotData.h"
@@ -28,24 +29,46 @@ namespace {
 
 constexpr int kOpening = 40;
 
-// Plays the ending's tally for the park "Bramble Fair" through to its last page, and answers its total.
-int PlayTheTally(Player& player) {
-  S::Long(SAVEL_TOTAL_CUSTOMERS_NUM) = 123'456;
-  S::Text(SAVES_NAME) = u"Bramble Fair";
-  ParkHost::Current().ShowHighScore();
-  player.Frames(320);
+// Plays an open tally through to its last page, and answers its total, which the running count has shown whole.
+int FinishTheTally(Player& player) {
   player.WaitUntil("the rank", [&] { return player.Sees(u"Next"); });
+  const int total = SumFinalScore();
+  EXPECT_TRUE(player.SeesFigure(Comma(total))) << "the running count";
   player.Frames(90);
   player.Key("enter");
   player.Frames(kOpening);
-  const int total = SumFinalScore();
   EXPECT_GT(total, 0);
   EXPECT_TRUE(player.Sees(Concat(Comma(total), "pt")));
   player.Tap(u"Next");
   player.Frames(kOpening);
   EXPECT_FALSE(player.Sees(u"Total"));
+  return total;
+}
+
+void NameThePark() {
+  S::Long(SAVEL_TOTAL_CUSTOMERS_NUM) = 123'456;
+  S::Text(SAVES_NAME) = u"Bramble Fair";
+}
+
+// Plays the ending's tally for the park "Bramble Fair" through to its last page, and answers its total.
+int PlayTheTally(Player& player) {
+  NameThePark();
+  ParkHost::Current().ShowHighScore();
+  player.Frames(320);
+  const int total = FinishTheTally(player);
   player.Settle();
   return total;
+}
+
+// Opens the records from the menu, as a player would.
+void OpenTheRecords(Player& player) {
+  FormManager::GetInstance().Push(New<SubFormMenuSub>());
+  player.Frames(kOpening);
+  for (const char16_t* button : {u"Info", u"Records", u"High Score"}) {
+    player.Tap(String(button));
+    player.Frames(kOpening);
+  }
+  player.WaitForForm("HighScore");
 }
 
 class StandingScreensTest : public testing::Test {
@@ -213,30 +236,68 @@ TEST_F(StandingScreensTest, TheTallyIsAmongTheStoredRecordsAndALowerOneIsNot) {
   EXPECT_TRUE(player_.Sees(u"2/2"));
 }
 
-TEST(EndingTallyTest, IsAmongTheRecordsAfterTheGameStartsAgain) {
-  TempPlayerFolder folder;
-  const Player::Options options{.launch = {.dataDir = folder.Path(), .language = "en"}};
-  std::optional<Player> player;
-  player.emplace(options);
-  player->NewPark();
-  player->Settle();
-  const int total = PlayTheTally(*player);
-  player->Save();
+// The best score before the ending, which the tally beats or not.
+struct StoredBest {
+  int score;
+  const char16_t* park;
+};
 
-  player.reset();
-  player.emplace(options);
-  player->ContinuePark();
-  player->Settle();
-  EXPECT_EQ(AppData::GetInstance().GetHighScore(), total);
-  FormManager::GetInstance().Push(New<SubFormMenuSub>());
-  player->Frames(kOpening);
-  for (const char16_t* button : {u"Info", u"Records", u"High Score"}) {
-    player->Tap(String(button));
-    player->Frames(kOpening);
+void PrintTo(const StoredBest& best, std::ostream* out) { *out << best.score; }
+
+class EndingTest : public testing::TestWithParam<StoredBest> {
+ protected:
+  EndingTest() { player_.emplace(options_); }
+
+  void Restart() {
+    player_.reset();
+    player_.emplace(options_);
   }
-  player->WaitForForm("HighScore");
-  EXPECT_TRUE(player->Sees(u"Bramble Fair"));
+
+  TempPlayerFolder folder_;
+  const Player::Options options_{.launch = {.dataDir = folder_.Path(), .language = "en"}};
+  std::optional<Player> player_;
+};
+
+// The twelfth winter closes with the tally; after a restart the records hold the better of it and the best before.
+// Under the dollar setting a score is still shown whole.
+TEST_P(EndingTest, TheTwelfthWinterTalliesAndTheRecordsKeepTheBetterScore) {
+  player_->NewPark();
+  player_->Settle();
+  AppData& park = AppData::GetInstance();
+  park.SetHighScore(GetParam().score);
+  S::Text(SYSSAVES_HIGHSCORE_NAME) = String(GetParam().park);
+  S::Int(SYSSAVEI_CURRENCY) = 1;
+  S::Int(SAVEI_YEAR) = Require(Data::AnnualEvent.FindFirst([](const AnnualEventData& row) {
+                         return row.category == AnnualEventCategory::Ending;
+                       })).year;
+  S::Int(SAVEI_SEASON) = AppData::SEASON_WINTER;
+  NameThePark();
+
+  std::optional<int> total;
+  player_->SetAnswerer([&](int) {
+    if (player_->TopFormName().find("HighScore") == std::string::npos || total) return false;
+    total = FinishTheTally(*player_);
+    return true;
+  });
+  player_->Until(17);
+  player_->Settle();
+  player_->SetAnswerer(nullptr);
+  ASSERT_TRUE(total) << "the ending has no tally";
+  EXPECT_TRUE(park.IsEndingFlagEnabled());
+  player_->Save();
+
+  Restart();
+  player_->ContinuePark();
+  const bool beaten = *total > GetParam().score;
+  const int best = beaten ? *total : GetParam().score;
+  EXPECT_EQ(AppData::GetInstance().GetHighScore(), best);
+  OpenTheRecords(*player_);
+  EXPECT_TRUE(player_->Sees(String(beaten ? u"Bramble Fair" : GetParam().park)));
+  EXPECT_TRUE(player_->SeesFigure(Comma(best)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, EndingTest,
+                         testing::Values(StoredBest{0, u""}, StoredBest{9'999'999, u"Old Hollow"}));
 
 }  // namespace
 }  // namespace merrow

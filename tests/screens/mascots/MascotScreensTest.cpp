@@ -6,11 +6,15 @@
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
+#include "park/tables/DialogData.h"
+#include "park/tables/FacilityData.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "screens/mascots/SubFormMascotInfoSub.h"
 #include "screens/mascots/SubFormStaffCreateSub.h"
+#include "screens/park/InformationForms.h"
+#include "screens/shops/SubFormObjInfoSub.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 
@@ -181,6 +185,24 @@ TEST_F(MascotScreensTest, ADraftWithoutCandidatesClosesOnAKey) {
   player_.Frames(2 * kOpening);
   Press("enter");
   EXPECT_TRUE(IsOnTop("GameForm"));
+}
+
+TEST_F(MascotScreensTest, HerHouseLeadsOnToHerCardByTouchAndByKey) {
+  BuildMerrinsHouse();
+  const Ref<FormUtil::RankingEntry> house = InformationForms::AllFacilities().Find(
+      [](const Ref<FormUtil::RankingEntry>& entry) { return entry->facility_->mascotId == Merrin().id; });
+  ASSERT_TRUE(house);
+  FormUtil::SetActiveTabNo(0);
+  InformationForms::ShowInformationForm({house}, 0);
+  player_.Frames(kOpening);
+  ASSERT_TRUE(IsOnTop("ObjInfo"));
+  Tap(DialogData::Get(DialogData::ButtonObjInfo, SubFormObjInfoSub::kMascot));
+  EXPECT_TRUE(IsOnTop("MascotInfo")) << player_.TopFormName();
+  EXPECT_TRUE(player_.Sees(Merrin().Name));
+  Press("escape");
+  EXPECT_TRUE(IsOnTop("ObjInfo")) << player_.TopFormName();
+  Press("1");
+  EXPECT_TRUE(IsOnTop("MascotInfo")) << "by its key too";
 }
 
 TEST_F(MascotScreensTest, AHeldMascotCanBeRenamedButNotNominated) {

@@ -12,6 +12,7 @@
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/CourseSystem.h"
+#include "park/tables/AttractionData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
@@ -215,6 +216,34 @@ TEST_F(PlayByMouseTest, ARideIsRefusedMovedAndDemolished) {
   for (int clicks = 0; clicks < 2 && player->TopFormName() != "GameForm"; ++clicks) Click(300.f, 300.f);
   ConfirmAt({40, 48});
   EXPECT_FALSE(ride());
+}
+
+TEST_F(PlayByMouseTest, ARideIsFeaturedFromTheMapOnlyWithATicketAndThenUnfeatured) {
+  const ChipData& teacups = StartPlacing(Rows::Chip::kTeacups);
+  ConfirmAt({40, 50});
+  FinishWorks();
+  const AttractionData& ride = *teacups.GetAttractionData();
+  const auto feature = [&] {
+    ClickCell({38, 48});
+    Click(String(u"Feature"));
+  };
+  player->Until(9);
+  Park().AddRecommendTicket(-Park().GetRecommendTicket());
+  feature();
+  EXPECT_EQ(player->TopFormName(), "GameForm") << "no ticket, no question";
+  EXPECT_FALSE(ride.IsRecommended());
+
+  Park().AddRecommendTicket(1);
+  feature();
+  ASSERT_NE(player->TopFormName().find("RecommendConfirmation"), std::string::npos) << player->Describe();
+  Click(String(u"Recommend"));
+  EXPECT_TRUE(ride.IsRecommended());
+  EXPECT_EQ(Park().GetRecommendTicket(), 0);
+
+  feature();
+  Click(String(u"Yes"));
+  EXPECT_FALSE(ride.IsRecommended());
+  EXPECT_EQ(Park().GetRecommendTicket(), 0);
 }
 
 TEST_F(PlayByMouseTest, ADamagedSlotLeavesTheOthersPlayable) {

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 
+#include "park/rules/BuildPlan.h"
 #include "park/rules/Shopping.h"
 #include "park/state/AppData.h"
 #include "park/systems/AttractionSystem.h"
+#include "park/systems/ConstructionSystem.h"
 #include "park/systems/GoodsSystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/ChipData.h"
@@ -13,8 +14,12 @@
 #include "park/tables/DialogData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/GoodsData.h"
+#include "park/tables/ParadeData.h"
 #include "park/tables/ShopData.h"
+#include "park/util/Define.h"
+#include "park/util/LocationUtil.h"
 #include "park/world/Entity.h"
+#include "park/world/Map.h"
 #include "park/world/Toast.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
@@ -48,6 +53,22 @@ class ShopScreensTest : public testing::Test {
     AppData& park = AppData::GetInstance();
     park.SubPoint(type, park.GetPoint(type));
     park.AddPoint(type, points, false);
+  }
+
+  // On cleared land away from the sample park; answers the page of its gate.
+  static EntryRef BuildParade() {
+    World& world = World::Current();
+    for (const Location& cell : LocationUtil::EnumerateLocationsInRect(Location(30, 40), Size(20, 20)))
+      world.GetMap().DestroyMapChip(cell);
+    ChipData& route = Require(ParadeData::GetChipData());
+    const auto plan = New<BuildPlan>(world, route, true);
+    plan->SetCursor(Location(40, 50));
+    plan->UpdateSelections();
+    EXPECT_TRUE(plan->CanBuild());
+    plan->ExecuteBuild(plan->EnumerateBuildLocations());
+    auto& works = world.GetSystem<ConstructionSystem>();
+    while (!works.Constructions().IsEmpty()) works.Update(0);
+    return New<FormUtil::RankingEntry>(Define::PARADE_COURSE_GATE_CHIP_DATA_ID, nullptr);
   }
 
   void Inspect(const InformationForms::Entries& entries) {
@@ -100,6 +121,7 @@ TEST_F(ShopScreensTest, GoodsAreBoughtWithPointsAndOnlyAsFarAsTheyReach) {
   player_.Frames(kOpening);
   ChooseRow(goods.name);
   EXPECT_TRUE(IsOnTop("SubFormShopSub"));
+  EXPECT_EQ(AppData::GetInstance().GetPoint(goods.purchasePointType), price - 1);
 
   SetPoints(goods.purchasePointType, 2 * price - 1);
   ChooseRow(goods.name);
@@ -107,7 +129,10 @@ TEST_F(ShopScreensTest, GoodsAreBoughtWithPointsAndOnlyAsFarAsTheyReach) {
   Press("2");
   Press("0");
   ASSERT_TRUE(IsOnTop("Purchase"));
+  EXPECT_TRUE(std::ranges::none_of(player_.Texts(), [](const auto& drawn) { return drawn.text == u"Buy"; }))
+      << "the button goes when the points fall short";
   EXPECT_EQ(goods.Stock(), held);
+  EXPECT_EQ(AppData::GetInstance().GetPoint(goods.purchasePointType), 2 * price - 1);
 
   SetPoints(goods.purchasePointType, 2 * price + 3);
   player_.Frames(1);
@@ -247,26 +272,67 @@ TEST_F(ShopScreensTest, OnlyAShopExplainsItselfWhereItsSecondRowOfSlotsWouldBe) 
   }
 }
 
-TEST_F(ShopScreensTest, AStaffHouseAndTheParadeLeadOnToTheirSettingsAndBack) {
-  const EntryRef house = InformationForms::AllFacilities().Find(
+// A mascot's house leads on to her card: MascotScreensTest.
+TEST_F(ShopScreensTest, AStaffHouseAndTheParadeLeadOnToTheirScreensAndBack) {
+  const EntryRef staffHouse = InformationForms::AllFacilities().Find(
       [](const EntryRef& entry) { return entry->chip_->type == ChipType::StaffHouse; });
-  ASSERT_TRUE(house) << "the sample park has one";
-  const ChipData& gate =
-      Require(Data::Chip.FindFirst([](const ChipData& chip) { return chip.type == ChipType::ParadeCourseGate; }));
-  const std::tuple<EntryRef, SubFormObjInfoSub::ButtonText, std::string> ways[] = {
-      {house, SubFormObjInfoSub::kStaff, "StaffList"},
-      {New<FormUtil::RankingEntry>(gate.id, nullptr), SubFormObjInfoSub::kSetParade, "ParadeSetting"}};
-  for (const auto& [entry, button, screen] : ways) {
+  ASSERT_TRUE(staffHouse) << "the sample park has one";
+  const EntryRef parade = BuildParade();
+  const struct {
+    EntryRef entry;
+    SubFormObjInfoSub::ButtonText button;
+    const char* key;
+    std::string screen;
+  } ways[] = {{staffHouse, SubFormObjInfoSub::kStaff, "1", "StaffList"},
+              {parade, SubFormObjInfoSub::kSetParade, "1", "ParadeSetting"},
+              {parade, SubFormObjInfoSub::kResearch, "2", "ResearchList"}};
+  for (const auto& [entry, button, key, screen] : ways) {
     Inspect({entry});
     ASSERT_TRUE(IsOnTop("ObjInfo"));
     Tap(DialogData::Get(DialogData::ButtonObjInfo, button));
     EXPECT_TRUE(IsOnTop(screen)) << player_.TopFormName();
     Press("escape");
     EXPECT_TRUE(IsOnTop("ObjInfo")) << player_.TopFormName();
-    Press("1");
+    Press(key);
     EXPECT_TRUE(IsOnTop(screen)) << "by its key too";
     player_.CloseAll();
   }
+}
+
+// Counts, stocks and point prices are no money: the dollar setting leaves them whole.
+TEST_F(ShopScreensTest, CountsAndPointPricesIgnoreTheCurrency) {
+  S::Int(SYSSAVEI_CURRENCY) = 1;
+  GoodsData::UpdateInventory(AppData::GetInstance().GetSeason());
+  GoodsData& goods = Require(Shopping::OnOffer().Find([](const GoodsData* row) { return row->InventoryNum() >= 1; }));
+  goods.purchasePointPrice = 12'345;
+  goods.AddStock(23'456 - goods.Stock());
+  SetPoints(goods.purchasePointType, goods.purchasePointPrice);
+  player_.Open(u"Shop");
+  player_.Frames(kOpening);
+  Tap(goods.name);
+  EXPECT_TRUE(player_.SeesFigure(u"12,345")) << "the point price";
+  EXPECT_TRUE(player_.SeesFigure(u"23,456")) << "the pieces held";
+  Tap(goods.name);
+  ASSERT_TRUE(IsOnTop("Purchase"));
+  EXPECT_TRUE(player_.SeesFigure(u"12,345")) << "the payment";
+  player_.CloseAll();
+
+  const EntryRef stall = Stall();
+  const Entity& shop = *stall->facilityEntity_;
+  const int stock = GoodsSystem::GetStock(shop), delivery = GoodsSystem::GetMaxStock(shop);
+  ASSERT_GT(stock * delivery, 0) << "a count of 0 reads the same either way";
+  Inspect({stall});
+  EXPECT_TRUE(player_.SeesFigure(Comma(stock)));
+  EXPECT_TRUE(player_.SeesFigure(Comma(delivery)));
+  player_.CloseAll();
+
+  const EntryRef gate = BuildParade();
+  Require(ParadeData::GetChipData()).GetFacilityData()->Stock = 1'234;
+  const int length = ParadeData::GetCourseLength();
+  ASSERT_GT(length, 0);
+  Inspect({gate});
+  EXPECT_TRUE(player_.SeesFigure(u"1,234")) << "the floats held";
+  EXPECT_TRUE(player_.SeesFigure(Comma(length))) << "the course";
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
+#include "park/tables/DialogData.h"
 #include "park/tables/StaffData.h"
+#include "park/util/LocationUtil.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
@@ -16,6 +18,7 @@
 #include "screens/staff/SubFormStaffInfoSub.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
+#include "ui/layout/LayoutForm.h"
 
 namespace merrow {
 namespace {
@@ -158,6 +161,7 @@ TEST_F(StaffScreensTest, AFeeThatCannotBePaidIsRefusedOnWhicheverPageIsShown) {
   Press("1");
   Tap(u"Hire");
   EXPECT_TRUE(IsOnTop("Dialog"));
+  EXPECT_TRUE(player_.Sees(DialogData::Get(DialogData::NoContractMoney)));
   EXPECT_EQ(StaffOf(*houses_[0]), nullptr);
   EXPECT_EQ(Park().GetMoney(), 0);
 }
@@ -204,6 +208,114 @@ TEST_F(StaffScreensTest, TheRangeOverlayOutlivesItsHouseAndRemovesItself) {
   player_.Frames(3 * kOpening);
   EXPECT_FALSE(UIFormManager::ExistsFront<SubFormStaffEffectSub>());
 }
+
+// A list of houses, how many more houses the park gets (none at all for -1), and whether leaving asks first.
+struct HouseListCase {
+  const char* screen;
+  int moreHouses;
+  bool asksToLeave;
+  // Houses in a line of the list.
+  int columns = 1;
+};
+
+void PrintTo(const HouseListCase& list, std::ostream* out) { *out << list.screen << " " << list.moreHouses; }
+
+class HouseListsTest : public StaffScreensTest, public testing::WithParamInterface<HouseListCase> {
+ protected:
+  HouseListsTest() {
+    Map& map = World::Current().GetMap();
+    ChipData& house = Data::Chip[Rows::Chip::kStaffHouse];
+    int more = GetParam().moreHouses;
+    if (more < 0) {
+      for (const Ref<Entity>& built : houses_) map.DestroyBuilding(*built);
+    }
+    const Size size = house.GetSize();
+    for (int y = 51; y >= 41 && more > 0; y -= size.Height) {
+      for (int x = 94; x >= 70 && more > 0; x -= size.Width) {
+        const List<Location> lot =
+            LocationUtil::EnumerateLocationsInRect(Location(x - size.Width + 1, y - size.Height + 1), size);
+        if (lot.Any([&](const Location& cell) { return !map.LotContains(cell) || map.GetBuilding(cell); })) continue;
+        for (const Location& cell : lot) map.DestroyMapChip(cell);
+        map.BuildSinglepart(house, Location(x, y), 0, Direction::Right, Map::BuildFlags::SkipConstruction);
+        --more;
+      }
+    }
+    EXPECT_LE(more, 0) << "no room for more houses";
+    player_.Frames(kOpening);
+  }
+
+  static LayoutForm& Screen() { return Require(As<LayoutForm>(FormManager::GetInstance().GetTopForm()).Get()); }
+  static ScrollList& Rows() { return Screen().ListAt(); }
+  void Open() {
+    player_.Open(String::FromUtf8(GetParam().screen));
+    GoOnTo(GetParam().screen);
+  }
+  // Drags the list by a row's text.
+  void DragRows(float dy) {
+    const auto& texts = player_.Texts();
+    const auto row = std::ranges::find_if(texts, [](const auto& drawn) { return drawn.text == u"Vacant"; });
+    ASSERT_NE(row, texts.end());
+    player_.Drag(row->x, row->y, row->x, row->y + dy);
+    player_.Frames(kOpening);
+  }
+  void Leave() {
+    Press("escape");
+    if (GetParam().asksToLeave) Tap(u"Yes");
+    player_.Settle();
+    EXPECT_FALSE(IsOnTop(GetParam().screen)) << player_.TopFormName();
+  }
+};
+
+TEST_P(HouseListsTest, TakeTheWheelADragAndTheKeys) {
+  Open();
+  const int rows = Rows().GetMaxContentsNum();
+  EXPECT_EQ(rows, ListStaffHouses().Count());
+  if (rows == 0) {
+    for (const char* key : {"down", "up", "down"}) Press(key);
+    player_.Wheel(-1);
+    player_.Frames(kOpening);
+    EXPECT_TRUE(IsOnTop(GetParam().screen)) << player_.TopFormName();
+    return Leave();
+  }
+  ASSERT_GT(Rows().GetMaxScrollNum(), 0) << "the list is longer than its window: " << rows << " rows";
+
+  // A notch of the wheel scrolls a line and keeps the selection in view.
+  const auto wheelTo = [&](int notch, int line) {
+    for (int notches = 0; notches < rows && Rows().GetScrollNum() != line; ++notches) player_.Wheel(notch);
+    player_.Frames(kOpening);
+    EXPECT_EQ(Rows().GetScrollNum(), line);
+    EXPECT_GE(Screen().SelectedRow(), Rows().GetTopContentsNum()) << "the selection is in view";
+  };
+  wheelTo(-1, Rows().GetMaxScrollNum());
+  wheelTo(1, 0);
+
+  // The keys walk down to the last line and along it, and back up to the top.
+  const auto walkTo = [&](const char* key, int row) {
+    for (int presses = 0; presses < rows && Screen().SelectedRow() != row; ++presses) Press(key);
+    EXPECT_EQ(Screen().SelectedRow(), row) << key;
+  };
+  const int columns = GetParam().columns;
+  walkTo("down", (rows - 1) / columns * columns);
+  if (columns > 1) walkTo("right", rows - 1);
+  EXPECT_EQ(Rows().GetScrollNum(), Rows().GetMaxScrollNum());
+  walkTo("up", (rows - 1) % columns);
+  EXPECT_EQ(Rows().GetScrollNum(), 0);
+
+  DragRows(-200);
+  EXPECT_LT(Rows().GetScroll(), 0) << "dragged up, the rows move on";
+  DragRows(400);
+  EXPECT_TRUE(Rows().IsScrollStart());
+  EXPECT_TRUE(IsOnTop(GetParam().screen)) << "a drag chooses nothing";
+  Leave();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, HouseListsTest,
+                         testing::Values(HouseListCase{"StaffList", 12, false}, HouseListCase{"StaffList", -1, false},
+                                         HouseListCase{"StaffHouseList", 12, true, 3},
+                                         HouseListCase{"StaffHouseList", -1, true, 3}),
+                         [](const auto& info) {
+                           return std::string(info.param.screen) + (info.param.moreHouses < 0 ? "Empty" : "Long");
+                         });
 
 }  // namespace
 }  // namespace merrow
