@@ -118,10 +118,14 @@ def wheel_face():
             for ramp, at in (("gold", 17), ("lime", 38), ("teal", 47), ("blue", 56), ("purple", 65))
         ),
     ]
+    # By day the rim shows its spokes and the bulbs of the rim and the hub; the neon petals and the rows of bulbs
+    # along the spokes come out only at night, so that the near and the far rim do not blur into each other.
+    neon, structure = frame[:1], frame[1:]
+    day_bulbs = bulbs[:2]
     day, night = pixels.blank(WHEEL_SIZE, WHEEL_SIZE), pixels.blank(WHEEL_SIZE, WHEEL_SIZE)
-    for ink, mask in frame + bulbs:
+    for ink, mask in structure + day_bulbs:
         day[mask] = colour(ink)
-    for ink, mask in frame[:1] + bulbs:
+    for ink, mask in neon + bulbs:
         night[mask] = colour(ink)
     return Sprite(day, night=night)
 

@@ -16,7 +16,7 @@ OUTLINE_GAP = 4  # a step in depth that earns a line inside the picture
 SNOW_FROM = 0.55  # how level a surface must be to hold snow
 LAMPLIGHT = ((1.0, (0.62, 0.64, 0.66)), (0.78, (0.84, 0.78, 0.66)), (0.5, (1.0, 0.94, 0.74)))  # reach, tint
 FLOODLIGHT = (0.92, 0.86, 0.76)
-GROUND_SHADOW = palette.colour("pine.deep")
+GROUND_SHADOW = palette.colour("slate.deep")  # violet, so that it reads as shade on grass and paving alike
 NEIGHBOURS = ((1, 0), (-1, 0), (1, 1), (-1, 1))  # shift, axis
 
 

@@ -70,6 +70,14 @@ float RiderDepth(const SpriteComponent& sprite) {
   }
 }
 
+// Riders of one car lie one above another by their seats: a seat lower on the ground, nearer the viewer, in front.
+// The spread stays within the step of depth between the car and its riders.
+float SeatDepth(const PointF& rider, const PointF& car) {
+  constexpr float kDepthPerPixel = 0.02f;
+  constexpr float kMostAside = 0.45f;
+  return std::clamp((rider.Y - car.Y) * kDepthPerPixel, -kMostAside, kMostAside);
+}
+
 std::optional<int> NeedIconOf(const CustomerComponent& customer) {
   static constexpr std::pair<CustomerFlags, SebId> kIcons[] = {
       {CustomerFlags::IsHungry, R::Effect::SEB_HUNGRY_00},       {CustomerFlags::IsThirsty, R::Effect::SEB_THIRSTY_00},
@@ -129,7 +137,8 @@ void MultilayerSpriteRendererComponent::DrawCustomerEffect(Graphics& g, int sebI
 float MultilayerSpriteRendererComponent::CalcDepth() const {
   if (const auto* parent = GetComponent<ParentComponent>(); parent && IsAlive(parent->Value())) {
     if (const auto* vehicle = parent->Value()->GetComponent<VehicleComponent>()) {
-      return parent->Value()->GetDepth() + vehicle->GetVehicleData().extraDepth + 1;
+      return parent->Value()->GetDepth() + vehicle->GetVehicleData().extraDepth + 1 +
+             SeatDepth(Position(), parent->Value()->Position());
     }
   }
   const Location cell = MapChip::ToCellLocation(Position());

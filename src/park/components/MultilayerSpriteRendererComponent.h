@@ -15,8 +15,10 @@ class MultilayerSpriteRendererComponent : public Component {
 
   void OnDynamicRender(Graphics& g) override { Draw(g); }
 
- private:
+  // Where it lies among the map's pictures: a rider in front of its car, a walker by its cell.
   float CalcDepth() const;
+
+ private:
   void DrawAura(Graphics& g);
   void DrawBungeeRope(Graphics& g, const CustomerComponent& customer);
   void DrawLayers(Graphics& g);

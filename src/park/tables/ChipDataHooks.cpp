@@ -67,7 +67,7 @@ struct ChipPainter {
     const CourseData& course = Require(chip.GetCourseData());
     if (!course.HasPillar()) return;
     Order(depth / 2 + 10);
-    PaintFirstOf(ChipType::PillarGround, AtStep(0), depth / 2, 0, 0, imgId);
+    Footing();
     if (CourseData::IsGate(layer)) return GatePillars();
 
     Pillars(course.pillarImgId);
@@ -114,9 +114,7 @@ struct ChipPainter {
 
   void EntranceRoof() const {
     const ChipData& roof = Require(DataQuerySystem::GetChipDataByType(ChipType::EntranceRoof));
-    const DrawingOption inSeason{.ResId =
-                                     SeasonImageChangeSystem::GetResId(AppData::GetInstance().GetSeason(), roof, true)};
-    ChipData::DrawSimple(g, roof, option.OriginPos, depth + 1, kFrontFrame, 0, inSeason, imgId);
+    ChipData::DrawSimple(g, roof, option.OriginPos, depth + 1, kFrontFrame, 0, InSeason(roof), imgId);
     Shutter(R::Building::IMG_OBJ_2_1_00_ENTRANCE_ROOF_SHUTTER, option.OriginPos, depth + 2, Rect::Null);
   }
 
@@ -211,6 +209,18 @@ struct ChipPainter {
   void PaintFirstOf(ChipType type, const PointF& at, int pieceDepth, int pieceFrame, int pieceLayer, int image) const {
     const ChipData& other = Require(DataQuerySystem::GetChipDataByType(type));
     ChipData::DrawSimple(g, other, at, pieceDepth, pieceFrame, pieceLayer, kPlain, image);
+  }
+
+  // The footing lies on the ground, so it has the season's grass whatever the track is made of.
+  void Footing() const {
+    const ChipData& footing = Require(DataQuerySystem::GetChipDataByType(ChipType::PillarGround));
+    ChipData::DrawSimple(g, footing, AtStep(0), depth / 2, 0, 0, InSeason(footing), imgId);
+  }
+
+  // A piece that the hook adds follows the season, whatever the flags of its own row.
+  static DrawingOption InSeason(const ChipData& piece) {
+    constexpr bool kForceChange = true;
+    return {.ResId = SeasonImageChangeSystem::GetResId(AppData::GetInstance().GetSeason(), piece, kForceChange)};
   }
 
   void Pillars(int image) const {

@@ -7,11 +7,14 @@
 #include "park/components/ComponentSupport.h"
 #include "park/components/CustomerComponent.h"
 #include "park/components/EmotionComponent.h"
+#include "park/components/MultilayerSpriteRendererComponent.h"
+#include "park/components/ParentComponent.h"
 #include "park/components/QueueComponent.h"
 #include "park/components/QueuerComponent.h"
 #include "park/components/RigidbodyComponent.h"
 #include "park/components/SpriteComponent.h"
 #include "park/components/TaskComponent.h"
+#include "park/components/VehicleComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
 #include "park/systems/ParkStepper.h"
@@ -19,6 +22,7 @@
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
+#include "park/tables/VehicleData.h"
 #include "park/util/Define.h"
 #include "park/world/EntityFactory.h"
 #include "park/world/Map.h"
@@ -195,6 +199,27 @@ TEST_F(VisitorTest, AFullGaugeYieldsOnePointAndFavouritesMakeHappyOnce) {
     interpreter.AddEmotion(Define::EMOTION_FUN, 1);
     EXPECT_EQ(park.GetDailyHappyCustomersNum(), 1);
   }
+}
+
+TEST_F(VisitorTest, RidersOfOneCarLieInFrontOfItTheNearerSeatAhead) {
+  const PointF seat = MapChip::ToIsometricViewCenter(kLawn);
+  const Ref<Entity> car = New<Entity>(EntityType::Vehicle, seat);
+  car->AddComponent<VehicleComponent>(Data::Vehicle[Rows::Vehicle::kTeacup]);
+  const float carDepth = car->GetDepth() + static_cast<float>(Data::Vehicle[Rows::Vehicle::kTeacup].extraDepth);
+  const auto depthOfRiderAt = [&](float nearer) {
+    const Ref<Entity> rider = Arrive(kLawn);
+    rider->GetOrAddComponent<ParentComponent>().SetValue(car);
+    rider->SetPosition(PointF(seat.X, seat.Y + nearer));
+    return rider->Require<MultilayerSpriteRendererComponent>().CalcDepth();
+  };
+  // Far seats of a big car too stay in front of the car and behind what stands a step nearer.
+  const float far = depthOfRiderAt(-40), back = depthOfRiderAt(-5), front = depthOfRiderAt(5),
+              near = depthOfRiderAt(40);
+  EXPECT_GT(far, carDepth);
+  EXPECT_LT(far, back);
+  EXPECT_LT(back, front);
+  EXPECT_LT(front, near);
+  EXPECT_LT(near, carDepth + 2);
 }
 
 }  // namespace
