@@ -1,11 +1,5 @@
 #include "app/BootForm.h"
 
-#include <algorithm>
-#include <exception>
-#include <memory>
-#include <thread>
-#include <vector>
-
 #include "framework/app/Canvas.h"
 #include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
@@ -45,53 +39,6 @@ bool HoldsBytes(int recordId) {
     return false;
   }
 }
-
-// Decodes pictures side by side, a few at a time, and hands them over in their order. Each helper takes the next
-// picture that nobody has taken; they are joined when this ends.
-class PictureDecoding {
- public:
-  static constexpr size_t kMostHelpers = 4;  // Each holds a large picture twice while it decodes.
-
-  explicit PictureDecoding(std::vector<Bytes> files)
-      : files_(std::move(files)), results_(std::make_unique<Decoded[]>(files_.size())) {
-    const size_t helpers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostHelpers);
-    for (size_t i = 0; i < std::min(helpers, files_.size()); ++i) {
-      helpers_.emplace_back([this](const std::stop_token& stop) { Decode(stop); });
-    }
-  }
-
-  // Waits for picture `index`, and throws what its decoding threw.
-  Ref<Image> Take(int index) {
-    Decoded& result = results_[static_cast<size_t>(index)];
-    while (!result.done.load(std::memory_order_acquire)) JThread::Sleep(1);
-    if (result.failure) std::rethrow_exception(result.failure);
-    return std::move(result.image);
-  }
-
- private:
-  struct Decoded {
-    Ref<Image> image;
-    std::exception_ptr failure;
-    std::atomic<bool> done = false;
-  };
-
-  void Decode(const std::stop_token& stop) {
-    for (size_t index = next_++; index < files_.size() && !stop.stop_requested(); index = next_++) {
-      Decoded& result = results_[index];
-      try {
-        result.image = Image::Load(files_[index]);
-      } catch (...) {  // Also the end of the run, which the taker passes on.
-        result.failure = std::current_exception();
-      }
-      result.done.store(true, std::memory_order_release);
-    }
-  }
-
-  const std::vector<Bytes> files_;
-  const std::unique_ptr<Decoded[]> results_;
-  std::atomic<size_t> next_ = 0;
-  std::vector<std::jthread> helpers_;  // Last, so that they are joined before the rest goes.
-};
 
 int CountLoadingSteps() {
   const int atlases = MyConfig::LOAD_ATLAS ? std::ssize(R::Res::ImageAtlasSettings) : 0;
@@ -235,15 +182,8 @@ void BootForm::Load() {
 
 void BootForm::LoadAtlases() {
   const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
-  std::vector<Bytes> pictures;
   for (const auto& atlas : R::Res::ImageAtlasSettings) {
-    pictures.push_back(folder.GetData(Concat(u"ImageAtlas", atlas.id, u".png")));
-  }
-  // The atlases are the largest pictures of the game, so they are decoded together.
-  PictureDecoding decoding(std::move(pictures));
-  for (int index = 0; index < R::Res::ImageAtlasSettings.Length(); ++index) {
-    const auto& atlas = R::Res::ImageAtlasSettings[index];
-    const Ref<Image> image = decoding.Take(index);
+    const Ref<Image> image = Image::Load(folder.GetData(Concat(u"ImageAtlas", atlas.id, u".png")));
     const String hint = StringUtil::GetString(folder.GetData(Concat(u"ImageAtlas", atlas.id, u".txt")));
     IApplication::RunOnUiThread([&] {
       ImageAtlasManager::GetInstance().SetEnable(true);

@@ -144,18 +144,8 @@ Ref<Image> Image::CreateImage(int width, int height, Format format, Filter filte
 }
 
 Ref<Image> Image::Load(const Bytes& data, Format format, Filter filter) {
-  // Decoding needs no GPU, so a worker decodes by itself and the main thread only takes the result. When memory runs
-  // out, the main thread tries again, for only it may let other pictures go.
-  Ref<Texture> decoded;
-  if (!IApplication::CheckUiThread()) {
-    try {
-      decoded = DecodeByteArray(data, format, filter);
-    } catch (const std::bad_alloc&) {
-    }
-  }
   return IApplication::RunOnUiThread([&] {
-    Ref<Image> image =
-        New<Image>(decoded ? std::move(decoded) : DecodeWithRetries(data, format, filter, copeOutOfMemoryEnable_));
+    Ref<Image> image = New<Image>(DecodeWithRetries(data, format, filter, copeOutOfMemoryEnable_));
     image->alphaType_ = GetAlphaType(data);
     return image;
   });
