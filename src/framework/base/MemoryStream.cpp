@@ -58,7 +58,7 @@ int MemoryStream::Read(std::span<uint8_t> buffer) {
   return count;
 }
 
-void MemoryStream::Write(std::span<const uint8_t> bytes) {
+void MemoryStream::WriteGrowing(std::span<const uint8_t> bytes) {
   CheckOpen();
   if (position_ > length_) SetLength(position_);  // What a seek passed over reads as zeros.
   const int end = CheckedOffset(position_ + std::ssize(bytes));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "framework/base/Array.h"
 #include "framework/base/SystemStream.h"
 
@@ -27,7 +29,16 @@ class MemoryStream final : public SystemStream {
 
   int Read(std::span<uint8_t> buffer) override;
   int ReadByte() override { return Remaining() > 0 ? bytes_[position_++] : -1; }
-  void Write(std::span<const uint8_t> bytes) override;
+  void Write(std::span<const uint8_t> bytes) override {
+    // A packer appends value after value; while they fit, nothing needs checking or moving.
+    if (open_ && position_ <= length_ && std::ssize(bytes) <= capacity_ - position_) {
+      std::copy_n(bytes.data(), bytes.size(), bytes_ + position_);
+      position_ += static_cast<int>(bytes.size());
+      length_ = std::max(length_, position_);
+      return;
+    }
+    WriteGrowing(bytes);
+  }
   void WriteByte(uint8_t value) override { Write({&value, 1}); }
   void Flush() override {}
   void Close() override { open_ = false; }
@@ -40,6 +51,8 @@ class MemoryStream final : public SystemStream {
     if (!open_) ThrowClosed();
   }
   [[noreturn]] static void ThrowClosed();
+  // Any write: past the end, beyond the capacity or to a closed stream.
+  void WriteGrowing(std::span<const uint8_t> bytes);
   void Reserve(int64_t capacity);
 
   Bytes buffer_;

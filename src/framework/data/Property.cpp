@@ -21,6 +21,22 @@ int LengthOrZero(const Array<T>& array) {
   return array ? array.Length() : 0;
 }
 
+// About the length of a record's bytes, so that its stream is made large enough once instead of growing through a
+// save's megabytes. Texts count at their longest in UTF-8. Null entries, which the writer refuses, count as empty.
+int64_t PackedSizeHint(const Property& record) {
+  constexpr int64_t kHeader = sizeof(int32_t), kSectionHeader = 2 * sizeof(int32_t), kCount = sizeof(int32_t);
+  constexpr int64_t kMostUtf8PerUnit = 3;
+  int64_t size = kHeader + Property::TYPE_END * kSectionHeader;
+  size += LengthOrZero(record.ints) * int64_t{sizeof(int32_t)} + LengthOrZero(record.lngs) * int64_t{sizeof(int64_t)};
+  for (int i = 0; i < LengthOrZero(record.strs); ++i)
+    size += kCount + kMostUtf8PerUnit * std::ssize(record.strs[i].View());
+  for (int i = 0; i < LengthOrZero(record.bins); ++i) size += kCount + LengthOrZero(record.bins[i]);
+  for (int i = 0; i < LengthOrZero(record.pros); ++i) {
+    size += kCount + (record.pros[i] ? PackedSizeHint(*record.pros[i]) : 0);
+  }
+  return size;
+}
+
 // Reads `size` items over the array's entries. `read` gets an entry to replace, or null for an item that is dropped.
 template <class T, class ReadItem>
 void Merge(Array<T>& array, int size, ReadItem read) {
@@ -94,7 +110,7 @@ void Property::DisposeBin() {
 Ref<Property> Property::ToProperty() const { return New<Property>(*this); }
 
 Bytes Property::ToByteArray() const {
-  ByteArrayOutputStream os;
+  ByteArrayOutputStream os(static_cast<int>(std::min<int64_t>(PackedSizeHint(*this), INT32_MAX)));
   ToByteArray(os);
   return os.ToByteArray();
 }

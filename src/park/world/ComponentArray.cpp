@@ -1,5 +1,7 @@
 #include "park/world/ComponentArray.h"
 
+#include <vector>
+
 #include "framework/base/FrameKeeper.h"
 #include "framework/data/StreamUtil.h"
 #include "park/world/ComponentManager.h"
@@ -20,6 +22,14 @@ BlockHeader ReadBlockHeader(InputStream& stream, int entitySlots, int initialCap
   storage::CheckSaved(header.capacity > 0 && header.capacity <= greatestCapacity, "component capacity");
   storage::CheckSaved(header.length >= 0 && header.length <= header.capacity, "component count");
   return header;
+}
+
+// Components, and the entities that own them, lie all over the heap: a save asks for the next ones early, so that
+// it does not wait on memory for each of them in turn.
+constexpr int kPrefetchAhead = 8;
+
+void PrefetchAhead(std::span<const Ref<Component>> components, size_t at) {
+  if (at + kPrefetchAhead < components.size()) __builtin_prefetch(components[at + kPrefetchAhead].Get());
 }
 
 }  // namespace
@@ -45,7 +55,11 @@ void ComponentArray::Dispose() {
 void ComponentArray::Serialize(OutputStream& stream) const {
   StreamUtil::WriteInt(stream, capacity_);
   StreamUtil::WriteInt(stream, Length());
-  for (const Ref<Component>& component : data_) component->Serialize(stream);
+  const std::span<const Ref<Component>> components = Data();
+  for (size_t i = 0; i < components.size(); ++i) {
+    PrefetchAhead(components, i);
+    components[i]->Serialize(stream);
+  }
 }
 
 void ComponentArray::Deserialize(InputStream& stream, int typeId, int entitySlots) {
@@ -61,7 +75,17 @@ void ComponentArray::Deserialize(InputStream& stream, int typeId, int entitySlot
 void ComponentArray::SerializeOwners(OutputStream& stream) const {
   StreamUtil::WriteInt(stream, capacity_);
   StreamUtil::WriteInt(stream, Length());
-  for (const Ref<Component>& component : data_) StreamUtil::WriteInt(stream, component->GetEntity().Id().Index);
+  // Gathered as big-endian ints and written at once.
+  const std::span<const Ref<Component>> components = Data();
+  std::vector<uint8_t> slots(components.size() * sizeof(int32_t));
+  for (size_t i = 0; i < components.size(); ++i) {
+    PrefetchAhead(components, i);
+    const auto slot = static_cast<uint32_t>(components[i]->GetEntity().Id().Index);
+    for (size_t byte = 0; byte < sizeof(int32_t); ++byte) {
+      slots[i * sizeof(int32_t) + byte] = static_cast<uint8_t>(slot >> (8 * (sizeof(int32_t) - 1 - byte)));
+    }
+  }
+  stream.Write(std::span<const uint8_t>(slots));
 }
 
 List<int> ComponentArray::ReadOwnerSlots(InputStream& stream, int entitySlots) const {
