@@ -28,10 +28,7 @@ List<ScreenEntry> EventScreens() {
        .sample = [] { return New<SubFormEventSub>(EventMessageData::ID_GET_POINT, u"<pic=point1>\t10", nullptr); }},
       EventListScreen(),
       {.name = u"EventInfo",
-       .sample =
-           [] {
-             return New<SubFormEventInfoSub>(List<int>{0, 1}, 0, SubFormEventListSub::Mode::Executable);
-           }},
+       .sample = [] { return New<SubFormEventInfoSub>(0, SubFormEventListSub::Mode::Executable); }},
       ScreenWith<SubFormEventResultSub, int, bool>(u"EventResult", [] { return New<SubFormEventResultSub>(0, true); }),
       PlainScreen<SubFormShowSettingSub>(u"ShowSetting"),
       PlainScreen<SubFormParadeSettingSub>(u"ParadeSetting"),

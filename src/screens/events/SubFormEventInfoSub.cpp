@@ -19,6 +19,9 @@ SubFormEventInfoSub::SubFormEventInfoSub(List<int> eventDataIds, int index, Mode
   buttonVisible_ = mode == Mode::Executable;
 }
 
+SubFormEventInfoSub::SubFormEventInfoSub(int eventDataId, Mode mode)
+    : SubFormEventInfoSub(List<int>{eventDataId}, 0, mode) {}
+
 SubFormEventInfoSub::~SubFormEventInfoSub() = default;
 
 bool SubFormEventInfoSub::Init() {

@@ -13,6 +13,8 @@ class SubFormEventInfoSub : public SubFormEventInfo {
   enum class Result { Default = -1, Execute = 1 };
 
   SubFormEventInfoSub(List<int> eventDataIds, int index, Mode mode);
+  // One event, on a page of its own.
+  SubFormEventInfoSub(int eventDataId, Mode mode);
   ~SubFormEventInfoSub() override;
 
   bool Init() override;

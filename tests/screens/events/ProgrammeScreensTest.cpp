@@ -351,5 +351,13 @@ TEST_F(ProgrammeScreensTest, ALineUpKeepsToItsCapacity) {
   EXPECT_EQ(Parade(season), List<int>{all[0]->id});
 }
 
+// The list pages through its events; opened for one event alone, the screen has that one page.
+TEST_F(ProgrammeScreensTest, AnEventOpenedAloneHasOnePage) {
+  player_.Open(u"EventInfo");
+  player_.Frames(kOpening);
+  EXPECT_TRUE(player_.Sees(u" 1 / 1"));
+  EXPECT_FALSE(player_.Sees(u" / 2"));
+}
+
 }  // namespace
 }  // namespace merrow
