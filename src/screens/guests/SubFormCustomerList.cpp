@@ -29,14 +29,16 @@ Layout SubFormCustomerList::Declare() {
 }
 
 Element SubFormCustomerList::Cell() {
-  const auto plate = [this](int row) {
-    return row == SelectedRow() ? R::Window::IMG_NINE_SLICE_17A : R::Window::IMG_NINE_SLICE_17;
+  const auto isChosen = [this](int row) { return row == SelectedRow(); };
+  const auto plate = [=](int row) {
+    return isChosen(row) ? R::Window::IMG_NINE_SLICE_17A : R::Window::IMG_NINE_SLICE_17;
   };
+  // The frame covers the whole plate, so the chosen kind leaves it out and stands on its highlighted plate.
   return NineSlice(Pack::WINDOW, plate)
       .Size(67, 40)
       .OffsetX(1)
       .Children({
-          NineSlice(R::Window::IMG_NINE_SLICE_26).Size(67, 40),
+          NineSlice(R::Window::IMG_NINE_SLICE_26).Size(67, 40).ShownIf([=](int row) { return !isChosen(row); }),
           Star(2).Offset(4, -5),
           Star(1).Offset(-5, -5),
           Sprite(R::Chara::SEB_SUBFORM_WAITING_RIGHT)

@@ -17,7 +17,12 @@ void SubFormHeatMapSub::OnChangeMode() {
     sebFrames_.Add(Data::ReturnReason[reasonId].iconSebFrame);
     nums_.Add(count);
   }
-  if (!currentElements_.IsEmpty()) ShowChosenReason();
+  if (currentElements_.IsEmpty()) {
+    // Nobody has left in the four seasons that the map covers, so the plate says that instead of naming a reason.
+    explain_ = LT(u"まだ帰ったゲストはいません");
+    return;
+  }
+  ShowChosenReason();
 }
 
 void SubFormHeatMapSub::ShowChosenReason() {

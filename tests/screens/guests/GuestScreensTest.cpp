@@ -184,6 +184,14 @@ TEST_F(GuestScreensTest, TheHeatMapKeepsItsReasonWhenThePeriodChanges) {
   EXPECT_FALSE(UIFormManager::ExistsFront<SubFormHeatMapSub>());
 }
 
+TEST_F(GuestScreensTest, AHeatMapWithNobodyGoneHomeSaysSoOnItsPlate) {
+  Open(u"HeatMapTransition");
+  ASSERT_TRUE(UIFormManager::ExistsFront<SubFormHeatMapSub>());
+  EXPECT_TRUE(player_.Sees(u"No guests have gone home yet"));
+  Tap(u"Year");
+  EXPECT_TRUE(player_.Sees(u"No guests have gone home yet"));
+}
+
 TEST_F(GuestScreensTest, AnInvitationSpendsItsTicketOnlyOnTheSecondPage) {
   GrowParkForVips();
   AppData& app = AppData::GetInstance();
