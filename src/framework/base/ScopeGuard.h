@@ -19,6 +19,9 @@ class [[nodiscard]] ScopeGuard {
       if (armed_) action_();
     } catch (const std::exception& error) {
       ReportSwallowed("ScopeGuard", error);
+    } catch (...) {
+      // A thread abort, which the action meets when the thread is ending anyway: the abort stays set, and the next
+      // wait of the thread throws it again. Leaving a destructor, it would end the process.
     }
   }
 

@@ -71,6 +71,7 @@ void SubFormConstructionSub::UpdateInfo() {
 }
 
 bool SubFormConstructionSub::OnSelectedScrollList(int id) {
+  if (id < 0 || id >= items_.Count()) return false;  // A row drawn for another screen's list.
   const Item& item = items_[id];
   switch (item.Type) {
     case ItemType::Free:

@@ -214,6 +214,7 @@ void SubFormFacilityListSub::UpdatePage() {
 }
 
 bool SubFormFacilityListSub::OnSelectedScrollList(int id) {
+  if (id < 0 || id >= facilities_.Count()) return false;  // A row drawn for another screen's list.
   const Ref<Entry> entry = facilities_[id];
   apdat_.PlaySe(SoundDefine::ClickAndOpen);
   needsCheckUpdate_ = true;

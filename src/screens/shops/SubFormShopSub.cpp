@@ -67,6 +67,9 @@ bool SubFormShopSub::Update() {
 }
 
 bool SubFormShopSub::OnSelectedScrollList(int id) {
+  // The canvas may hand on a row that was drawn for another screen's list, as when a tap and a change of screen fall
+  // in one frame.
+  if (id < 0 || id >= goods_.Count()) return false;
   GoodsData& goods = *goods_[id];
   if (CanBuy(goods)) {
     goods.deleteNew_ = true;

@@ -62,6 +62,25 @@ TEST(JThreadTest, AbortPassesHandlersAndCutsSleepsShort) {
   EXPECT_THROW(JThread::Sleep(0), ThreadAbort);
 }
 
+// As when the game quits while a park is loading: the abort unwinds the load, whose guard waits again on its way out.
+TEST(JThreadTest, AnAbortMetWhileUnwindingForOneDoesNotEndTheProcess) {
+  const ScopeGuard restore([] { JThread::abort_ = false; });
+  std::atomic<bool> aborted = false;
+  const Ref<JThread> loader = New<JThread>([&] {
+    try {
+      const ScopeGuard close([] { JThread::Sleep(1); });
+      JThread::Sleep(kForEver);
+    } catch (const ThreadAbort&) {
+      aborted = true;
+      throw;
+    }
+  });
+  loader->Start();
+  JThread::Sleep(5);
+  JThread::AbortAndJoinAll();
+  EXPECT_TRUE(aborted);
+}
+
 TEST(JThreadTest, RegistryDropsEndedThreadsOnly) {
   const Ref<JThread> main = JThread::CurrentThread();
   List<WeakRef<JThread>> entries;
