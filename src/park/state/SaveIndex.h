@@ -246,7 +246,12 @@ enum SystemString {
   SYSSAVES_END,
 };
 
-enum SystemBlob { SYSSAVEB_TAKE, SYSSAVEB_END };
+enum SystemBlob {
+  SYSSAVEB_TAKE,
+  // The online service's own block (account, friends, line-up, install bonus, migration); empty until it starts.
+  SYSSAVEB_SERVICE,
+  SYSSAVEB_END,
+};
 
 // Child k of the system save sums up slot k.
 inline constexpr int SYSSAVEP_END = 10;

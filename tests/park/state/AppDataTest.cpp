@@ -82,6 +82,27 @@ TEST_F(AppDataTest, TheSystemBackupIsTheLastSaveThatLoaded) {
   EXPECT_EQ(S::Text(SYSSAVES_ERROR), String(u'a', 8191) + u"z");
 }
 
+// The online service's block rides in the system save; a run that never starts the service keeps it as loaded, and a
+// save written before the block existed loads with none.
+TEST_F(AppDataTest, TheSystemSaveKeepsTheServiceBlockOfAnEarlierRun) {
+  const Bytes block{1, 2, 3, 4};
+  S::System().bins[SYSSAVEB_SERVICE] = block;
+  park.SaveSystem();
+  park.InitSystemSaveData();
+  ASSERT_TRUE(park.LoadSystem());
+  park.SaveSystem();
+  park.InitSystemSaveData();
+  ASSERT_TRUE(park.LoadSystem());
+  EXPECT_TRUE(park.GetServiceSaveData().SequenceEqual(block));
+
+  const Ref<Property> older = AppData::MakeSystemSave();
+  older->bins = Array<Bytes>(1, Bytes::Empty());
+  older->lngs[SYSSAVEL_HIGHSCORE] = 7;
+  ASSERT_TRUE(park.LoadSystem(older->ToByteArray()));
+  EXPECT_EQ(park.GetHighScore(), 7);
+  EXPECT_TRUE(park.GetServiceSaveData().IsNullOrEmpty());
+}
+
 TEST_F(AppDataTest, TheEndingCarriesItsSharesIntoAFreshPark) {
   Fill(Data::Facility, 2, [](FacilityData& row) { row.researchId = -1; });
   Data::Facility[1].EnableBonusFlag(FacilityBonusFlags::BuildCostFree);

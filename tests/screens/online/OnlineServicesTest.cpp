@@ -79,9 +79,14 @@ class OnlineServicesTest : public testing::Test {
     Launch(folder);
     player_->NewPark();
     player_->Save();
-    const String host = Config::GetHost("service");
-    VelmoService::GetInstance().Init(Config::APPLI_VERSION, host, host, nullptr, VelmoBase::NETLEVEL_LOW);
+    StartService();
     return *player_;
+  }
+  // Starts the service from the block that the system save keeps for it.
+  static void StartService() {
+    const String host = Config::GetHost("service");
+    const Bytes kept = AppData::GetInstance().GetServiceSaveData();
+    VelmoService::GetInstance().Init(Config::APPLI_VERSION, host, host, kept, VelmoBase::NETLEVEL_LOW);
   }
 
   // Logs in as the game's start would, on a worker, while the frames serve its steps on the main thread.
@@ -310,8 +315,6 @@ TEST_F(OnlineServicesTest, AFriendRequestFromOneGameIsApprovedInAnother) {
   const String annId = VelmoService::GetInstance().GetFriendId();
   RegisterNickname(u"Ann");
   EXPECT_EQ(AccountOf(annId).friendName, "Ann");
-  // The game keeps the service's block, which holds the account and the friend block, to start with next time.
-  const Bytes annService = VelmoService::GetInstance().Write();
 
   TempPlayerFolder other;
   EndGame();
@@ -345,11 +348,11 @@ TEST_F(OnlineServicesTest, AFriendRequestFromOneGameIsApprovedInAnother) {
   const auto request = std::pair(std::stoi(benId.ToUtf8()), std::stoi(annId.ToUtf8()));
   EXPECT_TRUE(services_->Inspect([&](auto& s) { return s.data.friendRequests.contains(request); }));
 
+  // Her account and nickname come back from her system save.
   EndGame();
   Launch(folder_.Path());
   player_->ContinuePark();
-  const String host = Config::GetHost("service");
-  VelmoService::GetInstance().Init(Config::APPLI_VERSION, host, host, annService, VelmoBase::NETLEVEL_LOW);
+  StartService();
   LogIn();
   EXPECT_EQ(VelmoService::GetInstance().GetFriendId(), annId);
   EXPECT_EQ(MyFriend::GetInstance().GetFriendName().Replace(u"\b", u""), u"Ann");
