@@ -656,6 +656,18 @@ TEST_F(LanguagePackTest, ADownloadedPackTranslatesTheGameAndHoldsAtTheNextStart)
   Serve(kPackPath, FrenchPack());
   StartAtTitle();
   ASSERT_TRUE(player_->Sees(u"Start"));
+  // Leaving the address entry closes the screen and asks nothing of the network.
+  const int received = services_->Received();
+  LanguageForm::langDownloadUrl_ = nullptr;
+  panels_->Strokes(KeyCode::Escape);
+  player_->Open(u"Language");
+  player_->Frames(kSettle);
+  Press("up");
+  Press("enter");
+  EXPECT_TRUE(panels_->IsDone());
+  EXPECT_TRUE(AtTitle()) << player_->TopFormName();
+  EXPECT_EQ(services_->Received(), received);
+
   Download(Address(kPackPath));
   WaitToSee(u"Jouer");
   EXPECT_TRUE(panels_->IsDone());
