@@ -598,7 +598,7 @@ TEST_F(OnlineServicesTest, AMigrationMovesTheParkToAnotherFolderWhereItLoads) {
 
 // A player downloads a pack from an address, on the language screen. The pack is written against the record template
 // that the game ships, which says where each English text stands in the tables.
-class LanguagePackTest : public OnlineServicesTest {
+class LanguagePackDownloadTest : public OnlineServicesTest {
  protected:
   static constexpr char kPackPath[] = "/packs/fr.csv";
 
@@ -652,7 +652,7 @@ class LanguagePackTest : public OnlineServicesTest {
   static bool HasCustomPack() { return Storage::Exists(Storage::MEDIA_DATAFOLDER, u"_custom_lang_pack.csv"); }
 };
 
-TEST_F(LanguagePackTest, ADownloadedPackTranslatesTheGameAndHoldsAtTheNextStart) {
+TEST_F(LanguagePackDownloadTest, ADownloadedPackTranslatesTheGameAndHoldsAtTheNextStart) {
   Serve(kPackPath, FrenchPack());
   StartAtTitle();
   ASSERT_TRUE(player_->Sees(u"Start"));
@@ -697,7 +697,7 @@ TEST_F(LanguagePackTest, ADownloadedPackTranslatesTheGameAndHoldsAtTheNextStart)
 
 // Whatever is wrong with the download, the player is told, can leave the list that opens again, and the game keeps
 // its language and writes no pack.
-TEST_F(LanguagePackTest, ADownloadThatFailsOrIsRefusedChangesNothing) {
+TEST_F(LanguagePackDownloadTest, ADownloadThatFailsOrIsRefusedChangesNothing) {
   struct Case {
     const char* what;
     std::string pack;              // served at the pack's address
