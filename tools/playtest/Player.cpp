@@ -37,6 +37,11 @@ bool HasJapanese(const String& text) {
   });
 }
 
+// A list of languages names each in its own script.
+bool IsLanguageName(const String& text) {
+  return Language::GetSystemLanguagePackFiles().Any([&](const Language::PackEntry& pack) { return pack.title == text; });
+}
+
 KeyCode KeyNamed(const std::string& name) {
   static const Dictionary<std::string, KeyCode> keys{
       {"enter", KeyCode::Return},        {"escape", KeyCode::Escape}, {"space", KeyCode::Space},
@@ -339,7 +344,7 @@ void Player::Restart() {
 
 void Player::OnText(const String& text, float x, float y) {
   constexpr float kOutlineReach = 12;
-  if (!Language::Japanese() && HasJapanese(text)) Notice("Japanese was drawn in English: " + text.ToUtf8());
+  if (!Language::Japanese() && HasJapanese(text) && !IsLanguageName(text)) Notice("Japanese was drawn in English: " + text.ToUtf8());
   // An outlined text is drawn several times, and last in its own place.
   if (!texts_.empty() && texts_.back().text == text &&
       std::hypot(texts_.back().x - x, texts_.back().y - y) < kOutlineReach) {

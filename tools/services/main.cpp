@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "platform/Settings.h"
 #include "services/StandInServices.h"
@@ -13,11 +14,13 @@ int main(int argc, char** argv) {
   std::string settingsFile = "settings.toml";
   merrow::services::StandInServices::Options options;
   bool noMarker = false;
+  std::vector<std::string> served;
 
   CLI::App line("Stands in for the game's web services on a loopback port", "merrow-services");
   line.add_option("--port", options.port, "The port; by default a free one");
   line.add_option("--settings", settingsFile, "The game's settings.toml, which holds the query key and the marker");
   line.add_flag("--no-marker", noMarker, "Take posted bodies without their end marker");
+  line.add_option("--serve", served, "PATH=FILE: answer PATH with the bytes of FILE, such as a language pack");
   CLI11_PARSE(line, argc, argv);
 
   try {
@@ -36,6 +39,15 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // before any thread starts, so that all inherit it
 
     merrow::services::StandInServices services(options);
+    for (const std::string& pair : served) {
+      const size_t equals = pair.find('=');
+      if (equals == std::string::npos) throw std::runtime_error("--serve takes PATH=FILE, not " + pair);
+      std::ifstream source(pair.substr(equals + 1), std::ios::binary);
+      if (!source) throw std::runtime_error("cannot read " + pair.substr(equals + 1));
+      std::stringstream bytes;
+      bytes << source.rdbuf();
+      services.Inspect([&](auto& s) { s.data.files[pair.substr(0, equals)] = bytes.str(); });
+    }
     services.Start();
     std::cout << services.BaseUrl() << std::endl;
     int signal = 0;

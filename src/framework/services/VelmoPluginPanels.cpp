@@ -19,10 +19,22 @@ namespace {
 using namespace bridge;
 using InputRequest = PluginPanels::InputRequest;
 
+// The framework's language list offers the listed packs only, where the device's panel also downloads one from an
+// address. So the list gets one more row, which asks for the address, first showing that of the player's own pack.
+struct PackDownload {
+  static constexpr int kAnswer = -1;  // what the device's panel answers for a download, with the address
+  static constexpr int kNoRow = -1;
+
+  int row = kNoRow;  // the list's extra row
+  String location;
+  bool asking = false;  // the address entry is open
+};
+
 // These belong to the main thread.
 InputRequest lastFepRequest;
 Ref<LanguageSelectForm> languageDialog_;
 Array<String> langPanelResult_;
+PackDownload packDownload_;
 
 PluginPanels& Panels() { return WindowPanels::GetInstance(); }
 
@@ -142,11 +154,46 @@ Array<String> VelmoPlugin::GetFepPanelResult() {
 
 // --- The choice of language
 
+namespace {
+
+Array<String> WithDownloadRow(const Array<String>& languages) {
+  List<String> rows;
+  for (const String& language : languages) rows.Add(language);
+  rows.Add(Language::LT(u"言語パックを入手"));
+  return rows.ToArray();
+}
+
+bool PicksDownloadRow(const Array<String>& results) {
+  return packDownload_.row != PackDownload::kNoRow && results[0] == Concat(packDownload_.row);
+}
+
+// Opens the address entry once the list has closed on the download row; true while it is open.
+bool AskForPackAddress() {
+  if (!packDownload_.asking && languageDialog_ && PicksDownloadRow(languageDialog_->GetResults())) {
+    packDownload_.asking = true;
+    VelmoPlugin::StartFepPanel(Language::LT(u"言語パックのアドレス"), packDownload_.location, 0,
+                               Language::LT(u"了解"), Language::LT(u"中止"), 0);
+  }
+  return packDownload_.asking && !VelmoPlugin::IsFepPanelFinish();
+}
+
+// The list's answer, or the download with the address entered.
+Array<String> PackListAnswer(const Array<String>& results) {
+  const PackDownload download = std::exchange(packDownload_, {});
+  if (!download.asking) return PicksDownloadRow(results) ? Cancelled() : results;
+  const String address = VelmoPlugin::GetFepPanelResult()[0];
+  if (address.IsNull() || address.Trim().IsEmpty()) return Cancelled();
+  return {Concat(PackDownload::kAnswer), address.Trim()};
+}
+
+}  // namespace
+
 void VelmoPlugin::StartLanguagePanel(const Array<String>& languages, int index, const String& customPackLocation,
                                      int mode) {
   Interrupt([&] {
     if (Config::FORM_LANGUAGESELECT) {
-      languageDialog_ = New<LanguageSelectForm>(languages, index, customPackLocation);
+      packDownload_ = {languages.Length(), customPackLocation};
+      languageDialog_ = New<LanguageSelectForm>(WithDownloadRow(languages), index, customPackLocation);
       Require(IApplication::FindFormManager()).Push(languageDialog_);
     } else if (OnAndroid()) {
       std::vector<std::u16string> names;
@@ -160,8 +207,9 @@ void VelmoPlugin::StartLanguagePanel(const Array<String>& languages, int index, 
   Language::SaveNewLanguage();
 }
 
-// The form needs no polling: its caller does not run while it is open.
+// The form needs no polling: its caller does not run while it is open. The address entry after it does.
 bool VelmoPlugin::IsLanguagePanelFinish() {
+  if (Config::FORM_LANGUAGESELECT && AskForPackAddress()) return false;
   return Interrupt([] {
     return Config::FORM_LANGUAGESELECT || Config::BUILD_TYPE == Config::BUILDTYPE_HATCH || !OnAndroid() ||
            Panels().IsLanguagePanelFinish();
@@ -169,13 +217,14 @@ bool VelmoPlugin::IsLanguagePanelFinish() {
 }
 
 Array<String> VelmoPlugin::GetLanguagePanelResult() {
-  return Interrupt([] {
+  const Array<String> results = Interrupt([] {
     if (Config::FORM_LANGUAGESELECT) {
       const Ref<LanguageSelectForm> form = std::exchange(languageDialog_, nullptr);
       return form ? form->GetResults() : Cancelled();
     }
     return OnAndroid() ? FromListText(Panels().GetLanguagePanelResult()) : AsResult(langPanelResult_);
   });
+  return Config::FORM_LANGUAGESELECT ? PackListAnswer(results) : results;
 }
 
 // --- Text drawn by the device

@@ -70,6 +70,10 @@ void ReadPackFile(const Bytes& data, const LangPackRecords& records, PackHeader&
     if (key.StartsWith(u"#")) {
       const std::optional<int> id = markup::TryParseDecimal(key.Substring(1));
       if (!id) continue;
+      // A pack made for another table of texts names records that this one lacks.
+      if (*id < 0 || *id >= records.Count()) {
+        throw FormatException(Concat(u"The pack translates text #", *id, u", which this game does not have."));
+      }
       current = records[*id];
       if (current) current->To->Clear();
     } else if (!key.IsEmpty()) {

@@ -55,6 +55,13 @@ class BuildTest(ProjectTest):
         entries = self.read_pack("xls.dat")
         self.assertEqual(entries["English.lproj/text.txt"].decode(), "一\\n<0> \tOne\\n<0>\nﾆ\tTwo")
         self.assertEqual(entries["English.lproj/softkey.txt"].decode(), "戻る\tBack")
+        # One record a row, through both tables, where the row's translation stands; its base text as the row has it.
+        data = self.out / "Data"
+        self.assertEqual((data / "language_pack_template_en.txt").read_text(),
+                         "1,softkey,0-1,Back\n2,text,0-1,One\\n<0>\n3,text,1-1,Two")
+        self.assertEqual((data / "language_pack_template_ja.txt").read_text(),
+                         "1,softkey,0-1,戻る\n2,text,0-1,一\\n<0> \n3,text,1-1,ﾆ")
+        self.assertEqual((data / "language_pack_format.txt").read_text(), "softkey,10,9\ntext,10,9")
 
     def test_only_an_edit_changes_the_output(self):
         def stamps():

@@ -21,6 +21,9 @@ REPOSITORY = TOOLS.parent.parent
 IDS, TABLES = "ids", "xls"  # What --only takes besides the name of a pack.
 _RECORD_KEY_SIZE = 40
 _LANGUAGE_CONTAINER = "VelmoLibrary.resource.langpack"
+# The game ships no language pack of its own, but with this container the player may switch between the two built-in
+# languages and a downloaded pack, and the choice holds at the next start.
+_PACK_CONTAINER = "language.dat"
 _OWNED_FOLDERS = ("Data/sound", "Data/map", "Data/image_atlas", "generated/R", "contact")
 
 
@@ -145,6 +148,7 @@ class _Build:
                 data |= atlas_files(library, render)
                 data["settings.toml"] = self._project.settings.read_bytes()
                 data[_LANGUAGE_CONTAINER] = container.pack({})
+                data[_PACK_CONTAINER] = container.scramble(container.pack({}), self._key)
         return {f"Data/{name}": data for name, data in data.items()} | {f"contact/{n}": d for n, d in contact.items()}
 
     def _remove_stale(self, out, files):

@@ -1,4 +1,5 @@
-"""Compiles content/text/*.toml, the English of the Japanese texts in the code."""
+"""Compiles content/text/*.toml, the English of the Japanese texts in the code, and the record templates that say
+where a language pack's translations go in those tables."""
 
 import re
 
@@ -8,8 +9,15 @@ from .toml_source import TomlSource
 
 # The tables apply in every language, so they go where only English looks.
 _ENGLISH = f"xls/{ENGLISH_FOLDER}"
-_FILES = {"text": "text.txt", "softkey": "softkey.txt"}
+# The soft keys come first: they are few and rarely added to, so the ids of most records outlast a new text.
+_FILES = {"softkey": "softkey.txt", "text": "text.txt"}
 _PLACEHOLDER = re.compile(r"<\d+>|\{\d+(?=[:,}])")
+
+# A pack replaces the translation field of a row: line feeds end the rows and tabs the fields.
+_TRANSLATION_FIELD = 1
+_LINE_FEED, _TAB = 10, 9
+_TEMPLATES = {"language_pack_template_en.txt": 1, "language_pack_template_ja.txt": 0}  # by the field of the base text
+_FORMATS = "language_pack_format.txt"
 
 
 def compile_text(content, _lists):
@@ -24,7 +32,12 @@ def compile_text(content, _lists):
                 first_english, first_place = tables[table].setdefault(japanese, (english, place))
                 if first_english != english:
                     raise SourceError(place, f"'{japanese}' is already '{first_english}' at {first_place}")
-    return {f"{_ENGLISH}/{_FILES[table]}": _encode(rows) for table, rows in tables.items() if rows}
+    lines = {table: _lines(rows) for table, rows in tables.items() if rows}
+    return (
+        {f"{_ENGLISH}/{_FILES[table]}": "\n".join(rows).encode() for table, rows in lines.items()}
+        | {name: _template(lines, field) for name, field in _TEMPLATES.items()}
+        | {_FORMATS: "\n".join(f"{table},{_LINE_FEED},{_TAB}" for table in _FILES).encode()}
+    )
 
 
 def _check(place, table, japanese, english):
@@ -36,5 +49,17 @@ def _check(place, table, japanese, english):
         raise SourceError(place, f"the English uses the placeholder {min(unknown)}, which the Japanese lacks")
 
 
-def _encode(rows):
-    return "\n".join(f"{japanese}\t{english}".replace("\n", "\\n") for japanese, (english, _) in rows.items()).encode()
+def _lines(rows):
+    return [f"{japanese}\t{english}".replace("\n", "\\n") for japanese, (english, _) in rows.items()]
+
+
+def _template(lines, base_field):
+    """One record a row, numbered from 1 through both tables: id, table, line-field of the translation, base text.
+
+    The base text stands as the row holds it, so a pack writes a line break as a backslash and n, as the table does."""
+    records = (
+        (table, line, row.split("\t")[base_field]) for table, rows in lines.items() for line, row in enumerate(rows)
+    )
+    return "\n".join(
+        f"{id},{table},{line}-{_TRANSLATION_FIELD},{text}" for id, (table, line, text) in enumerate(records, 1)
+    ).encode()
