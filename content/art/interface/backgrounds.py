@@ -70,7 +70,9 @@ def wallpapers(window):
 
 
 @artwork("uisozai")
-def evening_glow(uisozai):
-    glow = gradient(8, 128, "orange.base", "pink.shade")
-    glow[..., 3] = np.linspace(170, 40, len(glow))[:, None]
-    uisozai.picture("SKY_EFF_00", glow)
+def night_veil(uisozai):
+    """Stretched over the whole park while it is open at night, over its lamps as well: a clear blue dark, deepest far
+    off at the top, that leaves the lit rides and windows the brightest things on the screen."""
+    veil = gradient(8, 128, "navy.outline", "navy.deep")
+    veil[..., 3] = np.linspace(120, 60, len(veil))[:, None]
+    uisozai.picture("SKY_EFF_00", veil)
