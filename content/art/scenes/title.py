@@ -134,7 +134,7 @@ def title_park(load, stock):
     park.add((WHEEL, 414, 204), reduction=2)
     park.add((BIG_TOP, 300, 178), reduction=1.6)
     park.add(
-        (WINDMILL, 58, 186),
+        (WINDMILL, 20, 186),
         (CHERRY, 104, 190),
         (ROUND_TREE, 266, 190),
         (CHERRY, 520, 190),
