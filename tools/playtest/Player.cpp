@@ -9,6 +9,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
+#include "park/systems/ParkSystem.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
 #include "park/tables/MenuData.h"
@@ -299,10 +300,25 @@ void Player::Days(int count) {
 }
 
 void Player::Until(int hour) {
-  const auto arrived = [hour] { return AppData::GetInstance().GetHour() == hour; };
-  for (; !arrived(); Settle()) {
+  constexpr int kHoursPerDay = AppData::kSecondsPerDay / AppData::kSecondsPerHour;
+  if (hour < 0 || hour >= kHoursPerDay) throw PlaytestFailure("there is no hour " + std::to_string(hour));
+  const AppData& apdat = AppData::GetInstance();
+  if (apdat.GetHour() == hour) return;
+  // In seconds from the first day. Once the park has closed the night passes in one step, so the clock may jump over
+  // the hour instead of showing it.
+  const auto now = [&] {
+    const int64_t day = int64_t{apdat.GetYear()} * AppData::SEASON_END + apdat.GetSeason();
+    return day * AppData::kSecondsPerDay + apdat.GetTime();
+  };
+  int64_t goal = now() - apdat.GetTime() + int64_t{hour} * AppData::kSecondsPerHour;
+  if (goal < now()) goal += AppData::kSecondsPerDay;
+  for (; now() < goal; Settle()) {
     WaitUntil(
-        "the hour", [&] { return !IsInPark() || arrived(); }, AppData::kSecondsPerDay);
+        "the hour", [&] { return !IsInPark() || now() >= goal; }, AppData::kSecondsPerDay);
+  }
+  if (apdat.GetHour() != hour) {
+    throw PlaytestFailure("the clock jumped over " + std::to_string(hour) + ":00, since the park closed at " +
+                          std::to_string(ParkSystem::ClosingTime()) + ":00");
   }
 }
 

@@ -75,7 +75,7 @@ class Player {
   void ContinuePark();
   void Save();
   void Days(int count);
-  // Until the clock next shows that hour.
+  // Until the clock next shows that hour, today or tomorrow. Fails when the night passes it while the park is closed.
   void Until(int hour);
   // With sample arguments.
   void Open(const String& screen);

@@ -13,6 +13,7 @@
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/ResearchData.h"
+#include "park/tables/SubjectData.h"
 #include "park/tables/ZoneData.h"
 #include "park/util/LocationUtil.h"
 #include "park/world/Map.h"
@@ -167,6 +168,16 @@ List<int> GrowSamplePark(int mostRides) {
   }
   planner.FinishWorks();
   return leftOut;
+}
+
+void LightUpSamplePark() {
+  for (ResearchData& research : Data::Research) {
+    const SubjectData* lights = research.GetSubjectByType(SpecialPowerType::Lighting);
+    if (!lights) continue;
+    // As research earns them: each star announced, so that the park's closing hour follows.
+    for (int stars = research.GetSpecial(SpecialPowerType::Lighting); stars < lights->maxStars; ++stars)
+      research.AddSpecial(lights->id, 1);
+  }
 }
 
 }  // namespace merrow

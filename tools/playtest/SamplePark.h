@@ -10,5 +10,8 @@ namespace merrow {
 // one of everything that stands on a path or in a zone. Every kind of guest is found. For screenshots, tests and
 // benchmarks. Answers the chips that found no place.
 List<int> GrowSamplePark(int mostRides = INT_MAX);
+// Gives every facility that can have them its night lights in full, as a developed park has, so that the park stays
+// open and lit into the night.
+void LightUpSamplePark();
 
 }  // namespace merrow

@@ -62,7 +62,11 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
       {"continue", [&] { player.ContinuePark(); }},
       {"save", [&] { player.Save(); }},
       {"days", [&] { player.Days(line.Number()); }},
-      {"grow", [&] { GrowSamplePark(); }},
+      {"grow",
+       [&] {
+         GrowSamplePark();
+         LightUpSamplePark();
+       }},
       {"bot",
        [&] {
          const int days = line.Number();

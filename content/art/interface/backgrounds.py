@@ -70,7 +70,9 @@ def wallpapers(window):
 
 
 @artwork("uisozai")
-def evening_glow(uisozai):
-    glow = gradient(8, 128, "orange.base", "pink.shade")
-    glow[..., 3] = np.linspace(170, 40, len(glow))[:, None]
-    uisozai.picture("SKY_EFF_00", glow)
+def night_veil(uisozai):
+    """Stretched over the whole park while it is open at night, over its lamps as well. The map is already in its night
+    colours, so this only deepens the far side under a dark sky and leaves the near lamps and windows at full glow."""
+    veil = gradient(8, 128, "navy.outline", "navy.deep")
+    veil[..., 3] = np.interp(np.arange(len(veil)), (0, 80, 127), (130, 24, 0)).round()[:, None]
+    uisozai.picture("SKY_EFF_00", veil)

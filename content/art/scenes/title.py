@@ -119,7 +119,8 @@ def title_parts(load):
 
 @artwork("load", reads=("chip", "building", "vehicle"))
 def title_park(load, stock):
-    """The middle is kept low, under the logo. The big wheel stands whole in a window of the first size (16:10)."""
+    """The screen shows the middle of the park, and the logo stands over the middle of that. The castle and the big wheel
+    stand whole in a 4:3 window (the middle 352 columns) and clear of the logo; wider windows show more of the town."""
     park = Landscape(stock, PARK, 150)
     park.add(
         *(
@@ -128,25 +129,27 @@ def title_park(load, stock):
         ),
         reduction=2,
     )
-    park.add((WHEEL, 440, 196), reduction=1.6)
-    park.add(("HOTEL_4_4_02", 130, 172), (BIG_TOP, 306, 176), ("OBJ_2_2_SPACE_ZONE_0", 566, 166), reduction=1.5)
+    park.add(("OBJ_2_2_SPACE_ZONE_0", 566, 166), reduction=1.5)
+    park.add(("HOTEL_4_4_02", 174, 178), reduction=1.8)
+    park.add((WHEEL, 414, 204), reduction=2)
+    park.add((BIG_TOP, 300, 178), reduction=1.6)
     park.add(
-        (WINDMILL, 40, 186),
-        (CHERRY, 92, 188),
-        (CAROUSEL, 196, 194),
-        (ROUND_TREE, 250, 188),
-        ("OBJ_1_1_COFFEE_CUP_0", 366, 190),
-        (CHERRY, 536, 190),
-        (FIR, 584, 192),
+        (WINDMILL, 20, 186),
+        (CHERRY, 104, 190),
+        (ROUND_TREE, 266, 190),
+        (CHERRY, 520, 190),
+        (FIR, 560, 192),
+        ("OBJ_1_1_COFFEE_CUP_0", 356, 192),
+        (CAROUSEL, 222, 196),
     )
     park.pave(194)
     park.add(
-        ("OBJ_1_1_05", 132, 202),
-        ("OBJ_1_1_BALLOON_OJISAN", 402, 202),
-        ("OBJ_1_1_10", 500, 202),
+        ("OBJ_1_1_05", 156, 204),
+        ("OBJ_1_1_BALLOON_OJISAN", 382, 204),
+        ("OBJ_1_1_10", 488, 204),
         ("OBJ_1_1_12", 300, 200),
     )
-    park.add(*(("OBJ_1_1_STREET_LIGHT_00", x, 200) for x in (70, 240, 346, 556)))
+    park.add(*(("OBJ_1_1_STREET_LIGHT_00", x, 202) for x in (88, 252, 340, 528)))
     load.picture("TITLE_PARK", park.land)
     load.picture("TITLE_BG00", _square(stock))
 

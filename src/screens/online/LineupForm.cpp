@@ -80,7 +80,8 @@ void LineupForm::Draw(Graphics& g) {
   const int h = record.H();
   const int y0 = (height - h - kTitleSpace) / 2;
 
-  g.DrawString(VelmoText::LT(u"オススメアプリ情報"), 120, y0 - 31, Graphics::ANCHOR_CENTER, kTextWhite);
+  // Centred over the column of the banner and its text, as on a screen of the base width.
+  g.DrawString(VelmoText::LT(u"オススメアプリ情報"), a + kBaseWidth / 2, y0 - 31, Graphics::ANCHOR_CENTER, kTextWhite);
   g.DrawScaledImage(resLineupLayout_->GetImage(record.TexId()), 0, y0, width, h, record.U(), record.V(), record.W(), h);
   if (linups_.IsNullOrEmpty()) return;
   const Ref<LineupData>& entry = linups_[0];
@@ -110,8 +111,9 @@ void LineupForm::Draw(Graphics& g) {
   g.FillRect(a + 49, y0 + 109, 148, 37, Graphics::GetColorOfRGB(79, 79, 79));
   g.FillRect(a + 50, y0 + 110, 146, 1, Graphics::GetColorOfRGB(217, 237, 255));
   g.FillRect(a + 50, y0 + 111, 146, 34, Graphics::GetColorOfRGB(108, 167, 255));
-  const AppData::Area command = apdat_.DrawCommand(g, VelmoText::LT(u"タイトル画面へ"), 120, y0 + 123,
-                                                   Graphics::ANCHOR_CENTER, select_ == BackCommand(), 5, this, kTextWhite);
+  const AppData::Area command =
+      apdat_.DrawCommand(g, VelmoText::LT(u"タイトル画面へ"), a + kBaseWidth / 2, y0 + 123, Graphics::ANCHOR_CENTER,
+                         select_ == BackCommand(), 5, this, kTextWhite);
   GameView::AddTouch(g, GameView::ID_DLGCMD, command[0], command[1], command[2], command[3],
                      GameView::VALUE_SELECT | BackCommand(),
                      TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(50, 50, 10, 20));

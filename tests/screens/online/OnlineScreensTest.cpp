@@ -71,5 +71,21 @@ TEST_F(OnlineScreensTest, ANicknameIsAskedForBeforeAnythingIsSent) {
   EXPECT_EQ(player_.TopFormName(), "GameForm");
 }
 
+// The line-up screen's title stands over the middle of its band in a window of any shape.
+TEST(LineupScreenTest, TheTitleIsCentredOverTheBand) {
+  constexpr float kLeeway = 4;
+  for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    const TempPlayerFolder folder;
+    Player player({.launch = {.dataDir = folder.Path(), .language = "en"}, .size = size});
+    player.WaitForForm("Title");
+    player.Open(u"LineupForm");
+    player.Frames(kSettle);
+    const auto title = std::ranges::find(player.Texts(), String(u"Apps we recommend"), &Player::DrawnText::text);
+    ASSERT_NE(title, player.Texts().end());
+    EXPECT_NEAR(title->x, size.width / 2.0f, kLeeway * size.height / 265);
+  }
+}
+
 }  // namespace
 }  // namespace merrow
