@@ -97,6 +97,7 @@ def throne():
         block(8, 9, 7, 8.5, "red"),
         vault(-5.5, -6, 2, -3.5, 6, 28, "gold"),
         arch(0, 9, 8, 16, checks(2, "red", "red-1")).move(-3.5),
+        arch(0, 10, 6, 13, "red-1", "gold-1").mirror("x").move(-5.5),  # so that its back is not bare
         box(-4, 4.5, 7, 4, 6.5, 13, "gold").both("y"),
         cutout(CROWN, "gold*", 1.5).scale(1.5).move(-4.5, 0, 28),
     )

@@ -87,6 +87,9 @@ WHEEL_CELLS = (6, 6)
 HUB = (9, -9, 100)  # where the game turns the gondolas, each 8 below its point of the rim
 WHEEL_RADIUS, WHEEL_SIZE, SPOKES = 76, 180, 12
 RIM_GAP = 10  # from the gondolas' plane to each of the two rims
+# The game turns and shears the rim with no smoothing, so a spoke must stay at least a pixel wide in each of its tones
+# at every angle, or it breaks into steps.
+SPOKE_WIDTH = 4.4
 
 
 def wheel_face():
@@ -104,9 +107,9 @@ def wheel_face():
     petal = 44 + 26 * np.abs(np.sin(angle * SPOKES / 2)) ** 0.8
     frame = [
         ("pink.base", np.abs(radius - petal) < 1.3),
-        ("white.shade", (off_line(SPOKES) < 1.6) & (radius < WHEEL_RADIUS)),
-        ("white.light", (off_line(SPOKES) < 0.9) & (radius < WHEEL_RADIUS)),
-        ("teal.shade", np.abs(radius - 28) < 1.6),
+        ("white.shade", (off_line(SPOKES) < SPOKE_WIDTH / 2) & (radius < WHEEL_RADIUS)),
+        ("white.light", (off_line(SPOKES) < SPOKE_WIDTH / 2 - 1) & (radius < WHEEL_RADIUS)),
+        ("teal.shade", np.abs(radius - 28) < 2),
         ("red.outline", np.abs(radius - WHEEL_RADIUS) < 3),
         ("red.base", np.abs(radius - WHEEL_RADIUS) < 2),
     ]

@@ -1,4 +1,7 @@
 """Coasters, the flume, the sky cycle, the park train and the monorail; their pillars; a zip line and a footbridge."""
+import math
+
+import numpy as np
 from builder.art import artwork
 
 from ..chips.pieces import ALONG_Y, HALF, JOINS, cut_layers, piece
@@ -28,6 +31,14 @@ def ties(track, reach, spacing, paint, low=-2.5, high=-1):
     return group(
         rod((*a, (low + high) / 2), (*b, (low + high) / 2), (high - low) / 2 + 0.2, paint) for a, b in ends
     ).plain()
+
+
+def bracket(track, z, radius, paint):
+    """On a bend, an arm from the pillar, which stands in the middle of the cell, out to the centre line."""
+    if track.straight:
+        return group()
+    elbow = track.pivot - np.sign(track.pivot) * HALF * math.sqrt(0.5)
+    return rod((0, 0, z), (*elbow, z), radius, paint)
 
 
 def steel_track(track):
@@ -64,6 +75,7 @@ def mine_track(track):
 def cycle_rail(track):
     return group(
         strip(track, 0, 2, -3, 0, topped(track.dashes(3, "lime", "white"), "green")),
+        bracket(track, -1.5, 1.2, "green"),
         track.lined_with(2.4, 12, bulb(0, 0, -1.5)),
     )
 
@@ -79,7 +91,10 @@ def railway(track):
 
 
 def beam(track):
-    return strip(track, 0, 3, -5, 0, topped(track.zones((1, "steel"), "white"), stripes("z", 2.5, "teal", "white")))
+    return group(
+        strip(track, 0, 3, -5, 0, topped(track.zones((1, "steel"), "white"), stripes("z", 2.5, "teal", "white"))),
+        bracket(track, -3, 1.8, "white"),
+    )
 
 
 def zip_line(track):

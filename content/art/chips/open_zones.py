@@ -34,7 +34,7 @@ def pool():
     fence = props.railing(-12, 11, 7, "white").move(3, -3)
     parasol = group(
         block(8, 8, 0, 2, "cream"),
-        cylinder(0, 0, 2, 18, 0.6, "white"),
+        cylinder(0, 0, 2, 18, 0.8, "orange-1"),  # darker than the deck and the rail, or the shade seems to hover
         cone(0, 0, 16, 21, 7, 0.4, wedges(8, "orange", "white")),
     )
     steps = box(-7, 4, 0, 7, 7, 1, "sky").plain()
@@ -169,12 +169,15 @@ def restaurant():
         dome(-4, 5, 9.5, 2.4, "gold"),
         cylinder(-4, 5, 9.5, 10, 3.2, "white"),
     )
+    # The top stands high enough on its foot and leg that the floor shows under it, so it does not seem to lie flat.
+    top = 7
     table = group(
         cylinder(-4, -6, 0, 3, 2.5, "red"),
-        cylinder(-3, 3, 0, 5, 0.9, "bark"),
-        cylinder(-3, 3, 5, 6.5, 5, checks(2, "red", "white")),
-        cylinder(-3, 2, 6.5, 7, 2, "white").plain(),
-        bulb(-3, 2, 7.5, "orange"),
+        cylinder(-3, 3, 0, 1, 2.4, "bark"),
+        cylinder(-3, 3, 1, top, 1, "bark"),
+        cylinder(-3, 3, top, top + 1.5, 4.5, checks(2, "red", "white")),
+        cylinder(-3, 2, top + 1.5, top + 2, 2, "white").plain(),
+        bulb(-3, 2, top + 2.5, "orange"),
     )
     cutlery = "#.#.#..## #.#.#..## .###...## ..#.....# ..#.....#"
     planter = run(planks("wood", 2), 4) + run(mottle("green"), 6.5, 2.6, 4)

@@ -72,9 +72,13 @@ def haunted_house():
     pier = block(10, 10, 0, STOREY, bricks("slate", 6, 4))
     roof = gable(-12, -5, 0, 12, 5, 5, planks("slate-1", 2)).snowy() + cone(-9, 0, 4, 10, 0.9, 0.2, "black").row(4, x=6)
     bat = "#...#.#...# ##..###..## ########### .####.####. .#..###..#."
+    # A slate roof over the way through, with the bat on its boarded gable ends.
+    gable_end = decal(boards, bat, {"#": "black.outline"}, (0, 0, 29))
+    gate_roof = gable(-12, -7, 24, 12, 7, 38, where(lambda s: abs(s.ny) > 0.5, gable_end, planks("slate-1", 2)), "y")
     gate = group(
         archway(bricks("slate", 6, 4), 25),
-        gable(-12, -5, 25, 12, 5, 39, decal("purple+1", bat, {"#": "black.outline"}, (0, 0, 29)), "y"),
+        gate_roof.snowy(),
+        ball(0, 0, 38.5, 1.8, "orange*"),
         sconces(paint="lime.light*"),
     )
     return Walled(
