@@ -149,7 +149,8 @@ def badges(uisozai):
     def crown(ramp):
         return compose((60, 30), (m.CROWN.recoloured(gold=ramp).icon(14), 0, 0))
 
-    fee_board = panel(150, 44, "pink.outline", "pink.light", "pink.base", PAPER, radius=7)
+    # The new fee is written in yellow, so the board behind it is dark.
+    fee_board = panel(150, 44, "pink.outline", "pink.light", "pink.base", "wine.shade", radius=7)
     pictures(
         uisozai,
         NUMBER_BG=centred((30, 30), panel(24, 24, "red.outline", "white.light", "red.base", "red.shade", radius=12)),

@@ -116,6 +116,7 @@ def title_logo(load):
 
 @artwork("desktop")
 def window_icon(desktop):
-    picture = hills(over(sky(32, 32), motifs.WHEEL.icon(26), 8, -1), 29, ("grass.base",), 5)
-    stand(picture, "MASCOT_00", 12, 34, "front")
+    # The wheel stands whole on the hill to the right, so that its legs do not run into the mascot.
+    picture = hills(over(sky(32, 32), motifs.WHEEL.icon(22), 9, 0), 29, ("grass.base",), 4)
+    stand(picture, "MASCOT_00", 8, 34, "front")
     desktop.picture("ICON", enlarged(picture, 4) * rounded(128, 128, 22)[..., None])
