@@ -144,7 +144,9 @@ class OnlineServicesTest : public testing::Test {
     player_->WaitUntil(text.ToUtf8(), [&] { return player_->Sees(text); }, frames);
   }
 
-  // Enters a nickname on the first friend screen and registers it, which opens the list and its explanation.
+  // Enters a nickname on the first friend screen and registers it, which opens the list and its explanation; closes
+  // the explanation and waits for the list's rows. The list draws them once its opening requests are done and it has
+  // written the system save, which is how the mark that the explanation has been seen reaches the player's folder.
   void RegisterNickname(const std::u16string& name) {
     player_->Open(u"FriendName");
     player_->Frames(kSettle);
@@ -155,6 +157,8 @@ class OnlineServicesTest : public testing::Test {
     WaitToSee(u"About Friends");
     EXPECT_TRUE(panels_->IsDone());
     EXPECT_EQ(MyFriend::GetInstance().GetFriendName().Replace(u"\b", u""), String(name));
+    Press("enter");
+    WaitToSee(u"Find a friend");
   }
   services::ServiceData::Account AccountOf(const String& friendId) {
     return services_->Inspect([&](auto& s) {
@@ -326,8 +330,6 @@ TEST_F(OnlineServicesTest, AFriendRequestFromOneGameIsApprovedInAnother) {
   LogIn();
   const String benId = VelmoService::GetInstance().GetFriendId();
   RegisterNickname(u"Ben");
-  Press("enter");  // closes the explanation
-  WaitToSee(u"Find a friend");
   Press("enter");
   ASSERT_TRUE(player_->Sees(u"Search by ID"));
   // Nobody has the first ID that he tries; the report closes back onto the search, which he leaves for a new one.
@@ -362,6 +364,8 @@ TEST_F(OnlineServicesTest, AFriendRequestFromOneGameIsApprovedInAnother) {
   EXPECT_EQ(MyFriend::GetInstance().GetFriendName().Replace(u"\b", u""), u"Ann");
   player_->Open(u"FriendList");
   WaitToSee(u"sent you a request.");
+  // She saw the explanation in her first game; the list opens without it.
+  ASSERT_FALSE(player_->Sees(u"About Friends"));
   EXPECT_TRUE(player_->Sees(u"Ben"));
   EXPECT_EQ(AccountOf(annId).friendName, "Ann");
   Press("enter");
