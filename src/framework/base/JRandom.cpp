@@ -17,6 +17,11 @@ constexpr int kSeedStride = 21;
 constexpr int kMixLag = 30;
 constexpr int kMixPasses = 4;
 
+// The generator's customary starting words; a seed replaces only the first.
+constexpr uint32_t kStartY = 362436069;
+constexpr uint32_t kStartZ = 521288629;
+constexpr uint32_t kStartW = 88675123;
+
 int Subtract(int a, int b) {
   const int difference = a - b;
   return difference < 0 ? difference + MBIG : difference;
@@ -57,9 +62,7 @@ int SubtractiveRandom::Next() {
 
 Xorshift128::Xorshift128() : Xorshift128(static_cast<int>(Clock::Current().MonotonicNanos() / 1'000'000)) {}
 
-void Xorshift128::SetSeed(int seed) {
-  SetSeed(static_cast<uint32_t>(seed & INT32_MAX), 362436069, 521288629, 88675123);
-}
+void Xorshift128::SetSeed(int seed) { SetSeed(static_cast<uint32_t>(seed & INT32_MAX), kStartY, kStartZ, kStartW); }
 
 void Xorshift128::SetSeed(uint32_t seedX, uint32_t seedY, uint32_t seedZ, uint32_t seedW) {
   if ((seedX | seedY | seedZ | seedW) == 0) throw ArgumentException(u"A seed of zeros gives nothing but zeros");

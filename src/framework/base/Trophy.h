@@ -70,10 +70,13 @@ class Trophy {
   static int GetAchievementIndex(const String& id) { return STEAM_ACHIEVEMENT_IDS.IndexOf(id); }
 
  private:
+  // Bronze, silver, gold and platinum, until SetPoints.
   static inline Array<int> trophyPoints_{3, 6, 18, 36};
   static inline int platinumState_ = PLATINUM_UNKNOWN;
   static inline Array<Ref<TrophyData>> trophyDatas_;
-  static inline Array<String> STEAM_ACHIEVEMENT_IDS = Array<String>(100);
+  // The most trophies that a platform's ids can be given for.
+  static constexpr int kMaxAchievementIds = 100;
+  static inline Array<String> STEAM_ACHIEVEMENT_IDS = Array<String>(kMaxAchievementIds);
 };
 
 }  // namespace velmo

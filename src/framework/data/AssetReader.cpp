@@ -27,11 +27,17 @@ Array<int64_t> crcTable_;
 std::mutex filelistMutex;
 std::optional<HashSet<String>> filelist_;
 
+// A density of 1 is a screen of 160 dots an inch; each class reaches up to the dots below which the next one starts.
+constexpr float kDotsPerInchAtDensityOne = 160;
+constexpr int kMediumFromDots = 140;
+constexpr int kHighFromDots = 190;
+constexpr int kExtraHighFromDots = 250;
+
 int DensityClass(float density) {
-  const int dots = ToInt(density * 160 + 0.5f);
-  if (dots < 140) return AssetReader::DPI_LDPI;
-  if (dots < 190) return AssetReader::DPI_MDPI;
-  return dots < 250 ? AssetReader::DPI_HDPI : AssetReader::DPI_XHDPI;
+  const int dots = ToInt(density * kDotsPerInchAtDensityOne + 0.5f);
+  if (dots < kMediumFromDots) return AssetReader::DPI_LDPI;
+  if (dots < kHighFromDots) return AssetReader::DPI_MDPI;
+  return dots < kExtraHighFromDots ? AssetReader::DPI_HDPI : AssetReader::DPI_XHDPI;
 }
 
 // An asset may be packaged with ".bytes" after its name, and its whole path may be in lower case.
