@@ -77,7 +77,7 @@ class JapaneseLinesTest(unittest.TestCase):
                 self.assert_lines_open_well(key, page[1].replace("<name>", DEFAULT_PARK_NAME), ARTICLE_COLUMNS)
 
     def test_talk(self):
-        for path in sorted((CONTENT / "events").glob("*.toml")):
+        for path in sorted(CONTENT.rglob("*.toml")):
             source = path.read_text(encoding="utf-8")
             for said in re.finditer(r"^say [^:]+:.*\| (.*)$", source, re.M):
                 self.assert_lines_open_well(path.name, said.group(1), TALK_COLUMNS)
