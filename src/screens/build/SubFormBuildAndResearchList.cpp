@@ -19,6 +19,8 @@ using namespace layout;
 namespace {
 
 constexpr int kNavy = Rgb(7, 60, 142);
+// The level plate's own outline, around the gauge's frame below it, so that the two read as one plate.
+constexpr int kLevelPlateOutline = Rgb(35, 44, 102);
 constexpr int kListUid = 9;
 constexpr int kCellsInView = 6;
 
@@ -105,7 +107,7 @@ Element SubFormBuildAndResearchList::Grid() {
 
 Element SubFormBuildAndResearchList::Level() {
   return Group().Children({
-      Box({kWhite}).Size(34, 10).Offset(66, 17).Children({
+      Box({kLevelPlateOutline, kWhite}).Size(34, 10).Offset(66, 17).Children({
           Custom([this](const OnDrawData& at) { OnDrawGauge(at.g, at.x, at.y, at.id); })
               .Size(14, 14)
               .Offset(21, -2)

@@ -50,7 +50,7 @@ Layout SubFormBuildGuide3Sub::Declare() {
           .Offset(20, 14)
           .NotOnFrames({Plain})
           .Children({Label(u"設置").Offset(105, 72).Font(10).White().Outline(32, 32, 32).TextAlign(Center)}),
-      Speech(u"通路をタップ").Offset(47, 176).Font(9).Color(12, 69, 251).TextAlign(BottomCenter),
+      Speech(u"通路をクリック").Offset(47, 176).Font(9).Color(12, 69, 251).TextAlign(BottomCenter),
   });
   return Page(illustration, u"通路に設備をおきましょう")
       .TimeLine(3, {MyFrameEvent(0).Named(Plain).Wait(kHold), MyFrameEvent(1).Named(Marked).Wait(kHold),

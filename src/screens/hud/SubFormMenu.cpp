@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kWindowHeight = 218;
 constexpr int kTabHeight = 54;
+// In portrait the promote button stands between the site button and the Back key, clear of both.
+constexpr int kPromoteRightMargin = 48;
 
 Element NewMark() { return Sprite(R::Com::SEB_NEW).Blink(50); }
 
@@ -115,7 +117,7 @@ Element SubFormMenu::PromoteButton() {
   return Picture(R::Window::IMG_MENU_BUTTON_00)
       .Size(90, 34)
       .Align(BottomRight)
-      .OffsetX([] { return FormUtil::IsPortrait() ? -46 : 1; })
+      .OffsetX([] { return FormUtil::IsPortrait() ? -kPromoteRightMargin : 1; })
       .OffsetY([] { return FormUtil::IsPortrait() ? 1 : -43; })
       .Alpha([this] { return promoOkVisible_ ? kOpaque : 128; })
       .ShownIf([this] { return IsTopForm(); })
