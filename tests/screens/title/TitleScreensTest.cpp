@@ -2,6 +2,7 @@
 
 #include "framework/data/RecordStore.h"
 #include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
 #include "park/util/Format.h"
 #include "platform/Files.h"
 #include "playtest/Player.h"
@@ -120,6 +121,22 @@ TEST_F(TitleScreensTest, TheLoadingScreenReportsHowTheLoadEnded) {
     player_.WaitUntil("the load", [&] { return result.has_value(); });
     EXPECT_EQ(result, expected);
   }
+}
+
+// The worker sets the new park's camera up from the view, which the main thread lays out as it draws.
+TEST_F(TitleScreensTest, TheLoadingWorkerSeesTheViewAsTheMainThreadDoes) {
+  player_.WaitForForm("Title");
+  const Size onMainThread = ParkHost::Current().ParkViewSize();
+  Size onWorker;
+  std::optional<int> result;
+  AppData::GetInstance().Push(New<SubFormMapLoadingSub>([&] {
+    onWorker = ParkHost::Current().ParkViewSize();
+    return true;
+  }),
+                              [&](int value) { result = value; });
+  player_.WaitUntil("the load", [&] { return result.has_value(); });
+  EXPECT_EQ(onWorker, onMainThread);
+  EXPECT_GT(onWorker.Width, 0);
 }
 
 TEST_F(TitleScreensTest, SettingsAreStoredInTheirOwnSenseAndFastPlayStaysLocked) {
