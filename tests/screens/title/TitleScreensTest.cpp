@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "framework/data/RecordStore.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
@@ -123,19 +127,22 @@ TEST_F(TitleScreensTest, TheLoadingScreenReportsHowTheLoadEnded) {
   }
 }
 
-// The worker sets the new park's camera up from the view, which the main thread lays out as it draws.
-TEST_F(TitleScreensTest, TheLoadingWorkerSeesTheViewAsTheMainThreadDoes) {
+// The worker that makes or loads a park sets its camera up from the view, which the main thread lays out as it draws:
+// it gets the size from the main thread, between frames.
+TEST_F(TitleScreensTest, AWorkerAsksTheMainThreadForTheViewsSize) {
   player_.WaitForForm("Title");
-  const Size onMainThread = ParkHost::Current().ParkViewSize();
+  std::atomic<bool> answered = false;
   Size onWorker;
-  std::optional<int> result;
-  AppData::GetInstance().Push(New<SubFormMapLoadingSub>([&] {
+  std::thread worker([&] {
     onWorker = ParkHost::Current().ParkViewSize();
-    return true;
-  }),
-                              [&](int value) { result = value; });
-  player_.WaitUntil("the load", [&] { return result.has_value(); });
-  EXPECT_EQ(onWorker, onMainThread);
+    answered = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(answered);
+
+  player_.WaitUntil("the answer", [&] { return answered.load(); });
+  worker.join();
+  EXPECT_EQ(onWorker, ParkHost::Current().ParkViewSize());
   EXPECT_GT(onWorker.Width, 0);
 }
 
