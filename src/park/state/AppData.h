@@ -470,7 +470,8 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
 
   // --- Resource packs
 
-  // From any thread, in place of what the slot holds; -1 does nothing. A missing or damaged pack throws.
+  // From any thread, in place of what the slot holds; -1 does nothing. A missing or damaged pack throws. Off the main
+  // thread it waits for the main thread to take the pack over.
   void LoadResource(int rsId);
   // For a run without the boot form: every package of the boot that is not loaded yet, with no atlases, and their
   // geometry. The packs outlive this object, so only the first call of a process takes long.

@@ -1,3 +1,4 @@
+#include "framework/app/IApplication.h"
 #include "framework/base/Log.h"
 #include "framework/data/RecordStore.h"
 #include "framework/data/StreamUtil.h"
@@ -134,8 +135,12 @@ void AppData::ClearNewMarksOfBuiltFacilities() {
 void AppData::LoadGame(int slot, const Bytes& data) {
   ScopeGuard discard([this] { CloseGame(); });
   if (!world_) InitGameData();
-  SelectSlot(slot);
-  LoadSystem();
+  // The main thread reads the system save every frame, for the sound among others, so a loader on another thread has
+  // it replaced there.
+  IApplication::RunOnUiThread([&] {
+    SelectSlot(slot);
+    LoadSystem();
+  });
 
   const Bytes stored = data ? data : RecordStore::ReadRecord(RS_SYSTEM, GetSaveRecordId(slot));
   save_ = MakeParkSave();

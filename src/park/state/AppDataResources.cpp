@@ -32,24 +32,32 @@ void AssignChannels(const ResourceManager& pack) {
 
 }  // namespace
 
+// The main thread reads the slots as it draws and plays. So a loader on another thread only decodes the pack; taking the
+// old one out and putting the new one in happen on the main thread, between frames.
 void AppData::LoadResource(int rsId) {
   if (rsId == kNoPack) return;
   if (rsId == R::Res::SOUND) return LoadSoundResource();
-  RemoveImageAnimation(rsId);
-  DisposeResource(rsId);
+  IApplication::RunOnUiThread([&] {
+    RemoveImageAnimation(rsId);
+    DisposeResource(rsId);
+  });
   const Ref<ResourceManager> pack = New<ResourceManager>();
   pack->Load(RecordStore::ReadRecord(kPackStore, rsId), kModelVersion);
-  SetResourceManager(rsId, pack);
-  AddImageAnimation(rsId);
+  IApplication::RunOnUiThread([&] {
+    SetResourceManager(rsId, pack);
+    AddImageAnimation(rsId);
+  });
 }
 
 void AppData::LoadSoundResource() {
   std::lock_guard lock(resSoundLock_);
-  DisposeResource(R::Res::SOUND);
+  IApplication::RunOnUiThread([] { DisposeResource(R::Res::SOUND); });
   const Ref<ResourceManager> pack = New<ResourceManager>();
   pack->Load(R::Res::FOLDER_LIST[R::Res::SOUND], kModelVersion);
-  IApplication::RunOnUiThread([pack] { AssignChannels(*pack); }, /*wait=*/false);
-  SetResourceManager(R::Res::SOUND, pack);
+  IApplication::RunOnUiThread([&] {
+    AssignChannels(*pack);
+    SetResourceManager(R::Res::SOUND, pack);
+  });
 }
 
 void AppData::LoadAllResources(bool withSounds) {

@@ -238,7 +238,8 @@ void MatchForm::RunMatching() {
       users.Add(user);
     }
   }
-  userList_ = users;
+  // The rows are drawn on the main thread, so they are handed over there.
+  IApplication::RunOnUiThread([this, &users] { userList_ = std::move(users); });
 }
 
 void MatchForm::RunRanking() {
@@ -258,7 +259,7 @@ void MatchForm::RunRanking() {
       ranked[k].Add(user);
     }
   }
-  rankList_ = ranked;
+  IApplication::RunOnUiThread([this, &ranked] { rankList_ = std::move(ranked); });
 }
 
 void MatchForm::RunDownload() {

@@ -1,5 +1,6 @@
 #include "screens/park/GameHost.h"
 
+#include "framework/app/IApplication.h"
 #include "park/state/AppData.h"
 #include "park/world/World.h"
 #include "screens/park/GameForm.h"
@@ -58,9 +59,13 @@ int GameHost::TopBarHeight() const { return GameForm::VIEW_Y; }
 
 float GameHost::ViewScaleRatio() const { return GameView::GetInstance().GetScaleRatio(); }
 
+// The view is laid out on the main thread, and the worker that makes or loads a park sets its camera up from this size,
+// so it asks the main thread between frames.
 Size GameHost::ParkViewSize() const {
-  GameView& view = GameView::GetInstance();
-  return {view.GetGameWidth(), view.GetGameHeight()};
+  return IApplication::RunOnUiThread([] {
+    GameView& view = GameView::GetInstance();
+    return Size{view.GetGameWidth(), view.GetGameHeight()};
+  });
 }
 
 void GameHost::AddTouch(Graphics& g, int id, const Rect& area, int value, const Ref<TouchOption>& option) {

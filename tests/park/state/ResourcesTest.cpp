@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "R/Chip.h"
 #include "R/Sound.h"
 #include "R/Window.h"
+#include "framework/app/IApplication.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/SoundPlayer.h"
 #include "park/state/AppData.h"
@@ -49,6 +54,27 @@ TEST_F(ResourcesTest, TheGeometryMatchesTheRealSheetsAndFoldsTheSeasons) {
     EXPECT_EQ(R::Res::GetSprite(R::Res::CHIP, id, 0, sheet->GetLayersNum()), R::Sprite());
   }
   EXPECT_EQ(R::Res::GetMaxFrame(-1, 0) + R::Res::GetMaxFrame(R::Res::APPQUIZ, 0), 0);
+}
+
+// The main thread reads the slots as it draws, so a pack that a worker loads waits for it to be taken over.
+TEST_F(ResourcesTest, APackLoadedOnAWorkerReachesItsSlotOnTheMainThread) {
+  std::atomic<bool> loaded = false;
+  std::thread worker([&] {
+    app.LoadResource(R::Res::CONNECT);
+    loaded = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(loaded);
+  EXPECT_FALSE(AppData::resConnect_());
+
+  while (!loaded) {
+    IApplication::ExecuteUIMethods();
+    std::this_thread::yield();
+  }
+  worker.join();
+  EXPECT_TRUE(AppData::resConnect_() && AppData::resConnect_()->IsLoaded());
+  AppData::DisposeResource(R::Res::CONNECT);
+  AppData::SetResourceManager(R::Res::CONNECT, nullptr);
 }
 
 TEST_F(ResourcesTest, OneEffectSoundsInAFrame) {

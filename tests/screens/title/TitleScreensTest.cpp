@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "framework/data/RecordStore.h"
 #include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
 #include "park/util/Format.h"
 #include "platform/Files.h"
 #include "playtest/Player.h"
@@ -120,6 +125,25 @@ TEST_F(TitleScreensTest, TheLoadingScreenReportsHowTheLoadEnded) {
     player_.WaitUntil("the load", [&] { return result.has_value(); });
     EXPECT_EQ(result, expected);
   }
+}
+
+// The worker that makes or loads a park sets its camera up from the view, which the main thread lays out as it draws:
+// it gets the size from the main thread, between frames.
+TEST_F(TitleScreensTest, AWorkerAsksTheMainThreadForTheViewsSize) {
+  player_.WaitForForm("Title");
+  std::atomic<bool> answered = false;
+  Size onWorker;
+  std::thread worker([&] {
+    onWorker = ParkHost::Current().ParkViewSize();
+    answered = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(answered);
+
+  player_.WaitUntil("the answer", [&] { return answered.load(); });
+  worker.join();
+  EXPECT_EQ(onWorker, ParkHost::Current().ParkViewSize());
+  EXPECT_GT(onWorker.Width, 0);
 }
 
 TEST_F(TitleScreensTest, SettingsAreStoredInTheirOwnSenseAndFastPlayStaysLocked) {
