@@ -29,14 +29,14 @@ String Info(InfoText text, const String& argument = u"") {
 }
 
 String TargetText(const RankGoal& goal) {
-  return goal.kind == RankGoal::Kind::Money ? Comma(goal.target) : Concat(goal.target);
+  return Comma(goal.target);
 }
 
 String ProgressText(const RankGoal& goal) {
   if (goal.kind == RankGoal::Kind::Money) return LT(u"<0>円", Comma(goal.value));
   if (goal.kind == RankGoal::Kind::Completion) return LT(u"<0>％", Comma(goal.value));
   if (goal.target == 1) return goal.isMet ? LT(u"済") : LT(u"未");
-  return Concat(goal.value);
+  return Comma(goal.value);
 }
 
 }  // namespace

@@ -190,6 +190,21 @@ TEST_F(StandingScreensTest, GoalsReadTheirTargetByTheFormOfTheLine) {
   EXPECT_EQ(targets, (std::vector<int64_t>{30, 8, 4, 1, 5'000'000'000, 100}));
 }
 
+TEST_F(StandingScreensTest, GoalsShowTheirTargetAndProgressGrouped) {
+  constexpr int kRank = 2;
+  S::Int(SAVEI_RANK) = kRank;
+  S::Int(SAVEI_RANK_PRESENTED) = kRank + 1;
+  S::Long(SAVEL_TOTAL_CUSTOMERS_NUM) = 7'911;
+  const RankGoal guests = MeasureRankGoals(Data::Rank[kRank])[0];
+  ASSERT_GE(guests.target, 1'000);
+  ASSERT_GE(guests.value, 1'000);
+  Open(u"RankUpInfo");
+  EXPECT_TRUE(player_.Sees(Data::Rank[kRank].termTexts[0].Replace(u"<v0>", Comma(guests.target))));
+  EXPECT_TRUE(player_.Sees(Comma(guests.value)));
+  EXPECT_FALSE(player_.Sees(Concat(guests.value)));
+  Press("escape");
+}
+
 TEST_F(StandingScreensTest, RankUpIsOfferedOnlyOnceTheGoalsArePresentedAndMet) {
   const auto isOffered = [&] {
     Open(u"RankUpInfo");
