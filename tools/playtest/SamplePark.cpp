@@ -20,7 +20,9 @@
 #include "park/tables/SubjectData.h"
 #include "park/tables/ZoneData.h"
 #include "park/util/LocationUtil.h"
+#include "park/world/Camera.h"
 #include "park/world/Map.h"
+#include "park/world/MapChip.h"
 #include "park/world/World.h"
 
 namespace merrow {
@@ -186,6 +188,20 @@ CourseHill PlanHill(const Map& map, const CourseComponent& course) {
   return {course.ChipDataId(), top, turn};
 }
 
+// Puts the view over the top of the hill that rose highest, for screenshots.
+void LookAtHighestHill(World& world, const List<CourseHill>& hills) {
+  const CourseComponent* highest = nullptr;
+  int top = -1;
+  for (const CourseHill& hill : hills) {
+    const CourseComponent* course = world.GetSystem<CourseSystem>().FindByChipDataId(hill.chipDataId);
+    if (hill.top == -1 || course->GetChipData().GetAttractionData()->IsChangeAllHeights()) continue;
+    if (highest && course->MaxHeight() <= highest->MaxHeight()) continue;
+    highest = course;
+    top = hill.top;
+  }
+  if (highest) world.GetCamera().SetCursor(MapChip::ToIsometricViewCenter(highest->Locations()[top]), true);
+}
+
 }  // namespace
 
 List<int> GrowSamplePark(int mostRides) {
@@ -248,6 +264,7 @@ void RaiseSampleCourses() {
   }
   auto& works = world.GetSystem<ConstructionSystem>();
   while (!works.Constructions().IsEmpty()) works.Update(0);
+  LookAtHighestHill(world, hills);
 }
 
 }  // namespace merrow
