@@ -2,27 +2,35 @@
 
 #include "Rows.h"
 #include "park/components/ChipComponent.h"
+#include "park/components/CourseComponent.h"
 #include "park/components/ZoneComponent.h"
 #include "park/rules/BuildPlan.h"
 #include "park/rules/ObjectPlacement.h"
 #include "park/state/AppData.h"
 #include "park/systems/ConstructionSystem.h"
+#include "park/systems/CourseSystem.h"
+#include "park/tables/AttractionData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/ChipGroupData.h"
+#include "park/tables/CourseData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/ResearchData.h"
 #include "park/tables/SubjectData.h"
 #include "park/tables/ZoneData.h"
 #include "park/util/LocationUtil.h"
+#include "park/world/Camera.h"
 #include "park/world/Map.h"
+#include "park/world/MapChip.h"
 #include "park/world/World.h"
 
 namespace merrow {
 namespace {
 
 constexpr Location kGate{96, 57};
+// Fewer straight pieces leave no room for a slope on each side of a raised top.
+constexpr int kShortestHill = 3;
 
 class Planner {
  public:
@@ -144,6 +152,56 @@ class Planner {
   HashSet<Location> lawn_, paved_;
 };
 
+// The longest run of straight pieces on a course, as its first index and its length.
+std::pair<int, int> LongestStraight(const Map& map, const CourseComponent& course) {
+  const auto isStraight = [&](int index) {
+    const int layer = map.GetSebLayer(course.ChipDataId(), course.Locations()[index % course.Length()]);
+    return layer != -1 && !CourseData::IsCorner(layer) && !CourseData::IsGate(layer);
+  };
+  std::pair<int, int> best{0, 0};
+  // Twice round, so that a run through the ring's first cell counts whole.
+  for (int start = 0, length = 0, i = 0; i < 2 * course.Length() && length < course.Length(); ++i) {
+    if (!isStraight(i)) {
+      start = i + 1;
+      length = 0;
+      continue;
+    }
+    if (++length > best.second) best = {start % course.Length(), length};
+  }
+  return best;
+}
+
+// Where a course is raised: the middle of its longest straight, and its first turn. -1 where it has none.
+struct CourseHill {
+  int chipDataId;
+  int top;
+  int turn;
+};
+
+CourseHill PlanHill(const Map& map, const CourseComponent& course) {
+  const auto [start, length] = LongestStraight(map, course);
+  const int top = length >= kShortestHill ? (start + length / 2) % course.Length() : -1;
+  int turn = -1;
+  for (int i = 0; i < course.Length() && turn == -1; ++i) {
+    if (CourseData::IsCorner(map.GetSebLayer(course.ChipDataId(), course.Locations()[i]))) turn = i;
+  }
+  return {course.ChipDataId(), top, turn};
+}
+
+// Puts the view over the top of the hill that rose highest, for screenshots.
+void LookAtHighestHill(World& world, const List<CourseHill>& hills) {
+  const CourseComponent* highest = nullptr;
+  int top = -1;
+  for (const CourseHill& hill : hills) {
+    const CourseComponent* course = world.GetSystem<CourseSystem>().FindByChipDataId(hill.chipDataId);
+    if (hill.top == -1 || course->GetChipData().GetAttractionData()->IsChangeAllHeights()) continue;
+    if (highest && course->MaxHeight() <= highest->MaxHeight()) continue;
+    highest = course;
+    top = hill.top;
+  }
+  if (highest) world.GetCamera().SetCursor(MapChip::ToIsometricViewCenter(highest->Locations()[top]), true);
+}
+
 }  // namespace
 
 List<int> GrowSamplePark(int mostRides) {
@@ -178,6 +236,35 @@ void LightUpSamplePark() {
     for (int stars = research.GetSpecial(SpecialPowerType::Lighting); stars < lights->maxStars; ++stars)
       research.AddSpecial(lights->id, 1);
   }
+}
+
+void RaiseSampleCourses() {
+  World& world = World::Current();
+  List<CourseHill> hills;
+  for (const CourseComponent* course : world.GetComponents<CourseComponent>()) {
+    const AttractionData* attraction = course->GetChipData().GetAttractionData();
+    if (course->GetChipData().CanHeightChange() && attraction && !course->IsMinLength())
+      hills.Add(PlanHill(world.GetMap(), *course));
+  }
+  // Each course in turn takes one more raise, so that what the park can pay is shared out: the hill's top, then the
+  // turn, then the top again. A course that rises as a whole only takes its first raise.
+  for (const int CourseHill::*cell : {&CourseHill::top, &CourseHill::turn, &CourseHill::top}) {
+    for (const CourseHill& hill : hills) {
+      CourseComponent& course = Require(world.GetSystem<CourseSystem>().FindByChipDataId(hill.chipDataId));
+      const bool risesWhole = course.GetChipData().GetAttractionData()->IsChangeAllHeights();
+      if (hill.*cell == -1 || (risesWhole && course.IsChangedFromDefaultHeight())) continue;
+      const auto plan = New<BuildPlan>(world, course.GetChipData(), false);
+      // Heights change at the one cell that the player points at.
+      plan->SetMode(BuildMode::SelectStartPoint);
+      plan->SetCursor(course.Locations()[hill.*cell]);
+      if (!plan->CanRaise() || !AppData::GetInstance().PayCost(plan->CalcRaiseCost(), RecordType::Construction))
+        continue;
+      plan->ChangeHeight(true);
+    }
+  }
+  auto& works = world.GetSystem<ConstructionSystem>();
+  while (!works.Constructions().IsEmpty()) works.Update(0);
+  LookAtHighestHill(world, hills);
 }
 
 }  // namespace merrow

@@ -13,5 +13,8 @@ List<int> GrowSamplePark(int mostRides = INT_MAX);
 // Gives every facility that can have them its night lights in full, as a developed park has, so that the park stays
 // open and lit into the night.
 void LightUpSamplePark();
+// Raises every course whose pieces each have a height of their own through the player's raise button, paid for: a
+// hill over the longest straight and one raised turn, so that slopes, pillars and raised corners stand in the park.
+void RaiseSampleCourses();
 
 }  // namespace merrow

@@ -67,6 +67,7 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
          GrowSamplePark();
          LightUpSamplePark();
        }},
+      {"hills", [&] { RaiseSampleCourses(); }},
       {"bot",
        [&] {
          const int days = line.Number();

@@ -90,6 +90,7 @@ RIM_GAP = 10  # from the gondolas' plane to each of the two rims
 # The game turns and shears the rim with no smoothing, so a spoke must stay at least a pixel wide in each of its tones
 # at every angle, or it breaks into steps.
 SPOKE_WIDTH = 4.4
+BULB_RADIUS = 2.2
 
 
 def wheel_face():
@@ -106,27 +107,24 @@ def wheel_face():
 
     petal = 44 + 26 * np.abs(np.sin(angle * SPOKES / 2)) ** 0.8
     frame = [
-        ("pink.base", np.abs(radius - petal) < 1.3),
+        ("pink.base", np.abs(radius - petal) < 1.7),
         ("white.shade", (off_line(SPOKES) < SPOKE_WIDTH / 2) & (radius < WHEEL_RADIUS)),
         ("white.light", (off_line(SPOKES) < SPOKE_WIDTH / 2 - 1) & (radius < WHEEL_RADIUS)),
         ("teal.shade", np.abs(radius - 28) < 2),
         ("red.outline", np.abs(radius - WHEEL_RADIUS) < 3),
         ("red.base", np.abs(radius - WHEEL_RADIUS) < 2),
     ]
+    # The game shears the rim without smoothing, so a bulb smaller than this breaks into a dash at some angles. Only
+    # the rim and the hub carry bulbs: a row along each spoke, once sheared and doubled by the far rim, scatters.
     bulbs = [
-        ("gold.light", dots(4 * SPOKES, WHEEL_RADIUS, 1.5) | dots(SPOKES, WHEEL_RADIUS, 2.8)),
-        ("sky.light", dots(2 * SPOKES, 28, 1.5)),
-        *(
-            (f"{ramp}.light", dots(SPOKES, at, 1.6))
-            for ramp, at in (("gold", 17), ("lime", 38), ("teal", 47), ("blue", 56), ("purple", 65))
-        ),
+        ("gold.light", dots(2 * SPOKES, WHEEL_RADIUS, BULB_RADIUS) | dots(SPOKES, WHEEL_RADIUS, 2.8)),
+        ("sky.light", dots(SPOKES, 28, BULB_RADIUS)),
     ]
-    # By day the rim shows its spokes and the bulbs of the rim and the hub; the neon petals and the rows of bulbs
-    # along the spokes come out only at night, so that the near and the far rim do not blur into each other.
+    # By day the rim shows its spokes and its bulbs; the neon petals come out only at night, so that the near and the
+    # far rim do not blur into each other. At night the spokes and the rims stay as the dark day picture has them.
     neon, structure = frame[:1], frame[1:]
-    day_bulbs = bulbs[:2]
     day, night = pixels.blank(WHEEL_SIZE, WHEEL_SIZE), pixels.blank(WHEEL_SIZE, WHEEL_SIZE)
-    for ink, mask in structure + day_bulbs:
+    for ink, mask in structure + bulbs:
         day[mask] = colour(ink)
     for ink, mask in neon + bulbs:
         night[mask] = colour(ink)

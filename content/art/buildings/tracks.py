@@ -46,6 +46,7 @@ def steel_track(track):
         strip(track, 0, 1.5, -5, -2.5, "gold"),
         ties(track, 5, 4, "white"),
         strip(track, 4, 5.5, -1.5, 0, "red"),
+        bracket(track, -3.8, 1.2, "steel"),
         track.lined_with(6, 12, bulb(0, 0, -1)),
     )
 
@@ -68,6 +69,7 @@ def mine_track(track):
         strip(track, 3, 5.5, -5, -2.5, "bark+1"),
         ties(track, 8, 4.8, "wood", -3, -1),
         strip(track, 3.8, 4.8, -1.2, 0, topped("steel.light", "slate")).plain(),
+        bracket(track, -4, 1.4, "wood-1"),
         track.lined_with(8, 24, bulb(0, 0, 0, "orange.light*", 1.2)),
     )
 
