@@ -5,6 +5,8 @@
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DataQuerySystem.h"
+#include "park/tables/FacilityData.h"
+#include "park/tables/ResearchData.h"
 #include "park/world/Brightness.h"
 #include "support/GpuFixture.h"
 #include "support/TempPlayerFolder.h"
@@ -65,6 +67,27 @@ TEST_F(RealTablesTest, EveryChipDrawsAsAPictureByNight) {
     EXPECT_NO_THROW(chip.Draw(*g, PointF(64, 64), 0, chip.sebLayer, option)) << "chip " << chip.id;
     ASSERT_EQ(g->GetBlendMode(), Graphics::BLEND_NONE);
   }
+}
+
+// The build list shows one entry per research row by its chip's picture alone. Entries that share a sheet must each
+// name a picture of their own, and different ones: a chip without one shows its sheet's, like a lawn for a tool.
+TEST_F(RealTablesTest, BuildListEntriesOnOneSheetShowDifferentPictures) {
+  struct Shown {
+    int res, sebId, imgId, researchId;
+  };
+  List<Shown> shown;
+  for (const ResearchData& research : Data::Research) {
+    const ChipData& chip = Data::Chip[Data::Facility[research.facilityId].chipDataId];
+    const Shown entry{chip.res, chip.sebId, chip.imgId, research.id};
+    for (const Shown& other : shown) {
+      if (other.res != entry.res || other.sebId != entry.sebId) continue;
+      EXPECT_TRUE(other.imgId >= 0 && entry.imgId >= 0 && other.imgId != entry.imgId)
+          << "research rows " << other.researchId << " and " << entry.researchId << " on sheet " << entry.sebId
+          << " show pictures " << other.imgId << " and " << entry.imgId;
+    }
+    shown.Add(entry);
+  }
+  EXPECT_GT(shown.Count(), 1);
 }
 
 }  // namespace
