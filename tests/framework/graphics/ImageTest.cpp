@@ -41,6 +41,29 @@ TEST_F(ImageTest, MeasuresFilesFromTheirHeaders) {
   EXPECT_EQ(Image::GetOptionFile(u"img/a.b.png,x"), String(u"img/a.b.opt"));
 }
 
+TEST_F(ImageTest, DecodedPixelsLiveOnTheGpuAloneUntilTheyAreReadOrWritten) {
+  const Ref<Image> image = Image::Load(MakePng(4, 2, Graphics::RED));
+  Texture& texture = *image->GetImage();
+  texture.Handle();
+  EXPECT_FALSE(texture.HoldsPixels());
+  EXPECT_EQ(image->GetARGBPixel(3, 1), Graphics::RED);
+
+  // Another GPU gets them from the file again, and lets them go again.
+  texture.Handle();
+  Gpu::Install(Gpu::CreateNull());
+  texture.Handle();
+  EXPECT_FALSE(texture.HoldsPixels());
+
+  // Once written, they are the only copy of what was written.
+  image->SetARGBPixel(0, 0, Graphics::BLUE);
+  image->Apply();
+  Gpu::Install(Gpu::CreateNull());
+  texture.Handle();
+  EXPECT_TRUE(texture.HoldsPixels());
+  EXPECT_EQ(image->GetARGBPixel(0, 0), Graphics::BLUE);
+  EXPECT_EQ(image->GetARGBPixel(1, 0), Graphics::RED);
+}
+
 TEST_F(ImageTest, DamagedFileThrowsOnLoadAndDrawsNothingWhenLazy) {
   const Bytes png = MakePng(16, 16, Graphics::RED);
   const int trailerSize = 12;
