@@ -89,7 +89,7 @@ class Texture : public Object {
   Kind kind_;
   bool repeat_ = false;
   mutable std::vector<GpuColor> pixels_;
-  Bytes file_;                   // what the unwritten pixels were decoded from
+  Bytes file_;                    // what the unwritten pixels were decoded from
   mutable bool dropped_ = false;  // the pixels are only on the GPU
   std::shared_ptr<GpuTexture> gpu_;
   GpuRect written_;  // changed since the last Apply

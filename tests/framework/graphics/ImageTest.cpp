@@ -64,6 +64,20 @@ TEST_F(ImageTest, DecodedPixelsLiveOnTheGpuAloneUntilTheyAreReadOrWritten) {
   EXPECT_EQ(image->GetARGBPixel(1, 0), Graphics::RED);
 }
 
+TEST_F(ImageTest, FilesLoadedSideBySideComeInTheirOrder) {
+  List<Bytes> files;
+  for (int size = 1; size <= 6; ++size) files.Add(MakePng(size, 1, size % 2 ? Graphics::RED : Graphics::BLUE));
+  const List<Ref<Image>> images = Image::LoadAll(files);
+  ASSERT_EQ(images.Count(), files.Count());
+  for (int i = 0; i < images.Count(); ++i) {
+    EXPECT_EQ(images[i]->Width(), i + 1);
+    EXPECT_EQ(images[i]->GetARGBPixel(i, 0), i % 2 ? Graphics::BLUE : Graphics::RED);
+  }
+
+  files.Insert(3, AsBytes("not a picture"));
+  EXPECT_THROW(Image::LoadAll(files), FormatException);
+}
+
 TEST_F(ImageTest, DamagedFileThrowsOnLoadAndDrawsNothingWhenLazy) {
   const Bytes png = MakePng(16, 16, Graphics::RED);
   const int trailerSize = 12;
