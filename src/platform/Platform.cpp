@@ -18,12 +18,6 @@ namespace {
 constexpr int64_t kNanosPerSecond = 1'000'000'000;
 constexpr GpuColor kBlack{0, 0, 0, 255};
 
-// Pictures are decoded into blocks of a megabyte or so, often on helper threads, and many are freed once the GPU holds
-// them. Left to itself, the allocator serves blocks of any size that it has seen freed from the heap of the thread that
-// asks, where freed pages stay with the process; blocks from this size up are mapped on their own instead, and go back
-// to the system as they are freed.
-constexpr int kOwnMappingBytes = 256 * 1024;
-
 /// Turns SIGINT and SIGTERM into a quit request while it lives. A second signal of the same kind ends the process.
 class QuitOnSignals {
  public:
@@ -52,6 +46,8 @@ void BeginBlackFrame() {
 
 }  // namespace
 
+void Platform::ReturnFreedMemory() { malloc_trim(0); }
+
 Platform& Platform::Current() {
   static Platform platform;
   return platform;
@@ -71,7 +67,6 @@ void Platform::Launch(PlatformListener& listener) {
   focused_ = true;
   paused_ = false;
   frameDue_ = Clock::Current().MonotonicNanos();
-  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   BeginBlackFrame();
   Guarded([&] { listener.Awake(); });
   Guarded([&] { listener.Start(); });

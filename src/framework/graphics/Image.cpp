@@ -17,6 +17,7 @@
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/LiveObjects.h"
 #include "framework/graphics/ResourceManager.h"
+#include "platform/Platform.h"
 
 namespace velmo {
 namespace {
@@ -178,6 +179,8 @@ List<Ref<Image>> Image::LoadAll(const List<Bytes>& files) {
     helpers.Last()->Start();
   }
   for (const Ref<JThread>& helper : helpers) helper->Join();
+  // The helpers' heaps would keep their decoding buffers.
+  Platform::ReturnFreedMemory();
 
   return IApplication::RunOnUiThread([&] {
     List<Ref<Image>> images;

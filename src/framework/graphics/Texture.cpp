@@ -1,6 +1,7 @@
 #include "framework/graphics/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "framework/graphics/Image.h"
 #include "platform/Gpu.h"
 #include "platform/ImageCodec.h"
+#include "platform/Platform.h"
 
 namespace velmo {
 namespace {
@@ -16,6 +18,16 @@ namespace {
 static_assert(sizeof(GpuColor) == Bitmap::kBytesPerPixel);
 
 constexpr uint8_t kFull = 255;
+
+// The allocator keeps freed pictures' pages, and is asked to give them back after this many bytes have been let go.
+constexpr int64_t kReturnAfterBytes = 64 << 20;
+
+void CountDropped(size_t bytes) {
+  static std::atomic<int64_t> dropped = 0;
+  if ((dropped += static_cast<int64_t>(bytes)) < kReturnAfterBytes) return;
+  dropped = 0;
+  Platform::ReturnFreedMemory();
+}
 
 bool IsEmpty(const GpuRect& rect) { return rect.width < 1 || rect.height < 1; }
 
@@ -114,8 +126,10 @@ const std::shared_ptr<GpuTexture>& Texture::Handle() {
     ApplySampling();
     // Nothing has been written since the file was decoded, so the pixels can be made again.
     if (file_) {
+      const size_t bytes = pixels_.size() * sizeof(GpuColor);
       std::vector<GpuColor>().swap(pixels_);
       dropped_ = true;
+      CountDropped(bytes);
     }
   } else if (!IsEmpty(due_)) {
     gpu.UpdateTexture(*gpu_, due_, GetPixels(due_));
