@@ -183,8 +183,12 @@ void BootForm::Load() {
 
 void BootForm::LoadAtlases() {
   const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
-  for (const auto& atlas : R::Res::ImageAtlasSettings) {
-    const Ref<Image> image = Image::Load(folder.GetData(Concat(u"ImageAtlas", atlas.id, u".png")));
+  List<Bytes> files;
+  for (const auto& atlas : R::Res::ImageAtlasSettings)
+    files.Add(folder.GetData(Concat(u"ImageAtlas", atlas.id, u".png")));
+  const List<Ref<Image>> images = Image::LoadAll(files);
+  for (int i = 0; const auto& atlas : R::Res::ImageAtlasSettings) {
+    const Ref<Image> image = images[i++];
     const String hint = StringUtil::GetString(folder.GetData(Concat(u"ImageAtlas", atlas.id, u".txt")));
     IApplication::RunOnUiThread([&] {
       ImageAtlasManager::GetInstance().SetEnable(true);

@@ -167,8 +167,16 @@ Gpu::Pass Gpu::PassFor(const GpuDrawState& state) const {
     pass.wrap = state.texture->Wrap();
   }
   if (state.pipeline.clipped) pass.clip = Clip();
+  pass.drawArea = DrawArea();
   return pass;
 }
+
+void Gpu::SetDrawArea(const std::optional<GpuRect>& area) {
+  Flush();
+  (target_ ? target_->drawArea_ : windowDrawArea_) = area;
+}
+
+GpuRect Gpu::DrawnPart() const { return DrawArea() ? Intersection(*DrawArea(), WholeTarget()) : WholeTarget(); }
 
 // A target cannot be read while it is drawn into.
 bool Gpu::CanSample(const GpuTexture* texture) const {
@@ -217,7 +225,9 @@ void Gpu::DrawLines(const GpuDrawState& state, std::span<const GpuVertex> vertic
 
 void Gpu::Flush() {
   if (batchIndices_.empty()) return;
-  if (batchPass_.state.pipeline.depthWrite) DepthDirty() = Union(DepthDirty(), Bounds(batchVertices_, WholeTarget()));
+  if (batchPass_.state.pipeline.depthWrite) {
+    DepthDirty() = Union(DepthDirty(), Intersection(Bounds(batchVertices_, WholeTarget()), DrawnPart()));
+  }
   CountDraw(batchPass_, batchIndices_.size());
   Submit(batchPass_, batchVertices_, batchIndices_);
   batchVertices_.clear();
@@ -248,7 +258,7 @@ void Gpu::UpdateMesh(GpuMesh& mesh, std::span<const GpuVertex> vertices, std::sp
 void Gpu::DrawMesh(const GpuDrawState& state, const GpuMesh& mesh, const GpuMatrix& matrix) {
   if (mesh.IndexCount() == 0 || !Owns(mesh) || !CanSample(state.texture)) return;
   Flush();
-  if (state.pipeline.depthWrite) DepthDirty() = WholeTarget();
+  if (state.pipeline.depthWrite) DepthDirty() = Union(DepthDirty(), DrawnPart());
   const Pass pass = PassFor(state);
   CountDraw(pass, static_cast<size_t>(mesh.IndexCount()));
   Submit(pass, mesh, matrix);

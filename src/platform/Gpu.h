@@ -40,6 +40,7 @@ class GpuTexture : public std::enable_shared_from_this<GpuTexture> {
   GpuWrap wrap_ = GpuWrap::Clamp;
   uint64_t owner_ = 0;
   GpuClip clip_;
+  std::optional<GpuRect> drawArea_;
   GpuRect depthDirty_;
 };
 
@@ -117,6 +118,10 @@ class Gpu {
   // Says where the pipelines marked `clipped` may draw. Each target remembers its own.
   void SetClip(const GpuClip& clip) { (target_ ? target_->clip_ : windowClip_) = clip; }
   const GpuClip& Clip() const { return target_ ? target_->clip_ : windowClip_; }
+  // Keeps every draw into the current target inside `area`, whatever its pipeline: for a target of which only a part
+  // is shown. Nothing limits them at first, and clears and blits cover the whole target. Each target remembers its own.
+  void SetDrawArea(const std::optional<GpuRect>& area);
+  const std::optional<GpuRect>& DrawArea() const { return target_ ? target_->drawArea_ : windowDrawArea_; }
 
   // Pixels of the area that lie outside the target read as transparent black.
   std::vector<GpuColor> ReadPixels(const GpuRect& area);
@@ -147,6 +152,7 @@ class Gpu {
     GpuFilter filter = GpuFilter::Nearest;
     GpuWrap wrap = GpuWrap::Clamp;
     GpuClip clip;
+    std::optional<GpuRect> drawArea;  // Draws only inside it, clipped or not.
     float tapOffset = 0;
     bool lines = false;
 
@@ -181,12 +187,15 @@ class Gpu {
   // The part of the depth buffer that has been written since it was cleared.
   GpuRect& DepthDirty() { return target_ ? target_->depthDirty_ : windowDepthDirty_; }
   GpuRect WholeTarget() const { return {0, 0, TargetWidth(), TargetHeight()}; }
+  // What draws can reach.
+  GpuRect DrawnPart() const;
 
   uint64_t id_;
   std::shared_ptr<GpuTexture> target_;
   int windowWidth_ = 0;
   int windowHeight_ = 0;
   GpuClip windowClip_;
+  std::optional<GpuRect> windowDrawArea_;
   GpuRect windowDepthDirty_;
 
   Pass batchPass_;

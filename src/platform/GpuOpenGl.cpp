@@ -166,8 +166,19 @@ void ApplyDepth(const GpuPipeline& pipeline) {
   glDepthMask(pipeline.depthWrite);
 }
 
-void ApplyClip(GpuStencilWrite write, const GpuClip& clip) {
-  clip.kind == GpuClip::Kind::Scissor ? SetScissor(clip.scissor) : glDisable(GL_SCISSOR_TEST);
+GpuRect Intersection(const GpuRect& a, const GpuRect& b) {
+  const int x = std::max(a.x, b.x);
+  const int y = std::max(a.y, b.y);
+  return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
+}
+
+void ApplyClip(GpuStencilWrite write, const GpuClip& clip, const std::optional<GpuRect>& drawArea) {
+  const bool scissored = clip.kind == GpuClip::Kind::Scissor;
+  if (scissored || drawArea) {
+    SetScissor(scissored && drawArea ? Intersection(clip.scissor, *drawArea) : scissored ? clip.scissor : *drawArea);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
 
   const bool writes = write != GpuStencilWrite::None;
   Switch(GL_STENCIL_TEST, writes || clip.kind == GpuClip::Kind::Stencil);
@@ -330,7 +341,7 @@ class GlGpu final : public Gpu {
     ApplyBlend(pipeline.blend);
     SetColorWrite(pipeline.colorWrite);
     ApplyDepth(pipeline);
-    ApplyClip(pipeline.stencilWrite, pass.clip);
+    ApplyClip(pipeline.stencilWrite, pass.clip, pass.drawArea);
 
     glBindVertexArray(mesh.names.layout);
     glDrawElements(pass.lines ? GL_LINES : GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include <malloc.h>
 #include <signal.h>
 
 #include <algorithm>
@@ -44,6 +45,8 @@ void BeginBlackFrame() {
 }
 
 }  // namespace
+
+void Platform::ReturnFreedMemory() { malloc_trim(0); }
 
 Platform& Platform::Current() {
   static Platform platform;

@@ -53,6 +53,8 @@ class Overlay {
 class Platform {
  public:
   static Platform& Current();
+  // Gives the whole pages of freed blocks back to the system, from the heaps of every thread. It takes a moment.
+  static void ReturnFreedMemory();
 
   /// The whole run: `Launch`, frames until a quit is requested (also by SIGINT or SIGTERM), then `Shutdown`.
   void Run(PlatformListener& listener);

@@ -59,6 +59,25 @@ TEST_F(GpuTest, BlitAveragesItsTaps) {
   EXPECT_TRUE(PixelIsNear(1, 0, 0x800080));
 }
 
+TEST_F(GpuTest, DrawAreaKeepsEveryDrawInsideAndLeavesClearsWhole) {
+  Gpu& gpu = Gpu::Current();
+  const auto target = gpu.CreateTarget(4, 1);
+  const GpuTargetScope scope(target);
+  gpu.SetDrawArea(GpuRect{1, 0, 2, 1});
+  gpu.DrawQuad({}, Square(0, 4, 0, kRed));
+  EXPECT_EQ(Picture(0, 0, 4, 1), Rows{".RR."});
+
+  // A clipped pipeline keeps to both.
+  gpu.SetClip(GpuClip::Scissor({2, 0, 2, 1}));
+  gpu.DrawQuad({{.clipped = true}}, Square(0, 4, 0, kBlue));
+  EXPECT_EQ(Picture(0, 0, 4, 1), Rows{".RB."});
+
+  gpu.ClearColor(kBlue);
+  gpu.SetDrawArea(std::nullopt);
+  gpu.DrawQuad({}, Square(0, 1, 0, kRed));
+  EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"RBBB"});
+}
+
 TEST_F(GpuTest, RefusesWhatWouldReachOutsideABuffer) {
   Gpu& gpu = Gpu::Current();
   const auto texture = gpu.CreateTexture(2, 2);

@@ -1,6 +1,7 @@
 #include "framework/graphics/Blur.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/graphics/Texture.h"
 #include "platform/Gpu.h"
@@ -24,6 +25,14 @@ void Blur::Apply(Texture& target) const {
   std::shared_ptr<GpuTexture> blurred = shrunkCopy(*target.Handle(), kShrinkTapOffset);
   for (int i = 0; i < iterations; ++i) blurred = shrunkCopy(*blurred, kFirstTapOffset + i * blurSpread);
   gpu.Blit(*blurred, target.Handle());
+}
+
+int Blur::Reach() const {
+  // Back up, a pixel reads two shrunk ones. Each further copy reads one shrunk pixel beyond its taps, on either side,
+  // and the first reads a whole block and the one pixel beyond its taps.
+  float shrunkPixels = 2;
+  for (int i = 0; i < iterations; ++i) shrunkPixels += std::ceil(kFirstTapOffset + i * blurSpread) + 1;
+  return static_cast<int>(kShrink * (shrunkPixels + 1) + std::ceil(kShrinkTapOffset) + 1);
 }
 
 }  // namespace velmo

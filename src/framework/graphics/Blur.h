@@ -8,6 +8,8 @@ class Texture;
 class Blur {
  public:
   void Apply(Texture& target) const;
+  // How far from a pixel, in pixels of the target, what it becomes is read.
+  int Reach() const;
 
   bool enabled = true;
   int iterations = 3;

@@ -1,7 +1,9 @@
 #include "framework/graphics/Image.h"
 
+#include <exception>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #include "framework/app/IApplication.h"
 #include "framework/base/JSystem.h"
@@ -15,6 +17,7 @@
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/LiveObjects.h"
 #include "framework/graphics/ResourceManager.h"
+#include "platform/Platform.h"
 
 namespace velmo {
 namespace {
@@ -22,6 +25,9 @@ namespace {
 // What a picture from a file reports until it has been read.
 constexpr int kUnreadSize = 240;
 constexpr int kDecodeTries = 3;
+
+// Decoding is mostly inflating, which one thread does at a time for each picture.
+constexpr int kMostDecodingHelpers = 4;
 
 constexpr int kAsyncStartDelayMillis = 50;
 constexpr int kAsyncPollMillis = 10;
@@ -148,6 +154,44 @@ Ref<Image> Image::Load(const Bytes& data, Format format, Filter filter) {
     Ref<Image> image = New<Image>(DecodeWithRetries(data, format, filter, copeOutOfMemoryEnable_));
     image->alphaType_ = GetAlphaType(data);
     return image;
+  });
+}
+
+List<Ref<Image>> Image::LoadAll(const List<Bytes>& files) {
+  struct Decoded {
+    Ref<Texture> texture;
+    std::exception_ptr failure;
+  };
+  std::vector<Decoded> decoded(files.Count());
+  std::atomic<int> next = 0;
+  const auto decodeRest = [&] {
+    for (int i = next++; i < files.Count(); i = next++) {
+      try {
+        decoded[i].texture = DecodeWithRetries(files[i], Format::Default, Filter::Default, false);
+      } catch (const std::exception&) {
+        decoded[i].failure = std::current_exception();
+      }
+    }
+  };
+  List<Ref<JThread>> helpers;
+  for (int i = 0; i < std::min(files.Count(), kMostDecodingHelpers); ++i) {
+    helpers.Add(New<JThread>(decodeRest));
+    helpers.Last()->Start();
+  }
+  for (const Ref<JThread>& helper : helpers) helper->Join();
+  // The helpers' heaps would keep their decoding buffers.
+  Platform::ReturnFreedMemory();
+
+  return IApplication::RunOnUiThread([&] {
+    List<Ref<Image>> images;
+    for (int i = 0; i < files.Count(); ++i) {
+      if (decoded[i].failure) std::rethrow_exception(decoded[i].failure);
+      // A helper that was aborted leaves its picture undone.
+      if (!decoded[i].texture) throw ThreadStateException(u"A picture was left undecoded");
+      images.Add(New<Image>(std::move(decoded[i].texture)));
+      images.Last()->alphaType_ = GetAlphaType(files[i]);
+    }
+    return images;
   });
 }
 

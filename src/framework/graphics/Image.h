@@ -104,6 +104,9 @@ class Image : public Object {
   static Ref<Image> Load(const Bytes& data, Format format = Format::Default, Filter filter = Filter::Default);
   static Ref<Image> Load(InputStream& stream, Format format = Format::Default, Filter filter = Filter::Default);
   static Ref<Image> Load(const String& path, Format format = Format::Default, Filter filter = Filter::Default);
+  // Load for each file, decoded side by side on helper threads; the pictures come in the files' order. The first
+  // damaged file in that order throws.
+  static List<Ref<Image>> LoadAll(const List<Bytes>& files);
   // An empty picture that later takes on the one `method` makes, in a frame that has time to spare.
   static Ref<Image> CreateAsyncImage(CreateAsyncMethod method);
 

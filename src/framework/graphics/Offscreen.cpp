@@ -18,6 +18,9 @@ constexpr int kMinSide = 32;
 constexpr int kSafeSide = 1024;
 constexpr int kLargestSide = 8192;
 
+// The blur behind a window.
+Blur BehindWindows(bool enabled) { return {.enabled = enabled, .iterations = 1, .blurSpread = 1}; }
+
 List<Ref<Offscreen>>& LiveOffscreens() {
   static auto& list = *new List<Ref<Offscreen>>;
   return list;
@@ -202,10 +205,19 @@ void Offscreen::Clear(int color) {
   });
 }
 
+std::optional<GpuRect> Offscreen::DrawArea() const {
+  if (!shownArea_) return std::nullopt;
+  const int reach = (blurObject_ ? *blurObject_ : BehindWindows(false)).Reach();
+  const Rectangle& area = *shownArea_;
+  // Target rows run bottom-up.
+  return GpuRect{area.left * useDensity_ - reach, Height() - area.bottom * useDensity_ - reach,
+                 area.Width() * useDensity_ + 2 * reach, area.Height() * useDensity_ + 2 * reach};
+}
+
 void Offscreen::SetBlur(bool blur) {
   if (std::exchange(blur_, blur) == blur) return;
   if (!blurObject_) blurObject_ = std::make_unique<velmo::Blur>();
-  *blurObject_ = {.enabled = blur, .iterations = 1, .blurSpread = 1};
+  *blurObject_ = BehindWindows(blur);
   blurFrame_ = 0;
   if (blur && image_) {
     guiSkip_ = true;

@@ -7,6 +7,7 @@
 #include "framework/base/List.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Matrix4x4.h"
+#include "framework/graphics/Rectangle.h"
 
 namespace velmo {
 
@@ -78,6 +79,10 @@ class Offscreen : public Object {
 
   // --- Drawing
 
+  // Only this part of the picture, in logical units from the top left, is shown, so only it and what a blur of it
+  // reads need to be drawn. Unset, everything is.
+  void SetShownArea(const std::optional<Rectangle>& area) { shownArea_ = area; }
+
   // Renders now, even when it has been rendered in this frame.
   void Render();
   void RenderStatics();
@@ -145,6 +150,8 @@ class Offscreen : public Object {
   void MapTaskPositions();
   TaskCounts ExchangeTaskCounts(const TaskCounts& counts);
   void ApplyDensity(Graphics& g) const;
+  // The shown area in pixels of the target, with what a blur reads around it.
+  std::optional<GpuRect> DrawArea() const;
   void RecordStatics(int id, const std::function<void(Graphics&)>& draw);
   Matrix4x4 MakeTransform(float x, float y, float depth, float scaleX, float scaleY) const;
   void Destroy();
@@ -177,6 +184,7 @@ class Offscreen : public Object {
   int blurFrame_ = 0;
   int blurCount_ = 2;
   bool guiSkip_ = false;
+  std::optional<Rectangle> shownArea_;
 
   List<Source> sources_;
   List<Ref<Material>> lastRenderMaterials_;

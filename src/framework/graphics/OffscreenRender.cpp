@@ -145,6 +145,7 @@ void Offscreen::CollectSources() {
 }
 
 void Offscreen::DrawMerged() {
+  Gpu::Current().SetDrawArea(DrawArea());
   const auto nextQueue = [](const Source& source) -> std::optional<int> {
     if (source.cursor >= source.manager->layerMeshesNum_) return std::nullopt;
     return source.manager->layerMeshes_[source.cursor].Queue;
@@ -191,6 +192,7 @@ void Offscreen::Flush() {
   if (!IsUsable()) return;
   const auto sample = Profiler::BeginSample(u"Offscreen.Flush");
   const GpuTargetScope target(Target().Handle());
+  Gpu::Current().SetDrawArea(DrawArea());
   MeshManager& manager = graDynamics_->GetMeshManager();
   manager.EndMesh();
   manager.RenderMesh(dynamicTransform_);

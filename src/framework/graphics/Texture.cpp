@@ -1,6 +1,7 @@
 #include "framework/graphics/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "framework/graphics/Image.h"
 #include "platform/Gpu.h"
 #include "platform/ImageCodec.h"
+#include "platform/Platform.h"
 
 namespace velmo {
 namespace {
@@ -16,6 +18,16 @@ namespace {
 static_assert(sizeof(GpuColor) == Bitmap::kBytesPerPixel);
 
 constexpr uint8_t kFull = 255;
+
+// The allocator keeps freed pictures' pages, and is asked to give them back after this many bytes have been let go.
+constexpr int64_t kReturnAfterBytes = 64 << 20;
+
+void CountDropped(size_t bytes) {
+  static std::atomic<int64_t> dropped = 0;
+  if ((dropped += static_cast<int64_t>(bytes)) < kReturnAfterBytes) return;
+  dropped = 0;
+  Platform::ReturnFreedMemory();
+}
 
 bool IsEmpty(const GpuRect& rect) { return rect.width < 1 || rect.height < 1; }
 
@@ -45,6 +57,8 @@ void Texture::RequireSize(int width, int height) {
 
 void Texture::Resize(int width, int height) {
   RequireSize(width, height);
+  file_ = nullptr;
+  dropped_ = false;
   if (!IsRenderTarget()) pixels_.assign(static_cast<size_t>(width) * height, Stored({}));
   width_ = width;
   height_ = height;
@@ -56,10 +70,27 @@ void Texture::LoadImage(const Bytes& file) {
   RequirePicture();
   const Bitmap bitmap = CallPlatform<FormatException>([&] { return ImageCodec::Decode(file.Span()); });
   Resize(bitmap.width, bitmap.height);
+  StorePixels(bitmap);
+  file_ = file;
+}
+
+void Texture::StorePixels(const Bitmap& bitmap) const {
+  pixels_.resize(static_cast<size_t>(width_) * height_);
   std::memcpy(static_cast<void*>(pixels_.data()), bitmap.rgba.data(), bitmap.rgba.size());
   if (!Image::IsAlphaFormat(format_)) {
     for (GpuColor& pixel : pixels_) pixel.a = kFull;
   }
+}
+
+void Texture::RestorePixels() const {
+  if (!dropped_) return;
+  StorePixels(CallPlatform<FormatException>([&] { return ImageCodec::Decode(file_.Span()); }));
+  dropped_ = false;
+}
+
+void Texture::KeepPixels() {
+  RestorePixels();
+  file_ = nullptr;
 }
 
 Bytes Texture::EncodeToPNG() const {
@@ -88,10 +119,18 @@ void Texture::ApplySampling() {
 const std::shared_ptr<GpuTexture>& Texture::Handle() {
   Gpu& gpu = Gpu::Current();
   if (!gpu_ || !gpu.Owns(*gpu_)) {
+    RestorePixels();
     gpu_ = CallPlatform([&] {
       return IsRenderTarget() ? gpu.CreateTarget(width_, height_) : gpu.CreateTexture(width_, height_, pixels_);
     });
     ApplySampling();
+    // Nothing has been written since the file was decoded, so the pixels can be made again.
+    if (file_) {
+      const size_t bytes = pixels_.size() * sizeof(GpuColor);
+      std::vector<GpuColor>().swap(pixels_);
+      dropped_ = true;
+      CountDropped(bytes);
+    }
   } else if (!IsEmpty(due_)) {
     gpu.UpdateTexture(*gpu_, due_, GetPixels(due_));
   }
@@ -103,6 +142,7 @@ void Texture::Apply() { due_ = Union(due_, std::exchange(written_, {})); }
 
 std::span<const GpuColor> Texture::Pixels() const {
   RequirePicture();
+  RestorePixels();
   return pixels_;
 }
 
@@ -125,6 +165,7 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 
 std::vector<GpuColor> Texture::GetPixels(const GpuRect& area) const {
   RequireInside(area);
+  RestorePixels();
   std::vector<GpuColor> block;
   block.reserve(static_cast<size_t>(area.width) * area.height);
   for (int y = area.y; y < area.y + area.height; ++y) {
@@ -137,6 +178,7 @@ std::vector<GpuColor> Texture::GetPixels(const GpuRect& area) const {
 void Texture::SetPixels(const GpuRect& area, std::span<const GpuColor> pixels) {
   RequireInside(area);
   CheckRange(0, area.width * area.height, static_cast<int>(pixels.size()));
+  KeepPixels();
   for (int y = 0; y < area.height; ++y) {
     std::ranges::transform(pixels.subspan(y * area.width, area.width), pixels_.begin() + (area.y + y) * width_ + area.x,
                            [this](GpuColor pixel) { return Stored(pixel); });
@@ -152,6 +194,7 @@ void Texture::Fill(const GpuRect& area, GpuColor color) {
   const GpuRect inside{left, bottom, cut(int64_t{area.x} + area.width, width_) - left,
                        cut(int64_t{area.y} + area.height, height_) - bottom};
   if (IsEmpty(inside)) return;
+  KeepPixels();
   for (int y = bottom; y < bottom + inside.height; ++y) {
     std::fill_n(pixels_.begin() + y * width_ + left, inside.width, Stored(color));
   }

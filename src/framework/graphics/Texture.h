@@ -12,8 +12,13 @@
 
 namespace velmo {
 
+struct Bitmap;
+
 // The pixels behind an Image: either a picture, kept in memory and sent to the GPU when it is first drawn, or a render
 // target, which lives on the GPU alone. Rows run bottom-up. It belongs to the main thread.
+//
+// A picture decoded from a file, and not written since, lets its pixels go once the GPU holds them, and decodes them
+// again from the same file when they are read, written or wanted by another GPU. The file must not change afterwards.
 class Texture : public Object {
  public:
   enum class Kind { Picture, RenderTarget };
@@ -58,6 +63,8 @@ class Texture : public Object {
   void Resize(int width, int height);
   // Takes the size and pixels of a picture file; throws FormatException when it is damaged.
   void LoadImage(const Bytes& file);
+  // False while the pixels are only on the GPU.
+  bool HoldsPixels() const { return !dropped_; }
   Bytes EncodeToPNG() const;
 
   static Color ToColor(GpuColor pixel);
@@ -69,6 +76,11 @@ class Texture : public Object {
   void RequireInside(const GpuRect& area) const;
   GpuColor Stored(GpuColor color) const;
   void ApplySampling();
+  void StorePixels(const Bitmap& bitmap) const;
+  // Brings dropped pixels back, for a read.
+  void RestorePixels() const;
+  // Before a write: the pixels are back and stay.
+  void KeepPixels();
 
   int width_ = 0;
   int height_ = 0;
@@ -76,7 +88,9 @@ class Texture : public Object {
   ImageFilter filter_;
   Kind kind_;
   bool repeat_ = false;
-  std::vector<GpuColor> pixels_;
+  mutable std::vector<GpuColor> pixels_;
+  Bytes file_;                    // what the unwritten pixels were decoded from
+  mutable bool dropped_ = false;  // the pixels are only on the GPU
   std::shared_ptr<GpuTexture> gpu_;
   GpuRect written_;  // changed since the last Apply
   GpuRect due_;      // applied, but not on the GPU yet

@@ -48,6 +48,8 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   lastRenderTopForm_ = top;
 
   offscreen.Clear(0, 0, 0, 0);
+  // What the view shows of the picture (_draw), and a pixel more for the half-pixel that it stretches over.
+  offscreen.SetShownArea(Rectangle{VIEW_X, VIEW_Y, VIEW_X + GetGameWidth() + 1, VIEW_Y + GetGameHeight() + 1});
   g.SetClipEnable(false);
   const PointF corner = world_->GetCamera().Position();
   offscreen.SetDynamicsTransform(-corner.X, -corner.Y, 0, 1, 1);

@@ -41,6 +41,43 @@ TEST_F(ImageTest, MeasuresFilesFromTheirHeaders) {
   EXPECT_EQ(Image::GetOptionFile(u"img/a.b.png,x"), String(u"img/a.b.opt"));
 }
 
+TEST_F(ImageTest, DecodedPixelsLiveOnTheGpuAloneUntilTheyAreReadOrWritten) {
+  const Ref<Image> image = Image::Load(MakePng(4, 2, Graphics::RED));
+  Texture& texture = *image->GetImage();
+  texture.Handle();
+  EXPECT_FALSE(texture.HoldsPixels());
+  EXPECT_EQ(image->GetARGBPixel(3, 1), Graphics::RED);
+
+  // Another GPU gets them from the file again, and lets them go again.
+  texture.Handle();
+  Gpu::Install(Gpu::CreateNull());
+  texture.Handle();
+  EXPECT_FALSE(texture.HoldsPixels());
+
+  // Once written, they are the only copy of what was written.
+  image->SetARGBPixel(0, 0, Graphics::BLUE);
+  image->Apply();
+  Gpu::Install(Gpu::CreateNull());
+  texture.Handle();
+  EXPECT_TRUE(texture.HoldsPixels());
+  EXPECT_EQ(image->GetARGBPixel(0, 0), Graphics::BLUE);
+  EXPECT_EQ(image->GetARGBPixel(1, 0), Graphics::RED);
+}
+
+TEST_F(ImageTest, FilesLoadedSideBySideComeInTheirOrder) {
+  List<Bytes> files;
+  for (int size = 1; size <= 6; ++size) files.Add(MakePng(size, 1, size % 2 ? Graphics::RED : Graphics::BLUE));
+  const List<Ref<Image>> images = Image::LoadAll(files);
+  ASSERT_EQ(images.Count(), files.Count());
+  for (int i = 0; i < images.Count(); ++i) {
+    EXPECT_EQ(images[i]->Width(), i + 1);
+    EXPECT_EQ(images[i]->GetARGBPixel(i, 0), i % 2 ? Graphics::BLUE : Graphics::RED);
+  }
+
+  files.Insert(3, AsBytes("not a picture"));
+  EXPECT_THROW(Image::LoadAll(files), FormatException);
+}
+
 TEST_F(ImageTest, DamagedFileThrowsOnLoadAndDrawsNothingWhenLazy) {
   const Bytes png = MakePng(16, 16, Graphics::RED);
   const int trailerSize = 12;

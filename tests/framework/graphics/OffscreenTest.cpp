@@ -61,6 +61,21 @@ TEST_F(OffscreenTest, KeepsItsColourBetweenFramesButNotItsDepth) {
   EXPECT_EQ(Picture(0, 0, 4, 1), Rows{".BB."});
 }
 
+TEST_F(OffscreenTest, ShownAreaIsDrawnWithWhatABlurReadsAroundIt) {
+  layout_ = {64, 8};
+  Create();
+  dynamics_ = Bar(0, 64, Graphics::RED, 100);
+  offscreen_->SetShownArea(Rectangle{0, 0, 2, 1});
+  Frame();
+  EXPECT_EQ(Picture(0, 0, 2, 1), Rows{"RR"});
+  EXPECT_EQ(Picture(12, 0, 1, 1), Rows{"R"});
+  EXPECT_EQ(Picture(40, 0, 24, 1), Rows{std::string(24, '.')});
+
+  offscreen_->SetShownArea(std::nullopt);
+  Frame();
+  EXPECT_EQ(Picture(40, 0, 24, 1), Rows{std::string(24, 'R')});
+}
+
 TEST_F(OffscreenTest, StaticLayerIsRecordedOnceMovedAndSortedWithTheDynamicOne) {
   Create();
   statics_ = Bar(1, 4, Graphics::LIME, 50);
