@@ -60,10 +60,10 @@ Element SubFormStatusBar::Board() {
         });
   };
   const auto popularity = [&](int index) {
-    return row(index, R::Icon::IMG_ICO12X12_RANKING_HEART, u"全体人気", 8, Label(&popularity_).OffsetX(-3));
+    return row(index, R::Icon::IMG_ICO12X12_RANKING_HEART, u"全体人気", 8, Label([this] { return Comma(popularity_); }).OffsetX(-3));
   };
   const auto guests = [&](int index, const String& caption, int font, const int* count) {
-    return row(index, R::Icon::IMG_ICO12X12_RANKING_VISITORS, caption, font, Label(u"<0>人", count).OffsetX(-2));
+    return row(index, R::Icon::IMG_ICO12X12_RANKING_VISITORS, caption, font, Label(u"<0>人", [count] { return Comma(*count); }).OffsetX(-2));
   };
   return Group().OffsetY(&boardY_).Children({
       popularity(0),

@@ -12,6 +12,8 @@
 #include "park/tables/TalkData.h"
 #include "park/tables/TipsData.h"
 #include "playtest/Player.h"
+#include "playtest/SamplePark.h"
+#include "park/util/Format.h"
 #include "screens/hud/SubFormDialogSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormSubMenuSub.h"
@@ -164,6 +166,17 @@ TEST_F(HudScreensTest, FailedAutomaticSaveIsToldOnce) {
   EXPECT_TRUE(player_.Sees(u"could not be saved"));
   Tap(u"OK");
   EXPECT_TRUE(IsParkOnTop());
+}
+
+// The board beside the money groups its figures as the money does.
+TEST_F(HudScreensTest, StatusBoardGroupsItsFigures) {
+  GrowSamplePark();
+  player_.Until(10);
+  player_.Frames(kOpening);
+  const int popularity = AppData::GetInstance().GetPopularity();
+  ASSERT_GE(popularity, 1000);
+  EXPECT_TRUE(player_.Sees(Comma(popularity))) << player_.Describe();
+  EXPECT_FALSE(player_.Sees(Concat(popularity)));
 }
 
 }  // namespace
