@@ -20,6 +20,7 @@ from .parts import (
     lantern,
     paving,
     shrub,
+    snow_cap,
     walls,
     window,
 )
@@ -129,7 +130,7 @@ def water_tower():
         legs,
         block(16, 16, 22.5, 24, "wood"),
         tank,
-        cone(0, 0, 40, 47, 10, 0.5, "red-1").snowy(),
+        cone(0, 0, 40, 47, 10, 0.5, "red-1").snowy(snow_cap(40, 47)),
         wire([(8, 0, 28), (12, 0, 26), (12, 0, 22)], 1, "steel"),
     )
 

@@ -195,11 +195,26 @@ def battlements(width, depth, z, paint="stone"):
     ).snowy()
 
 
+SNOW_REACH, SNOW_SCALLOP = 0.55, 0.12  # how far down a tent the snow lies, and how far its edge dips in and out
+SNOW_LOBES = 12
+
+
+def snow_cap(eaves, peak):
+    """Snow from the peak of a round roof to partway down it, with a scalloped edge, so that the eaves show."""
+
+    def holds(s):
+        lobe = np.abs(np.cos(np.arctan2(s.y, s.x) * SNOW_LOBES / 2))  # round at the tips, pinched between
+        line = peak - (peak - eaves) * (SNOW_REACH + SNOW_SCALLOP * (2 * lobe - 1))
+        return s.z > line
+
+    return holds
+
+
 def canopy(radius, z, rise, *colours, slices=12):
     """A round tent roof with a scalloped valance."""
     cloth = wedges(slices, *colours)
     scallops = ball(radius - 0.6, 0, z - 0.5, (0.8, radius * math.pi / slices, 2.8)).around(slices, 180 / slices)
-    return cone(0, 0, z, z + rise, radius, 0.5, cloth).snowy() + scallops.paint(cloth)
+    return cone(0, 0, z, z + rise, radius, 0.5, cloth).snowy(snow_cap(z, z + rise)) + scallops.paint(cloth)
 
 
 def onion(radius, z, paint):

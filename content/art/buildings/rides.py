@@ -7,7 +7,7 @@ from ..kit.solids import arc, ball, block, box, bulb, cone, cylinder, dome, grou
 from .catalogue import Catalogue
 from .figures import horse, wind_up_robot
 from .motifs import MOON, STAR, emblem, faced
-from .parts import FESTIVE, canopy, flame, frond, onion, smoke, wave
+from .parts import FESTIVE, canopy, flame, frond, onion, smoke, snow_cap, wave
 
 pieces = Catalogue()
 
@@ -24,14 +24,17 @@ def pedestal(paint, t, radius=11, height=5):
     return group(cone(0, 0, 0, height, radius + 1, radius, paint), chasing(radius + 0.8, height / 2, 16, t))
 
 
+TENT_PANELS = 24
+
+
 def carousel_top(radius, z, turned):
     crest = group(
-        cylinder(0, 0, z - 1, z + 4, radius, wedges(24, "blue", "gold")),
+        cylinder(0, 0, z - 1, z + 4, radius, wedges(TENT_PANELS, "blue", "gold")),
         bulb(radius + 0.3, 0, z + 1.5).around(24, 7.5),
         canopy(radius - 0.2, z - 1, 1, "gold", "cream", slices=24),
     )
-    tent = cone(0, 0, z + 4, z + 4 + radius * 0.6, radius - 1, 1, wedges(24, "red", "cream")).snowy()
     peak = z + 4 + radius * 0.6
+    tent = cone(0, 0, z + 4, peak, radius - 1, 1, wedges(TENT_PANELS, "red", "cream")).snowy(snow_cap(z + 4, peak))
     return group(
         (crest + tent).turn(turned), ball(0, 0, peak + 1, 2.5, "gold"), props.flag(11, "blue").move(z=peak + 2)
     )
@@ -91,7 +94,7 @@ def control_tower(t):
     cabin = group(
         cone(0, 0, 34, 38, 5, 10, "white"),
         cone(0, 0, 38, 46, 8, 9.5, wedges(16, "window+1", "window+1", "window+1", "white")),
-        cone(0, 0, 46, 50, 10.5, 4, "red").snowy(),
+        cone(0, 0, 46, 50, 10.5, 4, "red").snowy(snow_cap(46, 50)),
     )
     radar = box(-1, -7, 55, 1, 7, 60, stripes("y", 2, "white", "steel")).turn(-180 * t)
     tower = cone(
@@ -107,13 +110,16 @@ def control_tower(t):
     )
 
 
+SAUCER_SNOW_FROM = 0.9  # the saucer holds snow on its flat top, and its rim stays bare
+
+
 @pieces.moving("OBJ_1_1_UFO_0", flood=True)
 def mother_ship(t):
     """A saucer that hovers on a pulsing beam."""
     beam = cone(0, 0, 5, 36, 9, 3, stripes("z", 3, "lime.light*", "teal.base*", offset=6 * t)).plain().shadowless()
     pilot = faced("lime*", (4, 4, 46), "##...## ##...## ....... ...#...")
     saucer = group(
-        ball(0, 0, 39, (17, 17, 4.5), "steel").snowy(),
+        ball(0, 0, 39, (17, 17, 4.5), "steel").snowy(lambda s: s.nz > SAUCER_SNOW_FROM),
         chasing(16.8, 39.5, 18, t, ("pink.base*", "gold.light*", "sky.light*")),
         dome(0, 0, 42, 7.5, pilot),
         cylinder(0, 0, 50, 56, 0.5, "steel"),

@@ -10,7 +10,7 @@ from ..kit.palette import colour
 from ..kit.render import project, render
 from ..kit.solids import CELL, ball, block, box, bulb, cone, cylinder, floor, group, light, rod, wire
 from .motifs import STAR, emblem
-from .parts import at_corners, awning, flowering, hipped, walls, window
+from .parts import at_corners, awning, flowering, hipped, snow_cap, walls, window
 from .tracks import braced, storeys
 
 STOREYS = Grid(cell=(56, 84), anchor=(28, 72))
@@ -26,7 +26,7 @@ def drop_tower():
         cone(0, 0, 20, 26, 6, 10, "navy"),
         cylinder(0, 0, 26, 31, 10, wedges(16, "red", "white")),
         bulb(10.2, 0, 28.5).around(12),
-        cone(0, 0, 31, 38, 9, 1, "gold").snowy(),
+        cone(0, 0, 31, 38, 9, 1, "gold").snowy(snow_cap(31, 38)),
         emblem(STAR, "gold.base*").scale(1.5).move(z=38),
     )
     return storey, cone(0, 0, 0, 4, 11, 9, wedges(16, "gold", "black+1")), cap
@@ -40,7 +40,7 @@ def lookout_tower():
     cap = group(
         cone(0, 0, 19, 25, 4.5, 11, "white"),
         cylinder(0, 0, 25, 31, 10, wedges(24, "window+1", "window+1", "white")),
-        cone(0, 0, 31, 37, 12, 2, "blue").snowy(),
+        cone(0, 0, 31, 37, 12, 2, "blue").snowy(snow_cap(31, 37)),
         cone(0, 0, 37, 54, 1.5, 0.3, stripes("z", 3, "red", "white")),
         bulb(0, 0, 55, "red.base*", 1.3),
     )

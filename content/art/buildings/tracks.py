@@ -1,7 +1,4 @@
 """Coasters, the flume, the sky cycle, the park train and the monorail; their pillars; a zip line and a footbridge."""
-import math
-
-import numpy as np
 from builder.art import artwork
 
 from ..chips.pieces import ALONG_Y, HALF, JOINS, cut_layers, piece
@@ -37,8 +34,7 @@ def bracket(track, z, radius, paint):
     """On a bend, an arm from the pillar, which stands in the middle of the cell, out to the centre line."""
     if track.straight:
         return group()
-    elbow = track.pivot - np.sign(track.pivot) * HALF * math.sqrt(0.5)
-    return rod((0, 0, z), (*elbow, z), radius, paint)
+    return rod((0, 0, z), (*track.elbow, z), radius, paint)
 
 
 def steel_track(track):
@@ -141,10 +137,15 @@ def little_roof(paint):
     return gable(-12, -5, 0, 12, 5, 6, paint).snowy()
 
 
+# How tightly each raised course bends: as tight as its widest part allows, so that a bend passes close over the
+# pillar in the middle of its cell, where the cars turn.
+BEND_RADII = {steel_track: 6, flume: 8, mine_track: 8, cycle_rail: 3, railway: 9, beam: 3}
+
+
 def raised_course(building, sheet, pictures, style, gate_models):
     """Layers 0-11 of a course. Frame 1 differs only in having no track under the start gate."""
     level_picture, slope_picture, gate_picture = pictures
-    level = [style(Track(joins)) for joins in JOINS]
+    level = [style(Track(joins, BEND_RADII[style])) for joins in JOINS]
     slopes = [level[axis].shear(**{"xy"[axis]: rise}).move(z=HALF) for axis in (0, 1) for rise in (-1, 1)]
     layers = {
         layer: (level_picture if layer < len(level) else slope_picture, [piece(model)])
@@ -270,7 +271,7 @@ def monorail_hall(colour, has_door):
 
 @artwork("building")
 def monorail(building):
-    runs = building.frames("MONORAIL_00", [piece(beam(Track(joins))) for joins in JOINS])
+    runs = building.frames("MONORAIL_00", [piece(beam(Track(joins, BEND_RADII[beam]))) for joins in JOINS])
     halls = [monorail_hall(colour, has_door) for colour in ("teal", "orange") for has_door in (True, False)]
     stations = building.frames("MONORAIL_02", [render(hall).sprite() for hall in halls])
     building.sheet("MONORAIL_00", [*runs, *runs[:2], *runs[:2], *stations])

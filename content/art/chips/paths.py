@@ -90,7 +90,7 @@ ENTRANCE_LANES = (
 EXIT_LANES = (((UP, DOWN), DOWN), ((LEFT, DOWN), DOWN), ((LEFT, UP), UP), ((UP, DOWN), UP), ((UP, DOWN), UP))
 WAY_OUT_LAYERS = (2, 3)  # entrance pieces that serve as the way out of a ride that faces right
 LOW = footprint_grid((1, 1), 12)
-FESTIVAL_COLOURS = {"spring": "pink", "summer": "sky", "autumn": "orange", "winter": "green"}
+FESTIVAL_COLOURS = {"spring": "pink", "summer": "sky", "autumn": "orange", "winter": "red"}
 WAY_OUT = "teal"
 
 

@@ -14,6 +14,7 @@ SKY = np.array([0.0, 0, 1, 0])
 BASE_FROM, LIGHT_FROM = 0.2, 0.76  # how squarely a surface faces the sun
 OUTLINE_GAP = 4  # a step in depth that earns a line inside the picture
 SNOW_FROM = 0.55  # how level a surface must be to hold snow
+SNOW_BASE_FROM, SNOW_LIGHT_FROM = 0.6, 0.78  # how squarely snow faces the sun
 LAMPLIGHT = ((1.0, (0.62, 0.64, 0.66)), (0.78, (0.84, 0.78, 0.66)), (0.5, (1.0, 0.94, 0.74)))  # reach, tint
 FLOODLIGHT = (0.92, 0.86, 0.76)
 GROUND_SHADOW = palette.colour("slate.deep")  # violet, so that it reads as shade on grass and paving alike
@@ -97,24 +98,39 @@ class _Trace:
     def _shade(self):
         self.normal, codes = np.zeros((*self.owner.shape, 3)), np.zeros(self.owner.shape, int)
         seen = self.owner >= 0
+        self.holds_snow = np.zeros(self.owner.shape, bool)
         for index in np.unique(self.owner[seen]):
             solid, mine = self.solids[index], np.nonzero(self.owner == index)
             points = self.point[mine]
             self.normal[mine] = normals = normals_at(solid, points)
-            if isinstance(solid.paint, str):
-                codes[mine] = paints.ink(solid.paint)
-            else:
-                turned = normals @ np.linalg.inv(solid.to_paint[:3, :3])
-                turned /= np.linalg.norm(turned, axis=1)[:, None]
-                codes[mine] = paints.Surface((points @ solid.to_paint.T)[:, :3] + 1e-5, turned)(solid.paint)
+            painted = isinstance(solid.paint, str) and not callable(solid.snowy)
+            surface = None if painted else self._surface(solid, points, normals)
+            codes[mine] = paints.ink(solid.paint) if isinstance(solid.paint, str) else surface(solid.paint)
+            self.holds_snow[mine] = solid.snowy(surface) if callable(solid.snowy) else bool(solid.snowy)
         facing = self.normal @ SUN[:3]
         lit = seen & (facing > BASE_FROM)
         shadowed = np.zeros_like(seen)
         shadowed[lit] = _blocked(self.casters, self.point[lit], SUN)
         self.daylight = SHADE + lit + (facing > LIGHT_FROM) - shadowed
+        self.shadowed = shadowed
         low = codes & paints.TONE_MASK
-        self.tone = np.where(codes & paints.PINNED, low, np.clip(self.daylight + low - paints.NO_SHIFT, DEEP, LIGHT))
+        self.shift = np.where(codes & paints.PINNED, 0, low - paints.NO_SHIFT)
+        self.tone = np.where(codes & paints.PINNED, low, np.clip(self.daylight + self.shift, DEEP, LIGHT))
         self.ramp, self.glows = codes >> paints.RAMP_SHIFT, codes & paints.GLOWS > 0
+
+    def _snow_tone(self):
+        """Snow is lit in narrower bands than paint, since its tones are close, so that a snowy roof keeps its shape;
+        the darker strokes of a pattern under it show as hollows."""
+        facing = self.normal @ SUN[:3]
+        lit = SHADE + (facing > SNOW_BASE_FROM) + (facing > SNOW_LIGHT_FROM)
+        return np.clip(lit - self.shadowed + np.minimum(self.shift, 0), SHADE, LIGHT)
+
+    @staticmethod
+    def _surface(solid, points, normals):
+        """The points and normals in the coordinates in which the solid was painted."""
+        turned = normals @ np.linalg.inv(solid.to_paint[:3, :3])
+        turned /= np.linalg.norm(turned, axis=1)[:, None]
+        return paints.Surface((points @ solid.to_paint.T)[:, :3] + 1e-5, turned)
 
     def _outline(self):
         seen = self.owner >= 0
@@ -146,11 +162,13 @@ class _Trace:
         ramp, tone = swaps[self.ramp], self.tone
         if season == "winter":
             level = (self.normal[..., 2] > SNOW_FROM) & ~self.line
-            settled = level & self.of_solids(lambda solid: solid.snowy)
+            settled = level & self.holds_snow
             settled[settled] = ~_blocked(self.casters, self.point[settled], SKY)
             settled |= level & self.of_ramps(*palette.CATCHES_SNOW)
+            # Where snow ends on a surface that goes on, its edge casts a line, so that the snow has a thickness.
+            lip = level & ~settled & np.roll(settled, 1, 0) & (np.roll(self.owner, 1, 0) == self.owner)
             ramp = np.where(settled, INDEX["snow"], ramp)
-            tone = np.where(settled, np.maximum(tone, BASE), tone)
+            tone = np.where(settled, self._snow_tone(), np.where(lip, np.minimum(tone, DEEP), tone))
         return PALETTE[ramp, tone]
 
 

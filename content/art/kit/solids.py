@@ -38,7 +38,7 @@ class Solid:
     holes: tuple = ()
     tag: str = ""
     seasons: tuple = ()  # empty: always there
-    snowy: bool = False
+    snowy: object = False  # True, or where(surface) for the part of it that holds snow
     outlined: bool = True
     casts_shadow: bool = True
 
@@ -189,9 +189,9 @@ class Model:
         """Present in these seasons alone; None stands for the plain picture."""
         return self._changed(seasons=seasons)
 
-    def snowy(self):
-        """Snow lies on it in winter."""
-        return self._changed(snowy=True)
+    def snowy(self, where=None):
+        """Snow lies on it in winter: all over its level parts, or only where `where(s)` holds, as paints see it."""
+        return self._changed(snowy=where or True)
 
     def plain(self):
         """Without an outline: floors, wires, spray and other thin things."""

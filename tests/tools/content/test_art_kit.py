@@ -8,15 +8,21 @@ import support  # Puts the builder on the path.
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "content"))
 
+from art.chips.pieces import HALF, JOINS
+from art.chips.tracks import Track
 from art.kit.palette import colour
 from art.kit.render import footprint_grid, project, render
 from art.kit.scene import on_cell
-from art.kit.solids import ball, block, box, floor
+from art.kit.solids import DOWN, LEFT, RIGHT, UP, ball, block, box, cone, floor
 from art.kit.stamp import stack
 
 
 def pixel(stamp, x, y):
     return tuple(stamp.image[y - stamp.y, x - stamp.x])
+
+
+def tones_of(ramp):
+    return [colour(f"{ramp}.{tone}") for tone in ("outline", "deep", "shade", "base", "light")]
 
 
 class ArtKitTest(unittest.TestCase):
@@ -52,3 +58,51 @@ class ArtKitTest(unittest.TestCase):
             (box(0, 0, 0, 4, 4, 4, "window"), {"night"}),
         ):
             self.assertEqual(set(render(model).sprite().variants), variants)
+
+    def test_snow_keeps_a_roof_in_light_and_shade_and_lies_only_where_asked(self):
+        def snow_tones(model):
+            winter = render(model).day("winter").image
+            return {tone for tone in tones_of("snow") if (winter == tone).all(-1).any()}
+
+        roof = cone(0, 0, 0, 10, 12, 1, "red")
+        self.assertEqual(snow_tones(roof.snowy()), set(tones_of("snow")[2:]))
+        capped = roof.snowy(lambda s: s.z > 5)
+        winter = render(capped).day("winter")
+        self.assertIn(pixel(winter, *project((0, 0, 9))), tones_of("snow"))
+        self.assertIn(pixel(winter, *project((0, 10, 1))), tones_of("red"))
+
+
+class TrackTest(unittest.TestCase):
+    SIDES = {LEFT: (-HALF, 0), RIGHT: (HALF, 0), UP: (0, -HALF), DOWN: (0, HALF)}
+
+    def test_a_bend_joins_the_middles_of_its_sides_and_passes_as_near_the_middle_as_its_radius_allows(self):
+        for joins in JOINS[2:]:
+            for radius in (HALF, 6, 3):
+                with self.subTest(joins=joins, radius=radius):
+                    track = Track(joins, radius)
+                    line = np.array(track.spots(0, 0.25))
+                    ends = {
+                        min(self.SIDES, key=lambda side: np.hypot(*np.subtract(self.SIDES[side], end)))
+                        for end in line[[0, -1]]
+                    }
+                    self.assertEqual(ends, set(joins))
+                    self.assertAlmostEqual(np.hypot(*line.T).min(), radius * (np.sqrt(2) - 1), delta=0.1)
+                    self.assertAlmostEqual(np.hypot(*track.elbow), radius * (np.sqrt(2) - 1))
+
+    def test_points_set_out_beside_a_bend_are_found_that_far_aside_and_in_order_along_it(self):
+        class At:
+            def __init__(self, points):
+                self.x, self.y = np.array(points).T
+
+        for joins in JOINS:
+            for aside in (-3, 0, 4):
+                with self.subTest(joins=joins, aside=aside):
+                    track = Track(joins, 6)
+                    spots = At(track.spots(aside, 1))
+                    np.testing.assert_allclose(track._locate(spots)[1], aside, atol=1e-6)
+                    along = track.along(spots)
+                    self.assertTrue((np.diff(along) > 0).all() or (np.diff(along) < 0).all())
+
+    def test_a_bend_too_tight_for_the_track_is_refused(self):
+        with self.assertRaises(ValueError):
+            Track((LEFT, UP), 3).spots(-4, 1)
