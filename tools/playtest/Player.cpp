@@ -257,8 +257,9 @@ void Player::OpenFirstSlot() {
 
 void Player::NewPark(Story story) {
   OpenFirstSlot();
-  // A slot in use asks before it is overwritten, and a park that saw its ending offers to carry over: yes to both.
-  if (Sees(LT(u"はじめから"))) Tap(LT(u"はじめから"));
+  // A slot in use opens its menu and asks before it is overwritten, and a park that saw its ending offers to carry
+  // over: yes to both. The menu's entry is not the title's "はじめから", though in English both read alike.
+  if (Sees(LT(u"最初から"))) Tap(LT(u"最初から"));
   WaitUntil("GameStart", [&] {
     if (TopFormName().find("GameStart") != std::string::npos) return true;
     if (const DrawnText* yes = Find(LT(u"はい")); yes && yes->text == LT(u"はい")) Tap(yes->x, yes->y);

@@ -10,6 +10,7 @@
 #include "park/state/RecordStoreResume.h"
 #include "park/state/Res.h"
 #include "park/systems/ParadeSetting.h"
+#include "park/systems/PopularitySystem.h"
 #include "park/systems/SeasonPointApplicationService.h"
 #include "park/tables/BaseData.h"
 #include "park/world/HeatMapManager.h"
@@ -74,6 +75,11 @@ void AppData::Init() {
 }
 
 World& AppData::GetWorld() const { return *world_; }
+
+int AppData::GetShownPopularity() const {
+  const PopularitySystem* popularity = world_ ? world_->GetExistingSystem<PopularitySystem>() : nullptr;
+  return popularity ? popularity->ShownParkPopularity() : GetPopularity();
+}
 
 HeatMapManager& AppData::GetHeatMapManager() const { return *heatMapManager_; }
 

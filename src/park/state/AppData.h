@@ -305,6 +305,8 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   int GetBestDailyVisitorsNum() const { return Int(SAVEI_BEST_DAILY_VISITORS_NUM); }
   int GetDailyHappyCustomersNum() const { return Int(SAVEI_DAILY_HAPPY_CUSTOMERS_NUM); }
   int GetPopularity() const { return Int(SAVEI_POPULARITY); }
+  // What the park's figures show: facilities that are about to close still count.
+  int GetShownPopularity() const;
   int GetYearlyPopularity() const { return Int(SAVEI_YEARLY_POPULARITY); }
   int GetBestPopularity() const { return Int(SAVEI_BEST_POPULARITY); }
   int GetBestAnnualRankingRank() const { return Int(SAVEI_BEST_ANNUAL_RANKING_RANK); }

@@ -33,6 +33,8 @@
 namespace merrow {
 namespace {
 
+constexpr int kSecondsPerMinute = 60;
+
 // The parade's gate and grandstands have no popularity of their own.
 bool SharesParadePopularity(const ChipData& chip) {
   return chip.type == ChipType::ParadeCourseGate || chip.IsParadeGrandstand();
@@ -98,18 +100,43 @@ void PopularitySystem::UpdateFacilitiesPopularity(int chipDataId) const {
 }
 
 // Each kind that the player has built counts once.
-void PopularitySystem::UpdateParkPopularity() const {
+List<const ChipData*> PopularitySystem::ParkTotalChips() const {
   const Map& map = GetMap();
   const auto isInLot = [&](const Ref<Entity>& piece) { return map.LotContains(ChipCellOf(*piece)); };
-  int total = 0;
+  List<const ChipData*> chips;
   for (const ChipData& chip : Data::Chip) {
     if (!chip.GetFacilityData() || !chip.CanPlaceInLotOnly() || chip.Check(ChipData::FLAG_NO_DESTROY)) continue;
-    if (map.EnumerateChipEntitiesByDataId(chip.id).Any(isInLot)) total += chip.Popularity();
+    if (map.EnumerateChipEntitiesByDataId(chip.id).Any(isInLot)) chips.Add(&chip);
   }
+  return chips;
+}
+
+void PopularitySystem::UpdateParkPopularity() {
+  int total = 0;
+  for (const ChipData* chip : ParkTotalChips()) total += chip->Popularity();
   S::Int(SAVEI_POPULARITY) = total;
   for (const SaveInt best : {SAVEI_YEARLY_POPULARITY, SAVEI_BEST_POPULARITY})
     S::Int(best) = std::max(S::Int(best), total);
+  closingPopularity_.reset();
   if (DebugOption::ShowPartialLog.Enabled()) Log::Print(Concat(u"[PopularitySystem] 遊園地の人気更新 ", total));
+}
+
+int PopularitySystem::CalcClosingPopularity() const {
+  int missing = 0;
+  for (const ChipData* chip : ParkTotalChips()) {
+    if (ValidateBefore30MinutesOfClosing(*chip))
+      missing += std::max(CalcPopularity(chip->id, PopularityFlags::IgnoreClosingTime) - chip->Popularity(), 0);
+  }
+  return missing;
+}
+
+int PopularitySystem::ShownParkPopularity() const {
+  const int minute = S::Time() / kSecondsPerMinute;
+  if (!closingPopularity_ || closingPopularityMinute_ != minute) {
+    closingPopularity_ = CalcClosingPopularity();
+    closingPopularityMinute_ = minute;
+  }
+  return Apdat().GetPopularity() + *closingPopularity_;
 }
 
 void PopularitySystem::LogChange(const ChipData& chipData, int oldPopularity) {

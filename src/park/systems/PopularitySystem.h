@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "park/systems/PopularityFlags.h"
 #include "park/world/SystemBase.h"
@@ -30,6 +31,9 @@ class PopularitySystem : public SystemBase {
     return CalcPopularity(chipDataId,
                           ignoreClosingTime ? PopularityFlags::IgnoreClosingTime : PopularityFlags::Default);
   }
+  // The park's total as the player is shown it. From half an hour before a facility closes its visitors pass it by,
+  // and it adds nothing to the total that brings them; here it counts as it would while open.
+  int ShownParkPopularity() const;
   static PopularityRank EvalPopularityRank(int popularity);
   // From half an hour before the chip closes until midnight.
   static bool ValidateBefore30MinutesOfClosing(const ChipData& chipData);
@@ -82,7 +86,11 @@ class PopularitySystem : public SystemBase {
   static ChipData* FindMascotHouse(int zoneId);
   static void LogChange(const ChipData& chipData, int oldPopularity);
   void UpdateFacilitiesPopularity(int chipDataId) const;
-  void UpdateParkPopularity() const;
+  // The rows that count towards the park's total, each once.
+  List<const ChipData*> ParkTotalChips() const;
+  void UpdateParkPopularity();
+  // What the facilities in their last half hour would add to the total if they were open.
+  int CalcClosingPopularity() const;
 
   void Mark(int chipDataId) { chipDataIds_.Add(chipDataId); }
   // Also the zone that the facility stands in.
@@ -106,6 +114,10 @@ class PopularitySystem : public SystemBase {
   void OnShopItemUsed(const ShopItemUsedEvent& ev);
 
   HashSet<int> chipDataIds_;
+  // Worked out again when asked in a new minute of the clock or after the total changed, since the paths that it
+  // depends on are labelled a little after a park loads.
+  mutable std::optional<int> closingPopularity_;
+  mutable int closingPopularityMinute_ = -1;
 };
 
 }  // namespace merrow

@@ -122,7 +122,7 @@ void SubFormCompanyInfoSub::FillSummary() {
   parkName_ = CurrentParkName();
   prize_ = RankingData::GetLatestPrize();
   stars_ = apdat_.GetRank();
-  mainValueStrings_ = {Comma(apdat_.GetTotalCustomersNum()), Comma(apdat_.GetPopularity()), Comma(built.all)};
+  mainValueStrings_ = {Comma(apdat_.GetTotalCustomersNum()), Comma(apdat_.GetShownPopularity()), Comma(built.all)};
 
   for (const String& name : Define::COMPANYINFO_ITEM_NAMES) subItemNames_.Add(name);
   subValues_ = {

@@ -9,7 +9,7 @@ namespace merrow {
 class SubFormInformationBarSub : public SubFormInformationBar {
  public:
   SubFormInformationBarSub() {
-    popularity_ = apdat_.GetPopularity();
+    popularity_ = apdat_.GetShownPopularity();
     customersNum_ = apdat_.GetCurrentCustomersNum();
   }
 };

@@ -43,7 +43,8 @@ void SubFormStatusBarSub::UpdateInfo(bool flush) {
   }
   for (int i = 0; i < std::ssize(points_); ++i) points_[i] = apdat_.GetPoint(PointType{Ordinal(PointType::Point1) + i});
   // A change of popularity brings its page back.
-  if (std::exchange(popularity_, apdat_.GetPopularity()) != apdat_.GetPopularity()) draw_ = 0;
+  const int popularity = apdat_.GetShownPopularity();
+  if (std::exchange(popularity_, popularity) != popularity) draw_ = 0;
   currentCustomerNum_ = apdat_.GetCurrentCustomersNum();
   dailyCustomerNum_ = apdat_.GetDailyCustomersNum();
 }

@@ -64,6 +64,22 @@ TEST_F(ParkDayTest, ADayBringsVisitorsAndItsLedgerAddsUp) {
   EXPECT_GT(Data::Chip[Rows::Chip::kTeacups].Popularity(), 0);
 }
 
+TEST_F(ParkDayTest, ThePopularityShownStaysWhileTheFacilitiesCloseAndAfterALoad) {
+  BuildTeacups();
+  BuildStall();
+  ParkStepper::RunUntil(12);
+  const int open = park.GetPopularity();
+  ASSERT_GT(open, 0);
+  EXPECT_EQ(park.GetShownPopularity(), open);
+
+  ParkStepper::RunUntil(17, 45);
+  EXPECT_EQ(park.GetPopularity(), 0);
+  EXPECT_EQ(park.GetShownPopularity(), open);
+  Reload();
+  RunFrames(2);
+  EXPECT_EQ(park.GetShownPopularity(), open);
+}
+
 TEST_F(ParkDayTest, AParkPastItsClosingHourClosesOnceAndItsSaveStartsTheNextDay) {
   struct : ParkHost {
     void ShowDayEnd() override { ++dayEnds; }
