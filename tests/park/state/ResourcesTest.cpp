@@ -56,7 +56,8 @@ TEST_F(ResourcesTest, TheGeometryMatchesTheRealSheetsAndFoldsTheSeasons) {
   EXPECT_EQ(R::Res::GetMaxFrame(-1, 0) + R::Res::GetMaxFrame(R::Res::APPQUIZ, 0), 0);
 }
 
-// The main thread reads the slots as it draws, so a pack that a worker loads waits for it to be taken over.
+// The main thread reads the slots as it draws, so a pack that a worker loads reaches its slot when the main thread next
+// runs its queue.
 TEST_F(ResourcesTest, APackLoadedOnAWorkerReachesItsSlotOnTheMainThread) {
   std::atomic<bool> loaded = false;
   std::thread worker([&] {
@@ -72,6 +73,7 @@ TEST_F(ResourcesTest, APackLoadedOnAWorkerReachesItsSlotOnTheMainThread) {
     std::this_thread::yield();
   }
   worker.join();
+  IApplication::ExecuteUIMethods();
   EXPECT_TRUE(AppData::resConnect_() && AppData::resConnect_()->IsLoaded());
   AppData::DisposeResource(R::Res::CONNECT);
   AppData::SetResourceManager(R::Res::CONNECT, nullptr);
