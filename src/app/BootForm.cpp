@@ -12,6 +12,7 @@
 #include "framework/data/StringUtil.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ImageAtlasManager.h"
+#include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/SoundPlayer.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
@@ -41,6 +42,8 @@ bool HoldsBytes(int recordId) {
   }
 }
 
+String AtlasFile(int id, const char16_t* extension) { return Concat(u"ImageAtlas", id, extension); }
+
 int CountLoadingSteps() {
   const int atlases = MyConfig::LOAD_ATLAS ? std::ssize(R::Res::ImageAtlasSettings) : 0;
   return 1 + atlases + std::ssize(R::Res::kScreenPacks) + Data::num + std::ssize(R::Res::kParkPacks);
@@ -54,6 +57,7 @@ BootForm::~BootForm() = default;
 
 bool BootForm::Init() {
   MyFormBase::Init();
+  StartDecodingAtlases();
   for (const std::span<const int> packs :
        {std::span<const int>(R::Res::kScreenPacks), std::span<const int>(R::Res::kParkPacks)}) {
     for (const int id : packs) {
@@ -181,21 +185,40 @@ void BootForm::Load() {
   });
 }
 
+// Decoding the atlas pictures takes longer than anything else at the start, and needs nothing that the form sets up,
+// so it begins before the saves are read; the loader takes the pictures when it comes to the atlases.
+void BootForm::StartDecodingAtlases() {
+  if (!MyConfig::LOAD_ATLAS) return;
+  atlasDecoder_ = New<JThread>([self = Ref<BootForm>(this)] {
+    try {
+      const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
+      List<Bytes> files;
+      for (const auto& atlas : R::Res::ImageAtlasSettings) files.Add(folder.GetData(AtlasFile(atlas.id, u".png")));
+      self->atlasImages_ = Image::LoadAll(files);
+    } catch (const std::exception&) {
+      self->atlasFailure_ = std::current_exception();
+    }
+  });
+  atlasDecoder_->Start();
+}
+
 void BootForm::LoadAtlases() {
+  const auto& settings = R::Res::ImageAtlasSettings;
   const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
-  List<Bytes> files;
-  for (const auto& atlas : R::Res::ImageAtlasSettings)
-    files.Add(folder.GetData(Concat(u"ImageAtlas", atlas.id, u".png")));
-  const List<Ref<Image>> images = Image::LoadAll(files);
-  for (int i = 0; const auto& atlas : R::Res::ImageAtlasSettings) {
-    const Ref<Image> image = images[i++];
-    const String hint = StringUtil::GetString(folder.GetData(Concat(u"ImageAtlas", atlas.id, u".txt")));
-    IApplication::RunOnUiThread([&] {
-      ImageAtlasManager::GetInstance().SetEnable(true);
-      ImageAtlasManager::GetInstance().LoadImageAtlas(atlas.id, image, hint);
-    });
+  List<String> hints;
+  for (const auto& atlas : settings) hints.Add(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt"))));
+  atlasDecoder_->Join();
+  if (atlasFailure_) std::rethrow_exception(atlasFailure_);
+  const List<Ref<Image>> images = std::exchange(atlasImages_, {});
+  // As many atlases to a visit to the main thread as a loading slice allows, in their order.
+  ResourceManager::StartAsyncTask(ResourceManager::YieldTime(), [&](int i) {
+    if (i == std::ssize(settings)) return false;
+    ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+    atlases.SetEnable(true);
+    atlases.LoadImageAtlas(settings[i].id, images[i], hints[i]);
     ++loadCnt_;
-  }
+    return true;
+  });
 }
 
 void BootForm::QueueLoad(std::function<void()> load) {

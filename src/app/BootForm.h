@@ -1,8 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <exception>
 
 #include "ui/forms/MyFormBase.h"
+
+namespace velmo {
+class Image;
+class JThread;
+}  // namespace velmo
 
 namespace merrow {
 
@@ -32,6 +38,7 @@ class BootForm : public MyFormBase {
   // On the workers.
   void Run();
   void Load();
+  void StartDecodingAtlases();
   void LoadAtlases();
   void QueueLoad(std::function<void()> load);
   void QueuePacks(std::span<const int> packs);
@@ -51,6 +58,9 @@ class BootForm : public MyFormBase {
   int64_t oldUpdateTime_ = 0;
   bool first_ = false;
   Ref<SubFormBootSub> bootSubForm_;
+  Ref<JThread> atlasDecoder_;
+  List<Ref<Image>> atlasImages_;  // Handed from the decoder to the loader, which joins it first.
+  std::exception_ptr atlasFailure_;
 };
 
 }  // namespace merrow
