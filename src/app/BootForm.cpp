@@ -175,10 +175,11 @@ void BootForm::Load() {
   ++loadCnt_;
   if (MyConfig::LOAD_ATLAS) QueueLoad([this] { LoadAtlases(); });
   QueuePacks(R::Res::kScreenPacks);
+  // The tables need none of the packs, so they are read while the workers load them.
+  Data::Load(RecordStore::ReadRecord(kResourceStore, R::Res::XLS), loadCnt_);
   WaitForQueuedLoads();
   if (state_ == STATE_ERROR) return;
 
-  Data::Load(RecordStore::ReadRecord(kResourceStore, R::Res::XLS), loadCnt_);
   IApplication::RunOnUiThread([] {
     Graphics::SetAutoTextLayout(true);
     Image::SetSourceImageValidateFrames(-1);
