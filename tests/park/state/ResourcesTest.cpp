@@ -79,6 +79,32 @@ TEST_F(ResourcesTest, APackLoadedOnAWorkerReachesItsSlotOnTheMainThread) {
   AppData::SetResourceManager(R::Res::CONNECT, nullptr);
 }
 
+// The old pack's removal and the new one's arrival wait in the main thread's queue with the new one's loading slices:
+// run out of order, the removal would dispose the new pack or the slot would keep the old one.
+TEST_F(ResourcesTest, APackReloadedOnAWorkerReplacesTheOldOneInItsSlot) {
+  app.LoadResource(R::Res::CONNECT);
+  const Ref<ResourceManager> old = AppData::resConnect_();
+  ASSERT_TRUE(old && old->IsLoaded());
+
+  std::atomic<bool> loaded = false;
+  std::thread worker([&] {
+    app.LoadResource(R::Res::CONNECT);
+    loaded = true;
+  });
+  while (!loaded) {
+    IApplication::ExecuteUIMethods();
+    std::this_thread::yield();
+  }
+  worker.join();
+  IApplication::ExecuteUIMethods();
+
+  const Ref<ResourceManager> reloaded = AppData::resConnect_();
+  EXPECT_FALSE(old->IsLoaded());
+  EXPECT_TRUE(reloaded && reloaded != old && reloaded->IsLoaded());
+  AppData::DisposeResource(R::Res::CONNECT);
+  AppData::SetResourceManager(R::Res::CONNECT, nullptr);
+}
+
 TEST_F(ResourcesTest, OneEffectSoundsInAFrame) {
   EXPECT_EQ(Frame({Se::Coin, Se::MoneyIn, Se::Coin}), Se::Coin);
   EXPECT_EQ(Frame({Se::Click, Se::Cancel}), Se::Click);
