@@ -173,7 +173,7 @@ void BootForm::Run() {
 void BootForm::Load() {
   apdat_.InitImageAnimations();
   ++loadCnt_;
-  if (MyConfig::LOAD_ATLAS) QueueLoad([this] { LoadAtlases(); });
+  if (MyConfig::LOAD_ATLAS) QueueLoad([this, decoding = atlasDecoding_] { LoadAtlases(*decoding); });
   QueuePacks(R::Res::kScreenPacks);
   // The tables need none of the packs, so they are read while the workers load them.
   Data::Load(RecordStore::ReadRecord(kResourceStore, R::Res::XLS), loadCnt_);
@@ -186,31 +186,39 @@ void BootForm::Load() {
   });
 }
 
+// The pictures of one boot's atlases, handed from the decoder to the loader, which joins the decoder first.
+struct BootForm::AtlasDecoding {
+  Ref<JThread> decoder;
+  List<Ref<Image>> images;
+  std::exception_ptr failure;
+};
+
 // Decoding the atlas pictures takes longer than anything else at the start, and needs nothing that the form sets up,
 // so it begins before the saves are read; the loader takes the pictures when it comes to the atlases.
 void BootForm::StartDecodingAtlases() {
   if (!MyConfig::LOAD_ATLAS) return;
-  atlasDecoder_ = New<JThread>([self = Ref<BootForm>(this)] {
+  atlasDecoding_ = std::make_shared<AtlasDecoding>();
+  atlasDecoding_->decoder = New<JThread>([decoding = atlasDecoding_] {
     try {
       const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
       List<Bytes> files;
       for (const auto& atlas : R::Res::ImageAtlasSettings) files.Add(folder.GetData(AtlasFile(atlas.id, u".png")));
-      self->atlasImages_ = Image::LoadAll(files);
+      decoding->images = Image::LoadAll(files);
     } catch (const std::exception&) {
-      self->atlasFailure_ = std::current_exception();
+      decoding->failure = std::current_exception();
     }
   });
-  atlasDecoder_->Start();
+  atlasDecoding_->decoder->Start();
 }
 
-void BootForm::LoadAtlases() {
+void BootForm::LoadAtlases(AtlasDecoding& decoding) {
   const auto& settings = R::Res::ImageAtlasSettings;
   const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
   List<String> hints;
   for (const auto& atlas : settings) hints.Add(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt"))));
-  atlasDecoder_->Join();
-  if (atlasFailure_) std::rethrow_exception(atlasFailure_);
-  const List<Ref<Image>> images = std::exchange(atlasImages_, {});
+  decoding.decoder->Join();
+  if (decoding.failure) std::rethrow_exception(decoding.failure);
+  const List<Ref<Image>> images = std::exchange(decoding.images, {});
   // As many atlases to a visit to the main thread as a loading slice allows, in their order.
   ResourceManager::StartAsyncTask(ResourceManager::YieldTime(), [&](int i) {
     if (i == std::ssize(settings)) return false;

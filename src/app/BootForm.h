@@ -1,14 +1,9 @@
 #pragma once
 
 #include <atomic>
-#include <exception>
+#include <memory>
 
 #include "ui/forms/MyFormBase.h"
-
-namespace velmo {
-class Image;
-class JThread;
-}  // namespace velmo
 
 namespace merrow {
 
@@ -29,6 +24,8 @@ class BootForm : public MyFormBase {
   bool Finish() override;
 
  private:
+  struct AtlasDecoding;
+
   void OpenSystemSave();
   void InitApp();
   void RecoverSystemSave();
@@ -39,7 +36,7 @@ class BootForm : public MyFormBase {
   void Run();
   void Load();
   void StartDecodingAtlases();
-  void LoadAtlases();
+  void LoadAtlases(AtlasDecoding& decoding);
   void QueueLoad(std::function<void()> load);
   void QueuePacks(std::span<const int> packs);
   void WaitForQueuedLoads();
@@ -58,9 +55,7 @@ class BootForm : public MyFormBase {
   int64_t oldUpdateTime_ = 0;
   bool first_ = false;
   Ref<SubFormBootSub> bootSubForm_;
-  Ref<JThread> atlasDecoder_;
-  List<Ref<Image>> atlasImages_;  // Handed from the decoder to the loader, which joins it first.
-  std::exception_ptr atlasFailure_;
+  std::shared_ptr<AtlasDecoding> atlasDecoding_;
 };
 
 }  // namespace merrow
