@@ -12,6 +12,7 @@
 #include "framework/data/StringUtil.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ImageAtlasManager.h"
+#include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/SoundPlayer.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
@@ -41,6 +42,8 @@ bool HoldsBytes(int recordId) {
   }
 }
 
+String AtlasFile(int id, const char16_t* extension) { return Concat(u"ImageAtlas", id, extension); }
+
 int CountLoadingSteps() {
   const int atlases = MyConfig::LOAD_ATLAS ? std::ssize(R::Res::ImageAtlasSettings) : 0;
   return 1 + atlases + std::ssize(R::Res::kScreenPacks) + Data::num + std::ssize(R::Res::kParkPacks);
@@ -54,6 +57,7 @@ BootForm::~BootForm() = default;
 
 bool BootForm::Init() {
   MyFormBase::Init();
+  StartDecodingAtlases();
   for (const std::span<const int> packs :
        {std::span<const int>(R::Res::kScreenPacks), std::span<const int>(R::Res::kParkPacks)}) {
     for (const int id : packs) {
@@ -169,33 +173,61 @@ void BootForm::Run() {
 void BootForm::Load() {
   apdat_.InitImageAnimations();
   ++loadCnt_;
-  if (MyConfig::LOAD_ATLAS) QueueLoad([this] { LoadAtlases(); });
+  if (MyConfig::LOAD_ATLAS) QueueLoad([this, decoding = atlasDecoding_] { LoadAtlases(*decoding); });
   QueuePacks(R::Res::kScreenPacks);
+  // The tables need none of the packs, so they are read while the workers load them.
+  Data::Load(RecordStore::ReadRecord(kResourceStore, R::Res::XLS), loadCnt_);
   WaitForQueuedLoads();
   if (state_ == STATE_ERROR) return;
 
-  Data::Load(RecordStore::ReadRecord(kResourceStore, R::Res::XLS), loadCnt_);
   IApplication::RunOnUiThread([] {
     Graphics::SetAutoTextLayout(true);
     Image::SetSourceImageValidateFrames(-1);
   });
 }
 
-void BootForm::LoadAtlases() {
+// The pictures of one boot's atlases, handed from the decoder to the loader, which joins the decoder first.
+struct BootForm::AtlasDecoding {
+  Ref<JThread> decoder;
+  List<Ref<Image>> images;
+  std::exception_ptr failure;
+};
+
+// Decoding the atlas pictures takes longer than anything else at the start, and needs nothing that the form sets up,
+// so it begins before the saves are read; the loader takes the pictures when it comes to the atlases.
+void BootForm::StartDecodingAtlases() {
+  if (!MyConfig::LOAD_ATLAS) return;
+  atlasDecoding_ = std::make_shared<AtlasDecoding>();
+  atlasDecoding_->decoder = New<JThread>([decoding = atlasDecoding_] {
+    try {
+      const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
+      List<Bytes> files;
+      for (const auto& atlas : R::Res::ImageAtlasSettings) files.Add(folder.GetData(AtlasFile(atlas.id, u".png")));
+      decoding->images = Image::LoadAll(files);
+    } catch (const std::exception&) {
+      decoding->failure = std::current_exception();
+    }
+  });
+  atlasDecoding_->decoder->Start();
+}
+
+void BootForm::LoadAtlases(AtlasDecoding& decoding) {
+  const auto& settings = R::Res::ImageAtlasSettings;
   const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
-  List<Bytes> files;
-  for (const auto& atlas : R::Res::ImageAtlasSettings)
-    files.Add(folder.GetData(Concat(u"ImageAtlas", atlas.id, u".png")));
-  const List<Ref<Image>> images = Image::LoadAll(files);
-  for (int i = 0; const auto& atlas : R::Res::ImageAtlasSettings) {
-    const Ref<Image> image = images[i++];
-    const String hint = StringUtil::GetString(folder.GetData(Concat(u"ImageAtlas", atlas.id, u".txt")));
-    IApplication::RunOnUiThread([&] {
-      ImageAtlasManager::GetInstance().SetEnable(true);
-      ImageAtlasManager::GetInstance().LoadImageAtlas(atlas.id, image, hint);
-    });
+  List<String> hints;
+  for (const auto& atlas : settings) hints.Add(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt"))));
+  decoding.decoder->Join();
+  if (decoding.failure) std::rethrow_exception(decoding.failure);
+  const List<Ref<Image>> images = std::exchange(decoding.images, {});
+  // As many atlases to a visit to the main thread as a loading slice allows, in their order.
+  ResourceManager::StartAsyncTask(ResourceManager::YieldTime(), [&](int i) {
+    if (i == std::ssize(settings)) return false;
+    ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+    atlases.SetEnable(true);
+    atlases.LoadImageAtlas(settings[i].id, images[i], hints[i]);
     ++loadCnt_;
-  }
+    return true;
+  });
 }
 
 void BootForm::QueueLoad(std::function<void()> load) {

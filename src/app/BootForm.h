@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "ui/forms/MyFormBase.h"
 
@@ -23,6 +24,8 @@ class BootForm : public MyFormBase {
   bool Finish() override;
 
  private:
+  struct AtlasDecoding;
+
   void OpenSystemSave();
   void InitApp();
   void RecoverSystemSave();
@@ -32,7 +35,8 @@ class BootForm : public MyFormBase {
   // On the workers.
   void Run();
   void Load();
-  void LoadAtlases();
+  void StartDecodingAtlases();
+  void LoadAtlases(AtlasDecoding& decoding);
   void QueueLoad(std::function<void()> load);
   void QueuePacks(std::span<const int> packs);
   void WaitForQueuedLoads();
@@ -51,6 +55,7 @@ class BootForm : public MyFormBase {
   int64_t oldUpdateTime_ = 0;
   bool first_ = false;
   Ref<SubFormBootSub> bootSubForm_;
+  std::shared_ptr<AtlasDecoding> atlasDecoding_;
 };
 
 }  // namespace merrow

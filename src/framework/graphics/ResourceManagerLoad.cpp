@@ -177,7 +177,11 @@ class ResourceManager::Loader {
       if (image && image->imageAtlasId_ != Image::kNoAtlas && !image->atlasRegion_)
         groups[image->imageAtlasId_].Add(image);
     }
-    for (const auto& [id, images] : groups) atlases.ImageToAtlas(id, kAnyAtlasSize, images.ToArray(), nullptr);
+    if (groups.empty()) return;
+    // One visit to the main thread for all the groups.
+    IApplication::RunOnUiThread([&] {
+      for (const auto& [id, images] : groups) atlases.ImageToAtlas(id, kAnyAtlasSize, images.ToArray(), nullptr);
+    });
   }
 
   ResourceManager& pack_;

@@ -14,6 +14,7 @@ namespace {
 constexpr int kPackStore = 1;
 constexpr int kModelVersion = 3;
 constexpr int kNoPack = -1;
+constexpr bool kQueueOnly = false;
 
 std::mutex resSoundLock_;
 
@@ -33,31 +34,39 @@ void AssignChannels(const ResourceManager& pack) {
 }  // namespace
 
 // The main thread reads the slots as it draws and plays. So a loader on another thread only decodes the pack; taking the
-// old one out and putting the new one in happen on the main thread, between frames.
+// old one out and putting the new one in happen on the main thread, between frames. Both are queued without waiting:
+// the main thread runs its queue in order, so the old pack leaves before the new one's first slice and the new one
+// arrives after its last, while the loader goes on with its next pack instead of waiting for another frame.
 void AppData::LoadResource(int rsId) {
   if (rsId == kNoPack) return;
   if (rsId == R::Res::SOUND) return LoadSoundResource();
-  IApplication::RunOnUiThread([&] {
-    RemoveImageAnimation(rsId);
-    DisposeResource(rsId);
-  });
+  IApplication::RunOnUiThread(
+      [this, rsId] {
+        RemoveImageAnimation(rsId);
+        DisposeResource(rsId);
+      },
+      kQueueOnly);
   const Ref<ResourceManager> pack = New<ResourceManager>();
   pack->Load(RecordStore::ReadRecord(kPackStore, rsId), kModelVersion);
-  IApplication::RunOnUiThread([&] {
-    SetResourceManager(rsId, pack);
-    AddImageAnimation(rsId);
-  });
+  IApplication::RunOnUiThread(
+      [this, rsId, pack] {
+        SetResourceManager(rsId, pack);
+        AddImageAnimation(rsId);
+      },
+      kQueueOnly);
 }
 
 void AppData::LoadSoundResource() {
   std::lock_guard lock(resSoundLock_);
-  IApplication::RunOnUiThread([] { DisposeResource(R::Res::SOUND); });
+  IApplication::RunOnUiThread([] { DisposeResource(R::Res::SOUND); }, kQueueOnly);
   const Ref<ResourceManager> pack = New<ResourceManager>();
   pack->Load(R::Res::FOLDER_LIST[R::Res::SOUND], kModelVersion);
-  IApplication::RunOnUiThread([&] {
-    AssignChannels(*pack);
-    SetResourceManager(R::Res::SOUND, pack);
-  });
+  IApplication::RunOnUiThread(
+      [pack] {
+        AssignChannels(*pack);
+        SetResourceManager(R::Res::SOUND, pack);
+      },
+      kQueueOnly);
 }
 
 void AppData::LoadAllResources(bool withSounds) {

@@ -56,7 +56,8 @@ TEST_F(ResourcesTest, TheGeometryMatchesTheRealSheetsAndFoldsTheSeasons) {
   EXPECT_EQ(R::Res::GetMaxFrame(-1, 0) + R::Res::GetMaxFrame(R::Res::APPQUIZ, 0), 0);
 }
 
-// The main thread reads the slots as it draws, so a pack that a worker loads waits for it to be taken over.
+// The main thread reads the slots as it draws, so a pack that a worker loads reaches its slot when the main thread next
+// runs its queue.
 TEST_F(ResourcesTest, APackLoadedOnAWorkerReachesItsSlotOnTheMainThread) {
   std::atomic<bool> loaded = false;
   std::thread worker([&] {
@@ -72,7 +73,34 @@ TEST_F(ResourcesTest, APackLoadedOnAWorkerReachesItsSlotOnTheMainThread) {
     std::this_thread::yield();
   }
   worker.join();
+  IApplication::ExecuteUIMethods();
   EXPECT_TRUE(AppData::resConnect_() && AppData::resConnect_()->IsLoaded());
+  AppData::DisposeResource(R::Res::CONNECT);
+  AppData::SetResourceManager(R::Res::CONNECT, nullptr);
+}
+
+// The old pack's removal and the new one's arrival wait in the main thread's queue with the new one's loading slices:
+// run out of order, the removal would dispose the new pack or the slot would keep the old one.
+TEST_F(ResourcesTest, APackReloadedOnAWorkerReplacesTheOldOneInItsSlot) {
+  app.LoadResource(R::Res::CONNECT);
+  const Ref<ResourceManager> old = AppData::resConnect_();
+  ASSERT_TRUE(old && old->IsLoaded());
+
+  std::atomic<bool> loaded = false;
+  std::thread worker([&] {
+    app.LoadResource(R::Res::CONNECT);
+    loaded = true;
+  });
+  while (!loaded) {
+    IApplication::ExecuteUIMethods();
+    std::this_thread::yield();
+  }
+  worker.join();
+  IApplication::ExecuteUIMethods();
+
+  const Ref<ResourceManager> reloaded = AppData::resConnect_();
+  EXPECT_FALSE(old->IsLoaded());
+  EXPECT_TRUE(reloaded && reloaded != old && reloaded->IsLoaded());
   AppData::DisposeResource(R::Res::CONNECT);
   AppData::SetResourceManager(R::Res::CONNECT, nullptr);
 }
