@@ -75,7 +75,8 @@ def _side_button(motif, ramp, japanese, english):
         return compose(
             (34, 36),
             (face, 0, 1),
-            (motif.icon(20), 8, 3),
+            # Small enough that the taller Japanese captions stay clear of it.
+            (motif.icon(18), 8, 2),
             (inked(words, "white.light", f"{ramp}.outline"), None, 31 - len(words)),
         )
 
