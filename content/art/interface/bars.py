@@ -75,7 +75,8 @@ def _side_button(motif, ramp, japanese, english):
         return compose(
             (34, 36),
             (face, 0, 1),
-            (motif.icon(20), 8, 3),
+            # Small enough that the taller Japanese captions stay clear of it.
+            (motif.icon(18), 8, 2),
             (inked(words, "white.light", f"{ramp}.outline"), None, 31 - len(words)),
         )
 
@@ -144,7 +145,11 @@ def site_button():
 @artwork("uisozai")
 def badges(uisozai):
     def rank_up(words):
-        return centred((54, 24), centred(button(54, 16, "red", "shade", radius=6), inked(words, "gold.light")))
+        # The park screen lays this 51 pixels left of its right edge and 12 over the people button's top. So the ribbon
+        # keeps to the lower left: clear of the build button's label above and of the wish count at the people
+        # button's top right corner.
+        ribbon = centred(button(38, 15, "red", "shade", radius=5), inked(words, "gold.light"))
+        return compose((54, 24), (ribbon, 0, 24 - ribbon.shape[0]))
 
     def crown(ramp):
         return compose((60, 30), (m.CROWN.recoloured(gold=ramp).icon(14), 0, 0))
@@ -154,7 +159,7 @@ def badges(uisozai):
     pictures(
         uisozai,
         NUMBER_BG=centred((30, 30), panel(24, 24, "red.outline", "white.light", "red.base", "red.shade", radius=12)),
-        RANKUP_OK=caption("ランクUP", "RANK UP!", rank_up),
+        RANKUP_OK=bilingual(rank_up, typeset("ランクUP", 8, "Medium"), tiny("RANK UP!")),
         CONSTRUCTION_ICON_BG=centred((40, 24), plate(40, 15, "orange", "shade", radius=4)),
         GET_EVENT_BACK=compose((120, 40), (ribbon(120, 27, "red"), 0, 3)),
         GUEST_FAN=ribbon(44, 18, "pink", tail=6),

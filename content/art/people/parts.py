@@ -16,6 +16,9 @@ _BROW_ROW = -18
 _BALLOON_MIDDLE, _BALLOON_KNOT = 7, -13
 _STRING = ((0, 0), (1, -1), (1, -2), (2, -3), (2, -4), (3, -5), (3, -6), (4, -7), (5, -8), (5, -9), (6, -10), (6, -11))
 ICON_SIZE = 20
+# Goods icons are drawn within this, outlined, and keep the rest of their frame clear, so that a list's names beside
+# them do not touch them.
+_ICON_DRAWING = ICON_SIZE - 6
 
 
 def _standing(art, bottom, middle=0):
@@ -73,12 +76,13 @@ def _doubled(letters):
 
 
 def icon(art):
-    """A small grid, enlarged to fill an icon."""
+    """A small grid, enlarged to the icon's drawing and centred in its frame."""
     letters = np.array([list(row) for row in rows_of(art)])
     letters = letters[(letters != ".").any(1)][:, (letters != ".").any(0)]
-    room = ICON_SIZE - 2
     # Wide things, such as hats, are drawn taller than they are worn.
-    rows, columns = (np.linspace(0, 2 * length - 1, min(2 * length, room)).round().astype(int) for length in letters.shape)
+    rows, columns = (
+        np.linspace(0, 2 * length - 1, min(2 * length, _ICON_DRAWING)).round().astype(int) for length in letters.shape
+    )
     letters = _doubled(letters)[rows][:, columns]
     canvas = Canvas().lay(" ".join(map("".join, letters)), -(len(rows) // 2))
     return canvas.picture((ICON_SIZE, ICON_SIZE), (ICON_SIZE // 2, ICON_SIZE // 2))

@@ -12,6 +12,8 @@ using namespace layout;
 
 Layout SubFormBuilding::Declare() {
   constexpr int kSide = 236;
+  // Tall pictures reach up under the name and the price, so both are ringed in the cell's paper colour.
+  constexpr int kPaper[] = {255, 253, 242};
   const auto button = [](int index) {
     return NineSlice(R::Window::IMG_NINE_SLICE_05)
         .Size(53, 27)
@@ -25,11 +27,12 @@ Layout SubFormBuilding::Declare() {
                            .Children({
                                Clip().Size(107, 60).Centered().Children({
                                    Sprite(&resources_, &sebIds_).Image(&imgIds_).Offset(54, 49),
-                                   Label(&names_).Offset(3, 2).Font(10),
+                                   Label(&names_).Offset(3, 2).Font(10).Outline(kPaper[0], kPaper[1], kPaper[2]),
                                    Label(u"<0>円", [this](int row) { return Comma(costs_[row]); })
                                        .Align(BottomRight)
                                        .Offset(-2, -1)
                                        .Font(10)
+                                       .Outline(kPaper[0], kPaper[1], kPaper[2])
                                        .TextAlign(BottomRight),
                                    Number(R::Num::SEB_NUM_8X10, u"p0").Offset(82, 2).TextAlign(TopLeft).Additive(),
                                }),
