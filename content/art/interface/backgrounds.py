@@ -8,6 +8,9 @@ from builder.art import artwork
 from . import motifs as m
 from .parts import faded, filled, gradient
 
+# The night veil's own alpha at the top and the bottom of the screen.
+VEIL_ALPHA_FAR, VEIL_ALPHA_NEAR = 96, 84
+
 SEASON_GROUNDS = (
     ("pink.light", "#ffe8ee"),
     ("sky.base", "#b8e6fa"),
@@ -71,8 +74,10 @@ def wallpapers(window):
 
 @artwork("uisozai")
 def night_veil(uisozai):
-    """Stretched over the whole park while it is open at night, over its lamps as well. The map is already in its night
-    colours, so this only deepens the far side under a dark sky and leaves the near lamps and windows at full glow."""
-    veil = gradient(8, 128, "navy.outline", "navy.deep")
-    veil[..., 3] = np.interp(np.arange(len(veil)), (0, 80, 127), (130, 24, 0)).round()[:, None]
+    """Stretched over the whole park while it is open at night, over its lamps as well. The game lays it on at 230 of 255
+    by plain alpha, so these alphas are what the park darkens by: evenly, from the near side to the far, so that no
+    corner of the screen keeps its day colours. The far side sinks into navy and the near side into violet. It stops
+    short of black, so that the map's night colours show through and a lamp stays the brightest thing around it."""
+    veil = gradient(8, 128, "navy.outline", "purple.outline")
+    veil[..., 3] = np.linspace(VEIL_ALPHA_FAR, VEIL_ALPHA_NEAR, len(veil)).round()[:, None]
     uisozai.picture("SKY_EFF_00", veil)
