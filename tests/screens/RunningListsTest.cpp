@@ -9,7 +9,7 @@
 #include "park/tables/PowerData.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
-#include "support/TempPlayerFolder.h"
+#include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/LayoutForm.h"
 
@@ -50,31 +50,17 @@ void PlentyOfPoints() {
     park.AddPoint(type, 100'000, false);
 }
 
-class RunningListsTest : public testing::TestWithParam<ListCase> {
+class RunningListsTest : public ScreenFixtureOf<testing::TestWithParam<ListCase>> {
  protected:
-  static constexpr int kOpening = 20;
-
-  RunningListsTest() {
-    player_.NewPark();
-    player_.Settle();
-  }
+  RunningListsTest() { player_.Settle(); }
 
   void Open() {
-    player_.Open(String::FromUtf8(GetParam().screen));
-    player_.Frames(kOpening);
+    ScreenFixtureOf::Open(String::FromUtf8(GetParam().screen));
     ASSERT_TRUE(IsOnTop(GetParam().screen)) << player_.TopFormName();
   }
-  void Press(const std::string& key) {
-    player_.Key(key);
-    player_.Frames(kOpening);
-  }
-  bool IsOnTop(const std::string& name) const { return player_.TopFormName().find(name) != std::string::npos; }
   // Looked up afresh, since a screen may build its list again.
   static LayoutForm& Screen() { return Require(As<LayoutForm>(FormManager::GetInstance().GetTopForm()).Get()); }
   static ScrollList& Rows() { return Screen().ListAt(); }
-
-  TempPlayerFolder folder_;
-  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
 };
 
 class LongListsTest : public RunningListsTest {};
@@ -94,7 +80,7 @@ TEST_P(LongListsTest, AreScrolledByTheWheelAndWalkedByKeys) {
   EXPECT_EQ(Screen().SelectedRow(), rows - 1);
   EXPECT_EQ(Rows().GetScrollNum(), Rows().GetMaxScrollNum()) << "the selection is in view";
   player_.Wheel(1);
-  player_.Frames(kOpening);
+  AwaitScreen();
   EXPECT_EQ(Screen().SelectedRow(), rows - 2);
 
   for (int presses = 0; presses < rows + 3 && Screen().SelectedRow() != 0; ++presses) Press(GetParam().backwards);
@@ -125,7 +111,7 @@ TEST_P(EmptyListsTest, TakeArrowsAndTheWheelAndClose) {
   for (const char* key : {"down", "up", "down"}) Press(key);
   player_.Wheel(-1);
   player_.Wheel(1);
-  player_.Frames(kOpening);
+  AwaitScreen();
   ASSERT_TRUE(IsOnTop(GetParam().screen)) << player_.TopFormName();
   Press("escape");
   EXPECT_FALSE(IsOnTop(GetParam().screen));

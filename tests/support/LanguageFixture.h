@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/base/JLocale.h"
+#include "framework/base/JavaPlugin.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/AssetReader.h"
 #include "framework/data/Config.h"
@@ -31,6 +32,8 @@ class ScopedLanguage {
  private:
   static void Reset(std::unique_ptr<Locale> locale) {
     Locale::Install(std::move(locale));
+    // The device that answers for the locale is there while this scope holds the editor switch off.
+    JavaPlugin::Init();
     JLocale::ForgetDefault();
     Language::InitStaticFields();
     Font::SetScale(100);

@@ -6,13 +6,12 @@
 #include "park/systems/ParkStepper.h"
 #include "park/tables/CharaData.h"
 #include "park/world/EntityFactory.h"
-#include "support/ScopedConfig.h"
 #include "support/SiteFixture.h"
 
 namespace merrow {
 
 // A new park whose clock runs, with no screens.
-class ParkFixture : private ScopedConfig, public SiteFixture {
+class ParkFixture : public SiteFixture {
  protected:
   // On the lawn behind the gate, by the path.
   static constexpr Location kRideCell{85, 58};

@@ -15,22 +15,16 @@
 #include "park/util/Random.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
+#include "playtest/SamplePark.h"
+#include "support/ScopedConfig.h"
 #include "support/TempPlayerFolder.h"
 
 namespace merrow {
 
-// A new park on the real tables and site.
-class SiteFixture : public testing::Test {
+// A new park on the real tables and site, as a release build on a device runs it.
+class SiteFixture : private ScopedConfig, public testing::Test {
  protected:
-  SiteFixture() {
-    RecordStore::Setup();
-    park.LoadAllResources();
-    std::atomic<int> loaded = 0;
-    if (!Data::Chip.IsLoaded()) Data::Load(RecordStore::ReadRecord(RS_RESOURCE, R::Res::XLS), loaded);
-    park.InitSystemSaveData();
-    SeedAllRandoms(1);
-    park.NewGame(0, u"Hill");
-  }
+  SiteFixture() { StartBarePark(0, u"Hill", 1); }
   ~SiteFixture() override {
     AppData::DestroyInstance();
     FrameKeeper::Release();

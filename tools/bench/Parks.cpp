@@ -1,7 +1,6 @@
 #include "bench/Parks.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -78,14 +77,7 @@ BarePark::BarePark() {
   Config::PRINT = false;
   std::filesystem::remove_all(kBareFolder);
   Files::SetDataFolder(kBareFolder);
-  RecordStore::Setup();
-  AppData& park = AppData::GetInstance();
-  park.LoadAllResources();
-  std::atomic<int> loaded = 0;
-  Data::Load(RecordStore::ReadRecord(RS_RESOURCE, R::Res::XLS), loaded);
-  park.InitSystemSaveData();
-  SeedAllRandoms(kSeed);
-  park.NewGame(0, u"Bench");
+  StartBarePark(0, u"Bench", kSeed);
   Restart();
   GrowSamplePark();
   ParkStepper::RunUntil(kOpeningHour);

@@ -1,6 +1,9 @@
 #include "playtest/SamplePark.h"
 
+#include <atomic>
+
 #include "Rows.h"
+#include "framework/data/RecordStore.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/ZoneComponent.h"
@@ -20,6 +23,7 @@
 #include "park/tables/SubjectData.h"
 #include "park/tables/ZoneData.h"
 #include "park/util/LocationUtil.h"
+#include "park/util/Random.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
@@ -203,6 +207,18 @@ void LookAtHighestHill(World& world, const List<CourseHill>& hills) {
 }
 
 }  // namespace
+
+void StartBarePark(int slot, const String& name, int seed) {
+  RecordStore::Setup();
+  AppData& park = AppData::GetInstance();
+  park.LoadAllResources();
+  // Afresh, since the tables hold the texts of the language in which they were read.
+  std::atomic<int> loaded = 0;
+  Data::Load(RecordStore::ReadRecord(RS_RESOURCE, R::Res::XLS), loaded);
+  park.InitSystemSaveData();
+  SeedAllRandoms(seed);
+  park.NewGame(slot, name);
+}
 
 List<int> GrowSamplePark(int mostRides) {
   for (CharaData& chara : Data::Chara) chara.state_ = BaseData::STATE_FOUND;

@@ -6,6 +6,10 @@
 
 namespace merrow {
 
+// Starts a new park named `name` in save slot `slot`, with no screens, on the real tables and site, and seeds every
+// random sequence with `seed`. The player's folder is set first.
+void StartBarePark(int slot, const String& name, int seed);
+
 // Fills the open park, free of charge, with one of every ride and zone up to `mostRides`, the paths between them and
 // one of everything that stands on a path or in a zone. Every kind of guest is found. For screenshots, tests and
 // benchmarks. Answers the chips that found no place.

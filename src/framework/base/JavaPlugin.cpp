@@ -5,7 +5,9 @@
 
 #include "framework/base/DateTime.h"
 #include "framework/base/EngineUtil.h"
+#include "framework/base/JLocale.h"
 #include "framework/data/Config.h"
+#include "framework/text/LanguageState.h"
 #include "platform/Device.h"
 #include "platform/Locale.h"
 #include "platform/TimeZones.h"
@@ -20,8 +22,13 @@ constexpr int kRiyadhSolarOffset = 3 * DateTime::kMillisPerHour + 7 * DateTime::
 std::atomic<bool> initialised = false;
 std::atomic<bool> bound = false;
 
+void DecideOnDevice() {
+  bound = Config::IsAndroidDevice();
+  initialised = true;
+}
+
 bool HasDevice() {
-  if (!initialised) JavaPlugin::Init();
+  if (!initialised) DecideOnDevice();
   return bound;
 }
 
@@ -30,8 +37,10 @@ std::optional<Device::Memory> DeviceMemory() { return bound ? Device::Current().
 }  // namespace
 
 void JavaPlugin::Init() {
-  bound = Config::IsAndroidDevice();
-  initialised = true;
+  DecideOnDevice();
+  // The locale and the language that were resolved before came from the earlier decision, or from no device at all.
+  JLocale::ForgetDefault();
+  language_detail::ForgetResolvedLanguage();
 }
 
 Array<String> JavaPlugin::GetDefaultLocale() {

@@ -13,7 +13,8 @@ class JavaPlugin {
  public:
   JavaPlugin() = delete;
 
-  // Decides from the configuration whether there is a device to ask. The locale and zone queries call it if nobody has.
+  // Decides from the configuration whether there is a device to ask, and forgets the locale and the language resolved
+  // before. The locale and zone queries decide on their own if nobody has called it.
   static void Init();
 
   // The language, then the country.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "framework/data/Location.h"
 #include "framework/data/PointF.h"
 #include "park/world/Component.h"
@@ -18,6 +20,8 @@ class SpawnerComponent : public Component {
 
   static constexpr int InfinityLifetime = -1;
   static constexpr int InfinityRemainingNum = -1;
+  // The frames of a car park's or a bicycle park's sheet that draw a lane, where nothing waits.
+  static constexpr std::array kParkingLaneFrames{1, 5, 8};
 
   SpawnerComponent() = default;
   SpawnerComponent(SpawnerType type, int interval, int lifetime, int remainingNum, Flags flag, int frame);

@@ -58,7 +58,8 @@ int CountCars(const AreaData& area) {
 }
 
 // The frames of a car park's chips tell stalls from lanes, and which way they lie.
-bool ShowsFrame(const Entity* mapChip, std::initializer_list<int> frames) {
+template <class Frames = std::initializer_list<int>>
+bool ShowsFrame(const Entity* mapChip, const Frames& frames) {
   return mapChip && IntExtension::IsAny(mapChip->Require<SpriteComponent>().Frame(), frames);
 }
 
@@ -140,7 +141,7 @@ void SpawnerComponent::SpawnCar() {
   VehicleData& car = RandomVehicle(VehicleType::Car);
   const Entity* stall = GetMap().GetMapChip(GetLocation());
   const int frame = ShowsFrame(stall, {0, 2}) ? 2 : ShowsFrame(stall, {3, 7}) ? 1 : 0;
-  const bool laneBelow = ShowsFrame(GetMap().GetMapChip(GetLocation() + Direction::Offset::Down), {1, 5, 8});
+  const bool laneBelow = ShowsFrame(GetMap().GetMapChip(GetLocation() + Direction::Offset::Down), kParkingLaneFrames);
   EntityFactory::CreateCar(car, CellCenter(), frame, laneBelow ? Direction::Down : Direction::Up, DrawStayTime());
 }
 

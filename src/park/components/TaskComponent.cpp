@@ -139,10 +139,14 @@ void TaskComponent::SetAlpha(int alpha) { Require<SpriteComponent>().SetAlpha(al
 
 void TaskComponent::SetFukidashi(BalloonFlags flag, int length, int delay, int rate) {
   constexpr int kCrowd = 200;
+  // Percentages: a crowd shows fewer balloons, and more show while drawing has priority.
+  constexpr int kPriorityRate = 20, kPriorityCrowdRate = 5;
+  constexpr int kUsualRate = 10, kCrowdRate = 1;
   if (rate == kAutomaticRate) {
     const AppData& app = AppData::GetInstance();
     const bool crowded = app.GetCurrentCustomersNum() >= kCrowd;
-    rate = app.IsPriorityDrawing() ? (crowded ? 5 : 20) : (crowded ? 1 : 10);
+    rate =
+        app.IsPriorityDrawing() ? (crowded ? kPriorityCrowdRate : kPriorityRate) : (crowded ? kCrowdRate : kUsualRate);
   }
   if (Random::Hits(rate)) Require<BalloonComponent>().Show(flag, length, delay);
 }

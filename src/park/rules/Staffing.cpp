@@ -68,7 +68,7 @@ void Recruit(const Entity& house) {
 int RecruitBaseMinutes(int hour, int minute, int closingHour) {
   constexpr int kUsualMinutes = 50, kLateHours = 3, kMargin = 5, kAfterClosing = 30;
   if (hour < closingHour - kLateHours) return kUsualMinutes;
-  return std::max(0, (closingHour - hour) * 60 + minute + kMargin) + kAfterClosing;
+  return std::max(0, (closingHour - hour) * AppData::kMinutesPerHour + minute + kMargin) + kAfterClosing;
 }
 
 int GetRecruitWait(int serialNumber) {

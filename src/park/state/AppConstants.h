@@ -27,6 +27,7 @@ struct AppConstants {
 
   // The clock.
   static constexpr int FRAME_TIME = 4;  // Game seconds in a daytime step.
+  static constexpr int kSecondsPerMinute = 60, kMinutesPerHour = 60;
   static constexpr int kSecondsPerHour = 3600, kSecondsPerDay = 24 * kSecondsPerHour;
   static constexpr int SEASON_SPRING = 0, SEASON_SUMMER = 1, SEASON_AUTUMN = 2, SEASON_WINTER = 3, SEASON_END = 4;
   static constexpr int TIME_ZONE_EARLY_MORNING = 0, HOUR_EARLY_MORNING = 6;

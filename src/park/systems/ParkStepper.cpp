@@ -141,7 +141,7 @@ void ParkStepper::RunFrame(int steps) {
 
 void ParkStepper::RunUntil(int hour, int minute) {
   constexpr int kMostIdleFrames = 100'000;
-  int64_t goal = Now() - S::Time() + hour * AppData::kSecondsPerHour + minute * 60;
+  int64_t goal = Now() - S::Time() + hour * AppData::kSecondsPerHour + minute * AppData::kSecondsPerMinute;
   if (goal <= Now()) goal += AppData::kSecondsPerDay;
   for (int idleFrames = 0; Now() < goal;) {
     const int64_t before = Now();

@@ -128,7 +128,7 @@ void ParkSystem::StartDay() {
     chara.HasBecomeHappyToday = false;
   }
   ParkHost::Current().ShowNewDay(Apdat().GetSeason());
-  ParkStepper::ProgressTime(Define::DAY_START_MINUTE * 60, 0);
+  ParkStepper::ProgressTime(Define::DAY_START_MINUTE * AppData::kSecondsPerMinute, 0);
 }
 
 void ParkSystem::Open() {

@@ -183,7 +183,10 @@ PopularityRank PopularitySystem::EvalPopularityRank(int popularity) {
 }
 
 bool PopularitySystem::ValidateBefore30MinutesOfClosing(const ChipData& chipData) {
-  return (chipData.GetClosingTime() - Apdat().GetHour()) * 60 - Apdat().GetMinute() <= 30;
+  constexpr int kLastMinutes = 30;
+  const int minutesToClosing =
+      (chipData.GetClosingTime() - Apdat().GetHour()) * AppData::kMinutesPerHour - Apdat().GetMinute();
+  return minutesToClosing <= kLastMinutes;
 }
 
 bool PopularitySystem::ValidateWayConnection(int chipDataId) const {

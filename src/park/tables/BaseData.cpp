@@ -33,4 +33,8 @@ void BaseData::Deserialize(InputStream& stream) {
   new_ = StreamUtil::ReadBoolean(stream);
 }
 
+void BaseData::WriteTakeDataId(OutputStream& stream, int dataId) { StreamUtil::WriteInt(stream, dataId); }
+
+int BaseData::ReadTakeDataId(InputStream& stream) { return StreamUtil::ReadInt(stream); }
+
 }  // namespace merrow

@@ -25,6 +25,31 @@ class BaseData : public ISerializable {
     virtual void Apply(BaseData& row) const = 0;
   };
 
+  // The record of a row of the table `Row`, stored as its DataId followed by its own values.
+  template <class Row>
+  class TakeDataOf : public ITakeData {
+   public:
+    void Apply(BaseData& row) const final {
+      if (auto* own = dynamic_cast<Row*>(&row)) ApplyTo(*own);
+    }
+    void Serialize(OutputStream& stream) const final {
+      WriteTakeDataId(stream, DataId);
+      SerializeValues(stream);
+    }
+    void Deserialize(InputStream& stream) final {
+      DataId = ReadTakeDataId(stream);
+      DeserializeValues(stream);
+    }
+
+   protected:
+    TakeDataOf() = default;
+    explicit TakeDataOf(const Row& row) { DataId = row.id; }
+
+    virtual void ApplyTo(Row& row) const = 0;
+    virtual void SerializeValues(OutputStream& stream) const = 0;
+    virtual void DeserializeValues(InputStream& stream) = 0;
+  };
+
   // A table may have further states of its own.
   static constexpr int STATE_UNFOUND = 0;
   static constexpr int STATE_FOUND = 1;
@@ -83,6 +108,10 @@ class BaseData : public ISerializable {
  protected:
   // Reads the columns that follow the id, `flag` among them where the table has one.
   virtual void ReadColumns(StringArrayStream& cells) {}
+
+ private:
+  static void WriteTakeDataId(OutputStream& stream, int dataId);
+  static int ReadTakeDataId(InputStream& stream);
 };
 
 }  // namespace merrow

@@ -215,26 +215,22 @@ bool FacilityData::NeedsCreateTakeData() const { return bonusFlag_ != FacilityBo
 
 Ref<BaseData::ITakeData> FacilityData::CreateTakeData() const { return New<TakeData>(*this); }
 
-FacilityData::TakeData::TakeData(const FacilityData& row) : BonusFlag(row.bonusFlag_) { DataId = row.id; }
+FacilityData::TakeData::TakeData(const FacilityData& row) : TakeDataOf(row), BonusFlag(row.bonusFlag_) {}
 
-void FacilityData::TakeData::Apply(BaseData& row) const {
-  auto* facility = dynamic_cast<FacilityData*>(&row);
-  if (!facility) return;
-  facility->bonusFlag_ = BonusFlag;
-  if (facility->HasBonusFlag(FacilityBonusFlags::StockPlus))
-    facility->AddStock(Define::FACILITY_BONUS_INIT_STOCK_ADDITION_NUM);
+void FacilityData::TakeData::ApplyTo(FacilityData& facility) const {
+  facility.bonusFlag_ = BonusFlag;
+  if (facility.HasBonusFlag(FacilityBonusFlags::StockPlus))
+    facility.AddStock(Define::FACILITY_BONUS_INIT_STOCK_ADDITION_NUM);
   if (Config::DEBUG) {
-    Log::Info(Concat(u"[引き継ぎ] [施設] ", facility->id, u", ", facility->Name(), u", bonus ", Ordinal(BonusFlag)));
+    Log::Info(Concat(u"[引き継ぎ] [施設] ", facility.id, u", ", facility.Name(), u", bonus ", Ordinal(BonusFlag)));
   }
 }
 
-void FacilityData::TakeData::Serialize(OutputStream& stream) const {
-  StreamUtil::WriteInt(stream, DataId);
+void FacilityData::TakeData::SerializeValues(OutputStream& stream) const {
   StreamUtil::WriteInt(stream, Ordinal(BonusFlag));
 }
 
-void FacilityData::TakeData::Deserialize(InputStream& stream) {
-  DataId = StreamUtil::ReadInt(stream);
+void FacilityData::TakeData::DeserializeValues(InputStream& stream) {
   BonusFlag = FacilityBonusFlags{StreamUtil::ReadInt(stream)};
 }
 

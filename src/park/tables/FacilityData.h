@@ -30,15 +30,17 @@ constexpr FacilityBonusFlags operator|(FacilityBonusFlags a, FacilityBonusFlags 
 // Something that the player can build and own: its costs, what it does for visitors, and how far it has come.
 class FacilityData : public BaseData {
  public:
-  class TakeData : public ITakeData {
+  class TakeData : public TakeDataOf<FacilityData> {
    public:
     FacilityBonusFlags BonusFlag = FacilityBonusFlags::None;
 
     TakeData() = default;
     explicit TakeData(const FacilityData& row);
-    void Apply(BaseData& row) const override;
-    void Serialize(OutputStream& stream) const override;
-    void Deserialize(InputStream& stream) override;
+
+   private:
+    void ApplyTo(FacilityData& facility) const override;
+    void SerializeValues(OutputStream& stream) const override;
+    void DeserializeValues(InputStream& stream) override;
   };
 
   static constexpr int FLAG_INIT_FOUND = 1;

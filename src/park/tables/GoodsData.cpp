@@ -193,27 +193,23 @@ bool GoodsData::NeedsCreateTakeData() const { return isFound() || state_ == STAT
 
 Ref<BaseData::ITakeData> GoodsData::CreateTakeData() const { return New<TakeData>(*this); }
 
-GoodsData::TakeData::TakeData(const GoodsData& row) : Level(row.level_), Stock(row.stock_) { DataId = row.id; }
+GoodsData::TakeData::TakeData(const GoodsData& row) : TakeDataOf(row), Level(row.level_), Stock(row.stock_) {}
 
-void GoodsData::TakeData::Apply(BaseData& row) const {
-  auto* goods = dynamic_cast<GoodsData*>(&row);
-  if (!goods) return;
-  goods->level_ = Level;
-  goods->Release();
+void GoodsData::TakeData::ApplyTo(GoodsData& goods) const {
+  goods.level_ = Level;
+  goods.Release();
   if (Config::DEBUG) {
-    Log::Info(Concat(u"[引き継ぎ] [ｸﾞｯｽﾞ] ", goods->id, u", ", goods->name, u", Lv.", Level, u", ", goods->stock_,
+    Log::Info(Concat(u"[引き継ぎ] [ｸﾞｯｽﾞ] ", goods.id, u", ", goods.name, u", Lv.", Level, u", ", goods.stock_,
                      u"(ﾃﾞｰﾀ内", Stock, u")個"));
   }
 }
 
-void GoodsData::TakeData::Serialize(OutputStream& stream) const {
-  StreamUtil::WriteInt(stream, DataId);
+void GoodsData::TakeData::SerializeValues(OutputStream& stream) const {
   StreamUtil::WriteShort(stream, std::min(Level, INT16_MAX));
   StreamUtil::WriteShort(stream, std::min(Stock, INT16_MAX));
 }
 
-void GoodsData::TakeData::Deserialize(InputStream& stream) {
-  DataId = StreamUtil::ReadInt(stream);
+void GoodsData::TakeData::DeserializeValues(InputStream& stream) {
   Level = StreamUtil::ReadShort(stream);
   Stock = StreamUtil::ReadShort(stream);
 }

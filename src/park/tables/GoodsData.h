@@ -12,16 +12,18 @@ enum class ImageSlotId;
 // Something that shops sell, or an item that improves a shop. Goods level up as they sell.
 class GoodsData : public BaseData {
  public:
-  class TakeData : public ITakeData {
+  class TakeData : public TakeDataOf<GoodsData> {
    public:
     int Level = 0;
     int Stock = 0;  // Stored, but a new lap starts from `initStock`.
 
     TakeData() = default;
     explicit TakeData(const GoodsData& row);
-    void Apply(BaseData& row) const override;
-    void Serialize(OutputStream& stream) const override;
-    void Deserialize(InputStream& stream) override;
+
+   private:
+    void ApplyTo(GoodsData& goods) const override;
+    void SerializeValues(OutputStream& stream) const override;
+    void DeserializeValues(InputStream& stream) override;
   };
 
   // Known to the player, but not yet found.

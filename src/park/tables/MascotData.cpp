@@ -167,24 +167,16 @@ bool MascotData::NeedsCreateTakeData() const { return Level > 1; }
 
 Ref<BaseData::ITakeData> MascotData::CreateTakeData() const { return New<TakeData>(*this); }
 
-MascotData::TakeData::TakeData(const MascotData& row) : Level(row.Level) { DataId = row.id; }
+MascotData::TakeData::TakeData(const MascotData& row) : TakeDataOf(row), Level(row.Level) {}
 
-void MascotData::TakeData::Apply(BaseData& row) const {
-  auto* mascot = dynamic_cast<MascotData*>(&row);
-  if (!mascot) return;
-  mascot->Level = Level;
-  mascot->OnLevelChanged();
-  if (Config::DEBUG) Log::Info(Concat(u"[引き継ぎ] [ﾏｽｺｯﾄ] ", mascot->id, u", ", mascot->name, u", Lv.", Level));
+void MascotData::TakeData::ApplyTo(MascotData& mascot) const {
+  mascot.Level = Level;
+  mascot.OnLevelChanged();
+  if (Config::DEBUG) Log::Info(Concat(u"[引き継ぎ] [ﾏｽｺｯﾄ] ", mascot.id, u", ", mascot.name, u", Lv.", Level));
 }
 
-void MascotData::TakeData::Serialize(OutputStream& stream) const {
-  StreamUtil::WriteInt(stream, DataId);
-  StreamUtil::WriteInt(stream, Level);
-}
+void MascotData::TakeData::SerializeValues(OutputStream& stream) const { StreamUtil::WriteInt(stream, Level); }
 
-void MascotData::TakeData::Deserialize(InputStream& stream) {
-  DataId = StreamUtil::ReadInt(stream);
-  Level = StreamUtil::ReadInt(stream);
-}
+void MascotData::TakeData::DeserializeValues(InputStream& stream) { Level = StreamUtil::ReadInt(stream); }
 
 }  // namespace merrow

@@ -10,15 +10,17 @@ class ZoneData;
 // A mascot that the park can contract: a main one, or a second costume that belongs to a main one.
 class MascotData : public BaseData {
  public:
-  class TakeData : public ITakeData {
+  class TakeData : public TakeDataOf<MascotData> {
    public:
     int Level = 0;
 
     TakeData() = default;
     explicit TakeData(const MascotData& row);
-    void Apply(BaseData& row) const override;
-    void Serialize(OutputStream& stream) const override;
-    void Deserialize(InputStream& stream) override;
+
+   private:
+    void ApplyTo(MascotData& mascot) const override;
+    void SerializeValues(OutputStream& stream) const override;
+    void DeserializeValues(InputStream& stream) override;
   };
 
   static constexpr int FLAG_INIT_FOUND = 1;

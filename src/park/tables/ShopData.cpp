@@ -127,37 +127,32 @@ bool ShopData::NeedsCreateTakeData() const {
 Ref<BaseData::ITakeData> ShopData::CreateTakeData() const { return New<TakeData>(*this); }
 
 ShopData::TakeData::TakeData(const ShopData& row)
-    : UpkeepRatio(row.upkeepRatio_),
+    : TakeDataOf(row),
+      UpkeepRatio(row.upkeepRatio_),
       GoodsSlotNum(row.goodsSlotNum_),
       PopularityPlus(row.popularityPlus_),
-      MaxStockPlus(row.maxStockPlus_) {
-  DataId = row.id;
-}
+      MaxStockPlus(row.maxStockPlus_) {}
 
-void ShopData::TakeData::Apply(BaseData& row) const {
-  auto* shop = dynamic_cast<ShopData*>(&row);
-  if (!shop) return;
-  shop->upkeepRatio_ = UpkeepRatio;
-  shop->goodsSlotNum_ = GoodsSlotNum;
-  shop->popularityPlus_ = PopularityPlus;
-  shop->maxStockPlus_ = MaxStockPlus;
+void ShopData::TakeData::ApplyTo(ShopData& shop) const {
+  shop.upkeepRatio_ = UpkeepRatio;
+  shop.goodsSlotNum_ = GoodsSlotNum;
+  shop.popularityPlus_ = PopularityPlus;
+  shop.maxStockPlus_ = MaxStockPlus;
   if (Config::DEBUG) {
-    Log::Info(Concat(u"[引き継ぎ] [ｼｮｯﾌﾟ] ", shop->id, u", ", Data::Facility[shop->facilityId].Name(),
-                     u", UpkeepRatio ", UpkeepRatio, u", GoodsSlotNum ", GoodsSlotNum, u", PopularityPlus ",
-                     PopularityPlus, u", MaxStockPlus ", MaxStockPlus));
+    Log::Info(Concat(u"[引き継ぎ] [ｼｮｯﾌﾟ] ", shop.id, u", ", Data::Facility[shop.facilityId].Name(), u", UpkeepRatio ",
+                     UpkeepRatio, u", GoodsSlotNum ", GoodsSlotNum, u", PopularityPlus ", PopularityPlus,
+                     u", MaxStockPlus ", MaxStockPlus));
   }
 }
 
-void ShopData::TakeData::Serialize(OutputStream& stream) const {
-  StreamUtil::WriteInt(stream, DataId);
+void ShopData::TakeData::SerializeValues(OutputStream& stream) const {
   StreamUtil::WriteInt(stream, UpkeepRatio);
   StreamUtil::WriteInt(stream, GoodsSlotNum);
   StreamUtil::WriteInt(stream, PopularityPlus);
   StreamUtil::WriteInt(stream, MaxStockPlus);
 }
 
-void ShopData::TakeData::Deserialize(InputStream& stream) {
-  DataId = StreamUtil::ReadInt(stream);
+void ShopData::TakeData::DeserializeValues(InputStream& stream) {
   UpkeepRatio = StreamUtil::ReadInt(stream);
   GoodsSlotNum = StreamUtil::ReadInt(stream);
   PopularityPlus = StreamUtil::ReadInt(stream);

@@ -10,7 +10,7 @@ class GoodsData;
 // What a shop adds to its facility row: the goods that suit it, and the improvements bought with items.
 class ShopData : public BaseData {
  public:
-  class TakeData : public ITakeData {
+  class TakeData : public TakeDataOf<ShopData> {
    public:
     int UpkeepRatio = 0;
     int GoodsSlotNum = 0;
@@ -19,9 +19,11 @@ class ShopData : public BaseData {
 
     TakeData() = default;
     explicit TakeData(const ShopData& row);
-    void Apply(BaseData& row) const override;
-    void Serialize(OutputStream& stream) const override;
-    void Deserialize(InputStream& stream) override;
+
+   private:
+    void ApplyTo(ShopData& shop) const override;
+    void SerializeValues(OutputStream& stream) const override;
+    void DeserializeValues(InputStream& stream) override;
   };
 
   // The answers of GetAffinity, best first.

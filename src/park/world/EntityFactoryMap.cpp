@@ -244,27 +244,36 @@ void AddRideSpawner(Entity& e, const ChipData& chipData) {
 }
 
 void AddSpawner(Entity& e, const ChipData& chipData, int sebFrame, int sebLayer, CellFlag flags) {
+  // Layers of a monorail's sheet.
+  constexpr std::array kMonorailPlatformLayers{10, 11};
+  constexpr std::array kMonorailDepotLayers{12, 13};
+  // The least and the most steps between two arrivals of each kind of traffic.
+  constexpr int kTrainInterval = 600;
+  constexpr int kMinBicycleInterval = 750, kMaxBicycleInterval = 900;
+  constexpr int kMinCarInterval = 900, kMaxCarInterval = 1500;
+  constexpr int kBusInterval = 300;
+  constexpr int kMonorailInterval = 600;
+
   const auto has = [flags](CellFlag flag) { return (Ordinal(flags) & Ordinal(flag)) != 0; };
-  const bool isLane = sebFrame == 1 || sebFrame == 5 || sebFrame == 8;
-  const bool isMonorailPlatform = chipData.type == ChipType::Monorail && (sebLayer == 10 || sebLayer == 11);
-  const bool isMonorailDepot = chipData.type == ChipType::Monorail && (sebLayer == 12 || sebLayer == 13);
+  const bool isLane = IntExtension::IsAny(sebFrame, SpawnerComponent::kParkingLaneFrames);
+  const bool isMonorail = chipData.type == ChipType::Monorail;
 
   if (has(CellFlag::HumanAppear) && chipData.IsLowerLayer()) {
     AddVisitorSpawner(e);
   } else if (has(CellFlag::TrainAppear)) {
-    AddTrafficSpawner(e, SpawnerType::Train, 600, 600);
+    AddTrafficSpawner(e, SpawnerType::Train, kTrainInterval, kTrainInterval);
   } else if (chipData.type == ChipType::BicycleParking && !isLane) {
-    AddTrafficSpawner(e, SpawnerType::Bicycle, 750, 900);
+    AddTrafficSpawner(e, SpawnerType::Bicycle, kMinBicycleInterval, kMaxBicycleInterval);
   } else if (chipData.type == ChipType::Parking && !isLane) {
-    AddTrafficSpawner(e, SpawnerType::Car, 900, 1500);
+    AddTrafficSpawner(e, SpawnerType::Car, kMinCarInterval, kMaxCarInterval);
   } else if (has(CellFlag::BusAppear)) {
-    AddTrafficSpawner(e, SpawnerType::Bus, 300, 300);
+    AddTrafficSpawner(e, SpawnerType::Bus, kBusInterval, kBusInterval);
   } else if (chipData.IsCourse() && CourseData::IsStartGate(sebLayer)) {
     AddRideSpawner(e, chipData);
-  } else if (isMonorailPlatform) {
+  } else if (isMonorail && IntExtension::IsAny(sebLayer, kMonorailPlatformLayers)) {
     AddVisitorSpawner(e);
-  } else if (isMonorailDepot) {
-    AddTrafficSpawner(e, SpawnerType::Monorail, 600, 600);
+  } else if (isMonorail && IntExtension::IsAny(sebLayer, kMonorailDepotLayers)) {
+    AddTrafficSpawner(e, SpawnerType::Monorail, kMonorailInterval, kMonorailInterval);
   }
 }
 

@@ -73,13 +73,7 @@ void BuildState::ChangeMode(BuildMode mode) {
 }
 
 void BuildState::OnTouchCamera(int type, int v, TouchEvent& e) {
-  if (type == TouchEvent::TYPE_DOWN) {
-    const Point touch(e.x, e.y);
-    const Location cell = MapChip::ToCellLocation(touch);
-    drag_.OnDown(touch, Plan().GetSelectedCellRect().Contains(cell.Xi, cell.Yi));
-  } else if (type == TouchEvent::TYPE_LEAVE || type == TouchEvent::TYPE_CANCEL) {
-    drag_.OnRelease();
-  }
+  drag_.OnTouch(type, e, [this] { return Plan().GetSelectedCellRect(); });
 }
 
 // Each update

@@ -150,13 +150,7 @@ bool DevelopState::StartDevelopment() {
 }
 
 void DevelopState::OnTouchCamera(int type, int v, TouchEvent& e) {
-  if (type == TouchEvent::TYPE_DOWN) {
-    const Point touch(e.x, e.y);
-    const Location cell = MapChip::ToCellLocation(touch);
-    drag_.OnDown(touch, GetSelectedCellRect().Contains(cell.Xi, cell.Yi));
-  } else if (type == TouchEvent::TYPE_LEAVE || type == TouchEvent::TYPE_CANCEL) {
-    drag_.OnRelease();
-  }
+  drag_.OnTouch(type, e, [this] { return GetSelectedCellRect(); });
 }
 
 }  // namespace merrow

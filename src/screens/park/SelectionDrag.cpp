@@ -5,6 +5,16 @@
 
 namespace merrow {
 
+void SelectionDrag::OnTouch(int type, const TouchEvent& e, const std::function<Rect()>& selectedCells) {
+  if (type == TouchEvent::TYPE_DOWN) {
+    const Point touch(e.x, e.y);
+    const Location cell = MapChip::ToCellLocation(touch);
+    OnDown(touch, selectedCells().Contains(cell.Xi, cell.Yi));
+  } else if (type == TouchEvent::TYPE_LEAVE || type == TouchEvent::TYPE_CANCEL) {
+    OnRelease();
+  }
+}
+
 void SelectionDrag::OnDown(const Point& touch, bool isOnSelection) {
   if (!isOnSelection) return camera_.SetClickEnabled(false);
   camera_.SetSwipeEnabled(false);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+
+#include "framework/app/TouchEvent.h"
 #include "framework/data/Location.h"
 #include "framework/data/Point.h"
+#include "framework/data/Rect.h"
 #include "park/util/Merrow.h"
 
 namespace merrow {
@@ -14,6 +18,9 @@ class SelectionDrag {
  public:
   explicit SelectionDrag(Camera& camera) : camera_(camera) {}
 
+  // A state's touch on the map: a touch that goes down on one of the selected cells grabs the selection, and one that
+  // leaves or is cancelled lets it go. The cells are asked for only when a touch goes down.
+  void OnTouch(int type, const TouchEvent& e, const std::function<Rect()>& selectedCells);
   // A touch on the selection grabs it; any other may scroll the view but does not click.
   void OnDown(const Point& touch, bool isOnSelection);
   // For a touch that leaves or is cancelled. The selection stays where it is.

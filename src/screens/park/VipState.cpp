@@ -2,7 +2,6 @@
 
 #include "R/Game.h"
 #include "framework/app/Canvas.h"
-#include "framework/data/VelmoMath.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Seb.h"
 #include "park/components/AttractionComponent.h"
@@ -124,14 +123,7 @@ Rect VipState::GetSelectedCellRect() const {
 }
 
 void VipState::OnTouchCamera(int type, int v, TouchEvent& e) {
-  if (type == TouchEvent::TYPE_DOWN) {
-    const Point touch(e.x, e.y);
-    const Location cell = MapChip::ToCellLocation(touch);
-    const Rect r = GetSelectedCellRect();
-    drag_.OnDown(touch, VelmoMath::CheckHitPointRect(cell.Xi, cell.Yi, r.X - 1, r.Y - 1, r.Width + 1, r.Height + 1));
-  } else if (type == TouchEvent::TYPE_LEAVE || type == TouchEvent::TYPE_CANCEL) {
-    drag_.OnRelease();
-  }
+  drag_.OnTouch(type, e, [this] { return GetSelectedCellRect(); });
 }
 
 void VipState::Draw(Graphics& g) {

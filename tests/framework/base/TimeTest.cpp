@@ -125,6 +125,20 @@ TEST_F(TimeTest, DeviceAnswersAndTheirFallbacks) {
   EXPECT_EQ(JTimeZone::GetTimeZone(nullptr), nullptr);
 }
 
+// What was resolved before the configuration named a device is the fallback, and gives way to the device's answer.
+TEST_F(TimeTest, DecidingOnTheDeviceResolvesTheLocaleAndLanguageAgain) {
+  Locale::Install(std::make_unique<FixedLocale>("en", "US"));
+  ScopedValue editor(Config::ENGINE_EDITOR, true);
+  JavaPlugin::Init();
+  EXPECT_EQ(JLocale::GetDefault().ToString(), u"ja-JP");
+  EXPECT_EQ(Language::Get(), Language::JAPANESE);
+
+  Config::ENGINE_EDITOR = false;
+  JavaPlugin::Init();
+  EXPECT_EQ(JLocale::GetDefault().ToString(), u"en-US");
+  EXPECT_EQ(Language::Get(), Language::ENGLISH);
+}
+
 TEST_F(TimeTest, WithoutADeviceTheBuiltInTableAnswers) {
   const ScopedValue editor(Config::ENGINE_EDITOR, true);
   JavaPlugin::Init();

@@ -27,7 +27,7 @@
 #include "park/world/EntityFactory.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
-#include "support/TempPlayerFolder.h"
+#include "support/SiteFixture.h"
 
 namespace merrow {
 namespace {
@@ -35,26 +35,15 @@ namespace {
 constexpr Location kLawn{92, 56};
 
 // On the real tables and site, with the clock standing at ten.
-class VisitorTest : public testing::Test {
+class VisitorTest : public SiteFixture {
  protected:
+  static constexpr int kStartHour = 10;
+
   VisitorTest() {
-    RecordStore::Setup();
-    park.LoadAllResources();
-    std::atomic<int> loaded = 0;
-    if (!Data::Chip.IsLoaded()) Data::Load(RecordStore::ReadRecord(RS_RESOURCE, R::Res::XLS), loaded);
-    park.InitSystemSaveData();
-    SeedAllRandoms(1);
-    park.NewGame(0, u"Hill");
     stepper.Start();
-    S::SetTime(10 * 3600);
-  }
-  ~VisitorTest() override {
-    AppData::DestroyInstance();
-    FrameKeeper::Release();
-    Data::InitAllData();
+    S::SetTime(kStartHour * AppData::kSecondsPerHour);
   }
 
-  Map& GetMap() { return park.GetWorld().GetMap(); }
   Ref<Entity> Build(int chipId, const Location& cell = kLawn) {
     GetMap().Build(Data::Chip[chipId], cell, Direction::Right, 0, Direction::Right);
     return GetMap().GetBuilding(cell);
@@ -81,8 +70,6 @@ class VisitorTest : public testing::Test {
     return visitor->Require<CustomerComponent>().StayingChipDataId() != -1;
   }
 
-  TempPlayerFolder folder;
-  AppData& park = AppData::GetInstance();
   ParkStepper stepper;
 };
 

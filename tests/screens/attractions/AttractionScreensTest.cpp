@@ -20,18 +20,15 @@
 #include "playtest/SamplePark.h"
 #include "screens/attractions/SubFormAttractionBonusSub.h"
 #include "screens/park/InformationForms.h"
-#include "support/TempPlayerFolder.h"
+#include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 
 namespace merrow {
 namespace {
 
-constexpr int kOpening = 20;
-
-class AttractionScreensTest : public testing::Test {
+class AttractionScreensTest : public ScreenFixture {
  protected:
   AttractionScreensTest() {
-    player_.NewPark();
     // Otherwise the new rides would bring announcements.
     for (SeasonEventData& event : Data::SeasonEvent) event.Find(false);
     GrowSamplePark();
@@ -59,23 +56,8 @@ class AttractionScreensTest : public testing::Test {
   void Inspect(const InformationForms::Entries& entries) {
     FormUtil::SetActiveTabNo(0);
     InformationForms::ShowInformationForm(entries, 0);
-    player_.Frames(kOpening);
+    AwaitScreen();
   }
-
-  void Tap(const String& text) {
-    player_.Tap(text);
-    player_.Frames(kOpening);
-  }
-
-  void Press(const std::string& key) {
-    player_.Key(key);
-    player_.Frames(kOpening);
-  }
-
-  bool IsOnTop(const std::string& name) const { return player_.TopFormName().find(name) != std::string::npos; }
-
-  TempPlayerFolder folder_;
-  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
 };
 
 TEST_F(AttractionScreensTest, PagingHandsOverBetweenRidesAndZonesAndKeepsTheTab) {
@@ -179,7 +161,7 @@ TEST_F(AttractionScreensTest, TheBonusMustBeChosenAndIsGrantedOnlyWhenConfirmed)
   const int available = FacilityBonus::AvailableBonusCount(facility);
   AppData::GetInstance().SetSaveFlag(GameFlag::FirstLevelMax, true);
   FormManager::GetInstance().Push(New<SubFormAttractionBonusSub>(facility.id));
-  player_.Frames(6 * kOpening);
+  player_.Frames(6 * kOpeningFrames);
   Press("escape");
   Press("escape");
   ASSERT_TRUE(IsOnTop("BonusConfirmation")) << "the back key chooses instead of leaving";

@@ -20,7 +20,7 @@
 #include "park/util/Format.h"
 #include "playtest/Player.h"
 #include "screens/hud/SubFormMenuSub.h"
-#include "support/TempPlayerFolder.h"
+#include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/LayoutForm.h"
 
@@ -71,32 +71,11 @@ void OpenTheRecords(Player& player) {
   player.WaitForForm("HighScore");
 }
 
-class StandingScreensTest : public testing::Test {
+class StandingScreensTest : public ScreenFixture {
  protected:
-  StandingScreensTest() {
-    player_.NewPark();
-    player_.Settle();
-  }
-
-  void Open(const String& screen) {
-    player_.Open(screen);
-    player_.Frames(kOpening);
-  }
-
-  void Tap(const String& text) {
-    player_.Tap(text);
-    player_.Frames(kOpening);
-  }
-
-  void Press(const std::string& key) {
-    player_.Key(key);
-    player_.Frames(kOpening);
-  }
+  StandingScreensTest() : ScreenFixture(kOpening) { player_.Settle(); }
 
   static AppData& Park() { return AppData::GetInstance(); }
-
-  TempPlayerFolder folder_;
-  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
 };
 
 TEST_F(StandingScreensTest, AccountsAgreeWithTheLedgerBeyond32Bits) {

@@ -20,15 +20,13 @@
 #include "screens/feed/SubFormSNSSub.h"
 #include "screens/feed/SubFormSNSWishSub.h"
 #include "support/ScopedConfig.h"
-#include "support/TempPlayerFolder.h"
+#include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 
 namespace merrow {
 namespace {
 
 using Tab = SubFormSNSWish::Tab;
-
-constexpr int kOpening = 20;
 
 // Ends a reviewer's visit from within an update, as the park does, so that the pop-ups queue up in their order.
 class VisitEnd : public MyFormBase {
@@ -65,37 +63,22 @@ class PhotoProbe : public Parts_SNSPhotoSub {
   const ReviewPhoto& Photo() const { return photo_; }
 };
 
-class FeedScreensTest : public testing::Test {
+class FeedScreensTest : public ScreenFixture {
  protected:
-  FeedScreensTest() {
-    player_.NewPark();
-    SnsPost::snsPosts_.Clear();
-  }
+  FeedScreensTest() { SnsPost::snsPosts_.Clear(); }
 
   template <class Screen, class... Args>
   Ref<Screen> Open(Args... args) {
     const Ref<Screen> screen = New<Screen>(args...);
     FormManager::GetInstance().Push(screen);
-    player_.Frames(kOpening);
+    AwaitScreen();
     return screen;
-  }
-
-  void Tap(const String& text) {
-    player_.Tap(text);
-    player_.Frames(kOpening);
-  }
-
-  void Press(const std::string& key) {
-    player_.Key(key);
-    player_.Frames(kOpening);
   }
 
   void TapMiddle() {
     player_.Tap(HeadlessWindow::kDefaultSize.width / 2, HeadlessWindow::kDefaultSize.height / 2);
-    player_.Frames(kOpening);
+    AwaitScreen();
   }
-
-  bool IsOnTop(const std::string& name) const { return player_.TopFormName().find(name) != std::string::npos; }
 
   template <class Row>
   static Row& Completed(Row& row, int serialNumber) {
@@ -106,9 +89,6 @@ class FeedScreensTest : public testing::Test {
   }
 
   static AppData& Park() { return AppData::GetInstance(); }
-
-  TempPlayerFolder folder_;
-  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
 };
 
 TEST_F(FeedScreensTest, NewPostsFillThePromotionGaugeOnce) {
@@ -249,7 +229,7 @@ TEST_F(FeedScreensTest, TheReviewTestListsEveryReviewWhenSwitched) {
     player_.Key("down");
     player_.Frames(3);
   }
-  player_.Frames(kOpening);
+  AwaitScreen();
   Tap(u"Switch");
   EXPECT_EQ(screen->Rows(), 2);
   Press("escape");
@@ -261,7 +241,7 @@ TEST_F(FeedScreensTest, AParkWithThreeStarsIsAskedForARating) {
   Data::Event[Rows::Event::kRateThePark].NewGame();
   S::SetTime(15 * AppData::kSecondsPerHour);
   player_.WaitForForm("ReviewConfirmation");
-  player_.Frames(kOpening);
+  AwaitScreen();
   Tap(u"Rate It");
   EXPECT_FALSE(IsOnTop("ReviewConfirmation"));
 }

@@ -22,39 +22,19 @@
 #include "screens/guests/SubFormNewCustomerSub.h"
 #include "screens/guests/SubFormVipResultSub.h"
 #include "screens/guests/SubFormWishInfoSub.h"
-#include "support/TempPlayerFolder.h"
+#include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 
 namespace merrow {
 namespace {
 
-constexpr int kOpening = 20;
-
-class GuestScreensTest : public testing::Test {
+class GuestScreensTest : public ScreenFixture {
  protected:
-  GuestScreensTest() { player_.NewPark(); }
-
+  // Over the park, as its own windows open.
   void Show(const Ref<MyFormBase>& screen) {
     GameForm::GetInstance().Push(screen);
-    player_.Frames(kOpening);
+    AwaitScreen();
   }
-
-  void Open(const String& screen) {
-    player_.Open(screen);
-    player_.Frames(kOpening);
-  }
-
-  void Tap(const String& text) {
-    player_.Tap(text);
-    player_.Frames(kOpening);
-  }
-
-  void Press(const std::string& key) {
-    player_.Key(key);
-    player_.Frames(kOpening);
-  }
-
-  bool IsOn(const std::string& form) const { return player_.TopFormName().find(form) != std::string::npos; }
 
   // From the chooser, with the first VIP, to the first ride of the grown park. True once its start page names them.
   bool ChooseVipAndRide() {
@@ -62,19 +42,16 @@ class GuestScreensTest : public testing::Test {
     const Location ride =
         world.GetEntities(EntityType::Attraction).First()->Require<AttractionComponent>().BottomRightLoc();
     const String name = Data::Vip[0].GetCharaData()->Name();
-    for (int presses = 0; presses < 4 && IsOn("VipSelect"); ++presses) Press("enter");
+    for (int presses = 0; presses < 4 && IsOnTop("VipSelect"); ++presses) Press("enter");
     world.GetCamera().SetCursor(MapChip::ToIsometricViewCenter(ride), /*updatesCameraPos=*/true);
     Press("enter");
-    return IsOn("VipStart") && player_.Sees(name);
+    return IsOnTop("VipStart") && player_.Sees(name);
   }
   void GrowParkForVips() {
     for (SeasonEventData& event : Data::SeasonEvent) event.Find(false);
     GrowSamplePark();
     player_.Settle();
   }
-
-  TempPlayerFolder folder_;
-  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
 };
 
 TEST_F(GuestScreensTest, AWishPageShowsOnlyItsOwnRewardAndOffersItsHint) {
@@ -89,7 +66,7 @@ TEST_F(GuestScreensTest, AWishPageShowsOnlyItsOwnRewardAndOffersItsHint) {
   EXPECT_TRUE(player_.Sees(u"2 / 2"));
   EXPECT_FALSE(player_.Sees(u"12,345"));
   Tap(u"Hint");
-  EXPECT_TRUE(IsOn("Talk"));
+  EXPECT_TRUE(IsOnTop("Talk"));
 }
 
 TEST_F(GuestScreensTest, TheLastWishOfAKindPaysItsRewardAndMakesAFan) {
@@ -107,20 +84,20 @@ TEST_F(GuestScreensTest, TheLastWishOfAKindPaysItsRewardAndMakesAFan) {
   last.termScript = nullptr;
   player_.WaitUntil("the wish comes true", [&] { return last.IsCompleted(); });
   const auto leafTo = [&](const std::string& form) {
-    for (int taps = 0; taps < 60 && !IsOn(form); ++taps) {
+    for (int taps = 0; taps < 60 && !IsOnTop(form); ++taps) {
       player_.Tap(200, 200);
-      player_.Frames(kOpening);
+      AwaitScreen();
     }
-    player_.Frames(kOpening);
-    return IsOn(form);
+    AwaitScreen();
+    return IsOnTop(form);
   };
   ASSERT_TRUE(leafTo("WishInfo"));
   EXPECT_FALSE(player_.Sees(u"Hint"));
   Press("enter");
-  EXPECT_FALSE(IsOn("WishInfo"));
+  EXPECT_FALSE(IsOnTop("WishInfo"));
   ASSERT_TRUE(leafTo("Fan")) << player_.Describe();
   Press("escape");
-  EXPECT_TRUE(IsOn("Fan")) << "It stays until it has settled.";
+  EXPECT_TRUE(IsOnTop("Fan")) << "It stays until it has settled.";
   player_.Settle();
   EXPECT_TRUE(chara.IsFan);
   EXPECT_GE(AppData::GetInstance().GetMoney(), before + 7000);
@@ -136,10 +113,10 @@ TEST_F(GuestScreensTest, NewcomersAndFansLeaveByEnterOnceTheyHaveSettled) {
   for (const auto& [name, make] : screens) {
     Show(make());
     Press("enter");
-    EXPECT_TRUE(IsOn(name)) << name << " stays until it has settled.";
+    EXPECT_TRUE(IsOnTop(name)) << name << " stays until it has settled.";
     player_.Frames(kSettling);
     Press("enter");
-    EXPECT_FALSE(IsOn(name)) << name;
+    EXPECT_FALSE(IsOnTop(name)) << name;
   }
 }
 
@@ -155,7 +132,7 @@ TEST_F(GuestScreensTest, ProfilesLeafThroughTheGuestsMetAndClearTheirMarks) {
   Open(u"CustomerList");
   Tap(u"???");
   Press("enter");
-  EXPECT_TRUE(IsOn("CustomerList"));
+  EXPECT_TRUE(IsOnTop("CustomerList"));
   Tap(listed[2]->Name());
   Tap(listed[2]->Name());
   ASSERT_TRUE(player_.Sees(u"2/3"));
@@ -202,7 +179,7 @@ TEST_F(GuestScreensTest, AnInvitationSpendsItsTicketOnlyOnTheSecondPage) {
   Open(u"VipSelect");
   ASSERT_TRUE(ChooseVipAndRide()) << player_.Describe();
   Press("escape");
-  ASSERT_TRUE(IsOn("VipSelect"));
+  ASSERT_TRUE(IsOnTop("VipSelect"));
   ASSERT_TRUE(ChooseVipAndRide());
   Tap(u"OK");
   EXPECT_EQ(app.GetVipTicket(), tickets);
@@ -238,15 +215,15 @@ TEST_P(VipVisitTest, AnInvitedVipRidesAndGivesItsVerdict) {
   ASSERT_EQ(vip.InvitationsNum(), 1) << player_.Describe();
   EXPECT_EQ(vip.SuccessesNum(), delights ? 1 : 0);
   // The guest's parting words may come first.
-  for (int taps = 0; taps < 20 && !IsOn("VipResult") && !AppData::GetInstance().IsTopFormGame(); ++taps) {
+  for (int taps = 0; taps < 20 && !IsOnTop("VipResult") && !AppData::GetInstance().IsTopFormGame(); ++taps) {
     player_.Tap(200, 200);
-    player_.Frames(kOpening);
+    AwaitScreen();
   }
-  ASSERT_TRUE(IsOn("VipResult")) << player_.Describe();
+  ASSERT_TRUE(IsOnTop("VipResult")) << player_.Describe();
   const String verdict = delights ? String(u"delighted") : String(u"Better luck");
   player_.WaitUntil("the verdict", [&] { return player_.Sees(verdict); });
   player_.Settle();
-  EXPECT_FALSE(IsOn("VipResult"));
+  EXPECT_FALSE(IsOnTop("VipResult"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVerdicts, VipVisitTest, testing::Bool());
@@ -257,9 +234,9 @@ TEST_F(GuestScreensTest, AVipResultIsSkippedByOneTouchAndClosedByTheNext) {
     Show(New<SubFormVipResultSub>(succeeded, 0));
     Tap(verdict);  // Too early to count.
     Tap(verdict);
-    ASSERT_TRUE(IsOn("VipResult"));
+    ASSERT_TRUE(IsOnTop("VipResult"));
     Tap(verdict);
-    EXPECT_FALSE(IsOn("VipResult"));
+    EXPECT_FALSE(IsOnTop("VipResult"));
     EXPECT_EQ(AppData::GetInstance().GetPlayingBgm(), music);
   }
 }

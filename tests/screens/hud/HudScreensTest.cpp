@@ -20,37 +20,15 @@
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/hud/SubFormToastSub.h"
 #include "screens/hud/TipRotation.h"
-#include "support/TempPlayerFolder.h"
+#include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 
 namespace merrow {
 namespace {
 
-constexpr int kOpening = 20;
-
-class HudScreensTest : public testing::Test {
+class HudScreensTest : public ScreenFixture {
  protected:
-  HudScreensTest() { player_.NewPark(); }
-
-  void Open(const Ref<FormBase>& screen) {
-    FormManager::GetInstance().Push(screen);
-    player_.Frames(kOpening);
-  }
-
-  void Tap(const String& text) {
-    player_.Tap(text);
-    player_.Frames(kOpening);
-  }
-
-  void Press(const std::string& key) {
-    player_.Key(key);
-    player_.Frames(kOpening);
-  }
-
   static bool IsParkOnTop() { return AppData::GetInstance().IsTopFormGame(); }
-
-  TempPlayerFolder folder_;
-  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
 };
 
 TEST_F(HudScreensTest, DialogAnswersOnceAndBackAnswersNothing) {
@@ -58,7 +36,7 @@ TEST_F(HudScreensTest, DialogAnswersOnceAndBackAnswersNothing) {
   List<Result> answers;
   const auto ask = [&](int type) {
     SubFormDialogSub::Show(type, u"Shall we?", [&](Result answer) { answers.Add(answer); });
-    player_.Frames(kOpening);
+    AwaitScreen();
   };
   ask(SubFormDialogSub::kQuestion);
   Tap(u"No");
@@ -159,7 +137,7 @@ TEST_F(HudScreensTest, FailedAutomaticSaveIsToldOnce) {
   AppData& apdat = AppData::GetInstance();
   apdat.SaveGame(/*automatic=*/true, /*immediate=*/true);
   apdat.FlushAutoSave();
-  player_.Frames(kOpening);
+  AwaitScreen();
   std::filesystem::remove(folder);
   std::filesystem::create_directory(folder);
 
@@ -172,7 +150,7 @@ TEST_F(HudScreensTest, FailedAutomaticSaveIsToldOnce) {
 TEST_F(HudScreensTest, StatusBoardGroupsItsFigures) {
   GrowSamplePark();
   player_.Until(10);
-  player_.Frames(kOpening);
+  AwaitScreen();
   const int popularity = AppData::GetInstance().GetPopularity();
   ASSERT_GE(popularity, 1000);
   EXPECT_TRUE(player_.Sees(Comma(popularity))) << player_.Describe();

@@ -12,18 +12,17 @@
 #include "playtest/Player.h"
 #include "screens/research/SubFormMailBoxSub.h"
 #include "screens/research/SubFormResearchListSub.h"
-#include "support/TempPlayerFolder.h"
+#include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 
 namespace merrow {
 namespace {
 
-class ResearchScreensTest : public testing::Test {
+class ResearchScreensTest : public ScreenFixture {
  protected:
-  static constexpr int kOpening = 20, kPlenty = 500;
+  static constexpr int kPlenty = 500;
 
   ResearchScreensTest() {
-    player_.NewPark();
     for (PowerData& power : Data::Power) power.Find(false);
     SetPoints(kPlenty);
   }
@@ -48,26 +47,13 @@ class ResearchScreensTest : public testing::Test {
   }
   static void SetChance(int percent) { Subject().firstPowerRatio = Subject().lastPowerRatio = percent; }
 
-  void Open(const Ref<FormBase>& screen) {
-    FormManager::GetInstance().Push(screen);
-    player_.Frames(kOpening);
-  }
-  void Tap(const String& text) {
-    player_.Tap(text);
-    player_.Frames(kOpening);
-  }
-  void Press(const std::string& key) {
-    player_.Key(key);
-    player_.Frames(kOpening);
-  }
-  bool IsOnTop(const std::string& name) const { return player_.TopFormName().find(name) != std::string::npos; }
   // Answers whatever opens until that screen comes.
   void GoOnTo(const std::string& name) {
     for (int presses = 0; presses < 100 && !IsOnTop(name); ++presses) {
       Press(IsOnTop("Toast") || IsOnTop("GetReward") || IsOnTop("GetSub") ? "escape" : "enter");
     }
     ASSERT_TRUE(IsOnTop(name)) << player_.TopFormName();
-    player_.Frames(kOpening);
+    AwaitScreen();
   }
   void ChooseFirstSubject() {
     Open(list_ = New<SubFormResearchListSub>(Ride().id));
@@ -75,8 +61,6 @@ class ResearchScreensTest : public testing::Test {
     Tap(Subject().GetPowerData()->name);
   }
 
-  TempPlayerFolder folder_;
-  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
   Ref<SubFormResearchListSub> list_;
 };
 

@@ -16,7 +16,7 @@
 #include "playtest/Player.h"
 #include "screens/staff/SubFormStaffEffectSub.h"
 #include "screens/staff/SubFormStaffInfoSub.h"
-#include "support/TempPlayerFolder.h"
+#include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/LayoutForm.h"
 
@@ -32,12 +32,9 @@ TEST(RecruitmentTest, LateAdvertsWaitPastClosingTime) {
   for (const auto& [hour, minute, expected] : cases) EXPECT_EQ(RecruitBaseMinutes(hour, minute, 21), expected) << hour;
 }
 
-class StaffScreensTest : public testing::Test {
+class StaffScreensTest : public ScreenFixture {
  protected:
-  static constexpr int kOpening = 20;
-
   StaffScreensTest() {
-    player_.NewPark();
     for (const int x : {90, 92}) {
       World::Current().GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kStaffHouse], Location(x, 53), 0,
                                                 Direction::Right, Map::BuildFlags::SkipConstruction);
@@ -57,30 +54,18 @@ class StaffScreensTest : public testing::Test {
   void House(int index, const StaffData& staff) {
     World::Current().GetSystem<StaffSystem>().AddStaffToHouse(*houses_[index], &staff);
   }
-  void Tap(const String& text) {
-    player_.Tap(text);
-    player_.Frames(kOpening);
-  }
-  void Press(const std::string& key) {
-    player_.Key(key);
-    player_.Frames(kOpening);
-  }
   // The first tap selects a row, and the second chooses it.
   void Choose(const String& text) {
     Tap(text);
     Tap(text);
   }
-  bool IsOnTop(const std::string& name) const { return player_.TopFormName().find(name) != std::string::npos; }
   // Hears the talks out until that screen comes.
   void GoOnTo(const std::string& name) {
-    for (int presses = 0; presses < 30 && !IsOnTop(name); ++presses)
-      IsOnTop("Talk") ? Press("enter") : player_.Frames(kOpening);
+    for (int presses = 0; presses < 30 && !IsOnTop(name); ++presses) IsOnTop("Talk") ? Press("enter") : AwaitScreen();
     ASSERT_TRUE(IsOnTop(name)) << player_.TopFormName();
-    player_.Frames(kOpening);
+    AwaitScreen();
   }
 
-  TempPlayerFolder folder_;
-  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}}};
   List<Ref<Entity>> houses_;
 };
 
@@ -97,7 +82,7 @@ TEST_F(StaffScreensTest, AnAdvertBringsAnApplicantWhoIsHiredForTheFee) {
     if (State() != RecruitState::Contract) player_.Settle();
     return State() == RecruitState::Contract;
   });
-  player_.Frames(kOpening);
+  AwaitScreen();
   GoOnTo("StaffHouseList");
   const int64_t money = Park().GetMoney();
   Tap(u"Vacant");
@@ -118,7 +103,7 @@ TEST_F(StaffScreensTest, AnAdvertBringsAnApplicantWhoIsHiredForTheFee) {
 
 TEST_F(StaffScreensTest, TheListAdvertisesOnceAtATime) {
   player_.Open(u"StaffList");
-  player_.Frames(kOpening);
+  AwaitScreen();
   Choose(u"Vacant");
   Press("enter");
   GoOnTo("StaffList");
@@ -132,7 +117,7 @@ TEST_F(StaffScreensTest, TheListAdvertisesOnceAtATime) {
 TEST_F(StaffScreensTest, WithoutApplicantsTheListClosesAndRecruitingIsFreeAgain) {
   Guide().frequency = 0;
   ParkHost::Current().ShowStaffHouse(SerialNumberOf(*houses_[0]));
-  player_.Frames(kOpening);
+  AwaitScreen();
   EXPECT_TRUE(IsOnTop("Talk"));
   EXPECT_EQ(State(), RecruitState::None);
 }
@@ -155,7 +140,7 @@ TEST_F(StaffScreensTest, AFeeThatCannotBePaidIsRefusedOnWhicheverPageIsShown) {
   Park().SubMoney(Park().GetMoney(), RecordType::LaborCost);
   FormManager::GetInstance().Push(
       New<SubFormStaffInfoSub>(List<int>{Guide().id, Cook().id, Rows::Staff::kClown}, houses_[0], 0));
-  player_.Frames(kOpening);
+  AwaitScreen();
   Press("right");
   EXPECT_TRUE(player_.Sees(Name(Cook())));
   Press("1");
@@ -170,7 +155,7 @@ TEST_F(StaffScreensTest, TwoMembersSwapHousesAndOneIsDismissed) {
   House(0, Guide());
   House(1, Cook());
   player_.Open(u"StaffList");
-  player_.Frames(kOpening);
+  AwaitScreen();
   const int64_t money = Park().GetMoney();
   Choose(Name(Guide()));
   Tap(u"Move House");
@@ -202,10 +187,10 @@ TEST_F(StaffScreensTest, TwoMembersSwapHousesAndOneIsDismissed) {
 
 TEST_F(StaffScreensTest, TheRangeOverlayOutlivesItsHouseAndRemovesItself) {
   ParkHost::Current().ShowStaffEffect(*houses_[0], Guide().id);
-  player_.Frames(kOpening);
+  AwaitScreen();
   EXPECT_TRUE(player_.Sees(u"Effect"));
   World::Current().GetMap().DestroyBuilding(*houses_[0]);
-  player_.Frames(3 * kOpening);
+  player_.Frames(3 * kOpeningFrames);
   EXPECT_FALSE(UIFormManager::ExistsFront<SubFormStaffEffectSub>());
 }
 
@@ -241,7 +226,7 @@ class HouseListsTest : public StaffScreensTest, public testing::WithParamInterfa
       }
     }
     EXPECT_LE(more, 0) << "no room for more houses";
-    player_.Frames(kOpening);
+    AwaitScreen();
   }
 
   static LayoutForm& Screen() { return Require(As<LayoutForm>(FormManager::GetInstance().GetTopForm()).Get()); }
@@ -256,7 +241,7 @@ class HouseListsTest : public StaffScreensTest, public testing::WithParamInterfa
     const auto row = std::ranges::find_if(texts, [](const auto& drawn) { return drawn.text == u"Vacant"; });
     ASSERT_NE(row, texts.end());
     player_.Drag(row->x, row->y, row->x, row->y + dy);
-    player_.Frames(kOpening);
+    AwaitScreen();
   }
   void Leave() {
     Press("escape");
@@ -273,7 +258,7 @@ TEST_P(HouseListsTest, TakeTheWheelADragAndTheKeys) {
   if (rows == 0) {
     for (const char* key : {"down", "up", "down"}) Press(key);
     player_.Wheel(-1);
-    player_.Frames(kOpening);
+    AwaitScreen();
     EXPECT_TRUE(IsOnTop(GetParam().screen)) << player_.TopFormName();
     return Leave();
   }
@@ -282,7 +267,7 @@ TEST_P(HouseListsTest, TakeTheWheelADragAndTheKeys) {
   // A notch of the wheel scrolls a line and keeps the selection in view.
   const auto wheelTo = [&](int notch, int line) {
     for (int notches = 0; notches < rows && Rows().GetScrollNum() != line; ++notches) player_.Wheel(notch);
-    player_.Frames(kOpening);
+    AwaitScreen();
     EXPECT_EQ(Rows().GetScrollNum(), line);
     EXPECT_GE(Screen().SelectedRow(), Rows().GetTopContentsNum()) << "the selection is in view";
   };
