@@ -172,6 +172,8 @@ class SubFormEx : public SubForm {
   };
   // Leaves the origin at the corner of the centred window. False while it is opening or closing.
   bool DrawWindow(Graphics& g, const WindowStyle& style);
+  // The style's cancel button alone, once the window is open, for a window that lays it over its content.
+  void DrawWindowCancelButton(Graphics& g, const WindowStyle& style);
   using SubForm::DrawWindow;
   void DrawArrowLR(Graphics& g, float betweenX, float topY, Key::STATE state, const Margins& margins);
   // The buttons' size, in percent, while they pop in.

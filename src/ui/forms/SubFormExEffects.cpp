@@ -26,6 +26,10 @@ constexpr int kIrisEnd = 15;
 constexpr Margins kCancelMargins{5, 15, 15, 15};
 constexpr int kArrowTouchHeight = 27;
 
+Ref<Image> WindowPicture(const SubFormEx::WindowStyle& style) {
+  return style.image ? style.image : Res::GetImage(R::FormEditor::IMG_WINDOW_BASE);
+}
+
 void FillView(Graphics& g, int color) { g.FillRect(0, 0, View::Width() + 1, View::Height() + 1, color); }
 
 int IrisSize(int frame, int globeSize) {
@@ -120,7 +124,7 @@ bool SubFormEx::DrawWindow(Graphics& g, const WindowStyle& style) {
   isNotEffectStartOrEnd_ = !isClosingWindow_ && loopCounterEx_ > START_PRODCTION_TIME;
   if (!isClosingWindow_ && loopCounterEx_ == kWindowOpen && Report(EVENT_ID::OPENED)) ++loopCounterEx_;
 
-  const Ref<Image> image = style.image ? style.image : Res::GetImage(R::FormEditor::IMG_WINDOW_BASE);
+  const Ref<Image> image = WindowPicture(style);
   const int width = style.width == -1 ? image->GetWidth() : style.width;
   const int height = style.height == -1 ? image->GetHeight() : style.height;
   MyMath::SetOffsetPosCenter(g, width, height);
@@ -133,8 +137,14 @@ bool SubFormEx::DrawWindow(Graphics& g, const WindowStyle& style) {
     editor::Shape::DrawNineSlice(g, image, style.addX + (width - w) / 2, style.addY + (height - h) / 2, w, h,
                                  editor::Shape::kWholePicture, {chipX, chipY, chipX, chipY});
   }
-  if (style.cancelButton && !opening && !isClosingWindow_) DrawCancelButton(g, style.addX + width, style.addY);
+  DrawWindowCancelButton(g, style);
   return isNotEffectStartOrEnd_;
+}
+
+void SubFormEx::DrawWindowCancelButton(Graphics& g, const WindowStyle& style) {
+  if (!style.cancelButton || isClosingWindow_ || loopCounterEx_ < kWindowOpen) return;
+  const int width = style.width == -1 ? WindowPicture(style)->GetWidth() : style.width;
+  DrawCancelButton(g, style.addX + width, style.addY);
 }
 
 void SubFormEx::DrawCancelButton(Graphics& g, float right, float top) {

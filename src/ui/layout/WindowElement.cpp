@@ -52,18 +52,23 @@ class WindowElement : public ElementNode {
       g.SetOrigin(0, 0);
     });
 
-    const bool open = form.DrawWindow(g, {.image = Res::GetImage(options_.picture),
-                                          .addX = look.x,
-                                          .addY = look.y,
-                                          .width = options_.stretch ? look.width : -1,
-                                          .height = options_.stretch ? look.height : -1,
-                                          .chip = options_.corner,
-                                          .cancelButton = options_.cancelButton});
+    const SubFormEx::WindowStyle style{.image = Res::GetImage(options_.picture),
+                                       .addX = look.x,
+                                       .addY = look.y,
+                                       .width = options_.stretch ? look.width : -1,
+                                       .height = options_.stretch ? look.height : -1,
+                                       .chip = options_.corner};
+    const bool open = form.DrawWindow(g, style);
     if (!open) return DrawResult::Opening;
     DrawTitle(g, look);
     AddTouch(parent, look);
     if (form.maxPage_ > 1 && options_.pageArrows.At(kNoRow)) DrawPageArrows(g, look);
-    return DrawChildren(ContextForChildren(parent, look));
+    const DrawResult result = DrawChildren(ContextForChildren(parent, look));
+    // Over the content, which may fill the window up to its corner.
+    SubFormEx::WindowStyle withCancel = style;
+    withCancel.cancelButton = options_.cancelButton;
+    form.DrawWindowCancelButton(g, withCancel);
+    return result;
   }
 
   void DrawTitle(Graphics& g, const Look& look) const {
