@@ -15,8 +15,9 @@ BASE_FROM, LIGHT_FROM = 0.2, 0.76  # how squarely a surface faces the sun
 OUTLINE_GAP = 4  # a step in depth that earns a line inside the picture
 SNOW_FROM = 0.55  # how level a surface must be to hold snow
 SNOW_BASE_FROM, SNOW_LIGHT_FROM = 0.6, 0.78  # how squarely snow faces the sun
-LAMPLIGHT = ((1.0, (0.62, 0.64, 0.66)), (0.78, (0.84, 0.78, 0.66)), (0.5, (1.0, 0.94, 0.74)))  # reach, tint
-FLOODLIGHT = (0.92, 0.86, 0.76)
+# Reach and tint. Lamplight is warm to its edge, so that it still reads as light under the night veil's violet.
+LAMPLIGHT = ((1.0, (0.68, 0.62, 0.54)), (0.78, (0.86, 0.76, 0.6)), (0.5, (1.0, 0.92, 0.7)))
+FLOODLIGHT = (0.76, 0.68, 0.6)  # a lit ride, well above the night around it and well below its day colours
 GROUND_SHADOW = palette.colour("slate.deep")  # violet, so that it reads as shade on grass and paving alike
 NEIGHBOURS = ((1, 0), (-1, 0), (1, 1), (-1, 1))  # shift, axis
 
@@ -249,7 +250,8 @@ class Rendering:
         lit = (lit | (reach < 1)) & constant
         lamps = trace.of_ramps("lamp", "window") & ~trace.line
         glowing = trace.glows & ~trace.line
-        rgb[lamps] = PALETTE[INDEX["lamp"], np.maximum(trace.tone[lamps], SHADE)]
+        # A lamp keeps its warm tones and leaves white alone: the veil turns white lilac, but yellow stays gold.
+        rgb[lamps] = PALETTE[INDEX["lamp"], np.clip(trace.tone[lamps] - 1, SHADE, BASE)]
         panes = lamps & trace.of_ramps("window")  # however pale by day, a lit window is yellow
         rgb[panes] = PALETTE[INDEX["lamp"], np.clip(trace.tone[panes] - 1, SHADE, BASE)]
         rgb[glowing] = PALETTE[trace.ramp[glowing], np.clip(trace.tone[glowing] + 1, BASE, LIGHT)]
