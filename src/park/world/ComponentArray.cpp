@@ -24,14 +24,6 @@ BlockHeader ReadBlockHeader(InputStream& stream, int entitySlots, int initialCap
   return header;
 }
 
-// Components, and the entities that own them, lie all over the heap: a save asks for the next ones early, so that
-// it does not wait on memory for each of them in turn.
-constexpr int kPrefetchAhead = 8;
-
-void PrefetchAhead(std::span<const Ref<Component>> components, size_t at) {
-  if (at + kPrefetchAhead < components.size()) __builtin_prefetch(components[at + kPrefetchAhead].Get());
-}
-
 }  // namespace
 
 void ComponentArray::Add(Component& component) {
@@ -55,10 +47,9 @@ void ComponentArray::Dispose() {
 void ComponentArray::Serialize(OutputStream& stream) const {
   StreamUtil::WriteInt(stream, capacity_);
   StreamUtil::WriteInt(stream, Length());
-  const std::span<const Ref<Component>> components = Data();
-  for (size_t i = 0; i < components.size(); ++i) {
-    PrefetchAhead(components, i);
-    components[i]->Serialize(stream);
+  for (int i = 0; i < Length(); ++i) {
+    PrefetchAhead(i);
+    Get(i).Serialize(stream);
   }
 }
 
@@ -79,7 +70,7 @@ void ComponentArray::SerializeOwners(OutputStream& stream) const {
   const std::span<const Ref<Component>> components = Data();
   std::vector<uint8_t> slots(components.size() * sizeof(int32_t));
   for (size_t i = 0; i < components.size(); ++i) {
-    PrefetchAhead(components, i);
+    PrefetchAhead(static_cast<int>(i));
     const auto slot = static_cast<uint32_t>(components[i]->GetEntity().Id().Index);
     for (size_t byte = 0; byte < sizeof(int32_t); ++byte) {
       slots[i * sizeof(int32_t) + byte] = static_cast<uint8_t>(slot >> (8 * (sizeof(int32_t) - 1 - byte)));

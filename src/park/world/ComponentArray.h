@@ -13,6 +13,12 @@ class ComponentArray {
   int Capacity() const { return capacity_; }
   Component& Get(int index) const { return *data_[index]; }
   std::span<const Ref<Component>> Data() const { return data_.Span(); }
+  // Components, and the entities that own them, lie all over the heap. A pass over the array calls this at each index,
+  // so that memory is asked for the components and owners a few places ahead, and the pass does not wait on each.
+  void PrefetchAhead(int index) const {
+    if (index + kComponentsAhead < Length()) __builtin_prefetch(data_[index + kComponentsAhead].Get());
+    if (index + kOwnersAhead < Length()) __builtin_prefetch(data_[index + kOwnersAhead]->entity_);
+  }
 
   void Add(Component& component);
   void Remove(const Component& component);
@@ -27,6 +33,9 @@ class ComponentArray {
 
  private:
   static constexpr int kInitialCapacity = 8;
+  // The owner is asked for once its component has had time to arrive.
+  static constexpr int kComponentsAhead = 16;
+  static constexpr int kOwnersAhead = 8;
 
   List<Ref<Component>> data_;
   int capacity_ = kInitialCapacity;

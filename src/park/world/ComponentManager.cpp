@@ -93,6 +93,7 @@ void ComponentManager::OnDynamicRender(Graphics& g) {
   ForEachTypeIn(kDynamicPass, [&](int typeId) {
     const ComponentArray& array = componentArrays_[typeId];
     for (int i = 0; i < array.Length(); ++i) {
+      array.PrefetchAhead(i);
       Component& component = array.Get(i);
       if (!component.DisabledDynamicRender()) component.OnDynamicRender(g);
     }
@@ -102,7 +103,10 @@ void ComponentManager::OnDynamicRender(Graphics& g) {
 void ComponentManager::OnStaticRender(Graphics& g) {
   ForEachTypeIn(kStaticPass, [&](int typeId) {
     const ComponentArray& array = componentArrays_[typeId];
-    for (int i = 0; i < array.Length(); ++i) array.Get(i).OnStaticRender(g);
+    for (int i = 0; i < array.Length(); ++i) {
+      array.PrefetchAhead(i);
+      array.Get(i).OnStaticRender(g);
+    }
   });
 }
 
