@@ -51,6 +51,8 @@ Ref<TextLayout> Laid(const String& text, int w, int h, int anchor, int color) {
   layout->SetAnchor(anchor);
   layout->SetColor(color);
   layout->SetText(text);
+  // The report and the explanation are shown whole; nothing runs their typewriter.
+  layout->Flush();
   return layout;
 }
 

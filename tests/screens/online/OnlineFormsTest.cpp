@@ -167,6 +167,8 @@ TEST(FriendFormTest, AnErrorTextWithADetailBecomesAReport) {
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->type_, FriendForm::TYPE_ERROR_MSG);
   EXPECT_EQ(form->text_, String(u"あさんは上限です"));
+  ASSERT_NE(form->textLay_, nullptr);
+  EXPECT_TRUE(form->textLay_->IsEnd()) << "the report's message must show without waiting for a typewriter";
   EXPECT_EQ(dynamic_cast<FriendForm*>(FriendForm::MakeErrorDialog(u"一行だけ").Get()), nullptr);
 }
 

@@ -123,6 +123,7 @@ class BadSourceTest(ProjectTest):
             ("text/b.toml", '[text]\n"二" = "Two"\n"一" = "Uno"', "b.toml:3: '一' is already 'One'"),
             ("text/b.toml", '[text]\n\n"二\\n" = ""', "b.toml:3: '二\n' has no English"),
             ("text/b.toml", '[text]\n"<0>円" = "<1> yen"', "b.toml:2: the English uses the placeholder <1>"),
+            ("text/b.toml", '[text]\n"二|三" = "Two|three"', "b.toml:2: the game drops '|'"),
             ("text/b.toml", "\n[txet]", "b.toml:2: unknown key"),
             ("text/b.toml", "[text]\n二\n", "b.toml:2: "),
             ("art/packs/chip.toml", CHIP_LIST + '2 = "FLAT"', "chip.toml:9: FLAT is listed twice"),

@@ -12,6 +12,8 @@ _ENGLISH = f"xls/{ENGLISH_FOLDER}"
 # The soft keys come first: they are few and rarely added to, so the ids of most records outlast a new text.
 _FILES = {"softkey": "softkey.txt", "text": "text.txt"}
 _PLACEHOLDER = re.compile(r"<\d+>|\{\d+(?=[:,}])")
+# A bar marks where Japanese may break a line; the game removes it, which would run two English words together.
+_JOINED_WORDS = re.compile(r"\S\|\S")
 
 # A pack replaces the translation field of a row: line feeds end the rows and tabs the fields.
 _TRANSLATION_FIELD = 1
@@ -47,6 +49,8 @@ def _check(place, table, japanese, english):
         raise SourceError(place, "the table cannot hold a tab, a backslash before n, or a line break in a soft key")
     if unknown := set(_PLACEHOLDER.findall(english)) - set(_PLACEHOLDER.findall(japanese)):
         raise SourceError(place, f"the English uses the placeholder {min(unknown)}, which the Japanese lacks")
+    if _JOINED_WORDS.search(english):
+        raise SourceError(place, "the game drops '|' and joins what it parts, so English needs a space beside it")
 
 
 def _lines(rows):
