@@ -3,6 +3,7 @@ from builder.art import artwork
 
 from ..chips.surfaces import crazy_paving, setts
 from ..kit import props
+from ..kit.palette import BLOOM
 from ..kit.paints import checks, planks, where
 from ..kit.solids import arc, ball, block, box, bulb, cone, cylinder, dome, group, lathe, light, rod, vault
 from .catalogue import Catalogue
@@ -47,10 +48,12 @@ def tulip(x, y, height, paint):
 
 @pieces.fixed("OBJ_1_1_FLOWER_GARDEN_0")
 def tulips():
-    """A bed of tulips."""
+    """A bed of tulips; in winter it lies bare under the snow."""
     return group(
         block(22, 22, 0, 1.5, planks("soil", 4, "x")).snowy(),
-        [tulip(x, y, 8, paint) for x, paint in ((-7, "red"), (0, "gold"), (7, "pink")) for y in (-7, 0, 7)],
+        group(tulip(x, y, 8, paint) for x, paint in ((-7, "red"), (0, "gold"), (7, "pink")) for y in (-7, 0, 7)).only(
+            *BLOOM
+        ),
     )
 
 
