@@ -55,7 +55,7 @@ def brazier(x, y):
 @pieces.fixed("OBJ_1_1_DESERT_0")
 def date_palms():
     """Two date palms."""
-    return group(dune(), palm(34, 3, 11).move(1, -3), palm(20, -4, 9).move(-1, 3))
+    return group(dune(), palm(34, 3, 11, snowy=False).move(1, -3), palm(20, -4, 9, snowy=False).move(-1, 3))
 
 
 @pieces.fixed("OBJ_1_1_DESERT_1")
@@ -120,7 +120,7 @@ def oasis():
     """A pool under a palm."""
     return group(
         basin(11.5, 2.2, "sand"),
-        palm(26, 4, 10).move(-7, -3),
+        palm(26, 4, 10, snowy=False).move(-7, -3),
         shrub(-4, 8, 3, "red"),
         boulder(7, -6, 2, (3, 3, 3), "sand"),
     )

@@ -3,6 +3,7 @@ from builder.art import artwork
 
 from ..chips.surfaces import crazy_paving, setts
 from ..kit import props
+from ..kit.palette import BLOOM
 from ..kit.paints import checks, planks, where
 from ..kit.solids import arc, ball, block, box, bulb, cone, cylinder, dome, group, lathe, light, rod, vault
 from .catalogue import Catalogue
@@ -35,6 +36,7 @@ def butterfly(x, y, z, paint):
 
 
 def tulip(x, y, height, paint):
+    """A tulip on its stalk; the bulbs rest underground in winter."""
     cup = ball(0, 0, height + 1.5, (2.2, 2.2, 2.8), paint) + cone(
         1.3, 0, height + 2, height + 5.5, 1, 0.2, paint
     ).around(3)
@@ -42,12 +44,12 @@ def tulip(x, y, height, paint):
         cylinder(0, 0, 0, height, 0.5, "green").plain(),
         rod((0, 0, 1), (2, -2, height - 2), 1, "green", 0.2).both("xy").plain(),
         cup,
-    ).move(x, y)
+    ).move(x, y).only(*BLOOM)
 
 
 @pieces.fixed("OBJ_1_1_FLOWER_GARDEN_0")
 def tulips():
-    """A bed of tulips."""
+    """A bed of tulips; in winter it lies bare under the snow."""
     return group(
         block(22, 22, 0, 1.5, planks("soil", 4, "x")).snowy(),
         [tulip(x, y, 8, paint) for x, paint in ((-7, "red"), (0, "gold"), (7, "pink")) for y in (-7, 0, 7)],

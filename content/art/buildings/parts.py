@@ -5,13 +5,13 @@ import numpy as np
 
 from ..chips.surfaces import turf
 from ..kit import props
+from ..kit.palette import BLOOM
 from ..kit.paints import bricks, cycle, decal, mottle, noise, planks, stripes, topped, wedges, where
 from ..kit.solids import ball, block, box, bulb, cone, cylinder, dome, gable, group, hip, light, prism, rod, vault, wire
 from .motifs import CLOCK, marked
 
 FESTIVE = props.FESTIVE
 CORNERS = ((1, 1), (1, -1), (-1, 1), (-1, -1))
-BLOOM = ("spring", "summer", "autumn", None)
 WATER = where(lambda s: noise(s.px / 3, s.py) < 0.14, "water.light", "water.base")
 
 
@@ -362,14 +362,15 @@ def frond(length, droop, width=2.2, paint="green"):
     )
 
 
-def palm(height=32, lean=4, spread=13):
+def palm(height=32, lean=4, spread=13, snowy=True):
+    """A palm; one standing on desert sand, which stays bare in winter, keeps its crown bare too (snowy=False)."""
     spine = [(lean * t * t, -lean * t * t, height * t) for t in np.linspace(0, 1, 5)]
     crown = group(
         frond(spread, 42).around(7, 10),
         frond(spread * 0.7, 15, paint="lime-1").pitch(28).around(4, 35),
         ball(1.6, 0, -2, 1.4, "bark+1").around(3, 30),
     )
-    return wire(spine, 1.6).paint(planks("wood", 3, "z")) + crown.snowy().move(*spine[-1])
+    return wire(spine, 1.6).paint(planks("wood", 3, "z")) + (crown.snowy() if snowy else crown).move(*spine[-1])
 
 
 def toadstool(height, radius, cap="red", spots="white"):

@@ -3,6 +3,7 @@ import numpy as np
 from builder.art import artwork
 
 from ..kit import props
+from ..kit.palette import BLOOM
 from ..kit.paints import bricks, decal, mottle, planks, speckle, spiral, stripes, topped, where
 from ..kit.solids import (
     arc, ball, block, boulder, box, bulb, clump, cone, cylinder, dome, gable, group, hip, lathe, light, prism, ring,
@@ -271,11 +272,11 @@ def maze():
 
 def flower_garden():
     def blooms(points, *colours):
-        return group(ball(*point, 1.2, colours[i % len(colours)]).plain() for i, point in enumerate(points))
+        return group(ball(*point, 1.2, colours[i % len(colours)]).plain() for i, point in enumerate(points)).only(*BLOOM)
 
     bed = group(
         slab(bricks("brick", 6, 3), 8, 0, 3),
-        [props.bush(3.8, "green", x).move(x, 0, 2) for x in (-9, -3, 3, 9)],
+        [props.bush(3.8, "green", x).move(x, 0, 2).snowy() for x in (-9, -3, 3, 9)],
         blooms(
             [(x, y, 8 - abs(y) * 0.6) for x in range(-10, 12, 4) for y in (-2, 2.6)],
             "pink",
@@ -288,12 +289,12 @@ def flower_garden():
     urn = group(
         block(9, 9, 0, 6, bricks("brick", 6, 3)),
         lathe(0, 0, [(2, 6), (1.5, 8), (4, 12)], "white"),
-        props.bush(4, "green").move(z=11),
+        props.bush(4, "green").move(z=11).snowy(),
         blooms(arc(2.8, steps=6, z=16), "red", "pink"),
     )
     bow = [(x, 0, 14 + z) for x, z, _ in arc(10, 0, 180, 8)] + [(x, 0, z) for x in (-10, 10) for z in (2, 6, 10)]
     arbour = group(
-        [clump(*point, 2.9, "green", i, 4) for i, point in enumerate(bow)],
+        [clump(*point, 2.9, "green", i, 4).snowy() for i, point in enumerate(bow)],
         blooms([(x + 0.5, 2.4, z + 1) for x, _, z in bow], "red*", "pink*"),
     )
     return Walled(flowering(turf(), "white.light", 2, 3), bed, urn, arbour)

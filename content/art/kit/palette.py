@@ -45,6 +45,7 @@ OUTLINE, DEEP, SHADE, BASE, LIGHT = range(5)
 TONES = {"outline": OUTLINE, "deep": DEEP, "shade": SHADE, "base": BASE, "light": LIGHT}
 
 SEASONS = ("spring", "summer", "autumn", "winter")
+BLOOM = ("spring", "summer", "autumn", None)  # flowers are out in these and in the plain picture
 SEASONAL_RAMPS = {
     "spring": {"grass": "spring_grass", "leaf": "spring_leaf", "cherry": "pink"},
     "summer": {"grass": "summer_grass", "meadow": "summer_meadow"},
