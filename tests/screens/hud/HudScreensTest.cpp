@@ -54,7 +54,8 @@ TEST_F(HudScreensTest, DialogAnswersOnceAndBackAnswersNothing) {
 TEST_F(HudScreensTest, NoticeButtonTakesTheQuestionsRightHandPlace) {
   const auto centreOf = [&](const String& caption) {
     const auto& texts = player_.Texts();
-    const auto found = std::find_if(texts.begin(), texts.end(), [&](const auto& drawn) { return drawn.text == caption; });
+    const auto found =
+        std::find_if(texts.begin(), texts.end(), [&](const auto& drawn) { return drawn.text == caption; });
     if (found == texts.end()) throw std::runtime_error("no " + caption.ToUtf8() + " on screen");
     return std::pair{found->x, found->y};
   };
