@@ -348,6 +348,15 @@ void Player::CloseAll() {
     forms.Pop(forms.GetTopForm());
     Frames(2);
   }
+  LeaveHeatMap();
+}
+
+// The heat map is a state of the park screen, not a form over it, so it is left as a player leaves it: by Back.
+void Player::LeaveHeatMap() {
+  constexpr int kMostPresses = 5;
+  const auto inHeatMap = [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_HEAT_MAP; };
+  for (int pressed = 0; pressed < kMostPresses && IsInPark() && inHeatMap(); ++pressed) Key("escape");
+  if (IsInPark()) WaitUntil("the park off its heat map", [&] { return !inHeatMap(); });
 }
 
 void Player::Restart() {

@@ -111,6 +111,7 @@ class Player {
   bool IsInPark() const;
   bool IsLoading() const;
   void OpenFirstSlot();
+  void LeaveHeatMap();
   void AnswerTopForm(int attempt);
 
   Options options_;

@@ -41,7 +41,7 @@ Layout SubFormDialog::Declare() {
                   .Align(BottomCenter)
                   .OffsetX(&singleButtonX_)
                   .ShownIf(&buttonsVisible_)
-                  .Keys({KeyFrame(select2).X(60)}),
+                  .Keys({KeyFrame(select2).X(kRightButtonX)}),
               AnswerButton(kSecondButton, &buttonTexts_[1], Picture(R::Icon::IMG_ICO24X24_DIALOG_CANCEL).Offset(1, -1))
                   .Align(BottomLeft)
                   .OffsetX(10)

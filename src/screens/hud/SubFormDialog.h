@@ -15,6 +15,9 @@ class SubFormDialog : public LayoutForm {
   // The first button is the right-hand one, or the only one.
   static constexpr Key::ID kFirstButton = Key::ID::_0;
   static constexpr Key::ID kSecondButton = Key::ID::_1;
+  // Where the right-hand button stands, from the middle of the window's foot: as far in from the right edge as the
+  // left-hand button stands from the left.
+  static constexpr int kRightButtonX = 60;
 
   Layout Declare() override;
 

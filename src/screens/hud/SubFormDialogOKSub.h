@@ -7,10 +7,9 @@ namespace merrow {
 // A notice whose one button stands to the right.
 class SubFormDialogOKSub : public SubFormDialogSub {
  public:
-  SubFormDialogOKSub() { singleButtonX_ = kButtonX; }
-
- private:
-  static constexpr int kButtonX = 71;
+  // The button takes the right-hand place of a question's two, inside the window's frame: 11 pixels further right,
+  // a 94-pixel button would stand past the 232-pixel window's edge.
+  SubFormDialogOKSub() { singleButtonX_ = kRightButtonX; }
 };
 
 }  // namespace merrow

@@ -7,6 +7,7 @@
 #include "R/Window.h"
 #include "park/tables/MailData.h"
 #include "park/util/Define.h"
+#include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -16,6 +17,7 @@ using namespace layout;
 namespace {
 
 constexpr int kRowWidth = 211, kRowHeight = 26;
+constexpr int kWindowWidth = 236, kWindowHeight = 232;
 
 int KindIcon(MailType type) {
   return type == MailType::Guest ? R::Icon::IMG_ICO16X16_MAIL : R::Icon::IMG_ICO16X16_NEWSPAPER;
@@ -42,7 +44,9 @@ Layout SubFormMailBox::Declare() {
                                .KeepTopSelection();
   return Layout().Children({
       Window({.picture = R::Window::IMG_NINE_SLICE_26, .stretch = true, .corner = 40})
-          .Size(236, 232)
+          .Size(kWindowWidth, kWindowHeight)
+          // Centred on a screen lying on its side, the window would reach up under the top bar.
+          .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(220, 221)

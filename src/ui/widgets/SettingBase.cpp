@@ -4,6 +4,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "park/state/Res.h"
+#include "ui/forms/FormUtil.h"
 #include "ui/widgets/EditorShape.h"
 #include "ui/widgets/View.h"
 
@@ -86,10 +87,12 @@ void SettingBase::Draw(Graphics& g) {
   g.SetOrigin(0, 0);
   if (subFormBg_) subFormBg_->Draw(g);
   const int height = WINDOW_HEADER_H + ItemsHeight() + WINDOW_EXPLAIN_H + 4;
-  if (IsBackOnTouchOutside) AddOutsideTouch(g, height);
+  // The main menu opens the list over the park, whose top bar it would reach centred on a screen lying on its side.
+  const int offsetY = FormUtil::WindowOffsetY(height);
+  if (IsBackOnTouchOutside) AddOutsideTouch(g, height, offsetY);
   {
     const ScopeGuard resetOrigin([&] { g.SetOrigin(0, 0); });
-    if (!DrawFrame(g, WindowWidth, height, LT(u"設定"))) return;
+    if (!DrawFrame(g, WindowWidth, height, LT(u"設定"), offsetY)) return;
     DrawItems(g);
     DrawExplanation(g);
     if (scrollBar_) scrollBar_->Draw(g, WindowWidth - 16, WINDOW_HEADER_H + 4, {8, 8, 8, 8});
@@ -97,10 +100,10 @@ void SettingBase::Draw(Graphics& g) {
   WidgetWindow::Draw(g);
 }
 
-void SettingBase::AddOutsideTouch(Graphics& g, int windowHeight) const {
+void SettingBase::AddOutsideTouch(Graphics& g, int windowHeight, int windowOffsetY) const {
   const int viewWidth = View::Width(), viewHeight = View::Height();
   const int left = (viewWidth - WindowWidth) / 2, right = left + WindowWidth;
-  const int top = (viewHeight - windowHeight) / 2, bottom = top + windowHeight;
+  const int top = (viewHeight - windowHeight) / 2 + windowOffsetY, bottom = top + windowHeight;
   for (const editor::Rect& side : {editor::Rect{0, 0, viewWidth, top},
                                    {0, bottom, viewWidth, viewHeight - bottom},
                                    {0, top, left, windowHeight},

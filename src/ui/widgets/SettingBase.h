@@ -51,7 +51,7 @@ class SettingBase : public WidgetWindow {
   void UpdateScroll();
   void ReportChange(const SettingItem& item);
   int ItemsHeight() const { return MaxDispItemNum * ItemHeight; }
-  void AddOutsideTouch(Graphics& g, int windowHeight) const;
+  void AddOutsideTouch(Graphics& g, int windowHeight, int windowOffsetY) const;
   void DrawPanel(Graphics& g, int top, int height) const;
   void DrawItems(Graphics& g) const;
   void DrawExplanation(Graphics& g);

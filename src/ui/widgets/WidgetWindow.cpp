@@ -27,9 +27,11 @@ void WidgetWindow::PlaySe(Key::ID key) {
   if (key == Key::ID::BACK) apdat_.PlaySe(Se::Cancel);
 }
 
-bool WidgetWindow::DrawFrame(Graphics& g, int width, int height, const String& title) {
+bool WidgetWindow::DrawFrame(Graphics& g, int width, int height, const String& title, int offsetY) {
   constexpr int kCorner = 40;
-  if (!DrawWindow(g, {.width = width, .height = height, .chip = kCorner})) return false;
+  if (!DrawWindow(g, {.addY = static_cast<float>(offsetY), .width = width, .height = height, .chip = kCorner}))
+    return false;
+  g.SetOrigin(g.GetOriginFX(), g.GetOriginFY() + offsetY);
   g.SetColor(kWhite);
   g.DrawStringBold(title, width / 2, g.GetFont()->GetHeight() / 2 + 8, kBlack, Graphics::kCentered);
   return true;

@@ -19,8 +19,9 @@ class WidgetWindow : public SubFormEx {
  protected:
   WidgetWindow();
 
-  // Draws the centred window with its title and leaves the origin at its corner. False while it is opening.
-  bool DrawFrame(Graphics& g, int width, int height, const String& title);
+  // Draws the centred window, `offsetY` lower, with its title and leaves the origin at its corner. False while it is
+  // opening.
+  bool DrawFrame(Graphics& g, int width, int height, const String& title, int offsetY = 0);
 };
 
 }  // namespace merrow

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -47,6 +48,25 @@ TEST_F(HudScreensTest, DialogAnswersOnceAndBackAnswersNothing) {
   Tap(u"OK");
   EXPECT_EQ(answers, (List<Result>{Result::No, Result::Yes}));
   EXPECT_TRUE(IsParkOnTop());
+}
+
+// A 94-pixel button 11 pixels further right would stand past the window's right edge.
+TEST_F(HudScreensTest, NoticeButtonTakesTheQuestionsRightHandPlace) {
+  const auto centreOf = [&](const String& caption) {
+    const auto& texts = player_.Texts();
+    const auto found =
+        std::find_if(texts.begin(), texts.end(), [&](const auto& drawn) { return drawn.text == caption; });
+    if (found == texts.end()) throw std::runtime_error("no " + caption.ToUtf8() + " on screen");
+    return std::pair{found->x, found->y};
+  };
+  SubFormDialogSub::Show(SubFormDialogSub::kQuestion, u"Shall we?", nullptr);
+  AwaitScreen();
+  const auto yes = centreOf(u"Yes");
+  Press("escape");
+  Open(u"DialogOK");
+  const auto ok = centreOf(u"OK");
+  EXPECT_NEAR(ok.first, yes.first, 1);
+  EXPECT_NEAR(ok.second, yes.second, 1);
 }
 
 TEST_F(HudScreensTest, TimedToastClosesByItself) {
