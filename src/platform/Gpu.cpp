@@ -71,6 +71,7 @@ void Gpu::Install(std::unique_ptr<Gpu> gpu) { InstalledGpu() = gpu ? std::move(g
 
 void Gpu::BeginFrame(int width, int height) {
   Flush();
+  PaceFrames();
   CollectReleased();
   windowWidth_ = width;
   windowHeight_ = height;

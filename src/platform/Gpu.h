@@ -87,6 +87,7 @@ class Gpu {
   // --- Frames
 
   // Makes the window, of this size in pixels, the target and resets its depth and clip. Its colour is left alone.
+  // Waits first while the device is more than a couple of frames behind.
   void BeginFrame(int width, int height);
   // Sends what is still pending. Call it before the window's buffers are swapped.
   void EndFrame();
@@ -175,6 +176,8 @@ class Gpu {
   virtual void Submit(const Pass& pass, std::span<const GpuVertex> vertices, std::span<const uint32_t> indices) = 0;
   virtual void Submit(const Pass& pass, const GpuMesh& mesh, const GpuMatrix& matrix) = 0;
   virtual void CollectReleased() = 0;
+  // Marks where a frame ends and holds the caller while the device is too many frames behind.
+  virtual void PaceFrames() = 0;
 
  private:
   std::shared_ptr<GpuTexture> NewTexture(int width, int height, GpuTextureKind kind, std::span<const GpuColor> pixels);

@@ -30,6 +30,7 @@ class NullGpu final : public Gpu {
   void Submit(const Pass&, std::span<const GpuVertex>, std::span<const uint32_t>) override {}
   void Submit(const Pass&, const GpuMesh&, const GpuMatrix&) override {}
   void CollectReleased() override {}
+  void PaceFrames() override {}
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -188,6 +189,13 @@ void ApplyClip(GpuStencilWrite write, const GpuClip& clip, const std::optional<G
 
 float Unit(uint8_t channel) { return static_cast<float>(channel) / 255; }
 
+// The main thread may run this many frames ahead of the drawing. A driver that draws on threads of its own (the
+// software renderer) queues each frame's work, triangles sorted into tiles, until those threads get to it; a frame
+// that is cheap on the main thread, as over a still picture, would otherwise queue far faster than it is drawn.
+constexpr size_t kFramesAhead = 2;
+// A frame that is not drawn in this time is taken as lost, not waited for any longer.
+constexpr GLuint64 kFrameWaitNanos = 2'000'000'000;
+
 class GlGpu final : public Gpu {
  public:
   GlGpu() {
@@ -207,6 +215,7 @@ class GlGpu final : public Gpu {
   }
 
   ~GlGpu() override {
+    for (const GLsync fence : frameEnds_) glDeleteSync(fence);
     stream_ = nullptr;
     white_ = nullptr;
     CollectReleased();
@@ -359,6 +368,15 @@ class GlGpu final : public Gpu {
     releasedMeshes_->DeleteAll();
   }
 
+  void PaceFrames() override {
+    if (const GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) frameEnds_.push_back(fence);
+    while (frameEnds_.size() > kFramesAhead) {
+      glClientWaitSync(frameEnds_.front(), GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNanos);
+      glDeleteSync(frameEnds_.front());
+      frameEnds_.pop_front();
+    }
+  }
+
   std::shared_ptr<Released<TextureNames>> releasedTextures_ = std::make_shared<Released<TextureNames>>();
   std::shared_ptr<Released<MeshNames>> releasedMeshes_ = std::make_shared<Released<MeshNames>>();
   GLint maxTextureSize_ = 0;
@@ -366,6 +384,8 @@ class GlGpu final : public Gpu {
   std::map<std::pair<GpuShading, GpuAlphaTest>, Program> programs_;
   std::unique_ptr<GlMesh> stream_;
   std::shared_ptr<GpuTexture> white_;
+  // One for each frame that may not have been drawn yet, oldest first.
+  std::deque<GLsync> frameEnds_;
 };
 
 }  // namespace
