@@ -171,6 +171,22 @@ TEST_F(HttpTest, EachThreadHasAnEntryAndIdleOnesGiveWayPastTwenty) {
   for (std::thread& thread : threads) thread.join();
 }
 
+TEST_F(HttpTest, ForgettingTheFinishedRequestsDropsTheirFailuresButNotARunningOne) {
+  server.Reply("NG\n7\nno");
+  EXPECT_THROW(Http::Connect(server.Host(), nullptr, true), VelmoException);
+  Stall();
+  std::thread forgetter([&] {
+    while (server.Count() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(Http::GetErrorCode(), 7);
+    Http::ForgetFinished();
+    EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_OK);
+    EXPECT_EQ(Http::CountThreads(), 1);
+    Http::Interrupt();
+  });
+  EXPECT_THROW(OnWorker([&] { return Http::Connect(server.Host(), nullptr, true); }), ThreadInterruptedException);
+  forgetter.join();
+}
+
 TEST_F(HttpTest, AWorkersRequestRunsItsStepsOnTheMainThreadAndCanBeInterrupted) {
   server.Reply("OK\nfine");
   EXPECT_EQ(Text(OnWorker([&] { return Http::Connect(server.Host(), nullptr, true); })), "fine");
