@@ -10,6 +10,7 @@
 #include "framework/base/Log.h"
 #include "framework/base/VelmoException.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/services/Http.h"
 #include "framework/text/Balloon.h"
 #include "framework/text/Language.h"
 #include "park/online/VelmoService.h"
@@ -150,6 +151,7 @@ void Main::OnDestroy() {
   AppData::DestroyInstance();
   FrameKeeper::Release();
   VelmoService::DestroyInstance();
+  Http::ForgetFinished();
   SurfaceManager::Teardown();
   Balloon::DisposeTemplate();
   R::Res::Dispose();

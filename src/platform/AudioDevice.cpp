@@ -2,6 +2,7 @@
 
 #include "platform/Audio.h"
 #include "platform/AudioMixer.h"
+#include "platform/SdlStart.h"
 
 namespace velmo {
 namespace {
@@ -11,7 +12,7 @@ constexpr int kBufferFrames = 1024;  // 23 ms: under a frame of the game, and sa
 
 class DeviceAudio final : public Audio {
  public:
-  DeviceAudio() : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+  DeviceAudio() : started_(StartSdlSubsystems(SDL_INIT_AUDIO)) {
     if (!started_) return;
     SDL_AudioSpec wanted{};
     wanted.freq = kSampleRate;

@@ -16,6 +16,7 @@
 #include "platform/Gpu.h"
 #include "platform/ImageCodec.h"
 #include "platform/SdlEvents.h"
+#include "platform/SdlStart.h"
 
 namespace velmo {
 namespace {
@@ -32,7 +33,6 @@ constexpr char kNoDisplay[] = "no display to open a window on (neither DISPLAY n
 class VideoSystem {
  public:
   VideoSystem() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -40,12 +40,12 @@ class VideoSystem {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     const bool driverChosen = IsSet("SDL_VIDEODRIVER");
     if (!driverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) throw std::runtime_error(kNoDisplay);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
+    if (!StartSdlSubsystems(SDL_INIT_VIDEO)) Fail("no display to open a window on");
     if (!driverChosen && IsDriverInvisible()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       throw std::runtime_error(kNoDisplay);
     }
-    hasPads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    hasPads_ = StartSdlSubsystems(SDL_INIT_GAMECONTROLLER);
   }
   VideoSystem(const VideoSystem&) = delete;
   ~VideoSystem() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Gpu.h"
+#include "platform/SdlStart.h"
 
 namespace velmo {
 
@@ -19,7 +20,7 @@ void InstallOffscreenGpu(PixelSize size) {
   Gpu::Install(nullptr);
   if (!context || size != windowSize || SDL_GL_MakeCurrent(window, context) != 0) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
+    require(StartSdlSubsystems(SDL_INIT_VIDEO));
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -4,10 +4,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindow.h"
 #include "platform/Gpu.h"
 #include "platform/HeadlessWindow.h"
+#include "platform/OffscreenGpu.h"
 #include "platform/Platform.h"
 #include "support/DriverLeaks.h"
 
@@ -76,6 +78,18 @@ TEST_F(PlatformTest, RunSurvivesAFailureAndEndsOnASignal) {
   platform.Run(game);
   EXPECT_EQ(game.calls, "awake start pause update failed pointer paint end update paint end quit");
   EXPECT_EQ(clock.NowMillis() - SteppedClock::kDefaultStartMillis, 100);
+}
+
+// A headless run hears no window's quit event, so a stop signal must keep its own meaning there.
+TEST_F(PlatformTest, StartingTheGpuAndTheSoundLeavesTheStopSignalsAlone) {
+  InstallOffscreenGpu({16, 16});
+  Gpu::Install(nullptr);
+  const auto audio = Audio::OpenDevice();
+  for (const int signal : {SIGINT, SIGTERM}) {
+    struct sigaction current = {};
+    sigaction(signal, nullptr, &current);
+    EXPECT_EQ(current.sa_handler, SIG_DFL) << signal;
+  }
 }
 
 TEST_F(PlatformTest, AModalLoopTakesTheInputAndPutsOffFocusChanges) {

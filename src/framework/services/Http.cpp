@@ -88,6 +88,11 @@ int Http::CountThreads() {
   return table.Count();
 }
 
+void Http::ForgetFinished() {
+  const std::lock_guard lock(tableLock);
+  table.RemoveAll([](const HttpThread& entry) { return !entry.connect; });
+}
+
 int Http::GetErrorCode() { return AskLast(&HttpObject::GetErrorCode, HttpObject::HTTP_OK); }
 String Http::GetErrorText() { return AskLast(&HttpObject::GetErrorText, String(u"")); }
 String Http::GetErrorText2() { return AskLast(&HttpObject::GetErrorText2, String(u"")); }

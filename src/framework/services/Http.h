@@ -44,6 +44,8 @@ class Http {
   static String PopErrorUrl();
   // How many threads have an entry.
   static int CountThreads();
+  // Drops the entries of finished requests, so that the next game reads no failure of this one's.
+  static void ForgetFinished();
 
   // Older hosts, each with the host that serves it over https, from the settings.
   static std::vector<std::pair<String, String>> HTTP_TO_HTTPS();

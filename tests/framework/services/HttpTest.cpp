@@ -24,7 +24,11 @@ std::string Text(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
 class HttpTest : public testing::Test {
  protected:
-  void SetUp() override { Config::HTTPS = false; }
+  // Each test starts with no entries, as a game does, so that no earlier test's request answers for its thread.
+  void SetUp() override {
+    Config::HTTPS = false;
+    Http::ForgetFinished();
+  }
   void TearDown() override { release = true; }
 
   // Holds back the replies of a stalled server until the test ends.
@@ -169,6 +173,22 @@ TEST_F(HttpTest, EachThreadHasAnEntryAndIdleOnesGiveWayPastTwenty) {
   EXPECT_EQ(Http::CountThreads(), Http::kMostThreads);
   letGo = true;
   for (std::thread& thread : threads) thread.join();
+}
+
+TEST_F(HttpTest, ForgettingTheFinishedRequestsDropsTheirFailuresButNotARunningOne) {
+  server.Reply("NG\n7\nno");
+  EXPECT_THROW(Http::Connect(server.Host(), nullptr, true), VelmoException);
+  ASSERT_EQ(Http::GetErrorCode(), 7);
+  Stall();
+  std::thread forgetter([&] {
+    while (server.Count() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Http::ForgetFinished();
+    EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_OK);
+    EXPECT_EQ(Http::CountThreads(), 1);
+    Http::Interrupt();
+  });
+  EXPECT_THROW(OnWorker([&] { return Http::Connect(server.Host(), nullptr, true); }), ThreadInterruptedException);
+  forgetter.join();
 }
 
 TEST_F(HttpTest, AWorkersRequestRunsItsStepsOnTheMainThreadAndCanBeInterrupted) {
