@@ -35,6 +35,11 @@ def butterfly(x, y, z, paint):
     return emblem(BUTTERFLY, {"#": f"{paint}.light", "b": "black"}).plain().move(x, y, z).only("spring", "summer", None)
 
 
+def in_bloom(flowered, bare):
+    """Flowers while they are out; the same foliage bare in winter."""
+    return group(flowered.only(*BLOOM), bare.only("winter"))
+
+
 def tulip(x, y, height, paint):
     """A tulip on its stalk; the bulbs rest underground in winter."""
     cup = ball(0, 0, height + 1.5, (2.2, 2.2, 2.8), paint) + cone(
@@ -58,7 +63,7 @@ def tulips():
 
 @pieces.fixed("OBJ_1_1_FLOWER_GARDEN_1")
 def sunflowers():
-    """Three tall sunflowers."""
+    """Three tall sunflowers; their heads are gone in winter."""
     head = emblem(
         "..#.#.#.. .#######. ###bbb### .#bbbbb#. ##bbbbb## .#bbbbb#. ###bbb### .#######. ..#.#.#..",
         {"#": "gold.base", "b": "bark.light"},
@@ -69,7 +74,7 @@ def sunflowers():
             group(
                 cylinder(0, 0, 0, height, 0.8, "green"),
                 frond(6, 30).move(z=height / 2).around(2, -45),
-                head.move(1.5, 1.5, height - 2),
+                head.move(1.5, 1.5, height - 2).only(*BLOOM),
             ).move(x, y)
             for x, y, height in ((-3, -3, 31), (-2, 6, 21), (6, -2, 18))
         ],
@@ -80,11 +85,13 @@ def sunflowers():
 def rose_arch():
     """An arch of roses."""
     trellis = vault(-3, -10, 0, 3, 10, 30, checks(2, "white", "green-1")).cut(vault(-4, -8, -1, 4, 8, 28))
-    blooms = [
-        props.bush(3.6, ROSES, seed).move(0, y, z).both("y")
-        for seed, (y, z) in enumerate(((9, 0), (9, 8), (9, 16), (7, 23), (2.5, 27)))
-    ]
-    return group(trellis, group(blooms).snowy())
+    def climbers(paint):
+        return group(
+            props.bush(3.6, paint, seed).move(0, y, z).both("y")
+            for seed, (y, z) in enumerate(((9, 0), (9, 8), (9, 16), (7, 23), (2.5, 27)))
+        ).snowy()
+
+    return group(trellis, in_bloom(climbers(ROSES), climbers("green")))
 
 
 @pieces.fixed("OBJ_1_1_FLOWER_GARDEN_3")
@@ -117,9 +124,10 @@ def bird_bath():
 @pieces.turning("OBJ_1_1_FLOWER_GARDEN_5")
 def flower_barrow():
     """A barrow of flowers and a watering can."""
+    posies = props.bush(6.5, flowering("pink", "gold", "white", share=0.6))
     barrow = group(
         block(10, 14, 5, 11, planks("teal")),
-        props.bush(6.5, flowering("pink", "gold", "white", share=0.6)).move(z=10),
+        in_bloom(posies, props.bush(6.5, "green").snowy()).move(z=10),
         cartwheel(0, 0, 4, 4).turn(90).move(5.5, 2).both("x"),
         rod((3, -7, 9), (3, -12, 11), 0.6, "wood").both("x"),
         cylinder(3, -6, 0, 5, 0.6, "wood").both("x"),

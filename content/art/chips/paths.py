@@ -60,8 +60,9 @@ PASSAGE_JOINS = (
 )
 
 
-def passage(joins, paint, edge, ground):
-    """A way from the centre of the cell to the joined sides, over a zone's ground."""
+def passage(joins, paint, edge, ground, snowy_ground=False):
+    """A way from the centre of the cell to the joined sides, over a zone's ground, which may hold snow in winter
+    while the way is kept clear."""
 
     def within(width):
         return lambda s: np.any(
@@ -70,7 +71,8 @@ def passage(joins, paint, edge, ground):
             axis=0,
         )
 
-    return flat(where(within(7), paint, where(within(8.5), edge, ground)))
+    beside_the_way = (lambda s: ~within(8.5)(s)) if snowy_ground else None
+    return flat(where(within(7), paint, where(within(8.5), edge, ground)), beside_the_way)
 
 
 # A lane's open sides and the way its arrow points, by layer.

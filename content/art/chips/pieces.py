@@ -28,9 +28,10 @@ RIM_GATES = {10: UP, 11: LEFT, 13: DOWN, 14: RIGHT}
 FLOOR_LAYER, INNER_CORNER_LAYER, ZONE_LAYERS = 12, 15, 16
 
 
-def flat(paint):
-    """A bare tile."""
-    return render(floor(paint)).sprite()
+def flat(paint, snowy=None):
+    """A bare tile; snow lies on it in winter all over (snowy=True), or where snowy(s) holds."""
+    ground = floor(paint)
+    return render(ground.snowy(snowy) if snowy else ground).sprite()
 
 
 def piece(*model, **options):

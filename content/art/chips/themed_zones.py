@@ -267,7 +267,7 @@ def maze():
         box(-4, 4, 21.5, 4, 5, 28.5, query),
         sconces(10, 4.6),
     )
-    return Walled(grit("path"), wall, hedge(10, 10, 15) + clump(0, 0, 18, 4.5, "pine"), gate)
+    return Walled(grit("path"), wall, hedge(10, 10, 15) + clump(0, 0, 18, 4.5, "pine"), gate, snowy_ground=True)
 
 
 def flower_garden():
@@ -297,7 +297,7 @@ def flower_garden():
         [clump(*point, 2.9, "green", i, 4).snowy() for i, point in enumerate(bow)],
         blooms([(x + 0.5, 2.4, z + 1) for x, _, z in bow], "red*", "pink*"),
     )
-    return Walled(flowering(turf(), "white.light", 2, 3), bed, urn, arbour)
+    return Walled(flowering(turf(), "white.light", 2, 3), bed, urn, arbour, snowy_ground=True, winter_ground=turf())
 
 
 def toy_land():

@@ -1,10 +1,12 @@
 """Assembles the sheets of zones from their styles, which are in themed_zones.py and open_zones.py."""
 from dataclasses import dataclass, field
 
+from ..kit.palette import BLOOM
+from ..kit.render import render
 from ..kit.solids import CELL, DOWN, LEFT, RIGHT, UP, Model, floor, group
 from .paths import PASSAGE_JOINS, passage
 from .pieces import (
-    FLAT, FLOOR_LAYER, HALF, INNER_CORNER_LAYER, JOINS, OFFSETS, RIM_GATES, RIM_SIDES, endless, flat, on_side, piece,
+    FLAT, FLOOR_LAYER, HALF, INNER_CORNER_LAYER, JOINS, OFFSETS, RIM_GATES, RIM_SIDES, endless, on_side, piece,
     publish,
 )
 
@@ -18,6 +20,8 @@ class Walled:
     corner: Model
     gate: Model
     storeys: list = field(default_factory=list)  # (wall, corner) of frames 1, 2 and 3: an upper storey, then tops
+    snowy_ground: bool = False  # snow lies on the ground in winter, but not on its passages' ways
+    winter_ground: object = None  # what the ground is in winter where no snow falls on it, if it changes
 
 
 @dataclass
@@ -55,6 +59,10 @@ def _gateway(ground, gate):
 def walled_zone(chip, stem, style, passage_paints=None):
     """The pictures and the sheet whose names start with `stem`; `passage_paints` are (way, edge)."""
     ground, walls = floor(style.ground), f"{stem}_00"
+    if style.winter_ground is not None:
+        ground = group(ground.only(*BLOOM), floor(style.winter_ground).only("winter"))
+    if style.snowy_ground:
+        ground = ground.snowy()
     layers = {}
     for layer, joins in enumerate(JOINS):
         sprites = [piece(ground, _joined(style.wall, style.corner, joins), stacked=bool(style.storeys))]
@@ -64,11 +72,11 @@ def walled_zone(chip, stem, style, passage_paints=None):
         layers[layer] = walls, sprites
     layers[10] = f"{stem}_GATE", _gateway(ground, style.gate)
     layers[11] = f"{stem}_GATE", _gateway(ground, style.gate.mirror("xy"))
-    layers[FLOOR_LAYER] = f"{stem}_GROUND_00", [flat(style.ground)]
+    layers[FLOOR_LAYER] = f"{stem}_GROUND_00", [render(ground).sprite()]
     publish(chip, walls, layers, frames=4)
     if passage_paints:
         chip.cells(
-            f"{stem}_PASSAGE_0", FLAT, [passage(joins, *passage_paints, style.ground) for joins in PASSAGE_JOINS]
+            f"{stem}_PASSAGE_0", FLAT, [passage(joins, *passage_paints, style.ground, style.snowy_ground) for joins in PASSAGE_JOINS]
         )
 
 
