@@ -19,7 +19,6 @@ from .parts import (
     plate,
     ribbon,
     ringed,
-    stacked,
     strip_sheet,
     window,
 )
@@ -251,11 +250,9 @@ def _wish_balloon():
 
 
 def _meadow(width, height):
-    """What a thumbnail stands before."""
-    return stacked(
-        gradient(width, height // 2, "sky.base", "sky.light", 3),
-        gradient(width, height - height // 2, "grass.light", "grass.base", 2),
-    )
+    """What a thumbnail stands on: the lawn of its own ground, so that the strip beside a thumbnail in its cell reads
+    as more of the same park."""
+    return filled(width, height, "grass.base")
 
 
 def _selection(width, height):

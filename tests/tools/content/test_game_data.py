@@ -117,6 +117,16 @@ egg = { when = "ran hen" }
         self.assertEqual(len(self.build(only=["xls"], keep_going=True).errors), 1)
         self.assertEqual(self.read_pack("xls.dat").keys(), before.keys())
 
+    def test_a_bad_row_that_a_composed_picture_reads_is_named_once_as_itself(self):
+        self.write("art/packs/photo.toml", '[pictures]\n0 = "VIEW"\n')
+        self.write("art/view.py", 'from builder.art import artwork\n@artwork("photo", reads=("xls",))\n'
+                                  'def view(photo, stock): stock.database')
+        self.write(EXTRA.format("tips"), "\n[zz]\nlike = \"nothing\"")
+        message = self.failure(only=["photo", "xls"])
+        self.assertRegex(message, r"^\S*zz_test.toml:3: [^\n]*unknown tips preset [^\n]*$")
+        errors = self.build(only=["photo", "xls"], keep_going=True).errors
+        self.assertEqual([error.place for error in errors], [str(self.root / "content" / EXTRA.format("tips")) + ":3"])
+
     def test_the_game_can_trace_both_monorail_routes(self):
         self.build(only=["xls"])
         data = (self.out / "Data/map/map_0.map").read_bytes()

@@ -14,7 +14,7 @@ import numpy
 import PIL
 
 from .art import Pack
-from .errors import SourceError
+from .errors import BuildFailed, SourceError
 from .files import digest
 
 TOOLS = Path(__file__).resolve().parent.parent
@@ -150,8 +150,15 @@ def run_jobs(jobs, cache, workers, stock=None):
     if stale := [job for job in jobs if results[job] is None]:
         with ProcessPoolExecutor(min(workers, len(stale)), multiprocessing.get_context("fork")) as pool:
             results.update(zip(stale, pool.map(_run_cached, stale, [cache] * len(stale))))
-    errors = [result for result in results.values() if isinstance(result, SourceError)]
+    errors = [error for result in results.values() if isinstance(result, _Faults) for error in result.errors]
     return [work for result in results.values() if isinstance(result, list) for work in result], errors
+
+
+@dataclass(frozen=True)
+class _Faults:
+    """What a job that failed brings back from its worker."""
+
+    errors: tuple
 
 
 def _cache_key(job):
@@ -161,8 +168,11 @@ def _cache_key(job):
 def _run_cached(job, cache):
     try:
         return cache.get(_cache_key(job), lambda: _run(job), lambda: _inputs_digest(job.inputs) == job.key)
+    except BuildFailed as failure:
+        # The tables that a composed job reads are broken: their own rows are to blame, not the job.
+        return _Faults(tuple(failure.errors))
     except Exception as error:
-        return _blame(job, error)
+        return _Faults((_blame(job, error),))
 
 
 def _run(job):
