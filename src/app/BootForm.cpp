@@ -32,6 +32,7 @@ constexpr int kSaveStore = 0, kResourceStore = 1;
 constexpr int kLoadingFps = 120;
 constexpr int kStepMillis = 50, kMostStepsPerFrame = 20;
 constexpr int kFullGaugeSteps = 20;
+constexpr bool kQueueOnly = false;
 
 // A damaged record counts as empty.
 bool HoldsBytes(int recordId) {
@@ -180,10 +181,13 @@ void BootForm::Load() {
   WaitForQueuedLoads();
   if (state_ == STATE_ERROR) return;
 
-  IApplication::RunOnUiThread([] {
-    Graphics::SetAutoTextLayout(true);
-    Image::SetSourceImageValidateFrames(-1);
-  });
+  // Queued ahead of everything that the title does, so the loader need not wait for them.
+  IApplication::RunOnUiThread(
+      [] {
+        Graphics::SetAutoTextLayout(true);
+        Image::SetSourceImageValidateFrames(-1);
+      },
+      kQueueOnly);
 }
 
 // The pictures of one boot's atlases, handed from the decoder to the loader, which joins the decoder first.

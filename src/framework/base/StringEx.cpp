@@ -14,6 +14,12 @@ String MapCase(const String& str, char16_t (*map)(char16_t)) {
   return String(units);
 }
 
+// File and pack names are ASCII, whose case needs no look-up in the character tables.
+bool IsAscii(const String& str) {
+  constexpr char16_t kFirstBeyondAscii = 0x80;
+  return !str.IsNull() && std::ranges::all_of(str, [](char16_t unit) { return unit < kFirstBeyondAscii; });
+}
+
 }  // namespace
 
 int StringEx::CodePointLength(const String& str, int index) {
@@ -52,8 +58,12 @@ bool StringEx::StartsWith(const String& str, const String& prefix, int toffset) 
   return true;
 }
 
-String StringEx::ToLowerCase(const String& str) { return MapCase(str, Encoding::ToLower); }
+String StringEx::ToLowerCase(const String& str) {
+  return IsAscii(str) ? str.ToLowerAscii() : MapCase(str, Encoding::ToLower);
+}
 
-String StringEx::ToUpperCase(const String& str) { return MapCase(str, Encoding::ToUpper); }
+String StringEx::ToUpperCase(const String& str) {
+  return IsAscii(str) ? str.ToUpperAscii() : MapCase(str, Encoding::ToUpper);
+}
 
 }  // namespace velmo

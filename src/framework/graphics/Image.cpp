@@ -1,5 +1,6 @@
 #include "framework/graphics/Image.h"
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -17,6 +18,7 @@
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/LiveObjects.h"
 #include "framework/graphics/ResourceManager.h"
+#include "platform/Device.h"
 #include "platform/Platform.h"
 
 namespace velmo {
@@ -26,8 +28,9 @@ namespace {
 constexpr int kUnreadSize = 240;
 constexpr int kDecodeTries = 3;
 
-// Decoding is mostly inflating, which one thread does at a time for each picture.
-constexpr int kMostDecodingHelpers = 4;
+// Decoding is mostly inflating, which one thread does at a time for each picture, so each picture has a thread of its
+// own while there are processors for them.
+int DecodingThreads(int pictures) { return std::min(Device::Current().ProcessorCount(), pictures); }
 
 constexpr int kAsyncStartDelayMillis = 50;
 constexpr int kAsyncPollMillis = 10;
@@ -150,47 +153,56 @@ Ref<Image> Image::CreateImage(int width, int height, Format format, Filter filte
 }
 
 Ref<Image> Image::Load(const Bytes& data, Format format, Filter filter) {
+  return IApplication::RunOnUiThread(
+      [&] { return Load({.texture = DecodeWithRetries(data, format, filter, copeOutOfMemoryEnable_)}, data); });
+}
+
+Ref<Image> Image::Load(Decoded decoded, const Bytes& data) {
+  if (decoded.failure) std::rethrow_exception(decoded.failure);
+  // A helper that was aborted leaves its picture undone.
+  if (!decoded.texture) throw ThreadStateException(u"A picture was left undecoded");
   return IApplication::RunOnUiThread([&] {
-    Ref<Image> image = New<Image>(DecodeWithRetries(data, format, filter, copeOutOfMemoryEnable_));
+    Ref<Image> image = New<Image>(std::move(decoded.texture));
     image->alphaType_ = GetAlphaType(data);
     return image;
   });
 }
 
-List<Ref<Image>> Image::LoadAll(const List<Bytes>& files) {
-  struct Decoded {
-    Ref<Texture> texture;
-    std::exception_ptr failure;
-  };
-  std::vector<Decoded> decoded(files.Count());
+std::vector<Image::Decoded> Image::DecodeAll(std::span<const Encoded> files) {
+  const int count = static_cast<int>(files.size());
+  std::vector<Decoded> decoded(count);
   std::atomic<int> next = 0;
   const auto decodeRest = [&] {
-    for (int i = next++; i < files.Count(); i = next++) {
+    for (int i = next++; i < count; i = next++) {
       try {
-        decoded[i].texture = DecodeWithRetries(files[i], Format::Default, Filter::Default, false);
+        decoded[i].texture = DecodeWithRetries(files[i].data, files[i].format, files[i].filter, false);
       } catch (const std::exception&) {
         decoded[i].failure = std::current_exception();
       }
     }
   };
+  if (count == 0) return decoded;
+  // The calling thread decodes as well, so that a single file needs no helper.
   List<Ref<JThread>> helpers;
-  for (int i = 0; i < std::min(files.Count(), kMostDecodingHelpers); ++i) {
+  for (int i = 1; i < DecodingThreads(count); ++i) {
     helpers.Add(New<JThread>(decodeRest));
     helpers.Last()->Start();
   }
+  decodeRest();
   for (const Ref<JThread>& helper : helpers) helper->Join();
+  return decoded;
+}
+
+List<Ref<Image>> Image::LoadAll(const List<Bytes>& files) {
+  std::vector<Encoded> encoded;
+  for (const Bytes& file : files) encoded.push_back({.data = file});
+  std::vector<Decoded> decoded = DecodeAll(encoded);
   // The helpers' heaps would keep their decoding buffers.
   Platform::ReturnFreedMemory();
 
   return IApplication::RunOnUiThread([&] {
     List<Ref<Image>> images;
-    for (int i = 0; i < files.Count(); ++i) {
-      if (decoded[i].failure) std::rethrow_exception(decoded[i].failure);
-      // A helper that was aborted leaves its picture undone.
-      if (!decoded[i].texture) throw ThreadStateException(u"A picture was left undecoded");
-      images.Add(New<Image>(std::move(decoded[i].texture)));
-      images.Last()->alphaType_ = GetAlphaType(files[i]);
-    }
+    for (int i = 0; i < files.Count(); ++i) images.Add(Load(std::move(decoded[i]), files[i]));
     return images;
   });
 }

@@ -3,8 +3,11 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "framework/base/Array.h"
 #include "framework/base/List.h"
@@ -107,6 +110,22 @@ class Image : public Object {
   // Load for each file, decoded side by side on helper threads; the pictures come in the files' order. The first
   // damaged file in that order throws.
   static List<Ref<Image>> LoadAll(const List<Bytes>& files);
+
+  // A picture file to decode, and how.
+  struct Encoded {
+    Bytes data;
+    Format format = Format::Default;
+    Filter filter = Filter::Default;
+  };
+  // The pixels that decoding one file gave, or why it gave none.
+  struct Decoded {
+    Ref<Texture> texture;
+    std::exception_ptr failure;
+  };
+  // Decodes the files side by side on helper threads, from any thread, without making pictures of them yet.
+  static std::vector<Decoded> DecodeAll(std::span<const Encoded> files);
+  // Load of a file that DecodeAll has decoded; `data` is that file. Throws what decoding it threw.
+  static Ref<Image> Load(Decoded decoded, const Bytes& data);
   // An empty picture that later takes on the one `method` makes, in a frame that has time to spare.
   static Ref<Image> CreateAsyncImage(CreateAsyncMethod method);
 

@@ -215,11 +215,21 @@ void ImageAtlas::MoveIn(AtlasRegion& region, int x, int y) {
   region.Image->Release();
 }
 
-Ref<Image> ImageAtlas::LoadImageFromAtlas(const String& file, const Bytes& data) {
+Ref<AtlasRegion> ImageAtlas::FindPlacedHint(const String& file, int width, int height) const {
   if (type_ != Types::Load) return nullptr;
+  Ref<AtlasRegion> hint = hintRegions_.GetOrDefault(HintKey(file, width, height));
+  return hint && hint->X != kUnplaced ? hint : nullptr;
+}
+
+bool ImageAtlas::HoldsPicture(const String& file, const Bytes& data) const {
   const auto [width, height] = Image::GetAreaSize(data);
-  const Ref<AtlasRegion> hint = hintRegions_.GetOrDefault(HintKey(file, width, height));
-  if (!hint || hint->X == kUnplaced) return nullptr;
+  return FindPlacedHint(file, width, height) != nullptr;
+}
+
+Ref<Image> ImageAtlas::LoadImageFromAtlas(const String& file, const Bytes& data) {
+  const auto [width, height] = Image::GetAreaSize(data);
+  const Ref<AtlasRegion> hint = FindPlacedHint(file, width, height);
+  if (!hint) return nullptr;
 
   Ref<Image> image = New<Image>(imgAtlas_->image_);
   image->SetName(file);

@@ -56,6 +56,8 @@ class ImageAtlas : public Object {
   Ref<AtlasRegion> Pack(Image& image, int width = 0, int height = 0);
   // A picture over the ready-made pixels of `file`, whose encoded bytes give its size; null when the hint lacks it.
   Ref<Image> LoadImageFromAtlas(const String& file, const Bytes& data);
+  // Whether LoadImageFromAtlas would find the picture, without making it.
+  bool HoldsPicture(const String& file, const Bytes& data) const;
   // Removes a picture and gives it its pixels back; RemoveAtlas only removes it.
   void AtlasToImage(Image& image);
   void AtlasToImages();
@@ -108,6 +110,8 @@ class ImageAtlas : public Object {
   template <class Test>
   bool AnyCell(int x, int y, int width, int height, Test test) const;
   Ref<AtlasRegion> Register(Image& image, int width, int height);
+  // The placed hint for a picture of this size; null when there is none.
+  Ref<AtlasRegion> FindPlacedHint(const String& file, int width, int height) const;
   bool HasOwnTexture(const Image& image) const;
   static void GiveTexture(const AtlasRegion& region, std::span<const GpuColor> pixels);
   String PictureName() const;

@@ -178,6 +178,13 @@ Ref<Image> ImageAtlasManager::LoadImageFromAtlas(const String& file, const Bytes
   });
 }
 
+bool ImageAtlasManager::HoldsPicture(const String& file, const Bytes& data) const {
+  for (const Ref<ImageAtlas>& atlas : imageAtlas_) {
+    if (atlas && atlas->HoldsPicture(file, data)) return true;
+  }
+  return false;
+}
+
 void ImageAtlasManager::AtlasToImage(Image& image) {
   IApplication::RunOnUiThread([&] {
     if (image.atlasRegion_) image.atlasRegion_->Atlas->AtlasToImage(image);

@@ -38,6 +38,8 @@ class ImageAtlasManager {
   void ImageToAtlas(int id, int size, const Array<Ref<Image>>& images, const String& hint);
   void ImageToAtlas(int id, int max, int size, const Array<Ref<Image>>& images, const String& hint);
   Ref<Image> LoadImageFromAtlas(const String& file, const Bytes& data);
+  // Whether LoadImageFromAtlas would find the picture; on the main thread.
+  bool HoldsPicture(const String& file, const Bytes& data) const;
   void AtlasToImage(Image& image);
   void RemoveAtlas(Image& image);
 

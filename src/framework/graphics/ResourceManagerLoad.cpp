@@ -1,6 +1,8 @@
 // Reading a pack's lists and loading what they name.
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "framework/app/IApplication.h"
 #include "framework/base/Log.h"
@@ -84,6 +86,7 @@ class ResourceManager::Loader {
 
   // `index` counts through the pictures, then the sheets, then the sounds.
   bool LoadEntry(int index) {
+    if (!readAhead_) ReadPicturesAhead();
     constexpr std::array kLoaders{&Loader::LoadPicture, &Loader::LoadSheet, &Loader::LoadSound};
     for (int kind = RES_IMAGE; kind <= RES_SOUND; index -= pack_.list_[kind++].Length()) {
       if (index >= pack_.list_[kind].Length()) continue;
@@ -98,7 +101,7 @@ class ResourceManager::Loader {
   void LoadPicture(int slot, const String& text) {
     const ResourceList::PictureEntry entry(text);
     LoadOrLog(u"loadImageに失敗:", entry.file, [&] {
-      const Ref<Image> image = MakePicture(entry);
+      const Ref<Image> image = MakePicture(slot, entry);
       if (!image) return;
       image->SetResource(&pack_);
       image->SetStandardResolution(entry.standardWidth, entry.standardHeight);
@@ -111,28 +114,88 @@ class ResourceManager::Loader {
     });
   }
 
-  Ref<Image> MakePicture(const ResourceList::PictureEntry& entry) const {
-    if (pack_.rsId_ != -1) {
-      return New<Image>(pack_.rsId_, pack_.rcId_, entry.file, entry.paletteFile, entry.format, entry.filter);
-    }
-    if (entry.fromStorage && !entry.keepBytes) {
-      return New<Image>(Concat(jar_.GetDirectory(), entry.file), entry.paletteFile, entry.format, entry.filter);
-    }
-    if (pack_.loaded_ && !jar_.Exist(entry.file)) return nullptr;
+  enum class Source { Record, Storage, None, PackFile };
 
-    const Bytes data = ReadPicture(jar_, entry.file, entry.paletteFile);
+  Source SourceOf(const ResourceList::PictureEntry& entry) const {
+    if (pack_.rsId_ != -1) return Source::Record;
+    if (entry.fromStorage && !entry.keepBytes) return Source::Storage;
+    if (pack_.loaded_ && !jar_.Exist(entry.file)) return Source::None;
+    return Source::PackFile;
+  }
+
+  Ref<Image> MakePicture(int slot, const ResourceList::PictureEntry& entry) {
+    switch (SourceOf(entry)) {
+      case Source::Record:
+        return New<Image>(pack_.rsId_, pack_.rcId_, entry.file, entry.paletteFile, entry.format, entry.filter);
+      case Source::Storage:
+        return New<Image>(Concat(jar_.GetDirectory(), entry.file), entry.paletteFile, entry.format, entry.filter);
+      case Source::None:
+        return nullptr;
+      case Source::PackFile:
+        break;
+    }
+
+    std::optional<ReadAhead>& ahead = ahead_[slot];
+    const Bytes data = ahead ? ahead->data : ReadPicture(jar_, entry.file, entry.paletteFile);
     if (Ref<Image> image = entry.keepBytes ? nullptr : FindInAtlases(entry.file, data)) return image;
     if (!data) throw FileNotFoundException(entry.file);
-    return entry.keepBytes ? New<Image>(data, entry.format, entry.filter) : LoadImage(data, entry.format, entry.filter);
+    if (entry.keepBytes) return New<Image>(data, entry.format, entry.filter);
+    // One whose decoding failed ahead is decoded again here, where running short of memory can be coped with.
+    if (ahead && ahead->decoded.texture) return Image::Load(std::move(ahead->decoded), data);
+    return LoadImage(data, entry.format, entry.filter);
+  }
+
+  // The same names in the same order as FindInAtlases.
+  template <class Try>
+  auto TryAtlasNames(const String& file, Try tryName) const -> decltype(tryName(file)) {
+    if (!ImageAtlasManager::GetInstance().HasLoadedAtlas()) return {};
+    if (!pack_.folderName_.IsNullOrEmpty()) {
+      if (auto found = tryName(Concat(pack_.folderName_, u"/", file))) return found;
+    }
+    return tryName(file);
   }
 
   Ref<Image> FindInAtlases(const String& file, const Bytes& data) const {
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
-    if (!atlases.HasLoadedAtlas()) return nullptr;
-    if (!pack_.folderName_.IsNullOrEmpty()) {
-      if (Ref<Image> image = atlases.LoadImageFromAtlas(Concat(pack_.folderName_, u"/", file), data)) return image;
+    return TryAtlasNames(file, [&](const String& name) { return atlases.LoadImageFromAtlas(name, data); });
+  }
+
+  bool InAtlases(const String& file, const Bytes& data) const {
+    const ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+    return TryAtlasNames(file, [&](const String& name) { return atlases.HoldsPicture(name, data); });
+  }
+
+  // Before the first slice makes its pictures, the files of the pack's pictures are read, and those that no atlas
+  // holds are decoded side by side, so that the slices only make pictures of the pixels. An entry that cannot be
+  // read here is left to its turn, which meets the same failure and reports it; the first entry that cannot be
+  // parsed ends the load there, so nothing after it is read.
+  void ReadPicturesAhead() {
+    readAhead_ = true;
+    const Array<String>& lines = pack_.list_[RES_IMAGE];
+    ahead_.resize(lines.Length());
+    std::vector<int> slots;
+    std::vector<Image::Encoded> files;
+    for (int slot = 0; slot < lines.Length(); ++slot) {
+      if (!pack_.CheckFileEffective(lines[slot])) continue;
+      std::optional<ResourceList::PictureEntry> entry;
+      try {
+        entry.emplace(lines[slot]);
+      } catch (const Exception&) {
+        break;
+      }
+      try {
+        if (SourceOf(*entry) != Source::PackFile) continue;
+        ahead_[slot] = ReadAhead{.data = ReadPicture(jar_, entry->file, entry->paletteFile)};
+        const Bytes& data = ahead_[slot]->data;
+        if (!data || entry->keepBytes || InAtlases(entry->file, data)) continue;
+        slots.push_back(slot);
+        files.push_back({.data = data, .format = entry->format, .filter = entry->filter});
+      } catch (const Exception&) {
+        ahead_[slot].reset();
+      }
     }
-    return atlases.LoadImageFromAtlas(file, data);
+    std::vector<Image::Decoded> decoded = Image::DecodeAll(files);
+    for (size_t i = 0; i < slots.size(); ++i) ahead_[slots[i]]->decoded = std::move(decoded[i]);
   }
 
   void LoadSheet(int slot, const String& text) {
@@ -184,10 +247,18 @@ class ResourceManager::Loader {
     });
   }
 
+  // A picture's file, read before its turn, and its pixels when it was decoded then.
+  struct ReadAhead {
+    Bytes data;
+    Image::Decoded decoded;
+  };
+
   ResourceManager& pack_;
   const JarInflater& jar_;
   List<ResourceList> lists_;
   Dictionary<String, Ref<Seb>> sheetsByFile_;
+  bool readAhead_ = false;
+  std::vector<std::optional<ReadAhead>> ahead_;  // by picture slot
 };
 
 void ResourceManager::LoadReady(JarInflater& jar) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 
 #include "framework/base/Exception.h"
 #include "framework/base/Numeric.h"
@@ -69,14 +68,22 @@ void Texture::Resize(int width, int height) {
 void Texture::LoadImage(const Bytes& file) {
   RequirePicture();
   const Bitmap bitmap = CallPlatform<FormatException>([&] { return ImageCodec::Decode(file.Span()); });
-  Resize(bitmap.width, bitmap.height);
+  RequireSize(bitmap.width, bitmap.height);
+  // Resize would clear the pixels only for the decoded ones to be written over them.
+  std::vector<GpuColor>().swap(pixels_);
+  width_ = bitmap.width;
+  height_ = bitmap.height;
+  gpu_ = nullptr;
+  written_ = due_ = {};
+  dropped_ = false;
   StorePixels(bitmap);
   file_ = file;
 }
 
+// The pixels are copied in as they are, without being cleared first.
 void Texture::StorePixels(const Bitmap& bitmap) const {
-  pixels_.resize(static_cast<size_t>(width_) * height_);
-  std::memcpy(static_cast<void*>(pixels_.data()), bitmap.rgba.data(), bitmap.rgba.size());
+  const auto* decoded = reinterpret_cast<const GpuColor*>(bitmap.rgba.data());
+  pixels_.assign(decoded, decoded + static_cast<size_t>(width_) * height_);
   if (!Image::IsAlphaFormat(format_)) {
     for (GpuColor& pixel : pixels_) pixel.a = kFull;
   }

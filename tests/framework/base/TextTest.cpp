@@ -51,6 +51,9 @@ TEST(StringExTest, RangesAndCase) {
   EXPECT_TRUE(StringEx::StartsWith(u"abc", u"", 10));
   EXPECT_EQ(StringEx::LastIndexOf(u"abab", u'a', 1), 0);
   EXPECT_EQ(StringEx::ToUpperCase(u"éßｚ"), u"ÉßＺ");
+  EXPECT_EQ(StringEx::ToLowerCase(u"Chip/ImageAtlas3.PNG"), u"chip/imageatlas3.png");
+  EXPECT_EQ(StringEx::ToLowerCase(u"ÄB.png"), u"äb.png");
+  EXPECT_EQ(StringEx::ToUpperCase(u"a-z@[`{"), u"A-Z@[`{");
   EXPECT_FALSE(StringEx::EqualsIgnoreCase(nullptr, u""));
 }
 

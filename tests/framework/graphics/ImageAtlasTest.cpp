@@ -106,5 +106,34 @@ TEST_F(ImageAtlasTest, ReadyMadeAtlasServesAPackEveryTimeItIsLoaded) {
   EXPECT_EQ(atlases_.GetAtlas(0)->GetAtlasInfo().totalImages, 0);
 }
 
+// The pictures that no atlas holds are decoded before their turn, side by side; each is still made in its turn.
+TEST_F(ImageAtlasTest, PackPicturesBesideAReadyMadeAtlasAreMadeInTheirOrder) {
+  atlases_.LoadImageAtlas(0, MakeImage({"....", ".RG.", "....", "...."}), u"0\n1\nb.png,1,1,2,1,0");
+  const Bytes pack = PackBuilder()
+                         .AddText(u"img.inf", "a.png\nb.png\nc.png,24\ncut.png")
+                         .Add(u"a.png", MakePng(1, 1, Graphics::BLUE))
+                         .Add(u"b.png", MakePng(2, 1, Graphics::BLUE))
+                         .Add(u"c.png", MakePng(1, 1, Graphics::LIME))
+                         .Add(u"cut.png", MakePng(4, 4, Graphics::LIME).Slice(0, 45))
+                         .Build();
+  ResourceManager resources;
+  resources.Load(pack);
+  ASSERT_TRUE(resources.img[0] && resources.img[1] && resources.img[2]);
+  EXPECT_FALSE(resources.img[0]->IsInAtlas());
+  EXPECT_TRUE(resources.img[1]->IsInAtlas());
+  EXPECT_EQ(resources.img[2]->format_, Image::Format::RGB24);
+  EXPECT_FALSE(resources.img[3]);
+  const List<Ref<Image>> all = Image::All();
+  EXPECT_LT(all.IndexOf(resources.img[0]), all.IndexOf(resources.img[1]));
+  EXPECT_LT(all.IndexOf(resources.img[1]), all.IndexOf(resources.img[2]));
+
+  NewFrame();
+  g->DrawImage(resources.img[0], 0, 0);
+  g->DrawImage(resources.img[1], 1, 0);
+  g->DrawImage(resources.img[2], 3, 0);
+  EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"BRGG"});
+  resources.Dispose();
+}
+
 }  // namespace
 }  // namespace velmo
