@@ -225,10 +225,26 @@ void Player::Resize(PixelSize size) {
 
 bool Player::IsInPark() const { return TopFormName() == "GameForm"; }
 
-// Says yes to a question. Otherwise tries what a player would, in turn: the middle of the screen, Enter, and Escape.
+// The button that a player presses to go on from a screen where the middle of it is no way on: an announcement that
+// waits for its OK, and the offer of the season's events, whose middle opens an event and whose Back declines them.
+// Other screens with such buttons are left alone: on the attraction bonus, for one, OK would come before the pick.
+String Player::WayOnFrom(const std::string& form) {
+  if (form == "SubFormGetEventSub") return LT(u"OK");
+  if (form == "SubFormEventListSub") return Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MODORU]);
+  return {};
+}
+
+// Says yes to a question, and presses the way on where there is one. Otherwise tries what a player would, in turn:
+// the middle of the screen, Enter, and Escape.
 void Player::AnswerTopForm(int attempt) {
   constexpr int kAttemptsBeforeEscape = 12;
-  if (const DrawnText* yes = Find(LT(u"はい")); yes && yes->text == LT(u"はい")) return Tap(yes->x, yes->y);
+  const auto tapWhole = [&](const String& answer) {
+    const DrawnText* seen = answer.IsNullOrEmpty() ? nullptr : Find(answer);
+    if (!seen || seen->text != answer) return false;
+    Tap(seen->x, seen->y);
+    return true;
+  };
+  if (tapWhole(LT(u"はい")) || tapWhole(WayOnFrom(TopFormName()))) return;
   if (attempt >= kAttemptsBeforeEscape && attempt % 3 == 2) return Key("escape");
   attempt % 2 == 0 ? Tap(window_.Width() / 2.0f, window_.Height() / 2.0f) : Key("enter");
 }

@@ -113,6 +113,8 @@ class Player {
   void OpenFirstSlot();
   void LeaveHeatMap();
   void AnswerTopForm(int attempt);
+  // Empty where the screen has none.
+  static String WayOnFrom(const std::string& form);
 
   Options options_;
   HeadlessWindow& window_;

@@ -223,16 +223,24 @@ void StartBarePark(int slot, const String& name, int seed) {
 List<int> GrowSamplePark(int mostRides) {
   for (CharaData& chara : Data::Chara) chara.state_ = BaseData::STATE_FOUND;
 
-  Planner planner;
-  List<int> leftOut;
+  List<ChipData*> rides;
   for (ResearchData& research : Data::Research) {
     FacilityData& facility = Data::Facility[research.facilityId];
     ChipData& chip = Data::Chip[facility.chipDataId];
     facility.state_ = BaseData::STATE_FOUND;
     research.Unlock();
     const bool isRide = research.tabCategory != TabCategory::Facility && !chip.IsSimpleBuildCommand();
-    if (isRide && AppData::GetInstance().CanFacilityBuild(facility.id) && mostRides-- > 0 && !planner.PlaceRide(chip))
-      leftOut.Add(chip.id);
+    if (isRide && AppData::GetInstance().CanFacilityBuild(facility.id) && mostRides-- > 0) rides.Add(&chip);
+  }
+  // What serves the visitors' needs goes nearest the gate, as a player builds it first. Visitors go on to the nearest
+  // ride that they have not been on yet, and so set out from there rather than from the park's far side, where the
+  // rides by the gate would never be the nearest.
+  rides.SortBy([](const ChipData* chip) { return chip->IsZone() && !chip->IsAttraction() ? 0 : 1; });
+
+  Planner planner;
+  List<int> leftOut;
+  for (ChipData* chip : rides) {
+    if (!planner.PlaceRide(*chip)) leftOut.Add(chip->id);
   }
   for (const ChipGroupData& group : Data::ChipGroup) {
     if (group.category != ChipGroupCategory::Facility) continue;

@@ -2,6 +2,7 @@
 #include "park/tables/AttractionData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/CourseData.h"
+#include "park/tables/FacilityData.h"
 #include "park/world/Map.h"
 #include "playtest/SamplePark.h"
 #include "support/ParkFixture.h"
@@ -37,6 +38,24 @@ TEST_F(SampleHillsTest, EveryTrackRisesThroughTheRaiseButtonPaidForAndStaysWhole
   EXPECT_GT(sloping, 0);
   EXPECT_LT(park.GetMoney(), moneyBefore);
   EXPECT_GE(park.GetMoney(), 0);
+}
+
+// Visitors go on to the nearest ride that they have not been on yet, so the courses by the gate are ridden only when
+// what serves their needs stands near the gate too, and not on the park's far side.
+TEST_F(SampleHillsTest, MostCoursesHaveRidersOnTheFirstDay) {
+  GrowSamplePark();
+  RaiseSampleCourses();
+  ParkStepper::RunUntil(17);
+
+  int courses = 0, ridden = 0;
+  for (const CourseComponent* course : GetWorld().GetComponents<CourseComponent>()) {
+    const ChipData& chip = course->GetChipData();
+    if (!chip.IsAttraction()) continue;
+    ++courses;
+    ridden += chip.GetFacilityData()->TotalUseCount > 0;
+  }
+  EXPECT_GT(courses, 3);
+  EXPECT_GE(ridden * 4, courses * 3) << ridden << " of " << courses;
 }
 
 }  // namespace

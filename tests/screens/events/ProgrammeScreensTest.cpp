@@ -207,6 +207,15 @@ TEST_F(ProgrammeScreensTest, LeavingAsksOnlyWhenAnEventCouldBeHeld) {
   EXPECT_EQ(Apdat().GetMoney(), 1);
 }
 
+// A tap in the middle of the offer opens an event, so settling has to decline it by Back, and then say yes.
+TEST_F(ProgrammeScreensTest, SettlingDeclinesTheOfferedEvents) {
+  OfferEvents();
+  ASSERT_TRUE(IsOnTop("EventList"));
+  player_.Settle();
+  EXPECT_TRUE(Apdat().IsTopFormGame());
+  EXPECT_FALSE(Fair().IsBeingHeld());
+}
+
 TEST_F(ProgrammeScreensTest, TheBonusFollowsTheVenuesAndPopularityIsCapped) {
   const FacilityData* second =
       Data::Facility.FindFirst([](const FacilityData& row) { return row.emotionGroupId == 2; });
