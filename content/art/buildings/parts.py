@@ -145,18 +145,10 @@ def pitched(width, depth, z, rise, paint, wall="cream", ridge="x", eave=2):
     return gable(-x, -y, z, x, y, z + rise, wall) + slope.both("y").snowy()
 
 
-CLINGING_SNOW_DEPTH = 0.7  # how far a layer of clinging snow stands off its roof
-
-
-def hipped(width, depth, z, rise, paint, eave=2, inset=None, clinging=0):
-    """A hipped roof. Snow settles on it where it is level enough; on one too steep for that, such as thatch, a
-    winter layer of snow clings from the ridge down over `clinging` of its rise."""
+def hipped(width, depth, z, rise, paint, eave=2, inset=None, clinging=None):
+    """A hipped roof over walls of this width and depth, with eaves; `props.hip_roof` says how snow lies on it."""
     x, y = width / 2 + eave, depth / 2 + eave
-    roof = hip(-x, -y, z, x, y, z + rise, paint, inset).snowy()
-    if not clinging:
-        return roof
-    snow = hip(-x, -y, z, x, y, z + rise, "snow", inset).move(z=CLINGING_SNOW_DEPTH)
-    return group(roof, snow.clip(z=(z + rise * (1 - clinging), None)).only("winter"))
+    return props.hip_roof(-x, -y, z, x, y, z + rise, paint, inset, clinging)
 
 
 def flat_roof(width, depth, z, trim="white", deck="stone-1"):

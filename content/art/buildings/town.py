@@ -54,9 +54,6 @@ def cottage(roof, wall):
     )
 
 
-THATCH_SNOW = 0.6  # thatch is too steep to hold snow, which clings to its upper part
-
-
 @pieces.fixed("HOME_1_1_02")
 def thatched_cottage():
     """A half-timbered cottage under thatch."""
@@ -69,7 +66,7 @@ def thatched_cottage():
             [door(3, "green", 6, 11, "bark"), window(-4, 5)],
             window(0, 5, 7, flowers="gold"),
         ),
-        hipped(16, 18, 13, 15, planks("straw", 2, "u"), 3, 9, clinging=THATCH_SNOW),
+        hipped(16, 18, 13, 15, planks("straw", 2, "u"), 3, 9),
         chimney(0, -4, 22, 31, "stone"),
     )
 

@@ -142,11 +142,34 @@ def little_roof(paint):
 BEND_RADII = {steel_track: 6, flume: 8, mine_track: 8, cycle_rail: 3, railway: 9, beam: 3}
 
 
+# A climbing course stands on a girder under its slopes: (half its width, its top, its depth, its paint). A slope of
+# one cell a cell that falls away from the viewer lies edge-on to the camera, so without the girder's side it would
+# show as a sliver.
+SLOPE_GIRDERS = {
+    steel_track: (3, -5, 6, "red-1"),
+    flume: (6.5, -4, 6, "blue"),
+    mine_track: (4, -5, 6, planks("bark+1", 3, "u")),
+}
+
+
+def slope_girder(style, axis):
+    """The girder under a straight slope along x (axis 0) or y (axis 1), running on into the neighbours."""
+    if style not in SLOPE_GIRDERS:
+        return group()
+    half_width, top, depth, paint = SLOPE_GIRDERS[style]
+    girder = box(-3 * HALF, -half_width, top - depth, 3 * HALF, half_width, top, paint)
+    return girder.mirror("xy") if axis else girder
+
+
 def raised_course(building, sheet, pictures, style, gate_models):
     """Layers 0-11 of a course. Frame 1 differs only in having no track under the start gate."""
     level_picture, slope_picture, gate_picture = pictures
     level = [style(Track(joins, BEND_RADII[style])) for joins in JOINS]
-    slopes = [level[axis].shear(**{"xy"[axis]: rise}).move(z=HALF) for axis in (0, 1) for rise in (-1, 1)]
+    slopes = [
+        (level[axis] + slope_girder(style, axis)).shear(**{"xy"[axis]: rise}).move(z=HALF)
+        for axis in (0, 1)
+        for rise in (-1, 1)
+    ]
     layers = {
         layer: (level_picture if layer < len(level) else slope_picture, [piece(model)])
         for layer, model in enumerate(level + slopes)

@@ -89,7 +89,7 @@ def haunted_house():
         gate,
         [
             (slab(boards) + window, pier),
-            (roof, hip(-6.5, -6.5, 0, 6.5, 6.5, 16, planks("wine", 3)) + ball(0, 0, 17, 1.6, "orange*")),
+            (roof, props.hip_roof(-6.5, -6.5, 0, 6.5, 6.5, 16, planks("wine", 3)) + ball(0, 0, 17, 1.6, "orange*")),
         ],
     )
 
@@ -201,7 +201,7 @@ def town():
         shopfront,
         pier,
         gate,
-        [(upstairs, pier), (roof, hip(-7, -7, 0, 7, 7, 12, planks("teal", 3)).snowy())],
+        [(upstairs, pier), (roof, props.hip_roof(-7, -7, 0, 7, 7, 12, planks("teal", 3)))],
     )
 
 

@@ -88,7 +88,12 @@ class Track:
         ends = []
         for low, high in bands:
             near, far = self.radius + low, self.radius + high
-            for corner_a, corner_b in (((near, -reach), (far, 0)), ((-reach, near), (0, far))):
+            corners = [((near, -reach), (far, 0)), ((-reach, near), (0, far))]
+            if near <= 0:
+                # A strip that reaches the bend's centre also fills the square between the centre and the cell's
+                # corner, which its two straight ends leave open as a notch.
+                corners.append(((-reach, -reach), (0, 0)))
+            for corner_a, corner_b in corners:
                 (xa, ya), (xb, yb) = self._to_cell(*corner_a), self._to_cell(*corner_b)
                 ends.append(box(min(xa, xb), min(ya, yb), 0, max(xa, xb), max(ya, yb), height, paint))
         return group(arcs.clip(*quadrant), ends).clip(x=(-HALF - 2, HALF + 2), y=(-HALF - 2, HALF + 2))

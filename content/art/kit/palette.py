@@ -54,8 +54,10 @@ SEASONAL_RAMPS = {
 }
 CATCHES_SNOW = ("leaf", "cherry", "pine")
 
-# The game multiplies the map by this at night, then draws the night pictures over it as they are.
+# The game multiplies the map and the people on it by this at night, then draws the night pictures over it as they
+# are. A lit chip or building it draws in a neutral grey instead, of 150 (a facility) or 160 (anything else) of 255.
 NIGHT_TINT = (95, 125, 150)
+LIT_GREY = 150
 
 
 def _five_tones(ramp):

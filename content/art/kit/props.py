@@ -1,8 +1,13 @@
 """Small things that many models share. Each stands on the origin; long ones run along x."""
+import math
+
 from .paints import cycle, mottle, planks
-from .solids import ball, block, box, bulb, clump, cone, cylinder, group, light, prism, sag, wire
+from .render import SNOW_FROM
+from .solids import ball, block, box, bulb, clump, cone, cylinder, group, hip, light, prism, sag, wire
 
 FESTIVE = ("red", "gold", "teal", "pink", "blue")
+CLINGING_SNOW_DEPTH = 0.7  # how far a layer of clinging snow stands off its roof
+CLINGING_SNOW = 0.6  # how far down a roof too steep to hold snow, as a share of its rise, snow clings to it
 
 
 def tree(size=1.0, crown="leaf", seed=0):
@@ -76,3 +81,18 @@ def barrel(paint="wood"):
 
 def crate(size=7):
     return block(size, size, 0, size, planks("wood", 3)).snowy()
+
+
+def hip_roof(x0, y0, z0, x1, y1, z1, paint, inset=None, clinging=None):
+    """A `hip` on which snow settles where it is level enough. On one too steep for that, such as thatch or a spire, a
+    winter layer of snow clings from the top down over `clinging` of its rise: by default CLINGING_SNOW on a steep
+    roof and none on another, and never with 0."""
+    rise = z1 - z0
+    if clinging is None:
+        run = inset or min(x1 - x0, y1 - y0) / 2  # how far in each slope reaches over the rise
+        clinging = 0 if run / math.hypot(run, rise) > SNOW_FROM else CLINGING_SNOW
+    roof = hip(x0, y0, z0, x1, y1, z1, paint, inset).snowy()
+    if not clinging:
+        return roof
+    snow = hip(x0, y0, z0, x1, y1, z1, "snow", inset).move(z=CLINGING_SNOW_DEPTH)
+    return group(roof, snow.clip(z=(z1 - rise * clinging, None)).only("winter"))

@@ -18,6 +18,13 @@ SNOW_BASE_FROM, SNOW_LIGHT_FROM = 0.6, 0.78  # how squarely snow faces the sun
 # Reach and tint. Lamplight is warm to its edge, so that it still reads as light under the night veil's violet.
 LAMPLIGHT = ((1.0, (0.68, 0.62, 0.54)), (0.78, (0.86, 0.76, 0.6)), (0.5, (1.0, 0.92, 0.7)))
 FLOODLIGHT = (0.76, 0.68, 0.6)  # a lit ride, well above the night around it and well below its day colours
+# What a lamp leaves dark on a lit chip or building, which the game draws in grey, its night picture shades so that it
+# comes out in the night's colours as the map around it does. The shade is translucent, so that the seasons show
+# through it: exactly so for the plain picture, and nearly for the others. This is the least alpha that can darken
+# the grey's red down to the night's.
+NIGHT = np.array(palette.NIGHT_TINT) / 255
+NIGHT_SHADE_ALPHA = int(np.ceil(255 * (1 - min(palette.NIGHT_TINT) / palette.LIT_GREY)))
+NIGHT_SHADE = (NIGHT - (1 - NIGHT_SHADE_ALPHA / 255) * palette.LIT_GREY / 255) / (NIGHT_SHADE_ALPHA / 255)  # of the day
 GROUND_SHADOW = palette.colour("slate.deep")  # violet, so that it reads as shade on grass and paving alike
 NEIGHBOURS = ((1, 0), (-1, 0), (1, 1), (-1, 1))  # shift, axis
 
@@ -227,15 +234,20 @@ class Rendering:
         trace = self._trace(season)
         image = _rgba(trace.colours(season), self._shown(trace, only))
         if self.shadow and not only:
-            rows, columns = np.indices(trace.owner.shape)
-            bare = (trace.owner < 0) & (np.abs(trace.ground[..., :2]) < self._half).all(-1)
-            bare &= (rows + columns + trace.left + trace.top) % 2 == 0
-            bare[bare] = _blocked(trace.casters, trace.ground[bare], SUN)
-            image[bare] = palette.colour("snow.deep") if season == "winter" else GROUND_SHADOW
+            image[self._cast_shadow(trace)] = palette.colour("snow.deep") if season == "winter" else GROUND_SHADOW
         return self._stamp(trace, image)
 
-    def night(self, only=None):
-        """What the game draws over the darkened day picture: lamps, windows, glowing inks and what they light."""
+    def _cast_shadow(self, trace):
+        """Where the stippled shadow lies on the bare ground of the footprint."""
+        rows, columns = np.indices(trace.owner.shape)
+        bare = (trace.owner < 0) & (np.abs(trace.ground[..., :2]) < self._half).all(-1)
+        bare &= (rows + columns + trace.left + trace.top) % 2 == 0
+        bare[bare] = _blocked(trace.casters, trace.ground[bare], SUN)
+        return bare
+
+    def night(self, only=None, shaded=False):
+        """What the game draws over the darkened day picture: lamps, windows, glowing inks and what they light; and if
+        `shaded`, the night's shade over the rest."""
         trace = self._trace(None)
         day = trace.colours(None)
         lit = np.full(trace.owner.shape, self.flood)
@@ -255,15 +267,25 @@ class Rendering:
         panes = lamps & trace.of_ramps("window")  # however pale by day, a lit window is yellow
         rgb[panes] = PALETTE[INDEX["lamp"], np.clip(trace.tone[panes] - 1, SHADE, BASE)]
         rgb[glowing] = PALETTE[trace.ramp[glowing], np.clip(trace.tone[glowing] + 1, BASE, LIGHT)]
-        return self._stamp(trace, _rgba(rgb, self._shown(trace, only) & (lit | lamps | glowing)))
+        shown, bright = self._shown(trace, only), lit | lamps | glowing
+        image = _rgba(rgb, shown & bright)
+        if shaded:
+            dark = shown & ~bright
+            if self.shadow and not only:
+                shadow = self._cast_shadow(trace)
+                dark |= shadow
+                day[shadow] = GROUND_SHADOW[:3]
+            image[dark] = np.dstack([day * NIGHT_SHADE, np.full(dark.shape, NIGHT_SHADE_ALPHA)])[dark].round()
+        return self._stamp(trace, image)
 
-    def sprite(self, only=None, night=True, seasons=True):
-        """For the builder: the day picture with those of its variants that are wanted and differ from it."""
+    def sprite(self, only=None, night=True, seasons=True, shaded=True):
+        """For the builder: the day picture with those of its variants that are wanted and differ from it. Something
+        with lights gets a night picture, `shaded` unless the game tints it by night itself, as it does vehicles."""
         day = self.day(only=only)
         variants = {season: self.day(season, only) for season in palette.SEASONS if seasons}
         variants = {name: stamp for name, stamp in variants.items() if not np.array_equal(stamp.image, day.image)}
         if night and (glow := self.night(only)).image.any():
-            variants["night"] = glow
+            variants["night"] = self.night(only, shaded) if shaded else glow
         bounds = common_bounds([day, *variants.values()])
         return Sprite(
             day.window(*bounds).image,

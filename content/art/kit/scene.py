@@ -1,8 +1,10 @@
 """Composes stamps on a map of cells, for backdrops and for looking at work in progress."""
 from PIL import Image
 
+import numpy as np
+
 from . import pixels
-from .palette import NIGHT_TINT, colour
+from .palette import LIT_GREY, NIGHT_TINT, colour
 from .stamp import Stamp, stack
 
 
@@ -11,9 +13,16 @@ def on_cell(stamp, x, y, height=0):
     return stamp.moved(round(24 * (x - y)), round(12 * (x + y) - height))
 
 
-def at_night(day, night):
-    """What the player sees at night."""
-    return stack(Stamp(pixels.tinted(day.image, NIGHT_TINT), day.x, day.y), night)
+def at_night(day, night, lit=True):
+    """What the player sees at night: a lit chip or building is drawn in grey under its night picture, anything else in
+    the night's colours."""
+    under = Stamp(pixels.tinted(day.image, (LIT_GREY,) * 3 if lit else NIGHT_TINT), day.x, day.y)
+    seen = stack(under, Stamp(np.zeros_like(night.image), night.x, night.y))
+    over = stack(Stamp(np.zeros_like(seen.image), seen.x, seen.y), night).image.astype(float)
+    alpha = over[..., 3:] / 255
+    seen.image[..., :3] = (over[..., :3] * alpha + seen.image[..., :3] * (1 - alpha)).round()
+    seen.image[..., 3] = np.maximum(seen.image[..., 3], over[..., 3])
+    return seen
 
 
 def show(path, rows, zoom=3, background="grass"):
@@ -33,4 +42,4 @@ def show(path, rows, zoom=3, background="grass"):
 def looks(rendering):
     """A rendering by day, at night, in autumn and in winter: one row for `show`."""
     day = rendering.day()
-    return [day, at_night(day, rendering.night()), rendering.day("autumn"), rendering.day("winter")]
+    return [day, at_night(day, rendering.night(shaded=True)), rendering.day("autumn"), rendering.day("winter")]

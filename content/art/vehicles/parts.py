@@ -10,7 +10,7 @@ FACINGS = ("UP", "RIGHT", "DOWN", "LEFT")  # As sheets are named.
 
 
 def view(model, only=None, flood=False):
-    return render(model, flood=flood).sprite(only, seasons=False)
+    return render(model, flood=flood).sprite(only, seasons=False, shaded=False)
 
 
 def four_ways(model, **options):

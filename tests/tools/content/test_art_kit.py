@@ -10,10 +10,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "content"))
 
 from art.chips.pieces import HALF, JOINS
 from art.chips.tracks import Track
-from art.kit.palette import colour
+from art.kit import props
+from art.kit.palette import NIGHT_TINT, colour
 from art.kit.render import footprint_grid, project, render
-from art.kit.scene import on_cell
-from art.kit.solids import DOWN, LEFT, RIGHT, UP, ball, block, box, cone, floor
+from art.kit.scene import at_night, on_cell
+from art.kit.solids import DOWN, LEFT, RIGHT, UP, ball, block, box, cone, floor, group
 from art.kit.stamp import stack
 
 
@@ -72,6 +73,30 @@ class ArtKitTest(unittest.TestCase):
         self.assertIn(pixel(winter, *project((0, 10, 1))), tones_of("red"))
 
 
+    def test_a_lit_thing_comes_out_in_the_nights_colours_where_its_lamps_leave_it_dark(self):
+        stall = render([block(16, 16, 0, 10, "red.base").snowy(), box(7, -2, 3, 8.5, 2, 7, "window")])
+        wall, pane, roof = project((0, 8, 5)), project((8.5, 0, 5)), project((0, 0, 10))
+        plain, winter = (at_night(stall.day(season), stall.night(shaded=True)) for season in (None, "winter"))
+        expected = np.floor(np.multiply(colour("red")[:3], NIGHT_TINT) / 255)
+        np.testing.assert_allclose(pixel(plain, *wall)[:3], expected, atol=2)
+        self.assertEqual(pixel(plain, *pane), pixel(at_night(stall.day(), stall.night()), *pane))
+        self.assertGreater(sum(pixel(winter, *roof)[:3]), sum(pixel(plain, *roof)[:3]) + 100)  # snow shows through
+        # The game tints a vehicle by night itself, and draws nothing lit over what has no lights.
+        lamps_only = stall.night().image[..., 3]
+        self.assertLess(np.count_nonzero(lamps_only), np.count_nonzero(stall.day().image[..., 3]) // 4)
+        self.assertEqual(set(render(block(8, 8, 0, 8)).sprite(shaded=True).variants), set())
+
+    def test_snow_clings_to_the_top_of_a_roof_too_steep_to_hold_it(self):
+        def snowy_at(roof, point):
+            return pixel(render(roof).day("winter"), *project(point)) in tones_of("snow")
+
+        steep, shallow = props.hip_roof(-6, -6, 0, 6, 6, 14, "red"), props.hip_roof(-12, -12, 0, 12, 12, 8, "red")
+        self.assertTrue(snowy_at(steep, (0, 2, 12)))
+        self.assertFalse(snowy_at(steep, (0, 5.5, 1)))
+        self.assertTrue(snowy_at(shallow, (0, 6, 4)))
+        self.assertFalse(snowy_at(props.hip_roof(-6, -6, 0, 6, 6, 14, "red", clinging=0), (0, 2, 12)))
+
+
 class TrackTest(unittest.TestCase):
     SIDES = {LEFT: (-HALF, 0), RIGHT: (HALF, 0), UP: (0, -HALF), DOWN: (0, HALF)}
 
@@ -102,6 +127,14 @@ class TrackTest(unittest.TestCase):
                     np.testing.assert_allclose(track._locate(spots)[1], aside, atol=1e-6)
                     along = track.along(spots)
                     self.assertTrue((np.diff(along) > 0).all() or (np.diff(along) < 0).all())
+
+    def test_kerbs_that_reach_past_a_tight_bends_centre_fill_the_corner_inside_it(self):
+        for joins in JOINS[2:]:
+            with self.subTest(joins=joins):
+                track = Track(joins, 8)
+                kerbs = render(group(track.kerbs(0, 8, 2, "blue")), tile=True).day()
+                corner = np.multiply(track.towards_corner, HALF - 1)
+                self.assertIn(pixel(kerbs, *project((*corner, 2))), tones_of("blue"))
 
     def test_a_bend_too_tight_for_the_track_is_refused(self):
         with self.assertRaises(ValueError):
