@@ -38,7 +38,6 @@
 #include "park/world/EntityTask.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
-#include "park/world/ScopedDrawing.h"
 #include "park/world/Time.h"
 #include "park/world/World.h"
 
@@ -182,11 +181,7 @@ void MultilayerSpriteRendererComponent::DrawLayers(Graphics& g) {
       ResourceManagerExtension::RenderSeb(sheets, g, Position(), sprite.SebId(), sprite.Frame(), imgId, i, 100,
                                           Graphics::kTopLeft, Ordinal(pack));
     };
-    {
-      // A character stands in the light of the time of day, as the map around it does; its vehicle's lights do not.
-      const ScopedTint tint(g, false);
-      drawFrom(layers[i].pack);
-    }
+    drawFrom(layers[i].pack);
     if (layers[i].pack == Pack::VEHICLE && AppData::GetInstance().IsNight() && HasNightLight(GetWorld(), imgId)) {
       const ScopedTranslucency fade(g, std::min(NightLightAlpha(), sprite.Alpha()));
       drawFrom(Pack::VEHICLE_NIGHT);
