@@ -14,7 +14,7 @@ constexpr int kFirstVersion = 1;
 // A presence byte and a version.
 constexpr int kLeastBytesPerSlot = 5;
 // How far ahead of the one being saved an entity is asked for.
-constexpr size_t kEntitiesAhead = 16;
+constexpr size_t kEntitiesAhead = 48;
 
 int KindIndex(EntityType type) {
   CheckIndex(Ordinal(type), kEntityTypeCount);
@@ -127,14 +127,13 @@ void EntityManager::Serialize(OutputStream& stream) const {
   // The slots as StreamUtil writes a list: their count, then each entity after its presence byte. The entities lie all
   // over memory, so the fields that are saved are asked for a few slots before they are written.
   const std::span<const Ref<Entity>> slots = entities_.Span();
-  const auto prefetch = [&](size_t slot) {
-    if (slot >= slots.size() || !slots[slot]) return;
-    __builtin_prefetch(&slots[slot]->position_);
-    __builtin_prefetch(&slots[slot]->flag_);
-  };
   StreamUtil::WriteInt(stream, static_cast<int>(slots.size()));
   for (size_t slot = 0; slot < slots.size(); ++slot) {
-    prefetch(slot + kEntitiesAhead);
+    if (slot + kEntitiesAhead < slots.size()) {
+      const Entity* ahead = slots[slot + kEntitiesAhead].Get();
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(&ahead->flag_);
+    }
     StreamUtil::WriteObject(stream, slots[slot]);
   }
   StreamUtil::WriteArray(stream, versions_);
