@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "framework/base/Failure.h"
@@ -43,6 +44,13 @@ class Array {
   }
 
   static Array Empty() { return Array(0); }
+  // A new array of plain values that are left as they are, for a caller who writes every one before reading it.
+  template <std::integral Size>
+  static Array ForOverwrite(Size length)
+    requires std::is_trivially_default_constructible_v<T>
+  {
+    return Build(length, [](T*) {});
+  }
   // A new array with the items of any sized range.
   template <class Range>
   static Array From(const Range& items) {
@@ -68,6 +76,14 @@ class Array {
   std::span<T> Span(int start, int count) const {
     CheckRange(start, count, Length());
     return {Data() + start, static_cast<size_t>(count)};
+  }
+
+  // Drops the elements from `length` on, for every handle to this array; the memory stays with it until it goes.
+  void Truncate(int length) const {
+    Block& block = Require(block_);
+    CheckRange(0, length, block.length);
+    std::destroy(Items(&block) + length, Items(&block) + block.length);
+    block.length = length;
   }
 
   Array Clone() const { return From(Span()); }

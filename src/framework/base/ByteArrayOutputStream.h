@@ -9,7 +9,9 @@ namespace velmo {
 // Collects what is written in memory.
 class ByteArrayOutputStream : public OutputStream {
  public:
-  explicit ByteArrayOutputStream(int bufferSize = 0) : OutputStream(New<MemoryStream>(bufferSize)) {}
+  explicit ByteArrayOutputStream(int bufferSize = 0) : OutputStream(New<MemoryStream>(bufferSize)) {
+    WritesStraightTo(&Memory());
+  }
 
   using OutputStream::Write;
   void Write(int b) final { Memory().WriteByte(static_cast<uint8_t>(b)); }
@@ -17,10 +19,15 @@ class ByteArrayOutputStream : public OutputStream {
   // Does nothing, so the bytes stay readable.
   void Close() override {}
   // Forgets what was written.
-  void Reset() { Wrapped = New<MemoryStream>(); }
+  void Reset() {
+    Wrapped = New<MemoryStream>();
+    WritesStraightTo(&Memory());
+  }
 
   int64_t Size() const { return Memory().Length(); }
   Bytes ToByteArray() const { return Bytes::From(Memory().Contents()); }
+  // What was written, handed over without a copy; the stream is left empty.
+  Bytes TakeByteArray() { return Memory().TakeContents(); }
   // The bytes as UTF-8; a byte-order mark is kept.
   String ToString() const {
     const auto bytes = Memory().Contents();

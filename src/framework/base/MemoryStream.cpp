@@ -1,6 +1,7 @@
 #include "framework/base/MemoryStream.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/base/VelmoException.h"
 
@@ -68,10 +69,22 @@ void MemoryStream::WriteGrowing(std::span<const uint8_t> bytes) {
   length_ = std::max(length_, end);
 }
 
+Bytes MemoryStream::TakeContents() {
+  CheckOpen();
+  if (!growable_) return Bytes::From(Contents());
+  if (!buffer_) return Bytes::Empty();
+  buffer_.Truncate(length_);
+  bytes_ = nullptr;
+  capacity_ = length_ = position_ = 0;
+  return std::exchange(buffer_, nullptr);
+}
+
 void MemoryStream::Reserve(int64_t capacity) {
   if (capacity <= capacity_) return;
   if (!growable_) throw NotSupportedException(u"The stream cannot grow");
-  const Bytes larger(std::min<int64_t>(std::max({capacity, int64_t{capacity_} * 2, kLeastGrowth}), INT32_MAX));
+  // Nothing past the length is ever read: a write fills what it covers, and SetLength zeroes what it adds.
+  const auto larger =
+      Bytes::ForOverwrite(std::min<int64_t>(std::max({capacity, int64_t{capacity_} * 2, kLeastGrowth}), INT32_MAX));
   std::ranges::copy(Contents(), larger.begin());
   buffer_ = larger;
   bytes_ = larger.Data();

@@ -30,21 +30,27 @@ class MemoryStream final : public SystemStream {
   int Read(std::span<uint8_t> buffer) override;
   int ReadByte() override { return Remaining() > 0 ? bytes_[position_++] : -1; }
   void Write(std::span<const uint8_t> bytes) override {
-    // A packer appends value after value; while they fit, nothing needs checking or moving.
-    if (open_ && position_ <= length_ && std::ssize(bytes) <= capacity_ - position_) {
-      std::copy_n(bytes.data(), bytes.size(), bytes_ + position_);
-      position_ += static_cast<int>(bytes.size());
-      length_ = std::max(length_, position_);
-      return;
-    }
-    WriteGrowing(bytes);
+    if (!TryAppend(bytes)) WriteGrowing(bytes);
   }
   void WriteByte(uint8_t value) override { Write({&value, 1}); }
   void Flush() override {}
   void Close() override { open_ = false; }
 
+  // A packer appends value after value; while they fit, nothing needs checking or moving. Answers false, having
+  // written nothing, when the bytes do not fit or the stream is closed or has been seeked past its end.
+  bool TryAppend(std::span<const uint8_t> bytes) {
+    if (!open_ || position_ > length_ || std::ssize(bytes) > capacity_ - position_) return false;
+    std::copy_n(bytes.data(), bytes.size(), bytes_ + position_);
+    position_ += static_cast<int>(bytes.size());
+    length_ = std::max(length_, position_);
+    return true;
+  }
+
   // Everything in the stream; valid until the next write.
   std::span<const uint8_t> Contents() const { return {bytes_, static_cast<size_t>(length_)}; }
+  // Everything in the stream, handed over without a copy when the stream made its own buffer; the stream is left
+  // empty. A stream over the caller's array gives a copy and keeps its bytes.
+  Bytes TakeContents();
 
  private:
   void CheckOpen() const {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "framework/base/Array.h"
+#include "framework/base/MemoryStream.h"
 #include "framework/base/Ref.h"
 #include "framework/base/SystemStream.h"
 
@@ -29,16 +30,29 @@ class OutputStream : public Object {
   void Write(const Bytes& buffer) { Write(std::span<const uint8_t>(buffer.Span())); }
   void Write(const Bytes& b, int offset, int len) { Write(std::span<const uint8_t>(b.Span(offset, len))); }
 
+  // Write for the few bytes of a value: into memory that has room they are copied in place, with no virtual call.
+  void WriteSmall(std::span<const uint8_t> bytes) {
+    if (!memory_ || !memory_->TryAppend(bytes)) Write(bytes);
+  }
+  void WriteSmall(uint8_t b) {
+    if (!memory_ || !memory_->TryAppend({&b, 1})) Write(int{b});
+  }
+
   virtual void Flush();
   virtual void Close();
   virtual void Dispose() { Close(); }
 
  protected:
+  // For a stream whose Write puts every byte into this memory stream unchanged, and which cannot be overridden.
+  void WritesStraightTo(MemoryStream* memory) { memory_ = memory; }
+
   Ref<SystemStream> Wrapped;
 
  private:
   // The stream behind Wrapped, when that merely presents another OutputStream.
   OutputStream* Inner() const;
+
+  MemoryStream* memory_ = nullptr;
 };
 
 }  // namespace velmo

@@ -112,7 +112,7 @@ Ref<Property> Property::ToProperty() const { return New<Property>(*this); }
 Bytes Property::ToByteArray() const {
   ByteArrayOutputStream os(static_cast<int>(std::min<int64_t>(PackedSizeHint(*this), INT32_MAX)));
   ToByteArray(os);
-  return os.ToByteArray();
+  return os.TakeByteArray();
 }
 
 void Property::ToByteArray(OutputStream& os) const {

@@ -6,7 +6,6 @@
 
 #include "framework/app/CommonControl.h"
 #include "framework/app/IApplication.h"
-#include "framework/base/StringEx.h"
 #include "framework/data/Config.h"
 #include "framework/data/StringUtil.h"
 
@@ -53,13 +52,6 @@ std::vector<uint8_t> ReadUpTo(InputStream& stream, size_t limit) {
   return bytes;
 }
 
-template <class T>
-void WriteBigEndian(OutputStream& os, T value) {
-  auto bytes = std::bit_cast<std::array<uint8_t, sizeof(T)>>(value);
-  if (std::endian::native != std::endian::big) std::ranges::reverse(bytes);
-  os.Write(std::span<const uint8_t>(bytes));
-}
-
 template <class T, std::endian kOrder = std::endian::big>
 T ReadNumber(InputStream& stream) {
   std::array<uint8_t, sizeof(T)> bytes;
@@ -83,14 +75,6 @@ int ReadVersionMark(InputStream& stream) {
 }
 
 }  // namespace
-
-void StreamUtil::WriteBoolean(OutputStream& os, bool data) { os.Write(data ? 1 : 0); }
-void StreamUtil::WriteByte(OutputStream& os, int data) { os.Write(data & 0xFF); }
-void StreamUtil::WriteShort(OutputStream& os, int data) { WriteBigEndian(os, static_cast<int16_t>(data)); }
-void StreamUtil::WriteInt(OutputStream& os, int data) { WriteBigEndian(os, data); }
-void StreamUtil::WriteLong(OutputStream& os, int64_t data) { WriteBigEndian(os, data); }
-void StreamUtil::WriteFloat(OutputStream& os, float data) { WriteBigEndian(os, data); }
-void StreamUtil::WriteDouble(OutputStream& os, double data) { WriteBigEndian(os, data); }
 
 bool StreamUtil::ReadBoolean(InputStream& stream) { return ReadByte(stream) == 1; }
 int8_t StreamUtil::ReadByte(InputStream& stream) { return ReadNumber<int8_t>(stream); }
@@ -135,7 +119,11 @@ Bytes StreamUtil::Read(InputStream& stream, const Bytes& buf, int size) {
 
 void StreamUtil::WriteString(OutputStream& os, const String& data) {
   if (Config::SAVEDATA_LOCALIZE) WriteTranslate(data);
-  Write(os, data.IsNull() ? nullptr : StringEx::GetBytes(data), true);
+  if (data.IsNull()) return WriteInt(os, kNullLength);
+  // Its UTF-8 bytes, after their count.
+  const std::string utf8 = data.ToUtf8();
+  WriteInt(os, static_cast<int>(utf8.size()));
+  if (!utf8.empty()) os.Write(std::span(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()));
 }
 
 String StreamUtil::ReadString(InputStream& stream) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -57,13 +60,13 @@ class StreamUtil {
 
   // Numbers. The writers keep the low bits of what they are given.
 
-  static void WriteBoolean(OutputStream& os, bool data);
-  static void WriteByte(OutputStream& os, int data);
-  static void WriteShort(OutputStream& os, int data);
-  static void WriteInt(OutputStream& os, int data);
-  static void WriteLong(OutputStream& os, int64_t data);
-  static void WriteFloat(OutputStream& os, float data);
-  static void WriteDouble(OutputStream& os, double data);
+  static void WriteBoolean(OutputStream& os, bool data) { os.WriteSmall(static_cast<uint8_t>(data ? 1 : 0)); }
+  static void WriteByte(OutputStream& os, int data) { os.WriteSmall(static_cast<uint8_t>(data)); }
+  static void WriteShort(OutputStream& os, int data) { WriteBigEndian(os, static_cast<int16_t>(data)); }
+  static void WriteInt(OutputStream& os, int data) { WriteBigEndian(os, data); }
+  static void WriteLong(OutputStream& os, int64_t data) { WriteBigEndian(os, data); }
+  static void WriteFloat(OutputStream& os, float data) { WriteBigEndian(os, data); }
+  static void WriteDouble(OutputStream& os, double data) { WriteBigEndian(os, data); }
 
   /// Only the byte 1 is true.
   static bool ReadBoolean(InputStream& stream);
@@ -209,6 +212,13 @@ class StreamUtil {
   static void ClearTranslateTable();
 
  private:
+  template <class T>
+  static void WriteBigEndian(OutputStream& os, T value) {
+    auto bytes = std::bit_cast<std::array<uint8_t, sizeof(T)>>(value);
+    if constexpr (std::endian::native != std::endian::big) std::ranges::reverse(bytes);
+    os.WriteSmall(std::span<const uint8_t>(bytes));
+  }
+
   static void WriteCount(OutputStream& os, int count, int width);
   static int ReadCount(InputStream& stream, int width);
   static void CheckMissingRows(InputStream& stream, int rows);

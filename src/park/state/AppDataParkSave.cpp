@@ -135,7 +135,7 @@ Bytes AppData::PackSave(int blob) const {
   ByteArrayOutputStream os(isWorld ? WorldBlobCapacity() : 0);
   PackSaveInternal(blob, os);
   if (isWorld) lastWorldBlobLength = static_cast<int>(os.Size());
-  return os.ToByteArray();
+  return os.TakeByteArray();
 }
 
 void AppData::PackSaveInternal(int blob, OutputStream& os) const {

@@ -1,7 +1,5 @@
 #include "park/world/ComponentArray.h"
 
-#include <vector>
-
 #include "framework/base/FrameKeeper.h"
 #include "framework/data/StreamUtil.h"
 #include "park/world/ComponentManager.h"
@@ -44,12 +42,17 @@ void ComponentArray::Dispose() {
   capacity_ = kInitialCapacity;
 }
 
-void ComponentArray::Serialize(OutputStream& stream) const {
-  StreamUtil::WriteInt(stream, capacity_);
-  StreamUtil::WriteInt(stream, Length());
+void ComponentArray::Serialize(OutputStream& stream, OutputStream& owners) const {
+  for (OutputStream* block : {&stream, &owners}) {
+    StreamUtil::WriteInt(*block, capacity_);
+    StreamUtil::WriteInt(*block, Length());
+  }
+  // The owner was asked for as its component arrived, so it is at hand when the component is done.
   for (int i = 0; i < Length(); ++i) {
     PrefetchAhead(i);
-    Get(i).Serialize(stream);
+    const Component& component = Get(i);
+    component.Serialize(stream);
+    StreamUtil::WriteInt(owners, component.GetEntity().Id().Index);
   }
 }
 
@@ -61,22 +64,6 @@ void ComponentArray::Deserialize(InputStream& stream, int typeId, int entitySlot
     Add(*component);
     component->Deserialize(stream);
   }
-}
-
-void ComponentArray::SerializeOwners(OutputStream& stream) const {
-  StreamUtil::WriteInt(stream, capacity_);
-  StreamUtil::WriteInt(stream, Length());
-  // Gathered as big-endian ints and written at once.
-  const std::span<const Ref<Component>> components = Data();
-  std::vector<uint8_t> slots(components.size() * sizeof(int32_t));
-  for (size_t i = 0; i < components.size(); ++i) {
-    PrefetchAhead(static_cast<int>(i));
-    const auto slot = static_cast<uint32_t>(components[i]->GetEntity().Id().Index);
-    for (size_t byte = 0; byte < sizeof(int32_t); ++byte) {
-      slots[i * sizeof(int32_t) + byte] = static_cast<uint8_t>(slot >> (8 * (sizeof(int32_t) - 1 - byte)));
-    }
-  }
-  stream.Write(std::span<const uint8_t>(slots));
 }
 
 List<int> ComponentArray::ReadOwnerSlots(InputStream& stream, int entitySlots) const {

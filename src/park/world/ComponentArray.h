@@ -24,11 +24,10 @@ class ComponentArray {
   void Remove(const Component& component);
   void Dispose();
 
-  // The components' records. Reading makes components of the given type, which have no owners yet.
-  void Serialize(OutputStream& stream) const;
+  // The components' records to `stream`, and the slot of each component's owner to `owners`, in one pass. Reading
+  // makes components of the given type, which have no owners yet.
+  void Serialize(OutputStream& stream, OutputStream& owners) const;
   void Deserialize(InputStream& stream, int typeId, int entitySlots);
-  // The slot of each component's owner.
-  void SerializeOwners(OutputStream& stream) const;
   List<int> ReadOwnerSlots(InputStream& stream, int entitySlots) const;
 
  private:

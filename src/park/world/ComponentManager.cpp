@@ -120,9 +120,16 @@ void ComponentManager::Dispose() {
 }
 
 void ComponentManager::Serialize(OutputStream& stream) const {
+  // Every array's owners follow all the components. They are gathered while each component is written, so that the
+  // components, which lie all over memory, are visited once.
+  constexpr int kSlotBytes = sizeof(int32_t), kOwnerBlockHeader = 2 * kSlotBytes;
+  int ownerBytes = 0;
+  for (const ComponentArray& array : componentArrays_) ownerBytes += kOwnerBlockHeader + array.Length() * kSlotBytes;
+  ByteArrayOutputStream owners(ownerBytes);
+
   StreamUtil::WriteInt(stream, kComponentTypeCount);
-  for (const ComponentArray& array : componentArrays_) array.Serialize(stream);
-  for (const ComponentArray& array : componentArrays_) array.SerializeOwners(stream);
+  for (const ComponentArray& array : componentArrays_) array.Serialize(stream, owners);
+  stream.Write(owners.TakeByteArray());
 }
 
 void ComponentManager::Deserialize(InputStream& stream, const EntityManager& entities) {

@@ -13,6 +13,8 @@ namespace {
 constexpr int kFirstVersion = 1;
 // A presence byte and a version.
 constexpr int kLeastBytesPerSlot = 5;
+// How far ahead of the one being saved an entity is asked for.
+constexpr size_t kEntitiesAhead = 48;
 
 int KindIndex(EntityType type) {
   CheckIndex(Ordinal(type), kEntityTypeCount);
@@ -122,7 +124,18 @@ void EntityManager::Dispose() {
 }
 
 void EntityManager::Serialize(OutputStream& stream) const {
-  StreamUtil::WriteArray(stream, entities_);
+  // The slots as StreamUtil writes a list: their count, then each entity after its presence byte. The entities lie all
+  // over memory, so the fields that are saved are asked for a few slots before they are written.
+  const std::span<const Ref<Entity>> slots = entities_.Span();
+  StreamUtil::WriteInt(stream, static_cast<int>(slots.size()));
+  for (size_t slot = 0; slot < slots.size(); ++slot) {
+    if (slot + kEntitiesAhead < slots.size()) {
+      const Entity* ahead = slots[slot + kEntitiesAhead].Get();
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(&ahead->flag_);
+    }
+    StreamUtil::WriteObject(stream, slots[slot]);
+  }
   StreamUtil::WriteArray(stream, versions_);
 }
 

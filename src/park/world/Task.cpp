@@ -1,5 +1,8 @@
 #include "park/world/Task.h"
 
+#include <vector>
+
+#include "framework/data/Config.h"
 #include "framework/data/StreamUtil.h"
 
 namespace merrow {
@@ -18,12 +21,34 @@ String NameOf(TaskId id) {
   return number >= 0 && number < std::ssize(kNames) ? String::FromUtf8(kNames[number]) : Concat(number);
 }
 
-void WriteId(OutputStream& stream, TaskId id) {
+void WriteIdTexts(OutputStream& stream, TaskId id) {
   StreamUtil::WriteBoolean(stream, true);
   StreamUtil::WriteString(stream, NameOf(id));
   StreamUtil::WriteString(stream, kIdFamily);
   StreamUtil::WriteString(stream, Concat(kIdFamily, u'.', Ordinal(id)));
   StreamUtil::WriteInt(stream, Ordinal(id));
+}
+
+bool IsNamed(TaskId id) { return Ordinal(id) >= 0 && Ordinal(id) < std::ssize(kNames); }
+
+// What is saved of an id is the same for every task that has it, so each named id is packed once.
+const Bytes& PackedId(TaskId id) {
+  static const std::vector<Bytes> packed = [] {
+    std::vector<Bytes> ids;
+    for (int number = 0; number < std::ssize(kNames); ++number) {
+      ByteArrayOutputStream os;
+      WriteIdTexts(os, TaskId{number});
+      ids.push_back(os.TakeByteArray());
+    }
+    return ids;
+  }();
+  return packed[static_cast<size_t>(Ordinal(id))];
+}
+
+void WriteId(OutputStream& stream, TaskId id) {
+  // Saved texts are collected for translation as they are written.
+  if (Config::SAVEDATA_LOCALIZE || !IsNamed(id)) return WriteIdTexts(stream, id);
+  stream.Write(PackedId(id));
 }
 
 TaskId ReadId(InputStream& stream) {

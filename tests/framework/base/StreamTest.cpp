@@ -10,6 +10,7 @@
 #include "framework/base/VersionCode.h"
 #include "framework/base/WrappedSystemStream.h"
 #include "framework/data/Base64.h"
+#include "framework/data/StreamUtil.h"
 #include "platform/Settings.h"
 
 namespace velmo {
@@ -53,6 +54,56 @@ TEST(ByteStreamTest, OutputGrowsAndSurvivesClose) {
   EXPECT_EQ(bytes[1000], 7);
   out.Reset();
   EXPECT_EQ(out.Size(), 0);
+}
+
+TEST(ByteStreamTest, ValuesWrittenInPlaceKeepTheStreamsRules) {
+  // The least room a stream makes is 256 bytes, so the short is split by the first growth.
+  constexpr int kFiller = 255;
+  const Bytes expected{9, 1, 2, 3, 4, 5, 6, 1};
+  ByteArrayOutputStream out(4);
+  out.Write(Bytes(kFiller, 9));
+  StreamUtil::WriteShort(out, 0x0102);
+  StreamUtil::WriteInt(out, 0x03040506);
+  StreamUtil::WriteBoolean(out, true);
+  EXPECT_TRUE(out.ToByteArray().Slice(kFiller - 1, 8).SequenceEqual(expected));
+
+  // Handed over whole, after which the stream starts again from nothing.
+  const Bytes taken = out.TakeByteArray();
+  EXPECT_EQ(taken.Length(), kFiller + 7);
+  EXPECT_TRUE(taken.Slice(kFiller - 1, 8).SequenceEqual(expected));
+  EXPECT_EQ(out.Size(), 0);
+  StreamUtil::WriteByte(out, 0x1FF);
+  EXPECT_TRUE(out.ToByteArray().SequenceEqual({0xFF}));
+  EXPECT_EQ(taken[kFiller], 1);
+
+  // After a reset the values go to the new memory, not the old.
+  out.Reset();
+  StreamUtil::WriteInt(out, 7);
+  EXPECT_TRUE(out.ToByteArray().SequenceEqual({0, 0, 0, 7}));
+}
+
+TEST(ByteStreamTest, MemoryWritesFillWhatASeekPassedOver) {
+  MemoryStream memory(8);
+  memory.Write(std::span<const uint8_t>(Bytes{1, 2, 3}.Span()));
+  memory.SetPosition(5);
+  memory.WriteByte(9);
+  memory.SetPosition(1);
+  memory.WriteByte(7);
+  EXPECT_EQ(memory.Position(), 2);
+  EXPECT_TRUE(memory.TakeContents().SequenceEqual({1, 7, 3, 0, 0, 9}));
+  EXPECT_EQ(memory.Length(), 0);
+
+  // A stream over the caller's bytes gives a copy and keeps them.
+  const Bytes shared{4, 5, 6};
+  MemoryStream over(shared, 1, 2);
+  const Bytes copy = over.TakeContents();
+  EXPECT_TRUE(copy.SequenceEqual({5, 6}));
+  EXPECT_EQ(over.Length(), 2);
+  EXPECT_EQ(shared.Length(), 3);
+
+  memory.Close();
+  EXPECT_THROW(memory.WriteByte(1), ObjectDisposedException);
+  EXPECT_THROW(memory.TakeContents(), ObjectDisposedException);
 }
 
 TEST(ByteStreamTest, AdaptersForwardBothWays) {
