@@ -1,5 +1,11 @@
 """The one palette: four-step ramps whose shades lean to violet and whose lights lean to yellow."""
+from pathlib import Path
+
 import numpy as np
+
+from builder.errors import SourceError, caller_place
+
+_KIT = Path(__file__).resolve().parent
 
 # Outline, shade, base, light.
 RAMPS = {
@@ -71,6 +77,22 @@ PALETTE = np.array([_five_tones(ramp) for ramp in RAMPS.values()], np.uint8)  # 
 def colour(name):
     """RGBA of "red" (its base), "red.light" or "#rrggbb"."""
     if name.startswith("#"):
-        return (*bytes.fromhex(name[1:]), 255)
+        try:
+            return (*bytes.fromhex(name[1:]), 255)
+        except ValueError:
+            raise unknown_colour(name) from None
     ramp, _, tone = name.partition(".")
+    if ramp not in INDEX or (tone and tone not in TONES):
+        raise unknown_colour(name)
     return (*PALETTE[INDEX[ramp], TONES[tone or "base"]].tolist(), 255)
+
+
+def ramp_index(name):
+    if name not in INDEX:
+        raise unknown_colour(name)
+    return INDEX[name]
+
+
+def unknown_colour(name):
+    """The fault, placed at the row of the picture's source that wrote the name rather than in this kit."""
+    return SourceError(caller_place(outside=[_KIT], holding=name), f"unknown colour {name!r}")

@@ -1,7 +1,7 @@
 """Pictures drawn pixel by pixel. A picture is a uint8 array [row, column, RGBA]."""
 import numpy as np
 
-from .palette import INDEX, PALETTE, colour
+from .palette import PALETTE, colour, ramp_index
 
 
 def blank(width, height):
@@ -26,7 +26,7 @@ def recolour(picture, **ramps):
     """Swaps whole ramps, tone for tone: recolour(shirt, red="blue")."""
     result = picture.copy()
     for old, new in ramps.items():
-        for before, after in zip(PALETTE[INDEX[old]], PALETTE[INDEX[new]]):
+        for before, after in zip(PALETTE[ramp_index(old)], PALETTE[ramp_index(new)]):
             result[(picture[..., :3] == before).all(-1) & (picture[..., 3] > 0), :3] = after
     return result
 

@@ -1,9 +1,12 @@
 import io
 import shutil
+from pathlib import Path
 
 from PIL import Image
 
 from support import CHIP_LIST, FIRST_ART_ROW, ProjectTest
+
+KIT = Path(__file__).resolve().parents[3] / "content" / "art" / "kit"
 
 
 def pixel(png, at=(0, 0)):
@@ -116,6 +119,23 @@ class BadSourceTest(ProjectTest):
                 self.assertIn(f"lawn.py:{FIRST_ART_ROW + 1}: ", message)
                 self.assertIn(complaint, message)
         self.assertFalse(self.out.exists())
+
+    def test_an_unknown_colour_names_the_row_that_wrote_it(self):
+        for module in ("palette.py", "pixels.py"):
+            self.write(f"art/kit/{module}", (KIT / module).read_text())
+        self.write("art/tiles.py", 'from art.kit.pixels import grid\ndef tile(ink): return grid("xxxx xxxx", {"x": ink})')
+        cases = {
+            'tile("rde.light")': "'rde.light'",
+            'tile("red.lihgt")': "'red.lihgt'",
+            'tile("#12zz56")': "'#12zz56'",
+            'recolour(tile("red"), red="bleu")': "'bleu'",
+        }
+        for line, name in cases.items():
+            with self.subTest(line):
+                self.write_art(f'from art.kit.pixels import recolour\nfrom art.tiles import tile\nchip.picture("LAWN", {line})')
+                message = self.failure()
+                self.assertIn(f"lawn.py:{FIRST_ART_ROW + 2}: unknown colour {name}", message)
+                self.assertNotIn("palette.py", message)
 
     def test_bad_toml_names_its_row(self):
         self.write("text/a.toml", '[text]\n"一" = "One"')

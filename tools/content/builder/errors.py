@@ -1,5 +1,6 @@
 """Faults in the content's source, each with the place to look."""
 
+import linecache
 import traceback
 from pathlib import Path
 
@@ -30,12 +31,16 @@ def is_builder_file(filename):
     return Path(filename).is_relative_to(_BUILDER)
 
 
-def caller_place():
-    """The "file:row" of the innermost caller outside the builder."""
-    for frame, row in traceback.walk_stack(None):
-        if not is_builder_file(frame.f_code.co_filename):
-            return f"{frame.f_code.co_filename}:{row}"
-    return "?"
+def caller_place(outside=(), holding=None):
+    """The "file:row" of the innermost caller outside the builder and the `outside` folders. With `holding`, of the
+    innermost such row whose text holds it, where one does: the row that wrote a bad name, not the one that passed it on.
+    """
+    rows = [(frame.f_code.co_filename, row) for frame, row in traceback.walk_stack(None)]
+    rows = [(file, row) for file, row in rows
+            if not is_builder_file(file) and not any(Path(file).is_relative_to(folder) for folder in outside)]
+    if holding is not None:
+        rows = [place for place in rows if holding in linecache.getline(*place)] or rows
+    return f"{rows[0][0]}:{rows[0][1]}" if rows else "?"
 
 
 class Faults:

@@ -171,6 +171,9 @@ def _run_cached(job, cache):
     except BuildFailed as failure:
         # The tables that a composed job reads are broken: their own rows are to blame, not the job.
         return _Faults(tuple(failure.errors))
+    except SourceError as error:
+        # The kit has already found the row to blame.
+        return _Faults((error,))
     except Exception as error:
         return _Faults((_blame(job, error),))
 
