@@ -10,6 +10,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Sprite.h"
 #include "platform/Files.h"
+#include "support/TimeLimit.h"
 
 namespace velmo {
 namespace {
@@ -58,7 +59,7 @@ Bytes MakePng(int width, int height, int argb) {
 Bytes MakeOgg(double seconds, int sampleRate) {
   const Files::Path file = std::filesystem::temp_directory_path() / ("tone-" + std::to_string(getpid()) + ".ogg");
   const std::string command = "oggenc -Q -r -C 1 -R " + std::to_string(sampleRate) + " -o '" + file.string() + "' -";
-  FILE* encoder = popen(command.c_str(), "w");
+  FILE* encoder = popen(WithTimeLimit(command).c_str(), "w");
   if (!encoder) throw std::runtime_error("Cannot run oggenc");
   for (int i = 0; i < seconds * sampleRate; ++i) {
     const auto sample = static_cast<int16_t>(INT16_MAX / 2 * std::sin(2 * std::numbers::pi * 440 * i / sampleRate));

@@ -70,13 +70,18 @@ class ServiceFixture : public testing::Test {
 
   TempPlayerFolder folder;
   ScopedConfig config;
+
+ private:
+  // The server's handler reads these until the server has stopped, so they are made before it and outlive it.
+  std::mutex repliesLock_;
+  std::map<std::string, std::string> replies_;
+
+ protected:
   LoopbackServer server;
   TestService service;
 
  private:
   std::shared_ptr<const Settings> settings_ = Settings::Current();
-  std::mutex repliesLock_;
-  std::map<std::string, std::string> replies_;
 };
 
 }  // namespace velmo

@@ -47,6 +47,7 @@
 #include "park/world/Events.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
+#include "playtest/SamplePark.h"
 #include "screens/build/SubFormBuildPopupSub.h"
 #include "screens/build/SubFormInfraListSub.h"
 #include "screens/company/SubFormRankUpInfoSub.h"
@@ -146,17 +147,6 @@ bool LayPath(const Location& cell) {
   return true;
 }
 
-Rect Bounds(const List<BuildPlan::Selection>& selections) {
-  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-  for (const auto& [cell, canPlace] : selections) {
-    left = std::min(left, cell.Xi);
-    right = std::max(right, cell.Xi);
-    top = std::min(top, cell.Yi);
-    bottom = std::max(bottom, cell.Yi);
-  }
-  return Rect(left, top, right - left + 1, bottom - top + 1);
-}
-
 // A whole structure, as near the gate as it fits on lawn, with a ring of path round it that joins the paths that
 // stand. The ring is paid for too, so it is counted before anything is built.
 bool BuildStructure(ChipData& chip) {
@@ -165,7 +155,7 @@ bool BuildStructure(ChipData& chip) {
   plan->SetCursor(kProbe);
   plan->UpdateSelections();
   if (plan->Selections().IsEmpty()) return false;
-  const Rect shape = Bounds(plan->Selections());
+  const Rect shape = SelectionBounds(plan->Selections());
   const int pathCost = PathChip().CalcBuildCost();
 
   for (const Location& cursor : LotCellsByDistance()) {

@@ -51,7 +51,7 @@ class Planner {
     const auto plan = New<BuildPlan>(world_, chip, true);
     plan->SetCursor(Location(50, 50));
     plan->UpdateSelections();
-    const Rect shape = Bounds(plan->Selections());
+    const Rect shape = SelectionBounds(plan->Selections());
     for (const Location& cursor : cells_) {
       const Rect plot(shape.X + cursor.Xi - 50, shape.Y + cursor.Yi - 50, shape.Width, shape.Height);
       const List<Location> inside =
@@ -97,17 +97,6 @@ class Planner {
   }
 
  private:
-  static Rect Bounds(const List<BuildPlan::Selection>& selections) {
-    int left = INT_MAX, top = INT_MAX, right = 0, bottom = 0;
-    for (const auto& [cell, canPlace] : selections) {
-      left = std::min(left, cell.Xi);
-      right = std::max(right, cell.Xi);
-      top = std::min(top, cell.Yi);
-      bottom = std::max(bottom, cell.Yi);
-    }
-    return Rect(left, top, right - left + 1, bottom - top + 1);
-  }
-
   void Survey(const Location& cell) {
     if (IsType(cell, &ChipData::IsUndeveloped)) map_.DestroyMapChip(cell);
     if (map_.GetBuilding(cell)) return;
@@ -207,6 +196,17 @@ void LookAtHighestHill(World& world, const List<CourseHill>& hills) {
 }
 
 }  // namespace
+
+Rect SelectionBounds(const List<BuildPlan::Selection>& selections) {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (const auto& [cell, canPlace] : selections) {
+    left = std::min(left, cell.Xi);
+    right = std::max(right, cell.Xi);
+    top = std::min(top, cell.Yi);
+    bottom = std::max(bottom, cell.Yi);
+  }
+  return Rect(left, top, right - left + 1, bottom - top + 1);
+}
 
 void StartBarePark(int slot, const String& name, int seed) {
   RecordStore::Setup();

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "park/rules/BuildPlan.h"
 #include "park/util/Merrow.h"
 
 namespace merrow {
@@ -20,5 +21,9 @@ void LightUpSamplePark();
 // Raises every course whose pieces each have a height of their own through the player's raise button, paid for: a
 // hill over the longest straight and one raised turn, so that slopes, pillars and raised corners stand in the park.
 void RaiseSampleCourses();
+
+// The smallest rectangle that holds every cell of a plan's selections, which must not be empty: the shape that a
+// structure takes, wherever its cursor is.
+Rect SelectionBounds(const List<BuildPlan::Selection>& selections);
 
 }  // namespace merrow

@@ -44,6 +44,9 @@ class ThreadedScale {
       : source_(source), width_(width), height_(height), bilinear_(bilinear) {
     ratioX_ = Ratio(source.Width(), width);
     ratioY_ = Ratio(source.Height(), height);
+    // A picture that has let its pixels go decodes them again at the first read, which must not happen on several
+    // threads at once; once they are back, the bands only read them.
+    source.Pixels();
   }
 
   std::vector<GpuColor> Run() const {

@@ -3,6 +3,7 @@
 
 #include "framework/services/VelmoPlugin.h"
 #include "platform/DesktopWindow.h"
+#include "platform/Platform.h"
 #include "support/AppFixture.h"
 #include "support/DriverLeaks.h"
 #include "support/VirtualDesktop.h"
@@ -62,8 +63,12 @@ TEST_F(RealWindowTest, ClicksDragsKeysResizesAndTypingArrive) {
   Do("windowsize %1 800 600");
   StepUntil([&] { return view->GetWidth() == 800 && view->GetHeight() == 600; });
 
-  // The panel runs its own frames, so the typist works beside it.
-  const std::jthread typist([] { VirtualDesktop::Do(kTitle, "sleep 2 key --window 0 --delay 100 H i l l Return"); });
+  // The panel runs its own frames, so the typist works beside it. Typing that fails closes the window, which ends the
+  // panel unanswered.
+  const std::jthread typist([] {
+    if (!VirtualDesktop::Do(kTitle, "sleep 2 key --window 0 --delay 100 H i l l Return"))
+      Platform::Current().RequestQuit();
+  });
   EXPECT_EQ(VelmoPlugin::ShowFepPanel(u"Name", u"", 0, u"OK", u"Back", 0)[0], u"Hill");
 }
 

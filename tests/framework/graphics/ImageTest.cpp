@@ -177,6 +177,15 @@ TEST_F(ImageTest, Resizes) {
   Image::Resize(*grown->GetImage(), 64, 64, Image::Filter::Point);
   EXPECT_EQ(grown->GetARGBPixel(32, 31), Graphics::LIME);
   EXPECT_EQ(grown->GetARGBPixel(31, 32), Graphics::BLUE);
+
+  // The bands of a scale are read on several threads at once, and a decoded picture whose pixels live on the GPU alone
+  // must be decoded once, not on each of them.
+  const Ref<Image> decoded = Image::Load(MakePng(512, 512, Graphics::RED));
+  decoded->GetImage()->Handle();
+  ASSERT_FALSE(decoded->GetImage()->HoldsPixels());
+  Image::Resize(*decoded->GetImage(), 64, 64, Image::Filter::Bilinear);
+  EXPECT_EQ(decoded->GetARGBPixel(0, 0), Graphics::RED);
+  EXPECT_EQ(decoded->GetARGBPixel(63, 63), Graphics::RED);
 }
 
 TEST_F(ImageTest, ReadsBothLayoutsOfAnOptimisedPicture) {
