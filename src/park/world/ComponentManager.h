@@ -34,9 +34,9 @@ class ComponentManager {
   // Keeps what each component adds to the static layer, so that an entity can be drawn again alone.
   void OnStaticRender(Graphics& g);
   // Draws the entity's static components again, in an alter render of the layer that the last static pass recorded.
-  // A piece of the same shape takes the place of the old one; any other replaces it at the end of the layer, and an
-  // entity that has left the world only leaves it. False, when that layer has been begun again since, with what is
-  // drawn in vain: the whole layer must be recorded again.
+  // A piece of the same shape takes the place of the old one; any other replaces it where the whole pass would have
+  // drawn it, and an entity that has left the world only leaves it. False, when that layer has been begun again since,
+  // with what is drawn in vain: the whole layer must be recorded again.
   bool RedrawStatic(Graphics& g, Entity& entity);
 
   // Lets go of every component without calling OnRemove.
