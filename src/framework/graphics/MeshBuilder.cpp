@@ -74,6 +74,29 @@ void MeshBuilder::Group::UpdateRemoveMesh(const List<Ref<MeshRecord>>& records) 
   for (const auto& [run, start] : moves) run->start = start;
 }
 
+void MeshBuilder::Group::MoveTail(int from, int to, const List<Ref<MeshRecord>>& records) {
+  CheckIndex(from, IndexCount() + 1);
+  CheckIndex(to, from + 1);
+  if (to == from) return;
+  const int length = IndexCount() - from;
+  std::rotate(indicies.begin() + to, indicies.begin() + from, indicies.end());
+  const auto moved = [&](int position) {
+    if (position >= from) return position - from + to;
+    return position >= to ? position + length : position;
+  };
+  for (int& position : removeIndicies) position = moved(position);
+
+  // Combined records share runs, and each must move only once.
+  std::vector<std::pair<MeshRecord::Run*, int>> moves;
+  for (const Ref<MeshRecord>& record : records) {
+    for (const Ref<MeshRecord::Run>& run : record->Runs()) {
+      if (run->group == this && run->length > 0) moves.emplace_back(run.Get(), moved(run->start));
+    }
+  }
+  for (const auto& [run, start] : moves) run->start = start;
+  change = true;
+}
+
 MeshBuilder::Layer::Layer(MeshManager& meshMan, int number) : layer(number), groups{New<Group>(meshMan)} {}
 
 int MeshBuilder::Layer::GetIndexCount() const {

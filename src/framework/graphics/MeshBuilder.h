@@ -36,6 +36,9 @@ class MeshBuilder : public Object {
     void RemoveIndex(int index);
     // Drops the marked indices and their vertices, and moves the records' runs to match.
     void UpdateRemoveMesh(const List<Ref<MeshRecord>>& records);
+    // Moves the indices from `from` to the end so that they begin at `to`, which lies before, with the records' runs
+    // and the marks for deletion. Nothing may run across `to`.
+    void MoveTail(int from, int to, const List<Ref<MeshRecord>>& records);
 
     std::vector<GpuVertex> verticies;
     std::vector<uint32_t> indicies;

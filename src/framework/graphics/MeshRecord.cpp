@@ -1,10 +1,63 @@
 #include "framework/graphics/MeshRecord.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmo {
+namespace {
 
-void MeshRecord::Add(MeshBuilder::Group& group, int index, int length) { runs_.Add(New<Run>(group, index, length)); }
+using Run = MeshRecord::Run;
+
+// The first vertex that a run's indices name.
+uint32_t FirstVertex(const Run& run) {
+  const auto first = run.group->indicies.begin() + run.start;
+  return *std::min_element(first, first + run.length);
+}
+
+// Each index of the one names the vertex at the same place after its first as the index of the other.
+bool HasSameShape(const Run& kept, const Run& redrawn) {
+  if (kept.deleted || redrawn.deleted || kept.group != redrawn.group || kept.length != redrawn.length) return false;
+  if (kept.length == 0) return true;
+  const std::vector<uint32_t>& indices = kept.group->indicies;
+  const uint32_t keptFirst = FirstVertex(kept);
+  const uint32_t redrawnFirst = FirstVertex(redrawn);
+  for (int i = 0; i < kept.length; ++i) {
+    if (indices[kept.start + i] - keptFirst != indices[redrawn.start + i] - redrawnFirst) return false;
+  }
+  return true;
+}
+
+void CopyVertices(const Run& from, const Run& to) {
+  MeshBuilder::Group& group = *to.group;
+  for (int i = 0; i < to.length; ++i) {
+    group.verticies[group.indicies[to.start + i]] = group.verticies[group.indicies[from.start + i]];
+  }
+  group.change = true;
+}
+
+// The run is the last geometry of its group.
+void CutOff(const Run& run) {
+  MeshBuilder::Group& group = *run.group;
+  if (run.length == 0) return;
+  group.verticies.resize(FirstVertex(run));
+  group.indicies.resize(run.start);
+}
+
+}  // namespace
+
+void MeshRecord::Add(MeshBuilder::Group& group, int index, int length) {
+  // A sprite's two passes go to two materials by turns, so the group's last run may lie a run or two back.
+  for (int i = runs_.Count() - 1; i >= 0; --i) {
+    Run& last = *runs_[i];
+    if (last.group.Get() != &group) continue;
+    if (!last.deleted && !last.shared && last.start + last.length == index) {
+      last.length += length;
+      return;
+    }
+    break;
+  }
+  runs_.Add(New<Run>(group, index, length));
+}
 
 bool MeshRecord::Delete() {
   if (disposed_) return false;
@@ -19,6 +72,8 @@ bool MeshRecord::Delete() {
 
 void MeshRecord::Combine(const MeshRecord& record) {
   disposed_ = false;
+  for (const Ref<Run>& run : runs_) run->shared = true;
+  for (const Ref<Run>& run : record.runs_) run->shared = true;
   runs_.AddRange(record.runs_);
 }
 
@@ -31,6 +86,20 @@ Ref<MeshRecord> MeshRecord::Combine(const Ref<MeshRecord>& record1, const Ref<Me
 void MeshRecord::Dispose() {
   runs_.Clear();
   disposed_ = true;
+}
+
+bool MeshRecord::TakeOver(MeshRecord& redrawn) {
+  if (disposed_ || redrawn.disposed_ || runs_.Count() != redrawn.runs_.Count()) return false;
+  for (int i = 0; i < runs_.Count(); ++i) {
+    const Run& added = *redrawn.runs_[i];
+    const bool isAtEnd = added.start + added.length <= added.group->IndexCount();
+    if (!isAtEnd || !HasSameShape(*runs_[i], added)) return false;
+  }
+  for (int i = 0; i < runs_.Count(); ++i) CopyVertices(*redrawn.runs_[i], *runs_[i]);
+  // Newest first, so that each run is the last of its group when it is cut off.
+  for (int i = redrawn.runs_.Count() - 1; i >= 0; --i) CutOff(*redrawn.runs_[i]);
+  redrawn.Dispose();
+  return true;
 }
 
 }  // namespace velmo

@@ -18,8 +18,10 @@ class MeshRecord : public Object {
     int start;
     int length;
     bool deleted = false;
+    bool shared = false;  // Also in another record, so it grows no longer.
   };
 
+  // Indices that follow on the record's last run in their group lengthen it.
   void Add(MeshBuilder::Group& group, int index, int length);
   // Marks the geometry for deletion. False once the record is disposed.
   bool Delete();
@@ -27,6 +29,11 @@ class MeshRecord : public Object {
   // Either may be null.
   static Ref<MeshRecord> Combine(const Ref<MeshRecord>& record1, const Ref<MeshRecord>& record2);
   void Dispose();
+
+  // When `redrawn`, recorded after this at the ends of the same groups, has the same shape (the same groups, run
+  // lengths and pattern of vertices), copies its vertices over this record's, cuts its geometry off the groups again
+  // and disposes it, so that the piece keeps its place in the drawing order. False, with neither changed, otherwise.
+  bool TakeOver(MeshRecord& redrawn);
 
   const List<Ref<Run>>& Runs() const { return runs_; }
 

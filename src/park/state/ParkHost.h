@@ -41,6 +41,8 @@ class ParkHost {
 
   // Asks for the static layer of the map to be drawn again (GameForm::Refresh).
   virtual void RefreshMap() {}
+  // Asks for a map chip that has changed to be drawn again in that layer, with the map chips around it.
+  virtual void RefreshMapChip(Entity& chip) {}
   // GameForm's operations of the same names.
   virtual void OnCustomerPurchasedGoods(int charaId, int goodsId) {}
   virtual void OnCustomerWillExitStage(int charaId) {}

@@ -22,11 +22,22 @@ bool IsZoneWall(const ChipData& chipData, int layer) {
 }  // namespace
 
 void CellLabelingSystem::OnCreate() {
-  cellLabels_.Resize(GetMap().Width() * GetMap().Height(), kCutOff);
-  const auto invalidate = [this](const auto&) { needToUpdate_ = true; };
-  AddEvent<ChipBuiltEvent>(invalidate);
-  AddEvent<ChipChangedEvent>(invalidate);
-  AddEvent<ChipDestroyEvent>(invalidate);
+  const int cellCount = GetMap().Width() * GetMap().Height();
+  cellLabels_.Resize(cellCount, kCutOff);
+  isWalkable_.assign(cellCount, false);
+  isStale_.assign(cellCount, false);
+  staleCells_.clear();
+  isAllStale_ = true;
+  AddEvent<ChipBuiltEvent>([this](const ChipBuiltEvent& e) { MarkStale(e.Entity.Get(), e.CellIndex); });
+  AddEvent<ChipChangedEvent>([this](const ChipChangedEvent& e) { MarkStale(e.Entity.Get(), e.CellIndex); });
+  AddEvent<ChipDestroyEvent>([this](const ChipDestroyEvent& e) { MarkStale(e.Entity.Get(), e.CellIndex); });
+}
+
+void CellLabelingSystem::OnDestroy() {
+  cellLabels_.Clear();
+  isWalkable_.clear();
+  isStale_.clear();
+  staleCells_.clear();
 }
 
 int CellLabelingSystem::GetLabelAt(const Location& location) const {
@@ -36,6 +47,8 @@ int CellLabelingSystem::GetLabelAt(const Location& location) const {
 
 void CellLabelingSystem::OnUpdate(int /*frameCount*/) {
   if (!std::exchange(needToUpdate_, false)) return;
+
+  RenewWalkability();
 
   const List<int> before = std::exchange(cellLabels_, FloodFromCorner());
   CellLabelChangedEvent changed;
@@ -59,28 +72,65 @@ bool CellLabelingSystem::IsWalkable(const Location& cell) const {
   return false;
 }
 
+// The chip's cells and the ring around them: a zone sets the walls and floors of a changed block's neighbours anew
+// without events of their own.
+void CellLabelingSystem::MarkStale(const Entity* chip, const Location& cell) {
+  constexpr int kReshapedRing = 1;
+  needToUpdate_ = true;
+  if (isAllStale_) return;
+
+  const Map& map = GetMap();
+  const auto* component = chip ? chip->GetComponent<ChipComponent>() : nullptr;
+  List<Location> changed = component ? component->EnumerateLocations() : List<Location>();
+  changed.Add(cell);
+  for (const Location& center : changed) {
+    for (int dy = -kReshapedRing; dy <= kReshapedRing; ++dy) {
+      for (int dx = -kReshapedRing; dx <= kReshapedRing; ++dx) {
+        const Location near(center.Xi + dx, center.Yi + dy);
+        if (map.NotContains(near)) continue;
+        const int index = map.LocationToIndex(near);
+        if (std::exchange(isStale_[index], true)) continue;
+        staleCells_.push_back(index);
+      }
+    }
+  }
+}
+
+void CellLabelingSystem::RenewWalkability() {
+  const Map& map = GetMap();
+  if (std::exchange(isAllStale_, false)) {
+    for (int index = 0; index < static_cast<int>(isWalkable_.size()); ++index) {
+      isWalkable_[index] = IsWalkable(map.IndexToLocation(index));
+    }
+  } else {
+    for (const int index : staleCells_) isWalkable_[index] = IsWalkable(map.IndexToLocation(index));
+  }
+  for (const int index : staleCells_) isStale_[index] = false;
+  staleCells_.clear();
+}
+
 List<int> CellLabelingSystem::FloodFromCorner() const {
   const Map& map = GetMap();
-  const int cellCount = map.Width() * map.Height();
+  const int width = map.Width();
+  const int height = map.Height();
   List<int> labels;
-  labels.Resize(cellCount, kCutOff);
-  // A cell's neighbours all ask about it, but the map stands still during the flood, so it is looked at once.
-  std::vector<bool> examined(cellCount, false);
-  List<Location> reached;
-  const auto reach = [&](const Location& cell) {
-    if (map.NotContains(cell)) return;
-    const int index = map.LocationToIndex(cell);
-    if (examined[index]) return;
-    examined[index] = true;
-    if (!IsWalkable(cell)) return;
+  labels.Resize(width * height, kCutOff);
+  // A cell is labelled when it is queued, so that each is queued once.
+  std::vector<int> reached;
+  reached.reserve(width * height);
+  const auto reach = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    const int index = y * width + x;
+    if (labels[index] == kConnected || !isWalkable_[index]) return;
     labels[index] = kConnected;
-    reached.Add(cell);
+    reached.push_back(index);
   };
 
-  reach({0, 0});
-  // The list grows as it is walked.
-  for (const Location cell : reached) {
-    for (const Location& offset : Direction::Offset::FourWays) reach(cell + offset);
+  reach(0, 0);
+  for (std::size_t next = 0; next < reached.size(); ++next) {
+    const int x = reached[next] % width;
+    const int y = reached[next] / width;
+    for (const Location& offset : Direction::Offset::FourWays) reach(x + offset.Xi, y + offset.Yi);
   }
   return labels;
 }

@@ -1,8 +1,13 @@
 #include "park/world/ComponentManager.h"
 
+#include <algorithm>
+
 #include "framework/base/Log.h"
 #include "framework/data/Config.h"
 #include "framework/data/StreamUtil.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MeshManager.h"
+#include "framework/graphics/MeshRecord.h"
 #include "park/world/EntityManager.h"
 #include "park/world/WorldStorage.h"
 
@@ -101,13 +106,103 @@ void ComponentManager::OnDynamicRender(Graphics& g) {
 }
 
 void ComponentManager::OnStaticRender(Graphics& g) {
+  staticPieces_.clear();
+  g.BeginMeshRecord();
+  staticPass_ = g.EndMeshRecord();
   ForEachTypeIn(kStaticPass, [&](int typeId) {
     const ComponentArray& array = componentArrays_[typeId];
     for (int i = 0; i < array.Length(); ++i) {
       array.PrefetchAhead(i);
-      array.Get(i).OnStaticRender(g);
+      Component& component = array.Get(i);
+      StaticPieces& drawn = staticPieces_[&component.GetEntity()];
+      if (!drawn.entity) drawn.entity = &component.GetEntity();
+      drawn.pieces.Add(DrawStaticPiece(g, component));
     }
   });
+}
+
+ComponentManager::StaticPiece ComponentManager::DrawStaticPiece(Graphics& g, Component& component) {
+  const MeshManager& batch = g.GetMeshManager();
+  StaticPiece piece{.component = &component, .depth = batch.CurrentDepth, .depthLayer = batch.CurrentDepthLayer};
+  g.BeginMeshRecord();
+  const ScopeGuard endRecord([&] { piece.record = g.EndMeshRecord(); });
+  component.OnStaticRender(g);
+  return piece;
+}
+
+bool ComponentManager::RedrawStatic(Graphics& g, Entity& entity) {
+  // Deleting nothing tells whether the records of the last pass still stand.
+  if (!staticPass_ || !staticPass_->Delete()) return false;
+
+  StaticPieces before;
+  if (const auto found = staticPieces_.find(&entity); found != staticPieces_.end()) {
+    before = std::move(found->second);
+    staticPieces_.erase(found);
+  }
+  MeshManager& batch = g.GetMeshManager();
+  const ScopedValue depth(batch.CurrentDepth, batch.CurrentDepth);
+  const ScopedValue depthLayer(batch.CurrentDepthLayer, batch.CurrentDepthLayer);
+  StaticPieces after{.entity = &entity};
+  ForEachTypeIn(kStaticPass, [&](int typeId) {
+    Component* component = entity.Exists() ? entity.GetComponent(typeId) : nullptr;
+    if (!component || !component->IsAttached()) return;
+    const int oldIndex = before.pieces.FindIndex([&](const StaticPiece& piece) { return piece.component == component; });
+    const StaticPiece* old = oldIndex >= 0 ? &before.pieces[oldIndex] : nullptr;
+    if (old) {
+      batch.CurrentDepth = old->depth;
+      batch.CurrentDepthLayer = old->depthLayer;
+    }
+    StaticPiece redrawn = DrawStaticPiece(g, *component);
+    if (old && old->record->TakeOver(*redrawn.record)) {
+      after.pieces.Add(*old);
+    } else {
+      PlaceInPassOrder(batch, redrawn, typeId);
+      after.pieces.Add(std::move(redrawn));
+    }
+  });
+  // What was not taken over leaves the layer.
+  for (const StaticPiece& old : before.pieces) {
+    if (!after.pieces.Any([&](const StaticPiece& piece) { return piece.record == old.record; })) old.record->Delete();
+  }
+  if (!after.pieces.IsEmpty()) staticPieces_[&entity] = std::move(after);
+  return true;
+}
+
+void ComponentManager::PlaceInPassOrder(MeshManager& batch, const StaticPiece& piece, int typeId) const {
+  // The piece's first run in each group; any later ones there come along behind it.
+  List<MeshRecord::Run*> firsts;
+  for (const Ref<MeshRecord::Run>& run : piece.record->Runs()) {
+    const bool isFirst = !firsts.Any([&](const MeshRecord::Run* first) { return first->group == run->group; });
+    if (run->length > 0 && isFirst) firsts.Add(run.Get());
+  }
+  for (const MeshRecord::Run* first : firsts) {
+    MeshBuilder::Group& group = *first->group;
+    group.MoveTail(first->start, StaticPlaceIn(group, *piece.component, typeId), batch.meshRecordList_);
+  }
+}
+
+int ComponentManager::StaticPlaceIn(const MeshBuilder::Group& group, const Component& component, int typeId) const {
+  const auto endIn = [&](const Component& earlier) {
+    int end = -1;
+    const auto found = staticPieces_.find(&earlier.GetEntity());
+    if (found == staticPieces_.end()) return end;
+    for (const StaticPiece& piece : found->second.pieces) {
+      if (piece.component.Get() != &earlier) continue;
+      for (const Ref<MeshRecord::Run>& run : piece.record->Runs()) {
+        if (run->group.Get() == &group && !run->deleted) end = std::max(end, run->start + run->length);
+      }
+    }
+    return end;
+  };
+  // Back through the pass: this type's earlier components, then the earlier types'.
+  for (int type = typeId; type >= 0; --type) {
+    if (!(kComponentTypes[type].passes & kStaticPass)) continue;
+    const ComponentArray& array = componentArrays_[type];
+    for (int i = (type == typeId ? component.arrayIndex_ : array.Length()) - 1; i >= 0; --i) {
+      if (const int end = endIn(array.Get(i)); end >= 0) return end;
+    }
+  }
+  return 0;
 }
 
 void ComponentManager::Dispose() {

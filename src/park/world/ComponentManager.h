@@ -1,9 +1,16 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
+#include "framework/graphics/MeshBuilder.h"
 #include "park/world/ComponentArray.h"
+
+namespace velmo {
+class MeshManager;
+class MeshRecord;
+}
 
 namespace merrow {
 
@@ -24,7 +31,13 @@ class ComponentManager {
   // that is added after its type's turn has begun.
   void Update();
   void OnDynamicRender(Graphics& g);
+  // Keeps what each component adds to the static layer, so that an entity can be drawn again alone.
   void OnStaticRender(Graphics& g);
+  // Draws the entity's static components again, in an alter render of the layer that the last static pass recorded.
+  // A piece of the same shape takes the place of the old one; any other replaces it where the whole pass would have
+  // drawn it, and an entity that has left the world only leaves it. False, when that layer has been begun again since,
+  // with what is drawn in vain: the whole layer must be recorded again.
+  bool RedrawStatic(Graphics& g, Entity& entity);
 
   // Lets go of every component without calling OnRemove.
   void Dispose();
@@ -34,10 +47,29 @@ class ComponentManager {
   void Deserialize(InputStream& stream, const EntityManager& entities);
 
  private:
+  // What one component added to the static layer, and where the batch's depth stood when it began.
+  struct StaticPiece {
+    Ref<Component> component;
+    Ref<velmo::MeshRecord> record;
+    float depth = 0;
+    int depthLayer = 0;
+  };
+  struct StaticPieces {
+    Ref<Entity> entity;  // Kept, so that no other entity takes its address while its pieces are in the layer.
+    List<StaticPiece> pieces;
+  };
+
   static void Detach(Component& component, int typeId);
+  static StaticPiece DrawStaticPiece(Graphics& g, Component& component);
+  // Moves a piece drawn at the end of its groups to where a whole pass would have drawn it.
+  void PlaceInPassOrder(MeshManager& batch, const StaticPiece& piece, int typeId) const;
+  // The end of the last geometry in the group of the pieces that the pass draws before the component.
+  int StaticPlaceIn(const MeshBuilder::Group& group, const Component& component, int typeId) const;
 
   std::array<ComponentArray, kComponentTypeCount> componentArrays_;
   std::vector<Component*> buffer_;  // The update pass's copy of one array.
+  std::unordered_map<const Entity*, StaticPieces> staticPieces_;
+  Ref<velmo::MeshRecord> staticPass_;  // An empty record of the last static pass, disposed when its layer begins again.
 };
 
 }  // namespace merrow

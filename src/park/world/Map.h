@@ -170,6 +170,8 @@ class Map : public Object {
   void AddTempDynamicChip(Entity& chip);
   // Takes back the chips that have asked to return to that layer.
   void OnPreStaticRender();
+  // Whether OnPreStaticRender would take any back, so that the whole layer must be drawn again.
+  bool HasChipsReturningToStatic() const;
   void OnRenderDebug(Graphics& g) const;
 
   // Only the plot is saved; the chips travel with the world's entities.

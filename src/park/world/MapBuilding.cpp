@@ -27,8 +27,8 @@ bool Has(Map::BuildFlags flags, Map::BuildFlags flag) { return (Ordinal(flags) &
 
 bool TakesTimeToBuild(const ChipData& chipData) { return chipData.BuildTime() >= 1; }
 
-void RedrawIfStatic(const Entity& chip) {
-  if (!chip.Require<ChipComponent>().IsTempDynamic()) ParkHost::Current().RefreshMap();
+void RedrawIfStatic(Entity& chip) {
+  if (!chip.Require<ChipComponent>().IsTempDynamic()) ParkHost::Current().RefreshMapChip(chip);
 }
 
 void DestroyChipObjects(const Entity& chip) {
@@ -56,7 +56,7 @@ Entity* Map::BuildMapChip(ChipData& chipData, const Location& cell, int frame, i
     chip = EntityFactory::CreateMapChip(chipData, cell, frame, layer, TemplateCell(cell).Flags(), isCommand, isReplace);
     SetMapChip(cell, *chip);
     RegisterChip(*chip);
-    ParkHost::Current().RefreshMap();
+    ParkHost::Current().RefreshMapChip(*chip);
   }
   FinishBuild(*chip, chipData, cell, frame, layer, flags);
   return chip.Get();

@@ -26,6 +26,13 @@ void Map::OnPreStaticRender() {
   });
 }
 
+bool Map::HasChipsReturningToStatic() const {
+  return tempDynamicChips_.Any([](const Ref<Entity>& chip) {
+    const ChipComponent* component = chip->GetComponent<ChipComponent>();
+    return component && component->ShouldReturnToStatic();
+  });
+}
+
 void Map::OnRenderDebug(Graphics& g) const {
   const Camera& camera = world_.GetCamera();
   GraphEdgeDrawer::OnDynamicRender(g, graph_, camera);

@@ -210,7 +210,10 @@ void BuildState::Build() {
 void BuildState::CompleteBuild() {
   apdat_.PayCost(plan_->CalcBuildCost(), RecordType::Construction);
   plan_->ExecuteBuild(plan_->EnumerateBuildLocations());
-  form_.Refresh();
+  // The map asks for its changed chips to be drawn again. A course or a zone reshapes more than the cells around them,
+  // and a work puts up its tents, so those draw the whole layer again.
+  const ChipData& chip = plan_->CurrentChipData();
+  if (chip.IsCourse() || chip.IsZone() || chip.BuildTime() >= 1) form_.Refresh();
   OnBuild();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/graphics/Offscreen.h"
+#include "park/world/Entity.h"
 #include "ui/forms/MyFormBase.h"
 
 namespace merrow {
@@ -76,6 +77,8 @@ class GameForm : public MyFormBase {
   // --- The map image
   // Redraws its static layer at the next render, or at once.
   void Refresh() { isUpdateStaticRender_ = true; }
+  // Redraws only the map chip and the map chips around it, which a change of it may reshape, at the next render.
+  void RefreshChip(Entity& chip) { chipsToRedraw_.Add(&chip); }
   void UpdateOffscreen();
   bool Blur() const;
   void SetBlur(bool blur);
@@ -127,6 +130,7 @@ class GameForm : public MyFormBase {
   Offscreen::Layout GetLayoutMethod() const;
   bool DynamicRender(Graphics& g, Offscreen& offscreen);
   bool StaticRender(Graphics& g, Offscreen& offscreen);
+  void RedrawChips(Offscreen& offscreen);
   void AddCameraTouch(Graphics& g);
   void _draw(Graphics& g);
   void DrawIndicator(Graphics& g);
@@ -146,6 +150,7 @@ class GameForm : public MyFormBase {
 
   Ref<Offscreen> offscreen_;
   bool isUpdateStaticRender_ = false;
+  List<Ref<Entity>> chipsToRedraw_;  // Unless the whole layer is redrawn.
   WeakRef<FormBase> lastRenderTopForm_;
 
   List<int> menuStates_;

@@ -1,8 +1,11 @@
 #include "framework/app/IApplication.h"
+#include "framework/base/HashSet.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MeshManager.h"
+#include "park/components/ChipComponent.h"
 #include "park/state/AppData.h"
 #include "park/world/Camera.h"
+#include "park/world/Map.h"
 #include "park/world/World.h"
 #include "screens/park/GameForm.h"
 #include "screens/park/GameState.h"
@@ -54,7 +57,12 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const PointF corner = world_->GetCamera().Position();
   offscreen.SetDynamicsTransform(-corner.X, -corner.Y, 0, 1, 1);
   offscreen.SetStaticsTransform(-corner.X, -corner.Y, 0, 1, 1);
-  if (std::exchange(isUpdateStaticRender_, false)) offscreen.RenderStatics();
+  if (std::exchange(isUpdateStaticRender_, false)) {
+    chipsToRedraw_.Clear();
+    offscreen.RenderStatics();
+  } else if (!chipsToRedraw_.IsEmpty()) {
+    RedrawChips(offscreen);
+  }
 
   const ScopedValue width(VIEW_W, GetGameWidth());
   const ScopedValue height(VIEW_H, GetGameHeight());
@@ -68,6 +76,41 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   }
   apdat_.ClearZSortObjects();
   return true;
+}
+
+void GameForm::RedrawChips(Offscreen& offscreen) {
+  constexpr int kReshapedRing = 1;
+  const Map& map = world_->GetMap();
+  if (map.HasChipsReturningToStatic()) {
+    chipsToRedraw_.Clear();
+    return offscreen.RenderStatics();
+  }
+
+  List<Ref<Entity>> chips;
+  HashSet<const Entity*> listed;
+  const auto list = [&](Entity* chip) {
+    if (chip && listed.Add(chip)) chips.Add(chip);
+  };
+  for (const Ref<Entity>& changed : std::exchange(chipsToRedraw_, {})) {
+    list(changed.Get());
+    const auto* chip = changed->Exists() ? changed->GetComponent<ChipComponent>() : nullptr;
+    if (!chip) continue;
+    for (const Location& cell : chip->EnumerateLocations()) {
+      for (int dy = -kReshapedRing; dy <= kReshapedRing; ++dy) {
+        for (int dx = -kReshapedRing; dx <= kReshapedRing; ++dx) list(map.GetMapChip({cell.Xi + dx, cell.Yi + dy}));
+      }
+    }
+  }
+
+  bool isRedrawn = true;
+  offscreen.RenderAlterStatics([&](Graphics& g, Offscreen&) {
+    ComponentManager& components = world_->GetComponentManager();
+    for (const Ref<Entity>& chip : chips) {
+      if (!(isRedrawn = components.RedrawStatic(g, *chip))) break;
+    }
+    return true;
+  });
+  if (!isRedrawn) offscreen.RenderStatics();
 }
 
 // The old layer is gone by now, so this draws even under another form.

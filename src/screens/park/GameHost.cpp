@@ -99,6 +99,10 @@ void GameHost::RefreshMap() {
   if (GameForm* form = RunningParkScreen()) form->Refresh();
 }
 
+void GameHost::RefreshMapChip(Entity& chip) {
+  if (GameForm* form = RunningParkScreen()) form->RefreshChip(chip);
+}
+
 void GameHost::BlurPark(bool blur) {
   if (GameForm* form = GameForm::TryGetInstance()) form->SetBlur(blur);
 }

@@ -29,6 +29,7 @@ class GameHost : public ParkHost {
 
   // --- The park screen
   void RefreshMap() override;
+  void RefreshMapChip(Entity& chip) override;
   void RedrawStaticMap() override { RefreshMap(); }
   void BlurPark(bool blur) override;
   int ParkState() const override;

@@ -109,6 +109,39 @@ TEST_F(BatchingTest, DeletedRecordsLeaveTheOtherPiecesIntact) {
   EXPECT_FALSE(records[3]->Delete());
 }
 
+TEST_F(BatchingTest, ARedrawnPieceOfTheSameShapeTakesTheOldOnesPlace) {
+  const auto drawPiece = [&](std::initializer_list<int> lefts) {
+    g->BeginMeshRecord();
+    for (const int x : lefts) g->FillRect(x, 0, 1, 1);
+    return g->EndMeshRecord();
+  };
+  List<Ref<MeshRecord>> records;
+  for (const int x : {0, 10, 20}) records.Add(drawPiece({x, x + 1}));
+  EXPECT_EQ(records[0]->Runs().Count(), 1);
+  Batch().EndMesh();
+  const Ref<MeshBuilder::Group> group = Batch().layerMeshes_[0].Layer->groups[0];
+  const auto lefts = [&] {
+    Batch().EndAlterRender();
+    std::vector<float> found;
+    for (int i = 0; i < group->IndexCount(); i += 6) found.push_back(group->verticies.at(group->indicies[i]).x);
+    return found;
+  };
+
+  const Ref<MeshRecord> moved = drawPiece({15, 16});
+  EXPECT_TRUE(records[1]->TakeOver(*moved));
+  EXPECT_EQ(lefts(), (std::vector<float>{0, 1, 15, 16, 20, 21}));
+  EXPECT_EQ(group->VertexCount(), 6 * 4);
+  EXPECT_FALSE(moved->Delete());
+
+  // Another shape is refused and left where it was drawn, after the rest.
+  const Ref<MeshRecord> smaller = drawPiece({30});
+  EXPECT_FALSE(records[1]->TakeOver(*smaller));
+  EXPECT_TRUE(records[1]->Delete());
+  EXPECT_EQ(lefts(), (std::vector<float>{0, 1, 20, 21, 30}));
+  EXPECT_TRUE(smaller->Delete());
+  EXPECT_EQ(lefts(), (std::vector<float>{0, 1, 20, 21}));
+}
+
 TEST_F(BatchingTest, UnusedMaterialsExpireSoonerWithVertexColours) {
   const Ref<Image> image = MakeImage({"R"});
   const Ref<Material> colored = &materials.GetMaterial(*g, nullptr, std::array{Color::White()}, false);

@@ -3,6 +3,7 @@
 #include "park/components/StockComponent.h"
 #include "park/components/TreasureComponent.h"
 #include "park/components/WallComponent.h"
+#include "park/components/ZoneComponent.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/CellLabelingSystem.h"
 #include "park/systems/TreasureSystem.h"
@@ -11,6 +12,7 @@
 #include "park/tables/AttractionData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/VehicleData.h"
+#include "park/world/EntityFactory.h"
 #include "park/world/HeatMapManager.h"
 #include "park/world/SeasonPointCollector.h"
 #include "support/SiteFixture.h"
@@ -34,6 +36,53 @@ TEST_F(SiteTest, ANewParkIsFencedAndItsGateIsJoinedToTheWorld) {
   EXPECT_EQ(walls.GetWall(At(1, 0))->Require<WallComponent>().DirBit(), Direction::Bits::Left);
   labels.Update(0);
   EXPECT_EQ(labels.GetLabelAt(At(0, 0)), CellLabelingSystem::kCutOff);
+}
+
+// The labels that are kept from change to change against those that a loaded park counts afresh.
+TEST_F(SiteTest, AWalledZoneAcrossALaneCutsOffWhatLiesBeyondUntilABlockGoes) {
+  constexpr int kLaneRows = 3;
+  constexpr int kZoneColumn = 4;
+  constexpr int kZoneWidth = 3;
+  auto& labels = GetWorld().GetSystem<CellLabelingSystem>();
+  labels.Update(0);
+  const int row = At(0, 0).Yi;
+  ASSERT_EQ(labels.GetLabelAt({GetMap().Lot().Left() - 1, row}), CellLabelingSystem::kConnected);
+
+  // A lane of lawn from outside the lot into the wild land, and a walled zone across it.
+  for (int y = row; y < row + kLaneRows; ++y) {
+    for (int x = GetMap().Lot().Left(); x <= At(8, 0).Xi; ++x) GetMap().DestroyMapChip(Location(x, y));
+  }
+  ChipData& garden = Data::Chip[Rows::Chip::kFlowerGarden];
+  const Location beyond = At(7, 1);
+  labels.Update(0);
+  EXPECT_EQ(labels.GetLabelAt(beyond), CellLabelingSystem::kConnected);
+
+  auto& zone = EntityFactory::CreateZone(garden, At(kZoneColumn, -1), {})->Require<ZoneComponent>();
+  const List<Location> blocks =
+      LocationUtil::EnumerateLocationsInRect(At(kZoneColumn, -1), Size(kZoneWidth, kLaneRows + 2));
+  for (const Location& cell : blocks) GetMap().BuildMapChip(garden, cell, 0, 0);
+  zone.AddBlocks(blocks);
+  labels.Update(0);
+  EXPECT_EQ(labels.GetLabelAt(beyond), CellLabelingSystem::kCutOff);
+  EXPECT_EQ(labels.GetLabelAt(At(kZoneColumn - 1, 1)), CellLabelingSystem::kConnected);
+
+  // Taking out the middle row opens the lane, and the floor beside the gap becomes a wall of its own.
+  for (int x = kZoneColumn; x < kZoneColumn + kZoneWidth; ++x) {
+    GetMap().DestroyMapChip(At(x, 1));
+    zone.RemoveBlock(At(x, 1));
+  }
+  labels.Update(0);
+  EXPECT_EQ(labels.GetLabelAt(beyond), CellLabelingSystem::kConnected);
+  EXPECT_EQ(labels.GetLabelAt(At(kZoneColumn + 1, 0)), CellLabelingSystem::kCutOff);
+
+  List<int> kept;
+  for (int index = 0; index < GetMap().Width() * GetMap().Height(); ++index) kept.Add(labels.GetLabelAt(index));
+  SaveAndLoad();
+  auto& fresh = GetWorld().GetSystem<CellLabelingSystem>();
+  fresh.Update(0);
+  for (int index = 0; index < kept.Count(); ++index) {
+    ASSERT_EQ(fresh.GetLabelAt(index), kept[index]) << GetMap().IndexToLocation(index).ToString().ToUtf8();
+  }
 }
 
 TEST_F(SiteTest, AMapChipChangesInPlaceAndTellsOfItInOrder) {
