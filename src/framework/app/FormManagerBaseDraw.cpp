@@ -10,6 +10,7 @@
 #include "framework/base/Log.h"
 #include "framework/base/Profiler.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/UIComponent.h"
 #include "framework/graphics/Velmolib.h"
 #include "framework/services/InterstitialAd.h"
@@ -88,6 +89,7 @@ void FormManagerBase::OnDraw() {
     if (surfaces) surfaces->DoAdjustSurfaceLayout();
     canvas.PaintScreen([&](Graphics& g) { Paint(g, surfaces); });
     Image::UnuseExpirationImages();
+    ImageAtlasManager::GetInstance().LetIdlePagesGo();
   }
   releaseTopForm.Dismiss();
   MarkPainted();

@@ -34,15 +34,11 @@ int GlyphCache::Height(std::u16string_view text, const GuiStyle& style) {
 void GlyphCache::Draw(std::u16string_view text, const GuiStyle& style, int left, int top) {
   if (text.empty() || style.fontSize < 1) return;
   Gpu& gpu = Gpu::Current();
-  if (!atlas_ || !gpu.Owns(*atlas_)) {
-    atlas_ = CallPlatform([&] { return gpu.CreateTexture(kAtlasSize, kAtlasSize); });
-    Forget();
-  }
+  if (!atlas_ || !gpu.Owns(*atlas_)) StartAtlas(kFirstAtlasSize);
 
   const Typeface& typeface = TypefaceOf(style);
   const FontMetrics metrics = typeface.Metrics(style.fontSize);
-  const GpuDrawState state{{.shading = GpuShading::TextureColor, .blend = kGpuAlphaBlend, .clipped = true},
-                           atlas_.get()};
+  const GpuPipeline pipeline{.shading = GpuShading::TextureColor, .blend = kGpuAlphaBlend, .clipped = true};
   const GpuColor color = ToGpuColor(style.textColor);
   int pen = left;
   int baseline = top - metrics.ascent;
@@ -53,16 +49,21 @@ void GlyphCache::Draw(std::u16string_view text, const GuiStyle& style, int left,
       baseline -= metrics.lineHeight;
       continue;
     }
+    // Finding a glyph may start the atlas again, larger: the glyphs before it were sent with the former one.
     const Glyph& glyph = Find({&typeface, character, style.fontSize, style.fontStyle});
     const GpuRect& area = glyph.area;
+    const auto size = static_cast<float>(atlasSize_);
     // The atlas holds a glyph's top row first, so v runs downwards on screen.
     const auto corner = [&](int across, int down) {
-      return GpuVertex{
-          static_cast<float>(pen + glyph.left + across),    static_cast<float>(baseline + glyph.top - down), 0,
-          static_cast<float>(area.x + across) / kAtlasSize, static_cast<float>(area.y + down) / kAtlasSize,  color};
+      return GpuVertex{static_cast<float>(pen + glyph.left + across),
+                       static_cast<float>(baseline + glyph.top - down),
+                       0,
+                       static_cast<float>(area.x + across) / size,
+                       static_cast<float>(area.y + down) / size,
+                       color};
     };
     if (area.width > 0) {
-      gpu.DrawQuad(state,
+      gpu.DrawQuad({pipeline, atlas_.get()},
                    {corner(0, 0), corner(area.width, 0), corner(area.width, area.height), corner(0, area.height)});
     }
     pen += glyph.advance;
@@ -77,7 +78,7 @@ const GlyphCache::Glyph& GlyphCache::Find(const Key& key) {
 }
 
 GpuRect GlyphCache::Store(const GlyphBitmap& bitmap) {
-  if (bitmap.coverage.empty() || std::max(bitmap.width, bitmap.height) > kAtlasSize) return {};
+  if (bitmap.coverage.empty() || std::max(bitmap.width, bitmap.height) > kLargestAtlasSize) return {};
   std::vector<GpuColor> pixels(bitmap.coverage.size(), kGpuWhite);
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i].a = bitmap.coverage[i];
   const GpuRect area = Allocate(bitmap.width, bitmap.height);
@@ -87,19 +88,27 @@ GpuRect GlyphCache::Store(const GlyphBitmap& bitmap) {
 
 GpuRect GlyphCache::Allocate(int width, int height) {
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  auto shelf = std::ranges::find_if(
-      shelves_, [&](const Shelf& row) { return row.height == shelfHeight && row.used + width <= kAtlasSize; });
+  const auto fits = [&](const Shelf& row) { return row.height == shelfHeight && row.used + width <= atlasSize_; };
+  auto shelf = std::ranges::find_if(shelves_, fits);
   if (shelf == shelves_.end()) {
-    const auto nextY = [this] { return shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height; };
-    // Text that was drawn already is safe: the GPU sends it before the atlas is written over.
-    if (nextY() + shelfHeight > kAtlasSize) Forget();
-    shelf = shelves_.insert(shelves_.end(), {nextY(), shelfHeight, 0});
+    // Text that was drawn already is safe: the GPU sends it before the atlas is written over or let go.
+    // Stored glyphs are never larger than the largest atlas, so an empty one of that size takes any.
+    while (width > atlasSize_ || NextShelfY() + shelfHeight > atlasSize_) {
+      StartAtlas(std::min(atlasSize_ * 2, kLargestAtlasSize));
+    }
+    shelf = shelves_.insert(shelves_.end(), {NextShelfY(), shelfHeight, 0});
   }
   shelf->used += width;
   return {shelf->used - width, shelf->y, width, height};
 }
 
-void GlyphCache::Forget() {
+int GlyphCache::NextShelfY() const { return shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height; }
+
+void GlyphCache::StartAtlas(int size) {
+  if (size != atlasSize_ || !atlas_ || !Gpu::Current().Owns(*atlas_)) {
+    atlas_ = CallPlatform([&] { return Gpu::Current().CreateTexture(size, size); });
+    atlasSize_ = size;
+  }
   glyphs_.clear();
   shelves_.clear();
 }

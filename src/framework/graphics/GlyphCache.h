@@ -10,8 +10,9 @@
 
 namespace velmo {
 
-// Draws text from glyphs rasterised at their device size into one atlas. When the atlas is full it starts again, so
-// its memory is bounded whatever is shown.
+// Draws text from glyphs rasterised at their device size into one atlas. The atlas starts small and, when it is full,
+// starts again at twice the size; once at its largest it starts again at that size, so its memory is bounded whatever
+// is shown.
 class GlyphCache {
  public:
   static GlyphCache& GetInstance();
@@ -22,7 +23,8 @@ class GlyphCache {
   static int Height(std::u16string_view text, const GuiStyle& style);
 
  private:
-  static constexpr int kAtlasSize = 2048;
+  static constexpr int kFirstAtlasSize = 512;
+  static constexpr int kLargestAtlasSize = 2048;
 
   struct Key {
     const Typeface* typeface;
@@ -51,9 +53,12 @@ class GlyphCache {
   const Glyph& Find(const Key& key);
   GpuRect Store(const GlyphBitmap& bitmap);
   GpuRect Allocate(int width, int height);
-  void Forget();
+  int NextShelfY() const;
+  // An empty atlas of this size, with no glyphs remembered.
+  void StartAtlas(int size);
 
   std::shared_ptr<GpuTexture> atlas_;
+  int atlasSize_ = 0;
   std::unordered_map<Key, Glyph, KeyHash> glyphs_;
   std::vector<Shelf> shelves_;
 };

@@ -54,6 +54,7 @@ void ImageAtlas::Load(Ref<Image> image, const String& hint, const Array<String>&
   if (imgAtlas_ && imgAtlas_ != image) imgAtlas_->Dispose();
   imgAtlas_ = std::move(image);
   imgAtlas_->SetName(PictureName());
+  idleFrames_ = 0;
   type_ = Types::Load;
   SetHint(hint, excludeFiles);
   reservedApply_ = false;
@@ -85,6 +86,16 @@ void ImageAtlas::Dispose() {
 void ImageAtlas::Apply() {
   reservedApply_ = false;
   if (imgAtlas_) imgAtlas_->Apply();
+}
+
+void ImageAtlas::LetGoWhenIdle() {
+  Texture* page = imgAtlas_ ? imgAtlas_->GetImage() : nullptr;
+  if (!page) return;
+  if (page->TakeUse()) {
+    idleFrames_ = 0;
+  } else if (idleFrames_ < kIdleFrames && ++idleFrames_ == kIdleFrames) {
+    page->LetCopiesGo();
+  }
 }
 
 ImageAtlas::Info ImageAtlas::GetAtlasInfo() const {

@@ -29,6 +29,9 @@ class ImageAtlas : public Object {
     int atlasImages = 0;
   };
 
+  // How many frames in a row a ready-made page goes undrawn before it lets its copies go: a minute at 30 a second.
+  static constexpr int kIdleFrames = 30 * 60;
+
   static constexpr int BSP_WIDTH = 32;
   static constexpr int BSP_HEIGHT = 32;
   static constexpr int MARGIN = 1;
@@ -68,6 +71,9 @@ class ImageAtlas : public Object {
   void RaiseHeightMap();
   void Apply();
   bool IsApplyReserved() const { return reservedApply_; }
+  // Once a frame. A ready-made page whose pictures have gone undrawn for kIdleFrames frames lets its pixels and the
+  // GPU's copy go, as it can decode them again from its file: the pages of the other seasons, or of the night by day.
+  void LetGoWhenIdle();
 
   // --- Hints and output
 
@@ -128,6 +134,7 @@ class ImageAtlas : public Object {
   List<HeightPoint> hintHeightMap_;
   bool change_ = false;
   bool reservedApply_ = false;
+  int idleFrames_ = 0;
 };
 
 }  // namespace velmo

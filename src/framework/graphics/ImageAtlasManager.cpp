@@ -107,6 +107,12 @@ void ImageAtlasManager::UnlockAndApply() {
   }
 }
 
+void ImageAtlasManager::LetIdlePagesGo() {
+  for (const Ref<ImageAtlas>& atlas : imageAtlas_) {
+    if (atlas) atlas->LetGoWhenIdle();
+  }
+}
+
 void ImageAtlasManager::Compaction(int id) {
   if (!enable_) return;
   IApplication::RunOnUiThread([&] {

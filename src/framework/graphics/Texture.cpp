@@ -100,6 +100,20 @@ void Texture::KeepPixels() {
   file_ = nullptr;
 }
 
+void Texture::DropPixels() {
+  const size_t bytes = pixels_.size() * sizeof(GpuColor);
+  std::vector<GpuColor>().swap(pixels_);
+  dropped_ = true;
+  CountDropped(bytes);
+}
+
+bool Texture::LetCopiesGo() {
+  if (!file_) return false;
+  gpu_ = nullptr;
+  if (!dropped_) DropPixels();
+  return true;
+}
+
 Bytes Texture::EncodeToPNG() const {
   const auto* bytes = reinterpret_cast<const uint8_t*>(Pixels().data());
   const Bitmap bitmap{width_, height_, {bytes, bytes + Pixels().size_bytes()}};
@@ -125,6 +139,7 @@ void Texture::ApplySampling() {
 
 const std::shared_ptr<GpuTexture>& Texture::Handle() {
   Gpu& gpu = Gpu::Current();
+  used_ = true;
   if (!gpu_ || !gpu.Owns(*gpu_)) {
     RestorePixels();
     gpu_ = CallPlatform([&] {
@@ -132,12 +147,7 @@ const std::shared_ptr<GpuTexture>& Texture::Handle() {
     });
     ApplySampling();
     // Nothing has been written since the file was decoded, so the pixels can be made again.
-    if (file_) {
-      const size_t bytes = pixels_.size() * sizeof(GpuColor);
-      std::vector<GpuColor>().swap(pixels_);
-      dropped_ = true;
-      CountDropped(bytes);
-    }
+    if (file_) DropPixels();
   } else if (!IsEmpty(due_)) {
     gpu.UpdateTexture(*gpu_, due_, GetPixels(due_));
   }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "framework/base/Array.h"
@@ -63,8 +64,13 @@ class Texture : public Object {
   void Resize(int width, int height);
   // Takes the size and pixels of a picture file; throws FormatException when it is damaged.
   void LoadImage(const Bytes& file);
-  // False while the pixels are only on the GPU.
+  // False while the pixels are only on the GPU, or nowhere but in the file.
   bool HoldsPixels() const { return !dropped_; }
+  // Whether the GPU's copy has been asked for since the last call.
+  bool TakeUse() { return std::exchange(used_, false); }
+  // Lets the GPU's copy and the pixels go while they can be decoded again from the file; both come back when the
+  // picture is next drawn or read. False, with nothing let go, for a picture written since and for a render target.
+  bool LetCopiesGo();
   Bytes EncodeToPNG() const;
 
   static Color ToColor(GpuColor pixel);
@@ -81,6 +87,8 @@ class Texture : public Object {
   void RestorePixels() const;
   // Before a write: the pixels are back and stay.
   void KeepPixels();
+  // For pixels that can be decoded again from the file.
+  void DropPixels();
 
   int width_ = 0;
   int height_ = 0;
@@ -90,7 +98,8 @@ class Texture : public Object {
   bool repeat_ = false;
   mutable std::vector<GpuColor> pixels_;
   Bytes file_;                    // what the unwritten pixels were decoded from
-  mutable bool dropped_ = false;  // the pixels are only on the GPU
+  mutable bool dropped_ = false;  // the pixels are only on the GPU, or only in the file
+  bool used_ = false;             // the GPU's copy was asked for
   std::shared_ptr<GpuTexture> gpu_;
   GpuRect written_;  // changed since the last Apply
   GpuRect due_;      // applied, but not on the GPU yet

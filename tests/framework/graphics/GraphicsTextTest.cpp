@@ -95,22 +95,29 @@ TEST_F(GraphicsTextTest, BoxedTextShrinksToItsWidth) {
   EXPECT_EQ(g->font_->usedSize_, 30);
 }
 
-TEST_F(GraphicsTextTest, TextSurvivesTheGlyphAtlasFillingUp) {
+TEST_F(GraphicsTextTest, TextSurvivesTheGlyphAtlasGrowingAndFillingUp) {
   g->SetColor(G::WHITE);
   g->DrawString(u"Park", 5, 5);
   const Rows expected = Screen();
 
-  NewFrame();
-  g->DrawString(u"Park", 5, 5, G::kTopLeft, G::WHITE);
-  for (int size = 600; size < 630; ++size) {
-    g->PushFont(size);
-    g->DrawString(u"園", 1000, 0);
-    g->PopFont();
+  // One huge glyph makes the first atlas start again larger; thirty make it grow to its largest and fill up.
+  for (const int hugeGlyphs : {1, 30}) {
+    SCOPED_TRACE(hugeGlyphs);
+    NewFrame();
+    g->DrawString(u"Park", 5, 5, G::kTopLeft, G::WHITE);
+    for (int size = 600; size < 600 + hugeGlyphs; ++size) {
+      g->PushFont(size);
+      g->DrawString(u"園", 1000, 0);
+      g->PopFont();
+    }
+    g->DrawString(u"Park", 5, 40, G::kTopLeft, G::WHITE);
+    const Rows screen = Screen();
+    EXPECT_EQ(Rows(screen.begin(), screen.begin() + 35), Rows(expected.begin(), expected.begin() + 35));
+    EXPECT_EQ(Rows(screen.begin() + 35, screen.begin() + 70), Rows(expected.begin(), expected.begin() + 35));
+    NewFrame();
+    g->DrawString(u"Park", 5, 5, G::kTopLeft, G::WHITE);
+    EXPECT_EQ(Screen(), expected);
   }
-  EXPECT_EQ(Screen(), expected);
-  NewFrame();
-  g->DrawString(u"Park", 5, 5, G::kTopLeft, G::WHITE);
-  EXPECT_EQ(Screen(), expected);
 }
 
 TEST_F(GraphicsTextTest, TextDrawnIntoAnImageIsReplayedZoomedAndCutToIt) {

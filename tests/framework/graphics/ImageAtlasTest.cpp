@@ -135,5 +135,43 @@ TEST_F(ImageAtlasTest, PackPicturesBesideAReadyMadeAtlasAreMadeInTheirOrder) {
   resources.Dispose();
 }
 
+TEST_F(ImageAtlasTest, AReadyMadePageLetsItsCopiesGoOnlyWhileUndrawnAndComesBackTheSame) {
+  const auto letFramesPass = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) atlases_.LetIdlePagesGo();
+  };
+  const Ref<Image> page = Image::Load(MakePng(4, 4, Graphics::RED));
+  Texture& texture = *page->GetImage();
+  atlases_.LoadImageAtlas(0, page, u"0\n1\na.png,1,1,2,1,0");
+  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
+  ResourceManager resources;
+  resources.Load(pack);
+  const auto uploadsOfADraw = [&] {
+    NewFrame();
+    g->DrawImage(resources.img[0], 0, 0);
+    EXPECT_EQ(Picture(0, 0, 3, 1), Rows{"RR."});
+    return Gpu::Current().Stats().textureUploads;
+  };
+
+  // Decoded at the start and never drawn: the pixels go.
+  letFramesPass(ImageAtlas::kIdleFrames - 1);
+  EXPECT_TRUE(texture.HoldsPixels());
+  letFramesPass(1);
+  EXPECT_FALSE(texture.HoldsPixels());
+
+  // Drawn, the page is decoded again and uploaded, and it stays while it is drawn at least once in every stretch.
+  EXPECT_EQ(uploadsOfADraw(), 1);
+  EXPECT_FALSE(texture.HoldsPixels());
+  letFramesPass(ImageAtlas::kIdleFrames);
+  EXPECT_EQ(uploadsOfADraw(), 0);
+  letFramesPass(ImageAtlas::kIdleFrames + 1);
+  EXPECT_EQ(uploadsOfADraw(), 1);
+
+  // Pixels written since the decoding cannot be made again, so they stay.
+  page->SetARGBPixels(0, 0, 1, 1, Array<int>{Graphics::BLUE});
+  letFramesPass(2 * ImageAtlas::kIdleFrames);
+  EXPECT_TRUE(texture.HoldsPixels());
+  resources.Dispose();
+}
+
 }  // namespace
 }  // namespace velmo

@@ -34,6 +34,23 @@ class BuildTest(ProjectTest):
         self.assertEqual(pixel((folder / "ImageAtlas0.png").read_bytes(), (x + 3, y + 1)), (10, 10, 10, 255))
         self.assertEqual((folder / "ImageAtlas13.txt").read_text(), "0\n0")
 
+    def test_each_season_draws_from_pages_of_its_own(self):
+        self.write("art/packs/chip.toml", CHIP_LIST.replace("winter = 36", "spring = 33, summer = 34, autumn = 35, winter = 36"))
+        self.write_art('chip.picture("LAWN", solid(10), ' + ", ".join(
+            f"{season}=solid({value})" for value, season in enumerate(("spring", "summer", "autumn", "winter"), 1)) + ")")
+        self.build()
+        hints = [(self.out / "Data" / "image_atlas" / f"ImageAtlas{page}.txt").read_text() for page in range(14)]
+
+        def pages_of(pack):
+            file = self.listed(f"{pack}.dat")[0][1][0]
+            return [page for page, hint in enumerate(hints) if file in hint]
+
+        base, spring, summer, autumn, winter = (pages_of(pack) for pack in
+                                                ("chip", "chip_spring", "chip_summer", "chip_autumn", "chip_winter"))
+        self.assertEqual([len(pages) for pages in (base, spring, summer, autumn, winter)], [1] * 5)
+        self.assertEqual(len({base[0], spring[0], autumn[0], winter[0]}), 4)
+        self.assertNotIn(summer[0], (base[0], autumn[0], winter[0]))
+
     def test_an_english_picture_lies_in_its_folder_and_in_no_atlas(self):
         self.write_art('chip.picture("LAWN", solid(10), english=solid(30))')
         self.build()

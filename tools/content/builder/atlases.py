@@ -3,7 +3,7 @@
 import numpy as np
 
 from .packs import pictures_of
-from .pictures import NIGHT, blank, encode_png
+from .pictures import blank, encode_png
 from .shelves import shelve
 
 PAGE_COUNT = 14  # The game loads exactly this many.
@@ -12,13 +12,18 @@ _SMALLEST_PAGE = 32
 _BORDER = 1  # The edge pixels are repeated outwards, so that scaling shows no seam.
 _LARGEST_AREA = 512 * 512
 
-# In the order in which they get pages. What is left over keeps a texture of its own.
-GROUPS = ("map", "people", "interface", "map night", "map seasons")
+# The runs of pages, in the order in which they get pages; the groups of a run share its pages, each packed after the
+# one before it. The pictures of each season lie on pages of their own, so that only the current season's are drawn
+# from and need be on the GPU; summer's, the fewest, follow spring's onto its page, so that all fit into the pages
+# that the game loads. What is left over keeps a texture of its own.
+PAGE_RUNS = (("map",), ("people",), ("interface",), ("map night",), ("map spring", "map summer"), ("map autumn",),
+             ("map winter",))
 
 
 def atlas_files(library, render):
     """The files of the atlas folder. `render(key, function, *arguments)` gives a future of a cached result."""
-    pages = [page for pictures in _grouped(library).values() for page in _paginate(pictures)][:PAGE_COUNT]
+    groups = _grouped(library)
+    pages = [page for run in PAGE_RUNS for page in _paginate([groups[group] for group in run])][:PAGE_COUNT]
     pages += [[]] * (PAGE_COUNT - len(pages))
     images = [render([(file, x, y) for file, _, x, y in page], _draw_page, page) for page in pages]
     files = {}
@@ -30,11 +35,11 @@ def atlas_files(library, render):
 
 def _grouped(library):
     """The pictures of each group, by file name."""
-    groups = {group: {} for group in GROUPS}
+    groups = {group: {} for run in PAGE_RUNS for group in run}
     seen = set()
     for name, pack_list in library.lists.items():
         for variant in (None, *pack_list.variants) if pack_list.atlas else ():
-            group = pack_list.atlas if variant is None else "map night" if variant == NIGHT else "map seasons"
+            group = pack_list.atlas if variant is None else f"map {variant}"
             for packed in pictures_of(library, name, variant):
                 # An atlas would answer for both languages.
                 if packed.file not in seen and not packed.is_blank and not packed.english and _fits(packed.picture):
@@ -47,12 +52,12 @@ def _fits(picture):
     return picture.width * picture.height <= _LARGEST_AREA and max(picture.size) + 2 * _BORDER <= PAGE_SIZE
 
 
-def _paginate(pictures):
-    """Pages, each a list of (file, picture, x, y)."""
-    tallest_first = sorted(pictures.items(), key=lambda item: -item[1].height)
-    sizes = [(picture.width + 2 * _BORDER, picture.height + 2 * _BORDER) for _, picture in tallest_first]
+def _paginate(groups):
+    """Pages, each a list of (file, picture, x, y), of each group's pictures in turn, each group's tallest first."""
+    ordered = [item for pictures in groups for item in sorted(pictures.items(), key=lambda item: -item[1].height)]
+    sizes = [(picture.width + 2 * _BORDER, picture.height + 2 * _BORDER) for _, picture in ordered]
     pages = {}
-    for (file, picture), (page, x, y) in zip(tallest_first, shelve(sizes, PAGE_SIZE, PAGE_SIZE)):
+    for (file, picture), (page, x, y) in zip(ordered, shelve(sizes, PAGE_SIZE, PAGE_SIZE)):
         pages.setdefault(page, []).append((file, picture, x + _BORDER, y + _BORDER))
     return pages.values()
 
