@@ -11,6 +11,7 @@
 #include "framework/app/FormManagerBase.h"
 #include "park/components/ChipComponent.h"
 #include "park/rules/BuildPlan.h"
+#include "park/state/ParkHost.h"
 #include "park/state/AppData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kMeasuredFrames = 600;
 constexpr int kBuiltCells = 100;
+constexpr int kRecordedMaps = 50;
 constexpr int kSaves = 20;
 constexpr int kStarts = 5;
 
@@ -144,6 +146,22 @@ void BuildOneCell(benchmark::State& state) {
 }
 
 BENCHMARK(BuildOneCell)->Iterations(kBuiltCells)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The frame that records the whole static layer of the full park's map again, as after a building, a change of state
+// and each hour at night. The game stands still in it; the aim is 16 ms.
+void RecordMap(benchmark::State& state) {
+  GamePark& park = OpenGamePark();
+  IterationTimer timer(state);
+  for (auto _ : state) {
+    timer.Time([&] {
+      ParkHost::Current().RefreshMap();
+      park.Frame();
+    });
+    park.Settle();
+  }
+}
+
+BENCHMARK(RecordMap)->Iterations(kRecordedMaps)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace merrow

@@ -106,7 +106,7 @@ MeshManager* Graphics::GetMeshManager(int id) const { return meshManList_[id].Ge
 
 void Graphics::BeginMeshRecord() {
   MeshManager& manager = GetMeshManager();
-  manager.meshRecord_ = New<MeshRecord>();
+  manager.meshRecord_ = New<MeshRecord>(manager.recordRuns_);
   manager.meshRecordList_.Add(manager.meshRecord_);
 }
 

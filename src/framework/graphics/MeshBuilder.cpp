@@ -66,9 +66,9 @@ void MeshBuilder::Group::UpdateRemoveMesh(const List<Ref<MeshRecord>>& records) 
   // Combined records share runs, and each must move only once.
   std::vector<std::pair<MeshRecord::Run*, int>> moves;
   for (const Ref<MeshRecord>& record : records) {
-    for (const Ref<MeshRecord::Run>& run : record->Runs()) {
+    for (MeshRecord::Run* run : record->Runs()) {
       if (run->group != this || run->deleted || run->length == 0) continue;
-      moves.emplace_back(run.Get(), newPosition.at(run->start));
+      moves.emplace_back(run, newPosition.at(run->start));
     }
   }
   for (const auto& [run, start] : moves) run->start = start;
@@ -89,8 +89,8 @@ void MeshBuilder::Group::MoveTail(int from, int to, const List<Ref<MeshRecord>>&
   // Combined records share runs, and each must move only once.
   std::vector<std::pair<MeshRecord::Run*, int>> moves;
   for (const Ref<MeshRecord>& record : records) {
-    for (const Ref<MeshRecord::Run>& run : record->Runs()) {
-      if (run->group == this && run->length > 0) moves.emplace_back(run.Get(), moved(run->start));
+    for (MeshRecord::Run* run : record->Runs()) {
+      if (run->group == this && run->length > 0) moves.emplace_back(run, moved(run->start));
     }
   }
   for (const auto& [run, start] : moves) run->start = start;

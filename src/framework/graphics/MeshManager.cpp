@@ -49,6 +49,10 @@ MeshManager::MeshManager(const MeshManager& meshMan)
       dynamic_(meshMan.dynamic_),
       isLowDepth_(meshMan.isLowDepth_) {}
 
+MeshManager::~MeshManager() {
+  for (const Ref<MeshRecord>& record : meshRecordList_) record->Dispose();
+}
+
 Graphics& MeshManager::GetGraphics() const { return *graphics_; }
 
 MeshBuilder& MeshManager::GetMeshBuilder(Material& material) {
@@ -80,6 +84,7 @@ void MeshManager::BeginMesh() {
   for (const Ref<MeshRecord>& record : meshRecordList_) record->Dispose();
   meshRecordList_.Clear();
   meshRecord_ = nullptr;
+  recordRuns_.Reset();
   CurrentDepthLayer = 0;
   frontDepth_ = CurrentDepth = MeshBuilder::Layer::DEPTH_MAX;
 }

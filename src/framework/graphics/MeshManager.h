@@ -8,6 +8,7 @@
 #include "framework/graphics/Material.h"
 #include "framework/graphics/Matrix4x4.h"
 #include "framework/graphics/MeshBuilder.h"
+#include "framework/graphics/MeshRecord.h"
 
 namespace velmo {
 
@@ -35,6 +36,8 @@ class MeshManager : public Object {
   MeshManager(Graphics& g, Offscreen* offscreen, bool dynamic);
   // An empty batch for the same target.
   explicit MeshManager(const MeshManager& meshMan);
+  // The records that outlive the batch are disposed, since their runs go with it.
+  ~MeshManager() override;
 
   bool IsDynamic() const { return dynamic_; }
   bool HasOffscreen() const { return hasOffscreen_; }
@@ -77,6 +80,7 @@ class MeshManager : public Object {
 
   Ref<MeshRecord> meshRecord_;  // Receives what is added now.
   List<Ref<MeshRecord>> meshRecordList_;
+  MeshRecord::RunPool recordRuns_;  // Their runs.
 
  private:
   template <class Predicate>

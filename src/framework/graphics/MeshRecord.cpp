@@ -45,6 +45,19 @@ void CutOff(const Run& run) {
 
 }  // namespace
 
+MeshRecord::Run& MeshRecord::RunPool::Add(MeshBuilder::Group& group, int start, int length) {
+  if (used_ == runs_.size()) runs_.emplace_back();
+  Run& run = runs_[used_++];
+  run = Run{.group = &group, .start = start, .length = length};
+  return run;
+}
+
+void MeshRecord::RunPool::Reset() {
+  // The groups are let go now; the blocks stay for the next recording.
+  for (size_t i = 0; i < used_; ++i) runs_[i].group = nullptr;
+  used_ = 0;
+}
+
 void MeshRecord::Add(MeshBuilder::Group& group, int index, int length) {
   // A sprite's two passes go to two materials by turns, so the group's last run may lie a run or two back.
   for (int i = runs_.Count() - 1; i >= 0; --i) {
@@ -56,7 +69,7 @@ void MeshRecord::Add(MeshBuilder::Group& group, int index, int length) {
     }
     break;
   }
-  runs_.Add(New<Run>(group, index, length));
+  runs_.Add(&pool_->Add(group, index, length));
 }
 
 bool MeshRecord::Delete() {
@@ -72,8 +85,8 @@ bool MeshRecord::Delete() {
 
 void MeshRecord::Combine(const MeshRecord& record) {
   disposed_ = false;
-  for (const Ref<Run>& run : runs_) run->shared = true;
-  for (const Ref<Run>& run : record.runs_) run->shared = true;
+  for (Run* run : runs_) run->shared = true;
+  for (Run* run : record.runs_) run->shared = true;
   runs_.AddRange(record.runs_);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "framework/base/List.h"
 #include "framework/base/Ref.h"
 #include "framework/graphics/MeshBuilder.h"
@@ -11,15 +13,28 @@ namespace velmo {
 class MeshRecord : public Object {
  public:
   // Consecutive index positions of one group. Combined records share their runs, so a move reaches them all.
-  struct Run : Object {
-    Run(MeshBuilder::Group& owner, int first, int count) : group(&owner), start(first), length(count) {}
-
+  struct Run {
     Ref<MeshBuilder::Group> group;
-    int start;
-    int length;
+    int start = 0;
+    int length = 0;
     bool deleted = false;
     bool shared = false;  // Also in another record, so it grows no longer.
   };
+
+  // The runs of all the records of one batch, kept in blocks that are used again from one recording to the next
+  // rather than allocated one by one. A run keeps its address until the pool is reset, when the batch begins again
+  // and its records are disposed.
+  class RunPool {
+   public:
+    Run& Add(MeshBuilder::Group& group, int start, int length);
+    void Reset();
+
+   private:
+    std::deque<Run> runs_;
+    size_t used_ = 0;
+  };
+
+  explicit MeshRecord(RunPool& pool) : pool_(&pool) {}
 
   // Indices that follow on the record's last run in their group lengthen it.
   void Add(MeshBuilder::Group& group, int index, int length);
@@ -35,10 +50,11 @@ class MeshRecord : public Object {
   // and disposes it, so that the piece keeps its place in the drawing order. False, with neither changed, otherwise.
   bool TakeOver(MeshRecord& redrawn);
 
-  const List<Ref<Run>>& Runs() const { return runs_; }
+  const List<Run*>& Runs() const { return runs_; }
 
  private:
-  List<Ref<Run>> runs_;
+  RunPool* pool_;
+  List<Run*> runs_;
   bool disposed_ = false;
 };
 

@@ -106,24 +106,43 @@ void ComponentManager::OnDynamicRender(Graphics& g) {
 }
 
 void ComponentManager::OnStaticRender(Graphics& g) {
+  // The list keeps its room for the next pass, and the pieces are found by entity only once one is drawn again.
   staticPieces_.clear();
+  piecesByEntity_.clear();
+  isPieceIndexStale_ = true;
   g.BeginMeshRecord();
   staticPass_ = g.EndMeshRecord();
   ForEachTypeIn(kStaticPass, [&](int typeId) {
     const ComponentArray& array = componentArrays_[typeId];
     for (int i = 0; i < array.Length(); ++i) {
       array.PrefetchAhead(i);
-      Component& component = array.Get(i);
-      StaticPieces& drawn = staticPieces_[&component.GetEntity()];
-      if (!drawn.entity) drawn.entity = &component.GetEntity();
-      drawn.pieces.Add(DrawStaticPiece(g, component));
+      staticPieces_.push_back(DrawStaticPiece(g, array.Get(i)));
     }
   });
 }
 
+void ComponentManager::IndexStaticPieces() {
+  if (!std::exchange(isPieceIndexStale_, false)) return;
+  piecesByEntity_.clear();
+  piecesByEntity_.reserve(staticPieces_.size());
+  for (int i = 0; i < static_cast<int>(staticPieces_.size()); ++i) {
+    if (staticPieces_[i].record) piecesByEntity_.emplace_back(staticPieces_[i].entity.Get(), i);
+  }
+  // Sorted by entity, and by place in the pass within one.
+  std::ranges::sort(piecesByEntity_);
+}
+
+std::span<const ComponentManager::PieceOfEntity> ComponentManager::PiecesOf(const Entity& entity) const {
+  const auto [first, last] = std::ranges::equal_range(piecesByEntity_, &entity, {}, &PieceOfEntity::first);
+  return {first, last};
+}
+
 ComponentManager::StaticPiece ComponentManager::DrawStaticPiece(Graphics& g, Component& component) {
   const MeshManager& batch = g.GetMeshManager();
-  StaticPiece piece{.component = &component, .depth = batch.CurrentDepth, .depthLayer = batch.CurrentDepthLayer};
+  StaticPiece piece{.entity = &component.GetEntity(),
+                    .component = &component,
+                    .depth = batch.CurrentDepth,
+                    .depthLayer = batch.CurrentDepthLayer};
   g.BeginMeshRecord();
   const ScopeGuard endRecord([&] { piece.record = g.EndMeshRecord(); });
   component.OnStaticRender(g);
@@ -134,46 +153,68 @@ bool ComponentManager::RedrawStatic(Graphics& g, Entity& entity) {
   // Deleting nothing tells whether the records of the last pass still stand.
   if (!staticPass_ || !staticPass_->Delete()) return false;
 
-  StaticPieces before;
-  if (const auto found = staticPieces_.find(&entity); found != staticPieces_.end()) {
-    before = std::move(found->second);
-    staticPieces_.erase(found);
+  // The entity's pieces are taken out of the index while it is drawn, so that none of them is a place to go after.
+  IndexStaticPieces();
+  const std::span<const PieceOfEntity> listed = PiecesOf(entity);
+  List<int> slots;
+  List<StaticPiece> before;
+  for (const auto& [owner, slot] : listed) {
+    slots.Add(slot);
+    before.Add(std::move(staticPieces_[slot]));
   }
+  const auto listedAt = piecesByEntity_.begin() + (listed.data() - piecesByEntity_.data());
+  piecesByEntity_.erase(listedAt, listedAt + static_cast<std::ptrdiff_t>(listed.size()));
+
   MeshManager& batch = g.GetMeshManager();
   const ScopedValue depth(batch.CurrentDepth, batch.CurrentDepth);
   const ScopedValue depthLayer(batch.CurrentDepthLayer, batch.CurrentDepthLayer);
-  StaticPieces after{.entity = &entity};
+  List<StaticPiece> after;
   ForEachTypeIn(kStaticPass, [&](int typeId) {
     Component* component = entity.Exists() ? entity.GetComponent(typeId) : nullptr;
     if (!component || !component->IsAttached()) return;
-    const int oldIndex = before.pieces.FindIndex([&](const StaticPiece& piece) { return piece.component == component; });
-    const StaticPiece* old = oldIndex >= 0 ? &before.pieces[oldIndex] : nullptr;
+    const int oldIndex = before.FindIndex([&](const StaticPiece& piece) { return piece.component == component; });
+    const StaticPiece* old = oldIndex >= 0 ? &before[oldIndex] : nullptr;
     if (old) {
       batch.CurrentDepth = old->depth;
       batch.CurrentDepthLayer = old->depthLayer;
     }
     StaticPiece redrawn = DrawStaticPiece(g, *component);
     if (old && old->record->TakeOver(*redrawn.record)) {
-      after.pieces.Add(*old);
+      after.Add(*old);
     } else {
       PlaceInPassOrder(batch, redrawn, typeId);
-      after.pieces.Add(std::move(redrawn));
+      after.Add(std::move(redrawn));
     }
   });
   // What was not taken over leaves the layer.
-  for (const StaticPiece& old : before.pieces) {
-    if (!after.pieces.Any([&](const StaticPiece& piece) { return piece.record == old.record; })) old.record->Delete();
+  for (const StaticPiece& old : before) {
+    if (!after.Any([&](const StaticPiece& piece) { return piece.record == old.record; })) old.record->Delete();
   }
-  if (!after.pieces.IsEmpty()) staticPieces_[&entity] = std::move(after);
+  KeepStaticPieces(std::move(after), slots);
   return true;
+}
+
+void ComponentManager::KeepStaticPieces(List<StaticPiece>&& pieces, List<int>& slots) {
+  // The entity's old places are used first, in order, so that its pieces keep the order of the pass.
+  while (slots.Count() < pieces.Count()) {
+    slots.Add(static_cast<int>(staticPieces_.size()));
+    staticPieces_.emplace_back();
+  }
+  for (int i = 0; i < slots.Count(); ++i) {
+    StaticPiece& slot = staticPieces_[slots[i]];
+    slot = i < pieces.Count() ? std::move(pieces[i]) : StaticPiece{};
+    if (!slot.record) continue;
+    const PieceOfEntity entry{slot.entity.Get(), slots[i]};
+    piecesByEntity_.insert(std::ranges::lower_bound(piecesByEntity_, entry), entry);
+  }
 }
 
 void ComponentManager::PlaceInPassOrder(MeshManager& batch, const StaticPiece& piece, int typeId) const {
   // The piece's first run in each group; any later ones there come along behind it.
   List<MeshRecord::Run*> firsts;
-  for (const Ref<MeshRecord::Run>& run : piece.record->Runs()) {
+  for (MeshRecord::Run* run : piece.record->Runs()) {
     const bool isFirst = !firsts.Any([&](const MeshRecord::Run* first) { return first->group == run->group; });
-    if (run->length > 0 && isFirst) firsts.Add(run.Get());
+    if (run->length > 0 && isFirst) firsts.Add(run);
   }
   for (const MeshRecord::Run* first : firsts) {
     MeshBuilder::Group& group = *first->group;
@@ -184,11 +225,10 @@ void ComponentManager::PlaceInPassOrder(MeshManager& batch, const StaticPiece& p
 int ComponentManager::StaticPlaceIn(const MeshBuilder::Group& group, const Component& component, int typeId) const {
   const auto endIn = [&](const Component& earlier) {
     int end = -1;
-    const auto found = staticPieces_.find(&earlier.GetEntity());
-    if (found == staticPieces_.end()) return end;
-    for (const StaticPiece& piece : found->second.pieces) {
+    for (const auto& [owner, slot] : PiecesOf(earlier.GetEntity())) {
+      const StaticPiece& piece = staticPieces_[slot];
       if (piece.component.Get() != &earlier) continue;
-      for (const Ref<MeshRecord::Run>& run : piece.record->Runs()) {
+      for (const MeshRecord::Run* run : piece.record->Runs()) {
         if (run->group.Get() == &group && !run->deleted) end = std::max(end, run->start + run->length);
       }
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <unordered_map>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "framework/graphics/MeshBuilder.h"
@@ -47,20 +48,25 @@ class ComponentManager {
   void Deserialize(InputStream& stream, const EntityManager& entities);
 
  private:
-  // What one component added to the static layer, and where the batch's depth stood when it began.
+  // What one component added to the static layer, and where the batch's depth stood when it began. Without a record,
+  // the place of a piece that has left the layer.
   struct StaticPiece {
+    Ref<Entity> entity;  // Kept, so that no other entity takes its address while its pieces are in the layer.
     Ref<Component> component;
     Ref<velmo::MeshRecord> record;
     float depth = 0;
     int depthLayer = 0;
   };
-  struct StaticPieces {
-    Ref<Entity> entity;  // Kept, so that no other entity takes its address while its pieces are in the layer.
-    List<StaticPiece> pieces;
-  };
+  // An entity and the place of one of its pieces in the list.
+  using PieceOfEntity = std::pair<const Entity*, int>;
 
   static void Detach(Component& component, int typeId);
   static StaticPiece DrawStaticPiece(Graphics& g, Component& component);
+  // Lists the pieces by entity, when the pass has drawn them since.
+  void IndexStaticPieces();
+  std::span<const PieceOfEntity> PiecesOf(const Entity& entity) const;
+  // Puts an entity's pieces, as drawn again, in its old places and then at the end of the list, and lists them.
+  void KeepStaticPieces(List<StaticPiece>&& pieces, List<int>& slots);
   // Moves a piece drawn at the end of its groups to where a whole pass would have drawn it.
   void PlaceInPassOrder(MeshManager& batch, const StaticPiece& piece, int typeId) const;
   // The end of the last geometry in the group of the pieces that the pass draws before the component.
@@ -68,7 +74,9 @@ class ComponentManager {
 
   std::array<ComponentArray, kComponentTypeCount> componentArrays_;
   std::vector<Component*> buffer_;  // The update pass's copy of one array.
-  std::unordered_map<const Entity*, StaticPieces> staticPieces_;
+  std::vector<StaticPiece> staticPieces_;      // In the order of the pass, then those drawn again in new places.
+  std::vector<PieceOfEntity> piecesByEntity_;  // Sorted; made at the first redraw after a pass.
+  bool isPieceIndexStale_ = false;
   Ref<velmo::MeshRecord> staticPass_;  // An empty record of the last static pass, disposed when its layer begins again.
 };
 
