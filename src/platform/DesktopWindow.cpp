@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/Gpu.h"
 #include "platform/ImageCodec.h"
+#include "platform/OffscreenGpu.h"
 #include "platform/SdlEvents.h"
 #include "platform/SdlStart.h"
 
@@ -262,6 +263,9 @@ class SdlWindow final : public Window {
 
 void OpenDesktopWindow(const WindowOptions& options) {
   CloseDesktopWindow();
+  // The window's own GPU takes over, and video must start again on the desktop's driver rather than go on running
+  // on the offscreen one.
+  ReleaseOffscreenGpu();
   auto window = std::make_unique<SdlWindow>(options);
   try {
     Gpu::Install(Gpu::CreateOpenGl());

@@ -8,4 +8,7 @@ namespace velmo {
 /// needs no display. Throws std::runtime_error when there is no usable GPU.
 void InstallOffscreenGpu(PixelSize size);
 
+/// Uninstalls the offscreen GPU and gives back its hidden window and the video subsystem it holds.
+void ReleaseOffscreenGpu();
+
 }  // namespace velmo

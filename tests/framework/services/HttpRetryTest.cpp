@@ -15,6 +15,8 @@ class HttpRetryTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
+    // A request this thread made earlier would answer for its own error rather than the worker's.
+    Http::ForgetFinished();
     Config::HTTPS = false;
     Http::IsRetryEnable = true;
     services->Inspect([](auto& s) { s.data.files["/packs/fr.csv"] = "bonjour"; });

@@ -165,23 +165,23 @@ TEST_F(ServiceRequestsTest, TheSupportUploadIsCutIntoPiecesAfterTheInfo) {
 TEST_F(ServiceRequestsTest, ASupportDownloadRefusesBadSizesAndShortPieces) {
   EXPECT_THROW(VelmoBase::SpIn(u"CODE"), IOException);  // No support host.
   PointHosts({"support"});
-  std::string sizeReply, pieceReply;
-  server.Serve([&](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(request.has_param("size") ? sizeReply : request.has_param("delete") ? "OK\n"s : pieceReply,
-                         "text/plain");
-  });
+  // The replies go to the server through its lock, as the server's thread reads them.
+  const auto answer = [&](std::string sizeReply, std::string pieceReply) {
+    server.Serve([=](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.has_param("size") ? sizeReply : request.has_param("delete") ? "OK\n"s : pieceReply,
+                           "text/plain");
+    });
+  };
   const std::pair<std::string, std::string> failing[] = {
       {"-4", ""}, {"999999999999", ""}, {"nonsense", ""}, {"NG\n-7", ""}, {"5", "abc"}, {"3", "abcdef"}, {"3", "NG\n1"},
   };
   for (const auto& [size, piece] : failing) {
-    sizeReply = size;
-    pieceReply = piece;
+    answer(size, piece);
     EXPECT_THROW(VelmoBase::SpIn(u"CODE"), Exception) << size << " / " << piece;
   }
-  sizeReply = "NG\n-200";
+  answer("NG\n-200", "");
   EXPECT_EQ(VelmoBase::SpIn(u"CODE").Length(), 0);
-  sizeReply = "3";
-  pieceReply = "abc";
+  answer("3", "abc");
   EXPECT_EQ(AsText(VelmoBase::SpIn(u"CODE")), "abc");
   EXPECT_NE(server.Last().target.find("&delete=%43%4F%44%45.bin"), std::string::npos) << server.Last().target;
 }
