@@ -47,8 +47,9 @@ using services::ServiceData;
 constexpr int kSettle = 20;
 // A request that is never answered gives up after a minute of the game's clock.
 constexpr int kPastTheTimeOut = 75 * 30;
-// Frames pass far faster than real time; a transfer that goes well is given real time for each, so that the game's
-// clock does not give up on a loopback transfer of megabytes.
+// Frames pass far faster than real time; every frame spent waiting on the services is given real time as well, so that
+// the game's clock does not give up on a loopback transfer of megabytes, nor a wait on the frame count before an
+// answer that a busy machine delays.
 constexpr auto kRealTimePerFrame = std::chrono::milliseconds(3);
 constexpr int kTransferFrames = 1500;
 
@@ -140,8 +141,17 @@ class OnlineServicesTest : public testing::Test {
       std::this_thread::sleep_for(kRealTimePerFrame);
     }
   }
+  // The services answer, and the game's requests poll them, on the real clock: a busy machine may let a great many
+  // frames pass before an answer arrives, so each frame waited is also given real time.
   void WaitToSee(const String& text, int frames = kPastTheTimeOut) {
-    player_->WaitUntil(text.ToUtf8(), [&] { return player_->Sees(text); }, frames);
+    player_->WaitUntil(
+        text.ToUtf8(),
+        [&] {
+          if (player_->Sees(text)) return true;
+          std::this_thread::sleep_for(kRealTimePerFrame);
+          return false;
+        },
+        frames);
   }
 
   // Enters a nickname on the first friend screen and registers it, which opens the list and its explanation; closes
