@@ -129,8 +129,8 @@ void EntityManager::Serialize(OutputStream& stream) const {
   const std::span<const Ref<Entity>> slots = entities_.Span();
   StreamUtil::WriteInt(stream, static_cast<int>(slots.size()));
   for (size_t slot = 0; slot < slots.size(); ++slot) {
-    if (slot + kEntitiesAhead < slots.size()) {
-      const Entity* ahead = slots[slot + kEntitiesAhead].Get();
+    // An empty slot has nothing to fetch.
+    if (const Entity* ahead = slot + kEntitiesAhead < slots.size() ? slots[slot + kEntitiesAhead].Get() : nullptr) {
       __builtin_prefetch(ahead);
       __builtin_prefetch(&ahead->flag_);
     }
