@@ -43,18 +43,13 @@ void DrawRowStar(Graphics& g, int x, int y, bool isLit) {
                  {.imgId = R::Icon::IMG_ICO32X32_STAR_A, .scale = 0.75f});
 }
 
-Element CheeringScene(const List<Element>& onPlate, Element subject) {
-  return Picture(R::Ev::IMG_EVENT_BG03)
-      .Size(206, 93)
-      .Unscaled()
-      .Align(TopCenter)
-      .Clips()
-      .Children({
-          Picture(R::Uisozai::IMG_GET_EVENT_BACK).Size(120, 40).Align(TopCenter).OffsetY(-4).Children(onPlate),
-          Sprite(R::Com::SEB_CHARA_JUMP).Offset(28, 85).Scale(120).StepEvery(),
-          Sprite(R::Ev::SEB_GET_CHARA00).Offset(178, 85).Scale(120).StepEvery(),
-          subject.Size(24, 24).Centered(),
-      });
+Element CheeringScene(const List<Element>& onPlate, Element subject, const List<Element>& backdrop) {
+  List<Element> scene = backdrop;
+  scene.Add(Picture(R::Uisozai::IMG_GET_EVENT_BACK).Size(120, 40).Align(TopCenter).OffsetY(-4).Children(onPlate));
+  scene.Add(Sprite(R::Com::SEB_CHARA_JUMP).Offset(28, 85).Scale(120).StepEvery());
+  scene.Add(Sprite(R::Ev::SEB_GET_CHARA00).Offset(178, 85).Scale(120).StepEvery());
+  scene.Add(subject.Size(24, 24).Centered());
+  return Picture(R::Ev::IMG_EVENT_BG03).Size(206, 93).Unscaled().Align(TopCenter).Clips().Children(scene);
 }
 
 }  // namespace merrow

@@ -66,8 +66,8 @@ List<ScreenEntry> ResearchScreens() {
       {.name = u"GetPower",
        .sample = [] { return New<SubFormGetPowerSub>(SampleResearch().id, SampleSubject(), false); }},
       ScreenWith<SubFormPowerListSub, int>(u"PowerList", [] { return New<SubFormPowerListSub>(SampleFacility()); }),
-      ScreenWith<SubFormGetSubjectSub, int>(u"GetSubject",
-                                            [] { return New<SubFormGetSubjectSub>(Data::Power.begin()->id); }),
+      ScreenWith<SubFormGetSubjectSub, int>(
+          u"GetSubject", [] { return New<SubFormGetSubjectSub>(Data::Subject[SampleSubject()].powerId); }),
       ScreenWith<SubFormGetShowSub, int>(u"GetShow", [] { return New<SubFormGetShowSub>(Data::Show.begin()->id); }),
       ScreenWith<SubFormGetEventSub, int>(u"GetEvent",
                                           [] { return New<SubFormGetEventSub>(Data::SeasonEvent.begin()->id); }),

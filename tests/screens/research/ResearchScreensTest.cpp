@@ -10,6 +10,7 @@
 #include "park/tables/ResearchData.h"
 #include "park/tables/SubjectData.h"
 #include "playtest/Player.h"
+#include "screens/research/SubFormGetSubjectSub.h"
 #include "screens/research/SubFormMailBoxSub.h"
 #include "screens/research/SubFormResearchListSub.h"
 #include "support/ScreenFixture.h"
@@ -172,6 +173,29 @@ TEST_F(ResearchScreensTest, EnterDismissesTheAcquisitionAndTheRewardLikeATouch) 
     EXPECT_FALSE(IsOnTop(screen));
   }
   EXPECT_EQ(Park().GetMoney(), money + 5000) << "the sample reward, once";
+}
+
+TEST_F(ResearchScreensTest, NewSpecialStandsBesideAFoundFacilityThatOffersIt) {
+  const int powerId = Subject().powerId;
+  for (FacilityData& facility : Data::Facility) facility.ChangeState(BaseData::STATE_UNFOUND);
+  const auto announce = [&] {
+    const auto popup = New<SubFormGetSubjectSub>(powerId);
+    Open(popup);
+    return popup;
+  };
+
+  const auto unseen = announce();
+  EXPECT_TRUE(unseen->Facilities().IsEmpty());
+  EXPECT_FALSE(unseen->IsFacilityVisible());
+  Press("enter");
+  Press("enter");
+
+  Ride().Find(false);
+  const auto seen = announce();
+  EXPECT_EQ(seen->Facilities(), (List<FacilityData*>{&Ride()}));
+  ASSERT_GE(Ride().thumbnailImgId, 0);
+  EXPECT_TRUE(seen->IsFacilityVisible());
+  EXPECT_EQ(seen->FacilityImgId(), Ride().thumbnailImgId);
 }
 
 class MailScreensTest : public ResearchScreensTest {
