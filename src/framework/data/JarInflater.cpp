@@ -112,6 +112,11 @@ const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
   const AssetReader::VariantPath path = AssetReader::SplitVariantPath(key);
   const List<String>* sameFile = namesByFile_.Find(path.name);
   if (!sameFile) return nullptr;
+  // Most files have no variants, and the plain name is itself the last of them.
+  if (sameFile->Count() == 1 && (*sameFile)[0].Length() == path.folder.Length() + path.name.Length() &&
+      (*sameFile)[0].StartsWith(path.folder)) {
+    return files_.Find((*sameFile)[0]);
+  }
 
   List<String> variants;
   for (const String& variant : AssetReader::GetVariantFolders()) variants.Add(StringEx::ToLowerCase(variant));
