@@ -1,5 +1,7 @@
 #include "app/BootForm.h"
 
+#include <vector>
+
 #include "framework/app/Canvas.h"
 #include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
@@ -218,8 +220,11 @@ void BootForm::StartDecodingAtlases() {
 void BootForm::LoadAtlases(AtlasDecoding& decoding) {
   const auto& settings = R::Res::ImageAtlasSettings;
   const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
-  List<String> hints;
-  for (const auto& atlas : settings) hints.Add(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt"))));
+  // Read here, beside the decoding, so that the main thread only places them.
+  std::vector<ImageAtlas::Hint> hints;
+  for (const auto& atlas : settings) {
+    hints.push_back(ImageAtlas::ReadHint(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt")))));
+  }
   decoding.decoder->Join();
   if (decoding.failure) std::rethrow_exception(decoding.failure);
   const List<Ref<Image>> images = std::exchange(decoding.images, {});
@@ -228,7 +233,7 @@ void BootForm::LoadAtlases(AtlasDecoding& decoding) {
     if (i == std::ssize(settings)) return false;
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
     atlases.SetEnable(true);
-    atlases.LoadImageAtlas(settings[i].id, images[i], hints[i]);
+    atlases.LoadImageAtlas(settings[i].id, images[i], std::move(hints[i]));
     ++loadCnt_;
     return true;
   });

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <time.h>
+
 #include <climits>
 #include <filesystem>
 
@@ -37,10 +40,25 @@ bool IsTitleOnTop() {
   return top && top->GetTypeName().ToUtf8().find("Title") != std::string::npos;
 }
 
+// The processor time of the calling thread, which runs the game's main loop.
+double ThreadMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1000;
+}
+
 // From nothing to the title screen, on the machine's clock and a new data folder, as a first start. The aim is 1 s.
+// Also reports the main thread's own time a start, and the process's peak resident memory so far.
 void StartToTitle(benchmark::State& state) {
   CloseParks();
   const auto folder = std::filesystem::temp_directory_path() / "merrow-hill-bench-start";
+  double mainThreadMillis = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(folder);
@@ -48,11 +66,13 @@ void StartToTitle(benchmark::State& state) {
 
     HeadlessWindow::Install(kWindowSize);
     LaunchOptions{.dataDir = folder.string(), .language = "en"}.Apply();
+    const double started = ThreadMillis();
     Ref<Main> game = New<Main>();
     Platform::Current().Launch(*game);
     while (!IsTitleOnTop()) {
       if (!Platform::Current().Step()) return state.SkipWithError("the game ended before its title");
     }
+    mainThreadMillis += ThreadMillis() - started;
 
     state.PauseTiming();
     Platform::Current().Shutdown();
@@ -62,6 +82,8 @@ void StartToTitle(benchmark::State& state) {
     state.ResumeTiming();
   }
   std::filesystem::remove_all(folder);
+  state.counters["main_ms"] = benchmark::Counter(mainThreadMillis, benchmark::Counter::kAvgIterations);
+  state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 
 BENCHMARK(StartToTitle)->Iterations(kStarts)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -156,18 +156,27 @@ Bytes AssetReader::GetCustomResource(const String& customFolder, const String& f
 }
 
 Array<String> AssetReader::GetAccessFilesList(const String& file) {
-  if (dpi_ == kUnknownDpi) _init();
-  const Array<String> pieces = StringUtil::Split(Config::ConvertExtension(file), u"/");
-  const String& name = pieces[pieces.Length() - 1];
-  String dir = u"";
-  for (const String& piece : pieces.Span(0, pieces.Length() - 1)) dir = Concat(dir, piece, u'/');
-
-  const List<String> languages = LanguageFolders();
+  const VariantPath path = SplitVariantPath(file);
   List<String> candidates;
-  for (const String& density : DensityFolders(dpi_)) {
-    for (const String& language : languages) candidates.Add(Concat(dir, density, language, name));
-  }
+  for (const String& variant : GetVariantFolders()) candidates.Add(Concat(path.folder, variant, path.name));
   return candidates.ToArray();
+}
+
+AssetReader::VariantPath AssetReader::SplitVariantPath(const String& file) {
+  const Array<String> pieces = StringUtil::Split(Config::ConvertExtension(file), u"/");
+  VariantPath path{u"", pieces[pieces.Length() - 1]};
+  for (const String& piece : pieces.Span(0, pieces.Length() - 1)) path.folder = Concat(path.folder, piece, u'/');
+  return path;
+}
+
+List<String> AssetReader::GetVariantFolders() {
+  if (dpi_ == kUnknownDpi) _init();
+  const List<String> languages = LanguageFolders();
+  List<String> variants;
+  for (const String& density : DensityFolders(dpi_)) {
+    for (const String& language : languages) variants.Add(density + language);
+  }
+  return variants;
 }
 
 Ref<InputStream> AssetReader::_getInputStream(const String& file) {

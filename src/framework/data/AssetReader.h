@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/base/Array.h"
+#include "framework/base/List.h"
 #include "framework/base/Ref.h"
 #include "framework/base/String.h"
 
@@ -36,6 +37,16 @@ class AssetReader {
   static Bytes GetCustomResource(const String& customFolder, const String& file);
   /// The names of the variants, best first; the plain name is the last.
   static Array<String> GetAccessFilesList(const String& file);
+
+  /// A file's folder, with its trailing "/" unless it is empty, and its name, as its variants are made of them.
+  struct VariantPath {
+    String folder;
+    String name;
+  };
+  static VariantPath SplitVariantPath(const String& file);
+  /// What a variant puts between the folder and the name, in the order of GetAccessFilesList: a density folder and a
+  /// language folder, either of them empty, each ending in "/"; the last is empty.
+  static List<String> GetVariantFolders();
 
   /// As stored: the best variant, and the very name.
   static Ref<InputStream> _getInputStream(const String& file);

@@ -23,6 +23,19 @@ Bytes ReadBlock(InputStream& stream, int length) {
   return StreamUtil::Read(stream, length);
 }
 
+String LastPiece(const String& name) { return name.Substring(name.LastIndexOf(u'/') + 1); }
+
+// Where the entry stands among the variants of the path, or -1 when it is none of them.
+int VariantRank(const String& entry, const AssetReader::VariantPath& path, const List<String>& variants) {
+  const int variantLength = entry.Length() - path.folder.Length() - path.name.Length();
+  if (variantLength < 0 || !entry.StartsWith(path.folder) || !entry.EndsWith(path.name)) return -1;
+  const String variant = entry.Substring(path.folder.Length(), variantLength);
+  for (int rank = 0; rank < variants.Count(); ++rank) {
+    if (variants[rank] == variant) return rank;
+  }
+  return -1;
+}
+
 }  // namespace
 
 JarInflater::JarInflater(const Bytes& data) { Parse(data); }
@@ -69,11 +82,16 @@ void JarInflater::Parse(InputStream& stream) {
   for (FileInfo& entry : entries) entry.Size = StreamUtil::ReadInt(stream);
   for (FileInfo& entry : entries) entry.Flag = StreamUtil::ReadUnsignedByte(stream);
   data_ = ReadBlock(stream, dataSize);
-  for (const FileInfo& entry : entries) files_.Set(StringEx::ToLowerCase(entry.Name), entry);
+  for (const FileInfo& entry : entries) {
+    const String name = StringEx::ToLowerCase(entry.Name);
+    if (!files_.ContainsKey(name)) namesByFile_.GetOrAdd(LastPiece(name)).Add(name);
+    files_.Set(name, entry);
+  }
 }
 
 void JarInflater::Close() {
   files_.Clear();
+  namesByFile_.Clear();
   data_ = nullptr;
   directory_ = nullptr;
 }
@@ -85,14 +103,33 @@ String JarInflater::ConvertExtension(const String& file) const {
   return lower.EndsWith(u".inf") || lower.EndsWith(u".ini") ? StringUtil::WithoutExtension(name) + u".txt" : name;
 }
 
+// The entry of the best variant, as the first of AssetReader::GetAccessFilesList that the pack holds: of the entries
+// whose names end in the same piece, the one whose variant folders come first.
 const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
   if (name.IsNull() || files_.IsEmpty()) return nullptr;
   const String key = StringEx::ToLowerCase(ConvertExtension(name.Trim()));
   if (key.IsEmpty()) return nullptr;
-  for (const String& candidate : AssetReader::GetAccessFilesList(key)) {
-    if (const FileInfo* entry = files_.Find(StringEx::ToLowerCase(candidate))) return entry;
+  const AssetReader::VariantPath path = AssetReader::SplitVariantPath(key);
+  const List<String>* sameFile = namesByFile_.Find(path.name);
+  if (!sameFile) return nullptr;
+  // Most files have no variants, and the plain name is itself the last of them.
+  if (sameFile->Count() == 1 && (*sameFile)[0].Length() == path.folder.Length() + path.name.Length() &&
+      (*sameFile)[0].StartsWith(path.folder)) {
+    return files_.Find((*sameFile)[0]);
   }
-  return nullptr;
+
+  List<String> variants;
+  for (const String& variant : AssetReader::GetVariantFolders()) variants.Add(StringEx::ToLowerCase(variant));
+  const String* best = nullptr;
+  int bestRank = variants.Count();
+  for (const String& entry : *sameFile) {
+    const int rank = VariantRank(entry, path, variants);
+    if (rank >= 0 && rank < bestRank) {
+      best = &entry;
+      bestRank = rank;
+    }
+  }
+  return best ? files_.Find(*best) : nullptr;
 }
 
 Bytes JarInflater::ReadResource(const String& file) const {

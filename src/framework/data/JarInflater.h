@@ -72,6 +72,8 @@ class JarInflater : public Object {
   Bytes Find(const String& name) const;
 
   Dictionary<String, FileInfo> files_;
+  // The names of the entries, by what follows their last "/", so that a look-up need not try every variant.
+  Dictionary<String, List<String>> namesByFile_;
   Bytes data_;
   String directory_;
   String customFolder_;

@@ -51,12 +51,16 @@ Ref<ImageAtlas> ImageAtlas::CreateImageAtlas(int id, int width, int height, Imag
 String ImageAtlas::PictureName() const { return Concat(u"ImageAtlas", id_); }
 
 void ImageAtlas::Load(Ref<Image> image, const String& hint, const Array<String>& excludeFiles) {
+  Load(std::move(image), ReadHint(hint, excludeFiles));
+}
+
+void ImageAtlas::Load(Ref<Image> image, Hint hint) {
   if (imgAtlas_ && imgAtlas_ != image) imgAtlas_->Dispose();
   imgAtlas_ = std::move(image);
   imgAtlas_->SetName(PictureName());
   idleFrames_ = 0;
   type_ = Types::Load;
-  SetHint(hint, excludeFiles);
+  SetHint(std::move(hint));
   reservedApply_ = false;
 }
 

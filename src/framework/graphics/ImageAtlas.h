@@ -21,6 +21,12 @@ class ImageAtlas : public Object {
     int X = 0;
     int Y = 0;
   };
+  // Where a ready-made page's pictures lie, read from its hint. It may be read on any thread and given to the page
+  // on the main thread.
+  struct Hint {
+    List<HeightPoint> heightMap;
+    Dictionary<String, Ref<AtlasRegion>> regions;
+  };
   struct Info {
     int totalPixels = 0;
     int usedPixels = 0;
@@ -40,6 +46,7 @@ class ImageAtlas : public Object {
   static Ref<ImageAtlas> CreateImageAtlas(int id, int width, int height, Image::Format format, Image::Filter filter);
   // Becomes a ready-made atlas. Pictures named in `excludeFiles` are left out.
   void Load(Ref<Image> image, const String& hint, const Array<String>& excludeFiles);
+  void Load(Ref<Image> image, Hint hint);
   // Forgets every picture, but not the hint.
   void Reset();
   void Dispose();
@@ -81,6 +88,9 @@ class ImageAtlas : public Object {
   // places.
   String GetHint() const;
   void SetHint(const String& data, const Array<String>& excludeFiles = nullptr);
+  void SetHint(Hint hint);
+  // Pictures named in `excludeFiles` are left out. A damaged hint is logged and reads as empty.
+  static Hint ReadHint(const String& data, const Array<String>& excludeFiles = nullptr);
   Bytes GetPng(bool trim = false) const;
   // What identifies a picture in a hint.
   static String HintKey(const String& fullName, int width, int height);
@@ -109,7 +119,7 @@ class ImageAtlas : public Object {
   void Repack();
   void ResetPacking();
   void ReserveHints();
-  void ParseHint(const String& data, const Array<String>& excludeFiles);
+  static Hint ParseHint(const String& data, const Array<String>& excludeFiles);
   void RegistBSP(const Ref<AtlasRegion>& region);
   void UnregistBSP(const Ref<AtlasRegion>& region);
   // Passes the index of each cell of the rectangle to `test`, until that answers true.

@@ -52,40 +52,50 @@ String ImageAtlas::GetHint() const {
 }
 
 void ImageAtlas::SetHint(const String& data, const Array<String>& excludeFiles) {
+  SetHint(ReadHint(data, excludeFiles));
+}
+
+void ImageAtlas::SetHint(Hint hint) {
   hintRegions_.Clear();
   Reset();
+  for (const auto& [key, region] : hint.regions) region->Atlas = this;
+  hintRegions_ = std::move(hint.regions);
+  hintHeightMap_ = std::move(hint.heightMap);
+  ReserveHints();
+}
+
+ImageAtlas::Hint ImageAtlas::ReadHint(const String& data, const Array<String>& excludeFiles) {
   try {
-    ParseHint(data, excludeFiles);
-    ReserveHints();
+    return ParseHint(data, excludeFiles);
   } catch (const Exception& error) {
     Log::Info(error);
-    hintRegions_.Clear();
+    return {};
   }
 }
 
-void ImageAtlas::ParseHint(const String& data, const Array<String>& excludeFiles) {
+ImageAtlas::Hint ImageAtlas::ParseHint(const String& data, const Array<String>& excludeFiles) {
   const HashSet<String> excluded = ExcludedNames(excludeFiles);
   const Array<String> lines = data.Split(u'\n');
   int next = 0;
 
-  hintHeightMap_.Clear();
+  Hint hint;
   for (int count = Number(lines[next++]); count > 0; --count) {
     const Array<String> fields = lines[next++].Split(u',');
-    hintHeightMap_.Add({Number(fields[0]), Number(fields[1])});
+    hint.heightMap.Add({Number(fields[0]), Number(fields[1])});
   }
   for (int count = Number(lines[next++]); count > 0; --count) {
     const Array<String> fields = lines[next++].Split(u',');
     if (excluded.Contains(fields[kName]) || excluded.Contains(WithoutFolders(fields[kName]))) continue;
     Ref<AtlasRegion> region = New<AtlasRegion>();
-    region->Atlas = this;
     region->X = Number(fields[kX]);
     region->Y = Number(fields[kY]);
     region->Width = Number(fields[kWidth]);
     region->Height = Number(fields[kHeight]);
     if (fields.Length() > kAlphaType) region->AlphaType = Number(fields[kAlphaType]);
     region->Hint = true;
-    hintRegions_.Set(HintKey(fields[kName], region->Width, region->Height), region);
+    hint.regions.Set(HintKey(fields[kName], region->Width, region->Height), region);
   }
+  return hint;
 }
 
 void ImageAtlas::ReserveHints() {

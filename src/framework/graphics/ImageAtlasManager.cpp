@@ -88,13 +88,18 @@ void ImageAtlasManager::CheckAtlas(int id, int size) {
 void ImageAtlasManager::LoadImageAtlas(int id, Ref<Image> image, const String& hint,
                                        const Array<String>& excludeFiles) {
   if (!enable_) return;
+  LoadImageAtlas(id, std::move(image), ImageAtlas::ReadHint(hint, excludeFiles));
+}
+
+void ImageAtlasManager::LoadImageAtlas(int id, Ref<Image> image, ImageAtlas::Hint hint) {
+  if (!enable_) return;
   IApplication::RunOnUiThread([&] {
     const ScopedValue loading(isAtlasLoading_, true);
     lockApply_ = true;
     const ScopeGuard unlock([&] { UnlockAndApply(); });
     CheckAtlas(id, Image::GetPowerOf2Value(std::max(image->Width(), image->Height())));
     if (ImageAtlas* atlas = Find(id)) {
-      atlas->Load(image, hint, excludeFiles);
+      atlas->Load(image, std::move(hint));
       loadAtlas_ = true;
     }
   });

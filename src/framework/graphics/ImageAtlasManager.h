@@ -28,6 +28,8 @@ class ImageAtlasManager {
   // Makes sure that a square atlas of this size exists; a size below 1 accepts any.
   void CheckAtlas(int id, int size);
   void LoadImageAtlas(int id, Ref<Image> image, const String& hint, const Array<String>& excludeFiles = nullptr);
+  // With a hint that was read beforehand, on any thread.
+  void LoadImageAtlas(int id, Ref<Image> image, ImageAtlas::Hint hint);
   // Once a frame, after drawing (ImageAtlas::LetGoWhenIdle).
   void LetIdlePagesGo();
   // -1 compacts them all.

@@ -67,31 +67,44 @@ void Texture::Resize(int width, int height) {
 
 void Texture::LoadImage(const Bytes& file) {
   RequirePicture();
-  const Bitmap bitmap = CallPlatform<FormatException>([&] { return ImageCodec::Decode(file.Span()); });
-  RequireSize(bitmap.width, bitmap.height);
-  // Resize would clear the pixels only for the decoded ones to be written over them.
-  std::vector<GpuColor>().swap(pixels_);
-  width_ = bitmap.width;
-  height_ = bitmap.height;
+  DecodedFile decoded = Decode(file);
+  pixels_ = std::move(decoded.pixels);
+  width_ = decoded.width;
+  height_ = decoded.height;
   gpu_ = nullptr;
   written_ = due_ = {};
   dropped_ = false;
-  StorePixels(bitmap);
   file_ = file;
 }
 
-// The pixels are copied in as they are, without being cleared first.
-void Texture::StorePixels(const Bitmap& bitmap) const {
-  const auto* decoded = reinterpret_cast<const GpuColor*>(bitmap.rgba.data());
-  pixels_.assign(decoded, decoded + static_cast<size_t>(width_) * height_);
-  if (!Image::IsAlphaFormat(format_)) {
-    for (GpuColor& pixel : pixels_) pixel.a = kFull;
+// The decoder writes straight into the pixels, which are not cleared before. A shortage of memory stays a
+// std::bad_alloc, so that the caller can cope with it and try again; any other failure is a damaged file.
+Texture::DecodedFile Texture::Decode(const Bytes& file) const {
+  DecodedFile decoded;
+  try {
+    ImageCodec::DecodeInto(file.Span(), [&](int width, int height) {
+      RequireSize(width, height);
+      decoded.width = width;
+      decoded.height = height;
+      decoded.pixels.resize(static_cast<size_t>(width) * height);
+      return std::span(reinterpret_cast<uint8_t*>(decoded.pixels.data()), decoded.pixels.size() * sizeof(GpuColor));
+    });
+  } catch (const Exception&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw FormatException(String::FromUtf8(error.what()));
   }
+  if (!Image::IsAlphaFormat(format_)) {
+    for (GpuColor& pixel : decoded.pixels) pixel.a = kFull;
+  }
+  return decoded;
 }
 
 void Texture::RestorePixels() const {
   if (!dropped_) return;
-  StorePixels(CallPlatform<FormatException>([&] { return ImageCodec::Decode(file_.Span()); }));
+  pixels_ = Decode(file_).pixels;
   dropped_ = false;
 }
 
@@ -102,7 +115,7 @@ void Texture::KeepPixels() {
 
 void Texture::DropPixels() {
   const size_t bytes = pixels_.size() * sizeof(GpuColor);
-  std::vector<GpuColor>().swap(pixels_);
+  PixelStore().swap(pixels_);
   dropped_ = true;
   CountDropped(bytes);
 }

@@ -13,8 +13,6 @@
 
 namespace velmo {
 
-struct Bitmap;
-
 // The pixels behind an Image: either a picture, kept in memory and sent to the GPU when it is first drawn, or a render
 // target, which lives on the GPU alone. Rows run bottom-up. It belongs to the main thread.
 //
@@ -82,7 +80,32 @@ class Texture : public Object {
   void RequireInside(const GpuRect& area) const;
   GpuColor Stored(GpuColor color) const;
   void ApplySampling();
-  void StorePixels(const Bitmap& bitmap) const;
+  // Hands out pixels without clearing them, for memory that a decoder is about to write whole.
+  template <class T>
+  struct UnclearedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = UnclearedAllocator<U>;
+    };
+    UnclearedAllocator() = default;
+    template <class U>
+    UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+      std::construct_at(at, std::forward<Args>(args)...);
+    }
+  };
+  using PixelStore = std::vector<GpuColor, UnclearedAllocator<GpuColor>>;
+
+  struct DecodedFile {
+    int width = 0;
+    int height = 0;
+    PixelStore pixels;
+  };
+  // The file's pixels, in this texture's format.
+  DecodedFile Decode(const Bytes& file) const;
   // Brings dropped pixels back, for a read.
   void RestorePixels() const;
   // Before a write: the pixels are back and stay.
@@ -96,7 +119,7 @@ class Texture : public Object {
   ImageFilter filter_;
   Kind kind_;
   bool repeat_ = false;
-  mutable std::vector<GpuColor> pixels_;
+  mutable PixelStore pixels_;
   Bytes file_;                    // what the unwritten pixels were decoded from
   mutable bool dropped_ = false;  // the pixels are only on the GPU, or only in the file
   bool used_ = false;             // the GPU's copy was asked for

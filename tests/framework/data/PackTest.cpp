@@ -94,6 +94,37 @@ TEST_F(PackTest, VariantsGoByDensityThenLanguage) {
   EXPECT_EQ(AsText(jar.GetData(u"Z")), "z");
 }
 
+// The pack finds, at every density, the first of the names that GetAccessFilesList gives which it holds.
+TEST_F(PackTest, ALookUpFindsTheBestVariantThatThePackHolds) {
+  const String language = Language::GetFolder();
+  const List<String> entries{u"i/a.png", u"i/drawable-hdpi/a.png", u"i/drawable-ldpi/" + language + u"/a.png",
+                             u"i/drawable-hdpi/x/a.png", u"x/drawable-hdpi/a.png", u"i/" + language + u"/b.png",
+                             u"i/drawable-xhdpi/b.png", u"drawable-mdpi/c.txt", u"c.txt",
+                             u"i/j/drawable-mdpi/" + language + u"/d.png", u"I/DRAWABLE-HDPI/E.PNG", u"i/e.png",
+                             u"drawable-hdpi/f.png"};
+  const JarInflater jar(PackOfNames(entries));
+  List<String> held;
+  for (const String& file : jar.GetFiles()) held.Add(file);
+  for (const float density : {0.75f, 1.0f, 1.5f, 2.0f}) {
+    SetDensity(density);
+    for (const char16_t* text : {u"i/a.png", u"i/b.png", u"c.txt", u"i/j/d.png", u"i/E.png", u"e.png", u"f.png",
+                               u"i/x/a.png", u"a.png", u"i/c.txt", u"missing.png"}) {
+      const String name(text);
+      const String key = name.ToLowerAscii();
+      std::string expected = "null";
+      for (const String& candidate : AssetReader::GetAccessFilesList(key)) {
+        if (held.Contains(candidate.ToLowerAscii())) {
+          expected = entries[held.IndexOf(candidate.ToLowerAscii())].ToUtf8();
+          break;
+        }
+      }
+      SCOPED_TRACE(testing::Message() << name.ToUtf8() << " at " << density);
+      EXPECT_EQ(AsText(jar.GetData(name)), expected);
+      EXPECT_EQ(jar.Exist(name), expected != "null");
+    }
+  }
+}
+
 TEST_F(PackTest, AFolderServesLooseFilesBeforeItsOwnPack) {
   assets_.Add("text.dat", AsText(PackOfNames({u"config.txt", u"list.txt"})));
   assets_.Add("text/list.txt", "loose");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/ResourceManager.h"
 #include "support/GpuFixture.h"
@@ -104,6 +106,26 @@ TEST_F(ImageAtlasTest, ReadyMadeAtlasServesAPackEveryTimeItIsLoaded) {
     resources.Dispose();
   }
   EXPECT_EQ(atlases_.GetAtlas(0)->GetAtlasInfo().totalImages, 0);
+}
+
+// The loader reads a page's hint beside the decoding of the pages, and the main thread only places it.
+TEST_F(ImageAtlasTest, AHintReadOnAnotherThreadServesThePicturesOfItsText) {
+  ImageAtlas::Hint hint;
+  std::thread([&] { hint = ImageAtlas::ReadHint(u"0\n2\na.png,1,1,2,1,0\nb.png,0,3,1,1,0", Array<String>{u"b"}); })
+      .join();
+  atlases_.LoadImageAtlas(0, MakeImage({"....", ".RG.", "....", "Y..."}), std::move(hint));
+  const Bytes pack = PackBuilder()
+                         .AddText(u"img.inf", "a.png\nb.png")
+                         .Add(u"a.png", MakePng(2, 1, Graphics::BLUE))
+                         .Add(u"b.png", MakePng(1, 1, Graphics::BLUE))
+                         .Build();
+  ResourceManager resources;
+  resources.Load(pack);
+  NewFrame();
+  g->DrawImage(resources.img[0], 0, 0);
+  g->DrawImage(resources.img[1], 3, 0);
+  EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"RG.B"});
+  resources.Dispose();
 }
 
 // The pictures that no atlas holds are decoded before their turn, side by side; each is still made in its turn.

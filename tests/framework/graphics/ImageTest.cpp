@@ -90,6 +90,25 @@ TEST_F(ImageTest, DamagedFileThrowsOnLoadAndDrawsNothingWhenLazy) {
   EXPECT_EQ(Gpu::Current().Stats().drawCalls, 0);
 }
 
+// The decoder writes into the texture's own pixels: a format without alpha makes them opaque, and a damaged file
+// leaves the texture as it was.
+TEST_F(ImageTest, ATextureTakesADecodedFileWholeOrNotAtAll) {
+  constexpr int kHalfRed = 0x80FF0000;
+  for (const auto& [format, alpha] : {std::pair{Image::Format::ARGB32, 0x80}, std::pair{Image::Format::RGB24, 0xFF}}) {
+    Texture texture(1, 1, format, Image::Filter::Point);
+    texture.LoadImage(MakePng(3, 2, kHalfRed));
+    EXPECT_EQ(texture.Width(), 3);
+    EXPECT_EQ(texture.GetPixel(2, 1), (GpuColor{0xFF, 0, 0, static_cast<uint8_t>(alpha)}));
+
+    // The second is cut off inside its pixel data, after its header has been read.
+    for (const Bytes& damaged : {AsBytes("not a picture"), MakePng(4, 4, Graphics::LIME).Slice(0, 45)}) {
+      EXPECT_THROW(texture.LoadImage(damaged), FormatException);
+      EXPECT_EQ(texture.Height(), 2);
+      EXPECT_EQ(texture.GetPixel(2, 1), (GpuColor{0xFF, 0, 0, static_cast<uint8_t>(alpha)}));
+    }
+  }
+}
+
 TEST_F(ImageTest, FileIsReadAndRecolouredAtFirstUseAndUploadedAtFirstDraw) {
   const TempAssetFolder assets;
   assets.Add("dot.png", AsText(FromHex(kGif)));
