@@ -37,7 +37,7 @@ Element Tag(int width, Bound<String> text) {
 
 Layout SubFormMascotInfo::Declare() {
   return Layout().States(MAX_ID).Pages().Children({
-      MascotWindow({.title = &title_, .arrowMargins = {40, 40, 40, 0}})
+      ScreenWindow({.title = &title_, .arrowMargins = {40, 40, 40, 0}})
           .Children({
               ContractedCard().NotOnFrames({Free}),
               MascotButton(kNominateKey, u"指名する")

@@ -50,7 +50,7 @@ Layout SubFormResearchResult::Declare() {
                           MyFrameEvent(17).Named(LevelUpStart), MyFrameEvent(36).Named(LevelUpFix),
                           MyFrameEvent(kFrames - 1).Stop()})
       .Children({
-          ResearchWindow({.title = &title_})
+          ScreenWindow({.title = &title_})
               .Touch(kWindowKey)
               .TouchMargin(50, 50, 50, 20)
               .Children({

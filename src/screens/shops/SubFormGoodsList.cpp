@@ -16,9 +16,7 @@ using namespace layout;
 
 Layout SubFormGoodsList::Declare() {
   return Layout().States(MAX_ID).Children({
-      Window({.title = &title_})
-          .Size(240, 217)
-          .OffsetY([] { return FormUtil::WindowOffsetY(217); })
+      ScreenWindow({.title = &title_})
           .Children({
               Label(u"所持").Offset(198, 31).Color(kShopInk),
               Text(&shopName_).Size(113, 15).Offset(12, 30).Color(kShopInk).TextAlign(MiddleLeft),

@@ -22,7 +22,7 @@ Layout SubFormShop::Declare() {
   return Layout().Children({
       Window({.title = u"グッズ商店", .picture = R::Window::IMG_NINE_SLICE_29, .stretch = true})
           .Size(240, 236)
-          .OffsetY([] { return FormUtil::WindowOffsetY(217); })
+          .OffsetY([] { return FormUtil::WindowOffsetY(kScreenWindowHeight); })
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_32)
                   .Size(227, 177)
