@@ -9,6 +9,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
+#include "park/util/Sounds.h"
 #include "screens/online/ConnectForm.h"
 #include "screens/online/FriendForm.h"
 #include "screens/park/GameForm.h"
@@ -23,7 +24,8 @@ constexpr int kRowHeight = 32;
 constexpr int kFooterGap = 10;  // between the last row shown and the commands
 constexpr int kMinusFrame = 45;
 constexpr int kPackVersion = 3;
-constexpr int kSeApproved = 11;
+// The burst of a good-news window, and its sound, in frames of the window.
+constexpr int kBurstFrame = 30, kBurstLastFrame = 45, kFramesPerBurstStep = 4;
 
 constexpr int Color3(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 
@@ -366,10 +368,8 @@ void FriendForm::DrawApprove2(Graphics& g) {
   const WindowEdges edges = DrawWindow(g, 212, 132, LT(u"フレンドの承認"), 5, 6, 21, WNDFLAG_BOX);
   const Edges& box = edges.box;
   Sheet(RESFRIEND_SEB_FOUNDATION).Draw(g, box.left + 4, box.top + 6, 0);
-  Seb& jump = Sheet(RESFRIEND_SEB_JUMP_ASSIST01);
-  jump.Draw(g, box.left + 46, box.top + 70, Wrapped(frame_ < 30 ? 0 : frame_, jump));
-  if (frame_ >= 30 && frame_ <= 45) Sheet(RESFRIEND_SEB_EFFECT00).Draw(g, box.left + 46, box.top + 23, (frame_ - 30) / 4);
-  if (frame_ == 30) apdat_.PlaySe(kSeApproved);
+  DrawJumpingAssistant(g, box);
+  DrawBurst(g, box.left + 46, box.top + 23);
   Sheet(RESFRIEND_SEB_EXCLAMATION_MARK00).Draw(g, box.left + 94, box.top + 13, 0);
   g.DrawString(LT(u"フレンド増加"), box.left + 124, box.top + 19, Graphics::kTopLeft, Color3(0, 128, 255));
   {
@@ -473,6 +473,17 @@ void FriendForm::DrawDarkenedPark(Graphics& g) {
   g.PopOrigin();
 }
 
+void FriendForm::DrawJumpingAssistant(Graphics& g, const Edges& box) {
+  Seb& jump = Sheet(RESFRIEND_SEB_JUMP_ASSIST01);
+  jump.Draw(g, box.left + 46, box.top + 70, Wrapped(frame_ < kBurstFrame ? 0 : frame_, jump));
+}
+
+void FriendForm::DrawBurst(Graphics& g, int x, int y) {
+  if (frame_ >= kBurstFrame && frame_ <= kBurstLastFrame)
+    Sheet(RESFRIEND_SEB_EFFECT00).Draw(g, x, y, (frame_ - kBurstFrame) / kFramesPerBurstStep);
+  if (frame_ == kBurstFrame) apdat_.PlaySe(Se::Sparkle);
+}
+
 void FriendForm::DrawOffer(Graphics& g) {
   const bool playTime = type_ == TYPE_PLAY_BONUS1;
   DrawDarkenedPark(g);
@@ -542,14 +553,12 @@ void FriendForm::DrawReport(Graphics& g) {
   const WindowEdges edges = DrawWindow(g, 214, 118, LT(u"報告"), 6, 4, 7, WNDFLAG_BOX);
   const Edges& box = edges.box;
   Sheet(RESFRIEND_SEB_FOUNDATION).Draw(g, box.left + 4, box.top + 6, 0);
-  Seb& jump = Sheet(RESFRIEND_SEB_JUMP_ASSIST01);
-  jump.Draw(g, box.left + 46, box.top + 70, Wrapped(frame_ < 30 ? 0 : frame_, jump));
+  DrawJumpingAssistant(g, box);
   Sheet(RESFRIEND_SEB_TICKET).Draw(g, box.left + 14, box.top + 15, 0);
   DrawNumImage(g, RESFRIEND_SEB_NUM_TICKET, playTime ? value1_ : friendData_->PLAY_NEW_FRIEND_BONUS, box.left + 42,
                box.top + 18, 0, Graphics::ANCHOR_CENTER);
   Sheet(RESFRIEND_SEB_GET).Draw(g, box.left + 53, box.top + 18, 0);
-  if (frame_ >= 30 && frame_ <= 45) Sheet(RESFRIEND_SEB_EFFECT00).Draw(g, box.left + 22, box.top + 23, (frame_ - 30) / 4);
-  if (frame_ == 30) apdat_.PlaySe(kSeApproved);
+  DrawBurst(g, box.left + 22, box.top + 23);
   Sheet(RESFRIEND_SEB_EXCLAMATION_MARK00).Draw(g, box.left + 94, box.top + 13, 0);
   g.DrawString(LF(u"10,,+1"), LT(u"ﾌﾚﾝﾄﾞﾎﾞｰﾅｽGET"), box.left + 120, box.top + 19, Graphics::kTopLeft, COLOR_AQUA);
   {
