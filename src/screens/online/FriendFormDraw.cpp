@@ -26,6 +26,10 @@ constexpr int kMinusFrame = 45;
 constexpr int kPackVersion = 3;
 // The burst of a good-news window, and its sound, in frames of the window.
 constexpr int kBurstFrame = 30, kBurstLastFrame = 45, kFramesPerBurstStep = 4;
+// An offer's band grows by kBandOpening pixels a frame; then its title strip and its panel slide in to the middle.
+constexpr int kBandHeight = 66, kBandOpening = 13;
+constexpr int kTitleArrives = 8, kPanelArrives = 16, kSlideFrames = 8, kSlideEdging = 80;
+constexpr int kTitleStripWidth = 153, kOfferPanelWidth = 204;
 
 constexpr int Color3(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 
@@ -492,22 +496,24 @@ void FriendForm::DrawOffer(Graphics& g) {
   const int viewW = GameForm::VIEW_W;
 
   g.SetRenderMode(Graphics::OP_ADD, 192, 63);
-  const int h = std::min(13 * frame_, 66);
+  const int h = std::min(kBandOpening * frame_, kBandHeight);
   DrawBonusObi(g, 0, c - h / 2, std::min(viewW, frame_ * ((viewW - 60) / 4)), h, Color3(241, 178, 50), Color3(234, 215, 12),
                Color3(246, 222, 12));
   g.SetRenderMode();
-  if (frame_ < 8) return;
-  const int x1 = Graph::Easing(-153, (viewW - 153) / 2, 8, frame_ - 8, 80);
-  FillRect3(g, x1, c - 39, 153, 19, Color3(255, 210, 25), Color3(255, 224, 72), Color3(255, 250, 226));
+  if (frame_ < kTitleArrives) return;
+  const int x1 = Graph::Easing(-kTitleStripWidth, (viewW - kTitleStripWidth) / 2, kSlideFrames, frame_ - kTitleArrives,
+                               kSlideEdging);
+  FillRect3(g, x1, c - 39, kTitleStripWidth, 19, Color3(255, 210, 25), Color3(255, 224, 72), Color3(255, 250, 226));
   if (playTime) {
     g.DrawString(LF(u"10,,+1"), LT(u"ﾌﾚﾝﾄﾞﾎﾞｰﾅｽ(<0>分毎)", Concat(friendData_->PLAY_BONUS_INTERVAL_MINUTE)), x1 + 76,
                  c - 36, Graphics::ANCHOR_CENTER, COLOR_BLACK);
   } else {
     g.DrawString(LT(u"ﾌﾚﾝﾄﾞﾎﾞｰﾅｽ"), x1 + 76, c - 36, Graphics::ANCHOR_CENTER, COLOR_BLACK);
   }
-  if (frame_ < 16) return;
-  const int x2 = Graph::Easing(-204, (viewW - 204) / 2, 8, frame_ - 16, 80);
-  FillRect2(g, x2, c - 16, 204, 54, Color3(7, 56, 158), Color3(206, 217, 152));
+  if (frame_ < kPanelArrives) return;
+  const int x2 = Graph::Easing(-kOfferPanelWidth, (viewW - kOfferPanelWidth) / 2, kSlideFrames, frame_ - kPanelArrives,
+                               kSlideEdging);
+  FillRect2(g, x2, c - 16, kOfferPanelWidth, 54, Color3(7, 56, 158), Color3(206, 217, 152));
   DrawGradation(g, x2 + 2, c - 14, 0, 0, 200, 50, 114, 142, 176, 80, 86, 155);
   {
     g.ClipRect(x2 + 2, c - 14, 200, 50, true);
