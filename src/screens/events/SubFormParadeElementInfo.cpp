@@ -11,7 +11,6 @@ namespace merrow {
 using namespace layout;
 
 Layout SubFormParadeElementInfo::Declare() {
-  constexpr int kInk = Rgb(32, 32, 32);
   const FocusRules turnsPages{.IsForcedNextPageOnTouchRight = true, .IsForceNextPageOnTouchLeft = true};
   return Layout().Pages().Children({
       ScreenWindow({.title = u"パレードのキャスト", .pageNumber = true, .arrowMargins = {40, 40, 40, 0}})

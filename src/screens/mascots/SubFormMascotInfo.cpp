@@ -18,7 +18,7 @@ using namespace layout;
 
 namespace {
 
-constexpr int kInk = Rgb(32, 32, 32), kCaptionBlue = Rgb(42, 101, 173), kTagBlue = Rgb(54, 135, 255);
+constexpr int kCaptionBlue = Rgb(42, 101, 173), kTagBlue = Rgb(54, 135, 255);
 constexpr int kStandingFrame = 21;
 
 Element Digits(Bound<String> text) { return Number(R::Num::SEB_NUM_8X10, std::move(text)); }

@@ -15,7 +15,6 @@ using namespace layout;
 namespace {
 
 constexpr int kFrames = 80;
-constexpr int kInk = Rgb(32, 32, 32);
 
 // The sheet draws "q" as the money mark.
 String Money(const String& digits) { return Concat(digits, "q"); }

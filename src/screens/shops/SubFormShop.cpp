@@ -79,7 +79,7 @@ Element SubFormShop::Details() {
           .Offset(153, 158)
           .Children({
               Figure(&selectedOwnNum_).Align(BottomRight).Offset(-4, -13),
-              Label(u"所持").Offset(3, 3).Font(10).Color(kShopInk),
+              Label(u"所持").Offset(3, 3).Font(10).Color(kInk),
           }),
       Text(&explain_).Size(119, 17).Offset(4, 158).Font(10).White().Outline(42, 101, 173).TextAlign(MiddleLeft),
       Sprite(R::Moji::SEB_LEVEL)
