@@ -192,75 +192,71 @@ size_t CountLimit(std::string_view count) {
   return limit == 0 ? SIZE_MAX : limit;
 }
 
-}  // namespace
-
-std::string Services::GameData(const Call& call) {
-  const ServiceData::Account& account = AccountOf(call);
-  const std::string tableName = call.Has("tbname") ? call.Param("tbname") : kDefaultTable;
-  Table& rows = data.tables[tableName];
-  GameTable table(data, rows, NowMs());
-  const std::string mode = call.Param("mode");
-
-  if (mode == "num") {
-    std::vector<std::string> numbers;
-    for (const auto& [key, row] : rows) {
-      if (key.first == account.friendId) numbers.push_back(std::to_string(key.second));
-    }
-    return Ok(Join(numbers, ","));
+// "num": the numbers of the caller's own rows.
+std::string OwnNumbers(const Table& rows, int32_t friendId) {
+  std::vector<std::string> numbers;
+  for (const auto& [key, row] : rows) {
+    if (key.first == friendId) numbers.push_back(std::to_string(key.second));
   }
+  return Ok(Join(numbers, ","));
+}
 
-  if (mode == "search") {
-    const std::vector<std::string> names = TrimmedList(call.Has("get") ? call.Param("get") : kDefaultGet);
-    std::vector<RowKey> keys = table.Select(call.Param("where"));
-    if (call.Has("value")) {
-      const std::string column = Split(call.Param("value"), ',').front();
-      const int64_t low = call.Number("low"), high = call.Number("high");
-      std::erase_if(keys, [&](const RowKey& key) {
-        const auto number = table.NumberOf(key, column);
-        return !number || *number < low || *number > high;
-      });
-    }
-    keys.resize(std::min(keys.size(), CountLimit(call.Param("count"))));
-    std::vector<std::string> parts;
-    for (const RowKey& key : keys) {
-      WireWriter part;
-      part.Int(key.first).Int(key.second);
-      table.WriteColumns(part, key, names);
-      parts.push_back(part.Result());
-    }
-    return OkParts(parts);
+// "search": the rows that match, optionally within a range of one column, up to the count asked for.
+std::string Search(const Call& call, GameTable& table) {
+  const std::vector<std::string> names = TrimmedList(call.Has("get") ? call.Param("get") : kDefaultGet);
+  std::vector<RowKey> keys = table.Select(call.Param("where"));
+  if (call.Has("value")) {
+    const std::string column = Split(call.Param("value"), ',').front();
+    const int64_t low = call.Number("low"), high = call.Number("high");
+    std::erase_if(keys, [&](const RowKey& key) {
+      const auto number = table.NumberOf(key, column);
+      return !number || *number < low || *number > high;
+    });
   }
-
-  if (mode == "rank") {
-    const std::vector<std::string> names = TrimmedList(call.Has("get") ? call.Param("get") : kDefaultGet);
-    const std::string column = call.Param("column");
-    const bool ascending = Trim(call.Param("order")) == "ASC";
-    std::vector<std::pair<int64_t, RowKey>> ranked;
-    for (const RowKey& key : table.Select(call.Param("where"))) {
-      if (const auto number = table.NumberOf(key, column)) ranked.emplace_back(*number, key);
-    }
-    std::ranges::stable_sort(
-        ranked, [&](const auto& a, const auto& b) { return ascending ? a.first < b.first : a.first > b.first; });
-    const int64_t top = call.Has("top") ? call.Number("top") : 0;
-    const int64_t self = call.Has("friendid") && call.Param("self") == "1" ? call.Number("friendid") : -1;
-    WireWriter lists[2];
-    std::vector<size_t> places[2];
-    for (size_t i = 0; i < ranked.size(); ++i) {
-      if (top <= 0 || static_cast<int64_t>(i) < top) places[0].push_back(i);
-      if (ranked[i].second.first == self) places[1].push_back(i);
-    }
-    for (int k = 0; k < 2; ++k) {
-      lists[k].Int(static_cast<int32_t>(places[k].size()));
-      for (const size_t i : places[k]) {
-        const RowKey& key = ranked[i].second;
-        lists[k].Int(key.first).Int(key.second).Int(static_cast<int32_t>(i + 1));
-        table.WriteColumns(lists[k], key, names);
-      }
-    }
-    return OkParts({lists[0].Result(), lists[1].Result()});
+  keys.resize(std::min(keys.size(), CountLimit(call.Param("count"))));
+  std::vector<std::string> parts;
+  for (const RowKey& key : keys) {
+    WireWriter part;
+    part.Int(key.first).Int(key.second);
+    table.WriteColumns(part, key, names);
+    parts.push_back(part.Result());
   }
+  return OkParts(parts);
+}
 
-  // One exchange: the groups named by the mode, in the order set, upd, get.
+// "rank": the matching rows ordered by a column, as two lists: the top places, and the places of the player asked for.
+std::string Rank(const Call& call, GameTable& table) {
+  const std::vector<std::string> names = TrimmedList(call.Has("get") ? call.Param("get") : kDefaultGet);
+  const std::string column = call.Param("column");
+  const bool ascending = Trim(call.Param("order")) == "ASC";
+  std::vector<std::pair<int64_t, RowKey>> ranked;
+  for (const RowKey& key : table.Select(call.Param("where"))) {
+    if (const auto number = table.NumberOf(key, column)) ranked.emplace_back(*number, key);
+  }
+  std::ranges::stable_sort(
+      ranked, [&](const auto& a, const auto& b) { return ascending ? a.first < b.first : a.first > b.first; });
+  const int64_t top = call.Has("top") ? call.Number("top") : 0;
+  const int64_t self = call.Has("friendid") && call.Param("self") == "1" ? call.Number("friendid") : -1;
+  WireWriter lists[2];
+  std::vector<size_t> places[2];
+  for (size_t i = 0; i < ranked.size(); ++i) {
+    if (top <= 0 || static_cast<int64_t>(i) < top) places[0].push_back(i);
+    if (ranked[i].second.first == self) places[1].push_back(i);
+  }
+  for (int k = 0; k < 2; ++k) {
+    lists[k].Int(static_cast<int32_t>(places[k].size()));
+    for (const size_t i : places[k]) {
+      const RowKey& key = ranked[i].second;
+      lists[k].Int(key.first).Int(key.second).Int(static_cast<int32_t>(i + 1));
+      table.WriteColumns(lists[k], key, names);
+    }
+  }
+  return OkParts({lists[0].Result(), lists[1].Result()});
+}
+
+// One exchange: the groups named by the mode, in the order set, upd, get.
+std::string Exchange(const Call& call, const std::string& mode, const ServiceData::Account& account, Table& rows,
+                     GameTable& table) {
   WireReader body(call.body.value_or(""));
   std::vector<std::string> parts;
   const std::vector<std::string> groups = Split(mode, ',');
@@ -312,6 +308,20 @@ std::string Services::GameData(const Call& call) {
     }
   }
   return OkParts(parts);
+}
+
+}  // namespace
+
+std::string Services::GameData(const Call& call) {
+  const ServiceData::Account& account = AccountOf(call);
+  const std::string tableName = call.Has("tbname") ? call.Param("tbname") : kDefaultTable;
+  Table& rows = data.tables[tableName];
+  GameTable table(data, rows, NowMs());
+  const std::string mode = call.Param("mode");
+  if (mode == "num") return OwnNumbers(rows, account.friendId);
+  if (mode == "search") return Search(call, table);
+  if (mode == "rank") return Rank(call, table);
+  return Exchange(call, mode, account, rows, table);
 }
 
 }  // namespace merrow::services

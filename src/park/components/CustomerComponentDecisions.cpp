@@ -39,6 +39,7 @@
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/StatusType.h"
+#include "park/world/Time.h"
 #include "park/world/World.h"
 
 namespace merrow {
@@ -50,8 +51,6 @@ constexpr int kEntrancesToChooseFrom = 3;
 // The chance of trying a place on the way before one that serves the need.
 constexpr int kWhimRate = 10;
 constexpr int kHomewardSpeedRate = 120;
-
-int Hour() { return AppData::GetInstance().GetHour(); }
 
 }  // namespace
 
@@ -68,9 +67,9 @@ void CustomerComponent::Control() {
   if (!HasTicket()) return PlanTicket();
   if (!IsInPark()) return PlanEntrance();
   if (IsVip()) return PlanVipVisit();
-  if (GetCharaData().IsReviewer() && Hour() >= Define::REVIEWER_RETURN_HOUR)
+  if (GetCharaData().IsReviewer() && Time::Hour() >= Define::REVIEWER_RETURN_HOUR)
     return ReturnHome(Define::RETURN_REASON_SATISFIED);
-  if (Hour() >= GetStartReturnHour() && !actionRecorder_.IsEmpty())
+  if (Time::Hour() >= GetStartReturnHour() && !actionRecorder_.IsEmpty())
     return ReturnHome(Define::RETURN_REASON_CLOSING_TIME);
   if (HasTrash() && Random::Hits(Define::GO_TO_THROW_AWAY_IMMEDIATELY_RATE)) {
     return PlanErrand(TrashCanTypes, Define::RETURN_REASON_NO_TRASHCAN);
@@ -185,7 +184,7 @@ void CustomerComponent::PlanForNeeds() {
   const StatusType lowest = needs.front().Type();
   FlagOn(FlagOfNeed(lowest));
   if (!actionRecorder_.IsEmpty()) return ReturnHome(lowest.GetReturnReason());
-  ReturnHome(Hour() < GetStartReturnHour() ? Define::RETURN_REASON_NO_MONEY : Define::RETURN_REASON_CLOSING_TIME);
+  ReturnHome(Time::Hour() < GetStartReturnHour() ? Define::RETURN_REASON_NO_MONEY : Define::RETURN_REASON_CLOSING_TIME);
 }
 
 Entity* CustomerComponent::SearchForUrgentNeeds(List<StatusType> needs, const ChipDataIds& excluded) {

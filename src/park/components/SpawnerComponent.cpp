@@ -24,13 +24,12 @@
 #include "park/world/EntityType.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
+#include "park/world/Time.h"
 #include "park/world/World.h"
 
 namespace merrow {
 
 namespace {
-
-int Hour() { return AppData::GetInstance().GetHour(); }
 
 int CountVisitors() { return World::Current().CountEntities(EntityType::Customer); }
 
@@ -60,7 +59,7 @@ int SpawnerComponent::CalcAppearanceRate(int hour, const AreaData& areaData) {
   constexpr int kLeastPopularity = 2;
   const int popularity = AppData::GetInstance().GetPopularity();
   if (popularity < kLeastPopularity) return 0;
-  if (Hour() == Define::OPENING_TIME && CountVisitors() < areaData.minOpeningTimeCustomersNum) return 100;
+  if (Time::Hour() == Define::OPENING_TIME && CountVisitors() < areaData.minOpeningTimeCustomersNum) return 100;
   const int openingRate = Graph::Easing(areaData.MinOpeningTimeSpawnRate(), areaData.MaxOpeningTimeSpawnRate(),
                                         Define::MAX_PARK_POPULARITY, popularity, 0);
   return AppData::Clamp(CalcAppearanceRate(areaData.ClosingTimeSpawnRate(), openingRate, hour), 0, 100);
@@ -149,16 +148,16 @@ bool SpawnerComponent::CanSpawn() const {
 }
 
 bool SpawnerComponent::CanSpawnHuman() const {
-  if (CountVisitors() >= Define::MAX_CUSTOMERS_NUM || !IsSpawnTimeZone(Hour())) return false;
+  if (CountVisitors() >= Define::MAX_CUSTOMERS_NUM || !IsSpawnTimeZone(Time::Hour())) return false;
   const AreaData* area = FindArea();
-  return area && CalcAppearanceRate(Hour(), *area) > 0;
+  return area && CalcAppearanceRate(Time::Hour(), *area) > 0;
 }
 
-bool SpawnerComponent::CanSpawnTrain() const { return Hour() >= Define::OPENING_TIME && FindArea(); }
+bool SpawnerComponent::CanSpawnTrain() const { return Time::Hour() >= Define::OPENING_TIME && FindArea(); }
 
 bool SpawnerComponent::CanSpawnCar() const {
-  const AreaData* area = IsSpawnTimeZone(Hour()) ? FindArea() : nullptr;
-  return area && Random::Hits(CalcAppearanceRate(Hour(), *area));
+  const AreaData* area = IsSpawnTimeZone(Time::Hour()) ? FindArea() : nullptr;
+  return area && Random::Hits(CalcAppearanceRate(Time::Hour(), *area));
 }
 
 bool SpawnerComponent::CanSpawnRide() const {
@@ -166,7 +165,7 @@ bool SpawnerComponent::CanSpawnRide() const {
   return attraction && !attraction->Require<RideQueueComponent>().Entities().IsEmpty();
 }
 
-bool SpawnerComponent::CanSpawnMonorail() const { return IsSpawnTimeZone(Hour()) && FindArea(); }
+bool SpawnerComponent::CanSpawnMonorail() const { return IsSpawnTimeZone(Time::Hour()) && FindArea(); }
 
 void SpawnerComponent::OnDynamicRender(Graphics& g) {
   constexpr int kPie = 8, kRing = 10, kFontSize = 5;

@@ -12,8 +12,6 @@ namespace merrow {
 
 namespace {
 
-constexpr int kMoneyUnit = 1000;
-
 RankGoal Measure(const ScriptLine& line) {
   const AppData& park = AppData::GetInstance();
   TermProgress progress;
@@ -23,7 +21,7 @@ RankGoal Measure(const ScriptLine& line) {
   const ScriptCondition condition{line[0]};
   if (condition == ScriptCondition::Money || condition == ScriptCondition::BestDailySales) {
     goal.kind = RankGoal::Kind::Money;
-    goal.target *= kMoneyUnit;
+    goal.target *= AppData::kMoneyUnit;
   } else if (condition >= ScriptCondition::FanRatio && condition <= ScriptCondition::MascotRatio) {
     const auto [found, total] = BitUtil::Split(static_cast<int>(progress.target));
     goal.kind = RankGoal::Kind::Completion;

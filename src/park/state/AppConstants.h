@@ -24,6 +24,8 @@ struct AppConstants {
 
   static constexpr int DATA_CHIP = 0, DATA_EVENT = 1;
   static inline const String MEDAL_NAME = u"ダイヤ";
+  // Scripts and the rank goals give money in thousands; the high scores and the rankings count sales in ten thousands.
+  static constexpr int kMoneyUnit = 1000, kSalesUnit = 10000;
 
   // The clock.
   static constexpr int FRAME_TIME = 4;  // Game seconds in a daytime step.

@@ -43,7 +43,6 @@ using Condition = ScriptCondition;
 // None when the condition is of another kind, or its row is missing.
 using Amount = std::optional<int64_t>;
 
-constexpr int kMoneyUnit = 1000;
 constexpr int kMillisPerHour = 3'600'000;
 constexpr int kAllPointTypes = 0;
 
@@ -470,7 +469,7 @@ bool AppData::CheckTerm(const ScriptLine& scr, TermProgress& progress) const {
   if (valueCount < 2) return false;
   if (const Amount amount = ParkAmount(*this, condition)) {
     const bool isMoney = condition == Condition::Money || condition == Condition::BestDailySales;
-    return Compare(*amount, int64_t{scr[1]} * (isMoney ? kMoneyUnit : 1), scr[2], progress);
+    return Compare(*amount, int64_t{scr[1]} * (isMoney ? AppData::kMoneyUnit : 1), scr[2], progress);
   }
   if (const auto done = CompletionOf(condition)) return CalcCompleteRatio(scr, done->count, done->total, 0, progress);
 

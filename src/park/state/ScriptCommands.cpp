@@ -47,8 +47,6 @@
 namespace merrow {
 namespace {
 
-// Scripts give money in thousands.
-constexpr int kMoneyUnit = 1000;
 constexpr int kAllPointTypes = 0;
 constexpr int kAllAreas = -1;
 constexpr int kSpeakAsFirstMascot = 0;
@@ -247,7 +245,7 @@ void ScriptCommands::ExecuteCustom() {
 // --- Gifts
 
 void ScriptCommands::GiveMoney() {
-  const int64_t amount = int64_t{scr_[1]} * kMoneyUnit;
+  const int64_t amount = int64_t{scr_[1]} * AppData::kMoneyUnit;
   ShowMessage(scr_[2], YEN(amount), [amount] { AppData::GetInstance().AddMoney(amount, RecordType::Reward); });
 }
 
@@ -272,7 +270,7 @@ void ScriptCommands::GivePoints() {
 }
 
 void ScriptCommands::MoneyReward() {
-  screen_ = Host().ShowReward(scr_[2], RewardType::Money, -1, scr_[1] * kMoneyUnit, TalkCharaType::EventChara);
+  screen_ = Host().ShowReward(scr_[2], RewardType::Money, -1, scr_[1] * AppData::kMoneyUnit, TalkCharaType::EventChara);
 }
 
 void ScriptCommands::GoodsReward() {

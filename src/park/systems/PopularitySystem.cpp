@@ -33,8 +33,6 @@
 namespace merrow {
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
-
 // The parade's gate and grandstands have no popularity of their own.
 bool SharesParadePopularity(const ChipData& chip) {
   return chip.type == ChipType::ParadeCourseGate || chip.IsParadeGrandstand();
@@ -131,7 +129,7 @@ int PopularitySystem::CalcClosingPopularity() const {
 }
 
 int PopularitySystem::ShownParkPopularity() const {
-  const int minute = S::Time() / kSecondsPerMinute;
+  const int minute = S::Time() / AppData::kSecondsPerMinute;
   if (!closingPopularity_ || closingPopularityMinute_ != minute) {
     closingPopularity_ = CalcClosingPopularity();
     closingPopularityMinute_ = minute;

@@ -9,11 +9,6 @@
 #include "park/util/StringArrayStream.h"
 
 namespace merrow {
-namespace {
-
-constexpr int kSalesUnit = 10000;
-
-}  // namespace
 
 void HighScoreData::ReadColumns(StringArrayStream& cells) {
   name = cells.GetString();
@@ -32,7 +27,7 @@ int HighScoreData::GetValue() const {
   const AppData& park = AppData::GetInstance();
   switch (ID{id}) {
     case ID::BEST_YEARLY_SALES:
-      return static_cast<int>(park.GetBestYearlySales() / kSalesUnit);
+      return static_cast<int>(park.GetBestYearlySales() / AppData::kSalesUnit);
     case ID::BEST_RANKING:
       return park.GetBestAnnualRankingRank();
     case ID::TOTAL_CUSTOMER_NUM:

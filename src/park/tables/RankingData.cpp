@@ -15,7 +15,6 @@ namespace {
 
 enum Category { kYearlyCustomers, kYearlySales, kYearlyPopularity };
 
-constexpr int kSalesUnit = 10000;
 constexpr int kTopRating = 100;
 constexpr int kRatingEdging = -80;  // Only the strongest rivals come near the top score.
 // Percent.
@@ -29,7 +28,7 @@ int MeasurePark(int category) {
     case kYearlyCustomers:
       return park.GetYearlyCustomersNum();
     case kYearlySales:
-      return static_cast<int>(park.GetYearlySales() / kSalesUnit);
+      return static_cast<int>(park.GetYearlySales() / AppData::kSalesUnit);
     case kYearlyPopularity:
       return park.GetYearlyPopularity();
     default:

@@ -7,13 +7,11 @@ namespace merrow {
 int Time::Hour() { return ToHour(S::Time()); }
 
 Time::FutureTime Time::CalcFutureTime(int addTime) {
-  constexpr int kSecondsPerDay = 86400;
-  constexpr int kSeasons = 4;
   const AppData& apdat = AppData::GetInstance();
   FutureTime future{addTime, 0, 0};
   if (apdat.save_) future = {addTime + apdat.GetTime(), apdat.GetYear(), apdat.GetSeason()};
-  for (; future.time >= kSecondsPerDay; future.time -= kSecondsPerDay) {
-    future.season = (future.season + 1) % kSeasons;
+  for (; future.time >= AppData::kSecondsPerDay; future.time -= AppData::kSecondsPerDay) {
+    future.season = (future.season + 1) % AppData::SEASON_END;
     if (future.season == 0) ++future.year;
   }
   return future;

@@ -8,6 +8,7 @@
 #include "park/world/Camera.h"
 #include "park/world/Entity.h"
 #include "park/world/World.h"
+#include "ui/layout/Elements.h"
 
 namespace merrow {
 
@@ -20,8 +21,8 @@ InformationScreen::InformationScreen(InformationForms::Type type, Entries entrie
 }
 
 int InformationScreen::WindowOffsetY() {
-  constexpr int kWindowHeight = 217, kTabsHeight = 22;
-  return FormUtil::WindowOffsetY(kWindowHeight + kTabsHeight);
+  constexpr int kTabsHeight = 22;
+  return FormUtil::WindowOffsetY(layout::kScreenWindowHeight + kTabsHeight);
 }
 
 int InformationScreen::TabImage(int tab) {

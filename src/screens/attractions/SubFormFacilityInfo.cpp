@@ -19,8 +19,6 @@ using namespace layout;
 
 namespace {
 
-constexpr int kInk = Rgb(32, 32, 32);
-
 Element MoneyRow(int y, Element icon, const String& caption, const int* amount, int digits = -1) {
   return Group().Size(116, 20).Offset(106, y).Children({
       Text(caption).Size(52, 12).Offset(16, 4).Color(kInk).TextAlign(Center),

@@ -18,7 +18,6 @@ using namespace layout;
 namespace {
 
 constexpr int kBlue = Rgb(0, 112, 192);
-constexpr int kStandardWindowHeight = 217;
 
 Element RisingBalloons(const SubFormEx& screen) {
   using Effect = R::Effect;
@@ -70,7 +69,7 @@ Layout SubFormRankUpInfo::Declare() {
           StageCurtain(),
           Window({.picture = R::Window::IMG_NINE_SLICE_31, .stretch = true})
               .Size(240, 226)
-              .OffsetY([] { return FormUtil::WindowOffsetY(kStandardWindowHeight); })
+              .OffsetY([] { return FormUtil::WindowOffsetY(kScreenWindowHeight); })
               .Children({
                   Sprite(R::Com::SEB_CHARA02).Offset(10, 9).Size(30, 30),
                   Picture(R::Com::IMG_EVENT_CHARAS36).Source(0, 0, 30, 30).Offset(200, 9).Size(30, 30).Mirrored(),

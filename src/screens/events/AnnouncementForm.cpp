@@ -2,7 +2,6 @@
 
 #include "R/Icon.h"
 #include "R/Window.h"
-#include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -19,10 +18,7 @@ void AnnouncementForm::Draw(Graphics& g) {
   if (isFirstUpdated_) LayoutForm::Draw(g);
 }
 
-Element AnnouncementForm::TitledWindow() {
-  constexpr int kHeight = 217;
-  return Window({.title = &title_}).Size(240, kHeight).OffsetY([] { return FormUtil::WindowOffsetY(kHeight); });
-}
+Element AnnouncementForm::TitledWindow() { return ScreenWindow({.title = &title_}); }
 
 Element AnnouncementForm::Panel() {
   return NineSlice(R::Window::IMG_NINE_SLICE_00).Size(218, 172).Align(TopCenter).OffsetY(34);

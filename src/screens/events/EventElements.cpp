@@ -8,17 +8,11 @@
 #include "framework/graphics/ResourceManager.h"
 #include "park/tables/CharaData.h"
 #include "park/util/ConstArray.h"
-#include "ui/forms/FormUtil.h"
 #include "ui/widgets/SebImage.h"
 
 namespace merrow {
 
 using namespace layout;
-
-Element EventWindow(WindowOptions options) {
-  constexpr int kHeight = 217;
-  return Window(std::move(options)).Size(240, kHeight).OffsetY([] { return FormUtil::WindowOffsetY(kHeight); });
-}
 
 int SeasonBackdrop(int season) {
   static constexpr ConstArray<int, 4> kBackdrops = {R::Ev::IMG_EVENT_BG_SEASON00, R::Ev::IMG_EVENT_BG_SEASON01,

@@ -11,8 +11,6 @@ class CharaData;
 inline constexpr int kInkBlue = Rgb(42, 101, 173);
 inline constexpr int kButtonInk = Rgb(9, 29, 58);
 
-// The standard window, clear of the top bar.
-Element EventWindow(layout::WindowOptions options);
 // The park in a season, as a picture of the event pack.
 int SeasonBackdrop(int season);
 // What is left of a parade's capacity. The number ends `numberX` from the plate's left.

@@ -13,7 +13,7 @@ using namespace layout;
 
 namespace {
 
-constexpr int kSeasons = 4;
+constexpr int kSeasons = AppData::SEASON_END;
 constexpr Key::ID kTabKeys[kSeasons] = {Key::ID::_0, Key::ID::_1, Key::ID::_2, Key::ID::_3};
 constexpr Key::ID kNextKey = Key::ID::_6, kPreviousKey = Key::ID::_7;
 

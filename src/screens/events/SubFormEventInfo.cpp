@@ -25,7 +25,7 @@ Element Tag(const String& text) {
 
 Layout SubFormEventInfo::Declare() {
   return Layout().Pages().EnterOnly().Children({
-      EventWindow({.title = DialogData::Get(DialogData::TitleEventInfo), .pageNumber = true})
+      ScreenWindow({.title = DialogData::Get(DialogData::TitleEventInfo), .pageNumber = true})
           .Children({
               Sprite(R::Icon::SEB_ICO16X16_SEASON00).Frame(&seasonFrame_).Offset(12, 30),
               NineSlice(R::Window::IMG_NINE_SLICE_00)

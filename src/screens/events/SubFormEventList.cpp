@@ -26,7 +26,7 @@ Layout SubFormEventList::Declare() {
                                  .Leave({false, false, false, false})
                                  .KeepTopSelection();
   return Layout().Pages().Children({
-      EventWindow({.title = &title_})
+      ScreenWindow({.title = &title_})
           .ShownIf(&windowVisible_)
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)

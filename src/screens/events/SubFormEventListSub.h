@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "park/state/AppConstants.h"
 #include "screens/events/SubFormEventList.h"
 
 namespace merrow {
@@ -33,7 +34,7 @@ class SubFormEventListSub : public SubFormEventList {
 
  private:
   enum class Phase { NORMAL, EXECUTE, EXECUTE0 };
-  static constexpr int kSeasons = 4;
+  static constexpr int kSeasons = AppConstants::SEASON_END;
 
   void UpdateList();
   void UpdateInfo();

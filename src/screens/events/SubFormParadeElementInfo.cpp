@@ -11,10 +11,9 @@ namespace merrow {
 using namespace layout;
 
 Layout SubFormParadeElementInfo::Declare() {
-  constexpr int kInk = Rgb(32, 32, 32);
   const FocusRules turnsPages{.IsForcedNextPageOnTouchRight = true, .IsForceNextPageOnTouchLeft = true};
   return Layout().Pages().Children({
-      EventWindow({.title = u"パレードのキャスト", .pageNumber = true, .arrowMargins = {40, 40, 40, 0}})
+      ScreenWindow({.title = u"パレードのキャスト", .pageNumber = true, .arrowMargins = {40, 40, 40, 0}})
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(227, 134)

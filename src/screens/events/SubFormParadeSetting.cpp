@@ -37,7 +37,7 @@ Layout SubFormParadeSetting::Declare() {
   return Layout()
       .SoftKeys(SOFT::DATA, SOFT::OK)
       .Children({
-          EventWindow({.title = u"パレードの編成"})
+          ScreenWindow({.title = u"パレードの編成"})
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00)
                       .Size(220, 132)

@@ -40,7 +40,7 @@ Layout SubFormShowSetting::Declare() {
   return Layout()
       .SoftKeys(SOFT::NONE, SOFT::OK)
       .Children({
-          EventWindow({.title = u"舞台の内容設定"})
+          ScreenWindow({.title = u"舞台の内容設定"})
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00)
                       .Size(227, 153)

@@ -13,10 +13,7 @@ namespace merrow::feed {
 
 using namespace layout;
 
-int WindowOffsetY() {
-  constexpr int kStandardWindowHeight = 217;
-  return FormUtil::WindowOffsetY(kStandardWindowHeight);
-}
+int WindowOffsetY() { return FormUtil::WindowOffsetY(kScreenWindowHeight); }
 
 Element NewBadge(Bound<bool> isNew) { return Sprite(R::Com::SEB_NEW).Size(19, 7).ShownIf(std::move(isNew)); }
 

@@ -6,7 +6,6 @@
 namespace merrow::feed {
 
 inline constexpr int kNameBlue = Rgb(0, 112, 160);
-inline constexpr int kInk = Rgb(32, 32, 32);
 inline constexpr int kGrey = Rgb(127, 127, 127);
 inline constexpr ScrollList::BarColors kBar{Rgb(253, 238, 74), Rgb(202, 202, 202), Rgb(89, 97, 99)};
 

@@ -1,15 +1,11 @@
 #include "screens/guests/GuestElements.h"
 
 #include "R/Uisozai.h"
-#include "ui/forms/FormUtil.h"
 
 namespace merrow::layout {
 
 Element GuestWindow(Bound<String> title) {
-  constexpr int kHeight = 217;
-  return Window({.title = std::move(title), .arrowMargins = {40, 40, 40, 0}}).Size(240, kHeight).OffsetY([] {
-    return FormUtil::WindowOffsetY(kHeight);
-  });
+  return ScreenWindow({.title = std::move(title), .arrowMargins = {40, 40, 40, 0}});
 }
 
 Element GuestSpeech(const String& text, int thaiBottomMargin) {

@@ -10,15 +10,14 @@ namespace merrow {
 using namespace layout;
 
 Layout SubFormSubMenu::Declare() {
-  static constexpr int kWindowHeight = 217;
   return Layout().Children({
       Window({.title = &title_,
               .picture = R::Window::IMG_BUILD_SELECT_WINDOW,
               .stretch = true,
               .titleY = 21,
               .cancelButton = true})
-          .Size(205, kWindowHeight)
-          .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
+          .Size(205, kScreenWindowHeight)
+          .OffsetY([] { return FormUtil::WindowOffsetY(kScreenWindowHeight); })
           .Children({
               Rows(ListOf(&entries_)
                        .Cell(MenuEntry::kWidth, MenuEntry::kHeight)

@@ -6,7 +6,6 @@
 #include "R/Num.h"
 #include "R/Window.h"
 #include "park/util/Define.h"
-#include "ui/forms/FormUtil.h"
 
 namespace merrow {
 
@@ -22,11 +21,6 @@ float GaugeFill(int level, float overshoot) {
 }
 
 }  // namespace
-
-Element MascotWindow(WindowOptions options) {
-  constexpr int kHeight = 217;
-  return Window(std::move(options)).Size(240, kHeight).OffsetY([] { return FormUtil::WindowOffsetY(kHeight); });
-}
 
 Element MascotFigure(Bound<int> imageId) {
   return Sprite(R::Chara::SEB_SUBFORM_WAITING_RIGHT).Image(std::move(imageId)).Size(36, 45);

@@ -8,7 +8,6 @@ namespace merrow {
 inline constexpr int kMascotPlateBlue = Rgb(30, 184, 236);
 inline constexpr int kMascotPaleBlue = Rgb(219, 243, 254);
 
-Element MascotWindow(layout::WindowOptions options);
 // The whole figure, feet on its corner; StepEvery brings it to life.
 Element MascotFigure(Bound<int> imageId);
 // A pale box with a blue rim, and the triple frame and the sky of a portrait.

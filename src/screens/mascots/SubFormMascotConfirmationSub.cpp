@@ -27,7 +27,7 @@ Layout SubFormMascotConfirmationSub::Declare() {
   const String name = charaData_.Name();
   const String yes = DialogData::Get(DialogData::DialogButtonDraft).Split(u',')[0];
   return Layout().Children({
-      MascotWindow({.title = DialogData::Get(DialogData::DialogTitleConfirm)})
+      ScreenWindow({.title = DialogData::Get(DialogData::DialogTitleConfirm)})
           .Children({
               Picture(R::Ev::IMG_EV_MASCOT00)
                   .Source(0, 0, -1, 135)

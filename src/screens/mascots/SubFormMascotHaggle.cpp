@@ -70,7 +70,7 @@ Layout SubFormMascotHaggle::Declare() {
                     MyFrameEvent(41).Named(EndWin).Stop(),
                 })
       .Children({
-          MascotWindow({.title = u"交渉"})
+          ScreenWindow({.title = u"交渉"})
               .Touch(kWindowKey)
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00)

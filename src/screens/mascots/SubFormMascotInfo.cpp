@@ -18,7 +18,7 @@ using namespace layout;
 
 namespace {
 
-constexpr int kInk = Rgb(32, 32, 32), kCaptionBlue = Rgb(42, 101, 173), kTagBlue = Rgb(54, 135, 255);
+constexpr int kCaptionBlue = Rgb(42, 101, 173), kTagBlue = Rgb(54, 135, 255);
 constexpr int kStandingFrame = 21;
 
 Element Digits(Bound<String> text) { return Number(R::Num::SEB_NUM_8X10, std::move(text)); }
@@ -37,7 +37,7 @@ Element Tag(int width, Bound<String> text) {
 
 Layout SubFormMascotInfo::Declare() {
   return Layout().States(MAX_ID).Pages().Children({
-      MascotWindow({.title = &title_, .arrowMargins = {40, 40, 40, 0}})
+      ScreenWindow({.title = &title_, .arrowMargins = {40, 40, 40, 0}})
           .Children({
               ContractedCard().NotOnFrames({Free}),
               MascotButton(kNominateKey, u"指名する")

@@ -35,7 +35,7 @@ Layout SubFormMascotRaffle::Declare() {
                     MyFrameEvent(141).Named(ResultEnd).Stop(),
                 })
       .Children({
-          MascotWindow({.title = u"マスコット抽選"})
+          ScreenWindow({.title = u"マスコット抽選"})
               .Touch(kWindowKey)
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00)

@@ -19,7 +19,7 @@ Layout SubFormMascotSelect::Declare() {
       .Children({
           Tiles(R::Window::IMG_TILE_BG03).FullScreen(),
           Part(&statusBar_).Size(240, 150),
-          MascotWindow({.title = u"ドラフト指名"})
+          ScreenWindow({.title = u"ドラフト指名"})
               .Touch(kWindowKey)
               .TouchMargin(240, 240)
               .ShownIf(&windowVisible_)

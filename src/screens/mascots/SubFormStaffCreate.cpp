@@ -43,7 +43,7 @@ Layout SubFormStaffCreate::Declare() {
       .SoftKeys(SOFT::NONE, SOFT::NONE)
       .NoFinishProduction()
       .Children({
-          MascotWindow({.title = u"マスコット", .picture = R::Window::IMG_WINDOW_NINE_SLICE_00, .stretch = true})
+          ScreenWindow({.title = u"マスコット", .picture = R::Window::IMG_WINDOW_NINE_SLICE_00, .stretch = true})
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00).Size(225, 160).Offset(8, 29).Children(panel),
                   MascotButton(kOkKey, u"OK")

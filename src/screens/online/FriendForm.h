@@ -175,6 +175,9 @@ class FriendForm : public MyFormBase {
   void DrawTwoCommands(Graphics& g, const Edges& box, const String& first, int firstOffset, const String& second,
                        int secondOffset);
   void DrawDarkenedPark(Graphics& g);
+  // The good-news windows: the assistant waits on its stand until the burst, then jumps.
+  void DrawJumpingAssistant(Graphics& g, const Edges& box);
+  void DrawBurst(Graphics& g, int x, int y);
   void DrawOffer(Graphics& g);
   void DrawReport(Graphics& g);
 };

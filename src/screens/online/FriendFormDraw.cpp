@@ -9,6 +9,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
+#include "park/util/Sounds.h"
 #include "screens/online/ConnectForm.h"
 #include "screens/online/FriendForm.h"
 #include "screens/park/GameForm.h"
@@ -23,7 +24,12 @@ constexpr int kRowHeight = 32;
 constexpr int kFooterGap = 10;  // between the last row shown and the commands
 constexpr int kMinusFrame = 45;
 constexpr int kPackVersion = 3;
-constexpr int kSeApproved = 11;
+// The burst of a good-news window, and its sound, in frames of the window.
+constexpr int kBurstFrame = 30, kBurstLastFrame = 45, kFramesPerBurstStep = 4;
+// An offer's band grows by kBandOpening pixels a frame; then its title strip and its panel slide in to the middle.
+constexpr int kBandHeight = 66, kBandOpening = 13;
+constexpr int kTitleArrives = 8, kPanelArrives = 16, kSlideFrames = 8, kSlideEdging = 80;
+constexpr int kTitleStripWidth = 153, kOfferPanelWidth = 204;
 
 constexpr int Color3(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 
@@ -366,10 +372,8 @@ void FriendForm::DrawApprove2(Graphics& g) {
   const WindowEdges edges = DrawWindow(g, 212, 132, LT(u"フレンドの承認"), 5, 6, 21, WNDFLAG_BOX);
   const Edges& box = edges.box;
   Sheet(RESFRIEND_SEB_FOUNDATION).Draw(g, box.left + 4, box.top + 6, 0);
-  Seb& jump = Sheet(RESFRIEND_SEB_JUMP_ASSIST01);
-  jump.Draw(g, box.left + 46, box.top + 70, Wrapped(frame_ < 30 ? 0 : frame_, jump));
-  if (frame_ >= 30 && frame_ <= 45) Sheet(RESFRIEND_SEB_EFFECT00).Draw(g, box.left + 46, box.top + 23, (frame_ - 30) / 4);
-  if (frame_ == 30) apdat_.PlaySe(kSeApproved);
+  DrawJumpingAssistant(g, box);
+  DrawBurst(g, box.left + 46, box.top + 23);
   Sheet(RESFRIEND_SEB_EXCLAMATION_MARK00).Draw(g, box.left + 94, box.top + 13, 0);
   g.DrawString(LT(u"フレンド増加"), box.left + 124, box.top + 19, Graphics::kTopLeft, Color3(0, 128, 255));
   {
@@ -473,6 +477,17 @@ void FriendForm::DrawDarkenedPark(Graphics& g) {
   g.PopOrigin();
 }
 
+void FriendForm::DrawJumpingAssistant(Graphics& g, const Edges& box) {
+  Seb& jump = Sheet(RESFRIEND_SEB_JUMP_ASSIST01);
+  jump.Draw(g, box.left + 46, box.top + 70, Wrapped(frame_ < kBurstFrame ? 0 : frame_, jump));
+}
+
+void FriendForm::DrawBurst(Graphics& g, int x, int y) {
+  if (frame_ >= kBurstFrame && frame_ <= kBurstLastFrame)
+    Sheet(RESFRIEND_SEB_EFFECT00).Draw(g, x, y, (frame_ - kBurstFrame) / kFramesPerBurstStep);
+  if (frame_ == kBurstFrame) apdat_.PlaySe(Se::Sparkle);
+}
+
 void FriendForm::DrawOffer(Graphics& g) {
   const bool playTime = type_ == TYPE_PLAY_BONUS1;
   DrawDarkenedPark(g);
@@ -481,22 +496,24 @@ void FriendForm::DrawOffer(Graphics& g) {
   const int viewW = GameForm::VIEW_W;
 
   g.SetRenderMode(Graphics::OP_ADD, 192, 63);
-  const int h = std::min(13 * frame_, 66);
+  const int h = std::min(kBandOpening * frame_, kBandHeight);
   DrawBonusObi(g, 0, c - h / 2, std::min(viewW, frame_ * ((viewW - 60) / 4)), h, Color3(241, 178, 50), Color3(234, 215, 12),
                Color3(246, 222, 12));
   g.SetRenderMode();
-  if (frame_ < 8) return;
-  const int x1 = Graph::Easing(-153, (viewW - 153) / 2, 8, frame_ - 8, 80);
-  FillRect3(g, x1, c - 39, 153, 19, Color3(255, 210, 25), Color3(255, 224, 72), Color3(255, 250, 226));
+  if (frame_ < kTitleArrives) return;
+  const int x1 = Graph::Easing(-kTitleStripWidth, (viewW - kTitleStripWidth) / 2, kSlideFrames, frame_ - kTitleArrives,
+                               kSlideEdging);
+  FillRect3(g, x1, c - 39, kTitleStripWidth, 19, Color3(255, 210, 25), Color3(255, 224, 72), Color3(255, 250, 226));
   if (playTime) {
     g.DrawString(LF(u"10,,+1"), LT(u"ﾌﾚﾝﾄﾞﾎﾞｰﾅｽ(<0>分毎)", Concat(friendData_->PLAY_BONUS_INTERVAL_MINUTE)), x1 + 76,
                  c - 36, Graphics::ANCHOR_CENTER, COLOR_BLACK);
   } else {
     g.DrawString(LT(u"ﾌﾚﾝﾄﾞﾎﾞｰﾅｽ"), x1 + 76, c - 36, Graphics::ANCHOR_CENTER, COLOR_BLACK);
   }
-  if (frame_ < 16) return;
-  const int x2 = Graph::Easing(-204, (viewW - 204) / 2, 8, frame_ - 16, 80);
-  FillRect2(g, x2, c - 16, 204, 54, Color3(7, 56, 158), Color3(206, 217, 152));
+  if (frame_ < kPanelArrives) return;
+  const int x2 = Graph::Easing(-kOfferPanelWidth, (viewW - kOfferPanelWidth) / 2, kSlideFrames, frame_ - kPanelArrives,
+                               kSlideEdging);
+  FillRect2(g, x2, c - 16, kOfferPanelWidth, 54, Color3(7, 56, 158), Color3(206, 217, 152));
   DrawGradation(g, x2 + 2, c - 14, 0, 0, 200, 50, 114, 142, 176, 80, 86, 155);
   {
     g.ClipRect(x2 + 2, c - 14, 200, 50, true);
@@ -542,14 +559,12 @@ void FriendForm::DrawReport(Graphics& g) {
   const WindowEdges edges = DrawWindow(g, 214, 118, LT(u"報告"), 6, 4, 7, WNDFLAG_BOX);
   const Edges& box = edges.box;
   Sheet(RESFRIEND_SEB_FOUNDATION).Draw(g, box.left + 4, box.top + 6, 0);
-  Seb& jump = Sheet(RESFRIEND_SEB_JUMP_ASSIST01);
-  jump.Draw(g, box.left + 46, box.top + 70, Wrapped(frame_ < 30 ? 0 : frame_, jump));
+  DrawJumpingAssistant(g, box);
   Sheet(RESFRIEND_SEB_TICKET).Draw(g, box.left + 14, box.top + 15, 0);
   DrawNumImage(g, RESFRIEND_SEB_NUM_TICKET, playTime ? value1_ : friendData_->PLAY_NEW_FRIEND_BONUS, box.left + 42,
                box.top + 18, 0, Graphics::ANCHOR_CENTER);
   Sheet(RESFRIEND_SEB_GET).Draw(g, box.left + 53, box.top + 18, 0);
-  if (frame_ >= 30 && frame_ <= 45) Sheet(RESFRIEND_SEB_EFFECT00).Draw(g, box.left + 22, box.top + 23, (frame_ - 30) / 4);
-  if (frame_ == 30) apdat_.PlaySe(kSeApproved);
+  DrawBurst(g, box.left + 22, box.top + 23);
   Sheet(RESFRIEND_SEB_EXCLAMATION_MARK00).Draw(g, box.left + 94, box.top + 13, 0);
   g.DrawString(LF(u"10,,+1"), LT(u"ﾌﾚﾝﾄﾞﾎﾞｰﾅｽGET"), box.left + 120, box.top + 19, Graphics::kTopLeft, COLOR_AQUA);
   {

@@ -6,17 +6,11 @@
 #include "R/Num.h"
 #include "R/Uisozai.h"
 #include "framework/graphics/ResourceManager.h"
-#include "ui/forms/FormUtil.h"
 #include "ui/widgets/SebImage.h"
 
 namespace merrow {
 
 using namespace layout;
-
-Element ResearchWindow(WindowOptions options) {
-  constexpr int kHeight = 217;
-  return Window(std::move(options)).Size(240, kHeight).OffsetY([] { return FormUtil::WindowOffsetY(kHeight); });
-}
 
 Element SuccessRate(const int* ratio) {
   // The sheet draws "n" as its percent sign.

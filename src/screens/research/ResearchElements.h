@@ -6,8 +6,6 @@ namespace merrow {
 
 // What the research screens and the announcements have in common.
 
-// A window of the standard height, which moves clear of the top bar in landscape.
-Element ResearchWindow(layout::WindowOptions options);
 // The chance of a star, in percent, with its caption.
 Element SuccessRate(const int* ratio);
 // A star small enough for a row of a list, in the middle of the 32-pixel square at (x, y).

@@ -19,7 +19,6 @@ using namespace layout;
 namespace {
 
 constexpr Key::ID kOkKey = Key::ID::_0;
-constexpr int kStandardWindowHeight = 217;
 
 Element OkButton() {
   return Picture(R::Window::IMG_BUTTON_00)
@@ -44,7 +43,7 @@ Layout SubFormGetEventSub::Declare() {
   return Layout().Children({
       Window({.title = u"発見", .picture = R::Window::IMG_NINE_SLICE_31, .stretch = true})
           .Size(236, 208)
-          .OffsetY([] { return FormUtil::WindowOffsetY(kStandardWindowHeight); })
+          .OffsetY([] { return FormUtil::WindowOffsetY(kScreenWindowHeight); })
           .Children({
               Sprite(R::Icon::SEB_ICO16X16_SEASON00)
                   .Frame(eventData_.season)

@@ -32,7 +32,7 @@ Layout SubFormGetShowSub::Declare() {
       .TouchAnywhere(kScreenKey, Key::STATE::KEYPRESS)
       .TimeLine(kFrames, {MyFrameEvent(kFrames - 1).Stop()})
       .Children({
-          ResearchWindow({.title = DialogData::Get(DialogData::TitleGetShow)})
+          ScreenWindow({.title = DialogData::Get(DialogData::TitleGetShow)})
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00)
                       .Size(218, 172)

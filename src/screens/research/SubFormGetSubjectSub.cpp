@@ -64,7 +64,7 @@ Layout SubFormGetSubjectSub::Declare() {
   return Layout()
       .TouchAnywhere(kScreenKey, Key::STATE::KEYPRESS)
       .Children({
-          ResearchWindow({}).Children({
+          ScreenWindow({}).Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(218, 172)
                   .Align(TopCenter)

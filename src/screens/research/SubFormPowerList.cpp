@@ -16,7 +16,7 @@ SubFormPowerList::~SubFormPowerList() = default;
 Layout SubFormPowerList::Declare() {
   constexpr int kBlue = Rgb(25, 151, 252);
   return Layout().Children({
-      ResearchWindow({.title = u"機能一覧"})
+      ScreenWindow({.title = u"機能一覧"})
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(215, 160)

@@ -26,7 +26,7 @@ Element ButtonFor(Key::ID key) {
 
 Layout SubFormResearchConfirmation::Declare() {
   return Layout().Children({
-      ResearchWindow({.title = &title_})
+      ScreenWindow({.title = &title_})
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(218, 152)

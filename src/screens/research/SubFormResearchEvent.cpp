@@ -17,7 +17,7 @@ Layout SubFormResearchEvent::Declare() {
       .EnterOnly()
       .SoftKeys(SOFT::NONE, SOFT::NONE)
       .Children({
-          ResearchWindow({.title = u"研究中"})
+          ScreenWindow({.title = u"研究中"})
               .Touch(kWindowKey)
               .TouchMargin(240, 240)
               .Children({

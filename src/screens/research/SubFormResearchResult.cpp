@@ -15,7 +15,6 @@ using namespace layout;
 namespace {
 
 constexpr int kFrames = 80;
-constexpr int kInk = Rgb(32, 32, 32);
 
 // The sheet draws "q" as the money mark.
 String Money(const String& digits) { return Concat(digits, "q"); }
@@ -50,7 +49,7 @@ Layout SubFormResearchResult::Declare() {
                           MyFrameEvent(17).Named(LevelUpStart), MyFrameEvent(36).Named(LevelUpFix),
                           MyFrameEvent(kFrames - 1).Stop()})
       .Children({
-          ResearchWindow({.title = &title_})
+          ScreenWindow({.title = &title_})
               .Touch(kWindowKey)
               .TouchMargin(50, 50, 50, 20)
               .Children({

@@ -5,7 +5,6 @@
 // What the screens of goods and shops have in common.
 namespace merrow {
 
-inline constexpr int kShopInk = Rgb(32, 32, 32);
 inline constexpr int kCaptionBlue = Rgb(42, 101, 173);
 
 // Numbers in the small digits: grouped by commas, after the count mark, and before the money mark.

@@ -46,10 +46,9 @@ Layout SubFormFacilityList::Declare() {
                         .Leave(kNoDirection)
                         .InitialSelection(&initialSelected_);
   return Layout().Pages().States(MAX_ID).Children({
-      Window({.title = &title_, .pageNumber = [this] { return maxPage_ > 1; }, .arrowState = Key::STATE::KEYCLICK})
-          .Size(240, 217)
+      ScreenWindow(
+          {.title = &title_, .pageNumber = [this] { return maxPage_ > 1; }, .arrowState = Key::STATE::KEYCLICK})
           .OffsetX(3)
-          .OffsetY([] { return FormUtil::WindowOffsetY(217); })
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(216, 144)

@@ -16,12 +16,10 @@ using namespace layout;
 
 Layout SubFormGoodsList::Declare() {
   return Layout().States(MAX_ID).Children({
-      Window({.title = &title_})
-          .Size(240, 217)
-          .OffsetY([] { return FormUtil::WindowOffsetY(217); })
+      ScreenWindow({.title = &title_})
           .Children({
-              Label(u"所持").Offset(198, 31).Color(kShopInk),
-              Text(&shopName_).Size(113, 15).Offset(12, 30).Color(kShopInk).TextAlign(MiddleLeft),
+              Label(u"所持").Offset(198, 31).Color(kInk),
+              Text(&shopName_).Size(113, 15).Offset(12, 30).Color(kInk).TextAlign(MiddleLeft),
               Sprite(R::Moji::SEB_LEVEL).Offset(169, 33).OnFrames({Goods}),
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(227, 170)

@@ -34,9 +34,9 @@ Layout SubFormItemConfirmationSub::Declare() {
                       .OffsetY(-4)
                       .Children(
                           {Text(goods_.explain).Size(159, 32).Centered().Font(11).LineSpace(6).TextAlign(Center)}),
-                  Text(goods_.name).Size(89, 15).Offset(82, 9).Color(kShopInk).TextAlign(Center),
+                  Text(goods_.name).Size(89, 15).Offset(82, 9).Color(kInk).TextAlign(Center),
               }),
-          Text(facility_.Name()).Size(116, 15).Offset(18, 34).Color(kShopInk).TextAlign(MiddleLeft),
+          Text(facility_.Name()).Size(116, 15).Offset(18, 34).Color(kInk).TextAlign(MiddleLeft),
           ConfirmationButton(u"使う"),
       }),
   });

@@ -25,7 +25,7 @@ namespace {
 Element FigureRow(int x, int y) { return Group().Size(116, 20).Offset(x, y); }
 
 Element Caption(Bound<String> text) {
-  return Text(std::move(text)).Size(52, 12).Offset(16, 4).Color(kShopInk).TextAlign(Center);
+  return Text(std::move(text)).Size(52, 12).Offset(16, 4).Color(kInk).TextAlign(Center);
 }
 
 Element ExplainBox(int height, Element text) {
@@ -48,7 +48,7 @@ Layout SubFormObjInfo::Declare() {
           .Size(240, 217)
           .OffsetY([] { return WindowOffsetY(); })
           .Children({
-              Text(&name_).Size(113, 15).Offset(8, 33).Color(kShopInk),
+              Text(&name_).Size(113, 15).Offset(8, 33).Color(kInk),
               Group().HiddenIf(isClosed).Children({
                   PopularityPlate(&popularity_, R::Num::IMG_NUM_8X10_Y_A),
                   DownMark().Offset(139, 28),
@@ -134,7 +134,7 @@ Element SubFormObjInfo::Portrait() {
               .OffsetY(-1)
               .OnFrames({PARADE})
               .Children({
-                  Text(u"所持数").Size(41, 15).Offset(38, 2).Font(9).Color(kShopInk),
+                  Text(u"所持数").Size(41, 15).Offset(38, 2).Font(9).Color(kInk),
                   Figure(&stockNum_).Align(TopRight).Offset(-3, 1),
               }),
       });

@@ -56,7 +56,7 @@ Layout SubFormPurchaseSub::Declare() {
                       Quantity().Offset(88, 7),
                       Payment().Offset(7, 62),
                   }),
-              Text(goods_.name).Size(116, 15).Offset(16, 34).Color(kShopInk),
+              Text(goods_.name).Size(116, 15).Offset(16, 34).Color(kInk),
           }),
   });
 }

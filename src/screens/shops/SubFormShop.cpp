@@ -22,7 +22,7 @@ Layout SubFormShop::Declare() {
   return Layout().Children({
       Window({.title = u"グッズ商店", .picture = R::Window::IMG_NINE_SLICE_29, .stretch = true})
           .Size(240, 236)
-          .OffsetY([] { return FormUtil::WindowOffsetY(217); })
+          .OffsetY([] { return FormUtil::WindowOffsetY(kScreenWindowHeight); })
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_32)
                   .Size(227, 177)
@@ -79,7 +79,7 @@ Element SubFormShop::Details() {
           .Offset(153, 158)
           .Children({
               Figure(&selectedOwnNum_).Align(BottomRight).Offset(-4, -13),
-              Label(u"所持").Offset(3, 3).Font(10).Color(kShopInk),
+              Label(u"所持").Offset(3, 3).Font(10).Color(kInk),
           }),
       Text(&explain_).Size(119, 17).Offset(4, 158).Font(10).White().Outline(42, 101, 173).TextAlign(MiddleLeft),
       Sprite(R::Moji::SEB_LEVEL)

@@ -18,7 +18,6 @@ using namespace staff;
 
 namespace {
 
-constexpr int kWindowHeight = 217;
 constexpr int kButtonBrown = Rgb(58, 38, 9);
 
 Element MoneyRow(int parameter, const Element& icon, const int* amount, Bound<int> digitsImgId) {
@@ -49,9 +48,7 @@ Element MoneyRow(int parameter, const Element& icon, const int* amount, Bound<in
 Layout SubFormStaffInfo::Declare() {
   const CardOf card = [this](int) -> const StaffCard& { return card_; };
   return Layout().Pages().Children({
-      Window({.title = u"キャスト情報", .pageNumber = true})
-          .Size(240, kWindowHeight)
-          .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
+      ScreenWindow({.title = u"キャスト情報", .pageNumber = true})
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(229, 131)

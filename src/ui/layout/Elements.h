@@ -44,6 +44,9 @@ struct WindowOptions {
   bool autoScale = true;  // Shrinks with a view that is smaller than the logical viewport.
 };
 Element Window(WindowOptions options = {});
+// The window that most screens open, lowered to clear the top bar in landscape.
+inline constexpr int kScreenWindowWidth = 240, kScreenWindowHeight = 217;
+Element ScreenWindow(WindowOptions options = {});
 
 // A picture stretched to the element, a nine-slice, and a picture repeated over it.
 Element Picture(ImgId picture);

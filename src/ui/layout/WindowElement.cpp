@@ -2,6 +2,7 @@
 #include "framework/graphics/Image.h"
 #include "park/state/Res.h"
 #include "ui/forms/FormManager.h"
+#include "ui/forms/FormUtil.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/Elements.h"
 #include "ui/layout/LayoutForm.h"
@@ -101,5 +102,11 @@ class WindowElement : public ElementNode {
 }  // namespace
 
 Element layout::Window(WindowOptions options) { return Element(New<WindowElement>(std::move(options))); }
+
+Element layout::ScreenWindow(WindowOptions options) {
+  return Window(std::move(options)).Size(kScreenWindowWidth, kScreenWindowHeight).OffsetY([] {
+    return FormUtil::WindowOffsetY(kScreenWindowHeight);
+  });
+}
 
 }  // namespace merrow

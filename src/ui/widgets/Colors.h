@@ -18,6 +18,8 @@ constexpr int BlueOf(int color) { return color & 0xFF; }
 inline constexpr int kOpaque = 255;
 inline constexpr int kBlack = Rgb(0, 0, 0);
 inline constexpr int kWhite = Rgb(255, 255, 255);
+// The dark grey of most texts on the cream panels.
+inline constexpr int kInk = Rgb(32, 32, 32);
 // Behind the selected row of most lists.
 inline constexpr int kSelectionYellow = Rgb(254, 219, 49);
 

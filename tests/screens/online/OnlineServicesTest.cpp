@@ -101,7 +101,7 @@ class OnlineServicesTest : public testing::Test {
       VelmoService::GetInstance().Start();
       done = true;
     });
-    player_->WaitUntil("the login", [&] { return done.load(); });
+    WaitForTransfer("the login", [&] { return done.load(); });
     start.join();
     ASSERT_FALSE(VelmoService::GetInstance().GetFriendId().IsNullOrEmpty());
   }
@@ -385,7 +385,7 @@ TEST_F(OnlineServicesTest, AFriendRequestFromOneGameIsApprovedInAnother) {
   EXPECT_TRUE(services_->Inspect([&](auto& s) {
     return s.data.friendRequests.empty() && s.data.friendships.contains(std::pair(request.second, request.first));
   }));
-  player_->WaitUntil("the list to be fresh", [] { return MyFriend::GetInstance().Friends().Count() == 1; });
+  WaitForTransfer("the list to be fresh", [] { return MyFriend::GetInstance().Friends().Count() == 1; });
   EXPECT_EQ(MyFriend::GetInstance().Friends().First()->friendId_, benId);
   EXPECT_TRUE(MyFriend::GetInstance().Requests().IsEmpty());
 }
@@ -424,7 +424,7 @@ class AccountTest : public OnlineServicesTest {
   std::string NextPage(const std::function<void()>& open) {
     const size_t before = Window().OpenedUrls().size();
     open();
-    player_->WaitUntil("a page to open", [&] { return Window().OpenedUrls().size() > before; });
+    WaitForTransfer("a page to open", [&] { return Window().OpenedUrls().size() > before; });
     return Window().OpenedUrls().back();
   }
   // The player taps the account button, logs in on the page that it opens and comes back.
@@ -479,14 +479,14 @@ TEST_F(OnlineServicesTest, TheHighScoresRegisterTheOwnScoreAndListTheWeek) {
   services_->Inspect([](auto& s) { s.data.scores["0"]["rival"] = 9000; });
   const Ref<RankForm> form = New<RankForm>();
   FormManager::GetInstance().Push(form);
-  player_->WaitUntil("the registration", [&] { return services_->Count("regist_score.php") == 1 && !form->IsPending(); });
+  WaitForTransfer("the registration", [&] { return services_->Count("regist_score.php") == 1 && !form->IsPending(); });
   // The score request names no player, so the services rank it as their guest.
   EXPECT_EQ(services_->Inspect([&](auto& s) { return s.data.scores.at("0").at("guest"); }), 4321);
   EXPECT_EQ(park.sysSave_->lngs[SYSSAVEL_WEEK_RANK], 2);
   EXPECT_EQ(park.GetNetHighScore(), 4321);
 
   Press("enter");
-  player_->WaitUntil("the week's ranking", [&] { return services_->Count("ranking.php") == 1 && !form->IsPending(); });
+  WaitForTransfer("the week's ranking", [&] { return services_->Count("ranking.php") == 1 && !form->IsPending(); });
   player_->Frames(kSettle);
   ASSERT_EQ(form->GetState(), RankForm::STATE_RANK);
   ASSERT_EQ(form->GetRankData().Count(), 2);
@@ -514,7 +514,7 @@ TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot)
   player_->Frames(kSettle);
   for (int row = 0; row < MatchForm::USER_MAX; ++row) Press("down");
   Press("enter");  // refreshes, and sends her park first
-  player_->WaitUntil("her park to be sent", [&] { return annForm->GetThreadState() == MatchForm::THSTATE_NONE; });
+  WaitForTransfer("her park to be sent", [&] { return annForm->GetThreadState() == MatchForm::THSTATE_NONE; });
   EXPECT_TRUE(MatchForm::upload_.IsNull());
   EXPECT_TRUE(annForm->GetUserList().IsEmpty());  // nobody else plays yet
   player_->CloseAll();
@@ -530,7 +530,7 @@ TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot)
   player_->Frames(kSettle);
   for (int row = 0; row < MatchForm::USER_MAX; ++row) Press("down");
   Press("enter");
-  player_->WaitUntil("the parks found", [&] { return form->GetThreadState() == MatchForm::THSTATE_NONE; });
+  WaitForTransfer("the parks found", [&] { return form->GetThreadState() == MatchForm::THSTATE_NONE; });
   ASSERT_EQ(form->GetUserList().Count(), 1);
   EXPECT_EQ(form->GetUserList()[0].name_, u"Ann");
   ASSERT_NE(form->GetUserList()[0].image_, nullptr);
@@ -560,7 +560,7 @@ TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot)
 
   Press("enter");
   TapAndSettle(u"Yes");
-  player_->WaitUntil("the visit", [&] { return !FormManager::GetInstance().Forms().Contains(Ref<FormBase>(form)); });
+  WaitForTransfer("the visit", [&] { return !FormManager::GetInstance().Forms().Contains(Ref<FormBase>(form)); });
   EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, slotRecord).SequenceEqual(annPark));
   EXPECT_EQ(player_->TopFormName(), "GameForm");
   const auto visits = services_->Inspect([](auto& s) {
