@@ -13,6 +13,8 @@
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
 #include "park/tables/MenuData.h"
+#include "park/world/EventManager.h"
+#include "park/world/Events.h"
 #include "park/util/Random.h"
 #include "platform/Clock.h"
 #include "platform/Gpu.h"
@@ -314,6 +316,15 @@ void Player::Days(int count) {
     WaitUntil(
         "the day to end", [&] { return !IsInPark() || today() >= last; }, AppData::kSecondsPerDay);
   }
+}
+
+void Player::Calendar(int year, int season) {
+  if (year < 0) throw PlaytestFailure("there is no year " + std::to_string(year));
+  if (season < AppData::SEASON_SPRING || season >= AppData::SEASON_END)
+    throw PlaytestFailure("there is no season " + std::to_string(season));
+  S::Int(SAVEI_YEAR) = year;
+  S::Int(SAVEI_SEASON) = season;
+  EventManager::Send(SeasonChangedEvent{season});
 }
 
 void Player::Until(int hour) {

@@ -74,7 +74,11 @@ class Player {
   void NewPark(Story story = Story::Skipped);
   void ContinuePark();
   void Save();
+  // A day is a season, so that N days pass N seasons.
   void Days(int count);
+  // Moves the calendar to that year and season without passing the days between, and lets the park change into the
+  // season as it does at midnight: its pictures, stock and shows.
+  void Calendar(int year, int season);
   // Until the clock next shows that hour, today or tomorrow. Fails when the night passes it while the park is closed.
   void Until(int hour);
   // With sample arguments.

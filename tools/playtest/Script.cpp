@@ -4,7 +4,6 @@
 #include <iomanip>
 #include <sstream>
 
-#include "park/state/AppData.h"
 #include "playtest/Bot.h"
 #include "playtest/Monkey.h"
 #include "playtest/SamplePark.h"
@@ -83,8 +82,8 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
       {"until", [&] { player.Until(line.Number()); }},
       {"calendar",
        [&] {
-         S::Int(SAVEI_YEAR) = line.Number();
-         S::Int(SAVEI_SEASON) = line.Number();
+         const auto [year, season] = line.Pair();
+         player.Calendar(year, season);
        }},
       {"open", [&] { player.Open(line.Text()); }},
       {"screens",

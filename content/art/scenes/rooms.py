@@ -141,15 +141,18 @@ def workbench():
     return compose(picture, (motifs.FLASK.icon(14), 66, 67), (motifs.BOOK.icon(14), 124, 68))
 
 
-def studio(width, height):
+def studio(width, height, scale=1):
+    """`scale` pixels stand for one of the game's screen, for a picture that is stored finer than it is shown."""
+    def px(length):
+        return round(length * scale)
+
     picture = compose(
         gradient(width, height, "blue.shade", "sky.base", 8),
-        (motifs.GLOBE.icon(28), 4, 4),
-        (motifs.WHEEL.icon(24), width - 28, 6),
+        (motifs.GLOBE.icon(px(28)), px(4), px(4)),
+        (motifs.WHEEL.icon(px(24)), width - px(28), px(6)),
     )
-    return paint(
-        picture, box(0, height - 12, width, height) @ "navy" + box(0, height - 12, width, height - 10) @ "gold.base"
-    )
+    desk, rim = height - px(12), height - px(10)
+    return paint(picture, box(0, desk, width, height) @ "navy" + box(0, desk, width, rim) @ "gold.base")
 
 
 def beam(width, height, top_width):

@@ -10,6 +10,12 @@ from .facilities import DOWN, diorama_of, plant_around
 from .rooms import stage, studio
 
 THUMBNAIL, PHOTO = (78, 58), (56, 42)
+# A thumbnail is stored one and a half times finer than the screen shows it (the pack's `shown_as`), so that the
+# closest view keeps every pixel of the map's pictures, which a window three times the game's screen draws two
+# pixels wide. Farther views shrink by whole numbers of pixels, so that every pixel is shrunk alike.
+FINENESS = 1.5
+STORED = tuple(round(side * FINENESS) for side in THUMBNAIL)
+REDUCTIONS = (1, 2, 3)
 EMPTY_PLOT, NEWS_STUDIO, MORE_LAND = 99, 58, 50
 
 # For the pictures that no row names.
@@ -70,7 +76,7 @@ def car_park(stock, ground, sheet, pictures, centre, reduction):
             diorama.lay(diorama.layer("chip", ground, frame=frame), x, y)
     for picture, (x, y) in zip(pictures, ((-1, -1), (0, -1), (1, -1), (0, 1))):
         diorama.put(diorama.vehicle(sheet, picture), x, y)
-    return diorama.view(THUMBNAIL, centre, reduction)
+    return diorama.view(STORED, centre, reduction)
 
 
 def bus_stop(stock):
@@ -80,7 +86,7 @@ def bus_stop(stock):
         diorama.lay(diorama.layer("chip", "BUS_STOP_00", frame=6), -1, y)
     diorama.put(diorama.layer("building", "OBJ_1_1_BUS_STOP"), -1, 0.6)
     diorama.put(diorama.vehicle("BUS_00", "VE_BUS_00", DOWN))
-    return diorama.view(THUMBNAIL, (-8, -12), 1.5)
+    return diorama.view(STORED, (-8, -12))
 
 
 def railway(stock):
@@ -91,7 +97,7 @@ def railway(stock):
             diorama.lay(diorama.layer("chip", "RAILWAY_00"), x, y)
     for y in (-1, 0):
         diorama.put(diorama.vehicle("TRAIN_00", "VE_TRAIN_00", -y), 0, y)
-    return diorama.view(THUMBNAIL, (0, -14), 1.5)
+    return diorama.view(STORED, (0, -14))
 
 
 def monorail(stock):
@@ -100,7 +106,7 @@ def monorail(stock):
         diorama.put(diorama.layer("building", "JET_COASTER_COURSE_PILLAR", picture="MONORAIL_01"), 0, y)
         diorama.put(diorama.layer("building", "MONORAIL_00", 1), 0, y, STOREY)
     diorama.put(diorama.vehicle("TRAIN_00", "VE_MONORAIL"), height=STOREY, nearer=9)
-    return diorama.view(THUMBNAIL, (0, -30), 1.5)
+    return diorama.view(STORED, (0, -30))
 
 
 def more_land(stock):
@@ -108,7 +114,13 @@ def more_land(stock):
     for x, y in area(range(-3, 0), range(-3, 3)):
         diorama.put(diorama.layer("chip", "UNDEVELOPED_1_1", frame=x + 3 * y), x, y)
     diorama.person("WORKER_00", 0.5, 0.2, "cheer", DOWN)
-    return diorama.view(THUMBNAIL, (-4, -10))
+    return diorama.view(STORED, (-4, -10))
+
+
+def unknown_plot(stock):
+    mark = motifs.QUESTION.icon(round(32 * FINENESS))
+    left, top = ((stored - side) // 2 for stored, side in zip(STORED, mark.shape[1::-1]))
+    return over(Diorama(stock, ground="TUCHI00").view(STORED), mark, left, top)
 
 
 def first_users(rows, column):
@@ -123,21 +135,21 @@ def thumbnails(thumbnail, stock):
             stock, "CY_PARKING_00", "BICYCLE_00", ("VE_BICYCLE_00", "VE_BICYCLE_01", "VE_BICYCLE_03"), (18, -20), 1
         ),
         46: bus_stop(stock),
-        47: car_park(stock, "PARKING_00", "CAR_00", [f"VE_CAR_0{number}" for number in range(4)], (10, -12), 1.5),
+        47: car_park(stock, "PARKING_00", "CAR_00", [f"VE_CAR_0{number}" for number in range(4)], (10, -12), 1),
         48: railway(stock),
         61: monorail(stock),
         MORE_LAND: more_land(stock),
-        NEWS_STUDIO: studio(*THUMBNAIL),
-        EMPTY_PLOT: over(Diorama(stock, ground="TUCHI00").view(THUMBNAIL), motifs.QUESTION.icon(32), 23, 13),
+        NEWS_STUDIO: studio(*STORED, FINENESS),
+        EMPTY_PLOT: unknown_plot(stock),
     }
     facilities = first_users(stock.database["facility"], "thumbnail")
     for index in (entry.index for entry in stock.entries("thumbnail")):
         if index in fixed:
             picture = fixed[index]
         elif index in facilities:
-            picture = diorama_of(stock, facilities[index]).framed(THUMBNAIL)
+            picture = diorama_of(stock, facilities[index]).framed(STORED, REDUCTIONS)
         else:
-            picture = sight(stock, SIGHTS[index % len(SIGHTS)]).framed(THUMBNAIL)
+            picture = sight(stock, SIGHTS[index % len(SIGHTS)]).framed(STORED, REDUCTIONS)
         thumbnail.picture(index, picture)
     thumbnail.sheet("THUMB", [whole(EMPTY_PLOT, *THUMBNAIL)])
 

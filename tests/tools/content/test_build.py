@@ -24,6 +24,15 @@ class BuildTest(ProjectTest):
         self.assertEqual(day[2][1][1:], ["a1"])
         self.assertEqual(self.listed("chip_night.dat", "seb.inf"), self.listed("chip.dat", "seb.inf"))
 
+    def test_a_pack_shown_smaller_than_stored_tells_the_game_its_screen_size(self):
+        self.write("art/packs/chip.toml", CHIP_LIST.replace("[pictures]", "shown_as = [2, 1]\n[pictures]"))
+        self.write_art('chip.picture("LAWN", solid(10, 6, 3))')
+        self.build()
+        lawn, pond = (self.listed("chip.dat")[index][1] for index in (0, 2))
+        self.assertEqual(Image.open(io.BytesIO(self.listed("chip.dat")[0][0])).size, (6, 3))
+        self.assertEqual(lawn[-1], "2x1")
+        self.assertEqual(pond[1:], ["a1", "2x1"])
+
     def test_atlas_hint_points_at_the_picture(self):
         self.write_art('chip.picture("LAWN", solid(10))')
         self.build()

@@ -37,17 +37,22 @@ class PackList:
                  names, no lists) or "folder" (loose files)
     atlas        the group of atlas pages that its pictures share
     placeholder  the size of an undrawn picture
+    shown_as     the size in screen pixels at which the game draws each picture, for pictures stored finer than that;
+                 the sheets cut them in screen pixels
     """
 
     def __init__(self, path):
         source = TomlSource(path)
-        source.allow_only("id", "variants", "form", "atlas", "placeholder", *_TABLES.values())
+        source.allow_only("id", "variants", "form", "atlas", "placeholder", "shown_as", *_TABLES.values())
         self.name = path.stem
         self.id = source.data.get("id")
         self.variants = source.data.get("variants", {})
         self.form = source.data.get("form", "pack")
         self.atlas = source.data.get("atlas")
         self.placeholder = tuple(source.data.get("placeholder", (32, 32)))
+        self.shown_as = tuple(source.data.get("shown_as", ()))
+        if self.shown_as and len(self.shown_as) != 2:
+            raise SourceError(source.place(None, "shown_as"), "expected a width and a height")
         if self.form not in _FORMS:
             raise SourceError(source.place(None, "form"), f"the form is one of {', '.join(_FORMS)}")
         if not set(self.variants) <= set(VARIANTS):

@@ -73,7 +73,9 @@ def pack_files(library, name, key):
     sheets = _sheet_entries(library, name)
     files = {}
     for variant in (None, *pack_list.variants):
-        pictures = _picture_entries(pictures_of(library, name, variant), pack_list.form == "embedded")
+        pictures = _picture_entries(
+            pictures_of(library, name, variant), pack_list.form == "embedded", pack_list.shown_as
+        )
         data = container.pack(pictures | sheets)
         if pack_list.form == "embedded":
             files[name] = data
@@ -99,9 +101,11 @@ def _list_file(name, lines):
     return {name: "\n".join(lines).encode()} if lines else {}
 
 
-def _picture_entries(pictures, expiring):
+def _picture_entries(pictures, expiring, shown_as=()):
     # A picture that expires is gone for good unless the game has kept its bytes to decode it again.
-    lines = [_line(packed.entry, packed.file, (expiring or packed.is_blank) and _DECODE_ON_FIRST_USE)
+    # A size option tells the game the screen size that a finer picture stands for.
+    standard = "{}x{}".format(*shown_as) if shown_as else ""
+    lines = [_line(packed.entry, packed.file, (expiring or packed.is_blank) and _DECODE_ON_FIRST_USE, standard)
              for packed in pictures]
     english = {f"{ENGLISH_FOLDER}/{packed.file}": packed.english.png for packed in pictures if packed.english}
     return _list_file("img.inf", lines) | {packed.file: packed.picture.png for packed in pictures} | english
