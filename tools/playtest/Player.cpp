@@ -302,10 +302,16 @@ void Player::ContinuePark() {
   Settle();
 }
 
+// A tap just after the screens over the park have closed can come before the park listens again, so Save is pressed
+// until the save begins.
 void Player::Save() {
   Settle();
-  Tap(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
-  WaitUntil("the save to begin", [&] { return !IsInPark(); });
+  const String save = Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]);
+  WaitUntil("the save to begin", [&] {
+    if (!IsInPark()) return true;
+    if (Sees(save)) Tap(save);
+    return false;
+  });
   Settle();
 }
 

@@ -162,6 +162,13 @@ TEST_F(PlayByMouseTest, FromTheTitleToTheSecondMorningAndBackAfterARestart) {
   EXPECT_TRUE(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
 }
 
+// A save asked for as soon as the welcome has closed still happens, though the first tap may come too early.
+TEST_F(PlayByMouseTest, AParkIsSavedRightAfterItsWelcome) {
+  player->NewPark(Player::Story::Told);
+  player->Save();
+  EXPECT_TRUE(Park().SaveDataExists(AppData::currentSaveSlot_));
+}
+
 TEST_F(PlayByMouseTest, AFailedSaveSaysSoAndKeepsTheOneBefore) {
   player->NewPark();
   player->Save();
