@@ -18,16 +18,15 @@ namespace {
 constexpr int64_t kNanosPerSecond = 1'000'000'000;
 constexpr GpuColor kBlack{0, 0, 0, 255};
 
-// Blocks from this size up are mapped on their own and unmapped when freed: the atlas pages' decoded pixels, and the
-// copies that a software renderer keeps of them. Left to itself the allocator raises this bound to the largest block
-// freed so far, after which every freed picture's pages stay in its heaps. The save's streams, of up to eight
-// megabytes, stay below it and are reused from the heap.
-constexpr int kMapApartFrom = 12 << 20;
 // The heap's free top is given back once it is this large; less is kept for the next frame's and the next save's blocks.
 constexpr int kTrimTopFrom = 32 << 20;
 
+// Blocks from `Platform::kMappedApartFrom` up, such as the atlas pages' decoded pixels and the copies that a software
+// renderer keeps of them, are mapped apart. Left to itself the allocator raises that bound to the largest block freed so
+// far, after which every freed picture's pages stay in its heaps. The save's streams, of up to eight megabytes, stay
+// below it and are reused from the heap.
 void SetAllocatorBounds() {
-  mallopt(M_MMAP_THRESHOLD, kMapApartFrom);
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(Platform::kMappedApartFrom));
   mallopt(M_TRIM_THRESHOLD, kTrimTopFrom);
 }
 

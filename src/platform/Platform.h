@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -53,6 +54,9 @@ class Overlay {
 class Platform {
  public:
   static Platform& Current();
+  // Blocks from this size up are mapped on their own and go back to the system as they are freed; smaller ones leave
+  // their pages in the heap of the thread that made them until `ReturnFreedMemory`.
+  static constexpr size_t kMappedApartFrom = size_t{12} << 20;
   // Gives the whole pages of freed blocks back to the system, from the heaps of every thread. It takes a moment.
   static void ReturnFreedMemory();
 

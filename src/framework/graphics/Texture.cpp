@@ -18,8 +18,11 @@ static_assert(sizeof(GpuColor) == Bitmap::kBytesPerPixel);
 
 constexpr uint8_t kFull = 255;
 
-// The allocator keeps freed pictures' pages, and is asked to give them back after this many bytes have been let go.
-constexpr int64_t kReturnAfterBytes = 64 << 20;
+// Pixels are let go when a page is drawn for the first time or goes unseen, which is also when the renderer's blocks
+// around it come and go. A picture smaller than what the allocator maps apart leaves its pages in the heap of the
+// thread that decoded it, often a helper that is gone, and the renderer's leave holes in the main heap; the allocator is
+// asked to give them back once this many bytes have been let go, which the smallest atlas page, 2048 x 1024, is alone.
+constexpr int64_t kReturnAfterBytes = 8 << 20;
 
 void CountDropped(size_t bytes) {
   static std::atomic<int64_t> dropped = 0;

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "framework/app/IApplication.h"
 #include "framework/base/JThread.h"
+#include "platform/Platform.h"
 #include "support/GpuFixture.h"
 #include "support/HexBytes.h"
 #include "support/PackBuilder.h"
@@ -62,6 +67,34 @@ TEST_F(ImageTest, DecodedPixelsLiveOnTheGpuAloneUntilTheyAreReadOrWritten) {
   EXPECT_TRUE(texture.HoldsPixels());
   EXPECT_EQ(image->GetARGBPixel(0, 0), Graphics::BLUE);
   EXPECT_EQ(image->GetARGBPixel(1, 0), Graphics::RED);
+}
+
+size_t ResidentBytes() {
+  size_t pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(ImageTest, PixelsDecodedByAHelperThatHasEndedGiveTheirPagesBackAsTheyGo) {
+  // The allocator's bounds as the game sets them: a picture below the first lies in the heap of the thread that
+  // decoded it, and a heap keeps a free top of less than 32 MB.
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(Platform::kMappedApartFrom));
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  constexpr size_t kPixelBytes = size_t{2048} * 1024 * 4;
+  static_assert(kPixelBytes < Platform::kMappedApartFrom);
+  const Bytes file = MakePng(2048, 1024, Graphics::RED);
+  std::vector<Image::Decoded> decoded;
+  const Ref<JThread> helper = New<JThread>([&] { decoded = Image::DecodeAll(std::vector<Image::Encoded>{{.data = file}}); });
+  helper->Start();
+  helper->Join();
+  const Ref<Image> image = Image::Load(std::move(decoded[0]), file);
+  Texture& texture = *image->GetImage();
+  ASSERT_TRUE(texture.HoldsPixels());
+
+  const size_t before = ResidentBytes();
+  texture.Handle();
+  EXPECT_FALSE(texture.HoldsPixels());
+  EXPECT_LT(ResidentBytes() + kPixelBytes * 3 / 4, before);
 }
 
 TEST_F(ImageTest, FilesLoadedSideBySideComeInTheirOrder) {
