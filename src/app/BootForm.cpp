@@ -45,6 +45,18 @@ bool HoldsBytes(int recordId) {
 
 String AtlasFile(int id, const char16_t* extension) { return Concat(u"ImageAtlas", id, extension); }
 
+// A page without the file of its times, or with a damaged one, is kept at every time.
+AtlasPageTimes ReadPageTimes(const JarInflater& folder, int id) {
+  const String file = AtlasFile(id, u"_times.txt");
+  if (!folder.Exist(file)) return AtlasPageTimes::Always();
+  try {
+    return AtlasPageTimes::Parse(StringUtil::GetString(folder.GetData(file)));
+  } catch (const FormatException& error) {
+    Log::Info(error);
+    return AtlasPageTimes::Always();
+  }
+}
+
 int CountLoadingSteps() {
   const int atlases = MyConfig::LOAD_ATLAS ? std::ssize(R::Res::ImageAtlasSettings) : 0;
   return 1 + atlases + std::ssize(R::Res::kScreenPacks) + Data::num + std::ssize(R::Res::kParkPacks);
@@ -219,7 +231,11 @@ void BootForm::LoadAtlases(AtlasDecoding& decoding) {
   const auto& settings = R::Res::ImageAtlasSettings;
   const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
   List<String> hints;
-  for (const auto& atlas : settings) hints.Add(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt"))));
+  List<AtlasPageTimes> times;
+  for (const auto& atlas : settings) {
+    hints.Add(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt"))));
+    times.Add(ReadPageTimes(folder, atlas.id));
+  }
   decoding.decoder->Join();
   if (decoding.failure) std::rethrow_exception(decoding.failure);
   const List<Ref<Image>> images = std::exchange(decoding.images, {});
@@ -229,6 +245,7 @@ void BootForm::LoadAtlases(AtlasDecoding& decoding) {
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
     atlases.SetEnable(true);
     atlases.LoadImageAtlas(settings[i].id, images[i], hints[i]);
+    atlases.SetPageTimes(settings[i].id, times[i]);
     ++loadCnt_;
     return true;
   });
