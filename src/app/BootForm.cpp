@@ -47,6 +47,18 @@ bool HoldsBytes(int recordId) {
 
 String AtlasFile(int id, const char16_t* extension) { return Concat(u"ImageAtlas", id, extension); }
 
+// A page without the file of its times, or with a damaged one, is kept at every time.
+AtlasPageTimes ReadPageTimes(const JarInflater& folder, int id) {
+  const String file = AtlasFile(id, u"_times.txt");
+  if (!folder.Exist(file)) return AtlasPageTimes::Always();
+  try {
+    return AtlasPageTimes::Parse(StringUtil::GetString(folder.GetData(file)));
+  } catch (const FormatException& error) {
+    Log::Info(error);
+    return AtlasPageTimes::Always();
+  }
+}
+
 int CountLoadingSteps() {
   const int atlases = MyConfig::LOAD_ATLAS ? std::ssize(R::Res::ImageAtlasSettings) : 0;
   return 1 + atlases + std::ssize(R::Res::kScreenPacks) + Data::num + std::ssize(R::Res::kParkPacks);
@@ -222,8 +234,10 @@ void BootForm::LoadAtlases(AtlasDecoding& decoding) {
   const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
   // Read here, beside the decoding, so that the main thread only places them.
   std::vector<ImageAtlas::Hint> hints;
+  List<AtlasPageTimes> times;
   for (const auto& atlas : settings) {
     hints.push_back(ImageAtlas::ReadHint(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt")))));
+    times.Add(ReadPageTimes(folder, atlas.id));
   }
   decoding.decoder->Join();
   if (decoding.failure) std::rethrow_exception(decoding.failure);
@@ -234,6 +248,7 @@ void BootForm::LoadAtlases(AtlasDecoding& decoding) {
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
     atlases.SetEnable(true);
     atlases.LoadImageAtlas(settings[i].id, images[i], std::move(hints[i]));
+    atlases.SetPageTimes(settings[i].id, times[i]);
     ++loadCnt_;
     return true;
   });

@@ -88,12 +88,16 @@ std::shared_ptr<GpuTexture> Gpu::CreateTexture(int width, int height, std::span<
   return NewTexture(width, height, GpuTextureKind::Picture, pixels);
 }
 
+std::shared_ptr<GpuTexture> Gpu::CreateUnfilledTexture(int width, int height) {
+  return NewTexture(width, height, GpuTextureKind::Picture, {}, true);
+}
+
 std::shared_ptr<GpuTexture> Gpu::CreateTarget(int width, int height, bool depthStencil) {
   return NewTexture(width, height, depthStencil ? GpuTextureKind::Target : GpuTextureKind::ColorTarget, {});
 }
 
 std::shared_ptr<GpuTexture> Gpu::NewTexture(int width, int height, GpuTextureKind kind,
-                                            std::span<const GpuColor> pixels) {
+                                            std::span<const GpuColor> pixels, bool unfilled) {
   if (std::min(width, height) < 1 || std::max(width, height) > MaxTextureSize()) {
     throw std::invalid_argument("No texture can be " + std::to_string(width) + " x " + std::to_string(height));
   }
@@ -101,7 +105,7 @@ std::shared_ptr<GpuTexture> Gpu::NewTexture(int width, int height, GpuTextureKin
     throw std::invalid_argument("Too few pixels for the texture");
   }
   CollectReleased();
-  std::shared_ptr<GpuTexture> texture = MakeTexture(width, height, kind, pixels);
+  std::shared_ptr<GpuTexture> texture = MakeTexture(width, height, kind, pixels, unfilled);
   texture->owner_ = id_;
   stats_.textureUploads += !pixels.empty();
   return texture;

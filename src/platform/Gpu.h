@@ -96,6 +96,8 @@ class Gpu {
 
   // `pixels` holds width x height values, or nothing for transparent black. Throws for a size that cannot be made.
   std::shared_ptr<GpuTexture> CreateTexture(int width, int height, std::span<const GpuColor> pixels = {});
+  // A picture whose pixels are undefined until UpdateTexture writes them: for one that is uploaded a part at a time.
+  std::shared_ptr<GpuTexture> CreateUnfilledTexture(int width, int height);
   // A texture that can be drawn into, transparent black at first. Its contents last until they are drawn over.
   std::shared_ptr<GpuTexture> CreateTarget(int width, int height, bool depthStencil = true);
   void UpdateTexture(GpuTexture& texture, const GpuRect& area, std::span<const GpuColor> pixels);
@@ -163,8 +165,9 @@ class Gpu {
   Gpu();
 
   // What a device implements. Arguments are checked, and resources are the device's own.
+  // A picture with no pixels given is transparent black, unless `unfilled`.
   virtual std::shared_ptr<GpuTexture> MakeTexture(int width, int height, GpuTextureKind kind,
-                                                  std::span<const GpuColor> pixels) = 0;
+                                                  std::span<const GpuColor> pixels, bool unfilled) = 0;
   virtual void WriteTexture(GpuTexture& texture, const GpuRect& area, std::span<const GpuColor> pixels) = 0;
   virtual std::unique_ptr<GpuMesh> MakeMesh() = 0;
   virtual void WriteMesh(GpuMesh& mesh, std::span<const GpuVertex> vertices, std::span<const uint32_t> indices) = 0;
@@ -180,7 +183,8 @@ class Gpu {
   virtual void PaceFrames() = 0;
 
  private:
-  std::shared_ptr<GpuTexture> NewTexture(int width, int height, GpuTextureKind kind, std::span<const GpuColor> pixels);
+  std::shared_ptr<GpuTexture> NewTexture(int width, int height, GpuTextureKind kind, std::span<const GpuColor> pixels,
+                                         bool unfilled = false);
   Pass PassFor(const GpuDrawState& state) const;
   bool CanSample(const GpuTexture* texture) const;
   bool JoinBatch(const Pass& pass);

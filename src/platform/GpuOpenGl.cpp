@@ -245,8 +245,8 @@ class GlGpu final : public Gpu {
     }
   }
 
-  std::shared_ptr<GpuTexture> MakeTexture(int width, int height, GpuTextureKind kind,
-                                          std::span<const GpuColor> pixels) override {
+  std::shared_ptr<GpuTexture> MakeTexture(int width, int height, GpuTextureKind kind, std::span<const GpuColor> pixels,
+                                          bool unfilled) override {
     auto texture = std::make_shared<GlTexture>(width, height, kind, releasedTextures_);
     glGetError();
     glGenTextures(1, &texture->names.texture);
@@ -256,7 +256,7 @@ class GlGpu final : public Gpu {
 
     if (texture->IsTarget()) {
       AttachFramebuffer(*texture);
-    } else {
+    } else if (!unfilled) {
       const std::vector<GpuColor> blank(pixels.empty() ? static_cast<size_t>(width) * height : 0);
       WriteTexture(*texture, {0, 0, width, height}, pixels.empty() ? blank : pixels);
     }

@@ -89,7 +89,7 @@ void FormManagerBase::OnDraw() {
     if (surfaces) surfaces->DoAdjustSurfaceLayout();
     canvas.PaintScreen([&](Graphics& g) { Paint(g, surfaces); });
     Image::UnuseExpirationImages();
-    ImageAtlasManager::GetInstance().LetIdlePagesGo();
+    ImageAtlasManager::GetInstance().TendPages();
   }
   releaseTopForm.Dismiss();
   MarkPainted();

@@ -92,10 +92,10 @@ void ImageAtlas::Apply() {
   if (imgAtlas_) imgAtlas_->Apply();
 }
 
-void ImageAtlas::LetGoWhenIdle() {
+void ImageAtlas::LetGoWhenIdle(bool needed) {
   Texture* page = imgAtlas_ ? imgAtlas_->GetImage() : nullptr;
   if (!page) return;
-  if (page->TakeUse()) {
+  if (page->TakeUse() || needed) {
     idleFrames_ = 0;
   } else if (idleFrames_ < kIdleFrames && ++idleFrames_ == kIdleFrames) {
     page->LetCopiesGo();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/base/Dictionary.h"
+#include "framework/graphics/AtlasPageTimes.h"
 #include "framework/graphics/AtlasRegion.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Rectangle.h"
@@ -78,9 +79,13 @@ class ImageAtlas : public Object {
   void RaiseHeightMap();
   void Apply();
   bool IsApplyReserved() const { return reservedApply_; }
-  // Once a frame. A ready-made page whose pictures have gone undrawn for kIdleFrames frames lets its pixels and the
-  // GPU's copy go, as it can decode them again from its file: the pages of the other seasons, or of the night by day.
-  void LetGoWhenIdle();
+  // When its pictures can be drawn; at every time unless it is told.
+  const AtlasPageTimes& Times() const { return times_; }
+  void SetTimes(const AtlasPageTimes& times) { times_ = times; }
+  // Once a frame. A ready-made page that is not `needed` and whose pictures have gone undrawn for kIdleFrames frames
+  // lets its pixels and the GPU's copy go, as it can decode them again from its file: the pages of the other seasons,
+  // or of the night by day. A page that is needed never goes for being unseen.
+  void LetGoWhenIdle(bool needed);
 
   // --- Hints and output
 
@@ -145,6 +150,7 @@ class ImageAtlas : public Object {
   bool change_ = false;
   bool reservedApply_ = false;
   int idleFrames_ = 0;
+  AtlasPageTimes times_;
 };
 
 }  // namespace velmo

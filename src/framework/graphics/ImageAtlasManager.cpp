@@ -112,10 +112,43 @@ void ImageAtlasManager::UnlockAndApply() {
   }
 }
 
-void ImageAtlasManager::LetIdlePagesGo() {
+// --- Pages by the clock
+
+ImageAtlasManager::PageCare ImageAtlasManager::CareOf(const AtlasPageTimes& page, const AtlasPageTimes& now,
+                                                      const AtlasPageTimes& soon) {
+  if (page.IsAlways() || page.Meets(now)) return PageCare::Keep;
+  return page.Meets(soon) ? PageCare::Prepare : PageCare::LetGoWhenIdle;
+}
+
+void ImageAtlasManager::SetClock(const AtlasPageTimes& now, const AtlasPageTimes& soon) {
+  now_ = now;
+  soon_ = soon;
+}
+
+void ImageAtlasManager::SetPageTimes(int id, const AtlasPageTimes& times) {
+  if (ImageAtlas* atlas = Find(id)) atlas->SetTimes(times);
+}
+
+void ImageAtlasManager::TendPages() {
+  int64_t uploadBudget = kUploadPixelsPerFrame;
+  bool decoding = imageAtlas_.Any([](const Ref<ImageAtlas>& atlas) {
+    const Image* picture = atlas ? atlas->GetImage() : nullptr;
+    return picture && picture->GetImage() && picture->GetImage()->IsDecodingAhead();
+  });
   for (const Ref<ImageAtlas>& atlas : imageAtlas_) {
-    if (atlas) atlas->LetGoWhenIdle();
+    if (!atlas) continue;
+    const bool needed = CareOf(atlas->Times(), now_, soon_) != PageCare::LetGoWhenIdle;
+    atlas->LetGoWhenIdle(needed);
+    Texture* page = needed && atlas->GetImage() ? atlas->GetImage()->GetImage() : nullptr;
+    if (!page || page->IsOnGpu()) continue;
+    decoding = DecodeAhead(*page, decoding);
+    page->UploadAhead(uploadBudget);
   }
+}
+
+bool ImageAtlasManager::DecodeAhead(Texture& page, bool decoding) {
+  if (!decoding && !page.HoldsPixels()) page.DecodeAhead();
+  return decoding || page.IsDecodingAhead();
 }
 
 void ImageAtlasManager::Compaction(int id) {

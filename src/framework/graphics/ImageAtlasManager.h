@@ -30,8 +30,26 @@ class ImageAtlasManager {
   void LoadImageAtlas(int id, Ref<Image> image, const String& hint, const Array<String>& excludeFiles = nullptr);
   // With a hint that was read beforehand, on any thread.
   void LoadImageAtlas(int id, Ref<Image> image, ImageAtlas::Hint hint);
-  // Once a frame, after drawing (ImageAtlas::LetGoWhenIdle).
-  void LetIdlePagesGo();
+
+  // --- Pages by the clock
+
+  // What a ready-made page is to do, by when it can be drawn.
+  enum class PageCare {
+    LetGoWhenIdle,  // it cannot be drawn now or soon
+    Keep,           // it can be drawn now; a page of every time always can
+    Prepare,        // it can be drawn soon, so its copies are brought back ahead of need
+  };
+  static PageCare CareOf(const AtlasPageTimes& page, const AtlasPageTimes& now, const AtlasPageTimes& soon);
+  // What the clock allows now, and what it will allow soon. Until it is told, only pages of every time are kept.
+  void SetClock(const AtlasPageTimes& now, const AtlasPageTimes& soon);
+  // When the pictures of atlas `id` can be drawn; nothing happens for an id without an atlas.
+  void SetPageTimes(int id, const AtlasPageTimes& times);
+  // Once a frame, after drawing. Lets the pages go that are not needed and have been idle (ImageAtlas::LetGoWhenIdle),
+  // and brings back those that are kept or prepared and have let their copies go: decoded on a helper, one page at a
+  // time, and handed to the GPU, kUploadPixelsPerFrame pixels a frame over all pages.
+  void TendPages();
+  // 2 MB of pixels, an eighth of a page of 2048 x 2048.
+  static constexpr int64_t kUploadPixelsPerFrame = 2048 * 256;
   // -1 compacts them all.
   void Compaction(int id);
   void Dispose();
@@ -55,6 +73,8 @@ class ImageAtlasManager {
  private:
   // Ids come from list files; a larger one is taken for damage.
   static constexpr int kMaxId = 4095;
+  // Starts the decoding of one page ahead, unless one runs. True while one runs.
+  static bool DecodeAhead(Texture& page, bool decoding);
 
   ImageAtlasManager() = default;
 
@@ -66,6 +86,8 @@ class ImageAtlasManager {
   bool loadAtlas_ = false;
   bool isAtlasLoading_ = false;
   bool lockApply_ = false;
+  AtlasPageTimes now_ = AtlasPageTimes::Never();
+  AtlasPageTimes soon_ = AtlasPageTimes::Never();
 };
 
 }  // namespace velmo

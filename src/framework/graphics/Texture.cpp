@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 
 #include "framework/base/Exception.h"
+#include "framework/base/JThread.h"
 #include "framework/base/Numeric.h"
 #include "framework/graphics/Image.h"
 #include "platform/Gpu.h"
@@ -31,6 +33,8 @@ void CountDropped(size_t bytes) {
   Platform::ReturnFreedMemory();
 }
 
+std::atomic<int64_t> redecodes = 0;
+
 bool IsEmpty(const GpuRect& rect) { return rect.width < 1 || rect.height < 1; }
 
 GpuRect Union(const GpuRect& a, const GpuRect& b) {
@@ -46,6 +50,43 @@ int Address(int coordinate, int size, bool repeat) {
 
 }  // namespace
 
+// Pixels decoded again from a file on a helper thread, which holds it until it has ended.
+class Texture::Decoding : public Object {
+ public:
+  Decoding(Bytes file, ImageFormat format) : file_(std::move(file)), format_(format) {}
+
+  void Start() {
+    thread_ = New<JThread>([self = Ref<Decoding>(this)] { self->Run(); });
+    thread_->Start();
+  }
+  bool IsDone() const { return done_.load(std::memory_order_acquire); }
+  // Waits for the end; empty when the decoding failed.
+  std::optional<PixelStore> TakePixels() {
+    thread_->Join();
+    if (!decoded_) return std::nullopt;
+    return std::move(pixels_);
+  }
+
+ private:
+  void Run() {
+    try {
+      pixels_ = Texture::Decode(file_, format_).pixels;
+      decoded_ = true;
+      ++redecodes;
+    } catch (const std::exception&) {
+      // Decoded again at the draw, which reports what went wrong.
+    }
+    done_.store(true, std::memory_order_release);
+  }
+
+  const Bytes file_;
+  const ImageFormat format_;
+  Ref<JThread> thread_;
+  PixelStore pixels_;
+  bool decoded_ = false;
+  std::atomic<bool> done_ = false;
+};
+
 Texture::Texture(int width, int height, ImageFormat format, ImageFilter filter, Kind kind)
     : format_(format), filter_(filter), kind_(kind) {
   Resize(width, height);
@@ -59,6 +100,7 @@ void Texture::RequireSize(int width, int height) {
 
 void Texture::Resize(int width, int height) {
   RequireSize(width, height);
+  ForgetAhead();
   file_ = nullptr;
   dropped_ = false;
   if (!IsRenderTarget()) pixels_.assign(static_cast<size_t>(width) * height, Stored({}));
@@ -70,7 +112,8 @@ void Texture::Resize(int width, int height) {
 
 void Texture::LoadImage(const Bytes& file) {
   RequirePicture();
-  DecodedFile decoded = Decode(file);
+  DecodedFile decoded = Decode(file, format_);
+  ForgetAhead();
   pixels_ = std::move(decoded.pixels);
   width_ = decoded.width;
   height_ = decoded.height;
@@ -82,7 +125,7 @@ void Texture::LoadImage(const Bytes& file) {
 
 // The decoder writes straight into the pixels, which are not cleared before. A shortage of memory stays a
 // std::bad_alloc, so that the caller can cope with it and try again; any other failure is a damaged file.
-Texture::DecodedFile Texture::Decode(const Bytes& file) const {
+Texture::DecodedFile Texture::Decode(const Bytes& file, ImageFormat format) {
   DecodedFile decoded;
   try {
     ImageCodec::DecodeInto(file.Span(), [&](int width, int height) {
@@ -99,7 +142,7 @@ Texture::DecodedFile Texture::Decode(const Bytes& file) const {
   } catch (const std::exception& error) {
     throw FormatException(String::FromUtf8(error.what()));
   }
-  if (!Image::IsAlphaFormat(format_)) {
+  if (!Image::IsAlphaFormat(format)) {
     for (GpuColor& pixel : decoded.pixels) pixel.a = kFull;
   }
   return decoded;
@@ -107,8 +150,28 @@ Texture::DecodedFile Texture::Decode(const Bytes& file) const {
 
 void Texture::RestorePixels() const {
   if (!dropped_) return;
-  pixels_ = Decode(file_).pixels;
+  if (decoding_ && TakeDecodedAhead()) return;
+  pixels_ = Decode(file_, format_).pixels;
   dropped_ = false;
+  ++redecodes;
+}
+
+bool Texture::TakeDecodedAhead() const {
+  std::optional<PixelStore> pixels = std::exchange(decoding_, nullptr)->TakePixels();
+  if (!pixels) {
+    aheadFailed_ = true;
+    return false;
+  }
+  pixels_ = std::move(*pixels);
+  dropped_ = false;
+  return true;
+}
+
+void Texture::ForgetAhead() {
+  decoding_ = nullptr;
+  staged_ = nullptr;
+  stagedRows_ = 0;
+  aheadFailed_ = false;
 }
 
 void Texture::KeepPixels() {
@@ -125,6 +188,7 @@ void Texture::DropPixels() {
 
 bool Texture::LetCopiesGo() {
   if (!file_) return false;
+  ForgetAhead();
   gpu_ = nullptr;
   if (!dropped_) DropPixels();
   return true;
@@ -156,6 +220,7 @@ void Texture::ApplySampling() {
 const std::shared_ptr<GpuTexture>& Texture::Handle() {
   Gpu& gpu = Gpu::Current();
   used_ = true;
+  if (!IsOnGpu() && staged_ && gpu.Owns(*staged_)) CompleteStaged();
   if (!gpu_ || !gpu.Owns(*gpu_)) {
     RestorePixels();
     gpu_ = CallPlatform([&] {
@@ -169,6 +234,49 @@ const std::shared_ptr<GpuTexture>& Texture::Handle() {
   }
   due_ = {};
   return gpu_;
+}
+
+bool Texture::IsOnGpu() const { return gpu_ && Gpu::Current().Owns(*gpu_); }
+
+void Texture::DecodeAhead() {
+  if (!dropped_ || decoding_ || aheadFailed_) return;
+  decoding_ = New<Decoding>(file_, format_);
+  decoding_->Start();
+}
+
+bool Texture::UploadAhead(int64_t& budget) {
+  if (IsOnGpu()) return true;
+  if (IsRenderTarget() || !file_ || budget <= 0) return false;
+  if (decoding_ && !(decoding_->IsDone() && TakeDecodedAhead())) return false;
+  if (dropped_) return false;
+  Gpu& gpu = Gpu::Current();
+  if (!staged_ || !gpu.Owns(*staged_)) {
+    staged_ = CallPlatform([&] { return gpu.CreateUnfilledTexture(width_, height_); });
+    stagedRows_ = 0;
+  }
+  const int rows = static_cast<int>(std::clamp<int64_t>(budget / width_, 1, height_ - stagedRows_));
+  UploadRows(*staged_, stagedRows_, rows);
+  stagedRows_ += rows;
+  budget -= int64_t{rows} * width_;
+  if (stagedRows_ == height_) CompleteStaged();
+  return IsOnGpu();
+}
+
+int64_t Texture::RedecodeCount() { return redecodes; }
+
+void Texture::UploadRows(GpuTexture& texture, int firstRow, int rows) const {
+  const std::span<const GpuColor> band =
+      std::span(pixels_).subspan(static_cast<size_t>(firstRow) * width_, static_cast<size_t>(rows) * width_);
+  CallPlatform([&] { Gpu::Current().UpdateTexture(texture, {0, firstRow, width_, rows}, band); });
+}
+
+void Texture::CompleteStaged() {
+  RestorePixels();
+  UploadRows(*staged_, stagedRows_, height_ - stagedRows_);
+  gpu_ = std::exchange(staged_, nullptr);
+  stagedRows_ = 0;
+  ApplySampling();
+  if (file_) DropPixels();
 }
 
 void Texture::Apply() { due_ = Union(due_, std::exchange(written_, {})); }

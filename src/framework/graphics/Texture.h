@@ -18,6 +18,8 @@ namespace velmo {
 //
 // A picture decoded from a file, and not written since, lets its pixels go once the GPU holds them, and decodes them
 // again from the same file when they are read, written or wanted by another GPU. The file must not change afterwards.
+// Pixels that have been let go can also be brought back ahead of their draw: decoded on a helper thread, and handed
+// to the GPU a few rows at a time.
 class Texture : public Object {
  public:
   enum class Kind { Picture, RenderTarget };
@@ -71,6 +73,21 @@ class Texture : public Object {
   bool LetCopiesGo();
   Bytes EncodeToPNG() const;
 
+  // --- Bringing let-go copies back ahead of a draw
+
+  // Whether the GPU's copy is whole.
+  bool IsOnGpu() const;
+  // Starts decoding let-go pixels again on a helper thread, unless that has begun. A read, a write or a draw before it
+  // is done waits for it, rather than decoding them a second time.
+  void DecodeAhead();
+  bool IsDecodingAhead() const { return decoding_ != nullptr; }
+  // Hands pixels that are ready to the GPU, whole rows of no more than `budget` pixels a call (at least one row), and
+  // takes what it sent from `budget`. A draw before the last rows sends the rest at once. Nothing is sent while a
+  // decoding ahead runs, or for pixels that cannot be decoded again. True once the GPU holds the whole picture.
+  bool UploadAhead(int64_t& budget);
+  // How many times pixels that were let go have been decoded again, ahead or at a draw.
+  static int64_t RedecodeCount();
+
   static Color ToColor(GpuColor pixel);
   static GpuColor ToPixel(const Color& color);
   // Not clamped.
@@ -104,14 +121,22 @@ class Texture : public Object {
     int height = 0;
     PixelStore pixels;
   };
-  // The file's pixels, in this texture's format.
-  DecodedFile Decode(const Bytes& file) const;
+  // The file's pixels, in the given format; on any thread.
+  static DecodedFile Decode(const Bytes& file, ImageFormat format);
   // Brings dropped pixels back, for a read.
   void RestorePixels() const;
   // Before a write: the pixels are back and stay.
   void KeepPixels();
   // For pixels that can be decoded again from the file.
   void DropPixels();
+  // The decoding ahead, once it has ended; false, with the pixels still let go, when it failed.
+  bool TakeDecodedAhead() const;
+  void ForgetAhead();
+  void UploadRows(GpuTexture& texture, int firstRow, int rows) const;
+  // The GPU's copy that UploadAhead has filled in part becomes the one to draw with.
+  void CompleteStaged();
+
+  class Decoding;
 
   int width_ = 0;
   int height_ = 0;
@@ -124,8 +149,12 @@ class Texture : public Object {
   mutable bool dropped_ = false;  // the pixels are only on the GPU, or only in the file
   bool used_ = false;             // the GPU's copy was asked for
   std::shared_ptr<GpuTexture> gpu_;
-  GpuRect written_;  // changed since the last Apply
-  GpuRect due_;      // applied, but not on the GPU yet
+  mutable Ref<Decoding> decoding_;      // the pixels, decoded again on a helper
+  std::shared_ptr<GpuTexture> staged_;  // the GPU's next copy, filled from the bottom row up
+  int stagedRows_ = 0;
+  mutable bool aheadFailed_ = false;  // the next decoding is left to the draw, which reports its failure
+  GpuRect written_;                   // changed since the last Apply
+  GpuRect due_;                       // applied, but not on the GPU yet
 };
 
 }  // namespace velmo

@@ -256,7 +256,8 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   // From `from` until before `to`, across midnight if need be.
   bool IsHourBetween(int from, int to) const;
   bool IsNight() const { return !IsDaylight(); }
-  bool IsDaylight() const { return GetHour() >= HOUR_MORNING && GetHour() < HOUR_NIGHT; }
+  bool IsDaylight() const { return IsDaylightHour(GetHour()); }
+  static constexpr bool IsDaylightHour(int hour) { return hour >= HOUR_MORNING && hour < HOUR_NIGHT; }
   static int GetTimeZone(int hour);
   int GetTimeZone() const { return GetTimeZone(GetHour()); }
   // The clock's speed in percent, and the game seconds that a step takes.

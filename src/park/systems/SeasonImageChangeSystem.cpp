@@ -1,6 +1,7 @@
 #include "park/systems/SeasonImageChangeSystem.h"
 
 #include "framework/base/Log.h"
+#include "framework/graphics/ImageAtlasManager.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/SpriteComponent.h"
 #include "park/state/AppData.h"
@@ -42,6 +43,19 @@ int SeasonImageChangeSystem::GetImgIdOfUndevelopedWallInPark(int season) {
   return WallType::GetImgIdOfUndevelopedWallInLot(season);
 }
 
+SeasonImageChangeSystem::AtlasClock SeasonImageChangeSystem::AtlasClockAt(int hour, int season, int closingHour) {
+  const bool isNight = !AppData::IsDaylightHour(hour);
+  const AtlasPageTimes now = AtlasPageTimes::At(isNight ? AtlasPageTimes::kNight : AtlasPageTimes::kDay, season);
+  AtlasPageTimes soon = now;
+  if (!isNight && hour >= AppData::HOUR_NIGHT - kNightLeadHours) {
+    soon = soon.With(AtlasPageTimes::At(AtlasPageTimes::kNight, season));
+  }
+  if (hour >= AppData::HOUR_MORNING && hour >= closingHour - kSeasonLeadHours) {
+    soon = soon.With(AtlasPageTimes::At(AtlasPageTimes::kDay, (season + 1) % AppData::SEASON_END));
+  }
+  return {now, soon};
+}
+
 void SeasonImageChangeSystem::OnLoad() {
   // The day-end save may have been made with the change still pending.
   if (ParkSystem::IsBeforeDayStart()) changedSeason_ = Apdat().GetSeason();
@@ -53,6 +67,8 @@ void SeasonImageChangeSystem::OnSeasonChanged(const SeasonChangedEvent& ev) {
 }
 
 void SeasonImageChangeSystem::OnUpdate(int frameCount) {
+  const AtlasClock clock = AtlasClockAt(Apdat().GetHour(), Apdat().GetSeason(), ParkSystem::ClosingTime());
+  ImageAtlasManager::GetInstance().SetClock(clock.now, clock.soon);
   if (changedSeason_ == kNoSeason) return;
   for (const EntityType type : {EntityType::MapChip, EntityType::Building}) {
     for (const Entity* chip : GetEntityManager().PeekEntities(type))

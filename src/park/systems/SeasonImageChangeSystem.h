@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "framework/graphics/AtlasPageTimes.h"
 #include "park/state/Res.h"
 #include "park/world/SystemBase.h"
 
@@ -10,9 +11,14 @@ namespace merrow {
 class ChipData;
 
 // Chooses the pack that a chip draws from in each season, and switches the whole map once after a change of season.
+// It tells the atlas pages, each step, which seasons and hours can be drawn now and soon.
 class SeasonImageChangeSystem : public SystemBase {
  public:
   static constexpr int kNoSeason = -1;
+  // How long before dusk the night's pictures are made ready, and before the park closes, after which the night is
+  // skipped into the next season's morning, the next season's: game hours, half a minute each by day.
+  static constexpr int kNightLeadHours = 2;
+  static constexpr int kSeasonLeadHours = 1;
   static constexpr std::array SeasonBuildingResIds{R::Res::BUILDING_SPRING, R::Res::BUILDING_SUMMER,
                                                    R::Res::BUILDING_AUTUMN, R::Res::BUILDING_WINTER};
   static constexpr std::array SeasonChipResIds{R::Res::CHIP_SPRING, R::Res::CHIP_SUMMER, R::Res::CHIP_AUTUMN,
@@ -27,6 +33,13 @@ class SeasonImageChangeSystem : public SystemBase {
   static void ChangeToSeasonalImage(Entity& entity, int season);
   static void ChangeToNormalImage(Entity& entity) { ChangeToSeasonalImage(entity, kNoSeason); }
   static int GetImgIdOfUndevelopedWallInPark(int season);
+
+  // What the map can draw at `hour` of `season`, and what it can draw soon, in a park that closes at `closingHour`.
+  struct AtlasClock {
+    AtlasPageTimes now;
+    AtlasPageTimes soon;
+  };
+  static AtlasClock AtlasClockAt(int hour, int season, int closingHour);
 
   // Hooks that need no work, since every season's packs stay loaded and fences follow the season by themselves.
   static void LoadSeasonResource(int season, int resId) {}

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "framework/base/JThread.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/ResourceManager.h"
 #include "support/GpuFixture.h"
@@ -15,7 +16,28 @@ using Place = std::pair<int, int>;
 
 class ImageAtlasTest : public GpuFixture {
  protected:
-  ~ImageAtlasTest() override { atlases_.Dispose(); }
+  ~ImageAtlasTest() override {
+    atlases_.Dispose();
+    atlases_.SetClock(AtlasPageTimes::Never(), AtlasPageTimes::Never());
+  }
+
+  void LetFramesPass(int frames) {
+    for (int frame = 0; frame < frames; ++frame) atlases_.TendPages();
+  }
+  // A ready-made page of one colour whose picture "a.png" lies at 1, 1, and which can be drawn at `times`.
+  Texture& LoadPage(int size, const AtlasPageTimes& times) {
+    atlases_.LoadImageAtlas(0, Image::Load(MakePng(size, size, Graphics::RED)), u"0\n1\na.png,1,1,2,1,0");
+    atlases_.SetPageTimes(0, times);
+    return *atlases_.GetAtlas(0)->GetImage()->GetImage();
+  }
+  // Frames until the page is on the GPU, with the decoding ahead given the time it needs.
+  void TendUntilOnGpu(const Texture& page) {
+    for (int frame = 0; frame < kMostFramesToComeBack && !page.IsOnGpu(); ++frame) {
+      atlases_.TendPages();
+      JThread::Sleep(1);
+    }
+    ASSERT_TRUE(page.IsOnGpu());
+  }
 
   static Ref<Image> Solid(int width, int height, int color = Graphics::RED, const String& name = u"") {
     Ref<Image> image = Image::Load(MakePng(width, height, color));
@@ -26,6 +48,11 @@ class ImageAtlasTest : public GpuFixture {
     EXPECT_EQ(image->SetImageAtlasId(0), Result::Success);
     return {image->atlasRegion_->X, image->atlasRegion_->Y};
   }
+
+  static constexpr int kMostFramesToComeBack = 5000;
+  static constexpr AtlasPageTimes kSpringDay = {AtlasPageTimes::kDay, 1 << 0};
+  static constexpr AtlasPageTimes kSpringDayAndNight = {AtlasPageTimes::kEveryHour, 1 << 0};
+  static constexpr AtlasPageTimes kSpringNight = {AtlasPageTimes::kNight, 1 << 0};
 
   ImageAtlasManager& atlases_ = ImageAtlasManager::GetInstance();
 };
@@ -158,12 +185,12 @@ TEST_F(ImageAtlasTest, PackPicturesBesideAReadyMadeAtlasAreMadeInTheirOrder) {
 }
 
 TEST_F(ImageAtlasTest, AReadyMadePageLetsItsCopiesGoOnlyWhileUndrawnAndComesBackTheSame) {
-  const auto letFramesPass = [&](int frames) {
-    for (int frame = 0; frame < frames; ++frame) atlases_.LetIdlePagesGo();
-  };
+  const auto letFramesPass = [&](int frames) { LetFramesPass(frames); };
   const Ref<Image> page = Image::Load(MakePng(4, 4, Graphics::RED));
   Texture& texture = *page->GetImage();
   atlases_.LoadImageAtlas(0, page, u"0\n1\na.png,1,1,2,1,0");
+  // A night page, while nobody has said what time it is.
+  atlases_.SetPageTimes(0, kSpringNight);
   const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
   ResourceManager resources;
   resources.Load(pack);
@@ -192,6 +219,88 @@ TEST_F(ImageAtlasTest, AReadyMadePageLetsItsCopiesGoOnlyWhileUndrawnAndComesBack
   page->SetARGBPixels(0, 0, 1, 1, Array<int>{Graphics::BLUE});
   letFramesPass(2 * ImageAtlas::kIdleFrames);
   EXPECT_TRUE(texture.HoldsPixels());
+  resources.Dispose();
+}
+
+TEST_F(ImageAtlasTest, APageStaysWhileItCanBeDrawnAndComesBackAheadOfItsDrawWhenItSoonCan) {
+  Texture& page = LoadPage(4, kSpringNight);
+  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
+  ResourceManager resources;
+  resources.Load(pack);
+
+  // By day the night's page goes once it has been idle.
+  atlases_.SetClock(kSpringDay, kSpringDay);
+  LetFramesPass(ImageAtlas::kIdleFrames);
+  EXPECT_FALSE(page.HoldsPixels());
+  EXPECT_FALSE(page.IsOnGpu());
+
+  // Near dusk it is decoded and uploaded before anything draws from it, and drawing then uploads nothing.
+  const int64_t decodedBefore = Texture::RedecodeCount();
+  atlases_.SetClock(kSpringDay, kSpringDayAndNight);
+  TendUntilOnGpu(page);
+  EXPECT_FALSE(page.HoldsPixels());
+  NewFrame();
+  Gpu::Current().ResetStats();
+  g->DrawImage(resources.img[0], 0, 0);
+  EXPECT_EQ(Picture(0, 0, 3, 1), Rows{"RR."});
+  EXPECT_EQ(Gpu::Current().Stats().textureUploads, 0);
+  EXPECT_EQ(Texture::RedecodeCount(), decodedBefore + 1);
+
+  // At night, unseen for longer than the idle span, it stays.
+  atlases_.SetClock(kSpringNight, kSpringNight);
+  LetFramesPass(2 * ImageAtlas::kIdleFrames);
+  EXPECT_TRUE(page.IsOnGpu());
+  resources.Dispose();
+}
+
+TEST_F(ImageAtlasTest, APageOfEveryTimeStaysBeforeTheClockIsKnown) {
+  Texture& page = LoadPage(4, AtlasPageTimes::Always());
+  LetFramesPass(2 * ImageAtlas::kIdleFrames);
+  EXPECT_TRUE(page.IsOnGpu());
+}
+
+TEST_F(ImageAtlasTest, ADrawDuringTheDecodingAheadWaitsForItAndOneBetweenUploadSlicesSendsTheRest) {
+  // Large enough that decoding takes a while, and that uploading takes two slices.
+  constexpr int kSide = 1024;
+  static_assert(int64_t{kSide} * kSide > ImageAtlasManager::kUploadPixelsPerFrame);
+  Texture& page = LoadPage(kSide, kSpringNight);
+  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
+  ResourceManager resources;
+  resources.Load(pack);
+  atlases_.SetClock(kSpringDay, kSpringDay);
+  LetFramesPass(ImageAtlas::kIdleFrames);
+  ASSERT_FALSE(page.HoldsPixels());
+  const auto drawn = [&] {
+    NewFrame();
+    g->DrawImage(resources.img[0], 0, 0);
+    return Picture(0, 0, 3, 1);
+  };
+
+  // The draw comes in the frame in which the decoding has started.
+  int64_t decodedBefore = Texture::RedecodeCount();
+  atlases_.SetClock(kSpringDay, kSpringDayAndNight);
+  atlases_.TendPages();
+  EXPECT_TRUE(page.IsDecodingAhead());
+  EXPECT_EQ(drawn(), Rows{"RR."});
+  EXPECT_FALSE(page.IsDecodingAhead());
+  EXPECT_EQ(Texture::RedecodeCount(), decodedBefore + 1);
+
+  // Let go again, brought back as far as the first slice, and drawn: the rows of the picture, near the top of the
+  // page, are in the slice still to come.
+  atlases_.SetClock(kSpringDay, kSpringDay);
+  LetFramesPass(ImageAtlas::kIdleFrames + 1);
+  ASSERT_FALSE(page.HoldsPixels());
+  decodedBefore = Texture::RedecodeCount();
+  atlases_.SetClock(kSpringDay, kSpringDayAndNight);
+  for (int frame = 0; frame < kMostFramesToComeBack && !page.HoldsPixels(); ++frame) {
+    atlases_.TendPages();
+    JThread::Sleep(1);
+  }
+  ASSERT_TRUE(page.HoldsPixels());
+  EXPECT_FALSE(page.IsOnGpu());
+  EXPECT_EQ(drawn(), Rows{"RR."});
+  EXPECT_TRUE(page.IsOnGpu());
+  EXPECT_EQ(Texture::RedecodeCount(), decodedBefore + 1);
   resources.Dispose();
 }
 

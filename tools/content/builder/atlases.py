@@ -19,18 +19,35 @@ _LARGEST_AREA = 512 * 512
 PAGE_RUNS = (("map",), ("people",), ("interface",), ("map night",), ("map spring", "map summer"), ("map autumn",),
              ("map winter",))
 
+# When the pictures of a group can be drawn, written beside each page so that the game keeps a page while it can be
+# drawn and lets it go otherwise: a line of hours and a line of seasons. The night's pictures are drawn over the
+# day's; a season's replace the plain ones.
+_HOURS = ("day", "night")
+_SEASONS = ("spring", "summer", "autumn", "winter")
+_ALWAYS = (_HOURS, _SEASONS)
+_GROUP_TIMES = {"map night": (("night",), _SEASONS)} | {f"map {season}": (_HOURS, (season,)) for season in _SEASONS}
+
 
 def atlas_files(library, render):
     """The files of the atlas folder. `render(key, function, *arguments)` gives a future of a cached result."""
     groups = _grouped(library)
-    pages = [page for run in PAGE_RUNS for page in _paginate([groups[group] for group in run])][:PAGE_COUNT]
-    pages += [[]] * (PAGE_COUNT - len(pages))
-    images = [render([(file, x, y) for file, _, x, y in page], _draw_page, page) for page in pages]
+    runs = [(page, run) for run in PAGE_RUNS for page in _paginate([groups[group] for group in run])][:PAGE_COUNT]
+    runs += [([], ())] * (PAGE_COUNT - len(runs))
+    images = [render([(file, x, y) for file, _, x, y in page], _draw_page, page) for page, _ in runs]
     files = {}
-    for number, (page, image) in enumerate(zip(pages, images)):
+    for number, ((page, run), image) in enumerate(zip(runs, images)):
         files[f"image_atlas/ImageAtlas{number}.png"] = image.result()
         files[f"image_atlas/ImageAtlas{number}.txt"] = _hint(page)
+        files[f"image_atlas/ImageAtlas{number}_times.txt"] = _times(run)
     return files
+
+
+def _times(run):
+    """The hours and seasons at which any group of the run can be drawn; an empty page says every time."""
+    times = [_GROUP_TIMES.get(group, _ALWAYS) for group in run] or [_ALWAYS]
+    hours = [hour for hour in _HOURS if any(hour in group_hours for group_hours, _ in times)]
+    seasons = [season for season in _SEASONS if any(season in group_seasons for _, group_seasons in times)]
+    return "\n".join([",".join(hours), ",".join(seasons)]).encode()
 
 
 def _grouped(library):
