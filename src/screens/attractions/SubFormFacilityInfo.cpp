@@ -53,7 +53,7 @@ Element HeightFigure(Bound<String> text) {
 Layout SubFormFacilityInfo::Declare() {
   return Layout().Pages().States(MAX_ID).NoOpeningEffect().NoFinishProduction().FirstFocus(BUTTON0).Children({
       Window({.title = &title_, .pageNumber = true})
-          .Size(240, 217)
+          .Size(kScreenWindowWidth, kScreenWindowHeight)
           .OffsetY([] { return WindowOffsetY(); })
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)

@@ -18,7 +18,7 @@ Layout SubFormNameEdit::Declare() {
       .FirstFocus(kNameUid)
       .Children({
           Window({.title = u"アトラクション"})
-              .Size(240, 217)
+              .Size(kScreenWindowWidth, kScreenWindowHeight)
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00)
                       .Size(221, 156)

@@ -19,7 +19,7 @@ Layout SubFormAggregate::Declare() {
           Tiles(R::Window::IMG_TILE_BG00).FullScreen().Alpha(222),
           Stars(),
           Window({.picture = R::Window::IMG_AGGREGATE_WINDOW})
-              .Size(240, 217)
+              .Size(kScreenWindowWidth, kScreenWindowHeight)
               .OffsetY(-5)
               .ShownIf(&windowVisible_)
               .Touch(kWindowKey)

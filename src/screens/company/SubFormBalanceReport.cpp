@@ -35,7 +35,7 @@ Layout SubFormBalanceReport::Declare() {
       .States(MAX_ID)
       .Children({
           Window({.picture = R::Window::IMG_AGGREGATE_WINDOW, .stretch = true})
-              .Size(240, 217)
+              .Size(kScreenWindowWidth, kScreenWindowHeight)
               .OffsetY(-5)
               .Touch(kWindowKey)
               .TouchMargin(240, 240)

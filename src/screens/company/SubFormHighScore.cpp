@@ -63,7 +63,7 @@ Layout SubFormHighScore::Declare() {
       .Children({
           StageCurtain(),
           Window({.title = &title_})
-              .Size(240, 217)
+              .Size(kScreenWindowWidth, kScreenWindowHeight)
               .Children({
                   Bunting(5),
                   Bunting(202),

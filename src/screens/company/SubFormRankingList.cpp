@@ -36,7 +36,7 @@ Layout SubFormRankingList::Declare() {
       .SoftKeys(SOFT::NONE, SOFT::NEXT)
       .Children({
           Window({.title = &title_})
-              .Size(240, 217)
+              .Size(kScreenWindowWidth, kScreenWindowHeight)
               .Touch(Key::ID::_0)
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00)

@@ -16,7 +16,7 @@ Layout SubFormReviewerComplete::Declare() {
       .TimeLine(kLast + 1, {MyFrameEvent(kLast).Named(Fixed).Stop(), MyFrameEvent(kSpeaks).Named(Speaks)})
       .Children({
           Window({.title = u"イベント"})
-              .Size(240, 217)
+              .Size(kScreenWindowWidth, kScreenWindowHeight)
               .Offset(1, 2)
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00)

@@ -30,7 +30,7 @@ Layout SubFormSNS::Declare() {
                                .InitialSelection([this] { return rows_.IsEmpty() ? -1 : 0; });
   return Layout().NoFinishProduction().Children({
       Window({.title = u"SNSﾚﾋﾞｭｰのテスト"})
-          .Size(240, 217)
+          .Size(kScreenWindowWidth, kScreenWindowHeight)
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(219, 162)

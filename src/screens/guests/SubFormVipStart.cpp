@@ -35,7 +35,7 @@ Layout SubFormVipStart::Declare() {
       .Keys({KeyFrame(Page2).SoftKeys(SOFT::NONE, SOFT::NONE)})
       .Children({
           Window({.title = u"招待客"})
-              .Size(240, 217)
+              .Size(kScreenWindowWidth, kScreenWindowHeight)
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_27)
                       .Size(221, 138)

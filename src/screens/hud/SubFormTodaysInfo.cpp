@@ -42,7 +42,7 @@ SubFormTodaysInfo::~SubFormTodaysInfo() = default;
 Layout SubFormTodaysInfo::Declare() {
   return Layout().Pages(MAX_ID).States(MAX_ID).Children({
       Window({.title = u"本日のパーク情報", .pageNumber = true})
-          .Size(240, 217)
+          .Size(kScreenWindowWidth, kScreenWindowHeight)
           .Children({
               DayPage().OnFrames({page1}),
               RankingPage().OnFrames({page2}),

@@ -45,7 +45,7 @@ Layout SubFormObjInfo::Declare() {
               .arrowsX = 85,
               .arrowMargins = {20, 30, 20, 0},
               .arrowState = Key::STATE::KEYCLICK})
-          .Size(240, 217)
+          .Size(kScreenWindowWidth, kScreenWindowHeight)
           .OffsetY([] { return WindowOffsetY(); })
           .Children({
               Text(&name_).Size(113, 15).Offset(8, 33).Color(kInk),

@@ -13,7 +13,7 @@ Layout SubFormDebugEdit::Declare() {
   const Element name = Text(&names_).Size(97, 16).Align(MiddleLeft).Offset(8, -6).Font(10).TextAlign(MiddleLeft);
   return Layout().Children({
       Window({.title = &title_})
-          .Size(240, 217)
+          .Size(kScreenWindowWidth, kScreenWindowHeight)
           .Offset(3, 2)
           .Children({DebugGrid(*this, &names_, {value, name}).Offset(9, 31)}),
   });

@@ -33,7 +33,7 @@ SubFormDebugInfo::~SubFormDebugInfo() = default;
 Layout SubFormDebugInfo::Declare() {
   return Layout().Children({
       Window({.title = &title_, .cancelButton = true})
-          .Size(240, 217)
+          .Size(kScreenWindowWidth, kScreenWindowHeight)
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(228, 132)

@@ -10,7 +10,7 @@ using namespace layout;
 Layout SubFormDebugList::Declare() {
   return Layout().Children({
       Window({.title = u"フォーム確認用", .cancelButton = true})
-          .Size(240, 217)
+          .Size(kScreenWindowWidth, kScreenWindowHeight)
           .Children({
               DebugGrid(*this, &formNames_, {Label(&formNames_).Offset(5, 10).Font(9)}).Offset(10, 30),
           }),

@@ -27,7 +27,7 @@ Layout SubFormGameStart::Declare() {
       .Children({
           Tiles(R::Window::IMG_TILE_BG01).FullScreen(),
           Window({.title = u"開園の準備"})
-              .Size(240, 217)
+              .Size(kScreenWindowWidth, kScreenWindowHeight)
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00)
                       .Size(221, 150)

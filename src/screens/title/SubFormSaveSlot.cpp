@@ -29,7 +29,7 @@ Layout SubFormSaveSlot::Declare() {
   return Layout().Children({
       Tiles(R::Window::IMG_TILE_BG01).FullScreen(),
       Window({.title = u"セーブスロット", .cancelButton = true})
-          .Size(240, 217)
+          .Size(kScreenWindowWidth, kScreenWindowHeight)
           .Children({
               Caption(u"セーブデータを読み込み").OffsetY(37),
               SlotPanel(59),

@@ -26,7 +26,7 @@ Layout SubFormSetting::Declare() {
   return Layout().Pages().Children({
       Window({.title = &title_, .arrowState = Key::STATE::KEYCLICK})
           .Id(UID_WINDOW)
-          .Size(240, 217)
+          .Size(kScreenWindowWidth, kScreenWindowHeight)
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(214, 150)
