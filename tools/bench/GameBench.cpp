@@ -91,6 +91,7 @@ void Save(benchmark::State& state) {
     apdat.FlushAutoSave();
     park.Settle();
   }
+  CountVisitors(state);
 }
 
 BENCHMARK(Save)->Iterations(kSaves)->UseManualTime()->Unit(benchmark::kMillisecond);
