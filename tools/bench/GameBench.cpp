@@ -113,6 +113,7 @@ void Save(benchmark::State& state) {
     apdat.FlushAutoSave();
     park.Settle();
   }
+  CountVisitors(state);
 }
 
 BENCHMARK(Save)->Iterations(kSaves)->UseManualTime()->Unit(benchmark::kMillisecond);

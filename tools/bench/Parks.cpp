@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <variant>
 
@@ -32,6 +33,11 @@ constexpr Location kGateFront{102, 57};
 constexpr int kMorning = 10 * AppData::kSecondsPerHour + 60;
 // Steps after the last arrival, for the crowd to spread over the park.
 constexpr int kSpreadingSteps = 600;
+// Visitors queue at the ticket office and then at the gate, which lets them in one by one, while a few of those inside
+// go home and are replaced at the gate. The park counts as full once this share of the crowd is past the gate.
+constexpr int kFullPercent = 95;
+// The sample park lets in about one visitor every nine steps, so 1,200 are in after some 11,000.
+constexpr int kMostAdmittingSteps = 60'000;
 // The bare park opens at this hour, before the clock is held.
 constexpr int kOpeningHour = 9;
 // The form of the park itself, with nothing over it.
@@ -65,6 +71,13 @@ void AdmitVisitors(int visitors) {
   for (int extra = inPark.Count() - visitors; extra > 0; --extra) inPark[extra - 1]->Destroy();
 }
 
+void AdmitAll(int visitors, const std::function<void()>& step) {
+  const AppData& park = AppData::GetInstance();
+  const auto isFull = [&] { return park.GetCurrentCustomersNum() * 100 >= visitors * kFullPercent; };
+  for (int i = 0; i < kMostAdmittingSteps && !isFull(); ++i) step();
+  for (int i = 0; i < kSpreadingSteps; ++i) step();
+}
+
 void CountVisitors(benchmark::State& state) {
   const AppData& park = AppData::GetInstance();
   state.counters["visitors"] = park.GetWorld().CountEntities(EntityType::Customer);
@@ -96,9 +109,7 @@ void BarePark::Step(int visitors) {
 }
 
 void BarePark::Fill(int visitors) {
-  const World& world = AppData::GetInstance().GetWorld();
-  while (world.CountEntities(EntityType::Customer) < visitors) Step(visitors);
-  for (int i = 0; i < kSpreadingSteps; ++i) Step(visitors);
+  AdmitAll(visitors, [&] { Step(visitors); });
 }
 
 void BarePark::Save() { AppData::GetInstance().SaveGame(false, true); }
@@ -145,13 +156,10 @@ void GamePark::Settle() {
 }
 
 void GamePark::Fill() {
-  const World& world = AppData::GetInstance().GetWorld();
-  const auto frame = [this] {
+  AdmitAll(kMostVisitors, [this] {
     Frame();
     Settle();
-  };
-  while (world.CountEntities(EntityType::Customer) < kMostVisitors) frame();
-  for (int i = 0; i < kSpreadingSteps; ++i) frame();
+  });
 }
 
 // --- The open park

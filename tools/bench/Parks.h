@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,7 @@ class BarePark {
 
   // One step with this many visitors, who come through the gate a few at a time.
   void Step(int visitors);
-  // Steps until that many are in, and then a while longer, so that they spread out.
+  // Steps until that many are past the gate, and then a while longer, so that they spread out.
   void Fill(int visitors);
   void Save();
   void Load(const Bytes& save);
@@ -66,6 +67,9 @@ void HoldMorning();
 void CountVisitors(benchmark::State& state);
 // Lets visitors in at the gate, a couple a step, until there are `visitors`; those above it go home at once.
 void AdmitVisitors(int visitors);
+// Runs `step`, which lets visitors in, until nearly all of `visitors` are past the gate as the park admits them, and
+// then a while longer, so that they spread out.
+void AdmitAll(int visitors, const std::function<void()>& step);
 
 // Times iterations by hand, for benchmarks with UseManualTime, and reports their spread as counters in
 // milliseconds: the median, the 99th percentile and the slowest.

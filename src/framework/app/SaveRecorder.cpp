@@ -1,12 +1,14 @@
 #include "framework/app/SaveRecorder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/app/FormBase.h"
 #include "framework/app/FormManagerBase.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellSupport.h"
 #include "framework/base/JSystem.h"
+#include "framework/base/ByteArrayOutputStream.h"
 #include "framework/base/JThread.h"
 #include "framework/base/Log.h"
 #include "framework/data/Property.h"
@@ -104,16 +106,34 @@ void SaveRecorder::SaveGame(bool automatic, Ref<PropertyBase> property, PackMeth
   if (request.postSave) request.postSave(data);
 }
 
-// The record keeps its own blobs: the packed ones exist only in the bytes returned.
+// The blobs are packed straight into the record's stream, so the packed ones exist only in the bytes returned, and the
+// record keeps its own.
 Bytes SaveRecorder::MakeSaveData(const Request& request) {
-  PropertyBase& record = *request.property;
-  const Array<Bytes> blobs = record.bins ? record.bins.Clone() : nullptr;
-  const ScopedValue packInto(record.bins, blobs);
+  constexpr int64_t kSpareQuarters = 5;
+  const auto* plain = dynamic_cast<const Property*>(request.property.Get());
+  const Ref<Property> copy = plain ? nullptr : request.property->ToProperty();
+  const Property& record = plain ? *plain : *copy;
+
   if (request.preSave) request.preSave();
   if (request.prePack) request.prePack();
-  for (int id = 0; blobs && id < blobs.Length(); ++id) blobs[id] = request.pack(id);
-  if (request.postPack) request.postPack(blobs);
-  return record.ToByteArray();
+  ByteArrayOutputStream os(static_cast<int>(std::min<int64_t>(lastRecordLength_ / 4 * kSpareQuarters, INT32_MAX)));
+  // Where each blob lies in the stream, for the method that looks at them.
+  std::vector<std::pair<int64_t, int64_t>> blobs(record.Size(Property::TYPE_BIN));
+  record.ToByteArray(os, [&](int id, OutputStream& out) {
+    blobs[id].first = os.Size();
+    request.pack(id, out);
+    blobs[id].second = os.Size();
+  });
+  if (request.postPack) {
+    const std::span<const uint8_t> bytes = os.Contents();
+    const Array<Bytes> packed(static_cast<int>(blobs.size()));
+    for (int id = 0; id < packed.Length(); ++id) {
+      packed[id] = Bytes::From(bytes.subspan(blobs[id].first, blobs[id].second - blobs[id].first));
+    }
+    request.postPack(packed);
+  }
+  lastRecordLength_ = os.Size();
+  return os.TakeByteArray();
 }
 
 // --- The automatic save

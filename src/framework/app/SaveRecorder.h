@@ -13,6 +13,7 @@
 namespace velmo {
 
 class FormBase;
+class OutputStream;
 class Property;
 class PropertyBase;
 
@@ -46,8 +47,8 @@ class SaveRecorderBase : public Object {
 // come on top, the packing waits until it is gone.
 class SaveRecorder : public SaveRecorderBase {
  public:
-  // Packs one blob from the live state.
-  using PackMethod = std::function<Bytes(int id)>;
+  // Packs one blob from the live state onto the end of `os`, which is the record's own stream.
+  using PackMethod = std::function<void(int id, OutputStream& os)>;
   using PreSaveMethod = std::function<void()>;
   // Runs before the record's typed values are taken.
   using PrePackMethod = std::function<void()>;
@@ -112,7 +113,7 @@ class SaveRecorder : public SaveRecorderBase {
 
   void SaveNow(bool automatic);
   void RunReservedSaves();
-  static Bytes MakeSaveData(const Request& request);
+  Bytes MakeSaveData(const Request& request);
   void RequestAutoSave(Request request);
   void StartDueAutoSave();
   bool WaitSaveForm() const;
@@ -120,6 +121,8 @@ class SaveRecorder : public SaveRecorderBase {
   void WaitForWriter();
 
   bool existAutoSave_;
+  // The record's stream is made as large as the last record and a quarter more, so that it seldom grows.
+  int64_t lastRecordLength_ = 0;
   // Manual, then automatic.
   std::array<bool, 2> saveReserve_{};
 

@@ -25,6 +25,10 @@ class ByteArrayOutputStream : public OutputStream {
   }
 
   int64_t Size() const { return Memory().Length(); }
+  // Replaces bytes already written, as a length that is filled in after what it counts.
+  void Overwrite(int64_t position, std::span<const uint8_t> bytes) { Memory().Overwrite(position, bytes); }
+  // What was written so far; valid until the next write.
+  std::span<const uint8_t> Contents() const { return Memory().Contents(); }
   Bytes ToByteArray() const { return Bytes::From(Memory().Contents()); }
   // What was written, handed over without a copy; the stream is left empty.
   Bytes TakeByteArray() { return Memory().TakeContents(); }

@@ -52,6 +52,14 @@ void MemoryStream::SetPosition(int64_t value) {
   position_ = CheckedOffset(value);
 }
 
+void MemoryStream::Overwrite(int64_t position, std::span<const uint8_t> bytes) {
+  CheckOpen();
+  if (position < 0 || position > length_ - std::ssize(bytes)) {
+    throw ArgumentOutOfRangeException(Concat(position, u" + ", std::ssize(bytes), u" is past what was written"));
+  }
+  std::ranges::copy(bytes, bytes_ + position);
+}
+
 int MemoryStream::Read(std::span<uint8_t> buffer) {
   const auto count = static_cast<int>(std::min<int64_t>(std::ssize(buffer), Remaining()));
   if (count > 0) std::copy_n(bytes_ + position_, count, buffer.data());

@@ -46,6 +46,10 @@ class MemoryStream final : public SystemStream {
     return true;
   }
 
+  // Replaces bytes already written, from `position` on, leaving the position and the length as they are: for a length
+  // that is known only once what it counts has been written. The bytes must lie within the length.
+  void Overwrite(int64_t position, std::span<const uint8_t> bytes);
+
   // Everything in the stream; valid until the next write.
   std::span<const uint8_t> Contents() const { return {bytes_, static_cast<size_t>(length_)}; }
   // Everything in the stream, handed over without a copy when the stream made its own buffer; the stream is left

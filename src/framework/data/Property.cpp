@@ -116,11 +116,32 @@ Bytes Property::ToByteArray() const {
 }
 
 void Property::ToByteArray(OutputStream& os) const {
+  WriteSections(os, [&](int type) { Write(os, type); });
+}
+
+void Property::ToByteArray(ByteArrayOutputStream& os, const BinWriter& writeBin) const {
+  WriteSections(os, [&](int type) { type == TYPE_BIN ? WriteBins(os, writeBin) : Write(os, type); });
+}
+
+template <class WriteItems>
+void Property::WriteSections(OutputStream& os, WriteItems writeItems) const {
   StreamUtil::WriteInt(os, TYPE_END);
   for (int type = 0; type < TYPE_END; ++type) {
     StreamUtil::WriteInt(os, type);
     StreamUtil::WriteInt(os, Size(type));
-    Write(os, type);
+    writeItems(type);
+  }
+}
+
+void Property::WriteBins(ByteArrayOutputStream& os, const BinWriter& writeBin) const {
+  constexpr int kLengthBytes = sizeof(int32_t);
+  for (int i = 0; i < Size(TYPE_BIN); ++i) {
+    const int64_t lengthAt = os.Size();
+    StreamUtil::WriteInt(os, 0);
+    writeBin(i, os);
+    ByteArrayOutputStream length(kLengthBytes);
+    StreamUtil::WriteInt(length, static_cast<int>(os.Size() - lengthAt - kLengthBytes));
+    os.Overwrite(lengthAt, length.Contents());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "framework/base/Array.h"
 #include "framework/base/Ref.h"
@@ -8,6 +9,7 @@
 
 namespace velmo {
 
+class ByteArrayOutputStream;
 class InputStream;
 class OutputStream;
 class Property;
@@ -67,6 +69,11 @@ class Property : public PropertyBase {
 
   Bytes ToByteArray() const override;
   void ToByteArray(OutputStream& os) const;
+  /// Appends blob `index` to the stream in place of the record's own.
+  using BinWriter = std::function<void(int index, OutputStream& os)>;
+  /// The same byte form, with each blob written by `writeBin` straight into the stream, where its length is filled in
+  /// after it, so that no blob is held apart first. The record's own blobs give only their number.
+  void ToByteArray(ByteArrayOutputStream& os, const BinWriter& writeBin) const;
   /// The items of one section, without its header.
   void Write(OutputStream& os, int type) const;
 
@@ -79,6 +86,9 @@ class Property : public PropertyBase {
   void Read_iOS_OLD(InputStream& stream, int type, int size) { Read(stream, type, size); }
 
  private:
+  template <class WriteItems>
+  void WriteSections(OutputStream& os, WriteItems writeItems) const;
+  void WriteBins(ByteArrayOutputStream& os, const BinWriter& writeBin) const;
   void LoadSections(InputStream& stream, bool mayEndEarly, int depth);
   void ReadSection(InputStream& stream, int type, int size, int depth);
 };

@@ -15,16 +15,6 @@
 namespace merrow {
 namespace {
 
-// The world's stream is made large enough at once for the world as it was at the last save, and a quarter more, so
-// that it seldom grows. A stream's memory is zeroed when it is made, so it is not made much larger than that.
-constexpr int kLeastWorldBlobCapacity = 1 << 20;
-constexpr int kWorldBlobSpareQuarters = 5;
-int lastWorldBlobLength = 0;
-
-int WorldBlobCapacity() {
-  return std::max(kLeastWorldBlobCapacity, lastWorldBlobLength / 4 * kWorldBlobSpareQuarters);
-}
-
 constexpr int kFirstAppliVersion = 100;
 constexpr int kUnrankedPlace = 142;
 
@@ -131,10 +121,8 @@ List<AppData::TableBlob> AppData::GetDataList() {
 }
 
 Bytes AppData::PackSave(int blob) const {
-  const bool isWorld = blob == SAVEB_WORLD;
-  ByteArrayOutputStream os(isWorld ? WorldBlobCapacity() : 0);
+  ByteArrayOutputStream os;
   PackSaveInternal(blob, os);
-  if (isWorld) lastWorldBlobLength = static_cast<int>(os.Size());
   return os.TakeByteArray();
 }
 

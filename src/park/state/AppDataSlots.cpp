@@ -113,7 +113,8 @@ void AppData::RunSave(bool automatic) {
   // With no application there is no end of the frame to wait for.
   const bool inBackground = automatic && IApplication::TryGetInstance();
   SaveGame(
-      inBackground, save_, [this](int blob) { return PackSave(blob); }, nullptr, postSave, prePack, nullptr,
+      inBackground, save_, [this](int blob, OutputStream& os) { PackSaveInternal(blob, os); }, nullptr, postSave,
+      prePack, nullptr,
       Config::DEBUG);
 }
 

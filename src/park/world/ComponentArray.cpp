@@ -42,18 +42,9 @@ void ComponentArray::Dispose() {
   capacity_ = kInitialCapacity;
 }
 
-void ComponentArray::Serialize(OutputStream& stream, OutputStream& owners) const {
-  for (OutputStream* block : {&stream, &owners}) {
-    StreamUtil::WriteInt(*block, capacity_);
-    StreamUtil::WriteInt(*block, Length());
-  }
-  // The owner was asked for as its component arrived, so it is at hand when the component is done.
-  for (int i = 0; i < Length(); ++i) {
-    PrefetchAhead(i);
-    const Component& component = Get(i);
-    component.Serialize(stream);
-    StreamUtil::WriteInt(owners, component.GetEntity().Id().Index);
-  }
+void ComponentArray::WriteBlockHeader(OutputStream& block) const {
+  StreamUtil::WriteInt(block, capacity_);
+  StreamUtil::WriteInt(block, Length());
 }
 
 void ComponentArray::Deserialize(InputStream& stream, int typeId, int entitySlots) {

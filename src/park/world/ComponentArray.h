@@ -1,5 +1,9 @@
 #pragma once
 
+#include <typeinfo>
+
+#include "framework/base/Prefetch.h"
+#include "framework/data/StreamUtil.h"
 #include "park/world/Component.h"
 
 namespace merrow {
@@ -16,16 +20,17 @@ class ComponentArray {
   // Components, and the entities that own them, lie all over the heap. A pass over the array calls this at each index,
   // so that memory is asked for the components and owners a few places ahead, and the pass does not wait on each.
   void PrefetchAhead(int index) const {
-    if (index + kComponentsAhead < Length()) __builtin_prefetch(data_[index + kComponentsAhead].Get());
-    if (index + kOwnersAhead < Length()) __builtin_prefetch(data_[index + kOwnersAhead]->entity_);
+    if (index + kComponentsAhead < Length()) PrefetchBase(Get(index + kComponentsAhead));
+    if (index + kOwnersAhead < Length()) PrefetchOwner(Get(index + kOwnersAhead));
   }
 
   void Add(Component& component);
   void Remove(const Component& component);
   void Dispose();
 
-  // The components' records to `stream`, and the slot of each component's owner to `owners`, in one pass. Reading
-  // makes components of the given type, which have no owners yet.
+  // The components' records to `stream`, and the slot of each component's owner to `owners`, in one pass over an
+  // array of class T. Reading makes components of the given type, which have no owners yet.
+  template <class T>
   void Serialize(OutputStream& stream, OutputStream& owners) const;
   void Deserialize(InputStream& stream, int typeId, int entitySlots);
   List<int> ReadOwnerSlots(InputStream& stream, int entitySlots) const;
@@ -36,8 +41,57 @@ class ComponentArray {
   static constexpr int kComponentsAhead = 16;
   static constexpr int kOwnersAhead = 8;
 
+  // Up to the link to its owner, which a pass reads first.
+  static void PrefetchBase(const Component& component) {
+    velmo::Prefetch(&component, &component.entity_ + 1);
+  }
+  // Once its component has had time to arrive.
+  static void PrefetchOwner(const Component& component) {
+    if (component.entity_) component.entity_->PrefetchFields();
+  }
+  // The whole component, which the save reads field by field.
+  template <class T>
+  void PrefetchToSave(int index) const;
+  template <class T>
+  static void SerializeRecord(const Component& component, OutputStream& stream);
+  void WriteBlockHeader(OutputStream& block) const;
+
   List<Ref<Component>> data_;
   int capacity_ = kInitialCapacity;
 };
+
+template <class T>
+void ComponentArray::Serialize(OutputStream& stream, OutputStream& owners) const {
+  WriteBlockHeader(stream);
+  WriteBlockHeader(owners);
+  // The owner was asked for as its component arrived, so it is at hand when the component is done.
+  for (int i = 0; i < Length(); ++i) {
+    PrefetchToSave<T>(i);
+    const Component& component = Get(i);
+    SerializeRecord<T>(component, stream);
+    StreamUtil::WriteInt(owners, component.GetEntity().Id().Index);
+  }
+}
+
+template <class T>
+void ComponentArray::PrefetchToSave(int index) const {
+  // Asking for memory reads nothing, so the bytes of a T are asked for without a look at the class, whose mark has not
+  // arrived yet. A component class derives from Component alone, which so begins the object.
+  if (index + kComponentsAhead < Length()) {
+    const auto* ahead = reinterpret_cast<const char*>(data_[index + kComponentsAhead].Get());
+    velmo::Prefetch(ahead, ahead + sizeof(T));
+  }
+  if (index + kOwnersAhead < Length()) PrefetchOwner(Get(index + kOwnersAhead));
+}
+
+// The array's own class saves with a direct call, which the compiler may inline; another class is asked.
+template <class T>
+void ComponentArray::SerializeRecord(const Component& component, OutputStream& stream) {
+  if (typeid(component) == typeid(T)) [[likely]] {
+    static_cast<const T&>(component).T::Serialize(stream);
+  } else {
+    component.Serialize(stream);
+  }
+}
 
 }  // namespace merrow

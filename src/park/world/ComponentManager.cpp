@@ -263,7 +263,7 @@ void ComponentManager::Serialize(OutputStream& stream) const {
   ByteArrayOutputStream owners(ownerBytes);
 
   StreamUtil::WriteInt(stream, kComponentTypeCount);
-  for (const ComponentArray& array : componentArrays_) array.Serialize(stream, owners);
+  for (int typeId = 0; typeId < kComponentTypeCount; ++typeId) SerializeArray(typeId, stream, owners);
   stream.Write(owners.TakeByteArray());
 }
 

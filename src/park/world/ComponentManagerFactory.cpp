@@ -82,11 +82,22 @@ Ref<Component> Create() {
 constexpr Ref<Component> (*kFactories[])() = {MERROW_COMPONENT_TYPES(MERROW_ROW)};
 #undef MERROW_ROW
 
+// Each array saves its components knowing their class.
+#define MERROW_ROW(Class, passes) &ComponentArray::Serialize<Class>,
+constexpr void (ComponentArray::*kSerializers[])(OutputStream&, OutputStream&) const = {
+    MERROW_COMPONENT_TYPES(MERROW_ROW)};
+#undef MERROW_ROW
+
 }  // namespace
 
 Ref<Component> ComponentManager::CreateComponent(int typeId) {
   CheckIndex(typeId, kComponentTypeCount);
   return kFactories[typeId]();
+}
+
+void ComponentManager::SerializeArray(int typeId, OutputStream& stream, OutputStream& owners) const {
+  CheckIndex(typeId, kComponentTypeCount);
+  (componentArrays_[typeId].*kSerializers[typeId])(stream, owners);
 }
 
 }  // namespace merrow

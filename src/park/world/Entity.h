@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "framework/base/Prefetch.h"
 #include "park/util/Merrow.h"
 #include "park/world/ComponentTypes.h"
 #include "park/world/Direction.h"
@@ -104,6 +105,10 @@ class Entity final : public Object {
   // In the order of adding, where a component added after a removal takes the removed one's place.
   List<Component*> EnumerateAllComponents() const;
   void RemoveAllComponents();
+
+  // Asks memory for the fields of its own (position, kind, id, direction and flags), which passes over many entities
+  // and the save read, a few entities before they come to this one.
+  void PrefetchFields() const { velmo::Prefetch(&position_, &flag_ + 1); }
 
   bool Equals(const Entity* other) const { return other && other->id_ == id_; }
   String ToString() const;

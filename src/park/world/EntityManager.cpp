@@ -131,8 +131,7 @@ void EntityManager::Serialize(OutputStream& stream) const {
   for (size_t slot = 0; slot < slots.size(); ++slot) {
     // An empty slot has nothing to fetch.
     if (const Entity* ahead = slot + kEntitiesAhead < slots.size() ? slots[slot + kEntitiesAhead].Get() : nullptr) {
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(&ahead->flag_);
+      ahead->PrefetchFields();
     }
     StreamUtil::WriteObject(stream, slots[slot]);
   }

@@ -2,6 +2,7 @@
 
 #include "framework/app/SaveRecorder.h"
 #include "framework/base/JThread.h"
+#include "framework/base/OutputStream.h"
 #include "framework/data/Property.h"
 #include "support/AppFixture.h"
 
@@ -15,14 +16,14 @@ class ByteRecorder : public SaveRecorder {
 
   Ref<Property> record = New<Property>();
   uint8_t world = 0;
-  List<int> written;
+  List<int> packed, written;
   std::atomic<bool> diskBusy = false;
 
  private:
   void OnSaveGame(bool automatic) override {
-    const auto pack = [this](int) {
+    const auto pack = [this](int, OutputStream& os) {
       EXPECT_TRUE(IApplication::CheckUiThread());
-      return Bytes(1, world);
+      os.Write(world);
     };
     const auto write = [this](const Bytes& data) {
       while (diskBusy) JThread::Sleep(1);
@@ -30,7 +31,8 @@ class ByteRecorder : public SaveRecorder {
       loaded.Load(data);
       IApplication::RunOnUiThread([&] { written.Add(loaded.bins[0][0]); });
     };
-    SaveGame(automatic, record, pack, nullptr, write, nullptr, nullptr, false);
+    const auto lookAtBlobs = [this](const Array<Bytes>& blobs) { packed.Add(blobs[0][0]); };
+    SaveGame(automatic, record, pack, nullptr, write, nullptr, lookAtBlobs, false);
   }
   void OnSaveSystem() override {}
 };
@@ -46,6 +48,7 @@ class SaveRecorderTest : public AppFixture {
 
 TEST_F(SaveRecorderTest, SavesAskedForDuringAnUpdateSeeItsEnd) {
   for (const auto& [automatic, immediate] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    recorder->packed.Clear();
     recorder->written.Clear();
     form->onUpdate = [&] {
       recorder->world = 1;
@@ -55,6 +58,7 @@ TEST_F(SaveRecorderTest, SavesAskedForDuringAnUpdateSeeItsEnd) {
     Step();
     form->onUpdate = [&] { recorder->world = 3; };
     FinishSaving();
+    EXPECT_EQ(recorder->packed, List<int>{2});
     EXPECT_EQ(recorder->written, List<int>{2});
     EXPECT_TRUE(recorder->record->bins[0].IsNull());
   }

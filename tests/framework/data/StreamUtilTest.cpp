@@ -185,6 +185,18 @@ TEST(Property, HasItsStoredBytes) {
                                                              "00000004 00000002 00000001 07 FFFFFFFF");
 }
 
+TEST(Property, BlobsWrittenInPlaceGiveTheSameBytes) {
+  // The last blob outgrows the stream, which moves what was written before its length is filled in.
+  const Array<Bytes> blobs = {Bytes{7}, Bytes::Empty(), Bytes(1000, 0x5A)};
+  Property record = FullRecord();
+  record.bins = Array<Bytes>(blobs.Length(), Bytes::Empty());
+  ByteArrayOutputStream os(64);
+  record.ToByteArray(os, [&](int index, OutputStream& out) { out.Write(blobs[index]); });
+
+  record.bins = blobs;
+  EXPECT_EQ(ToHex(os.ToByteArray()), ToHex(record.ToByteArray()));
+}
+
 TEST(Property, LoadingMergesIntoExistingLengths) {
   const Bytes stored = FullRecord().ToByteArray();
   Property fresh;
