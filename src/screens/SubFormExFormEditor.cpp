@@ -4,9 +4,13 @@
 
 #include "screens/attractions/SubFormAttractionBonus.h"
 #include "screens/attractions/SubFormAttractionBonusConfirmation.h"
+#include "screens/attractions/SubFormAttractionDesign.h"
+#include "screens/attractions/SubFormAttractionInfo.h"
 #include "screens/attractions/SubFormAttractionSetting.h"
 #include "screens/attractions/SubFormEntranceFee.h"
 #include "screens/attractions/SubFormNewAttraction.h"
+#include "screens/attractions/SubFormZoneInfo.h"
+#include "screens/build/BuildGuidePage.h"
 #include "screens/build/SubFormBuildAndResearchList.h"
 #include "screens/build/SubFormBuildPopup.h"
 #include "screens/build/SubFormBuildSelect.h"
@@ -77,12 +81,18 @@
 #include "screens/hud/SubFormTodaysInfo.h"
 #include "screens/hud/SubFormTransition.h"
 #include "screens/mascots/SubFormMascotConfirmation.h"
+#include "screens/mascots/SubFormMascotHaggle.h"
 #include "screens/mascots/SubFormMascotInfo.h"
+#include "screens/mascots/SubFormMascotRaffle.h"
 #include "screens/mascots/SubFormMascotSelect.h"
 #include "screens/mascots/SubFormStaffCreate.h"
+#include "screens/research/SubFormFurther.h"
 #include "screens/research/SubFormGet.h"
+#include "screens/research/SubFormGetEvent.h"
 #include "screens/research/SubFormGetPower.h"
 #include "screens/research/SubFormGetReward.h"
+#include "screens/research/SubFormGetShow.h"
+#include "screens/research/SubFormGetSubject.h"
 #include "screens/research/SubFormMail.h"
 #include "screens/research/SubFormMailBox.h"
 #include "screens/research/SubFormPowerList.h"
@@ -101,6 +111,7 @@
 #include "screens/staff/SubFormNewCast.h"
 #include "screens/staff/SubFormRecruitConfirmation.h"
 #include "screens/staff/SubFormStaffChange.h"
+#include "screens/staff/SubFormStaffEffect.h"
 #include "screens/staff/SubFormStaffHouseList.h"
 #include "screens/staff/SubFormStaffInfo.h"
 #include "screens/staff/SubFormStaffList.h"
@@ -138,21 +149,20 @@ constexpr int kNoSlot = -1;
 constexpr int kScreenCount = static_cast<int>(SubFormEx::FORM_EDITOR::Max);
 
 // In the order of FORM_EDITOR.
-// A screen whose layout is still declared inside its behaviour class has no maker, and gives null.
 const std::array<Maker, kScreenCount> kLayoutMakers{
     Make<SubFormAggregate>,
     Make<SubFormAttractionBonusConfirmation>,
     Make<SubFormAttractionBonus>,
-    nullptr,  // AttractionDesign
-    nullptr,  // AttractionInfo
+    Make<SubFormAttractionDesign>,
+    Make<SubFormAttractionInfo>,
     Make<SubFormAttractionSetting>,
     Make<SubFormBalanceReport>,
     Make<SubFormBoot>,
     Make<SubFormBottomBar>,
     Make<SubFormBuildAndResearchList>,
-    nullptr,  // BuildGuide1
-    nullptr,  // BuildGuide2
-    nullptr,  // BuildGuide3
+    Make<SubFormBuildGuide1>,
+    Make<SubFormBuildGuide2>,
+    Make<SubFormBuildGuide3>,
     Make<SubFormBuildingObj>,
     Make<SubFormBuilding>,
     Make<SubFormBuildPopup>,
@@ -180,15 +190,15 @@ const std::array<Maker, kScreenCount> kLayoutMakers{
     Make<SubFormExit>,
     Make<SubFormFacilityList>,
     Make<SubFormFan>,
-    nullptr,  // Further
-    nullptr,  // Further_osusume
-    nullptr,  // Further_skip
+    Make<SubFormFurther>,
+    Make<SubFormFurther_osusume>,
+    Make<SubFormFurther_skip>,
     Make<SubFormGameStart>,
-    nullptr,  // GetEvent
+    Make<SubFormGetEvent>,
     Make<SubFormGetPower>,
     Make<SubFormGetReward>,
-    nullptr,  // GetShow
-    nullptr,  // GetSubject
+    Make<SubFormGetShow>,
+    Make<SubFormGetSubject>,
     Make<SubFormGet>,
     Make<SubFormGoodsList>,
     Make<SubFormHeadLine>,
@@ -204,9 +214,9 @@ const std::array<Maker, kScreenCount> kLayoutMakers{
     Make<SubFormManual>,
     Make<SubFormMapLoading>,
     Make<SubFormMascotConfirmation>,
-    nullptr,  // MascotHaggle
+    Make<SubFormMascotHaggle>,
     Make<SubFormMascotInfo>,
-    nullptr,  // MascotRaffle
+    Make<SubFormMascotRaffle>,
     Make<SubFormMascotSelect>,
     Make<SubFormMenu>,
     [] { return Make<SubFormMsgBox>(String(u"")); },
@@ -255,7 +265,7 @@ const std::array<Maker, kScreenCount> kLayoutMakers{
     Make<SubFormSNS>,
     Make<SubFormStaffChange>,
     Make<SubFormStaffCreate>,
-    nullptr,  // StaffEffect
+    Make<SubFormStaffEffect>,
     Make<SubFormStaffHouseList>,
     Make<SubFormStaffInfo>,
     Make<SubFormStaffList>,
@@ -274,14 +284,14 @@ const std::array<Maker, kScreenCount> kLayoutMakers{
     Make<SubFormVipStart>,
     Make<SubFormWishClear>,
     Make<SubFormWishInfo>,
-    nullptr,  // ZoneInfo
+    Make<SubFormZoneInfo>,
 };
 
 }  // namespace
 
 Ref<SubFormEx> SubFormEx::MakeFormEditor(FORM_EDITOR formEditorId) {
   const int index = static_cast<int>(formEditorId);
-  if (index < 0 || index >= kScreenCount || !kLayoutMakers[index]) return nullptr;
+  if (index < 0 || index >= kScreenCount) return nullptr;
   return kLayoutMakers[index]();
 }
 

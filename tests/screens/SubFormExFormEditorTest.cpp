@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "screens/attractions/SubFormZoneInfoSub.h"
 #include "screens/company/SubFormAggregateSub.h"
 #include "screens/hud/SubFormDialogOKSub.h"
 #include "screens/hud/SubFormDialogSaveSub.h"
@@ -34,6 +35,7 @@ TEST_F(FormEditorFactoryTest, MakesTheLayoutWithoutItsBehaviour) {
   };
   const Case cases[] = {
       {Id::Aggregate, IsLayoutOnly<SubFormAggregate, SubFormAggregateSub>},
+      {Id::ZoneInfo, IsLayoutOnly<SubFormZoneInfo, SubFormZoneInfoSub>},
       {Id::RecruitConfirmation, IsLayoutOnly<SubFormRecruitConfirmation, SubFormRecruitConfirmationSub>},
       {Id::DialogSave, IsLayoutOnly<SubFormDialogSave, SubFormDialogSaveSub>},
       // The notice's layout carries the dialog's behaviour.
@@ -61,17 +63,9 @@ TEST_F(FormEditorFactoryTest, EachCallMakesAScreenOfItsOwn) {
   EXPECT_NE(first.Get(), second.Get());
 }
 
-// Screens whose layout is still declared inside the behaviour class.
-constexpr Id kWithoutOwnLayout[] = {
-    Id::AttractionDesign, Id::AttractionInfo,  Id::BuildGuide1,  Id::BuildGuide2, Id::BuildGuide3,
-    Id::Further,          Id::Further_osusume, Id::Further_skip, Id::GetEvent,    Id::GetShow,
-    Id::GetSubject,       Id::MascotHaggle,    Id::MascotRaffle, Id::StaffEffect, Id::ZoneInfo,
-};
-
 // A layout is built by its construction, before anything fills it.
-TEST_F(FormEditorFactoryTest, EveryOtherNumberMakesAScreen) {
+TEST_F(FormEditorFactoryTest, EveryNumberMakesAScreen) {
   for (int id = 0; id < static_cast<int>(Id::Max); ++id) {
-    if (std::ranges::find(kWithoutOwnLayout, static_cast<Id>(id)) != std::end(kWithoutOwnLayout)) continue;
     try {
       EXPECT_TRUE(SubFormEx::MakeFormEditor(static_cast<Id>(id))) << id;
     } catch (const std::exception& error) {
