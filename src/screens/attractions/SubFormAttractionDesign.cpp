@@ -23,7 +23,7 @@ Layout SubFormAttractionDesign::Declare() {
           .Padding({10, 7, 11, 6})
           .Loop(ScrollList::LoopKindByButtonId::NOT_SCROLL)
           .Leave(kNoDirection)
-          .InitialSelection([this] { return designs_.IndexOf(Require(attraction_).VehicleIndex); });
+          .InitialSelection([this] { return attraction_ ? designs_.IndexOf(attraction_->VehicleIndex) : -1; });
   return Layout().Children({
       Window({.title = u"デザインを変更", .picture = R::Window::IMG_ATTRACTION_DESIGN_WINDOW, .titleY = 20})
           .Size(219, kHeight)
