@@ -36,11 +36,11 @@ class InformationScreen : public LayoutForm {
 
   FormUtil::RankingEntry& CurrentEntry() const { return *entries_[pageNum_]; }
 
-  // Fills the screen for the current entry.
-  virtual void UpdateFacility() = 0;
+  // Fills the screen for the current entry. The layout alone shows its defaults.
+  virtual void UpdateFacility() {}
   // Shows the state that suits the entry and the active tab.
-  virtual void SetTimeLineFrame() = 0;
-  virtual Focus CurrentFocus() const = 0;
+  virtual void SetTimeLineFrame() {}
+  virtual Focus CurrentFocus() const { return Focus::None; }
 
   const Entries entries_;
 

@@ -1,7 +1,5 @@
 #include "screens/attractions/SubFormAttractionDesignSub.h"
 
-#include "R/Com.h"
-#include "R/Window.h"
 #include "park/rules/VehicleDesigns.h"
 #include "park/state/AppData.h"
 #include "park/tables/AttractionData.h"
@@ -16,68 +14,20 @@ namespace merrow {
 
 using namespace layout;
 
-SubFormAttractionDesignSub::SubFormAttractionDesignSub(int attractionId)
-    : attraction_(Data::Attraction[attractionId]) {}
-
-Layout SubFormAttractionDesignSub::Declare() {
-  constexpr int kHeight = 156;
-  const ListOptions strip = ListOf(&designs_)
-                                .Horizontal()
-                                .Cell(95, 74)
-                                .Visible(2, 1)
-                                .Bar(4, ScrollList::kOrangeBar)
-                                .Padding({10, 7, 11, 6})
-                                .Loop(ScrollList::LoopKindByButtonId::NOT_SCROLL)
-                                .Leave(kNoDirection)
-                                .InitialSelection([this] { return designs_.IndexOf(attraction_.VehicleIndex); });
-  return Layout().Children({
-      Window({.title = u"デザインを変更", .picture = R::Window::IMG_ATTRACTION_DESIGN_WINDOW, .titleY = 20})
-          .Size(219, kHeight)
-          .OffsetY([] { return FormUtil::WindowOffsetY(kHeight); })
-          .Children({
-              Rows(strip).Align(TopCenter).OffsetY(46).Children({Cell()}),
-          }),
-  });
-}
-
-Element SubFormAttractionDesignSub::Cell() {
-  const auto drawVehicle = [this](const OnDrawData& at) {
-    DrawVehicle(at.g, at.x, at.y + attraction_.vehicleSettingOffsetY, VehicleAt(at.id), at.flipMode);
-  };
-  return Sprite(R::Window::SEB_ATTRACTION_DESIGN_BG)
-      .Size(74, 61)
-      .Centered()
-      .OffsetY(1)
-      .Frame([this](int cell) { return cell == SelectedRow(); })
-      .Children({
-          Clip().Size(72, 57).Offset(1, 1).Children({Custom(drawVehicle).Size(48, 62).Offset(35, 35)}),
-          Box({kBlack}).Size(74, 12).Centered().OffsetY(24).Alpha(111).Children({
-              Text([this](int cell) { return VehicleAt(cell).name; })
-                  .Size(74, 10)
-                  .Centered()
-                  .OffsetY(-1)
-                  .Font(8)
-                  .White()
-                  .TextAlign(Center),
-          }),
-          Sprite(R::Com::SEB_NEW).Offset(3, 5).ShownIf([this](int cell) { return VehicleAt(cell).isNew(); }),
-      });
-}
-
-const VehicleData& SubFormAttractionDesignSub::VehicleAt(int cell) const {
-  return Require(attraction_.GetVehicleData(designs_[cell]));
+SubFormAttractionDesignSub::SubFormAttractionDesignSub(int attractionId) {
+  attraction_ = &Data::Attraction[attractionId];
 }
 
 bool SubFormAttractionDesignSub::Init() {
   AppData::DeleteNew(Data::Vehicle);
-  designs_ = FoundDesigns(attraction_);
-  return LayoutForm::Init();
+  designs_ = FoundDesigns(*attraction_);
+  return SubFormAttractionDesign::Init();
 }
 
 void SubFormAttractionDesignSub::OnChangeSelectScrollList(int) { apdat_.PlaySe(SoundDefine::SelectedScrollList); }
 
 bool SubFormAttractionDesignSub::OnSelectedScrollList(int id) {
-  ChooseDesign(attraction_, designs_[id]);
+  ChooseDesign(*attraction_, designs_[id]);
   apdat_.PlaySe(SoundDefine::SettingChange);
   return true;
 }

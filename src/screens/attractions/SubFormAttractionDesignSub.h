@@ -1,30 +1,17 @@
 #pragma once
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/attractions/SubFormAttractionDesign.h"
 
 namespace merrow {
 
-class AttractionData;
-class VehicleData;
-
 // A strip of the designs found for an attraction's vehicles. Picking one applies it and closes the strip.
-class SubFormAttractionDesignSub : public LayoutForm {
+class SubFormAttractionDesignSub : public SubFormAttractionDesign {
  public:
   explicit SubFormAttractionDesignSub(int attractionId);
 
   bool Init() override;
   bool OnSelectedScrollList(int id) override;
   void OnChangeSelectScrollList(int id) override;
-
- protected:
-  Layout Declare() override;
-
- private:
-  Element Cell();
-  const VehicleData& VehicleAt(int cell) const;
-
-  AttractionData& attraction_;
-  List<int> designs_;
 };
 
 }  // namespace merrow

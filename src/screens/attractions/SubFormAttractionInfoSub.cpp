@@ -12,8 +12,7 @@
 namespace merrow {
 
 SubFormAttractionInfoSub::SubFormAttractionInfoSub(Entries entries, int index)
-    : SubFormFacilityInfoSub(InformationForms::Type::Attraction, u"AttractionInfo", u"ｱﾄﾗｸｼｮﾝの名前",
-                             std::move(entries), index) {}
+    : SubFormFacilityInfoSub(u"AttractionInfo", u"ｱﾄﾗｸｼｮﾝの名前", std::move(entries), index) {}
 
 ChipData& SubFormAttractionInfoSub::ChipOf(const FacilityData& facility) const {
   return Data::Chip[Data::Facility[Data::Attraction[facility.attractionId].facilityId].chipDataId];

@@ -5,7 +5,7 @@
 namespace merrow {
 
 // The information screen of an attraction. Its setting button leads to the vehicle designs.
-class SubFormAttractionInfoSub : public SubFormFacilityInfoSub {
+class SubFormAttractionInfoSub : public SubFormFacilityInfoSub<SubFormAttractionInfo> {
  public:
   SubFormAttractionInfoSub(Entries entries, int index);
   explicit SubFormAttractionInfoSub(const Ref<FormUtil::RankingEntry>& entry) : SubFormAttractionInfoSub({entry}, 0) {}

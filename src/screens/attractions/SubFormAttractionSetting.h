@@ -13,7 +13,7 @@ class SubFormAttractionSetting : public LayoutForm {
 
  protected:
   Layout Declare() override;
-  virtual void OnDrawVehicle(const OnDrawData& at) = 0;
+  virtual void OnDrawVehicle(const OnDrawData& at) {}
 
   String name_ = u"";
   int popularity_ = 0;

@@ -1,7 +1,5 @@
 #include "screens/attractions/SubFormEntranceFeeSub.h"
 
-#include "R/Ev.h"
-#include "R/Uisozai.h"
 #include "park/state/AppData.h"
 #include "screens/park/GameForm.h"
 #include "screens/title/SubFormOpeningCeremonySub.h"
@@ -12,49 +10,18 @@ namespace merrow {
 
 using namespace layout;
 
-Layout SubFormEntranceFeeSub::Declare() {
-  constexpr int kFrames = 60, kPoseFrames = 10, kLandscapeY = 29;
-  List<KeyFrame> poses;
-  for (int pose = 0; pose < kFrames / kPoseFrames; ++pose)
-    poses.Add(KeyFrame(pose * kPoseFrames, kPoseFrames).Frame(pose % 2 * 4));
-  return Layout()
-      .Overlay()
-      .NoOpeningEffect()
-      .NoFinishProduction()
-      .TimeLine(kFrames, {MyFrameEvent(kFrames - 1).End()})
-      .Children({
-          Picture(R::Uisozai::IMG_TICKET_BG)
-              .Size(180, 60)
-              .Align(TopCenter)
-              .OffsetY([this] { return IsScreenTate() ? portraitY_ : kLandscapeY; })
-              .Children({
-                  Text(u"<0> → <1>", Concat(oldFee_, u"\t", newFee_))
-                      .Size(116, 16)
-                      .Align(TopCenter)
-                      .OffsetY(24)
-                      .Font(11)
-                      .Color(255, 255, 0)
-                      .Outline(32, 32, 32)
-                      .TextAlign(Center),
-                  Label(u"入園料").Align(TopCenter).OffsetY(10).Font(10).White().TextAlign(Center),
-                  Clip().Size(100, 35).Align(TopCenter).Offset(3, 22).Children(
-                      {Sprite(R::Ev::SEB_GET_CHARA00).Size(30, 28).Align(BottomCenter).Offset(14, 36).Keys(poses)}),
-              }),
-      });
-}
-
 bool SubFormEntranceFeeSub::Update() {
   if (!std::exchange(isFirstUpdated_, true)) {
     apdat_.PlaySe(Se::MoneyIn);
     if (UIFormManager::ExistsFront<SubFormOpeningCeremonySub>()) portraitY_ += 50;
   }
-  LayoutForm::Update();
+  SubFormEntranceFee::Update();
   return true;
 }
 
 void SubFormEntranceFeeSub::Draw(Graphics& g) {
   if (isFirstUpdated_ && apdat_.IsTopFormGame() && GameForm::GetInstance().CurrentState() == GameForm::STATE_MAIN)
-    LayoutForm::Draw(g);
+    SubFormEntranceFee::Draw(g);
 }
 
 }  // namespace merrow

@@ -21,91 +21,103 @@
 
 namespace merrow {
 
-SubFormFacilityInfoSub::SubFormFacilityInfoSub(InformationForms::Type type, const String& kind, String namePrompt,
-                                               Entries entries, int index)
-    : SubFormFacilityInfo(type, std::move(entries), index), namePrompt_(std::move(namePrompt)) {
-  if (index < 0 || index >= maxPage_) apdat_.AddErrorLog(Concat(kind, ".WrongIndex(", index, "/", maxPage_, ")"));
+template <class Layout>
+SubFormFacilityInfoSub<Layout>::SubFormFacilityInfoSub(const String& kind, String namePrompt, Entries entries,
+                                                       int index)
+    : Layout(std::move(entries), index), namePrompt_(std::move(namePrompt)) {
+  if (index < 0 || index >= this->maxPage_)
+    this->apdat_.AddErrorLog(Concat(kind, ".WrongIndex(", index, "/", this->maxPage_, ")"));
 }
 
-FacilityData& SubFormFacilityInfoSub::CurrentFacility() const { return Require(CurrentChip().GetFacilityData()); }
+template <class Layout>
+FacilityData& SubFormFacilityInfoSub<Layout>::CurrentFacility() const {
+  return Require(CurrentChip().GetFacilityData());
+}
 
-void SubFormFacilityInfoSub::UpdateFacility() {
-  title_ = DialogData::Get(DialogData::TitleObjInfo);
-  currentChip_ = &ChipOf(Require(CurrentEntry().facility_));
+template <class Layout>
+void SubFormFacilityInfoSub<Layout>::UpdateFacility() {
+  this->title_ = DialogData::Get(DialogData::TitleObjInfo);
+  currentChip_ = &ChipOf(Require(this->CurrentEntry().facility_));
   currentResearch_ = currentChip_->GetResearchData();
   exist_ = World::Current().GetSystem<FacilitySystem>().EnumerateFacilities().Any(
       [this](const FacilitySystem::Facility& placed) { return placed.chipDataId == currentChip_->id; });
-  nameEditVisible_ = CurrentFacility().CanEditName();
-  parts_LevelGauge_->Start(currentResearch_ ? currentResearch_->id : -1, /*flip=*/true);
-  parts_BonusInfo_->Start(CurrentFacility().id, nullptr);
+  this->nameEditVisible_ = CurrentFacility().CanEditName();
+  this->parts_LevelGauge_->Start(currentResearch_ ? currentResearch_->id : -1, /*flip=*/true);
+  this->parts_BonusInfo_->Start(CurrentFacility().id, nullptr);
   SetTimeLineFrame();
   UpdateInfo();
   if (Config::IsConsole()) PlaceFocus();
 }
 
-void SubFormFacilityInfoSub::SetTimeLineFrame() {
-  GotoTimeLineFrame(FormUtil::ActiveTabNo() == kDetailTab ? Bonus : TopState());
-  closedVisible_ = CurrentChip().Popularity() == 0;
-  popularityVisible_ = !closedVisible_ && exist_;
+template <class Layout>
+void SubFormFacilityInfoSub<Layout>::SetTimeLineFrame() {
+  this->GotoTimeLineFrame(FormUtil::ActiveTabNo() == Layout::kDetailTab ? Layout::Bonus : TopState());
+  this->closedVisible_ = CurrentChip().Popularity() == 0;
+  this->popularityVisible_ = !this->closedVisible_ && exist_;
 }
 
-void SubFormFacilityInfoSub::UpdateInfo() {
+template <class Layout>
+void SubFormFacilityInfoSub<Layout>::UpdateInfo() {
   const ChipData& chip = CurrentChip();
   const FacilityData& facility = CurrentFacility();
   isDirty_ = false;
-  popularity_ = chip.Popularity();
-  level_ = chip.Level();
-  upkeep_ = chip.CalcUpkeep();
-  thumbnailImgId_ = chip.thumbnailImgId();
-  stockNum_ = chip.Stock();
-  range_ = PopularitySystem::MeasureRange(chip);
-  height_ = PopularitySystem::MaxHeight(chip);
-  ticketFeeVisible_ = !facility.Check(FacilityData::FLAG_HIDE_TICKET_FEE);
-  stockVisible_ = chip.IsRangeSelect() || chip.IsRectSelect();
-  rangeVisible_ = exist_ && stockVisible_;
-  heightVisible_ = exist_ && chip.CanHeightChange();
+  this->popularity_ = chip.Popularity();
+  this->level_ = chip.Level();
+  this->upkeep_ = chip.CalcUpkeep();
+  this->thumbnailImgId_ = chip.thumbnailImgId();
+  this->stockNum_ = chip.Stock();
+  this->range_ = PopularitySystem::MeasureRange(chip);
+  this->height_ = PopularitySystem::MaxHeight(chip);
+  this->ticketFeeVisible_ = !facility.Check(FacilityData::FLAG_HIDE_TICKET_FEE);
+  this->stockVisible_ = chip.IsRangeSelect() || chip.IsRectSelect();
+  this->rangeVisible_ = exist_ && this->stockVisible_;
+  this->heightVisible_ = exist_ && chip.CanHeightChange();
   if (Config::DEBUG && !Config::PTW) {
-    popularityTextVisible_ = !pad_.IsHide();
-    popularityText_ = World::Current().GetSystem<PopularitySystem>().GetPopularityDetails(chip.id);
+    this->popularityTextVisible_ = !this->pad_.IsHide();
+    this->popularityText_ = World::Current().GetSystem<PopularitySystem>().GetPopularityDetails(chip.id);
   }
   ShowPointType(facility.emotionGroupId);
   UpdateSeasonIcon();
   UpdateResearchButton();
   UpdateOwnInfo();
-  parts_Specials_->Show(currentResearch_);
+  this->parts_Specials_->Show(currentResearch_);
 }
 
-void SubFormFacilityInfoSub::ShowPointType(int pointType) {
+template <class Layout>
+void SubFormFacilityInfoSub<Layout>::ShowPointType(int pointType) {
   constexpr int kLastIcon = 3;
-  pointIconVisible_ = pointType > 0;
-  pointIconFrame_ = std::clamp(pointType - 1, 0, kLastIcon);
+  this->pointIconVisible_ = pointType > 0;
+  this->pointIconFrame_ = std::clamp(pointType - 1, 0, kLastIcon);
 }
 
-void SubFormFacilityInfoSub::UpdateSeasonIcon() {
+template <class Layout>
+void SubFormFacilityInfoSub<Layout>::UpdateSeasonIcon() {
   constexpr int kUsualRate = 100;
   const Array<int>& rates = CurrentFacility().seasonPopularityRates;
   const auto best = std::max_element(rates.begin(), rates.end());
-  seasonIconVisible_ = best != rates.end() && *best > kUsualRate;
-  seasonIconSebFrame_ = std::distance(rates.begin(), best);
+  this->seasonIconVisible_ = best != rates.end() && *best > kUsualRate;
+  this->seasonIconSebFrame_ = std::distance(rates.begin(), best);
 }
 
-void SubFormFacilityInfoSub::UpdateResearchButton() {
+template <class Layout>
+void SubFormFacilityInfoSub<Layout>::UpdateResearchButton() {
   const FacilityData& facility = CurrentFacility();
-  researchButton_ = {};
+  this->researchButton_ = {};
   if (!facility.IsExist() || !facility.CanResearch()) return;
   const ButtonText text = Data::Menu[MenuData::ID_RESEARCH].isLocked() ? kResearchLocked
                           : facility.IsResearchCompleted()             ? kResearchCompleted
                                                                        : kResearch;
-  researchButton_ = {DialogData::Get(DialogData::ButtonZoneInfo, text), true, text == kResearch};
+  this->researchButton_ = {DialogData::Get(DialogData::ButtonZoneInfo, text), true, text == kResearch};
 }
 
-InformationScreen::Focus SubFormFacilityInfoSub::CurrentFocus() const {
-  switch (keyFocus_->GetFocusUId()) {
-    case NAME:
+template <class Layout>
+typename SubFormFacilityInfoSub<Layout>::Focus SubFormFacilityInfoSub<Layout>::CurrentFocus() const {
+  switch (this->keyFocus_->GetFocusUId()) {
+    case Layout::NAME:
       return Focus::Name;
-    case BUTTON0:
+    case Layout::BUTTON0:
       return Focus::Button0;
-    case BUTTON1:
+    case Layout::BUTTON1:
       return Focus::Button1;
     case Parts_SpecialsSub::kFocusUid:
       return Focus::Panel;
@@ -114,63 +126,72 @@ InformationScreen::Focus SubFormFacilityInfoSub::CurrentFocus() const {
   }
 }
 
-void SubFormFacilityInfoSub::PlaceFocus() {
-  const auto focus = [this](int uid) { keyFocus_->ResetFocus(uid); };
-  const bool hasButton = settingButton_.visible || researchButton_.visible;
-  const int firstButton = settingButton_.visible ? BUTTON0 : BUTTON1;
-  const int lastButton = researchButton_.visible ? BUTTON1 : BUTTON0;
-  const bool isOnHiddenButton = (CurrentFocus() == Focus::Button0 && !settingButton_.visible) ||
-                                (CurrentFocus() == Focus::Button1 && !researchButton_.visible);
-  if (std::exchange(FormUtil::IsStartingInfo, false) || isOnHiddenButton) focus(hasButton ? firstButton : NAME);
+template <class Layout>
+void SubFormFacilityInfoSub<Layout>::PlaceFocus() {
+  const auto focus = [this](int uid) { this->keyFocus_->ResetFocus(uid); };
+  const bool hasButton = this->settingButton_.visible || this->researchButton_.visible;
+  const int firstButton = this->settingButton_.visible ? Layout::BUTTON0 : Layout::BUTTON1;
+  const int lastButton = this->researchButton_.visible ? Layout::BUTTON1 : Layout::BUTTON0;
+  const bool isOnHiddenButton = (CurrentFocus() == Focus::Button0 && !this->settingButton_.visible) ||
+                                (CurrentFocus() == Focus::Button1 && !this->researchButton_.visible);
+  if (std::exchange(FormUtil::IsStartingInfo, false) || isOnHiddenButton) focus(hasButton ? firstButton : Layout::NAME);
 
-  const Focus request = std::exchange(requestInitialFocus_, Focus::None);
-  if (request == Focus::Name) focus(NAME);
+  const Focus request = std::exchange(this->requestInitialFocus_, Focus::None);
+  if (request == Focus::Name) focus(Layout::NAME);
   if (request == Focus::Button0 && hasButton) focus(firstButton);
   if (request == Focus::Button1 && hasButton) focus(lastButton);
   if (request == Focus::Panel) focus(Parts_SpecialsSub::kFocusUid);
 }
 
-bool SubFormFacilityInfoSub::Update() {
-  if (CurrentFocus() == Focus::Panel && IsOnTimeLineFrame(Bonus)) keyFocus_->ResetFocus();
-  if (isDirty_ || (popularityTextVisible_ && pad_.IsHide())) UpdateInfo();
-  SubFormFacilityInfo::Update();
+template <class Layout>
+bool SubFormFacilityInfoSub<Layout>::Update() {
+  if (CurrentFocus() == Focus::Panel && this->IsOnTimeLineFrame(Layout::Bonus)) this->keyFocus_->ResetFocus();
+  if (isDirty_ || (this->popularityTextVisible_ && this->pad_.IsHide())) UpdateInfo();
+  Layout::Update();
   LetFocusTurnPages();
   return true;
 }
 
 // Moving towards a button that is not there turns the page instead.
-void SubFormFacilityInfoSub::LetFocusTurnPages() {
+template <class Layout>
+void SubFormFacilityInfoSub<Layout>::LetFocusTurnPages() {
   if (CurrentFocus() == Focus::Button1)
-    keyFocus_->rectFocus_->rules.IsForceNextPageOnTouchLeft = !settingButton_.IsUsable();
+    this->keyFocus_->rectFocus_->rules.IsForceNextPageOnTouchLeft = !this->settingButton_.IsUsable();
   if (CurrentFocus() == Focus::Button0)
-    keyFocus_->rectFocus_->rules.IsForcedNextPageOnTouchRight = !researchButton_.IsUsable();
+    this->keyFocus_->rectFocus_->rules.IsForcedNextPageOnTouchRight = !this->researchButton_.IsUsable();
 }
 
-bool SubFormFacilityInfoSub::OnTouch(Key::ID key) {
+template <class Layout>
+bool SubFormFacilityInfoSub<Layout>::OnTouch(Key::ID key) {
   // The digit keys arrive here too, whatever the buttons show.
-  if (key == kSettingKey && settingButton_.IsUsable()) OpenSetting();
-  if (key == kResearchKey && researchButton_.IsUsable()) OpenResearch();
-  if (key == kNameKey) EditName();
-  return SubFormFacilityInfo::OnTouch(key);
+  if (key == Layout::kSettingKey && this->settingButton_.IsUsable()) OpenSetting();
+  if (key == Layout::kResearchKey && this->researchButton_.IsUsable()) OpenResearch();
+  if (key == Layout::kNameKey) EditName();
+  return Layout::OnTouch(key);
 }
 
-void SubFormFacilityInfoSub::OpenResearch() {
-  apdat_.PlaySe(SoundDefine::ClickAndOpen);
+template <class Layout>
+void SubFormFacilityInfoSub<Layout>::OpenResearch() {
+  this->apdat_.PlaySe(SoundDefine::ClickAndOpen);
   if (const Ref<MyFormBase> list = ScreenRegistry::MakeWith(u"ResearchList", Array<int>{CurrentChip().facilityId}, 0))
-    Push(list);
+    this->Push(list);
   isDirty_ = true;
 }
 
-void SubFormFacilityInfoSub::EditName() {
-  apdat_.PlaySe(SoundDefine::ClickButton);
-  if (!nameEditVisible_) {
+template <class Layout>
+void SubFormFacilityInfoSub<Layout>::EditName() {
+  this->apdat_.PlaySe(SoundDefine::ClickButton);
+  if (!this->nameEditVisible_) {
     SubFormDialogSub::Show(DialogData::Get(DialogData::CantEditName), nullptr, /*blur=*/false);
     return;
   }
-  FormUtil::ShowNameInputPanel(LT(namePrompt_), name_, kNameLength, [weak = WeakRef(this)](const String& name) {
+  FormUtil::ShowNameInputPanel(LT(namePrompt_), this->name_, kNameLength, [weak = WeakRef(this)](const String& name) {
     const auto self = weak.Lock();
     if (self && self->currentResearch_) self->name_ = self->currentResearch_->Name = name;
   });
 }
+
+template class SubFormFacilityInfoSub<SubFormAttractionInfo>;
+template class SubFormFacilityInfoSub<SubFormZoneInfo>;
 
 }  // namespace merrow

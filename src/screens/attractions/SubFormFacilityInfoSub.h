@@ -1,27 +1,32 @@
 #pragma once
 
-#include "screens/attractions/SubFormFacilityInfo.h"
+#include "screens/attractions/SubFormAttractionInfo.h"
+#include "screens/attractions/SubFormZoneInfo.h"
 
 namespace merrow {
 
 class ResearchData;
 
 // The behaviour that the information screens of attractions and zones have in common.
-class SubFormFacilityInfoSub : public SubFormFacilityInfo {
+template <class Layout>
+class SubFormFacilityInfoSub : public Layout {
  public:
   static constexpr int kNameLength = 18;
 
   bool Update() override;
   bool OnTouch(Key::ID key) override;
-  using SubFormFacilityInfo::OnTouch;
+  using Layout::OnTouch;
 
  protected:
   // The entries of the dialog row ButtonZoneInfo.
   enum ButtonText { kSetShow, kResearch, kResearchCompleted, kResearchLocked, kSetMenu, kSetGoods };
 
+  using Entries = typename Layout::Entries;
+  using Focus = typename Layout::Focus;
+  using TimeLineEventId = typename Layout::TimeLineEventId;
+
   // `kind` names the screen in the error log, and `namePrompt` is the title of the panel that renames the facility.
-  SubFormFacilityInfoSub(InformationForms::Type type, const String& kind, String namePrompt, Entries entries,
-                         int index);
+  SubFormFacilityInfoSub(const String& kind, String namePrompt, Entries entries, int index);
 
   virtual ChipData& ChipOf(const FacilityData& facility) const = 0;
   // Fills what is particular to the kind: the name, the fee, the greatest height and the setting button.
@@ -32,7 +37,7 @@ class SubFormFacilityInfoSub : public SubFormFacilityInfo {
   void SetTimeLineFrame() override;
   Focus CurrentFocus() const override;
   // The state of the top tab.
-  virtual TimeLineEventId TopState() const { return exist_ ? Exist : NotExist; }
+  virtual TimeLineEventId TopState() const { return exist_ ? Layout::Exist : Layout::NotExist; }
 
   ChipData& CurrentChip() const { return Require(currentChip_); }
   FacilityData& CurrentFacility() const;
@@ -54,5 +59,8 @@ class SubFormFacilityInfoSub : public SubFormFacilityInfo {
   ChipData* currentChip_ = nullptr;
   ResearchData* currentResearch_ = nullptr;
 };
+
+extern template class SubFormFacilityInfoSub<SubFormAttractionInfo>;
+extern template class SubFormFacilityInfoSub<SubFormZoneInfo>;
 
 }  // namespace merrow

@@ -22,7 +22,7 @@ constexpr int kPlainZoneMaxHeight = 3;
 }  // namespace
 
 SubFormZoneInfoSub::SubFormZoneInfoSub(Entries entries, int index)
-    : SubFormFacilityInfoSub(InformationForms::Type::Zone, u"ZoneInfo", u"ゾーンの名前", std::move(entries), index) {
+    : SubFormFacilityInfoSub(u"ZoneInfo", u"ゾーンの名前", std::move(entries), index) {
   IsCloseBySoftKeyModoru = false;
 }
 

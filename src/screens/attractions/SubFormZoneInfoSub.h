@@ -6,7 +6,7 @@ namespace merrow {
 
 // The information screen of a zone. Its setting button leads to a stage's shows, or to the shop that serves a
 // restaurant or souvenir zone, whose popularity and upkeep it shows.
-class SubFormZoneInfoSub : public SubFormFacilityInfoSub {
+class SubFormZoneInfoSub : public SubFormFacilityInfoSub<SubFormZoneInfo> {
  public:
   SubFormZoneInfoSub(Entries entries, int index);
   explicit SubFormZoneInfoSub(const Ref<FormUtil::RankingEntry>& entry) : SubFormZoneInfoSub({entry}, 0) {}

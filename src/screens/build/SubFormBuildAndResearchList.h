@@ -18,8 +18,8 @@ class SubFormBuildAndResearchList : public LayoutForm {
   };
 
   Layout Declare() override;
-  virtual void OnLoopedKeyFocus9(Key::ID key) = 0;
-  virtual void OnDrawGauge(Graphics& g, int basex, int basey, int row) = 0;
+  virtual void OnLoopedKeyFocus9(Key::ID key) {}
+  virtual void OnDrawGauge(Graphics& g, int basex, int basey, int row) {}
 
   bool windowVisible_ = true;
   int activeTabIx_ = 1;

@@ -1,78 +1,32 @@
 #include "screens/build/SubFormBuildGuide.h"
 
-#include "R/Ev.h"
-#include "R/Window.h"
 #include "park/state/AppData.h"
-#include "ui/layout/Elements.h"
 
 namespace merrow {
 
-using namespace layout;
-
-namespace {
-
-Element Animation(SebId sheet) { return Sprite(sheet).Size(192, 192).Offset(20, 3).StepEvery(5); }
-
-}  // namespace
-
-Layout SubFormBuildGuide::Page(const Element& illustration, const String& advice) {
-  return Layout().TouchAnywhere().Children({
-      Window({.picture = R::Window::IMG_NINE_SLICE_03, .stretch = true})
-          .Size(232, 220)
-          .Children({
-              illustration,
-              Gradient(Rgb(47, 144, 252), Rgb(86, 203, 253), 2).Size(230, 34).Offset(1, 178),
-              NineSlice(R::Window::IMG_NINE_SLICE_00)
-                  .Size(200, 30)
-                  .Offset(26, 180)
-                  .Children({Text(advice).Size(199, 24).Centered().Font(11).TextAlign(Center)}),
-              Clip().Size(36, 28).OffsetY(181).Children(
-                  {Picture(R::Window::IMG_REPORT_CHARA).Size(30, 30).OffsetX(-1)}),
-          }),
-  });
-}
-
-Layout SubFormBuildGuide1Sub::Declare() {
-  return Page(Animation(R::Ev::SEB_EV_GUID_00), u"コースを選択して広げてみましょう");
-}
-
-Layout SubFormBuildGuide2Sub::Declare() {
-  return Page(Animation(R::Ev::SEB_EV_GUID_01), u"コースを高くしてみましょう");
-}
-
-Layout SubFormBuildGuide3Sub::Declare() {
-  enum TimeLineEventId { Plain, Marked, Again };
-  constexpr int kHold = 15;
-  const Element illustration = Group().Children({
-      Picture(R::Ev::IMG_EV_GUID_02_B).Size(192, 192).Offset(20, 14),
-      Picture(R::Ev::IMG_EV_GUID_02_A)
-          .Size(192, 192)
-          .Offset(20, 14)
-          .NotOnFrames({Plain})
-          .Children({Label(u"設置").Offset(105, 72).Font(10).White().Outline(32, 32, 32).TextAlign(Center)}),
-      Speech(u"通路をクリック").Offset(47, 176).Font(9).Color(12, 69, 251).TextAlign(BottomCenter),
-  });
-  return Page(illustration, u"通路に設備をおきましょう")
-      .TimeLine(3, {MyFrameEvent(0).Named(Plain).Wait(kHold), MyFrameEvent(1).Named(Marked).Wait(kHold),
-                    MyFrameEvent(2).Named(Again).Goto(Plain)});
-}
-
-bool SubFormBuildGuide::Update() {
-  if (frameCnt_ == 0) apdat_.PlayJingleEx(Se::Open2);
+template <class Guide>
+bool SubFormBuildGuide<Guide>::Update() {
+  if (frameCnt_ == 0) this->apdat_.PlayJingleEx(Se::Open2);
   isFixed_ = frameCnt_++ > FIXED_SPAN;
-  defaultSoftId2_ = isFixed_ ? SOFT::MODORU : SOFT::NONE;
-  LayoutForm::Update();
+  this->defaultSoftId2_ = isFixed_ ? SOFT::MODORU : SOFT::NONE;
+  Guide::Update();
   return true;
 }
 
-void SubFormBuildGuide::Draw(Graphics& g) {
-  if (frameCnt_ > 0) LayoutForm::Draw(g);
+template <class Guide>
+void SubFormBuildGuide<Guide>::Draw(Graphics& g) {
+  if (frameCnt_ > 0) Guide::Draw(g);
 }
 
-bool SubFormBuildGuide::OnTouch(Key::ID key) {
+template <class Guide>
+bool SubFormBuildGuide<Guide>::OnTouch(Key::ID key) {
   if (!isFixed_ || (key != Key::ID::SOFT2 && key != Key::ID::_0)) return false;
-  apdat_.PlaySe(Se::Cancel);
+  this->apdat_.PlaySe(Se::Cancel);
   return true;
 }
+
+template class SubFormBuildGuide<SubFormBuildGuide1>;
+template class SubFormBuildGuide<SubFormBuildGuide2>;
+template class SubFormBuildGuide<SubFormBuildGuide3>;
 
 }  // namespace merrow

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/build/BuildGuidePage.h"
 
 namespace merrow {
 
 // A page of advice for new builders. It cannot be dismissed for its first two seconds.
-class SubFormBuildGuide : public LayoutForm {
+template <class Guide>
+class SubFormBuildGuide : public Guide {
  public:
   static constexpr int FIXED_SPAN = 60;
 
@@ -13,30 +14,17 @@ class SubFormBuildGuide : public LayoutForm {
   void Draw(Graphics& g) override;
   bool OnTouch(Key::ID key) override;
 
- protected:
-  static Layout Page(const Element& illustration, const String& advice);
-
  private:
   int frameCnt_ = 0;
   bool isFixed_ = false;
 };
 
-// Extending a course.
-class SubFormBuildGuide1Sub : public SubFormBuildGuide {
- protected:
-  Layout Declare() override;
-};
+extern template class SubFormBuildGuide<SubFormBuildGuide1>;
+extern template class SubFormBuildGuide<SubFormBuildGuide2>;
+extern template class SubFormBuildGuide<SubFormBuildGuide3>;
 
-// Raising a course.
-class SubFormBuildGuide2Sub : public SubFormBuildGuide {
- protected:
-  Layout Declare() override;
-};
-
-// Furnishing a path.
-class SubFormBuildGuide3Sub : public SubFormBuildGuide {
- protected:
-  Layout Declare() override;
-};
+class SubFormBuildGuide1Sub : public SubFormBuildGuide<SubFormBuildGuide1> {};
+class SubFormBuildGuide2Sub : public SubFormBuildGuide<SubFormBuildGuide2> {};
+class SubFormBuildGuide3Sub : public SubFormBuildGuide<SubFormBuildGuide3> {};
 
 }  // namespace merrow

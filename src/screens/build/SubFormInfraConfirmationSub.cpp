@@ -1,9 +1,5 @@
 #include "screens/build/SubFormInfraConfirmationSub.h"
 
-#include "R/Ev.h"
-#include "R/Num.h"
-#include "R/Thumbnail.h"
-#include "R/Window.h"
 #include "park/state/AppData.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/Data.h"
@@ -16,54 +12,11 @@ namespace merrow {
 
 using namespace layout;
 
-SubFormInfraConfirmationSub::SubFormInfraConfirmationSub(int areaId) : area_(Data::Area[areaId]) {}
-
-Layout SubFormInfraConfirmationSub::Declare() {
-  const Element picture =
-      Box({Rgb(181, 184, 184), kWhite})
-          .Size(206, 77)
-          .Align(TopCenter)
-          .OffsetY(8)
-          .Children({
-              Clip().Size(206, 75).Centered().Children({
-                  Picture(R::Ev::IMG_EVENT_BG02)
-                      .Size(206, 117)
-                      .Centered()
-                      .OffsetY(-9)
-                      .Alpha(214)
-                      .Children({
-                          NineSlice(R::Window::IMG_NINE_SLICE_21A)
-                              .Size(80, 61)
-                              .Centered()
-                              .OffsetY(9)
-                              .Children({Sprite(R::Thumbnail::SEB_THUMB).Image(area_.thumbnailId).Offset(1, 1)}),
-                      }),
-              }),
-          });
-  return Layout().Children({
-      WorksWindow(u"確認").Children({
-          Label(SubFormInfraListSub::CategoryNames(area_.category)).Offset(9, 33).Color(32, 32, 32),
-          NineSlice(R::Window::IMG_NINE_SLICE_00)
-              .Size(227, 137)
-              .Align(TopCenter)
-              .OffsetY(50)
-              .Children({
-                  picture,
-                  Label(area_.name).Centered().OffsetY(29).Color(0, 112, 192).TextAlign(Center),
-                  Box({kWhite}).Size(148, 18).Align(TopCenter).OffsetY(110).Children({
-                      Label(u"費用").OffsetY(1).Color(32, 32, 32),
-                      PricePlate(PriceDigits(area_.buildCost), R::Num::IMG_NUM_8X10_B, 3).Align(TopRight).Offset(-1, 1),
-                  }),
-              }),
-          Picture(R::Window::IMG_BUTTON_00)
-              .Size(94, 24)
-              .Align(BottomCenter)
-              .OffsetY(-4)
-              .Button(Key::ID::_0)
-              .TouchMargin(40, 30)
-              .Children({Label(u"発注する").Centered().OffsetY(-2).Color(9, 29, 58).TextAlign(Center)}),
-      }),
-  });
+SubFormInfraConfirmationSub::SubFormInfraConfirmationSub(int areaId) : area_(Data::Area[areaId]) {
+  categoryName_ = SubFormInfraListSub::CategoryNames(area_.category);
+  areaName_ = area_.name;
+  thumbnailImgId_ = area_.thumbnailId;
+  buildCost_ = area_.buildCost;
 }
 
 bool SubFormInfraConfirmationSub::OnTouch(Key::ID key) {

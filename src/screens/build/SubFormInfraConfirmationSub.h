@@ -1,22 +1,19 @@
 #pragma once
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/build/SubFormInfraConfirmation.h"
 
 namespace merrow {
 
 class AreaData;
 
 // Shows an area and its cost before any money is spent. Whoever opened it pays and starts the works.
-class SubFormInfraConfirmationSub : public LayoutForm {
+class SubFormInfraConfirmationSub : public SubFormInfraConfirmation {
  public:
   enum class Result { Default, Yes, No };
 
   explicit SubFormInfraConfirmationSub(int areaId);
 
   bool OnTouch(Key::ID key) override;
-
- protected:
-  Layout Declare() override;
 
  private:
   const AreaData& area_;

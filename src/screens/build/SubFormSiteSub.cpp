@@ -13,7 +13,7 @@ bool SubFormSiteSub::Init() {
     throw;
   }
   Close();
-  return LayoutForm::Init();
+  return SubFormSite::Init();
 }
 
 }  // namespace merrow

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/build/SubFormSite.h"
 
 namespace merrow {
 
 // Opens the game's web site and is gone at once.
-class SubFormSiteSub : public LayoutForm {
+class SubFormSiteSub : public SubFormSite {
  public:
   bool Init() override;
-
- protected:
-  Layout Declare() override { return Layout().SoftKeys(SOFT::NONE, SOFT::NONE); }
 };
 
 }  // namespace merrow

@@ -27,7 +27,7 @@ class SubFormBalanceReport : public LayoutForm {
 
   Layout Declare() override;
   // At the graph's bottom left corner.
-  virtual void OnDrawLineGraph(const OnDrawData& at) = 0;
+  virtual void OnDrawLineGraph(const OnDrawData& at) {}
 
   int year_ = 0;  // From 0.
   int seasonFrame_ = 0;

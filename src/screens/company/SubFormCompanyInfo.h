@@ -18,7 +18,7 @@ class SubFormCompanyInfo : public LayoutForm {
   static constexpr Key::ID kLeftTab = Key::ID::_6, kRightTab = Key::ID::_7;
 
   Layout Declare() override;
-  virtual void OnDrawPoints(const OnDrawData& at) = 0;
+  virtual void OnDrawPoints(const OnDrawData& at) {}
 
   // The summary
   String parkName_;

@@ -14,7 +14,7 @@ class SubFormRankUpEvent : public LayoutForm {
   static constexpr int kStarInterval = 15;
 
   Layout Declare() override;
-  virtual void OnDrawMascots(const OnDrawData& at) = 0;
+  virtual void OnDrawMascots(const OnDrawData& at) {}
 
   String title_, message_;
   int stars_ = 0;  // Those earned before.

@@ -16,7 +16,7 @@ class SubFormRankUpInfo : public LayoutForm {
   static constexpr int kButton = 31;
 
   Layout Declare() override;
-  virtual void OnDrawMascots(const OnDrawData& at) = 0;
+  virtual void OnDrawMascots(const OnDrawData& at) {}
 
   String name_ = u"", title_ = u"", message_ = u"", buttonName_ = u"", instructionText_ = u"";
   int stars_ = 0;

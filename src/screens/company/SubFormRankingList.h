@@ -9,7 +9,7 @@ namespace merrow {
 class SubFormRankingList : public LayoutForm {
  protected:
   Layout Declare() override;
-  virtual void OnDrawChara(const OnDrawData& at) = 0;
+  virtual void OnDrawChara(const OnDrawData& at) {}
 
   String title_;
   List<String> names_, params0_, params1_, params2_;  // The figures are guests, sales and popularity.

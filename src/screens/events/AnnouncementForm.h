@@ -15,7 +15,7 @@ class AnnouncementForm : public LayoutForm {
   static constexpr int kSceneHeight = 93;
 
   // A pop-up may wait long under others, so its show begins only at its first update.
-  virtual void FirstUpdate() = 0;
+  virtual void FirstUpdate() {}
   // In every update, before the layout's.
   virtual void Advance() {}
 

@@ -17,7 +17,7 @@ class SeasonTabsForm : public LayoutForm {
   SeasonTabsForm();
 
   // After `activeSeason_` has changed.
-  virtual void UpdateList() = 0;
+  virtual void UpdateList() {}
 
   // A season that is set carries a tick.
   Element SeasonTabs(const std::function<bool(int season)>& isSet);

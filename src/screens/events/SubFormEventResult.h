@@ -14,9 +14,9 @@ class SubFormEventResult : public AnnouncementForm {
   static constexpr int kCounterPitch = 45;
 
   Layout Declare() override;
-  virtual void OnDrawEmotions(Graphics& g, int x, int y) = 0;
-  virtual void OnDrawEffects(Graphics& g, int x, int y) = 0;
-  virtual void OnDrawHappyCharas(Graphics& g, int x, int y) = 0;
+  virtual void OnDrawEmotions(Graphics& g, int x, int y) {}
+  virtual void OnDrawEffects(Graphics& g, int x, int y) {}
+  virtual void OnDrawHappyCharas(Graphics& g, int x, int y) {}
 
   int bgImgId_ = 0, potImgId_ = 0, charaFrame_ = 0;
   std::array<int, 4> points_{};

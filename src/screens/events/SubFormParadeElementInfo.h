@@ -10,7 +10,7 @@ class SubFormParadeElementInfo : public LayoutForm {
   static constexpr Key::ID kToggleKey = Key::ID::_1;
 
   Layout Declare() override;
-  virtual void OnDrawParadeCast(Graphics& g, int x, int y) = 0;
+  virtual void OnDrawParadeCast(Graphics& g, int x, int y) {}
 
   String name_, explain_, buttonText_;
   int volume_ = 0, volumeImgId_ = 0, seasonFrame_ = 0, vehicleImgId_ = 0, popularity_ = 0, capacityNum_ = 0;

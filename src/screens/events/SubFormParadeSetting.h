@@ -7,10 +7,12 @@ namespace merrow {
 
 // A grid of the floats and characters that can march in a season's parade.
 class SubFormParadeSetting : public SeasonTabsForm {
+ public:
+  SubFormParadeSetting();
+
  protected:
   static constexpr Key::ID kResetKey = Key::ID::_4;
 
-  SubFormParadeSetting();
   Layout Declare() override;
 
   const int courseLength_;

@@ -12,7 +12,7 @@ class SubFormShowSetting : public SeasonTabsForm {
   static constexpr Key::ID kDecideKey = Key::ID::_4;
 
   Layout Declare() override;
-  virtual void OnDrawCasts(Graphics& g, int x, int y) = 0;
+  virtual void OnDrawCasts(Graphics& g, int x, int y) {}
 
   List<const ShowData*> showDatas_;
   List<int> popularityValues_;

@@ -12,7 +12,8 @@ class FeedPopup : public AnnouncementForm {
 
  protected:
   // It is fixed after so many updates at the latest.
-  explicit FeedPopup(int fixedSpan) : fixedSpan_(fixedSpan) {}
+  // Updates before the pop-up can be dismissed.
+  explicit FeedPopup(int fixedSpan = 0) : fixedSpan_(fixedSpan) {}
 
   static Layout Frame();
   void Advance() override;

@@ -1,9 +1,5 @@
 #include "screens/feed/SubFormReviewConfirmationSub.h"
 
-#include "R/Com.h"
-#include "R/Ev.h"
-#include "R/Icon.h"
-#include "R/Window.h"
 #include "framework/app/Canvas.h"
 #include "park/state/AppData.h"
 #include "park/util/MyConfig.h"
@@ -13,79 +9,15 @@ namespace merrow {
 
 using namespace layout;
 
-namespace {
-
-constexpr Key::ID kReviewKey = Key::ID::USER1;
-
-}  // namespace
-
-Layout SubFormReviewConfirmationSub::Declare() {
-  return Layout().Children({
-      Window({.picture = R::Window::IMG_NINE_SLICE_31, .stretch = true})
-          .Size(222, 142)
-          .Children({
-              Box({Rgb(168, 168, 168), kWhite})
-                  .Size(210, 97)
-                  .Centered()
-                  .OffsetY(-17)
-                  .Children({
-                      Picture(R::Ev::IMG_EVENT_BG00)
-                          .Size(206, 93)
-                          .Centered()
-                          .Children({
-                              NineSlice(R::Window::IMG_NINE_SLICE_24)
-                                  .Size(205, 60)
-                                  .Align(TopCenter)
-                                  .Alpha(239)
-                                  .Blend()
-                                  .Children({
-                                      Text(u"すてきな遊園地を作ってくれて\nありがとうございます\nご評価もいただけると嬉"
-                                           u"しいです")
-                                          .Size(179, 44)
-                                          .Align(TopCenter)
-                                          .OffsetY(8)
-                                          .Font(10)
-                                          .LineSpace(4)
-                                          .TextAlign(Center),
-                                  }),
-                              Sprite(R::Com::SEB_CHARA_JUMP).Offset(23, 89),
-                              Sprite(R::Ev::SEB_GET_CHARA00).Offset(183, 89),
-                          }),
-                  }),
-              NineSlice(R::Window::IMG_NINE_SLICE_15A)
-                  .Size(208, 32)
-                  .Align(BottomCenter)
-                  .OffsetY(-4)
-                  .Button(kReviewKey)
-                  .TouchMargin(60, 80, 60, 20)
-                  .Children({
-                      Sprite(R::Icon::SEB_ICO32X32)
-                          .Image(R::Icon::IMG_ICO32X32_PENCIL)
-                          .Size(32, 32)
-                          .Offset(40, 1)
-                          .Children({
-                              Text(u"レビューする")
-                                  .Size(73, 20)
-                                  .Align(MiddleLeft)
-                                  .OffsetX(34)
-                                  .White()
-                                  .Outline(32, 32, 32)
-                                  .TextAlign(MiddleLeft),
-                          }),
-                  }),
-          }),
-  });
-}
-
 bool SubFormReviewConfirmationSub::Update() {
   if (frameCnt_ == 0) apdat_.PlayJingle(Jingle::HappyShort);
   frameCnt_ = std::min(frameCnt_ + 1, FIXED_SPAN);
   defaultSoftId2_ = frameCnt_ < FIXED_SPAN ? SOFT::NONE : SOFT::MODORU;
-  return LayoutForm::Update();
+  return SubFormReviewConfirmation::Update();
 }
 
 bool SubFormReviewConfirmationSub::OnTouch(Key::ID key) {
-  if (key != kReviewKey) return LayoutForm::OnTouch(key);
+  if (key != kReviewKey) return SubFormReviewConfirmation::OnTouch(key);
   Canvas::OpenBrowser(Jp() ? MyConfig::SHARE_URL_JP() : MyConfig::SHARE_URL_EN());
   return true;
 }

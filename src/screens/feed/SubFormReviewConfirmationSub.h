@@ -1,21 +1,19 @@
 #pragma once
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/feed/SubFormReviewConfirmation.h"
 
 namespace merrow {
 
 // Thanks the player and asks for a rating. Its button opens the share page; going back takes a short wait.
-class SubFormReviewConfirmationSub : public LayoutForm {
+class SubFormReviewConfirmationSub : public SubFormReviewConfirmation {
  public:
   static constexpr int FIXED_SPAN = 60;
 
   bool Update() override;
-  using LayoutForm::OnTouch;
+  using SubFormReviewConfirmation::OnTouch;
   bool OnTouch(Key::ID key) override;
 
  private:
-  Layout Declare() override;
-
   int frameCnt_ = 0;
 };
 

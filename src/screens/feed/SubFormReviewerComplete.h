@@ -7,13 +7,15 @@ namespace merrow {
 
 // A reviewer in the spotlight, above a message.
 class SubFormReviewerComplete : public RevealingPopup {
+ public:
+  SubFormReviewerComplete() : RevealingPopup(kMessageHeight) {}
+
  protected:
   enum TimeLineEventId { Fixed, Speaks };
   static constexpr int kMessageHeight = 64;
 
-  SubFormReviewerComplete() : RevealingPopup(kMessageHeight) {}
   Layout Declare() override;
-  virtual void OnDrawOthers(const OnDrawData& at) = 0;
+  virtual void OnDrawOthers(const OnDrawData& at) {}
 
   String fukiText_;
   int charaImgId_ = 0;

@@ -15,8 +15,8 @@ class SubFormReviewerInfo : public LayoutForm {
   static constexpr int kColumns = 3;
 
   Layout Declare() override;
-  virtual void OnInitModuleParts_SNSPhoto(Parts_SNSPhotoSub& panel, int cell) = 0;
-  virtual void OnLoopedKeyFocus(Key::ID key) = 0;
+  virtual void OnInitModuleParts_SNSPhoto(Parts_SNSPhotoSub& panel, int cell) {}
+  virtual void OnLoopedKeyFocus(Key::ID key) {}
 
   // The card
   String title_;

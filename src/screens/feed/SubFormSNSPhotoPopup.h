@@ -13,7 +13,7 @@ class SubFormSNSPhotoPopup : public FeedPopup {
 
   using FeedPopup::FeedPopup;
   Layout Declare() override;
-  virtual void OnDrawPlus(const OnDrawData& at) = 0;
+  virtual void OnDrawPlus(const OnDrawData& at) {}
 
   String targetName_;
   bool gaugeVisible_ = false;

@@ -22,9 +22,9 @@ class SubFormSNSWish : public LayoutForm {
   static constexpr std::array<int, kTabCount> kListUids{87, 6, 59};
 
   Layout Declare() override;
-  virtual void OnInitModuleParts_SNSPhoto(Parts_SNSPhotoSub& panel, int row) = 0;
-  virtual void OnDrawPlus(const OnDrawData& at) = 0;
-  virtual void OnDrawPoints(const OnDrawData& at) = 0;
+  virtual void OnInitModuleParts_SNSPhoto(Parts_SNSPhotoSub& panel, int row) {}
+  virtual void OnDrawPlus(const OnDrawData& at) {}
+  virtual void OnDrawPoints(const OnDrawData& at) {}
 
   String title_;
   Tab activeTab_ = Tab::Wish;

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/guests/SubFormHeatMapTransition.h"
 
 namespace merrow {
 
 // An unseen screen of one update, by which a menu entry turns the park into its heat map.
-class SubFormHeatMapTransitionSub : public LayoutForm {
+class SubFormHeatMapTransitionSub : public SubFormHeatMapTransition {
  public:
   bool Update() override;
-
- private:
-  Layout Declare() override { return Layout().SoftKeys(SOFT::NONE, SOFT::NONE); }
 };
 
 }  // namespace merrow

@@ -10,7 +10,7 @@ class SubFormNewCustomer : public AnnouncementForm {
  protected:
   Layout Declare() override;
   // At the spot where a visitor stops.
-  virtual void OnDrawChara(const OnDrawData& at) = 0;
+  virtual void OnDrawChara(const OnDrawData& at) {}
 };
 
 }  // namespace merrow

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/guests/SubFormNewGuest.h"
 
 namespace merrow {
 
 // A door bursts open on the silhouette of a new guest. It leaves by itself.
-class SubFormNewGuestSub : public LayoutForm {
- private:
-  Layout Declare() override;
-};
+class SubFormNewGuestSub : public SubFormNewGuest {};
 
 }  // namespace merrow

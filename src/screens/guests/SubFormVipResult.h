@@ -6,8 +6,10 @@ namespace merrow {
 
 // A delighted VIP under confetti, or a polite one in the dusk, below a plate with the happiness reached.
 class SubFormVipResult : public AnnouncementForm {
+ public:
+  explicit SubFormVipResult(bool isSucceeded = true) : isSucceeded_(isSucceeded) {}
+
  protected:
-  explicit SubFormVipResult(bool isSucceeded) : isSucceeded_(isSucceeded) {}
   Layout Declare() override;
 
   const bool isSucceeded_;

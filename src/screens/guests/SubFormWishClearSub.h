@@ -1,13 +1,12 @@
 #pragma once
 
-#include "screens/events/AnnouncementForm.h"
+#include "screens/guests/SubFormWishClear.h"
 
 namespace merrow {
 
 // A banner that cheers a fulfilled wish, and leaves by itself.
-class SubFormWishClearSub : public AnnouncementForm {
+class SubFormWishClearSub : public SubFormWishClear {
  private:
-  Layout Declare() override;
   void FirstUpdate() override;
 };
 

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "screens/hud/SubFormDialogSub.h"
+#include "screens/hud/SubFormDialogOK.h"
 
 namespace merrow {
 
-// A notice whose one button stands to the right.
-class SubFormDialogOKSub : public SubFormDialogSub {
- public:
-  // The button takes the right-hand place of a question's two, inside the window's frame: 11 pixels further right,
-  // a 94-pixel button would stand past the 232-pixel window's edge.
-  SubFormDialogOKSub() { singleButtonX_ = kRightButtonX; }
-};
+// The notice with its one button on the right; it answers as every dialog does.
+class SubFormDialogOKSub : public SubFormDialogOK {};
 
 }  // namespace merrow

@@ -5,11 +5,6 @@
 
 namespace merrow {
 
-SubFormDialogSaveSub::SubFormDialogSaveSub() : SubFormDialogSub(LT(u"ゲームセーブ中")) {
-  buttonsVisible_ = false;
-  loopCounterEx_ = kWindowOpen;
-}
-
 // The save waits for the second update, so that the notice has been drawn.
 bool SubFormDialogSaveSub::Update() {
   if (state_ == Step::Opening) {
@@ -20,7 +15,7 @@ bool SubFormDialogSaveSub::Update() {
     defaultSoftId2_ = SOFT::MODORU;
     state_ = Step::Done;
   }
-  return SubFormDialogSub::Update();
+  return SubFormDialogSave::Update();
 }
 
 void SubFormDialogSaveSub::Save() {

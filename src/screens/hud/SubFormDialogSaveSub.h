@@ -1,19 +1,17 @@
 #pragma once
 
-#include "screens/hud/SubFormDialogSub.h"
+#include "screens/hud/SubFormDialogSave.h"
 
 namespace merrow {
 
-// A notice without buttons that saves the park, says how it went, and waits for the back key.
-class SubFormDialogSaveSub : public SubFormDialogSub {
+// Saves the park behind its notice, says how it went, and waits for the back key.
+class SubFormDialogSaveSub : public SubFormDialogSave {
  public:
-  SubFormDialogSaveSub();
-
   bool IsSaving() const { return state_ == Step::Saving; }
 
   bool Update() override;
-  using SubFormDialogSub::OnClick;
-  bool OnClick(Key::ID key) override { return IsSaving() || SubFormDialogSub::OnClick(key); }
+  using SubFormDialogSave::OnClick;
+  bool OnClick(Key::ID key) override { return IsSaving() || SubFormDialogSave::OnClick(key); }
 
  private:
   enum class Step { Opening, Saving, Done };

@@ -14,7 +14,7 @@ class SubFormHeadLine : public LayoutForm {
   static constexpr Key::ID kTabKey = Key::ID::USER1;
 
   Layout Declare() override;
-  virtual void DrawTicker(const OnDrawData& strip) = 0;
+  virtual void DrawTicker(const OnDrawData& strip) {}
 
   bool rainbowGaugeVisible_ = false;
   float rainbowGaugeValue_ = 0;

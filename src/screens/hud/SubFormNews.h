@@ -13,7 +13,7 @@ class SubFormNews : public LayoutForm {
 
   Layout Declare() override;
   // About the middle of the picture's bottom edge.
-  virtual void OnDrawChara(Graphics& g, int x, int y) = 0;
+  virtual void OnDrawChara(Graphics& g, int x, int y) {}
 
   String title_;
   String text_;

@@ -10,7 +10,7 @@ namespace merrow {
 bool SubFormTransitionSub::Update() {
   if (std::exchange(state_, State::Closing) == State::Aggregating) {
     OpenSummary();
-    return LayoutForm::Update();
+    return SubFormTransition::Update();
   }
   if (!ParkStepper::FinishDay()) SubFormDialogSub::ShowSaveFailure();
   return PopWithResult(0);

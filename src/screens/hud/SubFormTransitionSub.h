@@ -1,17 +1,14 @@
 #pragma once
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/hud/SubFormTransition.h"
 
 namespace merrow {
 
 // Carries the park, unseen, from closing time to the next morning: the day's summary, the night, and the automatic
 // save.
-class SubFormTransitionSub : public LayoutForm {
+class SubFormTransitionSub : public SubFormTransition {
  public:
   bool Update() override;
-
- protected:
-  Layout Declare() override { return Layout().NoOpeningEffect().SoftKeys(SOFT::NONE, SOFT::NONE); }
 
  private:
   enum class State { Aggregating, Closing };

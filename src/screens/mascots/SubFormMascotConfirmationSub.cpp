@@ -1,7 +1,5 @@
 #include "screens/mascots/SubFormMascotConfirmationSub.h"
 
-#include "R/Ev.h"
-#include "R/Icon.h"
 #include "park/state/AppData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
@@ -14,52 +12,10 @@ namespace merrow {
 
 using namespace layout;
 
-namespace {
-
-constexpr Key::ID kYesKey = Key::ID::_0, kNoKey = Key::ID::_1;
-
-}  // namespace
-
 SubFormMascotConfirmationSub::SubFormMascotConfirmationSub(int mascotId, Callback callback)
-    : charaData_(Require(Data::Mascot[mascotId].GetCharaData())), callback_(std::move(callback)) {}
-
-Layout SubFormMascotConfirmationSub::Declare() {
-  const String name = charaData_.Name();
-  const String yes = DialogData::Get(DialogData::DialogButtonDraft).Split(u',')[0];
-  return Layout().Children({
-      ScreenWindow({.title = DialogData::Get(DialogData::DialogTitleConfirm)})
-          .Children({
-              Picture(R::Ev::IMG_EV_MASCOT00)
-                  .Source(0, 0, -1, 135)
-                  .Size(220, 86)
-                  .Align(TopCenter)
-                  .OffsetY(30)
-                  .Children({
-                      MascotFigure(charaData_.imgId).Scale(200).Centered().Offset(37, 84).StepEvery(),
-                      MascotPlate().Size(160, 20).Offset(34, 4).Children(
-                          {Text(name).Size(130, 15).Centered().TextAlign(Center)}),
-                  }),
-              MascotButton(kYesKey, u"")
-                  .Align(BottomRight)
-                  .Offset(-69, -8)
-                  .TouchMargin(40, 30)
-                  .Children({
-                      Picture(R::Icon::IMG_ICO24X24_DIALOG_DECISION).Size(24, 24).OffsetX(2),
-                      Label(yes).Size(62, 12).FitWidth().Centered().Offset(10, -1).Color(8, 28, 58).TextAlign(Center),
-                  }),
-              Box({kWhite})
-                  .Size(210, 60)
-                  .Align(BottomCenter)
-                  .OffsetY(-36)
-                  .Children({
-                      Text(DialogData::Get(DialogData::MascotSelectConfirm, 0, name))
-                          .Size(210, 64)
-                          .Centered()
-                          .LineSpace(6)
-                          .TextAlign(Center),
-                  }),
-          }),
-  });
+    : charaData_(Require(Data::Mascot[mascotId].GetCharaData())), callback_(std::move(callback)) {
+  mascotName_ = charaData_.Name();
+  mascotImgId_ = charaData_.imgId;
 }
 
 bool SubFormMascotConfirmationSub::OnTouch(Key::ID key) {
@@ -69,7 +25,7 @@ bool SubFormMascotConfirmationSub::OnTouch(Key::ID key) {
   } else if (key == kNoKey) {
     Answer(Result::No);
   }
-  return LayoutForm::OnTouch(key);
+  return SubFormMascotConfirmation::OnTouch(key);
 }
 
 void SubFormMascotConfirmationSub::Answer(Result result) {

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/mascots/SubFormMascotConfirmation.h"
 
 namespace merrow {
 
 class CharaData;
 
 // Asks whether to nominate a mascot. The callback gets the answer before the screen closes; the back key gives none.
-class SubFormMascotConfirmationSub : public LayoutForm {
+class SubFormMascotConfirmationSub : public SubFormMascotConfirmation {
  public:
   enum class Result { Cancel = -1, No, Yes };
   using Callback = std::function<void(Result result)>;
 
   SubFormMascotConfirmationSub(int mascotId, Callback callback);
 
-  using LayoutForm::OnTouch;
+  using SubFormMascotConfirmation::OnTouch;
   bool OnTouch(Key::ID key) override;
 
  private:
-  Layout Declare() override;
   void Answer(Result result);
 
   const CharaData& charaData_;

@@ -235,7 +235,7 @@ Element SubFormMascotHaggle::Appeals() {
               .Font(11)
               .TextAlign(MiddleLeft),
           Sprite(R::Icon::SEB_ICO16X16_GOODS_COM)
-              .Frame([this](int row) { return GetCompatibility(Mascot(), *appeals_[row]); })
+              .Frame([this](int row) { return GetCompatibility(Require(mascot_), *appeals_[row]); })
               .Size(16, 16)
               .Offset(180, -1),
           Sprite(R::Moji::SEB_RANK_2X)

@@ -32,7 +32,6 @@ class SubFormMascotHaggle : public LayoutForm {
   static constexpr int kMessageHeight = 55, kGaugeWidth = 88, kBonusWidth = 63;
 
   Layout Declare() override;
-  virtual const MascotData& Mascot() const = 0;
 
   int mascotImgId_ = 0;
   String message_;
@@ -42,6 +41,7 @@ class SubFormMascotHaggle : public LayoutForm {
   String guideText_;
   bool q1Visible_ = false, q2Visible_ = false;
   ContractOffers offers_;
+  const MascotData* mascot_ = nullptr;  // The one being haggled over; there are no appeals without it.
   List<const AppealData*> appeals_;
 
   int gaugeWidth_ = 0;

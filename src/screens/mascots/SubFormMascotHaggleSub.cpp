@@ -28,7 +28,9 @@ int CommentIndex(int favour) {
 SubFormMascotHaggleSub::SubFormMascotHaggleSub(int mascotId)
     : mascotData_(Data::Mascot[mascotId]),
       wait_([this](int height, int elapsed) { OnWaitStep(height, elapsed); }, kMessageHeight,
-            FormUtil::Wait::Type::Mascot) {}
+            FormUtil::Wait::Type::Mascot) {
+  mascot_ = &mascotData_;
+}
 
 bool SubFormMascotHaggleSub::Init() {
   prevBgmId_ = apdat_.GetPlayingBgm();

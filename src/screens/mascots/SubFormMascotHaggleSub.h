@@ -36,8 +36,6 @@ class SubFormMascotHaggleSub : public SubFormMascotHaggle {
     String message;
   };
 
-  const MascotData& Mascot() const override { return mascotData_; }
-
   // The steps of the timeline
   void OnWaitOver(int eventId);
   void Ask(int dialogId, bool& listVisible);

@@ -18,7 +18,7 @@ class SubFormMascotInfo : public LayoutForm {
 
   Layout Declare() override;
   // Beside the number of each parameter.
-  virtual void OnDrawPlus(const OnDrawData& at, int param) = 0;
+  virtual void OnDrawPlus(const OnDrawData& at, int param) {}
 
   String title_, name_, explain_;
   int charaImgId_ = 0;

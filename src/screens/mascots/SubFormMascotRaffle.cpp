@@ -109,10 +109,10 @@ Element SubFormMascotRaffle::Stage() {
 
 Element SubFormMascotRaffle::Party(int place, int x) {
   return Sprite(R::Com::SEB_CHARA02)
-      .Image(Raffle().CharaAt(place).imgId)
+      .Image(drawing_ ? drawing_->CharaAt(place).imgId : 0)
       .Size(30, 30)
       .Offset(x, 46)
-      .ShownIf(place < Raffle().CharaNum());
+      .ShownIf(place < PartyCount());
 }
 
 // It bobs up from `dip` pixels below its place.
@@ -122,7 +122,7 @@ Element SubFormMascotRaffle::Placard(int place, int x, int dip, int firstFrame) 
       .Frame(&panelFrames_[place])
       .Size(28, 28)
       .Offset(x, kY)
-      .ShownIf(place < Raffle().CharaNum())
+      .ShownIf(place < PartyCount())
       .OnlyInKeys()
       .Keys({KeyFrame(firstFrame).Y(kY + dip), KeyFrame(firstFrame + 1, kRise).Eased(),
              KeyFrame(firstFrame + 1 + kRise, kFrames)});
@@ -130,7 +130,7 @@ Element SubFormMascotRaffle::Placard(int place, int x, int dip, int firstFrame) 
 
 Element SubFormMascotRaffle::Straw(int straw, int x) {
   return Picture(R::Ev::IMG_MASCOT_LOTTERY).Size(4, 15).Scale(200).Offset(x, -13).ShownIf([this, straw] {
-    return Raffle().IsFree(straw);
+    return IsStrawFree(straw);
   });
 }
 
@@ -140,7 +140,7 @@ Element SubFormMascotRaffle::StrawButton(int straw, int x) {
       .Size(60, 24)
       .Offset(x, 75)
       .Button(kStrawKeys[straw])
-      .ShownIf([this, straw] { return isChoosing_ && Raffle().IsFree(straw); })
+      .ShownIf([this, straw] { return isChoosing_ && IsStrawFree(straw); })
       .Children({
           Text(Define::MASCOT_RAFFLE_NAMES[straw])
               .Size(60, 12)

@@ -22,8 +22,11 @@ class SubFormMascotRaffle : public LayoutForm {
   static constexpr int kMessageHeight = 56;
 
   Layout Declare() override;
-  virtual const MascotRaffle& Raffle() const = 0;
+  // The parties of the raffle being drawn; with none the stage stands empty.
+  int PartyCount() const { return drawing_ ? drawing_->CharaNum() : 0; }
+  bool IsStrawFree(int straw) const { return drawing_ && drawing_->IsFree(straw); }
 
+  const MascotRaffle* drawing_ = nullptr;
   String message_;
   int messageHeight_ = 0;
   int mascotImgId_ = 0;

@@ -17,6 +17,7 @@ SubFormMascotRaffleSub::SubFormMascotRaffleSub(int mascotId)
     : mascot_(Data::Mascot[mascotId]),
       raffle_(mascot_.RivalNum),
       wait_([this](int height, int) { messageHeight_ = height; }, kMessageHeight, FormUtil::Wait::Type::Mascot) {
+  drawing_ = &raffle_;
   mascotImgId_ = Require(mascot_.GetCharaData()).imgId;
   message_ = DialogData::Get(DialogData::MascotRaffleMessage, kStartText);
 }

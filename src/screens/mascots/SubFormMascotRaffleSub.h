@@ -20,8 +20,6 @@ class SubFormMascotRaffleSub : public SubFormMascotRaffle {
   void OnTimeLineEvent(int eventId) override;
 
  private:
-  const MascotRaffle& Raffle() const override { return raffle_; }
-
   void TakeTurn(int place);
   void Pick(int straw);
   void DrawResult();

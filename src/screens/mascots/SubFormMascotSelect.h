@@ -14,7 +14,7 @@ class SubFormMascotSelect : public LayoutForm {
 
   Layout Declare() override;
   // The point is on the floor of the middle spotlight.
-  virtual void OnDrawMascots(Graphics& g, int basex, int basey) = 0;
+  virtual void OnDrawMascots(Graphics& g, int basex, int basey) {}
 
   String text_;
   int messageHeight_ = 0;

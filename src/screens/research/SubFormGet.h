@@ -14,7 +14,7 @@ class SubFormGet : public AnnouncementForm {
   static constexpr int kMessageHeight = 60;
 
   Layout Declare() override;
-  virtual void OnDrawVehicle(const OnDrawData& at) = 0;
+  virtual void OnDrawVehicle(const OnDrawData& at) {}
 
   Exhibit exhibit_ = Exhibit::Thumbnail;
   int chipImgId_ = 0;

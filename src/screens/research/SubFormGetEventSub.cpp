@@ -1,9 +1,5 @@
 #include "screens/research/SubFormGetEventSub.h"
 
-#include "R/Com.h"
-#include "R/Ev.h"
-#include "R/Icon.h"
-#include "R/Window.h"
 #include "park/state/AppData.h"
 #include "park/tables/Data.h"
 #include "park/tables/SeasonEventData.h"
@@ -16,80 +12,30 @@ namespace merrow {
 
 using namespace layout;
 
-namespace {
-
-constexpr Key::ID kOkKey = Key::ID::_0;
-
-Element OkButton() {
-  return Picture(R::Window::IMG_BUTTON_00)
-      .Size(94, 24)
-      .Align(BottomRight)
-      .Offset(-73, -5)
-      .Button(kOkKey)
-      .TouchMargin(40, 30)
-      .Children({
-          Label(u"OK").Centered().OffsetY(-1).Color(8, 28, 58).TextAlign(Center),
-          Picture(R::Icon::IMG_ICO24X24_DIALOG_DECISION).Size(24, 24).OffsetX(2),
-      });
+SubFormGetEventSub::SubFormGetEventSub(int seasonEventId) : eventData_(Data::SeasonEvent[seasonEventId]) {
+  seasonFrame_ = eventData_.season;
+  eventName_ = eventData_.name;
 }
-
-}  // namespace
-
-SubFormGetEventSub::SubFormGetEventSub(int seasonEventId) : eventData_(Data::SeasonEvent[seasonEventId]) {}
 
 SubFormGetEventSub::~SubFormGetEventSub() = default;
 
-Layout SubFormGetEventSub::Declare() {
-  return Layout().Children({
-      Window({.title = u"発見", .picture = R::Window::IMG_NINE_SLICE_31, .stretch = true})
-          .Size(236, 208)
-          .OffsetY([] { return FormUtil::WindowOffsetY(kScreenWindowHeight); })
-          .Children({
-              Sprite(R::Icon::SEB_ICO16X16_SEASON00)
-                  .Frame(eventData_.season)
-                  .Offset(78, 25)
-                  .Darken()
-                  .Children({
-                      Label(u"のイベント").Offset(19, 8).TextAlign(MiddleLeft),
-                  }),
-              NineSlice(R::Window::IMG_NINE_SLICE_20)
-                  .Size(228, 135)
-                  .Align(TopCenter)
-                  .OffsetY(42)
-                  .Children({
-                      Part(&parts_EventVenues_).Size(212, 80).Align(TopCenter).Offset(6, 4),
-                      Text(u"<0>が\n開催できるようになりました", eventData_.name)
-                          .Size(195, 35)
-                          .Centered()
-                          .Offset(1, 34)
-                          .LineSpace(6)
-                          .Color(42, 101, 173)
-                          .TextAlign(TopCenter),
-                  }),
-              OkButton().ShownIf(&buttonVisible_),
-              Sprite(R::Com::SEB_CHARA_JUMP).Offset(24, 204).StepEvery(),
-              Sprite(R::Ev::SEB_GET_CHARA00).Offset(212, 204).StepEvery(),
-          }),
-  });
-}
-
 void SubFormGetEventSub::Construct() {
-  LayoutForm::Construct();
+  SubFormGetEvent::Construct();
   parts_EventVenues_->Start(eventData_.id, true);
 }
 
 bool SubFormGetEventSub::Update() {
   if (frameCnt_ == 0) apdat_.PlayJingleEx(SoundDefine::Get);
   buttonVisible_ = frameCnt_++ > FIXED_SPAN;
-  return LayoutForm::Update();
+  return SubFormGetEvent::Update();
 }
 
 void SubFormGetEventSub::Draw(Graphics& g) {
-  if (frameCnt_ > 0) LayoutForm::Draw(g);
+  if (frameCnt_ > 0) SubFormGetEvent::Draw(g);
 }
 
 bool SubFormGetEventSub::OnTouch(Key::ID key) {
-  if (key != kOkKey || !buttonVisible_) return LayoutForm::OnTouch(key);
+  if (key != kOkKey || !buttonVisible_) return SubFormGetEvent::OnTouch(key);
   apdat_.PlaySe(SoundDefine::ClickButton);
   return true;
 }

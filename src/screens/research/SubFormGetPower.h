@@ -6,10 +6,12 @@ namespace merrow {
 
 // The star that a research has earned, or the ticket gauge that consoles for a failure.
 class SubFormGetPower : public RevealingPopup {
+ public:
+  explicit SubFormGetPower(bool isSuccess = true);
+
  protected:
-  explicit SubFormGetPower(bool isSuccess);
   Layout Declare() override;
-  virtual void OnDrawPlus(Graphics& g, int x, int y) = 0;
+  virtual void OnDrawPlus(Graphics& g, int x, int y) {}
 
   const bool isSuccess_;
   int iconFrame_ = 0;

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "screens/research/RevealingPopup.h"
+#include "screens/research/SubFormGetShow.h"
 
 namespace merrow {
 
 class ShowData;
 
 // Announces a new stage show, whose cast fades in on a banner.
-class SubFormGetShowSub : public RevealingPopup {
+class SubFormGetShowSub : public SubFormGetShow {
  public:
   explicit SubFormGetShowSub(int showId);
 
  private:
-  Layout Declare() override;
   void FirstUpdate() override;
-  void OnDrawCasts(Graphics& g, int basex, int basey) const;
+  void OnDrawCasts(Graphics& g, int basex, int basey) const override;
 
   const ShowData& showData_;
 };

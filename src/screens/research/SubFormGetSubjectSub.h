@@ -1,14 +1,14 @@
 #pragma once
 
 #include "framework/data/Point.h"
-#include "screens/research/RevealingPopup.h"
+#include "screens/research/SubFormGetSubject.h"
 
 namespace merrow {
 
 class FacilityData;
 
 // Announces a power that can be researched from now on, beside one of the found facilities that it serves.
-class SubFormGetSubjectSub : public RevealingPopup {
+class SubFormGetSubjectSub : public SubFormGetSubject {
  public:
   explicit SubFormGetSubjectSub(int powerId);
 
@@ -19,20 +19,14 @@ class SubFormGetSubjectSub : public RevealingPopup {
   int FacilityImgId() const { return facilityImgId_; }
 
  private:
-  Layout Declare() override;
   void FirstUpdate() override;
   void PlayCloseSe() override {}
   // The centre of the facility's disc, from the top centre of the scene: always its upper left.
   static Point GetRandomPoint();
   void ShowFacility();
-  Element FacilityDisc();
 
   int powerId_;
-  int iconFrame_ = 0;
   List<FacilityData*> facilities_;
-  bool facilityVisible_ = false;
-  int facilityImgId_ = 0;
-  int facilityX_ = 0, facilityY_ = 0;
 };
 
 }  // namespace merrow

@@ -8,15 +8,17 @@ class Parts_DialogueSub;
 
 // A strip of bonuses and a list of powers, over a box that explains the selected one.
 class SubFormPowerList : public LayoutForm {
+ public:
+  SubFormPowerList();
+  ~SubFormPowerList() override;
+
  protected:
   static constexpr int kPowerListUid = 71, kBonusListUid = 86;
   // Added to a bonus's place, to tell it from a row.
   static constexpr int TOUCHID_BONUSLIST = 1000;
 
-  SubFormPowerList();
-  ~SubFormPowerList() override;
   Layout Declare() override;
-  virtual void OnDrawStars(Graphics& g, int x, int y, int row) = 0;
+  virtual void OnDrawStars(Graphics& g, int x, int y, int row) {}
 
   String facilityName_;
   List<String> powerNames_;

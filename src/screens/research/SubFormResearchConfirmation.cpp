@@ -24,6 +24,8 @@ Element ButtonFor(Key::ID key) {
 
 }  // namespace
 
+SubFormResearchConfirmation::SubFormResearchConfirmation() : costValues_(kResearchPointKinds) {}
+
 Layout SubFormResearchConfirmation::Declare() {
   return Layout().Children({
       ScreenWindow({.title = &title_})

@@ -6,6 +6,10 @@ namespace merrow {
 
 // The costs and the chance of one research, over a button to start it and perhaps one to use a ticket.
 class SubFormResearchConfirmation : public LayoutForm {
+ public:
+  // Every cost is nought until the behaviour gives the research's.
+  SubFormResearchConfirmation();
+
  protected:
   static constexpr Key::ID kConfirmKey = Key::ID::_0, kTicketKey = Key::ID::_1;
   static constexpr int kBlankEffectFrame = 3;

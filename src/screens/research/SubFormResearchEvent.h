@@ -11,7 +11,7 @@ class SubFormResearchEvent : public LayoutForm {
   static constexpr int kSparkleUid = 72;
 
   Layout Declare() override;
-  virtual void OnDrawPoints(Graphics& g, int basex, int basey) = 0;
+  virtual void OnDrawPoints(Graphics& g, int basex, int basey) {}
 
   String message_;
   int thumbnailImgId_ = 0;

@@ -9,12 +9,14 @@ class Parts_DialogueSub;
 
 // A facility's research subjects, one to a row, over a bar that explains the selected one.
 class SubFormResearchList : public LayoutForm {
- protected:
+ public:
   SubFormResearchList();
   ~SubFormResearchList() override;
+
+ protected:
   Layout Declare() override;
-  virtual void OnDrawPoints(Graphics& g, int basex, int basey, int id) = 0;
-  virtual void OnDrawStars(Graphics& g, int basex, int basey, int id) = 0;
+  virtual void OnDrawPoints(Graphics& g, int basex, int basey, int id) {}
+  virtual void OnDrawStars(Graphics& g, int basex, int basey, int id) {}
 
   String title_;
   List<SubjectEntry> subjects_;

@@ -17,8 +17,8 @@ class SubFormResearchResult : public LayoutForm {
   static constexpr Key::ID kWindowKey = Key::ID::USER1;
 
   Layout Declare() override;
-  virtual void OnDrawPlus(Graphics& g, int x, int y, PlusId id) = 0;
-  virtual void OnDrawGauge(Graphics& g, int basex, int basey) = 0;
+  virtual void OnDrawPlus(Graphics& g, int x, int y, PlusId id) {}
+  virtual void OnDrawGauge(Graphics& g, int basex, int basey) {}
 
   String title_, name_;
   int thumbnailImgId_ = 0;

@@ -29,7 +29,8 @@ class SubFormFacilityList : public LayoutForm {
   };
 
   Layout Declare() override;
-  virtual int ActiveTab() const = 0;
+  // The layout alone shows its first tab.
+  virtual int ActiveTab() const { return 0; }
 
   String title_ = u"", itemName_ = u"", footerName_ = u"";
   List<Row> rows_;

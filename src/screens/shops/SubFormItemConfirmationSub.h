@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/shops/SubFormItemConfirmation.h"
 
 namespace merrow {
 
@@ -8,22 +8,14 @@ class FacilityData;
 class GoodsData;
 
 // Asks whether to use an item on a shop. It only answers; the caller uses the item.
-class SubFormItemConfirmationSub : public LayoutForm {
+class SubFormItemConfirmationSub : public SubFormItemConfirmation {
  public:
   enum class Result { Default = -1, Yes = 1 };
 
-  SubFormItemConfirmationSub(const FacilityData& facility, const GoodsData& goods)
-      : facility_(facility), goods_(goods) {}
+  SubFormItemConfirmationSub(const FacilityData& facility, const GoodsData& goods);
 
   bool OnTouch(Key::ID key) override;
-  using LayoutForm::OnTouch;
-
- protected:
-  Layout Declare() override;
-
- private:
-  const FacilityData& facility_;
-  const GoodsData& goods_;
+  using SubFormItemConfirmation::OnTouch;
 };
 
 }  // namespace merrow

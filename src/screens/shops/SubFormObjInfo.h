@@ -19,6 +19,9 @@ class SubFormObjInfo : public InformationScreen {
   static constexpr Key::ID kSettingKey = Key::ID::_1, kResearchKey = Key::ID::_2;
   static constexpr int kGoodsColumns = 5;
 
+  // With no facility to show.
+  SubFormObjInfo() : SubFormObjInfo({}, 0) {}
+
  protected:
   // The figures whose changes are shown beside them.
   enum Plus { kPopularity, kFee, kUpkeep, kMaxStock };
@@ -51,8 +54,8 @@ class SubFormObjInfo : public InformationScreen {
       : InformationScreen(InformationForms::Type::Object, std::move(entries), index) {}
   Layout Declare() override;
 
-  virtual void OnDrawFacility(Graphics& g, int x, int y) = 0;
-  virtual void OnDrawPlus(Graphics& g, int x, int y, Plus figure) = 0;
+  virtual void OnDrawFacility(Graphics& g, int x, int y) {}
+  virtual void OnDrawPlus(Graphics& g, int x, int y, Plus figure) {}
 
   String title_ = u"", name_ = u"", explain_ = u"", feeName_ = u"";
   bool pageNumberVisible_ = true;

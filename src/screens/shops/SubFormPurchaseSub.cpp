@@ -1,9 +1,5 @@
 #include "screens/shops/SubFormPurchaseSub.h"
 
-#include "R/Com.h"
-#include "R/Icon.h"
-#include "R/Num.h"
-#include "R/Window.h"
 #include "park/rules/Shopping.h"
 #include "park/state/AppData.h"
 #include "park/tables/Data.h"
@@ -19,87 +15,16 @@ namespace merrow {
 
 using namespace layout;
 
-namespace {
-
-// Does nothing itself, but lets the quantity take the key focus.
-constexpr Key::ID kQuantityKey = Key::ID::USER1;
-
-Element Arrow(int sourceX, Key::ID key) {
-  return Picture(R::Com::IMG_SCROLLARW)
-      .Size(7, 11)
-      .Source(sourceX, 0, 7)
-      .Touch(key)
-      .TouchOn(Key::STATE::KEYPRESS)
-      .NoFocus();
-}
-
-}  // namespace
-
-SubFormPurchaseSub::SubFormPurchaseSub(int goodsId) : goods_(Data::Goods[goodsId]) {}
-
-Layout SubFormPurchaseSub::Declare() {
-  return Layout().Children({
-      ConfirmationWindow(u"購入確認")
-          .OffsetY([] { return FormUtil::WindowOffsetY(179); })
-          .Children({
-              ConfirmationButton(u"購入", TopCenter).ShownIf([this] { return CanAfford(); }),
-              NineSlice(R::Window::IMG_NINE_SLICE_00)
-                  .Size(181, 88)
-                  .Align(BottomCenter)
-                  .OffsetY(-40)
-                  .Children({
-                      NineSlice(R::Window::IMG_NINE_SLICE_21A)
-                          .Size(69, 50)
-                          .Offset(7, 6)
-                          .Clips()
-                          .Children({GoodsIcon(goods_.iconImgId).Offset(33, 25).Scale(150)}),
-                      Quantity().Offset(88, 7),
-                      Payment().Offset(7, 62),
-                  }),
-              Text(goods_.name).Size(116, 15).Offset(16, 34).Color(kInk),
-          }),
-  });
-}
-
-Element SubFormPurchaseSub::Quantity() {
-  const FocusRules counts{
-      .IsEnableMoveToOtherFocus = kUpAndDown, .ForceOnTouchKeyIdRight = kMoreKey, .ForceOnTouchKeyIdLeft = kFewerKey};
-  return Box({kWhite}).Size(79, 37).Children({
-      Gradient(Rgb(76, 90, 116), Rgb(80, 102, 148), 2)
-          .Size(47, 15)
-          .Offset(15, 17)
-          .Touch(kQuantityKey)
-          .Focus(counts)
-          .Children({Figure(&num_).Image(R::Num::IMG_NUM_8X10_Y_A).Offset(28, 3)}),
-      Arrow(0, kFewerKey).Align(MiddleLeft).Offset(1, 5).TouchMargin(30, 20, 20, 20).ShownIf([this] {
-        return num_ > 1;
-      }),
-      Arrow(7, kMoreKey).Centered().Offset(33, 5).TouchMargin(20, 20, 30, 20).ShownIf([this] {
-        return num_ < goods_.InventoryNum();
-      }),
-      Text(u"数量").Size(36, 15).Centered().Offset(-26, -12).Font(11).TextAlign(TopCenter),
-  });
-}
-
-Element SubFormPurchaseSub::Payment() {
-  return NineSlice(R::Window::IMG_NINE_SLICE_23A)
-      .Size(166, 16)
-      .Children({
-          Figure([this] { return goods_.purchasePointPrice * num_; })
-              .Image([this] { return PointPriceImage(CanAfford()); })
-              .Align(MiddleRight)
-              .OffsetX(-49)
-              .TextAlign(MiddleLeft),
-          Text(u"支払い").Size(36, 15).Align(MiddleLeft).OffsetX(15).Font(11).White().TextAlign(Center),
-          Sprite(R::Icon::SEB_ICO16X16_POINT)
-              .Size(16, 16)
-              .Align(MiddleRight)
-              .OffsetX(-52)
-              .Frame(PointData::GetSebFrameByType(goods_.purchasePointType)),
-      });
+SubFormPurchaseSub::SubFormPurchaseSub(int goodsId) : goods_(Data::Goods[goodsId]) {
+  goodsName_ = goods_.name;
+  iconImgId_ = goods_.iconImgId;
+  unitPrice_ = goods_.purchasePointPrice;
+  pointSebFrame_ = PointData::GetSebFrameByType(goods_.purchasePointType);
 }
 
 bool SubFormPurchaseSub::CanAfford() const { return Shopping::CanAfford(goods_, num_); }
+
+int SubFormPurchaseSub::InventoryNum() const { return goods_.InventoryNum(); }
 
 bool SubFormPurchaseSub::OnTouch(Key::ID key) {
   if (key == kBuyKey && Shopping::Buy(goods_, num_)) {
@@ -107,9 +32,8 @@ bool SubFormPurchaseSub::OnTouch(Key::ID key) {
     apdat_.ExecEvent(EventData::ID_SHOP_PURCHASE);
     return true;
   }
-  if (key == kFewerKey || key == kMoreKey)
-    num_ = AppData::Clamp(num_ + (key == kMoreKey ? 1 : -1), 1, goods_.InventoryNum());
-  return LayoutForm::OnTouch(key);
+  if (key == kFewerKey || key == kMoreKey) num_ = AppData::Clamp(num_ + (key == kMoreKey ? 1 : -1), 1, InventoryNum());
+  return SubFormPurchase::OnTouch(key);
 }
 
 }  // namespace merrow

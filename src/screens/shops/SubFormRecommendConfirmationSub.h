@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/shops/SubFormRecommendConfirmation.h"
 
 namespace merrow {
 
 // Asks whether to spend a ticket on recommending an attraction.
-class SubFormRecommendConfirmationSub : public LayoutForm {
+class SubFormRecommendConfirmationSub : public SubFormRecommendConfirmation {
  public:
   // Only the button calls it; leaving gives no answer.
   using Callback = std::function<void(bool yes)>;
@@ -15,10 +15,7 @@ class SubFormRecommendConfirmationSub : public LayoutForm {
   explicit SubFormRecommendConfirmationSub(Callback callback = nullptr) : callback_(std::move(callback)) {}
 
   bool OnTouch(Key::ID key) override;
-  using LayoutForm::OnTouch;
-
- protected:
-  Layout Declare() override;
+  using SubFormRecommendConfirmation::OnTouch;
 
  private:
   Callback callback_;

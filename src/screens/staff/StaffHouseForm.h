@@ -18,6 +18,8 @@ class StaffHouseForm : public LayoutForm {
   bool OnSelectedScrollList(int id) override;
 
  protected:
+  static constexpr int kNoHouse = -1;
+
   struct HouseRow {
     Ref<Entity> house;
     StaffCard card;
@@ -26,11 +28,11 @@ class StaffHouseForm : public LayoutForm {
   };
 
   // The house with that number, if any, is selected at first.
-  explicit StaffHouseForm(int serialNumber);
+  explicit StaffHouseForm(int serialNumber = kNoHouse);
 
   // Reads who lives where.
-  virtual void UpdateList() = 0;
-  virtual void OnVacantHouseChosen(const Ref<Entity>& house) = 0;
+  virtual void UpdateList() {}
+  virtual void OnVacantHouseChosen(const Ref<Entity>& house) {}
 
   // Null without a selection.
   const HouseRow* Selection() const;

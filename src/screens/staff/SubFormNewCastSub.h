@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/events/AnnouncementForm.h"
+#include "screens/staff/SubFormNewCast.h"
 #include "ui/forms/FormUtil.h"
 
 namespace merrow {
@@ -8,7 +8,7 @@ namespace merrow {
 class CharaData;
 
 // Introduces a new cast member or dancer: the lights come up on the figure while a message unrolls.
-class SubFormNewCastSub : public AnnouncementForm {
+class SubFormNewCastSub : public SubFormNewCast {
  public:
   static constexpr int FIXED_SPAN = 120;
 
@@ -18,10 +18,6 @@ class SubFormNewCastSub : public AnnouncementForm {
   void OnTimeLineEvent(int eventId) override;
 
  private:
-  enum TimeLineEventId { Fixed, Start };
-
-  Layout Declare() override;
-  Element Scene();
   void FirstUpdate() override;
   void Advance() override;
 

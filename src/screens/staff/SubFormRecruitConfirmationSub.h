@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/staff/SubFormRecruitConfirmation.h"
 
 namespace merrow {
 
 // Asks whether to advertise for cast members.
-class SubFormRecruitConfirmationSub : public LayoutForm {
+class SubFormRecruitConfirmationSub : public SubFormRecruitConfirmation {
  public:
   enum class Result { Default, Yes, No };
 
@@ -13,9 +13,6 @@ class SubFormRecruitConfirmationSub : public LayoutForm {
 
   bool OnTouch(Key::ID key) override;
   bool OnSelectBack() override;
-
- private:
-  Layout Declare() override;
 };
 
 }  // namespace merrow

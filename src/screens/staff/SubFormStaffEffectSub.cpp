@@ -57,19 +57,15 @@ void SubFormStaffEffectSub::DrawEffect(Graphics& g, const Entity* houseEntity, c
 }
 
 SubFormStaffEffectSub::SubFormStaffEffectSub(Ref<Entity> staffHouseEntity, int staffId)
-    : staffHouseEntity_(std::move(staffHouseEntity)), card_(Data::Staff.Find(staffId)) {}
+    : staffHouseEntity_(std::move(staffHouseEntity)) {
+  card_ = StaffCard(Data::Staff.Find(staffId));
+}
 
 SubFormStaffEffectSub::~SubFormStaffEffectSub() = default;
 
-Layout SubFormStaffEffectSub::Declare() {
-  return Layout().Overlay().Children({
-      staff::EffectBand([this](int) -> const StaffCard& { return card_; }).Alpha(&alpha_).PassAlpha(),
-  });
-}
-
 bool SubFormStaffEffectSub::Update() {
   if (frameLeft_-- < 1) UIFormManager::RemoveAllForms<SubFormStaffEffectSub>();
-  return LayoutForm::Update();
+  return SubFormStaffEffect::Update();
 }
 
 void SubFormStaffEffectSub::Draw(Graphics& g) {
@@ -80,7 +76,7 @@ void SubFormStaffEffectSub::Draw(Graphics& g) {
     const ScopeGuard resetMode([&] { g.SetRenderMode(); });
     DrawEffect(g, staffHouseEntity_.Get(), *card_.staff, update_);
   }
-  LayoutForm::Draw(g);
+  SubFormStaffEffect::Draw(g);
 }
 
 }  // namespace merrow

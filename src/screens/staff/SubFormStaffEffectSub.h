@@ -1,13 +1,12 @@
 #pragma once
 
-#include "screens/staff/StaffCard.h"
+#include "screens/staff/SubFormStaffEffect.h"
 #include "ui/forms/UIFormManager.h"
-#include "ui/layout/LayoutForm.h"
 
 namespace merrow {
 
 // The overlay that marks for a moment how far a cast member reaches from its house, and names its effect.
-class SubFormStaffEffectSub : public LayoutForm, public IGroundUIForm {
+class SubFormStaffEffectSub : public SubFormStaffEffect, public IGroundUIForm {
  public:
   static constexpr int FADE_SPAN = 10;
 
@@ -24,12 +23,8 @@ class SubFormStaffEffectSub : public LayoutForm, public IGroundUIForm {
  private:
   static constexpr int kSpan = 60;
 
-  Layout Declare() override;
-
   Ref<Entity> staffHouseEntity_;
-  StaffCard card_;
   int frameLeft_ = kSpan;
-  int alpha_ = kOpaque;
 };
 
 }  // namespace merrow

@@ -13,7 +13,7 @@ class SubFormStaffHouseList : public StaffHouseForm {
 
   Layout Declare() override;
   // At the place of the first.
-  virtual void OnDrawApplicants(Graphics& g, int x, int y) = 0;
+  virtual void OnDrawApplicants(Graphics& g, int x, int y) {}
 
   List<int> applicantIds_;
   List<int> effectFrames_;

@@ -8,10 +8,11 @@ class Parts_DialogueSub;
 
 // A line for each staff house and whoever lives there, above an explanation or a word of help.
 class SubFormStaffList : public StaffHouseForm {
- protected:
-  explicit SubFormStaffList(int serialNumber);
+ public:
+  explicit SubFormStaffList(int serialNumber = kNoHouse);
   ~SubFormStaffList() override;
 
+ protected:
   Layout Declare() override;
 
   String explain_ = u"";

@@ -10,7 +10,7 @@ bool SubFormExitSub::Init() {
     const ScopeGuard leave([this] { Close(); });
     SubFormDialogSub::ShowExitGameDialog();
   }
-  return LayoutForm::Init();
+  return SubFormExit::Init();
 }
 
 }  // namespace merrow

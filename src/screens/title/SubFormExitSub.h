@@ -1,16 +1,13 @@
 #pragma once
 
-#include "ui/layout/LayoutForm.h"
+#include "screens/title/SubFormExit.h"
 
 namespace merrow {
 
 // Lets a menu row or a script ask whether to quit. It opens that question and is gone before it is seen.
-class SubFormExitSub : public LayoutForm {
+class SubFormExitSub : public SubFormExit {
  public:
   bool Init() override;
-
- protected:
-  Layout Declare() override { return Layout(); }
 };
 
 }  // namespace merrow

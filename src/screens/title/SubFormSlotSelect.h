@@ -9,6 +9,8 @@ class SubFormSlotSelect : public LayoutForm {
  public:
   explicit SubFormSlotSelect(int slotNum) : slotNum_(slotNum) {}
 
+  int SlotNum() const { return slotNum_; }
+
  protected:
   Layout Declare() override;
 

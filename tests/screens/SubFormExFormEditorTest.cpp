@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "screens/attractions/SubFormZoneInfoSub.h"
+#include "screens/company/SubFormAggregateSub.h"
+#include "screens/hud/SubFormDialogOKSub.h"
+#include "screens/hud/SubFormDialogSaveSub.h"
+#include "screens/staff/SubFormRecruitConfirmationSub.h"
+#include "screens/title/SubFormSlotSelect.h"
+#include "support/ScreenFixture.h"
+
+namespace merrow {
+namespace {
+
+using Id = SubFormEx::FORM_EDITOR;
+
+class FormEditorFactoryTest : public ScreenFixture {};
+
+template <class Layout, class Behaviour>
+bool IsLayoutOnly(const Ref<SubFormEx>& screen) {
+  return dynamic_cast<Layout*>(screen.Get()) && !dynamic_cast<Behaviour*>(screen.Get());
+}
+
+TEST_F(FormEditorFactoryTest, NumbersThatNameNoScreenGiveNull) {
+  for (const int id : {-1, static_cast<int>(Id::Max), static_cast<int>(Id::Max) + 1, 1 << 30}) {
+    EXPECT_FALSE(SubFormEx::MakeFormEditor(static_cast<Id>(id))) << id;
+  }
+}
+
+TEST_F(FormEditorFactoryTest, MakesTheLayoutWithoutItsBehaviour) {
+  struct Case {
+    Id id;
+    std::function<bool(const Ref<SubFormEx>&)> check;
+  };
+  const Case cases[] = {
+      {Id::Aggregate, IsLayoutOnly<SubFormAggregate, SubFormAggregateSub>},
+      {Id::ZoneInfo, IsLayoutOnly<SubFormZoneInfo, SubFormZoneInfoSub>},
+      {Id::RecruitConfirmation, IsLayoutOnly<SubFormRecruitConfirmation, SubFormRecruitConfirmationSub>},
+      {Id::DialogSave, IsLayoutOnly<SubFormDialogSave, SubFormDialogSaveSub>},
+      // The notice's layout carries the dialog's behaviour.
+      {Id::DialogOK,
+       [](const Ref<SubFormEx>& screen) {
+         return IsLayoutOnly<SubFormDialogOK, SubFormDialogOKSub>(screen) &&
+                dynamic_cast<SubFormDialogSub*>(screen.Get());
+       }},
+      {Id::SlotSelect,
+       [](const Ref<SubFormEx>& screen) {
+         const auto* slots = dynamic_cast<SubFormSlotSelect*>(screen.Get());
+         return slots && slots->SlotNum() == -1;
+       }},
+  };
+  for (const Case& c : cases) {
+    const Ref<SubFormEx> screen = SubFormEx::MakeFormEditor(c.id);
+    EXPECT_TRUE(screen && c.check(screen)) << static_cast<int>(c.id);
+  }
+}
+
+TEST_F(FormEditorFactoryTest, EachCallMakesAScreenOfItsOwn) {
+  const Ref<SubFormEx> first = SubFormEx::MakeFormEditor(Id::Aggregate);
+  const Ref<SubFormEx> second = SubFormEx::MakeFormEditor(Id::Aggregate);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first.Get(), second.Get());
+}
+
+// A layout is built by its construction, before anything fills it.
+TEST_F(FormEditorFactoryTest, EveryNumberMakesAScreen) {
+  for (int id = 0; id < static_cast<int>(Id::Max); ++id) {
+    try {
+      EXPECT_TRUE(SubFormEx::MakeFormEditor(static_cast<Id>(id))) << id;
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << id << ": " << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace merrow
