@@ -23,6 +23,9 @@ class BootForm : public MyFormBase {
   void Draw(Graphics& g) override;
   bool Finish() override;
 
+  // Whether a worker still loads: the loader itself, or a pack that it queued.
+  bool IsLoaderBusy() const { return loaderRunning_ || loadingCount_ > 0; }
+
  private:
   struct AtlasDecoding;
 

@@ -74,5 +74,22 @@ TEST_F(FormEditorFactoryTest, EveryNumberMakesAScreen) {
   }
 }
 
+// A caller initialises what the factory made and pushes it over its form; with nothing filled in, each layout then
+// draws its bare frame without a fault, and closes again.
+TEST_F(FormEditorFactoryTest, EveryLayoutOpensOverTheParkOnItsOwn) {
+  for (int id = 0; id < static_cast<int>(Id::Max); ++id) {
+    const Ref<SubFormEx> screen = SubFormEx::MakeFormEditor(static_cast<Id>(id));
+    try {
+      Open(screen);
+      EXPECT_TRUE(FormManager::GetInstance().Forms().Contains(screen)) << id;
+      FormManager::GetInstance().Pop(screen);
+      AwaitScreen();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << id << ": " << error.what();
+      FormManager::GetInstance().Pop(screen);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace merrow

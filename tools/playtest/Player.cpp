@@ -4,6 +4,8 @@
 #include <sstream>
 #include <thread>
 
+#include "app/BootForm.h"
+#include "framework/app/IApplication.h"
 #include "framework/base/EngineUtil.h"
 #include "framework/data/CRC64.h"
 #include "framework/graphics/Graphics.h"
@@ -13,14 +15,15 @@
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
 #include "park/tables/MenuData.h"
+#include "park/util/Random.h"
 #include "park/world/EventManager.h"
 #include "park/world/Events.h"
-#include "park/util/Random.h"
 #include "platform/Clock.h"
 #include "platform/Gpu.h"
 #include "platform/Locale.h"
 #include "platform/OffscreenGpu.h"
 #include "screens/park/GameForm.h"
+#include "screens/title/SubFormMapLoadingSub.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/ScreenRegistry.h"
 #include "ui/forms/UIFormManager.h"
@@ -42,7 +45,8 @@ bool HasJapanese(const String& text) {
 
 // A list of languages names each in its own script.
 bool IsLanguageName(const String& text) {
-  return Language::GetSystemLanguagePackFiles().Any([&](const Language::PackEntry& pack) { return pack.title == text; });
+  return Language::GetSystemLanguagePackFiles().Any(
+      [&](const Language::PackEntry& pack) { return pack.title == text; });
 }
 
 KeyCode KeyNamed(const std::string& name) {
@@ -149,6 +153,32 @@ bool Player::IsLoading() const {
   return name.empty() || name == "BootForm" || name == "SubFormMapLoadingSub";
 }
 
+bool Player::IsLoaderBusy() const {
+  const Ref<FormBase> top = FormManager::GetInstance().GetTopForm();
+  if (const auto* boot = dynamic_cast<const BootForm*>(top.Get())) return boot->IsLoaderBusy();
+  if (const auto* map = dynamic_cast<const SubFormMapLoadingSub*>(top.Get())) return map->IsLoaderBusy();
+  return false;
+}
+
+// A loader's worker takes real time, while the frames go by on the stepped clock. So the game waits for it between
+// two frames, with the main thread answering the worker's calls, and loading ends at the same frame in every run:
+// the counters that run through it, such as the one that sways the page arrows, then repeat too.
+void Player::AwaitLoader() {
+  using namespace std::chrono;
+  // A worker that waits for a frame, not only for the main thread, is given one after this long without a call.
+  constexpr auto kMostQuiet = seconds(10);
+  auto lastCall = steady_clock::now();
+  while (IsLoaderBusy()) {
+    if (IApplication::ExecuteUIMethods() > 0) {
+      lastCall = steady_clock::now();
+    } else if (steady_clock::now() - lastCall > kMostQuiet) {
+      std::cerr << "a loader went on without a frame for " << duration_cast<seconds>(kMostQuiet).count() << " s\n";
+      return;
+    }
+    std::this_thread::sleep_for(milliseconds(1));
+  }
+}
+
 // Workers take real time, so frames spent waiting for one are not counted.
 void Player::WaitUntil(const std::string& what, const std::function<bool()>& condition, int mostFrames) {
   using namespace std::chrono;
@@ -156,7 +186,7 @@ void Player::WaitUntil(const std::string& what, const std::function<bool()>& con
   while (!condition()) {
     if (IsLoading()) {
       deadline = std::min(deadline, steady_clock::now() + minutes(3));
-      std::this_thread::sleep_for(milliseconds(1));
+      AwaitLoader();
     } else {
       deadline = steady_clock::time_point::max();
       --mostFrames;
@@ -403,7 +433,8 @@ void Player::Restart() {
 
 void Player::OnText(const String& text, float x, float y) {
   constexpr float kOutlineReach = 12;
-  if (!Language::Japanese() && HasJapanese(text) && !IsLanguageName(text)) Notice("Japanese was drawn in English: " + text.ToUtf8());
+  if (!Language::Japanese() && HasJapanese(text) && !IsLanguageName(text))
+    Notice("Japanese was drawn in English: " + text.ToUtf8());
   // An outlined text is drawn several times, and last in its own place.
   if (!texts_.empty() && texts_.back().text == text &&
       std::hypot(texts_.back().x - x, texts_.back().y - y) < kOutlineReach) {
@@ -439,12 +470,12 @@ void Player::Shot(const std::string& file) {
 
 std::string Player::Describe() const {
   std::ostringstream json;
-  json << R"({"form":")" << TopFormName() << '"';
+  json << R"({"form":")" << TopFormName() << R"(","frame":)" << FormManager::GetInstance().LoopCounter();
   if (const AppData* apdat = AppData::Instance(); apdat && !IsLoading() && apdat->save_ && apdat->world_) {
     json << R"(,"year":)" << apdat->GetYear() << R"(,"season":)" << apdat->GetSeason() << R"(,"hour":)"
          << apdat->GetHour() << R"(,"money":)" << apdat->GetMoney() << R"(,"popularity":)" << apdat->GetPopularity()
-         << R"(,"rank":)" << apdat->GetRank() << R"(,"lap":)" << apdat->GetLap() << R"(,"visitors":)" << apdat->GetCurrentCustomersNum()
-         << R"(,"checksum":)" << CRC64::GetValue(apdat->PackSave(SAVEB_WORLD));
+         << R"(,"rank":)" << apdat->GetRank() << R"(,"lap":)" << apdat->GetLap() << R"(,"visitors":)"
+         << apdat->GetCurrentCustomersNum() << R"(,"checksum":)" << CRC64::GetValue(apdat->PackSave(SAVEB_WORLD));
   }
   json << R"(,"texts":[)";
   for (const DrawnText& drawn : texts_) json << (&drawn == texts_.data() ? "" : ",") << JsonText(drawn.text);

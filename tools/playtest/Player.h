@@ -114,6 +114,8 @@ class Player {
   const DrawnText* Find(const String& text) const;
   bool IsInPark() const;
   bool IsLoading() const;
+  bool IsLoaderBusy() const;
+  void AwaitLoader();
   void OpenFirstSlot();
   void LeaveHeatMap();
   void AnswerTopForm(int attempt);

@@ -31,15 +31,20 @@ int InformationScreen::TabImage(int tab) {
 
 bool InformationScreen::Init() {
   UpdateFacility();
-  defaultSoftId1_ = SOFT{FormUtil::GetSoftId1(CurrentEntry())};
+  UpdateSoftKey();
   return LayoutForm::Init();
 }
 
 bool InformationScreen::Update() {
-  defaultSoftId1_ = SOFT{FormUtil::GetSoftId1(CurrentEntry())};
+  UpdateSoftKey();
   if (prevKeypadState_ != 0) canvas_.KeyDown(std::exchange(prevKeypadState_, 0), /*pulse=*/true);
   LayoutForm::Update();
   return true;
+}
+
+// A layout made on its own has no entries, and keeps the soft key that it was made with.
+void InformationScreen::UpdateSoftKey() {
+  if (entries_.Count() > 0) defaultSoftId1_ = SOFT{FormUtil::GetSoftId1(CurrentEntry())};
 }
 
 void InformationScreen::UpdatePage() {

@@ -45,6 +45,7 @@ class InformationScreen : public LayoutForm {
   const Entries entries_;
 
  private:
+  void UpdateSoftKey();
   void HandOver();
   void SelectTab(int tab);
   void GoToFacility();

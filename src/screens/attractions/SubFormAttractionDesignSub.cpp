@@ -6,13 +6,9 @@
 #include "park/tables/Data.h"
 #include "park/tables/VehicleData.h"
 #include "park/util/SoundDefine.h"
-#include "screens/attractions/VehiclePicture.h"
-#include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
-
-using namespace layout;
 
 SubFormAttractionDesignSub::SubFormAttractionDesignSub(int attractionId) {
   attraction_ = &Data::Attraction[attractionId];

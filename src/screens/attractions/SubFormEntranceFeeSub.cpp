@@ -8,8 +8,6 @@
 
 namespace merrow {
 
-using namespace layout;
-
 bool SubFormEntranceFeeSub::Update() {
   if (!std::exchange(isFirstUpdated_, true)) {
     apdat_.PlaySe(Se::MoneyIn);

@@ -6,8 +6,6 @@
 
 namespace merrow {
 
-using namespace layout;
-
 SubFormBuriedTreasureSub::SubFormBuriedTreasureSub(Mode mode)
     : SubFormBuriedTreasure(mode), prevTopForm_(formMan_.GetCurrentForm()) {}
 

@@ -3,14 +3,10 @@
 #include "park/state/AppData.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/Data.h"
-#include "screens/build/Prices.h"
 #include "screens/build/SubFormInfraListSub.h"
-#include "screens/build/WorksWindow.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
-
-using namespace layout;
 
 SubFormInfraConfirmationSub::SubFormInfraConfirmationSub(int areaId) : area_(Data::Area[areaId]) {
   categoryName_ = SubFormInfraListSub::CategoryNames(area_.category);

@@ -7,8 +7,6 @@
 
 namespace merrow {
 
-using namespace layout;
-
 bool SubFormReviewConfirmationSub::Update() {
   if (frameCnt_ == 0) apdat_.PlayJingle(Jingle::HappyShort);
   frameCnt_ = std::min(frameCnt_ + 1, FIXED_SPAN);

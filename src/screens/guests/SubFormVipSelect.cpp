@@ -29,21 +29,24 @@ Layout SubFormVipSelect::Declare() {
 Element SubFormVipSelect::Portrait(int vip) {
   const auto isSelected = [=, this] { return selected_ == vip; };
   const auto pose = [=] { return isSelected() ? R::Chara::SEB_SUBFORM_PEACE : R::Chara::SEB_SUBFORM_NORMAL; };
-  return Group().Children({
-      PosingGuest(pose, [=, this] { return charaImgIds_[vip]; }),
-      Picture(R::Com::IMG_ARW).Source(0, 6, 12, 6).Size(12, 6).Offset(-6, -31).ShownIf(isSelected),
-      Box({Rgb(255, 250, 184)})
-          .Size(48, 9)
-          .Offset(-22, 1)
-          .Children({
-              Text([=, this] { return charaNames_[vip]; }).Size(48, 9).Font(6).TextAlign(Center),
-          }),
-  });
+  return Group()
+      .ShownIf([=, this] { return HasVip(vip); })
+      .Children({
+          PosingGuest(pose, [=, this] { return charaImgIds_[vip]; }),
+          Picture(R::Com::IMG_ARW).Source(0, 6, 12, 6).Size(12, 6).Offset(-6, -31).ShownIf(isSelected),
+          Box({Rgb(255, 250, 184)})
+              .Size(48, 9)
+              .Offset(-22, 1)
+              .Children({
+                  Text([=, this] { return charaNames_[vip]; }).Size(48, 9).Font(6).TextAlign(Center),
+              }),
+      });
 }
 
 Element SubFormVipSelect::Row() {
   return NineSlice(R::Window::IMG_NINE_SLICE_20)
       .Size(212, 32)
+      .ShownIf([this](int row) { return HasVip(row); })
       .Children({
           Box({Rgb(255, 83, 32)}).Size(208, 28).Centered().ShownIf([this](int row) { return row == selected_; }),
           Text(&explains_).Size(174, 13).Offset(25, 3).Font(10).TextAlign(MiddleLeft),

@@ -18,6 +18,8 @@ class SubFormVipSelect : public LayoutForm {
  private:
   Element Portrait(int vip);
   Element Row();
+  // The layout made on its own holds no VIPs, and shows only its window.
+  bool HasVip(int vip) const { return vip < charaImgIds_.Count(); }
 };
 
 }  // namespace merrow

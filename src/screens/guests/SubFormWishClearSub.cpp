@@ -6,8 +6,6 @@
 
 namespace merrow {
 
-using namespace layout;
-
 void SubFormWishClearSub::FirstUpdate() { apdat_.PlayJingle(SoundDefine::WishCompleted); }
 
 }  // namespace merrow

@@ -3,14 +3,11 @@
 #include "park/state/AppData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
-#include "park/tables/DialogData.h"
 #include "park/tables/MascotData.h"
 #include "park/util/SoundDefine.h"
 #include "screens/mascots/MascotElements.h"
 
 namespace merrow {
-
-using namespace layout;
 
 SubFormMascotConfirmationSub::SubFormMascotConfirmationSub(int mascotId, Callback callback)
     : charaData_(Require(Data::Mascot[mascotId].GetCharaData())), callback_(std::move(callback)) {

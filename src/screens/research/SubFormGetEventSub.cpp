@@ -5,12 +5,9 @@
 #include "park/tables/SeasonEventData.h"
 #include "park/util/SoundDefine.h"
 #include "screens/events/Parts_EventVenuesSub.h"
-#include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
-
-using namespace layout;
 
 SubFormGetEventSub::SubFormGetEventSub(int seasonEventId) : eventData_(Data::SeasonEvent[seasonEventId]) {
   seasonFrame_ = eventData_.season;

@@ -7,11 +7,8 @@
 #include "park/tables/ShowData.h"
 #include "park/util/SoundDefine.h"
 #include "screens/events/SubFormShowSettingSub.h"
-#include "screens/research/ResearchElements.h"
 
 namespace merrow {
-
-using namespace layout;
 
 SubFormGetShowSub::SubFormGetShowSub(int showId) : showData_(Data::Show[showId]) {
   message_ =

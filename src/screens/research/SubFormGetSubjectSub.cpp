@@ -10,12 +10,8 @@
 #include "park/tables/ResearchData.h"
 #include "park/tables/SubjectData.h"
 #include "park/util/SoundDefine.h"
-#include "screens/research/ResearchElements.h"
-#include "ui/widgets/Colors.h"
 
 namespace merrow {
-
-using namespace layout;
 
 namespace {
 

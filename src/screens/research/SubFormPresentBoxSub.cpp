@@ -6,8 +6,6 @@
 
 namespace merrow {
 
-using namespace layout;
-
 bool SubFormPresentBoxSub::Update() {
   if (!std::exchange(isFirstUpdated_, true)) apdat_.PlaySe(SoundDefine::PresentBox);
   return SubFormPresentBox::Update();

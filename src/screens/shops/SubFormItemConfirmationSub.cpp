@@ -4,12 +4,9 @@
 #include "park/tables/FacilityData.h"
 #include "park/tables/GoodsData.h"
 #include "park/util/SoundDefine.h"
-#include "screens/shops/ShopElements.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
-
-using namespace layout;
 
 SubFormItemConfirmationSub::SubFormItemConfirmationSub(const FacilityData& facility, const GoodsData& goods) {
   goodsName_ = goods.name;

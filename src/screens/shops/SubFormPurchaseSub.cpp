@@ -7,13 +7,9 @@
 #include "park/tables/GoodsData.h"
 #include "park/tables/PointData.h"
 #include "park/util/SoundDefine.h"
-#include "screens/shops/ShopElements.h"
-#include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
-
-using namespace layout;
 
 SubFormPurchaseSub::SubFormPurchaseSub(int goodsId) : goods_(Data::Goods[goodsId]) {
   goodsName_ = goods_.name;

@@ -6,8 +6,6 @@
 
 namespace merrow {
 
-using namespace layout;
-
 bool SubFormRecommendConfirmationSub::OnTouch(Key::ID key) {
   if (key != kRecommendKey) return SubFormRecommendConfirmation::OnTouch(key);
   apdat_.PlaySe(SoundDefine::ConfirmationOk);

@@ -4,12 +4,9 @@
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
-#include "screens/staff/StaffElements.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
-
-using namespace layout;
 
 SubFormNewCastSub::SubFormNewCastSub(int charaId)
     : charaData_(Data::Chara[charaId]),

@@ -1,14 +1,11 @@
 #include "screens/staff/SubFormRecruitConfirmationSub.h"
 
 #include "park/state/AppData.h"
-#include "park/tables/DialogData.h"
-#include "screens/build/WorksWindow.h"
 #include "screens/staff/StaffElements.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
 
-using namespace layout;
 using namespace staff;
 
 bool SubFormRecruitConfirmationSub::OnTouch(Key::ID key) {

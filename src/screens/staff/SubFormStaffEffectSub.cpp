@@ -12,7 +12,6 @@
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
-#include "screens/staff/StaffElements.h"
 
 namespace merrow {
 

@@ -18,6 +18,9 @@ class SubFormMapLoadingSub : public SubFormMapLoading {
 
   bool Update() override;
 
+  // Whether the worker is still building or loading the park.
+  bool IsLoaderBusy() const { return state_ == Stage::Loading; }
+
  private:
   enum class Stage { NotStarted, Loading, Loaded, Closing };
 

@@ -78,10 +78,10 @@ class OnlineServicesTest : public testing::Test {
   }
 
   // Runs the game in a folder, with a new park in the first slot and the service object started as the game's own
-  // initialisation would start it.
-  Player& StartIn(const fs::path& folder) {
+  // initialisation would start it. A run repeats exactly, so two players' parks differ only by their seeds.
+  Player& StartIn(const fs::path& folder, int seed = Player::Options{}.seed) {
     services_.WritePlayerSettings(folder);
-    Launch(folder);
+    Launch(folder, seed);
     player_->NewPark();
     player_->Save();
     StartService();
@@ -112,9 +112,9 @@ class OnlineServicesTest : public testing::Test {
     MyFriend::DestroyInstance();
   }
 
-  void Launch(const fs::path& folder) {
+  void Launch(const fs::path& folder, int seed = Player::Options{}.seed) {
     EndGame();
-    player_.emplace(Player::Options{.launch = {.dataDir = folder, .language = "en"}});
+    player_.emplace(Player::Options{.launch = {.dataDir = folder, .language = "en"}, .seed = seed});
     panels_.emplace(static_cast<HeadlessWindow&>(Window::Current()));
   }
   // Answers the next of the window's own dialogs with its first button, and keeps its title.
@@ -502,6 +502,7 @@ TEST_F(OnlineServicesTest, TheHighScoresRegisterTheOwnScoreAndListTheWeek) {
 // One player sends her park with its picture; another finds it, declines once, fails once on a damaged copy, then
 // visits it, and his slot holds her park, counted as visited at each of the two requests.
 TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot) {
+  constexpr int kBensSeed = 2;
   StartIn(folder_.Path());
   LogIn();
   RegisterNickname(u"Ann");
@@ -521,7 +522,7 @@ TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot)
 
   TempPlayerFolder other;
   EndGame();
-  StartIn(other.Path());
+  StartIn(other.Path(), kBensSeed);
   LogIn();
   const Bytes benPark = RecordStore::ReadRecord(RS_SYSTEM, slotRecord);
   ASSERT_FALSE(benPark.SequenceEqual(annPark));
