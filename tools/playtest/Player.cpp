@@ -14,10 +14,13 @@
 #include "park/systems/ParkSystem.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
+#include "park/tables/FacilityData.h"
 #include "park/tables/MenuData.h"
 #include "park/util/Random.h"
+#include "park/world/Camera.h"
 #include "park/world/EventManager.h"
 #include "park/world/Events.h"
+#include "park/world/World.h"
 #include "platform/Clock.h"
 #include "platform/Gpu.h"
 #include "platform/Locale.h"
@@ -384,6 +387,18 @@ void Player::Until(int hour) {
     throw PlaytestFailure("the clock jumped over " + std::to_string(hour) + ":00, since the park closed at " +
                           std::to_string(ParkSystem::ClosingTime()) + ":00");
   }
+}
+
+void Player::LookAt(const String& facility) {
+  // As quick as a jump, so that nothing the park does meanwhile takes the view elsewhere.
+  constexpr int kMoveFrames = 1;
+  const FacilityData* found = Data::Facility.FindFirst([&](const FacilityData& row) { return row.Name() == facility; });
+  if (!found || !found->IsExist()) throw PlaytestFailure("the park has no " + facility.ToUtf8());
+  Settle();
+  Camera& camera = World::Current().GetCamera();
+  camera.StartMove(*found, kMoveFrames, /*keepGameFormState=*/false);
+  WaitUntil("the view to arrive", [&] { return !camera.IsMoving(); });
+  Frames(kReactionFrames);
 }
 
 void Player::Open(const String& screen) {

@@ -81,6 +81,9 @@ class Player {
   void Calendar(int year, int season);
   // Until the clock next shows that hour, today or tomorrow. Fails when the night passes it while the park is closed.
   void Until(int hour);
+  // Once the screens over the park are answered, moves the view onto the facility of that name, as its information
+  // screen does, and waits until the view is there.
+  void LookAt(const String& facility);
   // With sample arguments.
   void Open(const String& screen);
   // Takes every screen off the park, without answering it.

@@ -12,6 +12,7 @@
 #include "park/state/AppData.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/CourseSystem.h"
+#include "park/systems/ParkSystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"
@@ -33,6 +34,8 @@ namespace merrow {
 namespace {
 
 constexpr Location kGate{96, 57};
+// Mornings of upkeep and wages that the sample park keeps in hand.
+constexpr int kDaysOfCostsInHand = 3;
 // Fewer straight pieces leave no room for a slope on each side of a raised top.
 constexpr int kShortestHill = 3;
 
@@ -289,6 +292,21 @@ void RaiseSampleCourses() {
   auto& works = world.GetSystem<ConstructionSystem>();
   while (!works.Constructions().IsEmpty()) works.Update(0);
   LookAtHighestHill(world, hills);
+}
+
+void FundSamplePark() {
+  World& world = World::Current();
+  // Upkeep follows each facility's popularity, which is nothing while the park is shut: the costs are reckoned as the
+  // popularity will stand in the opening hours, when they are paid. The park brings it back up to date as it runs.
+  for (const FacilityData& facility : Data::Facility) {
+    if (facility.IsExist()) Data::Chip[facility.chipDataId].SetRawPopularity(facility.CalcRegularRawPopularity());
+  }
+  const ParkSystem& park = world.GetSystem<ParkSystem>();
+  AppData& money = AppData::GetInstance();
+  const int64_t dailyCosts = park.CalcTotalUpkeep() + park.CalcTotalLaborCost();
+  const int64_t shortfall = kDaysOfCostsInHand * dailyCosts - money.GetMoney();
+  // A grant, not takings: the park's records leave it out.
+  if (shortfall > 0) money.AddMoney(shortfall, RecordType::Debug);
 }
 
 }  // namespace merrow

@@ -65,8 +65,13 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
        [&] {
          GrowSamplePark();
          LightUpSamplePark();
+         FundSamplePark();
        }},
-      {"hills", [&] { RaiseSampleCourses(); }},
+      {"hills",
+       [&] {
+         RaiseSampleCourses();
+         FundSamplePark();
+       }},
       {"bot",
        [&] {
          const int days = line.Number();
@@ -86,6 +91,7 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
          player.Calendar(year, season);
        }},
       {"open", [&] { player.Open(line.Text()); }},
+      {"look", [&] { player.LookAt(line.Text()); }},
       {"screens",
        [&] {
          for (const ScreenEntry& entry : ScreenRegistry::All()) out << entry.name << '\n';

@@ -110,7 +110,9 @@ def wheel_face():
         ("pink.base", np.abs(radius - petal) < 1.7),
         ("white.shade", (off_line(SPOKES) < SPOKE_WIDTH / 2) & (radius < WHEEL_RADIUS)),
         ("white.light", (off_line(SPOKES) < SPOKE_WIDTH / 2 - 1) & (radius < WHEEL_RADIUS)),
-        ("teal.shade", np.abs(radius - 28) < 2),
+        # The ring that ties the spokes shares their tone: in a colour of its own the near and the far ring, sheared
+        # apart and cut by the spokes, scatter into shards.
+        ("white.shade", np.abs(radius - 28) < 2),
         ("red.outline", np.abs(radius - WHEEL_RADIUS) < 3),
         ("red.base", np.abs(radius - WHEEL_RADIUS) < 2),
     ]

@@ -1,8 +1,10 @@
 #include "park/components/CourseComponent.h"
+#include "park/systems/ParkSystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/CourseData.h"
 #include "park/tables/FacilityData.h"
+#include "park/util/Define.h"
 #include "park/world/Map.h"
 #include "playtest/SamplePark.h"
 #include "support/ParkFixture.h"
@@ -56,6 +58,21 @@ TEST_F(SampleHillsTest, MostCoursesHaveRidersOnTheFirstDay) {
   }
   EXPECT_GT(courses, 3);
   EXPECT_GE(ridden * 4, courses * 3) << ridden << " of " << courses;
+}
+
+// One of everything costs more each morning than the sums a new park starts with, and raising the tracks spends what
+// is left: the money that the sample park is given carries it through its first mornings and into the black.
+TEST_F(SampleHillsTest, AFundedSampleParkPaysItsMorningsAndStaysInTheBlack) {
+  GrowSamplePark();
+  RaiseSampleCourses();
+  FundSamplePark();
+  const ParkSystem& parkSystem = GetWorld().GetSystem<ParkSystem>();
+  const int64_t dailyCosts = parkSystem.CalcTotalUpkeep() + parkSystem.CalcTotalLaborCost();
+  ASSERT_GT(dailyCosts, 0);
+  EXPECT_GE(park.GetMoney(), 2 * dailyCosts);
+
+  ParkStepper::RunUntil(Define::UPKEEP_PAYMENT_TIME + 1);
+  EXPECT_GT(park.GetMoney(), 0);
 }
 
 }  // namespace
