@@ -11,6 +11,7 @@
 #include "framework/graphics/Image.h"
 #include "platform/Gpu.h"
 #include "platform/ImageCodec.h"
+#include "platform/MappedMemory.h"
 #include "platform/Platform.h"
 
 namespace velmo {
@@ -21,9 +22,8 @@ static_assert(sizeof(GpuColor) == Bitmap::kBytesPerPixel);
 constexpr uint8_t kFull = 255;
 
 // Pixels are let go when a page is drawn for the first time or goes unseen, which is also when the renderer's blocks
-// around it come and go. A picture smaller than what the allocator maps apart leaves its pages in the heap of the
-// thread that decoded it, often a helper that is gone, and the renderer's leave holes in the main heap; the allocator is
-// asked to give them back once this many bytes have been let go, which the smallest atlas page, 2048 x 1024, is alone.
+// around it come and go and leave holes in the main heap; the allocator is asked to give them back once this many bytes
+// have been let go, which the smallest atlas page, 2048 x 1024, is alone.
 constexpr int64_t kReturnAfterBytes = 8 << 20;
 
 void CountDropped(size_t bytes) {
@@ -86,6 +86,18 @@ class Texture::Decoding : public Object {
   bool decoded_ = false;
   std::atomic<bool> done_ = false;
 };
+
+void* Texture::AllocatePixels(size_t bytes) {
+  return bytes >= kPixelsMappedApartFrom ? MapMemory(bytes) : std::allocator<std::byte>().allocate(bytes);
+}
+
+void Texture::FreePixels(void* pixels, size_t bytes) noexcept {
+  if (bytes >= kPixelsMappedApartFrom) {
+    UnmapMemory(pixels, bytes);
+  } else {
+    std::allocator<std::byte>().deallocate(static_cast<std::byte*>(pixels), bytes);
+  }
+}
 
 Texture::Texture(int width, int height, ImageFormat format, ImageFilter filter, Kind kind)
     : format_(format), filter_(filter), kind_(kind) {
@@ -253,6 +265,10 @@ bool Texture::UploadAhead(int64_t& budget) {
   if (!staged_ || !gpu.Owns(*staged_)) {
     staged_ = CallPlatform([&] { return gpu.CreateUnfilledTexture(width_, height_); });
     stagedRows_ = 0;
+    // A software renderer makes and clears the texture's memory here, the dearest step of the upload: it has the
+    // frame's budget to itself, and the rows follow from the next frame on.
+    budget = 0;
+    return false;
   }
   const int rows = static_cast<int>(std::clamp<int64_t>(budget / width_, 1, height_ - stagedRows_));
   UploadRows(*staged_, stagedRows_, rows);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <utility>
@@ -82,8 +83,9 @@ class Texture : public Object {
   void DecodeAhead();
   bool IsDecodingAhead() const { return decoding_ != nullptr; }
   // Hands pixels that are ready to the GPU, whole rows of no more than `budget` pixels a call (at least one row), and
-  // takes what it sent from `budget`. A draw before the last rows sends the rest at once. Nothing is sent while a
-  // decoding ahead runs, or for pixels that cannot be decoded again. True once the GPU holds the whole picture.
+  // takes what it sent from `budget`. The call that makes the GPU's texture sends nothing and spends the whole of
+  // `budget`. A draw before the last rows sends the rest at once. Nothing is sent while a decoding ahead runs, or for
+  // pixels that cannot be decoded again. True once the GPU holds the whole picture.
   bool UploadAhead(int64_t& budget);
   // How many times pixels that were let go have been decoded again, ahead or at a draw.
   static int64_t RedecodeCount();
@@ -97,6 +99,11 @@ class Texture : public Object {
   void RequireInside(const GpuRect& area) const;
   GpuColor Stored(GpuColor color) const;
   void ApplySampling();
+  // Pixels of a large picture have a mapping of their own, so that letting them go gives their memory back at once,
+  // also when a helper thread that has since ended decoded them into its own heap.
+  static constexpr size_t kPixelsMappedApartFrom = size_t{1} << 20;
+  static void* AllocatePixels(size_t bytes);
+  static void FreePixels(void* pixels, size_t bytes) noexcept;
   // Hands out pixels without clearing them, for memory that a decoder is about to write whole.
   template <class T>
   struct UnclearedAllocator : std::allocator<T> {
@@ -107,6 +114,8 @@ class Texture : public Object {
     UnclearedAllocator() = default;
     template <class U>
     UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+    T* allocate(size_t count) { return static_cast<T*>(AllocatePixels(count * sizeof(T))); }
+    void deallocate(T* pixels, size_t count) noexcept { FreePixels(pixels, count * sizeof(T)); }
     template <class U>
     void construct(U*) noexcept {}
     template <class U, class... Args>

@@ -304,5 +304,36 @@ TEST_F(ImageAtlasTest, ADrawDuringTheDecodingAheadWaitsForItAndOneBetweenUploadS
   resources.Dispose();
 }
 
+// Making the texture is what a software renderer spends the most on, so its frame sends no rows, of this page or of
+// any other; the rows follow, a slice a frame.
+TEST_F(ImageAtlasTest, APageThatComesBackMakesItsTextureInAFrameOfItsOwn) {
+  constexpr int kSide = 1024;
+  constexpr int64_t kSlices = int64_t{kSide} * kSide / ImageAtlasManager::kUploadPixelsPerFrame;
+  static_assert(kSlices == 2);
+  Texture& page = LoadPage(kSide, kSpringNight);
+  atlases_.SetClock(kSpringDay, kSpringDay);
+  LetFramesPass(ImageAtlas::kIdleFrames);
+  ASSERT_FALSE(page.HoldsPixels());
+
+  const auto uploadsOfAFrame = [&] {
+    Gpu::Current().ResetStats();
+    atlases_.TendPages();
+    return Gpu::Current().Stats().textureUploads;
+  };
+  atlases_.SetClock(kSpringDay, kSpringDayAndNight);
+  int64_t uploads = 0;
+  for (int frame = 0; frame < kMostFramesToComeBack && !page.HoldsPixels(); ++frame) {
+    uploads += uploadsOfAFrame();
+    JThread::Sleep(1);
+  }
+  ASSERT_TRUE(page.HoldsPixels());
+  EXPECT_EQ(uploads, 0);
+  for (int64_t slice = 1; slice <= kSlices; ++slice) {
+    EXPECT_FALSE(page.IsOnGpu());
+    EXPECT_EQ(uploadsOfAFrame(), 1) << "slice " << slice;
+  }
+  EXPECT_TRUE(page.IsOnGpu());
+}
+
 }  // namespace
 }  // namespace velmo

@@ -75,26 +75,42 @@ size_t ResidentBytes() {
   return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
-TEST_F(ImageTest, PixelsDecodedByAHelperThatHasEndedGiveTheirPagesBackAsTheyGo) {
-  // The allocator's bounds as the game sets them: a picture below the first lies in the heap of the thread that
-  // decoded it, and a heap keeps a free top of less than 32 MB.
+// The pixels of a picture of 2048 x 1024, decoded by a helper thread that has ended, with the allocator's bounds as the
+// game sets them: a block of this size would lie in the heap of the thread that made it, and a heap keeps a free top
+// of less than 32 MB, even when the allocator is asked to give freed pages back.
+constexpr size_t kHelperPictureBytes = size_t{2048} * 1024 * 4;
+static_assert(kHelperPictureBytes < Platform::kMappedApartFrom);
+
+Image::Decoded DecodeOnAHelper(const Bytes& file) {
   mallopt(M_MMAP_THRESHOLD, static_cast<int>(Platform::kMappedApartFrom));
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
-  constexpr size_t kPixelBytes = size_t{2048} * 1024 * 4;
-  static_assert(kPixelBytes < Platform::kMappedApartFrom);
-  const Bytes file = MakePng(2048, 1024, Graphics::RED);
   std::vector<Image::Decoded> decoded;
   const Ref<JThread> helper = New<JThread>([&] { decoded = Image::DecodeAll(std::vector<Image::Encoded>{{.data = file}}); });
   helper->Start();
   helper->Join();
-  const Ref<Image> image = Image::Load(std::move(decoded[0]), file);
+  return std::move(decoded.at(0));
+}
+
+TEST_F(ImageTest, PixelsDecodedByAHelperThatHasEndedGiveTheirPagesBackAsTheyGo) {
+  const Bytes file = MakePng(2048, 1024, Graphics::RED);
+  const Ref<Image> image = Image::Load(DecodeOnAHelper(file), file);
   Texture& texture = *image->GetImage();
   ASSERT_TRUE(texture.HoldsPixels());
 
   const size_t before = ResidentBytes();
   texture.Handle();
   EXPECT_FALSE(texture.HoldsPixels());
-  EXPECT_LT(ResidentBytes() + kPixelBytes * 3 / 4, before);
+  EXPECT_LT(ResidentBytes() + kHelperPictureBytes * 3 / 4, before);
+}
+
+TEST_F(ImageTest, PixelsDecodedByAHelperGoBackToTheSystemTheMomentTheyAreFreed) {
+  Image::Decoded decoded = DecodeOnAHelper(MakePng(2048, 1024, Graphics::RED));
+  ASSERT_TRUE(decoded.texture);
+  EXPECT_EQ(decoded.texture->GetPixel(2047, 1023), (GpuColor{0xFF, 0, 0, 0xFF}));
+
+  const size_t before = ResidentBytes();
+  decoded.texture = nullptr;
+  EXPECT_LT(ResidentBytes() + kHelperPictureBytes * 3 / 4, before);
 }
 
 TEST_F(ImageTest, FilesLoadedSideBySideComeInTheirOrder) {
