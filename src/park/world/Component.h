@@ -83,14 +83,24 @@ class Component : public Object, public ISerializable, public EventSubscriber {
   friend class ComponentArray;
   friend class ComponentManager;
 
+  // The owner and its slot, kept together: the save writes the slot of every component's owner, which would otherwise
+  // be a read of the owner itself, further out on the heap. An entity keeps its slot for as long as it has components.
+  void SetOwner(Entity* owner) {
+    entity_ = owner;
+    ownerSlot_ = owner ? owner->Id().Index : kNoOwnerSlot;
+  }
+
   void SetCoordinate(float PointF::*coordinate, float value) {
     PointF position = Position();
     position.*coordinate = value;
     SetPosition(position);
   }
 
+  static constexpr int kNoOwnerSlot = -1;
+
   Entity* entity_ = nullptr;
   int arrayIndex_ = -1;
+  int ownerSlot_ = kNoOwnerSlot;
   bool leaving_ = false;  // Its OnRemove is running.
 };
 

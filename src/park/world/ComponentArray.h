@@ -64,12 +64,13 @@ template <class T>
 void ComponentArray::Serialize(OutputStream& stream, OutputStream& owners) const {
   WriteBlockHeader(stream);
   WriteBlockHeader(owners);
-  // The owner was asked for as its component arrived, so it is at hand when the component is done.
+  // The owner's slot is kept in the component, so the pass does not read the owners at all.
   for (int i = 0; i < Length(); ++i) {
     PrefetchToSave<T>(i);
     const Component& component = Get(i);
     SerializeRecord<T>(component, stream);
-    StreamUtil::WriteInt(owners, component.GetEntity().Id().Index);
+    if (component.ownerSlot_ == Component::kNoOwnerSlot) velmo::ThrowNullReference();
+    StreamUtil::WriteInt(owners, component.ownerSlot_);
   }
 }
 
@@ -81,7 +82,6 @@ void ComponentArray::PrefetchToSave(int index) const {
     const auto* ahead = reinterpret_cast<const char*>(data_[index + kComponentsAhead].Get());
     velmo::Prefetch(ahead, ahead + sizeof(T));
   }
-  if (index + kOwnersAhead < Length()) PrefetchOwner(Get(index + kOwnersAhead));
 }
 
 // The array's own class saves with a direct call, which the compiler may inline; another class is asked.

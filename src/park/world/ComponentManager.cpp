@@ -49,10 +49,10 @@ bool ComponentManager::AddComponent(Entity& entity, int typeId, Component& compo
   // If the hook throws, destroys the entity or gives it another of this class, the component must not stay behind.
   ScopeGuard undo([&] {
     component.RemoveEvents();
-    component.entity_ = nullptr;
+    component.SetOwner(nullptr);
     array.Remove(component);
   });
-  component.entity_ = &entity;
+  component.SetOwner(&entity);
   component.OnAdded();
   if (!entity.Exists() || entity.GetComponent(typeId)) return false;
   undo.Dismiss();
@@ -80,7 +80,9 @@ bool ComponentManager::RemoveComponent(Entity& entity, int typeId) {
 
 void ComponentManager::Detach(Component& component, int typeId) {
   component.RemoveEvents();
-  if (Entity* owner = std::exchange(component.entity_, nullptr)) owner->UnlinkComponent(typeId);
+  Entity* owner = component.entity_;
+  component.SetOwner(nullptr);
+  if (owner) owner->UnlinkComponent(typeId);
 }
 
 void ComponentManager::Update() {
@@ -279,7 +281,7 @@ void ComponentManager::Deserialize(InputStream& stream, const EntityManager& ent
     for (int i = 0; i < array.Length(); ++i) {
       Entity* owner = entities.GetFast(slots[i]);
       storage::CheckSaved(owner && !owner->GetComponent(typeId), "component owner");
-      array.Get(i).entity_ = owner;
+      array.Get(i).SetOwner(owner);
       owner->LinkComponent(typeId, array.Get(i));
     }
   }
