@@ -5,6 +5,7 @@
 #include "ui/forms/MyFormBase.h"
 
 namespace velmo {
+class JThread;
 class WebBox;
 }
 
@@ -34,6 +35,8 @@ class InstallForm : public MyFormBase {
 
   bool Init() override;
   bool Update() override;
+  // Waits for a worker that still runs, so that none of the screen's work goes on after it has closed.
+  bool Finish() override;
   void Draw(Graphics& g) override;
   String ToString() const override { return Concat(u"InstallForm:", type_); }
 
@@ -45,6 +48,8 @@ class InstallForm : public MyFormBase {
 
  private:
   void Run();
+  // Waits for the worker's end, serving meanwhile the main thread's queue that its requests go through.
+  void AwaitWorker();
   // The worker's outcome, taken over at the next update; true when the screen closed.
   bool TakeWorkerResult();
   void StepInstallBonus();
@@ -63,6 +68,7 @@ class InstallForm : public MyFormBase {
   int threadType_ = THTYPE_INSTALL_BONUS;
   // Written last by the worker, so the fields before it are complete once it says so.
   std::atomic<int> threadState_ = THSTATE_NONE;
+  Ref<JThread> worker_;
   int threadFrame_ = 0;
   String error_;
   Ref<WebBox> web_;

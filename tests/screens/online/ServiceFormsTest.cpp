@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "framework/data/Base64.h"
 #include "framework/services/ServiceCache.h"
 #include "framework/services/WebBox.h"
@@ -23,6 +27,8 @@ namespace merrow {
 namespace {
 
 Bytes Utf8(const std::string& text) { return Bytes::From(text); }
+
+constexpr auto kRealTimePerFrame = std::chrono::milliseconds(3);
 
 class ServiceFormsTest : public testing::Test {
  protected:
@@ -165,7 +171,16 @@ class InstallBonusTest : public testing::Test {
     const std::string key = VelmoAccount::Key().ToUtf8();
     services_->Inspect([&](auto& s) { s.data.linkedKeys[key] = "linked"; });
     VelmoAccount::UpdateUserObjectId();
-    player_.WaitUntil("the account's id", [] { return VelmoAccount::UserObjectId() == u"linked"; });
+    WaitOnServices("the account's id", [] { return VelmoAccount::UserObjectId() == u"linked"; });
+  }
+  // The stand-in answers, and the install worker's requests poll it, on the real clock, while frames pass far faster:
+  // a busy machine may let every frame of the wait pass before an answer arrives, so each one is given real time too.
+  void WaitOnServices(const std::string& what, const std::function<bool()>& done) {
+    player_.WaitUntil(what, [&] {
+      if (done()) return true;
+      std::this_thread::sleep_for(kRealTimePerFrame);
+      return false;
+    });
   }
 
   TempPlayerFolder folder_;
@@ -178,7 +193,7 @@ TEST_F(InstallBonusTest, AnEmptyOneTimeCodeEndsTheScreen) {
   services_->Inspect([](auto& s) { s.data.linkedKeys.clear(); });
   const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
   FormManager::GetInstance().Push(form);
-  player_.WaitUntil("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(form); });
+  WaitOnServices("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(form); });
   EXPECT_EQ(services_->Count("oneTimePassword.php"), 1);
   EXPECT_TRUE(form->GetUrl().IsNullOrEmpty());
 }
@@ -190,11 +205,28 @@ TEST_F(InstallBonusTest, ALinkedAccountGetsItsBonusOnce) {
   });
   const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
   FormManager::GetInstance().Push(form);
-  player_.WaitUntil("the bonus request", [&] { return services_->Count("getBonus.php") == 1; });
-  player_.WaitUntil("the bonus to be kept", [] { return !MyInstall::GetInstance().GetInstallList().IsEmpty(); });
+  WaitOnServices("the bonus request", [&] { return services_->Count("getBonus.php") == 1; });
+  WaitOnServices("the bonus to be kept", [] { return !MyInstall::GetInstance().GetInstallList().IsEmpty(); });
   EXPECT_TRUE(form->GetUrl().Contains(u"installList.php?code="));
   EXPECT_EQ(MyInstall::GetInstance().GetInstallList()[0].gid_, 77);
   EXPECT_FALSE(MyInstall::GetInstance().EnableTodayBonus());
+  player_.CloseAll();
+}
+
+TEST_F(InstallBonusTest, ClosingTheScreenWaitsForItsRequestInFlight) {
+  services_->Misbehave("oneTimePassword.php", services::Fault::Delay(std::chrono::milliseconds(1500)));
+  const int before = services_->Received();
+  const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
+  FormManager::GetInstance().Push(form);
+  WaitOnServices("the held request", [&] {
+    return form->GetThreadState() == InstallForm::THSTATE_RUN && services_->Received() > before;
+  });
+
+  FormManager::GetInstance().Pop(form);
+  player_.WaitUntil("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(form); });
+  // Its worker ended before the screen went, and kept the reply that it was waiting for.
+  EXPECT_EQ(form->GetThreadState(), InstallForm::THSTATE_SUCCESS);
+  EXPECT_TRUE(form->GetUrl().Contains(u"installList.php?code="));
   player_.CloseAll();
 }
 
