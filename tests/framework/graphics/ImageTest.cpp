@@ -81,6 +81,13 @@ size_t ResidentBytes() {
 constexpr size_t kHelperPictureBytes = size_t{2048} * 1024 * 4;
 static_assert(kHelperPictureBytes < Platform::kMappedApartFrom);
 
+// The address and thread checkers bring an allocator of their own, which holds freed memory back its own way.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSystemAllocator = false;
+#else
+constexpr bool kSystemAllocator = true;
+#endif
+
 Image::Decoded DecodeOnAHelper(const Bytes& file) {
   mallopt(M_MMAP_THRESHOLD, static_cast<int>(Platform::kMappedApartFrom));
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
@@ -92,6 +99,7 @@ Image::Decoded DecodeOnAHelper(const Bytes& file) {
 }
 
 TEST_F(ImageTest, PixelsDecodedByAHelperThatHasEndedGiveTheirPagesBackAsTheyGo) {
+  if (!kSystemAllocator) GTEST_SKIP() << "measures the system allocator";
   const Bytes file = MakePng(2048, 1024, Graphics::RED);
   const Ref<Image> image = Image::Load(DecodeOnAHelper(file), file);
   Texture& texture = *image->GetImage();
@@ -104,6 +112,7 @@ TEST_F(ImageTest, PixelsDecodedByAHelperThatHasEndedGiveTheirPagesBackAsTheyGo) 
 }
 
 TEST_F(ImageTest, PixelsDecodedByAHelperGoBackToTheSystemTheMomentTheyAreFreed) {
+  if (!kSystemAllocator) GTEST_SKIP() << "measures the system allocator";
   Image::Decoded decoded = DecodeOnAHelper(MakePng(2048, 1024, Graphics::RED));
   ASSERT_TRUE(decoded.texture);
   EXPECT_EQ(decoded.texture->GetPixel(2047, 1023), (GpuColor{0xFF, 0, 0, 0xFF}));
