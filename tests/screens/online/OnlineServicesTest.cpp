@@ -609,6 +609,27 @@ TEST_F(OnlineServicesTest, AMigrationMovesTheParkToAnotherFolderWhereItLoads) {
   EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1).SequenceEqual(sentSlot));
 }
 
+// The services keep the data before they answer with its code, so a migration screen that closes while the answer is
+// on its way, as when the game quits, still takes the code in and shows it later.
+TEST_F(OnlineServicesTest, AMigrationScreenClosedWhileItsUploadRunsKeepsTheDataCode) {
+  StartIn(folder_.Path());
+  player_->Open(u"Migration");
+  player_->Frames(kSettle);
+  Press("enter");
+  services_->Misbehave("migration.php", Fault::Delay(std::chrono::milliseconds(1500)));
+  const int before = services_->Received();
+  TapAndSettle(u"Yes");
+  WaitForTransfer("the held upload", [&] { return services_->Received() > before; });
+  const Ref<FormBase> screen = FormManager::GetInstance().Forms().Find(
+      [](const Ref<FormBase>& form) { return form->GetTypeName() == u"MigrationForm"; });
+  ASSERT_TRUE(screen);
+
+  FormManager::GetInstance().Pop(screen);
+  WaitForTransfer("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
+  EXPECT_EQ(MyMigration::GetInstance().State(), VelmoBase::MIGRATION_START);
+  EXPECT_FALSE(MyMigration::GetInstance().Code().IsNullOrEmpty());
+}
+
 // --- Language packs
 
 // A player downloads a pack from an address, on the language screen. The pack is written against the record template
