@@ -21,6 +21,7 @@
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "playtest/Player.h"
+#include "screens/online/FriendForm.h"
 #include "screens/online/LanguageForm.h"
 #include "screens/online/LoginForm.h"
 #include "screens/online/MatchForm.h"
@@ -388,6 +389,31 @@ TEST_F(OnlineServicesTest, AFriendRequestFromOneGameIsApprovedInAnother) {
   WaitForTransfer("the list to be fresh", [] { return MyFriend::GetInstance().Friends().Count() == 1; });
   EXPECT_EQ(MyFriend::GetInstance().Friends().First()->friendId_, benId);
   EXPECT_TRUE(MyFriend::GetInstance().Requests().IsEmpty());
+}
+
+// A search whose screen has closed meanwhile opens nothing over the screens that are left, not even its report.
+TEST_F(OnlineServicesTest, AFriendSearchWhoseScreenClosedOpensNothingOverTheRest) {
+  StartIn(folder_.Path());
+  LogIn();
+  RegisterNickname(u"Ann");
+  Press("enter");
+  ASSERT_TRUE(player_->Sees(u"Search by ID"));
+  const Ref<FriendForm> search = Cast<FriendForm>(FormManager::GetInstance().GetTopForm());
+  panels_->Types(u"123456").Strokes(KeyCode::Return);
+  Press("enter");
+  Press("down");
+  services_->Misbehave("friend_search.php", Fault::Delay(std::chrono::milliseconds(1500)));
+  const int before = services_->Received();
+  player_->Key("enter");
+  WaitForTransfer("the held search", [&] { return services_->Received() > before; });
+  ASSERT_TRUE(search->th_);
+
+  FormManager::GetInstance().Pop(search);
+  WaitForTransfer("the search to end", [&] { return !search->th_; });
+  player_->Frames(kSettle);
+  EXPECT_FALSE(player_->Sees(u"Nobody has this ID."));
+  EXPECT_NE(FormManager::GetInstance().GetTopForm(), search);
+  EXPECT_EQ(Cast<FriendForm>(FormManager::GetInstance().GetTopForm())->type_, FriendForm::TYPE_FRIEND_LIST);
 }
 
 // A page holds more rows than the window: it shows those that fit and follows the selection down the page.
