@@ -2,6 +2,7 @@
 
 #include "R/Connect.h"
 #include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
 #include "framework/app/KeyConstants.h"
 #include "framework/base/JThread.h"
 #include "framework/base/Log.h"
@@ -52,11 +53,7 @@ bool ConnectForm::Init() {
   close_ = false;
   hintChangedCount = 0;
   SetSoftLabel(0, 0);
-  if (func_) {
-    th_ = New<JThread>([self = Ref<ConnectForm>(this)] { self->Run(); });
-    th_->SetPriority(1);
-    th_->Start();
-  }
+  if (func_) worker_.Start(this, [this] { Run(); }, JThread::MAX_PRIORITY);
   SetUp();
   return true;
 }
@@ -68,16 +65,19 @@ void ConnectForm::SetUp() {
   if (hintId_ == -1) rate_ = -1;
 }
 
-// The worker holds the form, so the form outlives it; the pop goes through the main-thread queue.
+// The worker holds the form, so the form outlives it. The pop, with the caller's callback, runs on the main thread, and
+// only for a panel still on the stack: the close request is shared, and would close a later panel.
 void ConnectForm::Run() {
   try {
     func_();
   } catch (const std::exception& error) {
     if (Config::DEBUG) Log::Error(u"ConnectForm", error);
   }
-  th_ = nullptr;
-  close_ = true;
-  Pop();
+  IApplication::RunOnUiThread([this] {
+    if (!CheckUsable()) return;
+    close_ = true;
+    Pop();
+  });
 }
 
 bool ConnectForm::Update() {

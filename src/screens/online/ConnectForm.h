@@ -3,11 +3,8 @@
 #include <atomic>
 #include <functional>
 
+#include "framework/app/FormWorker.h"
 #include "ui/forms/MyFormBase.h"
-
-namespace velmo {
-class JThread;
-}
 
 namespace merrow {
 
@@ -67,7 +64,7 @@ class ConnectForm : public MyFormBase {
   void SetUp();
 
   DelegateFunction func_;
-  Ref<JThread> th_;
+  FormWorker worker_;
 };
 
 }  // namespace merrow

@@ -2,9 +2,9 @@
 
 #include "R/Com.h"
 #include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
 #include "framework/app/TouchEvent.h"
 #include "framework/base/JInteger.h"
-#include "framework/base/JThread.h"
 #include "framework/base/Log.h"
 #include "framework/data/Config.h"
 #include "framework/data/StringUtil.h"
@@ -200,7 +200,13 @@ void FriendForm::SetTypeSoftLabels() {
   }
 }
 
-void FriendForm::Open(int type, const Ref<Friend>& target) { Push(New<FriendForm>(type, target)); }
+// Workers open their follow-up screens too. One whose screen has closed meanwhile opens nothing: the request's
+// outcome is kept in the friend client already, and the follow-up belongs to a flow that the player has left.
+void FriendForm::Open(int type, const Ref<Friend>& target) {
+  IApplication::RunOnUiThread([&] {
+    if (CheckUsable()) Push(New<FriendForm>(type, target));
+  });
+}
 
 bool FriendForm::Back() const { return apdat_.IsPushSoftLabel(kSoftBack); }
 
@@ -208,16 +214,19 @@ bool FriendForm::Back() const { return apdat_.IsPushSoftLabel(kSoftBack); }
 void FriendForm::StartWorker(std::function<void()> work, std::function<Ref<MyFormBase>()> onError, bool closeOnError) {
   th_ = true;
   MyFormBase::SetSoftLabel(kSoftBlank, kSoftBlank);
-  New<JThread>([self = Ref<FriendForm>(this), work = std::move(work), onError = std::move(onError), closeOnError] {
+  worker_.Start(this, [this, work = std::move(work), onError = std::move(onError), closeOnError] {
     try {
       work();
     } catch (const std::exception& error) {
       if (Config::PRINT) Log::Info(u"FriendForm worker", error);
-      self->Push(onError());
-      if (closeOnError) self->Close();
+      IApplication::RunOnUiThread([&] {
+        if (!CheckUsable()) return;
+        Push(onError());
+        if (closeOnError) Close();
+      });
     }
-    self->th_ = false;
-  })->Start();
+    th_ = false;
+  });
 }
 
 void FriendForm::SendInvitation() {
@@ -334,9 +343,11 @@ void FriendForm::UpdateNameEntry() {
             data->CgiRegistFriend(name, data->friSave_->ints[FriendData::FRISAVEI_MINUTE_MY]);
             data->SetFriendName(name);
             VelmoService::GetInstance().Save();
-            bool booting = false;
-            for (const Ref<FormBase>& form : FormManager::GetInstance().Forms())
-              booting = booting || form->GetId() == AppData::FORMID_BOOT;
+            // The stack belongs to the main thread.
+            const bool booting = IApplication::RunOnUiThread([] {
+              return FormManager::GetInstance().Forms().Any(
+                  [](const Ref<FormBase>& form) { return form->GetId() == AppData::FORMID_BOOT; });
+            });
             if (!booting) self->Open(TYPE_FRIEND_LIST);
             self->Close();
           },

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "framework/app/FormWorker.h"
 #include "park/online/FriendData.h"
 #include "ui/forms/MyFormBase.h"
 
@@ -134,6 +135,7 @@ class FriendForm : public MyFormBase {
   FriendData* friendData_ = nullptr;
   Ref<Friend> friend_;
   std::atomic<bool> th_ = false;  // A worker runs.
+  FormWorker worker_;
   Ref<FriendForm> next_;
 
  private:

@@ -1,7 +1,6 @@
 #include "screens/online/HttpForm.h"
 
 #include "framework/app/IApplication.h"
-#include "framework/base/JThread.h"
 #include "framework/base/Log.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Config.h"
@@ -35,7 +34,9 @@ bool HttpForm::Init() {
   threadState_ = THSTATE_RUN;
   resultData_ = New<ResultData>();
   threadRunning_ = true;
-  New<JThread>([self = Ref<HttpForm>(this)] { self->Run(); })->Start();
+  // A form closed meanwhile lets its worker end on its own: the result function runs only on a form that took the
+  // outcome, never over the screens that replaced it.
+  worker_.Start(this, [this] { Run(); });
   SetSoftLabel(0, 0);
   return true;
 }

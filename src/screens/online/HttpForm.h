@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "framework/app/FormWorker.h"
 #include "ui/forms/MyFormBase.h"
 
 namespace merrow {
@@ -63,6 +64,7 @@ class HttpForm : public MyFormBase {
   HttpMethod resultMethod_;
   std::atomic<int> threadState_ = THSTATE_NONE;
   std::atomic<bool> threadRunning_ = false;
+  FormWorker worker_;
 };
 
 }  // namespace merrow

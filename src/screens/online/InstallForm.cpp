@@ -1,7 +1,6 @@
 #include "screens/online/InstallForm.h"
 
 #include "framework/app/Canvas.h"
-#include "framework/app/IApplication.h"
 #include "framework/base/JThread.h"
 #include "framework/base/JTimeZone.h"
 #include "framework/base/Log.h"
@@ -40,10 +39,6 @@ constexpr int kSubScreenFormId = 3;
 constexpr int kDirectionKeys[] = {0x10000, 0x20000, 0x40000, 0x80000};
 constexpr int kWebWidthPercent = 95, kWebHeightPercent = 80;
 constexpr int64_t kWorkerHeadStartMillis = 50;
-// How often a closing screen looks whether its worker has ended. There is no limit of its own: the worker's request
-// gives up by itself after its time-out, and at termination at once.
-constexpr int64_t kWorkerEndCheckMillis = 1;
-constexpr int64_t kNoTimeLimit = 0;
 
 // The install client's send data, for the player's account.
 Bytes SendData() { return MyInstall::GetInstance().WriteSendData(VelmoAccount::UserObjectId()); }
@@ -219,21 +214,14 @@ void InstallForm::ThreadStart(int type) {
   error_ = nullptr;
   threadFrame_ = 0;
   threadState_ = THSTATE_RUN;
-  worker_ = New<JThread>([self = Ref<InstallForm>(this)] { self->Run(); });
-  worker_->Start();
-}
-
-bool InstallForm::Finish() {
-  AwaitWorker();
-  return MyFormBase::Finish();
+  worker_.Start(this, [this] { Run(); });
 }
 
 // The worker is let finish rather than interrupted: the services may already have handed out the bonus that its reply
 // carries, and a reply cut off would lose it.
-void InstallForm::AwaitWorker() {
-  const Ref<JThread> worker = std::exchange(worker_, nullptr);
-  if (!worker) return;
-  IApplication::Wait([&] { return !worker->IsAlive(); }, kWorkerEndCheckMillis, kNoTimeLimit);
+bool InstallForm::Finish() {
+  worker_.Await();
+  return MyFormBase::Finish();
 }
 
 void InstallForm::Run() {

@@ -2,10 +2,10 @@
 
 #include <atomic>
 
+#include "framework/app/FormWorker.h"
 #include "ui/forms/MyFormBase.h"
 
 namespace velmo {
-class JThread;
 class WebBox;
 }
 
@@ -48,8 +48,6 @@ class InstallForm : public MyFormBase {
 
  private:
   void Run();
-  // Waits for the worker's end, serving meanwhile the main thread's queue that its requests go through.
-  void AwaitWorker();
   // The worker's outcome, taken over at the next update; true when the screen closed.
   bool TakeWorkerResult();
   void StepInstallBonus();
@@ -68,7 +66,7 @@ class InstallForm : public MyFormBase {
   int threadType_ = THTYPE_INSTALL_BONUS;
   // Written last by the worker, so the fields before it are complete once it says so.
   std::atomic<int> threadState_ = THSTATE_NONE;
-  Ref<JThread> worker_;
+  FormWorker worker_;
   int threadFrame_ = 0;
   String error_;
   Ref<WebBox> web_;

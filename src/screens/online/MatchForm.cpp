@@ -5,7 +5,6 @@
 #include "framework/app/TouchOption.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/JLong.h"
-#include "framework/base/JThread.h"
 #include "framework/base/Log.h"
 #include "framework/data/Config.h"
 #include "framework/data/Property.h"
@@ -82,7 +81,14 @@ void MatchForm::ThreadStart(int type) {
   threadType_ = type;
   error_ = nullptr;
   threadState_ = THSTATE_RUN;
-  New<JThread>([self = Ref<MatchForm>(this)] { self->Run(); })->Start();
+  worker_.Start(this, [this] { Run(); });
+}
+
+// A visit that the service has counted replaces the slot's park through the main thread's queue, which this wait
+// serves: the visit is kept, and is not made later, over a park that the player has gone on to.
+bool MatchForm::Finish() {
+  worker_.Await();
+  return MyFormBase::Finish();
 }
 
 bool MatchForm::Update() {

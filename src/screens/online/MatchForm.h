@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "framework/app/FormWorker.h"
 #include "ui/forms/MyFormBase.h"
 
 namespace velmo {
@@ -47,6 +48,8 @@ class MatchForm : public MyFormBase {
   void Draw(Graphics& g) override;
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;
+  // Waits for a job that still runs.
+  bool Finish() override;
   bool CheckMainWindow() override { return false; }
   String ToString() const override { return Concat(u"MatchForm:", type_); }
 
@@ -88,6 +91,7 @@ class MatchForm : public MyFormBase {
   // Written last by the worker: the results are complete once it leaves THSTATE_RUN.
   std::atomic<int> threadState_ = THSTATE_NONE;
   String error_;
+  FormWorker worker_;
 };
 
 }  // namespace merrow

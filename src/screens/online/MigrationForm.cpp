@@ -109,7 +109,7 @@ void MigrationForm::ThreadStart(int mode, std::any arg) {
   thState_ = THSTATE_RUN;
   thArguments_ = std::move(arg);
   working_ = true;
-  New<JThread>([self = Ref<MigrationForm>(this)] { self->Run(); })->Start();
+  worker_.Start(this, [this] { Run(); });
 }
 
 void MigrationForm::ThreadInterrupt() {
@@ -196,6 +196,21 @@ bool MigrationForm::Update() {
     UpdateIdle();
     return true;
   }
+  TakeOutcome();
+  return true;
+}
+
+// The services act on a request before they answer it: a completed download is gone from them, and a started upload
+// has its code. So a screen that closes while its worker runs waits for the answer and applies it; only the error
+// reports stay with a screen that is still there.
+bool MigrationForm::Finish() {
+  worker_.Await();
+  if (thState_ != THSTATE_RUN && thState_ != THSTATE_NONE) TakeOutcome();
+  return MyFormBase::Finish();
+}
+
+void MigrationForm::TakeOutcome() {
+  const int state = thState_;
   const ScopeGuard finish([this] {
     thState_ = THSTATE_NONE;
     thArguments_.reset();
@@ -211,9 +226,8 @@ bool MigrationForm::Update() {
     ApplyResult();
   } else if (thMode_ != THMODE_MIG_STATE) {
     if (thMode_ == THMODE_MIG_START) mig_->SetForced(false);
-    Push(Http::GetErrorCode() != 0 ? Http::GetErrorText() : LT(u"エラーが発生しました"));
+    if (CheckUsable()) Push(Http::GetErrorCode() != 0 ? Http::GetErrorText() : LT(u"エラーが発生しました"));
   }
-  return true;
 }
 
 void MigrationForm::ApplyResult() {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 
+#include "framework/app/FormWorker.h"
 #include "ui/forms/MyFormBase.h"
 
 namespace merrow {
@@ -39,6 +40,8 @@ class MigrationForm : public MyFormBase {
 
   bool Init() override;
   bool Update() override;
+  // Waits for a request that still runs, and applies its answer.
+  bool Finish() override;
   void Draw(Graphics& g) override;
   String ToString() const override { return Concat(u"MigrationForm:", state_); }
   int GetTouchValue(int type, int index) override;
@@ -75,10 +78,13 @@ class MigrationForm : public MyFormBase {
   String thError_;
   int thExeOrderMode_ = -1;
   std::any thExeOrderArg_;
+  FormWorker worker_;
   String kaUserId_ = u"", kaUserCode_ = u"";
   int64_t kaTimeStamp_ = 0;
 
  private:
+  // The worker's outcome, which has left THSTATE_RUN: applied, or its error shown.
+  void TakeOutcome();
   void ApplyResult();
   void ApplyDownload(const Array<Bytes>& records);
   void UpdateIdle();

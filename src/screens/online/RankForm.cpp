@@ -3,7 +3,6 @@
 #include "framework/app/Canvas.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/JLong.h"
-#include "framework/base/JThread.h"
 #include "framework/base/Log.h"
 #include "framework/data/Base64.h"
 #include "framework/data/StringUtil.h"
@@ -94,7 +93,8 @@ void RankForm::Connect(const String& url) {
   connected_ = false;
   MyFormBase::SetSoftLabel(AppData::SOFT_NONE, AppData::SOFT_NONE);
   running_ = true;
-  New<JThread>([self = Ref<RankForm>(this)] { self->Run(); })->Start();
+  // The reply only fills the page, so a page closed meanwhile lets its worker end on its own.
+  worker_.Start(this, [this] { Run(); });
 }
 
 void RankForm::Run() {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "framework/app/FormWorker.h"
 #include "ui/forms/MyFormBase.h"
 
 namespace merrow {
@@ -76,6 +77,7 @@ class RankForm : public MyFormBase {
   // The worker writes `recv_`, then `connected_`, then clears `running_`.
   std::atomic<bool> running_ = false;
   std::atomic<bool> connected_ = false;
+  FormWorker worker_;
   bool isDraw_ = false;
   bool darken_ = false;
   bool registered_ = false;

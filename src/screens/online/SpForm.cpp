@@ -5,7 +5,6 @@
 #include "framework/app/Dialog.h"
 #include "framework/app/UIException.h"
 #include "framework/base/JCalendar.h"
-#include "framework/base/JThread.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
@@ -155,7 +154,15 @@ bool SpForm::Init() {
 
 void SpForm::StartWorker() {
   working_ = true;
-  New<JThread>([self = Ref<SpForm>(this)] { self->Run(); })->Start();
+  worker_.Start(this, [this] { Run(); });
+}
+
+// The service deletes a received file once it has handed it out, so a screen that closes while its worker runs waits
+// for the file and keeps it. A send needs nothing more: the service has it, and its report is only shown.
+bool SpForm::Finish() {
+  worker_.Await();
+  if (state_ == STATE_RECV && succeed_ && !recv_.IsNullOrEmpty()) ApplyReceivedData();
+  return true;
 }
 
 // --- Dialogs

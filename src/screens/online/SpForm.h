@@ -4,6 +4,7 @@
 #include <exception>
 #include <mutex>
 
+#include "framework/app/FormWorker.h"
 #include "ui/forms/MyFormBase.h"
 
 namespace merrow {
@@ -50,7 +51,8 @@ class SpForm : public MyFormBase {
   bool Update() override;
   void Draw(Graphics& g) override;
   bool Resume() override { return true; }
-  bool Finish() override { return true; }
+  // Waits for a transfer that still runs, and keeps a file that it received.
+  bool Finish() override;
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;
   String ToString() const override { return Concat(u"SpForm:", state_); }
@@ -86,6 +88,7 @@ class SpForm : public MyFormBase {
   String date_;
   bool crashReport_ = false;
   std::atomic<bool> working_ = false;  // The worker's handle: set while it runs, cleared last.
+  FormWorker worker_;
   List<Piece> task_;
   bool hasTask_ = false;  // A transfer is under way, so a retry resumes it.
   std::atomic<int> taskMax_ = 0;

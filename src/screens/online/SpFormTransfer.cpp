@@ -314,7 +314,8 @@ void ShowNotice(const String& title, const String& text) {
 }  // namespace
 
 void SpForm::ApplyReceivedData() {
-  const Bytes d = recv_;
+  // Taken, so that it is applied once.
+  const Bytes d = std::exchange(recv_, nullptr);
   if (d.IsNullOrEmpty()) {
     ShowNotice(LT(u"失敗"), LT(u"ファイルが見つかりません。"));
     ChangeState(STATE_MAIN);

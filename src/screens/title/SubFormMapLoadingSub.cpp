@@ -1,7 +1,6 @@
 #include "screens/title/SubFormMapLoadingSub.h"
 
 #include "framework/app/IApplication.h"
-#include "framework/base/JThread.h"
 #include "framework/base/Log.h"
 
 namespace merrow {
@@ -15,7 +14,7 @@ bool SubFormMapLoadingSub::Update() {
   switch (state_) {
     case Stage::NotStarted:
       state_ = Stage::Loading;
-      New<JThread>([self = Ref<SubFormMapLoadingSub>(this)] { self->Run(); })->Start();
+      worker_.Start(this, [this] { Run(); });
       break;
     case Stage::Loading:
       break;
@@ -27,6 +26,12 @@ bool SubFormMapLoadingSub::Update() {
   }
   SubFormMapLoading::Update();
   return true;
+}
+
+// The park belongs to the worker until the load has ended, so a screen closed from outside, as by quitting, waits.
+bool SubFormMapLoadingSub::Finish() {
+  worker_.Await();
+  return SubFormMapLoading::Finish();
 }
 
 void SubFormMapLoadingSub::Run() {

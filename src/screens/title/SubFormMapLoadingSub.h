@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 
+#include "framework/app/FormWorker.h"
 #include "screens/title/SubFormMapLoading.h"
 
 namespace merrow {
@@ -17,6 +18,8 @@ class SubFormMapLoadingSub : public SubFormMapLoading {
   explicit SubFormMapLoadingSub(std::function<bool()> load);
 
   bool Update() override;
+  // Waits for a load that still runs.
+  bool Finish() override;
 
   // Whether the worker is still building or loading the park.
   bool IsLoaderBusy() const { return state_ == Stage::Loading; }
@@ -27,6 +30,7 @@ class SubFormMapLoadingSub : public SubFormMapLoading {
   void Run();
 
   std::function<bool()> load_;
+  FormWorker worker_;
   std::atomic<Stage> state_ = Stage::NotStarted;  // The worker sets the result before it moves this on.
 };
 

@@ -21,6 +21,7 @@
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "playtest/Player.h"
+#include "screens/online/FriendForm.h"
 #include "screens/online/LanguageForm.h"
 #include "screens/online/LoginForm.h"
 #include "screens/online/MatchForm.h"
@@ -390,6 +391,31 @@ TEST_F(OnlineServicesTest, AFriendRequestFromOneGameIsApprovedInAnother) {
   EXPECT_TRUE(MyFriend::GetInstance().Requests().IsEmpty());
 }
 
+// A search whose screen has closed meanwhile opens nothing over the screens that are left, not even its report.
+TEST_F(OnlineServicesTest, AFriendSearchWhoseScreenClosedOpensNothingOverTheRest) {
+  StartIn(folder_.Path());
+  LogIn();
+  RegisterNickname(u"Ann");
+  Press("enter");
+  ASSERT_TRUE(player_->Sees(u"Search by ID"));
+  const Ref<FriendForm> search = Cast<FriendForm>(FormManager::GetInstance().GetTopForm());
+  panels_->Types(u"123456").Strokes(KeyCode::Return);
+  Press("enter");
+  Press("down");
+  services_->Misbehave("friend_search.php", Fault::Delay(std::chrono::milliseconds(1500)));
+  const int before = services_->Received();
+  player_->Key("enter");
+  WaitForTransfer("the held search", [&] { return services_->Received() > before; });
+  ASSERT_TRUE(search->th_);
+
+  FormManager::GetInstance().Pop(search);
+  WaitForTransfer("the search to end", [&] { return !search->th_; });
+  player_->Frames(kSettle);
+  EXPECT_FALSE(player_->Sees(u"Nobody has this ID."));
+  EXPECT_NE(FormManager::GetInstance().GetTopForm(), search);
+  EXPECT_EQ(Cast<FriendForm>(FormManager::GetInstance().GetTopForm())->type_, FriendForm::TYPE_FRIEND_LIST);
+}
+
 // A page holds more rows than the window: it shows those that fit and follows the selection down the page.
 TEST_F(OnlineServicesTest, TheFriendListShowsTheRowsThatFitAndFollowsTheSelection) {
   StartIn(folder_.Path());
@@ -607,6 +633,27 @@ TEST_F(OnlineServicesTest, AMigrationMovesTheParkToAnotherFolderWhereItLoads) {
   player_->ContinuePark();
   EXPECT_EQ(player_->TopFormName(), "GameForm");
   EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1).SequenceEqual(sentSlot));
+}
+
+// The services keep the data before they answer with its code, so a migration screen that closes while the answer is
+// on its way, as when the game quits, still takes the code in and shows it later.
+TEST_F(OnlineServicesTest, AMigrationScreenClosedWhileItsUploadRunsKeepsTheDataCode) {
+  StartIn(folder_.Path());
+  player_->Open(u"Migration");
+  player_->Frames(kSettle);
+  Press("enter");
+  services_->Misbehave("migration.php", Fault::Delay(std::chrono::milliseconds(1500)));
+  const int before = services_->Received();
+  TapAndSettle(u"Yes");
+  WaitForTransfer("the held upload", [&] { return services_->Received() > before; });
+  const Ref<FormBase> screen = FormManager::GetInstance().Forms().Find(
+      [](const Ref<FormBase>& form) { return form->GetTypeName() == u"MigrationForm"; });
+  ASSERT_TRUE(screen);
+
+  FormManager::GetInstance().Pop(screen);
+  WaitForTransfer("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
+  EXPECT_EQ(MyMigration::GetInstance().State(), VelmoBase::MIGRATION_START);
+  EXPECT_FALSE(MyMigration::GetInstance().Code().IsNullOrEmpty());
 }
 
 // --- Language packs

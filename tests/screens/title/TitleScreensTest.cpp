@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "framework/data/RecordStore.h"
@@ -14,6 +15,7 @@
 #include "screens/title/SlotRecords.h"
 #include "screens/title/SubFormMapLoadingSub.h"
 #include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
 
 namespace merrow {
 namespace {
@@ -125,6 +127,49 @@ TEST_F(TitleScreensTest, TheLoadingScreenReportsHowTheLoadEnded) {
     player_.WaitUntil("the load", [&] { return result.has_value(); });
     EXPECT_EQ(result, expected);
   }
+}
+
+// Tells on which thread it was destroyed.
+struct Witness : Object {
+  explicit Witness(std::atomic<std::thread::id>& diedOn) : diedOn(diedOn) {}
+  ~Witness() override { diedOn = std::this_thread::get_id(); }
+  std::atomic<std::thread::id>& diedOn;
+};
+
+// Closed from outside while it loads, as by quitting, the loading screen waits for the park that its worker builds;
+// then it goes, with what its load held, on the main thread, though the worker held it last.
+TEST_F(TitleScreensTest, ALoadingScreenClosedMidwayWaitsForItsLoadAndDiesOnTheMainThread) {
+  constexpr auto kLoadTime = std::chrono::milliseconds(300);
+  player_.WaitForForm("Title");
+  std::atomic<bool> loading = false, loaded = false;
+  std::atomic<std::thread::id> heldDiedOn;
+  WeakRef<SubFormMapLoadingSub> screen;
+  {
+    const auto made = New<SubFormMapLoadingSub>([&, held = New<Witness>(heldDiedOn)] {
+      loading = true;
+      std::this_thread::sleep_for(kLoadTime);
+      loaded = true;
+      return true;
+    });
+    screen = made;
+    FormManager::GetInstance().Push(made);
+  }
+  // The frames go on beside the load, as they do for a player; the playtest's own waits would wait for the loader.
+  const auto framesUntil = [&](const std::function<bool()>& done) {
+    constexpr int kMostFrames = 5000;
+    for (int frame = 0; frame < kMostFrames && !done(); ++frame) {
+      player_.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  };
+  ASSERT_TRUE(framesUntil([&] { return loading.load(); }));
+  FormManager::GetInstance().Pop(screen.Lock());
+  ASSERT_TRUE(framesUntil([&] { return !FormManager::GetInstance().Forms().Contains(screen.Lock()); }));
+  EXPECT_TRUE(loaded);
+  ASSERT_TRUE(framesUntil([&] { return heldDiedOn.load() != std::thread::id(); }));
+  EXPECT_EQ(heldDiedOn.load(), std::this_thread::get_id());
+  EXPECT_FALSE(screen);
 }
 
 // The worker that makes or loads a park sets its camera up from the view, which the main thread lays out as it draws:
