@@ -108,11 +108,12 @@ STAND_HEIGHT = 7  # the game's festival dancers stand this high
 
 @pieces.fixed("SEASON_OBJ_STAND_1_1_00")
 def stand():
-    """The empty stand for festival displays and dancers."""
+    """The empty stand for festival displays and dancers: a round stage with a sunburst floor, so that it reads as a
+    stage even when nothing stands on it."""
     return group(
         cylinder(0, 0, 0, STAND_HEIGHT - 1, 11, wedges(20, "red", "white")),
         cylinder(0, 0, STAND_HEIGHT - 1.5, STAND_HEIGHT, 11.6, "gold"),
-        cylinder(0, 0, 6, STAND_HEIGHT + 0.1, 10, "cream").snowy(),
+        cylinder(0, 0, 6, STAND_HEIGHT + 0.1, 10, wedges(16, "cream", "gold+1")).snowy(),
         bulb(11.6, 0, 5).around(12),
     )
 

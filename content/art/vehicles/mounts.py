@@ -37,13 +37,15 @@ def rim_of(kind):
 
 
 def animal(coat, legs, tail, *head):
-    """The head is enlarged and lifted, so that it stands clear of the body when the animal comes towards the viewer."""
+    """The head is enlarged and lifted, so that it stands clear of the body when the animal comes towards the viewer;
+    a neck joins them, so that it does not float when the animal goes away."""
     back = SEAT_HEIGHTS["DRIVING"]
     return group(
         cylinder(4.5, 3.4, 0, 5, 2.2, legs).both("x").both("y"),
         ball(0, 0, back - 3, (9, 5.2, 4), coat),
         ball(-0.5, 0, back - 1.6, (3.8, 5, 2.8), "red"),
         tail,
+        rod((5, 0, back - 2), (10.5, 0, back + 4), 2.6, legs),
         group(head).move(-10, 0, -11).scale(1.15).move(11, 0, 14),
     )
 

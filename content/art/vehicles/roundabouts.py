@@ -136,11 +136,23 @@ def black_cat():
 
 
 def sleigh(coat, trim, load):
+    """A tub between a curled prow and a low back, on runners that sweep up in front."""
     z = SADDLE - 6
-    body = profile([(-7, z), (6, z), (10, z + 8), (-9, z + 8)], 11, banded(coat, (z + 6.6, z + 9, trim)))
-    runner = wire([(-11, 5, z - 2), (8, 5, z - 2), (12, 5, z), (12.5, 5, z + 4)], 0.8, trim)
+    tub = profile([(-9, z), (6, z), (8, z + 6), (-9, z + 6)], 11, banded(coat, (z + 4.8, z + 6, trim)))
+    prow = profile([(5, z + 2), (8, z + 2), (11, z + 8), (8.5, z + 10.5)], 10, banded(coat, (z + 8.8, z + 11, trim)))
+    scroll = rod((9.2, -5, z + 10.6), (9.2, 5, z + 10.6), 1.7, trim)
+    back = profile([(-10, z), (-7, z), (-7, z + 8.5), (-10.5, z + 8.5)], 11, banded(coat, (z + 7.3, z + 8.5, trim)))
+    runner = wire([(-11, 5, z - 2.5), (9, 5, z - 2.5), (12.5, 5, z - 0.5), (13.5, 5, z + 3), (12, 5, z + 5)], 0.8, trim)
+    struts = rod((0, 5, z - 2.5), (0, 5, z), 0.6, trim).at((-5, 0), (4, 0))
     return group(
-        runner.both("y").plain(), cockpit(body, z + 5, 4.4), load.move(-9, 0, z + 8), bulb(10.5, 0, z + 9.5, radius=1.3)
+        runner.both("y").plain(),
+        struts.both("y").plain(),
+        cockpit(tub, z + 3, 4.4),
+        prow,
+        scroll,
+        back,
+        load.move(-8.5, 0, z + 8.5),
+        bulb(10.5, 0, z + 12.8, radius=1.3),
     )
 
 

@@ -28,6 +28,7 @@ SLOPES = (0, -32, 32)  # The frames: level, downhill, uphill.
 RIM = 9
 COASTER_SEATS = ((0.5, 0, RIM - 2), (-5.5, 0, RIM - 2))
 CARRIAGE_SEATS = ((3.5, 0, RIM - 2), (-4.5, 0, RIM - 2))
+CAB_SEATS = ((-3.5, 0, RIM - 2), (-6.5, 0, RIM - 2))  # the engine's two riders stand in its cab, at the back
 CHIMNEY = (5, 0, 22)
 
 
@@ -156,14 +157,16 @@ def coasters(vehicle):
 
 @artwork("vehicle")
 def park_trains(vehicle):
-    """Frame 0 is the engine and frame 1 a carriage. The layer after the seats marks the chimney."""
+    """Frame 0 is the engine and frame 1 a carriage, each with its own seats. The layer after the seats marks the
+    chimney."""
     for name, cars in {
         "VE_PARK_TRAIN_00": (engine("green", "gold"), carriage("red", "gold")),
         "VE_PARK_TRAIN_01": (tram_engine(), carriage("white", "pink")),
     }.items():
         vehicle.cells(name, ENGINES, [sprite for car in cars for sprite in four_ways(car, flood=True)])
     for direction, facing in enumerate(FACINGS):
-        spots = [spot(point, direction) for point in (*CARRIAGE_SEATS, CHIMNEY)]
+        seats = [[spot(cab, direction), spot(carriage, direction)] for cab, carriage in zip(CAB_SEATS, CARRIAGE_SEATS)]
+        spots = [*seats, spot(CHIMNEY, direction)]
         vehicle.sheet(
             f"PARK_TRAIN_00_{facing}", with_seats(ENGINES.cuts("VE_PARK_TRAIN_00", (direction, direction + 4)), *spots)
         )
