@@ -25,6 +25,7 @@ from .parts import (
 from .shapes import box, disc, line, poly
 
 STRETCHED = 120, 120  # A titled window: its thirds are the corners of 40 that some screens ask for.
+TITLE_DROP = 6  # Lowers a title bar from 14 to 20 below the picture's top, where some screens write their title.
 
 
 def _sunken(size, edge, body):
@@ -125,9 +126,10 @@ def windows(pack):
         NINE_SLICE_29=window(*STRETCHED, "wood"),
         NINE_SLICE_31=window(*STRETCHED, "purple"),
         NINE_SLICE_26=window(*STRETCHED, "sky"),
-        RANKING_WINDOW=window(*STRETCHED, "wine", "navy.shade"),
-        BUILD_SELECT_WINDOW=window(205, 179, "teal"),
-        ATTRACTION_DESIGN_WINDOW=window(219, 156, "pink"),
+        # Their screens write the title 17 or 20 below the picture's top, where most write it 14 below.
+        RANKING_WINDOW=window(*STRETCHED, "wine", "navy.shade", drop=3),
+        BUILD_SELECT_WINDOW=window(205, 179, "teal", drop=TITLE_DROP),
+        ATTRACTION_DESIGN_WINDOW=window(219, 156, "pink", drop=TITLE_DROP),
         AGGREGATE_WINDOW=window(240, 217, "navy", title=44),
         WINDOW_SAVE=window(214, 85, "green", title=25),
         INFO_BACK=framed(200, 100, "gold", "navy.base", radius=8),

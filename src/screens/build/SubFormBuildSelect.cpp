@@ -25,7 +25,7 @@ Layout SubFormBuildSelect::Declare() {
   const auto captionY = [this] { return IsOnTimeLineFrame(NOCOST) ? 0 : -9; };
   const auto fingerX = [this] { return 137 + ToInt(2 * std::sin(0.1f * std::numbers::pi_v<float> * draw_)); };
   return Layout().States(MAX_ID).Pages().Children({
-      Window({.title = &name_, .picture = R::Window::IMG_BUILD_SELECT_WINDOW})
+      Window({.title = &name_, .picture = R::Window::IMG_BUILD_SELECT_WINDOW, .titleY = 20, .arrowsY = 20})
           .Size(205, 179)
           .OffsetY(&windowOffsetY_)
           .Children({
