@@ -9,7 +9,7 @@ from . import motifs as m
 from .parts import faded, filled, gradient
 
 # The night veil's own alpha at the top and the bottom of the screen.
-VEIL_ALPHA_FAR, VEIL_ALPHA_NEAR = 96, 84
+VEIL_ALPHA_FAR, VEIL_ALPHA_NEAR = 64, 56
 
 SEASON_GROUNDS = (
     ("pink.light", "#ffe8ee"),
@@ -76,8 +76,9 @@ def wallpapers(window):
 def night_veil(uisozai):
     """Stretched over the whole park while it is open at night, over its lamps as well. The game lays it on at 230 of 255
     by plain alpha, so these alphas are what the park darkens by: evenly, from the near side to the far, so that no
-    corner of the screen keeps its day colours. The far side sinks into navy and the near side into violet. It stops
-    short of black, so that the map's night colours show through and a lamp stays the brightest thing around it."""
+    corner of the screen keeps its day colours. The far side sinks into navy and the near side into violet. It dims
+    the lamps as much as the rest, so it is light: the map's own night colours do most of the darkening, and a lamp
+    under the veil still shines warm yellow."""
     veil = gradient(8, 128, "navy.outline", "purple.outline")
     veil[..., 3] = np.linspace(VEIL_ALPHA_FAR, VEIL_ALPHA_NEAR, len(veil)).round()[:, None]
     uisozai.picture("SKY_EFF_00", veil)

@@ -15,9 +15,13 @@ BASE_FROM, LIGHT_FROM = 0.2, 0.76  # how squarely a surface faces the sun
 OUTLINE_GAP = 4  # a step in depth that earns a line inside the picture
 SNOW_FROM = 0.55  # how level a surface must be to hold snow
 SNOW_BASE_FROM, SNOW_LIGHT_FROM = 0.6, 0.78  # how squarely snow faces the sun
-# Reach and tint. Lamplight is warm to its edge, so that it still reads as light under the night veil's violet.
-LAMPLIGHT = ((1.0, (0.68, 0.62, 0.54)), (0.78, (0.86, 0.76, 0.6)), (0.5, (1.0, 0.92, 0.7)))
-FLOODLIGHT = (0.76, 0.68, 0.6)  # a lit ride, well above the night around it and well below its day colours
+# How a lamp lights what it reaches: steps of reach (distance over the lamp's radius), each with how far it moves a day
+# colour from the night's colours towards warm light. Where two steps meet they alternate pixel by pixel over a band of
+# DITHER of the reach, so that a pool of light on the ground fades into the night instead of ending at a ring.
+LAMPLIGHT = ((1.0, 0.3), (0.93, 0.6), (0.86, 0.95))
+WARM_LIGHT = np.array((1.0, 0.88, 0.56))  # what a lamp's full light makes of a day colour: gold, not pink, on paving
+DITHER = 0.05
+FLOODLIGHT = (0.66, 0.6, 0.54)  # a lit ride, well above the night around it and well below its day colours
 # What a lamp leaves dark on a lit chip or building, which the game draws in grey, its night picture shades so that it
 # comes out in the night's colours as the map around it does. The shade is translucent, so that the seasons show
 # through it: exactly so for the plain picture, and nearly for the others. This is the least alpha that can darken
@@ -239,9 +243,8 @@ class Rendering:
 
     def _cast_shadow(self, trace):
         """Where the stippled shadow lies on the bare ground of the footprint."""
-        rows, columns = np.indices(trace.owner.shape)
         bare = (trace.owner < 0) & (np.abs(trace.ground[..., :2]) < self._half).all(-1)
-        bare &= (rows + columns + trace.left + trace.top) % 2 == 0
+        bare &= _checkered(trace) == 0
         bare[bare] = _blocked(trace.casters, trace.ground[bare], SUN)
         return bare
 
@@ -257,17 +260,20 @@ class Rendering:
             reach = np.minimum(reach, np.linalg.norm(trace.point - lamp.position, axis=-1) / lamp.radius)
         # One night picture serves all seasons, so lamps leave alone what changes with them.
         constant = ~trace.of_ramps(*palette.SEASONAL_RAMPS["winter"], *palette.CATCHES_SNOW)
-        for limit, tint in LAMPLIGHT[2 if self.flood else 0 :]:
-            rgb[reach < limit] = day[reach < limit] * tint
+        reach *= 1 - DITHER * _checkered(trace)
+        for limit, share in LAMPLIGHT[2 if self.flood else 0 :]:
+            rgb[reach < limit] = day[reach < limit] * (NIGHT + share * (WARM_LIGHT - NIGHT))
         lit = (lit | (reach < 1)) & constant
         lamps = trace.of_ramps("lamp", "window") & ~trace.line
         glowing = trace.glows & ~trace.line
-        # A lamp keeps its warm tones and leaves white alone: the veil turns white lilac, but yellow stays gold.
-        rgb[lamps] = PALETTE[INDEX["lamp"], np.clip(trace.tone[lamps] - 1, SHADE, BASE)]
-        panes = lamps & trace.of_ramps("window")  # however pale by day, a lit window is yellow
+        # A lamp shines white where it faces the light and gold where it turns away, like a bulb.
+        rgb[lamps] = PALETTE[INDEX["lamp"], np.clip(trace.tone[lamps], SHADE, LIGHT)]
+        panes = lamps & trace.of_ramps("window")  # however pale by day, a lit window glows amber
         rgb[panes] = PALETTE[INDEX["lamp"], np.clip(trace.tone[panes] - 1, SHADE, BASE)]
         rgb[glowing] = PALETTE[trace.ramp[glowing], np.clip(trace.tone[glowing] + 1, BASE, LIGHT)]
-        shown, bright = self._shown(trace, only), lit | lamps | glowing
+        halo = trace.of_ramps("lamp") & trace.line  # a lamp's outline glows too, so its light spills past its edge
+        rgb[halo] = PALETTE[INDEX["lamp"], SHADE]
+        shown, bright = self._shown(trace, only), lit | lamps | glowing | halo
         image = _rgba(rgb, shown & bright)
         if shaded:
             dark = shown & ~bright
@@ -292,6 +298,12 @@ class Rendering:
             (-bounds[0], -bounds[1]),
             **{name: stamp.window(*bounds).image for name, stamp in variants.items()},
         )
+
+
+def _checkered(trace):
+    """1 on every other pixel of the screen, as a checkerboard that lines up across neighbouring pictures."""
+    rows, columns = np.indices(trace.owner.shape)
+    return (rows + columns + trace.left + trace.top) % 2
 
 
 def _rgba(rgb, shown):

@@ -86,6 +86,20 @@ class ArtKitTest(unittest.TestCase):
         self.assertLess(np.count_nonzero(lamps_only), np.count_nonzero(stall.day().image[..., 3]) // 4)
         self.assertEqual(set(render(block(8, 8, 0, 8)).sprite(shaded=True).variants), set())
 
+    def test_a_lamp_lays_a_warm_pool_on_the_ground_that_fades_pixel_by_pixel_into_the_night(self):
+        lamp = render([floor("path"), props.lamp_post(22)])
+        night = at_night(lamp.day(), lamp.night(shaded=True))
+        near, middle, edge, beyond = (pixel(night, *project((-d, d, 0)))[:3] for d in (2, 4, 6, 9))
+        self.assertGreater(int(near[0]) - int(near[2]), 100)  # gold, not grey or pink
+        self.assertGreater(sum(near), sum(middle))
+        self.assertGreater(sum(middle), sum(edge))
+        unlit = np.floor(np.multiply(colour("path.light")[:3], NIGHT_TINT) / 255)  # a floor faces the sky
+        np.testing.assert_allclose(beyond, unlit, atol=2)
+        # Where the pool ends, lit and unlit pixels alternate instead of meeting at a ring.
+        glow = lamp.night().image[..., 3] > 0
+        lone = glow[:, 1:-1] != glow[:, :-2]
+        self.assertTrue((lone & (glow[:, 2:] == glow[:, :-2])).any())
+
     def test_snow_clings_to_the_top_of_a_roof_too_steep_to_hold_it(self):
         def snowy_at(roof, point):
             return pixel(render(roof).day("winter"), *project(point)) in tones_of("snow")
