@@ -31,6 +31,14 @@ namespace merrow {
 
 namespace {
 
+// Appearance rates are chances in percent; a sure one sends a visitor at every chance.
+constexpr int kSureRate = 100;
+// Rates change in a straight line over the day and with popularity.
+constexpr int kStraight = 0;
+// A reset starts the count nine tenths of the way through an interval, so that the next arrival comes early.
+constexpr int kRestartPercent = 90;
+constexpr int kWholePercent = 100;
+
 int CountVisitors() { return World::Current().CountEntities(EntityType::Customer); }
 
 }  // namespace
@@ -50,7 +58,8 @@ SpawnerComponent::SpawnerComponent(SpawnerType type, int interval, int lifetime,
 
 int SpawnerComponent::CalcSpawnEndHour() {
   const int developed = World::Current().GetMap().GetDevelopmentRateInSite();
-  return Graph::Easing(Define::MIN_CUSTOMER_SPAWN_END_TIME, Define::MAX_CUSTOMER_SPAWN_END_TIME, 100, developed, 0);
+  return Graph::Easing(Define::MIN_CUSTOMER_SPAWN_END_TIME, Define::MAX_CUSTOMER_SPAWN_END_TIME,
+                       Map::kWholeSiteDeveloped, developed, kStraight);
 }
 
 bool SpawnerComponent::IsSpawnTimeZone(int hour) { return hour >= Define::OPENING_TIME && hour < CalcSpawnEndHour(); }
@@ -59,16 +68,16 @@ int SpawnerComponent::CalcAppearanceRate(int hour, const AreaData& areaData) {
   constexpr int kLeastPopularity = 2;
   const int popularity = AppData::GetInstance().GetPopularity();
   if (popularity < kLeastPopularity) return 0;
-  if (Time::Hour() == Define::OPENING_TIME && CountVisitors() < areaData.minOpeningTimeCustomersNum) return 100;
+  if (Time::Hour() == Define::OPENING_TIME && CountVisitors() < areaData.minOpeningTimeCustomersNum) return kSureRate;
   const int openingRate = Graph::Easing(areaData.MinOpeningTimeSpawnRate(), areaData.MaxOpeningTimeSpawnRate(),
-                                        Define::MAX_PARK_POPULARITY, popularity, 0);
-  return AppData::Clamp(CalcAppearanceRate(areaData.ClosingTimeSpawnRate(), openingRate, hour), 0, 100);
+                                        Define::MAX_PARK_POPULARITY, popularity, kStraight);
+  return AppData::Clamp(CalcAppearanceRate(areaData.ClosingTimeSpawnRate(), openingRate, hour), 0, kSureRate);
 }
 
 int SpawnerComponent::CalcAppearanceRate(int minRate, int maxRate, int hour) {
   if (!IsSpawnTimeZone(hour)) return 0;
   return Graph::Easing(maxRate, minRate, ParkSystem::ClosingTime() - Define::OPENING_TIME, hour - Define::OPENING_TIME,
-                       0);
+                       kStraight);
 }
 
 CharaData* SpawnerComponent::ChooseGuestCharaData(const AreaData* areaData) {
@@ -104,7 +113,7 @@ bool SpawnerComponent::NeedToUpdateInterval() const {
 }
 
 void SpawnerComponent::Reset() {
-  frame_ = interval_ * 90 / 100;
+  frame_ = interval_ * kRestartPercent / kWholePercent;
   if (remainingNum_ != InfinityRemainingNum) remainingNum_ = 0;
 }
 

@@ -137,9 +137,6 @@ void ParkStepper::OnReviewerReturned(const ReviewerReturnedEvent& ev) {
 
 void ParkStepper::OnSeasonChanged(const SeasonChangedEvent& ev) { GoodsData::UpdateInventory(ev.Season, true); }
 
-void ParkStepper::OnDevelopCompleted() {
-  if (World::Current().GetMap().GetDevelopmentRateInSite() >= 100)
-    AppData::GetInstance().SetSaveFlag(GameFlag::ConstructionCompleted, true);
-}
+void ParkStepper::OnDevelopCompleted() { World::Current().GetMap().NoteSiteCompletion(); }
 
 }  // namespace merrow

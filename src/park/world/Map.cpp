@@ -89,7 +89,15 @@ List<Location> Map::SmoothPath(const List<Location>& path) {
 }
 
 int Map::GetDevelopmentRateInSite() const {
-  return dummyNum_ == 0 ? 0 : std::clamp(Divide(S::Int(SAVEI_DEVELOPED_CELLS_NUM) * 100, dummyNum_), 0, 100);
+  if (dummyNum_ == 0) return 0;
+  const int developed = Divide(S::Int(SAVEI_DEVELOPED_CELLS_NUM) * kWholeSiteDeveloped, dummyNum_);
+  return std::clamp(developed, 0, kWholeSiteDeveloped);
+}
+
+void Map::NoteSiteCompletion() const {
+  if (GetDevelopmentRateInSite() >= kWholeSiteDeveloped) {
+    AppData::GetInstance().SetSaveFlag(GameFlag::ConstructionCompleted, true);
+  }
 }
 
 void Map::Serialize(OutputStream& stream) const { StreamUtil::WriteObject(stream, mapLot_); }

@@ -60,9 +60,12 @@ class Map : public Object {
   bool LotNotContains(const Location& cell) const { return !LotContains(cell); }
   void UpdateLot(const Location& cell) { mapLot_.UpdateRange(cell); }
   // How many of its cells start undeveloped, and how many of those are developed now, in percent.
+  static constexpr int kWholeSiteDeveloped = 100;
   int DummyNum() const { return dummyNum_; }
   void SetDummyNum(int count) { dummyNum_ = count; }
   int GetDevelopmentRateInSite() const;
+  // Once the whole site is developed, sets the game flag of its construction completed.
+  void NoteSiteCompletion() const;
 
   // One cell. A filter is a chip data id, a ChipType, a ChipCategory, a ChipSubcategory or a chip row.
   class Filter;

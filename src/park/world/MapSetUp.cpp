@@ -115,7 +115,7 @@ void Map::OnLoad() {
   }
 
   ApplyOldSaveFixes(*this, S::Int(SAVEI_SAVEDATA_APPLI_VERSION));
-  if (GetDevelopmentRateInSite() > 99) AppData::GetInstance().SetSaveFlag(GameFlag::ConstructionCompleted, true);
+  NoteSiteCompletion();
 }
 
 }  // namespace merrow

@@ -50,16 +50,12 @@ void DevelopState::OnInitializing() {
   GetCamera().SetCursorToCenterOfScreen();
   bottomBar_->SetName(LT(u"拡張工事"));
   bottomBar_->SetExplain(LT(u"どの地点の工事を依頼しますか"));
-  NoteCompletion();
+  map_.NoteSiteCompletion();
 }
 
 void DevelopState::Finish() {
-  NoteCompletion();
+  map_.NoteSiteCompletion();
   UIFormManager::RemoveAllForms<SubFormBottomBarSub>();
-}
-
-void DevelopState::NoteCompletion() {
-  if (map_.GetDevelopmentRateInSite() >= 100) apdat_.SetSaveFlag(GameFlag::ConstructionCompleted, true);
 }
 
 int DevelopState::GetChipAlpha(const ChipData& chipData, const Location& location) {

@@ -35,7 +35,6 @@ class DevelopState : public GameState {
 
  private:
   void MarkReachedCells();
-  void NoteCompletion();
   bool IsReady() const;
   void SendWorkerAndStay();
 

@@ -174,6 +174,20 @@ TEST_F(SiteTest, AnAreaOpensWhenItsWorkEnds) {
   EXPECT_GT(GetMap().CountChipEntitiesByType(ChipType::Parking), stalls);
 }
 
+// The developed share is a whole percent, rounded down, so a site of more than a hundred cells one short of done is
+// not yet complete; a save of the whole site loads as complete even if nothing marked it before.
+TEST_F(SiteTest, TheSiteIsCompleteOnlyWithItsLastCellDevelopedAndStaysSoThroughALoad) {
+  ASSERT_GT(GetMap().DummyNum(), Map::kWholeSiteDeveloped);
+  S::Int(SAVEI_DEVELOPED_CELLS_NUM) = GetMap().DummyNum() - 1;
+  GetMap().NoteSiteCompletion();
+  EXPECT_FALSE(park.CheckSaveFlag(GameFlag::ConstructionCompleted));
+
+  S::Int(SAVEI_DEVELOPED_CELLS_NUM) = GetMap().DummyNum();
+  SaveAndLoad();
+  EXPECT_EQ(GetMap().GetDevelopmentRateInSite(), Map::kWholeSiteDeveloped);
+  EXPECT_TRUE(park.CheckSaveFlag(GameFlag::ConstructionCompleted));
+}
+
 TEST_F(SiteTest, ADugChestOpensWhenBuiltOverAndPaysOnce) {
   const Ref<Entity> chest = GetWorld().GetEntities(EntityType::Treasure).First();
   const Location cell = MapChip::ToCellLocation(chest->Position());
