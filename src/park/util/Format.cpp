@@ -104,6 +104,11 @@ String UNI(const String& text, int64_t value, bool comma) {
   return text.Contains(LT(u"万")) ? Unit(value * 10, comma) + u"k" : Unit(value, comma);
 }
 
+String Numbered(const String& name, const String& number) {
+  const bool spacesWords = !(Jp() || Zh() || TH());
+  return spacesWords && !number.IsEmpty() ? Concat(name, u" ", number) : Concat(name, number);
+}
+
 String YEN(const String& text, int64_t value, bool comma) {
   if (text == LT(u"万円") || text == LT(u"万")) return Unit(value, comma) + u"G";
 

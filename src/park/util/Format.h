@@ -61,6 +61,8 @@ inline String Comma(int64_t value) { return Unit(value, true); }
 String CommaMan(int64_t value);
 // A count with its unit, which only Japanese shows.
 String UNI(const String& text, int64_t value, bool comma = true);
+// A name followed by the number that tells its pieces apart ("Bench 2"), spaced in the languages that space words.
+String Numbered(const String& name, const String& number);
 
 // Money
 

@@ -38,7 +38,7 @@ SubFormGoodsListSub::~SubFormGoodsListSub() = default;
 
 bool SubFormGoodsListSub::Init() {
   title_ = DialogData::Get(DialogData::TitleGoodsList, Ordinal(mode_));
-  shopName_ = Concat(facility_.Name(), shopEntity_ ? facility_.GetSerialName(shopEntity_.Get()) : u"");
+  shopName_ = Numbered(facility_.Name(), facility_.GetSerialName(shopEntity_.Get()));
   GotoTimeLineFrame(mode_ == Mode::Goods ? Goods : Item);
   UpdateList();
   return SubFormGoodsList::Init();

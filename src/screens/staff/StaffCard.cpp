@@ -28,6 +28,6 @@ StaffCard::StaffCard(const StaffData* staff) : staff(staff) {
 
 String HouseNumber(const Entity& house) { return Require(ChipRowOf(house).GetFacilityData()).GetSerialName(&house); }
 
-String HouseName(const Entity& house) { return Concat(ChipRowOf(house).Name(), HouseNumber(house)); }
+String HouseName(const Entity& house) { return Numbered(ChipRowOf(house).Name(), HouseNumber(house)); }
 
 }  // namespace merrow

@@ -85,7 +85,7 @@ bool FormUtil::RankingEntry::IsShop() const {
 String FormUtil::RankingEntry::GetName(bool withSerialNo) const {
   if (chip_->type == ChipType::ParadeCourseGate) return Require(ParadeData::GetChipData()).Name();
   const FacilityData& facility = Require(facility_);
-  return withSerialNo ? Concat(facility.Name(), facility.GetSerialName(facilityEntity_.Get())) : facility.Name();
+  return withSerialNo ? Numbered(facility.Name(), facility.GetSerialName(facilityEntity_.Get())) : facility.Name();
 }
 
 }  // namespace merrow

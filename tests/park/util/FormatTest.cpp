@@ -39,10 +39,13 @@ TEST_F(FormatTest, MoneyAndUnitsFollowLanguageAndCurrency) {
   EXPECT_EQ(YEN(1500, u"\\"), u"¥1,500");
   EXPECT_EQ(UNI(u"人", 5), u"5");
   EXPECT_EQ(UNI(u"万人", 500), u"5,000k");
+  EXPECT_EQ(Numbered(u"Bench", u"12"), u"Bench 12");
+  EXPECT_EQ(Numbered(u"Gate", u""), u"Gate");
 
   language.Switch("ja");
   EXPECT_EQ(YEN(123'456, false), u"123456円");
   EXPECT_EQ(UNI(u"人", 5), u"5人");
+  EXPECT_EQ(Numbered(u"ベンチ", u"12"), u"ベンチ12");
 
   AppData::GetInstance().sysSave_ = AppData::MakeSystemSave();
   S::Int(SYSSAVEI_CURRENCY) = 1;
