@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from .packs import pictures_of
 from .free_rectangles import pack_one_page, pack_pages
+from .packs import pictures_of
 from .pictures import blank, encode_png
 
 PAGE_COUNT = 14  # The game loads exactly this many.
@@ -113,8 +113,9 @@ def _bordered_sizes(items):
     return [(picture.width + 2 * _BORDER, picture.height + 2 * _BORDER) for _, picture in items]
 
 
-# The page sizes below a whole page, smallest first; of two of the same area, the wider.
-_SMALLER_PAGES = sorted(((PAGE_SIZE >> wide, PAGE_SIZE >> tall) for wide in range(7) for tall in range(7)
+# The page sizes below a whole page, down to the smallest, smallest first; of two of the same area, the wider.
+_HALVINGS = range((PAGE_SIZE // _SMALLEST_PAGE).bit_length())
+_SMALLER_PAGES = sorted(((PAGE_SIZE >> wide, PAGE_SIZE >> tall) for wide in _HALVINGS for tall in _HALVINGS
                          if wide + tall > 0), key=lambda size: (size[0] * size[1], -size[0]))
 
 
