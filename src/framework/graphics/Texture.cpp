@@ -23,7 +23,7 @@ constexpr uint8_t kFull = 255;
 
 // Pixels are let go when a page is drawn for the first time or goes unseen, which is also when the renderer's blocks
 // around it come and go and leave holes in the main heap; the allocator is asked to give them back once this many bytes
-// have been let go, which the smallest atlas page, 2048 x 1024, is alone.
+// have been let go, which an atlas page of 2048 x 1024 is alone.
 constexpr int64_t kReturnAfterBytes = 8 << 20;
 
 void CountDropped(size_t bytes) {

@@ -2,9 +2,9 @@
 
 import numpy as np
 
+from .free_rectangles import pack_one_page, pack_pages
 from .packs import pictures_of
 from .pictures import blank, encode_png
-from .shelves import shelve
 
 PAGE_COUNT = 14  # The game loads exactly this many.
 PAGE_SIZE = 2048  # The largest texture that every OpenGL ES 3 device has.
@@ -12,12 +12,20 @@ _SMALLEST_PAGE = 32
 _BORDER = 1  # The edge pixels are repeated outwards, so that scaling shows no seam.
 _LARGEST_AREA = 512 * 512
 
-# The runs of pages, in the order in which they get pages; the groups of a run share its pages, each packed after the
-# one before it. The pictures of each season lie on pages of their own, so that only the current season's are drawn
-# from and need be on the GPU; summer's, the fewest, follow spring's onto its page, so that all fit into the pages
-# that the game loads. What is left over keeps a texture of its own.
-PAGE_RUNS = (("map",), ("people",), ("interface",), ("map night",), ("map spring", "map summer"), ("map autumn",),
+# The runs of pages, in the order in which they get pages. Each entry of a run is a group, or a tuple of groups whose
+# pictures are packed together, tallest first, into the room that the entries before it left. The pictures of every
+# hour and season share one run, so that the pages that are always on the GPU are as few as their pictures allow; the
+# interface's come first, so that they lie together on its first page and draw in one batch as before, and the
+# people's and the map's, all cut out, are packed together. The pictures of the night and of each season lie on pages
+# of their own, so that only those of the present hour and season are drawn from and need be on the GPU. What is left
+# over keeps a texture of its own.
+PAGE_RUNS = (("interface", ("people", "map")), ("map night",), ("map spring",), ("map summer",), ("map autumn",),
              ("map winter",))
+
+
+def _groups_of(run):
+    return [group for entry in run for group in ((entry,) if isinstance(entry, str) else entry)]
+
 
 # When the pictures of a group can be drawn, written beside each page so that the game keeps a page while it can be
 # drawn and lets it go otherwise: a line of hours and a line of seasons. The night's pictures are drawn over the
@@ -31,7 +39,8 @@ _GROUP_TIMES = {"map night": (("night",), _SEASONS)} | {f"map {season}": (_HOURS
 def atlas_files(library, render):
     """The files of the atlas folder. `render(key, function, *arguments)` gives a future of a cached result."""
     groups = _grouped(library)
-    runs = [(page, run) for run in PAGE_RUNS for page in _paginate([groups[group] for group in run])][:PAGE_COUNT]
+    runs = [(page, _groups_of(run)) for run in PAGE_RUNS
+            for page in _paginate([_pictures_of(groups, entry) for entry in run])][:PAGE_COUNT]
     runs += [([], ())] * (PAGE_COUNT - len(runs))
     images = [render([(file, x, y) for file, _, x, y in page], _draw_page, page) for page, _ in runs]
     files = {}
@@ -50,9 +59,15 @@ def _times(run):
     return "\n".join([",".join(hours), ",".join(seasons)]).encode()
 
 
+def _pictures_of(groups, entry):
+    """The pictures of a group, or of a tuple of groups, by file name."""
+    return groups[entry] if isinstance(entry, str) else {file: picture for group in entry
+                                                         for file, picture in groups[group].items()}
+
+
 def _grouped(library):
     """The pictures of each group, by file name."""
-    groups = {group: {} for run in PAGE_RUNS for group in run}
+    groups = {group: {} for run in PAGE_RUNS for group in _groups_of(run)}
     seen = set()
     for name, pack_list in library.lists.items():
         for variant in (None, *pack_list.variants) if pack_list.atlas else ():
@@ -70,13 +85,38 @@ def _fits(picture):
 
 
 def _paginate(groups):
-    """Pages, each a list of (file, picture, x, y), of each group's pictures in turn, each group's tallest first."""
+    """Pages, each a list of (file, picture, x, y), of each group's pictures in turn, each group's tallest first, where
+    each group is a dictionary of pictures by file name; each page is packed again as small as it can be."""
     ordered = [item for pictures in groups for item in sorted(pictures.items(), key=lambda item: -item[1].height)]
-    sizes = [(picture.width + 2 * _BORDER, picture.height + 2 * _BORDER) for _, picture in ordered]
     pages = {}
-    for (file, picture), (page, x, y) in zip(ordered, shelve(sizes, PAGE_SIZE, PAGE_SIZE)):
-        pages.setdefault(page, []).append((file, picture, x + _BORDER, y + _BORDER))
-    return pages.values()
+    for item, (page, x, y) in zip(ordered, pack_pages(_bordered_sizes(ordered), PAGE_SIZE, PAGE_SIZE)):
+        pages.setdefault(page, []).append((item, (x, y)))
+    return [_placed(*zip(*_shrunk(page))) for page in pages.values()]
+
+
+def _shrunk(page):
+    """The (item, place) of a page's pictures packed again onto the smallest page smaller than a whole one that holds
+    them all, or as they are when none does."""
+    items = [item for item, _ in page]
+    for width, height in _SMALLER_PAGES:
+        places = pack_one_page(_bordered_sizes(items), width, height)
+        if places is not None:
+            return list(zip(items, places))
+    return page
+
+
+def _placed(items, places):
+    return [(file, picture, x + _BORDER, y + _BORDER) for (file, picture), (x, y) in zip(items, places)]
+
+
+def _bordered_sizes(items):
+    return [(picture.width + 2 * _BORDER, picture.height + 2 * _BORDER) for _, picture in items]
+
+
+# The page sizes below a whole page, down to the smallest, smallest first; of two of the same area, the wider.
+_HALVINGS = range((PAGE_SIZE // _SMALLEST_PAGE).bit_length())
+_SMALLER_PAGES = sorted(((PAGE_SIZE >> wide, PAGE_SIZE >> tall) for wide in _HALVINGS for tall in _HALVINGS
+                         if wide + tall > 0), key=lambda size: (size[0] * size[1], -size[0]))
 
 
 def _power_of_two(ends):
