@@ -2,7 +2,7 @@
 from builder.art import Grid, artwork, marker
 
 from ..kit.paints import stripes, topped, wedges
-from ..kit.solids import RIGHT, ball, block, box, bulb, cone, cylinder, dome, group, light, rod, tube
+from ..kit.solids import RIGHT, ball, block, box, bulb, cone, cylinder, dome, group, rod, tube
 from ..people.mounts import MOUNT, SEAT_HEIGHTS
 from .parts import LIT_GLASS, banded, cockpit, four_ways, same_sheets, view, with_seats
 
@@ -23,7 +23,6 @@ def gondola(tub, roof):
         roof.move(z=10.5).shadowless(),
         bulb(8.4, 0, GONDOLA_RIM - 2.5).around(8),
         bulb(0, 0, 18, radius=1.3),
-        light(0, 0, GONDOLA_RIM - 2, 11),  # a lantern in the tub, so that a gondola glows as it turns at night
     )
 
 
