@@ -13,6 +13,7 @@
 #include "framework/data/RecordStore.h"
 #include "framework/data/StringUtil.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/AtlasHoldings.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/SoundPlayer.h"
@@ -244,8 +245,12 @@ void BootForm::LoadAtlases(AtlasDecoding& decoding) {
   const List<Ref<Image>> images = std::exchange(decoding.images, {});
   // As many atlases to a visit to the main thread as a loading slice allows, in their order.
   ResourceManager::StartAsyncTask(ResourceManager::YieldTime(), [&](int i) {
-    if (i == std::ssize(settings)) return false;
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+    if (i == std::ssize(settings)) {
+      // Every pack comes after the atlases, so the packs' loads can tell alone which pictures they hold.
+      AtlasHoldings::SetCurrent(std::make_shared<const AtlasHoldings>(AtlasHoldings::Take(atlases)));
+      return false;
+    }
     atlases.SetEnable(true);
     atlases.LoadImageAtlas(settings[i].id, images[i], std::move(hints[i]));
     atlases.SetPageTimes(settings[i].id, times[i]);
@@ -314,6 +319,8 @@ void BootForm::_update() {
     state_ = STATE_LOAD2;
     QueuePacks(R::Res::kParkPacks);
   } else if (state == STATE_LOAD2 && loadingCount_ == 0) {
+    // Loads after the start ask the atlases themselves, which may have changed by then.
+    AtlasHoldings::SetCurrent(nullptr);
     ConnectForm::Reset();
     state_.compare_exchange_strong(state, STATE_WAIT);  // Unless the last pack has just failed.
   } else if (state == STATE_WAIT && ++wait_ == kFullGaugeSteps + 1) {

@@ -191,6 +191,17 @@ std::vector<std::string> Files::List(const Path& folder) {
   return names;
 }
 
+std::unordered_set<std::string> Files::FileNames(const Path& folder) {
+  std::unordered_set<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    // A link counts as what it leads to, as for IsFile.
+    std::error_code unreadable;
+    if (entry->is_regular_file(unreadable)) names.insert(entry->path().filename().native());
+  }
+  return names;
+}
+
 void Files::Write(const Path& file, std::span<const uint8_t> bytes) {
   const Path folder = file.has_parent_path() ? file.parent_path() : ".";
   CreateFolder(folder);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace velmo {
@@ -35,6 +36,9 @@ class Files {
   static std::optional<std::string> ReadText(const Path& file);
   /// Every file below the folder, as sorted "/"-separated paths relative to it.
   static std::vector<std::string> List(const Path& folder);
+  /// The names of the files directly in the folder, as IsFile would find them; none for a folder that is missing or
+  /// cannot be read.
+  static std::unordered_set<std::string> FileNames(const Path& folder);
 
   /// Creates missing folders, writes beside the target, flushes and renames: the file is always the old or the new one.
   static void Write(const Path& file, std::span<const uint8_t> bytes);

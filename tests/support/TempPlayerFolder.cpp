@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "framework/data/AssetReader.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 
@@ -45,6 +46,8 @@ TempAssetFolder::~TempAssetFolder() {
 
 void TempAssetFolder::Add(const std::filesystem::path& name, std::string_view contents) const {
   Files::WriteText(path_ / name, contents);
+  // The assets are read as unchanging, so what their folders were found to hold is forgotten.
+  AssetReader::_init();
 }
 
 }  // namespace velmo

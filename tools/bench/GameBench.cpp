@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -57,7 +58,8 @@ double PeakResidentMegabytes() {
 // Also reports the main thread's own time a start, and the process's peak resident memory so far.
 void StartToTitle(benchmark::State& state) {
   CloseParks();
-  const auto folder = std::filesystem::temp_directory_path() / "merrow-hill-bench-start";
+  // A folder of this process's own, as others may be measuring on the same machine.
+  const auto folder = std::filesystem::temp_directory_path() / ("merrow-hill-bench-start-" + std::to_string(getpid()));
   double mainThreadMillis = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <mutex>
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "framework/base/ByteArrayInputStream.h"
 #include "framework/base/DisplayMetrics.h"
@@ -40,12 +43,41 @@ int DensityClass(float density) {
   return dots < kExtraHighFromDots ? AssetReader::DPI_HDPI : AssetReader::DPI_XHDPI;
 }
 
+// The files of each folder of the assets, read from the disc once a folder. A look-up tries many variants of a name,
+// most of which do not exist, so it asks the listing of their folder in place of the disc. The Data folder does not
+// change while the game runs; _init forgets the listings.
+class FolderListings {
+ public:
+  bool IsFile(const Files::Path& path) {
+    const Files::Path name = path.filename();
+    // Such a path is left to the disc, which resolves it as the listings might not.
+    if (name.empty() || name == "." || name == ".." || std::ranges::find(path, Files::Path("..")) != path.end()) {
+      return Files::IsFile(path);
+    }
+    const std::lock_guard lock(mutex_);
+    auto [listing, added] = folders_.try_emplace(path.parent_path().lexically_normal().native());
+    if (added) listing->second = Files::FileNames(path.parent_path());
+    return listing->second.contains(name.native());
+  }
+
+  void Forget() {
+    const std::lock_guard lock(mutex_);
+    folders_.clear();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::unordered_set<std::string>> folders_;
+};
+
+FolderListings folderListings_;
+
 // An asset may be packaged with ".bytes" after its name, and its whole path may be in lower case.
 std::optional<Files::Path> FindAsset(const String& name) {
   const std::string folder = Files::AssetFolder().native() + '/';
   for (const String& spelling : {name, name + u".bytes", name.ToLowerAscii()}) {
     Files::Path path = folder + spelling.ToUtf8();
-    if (Files::IsFile(path)) return path;
+    if (folderListings_.IsFile(path)) return path;
   }
   return std::nullopt;
 }
@@ -126,6 +158,7 @@ void AssetReader::SetSecurity(const Array<int64_t>& crcTable, bool encrypt) {
 
 void AssetReader::_init() {
   dpi_ = DensityClass(DisplayMetrics::Density());
+  folderListings_.Forget();
   const std::lock_guard lock(filelistMutex);
   filelist_.reset();
 }

@@ -25,7 +25,8 @@ class AssetReader {
 
   /// With `encrypt`, the top-level ".dat" and ".bytes" files are scrambled with the Encrypter's current key.
   static void SetSecurity(const Array<int64_t>& crcTable, bool encrypt);
-  /// Asks for the display's density again, and forgets the list of files. First use does this by itself.
+  /// Asks for the display's density again, and forgets the list of files and what the folders were found to hold.
+  /// First use does this by itself.
   static void _init();
 
   /// The best variant, unscrambled.

@@ -241,6 +241,15 @@ bool ImageAtlas::HoldsPicture(const String& file, const Bytes& data) const {
   return FindPlacedHint(file, width, height) != nullptr;
 }
 
+List<String> ImageAtlas::PlacedHintKeys() const {
+  List<String> keys;
+  if (type_ != Types::Load) return keys;
+  for (const auto& [key, hint] : hintRegions_) {
+    if (hint->X != kUnplaced) keys.Add(key);
+  }
+  return keys;
+}
+
 Ref<Image> ImageAtlas::LoadImageFromAtlas(const String& file, const Bytes& data) {
   const auto [width, height] = Image::GetAreaSize(data);
   const Ref<AtlasRegion> hint = FindPlacedHint(file, width, height);

@@ -69,6 +69,8 @@ class ImageAtlas : public Object {
   Ref<Image> LoadImageFromAtlas(const String& file, const Bytes& data);
   // Whether LoadImageFromAtlas would find the picture, without making it.
   bool HoldsPicture(const String& file, const Bytes& data) const;
+  // The hint keys (HintKey) of every picture that HoldsPicture answers true for; none unless it is ready-made.
+  List<String> PlacedHintKeys() const;
   // Removes a picture and gives it its pixels back; RemoveAtlas only removes it.
   void AtlasToImage(Image& image);
   void AtlasToImages();

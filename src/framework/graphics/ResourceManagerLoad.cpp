@@ -11,6 +11,7 @@
 #include "framework/data/JarInflater.h"
 #include "framework/data/RecordStore.h"
 #include "framework/data/StringUtil.h"
+#include "framework/graphics/AtlasHoldings.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/LiveObjects.h"
 #include "framework/graphics/ResourceList.h"
@@ -57,10 +58,14 @@ void LoadOrLog(const String& failure, const String& file, Load load) {
 // One LoadStart. On the first, objects go to their line's position and then move to their ids.
 class ResourceManager::Loader {
  public:
-  Loader(ResourceManager& pack, const JarInflater& jar) : pack_(pack), jar_(jar) {}
+  Loader(ResourceManager& pack, const JarInflater& jar)
+      : pack_(pack), jar_(jar), holdings_(AtlasHoldings::Current()) {}
 
   void Run() {
     if (!pack_.loaded_) SplitLines();
+    // Knowing what the atlases hold without asking the main thread, the loading thread reads the pictures ahead
+    // itself, and the first slice only makes them.
+    if (holdings_) ReadPicturesAhead();
     StartAsyncTask(YieldTime(), [&](int index) { return LoadEntry(index); });
     if (!pack_.loaded_) MoveToIds();
     LoadOptionFiles();
@@ -147,8 +152,8 @@ class ResourceManager::Loader {
 
   // The same names in the same order as FindInAtlases.
   template <class Try>
-  auto TryAtlasNames(const String& file, Try tryName) const -> decltype(tryName(file)) {
-    if (!ImageAtlasManager::GetInstance().HasLoadedAtlas()) return {};
+  auto TryAtlasNames(bool hasLoadedAtlas, const String& file, Try tryName) const -> decltype(tryName(file)) {
+    if (!hasLoadedAtlas) return {};
     if (!pack_.folderName_.IsNullOrEmpty()) {
       if (auto found = tryName(Concat(pack_.folderName_, u"/", file))) return found;
     }
@@ -157,16 +162,24 @@ class ResourceManager::Loader {
 
   Ref<Image> FindInAtlases(const String& file, const Bytes& data) const {
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
-    return TryAtlasNames(file, [&](const String& name) { return atlases.LoadImageFromAtlas(name, data); });
+    return TryAtlasNames(atlases.HasLoadedAtlas(), file,
+                         [&](const String& name) { return atlases.LoadImageFromAtlas(name, data); });
   }
 
+  // From the holdings on any thread; without them, from the atlas manager on the main thread.
   bool InAtlases(const String& file, const Bytes& data) const {
+    if (holdings_) {
+      return TryAtlasNames(holdings_->HasLoadedAtlas(), file,
+                           [&](const String& name) { return holdings_->HoldsPicture(name, data); });
+    }
     const ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
-    return TryAtlasNames(file, [&](const String& name) { return atlases.HoldsPicture(name, data); });
+    return TryAtlasNames(atlases.HasLoadedAtlas(), file,
+                         [&](const String& name) { return atlases.HoldsPicture(name, data); });
   }
 
-  // Before the first slice makes its pictures, the files of the pack's pictures are read, and those that no atlas
-  // holds are decoded side by side, so that the slices only make pictures of the pixels. An entry that cannot be
+  // Before the first slice makes its pictures (in it, unless the atlases' holdings are at hand), the files of the
+  // pack's pictures are read, and those that no atlas holds are decoded side by side, so that the slices only make
+  // pictures of the pixels. An entry that cannot be
   // read here is left to its turn, which meets the same failure and reports it; the first entry that cannot be
   // parsed ends the load there, so nothing after it is read.
   void ReadPicturesAhead() {
@@ -255,6 +268,7 @@ class ResourceManager::Loader {
 
   ResourceManager& pack_;
   const JarInflater& jar_;
+  const std::shared_ptr<const AtlasHoldings> holdings_;
   List<ResourceList> lists_;
   Dictionary<String, Ref<Seb>> sheetsByFile_;
   bool readAhead_ = false;

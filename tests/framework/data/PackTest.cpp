@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "framework/base/DisplayMetrics.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/AssetReader.h"
@@ -121,6 +123,41 @@ TEST_F(PackTest, ALookUpFindsTheBestVariantThatThePackHolds) {
       SCOPED_TRACE(testing::Message() << name.ToUtf8() << " at " << density);
       EXPECT_EQ(AsText(jar.GetData(name)), expected);
       EXPECT_EQ(jar.Exist(name), expected != "null");
+    }
+  }
+}
+
+// A loose file is found, at every density, as the first of the names that GetAccessFilesList gives, in any of the
+// spellings an asset may have, that is a file on the disc; the folders are listed once and not asked name by name.
+TEST_F(PackTest, ALooseFileIsTheBestVariantOnTheDisc) {
+  const std::string language = Language::GetFolder().ToUtf8();
+  for (const std::string& file : std::initializer_list<std::string>{"i/a.png", "i/drawable-hdpi/a.png", "i/drawable-ldpi/" + language + "/a.png", "i/" + language + "/b.png",
+        "i/drawable-xhdpi/b.png.bytes", "c.txt", "drawable-mdpi/c.txt", "i/e.png", "drawable-hdpi/f.png", "g"}) {
+    assets_.Add(file, file);
+  }
+  std::filesystem::create_directories(assets_.Path() / "i/drawable-mdpi/h.png");
+  const auto onDisc = [&](const String& candidate) -> std::string {
+    for (const String& spelling : {candidate, candidate + u".bytes", candidate.ToLowerAscii()}) {
+      if (std::filesystem::is_regular_file(assets_.Path() / spelling.ToUtf8())) return spelling.ToUtf8();
+    }
+    return "";
+  };
+  for (const float density : {0.75f, 1.0f, 1.5f, 2.0f}) {
+    SetDensity(density);
+    for (const char16_t* text :
+         {u"i/a.png", u"i/b.png", u"c.txt", u"i/E.png", u"f.png", u"g.png", u"i/h.png", u"i/missing.png"}) {
+      const String name(text);
+      std::string expected = "null";
+      for (const String& candidate : AssetReader::GetAccessFilesList(name)) {
+        const std::string found = onDisc(candidate);
+        const std::string bare = onDisc(StringUtil::WithoutExtension(candidate));
+        if (!found.empty() || !bare.empty()) {
+          expected = found.empty() ? bare : found;
+          break;
+        }
+      }
+      SCOPED_TRACE(testing::Message() << name.ToUtf8() << " at " << density);
+      EXPECT_EQ(AsText(AssetReader::GetData(name)), expected);
     }
   }
 }

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <thread>
 
+#include "framework/app/IApplication.h"
 #include "framework/base/JThread.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/graphics/AtlasHoldings.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/ResourceManager.h"
 #include "support/GpuFixture.h"
@@ -153,6 +157,52 @@ TEST_F(ImageAtlasTest, AHintReadOnAnotherThreadServesThePicturesOfItsText) {
   g->DrawImage(resources.img[1], 3, 0);
   EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"RG.B"});
   resources.Dispose();
+}
+
+// A pack loaded on a worker tells from the holdings that the main thread took which pictures it decodes itself. An
+// answer that the atlases have outgrown, either way, still gives every picture its own pixels.
+TEST_F(ImageAtlasTest, APackLoadedOnAWorkerGoesByTheAtlasesHoldingsAlsoWhenTheyAreOutgrown) {
+  const Bytes blue = MakePng(2, 1, Graphics::BLUE);
+  const Bytes pack = PackBuilder()
+                         .AddText(u"img.inf", "a.png\nb.png")
+                         .Add(u"a.png", MakePng(1, 1, Graphics::BLUE))
+                         .Add(u"b.png", blue)
+                         .Build();
+  const ScopeGuard forget([] { AtlasHoldings::SetCurrent(nullptr); });
+  const auto takeHoldings = [&] {
+    AtlasHoldings::SetCurrent(std::make_shared<const AtlasHoldings>(AtlasHoldings::Take(atlases_)));
+  };
+  const auto loadAtlas = [&] {
+    atlases_.LoadImageAtlas(0, MakeImage({"....", ".RG.", "....", "...."}), u"0\n1\nb.png,1,1,2,1,0");
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    bool held;  // what the holdings answer for b.png
+    Rows drawn;
+  };
+  const Case cases[] = {
+      {"taken after the atlas", [&] { loadAtlas(), takeHoldings(); }, true, Rows{"BRG"}},
+      {"taken before the atlas", [&] { takeHoldings(), loadAtlas(); }, false, Rows{"BRG"}},
+      {"the atlas gone since", [&] { loadAtlas(), takeHoldings(), atlases_.Dispose(); }, true, Rows{"BBB"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    test.arrange();
+    EXPECT_EQ(AtlasHoldings::Current()->HoldsPicture(u"b.png", blue), test.held);
+    ResourceManager resources;
+    const Ref<JThread> worker = New<JThread>([&] { resources.Load(pack); });
+    worker->Start();
+    while (worker->IsAlive()) IApplication::ExecuteUIMethods();
+    worker->Join();
+    ASSERT_TRUE(resources.img[0] && resources.img[1]);
+    NewFrame();
+    g->DrawImage(resources.img[0], 0, 0);
+    g->DrawImage(resources.img[1], 1, 0);
+    EXPECT_EQ(Picture(0, 0, 3, 1), test.drawn);
+    resources.Dispose();
+    atlases_.Dispose();
+  }
 }
 
 // The pictures that no atlas holds are decoded before their turn, side by side; each is still made in its turn.
