@@ -354,6 +354,51 @@ TEST_F(ImageAtlasTest, ADrawDuringTheDecodingAheadWaitsForItAndOneBetweenUploadS
   resources.Dispose();
 }
 
+// The helper that decodes a page ahead holds only the file and its own pixels, so the page may go, or the atlases may
+// be torn down as at a restart, before it ends; the page then comes back whole the next time it is needed.
+TEST_F(ImageAtlasTest, APageLetGoWhileItIsDecodedAheadComesBackWhole) {
+  constexpr int kSide = 1024;
+  Texture& page = LoadPage(kSide, kSpringNight);
+  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
+  ResourceManager resources;
+  resources.Load(pack);
+  atlases_.SetClock(kSpringDay, kSpringDay);
+  LetFramesPass(ImageAtlas::kIdleFrames);
+  ASSERT_FALSE(page.HoldsPixels());
+
+  atlases_.SetClock(kSpringDay, kSpringDayAndNight);
+  atlases_.TendPages();
+  ASSERT_TRUE(page.IsDecodingAhead());
+  EXPECT_TRUE(page.LetCopiesGo());
+  EXPECT_FALSE(page.IsDecodingAhead());
+  EXPECT_FALSE(page.HoldsPixels());
+
+  TendUntilOnGpu(page);
+  NewFrame();
+  g->DrawImage(resources.img[0], 0, 0);
+  EXPECT_EQ(Picture(0, 0, 3, 1), Rows{"RR."});
+  resources.Dispose();
+}
+
+TEST_F(ImageAtlasTest, AtlasesDisposedWhileAPageIsDecodedAheadLetItGoAndLoadAgain) {
+  constexpr int kSide = 1024;
+  WeakRef<Texture> disposed(&LoadPage(kSide, kSpringNight));
+  atlases_.SetClock(kSpringDay, kSpringDay);
+  LetFramesPass(ImageAtlas::kIdleFrames);
+  atlases_.SetClock(kSpringDay, kSpringDayAndNight);
+  atlases_.TendPages();
+  ASSERT_TRUE(disposed->IsDecodingAhead());
+
+  atlases_.Dispose();
+  EXPECT_TRUE(disposed == nullptr);
+
+  // The next start loads the page again while the helper may still run, and brings it back in its turn.
+  Texture& page = LoadPage(kSide, kSpringNight);
+  LetFramesPass(ImageAtlas::kIdleFrames);
+  ASSERT_FALSE(page.HoldsPixels());
+  TendUntilOnGpu(page);
+}
+
 // Making the texture is what a software renderer spends the most on, so its frame sends no rows, of this page or of
 // any other; the rows follow, a slice a frame.
 TEST_F(ImageAtlasTest, APageThatComesBackMakesItsTextureInAFrameOfItsOwn) {
