@@ -661,7 +661,7 @@ TEST_F(OnlineServicesTest, AMigrationScreenClosedWhileItsUploadRunsKeepsTheDataC
 // The services delete the account before they answer, so a deletion screen that closes while the answer is on its way,
 // as when the game quits, waits for it and still removes the records, which would stand for an account that is gone.
 TEST_F(OnlineServicesTest, AnAccountDeletionClosedMidwayStillRemovesTheRecords) {
-  // The framework's own screens have no English texts.
+  // The deletion screen has no English texts.
   StartIn(folder_.Path(), Player::Options{}.seed, "ja");
   LogIn();
   const auto screen = New<AccountDeleteForm>(u"delete", u"");
