@@ -5,6 +5,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
+#include "framework/base/FrameKeeper.h"
 #include "framework/base/JSystem.h"
 #include "framework/base/JThread.h"
 #include "framework/base/Log.h"
@@ -96,7 +97,8 @@ bool BootForm::Init() {
   state_ = STATE_BOOT;
   oldUpdateTime_ = JSystem::CurrentTimeMillis();
   loaderRunning_ = true;
-  New<JThread>([self = Ref<BootForm>(this)] { self->Run(); })->Start();
+  // A boot closed from outside, as by quitting, lets its loader end on its own.
+  loader_.Start(this, [this] { Run(); });
   return true;
 }
 
@@ -261,7 +263,10 @@ void BootForm::LoadAtlases(AtlasDecoding& decoding) {
 
 void BootForm::QueueLoad(std::function<void()> load) {
   ++loadingCount_;
-  ThreadPool::QueueThread([self = Ref<BootForm>(this), load = std::move(load)] {
+  // The load holds the form too, and is the last to when the boot has closed meanwhile, so it hands the form to the
+  // frame keeper, which lets go of it on the main thread.
+  ThreadPool::QueueThread([self = Ref<BootForm>(this), load = std::move(load)]() mutable {
+    const ScopeGuard handBack([&self] { FrameKeeper::Keep(std::exchange(self, nullptr)); });
     try {
       if (self->state_ != STATE_ERROR) load();
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 
+#include "framework/app/FormWorker.h"
 #include "ui/forms/MyFormBase.h"
 
 namespace merrow {
@@ -53,6 +54,7 @@ class BootForm : public MyFormBase {
   std::atomic<int> loadCnt_ = 0;
   std::atomic<int> loadingCount_ = 0;  // Queued loads that have not ended.
   std::atomic<bool> loaderRunning_ = false;
+  FormWorker loader_;
   int loadMax_ = 0;
   int wait_ = 0;
   int64_t oldUpdateTime_ = 0;

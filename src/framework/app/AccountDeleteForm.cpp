@@ -6,7 +6,6 @@
 #include "framework/app/FormManagerBase.h"
 #include "framework/app/LibraryLook.h"
 #include "framework/app/TouchEvent.h"
-#include "framework/base/JThread.h"
 #include "framework/base/Log.h"
 #include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
@@ -68,7 +67,15 @@ void AccountDeleteForm::ChangePage(int page) {
   if (page_ != PAGE_3_DELETE) return;
   SetSoftLabel(u"", u"");
   thState_ = THSTATE_RUN;
-  New<JThread>([self = Ref<AccountDeleteForm>(this)] { self->Run(); })->Start();
+  deletion_.Start(this, [this] { Run(); });
+}
+
+// The service may already have deleted the account when the form is closed from outside, as by quitting, so it waits
+// for the request and for the removal of the records that follows it: records left behind would stand for an account
+// that is gone.
+bool AccountDeleteForm::Finish() {
+  deletion_.Await();
+  return LibraryFormBase::Finish();
 }
 
 void AccountDeleteForm::GoBack() {

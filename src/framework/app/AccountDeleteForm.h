@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 
+#include "framework/app/FormWorker.h"
 #include "framework/app/LibraryFormBase.h"
 #include "framework/data/Rect.h"
 
@@ -28,6 +29,8 @@ class AccountDeleteForm : public LibraryFormBase {
   bool Init() override;
   bool Update() override;
   void Draw(Graphics& g) override;
+  // Waits for a deletion that still runs.
+  bool Finish() override;
   bool OnTouchEvent(TouchEvent& e) override;
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;
@@ -52,6 +55,7 @@ class AccountDeleteForm : public LibraryFormBase {
   Ref<TextLayout> textLay_;
   Ref<DialogForm> dialogForm_;
   std::atomic<ThreadState> thState_ = THSTATE_NONE;
+  FormWorker deletion_;
 };
 
 }  // namespace velmo

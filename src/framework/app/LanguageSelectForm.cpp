@@ -6,8 +6,8 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/LibraryLook.h"
 #include "framework/base/JCalendar.h"
-#include "framework/base/JThread.h"
 #include "framework/base/Log.h"
+#include "framework/base/ScopeGuard.h"
 #include "framework/base/URLEncoder.h"
 #include "framework/data/StringUtil.h"
 #include "framework/graphics/Velmolib.h"
@@ -151,16 +151,17 @@ void LanguageSelectForm::UpdateLoading() {
 void LanguageSelectForm::LoadLangPack() {
   receiveBytes_ = nullptr;
   loading_ = true;
-  New<JThread>([self = Ref<LanguageSelectForm>(this), url = GetSpreadsheetURL(Config::CSV_ID, sheets_[sheetSelect_])] {
-    const ScopeGuard done([&] { self->loading_ = false; });
+  // A cancel closes the form at once and lets the load end on its own: the pack only fills this form.
+  loader_.Start(this, [this, url = GetSpreadsheetURL(Config::CSV_ID, sheets_[sheetSelect_])] {
+    const ScopeGuard done([&] { loading_ = false; });
     try {
-      self->receiveBytes_ = Http::Connect(url, nullptr, false);
+      receiveBytes_ = Http::Connect(url, nullptr, false);
     } catch (const Exception& error) {
       const Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_INFO, u"ｴﾗｰ");
       dialog->SetText(Concat(u"エラーが発生しました。", Config::DEBUG ? Concat(u"\n", error.ToString()) : String()));
       dialog->Show();
     }
-  })->Start();
+  });
 }
 
 void LanguageSelectForm::CreateLangPack() const {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "framework/app/FormWorker.h"
 #include "framework/app/LibraryFormBase.h"
 #include "framework/data/Rect.h"
 
@@ -58,6 +59,7 @@ class LanguageSelectForm : public LibraryFormBase {
   // The worker owns the pack while it is loading; null after a failure.
   std::atomic<bool> loading_ = false;
   Bytes receiveBytes_;
+  FormWorker loader_;
 };
 
 }  // namespace velmo

@@ -5,7 +5,7 @@
 #include "framework/app/FormManagerBase.h"
 #include "framework/app/LibraryLook.h"
 #include "framework/app/SurfaceBase.h"
-#include "framework/base/JThread.h"
+#include "framework/base/ScopeGuard.h"
 #include "framework/base/Trophy.h"
 #include "framework/data/Config.h"
 #include "framework/data/Graph.h"
@@ -42,12 +42,13 @@ void SplashForm::SetTrophyData(int trophyMax) {
   trophySkip_ = trophyMax == -1 && Config::DEBUG;
 }
 
+// A cancel forgets the check and closes the form; the check then ends on its own, its answer unread.
 void SplashForm::StartResumeCheck() {
   checking_ = true;
-  New<JThread>([self = Ref<SplashForm>(this)] {
-    const ScopeGuard done([&] { self->checking_ = false; });
-    self->tagChange_ = VelmoPlugin::iCloudCheckUpdateSync();
-  })->Start();
+  resumeCheck_.Start(this, [this] {
+    const ScopeGuard done([&] { checking_ = false; });
+    tagChange_ = VelmoPlugin::iCloudCheckUpdateSync();
+  });
 }
 
 bool SplashForm::Init() {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "framework/app/FormWorker.h"
 #include "framework/app/LibraryFormBase.h"
 
 namespace velmo {
@@ -56,6 +57,7 @@ class SplashForm : public LibraryFormBase {
   bool trophySkip_ = false;
   std::atomic<bool> checking_ = false;
   std::atomic<bool> tagChange_ = false;
+  FormWorker resumeCheck_;
   std::optional<bool> saveAutoTextLayout_;
 };
 

@@ -1,5 +1,6 @@
 #include "park/online/FriendData.h"
 
+#include "framework/app/IApplication.h"
 #include "framework/base/ByteArrayInputStream.h"
 #include "framework/base/ByteArrayOutputStream.h"
 #include "framework/base/JInteger.h"
@@ -113,15 +114,19 @@ List<Ref<Friend>> FriendData::CgiGetFriendList() {
       if (entry->state_ == Friend::STATE_FRIEND) friends.Add(entry);
     }
   } catch (const std::exception&) {
-    const std::lock_guard lock(listsLock_);
-    friendList_ = {};
-    applyList_ = {};
+    HandOverLists({}, {});
     throw;
   }
-  const std::lock_guard lock(listsLock_);
-  friendList_ = friends;
-  applyList_ = requests;
+  HandOverLists(friends, requests);
   return friends;
+}
+
+void FriendData::HandOverLists(List<Ref<Friend>> friends, List<Ref<Friend>> requests) {
+  IApplication::RunOnUiThread([&] {
+    const std::lock_guard lock(listsLock_);
+    friendList_ = std::move(friends);
+    applyList_ = std::move(requests);
+  });
 }
 
 Ref<Friend> FriendData::CgiSearchFriend(const String& friendId) {
@@ -159,7 +164,7 @@ void FriendData::RefreshFriendList() {
   try {
     friendDataUpdated_ = false;
     CgiGetFriendList();
-    AccountPlayTime();
+    IApplication::RunOnUiThread([this] { AccountPlayTime(); });
     VelmoService::GetInstance().Save();
   } catch (const std::exception& error) {
     if (Config::PRINT) Log::Info(u"RefreshFriendList", error);
@@ -228,6 +233,10 @@ int FriendData::GetPlayBonus() const {
 
 void FriendData::UpdatePlayTime() {
   friSave_->ints[FRISAVEI_MINUTE_MY] = static_cast<int>(AppData::GetInstance().GetPlayTimeMillis() / kMinuteMillis);
+}
+
+void FriendData::SetFriendName(const String& name) {
+  IApplication::RunOnUiThread([&] { friSave_->strs[FRISAVES_FRIEND_NAME] = name; });
 }
 
 String FriendData::GetFriendID() const { return VelmoService::GetInstance().GetFriendId(); }

@@ -43,7 +43,8 @@ struct FriendPlayTimeData {
 
 // The client of the maker's friend service: the nickname, requests between players, and the bonus that the friends'
 // play time earns. Its state is the friend block of the system save. Requests block and throw when they fail; the
-// friend screen calls them from its worker, one at a time, while the main thread draws from the lists.
+// friend screen calls them from its worker, one at a time, while the main thread draws from the lists. What they
+// change of the client's state, the lists, the name and the play time, is handed over on the main thread.
 class FriendData : public Object {
  public:
   // Slots of the friend save record.
@@ -66,7 +67,7 @@ class FriendData : public Object {
   // --- Requests
 
   void CgiRegistFriend(const String& name, int minute);
-  // Fills the friends and the pending requests, and answers the friends.
+  // Fills the friends and the pending requests, and answers the friends. The lists are replaced on the main thread.
   virtual List<Ref<Friend>> CgiGetFriendList();
   // Null when nobody has the ID.
   Ref<Friend> CgiSearchFriend(const String& friendId);
@@ -77,7 +78,7 @@ class FriendData : public Object {
   // Null when the service offers nobody, or the player is not registered.
   Ref<Friend> CgiRandomFriend();
 
-  // The list request and the play-time accounting, then the system save.
+  // The list request and the play-time accounting, then the system save. The accounting runs on the main thread.
   void RefreshFriendList();
   // Never fails: on error there is no random player.
   bool UpdateRandomFriend();
@@ -95,7 +96,8 @@ class FriendData : public Object {
 
   bool CheckRegistFriend() const { return !GetFriendName().IsNullOrEmpty(); }
   String GetFriendName() const { return friSave_->strs[FRISAVES_FRIEND_NAME]; }
-  void SetFriendName(const String& name) { friSave_->strs[FRISAVES_FRIEND_NAME] = name; }
+  // From any thread: the name is set on the main thread, which draws it.
+  void SetFriendName(const String& name);
   // The player's own minutes of play, as last registered.
   int GetMinuteMy() const { return friSave_->ints[FRISAVEI_MINUTE_MY]; }
   String GetFriendID() const;
@@ -143,6 +145,7 @@ class FriendData : public Object {
 
  private:
   void RequireRegistered() const;
+  void HandOverLists(List<Ref<Friend>> friends, List<Ref<Friend>> requests);
   void AccountPlayTime();
   void Unpack();
   void Pack();

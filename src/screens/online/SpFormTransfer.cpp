@@ -113,21 +113,31 @@ void SpForm::Run() {
 }
 
 String SpForm::MakeInfoText(int commandId, const String& failedRead) {
-  AppData& apdat = AppData::GetInstance();
-  const Property& system = *apdat.sysSave_;
+  // The system save and the park's clock belong to the main thread, which goes on with its frames meanwhile.
+  struct Standing {
+    int firstVersion;
+    String error, saveError;
+    int64_t playMillis;
+  };
+  const Standing standing = IApplication::RunOnUiThread([] {
+    AppData& apdat = AppData::GetInstance();
+    const Property& system = *apdat.sysSave_;
+    return Standing{system.ints[SYSSAVEI_FIRST_VERSION], system.strs[SYSSAVES_ERROR], system.strs[SYSSAVES_SAVE_ERROR],
+                    apdat.GetPlayTimeMillis()};
+  });
   const Ref<Property> slot = ReadSlotOne();
-  const int64_t seconds = apdat.GetPlayTimeMillis() / 1000;
+  const int64_t seconds = standing.playMillis / 1000;
   List<String> lines{
       Concat(u"dev=", Config::GetPlatform()),
       Concat(u"language=", LanguageName()),
       Concat(u"pkg=", IApplication::GetPackageName()),
-      Concat(u"first", system.ints[SYSSAVEI_FIRST_VERSION]),
+      Concat(u"first", standing.firstVersion),
       Concat(u"ver", kVersion, u",", slot ? u"" : u"e"),
       Concat(u"savever=", slot ? Concat(slot->ints[SAVEI_SAVEDATA_APPLI_VERSION]) : String(u"")),
       Concat(u"savedate=",
              slot ? Lib::FormatDateString(slot->lngs[SAVEL_SAVEDATA_DATE], u"yyyy-MM-dd HH:mm:ss") : String(u"")),
-      Concat(u"err=", system.strs[SYSSAVES_ERROR]),
-      Concat(u"saveErr=", system.strs[SYSSAVES_SAVE_ERROR]),
+      Concat(u"err=", standing.error),
+      Concat(u"saveErr=", standing.saveError),
       KindLine(commandId),
       Concat(u"playTime=", seconds / 3600, u":", seconds / 60 % 60, u":", seconds % 60),
   };

@@ -5,7 +5,6 @@
 #include "R/Com.h"
 #include "framework/app/Canvas.h"
 #include "framework/base/JSystem.h"
-#include "framework/base/JThread.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/components/ImageTable.h"
@@ -148,7 +147,11 @@ void SubForm::DropTouchesWhileSuspended() {
   }
 }
 
+// A redeemed gift is spent at the service before its reply comes, so a form that closes while its job runs, as when
+// the game quits, waits for the reply rather than lose it. The wait serves the main thread's queue, where a save job
+// saves.
 bool SubForm::Finish() {
+  job_.Await();
   if (offscreen_) std::exchange(offscreen_, nullptr)->Dispose();
   if (resTitle_) std::exchange(resTitle_, nullptr)->Dispose();
   return true;
@@ -207,7 +210,7 @@ void SubForm::ThreadStart(ThreadType type) {
   error_ = nullptr;
   threadState_ = THSTATE_RUN;
   threadFrame_ = 0;
-  New<JThread>([self = Ref<SubForm>(this), type] { self->Run(type); })->Start();
+  job_.Start(this, [this, type] { Run(type); });
 }
 
 void SubForm::Run(ThreadType type) {

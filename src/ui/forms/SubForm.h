@@ -3,12 +3,12 @@
 #include <atomic>
 #include <cstdint>
 
+#include "framework/app/FormWorker.h"
 #include "framework/data/PointF.h"
 #include "ui/forms/MyFormBase.h"
 
 namespace velmo {
 class Image;
-class JThread;
 class ResourceManager;
 }  // namespace velmo
 
@@ -39,6 +39,7 @@ class SubForm : public MyFormBase {
   bool Init() override;
   bool Update() override;
   void Draw(Graphics& g) override;
+  // Waits for a job that still runs, so that its outcome is whole when the form has closed.
   bool Finish() override;
   bool Pop() override;
   bool ProcessBackKey() override { return true; }
@@ -101,6 +102,7 @@ class SubForm : public MyFormBase {
   int blurFrame_ = -1;
   std::atomic<ThreadStatus> threadState_ = THSTATE_NONE;
   String error_;
+  FormWorker job_;
 };
 
 }  // namespace merrow

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "framework/app/IApplication.h"
 #include "framework/base/JString.h"
 #include "framework/data/RecordStore.h"
 #include "framework/base/StringEx.h"
@@ -94,6 +99,31 @@ TEST_F(FriendDataTest, AFailedListEmptiesBothListsAndCountsNothing) {
   EXPECT_TRUE(friends.Friends().IsEmpty());
   EXPECT_TRUE(friends.Requests().IsEmpty());
   EXPECT_EQ(Int(FriendData::FRISAVEI_MINUTE_DIFF), 95);
+}
+
+// The screens draw the lists and the play time on the main thread while a refresh runs on the friend screen's worker,
+// so the refresh hands them over there: nothing of them changes until the main thread serves its queue.
+TEST_F(FriendDataTest, ARefreshOnAWorkerChangesTheListsOnlyOnTheMainThread) {
+  constexpr int64_t kPollMillis = 1, kPatienceMillis = 10'000;
+  constexpr auto kWorkerHeadStart = std::chrono::milliseconds(50);
+  friends.replies.Set(u"friend/friend_get.php", u"12|a|3|95|0,34|b|1|0|0");
+  std::atomic<bool> refreshed = false;
+  std::thread worker([&] {
+    friends.RefreshFriendList();
+    refreshed = true;
+  });
+  // The scripted reply is there at once; the main thread has not served its queue yet.
+  std::this_thread::sleep_for(kWorkerHeadStart);
+  EXPECT_FALSE(refreshed);
+  EXPECT_TRUE(friends.Friends().IsEmpty());
+  EXPECT_TRUE(friends.Requests().IsEmpty());
+  EXPECT_EQ(Int(FriendData::FRISAVEI_MINUTE_TOTAL), 0);
+
+  EXPECT_TRUE(IApplication::Wait([&] { return refreshed.load(); }, kPollMillis, kPatienceMillis));
+  worker.join();
+  EXPECT_EQ(friends.Friends().Count(), 1);
+  EXPECT_EQ(friends.Requests().Count(), 1);
+  EXPECT_EQ(Int(FriendData::FRISAVEI_MINUTE_TOTAL), 95);
 }
 
 // The query's values are form-encoded whole, digits included.

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "framework/app/AccountDeleteForm.h"
 #include "framework/app/IApplication.h"
 #include "framework/base/VelmoException.h"
 #include "framework/data/Config.h"
@@ -37,6 +38,7 @@
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/MyFormBase.h"
+#include "ui/forms/SubForm.h"
 
 namespace merrow {
 namespace {
@@ -80,9 +82,9 @@ class OnlineServicesTest : public testing::Test {
 
   // Runs the game in a folder, with a new park in the first slot and the service object started as the game's own
   // initialisation would start it. A run repeats exactly, so two players' parks differ only by their seeds.
-  Player& StartIn(const fs::path& folder, int seed = Player::Options{}.seed) {
+  Player& StartIn(const fs::path& folder, int seed = Player::Options{}.seed, const std::string& language = "en") {
     services_.WritePlayerSettings(folder);
-    Launch(folder, seed);
+    Launch(folder, seed, language);
     player_->NewPark();
     player_->Save();
     StartService();
@@ -113,9 +115,9 @@ class OnlineServicesTest : public testing::Test {
     MyFriend::DestroyInstance();
   }
 
-  void Launch(const fs::path& folder, int seed = Player::Options{}.seed) {
+  void Launch(const fs::path& folder, int seed = Player::Options{}.seed, const std::string& language = "en") {
     EndGame();
-    player_.emplace(Player::Options{.launch = {.dataDir = folder, .language = "en"}, .seed = seed});
+    player_.emplace(Player::Options{.launch = {.dataDir = folder, .language = language}, .seed = seed});
     panels_.emplace(static_cast<HeadlessWindow&>(Window::Current()));
   }
   // Answers the next of the window's own dialogs with its first button, and keeps its title.
@@ -654,6 +656,59 @@ TEST_F(OnlineServicesTest, AMigrationScreenClosedWhileItsUploadRunsKeepsTheDataC
   WaitForTransfer("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
   EXPECT_EQ(MyMigration::GetInstance().State(), VelmoBase::MIGRATION_START);
   EXPECT_FALSE(MyMigration::GetInstance().Code().IsNullOrEmpty());
+}
+
+// The services delete the account before they answer, so a deletion screen that closes while the answer is on its way,
+// as when the game quits, waits for it and still removes the records, which would stand for an account that is gone.
+TEST_F(OnlineServicesTest, AnAccountDeletionClosedMidwayStillRemovesTheRecords) {
+  // The deletion screen has no English texts.
+  StartIn(folder_.Path(), Player::Options{}.seed, "ja");
+  LogIn();
+  const auto screen = New<AccountDeleteForm>(u"delete", u"");
+  FormManager::GetInstance().Push(screen);
+  player_->Frames(kSettle);
+  const auto answerYes = [&] {
+    screen->SetTouchValue(LibraryFormBase::VALUE_SELECT, 0);
+    Press("enter");
+  };
+  answerYes();
+  for (int padlock = 0; padlock < 4; ++padlock) screen->SetTouchValue(LibraryFormBase::VALUE_BOOL, padlock);
+  answerYes();
+  ASSERT_EQ(screen->GetPage(), AccountDeleteForm::PAGE_2_FINALANSWER);
+  services_->Misbehave("user_operation.php", Fault::Delay(std::chrono::milliseconds(1500)));
+  const int before = services_->Received();
+  answerYes();
+  WaitForTransfer("the held deletion", [&] { return services_->Received() > before; });
+  ASSERT_EQ(screen->GetPage(), AccountDeleteForm::PAGE_3_DELETE);
+  ASSERT_GT(RecordStore::OpenRecordStore(RS_SYSTEM)->GetRecordSize(RSSYS_SYSSAVE), 0);
+
+  FormManager::GetInstance().Pop(screen);
+  WaitForTransfer("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
+  EXPECT_EQ(services_->Inspect([](auto& s) { return s.data.accounts.begin()->second.operations; }),
+            std::vector<std::string>{"delete"});
+  EXPECT_LE(RecordStore::OpenRecordStore(RS_SYSTEM)->GetRecordSize(RSSYS_SYSSAVE), 0);
+}
+
+// A gift code is spent at the services before its lines come back, so a sub-screen that closes while it redeems one,
+// as when the game quits, waits for the lines rather than lose them.
+TEST_F(OnlineServicesTest, ASubScreenClosedWhileItRedeemsAGiftWaitsForItsLines) {
+  StartIn(folder_.Path());
+  LogIn();
+  services_->Inspect([](auto& s) { s.data.gifts["SPRING"].lines = {"ticket,3"}; });
+  const auto screen = New<SubForm>(SubForm::TYPE_DIALOG);
+  screen->password_ = u"SPRING";
+  FormManager::GetInstance().Push(screen);
+  player_->Frames(kSettle);
+  services_->Misbehave("gift.php", Fault::Delay(std::chrono::milliseconds(1500)));
+  const int before = services_->Received();
+  screen->ThreadStart(SubForm::THTYPE_GIFT);
+  WaitForTransfer("the held redemption", [&] { return services_->Received() > before; });
+
+  FormManager::GetInstance().Pop(screen);
+  WaitForTransfer("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
+  ASSERT_EQ(screen->ThreadState(), SubForm::THSTATE_SUCCESS) << screen->Error().ToUtf8();
+  ASSERT_EQ(screen->gift_.Length(), 1);
+  EXPECT_EQ(screen->gift_[0], u"ticket,3");
 }
 
 // --- Language packs

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "framework/app/IApplication.h"
 #include "framework/base/ByteArrayOutputStream.h"
 #include "framework/base/JString.h"
 #include "framework/base/StringEx.h"
@@ -46,6 +51,28 @@ TEST_F(SupportTransferTest, TheLightSendIsOneInquiryAboutSlotOne) {
   EXPECT_TRUE(info.Contains(u"\nsave1\n")) << info.ToUtf8();
   EXPECT_TRUE(info.Contains(u"\nver147,e\n")) << info.ToUtf8();  // Slot 1 holds no save.
   EXPECT_TRUE(info.Contains(u"\nplayTime=0:0:0")) << info.ToUtf8();
+}
+
+// The worker builds the inquiry while the main thread goes on with its frames, which write the system save: the
+// inquiry reads the save there, in one of the main thread's turns, and tells what the save holds at that turn.
+TEST_F(SupportTransferTest, TheInquiryReadsTheSystemSaveOnTheMainThread) {
+  constexpr int64_t kPollMillis = 1, kPatienceMillis = 10'000;
+  constexpr auto kWorkerHeadStart = std::chrono::milliseconds(50);
+  Property& system = *AppData::GetInstance().sysSave_;
+  system.strs[SYSSAVES_ERROR] = u"before";
+  std::atomic<bool> built = false;
+  String info;
+  std::thread worker([&] {
+    info = JString::New(SpForm::MakePieces(0, true)[0].data);
+    built = true;
+  });
+  std::this_thread::sleep_for(kWorkerHeadStart);
+  EXPECT_FALSE(built);
+  system.strs[SYSSAVES_ERROR] = u"at the turn";
+
+  EXPECT_TRUE(IApplication::Wait([&] { return built.load(); }, kPollMillis, kPatienceMillis));
+  worker.join();
+  EXPECT_TRUE(info.Contains(u"\nerr=at the turn\n")) << info.ToUtf8();
 }
 
 TEST_F(SupportTransferTest, TheStreamIsCutAtTheLimit) {
