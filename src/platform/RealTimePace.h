@@ -17,10 +17,13 @@ class RealTimePace {
       : clock_(clock), realStart_(std::chrono::steady_clock::now()), clockStart_(clock.MonotonicNanos()) {}
 
   void Hold() const {
-    const std::chrono::nanoseconds moved(clock_.MonotonicNanos() - clockStart_);
-    std::this_thread::sleep_until(realStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(moved));
+    std::this_thread::sleep_until(realStart_ +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(ClockTimePassed()));
   }
-  std::chrono::steady_clock::duration RealTimePassed() const { return std::chrono::steady_clock::now() - realStart_; }
+  // Since the pace began, on the clock. Held at this pace, it is never ahead of the real time passed.
+  std::chrono::nanoseconds ClockTimePassed() const {
+    return std::chrono::nanoseconds(clock_.MonotonicNanos() - clockStart_);
+  }
 
  private:
   const Clock& clock_;

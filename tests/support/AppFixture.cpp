@@ -81,7 +81,7 @@ void AppFixture::Step(int frames) {
 void AppFixture::StepUntil(const std::function<bool()>& condition) {
   const RealTimePace pace(clock);
   while (!condition()) {
-    ASSERT_LT(pace.RealTimePassed(), kWorkPatience) << "the condition never came true";
+    ASSERT_LT(pace.ClockTimePassed(), kWorkPatience) << "the condition never came true";
     Step();
     pace.Hold();
   }

@@ -66,7 +66,8 @@ class AppFixture : public testing::Test {
 
   void Step(int frames = 1);
   // For work that involves another thread, which runs on the real clock: steps frames no faster than a player's until
-  // the condition holds. Fails the test when it does not come true within a time that only a hang takes.
+  // the condition holds. Fails the test when it does not come true within a time of the stepped clock that lies past
+  // its time-outs and that only a hang takes.
   void StepUntil(const std::function<bool()>& condition);
   static constexpr std::chrono::minutes kWorkPatience{3};
   void Quit();

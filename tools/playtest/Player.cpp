@@ -205,7 +205,9 @@ void Player::WaitUntil(const std::string& what, const std::function<bool()>& con
 void Player::AwaitWork(const std::string& what, const std::function<bool()>& condition) {
   const RealTimePace pace;
   while (!condition()) {
-    if (pace.RealTimePassed() > kWorkPatience) throw PlaytestFailure("gave up waiting for " + what + ": " + Describe());
+    if (pace.ClockTimePassed() > kWorkPatience) {
+      throw PlaytestFailure("gave up waiting for " + what + ": " + Describe());
+    }
     Step();
     pace.Hold();
   }

@@ -53,7 +53,8 @@ class Player {
   void WaitForForm(const std::string& name);
   // For what other threads do on the real clock, such as a screen's worker or the services' answer: steps frames until
   // the condition holds, at most as fast as a player's, so that the game's clock runs no faster than the real one and
-  // its time-outs last as long as a player's, however busy the machine. Only a hang reaches the limit.
+  // its time-outs last as long as a player's, however busy the machine. The limit, on the game's clock, lies past all
+  // of them, even where the checkers make frames slower than a player's, and only a hang reaches it.
   void AwaitWork(const std::string& what, const std::function<bool()>& condition);
 
   // --- Input
