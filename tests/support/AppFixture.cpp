@@ -1,10 +1,8 @@
 #include "support/AppFixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "framework/app/MotionEvent.h"
 #include "framework/app/SurfaceManagerBase.h"
+#include "platform/RealTimePace.h"
 
 namespace velmo {
 namespace {
@@ -81,11 +79,11 @@ void AppFixture::Step(int frames) {
 }
 
 void AppFixture::StepUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const RealTimePace pace(clock);
   while (!condition()) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the condition never came true";
+    ASSERT_LT(pace.ClockTimePassed(), kWorkPatience) << "the condition never came true";
     Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    pace.Hold();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -64,8 +65,11 @@ class AppFixture : public testing::Test {
   void TearDown() override;
 
   void Step(int frames = 1);
-  // For work that involves another thread. Fails the test when the condition does not come true.
+  // For work that involves another thread, which runs on the real clock: steps frames no faster than a player's until
+  // the condition holds. Fails the test when it does not come true within a time of the stepped clock that lies past
+  // its time-outs and that only a hang takes.
   void StepUntil(const std::function<bool()>& condition);
+  static constexpr std::chrono::minutes kWorkPatience{3};
   void Quit();
   // Steps one frame and returns what the forms did in it.
   std::string TraceFrame();

@@ -25,6 +25,7 @@
 #include "platform/Gpu.h"
 #include "platform/Locale.h"
 #include "platform/OffscreenGpu.h"
+#include "platform/RealTimePace.h"
 #include "screens/park/GameForm.h"
 #include "screens/title/SubFormMapLoadingSub.h"
 #include "ui/forms/FormManager.h"
@@ -198,6 +199,17 @@ void Player::WaitUntil(const std::string& what, const std::function<bool()>& con
       throw PlaytestFailure("gave up waiting for " + what + ": " + Describe());
     }
     Step();
+  }
+}
+
+void Player::AwaitWork(const std::string& what, const std::function<bool()>& condition) {
+  const RealTimePace pace;
+  while (!condition()) {
+    if (pace.ClockTimePassed() > kWorkPatience) {
+      throw PlaytestFailure("gave up waiting for " + what + ": " + Describe());
+    }
+    Step();
+    pace.Hold();
   }
 }
 

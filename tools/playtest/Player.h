@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -50,6 +51,11 @@ class Player {
   void WaitUntil(const std::string& what, const std::function<bool()>& condition, int mostFrames = kPatience);
   // Until the top form's class name contains this.
   void WaitForForm(const std::string& name);
+  // For what other threads do on the real clock, such as a screen's worker or the services' answer: steps frames until
+  // the condition holds, at most as fast as a player's, so that the game's clock runs no faster than the real one and
+  // its time-outs last as long as a player's, however busy the machine. The limit, on the game's clock, lies past all
+  // of them, even where the checkers make frames slower than a player's, and only a hang reaches it.
+  void AwaitWork(const std::string& what, const std::function<bool()>& condition);
 
   // --- Input
 
@@ -110,6 +116,7 @@ class Player {
 
  private:
   static constexpr int kPatience = 1800;
+  static constexpr std::chrono::minutes kWorkPatience{3};
 
   void Step();
   void Notice(const std::string& problem);

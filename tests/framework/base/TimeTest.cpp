@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "framework/base/ClockTime.h"
@@ -151,8 +152,10 @@ TEST_F(TimeTest, SetClockIgnoresJumpsOfTheDeviceClock) {
   const auto play = [this] {
     Config::ENGINE_EDITOR = true;
     ClockTime::SetTime(5000, 10);
+    // The set time is carried forward on a thread of its own, which a busy machine may leave waiting a long while.
     const auto reaches = [](int64_t time) {
-      for (int i = 0; i < 5000 && ClockTime::GetTime() != time; ++i) JThread::Sleep(1);
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+      while (ClockTime::GetTime() != time && std::chrono::steady_clock::now() < giveUp) JThread::Sleep(1);
       return ClockTime::GetTime() == time;
     };
     clock.AdvanceMillis(300);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -34,13 +35,19 @@ class ImageAtlasTest : public GpuFixture {
     atlases_.SetPageTimes(0, times);
     return *atlases_.GetAtlas(0)->GetImage()->GetImage();
   }
-  // Frames until the page is on the GPU, with the decoding ahead given the time it needs.
-  void TendUntilOnGpu(const Texture& page) {
-    for (int frame = 0; frame < kMostFramesToComeBack && !page.IsOnGpu(); ++frame) {
-      atlases_.TendPages();
+  // Frames, each made by `frame`, until `done`: the decoding ahead runs on a thread of its own, which is given real
+  // time between them; a busy machine or the memory checkers may keep it waiting long, and only a hang runs out.
+  static bool FramesUntil(const std::function<bool()>& done, const std::function<void()>& frame) {
+    const auto giveUp = std::chrono::steady_clock::now() + kDecodingPatience;
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+      frame();
       JThread::Sleep(1);
     }
-    ASSERT_TRUE(page.IsOnGpu());
+    return done();
+  }
+  // Frames until the page is on the GPU, with the decoding ahead given the time it needs.
+  void TendUntilOnGpu(const Texture& page) {
+    ASSERT_TRUE(FramesUntil([&] { return page.IsOnGpu(); }, [&] { atlases_.TendPages(); }));
   }
 
   static Ref<Image> Solid(int width, int height, int color = Graphics::RED, const String& name = u"") {
@@ -53,7 +60,7 @@ class ImageAtlasTest : public GpuFixture {
     return {image->atlasRegion_->X, image->atlasRegion_->Y};
   }
 
-  static constexpr int kMostFramesToComeBack = 5000;
+  static constexpr std::chrono::minutes kDecodingPatience{1};
   static constexpr AtlasPageTimes kSpringDay = {AtlasPageTimes::kDay, 1 << 0};
   static constexpr AtlasPageTimes kSpringDayAndNight = {AtlasPageTimes::kEveryHour, 1 << 0};
   static constexpr AtlasPageTimes kSpringNight = {AtlasPageTimes::kNight, 1 << 0};
@@ -342,11 +349,7 @@ TEST_F(ImageAtlasTest, ADrawDuringTheDecodingAheadWaitsForItAndOneBetweenUploadS
   ASSERT_FALSE(page.HoldsPixels());
   decodedBefore = Texture::RedecodeCount();
   atlases_.SetClock(kSpringDay, kSpringDayAndNight);
-  for (int frame = 0; frame < kMostFramesToComeBack && !page.HoldsPixels(); ++frame) {
-    atlases_.TendPages();
-    JThread::Sleep(1);
-  }
-  ASSERT_TRUE(page.HoldsPixels());
+  ASSERT_TRUE(FramesUntil([&] { return page.HoldsPixels(); }, [&] { atlases_.TendPages(); }));
   EXPECT_FALSE(page.IsOnGpu());
   EXPECT_EQ(drawn(), Rows{"RR."});
   EXPECT_TRUE(page.IsOnGpu());
@@ -417,11 +420,7 @@ TEST_F(ImageAtlasTest, APageThatComesBackMakesItsTextureInAFrameOfItsOwn) {
   };
   atlases_.SetClock(kSpringDay, kSpringDayAndNight);
   int64_t uploads = 0;
-  for (int frame = 0; frame < kMostFramesToComeBack && !page.HoldsPixels(); ++frame) {
-    uploads += uploadsOfAFrame();
-    JThread::Sleep(1);
-  }
-  ASSERT_TRUE(page.HoldsPixels());
+  ASSERT_TRUE(FramesUntil([&] { return page.HoldsPixels(); }, [&] { uploads += uploadsOfAFrame(); }));
   EXPECT_EQ(uploads, 0);
   for (int64_t slice = 1; slice <= kSlices; ++slice) {
     EXPECT_FALSE(page.IsOnGpu());

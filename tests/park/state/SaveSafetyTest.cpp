@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -69,8 +70,14 @@ class SaveSafetyTest : public testing::Test {
 };
 
 TEST_F(SaveSafetyTest, AKilledSaveLeavesTheOldParkOrTheNew) {
+  // The saver is killed at a moment within this many saves' time, so that most rounds end one in the middle and some
+  // finish a few. A save's time is measured here, since the memory checkers and a busy machine stretch it many times.
+  constexpr int64_t kSavesBeforeTheKill = 4;
   OpenPark();
+  const auto saveStart = std::chrono::steady_clock::now();
   park.SaveGame(false, true);
+  const auto saveMicros =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - saveStart).count();
   int64_t saved = Restart();
   std::minstd_rand random(7);
   for (int round = 0; round < 200; ++round) {
@@ -83,8 +90,7 @@ TEST_F(SaveSafetyTest, AKilledSaveLeavesTheOldParkOrTheNew) {
         park.SaveGame(false, true);
       }
     }
-    // A save takes some tens of milliseconds, so most rounds end one in the middle and some finish a few.
-    ::usleep(static_cast<useconds_t>(random() % 150'000));
+    ::usleep(static_cast<useconds_t>(random() % (kSavesBeforeTheKill * saveMicros + 1)));
     ::kill(saver, SIGKILL);
     ::waitpid(saver, nullptr, 0);
 

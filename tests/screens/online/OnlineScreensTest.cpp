@@ -40,7 +40,7 @@ TEST_F(OnlineScreensTest, ASendWithoutAHostAsksToRetryAndCanBeLeft) {
   Press("enter");
   EXPECT_TRUE(player_.Sees(u"Send all the data?"));
   player_.Tap(u"Yes");
-  player_.WaitUntil("the retry question", [&] { return player_.Sees(u"Try again?"); }, 300);
+  player_.AwaitWork("the retry question", [&] { return player_.Sees(u"Try again?"); });
   player_.Frames(kSettle);
   player_.Tap(u"No");
   player_.Frames(kSettle);

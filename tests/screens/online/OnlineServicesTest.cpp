@@ -48,13 +48,6 @@ using services::Fault;
 using services::ServiceData;
 
 constexpr int kSettle = 20;
-// A request that is never answered gives up after a minute of the game's clock.
-constexpr int kPastTheTimeOut = 75 * 30;
-// Frames pass far faster than real time; every frame spent waiting on the services is given real time as well, so that
-// the game's clock does not give up on a loopback transfer of megabytes, nor a wait on the frame count before an
-// answer that a busy machine delays.
-constexpr auto kRealTimePerFrame = std::chrono::milliseconds(3);
-constexpr int kTransferFrames = 1500;
 
 bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -104,7 +97,7 @@ class OnlineServicesTest : public testing::Test {
       VelmoService::GetInstance().Start();
       done = true;
     });
-    WaitForTransfer("the login", [&] { return done.load(); });
+    player_->AwaitWork("the login", [&] { return done.load(); });
     start.join();
     ASSERT_FALSE(VelmoService::GetInstance().GetFriendId().IsNullOrEmpty());
   }
@@ -137,24 +130,9 @@ class OnlineServicesTest : public testing::Test {
     player_->Tap(text);
     player_->Frames(kSettle);
   }
-  void WaitForTransfer(const std::string& what, const std::function<bool()>& done) {
-    for (int frame = 0; !done(); ++frame) {
-      if (frame == kTransferFrames) FAIL() << "gave up waiting for " << what << ": " << player_->Describe();
-      player_->Frames(1);
-      std::this_thread::sleep_for(kRealTimePerFrame);
-    }
-  }
-  // The services answer, and the game's requests poll them, on the real clock: a busy machine may let a great many
-  // frames pass before an answer arrives, so each frame waited is also given real time.
-  void WaitToSee(const String& text, int frames = kPastTheTimeOut) {
-    player_->WaitUntil(
-        text.ToUtf8(),
-        [&] {
-          if (player_->Sees(text)) return true;
-          std::this_thread::sleep_for(kRealTimePerFrame);
-          return false;
-        },
-        frames);
+  // The services answer, and the game's requests poll them, on the real clock.
+  void WaitToSee(const String& text) {
+    player_->AwaitWork(text.ToUtf8(), [&] { return player_->Sees(text); });
   }
 
   // Enters a nickname on the first friend screen and registers it, which opens the list and its explanation; closes
@@ -203,7 +181,7 @@ TEST_F(OnlineServicesTest, TheSupportScreenUploadsTheWholeStoreAndThanksThePlaye
   StartIn(folder_.Path());
   AnswerNextDialog();
   SendAllData();
-  WaitForTransfer("the thanks", [&] { return panels_->IsDone(); });
+  player_->AwaitWork("the thanks", [&] { return panels_->IsDone(); });
   player_->Frames(kSettle);
   EXPECT_EQ(dialogTitles_, std::vector<String>{u"Done"});
   const std::vector<ServiceData::SupportUpload> uploads =
@@ -265,7 +243,7 @@ TEST_F(OnlineServicesTest, AnErrorReportIsUploaded) {
   AnswerNextDialog();
   Press("enter");
   TapAndSettle(u"Yes");
-  WaitForTransfer("the end of the game", [] { return IApplication::IsTermination(); });
+  player_->AwaitWork("the end of the game", [] { return IApplication::IsTermination(); });
   const ServiceData::SupportUpload first = services_->Inspect([](auto& s) { return s.data.supportUploads.front(); });
   EXPECT_EQ(first.file, "info");
   EXPECT_TRUE(std::ranges::count(first.params, std::pair<std::string, std::string>("err", "1")));
@@ -311,7 +289,7 @@ TEST_F(FrameFailureTest, AReportThatThePlayerAgreesToIsUploadedWithTheFailure) {
   AnswerNextDialog();
   Press("enter");
   TapAndSettle(u"Yes");
-  WaitForTransfer("the end of the game", [] { return IApplication::IsTermination(); });
+  player_->AwaitWork("the end of the game", [] { return IApplication::IsTermination(); });
   const auto uploads = services_->Inspect([](auto& s) { return s.data.supportUploads; });
   ASSERT_FALSE(uploads.empty());
   EXPECT_EQ(uploads.front().file, "info");
@@ -388,7 +366,7 @@ TEST_F(OnlineServicesTest, AFriendRequestFromOneGameIsApprovedInAnother) {
   EXPECT_TRUE(services_->Inspect([&](auto& s) {
     return s.data.friendRequests.empty() && s.data.friendships.contains(std::pair(request.second, request.first));
   }));
-  WaitForTransfer("the list to be fresh", [] { return MyFriend::GetInstance().Friends().Count() == 1; });
+  player_->AwaitWork("the list to be fresh", [] { return MyFriend::GetInstance().Friends().Count() == 1; });
   EXPECT_EQ(MyFriend::GetInstance().Friends().First()->friendId_, benId);
   EXPECT_TRUE(MyFriend::GetInstance().Requests().IsEmpty());
 }
@@ -407,11 +385,11 @@ TEST_F(OnlineServicesTest, AFriendSearchWhoseScreenClosedOpensNothingOverTheRest
   services_->Misbehave("friend_search.php", Fault::Delay(std::chrono::milliseconds(1500)));
   const int before = services_->Received();
   player_->Key("enter");
-  WaitForTransfer("the held search", [&] { return services_->Received() > before; });
+  player_->AwaitWork("the held search", [&] { return services_->Received() > before; });
   ASSERT_TRUE(search->th_);
 
   FormManager::GetInstance().Pop(search);
-  WaitForTransfer("the search to end", [&] { return !search->th_; });
+  player_->AwaitWork("the search to end", [&] { return !search->th_; });
   player_->Frames(kSettle);
   EXPECT_FALSE(player_->Sees(u"Nobody has this ID."));
   EXPECT_NE(FormManager::GetInstance().GetTopForm(), search);
@@ -452,7 +430,7 @@ class AccountTest : public OnlineServicesTest {
   std::string NextPage(const std::function<void()>& open) {
     const size_t before = Window().OpenedUrls().size();
     open();
-    WaitForTransfer("a page to open", [&] { return Window().OpenedUrls().size() > before; });
+    player_->AwaitWork("a page to open", [&] { return Window().OpenedUrls().size() > before; });
     return Window().OpenedUrls().back();
   }
   // The player taps the account button, logs in on the page that it opens and comes back.
@@ -507,14 +485,15 @@ TEST_F(OnlineServicesTest, TheHighScoresRegisterTheOwnScoreAndListTheWeek) {
   services_->Inspect([](auto& s) { s.data.scores["0"]["rival"] = 9000; });
   const Ref<RankForm> form = New<RankForm>();
   FormManager::GetInstance().Push(form);
-  WaitForTransfer("the registration", [&] { return services_->Count("regist_score.php") == 1 && !form->IsPending(); });
+  player_->AwaitWork("the registration",
+                     [&] { return services_->Count("regist_score.php") == 1 && !form->IsPending(); });
   // The score request names no player, so the services rank it as their guest.
   EXPECT_EQ(services_->Inspect([&](auto& s) { return s.data.scores.at("0").at("guest"); }), 4321);
   EXPECT_EQ(park.sysSave_->lngs[SYSSAVEL_WEEK_RANK], 2);
   EXPECT_EQ(park.GetNetHighScore(), 4321);
 
   Press("enter");
-  WaitForTransfer("the week's ranking", [&] { return services_->Count("ranking.php") == 1 && !form->IsPending(); });
+  player_->AwaitWork("the week's ranking", [&] { return services_->Count("ranking.php") == 1 && !form->IsPending(); });
   player_->Frames(kSettle);
   ASSERT_EQ(form->GetState(), RankForm::STATE_RANK);
   ASSERT_EQ(form->GetRankData().Count(), 2);
@@ -543,7 +522,7 @@ TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot)
   player_->Frames(kSettle);
   for (int row = 0; row < MatchForm::USER_MAX; ++row) Press("down");
   Press("enter");  // refreshes, and sends her park first
-  WaitForTransfer("her park to be sent", [&] { return annForm->GetThreadState() == MatchForm::THSTATE_NONE; });
+  player_->AwaitWork("her park to be sent", [&] { return annForm->GetThreadState() == MatchForm::THSTATE_NONE; });
   EXPECT_TRUE(MatchForm::upload_.IsNull());
   EXPECT_TRUE(annForm->GetUserList().IsEmpty());  // nobody else plays yet
   player_->CloseAll();
@@ -559,7 +538,7 @@ TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot)
   player_->Frames(kSettle);
   for (int row = 0; row < MatchForm::USER_MAX; ++row) Press("down");
   Press("enter");
-  WaitForTransfer("the parks found", [&] { return form->GetThreadState() == MatchForm::THSTATE_NONE; });
+  player_->AwaitWork("the parks found", [&] { return form->GetThreadState() == MatchForm::THSTATE_NONE; });
   ASSERT_EQ(form->GetUserList().Count(), 1);
   EXPECT_EQ(form->GetUserList()[0].name_, u"Ann");
   ASSERT_NE(form->GetUserList()[0].image_, nullptr);
@@ -589,7 +568,7 @@ TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot)
 
   Press("enter");
   TapAndSettle(u"Yes");
-  WaitForTransfer("the visit", [&] { return !FormManager::GetInstance().Forms().Contains(Ref<FormBase>(form)); });
+  player_->AwaitWork("the visit", [&] { return !FormManager::GetInstance().Forms().Contains(Ref<FormBase>(form)); });
   EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, slotRecord).SequenceEqual(annPark));
   EXPECT_EQ(player_->TopFormName(), "GameForm");
   const auto visits = services_->Inspect([](auto& s) {
@@ -611,7 +590,7 @@ TEST_F(OnlineServicesTest, AMigrationMovesTheParkToAnotherFolderWhereItLoads) {
   Press("enter");
   ASSERT_TRUE(player_->Sees(u"Start moving your game data?"));
   TapAndSettle(u"Yes");
-  WaitForTransfer("the data code", [] { return MyMigration::GetInstance().State() == VelmoBase::MIGRATION_START; });
+  player_->AwaitWork("the data code", [] { return MyMigration::GetInstance().State() == VelmoBase::MIGRATION_START; });
   const String code = MyMigration::GetInstance().Code();
   ASSERT_FALSE(code.IsNullOrEmpty());
   EXPECT_NE(player_->TopFormName(), "MigrationForm");
@@ -625,7 +604,7 @@ TEST_F(OnlineServicesTest, AMigrationMovesTheParkToAnotherFolderWhereItLoads) {
   panels_->Types(std::u16string(code.View())).Strokes(KeyCode::Return);
   AnswerNextDialog();
   player_->Key("enter");
-  WaitForTransfer("the end of the game", [] { return IApplication::IsTermination(); });
+  player_->AwaitWork("the end of the game", [] { return IApplication::IsTermination(); });
   EXPECT_TRUE(panels_->IsDone());
   EXPECT_EQ(dialogTitles_, std::vector<String>{u"Done"});
   EXPECT_EQ(services_->Inspect([&](auto& s) { return s.data.migrations.at(code.ToUtf8()).state; }), 1);
@@ -647,13 +626,13 @@ TEST_F(OnlineServicesTest, AMigrationScreenClosedWhileItsUploadRunsKeepsTheDataC
   services_->Misbehave("migration.php", Fault::Delay(std::chrono::milliseconds(1500)));
   const int before = services_->Received();
   TapAndSettle(u"Yes");
-  WaitForTransfer("the held upload", [&] { return services_->Received() > before; });
+  player_->AwaitWork("the held upload", [&] { return services_->Received() > before; });
   const Ref<FormBase> screen = FormManager::GetInstance().Forms().Find(
       [](const Ref<FormBase>& form) { return form->GetTypeName() == u"MigrationForm"; });
   ASSERT_TRUE(screen);
 
   FormManager::GetInstance().Pop(screen);
-  WaitForTransfer("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
+  player_->AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
   EXPECT_EQ(MyMigration::GetInstance().State(), VelmoBase::MIGRATION_START);
   EXPECT_FALSE(MyMigration::GetInstance().Code().IsNullOrEmpty());
 }
@@ -839,11 +818,11 @@ TEST_F(LanguagePackDownloadTest, ADownloadThatFailsOrIsRefusedChangesNothing) {
     dialogTitles_.clear();
     Download(c.address.starts_with("/") ? Address(c.address) : c.address, c.refusedByTheGame);
     if (c.refusedByTheGame) {
-      WaitForTransfer("the refusal", [&] { return panels_->IsDone(); });
+      player_->AwaitWork("the refusal", [&] { return panels_->IsDone(); });
       player_->Frames(kSettle);
       EXPECT_EQ(dialogTitles_, std::vector<String>{u"Error"});
     } else {
-      WaitForTransfer("the message", [&] { return player_->TopFormName() == "ChoiceDialog"; });
+      player_->AwaitWork("the message", [&] { return player_->TopFormName() == "ChoiceDialog"; });
       player_->Frames(kSettle);
       EXPECT_TRUE(player_->Sees(u"check your signal quality."));
       TapAndSettle(u"OK");

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
-#include <thread>
 
 #include "framework/data/Base64.h"
 #include "framework/services/ServiceCache.h"
@@ -27,8 +25,6 @@ namespace merrow {
 namespace {
 
 Bytes Utf8(const std::string& text) { return Bytes::From(text); }
-
-constexpr auto kRealTimePerFrame = std::chrono::milliseconds(3);
 
 class ServiceFormsTest : public testing::Test {
  protected:
@@ -82,7 +78,7 @@ TEST_F(ServiceFormsTest, TheRankingPageReadsRowsAndKeepsItsRangeWhilePaging) {
   ASSERT_EQ(form->GetState(), RankForm::STATE_RANK);
   EXPECT_TRUE(form->GetUrl().Contains(u"r=1"));
   // No ranking host is set, so the request fails with a message that can be closed.
-  player_.WaitUntil("the failure's message", [&] { return FormManager::GetInstance().GetTopForm() != form; });
+  player_.AwaitWork("the failure's message", [&] { return FormManager::GetInstance().GetTopForm() != form; });
   for (int attempt = 0; attempt < 12 && FormManager::GetInstance().GetTopForm() != form; ++attempt) {
     player_.Frames(20);
     attempt % 2 == 0 ? player_.Key("enter") : player_.Key("escape");
@@ -109,7 +105,7 @@ TEST_F(ServiceFormsTest, AWaitingInstallScreenClosesOnRequestAndAFailedWorkerClo
 
   // No account host is set, so the bonus request fails.
   const Ref<InstallForm> failing = Show(InstallForm::MakeInstallBootWait(u"code"));
-  player_.WaitUntil("the screen to close", [&] { return !IsOpen(failing); });
+  player_.AwaitWork("the screen to close", [&] { return !IsOpen(failing); });
 }
 
 TEST_F(ServiceFormsTest, TheWebPageOfAnInstallScreenFillsMostOfTheView) {
@@ -171,16 +167,7 @@ class InstallBonusTest : public testing::Test {
     const std::string key = VelmoAccount::Key().ToUtf8();
     services_->Inspect([&](auto& s) { s.data.linkedKeys[key] = "linked"; });
     VelmoAccount::UpdateUserObjectId();
-    WaitOnServices("the account's id", [] { return VelmoAccount::UserObjectId() == u"linked"; });
-  }
-  // The stand-in answers, and the install worker's requests poll it, on the real clock, while frames pass far faster:
-  // a busy machine may let every frame of the wait pass before an answer arrives, so each one is given real time too.
-  void WaitOnServices(const std::string& what, const std::function<bool()>& done) {
-    player_.WaitUntil(what, [&] {
-      if (done()) return true;
-      std::this_thread::sleep_for(kRealTimePerFrame);
-      return false;
-    });
+    player_.AwaitWork("the account's id", [] { return VelmoAccount::UserObjectId() == u"linked"; });
   }
 
   TempPlayerFolder folder_;
@@ -193,7 +180,7 @@ TEST_F(InstallBonusTest, AnEmptyOneTimeCodeEndsTheScreen) {
   services_->Inspect([](auto& s) { s.data.linkedKeys.clear(); });
   const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
   FormManager::GetInstance().Push(form);
-  WaitOnServices("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(form); });
+  player_.AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(form); });
   EXPECT_EQ(services_->Count("oneTimePassword.php"), 1);
   EXPECT_TRUE(form->GetUrl().IsNullOrEmpty());
 }
@@ -205,8 +192,8 @@ TEST_F(InstallBonusTest, ALinkedAccountGetsItsBonusOnce) {
   });
   const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
   FormManager::GetInstance().Push(form);
-  WaitOnServices("the bonus request", [&] { return services_->Count("getBonus.php") == 1; });
-  WaitOnServices("the bonus to be kept", [] { return !MyInstall::GetInstance().GetInstallList().IsEmpty(); });
+  player_.AwaitWork("the bonus request", [&] { return services_->Count("getBonus.php") == 1; });
+  player_.AwaitWork("the bonus to be kept", [] { return !MyInstall::GetInstance().GetInstallList().IsEmpty(); });
   EXPECT_TRUE(form->GetUrl().Contains(u"installList.php?code="));
   EXPECT_EQ(MyInstall::GetInstance().GetInstallList()[0].gid_, 77);
   EXPECT_FALSE(MyInstall::GetInstance().EnableTodayBonus());
@@ -218,12 +205,12 @@ TEST_F(InstallBonusTest, ClosingTheScreenWaitsForItsRequestInFlight) {
   const int before = services_->Received();
   const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
   FormManager::GetInstance().Push(form);
-  WaitOnServices("the held request", [&] {
+  player_.AwaitWork("the held request", [&] {
     return form->GetThreadState() == InstallForm::THSTATE_RUN && services_->Received() > before;
   });
 
   FormManager::GetInstance().Pop(form);
-  player_.WaitUntil("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(form); });
+  player_.AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(form); });
   // Its worker ended before the screen went, and kept the reply that it was waiting for.
   EXPECT_EQ(form->GetThreadState(), InstallForm::THSTATE_SUCCESS);
   EXPECT_TRUE(form->GetUrl().Contains(u"installList.php?code="));

@@ -154,20 +154,12 @@ TEST_F(TitleScreensTest, ALoadingScreenClosedMidwayWaitsForItsLoadAndDiesOnTheMa
     screen = made;
     FormManager::GetInstance().Push(made);
   }
-  // The frames go on beside the load, as they do for a player; the playtest's own waits would wait for the loader.
-  const auto framesUntil = [&](const std::function<bool()>& done) {
-    constexpr int kMostFrames = 5000;
-    for (int frame = 0; frame < kMostFrames && !done(); ++frame) {
-      player_.Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  };
-  ASSERT_TRUE(framesUntil([&] { return loading.load(); }));
+  // The frames go on beside the load, as they do for a player; WaitUntil would wait for the loader instead.
+  player_.AwaitWork("the load to start", [&] { return loading.load(); });
   FormManager::GetInstance().Pop(screen.Lock());
-  ASSERT_TRUE(framesUntil([&] { return !FormManager::GetInstance().Forms().Contains(screen.Lock()); }));
+  player_.AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen.Lock()); });
   EXPECT_TRUE(loaded);
-  ASSERT_TRUE(framesUntil([&] { return heldDiedOn.load() != std::thread::id(); }));
+  player_.AwaitWork("the screen to go", [&] { return heldDiedOn.load() != std::thread::id(); });
   EXPECT_EQ(heldDiedOn.load(), std::this_thread::get_id());
   EXPECT_FALSE(screen);
 }
@@ -185,7 +177,7 @@ TEST_F(TitleScreensTest, AWorkerAsksTheMainThreadForTheViewsSize) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_FALSE(answered);
 
-  player_.WaitUntil("the answer", [&] { return answered.load(); });
+  player_.AwaitWork("the answer", [&] { return answered.load(); });
   worker.join();
   EXPECT_EQ(onWorker, ParkHost::Current().ParkViewSize());
   EXPECT_GT(onWorker.Width, 0);
