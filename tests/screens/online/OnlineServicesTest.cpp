@@ -657,12 +657,12 @@ TEST_F(OnlineServicesTest, AnAccountDeletionClosedMidwayStillRemovesTheRecords) 
   services_->Misbehave("user_operation.php", Fault::Delay(std::chrono::milliseconds(1500)));
   const int before = services_->Received();
   answerYes();
-  WaitForTransfer("the held deletion", [&] { return services_->Received() > before; });
+  player_->AwaitWork("the held deletion", [&] { return services_->Received() > before; });
   ASSERT_EQ(screen->GetPage(), AccountDeleteForm::PAGE_3_DELETE);
   ASSERT_GT(RecordStore::OpenRecordStore(RS_SYSTEM)->GetRecordSize(RSSYS_SYSSAVE), 0);
 
   FormManager::GetInstance().Pop(screen);
-  WaitForTransfer("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
+  player_->AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
   EXPECT_EQ(services_->Inspect([](auto& s) { return s.data.accounts.begin()->second.operations; }),
             std::vector<std::string>{"delete"});
   EXPECT_LE(RecordStore::OpenRecordStore(RS_SYSTEM)->GetRecordSize(RSSYS_SYSSAVE), 0);
@@ -681,10 +681,10 @@ TEST_F(OnlineServicesTest, ASubScreenClosedWhileItRedeemsAGiftWaitsForItsLines) 
   services_->Misbehave("gift.php", Fault::Delay(std::chrono::milliseconds(1500)));
   const int before = services_->Received();
   screen->ThreadStart(SubForm::THTYPE_GIFT);
-  WaitForTransfer("the held redemption", [&] { return services_->Received() > before; });
+  player_->AwaitWork("the held redemption", [&] { return services_->Received() > before; });
 
   FormManager::GetInstance().Pop(screen);
-  WaitForTransfer("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
+  player_->AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
   ASSERT_EQ(screen->ThreadState(), SubForm::THSTATE_SUCCESS) << screen->Error().ToUtf8();
   ASSERT_EQ(screen->gift_.Length(), 1);
   EXPECT_EQ(screen->gift_[0], u"ticket,3");
