@@ -49,6 +49,13 @@ bool HoldsBytes(int recordId) {
 
 String AtlasFile(int id, const char16_t* extension) { return Concat(u"ImageAtlas", id, extension); }
 
+// The picture of the atlas page at `index` among the settings, read from the disc on any thread: at the start, and
+// again whenever a page that has let its pixels go decodes them again, so that no page keeps its file in memory.
+Bytes ReadAtlasPicture(int index) {
+  const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
+  return folder.GetData(AtlasFile(R::Res::ImageAtlasSettings[index].id, u".png"));
+}
+
 // A page without the file of its times, or with a damaged one, is kept at every time.
 AtlasPageTimes ReadPageTimes(const JarInflater& folder, int id) {
   const String file = AtlasFile(id, u"_times.txt");
@@ -221,10 +228,9 @@ void BootForm::StartDecodingAtlases() {
   atlasDecoding_ = std::make_shared<AtlasDecoding>();
   atlasDecoding_->decoder = New<JThread>([decoding = atlasDecoding_] {
     try {
-      const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
       List<Bytes> files;
-      for (const auto& atlas : R::Res::ImageAtlasSettings) files.Add(folder.GetData(AtlasFile(atlas.id, u".png")));
-      decoding->images = Image::LoadAll(files);
+      for (int i = 0; i < std::ssize(R::Res::ImageAtlasSettings); ++i) files.Add(ReadAtlasPicture(i));
+      decoding->images = Image::LoadAll(files, ReadAtlasPicture);
     } catch (const std::exception&) {
       decoding->failure = std::current_exception();
     }

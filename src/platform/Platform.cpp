@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -20,6 +22,9 @@ constexpr GpuColor kBlack{0, 0, 0, 255};
 
 // The heap's free top is given back once it is this large; less is kept for the next frame's and the next save's blocks.
 constexpr int kTrimTopFrom = 32 << 20;
+
+// A free of this size or more is what makes the allocator look at whether the top of its heap can be given back.
+constexpr size_t kFreeThatTrims = size_t{128} << 10;
 
 // Blocks from `Platform::kMappedApartFrom` up, such as the atlas pages' decoded pixels and the copies that a software
 // renderer keeps of them, are mapped apart. Left to itself the allocator raises that bound to the largest block freed so
@@ -59,6 +64,20 @@ void BeginBlackFrame() {
 }  // namespace
 
 void Platform::ReturnFreedMemory() { malloc_trim(0); }
+
+// A helper thread's heap gives its free top back only once it is `kTrimTopFrom` large, and a trim of every heap
+// reaches only the free blocks below each top, so the helper lowers that bound for a moment and frees a block, which
+// has the allocator look at the tops again. Measured on the grown park, the atlas pages' files that the start's decoder
+// read and let go stayed resident without it. Other threads' frees meanwhile may trim their own tops too, which costs
+// them nothing but the next frame's faults.
+void Platform::ReturnThreadHeap() {
+  static std::mutex trimming;
+  const std::lock_guard lock(trimming);
+  mallopt(M_TRIM_THRESHOLD, 0);
+  void* volatile top = std::malloc(kFreeThatTrims);
+  std::free(top);
+  mallopt(M_TRIM_THRESHOLD, kTrimTopFrom);
+}
 
 Platform& Platform::Current() {
   static Platform platform;

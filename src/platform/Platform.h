@@ -59,6 +59,9 @@ class Platform {
   static constexpr size_t kMappedApartFrom = size_t{12} << 20;
   // Gives the whole pages of freed blocks back to the system, from the heaps of every thread. It takes a moment.
   static void ReturnFreedMemory();
+  // Gives the free pages at the top of the calling thread's heap back, as a helper thread ends; on the main thread it
+  // would give up the room kept for the next frames.
+  static void ReturnThreadHeap();
 
   /// The whole run: `Launch`, frames until a quit is requested (also by SIGINT or SIGTERM), then `Shutdown`.
   void Run(PlatformListener& listener);

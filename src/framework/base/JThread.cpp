@@ -9,6 +9,7 @@
 #include "framework/base/List.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Platform.h"
 
 namespace velmo {
 
@@ -75,6 +76,8 @@ class JThread::Native : public Object {
       ReportSwallowed("JThread", error);
     }
     body = nullptr;
+    // What the thread made and freed would otherwise stay in its heap, which the next thread may never fill.
+    Platform::ReturnThreadHeap();
     MarkEnded();
   }
 

@@ -193,10 +193,15 @@ std::vector<Image::Decoded> Image::DecodeAll(std::span<const Encoded> files) {
   return decoded;
 }
 
-List<Ref<Image>> Image::LoadAll(const List<Bytes>& files) {
+List<Ref<Image>> Image::LoadAll(const List<Bytes>& files, const std::function<Bytes(int)>& readAgain) {
   std::vector<Encoded> encoded;
   for (const Bytes& file : files) encoded.push_back({.data = file});
   std::vector<Decoded> decoded = DecodeAll(encoded);
+  if (readAgain) {
+    for (int i = 0; i < files.Count(); ++i) {
+      if (decoded[i].texture) decoded[i].texture->ReadFileAgainWith([readAgain, i] { return readAgain(i); });
+    }
+  }
   // The helpers' heaps would keep their decoding buffers.
   Platform::ReturnFreedMemory();
 

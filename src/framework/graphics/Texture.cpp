@@ -53,7 +53,7 @@ int Address(int coordinate, int size, bool repeat) {
 // Pixels decoded again from a file on a helper thread, which holds it until it has ended.
 class Texture::Decoding : public Object {
  public:
-  Decoding(Bytes file, ImageFormat format) : file_(std::move(file)), format_(format) {}
+  Decoding(std::function<Bytes()> file, ImageFormat format) : file_(std::move(file)), format_(format) {}
 
   void Start() {
     thread_ = New<JThread>([self = Ref<Decoding>(this)] { self->Run(); });
@@ -70,7 +70,7 @@ class Texture::Decoding : public Object {
  private:
   void Run() {
     try {
-      pixels_ = Texture::Decode(file_, format_).pixels;
+      pixels_ = Texture::Decode(file_(), format_).pixels;
       decoded_ = true;
       ++redecodes;
     } catch (const std::exception&) {
@@ -79,7 +79,7 @@ class Texture::Decoding : public Object {
     done_.store(true, std::memory_order_release);
   }
 
-  const Bytes file_;
+  const std::function<Bytes()> file_;
   const ImageFormat format_;
   Ref<JThread> thread_;
   PixelStore pixels_;
@@ -132,7 +132,11 @@ void Texture::LoadImage(const Bytes& file) {
   gpu_ = nullptr;
   written_ = due_ = {};
   dropped_ = false;
-  file_ = file;
+  file_ = [file] { return file; };
+}
+
+void Texture::ReadFileAgainWith(std::function<Bytes()> read) {
+  if (file_) file_ = std::move(read);
 }
 
 // The decoder writes straight into the pixels, which are not cleared before. A shortage of memory stays a
@@ -163,7 +167,7 @@ Texture::DecodedFile Texture::Decode(const Bytes& file, ImageFormat format) {
 void Texture::RestorePixels() const {
   if (!dropped_) return;
   if (decoding_ && TakeDecodedAhead()) return;
-  pixels_ = Decode(file_, format_).pixels;
+  pixels_ = Decode(file_(), format_).pixels;
   dropped_ = false;
   ++redecodes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -65,6 +66,10 @@ class Texture : public Object {
   void Resize(int width, int height);
   // Takes the size and pixels of a picture file; throws FormatException when it is damaged.
   void LoadImage(const Bytes& file);
+  // Keeps no copy of the file that the unwritten pixels were decoded from, but reads it again with `read` whenever
+  // they are decoded again, on whichever thread decodes them: for a file that lies on the disc. Nothing for a picture
+  // written since.
+  void ReadFileAgainWith(std::function<Bytes()> read);
   // False while the pixels are only on the GPU, or nowhere but in the file.
   bool HoldsPixels() const { return !dropped_; }
   // Whether the GPU's copy has been asked for since the last call.
@@ -154,7 +159,7 @@ class Texture : public Object {
   Kind kind_;
   bool repeat_ = false;
   mutable PixelStore pixels_;
-  Bytes file_;                    // what the unwritten pixels were decoded from
+  std::function<Bytes()> file_;   // reads what the unwritten pixels were decoded from
   mutable bool dropped_ = false;  // the pixels are only on the GPU, or only in the file
   bool used_ = false;             // the GPU's copy was asked for
   std::shared_ptr<GpuTexture> gpu_;

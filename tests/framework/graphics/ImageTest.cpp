@@ -2,6 +2,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 
 #include "framework/app/IApplication.h"
@@ -134,6 +135,40 @@ TEST_F(ImageTest, FilesLoadedSideBySideComeInTheirOrder) {
 
   files.Insert(3, AsBytes("not a picture"));
   EXPECT_THROW(Image::LoadAll(files), FormatException);
+}
+
+TEST_F(ImageTest, FilesLoadedSideBySideCanBeReadAgainInsteadOfKept) {
+  const List<Bytes> files{MakePng(3, 2, Graphics::RED), MakePng(2, 2, Graphics::BLUE)};
+  std::atomic<int> reads[2] = {0, 0};
+  const List<Ref<Image>> images = Image::LoadAll(files, [&](int i) {
+    ++reads[i];
+    return files[i];
+  });
+  ASSERT_EQ(images.Count(), 2);
+  EXPECT_EQ(reads[0] + reads[1], 0);
+
+  // At a read of let-go pixels, on the main thread.
+  Texture& first = *images[0]->GetImage();
+  first.Handle();
+  EXPECT_EQ(images[0]->GetARGBPixel(2, 1), Graphics::RED);
+  EXPECT_EQ(reads[0], 1);
+
+  // Ahead of a draw, on a helper.
+  Texture& second = *images[1]->GetImage();
+  second.Handle();
+  ASSERT_TRUE(second.LetCopiesGo());
+  second.DecodeAhead();
+  for (int64_t budget = 0; !second.UploadAhead(budget);) budget = 1 << 20;
+  EXPECT_EQ(reads[1], 1);
+  EXPECT_EQ(images[1]->GetARGBPixel(1, 1), Graphics::BLUE);
+
+  // Once written, the pixels are the only copy, and the file is not read again.
+  images[0]->SetARGBPixel(0, 0, Graphics::GREEN);
+  images[0]->Apply();
+  first.Handle();
+  EXPECT_FALSE(first.LetCopiesGo());
+  EXPECT_EQ(images[0]->GetARGBPixel(0, 0), Graphics::GREEN);
+  EXPECT_EQ(reads[0], 1);
 }
 
 TEST_F(ImageTest, DamagedFileThrowsOnLoadAndDrawsNothingWhenLazy) {
