@@ -77,7 +77,7 @@ def herringbone(ramp, other):
     return chequers(6, planks(f"{ramp}-1", 3, "x"), planks(f"{other}-1", 3, "y"))
 
 
-def ripples(ramp="water", phase=0.0, seed=0):
+def ripples(ramp="pond", phase=0.0, seed=0):
     """Open water; `phase` runs from 0 to 1 as the glints come and go."""
 
     def glints(s):
