@@ -42,7 +42,7 @@ RAMPS = {
     "autumn_grass": "585034 a0a448 b4b854 c8c864", "autumn_meadow": "504030 8c8c40 a4a048 bcb058",
     "autumn_leaf": "5c2c28 c0602c ec9c34 ffd860", "winter_leaf": "203840 3c6458 588868 88ac84",
     # Cold grey water with skins of ice at its edges and in its glints: still open, for the boats.
-    "winter_pond": "1c3050 4a7494 6c94b0 e0f0f8", "winter_lake": "142440 2e5474 46708e d4e8f4",
+    "winter_pond": "1c3050 4a7494 6c94b0 e0f0f8", "winter_lake": "182c4c 3c6488 5a84a4 d8ecf6",
     # People
     "skin": "6c3838 e8a078 ffcfa4 ffe8cc", "tan": "542c2c b87450 dc9c68 f0c08c",
     "umber": "301c24 70442e 985f40 b88058",
