@@ -13,6 +13,7 @@ from .motifs import CLOCK, marked
 FESTIVE = props.FESTIVE
 CORNERS = ((1, 1), (1, -1), (-1, 1), (-1, -1))
 WATER = where(lambda s: noise(s.px / 3, s.py) < 0.14, "water.light", "water.base")
+POND_WATER = where(lambda s: noise(s.px / 3, s.py) < 0.14, "pond.light", "pond.base")  # goes cold in winter
 
 
 def wave(t, phase=0.0):

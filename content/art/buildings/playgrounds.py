@@ -26,7 +26,7 @@ from . import figures
 from .amenities import parasol
 from .catalogue import Catalogue
 from .motifs import STAR, emblem, faced, marked
-from .parts import WATER, arch, door, hipped, ladder, palm, shrub, tiles, walls, window
+from .parts import POND_WATER, arch, door, hipped, ladder, palm, shrub, tiles, walls, window
 
 pieces = Catalogue()
 HEDGE = mottle("leaf", 2)
@@ -141,7 +141,7 @@ def stepping_stones():
     stones = [cylinder(x, y, 0, 2.2, 3.8, topped("rock", "rock-1")).snowy() for x, y in STEPPING_STONES]
     pond = group(
         block(46, 46, 0, 0.8, "stone").plain(),
-        block(42, 42, 0, 0.9, WATER).plain(),
+        block(42, 42, 0, 0.9, POND_WATER).plain(),
         box(18, -11, 0, 24, -1, 1.5, planks("wood", 2, "x")),
     )
     return group(

@@ -45,7 +45,7 @@ def pool():
             y=-2
         ),
     )
-    tiles = where(lambda s: ((s.x + 12) % 12 < 1) | ((s.y + 12) % 12 < 1), "water.light", ripples())
+    tiles = where(lambda s: ((s.x + 12) % 12 < 1) | ((s.y + 12) % 12 < 1), "pond.light", ripples())
     return Rimmed(tiles, deck + fence, parasol, gate, inset=4)
 
 
@@ -63,7 +63,7 @@ def pond():
     swan = ".##..... ###..... ..#..#.# ..###### ...####."
     lilies = cylinder(3, 4, 0, 0.3, 2.6, "green").plain() + bulb(3, 4, 1, "pink")
     return Rimmed(
-        ripples("sea", seed=3),
+        ripples("lake", seed=3),
         bank,
         props.bush(4) + rushes.move(3, 3),
         group(bank, jetty, signed_gate("wood", "teal-1", swan).move(y=-1)),

@@ -1,4 +1,6 @@
 """Paints for the ground. Each joins itself across the edges of a cell."""
+import random
+
 import numpy as np
 
 from ..kit.paints import bricks, cycle, noise, planks, shifted, speckle, where
@@ -77,7 +79,7 @@ def herringbone(ramp, other):
     return chequers(6, planks(f"{ramp}-1", 3, "x"), planks(f"{other}-1", 3, "y"))
 
 
-def ripples(ramp="water", phase=0.0, seed=0):
+def ripples(ramp="pond", phase=0.0, seed=0):
     """Open water; `phase` runs from 0 to 1 as the glints come and go."""
 
     def glints(s):
@@ -106,3 +108,61 @@ def gridded(paint):
 
 ASPHALT = speckle("asphalt-1", "asphalt", 0.04, (1, 1))
 PAVING = setts("path")
+
+
+MAZE_ROOMS = 4  # a cell's walks run between this many rooms a side
+MAZE_HEDGE = 2  # how wide a low hedge between two rooms is
+MAZE_SHADOW = 1  # how far a low hedge's shadow reaches from its side away from the light
+CELL_SIZE = 24
+
+
+def _looped_maze(rooms, seed):
+    """A maze dug by a seeded depth-first walk through rooms that wrap round at the cell's edges, so that it runs on into
+    the neighbouring cells: where a wall stands on the -x side of room [i, j], and where one stands on its -y side."""
+    dig = random.Random(seed)
+    west, north = np.ones((rooms, rooms), bool), np.ones((rooms, rooms), bool)
+    seen, trail = {(0, 0)}, [(0, 0)]
+    while trail:
+        i, j = trail[-1]
+        steps = [(di, dj) for di, dj in ((1, 0), (-1, 0), (0, 1), (0, -1)) if ((i + di) % rooms, (j + dj) % rooms) not in seen]
+        if not steps:
+            trail.pop()
+            continue
+        di, dj = dig.choice(steps)
+        after = ((i + di) % rooms, (j + dj) % rooms)
+        if di:
+            west[after if di > 0 else (i, j)] = False
+        else:
+            north[after if dj > 0 else (i, j)] = False
+        seen.add(after)
+        trail.append(after)
+    return west, north
+
+
+def turf_maze(ramp, hedge, seed=0):
+    """Low hedges that wind a maze over the ground, each casting a thin shadow on the walk; and a test that holds on the
+    hedges, for keeping snow off them."""
+    west, north = _looped_maze(MAZE_ROOMS, seed)
+    # A corner post stands where any wall meets it, so that no hedge ends short of its neighbour.
+    posts = west | np.roll(west, 1, 1) | north | np.roll(north, 1, 0)
+    room = CELL_SIZE / MAZE_ROOMS
+
+    def place(s):
+        u, v = (s.x + CELL_SIZE / 2) % CELL_SIZE, (s.y + CELL_SIZE / 2) % CELL_SIZE
+        i, j = (u // room).astype(int) % MAZE_ROOMS, (v // room).astype(int) % MAZE_ROOMS
+        return i, j, u % room, v % room
+
+    def on_hedge(s):
+        i, j, across, along = place(s)
+        return ((across < MAZE_HEDGE) & west[i, j]) | ((along < MAZE_HEDGE) & north[i, j]) | (
+            (across < MAZE_HEDGE) & (along < MAZE_HEDGE) & posts[i, j]
+        )
+
+    def in_shadow(s):
+        i, j, across, along = place(s)
+        def beside(offset):
+            return (offset >= MAZE_HEDGE) & (offset < MAZE_HEDGE + MAZE_SHADOW)
+
+        return (beside(across) & west[i, j]) | (beside(along) & north[i, j])
+
+    return where(on_hedge, hedge, where(in_shadow, f"{ramp}-2", grit(ramp))), on_hedge

@@ -74,8 +74,8 @@ def shore(land):
         return inside_of(s, sides) + 0.7 * np.sin((s.x + s.y) * np.pi / 6) * np.sin((s.x - s.y) * np.pi / 12)
 
     far = [side for side in land if side in (UP, LEFT)]
-    paint = where(lambda s: from_land(s, land) < 3.5, "water.light", ripples())
-    for depth, ink in ((7, "water.shade"), (5.5, "soil.shade")):
+    paint = where(lambda s: from_land(s, land) < 3.5, "pond.light", ripples())
+    for depth, ink in ((7, "pond.shade"), (5.5, "soil.shade")):
         paint = where(lambda s, depth=depth: from_land(s, far) < depth, ink, paint)
     return where(lambda s: from_land(s, land) < 2.5, "grass-1", paint)
 

@@ -11,7 +11,7 @@ from ..kit.solids import (
 )
 from .paths import PASSAGE_JOINS
 from .pieces import FLAT
-from .surfaces import PEBBLE, chequers, crazy_paving, decking, flowering, grit, marks, setts, slabs, turf
+from .surfaces import PEBBLE, chequers, crazy_paving, decking, flowering, grit, marks, setts, slabs, turf, turf_maze
 from .zones import Walled, walled_zone
 
 STOREY = 24
@@ -267,7 +267,12 @@ def maze():
         box(-4, 4, 21.5, 4, 5, 28.5, query),
         sconces(10, 4.6),
     )
-    return Walled(grit("path"), wall, hedge(10, 10, 15) + clump(0, 0, 18, 4.5, "pine"), gate, snowy_ground=True)
+    # A walk of gravel runs round inside the hedge; the maze's low hedges fill the cells within.
+    walks, on_hedge = turf_maze("path", mottle("green-1", 2))
+    corner = hedge(10, 10, 15) + clump(0, 0, 18, 4.5, "pine")
+    return Walled(
+        grit("path"), wall, corner, gate, snowy_ground=True, inner_ground=(walks, lambda s: ~on_hedge(s))
+    )
 
 
 def flower_garden():

@@ -22,6 +22,7 @@ class Walled:
     storeys: list = field(default_factory=list)  # (wall, corner) of frames 1, 2 and 3: an upper storey, then tops
     snowy_ground: bool = False  # snow lies on the ground in winter, but not on its passages' ways
     winter_ground: object = None  # what the ground is in winter where no snow falls on it, if it changes
+    inner_ground: tuple = None  # the paint of the cells within the walls, if it differs, and where snow lies on it
 
 
 @dataclass
@@ -63,6 +64,10 @@ def walled_zone(chip, stem, style, passage_paints=None):
         ground = group(ground.only(*BLOOM), floor(style.winter_ground).only("winter"))
     if style.snowy_ground:
         ground = ground.snowy()
+    inner = ground
+    if style.inner_ground:
+        paint, snows = style.inner_ground
+        inner = floor(paint).snowy(snows) if style.snowy_ground else floor(paint)
     layers = {}
     for layer, joins in enumerate(JOINS):
         sprites = [piece(ground, _joined(style.wall, style.corner, joins), stacked=bool(style.storeys))]
@@ -72,7 +77,7 @@ def walled_zone(chip, stem, style, passage_paints=None):
         layers[layer] = walls, sprites
     layers[10] = f"{stem}_GATE", _gateway(ground, style.gate)
     layers[11] = f"{stem}_GATE", _gateway(ground, style.gate.mirror("xy"))
-    layers[FLOOR_LAYER] = f"{stem}_GROUND_00", [render(ground).sprite()]
+    layers[FLOOR_LAYER] = f"{stem}_GROUND_00", [render(inner).sprite()]
     publish(chip, walls, layers, frames=4)
     if passage_paints:
         chip.cells(

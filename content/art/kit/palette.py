@@ -30,6 +30,8 @@ RAMPS = {
     "sand": "846048 dcb470 f0d48c fcecb4", "asphalt": "2c2c44 5c6078 74788c 8c90a0",
     "water": "1e4884 3c94d8 62c0f0 c4f2ff", "sea": "142c64 2060b0 3488d4 70c4f0",
     "ice": "4068a0 94c8ec c0e8f8 f0fcff", "snow": "505c8c b0c4e8 e4f0fc ffffff",
+    # Open water, which follows the seasons as the plants do; "water" and "sea" stay as they are for fountains and rides.
+    "pond": "1e4884 3c94d8 62c0f0 c4f2ff", "lake": "142c64 2060b0 3488d4 70c4f0",
     # Plants. The first five follow the seasons; use "green" or "lime" for what must not.
     "grass": "2c6040 68b450 80c858 98d862", "meadow": "24503c 4c9448 60a84c 78bc54",
     "leaf": "1a4238 2f8040 58b448 a4dc60", "cherry": "1a4238 3c8c44 68bc4c b0e068",
@@ -39,6 +41,8 @@ RAMPS = {
     "summer_grass": "245838 54a848 6cbc50 84d058", "summer_meadow": "1c4838 3c8840 509c44 68b04c",
     "autumn_grass": "585034 a0a448 b4b854 c8c864", "autumn_meadow": "504030 8c8c40 a4a048 bcb058",
     "autumn_leaf": "5c2c28 c0602c ec9c34 ffd860", "winter_leaf": "203840 3c6458 588868 88ac84",
+    # Cold grey water with skins of ice at its edges and in its glints: still open, for the boats.
+    "winter_pond": "1c3050 4a7494 6c94b0 e0f0f8", "winter_lake": "182c4c 3c6488 5a84a4 d8ecf6",
     # People
     "skin": "6c3838 e8a078 ffcfa4 ffe8cc", "tan": "542c2c b87450 dc9c68 f0c08c",
     "umber": "301c24 70442e 985f40 b88058",
@@ -56,7 +60,10 @@ SEASONAL_RAMPS = {
     "spring": {"grass": "spring_grass", "leaf": "spring_leaf", "cherry": "pink"},
     "summer": {"grass": "summer_grass", "meadow": "summer_meadow"},
     "autumn": {"grass": "autumn_grass", "meadow": "autumn_meadow", "leaf": "autumn_leaf", "cherry": "red"},
-    "winter": {"grass": "snow", "meadow": "snow", "leaf": "winter_leaf", "cherry": "winter_leaf"},
+    "winter": {
+        "grass": "snow", "meadow": "snow", "leaf": "winter_leaf", "cherry": "winter_leaf",
+        "pond": "winter_pond", "lake": "winter_lake",
+    },
 }
 CATCHES_SNOW = ("leaf", "cherry", "pine")
 
