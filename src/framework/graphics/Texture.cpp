@@ -35,7 +35,6 @@ void CountDropped(size_t bytes) {
 
 std::atomic<int64_t> redecodes = 0;
 
-
 int Address(int coordinate, int size, bool repeat) {
   return repeat ? (coordinate % size + size) % size : std::clamp(coordinate, 0, size - 1);
 }

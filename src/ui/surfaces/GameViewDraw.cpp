@@ -255,7 +255,8 @@ void GameView::PaintMarkers(Graphics& g) {
       area = {area.X + kLargeMarkerInsetX, area.Y + kLargeMarkerInsetY, area.Width - 2 * kLargeMarkerInsetX,
               area.Height - 2 * kLargeMarkerInsetY};
     }
-    const int phase = markComponentFrame_ / (large ? kLargeMarkerFramesPerPhase : kMarkerFramesPerPhase) % kMarkerPhases;
+    const int phase =
+        markComponentFrame_ / (large ? kLargeMarkerFramesPerPhase : kMarkerFramesPerPhase) % kMarkerPhases;
     g.Scale(scale);
     g.SetRenderMode(Graphics::OP_ADD, std::min(255, 256 - kMarkerFadePerPhase * phase));
     DrawMarkerFrame(g, area, 0);
