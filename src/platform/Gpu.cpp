@@ -16,22 +16,7 @@ std::unique_ptr<Gpu>& InstalledGpu() {
   return gpu;
 }
 
-bool IsEmpty(const GpuRect& rect) { return rect.width <= 0 || rect.height <= 0; }
-
-size_t Area(const GpuRect& rect) { return IsEmpty(rect) ? 0 : static_cast<size_t>(rect.width) * rect.height; }
-
-GpuRect Intersection(const GpuRect& a, const GpuRect& b) {
-  const int x = std::max(a.x, b.x);
-  const int y = std::max(a.y, b.y);
-  return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
-}
-
-GpuRect Union(const GpuRect& a, const GpuRect& b) {
-  if (IsEmpty(a) || IsEmpty(b)) return IsEmpty(a) ? b : a;
-  const int x = std::min(a.x, b.x);
-  const int y = std::min(a.y, b.y);
-  return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
-}
+size_t Area(const GpuRect& rect) { return rect.IsEmpty() ? 0 : static_cast<size_t>(rect.width) * rect.height; }
 
 // The pixels of `target` that the vertices can touch.
 GpuRect Bounds(std::span<const GpuVertex> vertices, const GpuRect& target) {
@@ -112,8 +97,8 @@ std::shared_ptr<GpuTexture> Gpu::NewTexture(int width, int height, GpuTextureKin
 }
 
 void Gpu::UpdateTexture(GpuTexture& texture, const GpuRect& area, std::span<const GpuColor> pixels) {
-  if (IsEmpty(area) || !Owns(texture)) return;
-  if (Intersection(area, {0, 0, texture.Width(), texture.Height()}) != area || pixels.size() < Area(area)) {
+  if (area.IsEmpty() || !Owns(texture)) return;
+  if (area.Intersection({0, 0, texture.Width(), texture.Height()}) != area || pixels.size() < Area(area)) {
     throw std::out_of_range("The pixels do not fit the texture");
   }
   if (&texture == batchTexture_.get() || &texture == target_.get()) Flush();
@@ -139,7 +124,7 @@ void Gpu::ClearColor(GpuColor color) {
 void Gpu::ClearDepth() {
   if (batchPass_.state.pipeline.depthTest || batchPass_.state.pipeline.depthWrite) Flush();
   const GpuRect dirty = std::exchange(DepthDirty(), {});
-  if (IsEmpty(dirty)) return;
+  if (dirty.IsEmpty()) return;
   WipeDepth(dirty);
   ++stats_.clears;
 }
@@ -153,8 +138,8 @@ void Gpu::ClearStencil() {
 std::vector<GpuColor> Gpu::ReadPixels(const GpuRect& area) {
   Flush();
   std::vector<GpuColor> pixels(Area(area));
-  const GpuRect inside = Intersection(area, WholeTarget());
-  if (IsEmpty(inside)) return pixels;
+  const GpuRect inside = area.Intersection(WholeTarget());
+  if (inside.IsEmpty()) return pixels;
   std::vector<GpuColor> rows(Area(inside));
   Read(inside, rows);
   for (ptrdiff_t row = 0; row < inside.height; ++row) {
@@ -181,7 +166,7 @@ void Gpu::SetDrawArea(const std::optional<GpuRect>& area) {
   (target_ ? target_->drawArea_ : windowDrawArea_) = area;
 }
 
-GpuRect Gpu::DrawnPart() const { return DrawArea() ? Intersection(*DrawArea(), WholeTarget()) : WholeTarget(); }
+GpuRect Gpu::DrawnPart() const { return DrawArea() ? DrawArea()->Intersection(WholeTarget()) : WholeTarget(); }
 
 // A target cannot be read while it is drawn into.
 bool Gpu::CanSample(const GpuTexture* texture) const {
@@ -231,7 +216,7 @@ void Gpu::DrawLines(const GpuDrawState& state, std::span<const GpuVertex> vertic
 void Gpu::Flush() {
   if (batchIndices_.empty()) return;
   if (batchPass_.state.pipeline.depthWrite) {
-    DepthDirty() = Union(DepthDirty(), Intersection(Bounds(batchVertices_, WholeTarget()), DrawnPart()));
+    DepthDirty() = DepthDirty().Union(Bounds(batchVertices_, WholeTarget()).Intersection(DrawnPart()));
   }
   CountDraw(batchPass_, batchIndices_.size());
   Submit(batchPass_, batchVertices_, batchIndices_);
@@ -263,7 +248,7 @@ void Gpu::UpdateMesh(GpuMesh& mesh, std::span<const GpuVertex> vertices, std::sp
 void Gpu::DrawMesh(const GpuDrawState& state, const GpuMesh& mesh, const GpuMatrix& matrix) {
   if (mesh.IndexCount() == 0 || !Owns(mesh) || !CanSample(state.texture)) return;
   Flush();
-  if (state.pipeline.depthWrite) DepthDirty() = Union(DepthDirty(), DrawnPart());
+  if (state.pipeline.depthWrite) DepthDirty() = DepthDirty().Union(DrawnPart());
   const Pass pass = PassFor(state);
   CountDraw(pass, static_cast<size_t>(mesh.IndexCount()));
   Submit(pass, mesh, matrix);

@@ -167,16 +167,10 @@ void ApplyDepth(const GpuPipeline& pipeline) {
   glDepthMask(pipeline.depthWrite);
 }
 
-GpuRect Intersection(const GpuRect& a, const GpuRect& b) {
-  const int x = std::max(a.x, b.x);
-  const int y = std::max(a.y, b.y);
-  return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
-}
-
 void ApplyClip(GpuStencilWrite write, const GpuClip& clip, const std::optional<GpuRect>& drawArea) {
   const bool scissored = clip.kind == GpuClip::Kind::Scissor;
   if (scissored || drawArea) {
-    SetScissor(scissored && drawArea ? Intersection(clip.scissor, *drawArea) : scissored ? clip.scissor : *drawArea);
+    SetScissor(scissored && drawArea ? clip.scissor.Intersection(*drawArea) : scissored ? clip.scissor : *drawArea);
   } else {
     glDisable(GL_SCISSOR_TEST);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,6 +31,23 @@ struct GpuRect {
   int height = 0;
 
   bool operator==(const GpuRect&) const = default;
+
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
+  // Where the two overlap; empty where they do not.
+  GpuRect Intersection(const GpuRect& other) const {
+    const int left = std::max(x, other.x);
+    const int bottom = std::max(y, other.y);
+    return {left, bottom, std::min(x + width, other.x + other.width) - left,
+            std::min(y + height, other.y + other.height) - bottom};
+  }
+  // The least rectangle that holds both; an empty one adds nothing.
+  GpuRect Union(const GpuRect& other) const {
+    if (IsEmpty() || other.IsEmpty()) return IsEmpty() ? other : *this;
+    const int left = std::min(x, other.x);
+    const int bottom = std::min(y, other.y);
+    return {left, bottom, std::max(x + width, other.x + other.width) - left,
+            std::max(y + height, other.y + other.height) - bottom};
+  }
 };
 
 struct GpuVertex {

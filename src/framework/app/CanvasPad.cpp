@@ -69,16 +69,8 @@ int Wrapped(int index) {
 
 bool Maps(const FormBase* form, int button, KeyCode key) { return form && form->GetJoystickKeycode(button) == key; }
 
-std::optional<int> ParseNumber(const String& text) {
-  try {
-    return JInteger::ParseInt(text);
-  } catch (const Exception&) {
-    return std::nullopt;
-  }
-}
-
 KeyCode EditorPadButton(const String& name) {
-  const int number = name.IsNullOrEmpty() ? -1 : ParseNumber(name).value_or(-1);
+  const int number = name.IsNullOrEmpty() ? -1 : JInteger::TryParseInt(name).value_or(-1);
   return number >= 0 && number < kPadButtonCount ? KeyCode::PadButton0 + number : KeyCode::None;
 }
 
@@ -375,7 +367,7 @@ void Canvas::EditorPad::Parse(const String& text) {
   for (const String& line : text.Split(u'\n')) {
     const Array<String> parts = StringUtil::Split(line, u"=");
     if (parts.Length() < 2 || parts[1].IsEmpty() || !fields.ContainsKey(parts[0])) continue;
-    const std::optional<int> number = ParseNumber(parts[1]);
+    const std::optional<int> number = JInteger::TryParseInt(parts[1]);
     if (number != 0) *fields[parts[0]] = number ? Concat(*number - 1) : parts[1];
   }
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <iterator>
 
+#include "framework/base/Exception.h"
+
 namespace velmo {
 namespace {
 
@@ -12,6 +14,14 @@ String Digits(int64_t value, int radix) {
 }
 
 }  // namespace
+
+std::optional<int> JInteger::TryParseInt(const String& s) {
+  try {
+    return ParseInt(s);
+  } catch (const Exception&) {
+    return std::nullopt;
+  }
+}
 
 String JInteger::ToString(int i, int /*radix*/) { return Digits(i, 16); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/base/JObject.h"
 #include "framework/base/NumberParser.h"
 
@@ -17,6 +19,8 @@ class JInteger : public Boxed<int> {
 
   static int ParseInt(const String& s, int radix = 10) { return ParseInteger<int>(s, radix); }
   static JInteger ValueOf(const String& s, int radix = 10) { return ParseInt(s, radix); }
+  // Nothing where ParseInt would throw.
+  static std::optional<int> TryParseInt(const String& s);
 
   using Boxed::ToString;
   static String ToString(int i) { return Concat(i); }

@@ -24,20 +24,12 @@ constexpr int kRecordsPerStore = 1000;
 constexpr int kFewestToMove = 4;
 constexpr std::string_view kTestDataMark = "TEST";
 
-std::optional<int> TryParseInt(const String& text) {
-  try {
-    return JInteger::ParseInt(text);
-  } catch (const Exception&) {
-    return std::nullopt;
-  }
-}
-
 // Calls `move(name, recordFileName)` for each name that is a record's number. One failure does not stop the others.
 template <class Move>
 void MoveRecords(const Array<String>& names, Move move) {
   if (!names || names.Length() < kFewestToMove) return;
   for (const String& name : names) {
-    const std::optional<int> number = TryParseInt(name);
+    const std::optional<int> number = JInteger::TryParseInt(name);
     if (!number) continue;
     try {
       move(name, RecordStore::GetFileName(*number / kRecordsPerStore, *number % kRecordsPerStore));
@@ -131,7 +123,7 @@ int RecordStore::GetNumRecords() const {
   int count = 0;
   for (const String& name : StoredNames()) {
     if (name.IsEmpty() || name[0] != u'0' + rsId_) continue;
-    if (const std::optional<int> number = TryParseInt(StringUtil::WithoutExtension(name))) {
+    if (const std::optional<int> number = JInteger::TryParseInt(StringUtil::WithoutExtension(name))) {
       count = std::max(count, *number % kRecordsPerStore + 1);
     }
   }

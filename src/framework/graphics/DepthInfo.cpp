@@ -10,6 +10,13 @@ constexpr int kFirstVector = 2;
 constexpr int kSecondVector = 4;
 constexpr int kBasePoint = 6;
 
+// The bounding rectangle is packed into 16 bits a value, left in the highest.
+constexpr int kLeftShift = 48;
+constexpr int kTopShift = 32;
+constexpr int kWidthShift = 16;
+constexpr int kHeightShift = 0;
+constexpr int kBitsPerValue = 16;
+
 }  // namespace
 
 DepthInfo::DepthInfo(Seb& seb) : seb_(&seb) {}
@@ -33,16 +40,16 @@ void DepthInfo::CreateDepthLines(std::span<const int> sp, int yScale) {
 
 void DepthInfo::SetBoundingRect(int left, int top, int width, int height) {
   uint64_t packed = 0;
-  for (const int value : {left, top, width, height}) packed = packed << 16 | static_cast<uint16_t>(value);
+  for (const int value : {left, top, width, height}) packed = packed << kBitsPerValue | static_cast<uint16_t>(value);
   bound = static_cast<int64_t>(packed);
 }
 
 std::array<int, 4> DepthInfo::GetBoundingRect(int offsetX, int offsetY) const {
   const auto field = [this](int shift) -> int { return static_cast<int16_t>(bound >> shift); };
-  const int width = field(16);
-  const int height = field(0);
-  const int left = seb_->IsFlipHorizontal() ? -(width / 2 * 2) - field(48) : field(48);
-  const int top = seb_->IsFlipVertical() ? -(height / 2 * 2) - field(32) : field(32);
+  const int width = field(kWidthShift);
+  const int height = field(kHeightShift);
+  const int left = seb_->IsFlipHorizontal() ? -(width / 2 * 2) - field(kLeftShift) : field(kLeftShift);
+  const int top = seb_->IsFlipVertical() ? -(height / 2 * 2) - field(kTopShift) : field(kTopShift);
   return {left + offsetX, top + offsetY, width, height};
 }
 

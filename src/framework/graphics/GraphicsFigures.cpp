@@ -20,6 +20,10 @@ constexpr int kFrame[] = {0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 
 
 constexpr float kFillArcStep = 8;
 constexpr int kMostArcSteps = 1 << 14;
+// A whole ellipse is drawn in steps of one angle: a group of them for each stretch of its box's perimeter, and two
+// groups more.
+constexpr int kArcStepsPerGroup = 8;
+constexpr int kOutlinePerArcStepGroup = 50;
 constexpr float kShortestLine = 0.00001f;
 
 // Calls `visit(cos, sin)` at the start of an arc, at the multiples of `step` along it, and at its end.
@@ -216,7 +220,8 @@ void Graphics::DrawLine(float x1, float y1, float x2, float y2, float lineWidth,
 }
 
 void Graphics::DrawArc(float x, float y, float width, float height, float startAngle, float arcAngle, float lineWidth) {
-  const int steps = std::clamp(ToInt(((width + height) * 2 / 50 + 1) * 8 + 8), 1, kMostArcSteps);
+  const float groups = (width + height) * 2 / kOutlinePerArcStepGroup + 1;
+  const int steps = std::clamp(ToInt(groups * kArcStepsPerGroup + kArcStepsPerGroup), 1, kMostArcSteps);
   const bool hairline = lineWidth == 0 && IsRenderGUIMode();
   const float rx = width / 2;
   const float ry = height / 2;

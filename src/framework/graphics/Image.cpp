@@ -67,9 +67,13 @@ std::atomic<bool> copeOutOfMemoryEnable_ = true;
 
 int FramesSinceUse(const Image& image) { return Config::checkCount_ - image.checkCount_; }
 
-// The highest score is evicted first.
+// The highest score is evicted first: the longest unused, and among those unused as long, the smallest.
+constexpr int64_t kScorePerUnusedFrame = 1000;
+constexpr int64_t kPixelsPerScorePoint = 100;
+
 int64_t EvictionScore(const Image& image) {
-  return int64_t{FramesSinceUse(image)} * 1000 - int64_t{image.width_} * image.height_ / 100;
+  return int64_t{FramesSinceUse(image)} * kScorePerUnusedFrame -
+         int64_t{image.width_} * image.height_ / kPixelsPerScorePoint;
 }
 
 Bytes ReadResource(const String& file) { return Storage::Read(Storage::MEDIA_RESOURCE, false, file); }

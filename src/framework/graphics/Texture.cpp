@@ -35,15 +35,6 @@ void CountDropped(size_t bytes) {
 
 std::atomic<int64_t> redecodes = 0;
 
-bool IsEmpty(const GpuRect& rect) { return rect.width < 1 || rect.height < 1; }
-
-GpuRect Union(const GpuRect& a, const GpuRect& b) {
-  if (IsEmpty(a) || IsEmpty(b)) return IsEmpty(a) ? b : a;
-  const int x = std::min(a.x, b.x);
-  const int y = std::min(a.y, b.y);
-  return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
-}
-
 int Address(int coordinate, int size, bool repeat) {
   return repeat ? (coordinate % size + size) % size : std::clamp(coordinate, 0, size - 1);
 }
@@ -245,7 +236,7 @@ const std::shared_ptr<GpuTexture>& Texture::Handle() {
     ApplySampling();
     // Nothing has been written since the file was decoded, so the pixels can be made again.
     if (file_) DropPixels();
-  } else if (!IsEmpty(due_)) {
+  } else if (!due_.IsEmpty()) {
     gpu.UpdateTexture(*gpu_, due_, GetPixels(due_));
   }
   due_ = {};
@@ -299,7 +290,7 @@ void Texture::CompleteStaged() {
   if (file_) DropPixels();
 }
 
-void Texture::Apply() { due_ = Union(due_, std::exchange(written_, {})); }
+void Texture::Apply() { due_ = due_.Union(std::exchange(written_, {})); }
 
 std::span<const GpuColor> Texture::Pixels() const {
   RequirePicture();
@@ -344,7 +335,7 @@ void Texture::SetPixels(const GpuRect& area, std::span<const GpuColor> pixels) {
     std::ranges::transform(pixels.subspan(y * area.width, area.width), pixels_.begin() + (area.y + y) * width_ + area.x,
                            [this](GpuColor pixel) { return Stored(pixel); });
   }
-  written_ = Union(written_, area);
+  written_ = written_.Union(area);
 }
 
 void Texture::Fill(const GpuRect& area, GpuColor color) {
@@ -354,12 +345,12 @@ void Texture::Fill(const GpuRect& area, GpuColor color) {
   const int bottom = cut(area.y, height_);
   const GpuRect inside{left, bottom, cut(int64_t{area.x} + area.width, width_) - left,
                        cut(int64_t{area.y} + area.height, height_) - bottom};
-  if (IsEmpty(inside)) return;
+  if (inside.IsEmpty()) return;
   KeepPixels();
   for (int y = bottom; y < bottom + inside.height; ++y) {
     std::fill_n(pixels_.begin() + y * width_ + left, inside.width, Stored(color));
   }
-  written_ = Union(written_, inside);
+  written_ = written_.Union(inside);
 }
 
 Color Texture::ToColor(GpuColor pixel) {

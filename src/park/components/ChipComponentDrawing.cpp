@@ -218,6 +218,9 @@ void ChipComponent::DrawOutOfStockMark(Graphics& g) const {
 }
 
 void ChipComponent::DrawPointBoard(Graphics& g) const {
+  // How far below the chip's position the board hangs.
+  constexpr float kBoardDropOnStaffHouse = 5;
+  constexpr float kBoardDropOnBase = 12;
   // From Point1 on.
   constexpr int kBoardImages[] = {R::Building::IMG_DEGUCHI_POINT_KANBAN0, R::Building::IMG_DEGUCHI_POINT_KANBAN1,
                                   R::Building::IMG_DEGUCHI_POINT_KANBAN2, R::Building::IMG_DEGUCHI_POINT_KANBAN3};
@@ -226,7 +229,7 @@ void ChipComponent::DrawPointBoard(Graphics& g) const {
   if (!points || points->Type() < PointType::Point1 || points->Type() > PointType::Point4) return;
   if (type != ChipType::StaffHouse && type != ChipType::PointBoardBase) return;
 
-  const PointF board = Position() + PointF(0, type == ChipType::StaffHouse ? 5 : 12);
+  const PointF board = Position() + PointF(0, type == ChipType::StaffHouse ? kBoardDropOnStaffHouse : kBoardDropOnBase);
   const int imgId = kBoardImages[Ordinal(points->Type()) - Ordinal(PointType::Point1)];
   const bool isLit = (isLighting_ || ChipData::DebugAlwaysLightup) && !Grayscale && AppData::GetInstance().IsNight();
   const auto drawByDayAndNight = [&](auto draw) {

@@ -11,6 +11,15 @@
 #include "park/world/ScopedDrawing.h"
 
 namespace merrow {
+namespace {
+
+// The near sides of a cell (right and down) are drawn in front of it, the far ones behind it.
+constexpr float kNearSideDepth = 9;
+constexpr float kFarSideDepth = -1;
+constexpr float kNearSideSpriteDepth = 50;
+constexpr float kFarSideSpriteDepth = -50;
+
+}  // namespace
 
 int WallComponent::GetTranslucent() const {
   constexpr int kOpaque = 255;
@@ -43,9 +52,10 @@ void WallComponent::DrawSides(Graphics& g, const PointF& center, float cellDepth
   for (const Direction side : Direction::FourWays) {
     if (!side.IsIn(sides)) continue;
     const bool isNear = side == Direction::Right || side == Direction::Down;
-    g.SetDepth(cellDepth + (isNear ? 9 : -1));
-    ResourceManagerExtension::Render(*R::Wall::Res(), g, center, cellDepth + (isNear ? 50 : -50), sebId, frame, imgId,
-                                     side, 100, Graphics::kTopLeft);
+    g.SetDepth(cellDepth + (isNear ? kNearSideDepth : kFarSideDepth));
+    ResourceManagerExtension::Render(*R::Wall::Res(), g, center,
+                                     cellDepth + (isNear ? kNearSideSpriteDepth : kFarSideSpriteDepth), sebId, frame,
+                                     imgId, side, 100, Graphics::kTopLeft);
   }
 }
 

@@ -15,6 +15,13 @@ namespace {
 
 constexpr int kBlack = Graphics::GetColorOfRGB(0, 0, 0);
 constexpr int kArrowAlpha = 160;
+constexpr int kLabelFontSize = 6;
+
+// A node is drawn while its arrows and label may reach into the view: this far beyond each edge of it.
+constexpr float kReachLeft = 48;
+constexpr float kReachRight = 24;
+constexpr float kReachAbove = 48;
+constexpr float kReachBelow = 30;
 
 int ColorOf(int cost) {
   constexpr int kBlockedCost = -2;
@@ -26,8 +33,8 @@ int ColorOf(int cost) {
 
 bool IsNearView(const NavGraphNode& node, const Camera& camera) {
   const PointF shown = PointF(node.Position) - camera.Position();
-  return shown.X + 48 >= 0 && shown.X - 24 <= camera.GetGameWidth() && shown.Y + 48 >= 0 &&
-         shown.Y - 30 <= camera.GetGameHeight();
+  return shown.X + kReachLeft >= 0 && shown.X - kReachRight <= camera.GetGameWidth() && shown.Y + kReachAbove >= 0 &&
+         shown.Y - kReachBelow <= camera.GetGameHeight();
 }
 
 void DrawArrow(Graphics& g, const NavGraphNode& from, const NavGraphNode& to, int cost) {
@@ -38,7 +45,7 @@ void DrawArrow(Graphics& g, const NavGraphNode& from, const NavGraphNode& to, in
 }
 
 void DrawLabel(Graphics& g, const NavGraphNode& node, const String& text) {
-  g.PushFont(6);
+  g.PushFont(kLabelFontSize);
   const ScopeGuard font([&] { g.PopFont(); });
   g.DrawString(text, node.Position.X, node.Position.Y, Graphics::kCentered, kBlack);
 }

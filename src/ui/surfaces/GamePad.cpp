@@ -23,6 +23,25 @@ namespace merrow {
 namespace {
 
 constexpr int kDarkText = Graphics::GetColorOfRGB(30, 30, 30);
+constexpr int kPadFontSize = 14;
+constexpr int kButtonFontSize = 10;
+constexpr int kSmallButtonFontSize = 8;
+// A button's label is centred in a box of this width.
+constexpr int kLabelWidth = 60;
+// The site key shows the mascot left of its label, which moves right to make room; the mascot blinks between two
+// pictures.
+constexpr int kWebMascotX = -22;
+constexpr int kWebMascotY = -10;
+constexpr int kWebLabelShift = 12;
+constexpr int64_t kWebMascotBlinkMillis = 800;
+// Where the pad switch's own picture lies on its button.
+constexpr int kPadSwitchIconX = 10;
+constexpr int kPadSwitchIconY = 4;
+// How far the right soft key's touch region is moved down when the park's telephone stands above it.
+constexpr int kBelowPhoneDrop = 15;
+// Long presses: on the site key for the support screen, on the pad switch for the developer buttons.
+constexpr int64_t kSupportHoldMillis = 5000;
+constexpr int64_t kDeveloperButtonsHoldMillis = 1000;
 
 constexpr TextureTable::File FILENAMES[] = {{u"keypad_mini.png", 291}, {u"keypad01.png", 480}, {u"keypad02.png", 320}};
 constexpr TextureTable::Texture TEXTURES[] = {
@@ -131,7 +150,7 @@ TextureTable& GamePad::Textures() {
 }
 
 GamePad::GamePad() : font_(New<Font>()) {
-  font_->SetSize(14);
+  font_->SetSize(kPadFontSize);
   SetScaleRatio(IApplication::GetScaleRatio(true) * 240 / kDesignWidth);
 }
 
@@ -191,7 +210,9 @@ void GamePad::DrawButton(Graphics& g, float x, float y, int id) {
   const bool pressed = CheckFirstTouch(id);
   DrawImage(g, x, y, component.picture);
   if (pressed) DrawImage(g, x, y, component.pressed);
-  if (id == ID_PAD_ON || id == ID_PAD_OFF) DrawImage(g, x + 10, y + 4, id == ID_PAD_ON ? TEX_PAD_ON : TEX_PAD_OFF);
+  if (id == ID_PAD_ON || id == ID_PAD_OFF) {
+    DrawImage(g, x + kPadSwitchIconX, y + kPadSwitchIconY, id == ID_PAD_ON ? TEX_PAD_ON : TEX_PAD_OFF);
+  }
 
   const String source = LabelOf(id);
   if (source.IsNullOrEmpty()) return;
@@ -201,13 +222,15 @@ void GamePad::DrawButton(Graphics& g, float x, float y, int id) {
   const float centerY = y + (face.y + face.h) / 2.0f - 1;
   if (label.fill != 0 && !pressed) g.FillRect(x + face.x + 1, y + face.y + 1, face.w - 3, face.h - 3, label.fill);
   if (id == ID_WEB) {
-    DrawImage(g, centerX - 22, centerY - 10, JSystem::CurrentTimeMillis() % 800 < 400 ? TEX_VELMO1 : TEX_VELMO2);
-    centerX += 12;
+    const bool firstPicture = JSystem::CurrentTimeMillis() % kWebMascotBlinkMillis < kWebMascotBlinkMillis / 2;
+    DrawImage(g, centerX + kWebMascotX, centerY + kWebMascotY, firstPicture ? TEX_VELMO1 : TEX_VELMO2);
+    centerX += kWebLabelShift;
   }
-  g.PushFont(component.picture == TEX_SBUTTON ? 8 : 10);
+  g.PushFont(component.picture == TEX_SBUTTON ? kSmallButtonFontSize : kButtonFontSize);
   const ScopeGuard restore([&] { g.PopFont(); });
   g.SetColor(label.color != 0 ? label.color : kDarkText);
-  g.DrawText(Language::TranslateSoftLabel(label.text), centerX - 30, centerY, 60, Graphics::kCentered);
+  g.DrawText(Language::TranslateSoftLabel(label.text), centerX - kLabelWidth / 2, centerY, kLabelWidth,
+             Graphics::kCentered);
 }
 
 void GamePad::DrawDisabledButton(Graphics& g, float x, float y, int id) const {
@@ -223,7 +246,7 @@ void GamePad::Register(float x, float y, int id, int value) {
   // In landscape the park's telephone stands just above the right key.
   const bool belowPhone = id == ID_SOFT2 && GetWidth() > GetHeight() && ParkHost::Current().IsParkOnTop();
   const Ref<TouchComponent> region = AddTouchComponent(
-      id, ToInt(x - margins.left + face.x), ToInt(y - margins.top + face.y) + (belowPhone ? 15 : 0),
+      id, ToInt(x - margins.left + face.x), ToInt(y - margins.top + face.y) + (belowPhone ? kBelowPhoneDrop : 0),
       margins.left + face.w + margins.right - face.x, margins.top + face.h + margins.bottom - face.y, value,
       TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY | (through ? TouchOption::FLAG_THROUGH : 0)));
   if (region) region->SetPaint(ToInt(x), ToInt(y));
@@ -374,7 +397,8 @@ void GamePad::OnTouchEvent(TouchEvent& e) {
 }
 
 void GamePad::OnTouchWeb(const TouchEvent& e) {
-  if (IsHeldFor(e, webTouchBegin_, 5000) && CheckFirstTouch(ID_WEB)) ParkHost::Current().ShowSupportFromTitle();
+  if (IsHeldFor(e, webTouchBegin_, kSupportHoldMillis) && CheckFirstTouch(ID_WEB))
+    ParkHost::Current().ShowSupportFromTitle();
 }
 
 void GamePad::OnTouchHeldKey(const TouchEvent& e) {
@@ -386,7 +410,7 @@ void GamePad::OnTouchHeldKey(const TouchEvent& e) {
 }
 
 void GamePad::OnTouchPadMode(const TouchEvent& e) {
-  if (Config::DEBUG && !Config::PTW && IsHeldFor(e, padTouchBegin_, 1000)) {
+  if (Config::DEBUG && !Config::PTW && IsHeldFor(e, padTouchBegin_, kDeveloperButtonsHoldMillis)) {
     hideDebugButton_ = !hideDebugButton_;
     ClearTouchComponent();
   }

@@ -20,6 +20,63 @@ namespace {
 constexpr auto Rgb = [](int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); };
 constexpr int kHighlight = Rgb(239, 154, 22);
 
+// The plus and minus pictures stand this far inside the side of their region.
+constexpr int kPlusMinusInset = 15;
+
+// A track bar is a groove with its ends cut back by a pixel; only the knob on it takes touches.
+constexpr int kGrooveThickness = 4;
+constexpr int kGroove = Rgb(30, 30, 30);
+constexpr int kKnobTouchLeft = 15;
+constexpr int kKnobTouchWidth = 32;
+
+// Scroll bars. A bar at rest takes touches on its knob; a held one reaches far above, below and beside it, so that the
+// drag goes on when the finger strays.
+// The types of DrawVerticalScroll.
+constexpr int kGreenScrollBar = 0;
+constexpr int kWoodenScrollBar = 1;
+constexpr int kKnobTouchBarWidth = 5;
+constexpr int kHeldBarReachLeft = 30;
+constexpr int kHeldBarWidth = 125;
+constexpr int kHeldBarTop = -1000;
+constexpr int kHeldBarHeight = 2000;
+constexpr int kGreenBarOutline = Rgb(227, 227, 227);
+constexpr int kGreenKnobBorder = Rgb(17, 144, 37);
+constexpr int kGreenKnobFill = Rgb(0, 235, 48);
+constexpr int kWoodenBarBack = Rgb(168, 95, 80);
+constexpr int kWoodenBarRail = Rgb(202, 150, 66);
+constexpr int kWoodenKnob = Rgb(255, 178, 16);
+constexpr int kWoodenKnobHeld = Rgb(240, 130, 0);
+
+// An arrow takes touches this far around its picture, and further on the side that it points to.
+constexpr int kArrowReach = 10;
+constexpr int kArrowPointedReach = 30;
+
+// Highlights, in frames of the view's loop: the pulse of a choice that is not the current one runs through half a sine
+// wave, and the outline of a touchable rectangle shifts by a pixel and back.
+constexpr int kPulseFrames = 45;
+constexpr int kPulseDegreesPerFrame = 4;
+constexpr int kPulseStrength = 96;
+constexpr int kOutlineShiftFrames = 12;
+constexpr int kTouchLightWeight = 64;
+
+// The selection marker: a frame of two ends and a middle just outside its rectangle, and an echo of it that moves out a
+// pixel a phase and fades. Large rectangles are marked inside their edge, and more slowly.
+constexpr int kMarkerOutset = 3;
+constexpr int kMarkerEndWidth = 5;
+constexpr int kLargeMarkedSide = 31;
+constexpr int kLargeMarkerInsetX = 4;
+constexpr int kLargeMarkerInsetY = 3;
+constexpr int kMarkerPhases = 6;
+constexpr int kMarkerFramesPerPhase = 2;
+constexpr int kLargeMarkerFramesPerPhase = 3;
+constexpr int kMarkerFadePerPhase = 32;
+
+// The frame rate that debugging builds show.
+constexpr int kFrameRateFontSize = 20;
+constexpr int kFrameRateY = 120;
+constexpr int kDebugInfoHeight = 24;
+constexpr int kDebugInfoShade = 128;
+
 constexpr TextureTable::File FILENAMES[] = {{u"buttoneffect.png", 128}, {u"notes.png", 63}, {u"touch_effect.png", 80}};
 constexpr TextureTable::Texture TEXTURES[] = {
     {0, -5, -8, 0, 57, 15, 20},     // TEX_LEFT_ARW
@@ -39,10 +96,12 @@ constexpr TextureTable::Texture TEXTURES[] = {
 };
 
 void DrawMarkerFrame(Graphics& g, const Rect& r, int spread) {
-  const int top = r.Y - 3 - spread, height = r.Height + 6 + 2 * spread;
-  GameView::DrawScaledImage(g, r.X - 3 - spread, top, 5, height, GameView::TEX_MARKER_LEFT);
-  GameView::DrawScaledImage(g, r.X + 2 - spread, top, r.Width - 4 + 2 * spread, height, GameView::TEX_MARKER_CENTER);
-  GameView::DrawScaledImage(g, r.Right() - 2 + spread, top, 5, height, GameView::TEX_MARKER_RIGHT);
+  const int outset = kMarkerOutset + spread;
+  const int left = r.X - outset, top = r.Y - outset, height = r.Height + 2 * outset;
+  const int middle = left + kMarkerEndWidth, right = r.Right() + outset - kMarkerEndWidth;
+  GameView::DrawScaledImage(g, left, top, kMarkerEndWidth, height, GameView::TEX_MARKER_LEFT);
+  GameView::DrawScaledImage(g, middle, top, right - middle, height, GameView::TEX_MARKER_CENTER);
+  GameView::DrawScaledImage(g, right, top, kMarkerEndWidth, height, GameView::TEX_MARKER_RIGHT);
 }
 
 }  // namespace
@@ -60,9 +119,9 @@ void GameView::DrawLook(Graphics& g, int id, Rect& area, int value, const Option
     case ID_TRACKBAR:
       return DrawTrackBar(g, area, value, *opt);
     case ID_PLUS:
-      return DrawImage(g, area.X + 15, middle, CheckTouch(id, value) ? TEX_PLUS_L : TEX_PLUS);
+      return DrawImage(g, area.X + kPlusMinusInset, middle, CheckTouch(id, value) ? TEX_PLUS_L : TEX_PLUS);
     case ID_MINUS:
-      return DrawImage(g, area.Right() - 15, middle, CheckTouch(id, value) ? TEX_MINUS_L : TEX_MINUS);
+      return DrawImage(g, area.Right() - kPlusMinusInset, middle, CheckTouch(id, value) ? TEX_MINUS_L : TEX_MINUS);
     case ID_PLUS2:
       return DrawImage(g, area.Center().X, middle, CheckFirstTouch(id, value) ? TEX_PLUS_L : TEX_PLUS);
     case ID_MINUS2:
@@ -73,12 +132,12 @@ void GameView::DrawLook(Graphics& g, int id, Rect& area, int value, const Option
 }
 
 void GameView::DrawTrackBar(Graphics& g, Rect& area, int value, const TouchOption& opt) {
-  const int y = area.Y + (area.Height - 4) / 2;
-  g.FillRect(area.X + 1, y, area.Width - 2, 4, Rgb(30, 30, 30));
-  g.FillRect(area.X, y + 1, area.Width, 2, Rgb(30, 30, 30));
+  const int y = area.Y + (area.Height - kGrooveThickness) / 2;
+  g.FillRect(area.X + 1, y, area.Width - 2, kGrooveThickness, kGroove);
+  g.FillRect(area.X, y + 1, area.Width, kGrooveThickness - 2, kGroove);
   const int knobX = area.X + Get(value) * DivideOrZero(area.Width - 2, opt.dragCell[TouchOption::kCellColumns] - 1);
-  DrawImage(g, knobX, y + 2, TEX_TRACK_BAR);
-  area = {knobX - 15, area.Y, 32, area.Height};
+  DrawImage(g, knobX, y + kGrooveThickness / 2, TEX_TRACK_BAR);
+  area = {knobX - kKnobTouchLeft, area.Y, kKnobTouchWidth, area.Height};
 }
 
 void GameView::DrawScrollBar(Graphics& g, int id, Rect& area, int value, TouchOption& opt) {
@@ -88,11 +147,12 @@ void GameView::DrawScrollBar(Graphics& g, int id, Rect& area, int value, TouchOp
   addScrollMargin_ = opt.Check(TouchOption::FLAG_SCROLL_BAR_ADD_MARGIN);
   if (id == ID_VSCROLLBAR3) return;
 
+  const int type = id == ID_VSCROLLBAR ? kGreenScrollBar : kWoodenScrollBar;
   const std::optional<Knob> knob = DrawVerticalScroll(g, area.X, area.Y, area.Width, area.Height, Get(value),
-                                                      list.rows - 1, list.visibleRows, inUse, id != ID_VSCROLLBAR);
+                                                      list.rows - 1, list.visibleRows, inUse, type);
   if (!knob) return;
   if (!inUse) {
-    area = {area.X, knob->top, 5, knob->length};
+    area = {area.X, knob->top, kKnobTouchBarWidth, knob->length};
     return;
   }
   opt.Flag(TouchOption::FLAG_MAX_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT);
@@ -102,23 +162,21 @@ void GameView::DrawScrollBar(Graphics& g, int id, Rect& area, int value, TouchOp
     const float step = static_cast<float>(area.Height - knob->length) / (list.rows - list.visibleRows);
     opt.dragGridH = step > 0 ? step : 1;
   }
-  // The drag goes on far above and below the bar.
-  area = {area.X - 30, -1000, 125, 2000};
+  area = {area.X - kHeldBarReachLeft, kHeldBarTop, kHeldBarWidth, kHeldBarHeight};
 }
 
 std::optional<GameView::Knob> GameView::DrawVerticalScroll(Graphics& g, int x, int y, int w, int h, int value,
                                                            int maximum, int largeChange, bool touch, int type) {
-  if (type == 0) {
+  if (type == kGreenScrollBar) {
     ++x;
     h -= 2;
-    g.DrawRect2(x, y, w, h, Rgb(227, 227, 227));
+    g.DrawRect2(x, y, w, h, kGreenBarOutline);
     g.FillRect(x + 1, y + 1, w - 2, h - 2, Graphics::BLACK);
   } else {
-    constexpr int kRail = Rgb(202, 150, 66);
-    g.FillRect(x, y - 1, w + 2, h + 2, Rgb(168, 95, 80));
-    g.FillRect(x + w / 2, y, 1, h - 2, kRail);
-    g.FillRect(x, y, w, 1, kRail);
-    g.FillRect(x, y + h - 3, w, 1, kRail);
+    g.FillRect(x, y - 1, w + 2, h + 2, kWoodenBarBack);
+    g.FillRect(x + w / 2, y, 1, h - 2, kWoodenBarRail);
+    g.FillRect(x, y, w, 1, kWoodenBarRail);
+    g.FillRect(x, y + h - 3, w, 1, kWoodenBarRail);
   }
 
   const int positions = std::max({maximum, largeChange - 1, 0}) + 1;
@@ -127,8 +185,8 @@ std::optional<GameView::Knob> GameView::DrawVerticalScroll(Graphics& g, int x, i
   if (length < 1) return std::nullopt;
 
   int border = 0, fill = 0;
-  if (type == 0) border = Rgb(17, 144, 37), fill = Rgb(0, 235, 48);
-  if (type == 1) border = fill = touch ? Rgb(240, 130, 0) : Rgb(255, 178, 16);
+  if (type == kGreenScrollBar) border = kGreenKnobBorder, fill = kGreenKnobFill;
+  if (type == kWoodenScrollBar) border = fill = touch ? kWoodenKnobHeld : kWoodenKnob;
   g.DrawRect2(x + 1, top + 1, w - 2, length - 1, border);
   g.DrawRect2(x + 2, top + 2, w - 4, length - 3, fill);
   return Knob{top, length};
@@ -146,7 +204,9 @@ Rect GameView::DrawArrow(Graphics& g, int id, Point& at, const Rect& bounds, int
   const Rect area(RectF(picture.X + at.X, picture.Y + at.Y, picture.Width, picture.Height));
   if (id == ID_DLGPAGE) return area;
   const bool reachesLeft = id == ID_ARROWPRESS_L || (id != ID_ARROWPRESS_R && pointsLeft);
-  return {area.X - (reachesLeft ? 30 : 10), area.Y - 10, area.Width + 40, area.Height + 20};
+  const int reachLeft = reachesLeft ? kArrowPointedReach : kArrowReach;
+  return {area.X - reachLeft, area.Y - kArrowReach, area.Width + kArrowPointedReach + kArrowReach,
+          area.Height + 2 * kArrowReach};
 }
 
 // `area` already has the origin in it.
@@ -163,14 +223,15 @@ void GameView::DrawHighlights(Graphics& g, int id, const Rect& area, Point origi
 
   if (opt.Check(TouchOption::FLAG_MARKER) && CheckMarker(id, value) && !IsTouch()) AddDelayPaintBuffer(g, area);
   if (opt.Check(TouchOption::FLAG_TOUCH_F_RECT) && (value == 0 || Get(value) != IndexOf(value))) {
-    const int pulse = ToInt(std::sin(loopFrame_ % 45 * 4 * std::numbers::pi / 180) * 96);
+    const int pulse =
+        ToInt(std::sin(loopFrame_ % kPulseFrames * kPulseDegreesPerFrame * std::numbers::pi / 180) * kPulseStrength);
     fill(kHighlight, pulse, 255 - pulse);
   }
   if (opt.Check(TouchOption::FLAG_TOUCH_RECT)) {
-    const int inset = loopFrame_ / 12 % 2;
+    const int inset = loopFrame_ / kOutlineShiftFrames % 2;
     g.DrawRect(area.X + inset, area.Y + inset, area.Width - 2 * inset, area.Height - 2 * inset, kHighlight);
   }
-  if (opt.Check(TouchOption::FLAG_TOUCH_LIGHT) && CheckTouch(id, value)) fill(Graphics::WHITE, 64, 255);
+  if (opt.Check(TouchOption::FLAG_TOUCH_LIGHT) && CheckTouch(id, value)) fill(Graphics::WHITE, kTouchLightWeight, 255);
 }
 
 // --- The marker, which is painted over everything
@@ -189,11 +250,15 @@ void GameView::PaintMarkers(Graphics& g) {
   });
 
   for (auto [area, scale] : std::exchange(delayPaintBuffer_, {})) {
-    const bool large = area.Width > 30 && area.Height > 30;
-    if (large) area = {area.X + 4, area.Y + 3, area.Width - 8, area.Height - 6};
-    const int phase = markComponentFrame_ / (large ? 3 : 2) % 6;
+    const bool large = area.Width >= kLargeMarkedSide && area.Height >= kLargeMarkedSide;
+    if (large) {
+      area = {area.X + kLargeMarkerInsetX, area.Y + kLargeMarkerInsetY, area.Width - 2 * kLargeMarkerInsetX,
+              area.Height - 2 * kLargeMarkerInsetY};
+    }
+    const int phase =
+        markComponentFrame_ / (large ? kLargeMarkerFramesPerPhase : kMarkerFramesPerPhase) % kMarkerPhases;
     g.Scale(scale);
-    g.SetRenderMode(Graphics::OP_ADD, std::min(255, 256 - 32 * phase));
+    g.SetRenderMode(Graphics::OP_ADD, std::min(255, 256 - kMarkerFadePerPhase * phase));
     DrawMarkerFrame(g, area, 0);
     if (phase > 0) DrawMarkerFrame(g, area, phase);
     markComponentFrame_ = NextCount(markComponentFrame_);
@@ -245,8 +310,8 @@ void GameView::DrawDeveloperAids(Graphics& g) {
   const GamePad& pad = GamePad::GetInstance();
   if (forms.IsPause() || pad.IsHide()) return;
   if (Config::DEBUG) {
-    g.PushFont(20);
-    DrawDebugInfo(g, Concat(forms.GetFps()), 0, 120);
+    g.PushFont(kFrameRateFontSize);
+    DrawDebugInfo(g, Concat(forms.GetFps()), 0, kFrameRateY);
     g.PopFont();
   }
   if (pad.IsTouchRangeVisible()) {
@@ -257,8 +322,8 @@ void GameView::DrawDeveloperAids(Graphics& g) {
 }
 
 void GameView::DrawDebugInfo(Graphics& g, const String& text, int x, int y) {
-  g.PushRenderMode(Graphics::OP_ADD, 128, 128);
-  g.FillRect(x + GetX(), y + GetY(), g.StringWidth(text) + 2, 24, Graphics::BLACK);
+  g.PushRenderMode(Graphics::OP_ADD, kDebugInfoShade, kDebugInfoShade);
+  g.FillRect(x + GetX(), y + GetY(), g.StringWidth(text) + 2, kDebugInfoHeight, Graphics::BLACK);
   g.PopRenderMode();
   g.DrawString(text, x + GetX() + 1, y + GetY() + 1, Graphics::kTopLeft, Graphics::WHITE);
 }

@@ -11,6 +11,7 @@
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
 #include "ui/surfaces/TextureTable.h"
+#include "ui/widgets/ButtonEffect.h"
 
 namespace merrow {
 namespace {
@@ -60,10 +61,10 @@ void TouchEffect::Draw(Graphics& g) const {
 
 void TouchEffect::DrawButton(Graphics& g, const Picture& picture, int step) const {
   const float zoom = surface_->GetScaleRatio() / 100;
-  const float growth = zoom * 2.5f * step;
+  const float growth = zoom * ButtonEffect::kGrowthPerStep * step;
   const RectF target(x_ * zoom + surface_->GetX() - growth / 2, y_ * zoom + surface_->GetY() - growth / 2,
                      picture.width * zoom + growth, picture.height * zoom + growth);
-  g.SetRenderMode(Graphics::OP_ADD, 160 - 18 * step);
+  g.SetRenderMode(Graphics::OP_ADD, ButtonEffect::kFirstOpacity - ButtonEffect::kFadePerStep * step);
   const ScopeGuard plain([&] { g.SetRenderMode(); });
   DrawPiece(g, picture.image, picture.source, target * picture.scale);
 }

@@ -13,12 +13,6 @@ namespace {
 
 using Swell = ButtonEffect::EFFECT_VECTOR;
 
-constexpr int kLifeMillis = 400;
-constexpr int kStepMillis = 50;
-constexpr float kGrowthPerStep = 2.5f;
-constexpr int kFirstOpacity = 160;
-constexpr int kFadePerStep = 18;
-
 float Growth(Swell swell, float full) { return swell == Swell::BOTH ? full : swell == Swell::NONE ? 0 : full / 2; }
 
 float Shift(Swell swell, float full, bool flipped) {

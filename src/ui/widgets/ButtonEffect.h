@@ -20,6 +20,14 @@ struct ButtonEffect {
   // The way in which it swells along an axis.
   enum class EFFECT_VECTOR { LEFT_OR_UP, RIGHT_OR_DOWN, BOTH, NONE };
 
+  // The look of the flash, which the view's own flash of a pressed button shares: in each step it grows by so many
+  // pixels and fades by so much opacity.
+  static constexpr int kLifeMillis = 400;
+  static constexpr int kStepMillis = 50;
+  static constexpr float kGrowthPerStep = 2.5f;
+  static constexpr int kFirstOpacity = 160;
+  static constexpr int kFadePerStep = 18;
+
   // True once it has run out.
   bool Frame() const;
   void Draw(Graphics& g) const;
