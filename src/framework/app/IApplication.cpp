@@ -9,6 +9,7 @@
 #include "framework/app/DataFolder.h"
 #include "framework/app/Dialog.h"
 #include "framework/app/FormManagerBase.h"
+#include "framework/app/FormWorker.h"
 #include "framework/app/GameoverForm.h"
 #include "framework/app/Handler.h"
 #include "framework/app/SaveRecorder.h"
@@ -285,6 +286,8 @@ void IApplication::OnQuit() {
 }
 
 void IApplication::StopWorkers() {
+  // Nothing that the services have acted on is lost: the steps that such workers hand over may save in their turn.
+  Survive("IApplication: the workers of closed forms", [] { IgnoringAbort(FormWorker::AwaitRunningOn); });
   if (SaveRecorderBase* recorder = SaveRecorderBase::TryGetInstance()) {
     Survive("IApplication: the last automatic save", [&] { recorder->FlushAutoSave(); });
   }
@@ -296,6 +299,8 @@ bool IApplication::TerminateCheck(bool force) {
   if (!terminateCheckEnable_ || delayQuitFrames_ >= 1) return false;
   const FormManagerBase* manager = GetFormManager();
   if (!force && manager && manager->GetFormsNum() > 0) return false;
+  // A closed form's worker may still carry a reply that the services have acted on; the frames go on until it is in.
+  if (!force && FormWorker::AnyRunningOn()) return false;
   Terminate();
   if (totalFrames_ == Canvas::lastOpenBrowserFrame_) {
     delayQuitFrames_ = kBrowserQuitFrames;

@@ -316,6 +316,9 @@ TEST_F(ImageTest, ReadsBothLayoutsOfAnOptimisedPicture) {
 }
 
 TEST_F(ImageTest, AsyncPictureIsFilledOnTheMainThread) {
+  // No frame passes here, so the test begins the frame's budget itself, as the frame loop does; what earlier
+  // pictures spent would otherwise hold this one back for good.
+  Image::asyncImageTime_ = 0;
   const Ref<Image> image = Image::CreateAsyncImage([] {
     EXPECT_TRUE(IApplication::CheckUiThread());
     return Image::Load(MakePng(3, 3, Graphics::RED));
