@@ -143,19 +143,22 @@ def great_balloon(t):
     )
 
 
+LAMP_SNOW_FROM = 0.8  # the lamp holds a cap of snow on its crown, and its gold shows below it
+
+
 @pieces.moving("OBJ_1_1_CARPET_0", flood=True)
 def wishing_lamp(t):
     """A golden lamp on a palace tower, puffing violet smoke."""
     lamp = group(
         cone(0, 0, 0, 4, 4.5, 1.5, "gold"),
-        ball(0, 0, 8, (9, 6.5, 5), "gold"),
+        ball(0, 0, 8, (9, 6.5, 5), "gold").snowy(lambda s: s.nz > LAMP_SNOW_FROM),
         rod((6, 0, 8), (16, 0, 13), 2.8, "gold", 1),
         ring(-11, 0, 10, 3.5, 0.9, "gold", "y"),
         onion(2.6, 11.5, "red"),
     )
     tower = group(
         cylinder(0, 0, 4, 25, 7.5, where(lambda s: abs(s.z - 13) < 5.5, wedges(16, "teal*", "cream"), "cream")),
-        cone(0, 0, 21, 26, 7.5, 10, wedges(20, "purple", "gold")),
+        cone(0, 0, 21, 26, 7.5, 10, wedges(20, "purple", "gold")).snowy(),
     )
     return group(
         pedestal("purple", t),
@@ -215,7 +218,7 @@ def toy_drum(t):
     """A wind-up robot waving from a toy drum."""
     drum = group(
         cylinder(0, 0, 4, 17, 10, wedges(16, "red", "cream")),
-        tube(0, 0, 16, 18.5, 10.8, 9, "gold"),
+        tube(0, 0, 16, 18.5, 10.8, 9, "gold").snowy(),
         cylinder(0, 0, 17, 17.5, 9, "white"),
     )
     return group(pedestal("blue", t), drum.turn(-45 * t), wind_up_robot(t).move(z=18))

@@ -3,12 +3,15 @@ import numpy as np
 from builder.art import Cut, Grid, Sprite, artwork, marker
 
 from ..chips.surfaces import emblem as inlay
+from ..chips.turntables import tower_yard_middle
 from ..chips.surfaces import setts, star
 from ..kit import pixels, props
 from ..kit.paints import planks, spiral, stripes, wedges
 from ..kit.palette import colour
-from ..kit.render import project, render
-from ..kit.solids import CELL, ball, block, box, bulb, cone, cylinder, floor, group, light, rod, wire
+from ..kit.render import overlaid, project, render
+from ..kit.solids import CELL, ball, block, box, bulb, cone, cylinder, floor, group, light, rod, tube, wire
+from ..kit.solids import ring as ring_of
+from ..vehicles.heights import drop_seat
 from .motifs import STAR, emblem
 from .parts import at_corners, awning, flowering, hipped, snow_cap, walls, window
 from .tracks import braced, storeys
@@ -29,7 +32,25 @@ def drop_tower():
         cone(0, 0, 31, 38, 9, 1, "gold").snowy(snow_cap(31, 38)),
         emblem(STAR, "gold.base*").scale(1.5).move(z=38),
     )
-    return storey, cone(0, 0, 0, 4, 11, 9, wedges(16, "gold", "black+1")), cap
+    return storey, seat_ring(), cap
+
+
+# Riders board on the two faces that the camera sees, where the game seats them: 8 out along +x and along +y.
+DROP_SEAT_REACH = 8
+PARKED_REACH = 10  # the far seats, out beside the tower's braces so that they show
+
+
+def seat_ring():
+    """The carriage waiting at the foot, on its striped plinth. Its two far seats stay parked; the two near places stand
+    empty for the seats that the game draws under the riders as they rise, so that no seat shows twice."""
+    parked = drop_seat("red", "gold", False)
+    return group(
+        cone(0, 0, 0, 2, 11.5, 11, wedges(16, "gold", "black+1")),
+        tube(0, 0, 2, 8, PARKED_REACH - 2, 5, "navy"),
+        bulb(PARKED_REACH - 2, 0, 6).around(8, 22.5),
+        parked.turn(180).move(-PARKED_REACH),
+        parked.turn(-90).move(y=-PARKED_REACH),
+    )
 
 
 def lookout_tower():
@@ -72,6 +93,7 @@ def bungee_tower():
 
 @artwork("building")
 def towers(building):
+    paving = tower_yard_middle()
     for name, design in (
         ("OBJ_1_1_TOWER_00", drop_tower),
         ("OBJ_1_1_TOWER_01", lookout_tower),
@@ -79,7 +101,9 @@ def towers(building):
     ):
         storey, foot, cap = design()
         top = render([storey.move(z=-CELL), storey, cap], flood=True).sprite(only=lambda x, y, z: z > -0.02)
-        building.cells(name, STOREYS, [*storeys(storey, foot, flood=True), top])
+        lowest, middle = storeys(storey, foot, flood=True)
+        # The yard's own middle cell leaves the tower's foot clear, and the tower lays that paving under it.
+        building.cells(name, STOREYS, [overlaid(paving, lowest), middle, top])
     building.sheet("TOWER_00", [STOREYS.cuts("OBJ_1_1_TOWER_00", range(3))])
 
 

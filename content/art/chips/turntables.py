@@ -4,7 +4,8 @@ from builder.art import artwork
 
 from ..kit import props
 from ..kit.paints import cycle, rings, speckle, wedges, where
-from ..kit.solids import CELL, ball, block, bulb, cone, cylinder, dome, floor, group, light, tube
+from ..kit.render import columns, moved, overlaid, project
+from ..kit.solids import CELL, LEFT, UP, ball, block, bulb, cone, cylinder, dome, floor, group, light, tube
 from .pieces import FLOOR_LAYER, OFFSETS, RIM_GATES, RIM_SIDES, piece, publish
 from .surfaces import chequers, emblem, grit, setts, slabs, star, turf
 
@@ -116,7 +117,7 @@ def turntables():
     }
 
 
-def nine_cells(chip, sheet, picture, middle_picture, model):
+def nine_cell_layers(picture, middle_picture, model):
     """Cuts a model into the layers of an area's rim; the layers that mean nothing here repeat their nearest kin."""
 
     def cell(sides):
@@ -125,7 +126,11 @@ def nine_cells(chip, sheet, picture, middle_picture, model):
 
     layers = {layer: (picture, cell(sides)) for layer, sides in RIM_SIDES.items()}
     layers |= {layer: (picture, cell([side])) for layer, side in RIM_GATES.items()}
-    publish(chip, sheet, layers | {FLOOR_LAYER: (middle_picture or picture, cell(()))})
+    return layers | {FLOOR_LAYER: (middle_picture or picture, cell(()))}
+
+
+def nine_cells(chip, sheet, picture, middle_picture, model):
+    publish(chip, sheet, nine_cell_layers(picture, middle_picture, model))
 
 
 @artwork("chip")
@@ -141,8 +146,7 @@ def turntable_floors(chip):
         nine_cells(chip, sheet, picture, middle_picture, model)
 
 
-@artwork("chip")
-def tower_yard(chip):
+def tower_yard_model():
     hazard = where(
         lambda s: np.abs(np.maximum(np.abs(s.x), np.abs(s.y)) - 22) < 1.5,
         cycle(lambda s: (s.x + s.y) / 4, "gold", "black+1"),
@@ -150,12 +154,32 @@ def tower_yard(chip):
     )
     fence = props.railing(-33, 33, 7, "red", 6, "white").move(y=-34)
     gateway = block(8, 18, -1, 12).move(34)
-    nine_cells(
-        chip,
-        "TOWER_FENCE_00",
-        "TOWER_FENCE_00",
-        None,
-        group(
-            floor(hazard, 3, 3), fence.around(4).cut(gateway), bulb(34, 34, 9, radius=1.5).around(4), light(0, 0, 0, 40)
-        ),
+    return group(
+        floor(hazard, 3, 3), fence.around(4).cut(gateway), bulb(34, 34, 9, radius=1.5).around(4), light(0, 0, 0, 40)
     )
+
+
+def tower_yard_middle():
+    """The paving of the yard's middle cell, which each tower draws under its foot."""
+    return piece(tower_yard_model())
+
+
+# The yard's middle cell lies level with the tower on it, and the game draws it over the tower's foot, so that cell is
+# left clear and the tower paves it. For the moments when no tower is drawn there, such as while its height is being
+# changed, the two far sides of the rim pave it again beneath the tower, each the half that falls within its own strip
+# of the screen, which is what the game tests to see whether it is in view.
+FAR_SIDES = {UP: (0, None), LEFT: (None, 0)}  # the columns of the middle cell that each paves, from its centre
+
+
+@artwork("chip")
+def tower_yard(chip):
+    layers = nine_cell_layers("TOWER_FENCE_00", None, tower_yard_model())
+    middle = tower_yard_middle()
+    for side, screen_columns in FAR_SIDES.items():
+        layer = next(layer for layer, sides in RIM_SIDES.items() if sides == (side,))
+        picture, (rim,) = layers[layer]
+        x, y = project((-CELL * OFFSETS[side][0], -CELL * OFFSETS[side][1], 0))
+        layers[layer] = picture, [overlaid(moved(columns(middle, *screen_columns), x, y), rim)]
+    picture, _ = layers[FLOOR_LAYER]
+    layers[FLOOR_LAYER] = picture, [piece(group())]
+    publish(chip, "TOWER_FENCE_00", layers)

@@ -300,6 +300,45 @@ class Rendering:
         )
 
 
+
+def _remade(sprite, anchor, change):
+    return Sprite(change(sprite.image), anchor, **{name: change(image) for name, image in sprite.variants.items()})
+
+
+def moved(sprite, x, y):
+    """The sprite with its pictures `x` right and `y` down of its origin."""
+    return _remade(sprite, (sprite.anchor[0] - x, sprite.anchor[1] - y), np.copy)
+
+
+def columns(sprite, left=None, right=None):
+    """Only the sprite's columns from `left` up to, but not including, `right`, counted from its origin."""
+    x = np.arange(sprite.size[0]) - sprite.anchor[0]
+    kept = (x >= (-np.inf if left is None else left)) & (x < (np.inf if right is None else right))
+    return _remade(sprite, sprite.anchor, lambda image: image * kept[None, :, None])
+
+
+def overlaid(below, above):
+    """One sprite of two that share an origin, `above` drawn over `below` in every variant. At night each pixel keeps
+    the night picture of the one whose day picture shows there, as the game would draw them one after the other."""
+    left = min(-below.anchor[0], -above.anchor[0])
+    top = min(-below.anchor[1], -above.anchor[1])
+    right = max(sprite.size[0] - sprite.anchor[0] for sprite in (below, above))
+    bottom = max(sprite.size[1] - sprite.anchor[1] for sprite in (below, above))
+
+    def placed(sprite, variant):
+        image = sprite.image if variant is None else sprite.variant(variant)
+        return Stamp(image, -sprite.anchor[0], -sprite.anchor[1]).window(left, top, right, bottom).image
+
+    def combined(variant):
+        covered = placed(above, None if variant == "night" else variant)[..., 3:] > 0
+        return np.where(covered, placed(above, variant), placed(below, variant))
+
+    day = combined(None)
+    variants = {name: combined(name) for name in set(below.variants) | set(above.variants)}
+    variants = {name: image for name, image in variants.items() if name == "night" or not np.array_equal(image, day)}
+    return Sprite(day, (-left, -top), **variants)
+
+
 def _checkered(trace):
     """1 on every other pixel of the screen, as a checkerboard that lines up across neighbouring pictures."""
     rows, columns = np.indices(trace.owner.shape)

@@ -8,14 +8,15 @@ import support  # Puts the builder on the path.
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "content"))
 
-from art.chips.pieces import HALF, JOINS
+from art.chips.pieces import FLOOR_LAYER, HALF, JOINS
+from art.chips.turntables import tower_yard, tower_yard_middle
 from art.chips.tracks import Track
 from art.kit import props
 from art.kit.palette import NIGHT_TINT, colour
-from art.kit.render import footprint_grid, project, render
+from art.kit.render import footprint_grid, overlaid, project, render
 from art.kit.scene import at_night, on_cell
-from art.kit.solids import DOWN, LEFT, RIGHT, UP, ball, block, box, cone, floor, group
-from art.kit.stamp import stack
+from art.kit.solids import CELL, DOWN, LEFT, RIGHT, UP, ball, block, box, cone, floor, group
+from art.kit.stamp import Stamp, stack
 
 
 def pixel(stamp, x, y):
@@ -109,6 +110,65 @@ class ArtKitTest(unittest.TestCase):
         self.assertFalse(snowy_at(steep, (0, 5.5, 1)))
         self.assertTrue(snowy_at(shallow, (0, 6, 4)))
         self.assertFalse(snowy_at(props.hip_roof(-6, -6, 0, 6, 6, 14, "red", clinging=0), (0, 2, 12)))
+
+
+
+class TowerYardTest(unittest.TestCase):
+    """The game draws the yard's middle cell over the tower's foot, so the middle is left clear and paved from beneath."""
+
+    class Pack:
+        def __init__(self):
+            self.sprites, self.sheets = [], {}
+
+        def frames(self, name, sprites):
+            self.sprites.extend(sprites)
+            return list(range(len(self.sprites) - len(sprites), len(self.sprites)))
+
+        def sheet(self, name, layers):
+            self.sheets[name] = layers
+
+    def test_the_far_sides_pave_the_middle_each_within_its_own_strip_of_the_screen(self):
+        pack = self.Pack()
+        tower_yard(pack)
+        layers = pack.sheets["TOWER_FENCE_00"]
+
+        def drawn(layer):
+            return pack.sprites[layers[layer][0]]
+
+        paving = tower_yard_middle()
+        self.assertFalse(drawn(FLOOR_LAYER).image[..., 3].any())
+        for variant in (None, "night"):
+            with self.subTest(variant=variant):
+
+                def on(layer, x, y):
+                    sprite = drawn(layer)
+                    image = sprite.image if variant is None else sprite.variant(variant)
+                    return on_cell(Stamp(image, -sprite.anchor[0], -sprite.anchor[1]), x, y)
+
+                sides = {(0, -1): on(0, 0, -1), (-1, 0): on(1, -1, 0)}
+                middle = paving.image if variant is None else paving.variant(variant)
+                bounds = (-CELL, -CELL // 2, CELL, CELL // 2)
+                paved = stack(Stamp(np.zeros((CELL, 2 * CELL, 4), np.uint8), -CELL, -CELL // 2), *sides.values())
+                expected = Stamp(middle, -paving.anchor[0], -paving.anchor[1]).window(*bounds).image
+                cell = expected[..., 3] > 0
+                self.assertGreater(np.count_nonzero(cell), CELL * CELL * 0.9)
+                np.testing.assert_array_equal(paved.window(*bounds).image[cell], expected[cell])
+                # The game leaves out a chip whose own column of the screen is out of view.
+                for (x, y), stamp in sides.items():
+                    shown = stamp.x + np.flatnonzero(stamp.image[..., 3].any(axis=0))
+                    column = CELL * (x - y)
+                    self.assertGreaterEqual(shown.min(), column - CELL)
+                    self.assertLess(shown.max(), column + CELL)
+
+    def test_a_tower_over_its_paving_keeps_its_own_night_picture(self):
+        below = render(floor("path"), tile=True).sprite()
+        above = render(block(6, 6, 0, 30, "red"), flood=True).sprite()
+        both = overlaid(below, above)
+        mast, ground = (np.add(project(point), both.anchor) for point in ((0, 3, 10), (-9, 9, 0)))
+        self.assertEqual(tuple(both.image[mast[1], mast[0]]), colour("red"))
+        for (x, y), source in ((mast, above), (ground, below)):
+            sx, sy = np.subtract((x, y), both.anchor) + source.anchor
+            np.testing.assert_array_equal(both.variant("night")[y, x], source.variant("night")[sy, sx])
 
 
 class TrackTest(unittest.TestCase):
