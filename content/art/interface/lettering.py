@@ -9,7 +9,7 @@ from .shapes import box, disc
 
 # F to S, no rating yet, and a rating that is still a secret.
 RATINGS = zip("FEDCBAS-?", ("slate", "purple", "blue", "teal", "green", "red", "gold", "stone", "pink"))
-LEVEL = bitmap("##........ ##........ ##........ ##...##.## ##...##.## ##...##.## ####..###. ####...#..")
+LEVEL = bitmap("##.......... ##.......... ##...##...## ##...##...## ##....##.##. ##....##.##. ####...###.. ####....#...")
 
 
 def _headline(size, ramp, japanese, english):

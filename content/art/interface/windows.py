@@ -1,4 +1,5 @@
 """Windows, panels, plates and buttons of the window pack. A remark gives the text that lies on a picture."""
+from art.kit.palette import colour
 from builder.art import artwork
 
 from . import motifs as m
@@ -19,6 +20,7 @@ from .parts import (
     plate,
     ribbon,
     ringed,
+    rounded,
     strip_sheet,
     window,
 )
@@ -221,7 +223,7 @@ def plates(pack):
         SPECIAL_BG=centred(
             panel(37, 37, "stone.shade", "stone.light", radius=7), m.QUESTION.recoloured(gold="stone").icon()
         ),
-        SPECIAL_BG_GET=framed(37, 37, "gold", PAPER, radius=7),
+        SPECIAL_BG_GET=_special_won(),
         SNSWISH_BALLOON=_wish_balloon(),
         HAPPY_WINDOW=compose(
             panel(207, 89, "green.outline", "gold.light", "gold.base", None, radius=2),
@@ -236,6 +238,20 @@ def plates(pack):
         ),
         DECO_BAL=_balloon_bunch(),
     )
+
+
+def _special_won():
+    """A facility's won power: the game draws up to three gold stars over the top rows, the power's icon in the middle
+    and its name in small dark letters along the bottom. So the card has a navy band for the stars to shine on, and
+    paper below it."""
+    size, band = 37, 13
+    card = framed(size, size, "gold", PAPER, radius=7)
+    top = rounded(size, size, 7)
+    top[band:] = False
+    card[top & (card[..., :3] != colour("gold.outline")[:3]).any(-1)] = colour("navy.base")
+    fill(card, 2, band - 1, size - 4, 1, "navy.outline")
+    fill(card, 3, 2, size - 6, 1, "navy.light")
+    return card
 
 
 def _cost_band():
@@ -264,6 +280,28 @@ def _selection(width, height):
 def _cell(width, height, chosen):
     face = panel(width, height, "sky.outline", "white.light", "gold.light" if chosen else "sky.light", radius=5)
     return centred(face, _selection(width, height)) if chosen else face
+
+
+# The build chooser draws its cards at 84 % in cells of 52 x 47, from a pixel in: this size covers the cell but for a
+# pixel of gap, and so the whole of the thumbnail's clip (48 x 40 from (2, 5)) and the price under it.
+CHOOSER_CARD = 59, 53
+CHOOSER_SCALE = 0.84
+CHOOSER_INSET = 1
+CHOOSER_PRICE_TOP = 38  # in the cell: 9 above its bottom
+
+
+def _chooser_card(chosen):
+    """A build chooser card. Pale paths and lawns are the commonest thumbnails, so the face is a sky blue that deepens
+    towards the price, which they stand out on; the chosen card keeps that face inside a thick gold frame, so that its
+    thumbnail reads as well as the others'. The game draws the cards translucent, so the face is kept even and calm."""
+    width, height = CHOOSER_CARD
+    rings = ("orange.outline", "gold.light", "gold.base", "gold.base") if chosen else ("navy.base", "white.light")
+    face = gradient(width, height, "sky.base", "sky.shade", bands=4)
+    fill(face, 0, int((CHOOSER_PRICE_TOP - CHOOSER_INSET) / CHOOSER_SCALE), width, height, "blue.base")
+    card = panel(width, height, *rings, None, radius=6)
+    inside = rounded(width, height, 6) & (card[..., 3] == 0)
+    card[inside] = face[inside]
+    return card
 
 
 def _stage(width, height, ramp):
@@ -305,7 +343,8 @@ def cells(pack):
     strip_sheet(
         pack, "ATTRACTION_LOCK_BG", [plate(33, 25, "slate", "shade", radius=6), button(33, 25, "lime", radius=6)]
     )
-    for name, size in (("OBJ_WINDOW_BG", (48, 48)), ("PARADE_WINDOW_BG", (40, 40)), ("ATTRACTION_DESIGN_BG", (74, 61))):
+    strip_sheet(pack, "OBJ_WINDOW_BG", [_chooser_card(chosen) for chosen in (False, True)])
+    for name, size in (("PARADE_WINDOW_BG", (40, 40)), ("ATTRACTION_DESIGN_BG", (74, 61))):
         strip_sheet(pack, name, [_cell(*size, chosen) for chosen in (False, True)])
     empty = centred(panel(38, 38, "stone.shade", "stone.light", radius=5), m.PLUS.recoloured(green="stone").icon())
     items = centred(framed(38, 38, "lime", PAPER), m.PLUS.icon())

@@ -80,7 +80,8 @@ Element Parts_SpecialsSub::PowerSlot() {
       Clip().Size(40, 40).OffsetY(-1).ShownIf(&stars_).Children({
           Picture(R::Window::IMG_SPECIAL_BG_GET).Size(37, 37).Offset(2, 1),
           Text(&powerNames_).Size(35, 9).Align(BottomCenter).OffsetY(-3).Font(7).TextAlign(Center),
-          Sprite(R::Icon::SEB_ICO24X24_SPEC).Size(24, 24).Centered().OffsetY(-1).Frame(&powerFrames_),
+          // Raised clear of the name; the stars are drawn over its top.
+          Sprite(R::Icon::SEB_ICO24X24_SPEC).Size(24, 24).Centered().OffsetY(-3).Frame(&powerFrames_),
           Custom([this](const OnDrawData& at) { OnDrawStars(at); }).Size(12, 12).Align(TopCenter).OffsetY(1),
       }),
       Picture(R::Window::IMG_SPECIAL_BG).Size(37, 37).OffsetX(2).HiddenIf(&stars_),

@@ -77,7 +77,8 @@ Element SubFormEventList::Row() {
               .Align(MiddleRight)
               .Offset(-6, -4)
               .TextAlign(TopRight),
-          Sprite(R::Com::SEB_NEW).Offset(13, 1).ShownIf(&isNews_).Blink(),
+          // On the point icon's shoulder, clear of the name.
+          Sprite(R::Com::SEB_NEW).Offset(1, 1).ShownIf(&isNews_).Blink(),
           Box({Rgb(230, 55, 55)})
               .Size(56, 12)
               .Align(TopRight)
