@@ -217,10 +217,10 @@ void InstallForm::ThreadStart(int type) {
   worker_.Start(this, [this] { Run(); });
 }
 
-// The worker is let finish rather than interrupted: the services may already have handed out the bonus that its reply
-// carries, and a reply cut off would lose it.
+// The worker runs on rather than being interrupted: the services may already have handed out the bonus that its reply
+// carries, and a reply cut off would lose it. The game waits for it before it quits.
 bool InstallForm::Finish() {
-  worker_.Await();
+  worker_.RunOnAfterClosing();
   return MyFormBase::Finish();
 }
 
