@@ -70,11 +70,11 @@ void AccountDeleteForm::ChangePage(int page) {
   deletion_.Start(this, [this] { Run(); });
 }
 
-// The service may already have deleted the account when the form is closed from outside, as by quitting, so it waits
-// for the request and for the removal of the records that follows it: records left behind would stand for an account
-// that is gone.
+// The service may already have deleted the account when the form is closed from outside, as by quitting, so the
+// request runs on, and the worker removes the records after it: records left behind would stand for an account that
+// is gone. The game waits for it before it quits.
 bool AccountDeleteForm::Finish() {
-  deletion_.Await();
+  deletion_.RunOnAfterClosing();
   return LibraryFormBase::Finish();
 }
 

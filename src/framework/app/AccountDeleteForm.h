@@ -29,7 +29,7 @@ class AccountDeleteForm : public LibraryFormBase {
   bool Init() override;
   bool Update() override;
   void Draw(Graphics& g) override;
-  // Waits for a deletion that still runs.
+  // Lets a deletion that still runs end on its own.
   bool Finish() override;
   bool OnTouchEvent(TouchEvent& e) override;
   int GetTouchValue(int type, int index) override;

@@ -1,6 +1,7 @@
 #include "screens/online/InstallForm.h"
 
 #include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
 #include "framework/base/JThread.h"
 #include "framework/base/JTimeZone.h"
 #include "framework/base/Log.h"
@@ -217,26 +218,29 @@ void InstallForm::ThreadStart(int type) {
   worker_.Start(this, [this] { Run(); });
 }
 
-// The worker is let finish rather than interrupted: the services may already have handed out the bonus that its reply
-// carries, and a reply cut off would lose it.
+// The worker runs on rather than being interrupted: the services may already have handed out the bonus that its reply
+// carries, and a reply cut off would lose it. The game waits for it before it quits.
 bool InstallForm::Finish() {
-  worker_.Await();
+  worker_.RunOnAfterClosing();
   return MyFormBase::Finish();
 }
 
+// The install client belongs to the main thread, which reads it for its saves and its screens: what it sends is
+// written there, and the reply is applied there, while the worker waits.
 void InstallForm::Run() {
   try {
     const String server = Config::VELMO_ACOUNT_SERVER;
+    const Bytes sendData = IApplication::RunOnUiThread(SendData);
     if (threadType_ == THTYPE_INSTALL_BONUS) {
-      const String code = TextOf(VelmoBase::Connect(server + u"recv_app_data/oneTimePassword.php?tmtyp=1", SendData()));
+      const String code = TextOf(VelmoBase::Connect(server + u"recv_app_data/oneTimePassword.php?tmtyp=1", sendData));
       // Without a code there is no page to show, so the screen closes as after any failure.
       if (code.IsEmpty()) throw IOException(u"The account server gave no one-time code.");
       arg_ = code;
       url_ = Concat(server, u"installList.php", InstallListQuery(code));
     } else {
       const String reply =
-          TextOf(VelmoBase::Connect(Concat(server, u"recv_app_data/getBonus.php", InstallListQuery(arg_)), SendData()));
-      if (!reply.IsEmpty()) MyInstall::GetInstance().ApplyBonusReply(reply);
+          TextOf(VelmoBase::Connect(Concat(server, u"recv_app_data/getBonus.php", InstallListQuery(arg_)), sendData));
+      if (!reply.IsEmpty()) IApplication::RunOnUiThread([&reply] { MyInstall::GetInstance().ApplyBonusReply(reply); });
     }
     threadState_ = THSTATE_SUCCESS;
   } catch (const Exception& error) {

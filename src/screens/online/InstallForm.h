@@ -35,7 +35,7 @@ class InstallForm : public MyFormBase {
 
   bool Init() override;
   bool Update() override;
-  // Waits for a worker that still runs, so that none of the screen's work goes on after it has closed.
+  // Lets a worker that still runs end on its own, so that a reply that the services have acted on is kept.
   bool Finish() override;
   void Draw(Graphics& g) override;
   String ToString() const override { return Concat(u"InstallForm:", type_); }

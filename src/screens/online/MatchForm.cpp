@@ -84,11 +84,17 @@ void MatchForm::ThreadStart(int type) {
   worker_.Start(this, [this] { Run(); });
 }
 
-// A visit that the service has counted replaces the slot's park through the main thread's queue, which this wait
-// serves: the visit is kept, and is not made later, over a park that the player has gone on to.
+// A visit that the service has counted replaces the slot's park through the main thread's queue, so a job that still
+// runs goes on after the screen has closed, and the game waits for it before it quits: the visit is kept, and the
+// game form that shows it is made anew, though no update of this screen will come to do it.
 bool MatchForm::Finish() {
-  worker_.Await();
+  worker_.RunOnAfterClosing([this] { ReinitialiseGameForm(); });
   return MyFormBase::Finish();
+}
+
+// Once for each park that a visit brought in.
+void MatchForm::ReinitialiseGameForm() {
+  if (std::exchange(parkReplaced_, false)) apdat_.frmGame_->Init();
 }
 
 bool MatchForm::Update() {
@@ -99,7 +105,7 @@ bool MatchForm::Update() {
   if (state == THSTATE_SUCCESS) {
     threadState_ = THSTATE_NONE;
     if (threadType_ == THTYPE_DOWNLOAD) {
-      apdat_.frmGame_->Init();
+      ReinitialiseGameForm();
       Pop();
       return true;
     }
@@ -274,8 +280,16 @@ void MatchForm::RunDownload() {
   const Bytes park = VelmoService::GetInstance().ConnectGameData(row)->GetData(u"d1");
   if (park.IsNullOrEmpty()) throw IOException(u"The visited park came without its save.");
   AppData::MakeParkSave()->Load(park);
-  // The park on screen is replaced while the world stands still, between frames.
-  IApplication::RunOnUiThread([this, &park] { ReplaceSlotPark(park); }, true);
+  // The park on screen is replaced while the world stands still, between frames. The game form, which shows it, is
+  // made anew at once when this screen has closed: it is on top, and its next update would find the old park's
+  // state.
+  IApplication::RunOnUiThread(
+      [this, &park] {
+        ReplaceSlotPark(park);
+        parkReplaced_ = true;
+        if (!CheckUsable()) ReinitialiseGameForm();
+      },
+      true);
 }
 
 // Another player's bytes become the slot's record only once they have loaded as a whole park; otherwise the

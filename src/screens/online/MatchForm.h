@@ -48,7 +48,7 @@ class MatchForm : public MyFormBase {
   void Draw(Graphics& g) override;
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;
-  // Waits for a job that still runs.
+  // Lets a job that still runs end on its own.
   bool Finish() override;
   bool CheckMainWindow() override { return false; }
   String ToString() const override { return Concat(u"MatchForm:", type_); }
@@ -69,6 +69,7 @@ class MatchForm : public MyFormBase {
   void RunRanking();
   void RunDownload();
   void ReplaceSlotPark(const Bytes& park);
+  void ReinitialiseGameForm();
   void UploadOwnPark();
   void UpdateMatching();
   void AskToVisit(int row);
@@ -88,6 +89,8 @@ class MatchForm : public MyFormBase {
   UserRecord dlUser_;
   std::array<List<UserRecord>, 2> rankList_;
   int threadType_ = THTYPE_MATCHING;
+  // A visit's park is in the slot and on screen, and the game form is still to be made anew. Main thread.
+  bool parkReplaced_ = false;
   // Written last by the worker: the results are complete once it leaves THSTATE_RUN.
   std::atomic<int> threadState_ = THSTATE_NONE;
   String error_;

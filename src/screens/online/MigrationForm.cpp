@@ -201,11 +201,12 @@ bool MigrationForm::Update() {
 }
 
 // The services act on a request before they answer it: a completed download is gone from them, and a started upload
-// has its code. So a screen that closes while its worker runs waits for the answer and applies it; only the error
-// reports stay with a screen that is still there.
+// has its code. So a screen that closes while its worker runs lets it run on and applies the answer once it is in;
+// the game waits for it before it quits. Only the error reports stay with a screen that is still there.
 bool MigrationForm::Finish() {
-  worker_.Await();
-  if (thState_ != THSTATE_RUN && thState_ != THSTATE_NONE) TakeOutcome();
+  worker_.RunOnAfterClosing([this] {
+    if (thState_ != THSTATE_RUN && thState_ != THSTATE_NONE) TakeOutcome();
+  });
   return MyFormBase::Finish();
 }
 

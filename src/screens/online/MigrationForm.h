@@ -40,7 +40,7 @@ class MigrationForm : public MyFormBase {
 
   bool Init() override;
   bool Update() override;
-  // Waits for a request that still runs, and applies its answer.
+  // Lets a request that still runs end on its own, and applies its answer once it is in.
   bool Finish() override;
   void Draw(Graphics& g) override;
   String ToString() const override { return Concat(u"MigrationForm:", state_); }

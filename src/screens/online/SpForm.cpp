@@ -157,11 +157,13 @@ void SpForm::StartWorker() {
   worker_.Start(this, [this] { Run(); });
 }
 
-// The service deletes a received file once it has handed it out, so a screen that closes while its worker runs waits
-// for the file and keeps it. A send needs nothing more: the service has it, and its report is only shown.
+// The service deletes a received file once it has handed it out, so a screen that closes while its worker runs lets
+// it run on, and keeps the file once it is in; the game waits for it before it quits. A send needs nothing more: the
+// service has it, and its report is only shown.
 bool SpForm::Finish() {
-  worker_.Await();
-  if (state_ == STATE_RECV && succeed_ && !recv_.IsNullOrEmpty()) ApplyReceivedData();
+  worker_.RunOnAfterClosing([this] {
+    if (state_ == STATE_RECV && succeed_ && !recv_.IsNullOrEmpty()) ApplyReceivedData();
+  });
   return true;
 }
 

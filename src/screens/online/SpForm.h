@@ -51,7 +51,7 @@ class SpForm : public MyFormBase {
   bool Update() override;
   void Draw(Graphics& g) override;
   bool Resume() override { return true; }
-  // Waits for a transfer that still runs, and keeps a file that it received.
+  // Lets a transfer that still runs end on its own, and keeps a file that it received.
   bool Finish() override;
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;

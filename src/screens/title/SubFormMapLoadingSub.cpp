@@ -28,9 +28,10 @@ bool SubFormMapLoadingSub::Update() {
   return true;
 }
 
-// The park belongs to the worker until the load has ended, so a screen closed from outside, as by quitting, waits.
+// The park belongs to the worker until the load has ended, so a screen closed from outside, as by quitting, lets the
+// load run on to its end, and the game waits for it before it quits.
 bool SubFormMapLoadingSub::Finish() {
-  worker_.Await();
+  worker_.RunOnAfterClosing();
   return SubFormMapLoading::Finish();
 }
 

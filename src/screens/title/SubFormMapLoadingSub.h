@@ -18,7 +18,7 @@ class SubFormMapLoadingSub : public SubFormMapLoading {
   explicit SubFormMapLoadingSub(std::function<bool()> load);
 
   bool Update() override;
-  // Waits for a load that still runs.
+  // Lets a load that still runs end on its own.
   bool Finish() override;
 
   // Whether the worker is still building or loading the park.

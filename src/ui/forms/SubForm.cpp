@@ -148,10 +148,10 @@ void SubForm::DropTouchesWhileSuspended() {
 }
 
 // A redeemed gift is spent at the service before its reply comes, so a form that closes while its job runs, as when
-// the game quits, waits for the reply rather than lose it. The wait serves the main thread's queue, where a save job
-// saves.
+// the game quits, lets the job run on and take the reply in rather than lose it; the game waits for it before it
+// quits. A save job saves through the main thread's queue, which the frames serve.
 bool SubForm::Finish() {
-  job_.Await();
+  job_.RunOnAfterClosing();
   if (offscreen_) std::exchange(offscreen_, nullptr)->Dispose();
   if (resTitle_) std::exchange(resTitle_, nullptr)->Dispose();
   return true;

@@ -39,7 +39,7 @@ class SubForm : public MyFormBase {
   bool Init() override;
   bool Update() override;
   void Draw(Graphics& g) override;
-  // Waits for a job that still runs, so that its outcome is whole when the form has closed.
+  // Lets a job that still runs end on its own, so that its outcome is whole once it has.
   bool Finish() override;
   bool Pop() override;
   bool ProcessBackKey() override { return true; }

@@ -48,6 +48,10 @@ using services::Fault;
 using services::ServiceData;
 
 constexpr int kSettle = 20;
+// How long the services hold an answer back, and the frames played meanwhile, far fewer than the hold takes even
+// under the race checks.
+constexpr auto kHold = std::chrono::milliseconds(3000);
+constexpr int kHeldFrames = 2;
 
 bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -125,6 +129,25 @@ class OnlineServicesTest : public testing::Test {
   void Press(const std::string& key) {
     player_->Key(key);
     player_->Frames(kSettle);
+  }
+  // Closes a screen whose worker waits for an answer that the services hold back, and plays on while it is held:
+  // closing waits for nothing. Then waits until the answer has been taken in.
+  void CloseWhileHeld(const Ref<FormBase>& screen, const std::function<bool()>& answerTaken) {
+    FormManager::GetInstance().Pop(screen);
+    player_->AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
+    ASSERT_FALSE(answerTaken()) << "the screen waited for its answer as it closed";
+    player_->AwaitWork("the held answer", answerTaken);
+  }
+  // Quits the game, as its own question does, while a screen's worker waits for a held answer: the frames go on
+  // and the game stays until the answer has been taken in.
+  void QuitWhileHeld(const std::function<bool()>& answerTaken) {
+    FormManager::GetInstance().RemoveAllForms();
+    player_->AwaitWork("the screens to close", [] { return FormManager::GetInstance().GetFormsNum() == 0; });
+    player_->Frames(kHeldFrames);
+    ASSERT_FALSE(answerTaken()) << "the screen waited for its answer as it closed";
+    ASSERT_FALSE(IApplication::IsTermination()) << "the game quit before the answer came";
+    player_->AwaitWork("the end of the game", [] { return IApplication::IsTermination(); });
+    EXPECT_TRUE(answerTaken());
   }
   void TapAndSettle(const String& text) {
     player_->Tap(text);
@@ -507,7 +530,7 @@ TEST_F(OnlineServicesTest, TheHighScoresRegisterTheOwnScoreAndListTheWeek) {
 }
 
 // One player sends her park with its picture; another finds it, declines once, fails once on a damaged copy, then
-// visits it, and his slot holds her park, counted as visited at each of the two requests.
+// visits it, closing the page on the way, and his slot holds her park, counted as visited at each of the two requests.
 TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot) {
   constexpr int kBensSeed = 2;
   StartIn(folder_.Path());
@@ -566,10 +589,15 @@ TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot)
   EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, slotRecord).SequenceEqual(benPark));
   services_->Inspect([&](auto& s) { return s.data.tables.begin()->second.begin()->second.values["d1"] = annSave; });
 
+  // The services count a visit before they answer, so the page, closed while her park is on its way, lets it come,
+  // and it still goes into the slot.
+  services_->Misbehave("gamedata.php", Fault::Delay(kHold));
+  const int asked = services_->Received();
   Press("enter");
-  TapAndSettle(u"Yes");
-  player_->AwaitWork("the visit", [&] { return !FormManager::GetInstance().Forms().Contains(Ref<FormBase>(form)); });
-  EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, slotRecord).SequenceEqual(annPark));
+  player_->Tap(u"Yes");
+  player_->AwaitWork("the held visit", [&] { return services_->Received() > asked; });
+  CloseWhileHeld(Ref<FormBase>(form),
+                 [&] { return RecordStore::ReadRecord(RS_SYSTEM, slotRecord).SequenceEqual(annPark); });
   EXPECT_EQ(player_->TopFormName(), "GameForm");
   const auto visits = services_->Inspect([](auto& s) {
     std::vector<std::string> counted;
@@ -617,13 +645,13 @@ TEST_F(OnlineServicesTest, AMigrationMovesTheParkToAnotherFolderWhereItLoads) {
 }
 
 // The services keep the data before they answer with its code, so a migration screen that closes while the answer is
-// on its way, as when the game quits, still takes the code in and shows it later.
+// on its way, as when the game quits, still takes the code in and shows it later; the game quits once it has.
 TEST_F(OnlineServicesTest, AMigrationScreenClosedWhileItsUploadRunsKeepsTheDataCode) {
   StartIn(folder_.Path());
   player_->Open(u"Migration");
   player_->Frames(kSettle);
   Press("enter");
-  services_->Misbehave("migration.php", Fault::Delay(std::chrono::milliseconds(1500)));
+  services_->Misbehave("migration.php", Fault::Delay(kHold));
   const int before = services_->Received();
   TapAndSettle(u"Yes");
   player_->AwaitWork("the held upload", [&] { return services_->Received() > before; });
@@ -631,14 +659,12 @@ TEST_F(OnlineServicesTest, AMigrationScreenClosedWhileItsUploadRunsKeepsTheDataC
       [](const Ref<FormBase>& form) { return form->GetTypeName() == u"MigrationForm"; });
   ASSERT_TRUE(screen);
 
-  FormManager::GetInstance().Pop(screen);
-  player_->AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
-  EXPECT_EQ(MyMigration::GetInstance().State(), VelmoBase::MIGRATION_START);
+  QuitWhileHeld([] { return MyMigration::GetInstance().State() == VelmoBase::MIGRATION_START; });
   EXPECT_FALSE(MyMigration::GetInstance().Code().IsNullOrEmpty());
 }
 
 // The services delete the account before they answer, so a deletion screen that closes while the answer is on its way,
-// as when the game quits, waits for it and still removes the records, which would stand for an account that is gone.
+// as when the game quits, still removes the records once it comes, since they would stand for an account that is gone.
 TEST_F(OnlineServicesTest, AnAccountDeletionClosedMidwayStillRemovesTheRecords) {
   // The deletion screen has no English texts.
   StartIn(folder_.Path(), Player::Options{}.seed, "ja");
@@ -654,23 +680,21 @@ TEST_F(OnlineServicesTest, AnAccountDeletionClosedMidwayStillRemovesTheRecords) 
   for (int padlock = 0; padlock < 4; ++padlock) screen->SetTouchValue(LibraryFormBase::VALUE_BOOL, padlock);
   answerYes();
   ASSERT_EQ(screen->GetPage(), AccountDeleteForm::PAGE_2_FINALANSWER);
-  services_->Misbehave("user_operation.php", Fault::Delay(std::chrono::milliseconds(1500)));
+  services_->Misbehave("user_operation.php", Fault::Delay(kHold));
   const int before = services_->Received();
   answerYes();
   player_->AwaitWork("the held deletion", [&] { return services_->Received() > before; });
   ASSERT_EQ(screen->GetPage(), AccountDeleteForm::PAGE_3_DELETE);
   ASSERT_GT(RecordStore::OpenRecordStore(RS_SYSTEM)->GetRecordSize(RSSYS_SYSSAVE), 0);
 
-  FormManager::GetInstance().Pop(screen);
-  player_->AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
+  QuitWhileHeld([] { return RecordStore::OpenRecordStore(RS_SYSTEM)->GetRecordSize(RSSYS_SYSSAVE) <= 0; });
   EXPECT_EQ(services_->Inspect([](auto& s) { return s.data.accounts.begin()->second.operations; }),
             std::vector<std::string>{"delete"});
-  EXPECT_LE(RecordStore::OpenRecordStore(RS_SYSTEM)->GetRecordSize(RSSYS_SYSSAVE), 0);
 }
 
-// A gift code is spent at the services before its lines come back, so a sub-screen that closes while it redeems one,
-// as when the game quits, waits for the lines rather than lose them.
-TEST_F(OnlineServicesTest, ASubScreenClosedWhileItRedeemsAGiftWaitsForItsLines) {
+// A gift code is spent at the services before its lines come back, so a sub-screen that closes while it redeems one
+// lets its job run on and take the lines in, once, rather than lose them.
+TEST_F(OnlineServicesTest, ASubScreenClosedWhileItRedeemsAGiftTakesItsLinesIn) {
   StartIn(folder_.Path());
   LogIn();
   services_->Inspect([](auto& s) { s.data.gifts["SPRING"].lines = {"ticket,3"}; });
@@ -678,16 +702,16 @@ TEST_F(OnlineServicesTest, ASubScreenClosedWhileItRedeemsAGiftWaitsForItsLines) 
   screen->password_ = u"SPRING";
   FormManager::GetInstance().Push(screen);
   player_->Frames(kSettle);
-  services_->Misbehave("gift.php", Fault::Delay(std::chrono::milliseconds(1500)));
+  services_->Misbehave("gift.php", Fault::Delay(kHold));
   const int before = services_->Received();
   screen->ThreadStart(SubForm::THTYPE_GIFT);
   player_->AwaitWork("the held redemption", [&] { return services_->Received() > before; });
 
-  FormManager::GetInstance().Pop(screen);
-  player_->AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen); });
+  CloseWhileHeld(Ref<FormBase>(screen), [&] { return screen->ThreadState() != SubForm::THSTATE_RUN; });
   ASSERT_EQ(screen->ThreadState(), SubForm::THSTATE_SUCCESS) << screen->Error().ToUtf8();
   ASSERT_EQ(screen->gift_.Length(), 1);
   EXPECT_EQ(screen->gift_[0], u"ticket,3");
+  EXPECT_EQ(services_->Count("gift.php"), 1);
 }
 
 // --- Language packs

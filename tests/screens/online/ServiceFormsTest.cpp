@@ -164,6 +164,8 @@ class InstallBonusTest : public testing::Test {
   InstallBonusTest() {
     player_.NewPark();
     player_.Settle();
+    // As a new game's service starts it, whatever the tests before left in it.
+    MyInstall::GetInstance().Init();
     const std::string key = VelmoAccount::Key().ToUtf8();
     services_->Inspect([&](auto& s) { s.data.linkedKeys[key] = "linked"; });
     VelmoAccount::UpdateUserObjectId();
@@ -200,20 +202,31 @@ TEST_F(InstallBonusTest, ALinkedAccountGetsItsBonusOnce) {
   player_.CloseAll();
 }
 
-TEST_F(InstallBonusTest, ClosingTheScreenWaitsForItsRequestInFlight) {
-  services_->Misbehave("oneTimePassword.php", services::Fault::Delay(std::chrono::milliseconds(1500)));
-  const int before = services_->Received();
-  const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
-  FormManager::GetInstance().Push(form);
-  player_.AwaitWork("the held request", [&] {
-    return form->GetThreadState() == InstallForm::THSTATE_RUN && services_->Received() > before;
+// The services hand the bonus out before they answer, so the waiting screen, closed while the answer is on its way,
+// lets its worker run on, the frames going on meanwhile, and the bonus is kept once it comes.
+TEST_F(InstallBonusTest, AWaitingScreenClosedWhileItsBonusIsHeldKeepsTheBonus) {
+  services_->Inspect([](auto& s) {
+    s.data.bonus.value = 30;
+    s.data.bonus.installDataGid = 77;
+  });
+  services_->Misbehave("getBonus.php", services::Fault::Delay(std::chrono::milliseconds(3000)));
+  FormManager::GetInstance().Push(New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS));
+  Ref<InstallForm> waiting;
+  player_.AwaitWork("the bonus request", [&] {
+    for (const Ref<FormBase>& form : FormManager::GetInstance().Forms()) {
+      const Ref<InstallForm> install = As<InstallForm>(form);
+      if (install && install->GetType() == InstallForm::TYPE_BOOT_WAIT) waiting = install;
+    }
+    return waiting && waiting->GetThreadState() == InstallForm::THSTATE_RUN;
   });
 
-  FormManager::GetInstance().Pop(form);
-  player_.AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(form); });
-  // Its worker ended before the screen went, and kept the reply that it was waiting for.
-  EXPECT_EQ(form->GetThreadState(), InstallForm::THSTATE_SUCCESS);
-  EXPECT_TRUE(form->GetUrl().Contains(u"installList.php?code="));
+  FormManager::GetInstance().Pop(waiting);
+  player_.AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(waiting); });
+  EXPECT_TRUE(MyInstall::GetInstance().GetInstallList().IsEmpty()) << "the screen waited for its bonus as it closed";
+  player_.AwaitWork("the bonus to be kept", [] { return !MyInstall::GetInstance().GetInstallList().IsEmpty(); });
+  ASSERT_EQ(MyInstall::GetInstance().GetInstallList().Count(), 1);
+  EXPECT_EQ(MyInstall::GetInstance().GetInstallList()[0].gid_, 77);
+  EXPECT_EQ(services_->Count("getBonus.php"), 1);
   player_.CloseAll();
 }
 

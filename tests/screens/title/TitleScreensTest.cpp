@@ -21,6 +21,7 @@ namespace merrow {
 namespace {
 
 constexpr int kOpening = 20;
+constexpr auto kPoll = std::chrono::milliseconds(1);
 
 class TitleScreensTest : public testing::Test {
  protected:
@@ -136,18 +137,20 @@ struct Witness : Object {
   std::atomic<std::thread::id>& diedOn;
 };
 
-// Closed from outside while it loads, as by quitting, the loading screen waits for the park that its worker builds;
+// Closed from outside while it loads, as by quitting, the loading screen lets its load run on while the frames go on;
 // then it goes, with what its load held, on the main thread, though the worker held it last.
-TEST_F(TitleScreensTest, ALoadingScreenClosedMidwayWaitsForItsLoadAndDiesOnTheMainThread) {
-  constexpr auto kLoadTime = std::chrono::milliseconds(300);
+TEST_F(TitleScreensTest, ALoadingScreenClosedMidwayLetsItsLoadEndAndDiesOnTheMainThread) {
+  // Past it the load ends by itself, so that a screen that waited for it fails the test instead of hanging it.
+  constexpr auto kHoldLimit = std::chrono::seconds(3);
   player_.WaitForForm("Title");
-  std::atomic<bool> loading = false, loaded = false;
+  std::atomic<bool> loading = false, released = false, loaded = false;
   std::atomic<std::thread::id> heldDiedOn;
   WeakRef<SubFormMapLoadingSub> screen;
   {
     const auto made = New<SubFormMapLoadingSub>([&, held = New<Witness>(heldDiedOn)] {
       loading = true;
-      std::this_thread::sleep_for(kLoadTime);
+      const auto giveUp = std::chrono::steady_clock::now() + kHoldLimit;
+      while (!released && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(kPoll);
       loaded = true;
       return true;
     });
@@ -157,9 +160,13 @@ TEST_F(TitleScreensTest, ALoadingScreenClosedMidwayWaitsForItsLoadAndDiesOnTheMa
   // The frames go on beside the load, as they do for a player; WaitUntil would wait for the loader instead.
   player_.AwaitWork("the load to start", [&] { return loading.load(); });
   FormManager::GetInstance().Pop(screen.Lock());
-  player_.AwaitWork("the screen to close", [&] { return !FormManager::GetInstance().Forms().Contains(screen.Lock()); });
-  EXPECT_TRUE(loaded);
+  player_.Frames(kOpening);
+  EXPECT_FALSE(FormManager::GetInstance().Forms().Contains(screen.Lock()));
+  EXPECT_FALSE(loaded) << "the screen waited for its load as it closed";
+
+  released = true;
   player_.AwaitWork("the screen to go", [&] { return heldDiedOn.load() != std::thread::id(); });
+  EXPECT_TRUE(loaded);
   EXPECT_EQ(heldDiedOn.load(), std::this_thread::get_id());
   EXPECT_FALSE(screen);
 }
