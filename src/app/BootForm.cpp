@@ -13,13 +13,14 @@
 #include "framework/data/JarInflater.h"
 #include "framework/data/RecordStore.h"
 #include "framework/data/StringUtil.h"
-#include "framework/graphics/Graphics.h"
 #include "framework/graphics/AtlasHoldings.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/SoundPlayer.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
+#include "park/systems/SeasonImageChangeSystem.h"
 #include "park/tables/Data.h"
 #include "park/util/AnalyticsSender.h"
 #include "park/util/MyConfig.h"
@@ -66,6 +67,13 @@ AtlasPageTimes ReadPageTimes(const JarInflater& folder, int id) {
     Log::Info(error);
     return AtlasPageTimes::Always();
   }
+}
+
+// Whether the page is drawn before the park's clock can ask for it: by the title and the loading screens, which draw
+// from the pages of every time, or in a new park's first hours.
+bool IsDrawnFirst(const AtlasPageTimes& page) {
+  const AtlasPageTimes first = SeasonImageChangeSystem::FirstHoursOfNewPark();
+  return ImageAtlasManager::CareOf(page, first, first) != ImageAtlasManager::PageCare::LetGoWhenIdle;
 }
 
 int CountLoadingSteps() {
@@ -214,23 +222,32 @@ void BootForm::Load() {
       kQueueOnly);
 }
 
-// The pictures of one boot's atlases, handed from the decoder to the loader, which joins the decoder first.
+// The pictures of one boot's atlases and when each can be drawn, handed from the decoder to the loader, which joins
+// the decoder first.
 struct BootForm::AtlasDecoding {
   Ref<JThread> decoder;
   List<Ref<Image>> images;
+  List<AtlasPageTimes> times;
   std::exception_ptr failure;
 };
 
 // Decoding the atlas pictures takes longer than anything else at the start, and needs nothing that the form sets up,
-// so it begins before the saves are read; the loader takes the pictures when it comes to the atlases.
+// so it begins before the saves are read; the loader takes the pictures when it comes to the atlases. Only the pages
+// that the title, the loading screens and a new park's first hours draw are decoded here; the others decode when the
+// park's clock first asks for them, as a page that has let its pixels go does (ImageAtlasManager::TendPages).
 void BootForm::StartDecodingAtlases() {
   if (!MyConfig::LOAD_ATLAS) return;
   atlasDecoding_ = std::make_shared<AtlasDecoding>();
   atlasDecoding_->decoder = New<JThread>([decoding = atlasDecoding_] {
     try {
+      const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
       List<Bytes> files;
-      for (int i = 0; i < std::ssize(R::Res::ImageAtlasSettings); ++i) files.Add(ReadAtlasPicture(i));
-      decoding->images = Image::LoadAll(files, ReadAtlasPicture);
+      for (int i = 0; i < std::ssize(R::Res::ImageAtlasSettings); ++i) {
+        files.Add(ReadAtlasPicture(i));
+        decoding->times.Add(ReadPageTimes(folder, R::Res::ImageAtlasSettings[i].id));
+      }
+      decoding->images =
+          Image::LoadAll(files, ReadAtlasPicture, [&](int i) { return IsDrawnFirst(decoding->times[i]); });
     } catch (const std::exception&) {
       decoding->failure = std::current_exception();
     }
@@ -243,14 +260,13 @@ void BootForm::LoadAtlases(AtlasDecoding& decoding) {
   const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
   // Read here, beside the decoding, so that the main thread only places them.
   std::vector<ImageAtlas::Hint> hints;
-  List<AtlasPageTimes> times;
   for (const auto& atlas : settings) {
     hints.push_back(ImageAtlas::ReadHint(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt")))));
-    times.Add(ReadPageTimes(folder, atlas.id));
   }
   decoding.decoder->Join();
   if (decoding.failure) std::rethrow_exception(decoding.failure);
   const List<Ref<Image>> images = std::exchange(decoding.images, {});
+  const List<AtlasPageTimes> times = std::exchange(decoding.times, {});
   // As many atlases to a visit to the main thread as a loading slice allows, in their order.
   ResourceManager::StartAsyncTask(ResourceManager::YieldTime(), [&](int i) {
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();

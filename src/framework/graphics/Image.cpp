@@ -89,6 +89,15 @@ Ref<Texture> DecodeWithRetries(const Bytes& data, Image::Format format, Image::F
   }
 }
 
+// A texture of the file's size that decodes the file only when its pixels are first wanted.
+Ref<Texture> TakeForLater(const Bytes& file, std::function<Bytes()> read) {
+  const auto [width, height] = Image::GetAreaSize(file);
+  if (width < 1 || height < 1) throw FormatException(u"A picture file without a size");
+  Ref<Texture> texture = New<Texture>(1, 1, Image::DEFAULT_FORMAT, Image::DEFAULT_FILTER);
+  texture->LoadImageLater(width, height, std::move(read));
+  return texture;
+}
+
 }  // namespace
 
 Image::Image() { LiveObjects<Image>::Add(*this); }
@@ -197,14 +206,32 @@ std::vector<Image::Decoded> Image::DecodeAll(std::span<const Encoded> files) {
   return decoded;
 }
 
-List<Ref<Image>> Image::LoadAll(const List<Bytes>& files, const std::function<Bytes(int)>& readAgain) {
+List<Ref<Image>> Image::LoadAll(const List<Bytes>& files, const std::function<Bytes(int)>& readAgain,
+                                const std::function<bool(int)>& decodeNow) {
+  const auto reader = [&](int i) -> std::function<Bytes()> {
+    if (readAgain) return [readAgain, i] { return readAgain(i); };
+    return [file = files[i]] { return file; };
+  };
   std::vector<Encoded> encoded;
-  for (const Bytes& file : files) encoded.push_back({.data = file});
-  std::vector<Decoded> decoded = DecodeAll(encoded);
-  if (readAgain) {
-    for (int i = 0; i < files.Count(); ++i) {
-      if (decoded[i].texture) decoded[i].texture->ReadFileAgainWith([readAgain, i] { return readAgain(i); });
+  std::vector<int> decodedFiles;
+  std::vector<Decoded> decoded(files.Count());
+  for (int i = 0; i < files.Count(); ++i) {
+    if (!decodeNow || decodeNow(i)) {
+      encoded.push_back({.data = files[i]});
+      decodedFiles.push_back(i);
+    } else {
+      try {
+        decoded[i].texture = TakeForLater(files[i], reader(i));
+      } catch (const std::exception&) {
+        decoded[i].failure = std::current_exception();
+      }
     }
+  }
+  std::vector<Decoded> decodedNow = DecodeAll(encoded);
+  for (size_t at = 0; at < decodedFiles.size(); ++at) {
+    const int i = decodedFiles[at];
+    decoded[i] = std::move(decodedNow[at]);
+    if (readAgain && decoded[i].texture) decoded[i].texture->ReadFileAgainWith(reader(i));
   }
   // The helpers' heaps would keep their decoding buffers.
   Platform::ReturnFreedMemory();

@@ -109,8 +109,11 @@ class Image : public Object {
   static Ref<Image> Load(const String& path, Format format = Format::Default, Filter filter = Filter::Default);
   // Load for each file, decoded side by side on helper threads; the pictures come in the files' order. The first
   // damaged file in that order throws. With `readAgain`, the pictures keep no copy of their files but read file `i`
-  // again with `readAgain(i)`, on any thread, whenever they decode their pixels again.
-  static List<Ref<Image>> LoadAll(const List<Bytes>& files, const std::function<Bytes(int)>& readAgain = {});
+  // again with `readAgain(i)`, on any thread, whenever they decode their pixels again. A file for which `decodeNow`
+  // answers false is not decoded here: its picture takes the size from the file's header and decodes its pixels when
+  // they are first wanted (Texture::LoadImageLater).
+  static List<Ref<Image>> LoadAll(const List<Bytes>& files, const std::function<Bytes(int)>& readAgain = {},
+                                  const std::function<bool(int)>& decodeNow = {});
 
   // A picture file to decode, and how.
   struct Encoded {

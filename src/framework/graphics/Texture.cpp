@@ -44,7 +44,8 @@ int Address(int coordinate, int size, bool repeat) {
 // Pixels decoded again from a file on a helper thread, which holds it until it has ended.
 class Texture::Decoding : public Object {
  public:
-  Decoding(std::function<Bytes()> file, ImageFormat format) : file_(std::move(file)), format_(format) {}
+  Decoding(std::function<Bytes()> file, ImageFormat format, int width, int height)
+      : file_(std::move(file)), format_(format), width_(width), height_(height) {}
 
   void Start() {
     thread_ = New<JThread>([self = Ref<Decoding>(this)] { self->Run(); });
@@ -61,7 +62,7 @@ class Texture::Decoding : public Object {
  private:
   void Run() {
     try {
-      pixels_ = Texture::Decode(file_(), format_).pixels;
+      pixels_ = Texture::DecodeAgain(file_(), format_, width_, height_);
       decoded_ = true;
       ++redecodes;
     } catch (const std::exception&) {
@@ -72,6 +73,8 @@ class Texture::Decoding : public Object {
 
   const std::function<Bytes()> file_;
   const ImageFormat format_;
+  const int width_;
+  const int height_;
   Ref<JThread> thread_;
   PixelStore pixels_;
   bool decoded_ = false;
@@ -126,6 +129,19 @@ void Texture::LoadImage(const Bytes& file) {
   file_ = [file] { return file; };
 }
 
+void Texture::LoadImageLater(int width, int height, std::function<Bytes()> read) {
+  RequirePicture();
+  RequireSize(width, height);
+  ForgetAhead();
+  PixelStore().swap(pixels_);
+  width_ = width;
+  height_ = height;
+  gpu_ = nullptr;
+  written_ = due_ = {};
+  dropped_ = true;
+  file_ = std::move(read);
+}
+
 void Texture::ReadFileAgainWith(std::function<Bytes()> read) {
   if (file_) file_ = std::move(read);
 }
@@ -155,10 +171,19 @@ Texture::DecodedFile Texture::Decode(const Bytes& file, ImageFormat format) {
   return decoded;
 }
 
+Texture::PixelStore Texture::DecodeAgain(const Bytes& file, ImageFormat format, int width, int height) {
+  DecodedFile decoded = Decode(file, format);
+  if (decoded.width != width || decoded.height != height) {
+    throw FormatException(
+        Concat(u"A picture of ", width, u" x ", height, u" now decodes to ", decoded.width, u" x ", decoded.height));
+  }
+  return std::move(decoded.pixels);
+}
+
 void Texture::RestorePixels() const {
   if (!dropped_) return;
   if (decoding_ && TakeDecodedAhead()) return;
-  pixels_ = Decode(file_(), format_).pixels;
+  pixels_ = DecodeAgain(file_(), format_, width_, height_);
   dropped_ = false;
   ++redecodes;
 }
@@ -247,7 +272,7 @@ bool Texture::IsOnGpu() const { return gpu_ && Gpu::Current().Owns(*gpu_); }
 
 void Texture::DecodeAhead() {
   if (!dropped_ || decoding_ || aheadFailed_) return;
-  decoding_ = New<Decoding>(file_, format_);
+  decoding_ = New<Decoding>(file_, format_, width_, height_);
   decoding_->Start();
 }
 

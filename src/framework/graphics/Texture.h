@@ -66,6 +66,10 @@ class Texture : public Object {
   void Resize(int width, int height);
   // Takes the size and pixels of a picture file; throws FormatException when it is damaged.
   void LoadImage(const Bytes& file);
+  // Takes the size of a picture file whose pixels are decoded only when they are first read, written or drawn, or
+  // brought back ahead of a draw (DecodeAhead), from the file that `read` gives on whichever thread decodes them: a
+  // picture that may not be drawn for a long while. A file that decodes to another size is damaged.
+  void LoadImageLater(int width, int height, std::function<Bytes()> read);
   // Keeps no copy of the file that the unwritten pixels were decoded from, but reads it again with `read` whenever
   // they are decoded again, on whichever thread decodes them: for a file that lies on the disc. Nothing for a picture
   // written since.
@@ -137,6 +141,8 @@ class Texture : public Object {
   };
   // The file's pixels, in the given format; on any thread.
   static DecodedFile Decode(const Bytes& file, ImageFormat format);
+  // The pixels of a file decoded before, or taken for later, which must keep its size; on any thread.
+  static PixelStore DecodeAgain(const Bytes& file, ImageFormat format, int width, int height);
   // Brings dropped pixels back, for a read.
   void RestorePixels() const;
   // Before a write: the pixels are back and stay.

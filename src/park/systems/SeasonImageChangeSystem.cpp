@@ -9,6 +9,7 @@
 #include "park/state/Res.h"
 #include "park/systems/ParkSystem.h"
 #include "park/tables/ChipData.h"
+#include "park/util/Define.h"
 #include "park/world/WallType.h"
 #include "park/world/World.h"
 
@@ -43,9 +44,17 @@ int SeasonImageChangeSystem::GetImgIdOfUndevelopedWallInPark(int season) {
   return WallType::GetImgIdOfUndevelopedWallInLot(season);
 }
 
+AtlasPageTimes SeasonImageChangeSystem::AtlasTimeAt(int hour, int season) {
+  return AtlasPageTimes::At(AppData::IsDaylightHour(hour) ? AtlasPageTimes::kDay : AtlasPageTimes::kNight, season);
+}
+
+AtlasPageTimes SeasonImageChangeSystem::FirstHoursOfNewPark() {
+  return AtlasTimeAt(Define::DAY_START_HOUR, AppData::SEASON_SPRING);
+}
+
 SeasonImageChangeSystem::AtlasClock SeasonImageChangeSystem::AtlasClockAt(int hour, int season, int closingHour) {
   const bool isNight = !AppData::IsDaylightHour(hour);
-  const AtlasPageTimes now = AtlasPageTimes::At(isNight ? AtlasPageTimes::kNight : AtlasPageTimes::kDay, season);
+  const AtlasPageTimes now = AtlasTimeAt(hour, season);
   AtlasPageTimes soon = now;
   if (!isNight && hour >= AppData::HOUR_NIGHT - kNightLeadHours) {
     soon = soon.With(AtlasPageTimes::At(AtlasPageTimes::kNight, season));

@@ -40,6 +40,10 @@ class SeasonImageChangeSystem : public SystemBase {
     AtlasPageTimes soon;
   };
   static AtlasClock AtlasClockAt(int hour, int season, int closingHour);
+  // What the map can draw at `hour` of `season`.
+  static AtlasPageTimes AtlasTimeAt(int hour, int season);
+  // What a new park draws in its first hours, from the start of its first day, in spring.
+  static AtlasPageTimes FirstHoursOfNewPark();
 
   // Hooks that need no work, since every season's packs stay loaded and fences follow the season by themselves.
   static void LoadSeasonResource(int season, int resId) {}

@@ -93,7 +93,8 @@ Image::Decoded DecodeOnAHelper(const Bytes& file) {
   mallopt(M_MMAP_THRESHOLD, static_cast<int>(Platform::kMappedApartFrom));
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
   std::vector<Image::Decoded> decoded;
-  const Ref<JThread> helper = New<JThread>([&] { decoded = Image::DecodeAll(std::vector<Image::Encoded>{{.data = file}}); });
+  const Ref<JThread> helper =
+      New<JThread>([&] { decoded = Image::DecodeAll(std::vector<Image::Encoded>{{.data = file}}); });
   helper->Start();
   helper->Join();
   return std::move(decoded.at(0));
@@ -169,6 +170,64 @@ TEST_F(ImageTest, FilesLoadedSideBySideCanBeReadAgainInsteadOfKept) {
   EXPECT_FALSE(first.LetCopiesGo());
   EXPECT_EQ(images[0]->GetARGBPixel(0, 0), Graphics::GREEN);
   EXPECT_EQ(reads[0], 1);
+}
+
+// What is not decoded with the rest takes its size from the file's header, and reads and decodes the file when its
+// pixels are first wanted: at a read on the main thread, or ahead of a draw on a helper.
+TEST_F(ImageTest, FilesLoadedSideBySideCanWaitUntilTheirPixelsAreWanted) {
+  const List<Bytes> files{MakePng(3, 2, Graphics::RED), MakePng(2, 4, Graphics::BLUE), MakePng(5, 1, Graphics::LIME)};
+  std::atomic<int> reads[3] = {0, 0, 0};
+  const auto readAgain = [&](int i) {
+    ++reads[i];
+    return files[i];
+  };
+  const List<Ref<Image>> images = Image::LoadAll(files, readAgain, [](int i) { return i == 0; });
+  ASSERT_EQ(images.Count(), 3);
+  EXPECT_TRUE(images[0]->GetImage()->HoldsPixels());
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_FALSE(images[i]->GetImage()->HoldsPixels());
+    EXPECT_FALSE(images[i]->GetImage()->IsOnGpu());
+  }
+  EXPECT_EQ(images[1]->Width(), 2);
+  EXPECT_EQ(images[2]->GetImage()->Width(), 5);
+  EXPECT_EQ(reads[0] + reads[1] + reads[2], 0);
+
+  Texture& ahead = *images[1]->GetImage();
+  ahead.DecodeAhead();
+  for (int64_t budget = 0; !ahead.UploadAhead(budget);) budget = 1 << 20;
+  EXPECT_EQ(reads[1], 1);
+  EXPECT_EQ(images[1]->GetARGBPixel(1, 3), Graphics::BLUE);
+
+  EXPECT_EQ(images[2]->GetARGBPixel(4, 0), Graphics::LIME);
+  EXPECT_EQ(reads[2], 1);
+
+  // Without a way to read them again, the pictures keep their files.
+  const List<Ref<Image>> kept = Image::LoadAll(files, {}, [](int) { return false; });
+  EXPECT_EQ(kept[2]->GetARGBPixel(0, 0), Graphics::LIME);
+
+  // A file whose size cannot be read throws at once; one damaged further on, when its pixels are wanted.
+  EXPECT_THROW(Image::LoadAll({files[0], AsBytes("not a picture")}, {}, [](int i) { return i == 0; }), FormatException);
+  const List<Ref<Image>> damaged = Image::LoadAll({files[0].Slice(0, 45)}, {}, [](int) { return false; });
+  EXPECT_EQ(damaged[0]->Width(), 3);
+  EXPECT_THROW(damaged[0]->GetImage()->Pixels(), FormatException);
+}
+
+// A file that no longer decodes to the size that the texture has is damaged, and gives it no pixels of another size.
+TEST_F(ImageTest, ATextureTakesAFileForLaterOnlyAtItsSize) {
+  Bytes file = MakePng(4, 4, Graphics::RED);
+  Texture texture(1, 1, Image::Format::ARGB32, Image::Filter::Point);
+  texture.LoadImageLater(4, 4, [&file] { return file; });
+  file = MakePng(3, 2, Graphics::RED);
+  EXPECT_THROW(texture.GetPixel(3, 3), FormatException);
+  texture.DecodeAhead();
+  int64_t budget = 1 << 20;
+  while (texture.IsDecodingAhead() && !texture.UploadAhead(budget)) budget = 1 << 20;
+  EXPECT_FALSE(texture.HoldsPixels());
+  EXPECT_EQ(texture.Width(), 4);
+  EXPECT_THROW(texture.Handle(), FormatException);
+
+  file = MakePng(4, 4, Graphics::BLUE);
+  EXPECT_EQ(texture.GetPixel(3, 3), (GpuColor{0, 0, 0xFF, 0xFF}));
 }
 
 TEST_F(ImageTest, DamagedFileThrowsOnLoadAndDrawsNothingWhenLazy) {

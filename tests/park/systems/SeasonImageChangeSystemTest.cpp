@@ -2,7 +2,9 @@
 
 #include "framework/graphics/ImageAtlasManager.h"
 #include "park/state/AppData.h"
+#include "park/systems/ParkSystem.h"
 #include "park/systems/SeasonImageChangeSystem.h"
+#include "support/SiteFixture.h"
 
 namespace merrow {
 namespace {
@@ -59,6 +61,15 @@ TEST(SeasonImageChangeSystemTest, ThePageTimesReadAsTheContentBuilderWritesThem)
   for (const String& damaged : {String(u"night"), String(u"dusk\nspring"), String(u"day\nspring\nsummer")}) {
     EXPECT_THROW(AtlasPageTimes::Parse(damaged), FormatException) << damaged;
   }
+}
+
+// The start decodes only the pages that a new park draws in its first hours; the rest wait for the park's clock.
+using NewParkPagesTest = SiteFixture;
+
+TEST_F(NewParkPagesTest, ANewParkOpensInTheHoursWhosePagesTheStartDecodes) {
+  const SeasonImageChangeSystem::AtlasClock clock =
+      SeasonImageChangeSystem::AtlasClockAt(park.GetHour(), park.GetSeason(), ParkSystem::ClosingTime());
+  EXPECT_EQ(clock.now, SeasonImageChangeSystem::FirstHoursOfNewPark());
 }
 
 }  // namespace
