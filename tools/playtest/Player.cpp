@@ -26,6 +26,7 @@
 #include "platform/Locale.h"
 #include "platform/OffscreenGpu.h"
 #include "platform/RealTimePace.h"
+#include "playtest/Census.h"
 #include "screens/park/GameForm.h"
 #include "screens/title/SubFormMapLoadingSub.h"
 #include "ui/forms/FormManager.h"
@@ -502,7 +503,8 @@ std::string Player::Describe() const {
     json << R"(,"year":)" << apdat->GetYear() << R"(,"season":)" << apdat->GetSeason() << R"(,"hour":)"
          << apdat->GetHour() << R"(,"money":)" << apdat->GetMoney() << R"(,"popularity":)" << apdat->GetPopularity()
          << R"(,"rank":)" << apdat->GetRank() << R"(,"lap":)" << apdat->GetLap() << R"(,"visitors":)"
-         << apdat->GetCurrentCustomersNum() << R"(,"checksum":)" << CRC64::GetValue(apdat->PackSave(SAVEB_WORLD));
+         << apdat->GetCurrentCustomersNum() << R"(,"crowd":)" << Census::Take(*apdat->world_).ToJson()
+         << R"(,"checksum":)" << CRC64::GetValue(apdat->PackSave(SAVEB_WORLD));
   }
   json << R"(,"texts":[)";
   for (const DrawnText& drawn : texts_) json << (&drawn == texts_.data() ? "" : ",") << JsonText(drawn.text);

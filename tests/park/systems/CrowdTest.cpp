@@ -1,0 +1,67 @@
+#include "park/components/AttractionComponent.h"
+#include "park/components/CustomerComponent.h"
+#include "park/components/SpriteComponent.h"
+#include "playtest/Census.h"
+#include "support/ParkFixture.h"
+
+namespace merrow {
+namespace {
+
+using Doing = Census::Doing;
+using Goal = Census::Goal;
+
+class CrowdTest : public ParkFixture {
+ protected:
+  // One who is past the gate already, and decides for itself once its plan is over.
+  static Ref<Entity> Guest() {
+    const Ref<Entity> guest = NewVisitor();
+    guest->Require<CustomerComponent>().FlagOn(CustomerFlags::HasTicket | CustomerFlags::IsInPark);
+    guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+    return guest;
+  }
+  // What each census in turn found the crowd doing, each phase once, until the condition holds.
+  template <class Condition>
+  List<Census> RunUntil(Condition done) {
+    constexpr int kMostSteps = 3000;
+    List<Census> phases;
+    for (int step = 0; step < kMostSteps && !done(phases); ++step) {
+      RunFrames(1);
+      const Census now = Census::Take(GetWorld());
+      if (phases.IsEmpty() || phases.Last().doing != now.doing) phases.Add(now);
+    }
+    return phases;
+  }
+};
+
+TEST_F(CrowdTest, ARiderIsCountedOnItsWayAndInItsSeat) {
+  const AttractionComponent& teacups = BuildTeacups();
+  const Ref<Entity> guest = Guest();
+  guest->Require<CustomerComponent>().SetupTasks(teacups.GetEntity());
+  const List<Census> phases =
+      RunUntil([](const List<Census>& seen) { return !seen.IsEmpty() && seen.Last().Of(Doing::Riding) == 1; });
+
+  ASSERT_FALSE(phases.IsEmpty());
+  const Census& riding = phases.Last();
+  EXPECT_EQ(riding.Of(Doing::Riding), 1);
+  EXPECT_EQ(riding.ridesInUse, 1);
+  EXPECT_EQ(riding.rides, 1);
+  EXPECT_EQ(phases.First().walkingTo[static_cast<size_t>(Goal::Ride)], 1);
+}
+
+TEST_F(CrowdTest, ThoseWhoWaitForAStallStandInItsLine) {
+  constexpr int kCrowd = 3;
+  Entity& stall = BuildStall();
+  for (int i = 0; i < kCrowd; ++i) Guest()->Require<CustomerComponent>().SetupTasks(stall);
+  const List<Census> phases = RunUntil([](const List<Census>& seen) {
+    return !seen.IsEmpty() && seen.Last().Of(Doing::InLine) == kCrowd - 1 && seen.Last().Of(Doing::Using) == 1;
+  });
+
+  ASSERT_FALSE(phases.IsEmpty());
+  const Census& waiting = phases.Last();
+  EXPECT_EQ(waiting.Of(Doing::Using), 1);
+  EXPECT_EQ(waiting.inLineFor[static_cast<size_t>(Goal::Shop)], kCrowd - 1);
+  EXPECT_EQ(waiting.visitors, kCrowd);
+}
+
+}  // namespace
+}  // namespace merrow
