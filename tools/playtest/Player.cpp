@@ -423,10 +423,10 @@ void Player::Open(const String& screen) {
       FormManager::GetInstance().Push(form);
       break;
     case ScreenEntry::Home::FrontOverlay:
-      UIFormManager::AddFrontForm(Cast<SubFormEx>(form));
+      openedOverlays_.push_back(UIFormManager::AddFrontForm(Cast<SubFormEx>(form)));
       break;
     case ScreenEntry::Home::BackOverlay:
-      UIFormManager::AddBackForm(Cast<SubFormEx>(form));
+      openedOverlays_.push_back(UIFormManager::AddBackForm(Cast<SubFormEx>(form)));
       break;
   }
   Frames(kOpeningFrames);
@@ -439,6 +439,8 @@ void Player::CloseAll() {
     forms.Pop(forms.GetTopForm());
     Frames(2);
   }
+  for (const Ref<SubFormEx>& overlay : openedOverlays_) UIFormManager::RemoveForm(overlay.Get());
+  openedOverlays_.clear();
   LeaveHeatMap();
 }
 

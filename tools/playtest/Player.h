@@ -10,6 +10,7 @@
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
 #include "platform/HeadlessWindow.h"
+#include "ui/forms/SubFormEx.h"
 
 namespace merrow {
 
@@ -92,7 +93,7 @@ class Player {
   void LookAt(const String& facility);
   // With sample arguments.
   void Open(const String& screen);
-  // Takes every screen off the park, without answering it.
+  // Takes every screen off the park, the overlays that Open laid on it included, without answering it.
   void CloseAll();
   // After the game has ended, starts it again on the same folder.
   void Restart();
@@ -141,6 +142,8 @@ class Player {
   std::function<bool(int attempt)> answerer_;
   bool failed_ = false;
   std::function<void()> frameHook_;
+  // The overlays opened by name, which closing takes off again.
+  std::vector<Ref<SubFormEx>> openedOverlays_;
 
   std::mutex problemsLock_;
   std::vector<std::string> problems_;

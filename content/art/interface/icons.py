@@ -98,6 +98,12 @@ NO_POINT = disc(8, 8, 5) @ "stone"
 UNLIT_STAR = m.STAR.recoloured(gold="slate")
 
 
+def _clear_on_the_left(motif):
+    """Fifteen sixteenths wide from the second column on, since the guest screen sets the transport icon right
+    against the end of its label."""
+    return motif.small(15 / 16, 8.5, 8)
+
+
 def _family(icon, name, family, size=16, sheet=None):
     strip_sheet(icon, name, [motif.icon(size) for motif in family], sheet=sheet)
 
@@ -116,7 +122,7 @@ def small_families(icon):
     _family(icon, "ICO16X16_STAFF", (m.EXPAND, _raised(m.HEART)))
     _family(icon, "ICO16X16_MASCOT_STATUS", (m.PALM, m.DRUM, m.STAGE))
     _family(icon, "ICO16X16_GOODS_COM", (m.GOOD, m.FAIR, m.POOR))
-    _family(icon, "ICO16X16_TRAFFIC", (m.BICYCLE, m.CAR, m.BUS, m.TRAIN))
+    _family(icon, "ICO16X16_TRAFFIC", [_clear_on_the_left(motif) for motif in (m.BICYCLE, m.CAR, m.BUS, m.TRAIN)])
     _family(icon, "ICO16X16_POINT", (*m.POINTS, NO_POINT))
     _family(icon, "ICO16X16_MASCOT", (m.MASCOT,))
     _family(icon, "ICO_POINT_GET", m.POINTS, 18)
