@@ -37,7 +37,7 @@ constexpr TypeConfig configData_[] = {
 
 constexpr int kBaseSize = 240;
 constexpr int kSubScreenFormId = 3;
-constexpr int kDirectionKeys[] = {0x10000, 0x20000, 0x40000, 0x80000};
+constexpr int kDirectionKeys[] = {Canvas::KEY_LEFT, Canvas::KEY_UP, Canvas::KEY_RIGHT, Canvas::KEY_DOWN};
 constexpr int kWebWidthPercent = 95, kWebHeightPercent = 80;
 constexpr int64_t kWorkerHeadStartMillis = 50;
 
