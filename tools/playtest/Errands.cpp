@@ -117,16 +117,15 @@ bool LayPath(const Location& cell) {
 // A whole structure, as near the gate as it fits on lawn, with a ring of path round it that joins the paths that
 // stand. The ring is paid for too, so it is counted before anything is built.
 bool BuildStructure(ChipData& chip) {
-  constexpr Location kProbe{50, 50};
   const auto plan = New<BuildPlan>(World::Current(), chip, true);
-  plan->SetCursor(kProbe);
+  plan->SetCursor(kShapeProbe);
   plan->UpdateSelections();
   if (plan->Selections().IsEmpty()) return false;
   const Rect shape = SelectionBounds(plan->Selections());
   const int pathCost = PathChip().CalcBuildCost();
 
   for (const Location& cursor : LotCellsByDistance()) {
-    const Rect plot(shape.X + cursor.Xi - kProbe.Xi, shape.Y + cursor.Yi - kProbe.Yi, shape.Width, shape.Height);
+    const Rect plot = PlotAt(shape, cursor);
     const List<Location> inside = LocationUtil::EnumerateLocationsInRect(plot);
     if (!AllOf(inside, IsLawn)) continue;
     const List<Location> ring = LocationUtil::EnumerateLocationsOnOutline(
