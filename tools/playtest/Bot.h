@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "framework/data/Location.h"
+#include "playtest/Errands.h"
 #include "playtest/Player.h"
 
 namespace merrow {
@@ -10,10 +10,11 @@ namespace merrow {
 class MascotData;
 class SeasonEventData;
 
-// A sensible player who runs the park for days on end. Each morning it ranks up on the rank screen when the association
-// allows, unlocks and researches with the points that it has, builds what it can afford near the gate, clears land and
-// advertises for cast, all through the game's own rules and at its prices. Then the day passes; whatever screen opens
-// is answered: it hires the applicants, holds the season's event, and nominates and wins over a mascot at the draft.
+// A sensible player who runs the park for days on end. Each morning it runs its errands (Errands.h): it ranks up on the
+// rank screen when the association allows, unlocks and researches with the points that it has, builds what it can
+// afford near the gate, clears land and advertises for cast, all through the game's own rules and at its prices. Then
+// the day passes; whatever screen opens is answered: it hires the applicants, holds the season's event, and nominates
+// and wins over a mascot at the draft.
 //
 // It writes one line of figures a day, in CSV, headed by `kCsvHeader`.
 class Bot {
@@ -76,9 +77,9 @@ class Bot {
   List<int> pagesSeen_;                     // The draft's candidates whose cards have been shown, in order.
   int pagesTurned_ = 0;                     // On the draft's cards, since they opened.
   int nominee_ = 0;                         // The mascot nominated at the draft.
-  HashSet<Location> promisedLand_;          // Wild cells that a worker has been sent to.
   DayFigures today_;
   int discoveries_ = 0;  // What the park knew at the end of the day before.
+  Errands errands_;
 };
 
 }  // namespace merrow

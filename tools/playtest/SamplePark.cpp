@@ -52,11 +52,11 @@ class Planner {
   // As near the gate as it fits, with a path all round it that joins the others.
   bool PlaceRide(ChipData& chip) {
     const auto plan = New<BuildPlan>(world_, chip, true);
-    plan->SetCursor(Location(50, 50));
+    plan->SetCursor(kShapeProbe);
     plan->UpdateSelections();
     const Rect shape = SelectionBounds(plan->Selections());
     for (const Location& cursor : cells_) {
-      const Rect plot(shape.X + cursor.Xi - 50, shape.Y + cursor.Yi - 50, shape.Width, shape.Height);
+      const Rect plot = PlotAt(shape, cursor);
       const List<Location> inside =
           LocationUtil::EnumerateLocationsInRect(Location(plot.X, plot.Y), Size(plot.Width, plot.Height));
       if (inside.Any([&](const Location& cell) { return !lawn_.Contains(cell); })) continue;
@@ -209,6 +209,10 @@ Rect SelectionBounds(const List<BuildPlan::Selection>& selections) {
     bottom = std::max(bottom, cell.Yi);
   }
   return Rect(left, top, right - left + 1, bottom - top + 1);
+}
+
+Rect PlotAt(const Rect& shape, const Location& cursor) {
+  return Rect(shape.X + cursor.Xi - kShapeProbe.Xi, shape.Y + cursor.Yi - kShapeProbe.Yi, shape.Width, shape.Height);
 }
 
 void StartBarePark(int slot, const String& name, int seed) {

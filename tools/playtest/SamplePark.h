@@ -28,5 +28,9 @@ void FundSamplePark();
 // The smallest rectangle that holds every cell of a plan's selections, which must not be empty: the shape that a
 // structure takes, wherever its cursor is.
 Rect SelectionBounds(const List<BuildPlan::Selection>& selections);
+// Where a structure's plan is first laid out, to learn its shape.
+constexpr Location kShapeProbe{50, 50};
+// The cells that a structure would cover with its cursor at `cursor`, given the `shape` that it takes at `kShapeProbe`.
+Rect PlotAt(const Rect& shape, const Location& cursor);
 
 }  // namespace merrow

@@ -68,8 +68,6 @@ class SurfaceManagerBase : public Object {
   static void SetAutoGLRender(bool use, bool clipEnable);
   static bool IsAutoGLRender() { return autoGLRender_; }
 
-  const MeasuringTool& GetMeasuringTool() const { return measuringTool_; }
-
  protected:
   List<Ref<SurfaceBase>> surfaceList_;
 

@@ -205,63 +205,17 @@ void LineupManager::Start(int num) {
     MakeAppliLinkUrl();
     const Pack pack;
     if (!pack.jar) return;
-
-    String stamp;
-    try {
-      stamp = ExistPreferences(kStampFile) ? TextOf(GetPreferences(kStampFile)) : u"";
-      if (stamp.IsEmpty() && pack.jar->Exist(kStampFile)) stamp = TextOf(pack.jar->GetData(kStampFile));
-    } catch (const Exception& error) {
-      LogFailure(error);
-    }
+    const String stamp = ReadStamp(*pack.jar);
     try {
       RefreshList(stamp);
     } catch (const Exception& error) {
       LogFailure(error);
     }
-    Bytes list;
-    try {
-      list = ExistPreferences(kListFile) ? GetPreferences(kListFile) : pack.jar->GetData(kListFile);
-    } catch (const Exception& error) {
-      LogFailure(error);
-    }
+    const Bytes list = ReadList(*pack.jar);
     if (!list) return;
     LoadLineupList(list);
-
-    int largestId = -1;
-    for (const Ref<LineupData>& entry : lineupList_) largestId = std::max(largestId, entry->gameId_);
-    if (largestId + 1 > showCount_.Length()) {
-      List<int> counts = List<int>::From(showCount_);
-      while (counts.Count() < largestId + 1) counts.Add(0);
-      showCount_ = counts.ToArray();
-    }
-
-    List<int64_t> weights;
-    for (const Ref<LineupData>& entry : lineupList_) {
-      int64_t weight = entry->GetRatio();
-      if (showCount_[entry->gameId_] == 0 && entry->priority_ >= 1) weight += kNeverShownBonus;
-      if (entry->gameId_ == Config::PID) weight = 0;
-      weights.Add(weight);
-    }
-
-    JRandom random(JSystem::CurrentTimeMillis());
-    List<Ref<LineupData>> chosen;
-    while (chosen.Count() < num) {
-      int64_t sum = 0;
-      for (const int64_t weight : weights) sum += weight;
-      if (sum < 1) break;
-      const int64_t r = random.NextInt(static_cast<int>(std::min<int64_t>(sum, INT32_MAX)));
-      int pick = 0;
-      for (int64_t total = weights[0]; total <= r; total += weights[++pick]) {
-      }
-      const Ref<LineupData>& entry = lineupList_[pick];
-      try {
-        if (LoadBanner(*entry, *pack.jar)) chosen.Add(entry);
-      } catch (const Exception& error) {
-        LogFailure(error);
-      }
-      weights[pick] = 0;
-    }
-
+    GrowShowCounts();
+    const List<Ref<LineupData>> chosen = ChooseWithBanners(num, *pack.jar);
     if (chosen.Count() == num) {
       showLineups_ = chosen.ToArray();
       for (const Ref<LineupData>& entry : showLineups_) ++showCount_[entry->gameId_];
@@ -271,6 +225,70 @@ void LineupManager::Start(int num) {
   } catch (const Exception& error) {
     LogFailure(error);
   }
+}
+
+String LineupManager::ReadStamp(const JarInflater& pack) {
+  String stamp;
+  try {
+    stamp = ExistPreferences(kStampFile) ? TextOf(GetPreferences(kStampFile)) : u"";
+    if (stamp.IsEmpty() && pack.Exist(kStampFile)) stamp = TextOf(pack.GetData(kStampFile));
+  } catch (const Exception& error) {
+    LogFailure(error);
+  }
+  return stamp;
+}
+
+Bytes LineupManager::ReadList(const JarInflater& pack) {
+  try {
+    return ExistPreferences(kListFile) ? GetPreferences(kListFile) : pack.GetData(kListFile);
+  } catch (const Exception& error) {
+    LogFailure(error);
+    return {};
+  }
+}
+
+void LineupManager::GrowShowCounts() {
+  int largestId = -1;
+  for (const Ref<LineupData>& entry : lineupList_) largestId = std::max(largestId, entry->gameId_);
+  if (largestId + 1 <= showCount_.Length()) return;
+  List<int> counts = List<int>::From(showCount_);
+  while (counts.Count() < largestId + 1) counts.Add(0);
+  showCount_ = counts.ToArray();
+}
+
+List<int64_t> LineupManager::SelectionWeights() const {
+  List<int64_t> weights;
+  for (const Ref<LineupData>& entry : lineupList_) {
+    int64_t weight = entry->GetRatio();
+    if (showCount_[entry->gameId_] == 0 && entry->priority_ >= 1) weight += kNeverShownBonus;
+    if (entry->gameId_ == Config::PID) weight = 0;
+    weights.Add(weight);
+  }
+  return weights;
+}
+
+List<Ref<LineupData>> LineupManager::ChooseWithBanners(int num, const JarInflater& pack) {
+  List<int64_t> weights = SelectionWeights();
+  JRandom random(JSystem::CurrentTimeMillis());
+  List<Ref<LineupData>> chosen;
+  while (chosen.Count() < num) {
+    int64_t sum = 0;
+    for (const int64_t weight : weights) sum += weight;
+    if (sum < 1) break;
+    const int64_t r = random.NextInt(static_cast<int>(std::min<int64_t>(sum, INT32_MAX)));
+    int pick = 0;
+    for (int64_t total = weights[0]; total <= r; total += weights[++pick]) {
+    }
+    const Ref<LineupData>& entry = lineupList_[pick];
+    try {
+      if (LoadBanner(*entry, pack)) chosen.Add(entry);
+    } catch (const Exception& error) {
+      LogFailure(error);
+    }
+    // Tried once, whether its banner came or not.
+    weights[pick] = 0;
+  }
+  return chosen;
 }
 
 Array<Ref<LineupData>> LineupManager::GetLineups() {

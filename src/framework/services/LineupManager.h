@@ -74,7 +74,17 @@ class LineupManager : public Object {
   void MakeAppliLinkUrl();
   void LoadLineupList(const Bytes& data);
   Ref<LineupData> ParseEntry(int gameId, const String& field) const;
+  // The cache's update stamp, else the pack's.
+  static String ReadStamp(const JarInflater& pack);
   void RefreshList(const String& stamp);
+  // The cached list, else the pack's; null when neither can be read.
+  static Bytes ReadList(const JarInflater& pack);
+  // Gives every product id of the list a counter, keeping those there are.
+  void GrowShowCounts();
+  // One weight an entry of the list, in its order.
+  List<int64_t> SelectionWeights() const;
+  // Draws up to `num` entries by weight, each at most once, keeping those whose banner loads.
+  List<Ref<LineupData>> ChooseWithBanners(int num, const JarInflater& pack);
   bool LoadBanner(LineupData& entry, const JarInflater& pack);
 
   String appliLinkUrl_;

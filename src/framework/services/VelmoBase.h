@@ -179,7 +179,6 @@ class VelmoBase : public Object {
   void SetSystemStartProgress(int progress);
   void SetOnStartProgress(int progress);
   int GetStartProgress() const;
-  const List<StartProcess>& GetStartProcesses() const { return processList_; }
 
   // --- The saves
 
@@ -366,7 +365,6 @@ class VelmoBase : public Object {
   String ConnectSaveServer();
   static Bytes Compress(const Bytes& data, bool verify);
   int GetFailedBackupCount() const { return failedBackupCount_; }
-  bool IsBackingUp() const;
   // What the backup thread sleeps after an outcome: true, false, or a failure of the request.
   static int64_t BackupPauseMillis(std::optional<bool> uploaded, int failedBefore);
 

@@ -61,8 +61,6 @@ void VelmoBase::SetAutoBackup(bool on) {
   });
 }
 
-bool VelmoBase::IsBackingUp() const { return backingUp_; }
-
 void VelmoBase::UpdateBackupReserve() {
   if (backingUp_ || !start_ || !backupMethod_) return;
   if (IsAutoBackup() && autoBackupInterval_ > 0) {

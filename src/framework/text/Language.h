@@ -165,7 +165,6 @@ class Language {
   static void ClearCache();
   // Once a frame: forgets translations that have not been asked for lately.
   static void RemoveExpiredTranslateCache();
-  static int CachedTranslationCount();
 
   // Language packs
 

@@ -56,11 +56,6 @@ class TranslateCache {
     ++generation_;
   }
 
-  int Count() {
-    const std::lock_guard lock(lock_);
-    return translateCacheTable_.Count();
-  }
-
  private:
   // The wording may depend on what the player holds.
   struct Key {
@@ -273,7 +268,6 @@ std::optional<String> Language::TranslateConsoleText(const String& text) {
 
 void Language::RemoveExpiredTranslateCache() { TranslateCache::Instance().RemoveExpired(); }
 
-int Language::CachedTranslationCount() { return TranslateCache::Instance().Count(); }
 
 void Language::ClearCache() {
   language_detail::ClearTranslationCache();

@@ -71,8 +71,15 @@ int LengthRate(int useCount) {
   return Graph::Easing(rates[0], rates[1], counts[1] - counts[0], useCount - counts[0], 0);
 }
 
-// 0 is the best.
-int Grade(int value, int fair, int good) { return value < fair ? 2 : value < good ? 1 : 0; }
+// A visit's grades, for which 0 is the best, lie in `Marks` four bits apart: the target's, the hits' and the length's.
+constexpr int kGradePoor = 2, kGradeFair = 1, kGradeGood = 0;
+constexpr int kTargetGradeShift = 0, kHitsGradeShift = 4, kLengthGradeShift = 8;
+// The least of each figure that earns a fair grade, and a good one.
+constexpr int kFairTargetPoints = 40, kGoodTargetPoints = 80;
+constexpr int kFairHits = 1, kGoodHits = 2;
+constexpr int kFairLengthRate = 120, kGoodLengthRate = 140;
+
+int Grade(int value, int fair, int good) { return value < fair ? kGradePoor : value < good ? kGradeFair : kGradeGood; }
 
 void ShowPopup(int dialogId, const CharaData& chara) { PopupSystem::AddPopup(DialogData::Get(dialogId), chara); }
 
@@ -149,11 +156,14 @@ void SnsData::GainExperience(const List<int>& chipDataIds) {
   const int targetPoints = EvaluateTarget();
   const int hitRate = Define::SNS_REVIEW_HIT_RATES[std::min(hits, Define::SNS_REVIEW_HIT_RATES.Length() - 1)];
   const int lengthRate = LengthRate(chipDataIds.Count());
-  const int earned = targetPoints * hitRate * lengthRate / 10000;
+  constexpr int kPercentOfPercent = 100 * 100;  // Both rates are in percent.
+  const int earned = targetPoints * hitRate * lengthRate / kPercentOfPercent;
 
   ExpPlus = std::min(earned * ParkUtil::GetRandomRate(kLuckWidth) / 100, INT16_MAX);
   Experience += ExpPlus;
-  Marks = Grade(targetPoints, 40, 80) | Grade(hits, 1, 2) << 4 | Grade(lengthRate, 120, 140) << 8;
+  Marks = Grade(targetPoints, kFairTargetPoints, kGoodTargetPoints) << kTargetGradeShift |
+          Grade(hits, kFairHits, kGoodHits) << kHitsGradeShift |
+          Grade(lengthRate, kFairLengthRate, kGoodLengthRate) << kLengthGradeShift;
 
   if (Config::DEBUG) {
     Log::Info(Concat(u"targetPoint(", targetPoints, u") * hitRate(", hitRate, u") * lengthRate(", chipDataIds.Count(),

@@ -318,7 +318,7 @@ bool FriendForm::Update() {
 void FriendForm::UpdateNameEntry() {
   if (canvas_.CheckKeyRepeat(KEY_UP) || canvas_.CheckKeyRepeat(KEY_DOWN)) Toggle();
   if (canvas_.CheckKeyPulse(KEY_SELECT)) {
-    if (select_ == 0) {
+    if (select_ == kFirstCommand) {
       OpenPanel(u"ﾆｯｸﾈｰﾑ", kNameLength, kInputModeName);
       return;
     }
@@ -416,7 +416,7 @@ void FriendForm::UpdateSearch() {
     if (select2_ != 0) {
       select2_ = 0;
       SendInvitation();
-    } else if (select_ == 0) {
+    } else if (select_ == kFirstCommand) {
       OpenPanel(u"フレンドのID", kIdLength, kInputModeId);
       return;
     } else {
@@ -458,7 +458,7 @@ void FriendForm::UpdateChoice() {
     };
     switch (type_) {
       case TYPE_APPLY:
-        if (select_ == 1) return Close();
+        if (select_ == kSecondCommand) return Close();
         // Nobody was found: there is nobody to send a request to.
         if (!target) return Close();
         StartWorker(
@@ -470,12 +470,12 @@ void FriendForm::UpdateChoice() {
             failure);
         return;
       case TYPE_APPLY_CONFIRM:
-        if (select_ == 1) return Close();
+        if (select_ == kSecondCommand) return Close();
         FriendData::ActionSendMail(data->INTRODUCTION_APPLY_SUBJECT, data->INTRODUCTION_APPLY_TEXT);
         return;
       case TYPE_APPROVE:
         if (!target) return Close();
-        if (select_ == 0) {
+        if (select_ == kFirstCommand) {
           // The approval runs on a form of its own, which reports and then leaves the list fresh.
           StartWorker(
               [self = Ref<FriendForm>(this), data, target] {
@@ -491,7 +491,7 @@ void FriendForm::UpdateChoice() {
         }
         return;
       case TYPE_REFUSE:
-        if (select_ == 1 || !target) return Close();
+        if (select_ == kSecondCommand || !target) return Close();
         if (target->IsFriend()) {
           Open(TYPE_REFUSE2, target);
           Close();
@@ -500,7 +500,7 @@ void FriendForm::UpdateChoice() {
         }
         return;
       case TYPE_REFUSE2:
-        if (select_ == 1 || !target) return Close();
+        if (select_ == kSecondCommand || !target) return Close();
         StartWorker(refresh, failure);
         return;
       default:
@@ -527,7 +527,7 @@ void FriendForm::UpdateOffer() {
   if (canvas_.CheckKeyRepeat(KEY_LEFT) || canvas_.CheckKeyRepeat(KEY_RIGHT)) {
     Toggle();
   } else if (canvas_.CheckKeyPulse(KEY_SELECT)) {
-    if (select_ == 0) {
+    if (select_ == kFirstCommand) {
       TakeOffer();
       taken = true;
     } else {

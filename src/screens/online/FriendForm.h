@@ -143,7 +143,9 @@ class FriendForm : public MyFormBase {
   void Open(int type, const Ref<Friend>& target = nullptr);
   void Close() { Pop(); }
   bool Back() const;
-  void Toggle() { select_ = (select_ + 1) % 2; }
+  // On a screen with two things to choose, `select_` is one of them: the first is above or on the left.
+  static constexpr int kFirstCommand = 0, kSecondCommand = 1, kCommandCount = 2;
+  void Toggle() { select_ = (select_ + 1) % kCommandCount; }
   void StartWorker(std::function<void()> work, std::function<Ref<MyFormBase>()> onError, bool closeOnError = false);
   void SendInvitation();
   bool OpenPanel(const String& label, int maxLength, int inputMode);

@@ -267,7 +267,7 @@ void FriendForm::DrawNameEntry(Graphics& g) {
   GameView::AddTouch(g, GameView::ID_DLGSEL, 36, 107, 171, 24, kSelectValue, TouchOption::Create()->Margin(5, 5, 10, 10));
   g.DrawString(LT(u"※あとで変更できます※"), kCenter, 137, Graphics::ANCHOR_CENTER, kSkyText);
   g.SetColor(kCommandColor);
-  const auto ok = DrawCommand(g, LT(u"OK"), kCenter, 163, Graphics::ANCHOR_CENTER, true, 20, select_ == 1);
+  const auto ok = DrawCommand(g, LT(u"OK"), kCenter, 163, Graphics::ANCHOR_CENTER, true, 20, select_ == kSecondCommand);
   GameView::AddTouch(g, GameView::ID_DLGSEL, ok[0], ok[1], ok[2], ok[3], kSelectValue + 1,
                      TouchOption::Create()->Margin(40, 40, 10, 20));
   if (first) Sheet(RESFRIEND_SEB_OBJ01).Draw(g, 154, 169, 0);
@@ -284,7 +284,8 @@ void FriendForm::DrawSearch(Graphics& g) {
   DrawInputBox(g, 131, u"ここに入力");
   GameView::AddTouch(g, GameView::ID_DLGSEL, 36, 131, 171, 24, kSelectValue, TouchOption::Create()->Margin(5, 5, 20, 5));
   g.SetColor(kCommandColor);
-  const auto search = DrawCommand(g, LT(u"検索"), kCenter, 163, Graphics::ANCHOR_CENTER, true, 10, select_ == 1);
+  const auto search =
+      DrawCommand(g, LT(u"検索"), kCenter, 163, Graphics::ANCHOR_CENTER, true, 10, select_ == kSecondCommand);
   GameView::AddTouch(g, GameView::ID_DLGSEL, search[0], search[1], search[2], search[3], kSelectValue + 1,
                      TouchOption::Create()->Margin(40, 40, 10, 20));
 }
@@ -350,9 +351,9 @@ void FriendForm::DrawTwoCommands(Graphics& g, const Edges& box, const String& fi
                                  const String& second, int secondOffset) {
   const int y = box.bottom - 19;
   const auto a = DrawCommand(g, first, box.left + box.Width() / 3 + firstOffset, y, Graphics::ANCHOR_CENTER,
-                             select_ == 0, 1, select_ == 0);
+                             select_ == kFirstCommand, 1, select_ == kFirstCommand);
   const auto b = DrawCommand(g, second, box.left + 2 * box.Width() / 3 + secondOffset, y, Graphics::ANCHOR_CENTER,
-                             select_ == 1, 1, select_ == 1);
+                             select_ == kSecondCommand, 1, select_ == kSecondCommand);
   GameView::AddTouch(g, GameView::ID_DLGSEL, a[0], a[1], a[2], a[3], kSelectValue, TouchOption::Create()->Margin(20, 20, 10, 10));
   GameView::AddTouch(g, GameView::ID_DLGSEL, b[0], b[1], b[2], b[3], kSelectValue + 1,
                      TouchOption::Create()->Margin(20, 20, 10, 10));
@@ -545,8 +546,10 @@ void FriendForm::DrawOffer(Graphics& g) {
     g.DrawString(LF(u"10,,+1"), LT(u"(最大)"), x2 + 133, c + 5, Graphics::kTopLeft, COLOR_WHITE);
   if (frame_ < PLAY_BONUS_END_FRAME) return;
   g.SetColor(COLOR_WHITE);
-  const auto take = DrawCommand(g, LT(u"受け取る"), x2 + 67, c + 21, Graphics::ANCHOR_CENTER, select_ == 0, 10, select_ == 0);
-  const auto later = DrawCommand(g, LT(u"また次回"), x2 + 139, c + 21, Graphics::ANCHOR_CENTER, select_ == 1, 10, select_ == 1);
+  const auto take = DrawCommand(g, LT(u"受け取る"), x2 + 67, c + 21, Graphics::ANCHOR_CENTER, select_ == kFirstCommand,
+                                10, select_ == kFirstCommand);
+  const auto later = DrawCommand(g, LT(u"また次回"), x2 + 139, c + 21, Graphics::ANCHOR_CENTER,
+                                 select_ == kSecondCommand, 10, select_ == kSecondCommand);
   GameView::AddTouch(g, GameView::ID_DLGSEL, take[0], take[1], take[2], take[3], kSelectValue,
                      TouchOption::Create()->Margin(20, 10, 15, 15));
   GameView::AddTouch(g, GameView::ID_DLGSEL, later[0], later[1], later[2], later[3], kSelectValue + 1,

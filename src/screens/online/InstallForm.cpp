@@ -35,9 +35,8 @@ constexpr TypeConfig configData_[] = {
     {AppData::SOFT_NONE, AppData::SOFT_MODORU, 13},
 };
 
-constexpr int kBaseSize = 240;
 constexpr int kSubScreenFormId = 3;
-constexpr int kDirectionKeys[] = {0x10000, 0x20000, 0x40000, 0x80000};
+constexpr int kDirectionKeys[] = {Canvas::KEY_LEFT, Canvas::KEY_UP, Canvas::KEY_RIGHT, Canvas::KEY_DOWN};
 constexpr int kWebWidthPercent = 95, kWebHeightPercent = 80;
 constexpr int64_t kWorkerHeadStartMillis = 50;
 
@@ -251,14 +250,7 @@ void InstallForm::Run() {
 
 void InstallForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
-  int x = x_, y = y_;
-  if (formMan_.GetDownForm() == apdat_.frmGame_) y += configData_[type_].offsetY;
-  const int width = view_.GetGameWidth(), height = view_.GetGameHeight();
-  if (width > kBaseSize || height > kBaseSize) {
-    x += (width - kBaseSize) / 2;
-    y += (height - kBaseSize) / 2;
-  }
-  g.SetOrigin(static_cast<float>(x), static_cast<float>(y));
+  SetPageOrigin(g, x_, y_, configData_[type_].offsetY);
   const ScopeGuard resetOrigin([&g] { g.SetOrigin(0, 0); });
   if (untilActiveHide_ || !IsShownOver()) return;
   if (IsActive() && threadState_ != THSTATE_NONE) {

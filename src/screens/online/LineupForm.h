@@ -36,7 +36,6 @@ class LineupForm : public MyFormBase {
   int GetSelect() const { return select_; }
   // The text is fully shown, and input is taken.
   bool IsRevealed() const { return push_; }
-  const Array<int>& GetClipSteps() const { return clip_; }
 
  private:
   int BackCommand() const { return linups_.Length(); }

@@ -32,7 +32,6 @@ struct PageConfig {
 };
 constexpr PageConfig configData_[] = {{AppData::SOFT_NONE, AppData::SOFT_MODORU, 13},
                                       {AppData::SOFT_NONE, AppData::SOFT_MODORU, 13}};
-constexpr int kBaseSize = 240;
 constexpr int kWindowWidth = 226, kWindowHeight = 220, kSideSpace = 8, kTopSpace = 24, kBottomSpace = 21;
 constexpr int kRowHeight = 51;
 constexpr int kCommandRow = MatchForm::USER_MAX;
@@ -339,14 +338,7 @@ void MatchForm::SetTouchValue(int type, int value) {
 
 void MatchForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
-  int x = x_, y = y_;
-  if (formMan_.GetDownForm() == apdat_.frmGame_) y += configData_[type_].offsetY;
-  const int width = GetGameWidth(), height = GetGameHeight();
-  if (width > kBaseSize || height > kBaseSize) {
-    x += (width - kBaseSize) / 2;
-    y += (height - kBaseSize) / 2;
-  }
-  g.SetOrigin(static_cast<float>(x), static_cast<float>(y));
+  SetPageOrigin(g, x_, y_, configData_[type_].offsetY);
   const ScopeGuard resetOrigin([&g] { g.SetOrigin(0, 0); });
   if (untilActiveHide_ || !IsActive()) return;
   const bool running = threadState_ == THSTATE_RUN;

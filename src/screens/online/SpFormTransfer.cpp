@@ -28,7 +28,9 @@ constexpr uint8_t kStreamMark[] = {'s', 'a', 'v', 'e', '0'};
 constexpr int kHeaderBytes = 7;  // The mark, the platform and the kind.
 constexpr int kKindAll = 0xFE, kKindSystem = 0xFF;
 constexpr int kSlotRecord = RSSYS_SAVE1;
-constexpr int kAutoSaveIdFirst = 10, kAutoSaveIdLast = 19;
+// Ten ids for each kind of save, by slot: the manual saves, then the automatic ones.
+constexpr int kIdsForEachKind = 10;
+constexpr int kAutoSaveIdFirst = kIdsForEachKind, kAutoSaveIdLast = 2 * kIdsForEachKind - 1;
 constexpr int kScratchPads = 2;
 
 // The failure of an "NG" answer, whose code and text the support service chose.
@@ -40,15 +42,15 @@ class RefusedException : public IOException {
 String KindLine(int commandId) {
   if (commandId == SpForm::kSendAll) return u"all";
   if (commandId == SpForm::kSendSystem) return u"system";
-  const int slot = commandId % 10 + 1;
+  const int slot = commandId % kIdsForEachKind + 1;
   return Concat(commandId >= kAutoSaveIdFirst && commandId <= kAutoSaveIdLast ? u"auto" : u"save", slot);
 }
 
 String LanguageName() {
   switch (Language::Get()) {
-    case 0:
+    case Language::JAPANESE:
       return u"Japanese";
-    case 1:
+    case Language::ENGLISH:
       return u"English";
     default:
       return u"Other";

@@ -17,7 +17,7 @@
 namespace merrow {
 namespace {
 
-constexpr int kScreenCenter = 120;
+constexpr int kScreenCenter = MyFormBase::kPageSide / 2;
 
 // Where the setting behind a touch value is stored; null for a type that is no setting.
 int* StoredSetting(int type) {
@@ -174,6 +174,16 @@ bool MyFormBase::PopWithResult(int result) {
 void MyFormBase::SetSoftLabel(int left, int right, int soft3, int soft4) {
   const auto text = [](int label) { return label == -1 ? String() : AppData::softLabels[label]; };
   FormBase::SetSoftLabel(text(left), text(right), text(soft3), text(soft4));
+}
+
+void MyFormBase::SetPageOrigin(Graphics& g, int x, int y, int overParkY) const {
+  if (formMan_.GetDownForm() == apdat_.frmGame_) y += overParkY;
+  const int width = GetGameWidth(), height = GetGameHeight();
+  if (width > kPageSide || height > kPageSide) {
+    x += (width - kPageSide) / 2;
+    y += (height - kPageSide) / 2;
+  }
+  g.SetOrigin(static_cast<float>(x), static_cast<float>(y));
 }
 
 MyFormBase::WindowEdges MyFormBase::DrawWindow(Graphics& g, int width, int height, String title, int sideSpace,

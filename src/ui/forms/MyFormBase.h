@@ -78,6 +78,12 @@ class MyFormBase : public FormBase {
 
   // --- The plain window of the system forms
 
+  // The system forms lay their pages out in a square of this side.
+  static constexpr int kPageSide = 240;
+  // Sets the drawing origin of such a page that stands at (x, y): lowered by `overParkY` when the park lies beneath the
+  // form, and centred in a game view that is larger than the square.
+  void SetPageOrigin(Graphics& g, int x, int y, int overParkY) const;
+
   struct Edges {
     int top, right, bottom, left;
     int Width() const { return right - left + 1; }

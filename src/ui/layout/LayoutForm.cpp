@@ -209,9 +209,6 @@ ElementNode& LayoutForm::NodeOf(int uid) const {
 }
 
 Element LayoutForm::At(int uid) const { return Element(&NodeOf(uid)); }
-editor::Rect LayoutForm::BoundsOf(int uid) const { return NodeOf(uid).bounds; }
-int LayoutForm::SpriteFrame(int uid) const { return NodeOf(uid).runningFrame; }
-int LayoutForm::SpriteLoops(int uid) const { return NodeOf(uid).loopNum; }
 MyTextLayout& LayoutForm::TextOf(int uid) const { return Require(NodeOf(uid).GetTextLayout()); }
 void LayoutForm::Retype(int uid) { NodeOf(uid).Rebuild(); }
 

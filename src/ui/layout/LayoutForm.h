@@ -38,11 +38,6 @@ class LayoutForm : public SubFormEx {
 
   // The element with this id, to change it. Prefer binding a variable.
   Element At(int uid) const;
-  // Where the element was last drawn; empty before that.
-  editor::Rect BoundsOf(int uid) const;
-  // The running sheet frame of a sprite and the loops that it has completed.
-  int SpriteFrame(int uid) const;
-  int SpriteLoops(int uid) const;
   void RestartSprite(int uid, int frame = 0);
   // The layout of a TypedText, to ask whether it is complete or to complete it. It takes a new text at its next draw.
   MyTextLayout& TextOf(int uid) const;

@@ -1,9 +1,9 @@
 #include "ui/widgets/SebImage.h"
 
-#include "framework/data/Graph.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Seb.h"
+#include "park/util/ResourceManagerExtension.h"
 
 namespace merrow {
 namespace {
@@ -97,12 +97,8 @@ void ResourceManagerExtension::DrawScaledSeb(ResourceManager& source, Graphics& 
   }
 }
 
-int ResourceManagerExtension::PopOut(int frame) {
-  if (frame <= 6) return Graph::Easing(60, 110, 5, frame - 2, 80);
-  if (frame <= 8) return Graph::Easing(110, 95, 2, frame - 7, 80);
-  if (frame <= 10) return Graph::Easing(95, 106, 2, frame - 9, 80);
-  return Graph::Easing(106, 100, 7, frame - 11, 0);
-}
+// The park's pictures pop out along the same curve.
+int ResourceManagerExtension::PopOut(int frame) { return merrow::ResourceManagerExtension::PopOut(frame).scaleX; }
 
 }  // namespace editor
 
