@@ -1,5 +1,7 @@
 #include "playtest/Census.h"
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "park/components/AttractionComponent.h"
@@ -27,6 +29,7 @@ constexpr const char* kDoingNames[] = {"arriving", "deciding", "walking", "inLin
 constexpr const char* kGoalNames[] = {"ride", "zone", "shop", "seat", "toilet", "trashCan", "facility", "none"};
 static_assert(std::size(kDoingNames) == static_cast<size_t>(Doing::Count));
 static_assert(std::size(kGoalNames) == static_cast<size_t>(Goal::Count));
+constexpr size_t kLongestLinesShown = 4;
 
 Goal GoalOfPlace(const ChipData& chip) {
   switch (chip.type) {
@@ -74,6 +77,18 @@ Goal GoalOfPlan(const CustomerComponent& customer, const Task* purpose) {
   return row ? GoalOfPlace(*row) : Goal::None;
 }
 
+// A line at one place, named after the ride that it leads to, if any.
+struct Line {
+  std::string name;
+  int waiting = 0;
+};
+
+std::string NameOfLine(const CustomerComponent& customer, const Entity& place) {
+  const ChipData* row = Data::Chip.Find(customer.AttractionChipDataId());
+  if (!row) row = RowOfPlace(place);
+  return row ? row->Name().ToUtf8() : std::string("?");
+}
+
 bool IsLeaving(const CustomerComponent& customer, const EntityTask& tasks) {
   return customer.ShouldReturn() || tasks.Search(EntityTask::ID_RETURN_EXIT) || tasks.Search(EntityTask::ID_REMOVE);
 }
@@ -113,6 +128,7 @@ Census::Goal Census::GoalOf(const Entity& visitor) {
 Census Census::Take(const World& world) {
   Census census;
   HashSet<int> ridden;
+  Dictionary<const Entity*, Line> lines;
   for (const Ref<Entity>& visitor : world.GetEntities(EntityType::Customer)) {
     const auto& customer = visitor->Require<CustomerComponent>();
     const Task* purpose = PurposeOf(TasksOf(*visitor));
@@ -121,10 +137,19 @@ Census Census::Take(const World& world) {
     ++census.visitors;
     ++census.doing[static_cast<size_t>(doing)];
     if (doing == Doing::Walking) ++census.walkingTo[static_cast<size_t>(goal)];
-    if (doing == Doing::InLine) ++census.inLineFor[static_cast<size_t>(goal)];
+    if (doing == Doing::InLine) {
+      ++census.inLineFor[static_cast<size_t>(goal)];
+      if (IsAlive(purpose->Opt)) {
+        Line& line = lines.GetOrAdd(purpose->Opt.Get());
+        if (line.waiting++ == 0) line.name = NameOfLine(customer, *purpose->Opt);
+      }
+    }
     const ChipData* stay = Data::Chip.Find(customer.StayingChipDataId());
     if (doing == Doing::Riding && stay && stay->IsAttraction()) ridden.Add(stay->id);
   }
+  for (const auto& [place, line] : lines) census.longestLines.emplace_back(line.name, line.waiting);
+  std::ranges::stable_sort(census.longestLines, std::greater{}, &std::pair<std::string, int>::second);
+  if (census.longestLines.size() > kLongestLinesShown) census.longestLines.resize(kLongestLinesShown);
   census.rides = world.CountEntities(EntityType::Attraction);
   census.ridesInUse = ridden.Count();
   return census;
@@ -144,7 +169,10 @@ std::string Census::ToJson() const {
   object(kGoalNames, walkingTo);
   json << R"(,"inLineFor":)";
   object(kGoalNames, inLineFor);
-  json << '}';
+  json << R"(,"longestLines":[)";
+  for (size_t i = 0; i < longestLines.size(); ++i)
+    json << (i ? "," : "") << "[\"" << longestLines[i].first << "\"," << longestLines[i].second << ']';
+  json << "]}";
   return json.str();
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "park/util/Merrow.h"
 
@@ -36,6 +38,8 @@ struct Census {
   // The rides of the park, and how many of them carry anyone.
   int rides = 0;
   int ridesInUse = 0;
+  // The longest lines at one place (a counter, a seat, a ride's gate), longest first: its name and how many wait.
+  std::vector<std::pair<std::string, int>> longestLines;
 
   static Census Take(const World& world);
   // Where a visitor's plan takes it.

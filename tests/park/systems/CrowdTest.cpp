@@ -1,4 +1,5 @@
 #include "park/components/AttractionComponent.h"
+#include "park/components/ComponentSupport.h"
 #include "park/components/CustomerComponent.h"
 #include "park/components/SpriteComponent.h"
 #include "playtest/Census.h"
@@ -60,6 +61,7 @@ TEST_F(CrowdTest, ThoseWhoWaitForAStallStandInItsLine) {
   const Census& waiting = phases.Last();
   EXPECT_EQ(waiting.Of(Doing::Using), 1);
   EXPECT_EQ(waiting.inLineFor[static_cast<size_t>(Goal::Shop)], kCrowd - 1);
+  EXPECT_EQ(waiting.longestLines, (decltype(waiting.longestLines){{ChipRowOf(stall).Name().ToUtf8(), kCrowd - 1}}));
   EXPECT_EQ(waiting.visitors, kCrowd);
 }
 

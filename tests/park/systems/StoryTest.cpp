@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "park/tables/CharaData.h"
+#include "park/tables/ChipData.h"
 #include "park/tables/EventData.h"
+#include "park/tables/FacilityData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/RankData.h"
+#include "park/tables/TipsData.h"
 #include "park/tables/WishData.h"
 #include "support/ParkFixture.h"
 
@@ -39,6 +42,20 @@ TEST_F(StoryTest, LessonsWaitForThePlayerAndMenusOpenOneAtATime) {
   EXPECT_TRUE(Data::Chara[Rows::Chara::kScamp].isFound());
   EXPECT_GT(WishData::GetActiveNum(), 0);
   EXPECT_FALSE(RankData::CanRankUp());
+}
+
+// The tip that follows the first ride names the next one, which must be there to build in a new park.
+TEST_F(StoryTest, TheSecondRideTipNamesARideThatIsReadyToBuild) {
+  const String& tip = Data::Tips[Rows::Tips::kSecondRide].text;
+  List<const FacilityData*> named;
+  for (const FacilityData& facility : Data::Facility) {
+    const ChipData* chip = facility.GetChipData();
+    if (chip && chip->IsAttraction() && !facility.Name().IsEmpty() && tip.Contains(facility.Name()))
+      named.Add(&facility);
+  }
+  ASSERT_EQ(named.Count(), 1) << tip.ToUtf8();
+  EXPECT_NE(named.First()->id, Rows::Facility::kTeacups);
+  EXPECT_TRUE(named.First()->IsUnlocked());
 }
 
 }  // namespace
