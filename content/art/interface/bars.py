@@ -34,8 +34,9 @@ RAINBOW = ("red", "orange", "gold", "lime", "teal", "blue", "purple")
 
 
 def caption(japanese, english, draw):
-    """`draw(mask)` for a short caption in both languages."""
-    return bilingual(draw, typeset(japanese, 10, "Medium"), tiny(english))
+    """`draw(mask)` for a short caption in both languages. Below 12 pixels the strokes of kanji such as 建 and 情 run
+    together."""
+    return bilingual(draw, typeset(japanese, 12, "Medium"), tiny(english))
 
 
 def _clock(ramp):
@@ -72,12 +73,14 @@ def _side_button(motif, ramp, japanese, english):
     face = button(42, 34, ramp, "shade", radius=7)[:, :34]
 
     def draw(words):
+        # The icon ends where the caption's outline begins, so it shrinks over the taller Japanese captions.
+        top = 31 - len(words)
+        size = min(18, top - 3)
         return compose(
             (34, 36),
             (face, 0, 1),
-            # Small enough that the taller Japanese captions stay clear of it.
-            (motif.icon(18), 8, 2),
-            (inked(words, "white.light", f"{ramp}.outline"), None, 31 - len(words)),
+            (motif.icon(size), 8 + (18 - size) // 2, 2),
+            (inked(words, "white.light", f"{ramp}.outline"), None, top),
         )
 
     return caption(japanese, english, draw)
