@@ -1,6 +1,8 @@
 #include "framework/graphics/ImageAtlasManager.h"
 
 #include "framework/app/IApplication.h"
+#include "framework/base/JSystem.h"
+#include "framework/base/JThread.h"
 #include "framework/base/Log.h"
 #include "framework/base/StringEx.h"
 #include "framework/data/Config.h"
@@ -149,6 +151,48 @@ void ImageAtlasManager::TendPages() {
 bool ImageAtlasManager::DecodeAhead(Texture& page, bool decoding) {
   if (!decoding && !page.HoldsPixels()) page.DecodeAhead();
   return decoding || page.IsDecodingAhead();
+}
+
+void ImageAtlasManager::SetClockAndReadyPages(const AtlasPageTimes& now, const AtlasPageTimes& soon) {
+  const List<int> ids = IApplication::RunOnUiThread([&] {
+    SetClock(now, soon);
+    return PagesToReady();
+  });
+  if (ids.IsEmpty()) return;
+  // The time slept counts too, as a stepped clock stands still while the main thread waits for this worker.
+  const int64_t start = JSystem::CurrentTimeMillis();
+  for (int64_t slept = 0; !IApplication::RunOnUiThread([&] { return ReadyPages(ids); }); slept += kReadyingPollMillis) {
+    if (std::max(slept, JSystem::CurrentTimeMillis() - start) > kMostReadyingMillis) return;
+    JThread::Sleep(kReadyingPollMillis);
+  }
+}
+
+List<int> ImageAtlasManager::PagesToReady() const {
+  List<int> ids;
+  for (const Ref<ImageAtlas>& atlas : imageAtlas_) {
+    const Image* picture = atlas && atlas->Type() == ImageAtlas::Types::Load ? atlas->GetImage() : nullptr;
+    const Texture* page = picture ? picture->GetImage() : nullptr;
+    if (!page || page->IsOnGpu() || page->HoldsPixels()) continue;
+    if (CareOf(atlas->Times(), now_, now_) == PageCare::Keep) ids.Add(atlas->Id());
+  }
+  return ids;
+}
+
+bool ImageAtlasManager::ReadyPages(const List<int>& ids) {
+  int64_t uploadBudget = kUploadPixelsPerFrame;
+  bool settled = true;
+  for (const int id : ids) {
+    const ImageAtlas* atlas = Find(id);
+    Texture* page = atlas && atlas->GetImage() ? atlas->GetImage()->GetImage() : nullptr;
+    // Once on the GPU, a page has let its pixels go again.
+    if (!page || page->IsOnGpu()) continue;
+    page->DecodeAhead();
+    const bool onGpu = page->UploadAhead(uploadBudget);
+    // A decoding ahead that failed leaves the pixels let go, and the draw decodes them again.
+    const bool failed = !onGpu && !page->IsDecodingAhead() && !page->HoldsPixels();
+    settled = settled && (onGpu || failed);
+  }
+  return settled;
 }
 
 void ImageAtlasManager::Compaction(int id) {

@@ -50,6 +50,13 @@ class ImageAtlasManager {
   void TendPages();
   // 2 MB of pixels, an eighth of a page of 2048 x 2048.
   static constexpr int64_t kUploadPixelsPerFrame = 2048 * 256;
+  // From a worker, while a loading screen is up and before the first frame of the park whose clock this is: sets the
+  // clock, and brings back the pages that it allows now and that have let their pixels go, or were never decoded,
+  // decoded on helpers side by side and handed to the GPU kUploadPixelsPerFrame pixels at a visit to the main thread,
+  // so that the first frame finds them ready. After kMostReadyingMillis it leaves the rest to their draws, as it does
+  // a page that cannot be decoded again, whose draw reports why.
+  void SetClockAndReadyPages(const AtlasPageTimes& now, const AtlasPageTimes& soon);
+  static constexpr int64_t kMostReadyingMillis = 5000;
   // -1 compacts them all.
   void Compaction(int id);
   void Dispose();
@@ -75,6 +82,11 @@ class ImageAtlasManager {
   static constexpr int kMaxId = 4095;
   // Starts the decoding of one page ahead, unless one runs. True while one runs.
   static bool DecodeAhead(Texture& page, bool decoding);
+  // The ready-made pages that the clock allows now and that a draw would have to decode.
+  List<int> PagesToReady() const;
+  // One visit to the main thread: true once each of them is on the GPU or cannot come back ahead of its draw.
+  bool ReadyPages(const List<int>& ids);
+  static constexpr int kReadyingPollMillis = 2;
 
   ImageAtlasManager() = default;
 

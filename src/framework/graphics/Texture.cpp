@@ -34,6 +34,7 @@ void CountDropped(size_t bytes) {
 }
 
 std::atomic<int64_t> redecodes = 0;
+std::atomic<int64_t> redecodesInPlace = 0;
 
 int Address(int coordinate, int size, bool repeat) {
   return repeat ? (coordinate % size + size) % size : std::clamp(coordinate, 0, size - 1);
@@ -186,6 +187,7 @@ void Texture::RestorePixels() const {
   pixels_ = DecodeAgain(file_(), format_, width_, height_);
   dropped_ = false;
   ++redecodes;
+  ++redecodesInPlace;
 }
 
 bool Texture::TakeDecodedAhead() const {
@@ -299,6 +301,8 @@ bool Texture::UploadAhead(int64_t& budget) {
 }
 
 int64_t Texture::RedecodeCount() { return redecodes; }
+
+int64_t Texture::RedecodeInPlaceCount() { return redecodesInPlace; }
 
 void Texture::UploadRows(GpuTexture& texture, int firstRow, int rows) const {
   const std::span<const GpuColor> band =

@@ -98,6 +98,8 @@ class Texture : public Object {
   bool UploadAhead(int64_t& budget);
   // How many times pixels that were let go have been decoded again, ahead or at a draw.
   static int64_t RedecodeCount();
+  // How many of those were decoded by the read or draw that wanted them, on its own thread, which stood still for it.
+  static int64_t RedecodeInPlaceCount();
 
   static Color ToColor(GpuColor pixel);
   static GpuColor ToPixel(const Color& color);

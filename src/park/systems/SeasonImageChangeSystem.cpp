@@ -65,6 +65,10 @@ SeasonImageChangeSystem::AtlasClock SeasonImageChangeSystem::AtlasClockAt(int ho
   return {now, soon};
 }
 
+SeasonImageChangeSystem::AtlasClock SeasonImageChangeSystem::AtlasClockOfPark() {
+  return AtlasClockAt(Apdat().GetHour(), Apdat().GetSeason(), ParkSystem::ClosingTime());
+}
+
 void SeasonImageChangeSystem::OnLoad() {
   // The day-end save may have been made with the change still pending.
   if (ParkSystem::IsBeforeDayStart()) changedSeason_ = Apdat().GetSeason();
@@ -76,7 +80,7 @@ void SeasonImageChangeSystem::OnSeasonChanged(const SeasonChangedEvent& ev) {
 }
 
 void SeasonImageChangeSystem::OnUpdate(int frameCount) {
-  const AtlasClock clock = AtlasClockAt(Apdat().GetHour(), Apdat().GetSeason(), ParkSystem::ClosingTime());
+  const AtlasClock clock = AtlasClockOfPark();
   ImageAtlasManager::GetInstance().SetClock(clock.now, clock.soon);
   if (changedSeason_ == kNoSeason) return;
   for (const EntityType type : {EntityType::MapChip, EntityType::Building}) {

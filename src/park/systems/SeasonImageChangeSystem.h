@@ -40,6 +40,8 @@ class SeasonImageChangeSystem : public SystemBase {
     AtlasPageTimes soon;
   };
   static AtlasClock AtlasClockAt(int hour, int season, int closingHour);
+  // That of the open park, at its present hour and season.
+  static AtlasClock AtlasClockOfPark();
   // What the map can draw at `hour` of `season`.
   static AtlasPageTimes AtlasTimeAt(int hour, int season);
   // What a new park draws in its first hours, from the start of its first day, in spring.

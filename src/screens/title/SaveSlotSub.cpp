@@ -3,7 +3,9 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/base/Log.h"
+#include "framework/graphics/ImageAtlasManager.h"
 #include "park/state/AppData.h"
+#include "park/systems/SeasonImageChangeSystem.h"
 #include "park/tables/DialogData.h"
 #include "screens/hud/SubFormDialogSub.h"
 #include "screens/title/SlotRecords.h"
@@ -18,6 +20,19 @@ namespace {
 constexpr int kBackupOfferText = 1;
 
 void Tell(int dialogId) { SubFormDialogSub::Show(DialogData::Get(dialogId), nullptr, /*blur=*/false); }
+
+// The park's first frame draws the pages of its hour and season, which the start leaves undecoded unless a new park's
+// first hours draw them, or which have let their pixels go while unseen. On the loading screen's worker, once the park
+// is open, they are made ready while the screen is still up, so that the first frame does not stand still for them.
+void ReadyThePagesOfThePark() {
+  try {
+    const SeasonImageChangeSystem::AtlasClock clock = SeasonImageChangeSystem::AtlasClockOfPark();
+    ImageAtlasManager::GetInstance().SetClockAndReadyPages(clock.now, clock.soon);
+  } catch (const std::exception& error) {
+    // The first frame decodes what is missing.
+    Log::Error(error);
+  }
+}
 
 }  // namespace
 
@@ -159,7 +174,12 @@ void SaveSlotSub::LoadPark(std::function<bool(SaveSlotSub& self)> load) {
     if (result == SubFormMapLoadingSub::kLoaded)
       FormManager::GetInstance().ChangeCurrentForm(AppData::GetInstance().frmGame_);
   };
-  Push(New<SubFormMapLoadingSub>([list = Ref<SaveSlotSub>(this), load] { return load(*list); }), openPark);
+  Push(New<SubFormMapLoadingSub>([list = Ref<SaveSlotSub>(this), load] {
+         if (!load(*list)) return false;
+         ReadyThePagesOfThePark();
+         return true;
+       }),
+       openPark);
 }
 
 void SaveSlotSub::Ask(const String& question, Step onYes, Step onNo) {

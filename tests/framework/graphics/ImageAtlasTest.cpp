@@ -45,6 +45,13 @@ class ImageAtlasTest : public GpuFixture {
     }
     return done();
   }
+  // As a park's loading worker does behind its screen, while the main thread only answers it and draws nothing.
+  void ReadyFromAWorker(const AtlasPageTimes& now, const AtlasPageTimes& soon) {
+    const Ref<JThread> worker = New<JThread>([&] { atlases_.SetClockAndReadyPages(now, soon); });
+    worker->Start();
+    while (worker->IsAlive()) IApplication::ExecuteUIMethods();
+    worker->Join();
+  }
   // Frames until the page is on the GPU, with the decoding ahead given the time it needs.
   void TendUntilOnGpu(const Texture& page) {
     ASSERT_TRUE(FramesUntil([&] { return page.IsOnGpu(); }, [&] { atlases_.TendPages(); }));
@@ -400,6 +407,47 @@ TEST_F(ImageAtlasTest, AtlasesDisposedWhileAPageIsDecodedAheadLetItGoAndLoadAgai
   LetFramesPass(ImageAtlas::kIdleFrames);
   ASSERT_FALSE(page.HoldsPixels());
   TendUntilOnGpu(page);
+}
+
+// A park's first frame draws the pages of its hour and season at once, so its loading worker brings them back
+// before it, page and rows, without a frame; a page that the clock only allows soon is left to the frames, and one
+// that cannot be decoded again ends the wait at once and is left to its draw, which reports why.
+TEST_F(ImageAtlasTest, ALoadingWorkerReadiesThePagesOfTheClockBeforeTheFirstFrame) {
+  constexpr int kSide = 1024;  // two slices to upload
+  Texture& page = LoadPage(kSide, kSpringNight);
+  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
+  ResourceManager resources;
+  resources.Load(pack);
+  const auto letGo = [&] {
+    atlases_.SetClock(kSpringDay, kSpringDay);
+    LetFramesPass(ImageAtlas::kIdleFrames + 1);
+    ASSERT_FALSE(page.HoldsPixels());
+  };
+  letGo();
+
+  ReadyFromAWorker(kSpringDay, kSpringDayAndNight);
+  EXPECT_FALSE(page.IsOnGpu());
+
+  const int64_t decoded = Texture::RedecodeCount();
+  const int64_t decodedInPlace = Texture::RedecodeInPlaceCount();
+  ReadyFromAWorker(kSpringNight, kSpringNight);
+  EXPECT_TRUE(page.IsOnGpu());
+  EXPECT_EQ(Texture::RedecodeCount(), decoded + 1);
+  NewFrame();
+  Gpu::Current().ResetStats();
+  g->DrawImage(resources.img[0], 0, 0);
+  EXPECT_EQ(Picture(0, 0, 3, 1), Rows{"RR."});
+  EXPECT_EQ(Gpu::Current().Stats().textureUploads, 0);
+  EXPECT_EQ(Texture::RedecodeInPlaceCount(), decodedInPlace);
+
+  letGo();
+  page.ReadFileAgainWith([] { return Bytes{1, 2, 3}; });
+  const auto start = std::chrono::steady_clock::now();
+  ReadyFromAWorker(kSpringNight, kSpringNight);
+  EXPECT_LT(std::chrono::steady_clock::now() - start,
+            std::chrono::milliseconds(ImageAtlasManager::kMostReadyingMillis));
+  EXPECT_FALSE(page.IsOnGpu());
+  resources.Dispose();
 }
 
 // Making the texture is what a software renderer spends the most on, so its frame sends no rows, of this page or of

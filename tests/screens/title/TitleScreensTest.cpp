@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "framework/data/RecordStore.h"
+#include "framework/graphics/ImageAtlasManager.h"
+#include "framework/graphics/Texture.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/util/Format.h"
@@ -57,6 +59,32 @@ TEST(GameStartTest, ClearsWhatASaveKilledMidwayLeftBehind) {
   Player player({.launch = {.dataDir = folder.Path(), .language = "en"}});
   player.WaitForForm("Title");
   EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
+// The start decodes only the pages that a new park's first hours draw. A park continued in winter draws winter's in its
+// first frame: they come back on helpers while the loading screen is up, and no frame stands still to decode them.
+TEST(ContinuedParkTest, FindsThePagesOfItsSeasonReadyAtItsFirstFrame) {
+  constexpr int kFirstFrames = 30;
+  constexpr int kMorning = 10;
+  const TempPlayerFolder folder;
+  const Player::Options options{.launch = {.dataDir = folder.Path(), .language = "en"}};
+  {
+    Player player(options);
+    player.NewPark();
+    player.Calendar(0, AppData::SEASON_WINTER);
+    player.Until(kMorning);
+    player.Save();
+  }
+  // As in a process of its own, whose clock nobody has told yet.
+  ImageAtlasManager::GetInstance().SetClock(AtlasPageTimes::Never(), AtlasPageTimes::Never());
+  Player player(options);
+  const int64_t decoded = velmo::Texture::RedecodeCount();
+  const int64_t decodedInPlace = velmo::Texture::RedecodeInPlaceCount();
+  player.ContinuePark();
+  player.Frames(kFirstFrames);
+  EXPECT_GT(velmo::Texture::RedecodeCount(), decoded) << "nothing was left for the park to decode";
+  EXPECT_EQ(velmo::Texture::RedecodeInPlaceCount(), decodedInPlace);
+  EXPECT_FALSE(player.HasFailed());
 }
 
 TEST_F(TitleScreensTest, PagesWrapAndBackClosesTheMenuBeforeTheList) {
