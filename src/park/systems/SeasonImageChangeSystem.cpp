@@ -69,6 +69,15 @@ SeasonImageChangeSystem::AtlasClock SeasonImageChangeSystem::AtlasClockOfPark() 
   return AtlasClockAt(Apdat().GetHour(), Apdat().GetSeason(), ParkSystem::ClosingTime());
 }
 
+void SeasonImageChangeSystem::ReadyThePagesOfThePark() {
+  try {
+    const AtlasClock clock = AtlasClockOfPark();
+    ImageAtlasManager::GetInstance().SetClockAndReadyPages(clock.now, clock.soon);
+  } catch (const std::exception& error) {
+    Log::Error(error);
+  }
+}
+
 void SeasonImageChangeSystem::OnLoad() {
   // The day-end save may have been made with the change still pending.
   if (ParkSystem::IsBeforeDayStart()) changedSeason_ = Apdat().GetSeason();

@@ -42,6 +42,11 @@ class SeasonImageChangeSystem : public SystemBase {
   static AtlasClock AtlasClockAt(int hour, int season, int closingHour);
   // That of the open park, at its present hour and season.
   static AtlasClock AtlasClockOfPark();
+  // From the worker that has just opened a park, while a screen still stands in front of it: the park's first frame
+  // draws the pages of its hour and season, which the start leaves undecoded unless a new park's first hours draw
+  // them, or which have let their pixels go while unseen. They are made ready meanwhile, so that the first frame does
+  // not stand still for them; whatever is still missing then, the first frame decodes.
+  static void ReadyThePagesOfThePark();
   // What the map can draw at `hour` of `season`.
   static AtlasPageTimes AtlasTimeAt(int hour, int season);
   // What a new park draws in its first hours, from the start of its first day, in spring.

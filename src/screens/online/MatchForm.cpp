@@ -18,6 +18,7 @@
 #include "park/online/VelmoService.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
+#include "park/systems/SeasonImageChangeSystem.h"
 #include "park/util/Random.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
@@ -289,6 +290,9 @@ void MatchForm::RunDownload() {
         if (!CheckUsable()) ReinitialiseGameForm();
       },
       true);
+  // The visited park may be at another hour, or in another season, than the player's: the page keeps its connecting
+  // indicator up until this worker ends, and the pages that the park's first frame draws are made ready meanwhile.
+  SeasonImageChangeSystem::ReadyThePagesOfThePark();
 }
 
 // Another player's bytes become the slot's record only once they have loaded as a whole park; otherwise the

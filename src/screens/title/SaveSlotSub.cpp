@@ -3,7 +3,6 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/base/Log.h"
-#include "framework/graphics/ImageAtlasManager.h"
 #include "park/state/AppData.h"
 #include "park/systems/SeasonImageChangeSystem.h"
 #include "park/tables/DialogData.h"
@@ -20,19 +19,6 @@ namespace {
 constexpr int kBackupOfferText = 1;
 
 void Tell(int dialogId) { SubFormDialogSub::Show(DialogData::Get(dialogId), nullptr, /*blur=*/false); }
-
-// The park's first frame draws the pages of its hour and season, which the start leaves undecoded unless a new park's
-// first hours draw them, or which have let their pixels go while unseen. On the loading screen's worker, once the park
-// is open, they are made ready while the screen is still up, so that the first frame does not stand still for them.
-void ReadyThePagesOfThePark() {
-  try {
-    const SeasonImageChangeSystem::AtlasClock clock = SeasonImageChangeSystem::AtlasClockOfPark();
-    ImageAtlasManager::GetInstance().SetClockAndReadyPages(clock.now, clock.soon);
-  } catch (const std::exception& error) {
-    // The first frame decodes what is missing.
-    Log::Error(error);
-  }
-}
 
 }  // namespace
 
@@ -176,7 +162,7 @@ void SaveSlotSub::LoadPark(std::function<bool(SaveSlotSub& self)> load) {
   };
   Push(New<SubFormMapLoadingSub>([list = Ref<SaveSlotSub>(this), load] {
          if (!load(*list)) return false;
-         ReadyThePagesOfThePark();
+         SeasonImageChangeSystem::ReadyThePagesOfThePark();
          return true;
        }),
        openPark);

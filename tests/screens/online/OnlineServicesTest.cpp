@@ -13,6 +13,8 @@
 #include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
 #include "framework/data/Storage.h"
+#include "framework/graphics/ImageAtlasManager.h"
+#include "framework/graphics/Texture.h"
 #include "framework/services/Http.h"
 #include "framework/services/VelmoBase.h"
 #include "framework/text/Language.h"
@@ -605,6 +607,50 @@ TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot)
     return counted;
   });
   EXPECT_EQ(visits, std::vector<std::string>{"2"});
+}
+
+// A visit brings a park of another season into the slot: its pages come back behind the page's connecting indicator,
+// and no frame of the visited park stands still to decode them.
+TEST_F(OnlineServicesTest, AVisitedParkOfAnotherSeasonFindsItsPagesReady) {
+  constexpr int kMorning = 10;
+  constexpr int kFirstFrames = 30;
+  const auto findParks = [&] {
+    const Ref<MatchForm> form = New<MatchForm>();
+    FormManager::GetInstance().Push(form);
+    player_->Frames(kSettle);
+    for (int row = 0; row < MatchForm::USER_MAX; ++row) Press("down");
+    Press("enter");
+    player_->AwaitWork("the parks found", [&] { return form->GetThreadState() == MatchForm::THSTATE_NONE; });
+    return form;
+  };
+  StartIn(folder_.Path());
+  LogIn();
+  RegisterNickname(u"Ann");
+  player_->CloseAll();
+  player_->Calendar(0, AppData::SEASON_WINTER);
+  player_->Until(kMorning);
+  player_->Save();
+  MatchForm::upload_ = MakePng(4, 4, 0xFF80C040);
+  findParks();  // sends her winter park
+  player_->CloseAll();
+
+  TempPlayerFolder other;
+  EndGame();
+  // As in a process of its own, whose clock nobody has told yet.
+  ImageAtlasManager::GetInstance().SetClock(AtlasPageTimes::Never(), AtlasPageTimes::Never());
+  StartIn(other.Path(), /*seed=*/2);
+  LogIn();
+  ASSERT_EQ(findParks()->GetUserList().Count(), 1);
+  Press("down");
+  Press("enter");
+  const int64_t decoded = velmo::Texture::RedecodeCount();
+  const int64_t decodedInPlace = velmo::Texture::RedecodeInPlaceCount();
+  player_->Tap(u"Yes");
+  player_->AwaitWork("the visit", [&] { return player_->TopFormName() == "GameForm"; });
+  player_->Frames(kFirstFrames);
+  EXPECT_EQ(AppData::GetInstance().GetSeason(), AppData::SEASON_WINTER);
+  EXPECT_GT(velmo::Texture::RedecodeCount(), decoded) << "nothing was left for the visited park to decode";
+  EXPECT_EQ(velmo::Texture::RedecodeInPlaceCount(), decodedInPlace);
 }
 
 // The old folder sends its saves under a data code; the new one receives them with that code, the game ends, and
