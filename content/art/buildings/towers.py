@@ -11,7 +11,7 @@ from ..kit.palette import colour
 from ..kit.render import overlaid, project, render
 from ..kit.solids import CELL, ball, block, box, bulb, cone, cylinder, floor, group, light, rod, tube, wire
 from ..kit.solids import ring as ring_of
-from ..vehicles.heights import drop_seat
+from ..vehicles.heights import DROP_SEAT_INKS, drop_seat
 from .motifs import STAR, emblem
 from .parts import at_corners, awning, flowering, hipped, snow_cap, walls, window
 from .tracks import braced, storeys
@@ -43,7 +43,7 @@ PARKED_REACH = 10  # the far seats, out beside the tower's braces so that they s
 def seat_ring():
     """The carriage waiting at the foot, on its striped plinth. Its two far seats stay parked; the two near places stand
     empty for the seats that the game draws under the riders as they rise, so that no seat shows twice."""
-    parked = drop_seat("red", "gold", False)
+    parked = drop_seat(*DROP_SEAT_INKS, False)
     return group(
         cone(0, 0, 0, 2, 11.5, 11, wedges(16, "gold", "black+1")),
         tube(0, 0, 2, 8, PARKED_REACH - 2, 5, "navy"),
