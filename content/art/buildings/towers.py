@@ -111,6 +111,10 @@ WHEEL_CELLS = (6, 6)
 HUB = (9, -9, 100)  # where the game turns the gondolas, each 8 below its point of the rim
 WHEEL_RADIUS, WHEEL_SIZE, SPOKES = 76, 180, 12
 RIM_GAP = 10  # from the gondolas' plane to each of the two rims
+# Both A-frames stand behind the wheel, with the axle reaching out of them: the game draws the riders over every layer
+# of the sheet, so a frame in front of the wheel would stand behind its riders and in front of their gondolas.
+NEAR_TRESTLE = HUB[0] - RIM_GAP - 5
+TRESTLE_GAP = 16
 # The game turns and shears the rim with no smoothing, so a spoke must stay at least a pixel wide in each of its tones
 # at every angle, or it breaks into steps.
 SPOKE_WIDTH = 4.4
@@ -191,8 +195,9 @@ def wheel_yard():
             *WHEEL_CELLS,
         ).snowy(),
         platform.move(x, y),
-        trestle(x - RIM_GAP - 5),
-        rod((x - RIM_GAP - 7, y, height), (x + RIM_GAP, y, height), 3, "steel"),
+        trestle(NEAR_TRESTLE),
+        trestle(NEAR_TRESTLE - TRESTLE_GAP),
+        rod((NEAR_TRESTLE - TRESTLE_GAP - 2, y, height), (x + RIM_GAP, y, height), 3, "steel"),
         bed.at((-58, -58), (-58, 58), (58, -58)),
         props.tree(0.8, "cherry").at((-58, 58, 3), (-58, -58, 3)),
         booth.move(-38, 24),
@@ -229,11 +234,11 @@ def big_wheel(building):
         emblem(STAR, "gold.light*").move(front + 8, y + 3, height - 1),
     )
     yard = clear_of_gondolas(render(wheel_yard(), WHEEL_CELLS).sprite(shaded=False))
-    yard, near_trestle = building.frames("OBJ_6_6_00", [yard, render(trestle(front) + boss, WHEEL_CELLS).sprite()])
+    yard, hub_cap = building.frames("OBJ_6_6_00", [yard, render(boss, WHEEL_CELLS).sprite()])
     building.picture("WHEEL_00", wheel_face())
 
     def rim(offset):
         left, top = project((x + offset, y, height), WHEEL_CELLS)
         return Cut("WHEEL_00", 0, 0, WHEEL_SIZE, WHEEL_SIZE, left - WHEEL_SIZE // 2, top - WHEEL_SIZE // 2)
 
-    building.sheet("OBJ_6_6", [yard, rim(-RIM_GAP), rim(RIM_GAP), near_trestle, marker(*project(HUB, WHEEL_CELLS))])
+    building.sheet("OBJ_6_6", [yard, rim(-RIM_GAP), rim(RIM_GAP), hub_cap, marker(*project(HUB, WHEEL_CELLS))])
