@@ -9,9 +9,9 @@ from ..kit import pixels, props
 from ..kit.paints import planks, spiral, stripes, wedges
 from ..kit.palette import colour
 from ..kit.render import overlaid, project, render
-from ..kit.solids import CELL, ball, block, box, bulb, cone, cylinder, floor, group, light, rod, tube, wire
+from ..kit.solids import CELL, ball, block, box, bulb, cone, cylinder, floor, group, rod, tube, wire
 from ..kit.solids import ring as ring_of
-from ..vehicles.heights import drop_seat
+from ..vehicles.heights import DROP_SEAT_INKS, GONDOLA_RIM, GONDOLAS, drop_seat
 from .motifs import STAR, emblem
 from .parts import at_corners, awning, flowering, hipped, snow_cap, walls, window
 from .tracks import braced, storeys
@@ -43,7 +43,7 @@ PARKED_REACH = 10  # the far seats, out beside the tower's braces so that they s
 def seat_ring():
     """The carriage waiting at the foot, on its striped plinth. Its two far seats stay parked; the two near places stand
     empty for the seats that the game draws under the riders as they rise, so that no seat shows twice."""
-    parked = drop_seat("red", "gold", False)
+    parked = drop_seat(*DROP_SEAT_INKS, False)
     return group(
         cone(0, 0, 0, 2, 11.5, 11, wedges(16, "gold", "black+1")),
         tube(0, 0, 2, 8, PARKED_REACH - 2, 5, "navy"),
@@ -111,6 +111,10 @@ WHEEL_CELLS = (6, 6)
 HUB = (9, -9, 100)  # where the game turns the gondolas, each 8 below its point of the rim
 WHEEL_RADIUS, WHEEL_SIZE, SPOKES = 76, 180, 12
 RIM_GAP = 10  # from the gondolas' plane to each of the two rims
+# Both A-frames stand behind the wheel, with the axle reaching out of them: the game draws the riders over every layer
+# of the sheet, so a frame in front of the wheel would stand behind its riders and in front of their gondolas.
+NEAR_TRESTLE = HUB[0] - RIM_GAP - 5
+TRESTLE_GAP = 16
 # The game turns and shears the rim with no smoothing, so a spoke must stay at least a pixel wide in each of its tones
 # at every angle, or it breaks into steps.
 SPOKE_WIDTH = 4.4
@@ -184,20 +188,40 @@ def wheel_yard():
         ),
         hipped(13, 13, 18, 8, "blue"),
     )
-    platform = group(box(-11, -24, 0, 14, 24, 2, planks("wood", 4, "y")).plain().snowy(), light(0, 0, 6, 46))
+    platform = box(-11, -24, 0, 14, 24, 2, planks("wood", 4, "y")).plain().snowy()
     return group(
         floor(
             inlay(setts("cream"), inlay(setts("pink"), setts("sky"), star(12, 40, 62)), lambda r, a: r < 66),
             *WHEEL_CELLS,
         ).snowy(),
         platform.move(x, y),
-        trestle(x - RIM_GAP - 5),
-        rod((x - RIM_GAP - 7, y, height), (x + RIM_GAP, y, height), 3, "steel"),
+        trestle(NEAR_TRESTLE),
+        trestle(NEAR_TRESTLE - TRESTLE_GAP),
+        rod((NEAR_TRESTLE - TRESTLE_GAP - 2, y, height), (x + RIM_GAP, y, height), 3, "steel"),
         bed.at((-58, -58), (-58, 58), (58, -58)),
         props.tree(0.8, "cherry").at((-58, 58, 3), (-58, -58, 3)),
         booth.move(-38, 24),
         props.lamp_post().at((-20, 62), (-62, 0), (62, -36)),
     )
+
+
+def clear_of_gondolas(yard):
+    """The game lays the yard's night picture over the lower gondolas and their riders, so that picture holds only the
+    yard's lamps and leaves clear every pixel that a gondola or a rider can cover; the game's grey for a lit ride shows
+    there, as it does over the rest of the yard."""
+    night = yard.variants["night"].copy()
+    rows, columns = np.indices(night.shape[:2])
+    x, y = columns - yard.anchor[0], rows - yard.anchor[1]
+    hub_x, hub_y = project(HUB, WHEEL_CELLS)
+    (width, height), (left, top) = GONDOLAS.cell, GONDOLAS.anchor
+    swept = np.zeros(night.shape[:2], bool)
+    for angle in np.radians(np.arange(0, 360, 2)):
+        across = WHEEL_RADIUS * np.cos(angle)
+        car_x = hub_x + across
+        car_y = hub_y - GONDOLA_RIM - across / 2 - WHEEL_RADIUS * np.sin(angle)
+        swept |= (x >= car_x - left) & (x < car_x - left + width) & (y >= car_y - top) & (y < car_y - top + height)
+    night[swept] = 0
+    return Sprite(yard.image, yard.anchor, **(yard.variants | {"night": night}))
 
 
 @artwork("building")
@@ -209,13 +233,12 @@ def big_wheel(building):
         rod((front, y, height), (front + 4, y, height), 6, "red"),
         emblem(STAR, "gold.light*").move(front + 8, y + 3, height - 1),
     )
-    yard, near_trestle = building.frames(
-        "OBJ_6_6_00", [render(model, WHEEL_CELLS).sprite() for model in (wheel_yard(), trestle(front) + boss)]
-    )
+    yard = clear_of_gondolas(render(wheel_yard(), WHEEL_CELLS).sprite(shaded=False))
+    yard, hub_cap = building.frames("OBJ_6_6_00", [yard, render(boss, WHEEL_CELLS).sprite()])
     building.picture("WHEEL_00", wheel_face())
 
     def rim(offset):
         left, top = project((x + offset, y, height), WHEEL_CELLS)
         return Cut("WHEEL_00", 0, 0, WHEEL_SIZE, WHEEL_SIZE, left - WHEEL_SIZE // 2, top - WHEEL_SIZE // 2)
 
-    building.sheet("OBJ_6_6", [yard, rim(-RIM_GAP), rim(RIM_GAP), near_trestle, marker(*project(HUB, WHEEL_CELLS))])
+    building.sheet("OBJ_6_6", [yard, rim(-RIM_GAP), rim(RIM_GAP), hub_cap, marker(*project(HUB, WHEEL_CELLS))])

@@ -105,7 +105,7 @@ def _tower(diorama, facility):
 
 def big_wheel(diorama, gondola="VE_GONDOLA_00"):
     """The wheel as the game draws it: its rims are sheared into place."""
-    yard, far, near, trestle, hub = diorama.cuts("building", "OBJ_6_6")
+    yard, far, near, cap, hub = diorama.cuts("building", "OBJ_6_6")
 
     def rim(cut):
         face = Image.fromarray(diorama.cut("building", cut).image)
@@ -122,7 +122,7 @@ def big_wheel(diorama, gondola="VE_GONDOLA_00"):
         )
         for angle in angles
     ]
-    return stack(diorama.cut("building", yard), rim(far), *cabins, rim(near), diorama.cut("building", trestle))
+    return stack(diorama.cut("building", yard), rim(far), *cabins, rim(near), diorama.cut("building", cap))
 
 
 def _wheel(diorama, facility):

@@ -11,6 +11,8 @@ CABINS = Grid((56, 60), (28, 43), 1)
 GONDOLA_RIM, AXLE = -8, 8  # The game hangs a gondola with its origin 8 below the wheel's rim.
 SHAFT = 4.5
 CABIN_SEATS = ((0, 7), (8, 6), (-8, 6), (14, 4), (-14, 4), (17, 1), (-17, 1))  # In the order in which riders face.
+# The drop tower's own seats, parked at its foot and rising under the riders: blue, so that they stand off its red pole.
+DROP_SEAT_INKS = ("blue", "gold")
 
 
 def gondola(tub, roof):
@@ -80,7 +82,7 @@ def towers(vehicle):
     vehicle.sheet("TOWER_01", with_seats(CABINS.cut("VE_TOWER_01", 0), *(marker(*seat) for seat in CABIN_SEATS)))
 
     for name, model in (
-        ("VE_TOWER_00", drop_seat("red", "gold", False)),
+        ("VE_TOWER_00", drop_seat(*DROP_SEAT_INKS, False)),
         ("VE_TOWER_02", drop_seat("navy+1", "teal", True)),
     ):
         vehicle.cells(name, MOUNT, four_ways(model, flood=True))
