@@ -20,6 +20,7 @@
 #include "framework/services/VelmoClub.h"
 #include "framework/services/VelmoPlugin.h"
 #include "park/online/VelmoService.h"
+#include "park/online/VelmoText.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 
@@ -369,9 +370,26 @@ Array<Array<int>> MyInstall::GetBonusItemRateTable() const {
   return {{0, 3000}, {100, 2500}};
 }
 
+namespace {
+
+// The message of a bonus, as an event text: the EventMessageType, the title, the line, and the line's arguments, which
+// the bonus value fills.
+constexpr char16_t kBonusEvent[] = u"0&メッセージ&ダイヤを<0>もらいました&<0>";
+enum EventField { kEventType, kEventTitle, kEventLine, kEventArgs };
+
+// The event window that tells the player of the bonus, in the game's language, with the amount in its line.
+Ref<FormBase> MakeBonusMessage(int bonusValue) {
+  const Array<String> fields = StringUtil::Split(kBonusEvent, u"&", false, false, false);
+  const String args = StringUtil::Replace(fields[kEventArgs], Concat(bonusValue));
+  return ParkHost::Current().MakeEventMessage(static_cast<EventMessageType>(JInteger::ParseInt(fields[kEventType])),
+                                              VelmoText::LT(fields[kEventTitle]),
+                                              VelmoText::LT(fields[kEventLine], args));
+}
+
+}  // namespace
+
 bool MyInstall::ExecuteApplyBonus(const Ref<BonusItem>& item) {
-  const String event = StringUtil::Replace(u"0&メッセージ&ダイヤを<0>もらいました&<0>", u"1");
-  if (fm_) fm_->Push(ParkHost::Current().MakeDialog(event, Concat(item->GetBonusValue()), -1));
+  if (const Ref<FormBase> message = MakeBonusMessage(item->GetBonusValue()); fm_ && message) fm_->Push(message);
   Provisioning(item);
   return true;
 }

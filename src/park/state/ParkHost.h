@@ -119,6 +119,11 @@ class ParkHost {
   // The same look, with the tab-separated choices or one OK button. Its result is the index of the choice, or -1 for
   // the back key.
   virtual Ref<FormBase> MakeDialog(const String& text, const String& cmds, int defaultSelect) { return nullptr; }
+  // SubFormEventSub(title, text, type, no arguments), not yet pushed: a message that no EventMessage row holds, whose
+  // texts are in the game's language already.
+  virtual Ref<FormBase> MakeEventMessage(EventMessageType type, const String& title, const String& text) {
+    return nullptr;
+  }
   // An install-bonus screen of that type (InstallForm), not yet pushed; and the close request of its waiting type.
   virtual Ref<FormBase> MakeInstallForm(int type) { return nullptr; }
   virtual void CloseInstallBootWait() {}

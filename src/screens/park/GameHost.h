@@ -45,6 +45,7 @@ class GameHost : public ParkHost {
   // --- Messages
   Ref<FormBase> MakeQuestion(const String& text, const String& cmds) override;
   Ref<FormBase> MakeDialog(const String& text, const String& cmds, int defaultSelect) override;
+  Ref<FormBase> MakeEventMessage(EventMessageType type, const String& title, const String& text) override;
   Ref<FormBase> MakeInstallForm(int type) override;
   void CloseInstallBootWait() override;
   Ref<FormBase> ShowTalk(int talkId, const String& arg, int charaIndex, bool blur) override;

@@ -54,6 +54,10 @@ Ref<FormBase> GameHost::MakeDialog(const String& text, const String& cmds, int d
   return New<ChoiceDialog>(text, cmds);
 }
 
+Ref<FormBase> GameHost::MakeEventMessage(EventMessageType type, const String& title, const String& text) {
+  return New<SubFormEventSub>(title, text, type, String());
+}
+
 Ref<FormBase> GameHost::MakeInstallForm(int type) { return New<InstallForm>(type); }
 
 void GameHost::CloseInstallBootWait() { InstallForm::close_ = true; }

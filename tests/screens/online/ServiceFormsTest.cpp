@@ -161,7 +161,7 @@ TEST_F(ServiceFormsTest, NewsFallsBackToItsCacheAndRefusesNamesThatLeaveIt) {
 // A player whose account is linked.
 class InstallBonusTest : public testing::Test {
  protected:
-  InstallBonusTest() {
+  explicit InstallBonusTest(const std::string& language = "en") : player_({.launch = {.language = language}}) {
     player_.NewPark();
     player_.Settle();
     // As a new game's service starts it, whatever the tests before left in it.
@@ -172,9 +172,38 @@ class InstallBonusTest : public testing::Test {
     player_.AwaitWork("the account's id", [] { return VelmoAccount::UserObjectId() == u"linked"; });
   }
 
+  // Opens the bonus screen and waits until the bonus that the services hand out has been kept.
+  Ref<InstallForm> ReceiveBonus(int value, int installDataGid) {
+    services_->Inspect([&](auto& s) {
+      s.data.bonus.value = value;
+      s.data.bonus.installDataGid = installDataGid;
+    });
+    const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
+    FormManager::GetInstance().Push(form);
+    player_.AwaitWork("the bonus request", [&] { return services_->Count("getBonus.php") == 1; });
+    player_.AwaitWork("the bonus to be kept", [] { return !MyInstall::GetInstance().GetInstallList().IsEmpty(); });
+    return form;
+  }
+
+  // Reads the message that the bonus brought, then closes it as a player does: the park is on top again, with no
+  // screen of the bonus left over it to take the taps.
+  void ReadBonusMessage(const String& title, const String& line) {
+    player_.WaitForForm("SubFormEventSub");
+    player_.WaitUntil("the bonus's line", [&] { return player_.Sees(line); });
+    EXPECT_TRUE(player_.Sees(title));
+    player_.Key("enter");
+    player_.AwaitWork("the park back on top", [&] { return player_.TopFormName() == "GameForm"; });
+    for (const Ref<FormBase>& form : FormManager::GetInstance().Forms()) EXPECT_FALSE(As<InstallForm>(form));
+  }
+
   TempPlayerFolder folder_;
   ServiceStandIn services_;
-  Player player_{{}};
+  Player player_;
+};
+
+class JapaneseInstallBonusTest : public InstallBonusTest {
+ protected:
+  JapaneseInstallBonusTest() : InstallBonusTest("ja") {}
 };
 
 TEST_F(InstallBonusTest, AnEmptyOneTimeCodeEndsTheScreen) {
@@ -188,18 +217,17 @@ TEST_F(InstallBonusTest, AnEmptyOneTimeCodeEndsTheScreen) {
 }
 
 TEST_F(InstallBonusTest, ALinkedAccountGetsItsBonusOnce) {
-  services_->Inspect([](auto& s) {
-    s.data.bonus.value = 30;
-    s.data.bonus.installDataGid = 77;
-  });
-  const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
-  FormManager::GetInstance().Push(form);
-  player_.AwaitWork("the bonus request", [&] { return services_->Count("getBonus.php") == 1; });
-  player_.AwaitWork("the bonus to be kept", [] { return !MyInstall::GetInstance().GetInstallList().IsEmpty(); });
+  const Ref<InstallForm> form = ReceiveBonus(30, 77);
   EXPECT_TRUE(form->GetUrl().Contains(u"installList.php?code="));
   EXPECT_EQ(MyInstall::GetInstance().GetInstallList()[0].gid_, 77);
   EXPECT_FALSE(MyInstall::GetInstance().EnableTodayBonus());
-  player_.CloseAll();
+  ReadBonusMessage(u"Message", u"You got 30 diamonds!");
+  EXPECT_EQ(services_->Count("getBonus.php"), 1);
+}
+
+TEST_F(JapaneseInstallBonusTest, TheBonusIsToldInJapanese) {
+  ReceiveBonus(2500, 78);
+  ReadBonusMessage(u"メッセージ", u"ダイヤを2500もらいました");
 }
 
 // The services hand the bonus out before they answer, so the waiting screen, closed while the answer is on its way,
