@@ -58,8 +58,8 @@ void PrintPageDraws(Arguments& line, std::ostream& out) {
       draws += tallies[end].draws;
       outside += tallies[end].outsideTimes;
     }
-    out << "page " << page << '\t' << times(tallies[first].pageTimes) << '\t' << draws << " draws of "
-        << end - first << " pictures, " << outside << " outside its times\n";
+    out << "page " << page << '\t' << times(tallies[first].pageTimes) << '\t' << draws << " draws of " << end - first
+        << " pictures, " << outside << " outside its times\n";
     for (; first < end; ++first) {
       const AtlasDrawCounts::Tally& tally = tallies[first];
       if (tally.outsideTimes > 0) out << "  outside\t" << tally.picture << '\t' << tally.outsideTimes << '\n';

@@ -29,9 +29,8 @@ void AtlasDrawCounts::Count(const ImageAtlas& atlas, const Image& picture) {
 List<AtlasDrawCounts::Tally> AtlasDrawCounts::Take() {
   List<Tally> tallies = Tallies().Values();
   Tallies().Clear();
-  tallies.Sort([](const Tally& a, const Tally& b) {
-    return a.page != b.page ? a.page < b.page : a.picture < b.picture;
-  });
+  tallies.Sort(
+      [](const Tally& a, const Tally& b) { return a.page != b.page ? a.page < b.page : a.picture < b.picture; });
   return tallies;
 }
 
