@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "framework/graphics/AtlasDrawCounts.h"
 #include "playtest/Bot.h"
 #include "playtest/Monkey.h"
 #include "playtest/SamplePark.h"
@@ -36,6 +37,40 @@ class Arguments {
  private:
   std::istringstream words_;
 };
+
+// Prints, page by page, what was drawn from the atlas pages since the last call, and the pictures drawn at a time that
+// their page does not serve; with a file, also writes every picture's line to it. The first call starts the count.
+void PrintPageDraws(Arguments& line, std::ostream& out) {
+  if (!AtlasDrawCounts::IsOn()) return AtlasDrawCounts::SetOn(true);
+  const List<AtlasDrawCounts::Tally> tallies = AtlasDrawCounts::Take();
+  std::ofstream file;
+  if (!line.AtEnd()) {
+    const std::string name = line.Word();
+    file.open(name);
+    if (!file) throw PlaytestFailure("cannot write " + name);
+    file << "page\thours\tseasons\tpicture\tdraws\toutside\n";
+  }
+  const auto times = [](const AtlasPageTimes& page) { return page.ToString().Replace(u'\n', u'\t').ToUtf8(); };
+  for (int first = 0; first < tallies.Count();) {
+    const int page = tallies[first].page;
+    int end = first, draws = 0, outside = 0;
+    for (; end < tallies.Count() && tallies[end].page == page; ++end) {
+      draws += tallies[end].draws;
+      outside += tallies[end].outsideTimes;
+    }
+    out << "page " << page << '\t' << times(tallies[first].pageTimes) << '\t' << draws << " draws of " << end - first
+        << " pictures, " << outside << " outside its times\n";
+    for (; first < end; ++first) {
+      const AtlasDrawCounts::Tally& tally = tallies[first];
+      if (tally.outsideTimes > 0) out << "  outside\t" << tally.picture << '\t' << tally.outsideTimes << '\n';
+      if (file.is_open()) {
+        file << page << '\t' << times(tally.pageTimes) << '\t' << tally.picture << '\t' << tally.draws << '\t'
+             << tally.outsideTimes << '\n';
+      }
+    }
+  }
+  out << std::flush;
+}
 
 void PlayLine(Player& player, Arguments line, std::ostream& out) {
   const Dictionary<std::string, std::function<void()>> commands{
@@ -98,6 +133,7 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
        }},
       {"shot", [&] { player.Shot(line.Word()); }},
       {"print", [&] { out << player.Describe() << std::endl; }},
+      {"pages", [&] { PrintPageDraws(line, out); }},
       {"monkey", [&] { PlayMonkey(player, line.Number(), out); }},
   };
   const auto* command = commands.Find(line.Word());

@@ -5,6 +5,7 @@
 #include "framework/base/Profiler.h"
 #include "framework/data/Config.h"
 #include "framework/data/VelmoMath.h"
+#include "framework/graphics/AtlasDrawCounts.h"
 #include "framework/graphics/GraphicsInternal.h"
 #include "framework/graphics/ImageAtlas.h"
 #include "framework/graphics/MeshManager.h"
@@ -112,6 +113,7 @@ bool CheckDrawable(Borrowed<Image> image) {
 
 Image& TextureImageOf(Image& image) {
   if (!image.IsInAtlas()) return image;
+  if (AtlasDrawCounts::IsOn()) AtlasDrawCounts::Count(*image.atlasRegion_->Atlas, image);
   Image& atlas = Require(image.atlasRegion_->Atlas->GetImage());
   atlas.alphaType_ = image.GetAlphaType();
   atlas.CheckUse();

@@ -42,6 +42,7 @@ class ImageAtlasManager {
   static PageCare CareOf(const AtlasPageTimes& page, const AtlasPageTimes& now, const AtlasPageTimes& soon);
   // What the clock allows now, and what it will allow soon. Until it is told, only pages of every time are kept.
   void SetClock(const AtlasPageTimes& now, const AtlasPageTimes& soon);
+  const AtlasPageTimes& Now() const { return now_; }
   // When the pictures of atlas `id` can be drawn; nothing happens for an id without an atlas.
   void SetPageTimes(int id, const AtlasPageTimes& times);
   // Once a frame, after drawing. Lets the pages go that are not needed and have been idle (ImageAtlas::LetGoWhenIdle),

@@ -81,7 +81,7 @@ struct ChipPainter {
     if (CourseData::IsGoalGate(layer) && !chip.IsParade() && chip.type != ChipType::TarzanRope) {
       constexpr int kTrackUnderGateLayer = 1;
       Order(depth - 30);
-      Paint(Pass::Body, pos, depth, frame, kTrackUnderGateLayer, kPlain, imgId);
+      Paint(Pass::Body, pos, depth, frame, kTrackUnderGateLayer, InOwnPack(), imgId);
     }
     if (CourseData::IsGate(layer) || option.UnderBridge) return;
     if (chip.type == ChipType::GoKart) Overlay(R::Chip::IMG_GO_KART_COURSE_01);
@@ -97,11 +97,11 @@ struct ChipPainter {
   template <Pass pass>
   void ZoneWalls() const {
     for (int step = 0; step < option.StepsNum; ++step) {
-      Paint(pass, AtStep(step), depth, step == 0 ? kBottomFrame : kMiddleFrame, layer, kPlain, imgId);
+      Paint(pass, AtStep(step), depth, step == 0 ? kBottomFrame : kMiddleFrame, layer, InOwnPack(), imgId);
     }
     if (!ZoneData::IsWall(layer)) return;
     const bool hasBattlements = chip.type == ChipType::Castle && option.StepsNum != 1;
-    Paint(pass, AtStep(option.StepsNum), depth, hasBattlements ? kCapFrame : kTopFrame, layer, kPlain, imgId);
+    Paint(pass, AtStep(option.StepsNum), depth, hasBattlements ? kCapFrame : kTopFrame, layer, InOwnPack(), imgId);
   }
 
   void ZoneOverlay() const {
@@ -127,7 +127,7 @@ struct ChipPainter {
     const int behind = depth - kDepthPerStep;
     for (int step = 0; step < option.StepsNum; ++step) {
       OrderAlways(behind);
-      Paint(pass, AtStep(step), pass == Pass::Light ? behind : depth, FrameOfStep(step), 0, kPlain, imgId);
+      Paint(pass, AtStep(step), pass == Pass::Light ? behind : depth, FrameOfStep(step), 0, InOwnPack(), imgId);
     }
   }
 
@@ -175,7 +175,7 @@ struct ChipPainter {
 
   void BuildingFront() const {
     OrderAlways(depth + 10);
-    Paint(Pass::Body, option.OriginPos, depth + 10, kFrontFrame, layer, kPlain, imgId);
+    Paint(Pass::Body, option.OriginPos, depth + 10, kFrontFrame, layer, InOwnPack(), imgId);
   }
 
  private:
@@ -186,6 +186,11 @@ struct ChipPainter {
     if (!option.IsPreview) OrderAlways(orderDepth);
   }
   void OrderAlways(int orderDepth) const { g.SetDepth(static_cast<float>(orderDepth)); }
+
+  // The row's own further pieces come from the pack that the row is drawn from, so that a building's front, a tower's
+  // steps, a zone's walls and the wheel's rim and front stand wear the season's pictures as the rest of it does;
+  // otherwise they are drawn as any extra piece is.
+  DrawingOption InOwnPack() const { return {.ResId = option.ResId}; }
 
   PointF AtStep(int step) const { return {pos.X, pos.Y, static_cast<float>(step * MapChip::Step.H)}; }
 
@@ -208,7 +213,18 @@ struct ChipPainter {
 
   void PaintFirstOf(ChipType type, const PointF& at, int pieceDepth, int pieceFrame, int pieceLayer, int image) const {
     const ChipData& other = Require(DataQuerySystem::GetChipDataByType(type));
-    ChipData::DrawSimple(g, other, at, pieceDepth, pieceFrame, pieceLayer, kPlain, image);
+    ChipData::DrawSimple(g, other, at, pieceDepth, pieceFrame, pieceLayer, InChipsSeason(other), image);
+  }
+
+  // A piece of another row that stands with the chip, such as a pillar under a track, wears the season that the chip
+  // is drawn in, and is plain under a plain chip.
+  DrawingOption InChipsSeason(const ChipData& piece) const {
+    constexpr bool kForceChange = true;
+    for (int season = 0; option.ResId != -1 && season < AppData::SEASON_END; ++season) {
+      if (SeasonImageChangeSystem::GetResId(season, chip.res) == option.ResId)
+        return {.ResId = SeasonImageChangeSystem::GetResId(season, piece, kForceChange)};
+    }
+    return kPlain;
   }
 
   // The footing lies on the ground, so it has the season's grass whatever the track is made of.
@@ -260,14 +276,14 @@ struct ChipPainter {
   void WheelFront(Pass pass, WheelDepth rim, WheelDepth stand) const {
     Rim(pass, kFrontRim, rim);
     Order(depth + stand.order);
-    Paint(pass, pos, depth + stand.piece, frame, kFrontStand, kPlain, imgId);
+    Paint(pass, pos, depth + stand.piece, frame, kFrontStand, InOwnPack(), imgId);
   }
 
   void Rim(Pass pass, WheelLayer rimLayer, WheelDepth rim) const {
     constexpr float kIsometricSlope = -26.565f;
     const ScopedMatrix turned(g, MatrixUtil::SkewRotate(kIsometricSlope, static_cast<float>(option.Angle)));
     Order(depth + rim.order);
-    Paint(pass, pos, depth + rim.piece, frame, rimLayer, kPlain, R::Building::IMG_WHEEL_00);
+    Paint(pass, pos, depth + rim.piece, frame, rimLayer, InOwnPack(), R::Building::IMG_WHEEL_00);
   }
 
   void StillGondolas(int cars) const {

@@ -7,6 +7,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/base/JThread.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/graphics/AtlasDrawCounts.h"
 #include "framework/graphics/AtlasHoldings.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/ResourceManager.h"
@@ -314,6 +315,35 @@ TEST_F(ImageAtlasTest, APageStaysWhileItCanBeDrawnAndComesBackAheadOfItsDrawWhen
   atlases_.SetClock(kSpringNight, kSpringNight);
   LetFramesPass(2 * ImageAtlas::kIdleFrames);
   EXPECT_TRUE(page.IsOnGpu());
+  resources.Dispose();
+}
+
+TEST_F(ImageAtlasTest, DrawsAreCountedByPageAndPictureWithThoseAtATimeThatThePageDoesNotServe) {
+  LoadPage(4, kSpringDayAndNight);
+  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
+  ResourceManager resources;
+  resources.Load(pack);
+  const ScopeGuard off([] { AtlasDrawCounts::SetOn(false); });
+  const auto drawAt = [&](const AtlasPageTimes& now, int times) {
+    atlases_.SetClock(now, now);
+    NewFrame();
+    for (int draw = 0; draw < times; ++draw) g->DrawImage(resources.img[0], 0, 0);
+  };
+
+  // Off, nothing is counted.
+  AtlasDrawCounts::SetOn(false);
+  drawAt(kSpringDay, 1);
+  EXPECT_TRUE(AtlasDrawCounts::Take().IsEmpty());
+
+  // On, a winter's draw is outside the spring page's times.
+  AtlasDrawCounts::SetOn(true);
+  drawAt(kSpringNight, 2);
+  drawAt(AtlasPageTimes::At(AtlasPageTimes::kDay, 3), 1);
+  const String name = resources.img[0]->GetFullName();
+  const List<AtlasDrawCounts::Tally> tallies = AtlasDrawCounts::Take();
+  ASSERT_EQ(tallies.Count(), 1);
+  EXPECT_EQ(tallies[0], (AtlasDrawCounts::Tally{0, name, kSpringDayAndNight, 3, 1}));
+  EXPECT_TRUE(AtlasDrawCounts::Take().IsEmpty());
   resources.Dispose();
 }
 

@@ -1,7 +1,10 @@
+#include "framework/data/Config.h"
 #include "framework/data/JarInflater.h"
 #include "framework/data/StreamUtil.h"
+#include "framework/graphics/ResourceManager.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
+#include "park/systems/SeasonImageChangeSystem.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DataQuerySystem.h"
@@ -67,6 +70,31 @@ TEST_F(RealTablesTest, EveryChipDrawsAsAPictureByNight) {
     EXPECT_NO_THROW(chip.Draw(*g, PointF(64, 64), 0, chip.sebLayer, option)) << "chip " << chip.id;
     ASSERT_EQ(g->GetBlendMode(), Graphics::BLEND_NONE);
   }
+}
+
+// The hooks add a building's front, a tower's steps, a zone's walls, the wheel's front stand and the track under a goal
+// gate from the row's own picture: in winter a chip that follows the season draws them all from winter's pack, as it
+// does its body, and none of its plain picture.
+TEST_F(RealTablesTest, AChipThatFollowsTheSeasonDrawsNoneOfItsOwnPiecesFromThePlainPackInWinter) {
+  AppData::GetInstance().LoadAllResources();
+  int checked = 0;
+  for (const ChipData& chip : Data::Chip) {
+    const bool needsPark =
+        chip.IsEntrance() || chip.type == ChipType::EntranceRoof || chip.type == ChipType::TicketOffice;
+    const int winter = SeasonImageChangeSystem::GetResId(AppData::SEASON_WINTER, chip);
+    if (needsPark || chip.sebId < 0 || winter == chip.res) continue;
+    const Array<Ref<Image>>& plain = R::Res::Resources()[chip.res]->img;
+    for (const int layer : {0, 1, chip.sebLayer}) {
+      const int drawn = ++Config::checkCount_;
+      chip.Draw(*g, PointF(64, 64), 0, layer, {.StepsNum = 3, .ResId = winter});
+      for (int id = 0; id < plain.Length(); ++id) {
+        EXPECT_FALSE(plain[id] && plain[id]->checkCount_ == drawn)
+            << "chip " << chip.id << ", layer " << layer << ": plain picture " << id;
+      }
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 // The build list shows one entry per research row by its chip's picture alone. Entries that share a sheet must each
