@@ -26,6 +26,7 @@ from .parts import (
     strip_sheet,
     whole,
 )
+from .pixel_icons import GUEST_12
 
 SEASON_RAMPS = ("pink", "green", "orange", "blue")
 HANDS_PIVOT = 20, 15  # The game draws the clock's hands about this point.
@@ -105,7 +106,7 @@ def park_screen(uisozai):
     strip_sheet(uisozai, "POPUP_00", [panel(192, 18, "orange.outline", "gold.base", PAPER, radius=7)[:, 8:]])
 
     line = compose(panel(108, 16, "navy.outline", PAPER, radius=5), (plate(64, 16, "blue", "shade", radius=5), 0, 0))
-    figures = compose((120, 50), (line, 16, 7), (line, 16, 27), (m.HEART.icon(12), 19, 9), (m.GUEST.icon(12), 19, 29))
+    figures = compose((120, 50), (line, 16, 7), (line, 16, 27), (m.HEART.icon(12), 19, 9), (GUEST_12, 19, 29))
     strip_sheet(uisozai, "INFORMATION_BAR", [figures])
 
     ticker = filled(16, 22, "#003d8d")

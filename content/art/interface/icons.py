@@ -4,6 +4,7 @@ from builder.art import artwork, hold
 
 from . import motifs as m
 from .parts import button, centred, compose, fill, filled, gradient, panel, pictures, plate, strip, strip_sheet, whole
+from .pixel_icons import GUEST_12
 from .shapes import box, disc, line, poly
 
 
@@ -150,7 +151,7 @@ def small_families(icon):
         icon,
         ICO12X12_RANKING_HEART=m.HEART.icon(12),
         ICO12X12_RANKING_STAR=m.STAR.icon(12),
-        ICO12X12_RANKING_VISITORS=m.GUEST.icon(12),
+        ICO12X12_RANKING_VISITORS=GUEST_12,
     )
 
     pictures(icon, **{f"MASTER_ICON{index}": bonus.icon(14) for index, bonus in enumerate(BONUSES)})
