@@ -26,7 +26,7 @@ from .parts import (
     strip_sheet,
     whole,
 )
-from .pixel_icons import GUEST_12
+from .pixel_icons import BOLT_14, GUEST_12
 
 SEASON_RAMPS = ("pink", "green", "orange", "blue")
 HANDS_PIVOT = 20, 15  # The game draws the clock's hands about this point.
@@ -55,7 +55,8 @@ def _clock(ramp):
 
 
 def _point_plate(point):
-    return compose((46, 17), (panel(42, 13, "navy.outline", "navy.base", radius=5), 4, 2), (point.icon(14), 0, 1))
+    icon = BOLT_14 if point is m.BOLT else point.icon(14)
+    return compose((46, 17), (panel(42, 13, "navy.outline", "navy.base", radius=5), 4, 2), (icon, 0, 1))
 
 
 def _status_bars():
