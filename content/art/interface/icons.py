@@ -4,7 +4,7 @@ from builder.art import artwork, hold
 
 from . import motifs as m
 from .parts import button, centred, compose, fill, filled, gradient, panel, pictures, plate, strip, strip_sheet, whole
-from .pixel_icons import GUEST_12
+from .pixel_icons import GUEST_12, LORRY_16
 from .shapes import box, disc, line, poly
 
 
@@ -135,7 +135,6 @@ def small_families(icon):
         "CONTRACT": m.CONTRACT,
         "GUEST": m.GUEST,
         "TICKET": m.TICKET,
-        "ARRIVE": m.LORRY,
         "STOCK": m.CRATE,
         "CHANNEL": m.TELEVISION,
         "TIMELINE": m.CHAT,
@@ -144,7 +143,7 @@ def small_families(icon):
         "CHECK": m.CHECK,
         "PARADE": m.DRUM,
     } | {f"POINT{number}": point for number, point in enumerate(m.POINTS, 1)}
-    pictures(icon, **{f"ICO16X16_{name}": motif.icon() for name, motif in singles.items()})
+    pictures(icon, **{f"ICO16X16_{name}": motif.icon() for name, motif in singles.items()}, ICO16X16_ARRIVE=LORRY_16)
     icon.picture("ICO16X16_MAIL", compose((30, 30), (m.MAIL.icon(), 0, 0)))  # The menu cuts 30 x 30 of it.
     icon.sheet("ICO16X16", [whole("ICO16X16_GUEST", 16, 16)])
     pictures(

@@ -41,3 +41,36 @@ BOLT_14 = grid(
     """,
     {"o": "red.outline", "l": "red.light", "r": "red.base"},
 )
+
+# A delivery lorry, its load in colour, its cab with a windscreen, and round wheels: the motif's pale load vanished on
+# the information screens' cream.
+LORRY_16 = grid(
+    """
+    ................
+    ................
+    oooooooooo......
+    ollllllllo......
+    occccccccooooo..
+    occccccccoggwwo.
+    occccccccoggwwwo
+    occccccccogggggo
+    occccccccogggggo
+    oddddddddogggggo
+    oooooooooooooooo
+    ..ooo.....ooo...
+    .okkko...okkko..
+    .okhko...okhko..
+    .okkko...okkko..
+    ..ooo.....ooo...
+    """,
+    {
+        "o": "black.outline",
+        "l": "orange.light",
+        "c": "orange.base",
+        "d": "orange.shade",
+        "g": "green.base",
+        "w": "sky.light",
+        "k": "slate.shade",
+        "h": "stone.light",
+    },
+)
