@@ -26,6 +26,7 @@ from .parts import (
     strip_sheet,
     whole,
 )
+from .pixel_icons import BOLT_14, GUEST_12
 
 SEASON_RAMPS = ("pink", "green", "orange", "blue")
 HANDS_PIVOT = 20, 15  # The game draws the clock's hands about this point.
@@ -54,7 +55,8 @@ def _clock(ramp):
 
 
 def _point_plate(point):
-    return compose((46, 17), (panel(42, 13, "navy.outline", "navy.base", radius=5), 4, 2), (point.icon(14), 0, 1))
+    icon = BOLT_14 if point is m.BOLT else point.icon(14)
+    return compose((46, 17), (panel(42, 13, "navy.outline", "navy.base", radius=5), 4, 2), (icon, 0, 1))
 
 
 def _status_bars():
@@ -105,7 +107,7 @@ def park_screen(uisozai):
     strip_sheet(uisozai, "POPUP_00", [panel(192, 18, "orange.outline", "gold.base", PAPER, radius=7)[:, 8:]])
 
     line = compose(panel(108, 16, "navy.outline", PAPER, radius=5), (plate(64, 16, "blue", "shade", radius=5), 0, 0))
-    figures = compose((120, 50), (line, 16, 7), (line, 16, 27), (m.HEART.icon(12), 19, 9), (m.GUEST.icon(12), 19, 29))
+    figures = compose((120, 50), (line, 16, 7), (line, 16, 27), (m.HEART.icon(12), 19, 9), (GUEST_12, 19, 29))
     strip_sheet(uisozai, "INFORMATION_BAR", [figures])
 
     ticker = filled(16, 22, "#003d8d")

@@ -4,6 +4,7 @@ from builder.art import artwork, hold
 
 from . import motifs as m
 from .parts import button, centred, compose, fill, filled, gradient, panel, pictures, plate, strip, strip_sheet, whole
+from .pixel_icons import GUEST_12, LORRY_16
 from .shapes import box, disc, line, poly
 
 
@@ -134,7 +135,6 @@ def small_families(icon):
         "CONTRACT": m.CONTRACT,
         "GUEST": m.GUEST,
         "TICKET": m.TICKET,
-        "ARRIVE": m.LORRY,
         "STOCK": m.CRATE,
         "CHANNEL": m.TELEVISION,
         "TIMELINE": m.CHAT,
@@ -143,14 +143,14 @@ def small_families(icon):
         "CHECK": m.CHECK,
         "PARADE": m.DRUM,
     } | {f"POINT{number}": point for number, point in enumerate(m.POINTS, 1)}
-    pictures(icon, **{f"ICO16X16_{name}": motif.icon() for name, motif in singles.items()})
+    pictures(icon, **{f"ICO16X16_{name}": motif.icon() for name, motif in singles.items()}, ICO16X16_ARRIVE=LORRY_16)
     icon.picture("ICO16X16_MAIL", compose((30, 30), (m.MAIL.icon(), 0, 0)))  # The menu cuts 30 x 30 of it.
     icon.sheet("ICO16X16", [whole("ICO16X16_GUEST", 16, 16)])
     pictures(
         icon,
         ICO12X12_RANKING_HEART=m.HEART.icon(12),
         ICO12X12_RANKING_STAR=m.STAR.icon(12),
-        ICO12X12_RANKING_VISITORS=m.GUEST.icon(12),
+        ICO12X12_RANKING_VISITORS=GUEST_12,
     )
 
     pictures(icon, **{f"MASTER_ICON{index}": bonus.icon(14) for index, bonus in enumerate(BONUSES)})

@@ -440,7 +440,6 @@ SPEED = line(3, 3, 7, 8, 3, 13, width=2.8).row(2, 6) @ "orange"
 _TYRES = disc(4.5, 12.5, 2).both() @ "black.base"
 CAR = (box(1, 7, 15, 12, 1.5) | box(3.5, 3, 12, 9, 2)) @ "red" + box(5, 5, 7.5, 7).row(2, 3.4) @ "sky.light" + _TYRES
 BUS = box(1, 3, 15, 13, 1.5) @ "gold" + box(2, 5, 5, 8).row(3, 4.4) @ "blue.shade" + _TYRES
-LORRY = box(1, 3, 10, 12) @ "cream" + box(10, 5, 15, 12, 1.2) @ "green" + box(12, 6, 14, 9) @ "sky.light" + _TYRES
 TRAIN = (
     line(5.5, 12, 3, 14.5, width=1.4).both() @ "slate.base"
     + box(3, 1, 13, 13, 2.5) @ "green"

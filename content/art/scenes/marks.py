@@ -5,7 +5,7 @@ from builder.art import Cut, artwork, hold
 
 from ..interface import motifs
 from ..interface.digits import BLUE, DIGITS, WHITE, glyph
-from ..interface.letters import BOLD, TINY, banner, bilingual, bitmap, fitted, inked, tiny
+from ..interface.letters import BOLD, TINY, banner, bilingual, bitmap, inked, tiny
 from ..interface.parts import bubble, centred, compose, gradient, panel, plate, stacked, strip, strip_sheet
 from ..interface.shapes import box, disc, poly
 from ..kit.pixels import blank, mirrored
@@ -15,6 +15,54 @@ SIGN_FRAMES = {10: "x", 14: "+", 15: "-", 16: "/", 23: "%"}
 NUMBER_FRAMES = 28
 FRIEND_MINUS_FRAME = 45
 BOB = (0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 1, 1)
+
+
+# 新, 記 and 録 drawn pixel by pixel, since the font at 10 pixels runs their strokes together. A column apart, they fill
+# the badge's 31 x 10.
+NEW_RECORD_GLYPHS = (
+    """
+    ..#.....##
+    #####.##..
+    .#.#..#...
+    #####.####
+    ..#...#.#.
+    #####.#.#.
+    .###..#.#.
+    #.#.#.#.#.
+    ..#.....#.
+    ..#.....#.
+    """,
+    """
+    .#..####
+    ###....#
+    .......#
+    ###.####
+    ....#...
+    ###.#...
+    ....#...
+    ###.#..#
+    #.#.#..#
+    ###.####
+    """,
+    """
+    ..#...####.
+    .#.#.....#.
+    #...#..###.
+    .###.....#.
+    ..#...#####
+    #####...#..
+    ..#...#.#.#
+    #.#.#..###.
+    ..#...#.#.#
+    #####..##..
+    """,
+)
+
+
+def new_record_lettering():
+    glyphs = [bitmap(art) for art in NEW_RECORD_GLYPHS]
+    gap = np.zeros((len(glyphs[0]), 1), bool)
+    return np.concatenate([part for glyph in glyphs for part in (gap, glyph)][1:], axis=1)
 
 
 def arrow():
@@ -56,7 +104,7 @@ def badges(com):
     def record(mask):
         return centred(panel(36, 14, "red.outline", "gold.base", "red.shade", radius=4), inked(mask, "gold.light"))
 
-    strip_sheet(com, "NEW_RECORD", [bilingual(record, fitted("新記録", 31, 10, "Medium"), tiny("RECORD!"))])
+    strip_sheet(com, "NEW_RECORD", [bilingual(record, new_record_lettering(), tiny("RECORD!"))])
     strip_sheet(
         com,
         "AUTO_SAVE",

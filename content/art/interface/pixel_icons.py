@@ -1,0 +1,76 @@
+"""Icons drawn pixel by pixel, at the one size where a motif drawn small runs its parts together."""
+from art.kit.pixels import grid
+
+# A guest seen whole, with a face, arms and legs. The motif's bust alone, at 12 pixels, is hair over a face over a
+# broad shirt, and reads as a padlock.
+GUEST_12 = grid(
+    """
+    ...oooooo...
+    ..ohhhhhho..
+    ..ohssssho..
+    ..osksskso..
+    ...osssso...
+    ..oorrrroo..
+    .orrrrrrrro.
+    .ororrrroro.
+    .osorrrroso.
+    ..oobbbboo..
+    ...oboobo...
+    ...oo..oo...
+    """,
+    {"o": "black.outline", "k": "black.outline", "h": "wood.shade", "s": "skin.base", "r": "red.base", "b": "wood.base"},
+)
+
+# A zigzag with a bar across its middle. The motif at 14 pixels fills its notches and shows a red flag.
+BOLT_14 = grid(
+    """
+    ......oooooo..
+    .....olrrrro..
+    .....olrrro...
+    ....olrrro....
+    ....olrro.....
+    ...olrrroooo..
+    ..olrrrrrrro..
+    ..ooooorrro...
+    ......orrro...
+    .....orrro....
+    .....orro.....
+    ....orro......
+    ....oro.......
+    ...oo.........
+    """,
+    {"o": "red.outline", "l": "red.light", "r": "red.base"},
+)
+
+# A delivery lorry, its load in colour, its cab with a windscreen, and round wheels: the motif's pale load vanished on
+# the information screens' cream.
+LORRY_16 = grid(
+    """
+    ................
+    ................
+    oooooooooo......
+    ollllllllo......
+    occccccccooooo..
+    occccccccoggwwo.
+    occccccccoggwwwo
+    occccccccogggggo
+    occccccccogggggo
+    oddddddddogggggo
+    oooooooooooooooo
+    ..ooo.....ooo...
+    .okkko...okkko..
+    .okhko...okhko..
+    .okkko...okkko..
+    ..ooo.....ooo...
+    """,
+    {
+        "o": "black.outline",
+        "l": "orange.light",
+        "c": "orange.base",
+        "d": "orange.shade",
+        "g": "green.base",
+        "w": "sky.light",
+        "k": "slate.shade",
+        "h": "stone.light",
+    },
+)
