@@ -1,5 +1,6 @@
 #include "park/systems/SeasonImageChangeSystem.h"
 
+#include "framework/app/IApplication.h"
 #include "framework/base/Log.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "park/components/ComponentSupport.h"
@@ -71,7 +72,8 @@ SeasonImageChangeSystem::AtlasClock SeasonImageChangeSystem::AtlasClockOfPark() 
 
 void SeasonImageChangeSystem::ReadyThePagesOfThePark() {
   try {
-    const AtlasClock clock = AtlasClockOfPark();
+    // Read where the park is stepped: a visited park runs on while the pages are made ready.
+    const AtlasClock clock = IApplication::RunOnUiThread([] { return AtlasClockOfPark(); });
     ImageAtlasManager::GetInstance().SetClockAndReadyPages(clock.now, clock.soon);
   } catch (const std::exception& error) {
     Log::Error(error);
