@@ -22,8 +22,9 @@ STOREYS = Grid(cell=(56, 84), anchor=(28, 72))
 def drop_tower():
     storey = group(
         block(6, 6, 0, CELL, stripes("z", 12, "red", "white")),
-        braced(4.5, 0.8, "gold", "white"),
+        braced(4.5, 0.8, "gold*", "white"),
         bulb(5, 5, 6).around(4).row(2, z=12),
+        bulb(5.2, 0, 6).around(4).row(2, z=12),
     )
     cap = group(
         cone(0, 0, 20, 26, 6, 10, "navy"),
@@ -55,7 +56,7 @@ def seat_ring():
 
 def lookout_tower():
     storey = group(
-        cylinder(0, 0, 0, CELL, 4.5, spiral(24, "white", "white", "sky", "blue")),
+        cylinder(0, 0, 0, CELL, 4.5, spiral(24, "white", "white", "sky*", "blue")),
         bulb(4.6, 0, 4, "sky.light*").around(4, 45).row(3, z=8),
     )
     cap = group(
@@ -85,7 +86,7 @@ def bungee_tower():
         props.flag(18, "lime").move(7, -7, 24),
     )
     return (
-        braced(6, 1, "orange", "white") + bulb(6.6, 6.6, 12).around(4),
+        braced(6, 1, "orange*", "white") + bulb(6.6, 6.6, 12).around(4) + bulb(6.6, 0, 6).around(4).row(2, z=12),
         at_corners(block(5, 5, 0, 3, "stone"), 6),
         cap,
     )
