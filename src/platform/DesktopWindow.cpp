@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
