@@ -262,9 +262,16 @@ void LanguageSelectForm::DrawLoading(Graphics& g, const look::WholeScreen& scree
 }
 
 void LanguageSelectForm::DrawEntry(Graphics& g, const String& title, const Rect& cell, bool highlighted, bool current) {
-  const int x = cell.X + 16, y = cell.Y + 6, width = cell.Width - 32;
-  if (current) look::DrawBar(g, x - 2, y - 2, width + 4, look::Bar::Current);
-  if (highlighted || !current) look::DrawBar(g, x, y, width, highlighted ? look::Bar::Highlighted : look::Bar::Normal);
+  // The current language's bar is wider, about the others'.
+  constexpr int kCurrentBarGrowth = 2;
+  const Rect bar = look::RowBar(cell);
+  if (current) {
+    look::DrawBar(g, bar.X - kCurrentBarGrowth, bar.Y - kCurrentBarGrowth, bar.Width + 2 * kCurrentBarGrowth,
+                  look::Bar::Current);
+  }
+  if (highlighted || !current) {
+    look::DrawBar(g, bar.X, bar.Y, bar.Width, highlighted ? look::Bar::Highlighted : look::Bar::Normal);
+  }
 
   // Fonts may lack these two scripts.
   if (title == kThai || title == kHindi) {
@@ -274,8 +281,7 @@ void LanguageSelectForm::DrawEntry(Graphics& g, const String& title, const Rect&
                   source.Width, source.Height);
     });
   }
-  look::DrawCentered(g, title, {cell.X + 20, cell.Y + 4, cell.Width - 40, cell.Height - 8},
-                     highlighted ? look::kHighlightColor : look::kTextColor);
+  look::DrawCentered(g, title, look::RowLabel(cell), highlighted ? look::kHighlightColor : look::kTextColor);
 }
 
 }  // namespace velmo
