@@ -9,6 +9,7 @@
 #include "framework/base/Log.h"
 #include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
+#include "framework/data/Size.h"
 #include "framework/graphics/Velmolib.h"
 #include "framework/services/VelmoBase.h"
 #include "framework/text/TextLayout.h"
@@ -28,7 +29,18 @@ constexpr String kPageMessages[] = {
     u"アカウントの削除が完了しました。<br>ゲームを終了します。",
 };
 constexpr int kWindowWidth = 212, kWindowHeight = 200, kMessageHeight = 138;
+// The page text's margin within the window, and its top below the title.
+constexpr int kTextInset = 4, kTextTop = 28;
 constexpr int kButtonWidth = 99, BUTTON_PADING = 6, kButtonsTop = 178;
+// A button's touch region reaches this far above it, and is this tall.
+constexpr int kButtonTouchReach = 12, kButtonTouchHeight = 40;
+// The padlocks stand in the corners: the first one's centre, and the steps to the next column and row.
+constexpr Point kFirstPadlock{16, 100};
+constexpr Size kPadlockSpacing{181, 80};
+constexpr int kPadlockTouchSide = 64;
+constexpr int kDeleteButtonTop = 128;
+// The password is this stretch of the digest's hexadecimal text.
+constexpr size_t kPasswordStart = 22, kPasswordLength = 16;
 
 }  // namespace
 
@@ -37,7 +49,7 @@ AccountDeleteForm::AccountDeleteForm(String operation_mode, String other)
       sendInfoOperationMode_(std::move(operation_mode)),
       sendInfoOther_(std::move(other)),
       textLay_(New<TextLayout>(true, true)) {
-  textLay_->SetSize(kWindowWidth - 8, kMessageHeight);
+  textLay_->SetSize(kWindowWidth - 2 * kTextInset, kMessageHeight);
   textLay_->SetLineSpace(4);
   textLay_->SetColor(look::kTextColor);
 }
@@ -48,7 +60,7 @@ String AccountDeleteForm::MakePassword() {
   const VelmoBase& service = VelmoBase::GetInstance();
   const Bytes ids = Bytes::From((service.GetFriendId() + service.GetUserId()).ToUtf8());
   const auto digest = Config::DEBUG ? Digest::Sha1(ids.Span()) : Digest::Sha256(ids.Span());
-  return String::FromUtf8(Digest::ToHex(digest).substr(22, 16));
+  return String::FromUtf8(Digest::ToHex(digest).substr(kPasswordStart, kPasswordLength));
 }
 
 bool AccountDeleteForm::Init() {
@@ -145,12 +157,12 @@ void AccountDeleteForm::Draw(Graphics& g) {
   const look::WholeScreen screen(g, 255);
   const Rect window = screen.Centered(kWindowWidth, kWindowHeight);
   look::DrawWindow(g, window, LT(TITLE_MESSAGE));
-  textLay_->Draw(g, window.X + 4, window.Y + 28);
+  textLay_->Draw(g, window.X + kTextInset, window.Y + kTextTop);
 
   switch (page_) {
     case PAGE_0_SELECT:
-      g.DrawString2(Concat(u"Password:<co=0000ff>", MakePassword(), u"</co>"), window.X + 4,
-                    window.Y + 4 + kMessageHeight, Graphics::kTopLeft, look::kTextColor);
+      g.DrawString2(Concat(u"Password:<co=0000ff>", MakePassword(), u"</co>"), window.X + kTextInset,
+                    window.Y + kTextInset + kMessageHeight, Graphics::kTopLeft, look::kTextColor);
       [[fallthrough]];
     case PAGE_2_FINALANSWER:
       return DrawYesAndNo(g, window);
@@ -170,20 +182,23 @@ void AccountDeleteForm::DrawYesAndNo(Graphics& g, const Rect& window) {
     const int x = window.Center().X + (choice == SELECT_YES ? -kButtonWidth - BUTTON_PADING / 2 : BUTTON_PADING / 2);
     look::DrawButton(g, x, window.Y + kButtonsTop, kButtonWidth, choice == SELECT_YES ? LT(u"はい") : LT(u"いいえ"),
                      select_ == choice);
-    AddTouch(ID_DLGCMD, x, window.Y + kButtonsTop - 12, kButtonWidth, 40, VALUE_SELECT + choice);
+    AddTouch(ID_DLGCMD, x, window.Y + kButtonsTop - kButtonTouchReach, kButtonWidth, kButtonTouchHeight,
+             VALUE_SELECT + choice);
   }
 }
 
 void AccountDeleteForm::DrawPadlocks(Graphics& g, const Rect& window) {
   for (int i = 0; i < std::ssize(lock_); ++i) {
-    const int x = window.X + 16 + 181 * (i % 2), y = window.Y + 100 + 80 * (i / 2);
+    const int x = window.X + kFirstPadlock.X + kPadlockSpacing.Width * (i % 2);
+    const int y = window.Y + kFirstPadlock.Y + kPadlockSpacing.Height * (i / 2);
     look::Scaled(g, 0.5f, [&] { (lock_[i] ? Velmolib::Linked() : Velmolib::Unlinked()).Draw(g, x, y); });
-    AddTouch(ID_SWITCH, x - 32, y - 32, 64, 64, VALUE_BOOL + i);
+    AddTouch(ID_SWITCH, x - kPadlockTouchSide / 2, y - kPadlockTouchSide / 2, kPadlockTouchSide, kPadlockTouchSide,
+             VALUE_BOOL + i);
   }
   const bool open = std::ranges::count(lock_, true) == 0;
-  const int x = window.X + (kWindowWidth - kButtonWidth) / 2, y = window.Y + 128;
+  const int x = window.X + (kWindowWidth - kButtonWidth) / 2, y = window.Y + kDeleteButtonTop;
   look::DrawButton(g, x, y, kButtonWidth, LT(TITLE_MESSAGE), open);
-  if (open) AddTouch(ID_DLGCMD, x, y - 12, kButtonWidth, 40, VALUE_SELECT + SELECT_YES);
+  if (open) AddTouch(ID_DLGCMD, x, y - kButtonTouchReach, kButtonWidth, kButtonTouchHeight, VALUE_SELECT + SELECT_YES);
 }
 
 }  // namespace velmo

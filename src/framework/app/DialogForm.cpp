@@ -5,6 +5,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/FormManagerBase.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/LibraryLook.h"
 #include "framework/app/TouchOption.h"
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/Graphics.h"
@@ -31,10 +32,8 @@ constexpr int kTouchReach = 12;
 enum { kFrameWindow, kFrameButton, kFrameHighlightedButton };
 constexpr int kTitleBarLayer = 9;
 
-constexpr int kShade = Graphics::GetColorOfRGB(0, 0, 0, 192);
-constexpr int kTitleColor = Graphics::GetColorOfRGB(250, 250, 225);
-constexpr int kTextColor = Graphics::GetColorOfRGB(44, 21, 10);
-constexpr int kHighlightColor = Graphics::GetColorOfRGB(48, 181, 236);
+constexpr int kShade = Graphics::GetColorOfRGB(0, 0, 0, look::kDeepShade);
+using look::kHighlightColor, look::kTextColor, look::kTitleColor;
 
 constexpr char16_t kBackLabel[] = u"戻る";
 

@@ -24,7 +24,16 @@ constexpr String kBack = u"戻る", kCancel = u"ｷｬﾝｾﾙ", kExport = u"CS
 constexpr String kThai = u"ไทย", kHindi = u"हिन्दी", kHindiShort = u"हिंदी";
 constexpr int kMostInOneColumn = 6;
 constexpr int kListTop = 24;
+constexpr int kRowHeight = 28;
+// The list's window in one column, and with two languages a row, where it is narrowed to the screen less a margin on
+// each side; a screen narrower than kCompactBelowWidth that lies on its side shows it whole but smaller instead.
+constexpr int kOneColumnWidth = 152, kTwoColumnsWidth = 302, kTwoColumnsRowHeight = 26, kListScreenMargin = 8;
+constexpr int kCompactBelowWidth = 400;
+constexpr float kCompactScale = 0.75f;
+// The names of Thai and Hindi are drawn from this picture of the framework pack, at a third of its size.
 constexpr int kNamesPicture = 16;
+constexpr Rect kThaiNamePicture{104, 210, 152, 42}, kHindiNamePicture{104, 252, 152, 42};
+constexpr float kNamePictureScale = 0.333f;
 
 String GetSpreadsheetURL(const String& deployId, const String& sheetName) {
   return Concat(Config::GetHost("spreadsheet"), u"/macros/s/", deployId, u"/exec?sheetName=",
@@ -200,11 +209,14 @@ void LanguageSelectForm::Draw(Graphics& g) {
 }
 
 void LanguageSelectForm::DrawList(Graphics& g, const look::WholeScreen& screen) {
-  const int count = langs_.Length(), columns = draw2rows_ ? 2 : 1, rowHeight = draw2rows_ ? 26 : 28;
-  const bool compact = draw2rows_ && screen.width < 400 && screen.width > screen.height;
-  const int width = !draw2rows_ ? 152 : compact ? 302 : std::min(302, screen.width - 16);
+  const int count = langs_.Length(), columns = draw2rows_ ? 2 : 1;
+  const int rowHeight = draw2rows_ ? kTwoColumnsRowHeight : kRowHeight;
+  const bool compact = draw2rows_ && screen.width < kCompactBelowWidth && screen.width > screen.height;
+  const int width = !draw2rows_ ? kOneColumnWidth
+                    : compact   ? kTwoColumnsWidth
+                                : std::min(kTwoColumnsWidth, screen.width - 2 * kListScreenMargin);
   const int height = kListTop + rowHeight * ((count + columns - 1) / columns);
-  const float scale = compact ? 0.75f : 1;
+  const float scale = compact ? kCompactScale : 1;
   const PointF corner((screen.width - width * scale) / 2, (screen.height - height * scale) / 2);
 
   look::Scaled(g, scale, [&] {
@@ -225,7 +237,6 @@ void LanguageSelectForm::DrawList(Graphics& g, const look::WholeScreen& screen) 
 }
 
 void LanguageSelectForm::DrawSheets(Graphics& g, const look::WholeScreen& screen) {
-  constexpr int kRowHeight = 28;
   const Rect window = screen.Centered(222, kListTop + kRowHeight * sheets_.Length());
   look::DrawWindow(g, window, u"");
   look::DrawCentered(g, Config::CSV_ID, {window.X, window.Y, window.Width, 20}, look::kTitleColor);
@@ -251,19 +262,26 @@ void LanguageSelectForm::DrawLoading(Graphics& g, const look::WholeScreen& scree
 }
 
 void LanguageSelectForm::DrawEntry(Graphics& g, const String& title, const Rect& cell, bool highlighted, bool current) {
-  const int x = cell.X + 16, y = cell.Y + 6, width = cell.Width - 32;
-  if (current) look::DrawBar(g, x - 2, y - 2, width + 4, look::Bar::Current);
-  if (highlighted || !current) look::DrawBar(g, x, y, width, highlighted ? look::Bar::Highlighted : look::Bar::Normal);
+  // The current language's bar is wider, about the others'.
+  constexpr int kCurrentBarGrowth = 2;
+  const Rect bar = look::RowBar(cell);
+  if (current) {
+    look::DrawBar(g, bar.X - kCurrentBarGrowth, bar.Y - kCurrentBarGrowth, bar.Width + 2 * kCurrentBarGrowth,
+                  look::Bar::Current);
+  }
+  if (highlighted || !current) {
+    look::DrawBar(g, bar.X, bar.Y, bar.Width, highlighted ? look::Bar::Highlighted : look::Bar::Normal);
+  }
 
   // Fonts may lack these two scripts.
   if (title == kThai || title == kHindi) {
-    return look::Scaled(g, 0.333f, [&] {
-      g.DrawImage(Velmolib::img()[kNamesPicture], cell.Center().X - 25.333334f, cell.Y + 7, 104,
-                  title == kThai ? 210 : 252, 152, 42);
+    const Rect& source = title == kThai ? kThaiNamePicture : kHindiNamePicture;
+    return look::Scaled(g, kNamePictureScale, [&] {
+      g.DrawImage(Velmolib::img()[kNamesPicture], cell.Center().X - 25.333334f, cell.Y + 7, source.X, source.Y,
+                  source.Width, source.Height);
     });
   }
-  look::DrawCentered(g, title, {cell.X + 20, cell.Y + 4, cell.Width - 40, cell.Height - 8},
-                     highlighted ? look::kHighlightColor : look::kTextColor);
+  look::DrawCentered(g, title, look::RowLabel(cell), highlighted ? look::kHighlightColor : look::kTextColor);
 }
 
 }  // namespace velmo

@@ -43,6 +43,10 @@ void DrawBar(Graphics& g, int x, int y, int width, Bar bar);
 void DrawButton(Graphics& g, int x, int y, int width, const String& label, bool highlighted);
 void DrawCentered(Graphics& g, const String& text, const Rect& box, int color);
 
+// A row of a menu: its bar lies inset in it, and its label in a box a little further in.
+constexpr Rect RowBar(const Rect& row) { return {row.X + 16, row.Y + 6, row.Width - 32, row.Height - 12}; }
+constexpr Rect RowLabel(const Rect& row) { return {row.X + 20, row.Y + 4, row.Width - 40, row.Height - 8}; }
+
 // Draws with a scale about each thing's own place.
 template <class Draw>
 void Scaled(Graphics& g, float scale, Draw draw) {

@@ -142,13 +142,15 @@ void SocialForm::Draw(Graphics& g) {
 
 void SocialForm::DrawEntry(Graphics& g, int index, int x, int y) {
   const bool highlighted = index == select_;
+  const Rect row(x, y, kRowWidth, kRowHeight);
+  const Rect bar = look::RowBar(row);
   g.PushBlendMode(IsEnabledMenu(index) || highlighted ? Graphics::BLEND_NONE : Graphics::BLEND_COLOR, Graphics::GRAY);
-  look::DrawBar(g, x + 16, y + 6, 118, highlighted ? look::Bar::Highlighted : look::Bar::Normal);
+  look::DrawBar(g, bar.X, bar.Y, bar.Width, highlighted ? look::Bar::Highlighted : look::Bar::Normal);
   g.PopBlendMode();
 
   const String key = GetMenuStringID(index);
   const String label = key.IsEmpty() ? LT(kMenus[index]) : Concat(u"<si=8>", LT(kMenus[index]), u"\n(", key, u")");
-  look::DrawCentered(g, label, {x + 20, y + 4, 110, 20}, highlighted ? look::kHighlightColor : look::kTextColor);
+  look::DrawCentered(g, label, look::RowLabel(row), highlighted ? look::kHighlightColor : look::kTextColor);
   AddTouch(ID_DLGCMD, x, y, kRowWidth, kRowHeight, VALUE_SELECT + index);
   if (key.IsEmpty()) return;
 

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int FADE_MAX = 8;
 constexpr int kSplashFrames = 60, kAutoSaveFrames = 120;
+// The width of the outline round texts, from the moment the logo has been shown.
+constexpr float kTextOutlineWidth = 0.5f;
 constexpr String ICLOUD_UPDATE_MESSAGE =
     u"別の端末でiCloudのセーブデータが更新されました。<br>iCloudから受信すると現在のこの端末のデータに上書きされます。<"
     u"br><br>"
@@ -80,7 +82,7 @@ bool SplashForm::Update() {
   switch (state_) {
     case STATE_SPLASHWAIT:
       if (frame_ <= kSplashFrames) break;
-      Graphics::SetOutlineWidth(0.5f);
+      Graphics::SetOutlineWidth(kTextOutlineWidth);
       ChangeState(STATE_READY);
       break;
     case STATE_FADEIN:
@@ -118,7 +120,7 @@ bool SplashForm::Update() {
       break;
     case STATE_ARCADESPLASH:
       if (!VelmoPlugin::IsEndArcadeSplash()) break;
-      Graphics::SetOutlineWidth(0.5f);
+      Graphics::SetOutlineWidth(kTextOutlineWidth);
       PlayerPrefs::SetInt(u"_arcade_disp", 1);
       PlayerPrefs::Save();
       ChangeState(STATE_CLOUDLOAD);

@@ -14,6 +14,15 @@ namespace {
 constexpr int STEP = 11;
 constexpr int kMostTrophies = 100, kColumnLength = 14, kLogFrames = 20;
 
+// The list's look: its font size, where its first column starts and how far apart the columns lie, and the least width
+// of the ids, which the unlock marks follow.
+constexpr int kFontSize = 8, kTop = 10, kLeft = 25, kColumnWidth = 150, kLeastIdWidth = 80, kMarkGap = 20;
+// The chosen line's ring stands before it; a line's text is this tall, and its touch region taller.
+constexpr int kRingBefore = 15, kLineHeight = 12, kTrophyTouchHeight = 16, kCommandTouchHeight = 14;
+// The rules between the list and the commands run this far from the screen's edges.
+constexpr int kRuleMargin = 10;
+constexpr int kLogAboveBottom = 10;
+
 }  // namespace
 
 bool TrophyManagementForm::Init() {
@@ -60,40 +69,41 @@ String TrophyManagementForm::Apply(int line) {
 }
 
 void TrophyManagementForm::DrawLine(Graphics& g, int line, const String& text, int x, int y, int touchHeight) {
-  if (line == select_) g.DrawString(u"○", x - 15, y);
+  if (line == select_) g.DrawString(u"○", x - kRingBefore, y);
   g.DrawString(text, x, y);
-  AddTouch(ID_DLGCMD, x, y - (touchHeight - 12) / 2, view_->GetGameWidth(), touchHeight, VALUE_SELECT + line,
+  AddTouch(ID_DLGCMD, x, y - (touchHeight - kLineHeight) / 2, view_->GetGameWidth(), touchHeight, VALUE_SELECT + line,
            TouchOption::Create(TouchOption::FLAG_MARKER));
 }
 
 void TrophyManagementForm::Draw(Graphics& g) {
-  constexpr int kTop = 10;
   const look::WholeScreen screen(g, look::kDeepShade);
-  g.PushFont(8);
+  g.PushFont(kFontSize);
   const ScopeGuard restore([&] { g.PopFont(); });
   g.SetColor(Graphics::WHITE);
-  int widest = 80;
+  int widest = kLeastIdWidth;
   for (const String& id : trophyList_) widest = std::max(widest, g.StringWidth(id));
 
-  int x = 25, y = kTop, bottom = kTop;
+  int x = kLeft, y = kTop, bottom = kTop;
   const int count = trophyList_.Count();
   for (int i = 0; i < count; ++i) {
-    DrawLine(g, i, Concat(u"No.", StringUtil::Format(i, 2, u' ', true), u" ", trophyList_[i]), x, y, 16);
-    g.DrawString(Trophy::IsUnlock(i) ? String(u"[UNLOCK]") : String(u"[------]"), x + widest + 20, y);
+    DrawLine(g, i, Concat(u"No.", StringUtil::Format(i, 2, u' ', true), u" ", trophyList_[i]), x, y,
+             kTrophyTouchHeight);
+    g.DrawString(Trophy::IsUnlock(i) ? String(u"[UNLOCK]") : String(u"[------]"), x + widest + kMarkGap, y);
     bottom = std::max(bottom, y);
     const bool columnEnds = i > 0 && i % kColumnLength == 0;
-    x += columnEnds ? 150 : 0;
+    x += columnEnds ? kColumnWidth : 0;
     y = columnEnds ? kTop : y + STEP;
   }
 
-  g.FillRect(10, bottom + 11, screen.width - 20, 1);
-  DrawLine(g, count + kUnlockAll, u"All Unlock", x, bottom + 16, 14);
-  DrawLine(g, count + kResetAll, u"All Reset", x, bottom + 27, 14);
-  g.FillRect(10, bottom + 38, screen.width - 20, 1);
-  DrawLine(g, count + kResetThanks, u"Thanks Reset", x, bottom + 43, 14);
+  const auto rule = [&](int ruleY) { g.FillRect(kRuleMargin, ruleY, screen.width - 2 * kRuleMargin, 1); };
+  rule(bottom + 11);
+  DrawLine(g, count + kUnlockAll, u"All Unlock", x, bottom + 16, kCommandTouchHeight);
+  DrawLine(g, count + kResetAll, u"All Reset", x, bottom + 27, kCommandTouchHeight);
+  rule(bottom + 38);
+  DrawLine(g, count + kResetThanks, u"Thanks Reset", x, bottom + 43, kCommandTouchHeight);
   if (!log_.IsNull()) {
-    g.DrawString(log_, screen.width / 2, screen.height - 10, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM,
-                 Graphics::YELLOW);
+    g.DrawString(log_, screen.width / 2, screen.height - kLogAboveBottom,
+                 Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM, Graphics::YELLOW);
   }
 }
 

@@ -5,7 +5,9 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellSupport.h"
 #include "framework/app/SurfaceBase.h"
+#include "framework/base/DateTime.h"
 #include "framework/base/JSystem.h"
+#include "framework/data/Point.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Font.h"
 #include "framework/text/Language.h"
@@ -27,7 +29,11 @@ void DrawCountDown(Graphics& g, int64_t begin) {
   constexpr int kPadding = 20;
   constexpr int kOverhang = 10;
   constexpr int kLift = 5;
-  const int64_t seconds = std::max<int64_t>(0, (begin + InterstitialAd::COUNTDOWN_MILISECOND + 1000 - Now()) / 1000);
+  constexpr Point kTextInset{5, 4};
+  // The whole seconds left, and one more, so that the last second shows 1.
+  constexpr int64_t kSecond = DateTime::kMillisPerSecond;
+  const int64_t seconds =
+      std::max<int64_t>(0, (begin + InterstitialAd::COUNTDOWN_MILISECOND + kSecond - Now()) / kSecond);
   const String text = Language::LT(u"広告まで <0>秒", seconds);
   const SurfaceBase* view = FindFirstSurface();
   const int width = g.StringWidth(text) + kPadding;
@@ -35,11 +41,12 @@ void DrawCountDown(Graphics& g, int64_t begin) {
   const float y = ToLogical(view ? view->GetY() + view->GetHeight() : Window::Current().Height()) - kHeight - kLift;
   g.FillRect(x, y, width, kHeight, kGround);
   g.DrawRect(x, y, width, kHeight, Graphics::WHITE);
-  g.DrawString(text, x + 5, y + 4, Graphics::kTopLeft, Graphics::WHITE);
+  g.DrawString(text, x + kTextInset.X, y + kTextInset.Y, Graphics::kTopLeft, Graphics::WHITE);
 }
 
 void DrawLoadingNote(Graphics& g) {
-  constexpr int kDotMillis = 200;
+  // Up to three dots follow the note, one more every so often.
+  constexpr int kDotMillis = 200, kDotSteps = 4;
   constexpr int kMarginX = 12;
   constexpr int kMarginY = 2;
   const String text = Language::LT(u"広告読み込み中");
@@ -49,7 +56,7 @@ void DrawLoadingNote(Graphics& g) {
   const float y = ToLogical(Window::Current().Height()) / 2 - height / 2;
   g.FillRect(x - kMarginX, y - kMarginY, width + 2 * kMarginX, height + 2 * kMarginY, kGround);
   g.DrawRect(x - kMarginX - 1, y - kMarginY - 1, width + 2 * kMarginX + 2, height + 2 * kMarginY + 2, Graphics::WHITE);
-  g.DrawString(text + String(u'.', static_cast<int>(Now() / kDotMillis % 4)), x, y, Graphics::kTopLeft,
+  g.DrawString(text + String(u'.', static_cast<int>(Now() / kDotMillis % kDotSteps)), x, y, Graphics::kTopLeft,
                Graphics::WHITE);
 }
 

@@ -1,4 +1,5 @@
 #include "framework/base/ClockTime.h"
+#include "framework/base/DateTime.h"
 #include "framework/base/JCalendar.h"
 #include "framework/data/Config.h"
 #include "park/state/AppData.h"
@@ -12,6 +13,8 @@ constexpr int kDayRate = 100;
 constexpr int kSleepRate = 500;
 
 constexpr int64_t kUnknownTime = -1;
+// The debug shift of the clock counts its years in whole days.
+constexpr int64_t kDaysPerShiftYear = 365;
 
 int CalendarField(int field, int64_t timeMillis = AppData::GetTimeMillis()) {
   const Ref<JCalendar> calendar = JCalendar::GetInstance();
@@ -45,14 +48,14 @@ int AppData::GetAddTimeRate(int timeZone) {
 int64_t AppData::GetTimeMillis() {
   const int64_t now = ClockTime::GetTime();
   if (!Config::DEBUG || now == kUnknownTime) return now;
-  const int64_t days = int64_t{debugRealTimeChangeYears} * 365 + debugRealTimeChangeDays;
-  const int64_t minutes = (days * 24 + debugRealTimeChangeHours) * 60 + debugRealTimeChangeMinutes;
-  return now + minutes * 60'000;
+  const int64_t days = int64_t{debugRealTimeChangeYears} * kDaysPerShiftYear + debugRealTimeChangeDays;
+  return now + days * DateTime::kMillisPerDay + int64_t{debugRealTimeChangeHours} * DateTime::kMillisPerHour +
+         int64_t{debugRealTimeChangeMinutes} * DateTime::kMillisPerMinute;
 }
 
 int64_t AppData::GetTimeSeconds() {
   const int64_t millis = GetTimeMillis();
-  return millis == kUnknownTime ? kUnknownTime : millis / 1000;
+  return millis == kUnknownTime ? kUnknownTime : millis / DateTime::kMillisPerSecond;
 }
 
 int AppData::GetRealYear() { return CalendarField(JCalendar::YEAR); }

@@ -38,31 +38,41 @@ std::optional<Matrix> ScaleAbout(float scale, float x, float y) {
 }
 
 void DrawLabel(Graphics& g, int buttonId, int x, int y) {
+  constexpr int kFontSize = 7;
+  constexpr Rect kBox{-16, 19, 32, 13};
+  // Thai labels sit this much higher.
+  constexpr int kThaiLift = 2;
+  // In German, French and Thai the time skip's label is one line in a larger type.
+  constexpr int kSkipTimeFontSize = 13, kSkipTimeThaiFontSize = 11;
+  constexpr Point kSkipTimeLabel{7, 31};
+  // Two lines of English lie on a faint shade.
+  constexpr int kTwoLineShadeAlpha = 64;
+
   const String label = LT(Define::BUILD_BUTTON_TEXTS[buttonId]);
-  const int lift = TH() ? 2 : 0;
+  const int lift = TH() ? kThaiLift : 0;
   if (buttonId == ButtonSystem::BUTTON_ID_SKIP_TIME && (DE() || FR() || TH())) {
-    const ScopedFontSize font(g, TH() ? 11 : 13);
-    return g.DrawString(label, x + 7, y + 31 - lift, Graphics::kCentered, Graphics::WHITE);
+    const ScopedFontSize font(g, TH() ? kSkipTimeThaiFontSize : kSkipTimeFontSize);
+    return g.DrawString(label, x + kSkipTimeLabel.X, y + kSkipTimeLabel.Y - lift, Graphics::kCentered, Graphics::WHITE);
   }
 
   if (En() && label.Contains(u"<br>")) {
     g.FillRect(x - ButtonSystem::EN_BUTTON_TEXT_X, y + ButtonSystem::EN_BUTTON_TEXT_Y, ButtonSystem::EN_BUTTON_TEXT_W,
-               ButtonSystem::EN_BUTTON_TEXT_H, Graphics::GetColorOfRGB(0, 0, 0, 64));
+               ButtonSystem::EN_BUTTON_TEXT_H, Graphics::GetColorOfRGB(0, 0, 0, kTwoLineShadeAlpha));
   }
-  constexpr Rect kBox{-16, 19, 32, 13};
-  const ScopedFontSize font(g, 7);
+  const ScopedFontSize font(g, kFontSize);
   TextLayout::Draw(g, label, x + kBox.X, y + kBox.Y - lift, kBox.Width, kBox.Height, Graphics::WHITE, 0,
                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM, false);
 }
 
 // The facility's name and level, and what the season does for it.
 void DrawNameBox(Graphics& g, const ChipData& chip, const Point& center) {
-  constexpr int kMargin = 5, kBonusGap = 10, kHeight = 14;
+  constexpr int kFontSize = 8, kMargin = 5, kBonusGap = 10, kHeight = 14;
+  constexpr int kShadeAlpha = 128;
   constexpr int kLeftMiddle = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE;
   const FacilityData* facility = chip.GetFacilityData();
   if (!facility || chip.Name().IsNullOrEmpty()) return;
 
-  const ScopedFontSize font(g, 8);
+  const ScopedFontSize font(g, kFontSize);
   const String text = chip.GetResearchData() ? Concat(chip.Name(), u" ", LT(u"Lv.<0>", chip.Level())) : chip.Name();
   const int season = AppData::GetInstance().GetSeason();
   const int bonus = facility->GetSeasonPopularityBonusRelativeRate(season);
@@ -75,7 +85,7 @@ void DrawNameBox(Graphics& g, const ChipData& chip, const Point& center) {
   const int width = (bonus == 0 ? iconOffset - kBonusGap : bonusOffset + bonusWidth) + kMargin;
   const int left = center.X - width / 2;
 
-  g.FillRect(left, center.Y - kHeight / 2, width, kHeight, Graphics::GetColorOfRGB(0, 0, 0, 128));
+  g.FillRect(left, center.Y - kHeight / 2, width, kHeight, Graphics::GetColorOfRGB(0, 0, 0, kShadeAlpha));
   g.DrawString(text, left + kMargin, center.Y, kLeftMiddle, Graphics::WHITE);
   if (bonus == 0) return;
   icon.DrawAnchor(g, left + iconOffset, center.Y, season, kLeftMiddle);

@@ -36,6 +36,12 @@ constexpr int kCapFrame = 3;  // The prop under a slope, or the battlements of a
 constexpr int kFrontFrame = 1;
 constexpr int kDepthPerStep = 10;
 
+// The layers of an attraction's gate that have no front piece.
+constexpr int kFirstFrontlessGateLayer = 3, kLastFrontlessGateLayer = 4;
+// The monorail's layers that stand on pillars, and those drawn in front of what passes under them.
+constexpr int kFirstMonorailPillarLayer = 2, kLastMonorailPillarLayer = 7;
+constexpr int kFirstMonorailFrontLayer = 10, kLastMonorailFrontLayer = 13;
+
 // A hook draws either the chip or its night lights.
 enum class Pass { Body, Light };
 
@@ -150,7 +156,7 @@ struct ChipPainter {
   }
 
   void GateFront() const {
-    const bool hasFront = layer != 3 && layer != 4;
+    const bool hasFront = layer < kFirstFrontlessGateLayer || layer > kLastFrontlessGateLayer;
     if (!hasFront) return;
     Order(depth - 10);
     Paint(Pass::Body, pos, depth - 10, kFrontFrame, layer, option, imgId);
@@ -164,8 +170,8 @@ struct ChipPainter {
   }
 
   void MonorailPillars() const {
-    const bool isOnPillar = layer >= 2 && layer <= 7;
-    const bool isDrawnInFront = layer >= 10 && layer <= 13;
+    const bool isOnPillar = layer >= kFirstMonorailPillarLayer && layer <= kLastMonorailPillarLayer;
+    const bool isDrawnInFront = layer >= kFirstMonorailFrontLayer && layer <= kLastMonorailFrontLayer;
     if (isOnPillar) Pillars(R::Building::IMG_MONORAIL_01);
     if (isDrawnInFront) {
       Order(depth + 30);

@@ -43,9 +43,11 @@ Entity* FindInZone(World& world, int chipDataId) {
 
 }  // namespace
 
+// Counted from 1, and shown in at most three digits.
 String FacilityData::GetSerialName(const Entity* entity) const {
+  constexpr int kSerialNames = 1000;
   if (!entity || IsUnique()) return u"";
-  return Concat((entity->Require<FacilityComponent>().SerialNumber() + 1) % 1000);
+  return Concat((entity->Require<FacilityComponent>().SerialNumber() + 1) % kSerialNames);
 }
 
 void FacilityData::LevelUp(int level) {
