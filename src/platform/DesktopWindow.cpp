@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/Audio.h"
 #include "platform/Files.h"
