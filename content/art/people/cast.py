@@ -137,7 +137,7 @@ _TROUPES = (
     ("Festival drummer", "spiky", "robe {0} white", "{1}", "band {1} {1}", ""),
 )
 _COLOURINGS = (("spring", "pink", "lime", "skin", "wood"), ("summer", "blue", "gold", "tan", "black"),
-               ("autumn", "orange", "purple", "umber", "bark"), ("winter", "white", "teal", "skin", "gold"))
+               ("autumn", "orange", "purple", "umber", "black"), ("winter", "white", "teal", "skin", "gold"))
 _EVERYDAY = ("everyday", "red", "gold", "skin", "bark")
 _EVERYDAY_TROUPES = 4
 
