@@ -31,7 +31,7 @@ _MEN = [
     person("Tycoon (VIP)", "skin", "bald stone", "suit white gold", "white", "top white gold", "moustache cane"),
     person("Prince (VIP)", "umber", "crop black", "sash white red", "navy", "turban purple teal"),
     person("Film star", "tan", "quiff gold", "suit pink white", "white", extras="shades"),
-    person("Astronaut", "umber", "crop bark", "track white orange", "white", "helmet white blue", "rucksack"),
+    person("Astronaut", "umber", "crop black", "track white orange", "white", "helmet white blue", "rucksack"),
 ]
 _WOMEN = [
     person("Villager", "skin", "bob wood", "skirt cream red", "red bare"),
@@ -45,11 +45,11 @@ _WOMEN = [
     person("Tourist", "skin", "wavy gold", "spots orange white", "orange bare", "bucket white sky", "camera"),
     person("Pop singer", "skin", "tails pink", "tutu purple sky", "purple bare"),
     person("Baker", "tan", "bob wood", "apron pink white", "wood", "scarf red white"),
-    person("Nurse", "umber", "bob bark", "apron sky white", "white", "nurse white red"),
+    person("Nurse", "umber", "bob black", "apron sky white", "white", "nurse white red"),
     person("Poet", "skin", "long wine", "stripes white black", "black", "beret black red", "book"),
     person("Beachgoer", "tan", "wavy bark", "dress teal gold", "teal bare", "flower red gold"),
     person("Doctor", "skin", "pony wood", "coat white teal", "teal", extras="glasses"),
-    person("Street dancer", "umber", "curly bark", "tee gold purple", "purple", "band pink pink"),
+    person("Street dancer", "umber", "curly black", "tee gold purple", "purple", "band pink pink"),
     person("Police officer", "skin", "bob gold", "uniform blue white", "navy", "peaked navy white"),
     person("Librarian", "tan", "bun bark", "skirt green cream", "wood", "- - red", "glasses book"),
     person("Horse rider", "skin", "pony orange", "suit red white", "cream", "cap black black"),
@@ -84,7 +84,7 @@ _CHILDREN = [
         ("Little fairy", "skin", "wavy pink", "dress lime white", "lime bare", "wreath white gold", "wings"),
         ("Space cadet (boy)", "skin", "short gold", "uniform stone teal", "stone", "antennae stone lime"),
         ("Girl in a bobble hat", "tan", "long bark", "coat red white", "white", "beanie white red"),
-        ("Birthday boy", "umber", "curly bark", "suit sky red", "navy bare", "party red white"),
+        ("Birthday boy", "umber", "curly black", "suit sky red", "navy bare", "party red white"),
         ("Little princess", "skin", "tails gold", "dress lilac white", "lilac", "tiara gold pink"),
     )
 ]
@@ -99,7 +99,7 @@ _STAFF = [
     person("Clown (man)", "skin", "curly lime", "spots gold red", "blue", "party blue white", "nose"),
     person("Gardener (man)", "tan", "short stone", "apron cream green", "wood", "straw straw green", "moustache"),
     person("First aider (woman)", "skin", "pony gold", "apron pink white", "white", "nurse pink white"),
-    person("Mechanic (woman)", "umber", "pony bark", "dungarees orange white", "navy", "scarf orange white"),
+    person("Mechanic (woman)", "umber", "pony black", "dungarees orange white", "navy", "scarf orange white"),
     person("Juggler (man)", "skin", "bowl gold", "check purple gold", "purple", "jester purple green"),
     person("Ringmaster (man)", "tan", "side black", "uniform red white", "white", "top red gold", "moustache"),
     person("Confectioner (woman)", "skin", "tails wood", "stripes pink white", "teal", "straw white pink"),
