@@ -60,7 +60,7 @@ _WOMEN = [
     person("Comic fan", "skin", "buns blue", "jumper white pink", "pink bare", "- - gold", "bag"),
     person("Fortune teller", "tan", "long purple", "robe purple gold", "gold", "scarf navy gold"),
     person("Duchess (VIP)", "skin", "curly lilac", "gown wine gold", "wine", "straw wine white", "pearls"),
-    person("Princess (VIP)", "skin", "wavy gold", "gown pink white", "pink", "tiara gold sky"),
+    person("Princess (VIP)", "skin", "wavy gold", "gown pink white", "pink", "tiara white sky"),
     person("Film star", "umber", "long wine", "gown red gold", "red", extras="shades"),
     person("Pilot", "skin", "bob red", "jacket wood cream", "straw", "peaked wood white", "muffler"),
 ]
@@ -85,7 +85,7 @@ _CHILDREN = [
         ("Space cadet (boy)", "skin", "short gold", "uniform stone teal", "stone", "antennae stone lime"),
         ("Girl in a bobble hat", "tan", "long bark", "coat red white", "white", "beanie white red"),
         ("Birthday boy", "umber", "curly black", "suit sky red", "navy bare", "party red white"),
-        ("Little princess", "skin", "tails gold", "dress lilac white", "lilac", "tiara gold pink"),
+        ("Little princess", "skin", "tails gold", "dress lilac white", "lilac", "tiara white pink"),
     )
 ]
 _STAFF = [
