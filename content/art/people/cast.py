@@ -17,7 +17,7 @@ _MEN = [
     person("Sailor", "umber", "crop black", "stripes white navy", "navy", "peaked white navy", "beard"),
     person("Painter", "skin", "bowl wood", "apron sky cream", "slate", "beret wine wine", "moustache"),
     person("Surfer", "tan", "spiky gold", "spots teal white", "orange bare", extras="shades"),
-    person("Scientist", "skin", "curly white", "coat white sky", "slate", extras="glasses"),
+    person("Scientist", "skin", "curly stone", "coat white sky", "slate", extras="glasses"),
     person("Disc jockey", "umber", "crop black", "jumper purple gold", "black", "phones white red"),
     person("Firefighter", "tan", "crop bark", "hiviz orange navy", "navy", "helmet red gold"),
     person("Detective", "skin", "side bark", "coat straw wood", "bark", "trilby wood black"),
@@ -27,11 +27,11 @@ _MEN = [
     person("Rock-and-roller", "skin", "quiff black", "jacket red white", "blue"),
     person("Angler", "tan", "short stone", "coat gold navy", "navy", "bucket gold gold", "beard"),
     person("Gamer", "skin", "bowl green", "tee black lime", "slate", "- - orange", "glasses bag"),
-    person("Magician", "skin", "side purple", "suit purple gold", "black", "top black red"),
+    person("Magician", "skin", "side black", "suit purple gold", "black", "top black red"),
     person("Tycoon (VIP)", "skin", "bald stone", "suit white gold", "white", "top white gold", "moustache cane"),
     person("Prince (VIP)", "umber", "crop black", "sash white red", "navy", "turban purple teal"),
     person("Film star", "tan", "quiff gold", "suit pink white", "white", extras="shades"),
-    person("Astronaut", "umber", "crop bark", "track white orange", "white", "helmet white blue", "rucksack"),
+    person("Astronaut", "umber", "crop black", "track white orange", "white", "helmet white blue", "rucksack"),
 ]
 _WOMEN = [
     person("Villager", "skin", "bob wood", "skirt cream red", "red bare"),
@@ -44,12 +44,12 @@ _WOMEN = [
     person("Mountaineer", "tan", "braids bark", "jacket red gold", "slate", "beanie teal gold", "rucksack"),
     person("Tourist", "skin", "wavy gold", "spots orange white", "orange bare", "bucket white sky", "camera"),
     person("Pop singer", "skin", "tails pink", "tutu purple sky", "purple bare"),
-    person("Baker", "tan", "bob wood", "apron pink white", "wood", "scarf red white"),
-    person("Nurse", "umber", "bob bark", "apron sky white", "white", "nurse white red"),
+    person("Baker", "tan", "bob bark", "apron pink white", "wood", "scarf red white"),
+    person("Nurse", "umber", "bob black", "apron sky white", "white", "nurse white red"),
     person("Poet", "skin", "long wine", "stripes white black", "black", "beret black red", "book"),
     person("Beachgoer", "tan", "wavy bark", "dress teal gold", "teal bare", "flower red gold"),
     person("Doctor", "skin", "pony wood", "coat white teal", "teal", extras="glasses"),
-    person("Street dancer", "umber", "curly bark", "tee gold purple", "purple", "band pink pink"),
+    person("Street dancer", "umber", "curly black", "tee gold purple", "purple", "band pink pink"),
     person("Police officer", "skin", "bob gold", "uniform blue white", "navy", "peaked navy white"),
     person("Librarian", "tan", "bun bark", "skirt green cream", "wood", "- - red", "glasses book"),
     person("Horse rider", "skin", "pony orange", "suit red white", "cream", "cap black black"),
@@ -58,9 +58,9 @@ _WOMEN = [
     person("Tea master", "skin", "bun black", "robe pink white", "wine", "flower white gold"),
     person("Flight attendant", "tan", "bob black", "suit teal gold", "teal bare", "nurse teal gold"),
     person("Comic fan", "skin", "buns blue", "jumper white pink", "pink bare", "- - gold", "bag"),
-    person("Fortune teller", "tan", "long purple", "robe purple gold", "gold", "scarf navy gold"),
+    person("Fortune teller", "tan", "long black", "robe purple gold", "gold", "scarf navy gold"),
     person("Duchess (VIP)", "skin", "curly lilac", "gown wine gold", "wine", "straw wine white", "pearls"),
-    person("Princess (VIP)", "skin", "wavy gold", "gown pink white", "pink", "tiara gold sky"),
+    person("Princess (VIP)", "skin", "wavy gold", "gown pink white", "pink", "tiara white sky"),
     person("Film star", "umber", "long wine", "gown red gold", "red", extras="shades"),
     person("Pilot", "skin", "bob red", "jacket wood cream", "straw", "peaked wood white", "muffler"),
 ]
@@ -84,8 +84,8 @@ _CHILDREN = [
         ("Little fairy", "skin", "wavy pink", "dress lime white", "lime bare", "wreath white gold", "wings"),
         ("Space cadet (boy)", "skin", "short gold", "uniform stone teal", "stone", "antennae stone lime"),
         ("Girl in a bobble hat", "tan", "long bark", "coat red white", "white", "beanie white red"),
-        ("Birthday boy", "umber", "curly bark", "suit sky red", "navy bare", "party red white"),
-        ("Little princess", "skin", "tails gold", "dress lilac white", "lilac", "tiara gold pink"),
+        ("Birthday boy", "umber", "curly black", "suit sky red", "navy bare", "party red white"),
+        ("Little princess", "skin", "tails gold", "dress lilac white", "lilac", "tiara white pink"),
     )
 ]
 _STAFF = [
@@ -99,11 +99,11 @@ _STAFF = [
     person("Clown (man)", "skin", "curly lime", "spots gold red", "blue", "party blue white", "nose"),
     person("Gardener (man)", "tan", "short stone", "apron cream green", "wood", "straw straw green", "moustache"),
     person("First aider (woman)", "skin", "pony gold", "apron pink white", "white", "nurse pink white"),
-    person("Mechanic (woman)", "umber", "pony bark", "dungarees orange white", "navy", "scarf orange white"),
+    person("Mechanic (woman)", "umber", "pony black", "dungarees orange white", "navy", "scarf orange white"),
     person("Juggler (man)", "skin", "bowl gold", "check purple gold", "purple", "jester purple green"),
     person("Ringmaster (man)", "tan", "side black", "uniform red white", "white", "top red gold", "moustache"),
     person("Confectioner (woman)", "skin", "tails wood", "stripes pink white", "teal", "straw white pink"),
-    person("Ranger (woman)", "tan", "braids wood", "uniform straw green", "green bare", "cowboy green gold"),
+    person("Ranger (woman)", "tan", "braids bark", "uniform straw green", "green bare", "cowboy green gold"),
     person("Announcer (woman)", "umber", "bob wine", "suit gold white", "black", "phones black red"),
     person("Butler (man)", "skin", "side white", "suit black black", "black", extras="moustache"),
     person("Storyteller (woman)", "skin", "long sky", "gown navy gold", "navy", "witch navy gold"),
@@ -137,7 +137,7 @@ _TROUPES = (
     ("Festival drummer", "spiky", "robe {0} white", "{1}", "band {1} {1}", ""),
 )
 _COLOURINGS = (("spring", "pink", "lime", "skin", "wood"), ("summer", "blue", "gold", "tan", "black"),
-               ("autumn", "orange", "purple", "umber", "bark"), ("winter", "white", "teal", "skin", "gold"))
+               ("autumn", "orange", "purple", "umber", "black"), ("winter", "white", "teal", "skin", "gold"))
 _EVERYDAY = ("everyday", "red", "gold", "skin", "bark")
 _EVERYDAY_TROUPES = 4
 

@@ -36,7 +36,7 @@ _CANDLE = _costume("""
 _WALRUS = _costume("""
     ........dd........ .......dddd....... ......cccccc...... ....cccccccccc.... ...cdcdcdcdcdcd... ...cccccccccccc...
     ..hhhhhhhhhhhhhh.. ..hhhhhhhhhhhhhh.. .hhhhhhhhhhhhhhhh. .hhhhhhhhhhhhhhhh. hhhhhhhhhhhhhhhhhh hhhhhhhhhhhhhhhhhh
-    hhhhhhhhhhhhhhhhhh .hhhhhhhhhhhhhhhh. ...HHHHHHHHHHHH...""", "....##.... .sss##sss. sSssSSssSs .s**..**s. ..*....*..")
+    hhhhhhhhhhhhhhhhhh .hhhhhhhhhhhhhhhh. ...HHHHHHHHHHHH...""", "...s##s... .sss##sss. sSsSssSsSs ..w#..#w.. ..w....w..")
 _CACTUS = _costume("""
     ........cc..cc...... .......cccCCccc..... ...c...dddddddd...c. ...cccccccccccccccc. .....CCCCCCCCCCCC... .hh..hhhhhhhhhh.....
     .hh..hHhhHhhHhh...p. *hh..hhhhhhhhhh..hh. .hh..hHhhHhhHhh..hh* .hhhhhhhhhhhhhh..hh. ..HHHhHhhHhhHhhhhhh. .....hhhhhhhhhhHHH..

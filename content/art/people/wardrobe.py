@@ -59,7 +59,7 @@ HATS = {
     "bow": (-24, "cc...cc..... ccc.ccc..... cccdccc..... cc...cc....."),
     "flower": (-22, ".cc........... cddc.......... cddc.......... .cc..........."),
     "crown": (-25, "y...yy...y yy.yyyy.yy yyyyyyyyyy ydyyddyydy YYYYYYYYYY"),
-    "tiara": (-23, "...yy... y.yddy.y yyyyyyyy"),
+    "tiara": (-23, "...cc... c.cddc.c cccccccc"),
     "phones": (-22, """.....cccccc..... ...cc......cc... ..c..........c.. .c............c. .c............c. dd............dd
                        ddd...........dd ddd...........dd .dd............."""),
     "witch": (-28, """......ccc......... .......cccc....... ........ccc....... .......ccccc...... ......cccccc......

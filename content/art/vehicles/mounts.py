@@ -94,10 +94,12 @@ def elephant():
         "sky-1",
         rod((-8, 0, 7), (-11, 0, 4), 0.8, "sky-1"),
         ball(10, 0, 10.5, 4.6, "sky"),
-        ball(8, 6, 11, (1.1, 3.4, 4.4), where(lambda s: s.nx > 0.8, "pink+1", "sky")).both("y"),
+        # The flaps are darker behind, so that they stand out from the head when the elephant goes away.
+        ball(8, 6.5, 11, (1.2, 4.2, 5), where(lambda s: s.nx > 0.8, "pink+1", "sky-1")).both("y"),
         wire([(13, 0, 9), (16, 0, 7), (16.5, 0, 3), (18.5, 0, 2)], 1.4, "sky"),
         eyes(13, 2.8, 12.4),
-        cone(10, 0, 15, 19.5, 2.2, 0.3, "gold"),
+        ball(10, 0, 14.6, (3.4, 3, 1.4), "red"),
+        bulb(10, 0, 16.4, "gold", 1),
     )
 
 
