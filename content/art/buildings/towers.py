@@ -11,7 +11,7 @@ from ..kit.palette import colour
 from ..kit.render import overlaid, project, render
 from ..kit.solids import CELL, ball, block, box, bulb, cone, cylinder, floor, group, rod, tube, wire
 from ..kit.solids import ring as ring_of
-from ..vehicles.heights import DROP_SEAT_INKS, GONDOLA_RIM, GONDOLAS, drop_seat
+from ..vehicles.heights import DROP_SEAT_INKS, drop_seat
 from .motifs import STAR, emblem
 from .parts import at_corners, awning, flowering, hipped, snow_cap, walls, window
 from .tracks import braced, storeys
@@ -206,25 +206,6 @@ def wheel_yard():
     )
 
 
-def clear_of_gondolas(yard):
-    """The game lays the yard's night picture over the lower gondolas and their riders, so that picture holds only the
-    yard's lamps and leaves clear every pixel that a gondola or a rider can cover; the game's grey for a lit ride shows
-    there, as it does over the rest of the yard."""
-    night = yard.variants["night"].copy()
-    rows, columns = np.indices(night.shape[:2])
-    x, y = columns - yard.anchor[0], rows - yard.anchor[1]
-    hub_x, hub_y = project(HUB, WHEEL_CELLS)
-    (width, height), (left, top) = GONDOLAS.cell, GONDOLAS.anchor
-    swept = np.zeros(night.shape[:2], bool)
-    for angle in np.radians(np.arange(0, 360, 2)):
-        across = WHEEL_RADIUS * np.cos(angle)
-        car_x = hub_x + across
-        car_y = hub_y - GONDOLA_RIM - across / 2 - WHEEL_RADIUS * np.sin(angle)
-        swept |= (x >= car_x - left) & (x < car_x - left + width) & (y >= car_y - top) & (y < car_y - top + height)
-    night[swept] = 0
-    return Sprite(yard.image, yard.anchor, **(yard.variants | {"night": night}))
-
-
 @artwork("building")
 def big_wheel(building):
     x, y, height = HUB
@@ -234,7 +215,7 @@ def big_wheel(building):
         rod((front, y, height), (front + 4, y, height), 6, "red"),
         emblem(STAR, "gold.light*").move(front + 8, y + 3, height - 1),
     )
-    yard = clear_of_gondolas(render(wheel_yard(), WHEEL_CELLS).sprite(shaded=False))
+    yard = render(wheel_yard(), WHEEL_CELLS).sprite(shaded=False)
     yard, hub_cap = building.frames("OBJ_6_6_00", [yard, render(boss, WHEEL_CELLS).sprite()])
     building.picture("WHEEL_00", wheel_face())
 

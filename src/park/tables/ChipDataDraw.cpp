@@ -40,7 +40,10 @@ void ChipData::Draw(Graphics& g, const PointF& position, int depth, int frame, i
     call(OnDraw, depth);
     call(OnPostDraw, depth + 1);
   }
-  if (isLit && !option.Grayscale) call(OnDrawLight, depth);
+  if (isLit && !option.Grayscale) {
+    const ScopedLightsInFront overBody(g);
+    call(OnDrawLight, depth);
+  }
 }
 
 void ChipData::DrawSimple(Graphics& g, const ChipData& chipData, const PointF& position, int depth, int frame,

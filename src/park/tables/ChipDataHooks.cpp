@@ -139,20 +139,22 @@ struct ChipPainter {
 
   void FerrisWheel() const {
     const int cars = CountGondolas();
-    WheelBack(Pass::Body, {-74, -cars - 74}, {-73, -cars - 73});
+    WheelBack(Pass::Body, cars);
     if (option.IsPreview) {
       StillGondolas(cars);
     } else if (option.CustomDraw) {
       option.CustomDraw();
     }
-    WheelFront(Pass::Body, {35, -1}, {80, 0});
+    WheelFront(Pass::Body);
   }
 
+  // Each layer's lights take that layer's place among the gondolas, so that the far rim's and the yard's lie behind
+  // the lower gondolas as the rim and the yard themselves do.
   void FerrisWheelLights() const {
     const int cars = CountGondolas();
-    WheelBack(Pass::Light, {-3, -cars - 3}, {-2, -cars - 2});
+    WheelBack(Pass::Light, cars);
     if (option.CustomDrawLight) option.CustomDrawLight();
-    WheelFront(Pass::Light, {35, -1}, {36, 0});
+    WheelFront(Pass::Light);
   }
 
   void GateFront() const {
@@ -273,16 +275,19 @@ struct ChipPainter {
 
   int CountGondolas() const { return Require(Require(chip.GetAttractionData()).CurrentVehicleData()).carsNum; }
 
-  void WheelBack(Pass pass, WheelDepth stand, WheelDepth rim) const {
-    Order(depth + stand.order);
-    Paint(pass, pos, depth + stand.piece, frame, kBackStand, option, imgId);
-    Rim(pass, kBackRim, rim);
+  // The yard and the far rim lie behind every gondola, the near rim and the hub in front of them.
+  void WheelBack(Pass pass, int cars) const {
+    constexpr WheelDepth kStand{-74, -74}, kRim{-73, -73};
+    Order(depth + kStand.order);
+    Paint(pass, pos, depth + kStand.piece - cars, frame, kBackStand, option, imgId);
+    Rim(pass, kBackRim, {kRim.order, kRim.piece - cars});
   }
 
-  void WheelFront(Pass pass, WheelDepth rim, WheelDepth stand) const {
-    Rim(pass, kFrontRim, rim);
-    Order(depth + stand.order);
-    Paint(pass, pos, depth + stand.piece, frame, kFrontStand, InOwnPack(), imgId);
+  void WheelFront(Pass pass) const {
+    constexpr WheelDepth kRim{35, -1}, kStand{80, 0};
+    Rim(pass, kFrontRim, kRim);
+    Order(depth + kStand.order);
+    Paint(pass, pos, depth + kStand.piece, frame, kFrontStand, InOwnPack(), imgId);
   }
 
   void Rim(Pass pass, WheelLayer rimLayer, WheelDepth rim) const {

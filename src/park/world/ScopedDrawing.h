@@ -25,6 +25,31 @@ class [[nodiscard]] ScopedTint {
   Graphics& g_;
 };
 
+// Lays what is drawn until the scope ends a hair in front of the depths that it sets, as night pictures over the day
+// pictures that they light. A picture drawn after another at one depth lies in front of it only while no depth is set
+// between the two; the towers' steps and the wheel's layers set each piece's depth again, and at one depth the batch,
+// which draws the newest material first, would let the day's page cover the night's. A hair, a twentieth of a depth, is
+// less than anything else on the map stands apart.
+class [[nodiscard]] ScopedLightsInFront {
+ public:
+  static constexpr float kHair = 0.05f;
+
+  explicit ScopedLightsInFront(Graphics& g) : g_(g) {
+    const float depth = g.GetDepth();
+    g.PushDepthOffset(kHair);
+    g.SetDepth(depth);
+  }
+  ScopedLightsInFront(const ScopedLightsInFront&) = delete;
+  ScopedLightsInFront& operator=(const ScopedLightsInFront&) = delete;
+  ~ScopedLightsInFront() {
+    g_.PopDepthOffset();
+    g_.SetDepth(g_.GetDepth());
+  }
+
+ private:
+  Graphics& g_;
+};
+
 // Draws above the whole map, whatever the depth, until the scope ends.
 class [[nodiscard]] ScopedTopLayer {
  public:

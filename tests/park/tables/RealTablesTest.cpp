@@ -1,6 +1,8 @@
 #include "framework/data/Config.h"
 #include "framework/data/JarInflater.h"
 #include "framework/data/StreamUtil.h"
+#include "framework/graphics/MeshBuilder.h"
+#include "framework/graphics/MeshManager.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
@@ -95,6 +97,59 @@ TEST_F(RealTablesTest, AChipThatFollowsTheSeasonDrawsNoneOfItsOwnPiecesFromThePl
     ++checked;
   }
   EXPECT_GT(checked, 0);
+}
+
+// The depth of each figure that one draw of a chip leaves in the map's batch, a hundred to a depth of the map. Nearer
+// is less.
+List<float> DepthsOfDraw(Graphics& g, const std::function<void()>& draw) {
+  MeshManager& batch = g.GetMeshManager();
+  batch.BeginMesh();
+  draw();
+  batch.EndMesh();
+  List<float> depths;
+  for (const MeshManager::LayerMesh& mesh : batch.layerMeshes_) {
+    for (const Ref<MeshBuilder::Group>& group : mesh.Layer->groups) {
+      for (const GpuVertex& vertex : group->verticies) depths.Add(vertex.z);
+    }
+  }
+  return depths;
+}
+
+// A chip's night pictures each lie just in front of the piece of its day picture that they light, never at its very
+// depth (where the batch's order of pages, not the drawing's, would decide which shows) and never a whole depth away,
+// where they would cross the people and gondolas between: the towers' steps and the wheel's yard, rims and hub among
+// them. A ride's gate hangs its lights a depth in front of its posts, over the people passing under.
+TEST_F(RealTablesTest, EveryNightPictureLiesJustInFrontOfTheDayPieceThatItLights) {
+  constexpr float kOneDepth = 100;
+  constexpr int kDepth = 500;
+  AppData::GetInstance().LoadAllResources();
+  S::SetTime(20 * 3600);
+  // Each figure at the depth set for it, not a little in front of the one before.
+  MeshBuilder::SetDepthStepEnable(false);
+  const ScopeGuard stepAgain([] { MeshBuilder::SetDepthStepEnable(true); });
+  g->BeginGLRender();
+  int lit = 0;
+  for (const ChipData& chip : Data::Chip) {
+    const bool needsPark =
+        chip.IsEntrance() || chip.type == ChipType::EntranceRoof || chip.type == ChipType::TicketOffice;
+    if (needsPark || chip.sebId < 0 || !chip.OnDrawLight || chip.type == ChipType::AttractionGate) continue;
+    for (const int layer : {0, chip.sebLayer}) {
+      const auto depthsOf = [&](bool isLighting) {
+        const ChipData::DrawingOption option{.StepsNum = 3, .IsLighting = isLighting, .Brightness = Brightness::Light};
+        return DepthsOfDraw(*g, [&] { chip.Draw(*g, PointF(64, 64), kDepth, 0, layer, option); });
+      };
+      const List<float> day = depthsOf(false);
+      List<float> lights = depthsOf(true);
+      for (const float body : day) lights.Remove(body);
+      for (const float light : lights) {
+        EXPECT_TRUE(day.Any([&](float body) { return body > light && body - light < kOneDepth; }))
+            << "chip " << chip.id << ", layer " << layer << ": a night picture at " << light;
+      }
+      lit += lights.Count() > 0;
+    }
+  }
+  g->EndGLRender();
+  EXPECT_GT(lit, 0);
 }
 
 // The build list shows one entry per research row by its chip's picture alone. Entries that share a sheet must each

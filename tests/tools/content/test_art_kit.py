@@ -171,45 +171,6 @@ class TowerYardTest(unittest.TestCase):
             np.testing.assert_array_equal(both.variant("night")[y, x], source.variant("night")[sy, sx])
 
 
-class BigWheelTest(unittest.TestCase):
-    """The game lays the yard's night picture over the lower gondolas, so it must leave them in view as the wheel turns."""
-
-    class Pack:
-        def __init__(self):
-            self.sprites = []
-
-        def frames(self, name, sprites):
-            self.sprites.extend(sprites)
-            return list(range(len(sprites)))
-
-        def picture(self, name, picture):
-            pass
-
-        def sheet(self, name, layers):
-            pass
-
-    def test_no_gondola_at_any_angle_lies_under_the_yards_night_picture(self):
-        from art.buildings.towers import big_wheel
-        from art.vehicles.heights import fruit_gondola, parasol_gondola
-        from art.vehicles.parts import view
-
-        pack = self.Pack()
-        big_wheel(pack)
-        yard = pack.sprites[0]
-        night = yard.variant("night")[..., 3] > 0
-        self.assertTrue(night.any())
-        cars = [view(model) for model in (parasol_gondola("red"), fruit_gondola("orange", "gold"))]
-        for degrees in range(360):
-            across, up = 76 * np.cos(np.radians(degrees)), 76 * np.sin(np.radians(degrees))
-            # Where the game hangs a car: from the pivot (18, -60) at a height of 92, along the wheel's plane.
-            origin = np.array((18 + across, -60 - across / 2 - 92 - up)).round().astype(int) + yard.anchor
-            for car in cars:
-                rows, columns = np.nonzero(car.image[..., 3])
-                x, y = columns - car.anchor[0] + origin[0], rows - car.anchor[1] + origin[1]
-                inside = (x >= 0) & (x < night.shape[1]) & (y >= 0) & (y < night.shape[0])
-                self.assertFalse(night[y[inside], x[inside]].any(), degrees)
-
-
 class TrackTest(unittest.TestCase):
     SIDES = {LEFT: (-HALF, 0), RIGHT: (HALF, 0), UP: (0, -HALF), DOWN: (0, HALF)}
 
