@@ -240,13 +240,14 @@ void BootForm::Load() {
       kQueueOnly);
 }
 
-// The pages of one boot's atlases and when each can be drawn, handed from the decoder to the loader, which joins the
-// decoder first, with the files that they were made from, for their headers.
+// The pages of one boot's atlases, their hints and when each can be drawn, handed from the decoder to the loader, which
+// joins the decoder first, with the files that the pages were made from, for their headers.
 struct BootForm::AtlasDecoding {
   Ref<JThread> decoder;
   List<Bytes> files;
   List<Ref<Texture>> pages;
   List<AtlasPageTimes> times;
+  std::vector<ImageAtlas::Hint> hints;
   std::exception_ptr failure;
 };
 
@@ -255,7 +256,7 @@ struct BootForm::AtlasDecoding {
 // of it: the pages that the title, the loading screens and a new park's first hours draw are decoded on helpers, one
 // page each, while the packs load; the others decode when the park's clock first asks for them, as a page that has
 // let its pixels go does (ImageAtlasManager::TendPages). A draw that comes before a page's decoding has ended waits
-// for it.
+// for it. The hints are read here too, once the decodings have begun, so that the main thread only places them.
 void BootForm::StartDecodingAtlases() {
   if (!MyConfig::LOAD_ATLAS) return;
   atlasDecoding_ = std::make_shared<AtlasDecoding>();
@@ -267,6 +268,10 @@ void BootForm::StartDecodingAtlases() {
         decoding->times.Add(ReadPageTimes(folder, R::Res::ImageAtlasSettings[i].id));
         decoding->pages.Add(MakePage(i, decoding->files[i], IsDrawnFirst(decoding->times[i])));
       }
+      for (const auto& atlas : R::Res::ImageAtlasSettings) {
+        decoding->hints.push_back(
+            ImageAtlas::ReadHint(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt")))));
+      }
     } catch (const std::exception&) {
       decoding->failure = std::current_exception();
     }
@@ -276,17 +281,12 @@ void BootForm::StartDecodingAtlases() {
 
 void BootForm::LoadAtlases(AtlasDecoding& decoding) {
   const auto& settings = R::Res::ImageAtlasSettings;
-  const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
-  // Read here, beside the decoding, so that the main thread only places them.
-  std::vector<ImageAtlas::Hint> hints;
-  for (const auto& atlas : settings) {
-    hints.push_back(ImageAtlas::ReadHint(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt")))));
-  }
   decoding.decoder->Join();
   if (decoding.failure) std::rethrow_exception(decoding.failure);
   const List<Bytes> files = std::exchange(decoding.files, {});
   const List<Ref<Texture>> pages = std::exchange(decoding.pages, {});
   const List<AtlasPageTimes> times = std::exchange(decoding.times, {});
+  std::vector<ImageAtlas::Hint> hints = std::exchange(decoding.hints, {});
   // As many atlases to a visit to the main thread as a loading slice allows, in their order.
   ResourceManager::StartAsyncTask(ResourceManager::YieldTime(), [&](int i) {
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
