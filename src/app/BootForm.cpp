@@ -10,6 +10,7 @@
 #include "framework/base/JThread.h"
 #include "framework/base/Log.h"
 #include "framework/base/VelmoException.h"
+#include "framework/data/Config.h"
 #include "framework/data/JarInflater.h"
 #include "framework/data/RecordStore.h"
 #include "framework/data/StringUtil.h"
@@ -18,6 +19,7 @@
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/SoundPlayer.h"
+#include "framework/graphics/Texture.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
 #include "park/systems/SeasonImageChangeSystem.h"
@@ -55,6 +57,20 @@ String AtlasFile(int id, const char16_t* extension) { return Concat(u"ImageAtlas
 Bytes ReadAtlasPicture(int index) {
   const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
   return folder.GetData(AtlasFile(R::Res::ImageAtlasSettings[index].id, u".png"));
+}
+
+// A page of the size that the file's header gives, whose pixels are decoded from the file when they are first wanted,
+// or at once on a helper of its own with `decodeNow`.
+Ref<Texture> MakePage(int index, const Bytes& file, bool decodeNow) {
+  const auto [width, height] = Image::GetAreaSize(file);
+  if (width < 1 || height < 1) {
+    throw FormatException(
+        Concat(u"An atlas page without a size: ", AtlasFile(R::Res::ImageAtlasSettings[index].id, u".png")));
+  }
+  const Ref<Texture> page = New<Texture>(1, 1, Image::DEFAULT_FORMAT, Image::DEFAULT_FILTER);
+  page->LoadImageLater(width, height, [index] { return ReadAtlasPicture(index); });
+  if (decodeNow) page->DecodeAhead();
+  return page;
 }
 
 // A page without the file of its times, or with a damaged one, is kept at every time.
@@ -112,12 +128,14 @@ bool BootForm::Init() {
   state_ = STATE_BOOT;
   oldUpdateTime_ = JSystem::CurrentTimeMillis();
   loaderRunning_ = true;
+  ServeLoads(true);
   // A boot closed from outside, as by quitting, lets its loader end on its own.
   loader_.Start(this, [this] { Run(); });
   return true;
 }
 
 bool BootForm::Finish() {
+  ServeLoads(false);
   bootSubForm_ = nullptr;
   return true;
 }
@@ -222,32 +240,38 @@ void BootForm::Load() {
       kQueueOnly);
 }
 
-// The pictures of one boot's atlases and when each can be drawn, handed from the decoder to the loader, which joins
-// the decoder first.
+// The pages of one boot's atlases, their hints and when each can be drawn, handed from the decoder to the loader, which
+// joins the decoder first, with the files that the pages were made from, for their headers.
 struct BootForm::AtlasDecoding {
   Ref<JThread> decoder;
-  List<Ref<Image>> images;
+  List<Bytes> files;
+  List<Ref<Texture>> pages;
   List<AtlasPageTimes> times;
+  std::vector<ImageAtlas::Hint> hints;
   std::exception_ptr failure;
 };
 
-// Decoding the atlas pictures takes longer than anything else at the start, and needs nothing that the form sets up,
-// so it begins before the saves are read; the loader takes the pictures when it comes to the atlases. Only the pages
-// that the title, the loading screens and a new park's first hours draw are decoded here; the others decode when the
-// park's clock first asks for them, as a page that has let its pixels go does (ImageAtlasManager::TendPages).
+// Decoding the atlas pages takes longer than anything else at the start, and needs nothing that the form sets up, so
+// it begins before the saves are read. A page takes its size from its file's header, which is all that the packs need
+// of it: the pages that the title, the loading screens and a new park's first hours draw are decoded on helpers, one
+// page each, while the packs load; the others decode when the park's clock first asks for them, as a page that has
+// let its pixels go does (ImageAtlasManager::TendPages). A draw that comes before a page's decoding has ended waits
+// for it. The hints are read here too, once the decodings have begun, so that the main thread only places them.
 void BootForm::StartDecodingAtlases() {
   if (!MyConfig::LOAD_ATLAS) return;
   atlasDecoding_ = std::make_shared<AtlasDecoding>();
   atlasDecoding_->decoder = New<JThread>([decoding = atlasDecoding_] {
     try {
       const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
-      List<Bytes> files;
       for (int i = 0; i < std::ssize(R::Res::ImageAtlasSettings); ++i) {
-        files.Add(ReadAtlasPicture(i));
+        decoding->files.Add(ReadAtlasPicture(i));
         decoding->times.Add(ReadPageTimes(folder, R::Res::ImageAtlasSettings[i].id));
+        decoding->pages.Add(MakePage(i, decoding->files[i], IsDrawnFirst(decoding->times[i])));
       }
-      decoding->images =
-          Image::LoadAll(files, ReadAtlasPicture, [&](int i) { return IsDrawnFirst(decoding->times[i]); });
+      for (const auto& atlas : R::Res::ImageAtlasSettings) {
+        decoding->hints.push_back(
+            ImageAtlas::ReadHint(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt")))));
+      }
     } catch (const std::exception&) {
       decoding->failure = std::current_exception();
     }
@@ -257,16 +281,12 @@ void BootForm::StartDecodingAtlases() {
 
 void BootForm::LoadAtlases(AtlasDecoding& decoding) {
   const auto& settings = R::Res::ImageAtlasSettings;
-  const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
-  // Read here, beside the decoding, so that the main thread only places them.
-  std::vector<ImageAtlas::Hint> hints;
-  for (const auto& atlas : settings) {
-    hints.push_back(ImageAtlas::ReadHint(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt")))));
-  }
   decoding.decoder->Join();
   if (decoding.failure) std::rethrow_exception(decoding.failure);
-  const List<Ref<Image>> images = std::exchange(decoding.images, {});
+  const List<Bytes> files = std::exchange(decoding.files, {});
+  const List<Ref<Texture>> pages = std::exchange(decoding.pages, {});
   const List<AtlasPageTimes> times = std::exchange(decoding.times, {});
+  std::vector<ImageAtlas::Hint> hints = std::exchange(decoding.hints, {});
   // As many atlases to a visit to the main thread as a loading slice allows, in their order.
   ResourceManager::StartAsyncTask(ResourceManager::YieldTime(), [&](int i) {
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
@@ -276,7 +296,7 @@ void BootForm::LoadAtlases(AtlasDecoding& decoding) {
       return false;
     }
     atlases.SetEnable(true);
-    atlases.LoadImageAtlas(settings[i].id, images[i], std::move(hints[i]));
+    atlases.LoadImageAtlas(settings[i].id, Image::Load({.texture = pages[i]}, files[i]), std::move(hints[i]));
     atlases.SetPageTimes(settings[i].id, times[i]);
     ++loadCnt_;
     return true;
@@ -329,6 +349,13 @@ bool BootForm::Update() {
   return true;
 }
 
+void BootForm::ServeLoads(bool serve) {
+  if (serve == servingLoads_) return;
+  if (serve) configuredFastLoader_ = Config::FAST_LOADER;
+  Config::FAST_LOADER = serve || configuredFastLoader_;
+  servingLoads_ = serve;
+}
+
 // While the loader runs, frames come as fast as they can, so the steps follow the clock.
 int BootForm::StepsDue() {
   if (!loaderRunning_) return 1;
@@ -345,17 +372,38 @@ void BootForm::_update() {
   if (state == STATE_START_LOAD2) {
     state_ = STATE_LOAD2;
     QueuePacks(R::Res::kParkPacks);
-  } else if (state == STATE_LOAD2 && loadingCount_ == 0) {
+  } else if (state == STATE_LOAD2 && loadingCount_ == 0 && TakeTitlePages()) {
     // Loads after the start ask the atlases themselves, which may have changed by then.
     AtlasHoldings::SetCurrent(nullptr);
     ConnectForm::Reset();
-    state_.compare_exchange_strong(state, STATE_WAIT);  // Unless the last pack has just failed.
+    if (state_.compare_exchange_strong(state, STATE_WAIT)) ServeLoads(false);  // Unless the last pack has just failed.
   } else if (state == STATE_WAIT && ++wait_ == kFullGaugeSteps + 1) {
     formMan_.ChangeCurrentForm(New<SubFormTitleSub>());
   }
 }
 
+// The pages of every time, which the title draws, take the pixels that their decoding has made by now, or wait for it
+// if it has not ended, which it normally has long before the last pack. One whose decoding failed is decoded again
+// here, which throws what went wrong, so that a damaged page ends the boot as a damaged pack does.
+bool BootForm::TakeTitlePages() {
+  if (!MyConfig::LOAD_ATLAS) return true;
+  try {
+    const ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+    for (const auto& setting : R::Res::ImageAtlasSettings) {
+      const ImageAtlas* atlas = setting.id < atlases.GetAtlasCount() ? atlases.GetAtlas(setting.id) : nullptr;
+      Image* picture = atlas && atlas->Times().IsAlways() ? atlas->GetImage() : nullptr;
+      Texture* page = picture ? picture->GetImage() : nullptr;
+      if (page && !page->IsOnGpu() && !page->HoldsPixels()) page->GetPixel(0, 0);
+    }
+    return true;
+  } catch (const std::exception& error) {
+    Fail(error);
+    return false;
+  }
+}
+
 void BootForm::ShowError() {
+  ServeLoads(false);
   const Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_INFO, LT(u"ｴﾗｰ"));
   dialog->SetText(LT(u"読み込みに失敗しました。"));
   dialog->Show();

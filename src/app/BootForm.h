@@ -45,7 +45,12 @@ class BootForm : public MyFormBase {
   void QueuePacks(std::span<const int> packs);
   void WaitForQueuedLoads();
   void Fail(const std::exception& error);
+  bool TakeTitlePages();
 
+  // While the packs load, the frame loop serves the workers for what is left of each frame (the framework's fast
+  // loader), so that a pack's last visit to the main thread and the next pack's first follow each other within a
+  // frame rather than a frame apart.
+  void ServeLoads(bool serve);
   int StepsDue();
   void _update();
   void ShowError();
@@ -59,6 +64,8 @@ class BootForm : public MyFormBase {
   int wait_ = 0;
   int64_t oldUpdateTime_ = 0;
   bool first_ = false;
+  bool servingLoads_ = false;
+  bool configuredFastLoader_ = false;
   Ref<SubFormBootSub> bootSubForm_;
   std::shared_ptr<AtlasDecoding> atlasDecoding_;
 };

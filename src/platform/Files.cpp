@@ -77,7 +77,10 @@ class Descriptor {
   int value_;
 };
 
+// An empty file has nothing to flush: the folder's flush after the rename makes the new name and its file last
+// together. The first start makes the empty records of the store that way, nine of them.
 void WriteAndFlush(const Descriptor& out, std::span<const uint8_t> bytes, const fs::path& file) {
+  if (bytes.empty()) return;
   while (!bytes.empty()) {
     const ssize_t written = ::write(out.Get(), bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) Fail("cannot write", file);

@@ -307,18 +307,26 @@ void IApplication::DrawBootError() {
   });
 }
 
-// Spends the rest of the frame's time on workers that wait for the main thread, for as long as they keep asking.
+// Spends the rest of the frame's time on workers that wait for the main thread, for as long as they keep asking. It
+// waits for their work in steps of a millisecond, and runs it as soon as it comes.
 void IApplication::ServeLoaders() {
   const int frameMillis = DivideOrZero(1000, Require(GetFormManager()).GetTargetFps());
   int64_t lastServed = Now();
-  // The sleeps are counted as well, because a stepped clock stands still inside a frame.
-  int idleSleeps = 0;
-  for (int sleeps = 0; sleeps < frameMillis && Now() - measureCPUTime_ < frameMillis; ++sleeps) {
-    if (std::max<int64_t>(idleSleeps++, Now() - lastServed) >= frameMillis / 2) return;
-    SleepThroughAbort(1);
+  // The steps that found nothing are counted as milliseconds too, and the visits served as an eighth of one each,
+  // because a stepped clock stands still inside a frame.
+  constexpr int kVisitsPerMillisecond = 8;
+  int idleSteps = 0;
+  for (int steps = 0, visits = 0;
+       steps + visits / kVisitsPerMillisecond < frameMillis && Now() - measureCPUTime_ < frameMillis;) {
+    if (std::max<int64_t>(idleSteps, Now() - lastServed) >= frameMillis / 2) return;
+    if (!WaitForQueuedWork(1)) {
+      ++steps;
+      ++idleSteps;
+    }
     if (ExecuteUIMethods() > 0) {
+      ++visits;
       lastServed = Now();
-      idleSleeps = 0;
+      idleSteps = 0;
     }
   }
 }

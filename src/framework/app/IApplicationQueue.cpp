@@ -40,6 +40,7 @@ struct Queues {
   std::deque<TaskPtr> uiMethodTasks_;
   std::vector<std::shared_ptr<UpdatedHandler>> updated;
   std::condition_variable taskFinished;
+  std::condition_variable taskQueued;
 
   std::deque<IApplication::UIMethod> updateMethodTasks_;
   // The first thread of a process has the process's own number.
@@ -104,6 +105,13 @@ void AdjustSurfaces() {
 
 }  // namespace
 
+bool WaitForQueuedWork(int64_t millis) {
+  Queues& queues = TheQueues();
+  std::unique_lock lock(queues.lockUITask_);
+  return queues.taskQueued.wait_for(lock, std::chrono::milliseconds(millis),
+                                    [&] { return !queues.uiMethodTasks_.empty(); });
+}
+
 bool IApplication::CheckUiThread() {
   static thread_local const int threadId = Device::CurrentThreadId();
   return threadId == TheQueues().uiThread_;
@@ -122,6 +130,7 @@ void IApplication::QueueOnUiThread(UIMethod method, bool wait) {
     const std::lock_guard lock(TheQueues().lockUITask_);
     TheQueues().uiMethodTasks_.push_back(task);
   }
+  TheQueues().taskQueued.notify_one();
   if (wait) AwaitTask(task);
 }
 

@@ -18,6 +18,10 @@ SurfaceBase* FindFirstSurface();
 // For a short sleep whose caller has its own reason to stop: neither an interruption nor termination ends the thread.
 void SleepThroughAbort(int64_t millis);
 
+// On the main thread: waits up to `millis` for work queued for it (IApplication::RunOnUiThread), without running it,
+// and answers whether some is queued.
+bool WaitForQueuedWork(int64_t millis);
+
 void ShowShortToast(const String& text);
 
 // Runs a step whose failure must not stop the caller, and reports that failure.

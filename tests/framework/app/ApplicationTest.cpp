@@ -4,6 +4,7 @@
 #include "framework/app/FrameLogs.h"
 #include "framework/app/Handler.h"
 #include "framework/base/JThread.h"
+#include "framework/data/Config.h"
 #include "platform/Files.h"
 #include "support/AppFixture.h"
 
@@ -77,6 +78,24 @@ TEST_F(ApplicationTest, DeferredWorkRunsInItsPhase) {
   EXPECT_EQ(TraceFrame(), "queued Update:main updated Draw:main ");
   updated.Cancel();
   EXPECT_EQ(TraceFrame(), "delayed Update:main Draw:main ");
+}
+
+// With the fast loader, what is left of a frame serves a worker that asks the main thread one thing after another as
+// each of its asks comes, so that many are served in one frame, and not one for each millisecond of it.
+TEST_F(ApplicationTest, TheFastLoaderServesAWorkersAsksInTheFrameAsTheyCome) {
+  constexpr int kFramesPerSecond = 30;
+  constexpr int kAsks = 100;  // Three times the milliseconds of a frame.
+  Config::FAST_LOADER = true;
+  forms->SetTargetFps(kFramesPerSecond);
+  std::atomic<int> served = 0;
+  const auto worker = New<JThread>([&] {
+    for (int ask = 0; ask < kAsks; ++ask) IApplication::RunOnUiThread([&] { ++served; });
+  });
+  worker->Start();
+  Step();
+  EXPECT_EQ(served, kAsks);
+  StepUntil([&] { return served == kAsks; });
+  worker->Join();
 }
 
 TEST_F(ApplicationTest, TheBuiltInPanelsAnswerToTypingAndKeys) {
