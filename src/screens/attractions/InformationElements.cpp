@@ -1,9 +1,13 @@
 #include "screens/attractions/InformationElements.h"
 
+#include <algorithm>
+
+#include "R/Uisozai.h"
 #include "R/Window.h"
+#include "framework/graphics/Seb.h"
 #include "screens/attractions/InformationScreen.h"
-#include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 
@@ -11,7 +15,7 @@ using namespace layout;
 
 namespace {
 
-constexpr int kTabsWidth = 112;
+constexpr int kTabsWidth = 112, kTabsRise = 22;
 
 Element Tab(int tab, Key::ID key, const String& caption) {
   return NineSlice(Pack::WINDOW, [tab] { return InformationScreen::TabImage(tab); })
@@ -22,11 +26,21 @@ Element Tab(int tab, Key::ID key, const String& caption) {
       .Children({Label(caption).Centered().Font(10).TextAlign(Center)});
 }
 
-// On a screen lying on its side the status bar holds the top right corner, which tabs centred over the window reach at
-// the usual widths. There they stand over the window's left, clear of its rounded corner.
+// Tabs centred over the window reach under the status bar's strip at the top right on a screen lying on its side, at
+// the usual widths. There they move left until they clear it, though not onto the clock at the top left. The strip
+// stands right-aligned in its 220-pixel place.
 int TabsOffsetX() {
-  constexpr int kCornerInset = 8;
-  return FormUtil::IsPortrait() ? 0 : kCornerInset - (kScreenWindowWidth - kTabsWidth) / 2;
+  constexpr int kStatusBarPlaceWidth = 220, kGap = 2;
+  GameView& view = GameView::GetInstance();
+  const int width = view.GetGameWidth(), height = view.GetGameHeight();
+  const Rect strip = R::Uisozai::StatusBar()->GetPixelRect(0);
+  const int stripLeft = width - kStatusBarPlaceWidth + strip.X, stripBottom = strip.Y + strip.Height;
+  const int tabsTop = (height - kScreenWindowHeight) / 2 + InformationScreen::WindowOffsetY() - kTabsRise;
+  const int tabsLeft = (width - kTabsWidth) / 2;
+  const int overlap = tabsLeft + kTabsWidth + kGap - stripLeft;
+  if (tabsTop >= stripBottom || overlap <= 0) return 0;
+  const Rect clock = R::Uisozai::TimeBar()->GetPixelRect(0);
+  return -std::min(overlap, tabsLeft - (clock.X + clock.Width + kGap));
 }
 
 }  // namespace
@@ -36,7 +50,7 @@ Element InformationTabs() {
       .Size(kTabsWidth, 18)
       .Align(TopCenter)
       .OffsetX([] { return TabsOffsetX(); })
-      .OffsetY(-22)
+      .OffsetY(-kTabsRise)
       .Children({
           Tab(InformationScreen::kDetailTab, InformationScreen::kDetailTabKey, u"詳細").Align(MiddleRight),
           Tab(InformationScreen::kTopTab, InformationScreen::kTopTabKey, u"トップ"),
