@@ -40,7 +40,7 @@ int TabsOffsetX() {
   const int overlap = tabsLeft + kTabsWidth + kGap - stripLeft;
   if (tabsTop >= stripBottom || overlap <= 0) return 0;
   const Rect clock = R::Uisozai::TimeBar()->GetPixelRect(0);
-  return -std::min(overlap, tabsLeft - (clock.X + clock.Width + kGap));
+  return -std::clamp(tabsLeft - (clock.X + clock.Width + kGap), 0, overlap);
 }
 
 }  // namespace
