@@ -1,14 +1,21 @@
 #include "screens/attractions/InformationElements.h"
 
+#include <algorithm>
+
+#include "R/Uisozai.h"
 #include "R/Window.h"
+#include "framework/graphics/Seb.h"
 #include "screens/attractions/InformationScreen.h"
 #include "ui/layout/Elements.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 
 using namespace layout;
 
 namespace {
+
+constexpr int kTabsWidth = 112, kTabsRise = 22;
 
 Element Tab(int tab, Key::ID key, const String& caption) {
   return NineSlice(Pack::WINDOW, [tab] { return InformationScreen::TabImage(tab); })
@@ -19,13 +26,35 @@ Element Tab(int tab, Key::ID key, const String& caption) {
       .Children({Label(caption).Centered().Font(10).TextAlign(Center)});
 }
 
+// Tabs centred over the window reach under the status bar's strip at the top right on a screen lying on its side, at
+// the usual widths. There they move left until they clear it, though not onto the clock at the top left. The strip
+// stands right-aligned in its 220-pixel place.
+int TabsOffsetX() {
+  constexpr int kStatusBarPlaceWidth = 220, kGap = 2;
+  GameView& view = GameView::GetInstance();
+  const int width = view.GetGameWidth(), height = view.GetGameHeight();
+  const Rect strip = R::Uisozai::StatusBar()->GetPixelRect(0);
+  const int stripLeft = width - kStatusBarPlaceWidth + strip.X, stripBottom = strip.Y + strip.Height;
+  const int tabsTop = (height - kScreenWindowHeight) / 2 + InformationScreen::WindowOffsetY() - kTabsRise;
+  const int tabsLeft = (width - kTabsWidth) / 2;
+  const int overlap = tabsLeft + kTabsWidth + kGap - stripLeft;
+  if (tabsTop >= stripBottom || overlap <= 0) return 0;
+  const Rect clock = R::Uisozai::TimeBar()->GetPixelRect(0);
+  return -std::clamp(tabsLeft - (clock.X + clock.Width + kGap), 0, overlap);
+}
+
 }  // namespace
 
 Element InformationTabs() {
-  return Group().Size(112, 18).Align(TopCenter).OffsetY(-22).Children({
-      Tab(InformationScreen::kDetailTab, InformationScreen::kDetailTabKey, u"詳細").Align(MiddleRight),
-      Tab(InformationScreen::kTopTab, InformationScreen::kTopTabKey, u"トップ"),
-  });
+  return Group()
+      .Size(kTabsWidth, 18)
+      .Align(TopCenter)
+      .OffsetX([] { return TabsOffsetX(); })
+      .OffsetY(-kTabsRise)
+      .Children({
+          Tab(InformationScreen::kDetailTab, InformationScreen::kDetailTabKey, u"詳細").Align(MiddleRight),
+          Tab(InformationScreen::kTopTab, InformationScreen::kTopTabKey, u"トップ"),
+      });
 }
 
 Element ClosedPlate() {

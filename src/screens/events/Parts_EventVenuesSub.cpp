@@ -21,6 +21,22 @@ constexpr Key::ID kLeftEdgeKey = Key::ID::_7, kRightEdgeKey = Key::ID::_6;
 // These languages are drawn scaled down, so they ask for more.
 int FontSize(int size) { return TH() || DE() || FR() ? size + 3 : size; }
 
+// A venue's name fills a strip at the foot of its cell, on one line, shrunk to fit if need be. A name that one line
+// could hold only at more than kNameShrinkAllowed sizes smaller takes two lines, on a taller strip, rather than
+// shrinking to a blur.
+constexpr int kNameWidth = 44, kNameFontSize = 8, kNameShrinkAllowed = 2;
+constexpr int kOneLineHeight = kNameFontSize + 1, kNameLineSpace = 1,
+              kTwoLinesHeight = 2 * kNameFontSize + kNameLineSpace;
+constexpr int kNameMargin = 2;
+
+bool IsLongName(const String& name) {
+  Font::PushLocalizeSetting(true);
+  const ScopeGuard restore([] { Font::PopLocalizeSetting(); });
+  Font font;
+  font.SetSize(FontSize(kNameFontSize) - kNameShrinkAllowed);
+  return font.StringWidth(name) > kNameWidth;
+}
+
 Element Edge(Key::ID key) { return Group().Size(24, 24).Touch(key).TouchOn(Key::STATE::KEYPRESS).NoFocus(); }
 
 }  // namespace
@@ -79,19 +95,29 @@ Element Parts_EventVenuesSub::Cell() {
                   .ShownIf(isKnown),
               thumbnail().Alpha(kUnknown).HiddenIf(isKnown),
           }),
-          Box({kBlack})
-              .Alpha(150)
-              .Size(44, 11)
-              .Align(BottomCenter)
-              .OffsetY(-1)
-              .Children({
-                  Text([this](int row) { return venues_[row].name; })
-                      .Size(44, 9)
-                      .Centered()
-                      .Font(FontSize(8))
-                      .White()
-                      .TextAlign(Center),
-              }),
+          Name(),
+      });
+}
+
+Element Parts_EventVenuesSub::Name() {
+  const auto isLong = [this](int row) { return venues_[row].isLongName; };
+  const auto text = [this] {
+    return Text([this](int row) { return venues_[row].name; })
+        .Width(kNameWidth)
+        .Centered()
+        .Font(FontSize(kNameFontSize))
+        .White()
+        .TextAlign(Center);
+  };
+  return Box({kBlack})
+      .Alpha(150)
+      .Width(kNameWidth)
+      .Height([isLong](int row) { return (isLong(row) ? kTwoLinesHeight : kOneLineHeight) + kNameMargin; })
+      .Align(BottomCenter)
+      .OffsetY(-1)
+      .Children({
+          text().Height(kOneLineHeight).HiddenIf(isLong),
+          text().Height(kTwoLinesHeight).LineSpace(kNameLineSpace).ShownIf(isLong),
       });
 }
 
@@ -107,9 +133,9 @@ void Parts_EventVenuesSub::UpdateInfo(int eventId, bool keyFocusEnabled) {
       const bool isGate = id == FacilityData::ID_ENTRANCE_EXPANSION;
       const bool exists = isGate || built.Any([&](const auto& one) { return one.chipDataId == facility.chipDataId; });
       const bool isKnown = exists || facility.isFound();
-      String name = isGate ? u"出入口" : facility.Name();
-      if (!exists) name = isKnown ? Concat(u"<co=ff0000>", name, u"</co>") : u"？？？";
-      venues_.Add({name, facility.thumbnailImgId, exists, isKnown});
+      const String plainName = isKnown ? (isGate ? u"出入口" : facility.Name()) : u"？？？";
+      const String name = exists || !isKnown ? plainName : Concat(u"<co=ff0000>", plainName, u"</co>");
+      venues_.Add({name, facility.thumbnailImgId, exists, isKnown, IsLongName(plainName)});
     }
   }
   InitScrollList();

@@ -29,9 +29,12 @@ class Parts_EventVenuesSub : public LayoutForm {
     int thumbnailImgId;
     bool exists;
     bool isKnown;
+    // Too long for one line at a readable size, so drawn on two.
+    bool isLongName;
   };
 
   Element Cell();
+  Element Name();
 
   List<Venue> venues_;
   bool allVisible_ = false;

@@ -1,18 +1,35 @@
 #include "screens/hud/SubFormInformationBar.h"
 
+#include <algorithm>
+
 #include "R/Uisozai.h"
+#include "screens/park/GameForm.h"
 #include "ui/layout/Elements.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 
 using namespace layout;
 
+namespace {
+
+constexpr int kBarHeight = 50;
+
+// Under the status bar, but no lower than the side menu's top, which on a screen lying on its side begins above the
+// bar's usual place.
+int BarTop() {
+  constexpr int kUnderStatusBar = 41;
+  return std::min(kUnderStatusBar, GameForm::SideMenuTop(GameView::GetInstance().GetGameHeight()) - kBarHeight);
+}
+
+}  // namespace
+
 Layout SubFormInformationBar::Declare() {
   return Layout().Overlay().Children({
       Sprite(R::Uisozai::SEB_INFORMATION_BAR)
-          .Size(120, 50)
+          .Size(120, kBarHeight)
           .Align(TopRight)
-          .OffsetY(41)
+          .OffsetY([] { return BarTop(); })
           .Children({
               Label(&popularity_).Align(TopRight).Offset(-1, 10).Font(10).TextAlign(TopRight),
               Label(u"<0>人", &customersNum_).Align(TopRight).Offset(-1, 30).Font(10).TextAlign(TopRight),

@@ -83,6 +83,9 @@ class GameForm : public MyFormBase {
   bool Blur() const;
   void SetBlur(bool blur);
 
+  // The top of the buttons down the right edge of a game screen of this height, which stand centred on it.
+  static int SideMenuTop(int gameHeight);
+
   // --- Input
   bool OnTouchEvent(TouchEvent& e) override;
   void SetTouchEnable(bool enabled) { enableTouchEvent_ = enabled; }

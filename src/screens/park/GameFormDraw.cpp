@@ -122,13 +122,18 @@ void GameForm::DrawIndicator(Graphics& g) {
   }
 }
 
-void GameForm::DrawSideMenu(Graphics& g) {
+int GameForm::SideMenuTop(int gameHeight) {
   constexpr int kConsoleLift = 24;
+  const int height = R::Uisozai::MainButton()->GetBRect().Height;
+  return (gameHeight - kSideMenuEntries * height) / 2 - (IsConsoleLayout() ? kConsoleLift : 0);
+}
+
+void GameForm::DrawSideMenu(Graphics& g) {
   if (state_ != STATE_MAIN || !IsTopForm()) return;
 
   const int height = R::Uisozai::MainButton()->GetBRect().Height;
   const int x = view_.GetGameWidth();
-  const int top = (view_.GetGameHeight() - kSideMenuEntries * height) / 2 - (IsConsoleLayout() ? kConsoleLift : 0);
+  const int top = SideMenuTop(view_.GetGameHeight());
   for (int entry = 0; entry < kSideMenuEntries; ++entry) {
     const int y = top + entry * height;
     ResourceManagerExtension::DrawTouchButton(*R::Uisozai::Res(), g, GameView::ID_LIST, x, y,

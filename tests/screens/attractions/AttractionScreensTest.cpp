@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Rows.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/state/AppData.h"
@@ -22,6 +24,7 @@
 #include "screens/park/InformationForms.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -72,6 +75,27 @@ TEST_F(AttractionScreensTest, PagingHandsOverBetweenRidesAndZonesAndKeepsTheTab)
   EXPECT_TRUE(player_.Sees(LT(u"季節ボーナス")));
   Press("escape");
   EXPECT_FALSE(IsOnTop("InfoSub"));
+}
+
+// Centred over the window on a screen lying on its side, the tabs would reach under the status bar's board, at the
+// first window size and on a narrower screen.
+TEST_F(AttractionScreensTest, TheTabsStandClearOfTheStatusBar) {
+  constexpr float kHalfTab = 55 / 2.0f, kBoardLeftOfCaption = 12 + 35 / 2.0f;
+  Inspect({Ride()});
+  for (const PixelSize size : {player_.GetOptions().size, PixelSize{800, 600}}) {
+    player_.Resize(size);
+    AwaitScreen();
+    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const auto& texts = player_.Texts();
+    const auto details =
+        std::find_if(texts.begin(), texts.end(), [](const auto& drawn) { return drawn.text == LT(u"詳細"); });
+    const auto caption = std::find_if(texts.begin(), texts.end(), [](const auto& drawn) {
+      return drawn.text == LT(u"全体人気") || drawn.text == LT(u"本日のｹﾞｽﾄ") || drawn.text == LT(u"滞在数");
+    });
+    ASSERT_NE(details, texts.end());
+    ASSERT_NE(caption, texts.end());
+    EXPECT_LT(details->x / scale + kHalfTab, caption->x / scale - kBoardLeftOfCaption) << size.width;
+  }
 }
 
 TEST_F(AttractionScreensTest, ThePowersOpenTheirListAndAreEmptyWithoutResearch) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "Rows.h"
 #include "framework/data/Graph.h"
 #include "park/components/ChipComponent.h"
@@ -366,6 +369,29 @@ TEST_F(ProgrammeScreensTest, AnEventOpenedAloneHasOnePage) {
   player_.Frames(kOpening);
   EXPECT_TRUE(player_.Sees(u" 1 / 1"));
   EXPECT_FALSE(player_.Sees(u" / 2"));
+}
+
+// One line of the cell's name strip would hold the carousel's name only at half its size.
+TEST(VenueNamesTest, ALongNameTakesTwoLinesRatherThanShrinking) {
+  TempPlayerFolder folder;
+  Player player{{.launch = {.dataDir = folder.Path(), .language = "ja"}}};
+  player.NewPark();
+  GrowSamplePark();
+  player.Settle();
+  player.Open(u"EventList");
+  player.Frames(20);
+  const auto drawn = [&](const String& text) {
+    const auto& texts = player.Texts();
+    const auto found = std::find_if(texts.begin(), texts.end(), [&](const auto& one) { return one.text == text; });
+    if (found == texts.end()) throw std::runtime_error("no " + text.ToUtf8() + " on screen");
+    return *found;
+  };
+  EXPECT_FALSE(player.Sees(u"メリーゴーラウンド"));
+  const auto first = drawn(u"メリーゴー"), second = drawn(u"ラウンド");
+  EXPECT_NEAR(first.x, second.x, 8);
+  EXPECT_GT(second.y, first.y);
+  // A shorter name keeps its one line.
+  EXPECT_NO_THROW(drawn(u"ティーカップ"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <utility>
 
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
@@ -12,17 +14,19 @@
 #include "park/tables/MenuData.h"
 #include "park/tables/TalkData.h"
 #include "park/tables/TipsData.h"
+#include "park/util/Format.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
-#include "park/util/Format.h"
 #include "screens/hud/SubFormDialogSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormSubMenuSub.h"
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/hud/SubFormToastSub.h"
 #include "screens/hud/TipRotation.h"
+#include "screens/park/GameForm.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -67,6 +71,22 @@ TEST_F(HudScreensTest, NoticeButtonTakesTheQuestionsRightHandPlace) {
   const auto ok = centreOf(u"OK");
   EXPECT_NEAR(ok.first, yes.first, 1);
   EXPECT_NEAR(ok.second, yes.second, 1);
+}
+
+// At the usual place the bar would reach over the top of the buttons down the right edge.
+TEST_F(HudScreensTest, InformationBarStandsAboveTheSideMenu) {
+  constexpr float kCaptionTop = 30, kCaptionHalfHeight = 5, kBarHeight = 50;
+  Open(u"InformationBar");
+  const int gameHeight = GameView::GetInstance().GetGameHeight();
+  const float scale = static_cast<float>(player_.GetOptions().size.height) / static_cast<float>(gameHeight);
+  // The status bar's board has the same caption, further left.
+  float captionY = -1, captionX = -1;
+  for (const auto& drawn : player_.Texts()) {
+    if (drawn.text == LT(u"滞在数") && drawn.x > captionX) std::tie(captionX, captionY) = std::pair{drawn.x, drawn.y};
+  }
+  ASSERT_GE(captionY, 0);
+  const float barTop = captionY / scale - kCaptionHalfHeight - kCaptionTop;
+  EXPECT_LE(barTop + kBarHeight, GameForm::SideMenuTop(gameHeight));
 }
 
 TEST_F(HudScreensTest, TimedToastClosesByItself) {
