@@ -69,19 +69,21 @@ void Gpu::BeginFrame(int width, int height) {
 
 void Gpu::EndFrame() { Flush(); }
 
-std::shared_ptr<GpuTexture> Gpu::CreateTexture(int width, int height, std::span<const GpuColor> pixels) {
-  return NewTexture(width, height, GpuTextureKind::Picture, pixels);
+std::shared_ptr<GpuTexture> Gpu::CreateTexture(int width, int height, std::span<const GpuColor> pixels,
+                                               GpuTexelFormat format) {
+  return NewTexture(width, height, GpuTextureKind::Picture, format, pixels);
 }
 
-std::shared_ptr<GpuTexture> Gpu::CreateUnfilledTexture(int width, int height) {
-  return NewTexture(width, height, GpuTextureKind::Picture, {}, true);
+std::shared_ptr<GpuTexture> Gpu::CreateUnfilledTexture(int width, int height, GpuTexelFormat format) {
+  return NewTexture(width, height, GpuTextureKind::Picture, format, {}, true);
 }
 
 std::shared_ptr<GpuTexture> Gpu::CreateTarget(int width, int height, bool depthStencil) {
-  return NewTexture(width, height, depthStencil ? GpuTextureKind::Target : GpuTextureKind::ColorTarget, {});
+  return NewTexture(width, height, depthStencil ? GpuTextureKind::Target : GpuTextureKind::ColorTarget,
+                    GpuTexelFormat::Rgba8, {});
 }
 
-std::shared_ptr<GpuTexture> Gpu::NewTexture(int width, int height, GpuTextureKind kind,
+std::shared_ptr<GpuTexture> Gpu::NewTexture(int width, int height, GpuTextureKind kind, GpuTexelFormat format,
                                             std::span<const GpuColor> pixels, bool unfilled) {
   if (std::min(width, height) < 1 || std::max(width, height) > MaxTextureSize()) {
     throw std::invalid_argument("No texture can be " + std::to_string(width) + " x " + std::to_string(height));
@@ -90,8 +92,9 @@ std::shared_ptr<GpuTexture> Gpu::NewTexture(int width, int height, GpuTextureKin
     throw std::invalid_argument("Too few pixels for the texture");
   }
   CollectReleased();
-  std::shared_ptr<GpuTexture> texture = MakeTexture(width, height, kind, pixels, unfilled);
+  std::shared_ptr<GpuTexture> texture = MakeTexture(width, height, kind, format, pixels, unfilled);
   texture->owner_ = id_;
+  texture->format_ = format;
   stats_.textureUploads += !pixels.empty();
   return texture;
 }

@@ -20,6 +20,7 @@ class GpuTexture : public std::enable_shared_from_this<GpuTexture> {
   int Height() const { return height_; }
   bool IsTarget() const { return kind_ != GpuTextureKind::Picture; }
   bool HasDepthStencil() const { return kind_ == GpuTextureKind::Target; }
+  GpuTexelFormat Format() const { return format_; }
 
   // Nearest and Clamp at first. A change holds for the draws that follow it.
   GpuFilter Filter() const { return filter_; }
@@ -36,6 +37,7 @@ class GpuTexture : public std::enable_shared_from_this<GpuTexture> {
   int width_;
   int height_;
   GpuTextureKind kind_;
+  GpuTexelFormat format_ = GpuTexelFormat::Rgba8;
   GpuFilter filter_ = GpuFilter::Nearest;
   GpuWrap wrap_ = GpuWrap::Clamp;
   uint64_t owner_ = 0;
@@ -95,9 +97,11 @@ class Gpu {
   // --- Textures
 
   // `pixels` holds width x height values, or nothing for transparent black. Throws for a size that cannot be made.
-  std::shared_ptr<GpuTexture> CreateTexture(int width, int height, std::span<const GpuColor> pixels = {});
+  std::shared_ptr<GpuTexture> CreateTexture(int width, int height, std::span<const GpuColor> pixels = {},
+                                            GpuTexelFormat format = GpuTexelFormat::Rgba8);
   // A picture whose pixels are undefined until UpdateTexture writes them: for one that is uploaded a part at a time.
-  std::shared_ptr<GpuTexture> CreateUnfilledTexture(int width, int height);
+  std::shared_ptr<GpuTexture> CreateUnfilledTexture(int width, int height,
+                                                    GpuTexelFormat format = GpuTexelFormat::Rgba8);
   // A texture that can be drawn into, transparent black at first. Its contents last until they are drawn over.
   std::shared_ptr<GpuTexture> CreateTarget(int width, int height, bool depthStencil = true);
   void UpdateTexture(GpuTexture& texture, const GpuRect& area, std::span<const GpuColor> pixels);
@@ -165,8 +169,8 @@ class Gpu {
   Gpu();
 
   // What a device implements. Arguments are checked, and resources are the device's own.
-  // A picture with no pixels given is transparent black, unless `unfilled`.
-  virtual std::shared_ptr<GpuTexture> MakeTexture(int width, int height, GpuTextureKind kind,
+  // A picture with no pixels given is transparent black, unless `unfilled`. A target's format is Rgba8.
+  virtual std::shared_ptr<GpuTexture> MakeTexture(int width, int height, GpuTextureKind kind, GpuTexelFormat format,
                                                   std::span<const GpuColor> pixels, bool unfilled) = 0;
   virtual void WriteTexture(GpuTexture& texture, const GpuRect& area, std::span<const GpuColor> pixels) = 0;
   virtual std::unique_ptr<GpuMesh> MakeMesh() = 0;
@@ -183,8 +187,8 @@ class Gpu {
   virtual void PaceFrames() = 0;
 
  private:
-  std::shared_ptr<GpuTexture> NewTexture(int width, int height, GpuTextureKind kind, std::span<const GpuColor> pixels,
-                                         bool unfilled = false);
+  std::shared_ptr<GpuTexture> NewTexture(int width, int height, GpuTextureKind kind, GpuTexelFormat format,
+                                         std::span<const GpuColor> pixels, bool unfilled = false);
   Pass PassFor(const GpuDrawState& state) const;
   bool CanSample(const GpuTexture* texture) const;
   bool JoinBatch(const Pass& pass);

@@ -14,8 +14,8 @@ class NullGpu final : public Gpu {
   int MaxTextureSize() const override { return 8192; }
 
  private:
-  std::shared_ptr<GpuTexture> MakeTexture(int width, int height, GpuTextureKind kind, std::span<const GpuColor>,
-                                          bool) override {
+  std::shared_ptr<GpuTexture> MakeTexture(int width, int height, GpuTextureKind kind, GpuTexelFormat,
+                                          std::span<const GpuColor>, bool) override {
     return std::make_shared<NullTexture>(width, height, kind);
   }
   std::unique_ptr<GpuMesh> MakeMesh() override { return std::make_unique<GpuMesh>(); }

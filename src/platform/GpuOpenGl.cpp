@@ -239,13 +239,13 @@ class GlGpu final : public Gpu {
     }
   }
 
-  std::shared_ptr<GpuTexture> MakeTexture(int width, int height, GpuTextureKind kind, std::span<const GpuColor> pixels,
-                                          bool unfilled) override {
+  std::shared_ptr<GpuTexture> MakeTexture(int width, int height, GpuTextureKind kind, GpuTexelFormat format,
+                                          std::span<const GpuColor> pixels, bool unfilled) override {
     auto texture = std::make_shared<GlTexture>(width, height, kind, releasedTextures_);
     glGetError();
     glGenTextures(1, &texture->names.texture);
     glBindTexture(GL_TEXTURE_2D, texture->names.texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format == GpuTexelFormat::Rgb5A1 ? GL_RGB5_A1 : GL_RGBA8, width, height);
     if (glGetError() == GL_OUT_OF_MEMORY) throw std::runtime_error("The GPU is out of memory");
 
     if (texture->IsTarget()) {
@@ -278,6 +278,7 @@ class GlGpu final : public Gpu {
     if (!complete) throw std::runtime_error("The GPU cannot make the render target");
   }
 
+  // Eight bits a channel into either format: the driver rounds them to the texture's own, to the nearest level.
   void WriteTexture(GpuTexture& texture, const GpuRect& area, std::span<const GpuColor> pixels) override {
     glBindTexture(GL_TEXTURE_2D, static_cast<GlTexture&>(texture).names.texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,

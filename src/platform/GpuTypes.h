@@ -64,6 +64,12 @@ using GpuMatrix = std::array<float, 16>;
 inline constexpr GpuMatrix kGpuIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 enum class GpuTextureKind : uint8_t { Picture, Target, ColorTarget };
+
+// How a picture's texels are kept on the GPU; they are written and read back at eight bits a channel whatever the
+// format. Rgb5A1 takes half the memory of Rgba8: five bits a colour channel, so a colour drawn from it moves by at
+// most 4 levels of 255, and one bit of alpha, so it suits only pictures whose pixels are all fully clear or fully
+// opaque. Targets are always Rgba8.
+enum class GpuTexelFormat : uint8_t { Rgba8, Rgb5A1 };
 enum class GpuFilter : uint8_t { Nearest, Linear };
 enum class GpuWrap : uint8_t { Clamp, Repeat };
 

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <thread>
 
 #include "support/GpuFixture.h"
@@ -76,6 +77,29 @@ TEST_F(GpuTest, DrawAreaKeepsEveryDrawInsideAndLeavesClearsWhole) {
   gpu.SetDrawArea(std::nullopt);
   gpu.DrawQuad({}, Square(0, 1, 0, kRed));
   EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"RBBB"});
+}
+
+TEST_F(GpuTest, APictureInFewerBitsKeepsItsHardAlphaAndColoursWithinFourLevels) {
+  Gpu& gpu = Gpu::Current();
+  const GpuColor pixels[] = {{100, 37, 250, 255}, {}, {7, 250, 129, 255}, {201, 3, 66, 255}};
+  const auto texture = gpu.CreateTexture(4, 1, pixels, GpuTexelFormat::Rgb5A1);
+  EXPECT_EQ(texture->Format(), GpuTexelFormat::Rgb5A1);
+  // A later write is rounded as the first was.
+  gpu.UpdateTexture(*texture, {3, 0, 1, 1}, std::span(&pixels[0], 1));
+
+  gpu.ClearColor(kBlue);
+  const GpuDrawState state{{.shading = GpuShading::Texture, .blend = kGpuAlphaBlend}, texture.get()};
+  gpu.DrawQuad(state, Square(0, 4, 0, kGpuWhite));
+  const std::vector<GpuColor> drawn = gpu.ReadPixels({0, 0, 4, 1});
+  const GpuColor wanted[] = {pixels[0], kBlue, pixels[2], pixels[0]};
+  for (int x = 0; x < 4; ++x) {
+    const auto near = [&](uint8_t got, uint8_t want) { return std::abs(got - want) <= 4; };
+    EXPECT_TRUE(near(drawn[x].r, wanted[x].r) && near(drawn[x].g, wanted[x].g) && near(drawn[x].b, wanted[x].b))
+        << "pixel " << x << " is " << +drawn[x].r << ", " << +drawn[x].g << ", " << +drawn[x].b;
+  }
+  EXPECT_EQ(drawn[1], kBlue);
+  // Targets keep eight bits a channel.
+  EXPECT_EQ(gpu.CreateTarget(1, 1)->Format(), GpuTexelFormat::Rgba8);
 }
 
 TEST_F(GpuTest, RefusesWhatWouldReachOutsideABuffer) {

@@ -7,6 +7,7 @@
 #include "framework/base/Log.h"
 #include "framework/data/Config.h"
 #include "framework/graphics/ImageAtlasManager.h"
+#include "framework/graphics/Texture.h"
 
 namespace velmo {
 namespace {
@@ -58,6 +59,9 @@ void ImageAtlas::Load(Ref<Image> image, Hint hint) {
   if (imgAtlas_ && imgAtlas_ != image) imgAtlas_->Dispose();
   imgAtlas_ = std::move(image);
   imgAtlas_->SetName(PictureName());
+  // A prepared page is only ever drawn from. The map's pages are of few colours with hard edges, and take half the
+  // memory on the GPU; a page with translucent pixels keeps eight bits a channel.
+  if (Texture* page = imgAtlas_->GetImage()) page->AllowFewerBitsOnGpu();
   idleFrames_ = 0;
   type_ = Types::Load;
   SetHint(std::move(hint));

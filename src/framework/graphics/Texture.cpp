@@ -54,16 +54,16 @@ class Texture::Decoding : public Object {
   }
   bool IsDone() const { return done_.load(std::memory_order_acquire); }
   // Waits for the end; empty when the decoding failed.
-  std::optional<PixelStore> TakePixels() {
+  std::optional<DecodedFile> TakeDecoded() {
     thread_->Join();
     if (!decoded_) return std::nullopt;
-    return std::move(pixels_);
+    return std::move(result_);
   }
 
  private:
   void Run() {
     try {
-      pixels_ = Texture::DecodeAgain(file_(), format_, width_, height_);
+      result_ = Texture::DecodeAgain(file_(), format_, width_, height_);
       decoded_ = true;
       ++redecodes;
     } catch (const std::exception&) {
@@ -77,7 +77,7 @@ class Texture::Decoding : public Object {
   const int width_;
   const int height_;
   Ref<JThread> thread_;
-  PixelStore pixels_;
+  DecodedFile result_;
   bool decoded_ = false;
   std::atomic<bool> done_ = false;
 };
@@ -121,12 +121,11 @@ void Texture::LoadImage(const Bytes& file) {
   RequirePicture();
   DecodedFile decoded = Decode(file, format_);
   ForgetAhead();
-  pixels_ = std::move(decoded.pixels);
   width_ = decoded.width;
   height_ = decoded.height;
+  TakeDecoded(std::move(decoded));
   gpu_ = nullptr;
   written_ = due_ = {};
-  dropped_ = false;
   file_ = [file] { return file; };
 }
 
@@ -169,35 +168,41 @@ Texture::DecodedFile Texture::Decode(const Bytes& file, ImageFormat format) {
   if (!Image::IsAlphaFormat(format)) {
     for (GpuColor& pixel : decoded.pixels) pixel.a = kFull;
   }
+  decoded.clearOrOpaque =
+      std::ranges::all_of(decoded.pixels, [](GpuColor pixel) { return pixel.a == 0 || pixel.a == kFull; });
   return decoded;
 }
 
-Texture::PixelStore Texture::DecodeAgain(const Bytes& file, ImageFormat format, int width, int height) {
+Texture::DecodedFile Texture::DecodeAgain(const Bytes& file, ImageFormat format, int width, int height) {
   DecodedFile decoded = Decode(file, format);
   if (decoded.width != width || decoded.height != height) {
     throw FormatException(
         Concat(u"A picture of ", width, u" x ", height, u" now decodes to ", decoded.width, u" x ", decoded.height));
   }
-  return std::move(decoded.pixels);
+  return decoded;
+}
+
+void Texture::TakeDecoded(DecodedFile&& decoded) const {
+  pixels_ = std::move(decoded.pixels);
+  clearOrOpaque_ = decoded.clearOrOpaque;
+  dropped_ = false;
 }
 
 void Texture::RestorePixels() const {
   if (!dropped_) return;
   if (decoding_ && TakeDecodedAhead()) return;
-  pixels_ = DecodeAgain(file_(), format_, width_, height_);
-  dropped_ = false;
+  TakeDecoded(DecodeAgain(file_(), format_, width_, height_));
   ++redecodes;
   ++redecodesInPlace;
 }
 
 bool Texture::TakeDecodedAhead() const {
-  std::optional<PixelStore> pixels = std::exchange(decoding_, nullptr)->TakePixels();
-  if (!pixels) {
+  std::optional<DecodedFile> decoded = std::exchange(decoding_, nullptr)->TakeDecoded();
+  if (!decoded) {
     aheadFailed_ = true;
     return false;
   }
-  pixels_ = std::move(*pixels);
-  dropped_ = false;
+  TakeDecoded(std::move(*decoded));
   return true;
 }
 
@@ -211,6 +216,9 @@ void Texture::ForgetAhead() {
 void Texture::KeepPixels() {
   RestorePixels();
   file_ = nullptr;
+  // What is written may be translucent, which a copy in fewer bits cannot hold: the copy is made again whole.
+  if (gpu_ && gpu_->Format() != GpuFormat()) gpu_ = nullptr;
+  if (staged_ && staged_->Format() != GpuFormat()) ForgetAhead();
 }
 
 void Texture::DropPixels() {
@@ -258,7 +266,8 @@ const std::shared_ptr<GpuTexture>& Texture::Handle() {
   if (!gpu_ || !gpu.Owns(*gpu_)) {
     RestorePixels();
     gpu_ = CallPlatform([&] {
-      return IsRenderTarget() ? gpu.CreateTarget(width_, height_) : gpu.CreateTexture(width_, height_, pixels_);
+      return IsRenderTarget() ? gpu.CreateTarget(width_, height_)
+                              : gpu.CreateTexture(width_, height_, pixels_, GpuFormat());
     });
     ApplySampling();
     // Nothing has been written since the file was decoded, so the pixels can be made again.
@@ -268,6 +277,11 @@ const std::shared_ptr<GpuTexture>& Texture::Handle() {
   }
   due_ = {};
   return gpu_;
+}
+
+GpuTexelFormat Texture::GpuFormat() const {
+  const bool fewerBits = fewerBitsAllowed_ && file_ && clearOrOpaque_ && !IsRenderTarget();
+  return fewerBits ? GpuTexelFormat::Rgb5A1 : GpuTexelFormat::Rgba8;
 }
 
 bool Texture::IsOnGpu() const { return gpu_ && Gpu::Current().Owns(*gpu_); }
@@ -285,7 +299,7 @@ bool Texture::UploadAhead(int64_t& budget) {
   if (dropped_) return false;
   Gpu& gpu = Gpu::Current();
   if (!staged_ || !gpu.Owns(*staged_)) {
-    staged_ = CallPlatform([&] { return gpu.CreateUnfilledTexture(width_, height_); });
+    staged_ = CallPlatform([&] { return gpu.CreateUnfilledTexture(width_, height_, GpuFormat()); });
     stagedRows_ = 0;
     // A software renderer makes and clears the texture's memory here, the dearest step of the upload: it has the
     // frame's budget to itself, and the rows follow from the next frame on.

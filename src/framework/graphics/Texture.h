@@ -42,6 +42,13 @@ class Texture : public Object {
 
   // What to draw with or into. Makes the GPU's copy, or brings it up to date with what has been applied.
   const std::shared_ptr<GpuTexture>& Handle();
+  // Lets the GPU keep the copy of a picture decoded from a file, and not written since, at half the memory
+  // (GpuTexelFormat::Rgb5A1) when every pixel of the file is fully clear or fully opaque. Its colours are then drawn
+  // up to 4 levels of 255 from the file's: for a picture of few colours, far apart, as the atlas pages of the map
+  // are. A copy made before this keeps its format.
+  void AllowFewerBitsOnGpu() { fewerBitsAllowed_ = true; }
+  // The format of the GPU's next copy.
+  GpuTexelFormat GpuFormat() const;
 
   // --- Pixels of a picture. These throw for a render target. Writes show once they are applied.
 
@@ -140,11 +147,14 @@ class Texture : public Object {
     int width = 0;
     int height = 0;
     PixelStore pixels;
+    bool clearOrOpaque = false;  // every pixel's alpha is 0 or 255
   };
   // The file's pixels, in the given format; on any thread.
   static DecodedFile Decode(const Bytes& file, ImageFormat format);
   // The pixels of a file decoded before, or taken for later, which must keep its size; on any thread.
-  static PixelStore DecodeAgain(const Bytes& file, ImageFormat format, int width, int height);
+  static DecodedFile DecodeAgain(const Bytes& file, ImageFormat format, int width, int height);
+  // The pixels of a decoded file become these.
+  void TakeDecoded(DecodedFile&& decoded) const;
   // Brings dropped pixels back, for a read.
   void RestorePixels() const;
   // Before a write: the pixels are back and stay.
@@ -170,6 +180,8 @@ class Texture : public Object {
   std::function<Bytes()> file_;   // reads what the unwritten pixels were decoded from
   mutable bool dropped_ = false;  // the pixels are only on the GPU, or only in the file
   bool used_ = false;             // the GPU's copy was asked for
+  bool fewerBitsAllowed_ = false;
+  mutable bool clearOrOpaque_ = false;  // of the file's pixels, once decoded
   std::shared_ptr<GpuTexture> gpu_;
   mutable Ref<Decoding> decoding_;      // the pixels, decoded again on a helper
   std::shared_ptr<GpuTexture> staged_;  // the GPU's next copy, filled from the bottom row up

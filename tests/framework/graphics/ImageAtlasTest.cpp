@@ -287,6 +287,36 @@ TEST_F(ImageAtlasTest, AReadyMadePageLetsItsCopiesGoOnlyWhileUndrawnAndComesBack
   resources.Dispose();
 }
 
+TEST_F(ImageAtlasTest, AReadyMadePageOfHardEdgesIsHeldInFewerBitsOnTheGpuUntilItIsWritten) {
+  constexpr int kHalfClearRed = 0x80FF0000;
+  const auto formatOnGpu = [](Texture& texture) { return texture.Handle()->Format(); };
+  // Clear and opaque pixels alone, as the map's pages have; a translucent one, as a page of glows has.
+  EXPECT_EQ(formatOnGpu(LoadPage(4, kSpringDayAndNight)), GpuTexelFormat::Rgb5A1);
+  atlases_.LoadImageAtlas(0, Image::Load(MakePng(4, 4, kHalfClearRed)), u"0\n0");
+  EXPECT_EQ(formatOnGpu(*atlases_.GetAtlas(0)->GetImage()->GetImage()), GpuTexelFormat::Rgba8);
+  // A picture of its own, even of hard edges.
+  EXPECT_EQ(formatOnGpu(*Image::Load(MakePng(4, 4, Graphics::RED))->GetImage()), GpuTexelFormat::Rgba8);
+
+  // A page that comes back ahead of its draw, decoded on a helper, comes back in fewer bits.
+  Texture& page = LoadPage(4, kSpringNight);
+  atlases_.SetClock(kSpringDay, kSpringDay);
+  LetFramesPass(ImageAtlas::kIdleFrames);
+  ASSERT_FALSE(page.IsOnGpu());
+  atlases_.SetClock(kSpringDay, kSpringDayAndNight);
+  TendUntilOnGpu(page);
+  EXPECT_EQ(formatOnGpu(page), GpuTexelFormat::Rgb5A1);
+
+  // Written, it may hold what fewer bits cannot, and is drawn from eight bits again.
+  Image& written = *atlases_.GetAtlas(0)->GetImage();
+  written.SetARGBPixels(0, 0, 1, 1, Array<int>{kHalfClearRed});
+  written.Apply();
+  EXPECT_EQ(formatOnGpu(page), GpuTexelFormat::Rgba8);
+  NewFrame();
+  g->DrawImage(&written, 0, 0);
+  EXPECT_TRUE(PixelIsNear(0, 0, 0x800000));
+  EXPECT_TRUE(PixelIsNear(1, 0, 0xFF0000));
+}
+
 TEST_F(ImageAtlasTest, APageStaysWhileItCanBeDrawnAndComesBackAheadOfItsDrawWhenItSoonCan) {
   Texture& page = LoadPage(4, kSpringNight);
   const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
