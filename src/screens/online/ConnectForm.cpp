@@ -9,6 +9,7 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Config.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Seb.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
 #include "park/util/Lib.h"
