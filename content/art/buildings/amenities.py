@@ -76,11 +76,12 @@ def parasol_table():
 
 @pieces.turning("OBJ_1_1_08")
 def drinking_fountain():
-    """A stone drinking fountain."""
+    """A drinking fountain: a white bowl on a green iron column, which stands out from the stone paving."""
     jet = wire([(-1.5, 0, 12), (-1, 0, 16), (1, 0, 16.5), (2.5, 0, 12)], 0.6, "water+1").plain()
     return group(
         paving(setts("stone", 6, 6), 16).move(2),
-        lathe(0, 0, [(4, 0), (2.5, 3), (2.5, 7), (5, 10)], "stone"),
+        lathe(0, 0, [(4, 0), (2.5, 3), (2.5, 7), (5, 10)], "teal-1"),
+        cylinder(0, 0, 6, 7.2, 3.1, "gold"),
         basin(5.5, 2.5, "white").move(z=9.5),
         jet,
         bulb(-3, 0, 13, "gold"),
@@ -344,7 +345,7 @@ def cubicle():
             ],
             base="sky-1",
         ),
-        block(16, 17, 22, 24.5, topped("teal", "teal-1")).snowy(),
+        block(15, 16, 22, 24.5, topped("teal", "teal-1")).snowy(),
     ).move(-4)
 
 
