@@ -143,7 +143,8 @@ def souvenir_shop():
         shelf(16, 3),
         light(0, 8, 12, 22),
     )
-    gift = "..##.##.. ...###... ######### ####.#### .###.###. .###.###. .###.###."  # a present with a bow
+    # A present with a bow, raised a pixel by two blank rows so that the awning under the sign leaves it whole.
+    gift = "..##.##.. ...###... ######### ####.#### .###.###. .###.###. .###.###. ......... ........."
     gate = signed_gate("teal", "pink-1", gift) + gable(-11, -1.5, 18, 11, 4, 22, stripes("x", 2.75, "teal", "white"))
     return Rimmed(
         chequers(6, "cream", "path-1"),
