@@ -3,7 +3,7 @@ from builder.art import artwork
 
 from ..chips.surfaces import setts
 from ..kit import props
-from ..kit.paints import checks, decal, planks, rings, stripes, topped, wedges
+from ..kit.paints import bricks, checks, decal, planks, rings, stripes, topped, wedges, where
 from ..kit.solids import arc, ball, block, box, bulb, cone, cylinder, gable, group, lathe, light, ring, rod, tube, wire
 from .catalogue import Catalogue
 from .motifs import HEART, SMALL_STAR, STAR, cutout, marked
@@ -76,11 +76,12 @@ def parasol_table():
 
 @pieces.turning("OBJ_1_1_08")
 def drinking_fountain():
-    """A stone drinking fountain."""
+    """A drinking fountain: a white bowl on a green iron column, which stands out from the stone paving."""
     jet = wire([(-1.5, 0, 12), (-1, 0, 16), (1, 0, 16.5), (2.5, 0, 12)], 0.6, "water+1").plain()
     return group(
         paving(setts("stone", 6, 6), 16).move(2),
-        lathe(0, 0, [(4, 0), (2.5, 3), (2.5, 7), (5, 10)], "stone"),
+        lathe(0, 0, [(4, 0), (2.5, 3), (2.5, 7), (5, 10)], "teal-1"),
+        cylinder(0, 0, 6, 7.2, 3.1, "gold"),
         basin(5.5, 2.5, "white").move(z=9.5),
         jet,
         bulb(-3, 0, 13, "gold"),
@@ -328,19 +329,23 @@ def foot_bath():
 
 @pieces.turning("OBJ_1_1_TOILET_ZONE_0")
 def cubicle():
-    """A toilet cubicle."""
+    """A toilet cubicle, cream as the washroom's own cubicles, with a heart in its door."""
+    tiling = where(lambda s: s.z < 7, bricks("sky", 4, 3.5, stagger=0), "cream")
+    door_leaf = marked(planks("teal", 3, "y"), HEART, "cream.light*", (0, 0, 13))
     return group(
         walls(
             14,
             15,
-            23,
-            checks(3, "white", "sky"),
+            22,
+            tiling,
             [
-                box(0, -5, 1, 0.6, 5, 20, marked("teal", HEART, "navy.deep", (0, 0, 15))),
-                bulb(1, -3, 9, "lime.base*", 0.8),
+                box(0, -4.5, 1, 0.6, 4.5, 19, door_leaf),
+                bulb(0.8, 3, 9, "gold.light", 0.6),
+                bulb(1, 0, 20.5, "lime.base*", 0.8),
             ],
+            base="sky-1",
         ),
-        block(15, 16, 23, 24.5, "white"),
+        block(15, 16, 22, 24.5, topped("teal", "teal-1")).snowy(),
     ).move(-4)
 
 

@@ -60,7 +60,7 @@ def pond():
         for lean in (-2, 0, 2)
     ).plain()
     jetty = box(-8, -3.5, 0, 8, 12, 2, planks("wood", 3, "y"))
-    swan = ".##..... ###..... ..#..#.# ..###### ...####."
+    swan = ".##........ ###........ ..#........ ..#...##.#. ..#######.. ..########. ...######.."
     lilies = cylinder(3, 4, 0, 0.3, 2.6, "green").plain() + bulb(3, 4, 1, "pink")
     return Rimmed(
         ripples("lake", seed=3),
@@ -143,7 +143,8 @@ def souvenir_shop():
         shelf(16, 3),
         light(0, 8, 12, 22),
     )
-    gift = ".#.#.#. ..###.. ####### ###.### ###.###"
+    # A present with a bow, raised a pixel by two blank rows so that the awning under the sign leaves it whole.
+    gift = "..##.##.. ...###... ######### ####.#### .###.###. .###.###. .###.###. ......... ........."
     gate = signed_gate("teal", "pink-1", gift) + gable(-11, -1.5, 18, 11, 4, 22, stripes("x", 2.75, "teal", "white"))
     return Rimmed(
         chequers(6, "cream", "path-1"),
@@ -179,7 +180,11 @@ def restaurant():
         cylinder(-3, 2, top + 1.5, top + 2, 2, "white").plain(),
         bulb(-3, 2, top + 2.5, "orange"),
     )
-    cutlery = "#.#.#..## #.#.#..## .###...## ..#.....# ..#.....#"
+    # A fork, a plate and a knife, tall enough to read on the sign at the map's zoom.
+    cutlery = (
+        "#.#....###.....# #.#...#...#...## ###..#.....#..## .#...#.....#..## .#...#.....#...# .#....#...#....#"
+        " .#.....###.....#"
+    )
     planter = run(planks("wood", 2), 4) + run(mottle("green"), 6.5, 2.6, 4)
     return Rimmed(
         chequers(12, "cream", "clay"),
