@@ -1,5 +1,7 @@
 #include "framework/text/GraphicsFontPainter.h"
 
+#include <optional>
+
 #include "framework/base/ArrayUtil.h"
 #include "framework/data/Graph.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/base/JString.h"
+#include "framework/base/Numeric.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/base/StringEx.h"
 #include "framework/data/JarInflater.h"

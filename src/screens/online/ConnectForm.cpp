@@ -8,6 +8,7 @@
 #include "framework/base/Log.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Config.h"
+#include "framework/graphics/Seb.h"
 #include "framework/graphics/Graphics.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"

@@ -8,6 +8,7 @@
 #include "framework/base/Log.h"
 #include "framework/data/Config.h"
 #include "framework/data/StringUtil.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/services/Http.h"
 #include "framework/text/Language.h"
 #include "framework/text/MainPanel.h"

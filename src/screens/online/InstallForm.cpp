@@ -6,6 +6,7 @@
 #include "framework/base/JTimeZone.h"
 #include "framework/base/Log.h"
 #include "framework/data/Config.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/services/VelmoAccount.h"
 #include "framework/services/VelmoBase.h"
 #include "framework/services/VelmoClub.h"

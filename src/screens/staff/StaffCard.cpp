@@ -5,6 +5,7 @@
 #include "park/tables/ChipData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/StaffData.h"
+#include "park/util/Format.h"
 
 namespace merrow {
 

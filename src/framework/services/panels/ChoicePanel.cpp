@@ -1,6 +1,7 @@
 #include "framework/services/panels/ChoicePanel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmo {
 namespace {
