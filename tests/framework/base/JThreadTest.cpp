@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "framework/base/JThread.h"
+#include "framework/base/List.h"
 #include "framework/base/ScopeGuard.h"
 
 namespace velmo {

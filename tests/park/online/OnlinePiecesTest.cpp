@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "framework/data/EnginePrefs.h"
 #include "framework/text/Language.h"
 #include "park/online/Tapjoy.h"
