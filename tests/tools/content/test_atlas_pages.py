@@ -1,10 +1,14 @@
 import random
 import unittest
 from types import SimpleNamespace
+from unittest import mock
+
+import numpy as np
 
 import support  # Puts the builder on the path.
 from builder import atlases
 from builder.free_rectangles import pack_one_page, pack_pages
+from builder.pictures import Picture
 
 
 def picture(width, height):
@@ -65,6 +69,32 @@ class AtlasPagesTest(unittest.TestCase):
         self.assertEqual(first[:3], ["interface0.png", "interface1.png", "interface2.png"])
         self.assertGreater(len(first), 3)
         self.assertEqual(sum(len(page) for page in pages), 73)
+
+
+class TranslucentInterfaceTest(unittest.TestCase):
+    @staticmethod
+    def drawn(alpha):
+        pixels = np.full((4, 4, 4), 200, np.uint8)
+        pixels[..., 3] = 255
+        pixels[0, 0, 3] = alpha
+        return Picture.of(pixels)
+
+    def test_only_the_interface_pictures_with_pixels_neither_clear_nor_opaque_leave_its_page(self):
+        # An alpha of 1 counts as clear when the game chooses how to draw a picture, but not when it chooses how many
+        # bits a page's texels take on the GPU.
+        packs = {"window": {"hard": self.drawn(0), "opaque": self.drawn(255), "nearly_clear": self.drawn(1),
+                            "soft": self.drawn(128)},
+                 "chip": {"map_soft": self.drawn(128)}}
+        library = SimpleNamespace(lists={"window": SimpleNamespace(atlas="interface", variants=()),
+                                         "chip": SimpleNamespace(atlas="map", variants=())})
+        packed = {name: [SimpleNamespace(file=f"{file}.png", picture=drawn, is_blank=False, english=False)
+                         for file, drawn in pictures.items()] for name, pictures in packs.items()}
+        with mock.patch.object(atlases, "pictures_of", lambda _, name, variant: packed[name]):
+            groups = atlases._grouped(library)
+        self.assertEqual(set(groups["interface"]), {"hard.png", "opaque.png"})
+        self.assertEqual(set(groups[atlases._TRANSLUCENT_INTERFACE]), {"nearly_clear.png", "soft.png"})
+        self.assertEqual(set(groups["map"]), {"map_soft.png"})
+        self.assertEqual(atlases.PAGE_RUNS[-1], (atlases._TRANSLUCENT_INTERFACE,))
 
 
 if __name__ == "__main__":

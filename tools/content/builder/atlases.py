@@ -4,23 +4,26 @@ import numpy as np
 
 from .free_rectangles import pack_one_page, pack_pages
 from .packs import pictures_of
-from .pictures import blank, encode_png
+from .pictures import AlphaType, blank, encode_png
 
 PAGE_COUNT = 14  # The game loads exactly this many.
 PAGE_SIZE = 2048  # The largest texture that every OpenGL ES 3 device has.
 _SMALLEST_PAGE = 32
 _BORDER = 1  # The edge pixels are repeated outwards, so that scaling shows no seam.
 _LARGEST_AREA = 512 * 512
+_TRANSLUCENT_INTERFACE = "interface translucent"  # The interface's pictures with pixels neither clear nor opaque.
 
 # The runs of pages, in the order in which they get pages. Each entry of a run is a group, or a tuple of groups whose
 # pictures are packed together, tallest first, into the room that the entries before it left. The pictures of every
 # hour and season share one run, so that the pages that are always on the GPU are as few as their pictures allow; the
 # interface's come first, so that they lie together on its first page and draw in one batch as before, and the
 # people's and the map's, all cut out, are packed together. The pictures of the night and of each season lie on pages
-# of their own, so that only those of the present hour and season are drawn from and need be on the GPU. What is left
-# over keeps a texture of its own.
+# of their own, so that only those of the present hour and season are drawn from and need be on the GPU. The few
+# pictures of the interface with translucent pixels come last, on a small page of their own: a page whose pixels are
+# all clear or opaque is held on the GPU in half the memory, and the interface's first page is drawn at every hour.
+# What is left over keeps a texture of its own.
 PAGE_RUNS = (("interface", ("people", "map")), ("map night",), ("map spring",), ("map summer",), ("map autumn",),
-             ("map winter",))
+             ("map winter",), (_TRANSLUCENT_INTERFACE,))
 
 
 def _groups_of(run):
@@ -76,8 +79,17 @@ def _grouped(library):
                 # An atlas would answer for both languages.
                 if packed.file not in seen and not packed.is_blank and not packed.english and _fits(packed.picture):
                     seen.add(packed.file)
-                    groups[group][packed.file] = packed.picture
+                    translucent = group == "interface" and not _clear_or_opaque(packed.picture)
+                    groups[_TRANSLUCENT_INTERFACE if translucent else group][packed.file] = packed.picture
     return groups
+
+
+def _clear_or_opaque(picture):
+    """Whether every pixel is fully clear or fully opaque, as the game asks of a page that it holds in fewer bits."""
+    if picture.alpha_type == AlphaType.OPAQUE:
+        return True
+    alpha = np.asarray(picture.image())[..., 3]
+    return bool(((alpha == 0) | (alpha == 255)).all())
 
 
 def _fits(picture):
