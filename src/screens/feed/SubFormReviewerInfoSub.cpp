@@ -35,7 +35,6 @@ void SubFormReviewerInfoSub::UpdateInfo() {
   CharaData& chara = Data::Chara[currentReviewer_->charaId];
   chara.deleteNew_ = true;
   currentReviews_ = ListReviewsOf(currentReviewer_->id);
-  posted_ = currentReviews_.Where([](const SnsData* review) { return review->IsCompleted(); });
   initialSelectedId_ = currentReviews_.IndexOf(Data::Sns.Find(defaultReviewId_));
 
   title_ = DialogData::Get(DialogData::TitleReviewerInfo);
@@ -43,7 +42,7 @@ void SubFormReviewerInfoSub::UpdateInfo() {
   charaImgId_ = chara.imgId;
   explain_ = currentReviewer_->explain;
   inPark_ = FormUtil::GetCustomerInParkNum(chara.id) > 0;
-  okNum_ = posted_.Count();
+  okNum_ = currentReviews_.Where([](const SnsData* review) { return review->IsCompleted(); }).Count();
   totalNum_ = currentReviews_.Count();
   isCompleted_ = currentReviewer_->IsCompleted();
 
@@ -79,25 +78,37 @@ void SubFormReviewerInfoSub::OnLoopedKeyFocus(Key::ID key) {
 
 bool SubFormReviewerInfoSub::OnSelectedScrollList(int id) {
   if (id < 0 || id >= currentReviews_.Count() || !currentReviews_[id]->IsCompleted()) return false;
-  ShowDetail(posted_.IndexOf(currentReviews_[id]));
+  detailIds_.Clear();
+  for (const SnsData* review : currentReviews_) {
+    if (review->IsCompleted()) detailIds_.Add(review->id);
+  }
+  detailIndex_ = detailIds_.IndexOf(currentReviews_[id]->id);
+  apdat_.PlaySe(Se::Click);
+  UpdateDetail();
   prevKeyFocus_ = ListAt().KeyFocusId();
   keyFocus_->ResetFocus(kPostedPhoto);
   return false;
 }
 
-void SubFormReviewerInfoSub::ShowDetail(int index) {
+void SubFormReviewerInfoSub::StepDetail(int step) {
+  detailIndex_ = AppData::Clamp(detailIndex_ + step, 0, detailIds_.Count() - 1);
   apdat_.PlaySe(Se::Click);
-  detailIndex_ = AppData::Clamp(index, 0, posted_.Count() - 1);
-  const SnsData& review = *posted_[detailIndex_];
+  UpdateDetail();
+}
+
+void SubFormReviewerInfoSub::UpdateDetail() {
+  if (detailIndex_ < 0 || detailIndex_ >= detailIds_.Count()) return;
+  const SnsData& review = Data::Sns[detailIds_[detailIndex_]];
   Parts_PostedPhoto_->Start(review, Parts_SNSPhotoSub::Mode::ReviewerInfo, /*restartOk=*/true);
   detailVisible_ = true;
   photoName_ = review.GetTargetName(/*mask=*/false);
+  // A review whose words are missing shows none, rather than the words of the one before.
   const WishTextData* comment = Data::WishText.Find(review.commentId);
   photoText_ = comment ? StringUtil::Replace(StringUtil::Replace(comment->snsPhoto, photoName_), u"<r>", comment->word)
                        : String(u"");
   photoYear_ = review.Year();
   photoSeasonFrame_ = review.Season();
-  arrowVisibles_ = {detailIndex_ > 0, detailIndex_ < posted_.Count() - 1};
+  arrowVisibles_ = {detailIndex_ > 0, detailIndex_ < detailIds_.Count() - 1};
 }
 
 void SubFormReviewerInfoSub::CloseDetail() {
@@ -113,7 +124,7 @@ bool SubFormReviewerInfoSub::OnTouch(Key::ID key) {
     if (!detailVisible_) return true;
     CloseDetail();
   } else if (detailVisible_ && (key == kPreviousPhotoKey || key == kNextPhotoKey)) {
-    ShowDetail(detailIndex_ + (key == kNextPhotoKey ? 1 : -1));
+    StepDetail(key == kNextPhotoKey ? 1 : -1);
   }
   return SubFormReviewerInfo::OnTouch(key);
 }

@@ -23,7 +23,8 @@ class SubFormReviewerInfoSub : public SubFormReviewerInfo {
 
  private:
   void UpdateInfo();
-  void ShowDetail(int index);
+  void UpdateDetail();
+  void StepDetail(int step);
   void CloseDetail();
   void OnInitModuleParts_SNSPhoto(Parts_SNSPhotoSub& panel, int cell) override;
   void OnLoopedKeyFocus(Key::ID key) override;
@@ -32,7 +33,7 @@ class SubFormReviewerInfoSub : public SubFormReviewerInfo {
   int defaultReviewId_ = -1;
   const ReviewerData* currentReviewer_ = nullptr;
   List<SnsData*> currentReviews_;
-  List<SnsData*> posted_;  // The completed ones, which the detail view steps through.
+  List<int> detailIds_;  // The completed reviews, which the detail view steps through.
   int detailIndex_ = 0;
   int prevKeyFocus_ = -1;  // The grid's cursor before the detail view opened.
 };
