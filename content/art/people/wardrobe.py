@@ -104,6 +104,11 @@ TOPS = {
     "plush_scarf": (".cccccccc. .tCCCCcct. ttaaaacctt ttaaaaddtt tttaaaattt .tttttttt.", "t"),
 }
 
+# Tops whose back differs from their front in more than its buttons and trim: from the shoulders down.
+BACKS = {
+    "royal": (".wwkwwwwkww. .wwwwkwwwkw. ..wwwwwwww.. .ttTttttTtt. ttTtttttTttt ttTttttttTtt tTtttttttTtt wkwwwkwwkwww"),
+}
+
 # Seen from the front only; they move with the turn of the face.
 ON_FACE = {
     "glasses": (-15, ".kkk..kkk. k*.*kk*.*k .w.w..w.w."),
