@@ -58,7 +58,7 @@ HATS = {
     "scarf": (-21, ".....cccccc..... ...cccdcccdcc... ..ccccccdcccccc. ccCCCCCCCCCCCCC. .cc............. cc.............."),
     "bow": (-24, "cc...cc..... ccc.ccc..... cccdccc..... cc...cc....."),
     "flower": (-22, ".cc........... cddc.......... cddc.......... .cc..........."),
-    "crown": (-25, "y...yy...y yy.yyyy.yy yyyyyyyyyy ydyyddyydy YYYYYYYYYY"),
+    "crown": (-25, "y...yy...y yydyyyydyy yyyyyyyyyy ydyyddyydy YYYYYYYYYY"),
     "tiara": (-23, "...cc... c.cddc.c cccccccc"),
     "phones": (-22, """.....cccccc..... ...cc......cc... ..c..........c.. .c............c. .c............c. dd............dd
                        ddd...........dd ddd...........dd .dd............."""),
@@ -106,7 +106,7 @@ TOPS = {
 
 # Tops whose back differs from their front in more than its buttons and trim: from the shoulders down.
 BACKS = {
-    "royal": (".wwkwwwwkww. .wwwwkwwwkw. ..wwwwwwww.. .ttTttttTtt. ttTtttttTttt ttTttttttTtt tTtttttttTtt wkwwwkwwkwww"),
+    "royal": (".kwwkwwkwwk. .ttttTTtttt. .ttTttttTtt. .ttTttttTtt. ttTtttttTttt ttTttttttTtt tTtttttttTtt wkwwwkwwkwww"),
 }
 
 # Seen from the front only; they move with the turn of the face.
