@@ -208,10 +208,10 @@ def zip_line(pulley, cord, *trimmings):
         rod((0, -6.5, GRIP), (0, 6.5, GRIP), 0.8, "wood")
         + rod((0, 6, GRIP), (0, 0, CABLE - 5.6), 0.5, cord).both("y").plain()
     )
-    axle, wheel = CABLE + 1.5, 2.2
-    cheek = prism([(-5.6, axle), (5.6, axle), (1.4, CABLE - 4.5), (-1.4, CABLE - 4.5)], 0.9, 1.5, pulley, axis="y")
+    axle, wheel = CABLE + 1.5, 2.6
+    cheek = prism([(-5.8, axle - 0.6), (5.8, axle - 0.6), (1.4, CABLE - 4.5), (-1.4, CABLE - 4.5)], 0.8, 1.3, pulley, axis="y")
     trolley = group(
-        rod((0, -0.7, axle), (0, 0.7, axle), wheel, "steel").at((-3.3, 0), (3.3, 0)),  # two wheels that run on the cable
+        rod((0, -0.6, axle), (0, 0.6, axle), wheel, "steel").at((-3.4, 0), (3.4, 0)),  # two wheels that run on the cable
         cheek.both("y"),
         ring(0, 0, CABLE - 5, 1.1, 0.45, "steel", "x"),  # the eye that the cords hang from
         trimmings,
