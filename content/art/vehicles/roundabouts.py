@@ -28,14 +28,14 @@ def bowl(paint, lining, rim):
     )
 
 
-SAUCER_LAMPS = 10  # bulbs about the saucer's edge, which turn with the cup and light it by night
+SAUCER_LAMPS = 8  # bulbs about the saucer's edge, which turn with the cup and light it by night
 
 
 def teacup(coat, pattern, rim, lamps):
     saucer = cone(0, 0, 0, 1.8, 8, 11, where(lambda s: s.x**2 + s.y**2 > 92, coat, "white"))
     handle = rod((11, -0.9, 7), (11, 0.9, 7), 3.4, rim).cut(rod((11, -2, 7), (11, 2, 7), 1.7))
     bulbs = [
-        bulb(x, y, 2.2, f"{lamps[i % len(lamps)]}.light*", 1.25)
+        bulb(x, y, 2.4, f"{lamps[i % len(lamps)]}.light*", 1.5)
         for i, (x, y, _) in enumerate(arc(9.9, 360 / SAUCER_LAMPS / 2, steps=SAUCER_LAMPS)[:-1])
     ]
     return group(saucer, handle, bowl(banded(coat, (6, 8.4, pattern)), "cream-1", rim), bulbs)
