@@ -58,7 +58,7 @@ def carousel_top(radius, z, turned, t=0):
         (crest + tent + seam_bulbs(radius - 1, z + 4, peak, t)).turn(turned),
         ball(0, 0, peak + 1, 2.5, "gold*"),
         props.flag(11, "blue").move(z=peak + 2),
-        light(0, 0, z - 8, radius + 6),  # the lamps under the canopy light the column and the horses' poles
+        light(0, 0, z - 8, radius + 14),  # the lamps under the canopy light the column and the whole tent evenly
     )
 
 
@@ -106,7 +106,7 @@ def teapot(t):
         pedestal("pink", t),
         ball(0, 0, 18, (11.5, 11.5, 13), china),
         chasing(11.9, 18, 20, 1 - t, ("pink.light*", "gold.light*", "sky.light*")),  # a string of lights about its belly
-        light(0, 0, 18, 17),
+        light(0, 0, 20, 21),
         (spout + ring(-13, 0, 20, 6, 1.3, "gold", "y")).turn(-45),
         lid,
         smoke(12, -12, 31, t),
