@@ -1,9 +1,11 @@
 """The hubs of the rides that turn. Their cars are vehicles, which circle anticlockwise at a radius of 27."""
+import math
+
 from builder.art import artwork
 
 from ..kit import props
 from ..kit.paints import checks, planks, stripes, wedges, where
-from ..kit.solids import arc, ball, block, box, bulb, cone, cylinder, dome, group, ring, rod, tube, wire
+from ..kit.solids import arc, ball, block, box, bulb, cone, cylinder, dome, group, light, ring, rod, tube, wire
 from .catalogue import Catalogue
 from .figures import horse, wind_up_robot
 from .motifs import MOON, STAR, emblem, faced
@@ -27,16 +29,36 @@ def pedestal(paint, t, radius=11, height=5):
 TENT_PANELS = 24
 
 
-def carousel_top(radius, z, turned):
+SEAM_BULBS = (0.22, 0.46, 0.7)  # how far up each lit seam of the tent its bulbs stand, from the rim to the peak
+
+
+def seam_bulbs(radius, low, high, t):
+    """Strings of bulbs up every other seam of the tent, lit by night, in turn gold and red."""
+    colours = ("gold.light*", "red.light*")
+    step = round(t * 2 * len(colours) - 0.2)
+    seams = []
+    for seam in range(0, TENT_PANELS, 2):
+        angle = math.radians(360 * seam / TENT_PANELS)
+        for rise, share in enumerate(SEAM_BULBS):
+            reach = (radius + 0.4) * (1 - share) + share
+            paint = colours[(seam // 2 + rise + step) % len(colours)]
+            seams.append(bulb(reach * math.cos(angle), reach * math.sin(angle), low + share * (high - low) + 0.6, paint))
+    return group(seams)
+
+
+def carousel_top(radius, z, turned, t=0):
     crest = group(
         cylinder(0, 0, z - 1, z + 4, radius, wedges(TENT_PANELS, "blue", "gold")),
-        bulb(radius + 0.3, 0, z + 1.5).around(24, 7.5),
+        chasing(radius + 0.3, z + 1.5, 24, t),
         canopy(radius - 0.2, z - 1, 1, "gold", "cream", slices=24),
     )
     peak = z + 4 + radius * 0.6
     tent = cone(0, 0, z + 4, peak, radius - 1, 1, wedges(TENT_PANELS, "red", "cream")).snowy(snow_cap(z + 4, peak))
     return group(
-        (crest + tent).turn(turned), ball(0, 0, peak + 1, 2.5, "gold"), props.flag(11, "blue").move(z=peak + 2)
+        (crest + tent + seam_bulbs(radius - 1, z + 4, peak, t)).turn(turned),
+        ball(0, 0, peak + 1, 2.5, "gold*"),
+        props.flag(11, "blue").move(z=peak + 2),
+        light(0, 0, z - 8, radius + 14),  # the lamps under the canopy light the column and the whole tent evenly
     )
 
 
@@ -48,7 +70,7 @@ def carousel(t):
         cylinder(0, 0, 0, 7, 9, wedges(12, "red", "cream")),
         cylinder(0, 0, 26, 29, 7.8, "red"),
     )
-    return column.turn(-60 * t) + carousel_top(31, 52, -30 * t).shadowless()
+    return column.turn(-60 * t) + carousel_top(31, 52, -30 * t, t).shadowless()
 
 
 @pieces.large("OBJ_2_2_MERRY_GO_ROUND", (2, 2), flood=True)
@@ -77,11 +99,14 @@ def teapot(t):
     lid = group(
         dome(0, 0, 30, (6.5, 6.5, 4), "white").snowy(),
         cylinder(0, 0, 29.5, 30.7, 7, "gold"),
-        ball(0, 0, 35.5, 1.8, "red"),
+        chasing(7.3, 30.1, 12, t, ("gold.light*", "pink.light*")),
+        ball(0, 0, 35.5, 1.8, "red*"),
     ).move(z=max(0, 2 * wave(t)))
     return group(
         pedestal("pink", t),
         ball(0, 0, 18, (11.5, 11.5, 13), china),
+        chasing(11.9, 18, 20, 1 - t, ("pink.light*", "gold.light*", "sky.light*")),  # a string of lights about its belly
+        light(0, 0, 20, 21),
         (spout + ring(-13, 0, 20, 6, 1.3, "gold", "y")).turn(-45),
         lid,
         smoke(12, -12, 31, t),

@@ -60,6 +60,14 @@ def person(about, skin, hair, top, legs, hat="", extras="", child=False):
     return Look(about, roles, top_style, hair_style, None if hat_style == "-" else hat_style, tuple(extras.split()), child)
 
 
+def _strands(art):
+    """Hair that hangs down the back, parted into locks so that a pale head of it does not read as one block."""
+    rows = art.split()
+    return " ".join(row if y == 0 or y == len(rows) - 1 else
+                    "".join("H" if letter == "h" and x % 3 == 1 else letter for x, letter in enumerate(row))
+                    for y, row in enumerate(rows))
+
+
 class _Figure:
     def __init__(self, look, pose, away):
         self.look, self.pose, self.away = look, pose, away
@@ -91,7 +99,9 @@ class _Figure:
 
     def _torso(self):
         rows = wardrobe.TOPS[self.look.top][0].split()
-        if self.away and self.look.top not in ("stripes", "check", "spots", "hiviz", "dungarees", "tutu", "dress", "sash"):
+        if self.away and self.look.top in wardrobe.BACKS:
+            rows = wardrobe.BACKS[self.look.top].split()
+        elif self.away and self.look.top not in ("stripes", "check", "spots", "hiviz", "dungarees", "tutu", "dress", "sash"):
             rows = [row.translate(str.maketrans("awyrsA", "tttttt")) for row in rows]
         if self.look.child:
             rows = [rows[0], rows[2], *rows[4:]]
@@ -123,7 +133,7 @@ class _Figure:
         self._on_head(wardrobe.HEAD)
         if self.away:
             self._back_of_head()
-            self._on_head(hanging)
+            self._on_head(hanging and (hanging[0], _strands(hanging[1])))
             return
         self._face()
         self._on_head(wardrobe.HAIR[self.look.hair][0])
@@ -142,7 +152,8 @@ class _Figure:
             covered = {"bald": y > -16, "mohawk": -2 <= x < 1}.get(style, True)
             is_cheek = x > 3 and y > -15
             if covered and not is_cheek and y <= _NAPE + 1:
-                self.canvas[x, y + self.head_drop] = self.canvas.ink("H" if y >= _NAPE else "h")
+                lock = y >= _NAPE - 3 and x % 3 == 1
+                self.canvas[x, y + self.head_drop] = self.canvas.ink("H" if y >= _NAPE or lock else "h")
 
     def _costume(self):
         costume = self.look.costume

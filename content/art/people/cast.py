@@ -123,7 +123,7 @@ _NAMED = {
     "HISYO_00": person("The secretary", "skin", "bob wood", "suit teal gold", "teal bare", "flower gold white", "book"),
     "KEIBIIN_00": person("Traffic guard", "skin", "crop black", "hiviz lime navy", "navy", "peaked navy white"),
     "KYOUKAITYOU_00": person("Head of the parks association", "skin", "bald white", "sash navy gold", "navy", extras="beard"),
-    "OUSAMA_00": person("The king", "skin", "bob white", "royal red purple", "purple", "crown gold red", "beard"),
+    "OUSAMA_00": person("The king", "skin", "short white", "royal red purple", "purple", "crown gold red", "beard"),
 }
 
 # A troupe's costume, in which {0} and {1} are its two colours. Each comes in four colourings.

@@ -58,7 +58,7 @@ HATS = {
     "scarf": (-21, ".....cccccc..... ...cccdcccdcc... ..ccccccdcccccc. ccCCCCCCCCCCCCC. .cc............. cc.............."),
     "bow": (-24, "cc...cc..... ccc.ccc..... cccdccc..... cc...cc....."),
     "flower": (-22, ".cc........... cddc.......... cddc.......... .cc..........."),
-    "crown": (-25, "y...yy...y yy.yyyy.yy yyyyyyyyyy ydyyddyydy YYYYYYYYYY"),
+    "crown": (-25, "y...yy...y yydyyyydyy yyyyyyyyyy ydyyddyydy YYYYYYYYYY"),
     "tiara": (-23, "...cc... c.cddc.c cccccccc"),
     "phones": (-22, """.....cccccc..... ...cc......cc... ..c..........c.. .c............c. .c............c. dd............dd
                        ddd...........dd ddd...........dd .dd............."""),
@@ -102,6 +102,11 @@ TOPS = {
     "royal": (".wwkwwwwkww. .wwwwyywwww. .tttwaawttt. .tttwaawttt. ttttwyywtttt ttttwaawtttt ttttwaawtttt wkwww..wwwkw", "t"),
     "plush": ("..tttttt.. .ttaaaatt. ttaaaaaatt ttaaaaaatt tttaaaattt .tttttttt.", "t"),
     "plush_scarf": (".cccccccc. .tCCCCcct. ttaaaacctt ttaaaaddtt tttaaaattt .tttttttt.", "t"),
+}
+
+# Tops whose back differs from their front in more than its buttons and trim: from the shoulders down.
+BACKS = {
+    "royal": (".kwwkwwkwwk. .ttttTTtttt. .ttTttttTtt. .ttTttttTtt. ttTtttttTttt ttTttttttTtt tTtttttttTtt wkwwwkwwkwww"),
 }
 
 # Seen from the front only; they move with the turn of the face.

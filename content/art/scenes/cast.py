@@ -29,7 +29,7 @@ SPEAKERS = {
     20: Person("King", "skin", "bob white", "red gold red", "crown gold red", "beard"),
     21: Person("Duchess", "skin", "curly lilac", "wine white wine", "brim pink wine", "pearls"),
     22: Person("Film director", "skin", "short stone", "black red straw", "beret wine wine", "shades"),
-    23: Person("Researcher", "skin", "spiky orange", "white green navy", extras="glasses"),
+    23: Person("Inventor", "skin", "tufts white", "white orange wood", "goggles gold sky", "glasses moustache"),
     24: Person("Postman", "umber", "short black", "sky navy navy", "peaked navy red"),
     25: Person("Nurse", "tan", "bob bark", "pink white pink", "nurse white teal"),
     26: Person("Singer", "skin", "tails pink", "purple gold purple", "flower gold orange"),

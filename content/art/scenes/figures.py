@@ -21,6 +21,11 @@ _HAIR = {
     "side": (_BROW | _SIDES | poly(5, 9, 17, 9, 16, 12), None),
     "spiky": (_FRINGE | poly(-1, 9, -2, 4, 3, 5, 4, 1.5, 8, 4, 12, 1.5, 13, 5, 18, 4, 17, 10), None),
     "bald": (box(-1.5, 10, 2, 16, 1.5) | box(15.5, 10, 17.5, 15, 1), None),
+    "tufts": (
+        poly(1, 9, -3, 6, -1.5, 10, -4.5, 10, -1, 13, -3.5, 16, 2, 16)
+        | poly(15, 9, 19.5, 6, 18, 10, 21, 11, 17.5, 13, 19.5, 16, 15.5, 15),
+        None,
+    ),
     "curly": (union(disc(x, y, 3.4) for x, y in ((0, 12), (1, 7), (5, 6), (10, 6), (15, 7))) | disc(17, 11, 2), None),
     "bob": (_PARTED, _BOB),
     "long": (_PARTED, box(-2, 7, 18, 25, 4)),
@@ -48,6 +53,10 @@ def _hats(ramp, trim):
         "nurse": poly(3, 7, 2, 2, 14, 2, 13, 7) @ ramp + disc(8.5, 4.5, 1.5) @ f"{trim}.base",
         "scarf": (dome | disc(-2, 12, 2.5)) @ ramp + disc(3, 9, 1).row(5, 3) @ f"{trim}.base",
         "flower": star(1.5, 7, 4, 0.7) @ ramp + disc(1.5, 7, 1.2) @ f"{trim}.base",
+        "goggles": box(-0.5, 7, 17, 9) @ "bark.base"
+        + disc(4.5, 7.5, 3).row(2, 7) @ ramp
+        + disc(4.5, 7.5, 1.7).row(2, 7) @ f"{trim}.base"
+        + box(3.5, 6.5, 4.5, 7.5).row(2, 7) @ "white.light",
     }
 
 

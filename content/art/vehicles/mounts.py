@@ -3,7 +3,7 @@ from builder.art import artwork
 
 from ..buildings.motifs import SKULL, SMALL_STAR, marked
 from ..kit.paints import noise, planks, stripes, topped, wedges, where
-from ..kit.solids import ball, block, box, bulb, capsule, cone, cylinder, group, ring, rod, wire
+from ..kit.solids import ball, block, box, bulb, capsule, cone, cylinder, group, prism, ring, rod, wire
 from ..people.mounts import MOUNT, ROPE_LIFT, SEAT_HEIGHTS
 from .parts import (
     backrest,
@@ -206,11 +206,14 @@ def zip_line(pulley, cord, *trimmings):
     """The bar is the same from every side, since it has to meet the rider's hands."""
     bar = (
         rod((0, -6.5, GRIP), (0, 6.5, GRIP), 0.8, "wood")
-        + rod((0, 6, GRIP), (0, 0, CABLE - 2), 0.5, cord).both("y").plain()
+        + rod((0, 6, GRIP), (0, 0, CABLE - 5.6), 0.5, cord).both("y").plain()
     )
+    axle, wheel = CABLE + 1.5, 2.6
+    cheek = prism([(-5.8, axle - 0.6), (5.8, axle - 0.6), (1.4, CABLE - 4.5), (-1.4, CABLE - 4.5)], 0.8, 1.3, pulley, axis="y")
     trolley = group(
-        rod((0, -1, CABLE + 1), (0, 1, CABLE + 1), 1.8, "slate").at((-2, 0), (2, 0)),
-        block(7, 2.8, CABLE - 2, CABLE + 1, pulley),
+        rod((0, -0.6, axle), (0, 0.6, axle), wheel, "steel").at((-3.4, 0), (3.4, 0)),  # two wheels that run on the cable
+        cheek.both("y"),
+        ring(0, 0, CABLE - 5, 1.1, 0.45, "steel", "x"),  # the eye that the cords hang from
         trimmings,
     )
     return [bar.turn(45) + trolley.facing(direction) for direction in range(4)]

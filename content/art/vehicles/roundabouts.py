@@ -28,10 +28,17 @@ def bowl(paint, lining, rim):
     )
 
 
-def teacup(coat, pattern, rim):
+SAUCER_LAMPS = 8  # bulbs about the saucer's edge, which turn with the cup and light it by night
+
+
+def teacup(coat, pattern, rim, lamps):
     saucer = cone(0, 0, 0, 1.8, 8, 11, where(lambda s: s.x**2 + s.y**2 > 92, coat, "white"))
     handle = rod((11, -0.9, 7), (11, 0.9, 7), 3.4, rim).cut(rod((11, -2, 7), (11, 2, 7), 1.7))
-    return group(saucer, handle, bowl(banded(coat, (6, 8.4, pattern)), "cream-1", rim))
+    bulbs = [
+        bulb(x, y, 2.4, f"{lamps[i % len(lamps)]}.light*", 1.5)
+        for i, (x, y, _) in enumerate(arc(9.9, 360 / SAUCER_LAMPS / 2, steps=SAUCER_LAMPS)[:-1])
+    ]
+    return group(saucer, handle, bowl(banded(coat, (6, 8.4, pattern)), "cream-1", rim), bulbs)
 
 
 def flower_cup(petal, heart):
@@ -202,8 +209,8 @@ def round_cars(vehicle):
         CUP_RIM,
         SIDE_BY_SIDE,
         {
-            "VE_COFFEE_CUP_00": teacup("pink", wedges(16, "white", "pink"), "white"),
-            "VE_COFFEE_CUP_01": teacup("blue", wedges(16, "gold", "navy+1"), "gold"),
+            "VE_COFFEE_CUP_00": teacup("pink", wedges(16, "white", "pink"), "white", ("gold", "pink")),
+            "VE_COFFEE_CUP_01": teacup("blue", wedges(16, "gold", "navy+1"), "gold", ("gold", "sky")),
             "VE_FLOWER_00": flower_cup("red", "gold"),
             "VE_FLOWER_01": flower_cup("white", "orange"),
         },
