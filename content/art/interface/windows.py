@@ -30,6 +30,13 @@ STRETCHED = 120, 120  # A titled window: its thirds are the corners of 40 that s
 TITLE_DROP = 6  # Lowers a title bar from 14 to 20 below the picture's top, where some screens write their title.
 
 
+def _stretched(ramp, *rest, **options):
+    """A titled window that is only ever stretched. Drawn whole as a nine-slice, its right column takes one pixel past
+    the picture, which repeats its last column; that column is left clear, so that the right edge is outlined once."""
+    width, height = STRETCHED
+    return compose((width, height), (window(width - 1, height, ramp, *rest, **options), 0, 0))
+
+
 def _sunken(size, edge, body):
     return fill(panel(size, size, edge, body), 2, 1, size - 4, 1, "white.light")
 
@@ -122,14 +129,14 @@ def _menu():
 def windows(pack):
     pictures(
         pack,
-        WINDOW_NINE_SLICE_00=window(*STRETCHED, "blue"),
-        NINE_SLICE_14=window(*STRETCHED, "teal"),
-        NINE_SLICE_28=window(*STRETCHED, "blue", "white.light"),
-        NINE_SLICE_29=window(*STRETCHED, "wood"),
-        NINE_SLICE_31=window(*STRETCHED, "purple"),
-        NINE_SLICE_26=window(*STRETCHED, "sky"),
+        WINDOW_NINE_SLICE_00=_stretched("blue"),
+        NINE_SLICE_14=_stretched("teal"),
+        NINE_SLICE_28=_stretched("blue", "white.light"),
+        NINE_SLICE_29=_stretched("wood"),
+        NINE_SLICE_31=_stretched("purple"),
+        NINE_SLICE_26=_stretched("sky"),
         # Their screens write the title 17 or 20 below the picture's top, where most write it 14 below.
-        RANKING_WINDOW=window(*STRETCHED, "wine", "navy.shade", drop=3),
+        RANKING_WINDOW=_stretched("wine", "navy.shade", drop=3),
         BUILD_SELECT_WINDOW=window(205, 179, "teal", drop=TITLE_DROP),
         ATTRACTION_DESIGN_WINDOW=window(219, 156, "pink", drop=TITLE_DROP),
         AGGREGATE_WINDOW=window(240, 217, "navy", title=44),
