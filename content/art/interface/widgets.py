@@ -1,5 +1,5 @@
 """The widget kit's pictures, and those of the touch surfaces."""
-from art.kit.pixels import blank, grid
+from art.kit.pixels import grid
 from builder.art import Cut, artwork, hold, marker
 
 from . import motifs as m
@@ -24,6 +24,7 @@ from .parts import (
     stacked,
     strip,
     strip_sheet,
+    whole_nine_slice,
     window,
 )
 from .shapes import star
@@ -38,12 +39,6 @@ def _balloon_tails():
     down = grid("........ .wwwwww. .wwwwww. #wwwwww# .#wwww#. ..#ww#.. ...##... ........", BALLOON_INKS)
     right = down.transpose(1, 0, 2)
     return beside(right[:, ::-1], right, down[::-1], down)
-
-
-def _balloon_body():
-    """Drawn whole as a nine-slice, the balloon's right column takes one pixel past the picture, which repeats its last
-    column; that column is left clear, so that the right edge is outlined once, like the left."""
-    return beside(panel(14, 15, *BALLOON_INKS.values(), radius=4), blank(1, 15))
 
 
 @artwork("formEditor")
@@ -87,7 +82,7 @@ def templates(kit):
         WINDOW_BASE=window(240, 217, "blue"),
         WINDOW_TALK=framed(120, 120, "blue", PAPER),
         NINE_SLICE=_balloon_tails(),
-        NINE_SLICE_00=_balloon_body(),
+        NINE_SLICE_00=whole_nine_slice(panel(15, 15, *BALLOON_INKS.values(), radius=4)),
         TEMPLATE_MENU_BUTTON=menu_button(80),
         TEMPLATE_MENU_BUTTON_SUB=menu_button(88),
         TEMPLATE_MENU_NUM=plate(15, 14, "red", "shade", radius=5),

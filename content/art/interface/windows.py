@@ -22,6 +22,7 @@ from .parts import (
     ringed,
     rounded,
     strip_sheet,
+    whole_nine_slice,
     window,
 )
 from .shapes import box, disc, line, poly
@@ -31,10 +32,8 @@ TITLE_DROP = 6  # Lowers a title bar from 14 to 20 below the picture's top, wher
 
 
 def _stretched(ramp, *rest, **options):
-    """A titled window that is only ever stretched. Drawn whole as a nine-slice, its right column takes one pixel past
-    the picture, which repeats its last column; that column is left clear, so that the right edge is outlined once."""
-    width, height = STRETCHED
-    return compose((width, height), (window(width - 1, height, ramp, *rest, **options), 0, 0))
+    """A titled window that is only ever stretched."""
+    return whole_nine_slice(window(*STRETCHED, ramp, *rest, **options))
 
 
 def _sunken(size, edge, body):
@@ -46,7 +45,7 @@ def panels(pack):
     pictures(
         pack,
         # Under dark text
-        NINE_SLICE_00=_sunken(30, "path.outline", PAPER),
+        NINE_SLICE_00=whole_nine_slice(_sunken(30, "path.outline", PAPER)),
         NINE_SLICE_01=_sunken(30, "sky.shade", "sky.light"),
         NINE_SLICE_01A=_sunken(30, "gold.shade", "gold.light"),
         NINE_SLICE_02=_sunken(30, "path.shade", BODY),
@@ -72,13 +71,13 @@ def panels(pack):
         NINE_SLICE_17=_sunken(24, "sky.outline", "sky.light"),
         NINE_SLICE_17A=panel(24, 24, "orange.outline", "orange.base", "gold.light"),
         NINE_SLICE_18=framed(24, 24, "orange", PAPER),
-        NINE_SLICE_20=_sunken(24, "path.outline", "white.light"),
-        NINE_SLICE_21=button(24, 24, "cream", "light", radius=3),
-        NINE_SLICE_21A=panel(18, 18, "sky.outline", "white.light", "sky.base", radius=2),
+        NINE_SLICE_20=whole_nine_slice(_sunken(24, "path.outline", "white.light")),
+        NINE_SLICE_21=whole_nine_slice(button(24, 24, "cream", "light", radius=3)),
+        NINE_SLICE_21A=whole_nine_slice(panel(18, 18, "sky.outline", "white.light", "sky.base", radius=2)),
         NINE_SLICE_22=button(18, 18, "white", radius=3),
         NINE_SLICE_23=panel(15, 15, "sky.shade", "sky.light"),
         NINE_SLICE_24=panel(18, 18, "blue.shade", "white.light", PAPER),
-        NINE_SLICE_27=_sunken(24, "path.outline", PAPER),
+        NINE_SLICE_27=whole_nine_slice(_sunken(24, "path.outline", PAPER)),
         NINE_SLICE_32=panel(24, 24, "wood.outline", "wood.light", "path.light"),
         WINDOW_NINE_SLICE_01=framed(*STRETCHED, "blue"),
         RESEARCH_BACK_WINDOW=framed(24, 24, "teal", "sky.light"),
@@ -91,7 +90,7 @@ def panels(pack):
         NINE_SLICE_15=panel(24, 24, "blue.outline", "blue.light", "blue.base", radius=5),
         NINE_SLICE_15A=button(30, 30, "orange", "shade", radius=6),
         NINE_SLICE_18A=panel(24, 24, "navy.outline", "gold.base", "navy.base", radius=5),
-        NINE_SLICE_23A=plate(15, 15, "blue", "shade"),
+        NINE_SLICE_23A=whole_nine_slice(plate(15, 15, "blue", "shade")),
         NINE_SLICE_25=panel(24, 24, "navy.outline", "navy.shade"),
         NINE_SLICE_30=plate(18, 18, "red", "shade"),
         OPENING_BG=panel(24, 24, "red.outline", "gold.light", "red.shade", radius=5),
