@@ -13,6 +13,7 @@
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/CourseSystem.h"
 #include "park/systems/ParkSystem.h"
+#include "park/systems/WallSystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"
@@ -101,12 +102,20 @@ class Planner {
 
  private:
   void Survey(const Location& cell) {
-    if (IsType(cell, &ChipData::IsUndeveloped)) map_.DestroyMapChip(cell);
+    if (IsType(cell, &ChipData::IsUndeveloped)) Clear(cell);
     if (map_.GetBuilding(cell)) return;
     if (IsType(cell, &ChipData::IsPassage)) paved_.Add(cell);
     if (!IsType(cell, &ChipData::IsGround)) return;
     lawn_.Add(cell);
     cells_.Add(cell);
+  }
+
+  // As a worker clears it: the wild cell's fence goes, and the wild land still beside it is fenced off.
+  void Clear(const Location& cell) {
+    map_.DestroyMapChip(cell);
+    auto& walls = world_.GetSystem<WallSystem>();
+    walls.RemoveWall(cell);
+    walls.AddWallAround(cell);
   }
 
   bool IsType(const Location& cell, bool (ChipData::*test)() const) const {

@@ -63,6 +63,14 @@ def beside(*pictures):
     return np.concatenate(pictures, axis=1)
 
 
+def whole_nine_slice(picture):
+    """A panel that is only ever drawn whole as a nine-slice, whose right column takes one pixel past the picture and
+    repeats its last column. One of its uniform middle columns gives way to a clear last column, so that the right
+    edge is outlined once, like the left."""
+    middle = picture.shape[1] // 2
+    return compose(picture.shape[1::-1], (beside(picture[:, :middle], picture[:, middle + 1 :]), 0, 0))
+
+
 def stacked(*pictures):
     return np.concatenate(pictures, axis=0)
 

@@ -24,6 +24,7 @@ from .parts import (
     stacked,
     strip,
     strip_sheet,
+    whole_nine_slice,
     window,
 )
 from .shapes import star
@@ -81,7 +82,7 @@ def templates(kit):
         WINDOW_BASE=window(240, 217, "blue"),
         WINDOW_TALK=framed(120, 120, "blue", PAPER),
         NINE_SLICE=_balloon_tails(),
-        NINE_SLICE_00=panel(15, 15, *BALLOON_INKS.values(), radius=4),
+        NINE_SLICE_00=whole_nine_slice(panel(15, 15, *BALLOON_INKS.values(), radius=4)),
         TEMPLATE_MENU_BUTTON=menu_button(80),
         TEMPLATE_MENU_BUTTON_SUB=menu_button(88),
         TEMPLATE_MENU_NUM=plate(15, 14, "red", "shade", radius=5),

@@ -22,12 +22,18 @@ from .parts import (
     ringed,
     rounded,
     strip_sheet,
+    whole_nine_slice,
     window,
 )
 from .shapes import box, disc, line, poly
 
 STRETCHED = 120, 120  # A titled window: its thirds are the corners of 40 that some screens ask for.
 TITLE_DROP = 6  # Lowers a title bar from 14 to 20 below the picture's top, where some screens write their title.
+
+
+def _stretched(ramp, *rest, **options):
+    """A titled window that is only ever stretched."""
+    return whole_nine_slice(window(*STRETCHED, ramp, *rest, **options))
 
 
 def _sunken(size, edge, body):
@@ -39,7 +45,7 @@ def panels(pack):
     pictures(
         pack,
         # Under dark text
-        NINE_SLICE_00=_sunken(30, "path.outline", PAPER),
+        NINE_SLICE_00=whole_nine_slice(_sunken(30, "path.outline", PAPER)),
         NINE_SLICE_01=_sunken(30, "sky.shade", "sky.light"),
         NINE_SLICE_01A=_sunken(30, "gold.shade", "gold.light"),
         NINE_SLICE_02=_sunken(30, "path.shade", BODY),
@@ -65,13 +71,13 @@ def panels(pack):
         NINE_SLICE_17=_sunken(24, "sky.outline", "sky.light"),
         NINE_SLICE_17A=panel(24, 24, "orange.outline", "orange.base", "gold.light"),
         NINE_SLICE_18=framed(24, 24, "orange", PAPER),
-        NINE_SLICE_20=_sunken(24, "path.outline", "white.light"),
-        NINE_SLICE_21=button(24, 24, "cream", "light", radius=3),
-        NINE_SLICE_21A=panel(18, 18, "sky.outline", "white.light", "sky.base", radius=2),
+        NINE_SLICE_20=whole_nine_slice(_sunken(24, "path.outline", "white.light")),
+        NINE_SLICE_21=whole_nine_slice(button(24, 24, "cream", "light", radius=3)),
+        NINE_SLICE_21A=whole_nine_slice(panel(18, 18, "sky.outline", "white.light", "sky.base", radius=2)),
         NINE_SLICE_22=button(18, 18, "white", radius=3),
         NINE_SLICE_23=panel(15, 15, "sky.shade", "sky.light"),
         NINE_SLICE_24=panel(18, 18, "blue.shade", "white.light", PAPER),
-        NINE_SLICE_27=_sunken(24, "path.outline", PAPER),
+        NINE_SLICE_27=whole_nine_slice(_sunken(24, "path.outline", PAPER)),
         NINE_SLICE_32=panel(24, 24, "wood.outline", "wood.light", "path.light"),
         WINDOW_NINE_SLICE_01=framed(*STRETCHED, "blue"),
         RESEARCH_BACK_WINDOW=framed(24, 24, "teal", "sky.light"),
@@ -84,7 +90,7 @@ def panels(pack):
         NINE_SLICE_15=panel(24, 24, "blue.outline", "blue.light", "blue.base", radius=5),
         NINE_SLICE_15A=button(30, 30, "orange", "shade", radius=6),
         NINE_SLICE_18A=panel(24, 24, "navy.outline", "gold.base", "navy.base", radius=5),
-        NINE_SLICE_23A=plate(15, 15, "blue", "shade"),
+        NINE_SLICE_23A=whole_nine_slice(plate(15, 15, "blue", "shade")),
         NINE_SLICE_25=panel(24, 24, "navy.outline", "navy.shade"),
         NINE_SLICE_30=plate(18, 18, "red", "shade"),
         OPENING_BG=panel(24, 24, "red.outline", "gold.light", "red.shade", radius=5),
@@ -122,14 +128,14 @@ def _menu():
 def windows(pack):
     pictures(
         pack,
-        WINDOW_NINE_SLICE_00=window(*STRETCHED, "blue"),
-        NINE_SLICE_14=window(*STRETCHED, "teal"),
-        NINE_SLICE_28=window(*STRETCHED, "blue", "white.light"),
-        NINE_SLICE_29=window(*STRETCHED, "wood"),
-        NINE_SLICE_31=window(*STRETCHED, "purple"),
-        NINE_SLICE_26=window(*STRETCHED, "sky"),
+        WINDOW_NINE_SLICE_00=_stretched("blue"),
+        NINE_SLICE_14=_stretched("teal"),
+        NINE_SLICE_28=_stretched("blue", "white.light"),
+        NINE_SLICE_29=_stretched("wood"),
+        NINE_SLICE_31=_stretched("purple"),
+        NINE_SLICE_26=_stretched("sky"),
         # Their screens write the title 17 or 20 below the picture's top, where most write it 14 below.
-        RANKING_WINDOW=window(*STRETCHED, "wine", "navy.shade", drop=3),
+        RANKING_WINDOW=_stretched("wine", "navy.shade", drop=3),
         BUILD_SELECT_WINDOW=window(205, 179, "teal", drop=TITLE_DROP),
         ATTRACTION_DESIGN_WINDOW=window(219, 156, "pink", drop=TITLE_DROP),
         AGGREGATE_WINDOW=window(240, 217, "navy", title=44),

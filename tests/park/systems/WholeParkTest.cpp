@@ -1,5 +1,6 @@
 #include "framework/data/CRC64.h"
 #include "park/components/CustomerComponent.h"
+#include "park/components/WallComponent.h"
 #include "park/rules/RemovalPlan.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/FacilitySystem.h"
@@ -77,6 +78,18 @@ TEST_F(WholeParkTest, TheSameSeedGivesTheSameYear) {
     return Digest(WorldBytes());
   };
   EXPECT_EQ(playYear(), playYear());
+}
+
+// Cleared land keeps no fence of the wild, so none runs through what stands on it.
+TEST_F(WholeParkTest, TheGrownParkFencesOnlyTheWildLandLeft) {
+  GrowSamplePark();
+  const auto walls = GetWorld().GetEntities(EntityType::Wall);
+  ASSERT_FALSE(walls.IsEmpty());
+  for (const Ref<Entity>& wall : walls) {
+    if (wall->Require<WallComponent>().Type() != WallType::FenceOfUndevelopedInLot) continue;
+    const Location cell = MapChip::ToCellLocation(wall->Position());
+    EXPECT_TRUE(GetWorld().GetMap().GetMapChip(ChipType::Undeveloped, cell)) << cell.Xi << ", " << cell.Yi;
+  }
 }
 
 TEST_F(WholeParkTest, AParkSavedAtAnyHourComesBackTheSameAndPlaysOn) {
