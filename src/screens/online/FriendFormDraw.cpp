@@ -39,7 +39,12 @@ Seb& Sheet(int index) { return *FriendForm::resFriend_->seb[index]; }
 
 int Wrapped(int frame, const Seb& sheet) { return sheet.GetMaxFrame() > 0 ? frame % sheet.GetMaxFrame() : frame; }
 
-String PlayTime(int minutes) { return LT(u"<0>時間<1>分", Concat(minutes / 60, u"\t", minutes % 60)); }
+constexpr int kMinutesPerHour = 60;
+
+// The hours and the minutes of a play time, as the two arguments of a text.
+String HoursAndMinutes(int minutes) { return Concat(minutes / kMinutesPerHour, u"\t", minutes % kMinutesPerHour); }
+
+String PlayTime(int minutes) { return LT(u"<0>時間<1>分", HoursAndMinutes(minutes)); }
 
 }  // namespace
 
@@ -182,8 +187,7 @@ std::optional<std::array<int, 4>> FriendForm::DrawRandomFriend(Graphics& g, int 
   g.SetRenderMode();
   g.DrawRect(center - 75, top, 148, 51, Rgb(92, 50, 104));
   g.DrawString(LT(u"<0>さん", shown->name_), center, top + 4, Graphics::ANCHOR_CENTER, COLOR_WHITE);
-  g.DrawString(LT(u"ﾌﾟﾚｲ <0>時間<1>分", Concat(shown->minute_ / 60, u"\t", shown->minute_ % 60)), center, top + 20,
-               Graphics::ANCHOR_CENTER, COLOR_WHITE);
+  g.DrawString(PlayTimeOf(*shown), center, top + 20, Graphics::ANCHOR_CENTER, COLOR_WHITE);
   g.DrawStringBold(LT(u"申請してみる"), center, top + 37, Rgb(255, 246, 222), Graphics::ANCHOR_CENTER);
   Sheet(RESFRIEND_SEB_STUDENT).Draw(g, center - 71, top + 50, 2);
   Sheet(RESFRIEND_SEB_STUDENT).Draw(g, center + 54, top + 50, 1);
@@ -292,7 +296,7 @@ void FriendForm::DrawList(Graphics& g) {
   const Property& save = *friendData_->friSave_;
   const int mine = save.ints[FriendData::FRISAVEI_MINUTE_MY];
   const int pages = Pages();
-  const String title = LT(u"<0>  <1>時間 <2>分", Concat(friendData_->GetFriendName(), u"\t", mine / 60, u"\t", mine % 60));
+  const String title = LT(u"<0>  <1>時間 <2>分", Concat(friendData_->GetFriendName(), u"\t", HoursAndMinutes(mine)));
   const Edges box = pages > 1 ? DrawWindow(g, 224, 224, title, 11, 2, 21, WNDFLAG_BOX, page_, pages).box
                               : DrawWindow(g, 224, 224, title, 11, 2, 21, WNDFLAG_BOX).box;
   const TextFormat* font = LF(u"10,,+1");
@@ -406,7 +410,7 @@ auto FriendForm::DrawPlayerChoice(Graphics& g, const String& title, const String
 }
 
 String FriendForm::PlayTimeOf(const Friend& player) {
-  return LT(u"ﾌﾟﾚｲ <0>時間<1>分", Concat(player.minute_ / 60, u"\t", player.minute_ % 60));
+  return LT(u"ﾌﾟﾚｲ <0>時間<1>分", HoursAndMinutes(player.minute_));
 }
 
 void FriendForm::DrawRefuse(Graphics& g, bool second) {
@@ -530,7 +534,7 @@ void FriendForm::DrawOffer(Graphics& g) {
   if (playTime) {
     TextLayout::Draw(LF(u"10,,+1"), g,
                      LT(u"ﾌﾚﾝﾄﾞから <co=254,233,1><0></co>時間<co=254,233,1><1></co>分 取得",
-                        Concat(diff / 60, u"\t", diff % 60)),
+                        HoursAndMinutes(diff)),
                      x2 + 102, c - 11, COLOR_WHITE, Graphics::ANCHOR_CENTER, false);
   } else {
     TextLayout::Draw(g, LT(u"フレンドが<co=254,233,1><0>人</co>増えました!", Concat(added)), x2 + 102, c - 11, COLOR_WHITE,
