@@ -6,6 +6,7 @@
 #include "framework/app/FormManagerBase.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/LibraryLook.h"
+#include "framework/app/LogicalPixels.h"
 #include "framework/app/TouchOption.h"
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/Graphics.h"
@@ -42,14 +43,12 @@ int ButtonWidth(int count, bool stacked) {
   return std::min(kMaxButtonWidth, (DEFAULT_WINDOW_W - 2 - BUTTON_PADING * count) / count);
 }
 
-int ToLogical(int pixels) { return ToInt(static_cast<float>(pixels * 100) / IApplication::GetScaleRatio()); }
-
 int MaxWindowHeight() {
   constexpr int kLandscapeRoom = 20;
   constexpr int kPortraitRoom = 60;
   if (!IApplication::TryGetInstance()) return INT_MAX;
-  const int height = ToLogical(IApplication::GetHeight());
-  return height - (ToLogical(IApplication::GetWidth()) > height ? kLandscapeRoom : kPortraitRoom);
+  const int height = ToInt(ToLogical(IApplication::GetHeight()));
+  return height - (ToInt(ToLogical(IApplication::GetWidth())) > height ? kLandscapeRoom : kPortraitRoom);
 }
 
 }  // namespace
@@ -176,8 +175,8 @@ void DialogForm::Draw(Graphics& g) {
   const ScopeGuard restore([&] { g.PopOrigin(); });
 
   const Graphics::Box area = g.GetRenderRect();
-  const int screenW = ToLogical(ToInt(area[2]));
-  const int screenH = ToLogical(ToInt(area[3]));
+  const int screenW = ToInt(ToLogical(ToInt(area[2])));
+  const int screenH = ToInt(ToLogical(ToInt(area[3])));
   if (bgDraw_) g.FillRect(0, 0, screenW, screenH, kShade);
 
   const int x = screenW / 2 - windowSize_.Width / 2;

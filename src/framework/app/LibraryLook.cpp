@@ -1,19 +1,14 @@
 #include "framework/app/LibraryLook.h"
 
 #include "framework/app/IApplication.h"
+#include "framework/app/LogicalPixels.h"
 #include "framework/graphics/Velmolib.h"
 #include "framework/text/Language.h"
 #include "framework/text/TextLayout.h"
 
 namespace velmo::look {
-namespace {
-
-int ToLogical(int pixels) { return ToInt(pixels * 100 / IApplication::GetScaleRatio()); }
-
-}  // namespace
-
 WholeScreen::WholeScreen(Graphics& g, int shade)
-    : width(ToLogical(IApplication::GetWidth())), height(ToLogical(IApplication::GetHeight())), g_(g) {
+    : width(ToInt(ToLogical(IApplication::GetWidth()))), height(ToInt(ToLogical(IApplication::GetHeight()))), g_(g) {
   g.PushOrigin(0, 0);
   g.FillRect(0, 0, width, height, Graphics::GetColorOfRGB(0, 0, 0, shade));
 }

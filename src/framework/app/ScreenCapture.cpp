@@ -2,6 +2,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/LogicalPixels.h"
 #include "framework/app/ShellSupport.h"
 #include "framework/app/SurfaceBase.h"
 #include "framework/base/EngineUtil.h"
@@ -168,10 +169,9 @@ Ref<Image> ScreenCapture::FitToEntry(Ref<Image> shot, const Entry& entry) {
 }
 
 void ScreenCapture::CropToView(Image& shot) const {
-  const auto logical = [](int pixels) { return static_cast<float>(pixels * 100) / IApplication::GetScaleRatio(); };
-  shot.Resize(ToInt(logical(view_->GetWidth()) + kRoundingSlack),
-              ToInt(logical(view_->GetHeight()) - 1 + kRoundingSlack), view_->GetX(), view_->GetY(), view_->GetWidth(),
-              view_->GetHeight() - 1);
+  shot.Resize(ToInt(ToLogical(view_->GetWidth()) + kRoundingSlack),
+              ToInt(ToLogical(view_->GetHeight()) - 1 + kRoundingSlack), view_->GetX(), view_->GetY(),
+              view_->GetWidth(), view_->GetHeight() - 1);
 }
 
 void ScreenCapture::Store(Image& picture, const Entry& entry) {

@@ -30,8 +30,6 @@ String FollowingUnitText(int unit, int64_t count) {
   return Language::LT(kTexts[unit - kHour], Concat(count));
 }
 
-String TwoDigits(int64_t value) { return Concat(value).PadLeft(2, u'0'); }
-
 // A duration in whole days, hours, minutes and seconds. Without days, the hours go above 23.
 class Duration {
  public:
@@ -76,7 +74,8 @@ class Duration {
 
 // "01:02:03", with "1d " in front from a day on.
 String FullDigitalText(const Duration& time) {
-  const String clock = Concat(TwoDigits(time[kHour]), u':', TwoDigits(time[kMinute]), u':', TwoDigits(time[kSecond]));
+  const String clock = Concat(TimeUtil::TwoDigits(time[kHour]), u':', TimeUtil::TwoDigits(time[kMinute]), u':',
+                              TimeUtil::TwoDigits(time[kSecond]));
   return time[kDay] > 0 ? Concat(time[kDay], u"d ", clock) : clock;
 }
 
@@ -155,5 +154,7 @@ String TimeUtil::GetTimeTextUnit(int64_t time, bool useDay, int unitMax, bool fi
   }
   return text;
 }
+
+String TimeUtil::TwoDigits(int64_t value) { return Concat(value).PadLeft(2, u'0'); }
 
 }  // namespace velmo

@@ -35,6 +35,8 @@ class TimeUtil {
   static String GetTimeDigital(int64_t time, bool hour, bool minute);
   // At most `unitMax` consecutive units, rounded up. `fig` keeps units of 0, and pads the later ones with `fill`.
   static String GetTimeTextUnit(int64_t time, bool useDay, int unitMax, bool fig, char16_t fill);
+  // A clock's field, padded to two digits: 7 is "07".
+  static String TwoDigits(int64_t value);
 };
 
 }  // namespace velmo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/IApplication.h"
+#include "framework/app/LogicalPixels.h"
 #include "framework/app/ShellSupport.h"
 #include "framework/app/SurfaceBase.h"
 #include "framework/base/DateTime.h"
@@ -20,8 +21,6 @@ constexpr int kLoadTimeoutMillis = 20'000;
 constexpr int kGround = Graphics::GetColorOfRGB(0, 0, 0, 128);
 
 int64_t Now() { return JSystem::CurrentTimeMillis(); }
-
-float ToLogical(int pixels) { return static_cast<float>(pixels * 100) / IApplication::GetScaleRatio(); }
 
 // In the lower right corner of the game view, running off its edge.
 void DrawCountDown(Graphics& g, int64_t begin) {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "framework/graphics/Argb.h"
 #include "park/util/Merrow.h"
 
 namespace merrow {
-
-constexpr int OpaqueColor(int r, int g, int b) { return static_cast<int>(0xFF000000u) | r << 16 | g << 8 | b; }
 
 // The constants of AppData, which everybody reads as `AppData::FORMID_SUB`.
 struct AppConstants {
@@ -101,32 +100,32 @@ struct AppConstants {
   static const Array<String> softLabels;
 
   // Colours.
-  static constexpr int DEF_COLOR_BLACK = OpaqueColor(30, 30, 30);
-  static constexpr int DEF_COLOR_WHITE = OpaqueColor(255, 255, 255);
-  static constexpr int DEF_CURSOR_COLOR = OpaqueColor(163, 255, 63);
-  static constexpr int DEF_SCROLL_BAR_BORDER_COLOR = OpaqueColor(225, 225, 225);
-  static constexpr int DEF_SCROLL_BAR_BG_COLOR = OpaqueColor(0, 0, 0);
-  static constexpr int DEF_SCROLL_BAR_KNOB_BORDER_COLOR = OpaqueColor(0, 159, 33);
-  static constexpr int DEF_SCROLL_BAR_KNOB_BG_COLOR = OpaqueColor(0, 235, 48);
-  static constexpr int COLOR_COMMAND_BG = OpaqueColor(241, 255, 119);
-  static constexpr int COLOR_COMMAND_TEXT = OpaqueColor(0, 0, 0);
-  static constexpr int ColorBlack = OpaqueColor(50, 50, 50);
-  static constexpr int ColorWhite = OpaqueColor(255, 255, 255);
-  static constexpr int ColorDarkGray = OpaqueColor(96, 96, 96);
-  static constexpr int ColorGray = OpaqueColor(128, 128, 128);
-  static constexpr int ColorLightGray = OpaqueColor(154, 154, 154);
-  static constexpr int ColorBlue = OpaqueColor(0, 60, 255);
-  static constexpr int ColorLightBlue = OpaqueColor(98, 205, 255);
-  static constexpr int ColorRed = OpaqueColor(255, 0, 60);
-  static constexpr int ColorYellow = OpaqueColor(255, 255, 0);
-  static constexpr int ColorBrown = OpaqueColor(67, 27, 8);
-  static constexpr int ColorLightBrown = OpaqueColor(211, 202, 134);
-  static constexpr int ColorGold = OpaqueColor(210, 170, 30);
-  static constexpr int ColorSilver = OpaqueColor(140, 140, 140);
-  static constexpr int ColorLightSilver = OpaqueColor(168, 175, 182);
-  static constexpr int ColorOrange = OpaqueColor(255, 128, 60);
-  static constexpr int ColorAqua = OpaqueColor(0, 255, 255);
-  static constexpr int ColorGreen = OpaqueColor(0, 255, 0);
+  static constexpr int DEF_COLOR_BLACK = Rgb(30, 30, 30);
+  static constexpr int DEF_COLOR_WHITE = Rgb(255, 255, 255);
+  static constexpr int DEF_CURSOR_COLOR = Rgb(163, 255, 63);
+  static constexpr int DEF_SCROLL_BAR_BORDER_COLOR = Rgb(225, 225, 225);
+  static constexpr int DEF_SCROLL_BAR_BG_COLOR = Rgb(0, 0, 0);
+  static constexpr int DEF_SCROLL_BAR_KNOB_BORDER_COLOR = Rgb(0, 159, 33);
+  static constexpr int DEF_SCROLL_BAR_KNOB_BG_COLOR = Rgb(0, 235, 48);
+  static constexpr int COLOR_COMMAND_BG = Rgb(241, 255, 119);
+  static constexpr int COLOR_COMMAND_TEXT = Rgb(0, 0, 0);
+  static constexpr int ColorBlack = Rgb(50, 50, 50);
+  static constexpr int ColorWhite = Rgb(255, 255, 255);
+  static constexpr int ColorDarkGray = Rgb(96, 96, 96);
+  static constexpr int ColorGray = Rgb(128, 128, 128);
+  static constexpr int ColorLightGray = Rgb(154, 154, 154);
+  static constexpr int ColorBlue = Rgb(0, 60, 255);
+  static constexpr int ColorLightBlue = Rgb(98, 205, 255);
+  static constexpr int ColorRed = Rgb(255, 0, 60);
+  static constexpr int ColorYellow = Rgb(255, 255, 0);
+  static constexpr int ColorBrown = Rgb(67, 27, 8);
+  static constexpr int ColorLightBrown = Rgb(211, 202, 134);
+  static constexpr int ColorGold = Rgb(210, 170, 30);
+  static constexpr int ColorSilver = Rgb(140, 140, 140);
+  static constexpr int ColorLightSilver = Rgb(168, 175, 182);
+  static constexpr int ColorOrange = Rgb(255, 128, 60);
+  static constexpr int ColorAqua = Rgb(0, 255, 255);
+  static constexpr int ColorGreen = Rgb(0, 255, 0);
 };
 
 }  // namespace merrow

@@ -18,13 +18,13 @@ constexpr int kMeterBar = 1;
 constexpr int kMeterBacking = 2;
 
 constexpr int kScreenCenter = 120;
-constexpr int kWindowShadow = OpaqueColor(77, 62, 56);
-constexpr int kWindowPaper = OpaqueColor(236, 224, 203);
-constexpr int kWindowEdge = OpaqueColor(174, 158, 137);
-constexpr int kWindowInnerEdge = OpaqueColor(224, 206, 166);
-constexpr int kWindowShine = OpaqueColor(240, 232, 210);
-constexpr int kBoxPaper = OpaqueColor(254, 242, 222);
-constexpr int kBoxEdges[] = {OpaqueColor(180, 160, 134), OpaqueColor(252, 231, 200), OpaqueColor(206, 187, 153)};
+constexpr int kWindowShadow = Rgb(77, 62, 56);
+constexpr int kWindowPaper = Rgb(236, 224, 203);
+constexpr int kWindowEdge = Rgb(174, 158, 137);
+constexpr int kWindowInnerEdge = Rgb(224, 206, 166);
+constexpr int kWindowShine = Rgb(240, 232, 210);
+constexpr int kBoxPaper = Rgb(254, 242, 222);
+constexpr int kBoxEdges[] = {Rgb(180, 160, 134), Rgb(252, 231, 200), Rgb(206, 187, 153)};
 
 void Fill(Graphics& g, int color, int x, int y, int w, int h) {
   g.SetColor(color);

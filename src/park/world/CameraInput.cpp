@@ -47,13 +47,26 @@ Held HeldKeys() {
           canvas->CheckKeyState(Canvas::KEY_LEFT), canvas->CheckKeyState(Canvas::KEY_RIGHT)};
 }
 
-// The longer a direction is held, the faster the cursor goes. Diagonals follow the slope of the grid.
+// The cursor's step, in pixels a frame, along a diagonal and along an axis.
+struct CursorStep {
+  int diagonal;
+  int straight;
+};
+// The longer a direction is held, the faster the cursor goes: faster once it has been held this many frames, and
+// fastest after the second count.
+constexpr int kFasterAfterFrames = 4;
+constexpr int kFastestAfterFrames = 21;
+constexpr CursorStep kSlowStep{4, 3}, kFasterStep{8, 6}, kFastestStep{10, 12};
+
+// Diagonals follow the slope of the grid.
 Point StepFor(const Held& held, int framesHeld) {
-  const int diagonal = framesHeld < 4 ? 4 : framesHeld < 21 ? 8 : 10;
-  const int straight = framesHeld < 4 ? 3 : framesHeld < 21 ? 6 : 12;
+  const CursorStep step = framesHeld < kFasterAfterFrames    ? kSlowStep
+                          : framesHeld < kFastestAfterFrames ? kFasterStep
+                                                             : kFastestStep;
   const int x = held.right ? 1 : held.left ? -1 : 0;
   const int y = held.up ? -1 : held.down ? 1 : 0;
-  return x != 0 && y != 0 ? Point(x * diagonal, y * diagonal / 2) : Point(x * straight, y * straight);
+  return x != 0 && y != 0 ? Point(x * step.diagonal, y * step.diagonal / 2)
+                          : Point(x * step.straight, y * step.straight);
 }
 
 std::optional<std::array<float, 3>> JoystickPointer() {

@@ -1,13 +1,13 @@
 #include "screens/company/SubFormRankUpInfo.h"
 
 #include "R/Com.h"
-#include "R/Effect.h"
 #include "R/Ev.h"
 #include "R/Icon.h"
 #include "R/Window.h"
 #include "park/util/Random.h"
 #include "screens/company/Festivities.h"
 #include "screens/hud/Parts_DialogueSub.h"
+#include "screens/title/Decorations.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 
@@ -20,13 +20,9 @@ namespace {
 constexpr int kBlue = Rgb(0, 112, 192);
 
 Element RisingBalloons(const SubFormEx& screen) {
-  using Effect = R::Effect;
   constexpr int kLife = 100, kLooks = 7;
   const auto spawn = [](int id) {
     return Particle(id, {.life = kLife, .childId = math::Random::Rand(kLooks), .maxScale = 150});
-  };
-  const auto balloon = [](ImgId picture, int dx, int dy) {
-    return Picture(picture).Offset(dx, dy).Size(60, 60).Scale(150);
   };
   return Emitter({.life = kLife,
                   .interval = 5,
@@ -37,15 +33,7 @@ Element RisingBalloons(const SubFormEx& screen) {
       .OffsetY(-50)
       .Width([&screen] { return screen.GetGameWidth() + 1; })
       .Height([&screen] { return screen.GetGameHeight() + 70; })
-      .Children({
-          balloon(Effect::IMG_BALLOON_5, -46, -43),
-          balloon(Effect::IMG_BALLOON_0, -43, -44),
-          balloon(Effect::IMG_BALLOON_3, -45, -48),
-          balloon(Effect::IMG_BALLOON_6, -44, -48),
-          balloon(Effect::IMG_BALLOON_2, -44, -47),
-          balloon(Effect::IMG_BALLOON_4, -46, -46),
-          balloon(Effect::IMG_BALLOON_1, -40, -52),
-      });
+      .Children(CeremonyBalloons());
 }
 
 Element CompleteBanner() {

@@ -31,17 +31,20 @@ constexpr int kBandHeight = 66, kBandOpening = 13;
 constexpr int kTitleArrives = 8, kPanelArrives = 16, kSlideFrames = 8, kSlideEdging = 80;
 constexpr int kTitleStripWidth = 153, kOfferPanelWidth = 204;
 
-constexpr int Color3(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
-
-constexpr int kSkyText = Color3(207, 245, 255);
-constexpr int kCommandColor = Color3(70, 70, 70);
-constexpr int kNoteColor = Color3(181, 181, 186);
+constexpr int kSkyText = Rgb(207, 245, 255);
+constexpr int kCommandColor = Rgb(70, 70, 70);
+constexpr int kNoteColor = Rgb(181, 181, 186);
 
 Seb& Sheet(int index) { return *FriendForm::resFriend_->seb[index]; }
 
 int Wrapped(int frame, const Seb& sheet) { return sheet.GetMaxFrame() > 0 ? frame % sheet.GetMaxFrame() : frame; }
 
-String PlayTime(int minutes) { return LT(u"<0>時間<1>分", Concat(minutes / 60, u"\t", minutes % 60)); }
+constexpr int kMinutesPerHour = 60;
+
+// The hours and the minutes of a play time, as the two arguments of a text.
+String HoursAndMinutes(int minutes) { return Concat(minutes / kMinutesPerHour, u"\t", minutes % kMinutesPerHour); }
+
+String PlayTime(int minutes) { return LT(u"<0>時間<1>分", HoursAndMinutes(minutes)); }
 
 }  // namespace
 
@@ -69,7 +72,7 @@ void FriendForm::DrawGradation(Graphics& g, int dx, int dy, int, int sy, int w, 
     const int height = std::min(band, dy + h - y);
     for (double& channel : color) channel = clamp(channel);
     g.FillRect(dx, y, w, height,
-               Color3(static_cast<int>(color[0]), static_cast<int>(color[1]), static_cast<int>(color[2])));
+               Rgb(static_cast<int>(color[0]), static_cast<int>(color[1]), static_cast<int>(color[2])));
     for (int i = 0; i < 3; ++i) color[i] += step[i];
     y += height;
     band = 4;
@@ -182,11 +185,10 @@ std::optional<std::array<int, 4>> FriendForm::DrawRandomFriend(Graphics& g, int 
   g.SetRenderMode(Graphics::OP_ADD, 200, 55);
   DrawGradation(g, center - 74, top + 1, 0, 0, 148, 51, 99, 84, 149, 159, 128, 186);
   g.SetRenderMode();
-  g.DrawRect(center - 75, top, 148, 51, Color3(92, 50, 104));
+  g.DrawRect(center - 75, top, 148, 51, Rgb(92, 50, 104));
   g.DrawString(LT(u"<0>さん", shown->name_), center, top + 4, Graphics::ANCHOR_CENTER, COLOR_WHITE);
-  g.DrawString(LT(u"ﾌﾟﾚｲ <0>時間<1>分", Concat(shown->minute_ / 60, u"\t", shown->minute_ % 60)), center, top + 20,
-               Graphics::ANCHOR_CENTER, COLOR_WHITE);
-  g.DrawStringBold(LT(u"申請してみる"), center, top + 37, Color3(255, 246, 222), Graphics::ANCHOR_CENTER);
+  g.DrawString(PlayTimeOf(*shown), center, top + 20, Graphics::ANCHOR_CENTER, COLOR_WHITE);
+  g.DrawStringBold(LT(u"申請してみる"), center, top + 37, Rgb(255, 246, 222), Graphics::ANCHOR_CENTER);
   Sheet(RESFRIEND_SEB_STUDENT).Draw(g, center - 71, top + 50, 2);
   Sheet(RESFRIEND_SEB_STUDENT).Draw(g, center + 54, top + 50, 1);
   Sheet(RESFRIEND_SEB_TRIAL).Draw(g, center - 33, top - 11, 0);
@@ -247,20 +249,20 @@ void FriendForm::DrawPanelByType(Graphics& g) {
 }
 
 void FriendForm::DrawSky(Graphics& g) {
-  FillRect2(g, 12, 60, 216, 128, Color3(149, 149, 171), Color3(204, 206, 241));
+  FillRect2(g, 12, 60, 216, 128, Rgb(149, 149, 171), Rgb(204, 206, 241));
   DrawGradation(g, 14, 62, 0, 0, 212, 124, 1, 125, 255, 107, 220, 255);
 }
 
 void FriendForm::DrawInputBox(Graphics& g, int y, const String& placeholder) {
-  FillRect2(g, 36, y, 171, 24, Color3(184, 184, 184), COLOR_WHITE);
+  FillRect2(g, 36, y, 171, 24, Rgb(184, 184, 184), COLOR_WHITE);
   g.DrawString(text_.IsNullOrEmpty() ? LT(placeholder) : text_, kCenter, y + 6, Graphics::ANCHOR_CENTER,
-               Color3(166, 167, 179));
+               Rgb(166, 167, 179));
 }
 
 void FriendForm::DrawNameEntry(Graphics& g) {
   const bool first = type_ == TYPE_INPUT_NAME;
   DrawSky(g);
-  if (first) g.DrawString(LT(u"ゲームの前に"), kCenter, 70, Graphics::ANCHOR_CENTER, Color3(164, 168, 178));
+  if (first) g.DrawString(LT(u"ゲームの前に"), kCenter, 70, Graphics::ANCHOR_CENTER, Rgb(164, 168, 178));
   g.DrawString(first ? LT(u"あなたのﾆｯｸﾈｰﾑを入力してね") : LT(u"新しいﾆｯｸﾈｰﾑを入力してね"), kCenter, 88,
                Graphics::ANCHOR_CENTER, kSkyText);
   DrawInputBox(g, 107, u"ここをタッチ");
@@ -276,7 +278,7 @@ void FriendForm::DrawNameEntry(Graphics& g) {
 void FriendForm::DrawSearch(Graphics& g) {
   DrawSky(g);
   g.DrawString(LT(u"あなたのIDはこちら(ﾀｯﾁしてね)"), kCenter, 70, Graphics::ANCHOR_CENTER, kSkyText);
-  FillRect2(g, 36, 85, 171, 24, Color3(106, 106, 106), Color3(152, 152, 152));
+  FillRect2(g, 36, 85, 171, 24, Rgb(106, 106, 106), Rgb(152, 152, 152));
   g.DrawString(GroupDigits(friendData_->GetFriendID()), kCenter, 92, Graphics::ANCHOR_CENTER, COLOR_WHITE);
   GameView::AddTouch(g, GameView::ID_DLGSEL, 36, 85, 171, 24, kSelect2Value + 1,
                      TouchOption::Create()->Margin(40, 40, 10, 10));
@@ -294,7 +296,7 @@ void FriendForm::DrawList(Graphics& g) {
   const Property& save = *friendData_->friSave_;
   const int mine = save.ints[FriendData::FRISAVEI_MINUTE_MY];
   const int pages = Pages();
-  const String title = LT(u"<0>  <1>時間 <2>分", Concat(friendData_->GetFriendName(), u"\t", mine / 60, u"\t", mine % 60));
+  const String title = LT(u"<0>  <1>時間 <2>分", Concat(friendData_->GetFriendName(), u"\t", HoursAndMinutes(mine)));
   const Edges box = pages > 1 ? DrawWindow(g, 224, 224, title, 11, 2, 21, WNDFLAG_BOX, page_, pages).box
                               : DrawWindow(g, 224, 224, title, 11, 2, 21, WNDFLAG_BOX).box;
   const TextFormat* font = LF(u"10,,+1");
@@ -316,7 +318,7 @@ void FriendForm::DrawList(Graphics& g) {
     const Row row = RowAt(r + FRIEND_LIST_MAX * page_, friendIndex);
     if (row == Row::None) continue;
     const bool search = row == Row::Search;
-    FillRect2(g, box.left + 3, y, 196, kRowHeight, Color3(31, 80, 75), search ? Color3(89, 167, 153) : COLOR_WHITE);
+    FillRect2(g, box.left + 3, y, 196, kRowHeight, Rgb(31, 80, 75), search ? Rgb(89, 167, 153) : COLOR_WHITE);
     GameView::AddTouch(g, GameView::ID_DLGSEL, box.left + 3, y, 196, kRowHeight, kSelectValue + r,
                        TouchOption::Create()->Margin(5, 5, 0, 0));
     if (row == Row::Friend) {
@@ -376,7 +378,7 @@ void FriendForm::DrawApprove2(Graphics& g) {
   DrawJumpingAssistant(g, box);
   DrawBurst(g, box.left + 46, box.top + 23);
   Sheet(RESFRIEND_SEB_EXCLAMATION_MARK00).Draw(g, box.left + 94, box.top + 13, 0);
-  g.DrawString(LT(u"フレンド増加"), box.left + 124, box.top + 19, Graphics::kTopLeft, Color3(0, 128, 255));
+  g.DrawString(LT(u"フレンド増加"), box.left + 124, box.top + 19, Graphics::kTopLeft, Rgb(0, 128, 255));
   {
     g.ClipRect(0, box.top + 41, kLayoutSize, std::min(199 - box.top, frame_), true);
     const ScopeGuard popClip([&] { g.PopClip(); });
@@ -408,7 +410,7 @@ auto FriendForm::DrawPlayerChoice(Graphics& g, const String& title, const String
 }
 
 String FriendForm::PlayTimeOf(const Friend& player) {
-  return LT(u"ﾌﾟﾚｲ <0>時間<1>分", Concat(player.minute_ / 60, u"\t", player.minute_ % 60));
+  return LT(u"ﾌﾟﾚｲ <0>時間<1>分", HoursAndMinutes(player.minute_));
 }
 
 void FriendForm::DrawRefuse(Graphics& g, bool second) {
@@ -417,7 +419,7 @@ void FriendForm::DrawRefuse(Graphics& g, bool second) {
   const Edges box = DrawPlayerChoice(g, LT(u"確認"), second ? String() : PlayTimeOf(target), LT(u"※相手には通知されません※"),
                                      removing ? LT(u"削除する") : LT(u"拒否する"), LT(u"もどる"));
   if (second) {
-    TextLayout::Draw(g, LT(u"<0>さん\nを削除しますか?", target.name_), 30, box.top + 11, 180, 28, Color3(55, 55, 55), 4,
+    TextLayout::Draw(g, LT(u"<0>さん\nを削除しますか?", target.name_), 30, box.top + 11, 180, 28, Rgb(55, 55, 55), 4,
                      Graphics::kCentered, false);
   }
 }
@@ -498,13 +500,13 @@ void FriendForm::DrawOffer(Graphics& g) {
 
   g.SetRenderMode(Graphics::OP_ADD, 192, 63);
   const int h = std::min(kBandOpening * frame_, kBandHeight);
-  DrawBonusObi(g, 0, c - h / 2, std::min(viewW, frame_ * ((viewW - 60) / 4)), h, Color3(241, 178, 50), Color3(234, 215, 12),
-               Color3(246, 222, 12));
+  DrawBonusObi(g, 0, c - h / 2, std::min(viewW, frame_ * ((viewW - 60) / 4)), h, Rgb(241, 178, 50), Rgb(234, 215, 12),
+               Rgb(246, 222, 12));
   g.SetRenderMode();
   if (frame_ < kTitleArrives) return;
   const int x1 = Graph::Easing(-kTitleStripWidth, (viewW - kTitleStripWidth) / 2, kSlideFrames, frame_ - kTitleArrives,
                                kSlideEdging);
-  FillRect3(g, x1, c - 39, kTitleStripWidth, 19, Color3(255, 210, 25), Color3(255, 224, 72), Color3(255, 250, 226));
+  FillRect3(g, x1, c - 39, kTitleStripWidth, 19, Rgb(255, 210, 25), Rgb(255, 224, 72), Rgb(255, 250, 226));
   if (playTime) {
     g.DrawString(LF(u"10,,+1"), LT(u"ﾌﾚﾝﾄﾞﾎﾞｰﾅｽ(<0>分毎)", Concat(friendData_->PLAY_BONUS_INTERVAL_MINUTE)), x1 + 76,
                  c - 36, Graphics::ANCHOR_CENTER, COLOR_BLACK);
@@ -514,7 +516,7 @@ void FriendForm::DrawOffer(Graphics& g) {
   if (frame_ < kPanelArrives) return;
   const int x2 = Graph::Easing(-kOfferPanelWidth, (viewW - kOfferPanelWidth) / 2, kSlideFrames, frame_ - kPanelArrives,
                                kSlideEdging);
-  FillRect2(g, x2, c - 16, kOfferPanelWidth, 54, Color3(7, 56, 158), Color3(206, 217, 152));
+  FillRect2(g, x2, c - 16, kOfferPanelWidth, 54, Rgb(7, 56, 158), Rgb(206, 217, 152));
   DrawGradation(g, x2 + 2, c - 14, 0, 0, 200, 50, 114, 142, 176, 80, 86, 155);
   {
     g.ClipRect(x2 + 2, c - 14, 200, 50, true);
@@ -532,7 +534,7 @@ void FriendForm::DrawOffer(Graphics& g) {
   if (playTime) {
     TextLayout::Draw(LF(u"10,,+1"), g,
                      LT(u"ﾌﾚﾝﾄﾞから <co=254,233,1><0></co>時間<co=254,233,1><1></co>分 取得",
-                        Concat(diff / 60, u"\t", diff % 60)),
+                        HoursAndMinutes(diff)),
                      x2 + 102, c - 11, COLOR_WHITE, Graphics::ANCHOR_CENTER, false);
   } else {
     TextLayout::Draw(g, LT(u"フレンドが<co=254,233,1><0>人</co>増えました!", Concat(added)), x2 + 102, c - 11, COLOR_WHITE,

@@ -9,6 +9,7 @@
 #include "framework/base/JThread.h"
 #include "framework/base/Log.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/base/TimeUtil.h"
 #include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
 #include "framework/data/StreamUtil.h"
@@ -43,8 +44,6 @@ constexpr int kCodeLength = 12;
 constexpr int kSoftLabels[2] = {0, 3};
 constexpr int kDownloadRecords = 2;
 constexpr float kHalfScale = 0.5f;
-
-String TwoDigits(int value) { return value < 10 ? Concat(u"0", value) : Concat(value); }
 
 template <class T>
 T Take(const std::any& value) {
@@ -305,9 +304,11 @@ void MigrationForm::UpdateIdle() {
 void MigrationForm::AskRestore() {
   const Ref<JCalendar> stamp = JCalendar::GetInstance();
   stamp->SetTimeInMillis(kaTimeStamp_ * 1000);
-  date_ = Concat(stamp->Get(JCalendar::YEAR), u"/", TwoDigits(stamp->Get(JCalendar::MONTH) + 1), u"/",
-                 TwoDigits(stamp->Get(JCalendar::DATE)), u" ", TwoDigits(stamp->Get(JCalendar::HOUR_OF_DAY)), u":",
-                 TwoDigits(stamp->Get(JCalendar::MINUTE)), u":", TwoDigits(stamp->Get(JCalendar::SECOND)));
+  date_ = Concat(stamp->Get(JCalendar::YEAR), u"/", TimeUtil::TwoDigits(stamp->Get(JCalendar::MONTH) + 1), u"/",
+                 TimeUtil::TwoDigits(stamp->Get(JCalendar::DATE)), u" ",
+                 TimeUtil::TwoDigits(stamp->Get(JCalendar::HOUR_OF_DAY)), u":",
+                 TimeUtil::TwoDigits(stamp->Get(JCalendar::MINUTE)), u":",
+                 TimeUtil::TwoDigits(stamp->Get(JCalendar::SECOND)));
   const Ref<Dialog> question = New<Dialog>(Dialog::DIALOG_YESNOCANCEL, LT(u"データ受信"));
   question->SetButtons({LT(u"ｺｰﾄﾞ入力"), LT(u"いいえ"), LT(u"はい")});
   question->SetText(StringUtil::Replace(

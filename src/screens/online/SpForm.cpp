@@ -1,11 +1,12 @@
 #include "screens/online/SpForm.h"
 
 #include "framework/app/Canvas.h"
-#include "framework/app/TouchOption.h"
 #include "framework/app/Dialog.h"
+#include "framework/app/TouchOption.h"
 #include "framework/app/UIException.h"
 #include "framework/base/JCalendar.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/base/TimeUtil.h"
 #include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/Graphics.h"
@@ -32,14 +33,13 @@ constexpr int kRowValue = 0x20000;
 constexpr int kInquiryCodeLength = 12;
 constexpr int kRowsWithSize = 3;  // Id, label and size: a row that can be sent.
 
-String TwoDigits(int value) { return value < 10 ? Concat(u"0", value) : Concat(value); }
-
 // "2026.12.28_16.05.09", in local time.
 String TimeStamp() {
   const Ref<JCalendar> now = JCalendar::GetInstance();
-  return Concat(now->Get(JCalendar::YEAR), u".", TwoDigits(now->Get(JCalendar::MONTH) + 1), u".",
-                TwoDigits(now->Get(JCalendar::DATE)), u"_", TwoDigits(now->Get(JCalendar::HOUR_OF_DAY)), u".",
-                TwoDigits(now->Get(JCalendar::MINUTE)), u".", TwoDigits(now->Get(JCalendar::SECOND)));
+  return Concat(
+      now->Get(JCalendar::YEAR), u".", TimeUtil::TwoDigits(now->Get(JCalendar::MONTH) + 1), u".",
+      TimeUtil::TwoDigits(now->Get(JCalendar::DATE)), u"_", TimeUtil::TwoDigits(now->Get(JCalendar::HOUR_OF_DAY)), u".",
+      TimeUtil::TwoDigits(now->Get(JCalendar::MINUTE)), u".", TimeUtil::TwoDigits(now->Get(JCalendar::SECOND)));
 }
 
 String ShortTypeName(const std::exception& error) {

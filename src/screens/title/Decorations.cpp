@@ -20,6 +20,18 @@ List<Element> Balloons(std::initializer_list<BalloonPicture> pictures, int scale
   return balloons;
 }
 
+List<Element> CeremonyBalloons() {
+  using Effect = R::Effect;
+  return Balloons({{Effect::IMG_BALLOON_5, {-46, -43}},
+                   {Effect::IMG_BALLOON_0, {-43, -44}},
+                   {Effect::IMG_BALLOON_3, {-45, -48}},
+                   {Effect::IMG_BALLOON_6, {-44, -48}},
+                   {Effect::IMG_BALLOON_2, {-44, -47}},
+                   {Effect::IMG_BALLOON_4, {-46, -46}},
+                   {Effect::IMG_BALLOON_1, {-40, -52}}},
+                  /*scale=*/150);
+}
+
 Element Firework() { return Sprite(R::Effect::SEB_HANABI_00); }
 
 }  // namespace merrow

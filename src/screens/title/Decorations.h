@@ -16,6 +16,8 @@ struct BalloonPicture {
   Pos offset;
 };
 List<Element> Balloons(std::initializer_list<BalloonPicture> pictures, int scale);
+// The seven balloons that rise at a ceremony, at one and a half times their size.
+List<Element> CeremonyBalloons();
 
 // A firework from the effect pack.
 Element Firework();

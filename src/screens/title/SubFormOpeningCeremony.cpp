@@ -24,14 +24,7 @@ Element RisingBalloons() {
                   .limit = 50,
                   .scatter = EmitterOptions::Scatter::Width,
                   .motion = Drift(/*rises=*/true, 40, 16, 1)})
-      .Children(Balloons({{Effect::IMG_BALLOON_5, {-46, -43}},
-                          {Effect::IMG_BALLOON_0, {-43, -44}},
-                          {Effect::IMG_BALLOON_3, {-45, -48}},
-                          {Effect::IMG_BALLOON_6, {-44, -48}},
-                          {Effect::IMG_BALLOON_2, {-44, -47}},
-                          {Effect::IMG_BALLOON_4, {-46, -46}},
-                          {Effect::IMG_BALLOON_1, {-40, -52}}},
-                         /*scale=*/150));
+      .Children(CeremonyBalloons());
 }
 
 Element Fireworks() {
