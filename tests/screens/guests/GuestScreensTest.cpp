@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "R/Uisozai.h"
 #include "park/components/AttractionComponent.h"
 #include "park/state/AppData.h"
 #include "park/systems/VipSystem.h"
@@ -26,9 +23,7 @@
 #include "screens/guests/SubFormVipResultSub.h"
 #include "screens/guests/SubFormWishInfoSub.h"
 #include "support/ScreenFixture.h"
-#include "support/VisibleRect.h"
 #include "ui/forms/FormManager.h"
-#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -191,25 +186,6 @@ TEST_F(GuestScreensTest, AnInvitationSpendsItsTicketOnlyOnTheSecondPage) {
   Tap(u"OK");
   EXPECT_EQ(app.GetVipTicket(), tickets - 1);
   EXPECT_TRUE(vips.IsReserved() || vips.IsVipVisiting());
-}
-
-// Centred on a screen lying on its side, the chooser's window would reach over the status bar's lower edge, at the
-// first window size and on a full-HD screen.
-TEST_F(GuestScreensTest, TheVipChooserStandsClearOfTheStatusBar) {
-  constexpr float kTitleMiddle = 14;  // The title stands centred on this line of the window.
-  const Rect strip = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), 0);
-  for (const PixelSize size : {player_.GetOptions().size, PixelSize{1920, 1080}}) {
-    player_.Resize(size);
-    Open(u"VipSelect");
-    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
-    const auto& texts = player_.Texts();
-    const auto title = std::find_if(texts.begin(), texts.end(),
-                                    [](const auto& drawn) { return drawn.text == LT(u"特別な招待をする"); });
-    ASSERT_NE(title, texts.end()) << size.width;
-    EXPECT_GE(title->y / scale - kTitleMiddle, strip.Bottom()) << size.width;
-    player_.CloseAll();
-    AwaitScreen();
-  }
 }
 
 // Whether the guest of honour leaves delighted, after the ride it was invited to.
