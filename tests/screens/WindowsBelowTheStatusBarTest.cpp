@@ -5,6 +5,7 @@
 #include "R/Uisozai.h"
 #include "support/ScreenFixture.h"
 #include "support/VisibleRect.h"
+#include "ui/layout/Elements.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -18,7 +19,7 @@ struct TitledWindow {
 
 void PrintTo(const TitledWindow& window, std::ostream* out) { *out << String(window.screen).ToUtf8(); }
 
-// Windows nearly as tall as a screen lying on its side, which centred would reach over the status bar's lower edge.
+// Windows that, centred on a screen lying on its side, would reach over the status bar's lower edge.
 class WindowsBelowTheStatusBarTest : public ScreenFixtureOf<testing::TestWithParam<TitledWindow>> {};
 
 // At the first window size and on a full-HD screen, which is a little lower.
@@ -47,7 +48,11 @@ TEST_P(WindowsBelowTheStatusBarTest, TheWindowsTopStandsBelowTheBar) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowsBelowTheStatusBarTest,
                          testing::Values(TitledWindow{u"VipSelect", u"特別な招待をする", 233},
-                                         TitledWindow{u"Manual", u"遊び方", 240}),
+                                         TitledWindow{u"Manual", u"遊び方", 240},
+                                         TitledWindow{u"CompanyInfo", u"全体情報", 230},
+                                         TitledWindow{u"TodaysInfo", u"本日のパーク情報", layout::kScreenWindowHeight},
+                                         TitledWindow{u"SNS", u"SNSﾚﾋﾞｭｰのテスト", layout::kScreenWindowHeight},
+                                         TitledWindow{u"VipStart", u"招待客", layout::kScreenWindowHeight}),
                          [](const auto& info) { return String(info.param.screen).ToUtf8(); });
 
 }  // namespace
