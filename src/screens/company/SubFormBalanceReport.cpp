@@ -4,6 +4,7 @@
 #include "R/Icon.h"
 #include "R/Num.h"
 #include "R/Window.h"
+#include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kNavy = Rgb(7, 47, 124);
 constexpr int kPointKinds = 4;
+// The report stands a little above the usual place of a window, which in landscape is lowered to clear the status bar.
+constexpr int kRaise = 5;
 
 Element FigurePlate(const String& caption, Bound<String> figure) {
   return NineSlice(R::Window::IMG_NINE_SLICE_23)
@@ -36,7 +39,7 @@ Layout SubFormBalanceReport::Declare() {
       .Children({
           Window({.picture = R::Window::IMG_AGGREGATE_WINDOW, .stretch = true})
               .Size(kScreenWindowWidth, kScreenWindowHeight)
-              .OffsetY(-5)
+              .OffsetY([] { return FormUtil::WindowOffsetY(kScreenWindowHeight) - kRaise; })
               .Touch(kWindowKey)
               .TouchMargin(240, 240)
               .Children({

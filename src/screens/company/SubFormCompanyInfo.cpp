@@ -10,6 +10,7 @@
 #include "park/util/Define.h"
 #include "screens/company/Festivities.h"
 #include "screens/hud/Parts_DialogueSub.h"
+#include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -19,6 +20,8 @@ using namespace layout;
 namespace {
 
 constexpr int kHeadingBlue = Rgb(42, 101, 173);
+// Lowered in landscape, as the other windows are, to clear the status bar.
+constexpr int kWindowHeight = 230;
 constexpr int kIncomeBlue = Rgb(0, 63, 223);
 constexpr int kExpenseRed = Rgb(250, 23, 60);
 constexpr ScrollList::BarColors kPaleBar{Rgb(255, 247, 82), Rgb(226, 226, 226), Rgb(170, 195, 197)};
@@ -52,7 +55,8 @@ Layout SubFormCompanyInfo::Declare() {
               .pageNumber = true,
               .arrowState = Key::STATE::KEYCLICK,
               .autoScale = false})
-          .Size(232, 230)
+          .Size(232, kWindowHeight)
+          .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
           .Children({
               BalancePage().OnFrames({page2}),
               SummaryPage().OnFrames({page1}),

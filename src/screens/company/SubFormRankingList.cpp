@@ -35,8 +35,7 @@ Layout SubFormRankingList::Declare() {
       .NoFinishProduction()
       .SoftKeys(SOFT::NONE, SOFT::NEXT)
       .Children({
-          Window({.title = &title_})
-              .Size(kScreenWindowWidth, kScreenWindowHeight)
+          ScreenWindow({.title = &title_})
               .Touch(Key::ID::_0)
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00)

@@ -15,7 +15,10 @@ Layout SubFormReviewBar::Declare() {
           .OffsetX(kFeedX)
           .TouchFlags(TouchOption::FLAG_TOP_PRIORITY)
           .HiddenIf(&isPortrait_),
-      FeedButton(PromotionButton(33).OffsetY(30)).Align(TopRight).Offset(3, 42).ShownIf(&isPortrait_),
+      FeedButton(PromotionButton(33).OffsetY(30))
+          .Align(TopRight)
+          .Offset(kPortraitOverhang, kPortraitTop)
+          .ShownIf(&isPortrait_),
   });
 }
 

@@ -6,6 +6,10 @@ namespace merrow {
 
 // The feed and promotion buttons: side by side at the top in landscape, and stacked at the right edge in portrait.
 class SubFormReviewBar : public LayoutForm {
+ public:
+  // The left edge of the portrait buttons on a game screen this wide.
+  static int PortraitLeft(int gameWidth) { return gameWidth - kButtonSize + kPortraitOverhang; }
+
  protected:
   static constexpr Key::ID kFeedKey = Key::ID::USER3;
   static constexpr Key::ID kPromotionKey = Key::ID::USER2;
@@ -14,6 +18,8 @@ class SubFormReviewBar : public LayoutForm {
   static constexpr int kButtonSize = 36;
   static constexpr int kFeedX = 40;
   static constexpr int kPromotionStep = 29;
+  // In portrait, where the feed button stands this far past the right edge and this far down.
+  static constexpr int kPortraitOverhang = 3, kPortraitTop = 42;
 
   Layout Declare() override;
 

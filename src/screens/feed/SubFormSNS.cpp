@@ -29,8 +29,7 @@ Layout SubFormSNS::Declare() {
                                .Loop(ScrollList::LoopKindByButtonId::SCROLL_DISP_NUM)
                                .InitialSelection([this] { return rows_.IsEmpty() ? -1 : 0; });
   return Layout().NoFinishProduction().Children({
-      Window({.title = u"SNSﾚﾋﾞｭｰのテスト"})
-          .Size(kScreenWindowWidth, kScreenWindowHeight)
+      ScreenWindow({.title = u"SNSﾚﾋﾞｭｰのテスト"})
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(219, 162)

@@ -5,17 +5,26 @@
 #include "R/Ev.h"
 #include "R/Window.h"
 #include "screens/guests/GuestElements.h"
+#include "ui/forms/FormUtil.h"
 
 namespace merrow {
 
 using namespace layout;
+
+namespace {
+
+constexpr int kWindowHeight = 233;
+
+}  // namespace
 
 Layout SubFormVipSelect::Declare() {
   List<Element> portraits;
   for (int vip = 0; vip < kShownVips; ++vip) portraits.Add(Portrait(vip).Offset(27 + 50 * vip, 43));
   return Layout().Children({
       Window({.title = u"特別な招待をする", .picture = R::Window::IMG_NINE_SLICE_31, .stretch = true})
-          .Size(236, 233)
+          .Size(236, kWindowHeight)
+          // Centred on a screen lying on its side, the window's top would reach over the status bar's lower edge.
+          .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
           .Children({
               Picture(R::Ev::IMG_EVENT_BG06).Source(0, 22, -1, 54).Size(206, 54).Offset(15, 23).Children(portraits),
               Rows(ListOf(kShownVips).Cell(212, 33).Visible(1, kShownVips).Clipped(ListOptions::ClipTo::Area).SlideIn())

@@ -34,8 +34,7 @@ Layout SubFormVipStart::Declare() {
       .States(MAX_ID)
       .Keys({KeyFrame(Page2).SoftKeys(SOFT::NONE, SOFT::NONE)})
       .Children({
-          Window({.title = u"招待客"})
-              .Size(kScreenWindowWidth, kScreenWindowHeight)
+          ScreenWindow({.title = u"招待客"})
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_27)
                       .Size(221, 138)

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "R/Uisozai.h"
+#include "screens/feed/SubFormReviewBar.h"
 #include "screens/park/GameForm.h"
+#include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 #include "ui/surfaces/GameView.h"
 
@@ -22,6 +24,15 @@ int BarTop() {
   return std::min(kUnderStatusBar, GameForm::SideMenuTop(GameView::GetInstance().GetGameHeight()) - kBarHeight);
 }
 
+// At the right edge, except on a portrait screen, where the feed and promotion buttons stand down that edge from the
+// bar's top and would hide its figures: there it stands left of them.
+int BarOffsetX() {
+  constexpr int kGap = 2;
+  if (!FormUtil::IsPortrait()) return 0;
+  const int width = GameView::GetInstance().GetGameWidth();
+  return SubFormReviewBar::PortraitLeft(width) - kGap - width;
+}
+
 }  // namespace
 
 Layout SubFormInformationBar::Declare() {
@@ -29,6 +40,7 @@ Layout SubFormInformationBar::Declare() {
       Sprite(R::Uisozai::SEB_INFORMATION_BAR)
           .Size(120, kBarHeight)
           .Align(TopRight)
+          .OffsetX([] { return BarOffsetX(); })
           .OffsetY([] { return BarTop(); })
           .Children({
               Label(&popularity_).Align(TopRight).Offset(-1, 10).Font(10).TextAlign(TopRight),

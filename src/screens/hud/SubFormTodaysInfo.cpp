@@ -41,8 +41,7 @@ SubFormTodaysInfo::~SubFormTodaysInfo() = default;
 
 Layout SubFormTodaysInfo::Declare() {
   return Layout().Pages(MAX_ID).States(MAX_ID).Children({
-      Window({.title = u"本日のパーク情報", .pageNumber = true})
-          .Size(kScreenWindowWidth, kScreenWindowHeight)
+      ScreenWindow({.title = u"本日のパーク情報", .pageNumber = true})
           .Children({
               DayPage().OnFrames({page1}),
               RankingPage().OnFrames({page2}),

@@ -5,6 +5,7 @@
 #include "R/Ev.h"
 #include "R/Window.h"
 #include "screens/title/Decorations.h"
+#include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 #include "ui/widgets/EditorRandom.h"
 #include "ui/widgets/View.h"
@@ -16,6 +17,8 @@ using namespace layout;
 namespace {
 
 using Effect = R::Effect;
+
+constexpr int kWindowHeight = 240;
 
 // From below the bottom edge to above the top one, growing to twice their size.
 Element RisingBalloons() {
@@ -52,7 +55,10 @@ Layout SubFormManual::Declare() {
               .arrowsX = 58,
               .arrowMargins = {60, 60, 60, 60},
               .cancelButton = true})
-          .Size(216, 240)
+          .Size(216, kWindowHeight)
+          // Centred on a screen lying on its side, the window's top would reach over the status bar's lower edge. It
+          // comes down as far as the screen still holds it, and on the lowest screens meets the bar.
+          .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(208, 200)

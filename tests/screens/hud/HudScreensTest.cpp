@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
 #include <utility>
 
+#include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "park/state/AppData.h"
@@ -17,6 +19,7 @@
 #include "park/util/Format.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
+#include "screens/feed/SubFormReviewBar.h"
 #include "screens/hud/SubFormDialogSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormSubMenuSub.h"
@@ -25,6 +28,7 @@
 #include "screens/hud/TipRotation.h"
 #include "screens/park/GameForm.h"
 #include "support/ScreenFixture.h"
+#include "support/VisibleRect.h"
 #include "ui/forms/FormManager.h"
 #include "ui/surfaces/GameView.h"
 
@@ -87,6 +91,37 @@ TEST_F(HudScreensTest, InformationBarStandsAboveTheSideMenu) {
   ASSERT_GE(captionY, 0);
   const float barTop = captionY / scale - kCaptionHalfHeight - kCaptionTop;
   EXPECT_LE(barTop + kBarHeight, GameForm::SideMenuTop(gameHeight));
+}
+
+// On a portrait screen the feed and promotion buttons stand down the right edge from the bar's usual top, over its
+// figures, and the bar stands just under the point strip.
+TEST_F(HudScreensTest, PortraitInformationBarStandsLeftOfTheFeedButtonsAndUnderThePointStrip) {
+  constexpr float kCaptionTop = 30, kCaptionHalfHeight = 5, kPointStripTop = 28;
+  constexpr int kPointStripFrame = 1;
+  const Rect strip = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kPointStripFrame);
+  const Rect bar = VisibleRect(*R::Uisozai::InformationBar(), *R::Uisozai::ImgInformationBar(), 0);
+  for (const PixelSize size : {PixelSize{600, 1000}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    Open(u"InformationBar");
+    const int gameWidth = GameView::GetInstance().GetGameWidth();
+    const float scale = static_cast<float>(size.width) / static_cast<float>(gameWidth);
+    const auto& texts = player_.Texts();
+    // The status bar's board has the same caption, further left.
+    const auto caption = std::max_element(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+      return (a.text == LT(u"滞在数") ? a.x : -1) < (b.text == LT(u"滞在数") ? b.x : -1);
+    });
+    ASSERT_EQ(caption->text, LT(u"滞在数")) << size.width;
+    // The count stands right-aligned on the caption's line.
+    float figureX = -1;
+    for (const auto& drawn : texts) {
+      if (std::abs(drawn.y - caption->y) < 1) figureX = std::max(figureX, drawn.x);
+    }
+    EXPECT_LT(figureX / scale, SubFormReviewBar::PortraitLeft(gameWidth)) << size.width;
+    const float barTop = caption->y / scale - kCaptionHalfHeight - kCaptionTop;
+    EXPECT_GE(barTop + bar.Top(), kPointStripTop + strip.Bottom()) << size.width;
+    player_.CloseAll();
+    AwaitScreen();
+  }
 }
 
 TEST_F(HudScreensTest, TimedToastClosesByItself) {

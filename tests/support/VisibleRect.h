@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+#include <climits>
+
+#include "framework/data/Rect.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/Seb.h"
+
+namespace merrow {
+
+// The bounds of the pixels that a frame of a sheet cut from one picture shows, from the sheet's point. The park
+// screen's bars leave much of their frames clear, so a frame's own bounds say little about where they end.
+inline Rect VisibleRect(Seb& sheet, const Image& picture, int frame) {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (const Sprite& layer : sheet.GetSprites(frame)) {
+    if (!layer || layer.TexId() == Sprite::TEXID_NONE) continue;
+    for (int y = 0; y < layer.H(); ++y) {
+      for (int x = 0; x < layer.W(); ++x) {
+        const unsigned argb = static_cast<unsigned>(picture.GetARGBPixel(layer.U() + x, layer.V() + y));
+        if (argb >> 24 == 0) continue;
+        left = std::min(left, layer.X() + x), right = std::max(right, layer.X() + x + 1);
+        top = std::min(top, layer.Y() + y), bottom = std::max(bottom, layer.Y() + y + 1);
+      }
+    }
+  }
+  if (left > right) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+}  // namespace merrow
