@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <thread>
 
+#include "framework/base/ScopeGuard.h"
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/Texture.h"
@@ -59,6 +64,41 @@ TEST(GameStartTest, ClearsWhatASaveKilledMidwayLeftBehind) {
   Player player({.launch = {.dataDir = folder.Path(), .language = "en"}});
   player.WaitForForm("Title");
   EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
+// The saves of a folder that has become read-only still open; only a save is refused, with a message, and the old one
+// stays as it was.
+TEST(GameStartTest, OpensTheParkOfAReadOnlyFolderAndRefusesOnlyItsSave) {
+  const TempPlayerFolder folder;
+  const std::string path = folder.Path().string();
+  if (::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=8m") != 0) {
+    GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
+  }
+  const ScopeGuard unmount([&] { ::umount2(path.c_str(), MNT_DETACH); });
+  const Player::Options options{.launch = {.dataDir = folder.Path(), .language = "en"}};
+  {
+    Player player(options);
+    player.NewPark();
+    player.Save();
+  }
+  const auto saves = [&] {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+      if (entry.is_regular_file()) contents[entry.path().string()] = velmo::Files::ReadText(entry.path().string()).value_or("");
+    }
+    return contents;
+  };
+  const auto before = saves();
+  ASSERT_EQ(::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+
+  Player player(options);
+  player.ContinuePark();
+  const String refused = u"The park could not be saved.";
+  player.WaitUntil("the save to be refused", [&] {
+    if (player.Sees(u"Save")) player.Tap(u"Save");
+    return player.Sees(refused);
+  });
+  EXPECT_EQ(saves(), before);
 }
 
 // The start decodes only the pages that a new park's first hours draw. A park continued in winter draws winter's in its
