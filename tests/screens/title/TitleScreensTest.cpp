@@ -9,7 +9,6 @@
 #include <map>
 #include <thread>
 
-#include "framework/base/ScopeGuard.h"
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/Texture.h"
@@ -68,13 +67,29 @@ TEST(GameStartTest, ClearsWhatASaveKilledMidwayLeftBehind) {
 
 // The saves of a folder that has become read-only still open; only a save is refused, with a message, and the old one
 // stays as it was.
+// A player's folder on a small disk of its own, which can be made read-only; empty where the machine allows no mount.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::filesystem::path& folder) : path_(folder.string()) {
+    mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=8m") == 0;
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+  }
+  bool IsMounted() const { return mounted_; }
+  bool MakeReadOnly() const { return ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+
+ private:
+  std::string path_;
+  bool mounted_ = false;
+};
+
 TEST(GameStartTest, OpensTheParkOfAReadOnlyFolderAndRefusesOnlyItsSave) {
   const TempPlayerFolder folder;
-  const std::string path = folder.Path().string();
-  if (::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=8m") != 0) {
-    GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
-  }
-  const ScopeGuard unmount([&] { ::umount2(path.c_str(), MNT_DETACH); });
+  const SmallDisk disk(folder.Path());
+  if (!disk.IsMounted()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
   const Player::Options options{.launch = {.dataDir = folder.Path(), .language = "en"}};
   {
     Player player(options);
@@ -89,7 +104,7 @@ TEST(GameStartTest, OpensTheParkOfAReadOnlyFolderAndRefusesOnlyItsSave) {
     return contents;
   };
   const auto before = saves();
-  ASSERT_EQ(::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+  ASSERT_TRUE(disk.MakeReadOnly()) << std::strerror(errno);
 
   Player player(options);
   player.ContinuePark();
@@ -99,6 +114,18 @@ TEST(GameStartTest, OpensTheParkOfAReadOnlyFolderAndRefusesOnlyItsSave) {
     return player.Sees(refused);
   });
   EXPECT_EQ(saves(), before);
+}
+
+// An empty read-only folder stops the first start with a blocking error dialog, which a script cannot answer: the
+// player gives up on it, even when it is told to keep going, instead of waiting for ever.
+TEST(GameStartTest, APlayerGivesUpOnABlockingDialogThatItCannotAnswer) {
+  const TempPlayerFolder folder;
+  const SmallDisk disk(folder.Path());
+  if (!disk.IsMounted()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
+  ASSERT_TRUE(disk.MakeReadOnly()) << std::strerror(errno);
+  Player player({.launch = {.dataDir = folder.Path(), .language = "en"}, .keepGoing = true});
+  EXPECT_THROW(player.WaitForForm("Title"), GameEnded);
+  EXPECT_TRUE(player.HasFailed());
 }
 
 // The start decodes only the pages that a new park's first hours draw. A park continued in winter draws winter's in its
