@@ -213,11 +213,26 @@ void BootForm::Run() {
     state_ = STATE_LOAD;
     Load();
     if (state_ == STATE_ERROR) return;
-    apdat_.SaveSystem();
+    SaveSystemIfWritable();
     AnalyticsSender::RetrySendInstallReferrer();
     state_ = STATE_START_LOAD2;
   } catch (const std::exception& error) {
     Fail(error);
+  }
+}
+
+// Everything has been read by now, so a full or read-only disk only keeps the version stamp from the disc until a
+// later save succeeds; the player hears of it at the first save of a park, which keeps the old one.
+void BootForm::SaveSystemIfWritable() {
+  const auto unwritten = [](const std::exception& error) {
+    Log::Print(Concat(u"The system save could not be written: ", String::FromUtf8(error.what())));
+  };
+  try {
+    apdat_.SaveSystem();
+  } catch (const IOException& error) {
+    unwritten(error);
+  } catch (const NotPermitException& error) {
+    unwritten(error);
   }
 }
 

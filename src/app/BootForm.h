@@ -39,6 +39,7 @@ class BootForm : public MyFormBase {
   // On the workers.
   void Run();
   void Load();
+  void SaveSystemIfWritable();
   void StartDecodingAtlases();
   void LoadAtlases(AtlasDecoding& decoding);
   void QueueLoad(std::function<void()> load);

@@ -109,7 +109,12 @@ Player::Player(const Options& options) : options_(options), window_(HeadlessWind
       const std::lock_guard lock(problemsLock_);
       if (!problems_.empty() && !options_.keepGoing) return Platform::Current().RequestQuit();
     }
-    if (frameHook_) frameHook_();
+    if (frameHook_) return frameHook_();
+    // Only a blocking dialog polls the window more than once in a step, and nothing in a script can answer it.
+    if (++pollsThisStep_ > kMostBlockedFrames) {
+      Notice("a blocking dialog stood unanswered");
+      Platform::Current().RequestQuit();
+    }
   });
   game_ = New<Main>();
   Platform::Current().Launch(*game_);
@@ -137,6 +142,7 @@ void Player::Notice(const std::string& problem) {
 void Player::Step() {
   texts_.clear();
   figures_.clear();
+  pollsThisStep_ = 0;
   const bool running = Platform::Current().Step();
   std::unique_lock lock(problemsLock_);
   const std::vector<std::string> problems = std::exchange(problems_, {});

@@ -117,6 +117,8 @@ class Player {
 
  private:
   static constexpr int kPatience = 1800;
+  // The frames that a blocking dialog may stand within one step before a script, which cannot answer it, gives up.
+  static constexpr int kMostBlockedFrames = 900;
   static constexpr std::chrono::minutes kWorkPatience{3};
 
   void Step();
@@ -142,6 +144,7 @@ class Player {
   std::function<bool(int attempt)> answerer_;
   bool failed_ = false;
   std::function<void()> frameHook_;
+  int pollsThisStep_ = 0;
   // The overlays opened by name, which closing takes off again.
   std::vector<Ref<SubFormEx>> openedOverlays_;
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "framework/data/RecordStore.h"
@@ -59,6 +63,69 @@ TEST(GameStartTest, ClearsWhatASaveKilledMidwayLeftBehind) {
   Player player({.launch = {.dataDir = folder.Path(), .language = "en"}});
   player.WaitForForm("Title");
   EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
+// The saves of a folder that has become read-only still open; only a save is refused, with a message, and the old one
+// stays as it was.
+// A player's folder on a small disk of its own, which can be made read-only; empty where the machine allows no mount.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::filesystem::path& folder) : path_(folder.string()) {
+    mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=8m") == 0;
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+  }
+  bool IsMounted() const { return mounted_; }
+  bool MakeReadOnly() const { return ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+
+ private:
+  std::string path_;
+  bool mounted_ = false;
+};
+
+TEST(GameStartTest, OpensTheParkOfAReadOnlyFolderAndRefusesOnlyItsSave) {
+  const TempPlayerFolder folder;
+  const SmallDisk disk(folder.Path());
+  if (!disk.IsMounted()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
+  const Player::Options options{.launch = {.dataDir = folder.Path(), .language = "en"}};
+  {
+    Player player(options);
+    player.NewPark();
+    player.Save();
+  }
+  const auto saves = [&] {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+      if (entry.is_regular_file()) contents[entry.path().string()] = velmo::Files::ReadText(entry.path().string()).value_or("");
+    }
+    return contents;
+  };
+  const auto before = saves();
+  ASSERT_TRUE(disk.MakeReadOnly()) << std::strerror(errno);
+
+  Player player(options);
+  player.ContinuePark();
+  const String refused = u"The park could not be saved.";
+  player.WaitUntil("the save to be refused", [&] {
+    if (player.Sees(u"Save")) player.Tap(u"Save");
+    return player.Sees(refused);
+  });
+  EXPECT_EQ(saves(), before);
+}
+
+// An empty read-only folder stops the first start with a blocking error dialog, which a script cannot answer: the
+// player gives up on it, even when it is told to keep going, instead of waiting for ever.
+TEST(GameStartTest, APlayerGivesUpOnABlockingDialogThatItCannotAnswer) {
+  const TempPlayerFolder folder;
+  const SmallDisk disk(folder.Path());
+  if (!disk.IsMounted()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
+  ASSERT_TRUE(disk.MakeReadOnly()) << std::strerror(errno);
+  Player player({.launch = {.dataDir = folder.Path(), .language = "en"}, .keepGoing = true});
+  EXPECT_THROW(player.WaitForForm("Title"), GameEnded);
+  EXPECT_TRUE(player.HasFailed());
 }
 
 // The start decodes only the pages that a new park's first hours draw. A park continued in winter draws winter's in its
