@@ -31,8 +31,8 @@ class ImageAtlasTest : public GpuFixture {
     for (int frame = 0; frame < frames; ++frame) atlases_.TendPages();
   }
   // A ready-made page of one colour whose picture "a.png" lies at 1, 1, and which can be drawn at `times`.
-  Texture& LoadPage(int size, const AtlasPageTimes& times, int id = 0) {
-    atlases_.LoadImageAtlas(id, Image::Load(MakePng(size, size, Graphics::RED)), u"0\n1\na.png,1,1,2,1,0");
+  Texture& LoadPage(int size, const AtlasPageTimes& times, int id = 0, int color = Graphics::RED) {
+    atlases_.LoadImageAtlas(id, Image::Load(MakePng(size, size, color)), u"0\n1\na.png,1,1,2,1,0");
     atlases_.SetPageTimes(id, times);
     return *atlases_.GetAtlas(id)->GetImage()->GetImage();
   }
@@ -446,6 +446,31 @@ TEST_F(ImageAtlasTest, PagesThatComeBackAheadAreDecodedOneAfterTheOther) {
   EXPECT_FALSE(second.IsOnGpu());
   TendUntilOnGpu(second);
   EXPECT_TRUE(first.IsOnGpu());
+}
+
+// A page written while its rows are being sent ahead keeps its pixels and no longer has a file to send them from, so
+// it holds up no other page, and its draw makes the whole copy with what was written. The page is translucent, as the
+// night's are, so that the copy being sent is already in the format that a written page keeps.
+TEST_F(ImageAtlasTest, APageWrittenWhileItIsSentAheadHoldsUpNoOtherPage) {
+  constexpr int kSide = 1024;
+  constexpr int kTranslucentRed = 0x5EFF0000;
+  constexpr GpuColor kBlue{0, 0, 255, 255};
+  Texture& first = LoadPage(kSide, kSpringNight, 0, kTranslucentRed);
+  Texture& second = LoadPage(kSide, kSpringNight, 1);
+  atlases_.SetClock(kSpringDay, kSpringDay);
+  LetFramesPass(ImageAtlas::kIdleFrames + 1);
+  atlases_.SetClock(kSpringDay, kSpringDayAndNight);
+  ASSERT_TRUE(FramesUntil([&] { return first.HoldsPixels(); }, [&] { atlases_.TendPages(); }));
+  ASSERT_TRUE(first.IsComingBackAhead());
+
+  first.SetPixels({0, 0, 1, 1}, std::span(&kBlue, 1));
+  first.Apply();
+  EXPECT_FALSE(first.IsComingBackAhead());
+  TendUntilOnGpu(second);
+  EXPECT_FALSE(first.IsOnGpu());
+  first.Handle();
+  EXPECT_TRUE(first.IsOnGpu());
+  EXPECT_EQ(first.GetPixel(0, 0), kBlue);
 }
 
 // The helper that decodes a page ahead holds only the file and its own pixels, so the page may go, or the atlases may
