@@ -133,24 +133,34 @@ void ImageAtlasManager::SetPageTimes(int id, const AtlasPageTimes& times) {
 
 void ImageAtlasManager::TendPages() {
   int64_t uploadBudget = kUploadPixelsPerFrame;
-  bool decoding = imageAtlas_.Any([](const Ref<ImageAtlas>& atlas) {
-    const Image* picture = atlas ? atlas->GetImage() : nullptr;
-    return picture && picture->GetImage() && picture->GetImage()->IsDecodingAhead();
+  bool bringingBack = imageAtlas_.Any([&](const Ref<ImageAtlas>& atlas) {
+    const Texture* page = atlas && atlas->GetImage() ? atlas->GetImage()->GetImage() : nullptr;
+    return page && IsBeingBroughtBack(*page, IsNeeded(*atlas));
   });
   for (const Ref<ImageAtlas>& atlas : imageAtlas_) {
     if (!atlas) continue;
-    const bool needed = CareOf(atlas->Times(), now_, soon_) != PageCare::LetGoWhenIdle;
+    const bool needed = IsNeeded(*atlas);
     atlas->LetGoWhenIdle(needed);
     Texture* page = needed && atlas->GetImage() ? atlas->GetImage()->GetImage() : nullptr;
     if (!page || page->IsOnGpu()) continue;
-    decoding = DecodeAhead(*page, decoding);
+    bringingBack = DecodeAhead(*page, bringingBack);
     page->UploadAhead(uploadBudget);
   }
 }
 
-bool ImageAtlasManager::DecodeAhead(Texture& page, bool decoding) {
-  if (!decoding && !page.HoldsPixels()) page.DecodeAhead();
-  return decoding || page.IsDecodingAhead();
+bool ImageAtlasManager::IsNeeded(const ImageAtlas& atlas) const {
+  return CareOf(atlas.Times(), now_, soon_) != PageCare::LetGoWhenIdle;
+}
+
+// Until the GPU holds a page whole, its decoded pixels are held beside the part of its copy that has been sent; a
+// second page decoded meanwhile would hold its own as well, 16 MB more for a page of 2048 x 2048.
+bool ImageAtlasManager::IsBeingBroughtBack(const Texture& page, bool needed) {
+  return page.IsDecodingAhead() || (needed && page.IsComingBackAhead());
+}
+
+bool ImageAtlasManager::DecodeAhead(Texture& page, bool bringingBack) {
+  if (!bringingBack && !page.HoldsPixels()) page.DecodeAhead();
+  return bringingBack || IsBeingBroughtBack(page, true);
 }
 
 void ImageAtlasManager::SetClockAndReadyPages(const AtlasPageTimes& now, const AtlasPageTimes& soon) {

@@ -46,8 +46,9 @@ class ImageAtlasManager {
   // When the pictures of atlas `id` can be drawn; nothing happens for an id without an atlas.
   void SetPageTimes(int id, const AtlasPageTimes& times);
   // Once a frame, after drawing. Lets the pages go that are not needed and have been idle (ImageAtlas::LetGoWhenIdle),
-  // and brings back those that are kept or prepared and have let their copies go: decoded on a helper, one page at a
-  // time, and handed to the GPU, kUploadPixelsPerFrame pixels a frame over all pages.
+  // and brings back those that are kept or prepared and have let their copies go: one page at a time, decoded on a
+  // helper and handed to the GPU, kUploadPixelsPerFrame pixels a frame, before the next one is decoded, so that no
+  // more than one page's decoded pixels are held beside the GPU's copies.
   void TendPages();
   // 2 MB of pixels, an eighth of a page of 2048 x 2048.
   static constexpr int64_t kUploadPixelsPerFrame = 2048 * 256;
@@ -81,8 +82,13 @@ class ImageAtlasManager {
  private:
   // Ids come from list files; a larger one is taken for damage.
   static constexpr int kMaxId = 4095;
-  // Starts the decoding of one page ahead, unless one runs. True while one runs.
-  static bool DecodeAhead(Texture& page, bool decoding);
+  // Whether the clock allows the atlas's page now or soon.
+  bool IsNeeded(const ImageAtlas& atlas) const;
+  // From the start of its decoding ahead until the GPU holds it whole; a page that is not needed, only while it
+  // decodes, since its rows are sent no longer.
+  static bool IsBeingBroughtBack(const Texture& page, bool needed);
+  // Starts the decoding of a page ahead, unless another is being brought back. True while one is.
+  static bool DecodeAhead(Texture& page, bool bringingBack);
   // The ready-made pages that the clock allows now and that a draw would have to decode.
   List<int> PagesToReady() const;
   // One visit to the main thread: true once each of them is on the GPU or cannot come back ahead of its draw.

@@ -218,7 +218,9 @@ void Texture::KeepPixels() {
   file_ = nullptr;
   // What is written may be translucent, which a copy in fewer bits cannot hold: the copy is made again whole.
   if (gpu_ && gpu_->Format() != GpuFormat()) gpu_ = nullptr;
-  if (staged_ && staged_->Format() != GpuFormat()) ForgetAhead();
+  // Without the file no more rows are sent ahead, so a copy half sent would only hold up the pages that come back
+  // after it; the draw makes it whole.
+  ForgetAhead();
 }
 
 void Texture::DropPixels() {

@@ -98,6 +98,8 @@ class Texture : public Object {
   // is done waits for it, rather than decoding them a second time.
   void DecodeAhead();
   bool IsDecodingAhead() const { return decoding_ != nullptr; }
+  // From the start of a decoding ahead until its rows have all been sent (UploadAhead) or a draw has taken them.
+  bool IsComingBackAhead() const { return decoding_ != nullptr || staged_ != nullptr; }
   // Hands pixels that are ready to the GPU, whole rows of no more than `budget` pixels a call (at least one row), and
   // takes what it sent from `budget`. The call that makes the GPU's texture sends nothing and spends the whole of
   // `budget`. A draw before the last rows sends the rest at once. Nothing is sent while a decoding ahead runs, or for

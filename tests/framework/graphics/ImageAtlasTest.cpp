@@ -31,10 +31,10 @@ class ImageAtlasTest : public GpuFixture {
     for (int frame = 0; frame < frames; ++frame) atlases_.TendPages();
   }
   // A ready-made page of one colour whose picture "a.png" lies at 1, 1, and which can be drawn at `times`.
-  Texture& LoadPage(int size, const AtlasPageTimes& times) {
-    atlases_.LoadImageAtlas(0, Image::Load(MakePng(size, size, Graphics::RED)), u"0\n1\na.png,1,1,2,1,0");
-    atlases_.SetPageTimes(0, times);
-    return *atlases_.GetAtlas(0)->GetImage()->GetImage();
+  Texture& LoadPage(int size, const AtlasPageTimes& times, int id = 0, int color = Graphics::RED) {
+    atlases_.LoadImageAtlas(id, Image::Load(MakePng(size, size, color)), u"0\n1\na.png,1,1,2,1,0");
+    atlases_.SetPageTimes(id, times);
+    return *atlases_.GetAtlas(id)->GetImage()->GetImage();
   }
   // Frames, each made by `frame`, until `done`: the decoding ahead runs on a thread of its own, which is given real
   // time between them; a busy machine or the memory checkers may keep it waiting long, and only a hang runs out.
@@ -422,6 +422,55 @@ TEST_F(ImageAtlasTest, ADrawDuringTheDecodingAheadWaitsForItAndOneBetweenUploadS
   EXPECT_TRUE(page.IsOnGpu());
   EXPECT_EQ(Texture::RedecodeCount(), decodedBefore + 1);
   resources.Dispose();
+}
+
+// Until a page that comes back is on the GPU whole, its decoded pixels are held beside the rows sent, so the next
+// page is decoded only after it: at dusk the night's two pages would otherwise hold 32 MB of pixels at once.
+TEST_F(ImageAtlasTest, PagesThatComeBackAheadAreDecodedOneAfterTheOther) {
+  constexpr int kSide = 1024;  // two slices to upload
+  Texture& first = LoadPage(kSide, kSpringNight, 0);
+  Texture& second = LoadPage(kSide, kSpringNight, 1);
+  atlases_.SetClock(kSpringDay, kSpringDay);
+  LetFramesPass(ImageAtlas::kIdleFrames + 1);
+  ASSERT_FALSE(first.HoldsPixels());
+  ASSERT_FALSE(second.HoldsPixels());
+
+  atlases_.SetClock(kSpringDay, kSpringDayAndNight);
+  int framesWithBoth = 0;
+  ASSERT_TRUE(FramesUntil([&] { return first.IsOnGpu(); },
+                          [&] {
+                            atlases_.TendPages();
+                            framesWithBoth += second.IsDecodingAhead() || second.HoldsPixels();
+                          }));
+  EXPECT_EQ(framesWithBoth, 0);
+  EXPECT_FALSE(second.IsOnGpu());
+  TendUntilOnGpu(second);
+  EXPECT_TRUE(first.IsOnGpu());
+}
+
+// A page written while its rows are being sent ahead keeps its pixels and no longer has a file to send them from, so
+// it holds up no other page, and its draw makes the whole copy with what was written. The page is translucent, as the
+// night's are, so that the copy being sent is already in the format that a written page keeps.
+TEST_F(ImageAtlasTest, APageWrittenWhileItIsSentAheadHoldsUpNoOtherPage) {
+  constexpr int kSide = 1024;
+  constexpr int kTranslucentRed = 0x5EFF0000;
+  constexpr GpuColor kBlue{0, 0, 255, 255};
+  Texture& first = LoadPage(kSide, kSpringNight, 0, kTranslucentRed);
+  Texture& second = LoadPage(kSide, kSpringNight, 1);
+  atlases_.SetClock(kSpringDay, kSpringDay);
+  LetFramesPass(ImageAtlas::kIdleFrames + 1);
+  atlases_.SetClock(kSpringDay, kSpringDayAndNight);
+  ASSERT_TRUE(FramesUntil([&] { return first.HoldsPixels(); }, [&] { atlases_.TendPages(); }));
+  ASSERT_TRUE(first.IsComingBackAhead());
+
+  first.SetPixels({0, 0, 1, 1}, std::span(&kBlue, 1));
+  first.Apply();
+  EXPECT_FALSE(first.IsComingBackAhead());
+  TendUntilOnGpu(second);
+  EXPECT_FALSE(first.IsOnGpu());
+  first.Handle();
+  EXPECT_TRUE(first.IsOnGpu());
+  EXPECT_EQ(first.GetPixel(0, 0), kBlue);
 }
 
 // The helper that decodes a page ahead holds only the file and its own pixels, so the page may go, or the atlases may
