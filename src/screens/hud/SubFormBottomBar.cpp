@@ -17,7 +17,7 @@ Layout SubFormBottomBar::Declare() {
   };
   return Layout().Overlay().Children({
       Picture(R::Game::IMG_BUILD_INFO_BAR_00)
-          .Size(160, 48)
+          .Size(kBarWidth, kBarHeight)
           .Align(BottomCenter)
           .OffsetY(&baseY_)
           .ShownIf(isUncovered)

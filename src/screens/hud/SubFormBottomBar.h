@@ -7,6 +7,8 @@ namespace merrow {
 // A bar at the bottom of the park view, with an instruction, a name and a price.
 class SubFormBottomBar : public LayoutForm {
  protected:
+  static constexpr int kBarWidth = 160, kBarHeight = 48;
+
   Layout Declare() override;
 
   String name_ = u"";

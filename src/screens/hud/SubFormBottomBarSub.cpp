@@ -3,6 +3,7 @@
 #include "framework/data/Graph.h"
 #include "park/state/AppData.h"
 #include "park/util/Define.h"
+#include "ui/widgets/View.h"
 
 namespace merrow {
 namespace {
@@ -13,6 +14,8 @@ constexpr int kStartY = 80, kFixedY = 11;
 }  // namespace
 
 SubFormBottomBarSub::SubFormBottomBarSub() { baseY_ = kStartY; }
+
+int SubFormBottomBarSub::RestingTop() const { return topY_ + View::Height() - kBarHeight + kFixedY; }
 
 bool SubFormBottomBarSub::Update() {
   const auto& rgb = apdat_.CheckMoney(buildCost_) ? Define::TEXT_COLOR_BLACK : Define::TEXT_COLOR_RED;

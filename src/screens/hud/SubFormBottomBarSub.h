@@ -24,6 +24,10 @@ class SubFormBottomBarSub : public SubFormBottomBar {
   int BuildCost() const { return buildCost_; }
   void SetBuildCost(int cost) { buildCost_ = cost; }
 
+  // The screen line of the bar's top once it has slid up. What the park draws there for the player to touch stays above
+  // it.
+  int RestingTop() const;
+
   bool Update() override;
 
  private:

@@ -18,6 +18,7 @@
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
+#include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/park/BuildState.h"
 #include "screens/park/EditingSupport.h"
 #include "ui/widgets/Colors.h"
@@ -57,13 +58,15 @@ void BuildState::DrawButtons(Graphics& g, const Point& pos) const {
   constexpr int kButtonsAbove = 55;
   const BuildPlan& plan = Plan();
   const int left = pos.X - kButtonSpread, right = pos.X + kButtonSpread;
-  const int below = pos.Y + kButtonsBelow, above = pos.Y - kButtonsAbove;
+  // A piece laid low on the screen keeps its build button and price in sight above the bar.
+  const int row = RowBelowCursor(pos.Y, bottomBar_->RestingTop());
+  const int below = row + kButtonsBelow, above = pos.Y - kButtonsAbove;
   if (!plan.IsStandingTower()) {
     const int x = plan.CanRotate() ? right : pos.X;
     DrawKeyButton(g, x, below, ButtonSystem::BUTTON_ID_SELECT, Canvas::KEYID_SELECT, CanExecuteBuild());
     if (plan.CanRotate())
       DrawKeyButton(g, left, below, ButtonSystem::BUTTON_ID_ATTRACTION_ENTRANCE, Canvas::KEYID_USER3, true);
-    DrawBuildCost(g, x, pos.Y + kPriceBelow);
+    DrawBuildCost(g, x, row + kPriceBelow);
   }
   if (!plan.CanChangeHeight()) return;
 

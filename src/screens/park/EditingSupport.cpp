@@ -1,5 +1,7 @@
 #include "screens/park/EditingSupport.h"
 
+#include <algorithm>
+
 #include "R/Game.h"
 #include "R/Num.h"
 #include "framework/graphics/Graphics.h"
@@ -39,6 +41,12 @@ BalloonInterior DrawPriceBalloon(Graphics& g, PriceBalloon balloon, int x, int y
   sheet.Draw(g, x, y, Ordinal(balloon));
   const Rect bounds = sheet.GetBRect(Ordinal(balloon));
   return {bounds.Center() + Point(x, y + (balloon == PriceBalloon::Below ? kTailRoom : -kTailRoom)), bounds.Height};
+}
+
+int RowBelowCursor(int cursorY, int floor) {
+  const Rect price = R::Game::Balloon()->GetBRect(Ordinal(PriceBalloon::Below));
+  const int rowBottom = cursorY + kPriceBelow + price.Y + price.Height;
+  return cursorY - std::max(0, rowBottom - floor);
 }
 
 void DrawPrice(Graphics& g, int price, const Point& center) {

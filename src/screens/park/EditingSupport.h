@@ -29,6 +29,9 @@ struct BalloonInterior {
   int height;
 };
 BalloonInterior DrawPriceBalloon(Graphics& g, PriceBalloon balloon, int x, int y);
+// The screen line from which the row of buttons and the price hang, `kButtonsBelow` and `kPriceBelow` under it: the
+// cursor's, or higher, so that the row ends above `floor`, the top of what covers the bottom of the screen.
+int RowBelowCursor(int cursorY, int floor);
 // Centred on the point, and red when the park cannot pay it.
 void DrawPrice(Graphics& g, int price, const Point& center);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "Rows.h"
 #include "framework/data/RecordStore.h"
@@ -187,6 +189,27 @@ TEST_F(PlayByMouseTest, AFailedSaveSaysSoAndKeepsTheOneBefore) {
   Launch();
   player->ContinuePark();
   EXPECT_EQ(Park().GetMoney(), savedMoney);
+}
+
+// The bar at the bottom of the screen would hide the button and the price under a path dragged down to it.
+TEST_F(PlayByMouseTest, APathLaidLowKeepsItsConfirmButtonAboveTheBar) {
+  constexpr float kBottomRow = kWindow.height - 12;
+  constexpr float kPriceRoom = 2 * 40;  // Window pixels between the button's label and the bar's first line.
+  StartPlacing(Rows::Chip::kSandstonePath);
+  player->Settle();
+  player->Drag(kMiddleX, kMiddleY, kMiddleX, kBottomRow);
+  player->Frames(5);
+
+  const auto heightOf = [&](const String& text) {
+    const auto& texts = player->Texts();
+    const auto drawn = std::ranges::find_if(texts, [&](const Player::DrawnText& seen) { return seen.text == text; });
+    return drawn == texts.end() ? std::optional<float>() : drawn->y;
+  };
+  const std::optional<float> confirm = heightOf(String(u"Confirm")), explain = heightOf(String(u"Build from where?"));
+  ASSERT_TRUE(confirm && explain) << player->Describe();
+  EXPECT_LT(*confirm, *explain - kPriceRoom);
+  Click(String(u"Confirm"));
+  EXPECT_TRUE(player->Sees(u"Build up to where?")) << player->Describe();
 }
 
 TEST_F(PlayByMouseTest, ARideIsTurnedBeforeItIsPlaced) {
