@@ -12,7 +12,8 @@ GONDOLA_RIM, AXLE = -8, 8  # The game hangs a gondola with its origin 8 below th
 SHAFT = 4.5
 CABIN_SEATS = ((0, 7), (8, 6), (-8, 6), (14, 4), (-14, 4), (17, 1), (-17, 1))  # In the order in which riders face.
 # The drop tower's own seats, parked at its foot and rising under the riders: blue, so that they stand off its red pole.
-DROP_SEAT_INKS = ("blue", "gold")
+DROP_SEAT_INKS = ("blue", "gold", "blue-1")
+QUILT_SEAMS = (5, 10)  # Heights above the seat of the seams that part its back into cushions.
 
 
 def gondola(tub, roof):
@@ -50,13 +51,14 @@ def cabin(coat, trim, has_frieze):
     return ring.tag("cabin") + cylinder(0, 0, 0, 60, SHAFT).plain().shadowless()
 
 
-def drop_seat(coat, trim, has_wings):
-    """A padded chair; its back stands against the tower."""
+def drop_seat(coat, trim, seam, has_wings):
+    """A padded chair; its back stands against the tower. A `seam` ink quilts the back into cushions."""
     z = SEAT_HEIGHTS["TOWER"]
+    seams = [(z + low, z + low + 1, seam) for low in QUILT_SEAMS] if seam else []
     wings = has_wings and ball(-4, 8, z + 13, (0.8, 5, 2.4), "white").roll(30, (-4, 8, z + 13)).both("y")
     return group(
         block(9, 11, z - 3, z, topped("black+1", coat)),
-        box(-5.5, -6, z - 3, -3, 6, z + 19, banded(coat, (z + 16, z + 18, stripes("y", 2, trim, "black")))),
+        box(-5.5, -6, z - 3, -3, 6, z + 19, banded(coat, *seams, (z + 16, z + 18, stripes("y", 2, trim, "black")))),
         box(-4, 4.8, z, 4, 6.4, z + 4, trim).both("y"),
         bulb(-4, 4.5, z + 20).both("y"),
         wings,
@@ -83,7 +85,7 @@ def towers(vehicle):
 
     for name, model in (
         ("VE_TOWER_00", drop_seat(*DROP_SEAT_INKS, False)),
-        ("VE_TOWER_02", drop_seat("navy+1", "teal", True)),
+        ("VE_TOWER_02", drop_seat("navy+1", "teal", None, True)),
     ):
         vehicle.cells(name, MOUNT, four_ways(model, flood=True))
     vehicle.sheet("TOWER_00", with_seats(MOUNT.cut("VE_TOWER_00", RIGHT), marker(0, -SEAT_HEIGHTS["TOWER"])))

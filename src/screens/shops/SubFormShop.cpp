@@ -29,7 +29,7 @@ Layout SubFormShop::Declare() {
                   .Align(TopCenter)
                   .OffsetY(30)
                   .Children({
-                      Box({kTimber, Rgb(88, 42, 14)}).Size(225, 18).Offset(1, 157),
+                      Box({kTimber, Rgb(88, 42, 14)}).Size(224, 18).Offset(1, 157),
                       Rows(ListOf(&names_).Cell(213, 22).Visible(1, 7).Bar(3).FillSelection())
                           .Offset(2, 3)
                           .Children({Row()}),
