@@ -46,6 +46,8 @@ GlyphLook LookOf(char16_t ch, int sebId, int cellWidth, bool showsMinus) {
       return showsMinus ? GlyphLook{Layers, -1} : kDigit;
     case u'/':
       return {ScaledOwnPicture, 0};
+    case u'¥':  // The sign that our English puts before the number in place of the "円" after it.
+      return {Picture, 0};
     case u'円':
     case u'G':
       if (LT(u"円").View().starts_with(ch)) return {Picture, 0};
@@ -69,11 +71,14 @@ GlyphLook LookOf(char16_t ch, int sebId, int cellWidth, bool showsMinus) {
   }
 }
 
-// Commas take no cell. They are reckoned from the length: one to every four characters of the number itself.
+// Commas take no cell. They are reckoned from the length: one to every four characters of the number itself, which
+// leaves out the units and the money sign.
 int CountCells(const String& text) {
   const int length = text.Length();
   if (!text.Contains(u',')) return length;
-  const int nonDigits = text[0] == u'-' ? 1 : text.Contains(u'万') + text.Contains(u'億') + text.Contains(u'人');
+  const int nonDigits = text[0] == u'-' ? 1
+                                        : text.Contains(u'万') + text.Contains(u'億') + text.Contains(u'人') +
+                                              text.Contains(u'円') + text.Contains(u'¥');
   const int longHeadCount = text.Contains(u'人') && length == 10;
   return length - (length - nonDigits) / 4 + longHeadCount;
 }

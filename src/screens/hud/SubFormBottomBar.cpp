@@ -1,14 +1,31 @@
 #include "screens/hud/SubFormBottomBar.h"
 
+#include <algorithm>
+
 #include "R/Com.h"
 #include "R/Ev.h"
 #include "R/Game.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/Elements.h"
+#include "ui/surfaces/GameView.h"
+#include "ui/widgets/View.h"
 
 namespace merrow {
 
 using namespace layout;
+
+namespace {
+
+constexpr int kPriceInset = 6;  // From the bar's right end.
+
+// On a narrow screen the right soft key reaches over the end of the centred bar, and the price moves left to clear it.
+int PriceShiftForSoftKey(int barWidth) {
+  const int keyLeft = View::Width() - GameView::GetInstance().GetSideSoftWidth();
+  const int priceRight = (View::Width() + barWidth) / 2 - kPriceInset;
+  return std::max(0, priceRight - keyLeft);
+}
+
+}  // namespace
 
 Layout SubFormBottomBar::Declare() {
   const auto isUncovered = [this] { return formMan_.GetTopForm() == formMan_.GetCurrentForm(); };
@@ -33,7 +50,8 @@ Layout SubFormBottomBar::Declare() {
                   .ShownIf(&isBalloonVisible_),
               Text(u"<0>円", [this] { return Comma(buildCost_); })
                   .Align(TopRight)
-                  .Offset(-6, 24)
+                  .OffsetX([] { return -kPriceInset - PriceShiftForSoftKey(kBarWidth); })
+                  .OffsetY(24)
                   .Size(63, 9)
                   .Font(10)
                   .Color(&buildCostColor_)

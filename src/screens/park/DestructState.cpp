@@ -110,7 +110,10 @@ void DestructState::OnDestructed() {
 
 void DestructState::Draw(Graphics& g) {
   if (!IsReady()) return;
-  DrawRemoveButton(g, GetCamera().ToScreenPosition(GetCursorLocation()) + Point(0, kButtonsBelow), plan_->CanDestroy());
+  // As in the build state, a piece low on the screen keeps its button in sight above the bar.
+  const Point cursor = GetCamera().ToScreenPosition(GetCursorLocation());
+  const int row = RowBelowCursor(cursor.Y, bottomBar_->RestingTop());
+  DrawRemoveButton(g, {cursor.X, row + kButtonsBelow}, plan_->CanDestroy());
 }
 
 void DestructState::DynamicRender(Graphics& g) {

@@ -1,9 +1,11 @@
 #include "framework/graphics/ResourceManager.h"
+#include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/util/Lib.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "park/util/Shape.h"
 #include "support/GpuFixture.h"
+#include "support/LanguageFixture.h"
 #include "support/PackBuilder.h"
 
 namespace merrow {
@@ -19,6 +21,21 @@ class DrawingTest : public GpuFixture {
     const Ref<ResourceManager> pack = New<ResourceManager>();
     pack->img = {MakeImage({"RG"}), MakeImage({"BY"})};
     pack->seb = {New<Seb>(MakeSheet(1, {{{.w = 2, .h = 1}}, {{.y = 1, .w = 2, .h = 1, .flags = 1}}}))};
+    return pack;
+  }
+
+  // A number sheet of cells 3 wide with a dot in the middle: red for 0, green for 1 and yellow for the money sign.
+  Ref<ResourceManager> MakeNumberPack() {
+    constexpr int kCells = 17, kMoney = 16;
+    std::string strip(3 * kCells, '.');
+    strip[1] = 'R';
+    strip[4] = 'G';
+    strip[3 * kMoney + 1] = 'Y';
+    std::vector<SheetKey> cells;
+    for (int frame = 0; frame < kCells; ++frame) cells.push_back({.frame = frame, .w = 3, .h = 1, .u = 3 * frame});
+    const Ref<ResourceManager> pack = New<ResourceManager>();
+    pack->img = {MakeImage({strip})};
+    pack->seb = {New<Seb>(MakeSheet(kCells, {cells}))};
     return pack;
   }
 };
@@ -83,6 +100,34 @@ TEST_F(DrawingTest, AButtonRegistersItsRegionAndGlowsWhilePressed) {
   Sheets::DrawButton(*pack, *g, 1, 4, 0, 0, /*value=*/1, {});
   EXPECT_TRUE(PixelIsNear(0, 0, 0xFF8080));
   EXPECT_TRUE(PixelIsNear(4, 0, 0xFF0000));
+}
+
+TEST_F(DrawingTest, NumbersShowTheirMoneySignOnEitherSideAndCentreWithIt) {
+  const Ref<ResourceManager> pack = MakeNumberPack();
+  // Digits stand one pixel left of their cell and the money sign in it; centred on x = 20, four cells start at 14.
+  const struct {
+    const char* language;
+    const char16_t* text;
+    int width;
+    const char* drawn;
+  } cases[] = {{"en", u"¥100", 12, "..Y.G..R..R."}, {"ja", u"100円", 12, ".G..R..R...Y"}};
+  int y = 0;
+  for (const auto& [language, text, width, drawn] : cases) {
+    const ScopedLanguage shown(language);
+    EXPECT_EQ(
+        AppData::DrawNumImage(*g, *pack, String(text), 0, 0, 20, y, 0, Graphics::kCentered, 0, 0, /*sign=*/0, 100),
+        width)
+        << String(text);
+    EXPECT_EQ(Picture(13, y, 12, 1), Rows{drawn}) << String(text);
+    y += 2;
+  }
+
+  // A comma takes no cell, and neither the sign nor the unit counts as a digit of a group.
+  for (const auto& [text, cells] : {std::pair{u"¥100,000", 7}, {u"100,000円", 7}, {u"¥-1,000", 6}, {u"¥1,000", 5}}) {
+    EXPECT_EQ(AppData::DrawNumImage(*g, *pack, String(text), 0, 0, 20, y, 0, Graphics::kTopLeft, 0, 0, /*sign=*/0, 100),
+              3 * cells)
+        << String(text);
+  }
 }
 
 TEST_F(DrawingTest, ThePictureListChoosesTheAnimations) {
