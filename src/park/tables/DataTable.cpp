@@ -1,17 +1,26 @@
 #include "park/tables/DataTable.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "framework/data/StreamUtil.h"
 
 namespace merrow {
+namespace {
+
+// A row's saved state names it in two bytes, so no table can hold a larger id; the index is as long as the ids.
+constexpr int kIdsStored = std::numeric_limits<int16_t>::max() + 1;
+
+}  // namespace
 
 void DataTableBase::Index(const std::vector<BaseData*>& rows) {
   int largestId = 0;
-  for (const BaseData* row : rows) largestId = std::max(largestId, row->id);
-  byId_.assign(static_cast<size_t>(largestId) + 1, nullptr);
-  for (BaseData* row : rows) {
-    CheckIndex(row->id, Length());
-    byId_[row->id] = row;
+  for (const BaseData* row : rows) {
+    CheckIndex(row->id, kIdsStored);
+    largestId = std::max(largestId, row->id);
   }
+  byId_.assign(static_cast<size_t>(largestId) + 1, nullptr);
+  for (BaseData* row : rows) byId_[row->id] = row;
   rows_ = byId_;
   std::erase(rows_, nullptr);
 }

@@ -67,7 +67,7 @@ class DataTableBase {
     virtual void Restore() = 0;
   };
 
-  // Indexes rows given in file order: of two with one id the later wins, and a negative id throws.
+  // Indexes rows given in file order: of two with one id the later wins, and an id below 0 or above 32767 throws.
   void Index(const std::vector<BaseData*>& rows);
 
   std::unique_ptr<Storage> storage_;

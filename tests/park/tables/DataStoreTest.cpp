@@ -26,7 +26,10 @@ TEST_F(DataStoreTest, IndexesRowsByIdAndSkipsGaps) {
     EXPECT_THROW(table[missing], Exception);
   }
   EXPECT_EQ(Data::LoadData<WorkerData>(Array<String>::Empty()).Length(), 1);
-  for (const String& bad : {String(u"-1\tx\t1\t0\t0"), String(u"\r"), String(u"0\tx")}) {
+  EXPECT_EQ(Data::LoadData<WorkerData>({u"32767\tlast\t1\t0\t0"}).Length(), 32768);
+  for (const String& bad :
+       {String(u"-1\tx\t1\t0\t0"), String(u"32768\tx\t1\t0\t0"), String(u"333333333\tx\t1\t0\t0"), String(u"\r"),
+        String(u"0\tx")}) {
     EXPECT_THROW(Data::LoadData<WorkerData>({bad}), Exception);
   }
 }
