@@ -37,6 +37,8 @@ struct SpriteLayout {
   static constexpr int kBlendAlpha = 1;
   static constexpr int kBlendAdd = 2;
   static constexpr int kBlendSubtract = 3;
+
+  bool operator==(const SpriteLayout&) const = default;
 };
 
 // What one layer of a sheet shows in one frame. It is empty where the layer is absent, and reading it then throws.
