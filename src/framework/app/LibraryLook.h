@@ -13,7 +13,12 @@ constexpr int kHighlightColor = Graphics::GetColorOfRGB(48, 181, 236);
 constexpr int kDarkColor = Graphics::GetColorOfRGB(30, 30, 30);
 constexpr int kTitleHeight = 21;
 constexpr int kLineSpace = 6;
+constexpr int kNoticeWidth = 200, kNoticeHeight = 110;
+constexpr int kButtonLabelHeight = 16;
+// A form's connecting wheel stands this far below the screen's centre.
+constexpr int kConnectingDrop = 12;
 // Opacities of the black that a form lays over the screen behind it.
+constexpr int kLightShade = 64;
 constexpr int kHalfShade = 128;
 constexpr int kDeepShade = 192;
 
