@@ -6,8 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <utility>
-
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -26,7 +24,6 @@ namespace velmo {
 namespace {
 
 constexpr PixelSize kSizeStep{426, 266};
-constexpr PixelSize kSmallestWindow{240, 265};
 constexpr int kStencilBits = 8;
 constexpr float kFallbackDpi = 96;
 constexpr char kNoDisplay[] = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
@@ -166,7 +163,7 @@ WindowHandle CreateWindow(const WindowOptions& options) {
                                        size.width, size.height, flags),
                       SDL_DestroyWindow);
   if (!window) Fail("no usable GPU: cannot open an OpenGL ES 3.0 window");
-  SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
+  SDL_SetWindowMinimumSize(window.get(), kLeastScreen.width, kLeastScreen.height);
   SetIcon(window.get());
   return window;
 }
