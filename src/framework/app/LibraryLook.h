@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/base/ScopeGuard.h"
 #include "framework/data/Rect.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/text/ScopedMatrix.h"
 
 // The look that the framework's own forms share.
 namespace velmo::look {
@@ -55,9 +55,7 @@ constexpr Rect RowLabel(const Rect& row) { return {row.X + 20, row.Y + 4, row.Wi
 // Draws with a scale about each thing's own place.
 template <class Draw>
 void Scaled(Graphics& g, float scale, Draw draw) {
-  g.PushMatrix(Matrix::Scale(scale, scale));
-  const ScopeGuard restore([&] { g.PopMatrix(); });
-  draw();
+  WithMatrix(g, Matrix::Scale(scale, scale), draw);
 }
 
 // Moves a choice round a list.
