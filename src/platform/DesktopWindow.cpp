@@ -24,6 +24,9 @@ namespace velmo {
 namespace {
 
 constexpr PixelSize kSizeStep{426, 266};
+// OpenGL ES 3.0, eight bits a colour channel.
+constexpr int kEsMajorVersion = 3, kEsMinorVersion = 0;
+constexpr int kChannelBits = 8;
 constexpr int kStencilBits = 8;
 constexpr float kFallbackDpi = 96;
 constexpr char kNoDisplay[] = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
@@ -140,18 +143,18 @@ void SetIcon(SDL_Window* window) {
     topRowFirst.insert(topRowFirst.end(), row - pitch, row);
   }
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(topRowFirst.data(), icon.width, icon.height, 8 * Bitmap::kBytesPerPixel, pitch,
-                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_CreateRGBSurfaceWithFormatFrom(topRowFirst.data(), icon.width, icon.height,
+                                         kChannelBits * Bitmap::kBytesPerPixel, pitch, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
 WindowHandle CreateWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kEsMajorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kEsMinorVersion);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-    SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(channel, kChannelBits);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, Gpu::kDepthBits);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
