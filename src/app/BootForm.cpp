@@ -40,6 +40,13 @@ constexpr int kLoadingFps = 120;
 constexpr int kStepMillis = 50, kMostStepsPerFrame = 20;
 constexpr int kFullGaugeSteps = 20;
 constexpr bool kQueueOnly = false;
+// The system save and its backup, the first slot and its backup and the kept copy of a broken save come first; then
+// each other slot and its backup.
+constexpr int kLeadingRecords = 5, kRecordsPerSlot = 2;
+// The game's own key timing, in frames, and its outlines round texts.
+constexpr int kKeyRepeatFrames = 15, kKeyDoubleFrames = 6;
+constexpr int kOutlineQuality = 1;
+constexpr float kOutlineWidth = 0.5f;
 
 // A damaged record counts as empty.
 bool HoldsBytes(int recordId) {
@@ -152,11 +159,11 @@ void BootForm::OpenSystemSave() {
   }
 }
 
-// The system save and its backup, the first slot and its backup, the kept copy of a broken save, and the other slots.
 void BootForm::InitApp() {
   RecordStore::CreateRecordStore();
   const Ref<RecordStore> store = RecordStore::OpenRecordStore(kSaveStore);
-  for (int record = 0; record < 5 + 2 * (AppData::SaveSlotsNum - 1); ++record) store->AddRecord(0);
+  const int records = kLeadingRecords + kRecordsPerSlot * (AppData::SaveSlotsNum - 1);
+  for (int record = 0; record < records; ++record) store->AddRecord(0);
   apdat_.InitSystemSaveData();
   apdat_.SaveSystem();
 }
@@ -193,11 +200,11 @@ void BootForm::MarkUsedSlots() {
 }
 
 void BootForm::ApplyDefaults() {
-  canvas_.SetKeyRepeatInterval(15);
-  canvas_.SetKeyDoubleInterval(6);
+  canvas_.SetKeyRepeatInterval(kKeyRepeatFrames);
+  canvas_.SetKeyDoubleInterval(kKeyDoubleFrames);
   canvas_.SetJoystickKeyCode(KeyCode::None, KeyCode::None);
-  Graphics::SetOutlineQuality(1);
-  Graphics::SetOutlineWidth(0.5f);
+  Graphics::SetOutlineQuality(kOutlineQuality);
+  Graphics::SetOutlineWidth(kOutlineWidth);
   if (first_) Config::ADMOB_ENABLE = MyConfig::ADMOB_ENABLE = false;
   ApplySoundLevel(SoundPlayer::TYPE_BGM, S::Int(SYSSAVEI_BGM_LEVEL));
   ApplySoundLevel(SoundPlayer::TYPE_SE, S::Int(SYSSAVEI_SE_LEVEL));

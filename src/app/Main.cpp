@@ -19,9 +19,9 @@
 #include "park/state/Res.h"
 #include "park/util/AnalyticsSender.h"
 #include "park/util/MyConfig.h"
-#include "screens/park/GameForm.h"
 #include "screens/online/LoginForm.h"
 #include "screens/online/SpForm.h"
+#include "screens/park/GameForm.h"
 #include "screens/park/GameHost.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
@@ -30,11 +30,14 @@
 namespace merrow {
 namespace {
 
+// With the developer's switches on, holding a key runs the game fast or slow.
+constexpr int kUnlimitedFps = 120, kFastFps = 900, kSlowFps = 2;
+
 void ApplyDeveloperFrameRates(FormManager& forms) {
   Canvas& canvas = Canvas::GetInstance();
-  if (Config::FPS_UNLIMITED) forms.SetTargetFps(120);
-  if (Config::DEBUG_FAST && canvas.CheckKeyState(Canvas::KEY_4)) forms.SetTargetFps(900);
-  if (Config::DEBUG_SLOW && canvas.CheckKeyState(Canvas::KEY_ASTERISK)) forms.SetTargetFps(2);
+  if (Config::FPS_UNLIMITED) forms.SetTargetFps(kUnlimitedFps);
+  if (Config::DEBUG_FAST && canvas.CheckKeyState(Canvas::KEY_4)) forms.SetTargetFps(kFastFps);
+  if (Config::DEBUG_SLOW && canvas.CheckKeyState(Canvas::KEY_ASTERISK)) forms.SetTargetFps(kSlowFps);
 }
 
 String DescribeForms() {
@@ -105,7 +108,8 @@ void Main::ReportFailure(const std::exception& error) {
   }
   apdat.AddErrorLog(Concat(description, u":", DescribeForms()));
   const Ref<Dialog> question = New<Dialog>(Dialog::DIALOG_YESNO, LT(u"ｴﾗｰ"));
-  question->SetText(LT(u"エラーが発生しました\n問題解決の為にエラー情報を送信して頂けませんか？\n（※個人情報は送信されません）"));
+  question->SetText(
+      LT(u"エラーが発生しました\n問題解決の為にエラー情報を送信して頂けませんか？\n（※個人情報は送信されません）"));
   if (question->Show() != Dialog::BUTTON_YES) {
     // A declined report sends nothing.
     FormManager::GetInstance().RemoveAllForms();

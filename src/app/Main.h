@@ -4,6 +4,7 @@
 
 #include "framework/app/IApplication.h"
 #include "park/util/Merrow.h"
+#include "platform/Window.h"
 
 namespace merrow {
 
@@ -13,7 +14,7 @@ class ParkHost;
 class Main : public IApplication {
  public:
   // The logical screen is never smaller than this.
-  static constexpr int kViewportWidth = 240, kViewportHeight = 265;
+  static constexpr int kViewportWidth = kLeastScreen.width, kViewportHeight = kLeastScreen.height;
 
   Main();
   ~Main() override;

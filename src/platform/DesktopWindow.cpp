@@ -6,8 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <utility>
-
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -26,7 +24,9 @@ namespace velmo {
 namespace {
 
 constexpr PixelSize kSizeStep{426, 266};
-constexpr PixelSize kSmallestWindow{240, 265};
+// OpenGL ES 3.0, eight bits a colour channel.
+constexpr int kEsMajorVersion = 3, kEsMinorVersion = 0;
+constexpr int kChannelBits = 8;
 constexpr int kStencilBits = 8;
 constexpr float kFallbackDpi = 96;
 constexpr char kNoDisplay[] = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
@@ -143,18 +143,18 @@ void SetIcon(SDL_Window* window) {
     topRowFirst.insert(topRowFirst.end(), row - pitch, row);
   }
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(topRowFirst.data(), icon.width, icon.height, 8 * Bitmap::kBytesPerPixel, pitch,
-                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_CreateRGBSurfaceWithFormatFrom(topRowFirst.data(), icon.width, icon.height,
+                                         kChannelBits * Bitmap::kBytesPerPixel, pitch, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
 WindowHandle CreateWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kEsMajorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kEsMinorVersion);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-    SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(channel, kChannelBits);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, Gpu::kDepthBits);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
@@ -166,7 +166,7 @@ WindowHandle CreateWindow(const WindowOptions& options) {
                                        size.width, size.height, flags),
                       SDL_DestroyWindow);
   if (!window) Fail("no usable GPU: cannot open an OpenGL ES 3.0 window");
-  SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
+  SDL_SetWindowMinimumSize(window.get(), kLeastScreen.width, kLeastScreen.height);
   SetIcon(window.get());
   return window;
 }

@@ -31,9 +31,7 @@ class Reader {
   }
 
   int Int() {
-    uint32_t value = 0;
-    for (const uint8_t byte : Take(sizeof(value))) value = value << 8 | byte;
-    return static_cast<int>(value);
+    return static_cast<int>(ReadBigEndian(Take(sizeof(int32_t))));
   }
 
   template <class Block>

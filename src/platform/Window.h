@@ -16,6 +16,10 @@ struct PixelSize {
   bool operator==(const PixelSize&) const = default;
 };
 
+/// The smallest screen that the game is laid out for, in its logical units: the window never shrinks below it in
+/// pixels, and what is drawn in the window's own look grows by whole multiples of it.
+inline constexpr PixelSize kLeastScreen{240, 265};
+
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
 enum class WindowChange { FocusGained, FocusLost, Minimized, Restored, CloseRequested };

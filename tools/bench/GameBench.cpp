@@ -48,10 +48,12 @@ double ThreadMillis() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// In megabytes of a million bytes; the kernel counts it in kibibytes.
 double PeakResidentMegabytes() {
+  constexpr double kBytesPerKibibyte = 1024, kBytesPerMegabyte = 1e6;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1000;
+  return static_cast<double>(usage.ru_maxrss) * kBytesPerKibibyte / kBytesPerMegabyte;
 }
 
 // From nothing to the title screen, on the machine's clock and a new data folder, as a first start. The aim is 1 s.

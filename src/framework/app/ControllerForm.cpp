@@ -7,6 +7,16 @@
 #include "framework/text/TextLayout.h"
 
 namespace velmo {
+namespace {
+
+// The places on the panel of its text, the cursor (at half size) and the button, which blink together.
+constexpr int kPanelWidth = 310, kPanelHeight = 170;
+constexpr Rect kText{24, 16, 263, 80};
+constexpr int kCursorX = 100, kCursorY = 120, kButtonX = 171, kButtonY = 102;
+constexpr float kCursorScale = 0.5f;
+constexpr int kFramesPerBlink = 12, kBlinkFrames = 2;
+
+}  // namespace
 
 void ControllerForm::Start() {
   if (!std::exchange(disp, true)) FormManagerBase::GetInstance().Push(New<ControllerForm>());
@@ -26,17 +36,17 @@ bool ControllerForm::Update() {
 void ControllerForm::Draw(Graphics& g) {
   constexpr int kPanelLayer = 0, kCursorLayer = 1, kButtonLayer = 3;
   const look::WholeScreen screen(g, look::kHalfShade);
-  const Rect panel = screen.Centered(310, 170);
-  const int frame = update_ / 12 % 2;
+  const Rect panel = screen.Centered(kPanelWidth, kPanelHeight);
+  const int frame = update_ / kFramesPerBlink % kBlinkFrames;
   Seb& sheet = Velmolib::ScreenCursor();
   sheet.Draw(g, panel.X, panel.Y, 0, kPanelLayer);
   TextLayout::Draw(
       g,
       LT(u"<btn=10>ボタンを押すとカーソルモードになります。<br><btn=16,1>/<btn=29,0>でカーソルを移動して<br>"
          u"<btn=3>/<btn=0>ボタンでタッチしたのと同じ動きをするよ<br>もう一度、<btn=10>ボタンを押すと元に戻ります。"),
-      panel.X + 24, panel.Y + 16, 263, 80, look::kDarkColor, look::kLineSpace, 0, false);
-  look::Scaled(g, 0.5f, [&] { sheet.Draw(g, panel.X + 100, panel.Y + 120, frame, kCursorLayer); });
-  sheet.Draw(g, panel.X + 171, panel.Y + 102, frame, kButtonLayer);
+      panel.X + kText.X, panel.Y + kText.Y, kText.Width, kText.Height, look::kDarkColor, look::kLineSpace, 0, false);
+  look::Scaled(g, kCursorScale, [&] { sheet.Draw(g, panel.X + kCursorX, panel.Y + kCursorY, frame, kCursorLayer); });
+  sheet.Draw(g, panel.X + kButtonX, panel.Y + kButtonY, frame, kButtonLayer);
   AddTouch(ID_DLGCMD, 0, 0, screen.width, screen.height, 0);
 }
 

@@ -11,7 +11,7 @@ bool GameoverForm::Init() {
 
 void GameoverForm::Draw(Graphics& g) {
   const look::WholeScreen screen(g, look::kDeepShade);
-  look::DrawNotice(g, screen.Centered(200, 110), LT(u"ゲームを再起動して下さい。"));
+  look::DrawNotice(g, screen.Centered(look::kNoticeWidth, look::kNoticeHeight), LT(u"ゲームを再起動して下さい。"));
 }
 
 }  // namespace velmo

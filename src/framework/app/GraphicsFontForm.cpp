@@ -16,6 +16,11 @@ namespace {
 constexpr char TEMP_FILE[] = "gfont_temp.png";
 constexpr int kCaptureFrame = 2, kProcessFrame = 3;
 constexpr int kTextAt = 20;
+// The capture takes the text, its outlines and a margin round them, which the cut-out trims again, in logical units.
+constexpr int kCaptureAt = 10, kCaptureExtraWidth = 21, kCaptureExtraHeight = 20;
+constexpr int kCutOutMargin = 5;
+// Keeps a scale ratio that should be whole from being cut to the one below.
+constexpr float kRoundingSlack = 0.1f;
 
 }  // namespace
 
@@ -41,12 +46,12 @@ bool GraphicsFontForm::Update() {
 void GraphicsFontForm::FinishTask() {
   GraphicsFont::Data& task = *GraphicsFont::taskList_.First();
   const Ref<Image> capture = Image::Load(Bytes::From(Files::Read(TEMP_FILE).value()));
-  const int scale = ToInt(IApplication::GetScaleRatio() + 0.1f);
+  const int scale = ToInt(IApplication::GetScaleRatio() + kRoundingSlack);
   const PixelGrid screen{capture->Width(), capture->Height(),
                          capture->GetPixels(0, 0, capture->Width(), capture->Height())};
   capture->Dispose();
 
-  const PixelGrid drawn = GraphicsFontPainter::CutOut(screen, captureRect_ * scale / 100, scale * 5 / 100);
+  const PixelGrid drawn = GraphicsFontPainter::CutOut(screen, captureRect_ * scale / 100, scale * kCutOutMargin / 100);
   const PixelGrid painted = GraphicsFontPainter::Convert(task, GraphicsFontPainter::Smooth(drawn));
   task.image_ = Image::CreateImage(painted.width, painted.height, Image::Format::ARGB32);
   task.image_->SetPixels(0, 0, painted.width, painted.height, painted.pixels);
@@ -73,8 +78,10 @@ void GraphicsFontForm::Draw(Graphics& g) {
   };
   const auto ring = [&](int from, int color) {
     for (const float reach : {from + 1 / 3.0f, from + 2 / 3.0f, from + 1.0f}) {
-      for (int cell = 0; cell < 9; ++cell) {
-        if (cell != 4) stamp((cell % 3 - 1) * reach, (cell / 3 - 1) * reach, color);
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (dx != 0 || dy != 0) stamp(static_cast<float>(dx) * reach, static_cast<float>(dy) * reach, color);
+        }
       }
     }
   };
@@ -82,7 +89,8 @@ void GraphicsFontForm::Draw(Graphics& g) {
   if (outlines > 1) ring(1, Graphics::BLACK);
   if (outlines > 0) ring(0, outlines > 1 ? Graphics::WHITE : Graphics::BLACK);
   stamp(0, 0, Graphics::RED);
-  captureRect_ = {10, 10, task.WideSize + g.StringWidth(text) + 21, g.GetFont()->usedSize_ + 20};
+  captureRect_ = {kCaptureAt, kCaptureAt, task.WideSize + g.StringWidth(text) + kCaptureExtraWidth,
+                  g.GetFont()->usedSize_ + kCaptureExtraHeight};
 }
 
 }  // namespace velmo

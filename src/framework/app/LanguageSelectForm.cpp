@@ -34,6 +34,16 @@ constexpr float kCompactScale = 0.75f;
 constexpr int kNamesPicture = 16;
 constexpr Rect kThaiNamePicture{104, 210, 152, 42}, kHindiNamePicture{104, 252, 152, 42};
 constexpr float kNamePictureScale = 0.333f;
+// The list of sheets, under its title.
+constexpr int kSheetsWidth = 222, kSheetRowWidth = 220, kSheetsTitleHeight = 20;
+// The first lines of a received sheet, and the button that loads it.
+constexpr int kPreviewWidth = 224, kPreviewHeight = 200;
+constexpr Rect kPreviewText{0, 25, kPreviewWidth, 147};
+constexpr int kLoadButtonX = 52, kLoadButtonY = 178, kLoadButtonWidth = 120;
+// Its touch area reaches a little above the bar.
+constexpr Rect kLoadButtonTouch{kLoadButtonX, 172, kLoadButtonWidth, 28};
+// While it loads, the notice's text gains a dot every few frames, up to three.
+constexpr int kFramesPerDot = 8, kDotsCycle = 4;
 
 String GetSpreadsheetURL(const String& deployId, const String& sheetName) {
   return Concat(Config::GetHost("spreadsheet"), u"/macros/s/", deployId, u"/exec?sheetName=",
@@ -237,11 +247,11 @@ void LanguageSelectForm::DrawList(Graphics& g, const look::WholeScreen& screen) 
 }
 
 void LanguageSelectForm::DrawSheets(Graphics& g, const look::WholeScreen& screen) {
-  const Rect window = screen.Centered(222, kListTop + kRowHeight * sheets_.Length());
+  const Rect window = screen.Centered(kSheetsWidth, kListTop + kRowHeight * sheets_.Length());
   look::DrawWindow(g, window, u"");
-  look::DrawCentered(g, Config::CSV_ID, {window.X, window.Y, window.Width, 20}, look::kTitleColor);
+  look::DrawCentered(g, Config::CSV_ID, {window.X, window.Y, window.Width, kSheetsTitleHeight}, look::kTitleColor);
   for (int i = 0; i < sheets_.Length(); ++i) {
-    const Rect cell(window.X, window.Y + kListTop + kRowHeight * i, 220, kRowHeight);
+    const Rect cell(window.X, window.Y + kListTop + kRowHeight * i, kSheetRowWidth, kRowHeight);
     DrawEntry(g, sheets_[i], cell, i == sheetSelect_, false);
     AddTouch(ID_DLGCMD, cell.X, cell.Y, cell.Width, cell.Height, VALUE_SELMENU + i);
   }
@@ -249,16 +259,21 @@ void LanguageSelectForm::DrawSheets(Graphics& g, const look::WholeScreen& screen
 
 void LanguageSelectForm::DrawLoading(Graphics& g, const look::WholeScreen& screen) {
   constexpr int kPreviewLines = 12;
-  if (loading_) return look::DrawNotice(g, screen.Centered(200, 110), LT(u"通信中") + String(u'.', update_ / 8 % 4));
+  if (loading_) {
+    const String dots(u'.', update_ / kFramesPerDot % kDotsCycle);
+    return look::DrawNotice(g, screen.Centered(look::kNoticeWidth, look::kNoticeHeight), LT(u"通信中") + dots);
+  }
   if (!receiveBytes_) return;
 
-  const Rect window = screen.Centered(224, 200);
+  const Rect window = screen.Centered(kPreviewWidth, kPreviewHeight);
   const Array<String> lines = StringUtil::GetString(receiveBytes_).Split(u'\n');
   look::DrawWindow(g, window, LT(u"メッセージ"));
-  TextLayout::Draw(g, String::Join(u"\n", lines.Span(0, std::min(lines.Length(), kPreviewLines))), window.X,
-                   window.Y + 25, window.Width, 147, Graphics::BLACK, 0, Graphics::kTopLeft, false);
-  look::DrawButton(g, window.X + 52, window.Y + 178, 120, u"Load Start", true);
-  AddTouch(ID_DLGCMD, window.X + 52, window.Y + 172, 120, 28, 0);
+  TextLayout::Draw(g, String::Join(u"\n", lines.Span(0, std::min(lines.Length(), kPreviewLines))),
+                   window.X + kPreviewText.X, window.Y + kPreviewText.Y, kPreviewText.Width, kPreviewText.Height,
+                   Graphics::BLACK, 0, Graphics::kTopLeft, false);
+  look::DrawButton(g, window.X + kLoadButtonX, window.Y + kLoadButtonY, kLoadButtonWidth, u"Load Start", true);
+  AddTouch(ID_DLGCMD, window.X + kLoadButtonTouch.X, window.Y + kLoadButtonTouch.Y, kLoadButtonTouch.Width,
+           kLoadButtonTouch.Height, 0);
 }
 
 void LanguageSelectForm::DrawEntry(Graphics& g, const String& title, const Rect& cell, bool highlighted, bool current) {

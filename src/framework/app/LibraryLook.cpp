@@ -33,7 +33,7 @@ void DrawBar(Graphics& g, int x, int y, int width, Bar bar) {
 
 void DrawButton(Graphics& g, int x, int y, int width, const String& label, bool highlighted) {
   DrawBar(g, x, y, width, highlighted ? Bar::Highlighted : Bar::Normal);
-  DrawCentered(g, label, {x, y, width, 16}, highlighted ? kHighlightColor : kTextColor);
+  DrawCentered(g, label, {x, y, width, kButtonLabelHeight}, highlighted ? kHighlightColor : kTextColor);
 }
 
 void DrawCentered(Graphics& g, const String& text, const Rect& box, int color) {

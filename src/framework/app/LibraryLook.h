@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/base/ScopeGuard.h"
 #include "framework/data/Rect.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/text/ScopedMatrix.h"
 
 // The look that the framework's own forms share.
 namespace velmo::look {
@@ -13,7 +13,12 @@ constexpr int kHighlightColor = Graphics::GetColorOfRGB(48, 181, 236);
 constexpr int kDarkColor = Graphics::GetColorOfRGB(30, 30, 30);
 constexpr int kTitleHeight = 21;
 constexpr int kLineSpace = 6;
+constexpr int kNoticeWidth = 200, kNoticeHeight = 110;
+constexpr int kButtonLabelHeight = 16;
+// A form's connecting wheel stands this far below the screen's centre.
+constexpr int kConnectingDrop = 12;
 // Opacities of the black that a form lays over the screen behind it.
+constexpr int kLightShade = 64;
 constexpr int kHalfShade = 128;
 constexpr int kDeepShade = 192;
 
@@ -50,9 +55,7 @@ constexpr Rect RowLabel(const Rect& row) { return {row.X + 20, row.Y + 4, row.Wi
 // Draws with a scale about each thing's own place.
 template <class Draw>
 void Scaled(Graphics& g, float scale, Draw draw) {
-  g.PushMatrix(Matrix::Scale(scale, scale));
-  const ScopeGuard restore([&] { g.PopMatrix(); });
-  draw();
+  WithMatrix(g, Matrix::Scale(scale, scale), draw);
 }
 
 // Moves a choice round a list.

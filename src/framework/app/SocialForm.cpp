@@ -16,6 +16,10 @@ namespace {
 constexpr String kMenus[] = {u"Show Scores",      u"Load Scores",        u"Send Score",       u"Show Achievements",
                              u"Log Achievements", u"Unlock Achievement", u"Reset Achievement"};
 constexpr int kRowWidth = 150, kRowHeight = 28;
+// The window's title lies in a band above the rows, a little in from its corner.
+constexpr int kTitleBandHeight = 24;
+constexpr Rect kTitle{3, 4, 146, 13};
+constexpr float kArrowScale = 0.3f;
 
 template <class Data>
 int CountOf(const Array<Data>& table) {
@@ -129,15 +133,16 @@ String SocialForm::GetMenuStringID(int index) const {
 }
 
 void SocialForm::Draw(Graphics& g) {
-  const look::WholeScreen screen(g, loading_ ? 64 : 0);
-  if (loading_) return Velmolib::DrawConnectingAnim(g, screen.width / 2, screen.height / 2 + 12, false);
+  const look::WholeScreen screen(g, loading_ ? look::kLightShade : 0);
+  if (loading_)
+    return Velmolib::DrawConnectingAnim(g, screen.width / 2, screen.height / 2 + look::kConnectingDrop, false);
 
-  const Rect window = screen.Centered(kRowWidth + 2, kRowHeight * MENU_MAX + 24);
+  const Rect window = screen.Centered(kRowWidth + 2, kRowHeight * MENU_MAX + kTitleBandHeight);
   const String login = VelmoPlugin::IsAuthenticateNativeUser() ? LT(u"ログイン済み") : LT(u"未ログイン");
   look::DrawWindow(g, window, u"");
-  look::DrawCentered(g, Concat(LT(u"Game Center"), u"(", login, u")"), {window.X + 3, window.Y + 4, 146, 13},
-                     look::kTitleColor);
-  for (int i = 0; i < MENU_MAX; ++i) DrawEntry(g, i, window.X, window.Y + 24 + kRowHeight * i);
+  look::DrawCentered(g, Concat(LT(u"Game Center"), u"(", login, u")"),
+                     {window.X + kTitle.X, window.Y + kTitle.Y, kTitle.Width, kTitle.Height}, look::kTitleColor);
+  for (int i = 0; i < MENU_MAX; ++i) DrawEntry(g, i, window.X, window.Y + kTitleBandHeight + kRowHeight * i);
 }
 
 void SocialForm::DrawEntry(Graphics& g, int index, int x, int y) {
@@ -155,7 +160,7 @@ void SocialForm::DrawEntry(Graphics& g, int index, int x, int y) {
   if (key.IsEmpty()) return;
 
   const auto addArrow = [&](int centerX, int glyph, int keyId) {
-    look::Scaled(g, 0.3f, [&] { Velmolib::DrawButtons(g, centerX, y + kRowHeight / 2, glyph, 0, true); });
+    look::Scaled(g, kArrowScale, [&] { Velmolib::DrawButtons(g, centerX, y + kRowHeight / 2, glyph, 0, true); });
     AddTouch(ID_ARROW, centerX - kRowHeight / 2, y, kRowHeight, kRowHeight, VALUE_SELECT + index,
              TouchOption::Create()->ExtendValues(VALUE_KEY + keyId));
   };

@@ -21,6 +21,13 @@ constexpr int FADE_MAX = 8;
 constexpr int kSplashFrames = 60, kAutoSaveFrames = 120;
 // The width of the outline round texts, from the moment the logo has been shown.
 constexpr float kTextOutlineWidth = 0.5f;
+// The splash stays black for its first frames.
+constexpr int kBlackFrames = 3;
+// The mascot and "システム準備中" stand in the bottom right corner, these far in from it.
+constexpr int kMascotInsetX = 24, kMascotInsetY = 8, kPreparingInsetX = 48, kPreparingInsetY = 14;
+// The auto-save notice ends a little above the screen's centre.
+constexpr int kAutoSaveFont = 10, kAutoSaveNoticeRise = 12;
+constexpr int kOpaque = 255;
 constexpr String ICLOUD_UPDATE_MESSAGE =
     u"別の端末でiCloudのセーブデータが更新されました。<br>iCloudから受信すると現在のこの端末のデータに上書きされます。<"
     u"br><br>"
@@ -149,23 +156,24 @@ void SplashForm::Draw(Graphics& g) {
   LibraryFormBase::Draw(g);
   const int w = view_->GetGameWidth(), h = view_->GetGameHeight();
   g.FillRect(0, 0, w, h, Graphics::BLACK);
-  if (state_ == STATE_RESUMECHECK) return Velmolib::DrawConnectingAnim(g, w / 2, h / 2 + 12, false);
-  if (state_ == STATE_SPLASHWAIT && frame_ < 3) return;
+  if (state_ == STATE_RESUMECHECK) return Velmolib::DrawConnectingAnim(g, w / 2, h / 2 + look::kConnectingDrop, false);
+  if (state_ == STATE_SPLASHWAIT && frame_ < kBlackFrames) return;
 
-  Velmolib::MascotPicture().Draw(g, w - 24, h - 8);
+  Velmolib::MascotPicture().Draw(g, w - kMascotInsetX, h - kMascotInsetY);
   g.SetColor(Graphics::WHITE);
-  g.DrawStringBold(LT(u"システム準備中"), w - 48, h - 14, look::kDarkColor,
+  g.DrawStringBold(LT(u"システム準備中"), w - kPreparingInsetX, h - kPreparingInsetY, look::kDarkColor,
                    Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM);
   if (state_ == STATE_AUTOSAVE) {
-    g.PushFont(10);
+    g.PushFont(kAutoSaveFont);
     TextLayout::Draw(g,
                      u"このゲームはオートセーブに対応しています。<br><br>このアイコンが表示されている間は<br>"
                      u"電源を切らないでください。",
-                     w / 2, h / 2 - 12, Graphics::WHITE, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM, false);
+                     w / 2, h / 2 - kAutoSaveNoticeRise, Graphics::WHITE,
+                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM, false);
     g.PopFont();
   }
   if (state_ == STATE_FADEIN)
-    g.FillRect(0, 0, w, h, Graphics::GetColorOfRGB(0, 0, 0, Graph::Easing(255, 0, FADE_MAX, frame_, 0)));
+    g.FillRect(0, 0, w, h, Graphics::GetColorOfRGB(0, 0, 0, Graph::Easing(kOpaque, 0, FADE_MAX, frame_, 0)));
 }
 
 }  // namespace velmo

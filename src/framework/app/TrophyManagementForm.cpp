@@ -21,6 +21,8 @@ constexpr int kFontSize = 8, kTop = 10, kLeft = 25, kColumnWidth = 150, kLeastId
 constexpr int kRingBefore = 15, kLineHeight = 12, kTrophyTouchHeight = 16, kCommandTouchHeight = 14;
 // The rules between the list and the commands run this far from the screen's edges.
 constexpr int kRuleMargin = 10;
+// A command below a rule starts this far under it; the commands and rules otherwise lie a line apart.
+constexpr int kCommandBelowRule = 5;
 constexpr int kLogAboveBottom = 10;
 
 }  // namespace
@@ -96,11 +98,13 @@ void TrophyManagementForm::Draw(Graphics& g) {
   }
 
   const auto rule = [&](int ruleY) { g.FillRect(kRuleMargin, ruleY, screen.width - 2 * kRuleMargin, 1); };
-  rule(bottom + 11);
-  DrawLine(g, count + kUnlockAll, u"All Unlock", x, bottom + 16, kCommandTouchHeight);
-  DrawLine(g, count + kResetAll, u"All Reset", x, bottom + 27, kCommandTouchHeight);
-  rule(bottom + 38);
-  DrawLine(g, count + kResetThanks, u"Thanks Reset", x, bottom + 43, kCommandTouchHeight);
+  const int firstRule = bottom + STEP, unlockAll = firstRule + kCommandBelowRule, resetAll = unlockAll + STEP;
+  const int secondRule = resetAll + STEP, resetThanks = secondRule + kCommandBelowRule;
+  rule(firstRule);
+  DrawLine(g, count + kUnlockAll, u"All Unlock", x, unlockAll, kCommandTouchHeight);
+  DrawLine(g, count + kResetAll, u"All Reset", x, resetAll, kCommandTouchHeight);
+  rule(secondRule);
+  DrawLine(g, count + kResetThanks, u"Thanks Reset", x, resetThanks, kCommandTouchHeight);
   if (!log_.IsNull()) {
     g.DrawString(log_, screen.width / 2, screen.height - kLogAboveBottom,
                  Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM, Graphics::YELLOW);

@@ -8,6 +8,7 @@
 #include "framework/base/WrappedSystemStream.h"
 #include "framework/data/Config.h"
 #include "framework/data/StreamUtil.h"
+#include "platform/BigEndian.h"
 
 namespace velmo {
 
@@ -28,9 +29,7 @@ uint64_t DataInputStream::ReadPadded(int size) {
   std::array<uint8_t, 8> buffer{};
   const auto bytes = std::span(buffer).first(static_cast<size_t>(size));
   br_->Read(bytes);
-  uint64_t value = 0;
-  for (const uint8_t byte : bytes) value = value << 8 | byte;
-  return value;
+  return ReadBigEndian(bytes);
 }
 
 int DataInputStream::ReadIntLE() { return static_cast<int>(__builtin_bswap32(static_cast<uint32_t>(ReadInt()))); }

@@ -9,6 +9,7 @@
 #include "framework/data/StreamUtil.h"
 #include "framework/data/StringUtil.h"
 #include "framework/text/Language.h"
+#include "platform/BigEndian.h"
 
 namespace velmo {
 namespace {
@@ -168,8 +169,7 @@ Bytes JarInflater::ReadCustomResource(const FileInfo& entry) const {
 
 Bytes JarInflater::ReadEntry(const FileInfo& entry) const {
   if (Bytes custom = ReadCustomResource(entry)) return custom;
-  int length = 0;
-  for (const uint8_t byte : data_.Span(entry.Offset, kLengthSize)) length = length << 8 | byte;
+  const auto length = static_cast<int>(ReadBigEndian(data_.Span(entry.Offset, kLengthSize)));
   const Bytes content = data_.Slice(entry.Offset + kLengthSize, length);
   if ((entry.Flag & FLAG_DEFLATE) != 0 && entry.Size > 0) {
     throw Exception(u"JarInflater.getInputStream() 圧縮には対応していません");

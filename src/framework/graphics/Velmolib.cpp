@@ -13,6 +13,7 @@
 #include "framework/data/Config.h"
 #include "framework/data/Graph.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/text/ScopedMatrix.h"
 #include "platform/Settings.h"
 
 namespace velmo {
@@ -48,13 +49,6 @@ int connectingFrame_ = 0;
 int autosaveFrame_ = 0;
 int autosaveX_ = 0;
 int autosaveY_ = 0;
-
-template <class Draw>
-void WithMatrix(Graphics& g, const Matrix& matrix, Draw draw) {
-  g.PushMatrix(matrix);
-  const ScopeGuard pop([&] { g.PopMatrix(); });
-  draw();
-}
 
 void DrawWheel(Graphics& g, float x, float y, int step) {
   WithMatrix(g, Matrix::Rotate(step % kWheelSteps * kWheelStepDegrees),

@@ -17,6 +17,7 @@
 #include "framework/services/Http.h"
 #include "framework/services/ServiceReply.h"
 #include "framework/text/Language.h"
+#include "platform/BigEndian.h"
 #include "platform/HttpClient.h"
 #include "platform/Settings.h"
 
@@ -38,6 +39,9 @@ std::string PostMarker() {
   return {static_cast<char>(marker >> 24), static_cast<char>(marker >> 16), static_cast<char>(marker >> 8),
           static_cast<char>(marker)};
 }
+
+// Each part of a split reply stands behind its length, most significant byte first.
+constexpr size_t kPartLengthSize = 4;
 
 void Trace(int point) { VelmoPlugin::LogAndroidOnly(Concat(u"[HttpObject._connect] ", point)); }
 
@@ -183,10 +187,9 @@ Array<Bytes> HttpObject::CutIntoParts(std::string_view data, bool split) {
   if (!split) return {Bytes::From(data)};
   List<Bytes> parts;
   while (!data.empty()) {
-    if (data.size() < 4) throw IOException(u"truncated reply");
-    const uint32_t length = (uint32_t(uint8_t(data[0])) << 24) | (uint32_t(uint8_t(data[1])) << 16) |
-                            (uint32_t(uint8_t(data[2])) << 8) | uint32_t(uint8_t(data[3]));
-    data.remove_prefix(4);
+    if (data.size() < kPartLengthSize) throw IOException(u"truncated reply");
+    const uint64_t length = ReadBigEndian(data.substr(0, kPartLengthSize));
+    data.remove_prefix(kPartLengthSize);
     if (length > data.size()) throw IOException(u"truncated reply");
     parts.Add(Bytes::From(data.substr(0, length)));
     data.remove_prefix(length);

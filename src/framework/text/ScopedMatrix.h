@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Graphics.h"
 
 namespace velmo {
@@ -21,6 +22,14 @@ class [[nodiscard]] ScopedMatrix {
  private:
   Graphics* g_;
 };
+
+// Draws under a matrix, and takes it off again however the drawing ends.
+template <class Draw>
+void WithMatrix(Graphics& g, const Matrix& matrix, Draw draw) {
+  g.PushMatrix(matrix);
+  const ScopeGuard pop([&] { g.PopMatrix(); });
+  draw();
+}
 
 // Under local matrices, makes (x, y) the origin until the scope ends and sets both to 0.
 class [[nodiscard]] ScopedLocalCoordination {

@@ -9,8 +9,6 @@
 namespace velmo {
 namespace {
 
-// The units that the screen has at least, unless it has fewer pixels.
-constexpr PixelSize kLeastScreen{240, 265};
 // Japanese does not begin a line with one of these.
 constexpr std::u16string_view kClosingMarks = u"、。，．！？）」』ー";
 
