@@ -243,13 +243,18 @@ void Gpu::Flush() {
   batchTexture_ = nullptr;
 }
 
+bool Gpu::ClipHoldsTarget(const GpuClip& clip) const {
+  return clip.kind == GpuClip::Kind::Everywhere ||
+         (clip.kind == GpuClip::Kind::Scissor && clip.scissor.Intersection(WholeTarget()) == WholeTarget());
+}
+
 bool Gpu::IsOpaqueFill() const {
   const GpuPipeline& pipeline = batchPass_.state.pipeline;
   if (batchPass_.lines || batchVertices_.size() != 4 || !std::ranges::equal(batchIndices_, kQuadIndices)) return false;
   const bool blendsAsOpaque = !pipeline.blend.enabled || pipeline.blend == kGpuAlphaBlend;
   const bool keepsAnyOpaque = pipeline.alphaTest != GpuAlphaTest::NotSolid;
   if (pipeline.shading != GpuShading::Color || !blendsAsOpaque || !keepsAnyOpaque || !pipeline.colorWrite ||
-      pipeline.stencilWrite != GpuStencilWrite::None || batchPass_.clip.kind != GpuClip::Kind::Everywhere ||
+      pipeline.stencilWrite != GpuStencilWrite::None || !ClipHoldsTarget(batchPass_.clip) ||
       DrawnPart() != WholeTarget()) {
     return false;
   }

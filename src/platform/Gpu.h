@@ -197,6 +197,7 @@ class Gpu {
   // A batch of one opaque quad of one colour over the whole target, which no depth hides, is the same as a clear of
   // its colour, which costs the software renderer next to nothing where the quad costs it a pass over every pixel.
   bool IsOpaqueFill() const;
+  bool ClipHoldsTarget(const GpuClip& clip) const;
   void DrawOpaqueFill();
   // Whether the pending draws could tell the fill's depth from a clear one: those that test or write depth as far
   // back as the fill or behind it. Nearer ones pass and write as they would have over the fill.
