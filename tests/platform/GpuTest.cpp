@@ -155,7 +155,7 @@ TEST_F(GpuTest, OnlyAnOpaqueQuadOfOneColourOverTheWholeTargetIsDrawnAsAClear) {
       {"short of the target", plain, Square(0, 3, 0, kRed), false},
       {"textured", {{.shading = GpuShading::TextureColor}}, Fill(0, kRed), false},
       {"kept only where not solid", {{.alphaTest = GpuAlphaTest::NotSolid}}, Fill(0, kRed), false},
-      {"clipped", {{.clipped = true}}, Fill(0, kRed), false},
+      {"clipped short of the target", {{.clipped = true}}, Fill(0, kRed), false},
       {"writing the stencil", {{.stencilWrite = GpuStencilWrite::One}}, Fill(0, kRed), false},
       {"over written depth", {{.depthTest = true}}, Fill(0, kRed), true},
       {"writing a sloped depth", {{.depthWrite = true}}, sloped, false},
@@ -163,17 +163,18 @@ TEST_F(GpuTest, OnlyAnOpaqueQuadOfOneColourOverTheWholeTargetIsDrawnAsAClear) {
   for (const auto& c : cases) {
     const auto target = gpu.CreateTarget(4, 1);
     const GpuTargetScope scope(target);
-    gpu.SetClip(GpuClip::Scissor({0, 0, 4, 1}));
+    gpu.SetClip(GpuClip::Scissor({0, 0, 3, 1}));
     if (c.dirtyDepth) gpu.DrawQuad({{.depthWrite = true}}, Square(0, 1, 0, kBlue));
     gpu.ResetStats();
     gpu.DrawQuad(c.state, c.corners);
     EXPECT_EQ(gpu.Stats().drawCalls, 1) << c.what;
   }
-  // The same quad, plain, opaque and covering, is one.
+  // The same quad, opaque and covering, is one, also clipped to a scissor that holds the target.
   const auto target = gpu.CreateTarget(4, 1);
   const GpuTargetScope scope(target);
+  gpu.SetClip(GpuClip::Scissor({-2, 0, 8, 3}));
   gpu.ResetStats();
-  gpu.DrawQuad(plain, Fill(0, kRed));
+  gpu.DrawQuad({{.clipped = true}}, Fill(0, kRed));
   EXPECT_EQ(gpu.Stats().drawCalls, 0);
   EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"RRRR"});
 }
