@@ -259,9 +259,9 @@ bool Gpu::IsOpaqueFill() const {
     return false;
   }
   const GpuVertex& first = batchVertices_[0];
-  const bool oneOpaqueColour = first.color.a == 255 && std::ranges::all_of(batchVertices_, [&](const GpuVertex& vertex) {
-    return vertex.color == first.color;
-  });
+  const bool oneOpaqueColour =
+      first.color.a == 255 &&
+      std::ranges::all_of(batchVertices_, [&](const GpuVertex& vertex) { return vertex.color == first.color; });
   // Depth that has been written could hide a part of it; a fill that writes depth must write one depth.
   const bool touchesDepth = pipeline.depthTest || pipeline.depthWrite;
   const bool flat = std::ranges::all_of(batchVertices_, [&](const GpuVertex& vertex) { return vertex.z == first.z; });
@@ -271,12 +271,13 @@ bool Gpu::IsOpaqueFill() const {
   // The corners in turn around a rectangle that holds the target, so that its two triangles cover every pixel.
   const auto [left, right] = std::ranges::minmax(batchVertices_ | std::views::transform(&GpuVertex::x));
   const auto [bottom, top] = std::ranges::minmax(batchVertices_ | std::views::transform(&GpuVertex::y));
-  const auto isCorner = [&](const GpuVertex& v) { return (v.x == left || v.x == right) && (v.y == bottom || v.y == top); };
+  const auto isCorner = [&](const GpuVertex& v) {
+    return (v.x == left || v.x == right) && (v.y == bottom || v.y == top);
+  };
   const auto opposite = [](const GpuVertex& a, const GpuVertex& b) { return a.x != b.x && a.y != b.y; };
   const GpuVertex* v = batchVertices_.data();
-  return std::ranges::all_of(batchVertices_, isCorner) && opposite(v[0], v[2]) && opposite(v[1], v[3]) &&
-         left <= 0 && bottom <= 0 && right >= static_cast<float>(TargetWidth()) &&
-         top >= static_cast<float>(TargetHeight());
+  return std::ranges::all_of(batchVertices_, isCorner) && opposite(v[0], v[2]) && opposite(v[1], v[3]) && left <= 0 &&
+         bottom <= 0 && right >= static_cast<float>(TargetWidth()) && top >= static_cast<float>(TargetHeight());
 }
 
 void Gpu::DrawOpaqueFill() {
@@ -296,7 +297,8 @@ bool Gpu::ReachesFillDepth() const {
   const GpuPipeline& pipeline = batchPass_.state.pipeline;
   if (!pipeline.depthTest && !pipeline.depthWrite) return false;
   const float fill = DepthOf(fillDepth_->corners[0]);
-  return std::ranges::any_of(batchVertices_, [&](const GpuVertex& vertex) { return DepthOf(vertex) > fill - kDepthMargin; });
+  return std::ranges::any_of(batchVertices_,
+                             [&](const GpuVertex& vertex) { return DepthOf(vertex) > fill - kDepthMargin; });
 }
 
 void Gpu::WriteFillDepth() {
@@ -331,6 +333,8 @@ void Gpu::UpdateMesh(GpuMesh& mesh, std::span<const GpuVertex> vertices, std::sp
 void Gpu::DrawMesh(const GpuDrawState& state, const GpuMesh& mesh, const GpuMatrix& matrix) {
   if (mesh.IndexCount() == 0 || !Owns(mesh) || !CanSample(state.texture)) return;
   Flush();
+  // A mesh's depths are on the GPU, so the fill's is written before any that could tell.
+  if (fillDepth_ && (state.pipeline.depthTest || state.pipeline.depthWrite)) WriteFillDepth();
   if (state.pipeline.depthWrite) DepthDirty() = DepthDirty().Union(DrawnPart());
   const Pass pass = PassFor(state);
   CountDraw(pass, static_cast<size_t>(mesh.IndexCount()));

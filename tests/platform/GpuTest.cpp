@@ -125,10 +125,14 @@ TEST_F(GpuTest, AnOpaqueFillOfTheWholeTargetIsAClearThatKeepsItsDepth) {
   // It outlasts a change of target, and a depth clear takes it away.
   gpu.ClearDepth();
   gpu.DrawQuad(depth, Fill(1000, kBlue));
-  {
-    const GpuTargetScope window(nullptr);
-  }
+  { const GpuTargetScope window(nullptr); }
   gpu.DrawQuad(depth, Square(0, 1, 2000, kRed));
+  gpu.ClearDepth();
+  // And a mesh, whose depths the device does not look at, draws behind it too.
+  gpu.DrawQuad(depth, Fill(1000, kBlue));
+  const auto mesh = gpu.CreateMesh();
+  gpu.UpdateMesh(*mesh, Square(2, 1, 2000, kRed), kQuad);
+  gpu.DrawMesh(depth, *mesh, kGpuIdentity);
   gpu.ClearDepth();
   gpu.DrawQuad(depth, Fill(1000, kBlue));
   gpu.ClearDepth();
