@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +10,10 @@ namespace velmo {
 namespace {
 
 constexpr size_t kMaxBatchVertices = 1 << 16;
+constexpr uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+// Depths nearer than an opaque fill by less than this, a dozen steps of a 24-bit depth buffer, are taken as reaching
+// it, so that no rounding of the two can tell them apart.
+constexpr float kDepthMargin = 1.0f;
 
 std::unique_ptr<Gpu>& InstalledGpu() {
   // Never destroyed: by then a real device's context is gone.
@@ -35,6 +40,8 @@ GpuRect Bounds(std::span<const GpuVertex> vertices, const GpuRect& target) {
           static_cast<int>(std::ceil(std::min(top, height))) - y};
 }
 
+float DepthOf(const GpuVertex& vertex) { return std::clamp(vertex.z, 0.0f, kGpuDepthRange); }
+
 void CheckIndices(std::span<const uint32_t> indices, size_t vertexCount) {
   if (!indices.empty() && std::ranges::max(indices) >= vertexCount) {
     throw std::out_of_range("A triangle names a vertex that does not exist");
@@ -56,6 +63,9 @@ void Gpu::Install(std::unique_ptr<Gpu> gpu) { InstalledGpu() = gpu ? std::move(g
 
 void Gpu::BeginFrame(int width, int height) {
   Flush();
+  // The window's depth is undefined after the swap, so only a target's fill is written.
+  if (fillDepth_ && target_) WriteFillDepth();
+  fillDepth_.reset();
   PaceFrames();
   CollectReleased();
   windowWidth_ = width;
@@ -113,6 +123,7 @@ void Gpu::SetTarget(std::shared_ptr<GpuTexture> target) {
   if (target == target_) return;
   if (target && !(target->IsTarget() && Owns(*target))) throw std::invalid_argument("Not a target of this device");
   Flush();
+  if (fillDepth_) WriteFillDepth();
   target_ = std::move(target);
   BindTarget();
 }
@@ -126,6 +137,8 @@ void Gpu::ClearColor(GpuColor color) {
 // Small batches come many to a frame, so only what they wrote is cleared.
 void Gpu::ClearDepth() {
   if (batchPass_.state.pipeline.depthTest || batchPass_.state.pipeline.depthWrite) Flush();
+  // A fill left the whole target dirty, so this wipes its depth too.
+  fillDepth_.reset();
   const GpuRect dirty = std::exchange(DepthDirty(), {});
   if (dirty.IsEmpty()) return;
   WipeDepth(dirty);
@@ -218,6 +231,8 @@ void Gpu::DrawLines(const GpuDrawState& state, std::span<const GpuVertex> vertic
 
 void Gpu::Flush() {
   if (batchIndices_.empty()) return;
+  if (fillDepth_ && ReachesFillDepth()) WriteFillDepth();
+  if (IsOpaqueFill()) return DrawOpaqueFill();
   if (batchPass_.state.pipeline.depthWrite) {
     DepthDirty() = DepthDirty().Union(Bounds(batchVertices_, WholeTarget()).Intersection(DrawnPart()));
   }
@@ -226,6 +241,73 @@ void Gpu::Flush() {
   batchVertices_.clear();
   batchIndices_.clear();
   batchTexture_ = nullptr;
+}
+
+bool Gpu::ClipHoldsTarget(const GpuClip& clip) const {
+  return clip.kind == GpuClip::Kind::Everywhere ||
+         (clip.kind == GpuClip::Kind::Scissor && clip.scissor.Intersection(WholeTarget()) == WholeTarget());
+}
+
+bool Gpu::IsOpaqueFill() const {
+  const GpuPipeline& pipeline = batchPass_.state.pipeline;
+  if (batchPass_.lines || batchVertices_.size() != 4 || !std::ranges::equal(batchIndices_, kQuadIndices)) return false;
+  const bool blendsAsOpaque = !pipeline.blend.enabled || pipeline.blend == kGpuAlphaBlend;
+  const bool keepsAnyOpaque = pipeline.alphaTest != GpuAlphaTest::NotSolid;
+  if (pipeline.shading != GpuShading::Color || !blendsAsOpaque || !keepsAnyOpaque || !pipeline.colorWrite ||
+      pipeline.stencilWrite != GpuStencilWrite::None || !ClipHoldsTarget(batchPass_.clip) ||
+      DrawnPart() != WholeTarget()) {
+    return false;
+  }
+  const GpuVertex& first = batchVertices_[0];
+  const bool oneOpaqueColour =
+      first.color.a == 255 &&
+      std::ranges::all_of(batchVertices_, [&](const GpuVertex& vertex) { return vertex.color == first.color; });
+  // Depth that has been written could hide a part of it; a fill that writes depth must write one depth.
+  const bool touchesDepth = pipeline.depthTest || pipeline.depthWrite;
+  const bool flat = std::ranges::all_of(batchVertices_, [&](const GpuVertex& vertex) { return vertex.z == first.z; });
+  const bool depthIsClear = (target_ ? target_->depthDirty_ : windowDepthDirty_).IsEmpty();
+  if (!oneOpaqueColour || (touchesDepth && !depthIsClear) || (pipeline.depthWrite && !flat)) return false;
+
+  // The corners in turn around a rectangle that holds the target, so that its two triangles cover every pixel.
+  const auto [left, right] = std::ranges::minmax(batchVertices_ | std::views::transform(&GpuVertex::x));
+  const auto [bottom, top] = std::ranges::minmax(batchVertices_ | std::views::transform(&GpuVertex::y));
+  const auto isCorner = [&](const GpuVertex& v) {
+    return (v.x == left || v.x == right) && (v.y == bottom || v.y == top);
+  };
+  const auto opposite = [](const GpuVertex& a, const GpuVertex& b) { return a.x != b.x && a.y != b.y; };
+  const GpuVertex* v = batchVertices_.data();
+  return std::ranges::all_of(batchVertices_, isCorner) && opposite(v[0], v[2]) && opposite(v[1], v[3]) && left <= 0 &&
+         bottom <= 0 && right >= static_cast<float>(TargetWidth()) && top >= static_cast<float>(TargetHeight());
+}
+
+void Gpu::DrawOpaqueFill() {
+  const GpuColor color = batchVertices_[0].color;
+  if (batchPass_.state.pipeline.depthWrite) {
+    fillDepth_ = FillDepth{batchPass_, {batchVertices_[0], batchVertices_[1], batchVertices_[2], batchVertices_[3]}};
+    DepthDirty() = WholeTarget();
+  }
+  batchVertices_.clear();
+  batchIndices_.clear();
+  batchTexture_ = nullptr;
+  WipeColor(color);
+  ++stats_.clears;
+}
+
+bool Gpu::ReachesFillDepth() const {
+  const GpuPipeline& pipeline = batchPass_.state.pipeline;
+  if (!pipeline.depthTest && !pipeline.depthWrite) return false;
+  const float fill = DepthOf(fillDepth_->corners[0]);
+  return std::ranges::any_of(batchVertices_,
+                             [&](const GpuVertex& vertex) { return DepthOf(vertex) > fill - kDepthMargin; });
+}
+
+void Gpu::WriteFillDepth() {
+  const FillDepth fill = *std::exchange(fillDepth_, std::nullopt);
+  Pass pass = fill.pass;
+  // Only where the depth is still as far as the fill's or farther, which is wherever nothing was drawn since.
+  pass.state = {.pipeline = {.colorWrite = false, .depthTest = true, .depthWrite = true}};
+  CountDraw(pass, std::size(kQuadIndices));
+  Submit(pass, fill.corners, kQuadIndices);
 }
 
 void Gpu::CountDraw(const Pass& pass, size_t indexCount) {
@@ -251,6 +333,8 @@ void Gpu::UpdateMesh(GpuMesh& mesh, std::span<const GpuVertex> vertices, std::sp
 void Gpu::DrawMesh(const GpuDrawState& state, const GpuMesh& mesh, const GpuMatrix& matrix) {
   if (mesh.IndexCount() == 0 || !Owns(mesh) || !CanSample(state.texture)) return;
   Flush();
+  // A mesh's depths are on the GPU, so the fill's is written before any that could tell.
+  if (fillDepth_ && (state.pipeline.depthTest || state.pipeline.depthWrite)) WriteFillDepth();
   if (state.pipeline.depthWrite) DepthDirty() = DepthDirty().Union(DrawnPart());
   const Pass pass = PassFor(state);
   CountDraw(pass, static_cast<size_t>(mesh.IndexCount()));

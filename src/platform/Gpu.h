@@ -194,6 +194,16 @@ class Gpu {
   bool JoinBatch(const Pass& pass);
   void AppendQuad(const std::array<GpuVertex, 4>& corners);
   void Flush();
+  // A batch of one opaque quad of one colour over the whole target, which no depth hides, is the same as a clear of
+  // its colour, which costs the software renderer next to nothing where the quad costs it a pass over every pixel.
+  bool IsOpaqueFill() const;
+  bool ClipHoldsTarget(const GpuClip& clip) const;
+  void DrawOpaqueFill();
+  // Whether the pending draws could tell the fill's depth from a clear one: those that test or write depth as far
+  // back as the fill or behind it. Nearer ones pass and write as they would have over the fill.
+  bool ReachesFillDepth() const;
+  // Writes the fill's depth where nothing nearer has been written since: what it would have left.
+  void WriteFillDepth();
   void CountDraw(const Pass& pass, size_t indexCount);
   // The part of the depth buffer that has been written since it was cleared.
   GpuRect& DepthDirty() { return target_ ? target_->depthDirty_ : windowDepthDirty_; }
@@ -208,6 +218,13 @@ class Gpu {
   GpuClip windowClip_;
   std::optional<GpuRect> windowDrawArea_;
   GpuRect windowDepthDirty_;
+
+  // The depth of an opaque fill drawn as a clear into the current target, not yet written.
+  struct FillDepth {
+    Pass pass;
+    std::array<GpuVertex, 4> corners;
+  };
+  std::optional<FillDepth> fillDepth_;
 
   Pass batchPass_;
   std::shared_ptr<GpuTexture> batchTexture_;  // Keeps the pending draws' texture alive.

@@ -102,6 +102,87 @@ TEST_F(GpuTest, APictureInFewerBitsKeepsItsHardAlphaAndColoursWithinFourLevels) 
   EXPECT_EQ(gpu.CreateTarget(1, 1)->Format(), GpuTexelFormat::Rgba8);
 }
 
+// Covers a target of 4 x 1 and more.
+std::array<GpuVertex, 4> Fill(float z, GpuColor color) { return Square(-1, 6, z, color); }
+
+TEST_F(GpuTest, AnOpaqueFillOfTheWholeTargetIsAClearThatKeepsItsDepth) {
+  Gpu& gpu = Gpu::Current();
+  const auto target = gpu.CreateTarget(4, 1);
+  const GpuTargetScope scope(target);
+  const GpuDrawState depth{{.blend = kGpuAlphaBlend, .depthTest = true, .depthWrite = true}};
+  gpu.DrawQuad(depth, Fill(1000, kBlue));
+  EXPECT_EQ(gpu.Stats().clears, 1);
+  EXPECT_EQ(gpu.Stats().drawCalls, 0);
+  // Nearer draws pass as over a clear depth, and one behind the fill is hidden by it.
+  gpu.DrawQuad(depth, Square(0, 1, 500, kRed));
+  gpu.DrawQuad(depth, Square(1, 1, 2000, kRed));
+  EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"RBBB"});
+  // The fill's depth lies only where nothing nearer was drawn.
+  gpu.DrawQuad(depth, Square(0, 4, 750, kGpuWhite));
+  EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"RWWW"});
+  EXPECT_EQ(gpu.Stats().drawCalls, 3);
+
+  // It outlasts a change of target, and a depth clear takes it away.
+  gpu.ClearDepth();
+  gpu.DrawQuad(depth, Fill(1000, kBlue));
+  { const GpuTargetScope window(nullptr); }
+  gpu.DrawQuad(depth, Square(0, 1, 2000, kRed));
+  gpu.ClearDepth();
+  // And a mesh, whose depths the device does not look at, draws behind it too.
+  gpu.DrawQuad(depth, Fill(1000, kBlue));
+  const auto mesh = gpu.CreateMesh();
+  gpu.UpdateMesh(*mesh, Square(2, 1, 2000, kRed), kQuad);
+  gpu.DrawMesh(depth, *mesh, kGpuIdentity);
+  gpu.ClearDepth();
+  gpu.DrawQuad(depth, Fill(1000, kBlue));
+  gpu.ClearDepth();
+  gpu.DrawQuad(depth, Square(1, 1, 2000, kRed));
+  EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"BRBB"});
+}
+
+TEST_F(GpuTest, OnlyAnOpaqueQuadOfOneColourOverTheWholeTargetIsDrawnAsAClear) {
+  Gpu& gpu = Gpu::Current();
+  const GpuColor translucent{255, 0, 0, 128};
+  std::array<GpuVertex, 4> twoColours = Fill(0, kRed);
+  twoColours[2].color = kBlue;
+  std::array<GpuVertex, 4> sloped = Fill(0, kRed);
+  sloped[2].z = 10;
+  const GpuDrawState plain{};
+  const struct {
+    const char* what;
+    GpuDrawState state;
+    std::array<GpuVertex, 4> corners;
+    bool dirtyDepth;
+  } cases[] = {
+      {"translucent", plain, Fill(0, translucent), false},
+      {"two colours", plain, twoColours, false},
+      {"short of the target", plain, Square(0, 3, 0, kRed), false},
+      {"textured", {{.shading = GpuShading::TextureColor}}, Fill(0, kRed), false},
+      {"kept only where not solid", {{.alphaTest = GpuAlphaTest::NotSolid}}, Fill(0, kRed), false},
+      {"clipped short of the target", {{.clipped = true}}, Fill(0, kRed), false},
+      {"writing the stencil", {{.stencilWrite = GpuStencilWrite::One}}, Fill(0, kRed), false},
+      {"over written depth", {{.depthTest = true}}, Fill(0, kRed), true},
+      {"writing a sloped depth", {{.depthWrite = true}}, sloped, false},
+  };
+  for (const auto& c : cases) {
+    const auto target = gpu.CreateTarget(4, 1);
+    const GpuTargetScope scope(target);
+    gpu.SetClip(GpuClip::Scissor({0, 0, 3, 1}));
+    if (c.dirtyDepth) gpu.DrawQuad({{.depthWrite = true}}, Square(0, 1, 0, kBlue));
+    gpu.ResetStats();
+    gpu.DrawQuad(c.state, c.corners);
+    EXPECT_EQ(gpu.Stats().drawCalls, 1) << c.what;
+  }
+  // The same quad, opaque and covering, is one, also clipped to a scissor that holds the target.
+  const auto target = gpu.CreateTarget(4, 1);
+  const GpuTargetScope scope(target);
+  gpu.SetClip(GpuClip::Scissor({-2, 0, 8, 3}));
+  gpu.ResetStats();
+  gpu.DrawQuad({{.clipped = true}}, Fill(0, kRed));
+  EXPECT_EQ(gpu.Stats().drawCalls, 0);
+  EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"RRRR"});
+}
+
 TEST_F(GpuTest, RefusesWhatWouldReachOutsideABuffer) {
   Gpu& gpu = Gpu::Current();
   const auto texture = gpu.CreateTexture(2, 2);
