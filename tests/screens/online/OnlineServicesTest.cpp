@@ -17,12 +17,14 @@
 #include "framework/graphics/Texture.h"
 #include "framework/services/Http.h"
 #include "framework/services/VelmoBase.h"
+#include "framework/services/panels/Panel.h"
 #include "framework/text/Language.h"
 #include "park/online/FriendData.h"
 #include "park/online/MyMigration.h"
 #include "park/online/VelmoService.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
+#include "platform/Files.h"
 #include "playtest/Player.h"
 #include "screens/online/FriendForm.h"
 #include "screens/online/LanguageForm.h"
@@ -32,8 +34,6 @@
 #include "screens/online/RankingForm.h"
 #include "screens/online/SpForm.h"
 #include "services/Wire.h"
-#include "framework/services/panels/Panel.h"
-#include "platform/Files.h"
 #include "support/PackBuilder.h"
 #include "support/PanelPlayer.h"
 #include "support/ServiceStandIn.h"
@@ -194,6 +194,17 @@ class OnlineServicesTest : public testing::Test {
     TapAndSettle(u"Yes");
   }
 
+  // Opens the page of other players' parks and asks it to look again, which first sends the player's own park.
+  Ref<MatchForm> FindParks(const char* awaited) {
+    const Ref<MatchForm> form = New<MatchForm>();
+    FormManager::GetInstance().Push(form);
+    player_->Frames(kSettle);
+    for (int row = 0; row < MatchForm::USER_MAX; ++row) Press("down");
+    Press("enter");
+    player_->AwaitWork(awaited, [&] { return form->GetThreadState() == MatchForm::THSTATE_NONE; });
+    return form;
+  }
+
   TempPlayerFolder folder_;
   ServiceStandIn services_;  // before the game, which takes its addresses from the hosts when it starts
   std::optional<Player> player_;
@@ -289,9 +300,8 @@ class FrameFailureTest : public OnlineServicesTest {
     player_->Frames(kSettle);
     received_ = services_->Received();
     panels_->Then([this](const Panel& panel) { dialogTitles_.push_back(String(panel.Title())); }).Clicks(answer);
-    const SwallowedHandler before = SetSwallowedHandler([this](const char*, const std::exception& error) {
-      swallowed_.push_back(error.what());
-    });
+    const SwallowedHandler before =
+        SetSwallowedHandler([this](const char*, const std::exception& error) { swallowed_.push_back(error.what()); });
     FormManager::GetInstance().Push(New<FailingForm>());
     try {
       player_->Frames(kSettle);
@@ -542,12 +552,7 @@ TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot)
   const int slotRecord = AppData::GetSaveRecordId(AppData::currentSaveSlot_);
   const Bytes annPark = RecordStore::ReadRecord(RS_SYSTEM, slotRecord);
   MatchForm::upload_ = MakePng(4, 4, 0xFF80C040);
-  const Ref<MatchForm> annForm = New<MatchForm>();
-  FormManager::GetInstance().Push(annForm);
-  player_->Frames(kSettle);
-  for (int row = 0; row < MatchForm::USER_MAX; ++row) Press("down");
-  Press("enter");  // refreshes, and sends her park first
-  player_->AwaitWork("her park to be sent", [&] { return annForm->GetThreadState() == MatchForm::THSTATE_NONE; });
+  const Ref<MatchForm> annForm = FindParks("her park to be sent");
   EXPECT_TRUE(MatchForm::upload_.IsNull());
   EXPECT_TRUE(annForm->GetUserList().IsEmpty());  // nobody else plays yet
   player_->CloseAll();
@@ -558,12 +563,7 @@ TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot)
   LogIn();
   const Bytes benPark = RecordStore::ReadRecord(RS_SYSTEM, slotRecord);
   ASSERT_FALSE(benPark.SequenceEqual(annPark));
-  const Ref<MatchForm> form = New<MatchForm>();
-  FormManager::GetInstance().Push(form);
-  player_->Frames(kSettle);
-  for (int row = 0; row < MatchForm::USER_MAX; ++row) Press("down");
-  Press("enter");
-  player_->AwaitWork("the parks found", [&] { return form->GetThreadState() == MatchForm::THSTATE_NONE; });
+  const Ref<MatchForm> form = FindParks("the parks found");
   ASSERT_EQ(form->GetUserList().Count(), 1);
   EXPECT_EQ(form->GetUserList()[0].name_, u"Ann");
   ASSERT_NE(form->GetUserList()[0].image_, nullptr);
@@ -614,15 +614,6 @@ TEST_F(OnlineServicesTest, AVisitAsksAndThenBringsAnotherPlayersParkIntoTheSlot)
 TEST_F(OnlineServicesTest, AVisitedParkOfAnotherSeasonFindsItsPagesReady) {
   constexpr int kMorning = 10;
   constexpr int kFirstFrames = 30;
-  const auto findParks = [&] {
-    const Ref<MatchForm> form = New<MatchForm>();
-    FormManager::GetInstance().Push(form);
-    player_->Frames(kSettle);
-    for (int row = 0; row < MatchForm::USER_MAX; ++row) Press("down");
-    Press("enter");
-    player_->AwaitWork("the parks found", [&] { return form->GetThreadState() == MatchForm::THSTATE_NONE; });
-    return form;
-  };
   StartIn(folder_.Path());
   LogIn();
   RegisterNickname(u"Ann");
@@ -631,7 +622,7 @@ TEST_F(OnlineServicesTest, AVisitedParkOfAnotherSeasonFindsItsPagesReady) {
   player_->Until(kMorning);
   player_->Save();
   MatchForm::upload_ = MakePng(4, 4, 0xFF80C040);
-  findParks();  // sends her winter park
+  FindParks("her winter park to be sent");
   player_->CloseAll();
 
   TempPlayerFolder other;
@@ -640,7 +631,7 @@ TEST_F(OnlineServicesTest, AVisitedParkOfAnotherSeasonFindsItsPagesReady) {
   ImageAtlasManager::GetInstance().SetClock(AtlasPageTimes::Never(), AtlasPageTimes::Never());
   StartIn(other.Path(), /*seed=*/2);
   LogIn();
-  ASSERT_EQ(findParks()->GetUserList().Count(), 1);
+  ASSERT_EQ(FindParks("the parks found")->GetUserList().Count(), 1);
   Press("down");
   Press("enter");
   const int64_t decoded = velmo::Texture::RedecodeCount();
@@ -788,7 +779,8 @@ class LanguagePackDownloadTest : public OnlineServicesTest {
   }
   // A few lines; its language code tries to name a folder outside the game's.
   static std::string FrenchPack() {
-    return Line("@title", "Français") + Line("@language", "../fr-FR/") + Line("#" + RecordOf("text", "Start"), "Jouer") +
+    return Line("@title", "Français") + Line("@language", "../fr-FR/") +
+           Line("#" + RecordOf("text", "Start"), "Jouer") +
            Line("#" + RecordOf("text", "Download a pack"), "Obtenir un pack") +
            Line("#" + RecordOf("softkey", "Back"), "Retour");
   }
@@ -866,7 +858,7 @@ TEST_F(LanguagePackDownloadTest, ADownloadedPackTranslatesTheGameAndHoldsAtTheNe
 TEST_F(LanguagePackDownloadTest, ADownloadThatFailsOrIsRefusedChangesNothing) {
   struct Case {
     const char* what;
-    std::string pack;              // served at the pack's address
+    std::string pack;  // served at the pack's address
     std::optional<Fault> fault;
     std::string address = kPackPath;  // a path of the stand-in, else as it stands
     bool refusedByTheGame = false;    // else by the transfer
