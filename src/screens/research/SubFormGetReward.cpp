@@ -7,6 +7,7 @@
 #include "R/Ev.h"
 #include "R/Icon.h"
 #include "R/Window.h"
+#include "screens/research/ResearchElements.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -19,7 +20,7 @@ Layout SubFormGetReward::Declare() {
       .TimeLine(80, {MyFrameEvent(79).Named(Fixed).Stop()})
       .Children({
           TitledWindow().Children({
-              Panel().Children({
+              PopupPanel().Children({
                   Picture(R::Ev::IMG_EVENT_BG00)
                       .Size(kSceneWidth, kSceneHeight)
                       .Unscaled()
