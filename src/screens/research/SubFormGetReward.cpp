@@ -15,9 +15,10 @@ namespace merrow {
 using namespace layout;
 
 Layout SubFormGetReward::Declare() {
+  constexpr int kFrames = 80;
   return Layout()
       .TouchAnywhere()
-      .TimeLine(80, {MyFrameEvent(79).Named(Fixed).Stop()})
+      .TimeLine(kFrames, {MyFrameEvent(kFrames - 1).Named(Fixed).Stop()})
       .Children({
           TitledWindow().Children({
               PopupPanel().Children({
