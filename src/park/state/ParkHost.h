@@ -110,7 +110,7 @@ class ParkHost {
 
   // For the form bases, which lie below the screens.
 
-  // GameForm's blur of the park behind a window, and its UpdateStaticRender.
+  // GameForm's blur of the park behind a window, and a fresh drawing of the park's still layer.
   virtual void BlurPark(bool blur) {}
   virtual void RedrawStaticMap() {}
   // A SubFormDialogSub, not yet pushed, of type 3 with the title "メッセージ" and blur, whose answers `cmds` are
