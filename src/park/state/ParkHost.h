@@ -72,6 +72,8 @@ class ParkHost {
   // People, vehicles and gifts are hidden while the player builds or inspects.
   bool ShowsCharacters() const { return ParkState() == STATE_MAIN || ParkState() == STATE_MOVE_CAMERA; }
   bool IsMainState() const { return ParkState() == STATE_MAIN; }
+  // The player moves a key focus over the bars at the top of the screen (InfoChangeState).
+  bool IsChoosingInformation() const { return ParkState() == STATE_INFO_CHANGE; }
   virtual void ChangeParkState(int state) {}
   virtual void SetParkTouchEnabled(bool enabled) {}
   // The logical size of the GameView, its last touch point, and how many fingers are on the screen.
@@ -110,7 +112,7 @@ class ParkHost {
 
   // For the form bases, which lie below the screens.
 
-  // GameForm's blur of the park behind a window, and its UpdateStaticRender.
+  // GameForm's blur of the park behind a window, and a fresh drawing of the park's still layer.
   virtual void BlurPark(bool blur) {}
   virtual void RedrawStaticMap() {}
   // A SubFormDialogSub, not yet pushed, of type 3 with the title "メッセージ" and blur, whose answers `cmds` are

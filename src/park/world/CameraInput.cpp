@@ -146,7 +146,7 @@ void Camera::Coast() {
 }
 
 void Camera::OnTouchCamera(int type, int v, const TouchEvent& e) {
-  if (ParkHost::Current().ParkState() == ParkHost::STATE_INFO_CHANGE) return;
+  if (ParkHost::Current().IsChoosingInformation()) return;
   const Point viewPoint(ToInt(position_.X + ToViewUnits(e.x)), ToInt(position_.Y + ToViewUnits(e.y)));
   const Point delta(ToViewUnits(e.dx), ToViewUnits(e.dy));
   if (type == TouchEvent::TYPE_GRID_DRAG && !AcceptDrag(e)) return;

@@ -45,6 +45,10 @@ int TabsOffsetX() {
 
 }  // namespace
 
+Element InformationPanel() {
+  return NineSlice(R::Window::IMG_NINE_SLICE_00).Size(227, 139).Align(TopCenter).OffsetY(50);
+}
+
 Element InformationTabs() {
   return Group()
       .Size(kTabsWidth, 18)

@@ -4,6 +4,7 @@
 #include "R/Num.h"
 #include "R/Thumbnail.h"
 #include "R/Window.h"
+#include "screens/attractions/InformationElements.h"
 #include "screens/attractions/PopularityPlate.h"
 #include "screens/build/WorksWindow.h"
 #include "ui/layout/Elements.h"
@@ -16,29 +17,25 @@ Layout SubFormAttractionSetting::Declare() {
   return Layout().Children({
       WorksWindow(u"アトラクション設定")
           .Children({
-              NineSlice(R::Window::IMG_NINE_SLICE_00)
-                  .Size(227, 139)
-                  .Align(TopCenter)
-                  .OffsetY(50)
-                  .Children({
-                      NineSlice(R::Window::IMG_NINE_SLICE_21A)
-                          .Size(62, 62)
-                          .Offset(78, 11)
-                          .Clips()
-                          .Children({
-                              Sprite(R::Thumbnail::SEB_THUMB)
-                                  .Size(78, 58)
-                                  .Centered()
-                                  .Image(&thumbImgId_)
-                                  .HiddenIf(&vehicleVisible_),
-                              Custom([this](const OnDrawData& at) { OnDrawVehicle(at); })
-                                  .Size(48, 62)
-                                  .Offset(30, 40)
-                                  .ShownIf(&vehicleVisible_),
-                              Sprite(R::Com::SEB_NEW).Offset(4, 4).ShownIf(&isNew_),
-                          }),
-                      DesignRow().Align(TopCenter).OffsetY(84).ShownIf(&vehicleVisible_),
-                  }),
+              InformationPanel().Children({
+                  NineSlice(R::Window::IMG_NINE_SLICE_21A)
+                      .Size(62, 62)
+                      .Offset(78, 11)
+                      .Clips()
+                      .Children({
+                          Sprite(R::Thumbnail::SEB_THUMB)
+                              .Size(78, 58)
+                              .Centered()
+                              .Image(&thumbImgId_)
+                              .HiddenIf(&vehicleVisible_),
+                          Custom([this](const OnDrawData& at) { OnDrawVehicle(at); })
+                              .Size(48, 62)
+                              .Offset(30, 40)
+                              .ShownIf(&vehicleVisible_),
+                          Sprite(R::Com::SEB_NEW).Offset(4, 4).ShownIf(&isNew_),
+                      }),
+                  DesignRow().Align(TopCenter).OffsetY(84).ShownIf(&vehicleVisible_),
+              }),
               Text(&name_).Size(116, 15).Offset(8, 33).Color(32, 32, 32),
               PopularityPlate(&popularity_, R::Num::IMG_NUM_8X10_Y_A),
               Text(&footerText_).Size(203, 15).Align(BottomCenter).OffsetY(-7).TextAlign(Center),

@@ -56,14 +56,10 @@ Layout SubFormFacilityInfo::Declare() {
           .Size(kScreenWindowWidth, kScreenWindowHeight)
           .OffsetY([] { return WindowOffsetY(); })
           .Children({
-              NineSlice(R::Window::IMG_NINE_SLICE_00)
-                  .Size(227, 139)
-                  .Align(TopCenter)
-                  .OffsetY(50)
-                  .Children({
-                      TopTab().NotOnFrames({Bonus}),
-                      Part(&parts_BonusInfo_, {.keptWhenHidden = true}).Size(219, 136).Centered().OnFrames({Bonus}),
-                  }),
+              InformationPanel().Children({
+                  TopTab().NotOnFrames({Bonus}),
+                  Part(&parts_BonusInfo_, {.keptWhenHidden = true}).Size(219, 136).Centered().OnFrames({Bonus}),
+              }),
               NameBox(),
               PopularityPlate(&popularity_, isZone_ ? R::Num::IMG_NUM_8X10_Y : R::Num::IMG_NUM_8X10_Y_A)
                   .ShownIf(&popularityVisible_),

@@ -74,11 +74,12 @@ Element Laboratory() {
 }  // namespace
 
 Layout SubFormNewAttraction::Declare() {
+  constexpr int kFrames = 70;
   return Layout()
       .SoftKeys(SOFT::NONE, SOFT::NONE)
       .FadeIn(ScreenEffectType::CURTAIN)
       .FadeOut(ScreenEffectType::CURTAIN)
-      .TimeLine(70, {MyFrameEvent(69).End()})
+      .TimeLine(kFrames, {MyFrameEvent(kFrames - 1).End()})
       .Children({
           Tiles(R::Window::IMG_TILE_BG02).FullScreen(),
           Window({.picture = R::Window::IMG_NINE_SLICE_25, .stretch = true, .corner = 40, .hidesWhenCovered = false})

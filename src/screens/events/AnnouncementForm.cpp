@@ -1,7 +1,6 @@
 #include "screens/events/AnnouncementForm.h"
 
 #include "R/Icon.h"
-#include "R/Window.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -19,10 +18,6 @@ void AnnouncementForm::Draw(Graphics& g) {
 }
 
 Element AnnouncementForm::TitledWindow() { return ScreenWindow({.title = &title_}); }
-
-Element AnnouncementForm::Panel() {
-  return NineSlice(R::Window::IMG_NINE_SLICE_00).Size(218, 172).Align(TopCenter).OffsetY(34);
-}
 
 Element AnnouncementForm::UnrolledMessage(int y, int height, int lineSpace) {
   return Clip()

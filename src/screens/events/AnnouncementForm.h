@@ -19,9 +19,8 @@ class AnnouncementForm : public LayoutForm {
   // In every update, before the layout's.
   virtual void Advance() {}
 
-  // The window, clear of the top bar, and the panel that fills it.
+  // The window, clear of the top bar.
   Element TitledWindow();
-  static Element Panel();
   // The message, uncovered from the top as `messageHeight_` grows.
   Element UnrolledMessage(int y, int height, int lineSpace);
   Element NextMark(int inset);

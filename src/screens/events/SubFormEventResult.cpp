@@ -9,6 +9,7 @@
 #include "R/Num.h"
 #include "R/Uisozai.h"
 #include "R/Window.h"
+#include "screens/research/ResearchElements.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -36,7 +37,7 @@ Layout SubFormEventResult::Declare() {
                 })
       .Children({
           TitledWindow().Children({
-              Panel().Height(174).Children({
+              PopupPanel().Height(174).Children({
                   Scene(),
                   Counters(),
                   Picture(R::Uisozai::IMG_GET_EVENT_BACK)

@@ -1,6 +1,7 @@
 #include "screens/guests/SubFormNewCustomer.h"
 
 #include "R/Ev.h"
+#include "screens/research/ResearchElements.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -11,7 +12,7 @@ Layout SubFormNewCustomer::Declare() {
   title_ = u"イベント";
   return Layout().TouchAnywhere().Children({
       TitledWindow().Children({
-          Panel().Children({
+          PopupPanel().Children({
               Clip().Offset(6, 6).Size(205, 92).Children({
                   Picture(R::Ev::IMG_EVENT_BG09)
                       .OffsetX(-1)

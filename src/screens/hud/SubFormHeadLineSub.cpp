@@ -23,11 +23,9 @@ constexpr float kFullFeverSeconds = 4 * AppData::kSecondsPerHour;
 constexpr int kTickerFont = 10;
 constexpr int kHintScale = 80;
 
-bool IsChoosingInformation() { return ParkHost::Current().ParkState() == ParkHost::STATE_INFO_CHANGE; }
-
 bool IsRunning() {
   return AppData::GetInstance().IsTopFormGame() &&
-         (ParkHost::Current().ParkState() == ParkHost::STATE_MAIN || IsChoosingInformation());
+         (ParkHost::Current().IsMainState() || ParkHost::Current().IsChoosingInformation());
 }
 
 }  // namespace
@@ -81,7 +79,7 @@ void SubFormHeadLineSub::UpdateVipGauge() {
 void SubFormHeadLineSub::Draw(Graphics& g) {
   if (!IsRunning()) return;
   SubFormHeadLine::Draw(g);
-  if (!IsChoosingInformation()) return;
+  if (!ParkHost::Current().IsChoosingInformation()) return;
   const int aboveBottom = IsOnTimeLineFrame(OFF) ? 6 : 27;
   Joystick::ShowButton(g, Joystick::Buttons::X, GetGameWidth() / 2, GetGameHeight() - aboveBottom, kHintScale);
 }

@@ -20,10 +20,9 @@ namespace {
 constexpr int kSlideEdging = 100;
 constexpr int kBadgeY = 13;
 
-bool IsChoosingInformation() { return ParkHost::Current().ParkState() == ParkHost::STATE_INFO_CHANGE; }
-
 bool IsFocused() {
-  return IsChoosingInformation() && Cast<InfoChangeState>(GameForm::GetInstance().GetState())->IsStatusBarFocused();
+  return ParkHost::Current().IsChoosingInformation() &&
+         Cast<InfoChangeState>(GameForm::GetInstance().GetState())->IsStatusBarFocused();
 }
 
 }  // namespace
@@ -55,15 +54,15 @@ void SubFormStatusBarSub::TurnBoard(int step) {
 
 bool SubFormStatusBarSub::Update() {
   SubFormStatusBar::Update();
-  landscapePointsVisible_ = !IsChoosingInformation();
-  if (IsChoosingInformation()) effectSelect_.Update(ParkHost::Current().IsParkOnTop());
+  landscapePointsVisible_ = !ParkHost::Current().IsChoosingInformation();
+  if (ParkHost::Current().IsChoosingInformation()) effectSelect_.Update(ParkHost::Current().IsParkOnTop());
   return true;
 }
 
 void SubFormStatusBarSub::Draw(Graphics& g) {
   if (!visible_) return;
   UpdateInfo(/*flush=*/false);
-  if (!IsChoosingInformation()) draw_ = NextCount(draw_);
+  if (!ParkHost::Current().IsChoosingInformation()) draw_ = NextCount(draw_);
   PlaceBoard();
   SubFormStatusBar::Draw(g);
   if (IsFocused()) DrawFocus(g);

@@ -21,7 +21,7 @@ void DrawHand(Graphics& g, int degrees, int length) {
 }  // namespace
 
 void SubFormTimeBarSub::Draw(Graphics& g) {
-  if (ParkHost::Current().ParkState() == ParkHost::STATE_INFO_CHANGE) return;
+  if (ParkHost::Current().IsChoosingInformation()) return;
   SubFormTimeBar::Draw(g);
   const int minute = apdat_.GetMinute();
   DrawHand(g, minute * kDegreesPerMinute, kMinuteHand);

@@ -6,6 +6,7 @@
 #include "park/tables/EventCharaData.h"
 #include "park/util/Define.h"
 #include "screens/mascots/MascotElements.h"
+#include "screens/research/ResearchElements.h"
 
 namespace merrow {
 
@@ -38,29 +39,25 @@ Layout SubFormMascotRaffle::Declare() {
           ScreenWindow({.title = u"マスコット抽選"})
               .Touch(kWindowKey)
               .Children({
-                  NineSlice(R::Window::IMG_NINE_SLICE_00)
-                      .Size(218, 172)
-                      .Align(TopCenter)
-                      .OffsetY(34)
-                      .Children({
-                          Clip()
-                              .Width(200)
-                              .Height(&messageHeight_)
-                              .Align(TopCenter)
-                              .OffsetY(101)
-                              .Children({
-                                  Text(&message_)
-                                      .Size(200, 65)
-                                      .Align(BottomCenter)
-                                      .OffsetY(10)
-                                      .LineSpace(5)
-                                      .TextAlign(TopCenter),
-                              }),
-                          Stage().Align(TopCenter).OffsetY(6),
-                          StrawButton(2, 79),
-                          StrawButton(1, 150),
-                          StrawButton(0, 8),
-                      }),
+                  PopupPanel().Children({
+                      Clip()
+                          .Width(200)
+                          .Height(&messageHeight_)
+                          .Align(TopCenter)
+                          .OffsetY(101)
+                          .Children({
+                              Text(&message_)
+                                  .Size(200, 65)
+                                  .Align(BottomCenter)
+                                  .OffsetY(10)
+                                  .LineSpace(5)
+                                  .TextAlign(TopCenter),
+                          }),
+                      Stage().Align(TopCenter).OffsetY(6),
+                      StrawButton(2, 79),
+                      StrawButton(1, 150),
+                      StrawButton(0, 8),
+                  }),
               }),
       });
 }

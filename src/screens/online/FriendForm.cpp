@@ -259,7 +259,6 @@ bool FriendForm::OpenPanel(const String& label, int maxLength, int inputMode) {
 // --- Frames
 
 bool FriendForm::Update() {
-  bool answer = true;
   try {
     MyFormBase::Update();
     loopCounter_ = NextCount(loopCounter_);
@@ -313,7 +312,7 @@ bool FriendForm::Update() {
     throw;
   }
   SetTypeSoftLabels();
-  return answer;
+  return true;
 }
 
 void FriendForm::UpdateNameEntry() {

@@ -5,12 +5,15 @@
 #include "R/Icon.h"
 #include "R/Num.h"
 #include "R/Uisozai.h"
+#include "R/Window.h"
 #include "framework/graphics/ResourceManager.h"
 #include "ui/widgets/SebImage.h"
 
 namespace merrow {
 
 using namespace layout;
+
+Element PopupPanel() { return NineSlice(R::Window::IMG_NINE_SLICE_00).Size(218, 172).Align(TopCenter).OffsetY(34); }
 
 Element SuccessRate(const int* ratio) {
   // The sheet draws "n" as its percent sign.

@@ -4,7 +4,10 @@
 
 namespace merrow {
 
-// What the research screens and the announcements have in common.
+// What the research screens, the announcements and the other pop-ups in the standard window have in common.
+
+// The panel that fills the standard window below its title.
+Element PopupPanel();
 
 // The chance of a star, in percent, with its caption.
 Element SuccessRate(const int* ratio);

@@ -6,6 +6,7 @@
 #include "R/Thumbnail.h"
 #include "R/Uisozai.h"
 #include "R/Vehicle.h"
+#include "screens/research/ResearchElements.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -18,7 +19,7 @@ Layout SubFormGet::Declare() {
       .TouchAnywhere(Key::ID::_0, Key::STATE::KEYPRESS)
       .Children({
           TitledWindow().Children({
-              Panel().Children({Scene(), UnrolledMessage(102, kMessageHeight, /*lineSpace=*/6), NextMark(3)}),
+              PopupPanel().Children({Scene(), UnrolledMessage(102, kMessageHeight, /*lineSpace=*/6), NextMark(3)}),
           }),
       });
 }

@@ -7,6 +7,7 @@
 #include "R/Ev.h"
 #include "R/Icon.h"
 #include "R/Window.h"
+#include "screens/research/ResearchElements.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -14,12 +15,13 @@ namespace merrow {
 using namespace layout;
 
 Layout SubFormGetReward::Declare() {
+  constexpr int kFrames = 80;
   return Layout()
       .TouchAnywhere()
-      .TimeLine(80, {MyFrameEvent(79).Named(Fixed).Stop()})
+      .TimeLine(kFrames, {MyFrameEvent(kFrames - 1).Named(Fixed).Stop()})
       .Children({
           TitledWindow().Children({
-              Panel().Children({
+              PopupPanel().Children({
                   Picture(R::Ev::IMG_EVENT_BG00)
                       .Size(kSceneWidth, kSceneHeight)
                       .Unscaled()

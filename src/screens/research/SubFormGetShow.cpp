@@ -22,34 +22,30 @@ Layout SubFormGetShow::Declare() {
       .Children({
           ScreenWindow({.title = DialogData::Get(DialogData::TitleGetShow)})
               .Children({
-                  NineSlice(R::Window::IMG_NINE_SLICE_00)
-                      .Size(218, 172)
-                      .Align(TopCenter)
-                      .OffsetY(34)
-                      .Children({
-                          Picture(R::Ev::IMG_EVENT_BG06)
-                              .Source(0, 0, 218, 96)
-                              .Size(206, 93)
-                              .Align(TopCenter)
-                              .OffsetY(6)
-                              .Clips()
-                              .Children({
-                                  Sprite(R::Window::SEB_GETSHOW_BG)
-                                      .Size(206, 39)
-                                      .OffsetY(25)
-                                      .StepEvery(15)
-                                      .Keys({KeyFrame(0).Y(31).Alpha(0).Frame(0), KeyFrame(1, kFadeSpan).Eased()})
-                                      .Clips()
-                                      .Children({
-                                          Custom([this](const OnDrawData& at) {
-                                            OnDrawCasts(at.g, at.x, at.y);
-                                          }).OffsetY(15),
-                                      }),
-                              }),
-                          Revealed(Text(&message_).Size(206, kMessageHeight).LineSpace(5).TextAlign(TopCenter))
-                              .OffsetY(101),
-                          NextArrow(),
-                      }),
+                  PopupPanel().Children({
+                      Picture(R::Ev::IMG_EVENT_BG06)
+                          .Source(0, 0, 218, 96)
+                          .Size(206, 93)
+                          .Align(TopCenter)
+                          .OffsetY(6)
+                          .Clips()
+                          .Children({
+                              Sprite(R::Window::SEB_GETSHOW_BG)
+                                  .Size(206, 39)
+                                  .OffsetY(25)
+                                  .StepEvery(15)
+                                  .Keys({KeyFrame(0).Y(31).Alpha(0).Frame(0), KeyFrame(1, kFadeSpan).Eased()})
+                                  .Clips()
+                                  .Children({
+                                      Custom([this](const OnDrawData& at) {
+                                        OnDrawCasts(at.g, at.x, at.y);
+                                      }).OffsetY(15),
+                                  }),
+                          }),
+                      Revealed(Text(&message_).Size(206, kMessageHeight).LineSpace(5).TextAlign(TopCenter))
+                          .OffsetY(101),
+                      NextArrow(),
+                  }),
               }),
       });
 }

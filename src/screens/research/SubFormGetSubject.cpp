@@ -2,7 +2,6 @@
 
 #include "R/Icon.h"
 #include "R/Moji.h"
-#include "R/Window.h"
 #include "screens/research/ResearchElements.h"
 #include "ui/widgets/Colors.h"
 
@@ -16,18 +15,13 @@ Layout SubFormGetSubject::Declare() {
       .TouchAnywhere(kScreenKey, Key::STATE::KEYPRESS)
       .Children({
           ScreenWindow({}).Children({
-              NineSlice(R::Window::IMG_NINE_SLICE_00)
-                  .Size(218, 172)
-                  .Align(TopCenter)
-                  .OffsetY(34)
-                  .Children({
-                      CheeringScene({lettering}, Sprite(R::Icon::SEB_ICO24X24_BOOK).Frame(&iconFrame_).Scale(150),
-                                    {FacilityDisc()})
-                          .OffsetY(6),
-                      Revealed(Text(&message_).Size(206, kMessageHeight).LineSpace(6).TextAlign(TopCenter))
-                          .OffsetY(103),
-                      NextArrow(),
-                  }),
+              PopupPanel().Children({
+                  CheeringScene({lettering}, Sprite(R::Icon::SEB_ICO24X24_BOOK).Frame(&iconFrame_).Scale(150),
+                                {FacilityDisc()})
+                      .OffsetY(6),
+                  Revealed(Text(&message_).Size(206, kMessageHeight).LineSpace(6).TextAlign(TopCenter)).OffsetY(103),
+                  NextArrow(),
+              }),
           }),
       });
 }

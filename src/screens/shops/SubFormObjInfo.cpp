@@ -62,10 +62,7 @@ Layout SubFormObjInfo::Declare() {
 }
 
 Element SubFormObjInfo::Body() {
-  return NineSlice(R::Window::IMG_NINE_SLICE_00)
-      .Size(227, 139)
-      .Align(TopCenter)
-      .OffsetY(50)
+  return InformationPanel()
       .Keys({KeyFrame(SHOP).Size(227, 163)})
       .Children({
           BottomButton(buttons_[0], kSettingKey, -54).Id(BUTTON0).Focus({.IsForceNextPageOnTouchLeft = true}),

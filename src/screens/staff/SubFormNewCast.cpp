@@ -3,6 +3,7 @@
 #include "R/Chara.h"
 #include "R/Ev.h"
 #include "park/state/AppData.h"
+#include "screens/research/ResearchElements.h"
 #include "screens/staff/StaffElements.h"
 #include "ui/layout/Elements.h"
 
@@ -26,7 +27,7 @@ Layout SubFormNewCast::Declare() {
       .TimeLine(kSpeaks + 1, {MyFrameEvent(0).Named(Start), MyFrameEvent(kSpeaks).Named(Fixed).Stop()})
       .Children({
           TitledWindow().Children({
-              Panel().Children({
+              PopupPanel().Children({
                   Clip().Size(205, 92).Align(TopCenter).OffsetY(6).Children({Scene()}),
                   NextMark(4),
                   UnrolledMessage(101, 61, /*lineSpace=*/6),

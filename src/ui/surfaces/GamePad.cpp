@@ -307,6 +307,8 @@ bool GamePad::ShowsDeveloperButtons() const {
 
 void GamePad::DrawOverlapping(Graphics& g, int width, int height) {
   constexpr int kLeft = -12;
+  // The developer buttons stand in a column down the left edge, a button's height apart.
+  constexpr int kDeveloperColumnTop = 102, kDeveloperButtonPitch = 32;
   const int right = width - 68, y = height - 47, toolsX = width - 210;
   // A blank key would only hide the game beneath it.
   const auto addKey = [&](int x, int frame, int id, int softKey) {
@@ -322,7 +324,7 @@ void GamePad::DrawOverlapping(Graphics& g, int width, int height) {
     AddTouchComponent(ID_HIDE, toolsX, 0, GetWidth() - width - 74, 50);
   } else if (ShowsDeveloperButtons() && !(top && top->GetId() == AppData::FORMID_DEBUG)) {
     for (int row = 0; const int id : {ID_DEBUG, ID_HITTEST, ID_SLOW, ID_SKIP, ID_HIGH_SKIP}) {
-      AddDeveloperButton(g, kLeft, 102 + 32 * row++, id);
+      AddDeveloperButton(g, kLeft, kDeveloperColumnTop + kDeveloperButtonPitch * row++, id);
     }
     AddDeveloperButton(g, toolsX, 2, ID_CAPTCHA);
     AddDeveloperButton(g, toolsX, 34, ID_HIDE);

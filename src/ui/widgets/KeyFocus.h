@@ -20,7 +20,7 @@ class KeyFocus : public Object {
   // What an update found, for the screen to act on.
   struct Step {
     std::optional<KeyFocusRect> pressed;
-    bool isLooped = false;  // The focus ran off the side that KeyId names.
+    bool isLooped = false;  // The focus ran off the side that `keyId_` names.
     std::optional<bool> isExistFocusRect;
     bool isChangedScrollListSelect = false;
     ScrollList::RESULT_ONCLICK resultClick = ScrollList::RESULT_ONCLICK::NONE;

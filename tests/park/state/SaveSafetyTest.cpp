@@ -11,10 +11,9 @@
 #include <random>
 #include <vector>
 
-#include "framework/data/RecordStore.h"
-#include "platform/Files.h"
 #include "park/state/AppData.h"
-#include "park/tables/Data.h"
+#include "platform/Files.h"
+#include "playtest/SamplePark.h"
 #include "support/TempPlayerFolder.h"
 
 namespace merrow {
@@ -25,14 +24,7 @@ class SaveSafetyTest : public testing::Test {
  protected:
   static constexpr int kSlot = 1;
 
-  void OpenPark() {
-    RecordStore::Setup();
-    park.LoadAllResources();
-    std::atomic<int> loaded = 0;
-    if (!Data::Chip.IsLoaded()) Data::Load(RecordStore::ReadRecord(RS_RESOURCE, R::Res::XLS), loaded);
-    park.InitSystemSaveData();
-    park.NewGame(kSlot, u"Hill");
-  }
+  static void OpenPark() { StartBarePark(kSlot, u"Hill", 1); }
   ~SaveSafetyTest() override {
     AppData::DestroyInstance();
     if (mounted_) ::umount2(folder.Path().c_str(), MNT_DETACH);

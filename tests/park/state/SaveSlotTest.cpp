@@ -5,6 +5,7 @@
 #include "park/state/AppData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
+#include "playtest/SamplePark.h"
 #include "support/AppFixture.h"
 #include "support/TempPlayerFolder.h"
 
@@ -15,21 +16,14 @@ constexpr int kSlot = 1;
 
 Bytes Stored(int recordId) { return RecordStore::ReadRecord(RS_SYSTEM, recordId); }
 
-void OpenPark(AppData& park) {
-  RecordStore::Setup();
-  park.LoadAllResources();
-  std::atomic<int> loaded = 0;
-  if (!Data::Chip.IsLoaded()) Data::Load(RecordStore::ReadRecord(RS_RESOURCE, R::Res::XLS), loaded);
-  park.InitSystemSaveData();
-  park.NewGame(kSlot, u"Hill");
-}
+void OpenPark() { StartBarePark(kSlot, u"Hill", 1); }
 
 }  // namespace
 
 // On the real tables and site.
 class SaveSlotTest : public testing::Test {
  protected:
-  SaveSlotTest() { OpenPark(park); }
+  SaveSlotTest() { OpenPark(); }
   ~SaveSlotTest() override { AppData::DestroyInstance(); }
 
   TempPlayerFolder folder;
@@ -96,7 +90,7 @@ class AutomaticSaveTest : public velmo::AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    OpenPark(park);
+    OpenPark();
   }
   void TearDown() override {
     AppData::DestroyInstance();

@@ -52,6 +52,7 @@ class ShowSettingProbe : public SubFormShowSettingSub {
 class ProgrammeScreensTest : public testing::Test {
  protected:
   static constexpr int kOpening = 20;
+  static constexpr int kFramesPerSecond = 30;
 
   ProgrammeScreensTest() { player_.NewPark(); }
 
@@ -67,10 +68,11 @@ class ProgrammeScreensTest : public testing::Test {
     ParkHost::Current().OfferSeasonEvents(Rows::AnnualEvent::kSpringFestival);
     player_.Frames(kOpening);
   }
-  void WaitInPark(const std::string& what, const std::function<bool()>& condition) {
-    for (int second = 0; second < 30 && !condition(); ++second) {
+  // Plays on for up to that many seconds of the park, answering what opens, until the condition holds.
+  void WaitInPark(const std::string& what, const std::function<bool()>& condition, int mostSeconds = 30) {
+    for (int second = 0; second < mostSeconds && !condition(); ++second) {
       player_.Settle();
-      player_.Frames(30);
+      player_.Frames(kFramesPerSecond);
     }
     EXPECT_TRUE(condition()) << what;
   }
@@ -259,12 +261,7 @@ TEST_F(ProgrammeScreensTest, AShowNeedsAStageAndIsSetForEachSeason) {
              return guest->Require<CustomerComponent>().IsInStage();
            });
   };
-  constexpr int kMostSeconds = 300;
-  for (int second = 0; second < kMostSeconds && !isWatched(); ++second) {
-    player_.Settle();
-    player_.Frames(30);
-  }
-  EXPECT_TRUE(isWatched());
+  WaitInPark("a guest watching the show", isWatched, /*mostSeconds=*/300);
 }
 
 TEST_F(ProgrammeScreensTest, TheHeaderShowsTheStagedShowsOwnPopularity) {
@@ -340,12 +337,7 @@ TEST_F(ProgrammeScreensTest, AParadePlaysToAGrandstandOfGuests) {
   WaitInPark("the parade",
              [] { return World::Current().GetEntityManager().PeekEntities(EntityType::ParadeElement).size() > 0; });
   // Guests choose a stand as they choose a ride, among all the others, so it may take a day or two of parades.
-  constexpr int kMostSeconds = 1500;
-  for (int second = 0; second < kMostSeconds && !IsAnyoneWatchingFromAStand(); ++second) {
-    player_.Settle();
-    player_.Frames(30);
-  }
-  EXPECT_TRUE(IsAnyoneWatchingFromAStand());
+  WaitInPark("a guest watching from a stand", IsAnyoneWatchingFromAStand, /*mostSeconds=*/1500);
 }
 
 TEST_F(ProgrammeScreensTest, ALineUpKeepsToItsCapacity) {
