@@ -1,17 +1,42 @@
 """Animals and characters for statues, topiary and rides. Side views have their head to +x; others face the camera."""
+import math
+
 from ..kit.paints import stripes, wedges, where
 from ..kit.solids import ball, block, box, bulb, capsule, cone, cylinder, group, ring, rod, wire
 from .motifs import FACE_INKS, faced, marked, seen
 from .parts import at_corners, wave
 
 SIDEWAYS = -45  # turns a side view square to the camera
+TOWARDS_CAMERA = 45  # turns a side view's head straight at the camera
+END_ON_BROADENING = 0.7  # how much broader a mount is drawn when seen from straight in front or behind
+
+
+def breadth_turned(degrees):
+    """The breadth at which to draw a side view turned by `degrees`. Seen end-on, a slim animal a few pixels wide is a
+    sliver; broadened as it turns towards or away from the camera, it shows a face, a chest and legs apart, and its
+    side views stay as they are."""
+    end_on = math.cos(math.radians(degrees - TOWARDS_CAMERA)) ** 2
+    return 1 + END_ON_BROADENING * end_on**2
+
+
+def broadened(model, breadth):
+    return model if breadth == 1 else model.scale(1, breadth, 1)
 
 
 def eye(x, y, z):
     return bulb(x, y, z, "black.deep", 0.7).both("y")
 
 
-def horse(coat, mane="gold"):
+def bridle(paint):
+    """A noseband round the muzzle, and nostrils at its tip: what shows a horse's face from the front."""
+    return group(
+        ring(0, 0, 0, 2.2, 0.5, paint, "x").pitch(-30).move(10.4, 0, 20.7),
+        bulb(12.9, 0.9, 19.7, "black.deep", 0.5).both("y"),
+    )
+
+
+def horse(coat, mane="gold", breadth=1, tack=None):
+    """`tack` paints a bridle and a forelock."""
     legs = group(
         rod((5, 1.8, 11), (9, 1.8, 4), 1.2, coat),
         rod((-5, 1.8, 11), (-7, 1.8, 0), 1.3, coat),
@@ -23,13 +48,17 @@ def horse(coat, mane="gold"):
         cone(7.5, 1, 23, 27, 1, 0.2, coat).both("y"),
         eye(9.5, 1.8, 22),
     )
+    # Seen end-on the head broadens less than the body, so that it stands on a chest between the legs. The saddle stays
+    # as it is, inside the sides of a broadened body, where it would stand out from the neck like ears.
+    face = math.sqrt(breadth)
     return group(
-        legs,
-        capsule((-5, 0, 13), (4, 0, 13), 3.6, coat),
-        head,
-        capsule((3, 0, 17), (6, 0, 23), 1.4, mane),
-        capsule((-9, 0, 14), (-11, 0, 8), 1.3, mane),
+        broadened(legs, breadth),
+        broadened(capsule((-5, 0, 13), (4, 0, 13), 3.6, coat), breadth),
+        broadened(head, face),
+        broadened(capsule((3, 0, 17), (6, 0, 23), 1.4, mane), face),
+        broadened(capsule((-9, 0, 14), (-11, 0, 8), 1.3, mane), breadth),
         ball(-1, 0, 15, (3, 3.9, 2.4), "red"),
+        tack and broadened(group(bridle(tack), ball(8.6, 0, 24.2, (1.3, 1.1, 1.2), mane)), face),
     )
 
 

@@ -7,7 +7,7 @@ from ..kit import props
 from ..kit.paints import checks, planks, stripes, wedges, where
 from ..kit.solids import arc, ball, block, box, bulb, cone, cylinder, dome, group, light, ring, rod, tube, wire
 from .catalogue import Catalogue
-from .figures import horse, wind_up_robot
+from .figures import breadth_turned, horse, wind_up_robot
 from .motifs import MOON, STAR, emblem, faced
 from .parts import FESTIVE, canopy, flame, frond, onion, smoke, snow_cap, wave
 
@@ -76,10 +76,15 @@ def carousel(t):
 @pieces.large("OBJ_2_2_MERRY_GO_ROUND", (2, 2), flood=True)
 def little_carousel():
     """A toddlers' carousel that stands still."""
-    mounts = group(
-        (horse(coat).scale(0.6).turn(-90).move(z=6) + cylinder(0, 0, 3, 34, 0.6, "gold")).move(17).turn(60 * i + 15)
-        for i, coat in enumerate(("white", "pink", "sky") * 2)
-    )
+    def mount(coat, place):
+        turned = -90 + place
+        return (
+            (horse(coat, breadth=breadth_turned(turned), tack="red").scale(0.6).turn(-90).move(z=6) + cylinder(0, 0, 3, 34, 0.6, "gold"))
+            .move(17)
+            .turn(place)
+        )
+
+    mounts = group(mount(coat, 60 * i + 15) for i, coat in enumerate(("white", "pink", "sky") * 2))
     return group(
         cylinder(0, 0, 0, 3, 23, wedges(16, "gold", "cream")),
         cylinder(0, 0, 3, 36, 4, wedges(8, "sky*", "gold")),

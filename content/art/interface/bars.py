@@ -31,6 +31,7 @@ from .pixel_icons import BOLT_14, GUEST_12
 SEASON_RAMPS = ("pink", "green", "orange", "blue")
 HANDS_PIVOT = 20, 15  # The game draws the clock's hands about this point.
 SIDE_BUTTONS = ((m.HAMMER, "orange", "建設", "BUILD"), (m.CROWD, "pink", "ひと", "PEOPLE"), (m.CHART, "blue", "情報", "INFO"))
+INFORMATION_BOX_INSET = 2  # clear columns right of the information bar's boxes
 RAINBOW = ("red", "orange", "gold", "lime", "teal", "blue", "purple")
 
 
@@ -107,7 +108,12 @@ def park_screen(uisozai):
     strip_sheet(uisozai, "POPUP_00", [panel(192, 18, "orange.outline", "gold.base", PAPER, radius=7)[:, 8:]])
 
     line = compose(panel(108, 16, "navy.outline", PAPER, radius=5), (plate(64, 16, "blue", "shade", radius=5), 0, 0))
-    figures = compose((120, 50), (line, 16, 7), (line, 16, 27), (m.HEART.icon(12), 19, 9), (GUEST_12, 19, 29))
+    # Each box closes a few pixels inside the picture's right edge, which on a tall screen stands clear of the edge,
+    # beside the feed buttons; the values are written against that end.
+    left = 120 - INFORMATION_BOX_INSET - line.shape[1]
+    figures = compose(
+        (120, 50), (line, left, 7), (line, left, 27), (m.HEART.icon(12), left + 3, 9), (GUEST_12, left + 3, 29)
+    )
     strip_sheet(uisozai, "INFORMATION_BAR", [figures])
 
     ticker = filled(16, 22, "#003d8d")

@@ -1,7 +1,7 @@
 """The digit sheets. Every colour of one size shares its layout.
 
 After the ten digits: 10 a slash, a times sign or the year mark, 11 minus, 12 plus, 13 percent, 14 comma,
-15 times, 16 money.
+15 times, 16 money (the yen sign), 18 the dollar sign, which stands before an amount when money is shown in dollars.
 """
 from dataclasses import replace
 
@@ -13,7 +13,9 @@ from .letters import BOLD, TINY, bitmap, fitted, inked
 from .parts import beside, centred, compose, strip_sheet
 
 DIGITS = "0123456789"
-SIGNS = "/-+%,x$"
+SIGNS = "/-+%,x¥"
+DOLLAR = "$"
+DOLLAR_FRAME = 18
 COMMA = bitmap("# # #")
 # A dot with a tail, for the sizes whose strokes are two pixels wide.
 BOLD_COMMA = bitmap("## ## .# #.")
@@ -47,9 +49,11 @@ def _stretched(mask, rows, columns):
 def _full_set(num, sheet, cell, masks, styles):
     """A size with room for every sign. The sheet shows the first of `styles`."""
     width, height = cell
+    characters = DIGITS + SIGNS + DOLLAR
     for name, style in styles.items():
-        num.picture(name, beside(*(centred(cell, glyph(masks[character], style)) for character in DIGITS + SIGNS)))
-    cuts = [Cut(next(iter(styles)), index * width, 0, width, height) for index in range(len(DIGITS + SIGNS))]
+        num.picture(name, beside(*(centred(cell, glyph(masks[character], style)) for character in characters)))
+    cuts = [Cut(next(iter(styles)), index * width, 0, width, height) for index in range(len(characters))]
+    cuts[-1:] = [None] * (DOLLAR_FRAME - len(DIGITS + SIGNS)) + cuts[-1:]
     comma = len(DIGITS) + SIGNS.index(",")
     narrow = masks[","].shape[1] + 2
     cuts[comma] = Cut(cuts[0].picture, comma * width + (width - narrow) // 2, 0, narrow, height, y=height * 2 // 5)
@@ -59,7 +63,7 @@ def _full_set(num, sheet, cell, masks, styles):
 @artwork("num")
 def everyday(num):
     """The menu also cuts these pictures into 13 equal cells of 8 pixels: the times, money and minus signs share the
-    last three, and the comma stands past them."""
+    last three, and the comma and the dollar sign stand past them."""
     styles = {
         "NUM_8X10_NAVY": NAVY,
         "NUM_8X10_B": BLUE,
@@ -73,11 +77,13 @@ def everyday(num):
         "NUM_8X9_R": BRIGHT_RED,
     }
     for name, style in styles.items():
-        row = beside(*(glyph(BOLD[character], style) for character in DIGITS + "x$-"))
-        num.picture(name, compose((108, 10), (row, 0, 0), (glyph(BOLD_COMMA, style), 104, 0)))
+        row = beside(*(glyph(BOLD[character], style) for character in DIGITS + "x¥-"))
+        comma, dollar = glyph(BOLD_COMMA, style), glyph(BOLD[DOLLAR], style)
+        num.picture(name, compose((116, 10), (row, 0, 0), (comma, 104, 0), (dollar, 108, 0)))
     digits = [Cut("NUM_8X10_NAVY", 8 * digit, 0, 8, 10) for digit in range(10)]
     times, money, minus = (Cut("NUM_8X10_NAVY", u, 0, width, 10) for u, width in ((80, 7), (87, 8), (95, 6)))
-    cuts = [*digits, times, minus, None, None, Cut("NUM_8X10_NAVY", 104, 0, 4, 6, y=6), times, money, None]
+    dollar = Cut("NUM_8X10_NAVY", 108, 0, 8, 10)
+    cuts = [*digits, times, minus, None, None, Cut("NUM_8X10_NAVY", 104, 0, 4, 6, y=6), times, money, None, dollar]
     num.sheet("NUM_8X10", [cuts])
     num.sheet("NUM_8X9", [[cut and replace(cut, picture="NUM_8X9_B") for cut in cuts]])
 
@@ -102,14 +108,14 @@ def other_sizes(num):
     tall = {character: _stretched(mask, (2, 5), (1, 4)) for character, mask in bold.items()}
     _full_set(num, "NUM_10X12", (10, 12), tall, {"NUM_10X12_O": ORANGE})
 
-    small = TINY | {",": COMMA, "$": TINY["Y"]}
+    small = TINY | {",": COMMA, "¥": TINY["Y"]}
     medium = {character: _stretched(mask, (3,), (1,)) for character, mask in small.items()}
     _full_set(num, "NUM_6X8", (6, 8), medium, {"NUM_6X8_W": WHITE})
     # Stock counts take their times sign from frame 14.
     strip_sheet(num, "NUM_5X7_O", [glyph(small[character], ORANGE) for character in DIGITS + "/-+%xx"], sheet="NUM_5X7")
 
     large = {digit: fitted(digit, 20, 24, "Black") for digit in DIGITS}
-    large |= {sign: bold[sign].repeat(3, 0).repeat(3, 1) for sign in SIGNS}
+    large |= {sign: bold[sign].repeat(3, 0).repeat(3, 1) for sign in SIGNS + DOLLAR}
     _full_set(
         num,
         "NUM_30X30",

@@ -4,14 +4,14 @@ import numpy as np
 from builder.art import Cut, artwork, hold
 
 from ..interface import motifs
-from ..interface.digits import BLUE, DIGITS, WHITE, glyph
+from ..interface.digits import BLUE, DIGITS, DOLLAR_FRAME, WHITE, glyph
 from ..interface.letters import BOLD, TINY, banner, bilingual, bitmap, inked, tiny
 from ..interface.parts import bubble, centred, compose, gradient, panel, plate, stacked, strip, strip_sheet
 from ..interface.shapes import box, disc, poly
 from ..kit.pixels import blank, mirrored
 from .brush import FESTIVE, bunting, firework, hills, over, sky, stand
 
-SIGN_FRAMES = {10: "x", 14: "+", 15: "-", 16: "/", 23: "%"}
+SIGN_FRAMES = {10: "x", 14: "+", 15: "-", 16: "/", DOLLAR_FRAME: "$", 23: "%"}
 NUMBER_FRAMES = 28
 FRIEND_MINUS_FRAME = 45
 BOB = (0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 1, 1)

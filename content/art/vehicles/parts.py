@@ -19,8 +19,9 @@ def four_ways(model, **options):
 
 
 def eight_ways(model, **options):
-    """Heading each eighth of a turn, clockwise from Up."""
-    return [view(model.turn(heading(eighth)), **options) for eighth in range(8)]
+    """Heading each eighth of a turn, clockwise from Up. `model` may also be a function of the heading, in degrees."""
+    made = model if callable(model) else lambda _: model
+    return [view(made(heading(eighth)).turn(heading(eighth)), **options) for eighth in range(8)]
 
 
 def heading(eighth):

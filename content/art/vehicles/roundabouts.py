@@ -3,7 +3,7 @@ import math
 
 from builder.art import Grid, artwork, hold, marker
 
-from ..buildings.figures import horse
+from ..buildings.figures import breadth_turned, broadened, horse
 from ..kit.paints import checks, stripes, wedges, where
 from ..kit.render import project
 from ..kit.solids import arc, ball, block, box, bulb, capsule, cone, cylinder, group, rod, tube, wire
@@ -95,11 +95,14 @@ def aeroplane(coat, trim, is_jet):
     )
 
 
-def galloper(coat, mane, is_unicorn):
+def galloper(coat, mane, is_unicorn, turned=0):
+    """A horse on its pole, broadened as `turned` brings it end-on to the camera."""
     pole = cylinder(3, 0, -3, 36, 0.7, stripes("z", 2, "gold", "cream")).plain() + ball(3, 0, 37, 1.6, "lamp")
     horn = is_unicorn and rod((9.5, 0, 23), (13, 0, 30), 1, "gold", 0.2)
     wings = is_unicorn and ball(-5, 4.4, 17, (5, 0.9, 2.4), "white").pitch(-35, (-5, 4.4, 17)).both("y")
-    return pole + group(horse(coat, mane), horn, wings).move(1, 0, SADDLE - 16)
+    breadth = breadth_turned(turned)
+    mount = group(horse(coat, mane, breadth, tack="red"), horn, wings and broadened(wings, breadth))
+    return pole + mount.move(1, 0, SADDLE - 16)
 
 
 def carpet(field, border, medallion):
@@ -250,8 +253,8 @@ def flyers(vehicle):
     for name, model in {
         "VE_AIRPLANE_00": aeroplane("red", "gold", is_jet=False),
         "VE_AIRPLANE_01": aeroplane("white", "blue", is_jet=True),
-        "VE_MERRY_GO_ROUND_00": galloper("white", "gold", is_unicorn=False),
-        "VE_MERRY_GO_ROUND_01": galloper("pink", "purple", is_unicorn=True),
+        "VE_MERRY_GO_ROUND_00": lambda turned: galloper("white", "gold", is_unicorn=False, turned=turned),
+        "VE_MERRY_GO_ROUND_01": lambda turned: galloper("pink", "purple", is_unicorn=True, turned=turned),
         "VE_CARPET_00": carpet("red", "gold", "cream"),
         "VE_CARPET_01": carpet("purple", "teal", "gold"),
         "VE_BROOM_00": broom("wood", "straw", "red", pumpkin_lamp()),

@@ -47,6 +47,7 @@ GlyphLook LookOf(char16_t ch, int sebId, int cellWidth, bool showsMinus) {
     case u'/':
       return {ScaledOwnPicture, 0};
     case u'¥':  // The sign that our English puts before the number in place of the "円" after it.
+    case u'$':
       return {Picture, 0};
     case u'円':
     case u'G':
@@ -78,7 +79,7 @@ int CountCells(const String& text) {
   if (!text.Contains(u',')) return length;
   const int nonDigits = text[0] == u'-' ? 1
                                         : text.Contains(u'万') + text.Contains(u'億') + text.Contains(u'人') +
-                                              text.Contains(u'円') + text.Contains(u'¥');
+                                              text.Contains(u'円') + text.Contains(u'¥') + text.Contains(u'$');
   const int longHeadCount = text.Contains(u'人') && length == 10;
   return length - (length - nonDigits) / 4 + longHeadCount;
 }

@@ -6,7 +6,8 @@ namespace merrow {
 
 // Where the characters lie in a number sheet.
 struct NumberFont {
-  static constexpr int kComma = 14;  // As in the layouts, which share the sheets and have their minus at 11.
+  static constexpr int kComma = 14;   // As in the layouts, which share the sheets and have their minus at 11.
+  static constexpr int kDollar = 18;  // Before an amount shown in dollars, where the yen sign stands after it.
 
   // None for a character that the sheets lack.
   static constexpr std::optional<int> FrameOf(char16_t ch) {
@@ -23,10 +24,10 @@ struct NumberFont {
     int frame;
   };
 
-  static constexpr Glyph NumImageFrameTable[] = {{u'x', 10},  {u'×', 10},  {u':', 10},  {u',', kComma}, {u'.', kComma},
-                                                 {u'万', 12}, {u'+', 14},  {u'-', 15},  {u'/', 16},     {u'円', 16},
-                                                 {u'¥', 16},  {u'G', 16},  {u'人', 20}, {u'位', 22},    {u'%', 23},
-                                                 {u'点', 24}, {u'億', 25}, {u'倍', 26}, {u'～', 27},    {u'~', 27}};
+  static constexpr Glyph NumImageFrameTable[] = {
+      {u'x', 10},  {u'×', 10}, {u':', 10},  {u',', kComma}, {u'.', kComma},  {u'万', 12}, {u'+', 14},
+      {u'-', 15},  {u'/', 16}, {u'円', 16}, {u'¥', 16},     {u'$', kDollar}, {u'G', 16},  {u'人', 20},
+      {u'位', 22}, {u'%', 23}, {u'点', 24}, {u'億', 25},    {u'倍', 26},     {u'～', 27}, {u'~', 27}};
 };
 
 }  // namespace merrow

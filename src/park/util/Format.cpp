@@ -14,6 +14,7 @@ namespace {
 constexpr int kDollars = 1;
 constexpr int kYenPerDollar = 100;
 constexpr String kBackslash = u"\\";
+constexpr char16_t kMoneyMark = u'q';  // the letter of a number sheet's yen sign
 
 bool IsLanguage(const String& code) { return Language::GetLanguageCode() == code; }
 
@@ -117,6 +118,11 @@ String YEN(const String& text, int64_t value, bool comma) {
   if (text == LT(u"円")) return dollars ? u"$" + number : Jp() ? number + text : LT(u"<0>円", number);
   if (text == kBackslash) return Concat(dollars ? u'$' : Jp() ? u'\\' : u'¥', number);
   return number + text;
+}
+
+String MoneyDigits(int64_t value) {
+  const String figure = YEN(u"", value);
+  return ShowsDollars() ? Concat(u'$', figure) : Concat(figure, kMoneyMark);
 }
 
 String PlainYEN(const String& text, int64_t value, bool comma) {

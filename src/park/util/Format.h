@@ -75,6 +75,10 @@ String YEN(int64_t value, Bool comma = true) {
   return YEN(LT(u"円"), value, comma);
 }
 
+// An amount as a number sheet writes it: the figure of `YEN` with the sheet's money mark after it, or in dollars the
+// dollar sign before it.
+String MoneyDigits(int64_t value);
+
 // The park's own money text, which ignores the currency setting: the number and its unit, or the sign "\" in front.
 String PlainYEN(const String& text, int64_t value, bool comma = true);
 inline String PlainYEN(int64_t value, bool comma = true) { return PlainYEN(LT(u"円"), value, comma); }

@@ -23,8 +23,7 @@ Element MoneyRow(int y, Element icon, const String& caption, const int* amount, 
   return Group().Size(116, 20).Offset(106, y).Children({
       Text(caption).Size(52, 12).Offset(16, 4).Color(kInk).TextAlign(Center),
       icon,
-      // "q" is the currency mark.
-      Number(R::Num::SEB_NUM_8X10, [amount] { return Concat(YEN(*amount, u""), "q"); })
+      Number(R::Num::SEB_NUM_8X10, [amount] { return MoneyDigits(*amount); })
           .Image(digits)
           .Align(TopRight)
           .Offset(-2, 6),

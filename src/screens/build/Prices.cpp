@@ -11,8 +11,6 @@ namespace merrow {
 
 using namespace layout;
 
-String PriceDigits(int64_t price) { return Concat(YEN(price, u""), u"q"); }
-
 Element PricePlate(Bound<String> digits, Bound<int> digitsImageId, int digitsY) {
   return NineSlice(R::Window::IMG_NINE_SLICE_23A)
       .Size(106, 16)

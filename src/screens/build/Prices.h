@@ -4,9 +4,6 @@
 
 namespace merrow {
 
-// Money as the number sheets show it, with the currency mark behind.
-String PriceDigits(int64_t price);
-
 // A price on a plate with a coin. `digitsImageId` colours it.
 Element PricePlate(Bound<String> digits, Bound<int> digitsImageId, int digitsY);
 

@@ -201,7 +201,7 @@ Element SubFormBuildAndResearchList::Tab(int tab) {
 
 Element SubFormBuildAndResearchList::Footer() {
   // The letter after the currency mark is the sheet's "each".
-  const auto price = [this] { return Concat(PriceDigits(footerCost_), footerExtendable_ ? u"r" : u""); };
+  const auto price = [this] { return Concat(MoneyDigits(footerCost_), footerExtendable_ ? u"r" : u""); };
   return NineSlice(R::Window::IMG_NINE_SLICE_15)
       .Size(232, 28)
       .Children({

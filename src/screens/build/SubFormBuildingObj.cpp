@@ -90,8 +90,8 @@ Element SubFormBuildingObj::InformationPanel() {
 Element SubFormBuildingObj::Thumbnails() {
   const auto field = [this](auto member) { return [this, member](int row) { return entries_[row].*member; }; };
   const auto takesInput = [this] { return !isConfirmation_ && IsTopForm(); };
-  // In the digit sheets, "q" is the currency's sign and "o" a times sign.
-  const auto price = [this](int row) { return Concat(YEN(u"", entries_[row].price), u"q"); };
+  // In the digit sheets, "o" is a times sign.
+  const auto price = [this](int row) { return MoneyDigits(entries_[row].price); };
   const auto stock = [this](int row) { return Concat(u"o", entries_[row].ownNum); };
   return Rows(ListOf(&entries_)
                   .Cell(52, 47)

@@ -79,7 +79,7 @@ Element SubFormConstructionBudget::Plans() {
   return Rows(ListOf(&names_).Cell(208, 20).Visible(1, 4).Bar(7).FillSelection().InitialSelection(&initialIndex_))
       .Children({
           Group().Size(208, 20).Children({
-              Number(R::Num::SEB_NUM_8X10, [this](int row) { return PriceDigits(costs_[row]); })
+              Number(R::Num::SEB_NUM_8X10, [this](int row) { return MoneyDigits(costs_[row]); })
                   .Image(&costImgIds_)
                   .Align(MiddleRight)
                   .OffsetX(-7)

@@ -47,7 +47,7 @@ Layout SubFormInfraConfirmation::Declare() {
                   Label(areaName_).Centered().OffsetY(29).Color(0, 112, 192).TextAlign(Center),
                   Box({kWhite}).Size(148, 18).Align(TopCenter).OffsetY(110).Children({
                       Label(u"費用").OffsetY(1).Color(32, 32, 32),
-                      PricePlate(PriceDigits(buildCost_), R::Num::IMG_NUM_8X10_B, 3).Align(TopRight).Offset(-1, 1),
+                      PricePlate(MoneyDigits(buildCost_), R::Num::IMG_NUM_8X10_B, 3).Align(TopRight).Offset(-1, 1),
                   }),
               }),
           Picture(R::Window::IMG_BUTTON_00)

@@ -55,7 +55,7 @@ Element SubFormInfraList::Row() {
   return Group().Size(210, 60).Children({
       Label(&categoryNames_).Size(124, 15).FitWidth().Offset(82, 6),
       Label(&names_).Align(TopRight).Offset(-5, 24).Font(9).TextAlign(TopRight),
-      PricePlate([this](int row) { return PriceDigits(costs_[row]); }, &numImgIds_, 2)
+      PricePlate([this](int row) { return MoneyDigits(costs_[row]); }, &numImgIds_, 2)
           .Align(TopRight)
           .Offset(-5, 40)
           .ShownIf([this](int row) { return costs_[row] > 0; }),

@@ -58,7 +58,7 @@ Layout SubFormBalanceReport::Declare() {
                       .Clips()
                       .Children({
                           Chart(),
-                          FigurePlate(u"売上げ", [this] { return Concat(YEN(u"", sales_), "q"); })
+                          FigurePlate(u"売上げ", [this] { return MoneyDigits(sales_); })
                               .Offset(79, 111)
                               .OnFrames({Top}),
                           FigurePlate(u"来園数", [this] { return Comma(customerNum_); })

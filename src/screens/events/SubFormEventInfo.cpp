@@ -81,7 +81,7 @@ Element SubFormEventInfo::Facts() {
           Text(&difficultyText_).Size(102, 12).Offset(33, 2).Font(10).TextAlign(MiddleLeft),
       }),
       Group().Size(131, 15).Offset(2, 37).Children({
-          Number(R::Num::SEB_NUM_8X10, [this] { return PriceDigits(cost_); })
+          Number(R::Num::SEB_NUM_8X10, [this] { return MoneyDigits(cost_); })
               .Image(&costImgId_)
               .Align(TopRight)
               .Offset(-19, 3)

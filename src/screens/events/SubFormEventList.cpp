@@ -72,7 +72,7 @@ Element SubFormEventList::Row() {
       Group().Size(216, 20).Centered().Children({
           Sprite(R::Icon::SEB_ICO16X16_POINT).Frame(&pointFrames_).Size(16, 16).Centered().OffsetX(-97),
           Text(&names_).Size(107, 15).Align(MiddleLeft).OffsetX(20).Font(11).Color(&nameColors_).TextAlign(MiddleLeft),
-          Number(R::Num::SEB_NUM_8X10, [this](int row) { return PriceDigits(costs_[row]); })
+          Number(R::Num::SEB_NUM_8X10, [this](int row) { return MoneyDigits(costs_[row]); })
               .Image(&costImgIds_)
               .Align(MiddleRight)
               .Offset(-6, -4)

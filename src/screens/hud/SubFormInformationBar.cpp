@@ -16,6 +16,7 @@ using namespace layout;
 namespace {
 
 constexpr int kBarHeight = 50;
+constexpr int kValueRight = -5;  // inside the right ends of the picture's boxes
 
 // Under the status bar, but no lower than the side menu's top, which on a screen lying on its side begins above the
 // bar's usual place.
@@ -43,10 +44,10 @@ Layout SubFormInformationBar::Declare() {
           .OffsetX([] { return BarOffsetX(); })
           .OffsetY([] { return BarTop(); })
           .Children({
-              Label(&popularity_).Align(TopRight).Offset(-1, 10).Font(10).TextAlign(TopRight),
-              Label(u"<0>人", &customersNum_).Align(TopRight).Offset(-1, 30).Font(10).TextAlign(TopRight),
-              Label(u"全体人気").Size(40, 10).FitWidth().Offset(32, 10).Font(10).White(),
-              Label(u"滞在数").Offset(32, 30).Font(10).White(),
+              Label(&popularity_).Align(TopRight).Offset(kValueRight, 10).Font(10).TextAlign(TopRight),
+              Label(u"<0>人", &customersNum_).Align(TopRight).Offset(kValueRight, 30).Font(10).TextAlign(TopRight),
+              Label(u"全体人気").Size(40, 10).FitWidth().Offset(26, 10).Font(10).White(),
+              Label(u"滞在数").Offset(26, 30).Font(10).White(),
           }),
   });
 }

@@ -206,7 +206,7 @@ Element SubFormMascotHaggle::Offers() {
                   .FillSelection()
                   .InitialSelection(kStandardOffer))
       .Children({
-          Number(R::Num::SEB_NUM_8X10, [this](int row) { return PriceDigits(offers_.amounts[row]); })
+          Number(R::Num::SEB_NUM_8X10, [this](int row) { return MoneyDigits(offers_.amounts[row]); })
               .Image([this](int row) { return PriceImage(offers_.amounts[row]); })
               .Align(TopRight)
               .Offset(-40, 10)

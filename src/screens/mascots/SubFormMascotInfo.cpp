@@ -97,7 +97,7 @@ Element SubFormMascotInfo::ContractedCard() {
               Group().Size(131, 20).Align(TopRight).Offset(-7, 23).Children({
                   Text(u"給料").Size(50, 15).Offset(17, 2).Color(kInk).TextAlign(Center),
                   Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-6, -6),
-                  Digits([this] { return PriceDigits(salary_); }).Align(TopRight).Offset(-1, 4),
+                  Digits([this] { return MoneyDigits(salary_); }).Align(TopRight).Offset(-1, 4),
               }),
               Portrait().Offset(5, 5),
               Box({kMascotPaleBlue})

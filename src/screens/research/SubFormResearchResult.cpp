@@ -69,7 +69,7 @@ Layout SubFormResearchResult::Declare() {
                                     Figure(PLUS_ID_CAPACITY, &figures_[PLUS_ID_CAPACITY]))
                               .ShownIf(&capacityVisible_),
                           FigureRow(53, u"維持費", Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5),
-                                    Figure(PLUS_ID_UPKEEP, [this] { return Money(YEN(u"", figures_[PLUS_ID_UPKEEP])); })
+                                    Figure(PLUS_ID_UPKEEP, [this] { return MoneyDigits(figures_[PLUS_ID_UPKEEP]); })
                                         .Image(R::Num::IMG_NUM_8X10_GRAY)),
                       }),
                   Text(&name_).Size(113, 15).Offset(8, 33),

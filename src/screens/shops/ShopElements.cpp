@@ -21,7 +21,7 @@ Element CountFigure(Bound<int> count) {
 }
 
 Element MoneyFigure(Bound<int> amount) {
-  return Number(R::Num::SEB_NUM_8X10, [amount](int row) { return Concat(YEN(amount.At(row), u""), "q"); });
+  return Number(R::Num::SEB_NUM_8X10, [amount](int row) { return MoneyDigits(amount.At(row)); });
 }
 
 Element GoodsIcon(Bound<int> imageId) {

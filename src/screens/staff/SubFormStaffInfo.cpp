@@ -35,7 +35,7 @@ Element MoneyRow(int parameter, const Element& icon, const int* amount, Bound<in
                       .TextAlign(MiddleLeft),
                   icon,
               }),
-          Number(R::Num::SEB_NUM_8X10, [amount] { return PriceDigits(*amount); })
+          Number(R::Num::SEB_NUM_8X10, [amount] { return MoneyDigits(*amount); })
               .Image(std::move(digitsImgId))
               .Align(TopRight)
               .Offset(-1, 4)

@@ -91,7 +91,7 @@ Element SubFormStaffSelect::FeePanel() {
               .Centered()
               .ShownIf([this] { return selected_.staff != nullptr; })
               .Children({
-                  Number(R::Num::SEB_NUM_8X10, [this] { return PriceDigits(selected_.contractMoney); })
+                  Number(R::Num::SEB_NUM_8X10, [this] { return MoneyDigits(selected_.contractMoney); })
                       .Image(&moneyImgId_)
                       .Align(MiddleRight)
                       .OffsetX(-3)

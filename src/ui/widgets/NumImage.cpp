@@ -3,6 +3,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Seb.h"
+#include "park/state/NumberFont.h"
 
 namespace merrow {
 namespace {
@@ -19,6 +20,8 @@ int FrameOf(char16_t c, const NumImage::Style& style) {
       return style.minusPoint;
     case u'.':
       return style.decimalPoint;
+    case u'$':
+      return NumberFont::kDollar;
     default:
       return c >= u'a' ? c - u'a' : c - u'0';
   }

@@ -1,5 +1,6 @@
 #include "framework/graphics/ResourceManager.h"
 #include "park/state/AppData.h"
+#include "park/state/NumberFont.h"
 #include "park/state/ParkHost.h"
 #include "park/util/Lib.h"
 #include "park/util/ResourceManagerExtension.h"
@@ -24,13 +25,15 @@ class DrawingTest : public GpuFixture {
     return pack;
   }
 
-  // A number sheet of cells 3 wide with a dot in the middle: red for 0, green for 1 and yellow for the money sign.
+  // A number sheet of cells 3 wide with a dot in the middle: red for 0, green for 1, yellow for the yen sign and blue
+  // for the dollar sign.
   Ref<ResourceManager> MakeNumberPack() {
-    constexpr int kCells = 17, kMoney = 16;
+    constexpr int kCells = 19, kMoney = 16;
     std::string strip(3 * kCells, '.');
     strip[1] = 'R';
     strip[4] = 'G';
     strip[3 * kMoney + 1] = 'Y';
+    strip[3 * NumberFont::kDollar + 1] = 'B';
     std::vector<SheetKey> cells;
     for (int frame = 0; frame < kCells; ++frame) cells.push_back({.frame = frame, .w = 3, .h = 1, .u = 3 * frame});
     const Ref<ResourceManager> pack = New<ResourceManager>();
@@ -110,7 +113,8 @@ TEST_F(DrawingTest, NumbersShowTheirMoneySignOnEitherSideAndCentreWithIt) {
     const char16_t* text;
     int width;
     const char* drawn;
-  } cases[] = {{"en", u"¥100", 12, "..Y.G..R..R."}, {"ja", u"100円", 12, ".G..R..R...Y"}};
+  } cases[] = {
+      {"en", u"¥100", 12, "..Y.G..R..R."}, {"ja", u"100円", 12, ".G..R..R...Y"}, {"en", u"$100", 12, "..B.G..R..R."}};
   int y = 0;
   for (const auto& [language, text, width, drawn] : cases) {
     const ScopedLanguage shown(language);
@@ -123,7 +127,8 @@ TEST_F(DrawingTest, NumbersShowTheirMoneySignOnEitherSideAndCentreWithIt) {
   }
 
   // A comma takes no cell, and neither the sign nor the unit counts as a digit of a group.
-  for (const auto& [text, cells] : {std::pair{u"¥100,000", 7}, {u"100,000円", 7}, {u"¥-1,000", 6}, {u"¥1,000", 5}}) {
+  for (const auto& [text, cells] :
+       {std::pair{u"¥100,000", 7}, {u"100,000円", 7}, {u"¥-1,000", 6}, {u"¥1,000", 5}, {u"$1,000", 5}}) {
     EXPECT_EQ(AppData::DrawNumImage(*g, *pack, String(text), 0, 0, 20, y, 0, Graphics::kTopLeft, 0, 0, /*sign=*/0, 100),
               3 * cells)
         << String(text);

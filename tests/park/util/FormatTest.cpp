@@ -37,6 +37,7 @@ TEST_F(FormatTest, FillsPlaceholdersWithTranslatedArguments) {
 TEST_F(FormatTest, MoneyAndUnitsFollowLanguageAndCurrency) {
   EXPECT_EQ(YEN(123'456), u"¥123,456");
   EXPECT_EQ(YEN(1500, u"\\"), u"¥1,500");
+  EXPECT_EQ(MoneyDigits(2500), u"2,500q");
   EXPECT_EQ(UNI(u"人", 5), u"5");
   EXPECT_EQ(UNI(u"万人", 500), u"5,000k");
   EXPECT_EQ(Numbered(u"Bench", u"12"), u"Bench 12");
@@ -50,6 +51,7 @@ TEST_F(FormatTest, MoneyAndUnitsFollowLanguageAndCurrency) {
   AppData::GetInstance().sysSave_ = AppData::MakeSystemSave();
   S::Int(SYSSAVEI_CURRENCY) = 1;
   EXPECT_EQ(YEN(123'456), u"$1,234");
+  EXPECT_EQ(MoneyDigits(250'000), u"$2,500") << "the sign that the number sheets draw before the figure";
   EXPECT_EQ(YEN(u"万円", 150), u"150G");
   EXPECT_EQ(PlainYEN(1500), u"1,500円");
 }
