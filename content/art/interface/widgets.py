@@ -41,6 +41,13 @@ def _balloon_tails():
     return beside(right[:, ::-1], right, down[::-1], down)
 
 
+def _corner_frame(*inks):
+    """The selection frame, which the game cuts into 8-pixel corners at 0 and 11 and one-pixel edges at 9: the frame
+    fills the first 19 pixels each way, so that its far corners end on its outline, and the last row and column are
+    clear."""
+    return compose((20, 20), (panel(19, 19, *inks, None, radius=5), 0, 0))
+
+
 @artwork("formEditor")
 def pointers(kit):
     def scroll(degrees):
@@ -57,8 +64,8 @@ def pointers(kit):
         CANCEL_BUTTON=compose(
             button(22, 22, "red", radius=6), ((m.CROSS_SHAPE @ m.WHITE).draw(12, 12, 0.75, outline=False), None, 4)
         ),
-        EFFECT_KEY_SELECT=panel(20, 20, "orange.outline", "gold.light", "orange.base", None, radius=5),
-        EFFECT_SELECT=panel(20, 20, "gold.base", "white.light", "gold.base", None, radius=5),
+        EFFECT_KEY_SELECT=_corner_frame("orange.outline", "gold.light", "orange.base"),
+        EFFECT_SELECT=_corner_frame("gold.base", "white.light", "gold.base"),
         TOUCH_EFFECT=ripple(80),
         FADE_GLOBE=ringed(star(48, 51, 48, 0.56).mask(96, 96), "white.light"),
     )

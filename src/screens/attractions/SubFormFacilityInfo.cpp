@@ -102,9 +102,9 @@ Element SubFormFacilityInfo::Thumbnail() {
       .Size(97, 76)
       .Offset(4, 3)
       .Children({
-          Gradient(Rgb(65, 215, 253), Rgb(183, 241, 254), 2).Size(95, 74).Centered(),
+          Gradient(Rgb(65, 215, 253), Rgb(183, 241, 254), 2).Size(94, 74).Centered(),
           Gradient(Rgb(25, 151, 252), Rgb(81, 221, 253), 2)
-              .Size(95, 13)
+              .Size(94, 13)
               .Align(BottomCenter)
               .OffsetY(-1)
               .Children({

@@ -20,7 +20,7 @@ Layout BuildGuidePage::Page(const Element& illustration, const String& advice) {
           .Size(232, 220)
           .Children({
               illustration,
-              Gradient(Rgb(47, 144, 252), Rgb(86, 203, 253), 2).Size(230, 34).Offset(1, 178),
+              Gradient(Rgb(47, 144, 252), Rgb(86, 203, 253), 2).Size(229, 34).Offset(1, 178),
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(200, 30)
                   .Offset(26, 180)

@@ -116,7 +116,7 @@ Element SubFormBuildAndResearchList::Level() {
       }),
       Picture(R::Window::IMG_BUILD_LEVEL_BACK)
           .Size(60, 26)
-          .Offset(42, 1)
+          .Offset(41, 1)
           .Children({
               Sprite(R::Moji::SEB_LEVEL).Offset(27, 4),
               Number(R::Num::SEB_NUM_8X10, &levels_).Image(R::Num::IMG_NUM_8X10_Y).Offset(58, 4).TextAlign(TopRight),

@@ -55,7 +55,7 @@ Layout SubFormBuildPopup::Declare() {
           Window({.title = &name_, .picture = R::Window::IMG_NINE_SLICE_26, .stretch = true, .titleY = 13})
               .Size(209, 110)
               .Children({
-                  Box({kWhite}).Size(207, 61).Offset(1, 25),
+                  Box({kWhite}).Size(206, 61).Offset(1, 25),
                   Sprite(R::Thumbnail::SEB_THUMB)
                       .Image(&thumbnailImgId_)
                       .Size(78, 58)

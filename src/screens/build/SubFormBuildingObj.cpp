@@ -48,7 +48,7 @@ Element SubFormBuildingObj::InformationPanel() {
       .OffsetY(Turned(36, 1))
       .Children({
           Gradient(Rgb(38, 152, 249), Rgb(76, 205, 250))
-              .Size(216, 16)
+              .Size(215, 16)
               .Align(TopCenter)
               .OffsetY(2)
               .Children({

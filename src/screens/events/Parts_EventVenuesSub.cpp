@@ -28,6 +28,8 @@ constexpr int kNameWidth = 44, kNameFontSize = 8, kNameShrinkAllowed = 2;
 constexpr int kOneLineHeight = kNameFontSize + 1, kNameLineSpace = 1,
               kTwoLinesHeight = 2 * kNameFontSize + kNameLineSpace;
 constexpr int kNameMargin = 2;
+// The dark strip under the name stops a pixel short of the name's width, inside the card's single right outline.
+constexpr int kStripWidth = kNameWidth - 1;
 
 bool IsLongName(const String& name) {
   Font::PushLocalizeSetting(true);
@@ -111,7 +113,7 @@ Element Parts_EventVenuesSub::Name() {
   };
   return Box({kBlack})
       .Alpha(150)
-      .Width(kNameWidth)
+      .Width(kStripWidth)
       .Height([isLong](int row) { return (isLong(row) ? kTwoLinesHeight : kOneLineHeight) + kNameMargin; })
       .Align(BottomCenter)
       .OffsetY(-1)

@@ -90,10 +90,10 @@ Layout SubFormParadeElementInfo::Declare() {
 
 Element SubFormParadeElementInfo::Portrait() {
   return Gradient(Rgb(65, 215, 253), Rgb(183, 241, 254), 2)
-      .Size(95, 74)
+      .Size(94, 74)
       .Centered()
       .Children({
-          Gradient(Rgb(110, 255, 8), Rgb(211, 255, 144), 2).Size(95, 74).ShownIf(&isSelected_),
+          Gradient(Rgb(110, 255, 8), Rgb(211, 255, 144), 2).Size(94, 74).ShownIf(&isSelected_),
           Sprite(R::Vehicle::SEB_PARADE_FLOAT_00_RIGHT).Image(&vehicleImgId_).Offset(48, 59).ShownIf(&isVehicle_),
           Custom([this](const OnDrawData& at) { OnDrawParadeCast(at.g, at.x, at.y); })
               .Offset(48, 65)

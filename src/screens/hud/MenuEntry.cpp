@@ -83,7 +83,7 @@ Element MenuEntry::Plate(const List<MenuEntry>* entries, const int* selectedInde
       .Size(164, 40)
       .Alpha([=](int row) { return (*entries)[row].brightness; })
       .Children({
-          Box({kSelectionYellow}).Size(161, 35).Align(MiddleLeft).OffsetX(2).ShownIf([=](int row) {
+          Box({kSelectionYellow}).Size(160, 35).Align(MiddleLeft).OffsetX(2).ShownIf([=](int row) {
             return row == *selectedIndex;
           }),
           Label([=](int row) { return (*entries)[row].name; }).Centered().TextAlign(Center),

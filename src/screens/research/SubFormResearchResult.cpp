@@ -107,7 +107,7 @@ Element SubFormResearchResult::Portrait() {
       .Align(TopCenter)
       .OffsetY(3)
       .Children({
-          Gradient(Rgb(76, 218, 253), Rgb(176, 240, 254)).Size(95, 74).Align(BottomCenter).OffsetY(-1),
+          Gradient(Rgb(76, 218, 253), Rgb(176, 240, 254)).Size(94, 74).Align(BottomCenter).OffsetY(-1),
           Sprite(R::Thumbnail::SEB_THUMB).Image(&thumbnailImgId_).Size(78, 58).Align(TopCenter).OffsetY(4),
           Level(),
           StockBar(),
@@ -139,7 +139,7 @@ Element SubFormResearchResult::Level() {
 
 Element SubFormResearchResult::StockBar() {
   return Gradient(Rgb(25, 151, 252), Rgb(81, 221, 253))
-      .Size(95, 13)
+      .Size(94, 13)
       .Align(BottomCenter)
       .OffsetY(-1)
       .Children({

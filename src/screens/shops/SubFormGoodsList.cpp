@@ -87,7 +87,7 @@ Element SubFormGoodsList::Details() {
       .Size(216, 51)
       .Align(BottomCenter)
       .Children({
-          Gradient(Rgb(38, 152, 249), Rgb(76, 205, 250), 2).Size(226, 17).Align(TopCenter).Offset(-1, 1),
+          Gradient(Rgb(38, 152, 249), Rgb(76, 205, 250), 2).Size(224, 17).Align(TopCenter).OffsetY(1),
           GoodsDetails().ShownIf(&infoVisible_).OnFrames({Goods}),
           Text(&explain_).Size(216, 30).OffsetY(19).Font(11).LineSpace(5).TextAlign(Center).ShownIf(onlyExplains),
       });

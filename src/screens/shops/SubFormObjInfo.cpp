@@ -90,7 +90,7 @@ Element SubFormObjInfo::Portrait() {
       .Offset(4, 3)
       .Children({
           Gradient(Rgb(65, 215, 253), Rgb(183, 241, 254), 2)
-              .Size(95, 74)
+              .Size(94, 74)
               .Centered()
               .Clips()
               .Children({
@@ -112,7 +112,7 @@ Element SubFormObjInfo::Portrait() {
                           Sprite(R::Chara::SEB_SUBFORM_WAITING_RIGHT).Offset(75, 70).Image(&staffImgId_).StepEvery(),
                           Sprite(R::Icon::SEB_ICO16X16_POINT).Offset(78, 15).Frame(&pointFrame_),
                       }),
-                  Group().Size(95, 74).OnFrames({PARADE}).Children({
+                  Group().Size(94, 74).OnFrames({PARADE}).Children({
                       Sprite(R::Moji::SEB_LEVEL).Offset(64, 2),
                       Figure(&level_).Image(R::Num::IMG_NUM_8X10_Y).Offset(94, 2),
                       Part(&parts_LevelGauge_, {.keptWhenHidden = true}).Size(35, 16).Align(TopRight).OffsetY(13),
@@ -126,7 +126,7 @@ Element SubFormObjInfo::Portrait() {
                       }),
               }),
           Gradient(Rgb(25, 151, 252), Rgb(81, 221, 253), 2)
-              .Size(95, 13)
+              .Size(94, 13)
               .Align(BottomCenter)
               .OffsetY(-1)
               .OnFrames({PARADE})

@@ -2,6 +2,7 @@
 
 #include "framework/app/TouchOption.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/text/Language.h"
 #include "ui/layout/Elements.h"
 #include "ui/layout/LayoutForm.h"
@@ -58,12 +59,18 @@ void ElementNode::HighlightIfFocused(Graphics& g, const editor::Rect& rect) cons
     g.FillRect(rect.x, rect.y, rect.width, rect.height, kFocusBlue);
 }
 
+int ElementNode::WholeNineSliceRightOutline(const Image& picture, int width) {
+  const bool clearLastColumn = AlphaOf(picture.GetARGBPixel(picture.GetWidth() - 1, picture.GetHeight() / 2)) == 0;
+  return clearLastColumn ? width - 2 : -1;
+}
+
 bool ElementNode::WasUpdated() const { return Form().isUpdated_; }
 void ElementNode::HoldInputBack() { Form().isTouchEnableEx_ = false; }
 
 DrawResult ElementNode::Draw(const DrawContext& parent) {
   const KeyFrame* key = FindKeyFrame(keys, Form().currentTimeLineFrameId_);
   if (!IsShown(key, parent.row)) {
+    bounds.reset();
     OnHidden(parent.row);
     return DrawResult::Done;
   }
@@ -71,7 +78,7 @@ DrawResult ElementNode::Draw(const DrawContext& parent) {
   if (key) ApplyKey(look, *key);
   look.alpha = parent.alpha.value_or(look.alpha);
   Place(look, parent);
-  bounds = {ToInt(look.x), ToInt(look.y), look.width, look.height};
+  bounds = editor::Rect{ToInt(look.x), ToInt(look.y), look.width, look.height};
   return DrawTree(parent, look);
 }
 

@@ -8,6 +8,7 @@
 
 namespace velmo {
 class Graphics;
+class Image;
 class TouchEvent;
 }  // namespace velmo
 
@@ -83,6 +84,11 @@ class ElementNode : public Object {
   virtual ScrollList* GetScrollList() const { return nullptr; }
   virtual MyTextLayout* GetTextLayout() { return nullptr; }
 
+  // For checks over a drawn screen. The column, from the element's left, of the single right outline that it drew last
+  // as a nine-slice of a whole picture, or -1; and whether it covers its whole rectangle, as a box or a gradient does.
+  virtual int RightOutline() const { return -1; }
+  virtual bool FillsRectangle() const { return false; }
+
   // Input, for the kinds that take any. OnClick answers true when it closed the screen.
   virtual void OnTouchEvent(TouchEvent& e) {}
   virtual bool OnClick(Key::ID key) { return false; }
@@ -131,7 +137,7 @@ class ElementNode : public Object {
   // What changes as the screen runs.
   int runningFrame = 0;
   int loopNum = 0;
-  editor::Rect bounds;
+  std::optional<editor::Rect> bounds;  // Where it was drawn last; none while it is hidden.
 
  protected:
   // Draws the element itself.
@@ -157,6 +163,10 @@ class ElementNode : public Object {
 
   // Lays the blue of the key focus under a text.
   void HighlightIfFocused(Graphics& g, const editor::Rect& rect) const;
+  // The single right outline of a whole picture drawn as a nine-slice this wide, or -1. Its right column is drawn a
+  // pixel past the picture, so a picture with a clear last column has its outline a pixel inside the element's edge;
+  // one without draws its outline twice.
+  static int WholeNineSliceRightOutline(const Image& picture, int width);
 
   LayoutForm& Form() const { return Require(form_); }
   bool WasUpdated() const;

@@ -50,6 +50,9 @@ class LayoutForm : public SubFormEx {
   // Its selected row, or -1, also before it is built.
   int SelectedRow(int uid = -1) const;
 
+  // The whole tree, in drawing order, for checks over a drawn screen.
+  const List<ElementNode*>& Elements() const { return nodes_; }
+
   // Music to start at the next update, or -1.
   int bgmId_ = -1;
 

@@ -76,11 +76,19 @@ class NineSliceElement : public PictureElement {
  public:
   using PictureElement::PictureElement;
 
+  int RightOutline() const override {
+    return wholePicture_ && bounds ? WholeNineSliceRightOutline(*wholePicture_, bounds->width) : -1;
+  }
+
  private:
   void Paint(Graphics& g, const Look& look) override {
-    editor::Shape::DrawNineSlice(g, ImageOf(look), look.x, look.y, look.width, look.height, look.source);
+    const Ref<Image> picture = ImageOf(look);
+    wholePicture_ = look.source.width == -1 ? picture : nullptr;
+    editor::Shape::DrawNineSlice(g, picture, look.x, look.y, look.width, look.height, look.source);
   }
   bool IsNineSlice() const override { return true; }
+
+  Ref<Image> wholePicture_;  // What it drew last, when that was a whole picture.
 };
 
 class TilesElement : public PictureElement {

@@ -17,7 +17,11 @@ class PaintedElement : public ElementNode {
  public:
   using Painter = std::function<void(Graphics& g, const Look& look)>;
 
-  PaintedElement(Ink defaultInk, Painter painter) : painter_(std::move(painter)) { ink = defaultInk; }
+  PaintedElement(Ink defaultInk, Painter painter, bool fills = false) : painter_(std::move(painter)), fills_(fills) {
+    ink = defaultInk;
+  }
+
+  bool FillsRectangle() const override { return fills_; }
 
  private:
   void Paint(Graphics& g, const Look& look) override { painter_(g, look); }
@@ -27,10 +31,16 @@ class PaintedElement : public ElementNode {
   }
 
   Painter painter_;
+  bool fills_;
 };
 
 Element Painted(ElementNode::Ink ink, PaintedElement::Painter painter) {
   return Element(New<PaintedElement>(ink, std::move(painter)));
+}
+
+// One that covers its whole rectangle.
+Element Filled(ElementNode::Ink ink, PaintedElement::Painter painter) {
+  return Element(New<PaintedElement>(ink, std::move(painter), /*fills=*/true));
 }
 
 }  // namespace
@@ -38,7 +48,7 @@ Element Painted(ElementNode::Ink ink, PaintedElement::Painter painter) {
 namespace layout {
 
 Element Box(std::initializer_list<Bound<int>> colors) {
-  return Painted(ElementNode::Ink::InColor, [colors = List<Bound<int>>(colors)](Graphics& g, const Look& look) {
+  return Filled(ElementNode::Ink::InColor, [colors = List<Bound<int>>(colors)](Graphics& g, const Look& look) {
     List<int> shown;
     for (const Bound<int>& color : colors) shown.Add(WithAlpha(color.At(look.row), look.alpha));
     editor::Shape::DrawBox(g, look.x, look.y, look.width, look.height, shown.Span());
@@ -46,7 +56,7 @@ Element Box(std::initializer_list<Bound<int>> colors) {
 }
 
 Element Gradient(int topColor, int bottomColor, int step) {
-  return Painted(ElementNode::Ink::Blend, [=](Graphics& g, const Look& look) {
+  return Filled(ElementNode::Ink::Blend, [=](Graphics& g, const Look& look) {
     editor::Shape::FillGradationRectV(g, look.x, look.y, look.width, look.height, topColor, bottomColor, step);
   });
 }

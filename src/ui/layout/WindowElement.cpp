@@ -27,6 +27,10 @@ class WindowElement : public ElementNode {
     form.keyFocus_->IsWindowAutoScale = options_.autoScale;
   }
 
+  int RightOutline() const override {
+    return stretchedPicture_ && bounds ? WholeNineSliceRightOutline(*stretchedPicture_, bounds->width) : -1;
+  }
+
  private:
   editor::Rect NaturalSize(const Look&) const override {
     const Ref<Image> picture = Res::GetImage(options_.picture);
@@ -60,6 +64,7 @@ class WindowElement : public ElementNode {
                                        .height = options_.stretch ? look.height : -1,
                                        .chip = options_.corner};
     const bool open = form.DrawWindow(g, style);
+    stretchedPicture_ = options_.stretch ? style.image : nullptr;
     if (!open) return DrawResult::Opening;
     DrawTitle(g, look);
     AddTouch(parent, look);
@@ -97,6 +102,7 @@ class WindowElement : public ElementNode {
   }
 
   layout::WindowOptions options_;
+  Ref<Image> stretchedPicture_;  // What it drew last, when it stretched its picture.
 };
 
 }  // namespace
