@@ -51,7 +51,9 @@ TEST_F(StoryTest, AdviceOnComfortsAndCastWaitsForWhatIsMissing) {
     FinishWorks();
     RunFrames(2);
   };
-  const auto holds = [](int eventId) { return AppData::GetInstance().CheckTerm(Data::Event[eventId].termScript, false); };
+  const auto holds = [](int eventId) {
+    return AppData::GetInstance().CheckTerm(Data::Event[eventId].termScript, false);
+  };
   RunFrames(10);
   BuildTeacups();
   BuildStall();
