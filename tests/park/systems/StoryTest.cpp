@@ -6,6 +6,7 @@
 #include "park/tables/FacilityData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/RankData.h"
+#include "park/tables/ReturnReasonData.h"
 #include "park/tables/TipsData.h"
 #include "park/tables/WishData.h"
 #include "support/ParkFixture.h"
@@ -63,6 +64,12 @@ TEST_F(StoryTest, AdviceOnComfortsAndCastWaitsForWhatIsMissing) {
 
   place(Rows::Chip::kToilet, kStallCell + Direction::Offset::Right);
   EXPECT_FALSE(holds(Rows::Event::kToiletAndBin)) << "a Toilet stands";
+
+  Data::ReturnReason[Rows::ReturnReason::kHungry].DailyTotal = 3;
+  EXPECT_TRUE(holds(Rows::Event::kFirstHungryGuests));
+  place(Rows::Chip::kHotDogStall, kStallCell + Direction::Offset::Left);
+  Data::ReturnReason[Rows::ReturnReason::kHungry].DailyTotal = 3;
+  EXPECT_FALSE(holds(Rows::Event::kFirstHungryGuests)) << "a Hot Dog Stall stands";
 
   JumpTo(11);
   EXPECT_FALSE(holds(Rows::Event::kHireSomeHelp)) << "the first year is for the first things";
