@@ -6,6 +6,7 @@
 #include "park/tables/FacilityData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/RankData.h"
+#include "park/tables/ReturnReasonData.h"
 #include "park/tables/TipsData.h"
 #include "park/tables/WishData.h"
 #include "support/ParkFixture.h"
@@ -42,6 +43,40 @@ TEST_F(StoryTest, LessonsWaitForThePlayerAndMenusOpenOneAtATime) {
   EXPECT_TRUE(Data::Chara[Rows::Chara::kScamp].isFound());
   EXPECT_GT(WishData::GetActiveNum(), 0);
   EXPECT_FALSE(RankData::CanRankUp());
+}
+
+// Hattie speaks of the comforts and of hiring help only to a park that lacks them.
+TEST_F(StoryTest, AdviceOnComfortsAndCastWaitsForWhatIsMissing) {
+  const auto place = [&](int chipId, const Location& cell) {
+    GetMap().BuildSinglepart(Data::Chip[chipId], cell, 0, 1, Map::BuildFlags::None);
+    FinishWorks();
+    RunFrames(2);
+  };
+  const auto holds = [](int eventId) {
+    return AppData::GetInstance().CheckTerm(Data::Event[eventId].termScript, false);
+  };
+  RunFrames(10);
+  BuildTeacups();
+  BuildStall();
+  RunFrames(30);
+  ASSERT_TRUE(Ran(Rows::Event::kFirstStall));
+  EXPECT_TRUE(holds(Rows::Event::kToiletAndBin));
+
+  place(Rows::Chip::kToilet, kStallCell + Direction::Offset::Right);
+  EXPECT_FALSE(holds(Rows::Event::kToiletAndBin)) << "a Toilet stands";
+
+  Data::ReturnReason[Rows::ReturnReason::kHungry].DailyTotal = 3;
+  EXPECT_TRUE(holds(Rows::Event::kFirstHungryGuests));
+  place(Rows::Chip::kHotDogStall, kStallCell + Direction::Offset::Left);
+  Data::ReturnReason[Rows::ReturnReason::kHungry].DailyTotal = 3;
+  EXPECT_FALSE(holds(Rows::Event::kFirstHungryGuests)) << "a Hot Dog Stall stands";
+
+  JumpTo(11);
+  EXPECT_FALSE(holds(Rows::Event::kHireSomeHelp)) << "the first year is for the first things";
+  S::Int(SAVEI_YEAR) = 1;
+  EXPECT_TRUE(holds(Rows::Event::kHireSomeHelp));
+  place(Rows::Chip::kStaffHouse, kStallCell + Direction::Offset::Right + Direction::Offset::Right);
+  EXPECT_FALSE(holds(Rows::Event::kHireSomeHelp)) << "a cast house stands";
 }
 
 // The tip that follows the first ride names the next one, which must be there to build in a new park.
