@@ -91,7 +91,8 @@ void SkipStory() {
 
 }  // namespace
 
-Player::Player(const Options& options) : options_(options), window_(HeadlessWindow::Install(options.size)) {
+Player::Player(const Options& options)
+    : options_(options), window_(HeadlessWindow::Install(options.size)), frameHook_(options.frameHook) {
   options.launch.Apply();
   SteppedClock::InstallNew();
   SeedAllRandoms(options.seed);

@@ -36,6 +36,8 @@ class Player {
     bool gpu = false;
     // Report the failures above instead of stopping at them.
     bool keepGoing = false;
+    // The first frame hook (see SetFrameHook), for what the start itself shows.
+    std::function<void()> frameHook;
   };
   struct DrawnText {
     String text;

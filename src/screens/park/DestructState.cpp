@@ -23,9 +23,11 @@ namespace merrow {
 namespace {
 
 constexpr int kDisabledFrames = 20;
+// Under the button's centre; the caption hangs lower than the button's face.
+constexpr int kCaptionBottom = 22;
 
 void DrawRemoveButton(Graphics& g, const Point& at, bool enabled) {
-  constexpr int kButton = ButtonSystem::BUTTON_ID_SELECT, kCaptionFont = 5, kCaptionBottom = 22;
+  constexpr int kButton = ButtonSystem::BUTTON_ID_SELECT, kCaptionFont = 5;
   ResourceManagerExtension::DrawTouchButton(*R::Game::Res(), g, GameView::ID_KEYCLICK, at.X, at.Y,
                                             R::Game::SEB_BUILD_BUTTON_01, GameView::VALUE_KEY | Canvas::KEYID_SELECT,
                                             {.frame = kButton,
@@ -110,9 +112,10 @@ void DestructState::OnDestructed() {
 
 void DestructState::Draw(Graphics& g) {
   if (!IsReady()) return;
-  // As in the build state, a piece low on the screen keeps its button in sight above the bar.
+  // As in the build state, a piece low on the screen keeps its button in sight above the bar. With no price under it,
+  // the button rises only as far as its caption needs.
   const Point cursor = GetCamera().ToScreenPosition(GetCursorLocation());
-  const int row = RowBelowCursor(cursor.Y, bottomBar_->RestingTop());
+  const int row = RowBelowCursor(cursor.Y, kButtonsBelow + kCaptionBottom, bottomBar_->RestingTop());
   DrawRemoveButton(g, {cursor.X, row + kButtonsBelow}, plan_->CanDestroy());
 }
 

@@ -43,10 +43,11 @@ BalloonInterior DrawPriceBalloon(Graphics& g, PriceBalloon balloon, int x, int y
   return {bounds.Center() + Point(x, y + (balloon == PriceBalloon::Below ? kTailRoom : -kTailRoom)), bounds.Height};
 }
 
-int RowBelowCursor(int cursorY, int floor) {
+int RowBelowCursor(int cursorY, int depth, int floor) { return cursorY - std::max(0, cursorY + depth - floor); }
+
+int BuildRowDepth() {
   const Rect price = R::Game::Balloon()->GetBRect(Ordinal(PriceBalloon::Below));
-  const int rowBottom = cursorY + kPriceBelow + price.Y + price.Height;
-  return cursorY - std::max(0, rowBottom - floor);
+  return kPriceBelow + price.Y + price.Height;
 }
 
 void DrawPrice(Graphics& g, int price, const Point& center) {

@@ -29,9 +29,11 @@ struct BalloonInterior {
   int height;
 };
 BalloonInterior DrawPriceBalloon(Graphics& g, PriceBalloon balloon, int x, int y);
-// The screen line from which the row of buttons and the price hang, `kButtonsBelow` and `kPriceBelow` under it: the
-// cursor's, or higher, so that the row ends above `floor`, the top of what covers the bottom of the screen.
-int RowBelowCursor(int cursorY, int floor);
+// The screen line from which a row of on-map buttons hangs, its lowest part `depth` under it: the cursor's, or higher,
+// so that the row ends above `floor`, the top of what covers the bottom of the screen.
+int RowBelowCursor(int cursorY, int depth, int floor);
+// The depth of the build row: its buttons `kButtonsBelow` and the price balloon `kPriceBelow` under the line.
+int BuildRowDepth();
 // Centred on the point, and red when the park cannot pay it.
 void DrawPrice(Graphics& g, int price, const Point& center);
 

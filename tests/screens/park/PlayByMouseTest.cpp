@@ -21,6 +21,7 @@
 #include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
+#include "park/world/MapChip.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "screens/park/GameForm.h"
@@ -89,6 +90,12 @@ class PlayByMouseTest : public testing::Test {
     player->WaitForForm("BuildAndResearchList");
   }
   void ClickFirstCell() { Click(300.f, 190.f); }
+  // The height at which the text was drawn in the last frame, in window pixels; none when it was not.
+  std::optional<float> HeightOf(const String& text) const {
+    const auto& texts = player->Texts();
+    const auto drawn = std::ranges::find_if(texts, [&](const Player::DrawnText& seen) { return seen.text == text; });
+    return drawn == texts.end() ? std::optional<float>() : drawn->y;
+  }
 
   // A rich park with cleared land around (40, 50), about to place the chip.
   ChipData& StartPlacing(int chipId) {
@@ -200,16 +207,30 @@ TEST_F(PlayByMouseTest, APathLaidLowKeepsItsConfirmButtonAboveTheBar) {
   player->Drag(kMiddleX, kMiddleY, kMiddleX, kBottomRow);
   player->Frames(5);
 
-  const auto heightOf = [&](const String& text) {
-    const auto& texts = player->Texts();
-    const auto drawn = std::ranges::find_if(texts, [&](const Player::DrawnText& seen) { return seen.text == text; });
-    return drawn == texts.end() ? std::optional<float>() : drawn->y;
-  };
-  const std::optional<float> confirm = heightOf(String(u"Confirm")), explain = heightOf(String(u"Build from where?"));
+  const std::optional<float> confirm = HeightOf(String(u"Confirm")), explain = HeightOf(String(u"Build from where?"));
   ASSERT_TRUE(confirm && explain) << player->Describe();
   EXPECT_LT(*confirm, *explain - kPriceRoom);
   Click(String(u"Confirm"));
   EXPECT_TRUE(player->Sees(u"Build up to where?")) << player->Describe();
+}
+
+// The cursor leaves the middle of the view only past the bottom of the map, where the view stops and the keys take the
+// cursor on down to the edge of the window. With no price under it, the remove button rises only as far as it must.
+TEST_F(PlayByMouseTest, ARemoveButtonLowOnTheScreenStopsJustAboveTheBar) {
+  constexpr float kLabelToBar = 2 * 30;  // At most, in window pixels, from the button's label to the bar's first line.
+  player->NewPark();
+  GameForm::GetInstance().ChangeState(GameForm::STATE_DESTRUCT);
+  player->Frames(30);
+  const Point middle = GetCamera().Cursor();
+  GetCamera().SetCursor(middle.X, middle.Y + 10'000, true);
+  player->Frames(5);
+
+  const std::optional<float> remove = HeightOf(String(u"Confirm"));
+  const std::optional<float> explain = HeightOf(String(u"What shall we remove?"));
+  ASSERT_TRUE(remove && explain) << player->Describe();
+  ASSERT_GT(PixelOf(MapChip::ToCellLocation(GetCamera().Cursor())).Y, *explain) << "the cursor is under the bar";
+  EXPECT_LT(*remove, *explain);
+  EXPECT_GT(*remove, *explain - kLabelToBar);
 }
 
 TEST_F(PlayByMouseTest, ARideIsTurnedBeforeItIsPlaced) {

@@ -12,10 +12,14 @@
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/Texture.h"
+#include "framework/services/WindowPanels.h"
+#include "framework/services/panels/MessagePanel.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/util/Format.h"
 #include "platform/Files.h"
+#include "platform/HeadlessWindow.h"
+#include "platform/Platform.h"
 #include "playtest/Player.h"
 #include "screens/title/GameSettings.h"
 #include "screens/title/SlotRecords.h"
@@ -126,6 +130,37 @@ TEST(GameStartTest, APlayerGivesUpOnABlockingDialogThatItCannotAnswer) {
   Player player({.launch = {.dataDir = folder.Path(), .language = "en"}, .keepGoing = true});
   EXPECT_THROW(player.WaitForForm("Title"), GameEnded);
   EXPECT_TRUE(player.HasFailed());
+}
+
+// Its dialog names the file that could not be made, and its one button ends the game.
+TEST(GameStartTest, AnEmptyReadOnlyFolderNamesTheFileItCannotMakeAndEndsFromItsDialog) {
+  constexpr int kFramesToAnswer = 30, kFramesToEnd = 300;
+  const TempPlayerFolder folder;
+  const SmallDisk disk(folder.Path());
+  if (!disk.IsMounted()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
+  ASSERT_TRUE(disk.MakeReadOnly()) << std::strerror(errno);
+  std::u16string title, message;
+  int shownFrames = 0;
+  // The dialog comes up within the start, so the hook is there from the first frame.
+  const auto answer = [&] {
+    const auto* dialog = dynamic_cast<const velmo::MessagePanel*>(velmo::WindowPanels::GetInstance().Top());
+    if (dialog || shownFrames > 0) ++shownFrames;
+    if (shownFrames > kFramesToEnd) return velmo::Platform::Current().RequestQuit();
+    if (!dialog || shownFrames != kFramesToAnswer) return;
+    title = dialog->Title();
+    message = dialog->Message();
+    const auto [x, y] = dialog->ButtonCenter(0);
+    static_cast<velmo::HeadlessWindow&>(velmo::Window::Current()).Click(x, y);
+  };
+  const auto start = [&] {
+    Player player({.launch = {.dataDir = folder.Path(), .language = "en"}, .keepGoing = true, .frameHook = answer});
+    player.WaitForForm("Title");
+  };
+  EXPECT_THROW(start(), GameEnded);
+  EXPECT_EQ(String(title), String(u"Error"));
+  EXPECT_NE(message.find(String::FromUtf8((folder.Path() / "preferences").string()).View()), std::u16string::npos)
+      << String(message).ToUtf8();
+  EXPECT_LE(shownFrames, kFramesToEnd) << "the game went on after the dialog was answered";
 }
 
 // The start decodes only the pages that a new park's first hours draw. A park continued in winter draws winter's in its
