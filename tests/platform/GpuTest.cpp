@@ -165,8 +165,7 @@ TEST_F(GpuTest, AnIndexedPictureRefusesWhatItsPaletteDoesNotHold) {
   Gpu& gpu = Gpu::Current();
   const std::vector<GpuColor> palette = PaletteOf(300);
   EXPECT_THROW(gpu.CreateIndexedTexture(2, 2, {}), std::invalid_argument);
-  EXPECT_THROW(gpu.CreateIndexedTexture(2, 2, std::vector<GpuColor>(kGpuMostPaletteColors + 1)),
-               std::invalid_argument);
+  EXPECT_THROW(gpu.CreateIndexedTexture(2, 2, std::vector<GpuColor>(kGpuMostPaletteColors + 1)), std::invalid_argument);
   EXPECT_THROW(gpu.CreateIndexedTexture(0, 2, palette), std::invalid_argument);
 
   const auto small = gpu.CreateIndexedTexture(2, 1, std::span(palette).first(3));

@@ -198,7 +198,7 @@ class Texture : public Object {
   bool used_ = false;             // the GPU's copy was asked for
   bool fewerBitsAllowed_ = false;
   bool indicesAllowed_ = false;
-  mutable bool clearOrOpaque_ = false;                // of the file's pixels, once decoded
+  mutable bool clearOrOpaque_ = false;                  // of the file's pixels, once decoded
   mutable std::shared_ptr<const ColorPalette> colors_;  // of the file's pixels, once counted
   std::shared_ptr<GpuTexture> gpu_;
   mutable Ref<Decoding> decoding_;      // the pixels, decoded again on a helper
