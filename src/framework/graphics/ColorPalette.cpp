@@ -46,11 +46,9 @@ std::optional<ColorPalette> ColorPalette::Count(std::span<const GpuColor> pixels
   palette.slots_.resize(size_t{1} << kFirstSlotBits);
   palette.shift_ = 32 - kFirstSlotBits;
   // Pictures run in stretches of one colour, the clear ones above all, which need no look-up.
-  std::optional<GpuColor> last;
-  for (const GpuColor pixel : pixels) {
-    if (pixel == last) continue;
-    last = pixel;
-    palette.Add(pixel);
+  for (size_t at = 0; at < pixels.size(); ++at) {
+    if (at > 0 && Key(pixels[at]) == Key(pixels[at - 1])) continue;
+    palette.Add(pixels[at]);
     if (palette.Size() > mostColors) return std::nullopt;
   }
   return palette;
@@ -62,19 +60,31 @@ int ColorPalette::IndexOf(GpuColor color) const {
 }
 
 void ColorPalette::ToIndices(std::span<const GpuColor> pixels, std::span<uint8_t> indices) const {
-  const size_t bytes = static_cast<size_t>(IndexBytes());
-  if (indices.size() < pixels.size() * bytes) throw std::invalid_argument("Too little room for the indices");
-  std::optional<GpuColor> last;
-  int index = -1;
+  if (IndexBytes() == 1) {
+    WriteIndices<1>(pixels, indices);
+  } else {
+    WriteIndices<2>(pixels, indices);
+  }
+}
+
+template <int kBytes>
+void ColorPalette::WriteIndices(std::span<const GpuColor> pixels, std::span<uint8_t> indices) const {
+  if (indices.size() < pixels.size() * kBytes) throw std::invalid_argument("Too little room for the indices");
+  const auto indexOf = [this](uint32_t key) {
+    const int index = slots_.empty() ? -1 : slots_[SlotOf(key)].index;
+    if (index < 0) throw std::invalid_argument("A colour that the palette does not hold");
+    return index;
+  };
   uint8_t* out = indices.data();
+  uint32_t last = pixels.empty() ? 0 : Key(pixels.front());
+  int index = pixels.empty() ? 0 : indexOf(last);
   for (const GpuColor pixel : pixels) {
-    if (pixel != last) {
-      last = pixel;
-      index = IndexOf(pixel);
-      if (index < 0) throw std::invalid_argument("A colour that the palette does not hold");
+    if (const uint32_t key = Key(pixel); key != last) {
+      last = key;
+      index = indexOf(key);
     }
     *out++ = static_cast<uint8_t>(index);
-    if (bytes == 2) *out++ = static_cast<uint8_t>(index >> 8);
+    if constexpr (kBytes == 2) *out++ = static_cast<uint8_t>(index >> 8);
   }
 }
 

@@ -40,6 +40,8 @@ class ColorPalette {
   // The index of the colour, added if it is new.
   int Add(GpuColor color);
   void Grow();
+  template <int kBytes>
+  void WriteIndices(std::span<const GpuColor> pixels, std::span<uint8_t> indices) const;
 
   std::vector<GpuColor> colors_;
   std::vector<Slot> slots_;  // open addressing, a power of two of them, never more than half taken
