@@ -377,6 +377,16 @@ TEST_F(ImageAtlasTest, APageThatComesBackAheadIsIndicesIntoItsOwnColoursWhereThe
         }
       }
     }
+    if (copy.IsIndexed()) {
+      // Written, it may hold a colour that the palette does not, and is drawn from its colours again.
+      Image& written = *atlases_.GetAtlas(0)->GetImage();
+      written.SetARGBPixels(0, 0, 1, 1, Array<int>{static_cast<int>(0xFF123456)});
+      written.Apply();
+      EXPECT_FALSE(page.Handle()->IsIndexed());
+      NewFrame();
+      g->DrawImage(&written, 0, 0);
+      EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0x123456);
+    }
     atlases_.Dispose();
   }
 }
