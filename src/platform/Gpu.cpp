@@ -93,11 +93,15 @@ std::shared_ptr<GpuTexture> Gpu::CreateTarget(int width, int height, bool depthS
                     GpuTexelFormat::Rgba8, {});
 }
 
-std::shared_ptr<GpuTexture> Gpu::NewTexture(int width, int height, GpuTextureKind kind, GpuTexelFormat format,
-                                            std::span<const GpuColor> pixels, bool unfilled) {
+void Gpu::RequireSize(int width, int height) const {
   if (std::min(width, height) < 1 || std::max(width, height) > MaxTextureSize()) {
     throw std::invalid_argument("No texture can be " + std::to_string(width) + " x " + std::to_string(height));
   }
+}
+
+std::shared_ptr<GpuTexture> Gpu::NewTexture(int width, int height, GpuTextureKind kind, GpuTexelFormat format,
+                                            std::span<const GpuColor> pixels, bool unfilled) {
+  RequireSize(width, height);
   if (!pixels.empty() && pixels.size() < Area({0, 0, width, height})) {
     throw std::invalid_argument("Too few pixels for the texture");
   }
@@ -109,13 +113,59 @@ std::shared_ptr<GpuTexture> Gpu::NewTexture(int width, int height, GpuTextureKin
   return texture;
 }
 
-void Gpu::UpdateTexture(GpuTexture& texture, const GpuRect& area, std::span<const GpuColor> pixels) {
-  if (area.IsEmpty() || !Owns(texture)) return;
-  if (area.Intersection({0, 0, texture.Width(), texture.Height()}) != area || pixels.size() < Area(area)) {
+void Gpu::RequireInside(const GpuTexture& texture, const GpuRect& area, size_t given, size_t wanted) const {
+  if (area.Intersection({0, 0, texture.Width(), texture.Height()}) != area || given < wanted) {
     throw std::out_of_range("The pixels do not fit the texture");
   }
+}
+
+void Gpu::UpdateTexture(GpuTexture& texture, const GpuRect& area, std::span<const GpuColor> pixels) {
+  if (texture.IsIndexed()) throw std::invalid_argument("An indexed texture is written as indices");
+  if (area.IsEmpty() || !Owns(texture)) return;
+  RequireInside(texture, area, pixels.size(), Area(area));
   if (&texture == batchTexture_.get() || &texture == target_.get()) Flush();
   WriteTexture(texture, area, pixels);
+  ++stats_.textureUploads;
+}
+
+std::shared_ptr<GpuTexture> Gpu::CreateIndexedTexture(int width, int height, std::span<const GpuColor> palette,
+                                                      GpuTexelFormat format) {
+  RequireSize(width, height);
+  if (palette.empty() || palette.size() > kGpuMostPaletteColors) {
+    throw std::invalid_argument("A palette cannot hold " + std::to_string(palette.size()) + " colours");
+  }
+  // A palette of more than a row fills its last one with its last colour, which no index names.
+  const size_t rows = (palette.size() + kGpuOneBytePaletteColors - 1) / kGpuOneBytePaletteColors;
+  std::vector<GpuColor> laidOut(palette.begin(), palette.end());
+  if (rows > 1) laidOut.resize(rows * kGpuOneBytePaletteColors, palette.back());
+  CollectReleased();
+  std::shared_ptr<GpuTexture> texture = MakeIndexedTexture(width, height, format, laidOut);
+  texture->owner_ = id_;
+  texture->format_ = format;
+  texture->paletteColors_ = static_cast<int>(palette.size());
+  return texture;
+}
+
+void Gpu::UpdateIndices(GpuTexture& texture, const GpuRect& area, std::span<const uint8_t> indices) {
+  if (!texture.IsIndexed()) throw std::invalid_argument("Only an indexed texture is written as indices");
+  if (area.IsEmpty() || !Owns(texture)) return;
+  const size_t bytes = static_cast<size_t>(texture.IndexBytes());
+  RequireInside(texture, area, indices.size(), Area(area) * bytes);
+  indices = indices.first(Area(area) * bytes);
+  // The sampler would read past the palette's end.
+  const auto highest = [&]() -> size_t {
+    if (bytes == 1) return std::ranges::max(indices);
+    uint16_t most = 0;
+    for (size_t at = 0; at < indices.size(); at += 2) {
+      most = std::max<uint16_t>(most, static_cast<uint16_t>(indices[at] | indices[at + 1] << 8));
+    }
+    return most;
+  };
+  if (highest() >= static_cast<size_t>(texture.PaletteColors())) {
+    throw std::out_of_range("An index lies beyond the palette");
+  }
+  if (&texture == batchTexture_.get()) Flush();
+  WriteIndices(texture, area, indices);
   ++stats_.textureUploads;
 }
 
@@ -169,7 +219,7 @@ Gpu::Pass Gpu::PassFor(const GpuDrawState& state) const {
   Pass pass;
   pass.state = state;
   if (state.texture) {
-    pass.filter = state.texture->Filter();
+    pass.filter = state.texture->IsIndexed() ? GpuFilter::Nearest : state.texture->Filter();
     pass.wrap = state.texture->Wrap();
   }
   if (state.pipeline.clipped) pass.clip = Clip();
@@ -347,7 +397,7 @@ void Gpu::Blit(GpuTexture& source, const std::shared_ptr<GpuTexture>& target, fl
   Pass pass;
   pass.state.pipeline.shading = GpuShading::FourTap;
   pass.state.texture = &source;
-  pass.filter = GpuFilter::Linear;
+  pass.filter = source.IsIndexed() ? GpuFilter::Nearest : GpuFilter::Linear;
   pass.tapOffset = tapOffset;
   if (JoinBatch(pass)) {
     const auto w = static_cast<float>(TargetWidth());

@@ -20,9 +20,16 @@ class GpuTexture : public std::enable_shared_from_this<GpuTexture> {
   int Height() const { return height_; }
   bool IsTarget() const { return kind_ != GpuTextureKind::Picture; }
   bool HasDepthStencil() const { return kind_ == GpuTextureKind::Target; }
+  // For an indexed texture, the format of its palette.
   GpuTexelFormat Format() const { return format_; }
+  // Whether the texels are indices into a palette (Gpu::CreateIndexedTexture), and how many colours that holds.
+  bool IsIndexed() const { return paletteColors_ > 0; }
+  int PaletteColors() const { return paletteColors_; }
+  // Of an index; 0 for a texture that is not indexed.
+  int IndexBytes() const { return IsIndexed() ? GpuIndexBytes(paletteColors_) : 0; }
 
-  // Nearest and Clamp at first. A change holds for the draws that follow it.
+  // Nearest and Clamp at first. A change holds for the draws that follow it. An indexed texture is sampled at the
+  // nearest texel whatever its filter.
   GpuFilter Filter() const { return filter_; }
   void SetFilter(GpuFilter filter) { filter_ = filter; }
   GpuWrap Wrap() const { return wrap_; }
@@ -38,6 +45,7 @@ class GpuTexture : public std::enable_shared_from_this<GpuTexture> {
   int height_;
   GpuTextureKind kind_;
   GpuTexelFormat format_ = GpuTexelFormat::Rgba8;
+  int paletteColors_ = 0;
   GpuFilter filter_ = GpuFilter::Nearest;
   GpuWrap wrap_ = GpuWrap::Clamp;
   uint64_t owner_ = 0;
@@ -104,7 +112,16 @@ class Gpu {
                                                     GpuTexelFormat format = GpuTexelFormat::Rgba8);
   // A texture that can be drawn into, transparent black at first. Its contents last until they are drawn over.
   std::shared_ptr<GpuTexture> CreateTarget(int width, int height, bool depthStencil = true);
+  // Not for an indexed texture.
   void UpdateTexture(GpuTexture& texture, const GpuRect& area, std::span<const GpuColor> pixels);
+  // A picture whose texels are indices into `palette`, of 1 to kGpuMostPaletteColors colours kept in `format`: a
+  // byte a texel for up to kGpuOneBytePaletteColors of them, two above. Sampled at the nearest texel, it draws the
+  // palette's colours as a texture of `format` would draw them. Its texels are undefined until UpdateIndices writes
+  // them.
+  std::shared_ptr<GpuTexture> CreateIndexedTexture(int width, int height, std::span<const GpuColor> palette,
+                                                   GpuTexelFormat format = GpuTexelFormat::Rgba8);
+  // IndexBytes() bytes a texel, the low byte first; an index beyond the palette throws.
+  void UpdateIndices(GpuTexture& texture, const GpuRect& area, std::span<const uint8_t> indices);
   // False for a resource of a device that has since been replaced. Draws that use such a resource are dropped.
   bool Owns(const GpuTexture& texture) const { return texture.owner_ == id_; }
   bool Owns(const GpuMesh& mesh) const { return mesh.owner_ == id_; }
@@ -173,6 +190,11 @@ class Gpu {
   virtual std::shared_ptr<GpuTexture> MakeTexture(int width, int height, GpuTextureKind kind, GpuTexelFormat format,
                                                   std::span<const GpuColor> pixels, bool unfilled) = 0;
   virtual void WriteTexture(GpuTexture& texture, const GpuRect& area, std::span<const GpuColor> pixels) = 0;
+  // A picture of indices, undefined until written. The palette comes in whole rows of kGpuOneBytePaletteColors, or
+  // as a single shorter one.
+  virtual std::shared_ptr<GpuTexture> MakeIndexedTexture(int width, int height, GpuTexelFormat format,
+                                                         std::span<const GpuColor> palette) = 0;
+  virtual void WriteIndices(GpuTexture& texture, const GpuRect& area, std::span<const uint8_t> indices) = 0;
   virtual std::unique_ptr<GpuMesh> MakeMesh() = 0;
   virtual void WriteMesh(GpuMesh& mesh, std::span<const GpuVertex> vertices, std::span<const uint32_t> indices) = 0;
   virtual void BindTarget() = 0;
@@ -189,6 +211,8 @@ class Gpu {
  private:
   std::shared_ptr<GpuTexture> NewTexture(int width, int height, GpuTextureKind kind, GpuTexelFormat format,
                                          std::span<const GpuColor> pixels, bool unfilled = false);
+  void RequireSize(int width, int height) const;
+  void RequireInside(const GpuTexture& texture, const GpuRect& area, size_t given, size_t wanted) const;
   Pass PassFor(const GpuDrawState& state) const;
   bool CanSample(const GpuTexture* texture) const;
   bool JoinBatch(const Pass& pass);

@@ -18,9 +18,14 @@ class NullGpu final : public Gpu {
                                           std::span<const GpuColor>, bool) override {
     return std::make_shared<NullTexture>(width, height, kind);
   }
+  std::shared_ptr<GpuTexture> MakeIndexedTexture(int width, int height, GpuTexelFormat,
+                                                 std::span<const GpuColor>) override {
+    return std::make_shared<NullTexture>(width, height, GpuTextureKind::Picture);
+  }
   std::unique_ptr<GpuMesh> MakeMesh() override { return std::make_unique<GpuMesh>(); }
 
   void WriteTexture(GpuTexture&, const GpuRect&, std::span<const GpuColor>) override {}
+  void WriteIndices(GpuTexture&, const GpuRect&, std::span<const uint8_t>) override {}
   void WriteMesh(GpuMesh&, std::span<const GpuVertex>, std::span<const uint32_t>) override {}
   void BindTarget() override {}
   void WipeColor(GpuColor) override {}

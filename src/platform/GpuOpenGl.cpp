@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "platform/Gpu.h"
@@ -14,6 +15,7 @@ namespace {
 
 struct TextureNames {
   GLuint texture = 0;
+  GLuint palette = 0;  // of an indexed texture
   GLuint framebuffer = 0;
   GLuint depthStencil = 0;
 };
@@ -28,6 +30,7 @@ void Delete(const TextureNames& names) {
   glDeleteFramebuffers(1, &names.framebuffer);
   glDeleteRenderbuffers(1, &names.depthStencil);
   glDeleteTextures(1, &names.texture);
+  glDeleteTextures(1, &names.palette);
 }
 
 void Delete(const MeshNames& names) {
@@ -105,6 +108,9 @@ class GlMesh final : public GpuMesh {
   std::shared_ptr<Released<MeshNames>> released_;
 };
 
+// Where a program finds a texture's palette.
+constexpr GLint kPaletteUnit = 1;
+
 struct Program {
   GLuint name = 0;
   GLint transform = -1;
@@ -113,10 +119,14 @@ struct Program {
   GLint tap = -1;
 };
 
-Program LinkProgram(GpuShading shading, GpuAlphaTest alphaTest) {
+// Which program draws a pipeline, and whether it looks its texels up in a palette.
+using ProgramKey = std::tuple<GpuShading, GpuAlphaTest, bool>;
+
+Program LinkProgram(const ProgramKey& key) {
+  const auto [shading, alphaTest, indexed] = key;
   const GLuint name = glCreateProgram();
-  const std::pair<GLenum, std::string> stages[] = {{GL_VERTEX_SHADER, GpuVertexSource()},
-                                                   {GL_FRAGMENT_SHADER, GpuFragmentSource(shading, alphaTest)}};
+  const std::pair<GLenum, std::string> stages[] = {
+      {GL_VERTEX_SHADER, GpuVertexSource()}, {GL_FRAGMENT_SHADER, GpuFragmentSource(shading, alphaTest, indexed)}};
   for (const auto& [stage, source] : stages) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -135,9 +145,15 @@ Program LinkProgram(GpuShading shading, GpuAlphaTest alphaTest) {
     glDeleteProgram(name);
     throw std::runtime_error(std::string("The graphics driver rejected a shader: ") + log);
   }
+  if (indexed) {
+    glUseProgram(name);
+    glUniform1i(glGetUniformLocation(name, "palette"), kPaletteUnit);
+  }
   return {name, glGetUniformLocation(name, "transform"), glGetUniformLocation(name, "extent"),
           glGetUniformLocation(name, "mixColor"), glGetUniformLocation(name, "tap")};
 }
+
+GLenum ToGl(GpuTexelFormat format) { return format == GpuTexelFormat::Rgb5A1 ? GL_RGB5_A1 : GL_RGBA8; }
 
 GLenum ToGl(GpuFactor factor) {
   constexpr GLenum kFactors[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
@@ -202,6 +218,8 @@ class GlGpu final : public Gpu {
     maxTextureSize_ = std::min(maxTextureSize_, maxRenderbuffer);
 
     glDisable(GL_DITHER);
+    // Rows of indices a byte a texel are as long as the picture is wide; rows of colours stay aligned either way.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     ProgramFor({});  // A driver that cannot compile our shaders is refused now, not at the first draw.
     CreateSamplers();
     stream_ = std::make_unique<GlMesh>(releasedMeshes_);
@@ -245,7 +263,7 @@ class GlGpu final : public Gpu {
     glGetError();
     glGenTextures(1, &texture->names.texture);
     glBindTexture(GL_TEXTURE_2D, texture->names.texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, format == GpuTexelFormat::Rgb5A1 ? GL_RGB5_A1 : GL_RGBA8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, ToGl(format), width, height);
     if (glGetError() == GL_OUT_OF_MEMORY) throw std::runtime_error("The GPU is out of memory");
 
     if (texture->IsTarget()) {
@@ -255,6 +273,31 @@ class GlGpu final : public Gpu {
       WriteTexture(*texture, {0, 0, width, height}, pixels.empty() ? blank : pixels);
     }
     return texture;
+  }
+
+  std::shared_ptr<GpuTexture> MakeIndexedTexture(int width, int height, GpuTexelFormat format,
+                                                 std::span<const GpuColor> palette) override {
+    auto texture = std::make_shared<GlTexture>(width, height, GpuTextureKind::Picture, releasedTextures_);
+    const bool twoBytes = GpuIndexBytes(static_cast<int>(palette.size())) == 2;
+    glGetError();
+    glGenTextures(1, &texture->names.texture);
+    glBindTexture(GL_TEXTURE_2D, texture->names.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, twoBytes ? GL_RG8 : GL_R8, width, height);
+
+    const int paletteWidth = std::min<int>(static_cast<int>(palette.size()), kGpuOneBytePaletteColors);
+    const int paletteRows = static_cast<int>(palette.size()) / paletteWidth;
+    glGenTextures(1, &texture->names.palette);
+    glBindTexture(GL_TEXTURE_2D, texture->names.palette);
+    glTexStorage2D(GL_TEXTURE_2D, 1, ToGl(format), paletteWidth, paletteRows);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, paletteWidth, paletteRows, GL_RGBA, GL_UNSIGNED_BYTE, palette.data());
+    if (glGetError() == GL_OUT_OF_MEMORY) throw std::runtime_error("The GPU is out of memory");
+    return texture;
+  }
+
+  void WriteIndices(GpuTexture& texture, const GpuRect& area, std::span<const uint8_t> indices) override {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GlTexture&>(texture).names.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
+                    texture.IndexBytes() == 2 ? GL_RG : GL_RED, GL_UNSIGNED_BYTE, indices.data());
   }
 
   void AttachFramebuffer(GlTexture& texture) {
@@ -332,8 +375,14 @@ class GlGpu final : public Gpu {
     const auto& texture = static_cast<const GlTexture&>(pass.state.texture ? *pass.state.texture : *white_);
     glBindTexture(GL_TEXTURE_2D, texture.names.texture);
     glBindSampler(0, samplers_[SamplerIndex(pass.filter, pass.wrap)]);
+    if (texture.IsIndexed()) {
+      glActiveTexture(GL_TEXTURE0 + kPaletteUnit);
+      glBindTexture(GL_TEXTURE_2D, texture.names.palette);
+      glBindSampler(kPaletteUnit, samplers_[SamplerIndex(GpuFilter::Nearest, GpuWrap::Clamp)]);
+      glActiveTexture(GL_TEXTURE0);
+    }
 
-    const Program& program = ProgramFor(pipeline);
+    const Program& program = ProgramFor(pipeline, texture.IsIndexed());
     const GpuColor mix = pass.state.mix;
     glUseProgram(program.name);
     glUniformMatrix4fv(program.transform, 1, GL_FALSE, matrix.data());
@@ -351,11 +400,11 @@ class GlGpu final : public Gpu {
     glDrawElements(pass.lines ? GL_LINES : GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
   }
 
-  const Program& ProgramFor(const GpuPipeline& pipeline) {
-    const std::pair key(pipeline.shading, pipeline.alphaTest);
+  const Program& ProgramFor(const GpuPipeline& pipeline, bool indexed = false) {
+    const ProgramKey key(pipeline.shading, pipeline.alphaTest, indexed);
     const auto found = programs_.find(key);
     if (found != programs_.end()) return found->second;
-    return programs_.emplace(key, LinkProgram(key.first, key.second)).first->second;
+    return programs_.emplace(key, LinkProgram(key)).first->second;
   }
 
   void CollectReleased() override {
@@ -376,7 +425,7 @@ class GlGpu final : public Gpu {
   std::shared_ptr<Released<MeshNames>> releasedMeshes_ = std::make_shared<Released<MeshNames>>();
   GLint maxTextureSize_ = 0;
   std::array<GLuint, 4> samplers_{};
-  std::map<std::pair<GpuShading, GpuAlphaTest>, Program> programs_;
+  std::map<ProgramKey, Program> programs_;
   std::unique_ptr<GlMesh> stream_;
   std::shared_ptr<GpuTexture> white_;
   // One for each frame that may not have been drawn yet, oldest first.

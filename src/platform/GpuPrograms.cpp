@@ -8,16 +8,16 @@ const char* ShadingCode(GpuShading shading) {
     case GpuShading::Color:
       return "  vec4 color = tint;\n";
     case GpuShading::Texture:
-      return "  vec4 color = texture(picture, uv);\n";
+      return "  vec4 color = Sample(uv);\n";
     case GpuShading::TextureColor:
-      return "  vec4 color = texture(picture, uv) * tint;\n";
+      return "  vec4 color = Sample(uv) * tint;\n";
     case GpuShading::TextureMixColor:
-      return "  vec4 texel = texture(picture, uv);\n"
+      return "  vec4 texel = Sample(uv);\n"
              "  vec4 color = mix(texel, vec4(mixColor.rgb, 1.0) * texel.a, mixColor.a) * tint;\n";
     case GpuShading::FourTap:
       return "  vec2 across = vec2(tap.x, -tap.y);\n"
-             "  vec4 color = 0.25 * (texture(picture, uv - tap) + texture(picture, uv - across) +\n"
-             "                       texture(picture, uv + tap) + texture(picture, uv + across));\n";
+             "  vec4 color = 0.25 * (Sample(uv - tap) + Sample(uv - across) +\n"
+             "                       Sample(uv + tap) + Sample(uv + across));\n";
   }
   return "";
 }
@@ -34,6 +34,19 @@ const char* AlphaTestCode(GpuAlphaTest test) {
       return "  if (color.a > 0.99) discard;\n";
   }
   return "";
+}
+
+// The texel at `at`, or for an indexed texture the palette's colour that it names: its red channel holds an index's
+// low byte and its green channel the high one, which reads as 0 from a texture of a byte a texel. The palette lies in
+// rows of 256 colours, so the two bytes are its column and row. It is sampled, at the middle of the colour's texel, as
+// a picture is, so that a colour in fewer bits comes back as it would from a picture in that format.
+const char* SampleCode(bool indexed) {
+  if (!indexed) return "vec4 Sample(vec2 at) { return texture(picture, at); }\n";
+  return "uniform sampler2D palette;\n"
+         "vec4 Sample(vec2 at) {\n"
+         "  vec2 entry = floor(texture(picture, at).rg * 255.0 + 0.5);\n"
+         "  return texture(palette, (entry + 0.5) / vec2(textureSize(palette, 0)));\n"
+         "}\n";
 }
 
 }  // namespace
@@ -57,7 +70,7 @@ void main() {
 )";
 }
 
-std::string GpuFragmentSource(GpuShading shading, GpuAlphaTest alphaTest) {
+std::string GpuFragmentSource(GpuShading shading, GpuAlphaTest alphaTest, bool indexed) {
   const std::string head = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
@@ -66,9 +79,9 @@ uniform vec2 tap;
 in vec2 uv;
 in vec4 tint;
 out vec4 pixel;
-void main() {
 )";
-  return head + ShadingCode(shading) + AlphaTestCode(alphaTest) + "  pixel = color;\n}\n";
+  return head + SampleCode(indexed) + "void main() {\n" + ShadingCode(shading) + AlphaTestCode(alphaTest) +
+         "  pixel = color;\n}\n";
 }
 
 }  // namespace velmo

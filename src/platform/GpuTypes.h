@@ -70,6 +70,13 @@ enum class GpuTextureKind : uint8_t { Picture, Target, ColorTarget };
 // most 4 levels of 255, and one bit of alpha, so it suits only pictures whose pixels are all fully clear or fully
 // opaque. Targets are always Rgba8.
 enum class GpuTexelFormat : uint8_t { Rgba8, Rgb5A1 };
+constexpr int GpuTexelBytes(GpuTexelFormat format) { return format == GpuTexelFormat::Rgb5A1 ? 2 : 4; }
+
+// A picture may be kept instead as indices into a palette of its own colours (Gpu::CreateIndexedTexture): a byte a
+// texel for a palette of up to kGpuOneBytePaletteColors, two for one of up to kGpuMostPaletteColors.
+inline constexpr int kGpuOneBytePaletteColors = 256;
+inline constexpr int kGpuMostPaletteColors = 1 << 16;
+constexpr int GpuIndexBytes(int paletteColors) { return paletteColors > kGpuOneBytePaletteColors ? 2 : 1; }
 enum class GpuFilter : uint8_t { Nearest, Linear };
 enum class GpuWrap : uint8_t { Clamp, Repeat };
 
@@ -149,8 +156,8 @@ struct GpuStats {
   int64_t textureUploads = 0;
 };
 
-// The GLSL ES 3.00 program behind a pipeline.
+// The GLSL ES 3.00 program behind a pipeline; `indexed` samples a texture of indices and looks each up in its palette.
 std::string GpuVertexSource();
-std::string GpuFragmentSource(GpuShading shading, GpuAlphaTest alphaTest);
+std::string GpuFragmentSource(GpuShading shading, GpuAlphaTest alphaTest, bool indexed = false);
 
 }  // namespace velmo

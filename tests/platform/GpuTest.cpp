@@ -183,6 +183,87 @@ TEST_F(GpuTest, OnlyAnOpaqueQuadOfOneColourOverTheWholeTargetIsDrawnAsAClear) {
   EXPECT_EQ(Picture(0, 0, 4, 1), Rows{"RRRR"});
 }
 
+// A palette of more than a row, so that an index takes two bytes, with a clear colour and one at alpha 94.
+std::vector<GpuColor> PaletteOf(int colors) {
+  std::vector<GpuColor> palette;
+  for (int i = 0; i < colors; ++i) {
+    palette.push_back({static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i / 3), static_cast<uint8_t>(i * 7), 255});
+  }
+  palette[1] = {};
+  palette[colors - 1].a = 94;
+  return palette;
+}
+
+TEST_F(GpuTest, AnIndexedPictureDrawsItsPalettesColoursAtTheNearestTexel) {
+  Gpu& gpu = Gpu::Current();
+  const std::vector<GpuColor> palette = PaletteOf(300);
+  const auto texture = gpu.CreateIndexedTexture(5, 1, palette);
+  EXPECT_EQ(texture->IndexBytes(), 2);
+  // 5, the clear 1, the translucent 299, 256 on the second row, 255 at the end of the first; low bytes first.
+  const uint8_t indices[] = {5, 0, 1, 0, 43, 1, 0, 1, 255, 0};
+  gpu.UpdateIndices(*texture, {0, 0, 5, 1}, indices);
+  texture->SetFilter(GpuFilter::Linear);
+
+  const auto target = gpu.CreateTarget(5, 1, false);
+  const GpuTargetScope scope(target);
+  gpu.DrawQuad({{.shading = GpuShading::Texture}, texture.get()}, Square(0, 5, 0, kGpuWhite));
+  const std::vector<GpuColor> wanted = {palette[5], palette[1], palette[299], palette[256], palette[255]};
+  EXPECT_EQ(gpu.ReadPixels({0, 0, 5, 1}), wanted);
+
+  // The alpha test and the vertex colour apply to the palette's colour, and a part is written again.
+  const uint8_t two[] = {7, 0};
+  gpu.UpdateIndices(*texture, {4, 0, 1, 1}, two);
+  gpu.ClearColor({});
+  gpu.DrawQuad({{.shading = GpuShading::TextureColor, .alphaTest = GpuAlphaTest::Solid}, texture.get()},
+               Square(0, 5, 0, {255, 0, 255, 255}));
+  const std::vector<GpuColor> kept = gpu.ReadPixels({0, 0, 5, 1});
+  EXPECT_EQ(kept[0], (GpuColor{5, 0, 35, 255}));
+  EXPECT_EQ(kept[1], GpuColor{});
+  EXPECT_EQ(kept[2], GpuColor{});
+  EXPECT_EQ(kept[4], (GpuColor{7, 0, 49, 255}));
+}
+
+TEST_F(GpuTest, AnIndexedPictureDrawsAsAPictureInItsPalettesFormat) {
+  Gpu& gpu = Gpu::Current();
+  const GpuColor colors[] = {{100, 37, 250, 255}, {}, {7, 250, 129, 255}, {201, 3, 66, 255}};
+  const auto drawn = [&](const std::shared_ptr<GpuTexture>& texture) {
+    const auto target = gpu.CreateTarget(4, 1, false);
+    const GpuTargetScope scope(target);
+    gpu.DrawQuad({{.shading = GpuShading::Texture}, texture.get()}, Square(0, 4, 0, kGpuWhite));
+    return gpu.ReadPixels({0, 0, 4, 1});
+  };
+  for (const GpuTexelFormat format : {GpuTexelFormat::Rgba8, GpuTexelFormat::Rgb5A1}) {
+    const auto indexed = gpu.CreateIndexedTexture(4, 1, colors, format);
+    EXPECT_EQ(indexed->IndexBytes(), 1);
+    EXPECT_EQ(indexed->Format(), format);
+    const uint8_t indices[] = {0, 1, 2, 3};
+    gpu.UpdateIndices(*indexed, {0, 0, 4, 1}, indices);
+    EXPECT_EQ(drawn(indexed), drawn(gpu.CreateTexture(4, 1, colors, format)));
+  }
+}
+
+TEST_F(GpuTest, AnIndexedPictureRefusesWhatItsPaletteDoesNotHold) {
+  Gpu& gpu = Gpu::Current();
+  const std::vector<GpuColor> palette = PaletteOf(300);
+  EXPECT_THROW(gpu.CreateIndexedTexture(2, 2, {}), std::invalid_argument);
+  EXPECT_THROW(gpu.CreateIndexedTexture(2, 2, std::vector<GpuColor>(kGpuMostPaletteColors + 1)), std::invalid_argument);
+  EXPECT_THROW(gpu.CreateIndexedTexture(0, 2, palette), std::invalid_argument);
+
+  const auto small = gpu.CreateIndexedTexture(2, 1, std::span(palette).first(3));
+  const uint8_t beyond[] = {2, 3};
+  EXPECT_THROW(gpu.UpdateIndices(*small, {0, 0, 2, 1}, beyond), std::out_of_range);
+  EXPECT_THROW(gpu.UpdateIndices(*small, {1, 0, 2, 1}, beyond), std::out_of_range);
+  EXPECT_THROW(gpu.UpdateIndices(*small, {0, 0, 2, 2}, beyond), std::out_of_range);
+  EXPECT_THROW(gpu.UpdateTexture(*small, {0, 0, 1, 1}, palette), std::invalid_argument);
+  EXPECT_THROW(gpu.UpdateIndices(*gpu.CreateTexture(2, 1), {0, 0, 2, 1}, beyond), std::invalid_argument);
+
+  const auto large = gpu.CreateIndexedTexture(1, 1, palette);
+  const uint8_t high[] = {44, 1};  // 300
+  EXPECT_THROW(gpu.UpdateIndices(*large, {0, 0, 1, 1}, high), std::out_of_range);
+  // Half an index is too few.
+  EXPECT_THROW(gpu.UpdateIndices(*large, {0, 0, 1, 1}, std::span(high).first(1)), std::out_of_range);
+}
+
 TEST_F(GpuTest, RefusesWhatWouldReachOutsideABuffer) {
   Gpu& gpu = Gpu::Current();
   const auto texture = gpu.CreateTexture(2, 2);

@@ -59,9 +59,13 @@ void ImageAtlas::Load(Ref<Image> image, Hint hint) {
   if (imgAtlas_ && imgAtlas_ != image) imgAtlas_->Dispose();
   imgAtlas_ = std::move(image);
   imgAtlas_->SetName(PictureName());
-  // A prepared page is only ever drawn from. The map's pages are of few colours with hard edges, and take half the
-  // memory on the GPU; a page with translucent pixels keeps eight bits a channel.
-  if (Texture* page = imgAtlas_->GetImage()) page->AllowFewerBitsOnGpu();
+  // A prepared page is only ever drawn from, at the nearest texel, and holds few colours: on the GPU it is indices
+  // into them. The map's pages, of hard edges, keep them as they would at half the memory; a page with translucent
+  // pixels keeps eight bits a channel.
+  if (Texture* page = imgAtlas_->GetImage()) {
+    page->AllowFewerBitsOnGpu();
+    page->AllowIndicesOnGpu();
+  }
   idleFrames_ = 0;
   type_ = Types::Load;
   SetHint(std::move(hint));

@@ -45,8 +45,8 @@ int Address(int coordinate, int size, bool repeat) {
 // Pixels decoded again from a file on a helper thread, which holds it until it has ended.
 class Texture::Decoding : public Object {
  public:
-  Decoding(std::function<Bytes()> file, ImageFormat format, int width, int height)
-      : file_(std::move(file)), format_(format), width_(width), height_(height) {}
+  Decoding(std::function<Bytes()> file, ImageFormat format, int width, int height, bool countColors)
+      : file_(std::move(file)), format_(format), width_(width), height_(height), countColors_(countColors) {}
 
   void Start() {
     thread_ = New<JThread>([self = Ref<Decoding>(this)] { self->Run(); });
@@ -63,7 +63,7 @@ class Texture::Decoding : public Object {
  private:
   void Run() {
     try {
-      result_ = Texture::DecodeAgain(file_(), format_, width_, height_);
+      result_ = Texture::DecodeAgain(file_(), format_, width_, height_, countColors_);
       decoded_ = true;
       ++redecodes;
     } catch (const std::exception&) {
@@ -76,6 +76,7 @@ class Texture::Decoding : public Object {
   const ImageFormat format_;
   const int width_;
   const int height_;
+  const bool countColors_;
   Ref<JThread> thread_;
   DecodedFile result_;
   bool decoded_ = false;
@@ -109,6 +110,7 @@ void Texture::Resize(int width, int height) {
   RequireSize(width, height);
   ForgetAhead();
   file_ = nullptr;
+  colors_ = nullptr;
   dropped_ = false;
   if (!IsRenderTarget()) pixels_.assign(static_cast<size_t>(width) * height, Stored({}));
   width_ = width;
@@ -119,10 +121,11 @@ void Texture::Resize(int width, int height) {
 
 void Texture::LoadImage(const Bytes& file) {
   RequirePicture();
-  DecodedFile decoded = Decode(file, format_);
+  DecodedFile decoded = Decode(file, format_, indicesAllowed_);
   ForgetAhead();
   width_ = decoded.width;
   height_ = decoded.height;
+  colors_ = nullptr;
   TakeDecoded(std::move(decoded));
   gpu_ = nullptr;
   written_ = due_ = {};
@@ -134,6 +137,7 @@ void Texture::LoadImageLater(int width, int height, std::function<Bytes()> read)
   RequireSize(width, height);
   ForgetAhead();
   PixelStore().swap(pixels_);
+  colors_ = nullptr;
   width_ = width;
   height_ = height;
   gpu_ = nullptr;
@@ -148,7 +152,7 @@ void Texture::ReadFileAgainWith(std::function<Bytes()> read) {
 
 // The decoder writes straight into the pixels, which are not cleared before. A shortage of memory stays a
 // std::bad_alloc, so that the caller can cope with it and try again; any other failure is a damaged file.
-Texture::DecodedFile Texture::Decode(const Bytes& file, ImageFormat format) {
+Texture::DecodedFile Texture::Decode(const Bytes& file, ImageFormat format, bool countColors) {
   DecodedFile decoded;
   try {
     ImageCodec::DecodeInto(file.Span(), [&](int width, int height) {
@@ -170,11 +174,17 @@ Texture::DecodedFile Texture::Decode(const Bytes& file, ImageFormat format) {
   }
   decoded.clearOrOpaque =
       std::ranges::all_of(decoded.pixels, [](GpuColor pixel) { return pixel.a == 0 || pixel.a == kFull; });
+  if (countColors) {
+    if (std::optional<ColorPalette> colors = ColorPalette::Count(decoded.pixels)) {
+      decoded.colors = std::make_shared<const ColorPalette>(std::move(*colors));
+    }
+  }
   return decoded;
 }
 
-Texture::DecodedFile Texture::DecodeAgain(const Bytes& file, ImageFormat format, int width, int height) {
-  DecodedFile decoded = Decode(file, format);
+Texture::DecodedFile Texture::DecodeAgain(const Bytes& file, ImageFormat format, int width, int height,
+                                          bool countColors) {
+  DecodedFile decoded = Decode(file, format, countColors);
   if (decoded.width != width || decoded.height != height) {
     throw FormatException(
         Concat(u"A picture of ", width, u" x ", height, u" now decodes to ", decoded.width, u" x ", decoded.height));
@@ -185,13 +195,15 @@ Texture::DecodedFile Texture::DecodeAgain(const Bytes& file, ImageFormat format,
 void Texture::TakeDecoded(DecodedFile&& decoded) const {
   pixels_ = std::move(decoded.pixels);
   clearOrOpaque_ = decoded.clearOrOpaque;
+  // The file stays as it was, so colours counted at an earlier decoding still hold.
+  if (decoded.colors) colors_ = std::move(decoded.colors);
   dropped_ = false;
 }
 
 void Texture::RestorePixels() const {
   if (!dropped_) return;
   if (decoding_ && TakeDecodedAhead()) return;
-  TakeDecoded(DecodeAgain(file_(), format_, width_, height_));
+  TakeDecoded(DecodeAgain(file_(), format_, width_, height_, indicesAllowed_ && !colors_));
   ++redecodes;
   ++redecodesInPlace;
 }
@@ -216,8 +228,10 @@ void Texture::ForgetAhead() {
 void Texture::KeepPixels() {
   RestorePixels();
   file_ = nullptr;
-  // What is written may be translucent, which a copy in fewer bits cannot hold: the copy is made again whole.
-  if (gpu_ && gpu_->Format() != GpuFormat()) gpu_ = nullptr;
+  colors_ = nullptr;
+  // What is written may be translucent, which a copy in fewer bits cannot hold, or of a new colour, which a copy of
+  // indices cannot: the copy is made again whole.
+  if (gpu_ && !FitsGpuCopy(*gpu_)) gpu_ = nullptr;
   // Without the file no more rows are sent ahead, so a copy half sent would only hold up the pages that come back
   // after it; the draw makes it whole.
   ForgetAhead();
@@ -255,6 +269,9 @@ void Texture::SetRepeat(bool repeat) {
 }
 
 void Texture::ApplySampling() {
+  // A copy of indices is sampled at the nearest texel alone; smoothed, the picture is drawn from its colours.
+  if (staged_ && !FitsGpuCopy(*staged_)) ForgetAhead();
+  if (gpu_ && !FitsGpuCopy(*gpu_)) gpu_ = nullptr;
   if (!gpu_) return;
   const bool smooth = filter_ == ImageFilter::Bilinear || filter_ == ImageFilter::Trilinear;
   gpu_->SetFilter(smooth ? GpuFilter::Linear : GpuFilter::Nearest);
@@ -267,10 +284,7 @@ const std::shared_ptr<GpuTexture>& Texture::Handle() {
   if (!IsOnGpu() && staged_ && gpu.Owns(*staged_)) CompleteStaged();
   if (!gpu_ || !gpu.Owns(*gpu_)) {
     RestorePixels();
-    gpu_ = CallPlatform([&] {
-      return IsRenderTarget() ? gpu.CreateTarget(width_, height_)
-                              : gpu.CreateTexture(width_, height_, pixels_, GpuFormat());
-    });
+    gpu_ = CallPlatform([&] { return IsRenderTarget() ? gpu.CreateTarget(width_, height_) : MakeGpuCopy(true); });
     ApplySampling();
     // Nothing has been written since the file was decoded, so the pixels can be made again.
     if (file_) DropPixels();
@@ -286,11 +300,34 @@ GpuTexelFormat Texture::GpuFormat() const {
   return fewerBits ? GpuTexelFormat::Rgb5A1 : GpuTexelFormat::Rgba8;
 }
 
+bool Texture::IndexesOnGpu() const {
+  const bool nearest = filter_ != ImageFilter::Bilinear && filter_ != ImageFilter::Trilinear;
+  return indicesAllowed_ && file_ && colors_ && nearest && !IsRenderTarget() &&
+         colors_->IndexBytes() < GpuTexelBytes(GpuFormat());
+}
+
+bool Texture::FitsGpuCopy(const GpuTexture& copy) const {
+  return copy.Format() == GpuFormat() && copy.IsIndexed() == IndexesOnGpu();
+}
+
+std::shared_ptr<GpuTexture> Texture::MakeGpuCopy(bool filled) const {
+  Gpu& gpu = Gpu::Current();
+  if (!IndexesOnGpu()) {
+    return filled ? gpu.CreateTexture(width_, height_, pixels_, GpuFormat())
+                  : gpu.CreateUnfilledTexture(width_, height_, GpuFormat());
+  }
+  std::shared_ptr<GpuTexture> copy = gpu.CreateIndexedTexture(width_, height_, colors_->Colors(), GpuFormat());
+  if (filled) UploadRows(*copy, 0, height_);
+  return copy;
+}
+
 bool Texture::IsOnGpu() const { return gpu_ && Gpu::Current().Owns(*gpu_); }
 
 void Texture::DecodeAhead() {
   if (!dropped_ || decoding_ || aheadFailed_) return;
-  decoding_ = New<Decoding>(file_, format_, width_, height_);
+  // A helper counts the colours at little cost beside the decoding, so that the picture may go to the GPU as indices
+  // into them; they are counted once, as the file stays as it was.
+  decoding_ = New<Decoding>(file_, format_, width_, height_, !colors_);
   decoding_->Start();
 }
 
@@ -301,7 +338,7 @@ bool Texture::UploadAhead(int64_t& budget) {
   if (dropped_) return false;
   Gpu& gpu = Gpu::Current();
   if (!staged_ || !gpu.Owns(*staged_)) {
-    staged_ = CallPlatform([&] { return gpu.CreateUnfilledTexture(width_, height_, GpuFormat()); });
+    staged_ = CallPlatform([&] { return MakeGpuCopy(false); });
     stagedRows_ = 0;
     // A software renderer makes and clears the texture's memory here, the dearest step of the upload: it has the
     // frame's budget to itself, and the rows follow from the next frame on.
@@ -320,10 +357,18 @@ int64_t Texture::RedecodeCount() { return redecodes; }
 
 int64_t Texture::RedecodeInPlaceCount() { return redecodesInPlace; }
 
+// A copy of indices takes the rows turned into indices as they are sent.
 void Texture::UploadRows(GpuTexture& texture, int firstRow, int rows) const {
   const std::span<const GpuColor> band =
       std::span(pixels_).subspan(static_cast<size_t>(firstRow) * width_, static_cast<size_t>(rows) * width_);
-  CallPlatform([&] { Gpu::Current().UpdateTexture(texture, {0, firstRow, width_, rows}, band); });
+  const GpuRect area{0, firstRow, width_, rows};
+  if (!texture.IsIndexed()) {
+    CallPlatform([&] { Gpu::Current().UpdateTexture(texture, area, band); });
+    return;
+  }
+  std::vector<uint8_t> indices(band.size() * static_cast<size_t>(colors_->IndexBytes()));
+  colors_->ToIndices(band, indices);
+  CallPlatform([&] { Gpu::Current().UpdateIndices(texture, area, indices); });
 }
 
 void Texture::CompleteStaged() {

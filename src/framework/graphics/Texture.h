@@ -10,6 +10,7 @@
 #include "framework/base/Array.h"
 #include "framework/base/Ref.h"
 #include "framework/graphics/Color.h"
+#include "framework/graphics/ColorPalette.h"
 #include "framework/graphics/ImageFormat.h"
 #include "platform/GpuTypes.h"
 
@@ -47,8 +48,16 @@ class Texture : public Object {
   // up to 4 levels of 255 from the file's: for a picture of few colours, far apart, as the atlas pages of the map
   // are. A copy made before this keeps its format.
   void AllowFewerBitsOnGpu() { fewerBitsAllowed_ = true; }
-  // The format of the GPU's next copy.
+  // Lets the GPU keep the copy of a picture decoded from a file, and not written since, as indices into the file's
+  // own colours (Gpu::CreateIndexedTexture) wherever they take fewer bytes a texel than its format: a byte for up to
+  // 256 colours, two for up to 65,536. Drawn at the nearest texel, it draws the colours as the format would; a picture
+  // drawn smoothed, or of more colours, keeps its colours whole. The colours are counted as the file is decoded, on a
+  // helper thread ahead of the draw, or once this is allowed, also where it is decoded in place.
+  void AllowIndicesOnGpu() { indicesAllowed_ = true; }
+  // The format of the GPU's next copy; for one of indices, of its palette.
   GpuTexelFormat GpuFormat() const;
+  // Whether the GPU's next copy is of indices.
+  bool IndexesOnGpu() const;
 
   // --- Pixels of a picture. These throw for a render target. Writes show once they are applied.
 
@@ -150,11 +159,16 @@ class Texture : public Object {
     int height = 0;
     PixelStore pixels;
     bool clearOrOpaque = false;  // every pixel's alpha is 0 or 255
+    std::shared_ptr<const ColorPalette> colors;  // when counted, and few enough
   };
-  // The file's pixels, in the given format; on any thread.
-  static DecodedFile Decode(const Bytes& file, ImageFormat format);
+  // The file's pixels, in the given format, with their colours if `countColors`; on any thread.
+  static DecodedFile Decode(const Bytes& file, ImageFormat format, bool countColors);
   // The pixels of a file decoded before, or taken for later, which must keep its size; on any thread.
-  static DecodedFile DecodeAgain(const Bytes& file, ImageFormat format, int width, int height);
+  static DecodedFile DecodeAgain(const Bytes& file, ImageFormat format, int width, int height, bool countColors);
+  // Whether the GPU's copy is in the form that the next one would take.
+  bool FitsGpuCopy(const GpuTexture& copy) const;
+  // A GPU copy of the pixels, or one to be filled a few rows at a time.
+  std::shared_ptr<GpuTexture> MakeGpuCopy(bool filled) const;
   // The pixels of a decoded file become these.
   void TakeDecoded(DecodedFile&& decoded) const;
   // Brings dropped pixels back, for a read.
@@ -183,7 +197,9 @@ class Texture : public Object {
   mutable bool dropped_ = false;  // the pixels are only on the GPU, or only in the file
   bool used_ = false;             // the GPU's copy was asked for
   bool fewerBitsAllowed_ = false;
-  mutable bool clearOrOpaque_ = false;  // of the file's pixels, once decoded
+  bool indicesAllowed_ = false;
+  mutable bool clearOrOpaque_ = false;                  // of the file's pixels, once decoded
+  mutable std::shared_ptr<const ColorPalette> colors_;  // of the file's pixels, once counted
   std::shared_ptr<GpuTexture> gpu_;
   mutable Ref<Decoding> decoding_;      // the pixels, decoded again on a helper
   std::shared_ptr<GpuTexture> staged_;  // the GPU's next copy, filled from the bottom row up

@@ -305,16 +305,109 @@ TEST_F(ImageAtlasTest, AReadyMadePageOfHardEdgesIsHeldInFewerBitsOnTheGpuUntilIt
   atlases_.SetClock(kSpringDay, kSpringDayAndNight);
   TendUntilOnGpu(page);
   EXPECT_EQ(formatOnGpu(page), GpuTexelFormat::Rgb5A1);
+  EXPECT_TRUE(page.Handle()->IsIndexed());
 
-  // Written, it may hold what fewer bits cannot, and is drawn from eight bits again.
+  // Written, it may hold what fewer bits cannot, and is drawn from eight bits again, not as indices.
   Image& written = *atlases_.GetAtlas(0)->GetImage();
   written.SetARGBPixels(0, 0, 1, 1, Array<int>{kHalfClearRed});
   written.Apply();
   EXPECT_EQ(formatOnGpu(page), GpuTexelFormat::Rgba8);
+  EXPECT_FALSE(page.Handle()->IsIndexed());
   NewFrame();
   g->DrawImage(&written, 0, 0);
   EXPECT_TRUE(PixelIsNear(0, 0, 0x800000));
   EXPECT_TRUE(PixelIsNear(1, 0, 0xFF0000));
+}
+
+TEST_F(ImageAtlasTest, APageThatComesBackAheadIsIndicesIntoItsOwnColoursWhereTheyTakeFewerBytes) {
+  constexpr int kWidth = 512;
+  // Columns of colours apart, the two rows in opposite orders so that the screen shows indices past 255 in either,
+  // and a pixel at alpha 94 off the screen, as a page of the night has them.
+  const auto colorOf = [](int i) {
+    return GpuColor{static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i * 13), 255};
+  };
+  const auto pageOf = [&](int colors, bool translucent) {
+    std::vector<GpuColor> pixels(2 * kWidth);
+    for (int x = 0; x < kWidth; ++x) {
+      pixels[x] = colorOf(x % colors);
+      pixels[kWidth + x] = colorOf((colors - 1 - x % colors + colors) % colors);
+    }
+    if (translucent) pixels[kWidth - 1].a = 94;
+    Texture picture(kWidth, 2, ImageFormat::ARGB32, ImageFilter::Point);
+    picture.SetPixels(picture.Bounds(), pixels);
+    return std::pair(picture.EncodeToPNG(), pixels);
+  };
+  struct Case {
+    int colors;
+    bool translucent;
+    ImageFilter filter;
+    int indexBytes;  // 0 for a copy of colours
+    GpuTexelFormat format;
+  };
+  for (const Case& c : {Case{200, false, ImageFilter::Point, 1, GpuTexelFormat::Rgb5A1},
+                        Case{300, true, ImageFilter::Point, 2, GpuTexelFormat::Rgba8},
+                        Case{100, true, ImageFilter::Point, 1, GpuTexelFormat::Rgba8},
+                        // Two bytes save nothing on a page kept in fewer bits, and smoothing needs whole colours.
+                        Case{300, false, ImageFilter::Point, 0, GpuTexelFormat::Rgb5A1},
+                        Case{100, true, ImageFilter::Bilinear, 0, GpuTexelFormat::Rgba8}}) {
+    SCOPED_TRACE(testing::Message() << c.colors << " colours, translucent " << c.translucent);
+    const auto [file, pixels] = pageOf(c.colors, c.translucent);
+    const Ref<Image> image = Image::Load(file);
+    image->SetFilterMode(c.filter);
+    atlases_.LoadImageAtlas(0, image, u"0\n0");
+    atlases_.SetPageTimes(0, kSpringNight);
+    Texture& page = *atlases_.GetAtlas(0)->GetImage()->GetImage();
+    atlases_.SetClock(kSpringDay, kSpringDay);
+    LetFramesPass(ImageAtlas::kIdleFrames);
+    ASSERT_FALSE(page.HoldsPixels());
+    atlases_.SetClock(kSpringDay, kSpringDayAndNight);
+    TendUntilOnGpu(page);
+
+    const GpuTexture& copy = *page.Handle();
+    EXPECT_EQ(copy.IsIndexed(), c.indexBytes > 0);
+    EXPECT_EQ(copy.IndexBytes(), c.indexBytes);
+    EXPECT_EQ(copy.Format(), c.format);
+    if (c.format == GpuTexelFormat::Rgba8 && c.filter == ImageFilter::Point) {
+      NewFrame();
+      g->DrawImage(atlases_.GetAtlas(0)->GetImage(), 0, 0);
+      for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < kScreenSize; ++x) {
+          const GpuColor want = pixels[(1 - y) * kWidth + x];
+          ASSERT_EQ(Pixel(x, y) & 0xFFFFFF, want.r << 16 | want.g << 8 | want.b) << "at " << x << ", " << y;
+        }
+      }
+    }
+    if (copy.IsIndexed()) {
+      // Written, it may hold a colour that the palette does not, and is drawn from its colours again.
+      Image& written = *atlases_.GetAtlas(0)->GetImage();
+      written.SetARGBPixels(0, 0, 1, 1, Array<int>{static_cast<int>(0xFF123456)});
+      written.Apply();
+      EXPECT_FALSE(page.Handle()->IsIndexed());
+      NewFrame();
+      g->DrawImage(&written, 0, 0);
+      EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0x123456);
+    }
+    atlases_.Dispose();
+  }
+}
+
+TEST_F(ImageAtlasTest, APageOfMoreColoursThanIndicesCanNameKeepsItsColours) {
+  // 65,537 colours: every red, green and blue at two levels of alpha.
+  std::vector<GpuColor> pixels(512 * 256);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    pixels[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 40, static_cast<uint8_t>(i < 65537 ? 255 : 94)};
+  }
+  Texture picture(512, 256, ImageFormat::ARGB32, ImageFilter::Point);
+  picture.SetPixels(picture.Bounds(), pixels);
+  atlases_.LoadImageAtlas(0, Image::Load(picture.EncodeToPNG()), u"0\n0");
+  atlases_.SetPageTimes(0, kSpringNight);
+  Texture& page = *atlases_.GetAtlas(0)->GetImage()->GetImage();
+  atlases_.SetClock(kSpringDay, kSpringDay);
+  LetFramesPass(ImageAtlas::kIdleFrames);
+  atlases_.SetClock(kSpringDay, kSpringDayAndNight);
+  TendUntilOnGpu(page);
+  EXPECT_FALSE(page.Handle()->IsIndexed());
+  EXPECT_EQ(page.Handle()->Format(), GpuTexelFormat::Rgba8);
 }
 
 TEST_F(ImageAtlasTest, APageStaysWhileItCanBeDrawnAndComesBackAheadOfItsDrawWhenItSoonCan) {
