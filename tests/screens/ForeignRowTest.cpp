@@ -34,7 +34,8 @@ TEST_P(ForeignRowTest, IsIgnored) {
   EXPECT_NE(player_.TopFormName().find(GetParam()), std::string::npos) << player_.TopFormName();
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, ForeignRowTest, testing::Values("Shop", "FacilityList", "Construction"));
+INSTANTIATE_TEST_SUITE_P(Lists, ForeignRowTest, testing::Values("Shop", "FacilityList", "Construction", "ConstructionBudget",
+                                                         "AttractionDesign", "GoodsList", "Building", "BuildingObj"));
 
 }  // namespace
 }  // namespace merrow

@@ -23,6 +23,7 @@ bool SubFormAttractionDesignSub::Init() {
 void SubFormAttractionDesignSub::OnChangeSelectScrollList(int) { apdat_.PlaySe(SoundDefine::SelectedScrollList); }
 
 bool SubFormAttractionDesignSub::OnSelectedScrollList(int id) {
+  if (id < 0 || id >= designs_.Count()) return false;  // A row drawn for another screen's list.
   ChooseDesign(*attraction_, designs_[id]);
   apdat_.PlaySe(SoundDefine::SettingChange);
   return true;

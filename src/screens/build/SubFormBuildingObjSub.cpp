@@ -123,6 +123,7 @@ ChipData* SubFormBuildingObjSub::GetSelectedChipData() const {
 // Choosing
 
 bool SubFormBuildingObjSub::OnSelectedScrollList(int id) {
+  if (id < 0 || id >= entries_.Count()) return false;  // A row drawn for another screen's list.
   const Entry& entry = entries_[id];
   if (!entry.isFound) return false;
   if (isRangeType_) {

@@ -24,6 +24,7 @@ bool SubFormBuildingSub::Init() {
 }
 
 bool SubFormBuildingSub::OnSelectedScrollList(int id) {
+  if (id < 0 || id >= chipDataArray_.Count()) return false;  // A row drawn for another screen's list.
   const ChipData& chip = *chipDataArray_[id];
   if (chip.category == ChipCategory::Command && chip.type == ChipType::ChipGroup) {
     Push(New<SubFormBuildingObjSub>(chip.ChipGroupId(), Location(0, 0), callback_));

@@ -88,6 +88,7 @@ void SubFormConstructionBudgetSub::ChooseAffordablePlan() {
 }
 
 bool SubFormConstructionBudgetSub::OnSelectedScrollList(int id) {
+  if (id < 0 || id >= plans_.Count()) return false;  // A row drawn for another screen's list.
   const WorkerData& plan = *plans_[id];
   if (!apdat_.CheckMoney(plan.cost[equipmentNo_])) {
     apdat_.ExecEvent(EventData::ID_NO_MONEY);

@@ -123,6 +123,7 @@ bool SubFormGoodsListSub::Update() {
 }
 
 bool SubFormGoodsListSub::OnSelectedScrollList(int id) {
+  if (id < 0 || id >= entries_.Count()) return false;  // A row drawn for another screen's list.
   UpdateInfo();
   const auto [type, goods] = entries_[id];
   if (type == Entry::Type::Shop) {
