@@ -67,6 +67,15 @@ bool InformationScreen::OnTouch(Key::ID key) {
   return LayoutForm::OnTouch(key);
 }
 
+std::optional<bool> InformationScreen::TakeBackKey(Key::ID key) {
+  if (FormUtil::ShouldExcludeKeyInput(*this, key)) return false;
+  if (key == Key::ID::SOFT2 && softId2_ == SOFT::MODORU) {
+    apdat_.PlaySe(SoundDefine::CloseSubForm);
+    return true;
+  }
+  return std::nullopt;
+}
+
 void InformationScreen::SelectTab(int tab) {
   if (tab == FormUtil::ActiveTabNo()) return;
   apdat_.PlaySe(SoundDefine::ChangeTab);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "screens/park/InformationForms.h"
 #include "ui/layout/LayoutForm.h"
 
@@ -35,6 +37,9 @@ class InformationScreen : public LayoutForm {
   InformationScreen(InformationForms::Type type, Entries entries, int index);
 
   FormUtil::RankingEntry& CurrentEntry() const { return *entries_[pageNum_]; }
+  // For a screen that does not close on its Back soft key: a key to be ignored is refused, and Back only plays the
+  // closing sound and is taken. Empty for every other key, which the screen goes on to handle.
+  std::optional<bool> TakeBackKey(Key::ID key);
 
   // Fills the screen for the current entry. The layout alone shows its defaults.
   virtual void UpdateFacility() {}

@@ -72,11 +72,7 @@ void SubFormZoneInfoSub::OpenSetting() {
 }
 
 bool SubFormZoneInfoSub::OnTouch(Key::ID key) {
-  if (FormUtil::ShouldExcludeKeyInput(*this, key)) return false;
-  if (key == Key::ID::SOFT2 && softId2_ == SOFT::MODORU) {
-    apdat_.PlaySe(SoundDefine::CloseSubForm);
-    return true;
-  }
+  if (const std::optional<bool> taken = TakeBackKey(key)) return *taken;
   return SubFormFacilityInfoSub::OnTouch(key);
 }
 

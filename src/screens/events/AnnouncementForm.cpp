@@ -17,6 +17,10 @@ void AnnouncementForm::Draw(Graphics& g) {
   if (isFirstUpdated_) LayoutForm::Draw(g);
 }
 
+Element AnnouncementForm::ScenePicture(ImgId picture) {
+  return Picture(picture).Size(kSceneWidth, kSceneHeight).Unscaled().Align(TopCenter).OffsetY(6).Clips();
+}
+
 Element AnnouncementForm::TitledWindow() { return ScreenWindow({.title = &title_}); }
 
 Element AnnouncementForm::UnrolledMessage(int y, int height, int lineSpace) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "park/util/ResourceId.h"
 #include "ui/layout/LayoutForm.h"
 
 namespace merrow {
@@ -19,6 +20,8 @@ class AnnouncementForm : public LayoutForm {
   // In every update, before the layout's.
   virtual void Advance() {}
 
+  // A scene's picture, unscaled and clipping what it holds, just below the top of the panel.
+  static Element ScenePicture(ImgId picture);
   // The window, clear of the top bar.
   Element TitledWindow();
   // The message, uncovered from the top as `messageHeight_` grows.

@@ -14,15 +14,15 @@
 #include "framework/text/MainPanel.h"
 #include "park/online/VelmoService.h"
 #include "park/state/AppData.h"
+#include "screens/online/OnlineLayout.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
+using namespace online_layout;
 namespace {
 
-constexpr auto KEY_UP = Canvas::KEY_UP, KEY_DOWN = Canvas::KEY_DOWN, KEY_LEFT = Canvas::KEY_LEFT,
-               KEY_RIGHT = Canvas::KEY_RIGHT, KEY_SELECT = Canvas::KEY_SELECT;
 constexpr int kSoftBlank = 0, kSoftBack = 3, kSoftRename = 16;
 constexpr int kNameLength = 12, kIdLength = 9;
 constexpr int kInputModeName = 2, kInputModeId = 0;

@@ -12,13 +12,14 @@
 #include "park/util/Sounds.h"
 #include "screens/online/ConnectForm.h"
 #include "screens/online/FriendForm.h"
+#include "screens/online/OnlineLayout.h"
 #include "screens/park/GameForm.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
+using namespace online_layout;
 namespace {
 
-constexpr int kLayoutSize = 240;
 constexpr int kCenter = kLayoutSize / 2;
 constexpr int kRowHeight = 32;
 constexpr int kFooterGap = 10;  // between the last row shown and the commands
@@ -199,7 +200,7 @@ std::optional<std::array<int, 4>> FriendForm::DrawRandomFriend(Graphics& g, int 
 
 void FriendForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
-  g.SetOrigin((GetGameWidth() - kLayoutSize) / 2, (GetGameHeight() - kLayoutSize) / 2);
+  online_layout::CentreLayout(g, *this);
   const ScopeGuard restore([&] { g.SetOrigin(0, 0); });
   try {
     if (th_) {

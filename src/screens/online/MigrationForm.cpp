@@ -26,17 +26,16 @@
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "screens/online/LoginForm.h"
+#include "screens/online/OnlineLayout.h"
 #include "screens/online/VelmoAccountConnect.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
+using namespace online_layout;
 namespace {
 
-constexpr auto KEY_UP = Canvas::KEY_UP, KEY_DOWN = Canvas::KEY_DOWN, KEY_LEFT = Canvas::KEY_LEFT,
-               KEY_RIGHT = Canvas::KEY_RIGHT, KEY_SELECT = Canvas::KEY_SELECT;
-constexpr int kLayoutSize = 240;
 constexpr int kHelpWidth = 223, kHelpHeight = 249;
 constexpr int kRowSendY = 199, kRowReceiveY = 220;
 constexpr int kWaitSteps = 10, kWaitStepMillis = 100;
@@ -370,7 +369,7 @@ void MigrationForm::FillArcRect(Graphics& g, int x, int y, int w, int h, int r) 
 
 void MigrationForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
-  g.SetOrigin((GetGameWidth() - kLayoutSize) / 2, (GetGameHeight() - kLayoutSize) / 2);
+  online_layout::CentreLayout(g, *this);
   const ScopeGuard restore([&] { g.SetOrigin(0, 0); });
   if (!IsActive()) return;
   if (thState_ == THSTATE_RUN) {

@@ -16,16 +16,15 @@
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
 #include "park/state/SaveIndex.h"
+#include "screens/online/OnlineLayout.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
+using namespace online_layout;
 namespace {
 
-constexpr auto KEY_UP = Canvas::KEY_UP, KEY_DOWN = Canvas::KEY_DOWN, KEY_LEFT = Canvas::KEY_LEFT,
-               KEY_RIGHT = Canvas::KEY_RIGHT, KEY_SELECT = Canvas::KEY_SELECT;
-constexpr int kLayoutSize = 240;
 constexpr int kWindowWidth = 220;
 constexpr int kWindowBaseHeight = 48, kPlainRowHeight = 19, kSlotRowHeight = 35;
 constexpr int kSoftLabelsMain[2] = {0, 3};
@@ -329,7 +328,7 @@ int SpForm::Progress() const { return taskMax_ == 0 ? 0 : (taskMax_ - pending_) 
 
 void SpForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
-  g.SetOrigin((GetGameWidth() - kLayoutSize) / 2, (GetGameHeight() - kLayoutSize) / 2);
+  online_layout::CentreLayout(g, *this);
   const ScopeGuard restore([&] { g.SetOrigin(0, 0); });
   if (!apdat_.IsTopForm(this) || state_ == STATE_SEND_LIGHT) return;
 

@@ -26,12 +26,7 @@ Layout SubFormGet::Declare() {
 
 Element SubFormGet::Scene() {
   const auto is = [this](Exhibit exhibit) { return [this, exhibit] { return exhibit_ == exhibit; }; };
-  return Picture(R::Ev::IMG_EVENT_BG03)
-      .Size(kSceneWidth, kSceneHeight)
-      .Unscaled()
-      .Align(TopCenter)
-      .OffsetY(6)
-      .Clips()
+  return ScenePicture(R::Ev::IMG_EVENT_BG03)
       .Children({
           Sprite(R::Thumbnail::SEB_THUMB).Image(&chipImgId_).Size(78, 58).Centered().ShownIf(is(Exhibit::Thumbnail)),
           Sprite(&chipPack_, &chipSebId_)

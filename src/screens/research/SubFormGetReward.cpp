@@ -22,12 +22,7 @@ Layout SubFormGetReward::Declare() {
       .Children({
           TitledWindow().Children({
               PopupPanel().Children({
-                  Picture(R::Ev::IMG_EVENT_BG00)
-                      .Size(kSceneWidth, kSceneHeight)
-                      .Unscaled()
-                      .Align(TopCenter)
-                      .OffsetY(6)
-                      .Clips()
+                  ScenePicture(R::Ev::IMG_EVENT_BG00)
                       .Children({
                           FramedIcon(),
                           Sprite(R::Ev::SEB_RANKUP_CHARA00)

@@ -384,11 +384,7 @@ void SubFormObjInfoSub::UpdatePage() {
 }
 
 bool SubFormObjInfoSub::OnTouch(Key::ID key) {
-  if (FormUtil::ShouldExcludeKeyInput(*this, key)) return false;
-  if (key == Key::ID::SOFT2 && softId2_ == SOFT::MODORU) {
-    apdat_.PlaySe(SoundDefine::CloseSubForm);
-    return true;
-  }
+  if (const std::optional<bool> taken = TakeBackKey(key)) return *taken;
   // The digit keys arrive here too, whatever the buttons show.
   if (key == kSettingKey && buttons_[0].IsUsable()) OpenSetting();
   if (key == kResearchKey && buttons_[1].IsUsable())
