@@ -101,7 +101,7 @@ def galloper(coat, mane, is_unicorn, turned=0):
     horn = is_unicorn and rod((9.5, 0, 23), (13, 0, 30), 1, "gold", 0.2)
     wings = is_unicorn and ball(-5, 4.4, 17, (5, 0.9, 2.4), "white").pitch(-35, (-5, 4.4, 17)).both("y")
     breadth = breadth_turned(turned)
-    mount = group(horse(coat, mane, breadth, tack="red"), horn, wings and broadened(wings, breadth))
+    mount = group(horse(coat, mane, breadth, tack="red", crest=horn), wings and broadened(wings, breadth))
     return pole + mount.move(1, 0, SADDLE - 16)
 
 
