@@ -120,12 +120,16 @@ def carpet(field, border, medallion):
     return group(cloth.paint(weave), tassels)
 
 
-def broom(stick, bristles, ribbon, passenger):
+def broom(stick, bristles, ribbon, passenger, turned=0):
+    """A broom whose bristles fan out as `turned` brings it end-on to the camera, so that it is no mere stick."""
     z = SADDLE - 1.5
-    return group(
-        wire([(-7, 0, z), (8, 0, z), (14, 0, z + 3)], 1.2, stick),
+    head = group(
         rod((-6, 0, z), (-15, 0, z), 2, stripes("y", 1, bristles, f"{bristles}-1"), 4.4),
         rod((-6, 0, z), (-7.8, 0, z), 2.7, ribbon),
+    )
+    return group(
+        wire([(-7, 0, z), (8, 0, z), (14, 0, z + 3)], 1.2, stick),
+        broadened(head, breadth_turned(turned)),
         passenger.move(z=z),
     )
 
@@ -257,8 +261,8 @@ def flyers(vehicle):
         "VE_MERRY_GO_ROUND_01": lambda turned: galloper("pink", "purple", is_unicorn=True, turned=turned),
         "VE_CARPET_00": carpet("red", "gold", "cream"),
         "VE_CARPET_01": carpet("purple", "teal", "gold"),
-        "VE_BROOM_00": broom("wood", "straw", "red", pumpkin_lamp()),
-        "VE_BROOM_01": broom("white", "lilac", "pink", black_cat()),
+        "VE_BROOM_00": lambda turned: broom("wood", "straw", "red", pumpkin_lamp(), turned),
+        "VE_BROOM_01": lambda turned: broom("white", "lilac", "pink", black_cat(), turned),
         "VE_SLED_00": sleigh("red", "gold", present()),
         "VE_SLED_01": sleigh("blue", "ice+1", cone(0, 0, 0, 10, 3.6, 0.3, stripes("z", 2.5, "green", "snow"))),
         "VE_VELMOKUN_00": flying_robot("teal", "red"),
