@@ -27,38 +27,60 @@ def eye(x, y, z):
     return bulb(x, y, z, "black.deep", 0.7).both("y")
 
 
-def bridle(paint):
-    """A noseband round the muzzle, and nostrils at its tip: what shows a horse's face from the front."""
+def bridle(paint, coat):
+    """A noseband round a darker muzzle, cheek straps up to a browband, and nostrils at its tip: what shows a horse's
+    face, long and narrow, from the front."""
+    cheek = rod((8.3, 1.85, 22.6), (10.4, 1.75, 20.9), 0.45, paint)
     return group(
         ring(0, 0, 0, 2.2, 0.5, paint, "x").pitch(-30).move(10.4, 0, 20.7),
+        cheek.both("y"),
+        rod((8.6, -1.6, 23.4), (8.6, 1.6, 23.4), 0.45, paint),
+        ball(12, 0, 19.5, 1.9, f"{coat}-1"),
         bulb(12.9, 0.9, 19.7, "black.deep", 0.5).both("y"),
     )
 
 
-def horse(coat, mane="gold", breadth=1, tack=None):
-    """`tack` paints a bridle and a forelock."""
+POLL = (8, 0, 22)  # the top of a horse's head, between its ears
+HEAD_BOW = 30  # degrees that an end-on horse bows its head, so that its face shows long, from forelock to muzzle
+HEAD_LIFT = 4  # how much higher an end-on horse holds its head, so that it rises clear of the back behind it
+BODY_BROADENING = 0.5  # the power of the breadth by which the body broadens: enough to stand on legs apart
+HEAD_BROADENING = 0.25  # the power of the breadth by which the head broadens: a long face on a broad chest
+EAR_SPREAD = 1.6  # how much further apart an end-on horse's ears stand, so that they rise either side of the forelock
+LEG_SPREAD = 1.5  # how much further apart an end-on horse's legs stand, so that they show as legs with a gap between
+MANE_SWEEP = 2.4  # how far to one side an end-on horse's mane falls, so that it shows beside the face
+
+
+def horse(coat, mane="gold", breadth=1, tack=None, crest=None):
+    """`tack` paints a bridle, a forelock and a muzzle; `crest`, such as a horn, is worn on the forehead. Broadened
+    beyond 1, the horse also takes the pose that reads end-on: its head high and bowed, its ears and legs apart and its
+    mane to one side; at 1 it is the plain side view."""
+    end_on = (breadth - 1) / END_ON_BROADENING
+    spread = 1.8 + LEG_SPREAD * end_on
     legs = group(
-        rod((5, 1.8, 11), (9, 1.8, 4), 1.2, coat),
-        rod((-5, 1.8, 11), (-7, 1.8, 0), 1.3, coat),
-        rod((4, 1.8, 11), (4, 1.8, 0), 1.2, coat),
+        rod((5, spread, 11), (9, spread, 4), 1.2, coat),
+        rod((-5, spread, 11), (-7, spread, 0), 1.3, coat),
+        rod((4, spread, 11), (4, spread, 0), 1.2, coat),
     ).both("y")
+    lift = HEAD_LIFT * end_on
+    sweep = MANE_SWEEP * end_on
     head = group(
-        capsule((5, 0, 14), (8, 0, 21), 2.4, coat),
-        capsule((8, 0, 22), (12, 0, 19.5), 2, coat),
-        cone(7.5, 1, 23, 27, 1, 0.2, coat).both("y"),
-        eye(9.5, 1.8, 22),
+        capsule((5, 0, 14), (8, 0, 21 + lift), 2.4, coat),
+        group(capsule(POLL, (12, 0, 19.5), 2, coat), eye(9.5, 1.8, 22), tack and bridle(tack, coat))
+        .pitch(-HEAD_BOW * end_on, POLL)
+        .move(z=lift),
+        cone(7.5, 1 + EAR_SPREAD * end_on, 23, 27, 1, 0.2, coat).both("y").move(z=lift),
+        capsule((3, sweep, 17), (6, sweep, 23 + lift), 1.4, mane),
+        tack and ball(8.6, 0, 24.2, (1.3, 1.1, 1.2), mane).move(z=lift),
+        crest and crest.move(z=lift),
     )
     # Seen end-on the head broadens less than the body, so that it stands on a chest between the legs. The saddle stays
     # as it is, inside the sides of a broadened body, where it would stand out from the neck like ears.
-    face = math.sqrt(breadth)
     return group(
-        broadened(legs, breadth),
-        broadened(capsule((-5, 0, 13), (4, 0, 13), 3.6, coat), breadth),
-        broadened(head, face),
-        broadened(capsule((3, 0, 17), (6, 0, 23), 1.4, mane), face),
+        legs,
+        broadened(capsule((-5, 0, 13), (4, 0, 13), 3.6, coat), breadth**BODY_BROADENING),
+        broadened(head, breadth**HEAD_BROADENING),
         broadened(capsule((-9, 0, 14), (-11, 0, 8), 1.3, mane), breadth),
         ball(-1, 0, 15, (3, 3.9, 2.4), "red"),
-        tack and broadened(group(bridle(tack), ball(8.6, 0, 24.2, (1.3, 1.1, 1.2), mane)), face),
     )
 
 

@@ -17,6 +17,7 @@ CUP_RIM, SAUCER_RIM, BASKET_RIM = 11, 14, 12
 SIDE_BY_SIDE, IN_THE_MIDDLE = ((-5, 4), (5, 4)), ((0, 4), (6, 2))
 SADDLE = 14  # Every picture of the aeroplane's sheet has its seat at this height.
 PILLION = 7  # How far behind the first seat the second is.
+SLEIGH_BROADENING = 0.5  # the power of a mount's end-on breadth by which a sleigh broadens: it is boxy, not slim
 
 
 def bowl(paint, lining, rim):
@@ -101,7 +102,7 @@ def galloper(coat, mane, is_unicorn, turned=0):
     horn = is_unicorn and rod((9.5, 0, 23), (13, 0, 30), 1, "gold", 0.2)
     wings = is_unicorn and ball(-5, 4.4, 17, (5, 0.9, 2.4), "white").pitch(-35, (-5, 4.4, 17)).both("y")
     breadth = breadth_turned(turned)
-    mount = group(horse(coat, mane, breadth, tack="red"), horn, wings and broadened(wings, breadth))
+    mount = group(horse(coat, mane, breadth, tack="red", crest=horn), wings and broadened(wings, breadth))
     return pole + mount.move(1, 0, SADDLE - 16)
 
 
@@ -120,12 +121,16 @@ def carpet(field, border, medallion):
     return group(cloth.paint(weave), tassels)
 
 
-def broom(stick, bristles, ribbon, passenger):
+def broom(stick, bristles, ribbon, passenger, turned=0):
+    """A broom whose bristles fan out as `turned` brings it end-on to the camera, so that it is no mere stick."""
     z = SADDLE - 1.5
-    return group(
-        wire([(-7, 0, z), (8, 0, z), (14, 0, z + 3)], 1.2, stick),
+    head = group(
         rod((-6, 0, z), (-15, 0, z), 2, stripes("y", 1, bristles, f"{bristles}-1"), 4.4),
         rod((-6, 0, z), (-7.8, 0, z), 2.7, ribbon),
+    )
+    return group(
+        wire([(-7, 0, z), (8, 0, z), (14, 0, z + 3)], 1.2, stick),
+        broadened(head, breadth_turned(turned)),
         passenger.move(z=z),
     )
 
@@ -145,8 +150,9 @@ def black_cat():
     )
 
 
-def sleigh(coat, trim, load):
-    """A tub between a curled prow and a low back, on runners that sweep up in front."""
+def sleigh(coat, trim, load, turned=0):
+    """A tub between a curled prow and a low back, on runners that sweep up in front. It broadens somewhat as `turned`
+    brings it end-on to the camera, so that its runners stand apart under the rider."""
     z = SADDLE - 6
     tub = profile([(-9, z), (6, z), (8, z + 6), (-9, z + 6)], 11, banded(coat, (z + 4.8, z + 6, trim)))
     prow = profile([(5, z + 2), (8, z + 2), (11, z + 8), (8.5, z + 10.5)], 10, banded(coat, (z + 8.8, z + 11, trim)))
@@ -154,16 +160,23 @@ def sleigh(coat, trim, load):
     back = profile([(-10, z), (-7, z), (-7, z + 8.5), (-10.5, z + 8.5)], 11, banded(coat, (z + 7.3, z + 8.5, trim)))
     runner = wire([(-11, 5, z - 2.5), (9, 5, z - 2.5), (12.5, 5, z - 0.5), (13.5, 5, z + 3), (12, 5, z + 5)], 0.8, trim)
     struts = rod((0, 5, z - 2.5), (0, 5, z), 0.6, trim).at((-5, 0), (4, 0))
-    return group(
+    body = group(
         runner.both("y").plain(),
         struts.both("y").plain(),
         cockpit(tub, z + 3, 4.4),
         prow,
         scroll,
         back,
+    )
+    return group(
+        broadened(body, breadth_turned(turned) ** SLEIGH_BROADENING),
         load.move(-8.5, 0, z + 8.5),
         bulb(10.5, 0, z + 12.8, radius=1.3),
     )
+
+
+def fir_tree():
+    return cone(0, 0, 0, 10, 3.6, 0.3, stripes("z", 2.5, "green", "snow"))
 
 
 def present():
@@ -257,10 +270,10 @@ def flyers(vehicle):
         "VE_MERRY_GO_ROUND_01": lambda turned: galloper("pink", "purple", is_unicorn=True, turned=turned),
         "VE_CARPET_00": carpet("red", "gold", "cream"),
         "VE_CARPET_01": carpet("purple", "teal", "gold"),
-        "VE_BROOM_00": broom("wood", "straw", "red", pumpkin_lamp()),
-        "VE_BROOM_01": broom("white", "lilac", "pink", black_cat()),
-        "VE_SLED_00": sleigh("red", "gold", present()),
-        "VE_SLED_01": sleigh("blue", "ice+1", cone(0, 0, 0, 10, 3.6, 0.3, stripes("z", 2.5, "green", "snow"))),
+        "VE_BROOM_00": lambda turned: broom("wood", "straw", "red", pumpkin_lamp(), turned),
+        "VE_BROOM_01": lambda turned: broom("white", "lilac", "pink", black_cat(), turned),
+        "VE_SLED_00": lambda turned: sleigh("red", "gold", present(), turned),
+        "VE_SLED_01": lambda turned: sleigh("blue", "ice+1", fir_tree(), turned),
         "VE_VELMOKUN_00": flying_robot("teal", "red"),
         "VE_VELMOKUN_01": flying_robot("pink", "purple"),
         "VE_VELMOKUN_02": flying_robot("gold", "blue"),
