@@ -108,6 +108,7 @@ class Player {
   bool Sees(const String& text) const { return Find(text) != nullptr; }
   // A number drawn in digit pictures, as its characters: "1,234".
   bool SeesFigure(const String& figure) const;
+  const std::vector<DrawnText>& Figures() const { return figures_; }
   // Needs the GPU.
   void Shot(const std::string& file);
   // One line of JSON.

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "framework/graphics/AtlasDrawCounts.h"
+#include "park/state/AppData.h"
 #include "playtest/Bot.h"
 #include "playtest/Monkey.h"
 #include "playtest/SamplePark.h"
@@ -135,6 +136,7 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
       {"print", [&] { out << player.Describe() << std::endl; }},
       {"pages", [&] { PrintPageDraws(line, out); }},
       {"monkey", [&] { PlayMonkey(player, line.Number(), out); }},
+      {"currency", [&] { S::Int(SYSSAVEI_CURRENCY) = line.Number(); }},
   };
   const auto* command = commands.Find(line.Word());
   if (!command) throw PlaytestFailure("there is no such command");

@@ -52,7 +52,7 @@ int CourseSystem::CalcRefundAmount(const CourseComponent& course) {
 
 void CourseSystem::ShowDialogToResetCourseHeight(CourseComponent& course, std::function<void()> onReset) {
   const int refund = CalcRefundAmount(course);
-  const String question = DialogData::Get(DialogData::ResetHeightConfirm, 0, Comma(refund));
+  const String question = DialogData::Get(DialogData::ResetHeightConfirm, 0, YEN(refund));
   ParkHost::Current().AskYesNo(question, [course = Ref(&course), refund, onReset = std::move(onReset)](bool yes) {
     if (!yes || !course->IsAttached()) return;
     Apdat().AddMoney(refund, RecordType::Unknown);

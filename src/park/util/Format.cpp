@@ -18,11 +18,6 @@ constexpr char16_t kMoneyMark = u'q';  // the letter of a number sheet's yen sig
 
 bool IsLanguage(const String& code) { return Language::GetLanguageCode() == code; }
 
-bool ShowsDollars() {
-  const AppData* app = AppData::Instance();
-  return app && app->sysSave_ && app->sysSave_->ints[SYSSAVEI_CURRENCY] == kDollars;
-}
-
 // Groups of three digits, but for the rightmost.
 String Grouped(int64_t value, int lastGroup) {
   StringBuilder text;
@@ -110,6 +105,11 @@ String Numbered(const String& name, const String& number) {
   return spacesWords && !number.IsEmpty() ? Concat(name, u" ", number) : Concat(name, number);
 }
 
+bool ShowsDollars() {
+  const AppData* app = AppData::Instance();
+  return app && app->sysSave_ && app->sysSave_->ints[SYSSAVEI_CURRENCY] == kDollars;
+}
+
 String YEN(const String& text, int64_t value, bool comma) {
   if (text == LT(u"万円") || text == LT(u"万")) return Unit(value, comma) + u"G";
 
@@ -120,10 +120,19 @@ String YEN(const String& text, int64_t value, bool comma) {
   return number + text;
 }
 
+String TenThousandsYEN(int64_t tenThousands, const String& unit) {
+  constexpr int64_t kYenPerTenThousands = 10'000;
+  if (ShowsDollars()) return YEN(tenThousands * kYenPerTenThousands);
+  if (tenThousands == 0 && !Jp()) return YEN(0);
+  return LT(unit, CommaMan(tenThousands));
+}
+
 String MoneyDigits(int64_t value) {
   const String figure = YEN(u"", value);
   return ShowsDollars() ? Concat(u'$', figure) : Concat(figure, kMoneyMark);
 }
+
+String MoneyChangeDigits(int64_t change) { return YEN(u"", change, false); }
 
 String PlainYEN(const String& text, int64_t value, bool comma) {
   const String number = Unit(value, comma);

@@ -66,6 +66,8 @@ String Numbered(const String& name, const String& number);
 
 // Money
 
+// Whether the player's currency setting asks for dollars, a hundredth of the yen.
+bool ShowsDollars();
 // In the player's language and currency. `text` is the unit, already translated.
 String YEN(const String& text, int64_t value, bool comma = true);
 inline String YEN(int64_t value, const String& text, bool comma = true) { return YEN(text, value, comma); }
@@ -75,9 +77,15 @@ String YEN(int64_t value, Bool comma = true) {
   return YEN(LT(u"円"), value, comma);
 }
 
+// An amount counted in ten thousands of yen, such as a park's sales in a ranking: `unit` (a translated "<0>万円" or a
+// table's own) filled with the figure, and 0 as plain money outside Japanese. In dollars, the whole amount.
+String TenThousandsYEN(int64_t tenThousands, const String& unit);
+
 // An amount as a number sheet writes it: the figure of `YEN` with the sheet's money mark after it, or in dollars the
 // dollar sign before it.
 String MoneyDigits(int64_t value);
+// The change of an amount, as the plus and minus marks beside a number sheet write it: the bare figure, ungrouped.
+String MoneyChangeDigits(int64_t change);
 
 // The park's own money text, which ignores the currency setting: the number and its unit, or the sign "\" in front.
 String PlainYEN(const String& text, int64_t value, bool comma = true);

@@ -88,7 +88,7 @@ void SubFormBuildSelectSub::UpdateBuildButton(const FacilityData& facility) {
   const int cost = chip.CalcBuildCost();
   const bool isAffordable = apdat_.CheckMoney(cost);
   const auto& rgb = isAffordable ? Define::TEXT_COLOR_WHITE : Define::TEXT_COLOR_RED;
-  buildCost_ = LT(u"<0>円", Comma(cost));
+  buildCost_ = YEN(cost);
   if (isPerCell) buildCost_ = Concat(buildCost_, LT(u"～"));
   costColor_ = Rgb(rgb[0], rgb[1], rgb[2]);
 

@@ -28,7 +28,7 @@ Layout SubFormBuilding::Declare() {
                                Clip().Size(107, 60).Centered().Children({
                                    Sprite(&resources_, &sebIds_).Image(&imgIds_).Offset(54, 49),
                                    Label(&names_).Offset(3, 2).Font(10).Outline(kPaper[0], kPaper[1], kPaper[2]),
-                                   Label(u"<0>円", [this](int row) { return Comma(costs_[row]); })
+                                   Label([this](int row) { return YEN(costs_[row]); })
                                        .Align(BottomRight)
                                        .Offset(-2, -1)
                                        .Font(10)

@@ -56,9 +56,10 @@ int CrownImage(int place) { return R::Uisozai::IMG_RANKING_LIST_BG01 + std::min(
 
 bool AreDebugFiguresShown() { return Config::DEBUG && !Config::PTW && !GamePad::GetInstance().IsHide(); }
 
+// A table's unit for money in ten thousands reads "<0>万円" in Japanese and ends in "0,000" elsewhere.
 String InUnit(const String& unit, int value) {
-  if (!unit.Contains(u"0,000")) return LT(unit, Comma(value));
-  return value == 0 ? LT(u"<0>円", 0) : LT(unit, CommaMan(value));
+  const bool tenThousandsYen = unit.Contains(u"0,000") || unit.Contains(u"万円");
+  return tenThousandsYen ? TenThousandsYEN(value, unit) : LT(unit, Comma(value));
 }
 
 void MascotCrowd::Gather(List<Spot> spots, bool mainOnly) {

@@ -23,12 +23,12 @@ constexpr int kTodayPoint = Rgb(255, 27, 45);
 constexpr int kEarlierPoint = Rgb(221, 80, 120);
 
 // The longer the number, the less of it fits beside the axis.
-String ScaleLabel(int64_t top, const String& inFull, const String& tenThousandsFormat) {
+String ScaleLabel(int64_t top, const String& inFull, const String& inTenThousands) {
   constexpr int kLongestInFull = 5, kLeadingDigits = 3;
   const int longestWithUnit = AppData::IsEnglish() ? 6 : 7;
   const String digits = Concat(top);
   if (digits.Length() <= kLongestInFull) return inFull;
-  return digits.Length() <= longestWithUnit ? LT(tenThousandsFormat, top / 10000) : digits.Substring(0, kLeadingDigits);
+  return digits.Length() <= longestWithUnit ? inTenThousands : digits.Substring(0, kLeadingDigits);
 }
 
 int Grown(int value, int frame, int wait, int span) {
@@ -51,8 +51,8 @@ void SubFormBalanceReportSub::FirstUpdate() {
   year_ = apdat_.GetYear();
   seasonFrame_ = apdat_.GetSeason();
   ReadHistory();
-  salesScale_ = ScaleLabel(salesTop_, YEN(salesTop_), u"<0>万円");
-  customerScale_ = ScaleLabel(customerTop_, LT(u"<0>人", Comma(customerTop_)), u"<0>万人");
+  salesScale_ = ScaleLabel(salesTop_, YEN(salesTop_), TenThousandsYEN(salesTop_ / 10'000, u"<0>万円"));
+  customerScale_ = ScaleLabel(customerTop_, LT(u"<0>人", Comma(customerTop_)), LT(u"<0>万人", customerTop_ / 10'000));
 
   for (int i = 0; i <= currentIndex_; ++i) {
     columns_[i] = {.barColor = i == currentIndex_ ? kTodayBar : kEarlierBar,

@@ -48,7 +48,7 @@ String Value(ValueText text, Headcount count) {
   return DialogData::Get(DialogData::CompanyInfo, text, Concat(Comma(count.heads), "\t", Comma(count.kinds)));
 }
 
-String Money(int64_t amount) { return LT(u"<0>円", Comma(amount)); }
+String Money(int64_t amount) { return YEN(amount); }
 
 String DevelopmentText() {
   const char* gap = FR() || DE() ? " " : "";
@@ -56,7 +56,9 @@ String DevelopmentText() {
                 World::Current().GetMap().GetDevelopmentRateInSite(), gap, "%)");
 }
 
-String SalesText(int64_t sales) { return AppData::IsEnglish() ? Money(sales) : Value(kTenThousands, sales / 10'000); }
+String SalesText(int64_t sales) {
+  return AppData::IsEnglish() || ShowsDollars() ? Money(sales) : Value(kTenThousands, sales / 10'000);
+}
 
 // A park that has never been ranked is last.
 int BestPlace() { return std::min(AppData::GetInstance().GetBestAnnualRankingRank(), Data::Rival.Length() + 1); }

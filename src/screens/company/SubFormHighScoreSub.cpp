@@ -71,7 +71,7 @@ void SubFormHighScoreSub::ShowRecordPage() {
     itemName_ = Caption(kRichestPark);
     text_ = S::Text(SYSSAVES_MONEY_HIGHSCORE_NAME);
     prevScoreName_ = Caption(kRecord);
-    prevHighScore_ = LT(u"<0>円", Comma(bestValue));
+    prevHighScore_ = YEN(bestValue);
     GotoTimeLineFrame(bestValue < 1 ? NoRecord2 : Page2);
   }
 }

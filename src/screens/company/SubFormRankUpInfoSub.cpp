@@ -33,7 +33,7 @@ String TargetText(const RankGoal& goal) {
 }
 
 String ProgressText(const RankGoal& goal) {
-  if (goal.kind == RankGoal::Kind::Money) return LT(u"<0>円", Comma(goal.value));
+  if (goal.kind == RankGoal::Kind::Money) return YEN(goal.value);
   if (goal.kind == RankGoal::Kind::Completion) return LT(u"<0>％", Comma(goal.value));
   if (goal.target == 1) return goal.isMet ? LT(u"済") : LT(u"未");
   return Comma(goal.value);

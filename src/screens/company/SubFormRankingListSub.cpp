@@ -21,7 +21,7 @@ namespace {
 enum Category { kVisitors, kSales, kPopularity, kCategories };
 
 String SalesText(int tenThousands) {
-  return tenThousands == 0 && AppData::IsEnglish() ? LT(u"<0>円", 0) : LT(u"<0>万円", CommaMan(tenThousands));
+  return TenThousandsYEN(tenThousands, u"<0>万円");
 }
 
 // "(10 x 2) + (5 x 3) + (7 x 1) = 42"

@@ -112,7 +112,7 @@ void SubFormWishInfoSub::ShowReward(const WishData& wish) {
     reward_ = goods.name;
   } else if (wish.rewardType == RewardType::Money) {
     rewardFrame_ = kMoneyFrame;
-    reward_ = LT(u"<0>円", Comma(wish.rewardNum));
+    reward_ = YEN(wish.rewardNum);
   }
 }
 

@@ -48,7 +48,7 @@ Layout SubFormBottomBar::Declare() {
                   .Color(12, 69, 251)
                   .TextAlign(BottomLeft)
                   .ShownIf(&isBalloonVisible_),
-              Text(u"<0>円", [this] { return Comma(buildCost_); })
+              Text([this] { return YEN(buildCost_); })
                   .Align(TopRight)
                   .OffsetX([] { return -kPriceInset - PriceShiftForSoftKey(kBarWidth); })
                   .OffsetY(24)

@@ -24,7 +24,7 @@ Layout SubFormStatusBar::Declare() {
           .Size(220, 60)
           .Align(TopRight)
           .Children({
-              Label(u"<0>円", &money_).Align(TopRight).Offset(-7, 8).TextAlign(TopRight).Color(&moneyColor_),
+              Label(&money_).Align(TopRight).Offset(-7, 8).TextAlign(TopRight).Color(&moneyColor_),
               Sprite(R::Icon::SEB_ICO32X32).Image(R::Icon::IMG_ICO32X32_OKANE).Offset(69, -2),
               Clip()
                   .Offset(25, 5)

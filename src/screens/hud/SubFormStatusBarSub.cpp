@@ -37,7 +37,7 @@ int SubFormStatusBarSub::GetMoneyColor(int64_t money) { return money < 0 ? Rgb(2
 void SubFormStatusBarSub::UpdateInfo(bool flush) {
   const int64_t money = apdat_.GetMoney();
   if (std::exchange(currentMoney_, money) != money || flush) {
-    money_ = Comma(money);
+    money_ = YEN(money);
     moneyColor_ = GetMoneyColor(money);
   }
   for (int i = 0; i < std::ssize(points_); ++i) points_[i] = apdat_.GetPoint(PointType{Ordinal(PointType::Point1) + i});

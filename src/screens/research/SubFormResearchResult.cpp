@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kFrames = 80;
 
-// The sheet draws "q" as the money mark.
-String Money(const String& digits) { return Concat(digits, "q"); }
-
 Element FigureRow(int dy, String caption, Element icon, Element figure) {
   return Group().Size(116, 20).Centered().OffsetY(dy).Children({
       Text(std::move(caption)).Size(48, 12).Offset(16, 4).Color(kInk).TextAlign(Center),
@@ -63,7 +60,7 @@ Layout SubFormResearchResult::Declare() {
                           LevelGauge(),
                           FigureRow(
                               34, u"ﾁｹｯﾄ代", Picture(R::Icon::IMG_ICO16X16_TICKET).Size(16, 16).OffsetY(3),
-                              Figure(PLUS_ID_TICKETFEE, [this] { return Money(Concat(figures_[PLUS_ID_TICKETFEE])); }))
+                              Figure(PLUS_ID_TICKETFEE, [this] { return MoneyDigits(figures_[PLUS_ID_TICKETFEE]); }))
                               .ShownIf(&ticketFeeVisible_),
                           FigureRow(34, u"ｷｬﾊﾟｼﾃｨ", Sprite(R::Icon::SEB_ICO24X24_SPEC).Frame(12).Offset(-6, -4),
                                     Figure(PLUS_ID_CAPACITY, &figures_[PLUS_ID_CAPACITY]))

@@ -182,7 +182,8 @@ void SubFormResearchResultSub::Draw(Graphics& g) {
 
 void SubFormResearchResultSub::OnDrawPlus(Graphics& g, int x, int y, PlusId id) {
   // A higher upkeep is no gain, so it is white either way.
-  fluctuation_.DrawPlus(g, x, y, id, id == PLUS_ID_UPKEEP ? static_cast<int>(R::Num::IMG_NUM_10X10_W) : -1);
+  fluctuation_.DrawPlus(g, x, y, id, id == PLUS_ID_UPKEEP ? static_cast<int>(R::Num::IMG_NUM_10X10_W) : -1,
+                        /*isMoney=*/id == PLUS_ID_TICKETFEE || id == PLUS_ID_UPKEEP);
 }
 
 void SubFormResearchResultSub::OnDrawGauge(Graphics& g, int basex, int basey) {

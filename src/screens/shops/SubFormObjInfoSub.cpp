@@ -246,7 +246,8 @@ void SubFormObjInfoSub::OnDrawFacility(Graphics& g, int x, int y) {
 
 void SubFormObjInfoSub::OnDrawPlus(Graphics& g, int x, int y, Plus figure) {
   // A change of upkeep is plain white, since a rise is no good news.
-  fluctuation_.DrawPlus(g, x, y, figure, figure == kUpkeep ? R::Num::IMG_NUM_10X10_W.index : -1);
+  fluctuation_.DrawPlus(g, x, y, figure, figure == kUpkeep ? R::Num::IMG_NUM_10X10_W.index : -1,
+                        /*isMoney=*/figure == kFee || figure == kUpkeep);
 }
 
 // --- Each frame

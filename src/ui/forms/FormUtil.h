@@ -95,8 +95,9 @@ class FormUtil::Fluctuation {
   // Both end the display; Fix also jumps to the new values.
   void Fix();
   void Stop();
-  // The mark of row `id`, right-aligned. A negative `imgId` chooses the colour by the sign.
-  void DrawPlus(Graphics& g, int baseX, int baseY, int id, int imgId = -1) const;
+  // The mark of row `id`, right-aligned. A negative `imgId` chooses the colour by the sign. A row of money shows its
+  // change in the player's currency, and no mark when that rounds to nothing.
+  void DrawPlus(Graphics& g, int baseX, int baseY, int id, int imgId = -1, bool isMoney = false) const;
 
   // Updates left; 0 when idle.
   int Count() const { return count_; }

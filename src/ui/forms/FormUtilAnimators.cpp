@@ -2,6 +2,7 @@
 #include "framework/data/Graph.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/state/AppData.h"
+#include "park/util/Format.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/widgets/NumImage.h"
 
@@ -54,16 +55,18 @@ void FormUtil::Fluctuation::Stop() {
   count_ = 0;
 }
 
-void FormUtil::Fluctuation::DrawPlus(Graphics& g, int baseX, int baseY, int id, int imgId) const {
+void FormUtil::Fluctuation::DrawPlus(Graphics& g, int baseX, int baseY, int id, int imgId, bool isMoney) const {
   if (!visible_ || id < 0 || id >= ValueLength() || plusValues_[id] == 0) return;
   const int change = plusValues_[id];
+  const String digits = isMoney ? MoneyChangeDigits(change) : Concat(change);
+  if (digits == u"0") return;
   const bool isRed = change < 0 && optionFlags_ != OptionFlags::Yellow;
   if (imgId < 0) imgId = isRed ? R::Num::IMG_NUM_10X10_R : R::Num::IMG_NUM_10X10_Y;
 
   g.SetRenderMode(Graphics::OP_ADD, alpha_);
   const ScopeGuard restore([&] { g.SetRenderMode(); });
   // The sheet draws "m" as its plus sign.
-  NumImage::Draw(g, *R::Num::Res(), R::Num::SEB_NUM_10X10, Concat(change > 0 ? "m" : "", change), baseX, baseY + posY_,
+  NumImage::Draw(g, *R::Num::Res(), R::Num::SEB_NUM_10X10, Concat(change > 0 ? "m" : "", digits), baseX, baseY + posY_,
                  {.anchor = Graphics::ANCHOR_MIDDLE | Graphics::ANCHOR_RIGHT, .padding = -3, .imageId = imgId});
 }
 

@@ -79,7 +79,16 @@ DrawResult ElementNode::Draw(const DrawContext& parent) {
   look.alpha = parent.alpha.value_or(look.alpha);
   Place(look, parent);
   bounds = editor::Rect{ToInt(look.x), ToInt(look.y), look.width, look.height};
-  return DrawTree(parent, look);
+  if (!drawObserver_) return DrawTree(parent, look);
+
+  static int depth = 0;
+  DrawResult result;
+  {
+    const ScopedValue inside(depth, depth + 1);
+    result = DrawTree(parent, look);
+  }
+  drawObserver_(*this, Form(), depth);
+  return result;
 }
 
 bool ElementNode::IsShown(const KeyFrame* key, int row) const {

@@ -149,8 +149,7 @@ String SaveSlotBase::DateText(const Summary& summary) const {
 
 String SaveSlotBase::MoneyText(int64_t money) const {
   if (money == 0 && IsHideMoneyByZeroValue) return nullptr;
-  return IsUseOtherUnitTextFormat ? LT(Concat(u"<0>", MoneyUnitName), Comma(money))
-                                  : Concat(Comma(money), LT(MoneyUnitName));
+  return IsUseOtherUnitTextFormat ? YEN(LT(MoneyUnitName), money) : Concat(YEN(u"", money), LT(MoneyUnitName));
 }
 
 // The buttons hang down from the window's lower right corner.

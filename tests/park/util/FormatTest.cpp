@@ -56,6 +56,35 @@ TEST_F(FormatTest, MoneyAndUnitsFollowLanguageAndCurrency) {
   EXPECT_EQ(PlainYEN(1500), u"1,500円");
 }
 
+// Every way of writing money, in both languages and both currencies. In dollars an amount is a hundredth of its yen,
+// with the sign in front, and a change of it is the bare figure.
+TEST_F(FormatTest, EveryMoneyTextFollowsTheCurrency) {
+  AppData::GetInstance().sysSave_ = AppData::MakeSystemSave();
+  const struct {
+    const char* language;
+    int currency;
+    String money, digits, tenThousands, tableTenThousands, noTenThousands, change;
+  } cases[] = {
+      {"en", 0, u"¥123,456", u"123,456q", u"¥1,234,560k", u"¥1,234,560,000", u"¥0", u"-4000"},
+      {"ja", 0, u"123,456円", u"123,456q", u"123,456万円", u"123,456万円", u"0万円", u"-4000"},
+      {"en", 1, u"$1,234", u"$1,234", u"$12,345,600", u"$12,345,600", u"$0", u"-40"},
+      {"ja", 1, u"$1,234", u"$1,234", u"$12,345,600", u"$12,345,600", u"$0", u"-40"},
+  };
+  for (const auto& c : cases) {
+    language.Switch(c.language);
+    if (En()) Language::SetTextTable({{u"円", u" yen"}, {u"<0>円", u"¥<0>"}, {u"<0>万円", u"¥<0>0k"}});
+    S::Int(SYSSAVEI_CURRENCY) = c.currency;
+    const String tableUnit = En() ? String(u"¥<0>0,000") : String(u"<0>万円");
+    SCOPED_TRACE(testing::Message() << c.language << ", currency " << c.currency);
+    EXPECT_EQ(YEN(123'456), c.money);
+    EXPECT_EQ(MoneyDigits(123'456), c.digits);
+    EXPECT_EQ(TenThousandsYEN(123'456, u"<0>万円"), c.tenThousands);
+    EXPECT_EQ(TenThousandsYEN(123'456, tableUnit), c.tableTenThousands);
+    EXPECT_EQ(TenThousandsYEN(0, u"<0>万円"), c.noTenThousands);
+    EXPECT_EQ(MoneyChangeDigits(-4'000), c.change);
+  }
+}
+
 TEST_F(FormatTest, ShrinksATextNoMoreThanItMust) {
   const String text = u"Merry-go-round";
   const int width = g->GetFont()->StringWidth(LF(u"9"), text);
