@@ -7,6 +7,7 @@
 #include "framework/base/JRandom.h"
 #include "framework/base/JThread.h"
 #include "framework/base/Log.h"
+#include "framework/data/Config.h"
 #include "framework/data/PlayerPrefs.h"
 #include "framework/services/AnalyticsTracker.h"
 #include "framework/services/Http.h"
@@ -15,8 +16,6 @@
 namespace merrow {
 
 namespace {
-
-String Host(std::string_view name) { return String::FromUtf8(Settings::Current()->Host(name)); }
 
 String Setting(std::string_view name) { return String::FromUtf8(Settings::Current()->Text(name)); }
 
@@ -88,7 +87,7 @@ void AnalyticsSender::DeleteInstallReferrer() {
 }
 
 bool AnalyticsSender::SendData(HitType hitType, const String& id, const Array<String>& param) {
-  if (Host("analytics").IsEmpty()) return false;
+  if (Config::GetHost("analytics").IsEmpty()) return false;
   try {
     Http::Connect(MakeRequest(hitType, id, param), Bytes(), false);
     return true;
@@ -101,9 +100,9 @@ bool AnalyticsSender::SendData(HitType hitType, const String& id, const Array<St
 String AnalyticsSender::MakeRequest(HitType hitType, const String& id, const Array<String>& param) {
   constexpr int kProtocolVersion = 1;
   const int cacheBuster = JRandom(ClockTime::GetTime()).NextInt();
-  return Concat(Host("analytics"), u"collect?", MakeQuery(u"&v", kProtocolVersion), MakeQuery(u"&tid", id),
+  return Concat(Config::GetHost("analytics"), u"collect?", MakeQuery(u"&v", kProtocolVersion), MakeQuery(u"&tid", id),
                 MakeQuery(u"&cid", MakeClientId()), MakeQuery(u"&t", HIT_TYPES[Ordinal(hitType)]),
-                MakeQuery(u"&dl", Encode(Host("android_portal"))), MakeQuery(u"&an", GetApplicationName()),
+                MakeQuery(u"&dl", Encode(Config::GetHost("android_portal"))), MakeQuery(u"&an", GetApplicationName()),
                 param ? String::Join(u"", param) : String(), MakeQuery(u"&z", cacheBuster));
 }
 

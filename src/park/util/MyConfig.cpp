@@ -1,14 +1,12 @@
 #include "park/util/MyConfig.h"
 
-#include "platform/Settings.h"
-
 namespace merrow {
 
 namespace {
 
 String Address(std::string_view host, const String& query) {
-  const std::string base = Settings::Current()->Host(host);
-  return base.empty() ? u"" : Concat(base, query);
+  const String base = Config::GetHost(host);
+  return base.IsEmpty() ? u"" : Concat(base, query);
 }
 
 Config::Values MakeValues() {
