@@ -11,13 +11,10 @@
 #include "framework/data/PlayerPrefs.h"
 #include "framework/services/AnalyticsTracker.h"
 #include "framework/services/Http.h"
-#include "platform/Settings.h"
 
 namespace merrow {
 
 namespace {
-
-String Setting(std::string_view name) { return String::FromUtf8(Settings::Current()->Text(name)); }
 
 // Preferences are touched on the main thread only.
 void WithPreferences(const String& failureText, const std::function<void()>& action) {
@@ -59,7 +56,7 @@ void AnalyticsSender::RetrySendInstallReferrerAsync(std::function<void(bool)> ca
 
 bool AnalyticsSender::SendReferrer(const String& referrer) {
   if (referrer.IsNull()) Log::Info(u"AnalyticsSender.SendReferrer: referrer is null.");
-  const String id = Setting("analytics.referrer_tracking_id");
+  const String id = Config::GetSetting("analytics.referrer_tracking_id");
   if (id.IsEmpty()) return false;
   const String path = Concat(u"/", IApplication::GetPackageName(), u"/referrer/", referrer);
   return SendData(HitType::PageView, id, {MakeQuery(u"&dp", Encode(path))});
@@ -139,7 +136,7 @@ String AnalyticsSender::GetApplicationName() {
   return package.Substring(package.LastIndexOf(u'.') + 1);
 }
 
-String analytics::AnalyticsTracker::PROPERTY_ID() { return Setting("analytics.page_view_tracking_id"); }
+String analytics::AnalyticsTracker::PROPERTY_ID() { return Config::GetSetting("analytics.page_view_tracking_id"); }
 
 void analytics::AnalyticsTracker::TrackPageViewId(bool packageName, const String& id, const Array<String>& p) {
   velmo::AnalyticsTracker::TrackPageView(packageName, id, {String::Join(u"/", p)});
