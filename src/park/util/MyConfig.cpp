@@ -55,8 +55,6 @@ String MyConfig::SHARE_URL_JP() { return Address("share", Concat(u"?gid=", PID, 
 
 String MyConfig::SHARE_URL_EN() { return Address("share", Concat(u"?gid=", PID, u"&r=share&lh=en")); }
 
-String MyConfig::MascotPageUrl() { return Address("mascot_page", u""); }
-
 const Config::Values& MyConfig::Values() {
   static const Config::Values values = MakeValues();
   return values;
