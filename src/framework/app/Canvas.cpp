@@ -167,7 +167,7 @@ int Canvas::GetWidth() const { return VelmoPlugin::GetWidth(); }
 
 int Canvas::GetHeight() const {
   if (std::isnan(aspectRatio_)) return VelmoPlugin::GetHeight();
-  return ToInt(aspectRatio_ * static_cast<float>(GetWidth()) / 100 + 0.01f);
+  return ToWholeInt(aspectRatio_ * static_cast<float>(GetWidth()) / 100);
 }
 
 void Canvas::SetAspectRatio(int width, int height) {

@@ -12,8 +12,6 @@ namespace velmo {
 namespace {
 
 constexpr int kEventsSkippedAfterResolutionChange = 10;
-// Keeps a product that should be whole from being cut to the number below.
-constexpr float kRoundingSlack = 0.01f;
 
 // By the framework's orientation code.
 constexpr ScreenOrientation kOrientations[] = {ScreenOrientation::Portrait, ScreenOrientation::LandscapeRight,
@@ -59,7 +57,7 @@ void IApplication::SetResolutionScaleRatio(float percent) {
     const float wanted = resolutionScaleMax_ < percent ? resolutionScaleMax_ : percent;
     if (wanted == (changeResolution_ ? changeResolutionScaleRatio_ : resolutionScaleRatio_.load())) return;
     Window& window = Window::Current();
-    const auto rescale = [&](int pixels) { return ToInt(AtFullResolution(pixels) * wanted / 100 + kRoundingSlack); };
+    const auto rescale = [&](int pixels) { return ToWholeInt(AtFullResolution(pixels) * wanted / 100); };
     changeResolution_ = true;
     changeResolutionScaleRatio_ = wanted;
     changeResolutionSize_ = window.SetResolution({rescale(window.Width()), rescale(window.Height())});
@@ -92,9 +90,9 @@ int IApplication::GetWidth() { return instance_ ? VelmoPlugin::GetAppWidth() : W
 
 int IApplication::GetHeight() { return instance_ ? VelmoPlugin::GetAppHeight() : Window::Current().Height(); }
 
-int IApplication::GetWidth2() { return ToInt(AtFullResolution(GetWidth()) + kRoundingSlack); }
+int IApplication::GetWidth2() { return ToWholeInt(AtFullResolution(GetWidth())); }
 
-int IApplication::GetHeight2() { return ToInt(AtFullResolution(GetHeight()) + kRoundingSlack); }
+int IApplication::GetHeight2() { return ToWholeInt(AtFullResolution(GetHeight())); }
 
 int IApplication::GetOrientation() {
   if (IsStoreBuild()) return kLandscapeRight;

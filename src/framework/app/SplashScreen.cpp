@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kFadeInAt = 300, kFadeOutAt = 2000, kFadeMillis = 500, kEndAt = 3000;
 constexpr int kFullWidth = 1920, kFullHeight = 1080;
+// The logo's fades run at this rate, whatever the game's; the game's comes back when the logo ends.
+constexpr int kLogoFrameRate = 60;
 
 // A picture made for the whole screen is shown whole, and its edges are stretched over what remains.
 void DrawFullPicture(Graphics& g, Image& picture, PixelSize screen, PixelSize canvas) {
@@ -46,7 +48,7 @@ void DrawFadingLogo(Graphics& g, Image& picture, PixelSize screen, PixelSize can
 Ref<SplashScreen> SplashScreen::Start() {
   const Ref<SplashScreen> logo = New<SplashScreen>();
   logo->bkTargetFrameRate_ = Platform::Current().TargetFrameRate();
-  Platform::Current().SetTargetFrameRate(60);
+  Platform::Current().SetTargetFrameRate(kLogoFrameRate);
   return logo;
 }
 

@@ -24,9 +24,7 @@ void SurfaceBase::SetSize(int width, int height) {
 }
 
 int SurfaceBase::ToGameUnits(int pixels) const {
-  // Keeps a quotient that should be whole from being cut to the number below.
-  constexpr float kRoundingSlack = 0.01f;
-  const int local = ToInt(static_cast<float>(pixels * 100) / scaleRatio_ + kRoundingSlack);
+  const int local = ToWholeInt(static_cast<float>(pixels * 100) / scaleRatio_);
   if (!graphics_ || graphics_->GetScale() == scaleRatio_) return local;
   return ToInt(static_cast<float>(local * 100) / (graphics_->GetScale() * 100 / scaleRatio_));
 }

@@ -22,7 +22,7 @@ constexpr int kFixedDensityDpi = 240;
 constexpr int kFirstTrueFullscreenRelease = 440;
 
 int AtResolution(int pixels) {
-  return ToInt(IApplication::GetResolutionScaleRatio() * static_cast<float>(pixels) / 100 + 0.01f);
+  return ToWholeInt(IApplication::GetResolutionScaleRatio() * static_cast<float>(pixels) / 100);
 }
 
 // 431 for "4.3.1".

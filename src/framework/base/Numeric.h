@@ -27,6 +27,10 @@ constexpr int64_t ToLong(Float value) {
   return ToInt<int64_t>(value);
 }
 
+// As ToInt, after a slack of a hundredth, so that a product, quotient or sum that should be whole and falls just short
+// of it is not cut to the number below.
+constexpr int ToWholeInt(float value) { return ToInt(value + 0.01f); }
+
 // For a divisor that comes from data: 0 throws, and the least value divided by -1 wraps.
 template <std::signed_integral A, std::signed_integral B>
 constexpr auto Divide(A dividend, B divisor) -> decltype(dividend / divisor) {

@@ -182,6 +182,10 @@ void Config::Create(const Values* config) {
 
 String Config::GetHost(std::string_view name) { return Host(name); }
 
+String Config::GetSetting(std::string_view name) {
+  return String::FromUtf8(CallPlatform([&] { return Settings::Current()->Text(name); }));
+}
+
 void Config::Init(const String& sourceUrl) {
   DerivePackageAddresses(sourceUrl);
   URL_SITE = SiteAddress();

@@ -48,6 +48,8 @@ class Config {
   static void Init(const String& sourceUrl);
   /// The base address of a service in the settings; empty while that service is off.
   static String GetHost(std::string_view name);
+  /// A text of the settings, such as a tracking id; empty where it is not set.
+  static String GetSetting(std::string_view name);
 
   /// Every switch with its present value. Restore puts such values back, with none of the rules of Create.
   static Values Snapshot();

@@ -11,10 +11,10 @@
 #include "framework/base/JLong.h"
 #include "framework/base/JThread.h"
 #include "framework/base/Log.h"
+#include "framework/data/Config.h"
 #include "framework/data/PlayerPrefs.h"
 #include "framework/services/HttpObject.h"
 #include "framework/services/VelmoPlugin.h"
-#include "platform/Settings.h"
 
 namespace velmo {
 namespace {
@@ -42,7 +42,7 @@ void RestoreQueue(const String& lines) {
 }
 
 void TrackFirstRun() {
-  const String trackingId = String::FromUtf8(Settings::Current()->Text("analytics.tracking_id"));
+  const String trackingId = Config::GetSetting("analytics.tracking_id");
   const String referrer = VelmoPlugin::GetInstallReferrer(nullptr);
   if (!referrer.IsNullOrEmpty()) {
     AnalyticsTracker::TrackPageView(false, trackingId, {u"referrer", referrer});

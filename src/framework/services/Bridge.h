@@ -45,9 +45,7 @@ inline std::u16string Units(const String& text) { return std::u16string(text.Vie
 
 // From the window's pixels to those of the rendering resolution.
 inline int ToRenderPixels(int devicePixels) {
-  // Keeps a product that should be whole from being cut to the number below.
-  constexpr float kRoundingSlack = 0.01f;
-  return ToInt(static_cast<float>(devicePixels) * IApplication::GetResolutionScaleRatio() / 100 + kRoundingSlack);
+  return ToWholeInt(static_cast<float>(devicePixels) * IApplication::GetResolutionScaleRatio() / 100);
 }
 
 }  // namespace velmo::bridge

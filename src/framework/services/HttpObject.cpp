@@ -45,12 +45,6 @@ constexpr size_t kPartLengthSize = 4;
 
 void Trace(int point) { VelmoPlugin::LogAndroidOnly(Concat(u"[HttpObject._connect] ", point)); }
 
-// The main thread makes the platform request's steps; the requesting thread waits for each.
-template <class Step>
-auto OnMainThread(Step step) {
-  return IApplication::RunOnUiThread(std::move(step), true);
-}
-
 bool PlayerWantsRetry() {
   const bool japanese = Language::Japanese();
   const auto pick = [&](const String& ja, const String& en) { return japanese ? ja : en; };
@@ -100,15 +94,16 @@ Array<Bytes> HttpObject::_connect(String url, const Bytes& send, bool check, boo
     if (!Config::INTERNET) throw Exception(u"インターネット通信は無効です！。Config.INTERNETを確認してください。");
     url = Http::GetHttpsUrl(url);
     const std::string address = url.ToUtf8();
-    OnMainThread([&] { CreateRequest(address, body); });
+    // The main thread makes the platform request's steps; this thread waits for each.
+    IApplication::RunOnUiThread([&] { CreateRequest(address, body); });
     Trace(3);
-    while (!OnMainThread([&] { return Poll(startMillis); })) {
+    while (!IApplication::RunOnUiThread([&] { return Poll(startMillis); })) {
       Trace(4);
       JThread::Sleep(kPollMillis);
     }
     Trace(4);
     Trace(5);
-    Array<Bytes> parts = OnMainThread([&] { return Complete(check, split); });
+    Array<Bytes> parts = IApplication::RunOnUiThread([&] { return Complete(check, split); });
     Trace(6);
     return parts;
   } catch (const Exception&) {
@@ -172,7 +167,7 @@ void HttpObject::DisposeRequest() {
   // At termination the main thread no longer serves the queue, and the request ends here.
   if (!request || JThread::abort_) return;
   try {
-    OnMainThread([&request] { request = nullptr; });
+    IApplication::RunOnUiThread([&request] { request = nullptr; });
   } catch (const std::exception&) {
     // Only the request's own end failed, and the outcome stands.
   }

@@ -16,7 +16,7 @@ class ServiceReply {
   static Bytes Utf8(const String& text);
   // Cut at "\n", each trimmed; empty lines stay unless `skipEmpty`.
   static Array<String> Lines(const Bytes& reply, bool skipEmpty = false);
-  // The whole text, trimmed, as a decimal number; anything else is a NumberFormatException.
+  // The whole text, trimmed, as a decimal number; anything else is a FormatException.
   static int Int(const Bytes& reply);
   static int64_t Long(const Bytes& reply);
   // The first part, or null.

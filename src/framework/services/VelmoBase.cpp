@@ -20,7 +20,6 @@
 namespace velmo {
 namespace {
 
-constexpr int kProgressDone = 100;
 constexpr int kSystemProgress = 0, kGameProgress = 1;
 constexpr int kNetworkRetryPauseMillis = 500;
 
@@ -246,7 +245,7 @@ void VelmoBase::RunStartProcess(StartProcess& process) {
   if (name == u"login") {
     const bool retry = networkLevel_ >= NETLEVEL_HIGH || (networkLevel_ == NETLEVEL_MIDDLE && !CheckNetwork());
     ConnectLogin(false, retry);
-    SetSystemStartProgress(50);
+    SetSystemStartProgress(kLoggedInProgress);
   } else if (name == u"applist") {
     ServiceReply::IgnoringFailure([this] { RefreshAppList(); });
     SetSystemStartProgress(kProgressDone);

@@ -177,6 +177,8 @@ class VelmoBase : public Object {
   void AddStartProcess(const String& name, int taskCount, int weight);
   // Raise, and never lower, the framework's and the game's progress, 0-100.
   void SetSystemStartProgress(int progress);
+  // The framework's progress as the login starts, once it has ended, and at the end of the start.
+  static constexpr int kLoginProgress = 25, kLoggedInProgress = 50, kProgressDone = 100;
   void SetOnStartProgress(int progress);
   int GetStartProgress() const;
 

@@ -17,7 +17,6 @@ namespace velmo {
 namespace {
 
 constexpr int kClockPrecision = 10;
-constexpr int kLoginProgress = 25, kLoggedInProgress = 50;
 
 // The login reply's lines.
 enum LoginLine { kLatestVersion, kServerTime, kUserId, kFriendId, kPackageId, kUnused, kArguments, kLeastLines = 5 };

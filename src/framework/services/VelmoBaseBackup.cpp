@@ -22,13 +22,8 @@ constexpr std::string_view kCompressedMark = "ZIP";
 
 int NowSeconds() { return static_cast<int>(ClockTime::GetTime() / 1000); }
 
-template <class Step>
-auto OnMainThread(Step step) {
-  return IApplication::RunOnUiThread(std::move(step), true);
-}
-
 void Reserve(bool on) {
-  OnMainThread([on] {
+  IApplication::RunOnUiThread([on] {
     on ? PlayerPrefs::SetInt(VelmoBase::BACKUP_RESERVE_PREF, 1) : PlayerPrefs::DeleteKey(VelmoBase::BACKUP_RESERVE_PREF);
     PlayerPrefs::Save();
   });
@@ -51,11 +46,11 @@ void VelmoBase::SetBackupMethod(BackupDelegate method, int64_t autoBackupInterva
 }
 
 bool VelmoBase::IsAutoBackup() {
-  return OnMainThread([] { return PlayerPrefs::GetInt(BACKUP_AUTO_PREF, 1) == 1; });
+  return IApplication::RunOnUiThread([] { return PlayerPrefs::GetInt(BACKUP_AUTO_PREF, 1) == 1; });
 }
 
 void VelmoBase::SetAutoBackup(bool on) {
-  OnMainThread([on] {
+  IApplication::RunOnUiThread([on] {
     PlayerPrefs::SetInt(BACKUP_AUTO_PREF, on ? 1 : 0);
     PlayerPrefs::Save();
   });
@@ -119,7 +114,7 @@ bool VelmoBase::BackupUpload() {
   }
   if (!data) return false;
   ConnectSaveSet(data);
-  OnMainThread([] {
+  IApplication::RunOnUiThread([] {
     const int now = NowSeconds();
     PlayerPrefs::SetInt(BACKUP_LASTDATE_PREF, now);
     PlayerPrefs::DeleteKey(BACKUP_RESERVE_PREF);
@@ -133,7 +128,7 @@ bool VelmoBase::BackupUpload() {
 void VelmoBase::BackupUploadReserve() { Reserve(true); }
 
 int64_t VelmoBase::GetLastBackupTime() {
-  return OnMainThread([] { return int64_t(PlayerPrefs::GetInt(BACKUP_LASTDATE_PREF, 0)) * 1000; });
+  return IApplication::RunOnUiThread([] { return int64_t(PlayerPrefs::GetInt(BACKUP_LASTDATE_PREF, 0)) * 1000; });
 }
 
 String VelmoBase::ConnectSaveServer() {

@@ -11,7 +11,6 @@
 #include "framework/services/ServiceReply.h"
 #include "framework/services/VelmoBase.h"
 #include "framework/services/VelmoPlugin.h"
-#include "platform/Settings.h"
 
 namespace velmo {
 namespace {
@@ -66,7 +65,7 @@ void SetProgress(Progress* progress, int value) {
 String VelmoBase::URL_SP() {
   const String host = Config::GetHost("support");
   if (host.IsNullOrEmpty()) return u"";
-  const String folder = String::FromUtf8(Settings::Current()->Text("service.support_folder"));
+  const String folder = Config::GetSetting("service.support_folder");
   const String cgi = ServiceReply::Debugging() ? String(u"save_debug.php") : String(u"save.php");
   const String base = host.StartsWith(u"http") ? host : Concat(u"https://", host);
   return Concat(base, base.EndsWith(u"/") ? "" : "/", folder, u"/", cgi, u"?pid=", Config::PID);

@@ -12,8 +12,6 @@ namespace {
 
 constexpr char16_t kCommandMark = u'@';
 constexpr char16_t kJumpCommand[] = u"jump";
-// Makes a product that should be whole come out whole.
-constexpr float kRoundingSlack = 0.01f;
 
 std::shared_ptr<Plugin::WebView> customTab_;
 std::shared_ptr<Plugin::WebView> ownView_;
@@ -21,7 +19,7 @@ std::shared_ptr<Plugin::WebView> ownView_;
 SurfaceBase& FirstSurface() { return *Canvas::GetInstance().GetSurfaceManager()->GetSurfaceList()[0]; }
 
 int ToScreen(const SurfaceBase& surface, int value) {
-  return ToInt(surface.GetScaleRatio() * static_cast<float>(value) / 100 + kRoundingSlack);
+  return ToWholeInt(surface.GetScaleRatio() * static_cast<float>(value) / 100);
 }
 
 template <class Step>

@@ -184,7 +184,7 @@ void Font::Draw(Graphics& g, const String& text, float x, float y) const {
 int Font::StringWidth(const TextFormat* lf, const String& text) const {
   if (text.IsNull() || guiStyleId_ == kNoStyle) return 0;
   const String translated = Language::TranslateText(text);
-  return WantsMarkupLayout(translated) ? StringWidth2(lf, translated) : WholePixels(StringWidthF(lf, translated));
+  return WantsMarkupLayout(translated) ? StringWidth2(lf, translated) : ToWholeInt(StringWidthF(lf, translated));
 }
 
 float Font::StringWidthF(const TextFormat* lf, const String& text) const {
@@ -201,7 +201,7 @@ float Font::StringWidthF(const TextFormat* lf, const String& text) const {
   return MeasureAt(size, Language::UnicodeToChanakya(shown).View());
 }
 
-int Font::StringWidth2(const TextFormat* lf, const String& text) const { return WholePixels(StringWidthF2(lf, text)); }
+int Font::StringWidth2(const TextFormat* lf, const String& text) const { return ToWholeInt(StringWidthF2(lf, text)); }
 
 float Font::StringWidthF2(const TextFormat* lf, const String& text) const {
   return text.IsNull() || guiStyleId_ == kNoStyle ? 0 : TextLayout::StringWidthF(lf, *this, text);

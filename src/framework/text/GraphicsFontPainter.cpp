@@ -10,6 +10,8 @@ namespace {
 
 constexpr Color kBackground{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
 constexpr int kShadowDrop = 2;
+// Neighbours whose channels differ by less than this, out of 255, continue a pattern.
+constexpr float kPatternTolerance = 50;
 
 // `share` of the first colour and the rest of the second.
 Color Mix(const Color& a, const Color& b, float share, float alpha) {
@@ -66,7 +68,7 @@ bool GraphicsFontPainter::CheckPixel(const Color& p1, const Color& p2, float max
 
 List<bool> GraphicsFontPainter::AntiAliasing(const List<Color>& line) {
   const int count = line.Count();
-  const auto continues = [&](int i) { return CheckPixel(line[i], line[i + 1], 50); };
+  const auto continues = [&](int i) { return CheckPixel(line[i], line[i + 1], kPatternTolerance); };
   List<bool> marks;
   marks.Resize(count);
   for (int start = 0; start < count; ++start) {

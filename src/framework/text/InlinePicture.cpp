@@ -65,7 +65,7 @@ int InlinePicture::Advance(int fontSize) const {
   float bottom = bounds.Bottom();
   picture_->Transform.MapPoints(right, bottom);
   const int width = Scaled(ToInt(picture_->Margin) + offsetX_ + CoveredPixels(right), *picture_);
-  return WholePixels(GrowthFor(fontSize) * static_cast<float>(width));
+  return ToWholeInt(GrowthFor(fontSize) * static_cast<float>(width));
 }
 
 int InlinePicture::SpriteWidth() const {
@@ -96,7 +96,7 @@ InlinePicture::Span InlinePicture::VerticalSpan(int frame, int fontSize) const {
 void InlinePicture::Draw(Graphics& g, int frame, float x, float y, int fontSize) const {
   const float growth = GrowthFor(fontSize);
   const auto grown = [&](int length) { return growth * static_cast<float>(length); };
-  const auto size = [&](int length) { return static_cast<float>(Scaled(WholePixels(grown(length)), *picture_)); };
+  const auto size = [&](int length) { return static_cast<float>(Scaled(ToWholeInt(grown(length)), *picture_)); };
   const Matrix& transform = picture_->Transform;
   x += grown(offsetX_);
   y += growth * Drop();

@@ -20,7 +20,6 @@
 #include "framework/text/Language.h"
 #include "framework/text/LanguageState.h"
 #include "framework/text/Markup.h"
-#include "platform/Settings.h"
 
 namespace velmo {
 namespace {
@@ -201,7 +200,7 @@ void OverrideLanguageNumber(const String& file) {
 }
 
 void ReportPageView(const Array<String>& page) {
-  const String trackingId = String::FromUtf8(Settings::Current()->Text("analytics.language_tracking_id"));
+  const String trackingId = Config::GetSetting("analytics.language_tracking_id");
   AnalyticsTracker::TrackPageView(true, trackingId, page);
 }
 

@@ -24,7 +24,7 @@ Font Scaled(Font font, int percent) {
 }
 
 float WholeWidth(const Font& font, const String& text) {
-  return static_cast<float>(WholePixels(font.PlainWidth(text.View())));
+  return static_cast<float>(ToWholeInt(font.PlainWidth(text.View())));
 }
 
 // Small marks sit in the middle of the space between two lines.
@@ -143,7 +143,7 @@ TextBlock::Extent TextBlock::StringWidth(int len) const {
   if (len <= 0) return {0, 0};
   if (isPictograph_) return {1, PictureWidth()};
   const int units = std::min(len, text_.Length());
-  return {units, WholePixels(font_.PlainWidth(text_.View().substr(0, units)))};
+  return {units, ToWholeInt(font_.PlainWidth(text_.View().substr(0, units)))};
 }
 
 int TextBlock::PictureWidth() const {

@@ -162,8 +162,8 @@ RectF TextLayout::Draw(const TextFormat* lf, Graphics& g, const String& text, fl
   const auto sample = Profiler::BeginSample(u"TextLayout");
   if (anchor == 0) anchor = Graphics::kTopLeft;
   if (lf && !Language::Japanese()) {
-    x = static_cast<float>(WholePixels(lf->GetX(x)));
-    y = static_cast<float>(WholePixels(lf->GetY(y)));
+    x = static_cast<float>(ToWholeInt(lf->GetX(x)));
+    y = static_cast<float>(ToWholeInt(lf->GetY(y)));
     anchor = lf->GetAnchor(anchor);
   }
 
@@ -221,7 +221,7 @@ float TextLayout::StringWidthF(const TextFormat* lf, const Font& font, const Str
 }
 
 int TextLayout::StringWidth(const TextFormat* lf, const Font& font, const String& text) {
-  return WholePixels(StringWidthF(lf, font, text));
+  return ToWholeInt(StringWidthF(lf, font, text));
 }
 
 void TextLayout::SetCacheSize(int size) {

@@ -38,7 +38,7 @@ class RubyPlacer {
   static constexpr float kTightness = 0.97f;
 
   static float LeftOf(const TextBlock& block) { return static_cast<float>(ToInt(block.x_)); }
-  float Width(const String& text) const { return static_cast<float>(WholePixels(font_.PlainWidth(text.View()))); }
+  float Width(const String& text) const { return static_cast<float>(ToWholeInt(font_.PlainWidth(text.View()))); }
 
   void PlaceByCharacter(const TextLayout::Ruby& ruby, int blockIndex, int index, float left) {
     TextBlock* block = &blocks_[blockIndex];

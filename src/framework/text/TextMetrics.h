@@ -11,9 +11,6 @@ inline constexpr int kVerticalAnchors = 0x70;
 // Inline pictures, pad buttons and font offsets are made for text of this size, and scale with it.
 inline constexpr int kBaseFontSize = 12;
 
-// Cuts the fraction off, but a sum that falls just short of a whole number still reaches it.
-inline int WholePixels(float value) { return ToInt(value + 0.01f); }
-
 // The pixels that an extent touches, ignoring a sliver.
 inline int CoveredPixels(float value) { return ToInt(value + 0.9f); }
 

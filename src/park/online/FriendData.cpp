@@ -15,7 +15,6 @@
 #include "park/online/VelmoService.h"
 #include "park/state/AppData.h"
 #include "park/state/AppPlugin.h"
-#include "platform/Settings.h"
 
 namespace merrow {
 namespace {
@@ -41,9 +40,9 @@ int ReadCount(InputStream& in, int entryBytes) {
 }
 
 String PortalInvitation() {
-  const std::string host = Settings::Current()->Host("android_portal");
-  if (host.empty()) return u"";
-  return Concat(String::FromUtf8(host), u"friend/?gm=", Config::PID, u"&dl=store");
+  const String host = Config::GetHost("android_portal");
+  if (host.IsEmpty()) return u"";
+  return Concat(host, u"friend/?gm=", Config::PID, u"&dl=store");
 }
 
 }  // namespace

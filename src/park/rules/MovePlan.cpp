@@ -1,6 +1,7 @@
 #include "park/rules/MovePlan.h"
 
 #include "park/components/ChipComponent.h"
+#include "park/components/ComponentSupport.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/GoodsSlotComponent.h"
 #include "park/components/StaffComponent.h"
@@ -31,8 +32,6 @@ BuildPlan::Arg PieceOf(const Entity& entity, const Location& offset) {
   const auto& sprite = entity.Require<SpriteComponent>();
   return {chip.ChipDataId(), offset, sprite.Frame(), sprite.Layer(), chip.StepsNum()};
 }
-
-const Location& AnchorOf(const Entity& chip) { return chip.Require<ChipComponent>().GetLocation(); }
 
 }  // namespace
 
@@ -66,7 +65,7 @@ void MovePlan::PickUpZone(const ZoneComponent& zone, const Location& pickUp) {
   for (const Location& cell : cells) zoneArgs_.Add(PieceOf(Require(map_.GetMapChip(cell)), cell - pickUp));
   for (const Location& cell : cells) {
     const Entity* building = map_.GetBuilding(cell);
-    if (building && AnchorOf(*building) == cell) PickUpBuilding(*building, cell - pickUp);
+    if (building && ChipCellOf(*building) == cell) PickUpBuilding(*building, cell - pickUp);
   }
   if (SharesGoods()) BackupGoodsSlot(zone.GetEntity(), Location::Null);
 }
@@ -91,11 +90,11 @@ void MovePlan::PickUpCourse(const CourseComponent& course, const Location& pickU
   for (const Location& cell : course.Locations()) courseOffsets_.Add(cell - pickUp);
   for (const Location& cell : course.GroundLocations()) {
     const Entity* piece = map_.GetChip(chip_, cell);
-    if (piece) courseArgs_.Add(PieceOf(*piece, AtHeight(cell - pickUp, AnchorOf(*piece).Hi)));
+    if (piece) courseArgs_.Add(PieceOf(*piece, AtHeight(cell - pickUp, ChipCellOf(*piece).Hi)));
   }
   if (!chip_.IsParade()) return;
   for (const Ref<Entity>& gate : map_.EnumerateChipEntitiesByType(ChipType::ParadeCourseGate)) {
-    courseArgs_.Add(PieceOf(*gate, AnchorOf(*gate) - pickUp));
+    courseArgs_.Add(PieceOf(*gate, ChipCellOf(*gate) - pickUp));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "park/rules/RemovalPlan.h"
 
 #include "park/components/ChipComponent.h"
+#include "park/components/ComponentSupport.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/ZoneComponent.h"
 #include "park/rules/CellShapes.h"
@@ -21,8 +22,6 @@ using Cells = RemovalPlan::Cells;
 ChipData& NoTarget() { return Require(DataQuerySystem::GetChipDataByType(ChipType::Dummy)); }
 
 bool IsZoneFloor(const Entity& chip) { return ZoneData::IsFloor(chip.Require<SpriteComponent>().Layer()); }
-
-const Location& AnchorOf(const Entity& chip) { return chip.Require<ChipComponent>().GetLocation(); }
 
 Cells CellsOf(const ChipData& chip, const Location& anchor) {
   return LocationUtil::EnumerateLocationsInRect(FootprintOf(chip, anchor));
@@ -143,7 +142,7 @@ Cells RemovalPlan::EnumerateSelectedRange() const {
 
 Cells RemovalPlan::EnumerateBuildingRange() const {
   const Entity* building = map_.GetBuilding(endLocation_);
-  return CellsOf(*currentData_, building ? AnchorOf(*building) : endLocation_);
+  return CellsOf(*currentData_, building ? ChipCellOf(*building) : endLocation_);
 }
 
 Cells RemovalPlan::EnumerateZoneRange(int chipDataId) const {
@@ -179,10 +178,10 @@ Cells RemovalPlan::EnumerateAttractionRange(const AttractionComponent& attractio
 Cells RemovalPlan::EnumerateParadeCourseAndGateAndGrandstand() const {
   Cells cells = EnumerateCourseRange(DataQuerySystem::GetChipIdByType(ChipType::Parade));
   for (const Ref<Entity>& gate : map_.EnumerateChipEntitiesByType(ChipType::ParadeCourseGate)) {
-    cells.AddRange(CellsOf(Map::RowOf(*gate), AnchorOf(*gate)));
+    cells.AddRange(CellsOf(Map::RowOf(*gate), ChipCellOf(*gate)));
   }
   for (const Ref<Entity>& stand : map_.EnumerateChipEntitiesByType(ChipType::ParadeGrandstand))
-    cells.Add(AnchorOf(*stand));
+    cells.Add(ChipCellOf(*stand));
   return cells;
 }
 

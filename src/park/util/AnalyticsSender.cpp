@@ -7,18 +7,14 @@
 #include "framework/base/JRandom.h"
 #include "framework/base/JThread.h"
 #include "framework/base/Log.h"
+#include "framework/data/Config.h"
 #include "framework/data/PlayerPrefs.h"
 #include "framework/services/AnalyticsTracker.h"
 #include "framework/services/Http.h"
-#include "platform/Settings.h"
 
 namespace merrow {
 
 namespace {
-
-String Host(std::string_view name) { return String::FromUtf8(Settings::Current()->Host(name)); }
-
-String Setting(std::string_view name) { return String::FromUtf8(Settings::Current()->Text(name)); }
 
 // Preferences are touched on the main thread only.
 void WithPreferences(const String& failureText, const std::function<void()>& action) {
@@ -60,7 +56,7 @@ void AnalyticsSender::RetrySendInstallReferrerAsync(std::function<void(bool)> ca
 
 bool AnalyticsSender::SendReferrer(const String& referrer) {
   if (referrer.IsNull()) Log::Info(u"AnalyticsSender.SendReferrer: referrer is null.");
-  const String id = Setting("analytics.referrer_tracking_id");
+  const String id = Config::GetSetting("analytics.referrer_tracking_id");
   if (id.IsEmpty()) return false;
   const String path = Concat(u"/", IApplication::GetPackageName(), u"/referrer/", referrer);
   return SendData(HitType::PageView, id, {MakeQuery(u"&dp", Encode(path))});
@@ -88,7 +84,7 @@ void AnalyticsSender::DeleteInstallReferrer() {
 }
 
 bool AnalyticsSender::SendData(HitType hitType, const String& id, const Array<String>& param) {
-  if (Host("analytics").IsEmpty()) return false;
+  if (Config::GetHost("analytics").IsEmpty()) return false;
   try {
     Http::Connect(MakeRequest(hitType, id, param), Bytes(), false);
     return true;
@@ -101,9 +97,9 @@ bool AnalyticsSender::SendData(HitType hitType, const String& id, const Array<St
 String AnalyticsSender::MakeRequest(HitType hitType, const String& id, const Array<String>& param) {
   constexpr int kProtocolVersion = 1;
   const int cacheBuster = JRandom(ClockTime::GetTime()).NextInt();
-  return Concat(Host("analytics"), u"collect?", MakeQuery(u"&v", kProtocolVersion), MakeQuery(u"&tid", id),
+  return Concat(Config::GetHost("analytics"), u"collect?", MakeQuery(u"&v", kProtocolVersion), MakeQuery(u"&tid", id),
                 MakeQuery(u"&cid", MakeClientId()), MakeQuery(u"&t", HIT_TYPES[Ordinal(hitType)]),
-                MakeQuery(u"&dl", Encode(Host("android_portal"))), MakeQuery(u"&an", GetApplicationName()),
+                MakeQuery(u"&dl", Encode(Config::GetHost("android_portal"))), MakeQuery(u"&an", GetApplicationName()),
                 param ? String::Join(u"", param) : String(), MakeQuery(u"&z", cacheBuster));
 }
 
@@ -140,7 +136,7 @@ String AnalyticsSender::GetApplicationName() {
   return package.Substring(package.LastIndexOf(u'.') + 1);
 }
 
-String analytics::AnalyticsTracker::PROPERTY_ID() { return Setting("analytics.page_view_tracking_id"); }
+String analytics::AnalyticsTracker::PROPERTY_ID() { return Config::GetSetting("analytics.page_view_tracking_id"); }
 
 void analytics::AnalyticsTracker::TrackPageViewId(bool packageName, const String& id, const Array<String>& p) {
   velmo::AnalyticsTracker::TrackPageView(packageName, id, {String::Join(u"/", p)});

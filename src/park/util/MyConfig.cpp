@@ -1,14 +1,12 @@
 #include "park/util/MyConfig.h"
 
-#include "platform/Settings.h"
-
 namespace merrow {
 
 namespace {
 
 String Address(std::string_view host, const String& query) {
-  const std::string base = Settings::Current()->Host(host);
-  return base.empty() ? u"" : Concat(base, query);
+  const String base = Config::GetHost(host);
+  return base.IsEmpty() ? u"" : Concat(base, query);
 }
 
 Config::Values MakeValues() {
@@ -56,8 +54,6 @@ Config::Values MakeValues() {
 String MyConfig::SHARE_URL_JP() { return Address("share", Concat(u"?gid=", PID, u"&r=share")); }
 
 String MyConfig::SHARE_URL_EN() { return Address("share", Concat(u"?gid=", PID, u"&r=share&lh=en")); }
-
-String MyConfig::MascotPageUrl() { return Address("mascot_page", u""); }
 
 const Config::Values& MyConfig::Values() {
   static const Config::Values values = MakeValues();

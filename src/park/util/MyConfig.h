@@ -26,7 +26,6 @@ struct MyConfig {
   // Addresses from the settings; empty while their host is not set.
   static String SHARE_URL_JP();
   static String SHARE_URL_EN();
-  static String MascotPageUrl();
 
   static const Config::Values& Values();
 };

@@ -17,6 +17,10 @@
 namespace merrow {
 namespace {
 
+// What the pad's corner soft keys cover of the view while they overlap it, in the pad's units.
+constexpr int kCornerSoftKeyWidth = 82;
+constexpr int kCornerSoftKeyHeight = 41;
+
 struct TouchParams {
   GameView::Margins margins;
   bool separates;  // Overlapping regions of the kind share the overlap.
@@ -425,13 +429,14 @@ void GameView::ClearMarker() {
 
 int GameView::GetSideSoftWidth() const {
   const GamePad& pad = GamePad::GetInstance();
-  return pad.GetMode() == GamePad::MODE_OVERLAP ? ToInt(pad.GetScaleRatio() * 82 / scaleRatio_ + 0.01f) : 0;
+  if (pad.GetMode() != GamePad::MODE_OVERLAP) return 0;
+  return ToWholeInt(pad.GetScaleRatio() * kCornerSoftKeyWidth / scaleRatio_);
 }
 
 int GameView::GetSideSoftHeight() const {
   const GamePad& pad = GamePad::GetInstance();
   if (pad.GetMode() != GamePad::MODE_OVERLAP) return 0;
-  return ToInt(pad.GetScaleRatio() * 41 / scaleRatio_ + 0.01f) + bottomSafeAreaHeight_;
+  return ToWholeInt(pad.GetScaleRatio() * kCornerSoftKeyHeight / scaleRatio_) + bottomSafeAreaHeight_;
 }
 
 int GameView::GetMouseWheelMode() {

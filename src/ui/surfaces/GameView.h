@@ -227,7 +227,7 @@ class GameView : public SurfaceBase, public TouchKinds {
 };
 
 // Pixels to whole units at a scale in percent, and back, forgiving the rounding of the scale.
-inline int ToUnits(float pixels, float scale) { return ToInt(pixels * 100 / scale + 0.01f); }
-inline int ToPixels(float units, float scale) { return ToInt(scale * units / 100 + 0.01f); }
+inline int ToUnits(float pixels, float scale) { return ToWholeInt(pixels * 100 / scale); }
+inline int ToPixels(float units, float scale) { return ToWholeInt(scale * units / 100); }
 
 }  // namespace merrow

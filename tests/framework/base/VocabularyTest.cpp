@@ -182,6 +182,11 @@ TEST(NumericTest, EveryInputHasAnAnswer) {
   EXPECT_EQ(ToInt(-1.9f), -1);
   EXPECT_EQ(ToInt(kNaN), 0);
   EXPECT_EQ(ToInt(3e9f), INT32_MAX);
+  // 0.53f * 100 falls just short of 53.
+  const float almostWhole = 0.53f * 100;
+  EXPECT_EQ(ToInt(almostWhole), 52);
+  EXPECT_EQ(ToWholeInt(almostWhole), 53);
+  EXPECT_EQ(ToWholeInt(28.98f), 28);
   EXPECT_EQ(Divide(INT32_MIN, -1), INT32_MIN);
   EXPECT_THROW(Remainder(1, 0), DivideByZeroException);
 }

@@ -8,16 +8,10 @@
 #include "support/AppFixture.h"
 #include "support/HexBytes.h"
 #include "support/PackBuilder.h"
+#include "support/TestService.h"
 
 namespace velmo {
 namespace {
-
-class StandingService : public VelmoBase {
- public:
-  StandingService() { instance_ = this; }
-  void Save() override {}
-  void SaveAll() override {}
-};
 
 // Apps 7, 8 and 9 are out on this platform, and so is the running one.
 Bytes AppList() {
@@ -43,9 +37,9 @@ class LineupManagerTest : public AppFixture {
   }
 
   TempAssetFolder assets;
-  Ref<StandingService> service = [this] {
+  Ref<TestService> service = [this] {
     WriteAsset("applist.txt", AppList());
-    return New<StandingService>();
+    return New<TestService>();
   }();
   Ref<LineupManager> manager = New<LineupManager>();
 };

@@ -3,16 +3,10 @@
 #include "framework/services/VelmoBase.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedPlugin.h"
+#include "support/TestService.h"
 
 namespace velmo {
 namespace {
-
-class StandingService : public VelmoBase {
- public:
-  StandingService() { instance_ = this; }
-  void Save() override {}
-  void SaveAll() override {}
-};
 
 class NotifyManagerTest : public AppFixture {
  protected:
@@ -46,7 +40,7 @@ TEST_F(NotifyManagerTest, ValuesArriveOnlyWithAServiceAndOutlastTheRun) {
   New<NotifyManager>()->UpdateValues();
   EXPECT_EQ(device.waiting.size(), 5u);
 
-  const Ref<StandingService> service = New<StandingService>();
+  const Ref<TestService> service = New<TestService>();
   const Ref<NotifyManager> notify = New<NotifyManager>();
   notify->UpdateValues();
   EXPECT_TRUE(device.waiting.empty());
@@ -65,7 +59,7 @@ TEST_F(NotifyManagerTest, ValuesArriveOnlyWithAServiceAndOutlastTheRun) {
 TEST_F(NotifyManagerTest, PushMessagesNeedAServiceThatHasThemOn) {
   const Ref<NotifyManager> notify = New<NotifyManager>();
   notify->SendPushString(u"42", u"hello", u"");
-  const Ref<StandingService> service = New<StandingService>();
+  const Ref<TestService> service = New<TestService>();
   // Off by default, so nothing is sent, though no host is set.
   EXPECT_NO_THROW(notify->SendPushText(7, u"42", u"hello", u""));
 }
