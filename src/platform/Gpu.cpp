@@ -128,8 +128,7 @@ void Gpu::UpdateTexture(GpuTexture& texture, const GpuRect& area, std::span<cons
   ++stats_.textureUploads;
 }
 
-std::shared_ptr<GpuTexture> Gpu::CreateIndexedTexture(int width, int height, std::span<const GpuColor> palette,
-                                                      GpuTexelFormat format) {
+std::shared_ptr<GpuTexture> Gpu::CreateIndexedTexture(int width, int height, std::span<const GpuColor> palette) {
   RequireSize(width, height);
   if (palette.empty() || palette.size() > kGpuMostPaletteColors) {
     throw std::invalid_argument("A palette cannot hold " + std::to_string(palette.size()) + " colours");
@@ -139,9 +138,9 @@ std::shared_ptr<GpuTexture> Gpu::CreateIndexedTexture(int width, int height, std
   std::vector<GpuColor> laidOut(palette.begin(), palette.end());
   if (rows > 1) laidOut.resize(rows * kGpuOneBytePaletteColors, palette.back());
   CollectReleased();
-  std::shared_ptr<GpuTexture> texture = MakeIndexedTexture(width, height, format, laidOut);
+  std::shared_ptr<GpuTexture> texture = MakeIndexedTexture(width, height, laidOut);
   texture->owner_ = id_;
-  texture->format_ = format;
+  texture->format_ = GpuTexelFormat::Rgba8;
   texture->paletteColors_ = static_cast<int>(palette.size());
   return texture;
 }
@@ -152,7 +151,7 @@ void Gpu::UpdateIndices(GpuTexture& texture, const GpuRect& area, std::span<cons
   const size_t bytes = static_cast<size_t>(texture.IndexBytes());
   RequireInside(texture, area, indices.size(), Area(area) * bytes);
   indices = indices.first(Area(area) * bytes);
-  // The sampler would read past the palette's end.
+  // A fetch past the palette's end would read what no colour is.
   const auto highest = [&]() -> size_t {
     if (bytes == 1) return std::ranges::max(indices);
     uint16_t most = 0;

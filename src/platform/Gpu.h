@@ -20,7 +20,7 @@ class GpuTexture : public std::enable_shared_from_this<GpuTexture> {
   int Height() const { return height_; }
   bool IsTarget() const { return kind_ != GpuTextureKind::Picture; }
   bool HasDepthStencil() const { return kind_ == GpuTextureKind::Target; }
-  // For an indexed texture, the format of its palette.
+  // Rgba8 for an indexed texture, whose palette holds its colours whole.
   GpuTexelFormat Format() const { return format_; }
   // Whether the texels are indices into a palette (Gpu::CreateIndexedTexture), and how many colours that holds.
   bool IsIndexed() const { return paletteColors_ > 0; }
@@ -114,12 +114,11 @@ class Gpu {
   std::shared_ptr<GpuTexture> CreateTarget(int width, int height, bool depthStencil = true);
   // Not for an indexed texture.
   void UpdateTexture(GpuTexture& texture, const GpuRect& area, std::span<const GpuColor> pixels);
-  // A picture whose texels are indices into `palette`, of 1 to kGpuMostPaletteColors colours kept in `format`: a
-  // byte a texel for up to kGpuOneBytePaletteColors of them, two above. Sampled at the nearest texel, it draws the
-  // palette's colours as a texture of `format` would draw them. Its texels are undefined until UpdateIndices writes
-  // them.
-  std::shared_ptr<GpuTexture> CreateIndexedTexture(int width, int height, std::span<const GpuColor> palette,
-                                                   GpuTexelFormat format = GpuTexelFormat::Rgba8);
+  // A picture whose texels are indices into `palette`, of 1 to kGpuMostPaletteColors colours kept at eight bits a
+  // channel: a byte a texel for up to kGpuOneBytePaletteColors of them, two above. Sampled at the nearest texel, it
+  // draws the palette's colours as they are given, as an Rgba8 texture of them would. Its texels are undefined until
+  // UpdateIndices writes them.
+  std::shared_ptr<GpuTexture> CreateIndexedTexture(int width, int height, std::span<const GpuColor> palette);
   // IndexBytes() bytes a texel, the low byte first; an index beyond the palette throws.
   void UpdateIndices(GpuTexture& texture, const GpuRect& area, std::span<const uint8_t> indices);
   // False for a resource of a device that has since been replaced. Draws that use such a resource are dropped.
@@ -192,8 +191,7 @@ class Gpu {
   virtual void WriteTexture(GpuTexture& texture, const GpuRect& area, std::span<const GpuColor> pixels) = 0;
   // A picture of indices, undefined until written. The palette comes in whole rows of kGpuOneBytePaletteColors, or
   // as a single shorter one.
-  virtual std::shared_ptr<GpuTexture> MakeIndexedTexture(int width, int height, GpuTexelFormat format,
-                                                         std::span<const GpuColor> palette) = 0;
+  virtual std::shared_ptr<GpuTexture> MakeIndexedTexture(int width, int height, std::span<const GpuColor> palette) = 0;
   virtual void WriteIndices(GpuTexture& texture, const GpuRect& area, std::span<const uint8_t> indices) = 0;
   virtual std::unique_ptr<GpuMesh> MakeMesh() = 0;
   virtual void WriteMesh(GpuMesh& mesh, std::span<const GpuVertex> vertices, std::span<const uint32_t> indices) = 0;

@@ -18,8 +18,7 @@ class NullGpu final : public Gpu {
                                           std::span<const GpuColor>, bool) override {
     return std::make_shared<NullTexture>(width, height, kind);
   }
-  std::shared_ptr<GpuTexture> MakeIndexedTexture(int width, int height, GpuTexelFormat,
-                                                 std::span<const GpuColor>) override {
+  std::shared_ptr<GpuTexture> MakeIndexedTexture(int width, int height, std::span<const GpuColor>) override {
     return std::make_shared<NullTexture>(width, height, GpuTextureKind::Picture);
   }
   std::unique_ptr<GpuMesh> MakeMesh() override { return std::make_unique<GpuMesh>(); }

@@ -275,20 +275,19 @@ class GlGpu final : public Gpu {
     return texture;
   }
 
-  std::shared_ptr<GpuTexture> MakeIndexedTexture(int width, int height, GpuTexelFormat format,
-                                                 std::span<const GpuColor> palette) override {
+  std::shared_ptr<GpuTexture> MakeIndexedTexture(int width, int height, std::span<const GpuColor> palette) override {
     auto texture = std::make_shared<GlTexture>(width, height, GpuTextureKind::Picture, releasedTextures_);
     const bool twoBytes = GpuIndexBytes(static_cast<int>(palette.size())) == 2;
     glGetError();
     glGenTextures(1, &texture->names.texture);
     glBindTexture(GL_TEXTURE_2D, texture->names.texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, twoBytes ? GL_RG8 : GL_R8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, twoBytes ? GL_RG8UI : GL_R8UI, width, height);
 
     const int paletteWidth = std::min<int>(static_cast<int>(palette.size()), kGpuOneBytePaletteColors);
     const int paletteRows = static_cast<int>(palette.size()) / paletteWidth;
     glGenTextures(1, &texture->names.palette);
     glBindTexture(GL_TEXTURE_2D, texture->names.palette);
-    glTexStorage2D(GL_TEXTURE_2D, 1, ToGl(format), paletteWidth, paletteRows);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, paletteWidth, paletteRows);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, paletteWidth, paletteRows, GL_RGBA, GL_UNSIGNED_BYTE, palette.data());
     if (glGetError() == GL_OUT_OF_MEMORY) throw std::runtime_error("The GPU is out of memory");
     return texture;
@@ -297,7 +296,7 @@ class GlGpu final : public Gpu {
   void WriteIndices(GpuTexture& texture, const GpuRect& area, std::span<const uint8_t> indices) override {
     glBindTexture(GL_TEXTURE_2D, static_cast<GlTexture&>(texture).names.texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
-                    texture.IndexBytes() == 2 ? GL_RG : GL_RED, GL_UNSIGNED_BYTE, indices.data());
+                    texture.IndexBytes() == 2 ? GL_RG_INTEGER : GL_RED_INTEGER, GL_UNSIGNED_BYTE, indices.data());
   }
 
   void AttachFramebuffer(GlTexture& texture) {

@@ -36,17 +36,18 @@ const char* AlphaTestCode(GpuAlphaTest test) {
   return "";
 }
 
-// The texel at `at`, or for an indexed texture the palette's colour that it names: its red channel holds an index's
-// low byte and its green channel the high one, which reads as 0 from a texture of a byte a texel. The palette lies in
-// rows of 256 colours, so the two bytes are its column and row. It is sampled, at the middle of the colour's texel, as
-// a picture is, so that a colour in fewer bits comes back as it would from a picture in that format.
+// The picture and its texel at `at`, or for an indexed texture the palette's colour that it names. The indices are
+// integers, read at the nearest texel: the red channel holds an index's low byte and the green channel its high one,
+// which reads as 0 from a texture of a byte a texel. The palette lies in rows of 256 colours at eight bits a channel,
+// so the two bytes are its column and row, fetched as they stand.
 const char* SampleCode(bool indexed) {
-  if (!indexed) return "vec4 Sample(vec2 at) { return texture(picture, at); }\n";
-  return "uniform sampler2D palette;\n"
-         "vec4 Sample(vec2 at) {\n"
-         "  vec2 entry = floor(texture(picture, at).rg * 255.0 + 0.5);\n"
-         "  return texture(palette, (entry + 0.5) / vec2(textureSize(palette, 0)));\n"
-         "}\n";
+  if (!indexed) {
+    return "uniform sampler2D picture;\n"
+           "vec4 Sample(vec2 at) { return texture(picture, at); }\n";
+  }
+  return "uniform highp usampler2D picture;\n"
+         "uniform sampler2D palette;\n"
+         "vec4 Sample(vec2 at) { return texelFetch(palette, ivec2(texture(picture, at).rg), 0); }\n";
 }
 
 }  // namespace
@@ -73,7 +74,6 @@ void main() {
 std::string GpuFragmentSource(GpuShading shading, GpuAlphaTest alphaTest, bool indexed) {
   const std::string head = R"(#version 300 es
 precision highp float;
-uniform sampler2D picture;
 uniform vec4 mixColor;
 uniform vec2 tap;
 in vec2 uv;

@@ -72,8 +72,9 @@ enum class GpuTextureKind : uint8_t { Picture, Target, ColorTarget };
 enum class GpuTexelFormat : uint8_t { Rgba8, Rgb5A1 };
 constexpr int GpuTexelBytes(GpuTexelFormat format) { return format == GpuTexelFormat::Rgb5A1 ? 2 : 4; }
 
-// A picture may be kept instead as indices into a palette of its own colours (Gpu::CreateIndexedTexture): a byte a
-// texel for a palette of up to kGpuOneBytePaletteColors, two for one of up to kGpuMostPaletteColors.
+// A picture may be kept instead as indices into a palette of its own colours at eight bits a channel
+// (Gpu::CreateIndexedTexture): a byte a texel for a palette of up to kGpuOneBytePaletteColors, two for one of up to
+// kGpuMostPaletteColors.
 inline constexpr int kGpuOneBytePaletteColors = 256;
 inline constexpr int kGpuMostPaletteColors = 1 << 16;
 constexpr int GpuIndexBytes(int paletteColors) { return paletteColors > kGpuOneBytePaletteColors ? 2 : 1; }

@@ -223,23 +223,22 @@ TEST_F(GpuTest, AnIndexedPictureDrawsItsPalettesColoursAtTheNearestTexel) {
   EXPECT_EQ(kept[4], (GpuColor{7, 0, 49, 255}));
 }
 
-TEST_F(GpuTest, AnIndexedPictureDrawsAsAPictureInItsPalettesFormat) {
+TEST_F(GpuTest, AnIndexedPictureDrawsItsPalettesColoursWhole) {
   Gpu& gpu = Gpu::Current();
-  const GpuColor colors[] = {{100, 37, 250, 255}, {}, {7, 250, 129, 255}, {201, 3, 66, 255}};
+  // Colours that five bits a channel would round, one of them translucent.
+  const GpuColor colors[] = {{100, 37, 250, 255}, {}, {7, 250, 129, 94}, {201, 3, 66, 255}};
   const auto drawn = [&](const std::shared_ptr<GpuTexture>& texture) {
     const auto target = gpu.CreateTarget(4, 1, false);
     const GpuTargetScope scope(target);
     gpu.DrawQuad({{.shading = GpuShading::Texture}, texture.get()}, Square(0, 4, 0, kGpuWhite));
     return gpu.ReadPixels({0, 0, 4, 1});
   };
-  for (const GpuTexelFormat format : {GpuTexelFormat::Rgba8, GpuTexelFormat::Rgb5A1}) {
-    const auto indexed = gpu.CreateIndexedTexture(4, 1, colors, format);
-    EXPECT_EQ(indexed->IndexBytes(), 1);
-    EXPECT_EQ(indexed->Format(), format);
-    const uint8_t indices[] = {0, 1, 2, 3};
-    gpu.UpdateIndices(*indexed, {0, 0, 4, 1}, indices);
-    EXPECT_EQ(drawn(indexed), drawn(gpu.CreateTexture(4, 1, colors, format)));
-  }
+  const auto indexed = gpu.CreateIndexedTexture(4, 1, colors);
+  EXPECT_EQ(indexed->IndexBytes(), 1);
+  EXPECT_EQ(indexed->Format(), GpuTexelFormat::Rgba8);
+  const uint8_t indices[] = {0, 1, 2, 3};
+  gpu.UpdateIndices(*indexed, {0, 0, 4, 1}, indices);
+  EXPECT_EQ(drawn(indexed), drawn(gpu.CreateTexture(4, 1, colors)));
 }
 
 TEST_F(GpuTest, AnIndexedPictureRefusesWhatItsPaletteDoesNotHold) {

@@ -60,8 +60,8 @@ void ImageAtlas::Load(Ref<Image> image, Hint hint) {
   imgAtlas_ = std::move(image);
   imgAtlas_->SetName(PictureName());
   // A prepared page is only ever drawn from, at the nearest texel, and holds few colours: on the GPU it is indices
-  // into them. The map's pages, of hard edges, keep them as they would at half the memory; a page with translucent
-  // pixels keeps eight bits a channel.
+  // into them, kept whole. One of too many colours for indices keeps them at half the memory if its edges are hard,
+  // as the map's are; with translucent pixels, at eight bits a channel.
   if (Texture* page = imgAtlas_->GetImage()) {
     page->AllowFewerBitsOnGpu();
     page->AllowIndicesOnGpu();

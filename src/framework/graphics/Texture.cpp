@@ -295,15 +295,17 @@ const std::shared_ptr<GpuTexture>& Texture::Handle() {
   return gpu_;
 }
 
-GpuTexelFormat Texture::GpuFormat() const {
+GpuTexelFormat Texture::ColorFormat() const {
   const bool fewerBits = fewerBitsAllowed_ && file_ && clearOrOpaque_ && !IsRenderTarget();
   return fewerBits ? GpuTexelFormat::Rgb5A1 : GpuTexelFormat::Rgba8;
 }
 
+GpuTexelFormat Texture::GpuFormat() const { return IndexesOnGpu() ? GpuTexelFormat::Rgba8 : ColorFormat(); }
+
 bool Texture::IndexesOnGpu() const {
   const bool nearest = filter_ != ImageFilter::Bilinear && filter_ != ImageFilter::Trilinear;
   return indicesAllowed_ && file_ && colors_ && nearest && !IsRenderTarget() &&
-         colors_->IndexBytes() < GpuTexelBytes(GpuFormat());
+         colors_->IndexBytes() <= GpuTexelBytes(ColorFormat());
 }
 
 bool Texture::FitsGpuCopy(const GpuTexture& copy) const {
@@ -316,7 +318,7 @@ std::shared_ptr<GpuTexture> Texture::MakeGpuCopy(bool filled) const {
     return filled ? gpu.CreateTexture(width_, height_, pixels_, GpuFormat())
                   : gpu.CreateUnfilledTexture(width_, height_, GpuFormat());
   }
-  std::shared_ptr<GpuTexture> copy = gpu.CreateIndexedTexture(width_, height_, colors_->Colors(), GpuFormat());
+  std::shared_ptr<GpuTexture> copy = gpu.CreateIndexedTexture(width_, height_, colors_->Colors());
   if (filled) UploadRows(*copy, 0, height_);
   return copy;
 }

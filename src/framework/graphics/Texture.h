@@ -44,17 +44,18 @@ class Texture : public Object {
   // What to draw with or into. Makes the GPU's copy, or brings it up to date with what has been applied.
   const std::shared_ptr<GpuTexture>& Handle();
   // Lets the GPU keep the copy of a picture decoded from a file, and not written since, at half the memory
-  // (GpuTexelFormat::Rgb5A1) when every pixel of the file is fully clear or fully opaque. Its colours are then drawn
-  // up to 4 levels of 255 from the file's: for a picture of few colours, far apart, as the atlas pages of the map
-  // are. A copy made before this keeps its format.
+  // (GpuTexelFormat::Rgb5A1) when every pixel of the file is fully clear or fully opaque, and it does not go as
+  // indices. Its colours are then drawn up to 4 levels of 255 from the file's: for a picture of few colours, far
+  // apart, as the atlas pages of the map are. A copy made before this keeps its format.
   void AllowFewerBitsOnGpu() { fewerBitsAllowed_ = true; }
   // Lets the GPU keep the copy of a picture decoded from a file, and not written since, as indices into the file's
-  // own colours (Gpu::CreateIndexedTexture) wherever they take fewer bytes a texel than its format: a byte for up to
-  // 256 colours, two for up to 65,536. Drawn at the nearest texel, it draws the colours as the format would; a picture
-  // drawn smoothed, or of more colours, keeps its colours whole. The colours are counted as the file is decoded, on a
-  // helper thread ahead of the draw, or once this is allowed, also where it is decoded in place.
+  // own colours (Gpu::CreateIndexedTexture) wherever they take no more bytes a texel than its colours would: a byte
+  // for up to 256 colours, two for up to 65,536. Drawn at the nearest texel, it draws the file's colours as they are,
+  // also where fewer bits would have rounded them; a picture drawn smoothed, or of more colours, keeps its colours.
+  // The colours are counted as the file is decoded, on a helper thread ahead of the draw, or once this is allowed,
+  // also where it is decoded in place.
   void AllowIndicesOnGpu() { indicesAllowed_ = true; }
-  // The format of the GPU's next copy; for one of indices, of its palette.
+  // The format of the GPU's next copy; Rgba8 for one of indices, whose palette holds the colours whole.
   GpuTexelFormat GpuFormat() const;
   // Whether the GPU's next copy is of indices.
   bool IndexesOnGpu() const;
@@ -165,6 +166,8 @@ class Texture : public Object {
   static DecodedFile Decode(const Bytes& file, ImageFormat format, bool countColors);
   // The pixels of a file decoded before, or taken for later, which must keep its size; on any thread.
   static DecodedFile DecodeAgain(const Bytes& file, ImageFormat format, int width, int height, bool countColors);
+  // The format of a copy of colours, not indices.
+  GpuTexelFormat ColorFormat() const;
   // Whether the GPU's copy is in the form that the next one would take.
   bool FitsGpuCopy(const GpuTexture& copy) const;
   // A GPU copy of the pixels, or one to be filled a few rows at a time.

@@ -287,27 +287,33 @@ TEST_F(ImageAtlasTest, AReadyMadePageLetsItsCopiesGoOnlyWhileUndrawnAndComesBack
   resources.Dispose();
 }
 
-TEST_F(ImageAtlasTest, AReadyMadePageOfHardEdgesIsHeldInFewerBitsOnTheGpuUntilItIsWritten) {
+TEST_F(ImageAtlasTest, AReadyMadePageIsIndicesOrOfHardEdgesInFewerBitsOnTheGpuUntilItIsWritten) {
   constexpr int kHalfClearRed = 0x80FF0000;
   const auto formatOnGpu = [](Texture& texture) { return texture.Handle()->Format(); };
-  // Clear and opaque pixels alone, as the map's pages have; a translucent one, as a page of glows has.
+  // Clear and opaque pixels alone, as the map's pages have, decoded where it is drawn before its colours could be
+  // counted; a translucent one, as a page of glows has.
   EXPECT_EQ(formatOnGpu(LoadPage(4, kSpringDayAndNight)), GpuTexelFormat::Rgb5A1);
   atlases_.LoadImageAtlas(0, Image::Load(MakePng(4, 4, kHalfClearRed)), u"0\n0");
   EXPECT_EQ(formatOnGpu(*atlases_.GetAtlas(0)->GetImage()->GetImage()), GpuTexelFormat::Rgba8);
   // A picture of its own, even of hard edges.
   EXPECT_EQ(formatOnGpu(*Image::Load(MakePng(4, 4, Graphics::RED))->GetImage()), GpuTexelFormat::Rgba8);
 
-  // A page that comes back ahead of its draw, decoded on a helper, comes back in fewer bits.
+  // A page that comes back ahead of its draw, decoded on a helper, comes back as indices into its colours kept
+  // whole; drawn smoothed, in fewer bits.
   Texture& page = LoadPage(4, kSpringNight);
   atlases_.SetClock(kSpringDay, kSpringDay);
   LetFramesPass(ImageAtlas::kIdleFrames);
   ASSERT_FALSE(page.IsOnGpu());
   atlases_.SetClock(kSpringDay, kSpringDayAndNight);
   TendUntilOnGpu(page);
-  EXPECT_EQ(formatOnGpu(page), GpuTexelFormat::Rgb5A1);
   EXPECT_TRUE(page.Handle()->IsIndexed());
+  EXPECT_EQ(formatOnGpu(page), GpuTexelFormat::Rgba8);
+  page.SetFilter(ImageFilter::Bilinear);
+  EXPECT_FALSE(page.Handle()->IsIndexed());
+  EXPECT_EQ(formatOnGpu(page), GpuTexelFormat::Rgb5A1);
+  page.SetFilter(ImageFilter::Point);
 
-  // Written, it may hold what fewer bits cannot, and is drawn from eight bits again, not as indices.
+  // Written, it may hold what fewer bits cannot, and is drawn from eight bits again.
   Image& written = *atlases_.GetAtlas(0)->GetImage();
   written.SetARGBPixels(0, 0, 1, 1, Array<int>{kHalfClearRed});
   written.Apply();
@@ -319,7 +325,7 @@ TEST_F(ImageAtlasTest, AReadyMadePageOfHardEdgesIsHeldInFewerBitsOnTheGpuUntilIt
   EXPECT_TRUE(PixelIsNear(1, 0, 0xFF0000));
 }
 
-TEST_F(ImageAtlasTest, APageThatComesBackAheadIsIndicesIntoItsOwnColoursWhereTheyTakeFewerBytes) {
+TEST_F(ImageAtlasTest, APageThatComesBackAheadIsIndicesIntoItsOwnColoursUnlessItIsSmoothed) {
   constexpr int kWidth = 512;
   // Columns of colours apart, the two rows in opposite orders so that the screen shows indices past 255 in either,
   // and a pixel at alpha 94 off the screen, as a page of the night has them.
@@ -344,12 +350,14 @@ TEST_F(ImageAtlasTest, APageThatComesBackAheadIsIndicesIntoItsOwnColoursWhereThe
     int indexBytes;  // 0 for a copy of colours
     GpuTexelFormat format;
   };
-  for (const Case& c : {Case{200, false, ImageFilter::Point, 1, GpuTexelFormat::Rgb5A1},
+  // Indices keep the colours whole, also of a page of hard edges, where two bytes take what fewer bits would.
+  for (const Case& c : {Case{200, false, ImageFilter::Point, 1, GpuTexelFormat::Rgba8},
                         Case{300, true, ImageFilter::Point, 2, GpuTexelFormat::Rgba8},
                         Case{100, true, ImageFilter::Point, 1, GpuTexelFormat::Rgba8},
-                        // Two bytes save nothing on a page kept in fewer bits, and smoothing needs whole colours.
-                        Case{300, false, ImageFilter::Point, 0, GpuTexelFormat::Rgb5A1},
-                        Case{100, true, ImageFilter::Bilinear, 0, GpuTexelFormat::Rgba8}}) {
+                        Case{300, false, ImageFilter::Point, 2, GpuTexelFormat::Rgba8},
+                        // Smoothing needs colours, in fewer bits where the edges are hard.
+                        Case{100, true, ImageFilter::Bilinear, 0, GpuTexelFormat::Rgba8},
+                        Case{300, false, ImageFilter::Bilinear, 0, GpuTexelFormat::Rgb5A1}}) {
     SCOPED_TRACE(testing::Message() << c.colors << " colours, translucent " << c.translucent);
     const auto [file, pixels] = pageOf(c.colors, c.translucent);
     const Ref<Image> image = Image::Load(file);
