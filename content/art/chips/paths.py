@@ -36,7 +36,6 @@ PATHS = {
     "PASSAGE_99": setts("cream", 6, 6),
     "AREA_00": bricks("stone-1", 8, 8, stagger=0),
     "ENTRANCE_00": where(lambda s: np.abs(s.x) + np.abs(s.y) < 4, "clay", bricks("cream", 12, 12, "path-1", 0)),
-    "HOTEL_AREA_GROUND_00": chequers(12, "grass", "grass-1"),
     "HOTEL_AREA_PASSAGE_00": herringbone("stone", "cream"),
     "PILLAR_GROUND_00": where(lambda s: np.maximum(np.abs(s.x), np.abs(s.y)) < 7, grit("stone", share=0.15), turf()),
 }

@@ -4,6 +4,7 @@ from builder.art import artwork, hold
 
 from ..kit import props
 from ..kit.paints import cycle, mottle, noise, rings, speckle, stripes, topped, where
+from ..kit.palette import BLOOM
 from ..kit.render import render
 from ..kit.solids import DOWN, LEFT, RIGHT, UP, ball, boulder, cone, cylinder, dome, floor, group, rod
 from .pieces import FLAT, VARIETIES, flat, inside_of
@@ -16,9 +17,15 @@ def lawn(seed):
     return floor(gridded(turf(seed=seed, tufts=2 + seed % 3)))
 
 
+def mown(pattern, seed=0):
+    """A lawn mown into a pattern, which snow hides in winter."""
+    return group(floor(pattern).only(*BLOOM), floor(turf(seed=seed)).only("winter"))
+
+
 def mown_lawn(seed):
-    return floor(
-        stripes("x", 6, speckle("grass-1", "grass", 0.05, seed=seed), speckle("grass", "grass-1", 0.05, seed=seed))
+    return mown(
+        stripes("x", 6, speckle("grass-1", "grass", 0.05, seed=seed), speckle("grass", "grass-1", 0.05, seed=seed)),
+        seed,
     )
 
 
@@ -61,6 +68,7 @@ GROUNDS = {
 def grounds(chip):
     for name, ground in GROUNDS.items():
         chip.cells(name, FLAT, [render(ground(seed)).sprite() for seed in range(VARIETIES)])
+    chip.cells("HOTEL_AREA_GROUND_00", FLAT, [render(mown(chequers(12, "grass", "grass-1"))).sprite()])
     chip.cells("TEST", FLAT, [flat(chequers(12, "grass", "grass-1"))])
     chip.cells("TEST2", FLAT, [flat(chequers(12, "stone", "stone-1"))])
     chip.sheet("CHIP_1_1", [FLAT.cut("JIMEN00", 0)])
