@@ -89,7 +89,9 @@ def shore(land):
     paint = where(lambda s: from_land(s, land) < 3.5, "pond.light", ripples())
     for depth, ink in ((7, "pond.shade"), (5.5, "sand.deep")):
         paint = where(lambda s, depth=depth: from_land(s, far) < depth, ink, paint)
-    strand = lambda s: from_land(s, land) < SHORE_LIP
+    def strand(s):
+        return from_land(s, land) < SHORE_LIP
+
     return where(strand, "sand-1", paint), strand
 
 
