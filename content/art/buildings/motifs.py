@@ -76,5 +76,5 @@ def cutout(art, inks, thickness=1):
 
 
 def emblem(art, inks):
-    """A cutout that faces the camera, a character to a pixel."""
-    return cutout(art, inks, 0.05).scale(1, math.sqrt(0.5), 1).turn(45).shadowless()
+    """A cutout that faces the camera, a character to a pixel, however its model is faced."""
+    return cutout(art, inks, 0.05).scale(1, math.sqrt(0.5), 1).turn(45).shadowless().vane()

@@ -7,7 +7,9 @@ from ..kit.paints import bricks, rings, speckle, stripes, where
 from ..kit.render import footprint_grid, render
 from ..kit.solids import DOWN, LEFT, RIGHT, UP, ball, block, cylinder, floor, group, sag, wire
 from .pieces import FLAT, HALF, OFFSETS, flat, inside_of, on_side
-from .surfaces import PAVING, chequers, crazy_paving, decking, emblem, grit, herringbone, setts, slabs, star, turf
+from .surfaces import (
+    PAVING, chequers, crazy_paving, decking, emblem, grit, herringbone, setts, slabs, star, sweets, turf,
+)
 
 PATHS = {
     "PASSAGE_00": PAVING,
@@ -16,7 +18,9 @@ PATHS = {
     "PASSAGE_04": decking(),
     "PASSAGE_05": crazy_paving("stone"),
     "PASSAGE_06": chequers(6, "cream", "teal-1"),
-    "PASSAGE_07": chequers(12, "pink", "cream"),
+    "PASSAGE_07": sweets(
+        8, "cream", (("pink-1", "lilac-1", "pink-1"), ("sky-1", "pink-1", "lime"), ("pink-1", "sky-1", "lilac-1"))
+    ),
     "PASSAGE_08": herringbone("clay", "path"),
     "PASSAGE_09": crazy_paving("path", "grass-2", 4, 3),
     "PASSAGE_10": emblem(bricks("navy", 24, 24, stagger=0), "gold.light*", star(5, 2.5, 8)),
@@ -32,7 +36,6 @@ PATHS = {
     "PASSAGE_99": setts("cream", 6, 6),
     "AREA_00": bricks("stone-1", 8, 8, stagger=0),
     "ENTRANCE_00": where(lambda s: np.abs(s.x) + np.abs(s.y) < 4, "clay", bricks("cream", 12, 12, "path-1", 0)),
-    "HOTEL_AREA_GROUND_00": chequers(12, "grass", "grass-1"),
     "HOTEL_AREA_PASSAGE_00": herringbone("stone", "cream"),
     "PILLAR_GROUND_00": where(lambda s: np.maximum(np.abs(s.x), np.abs(s.y)) < 7, grit("stone", share=0.15), turf()),
 }

@@ -74,6 +74,32 @@ def crazy_paving(ramp, joint=None, stones=9, seed=0):
     return lay
 
 
+def _from_joint(value, size):
+    """How far a coordinate lies from the nearest joint of tiles `size` wide, whose joints fill [0, 1) as bricks' do."""
+    return np.abs((value - 0.5 + size / 2) % size - size / 2)
+
+
+def inset_flags(ramp, inset, size=12, odd=None, radius=2.6):
+    """Square flags with a small square of `inset` set in where four of them meet, as in a great hall."""
+    flags = bricks(ramp, size, size, stagger=0, odd=odd, odds=0.3)
+    return where(lambda s: _from_joint(s.x, size) + _from_joint(s.y, size) < radius, inset, flags)
+
+
+def sweets(size, grout, rows):
+    """Square tiles like boiled sweets, each with a glint in its far corner, between lines of grout. `rows` gives the
+    ink of each tile of a cell, row by row along y: 24 // size of them a side, so that they join across cells."""
+
+    def lay(s):
+        column, row = (s.x // size % len(rows[0])).astype(int), (s.y // size % len(rows)).astype(int)
+        inks = np.array([[s(paint) for paint in line] for line in rows])
+        face = inks[row, column, np.arange(s.x.size)]
+        across, down = s.x % size, s.y % size
+        glint = (across >= 1) & (across < 2.5) & (down >= 1) & (down < 2.5)
+        return np.where((across < 1) | (down < 1), s(grout), np.where(glint, s("white.light"), face))
+
+    return lay
+
+
 def herringbone(ramp, other):
     """Bricks laid in a basket weave of two colours."""
     return chequers(6, planks(f"{ramp}-1", 3, "x"), planks(f"{other}-1", 3, "y"))

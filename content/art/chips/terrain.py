@@ -4,6 +4,7 @@ from builder.art import artwork, hold
 
 from ..kit import props
 from ..kit.paints import cycle, mottle, noise, rings, speckle, stripes, topped, where
+from ..kit.palette import BLOOM
 from ..kit.render import render
 from ..kit.solids import DOWN, LEFT, RIGHT, UP, ball, boulder, cone, cylinder, dome, floor, group, rod
 from .pieces import FLAT, VARIETIES, flat, inside_of
@@ -16,9 +17,15 @@ def lawn(seed):
     return floor(gridded(turf(seed=seed, tufts=2 + seed % 3)))
 
 
+def mown(pattern, seed=0):
+    """A lawn mown into a pattern, which snow hides in winter."""
+    return group(floor(pattern).only(*BLOOM), floor(turf(seed=seed)).only("winter"))
+
+
 def mown_lawn(seed):
-    return floor(
-        stripes("x", 6, speckle("grass-1", "grass", 0.05, seed=seed), speckle("grass", "grass-1", 0.05, seed=seed))
+    return mown(
+        stripes("x", 6, speckle("grass-1", "grass", 0.05, seed=seed), speckle("grass", "grass-1", 0.05, seed=seed)),
+        seed,
     )
 
 
@@ -61,30 +68,38 @@ GROUNDS = {
 def grounds(chip):
     for name, ground in GROUNDS.items():
         chip.cells(name, FLAT, [render(ground(seed)).sprite() for seed in range(VARIETIES)])
+    chip.cells("HOTEL_AREA_GROUND_00", FLAT, [render(mown(chequers(12, "grass", "grass-1"))).sprite()])
     chip.cells("TEST", FLAT, [flat(chequers(12, "grass", "grass-1"))])
     chip.cells("TEST2", FLAT, [flat(chequers(12, "stone", "stone-1"))])
     chip.sheet("CHIP_1_1", [FLAT.cut("JIMEN00", 0)])
     chip.sheet("TUCHI_00", [FLAT.cuts("JIMEN00", range(VARIETIES))])
 
 
+SHORE_LIP = 2.5  # how far the wet sand at the water's edge reaches from the land
+
+
 def shore(land):
-    """Water with a bank on the given sides; the far banks show their earth."""
+    """Water with a strand of wet sand on the given sides, which meets a beach and a meadow alike and lies under snow
+    with them in winter; the far banks show their sandy earth."""
 
     def from_land(s, sides):
         return inside_of(s, sides) + 0.7 * np.sin((s.x + s.y) * np.pi / 6) * np.sin((s.x - s.y) * np.pi / 12)
 
     far = [side for side in land if side in (UP, LEFT)]
     paint = where(lambda s: from_land(s, land) < 3.5, "pond.light", ripples())
-    for depth, ink in ((7, "pond.shade"), (5.5, "soil.shade")):
+    for depth, ink in ((7, "pond.shade"), (5.5, "sand.deep")):
         paint = where(lambda s, depth=depth: from_land(s, far) < depth, ink, paint)
-    return where(lambda s: from_land(s, land) < 2.5, "grass-1", paint)
+    def strand(s):
+        return from_land(s, land) < SHORE_LIP
+
+    return where(strand, "sand-1", paint), strand
 
 
 @artwork("chip")
 def water(chip):
     phases = [flat(ripples(phase=i / WATER_PHASES)) for i in range(WATER_PHASES)]
     chip.sheet("CHIP_1_1_ANIME", [hold(chip.cells("MIZU00", FLAT, phases), WATER_TICKS)])
-    shores = [flat(shore([side for side in (UP, RIGHT, DOWN, LEFT) if bits >> side & 1])) for bits in range(16)]
+    shores = [flat(*shore([side for side in (UP, RIGHT, DOWN, LEFT) if bits >> side & 1])) for bits in range(16)]
     chip.sheet("CHIP_WATER_EDGE", [chip.cells("MIZU_EDGE", FLAT, shores)])
 
 

@@ -11,7 +11,9 @@ from ..kit.solids import (
 )
 from .paths import PASSAGE_JOINS
 from .pieces import FLAT
-from .surfaces import PEBBLE, chequers, crazy_paving, decking, flowering, grit, marks, setts, slabs, turf, turf_maze
+from .surfaces import (
+    PEBBLE, chequers, crazy_paving, decking, flowering, grit, inset_flags, marks, setts, slabs, turf, turf_maze,
+)
 from .zones import Walled, walled_zone
 
 STOREY = 24
@@ -56,7 +58,7 @@ def castle():
     )
     gate = group(archway(masonry), battlements.move(z=27), box(-2.5, 4, 22, 2.5, 5.6, 27, "gold"), sconces())
     return Walled(
-        slabs("stone"),
+        inset_flags("stone", "red-1", odd="white-1"),
         group(slab(masonry), slab("stone-1", 8, 0, 3), banner),
         tower,
         gate,

@@ -46,8 +46,8 @@ def lamp_post(height=22, paint="teal"):
 
 
 def flag(height=14, paint="red", pole="white"):
-    """A pennant on a pole, flying to the right of the screen."""
-    pennant = prism([(0, height), (7, height - 2.5), (0, height - 5)], -0.3, 0.3, paint, "y").turn(-45)
+    """A pennant on a pole, flying to the right of the screen however its model is faced."""
+    pennant = prism([(0, height), (7, height - 2.5), (0, height - 5)], -0.3, 0.3, paint, "y").turn(-45).vane()
     return group(cylinder(0, 0, 0, height, 0.5, pole).plain(), pennant).shadowless()
 
 

@@ -41,6 +41,7 @@ class Solid:
     snowy: object = False  # True, or where(surface) for the part of it that holds snow
     outlined: bool = True
     casts_shadow: bool = True
+    vane: np.ndarray | None = None  # (x, y, z, 1) on the upright line about which it keeps its heading on the screen
 
     def transformed(self, matrix, inverse):
         return replace(
@@ -48,7 +49,13 @@ class Solid:
             shape=self.shape.transformed(matrix, inverse),
             to_paint=self.to_paint @ inverse,
             holes=tuple(hole.transformed(matrix, inverse) for hole in self.holes),
+            vane=None if self.vane is None else matrix @ self.vane,
         )
+
+    def turned_about_vane(self, degrees):
+        about = self.vane[:3]
+        matrix = _translation(*about) @ _rotation(0, 1, degrees) @ _translation(*np.negative(about))
+        return self.transformed(matrix, np.linalg.inv(matrix))
 
 
 @dataclass(frozen=True, eq=False)
@@ -125,8 +132,13 @@ class Model:
         )
 
     def facing(self, direction):
-        """A model built facing RIGHT (+x), turned to face `direction`."""
-        return self.turn(90 * (direction - RIGHT))
+        """A model built facing RIGHT (+x), turned to face `direction`. Its vanes keep their heading on the screen."""
+        degrees = 90 * (direction - RIGHT)
+        turned = self.turn(degrees)
+        return Model(
+            (solid if solid.vane is None else solid.turned_about_vane(-degrees) for solid in turned.solids),
+            turned.lights,
+        )
 
     # Repeating
 
@@ -196,6 +208,11 @@ class Model:
     def plain(self):
         """Without an outline: floors, wires, spray and other thin things."""
         return self._changed(outlined=False)
+
+    def vane(self, x=0, y=0):
+        """Keeps its heading on the screen, whichever way the model is faced, by turning about the upright line
+        through (x, y): a pennant that flies the same way over every facing of a house."""
+        return self._changed(vane=np.array([x, y, 0, 1.0]))
 
     def shadowless(self):
         return self._changed(casts_shadow=False)

@@ -13,7 +13,7 @@ from art.chips.turntables import tower_yard, tower_yard_middle
 from art.chips.tracks import Track
 from art.kit import props
 from art.kit.palette import NIGHT_TINT, colour
-from art.kit.render import footprint_grid, overlaid, project, render
+from art.kit.render import facings, footprint_grid, overlaid, project, render
 from art.kit.scene import at_night, on_cell
 from art.kit.solids import CELL, DOWN, LEFT, RIGHT, UP, ball, block, box, cone, floor, group
 from art.kit.stamp import Stamp, stack
@@ -60,6 +60,26 @@ class ArtKitTest(unittest.TestCase):
             (box(0, 0, 0, 4, 4, 4, "window"), {"night"}),
         ):
             self.assertEqual(set(render(model).sprite().variants), variants)
+
+    def test_a_pennant_flies_to_the_right_of_the_screen_over_every_facing_while_its_house_turns(self):
+        house = group(block(12, 8, 0, 10, "stone").move(2), props.flag(9, "red").move(-4, 3, 10))
+        views = [view.day() for view in facings(house)]
+
+        def of_ramp(view, ramp):
+            return np.argwhere((view.image[:, :, None] == np.array(tones_of(ramp))).all(-1).any(-1))
+
+        def pennant(view):
+            """The pennant's pixels as (down, right) from the top of its white pole."""
+            pole = of_ramp(view, "white")
+            return {tuple(point) for point in of_ramp(view, "red") - pole[pole[:, 0].argmin()]}
+
+        flown = [pennant(view) for view in views]
+        self.assertGreater(len(flown[0]), 8)
+        self.assertTrue(all(x > 0 for _, x in flown[0]))
+        for facing, cloth in enumerate(flown):
+            with self.subTest(facing=facing):
+                self.assertEqual(cloth, flown[0])
+        self.assertEqual(len({view.image.tobytes() for view in views}), 4)
 
     def test_snow_keeps_a_roof_in_light_and_shade_and_lies_only_where_asked(self):
         def snow_tones(model):
