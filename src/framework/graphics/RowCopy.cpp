@@ -27,7 +27,8 @@ bool EveryRowIsOneColour(std::span<const GpuColor> pixels, int width) {
 RowCopy::Source RowCopy::SourceOf(const Image& picture) {
   if (!picture.IsInAtlas()) return {};
   const Ref<Image> page = picture.atlasRegion_->Atlas ? picture.atlasRegion_->Atlas->GetImage() : nullptr;
-  if (!page || !page->GetImage()) return {};
+  // A page of fewer bits rounds the colours that the copy would keep whole.
+  if (!page || !page->GetImage() || page->GetImage()->GpuFormat() != GpuTexelFormat::Rgba8) return {};
   return {&picture, page.Get(), picture.atlasRegion_->X, picture.atlasRegion_->Y, page->GetImage()->Height()};
 }
 
@@ -39,7 +40,11 @@ Ref<Image> RowCopy::MakeCopy(Image& picture, const Source& source) {
   const int height = picture.atlasRegion_->Height;
   if (!storedAsShown || width != picture.width_ || height != picture.height_ || picture.HasOptimize()) return nullptr;
 
+  // A page that has let its pixels go decodes them again for the read, and lets them go once more.
+  Texture& page = *source.page->GetImage();
+  const bool pageHeldPixels = page.HoldsPixels();
   const std::vector<GpuColor> pixels = picture.GetNativePixels(0, 0, width, height);
+  if (!pageHeldPixels) page.LetPixelsGo();
   if (pixels.size() != static_cast<size_t>(width) * height || !EveryRowIsOneColour(pixels, width)) return nullptr;
   Ref<Image> copy = Image::CreateImage(width, source.pageHeight, Image::Format::ARGB32, Image::Filter::Point);
   copy->SetNativePixels(0, source.y, width, height, pixels);

@@ -1,6 +1,8 @@
 #include "framework/graphics/ImageAtlasManager.h"
+#include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/RowCopy.h"
 #include "support/GpuFixture.h"
+#include "support/PackBuilder.h"
 
 namespace velmo {
 namespace {
@@ -93,6 +95,33 @@ TEST_F(RowCopyTest, ACopyIsMadeAgainWhenItsPictureMoves) {
   veil->SetImageAtlasId(0);
   copy.DrawScaled(*g, veil, 0, 0, 128, 128);
   EXPECT_TRUE(copy.Copy());
+}
+
+// A ready-made page of one colour, read from its file, whose picture "a.png" lies at 1, 1.
+TEST_F(RowCopyTest, APageReadFromItsFileLetsItsPixelsGoAgainAndOneOfFewerBitsIsNotCopied) {
+  constexpr int kHalfClearRed = 0x80FF0000;
+  struct Case {
+    int color;
+    bool copied;  // an opaque page is kept in fewer bits on the GPU
+  };
+  for (const Case c : {Case{kHalfClearRed, true}, Case{G::RED, false}}) {
+    ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+    atlases.LoadImageAtlas(0, Image::Load(MakePng(8, 8, c.color)), u"0\n1\na.png,1,1,2,3,0");
+    ResourceManager resources;
+    resources.Load(PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 3, G::BLUE)).Build());
+    const Ref<Image> picture = resources.img[0];
+    ASSERT_TRUE(picture->IsInAtlas());
+    Texture& page = *picture->atlasRegion_->Atlas->GetImage()->GetImage();
+
+    const std::vector<GpuColor> itself = Screen(230, [&] { g->DrawScaledImage(picture, 0, 0, 128, 77, 0, 0, 2, 3); });
+    ASSERT_FALSE(page.HoldsPixels());
+    RowCopy copy;
+    EXPECT_TRUE(Screen(230, [&] { copy.DrawScaled(*g, picture, 0, 0, 128, 77); }) == itself) << c.color;
+    EXPECT_EQ(static_cast<bool>(copy.Copy()), c.copied);
+    EXPECT_FALSE(page.HoldsPixels());
+    resources.Dispose();
+    atlases.Dispose();
+  }
 }
 
 }  // namespace
