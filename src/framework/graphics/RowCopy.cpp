@@ -56,8 +56,9 @@ Ref<Image> RowCopy::MakeCopy(Image& picture, const Source& source) {
 
 void RowCopy::DrawScaled(Graphics& g, const Ref<Image>& picture, float dx, float dy, float width, float height) {
   if (!picture) return;
-  // Tried once for each place of the picture: most pictures are no gradients, and stay drawn as they are.
-  if (const Source source = SourceOf(*picture); source != source_) {
+  // Tried once for each place of the picture, or again if the copy was evicted: most pictures are no gradients, and
+  // stay drawn as they are.
+  if (const Source source = SourceOf(*picture); source != source_ || (copy_ && copy_->IsDisposed())) {
     source_ = source;
     copy_ = source.picture ? MakeCopy(*picture, source) : nullptr;
   }

@@ -83,7 +83,7 @@ TEST_F(RowCopyTest, APictureThatIsNoGradientOrNotInAPageDrawsItself) {
   }
 }
 
-TEST_F(RowCopyTest, ACopyIsMadeAgainWhenItsPictureMoves) {
+TEST_F(RowCopyTest, ACopyIsMadeAgainWhenItsPictureMovesOrTheCopyIsEvicted) {
   const Ref<Image> veil = InAtlas(Gradient(8, 13));
   RowCopy copy;
   copy.DrawScaled(*g, veil, 0, 0, 128, 128);
@@ -94,7 +94,15 @@ TEST_F(RowCopyTest, ACopyIsMadeAgainWhenItsPictureMoves) {
   EXPECT_FALSE(copy.Copy());
   veil->SetImageAtlasId(0);
   copy.DrawScaled(*g, veil, 0, 0, 128, 128);
-  EXPECT_TRUE(copy.Copy());
+  ASSERT_TRUE(copy.Copy());
+
+  // And when the copy was evicted.
+  const Ref<Image> evicted = copy.Copy();
+  evicted->Dispose();
+  copy.DrawScaled(*g, veil, 0, 0, 128, 128);
+  ASSERT_TRUE(copy.Copy());
+  EXPECT_NE(copy.Copy().Get(), evicted.Get());
+  EXPECT_FALSE(copy.Copy()->IsDisposed());
 }
 
 // A ready-made page of one colour, read from its file, whose picture "a.png" lies at 1, 1.
