@@ -252,6 +252,10 @@ bool Texture::LetCopiesGo() {
   return true;
 }
 
+void Texture::LetPixelsGo() {
+  if (file_ && !dropped_ && due_.IsEmpty() && IsOnGpu() && !IsComingBackAhead()) DropPixels();
+}
+
 Bytes Texture::EncodeToPNG() const {
   const auto* bytes = reinterpret_cast<const uint8_t*>(Pixels().data());
   const Bitmap bitmap{width_, height_, {bytes, bytes + Pixels().size_bytes()}};

@@ -98,6 +98,9 @@ class Texture : public Object {
   // Lets the GPU's copy and the pixels go while they can be decoded again from the file; both come back when the
   // picture is next drawn or read. False, with nothing let go, for a picture written since and for a render target.
   bool LetCopiesGo();
+  // Lets the pixels go again while the GPU holds its copy whole and they can be decoded again from the file: after a
+  // read that brought them back only to look at them. Nothing otherwise.
+  void LetPixelsGo();
   Bytes EncodeToPNG() const;
 
   // --- Bringing let-go copies back ahead of a draw

@@ -4,6 +4,7 @@
 #include "R/Uisozai.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/RowCopy.h"
 #include "park/state/Res.h"
 #include "ui/layout/Elements.h"
 #include "ui/widgets/EditorRandom.h"
@@ -92,16 +93,17 @@ Element Rain() {
       .Children({streak(24), streak(20), streak(16)});
 }
 
-void DrawDusk(const OnDrawData& screen) {
+}  // namespace
+
+// The veil covers the whole window every night, so it is drawn from a copy of its rows, which costs the software
+// renderer a texture read less for each pixel than its page, and draws the same pixels.
+void SubFormSeasonEffect::DrawDusk(const OnDrawData& screen) {
   constexpr int kQueue = 1;
-  const Ref<Image> dusk = Res::GetImage(R::Uisozai::IMG_SKY_EFF_00);
   screen.g.PushRenderQueue(kQueue);
   const ScopeGuard popQueue([&] { screen.g.PopRenderQueue(); });
-  screen.g.DrawScaledImage(dusk, screen.x, screen.y, screen.width, screen.height, 0, 0, dusk->GetWidth(),
-                           dusk->GetHeight());
+  veil_.DrawScaled(screen.g, Res::GetImage(R::Uisozai::IMG_SKY_EFF_00), screen.x, screen.y, screen.width,
+                   screen.height);
 }
-
-}  // namespace
 
 Layout SubFormSeasonEffect::Declare() {
   const auto glow = [](int state, int height, int alpha) {
@@ -123,7 +125,7 @@ Layout SubFormSeasonEffect::Declare() {
       Snow().OnFrames({WINTER}),
       glow(RAIN, 170, 60),
       Rain().OnFrames({RAIN}),
-      Custom(DrawDusk).FullScreen().Alpha(230).OnFrames({NIGHT}),
+      Custom([this](const OnDrawData& screen) { DrawDusk(screen); }).FullScreen().Alpha(230).OnFrames({NIGHT}),
   });
 }
 

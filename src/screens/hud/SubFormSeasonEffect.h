@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/graphics/RowCopy.h"
+#include "ui/forms/OnDrawData.h"
 #include "ui/layout/LayoutForm.h"
 
 namespace merrow {
@@ -11,6 +13,11 @@ class SubFormSeasonEffect : public LayoutForm {
 
  protected:
   Layout Declare() override;
+
+ private:
+  void DrawDusk(const OnDrawData& screen);
+
+  RowCopy veil_;
 };
 
 }  // namespace merrow
