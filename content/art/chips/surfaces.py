@@ -100,6 +100,67 @@ def sweets(size, grout, rows):
     return lay
 
 
+def play_mats(inks, size=12, tab=1.9):
+    """Foam mats that lock together by round tabs, as on a nursery floor. `inks` colours the four mats of a cell, row
+    by row. Each mat sends a tab into the next along x on rows of one parity and into the one before on the others, and
+    likewise along y by columns, so that every mat has two tabs and two sockets. A darker seam runs where mats meet."""
+
+    def owner(x, y):
+        """The column and row of the mat that covers each point."""
+        column, row = np.floor(x / size), np.floor(y / size)
+        middle_x, middle_y = (column + 0.5) * size, (row + 0.5) * size
+        mat_x, mat_y = column.copy(), row.copy()
+        for before in (column - 1, column):  # the seams on either side of this mat, across x
+            giver = np.where(row % 2 == 0, before, before + 1)
+            into = 2 * before + 1 - giver
+            tab_x = (before + 1) * size + (into - giver) * tab * 0.6
+            mat_x = np.where((column == into) & (np.hypot(x - tab_x, y - middle_y) < tab), giver, mat_x)
+        for before in (row - 1, row):  # and across y
+            giver = np.where(column % 2 == 1, before, before + 1)
+            into = 2 * before + 1 - giver
+            tab_y = (before + 1) * size + (into - giver) * tab * 0.6
+            mat_y = np.where((row == into) & (np.hypot(x - middle_x, y - tab_y) < tab), giver, mat_y)
+        return mat_x, mat_y
+
+    def lay(s):
+        mat_x, mat_y = owner(s.x, s.y)
+        seam = np.zeros(s.x.shape, bool)
+        for dx, dy in ((-1, 0), (0, -1)):
+            other_x, other_y = owner(s.x + dx, s.y + dy)
+            seam |= (other_x != mat_x) | (other_y != mat_y)
+        shades = np.array([[s(paint) for paint in line] for line in inks])
+        face = shades[(mat_y % len(inks)).astype(int), (mat_x % len(inks[0])).astype(int), np.arange(s.x.size)]
+        return np.where(seam, shifted(lambda _: face, -2)(s), face)
+
+    return lay
+
+
+def tread_plate(ramp, pitch=6, panel=24):
+    """Steel decking in panels, with raised bars that turn a quarter from each to the next, as on a gangway."""
+
+    def raised(s):
+        across, along = s.x % pitch - pitch / 2, s.y % pitch - pitch / 2
+        turned = (s.x // pitch + s.y // pitch) % 2 == 0
+        rising, falling = across + along, across - along
+        length, width = np.where(turned, rising, falling), np.where(turned, falling, rising)
+        return (np.abs(length) < 2.6) & (np.abs(width) < 0.9)
+
+    return where(raised, f"{ramp}+1", bricks(ramp, panel, panel, stagger=0))
+
+
+def apron(ramp, line, hatch, kerb_radius, hatch_radius):
+    """A turning floor's ground as an airfield's: a guide line round it and hatching in the corners, on panels."""
+
+    def paint(s):
+        radius = np.hypot(s.x, s.y)
+        hatched = (radius > hatch_radius) & ((s.x + s.y) % 5 < 2)
+        return np.where(
+            np.abs(radius - kerb_radius) < 0.8, s(line), np.where(hatched, s(hatch), s(bricks(ramp, 12, 12, stagger=0)))
+        )
+
+    return paint
+
+
 def herringbone(ramp, other):
     """Bricks laid in a basket weave of two colours."""
     return chequers(6, planks(f"{ramp}-1", 3, "x"), planks(f"{other}-1", 3, "y"))

@@ -12,7 +12,8 @@ from ..kit.solids import (
 from .paths import PASSAGE_JOINS
 from .pieces import FLAT
 from .surfaces import (
-    PEBBLE, chequers, crazy_paving, decking, flowering, grit, inset_flags, marks, setts, slabs, turf, turf_maze,
+    PEBBLE, chequers, crazy_paving, decking, flowering, grit, inset_flags, marks, play_mats, setts, slabs, turf,
+    turf_maze,
 )
 from .zones import Walled, walled_zone
 
@@ -335,7 +336,7 @@ def toy_land():
     )
     bow = [(x, 0, 14 + z) for x, z, _ in arc(9.5, 0, 180, 7)] + [(x, 0, z) for x in (-9.5, 9.5) for z in (3, 8.5)]
     balloons = group(ball(*point, 2.6, f"{props.FESTIVE[i % 5]}*") for i, point in enumerate(bow))
-    return Walled(chequers(12, "cream", "teal"), toy_bricks, crayon, balloons)
+    return Walled(play_mats((("cream", "teal"), ("pink", "cream"))), toy_bricks, crayon, balloons)
 
 
 @artwork("chip")

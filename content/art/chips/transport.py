@@ -5,7 +5,7 @@ from builder.art import artwork
 from ..kit import props
 from ..kit.paints import bricks, decal, planks, speckle, stripes, topped, where
 from ..kit.solids import DOWN, LEFT, RIGHT, UP, block, box, bulb, cylinder, floor, gable, group, light, wire
-from .pieces import ALONG_X, ALONG_Y, FLAT, HALF, JOINS, endless, flat, inside_of, piece
+from .pieces import ALONG_X, ALONG_Y, FLAT, HALF, JOINS, OFFSETS, endless, flat, inside_of, piece
 from .surfaces import ASPHALT, grit, setts, turf
 from .tracks import Track
 
@@ -20,6 +20,30 @@ def road(joins, centre_line=True):
     )
 
 
+# A road that stops short ends in a rounded turning head, its kerb running round the end. Frames 8 to 11 open to these
+# sides, after the eight of the ground's sheet.
+DEAD_ENDS = (UP, RIGHT, DOWN, LEFT)
+HEAD_CENTRE = 2  # how far the centre of the head's round lies from the middle of the cell, towards the open side
+DASH = 6
+
+
+def dead_end(side):
+    """The road comes in from `side` and ends in a round; only the dashes that run on from the next piece stay."""
+    dx, dy = OFFSETS[side]
+
+    def paint(s):
+        ahead, across = s.x * dx + s.y * dy, np.abs(s.x * dy + s.y * dx)
+        aside = np.where(ahead > HEAD_CENTRE, across, np.hypot(ahead - HEAD_CENTRE, across))
+        # The dashes keep the phase of the pieces along the road, which is set by where they lie in the cell.
+        dashed = ((s.y if dy else s.x) + HALF) // DASH % 2 == 0
+        line = (across < 0.6) & dashed & (ahead > HALF - DASH)
+        return np.select(
+            [line, aside < 10, aside < 11, aside < 12], [s(LINE), s(ASPHALT), s("stone"), s("stone-2")], s(turf())
+        )
+
+    return paint
+
+
 def frames_of_pictures(chip, sheet, names, sprites):
     chip.sheet(sheet, [[chip.frames(name, [sprite])[0] for name, sprite in zip(names, sprites, strict=True)]])
 
@@ -27,7 +51,8 @@ def frames_of_pictures(chip, sheet, names, sprites):
 @artwork("chip")
 def roads(chip):
     zebra = where(lambda s: (np.abs(s.y) < 7) & (np.abs(s.x) < 10) & ((s.x + 1) % 4 < 2), LINE, road(ALONG_Y, False))
-    chip.cells("HOTEL_AREA_ROAD_00", FLAT, [flat(paint) for paint in (*map(road, JOINS), ASPHALT, zebra)])
+    pieces = (*map(road, JOINS), ASPHALT, zebra, *map(dead_end, DEAD_ENDS))
+    chip.sheet("ROAD_00", [chip.cells("HOTEL_AREA_ROAD_00", FLAT, [flat(paint) for paint in pieces])])
 
     def bay_outline(s):
         return (np.abs(s.x) < 8) & ((np.abs(s.x) > 7) | (np.abs((s.y + 12) % 12 - 6 - s.x * 0.7) < 0.8))

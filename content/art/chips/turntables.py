@@ -3,11 +3,11 @@ import numpy as np
 from builder.art import artwork
 
 from ..kit import props
-from ..kit.paints import cycle, rings, speckle, wedges, where
+from ..kit.paints import bricks, cycle, rings, speckle, wedges, where
 from ..kit.render import columns, moved, overlaid, project
 from ..kit.solids import CELL, LEFT, UP, ball, block, bulb, cone, cylinder, dome, floor, group, light, tube
 from .pieces import FLOOR_LAYER, OFFSETS, RIM_GATES, RIM_SIDES, piece, publish
-from .surfaces import chequers, emblem, grit, setts, slabs, star, turf
+from .surfaces import apron, chequers, emblem, grit, setts, slabs, star, tread_plate, turf
 
 RADIUS = 35  # the cars circle at 27
 
@@ -61,7 +61,7 @@ def turntables():
             "AIRPLANE_GROUND_00",
             runway,
             wedges(24, "red", "white"),
-            slabs("stone"),
+            apron("asphalt", "gold", "white.base", RADIUS + 3, RADIUS + 7),
             beacon("red"),
         ),
         "MERRY_GO_ROUND_00": (
@@ -77,7 +77,7 @@ def turntables():
             None,
             circle(27, 1.5, "lime.base*", circle(16, 1.5, "teal.base*", wedges(16, "slate", "slate-1"))),
             "steel",
-            slabs("steel"),
+            tread_plate("steel"),
             beacon("lime"),
         ),
         "BALLOON_00": (
@@ -150,7 +150,7 @@ def tower_yard_model():
     hazard = where(
         lambda s: np.abs(np.maximum(np.abs(s.x), np.abs(s.y)) - 22) < 1.5,
         cycle(lambda s: (s.x + s.y) / 4, "gold", "black+1"),
-        slabs("stone"),
+        bricks(speckle("clay-1", "clay-2", 0.12, (1, 1)), 12, 12, stagger=0),
     )
     fence = props.railing(-33, 33, 7, "red", 6, "white").move(y=-34)
     gateway = block(8, 18, -1, 12).move(34)

@@ -3,6 +3,7 @@
 SIDES = {"up": (0, -1), "right": (1, 0), "down": (0, 1), "left": (-1, 0)}
 
 ALONG_X, ALONG_Y, JUNCTION = 0, 1, 6
+DEAD_ENDS = {"up": 8, "right": 9, "down": 10, "left": 11}  # a road that joins on one side only, by that side
 BENDS = {frozenset({"left", "up"}): 2, frozenset({"right", "up"}): 3,
          frozenset({"left", "down"}): 4, frozenset({"right", "down"}): 5}
 
@@ -18,6 +19,13 @@ def road(joined):
     return BENDS.get(frozenset(joined), JUNCTION)
 
 
+def street(joined):
+    """A road, which ends in a turning head where it joins only one neighbour."""
+    if len(joined) == 1:
+        return DEAD_ENDS[next(iter(joined))]
+    return road(joined)
+
+
 def shore(joined):
     """A bit for each side with a bank."""
     return sum(1 << bit for bit, side in enumerate(SIDES) if side not in joined)
@@ -30,4 +38,4 @@ def parking(joined):
     return _PARKING_FRAMES[third("up", "down")][third("left", "right")]
 
 
-TILINGS = {"road": road, "shore": shore, "parking": parking}
+TILINGS = {"road": street, "shore": shore, "parking": parking}
