@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/FileWriteError.h"
+
 namespace velmo {
 namespace {
 
@@ -49,9 +51,19 @@ fs::path DefaultAssetFolder() {
   return prefix / "share" / kGameFolder / "Data";
 }
 
-[[noreturn]] void Fail(const char* action, const fs::path& path) {
+// A read-only file system refuses as a folder without the right to write does.
+std::error_code LastError() {
   const int code = errno == EPERM || errno == EROFS ? EACCES : errno;
-  throw fs::filesystem_error(action, path, std::error_code(code, std::generic_category()));
+  return {code, std::generic_category()};
+}
+
+[[noreturn]] void Fail(const char* action, const fs::path& path) {
+  throw fs::filesystem_error(action, path, LastError());
+}
+
+// A change to `folder` that failed, such as writing `path` into it.
+[[noreturn]] void FailToChange(const char* action, const fs::path& path, const fs::path& folder) {
+  throw FileWriteError(action, path, folder, LastError());
 }
 
 std::optional<struct stat> Status(const fs::path& path) {
@@ -83,10 +95,10 @@ void WriteAndFlush(const Descriptor& out, std::span<const uint8_t> bytes, const 
   if (bytes.empty()) return;
   while (!bytes.empty()) {
     const ssize_t written = ::write(out.Get(), bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) Fail("cannot write", file);
+    if (written < 0 && errno != EINTR) FailToChange("cannot write", file, file.parent_path());
     if (written > 0) bytes = bytes.subspan(written);
   }
-  if (::fsync(out.Get()) != 0) Fail("cannot flush", file);
+  if (::fsync(out.Get()) != 0) FailToChange("cannot flush", file, file.parent_path());
 }
 
 bool IsUnfinishedName(const std::string& name) {
@@ -211,13 +223,13 @@ void Files::Write(const Path& file, std::span<const uint8_t> bytes) {
 
   std::string unfinished = folder / (std::string(kUnfinishedPrefix) + std::string(kUnfinishedPattern));
   const Descriptor out(::mkostemp(unfinished.data(), O_CLOEXEC));
-  if (!out.IsOpen()) Fail("cannot create", file);
+  if (!out.IsOpen()) FailToChange("cannot create", file, folder);
   try {
     // Marks the file as in use until it is closed, so that a game starting meanwhile leaves it alone. Where the file
     // system has no locks, such a game keeps every leftover instead.
     ::flock(out.Get(), LOCK_EX);
     WriteAndFlush(out, bytes, file);
-    if (::rename(unfinished.c_str(), file.c_str()) != 0) Fail("cannot replace", file);
+    if (::rename(unfinished.c_str(), file.c_str()) != 0) FailToChange("cannot replace", file, folder);
   } catch (...) {
     ::unlink(unfinished.c_str());
     throw;
@@ -244,11 +256,13 @@ void Files::CreateFolder(const Path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   errno = error.value();
-  if (error) Fail("cannot create folder", folder);
+  if (error) FailToChange("cannot create folder", folder, folder);
 }
 
 void Files::Delete(const Path& file) {
-  if (IsFile(file) && ::unlink(file.c_str()) != 0 && errno != ENOENT) Fail("cannot delete", file);
+  if (IsFile(file) && ::unlink(file.c_str()) != 0 && errno != ENOENT) {
+    FailToChange("cannot delete", file, file.parent_path());
+  }
 }
 
 void Files::DeleteFolder(const Path& folder) {
@@ -256,7 +270,7 @@ void Files::DeleteFolder(const Path& folder) {
   std::error_code error;
   fs::remove_all(folder, error);
   errno = error.value();
-  if (error) Fail("cannot delete folder", folder);
+  if (error) FailToChange("cannot delete folder", folder, folder);
 }
 
 }  // namespace velmo

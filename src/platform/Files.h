@@ -14,7 +14,7 @@ namespace velmo {
 /// Whole files, and the two folders that the game lives in. Usable from any thread.
 ///
 /// A missing file is never an error. Any other failure is a std::filesystem::filesystem_error, whose code is
-/// std::errc::permission_denied when access is refused.
+/// std::errc::permission_denied when access is refused; one that makes, changes or deletes is a FileWriteError.
 class Files {
  public:
   using Path = std::filesystem::path;

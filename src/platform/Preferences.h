@@ -40,6 +40,8 @@ class Preferences {
 
   /// Writes the file if anything has changed.
   void Save();
+  /// The name of its file within the data folder.
+  const std::string& FileName() const { return fileName_; }
 
  private:
   using Value = std::variant<int, std::string, std::vector<uint8_t>>;

@@ -24,6 +24,7 @@
 #include "framework/base/Log.h"
 #include "framework/base/VelmoException.h"
 #include "framework/data/PlayerPrefs.h"
+#include "framework/data/WriteFailure.h"
 #include "framework/graphics/SoundPlayer.h"
 #include "framework/graphics/Velmolib.h"
 #include "framework/services/AnalyticsTracker.h"
@@ -335,13 +336,23 @@ void IApplication::Gameover() {
 
 // --- Errors
 
+namespace {
+
+// A failed write is told in plain words; any other failure shows its own text. The raw text is reported either way.
+String TextForPlayer(const std::exception& error) {
+  const String told = WriteFailure::MessageFor(error);
+  return told.IsNull() ? Log::Describe(error) : told;
+}
+
+}  // namespace
+
 void IApplication::Error(const std::exception& error) {
   ReportSwallowed("IApplication::Error", error);
   failed_ = true;
   if (Config::DEBUG) Log::Info(error);
   ScopeGuard endWithoutDialog([this] { Terminate(); });
   const Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_ERROR, u"ｴﾗｰ");
-  dialog->SetText(Log::Describe(error));
+  dialog->SetText(TextForPlayer(error));
   dialog->Show([this](int) { Terminate(); });
   endWithoutDialog.Dismiss();
 }
@@ -352,7 +363,7 @@ void IApplication::BootError(const std::exception& error) {
   failed_ = true;
   if (Config::DEBUG) Log::Info(error);
   const auto* signIn = dynamic_cast<const SignInException*>(&error);
-  bootError_ = signIn ? signIn->Message() : Log::Describe(error);
+  bootError_ = signIn ? signIn->Message() : TextForPlayer(error);
 }
 
 void IApplication::OnUncaughtException() {

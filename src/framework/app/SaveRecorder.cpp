@@ -7,11 +7,12 @@
 #include "framework/app/FormManagerBase.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellSupport.h"
-#include "framework/base/JSystem.h"
 #include "framework/base/ByteArrayOutputStream.h"
+#include "framework/base/JSystem.h"
 #include "framework/base/JThread.h"
 #include "framework/base/Log.h"
 #include "framework/data/Property.h"
+#include "framework/data/WriteFailure.h"
 #include "framework/services/VelmoBase.h"
 
 namespace velmo {
@@ -50,7 +51,9 @@ void CopyValues(Property& dst, const Property& src) {
 
 void ReportAutoSaveFailure(const std::exception& error, bool toast) {
   Log::Info(error);
-  if (toast) ShowShortToast(Log::Describe(error));
+  if (!toast) return;
+  const String told = WriteFailure::MessageFor(error);
+  ShowShortToast(told.IsNull() ? Log::Describe(error) : told);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ String Exception::ToString() const {
   try {
     if (inner_) std::rethrow_exception(inner_);
   } catch (const std::exception& cause) {
-    text = Concat(text, u" ---> ", Describe(cause));
+    // A platform failure that is kept as the cause of one of ours with the same message has been told already.
+    const String described = Describe(cause);
+    if (described != message_) text = Concat(text, u" ---> ", described);
   }
   return text;
 }

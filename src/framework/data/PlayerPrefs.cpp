@@ -46,8 +46,15 @@ void PlayerPrefs::DeleteKey(const String& key) {
   WithEntry(key, [](Preferences& store, const std::string& name) { store.DeleteKey(name); });
 }
 
+// The system's error stays as the cause, for what it tells apart.
 void PlayerPrefs::Save() {
-  CallPlatform<IOException>([] { Preferences::Current().Save(); });
+  CallPlatform<IOException>([] {
+    try {
+      Preferences::Current().Save();
+    } catch (const std::system_error& error) {
+      throw IOException(String::FromUtf8(error.what()), std::current_exception());
+    }
+  });
 }
 
 }  // namespace velmo

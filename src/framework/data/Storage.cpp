@@ -30,17 +30,18 @@ String PlayerFolder() { return WithSlash(IApplication::GetDataPath()); }
 bool NamesFolder(const std::string& path) { return path.ends_with('/'); }
 
 // Runs a call to Files. A refused access becomes a NotPermitException whose message ends in
-// `operation` and `name`; any other failure of the platform becomes an IOException.
+// `operation` and `name`; any other failure of the platform becomes an IOException. Either keeps the system's error
+// as its cause, for what it tells apart.
 template <class Call>
 decltype(auto) CallFiles(const String& operation, const String& name, Call&& call) {
   return CallPlatform<IOException>([&]() -> decltype(auto) {
     try {
       return call();
     } catch (const std::system_error& error) {
-      if (error.code() != std::errc::permission_denied) throw;
       const String reason = String::FromUtf8(error.what());
+      if (error.code() != std::errc::permission_denied) throw IOException(reason, std::current_exception());
       throw NotPermitException(NotPermitException::PermissionType::Storage, Concat(reason, operation, name),
-                               std::make_exception_ptr(IOException(reason)));
+                               std::current_exception());
     }
   });
 }

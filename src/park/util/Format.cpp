@@ -105,6 +105,19 @@ String Numbered(const String& name, const String& number) {
   return spacesWords && !number.IsEmpty() ? Concat(name, u" ", number) : Concat(name, number);
 }
 
+namespace {
+
+// Whole dollars, as a hundredth of the yen; but an amount under a dollar, which would read as none, shows its cents.
+String DollarFigure(int64_t yen, bool comma) {
+  const int64_t dollars = yen / kYenPerDollar;
+  if (dollars != 0 || yen == 0) return Unit(dollars, comma);
+  const int64_t cents = yen < 0 ? -yen : yen;  // a yen is a cent
+  const String sign = yen < 0 ? String(u"-") : String(u"");
+  return Concat(sign, cents < 10 ? String(u"0.0") : String(u"0."), cents);
+}
+
+}  // namespace
+
 bool ShowsDollars() {
   const AppData* app = AppData::Instance();
   return app && app->sysSave_ && app->sysSave_->ints[SYSSAVEI_CURRENCY] == kDollars;
@@ -114,7 +127,7 @@ String YEN(const String& text, int64_t value, bool comma) {
   if (text == LT(u"万円") || text == LT(u"万")) return Unit(value, comma) + u"G";
 
   const bool dollars = ShowsDollars();
-  const String number = Unit(dollars ? value / kYenPerDollar : value, comma);
+  const String number = dollars ? DollarFigure(value, comma) : Unit(value, comma);
   if (text == LT(u"円")) return dollars ? u"$" + number : Jp() ? number + text : LT(u"<0>円", number);
   if (text == kBackslash) return Concat(dollars ? u'$' : Jp() ? u'\\' : u'¥', number);
   return number + text;

@@ -8,9 +8,11 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <vector>
 
+#include "framework/data/WriteFailure.h"
 #include "park/state/AppData.h"
 #include "platform/Files.h"
 #include "playtest/SamplePark.h"
@@ -38,6 +40,24 @@ class SaveSafetyTest : public testing::Test {
     EXPECT_TRUE(park.LoadSystem());
     park.LoadGame(kSlot);
     return park.GetMoney();
+  }
+
+  // Saves the park, which must fail, and answers why as the player is told it. The folder told is the save's own.
+  std::optional<WriteFailure::Cause> RefusedSave() {
+    try {
+      park.SaveGame(false, true);
+    } catch (const std::exception& error) {
+      const std::optional<WriteFailure> failure = WriteFailure::Of(error);
+      if (!failure) {
+        ADD_FAILURE() << "no failed write behind " << error.what();
+        return std::nullopt;
+      }
+      EXPECT_FALSE(failure->IsSettings());
+      EXPECT_TRUE(failure->Folder().StartsWith(String::FromUtf8(folder.Path().string()))) << failure->Folder().ToUtf8();
+      return failure->GetCause();
+    }
+    ADD_FAILURE() << "the save went through";
+    return std::nullopt;
   }
 
   // A small disk of its own for the saves; false where the machine does not allow it.
@@ -109,13 +129,13 @@ TEST_F(SaveSafetyTest, AFullDiskOrAReadOnlyFolderRefusesTheSaveAndKeepsTheOldOne
     }
   }
   park.AddMoney(5, RecordType::Fee);
-  EXPECT_ANY_THROW(park.SaveGame(false, true));
+  EXPECT_EQ(RefusedSave(), WriteFailure::Cause::NoRoom);
   EXPECT_EQ(Restart(), saved);
 
   std::filesystem::remove(folder.Path() / "filler");
   ASSERT_EQ(::mount(nullptr, folder.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
   park.AddMoney(5, RecordType::Fee);
-  EXPECT_ANY_THROW(park.SaveGame(false, true));
+  EXPECT_EQ(RefusedSave(), WriteFailure::Cause::ReadOnly);
   EXPECT_EQ(Restart(), saved);
 }
 

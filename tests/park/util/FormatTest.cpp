@@ -85,6 +85,30 @@ TEST_F(FormatTest, EveryMoneyTextFollowsTheCurrency) {
   }
 }
 
+// In dollars an amount under one, such as a small sale or a fee moved by a little, shows its cents, where a hundredth
+// of it would read as none; whole dollars stay as they are, and yen are untouched.
+TEST_F(FormatTest, AnAmountUnderADollarShowsItsCents) {
+  AppData::GetInstance().sysSave_ = AppData::MakeSystemSave();
+  const struct {
+    int64_t yen;
+    String money, change, yenMoney, yenChange;
+  } cases[] = {
+      {80, u"$0.80", u"0.80", u"¥80", u"80"},      {5, u"$0.05", u"0.05", u"¥5", u"5"},
+      {-50, u"$-0.50", u"-0.50", u"¥-50", u"-50"}, {0, u"$0", u"0", u"¥0", u"0"},
+      {150, u"$1", u"1", u"¥150", u"150"},         {-1'999, u"$-19", u"-19", u"¥-1,999", u"-1999"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.yen << " yen");
+    S::Int(SYSSAVEI_CURRENCY) = 1;
+    EXPECT_EQ(YEN(c.yen), c.money);
+    EXPECT_EQ(MoneyChangeDigits(c.yen), c.change);
+    EXPECT_EQ(MoneyDigits(c.yen), Concat(u'$', c.change));
+    S::Int(SYSSAVEI_CURRENCY) = 0;
+    EXPECT_EQ(YEN(c.yen), c.yenMoney);
+    EXPECT_EQ(MoneyChangeDigits(c.yen), c.yenChange);
+  }
+}
+
 TEST_F(FormatTest, ShrinksATextNoMoreThanItMust) {
   const String text = u"Merry-go-round";
   const int width = g->GetFont()->StringWidth(LF(u"9"), text);

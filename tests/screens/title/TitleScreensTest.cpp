@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/ImageAtlasManager.h"
@@ -132,9 +133,13 @@ TEST(GameStartTest, APlayerGivesUpOnABlockingDialogThatItCannotAnswer) {
   EXPECT_TRUE(player.HasFailed());
 }
 
-// Its dialog names the file that could not be made, and its one button ends the game.
-TEST(GameStartTest, AnEmptyReadOnlyFolderNamesTheFileItCannotMakeAndEndsFromItsDialog) {
+// Its dialog tells in the player's language why the game cannot go on, naming the folder and showing no raw error, and
+// its one button ends the game.
+class EmptyReadOnlyFolderTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(EmptyReadOnlyFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
   constexpr int kFramesToAnswer = 30, kFramesToEnd = 300;
+  const bool english = GetParam() == std::string("en");
   const TempPlayerFolder folder;
   const SmallDisk disk(folder.Path());
   if (!disk.IsMounted()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
@@ -153,15 +158,27 @@ TEST(GameStartTest, AnEmptyReadOnlyFolderNamesTheFileItCannotMakeAndEndsFromItsD
     static_cast<velmo::HeadlessWindow&>(velmo::Window::Current()).Click(x, y);
   };
   const auto start = [&] {
-    Player player({.launch = {.dataDir = folder.Path(), .language = "en"}, .keepGoing = true, .frameHook = answer});
+    Player player(
+        {.launch = {.dataDir = folder.Path(), .language = GetParam()}, .keepGoing = true, .frameHook = answer});
     player.WaitForForm("Title");
   };
   EXPECT_THROW(start(), GameEnded);
-  EXPECT_EQ(String(title), String(u"Error"));
-  EXPECT_NE(message.find(String::FromUtf8((folder.Path() / "preferences").string()).View()), std::u16string::npos)
-      << String(message).ToUtf8();
+  EXPECT_EQ(String(title), english ? String(u"Error") : String(u"ｴﾗｰ"));
+  const std::string told = String(message).ToUtf8();
+  for (const std::string& said : english
+                                     ? std::vector<std::string>{"settings could not be saved", "can't be written to"}
+                                     : std::vector<std::string>{"設定を保存できませんでした", "書き込めません"}) {
+    EXPECT_NE(told.find(said), std::string::npos) << told;
+  }
+  EXPECT_NE(told.find(folder.Path().string()), std::string::npos) << told;
+  for (const char* raw : {"ermission", "cannot", "rror", "xception", "preferences"}) {
+    EXPECT_EQ(told.find(raw), std::string::npos) << told;
+  }
   EXPECT_LE(shownFrames, kFramesToEnd) << "the game went on after the dialog was answered";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, EmptyReadOnlyFolderTest, testing::Values("en", "ja"),
+                         [](const auto& info) { return info.param == std::string("en") ? "English" : "Japanese"; });
 
 // The start decodes only the pages that a new park's first hours draw. A park continued in winter draws winter's in its
 // first frame: they come back on helpers while the loading screen is up, and no frame stands still to decode them.
