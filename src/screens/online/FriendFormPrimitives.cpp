@@ -10,7 +10,11 @@ namespace merrow {
 namespace {
 
 constexpr int kPackVersion = 3;
+// The frame of a minus sign in a sheet of digits, which older sheets lack.
 constexpr int kMinusFrame = 45;
+// A gradation changes colour every so many rows.
+constexpr int kGradationBand = 4;
+constexpr int kDigitsPerGroup = 3;
 
 }  // namespace
 
@@ -25,13 +29,14 @@ void FriendForm::LoadResource() {
 void FriendForm::DrawGradation(Graphics& g, int dx, int dy, int, int sy, int w, int h, int sr, int sg, int sb, int dr,
                                int dg, int db) {
   if (w < 1 || h < 1) return;
-  const int steps = h / 4 + 1;
+  const int steps = h / kGradationBand + 1;
   const double step[3] = {static_cast<double>(dr - sr) / steps, static_cast<double>(dg - sg) / steps,
                           static_cast<double>(db - sb) / steps};
-  double color[3] = {sr + step[0] * (sy / 4), sg + step[1] * (sy / 4), sb + step[2] * (sy / 4)};
+  const int bandsAbove = sy / kGradationBand;
+  double color[3] = {sr + step[0] * bandsAbove, sg + step[1] * bandsAbove, sb + step[2] * bandsAbove};
   const auto clamp = [](double v) { return std::clamp(v, 0.0, 255.0); };
   int y = dy;
-  int band = sy % 4 != 0 ? sy % 4 : 4;
+  int band = sy % kGradationBand != 0 ? sy % kGradationBand : kGradationBand;
   while (y < dy + h) {
     const int height = std::min(band, dy + h - y);
     for (double& channel : color) channel = clamp(channel);
@@ -39,7 +44,7 @@ void FriendForm::DrawGradation(Graphics& g, int dx, int dy, int, int sy, int w, 
                Rgb(static_cast<int>(color[0]), static_cast<int>(color[1]), static_cast<int>(color[2])));
     for (int i = 0; i < 3; ++i) color[i] += step[i];
     y += height;
-    band = 4;
+    band = kGradationBand;
   }
 }
 
@@ -90,14 +95,16 @@ void FriendForm::DrawObi(Graphics& g, int x, int y, int w, int h, int c1, int c2
 }
 
 void FriendForm::DrawBonusObi(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3) {
-  if (h <= 5) return;
-  g.FillRect(x, y, w, 5, c1);
-  g.FillRect(x, y + h - 5, w, 5, c1);
-  if (h > 6) {
-    g.DrawLine(x, y + 5, x + w - 1, y + 5, 1, c2);
-    g.DrawLine(x, y + h - 6, x + w - 1, y + h - 6, 1, c2);
+  // The solid rims at the top and the bottom, and each with the line inside it.
+  constexpr int kRim = 5, kEdged = kRim + 1;
+  if (h <= kRim) return;
+  g.FillRect(x, y, w, kRim, c1);
+  g.FillRect(x, y + h - kRim, w, kRim, c1);
+  if (h > kEdged) {
+    g.DrawLine(x, y + kRim, x + w - 1, y + kRim, 1, c2);
+    g.DrawLine(x, y + h - kEdged, x + w - 1, y + h - kEdged, 1, c2);
   }
-  if (h > 12) g.FillRect(x, y + 6, w, h - 12, c3);
+  if (h > 2 * kEdged) g.FillRect(x, y + kEdged, w, h - 2 * kEdged, c3);
 }
 
 void FriendForm::DrawNumImage(Graphics& g, int seb, int value, int x, int y, int padding, int anchor) {
@@ -128,7 +135,7 @@ String FriendForm::GroupDigits(const String& digits) {
   try {
     StringBuilder grouped;
     for (int i = 0; i < digits.Length(); ++i) {
-      if (i > 0 && (digits.Length() - i) % 3 == 0) grouped.Append(u',');
+      if (i > 0 && (digits.Length() - i) % kDigitsPerGroup == 0) grouped.Append(u',');
       grouped.Append(digits[i]);
     }
     return grouped.ToString();
