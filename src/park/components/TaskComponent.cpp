@@ -37,84 +37,59 @@ bool TaskComponent::DoTask(Task& task) {
 TaskComponent::DoEntityTask TaskComponent::GetTaskMethod(TaskId id) {
   using enum TaskId;
   using Self = TaskComponent;
-  switch (id) {
-    case ID_MOVE:
-      return &Self::Move;
-    case ID_REMOVE:
-      return &Self::Remove;
-    case ID_WAIT:
-      return &Self::Wait;
-    case ID_FUKIDASHI:
-      return &Self::Fukidashi;
-    case ID_ROUTE:
-      return &Self::Route;
-    case ID_QUEUE:
-      return &Self::Queue;
-    case ID_DIR:
-      return &Self::Rotate;
-    case ID_SEB:
-      return &Self::Seb;
-    case ID_IMG:
-      return &Self::Img;
-    case ID_RETURN_EXIT:
-      return &Self::ReturnExit;
-    case ID_TASK:
-      return &Self::AddTask;
-    case ID_PAY:
-      return &Self::Pay;
-    case ID_COURSE_ROUTE:
-      return &Self::CourseRoute;
-    case ID_GET_ON_VEHICLE:
-      return &Self::GetOnVehicle;
-    case ID_GET_OFF_VEHICLE:
-      return &Self::GetOffVehicle;
-    case ID_STAY:
-      return &Self::Stay;
-    case ID_EFFECT:
-      return &Self::Effect;
-    case ID_ALPHA:
-      return &Self::Alpha;
-    case ID_SCATTER:
-      return &Self::Scatter;
-    case ID_SHOW:
-      return &Self::Show;
-    case ID_DROP_OFF_RIDER:
-      return &Self::DropOffRider;
-    case ID_VISIT_ZONE:
-      return &Self::VisitZone;
-    case ID_FIREWORK:
-      return &Self::Firework;
-    case ID_TOUCH_WITH_GUEST:
-      return &Self::TouchWithGuest;
-    case ID_THROW_EMOTION_POINT:
-      return &Self::ThrowEmotionPoint;
-    case ID_TWEEN_MOVE:
-      return &Self::TweenMove;
-    case ID_JUMP:
-      return &Self::Jump;
-    case ID_TAKE_PHOTO:
-      return &Self::TakePhoto;
-    case ID_MESSAGE:
-      return &Self::SendMessage;
-    case ID_FADE_IN:
-      return &Self::FadeIn;
-    case ID_FADE_OUT:
-      return &Self::FadeOut;
-    case ID_DIG:
-      return &Self::Dig;
-    case ID_PLAY_ANIMATION:
-      return &Self::PlayAnimation;
-    case ID_CHARGE_SPAWNER:
-      return &Self::ChargeSpawner;
-    case ID_FLAG_ON:
-      return &Self::FlagOn;
-    case ID_FLAG_OFF:
-      return &Self::FlagOff;
-    case ID_SPIN:
-      return &Self::Spin;
-    default:
-      return nullptr;
-  }
+  struct Routine {
+    TaskId id;
+    DoEntityTask run;
+  };
+  // One a command, at the index of its id.
+  static constexpr Routine kRoutines[] = {
+      {ID_MOVE, &Self::Move},
+      {ID_REMOVE, &Self::Remove},
+      {ID_WAIT, &Self::Wait},
+      {ID_FUKIDASHI, &Self::Fukidashi},
+      {ID_ROUTE, &Self::Route},
+      {ID_QUEUE, &Self::Queue},
+      {ID_DIR, &Self::Rotate},
+      {ID_SEB, &Self::Seb},
+      {ID_IMG, &Self::Img},
+      {ID_RETURN_EXIT, &Self::ReturnExit},
+      {ID_TASK, &Self::AddTask},
+      {ID_PAY, &Self::Pay},
+      {ID_COURSE_ROUTE, &Self::CourseRoute},
+      {ID_GET_ON_VEHICLE, &Self::GetOnVehicle},
+      {ID_GET_OFF_VEHICLE, &Self::GetOffVehicle},
+      {ID_STAY, &Self::Stay},
+      {ID_EFFECT, &Self::Effect},
+      {ID_ALPHA, &Self::Alpha},
+      {ID_SCATTER, &Self::Scatter},
+      {ID_SHOW, &Self::Show},
+      {ID_DROP_OFF_RIDER, &Self::DropOffRider},
+      {ID_VISIT_ZONE, &Self::VisitZone},
+      {ID_FIREWORK, &Self::Firework},
+      {ID_TOUCH_WITH_GUEST, &Self::TouchWithGuest},
+      {ID_THROW_EMOTION_POINT, &Self::ThrowEmotionPoint},
+      {ID_TWEEN_MOVE, &Self::TweenMove},
+      {ID_JUMP, &Self::Jump},
+      {ID_TAKE_PHOTO, &Self::TakePhoto},
+      {ID_MESSAGE, &Self::SendMessage},
+      {ID_FADE_IN, &Self::FadeIn},
+      {ID_FADE_OUT, &Self::FadeOut},
+      {ID_DIG, &Self::Dig},
+      {ID_PLAY_ANIMATION, &Self::PlayAnimation},
+      {ID_CHARGE_SPAWNER, &Self::ChargeSpawner},
+      {ID_FLAG_ON, &Self::FlagOn},
+      {ID_FLAG_OFF, &Self::FlagOff},
+      {ID_SPIN, &Self::Spin},
+  };
+  static_assert([] {
+    for (int index = 0; index < std::ssize(kRoutines); ++index) {
+      if (Ordinal(kRoutines[index].id) != index) return false;
+    }
+    return true;
+  }());
+
+  const int index = Ordinal(id);
+  return index >= 0 && index < std::ssize(kRoutines) ? kRoutines[index].run : nullptr;
 }
 
 CustomerComponent& TaskComponent::Customer() const { return Require<CustomerComponent>(); }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/CustomerComponent.h"
@@ -52,6 +55,52 @@ bool TaskComponent::ShouldAbortStay(const Entity* building) const {
 
 TaskComponent::DoEntityTask TaskComponent::GetStayTaskMethod(const Entity& chip) {
   using Self = TaskComponent;
+  struct Stay {
+    ChipType type;
+    DoEntityTask run;
+  };
+  // The types whose routine goes before that of their category.
+  static constexpr Stay kStaysOfTypes[] = {
+      {ChipType::TicketOffice, &Self::DoStayTicketOffice},
+      {ChipType::Entrance, &Self::DoStayEntrance},
+      {ChipType::GateEnter, &Self::DoStayTicketMachine},
+      {ChipType::TrashCan, &Self::DoStayTrashCan},
+      {ChipType::ParasolTable, &Self::DoStayBench},
+      {ChipType::Bench, &Self::DoStayBench},
+      {ChipType::Shop, &Self::DoStayShop},
+      {ChipType::Tower, &Self::DoStayTower},
+      {ChipType::PhotoSpot, &Self::DoStayPhotoSpot},
+      {ChipType::ToiletRoom, &Self::DoStayToilet},
+      {ChipType::Sink, &Self::DoStaySink},
+      {ChipType::PandacarZone, &Self::DoStayPandacarZone},
+      {ChipType::FerrisWheel, &Self::DoStayFerrisWheel},
+      {ChipType::RotationTower, &Self::DoStayRotationTower},
+  };
+  // The types of the categories other than courses and rotations.
+  static constexpr Stay kStaysOfOtherTypes[] = {
+      {ChipType::Stage, &Self::DoStayStage},
+      {ChipType::BungeeJump, &Self::DoStayBungeeJump},
+      {ChipType::Clock, &Self::DoStayClock},
+      {ChipType::MascotHouse, &Self::DoStayMascotHouse},
+      {ChipType::DrinkingFountain, &Self::DoStayDrinkingFountain},
+      {ChipType::Trampoline, &Self::DoStayTrampoline},
+      {ChipType::Shooting, &Self::DoStayShooting},
+      {ChipType::Quoits, &Self::DoStayQuoits},
+      {ChipType::Slide, &Self::DoStaySlide},
+      {ChipType::MazeTower, &Self::DoStayMazeTower},
+      {ChipType::MazeSlide, &Self::DoStayMazeSlide},
+      {ChipType::MazeNet, &Self::DoStayMazeNet},
+      {ChipType::MazePond, &Self::DoStayMazePond},
+      {ChipType::PoolWaterSlider, &Self::DoStayPoolWaterSlider},
+      {ChipType::ParkMap, &Self::DoStayParkMap},
+      {ChipType::ParadeGrandstand, &Self::DoStayParadeGrandstand},
+      {ChipType::Goal, &Self::DoStayGoal},
+  };
+  const auto find = [](std::span<const Stay> stays, ChipType type) -> DoEntityTask {
+    const auto stay = std::ranges::find(stays, type, &Stay::type);
+    return stay == stays.end() ? nullptr : stay->run;
+  };
+
   const ChipData& row = ChipRowOf(chip);
   if (const ChipStructureData* structure = row.Structure()) {
     if (structure->type == ChipStructureType::House) return &Self::DoStayHouse;
@@ -59,87 +108,21 @@ TaskComponent::DoEntityTask TaskComponent::GetStayTaskMethod(const Entity& chip)
   }
 
   const int layer = chip.Require<SpriteComponent>().Layer();
-  switch (row.type) {
-    case ChipType::TicketOffice:
-      return &Self::DoStayTicketOffice;
-    case ChipType::Entrance:
-      return &Self::DoStayEntrance;
-    case ChipType::GateEnter:
-      return &Self::DoStayTicketMachine;
-    case ChipType::TrashCan:
-      return &Self::DoStayTrashCan;
-    case ChipType::ParasolTable:
-    case ChipType::Bench:
-      return &Self::DoStayBench;
-    case ChipType::Shop:
-      return &Self::DoStayShop;
-    case ChipType::Tower:
-      return &Self::DoStayTower;
-    case ChipType::PhotoSpot:
-      return &Self::DoStayPhotoSpot;
-    case ChipType::ToiletRoom:
-      return &Self::DoStayToilet;
-    case ChipType::Sink:
-      return &Self::DoStaySink;
-    case ChipType::PandacarZone:
-      return &Self::DoStayPandacarZone;
-    case ChipType::FerrisWheel:
-      return &Self::DoStayFerrisWheel;
-    case ChipType::RotationTower:
-      return &Self::DoStayRotationTower;
-    case ChipType::RestaurantZone:
-      if (ZoneData::IsFloor(layer)) return &Self::DoStayBench;
-      if (ZoneData::IsRestaurantCounter(layer)) return &Self::DoStayShop;
-      break;
-    case ChipType::ToiletZone:
-      if (IsCubicleLayer(layer)) return &Self::DoStayToilet;
-      if (IsSinkLayer(layer)) return &Self::DoStaySink;
-      break;
-    default:
-      break;
+  if (const DoEntityTask stay = find(kStaysOfTypes, row.type)) return stay;
+  // The pieces of a zone stay as what they stand for; its other pieces go on to the category.
+  if (row.type == ChipType::RestaurantZone) {
+    if (ZoneData::IsFloor(layer)) return &Self::DoStayBench;
+    if (ZoneData::IsRestaurantCounter(layer)) return &Self::DoStayShop;
+  } else if (row.type == ChipType::ToiletZone) {
+    if (IsCubicleLayer(layer)) return &Self::DoStayToilet;
+    if (IsSinkLayer(layer)) return &Self::DoStaySink;
   }
 
-  // For the remaining types, the category comes first.
-  if (row.category == ChipCategory::Course || row.category == ChipCategory::Rotation)
+  if (row.category == ChipCategory::Course || row.category == ChipCategory::Rotation) {
     return &Self::DoStayCourseOrRotationAttraction;
-  switch (row.type) {
-    case ChipType::Stage:
-      return &Self::DoStayStage;
-    case ChipType::BungeeJump:
-      return &Self::DoStayBungeeJump;
-    case ChipType::Clock:
-      return &Self::DoStayClock;
-    case ChipType::MascotHouse:
-      return &Self::DoStayMascotHouse;
-    case ChipType::DrinkingFountain:
-      return &Self::DoStayDrinkingFountain;
-    case ChipType::Trampoline:
-      return &Self::DoStayTrampoline;
-    case ChipType::Shooting:
-      return &Self::DoStayShooting;
-    case ChipType::Quoits:
-      return &Self::DoStayQuoits;
-    case ChipType::Slide:
-      return &Self::DoStaySlide;
-    case ChipType::MazeTower:
-      return &Self::DoStayMazeTower;
-    case ChipType::MazeSlide:
-      return &Self::DoStayMazeSlide;
-    case ChipType::MazeNet:
-      return &Self::DoStayMazeNet;
-    case ChipType::MazePond:
-      return &Self::DoStayMazePond;
-    case ChipType::PoolWaterSlider:
-      return &Self::DoStayPoolWaterSlider;
-    case ChipType::ParkMap:
-      return &Self::DoStayParkMap;
-    case ChipType::ParadeGrandstand:
-      return &Self::DoStayParadeGrandstand;
-    case ChipType::Goal:
-      return &Self::DoStayGoal;
-    default:
-      return &Self::DoStayFacility;
   }
+  if (const DoEntityTask stay = find(kStaysOfOtherTypes, row.type)) return stay;
+  return &Self::DoStayFacility;
 }
 
 bool TaskComponent::DoStay(Task& task) {

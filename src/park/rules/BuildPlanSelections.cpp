@@ -13,23 +13,6 @@
 #include "park/world/World.h"
 
 namespace merrow {
-namespace {
-
-bool IsPassableChip(const ChipData& chip) {
-  switch (chip.type) {
-    case ChipType::Ground:
-    case ChipType::EntranceFloor:
-    case ChipType::Passage:
-    case ChipType::Parade:
-    case ChipType::AttractionFence:
-    case ChipType::PandacarZone:
-      return true;
-    default:
-      return chip.IsCourse() && !chip.CanPlaceOverpass();
-  }
-}
-
-}  // namespace
 
 Rect BuildPlan::GetSelectedCellRect() const {
   if (IsSelectEndPointMode()) return SpanOf(selectionStartLocation_, cursor_);
@@ -187,7 +170,7 @@ bool BuildPlan::IsEntranceOrExit(const Arg& arg) const {
 BuildPlan::Cells BuildPlan::EnumerateBlockedSidewalks() const {
   Cells blocked;
   const auto checkNeighbours = [&](const ChipData& piece, const Location& cell) {
-    if (IsPassableChip(piece)) return;
+    if (Map::IsPassableChip(piece)) return;
     for (const Direction side : {Direction::Left, Direction::Up, Direction::Down}) {
       if (IsInFrontOfSidewalk(map_, cell, side)) blocked.Add(cell + Direction::Offset::Of(side));
     }

@@ -170,11 +170,14 @@ Direction DirectionOf(const Location& first, const Location& second) {
 
 // The two cells at each end of the outline, and the straight that leads to them.
 bool BelongsToGate(const Cells& outline, int index, Direction direction, ChainCut::Kind kind) {
+  constexpr int kEndCells = 2;
   const int count = outline.Count();
-  if (index < 2 || index >= count - 2) return true;
+  const int firstAfterStart = kEndCells, lastBeforeEnd = count - kEndCells - 1;
+  if (index < firstAfterStart || index > lastBeforeEnd) return true;
   if (GetLine(outline, index) != Vertical || (direction != Direction::Right && direction != Direction::Left))
     return false;
-  return index == 2 || (index == count - 3 && !(direction == Direction::Right && kind == ChainCut::Kind::SkatingRink));
+  return index == firstAfterStart ||
+         (index == lastBeforeEnd && !(direction == Direction::Right && kind == ChainCut::Kind::SkatingRink));
 }
 
 ChainCut CutSide(const Cells& outline, int cursorIndex, ChainCut::Kind kind) {

@@ -43,7 +43,9 @@ void EndStayAtOnce(Task& stay) {
 }
 
 // From this departure interval on, each visitor leaves in a vehicle of its own.
-bool IsSelfDriven(const AttractionData& row) { return row.GetDepartureInterval() >= 2; }
+constexpr int kSelfDrivenInterval = 2;
+
+bool IsSelfDriven(const AttractionData& row) { return row.GetDepartureInterval() >= kSelfDrivenInterval; }
 
 void ExciteQueue(AttractionSystem::Entities& queue) {
   queue.RemoveAll([](const Ref<Entity>& visitor) { return !IsAlive(visitor); });

@@ -199,7 +199,9 @@ void ParadeSystem::OnParadeCellChanged(const ParadeCellChangedEvent& ev) {
 }
 
 void ParadeSystem::OnParadeElementReturned(const ParadeElementReturnedEvent& ev) {
-  if (IsAlive(ev.Entity) && CountEntities(EntityType::ParadeElement) < 2) ParkHost::Current().OnParadeEnded();
+  // The element that returns is still counted.
+  const bool wasTheLast = IsAlive(ev.Entity) && CountEntities(EntityType::ParadeElement) <= 1;
+  if (wasTheLast) ParkHost::Current().OnParadeEnded();
 }
 
 void ParadeSystem::OnDynamicRender(Graphics& g) {

@@ -29,6 +29,8 @@ constexpr int kStepsPerMinute = Define::FRAMES_PER_HOUR / 60;
 constexpr int kFirstWishCheckHour = 9;
 constexpr int kWishCheckMinute = 5;
 constexpr int kMostExtraMinutes = 50;
+// While the park is open, a wish comes out on the even hours.
+constexpr int kHoursBetweenRandomWishes = 2;
 
 // Runs one command after that many minutes, and up to 50 more.
 void Schedule(const ScriptLine& command, int minutes) {
@@ -88,7 +90,7 @@ void ParkStepper::OnHourChanged(const HourChangedEvent& ev) {
   if (ev.Hour == Define::OPENING_TIME) ScheduleReviewers();
   if (ParkSystem::IsOpen()) {
     NoteFirstOutOfStock();
-    if (ev.Hour % 2 == 0) ReleaseRandomWish();
+    if (ev.Hour % kHoursBetweenRandomWishes == 0) ReleaseRandomWish();
   }
   // Lights go on and off by the hour.
   if (AppData::GetInstance().IsNight()) host.RefreshMap();

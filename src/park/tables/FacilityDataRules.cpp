@@ -140,7 +140,9 @@ int FacilityData::GetStatusDecreaseValue(int statusType) const {
 }
 
 int FacilityData::GetEmotionValue() const {
-  if (GetMaxLevel() < 2) return math::Random::Rand(minEmotionValue, maxEmotionValue);
+  // With one level there is nothing to ease along, and a use gives any value of the range.
+  const bool hasOneLevel = GetMaxLevel() < 2;
+  if (hasOneLevel) return math::Random::Rand(minEmotionValue, maxEmotionValue);
   return EaseByLevel(minEmotionValue, maxEmotionValue);
 }
 

@@ -126,6 +126,10 @@ class Map : public Object {
   // Opens a facility's sides when its front is blocked, and closes them when it is not.
   void UpdateAvailableFacilityEdgeCost(const Location& cell);
   static bool NeedToUpdateEdgeCost(const ChipData& chipData);
+  // Ground that walkers cross freely: paths, the parade route, fences, the pandacar zone and courses that carry no
+  // overpass.
+  static bool IsPassableChip(const ChipData& chipData);
+  // Also a zone's passages, floors and entrances.
   static bool IsEasyToPass(const Entity& chip);
   // Marks an overpass's ramps and span on the graph.
   void NavGraphNodeFlagsOn(const ChipData& chipData, const Location& cell, int frame);

@@ -89,20 +89,23 @@ bool Map::NeedToUpdateEdgeCost(const ChipData& chipData) {
   return !facility || !facility->Check(FacilityData::FLAG_UNAVAILABLE_ZONE_FACIITY);
 }
 
-bool Map::IsEasyToPass(const Entity& chip) {
-  const PlacedChip placed = Placed(chip);
-  switch (placed.data->type) {
+bool Map::IsPassableChip(const ChipData& chipData) {
+  switch (chipData.type) {
     case ChipType::Ground:
     case ChipType::EntranceFloor:
     case ChipType::Passage:
     case ChipType::Parade:
     case ChipType::AttractionFence:
     case ChipType::PandacarZone:
-    case ChipType::ZonePassage:
       return true;
     default:
-      return (placed.data->IsCourse() && !placed.data->CanPlaceOverpass()) || placed.IsOpenZonePiece();
+      return chipData.IsCourse() && !chipData.CanPlaceOverpass();
   }
+}
+
+bool Map::IsEasyToPass(const Entity& chip) {
+  const PlacedChip placed = Placed(chip);
+  return IsPassableChip(*placed.data) || placed.data->IsZonePassage() || placed.IsOpenZonePiece();
 }
 
 void Map::NavGraphNodeFlagsOn(const ChipData& chipData, const Location& cell, int frame) {

@@ -121,8 +121,10 @@ void DevelopState::Update() {
 }
 
 void DevelopState::SendWorkerAndStay() {
+  // One to send now and one for the next selection.
+  constexpr int kWorkersToStayFor = 2;
   apdat_.PlaySe(Se::Click);
-  if (apdat_.GetRemainingWorkersNum() < 2 || !StartDevelopment()) return;
+  if (apdat_.GetRemainingWorkersNum() < kWorkersToStayFor || !StartDevelopment()) return;
   if (apdat_.GetRemainingWorkersNum() > 0) return apdat_.PlaySe(Se::Stamp);
   apdat_.PlaySe(Se::Cancel);
   form_.ChangeState(GameForm::STATE_MAIN);

@@ -36,6 +36,16 @@ class ImageAtlasTest : public GpuFixture {
     atlases_.SetPageTimes(id, times);
     return *atlases_.GetAtlas(id)->GetImage()->GetImage();
   }
+  // A pack of one blue picture, "a.png", 2 x 1, which such a page serves in its own colour.
+  static Bytes APicturePack() {
+    return PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
+  }
+  // Draws the pack's picture at the origin in a frame of its own, and reads it with the pixel beside it.
+  Rows DrawnPicture(const ResourceManager& resources) {
+    NewFrame();
+    g->DrawImage(resources.img[0], 0, 0);
+    return Picture(0, 0, 3, 1);
+  }
   // Frames, each made by `frame`, until `done`: the decoding ahead runs on a thread of its own, which is given real
   // time between them; a busy machine or the memory checkers may keep it waiting long, and only a hang runs out.
   static bool FramesUntil(const std::function<bool()>& done, const std::function<void()>& frame) {
@@ -141,14 +151,12 @@ TEST_F(ImageAtlasTest, HintReservesPlacesAndADamagedOneIsIgnored) {
 
 TEST_F(ImageAtlasTest, ReadyMadeAtlasServesAPackEveryTimeItIsLoaded) {
   atlases_.LoadImageAtlas(0, MakeImage({"....", ".RG.", "....", "...."}), u"0\n1\na.png,1,1,2,1,0");
-  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
+  const Bytes pack = APicturePack();
   for (int round = 0; round < 2; ++round) {
     ResourceManager resources;
     resources.Load(pack);
     EXPECT_EQ(resources.img[0]->Width(), 2);
-    NewFrame();
-    g->DrawImage(resources.img[0], 0, 0);
-    EXPECT_EQ(Picture(0, 0, 3, 1), Rows{"RG."});
+    EXPECT_EQ(DrawnPicture(resources), Rows{"RG."});
     resources.Dispose();
   }
   EXPECT_EQ(atlases_.GetAtlas(0)->GetAtlasInfo().totalImages, 0);
@@ -256,13 +264,10 @@ TEST_F(ImageAtlasTest, AReadyMadePageLetsItsCopiesGoOnlyWhileUndrawnAndComesBack
   atlases_.LoadImageAtlas(0, page, u"0\n1\na.png,1,1,2,1,0");
   // A night page, while nobody has said what time it is.
   atlases_.SetPageTimes(0, kSpringNight);
-  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
   ResourceManager resources;
-  resources.Load(pack);
+  resources.Load(APicturePack());
   const auto uploadsOfADraw = [&] {
-    NewFrame();
-    g->DrawImage(resources.img[0], 0, 0);
-    EXPECT_EQ(Picture(0, 0, 3, 1), Rows{"RR."});
+    EXPECT_EQ(DrawnPicture(resources), Rows{"RR."});
     return Gpu::Current().Stats().textureUploads;
   };
 
@@ -420,9 +425,8 @@ TEST_F(ImageAtlasTest, APageOfMoreColoursThanIndicesCanNameKeepsItsColours) {
 
 TEST_F(ImageAtlasTest, APageStaysWhileItCanBeDrawnAndComesBackAheadOfItsDrawWhenItSoonCan) {
   Texture& page = LoadPage(4, kSpringNight);
-  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
   ResourceManager resources;
-  resources.Load(pack);
+  resources.Load(APicturePack());
 
   // By day the night's page goes once it has been idle.
   atlases_.SetClock(kSpringDay, kSpringDay);
@@ -451,9 +455,8 @@ TEST_F(ImageAtlasTest, APageStaysWhileItCanBeDrawnAndComesBackAheadOfItsDrawWhen
 
 TEST_F(ImageAtlasTest, DrawsAreCountedByPageAndPictureWithThoseAtATimeThatThePageDoesNotServe) {
   LoadPage(4, kSpringDayAndNight);
-  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
   ResourceManager resources;
-  resources.Load(pack);
+  resources.Load(APicturePack());
   const ScopeGuard off([] { AtlasDrawCounts::SetOn(false); });
   const auto drawAt = [&](const AtlasPageTimes& now, int times) {
     atlases_.SetClock(now, now);
@@ -489,24 +492,18 @@ TEST_F(ImageAtlasTest, ADrawDuringTheDecodingAheadWaitsForItAndOneBetweenUploadS
   constexpr int kSide = 1024;
   static_assert(int64_t{kSide} * kSide > ImageAtlasManager::kUploadPixelsPerFrame);
   Texture& page = LoadPage(kSide, kSpringNight);
-  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
   ResourceManager resources;
-  resources.Load(pack);
+  resources.Load(APicturePack());
   atlases_.SetClock(kSpringDay, kSpringDay);
   LetFramesPass(ImageAtlas::kIdleFrames);
   ASSERT_FALSE(page.HoldsPixels());
-  const auto drawn = [&] {
-    NewFrame();
-    g->DrawImage(resources.img[0], 0, 0);
-    return Picture(0, 0, 3, 1);
-  };
 
   // The draw comes in the frame in which the decoding has started.
   int64_t decodedBefore = Texture::RedecodeCount();
   atlases_.SetClock(kSpringDay, kSpringDayAndNight);
   atlases_.TendPages();
   EXPECT_TRUE(page.IsDecodingAhead());
-  EXPECT_EQ(drawn(), Rows{"RR."});
+  EXPECT_EQ(DrawnPicture(resources), Rows{"RR."});
   EXPECT_FALSE(page.IsDecodingAhead());
   EXPECT_EQ(Texture::RedecodeCount(), decodedBefore + 1);
 
@@ -519,7 +516,7 @@ TEST_F(ImageAtlasTest, ADrawDuringTheDecodingAheadWaitsForItAndOneBetweenUploadS
   atlases_.SetClock(kSpringDay, kSpringDayAndNight);
   ASSERT_TRUE(FramesUntil([&] { return page.HoldsPixels(); }, [&] { atlases_.TendPages(); }));
   EXPECT_FALSE(page.IsOnGpu());
-  EXPECT_EQ(drawn(), Rows{"RR."});
+  EXPECT_EQ(DrawnPicture(resources), Rows{"RR."});
   EXPECT_TRUE(page.IsOnGpu());
   EXPECT_EQ(Texture::RedecodeCount(), decodedBefore + 1);
   resources.Dispose();
@@ -579,9 +576,8 @@ TEST_F(ImageAtlasTest, APageWrittenWhileItIsSentAheadHoldsUpNoOtherPage) {
 TEST_F(ImageAtlasTest, APageLetGoWhileItIsDecodedAheadComesBackWhole) {
   constexpr int kSide = 1024;
   Texture& page = LoadPage(kSide, kSpringNight);
-  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
   ResourceManager resources;
-  resources.Load(pack);
+  resources.Load(APicturePack());
   atlases_.SetClock(kSpringDay, kSpringDay);
   LetFramesPass(ImageAtlas::kIdleFrames);
   ASSERT_FALSE(page.HoldsPixels());
@@ -594,9 +590,7 @@ TEST_F(ImageAtlasTest, APageLetGoWhileItIsDecodedAheadComesBackWhole) {
   EXPECT_FALSE(page.HoldsPixels());
 
   TendUntilOnGpu(page);
-  NewFrame();
-  g->DrawImage(resources.img[0], 0, 0);
-  EXPECT_EQ(Picture(0, 0, 3, 1), Rows{"RR."});
+  EXPECT_EQ(DrawnPicture(resources), Rows{"RR."});
   resources.Dispose();
 }
 
@@ -625,9 +619,8 @@ TEST_F(ImageAtlasTest, AtlasesDisposedWhileAPageIsDecodedAheadLetItGoAndLoadAgai
 TEST_F(ImageAtlasTest, ALoadingWorkerReadiesThePagesOfTheClockBeforeTheFirstFrame) {
   constexpr int kSide = 1024;  // two slices to upload
   Texture& page = LoadPage(kSide, kSpringNight);
-  const Bytes pack = PackBuilder().AddText(u"img.inf", "a.png").Add(u"a.png", MakePng(2, 1, Graphics::BLUE)).Build();
   ResourceManager resources;
-  resources.Load(pack);
+  resources.Load(APicturePack());
   const auto letGo = [&] {
     atlases_.SetClock(kSpringDay, kSpringDay);
     LetFramesPass(ImageAtlas::kIdleFrames + 1);
