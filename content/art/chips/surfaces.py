@@ -79,10 +79,21 @@ def _from_joint(value, size):
     return np.abs((value - 0.5 + size / 2) % size - size / 2)
 
 
-def inset_flags(ramp, inset, size=12, odd=None, radius=2.6):
-    """Square flags with a small square of `inset` set in where four of them meet, as in a great hall."""
+def inset_flags(ramp, inset, size=12, odd=None, radius=2.6, twinkle=0):
+    """Square flags with a small square of `inset` set in where four of them meet, as in a great hall; with `twinkle`,
+    a star in its place, with four points that many pixels long running up, down and across the screen."""
     flags = bricks(ramp, size, size, stagger=0, odd=odd, odds=0.3)
-    return where(lambda s: _from_joint(s.x, size) + _from_joint(s.y, size) < radius, inset, flags)
+
+    def inset_at(s):
+        if not twinkle:
+            return _from_joint(s.x, size) + _from_joint(s.y, size) < radius
+        # The star is drawn on the screen's pixels about the point where the joint lands, so that it stays upright.
+        joint_x, joint_y = np.round(s.x / size) * size, np.round(s.y / size) * size
+        across = np.abs(s.px - np.floor(joint_x - joint_y))
+        down = np.abs(s.py - np.floor((joint_x + joint_y) / 2 - s.z))
+        return ((across == 0) & (down <= twinkle)) | ((down == 0) & (across <= twinkle))
+
+    return where(inset_at, inset, flags)
 
 
 def sweets(size, grout, rows):
@@ -146,6 +157,58 @@ def tread_plate(ramp, pitch=6, panel=24):
         return (np.abs(length) < 2.6) & (np.abs(width) < 0.9)
 
     return where(raised, f"{ramp}+1", bricks(ramp, panel, panel, stagger=0))
+
+
+def gingham(ground, thread, size=6):
+    """A checked cloth woven of bands of `thread` that cross: one shade where a band runs, a deeper one where two cross."""
+
+    def paint(s):
+        crossings = (s.x // (size / 2) % 2 == 0).astype(int) + (s.y // (size / 2) % 2 == 0)
+        return np.choose(crossings, [s(ground), s(thread), s(shifted(thread, -1))])
+
+    return paint
+
+
+def doily(cloth, lace, inner, outer, scallops=24):
+    """A round lace mat on `cloth` from radius `inner` out to a scalloped edge at about `outer`, pierced with a ring of
+    holes, one a scallop, as under a cake or a cup."""
+
+    def paint(s):
+        radius, angle = np.hypot(s.x, s.y), np.arctan2(s.y, s.x)
+        turn = angle * scallops / (2 * np.pi)
+        edge = outer - 2 * (1 - np.abs(np.cos(turn * np.pi)))
+        middle = (inner + outer) / 2 - 0.5
+        along = (turn % 1 - 0.5) * 2 * np.pi * middle / scallops
+        hole = np.hypot(radius - middle, along) < 0.8
+        on_mat = (radius >= inner) & (radius < edge) & ~hole
+        return np.where(on_mat, s(lace), s(cloth))
+
+    return paint
+
+
+def cogs(plate, inks, size=12, teeth=8, body=0.4, tip=0.5):
+    """A train of cog wheels let into a plate, one a square of `size`, as in a clockwork's works. The wheels alternate
+    `inks` like a chequer, and each meshes with the four beside it: its teeth stand in their gaps, since a wheel's
+    teeth are turned half a tooth from its neighbours'. Body and tip are radii in shares of `size`; a tip past a half
+    reaches into the next square, so each point tests its own wheel and the four around it."""
+
+    def paint(s):
+        column, row = np.floor(s.x / size), np.floor(s.y / size)
+        codes, taken = s(plate), np.zeros(s.x.shape, bool)
+        for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1)):
+            i, j = column + dx, row + dy
+            odd = (i + j) % 2
+            off_x, off_y = s.x - (i + 0.5) * size, s.y - (j + 0.5) * size
+            radius = np.hypot(off_x, off_y) / size
+            tooth = np.cos(teeth * np.arctan2(off_y, off_x) + np.pi * odd) > 0
+            wheel = (radius < body) | ((radius < tip) & tooth)
+            face = np.where(odd == 1, s(inks[1]), s(inks[0]))
+            face = np.where(radius < 0.1, shifted(lambda _: face, -2)(s), face)
+            codes = np.where(wheel & ~taken, face, codes)
+            taken |= wheel
+        return codes
+
+    return paint
 
 
 def apron(ramp, line, hatch, kerb_radius, hatch_radius):

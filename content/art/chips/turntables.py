@@ -7,7 +7,7 @@ from ..kit.paints import bricks, cycle, rings, speckle, wedges, where
 from ..kit.render import columns, moved, overlaid, project
 from ..kit.solids import CELL, LEFT, UP, ball, block, bulb, cone, cylinder, dome, floor, group, light, tube
 from .pieces import FLOOR_LAYER, OFFSETS, RIM_GATES, RIM_SIDES, piece, publish
-from .surfaces import apron, chequers, emblem, grit, setts, slabs, star, tread_plate, turf
+from .surfaces import apron, cogs, doily, emblem, gingham, grit, inset_flags, setts, star, tread_plate, turf
 
 RADIUS = 35  # the cars circle at 27
 
@@ -53,7 +53,7 @@ def turntables():
             "COFFEE_CUP_GROUND_00",
             swirl(12, "cream", "wood"),
             "pink",
-            chequers(6, "sky", "white"),
+            doily(gingham("white-1", "sky-1"), "cream", RADIUS - 1, RADIUS + 5, 32),
             sugar,
         ),
         "AIRPLANE_00": (
@@ -103,7 +103,7 @@ def turntables():
             None,
             emblem(wedges(12, "teal", "teal-1"), "gold", star(5, 14, 31)),
             wedges(24, "orange", "cream"),
-            chequers(6, "cream", "gold"),
+            cogs("steel-1", ("gold-1", "red-1")),
             ball(0, 0, 4, 3.5, wedges(6, "red", "white", "blue")),
         ),
         "SLED_00": (
@@ -111,7 +111,7 @@ def turntables():
             None,
             circle(24, 1, "ice.shade", circle(30, 1, "ice.shade", grit("snow"))),
             wedges(40, "red", "white"),
-            slabs("ice"),
+            inset_flags("navy-1", "gold.light*", 8, "blue-2", twinkle=2),
             props.fir(0.33),
         ),
     }

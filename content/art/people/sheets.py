@@ -95,12 +95,25 @@ def _in_vehicle(kind):
     return mounts.SEAT_HEIGHTS[kind] - WAIST
 
 
+HEAD_ON = 3  # the frame of an eight-way sheet that heads straight at the camera
+SITS_BACK = 2  # how much higher a head-on horse's rider is drawn: sitting further back, behind the horse's head
+HORSE_HEAD_TOP = -5  # the row above the seat where the ears of a horse seen head-on end
+
+
+def behind_the_head(shots):
+    """A rider is drawn over the horse. Seen head-on, the horse's head stands in front of the rider's chest, so in that
+    frame the rider sits back a little and shows only above the head, as if behind it."""
+    head_on = shots[HEAD_ON]
+    return [*shots[:HEAD_ON], replace(head_on, lift=head_on.lift + SITS_BACK, below=HORSE_HEAD_TOP),
+            *shots[HEAD_ON + 1:]]
+
+
 # The first sheet, its layers, its frames and the vehicle for which it is cut. All four facings are alike.
 EIGHT_WAY = {
     20: (("vehicle body face",), eight_ways("ride", _in_vehicle("DRIVING_GO_KART")), "VE_GO_KART_00"),
     32: (IN_A_CUP, eight_ways("ride", -WAIST), None),
     36: (CARRIED, eight_ways("ride", -WAIST), None),
-    40: (CARRIED, eight_ways("drive", -SEAT), None),
+    40: (CARRIED, behind_the_head(eight_ways("drive", -SEAT)), None),
     44: (MOUNTED, eight_ways("glide", 1), "VE_SKATING_00"),
     80: (CARRIED, eight_ways("sit", -SEAT), None),
     84: (CARRIED, eight_ways("ride", -WAIST), None),
