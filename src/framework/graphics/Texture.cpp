@@ -24,7 +24,8 @@ constexpr uint8_t kFull = 255;
 
 // Pixels are let go when a page is drawn for the first time or goes unseen, which is also when the renderer's blocks
 // around it come and go and leave holes in the main heap; the allocator is asked to give them back once this many bytes
-// have been let go, which an atlas page of 2048 x 1024 is alone.
+// have been let go, which an atlas page of 2048 x 1024 is alone. A page is counted at its size in colours whatever it
+// held, as indices too: the holes come with its draw.
 constexpr int64_t kReturnAfterBytes = 8 << 20;
 
 void CountDropped(size_t bytes) {
@@ -296,7 +297,7 @@ void Texture::KeepPixels() {
 }
 
 void Texture::DropPixels() {
-  const size_t bytes = pixels_.size() * sizeof(GpuColor) + indices_.size();
+  const size_t bytes = static_cast<size_t>(width_) * height_ * sizeof(GpuColor);
   PixelStore().swap(pixels_);
   IndexStore().swap(indices_);
   dropped_ = true;
