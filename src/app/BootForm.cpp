@@ -76,6 +76,8 @@ Ref<Texture> MakePage(int index, const Bytes& file, bool decodeNow) {
   }
   const Ref<Texture> page = New<Texture>(1, 1, Image::DEFAULT_FORMAT, Image::DEFAULT_FILTER);
   page->LoadImageLater(width, height, [index] { return ReadAtlasPicture(index); });
+  // As an atlas page it goes to the GPU as indices (ImageAtlas::Load), which its decoding then writes.
+  page->AllowIndicesOnGpu();
   if (decodeNow) page->DecodeAhead();
   return page;
 }
@@ -404,7 +406,7 @@ void BootForm::_update() {
   }
 }
 
-// The pages of every time, which the title draws, take the pixels that their decoding has made by now, or wait for it
+// The pages of every time, which the title draws, take what their decoding has made by now, or wait for it
 // if it has not ended, which it normally has long before the last pack. One whose decoding failed is decoded again
 // here, which throws what went wrong, so that a damaged page ends the boot as a damaged pack does.
 bool BootForm::TakeTitlePages() {
@@ -415,7 +417,7 @@ bool BootForm::TakeTitlePages() {
       const ImageAtlas* atlas = setting.id < atlases.GetAtlasCount() ? atlases.GetAtlas(setting.id) : nullptr;
       Image* picture = atlas && atlas->Times().IsAlways() ? atlas->GetImage() : nullptr;
       Texture* page = picture ? picture->GetImage() : nullptr;
-      if (page && !page->IsOnGpu() && !page->HoldsPixels()) page->GetPixel(0, 0);
+      if (page && !page->IsOnGpu() && !page->HoldsPixels()) page->BringBack();
     }
     return true;
   } catch (const std::exception& error) {

@@ -32,6 +32,14 @@ RowCopy::Source RowCopy::SourceOf(const Image& picture) {
   return {&picture, page.Get(), picture.atlasRegion_->X, picture.atlasRegion_->Y, page->GetImage()->Height()};
 }
 
+// A page that has let its pixels go decodes them again on a helper, a frame or two; one whose decoding ahead has failed
+// is read here, which decodes it and reports what went wrong.
+bool RowCopy::IsReadable(Texture& page) {
+  if (page.HoldsPixels() || page.HasDecodedAhead()) return true;
+  page.DecodeAhead();
+  return !page.IsDecodingAhead();
+}
+
 Ref<Image> RowCopy::MakeCopy(Image& picture, const Source& source) {
   // A picture kept at another resolution is sampled through its own scale.
   const bool storedAsShown = (picture.standardWidth_ <= 0 || picture.standardWidth_ == picture.width_) &&
@@ -40,7 +48,7 @@ Ref<Image> RowCopy::MakeCopy(Image& picture, const Source& source) {
   const int height = picture.atlasRegion_->Height;
   if (!storedAsShown || width != picture.width_ || height != picture.height_ || picture.HasOptimize()) return nullptr;
 
-  // A page that has let its pixels go decodes them again for the read, and lets them go once more.
+  // A page that has let its pixels go takes them from its decoding ahead for the read, and lets them go once more.
   Texture& page = *source.page->GetImage();
   const bool pageHeldPixels = page.HoldsPixels();
   const std::vector<GpuColor> pixels = picture.GetNativePixels(0, 0, width, height);
@@ -60,7 +68,12 @@ void RowCopy::DrawScaled(Graphics& g, const Ref<Image>& picture, float dx, float
   // stay drawn as they are.
   if (const Source source = SourceOf(*picture); source != source_ || (copy_ && copy_->IsDisposed())) {
     source_ = source;
-    copy_ = source.picture ? MakeCopy(*picture, source) : nullptr;
+    copy_ = nullptr;
+    copyDue_ = source.picture != nullptr;
+  }
+  if (copyDue_ && IsReadable(*source_.page->GetImage())) {
+    copyDue_ = false;
+    copy_ = MakeCopy(*picture, source_);
   }
   if (!copy_) return g.DrawScaledImage(picture, dx, dy, width, height, 0, 0, picture->GetWidth(), picture->GetHeight());
 

@@ -6,6 +6,7 @@ namespace velmo {
 
 class Graphics;
 class Image;
+class Texture;
 
 // Draws a picture of an atlas page whose every row is one colour (a gradient from top to bottom) from a copy of its
 // own at eight bits a channel, for a draw that covers much of the target each frame. The copy is as tall as the page,
@@ -15,7 +16,8 @@ class Image;
 class RowCopy {
  public:
   // As g.DrawScaledImage(picture, dx, dy, width, height, 0, 0, picture's width, picture's height). A picture that
-  // cannot be copied so, or is no longer where its copy was made, is drawn as it is, or copied again.
+  // cannot be copied so, or is no longer where its copy was made, is drawn as it is, or copied again. A page that has
+  // let its pixels go decodes them on a helper for the copy, and the picture is drawn as it is until they are back.
   void DrawScaled(Graphics& g, const Ref<Image>& picture, float dx, float dy, float width, float height);
 
   // The copy that DrawScaled last drew from, or null when it drew the picture itself.
@@ -34,9 +36,12 @@ class RowCopy {
   };
 
   static Source SourceOf(const Image& picture);
+  // Whether the page can be read without decoding it here; starts decoding it ahead if not.
+  static bool IsReadable(Texture& page);
   static Ref<Image> MakeCopy(Image& picture, const Source& source);
 
   Source source_;
+  bool copyDue_ = false;  // the copy of source_ is still to be made
   Ref<Image> copy_;
 };
 

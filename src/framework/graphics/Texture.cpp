@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "framework/base/Exception.h"
 #include "framework/base/JThread.h"
@@ -23,7 +24,8 @@ constexpr uint8_t kFull = 255;
 
 // Pixels are let go when a page is drawn for the first time or goes unseen, which is also when the renderer's blocks
 // around it come and go and leave holes in the main heap; the allocator is asked to give them back once this many bytes
-// have been let go, which an atlas page of 2048 x 1024 is alone.
+// have been let go, which an atlas page of 2048 x 1024 is alone. A page is counted at its size in colours whatever it
+// held, as indices too: the holes come with its draw.
 constexpr int64_t kReturnAfterBytes = 8 << 20;
 
 void CountDropped(size_t bytes) {
@@ -45,8 +47,8 @@ int Address(int coordinate, int size, bool repeat) {
 // Pixels decoded again from a file on a helper thread, which holds it until it has ended.
 class Texture::Decoding : public Object {
  public:
-  Decoding(std::function<Bytes()> file, ImageFormat format, int width, int height, bool countColors)
-      : file_(std::move(file)), format_(format), width_(width), height_(height), countColors_(countColors) {}
+  Decoding(std::function<Bytes()> file, ImageFormat format, int width, int height, ColorWork work)
+      : file_(std::move(file)), format_(format), width_(width), height_(height), work_(std::move(work)) {}
 
   void Start() {
     thread_ = New<JThread>([self = Ref<Decoding>(this)] { self->Run(); });
@@ -63,7 +65,7 @@ class Texture::Decoding : public Object {
  private:
   void Run() {
     try {
-      result_ = Texture::DecodeAgain(file_(), format_, width_, height_, countColors_);
+      result_ = Texture::DecodeAgain(file_(), format_, width_, height_, work_);
       decoded_ = true;
       ++redecodes;
     } catch (const std::exception&) {
@@ -76,7 +78,7 @@ class Texture::Decoding : public Object {
   const ImageFormat format_;
   const int width_;
   const int height_;
-  const bool countColors_;
+  const ColorWork work_;
   Ref<JThread> thread_;
   DecodedFile result_;
   bool decoded_ = false;
@@ -112,6 +114,7 @@ void Texture::Resize(int width, int height) {
   file_ = nullptr;
   colors_ = nullptr;
   dropped_ = false;
+  IndexStore().swap(indices_);
   if (!IsRenderTarget()) pixels_.assign(static_cast<size_t>(width) * height, Stored({}));
   width_ = width;
   height_ = height;
@@ -121,7 +124,7 @@ void Texture::Resize(int width, int height) {
 
 void Texture::LoadImage(const Bytes& file) {
   RequirePicture();
-  DecodedFile decoded = Decode(file, format_, indicesAllowed_);
+  DecodedFile decoded = Decode(file, format_, {.count = indicesAllowed_});
   ForgetAhead();
   width_ = decoded.width;
   height_ = decoded.height;
@@ -137,6 +140,7 @@ void Texture::LoadImageLater(int width, int height, std::function<Bytes()> read)
   RequireSize(width, height);
   ForgetAhead();
   PixelStore().swap(pixels_);
+  IndexStore().swap(indices_);
   colors_ = nullptr;
   width_ = width;
   height_ = height;
@@ -152,7 +156,7 @@ void Texture::ReadFileAgainWith(std::function<Bytes()> read) {
 
 // The decoder writes straight into the pixels, which are not cleared before. A shortage of memory stays a
 // std::bad_alloc, so that the caller can cope with it and try again; any other failure is a damaged file.
-Texture::DecodedFile Texture::Decode(const Bytes& file, ImageFormat format, bool countColors) {
+Texture::DecodedFile Texture::DecodePixels(const Bytes& file, ImageFormat format) {
   DecodedFile decoded;
   try {
     ImageCodec::DecodeInto(file.Span(), [&](int width, int height) {
@@ -174,7 +178,17 @@ Texture::DecodedFile Texture::Decode(const Bytes& file, ImageFormat format, bool
   }
   decoded.clearOrOpaque =
       std::ranges::all_of(decoded.pixels, [](GpuColor pixel) { return pixel.a == 0 || pixel.a == kFull; });
-  if (countColors) {
+  return decoded;
+}
+
+Texture::DecodedFile Texture::Decode(const Bytes& file, ImageFormat format, const ColorWork& work) {
+  DecodedFile decoded = DecodePixels(file, format);
+  if (work.index) {
+    // The indices stand in for the pixels, at a quarter or half of their memory, until a read wants colours. Of a
+    // picture of more colours than indices can name, those written over the pixels before that was known have spoilt
+    // them, and the file is decoded once more: no page of the game has so many.
+    if (!Index(decoded, work)) decoded = DecodePixels(file, format);
+  } else if (work.count && !work.known) {
     if (std::optional<ColorPalette> colors = ColorPalette::Count(decoded.pixels)) {
       decoded.colors = std::make_shared<const ColorPalette>(std::move(*colors));
     }
@@ -182,9 +196,36 @@ Texture::DecodedFile Texture::Decode(const Bytes& file, ImageFormat format, bool
   return decoded;
 }
 
+// The indices are written over the pixels' own memory, as each pixel is read, and then copied into room of their own
+// size: a decoding holds no more than its pixels but for that copy.
+bool Texture::Index(DecodedFile& decoded, const ColorWork& work) {
+  const std::span<uint8_t> pixelBytes(reinterpret_cast<uint8_t*>(decoded.pixels.data()),
+                                      decoded.pixels.size() * sizeof(GpuColor));
+  std::shared_ptr<const ColorPalette> colors = work.known;
+  if (colors) {
+    try {
+      colors->ToIndices(decoded.pixels, pixelBytes);
+    } catch (const std::invalid_argument&) {
+      throw FormatException(u"A picture now decodes to a colour that it did not hold");
+    }
+  } else {
+    std::optional<ColorPalette> counted =
+        ColorPalette::CountAndIndex(decoded.pixels, [&](size_t bytes) { return pixelBytes.first(bytes); });
+    // Too many colours: the indices written so far have spoilt the pixels, which are decoded again.
+    if (!counted) return false;
+    colors = std::make_shared<const ColorPalette>(std::move(*counted));
+  }
+  const size_t bytes = decoded.pixels.size() * static_cast<size_t>(colors->IndexBytes());
+  decoded.indices.resize(bytes);
+  std::copy_n(pixelBytes.begin(), bytes, decoded.indices.begin());
+  PixelStore().swap(decoded.pixels);
+  decoded.colors = std::move(colors);
+  return true;
+}
+
 Texture::DecodedFile Texture::DecodeAgain(const Bytes& file, ImageFormat format, int width, int height,
-                                          bool countColors) {
-  DecodedFile decoded = Decode(file, format, countColors);
+                                          const ColorWork& work) {
+  DecodedFile decoded = Decode(file, format, work);
   if (decoded.width != width || decoded.height != height) {
     throw FormatException(
         Concat(u"A picture of ", width, u" x ", height, u" now decodes to ", decoded.width, u" x ", decoded.height));
@@ -194,19 +235,35 @@ Texture::DecodedFile Texture::DecodeAgain(const Bytes& file, ImageFormat format,
 
 void Texture::TakeDecoded(DecodedFile&& decoded) const {
   pixels_ = std::move(decoded.pixels);
+  indices_ = std::move(decoded.indices);
   clearOrOpaque_ = decoded.clearOrOpaque;
   // The file stays as it was, so colours counted at an earlier decoding still hold.
   if (decoded.colors) colors_ = std::move(decoded.colors);
   dropped_ = false;
 }
 
-void Texture::RestorePixels() const {
+Texture::ColorWork Texture::ColorWorkFor(bool forGpu) const {
+  return {.count = indicesAllowed_ && !colors_, .index = forGpu && WantsIndices(), .known = colors_};
+}
+
+void Texture::RestoreDecoded(bool forGpu) const {
   if (!dropped_) return;
   if (decoding_ && TakeDecodedAhead()) return;
-  TakeDecoded(DecodeAgain(file_(), format_, width_, height_, indicesAllowed_ && !colors_));
+  TakeDecoded(DecodeAgain(file_(), format_, width_, height_, ColorWorkFor(forGpu)));
   ++redecodes;
   ++redecodesInPlace;
 }
+
+void Texture::RestorePixels() const {
+  RestoreDecoded(false);
+  if (!pixels_.empty() || indices_.empty()) return;
+  pixels_.resize(static_cast<size_t>(width_) * height_);
+  colors_->ToColors(indices_, pixels_);
+}
+
+void Texture::BringBack() { RestoreDecoded(true); }
+
+bool Texture::HasDecodedAhead() const { return decoding_ && decoding_->IsDone(); }
 
 bool Texture::TakeDecodedAhead() const {
   std::optional<DecodedFile> decoded = std::exchange(decoding_, nullptr)->TakeDecoded();
@@ -227,6 +284,8 @@ void Texture::ForgetAhead() {
 
 void Texture::KeepPixels() {
   RestorePixels();
+  // What is written may bring colours that the indices cannot name.
+  IndexStore().swap(indices_);
   file_ = nullptr;
   colors_ = nullptr;
   // What is written may be translucent, which a copy in fewer bits cannot hold, or of a new colour, which a copy of
@@ -238,8 +297,9 @@ void Texture::KeepPixels() {
 }
 
 void Texture::DropPixels() {
-  const size_t bytes = pixels_.size() * sizeof(GpuColor);
+  const size_t bytes = static_cast<size_t>(width_) * height_ * sizeof(GpuColor);
   PixelStore().swap(pixels_);
+  IndexStore().swap(indices_);
   dropped_ = true;
   CountDropped(bytes);
 }
@@ -287,7 +347,7 @@ const std::shared_ptr<GpuTexture>& Texture::Handle() {
   used_ = true;
   if (!IsOnGpu() && staged_ && gpu.Owns(*staged_)) CompleteStaged();
   if (!gpu_ || !gpu.Owns(*gpu_)) {
-    RestorePixels();
+    RestoreDecoded(true);
     gpu_ = CallPlatform([&] { return IsRenderTarget() ? gpu.CreateTarget(width_, height_) : MakeGpuCopy(true); });
     ApplySampling();
     // Nothing has been written since the file was decoded, so the pixels can be made again.
@@ -306,10 +366,13 @@ GpuTexelFormat Texture::ColorFormat() const {
 
 GpuTexelFormat Texture::GpuFormat() const { return IndexesOnGpu() ? GpuTexelFormat::Rgba8 : ColorFormat(); }
 
-bool Texture::IndexesOnGpu() const {
+bool Texture::WantsIndices() const {
   const bool nearest = filter_ != ImageFilter::Bilinear && filter_ != ImageFilter::Trilinear;
-  return indicesAllowed_ && file_ && colors_ && nearest && !IsRenderTarget() &&
-         colors_->IndexBytes() <= GpuTexelBytes(ColorFormat());
+  return indicesAllowed_ && file_ && nearest && !IsRenderTarget();
+}
+
+bool Texture::IndexesOnGpu() const {
+  return WantsIndices() && colors_ && colors_->IndexBytes() <= GpuTexelBytes(ColorFormat());
 }
 
 bool Texture::FitsGpuCopy(const GpuTexture& copy) const {
@@ -319,6 +382,7 @@ bool Texture::FitsGpuCopy(const GpuTexture& copy) const {
 std::shared_ptr<GpuTexture> Texture::MakeGpuCopy(bool filled) const {
   Gpu& gpu = Gpu::Current();
   if (!IndexesOnGpu()) {
+    if (filled) RestorePixels();
     return filled ? gpu.CreateTexture(width_, height_, pixels_, GpuFormat())
                   : gpu.CreateUnfilledTexture(width_, height_, GpuFormat());
   }
@@ -332,8 +396,9 @@ bool Texture::IsOnGpu() const { return gpu_ && Gpu::Current().Owns(*gpu_); }
 void Texture::DecodeAhead() {
   if (!dropped_ || decoding_ || aheadFailed_) return;
   // A helper counts the colours at little cost beside the decoding, so that the picture may go to the GPU as indices
-  // into them; they are counted once, as the file stays as it was.
-  decoding_ = New<Decoding>(file_, format_, width_, height_, !colors_);
+  // into them; they are counted once, as the file stays as it was, and the indices written in the same pass.
+  decoding_ = New<Decoding>(file_, format_, width_, height_,
+                            ColorWork{.count = !colors_, .index = WantsIndices(), .known = colors_});
   decoding_->Start();
 }
 
@@ -363,22 +428,31 @@ int64_t Texture::RedecodeCount() { return redecodes; }
 
 int64_t Texture::RedecodeInPlaceCount() { return redecodesInPlace; }
 
-// A copy of indices takes the rows turned into indices as they are sent.
+// A copy of indices takes the rows of the indices that the decoding wrote; pixels decoded before the indices were
+// wanted are turned into them as they are sent.
 void Texture::UploadRows(GpuTexture& texture, int firstRow, int rows) const {
-  const std::span<const GpuColor> band =
-      std::span(pixels_).subspan(static_cast<size_t>(firstRow) * width_, static_cast<size_t>(rows) * width_);
   const GpuRect area{0, firstRow, width_, rows};
+  const size_t first = static_cast<size_t>(firstRow) * width_;
+  const size_t count = static_cast<size_t>(rows) * width_;
   if (!texture.IsIndexed()) {
+    RestorePixels();
+    const std::span<const GpuColor> band = std::span(pixels_).subspan(first, count);
     CallPlatform([&] { Gpu::Current().UpdateTexture(texture, area, band); });
     return;
   }
-  std::vector<uint8_t> indices(band.size() * static_cast<size_t>(colors_->IndexBytes()));
-  colors_->ToIndices(band, indices);
+  RestoreDecoded(true);
+  const auto bytes = static_cast<size_t>(colors_->IndexBytes());
+  if (!indices_.empty()) {
+    const std::span<const uint8_t> band = std::span(indices_).subspan(first * bytes, count * bytes);
+    CallPlatform([&] { Gpu::Current().UpdateIndices(texture, area, band); });
+    return;
+  }
+  std::vector<uint8_t> indices(count * bytes);
+  colors_->ToIndices(std::span(pixels_).subspan(first, count), indices);
   CallPlatform([&] { Gpu::Current().UpdateIndices(texture, area, indices); });
 }
 
 void Texture::CompleteStaged() {
-  RestorePixels();
   UploadRows(*staged_, stagedRows_, height_ - stagedRows_);
   gpu_ = std::exchange(staged_, nullptr);
   stagedRows_ = 0;
@@ -395,7 +469,14 @@ std::span<const GpuColor> Texture::Pixels() const {
 }
 
 GpuColor Texture::GetPixel(int x, int y) const {
-  return Pixels()[static_cast<size_t>(Address(y, height_, repeat_)) * width_ + Address(x, width_, repeat_)];
+  RequirePicture();
+  RestoreDecoded(false);
+  const size_t at = static_cast<size_t>(Address(y, height_, repeat_)) * width_ + Address(x, width_, repeat_);
+  if (!pixels_.empty()) return pixels_[at];
+  GpuColor pixel;
+  const auto bytes = static_cast<size_t>(colors_->IndexBytes());
+  colors_->ToColors(std::span(indices_).subspan(at * bytes, bytes), std::span(&pixel, 1));
+  return pixel;
 }
 
 void Texture::SetPixel(int x, int y, GpuColor color) { Fill({x, y, 1, 1}, color); }
@@ -413,12 +494,18 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 
 std::vector<GpuColor> Texture::GetPixels(const GpuRect& area) const {
   RequireInside(area);
-  RestorePixels();
-  std::vector<GpuColor> block;
-  block.reserve(static_cast<size_t>(area.width) * area.height);
-  for (int y = area.y; y < area.y + area.height; ++y) {
-    const auto row = pixels_.begin() + y * width_ + area.x;
-    block.insert(block.end(), row, row + area.width);
+  RestoreDecoded(false);
+  std::vector<GpuColor> block(static_cast<size_t>(area.width) * area.height);
+  for (int y = 0; y < area.height; ++y) {
+    const size_t from = static_cast<size_t>(area.y + y) * width_ + area.x;
+    const std::span<GpuColor> row = std::span(block).subspan(static_cast<size_t>(y) * area.width, area.width);
+    if (!pixels_.empty()) {
+      std::copy_n(pixels_.begin() + static_cast<ptrdiff_t>(from), area.width, row.begin());
+    } else {
+      // A part of a picture held as indices is read from them, leaving the rest as it is.
+      const auto bytes = static_cast<size_t>(colors_->IndexBytes());
+      colors_->ToColors(std::span(indices_).subspan(from * bytes, row.size() * bytes), row);
+    }
   }
   return block;
 }

@@ -53,7 +53,9 @@ class Texture : public Object {
   // for up to 256 colours, two for up to 65,536. Drawn at the nearest texel, it draws the file's colours as they are,
   // also where fewer bits would have rounded them; a picture drawn smoothed, or of more colours, keeps its colours.
   // The colours are counted as the file is decoded, on a helper thread ahead of the draw, or once this is allowed,
-  // also where it is decoded in place.
+  // also where it is decoded in place; a decoding for the GPU, ahead or at a draw, writes the indices in the same
+  // pass, and the picture then holds them in place of its colours until the GPU has them, making its colours from
+  // them only for a read.
   void AllowIndicesOnGpu() { indicesAllowed_ = true; }
   // The format of the GPU's next copy; Rgba8 for one of indices, whose palette holds the colours whole.
   GpuTexelFormat GpuFormat() const;
@@ -91,8 +93,10 @@ class Texture : public Object {
   // they are decoded again, on whichever thread decodes them: for a file that lies on the disc. Nothing for a picture
   // written since.
   void ReadFileAgainWith(std::function<Bytes()> read);
-  // False while the pixels are only on the GPU, or nowhere but in the file.
+  // False while the pixels are only on the GPU, or nowhere but in the file. Indices held in their place count.
   bool HoldsPixels() const { return !dropped_; }
+  // Whether they are held as indices into the file's colours, to go to the GPU so.
+  bool HoldsIndices() const { return !dropped_ && !indices_.empty(); }
   // Whether the GPU's copy has been asked for since the last call.
   bool TakeUse() { return std::exchange(used_, false); }
   // Lets the GPU's copy and the pixels go while they can be decoded again from the file; both come back when the
@@ -111,6 +115,11 @@ class Texture : public Object {
   // is done waits for it, rather than decoding them a second time.
   void DecodeAhead();
   bool IsDecodingAhead() const { return decoding_ != nullptr; }
+  // Whether a decoding ahead has ended, so that a read or a draw takes what it made without waiting.
+  bool HasDecodedAhead() const;
+  // Brings let-go pixels back now, as a draw would: from a decoding ahead, which it waits for, or decoded here, which
+  // throws what a damaged file gives. They come in the form in which the GPU's copy takes them.
+  void BringBack();
   // From the start of a decoding ahead until its rows have all been sent (UploadAhead) or a draw has taken them.
   bool IsComingBackAhead() const { return decoding_ != nullptr || staged_ != nullptr; }
   // Hands pixels that are ready to the GPU, whole rows of no more than `budget` pixels a call (at least one row), and
@@ -157,27 +166,46 @@ class Texture : public Object {
     }
   };
   using PixelStore = std::vector<GpuColor, UnclearedAllocator<GpuColor>>;
+  using IndexStore = std::vector<uint8_t, UnclearedAllocator<uint8_t>>;
 
+  // What a decoding makes of the file's colours besides its pixels.
+  struct ColorWork {
+    bool count = false;  // count them, if they are not known
+    bool index = false;  // and write each pixel's index into them in place of its colour, where they are few enough
+    std::shared_ptr<const ColorPalette> known;  // counted at an earlier decoding of the file, which stays as it was
+  };
   struct DecodedFile {
     int width = 0;
     int height = 0;
-    PixelStore pixels;
+    PixelStore pixels;           // empty where the indices stand in for them
+    IndexStore indices;          // into `colors`, ColorPalette::IndexBytes() a pixel, when asked for
     bool clearOrOpaque = false;  // every pixel's alpha is 0 or 255
     std::shared_ptr<const ColorPalette> colors;  // when counted, and few enough
   };
-  // The file's pixels, in the given format, with their colours if `countColors`; on any thread.
-  static DecodedFile Decode(const Bytes& file, ImageFormat format, bool countColors);
+  // The file's pixels alone, in the given format; on any thread.
+  static DecodedFile DecodePixels(const Bytes& file, ImageFormat format);
+  // The file's pixels, in the given format, with their colours as `work` asks; on any thread.
+  static DecodedFile Decode(const Bytes& file, ImageFormat format, const ColorWork& work);
   // The pixels of a file decoded before, or taken for later, which must keep its size; on any thread.
-  static DecodedFile DecodeAgain(const Bytes& file, ImageFormat format, int width, int height, bool countColors);
+  static DecodedFile DecodeAgain(const Bytes& file, ImageFormat format, int width, int height, const ColorWork& work);
+  // The pixels' indices into the colours, counted now or known, in place of the pixels; false for too many colours,
+  // which leaves the pixels spoilt.
+  static bool Index(DecodedFile& decoded, const ColorWork& work);
   // The format of a copy of colours, not indices.
   GpuTexelFormat ColorFormat() const;
+  // Whether the GPU's next copy would be of indices once the colours are counted.
+  bool WantsIndices() const;
+  // What a decoding of the file makes of its colours, for a read or for the GPU.
+  ColorWork ColorWorkFor(bool forGpu) const;
   // Whether the GPU's copy is in the form that the next one would take.
   bool FitsGpuCopy(const GpuTexture& copy) const;
   // A GPU copy of the pixels, or one to be filled a few rows at a time.
   std::shared_ptr<GpuTexture> MakeGpuCopy(bool filled) const;
   // The pixels of a decoded file become these.
   void TakeDecoded(DecodedFile&& decoded) const;
-  // Brings dropped pixels back, for a read.
+  // Brings dropped pixels back, as indices where they go to the GPU so and `forGpu`.
+  void RestoreDecoded(bool forGpu) const;
+  // Brings dropped pixels back, for a read, making the colours from the indices where those stand in for them.
   void RestorePixels() const;
   // Before a write: the pixels are back and stay.
   void KeepPixels();
@@ -199,6 +227,7 @@ class Texture : public Object {
   Kind kind_;
   bool repeat_ = false;
   mutable PixelStore pixels_;
+  mutable IndexStore indices_;  // into colors_, until the GPU's copy of indices is whole
   std::function<Bytes()> file_;   // reads what the unwritten pixels were decoded from
   mutable bool dropped_ = false;  // the pixels are only on the GPU, or only in the file
   bool used_ = false;             // the GPU's copy was asked for

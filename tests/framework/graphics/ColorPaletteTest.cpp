@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -66,6 +67,68 @@ TEST(ColorPaletteTest, TurnsPixelsIntoIndicesOfOneOrTwoBytesLowFirst) {
   // A colour that it does not hold, and too little room.
   EXPECT_THROW(small.ToIndices(row, indices), std::invalid_argument);
   EXPECT_THROW(large.ToIndices(row, std::span(indices).first(9)), std::invalid_argument);
+}
+
+// Counted and indexed in one pass, the indices are those that ToIndices writes from the palette that Count makes,
+// also where the palette outgrows a byte part of the way through and the indices so far are widened.
+TEST(ColorPaletteTest, CountsAndIndexesInOnePassAsCountThenToIndices) {
+  struct Case {
+    int colors;
+    int most;
+  };
+  for (const Case& c : {Case{1, kGpuMostPaletteColors}, Case{256, kGpuMostPaletteColors},
+                        Case{257, kGpuMostPaletteColors}, Case{300, kGpuMostPaletteColors}, Case{300, 299}}) {
+    SCOPED_TRACE(testing::Message() << c.colors << " colours, at most " << c.most);
+    // Stretches of one colour, the colours scrambled and met again, the last new one well after the start.
+    const std::vector<GpuColor> colors = Distinct(c.colors);
+    std::vector<GpuColor> pixels;
+    for (int i = 0; i < 2 * c.colors; ++i) pixels.insert(pixels.end(), 1 + i % 3, colors[i * 37 % c.colors]);
+    std::vector<std::vector<uint8_t>> rooms;
+    const auto room = [&](size_t bytes) {
+      rooms.emplace_back(bytes, uint8_t{0xEE});
+      return std::span(rooms.back());
+    };
+    const std::optional<ColorPalette> indexed = ColorPalette::CountAndIndex(pixels, room, c.most);
+    const std::optional<ColorPalette> counted = ColorPalette::Count(pixels, c.most);
+    ASSERT_EQ(indexed.has_value(), counted.has_value());
+    if (!counted) continue;
+    ASSERT_EQ(rooms.size(), counted->IndexBytes() == 1 ? 1u : 2u);
+    EXPECT_TRUE(std::ranges::equal(indexed->Colors(), counted->Colors()));
+    std::vector<uint8_t> wanted(pixels.size() * counted->IndexBytes());
+    counted->ToIndices(pixels, wanted);
+    EXPECT_EQ(rooms.back(), wanted);
+
+    // And back to the colours.
+    std::vector<GpuColor> back(pixels.size());
+    indexed->ToColors(rooms.back(), back);
+    EXPECT_EQ(back, pixels);
+
+    // Written over the pixels' own memory, as the decoder of a page does, and again from the palette once known.
+    for (const bool known : {false, true}) {
+      std::vector<GpuColor> own = pixels;
+      const std::span<uint8_t> bytes(reinterpret_cast<uint8_t*>(own.data()), own.size() * sizeof(GpuColor));
+      if (known) {
+        counted->ToIndices(own, bytes);
+      } else {
+        ASSERT_TRUE(ColorPalette::CountAndIndex(own, [&](size_t size) { return bytes.first(size); }, c.most));
+      }
+      EXPECT_TRUE(std::ranges::equal(bytes.first(wanted.size()), wanted)) << "known " << known;
+    }
+  }
+}
+
+TEST(ColorPaletteTest, ReadsNoIndexBeyondItsColoursAndWritesNoMoreThanItsRoom) {
+  const std::vector<GpuColor> colors = Distinct(3);
+  const ColorPalette palette = *ColorPalette::Count(colors);
+  std::vector<GpuColor> pixels(2);
+  EXPECT_THROW(palette.ToColors(std::vector<uint8_t>{0, 3}, pixels), std::out_of_range);
+  EXPECT_THROW(palette.ToColors(std::vector<uint8_t>{0, 1, 2}, pixels), std::out_of_range);
+  const auto tooSmall = [](size_t bytes) {
+    static std::vector<uint8_t> room;
+    room.assign(bytes - 1, 0);
+    return std::span(room);
+  };
+  EXPECT_THROW(ColorPalette::CountAndIndex(colors, tooSmall), std::invalid_argument);
 }
 
 }  // namespace

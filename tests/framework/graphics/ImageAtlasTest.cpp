@@ -404,6 +404,82 @@ TEST_F(ImageAtlasTest, APageThatComesBackAheadIsIndicesIntoItsOwnColoursUnlessIt
   }
 }
 
+// A page's decoding for the GPU writes its indices, which stand in for its colours until the GPU has them: decoded
+// ahead, where its colours are counted, or again at a draw with the colours already known, it sends the indices that
+// draw its file's pixels; read meanwhile, it gives them from the indices; written, it keeps colours and no indices.
+TEST_F(ImageAtlasTest, APageDecodedForTheGpuHoldsItsIndicesInPlaceOfItsColoursUntilItIsWritten) {
+  constexpr int kWidth = kScreenSize;
+  constexpr int kHeight = 4;
+  for (const int colors : {200, 300}) {
+    SCOPED_TRACE(testing::Message() << colors << " colours");
+    // The colours scrambled, so that one past the 256th comes after the first row.
+    std::vector<GpuColor> pixels(kWidth * kHeight);
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+      const int color = i * 37 % colors;
+      pixels[i] = {static_cast<uint8_t>(color), static_cast<uint8_t>(color >> 8), static_cast<uint8_t>(color * 13), 255};
+    }
+    Texture picture(kWidth, kHeight, ImageFormat::ARGB32, ImageFilter::Point);
+    picture.SetPixels(picture.Bounds(), pixels);
+    atlases_.LoadImageAtlas(0, Image::Load(picture.EncodeToPNG()), u"0\n0");
+    Image& image = *atlases_.GetAtlas(0)->GetImage();
+    Texture& page = *image.GetImage();
+    // Drawn for the first time, a picture reads its pixels to learn whether it is translucent; so that no draw reads
+    // them below, that is learnt while they are held.
+    image.GetAlphaType();
+    const auto drawsItsFile = [&](const char* when) {
+      SCOPED_TRACE(when);
+      NewFrame();
+      g->DrawImage(&image, 0, 0);
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          const GpuColor want = pixels[(kHeight - 1 - y) * kWidth + x];
+          ASSERT_EQ(Pixel(x, y) & 0xFFFFFF, want.r << 16 | want.g << 8 | want.b) << "at " << x << ", " << y;
+        }
+      }
+    };
+
+    // Ahead, on a helper, with its colours counted; the read takes its colours from the indices, which stay.
+    const int64_t inPlace = Texture::RedecodeInPlaceCount();
+    ASSERT_TRUE(page.LetCopiesGo());
+    page.DecodeAhead();
+    ASSERT_TRUE(FramesUntil([&] { return page.HasDecodedAhead(); }, [] {}));
+    page.BringBack();
+    ASSERT_TRUE(page.HoldsIndices());
+    for (int i = 0; i < kWidth * kHeight; i += 7) ASSERT_EQ(page.GetPixel(i % kWidth, i / kWidth), pixels[i]) << i;
+    EXPECT_TRUE(page.HoldsIndices());
+    EXPECT_TRUE(page.Handle()->IsIndexed());
+    EXPECT_EQ(page.Handle()->IndexBytes(), colors > 256 ? 2 : 1);
+    EXPECT_FALSE(page.HoldsPixels());
+    drawsItsFile("decoded ahead");
+    EXPECT_EQ(Texture::RedecodeInPlaceCount(), inPlace);
+
+    // Again at the draw, from the colours it knows; and after a read that brought back colours, not indices.
+    ASSERT_TRUE(page.LetCopiesGo());
+    drawsItsFile("decoded at the draw");
+    EXPECT_EQ(Texture::RedecodeInPlaceCount(), inPlace + 1);
+    EXPECT_TRUE(page.Handle()->IsIndexed());
+    ASSERT_TRUE(page.LetCopiesGo());
+    EXPECT_EQ(page.GetPixel(5, 3), pixels[3 * kWidth + 5]);
+    EXPECT_FALSE(page.HoldsIndices());
+    drawsItsFile("read, then drawn");
+    EXPECT_TRUE(page.Handle()->IsIndexed());
+
+    // Written while it holds indices, with a colour that they cannot name.
+    ASSERT_TRUE(page.LetCopiesGo());
+    page.DecodeAhead();
+    page.BringBack();
+    ASSERT_TRUE(page.HoldsIndices());
+    constexpr GpuColor kNewColor{0x12, 0x34, 0x56, 255};
+    page.SetPixel(9, kHeight - 1, kNewColor);
+    page.Apply();
+    EXPECT_FALSE(page.HoldsIndices());
+    EXPECT_FALSE(page.Handle()->IsIndexed());
+    pixels[(kHeight - 1) * kWidth + 9] = kNewColor;
+    drawsItsFile("written");
+    atlases_.Dispose();
+  }
+}
+
 TEST_F(ImageAtlasTest, APageOfMoreColoursThanIndicesCanNameKeepsItsColours) {
   // 65,537 colours: every red, green and blue at two levels of alpha.
   std::vector<GpuColor> pixels(512 * 256);

@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include "framework/base/JThread.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/RowCopy.h"
@@ -123,10 +126,18 @@ TEST_F(RowCopyTest, APageReadFromItsFileLetsItsPixelsGoAgainAndOneOfFewerBitsIsN
 
     const std::vector<GpuColor> itself = Screen(230, [&] { g->DrawScaledImage(picture, 0, 0, 128, 77, 0, 0, 2, 3); });
     ASSERT_FALSE(page.HoldsPixels());
+    // The page is decoded on a helper, not by the draw, which draws the picture from the page until the copy is made.
+    const int64_t inPlaceBefore = Texture::RedecodeInPlaceCount();
     RowCopy copy;
-    EXPECT_TRUE(Screen(230, [&] { copy.DrawScaled(*g, picture, 0, 0, 128, 77); }) == itself) << c.color;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    do {
+      ASSERT_TRUE(Screen(230, [&] { copy.DrawScaled(*g, picture, 0, 0, 128, 77); }) == itself) << c.color;
+      JThread::Sleep(1);
+    } while (c.copied && !copy.Copy() && std::chrono::steady_clock::now() < giveUp);
     EXPECT_EQ(static_cast<bool>(copy.Copy()), c.copied);
+    EXPECT_EQ(Texture::RedecodeInPlaceCount(), inPlaceBefore);
     EXPECT_FALSE(page.HoldsPixels());
+    EXPECT_FALSE(page.IsDecodingAhead());
     resources.Dispose();
     atlases.Dispose();
   }
