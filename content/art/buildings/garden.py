@@ -29,7 +29,6 @@ from .parts import (
 )
 
 pieces = Catalogue()
-ROSES = flowering("red", "pink", leaves="green", share=0.35)
 BUTTERFLY = "##.## ##b## .#b#. ##.##"
 
 
