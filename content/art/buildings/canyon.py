@@ -1,10 +1,28 @@
 """The rocky zone: a frontier canyon."""
+import math
+
 from builder.art import artwork
 
 from ..chips.surfaces import decking, grit
 from ..kit import props
 from ..kit.paints import planks, speckle, stripes, wedges, where
-from ..kit.solids import ball, block, boulder, box, bulb, capsule, cone, cylinder, gable, group, light, rod, vault, wire
+from ..kit.solids import (
+    ball,
+    block,
+    boulder,
+    box,
+    bulb,
+    capsule,
+    cone,
+    cylinder,
+    gable,
+    group,
+    light,
+    prism,
+    rod,
+    vault,
+    wire,
+)
 from . import figures
 from .catalogue import Catalogue
 from .motifs import HORSESHOE, STAR, emblem
@@ -27,6 +45,7 @@ from .parts import (
 
 pieces = Catalogue()
 STRATA = stripes("z", 3, "clay", "clay", "brick", "clay", "sand-1", "brick")
+FINE_STRATA = stripes("z", 2, "clay", "clay", "brick", "clay", "sand-1", "clay", "brick-1", "brick")
 PRICKLY = speckle("green", "lime.light", 0.08, (1, 1))
 
 
@@ -81,10 +100,36 @@ def mine_mouth():
     )
 
 
+def ragged(radius, seed, sides=6, wobble=0.28):
+    """A convex outline whose corners reach out by different amounts."""
+    reach = [radius * (1 + wobble * math.sin(2.7 * i + seed)) for i in range(sides)]
+    return [(r * math.cos(math.tau * i / sides), r * math.sin(math.tau * i / sides)) for i, r in enumerate(reach)]
+
+
+BUTTE_TIERS = ((0.45, 1.2), (0.8, 0.95), (1.0, 0.7))  # each tier's top as a share of the height, and its reach
+
+
+def butte(x, y, radius, height, seed=0):
+    """Tiers of banded sandstone, each narrower than the one below and set off it, as soft rock wears back."""
+    tiers, low = [], 0
+    for i, (share, reach) in enumerate(BUTTE_TIERS):
+        high = height * share
+        offset = (0.8 * i * math.cos(seed + i), 0.8 * i * math.sin(seed + i))
+        tiers.append(prism(ragged(radius * reach, seed + i), low, high, FINE_STRATA).move(*offset))
+        low = high - 1
+    return group(tiers).move(x, y).snowy()
+
+
 @pieces.fixed("OBJ_1_1_ROCKY_ZONE_0")
 def rocks():
-    """Red rocks."""
-    return group(crag(-2, -2, 6, (10, 10, 14)), crag(6, 4, 2, (5, 5, 6), 2), crag(-2, 8, 1, (4, 4, 4), 4))
+    """Red rocks: a tall butte, a lower one and a stump of a third, with scree and a shrub at their feet."""
+    return group(
+        butte(-3, 3, 6, 28),
+        butte(5, -5, 4.5, 17, 2),
+        butte(-7, -6, 3, 9, 5),
+        [crag(x, y, 0, (size,) * 3, seed) for x, y, size, seed in ((6, 6, 3.5, 4), (9, 1, 2, 1), (-9, 8, 2, 3))],
+        shrub(1, 10, 2.5),
+    )
 
 
 @pieces.fixed("OBJ_1_1_ROCKY_ZONE_1")

@@ -60,8 +60,18 @@ def date_palms():
 
 @pieces.fixed("OBJ_1_1_DESERT_1")
 def small_pyramid():
-    """A little pyramid."""
-    return pyramid(22, 22)
+    """A little pyramid on a sand pad, with a doorway under a painted lintel and jars left at its foot."""
+    doorway = group(
+        hip(-4, 5, 0, 4, 11, 10, masonry("sand"), 1.2),
+        box(-3.5, 5.5, 10, 3.5, 10.5, 11.8, FRIEZE),
+        box(-1.8, 10.5, 0, 1.8, 11.1, 6.5, "black.deep").plain(),
+    )
+    return group(
+        paving(grit("sand")),
+        group(pyramid(18, 20), doorway).move(-2, -2, 1),
+        jar(0.7).move(8, 2, 1),
+        jar(0.55, "blue").move(8, -4, 1),
+    )
 
 
 @pieces.fixed("OBJ_1_1_DESERT_2")

@@ -1,11 +1,13 @@
 """The flower garden."""
+import math
+
 from builder.art import artwork
 
 from ..chips.surfaces import crazy_paving, setts
 from ..kit import props
 from ..kit.palette import BLOOM
-from ..kit.paints import checks, planks, where
-from ..kit.solids import arc, ball, block, box, bulb, cone, cylinder, dome, group, lathe, light, rod, vault
+from ..kit.paints import mottle, planks, where
+from ..kit.solids import arc, ball, block, box, bulb, clump, cone, cylinder, dome, group, lathe, light, rod, vault, wire
 from .catalogue import Catalogue
 from .motifs import emblem
 from .parts import (
@@ -27,7 +29,6 @@ from .parts import (
 )
 
 pieces = Catalogue()
-ROSES = flowering("red", "pink", leaves="green", share=0.35)
 BUTTERFLY = "##.## ##b## .#b#. ##.##"
 
 
@@ -81,17 +82,55 @@ def sunflowers():
     )
 
 
+ARCH_SPAN, ARCH_RISE, ARCH_SPRING = 8, 30, 20  # half the gap between the posts, the crown's height, where it curves
+
+
+def on_arch(angle):
+    """The point on the arch's curve at an angle from 0 (the far post's top) to 180 (the near one's), at x = 0."""
+    radians = math.radians(angle)
+    return ARCH_SPAN * math.cos(radians), ARCH_SPRING + (ARCH_RISE - ARCH_SPRING) * math.sin(radians)
+
+
+def trellis():
+    """A white arch of two hoops, with slats between them up the posts and over the crown, on brick feet."""
+
+    def hoop(x):
+        posts = rod((x, ARCH_SPAN, 0), (x, ARCH_SPAN, ARCH_SPRING), 0.8, "white").both("y")
+        return posts + wire([(x, *on_arch(angle)) for angle in range(0, 181, 20)], 0.8, "white")
+
+    def slat(y, z):
+        return rod((-3, y, z), (3, y, z), 0.5, "white").plain()
+
+    return group(
+        hoop(-3),
+        hoop(3),
+        [slat(side * ARCH_SPAN, z) for z in (5, 10, 15) for side in (1, -1)],
+        [slat(*on_arch(angle)) for angle in range(10, 180, 32)],
+        block(8, 4, 0, 2, "brick").move(y=ARCH_SPAN).both("y"),
+    )
+
+
+def climbing_rose(size, roses=()):
+    """Foliage up both posts and over the crown, with large blooms standing out on both faces of the arch."""
+    spots = [(ARCH_SPAN + 0.6, 3), (ARCH_SPAN + 0.6, 9), (ARCH_SPAN + 0.3, 15), (ARCH_SPAN, 21)]
+    spots += [on_arch(angle) for angle in (30, 60, 90)]
+    places = [(i, side) for i, (y, _) in enumerate(spots) for side in (1, -1) if side > 0 or abs(y) > 1]
+    leaves = [
+        clump(0, side * spots[i][0], spots[i][1], size, mottle("green", 2, i), i + 7 * (side > 0), lumps=7)
+        for i, side in places
+    ]
+    blooms = []
+    for i, side in places if roses else ():
+        y, z = spots[i]
+        turn = (i + (side > 0)) % 2  # alternately on the face towards +x and the one towards -x
+        blooms.append(ball((-2.4, 2.8)[turn], side * (y + 1.5 * (i % 2)), z + 1.5 - 2 * (i % 2), 1.8, roses[turn]))
+    return group(leaves, blooms).snowy()
+
+
 @pieces.turning("OBJ_1_1_FLOWER_GARDEN_2")
 def rose_arch():
-    """An arch of roses."""
-    trellis = vault(-3, -10, 0, 3, 10, 30, checks(2, "white", "green-1")).cut(vault(-4, -8, -1, 4, 8, 28))
-    def climbers(paint):
-        return group(
-            props.bush(3.6, paint, seed).move(0, y, z).both("y")
-            for seed, (y, z) in enumerate(((9, 0), (9, 8), (9, 16), (7, 23), (2.5, 27)))
-        ).snowy()
-
-    return group(trellis, in_bloom(climbers(ROSES), climbers("green")))
+    """An arch of roses; in winter its stems are bare of flowers and thinner."""
+    return group(trellis(), in_bloom(climbing_rose(3.2, ("red", "pink")), climbing_rose(2.4)))
 
 
 @pieces.fixed("OBJ_1_1_FLOWER_GARDEN_3")

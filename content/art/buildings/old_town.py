@@ -4,7 +4,7 @@ from builder.art import artwork
 from ..chips.surfaces import setts
 from ..kit import props
 from ..kit.paints import bricks, planks, spiral, stripes, wedges, where
-from ..kit.solids import ball, block, box, bulb, capsule, cone, cylinder, dome, group, light, ring, rod, vault
+from ..kit.solids import ball, block, box, bulb, capsule, cone, cylinder, dome, group, light, ring, rod, vault, wire
 from . import figures
 from .catalogue import Catalogue
 from .motifs import HEART, STAR, emblem, marked
@@ -22,7 +22,6 @@ from .parts import (
     masonry,
     paving,
     pitched,
-    plinth,
     porthole,
     potted,
     tiles,
@@ -134,13 +133,45 @@ def fruit_stand():
     )
 
 
+def rearing_horse(coat):
+    """Side view, head to +x: up on its hind legs, one foreleg tucked and one pawing the air, mane and tail darker."""
+    dark = f"{coat}-1"
+
+    def leg(joints, radius):
+        bones = group(rod(a, b, radius, coat) for a, b in zip(joints, joints[1:]))
+        return bones + ball(*joints[-1], radius + 0.3, dark)
+
+    legs = group(
+        leg([(-5, 2.4, 13), (-3, 2.4, 7), (-5, 2.4, 0.6)], 1.3),
+        leg([(-6, -2.4, 13), (-5, -2.4, 7), (-2, -2.4, 0.6)], 1.3),
+        leg([(5, 2.2, 19), (10, 2.2, 17), (10, 2.2, 12.5)], 1.1),
+        leg([(5, -2.2, 19), (10.5, -2.2, 21), (12, -2.2, 17)], 1.1),
+    )
+    return group(
+        legs,
+        capsule((-5, 0, 13), (4, 0, 19), 4.2, coat),
+        capsule((4, 0, 20), (7.5, 0, 28), 2.8, coat),
+        capsule((7.5, 0, 29), (12.5, 0, 26), 2.1, coat),
+        ball(12.6, 0, 25.8, 2, dark),
+        cone(7.2, 1.1, 30.5, 33.5, 0.9, 0.2, coat).both("y"),
+        wire([(3.5, 0, 22.5), (5.2, 0, 27), (6.8, 0, 30.5)], 1.6, dark),
+        wire([(-8.5, 0, 14), (-11.5, 0, 10), (-12.5, 0, 4)], 1.5, dark),
+        figures.eye(9.6, 1.6, 28.5),
+    )
+
+
 @pieces.fixed("OBJ_1_1_TOWN_6")
 def equestrian_statue():
-    """A bronze horse on a plinth."""
-    return (
-        plinth(15, 11, "cream")
-        + figures.horse("teal").paint("teal-1").pitch(18, (-7, 0, 0)).turn(figures.SIDEWAYS).snowy().move(z=11)
-        + light(8, 8, 14, 20)
+    """A bronze horse rearing on a stone plinth with a brass plaque."""
+    plinth_top = 10.5
+    stone = group(
+        block(22, 22, 0, 1.5, "stone"), block(17, 13, 1.5, 9, "stone-1"), block(19, 15, 9, plinth_top, "stone")
+    ).snowy()
+    return group(
+        stone,
+        box(-3.5, 6.5, 3.5, 3.5, 6.9, 7, "gold"),
+        rearing_horse("teal").turn(figures.SIDEWAYS).snowy().move(z=plinth_top),
+        light(8, 8, 14, 20),
     )
 
 
