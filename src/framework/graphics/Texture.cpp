@@ -304,13 +304,14 @@ GpuTexelFormat Texture::ColorFormat() const {
   return fewerBits ? GpuTexelFormat::Rgb5A1 : GpuTexelFormat::Rgba8;
 }
 
-GpuTexelFormat Texture::GpuFormat() const { return IndexesOnGpu() ? GpuTexelFormat::Rgba8 : ColorFormat(); }
+GpuTexelFormat Texture::GpuFormat() const { return IndexableOnGpu() ? GpuTexelFormat::Rgba8 : ColorFormat(); }
 
-bool Texture::IndexesOnGpu() const {
+bool Texture::IndexableOnGpu() const {
   const bool nearest = filter_ != ImageFilter::Bilinear && filter_ != ImageFilter::Trilinear;
-  return indicesAllowed_ && file_ && colors_ && nearest && !IsRenderTarget() &&
-         colors_->IndexBytes() <= GpuTexelBytes(ColorFormat());
+  return indicesAllowed_ && file_ && colors_ && nearest && !IsRenderTarget();
 }
+
+bool Texture::IndexesOnGpu() const { return IndexableOnGpu() && colors_->IndexBytes() < GpuTexelBytes(ColorFormat()); }
 
 bool Texture::FitsGpuCopy(const GpuTexture& copy) const {
   return copy.Format() == GpuFormat() && copy.IsIndexed() == IndexesOnGpu();

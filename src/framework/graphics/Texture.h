@@ -49,13 +49,16 @@ class Texture : public Object {
   // apart, as the atlas pages of the map are. A copy made before this keeps its format.
   void AllowFewerBitsOnGpu() { fewerBitsAllowed_ = true; }
   // Lets the GPU keep the copy of a picture decoded from a file, and not written since, as indices into the file's
-  // own colours (Gpu::CreateIndexedTexture) wherever they take no more bytes a texel than its colours would: a byte
-  // for up to 256 colours, two for up to 65,536. Drawn at the nearest texel, it draws the file's colours as they are,
-  // also where fewer bits would have rounded them; a picture drawn smoothed, or of more colours, keeps its colours.
-  // The colours are counted as the file is decoded, on a helper thread ahead of the draw, or once this is allowed,
-  // also where it is decoded in place.
+  // own colours (Gpu::CreateIndexedTexture) wherever they take fewer bytes a texel than its colours would: a byte
+  // for up to 256 colours, two for up to 65,536 with translucent pixels. Drawn at the nearest texel, it draws the
+  // file's colours as they are, also where fewer bits would have rounded them. A picture of hard edges and more than
+  // 256 colours keeps its colours whole at eight bits a channel: two bytes an index save nothing on fewer bits, and
+  // an index costs a second texture read for every pixel drawn. A picture drawn smoothed, or of more colours, keeps
+  // its colours. The colours are counted as the file is decoded, on a helper thread ahead of the draw, or once this
+  // is allowed, also where it is decoded in place.
   void AllowIndicesOnGpu() { indicesAllowed_ = true; }
-  // The format of the GPU's next copy; Rgba8 for one of indices, whose palette holds the colours whole.
+  // The format of the GPU's next copy; Rgba8 for one of indices, whose palette holds the colours whole, and for one
+  // whose colours were counted for indices but kept.
   GpuTexelFormat GpuFormat() const;
   // Whether the GPU's next copy is of indices.
   bool IndexesOnGpu() const;
@@ -171,6 +174,8 @@ class Texture : public Object {
   static DecodedFile DecodeAgain(const Bytes& file, ImageFormat format, int width, int height, bool countColors);
   // The format of a copy of colours, not indices.
   GpuTexelFormat ColorFormat() const;
+  // Whether its colours were counted for indices and it may be drawn from them: one of indices, or of colours whole.
+  bool IndexableOnGpu() const;
   // Whether the GPU's copy is in the form that the next one would take.
   bool FitsGpuCopy(const GpuTexture& copy) const;
   // A GPU copy of the pixels, or one to be filled a few rows at a time.

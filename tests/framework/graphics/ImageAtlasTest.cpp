@@ -350,11 +350,12 @@ TEST_F(ImageAtlasTest, APageThatComesBackAheadIsIndicesIntoItsOwnColoursUnlessIt
     int indexBytes;  // 0 for a copy of colours
     GpuTexelFormat format;
   };
-  // Indices keep the colours whole, also of a page of hard edges, where two bytes take what fewer bits would.
+  // Indices keep the colours whole, also of a page of hard edges; where two bytes would take what fewer bits would,
+  // the colours are kept whole instead, read once a pixel.
   for (const Case& c : {Case{200, false, ImageFilter::Point, 1, GpuTexelFormat::Rgba8},
                         Case{300, true, ImageFilter::Point, 2, GpuTexelFormat::Rgba8},
                         Case{100, true, ImageFilter::Point, 1, GpuTexelFormat::Rgba8},
-                        Case{300, false, ImageFilter::Point, 2, GpuTexelFormat::Rgba8},
+                        Case{300, false, ImageFilter::Point, 0, GpuTexelFormat::Rgba8},
                         // Smoothing needs colours, in fewer bits where the edges are hard.
                         Case{100, true, ImageFilter::Bilinear, 0, GpuTexelFormat::Rgba8},
                         Case{300, false, ImageFilter::Bilinear, 0, GpuTexelFormat::Rgb5A1}}) {
