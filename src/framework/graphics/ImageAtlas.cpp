@@ -60,8 +60,9 @@ void ImageAtlas::Load(Ref<Image> image, Hint hint) {
   imgAtlas_ = std::move(image);
   imgAtlas_->SetName(PictureName());
   // A prepared page is only ever drawn from, at the nearest texel, and holds few colours: on the GPU it is indices
-  // into them, kept whole. One of too many colours for indices keeps them at half the memory if its edges are hard,
-  // as the map's are; with translucent pixels, at eight bits a channel.
+  // into them, kept whole, where they take fewer bytes than its colours. One of hard edges and more than 256 colours
+  // keeps them whole, read once a pixel; one of too many colours for indices keeps them at half the memory if its
+  // edges are hard, as the map's are; with translucent pixels, at eight bits a channel.
   if (Texture* page = imgAtlas_->GetImage()) {
     page->AllowFewerBitsOnGpu();
     page->AllowIndicesOnGpu();

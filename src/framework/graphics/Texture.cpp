@@ -202,6 +202,12 @@ bool Texture::Index(DecodedFile& decoded, const ColorWork& work) {
   const std::span<uint8_t> pixelBytes(reinterpret_cast<uint8_t*>(decoded.pixels.data()),
                                       decoded.pixels.size() * sizeof(GpuColor));
   std::shared_ptr<const ColorPalette> colors = work.known;
+  // As IndexesOnGpu decides: a picture of hard edges whose indices would take two bytes keeps its colours.
+  const auto keepsColors = [&] { return work.fewerBitsAllowed && decoded.clearOrOpaque && colors->IndexBytes() > 1; };
+  if (colors && keepsColors()) {
+    decoded.colors = std::move(colors);
+    return true;
+  }
   if (colors) {
     try {
       colors->ToIndices(decoded.pixels, pixelBytes);
@@ -214,6 +220,14 @@ bool Texture::Index(DecodedFile& decoded, const ColorWork& work) {
     // Too many colours: the indices written so far have spoilt the pixels, which are decoded again.
     if (!counted) return false;
     colors = std::make_shared<const ColorPalette>(std::move(*counted));
+    if (keepsColors()) {
+      // The colours come back from the indices written over them, on this thread rather than at the draw.
+      const size_t bytes = decoded.pixels.size() * static_cast<size_t>(colors->IndexBytes());
+      const std::vector<uint8_t> indices(pixelBytes.begin(), pixelBytes.begin() + static_cast<ptrdiff_t>(bytes));
+      colors->ToColors(indices, decoded.pixels);
+      decoded.colors = std::move(colors);
+      return true;
+    }
   }
   const size_t bytes = decoded.pixels.size() * static_cast<size_t>(colors->IndexBytes());
   decoded.indices.resize(bytes);
@@ -243,7 +257,10 @@ void Texture::TakeDecoded(DecodedFile&& decoded) const {
 }
 
 Texture::ColorWork Texture::ColorWorkFor(bool forGpu) const {
-  return {.count = indicesAllowed_ && !colors_, .index = forGpu && WantsIndices(), .known = colors_};
+  return {.count = indicesAllowed_ && !colors_,
+          .index = forGpu && WantsIndices(),
+          .fewerBitsAllowed = fewerBitsAllowed_,
+          .known = colors_};
 }
 
 void Texture::RestoreDecoded(bool forGpu) const {
@@ -364,16 +381,16 @@ GpuTexelFormat Texture::ColorFormat() const {
   return fewerBits ? GpuTexelFormat::Rgb5A1 : GpuTexelFormat::Rgba8;
 }
 
-GpuTexelFormat Texture::GpuFormat() const { return IndexesOnGpu() ? GpuTexelFormat::Rgba8 : ColorFormat(); }
+GpuTexelFormat Texture::GpuFormat() const { return IndexableOnGpu() ? GpuTexelFormat::Rgba8 : ColorFormat(); }
 
 bool Texture::WantsIndices() const {
   const bool nearest = filter_ != ImageFilter::Bilinear && filter_ != ImageFilter::Trilinear;
   return indicesAllowed_ && file_ && nearest && !IsRenderTarget();
 }
 
-bool Texture::IndexesOnGpu() const {
-  return WantsIndices() && colors_ && colors_->IndexBytes() <= GpuTexelBytes(ColorFormat());
-}
+bool Texture::IndexableOnGpu() const { return WantsIndices() && colors_; }
+
+bool Texture::IndexesOnGpu() const { return IndexableOnGpu() && colors_->IndexBytes() < GpuTexelBytes(ColorFormat()); }
 
 bool Texture::FitsGpuCopy(const GpuTexture& copy) const {
   return copy.Format() == GpuFormat() && copy.IsIndexed() == IndexesOnGpu();
@@ -398,7 +415,10 @@ void Texture::DecodeAhead() {
   // A helper counts the colours at little cost beside the decoding, so that the picture may go to the GPU as indices
   // into them; they are counted once, as the file stays as it was, and the indices written in the same pass.
   decoding_ = New<Decoding>(file_, format_, width_, height_,
-                            ColorWork{.count = !colors_, .index = WantsIndices(), .known = colors_});
+                            ColorWork{.count = !colors_,
+                                      .index = WantsIndices(),
+                                      .fewerBitsAllowed = fewerBitsAllowed_,
+                                      .known = colors_});
   decoding_->Start();
 }
 

@@ -49,15 +49,18 @@ class Texture : public Object {
   // apart, as the atlas pages of the map are. A copy made before this keeps its format.
   void AllowFewerBitsOnGpu() { fewerBitsAllowed_ = true; }
   // Lets the GPU keep the copy of a picture decoded from a file, and not written since, as indices into the file's
-  // own colours (Gpu::CreateIndexedTexture) wherever they take no more bytes a texel than its colours would: a byte
-  // for up to 256 colours, two for up to 65,536. Drawn at the nearest texel, it draws the file's colours as they are,
-  // also where fewer bits would have rounded them; a picture drawn smoothed, or of more colours, keeps its colours.
-  // The colours are counted as the file is decoded, on a helper thread ahead of the draw, or once this is allowed,
-  // also where it is decoded in place; a decoding for the GPU, ahead or at a draw, writes the indices in the same
-  // pass, and the picture then holds them in place of its colours until the GPU has them, making its colours from
-  // them only for a read.
+  // own colours (Gpu::CreateIndexedTexture) wherever they take fewer bytes a texel than its colours would: a byte
+  // for up to 256 colours, two for up to 65,536 with translucent pixels. Drawn at the nearest texel, it draws the
+  // file's colours as they are, also where fewer bits would have rounded them. A picture of hard edges and more than
+  // 256 colours keeps its colours whole at eight bits a channel: two bytes an index save nothing on fewer bits, and
+  // an index costs a second texture read for every pixel drawn. A picture drawn smoothed, or of more colours, keeps
+  // its colours. The colours are counted as the file is decoded, on a helper thread ahead of the draw, or once this
+  // is allowed, also where it is decoded in place; a decoding for the GPU, ahead or at a draw, writes the indices in
+  // the same pass, and the picture then holds them in place of its colours until the GPU has them, making its colours
+  // from them only for a read.
   void AllowIndicesOnGpu() { indicesAllowed_ = true; }
-  // The format of the GPU's next copy; Rgba8 for one of indices, whose palette holds the colours whole.
+  // The format of the GPU's next copy; Rgba8 for one of indices, whose palette holds the colours whole, and for one
+  // whose colours were counted for indices but kept.
   GpuTexelFormat GpuFormat() const;
   // Whether the GPU's next copy is of indices.
   bool IndexesOnGpu() const;
@@ -172,6 +175,9 @@ class Texture : public Object {
   struct ColorWork {
     bool count = false;  // count them, if they are not known
     bool index = false;  // and write each pixel's index into them in place of its colour, where they are few enough
+    // A picture of hard edges whose indices take two bytes then keeps its colours, which fewer bits would hold in as
+    // many (IndexesOnGpu).
+    bool fewerBitsAllowed = false;
     std::shared_ptr<const ColorPalette> known;  // counted at an earlier decoding of the file, which stays as it was
   };
   struct DecodedFile {
@@ -197,6 +203,8 @@ class Texture : public Object {
   bool WantsIndices() const;
   // What a decoding of the file makes of its colours, for a read or for the GPU.
   ColorWork ColorWorkFor(bool forGpu) const;
+  // Whether its colours were counted for indices and it may be drawn from them: one of indices, or of colours whole.
+  bool IndexableOnGpu() const;
   // Whether the GPU's copy is in the form that the next one would take.
   bool FitsGpuCopy(const GpuTexture& copy) const;
   // A GPU copy of the pixels, or one to be filled a few rows at a time.

@@ -355,11 +355,12 @@ TEST_F(ImageAtlasTest, APageThatComesBackAheadIsIndicesIntoItsOwnColoursUnlessIt
     int indexBytes;  // 0 for a copy of colours
     GpuTexelFormat format;
   };
-  // Indices keep the colours whole, also of a page of hard edges, where two bytes take what fewer bits would.
+  // Indices keep the colours whole, also of a page of hard edges; where two bytes would take what fewer bits would,
+  // the colours are kept whole instead, read once a pixel.
   for (const Case& c : {Case{200, false, ImageFilter::Point, 1, GpuTexelFormat::Rgba8},
                         Case{300, true, ImageFilter::Point, 2, GpuTexelFormat::Rgba8},
                         Case{100, true, ImageFilter::Point, 1, GpuTexelFormat::Rgba8},
-                        Case{300, false, ImageFilter::Point, 2, GpuTexelFormat::Rgba8},
+                        Case{300, false, ImageFilter::Point, 0, GpuTexelFormat::Rgba8},
                         // Smoothing needs colours, in fewer bits where the edges are hard.
                         Case{100, true, ImageFilter::Bilinear, 0, GpuTexelFormat::Rgba8},
                         Case{300, false, ImageFilter::Bilinear, 0, GpuTexelFormat::Rgb5A1}}) {
@@ -444,6 +445,18 @@ TEST_F(ImageAtlasTest, APageDecodedForTheGpuHoldsItsIndicesInPlaceOfItsColoursUn
     page.DecodeAhead();
     ASSERT_TRUE(FramesUntil([&] { return page.HasDecodedAhead(); }, [] {}));
     page.BringBack();
+    if (colors > 256) {
+      // Of hard edges, two bytes an index would save nothing on fewer bits: the helper gives back its colours whole.
+      EXPECT_FALSE(page.HoldsIndices());
+      EXPECT_TRUE(page.HoldsPixels());
+      for (int i = 0; i < kWidth * kHeight; i += 7) ASSERT_EQ(page.GetPixel(i % kWidth, i / kWidth), pixels[i]) << i;
+      EXPECT_FALSE(page.Handle()->IsIndexed());
+      EXPECT_EQ(page.Handle()->Format(), GpuTexelFormat::Rgba8);
+      drawsItsFile("decoded ahead, its colours kept");
+      EXPECT_EQ(Texture::RedecodeInPlaceCount(), inPlace);
+      atlases_.Dispose();
+      continue;
+    }
     ASSERT_TRUE(page.HoldsIndices());
     for (int i = 0; i < kWidth * kHeight; i += 7) ASSERT_EQ(page.GetPixel(i % kWidth, i / kWidth), pixels[i]) << i;
     EXPECT_TRUE(page.HoldsIndices());
