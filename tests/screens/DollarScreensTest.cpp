@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "R/Num.h"
+#include "framework/graphics/ResourceManager.h"
 #include "park/state/AppData.h"
+#include "park/state/NumberFont.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "support/TempPlayerFolder.h"
@@ -39,6 +42,24 @@ TEST_P(DollarScreensTest, NoScreenShowsYen) {
           << screen.name.ToUtf8() << ": " << drawn.text.ToUtf8();
     }
     player.CloseAll();
+  }
+}
+
+// An amount in cents takes its point from the sheet that draws its dollar sign, so each such sheet has one of its own,
+// narrower than a digit.
+TEST(DollarSheetsTest, EverySheetWithADollarSignHasANarrowPoint) {
+  TempPlayerFolder folder;
+  Player player{{.launch{.language = "en"}}};
+  player.NewPark();
+  for (const int sheet : {R::Num::SEB_NUM_8X10, R::Num::SEB_NUM_8X9, R::Num::SEB_NUM_10X10,
+                          R::Num::SEB_NUM_10X10_SEASON_BONUS, R::Num::SEB_NUM_10X12, R::Num::SEB_NUM_6X8,
+                          R::Num::SEB_NUM_30X30}) {
+    Seb& seb = *R::Num::Res()->seb[sheet];
+    ASSERT_FALSE(seb.CheckEmpty(NumberFont::kDollar)) << sheet;
+    ASSERT_TRUE(NumberFont::HasOwnPoint(seb)) << sheet;
+    const int pointWidth = seb.GetSprite(NumberFont::kPoint, 0).W();
+    EXPECT_GT(pointWidth, 0) << sheet;
+    EXPECT_LT(pointWidth, seb.GetSprite(0, 0).W()) << sheet;
   }
 }
 

@@ -1,7 +1,9 @@
 """The digit sheets. Every colour of one size shares its layout.
 
 After the ten digits: 10 a slash, a times sign or the year mark, 11 minus, 12 plus, 13 percent, 14 comma,
-15 times, 16 money (the yen sign), 18 the dollar sign, which stands before an amount when money is shown in dollars.
+15 times, 16 money (the yen sign), 18 the dollar sign, which stands before an amount when money is shown in dollars,
+and 19 the decimal point of an amount in cents. Frame 17 is kept for a price's extension mark. The comma and the point
+are cut narrow, to their own width, and the point sits at the foot of the digits.
 """
 from dataclasses import replace
 
@@ -16,9 +18,13 @@ DIGITS = "0123456789"
 SIGNS = "/-+%,x¥"
 DOLLAR = "$"
 DOLLAR_FRAME = 18
+POINT = "."
+POINT_FRAME = 19
 COMMA = bitmap("# # #")
+DOT = bitmap("#")
 # A dot with a tail, for the sizes whose strokes are two pixels wide.
 BOLD_COMMA = bitmap("## ## .# #.")
+BOLD_DOT = bitmap("## ##")
 
 # Ink, its lower half, and the line round it.
 NAVY = "navy.base", "navy.shade", "white.light"
@@ -46,24 +52,40 @@ def _stretched(mask, rows, columns):
     return mask[np.ix_(doubled(mask.shape[0], rows), doubled(mask.shape[1], columns))]
 
 
+def _cell(cell, character, masks, style):
+    """The character in the middle of its cell; the point stands on the digits' foot instead."""
+    picture = glyph(masks[character], style)
+    if character != POINT:
+        return centred(cell, picture)
+    digit_height = glyph(masks["0"], style).shape[0]
+    foot = (cell[1] + digit_height) // 2
+    return compose(cell, (picture, None, foot - picture.shape[0]))
+
+
 def _full_set(num, sheet, cell, masks, styles):
     """A size with room for every sign. The sheet shows the first of `styles`."""
     width, height = cell
-    characters = DIGITS + SIGNS + DOLLAR
+    characters = DIGITS + SIGNS + DOLLAR + POINT
     for name, style in styles.items():
-        num.picture(name, beside(*(centred(cell, glyph(masks[character], style)) for character in characters)))
-    cuts = [Cut(next(iter(styles)), index * width, 0, width, height) for index in range(len(characters))]
-    cuts[-1:] = [None] * (DOLLAR_FRAME - len(DIGITS + SIGNS)) + cuts[-1:]
-    comma = len(DIGITS) + SIGNS.index(",")
-    narrow = masks[","].shape[1] + 2
-    cuts[comma] = Cut(cuts[0].picture, comma * width + (width - narrow) // 2, 0, narrow, height, y=height * 2 // 5)
-    num.sheet(sheet, [cuts])
+        num.picture(name, beside(*(_cell(cell, character, masks, style) for character in characters)))
+    picture = next(iter(styles))
+
+    def cut(character):
+        index = characters.index(character)
+        if character not in ",.":
+            return Cut(picture, index * width, 0, width, height)
+        narrow = masks[character].shape[1] + 2
+        drop = height * 2 // 5 if character == "," else 0
+        return Cut(picture, index * width + (width - narrow) // 2, 0, narrow, height, y=drop)
+
+    frames = dict(enumerate(DIGITS + SIGNS)) | {DOLLAR_FRAME: DOLLAR, POINT_FRAME: POINT}
+    num.sheet(sheet, [[cut(frames[frame]) if frame in frames else None for frame in range(max(frames) + 1)]])
 
 
 @artwork("num")
 def everyday(num):
     """The menu also cuts these pictures into 13 equal cells of 8 pixels: the times, money and minus signs share the
-    last three, and the comma and the dollar sign stand past them."""
+    last three, and the comma, the point under it and the dollar sign stand past them."""
     styles = {
         "NUM_8X10_NAVY": NAVY,
         "NUM_8X10_B": BLUE,
@@ -78,12 +100,13 @@ def everyday(num):
     }
     for name, style in styles.items():
         row = beside(*(glyph(BOLD[character], style) for character in DIGITS + "x¥-"))
-        comma, dollar = glyph(BOLD_COMMA, style), glyph(BOLD[DOLLAR], style)
-        num.picture(name, compose((116, 10), (row, 0, 0), (comma, 104, 0), (dollar, 108, 0)))
+        comma, point, dollar = glyph(BOLD_COMMA, style), glyph(BOLD_DOT, style), glyph(BOLD[DOLLAR], style)
+        num.picture(name, compose((116, 10), (row, 0, 0), (comma, 104, 0), (point, 104, 6), (dollar, 108, 0)))
     digits = [Cut("NUM_8X10_NAVY", 8 * digit, 0, 8, 10) for digit in range(10)]
     times, money, minus = (Cut("NUM_8X10_NAVY", u, 0, width, 10) for u, width in ((80, 7), (87, 8), (95, 6)))
     dollar = Cut("NUM_8X10_NAVY", 108, 0, 8, 10)
-    cuts = [*digits, times, minus, None, None, Cut("NUM_8X10_NAVY", 104, 0, 4, 6, y=6), times, money, None, dollar]
+    comma, point = Cut("NUM_8X10_NAVY", 104, 0, 4, 6, y=6), Cut("NUM_8X10_NAVY", 104, 6, 4, 4, y=6)
+    cuts = [*digits, times, minus, None, None, comma, times, money, None, dollar, point]
     num.sheet("NUM_8X10", [cuts])
     num.sheet("NUM_8X9", [[cut and replace(cut, picture="NUM_8X9_B") for cut in cuts]])
 
@@ -96,7 +119,7 @@ def everyday(num):
 
 @artwork("num")
 def other_sizes(num):
-    bold = BOLD | {",": BOLD_COMMA}
+    bold = BOLD | {",": BOLD_COMMA, POINT: BOLD_DOT}
     _full_set(
         num,
         "NUM_10X10",
@@ -108,14 +131,14 @@ def other_sizes(num):
     tall = {character: _stretched(mask, (2, 5), (1, 4)) for character, mask in bold.items()}
     _full_set(num, "NUM_10X12", (10, 12), tall, {"NUM_10X12_O": ORANGE})
 
-    small = TINY | {",": COMMA, "¥": TINY["Y"]}
+    small = TINY | {",": COMMA, POINT: DOT, "¥": TINY["Y"]}
     medium = {character: _stretched(mask, (3,), (1,)) for character, mask in small.items()}
     _full_set(num, "NUM_6X8", (6, 8), medium, {"NUM_6X8_W": WHITE})
     # Stock counts take their times sign from frame 14.
     strip_sheet(num, "NUM_5X7_O", [glyph(small[character], ORANGE) for character in DIGITS + "/-+%xx"], sheet="NUM_5X7")
 
     large = {digit: fitted(digit, 20, 24, "Black") for digit in DIGITS}
-    large |= {sign: bold[sign].repeat(3, 0).repeat(3, 1) for sign in SIGNS + DOLLAR}
+    large |= {sign: bold[sign].repeat(3, 0).repeat(3, 1) for sign in SIGNS + DOLLAR + POINT}
     _full_set(
         num,
         "NUM_30X30",

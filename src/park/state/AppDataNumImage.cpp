@@ -110,14 +110,14 @@ struct GlyphPainter {
   }
 
   // They go over the digits, between the cells.
-  void DrawCommas(const String& text, int left, int step) const {
+  void DrawCommas(const String& text, int left, int step, int pointStep) const {
     int pen = left - 2;
     for (int i = 0; i < text.Length(); ++i) {
       if (text[i] == u',') {
         const bool tight = i <= 1 && i == text.IndexOf(u',') && text.Contains(u'万');
         Draw(GlyphStyle::Scaled, NumberFont::kComma, pen - (tight ? 2 : 1));
       } else if (NumberFont::FrameOf(text[i])) {
-        pen += step;
+        pen += text[i] == u'.' ? pointStep : step;
       }
     }
   }
@@ -129,6 +129,19 @@ struct GlyphPainter {
 
 Sprite CellOf(int res, int seb) { return R::PackageSheet(res, seb)->GetSprite(0, 0); }
 
+// A sheet with a point of its own draws it in the digits' colour and only as wide as its picture. On any other sheet
+// the point is the comma's picture, lowered, in a whole cell.
+struct DecimalPoint {
+  DecimalPoint(Seb& sheet, int cellWidth, int scale)
+      : own(NumberFont::HasOwnPoint(sheet)),
+        width(own ? sheet.GetSprite(NumberFont::kPoint, 0).W() * scale / 100 : cellWidth),
+        look(own ? GlyphLook{GlyphStyle::Scaled, -1, width - cellWidth} : GlyphLook{}) {}
+
+  const bool own;
+  const int width;
+  const GlyphLook look;
+};
+
 }  // namespace
 
 int AppData::DrawNumImage(Graphics& g, ResourceManager& res, const String& value, int sebId, int imgId, int dx, int dy,
@@ -137,7 +150,9 @@ int AppData::DrawNumImage(Graphics& g, ResourceManager& res, const String& value
   const String text = sign == NO && value.StartsWith(u"-") ? value.Substring(1) : value;
   const int cellWidth = (cell.W() + addWidth) * scale / 100;
   const int step = cellWidth + padding;
-  const int width = CountCells(text) * step - padding + text.Contains(u'万');
+  const DecimalPoint point(*res.seb[sebId], cellWidth, scale);
+  const int narrowing = static_cast<int>(std::ranges::count(text, u'.')) * (cellWidth - point.width);
+  const int width = CountCells(text) * step - padding + text.Contains(u'万') - narrowing;
   const int alignedWidth = sebId == kBlueSheet && text.Contains(u'.') ? width - kBluePointSaving : width;
   const int height = cell.H() * scale / 100;
   const int top = dy - (anchor & Graphics::ANCHOR_MIDDLE ? height / 2 : anchor & Graphics::ANCHOR_BOTTOM ? height : 0);
@@ -147,13 +162,14 @@ int AppData::DrawNumImage(Graphics& g, ResourceManager& res, const String& value
   for (const char16_t ch : text) {
     const std::optional<int> frame = NumberFont::FrameOf(ch);
     if (!frame || ch == u',') continue;
-    const GlyphLook look = LookOf(ch, sebId, cellWidth, sign == YES);
-    painter.Draw(look.style, *frame, pen + look.offsetX, look.offsetY);
+    const bool ownPoint = ch == u'.' && point.own;
+    const GlyphLook look = ownPoint ? point.look : LookOf(ch, sebId, cellWidth, sign == YES);
+    painter.Draw(look.style, ownPoint ? NumberFont::kPoint : *frame, pen + look.offsetX, look.offsetY);
     pen += step + look.extraAdvance;
   }
 
   if (!text.Contains(u',')) return alignedWidth;
-  painter.DrawCommas(text, AlignedStart(dx, width, anchor), step);
+  painter.DrawCommas(text, AlignedStart(dx, width, anchor), step, point.width + padding);
   return width;
 }
 

@@ -2,12 +2,22 @@
 
 #include <optional>
 
+#include "framework/graphics/Seb.h"
+#include "park/util/Merrow.h"
+
 namespace merrow {
 
 // Where the characters lie in a number sheet.
 struct NumberFont {
   static constexpr int kComma = 14;   // As in the layouts, which share the sheets and have their minus at 11.
   static constexpr int kDollar = 18;  // Before an amount shown in dollars, where the yen sign stands after it.
+  static constexpr int kPoint = 19;   // The decimal point of cents, as narrow as the comma.
+
+  // The frame that draws a decimal point: the sheet's own point, or where it has none, `otherwise`.
+  static int PointFrameOf(const Seb& sheet, int otherwise = kComma) {
+    return HasOwnPoint(sheet) ? kPoint : otherwise;
+  }
+  static bool HasOwnPoint(const Seb& sheet) { return kPoint < sheet.GetMaxFrame() && !sheet.CheckEmpty(kPoint); }
 
   // None for a character that the sheets lack.
   static constexpr std::optional<int> FrameOf(char16_t ch) {

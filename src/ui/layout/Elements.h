@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "framework/data/PointF.h"
+#include "park/state/NumberFont.h"
 #include "park/util/ResourceId.h"
 #include "ui/forms/OnDrawData.h"
 #include "ui/layout/Element.h"
@@ -104,7 +105,7 @@ Element Speech(Bound<String> text, SpeechOptions options = {});
 struct NumberOptions {
   int padding = 0;
   int line = 0;
-  int decimalFrame = 14;
+  int decimalFrame = NumberFont::kPoint;  // The sheet's own point, or the comma where it has none.
   int commaFrame = 14;
   int minusFrame = 11;
   bool fixedPitch = false;  // For a plain integer: every digit takes the first frame's width.

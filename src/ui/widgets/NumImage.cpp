@@ -27,6 +27,12 @@ int FrameOf(char16_t c, const NumImage::Style& style) {
   }
 }
 
+// A point drawn from a sheet that has none of its own is the comma's picture.
+int PointFrameOf(const Seb& seb, const NumImage::Style& style) {
+  if (style.decimalPoint != NumberFont::kPoint) return style.decimalPoint;
+  return NumberFont::PointFrameOf(seb, style.commaPoint);
+}
+
 int CellsOf(const String& text) { return text.Length() - static_cast<int>(std::count(text.begin(), text.end(), u',')); }
 
 // How far a small mark reaches back under the character before it.
@@ -35,12 +41,14 @@ int Tuck(int width, int gap) { return width + gap + width / 4; }
 // A row of characters being drawn: it is anchored, and scales each character about its own point.
 class Line {
  public:
-  Line(Graphics& g, float x, float y, int cells, int cellWidth, int cellHeight, const NumImage::Style& style)
+  // `narrowCells` of the cells hold a mark only `narrowWidth` wide.
+  Line(Graphics& g, float x, float y, int cells, int cellWidth, int cellHeight, const NumImage::Style& style,
+       int narrowCells = 0, int narrowWidth = 0)
       : x(x),
         y(y),
         cw(ToInt((style.w == -1 ? cellWidth : style.w) * style.scale)),
         ch(ToInt((style.h == -1 ? cellHeight : style.h) * style.scale)),
-        width(cells * (cw + style.padding) - style.padding),
+        width(cells * (cw + style.padding) - style.padding - narrowCells * (cw - narrowWidth)),
         g_(g),
         style_(style) {
     const auto [left, top] = Graphics::GetAnchorPosition(0, 0, width, ch, style.anchor);
@@ -101,11 +109,14 @@ int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, const String& va
   Observe(g, value, x, y);
   Seb& seb = *rm.seb[sebId];
   const Sprite base = seb.GetSprite(0, 0);
-  Line line(g, x, y, CellsOf(value), base.W(), base.H(), style);
+  const bool ownPoint = PointFrameOf(seb, style) == NumberFont::kPoint;
+  const int points = ownPoint ? static_cast<int>(std::count(value.begin(), value.end(), u'.')) : 0;
+  const int pointWidth = ownPoint ? ToInt(seb.GetSprite(NumberFont::kPoint, 0).W() * style.scale) : 0;
+  Line line(g, x, y, CellsOf(value), base.W(), base.H(), style, points, pointWidth);
   std::optional<float> commaX;  // A comma is drawn after the character that follows it, so that it lies on top.
   for (int i = 0; i < value.Length(); ++i) {
     const char16_t c = value[i];
-    const int frame = FrameOf(c, style);
+    const int frame = c == u'.' ? PointFrameOf(seb, style) : FrameOf(c, style);
     if (c == u' ' || !line.IsVisible(i) || frame < 0 || frame >= seb.GetMaxFrame()) {
       line.x += base.W() + style.padding;
       continue;
@@ -115,7 +126,8 @@ int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, const String& va
       commaX = line.x - Tuck(width, style.padding) / 2;
       continue;
     }
-    const int offset = c == u'/' ? 1 : c == u'.' ? -Tuck(width, style.padding) / 4 : 0;
+    const bool commaAsPoint = c == u'.' && frame != NumberFont::kPoint;
+    const int offset = c == u'/' ? 1 : commaAsPoint ? -Tuck(width, style.padding) / 4 : 0;
     DrawFrame(g, rm, seb, frame, line.x + offset, line.YOf(i), style.lineNo, style.imageId);
     if (commaX) DrawFrame(g, rm, seb, style.commaPoint, *commaX, line.y, style.lineNo, style.imageId);
     commaX.reset();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "framework/graphics/Graphics.h"
+#include "park/state/NumberFont.h"
 #include "park/util/Merrow.h"
 
 namespace velmo {
@@ -27,7 +28,7 @@ class NumImage {
     int h = -1;
     Array<int> plusYs;           // A shift for each character.
     Array<bool> isVisibleChars;  // Hides single characters.
-    int decimalPoint = 14;
+    int decimalPoint = NumberFont::kPoint;  // The sheet's own point, or the comma where it has none.
     int commaPoint = 14;
     int minusPoint = 11;
     bool isShowUnit = false;

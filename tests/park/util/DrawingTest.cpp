@@ -26,19 +26,21 @@ class DrawingTest : public GpuFixture {
   }
 
   // A number sheet of cells 3 wide with a dot in the middle: red for 0, green for 1, yellow for the yen sign and blue
-  // for the dollar sign.
-  Ref<ResourceManager> MakeNumberPack() {
-    constexpr int kCells = 19, kMoney = 16;
-    std::string strip(3 * kCells, '.');
+  // for the dollar sign. With a point, that is one white pixel in a frame of its own, as wide as the pixel.
+  Ref<ResourceManager> MakeNumberPack(bool withPoint = true) {
+    constexpr int kCells = NumberFont::kDollar + 1, kMoney = 16;
+    std::string strip(3 * kCells + 1, '.');
     strip[1] = 'R';
     strip[4] = 'G';
     strip[3 * kMoney + 1] = 'Y';
     strip[3 * NumberFont::kDollar + 1] = 'B';
+    strip[3 * kCells] = 'W';
     std::vector<SheetKey> cells;
     for (int frame = 0; frame < kCells; ++frame) cells.push_back({.frame = frame, .w = 3, .h = 1, .u = 3 * frame});
+    if (withPoint) cells.push_back({.frame = NumberFont::kPoint, .w = 1, .h = 1, .u = 3 * kCells});
     const Ref<ResourceManager> pack = New<ResourceManager>();
     pack->img = {MakeImage({strip})};
-    pack->seb = {New<Seb>(MakeSheet(kCells, {cells}))};
+    pack->seb = {New<Seb>(MakeSheet(withPoint ? NumberFont::kPoint + 1 : kCells, {cells}))};
     return pack;
   }
 };
@@ -114,7 +116,9 @@ TEST_F(DrawingTest, NumbersShowTheirMoneySignOnEitherSideAndCentreWithIt) {
     int width;
     const char* drawn;
   } cases[] = {
-      {"en", u"¥100", 12, "..Y.G..R..R."}, {"ja", u"100円", 12, ".G..R..R...Y"}, {"en", u"$100", 12, "..B.G..R..R."}};
+      {"en", u"¥100", 12, "..Y.G..R..R."}, {"ja", u"100円", 12, ".G..R..R...Y"}, {"en", u"$100", 12, "..B.G..R..R."},
+      // The point takes only its own width, in the digits' line.
+      {"en", u"$0.10", 13, "..B.R.W.G..R"}, {"en", u"-0.01", 13, "....R.W.R..G"}};
   int y = 0;
   for (const auto& [language, text, width, drawn] : cases) {
     const ScopedLanguage shown(language);
@@ -133,6 +137,12 @@ TEST_F(DrawingTest, NumbersShowTheirMoneySignOnEitherSideAndCentreWithIt) {
               3 * cells)
         << String(text);
   }
+}
+
+TEST_F(DrawingTest, ASheetWithoutAPointOfItsOwnGivesThePointAWholeCell) {
+  const Ref<ResourceManager> pack = MakeNumberPack(/*withPoint=*/false);
+  EXPECT_EQ(AppData::DrawNumImage(*g, *pack, u"$0.10", 0, 0, 20, 0, 0, Graphics::kCentered, 0, 0, /*sign=*/0, 100), 15);
+  EXPECT_EQ(Picture(12, 0, 15, 1), Rows{"..B.R.....G..R."});
 }
 
 TEST_F(DrawingTest, ThePictureListChoosesTheAnimations) {
