@@ -76,7 +76,9 @@ Ref<Texture> MakePage(int index, const Bytes& file, bool decodeNow) {
   }
   const Ref<Texture> page = New<Texture>(1, 1, Image::DEFAULT_FORMAT, Image::DEFAULT_FILTER);
   page->LoadImageLater(width, height, [index] { return ReadAtlasPicture(index); });
-  // As an atlas page it goes to the GPU as indices (ImageAtlas::Load), which its decoding then writes.
+  // As an atlas page it goes to the GPU as indices, or as its colours where indices would save nothing
+  // (ImageAtlas::Load), which its decoding then writes or gives back.
+  page->AllowFewerBitsOnGpu();
   page->AllowIndicesOnGpu();
   if (decodeNow) page->DecodeAhead();
   return page;
