@@ -12,7 +12,7 @@ from builder.errors import BuildFailed
 from builder.startup import restart_if_needed
 
 
-def main():
+def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, required=True, help="gets Data/, generated/ and contact/")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1), help="worker processes")

@@ -28,7 +28,7 @@ def describe_table(table):
     return "\n".join(lines)
 
 
-def main():
+def main() -> None:
     tables = {table.name: table for table in TABLES}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("tables", nargs="*", metavar="table", help="a table's name, or 'all'")

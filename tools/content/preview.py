@@ -127,7 +127,7 @@ class Preview:
                 yield self.row(f"{name}, {sheet.frames} frames", sheet, layers)
 
 
-def main():
+def main() -> None:
     options = parse_options()
     try:
         preview = Preview(options)

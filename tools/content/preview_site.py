@@ -33,7 +33,7 @@ def parse_options():
     return parser.parse_args()
 
 
-def main():
+def main() -> None:
     options, project = parse_options(), Project()
     try:
         lists = load_lists(project.content)

@@ -7,7 +7,7 @@ from ..chips.surfaces import turf
 from ..kit import props
 from ..kit.palette import BLOOM
 from ..kit.paints import bricks, cycle, decal, mottle, noise, planks, stripes, topped, wedges, where
-from ..kit.solids import ball, block, box, bulb, cone, cylinder, dome, gable, group, hip, light, prism, rod, vault, wire
+from ..kit.solids import ball, block, box, bulb, cone, cylinder, dome, gable, group, light, prism, rod, vault, wire
 from .motifs import CLOCK, marked
 
 FESTIVE = props.FESTIVE

@@ -10,7 +10,6 @@ from ..kit.paints import planks, spiral, stripes, wedges
 from ..kit.palette import colour
 from ..kit.render import overlaid, project, render
 from ..kit.solids import CELL, ball, block, box, bulb, cone, cylinder, floor, group, rod, tube, wire
-from ..kit.solids import ring as ring_of
 from ..vehicles.heights import DROP_SEAT_INKS, drop_seat
 from .motifs import STAR, emblem
 from .parts import at_corners, awning, flowering, hipped, snow_cap, walls, window

@@ -4,7 +4,6 @@ from pathlib import Path
 
 import numpy as np
 
-import support  # Puts the builder on the path.
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "content"))
 

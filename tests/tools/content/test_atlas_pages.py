@@ -5,7 +5,6 @@ from unittest import mock
 
 import numpy as np
 
-import support  # Puts the builder on the path.
 from builder import atlases
 from builder.free_rectangles import pack_one_page, pack_pages
 from builder.pictures import Picture

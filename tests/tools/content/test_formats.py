@@ -2,7 +2,6 @@ import unittest
 
 import numpy as np
 
-import support  # Puts the builder on the path.
 from builder import container
 from builder.layout import Grid, Sprite, pack_frames
 from builder.sheets import Blend, Cut, Sheet, filled_rect, hold

@@ -2,7 +2,6 @@ import unittest
 
 import numpy as np
 
-import support  # Puts the builder on the path.
 from builder.sound import Score, instruments, notation, recording, synth
 
 

@@ -1,6 +1,7 @@
 """One build, from the source to the output folder."""
 
 from concurrent.futures import ThreadPoolExecutor
+from collections.abc import Sequence
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -34,24 +35,24 @@ class Project:
     root: Path = REPOSITORY
 
     @property
-    def content(self):
+    def content(self) -> Path:
         return self.root / "content"
 
     @property
-    def settings(self):
+    def settings(self) -> Path:
         return self.root / "settings.toml"
 
-    def cache(self):
+    def cache(self) -> Cache:
         return Cache(self.root / "build" / "content-cache")
 
 
 @dataclass(frozen=True)
 class Outcome:
-    undrawn: list
-    errors: list  # Only a build that keeps going returns any.
+    undrawn: list[str]
+    errors: list[SourceError]  # Only a build that keeps going returns any.
 
 
-def build(project, out, workers, only=(), keep_going=False):
+def build(project: Project, out: Path, workers: int, only: Sequence[str] = (), keep_going: bool = False) -> Outcome:
     """Builds everything, or the packs in `only`. A fault raises `BuildFailed` before anything is written."""
     try:
         return _Build(project, workers, only).run(out, keep_going)

@@ -11,6 +11,6 @@ _ENVIRONMENT = {
 }
 
 
-def restart_if_needed():
+def restart_if_needed() -> None:
     if any(os.environ.get(name) != value for name, value in _ENVIRONMENT.items()):
         os.execve(sys.executable, [sys.executable, *sys.argv], os.environ | _ENVIRONMENT)
