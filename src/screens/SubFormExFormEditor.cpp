@@ -133,159 +133,33 @@
 #include "screens/title/SubFormSlotSelect.h"
 #include "screens/title/SubFormTest.h"
 #include "screens/title/SubFormTitle.h"
-#include "ui/forms/SubFormEx.h"
+#include "ui/forms/FormEditorLayouts.h"
 
 namespace merrow {
 namespace {
 
 using Maker = Ref<SubFormEx> (*)();
 
-template <class Layout, class... Args>
-Ref<SubFormEx> Make(Args... args) {
-  return New<Layout>(args...);
-}
-
 constexpr int kNoSlot = -1;
 constexpr int kScreenCount = static_cast<int>(SubFormEx::FORM_EDITOR::Max);
 
-// In the order of FORM_EDITOR.
-const std::array<Maker, kScreenCount> kLayoutMakers{
-    Make<SubFormAggregate>,
-    Make<SubFormAttractionBonusConfirmation>,
-    Make<SubFormAttractionBonus>,
-    Make<SubFormAttractionDesign>,
-    Make<SubFormAttractionInfo>,
-    Make<SubFormAttractionSetting>,
-    Make<SubFormBalanceReport>,
-    Make<SubFormBoot>,
-    Make<SubFormBottomBar>,
-    Make<SubFormBuildAndResearchList>,
-    Make<SubFormBuildGuide1>,
-    Make<SubFormBuildGuide2>,
-    Make<SubFormBuildGuide3>,
-    Make<SubFormBuildingObj>,
-    Make<SubFormBuilding>,
-    Make<SubFormBuildPopup>,
-    Make<SubFormBuildSelect>,
-    Make<SubFormBuriedTreasure>,
-    Make<SubFormCompanyInfo>,
-    Make<SubFormConstructionBudget>,
-    Make<SubFormConstruction>,
-    Make<SubFormCustomerInfo>,
-    Make<SubFormCustomerList>,
-    Make<SubFormDayByDay>,
-    Make<SubFormDebugEdit>,
-    Make<SubFormDebugInfo>,
-    Make<SubFormDebugList>,
-    Make<SubFormDialogOK>,
-    Make<SubFormDialogSave>,
-    Make<SubFormDialog>,
-    Make<SubFormEditMode>,
-    Make<SubFormEnding>,
-    Make<SubFormEntranceFee>,
-    Make<SubFormEventInfo>,
-    Make<SubFormEventList>,
-    Make<SubFormEventResult>,
-    Make<SubFormEvent>,
-    Make<SubFormExit>,
-    Make<SubFormFacilityList>,
-    Make<SubFormFan>,
-    Make<SubFormFurther>,
-    Make<SubFormFurther_osusume>,
-    Make<SubFormFurther_skip>,
-    Make<SubFormGameStart>,
-    Make<SubFormGetEvent>,
-    Make<SubFormGetPower>,
-    Make<SubFormGetReward>,
-    Make<SubFormGetShow>,
-    Make<SubFormGetSubject>,
-    Make<SubFormGet>,
-    Make<SubFormGoodsList>,
-    Make<SubFormHeadLine>,
-    Make<SubFormHeatMapTransition>,
-    Make<SubFormHeatMap>,
-    Make<SubFormHighScore>,
-    Make<SubFormInformationBar>,
-    Make<SubFormInfraConfirmation>,
-    Make<SubFormInfraList>,
-    Make<SubFormItemConfirmation>,
-    Make<SubFormMailBox>,
-    Make<SubFormMail>,
-    Make<SubFormManual>,
-    Make<SubFormMapLoading>,
-    Make<SubFormMascotConfirmation>,
-    Make<SubFormMascotHaggle>,
-    Make<SubFormMascotInfo>,
-    Make<SubFormMascotRaffle>,
-    Make<SubFormMascotSelect>,
-    Make<SubFormMenu>,
-    [] { return Make<SubFormMsgBox>(String(u"")); },
-    Make<SubFormNameEdit>,
-    Make<SubFormNewAttraction>,
-    Make<SubFormNewCast>,
-    Make<SubFormNewCustomer>,
-    Make<SubFormNewGuest>,
-    Make<SubFormNewReviewerPopup>,
-    Make<SubFormNewsPopup>,
-    Make<SubFormNews>,
-    Make<SubFormObjInfo>,
-    Make<SubFormOpeningCeremony>,
-    Make<SubFormOpen>,
-    Make<SubFormParadeElementInfo>,
-    Make<SubFormParadeSetting>,
-    Make<SubFormPowerList>,
-    Make<SubFormPresentBox>,
-    Make<SubFormPromotionPopup>,
-    Make<SubFormPurchase>,
-    Make<SubFormRankingList>,
-    Make<SubFormRanking>,
-    Make<SubFormRankUpEvent>,
-    Make<SubFormRankUpInfo>,
-    Make<SubFormRecommendConfirmation>,
-    Make<SubFormRecruitConfirmation>,
-    Make<SubFormResearchConfirmation>,
-    Make<SubFormResearchEvent>,
-    Make<SubFormResearchList>,
-    Make<SubFormResearchResult>,
-    Make<SubFormReviewBar>,
-    Make<SubFormReviewConfirmation>,
-    Make<SubFormReviewerComplete>,
-    Make<SubFormReviewerInfo>,
-    Make<SubFormSaveSlot>,
-    Make<SubFormSave>,
-    Make<SubFormSeasonEffect>,
-    Make<SubFormSetting>,
-    Make<SubFormShop>,
-    Make<SubFormShowSetting>,
-    Make<SubFormSite>,
-    Make<SubFormSkyBg>,
-    [] { return Make<SubFormSlotSelect>(kNoSlot); },
-    Make<SubFormSNSPhotoPopup>,
-    Make<SubFormSNSWish>,
-    Make<SubFormSNS>,
-    Make<SubFormStaffChange>,
-    Make<SubFormStaffCreate>,
-    Make<SubFormStaffEffect>,
-    Make<SubFormStaffHouseList>,
-    Make<SubFormStaffInfo>,
-    Make<SubFormStaffList>,
-    Make<SubFormStaffSelect>,
-    Make<SubFormStatusBar>,
-    Make<SubFormSubMenu>,
-    Make<SubFormTalk>,
-    Make<SubFormTest>,
-    Make<SubFormTimeBar>,
-    Make<SubFormTitle>,
-    Make<SubFormToast>,
-    Make<SubFormTodaysInfo>,
-    Make<SubFormTransition>,
-    Make<SubFormVipResult>,
-    Make<SubFormVipSelect>,
-    Make<SubFormVipStart>,
-    Make<SubFormWishClear>,
-    Make<SubFormWishInfo>,
-    Make<SubFormZoneInfo>,
-};
+// Every layout is made with its constructor without arguments but these, which get a fixed value.
+template <class Layout>
+Ref<SubFormEx> MakeLayout() {
+  return New<Layout>();
+}
+template <>
+Ref<SubFormEx> MakeLayout<SubFormMsgBox>() {
+  return New<SubFormMsgBox>(String(u""));
+}
+template <>
+Ref<SubFormEx> MakeLayout<SubFormSlotSelect>() {
+  return New<SubFormSlotSelect>(kNoSlot);
+}
+
+#define MERROW_FORM_EDITOR_MAKER(name) MakeLayout<SubForm##name>,
+const std::array<Maker, kScreenCount> kLayoutMakers{MERROW_FORM_EDITOR_LAYOUTS(MERROW_FORM_EDITOR_MAKER)};
+#undef MERROW_FORM_EDITOR_MAKER
 
 }  // namespace
 

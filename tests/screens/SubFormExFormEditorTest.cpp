@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
 
 #include "screens/attractions/SubFormZoneInfoSub.h"
 #include "screens/company/SubFormAggregateSub.h"
@@ -9,6 +15,7 @@
 #include "screens/staff/SubFormRecruitConfirmationSub.h"
 #include "screens/title/SubFormSlotSelect.h"
 #include "support/ScreenFixture.h"
+#include "ui/forms/FormEditorLayouts.h"
 
 namespace merrow {
 namespace {
@@ -61,6 +68,27 @@ TEST_F(FormEditorFactoryTest, EachCallMakesAScreenOfItsOwn) {
   const Ref<SubFormEx> second = SubFormEx::MakeFormEditor(Id::Aggregate);
   ASSERT_TRUE(first && second);
   EXPECT_NE(first.Get(), second.Get());
+}
+
+std::string ClassName(const SubFormEx& screen) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(typeid(screen).name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 ? name.get() : typeid(screen).name();
+}
+
+// Each member stands for the layout class named SubForm and the member's name, in the editor's order.
+TEST_F(FormEditorFactoryTest, EachNumberMakesTheLayoutItsMemberNames) {
+#define MERROW_FORM_EDITOR_NAME(name) #name,
+  const char* const names[] = {MERROW_FORM_EDITOR_LAYOUTS(MERROW_FORM_EDITOR_NAME)};
+#undef MERROW_FORM_EDITOR_NAME
+  ASSERT_EQ(std::size(names), 135u);
+  for (int id = 0; id < static_cast<int>(Id::Max); ++id) {
+    const Ref<SubFormEx> screen = SubFormEx::MakeFormEditor(static_cast<Id>(id));
+    ASSERT_TRUE(screen) << id;
+    EXPECT_EQ(ClassName(*screen), std::string("merrow::SubForm") + names[id]) << id;
+  }
+  EXPECT_EQ(static_cast<int>(Id::ZoneInfo), 134);
 }
 
 // A layout is built by its construction, before anything fills it.
