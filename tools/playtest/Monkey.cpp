@@ -89,8 +89,14 @@ class Monkey {
  public:
   explicit Monkey(Player& player) : player_(player), random_(player.GetOptions().seed) {
     player_.SetFrameHook([this] { AnswerPanel(); });
+    // The monkey never waits for a screen, so it plays through the start and the loads too: only in lockstep does
+    // each event find the game as it did in the run before.
+    player_.SetLockstep(true);
   }
-  ~Monkey() { player_.SetFrameHook(nullptr); }
+  ~Monkey() {
+    player_.SetLockstep(false);
+    player_.SetFrameHook(nullptr);
+  }
   Monkey(const Monkey&) = delete;
   Monkey& operator=(const Monkey&) = delete;
 

@@ -6,11 +6,14 @@
 
 #include "app/BootForm.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/SaveRecorder.h"
 #include "framework/base/EngineUtil.h"
 #include "framework/data/CRC64.h"
+#include "framework/data/RecordStore.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ParkSystem.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
@@ -141,6 +144,7 @@ void Player::Notice(const std::string& problem) {
 }
 
 void Player::Step() {
+  if (lockstep_) AwaitWorkers();
   texts_.clear();
   figures_.clear();
   pollsThisStep_ = 0;
@@ -189,6 +193,13 @@ void Player::AwaitLoader() {
     }
     std::this_thread::sleep_for(milliseconds(1));
   }
+}
+
+// The writer of an automatic save ends it on the main thread, which serves it meanwhile, as it serves a loader. A save
+// that is due is packed first, between two frames, while the world stands still.
+void Player::AwaitWorkers() {
+  AwaitLoader();
+  if (SaveRecorderBase* saves = SaveRecorderBase::TryGetInstance()) saves->FlushAutoSave();
 }
 
 // Workers take real time, so frames spent waiting for one are not counted.
@@ -355,17 +366,30 @@ void Player::ContinuePark() {
   Settle();
 }
 
-// A tap just after the screens over the park have closed can come before the park listens again, so Save is pressed
-// until the save begins.
+Bytes Player::SlotPark() {
+  return RecordStore::ReadRecord(RS_SYSTEM, AppData::GetSaveRecordId(AppData::currentSaveSlot_));
+}
+
+// A tap just after the screens over the park have closed can come before the park listens again, and a screen that
+// opens by itself, as a grown park's notices keep doing, can come before the save's: so Save is pressed until the
+// save's own screen opens. The save has happened only if the slot's file has been written.
 void Player::Save() {
-  Settle();
+  constexpr int kMostPresses = 30;
   const String save = Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]);
-  WaitUntil("the save to begin", [&] {
-    if (!IsInPark()) return true;
-    if (Sees(save)) Tap(save);
-    return false;
-  });
+  const auto saving = [&] { return TopFormName() == "SubFormSaveSub"; };
+  Bytes before;
+  for (int presses = 0; !saving(); ++presses) {
+    if (presses == kMostPresses) throw PlaytestFailure("the save never began: " + Describe());
+    Settle();
+    before = SlotPark();
+    WaitUntil("the save to begin", [&] {
+      if (!IsInPark()) return true;
+      if (Sees(save)) Tap(save);
+      return false;
+    });
+  }
   Settle();
+  if (SlotPark().SequenceEqual(before)) throw PlaytestFailure("the slot's file was not written: " + Describe());
 }
 
 void Player::Days(int count) {

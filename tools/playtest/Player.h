@@ -117,6 +117,11 @@ class Player {
   const Options& GetOptions() const { return options_; }
   // Called at the start of every frame, also those of a blocking panel: the place to answer one.
   void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+  // In lockstep, every frame first waits for the game's own workers, a loader and the writer of an automatic save,
+  // which take real time: what a frame sees then never depends on how fast they were, and a run repeats from its
+  // seed whatever it does, restarts included. Otherwise only the waits for a loading screen wait for its loader, so
+  // that a test can also play beside a load.
+  void SetLockstep(bool lockstep) { lockstep_ = lockstep; }
 
  private:
   static constexpr int kPatience = 1800;
@@ -132,6 +137,10 @@ class Player {
   bool IsLoading() const;
   bool IsLoaderBusy() const;
   void AwaitLoader();
+  // The loader, and the writer of an automatic save, which first packs one that is due.
+  void AwaitWorkers();
+  // The park in the slot being played, as its file holds it; empty when there is none.
+  static Bytes SlotPark();
   void OpenFirstSlot();
   void LeaveHeatMap();
   void AnswerTopForm(int attempt);
@@ -147,6 +156,7 @@ class Player {
   std::function<bool(int attempt)> answerer_;
   bool failed_ = false;
   std::function<void()> frameHook_;
+  bool lockstep_ = false;
   int pollsThisStep_ = 0;
   // The overlays opened by name, which closing takes off again.
   std::vector<Ref<SubFormEx>> openedOverlays_;

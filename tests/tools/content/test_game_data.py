@@ -1,5 +1,6 @@
 """The table, script and site compilers, run on a copy of the real source with rows added or broken."""
 
+import re
 import shutil
 import struct
 
@@ -26,6 +27,62 @@ class GameDataTest(ProjectTest):
         text = (self.root / "content" / name).read_text(encoding="utf-8")
         self.assertIn(old, text)
         self.write(name, text.replace(old, new, 1))
+
+    def ids(self):
+        """Every row's id, by table and row, as the C++ code and the record name them."""
+        self.build(only=["xls"])
+        ids, table = {}, None
+        for line in (self.out / "generated/Rows.h").read_text().splitlines():
+            if found := re.fullmatch(r"namespace (\w+) \{", line):
+                table = ids.setdefault(found[1], {})
+            elif found := re.fullmatch(r"inline constexpr int k(\w+) = (\d+);", line):
+                table[found[1]] = int(found[2])
+        return ids
+
+    def test_the_record_of_ids_holds_every_row_of_the_tables(self):
+        self.build(only=["xls"])
+        self.assertEqual((self.root / "content/tables/ids.txt").read_bytes(), (CONTENT / "tables/ids.txt").read_bytes())
+
+    # A park saved before rows were inserted or removed finds the same rows at its ids afterwards.
+    def test_a_row_keeps_its_id_when_others_come_before_it_or_go(self):
+        before, tables_before = self.ids(), self.tables()
+        self.edit("tables/tips.toml", "lay_a_path = ", 'aa_first = { text = ["First", "最初"] }\nlay_a_path = ')
+        self.edit("tables/balloon/situations.toml", "no_way_2 = ", "zz_gone = ")
+        self.write(EXTRA.format("balloon"), 'aa_new = { text = ["New", "新"] }')
+        after, tables_after = self.ids(), self.tables()
+
+        gone = before["Balloon"].pop("NoWay_2")
+        for table, rows in before.items():
+            self.assertEqual({row: after[table][row] for row in rows}, rows, table)
+        self.assertNotIn(after["Tips"]["AaFirst"], before["Tips"].values())
+        self.assertNotIn(after["Balloon"]["AaNew"], [gone, *before["Balloon"].values()])
+        self.assertNotIn(after["Balloon"]["ZzGone"], [gone, *before["Balloon"].values()])
+        for table, ids in (("English.lproj/Tips.txt", before["Tips"]), ("English.lproj/Balloon.txt", before["Balloon"])):
+            rows = [tables_before[table][number] for number in ids.values()]
+            self.assertEqual([tables_after[table][number] for number in ids.values()], rows, table)
+        self.assertEqual(tables_after["English.lproj/Balloon.txt"][gone][1], "")
+        record = (self.root / "content/tables/ids.txt").read_text(encoding="utf-8")
+        self.assertIn(f"balloon\t{gone}\tno_way_2\n", record)
+        self.assertIn(f"tips\t{after['Tips']['AaFirst']}\taa_first\n", record)
+
+    def test_ids_that_saves_may_hold_are_never_given_to_another_row(self):
+        first_tip = "tips\t0\tlay_a_path"
+        cases = [
+            ("tables/tips.toml", "lay_a_path = { ", "lay_a_path = { id = 40, ", "saves know this row as 0"),
+            ("tables/tips.toml", "lay_a_path = { ", "zz_path = { id = 0, ", "id 0 is lay_a_path's, which saves may"),
+            ("tables/tips.toml", "last_year = ", "zz_last_year = ",
+             "there is no row 36 (it was last_year's, which saves may hold)"),
+            ("tables/ids.txt", first_tip, f"{first_tip}\n{first_tip}", "tips lay_a_path is also at"),
+            ("tables/ids.txt", first_tip, "tips\tnaught\tlay_a_path", "a line is a table, an id and a row"),
+        ]
+        for name, old, new, complaint in cases:
+            with self.subTest(complaint):
+                before = (self.root / "content" / name).read_text(encoding="utf-8")
+                self.edit(name, old, new)
+                try:
+                    self.assertIn(complaint, self.failure(only=["xls"]))
+                finally:
+                    self.write(name, before)
 
     def test_every_table_is_dense_and_in_both_languages(self):
         tables = self.tables()

@@ -6,6 +6,7 @@ The path says where the bytes go:
 
     xls/NAME          an entry of the table pack, xls.dat
     generated/NAME    a file for the C++ build
+    content/NAME      a file of the source that the build keeps, such as the record of the rows' ids
     anything else     a loose file under Data/, such as map/map_0.map
 
 It runs again when the builder, a pack list or a file in one of its folders changes.

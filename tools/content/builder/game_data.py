@@ -3,7 +3,7 @@
 from .site import checks as site_checks
 from .site import template
 from .site.layout import Site
-from .tables import checks, loader, output
+from .tables import checks, loader, output, row_ids
 from .tables.schema import TABLES
 
 
@@ -22,4 +22,5 @@ def compile_game_data(content, lists):
         return {}
     database, site = load(content, lists)
     return output.table_files(database) | {"map/map_0.map": template.encode(site),
-                                           "generated/Rows.h": output.id_header(database)}
+                                           "generated/Rows.h": output.id_header(database),
+                                           f"content/{row_ids.FILE}": row_ids.text(database)}

@@ -25,6 +25,7 @@ _LANGUAGE_CONTAINER = "VelmoLibrary.resource.langpack"
 # The game ships no language pack of its own, but with this container the player may switch between the two built-in
 # languages and a downloaded pack, and the choice holds at the next start.
 _PACK_CONTAINER = "language.dat"
+_KEPT_SOURCE = "content/"  # What a compiler writes back into the source.
 _OWNED_FOLDERS = ("Data/sound", "Data/map", "Data/image_atlas", "generated/R", "contact")
 
 
@@ -100,7 +101,7 @@ class _Build:
             files["contact/undrawn.txt"] = "".join(line + "\n" for line in undrawn).encode()
         files |= self._assemble(library)
         for name, data in files.items():
-            write_if_changed(out / name, data)
+            write_if_changed((self._project.root if name.startswith(_KEPT_SOURCE) else out) / name, data)
         self._remove_stale(out, files)
         self._cache.prune()
         return Outcome(undrawn, errors)
@@ -120,6 +121,8 @@ class _Build:
                 folder, _, rest = name.partition("/")
                 if folder == TABLES:
                     tables[rest] = data
+                elif folder == _KEPT_SOURCE.rstrip("/"):
+                    files[name] = data
                 else:
                     files[name if folder == "generated" else f"Data/{name}"] = data
         return files | {f"Data/{TABLES}.dat": container.scramble(container.pack(tables), self._key)}

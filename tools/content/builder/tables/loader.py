@@ -5,6 +5,7 @@ import re
 
 from ..errors import Faults, SourceError
 from ..toml_source import TomlSource
+from . import row_ids
 from .model import NONE, BadValue, Database, Origin, Row, Setting, unknown
 
 _KEY = re.compile(r"[a-z][a-z0-9_]*")
@@ -26,6 +27,9 @@ class _Loader:
         self._wanted_ids = {}
 
     def run(self):
+        with self._faults:
+            self._database.kept_ids, self._kept_places = row_ids.read(self._content)
+        self._faults.stop_if_any()
         for table, path in self._files():
             with self._faults:
                 source = TomlSource(path)
@@ -108,31 +112,44 @@ class _Loader:
                 self._faults.add(SourceError(str(setting.origin), f"{row.table.name} {row.key}: {complaint}"))
 
     def _number(self, table):
-        """Fixed and chosen ids first; the other rows take the free ids from 0 up, in the order of the source."""
+        """Fixed, chosen and recorded ids first; the other rows take the ids from 0 up that none of those has, in the
+        order of the source. A recorded row that has been removed keeps its id from the others."""
         rows = self._database.by_key[table.name]
         place = f"{self._content / 'tables' / table.name}"
         if missing := [key for key in table.fixed if key not in rows]:
             raise SourceError(place, f"the game needs the {table.name} rows {', '.join(missing)}")
         if not rows:
             raise SourceError(place, f"the game needs at least one {table.name} row")
+        kept = self._database.kept_ids.get(table.name, {})
+        holders = {number: key for key, number in kept.items()}
         taken = {}
         for row in rows.values():
-            row.id = self._wanted_ids.get(row, table.fixed.get(row.key))
+            chosen = self._wanted_ids.get(row, table.fixed.get(row.key))
+            row.id = kept.get(row.key) if chosen is None else chosen
+            if row.key in kept and row.id != kept[row.key]:
+                raise row.fault(f"saves know this row as {kept[row.key]} ({self._kept_places[table.name, row.key]}), "
+                                "and it keeps that id")
             if row.id != table.fixed.get(row.key, row.id):
                 raise row.fault(f"the game knows this row as {table.fixed[row.key]}")
+            if holders.get(row.id, row.key) != row.key:
+                holder = holders[row.id]
+                raise row.fault(f"id {row.id} is {holder}'s, which saves may hold "
+                                f"({self._kept_places[table.name, holder]}); a new row takes a new id")
             if row.id is not None and taken.setdefault(row.id, row) is not row:
                 raise row.fault(f"id {row.id} also belongs to {taken[row.id].key}")
-        free_ids = (number for number in itertools.count() if number not in taken)
+        free_ids = (number for number in itertools.count() if number not in taken and number not in holders)
         for row in rows.values():
             if row.id is None:
                 row.id = next(free_ids)
         last = max(rows.values(), key=lambda row: row.id)
-        for gap in itertools.takewhile(lambda number: number < last.id, free_ids):
-            self._pad(table, gap, last)
+        used = {row.id for row in rows.values()}
+        for gap in (number for number in range(last.id) if number not in used):
+            self._pad(table, gap, last, holders.get(gap))
 
-    def _pad(self, table, gap, last):
+    def _pad(self, table, gap, last, removed):
         if table.padded is None:
-            raise last.fault(f"has id {last.id}, but there is no row {gap}; this table cannot have gaps")
+            was = f" (it was {removed}'s, which saves may hold)" if removed else ""
+            raise last.fault(f"has id {last.id}, but there is no row {gap}{was}; this table cannot have gaps")
         row = Row(self._database, table, f"({gap})", last.origin)
         row.id, row.is_padding = gap, True
         row.settings = {name: [Setting(value, last.origin)] for name, value in table.padded.items()}

@@ -146,6 +146,7 @@ class Database:
         self.lists = lists
         self.camera_points = camera_points
         self.by_key = {name: {} for name in self.tables}
+        self.kept_ids = {}  # The record's ids, {table: {row: id}}, those of removed rows included.
 
     def __getitem__(self, table):
         """The rows that the source gives, in id order."""
