@@ -71,7 +71,9 @@ TEST_F(GraphicsFontTest, TheNextDrawAfterALanguageChangeReadsTheNewLanguagesPict
 TEST_F(GraphicsFontTest, AStoredHashRejectsAPictureMadeFromOtherSettingsAndABadOneIsAnError) {
   AddPicture("en", "stamp", 40, 20);
   assets_.Add("graphics_font/en/stamp_hash.txt", " 1234\n");
-  EXPECT_EQ(Require(GraphicsFont::Search(u"stamp")).GetHashCode(), 1234);
+  const Ref<GraphicsFont::Data> stamp = GraphicsFont::Search(u"stamp");
+  ASSERT_TRUE(stamp);
+  EXPECT_EQ(stamp->GetHashCode(), 1234);
   EXPECT_TRUE(GraphicsFont::Search(u"stamp", 1234));
   EXPECT_FALSE(GraphicsFont::Search(u"stamp", 99));
   EXPECT_TRUE(GraphicsFont::Search(u"stamp", 1234));

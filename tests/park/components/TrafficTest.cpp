@@ -117,7 +117,7 @@ TEST_F(TrafficTest, ABusWaitsAtTheFirstStopDownItsColumnThenTurnsIntoTheNextLane
     return Location::Null;
   }();
   ASSERT_NE(stop, Location::Null);
-  const Ref<Entity> kerb = GetMap().GetMapChip(stop + Direction::Offset::Left);
+  Entity* kerb = GetMap().GetMapChip(stop + Direction::Offset::Left);
   EXPECT_EQ(Require(kerb->GetComponent<SpawnerComponent>()).Type(), SpawnerType::Human);
 
   const Ref<Entity> bus =
@@ -125,7 +125,7 @@ TEST_F(TrafficTest, ABusWaitsAtTheFirstStopDownItsColumnThenTurnsIntoTheNextLane
   EXPECT_EQ(QueuedAfterStep<BusComponent>(*bus),
             (List<TaskId>{ID_MOVE, ID_CHARGE_SPAWNER, ID_MOVE, ID_MOVE, ID_MOVE, ID_REMOVE}));
   const List<Ref<Task>>& route = TasksOf(*bus).EnumerateTasks();
-  EXPECT_EQ(route[1]->Opt, kerb);
+  EXPECT_EQ(route[1]->Opt.Get(), kerb);
   EXPECT_EQ((List<int>{(*route[1])[0], (*route[1])[1]}), (List<int>{-1, 9}));
   EXPECT_EQ(PointF(route[4]->F[0], route[4]->F[1]), MapChip::ToIsometricViewCenter(stop.Xi + 2, 0));
 
