@@ -16,9 +16,11 @@ class GraphicsFontTest : public GpuFixture {
     AssetReader::_init();
   }
 
-  void AddPicture(const std::string& language, const std::string& name, int width, int height) const {
-    const Bytes png = MakePng(width, height, Graphics::RED);
-    assets_.Add("graphics_font/" + language + "/" + name + ".png", std::string(png.begin(), png.end()));
+  // In the current language's folder.
+  void AddPicture(const std::string& name, int width, int height) const { Add(name + ".png", MakePng(width, height, Graphics::RED)); }
+  void Add(const std::string& name, const Bytes& contents) const {
+    assets_.Add(GraphicsFont::GetFolder().ToUtf8() + "/" + name, std::string(contents.begin(), contents.end()));
+    AssetReader::_init();
   }
   // The box of the red pixels drawn: left, top, width, height.
   std::array<int, 4> Drawn() {
@@ -44,7 +46,7 @@ class GraphicsFontTest : public GpuFixture {
 };
 
 TEST_F(GraphicsFontTest, APictureIsShownAtHalfItsSizeOrShrunkToTheWidthAndStaysCentredWithoutAVerticalAnchor) {
-  AddPicture("en", "title", 200, 40);
+  AddPicture("title", 200, 40);
   EXPECT_EQ(DrawnWith(u"title", -1, Graphics::kTopLeft), (std::array{0, 0, 100, 20}));
   EXPECT_EQ(DrawnWith(u"title", 150, Graphics::kTopLeft), (std::array{0, 0, 100, 20}));
   EXPECT_EQ(DrawnWith(u"title", 50, Graphics::kTopLeft), (std::array{0, 0, 50, 10}));
@@ -56,21 +58,20 @@ TEST_F(GraphicsFontTest, APictureIsShownAtHalfItsSizeOrShrunkToTheWidthAndStaysC
 }
 
 TEST_F(GraphicsFontTest, TheNextDrawAfterALanguageChangeReadsTheNewLanguagesPicture) {
-  AddPicture("en", "heading", 40, 20);
-  AddPicture("fr", "heading", 80, 20);
-  EXPECT_EQ(GraphicsFont::GetFolder(), u"graphics_font/en");
+  AddPicture("heading", 40, 20);
+  EXPECT_EQ(GraphicsFont::GetFolder(), u"graphics_font/en-us");
   EXPECT_EQ(DrawnWith(u"heading", -1, Graphics::kTopLeft), (std::array{0, 0, 20, 10}));
-  language_.Switch("fr", "FR");
-  EXPECT_EQ(DrawnWith(u"heading", -1, Graphics::kTopLeft), (std::array{0, 0, 40, 10}));
-  language_.Switch("de", "DE");
+  language_.Switch("ja", "JP");
   NewFrame();
   EXPECT_FALSE(GraphicsFont::Draw(*g, u"heading", 0, 0, -1, Graphics::kTopLeft));
+  AddPicture("heading", 80, 20);
+  EXPECT_EQ(DrawnWith(u"heading", -1, Graphics::kTopLeft), (std::array{0, 0, 40, 10}));
   EXPECT_FALSE(GraphicsFont::Draw(*g, u"missing", 0, 0, -1, Graphics::kTopLeft));
 }
 
 TEST_F(GraphicsFontTest, AStoredHashRejectsAPictureMadeFromOtherSettingsAndABadOneIsAnError) {
-  AddPicture("en", "stamp", 40, 20);
-  assets_.Add("graphics_font/en/stamp_hash.txt", " 1234\n");
+  AddPicture("stamp", 40, 20);
+  Add("stamp_hash.txt", Bytes::From(std::string_view(" 1234\n")));
   const Ref<GraphicsFont::Data> stamp = GraphicsFont::Search(u"stamp");
   ASSERT_TRUE(stamp);
   EXPECT_EQ(stamp->GetHashCode(), 1234);
@@ -78,19 +79,19 @@ TEST_F(GraphicsFontTest, AStoredHashRejectsAPictureMadeFromOtherSettingsAndABadO
   EXPECT_FALSE(GraphicsFont::Search(u"stamp", 99));
   EXPECT_TRUE(GraphicsFont::Search(u"stamp", 1234));
 
-  AddPicture("en", "broken", 40, 20);
-  assets_.Add("graphics_font/en/broken_hash.txt", "12x");
+  AddPicture("broken", 40, 20);
+  Add("broken_hash.txt", Bytes::From(std::string_view("12x")));
   EXPECT_ANY_THROW(GraphicsFont::Search(u"broken"));
 }
 
 TEST_F(GraphicsFontTest, ColoursAndNumbersAreReadFromTextAndARecordDropsItsFilesExtension) {
   struct Case {
-    const char16_t* text;
+    String text;
     Color color;
   };
   for (const auto& [text, color] : {Case{u"255,0,0", {1, 0, 0, 1}}, Case{u"0, 0 ,255,128", {0, 0, 1, 128 / 255.0f}},
-                                    Case{u"", {}}, Case{nullptr, {}}}) {
-    EXPECT_EQ(GraphicsFont::GetColor(text), color) << String(text);
+                                    Case{u"", {}}, Case{String(), {}}}) {
+    EXPECT_EQ(GraphicsFont::GetColor(text), color) << (text.IsNull() ? "null" : text.ToUtf8());
   }
   EXPECT_EQ(List<int>::From(GraphicsFont::GetInts(u"1, 2,3")), (List<int>{1, 2, 3}));
   EXPECT_TRUE(GraphicsFont::GetInts(nullptr).IsNull());

@@ -1,3 +1,4 @@
+#include "park/components/BicycleComponent.h"
 #include "park/components/BusComponent.h"
 #include "park/components/CarComponent.h"
 #include "park/components/HelicopterComponent.h"
@@ -9,6 +10,7 @@
 #include "park/systems/AreaSystem.h"
 #include "park/systems/ParadeSystem.h"
 #include "park/tables/VehicleData.h"
+#include "park/world/EntityTask.h"
 #include "support/ParkFixture.h"
 
 namespace merrow {
@@ -43,7 +45,7 @@ class TrafficTest : public ParkFixture {
     ADD_FAILURE() << "No such cell";
     return {};
   }
-  static List<Ref<Entity>> SpawnersAt(const PointF& position) {
+  List<Ref<Entity>> SpawnersAt(const PointF& position) const {
     return GetWorld().GetEntities(EntityType::Spawner).Where([&](const Ref<Entity>& e) {
       return e->Position() == position;
     });
@@ -93,6 +95,17 @@ TEST_F(TrafficTest, ABicycleLetsOneVisitorOffWhereverItStands) {
 
 TEST_F(TrafficTest, TrainsStopAtTheirPlatformHeadOrLeaveAtOnce) {
   const Location head = GetMap().TrainStopLocations()[0].First();
+  const List<Location>& platform = GetMap().RightPlatformSpawnerLocations();
+  ASSERT_FALSE(platform.IsEmpty());
+  // A new park's platform lets nobody off yet, so its trains pass through.
+  for (const Location& cell : platform) ASSERT_FALSE(GetMap().GetMapChip(cell)->HasComponent<SpawnerComponent>());
+  const Ref<Entity> early = EntityFactory::CreateTrain(Row(Rows::Vehicle::kTrain), {}, Direction::Down, 0, 0);
+  EXPECT_EQ(QueuedAfterStep<TrainComponent>(*early), (List<TaskId>{ID_FADE_OUT, ID_REMOVE}));
+
+  for (const Location& cell : platform) {
+    GetMap().GetMapChip(cell)->AddComponent<SpawnerComponent>(SpawnerType::Human, 4, SpawnerComponent::InfinityLifetime,
+                                                              0, SpawnerComponent::Flags::None, 0);
+  }
   const Ref<Entity> down = EntityFactory::CreateTrain(Row(Rows::Vehicle::kTrain), {}, Direction::Down, 0, 2);
   EXPECT_EQ(QueuedAfterStep<TrainComponent>(*down), (List<TaskId>{ID_MOVE, ID_CHARGE_SPAWNER, ID_MOVE, ID_REMOVE}));
   const List<Ref<Task>>& route = TasksOf(*down).EnumerateTasks();

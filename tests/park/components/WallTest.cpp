@@ -61,7 +61,7 @@ TEST_F(WallTest, WallsTurnSeeThroughWhileThePlayerWorksUnlessTheSettingKeepsThem
 }
 
 TEST_F(WallTest, OnlyTheFenceInsideTheLotFollowsTheSeasonAndStaysOutOfTheStaticLayer) {
-  for (const auto [season, picture] : {std::pair{0, 9}, std::pair{1, 11}, std::pair{2, 12}, std::pair{3, 13}}) {
+  for (const auto& [season, picture] : {std::pair{0, 9}, std::pair{1, 11}, std::pair{2, 12}, std::pair{3, 13}}) {
     S::Int(SAVEI_SEASON) = season;
     EXPECT_EQ(WallType::FenceOfUndevelopedInLot.GetImgId(), picture) << season;
     EXPECT_EQ(WallType::FenceOfUndevelopedOutOfLot.GetImgId(), 10);

@@ -76,9 +76,14 @@ TEST_F(GamePadTest, TheSkipButtonHoldsItsKeyWhileItIsPressed) {
   pad.AddTouch(*g, 40, 55, GamePad::ID_SKIP, Canvas::KEY_4);
   const Ref<TouchComponent> skip = Last();
   Canvas& canvas = Canvas::GetInstance();
+  // The canvas takes up what it was told at its next frame.
   Send(TouchEvent::TYPE_DOWN, skip);
+  player.Frames(1);
+  EXPECT_TRUE(canvas.CheckKeyState(Canvas::KEY_4));
+  player.Frames(1);
   EXPECT_TRUE(canvas.CheckKeyState(Canvas::KEY_4));
   Send(TouchEvent::TYPE_LOST, skip);
+  player.Frames(1);
   EXPECT_FALSE(canvas.CheckKeyState(Canvas::KEY_4));
 }
 

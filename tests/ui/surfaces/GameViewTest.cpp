@@ -16,6 +16,8 @@ class GameViewTest : public WidgetFixture {
   GameViewTest() {
     view.ClearTouchComponent();
     view.SetRegistTouch(true);
+    // At the view's own scale a region lies where it is drawn.
+    g->Scale(view.GetScaleRatio());
   }
   ~GameViewTest() override { view.SetRegistTouch(false); }
 
@@ -73,7 +75,9 @@ TEST_F(GameViewTest, OnlyKindsThatCollideAndRegionsOfOnePriorityAreSplit) {
     Add(id2, 25, 10, 20, 10, 2, std::move(opt2));
     return a->width != 20;
   };
-  EXPECT_TRUE(splits(GameView::ID_KEYPRESS, nullptr, GameView::ID_KEYDOWN, nullptr));
+  EXPECT_TRUE(splits(GameView::ID_KEYPRESS, nullptr, GameView::ID_KEYPRESS, nullptr));
+  // Two kinds that each keep clear of their own kind still overlap each other.
+  EXPECT_FALSE(splits(GameView::ID_KEYPRESS, nullptr, GameView::ID_KEYDOWN, nullptr));
   EXPECT_FALSE(splits(GameView::ID_KEYCLICK, nullptr, GameView::ID_KEYCLICK, nullptr));
   EXPECT_FALSE(splits(GameView::ID_KEYPRESS, nullptr, GameView::ID_KEYPRESS,
                       TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)));
