@@ -5,10 +5,9 @@
 
 namespace merrow {
 
-bool BicycleComponent::DropOffVisitors() {
+void BicycleComponent::DropOffVisitors() {
   EntityFactory::CreateSpawner(SpawnerType::Human, Position(), kDropOffInterval, SpawnerComponent::InfinityLifetime, 1,
                                SpawnerComponent::Flags::RemoveIfNoRemaining, 0);
-  return true;
 }
 
 }  // namespace merrow

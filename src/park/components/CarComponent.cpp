@@ -13,15 +13,14 @@
 
 namespace merrow {
 
-bool CarComponent::DropOffVisitors() {
+void CarComponent::DropOffVisitors() {
   constexpr int kDoorsOpenSteps = 25;
   const AreaData* area = GetWorld().GetSystem<AreaSystem>().FindAreaData(MapChip::ToCellLocation(Position()));
-  if (!area) return false;
+  if (!area) return;
   const int rate = SpawnerComponent::CalcAppearanceRate(AppData::GetInstance().GetHour(), *area);
   EntityFactory::CreateSpawner(SpawnerType::Human, Position(), kDropOffInterval, kDoorsOpenSteps,
                                std::max(Define::BASIC_SPAWN_NUM_PER_CAR * rate / 100, 1), SpawnerComponent::Flags::None,
                                0);
-  return true;
 }
 
 }  // namespace merrow

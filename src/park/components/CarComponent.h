@@ -11,7 +11,7 @@ class CarComponent : public ParkedVehicleComponent {
   using ParkedVehicleComponent::ParkedVehicleComponent;
 
  private:
-  bool DropOffVisitors() override;
+  void DropOffVisitors() override;
 };
 
 }  // namespace merrow

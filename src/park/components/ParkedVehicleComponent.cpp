@@ -12,7 +12,8 @@ void ParkedVehicleComponent::Update() {
   constexpr int kFadeSteps = 30;
   EntityTask& tasks = TasksOf(GetEntity());
   if (++frame_ == 0) tasks.AddFadeIn();
-  if (frame_ == std::min(kFadeSteps, stayTime_) && !DropOffVisitors()) return;
+  // One that finds no area brings nobody, and still leaves on time.
+  if (frame_ == std::min(kFadeSteps, stayTime_)) DropOffVisitors();
   if (frame_ + kFadeSteps == stayTime_) {
     tasks.AddFadeOut();
     tasks.AddRemove();

@@ -16,8 +16,7 @@ class ParkedVehicleComponent : public Component {
  protected:
   static constexpr int kDropOffInterval = 4;
 
-  // False skips the rest of the step.
-  virtual bool DropOffVisitors() = 0;
+  virtual void DropOffVisitors() = 0;
 
  private:
   int stayTime_;

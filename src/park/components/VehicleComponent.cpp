@@ -57,9 +57,10 @@ void VehicleComponent::UpdateDir() {
   const Direction heading = Direction::FromVelocity(velocity);
   const auto* rotation = GetComponent<RotationComponent>();
   if (std::ranges::count(kFourWaySheets, firstSheet) > 0) {
+    // A car that stands, or only climbs or falls, keeps the way it faces.
     if (velocity.X != 0 || velocity.Y != 0) SetDir(heading);
-    if (heading == Direction::Unknown) return;
-    sprite.SetSebId(firstSheet + heading);
+    if (Dir() == Direction::Unknown) return;
+    sprite.SetSebId(firstSheet + Dir());
     if (firstSheet == kCoasterSheet) sprite.SetFrame(SlopeFrame(velocity.H));
   } else if (firstSheet == kTurningCarSheet && rotation) {
     sprite.SetFrame(EightWayFrame(rotation->Angle(), kTurningCarFirstAngle));

@@ -113,8 +113,10 @@ void Parts_SpecialsSub::Show(const ResearchData* research) {
     for (const int subjectId : research->subjectIds) {
       const SubjectData* subject = Data::Subject.Find(subjectId);
       const PowerData* power = subject ? subject->GetPowerData() : nullptr;
-      stars_.Add(power ? research->GetSpecial(power->type) : 0);
-      powerNames_.Add(power ? power->GetPowerName() : u" ");
+      const int stars = power ? research->GetSpecial(power->type) : 0;
+      stars_.Add(stars);
+      // A power not gained yet keeps its name to itself.
+      powerNames_.Add(stars > 0 ? power->GetPowerName() : u" ");
       powerFrames_.Add(power ? power->iconFrame : 0);
     }
     if (const FacilityData* facility = research->GetFacilityData()) bonusFrames_ = FacilityBonus::GetIds(*facility);

@@ -218,8 +218,9 @@ void GamePad::DrawButton(Graphics& g, float x, float y, int id) {
   if (source.IsNullOrEmpty()) return;
   const Label& label = Parse(source);
   const TextureTable::Texture& face = Textures()[component.picture];
-  float centerX = x + (face.x + face.w) / 2.0f - 1;
-  const float centerY = y + (face.y + face.h) / 2.0f - 1;
+  // Whole halves, so that an odd-sized button's label keeps to the pixel grid.
+  float centerX = x + (face.x + face.w) / 2 - 1;
+  const float centerY = y + (face.y + face.h) / 2 - 1;
   if (label.fill != 0 && !pressed) g.FillRect(x + face.x + 1, y + face.y + 1, face.w - 3, face.h - 3, label.fill);
   if (id == ID_WEB) {
     const bool firstPicture = JSystem::CurrentTimeMillis() % kWebMascotBlinkMillis < kWebMascotBlinkMillis / 2;

@@ -220,6 +220,8 @@ GameView::Region GameView::_addTouch(Graphics* g, int id, Rect area, int value, 
   area.X += origin.X;
   area.Y += origin.Y;
   if (g && opt) DrawHighlights(*g, id, area, origin, value, *opt);
+  // Drawing the highlights may have ended the frame's registration.
+  if (!RegistTouch()) return nullptr;
 
   Rect reach = WithMargins(id, area, value, opt);
   const float scale = g ? g->GetScale() : scaleRatio_;

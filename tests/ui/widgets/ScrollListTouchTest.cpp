@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "framework/app/TouchEvent.h"
+#include "ui/widgets/ScrollList.h"
+
+namespace merrow {
+namespace {
+
+using Click = ScrollList::RESULT_ONCLICK;
+
+// Seven elements in two columns of 50 × 20, two lines in view, at (100, 100), with touch margins of 4, 3, 6 and 5 on
+// the left, top, right and bottom.
+class ScrollListTouchTest : public testing::Test {
+ protected:
+  ScrollListTouchTest() {
+    list.MarginTouch = {4, 3, 6, 5};
+    list.SetTouchRect({100, 100, 100, 40}, false);
+  }
+
+  Click Touch(int type, int x, int y, int dx = 0, int dy = 0) {
+    TouchEvent e(type, nullptr);
+    e.x = x;
+    e.y = y;
+    e.dx = dx;
+    e.dy = dy;
+    return list.OnTouchEvent(e, /*isExistWindow=*/false);
+  }
+  // The element that a press there selects, or -1.
+  int PressedAt(int x, int y) {
+    list.SelectType = ScrollList::SELECT_TYPE::DOWN;
+    list.selectedId_ = -1;
+    return Touch(TouchEvent::TYPE_DOWN, x, y) == Click::CHANGE_SELECT ? list.GetSelectId() : -1;
+  }
+
+  ScrollList list{{.count = 7, .columns = 2, .rows = 2, .cellWidth = 50, .cellHeight = 20}, 0};
+};
+
+TEST_F(ScrollListTouchTest, APressFindsTheCellUnderItAndTheRimCellsReachIntoTheMargins) {
+  struct Case {
+    int x, y, id;
+  };
+  for (const auto [x, y, id] : {
+           Case{101, 101, 0}, Case{149, 119, 0}, Case{151, 101, 1}, Case{120, 121, 2}, Case{199, 139, 3},
+           Case{150, 110, 1},  // The line between two cells belongs to the later one.
+           Case{97, 110, 0}, Case{96, 110, -1},    // Inside the left margin, and on its edge.
+           Case{205, 125, 3}, Case{206, 125, -1},  // The right one.
+           Case{120, 98, 0}, Case{120, 97, -1},    // The top.
+           Case{170, 144, 3}, Case{170, 145, -1},  // The bottom.
+       }) {
+    EXPECT_EQ(PressedAt(x, y), id) << x << "," << y;
+  }
+
+  // Scrolled to the end, the place of an eighth element answers nothing.
+  list.SetScroll(2);
+  EXPECT_EQ(PressedAt(120, 101), 4);
+  EXPECT_EQ(PressedAt(120, 121), 6);
+  EXPECT_EQ(PressedAt(170, 121), -1);
+}
+
+TEST_F(ScrollListTouchTest, ByDefaultAReleaseSelectsEvenOnTheFirstTapOfAListThatCannotScroll) {
+  list.SetDrawsScrollBar(false);
+  ASSERT_EQ(list.GetState(), ScrollList::STATE::START);
+  EXPECT_EQ(Touch(TouchEvent::TYPE_DOWN, 170, 121), Click::NONE);
+  EXPECT_EQ(list.GetSelectId(), -1);
+  EXPECT_EQ(Touch(TouchEvent::TYPE_UP, 170, 121), Click::CHANGE_SELECT);
+  EXPECT_EQ(list.GetSelectId(), 3);
+  // The same cell again changes nothing; the owner chooses it through its own region.
+  Touch(TouchEvent::TYPE_DOWN, 170, 121);
+  EXPECT_EQ(Touch(TouchEvent::TYPE_UP, 170, 121), Click::NONE);
+}
+
+TEST_F(ScrollListTouchTest, APressThatBecomesADragSelectsNothingOnRelease) {
+  EXPECT_EQ(Touch(TouchEvent::TYPE_DOWN, 120, 121), Click::NONE);
+  EXPECT_EQ(list.GetState(), ScrollList::STATE::PUSH);
+  Touch(TouchEvent::TYPE_DRAG, 120, 111, 0, -10);
+  EXPECT_EQ(list.GetState(), ScrollList::STATE::PUSH);  // Ten pixels are slack.
+  Touch(TouchEvent::TYPE_DRAG, 120, 110, 0, -1);
+  EXPECT_EQ(list.GetState(), ScrollList::STATE::DRAG);
+  EXPECT_EQ(Touch(TouchEvent::TYPE_UP, 120, 110), Click::NONE);
+  EXPECT_EQ(list.GetSelectId(), -1);
+  EXPECT_EQ(list.GetState(), ScrollList::STATE::AUTO_SCROLL);
+}
+
+TEST_F(ScrollListTouchTest, BetweenTwoLinesTheOneShowingAtTheBottomTakesPresses) {
+  Touch(TouchEvent::TYPE_DOWN, 120, 130);
+  Touch(TouchEvent::TYPE_DRAG, 120, 119, 0, -11);
+  Touch(TouchEvent::TYPE_GRID_DRAG, 120, 109);
+  ASSERT_EQ(list.GetScroll(), -10);
+  Touch(TouchEvent::TYPE_UP, 120, 109);
+
+  EXPECT_EQ(PressedAt(120, 101), 0);  // What shows of the first line.
+  EXPECT_EQ(PressedAt(120, 125), 2);
+  EXPECT_EQ(PressedAt(170, 135), 5);  // The top half of the third line.
+}
+
+}  // namespace
+}  // namespace merrow
