@@ -22,6 +22,7 @@
 #include "framework/graphics/Texture.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
+#include "park/state/SavedRecord.h"
 #include "park/systems/SeasonImageChangeSystem.h"
 #include "park/tables/Data.h"
 #include "park/util/AnalyticsSender.h"
@@ -47,15 +48,6 @@ constexpr int kLeadingRecords = 5, kRecordsPerSlot = 2;
 constexpr int kKeyRepeatFrames = 15, kKeyDoubleFrames = 6;
 constexpr int kOutlineQuality = 1;
 constexpr float kOutlineWidth = 0.5f;
-
-// A damaged record counts as empty.
-bool HoldsBytes(int recordId) {
-  try {
-    return !RecordStore::ReadRecord(kSaveStore, recordId).IsNullOrEmpty();
-  } catch (const IllegalFileException&) {
-    return false;
-  }
-}
 
 String AtlasFile(int id, const char16_t* extension) { return Concat(u"ImageAtlas", id, extension); }
 
@@ -182,24 +174,26 @@ void BootForm::RecoverSystemSave() {
   } catch (const Exception& error) {
     Log::Info(error);
   }
-  if (!RecordStore::OpenRecordStore(kSaveStore)->ExistRecord(RSSYS_SYSSAVE_BROKEN) && HoldsBytes(RSSYS_SYSSAVE)) {
-    RecordStore::WriteRecord(kSaveStore, RSSYS_SYSSAVE_BROKEN, RecordStore::ReadRecord(kSaveStore, RSSYS_SYSSAVE));
+  // The first start made every record, so the kept copy is one that holds nothing yet. One that fails its checksum is
+  // set aside by the write that replaces it.
+  if (const SavedRecord broken = SavedRecord::Read(RSSYS_SYSSAVE); broken.IsWhole()) {
+    if (!SavedRecord::Read(RSSYS_SYSSAVE_BROKEN).HoldsAnything()) {
+      RecordStore::WriteRecord(kSaveStore, RSSYS_SYSSAVE_BROKEN, broken.GetBytes());
+    }
   }
   apdat_.InitSystemSaveData();
   apdat_.SaveSystem();
 }
 
-// So that a park is found again after the system save has been lost.
+// So that a park is found again after the system save has been lost. A slot that holds anything is never shown as
+// empty, and one whose last save cannot be read says so.
 void BootForm::MarkUsedSlots() {
-  try {
-    for (int slot = 0; slot < AppData::SaveSlotsNum; ++slot) {
-      if (apdat_.SaveDataExists(slot)) continue;
-      if (HoldsBytes(AppData::GetSaveRecordId(slot)) || HoldsBytes(AppData::GetSaveBackupRecordId(slot))) {
-        apdat_.SetSaveDataExists(slot, true);
-      }
-    }
-  } catch (const Exception& error) {
-    Log::Info(error);
+  for (int slot = 0; slot < AppData::SaveSlotsNum; ++slot) {
+    if (apdat_.SaveDataExists(slot)) continue;
+    const SavedRecord park = SavedRecord::Read(AppData::GetSaveRecordId(slot));
+    if (!park.HoldsAnything() && !SavedRecord::Read(AppData::GetSaveBackupRecordId(slot)).HoldsAnything()) continue;
+    apdat_.SetSaveDataExists(slot, true);
+    if (!park.IsWhole()) apdat_.MarkSaveDataDamaged(slot);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -199,7 +200,9 @@ std::vector<std::string> Files::List(const Path& folder) {
   std::vector<std::string> names;
   if (!IsFolder(folder)) return names;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.path().filename().native().starts_with(kUnfinishedPrefix) || !entry.is_regular_file()) continue;
+    // A link that leads nowhere, or round in a circle, is no file, as for IsFile.
+    std::error_code unreadable;
+    if (entry.path().filename().native().starts_with(kUnfinishedPrefix) || !entry.is_regular_file(unreadable)) continue;
     names.push_back(entry.path().lexically_relative(folder).generic_string());
   }
   std::ranges::sort(names);
@@ -257,6 +260,17 @@ void Files::CreateFolder(const Path& folder) {
   fs::create_directories(folder, error);
   errno = error.value();
   if (error) FailToChange("cannot create folder", folder, folder);
+}
+
+bool Files::Move(const Path& from, const Path& to) {
+  const Path folder = to.has_parent_path() ? to.parent_path() : ".";
+  CreateFolder(folder);
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    FlushFolder(folder);
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  FailToChange("cannot move", from, folder);
 }
 
 void Files::Delete(const Path& file) {

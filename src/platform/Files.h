@@ -47,6 +47,9 @@ class Files {
   /// game is still writing. Answers how many went; a file that cannot be examined stays.
   static int RemoveUnfinished(const Path& folder);
   static void CreateFolder(const Path& folder);
+  /// Renames a file, a folder or a link as it stands, creating the folders of `to`. False, with nothing changed, when
+  /// something has that name already.
+  static bool Move(const Path& from, const Path& to);
   static void Delete(const Path& file);
   /// Deletes the folder with everything in it.
   static void DeleteFolder(const Path& folder);

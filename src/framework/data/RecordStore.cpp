@@ -139,6 +139,7 @@ bool RecordStore::ExistRecord(int rcId) const {
 int RecordStore::AddRecord(int size) {
   if (IsResourceStore()) return -1;
   const int rcId = GetNumRecords();
+  SetAsideUnlessReadable(rcId);
   WriteBody(GetFileName(rsId_, rcId), Bytes::Empty());
   return rcId;
 }
@@ -154,6 +155,7 @@ void RecordStore::WriteRecord(int rcId, const Bytes& data) { WriteRecord(rcId, A
 
 void RecordStore::WriteRecord(int rcId, const Array<Bytes>& data) {
   if (IsResourceStore()) return;
+  SetAsideUnlessReadable(rcId);
   Bytes payload = std::exchange(data[0], nullptr);
   const Bytes body(CRC64::SIZE + payload.Length());
   EncodeUtil::LongToByteAry(CRC64::GetValue(payload), body, true);
@@ -167,6 +169,9 @@ Bytes RecordStore::ReadRecord(int rcId) const {
   const String name = GetFileName(rsId_, rcId);
   if (IsResourceStore()) return Storage::Read(Storage::MEDIA_RESOURCE, false, name);
   const Bytes body = ReadBody(name);
+  if (!body && !usePreference_ && storage_->Exists(name + u"/")) {
+    throw IllegalFileException(Concat(u"A folder stands in place of record ", name));
+  }
   if (body.IsNullOrEmpty()) return Bytes::Empty();
   if (body.Length() < CRC64::SIZE) throw IllegalFileException();
 
@@ -174,6 +179,22 @@ Bytes RecordStore::ReadRecord(int rcId) const {
   const Bytes payload = body.Slice(CRC64::SIZE, body.Length() - CRC64::SIZE);
   if (EncodeUtil::ByteAryToLong(body, true) != CRC64::GetValue(payload)) throw IllegalFileException();
   return payload;
+}
+
+// A record that is not whole, or not a file at all, may still be mended by hand, so it is never written over. In
+// preference mode a record is a value and always whole.
+void RecordStore::SetAsideUnlessReadable(int rcId) {
+  if (usePreference_) return;
+  try {
+    ReadRecord(rcId);
+    return;
+  } catch (const Exception& error) {
+    Log::Info(error);
+  }
+  const String name = GetFileName(rsId_, rcId);
+  String aside = kDamagedFolder + name;
+  for (int copy = 2; !storage_->Move(name, aside); ++copy) aside = Concat(kDamagedFolder, name, u'-', copy);
+  Log::Print(Concat(u"Record ", name, u" could not be read and was set aside as ", aside));
 }
 
 void RecordStore::RemoveLastRecord() {

@@ -28,6 +28,8 @@ class RecordStore : public Object {
   static constexpr int RINFO_SIZE = 25;
   static constexpr int RSINFO_SIZE = 8;
   static constexpr int CRC_SIZE = 8;
+  /// Beside the records; the first record set aside keeps its name there, and later ones add "-2", "-3"...
+  static constexpr String kDamagedFolder = u"damaged/";
 
   static inline Ref<RecordStoreListener> listener_;
   /// The archive names, by record number of store 1.
@@ -56,10 +58,12 @@ class RecordStore : public Object {
   /// Both answer the new record's number. The first leaves it empty, whatever the size.
   int AddRecord(int size);
   int AddRecord(const Bytes& data);
+  /// What stands at the record's name and cannot be read as a record, such as a damaged file or a folder, is first set
+  /// aside whole into kDamagedFolder, where the player may still find it.
   void WriteRecord(int rcId, const Bytes& data);
   /// Takes the payload out of data[0], so that a large one is freed early.
   void WriteRecord(int rcId, const Array<Bytes>& data);
-  /// Empty for a missing record. A damaged one throws IllegalFileException.
+  /// Empty for a missing record. A damaged one, or a folder in its place, throws IllegalFileException.
   Bytes ReadRecord(int rcId) const;
   void RemoveLastRecord();
   /// Empties the whole folder, other stores and backups included.
@@ -116,6 +120,7 @@ class RecordStore : public Object {
   Bytes ReadBody(const String& name) const;
   void WriteBody(const String& name, const Bytes& body);
   void DeleteBody(const String& name);
+  void SetAsideUnlessReadable(int rcId);
 
   static inline Ref<Storage> rootStorage_;
   static inline bool usePreference_ = false;

@@ -180,6 +180,12 @@ void Storage::Delete(const String& filename) {
   CallFiles(u"/Delete:", name, [&] { NamesFolder(path) ? Files::DeleteFolder(path) : Files::Delete(path); });
 }
 
+bool Storage::Move(const String& from, const String& to) {
+  if (!IsOnDisk() || ActionReplay::mode_ != ActionReplay::Modes::None) return true;
+  const String source = Config::ConvertExtension(from);
+  return CallFiles(u"/Move:", source, [&] { return Files::Move(PathOf(source), PathOf(Config::ConvertExtension(to))); });
+}
+
 int Storage::GetSize(const String& filename) const {
   const String name = Config::ConvertExtension(filename);
   if (IsOnDisk()) {

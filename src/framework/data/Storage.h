@@ -55,6 +55,9 @@ class Storage : public Object {
   /// Nothing reaches the disk while an action replay records or plays.
   void Write(const String& filename, const Bytes& data);
   void Delete(const String& filename);
+  /// Renames a file, a folder or a link on disk as it stands; false when `to` is taken. Nothing moves while an action
+  /// replay records or plays.
+  bool Move(const String& from, const String& to);
   /// -1 when missing.
   int GetSize(const String& filename) const;
   /// Every name, those in subfolders included. Null for the packaged resources.

@@ -140,12 +140,16 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   int64_t GetSaveDataMoney(int slot) const;
   void SetSaveDataExists(int slot, bool exists);
   void EmptySaveDataDescription(int slot);
+  // For a slot whose last save cannot be read, in place of the park's name and time.
+  void MarkSaveDataDamaged(int slot);
   // From the given park save, or else the current one.
   void SetSaveDataDescription(int slot, const Property* save = nullptr);
   void SetSaveDataMoney(int slot, const Property* save = nullptr);
 
   // Where the next save goes.
   static inline int currentSaveSlot_ = 0;
+  // False for a new park until its first save has reached its slot, whose backup is then another park's.
+  bool parkIsInItsSlot_ = false;
 
   // --- A park's life. These need the tables, the packs and the system save. To save, call SaveGame.
 

@@ -105,6 +105,7 @@ bool AppData::NewGame(int slot, const String& parkName, bool carryOver) {
   sysSave_->lngs[SYSSAVEL_PLAY_TIME_MILLIS] = 0;
 
   ClearNewMarksOfBuiltFacilities();
+  parkIsInItsSlot_ = false;
   discard.Dismiss();
   return true;
 }
@@ -158,6 +159,7 @@ void AppData::LoadGame(int slot, const Bytes& data) {
   ChangeResolution();
   sysSave_->ints[SYSSAVEI_IMAGE_ATLAS_ENABLE] = IsPriorityDrawing();
   save_->bins.Fill(Bytes::Empty());
+  parkIsInItsSlot_ = true;
   discard.Dismiss();
 }
 

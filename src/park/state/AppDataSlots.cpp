@@ -64,6 +64,10 @@ void AppData::EmptySaveDataDescription(int slot) {
   sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId] = u"";
 }
 
+void AppData::MarkSaveDataDamaged(int slot) {
+  sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId] = LT(u"読み込めないセーブデータ");
+}
+
 void AppData::SetSaveDataDescription(int slot, const Property* save) {
   if (!save) save = save_.Get();
   if (save) sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId] = Describe(*save);
@@ -103,11 +107,21 @@ void AppData::RunSave(bool automatic) {
     CopyProperty(*packed, *save_);
   };
   // An automatic save first keeps the old one as its backup. That touches only files, so it is done by the writer,
-  // just before the new save replaces the old, and the park does not stand still for it.
-  const auto postSave = [this, slot, packed, automatic](const Bytes& data) {
-    if (automatic) BackupSaveGame(slot);
+  // just before the new save replaces the old, and the park does not stand still for it. A new park's first save
+  // finds another park in the slot, or none, and leaves it no backup, so that going back never brings a park that the
+  // player has replaced.
+  const bool firstOfPark = !parkIsInItsSlot_;
+  const auto postSave = [this, slot, packed, automatic, firstOfPark](const Bytes& data) {
+    if (firstOfPark) {
+      RecordStore::WriteRecord(RS_SYSTEM, GetSaveBackupRecordId(slot), Bytes::Empty());
+    } else if (automatic) {
+      BackupSaveGame(slot);
+    }
     RecordStore::WriteRecord(RS_SYSTEM, GetSaveRecordId(slot), data);
-    IApplication::RunOnUiThread([&] { UpdateSlotSummary(slot, *packed, data.Length()); });
+    IApplication::RunOnUiThread([&] {
+      parkIsInItsSlot_ = true;
+      UpdateSlotSummary(slot, *packed, data.Length());
+    });
   };
 
   // With no application there is no end of the frame to wait for.

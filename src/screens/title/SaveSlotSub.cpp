@@ -3,6 +3,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/base/Log.h"
+#include "framework/data/WriteFailure.h"
 #include "park/state/AppData.h"
 #include "park/systems/SeasonImageChangeSystem.h"
 #include "park/tables/DialogData.h"
@@ -18,7 +19,8 @@ namespace {
 
 constexpr int kBackupOfferText = 1;
 
-void Tell(int dialogId) { SubFormDialogSub::Show(DialogData::Get(dialogId), nullptr, /*blur=*/false); }
+void Tell(const String& message) { SubFormDialogSub::Show(message, nullptr, /*blur=*/false); }
+void Tell(int dialogId) { Tell(DialogData::Get(dialogId)); }
 
 }  // namespace
 
@@ -139,7 +141,13 @@ void SaveSlotSub::ReportLoadFailure(bool isRetry) {
   if (isRetry || !records.HasOtherBackup()) return Tell(DialogData::LoadGameFailed);
 
   Ask(DialogData::Get(DialogData::LoadGameFailed, kBackupOfferText), [records](SaveSlotSub& self) {
-    records.RestoreBackup();
+    try {
+      records.RestoreBackup();
+    } catch (const std::exception& error) {
+      Log::Error(error);
+      const String told = WriteFailure::MessageFor(error);
+      return Tell(told.IsNull() ? DialogData::Get(DialogData::LoadGameFailed) : told);
+    }
     self.retryContinue_ = true;
   });
 }

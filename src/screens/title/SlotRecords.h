@@ -11,9 +11,9 @@ class SlotRecords {
 
   // Throws when the record is damaged.
   Bytes ReadPark() const;
-  // Whether the backup can be read and is not just the same again.
+  // Whether there is a backup, which reads as a park and is not just the same again.
   bool HasOtherBackup() const;
-  // The two change places, but one that is empty or damaged overwrites nothing.
+  // The two change places, but one that is empty or damaged overwrites nothing; a damaged park is set aside.
   void RestoreBackup() const;
 
  private:

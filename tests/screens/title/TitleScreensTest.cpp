@@ -239,7 +239,9 @@ TEST_F(TitleScreensTest, ASlotIsDeletedOnlyAfterYes) {
 }
 
 TEST_F(TitleScreensTest, ADamagedParkOffersItsBackupOnce) {
-  StoreRubbish({1, 2, 3}, {4, 5});
+  // A backup that reads as a park save, but holds none that loads.
+  const Bytes backup = AppData::MakeParkSave()->ToByteArray();
+  StoreRubbish({1, 2, 3}, backup);
   OpenSlots();
   Press("enter");
   Press("enter");
@@ -248,7 +250,7 @@ TEST_F(TitleScreensTest, ADamagedParkOffersItsBackupOnce) {
   player_.Tap(LT(u"はい"));
   player_.WaitUntil("the second failure", [&] { return player_.Sees(u"Sorry"); });
 
-  EXPECT_TRUE(SlotRecords(0).ReadPark().SequenceEqual({4, 5}));
+  EXPECT_TRUE(SlotRecords(0).ReadPark().SequenceEqual(backup));
   EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1_BACKUP).SequenceEqual({1, 2, 3}));
   EXPECT_FALSE(AppData::GetInstance().save_);
 }

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/data/RecordStore.h"
+#include "park/state/AppData.h"
+#include "platform/Files.h"
+#include "playtest/Player.h"
+#include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
+
+// A slot's park, its backup, the system save and its backup, each damaged as a failing disk or a stray file leaves it,
+// played through the title and the slot list: what the player is offered, what each answer brings, and that nothing
+// that could still be recovered is written over before the player has chosen.
+namespace merrow {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kOpening = 20;
+constexpr char kPark[] = "rs/0001", kBackup[] = "rs/0003", kSystem[] = "rs/0000", kSystemBackup[] = "rs/0002";
+constexpr char kBroken[] = "rs/0006";
+
+// What a file of the player's folder holds: its bytes, or nothing when it is missing, or "/" for a folder.
+using SlotFiles = std::map<std::string, std::optional<std::string>>;
+constexpr char kFolderMark[] = "/";
+
+std::optional<std::string> Read(const fs::path& path) {
+  if (fs::is_directory(fs::symlink_status(path))) return kFolderMark;
+  return velmo::Files::ReadText(path);
+}
+
+// The saves of one park in slot 1, saved twice, so that its backup is an older save of the same park; with every other
+// file of the player's folder as the game left it.
+struct SavedPark {
+  std::map<std::string, std::string> files;
+  std::string firstSave;
+  // A record that passes its checksum but holds no save.
+  std::string wholeRubbish;
+  String name;
+};
+
+const SavedPark& TheSavedPark() {
+  static const SavedPark park = [] {
+    SavedPark made;
+    const velmo::TempPlayerFolder folder;
+    {
+      Player player({.launch = {.dataDir = folder.Path(), .language = "en"}});
+      player.NewPark();
+      player.Save();
+      made.firstSave = *velmo::Files::ReadText(folder.Path() / kPark);
+      player.Frames(3 * kOpening);
+      player.Save();
+      const String description = AppData::GetInstance().GetSaveDataDescription(0);
+      made.name = description.Substring(0, description.IndexOf(u"<br>"));
+      constexpr int kSpareRecord = 9;
+      RecordStore::WriteRecord(RS_SYSTEM, kSpareRecord, {1, 2, 3});
+      const fs::path spare = folder.Path() / "rs/0009";
+      made.wholeRubbish = *velmo::Files::ReadText(spare);
+      fs::remove(spare);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+      if (!entry.is_regular_file()) continue;
+      made.files[entry.path().lexically_relative(folder.Path()).generic_string()] = *velmo::Files::ReadText(entry.path());
+    }
+    return made;
+  }();
+  return park;
+}
+
+enum class Damage { Good, Missing, Empty, CutShort, BitFlipped, Folder };
+constexpr Damage kDamages[] = {Damage::Good,     Damage::Missing,    Damage::Empty,
+                               Damage::CutShort, Damage::BitFlipped, Damage::Folder};
+
+const char* NameOf(Damage damage) {
+  constexpr const char* kNames[] = {"Good", "Missing", "Empty", "CutShort", "BitFlipped", "Folder"};
+  return kNames[static_cast<int>(damage)];
+}
+
+// Whether the file still holds something that a player could lose.
+bool HoldsSomething(Damage damage) { return damage != Damage::Missing && damage != Damage::Empty; }
+
+void Place(const fs::path& path, const std::string& good, Damage damage) {
+  fs::remove_all(path);
+  std::string bytes = good;
+  switch (damage) {
+    case Damage::Missing:
+      return;
+    case Damage::Folder:
+      return velmo::Files::WriteText(path / "notes.txt", "not a save");
+    case Damage::Empty:
+      bytes.clear();
+      break;
+    case Damage::CutShort:
+      bytes.resize(bytes.size() / 2);
+      break;
+    case Damage::BitFlipped:
+      bytes[bytes.size() / 2] ^= 0x10;
+      break;
+    case Damage::Good:
+      break;
+  }
+  velmo::Files::WriteText(path, bytes);
+}
+
+// A player's folder holding the saved park, with its four records damaged as given.
+class DamagedFolder {
+ public:
+  DamagedFolder(Damage park, Damage backup, Damage system, Damage systemBackup) {
+    const SavedPark& saved = TheSavedPark();
+    for (const auto& [name, bytes] : saved.files) velmo::Files::WriteText(folder_.Path() / name, bytes);
+    Place(folder_.Path() / kPark, saved.files.at(kPark), park);
+    Place(folder_.Path() / kBackup, saved.firstSave, backup);
+    Place(folder_.Path() / kSystem, saved.files.at(kSystem), system);
+    Place(folder_.Path() / kSystemBackup, saved.files.at(kSystemBackup), systemBackup);
+  }
+
+  const fs::path& Path() const { return folder_.Path(); }
+  SlotFiles Slot() const { return {{kPark, Read(Path() / kPark)}, {kBackup, Read(Path() / kBackup)}}; }
+  std::optional<std::string> File(const std::string& name) const { return Read(Path() / name); }
+  // What was set aside in place of the record `name`.
+  std::optional<std::string> Aside(const std::string& name) const {
+    return Read(Path() / "rs" / RecordStore::kDamagedFolder.ToUtf8() / fs::path(name).filename());
+  }
+
+ private:
+  velmo::TempPlayerFolder folder_;
+};
+
+// The player, from the title onwards.
+class SlotPlayer {
+ public:
+  explicit SlotPlayer(const DamagedFolder& folder)
+      : player_({.launch = {.dataDir = folder.Path(), .language = "en"}}) {
+    player_.WaitForForm("Title");
+  }
+
+  // What the first slot's page shows.
+  String OpenSlots() {
+    player_.Tap(u"Start");
+    player_.WaitForForm("SaveSlot");
+    player_.Frames(kOpening);
+    for (const String& row : {TheSavedPark().name, String(u"???"), LT(u"読み込めないセーブデータ"), LT(u"空きスロット")}) {
+      if (player_.Sees(row)) return row;
+    }
+    return u"(nothing)";
+  }
+
+  enum class Outcome { Park, Offer, Failure, NameScreen };
+  static const char* NameOf(Outcome outcome) {
+    constexpr const char* kNames[] = {"the park", "the previous save", "the failure", "the park-name screen"};
+    return kNames[static_cast<int>(outcome)];
+  }
+
+  // Continue, or on an empty slot the choice of it.
+  Outcome Continue() {
+    player_.Key("enter");
+    player_.Frames(kOpening);
+    if (!IsOn("GameStart")) player_.Tap(LT(u"続きから"));
+    return Await();
+  }
+  // Back from the slot's menu to its page.
+  void CloseMenu() {
+    player_.Key("escape");
+    player_.Frames(kOpening);
+  }
+  void Answer(bool yes) {
+    player_.Tap(yes ? LT(u"はい") : LT(u"いいえ"));
+    player_.Frames(kOpening);
+  }
+  Outcome Await() {
+    std::optional<Outcome> outcome;
+    player_.WaitUntil("an outcome", [&] {
+      if (FormManager::GetInstance().GetDownForm() == AppData::GetInstance().frmGame_) outcome = Outcome::Park;
+      if (player_.Sees(u"Go back to")) outcome = Outcome::Offer;
+      if (player_.Sees(u"Sorry, this park")) outcome = Outcome::Failure;
+      if (IsOn("GameStart")) outcome = Outcome::NameScreen;
+      return outcome.has_value();
+    });
+    player_.Frames(kOpening);
+    return *outcome;
+  }
+  // A new park over the slot, saved once.
+  void ReplaceWithNewPark() {
+    player_.NewPark();
+    player_.Save();
+  }
+  bool IsOn(const std::string& form) const { return player_.TopFormName().find(form) != std::string::npos; }
+  Player& Get() { return player_; }
+
+ private:
+  Player player_;
+};
+
+struct Row {
+  Damage park, backup, system, systemBackup;
+};
+
+std::string NameOf(const Row& row) {
+  return std::string("Park") + NameOf(row.park) + "Backup" + NameOf(row.backup) + "System" + NameOf(row.system) +
+         "SystemBackup" + NameOf(row.systemBackup);
+}
+
+// Every damage of the park and its backup together, once beside a system save that remembers the slot and once where
+// both system saves are lost. Those two take each damage in turn, so that every state of all four files is played.
+std::vector<Row> Rows() {
+  std::vector<Row> rows;
+  int turn = 0;
+  for (const Damage park : kDamages) {
+    for (const Damage backup : kDamages) {
+      const Damage lostOne = kDamages[1 + turn % 5], lostOther = kDamages[1 + (turn / 5 + turn) % 5];
+      const bool backupRemembers = turn % 2 == 1;
+      rows.push_back({park, backup, backupRemembers ? lostOne : Damage::Good,
+                      backupRemembers ? Damage::Good : kDamages[turn % 6]});
+      rows.push_back({park, backup, lostOne, lostOther});
+      ++turn;
+    }
+  }
+  return rows;
+}
+
+class SlotRecoveryTest : public testing::TestWithParam<Row> {};
+
+// The table of outcomes: the slot's page shows the park's name while a system save remembers it; once both are lost,
+// a slot that holds anything still shows, as "???" when its park reads and as a damaged save when it does not, and
+// only one that holds nothing is empty. Continue opens a park that reads; else a backup that reads is offered, No
+// changes nothing and Yes opens it, with the damaged park set aside; else the load fails. An empty slot goes to the
+// park's name.
+TEST_P(SlotRecoveryTest, OffersWhatCanBeRecoveredAndWritesOverNothingBeforeTheAnswer) {
+  const Row row = GetParam();
+  const DamagedFolder folder(row.park, row.backup, row.system, row.systemBackup);
+  const SlotFiles before = folder.Slot();
+  const bool remembered = row.system == Damage::Good || row.systemBackup == Damage::Good;
+  const bool anything = HoldsSomething(row.park) || HoldsSomething(row.backup);
+
+  SlotPlayer player(folder);
+  const String shown = player.OpenSlots();
+  const String expectedRow = remembered                 ? TheSavedPark().name
+                             : !anything                ? LT(u"空きスロット")
+                             : row.park == Damage::Good ? String(u"???")
+                                                        : LT(u"読み込めないセーブデータ");
+  EXPECT_EQ(shown, expectedRow);
+  EXPECT_EQ(folder.Slot(), before) << "the start wrote over the slot";
+
+  using Outcome = SlotPlayer::Outcome;
+  const Outcome expected = !remembered && !anything     ? Outcome::NameScreen
+                           : row.park == Damage::Good   ? Outcome::Park
+                           : row.backup == Damage::Good ? Outcome::Offer
+                                                        : Outcome::Failure;
+  const Outcome outcome = player.Continue();
+  EXPECT_STREQ(SlotPlayer::NameOf(outcome), SlotPlayer::NameOf(expected));
+  if (outcome != Outcome::Park) {
+    EXPECT_EQ(folder.Slot(), before) << "written over before the player chose";
+  }
+
+  if (outcome == Outcome::Offer) {
+    player.Answer(false);
+    player.CloseMenu();
+    EXPECT_TRUE(player.IsOn("SaveSlot"));
+    EXPECT_EQ(folder.Slot(), before) << "No wrote over the slot";
+    EXPECT_EQ(player.Continue(), Outcome::Offer);
+    player.Answer(true);
+    EXPECT_STREQ(SlotPlayer::NameOf(player.Await()), SlotPlayer::NameOf(Outcome::Park));
+    EXPECT_EQ(folder.File(kPark), TheSavedPark().firstSave);
+    if (HoldsSomething(row.park)) {
+      EXPECT_EQ(folder.Aside(kPark), before.at(kPark)) << "the damaged park is lost";
+    }
+  }
+  EXPECT_FALSE(player.Get().HasFailed());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SlotRecoveryTest, testing::ValuesIn(Rows()),
+                         [](const auto& info) { return NameOf(info.param); });
+
+// With both system saves lost, a damaged park whose backup is gone shows as damaged, not as an empty slot; a new park
+// over it asks first, and its first save keeps the damaged file aside and leaves the slot no backup.
+TEST(SlotDamageTest, ADamagedSlotIsNeverOfferedAsEmptyAndIsKeptAsideWhenReplaced) {
+  const DamagedFolder folder(Damage::BitFlipped, Damage::Missing, Damage::CutShort, Damage::Missing);
+  const std::optional<std::string> damaged = folder.File(kPark);
+  SlotPlayer player(folder);
+  EXPECT_EQ(player.OpenSlots(), LT(u"読み込めないセーブデータ"));
+  player.Get().Key("escape");
+  player.ReplaceWithNewPark();
+  EXPECT_EQ(folder.Aside(kPark), damaged);
+  EXPECT_NE(folder.File(kPark), damaged);
+  EXPECT_FALSE(player.Get().HasFailed());
+}
+
+// A system save that passes its checksum but does not load, with no backup, is kept as the copy of a broken one,
+// although the first start made that record, empty.
+TEST(SlotDamageTest, ASystemSaveThatDoesNotLoadIsKeptAsTheBrokenCopy) {
+  const DamagedFolder folder(Damage::Good, Damage::Good, Damage::Good, Damage::Empty);
+  ASSERT_EQ(folder.File(kBroken), "");
+  velmo::Files::WriteText(folder.Path() / kSystem, TheSavedPark().wholeRubbish);
+  const SlotPlayer player(folder);
+  EXPECT_EQ(folder.File(kBroken), TheSavedPark().wholeRubbish);
+}
+
+// A new park started over an old one leaves the slot no backup of the old one: when the new park's save is damaged
+// afterwards, the old park is never brought back over it.
+TEST(SlotDamageTest, ANewParkNeverGoesBackToTheParkThatItReplaced) {
+  const DamagedFolder folder(Damage::Good, Damage::Good, Damage::Good, Damage::Good);
+  std::optional<std::string> newPark;
+  {
+    SlotPlayer player(folder);
+    player.ReplaceWithNewPark();
+    newPark = folder.File(kPark);
+    EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1_BACKUP).IsNullOrEmpty())
+        << "the old park stays as the backup";
+  }
+  Place(folder.Path() / kPark, *newPark, Damage::BitFlipped);
+  SlotPlayer player(folder);
+  player.OpenSlots();
+  EXPECT_STREQ(SlotPlayer::NameOf(player.Continue()), SlotPlayer::NameOf(SlotPlayer::Outcome::Failure));
+  EXPECT_FALSE(player.Get().HasFailed());
+}
+
+// A park record that is a link leading round in a circle is read as damaged: Continue offers the backup, and Yes sets
+// the link aside and opens the backup.
+TEST(SlotDamageTest, AParkThatIsALinkLoopOffersItsBackup) {
+  const DamagedFolder folder(Damage::Missing, Damage::Good, Damage::Good, Damage::Good);
+  fs::create_symlink("0001", folder.Path() / kPark);
+  SlotPlayer player(folder);
+  player.OpenSlots();
+  ASSERT_STREQ(SlotPlayer::NameOf(player.Continue()), SlotPlayer::NameOf(SlotPlayer::Outcome::Offer));
+  player.Answer(true);
+  EXPECT_STREQ(SlotPlayer::NameOf(player.Await()), SlotPlayer::NameOf(SlotPlayer::Outcome::Park));
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "rs" / RecordStore::kDamagedFolder.ToUtf8() / "0001"));
+  EXPECT_FALSE(player.Get().HasFailed());
+}
+
+}  // namespace
+}  // namespace merrow
