@@ -9,11 +9,13 @@
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/MascotSystem.h"
 #include "park/systems/ParadeSetting.h"
+#include "park/systems/PointSystem.h"
 #include "park/systems/SeasonEventSystem.h"
 #include "park/systems/StaffSystem.h"
 #include "park/systems/StageSystem.h"
 #include "park/systems/VipSystem.h"
 #include "park/systems/WorkerSystem.h"
+#include "park/tables/EmotionData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/MascotData.h"
 #include "park/tables/SeasonEventData.h"
@@ -21,7 +23,9 @@
 #include "park/tables/StaffData.h"
 #include "park/tables/VipData.h"
 #include "park/tables/WishData.h"
+#include "park/world/EntityFactory.h"
 #include "park/world/EntityTask.h"
+#include "park/world/EventManager.h"
 #include "support/ParkFixture.h"
 
 namespace merrow {
@@ -123,6 +127,51 @@ TEST_F(EntertainmentTest, EachKindOfStaffWorksIsPaidAndLeavesWithItsHouse) {
   EXPECT_EQ(Count(EntityType::Staff), 0);
   const auto* buffs = GetMap().GetBuilding(kStallCell)->GetComponent<BuffComponent>();
   EXPECT_TRUE(!buffs || buffs->IsEmpty());
+}
+
+TEST_F(EntertainmentTest, AFullGaugeIsOnePointAndKeepsWhatIsLeftUpToAnotherGaugeful) {
+  const auto staffedHouse = [&](const Location& cell) {
+    const Ref<Entity> house = Place(Rows::Chip::kStaffHouse, cell);
+    EXPECT_TRUE(System<StaffSystem>().AddStaffToHouse(*house, &Data::Staff[Rows::Staff::kAttendant]));
+    return house;
+  };
+  const Ref<Entity> house = staffedHouse({88, 54});
+  PointComponent& gauge = house->Require<PointComponent>();
+  const PointType kind = gauge.Type();
+  const int full = PointSystem::GetPointCapacity(*house);
+  ASSERT_GT(full, 30);
+  // Answers the points that the hit earned, and leaves the thrown feeling gone.
+  const auto hit = [&](const Ref<Entity>& target, int emotionId, int strength) {
+    const int points = park.GetPoint(kind), icons = Count(EntityType::PointIcon);
+    const Ref<Entity> thrown = EntityFactory::CreateEmotionPoint(Data::Emotion[emotionId], strength, {}, {}, 0, target);
+    EventManager::Send(ProjectileImpactEvent{thrown});
+    EXPECT_TRUE(thrown->IsDestroyed());
+    EXPECT_EQ(Count(EntityType::PointIcon) - icons, park.GetPoint(kind) - points);
+    return park.GetPoint(kind) - points;
+  };
+
+  struct Case {
+    int emotionId, before, strength, points, after;
+  };
+  // Gladness counts in full for every kind of point, and running out of time for none: a gauge that stopped full
+  // waits for a feeling that counts.
+  const Case cases[] = {
+      {Rows::Emotion::kHappy, 0, 1, 0, 1},
+      {Rows::Emotion::kHappy, full - 5, 30, 1, 25},
+      {Rows::Emotion::kHappy, full - 5, 10 * full, 1, full},
+      {Rows::Emotion::kTimeout, full, 30, 0, full},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.emotionId << " at " << c.before << " for " << c.strength);
+    gauge.SetValue(c.before);
+    EXPECT_EQ(hit(house, c.emotionId, c.strength), c.points);
+    EXPECT_EQ(gauge.Value(), c.after);
+  }
+
+  const Ref<Entity> gone = staffedHouse({90, 53});
+  gone->Require<PointComponent>().SetValue(full - 5);
+  gone->Destroy();
+  EXPECT_EQ(hit(gone, Rows::Emotion::kHappy, 30), 0);
 }
 
 TEST_F(EntertainmentTest, AMascotMovesInGreetsAndLeavesWithItsHouse) {
