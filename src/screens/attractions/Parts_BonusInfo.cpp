@@ -12,6 +12,8 @@ using namespace layout;
 namespace {
 
 constexpr int kSkyBlue = Rgb(102, 202, 253);
+// Four pixels further right than the box of the Japanese count, so that the English count clears the green caption.
+constexpr int kCastCountRight = -47;
 
 Element Heading(const String& text, int color, int width, int height) {
   return Box({color})
@@ -90,7 +92,7 @@ Element Parts_BonusInfo::CastEffect() {
               .OffsetX(216)
               .TextAlign(MiddleRight)
               .ShownIf(&effectNum_),
-          Label(u"<0>軒", &effectNum_).Align(MiddleRight).OffsetX(-51).Font(11).TextAlign(MiddleRight),
+          Label(u"<0>軒", &effectNum_).Align(MiddleRight).OffsetX(kCastCountRight).Font(11).TextAlign(MiddleRight),
       });
 }
 

@@ -52,7 +52,7 @@ Layout SubFormManual::Declare() {
               .picture = R::Window::IMG_WINDOW_NINE_SLICE_00,
               .stretch = true,
               .pageNumber = true,
-              .arrowsX = 58,
+              .arrowsX = 62,
               .arrowMargins = {60, 60, 60, 60},
               .cancelButton = true})
           .Size(216, kWindowHeight)

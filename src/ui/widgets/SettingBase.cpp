@@ -1,5 +1,7 @@
 #include "ui/widgets/SettingBase.h"
 
+#include <algorithm>
+
 #include "R/FormEditor.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -88,7 +90,10 @@ void SettingBase::Draw(Graphics& g) {
   if (subFormBg_) subFormBg_->Draw(g);
   const int height = WINDOW_HEADER_H + ItemsHeight() + WINDOW_EXPLAIN_H + 4;
   // The main menu opens the list over the park, whose top bar it would reach centred on a screen lying on its side.
-  const int offsetY = FormUtil::WindowOffsetY(height);
+  // Lowered that far, the whole list would meet the bottom edge of the lowest such screens, so it keeps a margin there
+  // and rather tucks its top under the bar's lower edge.
+  constexpr int kBottomMargin = 4;
+  const int offsetY = std::min(FormUtil::WindowOffsetY(height), (View::Height() - height) / 2 - kBottomMargin);
   if (IsBackOnTouchOutside) AddOutsideTouch(g, height, offsetY);
   {
     const ScopeGuard resetOrigin([&] { g.SetOrigin(0, 0); });
