@@ -55,5 +55,21 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowsBelowTheStatusBarTest,
                                          TitledWindow{u"VipStart", u"招待客", layout::kScreenWindowHeight}),
                          [](const auto& info) { return String(info.param.screen).ToUtf8(); });
 
+// The settings list, lowered to clear the bar, would reach the bottom edge of the lowest screens lying on their side.
+class SettingsListTest : public ScreenFixtureOf<testing::Test> {};
+
+TEST_F(SettingsListTest, KeepsItsBottomOffTheLowestScreensEdge) {
+  constexpr int kHeight = 240, kTitleMiddle = 14, kLeastMargin = 3;
+  Open(String(u"SettingList"));
+  GameView& view = GameView::GetInstance();
+  const float scale = static_cast<float>(player_.GetOptions().size.width) / static_cast<float>(view.GetGameWidth());
+  const String title = LT(u"設定");
+  const auto& texts = player_.Texts();
+  const auto drawn = std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.text == title; });
+  ASSERT_NE(drawn, texts.end());
+  const float bottom = drawn->y / scale - kTitleMiddle + kHeight;
+  EXPECT_LE(bottom, static_cast<float>(view.GetGameHeight() - kLeastMargin)) << view.GetGameHeight();
+}
+
 }  // namespace
 }  // namespace merrow
