@@ -19,6 +19,7 @@
 #include "park/state/Res.h"
 #include "park/util/AnalyticsSender.h"
 #include "park/util/MyConfig.h"
+#include "platform/Settings.h"
 #include "screens/online/LoginForm.h"
 #include "screens/online/SpForm.h"
 #include "screens/park/GameForm.h"
@@ -38,6 +39,23 @@ void ApplyDeveloperFrameRates(FormManager& forms) {
   if (Config::FPS_UNLIMITED) forms.SetTargetFps(kUnlimitedFps);
   if (Config::DEBUG_FAST && canvas.CheckKeyState(Canvas::KEY_4)) forms.SetTargetFps(kFastFps);
   if (Config::DEBUG_SLOW && canvas.CheckKeyState(Canvas::KEY_ASTERISK)) forms.SetTargetFps(kSlowFps);
+}
+
+// A damaged settings file of the player's is left out, and the game starts on its own; the player learns which file
+// and where, so that it can be mended.
+void TellOfIgnoredSettings() {
+  const auto& ignored = velmo::Settings::Current()->Ignored();
+  if (!ignored) return;
+  Log::Info(String::FromUtf8(ignored->path + ": line " + std::to_string(ignored->line) + ": " + ignored->reason));
+  // A tab would start a web address in a dialog's text.
+  const String file = String::FromUtf8(ignored->path).Replace(u"\t", u" ");
+  const String text = ignored->line > 0
+                          ? LT(u"設定ファイル<br>{0}<br>の{1}行目に誤りがあるため、このファイルを使わずに起動しました。")
+                                .Replace(u"{1}", Concat(ignored->line))
+                          : LT(u"設定ファイル<br>{0}<br>を読めないため、このファイルを使わずに起動しました。");
+  const Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_INFO, LT(u"ｴﾗｰ"));
+  dialog->SetText(text.Replace(u"{0}", file));
+  dialog->Show();
 }
 
 String DescribeForms() {
@@ -77,6 +95,7 @@ void Main::OnCreate() {
 
 void Main::OnUpdate() {
   try {
+    if (!std::exchange(settingsChecked_, true)) TellOfIgnoredSettings();
     RunFrame();
   } catch (const NotPermitException&) {
     EndWithMessage(

@@ -37,6 +37,7 @@ class Main : public IApplication {
   void EndWithMessage(const String& title, const String& text);
 
   std::unique_ptr<ParkHost> host_;
+  bool settingsChecked_ = false;
 };
 
 }  // namespace merrow

@@ -71,10 +71,20 @@ std::vector<uint8_t> HexKey(const Settings& settings, const std::string& name, s
 
 std::shared_ptr<const Settings> Settings::Current() {
   const std::lock_guard lock(currentMutex);
-  if (!current) {
-    current = std::make_shared<const Settings>(Files::ReadText(Files::AssetFolder() / kFileName).value_or(""),
-                                               Files::ReadText(Files::DataFolder() / kFileName).value_or(""));
+  if (current) return current;
+  const Files::Path playerFile = Files::DataFolder() / kFileName;
+  std::string playerToml;
+  std::optional<IgnoredFile> unreadable;
+  try {
+    playerToml = Files::ReadText(playerFile).value_or("");
+  } catch (const std::exception& error) {
+    unreadable = IgnoredFile{.reason = error.what()};
   }
+  const auto settings = std::make_shared<Settings>(Files::ReadText(Files::AssetFolder() / kFileName).value_or(""),
+                                                   playerToml);
+  if (unreadable) settings->ignored_ = std::move(unreadable);
+  if (settings->ignored_) settings->ignored_->path = playerFile.string();
+  current = settings;
   return current;
 }
 
@@ -85,7 +95,13 @@ void Settings::Install(std::shared_ptr<const Settings> settings) {
 
 Settings::Settings(std::string_view gameToml, std::string_view playerToml) {
   Flatten(Parse(gameToml), "", values_);
-  const toml::table player = Parse(playerToml);
+  toml::table player;
+  try {
+    player = toml::parse(playerToml);
+  } catch (const toml::parse_error& error) {
+    ignored_ = IgnoredFile{.line = static_cast<int>(error.source().begin.line), .reason = std::string(error.description())};
+    return;
+  }
   if (const auto* hosts = player["hosts"].as_table()) Flatten(*hosts, "hosts.", values_);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +13,16 @@ namespace velmo {
 /// The keys and service hosts of settings.toml. Usable from any thread.
 ///
 /// The file in the asset folder gives everything; one in the player's data folder overrides the [hosts] table only.
-/// Malformed text, and a key that is missing or has the wrong length, are a std::runtime_error.
+/// Malformed text in the game's file, and a key that is missing or has the wrong length, are a std::runtime_error. A
+/// player's file that cannot be read or is malformed is left out as a whole, and Ignored() tells where and why.
 class Settings {
  public:
+  struct IgnoredFile {
+    std::string path;  // empty for settings made from texts
+    int line = 0;      // where the text goes wrong; 0 when the file could not be read at all
+    std::string reason;
+  };
+
   /// The installed settings; else those of the two files, read on first use. A missing file counts as empty.
   static std::shared_ptr<const Settings> Current();
   /// Replaces the settings. With null, the files are read again on next use.
@@ -37,8 +45,12 @@ class Settings {
   /// Any list by its dotted name; empty when it is not set.
   std::vector<std::string> Texts(std::string_view name) const;
 
+  /// The player's file, when it was left out.
+  const std::optional<IgnoredFile>& Ignored() const { return ignored_; }
+
  private:
   std::map<std::string, std::vector<std::string>, std::less<>> values_;
+  std::optional<IgnoredFile> ignored_;
 };
 
 }  // namespace velmo

@@ -116,7 +116,45 @@ TEST(Settings, RefusesBadKeysAndMalformedText) {
   EXPECT_THROW(Settings("").RecordKey(), std::runtime_error);
   EXPECT_THROW(Settings("storage.record_key='" + std::string(80, 'g') + "'").RecordKey(), std::runtime_error);
   EXPECT_THROW(Settings("storage.asset_table=['1']").AssetTable(), std::runtime_error);
-  EXPECT_THROW(Settings("", "[hosts"), std::runtime_error);
+  EXPECT_THROW(Settings("[hosts"), std::runtime_error);
+}
+
+// A damaged file of the player's is left out as a whole, so the game starts on its own settings and can say which file
+// went unread, and where it goes wrong.
+TEST(Settings, LeavesOutADamagedFileOfThePlayers) {
+  struct Damage {
+    const char* what;
+    std::string text;
+    int line;  // 0: not read at all
+  };
+  const std::string deep = std::string(2000, '[') + std::string(2000, ']');
+  const Damage damages[] = {
+      {"a byte that is not UTF-8", "[hosts]\na = 'player'\nb = 'caf\xE9'\n", 3},
+      {"a table defined twice", "[hosts]\na = 'player'\n\n[hosts]\nb = 'x'\n", 4},
+      {"nesting too deep", "[hosts]\na = 'player'\nb = " + deep + "\n", 3},
+      {"a link that leads to itself", "", 0},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    const TempPlayerFolder player;
+    const TempAssetFolder assets;
+    assets.Add("settings.toml", "[hosts]\na = 'game'");
+    const Files::Path file = player.Path() / "settings.toml";
+    if (damage.line > 0) {
+      Files::WriteText(file, damage.text);
+    } else {
+      std::filesystem::create_symlink(file, file);
+    }
+
+    const auto settings = Settings::Current();
+    EXPECT_EQ(settings->Host("a"), "game");
+    ASSERT_TRUE(settings->Ignored());
+    EXPECT_EQ(settings->Ignored()->path, file.string());
+    EXPECT_EQ(settings->Ignored()->line, damage.line);
+    EXPECT_FALSE(settings->Ignored()->reason.empty());
+  }
+  const TempPlayerFolder player;
+  EXPECT_FALSE(Settings::Current()->Ignored());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "FuzzTarget.h"
 #include "framework/base/Exception.h"
@@ -30,11 +32,28 @@ void SeedCorpus(int argc, char** argv) {
   }
 }
 
+// The fuzzer reads its flags after this, so a limit of the target's own joins them, unless one was given.
+void AddLengthLimit(int* argc, char*** argv) {
+  const size_t longest = TheTarget().longestInput;
+  static std::string flag = "-max_len=" + std::to_string(longest);
+  static std::vector<char*> arguments;
+  if (longest == 0) return;
+  for (int i = 1; i < *argc; ++i) {
+    if (std::string_view((*argv)[i]).starts_with("-max_len=")) return;
+  }
+  arguments.assign(*argv, *argv + *argc);
+  arguments.push_back(flag.data());
+  arguments.push_back(nullptr);
+  *argc = static_cast<int>(arguments.size()) - 1;
+  *argv = arguments.data();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   TheTarget().setUp();
   SeedCorpus(*argc, *argv);
+  AddLengthLimit(argc, argv);
   return 0;
 }
 

@@ -17,6 +17,9 @@ struct Target {
   std::function<void(const velmo::Bytes&)> read;
   // Written into an empty corpus folder, so that the fuzzer starts from real files.
   std::function<std::vector<velmo::Bytes>()> seeds = [] { return std::vector<velmo::Bytes>(); };
+  // The longest input to make, unless the command line says otherwise; 0 leaves it to the fuzzer, which makes none
+  // over 1 MiB and cuts longer seeds short.
+  size_t longestInput = 0;
 };
 
 // Each target's file defines it.

@@ -29,7 +29,7 @@ void WriteCounter(velmo::OutputStream& os, std::u16string_view name, int64_t val
   StreamUtil::WriteLong(os, value);
 }
 
-// The online service's block as a started service writes it, with an account, its counters and a request that waits
+// The online service's block as a started service wrote it into the system saves of earlier builds, with an account, its counters and a request that waits
 // to be sent, followed by the clients' own blocks. (Writing it takes a running game; reading it does not.)
 Bytes ServiceBlock() {
   VelmoService::GetInstance();
@@ -58,23 +58,19 @@ Bytes ServiceBlock() {
 
 }  // namespace
 
-// The system save as the boot reads it, after its record's checksum has passed, and then the online service's block
-// that it carries, as the service reads it when it starts.
+// The system save as the boot reads it, after its record's checksum has passed: one of a new park, and one written by an
+// earlier build, which carried the online service's block as a second blob that loading now drops.
 Target MakeTarget() {
   return {
       .setUp = OpenPark,
-      .read =
-          [](const Bytes& data) {
-            merrow::AppData& park = merrow::AppData::GetInstance();
-            park.LoadSystem(data);
-            VelmoService::GetInstance().Load(park.GetServiceSaveData());
-          },
+      .read = [](const Bytes& data) { merrow::AppData::GetInstance().LoadSystem(data); },
       .seeds = [] {
         merrow::AppData& park = merrow::AppData::GetInstance();
         park.SaveGame(false, true);
-        const Bytes withoutService = velmo::RecordStore::ReadRecord(merrow::RS_SYSTEM, merrow::RSSYS_SYSSAVE);
-        merrow::S::System().bins[merrow::SYSSAVEB_SERVICE] = ServiceBlock();
-        return std::vector<Bytes>{withoutService, merrow::S::System().ToByteArray()};
+        const Bytes current = velmo::RecordStore::ReadRecord(merrow::RS_SYSTEM, merrow::RSSYS_SYSSAVE);
+        const velmo::Ref<velmo::Property> older = velmo::New<velmo::Property>(merrow::S::System());
+        older->bins = velmo::Array<Bytes>{older->bins[merrow::SYSSAVEB_TAKE], ServiceBlock()};
+        return std::vector<Bytes>{current, older->ToByteArray()};
       },
   };
 }

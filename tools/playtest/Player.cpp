@@ -21,7 +21,6 @@
 #include "park/tables/MenuData.h"
 #include "park/util/Random.h"
 #include "park/world/Camera.h"
-#include "park/world/EventManager.h"
 #include "park/world/Events.h"
 #include "park/world/World.h"
 #include "platform/Clock.h"
@@ -30,6 +29,7 @@
 #include "platform/OffscreenGpu.h"
 #include "platform/RealTimePace.h"
 #include "playtest/Census.h"
+#include "playtest/SamplePark.h"
 #include "screens/park/GameForm.h"
 #include "screens/title/SubFormMapLoadingSub.h"
 #include "ui/forms/FormManager.h"
@@ -405,9 +405,7 @@ void Player::Calendar(int year, int season) {
   if (year < 0) throw PlaytestFailure("there is no year " + std::to_string(year));
   if (season < AppData::SEASON_SPRING || season >= AppData::SEASON_END)
     throw PlaytestFailure("there is no season " + std::to_string(season));
-  S::Int(SAVEI_YEAR) = year;
-  S::Int(SAVEI_SEASON) = season;
-  EventManager::Send(SeasonChangedEvent{season});
+  MoveSampleCalendar(year, season);
 }
 
 void Player::Until(int hour) {

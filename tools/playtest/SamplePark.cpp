@@ -27,6 +27,7 @@
 #include "park/util/LocationUtil.h"
 #include "park/util/Random.h"
 #include "park/world/Camera.h"
+#include "park/world/EventManager.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
@@ -305,6 +306,12 @@ void RaiseSampleCourses() {
   auto& works = world.GetSystem<ConstructionSystem>();
   while (!works.Constructions().IsEmpty()) works.Update(0);
   LookAtHighestHill(world, hills);
+}
+
+void MoveSampleCalendar(int year, int season) {
+  S::Int(SAVEI_YEAR) = year;
+  S::Int(SAVEI_SEASON) = season;
+  EventManager::Send(SeasonChangedEvent{season});
 }
 
 void FundSamplePark() {

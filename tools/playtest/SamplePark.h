@@ -21,6 +21,9 @@ void LightUpSamplePark();
 // Raises every course whose pieces each have a height of their own through the player's raise button, paid for: a
 // hill over the longest straight and one raised turn, so that slopes, pillars and raised corners stand in the park.
 void RaiseSampleCourses();
+// Moves the park's calendar to that year and season without passing the days between, and changes the park into that
+// season as midnight does.
+void MoveSampleCalendar(int year, int season);
 // Tops the park's money up, outside its accounts, to a few days of what it now pays each morning for its upkeep and
 // wages, so that a park grown larger than its takings can yet carry still shows a healthy balance.
 void FundSamplePark();

@@ -4,6 +4,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/base/ByteArrayInputStream.h"
 #include "framework/base/ByteArrayOutputStream.h"
+#include "framework/base/Log.h"
 #include "framework/data/StreamUtil.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -18,6 +19,45 @@ constexpr int kOldFormat = 11;
 Files::Path RecordFolder() { return Files::Path(IApplication::GetDataPath().ToUtf8()) / "rs"; }
 // The player's own record files wait here, on disk, so that a crash cannot lose them.
 Files::Path SetAsideFolder() { return RecordFolder().concat(".aside"); }
+// What the replay set aside carries this mark, and the record files that it wrote carry the other; a folder of that
+// name without its mark is not the replay's, and stays as it is. Neither mark is a record's name.
+constexpr char kSetAsideMark[] = ".set-aside-by-replay";
+constexpr char kReplayedMark[] = ".written-by-replay";
+
+bool IsMark(const std::string& name) { return name == kSetAsideMark || name == kReplayedMark; }
+
+// Anything, even a link that leads nowhere.
+bool Occupied(const Files::Path& path) { return std::filesystem::exists(std::filesystem::symlink_status(path)); }
+
+// Moves what stands at `path` out of the way to the first free name "PATH.1", "PATH.2", ... beside it, so that
+// nothing of the player's is ever deleted to make room.
+void MoveOutOfTheWay(const Files::Path& path) {
+  for (int number = 1;; ++number) {
+    Files::Path free = path;
+    free.concat("." + std::to_string(number));
+    if (Occupied(free)) continue;
+    std::filesystem::rename(path, free);
+    Log::Info(String::FromUtf8("ActionReplay: kept " + path.string() + " as " + free.string()));
+    return;
+  }
+}
+
+// The replay's own record files go; any other folder in their place is kept beside it.
+void ClearRecordFolder() {
+  const Files::Path folder = RecordFolder();
+  if (!Occupied(folder)) return;
+  const bool replayed = Files::IsFile(folder / kReplayedMark);
+  if (replayed || (Files::IsFolder(folder) && std::filesystem::is_empty(folder))) return Files::DeleteFolder(folder);
+  MoveOutOfTheWay(folder);
+}
+
+// The mark goes in before the folder moves, so that the two move as one.
+void SetPlayersRecordsAside() {
+  if (Occupied(SetAsideFolder())) MoveOutOfTheWay(SetAsideFolder());
+  Files::CreateFolder(RecordFolder());
+  Files::WriteText(RecordFolder() / kSetAsideMark, "");
+  std::filesystem::rename(RecordFolder(), SetAsideFolder());
+}
 
 bool IsPlainFileName(const String& name) {
   return !name.IsNullOrEmpty() && name != u"." && !name.Contains(u"..") &&
@@ -91,7 +131,8 @@ Bytes ActionReplay::Save() {
   StreamUtil::WriteInt(stream, records_.Count());
   for (const Record& record : records_) WriteRecord(stream, record);
   CallPlatform<IOException>([&] {
-    const std::vector<std::string> names = Files::List(RecordFolder());
+    std::vector<std::string> names = Files::List(RecordFolder());
+    std::erase_if(names, IsMark);
     StreamUtil::WriteInt(stream, static_cast<int>(names.size()));
     for (const std::string& name : names) {
       StreamUtil::WriteString(stream, String::FromUtf8(name));
@@ -113,9 +154,8 @@ void ActionReplay::Load(const Bytes& data) {
     const Dictionary<String, Bytes> files = ReadRecordFiles(stream);
     Restore();
     CallPlatform<IOException>([&] {
-      Files::CreateFolder(RecordFolder());
-      std::filesystem::rename(RecordFolder(), SetAsideFolder());
-      Files::CreateFolder(RecordFolder());
+      SetPlayersRecordsAside();
+      Files::WriteText(RecordFolder() / kReplayedMark, "");
       for (const auto& [name, bytes] : files) Files::Write(RecordFolder() / name.ToUtf8(), bytes.Span());
     });
   }
@@ -123,11 +163,15 @@ void ActionReplay::Load(const Bytes& data) {
   oldVersion_ = old;
 }
 
+// Only a folder that the replay set aside comes back, and its mark comes off once it is back (or when a crash left it
+// in the player's folder before the move).
 void ActionReplay::Restore() {
   CallPlatform<IOException>([] {
-    if (!Files::IsFolder(SetAsideFolder())) return;
-    Files::DeleteFolder(RecordFolder());
-    std::filesystem::rename(SetAsideFolder(), RecordFolder());
+    if (Files::IsFile(SetAsideFolder() / kSetAsideMark)) {
+      ClearRecordFolder();
+      std::filesystem::rename(SetAsideFolder(), RecordFolder());
+    }
+    if (Files::IsFolder(RecordFolder())) Files::Delete(RecordFolder() / kSetAsideMark);
   });
 }
 

@@ -193,8 +193,6 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   // Captures what carries over; the next write of the system save stores it.
   void UpdateTakeData();
   bool TakeDataExists() const { return !sysSave_->bins[SYSSAVEB_TAKE].IsNullOrEmpty(); }
-  // What the online service wrote at the last system save, to start it from; empty if it never ran.
-  Bytes GetServiceSaveData() const { return sysSave_->bins[SYSSAVEB_SERVICE]; }
 
   // --- Scripts. Each answers the screen that its last line opened, if any; that screen is already pushed.
 

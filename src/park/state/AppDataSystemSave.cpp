@@ -2,7 +2,6 @@
 #include "framework/base/Log.h"
 #include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
-#include "framework/services/VelmoBase.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveBackup.h"
 #include "park/state/TakeData.h"
@@ -82,10 +81,6 @@ void AppData::OnSaveSystem() {
     ByteArrayOutputStream carried;
     take_->Serialize(carried);
     sysSave_->bins[SYSSAVEB_TAKE] = carried.ToByteArray();
-  }
-  // A run that never starts the service keeps the block it loaded, so the account outlives it.
-  if (VelmoBase* service = VelmoBase::TryGetInstance(); service && service->IsInit()) {
-    sysSave_->bins[SYSSAVEB_SERVICE] = service->Write();
   }
   BackUpRecord(RSSYS_SYSSAVE, RSSYS_SYSSAVE_BACKUP, *MakeSystemSave());
 

@@ -246,10 +246,10 @@ enum SystemString {
   SYSSAVES_END,
 };
 
+// Saves written by earlier builds carry a second blob, the online service's block; loading drops it, as it drops any
+// value beyond the arrays.
 enum SystemBlob {
   SYSSAVEB_TAKE,
-  // The online service's own block (account, friends, line-up, install bonus, migration); empty until it starts.
-  SYSSAVEB_SERVICE,
   SYSSAVEB_END,
 };
 

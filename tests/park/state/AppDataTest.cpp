@@ -82,25 +82,28 @@ TEST_F(AppDataTest, TheSystemBackupIsTheLastSaveThatLoaded) {
   EXPECT_EQ(S::Text(SYSSAVES_ERROR), String(u'a', 8191) + u"z");
 }
 
-// The online service's block rides in the system save; a run that never starts the service keeps it as loaded, and a
-// save written before the block existed loads with none.
-TEST_F(AppDataTest, TheSystemSaveKeepsTheServiceBlockOfAnEarlierRun) {
-  const Bytes block{1, 2, 3, 4};
-  S::System().bins[SYSSAVEB_SERVICE] = block;
-  park.SaveSystem();
-  park.InitSystemSaveData();
-  ASSERT_TRUE(park.LoadSystem());
-  park.SaveSystem();
-  park.InitSystemSaveData();
-  ASSERT_TRUE(park.LoadSystem());
-  EXPECT_TRUE(park.GetServiceSaveData().SequenceEqual(block));
-
+// The system save's one blob is the carry-over. One written by an earlier build carries the online service's block as
+// a second: it loads as before, all but that block, and is written back with the one blob.
+TEST_F(AppDataTest, TheSystemSaveHasOneBlobAndReadsOldOnesWithTwo) {
+  const Bytes carried{5, 6, 7};
   const Ref<Property> older = AppData::MakeSystemSave();
-  older->bins = Array<Bytes>(1, Bytes::Empty());
+  older->bins = Array<Bytes>(2, Bytes::Empty());
+  older->bins[SYSSAVEB_TAKE] = carried;
+  older->bins[1] = Bytes{1, 2, 3, 4};
   older->lngs[SYSSAVEL_HIGHSCORE] = 7;
+  older->strs[SYSSAVES_SAVE2_DESCRIPTION] = u"Hill";
   ASSERT_TRUE(park.LoadSystem(older->ToByteArray()));
   EXPECT_EQ(park.GetHighScore(), 7);
-  EXPECT_TRUE(park.GetServiceSaveData().IsNullOrEmpty());
+  EXPECT_EQ(S::Text(SYSSAVES_SAVE2_DESCRIPTION), u"Hill");
+  EXPECT_TRUE(park.TakeDataExists());
+  EXPECT_EQ(S::System().bins.Length(), 1);
+
+  park.SaveSystem();
+  const Ref<Property> stored = New<Property>();
+  stored->Load(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE));
+  ASSERT_EQ(stored->bins.Length(), 1);
+  EXPECT_TRUE(stored->bins[SYSSAVEB_TAKE].SequenceEqual(carried));
+  EXPECT_EQ(stored->lngs[SYSSAVEL_HIGHSCORE], 7);
 }
 
 TEST_F(AppDataTest, TheEndingCarriesItsSharesIntoAFreshPark) {

@@ -87,11 +87,13 @@ class OnlineServicesTest : public testing::Test {
     StartService();
     return *player_;
   }
-  // Starts the service from the block that the system save keeps for it.
-  static void StartService() {
+  // Starts the service from the block that it wrote when the last game in this folder ended, as an owner that keeps
+  // the block would; the game itself keeps none.
+  void StartService() {
     const String host = Config::GetHost("service");
-    const Bytes kept = AppData::GetInstance().GetServiceSaveData();
-    VelmoService::GetInstance().Init(Config::APPLI_VERSION, host, host, kept, VelmoBase::NETLEVEL_LOW);
+    const auto kept = serviceBlocks_.find(folderInPlay_);
+    const Bytes block = kept == serviceBlocks_.end() ? Bytes() : kept->second;
+    VelmoService::GetInstance().Init(Config::APPLI_VERSION, host, host, block, VelmoBase::NETLEVEL_LOW);
   }
 
   // Logs in as the game's start would, on a worker, while the frames serve its steps on the main thread.
@@ -107,6 +109,9 @@ class OnlineServicesTest : public testing::Test {
   }
   // The game ends; the next one in this program starts as a new process would, with no friend client yet.
   void EndGame() {
+    if (VelmoBase* service = VelmoBase::TryGetInstance(); service && service->IsInit()) {
+      serviceBlocks_[folderInPlay_] = service->Write();
+    }
     panels_.reset();
     player_.reset();
     MyFriend::DestroyInstance();
@@ -115,6 +120,7 @@ class OnlineServicesTest : public testing::Test {
   void Launch(const std::filesystem::path& folder, int seed = Player::Options{}.seed,
               const std::string& language = "en") {
     EndGame();
+    folderInPlay_ = folder;
     player_.emplace(Player::Options{.launch = {.dataDir = folder, .language = language}, .seed = seed});
     panels_.emplace(static_cast<HeadlessWindow&>(Window::Current()));
   }
@@ -210,6 +216,8 @@ class OnlineServicesTest : public testing::Test {
   // The window's own dialogs and text entry block the frame loop; this answers them.
   std::optional<PanelPlayer> panels_;
   std::vector<String> dialogTitles_;
+  std::filesystem::path folderInPlay_;
+  std::map<std::filesystem::path, Bytes> serviceBlocks_;
 };
 
 }  // namespace merrow

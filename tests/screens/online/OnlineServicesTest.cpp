@@ -175,7 +175,7 @@ TEST_F(OnlineServicesTest, AFriendRequestFromOneGameIsApprovedInAnother) {
   const auto request = std::pair(std::stoi(benId.ToUtf8()), std::stoi(annId.ToUtf8()));
   EXPECT_TRUE(services_->Inspect([&](auto& s) { return s.data.friendRequests.contains(request); }));
 
-  // Her account and nickname come back from her system save.
+  // Her account and nickname come back from the block that her service wrote.
   EndGame();
   Launch(folder_.Path());
   player_->ContinuePark();

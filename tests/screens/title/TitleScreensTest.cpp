@@ -180,6 +180,39 @@ TEST_P(EmptyReadOnlyFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
 INSTANTIATE_TEST_SUITE_P(Languages, EmptyReadOnlyFolderTest, testing::Values("en", "ja"),
                          [](const auto& info) { return info.param == std::string("en") ? "English" : "Japanese"; });
 
+// A damaged settings file of the player's is left out and the game starts on its own: its error dialog names the file
+// and the line, in the player's language, and once it is answered the start goes on to the title.
+class DamagedSettingsTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(DamagedSettingsTest, StartsOnTheGamesOwnAndSaysWhichFileAndLine) {
+  constexpr int kFramesToAnswer = 10;
+  const bool english = GetParam() == std::string("en");
+  const TempPlayerFolder folder;
+  const std::filesystem::path file = folder.Path() / "settings.toml";
+  velmo::Files::WriteText(file, "[hosts]\nservice = ''\n\n[hosts]\nservice = 'x'\n");
+  std::vector<std::pair<std::u16string, std::u16string>> shown;
+  int dialogFrames = 0;
+  const auto answer = [&] {
+    const auto* dialog = dynamic_cast<const velmo::MessagePanel*>(velmo::WindowPanels::GetInstance().Top());
+    dialogFrames = dialog ? dialogFrames + 1 : 0;
+    if (dialogFrames != kFramesToAnswer) return;
+    shown.emplace_back(dialog->Title(), dialog->Message());
+    const auto [x, y] = dialog->ButtonCenter(0);
+    static_cast<velmo::HeadlessWindow&>(velmo::Window::Current()).Click(x, y);
+  };
+  Player player({.launch = {.dataDir = folder.Path(), .language = GetParam()}, .frameHook = answer});
+  player.WaitForForm("Title");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(String(shown[0].first), english ? String(u"Error") : String(u"ｴﾗｰ"));
+  const std::string told = String(shown[0].second).ToUtf8();
+  EXPECT_NE(told.find(english ? "Line 4 of the settings file" : "の4行目に誤りがある"), std::string::npos) << told;
+  EXPECT_NE(told.find(file.string()), std::string::npos) << told;
+  EXPECT_FALSE(player.HasFailed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DamagedSettingsTest, testing::Values("en", "ja"),
+                         [](const auto& info) { return info.param == std::string("en") ? "English" : "Japanese"; });
+
 // The start decodes only the pages that a new park's first hours draw. A park continued in winter draws winter's in its
 // first frame: they come back on helpers while the loading screen is up, and no frame stands still to decode them.
 TEST(ContinuedParkTest, FindsThePagesOfItsSeasonReadyAtItsFirstFrame) {
