@@ -69,7 +69,8 @@ Layout SubFormRankUpInfo::Declare() {
                       .Align(TopCenter)
                       .OffsetY(12)
                       .Children({
-                          Group().Size(98, 32).Centered().OffsetY(-4).Children(RankStars(&stars_, {2, 18, 33, 48, 63})),
+                          Box({kWhite}).Size(98, 32).Centered().OffsetY(-4).Children(
+                              RankStars(&stars_, {2, 18, 33, 48, 63})),
                       }),
                   Goals().OnFrames({Exist, NotCompleted, Completed}),
                   Text(&instructionText_)
@@ -133,7 +134,7 @@ Element SubFormRankUpInfo::Goals() {
           .Centered()
           .OffsetY(-7)
           .Children({
-              Group().OffsetY(1).Size(215, 20).Children({
+              Box({kWhite}).OffsetY(1).Size(215, 20).Children({
                   Text(&conditions_)
                       .Size(150, 13)
                       .Align(MiddleLeft)

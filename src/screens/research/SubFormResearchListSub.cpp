@@ -153,7 +153,8 @@ void SubFormResearchListSub::OnDrawStars(Graphics& g, int basex, int basey, int 
   g.SetRenderMode(Graphics::OP_ADD, kOpaque);
   ScopeGuard restore([&] { g.SetRenderMode(); });
   for (int star = 0; star < subject.maxStars; ++star) {
-    DrawRowStar(g, basex + star * kPitch, basey, star < rank);
+    SebImage::Draw(*R::Icon::Res(), g, basex + star * kPitch, basey, R::Icon::SEB_ICO32X32_A, star < rank ? 0 : 1,
+                   {.imgId = R::Icon::IMG_ICO32X32_STAR_A});
   }
 }
 
