@@ -69,8 +69,9 @@ Layout SubFormRankUpInfo::Declare() {
                       .Align(TopCenter)
                       .OffsetY(12)
                       .Children({
-                          Box({kWhite}).Size(98, 32).Centered().OffsetY(-4).Children(
-                              RankStars(&stars_, {2, 18, 33, 48, 63})),
+                          // Our star plate holds the stars in an inset of its own; a white fill would also cover
+                          // the lower half of the park's name above it.
+                          Group().Size(98, 32).Centered().OffsetY(-4).Children(RankStars(&stars_, {2, 18, 33, 48, 63})),
                       }),
                   Goals().OnFrames({Exist, NotCompleted, Completed}),
                   Text(&instructionText_)

@@ -153,8 +153,9 @@ void SubFormResearchListSub::OnDrawStars(Graphics& g, int basex, int basey, int 
   g.SetRenderMode(Graphics::OP_ADD, kOpaque);
   ScopeGuard restore([&] { g.SetRenderMode(); });
   for (int star = 0; star < subject.maxStars; ++star) {
-    SebImage::Draw(*R::Icon::Res(), g, basex + star * kPitch, basey, R::Icon::SEB_ICO32X32_A, star < rank ? 0 : 1,
-                   {.imgId = R::Icon::IMG_ICO32X32_STAR_A});
+    // Our star fills its 32-pixel frame: at full size, 12 pixels apart, the stars would pile up and cross the row's
+    // lower edge.
+    DrawRowStar(g, basex + star * kPitch, basey, star < rank);
   }
 }
 

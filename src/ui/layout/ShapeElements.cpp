@@ -56,10 +56,12 @@ Element Box(std::initializer_list<Bound<int>> colors) {
 }
 
 Element Ring(Bound<int> color) {
-  return Painted(ElementNode::Ink::InColor, [color = std::move(color)](Graphics& g, const Look& look) {
-    const int shown[] = {WithAlpha(color.At(look.row), look.alpha)};
-    editor::Shape::DrawRect(g, look.x, look.y, look.width, look.height, shown);
-  });
+  return Painted(ElementNode::Ink::InColor,
+                 [](Graphics& g, const Look& look) {
+                   const int shown[] = {WithAlpha(look.color, look.alpha)};
+                   editor::Shape::DrawRect(g, look.x, look.y, look.width, look.height, shown);
+                 })
+      .Color(std::move(color));
 }
 
 Element Gradient(int topColor, int bottomColor, int step) {
