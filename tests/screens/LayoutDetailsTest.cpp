@@ -6,6 +6,7 @@
 
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
+#include "park/state/AppData.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "support/TempPlayerFolder.h"
@@ -59,6 +60,11 @@ TEST_F(LayoutDetailsTest, ScreensDrawTheirOutlinesAndPlaces) {
   const std::vector<Drawn> comment = Sized(DrawnBy(u"EventResult"), 160, 50);
   EXPECT_TRUE(std::ranges::any_of(comment, [](const Drawn& d) { return !d.fills && d.color == Rgb(163, 163, 163); }))
       << "the event result's comment has no grey outline";
+
+  S::Int(SAVEI_RANK_PRESENTED) = S::Int(SAVEI_RANK) + 1;
+  const std::vector<Drawn> goals = Sized(DrawnBy(u"RankUpInfo"), 215, 20);
+  EXPECT_FALSE(goals.empty());
+  EXPECT_TRUE(std::ranges::all_of(goals, &Drawn::fills)) << "the rank-up goals stand on no white fill";
 
   const std::vector<Drawn> bonus = DrawnBy(u"AttractionBonusConfirmation");
   // The picture's frame and the thumbnail in it are both 78 x 58.
