@@ -268,11 +268,7 @@ class TextLayout::Builder {
     const bool wordBreaks = c != u' ' && WordNeedsNewLine(pos, 0);
     const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs);
     const bool separatesWords = c == u' ' && !japaneseStyle_;
-    if (breaks && c != u'\n' && !wordBreaks && MayNotStartLine(c)) {
-      BreakBeforeLastCharacters(pos);
-    } else if (breaks) {
-      EndLine();
-    }
+    if (breaks) EndLine();
 
     if (width > 0 && !(breaks && separatesWords)) {
       Take(pos, 1);
@@ -282,77 +278,6 @@ class TextLayout::Builder {
     }
     if (separatesWords) atWordStart_ = true;
     return pos + 1;
-  }
-
-  // Closing punctuation never opens a line: the characters before it go down with it, as many as would otherwise
-  // leave another such mark at the start, and in their own look. Their block keeps at least one character; a mark
-  // with nothing to carry opens the line after all.
-  void BreakBeforeLastCharacters(int pos) {
-    const int carried = CountCarriedCharacters(pos);
-    if (carried == 0) return EndLine();
-
-    TextBlock& source = blocks_.Last();
-    const TextBlock look = source;
-    const int first = source.start_ + source.length_ - carried;
-    blockText_.resize(blockText_.size() - static_cast<size_t>(carried));
-    const float width = look.font_.PlainWidth(blockText_);
-    penX_ -= source.width_ - width;
-    source.width_ = width;
-    source.length_ -= carried;
-    layout_.textWidth_ = std::max(widestLine_, penX_);
-    const bool lookChanged = needsBlock_;
-    EndLine();
-
-    blocks_.Add(TextBlock(look.font_, look.color_, look.blink_));
-    TextBlock& moved = blocks_.Last();
-    moved.borderColor_ = look.borderColor_;
-    moved.isBold_ = look.isBold_;
-    moved.isEmphasis_ = look.isEmphasis_;
-    moved.start_ = first;
-    moved.length_ = carried;
-    blockText_ = text_.View().substr(moved.start_, carried);
-    lineSize_ = std::max(lineSize_, look.font_.usedSize_);
-    Advance(look.font_.PlainWidth(blockText_));
-    // Tags between the carried characters and the mark give the mark a block of its own.
-    needsBlock_ = lookChanged;
-  }
-
-  int CountCarriedCharacters(int pos) const {
-    if (rubyOpen_ || lineStart_ >= blocks_.Count()) return 0;
-    const TextBlock& block = blocks_.Last();
-    if (block.start_ == -1 || block.isPictograph_ || block.isButton_) return 0;
-    const int end = block.start_ + block.length_;
-    if (!OnlyLookTagsBetween(end, pos)) return 0;
-    // The block's text is its characters one for one only when nothing in it joined.
-    if (std::ssize(blockText_) != block.length_) return 0;
-    int carried = 1;
-    while (carried < block.length_ && MayNotStartLine(text_[end - carried])) ++carried;
-    if (carried >= block.length_ || UnderReading(end - carried, end)) return 0;
-    return carried;
-  }
-
-  // Whether [from, to) holds nothing but tags that change how text looks.
-  bool OnlyLookTagsBetween(int from, int to) const {
-    constexpr Tag kLookTags[] = {Tag::Color,  Tag::EndColor,  Tag::Size,     Tag::EndSize,
-                                 Tag::Style,  Tag::EndStyle,  Tag::Blink,    Tag::EndBlink,
-                                 Tag::Border, Tag::EndBorder, Tag::Emphasis, Tag::EndEmphasis};
-    for (int at = from; at < to;) {
-      const std::optional<FoundTag> found = FindTag(text_, at);
-      if (!found || std::ranges::find(kLookTags, found->tag) == std::end(kLookTags)) return false;
-      at = found->end + 1;
-    }
-    return true;
-  }
-
-  bool UnderReading(int from, int to) const {
-    return layout_.macroRubiesTemp_.Any([&](const MacroRuby& ruby) {
-      return ruby.index_ != -1 && ruby.index_ < to && from < ruby.index_ + ruby.src_.Length();
-    });
-  }
-
-  static bool MayNotStartLine(char16_t c) {
-    static constexpr std::u16string_view kClosingMarks = u"、。，．・：；！？」』）］｝】〕〉》ー…‥ゝゞヽヾ々";
-    return kClosingMarks.find(c) != std::u16string_view::npos;
   }
 
   // Combining marks and the second halves of surrogate pairs add no width, and stay with the character before them.
@@ -466,7 +391,6 @@ class TextLayout::Builder {
 
   void EndLine() {
     AlignLine();
-    widestLine_ = std::max(widestLine_, penX_);
     const int step = layout_.lineSpace_ + lineSize_;
     const bool turnsPage = std::exchange(formFeed_, false) && !layout_.autoScale_;
     penY_ += static_cast<float>(step) * static_cast<float>(turnsPage ? LinesToNextPage(step) : 1);
@@ -520,7 +444,6 @@ class TextLayout::Builder {
   int lineStart_ = 0;
   float penX_ = 0;
   float penY_ = 0;
-  float widestLine_ = 0;
   bool wordWrap_ = false;
   bool atWordStart_ = true;
   bool needsBlock_ = true;

@@ -46,11 +46,10 @@ Layout SubFormAttractionBonusConfirmation::Declare() {
                               .Children({
                                   Text(&explain_).Size(170, 30).Centered().Font(10).TextAlign(Center),
                               }),
-                          // Beside the picture rather than over it, so that both can be read.
-                          Text(&facilityName_)
-                              .Size(88, 58)
-                              .Align(TopRight)
-                              .Offset(-5, 3)
+                          Label(&facilityName_)
+                              .Size(25, 12)
+                              .Align(TopCenter)
+                              .OffsetY(12)
                               .White()
                               .Outline(0, 0, 0)
                               .TextAlign(Center),
@@ -81,7 +80,8 @@ Layout SubFormAttractionBonusConfirmation::Declare() {
 Element SubFormAttractionBonusConfirmation::Thumbnail() {
   return NineSlice(R::Window::IMG_NINE_SLICE_21A)
       .Size(78, 58)
-      .Offset(6, 3)
+      .Align(TopCenter)
+      .OffsetY(3)
       .Children({
           Clip().Size(76, 56).Centered().Children({
               Sprite(R::Thumbnail::SEB_THUMB).Size(78, 58).Centered().Image(&thumbnailImgId_).Children({Sparkle()}),

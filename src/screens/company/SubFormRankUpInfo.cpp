@@ -69,6 +69,8 @@ Layout SubFormRankUpInfo::Declare() {
                       .Align(TopCenter)
                       .OffsetY(12)
                       .Children({
+                          // Our star plate holds the stars in an inset of its own; a white fill would also cover
+                          // the lower half of the park's name above it.
                           Group().Size(98, 32).Centered().OffsetY(-4).Children(RankStars(&stars_, {2, 18, 33, 48, 63})),
                       }),
                   Goals().OnFrames({Exist, NotCompleted, Completed}),
@@ -133,7 +135,7 @@ Element SubFormRankUpInfo::Goals() {
           .Centered()
           .OffsetY(-7)
           .Children({
-              Group().OffsetY(1).Size(215, 20).Children({
+              Box({kWhite}).OffsetY(1).Size(215, 20).Children({
                   Text(&conditions_)
                       .Size(150, 13)
                       .Align(MiddleLeft)

@@ -119,7 +119,7 @@ Element SubFormEventResult::Counters() {
 
 Element SubFormEventResult::Comment() {
   constexpr int kWidth = 160;
-  return Group()
+  return Ring(Rgb(163, 163, 163))
       .Size(kWidth, kCommentHeight)
       .Align(BottomCenter)
       .OffsetY(-8)

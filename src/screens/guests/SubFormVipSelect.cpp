@@ -58,6 +58,7 @@ Element SubFormVipSelect::Row() {
       .ShownIf([this](int row) { return HasVip(row); })
       .Children({
           Box({Rgb(255, 83, 32)}).Size(208, 28).Centered().ShownIf([this](int row) { return row == selected_; }),
+          // Our portraits reach past x 21: the text starts clear of them.
           Text(&explains_).Size(174, 13).Offset(25, 3).Font(10).TextAlign(MiddleLeft),
           Sprite(R::Chara::SEB_SUBFORM_WAITING_RIGHT).Image(&charaImgIds_).Offset(13, 27),
           Label(u"<0>回目", [this](int row) { return invitationsNums_[row] + 1; })

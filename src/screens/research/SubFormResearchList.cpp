@@ -24,7 +24,7 @@ SubFormResearchList::~SubFormResearchList() = default;
 
 Layout SubFormResearchList::Declare() {
   return Layout().Pages().Children({
-      ScreenWindow({.title = &title_, .arrowsX = 79, .arrowMargins = {40, 60, 40, 0}})
+      ScreenWindow({.title = &title_, .titleWidth = 180, .arrowsX = 79, .arrowMargins = {40, 60, 40, 0}})
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(220, 163)

@@ -153,6 +153,8 @@ void SubFormResearchListSub::OnDrawStars(Graphics& g, int basex, int basey, int 
   g.SetRenderMode(Graphics::OP_ADD, kOpaque);
   ScopeGuard restore([&] { g.SetRenderMode(); });
   for (int star = 0; star < subject.maxStars; ++star) {
+    // Our star fills its 32-pixel frame: at full size, 12 pixels apart, the stars would pile up and cross the row's
+    // lower edge.
     DrawRowStar(g, basex + star * kPitch, basey, star < rank);
   }
 }

@@ -32,7 +32,8 @@ struct WindowOptions {
   ImgId picture{Pack::FORMEDITOR, 9};
   bool stretch = false;
   int corner = -1;  // The nine-slice's corner size; -1 for a third of the picture.
-  int titleX = -1;  // The left of the title's 150-pixel box; -1 centres it.
+  int titleX = -1;  // The left of the title's box; -1 centres it.
+  int titleWidth = 150;
   int titleY = 14;
   Bound<bool> pageNumber = false;  // " 1 / 4" after the title.
   Bound<bool> pageArrows = true;   // Only on a screen with several pages.
@@ -74,6 +75,8 @@ Element LayeredSprite(Bound<Pack> pack, Bound<int> sebId, LayerOptions options);
 
 // Each colour but the last is a one-pixel ring, from the outside in; the last fills. All take the element's alpha.
 Element Box(std::initializer_list<Bound<int>> colors);
+// A one-pixel ring with nothing inside.
+Element Ring(Bound<int> color);
 Element Gradient(int topColor, int bottomColor, int step = 1);
 // From the element's corner by its width and height.
 Element Line(int color);

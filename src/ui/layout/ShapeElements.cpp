@@ -55,6 +55,15 @@ Element Box(std::initializer_list<Bound<int>> colors) {
   });
 }
 
+Element Ring(Bound<int> color) {
+  return Painted(ElementNode::Ink::InColor,
+                 [](Graphics& g, const Look& look) {
+                   const int shown[] = {WithAlpha(look.color, look.alpha)};
+                   editor::Shape::DrawRect(g, look.x, look.y, look.width, look.height, shown);
+                 })
+      .Color(std::move(color));
+}
+
 Element Gradient(int topColor, int bottomColor, int step) {
   return Filled(ElementNode::Ink::Blend, [=](Graphics& g, const Look& look) {
     editor::Shape::FillGradationRectV(g, look.x, look.y, look.width, look.height, topColor, bottomColor, step);

@@ -12,8 +12,6 @@
 namespace merrow {
 namespace {
 
-constexpr int kTitleWidth = 150;
-
 class WindowElement : public ElementNode {
  public:
   explicit WindowElement(layout::WindowOptions options) : options_(std::move(options)) {
@@ -87,9 +85,10 @@ class WindowElement : public ElementNode {
 
     g.PushFont(font.At(kNoRow));
     ScopeGuard popFont([&] { g.PopFont(); });
-    const int left = options_.titleX != -1 ? options_.titleX : (look.width - kTitleWidth) / 2;
+    const int left = options_.titleX != -1 ? options_.titleX : (look.width - options_.titleWidth) / 2;
     g.SetColor(kWhite);
-    g.DrawTextBold(title, form.leftX_ + left, look.y + options_.titleY, kTitleWidth, kBlack, Graphics::kCentered);
+    g.DrawTextBold(title, form.leftX_ + left, look.y + options_.titleY, options_.titleWidth, kBlack,
+                   Graphics::kCentered);
   }
 
   void DrawPageArrows(Graphics& g, const Look& look) {

@@ -311,14 +311,11 @@ void GamePad::DrawOverlapping(Graphics& g, int width, int height) {
   // The developer buttons stand in a column down the left edge, a button's height apart.
   constexpr int kDeveloperColumnTop = 102, kDeveloperButtonPitch = 32;
   const int right = width - 68, y = height - 47, toolsX = width - 210;
-  // A blank key would only hide the game beneath it.
-  const auto addKey = [&](int x, int frame, int id, int softKey) {
-    if (SoftLabel(softKey).IsNullOrEmpty()) return;
-    DrawImage(g, x, y, frame);
-    AddSoftKey(g, x, y, id, softKey);
-  };
-  addKey(kLeft, TEX_SOFT1_FRAME, ID_SOFT1, Canvas::SOFT_KEY_1);
-  addKey(right, TEX_SOFT2_FRAME, ID_SOFT2, Canvas::SOFT_KEY_2);
+  // A blank key keeps its frame and shows its disabled plate.
+  DrawImage(g, kLeft, y, TEX_SOFT1_FRAME);
+  DrawImage(g, right, y, TEX_SOFT2_FRAME);
+  AddSoftKey(g, kLeft, y, ID_SOFT1, Canvas::SOFT_KEY_1);
+  AddSoftKey(g, right, y, ID_SOFT2, Canvas::SOFT_KEY_2);
 
   const Ref<FormBase> top = FormManager::GetInstance().GetTopForm();
   if (hide_ && Config::DEBUG) {

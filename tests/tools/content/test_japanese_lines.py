@@ -1,4 +1,4 @@
-"""Japanese letters, articles and talk, wrapped as their windows wrap them: no line may open with a stop or a comma."""
+"""Japanese letters, articles, talk and help pages, wrapped as their windows wrap them: no line may open with a stop or a comma."""
 
 import re
 import tomllib
@@ -8,11 +8,13 @@ from pathlib import Path
 
 CONTENT = Path(__file__).resolve().parents[3] / "content"
 
-# Full-width characters per line: the letter's box is 190 pixels wide at font 10, the article's 179 at font 10 and the talk
-# window's 204 at font 12. These boxes break a line before any character that would overflow, punctuation included.
+# Full-width characters per line: the letter's box is 190 pixels wide at font 10, the article's 179 at font 10, the talk
+# window's 204 at font 12 and the help page's 181 at font 12. These boxes break a line before any character that would
+# overflow, punctuation included.
 LETTER_COLUMNS = 19
 ARTICLE_COLUMNS = 17
 TALK_COLUMNS = 17
+HELP_COLUMNS = 15
 
 # What a Japanese line must not open with: stops, commas, closing brackets, the long-vowel mark and small kana.
 NO_LINE_START = set("。、，．！？」』）ー…ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ")
@@ -75,6 +77,11 @@ class JapaneseLinesTest(unittest.TestCase):
         for key, article in table("news.toml").items():
             for page in article.get("pages", []):
                 self.assert_lines_open_well(key, page[1].replace("<name>", DEFAULT_PARK_NAME), ARTICLE_COLUMNS)
+
+    def test_help_pages(self):
+        for key, page in table("manual.toml").items():
+            if isinstance(page.get("text"), dict):
+                self.assert_lines_open_well(key, page["text"]["ja"], HELP_COLUMNS)
 
     def test_talk(self):
         for path in sorted(CONTENT.rglob("*.toml")):
