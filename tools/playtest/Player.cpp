@@ -24,6 +24,7 @@
 #include "park/world/Events.h"
 #include "park/world/World.h"
 #include "platform/Clock.h"
+#include "platform/DesktopWindow.h"
 #include "platform/Gpu.h"
 #include "platform/Locale.h"
 #include "platform/OffscreenGpu.h"
@@ -95,11 +96,16 @@ void SkipStory() {
 }  // namespace
 
 Player::Player(const Options& options)
-    : options_(options), window_(HeadlessWindow::Install(options.size)), frameHook_(options.frameHook) {
+    : options_(options), window_(&HeadlessWindow::Install(options.size)), frameHook_(options.frameHook) {
   options.launch.Apply();
   SteppedClock::InstallNew();
   SeedAllRandoms(options.seed);
-  if (options.gpu) InstallOffscreenGpu(options.size);
+  if (!options.realWindow.empty()) {
+    OpenDesktopWindow({options.realWindow, options.size});
+    window_ = nullptr;
+  } else if (options.gpu) {
+    InstallOffscreenGpu(options.size);
+  }
   handlerBefore_ = SetSwallowedHandler([this](const char* where, const std::exception& error) {
     Notice(std::string(where) + " swallowed: " + error.what());
   });
@@ -108,18 +114,19 @@ Player::Player(const Options& options)
     figures_.push_back({figure, at[0], at[1]});
   };
   // A blocking error dialog would otherwise wait for ever.
-  window_.SetPlayer([this] {
-    {
-      const std::lock_guard lock(problemsLock_);
-      if (!problems_.empty() && !options_.keepGoing) return Platform::Current().RequestQuit();
-    }
-    if (frameHook_) return frameHook_();
-    // Only a blocking dialog polls the window more than once in a step, and nothing in a script can answer it.
-    if (++pollsThisStep_ > kMostBlockedFrames) {
-      Notice("a blocking dialog stood unanswered");
-      Platform::Current().RequestQuit();
-    }
-  });
+  if (window_)
+    window_->SetPlayer([this] {
+      {
+        const std::lock_guard lock(problemsLock_);
+        if (!problems_.empty() && !options_.keepGoing) return Platform::Current().RequestQuit();
+      }
+      if (frameHook_) return frameHook_();
+      // Only a blocking dialog polls the window more than once in a step, and nothing in a script can answer it.
+      if (++pollsThisStep_ > kMostBlockedFrames) {
+        Notice("a blocking dialog stood unanswered");
+        Platform::Current().RequestQuit();
+      }
+    });
   game_ = New<Main>();
   Platform::Current().Launch(*game_);
 }
@@ -127,6 +134,7 @@ Player::Player(const Options& options)
 Player::~Player() {
   Platform::Current().Shutdown();
   game_ = nullptr;
+  if (!options_.realWindow.empty()) CloseDesktopWindow();
   Graphics::textObserver_ = nullptr;
   NumImage::drawObserver_ = nullptr;
   SetSwallowedHandler(handlerBefore_);
@@ -240,8 +248,13 @@ void Player::WaitForForm(const std::string& name) {
 // --- Input
 
 void Player::Tap(float x, float y) {
-  window_.Click(x, y);
+  Headless().Click(x, y);
   Frames(kReactionFrames);
+}
+
+HeadlessWindow& Player::Headless() const {
+  if (!window_) throw PlaytestFailure("the real window takes its input from the X server");
+  return *window_;
 }
 
 void Player::Tap(const String& text) {
@@ -253,37 +266,38 @@ void Player::Tap(const String& text) {
 
 void Player::Drag(float x1, float y1, float x2, float y2) {
   constexpr int kMoves = 12;
-  window_.MoveMouse(x1, y1);
-  window_.Press(KeyCode::MouseLeft);
+  Headless().MoveMouse(x1, y1);
+  Headless().Press(KeyCode::MouseLeft);
   for (int move = 0; move <= kMoves; ++move) {
-    window_.MoveMouse(x1 + (x2 - x1) * move / kMoves, y1 + (y2 - y1) * move / kMoves);
+    Headless().MoveMouse(x1 + (x2 - x1) * move / kMoves, y1 + (y2 - y1) * move / kMoves);
     Step();
   }
   // At rest before letting go, so that nothing coasts.
   Frames(kReactionFrames);
-  window_.Release(KeyCode::MouseLeft);
+  Headless().Release(KeyCode::MouseLeft);
   Frames(kReactionFrames);
 }
 
 void Player::Key(const std::string& name) {
   const KeyCode key = KeyNamed(name);
-  window_.Stroke(key);
-  if (key == KeyCode::Backspace && window_.IsTextInputActive()) window_.Post(TextInput{TextInput::Kind::Backspace});
+  Headless().Stroke(key);
+  if (key == KeyCode::Backspace && Headless().IsTextInputActive())
+    Headless().Post(TextInput{TextInput::Kind::Backspace});
   Frames(kReactionFrames);
 }
 
 void Player::Type(const String& text) {
-  window_.Type(std::u16string(text.View()));
+  Headless().Type(std::u16string(text.View()));
   Frames(kReactionFrames);
 }
 
 void Player::Wheel(int notches) {
-  window_.TurnWheel(notches);
+  Headless().TurnWheel(notches);
   Frames(kReactionFrames);
 }
 
 void Player::Resize(PixelSize size) {
-  window_.Resize(size);
+  Headless().Resize(size);
   Frames(kReactionFrames);
 }
 
@@ -312,7 +326,7 @@ void Player::AnswerTopForm(int attempt) {
   };
   if (tapWhole(LT(u"はい")) || tapWhole(WayOnFrom(TopFormName()))) return;
   if (attempt >= kAttemptsBeforeEscape && attempt % 3 == 2) return Key("escape");
-  attempt % 2 == 0 ? Tap(window_.Width() / 2.0f, window_.Height() / 2.0f) : Key("enter");
+  attempt % 2 == 0 ? Tap(Headless().Width() / 2.0f, Headless().Height() / 2.0f) : Key("enter");
 }
 
 void Player::Settle() {

@@ -34,6 +34,9 @@ class Player {
     PixelSize size = HeadlessWindow::kDefaultSize;
     int seed = 1;
     bool gpu = false;
+    // When not empty, the title of a real window on the X display that DISPLAY names, which then takes the input in
+    // place of the headless window, for tests that press keys and buttons through the X server; it brings its GPU.
+    std::string realWindow;
     // Report the failures above instead of stopping at them.
     bool keepGoing = false;
     // The first frame hook (see SetFrameHook), for what the start itself shows.
@@ -130,6 +133,7 @@ class Player {
   static constexpr std::chrono::minutes kWorkPatience{3};
 
   void Step();
+  HeadlessWindow& Headless() const;
   void Notice(const std::string& problem);
   void OnText(const String& text, float x, float y);
   const DrawnText* Find(const String& text) const;
@@ -148,7 +152,7 @@ class Player {
   static String WayOnFrom(const std::string& form);
 
   Options options_;
-  HeadlessWindow& window_;
+  HeadlessWindow* window_;  // Null while a real window takes the input.
   Ref<Main> game_;
   SwallowedHandler handlerBefore_;
   std::vector<DrawnText> texts_;

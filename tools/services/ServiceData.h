@@ -94,6 +94,8 @@ struct ServiceData {
 
   // Install bonus: one-time codes handed out and not yet paid, and what each pays.
   std::set<std::string> bonusCodes;
+  /// The one-time code to hand out next instead of a new one, as a real server might word it.
+  std::string nextBonusCode;
   Bonus bonus;
 
   // Save backups by user id, and the host that server.php names (empty: this one).

@@ -1,5 +1,7 @@
 // The account site: its encryption step, the login page that links an install key, the user object id, the pages
 // that the game opens in the browser, posted ranking values and the install bonus.
+#include <utility>
+
 #include "services/Services.h"
 #include "services/Wire.h"
 
@@ -63,7 +65,7 @@ std::string Services::RankData(const Call& call) {
 std::string Services::OneTimePassword(const Call& call) {
   WireReader body(call.body.value_or(""));
   if (!IsObjectId(body.Text())) return Ok();
-  std::string code = NewCode(kBonusCodeLength);
+  std::string code = data.nextBonusCode.empty() ? NewCode(kBonusCodeLength) : std::exchange(data.nextBonusCode, {});
   data.bonusCodes.insert(code);
   return Ok(code);
 }

@@ -7,6 +7,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/base/DateTime.h"
 #include "framework/base/JSystem.h"
+#include "framework/base/ReflectionUtil.h"
 #include "framework/base/Regex.h"
 #include "framework/data/PlayerPrefs.h"
 #include "framework/data/StringUtil.h"
@@ -163,10 +164,16 @@ void ChooseEditorPlatform() {
   }
 }
 
+bool HoldsFormEditorKit() {
+  const ReflectionUtil::Package* kit = ReflectionUtil::FindPackage(Config::kFormEditorPackage);
+  return kit && kit->ContainsKey(Config::kFormEditorClass);
+}
+
 }  // namespace
 
 void Config::Create(const Values* config) {
   if (!config) return;
+  USE_FORMEDITOR = HoldsFormEditorKit();
   for (const auto& [name, value] : *config) {
     const bool rootOnly = std::ranges::count(SKIP_OVERRIDE_STATIC_FIELD_NAMES, name) > 0;
     if (name == u"APPLI_TYPE" || (rootOnly && !ApplicationManager::IsRootApplication())) continue;

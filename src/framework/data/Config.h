@@ -40,8 +40,13 @@ class Config {
   static constexpr int RATINGCERT_IARC = 1;
   static constexpr int RATINGCERT_PS4_UNION = 2;
 
+  /// The class whose presence among the application's registered classes means that it holds the form-editor kit.
+  static constexpr String kFormEditorPackage = u"MyFormEditor";
+  static constexpr String kFormEditorClass = u"MyFormEditor.Random";
+
   /// Copies the values onto the switches of the same names; other names are ignored, and null does nothing. A
-  /// sub-application cannot change the debugging switches, and APPLI_TYPE changes only in the editor.
+  /// sub-application cannot change the debugging switches, and APPLI_TYPE changes only in the editor. USE_FORMEDITOR
+  /// says whether the form-editor kit's class is registered.
   static void Create(const Values* config);
   static void Create(const Values& config) { Create(&config); }
   /// Derives the addresses from the hosts of the settings. `sourceUrl` locates the package of a phone application.
@@ -93,7 +98,7 @@ class Config {
   static inline int RATING_CERTIFICATION = RATINGCERT_CERO;
   static inline bool FRAMEWORK = false;  ///< The framework runs without a game.
   static inline bool MULTIPLE_PACKAGE = false;
-  static inline bool USE_FORMEDITOR = false;
+  static inline bool USE_FORMEDITOR = false;         ///< Set by Create: the application holds the form-editor kit.
   static inline constinit String ROOT_FOLDER = u"";  ///< Prefixes keys and folders while a sub-application runs.
 
   // Platform and device

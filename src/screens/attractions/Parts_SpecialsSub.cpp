@@ -135,8 +135,7 @@ void Parts_SpecialsSub::Draw(Graphics& g) {
 bool Parts_SpecialsSub::OnTouch(Key::ID key) {
   if (key == kOpenKey && researchData_) {
     apdat_.PlaySe(SoundDefine::ClickAndOpen);
-    if (const Ref<MyFormBase> powers = ScreenRegistry::MakeWith(u"PowerList", researchData_->facilityId))
-      formMan_.Push(powers);
+    formMan_.Push(ScreenRegistry::MakeWith(u"PowerList", researchData_->facilityId));
   }
   return LayoutForm::OnTouch(key);
 }

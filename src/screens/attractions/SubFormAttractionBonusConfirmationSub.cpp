@@ -18,8 +18,8 @@ SubFormAttractionBonusConfirmationSub::SubFormAttractionBonusConfirmationSub(con
 
 bool SubFormAttractionBonusConfirmationSub::OnTouch(Key::ID key) {
   if (FormUtil::ShouldExcludeKeyInput(*this, key)) return false;
-  if (key == kDecideKey && result_ != Ordinal(Result::Yes)) Decide();
-  if (canExit_ && (key == Key::ID::SELECT || key == Key::ID::BACK || key == kCloseKey)) return true;
+  if (key == kDecideKey) Decide();
+  if (key == kCloseKey || (canExit_ && (key == Key::ID::SELECT || key == Key::ID::BACK))) return true;
   return SubFormAttractionBonusConfirmation::OnTouch(key);
 }
 

@@ -17,7 +17,7 @@ SubFormAttractionBonusSub::SubFormAttractionBonusSub(int facilityId) : facility_
 }
 
 void SubFormAttractionBonusSub::FirstUpdate() {
-  if (const Ref<MyFormBase> present = ScreenRegistry::Make(u"PresentBox")) Push(present);
+  Push(ScreenRegistry::Make(u"PresentBox"));
   if (!apdat_.CheckSaveFlag(GameFlag::FirstLevelMax)) {
     apdat_.SetSaveFlag(GameFlag::FirstLevelMax, true);
     if (const ResearchData* research = facility_.GetResearchData()) {

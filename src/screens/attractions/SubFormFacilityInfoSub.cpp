@@ -163,9 +163,8 @@ void SubFormFacilityInfoSub<Layout>::LetFocusTurnPages() {
 
 template <class Layout>
 bool SubFormFacilityInfoSub<Layout>::OnTouch(Key::ID key) {
-  // The digit keys arrive here too, whatever the buttons show.
-  if (key == Layout::kSettingKey && this->settingButton_.IsUsable()) OpenSetting();
-  if (key == Layout::kResearchKey && this->researchButton_.IsUsable()) OpenResearch();
+  if (key == Layout::kSettingKey) OpenSetting();
+  if (key == Layout::kResearchKey) OpenResearch();
   if (key == Layout::kNameKey) EditName();
   return Layout::OnTouch(key);
 }
@@ -173,8 +172,7 @@ bool SubFormFacilityInfoSub<Layout>::OnTouch(Key::ID key) {
 template <class Layout>
 void SubFormFacilityInfoSub<Layout>::OpenResearch() {
   this->apdat_.PlaySe(SoundDefine::ClickAndOpen);
-  if (const Ref<MyFormBase> list = ScreenRegistry::MakeWith(u"ResearchList", Array<int>{CurrentChip().facilityId}, 0))
-    this->Push(list);
+  this->Push(ScreenRegistry::MakeWith(u"ResearchList", Array<int>{CurrentChip().facilityId}, 0));
   isDirty_ = true;
 }
 

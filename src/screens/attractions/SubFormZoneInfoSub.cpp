@@ -67,7 +67,7 @@ void SubFormZoneInfoSub::OpenSetting() {
       isStage
           ? ScreenRegistry::Make(u"ShowSetting")
           : ScreenRegistry::MakeWith(u"MenuSetting", New<FormUtil::RankingEntry>(CurrentChip().id, goodsSlotEntity_));
-  if (setting) Push(setting);
+  Push(setting);
   isDirty_ = true;
 }
 

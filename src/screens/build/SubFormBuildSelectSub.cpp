@@ -124,7 +124,7 @@ bool SubFormBuildSelectSub::OnTouch(Key::ID key) {
     result_ = FormUtil::JoinResults(Ordinal(extend_ ? Result::Extend : Result::Build), CurrentFacility().id);
     return true;
   }
-  if (key == kResearchKey && isActives_[kResearch]) OpenResearch();
+  if (key == kResearchKey) OpenResearch();
   return SubFormBuildSelect::OnTouch(key);
 }
 

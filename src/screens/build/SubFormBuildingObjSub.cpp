@@ -170,9 +170,9 @@ bool SubFormBuildingObjSub::OnTouch(Key::ID key) {
   if (FormUtil::ShouldExcludeKeyInput(*this, key)) return false;
   if ((key == Key::ID::SOFT2 || key == Key::ID::BACK) && softId2_ == SOFT::MODORU && GoBack()) return true;
 
-  // The select key confirms too, but not the press that chose the entry.
-  const bool isSelect = key == Key::ID::SELECT && update_ > confirmationStart_ + WAIT_SELECT_FRAME;
-  if (ChipData* chip = isConfirmation_ ? GetSelectedChipData() : nullptr) {
+  // In confirmation the select key builds too, but not the press that chose the entry.
+  const bool isSelect = isConfirmation_ && key == Key::ID::SELECT && update_ > confirmationStart_ + WAIT_SELECT_FRAME;
+  if (ChipData* chip = GetSelectedChipData()) {
     if (key == kBuildKey || isSelect) return Build(*chip);
     if (key == kRotateKey) direction_ = NextFacing(chip->rotationWay, direction_);
   }

@@ -282,7 +282,7 @@ bool SubFormCompanyInfoSub::OnSelectedScrollList(int id) {
   apdat_.PlaySe(Se::Click);
   List<int> ids;
   for (const RankedMascot& ranked : mascots_) ids.Add(ranked.mascot->id);
-  if (const Ref<MyFormBase> card = ScreenRegistry::MakeWith(u"ContractedMascotInfo", ids, id)) Push(card);
+  Push(ScreenRegistry::MakeWith(u"ContractedMascotInfo", ids, id));
   return false;
 }
 

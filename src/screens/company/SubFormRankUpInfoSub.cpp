@@ -28,9 +28,7 @@ String Info(InfoText text, const String& argument = u"") {
   return DialogData::Get(DialogData::RankUpInfo, text, argument);
 }
 
-String TargetText(const RankGoal& goal) {
-  return Comma(goal.target);
-}
+String TargetText(const RankGoal& goal) { return Comma(goal.target); }
 
 String ProgressText(const RankGoal& goal) {
   if (goal.kind == RankGoal::Kind::Money) return YEN(goal.value);
@@ -114,7 +112,7 @@ bool SubFormRankUpInfoSub::Update() {
 }
 
 bool SubFormRankUpInfoSub::OnTouch(Key::ID key) {
-  if (key == Key::ID::USER1 && buttonVisible_) {
+  if (key == Key::ID::USER1) {
     if (mode_ == Mode::Complete) {
       apdat_.PlaySe(Se::Click);
       ShowCollection();

@@ -78,7 +78,7 @@ bool SubFormParadeSettingSub::OnSelectedScrollList(int id) {
 }
 
 bool SubFormParadeSettingSub::OnTouch(Key::ID key) {
-  if (key == kResetKey && !lineUp_.IsEmpty()) ConfirmReset();
+  if (key == kResetKey) ConfirmReset();
   if (key == Key::ID::SOFT1 && HasSelectedCell()) OpenElementInfo();
   return SubFormParadeSetting::OnTouch(key);
 }

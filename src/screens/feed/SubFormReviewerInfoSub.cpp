@@ -123,7 +123,7 @@ bool SubFormReviewerInfoSub::OnTouch(Key::ID key) {
     apdat_.PlaySe(Se::Cancel);
     if (!detailVisible_) return true;
     CloseDetail();
-  } else if (detailVisible_ && (key == kPreviousPhotoKey || key == kNextPhotoKey)) {
+  } else if (key == kPreviousPhotoKey || key == kNextPhotoKey) {
     StepDetail(key == kNextPhotoKey ? 1 : -1);
   }
   return SubFormReviewerInfo::OnTouch(key);

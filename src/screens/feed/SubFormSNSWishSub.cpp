@@ -124,8 +124,7 @@ void SubFormSNSWishSub::MoveFocusToActiveList() {
 }
 
 bool SubFormSNSWishSub::OnTouch(Key::ID key) {
-  // The number keys arrive here too, and must not reach a tab that is still locked.
-  if (const int tab = Ordinal(key); tab < kTabCount && tabVisibles_[tab] && Tab{tab} != activeTab_) {
+  if (const int tab = Ordinal(key); tab < kTabCount && Tab{tab} != activeTab_) {
     apdat_.PlaySe(Se::Click);
     activeTab_ = Tab{tab};
     UpdateInfo(/*initialize=*/true);

@@ -58,9 +58,7 @@ void SubFormDialogSub::ShowExitGameDialog() {
 void SubFormDialogSub::ShowSaveFailure() { Show(LT(u"セーブに失敗しました")); }
 
 bool SubFormDialogSub::OnClick(Key::ID key) {
-  // Number keys reach the dialog too, and must not press a button that is not there.
-  const bool isButton = buttonsVisible_ && (key == kFirstButton || (key == kSecondButton && isQuestion_));
-  if (isButton && !IsFinished()) {
+  if ((key == kFirstButton || key == kSecondButton) && !IsFinished()) {
     const Result answer = key == kFirstButton ? Result::Yes : Result::No;
     PlayButtonSe(Ordinal(key));
     result_ = Ordinal(answer);

@@ -67,7 +67,7 @@ bool SubFormNewsSub::Update() {
 }
 
 bool SubFormNewsSub::OnTouch(Key::ID key) {
-  if (key == kRewardKey && rewardVisible_) {
+  if (key == kRewardKey) {
     mailData_->ReceiveReward();
     return true;
   }

@@ -133,11 +133,11 @@ bool SubFormMascotInfoSub::SetKeyFocus(Key::ID key) {
 
 bool SubFormMascotInfoSub::OnTouch(Key::ID key) {
   if (FormUtil::ShouldExcludeKeyInput(*this, key)) return false;
-  if (key == kNominateKey && mode_ == Mode::Free) {
+  if (key == kNominateKey) {
     AskNomination();
-  } else if (key == kNameKey && mode_ != Mode::Free) {
+  } else if (key == kNameKey) {
     AskName();
-  } else if (key == kParentKey && parentButtonVisible_) {
+  } else if (key == kParentKey) {
     apdat_.PlaySe(SoundDefine::ClickAndOpen);
     Push(New<SubFormMascotInfoSub>(PageMascot().parentId, Mode::Contracted));
   } else if ((key == Key::ID::SOFT2 || key == Key::ID::BACK) && defaultSoftId2_ == SOFT::SYURYOU) {

@@ -92,7 +92,7 @@ void SubFormStaffCreateSub::MovePoint(int param, int step) {
 
 bool SubFormStaffCreateSub::OnTouch(Key::ID key) {
   if (FormUtil::ShouldExcludeKeyInput(*this, key)) return false;
-  if (buttonVisible_ && (key == kOkKey || key == Key::ID::SOFT2 || key == Key::ID::BACK)) {
+  if (key == kOkKey || (buttonVisible_ && (key == Key::ID::SOFT2 || key == Key::ID::BACK))) {
     apdat_.PlaySe(SoundDefine::ConfirmationOk);
     return true;
   }

@@ -5,9 +5,9 @@
 #include "framework/base/JThread.h"
 #include "framework/base/JTimeZone.h"
 #include "framework/base/Log.h"
+#include "framework/base/URLEncoder.h"
 #include "framework/data/Config.h"
 #include "framework/graphics/Graphics.h"
-#include "framework/services/VelmoAccount.h"
 #include "framework/services/VelmoBase.h"
 #include "framework/services/VelmoClub.h"
 #include "framework/services/WebBox.h"
@@ -17,8 +17,8 @@
 #include "park/online/VelmoText.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "screens/online/LoginForm.h"
 #include "ui/forms/FormManager.h"
-#include "ui/forms/ScreenRegistry.h"
 #include "ui/forms/SubForm.h"
 #include "ui/surfaces/GameView.h"
 
@@ -42,10 +42,11 @@ constexpr int kWebWidthPercent = 95, kWebHeightPercent = 80;
 constexpr int64_t kWorkerHeadStartMillis = 50;
 
 // The install client's send data, for the player's account.
-Bytes SendData() { return MyInstall::GetInstance().WriteSendData(VelmoAccount::UserObjectId()); }
+Bytes SendData() { return MyInstall::GetInstance().WriteSendData(LoginForm::GetUsrObjId()); }
 
+// The code is the server's text, which may hold characters that a query gives a meaning of their own.
 String InstallListQuery(const String& code) {
-  return Concat(u"?code=", code, VelmoBase::MakeQuery(u"tmzone", JTimeZone::GetDefault()->GetID()),
+  return Concat(u"?code=", URLEncoder::Encode(code), VelmoBase::MakeQuery(u"tmzone", JTimeZone::GetDefault()->GetID()),
                 VelmoBase::MakeQuery(u"_lh", Language::GetLanguageCode()));
 }
 
@@ -136,9 +137,9 @@ void InstallForm::StepInstallBonus() {
       processStep_ = 1;
       break;
     case 1:
-      if (!VelmoAccount::IsLogined()) {
-        // The account screen links the account first; the player comes back for the bonus.
-        if (const Ref<MyFormBase> login = ScreenRegistry::Make(u"Login")) Push(login);
+      if (!LoginForm::IsLogined()) {
+        // The account's login page links it first; the player comes back for the bonus.
+        New<LoginForm>(-1)->OpenLoginPage();
         Pop();
         break;
       }

@@ -42,7 +42,7 @@ InformationForms::Type InformationForms::GetInfoFormType(const RankingEntry& ent
 Ref<MyFormBase> InformationForms::ShowInformationForm(const Entries& entries, int index, FormBase* form) {
   if (index < 0 || index >= entries.Count()) return nullptr;
   const Ref<MyFormBase> screen = ScreenRegistry::MakeWith(ScreenName(GetInfoFormType(*entries[index])), entries, index);
-  if (screen) FormManager::GetInstance().Push(form, screen);
+  FormManager::GetInstance().Push(form, screen);
   return screen;
 }
 

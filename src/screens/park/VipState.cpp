@@ -36,7 +36,7 @@ bool IsGateOrFence(ChipType type) {
 
 void SelectVipAgainIfCancelled(int result) {
   if (result != -1) return;
-  if (const Ref<MyFormBase> selection = ScreenRegistry::Make(u"VipSelect")) GameForm::GetInstance().Push(selection);
+  GameForm::GetInstance().Push(ScreenRegistry::Make(u"VipSelect"));
 }
 
 }  // namespace
@@ -105,9 +105,7 @@ void VipState::UpdateBottomBar() {
 
 void VipState::Invite(AttractionData& attractionData) {
   if (!CanSelectAttraction(attractionData)) return;
-  if (const Ref<MyFormBase> start = ScreenRegistry::MakeWith(u"VipStart", currentVipData_->id, attractionData.id)) {
-    form_.Push(start, SelectVipAgainIfCancelled);
-  }
+  form_.Push(ScreenRegistry::MakeWith(u"VipStart", currentVipData_->id, attractionData.id), SelectVipAgainIfCancelled);
   form_.ChangeState(GameForm::STATE_MAIN);
 }
 

@@ -32,7 +32,7 @@ void SubFormGetEventSub::Draw(Graphics& g) {
 }
 
 bool SubFormGetEventSub::OnTouch(Key::ID key) {
-  if (key != kOkKey || !buttonVisible_) return SubFormGetEvent::OnTouch(key);
+  if (key != kOkKey) return SubFormGetEvent::OnTouch(key);
   apdat_.PlaySe(SoundDefine::ClickButton);
   return true;
 }

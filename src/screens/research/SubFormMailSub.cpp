@@ -105,7 +105,7 @@ bool SubFormMailSub::OnTouch(Key::ID key) {
     apdat_.PlaySe(SoundDefine::CloseSubForm);
     return true;
   }
-  if (key == kRewardKey && rewardVisible_) {
+  if (key == kRewardKey) {
     CurrentMail().ReceiveReward();
     ResetKeyFocus();
   }

@@ -50,8 +50,7 @@ bool SubFormResearchConfirmationSub::OnTouch(Key::ID key) {
     Confirm();
     return true;
   }
-  // The digit key arrives whether or not its button is there.
-  if (key == kTicketKey && ticketVisible_) ChooseTicket();
+  if (key == kTicketKey && !useTicket_) ChooseTicket();
   return SubFormResearchConfirmation::OnTouch(key);
 }
 

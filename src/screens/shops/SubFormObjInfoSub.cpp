@@ -386,9 +386,8 @@ void SubFormObjInfoSub::UpdatePage() {
 
 bool SubFormObjInfoSub::OnTouch(Key::ID key) {
   if (const std::optional<bool> taken = TakeBackKey(key)) return *taken;
-  // The digit keys arrive here too, whatever the buttons show.
-  if (key == kSettingKey && buttons_[0].IsUsable()) OpenSetting();
-  if (key == kResearchKey && buttons_[1].IsUsable())
+  if (key == kSettingKey) OpenSetting();
+  if (key == kResearchKey && type_ == Type::PARADE)
     OpenOver(ScreenRegistry::MakeWith(u"ResearchList", Array<int>{currentChip_->facilityId}, 0));
   return SubFormObjInfo::OnTouch(key);
 }
@@ -403,7 +402,7 @@ void SubFormObjInfoSub::OpenSetting() {
 
 void SubFormObjInfoSub::OpenOver(const Ref<MyFormBase>& screen) {
   apdat_.PlaySe(SoundDefine::ClickAndOpen);
-  if (screen) Push(screen);
+  Push(screen);
   isDirty_ = true;
 }
 

@@ -41,7 +41,7 @@ void SubFormStaffInfoSub::UpdatePage() {
 }
 
 bool SubFormStaffInfoSub::OnTouch(Key::ID key) {
-  if (key == kReplaceKey && !isApplicant_) {
+  if (key == kReplaceKey) {
     apdat_.PlaySe(Se::Click);
     result_ = Ordinal(Result::Replace);
     return true;

@@ -30,9 +30,16 @@ const ScreenEntry* ScreenRegistry::Find(const String& name) {
   return index >= 0 ? &All()[index] : nullptr;
 }
 
-Ref<MyFormBase> ScreenRegistry::Make(const String& name) {
+const ScreenEntry& ScreenRegistry::Get(const String& name) {
   const ScreenEntry* entry = Find(name);
-  return entry && entry->make ? entry->make() : nullptr;
+  if (!entry) throw ArgumentException(Concat(u"No screen is named ", name, u"."));
+  return *entry;
+}
+
+Ref<MyFormBase> ScreenRegistry::Make(const String& name) {
+  const ScreenEntry& entry = Get(name);
+  if (!entry.make) throw ArgumentException(Concat(u"The screen ", name, u" cannot be made without arguments."));
+  return entry.make();
 }
 
 }  // namespace merrow

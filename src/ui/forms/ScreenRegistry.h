@@ -46,14 +46,14 @@ class ScreenRegistry {
   static const List<ScreenEntry>& All();
   // Without regard to case; null for an unknown name.
   static const ScreenEntry* Find(const String& name);
-  // Null for an unknown name or a screen that needs arguments.
+  // As Find, but a name that no screen answers is an ArgumentException that names it, so that no link opens nothing.
+  static const ScreenEntry& Get(const String& name);
+  // Throws for an unknown name or a screen that needs arguments.
   static Ref<MyFormBase> Make(const String& name);
-  // Null for an unknown name; throws when the screen is not registered with these argument types.
+  // Throws for an unknown name, and when the screen is not registered with these argument types.
   template <class... Args>
   static Ref<MyFormBase> MakeWith(const String& name, Args... args) {
-    const ScreenEntry* entry = Find(name);
-    if (!entry) return nullptr;
-    const auto* maker = std::any_cast<ScreenEntry::MakerWith<Args...>>(&entry->makeWith);
+    const auto* maker = std::any_cast<ScreenEntry::MakerWith<Args...>>(&Get(name).makeWith);
     if (!maker) throw ArgumentException(Concat(u"The screen ", name, u" is not registered with these arguments."));
     return (*maker)(std::move(args)...);
   }

@@ -1,6 +1,8 @@
 #include "ui/widgets/EditorRandom.h"
 
 #include "framework/base/JRandom.h"
+#include "framework/base/ReflectionUtil.h"
+#include "framework/data/Config.h"
 
 namespace merrow::editor {
 namespace {
@@ -9,6 +11,11 @@ JRandom& Generator() {
   static JRandom random;
   return random;
 }
+
+// The framework's key handling tells by this class that the application holds the form-editor kit, whose screens
+// leave the number keys alone.
+[[maybe_unused]] const ClassInfo& kKitClass =
+    ReflectionUtil::Register<Random>(Config::kFormEditorPackage, Config::kFormEditorClass);
 
 }  // namespace
 

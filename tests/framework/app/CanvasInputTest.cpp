@@ -1,4 +1,5 @@
 #include "framework/app/MotionEvent.h"
+#include "framework/data/Config.h"
 #include "support/AppFixture.h"
 
 namespace velmo {
@@ -29,6 +30,41 @@ TEST_F(CanvasInputTest, PhysicalKeysBecomePhoneKeys) {
     window.Stroke(code);
     EXPECT_EQ(Pulses(3, key), "x..") << Ordinal(code);
   }
+}
+
+// A form laid out by the screen declarations.
+class DeclaredForm : public TraceForm {
+ public:
+  using TraceForm::TraceForm;
+  bool HasFormEditorLayout() const override { return true; }
+};
+
+// With the form-editor kit in the application, as in the game.
+TEST_F(CanvasInputTest, DeclaredScreensLeaveTheNumberKeysAndBackspaceIsOnlyTheBackKey) {
+  Config::USE_FORMEDITOR = true;
+  window.Stroke(KeyCode::Backspace);
+  EXPECT_EQ(Watch(3, [&] { return canvas().CheckKeyPulse(Canvas::KEY_BACK); }), "x..");
+  window.Stroke(KeyCode::Backspace);
+  EXPECT_EQ(Watch(3, [&] { return canvas().CheckKeyState(Canvas::KEY_B_BACK); }), "...");
+  // Other forms still take them.
+  window.Stroke(KeyCode::Digit7);
+  EXPECT_EQ(Pulses(3, Canvas::KEY_7), "x..");
+
+  const Ref<DeclaredForm> declared = New<DeclaredForm>("declared", trace);
+  forms->Push(declared);
+  Step(2);
+  // One letter a key: whether it pressed anything.
+  std::string seen;
+  bool pressed = false;
+  declared->onUpdate = [&] { pressed |= canvas().GetKeyState() != 0; };
+  for (const KeyCode code : {KeyCode::Digit0, KeyCode::Digit9, KeyCode::Keypad0, KeyCode::Keypad5, KeyCode::Hash,
+                             KeyCode::Asterisk, KeyCode::KeypadMultiply, KeyCode::KeypadDivide, KeyCode::Up}) {
+    pressed = false;
+    window.Stroke(code);
+    Step(3);
+    seen += pressed ? 'x' : '.';
+  }
+  EXPECT_EQ(seen, "........x");
 }
 
 TEST_F(CanvasInputTest, EscapePressesTheSoftKeyThatSaysBackEveryTime) {

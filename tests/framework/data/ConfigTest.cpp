@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/base/ReflectionUtil.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Config.h"
 #include "framework/data/PlayerPrefs.h"
@@ -25,6 +26,25 @@ TEST_F(ConfigTest, CreateCopiesKnownSwitchesButNotTheApplicationType) {
   EXPECT_EQ(Config::APPLI_TYPE, Config::APPLITYPE_ANDROID);
   EXPECT_FALSE(Config::LANG_HK_ENABLE);
   EXPECT_THROW(Config::Create({{u"PID", true}}), ArgumentException);
+}
+
+// What the form-editor kit's random numbers stand for here: a class of that name.
+class FormEditorKitClass {};
+
+TEST_F(ConfigTest, TheFormEditorSwitchSaysWhetherTheApplicationHoldsTheKit) {
+  // The framework's tests hold no kit, unless an earlier run of this test registered the class.
+  if (!ReflectionUtil::FindPackage(Config::kFormEditorPackage)) {
+    Config::USE_FORMEDITOR = true;
+    Config::Create(Config::Values{});
+    EXPECT_FALSE(Config::USE_FORMEDITOR);
+  }
+  ReflectionUtil::Register<FormEditorKitClass>(Config::kFormEditorPackage, Config::kFormEditorClass);
+  Config::Create(Config::Values{});
+  EXPECT_TRUE(Config::USE_FORMEDITOR);
+  // Without a configuration nothing is copied, and the switch stays as it was.
+  Config::USE_FORMEDITOR = false;
+  Config::Create(nullptr);
+  EXPECT_FALSE(Config::USE_FORMEDITOR);
 }
 
 TEST_F(ConfigTest, ADebugBuildInTheEditorTakesTheDevelopersChoices) {

@@ -22,6 +22,7 @@
 #include "playtest/SamplePark.h"
 #include "screens/attractions/SubFormAttractionBonusSub.h"
 #include "screens/park/InformationForms.h"
+#include "support/ButtonTouch.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 #include "ui/surfaces/GameView.h"
@@ -144,14 +145,14 @@ TEST_F(AttractionScreensTest, ResearchOpensOnlyOnceUnlockedAndTheLeftKeyLeavesFo
   MenuData& research = Data::Menu[MenuData::ID_RESEARCH];
   research.state_ = MenuData::STATE_LOCKED;
   Inspect({Ride()});
-  Press("2");
+  Tap(DialogData::Get(DialogData::ButtonZoneInfo, 3));
   EXPECT_TRUE(IsOnTop("AttractionInfo"));
   Tap(LT(u"建物"));
   EXPECT_FALSE(IsOnTop("AttractionInfo"));
 
   research.state_ = MenuData::STATE_FOUND;
   Inspect({Ride()});
-  Press("2");
+  Tap(DialogData::Get(DialogData::ButtonZoneInfo, 1));
   EXPECT_TRUE(IsOnTop("ResearchList"));
 }
 
@@ -172,7 +173,8 @@ TEST_F(AttractionScreensTest, DesignsChangeByTheChooserAndByTheArrows) {
   ASSERT_TRUE(IsOnTop("AttractionSetting"));
   EXPECT_TRUE(player_.Sees(u"2/2"));
 
-  Press("4");
+  TouchButtonOf(Key::ID::_4);  // The next design's arrow.
+  AwaitScreen();
   EXPECT_EQ(attraction.VehicleIndex, 0) << "wraps, past any design that is not found";
   EXPECT_TRUE(second.isNew());
   Tap(first.name);

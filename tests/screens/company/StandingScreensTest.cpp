@@ -20,6 +20,7 @@
 #include "park/util/Format.h"
 #include "playtest/Player.h"
 #include "screens/hud/SubFormMenuSub.h"
+#include "support/ButtonTouch.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/LayoutForm.h"
@@ -90,7 +91,8 @@ TEST_F(StandingScreensTest, AccountsAgreeWithTheLedgerBeyond32Bits) {
   Press("right");
   EXPECT_TRUE(player_.Sees(u"1,000"));
   EXPECT_TRUE(player_.Sees(u"4,999,999,000"));
-  Press("7");
+  TouchButtonOf(Key::ID::_7);  // The day's tab.
+  AwaitScreen();
   EXPECT_TRUE(player_.Sees(u"-4,321"));
   for (int presses = 0; presses < 4 && !player_.Sees(u"3 / 4"); ++presses) Press("right");
   EXPECT_TRUE(player_.Sees(u"No record"));

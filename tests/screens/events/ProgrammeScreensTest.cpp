@@ -35,6 +35,7 @@
 #include "playtest/SamplePark.h"
 #include "screens/events/SubFormShowSettingSub.h"
 #include "screens/park/GameForm.h"
+#include "support/ButtonTouch.h"
 #include "support/TempPlayerFolder.h"
 
 namespace merrow {
@@ -243,11 +244,12 @@ TEST_F(ProgrammeScreensTest, AShowNeedsAStageAndIsSetForEachSeason) {
   player_.Open(u"ShowSetting");
   player_.Frames(kOpening);
   Tap(u"Stage it");
-  Press("6");
+  TouchButtonOf(Key::ID::_6);  // The next season's arrow.
+  player_.Frames(kOpening);
   EXPECT_EQ(ShowData::GetShowId(next), -1);
   Tap(u"Stage it");
   EXPECT_EQ(ShowData::GetShowId(next), show.id);
-  Press("4");
+  Tap(u"Take off");
   EXPECT_EQ(ShowData::GetShowId(next), -1);
   EXPECT_EQ(ShowData::GetShowId(season), show.id);
   Press("escape");

@@ -19,6 +19,7 @@
 #include "screens/feed/SubFormReviewerInfoSub.h"
 #include "screens/feed/SubFormSNSSub.h"
 #include "screens/feed/SubFormSNSWishSub.h"
+#include "support/ButtonTouch.h"
 #include "support/ScopedConfig.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
@@ -188,10 +189,12 @@ TEST_F(FeedScreensTest, EachPostedPhotoShowsOnlyItsOwnWords) {
   Tap(worded.GetTargetName(false));
   ASSERT_TRUE(channel->IsDetailShown());
   EXPECT_FALSE(channel->PhotoText().IsNullOrEmpty());
-  Press("6");  // The next photo.
+  TouchButtonOf(Key::ID::_6);  // The next photo's arrow.
+  AwaitScreen();
   EXPECT_TRUE(player_.Sees(wordless.GetTargetName(false)));
   EXPECT_TRUE(channel->PhotoText().IsEmpty());
-  Press("7");
+  TouchButtonOf(Key::ID::_7);
+  AwaitScreen();
   EXPECT_FALSE(channel->PhotoText().IsNullOrEmpty());
 }
 

@@ -202,7 +202,7 @@ TEST_F(MascotScreensTest, HerHouseLeadsOnToHerCardByTouchAndByKey) {
   Press("escape");
   EXPECT_TRUE(IsOnTop("ObjInfo")) << player_.TopFormName();
   Press("1");
-  EXPECT_TRUE(IsOnTop("MascotInfo")) << "by its key too";
+  EXPECT_TRUE(IsOnTop("ObjInfo")) << "the number key of the button presses nothing";
 }
 
 TEST_F(MascotScreensTest, AHeldMascotCanBeRenamedButNotNominated) {

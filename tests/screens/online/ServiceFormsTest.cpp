@@ -2,20 +2,22 @@
 
 #include <chrono>
 
+#include "framework/base/URLEncoder.h"
 #include "framework/data/Base64.h"
+#include "framework/data/PlayerPrefs.h"
 #include "framework/services/ServiceCache.h"
+#include "framework/services/VelmoAccount.h"
 #include "framework/services/WebBox.h"
+#include "park/online/InstallManager.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "playtest/Player.h"
-#include "park/online/InstallManager.h"
 #include "screens/online/InstallForm.h"
 #include "screens/online/KeyboardForm.h"
+#include "screens/online/LoginForm.h"
 #include "screens/online/MatchForm.h"
 #include "screens/online/NewsForm.h"
 #include "screens/online/RankForm.h"
-#include "framework/data/PlayerPrefs.h"
-#include "framework/services/VelmoAccount.h"
 #include "support/PackBuilder.h"
 #include "support/ServiceStandIn.h"
 #include "support/TempPlayerFolder.h"
@@ -223,6 +225,31 @@ TEST_F(InstallBonusTest, ALinkedAccountGetsItsBonusOnce) {
   EXPECT_FALSE(MyInstall::GetInstance().EnableTodayBonus());
   ReadBonusMessage(u"Message", u"You got 30 diamonds!");
   EXPECT_EQ(services_->Count("getBonus.php"), 1);
+}
+
+// The code is the server's own text, and goes into the page and the bonus request as a value of their queries.
+TEST_F(InstallBonusTest, ACodeThatHoldsTheQuerysOwnCharactersArrivesWhole) {
+  const std::string code = "A+b/c=d&e f%";
+  services_->Inspect([&](auto& s) { s.data.nextBonusCode = code; });
+  const Ref<InstallForm> form = ReceiveBonus(30, 79);
+  EXPECT_TRUE(
+      form->GetUrl().Contains(Concat(u"installList.php?code=", URLEncoder::Encode(String::FromUtf8(code)), u"&")))
+      << form->GetUrl().ToUtf8();
+  EXPECT_EQ(MyInstall::GetInstance().GetInstallList()[0].gid_, 79);
+  ReadBonusMessage(u"Message", u"You got 30 diamonds!");
+}
+
+// Without a linked account the screen starts the login page's routine, and closes. This player has no friend id at
+// the services, so the routine ends at its friend id step with that step's error.
+TEST_F(InstallBonusTest, WithoutAnAccountTheLoginPageIsAskedFor) {
+  services_->Inspect([](auto& s) { s.data.linkedKeys.clear(); });
+  LoginForm::ResetUsrObjId();
+  const Ref<InstallForm> form = New<InstallForm>(InstallForm::TYPE_INSTALL_BONUS);
+  FormManager::GetInstance().Push(form);
+  player_.AwaitWork("the login page's steps", [&] { return services_->Count("getEncKeyOpenSSL.php") > 0; });
+  EXPECT_FALSE(FormManager::GetInstance().Forms().Contains(form));
+  player_.WaitUntil("the routine's end", [&] { return player_.Sees(u"(E121)"); });
+  EXPECT_EQ(services_->Count("oneTimePassword.php"), 0);
 }
 
 TEST_F(JapaneseInstallBonusTest, TheBonusIsToldInJapanese) {

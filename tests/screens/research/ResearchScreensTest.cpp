@@ -13,6 +13,7 @@
 #include "screens/research/SubFormGetSubjectSub.h"
 #include "screens/research/SubFormMailBoxSub.h"
 #include "screens/research/SubFormResearchListSub.h"
+#include "support/ButtonTouch.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 
@@ -226,10 +227,10 @@ TEST_F(MailScreensTest, LetterGivesItsRewardOnceAndCountsAsRead) {
 }
 
 TEST_F(MailScreensTest, DeletingAsksFirstAndHandsOverTheReward) {
-  Press("2");
+  TouchButtonOf(Key::ID::_2);  // The delete button.
   Tap(u"No");
   EXPECT_TRUE(letter_.isFound());
-  Press("2");
+  TouchButtonOf(Key::ID::_2);  // The delete button.
   Tap(u"Yes");
   GoOnTo("MailBox");
   EXPECT_EQ(letter_.state_, MailData::STATE_DELETED);

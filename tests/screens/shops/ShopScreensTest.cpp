@@ -26,6 +26,8 @@
 #include "playtest/SamplePark.h"
 #include "screens/park/InformationForms.h"
 #include "screens/shops/SubFormObjInfoSub.h"
+#include "screens/shops/SubFormPurchase.h"
+#include "support/ButtonTouch.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 
@@ -126,8 +128,8 @@ TEST_F(ShopScreensTest, GoodsAreBoughtWithPointsAndOnlyAsFarAsTheyReach) {
   SetPoints(goods.purchasePointType, 2 * price - 1);
   ChooseRow(goods.name);
   ASSERT_TRUE(IsOnTop("Purchase"));
-  Press("2");
-  Press("0");
+  TouchButtonOf(SubFormPurchase::kMoreKey);
+  player_.Frames(kOpening);
   ASSERT_TRUE(IsOnTop("Purchase"));
   EXPECT_TRUE(std::ranges::none_of(player_.Texts(), [](const auto& drawn) { return drawn.text == u"Buy"; }))
       << "the button goes when the points fall short";
@@ -294,7 +296,7 @@ TEST_F(ShopScreensTest, AStaffHouseAndTheParadeLeadOnToTheirScreensAndBack) {
     Press("escape");
     EXPECT_TRUE(IsOnTop("ObjInfo")) << player_.TopFormName();
     Press(key);
-    EXPECT_TRUE(IsOnTop(screen)) << "by its key too";
+    EXPECT_TRUE(IsOnTop("ObjInfo")) << "the number key of the button presses nothing";
     player_.CloseAll();
   }
 }

@@ -85,8 +85,29 @@ TEST(ScreenRegistryTest, PassesArgumentsOfTheRegisteredTypesAndRefusesOthers) {
 
   ScreenRegistry::MakeWith(u"Fan", 7);
   EXPECT_EQ(received, 7);
-  EXPECT_EQ(ScreenRegistry::MakeWith(u"Unknown", 7), nullptr);
   EXPECT_THROW(ScreenRegistry::MakeWith(u"Fan", true), ArgumentException);
+  // It is made only with its arguments.
+  EXPECT_THROW(ScreenRegistry::Make(u"Fan"), ArgumentException);
+}
+
+TEST(ScreenRegistryTest, ANameThatNoScreenAnswersIsAnErrorThatNamesIt) {
+  const ScopeGuard restore([before = ScreenRegistry::All()] { ScreenRegistry::Install(before); });
+  int made = 0;
+  ScreenRegistry::Install({{.name = u"Fan", .make = [&] {
+                              ++made;
+                              return Ref<MyFormBase>();
+                            }}});
+  ScreenRegistry::Make(u"fan");
+  EXPECT_EQ(made, 1);
+  for (const auto& make : std::initializer_list<std::function<void()>>{[] { ScreenRegistry::Make(u"Login"); },
+                                                                       [] { ScreenRegistry::MakeWith(u"Login", 7); }}) {
+    try {
+      make();
+      ADD_FAILURE() << "a screen was made";
+    } catch (const ArgumentException& error) {
+      EXPECT_NE(std::string(error.what()).find("Login"), std::string::npos) << error.what();
+    }
+  }
 }
 
 }  // namespace
