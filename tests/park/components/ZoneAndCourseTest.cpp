@@ -1,12 +1,19 @@
+#include <set>
+
+#include "framework/app/TouchEvent.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/StockComponent.h"
 #include "park/components/ZoneComponent.h"
+#include "park/systems/ButtonSystem.h"
 #include "park/systems/CourseSystem.h"
 #include "park/systems/ZoneSystem.h"
 #include "park/tables/CourseData.h"
 #include "park/tables/FacilityData.h"
+#include "park/tables/ResearchData.h"
 #include "park/tables/ZoneData.h"
 #include "park/world/EntityFactory.h"
+#include "park/world/EventManager.h"
+#include "park/world/MapChip.h"
 #include "support/SiteFixture.h"
 
 namespace merrow {
@@ -78,6 +85,52 @@ TEST_F(ZoneTest, ARestaurantsCountersShareOneStockThroughASave) {
   EXPECT_TRUE(zones.DestroyEntireZone(Data::Chip[Rows::Chip::kRestaurant], cells, false));
   EXPECT_FALSE(ZoneSystem::Exists(Rows::Chip::kRestaurant));
   EXPECT_FALSE(GetMap().GetMapChip(At(0, 1))->HasComponent<StockComponent>());
+}
+
+// The walls of a zone that stands in front of a tapped cell let the row be seen, until the row has gone.
+TEST_F(ZoneTest, ATapBehindAZonesWallsShowsThemThroughUntilTheRowTimesOut) {
+  const ZoneComponent& zone = LayOutAnL(Rows::Chip::kFlowerGarden, 0);
+  auto& buttons = GetWorld().GetSystem<ButtonSystem>();
+  const auto alphas = [&] {
+    using Types = ZoneComponent::Block::Types;
+    std::set<int> seen;
+    for (const Ref<ZoneComponent::Block>& block : zone.EnumerateBlocks()) {
+      if (!block->HasType(Types::Wall) && !block->HasType(Types::Entrance)) continue;
+      seen.insert(GetMap().GetMapChip(block->GetLocation())->Require<SpriteComponent>().Alpha());
+    }
+    return seen;
+  };
+  ASSERT_EQ(alphas(), (std::set<int>{SpriteComponent::kOpaque}));
+
+  // The corner's neighbours to the right and below are edges of the zone.
+  EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(MapChip::ToIsometricViewCenter(At(0, 0)))});
+  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO));
+  EXPECT_EQ(alphas(), (std::set<int>{64}));
+
+  for (int step = 0; step < 90; ++step) buttons.Update(0);
+  EXPECT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO));
+  EXPECT_EQ(alphas(), (std::set<int>{64}));
+  buttons.Update(0);
+  EXPECT_FALSE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO));
+  EXPECT_EQ(alphas(), (std::set<int>{SpriteComponent::kOpaque}));
+}
+
+// Each zone piece goes back into stock, less those that the first build gave for free; a zone that moves keeps none.
+TEST_F(ZoneTest, ADemolishedZoneReturnsItsPiecesLessTheFirstBuildAndAMovedOneNone) {
+  ChipData& garden = Data::Chip[Rows::Chip::kFlowerGarden];
+  FacilityData& facility = Require(garden.GetFacilityData());
+  const ResearchData& research = Require(garden.GetResearchData());
+  ASSERT_GT(research.initialRange, 0);
+  auto& zones = GetWorld().GetSystem<ZoneSystem>();
+  for (const bool isReplace : {false, true}) {
+    const List<Location> cells = LayOutAnL(garden.id, 0).EnumerateLocations();
+    ASSERT_EQ(cells.Count(), 12);
+    facility.Stock = 100;
+    EXPECT_TRUE(zones.DestroyEntireZone(garden, cells, isReplace));
+    EXPECT_EQ(facility.Stock, isReplace ? 100 : 100 + 12 - research.initialRange) << isReplace;
+    EXPECT_FALSE(ZoneSystem::Exists(garden.id));
+    EXPECT_FALSE(zones.DestroyEntireZone(garden, cells, isReplace));
+  }
 }
 
 class CourseTest : public SiteFixture {
