@@ -13,6 +13,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
+#include "park/state/SavedRecord.h"
 #include "park/state/SaveIndex.h"
 #include "park/systems/ParkSystem.h"
 #include "park/tables/Data.h"
@@ -380,8 +381,9 @@ void Player::ContinuePark() {
   Settle();
 }
 
+// Empty where the slot holds nothing whole, such as a damaged park that the save is about to set aside.
 Bytes Player::SlotPark() {
-  return RecordStore::ReadRecord(RS_SYSTEM, AppData::GetSaveRecordId(AppData::currentSaveSlot_));
+  return SavedRecord::Read(AppData::GetSaveRecordId(AppData::currentSaveSlot_)).GetBytes();
 }
 
 // A tap just after the screens over the park have closed can come before the park listens again, and a screen that
