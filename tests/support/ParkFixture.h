@@ -1,7 +1,7 @@
 #pragma once
 
 #include "park/components/ComponentSupport.h"
-#include "park/state/ParkHost.h"
+#include "park/state/AnsweringParkHost.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/ParkStepper.h"
 #include "park/tables/CharaData.h"

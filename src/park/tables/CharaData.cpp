@@ -110,6 +110,12 @@ bool CharaData::IsRequestNewCustomers(bool reviewer) {
       [&](const CharaData& chara) { return chara.RequestNewCustomer && chara.IsReviewer() == reviewer; });
 }
 
+void CharaData::DropNewCustomerRequests(bool reviewer) {
+  for (CharaData& chara : Data::Chara) {
+    if (chara.IsReviewer() == reviewer) chara.RequestNewCustomer = false;
+  }
+}
+
 void CharaData::NewGame() {
   VisitDaysCount = 0;
   WasVisitCountedToday = RequestNewCustomer = HasBecomeHappyToday = IsFan = false;

@@ -108,6 +108,8 @@ class CharaData : public BaseData {
 
   static void RequestNewCustomers(const List<int>& ids);
   static bool IsRequestNewCustomers(bool reviewer);
+  // Forgets the requests of reviewers, or of the other guests, unannounced.
+  static void DropNewCustomerRequests(bool reviewer);
 
   void NewGame() override;
   void Serialize(OutputStream& stream) const override;

@@ -1,6 +1,7 @@
 #include "screens/park/GameHost.h"
 
 #include "framework/app/IApplication.h"
+#include "framework/data/Alignment.h"
 #include "park/state/AppData.h"
 #include "park/world/World.h"
 #include "screens/park/GameForm.h"
@@ -105,6 +106,11 @@ void GameHost::RefreshMapChip(Entity& chip) {
 
 void GameHost::BlurPark(bool blur) {
   if (GameForm* form = GameForm::TryGetInstance()) form->SetBlur(blur);
+}
+
+bool GameHost::HasSensorHousingOnLeft() const {
+  const GameForm* form = GameForm::TryGetInstance();
+  return form && form->SensorHousing() == static_cast<int>(Alignment::Left);
 }
 
 int GameHost::ParkState() const {

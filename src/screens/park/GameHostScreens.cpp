@@ -1,3 +1,4 @@
+#include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/VehicleData.h"
 #include "park/world/Entity.h"
@@ -42,7 +43,7 @@ void GameHost::AnnounceRequestedCustomers(bool reviewers) {
   const Ref<FormBase> screen =
       reviewers ? Open(ScreenRegistry::MakeWith(u"NewReviewerPopup", kAllRequested)) : AnnounceCustomer(kAllRequested);
   // The screen takes the requests. With none, they must not pile up.
-  if (!screen) ParkHost::AnnounceRequestedCustomers(reviewers);
+  if (!screen) CharaData::DropNewCustomerRequests(reviewers);
 }
 
 void GameHost::AnnounceCast(int charaId) { Open(ScreenRegistry::MakeWith(u"NewCast", charaId)); }

@@ -2,6 +2,8 @@
 #include "park/components/ComponentSupport.h"
 #include "park/components/CustomerComponent.h"
 #include "park/components/SpriteComponent.h"
+#include "park/tables/Data.h"
+#include "park/tables/ReviewerData.h"
 #include "playtest/Census.h"
 #include "support/ParkFixture.h"
 
@@ -63,6 +65,21 @@ TEST_F(CrowdTest, ThoseWhoWaitForAStallStandInItsLine) {
   EXPECT_EQ(waiting.inLineFor[static_cast<size_t>(Goal::Shop)], kCrowd - 1);
   EXPECT_EQ(waiting.longestLines, (decltype(waiting.longestLines){{ChipRowOf(stall).Name().ToUtf8(), kCrowd - 1}}));
   EXPECT_EQ(waiting.visitors, kCrowd);
+}
+
+// With no screen to take them, the requests to announce newcomers are dropped, each kind on its own, so none piles up.
+TEST_F(CrowdTest, NewcomersThatNoScreenAnnouncesAreNotKeptWaiting) {
+  CharaData& villager = Data::Chara[Rows::Chara::kVillager];
+  CharaData& reviewer = Data::Chara[Data::Reviewer[0].charaId];
+  CharaData::RequestNewCustomers({villager.id, reviewer.id});
+  ParkHost::Current().AnnounceRequestedCustomers(true);
+  EXPECT_TRUE(villager.RequestNewCustomer);
+  EXPECT_FALSE(reviewer.RequestNewCustomer);
+
+  CharaData::RequestNewCustomers({reviewer.id});
+  RunFrames(1);
+  EXPECT_FALSE(villager.RequestNewCustomer);
+  EXPECT_FALSE(reviewer.RequestNewCustomer);
 }
 
 }  // namespace

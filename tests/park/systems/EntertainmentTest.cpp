@@ -36,7 +36,7 @@ class EntertainmentTest : public ParkFixture {
  protected:
   static constexpr Location kAnchor{86, 58};
 
-  struct Host : ParkHost {
+  struct Host : AnsweringParkHost {
     void OnParadeEnded() override { ++parades; }
     void ShowVipResult(bool success, int) override { vipResults.Add(success); }
     void ShowWishCompleted(int wishId) override { wishes.Add(wishId); }

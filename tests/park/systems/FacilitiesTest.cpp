@@ -5,7 +5,7 @@
 #include "park/components/ParentComponent.h"
 #include "park/components/StockComponent.h"
 #include "park/components/TaskComponent.h"
-#include "park/state/ParkHost.h"
+#include "park/state/AnsweringParkHost.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/systems/CollisionSystem.h"
@@ -136,7 +136,7 @@ TEST_F(FacilitiesTest, AGiftGoesOnlyToSomebodyWithinReach) {
 }
 
 TEST_F(FacilitiesTest, ATapBringsUpButtonsThatActAndLoseTheirBadge) {
-  struct : ParkHost {
+  struct : AnsweringParkHost {
     void ShowInformation(int, Entity* entity) override { shown = entity; }
     Entity* shown = nullptr;
   } host;

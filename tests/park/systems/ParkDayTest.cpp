@@ -1,5 +1,5 @@
 #include "park/components/SpriteComponent.h"
-#include "park/state/ParkHost.h"
+#include "park/state/AnsweringParkHost.h"
 #include "park/systems/AreaSystem.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/EventSystem.h"
@@ -81,7 +81,7 @@ TEST_F(ParkDayTest, ThePopularityShownStaysWhileTheFacilitiesCloseAndAfterALoad)
 }
 
 TEST_F(ParkDayTest, AParkPastItsClosingHourClosesOnceAndItsSaveStartsTheNextDay) {
-  struct : ParkHost {
+  struct : AnsweringParkHost {
     void ShowDayEnd() override { ++dayEnds; }
     int dayEnds = 0;
   } host;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/data/StreamUtil.h"
+#include "park/state/AnsweringParkHost.h"
 #include "park/state/AppData.h"
-#include "park/state/ParkHost.h"
 #include "park/tables/BuildCommandData.h"
 #include "park/tables/Data.h"
 #include "park/world/EventManager.h"
@@ -12,7 +12,7 @@
 namespace merrow {
 
 // Runs a test on a few hand-made rows and a blank park save, and notes the screens that the rows open.
-class SmallTables : public testing::Test, public ParkHost {
+class SmallTables : public testing::Test, public AnsweringParkHost {
  protected:
   SmallTables() {
     for (int type = 0; type < Data::num; ++type) std::swap(setAside_[type], *Data::GetData(type));

@@ -1,7 +1,7 @@
 #include "framework/graphics/ResourceManager.h"
+#include "park/state/AnsweringParkHost.h"
 #include "park/state/AppData.h"
 #include "park/state/NumberFont.h"
-#include "park/state/ParkHost.h"
 #include "park/util/Lib.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "park/util/Shape.h"
@@ -45,7 +45,7 @@ class DrawingTest : public GpuFixture {
   }
 };
 
-struct TouchHost : ParkHost {
+struct TouchHost : AnsweringParkHost {
   TouchHost() { Install(this); }
   ~TouchHost() override { Install(nullptr); }
   bool IsTouchPressed(int, int value, int) const override { return value == pressedValue; }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/TouchEvent.h"
-#include "park/state/ParkHost.h"
+#include "park/state/AnsweringParkHost.h"
 #include "park/world/Camera.h"
 
 namespace merrow {
 namespace {
 
-class CameraTest : public testing::Test, public ParkHost {
+class CameraTest : public testing::Test, public AnsweringParkHost {
  protected:
   CameraTest() { Install(this); }
   ~CameraTest() override { Install(nullptr); }
