@@ -115,6 +115,39 @@ TEST_F(MapTest, LookupsPreferTheBuildingAndMissOffTheGrid) {
   EXPECT_FALSE(map->ExistsMapChipOrBuilding(ChipType::Ground, {kSide, 0}));
 }
 
+TEST_F(MapTest, AStepCountIsTheBuildingsWhateverItsRowButALayerMustMatch) {
+  const Ref<HandBuiltMap> map = Lawn();
+  Entity& mapChip = *map->GetMapChip({2, 2});
+  mapChip.Require<ChipComponent>().ChangeStepsNum(4, true);
+  EXPECT_EQ(map->GetStepsNum(kGround, {2, 2}), 4);
+  EXPECT_EQ(map->GetStepsNum(kShop, {2, 2}), 0);
+
+  Entity& hedge = map->Place(kHedge, {2, 2}, 0, 3);
+  hedge.Require<ChipComponent>().ChangeStepsNum(2, true);
+  EXPECT_EQ(map->GetStepsNum(kShop, {2, 2}), 2);
+  EXPECT_EQ(map->GetSebLayer(kShop, {2, 2}), -1);
+  EXPECT_EQ(map->GetSebLayer(kGround, {2, 2}), 0);
+  EXPECT_EQ(map->EnumerateChips({2, 2}), (Map::EntityList{&mapChip, &hedge}));
+  EXPECT_TRUE(map->EnumerateChips({-1, 2}).IsEmpty());
+
+  map->AddTempDynamicChip(hedge);
+  map->AddTempDynamicChip(hedge);
+  hedge.Require<ChipComponent>().SetShouldReturnToStatic(true);
+  map->OnPreStaticRender();
+  EXPECT_FALSE(hedge.Require<ChipComponent>().IsTempDynamic());
+  hedge.Require<ChipComponent>().SetShouldReturnToStatic(true);
+  EXPECT_FALSE(map->HasChipsReturningToStatic());  // It was listed once, and is no longer.
+}
+
+TEST_F(MapTest, ARouteKeepsItsEndsAndCorners) {
+  EXPECT_EQ(Map::SmoothPath({{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {2, 1, 1}}),
+            (List<Location>{{0, 0, 1}, {2, 0, 1}, {2, 1, 1}}));
+  EXPECT_EQ(Map::SmoothPath({{0, 0, 1}, {1, 0, 2}, {2, 0, 2}}),
+            (List<Location>{{0, 0, 1}, {0, 0, 1}, {1, 0, 2}, {2, 0, 2}}));
+  EXPECT_EQ(Map::SmoothPath({{4, 4, 1}}), (List<Location>{{4, 4, 1}}));
+  EXPECT_TRUE(Map::SmoothPath({}).IsEmpty());
+}
+
 TEST_F(MapTest, AFacilityWithABlockedFrontOpensItsSides) {
   const Ref<HandBuiltMap> map = Lawn();
   const auto cost = [&](const Location& from, const Location& to) {

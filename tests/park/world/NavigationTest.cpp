@@ -4,6 +4,7 @@
 #include "park/world/AStarSearch.h"
 #include "park/world/EdgeCost.h"
 #include "park/world/GraphFactory.h"
+#include "park/world/MapChip.h"
 #include "park/world/PathFinder2.h"
 
 namespace merrow {
@@ -34,6 +35,39 @@ TEST(NavigationTest, ASearchGoesRoundWallsAndForgetsTheLastOne) {
   graph.AddNode({9, Point(500, 500)});
   EXPECT_EQ(Way(search, graph, 0, 9), (std::vector{9}));
   EXPECT_TRUE(AStarSearch2(graph).Search(0, 9).IsEmpty());
+}
+
+TEST(NavigationTest, TheGridLinksSideNeighboursUpRightDownLeftWithoutWrapping) {
+  const SparseGraph graph = GraphFactory::Create({3, 2});
+  const auto targets = [&](int node) {
+    std::vector<int> to;
+    for (const GraphEdge& edge : graph.GetEdges(node)) to.push_back(edge.To);
+    return to;
+  };
+  EXPECT_EQ(graph.NumNodes(), 6);
+  EXPECT_EQ(targets(0), (std::vector{1, 3}));
+  EXPECT_EQ(targets(4), (std::vector{1, 5, 3}));
+  EXPECT_EQ(targets(2), (std::vector{5, 1}));
+  EXPECT_EQ(graph.GetNode(4).Position, Point(MapChip::ToIsometricViewCenter(1, 1)));
+  EXPECT_EQ(GraphFactory::Create({3, 0}).NumNodes(), 0);
+}
+
+TEST(NavigationTest, TheGraphRefusesBadIndicesAndKeepsOneEdgeAPair) {
+  SparseGraph graph = GraphFactory::Create({3, 1});
+  EXPECT_THROW(graph.AddNode({5, Point()}), ArgumentException);
+  EXPECT_THROW(graph.AddNode({1, Point()}), ArgumentException);
+  EXPECT_THROW(graph.AddEdge({.From = 3, .To = 0}), ArgumentException);
+  EXPECT_EQ(graph.AddNode({3, Point()}), 3);
+  graph.AddEdge({.From = 0, .To = 1, .Cost = 7});
+  EXPECT_EQ(graph.GetEdges(0).Count(), 1);
+  EXPECT_EQ(graph.GetEdgeCost(0, 1), 1);
+  graph.SetEdgeCost(0, 2, 5);
+  EXPECT_EQ(graph.GetEdgeCost(0, 2), X);
+
+  graph.NodeFlagOn(1, NavGraphNode::Flags::Bridge);
+  graph.NodeFlagOn(1, NavGraphNode::Flags::Stair);
+  graph.NodeFlagOff(1, NavGraphNode::Flags::Bridge);
+  EXPECT_EQ(graph.GetNode(1).Flag, NavGraphNode::Flags::Stair);
 }
 
 TEST(NavigationTest, TheHeapReordersAnUpdatedNodeAndKeepsTies) {

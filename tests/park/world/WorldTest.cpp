@@ -1,5 +1,8 @@
 #include "park/components/ScaleComponent.h"
+#include "park/systems/ParkSystem.h"
 #include "park/world/BareWorld.h"
+#include "park/world/Time.h"
+#include "park/world/WorldStorage.h"
 
 namespace merrow {
 namespace {
@@ -161,6 +164,18 @@ TEST_F(WorldTest, OncePerFrameSystemsSkipTheSecondStep) {
   world->Update(1);
   EXPECT_EQ(once->steps, (List<int>{0}));
   EXPECT_EQ(always->steps, (List<int>{0, 1}));
+}
+
+TEST_F(WorldTest, TheFrameCounterWrapsAndArraysGrowToTheNextPowerOfTwo) {
+  Time::SetFrameCount(2147483646);
+  Time::Update();
+  EXPECT_EQ(Time::FrameCount(), 0);
+  EXPECT_EQ(Time::ToMinute(2 * 3600 + 59 * 60 + 59), 59);
+  for (const auto& [value, power] : {std::pair{0, 0}, {1, 1}, {9, 16}, {16, 16}, {16385, 32768}}) {
+    EXPECT_EQ(storage::NextPow2(value), power) << value;
+  }
+  EXPECT_EQ(storage::GrownCapacity(8), 16);
+  EXPECT_EQ(world->GetExistingSystem<ParkSystem>(), nullptr);
 }
 
 TEST_F(WorldTest, ASavedWorldReadsBackTheSameAndADamagedOneFails) {
