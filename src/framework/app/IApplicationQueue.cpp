@@ -112,6 +112,14 @@ bool WaitForQueuedWork(int64_t millis) {
                                     [&] { return !queues.uiMethodTasks_.empty(); });
 }
 
+bool WaitForAwaitedWork(int64_t millis) {
+  Queues& queues = TheQueues();
+  std::unique_lock lock(queues.lockUITask_);
+  return queues.taskQueued.wait_for(lock, std::chrono::milliseconds(millis), [&] {
+    return std::ranges::any_of(queues.uiMethodTasks_, [](const TaskPtr& task) { return task->awaited; });
+  });
+}
+
 bool IApplication::CheckUiThread() {
   static thread_local const int threadId = Device::CurrentThreadId();
   return threadId == TheQueues().uiThread_;
@@ -130,7 +138,7 @@ void IApplication::QueueOnUiThread(UIMethod method, bool wait) {
     const std::lock_guard lock(TheQueues().lockUITask_);
     TheQueues().uiMethodTasks_.push_back(task);
   }
-  TheQueues().taskQueued.notify_one();
+  TheQueues().taskQueued.notify_all();
   if (wait) AwaitTask(task);
 }
 

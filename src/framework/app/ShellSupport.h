@@ -21,6 +21,9 @@ void SleepThroughAbort(int64_t millis);
 // On the main thread: waits up to `millis` for work queued for it (IApplication::RunOnUiThread), without running it,
 // and answers whether some is queued.
 bool WaitForQueuedWork(int64_t millis);
+// From any thread: waits up to `millis` until another thread waits for work that it queued for the main thread, and
+// answers whether one does. That thread gets no further until the main thread runs its queue.
+bool WaitForAwaitedWork(int64_t millis);
 
 void ShowShortToast(const String& text);
 

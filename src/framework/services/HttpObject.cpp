@@ -4,11 +4,10 @@
 
 #include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
-#include "framework/base/JSystem.h"
-#include "framework/services/VelmoPlugin.h"
 #include "framework/base/ByteArrayInputStream.h"
 #include "framework/base/ClockTime.h"
 #include "framework/base/JCalendar.h"
+#include "framework/base/JSystem.h"
 #include "framework/base/JThread.h"
 #include "framework/base/Log.h"
 #include "framework/base/VelmoException.h"
@@ -16,6 +15,7 @@
 #include "framework/data/StreamUtil.h"
 #include "framework/services/Http.h"
 #include "framework/services/ServiceReply.h"
+#include "framework/services/VelmoPlugin.h"
 #include "framework/text/Language.h"
 #include "platform/BigEndian.h"
 #include "platform/HttpClient.h"
@@ -24,8 +24,8 @@
 namespace velmo {
 namespace {
 
-// The platform request's own limit, past the poll's, in case the clock stands still.
-constexpr std::chrono::milliseconds kTransferLimit{HttpObject::kTimeoutMillis + 5'000};
+// The platform request's own limit lies this far past the poll's, in case the clock stands still.
+constexpr std::chrono::milliseconds kTransferMargin{5'000};
 
 String TimeStampParam() {
   JCalendar now;
@@ -115,7 +115,8 @@ Array<Bytes> HttpObject::_connect(String url, const Bytes& send, bool check, boo
 }
 
 void HttpObject::CreateRequest(const std::string& url, const Bytes& body) {
-  HttpClient::Request request{url, std::nullopt, kTransferLimit, [] { return JThread::abort_.load(); }};
+  const std::chrono::milliseconds limit = std::chrono::milliseconds(TimeoutMillis()) + kTransferMargin;
+  HttpClient::Request request{url, std::nullopt, limit, [] { return JThread::abort_.load(); }};
   if (body) request.body = std::string(body.begin(), body.end());
   std::shared_ptr<HttpClient::Transfer> transfer;
   try {
@@ -131,7 +132,7 @@ void HttpObject::CreateRequest(const std::string& url, const Bytes& body) {
 bool HttpObject::Poll(int64_t startMillis) {
   const std::lock_guard lock(requestLock_);
   if (!request_ || request_->IsDone()) return true;
-  if (JSystem::CurrentTimeMillis() - startMillis < kTimeoutMillis) return false;
+  if (JSystem::CurrentTimeMillis() - startMillis < TimeoutMillis()) return false;
   request_ = nullptr;
   return true;
 }

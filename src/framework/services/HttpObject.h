@@ -12,8 +12,8 @@
 namespace velmo {
 
 // Makes one blocking request at a time and remembers how the last one failed. The platform request is made, polled
-// every 10 ms and completed on the main thread, and goes on by itself in between; it gives up after 60 s. The error
-// members and Interrupt may be used from any thread.
+// every 10 ms and completed on the main thread, and goes on by itself in between; it gives up after the time-out, 60 s
+// unless set otherwise. The error members, Interrupt and the time-out may be used from any thread.
 class HttpObject : public Object {
  public:
   static constexpr int HTTP_OK = 0;
@@ -51,6 +51,10 @@ class HttpObject : public Object {
 
   std::atomic<bool> IsRetryEnable;
 
+  // How long, on the game's clock, every request waits for its reply before it gives up; kTimeoutMillis by default.
+  static int64_t TimeoutMillis() { return timeoutMillis_; }
+  static void SetTimeoutMillis(int64_t millis) { timeoutMillis_ = millis; }
+
  private:
   struct Failure {
     int code = HTTP_OK;
@@ -73,6 +77,8 @@ class HttpObject : public Object {
   // Held only while a request is in flight; Interrupt may take it from another thread.
   mutable std::mutex requestLock_;
   std::shared_ptr<HttpClient::Transfer> request_;
+
+  static inline std::atomic<int64_t> timeoutMillis_ = kTimeoutMillis;
 };
 
 }  // namespace velmo

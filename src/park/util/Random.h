@@ -64,6 +64,13 @@ using Random = RandomSource<RandomStream::Simulation>;
 
 namespace math {
 // The source of screens, table rows and the random picks of the collection extensions.
+//
+// Screens and parts of the simulation draw from this one sequence: the feeling that a facility gives (its emotion
+// value), the picks of the collection extensions (the cars that arrive, the floor of a zone that a guest walks to, the
+// wish of the hour, the dancers and ornaments of a season's event), the luck of reviews, drafts and rankings, and the
+// wording of wishes. So a screen whose animation draws a number, as the news walkers, the fans and the confetti do,
+// shifts those later outcomes, and through them what guests do next; a day played with its screens need not repeat
+// one played without. The simulation's own Random, and the decoration of editor::Random, are apart from it.
 using Random = RandomSource<RandomStream::Screens>;
 }  // namespace math
 

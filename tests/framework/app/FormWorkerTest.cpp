@@ -206,8 +206,10 @@ TEST_F(FormWorkerQuitTest, ClosingTheWindowWaitsForTheClosedFormsReply) {
   ASSERT_FALSE(forms->Forms().Contains(asking));
   EXPECT_TRUE(asking->appliedAnswers.IsEmpty());
 
+  // The reply comes only once the quitting waits for it, so that a quit which did not wait would miss it.
   std::thread services([&] {
-    std::this_thread::sleep_for(100ms);
+    const auto giveUp = std::chrono::steady_clock::now() + HeldReply::kHoldLimit;
+    while (!IApplication::IsWaiting() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(1ms);
     reply.Release();
   });
   Quit();

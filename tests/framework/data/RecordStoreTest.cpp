@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
 
 #include "framework/app/ActionReplay.h"
 #include "framework/base/VelmoException.h"
@@ -135,9 +141,36 @@ TEST_F(StorageTest, TheHeapKeepsTheOrderOfFirstWriting) {
   EXPECT_THROW(Storage::Open(Storage::MEDIA_HEAP, false), IOException);
 }
 
+// While it lives, this thread is refused by a file's permissions as any user is, the superuser too: it gives up the
+// capabilities that pass over them, and takes them back at the end.
+class BoundByPermissions {
+ public:
+  BoundByPermissions() {
+    Capabilities(SYS_capget, before_);
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> bound = before_;
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+      bound[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+    }
+    Capabilities(SYS_capset, bound);
+  }
+  BoundByPermissions(const BoundByPermissions&) = delete;
+  BoundByPermissions& operator=(const BoundByPermissions&) = delete;
+  ~BoundByPermissions() { Capabilities(SYS_capset, before_); }
+
+ private:
+  // The raw calls change only the calling thread, where the library's would change them all.
+  static void Capabilities(long call, std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>& data) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    if (syscall(call, &header, data.data()) != 0)
+      throw std::system_error(errno, std::generic_category(), "capabilities");
+  }
+
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before_{};
+};
+
 TEST_F(StorageTest, ARefusedWriteIsNotPermitted) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser is never refused";
   std::filesystem::permissions(PathOf(""), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  const BoundByPermissions bound;
   EXPECT_THAT([] { RecordStore::WriteRecord(0, 1, AsBytes("park")); },
               testing::ThrowsMessage<NotPermitException>(testing::EndsWith("/Write:0001")));
 }

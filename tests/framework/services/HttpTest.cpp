@@ -8,12 +8,12 @@
 #include "framework/data/Encrypter.h"
 #include "framework/services/Http.h"
 #include "framework/services/VelmoBase.h"
-#include "support/LoopbackServer.h"
-#include "support/ServiceThreads.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "support/LanguageFixture.h"
+#include "support/LoopbackServer.h"
 #include "support/ScopedConfig.h"
+#include "support/ServiceThreads.h"
 
 namespace velmo {
 namespace {
@@ -90,7 +90,8 @@ TEST_F(HttpTest, ARefusalLeavesItsCodeItsTextAndTheWholeReply) {
 }
 
 TEST_F(HttpTest, ShortTruncatedAndGarbageRepliesFail) {
-  for (const std::string& reply : {""s, "O"s, "<html>"s, "OK\n\x7F\xFF\xFF\xFFshort"s, "OK\n\0\0\0\5abc"s, "OK\n\0\0"s}) {
+  for (const std::string& reply :
+       {""s, "O"s, "<html>"s, "OK\n\x7F\xFF\xFF\xFFshort"s, "OK\n\0\0\0\5abc"s, "OK\n\0\0"s}) {
     server.Reply(reply);
     EXPECT_THROW(Http::Connect(server.Host(), nullptr, true, true), Exception) << reply;
     EXPECT_EQ(Http::GetErrorCode(), HttpObject::HTTP_NG) << reply;
@@ -205,24 +206,34 @@ TEST_F(HttpTest, AWorkersRequestRunsItsStepsOnTheMainThreadAndCanBeInterrupted) 
   EXPECT_EQ(Http::GetErrorCode(), HttpObject::HTTP_NG);
 }
 
-TEST_F(HttpTest, ARequestGivesUpAfterSixtySecondsOfTheClock) {
+// Sixty seconds unless the time-out is set otherwise.
+TEST_F(HttpTest, ARequestGivesUpAfterItsTimeOutOnTheClock) {
+  constexpr int64_t kShortTimeoutMillis = 1'000;
   SteppedClock& clock = SteppedClock::InstallNew();
-  const ScopeGuard realClock([] { Clock::Install(nullptr); });
-  Stall();
-  std::thread timer([&] {
-    while (server.Count() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    clock.AdvanceMillis(HttpObject::kTimeoutMillis);
+  const ScopeGuard realClock([] {
+    Clock::Install(nullptr);
+    HttpObject::SetTimeoutMillis(HttpObject::kTimeoutMillis);
   });
-  try {
-    OnWorker([&] { return Http::Connect(server.Host(), nullptr, true); });
-    ADD_FAILURE();
-  } catch (const IOException& error) {
-    EXPECT_EQ(error.Message(), u"timeout");
-  } catch (const Exception& error) {
-    ADD_FAILURE() << error.ToString().ToUtf8();
+  Stall();
+  for (const int64_t timeoutMillis : {HttpObject::kTimeoutMillis, kShortTimeoutMillis}) {
+    SCOPED_TRACE(timeoutMillis);
+    HttpObject::SetTimeoutMillis(timeoutMillis);
+    const size_t asked = server.Count();
+    std::thread timer([&] {
+      while (server.Count() == asked) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      clock.AdvanceMillis(timeoutMillis);
+    });
+    try {
+      OnWorker([&] { return Http::Connect(server.Host(), nullptr, true); });
+      ADD_FAILURE();
+    } catch (const IOException& error) {
+      EXPECT_EQ(error.Message(), u"timeout");
+    } catch (const Exception& error) {
+      ADD_FAILURE() << error.ToString().ToUtf8();
+    }
+    timer.join();
+    EXPECT_EQ(Http::GetErrorCode(), HttpObject::HTTP_NG);
   }
-  timer.join();
-  EXPECT_EQ(Http::GetErrorCode(), HttpObject::HTTP_NG);
 }
 
 TEST_F(HttpTest, AServiceRequestScramblesItsQueryAndNeedsAHost) {

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "framework/app/IApplication.h"
 #include "framework/base/JString.h"
-#include "framework/data/RecordStore.h"
 #include "framework/base/StringEx.h"
+#include "framework/data/RecordStore.h"
 #include "park/online/FriendData.h"
 #include "park/state/AppData.h"
 #include "support/ScopedConfig.h"
+#include "support/ServiceThreads.h"
 #include "support/TempPlayerFolder.h"
 
 namespace merrow {
@@ -105,7 +105,6 @@ TEST_F(FriendDataTest, AFailedListEmptiesBothListsAndCountsNothing) {
 // so the refresh hands them over there: nothing of them changes until the main thread serves its queue.
 TEST_F(FriendDataTest, ARefreshOnAWorkerChangesTheListsOnlyOnTheMainThread) {
   constexpr int64_t kPollMillis = 1, kPatienceMillis = 10'000;
-  constexpr auto kWorkerHeadStart = std::chrono::milliseconds(50);
   friends.replies.Set(u"friend/friend_get.php", u"12|a|3|95|0,34|b|1|0|0");
   std::atomic<bool> refreshed = false;
   std::thread worker([&] {
@@ -113,7 +112,7 @@ TEST_F(FriendDataTest, ARefreshOnAWorkerChangesTheListsOnlyOnTheMainThread) {
     refreshed = true;
   });
   // The scripted reply is there at once; the main thread has not served its queue yet.
-  std::this_thread::sleep_for(kWorkerHeadStart);
+  EXPECT_TRUE(WorkerWaitsForTheMainThread());
   EXPECT_FALSE(refreshed);
   EXPECT_TRUE(friends.Friends().IsEmpty());
   EXPECT_TRUE(friends.Requests().IsEmpty());
@@ -134,10 +133,10 @@ TEST_F(FriendDataTest, RequestsCarryTheirQueryAndNeedANickname) {
   friends.CgiRegistFriend(nullptr, 61);
   EXPECT_EQ(friends.CgiSearchFriend(u" 1234 "), nullptr);
   friends.CgiApplyFriend(u"1234");
-  EXPECT_EQ(friends.asked, (merrow::List<String>{u"friend/regist_friend.php&name=%E3%81%82",
-                                                  u"friend/regist_friend.php&m=%36%31",
-                                                  u"friend/friend_search.php&friendid=%31%32%33%34",
-                                                  u"friend/friend_apply.php&friendid=%31%32%33%34&max=%33%30"}));
+  EXPECT_EQ(friends.asked,
+            (merrow::List<String>{u"friend/regist_friend.php&name=%E3%81%82", u"friend/regist_friend.php&m=%36%31",
+                                  u"friend/friend_search.php&friendid=%31%32%33%34",
+                                  u"friend/friend_apply.php&friendid=%31%32%33%34&max=%33%30"}));
 
   friends.SetFriendName(u"");
   EXPECT_THROW(friends.CgiRefuseFriend(u"1"), Exception);

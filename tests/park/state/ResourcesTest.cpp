@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "R/Chip.h"
@@ -13,6 +12,7 @@
 #include "park/state/AppData.h"
 #include "platform/Clock.h"
 #include "support/ScopedConfig.h"
+#include "support/ServiceThreads.h"
 #include "support/TempPlayerFolder.h"
 
 namespace merrow {
@@ -64,7 +64,7 @@ TEST_F(ResourcesTest, APackLoadedOnAWorkerReachesItsSlotOnTheMainThread) {
     app.LoadResource(R::Res::CONNECT);
     loaded = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(WorkerWaitsForTheMainThread());
   EXPECT_FALSE(loaded);
   EXPECT_FALSE(AppData::resConnect_());
 

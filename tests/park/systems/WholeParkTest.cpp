@@ -80,6 +80,42 @@ TEST_F(WholeParkTest, TheSameSeedGivesTheSameYear) {
   EXPECT_EQ(playYear(), playYear());
 }
 
+// The screens draw from math::Random, which the park shares with them for what guests feel and pick (see Random.h). A
+// day played with the draws of the park screen's animations between its minutes is set beside one played without:
+// what the park pays for what stands in it, its upkeep and wages, stays the same; what guests pay, at the gate, on the
+// rides and in the shops, differs, since who comes and what they feel and choose follow from the shared draws.
+TEST_F(WholeParkTest, TheScreensDrawsShiftWhatGuestsDoButNotWhatTheParkCosts) {
+  constexpr int kOpening = 8, kClosing = 17, kMinutesPerHour = 60;
+  struct Day {
+    std::vector<int64_t> incomes, expenses;
+  };
+  const auto playDay = [&](bool withScreens) {
+    SeedAllRandoms(7);
+    park.NewGame(0, u"Hill");
+    stepper.Start();
+    GrowSamplePark(6);
+    ParkStepper::RunUntil(kOpening);
+    for (int minute = kOpening * kMinutesPerHour + 1; minute <= kClosing * kMinutesPerHour; ++minute) {
+      ParkStepper::RunUntil(minute / kMinutesPerHour, minute % kMinutesPerHour);
+      // As the news walkers, the fans and the confetti do between frames.
+      if (withScreens) math::Random::Rand(kMinutesPerHour);
+    }
+    Day day;
+    for (int type = 0; type <= Ordinal(RecordType::TakeMoney); ++type) {
+      day.incomes.push_back(BalanceRecordManager::GetIncome(RecordPeriod::Daily, static_cast<RecordType>(type)));
+      day.expenses.push_back(BalanceRecordManager::GetExpense(RecordPeriod::Daily, static_cast<RecordType>(type)));
+    }
+    return day;
+  };
+  const Day without = playDay(false);
+  const Day with = playDay(true);
+  EXPECT_EQ(with.expenses, without.expenses);
+  EXPECT_GT(without.expenses[Ordinal(RecordType::Upkeep)], 0);
+  // Without the draws the day repeats, so what differs comes from them alone.
+  EXPECT_EQ(playDay(false).incomes, without.incomes);
+  EXPECT_NE(with.incomes, without.incomes) << "the guests no longer share the screens' draws: say so in Random.h";
+}
+
 // Cleared land keeps no fence of the wild, so none runs through what stands on it.
 TEST_F(WholeParkTest, TheGrownParkFencesOnlyTheWildLandLeft) {
   GrowSamplePark();

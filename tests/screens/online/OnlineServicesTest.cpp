@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/services/HttpObject.h"
 #include "screens/online/OnlineServicesFixture.h"
 
 namespace merrow {
@@ -29,9 +30,13 @@ TEST_F(OnlineServicesTest, TheSupportScreenUploadsTheWholeStoreAndThanksThePlaye
 // Whatever goes wrong with the connection, the player is asked to retry, can say no and leave, and nothing local
 // changes.
 TEST_F(OnlineServicesTest, AFailedSupportUploadAsksToRetryAndLeavesTheSavesAlone) {
+  // Long enough for any reply that comes, short enough that the test does not wait a minute for the one that never
+  // does.
+  constexpr int64_t kShortTimeoutMillis = 2'000;
   struct Case {
     const char* what;
     std::optional<Fault> fault;  // none: the port is closed
+    int64_t timeoutMillis = HttpObject::kTimeoutMillis;
   };
   const Case cases[] = {
       {"a refused connection", std::nullopt},
@@ -41,11 +46,13 @@ TEST_F(OnlineServicesTest, AFailedSupportUploadAsksToRetryAndLeavesTheSavesAlone
       {"a garbage reply", Fault::Garbage()},
       // The game's clock is stepped by frames, and a slow run may take any real time to reach its time-out: only a
       // reply that does not come before the services stop is sure to be given up on.
-      {"a time-out", Fault::Delay(std::chrono::hours(1))},
+      {"a time-out", Fault::Delay(std::chrono::hours(1)), kShortTimeoutMillis},
   };
+  const ScopeGuard defaultTimeout([] { HttpObject::SetTimeoutMillis(HttpObject::kTimeoutMillis); });
   StartIn(folder_.Path());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    HttpObject::SetTimeoutMillis(c.timeoutMillis);
     const auto before = FolderBytes(folder_.Path());
     if (c.fault) {
       services_->Misbehave("save", *c.fault);

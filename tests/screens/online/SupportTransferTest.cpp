@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "framework/app/IApplication.h"
@@ -14,6 +13,7 @@
 #include "park/state/SaveIndex.h"
 #include "screens/online/SpForm.h"
 #include "support/ScopedConfig.h"
+#include "support/ServiceThreads.h"
 #include "support/TempPlayerFolder.h"
 
 namespace merrow {
@@ -57,7 +57,6 @@ TEST_F(SupportTransferTest, TheLightSendIsOneInquiryAboutSlotOne) {
 // inquiry reads the save there, in one of the main thread's turns, and tells what the save holds at that turn.
 TEST_F(SupportTransferTest, TheInquiryReadsTheSystemSaveOnTheMainThread) {
   constexpr int64_t kPollMillis = 1, kPatienceMillis = 10'000;
-  constexpr auto kWorkerHeadStart = std::chrono::milliseconds(50);
   Property& system = *AppData::GetInstance().sysSave_;
   system.strs[SYSSAVES_ERROR] = u"before";
   std::atomic<bool> built = false;
@@ -66,7 +65,7 @@ TEST_F(SupportTransferTest, TheInquiryReadsTheSystemSaveOnTheMainThread) {
     info = JString::New(SpForm::MakePieces(0, true)[0].data);
     built = true;
   });
-  std::this_thread::sleep_for(kWorkerHeadStart);
+  EXPECT_TRUE(WorkerWaitsForTheMainThread());
   EXPECT_FALSE(built);
   system.strs[SYSSAVES_ERROR] = u"at the turn";
 

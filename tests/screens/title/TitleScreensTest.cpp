@@ -25,6 +25,7 @@
 #include "screens/title/GameSettings.h"
 #include "screens/title/SlotRecords.h"
 #include "screens/title/SubFormMapLoadingSub.h"
+#include "support/ServiceThreads.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 
@@ -104,7 +105,8 @@ TEST(GameStartTest, OpensTheParkOfAReadOnlyFolderAndRefusesOnlyItsSave) {
   const auto saves = [&] {
     std::map<std::string, std::string> contents;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
-      if (entry.is_regular_file()) contents[entry.path().string()] = velmo::Files::ReadText(entry.path().string()).value_or("");
+      if (entry.is_regular_file())
+        contents[entry.path().string()] = velmo::Files::ReadText(entry.path().string()).value_or("");
     }
     return contents;
   };
@@ -363,7 +365,7 @@ TEST_F(TitleScreensTest, AWorkerAsksTheMainThreadForTheViewsSize) {
     onWorker = ParkHost::Current().ParkViewSize();
     answered = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(WorkerWaitsForTheMainThread());
   EXPECT_FALSE(answered);
 
   player_.AwaitWork("the answer", [&] { return answered.load(); });
