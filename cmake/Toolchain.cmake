@@ -16,7 +16,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                       -Wno-stringop-overread -Wno-use-after-free -Wno-free-nonheap-object)
 endif()
-add_compile_definitions(MERROW_VERSION="${PROJECT_VERSION}")
 
 if(MERROW_SANITIZE)
   add_compile_options(-fsanitize=${MERROW_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/LaunchOptions.h"
+#include "park/state/AppData.h"
 #include "platform/DesktopWindow.h"
 
 namespace {
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   std::string size;
 
   CLI::App options(std::string(kTitle) + ", a theme-park game", "merrow-hill");
-  options.set_version_flag("--version", std::string(kTitle) + " " + MERROW_VERSION);
+  options.set_version_flag("--version", std::string(kTitle) + " " + AppData::kVersionName);
   options.add_option("--data-dir", launch.dataDir, "Keep saves, preferences and host settings here")->type_name("DIR");
   options.add_option("--size", size, "The window's first size, such as 1278x798")->type_name("WxH");
   options.add_option("--lang", launch.language, "The language, instead of the locale's")

@@ -167,7 +167,9 @@ void Platform::PumpEvents() {
       if (std::holds_alternative<MouseMoveInput>(*input)) bystander.Queue(*input);
       receiver.Queue(std::move(*input));
     } else if (const auto change = std::get<WindowChange>(event); change == WindowChange::CloseRequested) {
-      RequestQuit();
+      bool asks = false;
+      if (listener_) Guarded([&] { asks = listener_->OnCloseRequested(); });
+      if (!asks) RequestQuit();
     } else {
       windowChanges_.push_back(change);
     }

@@ -31,6 +31,8 @@ class PlatformListener {
   virtual void OnPauseChanged(bool paused) = 0;
   virtual void OnFocusChanged(bool focused) = 0;
   virtual void OnQuit() = 0;
+  /// The window's close button. True when the game takes it over (to ask the player first); false quits at once.
+  virtual bool OnCloseRequested() { return false; }
   /// Called inside the handler of an exception that one of the calls above let out. The loop goes on afterwards.
   virtual void OnUncaughtException() = 0;
 };

@@ -14,6 +14,7 @@ namespace velmo {
 namespace {
 
 constexpr int64_t kDefaultVibrationMillis = 100;
+constexpr char16_t kNoLinkHere[] = u"このバージョンではリンクを開けません";
 
 String StorePage(const String& package) { return Concat(Config::GetHost("store_details"), u"?id=", package); }
 
@@ -47,7 +48,12 @@ bool WasBannerMadeForAnotherHeight() {
 
 }  // namespace
 
+// Without a host in the settings an address is only a path, or nothing: the player hears that there is no link.
 bool Canvas::OpenBrowser(const String& url) {
+  if (url.IsNullOrEmpty() || !url.Contains(u"://")) {
+    IApplication::RunOnUiThread([] { VelmoPlugin::ShowToast(Language::LT(kNoLinkHere), 0); });
+    return false;
+  }
   try {
     const bool toStore =
         Config::Platform() == Platforms::Android && Config::JUMP_TO_PLAY_STORE && url == Config::URL_SITE;

@@ -336,11 +336,24 @@ void FormManagerBase::ShowTerminationDialog() {
   Deactivate();
 }
 
-bool FormManagerBase::DoTerminationDialog() { return MakeTerminationDialog()->ShowSelection() == Dialog::BUTTON_YES; }
+bool FormManagerBase::AskBeforeClosing() {
+  if (termination_ || !HasPlayToLose()) return false;
+  if (!askingToQuit_ && !showTerminationDialog_) ShowTerminationDialog();
+  return true;
+}
+
+bool FormManagerBase::DoTerminationDialog() {
+  askingToQuit_ = true;
+  const ScopeGuard answered([this] { askingToQuit_ = false; });
+  return MakeTerminationDialog()->ShowSelection() == Dialog::BUTTON_YES;
+}
 
 void FormManagerBase::ShowTerminationForm() {
+  askingToQuit_ = true;
   MakeTerminationDialog()->Show([self = WeakRef(this)](int answer) {
-    if (self && answer == Dialog::BUTTON_YES) self->ConfirmExit();
+    if (!self) return;
+    self->askingToQuit_ = false;
+    if (answer == Dialog::BUTTON_YES) self->ConfirmExit();
   });
 }
 

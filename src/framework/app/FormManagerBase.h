@@ -101,9 +101,14 @@ class FormManagerBase : public Object {
   // With `terminate`, a back key that no form takes asks whether to quit.
   void ProcessBackKey(bool terminate = true);
   void ShowTerminationDialog();
+  // The window is being closed: asks the quit question, once, where play could be lost, and is then true; false where
+  // the game may end at once.
+  bool AskBeforeClosing();
   bool CheckShowTerminationDialog() const { return showTerminationDialog_; }
   // Blocks; true when the player wants to quit.
   virtual bool DoTerminationDialog();
+  // Whether ending now could lose play that a question should guard. The title's manager has none.
+  virtual bool HasPlayToLose() const { return false; }
 
   // --- The frame
 
@@ -241,6 +246,8 @@ class FormManagerBase : public Object {
   bool drawskip_ = false;
   bool softlabel_ = true;
   bool showTerminationDialog_ = false;
+  // The quit question is on the screen.
+  bool askingToQuit_ = false;
   std::atomic<bool> termination_ = false;
   bool notifiedExitEvent_ = false;
   bool surfaceChanged_ = false;

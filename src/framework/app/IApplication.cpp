@@ -269,6 +269,11 @@ void IApplication::Deactivate() {
 
 // --- The end
 
+bool IApplication::OnCloseRequested() {
+  FormManagerBase* manager = FindFormManager();
+  return manager && manager->AskBeforeClosing();
+}
+
 void IApplication::OnQuit() {
   Survive("IApplication::OnQuit", [] {
     MoveNotificationsToBackground();

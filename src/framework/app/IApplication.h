@@ -218,6 +218,7 @@ class IApplication : public Object, public PlatformListener {
   void OnPauseChanged(bool paused) final;
   void OnFocusChanged(bool focused) final;
   void OnQuit() final;
+  bool OnCloseRequested() final;
   void OnUncaughtException() final;
 
   static inline bool screenLimit_ = false;

@@ -226,6 +226,7 @@ constexpr BuiltInPair kGeneral[] = {
     {u"アプリ紹介ページへ接続します", u"visit the app's page."},
     {u"サイトへ行く", u"Visit site"},
     {u"ゲームを終了します", u"The game will close"},
+    {u"このバージョンではリンクを開けません", u"This link is not available in this version"},
     {u"最新ゲームの情報は", u"Get the latest game news"},
     {u"ヴェルモパークでGET", u"at Velmo Park!"},
     {u"通貨単位", u"Currency"},

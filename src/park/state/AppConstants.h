@@ -8,6 +8,9 @@ namespace merrow {
 // The constants of AppData, which everybody reads as `AppData::FORMID_SUB`.
 struct AppConstants {
   static constexpr int APPLI_VERSION = 147;
+  // The game's one version as players read it, on the title and from --version: "1.47".
+  static constexpr char kVersionName[] = {'0' + APPLI_VERSION / 100, '.', '0' + APPLI_VERSION / 10 % 10,
+                                          '0' + APPLI_VERSION % 10, '\0'};
   static constexpr int SAVEDATA_VERSION = 1;
   static constexpr int SaveSlotsNum = 3;
 

@@ -33,7 +33,7 @@ bool SubFormTitleSub::Init() {
   apdat_.PlayBgm(Bgm::ShortA);
   isExistSaveData_ = apdat_.SaveDataExists(0);
   dataNameText_ = apdat_.GetSaveDataDescription(0);
-  appVerText_ = Concat(u"ver ", AppData::APPLI_VERSION / 100, u".", Format(AppData::APPLI_VERSION % 100, 2, u'0'));
+  appVerText_ = Concat(u"ver ", String::FromUtf8(AppData::kVersionName));
   const Language::Languages language = Language::GetLanguage();
   subTitleVisible_ = language != Language::Languages::Japanese && language != Language::Languages::English;
 

@@ -23,6 +23,11 @@ void FormManager::DestroyInstance() { instance = nullptr; }
 
 FormManager::FormManager() { SetTargetFps(kFramesPerSecond); }
 
+bool FormManager::HasPlayToLose() const {
+  const AppData* apdat = AppData::Instance();
+  return apdat && apdat->frmGame_ && Forms().Contains(apdat->frmGame_);
+}
+
 void FormManager::PreUpdate() {
   FormManagerBase::PreUpdate();
   const Ref<FormBase> top = GetTopForm();

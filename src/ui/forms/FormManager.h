@@ -38,6 +38,8 @@ class FormManager : public FormManagerBase {
 
   // Finishes a form at once and takes it off the stack.
   bool RemoveForm(FormBase& form);
+  // The park is open, under whatever screens stand over it.
+  bool HasPlayToLose() const override;
   void DrawBackForm(Graphics& g);
   bool IsDrawAll() const { return drawall_; }
 

@@ -5,6 +5,8 @@
 #include "framework/app/Handler.h"
 #include "framework/base/JThread.h"
 #include "framework/data/Config.h"
+#include "framework/services/WindowPanels.h"
+#include "framework/text/Language.h"
 #include "platform/Files.h"
 #include "support/AppFixture.h"
 
@@ -27,6 +29,15 @@ TEST_F(ApplicationTest, AnEmptyStackQuitsButWaitsForABrowserJustOpened) {
   EXPECT_FALSE(Platform::Current().IsQuitRequested());
   Step();
   EXPECT_TRUE(Platform::Current().IsQuitRequested());
+}
+
+// With no host set, the site's address is empty or only a path: the player is told so, and nothing is opened.
+TEST_F(ApplicationTest, ALinkWithoutAnAddressSaysSoInTheGamesLanguage) {
+  for (const String& url : {String(u""), String(), String(u"language_pack_en.html")}) {
+    EXPECT_FALSE(Canvas::OpenBrowser(url));
+    EXPECT_EQ(String(WindowPanels::GetInstance().Toast()), Language::LT(u"このバージョンではリンクを開けません"));
+  }
+  EXPECT_TRUE(window.OpenedUrls().empty());
 }
 
 TEST_F(ApplicationTest, QuittingTellsTheFormsOnceAndJoinsTheWorkers) {
