@@ -52,7 +52,7 @@ class EntityFactory {
   static Ref<Entity> CreateWall(WallType type, Direction::Bits dirBit, const Location& location);
   static Ref<Entity> CreateTreasure(const TreasureData& treasureData, const PointF& position);
   static Ref<Entity> CreatePrize(const PointF& position, int frame);
-  static Ref<Entity> CreateSpawner(SpawnerType type, const PointF& position, int interval, int lifeTime,
+  static Ref<Entity> CreateSpawner(SpawnerType type, const PointF& position, int inverval, int lifeTime,
                                    int remainingNum, SpawnerComponent::Flags flag, int frame);
   // That of the area at the position, or else the default.
   static std::pair<int, int> GetSpawnIntervalRange(const PointF& pos, int defaultMin, int defaultMax);

@@ -376,10 +376,10 @@ Ref<Entity> EntityFactory::CreatePrize(const PointF& position, int frame) {
   return e;
 }
 
-Ref<Entity> EntityFactory::CreateSpawner(SpawnerType type, const PointF& position, int interval, int lifeTime,
+Ref<Entity> EntityFactory::CreateSpawner(SpawnerType type, const PointF& position, int inverval, int lifeTime,
                                          int remainingNum, SpawnerComponent::Flags flag, int frame) {
   const auto e = New<Entity>(EntityType::Spawner, position);
-  e->AddComponent<SpawnerComponent>(type, interval, lifeTime, remainingNum, flag, frame);
+  e->AddComponent<SpawnerComponent>(type, inverval, lifeTime, remainingNum, flag, frame);
   return e;
 }
 

@@ -44,14 +44,15 @@ void EntityTask::AddJump(const PointF& srcPos, const PointF& dstPos, int during)
   Push(ID_JUMP, {during}, Leg(srcPos, dstPos));
 }
 
-Task& EntityTask::AddQueue(const Ref<Entity>& building) {
+Task& EntityTask::AddQueue(const Ref<Entity>& buildingEntity) {
   int chipDataId = -1;
-  if (building && building->Exists()) {
-    chipDataId = building->Require<ChipComponent>().ChipDataId();
+  if (buildingEntity && buildingEntity->Exists()) {
+    chipDataId = buildingEntity->Require<ChipComponent>().ChipDataId();
   } else if (Config::DEBUG) {
-    Log::Info(Concat(u"[EntityTask.AddQueue] Entity not exists ", building ? building->ToString() : nullptr));
+    Log::Info(
+        Concat(u"[EntityTask.AddQueue] Entity not exists ", buildingEntity ? buildingEntity->ToString() : nullptr));
   }
-  return Push(ID_QUEUE, {chipDataId}, nullptr, building);
+  return Push(ID_QUEUE, {chipDataId}, nullptr, buildingEntity);
 }
 
 Task& EntityTask::AddFukidashi(const BalloonData& balloonData, int length, int delay) {

@@ -48,7 +48,7 @@ class EntityTask final : public TaskController {
   // Facilities and vehicles.
 
   // I: the building's chip data id, or -1 when it is gone.
-  Task& AddQueue(const Ref<Entity>& building);
+  Task& AddQueue(const Ref<Entity>& buildingEntity);
   // I: four spare.
   void AddStay(const Ref<Entity>& building) { Push(ID_STAY, {0, 0, 0, 0}, nullptr, building); }
   // I: one spare, maxUseCount.
@@ -57,8 +57,8 @@ class EntityTask final : public TaskController {
   void AddGetOnVehicle(int vehicleDataId) { Push(ID_GET_ON_VEHICLE, {vehicleDataId}); }
   void AddGetOffVehicle() { Push(ID_GET_OFF_VEHICLE); }
   void AddDropOffRider() { Push(ID_DROP_OFF_RIDER); }
-  void AddChargeSpawner(const Ref<Entity>& spawner, int wait, int basicAddNum) {
-    Push(ID_CHARGE_SPAWNER, {wait, basicAddNum}, nullptr, spawner);
+  void AddChargeSpawner(const Ref<Entity>& spwanerEntity, int wait, int basicAddNum) {
+    Push(ID_CHARGE_SPAWNER, {wait, basicAddNum}, nullptr, spwanerEntity);
   }
   void AddDig(const Location& location) { Push(ID_DIG, {location.Xi, location.Yi}); }
 
@@ -93,7 +93,7 @@ class EntityTask final : public TaskController {
   // Dealings with others.
 
   void AddScatter() { Push(ID_SCATTER); }
-  void AddTouchWithGuest(const Ref<Entity>& guest) { Push(ID_TOUCH_WITH_GUEST, nullptr, nullptr, guest); }
+  void AddTouchWithGuest(const Ref<Entity>& guestEntity) { Push(ID_TOUCH_WITH_GUEST, nullptr, nullptr, guestEntity); }
   void AddThrowEmotionPoint(const Ref<Entity>& pointBuilding) {
     Push(ID_THROW_EMOTION_POINT, nullptr, nullptr, pointBuilding);
   }

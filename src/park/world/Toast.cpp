@@ -20,7 +20,7 @@ int WithAlpha(int color, int alpha) {
   return Graphics::GetColorOfRGB(parts.R, parts.G, parts.B, alpha);
 }
 
-void DrawLine(Graphics& g, const Toast::ToastMsg& line, int age) {
+void DrawLine(Graphics& g, const Toast::ToasMsg& line, int age) {
   constexpr PointF kShadowOffsets[] = {{0, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}};
   const ScopedFontSize font(g, Toast::FONT_SIZE);
   const int half = g.StringWidth(LT(line.Message)) / 2;
@@ -48,11 +48,11 @@ void Toast::Add(const String& message, int color, int x, int y) {
 
 void Toast::Draw(Graphics& g) {
   const int64_t now = JSystem::CurrentTimeMillis();
-  messages_.RemoveAll([now](const ToastMsg& line) { return now - line.Time > kLifetime; });
+  messages_.RemoveAll([now](const ToasMsg& line) { return now - line.Time > kLifetime; });
 
   Font::PushLocalizeSetting(false);
   const ScopeGuard restore(Font::PopLocalizeSetting);
-  for (const ToastMsg& line : messages_) DrawLine(g, line, static_cast<int>(now - line.Time));
+  for (const ToasMsg& line : messages_) DrawLine(g, line, static_cast<int>(now - line.Time));
 }
 
 }  // namespace merrow

@@ -13,7 +13,7 @@ class Toast {
   static constexpr int COLOR_BLUE = Graphics::GetColorOfRGB(30, 30, 255);
   static constexpr int COLOR_AQUA = Graphics::GetColorOfRGB(30, 255, 255);
 
-  struct ToastMsg {
+  struct ToasMsg {
     String Message;  // Untranslated.
     int64_t Time;    // When it was added, in milliseconds.
     int Color;
@@ -27,12 +27,12 @@ class Toast {
   static void Add(const String& message, int color = COLOR_RED);
   static void Add(const String& message, int color, int x, int y);
   static void Clear() { messages_.Clear(); }
-  static const List<ToastMsg>& Messages() { return messages_; }
+  static const List<ToasMsg>& Messages() { return messages_; }
   // Also drops the lines that have had their time.
   static void Draw(Graphics& g);
 
  private:
-  static inline List<ToastMsg> messages_;
+  static inline List<ToasMsg> messages_;
 };
 
 }  // namespace merrow
