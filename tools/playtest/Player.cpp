@@ -459,7 +459,9 @@ void Player::LookAt(const String& facility) {
   Frames(kReactionFrames);
 }
 
-void Player::Open(const String& screen) {
+void Player::Open(const String& screen) { Open(screen, kOpeningFrames); }
+
+void Player::Open(const String& screen, int frames) {
   const ScreenEntry* entry = ScreenRegistry::Find(screen);
   if (!entry) throw PlaytestFailure("there is no screen called " + screen.ToUtf8());
   const Ref<MyFormBase> form = entry->sample ? entry->sample() : entry->make();
@@ -474,7 +476,7 @@ void Player::Open(const String& screen) {
       openedOverlays_.push_back(UIFormManager::AddBackForm(Cast<SubFormEx>(form)));
       break;
   }
-  Frames(kOpeningFrames);
+  Frames(frames);
 }
 
 void Player::CloseAll() {

@@ -96,8 +96,9 @@ class Player {
   // Once the screens over the park are answered, moves the view onto the facility of that name, as its information
   // screen does, and waits until the view is there.
   void LookAt(const String& facility);
-  // With sample arguments.
+  // With sample arguments, then waits the frames that a screen takes to open, or as many as asked.
   void Open(const String& screen);
+  void Open(const String& screen, int frames);
   // Takes every screen off the park, the overlays that Open laid on it included, without answering it.
   void CloseAll();
   // After the game has ended, starts it again on the same folder.

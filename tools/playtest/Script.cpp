@@ -126,7 +126,11 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
          const auto [year, season] = line.Pair();
          player.Calendar(year, season);
        }},
-      {"open", [&] { player.Open(line.Text()); }},
+      {"open",
+       [&] {
+         const String screen = line.Text();
+         line.AtEnd() ? player.Open(screen) : player.Open(screen, line.Number());
+       }},
       {"look", [&] { player.LookAt(line.Text()); }},
       {"screens",
        [&] {

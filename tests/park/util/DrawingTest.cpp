@@ -1,13 +1,18 @@
+#include <algorithm>
+
+#include "framework/base/ScopeGuard.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/state/AnsweringParkHost.h"
 #include "park/state/AppData.h"
 #include "park/state/NumberFont.h"
+#include "park/state/ResourcePackage.h"
 #include "park/util/Lib.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "park/util/Shape.h"
 #include "support/GpuFixture.h"
 #include "support/LanguageFixture.h"
 #include "support/PackBuilder.h"
+#include "support/TempPlayerFolder.h"
 
 namespace merrow {
 
@@ -157,6 +162,48 @@ TEST_F(DrawingTest, ThePictureListChoosesTheAnimations) {
   }
   for (const auto& [frame, y] : {std::pair{5, 0}, {10, 3}, {13, 2}, {14, 0}})
     EXPECT_EQ(Sheets::SwingUpDown(frame).y, y);
+}
+
+// A picture marked to pop out is drawn at the size its curve gives for the frame counter, and one marked to swing bobs
+// only where it is drawn scaled.
+TEST_F(DrawingTest, MarkedPicturesPopOutAndSwingAsTheirCountersRun) {
+  constexpr int kSlot = R::kPackageSlotCount - 1;
+  const TempPlayerFolder folder;
+  const Ref<ResourceManager> pack = New<ResourceManager>();
+  pack->img = {MakeImage({"RRRRRRRRRR", "RRRRRRRRRR"}), MakeImage({"G"})};
+  pack->seb = {New<Seb>(MakeSheet(1, {{{.w = 10, .h = 2}}})), New<Seb>(MakeSheet(1, {{{.tex = 1, .w = 1, .h = 1}}}))};
+  pack->list_[ResourceManager::RES_IMAGE] = {u"bar.png,a1", u"dot.png,a2"};
+  AppData& app = AppData::GetInstance();
+  const ScopeGuard release([] {
+    AppData::SetResourceManager(kSlot, nullptr);
+    AppData::DestroyInstance();
+  });
+  app.InitImageAnimations();
+  AppData::SetResourceManager(kSlot, pack);
+  app.AddImageAnimation(kSlot);
+  const auto atCounter = [&](int counter) {
+    app.ResetImageAnimation();
+    for (int i = 0; i < counter; ++i) app.UpdateImageAnimations();
+    NewFrame();
+  };
+  const auto redWidth = [&] {
+    const std::string row = Picture(0, 0, 12, 1)[0];
+    return static_cast<int>(std::ranges::count(row, 'R'));
+  };
+
+  for (const auto& [counter, width] : {std::pair{0, 6}, {7, 11}, {9, 9}, {18, 10}, {40, 10}}) {
+    atCounter(counter);
+    Sheets::DrawSebImg(*pack, *g, 0, 0, 0, 0);
+    EXPECT_EQ(redWidth(), width) << "counter " << counter;
+  }
+
+  atCounter(10);
+  Sheets::DrawSebImg(*pack, *g, 0, 0, 1, 0, Sheets::kOwnImage, Sheets::kAllLayers, 200);
+  Sheets::DrawSebImg(*pack, *g, 4, 0, 1, 0);
+  EXPECT_EQ(Picture(0, 0, 5, 6), (Rows{"....G", ".....", ".....", "GG...", "GG...", "....."}));
+  atCounter(5);
+  Sheets::DrawSebImg(*pack, *g, 0, 0, 1, 0, Sheets::kOwnImage, Sheets::kAllLayers, 200);
+  EXPECT_EQ(Picture(0, 0, 2, 3), (Rows{"GG", "GG", ".."}));
 }
 
 }  // namespace merrow

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "R/Icon.h"
 #include "Rows.h"
+#include "framework/graphics/ResourceManager.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/state/AppData.h"
 #include "park/systems/FacilitySystem.h"
@@ -17,6 +20,7 @@
 #include "park/tables/SeasonEventData.h"
 #include "park/tables/SubjectData.h"
 #include "park/tables/VehicleData.h"
+#include "park/util/ResourceManagerExtension.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
@@ -76,6 +80,24 @@ TEST_F(AttractionScreensTest, PagingHandsOverBetweenRidesAndZonesAndKeepsTheTab)
   EXPECT_TRUE(player_.Sees(LT(u"季節ボーナス")));
   Press("escape");
   EXPECT_FALSE(IsOnTop("InfoSub"));
+}
+
+// The stars of the level gauge swell, dip and settle as the screen opens, and then stand still.
+TEST_F(AttractionScreensTest, TheLevelGaugesStarsPopOutAsTheScreenOpens) {
+  FormUtil::SetActiveTabNo(0);
+  InformationForms::ShowInformationForm({Ride()}, 0);
+  std::vector<int> sizes;
+  for (int frame = 0; frame < 2 * kOpeningFrames; ++frame) {
+    player_.Frames(1);
+    const auto motion =
+        ResourceManagerExtension::UpdateImageAnimation(*AppData::resIcon_(), R::Icon::IMG_RESEARCH_STAR);
+    ASSERT_TRUE(motion) << "frame " << frame;
+    sizes.push_back(motion->scaleX);
+  }
+  ASSERT_TRUE(IsOnTop("InfoSub")) << player_.TopFormName();
+  EXPECT_LT(*std::ranges::min_element(sizes), 100);
+  EXPECT_GT(*std::ranges::max_element(sizes), 100);
+  EXPECT_EQ(sizes.back(), 100);
 }
 
 // Centred over the window on a screen lying on its side, the tabs would reach under the status bar's board, at the

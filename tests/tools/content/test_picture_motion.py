@@ -12,11 +12,11 @@ from builder.packlists import load_lists
 CONTENT = Path(__file__).resolve().parents[3] / "content"
 POP_OUT, SWING = 1, 2
 
-# Marks that the player should notice as their screen opens.
+# Marks that the player should notice as their screen opens. Only the park's own sheet drawing moves a picture; a
+# screen's layout draws its sheets still.
 MOVING = [
     ("com", "NEW_RECORD", POP_OUT),
     ("icon", "RESEARCH_STAR", POP_OUT),
-    ("building", "TREASURE_CHEST_00", POP_OUT),
 ]
 
 
