@@ -88,12 +88,9 @@ void ComponentManager::Detach(Component& component, int typeId) {
 void ComponentManager::Update() {
   ForEachTypeIn(kUpdatePass, [this](int typeId) {
     // Updates add and remove components, so they run over a copy. What is removed lives until the frame ends.
-    // The array is asked ahead as the render passes ask it: until an update changes it, its indices are the copy's.
-    const ComponentArray& array = componentArrays_[typeId];
     buffer_.clear();
-    for (const Ref<Component>& component : array.Data()) buffer_.push_back(component.Get());
+    for (const Ref<Component>& component : componentArrays_[typeId].Data()) buffer_.push_back(component.Get());
     for (size_t i = 0; i < buffer_.size(); ++i) {
-      array.PrefetchAhead(static_cast<int>(i));
       if (buffer_[i]->IsAttached()) buffer_[i]->Update();
     }
   });
