@@ -67,6 +67,8 @@ void AdmitVisitors(int visitors) {
   for (int i = 0; i < kVisitorsPerStep && world.CountEntities(EntityType::Customer) < visitors; ++i) {
     EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], MapChip::ToIsometricViewCenter(kGateFront));
   }
+  // Copying the list takes a reference to every visitor, so it is copied only when there are some to send away.
+  if (world.CountEntities(EntityType::Customer) <= visitors) return;
   const List<Ref<Entity>> inPark = world.GetEntities(EntityType::Customer);
   for (int extra = inPark.Count() - visitors; extra > 0; --extra) inPark[extra - 1]->Destroy();
 }

@@ -167,13 +167,6 @@ int64_t CountEmployed(CharaCategory category) {
   });
 }
 
-int64_t CountTreesInLot() {
-  const Map& map = ParkMap();
-  return std::ranges::count_if(map.PeekChipEntitiesByType(ChipType::Tree), [&](const Ref<Entity>& tree) {
-    return map.LotContains(tree->Require<ChipComponent>().GetLocation());
-  });
-}
-
 Amount ReviewerPhotoRatio(int charaId) {
   ReviewerData* reviewer = Data::Reviewer.FindFirst([&](const ReviewerData& row) { return row.charaId == charaId; });
   return reviewer ? Amount(reviewer->GetPhotoRatio()) : std::nullopt;
@@ -253,7 +246,7 @@ Amount ParkAmount(const AppData& park, Condition condition) {
     case Condition::Passages:
       return ParkMap().CountChipEntitiesByType(ChipType::Passage);
     case Condition::Trees:
-      return CountTreesInLot();
+      return ParkMap().CountTreesInLot();
     default:
       return std::nullopt;
   }

@@ -105,6 +105,9 @@ class Map : public Object {
   const EntityList& PeekChipEntitiesByType(ChipType type) const { return chipTypeToChipEntities_.GetOrEmpty(type); }
   // The first, or null.
   Entity* GetChipByDataId(int chipDataId) const;
+  // The trees that stand in the plot. A chip never moves, so they are counted again only once a chip is registered
+  // or taken out, or the plot has grown, since the last count.
+  int CountTreesInLot() const;
 
   // Traffic. There are two tracks and two monorail routes, the first of them clockwise.
   const std::array<List<Location>, 2>& TrainStopLocations() const { return trainStopLocations_; }
@@ -227,6 +230,14 @@ class Map : public Object {
   std::array<List<Location>, 2> monorailPaths_;
   EntityList tempDynamicChips_;
   int dummyNum_ = 0;
+  // Counts each registration and removal of a chip.
+  int64_t chipsRevision_ = 0;
+  struct TreesInLot {
+    int64_t chipsRevision = -1;
+    std::array<int, 4> lotBounds{};
+    int count = 0;
+  };
+  mutable TreesInLot treesInLot_;
 };
 
 // What a lookup asks of a chip's row. It is never written out: pass the id, type, category, subcategory or row.

@@ -94,16 +94,29 @@ Entity* Map::GetChipByDataId(int chipDataId) const {
   return chips.IsEmpty() ? nullptr : chips.First().Get();
 }
 
+int Map::CountTreesInLot() const {
+  const std::array<int, 4> lotBounds{mapLot_.Left(), mapLot_.Top(), mapLot_.Right(), mapLot_.Bottom()};
+  if (treesInLot_.chipsRevision != chipsRevision_ || treesInLot_.lotBounds != lotBounds) {
+    const auto count = std::ranges::count_if(PeekChipEntitiesByType(ChipType::Tree), [&](const Ref<Entity>& tree) {
+      return LotContains(tree->Require<ChipComponent>().GetLocation());
+    });
+    treesInLot_ = {chipsRevision_, lotBounds, static_cast<int>(count)};
+  }
+  return treesInLot_.count;
+}
+
 void Map::RegisterChip(Entity& chip) {
   const ChipData& row = RowOf(chip);
   chipDataIdToChipEntities_.Add(row.id, &chip);
   chipTypeToChipEntities_.Add(row.type, &chip);
+  ++chipsRevision_;
 }
 
 void Map::UnregisterChip(Entity& chip) {
   const ChipData& row = RowOf(chip);
   chipDataIdToChipEntities_.Remove(row.id, &chip);
   chipTypeToChipEntities_.Remove(row.type, &chip);
+  ++chipsRevision_;
 }
 
 }  // namespace merrow

@@ -234,6 +234,42 @@ TEST_F(SiteTest, SeasonPointsLandAfterTheirFlightOrAtClosing) {
   EXPECT_EQ(collector->Gauge().Value(), 2);
 }
 
+// The count is kept from step to step, so it has to follow each tree that is planted or felled and each widening of
+// the plot, as a count of the map's trees does.
+TEST_F(SiteTest, TheTreesInThePlotFollowPlantingFellingAndAWiderPlot) {
+  Map& map = GetMap();
+  const auto countedAfresh = [&] {
+    return static_cast<int>(std::ranges::count_if(
+        map.PeekChipEntitiesByType(ChipType::Tree),
+        [&](const Ref<Entity>& tree) { return map.LotContains(tree->Require<ChipComponent>().GetLocation()); }));
+  };
+  const int before = map.CountTreesInLot();
+  ASSERT_EQ(before, countedAfresh());
+
+  ChipData& tree = Require(Data::Chip.FindFirst([](const ChipData& row) { return row.type == ChipType::Tree; }));
+  const auto plant = [&](const Location& cell) {
+    return tree.IsLowerLayer() ? map.BuildMapChip(tree, cell, 0, 0) : map.BuildBuilding(tree, cell, 0, 0);
+  };
+  Clear(1, 1);
+  Entity* planted = plant(At(0, 0));
+  ASSERT_NE(planted, nullptr);
+  EXPECT_EQ(map.CountTreesInLot(), before + 1);
+  if (tree.IsLowerLayer()) {
+    map.DestroyMapChip(*planted);
+  } else {
+    map.DestroyBuilding(*planted);
+  }
+  EXPECT_EQ(map.CountTreesInLot(), before);
+
+  const Ref<Entity> outside = map.PeekChipEntitiesByType(ChipType::Tree).Find([&](const Ref<Entity>& standing) {
+    return map.LotNotContains(standing->Require<ChipComponent>().GetLocation());
+  });
+  ASSERT_NE(outside, nullptr) << "the site has no tree beyond the plot";
+  map.UpdateLot(outside->Require<ChipComponent>().GetLocation());
+  EXPECT_GT(map.CountTreesInLot(), before);
+  EXPECT_EQ(map.CountTreesInLot(), countedAfresh());
+}
+
 }  // namespace
 
 }  // namespace merrow
