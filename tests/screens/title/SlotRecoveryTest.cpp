@@ -166,10 +166,14 @@ class SlotPlayer {
   // Back from the slot's menu to its page.
   void CloseMenu() {
     player_.Key("escape");
+    player_.WaitUntil("the slot's page", [&] { return IsOn("SaveSlot"); });
     player_.Frames(kOpening);
   }
+  // The question closes before the next key reaches what lies under it.
   void Answer(bool yes) {
-    player_.Tap(yes ? LT(u"はい") : LT(u"いいえ"));
+    const String answer = yes ? LT(u"はい") : LT(u"いいえ");
+    player_.Tap(answer);
+    player_.WaitUntil("the question to close", [&] { return !player_.Sees(answer); });
     player_.Frames(kOpening);
   }
   Outcome Await() {
