@@ -70,6 +70,8 @@ bool OffscreenUtil::StaticRender(Graphics& g, Offscreen& offscreen) {
 }
 
 void OffscreenUtil::UpdateStaticsOffscreenPos() {
+  // A view made away from the main thread has no target until the main thread's queue has run.
+  if (!offscreen_) return;
   offscreen_->SetStaticsTransform((camera_.GetOffscreenWidth() - View::Width()) / 2, camera_.CamY(), /*depth=*/0, 1, 1);
 }
 
