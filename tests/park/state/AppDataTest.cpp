@@ -1,3 +1,4 @@
+#include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
 #include "park/state/TakeData.h"
 #include "park/tables/EventData.h"
@@ -145,6 +146,22 @@ TEST_F(AppDataTest, RowStatesComeBackUnlessTheSaveIsTooOld) {
     park.DeserializeData(events, S::Save(), false);
     EXPECT_EQ(Data::Event[1].execNum(), count);
   }
+}
+
+TEST_F(AppDataTest, BeforeAParkTheDisplayFavoursSpeedAndShowsBalloons) {
+  EXPECT_TRUE(park.IsPriorityPerformance());
+  EXPECT_FALSE(park.IsPriorityDrawing());
+  EXPECT_TRUE(park.IsDrawingHumanBalloon());
+  EXPECT_EQ(AppData::Clamp(5, 10, 0), 10);
+}
+
+TEST(AppDataWebTest, AddressesCarryTheVersionAndOnlyTheValuesGiven) {
+  const String none;
+  EXPECT_EQ(AppData::CgiRankingURL(u"12", none, none), Config::URL_RANKING + u"&ver=147&m=12");
+  EXPECT_EQ(AppData::CgiRankingURL(none, u"3", u"a b"), Config::URL_RANKING + u"&ver=147&r=3&p=a b");
+  EXPECT_EQ(AppData::CgiRegistScoreURL(u"12", u"1500", u"2"), Config::URL_REGIST_SCORE + u"&ver=147&m=12&s=1500&r=2");
+  EXPECT_EQ(AppData::MakeQuery(u"&m=", none), u"");
+  EXPECT_EQ(AppData::MakeQuery(u"&m=", u""), u"&m=");
 }
 
 TEST(ZSortQueueTest, GrowsAndSortsByDepth) {

@@ -4,12 +4,14 @@
 #include <thread>
 
 #include "R/Chip.h"
+#include "R/Num.h"
 #include "R/Sound.h"
 #include "R/Window.h"
 #include "framework/app/IApplication.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/SoundPlayer.h"
 #include "park/state/AppData.h"
+#include "park/state/ZSortQueue.h"
 #include "platform/Clock.h"
 #include "support/ScopedConfig.h"
 #include "support/ServiceThreads.h"
@@ -103,6 +105,36 @@ TEST_F(ResourcesTest, APackReloadedOnAWorkerReplacesTheOldOneInItsSlot) {
   EXPECT_TRUE(reloaded && reloaded != old && reloaded->IsLoaded());
   AppData::DisposeResource(R::Res::CONNECT);
   AppData::SetResourceManager(R::Res::CONNECT, nullptr);
+}
+
+// A number goes into the queue a glyph at a time, and each comma 2 pixels left of the glyph that follows it.
+TEST_F(ResourcesTest, AQueuedNumberPutsItsCommasAfterItsDigits) {
+  app.LoadResource(R::Res::COM);
+  app.LoadResource(R::Res::NUM);
+  const int sheet = R::Num::SEB_NUM_8X10;
+  const auto width = [&](int frame) { return R::Num::Seb()[sheet]->GetSprite(frame, 0).W(); };
+
+  ZSortQueue queue;
+  queue.InsertZSortNum(7, R::Res::NUM, 3, sheet, 10, 20, u"1,234", 0);
+  ASSERT_EQ(queue.zsortObjectSizes_[ZSortQueue::ZSOP_TYPE_DYNAMIC], 5);
+  const List<ZSortQueue::Record>& records = queue.zsortObjects_[ZSortQueue::ZSOP_TYPE_DYNAMIC];
+  const int x2 = 10 + width(1);
+  const int expected[][3] = {{1, 10, 20}, {2, x2, 20}, {3, x2 + width(2), 20}, {4, x2 + width(2) + width(3), 20},
+                             {14, x2 - 2, 20}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(records[i][ZSortQueue::ZSOP_FRAME], expected[i][0]) << i;
+    EXPECT_EQ(records[i][ZSortQueue::ZSOP_X], expected[i][1]) << i;
+    EXPECT_EQ(records[i][ZSortQueue::ZSOP_Y], expected[i][2]) << i;
+    EXPECT_EQ(records[i][ZSortQueue::ZSOP_DEPTH], 3) << i;
+  }
+
+  queue.ClearZSortObjects();
+  queue.InsertZSortObject(9, 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(records[0][ZSortQueue::ZSOP_ID], 9);
+  for (const int pack : {R::Res::COM, R::Res::NUM}) {
+    AppData::DisposeResource(pack);
+    AppData::SetResourceManager(pack, nullptr);
+  }
 }
 
 TEST_F(ResourcesTest, OneEffectSoundsInAFrame) {
