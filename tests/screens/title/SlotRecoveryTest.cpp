@@ -160,7 +160,8 @@ class SlotPlayer {
   Outcome Continue() {
     player_.Key("enter");
     player_.Frames(kOpening);
-    if (!IsOn("GameStart")) player_.Tap(LT(u"続きから"));
+    // On a busy machine the slot's menu may still be open from before, and Enter has then chosen Continue itself.
+    if (!IsOn("GameStart") && player_.Sees(LT(u"続きから"))) player_.Tap(LT(u"続きから"));
     return Await();
   }
   // Back from the slot's menu to its page.
