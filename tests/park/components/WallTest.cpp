@@ -6,7 +6,7 @@ namespace merrow {
 namespace {
 
 // A park screen that stays in one state.
-class StateHost : public ParkHost {
+class StateHost : public AnsweringParkHost {
  public:
   int ParkState() const override { return state; }
   int state = STATE_MAIN;
