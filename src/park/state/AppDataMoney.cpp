@@ -116,12 +116,17 @@ void AppData::AddVipTicket(int value) { AddDownToZero(Int(SAVEI_VIP_TICKET), val
 
 void AppData::AddRecommendTicket(int value) { AddDownToZero(Int(SAVEI_RECOMMEND_TICKET), value); }
 
+// A gauge that has not filled leaves the tickets alone, even a stock above the cap.
 void AppData::AddPromotionGauge(int value) {
-  AddPromotionTicket(FillGauge(Int(SAVEI_PROMOTION_GAUGE), value, Define::MAX_PROMOTION_GAUGE));
+  if (const int fills = FillGauge(Int(SAVEI_PROMOTION_GAUGE), value, Define::MAX_PROMOTION_GAUGE)) {
+    AddPromotionTicket(fills);
+  }
 }
 
 void AppData::AddResearchTicketGauge(int value) {
-  AddResearchTicket(FillGauge(Int(SAVEI_RESEARCH_TICKET_GAUGE), value, Define::MAX_RESEARCH_TICKET_GAUGE));
+  if (const int fills = FillGauge(Int(SAVEI_RESEARCH_TICKET_GAUGE), value, Define::MAX_RESEARCH_TICKET_GAUGE)) {
+    AddResearchTicket(fills);
+  }
 }
 
 }  // namespace merrow

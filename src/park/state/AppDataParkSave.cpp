@@ -7,6 +7,7 @@
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/SnsPost.h"
+#include "park/tables/StoredRows.h"
 #include "park/util/Define.h"
 #include "park/util/StreamUtil2.h"
 #include "park/world/HeatMapManager.h"
@@ -77,14 +78,6 @@ void WriteRows(OutputStream& os, const DataTableBase& table, void (BaseData::*wr
     (row.*write)(record);
     StreamUtil::WriteShort(os, row.id);
     StreamUtil::Write(os, record.ToByteArray(), true);
-  }
-}
-
-void ReadSharedRows(InputStream& stream, const DataTableBase& table) {
-  for (int left = StreamUtil::ReadUnsignedShort(stream); left > 0; --left) {
-    BaseData* row = table.Find(StreamUtil::ReadShort(stream));
-    ByteArrayInputStream record(StreamUtil::Read(stream, true));
-    if (row) row->DeserializeShare(record);
   }
 }
 
@@ -204,7 +197,7 @@ void AppData::DeserializeData(const List<TableBlob>& tables, const Property& rec
     try {
       ByteArrayInputStream stream(record.bins[entry.blob]);
       if (share) {
-        ReadSharedRows(stream, *table);
+        ForEachStoredRow(*table, stream, [](BaseData& row, InputStream& record) { row.DeserializeShare(record); });
       } else {
         table->ReadRowStates(stream);
       }

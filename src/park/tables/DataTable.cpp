@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "framework/data/StreamUtil.h"
+#include "park/tables/StoredRows.h"
 
 namespace merrow {
 namespace {
@@ -41,18 +42,20 @@ void DataTableBase::WriteRowStates(OutputStream& stream) const {
 }
 
 void DataTableBase::ReadRowStates(InputStream& stream) {
-  for (int left = StreamUtil::ReadShort(stream); left > 0; --left) {
+  ForEachStoredRow(*this, stream, [](BaseData& row, InputStream& record) {
+    row.Deserialize(record);
+    row.DeserializeExtra(record);
+    row.Deserialized();
+  });
+}
+
+void ForEachStoredRow(const DataTableBase& table, InputStream& stream,
+                      const std::function<void(BaseData& row, InputStream& record)>& read) {
+  for (int left = StreamUtil::ReadUnsignedShort(stream); left > 0; --left) {
     const int id = StreamUtil::ReadShort(stream);
-    const int length = StreamUtil::ReadInt(stream);
-    if (id < 0) ThrowIndexOutOfRange(id, Length());
-    BaseData* row = Find(id);
-    if (!row) {
-      StreamUtil::Read(stream, length);
-      continue;
-    }
-    row->Deserialize(stream);
-    row->DeserializeExtra(stream);
-    row->Deserialized();
+    if (id < 0) ThrowIndexOutOfRange(id, table.Length());
+    ByteArrayInputStream record(StreamUtil::Read(stream, true));
+    if (BaseData* row = table.Find(id)) read(*row, record);
   }
 }
 

@@ -65,6 +65,12 @@ TEST_F(AppDataTest, GaugesTurnIntoTicketsUpToTheCap) {
   EXPECT_TRUE(park.UseResearchTicket());
   park.AddVipTicket(-5);
   EXPECT_EQ(park.GetVipTicket(), 0);
+
+  // Only a gauge that fills touches the stock, so a stock above the cap stays as it is.
+  S::Int(SAVEI_PROMOTION_TICKET) = S::Int(SAVEI_RESEARCH_TICKET_NUM) = 120;
+  park.AddPromotionGauge(10);
+  park.AddResearchTicketGauge(10);
+  EXPECT_EQ(std::pair(park.GetPromotionTicketsStock(), park.GetResearchTicketsStock()), std::pair(120, 120));
 }
 
 TEST_F(AppDataTest, TheSystemBackupIsTheLastSaveThatLoaded) {

@@ -13,6 +13,7 @@
 #include "park/state/AppData.h"
 #include "park/state/ZSortQueue.h"
 #include "platform/Clock.h"
+#include "support/AppFixture.h"
 #include "support/ScopedConfig.h"
 #include "support/ServiceThreads.h"
 #include "support/TempPlayerFolder.h"
@@ -176,6 +177,28 @@ TEST_F(ResourcesTest, OneTunePlaysAndAJingleMutesItForAWhile) {
   EXPECT_EQ(app.GetPlayingBgm(), Bgm::None);
   AppData::DisposeResource(R::Res::SOUND);
   R::Sound::SetRes(nullptr);
+}
+
+// With the window's keys: holding the select key clicks.
+class TouchSoundTest : public velmo::AppFixture {
+ protected:
+  void TearDown() override {
+    AppData::DestroyInstance();
+    AppFixture::TearDown();
+  }
+};
+
+TEST_F(TouchSoundTest, AHeldSelectKeyClicks) {
+  AppData& app = AppData::GetInstance();
+  clock.AdvanceMillis(1000);
+  app.CheckTouchSound();
+  EXPECT_EQ(app.PlaySeFinal(), -1);
+
+  window.Press(KeyCode::Return);
+  Step();
+  app.CheckTouchSound();
+  EXPECT_EQ(app.PlaySeFinal(), Se::Click);
+  window.Release(KeyCode::Return);
 }
 
 }  // namespace merrow

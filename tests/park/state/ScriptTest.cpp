@@ -67,6 +67,17 @@ TEST_F(ScriptTest, EventsAreCountedAndRunOnlyAsTheirRowAllows) {
   EXPECT_EQ(Data::Event[1].execNum(), 2);
 }
 
+TEST_F(ScriptTest, TheAutomaticPassRunsTheEventsWhoseTermsHoldUntilOneOpensAScreen) {
+  const ScriptLines holds{{56, 0, 4}};
+  Fill(Data::Event, 4, [&](EventData& event) {
+    event.termScript = event.id == 1 ? ScriptLines{} : holds;
+    event.execScript = event.id == 0 ? ScriptLines{{13, 0, 1}} : ScriptLines{{8, event.id}};
+  });
+  EXPECT_TRUE(park.ExecEvent());
+  EXPECT_EQ(Talks(), u"2::-1");
+  for (const auto& [id, count] : {std::pair{0, 1}, {1, 0}, {2, 1}, {3, 0}}) EXPECT_EQ(Data::Event[id].execNum(), count);
+}
+
 TEST_F(ScriptTest, APickUpRunsSomeOfItsLinesAndOnlyTheLastLineAnswers) {
   EXPECT_TRUE(Run({{15, 2}, {8, 0}, {8, 1}, {8, 2}, {8, 3}, {16}}));
   ASSERT_EQ(talks.Count(), 2);

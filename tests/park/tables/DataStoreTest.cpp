@@ -1,4 +1,5 @@
 #include "SmallTables.h"
+#include "framework/data/StreamUtil.h"
 #include "park/tables/BalloonData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/DialogData.h"
@@ -71,6 +72,27 @@ TEST_F(DataStoreTest, SavedStatesOfVanishedRowsAreSkipped) {
 
   ByteArrayInputStream cut(blob.Slice(0, blob.Length() - 1));
   EXPECT_THROW(Data::Tips.ReadRowStates(cut), Exception);
+}
+
+TEST_F(DataStoreTest, EachSavedStateIsReadFromItsOwnRecord) {
+  // A record that holds more than this build reads, as a later build may write, leaves the records after it whole.
+  Fill(Data::Tips, 2, [](TipsData& tip) { tip.isEnd_ = true; });
+  ByteArrayOutputStream out;
+  StreamUtil::WriteShort(out, 2);
+  for (const int id : {0, 1}) {
+    ByteArrayOutputStream record;
+    Data::Tips[id].Serialize(record);
+    if (id == 0) StreamUtil::WriteInt(record, 7);
+    StreamUtil::WriteShort(out, id);
+    StreamUtil::Write(out, record.ToByteArray(), true);
+  }
+
+  Fill(Data::Tips, 2, [](auto&) {});
+  ByteArrayInputStream in(out.ToByteArray());
+  Data::Tips.ReadRowStates(in);
+  EXPECT_TRUE(Data::Tips[0].isEnd_);
+  EXPECT_TRUE(Data::Tips[1].isEnd_);
+  EXPECT_EQ(in.Available(), 0);
 }
 
 TEST_F(DataStoreTest, DialogTextsAreFilledOrReplacedByANotice) {

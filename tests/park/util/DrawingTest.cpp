@@ -206,4 +206,81 @@ TEST_F(DrawingTest, MarkedPicturesPopOutAndSwingAsTheirCountersRun) {
   EXPECT_EQ(Picture(0, 0, 2, 3), (Rows{"GG", "GG", ".."}));
 }
 
+TEST_F(DrawingTest, MetersShowAnyRatioAboveZeroFromTheirAnchoredEnd) {
+  // A frame "G" with a bar of four "R" after it and its backing "B" after the bar; beside it a column: "G" over a bar of
+  // four "R".
+  const Ref<ResourceManager> pack = New<ResourceManager>();
+  pack->img = {MakeImage({"GRRRRB"}), MakeImage({"G", "R", "R", "R", "R"})};
+  pack->seb = {New<Seb>(MakeSheet(1, {{{.w = 1, .h = 1}},
+                                      {{.x = 1, .w = 4, .h = 1, .u = 1}},
+                                      {{.x = 5, .w = 1, .h = 1, .u = 5}}})),
+               New<Seb>(MakeSheet(1, {{{.tex = 1, .w = 1, .h = 1}}, {{.tex = 1, .y = 1, .w = 1, .h = 4, .v = 1}}}))};
+  for (const Ref<Seb>& sheet : pack->seb) sheet->SetResource(pack.Get());
+  int y = 0;
+  for (const auto& [ratio, anchor] : {std::pair{0, 1}, {1, 1}, {50, 1}, {50, Graphics::ANCHOR_RIGHT}, {100, 1}})
+    AppData::DrawHorizontalMeter(*g, pack.Get(), 0, 0, y++, ratio, 0, anchor);
+  EXPECT_EQ(Picture(0, 0, 7, 5), (Rows{"G....B.", "GR...B.", "GRR..B.", "G..RRB.", "GRRRRB."}));
+
+  // Vertical bars fill from the bottom, and a negative padding shortens them.
+  int x = 10;
+  for (const auto& [ratio, padding] : {std::pair{0, 0}, {1, 0}, {50, 0}, {100, 0}, {50, -2}})
+    AppData::DrawVerticalMeter(*g, pack.Get(), 1, x++, 0, ratio, 0, 1, padding);
+  EXPECT_EQ(Picture(10, 0, 5, 5), (Rows{"GGGGG", "...R.", "...R.", "..RR.", ".RRRR"}));
+}
+
+TEST_F(DrawingTest, AScrollBarsKnobStaysInsideTheBarAndShowsOnlyWhenSomethingIsHidden) {
+  NewFrame(Graphics::BLUE);
+  const auto is = [](int x, int y, int color) { return PixelIsNear(x, y, color); };
+  // Ten items, five in view from the fifth: 2 pixels an item, the knob from y = 11 cut at the bar's lower edge.
+  AppData::DrawScrollBar(*g, 0, 0, 6, 22, 10, 5, 5, 255, false);
+  EXPECT_TRUE(is(1, 10, AppData::DEF_SCROLL_BAR_BG_COLOR));
+  EXPECT_TRUE(is(1, 11, AppData::DEF_SCROLL_BAR_KNOB_BORDER_COLOR));
+  EXPECT_TRUE(is(2, 12, AppData::DEF_SCROLL_BAR_KNOB_BG_COLOR));
+  EXPECT_TRUE(is(1, 20, AppData::DEF_SCROLL_BAR_KNOB_BORDER_COLOR));
+  EXPECT_TRUE(is(1, 21, AppData::DEF_SCROLL_BAR_BORDER_COLOR));
+  EXPECT_TRUE(is(0, 0, AppData::DEF_SCROLL_BAR_BORDER_COLOR));
+
+  // Everything in view: nothing, unless the bar is always shown, and then without a knob.
+  AppData::DrawScrollBar(*g, 10, 0, 6, 22, 5, 5, 0, 255, false);
+  EXPECT_TRUE(is(11, 1, Graphics::BLUE));
+  AppData::DrawScrollBar(*g, 20, 0, 6, 22, 5, 5, 0, 255, true);
+  EXPECT_TRUE(is(21, 1, AppData::DEF_SCROLL_BAR_BG_COLOR));
+  EXPECT_TRUE(is(20, 0, AppData::DEF_SCROLL_BAR_BORDER_COLOR));
+
+  // Across: the knob's border is filled, and it is cut at the right edge the same way.
+  AppData::DrawHorizontalScrollBar(*g, 0, 30, 22, 6, 10, 5, 5, 255, false);
+  EXPECT_TRUE(is(10, 31, AppData::DEF_SCROLL_BAR_BG_COLOR));
+  EXPECT_TRUE(is(11, 31, AppData::DEF_SCROLL_BAR_KNOB_BORDER_COLOR));
+  EXPECT_TRUE(is(12, 32, AppData::DEF_SCROLL_BAR_KNOB_BG_COLOR));
+  EXPECT_TRUE(is(20, 32, AppData::DEF_SCROLL_BAR_KNOB_BORDER_COLOR));
+}
+
+TEST_F(DrawingTest, NumbersCountTheirCellsAndHideTheMinusWhenAsked) {
+  const Ref<ResourceManager> pack = MakeNumberPack();
+  const struct {
+    const char16_t* text;
+    int sign;
+    int width;
+  } cases[] = {
+      // Cells 3 wide, 1 apart: a comma takes no cell, a hidden minus none either, and "万" adds a pixel.
+      {u"1,234", 0, 4 * 4 - 1}, {u"-500", 1, 3 * 4 - 1}, {u"-500", 0, 4 * 4 - 1}, {u"12万", 0, 3 * 4 - 1 + 1}};
+  for (const auto& [text, sign, width] : cases) {
+    for (const int anchor : {Graphics::kTopLeft, Graphics::ANCHOR_RIGHT}) {
+      EXPECT_EQ(AppData::DrawNumImage(*g, *pack, String(text), 0, 0, 60, 0, 1, anchor, 0, 0, sign, 100), width)
+          << String(text) << " sign " << sign << " anchor " << anchor;
+    }
+  }
+  NewFrame();
+  AppData::DrawNumImage(*g, *pack, u"-500", 0, 0, 0, 0, 1, Graphics::kTopLeft, 0, 0, /*sign=*/1, 100);
+  // The digit 5 has no picture in this sheet; 0 is red, one pixel left of its cell's middle.
+  EXPECT_EQ(Picture(0, 0, 12, 1), Rows{"....R...R..."});
+}
+
+TEST(DrawingLayoutTest, ColumnsShareTheSpanAndPacksOutsideTheRegistryAreNone) {
+  EXPECT_EQ(AppData::GetEvenlyDivisionArea(0, 100, 4, 1, 3), (std::array{34, 64}));
+  EXPECT_EQ(AppData::GetEvenlyDivisionArea(0, 100, 4, 0, 1), (std::array{0, 100}));
+  EXPECT_EQ(AppData::GetResourceManager(40), nullptr);
+  EXPECT_EQ(AppData::GetResourceManager(-1), nullptr);
+}
+
 }  // namespace merrow
