@@ -39,12 +39,12 @@ class SaveOrLoad {
     value = static_cast<Enum>(number);
   }
 
-  // Loading reuses an array of plain values that is long enough; its further elements keep their values.
+  // Loading reuses an array that is long enough, and its further elements keep their values. The rows of a jagged
+  // array are reused by the same rule.
   template <class T>
   void Set(Array<T>& values) {
-    constexpr bool kJagged = requires { typename T::value_type; };
     const int count = SetCount(values ? values.Length() : 0);
-    if (IsLoading() && (kJagged || !values || values.Length() < count)) values = Array<T>(count);
+    if (IsLoading() && (!values || values.Length() < count)) values = Array<T>(count);
     for (int i = 0; i < count; ++i) Set(values[i]);
   }
 
