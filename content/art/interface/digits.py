@@ -3,7 +3,8 @@
 After the ten digits: 10 a slash, a times sign or the year mark, 11 minus, 12 plus, 13 percent, 14 comma,
 15 times, 16 money (the yen sign), 18 the dollar sign, which stands before an amount when money is shown in dollars,
 and 19 the decimal point of an amount in cents. Frame 17 is kept for a price's extension mark. The comma and the point
-are cut narrow, to their own width, and the point sits at the foot of the digits.
+are cut narrow, to their own width, and the point sits at the foot of the digits. A comma takes no cell: the game draws
+it over the join of two digits, so it stands as low as it must to leave their ink clear.
 """
 from dataclasses import replace
 
@@ -20,6 +21,7 @@ DOLLAR = "$"
 DOLLAR_FRAME = 18
 POINT = "."
 POINT_FRAME = 19
+COMMA_LEAD = 2  # The game draws a comma this many pixels left of the next digit's cell.
 COMMA = bitmap("# # #")
 DOT = bitmap("#")
 # A dot with a tail, for the sizes whose strokes are two pixels wide.
@@ -41,6 +43,32 @@ GREY = "slate.base", "slate.shade", "white.light"
 def glyph(mask, style):
     ink, lower, edge = style
     return inked(mask, ink, edge, lower=lower)
+
+
+def _ink(cell, mask):
+    """Where the mask's ink lies in a cell that holds its glyph in the middle."""
+    width, height = cell
+    ink = np.zeros((height, width), bool)
+    left, top = (width - mask.shape[1]) // 2, (height - mask.shape[0]) // 2
+    ink[top : top + mask.shape[0], left : left + mask.shape[1]] = mask
+    return ink
+
+
+def _comma_drop(cell, masks, top):
+    """How far below `top` the comma's glyph must stand, drawn where the game draws it, for its outline to cover the
+    ink of no digit on either side. Where two digits leave no room between them, it hangs below them."""
+    width, height = cell
+    inks = np.zeros((height, 2 * width), bool)
+    for digit in DIGITS:
+        ink = _ink(cell, masks[digit])
+        inks[:, :width] |= ink
+        inks[:, width:] |= ink
+    shape = glyph(masks[","], WHITE)[..., 3] > 0
+    left = width - COMMA_LEAD
+    drop = 0
+    while inks[top + drop : top + drop + shape.shape[0], left : left + shape.shape[1]][shape[: height - top - drop]].any():
+        drop += 1
+    return drop
 
 
 def _stretched(mask, rows, columns):
@@ -75,7 +103,10 @@ def _full_set(num, sheet, cell, masks, styles):
         if character not in ",.":
             return Cut(picture, index * width, 0, width, height)
         narrow = masks[character].shape[1] + 2
-        drop = height * 2 // 5 if character == "," else 0
+        drop = 0
+        if character == ",":
+            drop = height * 2 // 5
+            drop += _comma_drop(cell, masks, drop + (height - masks[","].shape[0] - 2) // 2)
         return Cut(picture, index * width + (width - narrow) // 2, 0, narrow, height, y=drop)
 
     frames = dict(enumerate(DIGITS + SIGNS)) | {DOLLAR_FRAME: DOLLAR, POINT_FRAME: POINT}
@@ -105,7 +136,9 @@ def everyday(num):
     digits = [Cut("NUM_8X10_NAVY", 8 * digit, 0, 8, 10) for digit in range(10)]
     times, money, minus = (Cut("NUM_8X10_NAVY", u, 0, width, 10) for u, width in ((80, 7), (87, 8), (95, 6)))
     dollar = Cut("NUM_8X10_NAVY", 108, 0, 8, 10)
-    comma, point = Cut("NUM_8X10_NAVY", 104, 0, 4, 6, y=6), Cut("NUM_8X10_NAVY", 104, 6, 4, 4, y=6)
+    comma_top = 6
+    comma_top += _comma_drop((8, 10), BOLD | {",": BOLD_COMMA}, comma_top)
+    comma, point = Cut("NUM_8X10_NAVY", 104, 0, 4, 6, y=comma_top), Cut("NUM_8X10_NAVY", 104, 6, 4, 4, y=6)
     cuts = [*digits, times, minus, None, None, comma, times, money, None, dollar, point]
     num.sheet("NUM_8X10", [cuts])
     num.sheet("NUM_8X9", [[cut and replace(cut, picture="NUM_8X9_B") for cut in cuts]])

@@ -93,7 +93,9 @@ def templates(kit):
         TEMPLATE_MENU_BUTTON=menu_button(80),
         TEMPLATE_MENU_BUTTON_SUB=menu_button(88),
         TEMPLATE_MENU_NUM=plate(15, 14, "red", "shade", radius=5),
-        TEMPLATE_SETTING_BG=whole_nine_slice(panel(24, 24, "path.outline", PAPER)),
+        # The settings write their names and hints on it in black, and a locked setting's hint in pale blue (148, 213,
+        # 255): a middle tone lets both read.
+        TEMPLATE_SETTING_BG=whole_nine_slice(panel(24, 24, "navy.outline", "navy.light")),
         TEMPLATE_DIALOG_BG=whole_nine_slice(panel(24, 24, "path.outline", PAPER)),
         TEMPLATE_SETTING_BUTTON=whole_nine_slice(button(18, 18, "white")),
         TEMPLATE_SETTING_BUTTON_SELECT=whole_nine_slice(button(18, 18, "gold")),

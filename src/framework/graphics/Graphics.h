@@ -342,6 +342,8 @@ class Graphics : public Object {
   void BeginGLRender(bool clipEnable = false);
   void EndGLRender(bool force = false);
   void FlushGLRender(bool meshOnly = false);
+  // Whether texts of the bracket wait for its end.
+  bool HasQueuedTexts() const { return glRender_ && !glTextList_.empty(); }
   void SetGLMatrix(const Matrix4x4& matrix) { glMatrix_ = matrix; }
   // Clears the GPU's current target at once. Colour -1 is black.
   void GLClear(bool clearDepth, bool clearColor, bool clearStencil, int color = -1);

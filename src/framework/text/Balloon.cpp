@@ -160,6 +160,9 @@ class Balloon::Painter {
     Place();
     const Visibility visibility = FindVisibility();
     if (visibility.hidden) return;
+    // Texts wait for the end of their bracket. Those waiting go first, so that this balloon covers them as it covers
+    // what was drawn before it: a balloon over another hides the other's words.
+    if (g_.HasQueuedTexts()) g_.FlushGLRender();
     const RectangleF& region = visibility.region;
     const float unit = look_.scale;
     g_.ClipRect(region.left * unit, region.top * unit, region.Width() * unit, region.Height() * unit, true);

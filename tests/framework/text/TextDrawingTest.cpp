@@ -138,6 +138,21 @@ TEST_F(TextDrawing, ABalloonStandsOverItsPointWithOrWithoutTheTemplate) {
   EXPECT_EQ(balloon.Frame(), 2);
 }
 
+// Inside a bracket, where texts wait for its end, a balloon still covers the words of one drawn before it.
+TEST_F(TextDrawing, ABalloonOverAnotherHidesItsWords) {
+  InstallSheet();
+  Balloon under(u"園園園園", Graphics::LIME);
+  Balloon over(u"園園園園", Graphics::RED);
+  g->BeginGLRender(true);
+  under.Draw(*g, 64, 60);
+  over.Draw(*g, 64, 66);
+  g->EndGLRender();
+  const Rectangle shown = Ink(Graphics::LIME);
+  EXPECT_GT(shown.Height(), 0);
+  EXPECT_LE(shown.bottom, 48);  // the top of the balloon over it
+  EXPECT_TRUE(InkFills(Graphics::RED, {45, 52, 81, 61}, 2));
+}
+
 TEST_F(TextDrawing, BordersMoveABalloonAndMasksCutOrHideIt) {
   InstallSheet();
   const auto draw = [this](const std::function<void(Balloon&)>& arrange) {
