@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/app/FormBase.h"
 #include "framework/app/TouchOption.h"
 #include "framework/data/Location.h"
@@ -80,6 +82,8 @@ class ParkHost {
   virtual Size ParkViewSize() const { return {426, 266}; }
   virtual Point LastTouchPoint() const { return {ParkViewSize().Width / 2, ParkViewSize().Height / 2}; }
   virtual int FingersOnParkView() const { return 1; }
+  // The value of the game view's region of this kind under the mouse pointer, when there is one.
+  virtual std::optional<int> PointedTouchValue(int touchId) const { return std::nullopt; }
   // What the soft keys take from its bottom edge (GameView::GetSideSoftHeight).
   virtual int SideSoftHeight() const { return 0; }
   // Whether the on-screen game pad shows.

@@ -24,6 +24,7 @@ class GameHost : public ParkHost {
   bool IsTouchPressed(int id, int value, int optionKey) const override;
   Point LastTouchPoint() const override;
   int FingersOnParkView() const override;
+  std::optional<int> PointedTouchValue(int touchId) const override;
   int SideSoftHeight() const override;
   bool IsKeypadShown() const override;
 
