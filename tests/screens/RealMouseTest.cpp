@@ -182,7 +182,8 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   WaitFor("the entry to close", [] { return WindowPanels::GetInstance().Top() == nullptr; });
   Click(u"Start");
   WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsOnTop("Talk"); });
-  EXPECT_TRUE(AppData::GetInstance().save_->strs[SAVES_NAME].ToUtf8().starts_with("Hill Top"));
+  // A name that the player gave ends in the mark that keeps it from being translated, and is shown without it.
+  EXPECT_EQ(AppData::GetInstance().save_->strs[SAVES_NAME], Concat(u"Hill Top", Language::kKeepMark));
 
   ReadTheGuide();
   WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
@@ -197,7 +198,10 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   Click(FreePathNearTheMiddle());
   ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
   WaitFor("the Place button", [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
-  Click(u"Place");
+  // A new player finds the button and rests on it, longer than the row stays by itself, before clicking.
+  const Graphics::Point place = WaitForText(u"Place");
+  Do("mousemove --window %1 " + std::to_string(ToInt(place[0])) + " " + std::to_string(ToInt(place[1])) +
+     " sleep 4 click 1");
   WaitFor("the list of what a path can hold", [] { return !IsInPark(); });
   EXPECT_FALSE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE));
   Click(u"Back");

@@ -28,6 +28,7 @@ class AnsweringParkHost : public ParkHost {
   Size ParkViewSize() const override { return {426, 266}; }
   Point LastTouchPoint() const override { return {ParkViewSize().Width / 2, ParkViewSize().Height / 2}; }
   int FingersOnParkView() const override { return 1; }
+  std::optional<int> PointedTouchValue(int touchId) const override { return std::nullopt; }
   int SideSoftHeight() const override { return 0; }
   bool IsKeypadShown() const override { return false; }
   void AddTouch(Graphics& g, int id, const Rect& area, int value, const Ref<TouchOption>& option) override {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/app/TouchOption.h"
 #include "framework/data/Point.h"
 #include "framework/data/Rect.h"
@@ -51,6 +53,8 @@ class ParkView {
   virtual Size ParkViewSize() const = 0;
   virtual Point LastTouchPoint() const = 0;
   virtual int FingersOnParkView() const = 0;
+  // The value of the game view's region of this kind under the mouse pointer, when there is one.
+  virtual std::optional<int> PointedTouchValue(int touchId) const = 0;
   // What the soft keys take from its bottom edge (GameView::GetSideSoftHeight).
   virtual int SideSoftHeight() const = 0;
   // Whether the on-screen game pad shows.

@@ -73,9 +73,15 @@ void ButtonSystem::OnCreate() {
 }
 
 void ButtonSystem::OnUpdate(int frameCount) {
-  if (!isJoystickMode_) --hideCounter_;
+  if (!isJoystickMode_ && !IsPointerOverRow()) --hideCounter_;
   if (hideCounter_ < 0) ClearButtons();
   ++buttonEasingFrame_;
+}
+
+// On the desktop a mouse pointer that rests on a button of the row is a finger held over it, and the row waits for it.
+bool ButtonSystem::IsPointerOverRow() const {
+  const std::optional<int> pointed = ParkHost::Current().PointedTouchValue(kTouchIdButton);
+  return pointed && IsShowing(*pointed);
 }
 
 void ButtonSystem::OnTouchCamera(const TouchCameraEvent& ev) {

@@ -92,6 +92,11 @@ Point GameHost::LastTouchPoint() const {
 
 int GameHost::FingersOnParkView() const { return GameView::GetInstance().Last().GetPointerCount(); }
 
+std::optional<int> GameHost::PointedTouchValue(int touchId) const {
+  const Ref<TouchComponent> region = GameView::GetInstance().GetComponentUnderPointer(touchId);
+  return region ? std::optional(region->value) : std::nullopt;
+}
+
 int GameHost::SideSoftHeight() const { return GameView::GetInstance().GetSideSoftHeight(); }
 
 bool GameHost::IsKeypadShown() const { return !GamePad::GetInstance().IsHide(); }

@@ -27,6 +27,7 @@ class GameHost : public ParkHost {
   Size ParkViewSize() const override;
   Point LastTouchPoint() const override;
   int FingersOnParkView() const override;
+  std::optional<int> PointedTouchValue(int touchId) const override;
   int SideSoftHeight() const override;
   bool IsKeypadShown() const override;
   void AddTouch(Graphics& g, int id, const Rect& area, int value, const Ref<TouchOption>& option) override;

@@ -162,6 +162,20 @@ TEST_F(TouchTest, OnlyTheTopFormsRegionsExistAndAVanishedOneIsCancelled) {
   EXPECT_EQ(view->GetComponentLength(), 0);
 }
 
+TEST_F(TouchTest, APressThatBeganBeforeAScreenOpenedIsNeverATapOnIt) {
+  Regions([&] { Square(1, 0); });
+  const Ref<TraceForm> above = MakeForm("above");
+  above->onDraw = [&] { Square(2, 0); };
+  Raw(MotionEvent::ACTION_DOWN, 10, 10);
+  forms->Push(above);
+  Raw(MotionEvent::ACTION_UP, 10, 10);
+  EXPECT_EQ(Frame(), "") << "the press went down on the screen below";
+  EXPECT_EQ(Frame() + Frame(), "");
+  EXPECT_EQ(Down(10, 10), "2:ENTER 2:ON 2:DOWN ");
+  EXPECT_EQ(Frame(), "2:ON ");
+  EXPECT_EQ(Up(10, 10), "2:CLICK 2:UP 2:LEAVE 2:LOST ") << "the next press is";
+}
+
 TEST_F(TouchTest, ClearingReleasesTheTouchAndIgnoresTwoDispatches) {
   Regions([&] { Square(1, 0); });
   Down(5, 5);

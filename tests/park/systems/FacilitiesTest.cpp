@@ -138,7 +138,9 @@ TEST_F(FacilitiesTest, AGiftGoesOnlyToSomebodyWithinReach) {
 TEST_F(FacilitiesTest, ATapBringsUpButtonsThatActAndLoseTheirBadge) {
   struct : AnsweringParkHost {
     void ShowInformation(int, Entity* entity) override { shown = entity; }
+    std::optional<int> PointedTouchValue(int) const override { return pointed; }
     Entity* shown = nullptr;
+    std::optional<int> pointed;
   } host;
   ParkHost::Install(&host);
   Entity& shop = BuildStall();
@@ -147,7 +149,14 @@ TEST_F(FacilitiesTest, ATapBringsUpButtonsThatActAndLoseTheirBadge) {
   buttons.UpdateButtons(tap);
   ASSERT_EQ(buttons.OrderedButtons().Count(), 2);
   EXPECT_EQ(buttons.OrderedButtons()[0].ButtonId, ButtonSystem::BUTTON_ID_DESTROY);
-  RunFrames(91);
+  // The mouse pointer that rests on one of the row's buttons holds the row; one on a button of another kind does not.
+  host.pointed = ButtonSystem::BUTTON_ID_INFO;
+  RunFrames(200);
+  ASSERT_EQ(buttons.OrderedButtons().Count(), 2);
+  host.pointed = ButtonSystem::BUTTON_ID_SKIP_TIME;
+  RunFrames(89);
+  EXPECT_EQ(buttons.OrderedButtons().Count(), 2);
+  RunFrames(2);
   EXPECT_TRUE(buttons.OrderedButtons().IsEmpty());
 
   const Array<int> args{Rows::Chip::kDrinksStall, shop.Id().Index, shop.Id().Version, kStallCell.Xi, kStallCell.Yi};
