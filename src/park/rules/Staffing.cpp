@@ -82,6 +82,14 @@ int GetRecruitWait(int serialNumber) {
   return -1;
 }
 
+bool IsRecruitQueued() {
+  const auto opensHouse = [](const ScriptLine& line) {
+    return line.Length() >= 1 && line[0] == Ordinal(ScriptCommand::OpenStaffHouse);
+  };
+  return AppData::GetInstance().delayEvents_.Any(
+      [&](const DelayEvent& event) { return event.script_ && std::ranges::any_of(event.script_, opensHouse); });
+}
+
 int RecruitWaitMinutes(int wait) { return wait / kStepsPerMinute + 1; }
 
 List<int> DrawApplicants(int64_t& seed) {

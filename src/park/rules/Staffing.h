@@ -27,6 +27,8 @@ void Recruit(const Entity& house);
 int RecruitBaseMinutes(int hour, int minute, int closingHour);
 // The park steps left of the first recruitment that is pending for that house, or -1.
 int GetRecruitWait(int serialNumber = kAnyStaffHouse);
+// Whether any queued script opens a staff house, a line of the command alone included.
+bool IsRecruitQueued();
 // A wait as the player is told it; never 0.
 int RecruitWaitMinutes(int wait);
 // The ids of those who apply, in table order. The same `seed` draws the same people; one of 0 is replaced first.

@@ -11,7 +11,7 @@ namespace merrow {
 
 RecruitForm::State RecruitForm::GetRecruitState() {
   if (SubFormStaffHouseListSub::IsExist()) return State::Contract;
-  return GetRecruitWait() >= 0 ? State::Recruit : State::None;
+  return IsRecruitQueued() ? State::Recruit : State::None;
 }
 
 RecruitForm::RecruitForm(Ref<Entity> staffHouseEntity)

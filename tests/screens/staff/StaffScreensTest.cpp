@@ -4,6 +4,7 @@
 #include "park/rules/Staffing.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/ScriptCodes.h"
 #include "park/systems/StaffSystem.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"
@@ -112,6 +113,22 @@ TEST_F(StaffScreensTest, TheListAdvertisesOnceAtATime) {
   Tap(u"Advertising");
   EXPECT_TRUE(IsOnTop("Dialog"));
   EXPECT_EQ(Park().delayEvents_.Count(), queued);
+}
+
+// A queued line of the staff house's command counts whether or not it names a house.
+TEST_F(StaffScreensTest, AnyQueuedStaffHouseLineIsARecruitmentUnderWay) {
+  const int command = Ordinal(ScriptCommand::OpenStaffHouse);
+  const struct {
+    ScriptLine line;
+    RecruitState expected;
+  } cases[] = {{{command}, RecruitState::Recruit},
+               {{command, SerialNumberOf(*houses_[1])}, RecruitState::Recruit},
+               {{Ordinal(ScriptCommand::Wait), 20}, RecruitState::None}};
+  for (const auto& [line, expected] : cases) {
+    Park().delayEvents_.Clear();
+    Park().ExecDelayEvent(ScriptLines{line}, 100);
+    EXPECT_EQ(State(), expected) << line.Length();
+  }
 }
 
 TEST_F(StaffScreensTest, WithoutApplicantsTheListClosesAndRecruitingIsFreeAgain) {
