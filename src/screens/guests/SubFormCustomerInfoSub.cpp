@@ -66,6 +66,7 @@ void SubFormCustomerInfoSub::UpdateInfo() {
 }
 
 void SubFormCustomerInfoSub::ShowLikes(const CharaData& chara) {
+  constexpr int kNoIcon = -1;
   const MascotData* mascot = Data::Mascot.Find(chara.GetFavoriteMascotId());
   mascotVisible_ = mascot != nullptr;
   if (mascot) {
@@ -78,7 +79,7 @@ void SubFormCustomerInfoSub::ShowLikes(const CharaData& chara) {
   for (const int id : {chara.favorite1, chara.favorite2}) {
     const EmotionData* emotion = Data::Emotion.Find(id);
     emotionNames_.Add(emotion ? emotion->name : u"");
-    emotionFrames_.Add(emotion ? emotion->iconSebFrame : 0);
+    emotionFrames_.Add(emotion ? emotion->iconSebFrame : kNoIcon);
   }
 }
 

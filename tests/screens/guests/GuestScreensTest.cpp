@@ -4,6 +4,7 @@
 #include "park/state/AppData.h"
 #include "park/systems/VipSystem.h"
 #include "park/tables/CharaData.h"
+#include "park/tables/EmotionData.h"
 #include "park/tables/Data.h"
 #include "park/tables/ReturnReasonData.h"
 #include "park/tables/SeasonEventData.h"
@@ -16,6 +17,7 @@
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
+#include "screens/guests/SubFormCustomerInfoSub.h"
 #include "screens/guests/SubFormCustomerListSub.h"
 #include "screens/guests/SubFormFanSub.h"
 #include "screens/guests/SubFormHeatMapSub.h"
@@ -27,6 +29,14 @@
 
 namespace merrow {
 namespace {
+
+// A guest's profile, with the feelings that it shows.
+class CustomerInfoProbe : public SubFormCustomerInfoSub {
+ public:
+  using SubFormCustomerInfoSub::SubFormCustomerInfoSub;
+  const List<String>& EmotionNames() const { return emotionNames_; }
+  const List<int>& EmotionFrames() const { return emotionFrames_; }
+};
 
 class GuestScreensTest : public ScreenFixture {
  protected:
@@ -143,6 +153,20 @@ TEST_F(GuestScreensTest, ProfilesLeafThroughTheGuestsMetAndClearTheirMarks) {
   EXPECT_FALSE(listed[2]->isNew() || listed[4]->isNew());
   Press("escape");
   EXPECT_FALSE(listed[0]->isNew());
+}
+
+// A favourite feeling that names no row shows no icon, rather than the first feeling's.
+TEST_F(GuestScreensTest, AProfileLeavesOutAFeelingThatNamesNoRow) {
+  CharaData& chara = *SubFormCustomerListSub::GetList().First();
+  chara.Find(false);
+  chara.favorite1 = Data::Emotion[1].id;
+  chara.favorite2 = Data::Emotion.Length() + 10;
+  const auto profile = New<CustomerInfoProbe>(List<int>{chara.id}, 0);
+  Show(profile);
+  ASSERT_EQ(profile->EmotionFrames().Count(), 2);
+  EXPECT_EQ(profile->EmotionFrames()[0], Data::Emotion[1].iconSebFrame);
+  EXPECT_EQ(profile->EmotionFrames()[1], -1);
+  EXPECT_EQ(profile->EmotionNames()[1], u"");
 }
 
 TEST_F(GuestScreensTest, TheHeatMapKeepsItsReasonWhenThePeriodChanges) {
