@@ -78,7 +78,7 @@ Layout Parts_EventVenuesSub::Declare() {
 }
 
 Element Parts_EventVenuesSub::Cell() {
-  constexpr int kNotBuilt = 128, kUnknown = 64;
+  constexpr int kNotBuilt = 128;
   const auto isKnown = [this](int row) { return venues_[row].isKnown; };
   const auto thumbnail = [this] {
     return Picture(Pack::THUMBNAIL, [this](int row) { return venues_[row].thumbnailImgId; })
@@ -90,12 +90,12 @@ Element Parts_EventVenuesSub::Cell() {
       .Size(46, 46)
       .Centered()
       .Children({
+          // A venue not yet discovered keeps its picture to itself.
           Clip().Size(42, 42).Centered().Children({
               thumbnail()
                   .Blend()
                   .Alpha([this](int row) { return venues_[row].exists ? kOpaque : kNotBuilt; })
                   .ShownIf(isKnown),
-              thumbnail().Alpha(kUnknown).HiddenIf(isKnown),
           }),
           Name(),
       });

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Rows.h"
+#include "framework/base/ScopeGuard.h"
 #include "framework/data/Graph.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/CourseComponent.h"
@@ -37,6 +38,8 @@
 #include "screens/park/GameForm.h"
 #include "support/ButtonTouch.h"
 #include "support/TempPlayerFolder.h"
+#include "ui/layout/ElementNode.h"
+#include "ui/layout/LayoutForm.h"
 
 namespace merrow {
 namespace {
@@ -363,6 +366,29 @@ TEST_F(ProgrammeScreensTest, AnEventOpenedAloneHasOnePage) {
   player_.Frames(kOpening);
   EXPECT_TRUE(player_.Sees(u" 1 / 1"));
   EXPECT_FALSE(player_.Sees(u" / 2"));
+}
+
+// A venue that the park has neither built nor discovered shows its name as "???" and no picture.
+TEST_F(ProgrammeScreensTest, AnUndiscoveredVenueShowsNoPicture) {
+  constexpr int kThumbnailWidth = 67, kThumbnailHeight = 49;
+  const Array<int> venues = Data::SeasonEvent[0].GetVenueIds(/*includeNotBuilt=*/true);
+  ASSERT_GT(venues.Length(), 0);
+  int known = 0;
+  for (const int id : venues) {
+    FacilityData& facility = Data::Facility[id];
+    if (id != FacilityData::ID_ENTRANCE_EXPANSION && facility.isFound()) facility.ChangeState(BaseData::STATE_UNFOUND);
+    known += id == FacilityData::ID_ENTRANCE_EXPANSION;
+  }
+  player_.Open(u"EventInfo");
+  player_.Frames(kOpening);
+  int pictures = 0;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+    pictures += node.bounds && node.bounds->width == kThumbnailWidth && node.bounds->height == kThumbnailHeight;
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  player_.Frames(1);
+  EXPECT_EQ(pictures, known);
+  EXPECT_TRUE(player_.Sees(u"???"));
 }
 
 // One line of the cell's name strip would hold the carousel's name only at half its size.
