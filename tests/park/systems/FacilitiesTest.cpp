@@ -3,6 +3,8 @@
 #include "park/components/BuffComponent.h"
 #include "park/components/ColliderComponent.h"
 #include "park/components/ParentComponent.h"
+#include "park/components/RiderComponent.h"
+#include "park/components/RotationComponent.h"
 #include "park/components/StockComponent.h"
 #include "park/components/TaskComponent.h"
 #include "park/state/AnsweringParkHost.h"
@@ -11,6 +13,7 @@
 #include "park/systems/CollisionSystem.h"
 #include "park/systems/FacilitySystem.h"
 #include "park/systems/GoodsSystem.h"
+#include "park/systems/RotationSystem.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
@@ -117,6 +120,44 @@ TEST_F(FacilitiesTest, ARideSeatsItsQueueFreesADeadSeatAndTurnsPeopleAwayWithout
   System<AttractionSystem>().Update(0);
   EXPECT_EQ(queue, AttractionSystem::Entities{first});
   EXPECT_EQ((*TasksOf(*last).First())[TaskComponent::kStayRideOver], 1);
+}
+
+// A turntable runs backwards from its hub's angle, its cars evenly spaced by whole degrees, and stands still while
+// it has neither popularity nor riders.
+TEST_F(FacilitiesTest, ATurntableSpacesItsCarsAndTurnsOnlyWhilePopularOrRidden) {
+  const AttractionComponent& ride = BuildTeacups();
+  RotationComponent* hub = nullptr;
+  for (RotationComponent* each : GetWorld().GetComponents<RotationComponent>()) {
+    if (each->GetEntity().Type() == EntityType::Building) hub = each;
+  }
+  ASSERT_NE(hub, nullptr);
+  ASSERT_EQ(hub->Axis(), RotationAxis::H);
+  const List<Ref<Entity>> cars = AttractionSystem::EnumerateRides(ride.GetEntity());
+  ASSERT_GT(cars.Count(), 1);
+  const float speed = hub->SpeedRate() / 100.0f;
+  const int spacing = 360 / cars.Count();
+  const auto angleOf = [&](int car) { return cars[car]->Require<RotationComponent>().Angle(); };
+  auto& turning = System<RotationSystem>();
+
+  hub->SetAngle(0);
+  turning.Update(0);
+  for (int car = 0; car < cars.Count(); ++car) EXPECT_FLOAT_EQ(angleOf(car), car * spacing) << car;
+  EXPECT_FLOAT_EQ(hub->Angle(), -speed);
+  turning.Update(0);
+  EXPECT_FLOAT_EQ(angleOf(0), -speed);
+  EXPECT_FLOAT_EQ(angleOf(1), spacing - speed);
+
+  ride.GetChipData().SetPopularity(0);
+  const PointF standing = cars[1]->Position();
+  turning.Update(0);
+  EXPECT_FLOAT_EQ(hub->Angle(), -2 * speed);
+  EXPECT_EQ(cars[1]->Position(), standing);
+
+  const Ref<Entity> rider = NewVisitor();
+  cars.Last()->Require<RiderComponent>().Entities()[0] = rider;
+  turning.Update(0);
+  EXPECT_FLOAT_EQ(hub->Angle(), -3 * speed);
+  EXPECT_NE(cars[1]->Position(), standing);
 }
 
 TEST_F(FacilitiesTest, AGiftGoesOnlyToSomebodyWithinReach) {

@@ -2,6 +2,7 @@
 #include "park/state/AnsweringParkHost.h"
 #include "park/systems/AreaSystem.h"
 #include "park/systems/BalanceRecordManager.h"
+#include "park/systems/DiffuseColorSystem.h"
 #include "park/systems/EventSystem.h"
 #include "park/systems/ParkStepper.h"
 #include "park/systems/ParkSystem.h"
@@ -14,6 +15,7 @@
 #include "park/tables/EventData.h"
 #include "park/tables/SeasonEventData.h"
 #include "park/tables/VipData.h"
+#include "framework/graphics/Graphics.h"
 #include "park/world/EventManager.h"
 #include "support/ParkFixture.h"
 
@@ -42,6 +44,34 @@ TEST_F(ParkDayTest, MidnightAnnouncesTheSeasonThenTheHourThenTheMinutes) {
   EXPECT_EQ(park.GetYear(), 1);
   EXPECT_EQ(park.GetLastYearlyCustomersNum(), 12);
   EXPECT_EQ(park.GetYearlyCustomersNum(), 0);
+}
+
+// The map's tint steps from colour to colour at the borders of the hours, and each step redraws the map once.
+TEST_F(ParkDayTest, TheTintOfTheHourChangesInStepsAndRedrawsTheMapOnceAtEach) {
+  struct Host : AnsweringParkHost {
+    void RefreshMap() override { ++refreshes; }
+    int refreshes = 0;
+  } host;
+  ParkHost::Install(&host);
+  const int morning = Graphics::GetColorOfRGB(255, 240, 230), white = Graphics::GetColorOfRGB(255, 255, 255),
+            evening = Graphics::GetColorOfRGB(245, 220, 180), night = Graphics::GetColorOfRGB(95, 125, 150);
+  const struct {
+    int hour;
+    int color;
+    int refreshes;  // Since the hour before it in the table.
+  } kHours[] = {{5, night, 1}, {6, morning, 1}, {7, white, 1}, {15, white, 0}, {16, evening, 1}, {17, evening, 0},
+                {18, night, 1}, {22, night, 0}, {2, night, 0}};
+  auto& tint = System<DiffuseColorSystem>();
+  S::SetTime(12 * AppData::kSecondsPerHour);
+  tint.Update(0);
+  for (const auto& [hour, color, refreshes] : kHours) {
+    host.refreshes = 0;
+    S::SetTime(hour * AppData::kSecondsPerHour);
+    tint.Update(0);
+    tint.Update(0);
+    EXPECT_EQ(DiffuseColorSystem::Color(), color) << hour;
+    EXPECT_EQ(host.refreshes, refreshes) << hour;
+  }
 }
 
 TEST_F(ParkDayTest, ADayBringsVisitorsAndItsLedgerAddsUp) {
