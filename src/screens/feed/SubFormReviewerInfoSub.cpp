@@ -1,5 +1,6 @@
 #include "screens/feed/SubFormReviewerInfoSub.h"
 
+#include "framework/app/Canvas.h"
 #include "framework/data/StringUtil.h"
 #include "park/rules/Timeline.h"
 #include "park/state/AppData.h"
@@ -21,6 +22,9 @@ SubFormReviewerInfoSub::SubFormReviewerInfoSub(int reviewerId, int reviewId)
     : SubFormReviewerInfoSub(List<int>{reviewerId}, 0) {
   defaultReviewId_ = reviewId;
 }
+
+// The photos scroll up and down; the arrows to the sides turn to the next reviewer.
+int SubFormReviewerInfoSub::GetMouseWheelOrientation() const { return Canvas::kWheelVertical; }
 
 bool SubFormReviewerInfoSub::Init() {
   // Going back closes the detail view first.

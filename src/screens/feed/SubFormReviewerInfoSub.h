@@ -20,6 +20,7 @@ class SubFormReviewerInfoSub : public SubFormReviewerInfo {
   using SubFormReviewerInfo::OnTouch;
   bool OnTouch(Key::ID key) override;
   void OnFinish() override;
+  int GetMouseWheelOrientation() const override;
 
  private:
   void UpdateInfo();

@@ -1,5 +1,6 @@
 #include "screens/feed/SubFormSNSWishSub.h"
 
+#include "framework/app/Canvas.h"
 #include "park/rules/CompanyReport.h"
 #include "park/state/AppData.h"
 #include "park/tables/CharaData.h"
@@ -27,6 +28,9 @@ int SubFormSNSWishSub::GetMenuState() {
   const int rows = ListTimeline().Count() + ListOpenWishes().Count() + (IsChannelOpen() ? Data::Reviewer.Count() : 0);
   return rows > 0 ? 1 : 0;
 }
+
+// The feed scrolls up and down, whichever tab is shown.
+int SubFormSNSWishSub::GetMouseWheelOrientation() const { return Canvas::kWheelVertical; }
 
 bool SubFormSNSWishSub::Init() {
   MenuData& wishMenu = Data::Menu[MenuData::ID_WISHLIST];

@@ -26,6 +26,7 @@ class SubFormSNSWishSub : public SubFormSNSWish {
   bool OnTouch(CUSTOM_KEY_ID key) override;
   bool OnSelectedScrollList(int id) override;
   void OnFinish() override;
+  int GetMouseWheelOrientation() const override;
 
  private:
   // An icon that flies from about the middle of the screen to the ticket counter.

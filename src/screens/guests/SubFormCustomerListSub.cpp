@@ -1,5 +1,6 @@
 #include "screens/guests/SubFormCustomerListSub.h"
 
+#include "framework/app/Canvas.h"
 #include "park/state/AppData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
@@ -19,6 +20,8 @@ int SubFormCustomerListSub::GetMenuState() {
   if (customers.IsEmpty()) return 0;
   return customers.Any([](const CharaData* chara) { return chara->isNew(); }) ? 2 : 1;
 }
+
+int SubFormCustomerListSub::GetMouseWheelOrientation() const { return Canvas::kWheelVertical; }
 
 bool SubFormCustomerListSub::Init() {
   customers_ = GetList();

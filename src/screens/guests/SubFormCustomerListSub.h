@@ -18,6 +18,7 @@ class SubFormCustomerListSub : public SubFormCustomerList {
   bool Update() override;
   bool OnSelectedScrollList(int id) override;
   void OnFinish() override;
+  int GetMouseWheelOrientation() const override;
 
  private:
   void UpdateInfo();

@@ -31,6 +31,8 @@ List<MailData*> SubFormMailBoxSub::GetList(int tab) {
 
 int SubFormMailBoxSub::GetMouseWheelMode() const { return Canvas::kWheelVertical; }
 
+int SubFormMailBoxSub::GetMouseWheelOrientation() const { return Canvas::kWheelVertical; }
+
 bool SubFormMailBoxSub::Init() {
   UpdateList();
   return SubFormMailBox::Init();

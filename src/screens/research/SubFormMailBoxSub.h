@@ -19,6 +19,7 @@ class SubFormMailBoxSub : public SubFormMailBox {
   bool OnTouch(Key::ID key) override;
   bool OnSelectedScrollList(int id) override;
   int GetMouseWheelMode() const override;
+  int GetMouseWheelOrientation() const override;
 
  private:
   void UpdateList();
