@@ -9,6 +9,7 @@
 
 #include "framework/base/ScopeGuard.h"
 #include "screens/title/GameSettings.h"
+#include "screens/title/SubFormExitSub.h"
 #include "screens/title/SubFormGameStartSub.h"
 #include "screens/title/SubFormMapLoadingSub.h"
 #include "support/ScreenFixture.h"
@@ -178,6 +179,17 @@ TEST_F(TitleLayoutsTest, AParkNamedAsThePlaceholderShowsAnEmptyField) {
   screen->Name(u"<0>");
   player_.Frames(2);
   EXPECT_FALSE(player_.Sees(u"<0>"));
+}
+
+// The exit screen only asks whether to quit: the question is on top, and the screen itself has already gone.
+TEST_F(TitleLayoutsTest, TheExitScreenLeavesOnlyItsQuestion) {
+  player_.CloseAll();
+  Open(u"Exit");
+  EXPECT_TRUE(player_.Sees(u"Quit the game?"));
+  EXPECT_TRUE(IsOnTop("Dialog")) << player_.TopFormName();
+  EXPECT_FALSE(FormManager::GetInstance().FindForm<SubFormExitSub>());
+  Tap(u"No");
+  EXPECT_TRUE(IsOnTop("GameForm")) << player_.TopFormName();
 }
 
 }  // namespace
