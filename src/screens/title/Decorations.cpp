@@ -12,6 +12,15 @@ Bound<int> ScreenWide(int spare) {
   return [spare] { return View::Width() + spare; };
 }
 
+Bound<int> ScreenHigh(int spare) {
+  return [spare] { return View::Height() + spare; };
+}
+
+Element ScreenSized(Element element, int spareWidth, int spareHeight) {
+  element.Width(ScreenWide(spareWidth)).Height(ScreenHigh(spareHeight));
+  return element;
+}
+
 List<Element> Balloons(std::initializer_list<BalloonPicture> pictures, int scale) {
   List<Element> balloons;
   for (const auto& [imageId, offset] : pictures) {

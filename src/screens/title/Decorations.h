@@ -9,6 +9,11 @@ namespace merrow {
 
 // The width of the game screen, and this much more.
 Bound<int> ScreenWide(int spare = 1);
+// Its height, and this much more.
+Bound<int> ScreenHigh(int spare = 0);
+// The element as large as the game screen with these to spare, which most of this family's backgrounds take: a pixel
+// more in width, none in height.
+Element ScreenSized(Element element, int spareWidth = 1, int spareHeight = 0);
 
 // The children of a balloon emitter: one picture for each colour, at its offset from the particle.
 struct BalloonPicture {

@@ -15,9 +15,9 @@ Layout SubFormBoot::Declare() {
       .NoFinishProduction()
       .SoftKeys(SOFT::NONE, SOFT::NONE)
       .Children({
-          Picture(R::Load::IMG_BOOT_SKY_TOP).FullScreen(),
+          ScreenSized(Picture(R::Load::IMG_BOOT_SKY_TOP)),
           Picture(R::Load::IMG_BOOT_SKY).Align(BottomLeft).Width(ScreenWide()).Height(400),
-          Tiles(R::Load::IMG_BOOT_PATTERN).FullScreen().Offset(1, -1),
+          ScreenSized(Tiles(R::Load::IMG_BOOT_PATTERN), 0, 1).Offset(1, -1),
           Picture(R::Load::IMG_BOOT_MAKER_LOGO).Size(80, 20).Align(BottomCenter).OffsetY(-20),
           Tiles(R::Load::IMG_BOOT_BUNTING, {.start = {-15, 0}}).Width(ScreenWide()).Height(42),
           GaugeBar(R::Load::IMG_BOOT_GAUGE, &gaugeRate_, {.margin = 1}).Size(132, 11).Centered().OffsetY(42),

@@ -15,7 +15,7 @@ Layout SubFormDebugEdit::Declare() {
       Window({.title = &title_})
           .Size(kScreenWindowWidth, kScreenWindowHeight)
           .Offset(3, 2)
-          .Children({DebugGrid(*this, &names_, {value, name}).Offset(9, 31)}),
+          .Children({DebugGrid(*this, &names_, {1, 1, 1, 1}, {value, name}).Offset(9, 31)}),
   });
 }
 

@@ -12,7 +12,7 @@ Layout SubFormDebugList::Declare() {
       Window({.title = u"フォーム確認用", .cancelButton = true})
           .Size(kScreenWindowWidth, kScreenWindowHeight)
           .Children({
-              DebugGrid(*this, &formNames_, {Label(&formNames_).Offset(5, 10).Font(9)}).Offset(10, 30),
+              DebugGrid(*this, &formNames_, {1, 0, 1, 0}, {Label(&formNames_).Offset(5, 10).Font(9)}).Offset(10, 30),
           }),
   });
 }

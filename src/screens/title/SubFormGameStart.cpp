@@ -4,6 +4,7 @@
 #include "R/Ev.h"
 #include "R/Icon.h"
 #include "R/Window.h"
+#include "screens/title/Decorations.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -25,7 +26,7 @@ Layout SubFormGameStart::Declare() {
       .TimeLine(kPencilLoopFrames, {})
       .FirstFocus(kNameFieldUid)
       .Children({
-          Tiles(R::Window::IMG_TILE_BG01).FullScreen(),
+          ScreenSized(Tiles(R::Window::IMG_TILE_BG01)),
           Window({.title = u"開園の準備"})
               .Size(kScreenWindowWidth, kScreenWindowHeight)
               .Children({

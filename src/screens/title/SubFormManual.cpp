@@ -80,10 +80,10 @@ Element SubFormManual::About() {
       .Align(TopCenter)
       .OffsetY(27)
       .Children({
-          Label(u"このゲームについて").Offset(104, -14).TextAlign(Center),
-          Sprite(R::Ev::SEB_MANUAL_LAST).Size(200, 126).Centered().StepEvery(10),
           Label(&appliName_).Offset(101, 137).TextAlign(Center),
           Label(u"(C) Velmo").Offset(102, 158).TextAlign(Center),
+          Label(u"このゲームについて").Offset(104, -14).TextAlign(Center),
+          Sprite(R::Ev::SEB_MANUAL_LAST).Size(200, 126).Centered().StepEvery(10),
       });
 }
 

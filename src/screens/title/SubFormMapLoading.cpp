@@ -2,6 +2,7 @@
 
 #include "R/Com.h"
 #include "R/Window.h"
+#include "screens/title/Decorations.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -12,7 +13,7 @@ Layout SubFormMapLoading::Declare() {
   return Layout()
       .SoftKeys(SOFT::NONE, SOFT::NONE)
       .Children({
-          Box({kBlack}).FullScreen(),
+          ScreenSized(Box({kBlack})),
           Window({.title = u"移動中…", .picture = R::Window::IMG_NINE_SLICE_03, .stretch = true})
               .Size(170, 87)
               .Children({

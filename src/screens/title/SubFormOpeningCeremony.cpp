@@ -56,11 +56,13 @@ Layout SubFormOpeningCeremony::Declare() {
       .NoFinishProduction()
       .TimeLine(kFrames, {MyFrameEvent(kFrames - 1).End()})
       .Children({
-          RisingBalloons().FullScreen().Keys({GoneInTheFlash()}),
-          Fireworks().FullScreen().Keys({GoneInTheFlash()}),
+          ScreenSized(RisingBalloons()).Keys({GoneInTheFlash()}),
+          ScreenSized(Fireworks()).Keys({GoneInTheFlash()}),
           Banner(),
-          Box({kWhite}).FullScreen().Alpha(0).OnlyInKeys().Keys(
-              {KeyFrame(132, 12).Eased().Alpha(kOpaque), KeyFrame(144, 10).Eased()}),
+          ScreenSized(Box({kWhite}))
+              .Alpha(0)
+              .OnlyInKeys()
+              .Keys({KeyFrame(132, 12).Eased().Alpha(kOpaque), KeyFrame(144, 10).Eased()}),
       });
 }
 

@@ -1,6 +1,7 @@
 #include "screens/title/SubFormSaveSlot.h"
 
 #include "R/Window.h"
+#include "screens/title/Decorations.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -27,14 +28,15 @@ Element Caption(const String& text) { return Label(text).Align(TopCenter).Color(
 Layout SubFormSaveSlot::Declare() {
   keyFocus_->isShowFinger_ = false;
   return Layout().Children({
-      Tiles(R::Window::IMG_TILE_BG01).FullScreen(),
+      ScreenSized(Tiles(R::Window::IMG_TILE_BG01), 0, 0),
       Window({.title = u"セーブスロット", .cancelButton = true})
           .Size(kScreenWindowWidth, kScreenWindowHeight)
           .Children({
-              Caption(u"セーブデータを読み込み").OffsetY(37),
-              SlotPanel(59),
+              // The lower panel comes first, the upper one last.
               SlotPanel(119),
+              Caption(u"セーブデータを読み込み").OffsetY(37),
               Caption(u"データを選択してください").Offset(3, 184),
+              SlotPanel(59),
           }),
   });
 }

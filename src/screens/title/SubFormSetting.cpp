@@ -89,6 +89,7 @@ Element SubFormSetting::Controls() {
                   .FillSelection(kWhite)
                   .NoSelectEffect()
                   .NoFocus()
+                  .NoTouchArea()
                   .Clipped(ListOptions::ClipTo::Nothing))
       .Children({
           NineSlice(R::Window::IMG_NINE_SLICE_00)

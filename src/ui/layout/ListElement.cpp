@@ -136,7 +136,7 @@ class ListElement : public ElementNode {
 
     if (list->GetMaxContentsNum() != Count()) list->SetCount(Count());
     list->IsDrawedThisFrame = true;
-    list->SetTouchRect(onScreen, form.keyFocus_->isVisible_);
+    if (options_.hasTouchArea_) list->SetTouchRect(onScreen, form.keyFocus_->isVisible_);
     list->SetDrawsScrollBar(list->Lines() > list->VisibleLines());
     if (options_.hasBar_) DrawBar(g, area);
     if (!form.formManager_ || form.IsTopForm()) list->AddTouch(g, form.isExistWindow_);

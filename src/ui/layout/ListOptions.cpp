@@ -41,6 +41,11 @@ ListOptions& ListOptions::NoSelectEffect() {
   return *this;
 }
 
+ListOptions& ListOptions::NoTouchArea() {
+  hasTouchArea_ = false;
+  return *this;
+}
+
 ListOptions& ListOptions::Padding(Margins padding) {
   padding_ = padding;
   return *this;

@@ -46,6 +46,8 @@ class ListOptions {
   ListOptions& StartTouchId(int id);
   // Off, the list takes neither touches nor keys.
   ListOptions& InputIf(Bound<bool> enabled);
+  // The list is given no area to touch, so a touch neither selects nor drags its rows; the buttons in them still work.
+  ListOptions& NoTouchArea();
 
   // The list offers no rectangle to the key focus.
   ListOptions& NoFocus() { return FocusIf(false); }
@@ -90,6 +92,7 @@ class ListOptions {
   Margins touchMargins_;
   int startTouchId_ = 0;
   Bound<bool> inputEnabled_ = true;
+  bool hasTouchArea_ = true;
   Bound<bool> focusable_ = true;
   Directions leave_ = kSideways;
   ScrollList::LoopKindByButtonId loop_ = ScrollList::LoopKindByButtonId::SCROLL_ALL_NUM;

@@ -23,14 +23,15 @@ class WordsElement : public ElementNode {
       : format_(std::move(format)), argument_(std::move(argument)) {}
 
  protected:
-  // A placeholder that nothing has filled is not shown.
+  // A placeholder that nothing has filled is not shown, nor is one that was filled with itself.
   String WordsOf(const Look& look) const {
     const String format = look.key && !look.key->text_.IsNull() ? look.key->text_ : format_.At(look.row);
     const String argument = argument_.At(look.row);
     if (format.IsNullOrEmpty() || (format == kPlaceholder && argument.IsNullOrEmpty())) return u"";
-    return argument.IsNull()    ? LT(format)
-           : argument.IsEmpty() ? LT(format).Replace(kPlaceholder, u"")
-                                : LT(format, argument);
+    const String words = argument.IsNull()    ? LT(format)
+                         : argument.IsEmpty() ? LT(format).Replace(kPlaceholder, u"")
+                                              : LT(format, argument);
+    return words == kPlaceholder ? String(u"") : words;
   }
 
  private:

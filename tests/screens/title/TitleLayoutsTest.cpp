@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "framework/base/ScopeGuard.h"
+#include "screens/title/GameSettings.h"
+#include "screens/title/SubFormExitSub.h"
+#include "screens/title/SubFormGameStartSub.h"
+#include "screens/title/SubFormMapLoadingSub.h"
+#include "support/ScreenFixture.h"
+#include "ui/layout/ElementNode.h"
+#include "ui/layout/LayoutForm.h"
+#include "ui/widgets/View.h"
+
+namespace merrow {
+namespace {
+
+// An element drawn in one frame. Each is told of once it and all that it holds are drawn, so its contents come just
+// before it, each one deeper.
+struct Drawn {
+  editor::Rect box;
+  int depth;
+  bool isList;
+  bool fills;
+  int color;
+  std::string form;  // The class of the screen that drew it.
+
+  bool Sized(int width, int height) const { return box.width == width && box.height == height; }
+};
+
+class TitleLayoutsTest : public ScreenFixture {
+ protected:
+  std::vector<Drawn> NextFrame() {
+    std::vector<Drawn> drawn;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int depth) {
+      if (node.bounds) {
+        drawn.push_back({*node.bounds, depth, node.GetScrollList() != nullptr, node.FillsRectangle(),
+                         node.color.At(kNoRow), form.GetTypeName().ToUtf8()});
+      }
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    player_.Frames(1);
+    return drawn;
+  }
+  std::vector<Drawn> DrawnBy(const String& screen) {
+    player_.CloseAll();
+    Open(screen);
+    return NextFrame();
+  }
+  static LayoutForm& Screen() { return Require(As<LayoutForm>(FormManager::GetInstance().GetTopForm()).Get()); }
+};
+
+// Each background is as large as the game screen with the spare pixels that its layout gives it, most a pixel in width
+// and none in height.
+TEST_F(TitleLayoutsTest, BackgroundsCoverTheScreenWithTheirOwnSparePixels) {
+  struct Spare {
+    int width, height;
+  };
+  struct Case {
+    const char16_t* screen;
+    std::vector<Spare> backgrounds;
+  };
+  const auto check = [](const char16_t* screen, const std::vector<Drawn>& everything,
+                        const std::vector<Spare>& spares) {
+    const int width = View::Width(), height = View::Height();
+    std::vector<Drawn> drawn;  // The park below has backgrounds of its own.
+    std::ranges::copy_if(everything, std::back_inserter(drawn),
+                         [&](const Drawn& d) { return d.form.find(String(screen).ToUtf8()) != std::string::npos; });
+    for (const auto& [spareWidth, spareHeight] : spares) {
+      const auto count = [&](int w, int h) {
+        return std::ranges::count_if(drawn, [&](auto& d) { return d.Sized(w, h); });
+      };
+      const auto alike = std::ranges::count_if(
+          spares, [&](const Spare& s) { return s.width == spareWidth && s.height == spareHeight; });
+      EXPECT_EQ(count(width + spareWidth, height + spareHeight), alike)
+          << String(screen).ToUtf8() << ": the screen and " << spareWidth << " x " << spareHeight << " more";
+    }
+    EXPECT_FALSE(std::ranges::any_of(drawn, [&](const Drawn& d) { return d.Sized(width + 1, height + 1); }))
+        << String(screen).ToUtf8() << " draws a background a pixel too high";
+  };
+  const Case cases[] = {
+      {u"Boot", {{1, 0}, {0, 1}}},
+      {u"GameStart", {{1, 0}}},
+      {u"SaveSlot", {{0, 0}}},
+      // The balloons and the fireworks; the white flash waits for the show's end.
+      {u"OpeningCeremony", {{1, 0}, {1, 0}}},
+  };
+  for (const auto& [screen, backgrounds] : cases) check(screen, DrawnBy(String(screen)), backgrounds);
+
+  // The loading screen stays while its load does, which here waits for the test, or at most this long.
+  constexpr auto kHoldLimit = std::chrono::seconds(30);
+  const auto released = std::make_shared<std::atomic<bool>>(false);
+  const ScopeGuard release([&] {
+    *released = true;
+    player_.AwaitWork("the load to end", [&] { return !IsOnTop("MapLoading"); });
+  });
+  player_.CloseAll();
+  Open(New<SubFormMapLoadingSub>([released, giveUp = std::chrono::steady_clock::now() + kHoldLimit] {
+    while (!*released && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+  }));
+  ASSERT_TRUE(IsOnTop("MapLoading")) << player_.TopFormName();
+  check(u"MapLoading", NextFrame(), {{1, 0}});
+}
+
+// The developers' grids stand in an outline of their own, and inset the selection in each cell as the layout says.
+TEST_F(TitleLayoutsTest, ADevelopersGridIsOutlinedAndInsetsItsCellsAsItsLayoutSays) {
+  const std::pair<const char16_t*, Margins> cases[] = {{u"DebugList", {1, 0, 1, 0}}, {u"DebugEdit", {1, 1, 1, 1}}};
+  for (const auto& [screen, padding] : cases) {
+    const std::vector<Drawn> drawn = DrawnBy(String(screen));
+    const auto list = std::ranges::find_if(drawn, &Drawn::isList);
+    ASSERT_NE(list, drawn.end()) << String(screen).ToUtf8();
+    EXPECT_TRUE(list->Sized(216, 180));
+    // What holds the list is drawn after it.
+    const auto holder = std::find_if(list + 1, drawn.end(), [&](const Drawn& d) { return d.depth < list->depth; });
+    ASSERT_NE(holder, drawn.end());
+    EXPECT_EQ(holder->box, list->box) << String(screen).ToUtf8() << ": the grid has no outline of its own";
+    EXPECT_FALSE(holder->fills);
+    EXPECT_EQ(holder->color, Rgb(235, 235, 235));
+
+    const Margins inset = Screen().ListAt().padding_;
+    EXPECT_EQ(std::tie(inset.left, inset.top, inset.right, inset.bottom),
+              std::tie(padding.left, padding.top, padding.right, padding.bottom))
+        << String(screen).ToUtf8();
+  }
+}
+
+// Elements that lie apart are still drawn in the order that their layouts give.
+TEST_F(TitleLayoutsTest, PanelsAndCaptionsAreDrawnInTheirLayoutsOrder) {
+  std::vector<Drawn> panels;
+  std::ranges::copy_if(DrawnBy(u"SaveSlot"), std::back_inserter(panels),
+                       [](const Drawn& d) { return d.Sized(203, 52); });
+  ASSERT_EQ(panels.size(), 2u);
+  EXPECT_GT(panels[0].box.y, panels[1].box.y) << "the lower slot panel is drawn first";
+
+  // The last page of the manual tells of the game: its picture is drawn over the box after the three captions.
+  DrawnBy(u"Manual");
+  Press("left");
+  const std::vector<Drawn> about = NextFrame();
+  const auto box = std::ranges::find_if(about, [](const Drawn& d) { return d.Sized(200, 126) && d.fills; });
+  ASSERT_NE(box, about.end()) << "the manual is not on its last page";
+  ASSERT_NE(box, about.begin());
+  const Drawn& last = *(box - 1);
+  EXPECT_TRUE(last.Sized(200, 126) && !last.fills) << "the picture is not the last thing in the box";
+}
+
+// The control rows beside the names take no touch of their own: a tap on a choice makes it, but selects no row, so no
+// row turns white.
+TEST_F(TitleLayoutsTest, ATapOnASettingsChoiceSelectsNoControlRow) {
+  player_.CloseAll();
+  Open(u"Setting");
+  Tap(u"Lite");
+  EXPECT_EQ(GameSettings::Get(GameSettings::Item::DRAWING), 1);
+  List<ScrollList*> lists;
+  for (ElementNode* node : Screen().Elements()) {
+    if (ScrollList* list = node->GetScrollList()) lists.Add(list);
+  }
+  ASSERT_EQ(lists.Count(), 2);
+  EXPECT_EQ(lists[1]->GetSelectId(), -1);
+}
+
+// A name that is the placeholder itself is shown empty, as an empty one is.
+TEST_F(TitleLayoutsTest, AParkNamedAsThePlaceholderShowsAnEmptyField) {
+  struct Named : SubFormGameStartSub {
+    void Name(const String& name) { name_ = name; }
+  };
+  player_.CloseAll();
+  const auto screen = New<Named>();
+  Open(screen);
+  ASSERT_TRUE(IsOnTop("Named")) << player_.TopFormName();
+  screen->Name(u"Hollow");
+  player_.WaitUntil("the name field", [&] { return player_.Sees(u"Hollow"); });
+  screen->Name(u"<0>");
+  player_.Frames(2);
+  EXPECT_FALSE(player_.Sees(u"<0>"));
+}
+
+// The exit screen only asks whether to quit: the question is on top, and the screen itself has already gone.
+TEST_F(TitleLayoutsTest, TheExitScreenLeavesOnlyItsQuestion) {
+  player_.CloseAll();
+  Open(u"Exit");
+  EXPECT_TRUE(player_.Sees(u"Quit the game?"));
+  EXPECT_TRUE(IsOnTop("Dialog")) << player_.TopFormName();
+  EXPECT_FALSE(FormManager::GetInstance().FindForm<SubFormExitSub>());
+  Tap(u"No");
+  EXPECT_TRUE(IsOnTop("GameForm")) << player_.TopFormName();
+}
+
+}  // namespace
+}  // namespace merrow
