@@ -91,6 +91,7 @@ void ComponentManager::Detach(Component& component, int typeId) {
 
 void ComponentManager::Update() {
   ForEachTypeIn(kUpdatePass, [this](int typeId) {
+    if (!RunsUpdate(typeId)) return;
     // Updates add and remove components, so they run over a copy. What is removed lives until the frame ends.
     buffer_.clear();
     for (const Ref<Component>& component : componentArrays_[typeId].Data()) buffer_.push_back(component.Get());
