@@ -19,8 +19,14 @@ class ComponentArray {
   std::span<const Ref<Component>> Data() const { return data_.Span(); }
   // Components, and the entities that own them, lie all over the heap. A pass over the array calls this at each index,
   // so that memory is asked for the components and owners a few places ahead, and the pass does not wait on each.
+  // The lines from a component's start to the link to its owner, which a pass reads first; it reads nothing itself.
+  // The link lies within the first 64 bytes, so the line of the start and that of the link are all of them.
+  static void PrefetchLink(const Component& component) {
+    __builtin_prefetch(&component);
+    __builtin_prefetch(&component.entity_);
+  }
   void PrefetchAhead(int index) const {
-    if (index + kComponentsAhead < Length()) PrefetchBase(Get(index + kComponentsAhead));
+    if (index + kComponentsAhead < Length()) PrefetchLink(Get(index + kComponentsAhead));
     if (index + kOwnersAhead < Length()) PrefetchOwner(Get(index + kOwnersAhead));
   }
 
@@ -41,10 +47,6 @@ class ComponentArray {
   static constexpr int kComponentsAhead = 16;
   static constexpr int kOwnersAhead = 8;
 
-  // Up to the link to its owner, which a pass reads first.
-  static void PrefetchBase(const Component& component) {
-    velmo::Prefetch(&component, &component.entity_ + 1);
-  }
   // Once its component has had time to arrive.
   static void PrefetchOwner(const Component& component) {
     if (component.entity_) component.entity_->PrefetchFields();

@@ -14,6 +14,10 @@
 namespace merrow {
 namespace {
 
+// The update pass asks this many components ahead for the line that it reads first, the link to the owner, and no
+// further: a component's own update follows its links, which would wait on each other if they were asked ahead.
+constexpr size_t kUpdateAhead = 8;
+
 template <class Visit>
 void ForEachTypeIn(ComponentPass pass, Visit visit) {
   for (int typeId = 0; typeId < kComponentTypeCount; ++typeId) {
@@ -87,10 +91,12 @@ void ComponentManager::Detach(Component& component, int typeId) {
 
 void ComponentManager::Update() {
   ForEachTypeIn(kUpdatePass, [this](int typeId) {
+    if (!RunsUpdate(typeId)) return;
     // Updates add and remove components, so they run over a copy. What is removed lives until the frame ends.
     buffer_.clear();
     for (const Ref<Component>& component : componentArrays_[typeId].Data()) buffer_.push_back(component.Get());
     for (size_t i = 0; i < buffer_.size(); ++i) {
+      if (i + kUpdateAhead < buffer_.size()) ComponentArray::PrefetchLink(*buffer_[i + kUpdateAhead]);
       if (buffer_[i]->IsAttached()) buffer_[i]->Update();
     }
   });

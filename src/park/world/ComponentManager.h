@@ -61,6 +61,8 @@ class ComponentManager {
   using PieceOfEntity = std::pair<const Entity*, int>;
 
   static void Detach(Component& component, int typeId);
+  // False for a class of the update pass that keeps Component's empty update.
+  static bool RunsUpdate(int typeId);
   // One array's components to `stream` and their owners to `owners`, by the class of the type.
   void SerializeArray(int typeId, OutputStream& stream, OutputStream& owners) const;
   static StaticPiece DrawStaticPiece(Graphics& g, Component& component);

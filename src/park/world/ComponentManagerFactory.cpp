@@ -82,6 +82,11 @@ Ref<Component> Create() {
 constexpr Ref<Component> (*kFactories[])() = {MERROW_COMPONENT_TYPES(MERROW_ROW)};
 #undef MERROW_ROW
 
+// Whether the update pass has anything to run for a class: a marker whose update is Component's empty one is passed by.
+#define MERROW_ROW(Class, passes) !InheritsUpdate<Class>,
+constexpr bool kRunsUpdate[] = {MERROW_COMPONENT_TYPES(MERROW_ROW)};
+#undef MERROW_ROW
+
 // Each array saves its components knowing their class.
 #define MERROW_ROW(Class, passes) &ComponentArray::Serialize<Class>,
 constexpr void (ComponentArray::*kSerializers[])(OutputStream&, OutputStream&) const = {
@@ -93,6 +98,11 @@ constexpr void (ComponentArray::*kSerializers[])(OutputStream&, OutputStream&) c
 Ref<Component> ComponentManager::CreateComponent(int typeId) {
   CheckIndex(typeId, kComponentTypeCount);
   return kFactories[typeId]();
+}
+
+bool ComponentManager::RunsUpdate(int typeId) {
+  CheckIndex(typeId, kComponentTypeCount);
+  return kRunsUpdate[typeId];
 }
 
 void ComponentManager::SerializeArray(int typeId, OutputStream& stream, OutputStream& owners) const {
