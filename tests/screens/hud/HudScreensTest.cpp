@@ -21,6 +21,7 @@
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "screens/feed/SubFormReviewBar.h"
+#include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormDialogSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormSubMenuSub.h"
@@ -31,6 +32,7 @@
 #include "support/ScreenFixture.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/FormManager.h"
+#include "ui/forms/UIFormManager.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -211,6 +213,35 @@ TEST_F(HudScreensTest, MenuTellsWhetherTheKeysAreOnItsList) {
   EXPECT_TRUE(menu->IsOnScrollList());
   Press("left");
   EXPECT_FALSE(menu->IsOnScrollList());
+}
+
+// What the build states write into the bar, and where it stands.
+struct BuildBar : SubFormBottomBarSub {
+  using SubFormBottomBarSub::baseY_;
+  using SubFormBottomBarSub::buildCostColor_;
+};
+
+// The bar rises from below the screen's edge in ten updates. Its price is red while the park cannot pay it, also when
+// the price changes after the bar has come up, as it does when the states first write it.
+TEST_F(HudScreensTest, BuildBarRisesAndReddensAPriceOutOfReach) {
+  const Ref<BuildBar> bar = UIFormManager::AddFrontForm<BuildBar>();
+  const ScopeGuard remove([] { UIFormManager::RemoveAllForms<SubFormBottomBarSub>(); });
+  List<int> heights;
+  for (int update = 0; update <= SubFormBottomBarSub::FIXED_SPAN; ++update) {
+    bar->Update();
+    heights.Add(bar->baseY_);
+  }
+  EXPECT_EQ((std::tuple{heights[0], heights[5], heights[10]}), (std::tuple{80, 45, 11}));
+
+  const auto colourOf = [&](int64_t cost) {
+    bar->SetBuildCost(static_cast<int>(cost));
+    bar->Update();
+    return bar->buildCostColor_;
+  };
+  const int64_t money = AppData::GetInstance().GetMoney();
+  EXPECT_EQ(colourOf(money + 1), Rgb(234, 52, 52));
+  EXPECT_EQ(colourOf(money), Rgb(30, 30, 30));
+  EXPECT_EQ(colourOf(0), Rgb(30, 30, 30));
 }
 
 TEST_F(HudScreensTest, MenuStatesRollUpLocksAndNewMarks) {
