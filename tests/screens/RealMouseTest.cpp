@@ -4,10 +4,12 @@
 #include <future>
 #include <thread>
 
+#include "R/FormEditor.h"
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
 #include "framework/app/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/services/WindowPanels.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
@@ -21,6 +23,7 @@
 #include "park/world/World.h"
 #include "platform/DesktopWindow.h"
 #include "platform/Platform.h"
+#include "screens/hud/SubFormMenuSub.h"
 #include "support/DriverLeaks.h"
 #include "support/TempPlayerFolder.h"
 #include "support/TimeLimit.h"
@@ -206,6 +209,18 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   EXPECT_FALSE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE));
   Click(u"Back");
   WaitFor("the park again", [] { return IsInPark(); });
+
+  // The cross at the corner of the menu's window closes it, though it stands over the end of the list's first row.
+  FormManager::GetInstance().Push(New<SubFormMenuSub>(0));
+  const Graphics::Point people = WaitForText(u"People");
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  // Two pixels to a view unit. The caption is centred 27 right of the window's left edge and 98 below its top, and
+  // the cross's top right corner stands 2 inside the window's, 232 wide.
+  const Image& cross = *R::FormEditor::ImgCancelButton();
+  const float crossX = 232 - 2 - static_cast<float>(cross.GetWidth()) / 2 - 27;
+  const float crossY = 2 + static_cast<float>(cross.GetHeight()) / 2 - 98;
+  Click(Graphics::Point{people[0] + 2 * crossX, people[1] + 2 * crossY});
+  WaitFor("the menu to close", [] { return IsInPark(); });
 
   // Save, then the window's close button: the park asks before it ends.
   ASSERT_FALSE(AppData::GetInstance().SaveDataExists(0));

@@ -31,7 +31,7 @@ Layout SubFormMenu::Declare() {
   return Layout()
       .SoftKeys(SOFT::SAVE, SOFT::MODORU)
       .Children({
-          Window({.picture = R::Window::IMG_MENU_WINDOW})
+          Window({.picture = R::Window::IMG_MENU_WINDOW, .cancelButton = true})
               .Size(232, kWindowHeight)
               .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
               .ShownIf(&visible_)

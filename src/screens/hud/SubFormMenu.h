@@ -12,6 +12,9 @@ class SubFormMenu : public LayoutForm {
  public:
   static constexpr int TABMAX = 4;
 
+  // Whether the keys move through the list rather than the tabs.
+  bool IsOnScrollList() const { return keyFocus_->GetFocusUId() == SCROLL_LIST; }
+
  protected:
   enum FOCUS { SCROLL_LIST = 5, TAB_0 = 14, TAB_1 = 38, TAB_2 = 44, TAB_3 = 50 };
 

@@ -12,6 +12,7 @@
 #include "park/world/Toast.h"
 #include "park/world/World.h"
 #include "screens/feed/SubFormPromotionPopupSub.h"
+#include "screens/guests/SubFormVipSelectSub.h"
 #include "screens/hud/SubFormSubMenuSub.h"
 #include "screens/title/SettingSub.h"
 #include "screens/title/SubFormSaveSub.h"
@@ -133,7 +134,7 @@ void SubFormMenuSub::Open(const MenuEntry& entry, Ref<MyFormBase> screen) {
   visible_ = false;
   entry.BeginOpening();
   // The entry's script may have spent the last ticket.
-  if (entry.menu->id == MenuData::ID_VIP && !apdat_.CheckVipTicket()) return;
+  if (As<SubFormVipSelectSub>(screen) && !apdat_.CheckVipTicket()) return;
 
   if (As<SubFormSettingSub>(screen)) screen = New<SettingSub>();
   if (As<SubFormSubMenuSub>(screen)) {

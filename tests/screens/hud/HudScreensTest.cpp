@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "R/FormEditor.h"
 #include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
@@ -20,6 +21,7 @@
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "screens/feed/SubFormReviewBar.h"
+#include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormDialogSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormSubMenuSub.h"
@@ -30,6 +32,7 @@
 #include "support/ScreenFixture.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/FormManager.h"
+#include "ui/forms/UIFormManager.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -169,6 +172,76 @@ TEST_F(HudScreensTest, MenuOutlivesItsSubMenuButNotAChosenScreen) {
   Press("escape");
   EXPECT_TRUE(IsParkOnTop());
   EXPECT_TRUE(Data::Menu[Rows::Menu::kTodaysInfo].Executed());
+}
+
+// The cross at the top right corner of each menu's window closes it, as Back does.
+TEST_F(HudScreensTest, MenusCloseByTheCrossOnTheirWindows) {
+  // Where a caption is centred, from the window's top left corner.
+  struct Menu {
+    Ref<FormBase> screen;
+    const char16_t* caption;
+    float captionX, captionY;
+    float windowWidth;
+  };
+  constexpr float kCrossInset = 2;
+  const Image& cross = *R::FormEditor::ImgCancelButton();
+  const float scale = static_cast<float>(player_.GetOptions().size.width) /
+                      static_cast<float>(GameView::GetInstance().GetGameWidth());
+  for (const Menu& menu : {Menu{New<SubFormMenuSub>(0), u"People", 27, 98, 232},
+                           Menu{New<SubFormSubMenuSub>(), u"Records", 102.5f, 21, 205}}) {
+    Open(menu.screen);
+    const auto& texts = player_.Texts();
+    const auto drawn =
+        std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.text == String(menu.caption); });
+    ASSERT_NE(drawn, texts.end());
+    const float crossX = menu.windowWidth - kCrossInset - static_cast<float>(cross.GetWidth()) / 2 - menu.captionX;
+    const float crossY = kCrossInset + static_cast<float>(cross.GetHeight()) / 2 - menu.captionY;
+    player_.Tap(drawn->x + crossX * scale, drawn->y + crossY * scale);
+    AwaitScreen();
+    EXPECT_TRUE(IsParkOnTop()) << String(menu.caption).ToUtf8();
+    player_.CloseAll();
+  }
+}
+
+// The arrow keys lead from the tab into its list and back. The first key only shows where the focus is.
+TEST_F(HudScreensTest, MenuTellsWhetherTheKeysAreOnItsList) {
+  const Ref<SubFormMenuSub> menu = New<SubFormMenuSub>(1);
+  Open(menu);
+  Press("right");
+  EXPECT_FALSE(menu->IsOnScrollList());
+  Press("right");
+  EXPECT_TRUE(menu->IsOnScrollList());
+  Press("left");
+  EXPECT_FALSE(menu->IsOnScrollList());
+}
+
+// What the build states write into the bar, and where it stands.
+struct BuildBar : SubFormBottomBarSub {
+  using SubFormBottomBarSub::baseY_;
+  using SubFormBottomBarSub::buildCostColor_;
+};
+
+// The bar rises from below the screen's edge in ten updates. Its price is red while the park cannot pay it, also when
+// the price changes after the bar has come up, as it does when the states first write it.
+TEST_F(HudScreensTest, BuildBarRisesAndReddensAPriceOutOfReach) {
+  const Ref<BuildBar> bar = UIFormManager::AddFrontForm<BuildBar>();
+  const ScopeGuard remove([] { UIFormManager::RemoveAllForms<SubFormBottomBarSub>(); });
+  List<int> heights;
+  for (int update = 0; update <= SubFormBottomBarSub::FIXED_SPAN; ++update) {
+    bar->Update();
+    heights.Add(bar->baseY_);
+  }
+  EXPECT_EQ((std::tuple{heights[0], heights[5], heights[10]}), (std::tuple{80, 45, 11}));
+
+  const auto colourOf = [&](int64_t cost) {
+    bar->SetBuildCost(static_cast<int>(cost));
+    bar->Update();
+    return bar->buildCostColor_;
+  };
+  const int64_t money = AppData::GetInstance().GetMoney();
+  EXPECT_EQ(colourOf(money + 1), Rgb(234, 52, 52));
+  EXPECT_EQ(colourOf(money), Rgb(30, 30, 30));
+  EXPECT_EQ(colourOf(0), Rgb(30, 30, 30));
 }
 
 TEST_F(HudScreensTest, MenuStatesRollUpLocksAndNewMarks) {
