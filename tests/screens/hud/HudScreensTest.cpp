@@ -148,6 +148,13 @@ TEST_F(HudScreensTest, TimedToastClosesByItself) {
   EXPECT_TRUE(IsParkOnTop());
 }
 
+// Its own countdown starts at 0, so the wait it was given never holds it.
+TEST_F(HudScreensTest, AWaitFormLeavesAtItsFirstUpdate) {
+  FormManager::GetInstance().Push(WaitForm::CreateWait(100));
+  player_.Frames(3);
+  EXPECT_TRUE(IsParkOnTop()) << player_.TopFormName();
+}
+
 TEST_F(HudScreensTest, TalkCompletesThenTurnsThenCloses) {
   const String longPage(u'a', 100);
   ScopedValue pages(Data::Talk[0].text, Array<String>{longPage, longPage});
