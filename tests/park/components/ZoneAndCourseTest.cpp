@@ -1,9 +1,11 @@
 #include <set>
 
 #include "framework/app/TouchEvent.h"
+#include "park/components/ChipComponent.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/StockComponent.h"
 #include "park/components/ZoneComponent.h"
+#include "park/state/AppData.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/systems/CourseSystem.h"
 #include "park/systems/ZoneSystem.h"
@@ -185,6 +187,26 @@ TEST_F(CourseTest, RaisingARingOfCornersAndGatesEnds) {
   course.ChangeCourseHeight(At(0, 0), true);
   EXPECT_GT(course.MaxHeight(), 1);
   for (const Location& cell : course.Locations()) EXPECT_EQ(cell.Hi, course.MaxHeight());
+}
+
+// The pieces keep the lights they had by day until the hour strikes.
+TEST_F(CourseTest, ThePiecesTakeTheCoursesNightLightsAtTheHour) {
+  CourseComponent& course = LayOutRing(10, 4);
+  S::SetTime(22 * AppData::kSecondsPerHour);
+  const ChipData& track = course.GetChipData();
+  ASSERT_NE(track.GetBrightness(), Brightness::Normal);
+  // How many pieces show the course's own lights.
+  const auto litAsTheCourse = [&] {
+    int count = 0;
+    for (const Location& cell : course.Locations()) {
+      const auto& piece = GetMap().GetBuilding(cell)->Require<ChipComponent>();
+      count += piece.GetBrightness() == track.GetBrightness() && piece.IsLighting() == track.IsLighting();
+    }
+    return count;
+  };
+  ASSERT_EQ(litAsTheCourse(), 0);
+  EventManager::Send(HourChangedEvent{22});
+  EXPECT_EQ(litAsTheCourse(), course.Length());
 }
 
 TEST_F(CourseTest, AChangeAfterACompletionInTheSameStepGetsAWorkOfItsOwn) {
