@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
+#include "R/Com.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
 #include "park/state/AppData.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
+#include "support/ScreenFixture.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/layout/ElementNode.h"
+#include "ui/layout/Elements.h"
 #include "ui/layout/LayoutForm.h"
 
 namespace merrow {
@@ -77,6 +81,38 @@ TEST_F(LayoutDetailsTest, ScreensDrawTheirOutlinesAndPlaces) {
   } else {
     ADD_FAILURE() << "the bonus name is not a 25 x 12 label over a 78 x 58 picture";
   }
+}
+
+// A screen that slides in, with a figure that steps at every update.
+class SlidingScreen : public LayoutForm {
+ public:
+  using LayoutForm::IsFading;
+
+ protected:
+  Layout Declare() override {
+    using namespace layout;
+    return Layout().FadeIn(ScreenEffectType::CURTAIN).Children({Sprite(R::Com::SEB_CHARA_JUMP).StepEvery()});
+  }
+};
+
+using CurtainTest = ScreenFixture;
+
+TEST_F(CurtainTest, AScreensFiguresMoveWhileItSlidesIn) {
+  const Ref<SlidingScreen> screen = New<SlidingScreen>();
+  FormManager::GetInstance().Push(screen);
+  // The drawn frames on which the figure had moved on.
+  std::pair<int, int> last;
+  int moves = 0;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+    if (&form != screen.Get() || node.stepEvery == 0) return;
+    const std::pair now{node.runningFrame, node.loopNum};
+    moves += now != std::exchange(last, now);
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  constexpr int kFrames = SubFormEx::START_SCREEN_EFFECT_FRAME / 2;
+  player_.Frames(kFrames);
+  EXPECT_TRUE(screen->IsFading());
+  EXPECT_GE(moves, kFrames - 2);
 }
 
 }  // namespace

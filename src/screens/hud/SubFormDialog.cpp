@@ -10,7 +10,7 @@ using namespace layout;
 
 namespace {
 
-Element AnswerButton(Key::ID key, const String* caption, Element icon) {
+Element AnswerButton(Key::ID key, const String* caption, int captionColor, Element icon) {
   return Picture(R::Window::IMG_BUTTON_00)
       .Size(94, 24)
       .OffsetY(-7)
@@ -18,7 +18,7 @@ Element AnswerButton(Key::ID key, const String* caption, Element icon) {
       .TouchMargin(10, 30)
       .PopIn()
       .Children({
-          Label(caption).Centered().OffsetY(-1).Color(8, 28, 58).TextAlign(Center),
+          Label(caption).Centered().OffsetY(-1).Color(captionColor).TextAlign(Center),
           icon.Size(24, 24),
       });
 }
@@ -37,12 +37,14 @@ Layout SubFormDialog::Declare() {
                   .Children({
                       Text(&message_).Size(194, 72).Centered().OffsetY(-1).LineSpace(6).TextAlign(Center),
                   }),
-              AnswerButton(kFirstButton, &buttonTexts_[0], Picture(R::Icon::IMG_ICO24X24_DIALOG_DECISION).Offset(2, 0))
+              AnswerButton(kFirstButton, &buttonTexts_[0], Rgb(8, 28, 58),
+                           Picture(R::Icon::IMG_ICO24X24_DIALOG_DECISION).Offset(2, 0))
                   .Align(BottomCenter)
                   .OffsetX(&singleButtonX_)
                   .ShownIf(&buttonsVisible_)
                   .Keys({KeyFrame(select2).X(kRightButtonX)}),
-              AnswerButton(kSecondButton, &buttonTexts_[1], Picture(R::Icon::IMG_ICO24X24_DIALOG_CANCEL).Offset(1, -1))
+              AnswerButton(kSecondButton, &buttonTexts_[1], Rgb(9, 29, 58),
+                           Picture(R::Icon::IMG_ICO24X24_DIALOG_CANCEL).Offset(1, -1))
                   .Align(BottomLeft)
                   .OffsetX(10)
                   .ShownIf(&buttonsVisible_)

@@ -85,8 +85,8 @@ void LayoutForm::InitScrollList(int uid) {
   }
 }
 
+// The elements run on while the screen slides in or out.
 bool LayoutForm::Update() {
-  if (IsFading()) return SubFormEx::Update();
   bScrollListStay_ = isUpdated_ = true;
   if (bgmId_ >= 0) apdat_.PlayBgm(std::exchange(bgmId_, -1));
   if (isTouchEnableEx_) UpdateSoftLabels();

@@ -9,7 +9,10 @@
 #include "park/components/VehicleComponent.h"
 #include "park/systems/AreaSystem.h"
 #include "park/systems/ParadeSystem.h"
+#include "park/systems/ParkSystem.h"
+#include "park/tables/AreaData.h"
 #include "park/tables/VehicleData.h"
+#include "park/util/Define.h"
 #include "park/world/EntityTask.h"
 #include "support/ParkFixture.h"
 
@@ -43,6 +46,17 @@ class TrafficTest : public ParkFixture {
       }
     }
     ADD_FAILURE() << "No such cell";
+    return {};
+  }
+  // The first cell, row by row, whose area sends guests.
+  Location FirstCellWithGuests() const {
+    const AreaSystem& areas = System<AreaSystem>();
+    for (int y = 0; y < GetMap().Height(); ++y) {
+      for (int x = 0; x < GetMap().Width(); ++x) {
+        if (SpawnerComponent::ChooseGuestCharaData(areas.FindAreaData({x, y}))) return {x, y};
+      }
+    }
+    ADD_FAILURE() << "No area sends guests";
     return {};
   }
   List<Ref<Entity>> SpawnersAt(const PointF& position) const {
@@ -91,6 +105,43 @@ TEST_F(TrafficTest, ABicycleLetsOneVisitorOffWhereverItStands) {
   const List<Ref<Entity>> spawners = SpawnersAt(kerb);
   ASSERT_EQ(spawners.Count(), 1);
   EXPECT_EQ(spawners[0]->Require<SpawnerComponent>().RemainingNum(), 1);
+}
+
+TEST_F(TrafficTest, VisitorsComeWithPopularityFromEightAndAllAtOnceAtAnOpeningWithFewInThePark) {
+  AreaData& area = Require(System<AreaSystem>().FindAreaData(FirstCell(true)));
+  area.minOpeningTimeCustomersNum = GetWorld().CountEntities(EntityType::Customer) + 1;
+  struct Case {
+    int clock, hour, popularity, rate;
+  };
+  const int opening = std::min(area.MaxOpeningTimeSpawnRate(), 100);
+  const int closing = std::min(area.ClosingTimeSpawnRate(), 100);
+  for (const auto& [clock, hour, popularity, rate] : {
+           Case{10, 10, 1, 0},
+           Case{10, 7, Define::MAX_PARK_POPULARITY, 0},
+           Case{10, 8, Define::MAX_PARK_POPULARITY, opening},
+           Case{10, ParkSystem::ClosingTime(), Define::MAX_PARK_POPULARITY, closing},
+           // The sure rate follows the clock, not the hour asked about.
+           Case{8, 23, 2, 100},
+           Case{8, 12, 1, 0},
+       }) {
+    JumpTo(clock);
+    S::Int(SAVEI_POPULARITY) = popularity;
+    EXPECT_EQ(SpawnerComponent::CalcAppearanceRate(hour, area), rate) << clock << " " << hour << " " << popularity;
+  }
+}
+
+// A car's doors stay open for 25 steps and let someone out at every fourth, however many are still inside.
+TEST_F(TrafficTest, AVisitorSpawnerWithALifetimeEndsOnTimeWithArrivalsLeft) {
+  JumpTo(10);
+  S::Int(SAVEI_POPULARITY) = Define::MAX_PARK_POPULARITY;
+  const PointF kerb = MapChip::ToIsometricViewCenter(FirstCellWithGuests());
+  const Ref<Entity> doors =
+      EntityFactory::CreateSpawner(SpawnerType::Human, kerb, 4, 25, 100, SpawnerComponent::Flags::None, 0);
+  const int before = GetWorld().CountEntities(EntityType::Customer);
+  int steps = 0;
+  for (; steps < 40 && !doors->IsDestroyed(); ++steps) doors->Require<SpawnerComponent>().Update();
+  EXPECT_EQ(steps, 25);
+  EXPECT_EQ(GetWorld().CountEntities(EntityType::Customer) - before, 6);
 }
 
 TEST_F(TrafficTest, TrainsStopAtTheirPlatformHeadOrLeaveAtOnce) {

@@ -1,9 +1,11 @@
 #include <set>
 
 #include "framework/app/TouchEvent.h"
+#include "park/components/ChipComponent.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/StockComponent.h"
 #include "park/components/ZoneComponent.h"
+#include "park/state/AppData.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/systems/CourseSystem.h"
 #include "park/systems/ZoneSystem.h"
@@ -153,6 +155,50 @@ class CourseTest : public SiteFixture {
   }
 };
 
+// Straights, then the corner that joins the two neighbours' sides, else the piece stays.
+TEST(CoursePieceTest, APieceFollowsItsNeighbours) {
+  struct Case {
+    Location prev, next;
+    int layer;
+  };
+  const Location current(5, 5);
+  for (const auto& [prev, next, layer] : {
+           Case{{4, 5}, {6, 5}, 0},
+           Case{{5, 6}, {5, 4}, 1},
+           Case{{4, 5}, {5, 4}, 2},
+           Case{{5, 4}, {6, 5}, 3},
+           Case{{5, 6}, {4, 5}, 4},
+           Case{{6, 5}, {5, 6}, 5},
+       }) {
+    EXPECT_EQ(CourseComponent::GetCourseSebLayer(current, prev, next, 9), layer)
+        << "from " << prev.Xi << "," << prev.Yi << " to " << next.Xi << "," << next.Yi;
+    EXPECT_EQ(CourseComponent::GetCourseSebLayer(current, next, prev, 9), layer) << "reversed";
+  }
+}
+
+// A slope climbs to the higher neighbour, the next one first; a level or falling run is straight; a peak stays.
+TEST(CoursePieceTest, ASlopeRisesTowardsTheHigherNeighbour) {
+  struct Case {
+    Location prev, next;
+    int layer;
+  };
+  const Location current(5, 5, 1);
+  constexpr int kOld = 11;
+  for (const auto& [prev, next, layer] : {
+           Case{{6, 5, 1}, {4, 5, 2}, 6},
+           Case{{4, 5, 3}, {6, 5, 2}, 7},
+           Case{{5, 4, 2}, {5, 6, 1}, 8},
+           Case{{5, 6, 2}, {5, 4, 1}, 9},
+           Case{{4, 5, 0}, {6, 5, 1}, 0},
+           Case{{5, 6, 1}, {5, 4, 1}, 1},
+           Case{{4, 5, 0}, {6, 5, 0}, kOld},
+           Case{{4, 5, 1}, {5, 6, 1}, kOld},
+       }) {
+    EXPECT_EQ(CourseComponent::GetSlopeSebLayer(current, prev, next, kOld), layer)
+        << "from " << prev.Xi << "," << prev.Yi << " to " << next.Xi << "," << next.Yi;
+  }
+}
+
 TEST_F(CourseTest, HeightChangesKeepTheTrackWhole) {
   CourseComponent& course = LayOutRing(10, 4);
   ASSERT_EQ(course.Length(), 24);
@@ -185,6 +231,26 @@ TEST_F(CourseTest, RaisingARingOfCornersAndGatesEnds) {
   course.ChangeCourseHeight(At(0, 0), true);
   EXPECT_GT(course.MaxHeight(), 1);
   for (const Location& cell : course.Locations()) EXPECT_EQ(cell.Hi, course.MaxHeight());
+}
+
+// The pieces keep the lights they had by day until the hour strikes.
+TEST_F(CourseTest, ThePiecesTakeTheCoursesNightLightsAtTheHour) {
+  CourseComponent& course = LayOutRing(10, 4);
+  S::SetTime(22 * AppData::kSecondsPerHour);
+  const ChipData& track = course.GetChipData();
+  ASSERT_NE(track.GetBrightness(), Brightness::Normal);
+  // How many pieces show the course's own lights.
+  const auto litAsTheCourse = [&] {
+    int count = 0;
+    for (const Location& cell : course.Locations()) {
+      const auto& piece = GetMap().GetBuilding(cell)->Require<ChipComponent>();
+      count += piece.GetBrightness() == track.GetBrightness() && piece.IsLighting() == track.IsLighting();
+    }
+    return count;
+  };
+  ASSERT_EQ(litAsTheCourse(), 0);
+  EventManager::Send(HourChangedEvent{22});
+  EXPECT_EQ(litAsTheCourse(), course.Length());
 }
 
 TEST_F(CourseTest, AChangeAfterACompletionInTheSameStepGetsAWorkOfItsOwn) {

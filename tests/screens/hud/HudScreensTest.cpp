@@ -11,6 +11,7 @@
 #include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/graphics/Argb.h"
 #include "park/state/AppData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
@@ -28,11 +29,13 @@
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/hud/SubFormToastSub.h"
 #include "screens/hud/TipRotation.h"
+#include "screens/hud/WaitForm.h"
 #include "screens/park/GameForm.h"
 #include "support/ScreenFixture.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -59,6 +62,20 @@ TEST_F(HudScreensTest, DialogAnswersOnceAndBackAnswersNothing) {
   Tap(u"OK");
   EXPECT_EQ(answers, (List<Result>{Result::No, Result::Yes}));
   EXPECT_TRUE(IsParkOnTop());
+}
+
+// The left-hand caption is a shade lighter than the right-hand one.
+TEST_F(HudScreensTest, DialogCaptionsKeepTheirOwnShades) {
+  SubFormDialogSub::Show(SubFormDialogSub::kQuestion, u"Shall we?", nullptr);
+  AwaitScreen();
+  List<int> colors;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+    if (dynamic_cast<const SubFormDialogSub*>(&form)) colors.Add(node.color.At(kNoRow));
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  player_.Frames(1);
+  EXPECT_TRUE(colors.Contains(Rgb(8, 28, 58)));
+  EXPECT_TRUE(colors.Contains(Rgb(9, 29, 58)));
 }
 
 // A 94-pixel button 11 pixels further right would stand past the window's right edge.
@@ -132,6 +149,13 @@ TEST_F(HudScreensTest, TimedToastClosesByItself) {
   EXPECT_TRUE(player_.Sees(u"Hello"));
   player_.Frames(50);
   EXPECT_TRUE(IsParkOnTop());
+}
+
+// Its own countdown starts at 0, so the wait it was given never holds it.
+TEST_F(HudScreensTest, AWaitFormLeavesAtItsFirstUpdate) {
+  FormManager::GetInstance().Push(WaitForm::CreateWait(100));
+  player_.Frames(3);
+  EXPECT_TRUE(IsParkOnTop()) << player_.TopFormName();
 }
 
 TEST_F(HudScreensTest, TalkCompletesThenTurnsThenCloses) {
