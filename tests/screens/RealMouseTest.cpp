@@ -149,6 +149,9 @@ class RealMouseTest : public testing::Test {
     std::system(velmo::WithTimeLimit(line, VirtualDesktop::kCommandLimitSeconds).c_str());
   }
 
+  // The check button below the marker, which reads "Confirm" and, in Japanese, 決定.
+  static String ConfirmLabel() { return Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認"); }
+
   std::string Shown() const {
     std::string shown;
     for (const auto& [text, at] : texts_) shown += "\"" + text.ToUtf8() + "\" ";
@@ -353,7 +356,7 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   ASSERT_LE(std::abs(rideCell.Xi - kBesideThePath.Xi) + std::abs(rideCell.Yi - kBesideThePath.Yi), 1)
       << "the map would not bring the ride's place under the marker";
   Shot("08-marker");
-  Click(Language::TranslateSoftLabel(u"確認"));
+  Click(ConfirmLabel());
   WaitFor("the Teacups", [&] { return rides.TryFindByChipDataId(teacups.id) != nullptr; });
   EXPECT_EQ(beforeTheRide - AppData::GetInstance().GetMoney(), teacups.CalcBuildCost());
   Shot("09-teacups");
@@ -387,7 +390,7 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   const int price = stall.CalcBuildCost();  // Each one built raises the next one's.
   Click(ListCell(drinks));
   Shot("15-drinks-on-the-path");
-  Click(Language::TranslateSoftLabel(u"確認"));
+  Click(ConfirmLabel());
   WaitFor("the Drinks Stall", [&] {
     const Entity* built = AppData::GetInstance().GetWorld().GetMap().GetBuilding(cell);
     return built && built->Require<ChipComponent>().GetChipData().id == stall.id;
