@@ -1,6 +1,7 @@
 // A new player's first minutes, played by the real mouse and keys in a real window on an X server of the test's own.
 // Each step is checked in the game's own state, so that a click that falls through to the map fails the test.
 #include <filesystem>
+#include <cstdlib>
 #include <future>
 #include <thread>
 
@@ -13,14 +14,21 @@
 #include "framework/services/WindowPanels.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
+#include "park/systems/AttractionSystem.h"
+#include "park/systems/BalanceRecordManager.h"
 #include "park/systems/ButtonSystem.h"
+#include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/tables/ChipData.h"
+#include "park/tables/ChipGroupData.h"
+#include "park/tables/Data.h"
+#include "park/tables/DialogData.h"
 #include "park/state/ParkHost.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
+#include "platform/Clock.h"
 #include "platform/DesktopWindow.h"
 #include "platform/Platform.h"
 #include "screens/hud/SubFormMenuSub.h"
@@ -29,6 +37,11 @@
 #include "support/TimeLimit.h"
 #include "support/VirtualDesktop.h"
 #include "ui/forms/FormManager.h"
+#include "ui/layout/LayoutForm.h"
+#include "ui/surfaces/GameView.h"
+#include "ui/widgets/ScrollList.h"
+#include "screens/park/GameForm.h"
+#include "Rows.h"
 
 namespace merrow {
 namespace {
@@ -37,13 +50,29 @@ using velmo::VirtualDesktop;
 
 constexpr char kTitle[] = "Merrow Hill Tales";
 constexpr PixelSize kWindow{852, 532};
+
+// The road can be played, and photographed, in another language or window: REAL_MOUSE_LANG=ja, REAL_MOUSE_SIZE=800x1280
+// and REAL_MOUSE_SHOTS=FOLDER.
+std::string Setting(const char* name, const char* otherwise) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : otherwise;
+}
+PixelSize WindowSize() {
+  const std::optional<PixelSize> asked = LaunchOptions::ParseSize(Setting("REAL_MOUSE_SIZE", ""));
+  return asked.value_or(kWindow);
+}
 // Real seconds that a step may take before the test gives up on it.
 constexpr auto kPatience = std::chrono::seconds(60);
+// The first of the buttons down the right of the park.
+constexpr int kBuildMenu = 0;
+// Where the Teacups stand by the path that a new park starts with.
+const Location kBesideThePath{85, 57};
+constexpr int kNearClosing = 17 * AppData::kSecondsPerHour + 50 * 60;
 
 class RealMouseTest : public testing::Test {
  protected:
   void SetUp() override {
-    OpenDesktopWindow({kTitle, kWindow});
+    OpenDesktopWindow({kTitle, WindowSize()});
     Graphics::textObserver_ = [this](const String& text, Graphics::Point at) { texts_.push_back({text, at}); };
     Start();
   }
@@ -54,7 +83,7 @@ class RealMouseTest : public testing::Test {
   }
 
   void Start() {
-    LaunchOptions{.dataDir = folder_.Path().string(), .language = "en"}.Apply();
+    LaunchOptions{.dataDir = folder_.Path().string(), .language = Setting("REAL_MOUSE_LANG", "en")}.Apply();
     game_ = New<Main>();
     Platform::Current().Launch(*game_);
   }
@@ -114,6 +143,18 @@ class RealMouseTest : public testing::Test {
     });
   }
 
+  // With REAL_MOUSE_SHOTS set to a folder, a picture of the window as it stands, for the eye.
+  static void Shot(const std::string& name) {
+    const char* folder = std::getenv("REAL_MOUSE_SHOTS");
+    if (!folder) return;
+    const std::string line = "import -window \"$(xdotool search --name '" + std::string(kTitle) + "' | head -1)\" '" +
+                             folder + "/" + name + ".png'";
+    std::system(velmo::WithTimeLimit(line, VirtualDesktop::kCommandLimitSeconds).c_str());
+  }
+
+  // The check button below the marker, which reads "Confirm" and, in Japanese, 決定.
+  static String ConfirmLabel() { return Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認"); }
+
   std::string Shown() const {
     std::string shown;
     for (const auto& [text, at] : texts_) shown += "\"" + text.ToUtf8() + "\" ";
@@ -130,23 +171,24 @@ class RealMouseTest : public testing::Test {
     return apdat && apdat->frmGame_ && FormManager::GetInstance().GetTopForm() == apdat->frmGame_;
   }
 
-  // The path nearest the middle of the window that has room for a stall, in window pixels: two to a view unit.
-  static Graphics::Point FreePathNearTheMiddle(bool inView = true) {
+  // The path nearest the middle of the view that has room for a stall, in its middle half unless it may lie anywhere.
+  static Location FreePathNearTheMiddle(bool inView = true) {
     const World& world = AppData::GetInstance().GetWorld();
     const Location cursor = MapChip::ToCellLocation(world.GetCamera().Cursor());
-    std::optional<Graphics::Point> best;
-    const auto distance = [](Graphics::Point at) {
-      return std::hypot(at[0] - kWindow.width / 2.0f, at[1] - kWindow.height / 2.0f);
+    const Graphics::Point middle = MiddleOfTheView();
+    std::optional<Location> best;
+    const auto distance = [&](const Location& cell) {
+      const Graphics::Point at = InWindow(cell);
+      return std::hypot(at[0] - middle[0], at[1] - middle[1]);
     };
     for (int dx = -kSearch; dx <= kSearch; ++dx) {
       for (int dy = -kSearch; dy <= kSearch; ++dy) {
         const Location cell(cursor.Xi + dx, cursor.Yi + dy);
         const Entity* chip = world.GetMap().GetMapChip(cell);
         if (!chip || !ChipRowOf(*chip).IsPassage() || world.GetMap().ExistsBuilding(cell)) continue;
-        const Point pixel = world.GetCamera().ToScreenPosition(cell) * 2;
-        const Graphics::Point at{static_cast<float>(pixel.X), static_cast<float>(pixel.Y)};
-        if (inView && (at[1] < kWindow.height / 4.0f || at[1] > kWindow.height * 3 / 4.0f)) continue;
-        if (!best || distance(at) < distance(*best)) best = at;
+        const float y = InWindow(cell)[1];
+        if (inView && (y < middle[1] / 2 || y > middle[1] * 3 / 2)) continue;
+        if (!best || distance(cell) < distance(*best)) best = cell;
       }
     }
     if (!best) throw std::runtime_error("no free path in sight");
@@ -154,15 +196,97 @@ class RealMouseTest : public testing::Test {
   }
   static constexpr int kSearch = 8;
 
+  // Where a point of the game's view lies in the window.
+  static Graphics::Point InWindow(float x, float y) {
+    const auto [windowX, windowY] = GameView::GetInstance().LocalTouchToScreen(ToInt(x), ToInt(y));
+    return {static_cast<float>(windowX), static_cast<float>(windowY)};
+  }
+  static Graphics::Point MiddleOf(const TouchComponent& region) {
+    return InWindow(region.x + region.width / 2.0f, region.y + region.height / 2.0f);
+  }
+  // The middle of a button as it was last drawn with its touch region.
+  Graphics::Point Button(int kind, int value) {
+    Ref<TouchComponent> region;
+    WaitFor("a button of kind " + std::to_string(kind), [&] {
+      region = GameView::GetInstance().GetComponent(kind, value);
+      return region != nullptr;
+    });
+    return MiddleOf(*region);
+  }
+  // The buttons down the right of the park.
+  Graphics::Point SideMenuButton(int entry) { return Button(GameView::ID_LIST, GameView::VALUE_SIDE_MENU + entry); }
+  // A cell of the top screen's list, where it lies as scrolled now.
+  Graphics::Point ListCell(int row) {
+    ScrollList* list = nullptr;
+    WaitFor("a list", [&] {
+      const auto* top = dynamic_cast<const LayoutForm*>(FormManager::GetInstance().GetTopForm().Get());
+      list = top ? top->FindList() : nullptr;
+      return list && list->AllRect;
+    });
+    const editor::Rect cell = list->CellRect(row);
+    return InWindow(cell.x + cell.width / 2.0f, cell.y + cell.height / 2.0f);
+  }
+  // Where a cell of the map lies in the window.
+  static Graphics::Point InWindow(const Location& cell) {
+    const Point at = AppData::GetInstance().GetWorld().GetCamera().ToScreenPosition(cell);
+    return InWindow(static_cast<float>(at.X), static_cast<float>(at.Y));
+  }
+  static Graphics::Point MiddleOfTheView() {
+    return InWindow(GameView::GetInstance().GetGameWidth() / 2.0f, GameView::GetInstance().GetGameHeight() / 2.0f);
+  }
+  // Until the map has stopped gliding after a drag, so that a cell stays where the hand goes.
+  void WaitForTheMapToSettle() {
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    int still = 0;
+    auto last = camera.Cursor();
+    WaitFor("the map to settle", [&] {
+      const auto now = camera.Cursor();
+      still = now == last ? still + 1 : 0;
+      last = now;
+      return still >= 10;
+    });
+  }
+  static Location UnderTheMarker() {
+    return MapChip::ToCellLocation(AppData::GetInstance().GetWorld().GetCamera().Cursor());
+  }
+  // Drags the map until the cell lies under the marker in the middle of the view, as the guide says, or as near as a
+  // hand brings it; answers the cell that is there.
+  Location BringToTheMiddle(const Location& cell) {
+    const Graphics::Point middle = MiddleOfTheView();
+    for (int drags = 0; drags < 6 && UnderTheMarker() != cell; ++drags) {
+      const Graphics::Point at = InWindow(cell);
+      // From an empty stretch of the map, above the buttons that stand below the marker. The hand first moves far
+      // enough that the press becomes a drag, and then on to where the cell comes to the middle.
+      const int fromX = ToInt(middle[0] * 1.25f), fromY = ToInt(middle[1] * 0.6f);
+      const int toX = fromX + ToInt(middle[0] - at[0]), toY = fromY + ToInt(middle[1] - at[1]);
+      Do("mousemove --window %1 " + std::to_string(fromX) + " " + std::to_string(fromY) + " mousedown 1 " +
+         "mousemove --window %1 " + std::to_string(fromX) + " " + std::to_string(fromY + kPastTheSlop) +
+         " sleep 0.2 mousemove --window %1 " + std::to_string(toX) + " " + std::to_string(toY) +
+         " sleep 0.3 mouseup 1");
+      WaitForTheMapToSettle();
+    }
+    return UnderTheMarker();
+  }
+  static constexpr int kPastTheSlop = 60;  // Window pixels.
+  // The talks, notices and guides that open by themselves, clicked through until the park is on top again.
+  void AnswerWhatOpens() {
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    while (IsOnTop("Talk") || IsOnTop("Toast") || IsOnTop("BuildGuide")) {
+      Click(MiddleOfTheView());
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+  }
   // The talk windows that open by themselves, clicked through page by page as they are read.
   void ReadTheGuide() {
     WaitFor("the guide", [] { return IsOnTop("Talk"); });
     while (IsOnTop("Talk")) {
-      Click(Graphics::Point{kWindow.width / 2.0f, kWindow.height / 2.0f});
+      Click(MiddleOfTheView());
       for (int frame = 0; frame < 30 && IsOnTop("Talk"); ++frame) ASSERT_TRUE(Step());
     }
   }
 
+  // The frames run as fast as the machine draws them, so that a day passes within the test's time.
+  velmo::SteppedClock& clock_ = velmo::SteppedClock::InstallNew();
   velmo::IgnoreDriverLeaks driver_;
   VirtualDesktop desktop_;
   TempPlayerFolder folder_;
@@ -172,63 +296,169 @@ class RealMouseTest : public testing::Test {
 
 TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   Do("windowfocus --sync %1");
-  Click(u"Start");
+  Shot("01-title");
+  Click(Language::LT(u"スタート"));
   WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
-  Click(u"Empty slot");
+  Click(Language::LT(u"空きスロット"));
   WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
+  Shot("02-name");
 
   // The name is typed into the window's own text entry.
-  Click(WaitForText(u"Merrow Park"));
+  Click(WaitForText(Language::LT(u"わくわくランド")));
   WaitFor("the text entry", [] { return WindowPanels::GetInstance().Top() != nullptr; });
   Do("key --window %1 End key --window %1 --repeat 16 BackSpace type --window %1 --delay 60 'Hill Top'");
+  Shot("03-typed");
   Key("Return");
   WaitFor("the entry to close", [] { return WindowPanels::GetInstance().Top() == nullptr; });
-  Click(u"Start");
+  Click(Language::LT(u"スタート"));
   WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsOnTop("Talk"); });
   // A name that the player gave ends in the mark that keeps it from being translated, and is shown without it.
   EXPECT_EQ(AppData::GetInstance().save_->strs[SAVES_NAME], Concat(u"Hill Top", Language::kKeepMark));
+  Shot("04-guide");
 
   ReadTheGuide();
   WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
+  Shot("05-park");
 
-  // A click on a path brings up its row of buttons, and a click on Place at once opens the list of what fits there.
-  const Graphics::Point path = FreePathNearTheMiddle(/*inView=*/false);
-  const int dx = ToInt(kWindow.width / 2.0f - path[0]), dy = ToInt(kWindow.height / 2.0f - path[1]);
-  Do("mousemove --window %1 426 300 mousedown 1 mousemove_relative --sync -- " + std::to_string(dx / 2) + " " +
-     std::to_string(dy / 2) + " sleep 0.2 mousemove_relative --sync -- " + std::to_string(dx - dx / 2) + " " +
-     std::to_string(dy - dy / 2) + " sleep 0.2 mouseup 1");
-  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
-  Click(FreePathNearTheMiddle());
+  // A click on a path brings up its row of buttons. A new player finds Place and rests on it, longer than the row
+  // stays by itself, before clicking: the list of what a path can hold opens.
+  const Graphics::Point far = InWindow(FreePathNearTheMiddle(/*inView=*/false)), middle = MiddleOfTheView();
+  const int dx = ToInt(middle[0] - far[0]), dy = ToInt(middle[1] - far[1]);
+  Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1] * 1.1f)) +
+     " mousedown 1 mousemove_relative --sync -- " + std::to_string(dx / 2) + " " + std::to_string(dy / 2) +
+     " sleep 0.2 mousemove_relative --sync -- " + std::to_string(dx - dx / 2) + " " + std::to_string(dy - dy / 2) +
+     " sleep 0.2 mouseup 1");
+  WaitForTheMapToSettle();
+  Click(InWindow(FreePathNearTheMiddle()));
   ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
   WaitFor("the Place button", [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
-  // A new player finds the button and rests on it, longer than the row stays by itself, before clicking.
-  const Graphics::Point place = WaitForText(u"Place");
+  const Graphics::Point place = WaitForText(Language::LT(u"設置"));
   Do("mousemove --window %1 " + std::to_string(ToInt(place[0])) + " " + std::to_string(ToInt(place[1])) +
      " sleep 4 click 1");
-  WaitFor("the list of what a path can hold", [] { return !IsInPark(); });
+  WaitFor("the list of what a path can hold", [] { return IsOnTop("BuildingObj"); });
   EXPECT_FALSE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE));
-  Click(u"Back");
+  Click(Language::TranslateSoftLabel(u"戻る"));
   WaitFor("the park again", [] { return IsInPark(); });
 
   // The cross at the corner of the menu's window closes it, though it stands over the end of the list's first row.
   FormManager::GetInstance().Push(New<SubFormMenuSub>(0));
-  const Graphics::Point people = WaitForText(u"People");
+  const Graphics::Point people = WaitForText(Language::Japanese() ? String(u"ひと") : String(u"People"));
   for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
-  // Two pixels to a view unit. The caption is centred 27 right of the window's left edge and 98 below its top, and
-  // the cross's top right corner stands 2 inside the window's, 232 wide.
+  // The caption is centred 27 right of the window's left edge and 98 below its top, and the cross's top right corner
+  // stands 2 inside the window's, 232 wide.
   const Image& cross = *R::FormEditor::ImgCancelButton();
   const float crossX = 232 - 2 - static_cast<float>(cross.GetWidth()) / 2 - 27;
   const float crossY = 2 + static_cast<float>(cross.GetHeight()) / 2 - 98;
-  Click(Graphics::Point{people[0] + 2 * crossX, people[1] + 2 * crossY});
+  const float pixelsPerUnit = InWindow(1, 0)[0] - InWindow(0, 0)[0];
+  Click(Graphics::Point{people[0] + pixelsPerUnit * crossX, people[1] + pixelsPerUnit * crossY});
   WaitFor("the menu to close", [] { return IsInPark(); });
 
+  // The Teacups, chosen in the build list and put down beside the path where the map is dragged under the marker.
+  AttractionSystem& rides = AppData::GetInstance().GetWorld().GetSystem<AttractionSystem>();
+  const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
+  const int64_t beforeTheRide = AppData::GetInstance().GetMoney();
+  Click(SideMenuButton(kBuildMenu));
+  WaitFor("the build list", [] { return IsOnTop("BuildAndResearchList"); });
+  WaitForText(teacups.Name());
+  Shot("06-build-list");
+  Click(ListCell(0));
+  WaitFor("the ride's page", [] { return IsOnTop("BuildSelect"); });
+  Shot("07-ride");
+  Click(DialogData::Get(DialogData::ButtonBuildSelect, 0));  // Build
+  // The first time, the guide says how the marker is placed.
+  ReadTheGuide();
+  WaitFor("the marker", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; });
+  const Location rideCell = BringToTheMiddle(kBesideThePath);
+  ASSERT_LE(std::abs(rideCell.Xi - kBesideThePath.Xi) + std::abs(rideCell.Yi - kBesideThePath.Yi), 1)
+      << "the map would not bring the ride's place under the marker";
+  Shot("08-marker");
+  Click(ConfirmLabel());
+  WaitFor("the Teacups", [&] { return rides.TryFindByChipDataId(teacups.id) != nullptr; });
+  EXPECT_EQ(beforeTheRide - AppData::GetInstance().GetMoney(), teacups.CalcBuildCost());
+  Shot("09-teacups");
+
+  // Once the ride runs, the guide asks for a Drinks Stall on a path.
+  WaitFor("the ride's opening", [] { return IsOnTop("Talk"); });
+  Shot("10-first-ride");
+  ReadTheGuide();
+  WaitFor("the stall's guide", [] { return IsOnTop("BuildGuide"); });
+  Shot("11-stall-guide");
+  AnswerWhatOpens();
+
+  // A click on a path, and one at once on its Place button. The pictures are named as they are chosen: the first
+  // click on the stall's shows its name, the second takes it, and Confirm puts it on the path.
+  WaitForTheMapToSettle();
+  const Location cell = FreePathNearTheMiddle();
+  const ChipData& stall = Data::Chip[Rows::Chip::kDrinksStall];
+  const int drinks = Require(Data::ChipGroup.Find(ChipRowOf(Require(AppData::GetInstance().GetWorld().GetMap().GetMapChip(cell))).ChipGroupId()))
+                         .chipIds.IndexOf(stall.id);
+  ASSERT_GE(drinks, 0) << "a path does not offer the Drinks Stall";
+  Click(InWindow(cell));
+  WaitFor("the Place button", [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+  Shot("12-place");
+  Click(Language::LT(u"設置"));
+  WaitFor("the list of what a path can hold", [] { return IsOnTop("BuildingObj"); });
+  Shot("13-place-list");
+  Click(ListCell(drinks));
+  WaitForText(stall.Name());
+  Shot("14-drinks-chosen");
+  const int64_t builtBefore = BalanceRecordManager::GetExpense(RecordPeriod::Daily, RecordType::Construction);
+  const int price = stall.CalcBuildCost();  // Each one built raises the next one's.
+  Click(ListCell(drinks));
+  Shot("15-drinks-on-the-path");
+  Click(ConfirmLabel());
+  WaitFor("the Drinks Stall", [&] {
+    const Entity* built = AppData::GetInstance().GetWorld().GetMap().GetBuilding(cell);
+    return built && built->Require<ChipComponent>().GetChipData().id == stall.id;
+  });
+  // The park is open by now, and its takings come in beside what the stall costs.
+  EXPECT_EQ(BalanceRecordManager::GetExpense(RecordPeriod::Daily, RecordType::Construction) - builtBefore,
+            price);
+  AnswerWhatOpens();
+  Shot("16-stall");
+
+  // The clock runs a game minute to 15 frames, and play cannot be sped up on the first day, so that nine hours would
+  // take minutes of drawing: the clock alone is moved on to near closing time, and the park closes by itself.
+  S::SetTime(kNearClosing);
+  WaitFor("the day's end", [this] {
+    if (IsOnTop("Talk") || IsOnTop("Toast")) AnswerWhatOpens();
+    return IsOnTop("Aggregate");
+  });
+  Shot("17-day-summary");
+  const int season = AppData::GetInstance().GetSeason();
+  for (int page = 0; !IsInPark(); ++page) {
+    ASSERT_LT(page, 20) << "the day's summary does not end on " << TopForm();
+    if (IsOnTop("Talk") || IsOnTop("Toast")) {
+      AnswerWhatOpens();
+      continue;
+    }
+    Shot("18-summary-" + std::to_string(page));
+    // A page goes on by its Next key where it has one, and otherwise by a click on it.
+    const String next = Language::TranslateSoftLabel(u"次へ");
+    const bool hasNext = std::ranges::any_of(texts_, [&](const auto& drawn) { return drawn.first == next; });
+    Click(hasNext ? WaitForText(next) : MiddleOfTheView());
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  }
+  EXPECT_NE(AppData::GetInstance().GetSeason(), season) << "the next morning is another season";
+  // The morning brings its own words, a while after it begins.
+  for (int quiet = 0; quiet < 90; ++quiet) {
+    ASSERT_TRUE(Step());
+    if (!IsInPark()) {
+      AnswerWhatOpens();
+      quiet = 0;
+    }
+  }
+  Shot("19-next-morning");
+
   // Save, then the window's close button: the park asks before it ends.
-  ASSERT_FALSE(AppData::GetInstance().SaveDataExists(0));
+  // The night was saved by itself; this save holds the morning.
   Click(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
   WaitFor("the save", [] { return AppData::GetInstance().SaveDataExists(0); });
+  const int savedSeason = AppData::GetInstance().GetSeason(), savedTime = AppData::GetInstance().GetTime();
   // The save screen says that the park was saved, until the player goes back.
-  WaitForText(u"Your park is saved!");
-  Click(u"Back");
+  WaitForText(Language::LT(u"セーブできました！"));
+  Shot("20-saved");
+  Click(Language::TranslateSoftLabel(u"戻る"));
   WaitFor("the park after saving", [] { return IsInPark(); });
   // The question holds the frames until it is answered, so the answer comes from beside the game, a while later.
   const auto closed = std::chrono::steady_clock::now();
@@ -240,12 +470,17 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   // A new start continues the saved park.
   Stop();
   Start();
-  Click(u"Start");
+  Click(Language::LT(u"スタート"));
   WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
   Click(WaitForText(u"Hill Top"));
   Click(Language::LT(u"続きから"));
   WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsInPark(); });
   EXPECT_TRUE(AppData::GetInstance().save_->strs[SAVES_NAME].ToUtf8().starts_with("Hill Top"));
+  EXPECT_EQ(AppData::GetInstance().GetSeason(), savedSeason);
+  EXPECT_NEAR(AppData::GetInstance().GetTime(), savedTime, AppData::kSecondsPerHour);
+  EXPECT_TRUE(AppData::GetInstance().GetWorld().GetSystem<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
+  EXPECT_TRUE(AppData::GetInstance().GetWorld().GetMap().ExistsBuilding(cell));
+  Shot("21-continued");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace velmo {
 // An X server of the test's own, on which real windows open for as long as it lives.
 class VirtualDesktop {
  public:
-  VirtualDesktop() : server_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1400x900x24 2>/dev/null", "r")) {
+  VirtualDesktop() : server_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1400x1400x24 2>/dev/null", "r")) {
     if (!server_) throw std::runtime_error("Xvfb did not start");
     // The shell writes its number, which the server takes over, and the server writes its display once it listens.
     const std::string started = ReadWithin(kCommandSeconds);

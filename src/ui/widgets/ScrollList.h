@@ -77,8 +77,9 @@ class ScrollList : public Object {
   int VisibleCount() const { return dispXNum_ * dispYNum_; }
   int GetAreaWidth() const { return dispXNum_ * (lineHeight_ + columnSpace_) - columnSpace_; }
   int GetAreaHeight() const { return dispYNum_ * (lineHeight_ + lineSpace_) - lineSpace_; }
-  // Where a cell lies in the list's rectangle, as scrolled now.
+  // Where a cell lies in the list's rectangle, as scrolled now, and on the screen once the list has been placed.
   Pos CellOffset(int index) const;
+  editor::Rect CellRect(int index) const;
   int GetElementY(int elementId) const;
   // The columns and the rows in view.
   void SetElementsNum(int columns) { dispXNum_ = std::max(1, columns); }
@@ -238,7 +239,6 @@ class ScrollList : public Object {
   T Along(T x, T y) const {
     return IsVertical() ? y : x;
   }
-  editor::Rect CellRect(int index) const;
   editor::Rect TouchCell(int index) const;
   RESULT_ONCLICK SelectCursor();
 
