@@ -198,14 +198,22 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   Click(FreePathNearTheMiddle());
   ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
   WaitFor("the Place button", [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
-  // A new player finds the button and rests on it, longer than the row stays by itself, before clicking.
+  // A new player reads first, the pointer resting on the map longer than a phone would keep the row, then clicks.
   const Graphics::Point place = WaitForText(u"Place");
-  Do("mousemove --window %1 " + std::to_string(ToInt(place[0])) + " " + std::to_string(ToInt(place[1])) +
-     " sleep 4 click 1");
+  Do("mousemove --window %1 " + std::to_string(kWindow.width / 2) + " " + std::to_string(kWindow.height / 4) +
+     " sleep 6");
+  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "the row went while it was read";
+  Click(place);
   WaitFor("the list of what a path can hold", [] { return !IsInPark(); });
   EXPECT_FALSE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE));
   Click(u"Back");
   WaitFor("the park again", [] { return IsInPark(); });
+  // The row went with its use, and a click where it stood reaches the map, whose marker goes there.
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const Point marker = camera.Cursor();
+  Click(place);
+  WaitFor("the map to take the click", [&] { return camera.Cursor().X != marker.X || camera.Cursor().Y != marker.Y; });
+  EXPECT_TRUE(IsInPark());
 
   // Save, then the window's close button: the park asks before it ends.
   ASSERT_FALSE(AppData::GetInstance().SaveDataExists(0));
