@@ -332,13 +332,23 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   Click(InWindow(FreePathNearTheMiddle()));
   ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
   WaitFor("the Place button", [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+  // A new player reads first, the pointer resting on the map longer than a phone would keep the row, then clicks.
   const Graphics::Point place = WaitForText(Language::LT(u"設置"));
-  Do("mousemove --window %1 " + std::to_string(ToInt(place[0])) + " " + std::to_string(ToInt(place[1])) +
-     " sleep 4 click 1");
+  const Graphics::Point aside = MiddleOfTheView();
+  Do("mousemove --window %1 " + std::to_string(ToInt(aside[0])) + " " + std::to_string(ToInt(aside[1] / 2)) +
+     " sleep 6");
+  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "the row went while it was read";
+  Click(place);
   WaitFor("the list of what a path can hold", [] { return IsOnTop("BuildingObj"); });
   EXPECT_FALSE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE));
   Click(Language::TranslateSoftLabel(u"戻る"));
   WaitFor("the park again", [] { return IsInPark(); });
+  // The row went with its use, and a click where it stood reaches the map, whose marker goes there.
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const Point marker = camera.Cursor();
+  Click(place);
+  WaitFor("the map to take the click", [&] { return camera.Cursor().X != marker.X || camera.Cursor().Y != marker.Y; });
+  EXPECT_TRUE(IsInPark());
 
   // The cross at the corner of the menu's window closes it, though it stands over the end of the list's first row.
   FormManager::GetInstance().Push(New<SubFormMenuSub>(0));

@@ -133,9 +133,6 @@ class SurfaceBase : public Object {
   Ref<TouchComponent> GetComponent(int index) const { return components_[index]; }
   Ref<TouchComponent> GetComponent(int id, int value) const;
   Ref<TouchComponent> GetComponentId(int id) const;
-  // The region of this kind under the mouse pointer, pressed or not, while the mouse is the device in use: on the desktop
-  // a pointer that rests on a button is a finger held over it.
-  Ref<TouchComponent> GetComponentUnderPointer(int id) const;
   Ref<TouchComponent> GetScrollBarComponent() const;
   Ref<TouchComponent> GetScrollBgComponent() const { return GetComponentId(scrollBgComponent_); }
   bool ExistTouchComponent(const TouchComponent& component) const;

@@ -1,13 +1,10 @@
 #include <algorithm>
 
-#include "framework/app/Canvas.h"
 #include "framework/app/FormBase.h"
 #include "framework/app/FormManagerBase.h"
 #include "framework/app/SurfaceBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/UIComponent.h"
-#include "platform/Input.h"
-#include "platform/Window.h"
 
 namespace velmo {
 namespace {
@@ -146,16 +143,6 @@ Ref<TouchComponent> SurfaceBase::GetComponent(int id, int value) const {
 
 Ref<TouchComponent> SurfaceBase::GetComponentId(int id) const {
   return components_.Find([&](const Ref<TouchComponent>& c) { return c->id == id; });
-}
-
-Ref<TouchComponent> SurfaceBase::GetComponentUnderPointer(int id) const {
-  const Canvas* canvas = Canvas::TryGetInstance();
-  if (!canvas || canvas->GetCurrentInputDevice() != Canvas::InputDevices::Mouse) return nullptr;
-  // As the mouse's presses are recorded: from the top left of the window.
-  const ScreenPoint pointer = Input::Current().MousePosition();
-  const float fromTop = static_cast<float>(Window::Current().Height()) - pointer.y;
-  return components_.Find(
-      [&](const Ref<TouchComponent>& c) { return c->id == id && CheckTouchComponent(*c, pointer.x, fromTop); });
 }
 
 bool SurfaceBase::ExistTouchComponent(const TouchComponent& component) const {

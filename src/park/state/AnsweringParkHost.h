@@ -23,12 +23,13 @@ class AnsweringParkHost : public ParkHost {
   void RedrawStaticMap() override {}
   void BlurPark(bool blur) override {}
   bool HasSensorHousingOnLeft() const override { return false; }
+  int LeftColumnRight() const override { return 0; }
   int TopBarHeight() const override { return 0; }
   float ViewScaleRatio() const override { return 100; }
   Size ParkViewSize() const override { return {426, 266}; }
   Point LastTouchPoint() const override { return {ParkViewSize().Width / 2, ParkViewSize().Height / 2}; }
   int FingersOnParkView() const override { return 1; }
-  std::optional<int> PointedTouchValue(int touchId) const override { return std::nullopt; }
+  bool MapButtonsWait() const override { return false; }
   int SideSoftHeight() const override { return 0; }
   bool IsKeypadShown() const override { return false; }
   void AddTouch(Graphics& g, int id, const Rect& area, int value, const Ref<TouchOption>& option) override {}

@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "framework/app/IApplication.h"
+#include "framework/base/JInteger.h"
 #include "framework/base/Log.h"
 #include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
@@ -18,15 +21,48 @@ constexpr AppData::SaveSlotInfo kSlots[AppData::SaveSlotsNum] = {
 
 const AppData::SaveSlotInfo& Slot(int slot) { return AppData::SaveSlotInfo::GetSaveSlotInfo(slot); }
 
+// When in its park a slot was saved, as its line says it: the year counted from 1.
+struct SlotTime {
+  int year, season, hour, minute;
+};
+
+constexpr char16_t kLineBreak[] = u"<br>";
+
+// A slot's line is stored in the game's own words and translated as it is shown, so that a park saved in one language
+// reads in the one in use.
+String Describe(const String& name, const SlotTime& time, bool translated) {
+  const auto words = [translated](const String& text) { return translated ? LT(text) : text; };
+  // Backwards, so that braces in the park's name are not taken for a placeholder.
+  return words(u"{0}<br>{1}年{2} {3}:{4}")
+      .Replace(u"{4}", Format(time.minute, 2, u'0'))
+      .Replace(u"{3}", Concat(time.hour))
+      .Replace(u"{2}", words(AppData::GetSeasonName(time.season)))
+      .Replace(u"{1}", Concat(time.year))
+      .Replace(u"{0}", name);
+}
+
 String Describe(const Property& save) {
   const int time = save.ints[SAVEI_TIME];
-  // Backwards, so that braces in the park's name are not taken for a placeholder.
-  return LT(u"{0}<br>{1}年{2} {3}:{4}")
-      .Replace(u"{4}", Format(Lib::ConvertTimeToMinute(time) % 60, 2, u'0'))
-      .Replace(u"{3}", Concat(Lib::ConvertTimeToHour(time)))
-      .Replace(u"{2}", LT(AppData::GetSeasonName(save.ints[SAVEI_SEASON])))
-      .Replace(u"{1}", Concat(save.ints[SAVEI_YEAR] + 1))
-      .Replace(u"{0}", Concat(save.strs[SAVES_NAME]));
+  const SlotTime when{save.ints[SAVEI_YEAR] + 1, save.ints[SAVEI_SEASON], Lib::ConvertTimeToHour(time),
+                      Lib::ConvertTimeToMinute(time) % 60};
+  return Describe(Concat(save.strs[SAVES_NAME]), when, /*translated=*/false);
+}
+
+// The time of a line stored in the game's words, as "1年夏 8:05"; none for another text, such as a line that an older
+// version stored already translated.
+std::optional<SlotTime> ReadSlotTime(const String& text) {
+  const int yearEnd = text.IndexOf(u'年');
+  const int seasonEnd = text.IndexOf(u' ', yearEnd + 1);
+  const int colon = text.IndexOf(u':', seasonEnd + 1);
+  if (yearEnd < 1 || seasonEnd < 0 || colon < 0 || text.Length() - colon - 1 != 2) return std::nullopt;
+  const std::optional<int> year = JInteger::TryParseInt(text.Substring(0, yearEnd));
+  const std::optional<int> hour = JInteger::TryParseInt(text.Substring(seasonEnd + 1, colon - seasonEnd - 1));
+  const std::optional<int> minute = JInteger::TryParseInt(text.Substring(colon + 1));
+  const String seasonName = text.Substring(yearEnd + 1, seasonEnd - yearEnd - 1);
+  int season = 0;
+  while (season < AppConstants::SEASON_END && AppData::GetSeasonName(season) != seasonName) ++season;
+  if (!year || !hour || !minute || season == AppConstants::SEASON_END) return std::nullopt;
+  return SlotTime{*year, season, *hour, *minute};
 }
 
 void BackupSaveGame(int slot) {
@@ -57,7 +93,11 @@ void AppData::SetSaveDataExists(int slot, bool exists) {
 }
 
 String AppData::GetSaveDataDescription(int slot) const {
-  return sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId];
+  const String& stored = sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId];
+  const int split = stored.IsNullOrEmpty() ? -1 : stored.LastIndexOf(kLineBreak);
+  if (split < 0) return stored;
+  const std::optional<SlotTime> time = ReadSlotTime(stored.Substring(split + String(kLineBreak).Length()));
+  return time ? Describe(stored.Substring(0, split), *time, /*translated=*/true) : stored;
 }
 
 void AppData::EmptySaveDataDescription(int slot) {

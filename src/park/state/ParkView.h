@@ -42,6 +42,9 @@ class ParkView {
   virtual void BlurPark(bool blur) = 0;
   // Whether GameForm::SensorHousing is 1, a camera cut-out at the left edge.
   virtual bool HasSensorHousingOnLeft() const = 0;
+  // The right edge of what the screen shows down its left edge, below the clock, over the map: the column of point
+  // stocks of a landscape screen; 0 when there is none.
+  virtual int LeftColumnRight() const = 0;
 
   // --- The view and its touches
 
@@ -53,8 +56,10 @@ class ParkView {
   virtual Size ParkViewSize() const = 0;
   virtual Point LastTouchPoint() const = 0;
   virtual int FingersOnParkView() const = 0;
-  // The value of the game view's region of this kind under the mouse pointer, when there is one.
-  virtual std::optional<int> PointedTouchValue(int touchId) const = 0;
+  // Whether the row of buttons that a tap on the map brings up stays until the player taps elsewhere, moves the map or
+  // changes the screen's state, instead of going by itself after three seconds. A mouse covers nothing of the view,
+  // and its player reads first and clicks later.
+  virtual bool MapButtonsWait() const = 0;
   // What the soft keys take from its bottom edge (GameView::GetSideSoftHeight).
   virtual int SideSoftHeight() const = 0;
   // Whether the on-screen game pad shows.

@@ -73,15 +73,14 @@ void ButtonSystem::OnCreate() {
 }
 
 void ButtonSystem::OnUpdate(int frameCount) {
-  if (!isJoystickMode_ && !IsPointerOverRow()) --hideCounter_;
+  if (!isJoystickMode_ && !IsWaitingForPlayer()) --hideCounter_;
   if (hideCounter_ < 0) ClearButtons();
   ++buttonEasingFrame_;
 }
 
-// On the desktop a mouse pointer that rests on a button of the row is a finger held over it, and the row waits for it.
-bool ButtonSystem::IsPointerOverRow() const {
-  const std::optional<int> pointed = ParkHost::Current().PointedTouchValue(kTouchIdButton);
-  return pointed && IsShowing(*pointed);
+// Where the row waits for the player, only a row that has gone counts on, so that the walls come back a step later.
+bool ButtonSystem::IsWaitingForPlayer() const {
+  return !buttonParams_.IsEmpty() && ParkHost::Current().MapButtonsWait();
 }
 
 void ButtonSystem::OnTouchCamera(const TouchCameraEvent& ev) {

@@ -93,7 +93,7 @@ class ButtonSystem : public SystemBase {
   // By button id; the highest stands leftmost.
   static constexpr std::array<int, BUTTON_ID_END> OrderTable{9, 6, 11, 12, 1, 7, 13, 14, 0, 2, 4, 3, 16, 15, 8, 10, 5};
 
-  bool IsPointerOverRow() const;
+  bool IsWaitingForPlayer() const;
   void AddBuildingButtons(const Location& cell, Entity& building);
   void AddAttractionButtons(const Location& cell, const AttractionComponent& attraction);
   void AddMapChipButtons(const Location& cell, Entity& chip);

@@ -1,5 +1,7 @@
 #include "park/systems/PopupSystem.h"
 
+#include <algorithm>
+
 #include "R/Chara.h"
 #include "R/Uisozai.h"
 #include "framework/data/Graph.h"
@@ -123,17 +125,27 @@ bool PopupSystem::Slide(Popup& popup) {
 
 void PopupSystem::OnDraw(Graphics& g) {
   if (!Apdat().IsTopFormGame() || !ParkHost::Current().IsMainState()) return;
+  const int shift = ShiftClearOfLeftColumn();
   for (const Popup& popup : popups_) {
-    const Point& at = popup.Position;
+    const Point at = popup.Position + Point(shift, 0);
     R::Uisozai::Res()->DrawSeb(g, at.X, at.Y, R::Uisozai::SEB_POPUP_00);
-    DrawIcon(g, popup);
+    DrawIcon(g, popup, at);
     popup.TextLayout->Draw(g, at.X + kTextOffset.X, at.Y + kTextOffset.Y);
   }
 }
 
-void PopupSystem::DrawIcon(Graphics& g, const Popup& popup) {
+// Where the screen shows a column down its left edge, a notice at rest stands just right of it, and slides in under it.
+// Only the drawing moves: the notices' saved places stay those of the column-free screen.
+int PopupSystem::ShiftClearOfLeftColumn() {
+  constexpr int kGap = 2;
+  const int columnRight = ParkHost::Current().LeftColumnRight();
+  if (columnRight <= 0) return 0;
+  const int restingLeft = RestX() + R::Uisozai::Popup00()->GetPixelRect(0).X;
+  return std::max(0, columnRight + kGap - restingLeft);
+}
+
+void PopupSystem::DrawIcon(Graphics& g, const Popup& popup, const Point& at) {
   if (popup.IconResId == -1 || popup.IconSebId == -1) return;
-  const Point& at = popup.Position;
   g.PushClip(at.X + kIconClipX, at.Y + 1, POPUP_ICON_WIDTH, GetPopupHeight() - 2);
   const ScopeGuard unclip([&] { g.PopClip(); });
   ResourceManagerExtension::DrawSebImg(*AppData::GetResourceManager(popup.IconResId), g, at.X + kIconX,

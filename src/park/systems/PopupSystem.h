@@ -47,6 +47,8 @@ class PopupSystem : public SystemBase {
 
   static int GetPopupWidth();
   static int GetPopupHeight();
+  // How far right of their places the notices are drawn.
+  static int ShiftClearOfLeftColumn();
 
   void OnUpdate(int frameCount) override;
   void OnDraw(Graphics& g) override;
@@ -56,7 +58,7 @@ class PopupSystem : public SystemBase {
  private:
   // False once it has left.
   static bool Slide(Popup& popup);
-  static void DrawIcon(Graphics& g, const Popup& popup);
+  static void DrawIcon(Graphics& g, const Popup& popup, const Point& at);
 
   List<Popup> popups_;
   int slideDownFrame_ = 0;

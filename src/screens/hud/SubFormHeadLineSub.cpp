@@ -1,5 +1,6 @@
 #include "screens/hud/SubFormHeadLineSub.h"
 
+#include "framework/app/Canvas.h"
 #include "framework/app/Joystick.h"
 #include "framework/data/Graph.h"
 #include "framework/graphics/Graphics.h"
@@ -15,6 +16,7 @@
 #include "park/tables/VipData.h"
 #include "park/world/Entity.h"
 #include "park/world/World.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -84,11 +86,17 @@ void SubFormHeadLineSub::Draw(Graphics& g) {
   Joystick::ShowButton(g, Joystick::Buttons::X, GetGameWidth() / 2, GetGameHeight() - aboveBottom, kHintScale);
 }
 
-// The text comes in at the right edge, and has just left at the other when its time is up.
+// The text comes in at the right edge, and has just left at the other when its time is up. The window's soft keys stand
+// over the ends of the strip, and the text shows only between them.
 void SubFormHeadLineSub::DrawTicker(const OnDrawData& strip) {
   Graphics& g = strip.g;
   const float textWidth = g.StringWidth(currentText_);
   const float rate = Graph::Easing(1.0f, -textWidth / strip.width, Length, textFrame_, 0);
+  const int keyWidth = GameView::GetInstance().GetSideSoftWidth();
+  const int left = canvas_.GetSoftLabelL().IsNullOrEmpty() ? 0 : keyWidth;
+  const int right = canvas_.GetSoftLabelR().IsNullOrEmpty() ? 0 : keyWidth;
+  g.ClipRect(strip.x + left, strip.y, GetGameWidth() - right - strip.x - left, strip.height, /*push=*/true);
+  const ScopeGuard unclip([&] { g.PopClip(); });
   g.PushFont(kTickerFont);
   const ScopeGuard popFont([&] { g.PopFont(); });
   g.DrawString(currentText_, strip.x + rate * strip.width, strip.y + strip.height / 2, Graphics::ANCHOR_MIDDLE,

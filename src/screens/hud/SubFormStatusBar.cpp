@@ -13,6 +13,9 @@ using namespace layout;
 namespace {
 
 enum BarFrame { kMainStrip, kPortraitPoints, kLandscapePoints };
+constexpr int kLandscapePointsX = 0, kLandscapePointsY = 70;
+// The landscape column's frame is mostly clear; its picture shows this wide from the frame's left edge.
+constexpr int kLandscapePointsShownWidth = 46;
 
 Element Strip(BarFrame frame) { return Sprite(R::Uisozai::SEB_STATUS_BAR).Frame(frame); }
 
@@ -40,11 +43,15 @@ Layout SubFormStatusBar::Declare() {
           }),
       Strip(kPortraitPoints).Offset(52, 28).ShownIf(&isPortrait_).Children(Points(47, 0)),
       Strip(kLandscapePoints)
-          .Offset(0, 70)
+          .Offset(kLandscapePointsX, kLandscapePointsY)
           .HiddenIf(&isPortrait_)
           .ShownIf(&landscapePointsVisible_)
           .Children(Points(0, 20)),
   });
+}
+
+int SubFormStatusBar::LandscapePointsRight() {
+  return kLandscapePointsX + kLandscapePointsShownWidth;
 }
 
 // The last row repeats the first, so that the slide past the last page ends on the first without a jump.

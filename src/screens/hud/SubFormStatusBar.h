@@ -8,6 +8,10 @@ namespace merrow {
 
 // The strip at the top right of the park: money, a board of park figures, and the four stocks of points.
 class SubFormStatusBar : public LayoutForm {
+ public:
+  // The right edge of the column of point stocks that a landscape screen shows down its left edge.
+  static int LandscapePointsRight();
+
  protected:
   static constexpr int kBoardRowHeight = 20;
   static constexpr Key::ID kBoardKey = Key::ID::_1;

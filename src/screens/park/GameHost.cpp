@@ -4,8 +4,10 @@
 #include "framework/data/Alignment.h"
 #include "park/state/AppData.h"
 #include "park/world/World.h"
+#include "screens/hud/SubFormStatusBar.h"
 #include "screens/park/GameForm.h"
 #include "ui/forms/FormManager.h"
+#include "ui/forms/FormUtil.h"
 #include "ui/forms/SubForm.h"
 #include "ui/surfaces/GamePad.h"
 #include "ui/surfaces/GameView.h"
@@ -92,11 +94,6 @@ Point GameHost::LastTouchPoint() const {
 
 int GameHost::FingersOnParkView() const { return GameView::GetInstance().Last().GetPointerCount(); }
 
-std::optional<int> GameHost::PointedTouchValue(int touchId) const {
-  const Ref<TouchComponent> region = GameView::GetInstance().GetComponentUnderPointer(touchId);
-  return region ? std::optional(region->value) : std::nullopt;
-}
-
 int GameHost::SideSoftHeight() const { return GameView::GetInstance().GetSideSoftHeight(); }
 
 bool GameHost::IsKeypadShown() const { return !GamePad::GetInstance().IsHide(); }
@@ -116,6 +113,10 @@ void GameHost::BlurPark(bool blur) {
 bool GameHost::HasSensorHousingOnLeft() const {
   const GameForm* form = GameForm::TryGetInstance();
   return form && form->SensorHousing() == static_cast<int>(Alignment::Left);
+}
+
+int GameHost::LeftColumnRight() const {
+  return FormUtil::IsPortrait() ? 0 : SubFormStatusBar::LandscapePointsRight();
 }
 
 int GameHost::ParkState() const {

@@ -22,12 +22,13 @@ class GameHost : public ParkHost {
   void RedrawStaticMap() override { RefreshMap(); }
   void BlurPark(bool blur) override;
   bool HasSensorHousingOnLeft() const override;
+  int LeftColumnRight() const override;
   int TopBarHeight() const override;
   float ViewScaleRatio() const override;
   Size ParkViewSize() const override;
   Point LastTouchPoint() const override;
   int FingersOnParkView() const override;
-  std::optional<int> PointedTouchValue(int touchId) const override;
+  bool MapButtonsWait() const override { return true; }
   int SideSoftHeight() const override;
   bool IsKeypadShown() const override;
   void AddTouch(Graphics& g, int id, const Rect& area, int value, const Ref<TouchOption>& option) override;

@@ -61,7 +61,9 @@ void MainState::OnTouchCamera(int type, int v, TouchEvent& e) {
     case TouchEvent::TYPE_CLICK:
       EventManager::Send(TouchCameraEvent{type, position});
       break;
+    // A zoom moves the map under the row of buttons as a drag does.
     case TouchEvent::TYPE_GRID_DRAG:
+    case TouchEvent::TYPE_PINCH:
       EventManager::Send(DragCameraEvent{type, position});
       break;
   }

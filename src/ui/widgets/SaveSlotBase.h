@@ -93,7 +93,8 @@ class SaveSlotBase : public WidgetWindow {
   void DrawCaption(Graphics& g, const String& text, int top) const;
   void DrawSlot(Graphics& g, SLOT_TYPE slot, const editor::Rect& frame);
   void DrawSummary(Graphics& g, SLOT_TYPE slot, const editor::Rect& frame) const;
-  void DrawMenu(Graphics& g);
+  // Its top stands no higher than `clearOf`.
+  void DrawMenu(Graphics& g, int clearOf);
   void PointFingerAt(const editor::Rect& rect);
   bool IsUnderPointer(const Graphics& g, const editor::Rect& rect) const;
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +19,7 @@ namespace {
 using Art = R::FormEditor;
 
 constexpr int kLineHeight = 12;
+constexpr int kLastLineInset = 8;  // From the slot's bottom edge.
 constexpr int kSlotInset = 12;
 constexpr int kFirstSlotTop = 42;
 constexpr int kArrowDistance = 60;  // From the middle.
@@ -58,15 +60,17 @@ void SaveSlotBase::DrawContents(Graphics& g) {
 
   editor::Rect frame{kSlotInset, PlusHeaderHeight + kFirstSlotTop, WindowWidth - 2 * kSlotInset,
                      PlusSlotHeight + SLOT_H};
+  int lastLineBottom = 0;
   for (const SLOT_TYPE slot : {SLOT_TYPE::AUTO, SLOT_TYPE::MANUAL}) {
     if (slot == SLOT_TYPE::AUTO && !IsShowAutoSlot) continue;
     DrawSlot(g, slot, frame);
+    lastLineBottom = frame.y + frame.height - kLastLineInset;
     frame.y += frame.height + 1;
   }
   DrawCaption(g, LT(u"データを選択してください"), frame.y + PlusFooterHeight);
 
   if (IsShowKeyFocusFrame) effectSelect_.Draw(g);
-  if (stateSaveSlot_ == STATE::SELECT_MENU) DrawMenu(g);
+  if (stateSaveSlot_ == STATE::SELECT_MENU) DrawMenu(g, lastLineBottom);
   finger_.Draw(g);
 }
 
@@ -125,7 +129,7 @@ void SaveSlotBase::DrawSummary(Graphics& g, SLOT_TYPE slot, const editor::Rect& 
   }
 
   const int right = frame.x + frame.width - kInset;
-  const int lastLine = frame.y + frame.height - kLineHeight - 8;
+  const int lastLine = frame.y + frame.height - kLastLineInset - kLineHeight;
   DrawLine(g, summary.Name, nameBox, 11, FontColorContent, Graphics::kCentered);
   if (Shown().IsRoundPlay)
     DrawLine(g, LT(u"周回ﾌﾟﾚｲ"), {right - kLapWidth, frame.y + 2, kLapWidth, 8}, 8, Rgb(64, 64, 64),
@@ -152,15 +156,16 @@ String SaveSlotBase::MoneyText(int64_t money) const {
   return IsUseOtherUnitTextFormat ? YEN(LT(MoneyUnitName), money) : Concat(YEN(u"", money), LT(MoneyUnitName));
 }
 
-// The buttons hang down from the window's lower right corner.
-void SaveSlotBase::DrawMenu(Graphics& g) {
+// The buttons hang down from the window's lower right corner, and lower where the slot's last line, with its money,
+// reaches down so far that they would cover it.
+void SaveSlotBase::DrawMenu(Graphics& g, int clearOf) {
   static const String kLabels[] = {u"続きから", u"最初から", u"削除する"};
   constexpr int kDeleteButton = 2;
   constexpr int kLabelInset = 6;
   if (IsCloseMenuTouchOutside) View::AddScreenTouch(g, Key::STATE::KEYCLICK, Key::TouchValue(Key::ID::_3));
 
-  editor::Rect button{WindowWidth - MenuButtonWidth - 16, PlusSubMenuY + WindowHeight - MenuButtonHeight - 18,
-                      MenuButtonWidth, MenuButtonHeight};
+  const int top = std::max(PlusSubMenuY + WindowHeight - MenuButtonHeight - 18, clearOf);
+  editor::Rect button{WindowWidth - MenuButtonWidth - 16, top, MenuButtonWidth, MenuButtonHeight};
   for (int index = 0; index < MenuButtonCount(); ++index, button.y += button.height) {
     const ImgId face =
         index == keyFocusSelectMenuId_ ? Art::IMG_TEMPLATE_SAVE_SLOT_BUTTON_SELECT : Art::IMG_TEMPLATE_SAVE_SLOT_BUTTON;

@@ -5,7 +5,9 @@
 #include "park/components/CourseComponent.h"
 #include "park/components/StockComponent.h"
 #include "park/components/ZoneComponent.h"
+#include "park/state/AnsweringParkHost.h"
 #include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/systems/CourseSystem.h"
 #include "park/systems/ZoneSystem.h"
@@ -89,8 +91,14 @@ TEST_F(ZoneTest, ARestaurantsCountersShareOneStockThroughASave) {
   EXPECT_FALSE(GetMap().GetMapChip(At(0, 1))->HasComponent<StockComponent>());
 }
 
-// The walls of a zone that stands in front of a tapped cell let the row be seen, until the row has gone.
-TEST_F(ZoneTest, ATapBehindAZonesWallsShowsThemThroughUntilTheRowTimesOut) {
+// The walls of a zone that stands in front of a tapped cell let the row be seen, until the row has gone: by itself after
+// three seconds, or, where the row waits for the player, at the step after a drag of the map.
+TEST_F(ZoneTest, ATapBehindAZonesWallsShowsThemThroughUntilTheRowHasGone) {
+  struct : AnsweringParkHost {
+    bool MapButtonsWait() const override { return waits; }
+    bool waits = false;
+  } host;
+  ParkHost::Install(&host);
   const ZoneComponent& zone = LayOutAnL(Rows::Chip::kFlowerGarden, 0);
   auto& buttons = GetWorld().GetSystem<ButtonSystem>();
   const auto alphas = [&] {
@@ -104,17 +112,28 @@ TEST_F(ZoneTest, ATapBehindAZonesWallsShowsThemThroughUntilTheRowTimesOut) {
   };
   ASSERT_EQ(alphas(), (std::set<int>{SpriteComponent::kOpaque}));
 
-  // The corner's neighbours to the right and below are edges of the zone.
-  EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(MapChip::ToIsometricViewCenter(At(0, 0)))});
-  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO));
-  EXPECT_EQ(alphas(), (std::set<int>{64}));
+  for (const bool waits : {false, true}) {
+    host.waits = waits;
+    // The corner's neighbours to the right and below are edges of the zone.
+    EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(MapChip::ToIsometricViewCenter(At(0, 0)))});
+    ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) << waits;
+    EXPECT_EQ(alphas(), (std::set<int>{64})) << waits;
 
-  for (int step = 0; step < 90; ++step) buttons.Update(0);
-  EXPECT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO));
-  EXPECT_EQ(alphas(), (std::set<int>{64}));
-  buttons.Update(0);
-  EXPECT_FALSE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO));
-  EXPECT_EQ(alphas(), (std::set<int>{SpriteComponent::kOpaque}));
+    for (int step = 0; step < 90; ++step) buttons.Update(0);
+    EXPECT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) << waits;
+    EXPECT_EQ(alphas(), (std::set<int>{64})) << waits;
+    buttons.Update(0);
+    EXPECT_EQ(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO), waits) << waits;
+    EXPECT_EQ(alphas(), (std::set<int>{waits ? 64 : SpriteComponent::kOpaque})) << waits;
+    if (!waits) continue;
+
+    for (int step = 0; step < 2000; ++step) buttons.Update(0);
+    EXPECT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO));
+    EventManager::Send(DragCameraEvent{TouchEvent::TYPE_GRID_DRAG, Point()});
+    EXPECT_FALSE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO));
+    buttons.Update(0);
+    EXPECT_EQ(alphas(), (std::set<int>{SpriteComponent::kOpaque}));
+  }
 }
 
 // Each zone piece goes back into stock, less those that the first build gave for free; a zone that moves keeps none.

@@ -179,9 +179,9 @@ TEST_F(FacilitiesTest, AGiftGoesOnlyToSomebodyWithinReach) {
 TEST_F(FacilitiesTest, ATapBringsUpButtonsThatActAndLoseTheirBadge) {
   struct : AnsweringParkHost {
     void ShowInformation(int, Entity* entity) override { shown = entity; }
-    std::optional<int> PointedTouchValue(int) const override { return pointed; }
+    bool MapButtonsWait() const override { return waits; }
     Entity* shown = nullptr;
-    std::optional<int> pointed;
+    bool waits = true;
   } host;
   ParkHost::Install(&host);
   Entity& shop = BuildStall();
@@ -190,11 +190,10 @@ TEST_F(FacilitiesTest, ATapBringsUpButtonsThatActAndLoseTheirBadge) {
   buttons.UpdateButtons(tap);
   ASSERT_EQ(buttons.OrderedButtons().Count(), 2);
   EXPECT_EQ(buttons.OrderedButtons()[0].ButtonId, ButtonSystem::BUTTON_ID_DESTROY);
-  // The mouse pointer that rests on one of the row's buttons holds the row; one on a button of another kind does not.
-  host.pointed = ButtonSystem::BUTTON_ID_INFO;
-  RunFrames(200);
+  // A row that waits for the player stays however long it is read; one that does not goes after its three seconds.
+  RunFrames(2000);
   ASSERT_EQ(buttons.OrderedButtons().Count(), 2);
-  host.pointed = ButtonSystem::BUTTON_ID_SKIP_TIME;
+  host.waits = false;
   RunFrames(89);
   EXPECT_EQ(buttons.OrderedButtons().Count(), 2);
   RunFrames(2);

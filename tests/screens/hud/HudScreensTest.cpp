@@ -1,24 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "R/FormEditor.h"
 #include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/text/Language.h"
 #include "park/state/AppData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/TalkData.h"
+#include "park/systems/PopupSystem.h"
 #include "park/tables/TipsData.h"
 #include "park/util/Format.h"
+#include "park/world/World.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "screens/feed/SubFormReviewBar.h"
@@ -141,6 +147,60 @@ TEST_F(HudScreensTest, PortraitInformationBarStandsLeftOfTheFeedButtonsAndUnderT
     EXPECT_GE(barTop + bar.Top(), kPointStripTop + strip.Bottom()) << size.width;
     player_.CloseAll();
     AwaitScreen();
+  }
+}
+
+// On a landscape screen the park's notices rest just right of the column of point stocks down the left edge, which
+// would cover them; on a portrait screen, with the stocks along the top, they keep their places.
+TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
+  constexpr int kLandscapePointsFrame = 2;
+  const Rect column = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kLandscapePointsFrame);
+  const Rect notice = VisibleRect(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), 0);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    PopupSystem::AddPopup(u"A guest has a wish");
+    const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+    player_.WaitUntil("the notice to rest",
+                      [&] { return notices.Popups().Last().State == PopupSystem::PopupState::Waiting; });
+    const PopupSystem::Popup& resting = notices.Popups().Last();
+    const int left = resting.Position.X + PopupSystem::ShiftClearOfLeftColumn() + notice.X;
+    if (size.width > size.height) {
+      EXPECT_GE(left, column.Right()) << "under the point stocks";
+      EXPECT_LE(left, column.Right() + 4) << "far from the point stocks";
+    } else {
+      EXPECT_EQ(PopupSystem::ShiftClearOfLeftColumn(), 0);
+    }
+  }
+}
+
+// The ticker's text passes between the window's two soft keys, Save and Menu, and never under them.
+TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeys) {
+  constexpr float kStripHeight = 22;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    GameView& view = GameView::GetInstance();
+    const float scale = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
+    const float key = static_cast<float>(view.GetSideSoftWidth()) * scale;
+    ASSERT_GT(key, 0) << size.width;
+    const auto softLabel = [](int label) { return Language::TranslateSoftLabel(AppData::softLabels[label]); };
+    const std::array<String, 2> keys{softLabel(AppData::SOFT_SAVE), softLabel(AppData::SOFT_MENU)};
+    std::vector<std::array<int, 4>> clips;
+    const auto observer = Graphics::textObserver_;
+    const ScopeGuard restore([&] { Graphics::textObserver_ = observer; });
+    Graphics::textObserver_ = [&](const String& text, Graphics::Point at) {
+      const bool onStrip = at[1] > static_cast<float>(size.height) - kStripHeight * scale;
+      if (onStrip && std::ranges::find(keys, text) == keys.end() && Graphics::GetCurrent())
+        clips.push_back(Graphics::GetCurrent()->GetClip());
+      observer(text, at);
+    };
+    player_.Frames(150);
+    ASSERT_FALSE(clips.empty()) << "no ticker at " << size.width;
+    for (const auto& [x, y, width, height] : clips) {
+      EXPECT_GE(static_cast<float>(x), key - 1) << size.width;
+      EXPECT_LE(static_cast<float>(x + width), static_cast<float>(size.width) - key + 1) << size.width;
+    }
   }
 }
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <regex>
 #include <thread>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "support/ServiceThreads.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -214,6 +217,45 @@ TEST_P(DamagedSettingsTest, StartsOnTheGamesOwnAndSaysWhichFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, DamagedSettingsTest, testing::Values("en", "ja"),
                          [](const auto& info) { return info.param == std::string("en") ? "English" : "Japanese"; });
+
+// A slot's line reads in the language of the game that shows it, whichever saved the park, and the slot's menu opens
+// below its last line, where the money stands, in either language and either way up.
+TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheMoneyInSight) {
+  constexpr float kMenuButtonHalf = 15, kMoneyHalf = 5;  // Half the buttons' height and the money's font.
+  const TempPlayerFolder folder;
+  {
+    Player english({.launch = {.dataDir = folder.Path(), .language = "en"}});
+    english.NewPark();
+    english.Save();
+  }
+  const std::map<std::string, std::regex> lines{{"en", std::regex("^Y1 Spring \\d+:\\d\\d$")},
+                                                {"ja", std::regex("^1年春 \\d+:\\d\\d$")}};
+  for (const auto& [language, line] : lines) {
+    for (const PixelSize size : {PixelSize{852, 532}, PixelSize{532, 852}}) {
+      Player player({.launch = {.dataDir = folder.Path(), .language = language}, .size = size});
+      player.WaitForForm("Title");
+      player.Tap(LT(u"スタート"));
+      player.WaitForForm("SaveSlot");
+      player.Frames(kOpening);
+      const auto& texts = player.Texts();
+      const auto shown = [&](const auto& matches) -> const Player::DrawnText* {
+        const auto found = std::ranges::find_if(texts, matches);
+        return found == texts.end() ? nullptr : &*found;
+      };
+      EXPECT_TRUE(shown([&](const auto& drawn) { return std::regex_match(drawn.text.ToUtf8(), line); }))
+          << language << " shows " << player.Describe();
+
+      player.Key("enter");
+      player.Frames(kOpening);
+      const String money = YEN(LT(u"円"), AppData::GetInstance().GetSaveDataMoney(0));
+      const Player::DrawnText* shownMoney = shown([&](const auto& drawn) { return drawn.text == money; });
+      const Player::DrawnText* shownContinue = shown([](const auto& drawn) { return drawn.text == LT(u"続きから"); });
+      ASSERT_TRUE(shownMoney && shownContinue) << language << " shows " << player.Describe();
+      const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+      EXPECT_GE((shownContinue->y - shownMoney->y) / scale, kMenuButtonHalf + kMoneyHalf) << language << size.width;
+    }
+  }
+}
 
 // The start decodes only the pages that a new park's first hours draw. A park continued in winter draws winter's in its
 // first frame: they come back on helpers while the loading screen is up, and no frame stands still to decode them.
