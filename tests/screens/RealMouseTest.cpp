@@ -21,6 +21,7 @@
 #include "park/world/World.h"
 #include "platform/DesktopWindow.h"
 #include "platform/Platform.h"
+#include "screens/title/SaveSlotSub.h"
 #include "support/DriverLeaks.h"
 #include "support/TempPlayerFolder.h"
 #include "support/TimeLimit.h"
@@ -231,6 +232,26 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   Click(Language::LT(u"続きから"));
   WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsInPark(); });
   EXPECT_TRUE(AppData::GetInstance().save_->strs[SAVES_NAME].ToUtf8().starts_with("Hill Top"));
+}
+
+
+// The title's corner button leads to the language list; another language asks for a restart, and the toast that asks
+// ends the game when it is clicked.
+TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestart) {
+  constexpr float kFromCorner = 20 * 2;  // In window pixels.
+  Do("windowfocus --sync %1");
+  WaitForText(u"Start");
+  Click(Graphics::Point{kWindow.width - kFromCorner, kFromCorner});
+  WaitFor("the language list", [] { return IsOnTop("LanguageSelectForm"); });
+  // The click went to the button alone: the title's own buttons did not open the slots beneath.
+  for (const Ref<FormBase>& form : FormManager::GetInstance().Forms()) EXPECT_FALSE(As<SaveSlotSub>(form));
+
+  Click(u"日本語");
+  const Graphics::Point toast = WaitForText(u"ゲームを再起動して下さい。");
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());  // as it fades in
+  Click(toast);
+  for (int frames = 0; Step();) ASSERT_LT(++frames, 600) << "the restart toast did not end the game on " << TopForm();
+  EXPECT_TRUE(Language::Japanese());
 }
 
 }  // namespace
