@@ -238,10 +238,12 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
 // The title's corner button leads to the language list; another language asks for a restart, and the toast that asks
 // ends the game when it is clicked.
 TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestart) {
-  constexpr float kFromCorner = 20 * 2;  // In window pixels.
+  // It stands on its middle, 20 view units in from the corner, and is 28 wide: a click near its upper left corner
+  // takes it.
+  constexpr float kMiddle = 20 * 2, kAside = 12 * 2;  // In window pixels.
   Do("windowfocus --sync %1");
   WaitForText(u"Start");
-  Click(Graphics::Point{kWindow.width - kFromCorner, kFromCorner});
+  Click(Graphics::Point{kWindow.width - kMiddle - kAside, kMiddle - kAside});
   WaitFor("the language list", [] { return IsOnTop("LanguageSelectForm"); });
   // The click went to the button alone: the title's own buttons did not open the slots beneath.
   for (const Ref<FormBase>& form : FormManager::GetInstance().Forms()) EXPECT_FALSE(As<SaveSlotSub>(form));
