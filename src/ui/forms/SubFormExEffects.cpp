@@ -153,8 +153,14 @@ void SubFormEx::DrawCancelButton(Graphics& g, float right, float top) {
   const editor::Rect place{ToInt(right) - cross->GetWidth() - kInset, ToInt(top) + kInset, cross->GetWidth(),
                            cross->GetHeight()};
   DrawPopping(g, cross, WholeOf(cross), place.x, place.y, ButtonScale().value_or(100));
-  View::AddTouch(g, Key::STATE::KEYCLICK, Grown(place, kCancelMargins), Key::TouchValue(Key::ID::BACK),
+  const int value = Key::TouchValue(Key::ID::BACK);
+  View::AddTouch(g, Key::STATE::KEYCLICK, Grown(place, kCancelMargins), value,
                  TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
+  // The flash is what lets a click on it close the screen once it has shown.
+  SetButtonFlash(value, [=, onScreen = editor::Rect{place.x + g.GetOriginX(), place.y + g.GetOriginY(), place.width,
+                                                    place.height}] {
+    MyEffect::AddButtonEffect(cross, WholeOf(cross), onScreen);
+  });
 }
 
 void SubFormEx::DrawArrowLR(Graphics& g, float betweenX, float topY, Key::STATE state, const Margins& margins) {
