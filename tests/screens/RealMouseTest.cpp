@@ -32,6 +32,7 @@
 #include "platform/DesktopWindow.h"
 #include "platform/Platform.h"
 #include "screens/hud/SubFormMenuSub.h"
+#include "screens/title/SaveSlotSub.h"
 #include "support/DriverLeaks.h"
 #include "support/TempPlayerFolder.h"
 #include "support/TimeLimit.h"
@@ -491,6 +492,28 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   EXPECT_TRUE(AppData::GetInstance().GetWorld().GetSystem<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
   EXPECT_TRUE(AppData::GetInstance().GetWorld().GetMap().ExistsBuilding(cell));
   Shot("21-continued");
+}
+
+
+// The title's corner button leads to the language list; another language asks for a restart, and the toast that asks
+// ends the game when it is clicked.
+TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestart) {
+  // It stands on its middle, 20 view units in from the corner, and is 28 wide: a click near its upper left corner
+  // takes it.
+  constexpr float kMiddle = 20 * 2, kAside = 12 * 2;  // In window pixels.
+  Do("windowfocus --sync %1");
+  WaitForText(u"Start");
+  Click(Graphics::Point{kWindow.width - kMiddle - kAside, kMiddle - kAside});
+  WaitFor("the language list", [] { return IsOnTop("LanguageSelectForm"); });
+  // The click went to the button alone: the title's own buttons did not open the slots beneath.
+  for (const Ref<FormBase>& form : FormManager::GetInstance().Forms()) EXPECT_FALSE(As<SaveSlotSub>(form));
+
+  Click(u"日本語");
+  const Graphics::Point toast = WaitForText(u"ゲームを再起動して下さい。");
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());  // as it fades in
+  Click(toast);
+  for (int frames = 0; Step();) ASSERT_LT(++frames, 600) << "the restart toast did not end the game on " << TopForm();
+  EXPECT_TRUE(Language::Japanese());
 }
 
 }  // namespace

@@ -63,6 +63,16 @@ TEST_F(FormEditorFactoryTest, MakesTheLayoutWithoutItsBehaviour) {
   }
 }
 
+// These slide in from the right as they open.
+TEST_F(FormEditorFactoryTest, SomeLayoutsOpenBehindACurtain) {
+  for (const Id id : {Id::GameStart, Id::NameEdit, Id::BuriedTreasure}) {
+    const Ref<SubFormEx> screen = SubFormEx::MakeFormEditor(id);
+    ASSERT_TRUE(screen) << static_cast<int>(id);
+    EXPECT_TRUE(screen->isUseScreenFadeIn_) << static_cast<int>(id);
+    EXPECT_EQ(screen->screenEffectTypeOpen_, ScreenEffectType::CURTAIN) << static_cast<int>(id);
+  }
+}
+
 TEST_F(FormEditorFactoryTest, EachCallMakesAScreenOfItsOwn) {
   const Ref<SubFormEx> first = SubFormEx::MakeFormEditor(Id::Aggregate);
   const Ref<SubFormEx> second = SubFormEx::MakeFormEditor(Id::Aggregate);

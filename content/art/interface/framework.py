@@ -191,8 +191,11 @@ def buttons(pack):
         "BUTTON_REVIEW": m.STAR,
         "BUTTON_STORAGE_DELETE": m.BIN,
     }
+    # The language button stands on its middle, which the title places 20 pixels in from its corner.
+    centred = {"BUTTON_LANGUAGE"}
     for name, motif in faces.items():
-        strip_sheet(pack, name, [enlarged(compose(button(28, 28, "sky", radius=7), (motif.icon(20), None, 3)), 2)])
+        face = enlarged(compose(button(28, 28, "sky", radius=7), (motif.icon(20), None, 3)), 2)
+        strip_sheet(pack, name, [face], (28, 28) if name in centred else (0, 0))
     strip_sheet(pack, "LINKED", [enlarged(m.LOCK.icon(24), 2)], (24, 24))
     strip_sheet(pack, "UNLINKED", [enlarged(m.OPEN_LOCK.icon(24), 2)], (24, 24))
     strip_sheet(pack, "DATA_TRANSFER", [beside(m.MOBILE.icon(32), m.UP.turn(90).icon(32), m.MOBILE.icon(32))], (48, 16))

@@ -14,6 +14,7 @@ using namespace layout;
 Layout SubFormNameEdit::Declare() {
   constexpr int kNameUid = 16;
   return Layout()
+      .FadeIn(ScreenEffectType::CURTAIN)
       .SoftKeys(SOFT::NONE, SOFT::NONE)
       .FirstFocus(kNameUid)
       .Children({

@@ -22,7 +22,7 @@ void DrawHalfScaleButton(Graphics& g, int x, int y, Seb& boxSheet, int touchValu
   {
     if (pressed) {
       g.PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, kPressedAlpha);
-      g.PushMatrix(Matrix::ScaleTemporary(kPressedScale, kPressedScale, x, y));
+      g.PushMatrix(Matrix::ScaleTemporary(kPressedScale, kPressedScale));
     }
     const ScopeGuard popPressed([&] {
       if (!pressed) return;
@@ -31,7 +31,7 @@ void DrawHalfScaleButton(Graphics& g, int x, int y, Seb& boxSheet, int touchValu
     });
     g.PushMatrix(Matrix::ScaleTemporary(kHalf, kHalf));
     const ScopeGuard popScale([&] { g.PopMatrix(); });
-    draw(x / kHalf, y / kHalf);
+    draw(x, y);
   }
   const Sprite box = boxSheet.GetSprite(0, 0);
   GameView::AddTouch(g, GameView::ID_DLGSEL, x + box.X() / 2, y + box.Y() / 2, box.W() / 2, box.H() / 2, touchValue);

@@ -25,7 +25,7 @@ Layout SubFormSlotSelect::Declare() {
   keyFocus_->isShowFinger_ = false;
   return Layout().Children({
       Box({Rgb(32, 32, 32)}).FullScreen().Alpha(90),
-      Window({.title = u"0", .picture = R::Window::IMG_NINE_SLICE_14, .stretch = true})
+      Window({.title = u"0", .picture = R::Window::IMG_NINE_SLICE_14, .stretch = true, .cancelButton = true})
           .Size(160, 180)
           .Children({
               Choice(Key::ID::_0, u"つづきから", kBlue).Align(TopCenter).OffsetY(38),

@@ -2,6 +2,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/base/ScopeGuard.h"
 #include "framework/data/Config.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
@@ -10,6 +11,7 @@
 #include "park/util/Define.h"
 #include "screens/hud/SubFormDialogSub.h"
 #include "screens/hud/SubFormToastSub.h"
+#include "screens/online/LanguageForm.h"
 #include "screens/title/SaveSlotSub.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/FormUtil.h"
@@ -56,6 +58,7 @@ bool SubFormTitleSub::Update() {
 void SubFormTitleSub::Draw(Graphics& g) {
   PlaceButtons();
   SubFormTitle::Draw(g);
+  if (IsTopForm()) DrawLanguageButton(g);
   if (Config::DEBUG && Config::SHOW_DEBUG && !Config::PTW && !formMan_.IsPause() && !pad_.IsHide()) DrawDebugMark(g);
 }
 
@@ -69,6 +72,18 @@ void SubFormTitleSub::PlaceButtons() {
   } else {
     newGameY_ = -(portrait ? AVERAGE_BASEY_PORTRAIT : AVERAGE_BASEY_LANDSCAPE);
   }
+}
+
+// In the top right corner. Choosing another language there asks for a restart.
+void SubFormTitleSub::DrawLanguageButton(Graphics& g) {
+  Graphics::SetAutoTextLayout(true);
+  const ScopeGuard layoutOff([] { Graphics::SetAutoTextLayout(false); });
+  LanguageForm::DrawButton(
+      g,
+      [self = WeakRef(this)] {
+        if (const auto title = self.Lock()) title->RequestRestart();
+      },
+      Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
 }
 
 void SubFormTitleSub::DrawDebugMark(Graphics& g) const {
@@ -87,6 +102,12 @@ bool SubFormTitleSub::OnTouch(Key::ID key) {
     SubFormDialogSub::ShowExitGameDialog();
   }
   return SubFormTitle::OnTouch(key);
+}
+
+bool SubFormTitleSub::OnTouchEvent(TouchEvent& e) {
+  const bool passOn = LanguageForm::OnButtonTouch(e);
+  if (passOn) SubFormTitle::OnTouchEvent(e);
+  return passOn;
 }
 
 // The buttons stay hidden until the title is on top and updates again.

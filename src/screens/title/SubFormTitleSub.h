@@ -17,6 +17,8 @@ class SubFormTitleSub : public SubFormTitle {
   void Draw(Graphics& g) override;
   bool OnTouch(Key::ID key) override;
   using SubFormTitle::OnTouch;
+  // The language button takes its touches first.
+  bool OnTouchEvent(TouchEvent& e) override;
 
   // For when another language has been chosen: asks the player to start the game again, and then ends it.
   void RequestRestart();
@@ -24,6 +26,7 @@ class SubFormTitleSub : public SubFormTitle {
  private:
   void PlaceButtons();
   void OpenSlots(bool continues);
+  void DrawLanguageButton(Graphics& g);
   void DrawDebugMark(Graphics& g) const;
 
   bool isExistSaveData_ = false;  // In the first slot.

@@ -83,14 +83,22 @@ TEST_F(LanguagePackDownloadTest, ADownloadedPackTranslatesTheGameAndHoldsAtTheNe
   Download(Address(kPackPath));
   WaitToSee(u"Jouer");
   EXPECT_TRUE(panels_->IsDone());
-  EXPECT_TRUE(AtTitle()) << player_->TopFormName();
   EXPECT_EQ(Language::GetLanguagePackFile().ToUtf8(), Address(kPackPath));
   EXPECT_EQ(Language::GetLanguageCode(), u"fr-FR");
   // The code names the folders where the pack's own pictures would be, so it keeps only letters and dashes.
   EXPECT_TRUE(Language::GetLanguagePackFolders().SequenceEqual(Array<String>{u"fr-FR", u"fr"}));
   EXPECT_TRUE(HasCustomPack());
+  // Over the title the game asks to be started again, and ends once the player has read it.
+  WaitToSee(u"Please restart the game.");
+  EXPECT_NE(player_->TopFormName().find("Toast"), std::string::npos) << player_->TopFormName();
+  player_->Frames(kSettle);
+  EXPECT_THROW(player_->Tap(u"Please restart the game."), GameEnded);
 
-  // The list now offers the pack and speaks its language; the soft keys follow it too.
+  // In the new start the list offers the pack and speaks its language; the soft keys follow it too.
+  Launch(folder_.Path());
+  player_->WaitForForm("Title");
+  player_->Frames(kSettle);
+  EXPECT_TRUE(player_->Sees(u"Jouer"));
   player_->Open(u"Language");
   player_->Frames(kSettle);
   EXPECT_TRUE(player_->Sees(u"Obtenir un pack"));

@@ -31,6 +31,7 @@
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/surfaces/GameView.h"
+#include "ui/widgets/View.h"
 
 namespace merrow {
 namespace {
@@ -460,6 +461,18 @@ TEST_F(TitleScreensTest, TheEndingCannotBeLeftAtOnceAndThePadTesterCanBe) {
   player_.Open(u"Test");
   player_.Frames(kOpening);
   Press("escape");
+  EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
+}
+
+// The slot chooser's window, in the middle of the screen, has a close button in its corner, which a click takes as Back.
+TEST_F(TitleScreensTest, TheSlotChooserClosesFromItsWindowsCloseButton) {
+  constexpr int kWidth = 160, kHeight = 180, kIntoTheCorner = 8;
+  player_.WaitForForm("Title");
+  player_.Open(u"SlotSelect");
+  const float scale = static_cast<float>(HeadlessWindow::kDefaultSize.width) / View::Width();
+  const int right = (View::Width() + kWidth) / 2, top = (View::Height() - kHeight) / 2;
+  player_.Tap((right - kIntoTheCorner) * scale, (top + kIntoTheCorner) * scale);
+  player_.Frames(kOpening);
   EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
 }
 
