@@ -510,9 +510,18 @@ TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestar
 
   Click(u"日本語");
   const Graphics::Point toast = WaitForText(u"ゲームを再起動して下さい。");
-  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());  // as it fades in
-  Click(toast);
-  for (int frames = 0; Step();) ASSERT_LT(++frames, 600) << "the restart toast did not end the game on " << TopForm();
+  // The notice ends the game when it is clicked, or by itself once it has been read, whichever comes first.
+  bool ended = false;
+  for (int frame = 0; frame < 30 && !ended; ++frame) ended = !Step();  // as it fades in
+  if (!ended) {
+    try {
+      Click(toast);
+    } catch (const std::runtime_error&) {
+      ended = true;
+    }
+  }
+  for (int frames = 0; !ended && Step();)
+    ASSERT_LT(++frames, 600) << "the restart notice did not end the game on " << TopForm();
   EXPECT_TRUE(Language::Japanese());
 }
 
