@@ -20,6 +20,7 @@
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/SoundPlayer.h"
 #include "framework/graphics/Texture.h"
+#include "framework/services/Http.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
 #include "park/state/SavedRecord.h"
@@ -29,6 +30,7 @@
 #include "park/util/MyConfig.h"
 #include "park/util/ThreadPool.h"
 #include "screens/online/ConnectForm.h"
+#include "screens/online/SpForm.h"
 #include "screens/title/SubFormBootSub.h"
 #include "screens/title/SubFormTitleSub.h"
 #include "ui/forms/FormManager.h"
@@ -124,6 +126,7 @@ bool BootForm::Init() {
   apdat_.LoadResource(R::Res::LOAD);
   loadCnt_ = wait_ = 0;
   loadMax_ = CountLoadingSteps();
+  if (Config::DEBUG) Log::Print(Concat(u"loadmax = ", loadMax_));
   bootSubForm_ = New<SubFormBootSub>();
   bootSubForm_->Init();
   SetSoftLabel(AppData::SOFT_NONE, AppData::SOFT_NONE);
@@ -160,6 +163,10 @@ void BootForm::InitApp() {
   const Ref<RecordStore> store = RecordStore::OpenRecordStore(kSaveStore);
   const int records = kLeadingRecords + kRecordsPerSlot * (AppData::SaveSlotsNum - 1);
   for (int record = 0; record < records; ++record) store->AddRecord(0);
+  // What each of the two large records may hold.
+  const int space = store->GetSizeAvailable() - RecordStore::GetRecordInfoSize();
+  Log::Print(
+      Concat(u"セーブデータ領域: ", space / 2, u" byte (", space / 2048, u".", space / 2 % 1024 * 100 / 1024, u" kb)"));
   apdat_.InitSystemSaveData();
   apdat_.SaveSystem();
 }
@@ -247,7 +254,12 @@ void BootForm::Load() {
   if (MyConfig::LOAD_ATLAS) QueueLoad([this, decoding = atlasDecoding_] { LoadAtlases(*decoding); });
   QueuePacks(R::Res::kScreenPacks);
   // The tables need none of the packs, so they are read while the workers load them.
-  Data::Load(RecordStore::ReadRecord(kResourceStore, R::Res::XLS), loadCnt_);
+  try {
+    Data::Load(RecordStore::ReadRecord(kResourceStore, R::Res::XLS), loadCnt_);
+  } catch (const std::exception&) {
+    Log::Print(u"xls load err : index = -1, line = -1");
+    throw;
+  }
   WaitForQueuedLoads();
   if (state_ == STATE_ERROR) return;
 
@@ -351,8 +363,13 @@ void BootForm::WaitForQueuedLoads() {
   while (loadingCount_ > 0) JThread::Sleep(1);
 }
 
+// Called while the failure is being handled; the first one is kept for the support screen.
 void BootForm::Fail(const std::exception& error) {
   if (!IApplication::IsTermination()) ReportSwallowed("BootForm", error);
+  {
+    const std::lock_guard lock(failureLock_);
+    if (!e_) e_ = std::current_exception();
+  }
   state_ = STATE_ERROR;
 }
 
@@ -422,12 +439,36 @@ bool BootForm::TakeTitlePages() {
   }
 }
 
+// The message stays up after the forms have gone, and the run ends when it is closed. A player who holds # while it
+// comes up is taken to the support screen instead, with the failure. When the services have turned this copy of the
+// game away, the message offers the site.
 void BootForm::ShowError() {
+  if (shownError_) return;
+  shownError_ = true;
   ServeLoads(false);
-  const Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_INFO, LT(u"ｴﾗｰ"));
-  dialog->SetText(LT(u"読み込みに失敗しました。"));
+  const String text = LT(u"読み込みに失敗しました。");
+  const bool offersSite = Http::GetErrorCode() == Http::HTTP_NOMYMENU;
+  const Ref<Dialog> dialog = New<Dialog>(offersSite ? Dialog::DIALOG_YESNO : Dialog::DIALOG_INFO, LT(u"ｴﾗｰ"));
+  // What follows the tab is opened when the player agrees.
+  dialog->SetText(offersSite ? Concat(text, u"\t", Config::URL_SITE) : text);
+  // Read as the message comes up: a message that waits for its answer clears the keys.
+  const bool toSupport = !offersSite && canvas_.CheckKeyState(Canvas::KEY_POUND);
   dialog->Show();
-  formMan_.RemoveAllForms();
+  if (!toSupport) {
+    formMan_.RemoveAllForms();
+    return;
+  }
+  std::exception_ptr failure;
+  {
+    const std::lock_guard lock(failureLock_);
+    failure = e_;
+  }
+  try {
+    std::rethrow_exception(failure ? failure : std::make_exception_ptr(Exception(text)));
+  } catch (const std::exception& error) {
+    apdat_.AddErrorLog(Concat(u"e:", String::FromUtf8(error.what()), u"\n"));
+    SpForm::Show(error);
+  }
 }
 
 void BootForm::Draw(Graphics& g) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <exception>
 #include <memory>
+#include <mutex>
 
 #include "framework/app/FormWorker.h"
 #include "ui/forms/MyFormBase.h"
@@ -67,6 +69,9 @@ class BootForm : public MyFormBase {
   bool first_ = false;
   bool servingLoads_ = false;
   bool configuredFastLoader_ = false;
+  bool shownError_ = false;
+  std::mutex failureLock_;
+  std::exception_ptr e_;  // The first failure.
   Ref<SubFormBootSub> bootSubForm_;
   std::shared_ptr<AtlasDecoding> atlasDecoding_;
 };

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/app/Canvas.h"
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/Texture.h"
@@ -257,6 +258,49 @@ TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheMoneyInSight) {
     }
   }
 }
+
+
+// The game's own tables damaged: the start says that the game could not be loaded, and once that is answered the run
+// ends; a player who holds # as it comes up is taken to the support screen instead, which keeps the failure.
+class DamagedTablesTest : public testing::TestWithParam<bool> {};
+
+TEST_P(DamagedTablesTest, SaysSoAndEndsOrHandsTheFailureToSupport) {
+  constexpr int kFramesToAnswer = 10, kFramesToEnd = 300;
+  const bool holdsPound = GetParam();
+  const TempPlayerFolder folder;
+  const std::filesystem::path shipped = velmo::Files::AssetFolder();
+  const velmo::TempAssetFolder assets;
+  for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+    if (entry.path().filename() != "xls.dat")
+      std::filesystem::create_symlink(entry.path(), assets.Path() / entry.path().filename());
+  }
+  assets.Add("xls.dat", "these are not the tables");
+
+  std::u16string message;
+  int shownFrames = 0, framesAfter = 0;
+  const auto answer = [&] {
+    // From the first frame on, so that # is down before the start has failed.
+    if (holdsPound && velmo::Canvas::TryGetInstance()) velmo::Canvas::GetInstance().KeyDown(Canvas::KEY_POUND, false);
+    const auto* dialog = dynamic_cast<const velmo::MessagePanel*>(velmo::WindowPanels::GetInstance().Top());
+    if (!message.empty() && ++framesAfter > kFramesToEnd) return velmo::Platform::Current().RequestQuit();
+    shownFrames = dialog ? shownFrames + 1 : 0;
+    if (shownFrames != kFramesToAnswer) return;
+    message = dialog->Message();
+    const auto [x, y] = dialog->ButtonCenter(0);
+    static_cast<velmo::HeadlessWindow&>(velmo::Window::Current()).Click(x, y);
+  };
+  Player player({.launch = {.dataDir = folder.Path(), .language = "en"}, .keepGoing = true, .frameHook = answer});
+  if (holdsPound) {
+    player.WaitForForm("SpForm");
+  } else {
+    EXPECT_THROW(player.WaitForForm("SpForm"), GameEnded);
+  }
+  EXPECT_FALSE(message.empty()) << "the failure is shown";
+  EXPECT_TRUE(player.HasFailed()) << "the failure is reported";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pound, DamagedTablesTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Held" : "NotHeld"; });
 
 // The start decodes only the pages that a new park's first hours draw. A park continued in winter draws winter's in its
 // first frame: they come back on helpers while the loading screen is up, and no frame stands still to decode them.
