@@ -22,6 +22,7 @@
 #include "framework/graphics/Texture.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
+#include "park/state/SaveIndex.h"
 #include "park/state/SavedRecord.h"
 #include "park/systems/SeasonImageChangeSystem.h"
 #include "park/tables/Data.h"

@@ -11,6 +11,7 @@
 #include "framework/services/WindowPanels.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/components/ComponentSupport.h"
 #include "park/tables/ChipData.h"

@@ -11,6 +11,7 @@
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/MenuData.h"
