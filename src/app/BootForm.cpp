@@ -23,6 +23,7 @@
 #include "framework/services/Http.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
+#include "park/state/SaveIndex.h"
 #include "park/state/SavedRecord.h"
 #include "park/systems/SeasonImageChangeSystem.h"
 #include "park/tables/Data.h"

@@ -1,4 +1,5 @@
 #pragma once
 
+// The park's state stays out: a change to it rebuilds only the files that include it.
 #include "park/Precompiled.h"
-#include "park/state/AppData.h"
+#include "park/util/Merrow.h"

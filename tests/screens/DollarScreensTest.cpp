@@ -4,6 +4,7 @@
 #include "framework/graphics/ResourceManager.h"
 #include "park/state/AppData.h"
 #include "park/state/NumberFont.h"
+#include "park/state/SaveIndex.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "support/TempPlayerFolder.h"

@@ -9,6 +9,7 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "support/ScreenFixture.h"

@@ -14,6 +14,7 @@
 #include "framework/services/WindowPanels.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/ButtonSystem.h"

@@ -9,6 +9,7 @@
 #include "park/components/ChipComponent.h"
 #include "park/components/SpriteComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/tables/Data.h"
 #include "park/util/LocationUtil.h"

@@ -12,6 +12,7 @@
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/Graphics.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ParkStepper.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"

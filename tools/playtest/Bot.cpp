@@ -9,6 +9,7 @@
 #include "park/rules/RankUp.h"
 #include "park/rules/Staffing.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ParkStepper.h"
 #include "park/tables/AppealData.h"
 #include "park/tables/AreaData.h"

@@ -12,6 +12,7 @@
 #include "park/rules/Staffing.h"
 #include "park/state/AppData.h"
 #include "park/state/RecordType.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/WorkerSystem.h"
 #include "park/tables/AreaData.h"

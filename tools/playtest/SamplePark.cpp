@@ -10,6 +10,7 @@
 #include "park/rules/BuildPlan.h"
 #include "park/rules/ObjectPlacement.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/CourseSystem.h"
 #include "park/systems/ParkSystem.h"

@@ -6,6 +6,7 @@
 
 #include "framework/graphics/AtlasDrawCounts.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "playtest/Bot.h"
 #include "playtest/Monkey.h"
 #include "playtest/SamplePark.h"

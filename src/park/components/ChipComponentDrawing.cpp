@@ -11,6 +11,7 @@
 #include "park/components/StockComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/PointSystem.h"
 #include "park/systems/SeasonEventSystem.h"

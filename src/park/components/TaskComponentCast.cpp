@@ -14,6 +14,7 @@
 #include "park/components/WorkerComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/StageSystem.h"
 #include "park/systems/TreasureSystem.h"
 #include "park/systems/WallSystem.h"

@@ -17,6 +17,7 @@
 #include "park/components/Status.h"
 #include "park/components/TaskComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/SeasonEventSystem.h"
 #include "park/systems/SeasonPointApplicationService.h"

@@ -18,6 +18,7 @@
 #include "park/components/VehicleComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/ParadeSystem.h"

@@ -14,6 +14,7 @@
 #include "park/state/ParkHost.h"
 #include "park/state/RecordType.h"
 #include "park/state/Res.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/GoodsSystem.h"
 #include "park/systems/PopularityFlags.h"
 #include "park/tables/CharaData.h"

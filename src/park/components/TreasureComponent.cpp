@@ -9,6 +9,7 @@
 #include "park/components/SpriteComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/Data.h"
 #include "park/tables/TreasureData.h"
 #include "park/world/EntityFactory.h"

@@ -6,6 +6,7 @@
 #include "park/components/ScopedTranslucency.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "park/world/Map.h"
 #include "park/world/ScopedDrawing.h"

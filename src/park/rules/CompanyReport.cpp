@@ -4,6 +4,7 @@
 #include "park/components/CharacterComponent.h"
 #include "park/components/StaffSlotComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/ParadeSetting.h"
 #include "park/tables/Data.h"

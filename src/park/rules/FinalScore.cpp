@@ -2,6 +2,7 @@
 
 #include "park/rules/CompanyReport.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/Data.h"
 #include "park/tables/HighScoreData.h"
 #include "park/tables/HighScoreRankData.h"

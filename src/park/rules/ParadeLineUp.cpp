@@ -1,6 +1,7 @@
 #include "park/rules/ParadeLineUp.h"
 
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ParadeSetting.h"
 #include "park/tables/Data.h"
 #include "park/tables/ParadeElementData.h"

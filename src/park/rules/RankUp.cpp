@@ -2,6 +2,7 @@
 
 #include "framework/data/BitUtil.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ParkSystem.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"

@@ -1,6 +1,7 @@
 #include "park/rules/Rewards.h"
 
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AreaSystem.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"

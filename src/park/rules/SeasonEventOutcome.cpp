@@ -4,6 +4,7 @@
 
 #include "framework/data/Graph.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/AppealData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EmotionData.h"

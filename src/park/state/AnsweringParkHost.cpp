@@ -1,6 +1,7 @@
 #include "park/state/AnsweringParkHost.h"
 
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 
 namespace merrow {

@@ -9,6 +9,7 @@
 #include "framework/text/Language.h"
 #include "park/state/RecordStoreResume.h"
 #include "park/state/Res.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ParadeSetting.h"
 #include "park/systems/PopularitySystem.h"
 #include "park/systems/SeasonPointApplicationService.h"
@@ -120,5 +121,22 @@ Ref<ResourceManager> AppData::GetResourceManager(int rsId) {
 }
 
 void AppData::SetResourceManager(int rsId, const Ref<ResourceManager>& res) { R::SetPackageAt(rsId, res); }
+
+bool AppData::CheckSaveFlag(GameFlag flag) const { return (Int(SAVEI_FLAG) & Ordinal(flag)) != 0; }
+bool AppData::CheckStartFlag(StartFlag flag) const { return (Int(SAVEI_START_FLAG) & Ordinal(flag)) != 0; }
+int AppData::GetPriority() const { return save_ ? Int(SAVEI_QUALITY) : PRIORITY_DRAW; }
+bool AppData::IsPriorityDrawing() const { return save_ && Int(SAVEI_QUALITY) == PRIORITY_DRAW; }
+bool AppData::IsPriorityPerformance() const { return !save_ || Int(SAVEI_QUALITY) == PRIORITY_PERFORMANCE; }
+bool AppData::IsDrawingHumanBalloon() const { return !save_ || Int(SAVEI_DRAW_FUKIDASHI_HUMAN) == 0; }
+bool AppData::IsMenuOpen(int menu) const { return (Int(SAVEI_MANU_FLAG) & Bit(menu)) != 0; }
+int AppData::GetSaveDataVersion() const { return save_ ? Int(SAVEI_SAVEDATA_VERSION) : SAVEDATA_VERSION; }
+int S::Time() { return Int(SAVEI_TIME); }
+void S::SetTime(int seconds) { Int(SAVEI_TIME) = seconds; }
+int S::EntranceFee() { return Int(SAVEI_ENTRANCE_FEE); }
+void S::SetEntranceFee(int fee) { Int(SAVEI_ENTRANCE_FEE) = fee; }
+int S::BestEntranceFee() { return Int(SAVEI_BEST_ENTRANCE_FEE); }
+void S::SetBestEntranceFee(int fee) { Int(SAVEI_BEST_ENTRANCE_FEE) = fee; }
+int S::WorkerEquipment() { return Int(SAVEI_WORKER_EQUIPMENT); }
+void S::SetWorkerEquipment(int level) { Int(SAVEI_WORKER_EQUIPMENT) = level; }
 
 }  // namespace merrow

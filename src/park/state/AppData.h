@@ -11,7 +11,6 @@
 #include "park/state/DelayEvent.h"
 #include "park/state/RecordType.h"
 #include "park/state/Res.h"
-#include "park/state/SaveIndex.h"
 #include "park/state/ScriptCodes.h"
 #include "park/state/ZSortQueue.h"
 #include "park/util/Merrow.h"
@@ -39,6 +38,15 @@ class TakeData;
 class VipReservation;
 class World;
 enum class PointType;
+// The indexes of the saves' values, from SaveIndex.h.
+enum SaveInt : int;
+enum SaveLong : int;
+enum SaveString : int;
+enum SystemInt : int;
+enum SystemLong : int;
+enum SystemString : int;
+enum class GameFlag;
+enum class StartFlag;
 
 // The one global game object: the two saves, the park that is being played, and the services that everybody shares.
 // It needs no application, surfaces or forms. Each group below has its own AppData<Topic>.cpp.
@@ -79,11 +87,11 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
 
   // --- Game flags
 
-  bool CheckSaveFlag(GameFlag flag) const { return (Int(SAVEI_FLAG) & Ordinal(flag)) != 0; }
+  bool CheckSaveFlag(GameFlag flag) const;
   void SetSaveFlag(GameFlag flag, bool value);
   // Setting it also remembers the facility and its place, for scripts that move the camera there.
   void SetSaveFlag(GameFlag flag, int facilityId, const Location& location, bool value);
-  bool CheckStartFlag(StartFlag flag) const { return (Int(SAVEI_START_FLAG) & Ordinal(flag)) != 0; }
+  bool CheckStartFlag(StartFlag flag) const;
   void SetStartFlag(StartFlag flag, bool value);
 
   Dictionary<GameFlag, PointF> FlagFacilities_;
@@ -102,18 +110,18 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   // The summary of a slot.
   Property& GetSysGame(int slot) const { return *sysSave_->pros[slot]; }
 
-  int64_t GetHighScore() const { return sysSave_->lngs[SYSSAVEL_HIGHSCORE]; }
-  int64_t GetNetHighScore() const { return sysSave_->lngs[SYSSAVEL_NET_HIGHSCORE]; }
-  int64_t GetMoneyHighScore() const { return sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE]; }
-  int64_t GetMoneyNetHighScore() const { return sysSave_->lngs[SYSSAVEL_MONEY_NET_HIGHSCORE]; }
-  void SetHighScore(int64_t score) { sysSave_->lngs[SYSSAVEL_HIGHSCORE] = score; }
-  void SetNetHighScore(int64_t score) { sysSave_->lngs[SYSSAVEL_NET_HIGHSCORE] = score; }
-  void SetMoneyHighScore(int64_t money) { sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE] = money; }
-  void SetMoneyNetHighScore(int64_t money) { sysSave_->lngs[SYSSAVEL_MONEY_NET_HIGHSCORE] = money; }
-  int64_t GetPlayTimeMillis() const { return sysSave_->lngs[SYSSAVEL_PLAY_TIME_MILLIS]; }
-  bool IsHighSpeedModeUnlocked() const { return sysSave_->ints[SYSSAVEI_HIGH_SPEED_MODE_UNLOCKED] == YES; }
-  bool IsAutoSaveOn() const { return sysSave_->ints[SYSSAVEI_AUTO_SAVE] == AUTO_SAVE_HIGH; }
-  bool IsEventCut() const { return sysSave_->ints[SYSSAVEI_EVENT_CUT] == EVENT_CUT_ON; }
+  int64_t GetHighScore() const;
+  int64_t GetNetHighScore() const;
+  int64_t GetMoneyHighScore() const;
+  int64_t GetMoneyNetHighScore() const;
+  void SetHighScore(int64_t score);
+  void SetNetHighScore(int64_t score);
+  void SetMoneyHighScore(int64_t money);
+  void SetMoneyNetHighScore(int64_t money);
+  int64_t GetPlayTimeMillis() const;
+  bool IsHighSpeedModeUnlocked() const;
+  bool IsAutoSaveOn() const;
+  bool IsEventCut() const;
 
   // Null until it is loaded or initialised.
   Ref<Property> sysSave_;
@@ -188,11 +196,11 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   // --- The ending and the next lap
 
   void OnEnding(bool forced = false);
-  bool IsEndingFlagEnabled() const { return Int(SAVEI_ENDING) == 1; }
-  int GetLap() const { return std::max(1, Int(SAVEI_LAP)); }
+  bool IsEndingFlagEnabled() const;
+  int GetLap() const;
   // Captures what carries over; the next write of the system save stores it.
   void UpdateTakeData();
-  bool TakeDataExists() const { return !sysSave_->bins[SYSSAVEB_TAKE].IsNullOrEmpty(); }
+  bool TakeDataExists() const;
 
   // --- Scripts. Each answers the screen that its last line opened, if any; that screen is already pushed.
 
@@ -245,13 +253,13 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
 
   // --- The game clock. A day is a season.
 
-  int GetTime() const { return Int(SAVEI_TIME); }
+  int GetTime() const;
   int GetHour() const { return GetTime() / kSecondsPerHour; }
   int GetMinute() const { return GetTime() / 60 % 60; }
-  int GetSeason() const { return Int(SAVEI_SEASON); }
+  int GetSeason() const;
   int GetNextSeason() const { return (GetSeason() + 1) % SEASON_END; }
-  int GetYear() const { return Int(SAVEI_YEAR); }
-  void AddYear(int year) { Int(SAVEI_YEAR) += year; }
+  int GetYear() const;
+  void AddYear(int year);
   // Untranslated; empty for a number that is no season.
   static String GetSeasonName(int season);
   String GetSeasonName() const { return GetSeasonName(GetSeason()); }
@@ -267,7 +275,7 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   int GetAddTimeRate() const { return GetAddTimeRate(GetTimeZone()); }
   static int GetAddTime(int addTimeRate) { return std::max(1, addTimeRate * FRAME_TIME / 100); }
   int GetAddTime() const { return GetAddTime(GetAddTimeRate()); }
-  int GetAddClock() const { return CheckStartFlag(StartFlag::TimeStop) ? 0 : GetAddTime(); }
+  int GetAddClock() const;
 
   // --- Real time; -1 while it is unknown
 
@@ -286,7 +294,7 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
 
   // --- Money and figures
 
-  int64_t GetMoney() const { return Long(SAVEL_MONEY); }
+  int64_t GetMoney() const;
   // Both book the sum and answer the new balance, which may be negative.
   int64_t AddMoney(int64_t add, RecordType recordType);
   int64_t SubMoney(int64_t sub, RecordType recordType);
@@ -294,26 +302,26 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   // Pays only what the park can afford.
   bool PayCost(int64_t cost, RecordType recordType, bool showNoMoneyTalk = false);
 
-  int64_t GetDailySales() const { return Long(SAVEL_DAILY_SALES); }
-  int64_t GetYearlySales() const { return Long(SAVEL_YEARLY_SALES); }
-  int64_t GetLastYearlySales() const { return Long(SAVEL_LAST_YEARLY_SALES); }
-  int64_t GetBestDailySales() const { return Long(SAVEL_BEST_DAILY_SALES); }
-  int64_t GetBestYearlySales() const { return Long(SAVEL_BEST_YEARLY_SALES); }
-  int64_t GetTotalCustomersNum() const { return Long(SAVEL_TOTAL_CUSTOMERS_NUM); }
-  int GetCurrentCustomersNum() const { return Int(SAVEI_CURRENT_CUSTOMERS_NUM); }
-  int GetDailyCustomersNum() const { return Int(SAVEI_DAILY_CUSTOMERS_NUM); }
-  int GetYearlyCustomersNum() const { return Int(SAVEI_YEARLY_CUSTOMERS_NUM); }
-  int GetLastYearlyCustomersNum() const { return Int(SAVEI_LAST_YEARLY_CUSTOMERS_NUM); }
-  int GetBestDailyCustomersNum() const { return Int(SAVEI_BEST_DAILY_CUSTOMERS_NUM); }
-  int GetBestDailyVisitorsNum() const { return Int(SAVEI_BEST_DAILY_VISITORS_NUM); }
-  int GetDailyHappyCustomersNum() const { return Int(SAVEI_DAILY_HAPPY_CUSTOMERS_NUM); }
-  int GetPopularity() const { return Int(SAVEI_POPULARITY); }
+  int64_t GetDailySales() const;
+  int64_t GetYearlySales() const;
+  int64_t GetLastYearlySales() const;
+  int64_t GetBestDailySales() const;
+  int64_t GetBestYearlySales() const;
+  int64_t GetTotalCustomersNum() const;
+  int GetCurrentCustomersNum() const;
+  int GetDailyCustomersNum() const;
+  int GetYearlyCustomersNum() const;
+  int GetLastYearlyCustomersNum() const;
+  int GetBestDailyCustomersNum() const;
+  int GetBestDailyVisitorsNum() const;
+  int GetDailyHappyCustomersNum() const;
+  int GetPopularity() const;
   // What the park's figures show: facilities that are about to close still count.
   int GetShownPopularity() const;
-  int GetYearlyPopularity() const { return Int(SAVEI_YEARLY_POPULARITY); }
-  int GetBestPopularity() const { return Int(SAVEI_BEST_POPULARITY); }
-  int GetBestAnnualRankingRank() const { return Int(SAVEI_BEST_ANNUAL_RANKING_RANK); }
-  int GetRank() const { return Int(SAVEI_RANK); }
+  int GetYearlyPopularity() const;
+  int GetBestPopularity() const;
+  int GetBestAnnualRankingRank() const;
+  int GetRank() const;
   // The percentage of today's visitors who are happy.
   int GetHappiness() const;
   // Contracted workers who are neither in the park nor developing an area.
@@ -326,49 +334,49 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   void AddPoint(PointType type, int value, bool includeTotal);
   bool SubPoint(PointType type, int value);
 
-  int GetSkipTimersStock() const { return Int(SAVEI_SKIP_TIMER); }
+  int GetSkipTimersStock() const;
   bool CheckSkipTimer(int value = 1) const { return GetSkipTimersStock() >= value; }
   void AddSkipTimer(int value);
-  bool UseSkipTimer() { return UseOne(SAVEI_SKIP_TIMER); }
+  bool UseSkipTimer();
 
-  int GetPromotionTicketsStock() const { return Int(SAVEI_PROMOTION_TICKET); }
+  int GetPromotionTicketsStock() const;
   bool CheckPromotionTicket(int value = 1) const { return GetPromotionTicketsStock() >= value; }
   void AddPromotionTicket(int value);
-  bool UsePromotionTicket() { return UseOne(SAVEI_PROMOTION_TICKET); }
+  bool UsePromotionTicket();
 
-  int GetResearchTicketsStock() const { return Int(SAVEI_RESEARCH_TICKET_NUM); }
+  int GetResearchTicketsStock() const;
   void AddResearchTicket(int value);
-  bool UseResearchTicket() { return UseOne(SAVEI_RESEARCH_TICKET_NUM); }
+  bool UseResearchTicket();
 
-  int GetConstructionCardsStock() const { return Int(SAVEI_CONSTRUCTION_SPEED_UP_CARD); }
+  int GetConstructionCardsStock() const;
   bool CheckConstructionCard(int value = 1) const { return GetConstructionCardsStock() >= value; }
   void AddConstructionCard(int value);
-  bool UseConstructionCard() { return UseOne(SAVEI_CONSTRUCTION_SPEED_UP_CARD); }
+  bool UseConstructionCard();
 
-  int GetVipTicket() const { return Int(SAVEI_VIP_TICKET); }
+  int GetVipTicket() const;
   bool CheckVipTicket(int value = 1) const { return GetVipTicket() >= value; }
   void AddVipTicket(int value);
-  bool UseVipTicket() { return UseOne(SAVEI_VIP_TICKET); }
+  bool UseVipTicket();
 
-  int GetRecommendTicket() const { return Int(SAVEI_RECOMMEND_TICKET); }
+  int GetRecommendTicket() const;
   bool CheckRecommendTicket(int value = 1) const { return GetRecommendTicket() >= value; }
   void AddRecommendTicket(int value);
-  bool UseRecommendTicket() { return UseOne(SAVEI_RECOMMEND_TICKET); }
+  bool UseRecommendTicket();
 
   // A full gauge turns into a ticket.
-  int GetPromotionGauge() const { return Int(SAVEI_PROMOTION_GAUGE); }
+  int GetPromotionGauge() const;
   void AddPromotionGauge(int value);
-  int GetResearchTicketGauge() const { return Int(SAVEI_RESEARCH_TICKET_GAUGE); }
+  int GetResearchTicketGauge() const;
   void AddResearchTicketGauge(int value);
 
   // --- Settings and platform
 
-  int GetPriority() const { return save_ ? Int(SAVEI_QUALITY) : PRIORITY_DRAW; }
-  bool IsPriorityDrawing() const { return save_ && Int(SAVEI_QUALITY) == PRIORITY_DRAW; }
-  bool IsPriorityPerformance() const { return !save_ || Int(SAVEI_QUALITY) == PRIORITY_PERFORMANCE; }
-  bool IsDrawingHumanBalloon() const { return !save_ || Int(SAVEI_DRAW_FUKIDASHI_HUMAN) == 0; }
-  bool IsMenuOpen(int menu) const { return (Int(SAVEI_MANU_FLAG) & Bit(menu)) != 0; }
-  int GetSaveDataVersion() const { return save_ ? Int(SAVEI_SAVEDATA_VERSION) : SAVEDATA_VERSION; }
+  int GetPriority() const;
+  bool IsPriorityDrawing() const;
+  bool IsPriorityPerformance() const;
+  bool IsDrawingHumanBalloon() const;
+  bool IsMenuOpen(int menu) const;
+  int GetSaveDataVersion() const;
   void ChangeResolution() const;
   // Hooks that need no work on this platform.
   void ChangeHumanDrawCut() {}
@@ -675,14 +683,14 @@ class S {
   static int64_t& Long(SystemLong index) { return System().lngs[index]; }
   static String& Text(SystemString index) { return System().strs[index]; }
 
-  static int Time() { return Int(SAVEI_TIME); }
-  static void SetTime(int seconds) { Int(SAVEI_TIME) = seconds; }
-  static int EntranceFee() { return Int(SAVEI_ENTRANCE_FEE); }
-  static void SetEntranceFee(int fee) { Int(SAVEI_ENTRANCE_FEE) = fee; }
-  static int BestEntranceFee() { return Int(SAVEI_BEST_ENTRANCE_FEE); }
-  static void SetBestEntranceFee(int fee) { Int(SAVEI_BEST_ENTRANCE_FEE) = fee; }
-  static int WorkerEquipment() { return Int(SAVEI_WORKER_EQUIPMENT); }
-  static void SetWorkerEquipment(int level) { Int(SAVEI_WORKER_EQUIPMENT) = level; }
+  static int Time();
+  static void SetTime(int seconds);
+  static int EntranceFee();
+  static void SetEntranceFee(int fee);
+  static int BestEntranceFee();
+  static void SetBestEntranceFee(int fee);
+  static int WorkerEquipment();
+  static void SetWorkerEquipment(int level);
 };
 
 }  // namespace merrow

@@ -3,6 +3,7 @@
 #include "framework/base/JCalendar.h"
 #include "framework/data/Config.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/util/Define.h"
 
 namespace merrow {
@@ -69,5 +70,11 @@ int AppData::GetRealDayOfWeek() { return CalendarField(JCalendar::DAY_OF_WEEK); 
 int AppData::GetRealHour() { return CalendarField(JCalendar::HOUR_OF_DAY); }
 
 int AppData::GetRealMinute() { return CalendarField(JCalendar::MINUTE); }
+
+int AppData::GetTime() const { return Int(SAVEI_TIME); }
+int AppData::GetSeason() const { return Int(SAVEI_SEASON); }
+int AppData::GetYear() const { return Int(SAVEI_YEAR); }
+void AppData::AddYear(int year) { Int(SAVEI_YEAR) += year; }
+int AppData::GetAddClock() const { return CheckStartFlag(StartFlag::TimeStop) ? 0 : GetAddTime(); }
 
 }  // namespace merrow

@@ -2,6 +2,7 @@
 #include "park/components/ChipComponent.h"
 #include "park/components/StaffSlotComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/CourseSystem.h"
 #include "park/systems/FacilitySystem.h"
 #include "park/systems/ParkSystem.h"

@@ -1,5 +1,6 @@
 #include "framework/base/Log.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"

@@ -5,6 +5,7 @@
 #include "park/components/ChipComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
+#include "park/state/SaveIndex.h"
 #include "park/state/TakeData.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/ParadeSetting.h"
@@ -176,5 +177,9 @@ void AppData::OnEnding(bool forced) {
   sysSave_->ints[SYSSAVEI_CLEAR_COUNT] = GetLap();
   Lib::Log(Concat(u"[エンディング] forced = ", forced));
 }
+
+bool AppData::IsEndingFlagEnabled() const { return Int(SAVEI_ENDING) == 1; }
+int AppData::GetLap() const { return std::max(1, Int(SAVEI_LAP)); }
+bool AppData::TakeDataExists() const { return !sysSave_->bins[SYSSAVEB_TAKE].IsNullOrEmpty(); }
 
 }  // namespace merrow

@@ -1,5 +1,6 @@
 #include "framework/app/FormBase.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/Data.h"
@@ -128,5 +129,39 @@ void AppData::AddResearchTicketGauge(int value) {
     AddResearchTicket(fills);
   }
 }
+
+int64_t AppData::GetMoney() const { return Long(SAVEL_MONEY); }
+int64_t AppData::GetDailySales() const { return Long(SAVEL_DAILY_SALES); }
+int64_t AppData::GetYearlySales() const { return Long(SAVEL_YEARLY_SALES); }
+int64_t AppData::GetLastYearlySales() const { return Long(SAVEL_LAST_YEARLY_SALES); }
+int64_t AppData::GetBestDailySales() const { return Long(SAVEL_BEST_DAILY_SALES); }
+int64_t AppData::GetBestYearlySales() const { return Long(SAVEL_BEST_YEARLY_SALES); }
+int64_t AppData::GetTotalCustomersNum() const { return Long(SAVEL_TOTAL_CUSTOMERS_NUM); }
+int AppData::GetCurrentCustomersNum() const { return Int(SAVEI_CURRENT_CUSTOMERS_NUM); }
+int AppData::GetDailyCustomersNum() const { return Int(SAVEI_DAILY_CUSTOMERS_NUM); }
+int AppData::GetYearlyCustomersNum() const { return Int(SAVEI_YEARLY_CUSTOMERS_NUM); }
+int AppData::GetLastYearlyCustomersNum() const { return Int(SAVEI_LAST_YEARLY_CUSTOMERS_NUM); }
+int AppData::GetBestDailyCustomersNum() const { return Int(SAVEI_BEST_DAILY_CUSTOMERS_NUM); }
+int AppData::GetBestDailyVisitorsNum() const { return Int(SAVEI_BEST_DAILY_VISITORS_NUM); }
+int AppData::GetDailyHappyCustomersNum() const { return Int(SAVEI_DAILY_HAPPY_CUSTOMERS_NUM); }
+int AppData::GetPopularity() const { return Int(SAVEI_POPULARITY); }
+int AppData::GetYearlyPopularity() const { return Int(SAVEI_YEARLY_POPULARITY); }
+int AppData::GetBestPopularity() const { return Int(SAVEI_BEST_POPULARITY); }
+int AppData::GetBestAnnualRankingRank() const { return Int(SAVEI_BEST_ANNUAL_RANKING_RANK); }
+int AppData::GetRank() const { return Int(SAVEI_RANK); }
+int AppData::GetSkipTimersStock() const { return Int(SAVEI_SKIP_TIMER); }
+bool AppData::UseSkipTimer() { return UseOne(SAVEI_SKIP_TIMER); }
+int AppData::GetPromotionTicketsStock() const { return Int(SAVEI_PROMOTION_TICKET); }
+bool AppData::UsePromotionTicket() { return UseOne(SAVEI_PROMOTION_TICKET); }
+int AppData::GetResearchTicketsStock() const { return Int(SAVEI_RESEARCH_TICKET_NUM); }
+bool AppData::UseResearchTicket() { return UseOne(SAVEI_RESEARCH_TICKET_NUM); }
+int AppData::GetConstructionCardsStock() const { return Int(SAVEI_CONSTRUCTION_SPEED_UP_CARD); }
+bool AppData::UseConstructionCard() { return UseOne(SAVEI_CONSTRUCTION_SPEED_UP_CARD); }
+int AppData::GetVipTicket() const { return Int(SAVEI_VIP_TICKET); }
+bool AppData::UseVipTicket() { return UseOne(SAVEI_VIP_TICKET); }
+int AppData::GetRecommendTicket() const { return Int(SAVEI_RECOMMEND_TICKET); }
+bool AppData::UseRecommendTicket() { return UseOne(SAVEI_RECOMMEND_TICKET); }
+int AppData::GetPromotionGauge() const { return Int(SAVEI_PROMOTION_GAUGE); }
+int AppData::GetResearchTicketGauge() const { return Int(SAVEI_RESEARCH_TICKET_GAUGE); }
 
 }  // namespace merrow

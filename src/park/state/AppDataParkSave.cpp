@@ -1,5 +1,6 @@
 #include "framework/base/Log.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/ParadeSetting.h"
 #include "park/systems/SeasonPointApplicationService.h"

@@ -2,6 +2,7 @@
 #include "framework/base/Log.h"
 #include "framework/data/StringUtil.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/state/ScriptCommands.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"

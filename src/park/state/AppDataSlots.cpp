@@ -7,6 +7,7 @@
 #include "framework/data/RecordStore.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveBackup.h"
+#include "park/state/SaveIndex.h"
 #include "park/util/Format.h"
 #include "park/util/Lib.h"
 

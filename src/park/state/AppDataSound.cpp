@@ -5,6 +5,7 @@
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/SoundPlayer.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/util/Extensions.h"
 
 namespace merrow {

@@ -4,6 +4,7 @@
 #include "framework/data/RecordStore.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveBackup.h"
+#include "park/state/SaveIndex.h"
 #include "park/state/TakeData.h"
 
 namespace merrow {
@@ -101,5 +102,18 @@ void AppData::AddErrorLog(const String& text) {
     Log::Info(error);  // Reporting one error must not raise another.
   }
 }
+
+int64_t AppData::GetHighScore() const { return sysSave_->lngs[SYSSAVEL_HIGHSCORE]; }
+int64_t AppData::GetNetHighScore() const { return sysSave_->lngs[SYSSAVEL_NET_HIGHSCORE]; }
+int64_t AppData::GetMoneyHighScore() const { return sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE]; }
+int64_t AppData::GetMoneyNetHighScore() const { return sysSave_->lngs[SYSSAVEL_MONEY_NET_HIGHSCORE]; }
+void AppData::SetHighScore(int64_t score) { sysSave_->lngs[SYSSAVEL_HIGHSCORE] = score; }
+void AppData::SetNetHighScore(int64_t score) { sysSave_->lngs[SYSSAVEL_NET_HIGHSCORE] = score; }
+void AppData::SetMoneyHighScore(int64_t money) { sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE] = money; }
+void AppData::SetMoneyNetHighScore(int64_t money) { sysSave_->lngs[SYSSAVEL_MONEY_NET_HIGHSCORE] = money; }
+int64_t AppData::GetPlayTimeMillis() const { return sysSave_->lngs[SYSSAVEL_PLAY_TIME_MILLIS]; }
+bool AppData::IsHighSpeedModeUnlocked() const { return sysSave_->ints[SYSSAVEI_HIGH_SPEED_MODE_UNLOCKED] == YES; }
+bool AppData::IsAutoSaveOn() const { return sysSave_->ints[SYSSAVEI_AUTO_SAVE] == AUTO_SAVE_HIGH; }
+bool AppData::IsEventCut() const { return sysSave_->ints[SYSSAVEI_EVENT_CUT] == EVENT_CUT_ON; }
 
 }  // namespace merrow

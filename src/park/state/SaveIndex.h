@@ -23,7 +23,7 @@ enum SystemRecord {
 
 // --- The park save
 
-enum SaveInt {
+enum SaveInt : int {
   SAVEI_INIT,
   SAVEI_CURSOR_X,
   SAVEI_CURSOR_Y,
@@ -90,7 +90,7 @@ enum SaveInt {
 };
 static_assert(SAVEI_END == 63);
 
-enum SaveLong {
+enum SaveLong : int {
   SAVEL_SAVEDATA_DATE,  // Real time of the last save, in milliseconds.
   SAVEL_MONEY,
   SAVEL_TOTAL_CUSTOMERS_NUM,
@@ -103,7 +103,7 @@ enum SaveLong {
   SAVEL_END,
 };
 
-enum SaveString { SAVES_NAME, SAVES_END = 2 };
+enum SaveString : int { SAVES_NAME, SAVES_END = 2 };
 
 enum SaveBlob {
   SAVEB_WORLD,
@@ -177,7 +177,7 @@ enum class StartFlag { TimeStop = 1 };
 
 // --- The system save, which outlives every park
 
-enum SystemInt {
+enum SystemInt : int {
   SYSSAVEI_VER,
   SYSSAVEI_FLAG,
   SYSSAVEI_DLCNT,
@@ -216,7 +216,7 @@ enum SystemInt {
 };
 static_assert(SYSSAVEI_END == 35);
 
-enum SystemLong {
+enum SystemLong : int {
   SYSSAVEL_HIGHSCORE,
   SYSSAVEL_NET_HIGHSCORE,
   SYSSAVEL_MONEY_HIGHSCORE,
@@ -234,7 +234,7 @@ enum SystemLong {
   SYSSAVEL_END,
 };
 
-enum SystemString {
+enum SystemString : int {
   SYSSAVES_HIGHSCORE_NAME,
   SYSSAVES_MONEY_HIGHSCORE_NAME,
   SYSSAVES_ERROR,

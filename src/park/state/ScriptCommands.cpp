@@ -3,6 +3,7 @@
 #include "framework/base/Log.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AreaSystem.h"
 #include "park/systems/PopupSystem.h"
 #include "park/tables/AreaData.h"

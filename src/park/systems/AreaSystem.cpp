@@ -11,6 +11,7 @@
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/Res.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/WallSystem.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/Data.h"

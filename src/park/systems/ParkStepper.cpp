@@ -4,6 +4,7 @@
 #include "framework/base/Log.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/EventSystem.h"
 #include "park/systems/ParkSystem.h"
 #include "park/systems/SeasonEventSystem.h"

@@ -4,6 +4,7 @@
 #include "park/components/StockComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/FacilitySystem.h"
 #include "park/systems/ParkStepper.h"
 #include "park/systems/ParkSystem.h"

@@ -8,6 +8,7 @@
 #include "park/components/ImageSlotComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/FacilitySystem.h"
 #include "park/systems/ParkStepper.h"

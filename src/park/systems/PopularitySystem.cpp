@@ -9,6 +9,7 @@
 #include "park/components/FacilityComponent.h"
 #include "park/components/ZoneComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/CellLabelingSystem.h"
 #include "park/systems/ConstructionSystem.h"

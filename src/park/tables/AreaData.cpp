@@ -2,6 +2,7 @@
 
 #include "framework/data/StreamUtil.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AreaSystem.h"
 #include "park/tables/EventData.h"
 #include "park/util/Sounds.h"

@@ -2,6 +2,7 @@
 
 #include "framework/data/StreamUtil.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/MascotData.h"

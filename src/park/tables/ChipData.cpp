@@ -1,6 +1,7 @@
 #include "park/tables/ChipData.h"
 
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/BuildCommandData.h"
 #include "park/tables/ChipGroupData.h"

@@ -4,6 +4,7 @@
 #include "framework/data/StringUtil.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/NewsData.h"

@@ -3,6 +3,7 @@
 #include "framework/data/Graph.h"
 #include "framework/data/StreamUtil.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/Data.h"
 #include "park/tables/RivalData.h"
 #include "park/util/Lib.h"

@@ -3,6 +3,7 @@
 #include "framework/base/Log.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/MascotData.h"

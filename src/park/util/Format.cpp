@@ -6,6 +6,7 @@
 #include "framework/text/Language.h"
 #include "framework/text/TextFormat.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 
 namespace merrow {
 

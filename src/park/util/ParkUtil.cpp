@@ -4,6 +4,7 @@
 #include "park/components/CharacterComponent.h"
 #include "park/components/CustomerComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/util/Random.h"
 #include "park/world/World.h"
 

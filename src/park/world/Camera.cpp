@@ -8,6 +8,7 @@
 #include "framework/graphics/Seb.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/util/Define.h"
 #include "park/util/Easing.h"
 #include "park/util/MathUtil.h"

@@ -2,6 +2,7 @@
 
 #include "framework/data/StreamUtil.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/ChipData.h"
 #include "park/world/GraphFactory.h"
 #include "park/world/ThinStraightRuns.h"

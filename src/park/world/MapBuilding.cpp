@@ -8,6 +8,7 @@
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/Res.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/SeasonImageChangeSystem.h"
 #include "park/systems/WallSystem.h"

@@ -1,6 +1,7 @@
 #include "park/components/ChipComponent.h"
 #include "park/components/SpriteComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AreaSystem.h"
 #include "park/systems/TreasureSystem.h"
 #include "park/systems/WallSystem.h"

@@ -1,6 +1,7 @@
 #include "screens/attractions/SubFormAttractionBonusSub.h"
 
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
 #include "park/tables/ResearchData.h"

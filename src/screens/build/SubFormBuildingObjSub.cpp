@@ -4,6 +4,7 @@
 #include "park/rules/CellShapes.h"
 #include "park/rules/ObjectPlacement.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/ChipGroupData.h"

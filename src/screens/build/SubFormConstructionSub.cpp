@@ -3,6 +3,7 @@
 #include "framework/app/Canvas.h"
 #include "park/components/WorkerComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/WorkerSystem.h"
 #include "park/tables/AreaData.h"

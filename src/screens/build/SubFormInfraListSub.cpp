@@ -2,6 +2,7 @@
 
 #include "R/Com.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AreaSystem.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/tables/AreaData.h"

@@ -7,6 +7,7 @@
 #include "framework/graphics/ResourceManager.h"
 #include "framework/text/Font.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/FacilitySystem.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"

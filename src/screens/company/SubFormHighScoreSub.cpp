@@ -2,6 +2,7 @@
 
 #include "park/rules/FinalScore.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
 #include "park/tables/HighScoreData.h"

@@ -4,6 +4,7 @@
 #include "park/rules/CompanyReport.h"
 #include "park/rules/RankUp.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
 #include "park/tables/RankData.h"

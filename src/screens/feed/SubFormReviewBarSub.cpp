@@ -5,6 +5,7 @@
 #include "framework/data/Config.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AreaSystem.h"
 #include "screens/feed/SubFormPromotionPopupSub.h"
 #include "screens/feed/SubFormSNSWishSub.h"

@@ -3,6 +3,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/data/StringUtil.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 
 namespace merrow {
 

@@ -8,6 +8,7 @@
 #include "park/components/CustomerComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/VipSystem.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/CharaData.h"

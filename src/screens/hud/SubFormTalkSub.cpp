@@ -2,6 +2,7 @@
 
 #include "framework/data/Config.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventCharaData.h"

@@ -8,6 +8,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/util/Sounds.h"
 #include "screens/online/ConnectForm.h"
 #include "screens/online/FriendForm.h"

@@ -3,6 +3,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AreaSystem.h"
 #include "park/systems/ParkStepper.h"
 #include "park/systems/SeasonEventSystem.h"

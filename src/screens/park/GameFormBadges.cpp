@@ -1,5 +1,6 @@
 #include "park/rules/Timeline.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/MailData.h"

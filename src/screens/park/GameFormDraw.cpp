@@ -5,6 +5,7 @@
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Seb.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/SeasonPointApplicationService.h"
 #include "park/tables/MailData.h"
 #include "park/util/MyConfig.h"

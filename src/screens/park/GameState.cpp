@@ -7,6 +7,7 @@
 #include "framework/graphics/ResourceManager.h"
 #include "park/components/ChipComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "park/world/Camera.h"
 #include "park/world/MapChip.h"

@@ -8,6 +8,7 @@
 
 namespace merrow {
 
+class AppData;
 class Camera;
 class ChipData;
 class Map;

@@ -9,6 +9,7 @@
 #include "park/components/StaffSlotComponent.h"
 #include "park/rules/Shopping.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/GoodsSystem.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"

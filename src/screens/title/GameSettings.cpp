@@ -3,6 +3,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/graphics/SoundPlayer.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/DialogData.h"
 #include "park/util/Define.h"
 #include "park/world/Camera.h"

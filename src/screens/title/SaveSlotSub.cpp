@@ -5,6 +5,7 @@
 #include "framework/base/Log.h"
 #include "framework/data/WriteFailure.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/SeasonImageChangeSystem.h"
 #include "park/tables/DialogData.h"
 #include "screens/hud/SubFormDialogSub.h"

@@ -2,6 +2,7 @@
 
 #include "framework/data/RecordStore.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/state/SavedRecord.h"
 
 namespace merrow {

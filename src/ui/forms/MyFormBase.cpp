@@ -6,6 +6,7 @@
 #include "framework/graphics/SoundPlayer.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/util/Sounds.h"
 #include "park/world/Camera.h"
 #include "park/world/World.h"

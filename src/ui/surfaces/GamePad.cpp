@@ -14,6 +14,7 @@
 #include "framework/text/TextLayout.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "ui/forms/FormManager.h"
 #include "ui/surfaces/GameView.h"
 #include "ui/surfaces/SurfaceManager.h"

@@ -9,6 +9,7 @@
 #include "framework/services/AdMobView.h"
 #include "park/online/VelmoService.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "ui/forms/FormManager.h"
 #include "ui/surfaces/GameBanner.h"
 #include "ui/surfaces/GamePad.h"

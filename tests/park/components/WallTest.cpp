@@ -1,4 +1,5 @@
 #include "park/components/WallComponent.h"
+#include "park/state/SaveIndex.h"
 #include "support/HexBytes.h"
 #include "support/ParkFixture.h"
 

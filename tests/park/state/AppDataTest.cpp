@@ -1,5 +1,6 @@
 #include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
+#include "park/state/SaveIndex.h"
 #include "park/state/TakeData.h"
 #include "park/tables/EventData.h"
 #include "park/tables/FacilityData.h"

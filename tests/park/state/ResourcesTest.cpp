@@ -11,6 +11,7 @@
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/SoundPlayer.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/state/ZSortQueue.h"
 #include "platform/Clock.h"
 #include "support/AppFixture.h"

@@ -3,6 +3,7 @@
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
 #include "playtest/SamplePark.h"

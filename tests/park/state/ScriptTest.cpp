@@ -1,3 +1,4 @@
+#include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/EventData.h"
 #include "park/tables/EventMessageData.h"

@@ -6,6 +6,7 @@
 #include "park/components/SpeedComponent.h"
 #include "park/rules/BuildPlan.h"
 #include "park/rules/RemovalPlan.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/MascotSystem.h"
 #include "park/systems/ParadeSetting.h"

@@ -1,5 +1,6 @@
 #include "park/components/SpriteComponent.h"
 #include "park/state/AnsweringParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AreaSystem.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/DiffuseColorSystem.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/EventData.h"

@@ -1,5 +1,6 @@
 #include "SmallTables.h"
 #include "framework/data/StreamUtil.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/BalloonData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/DialogData.h"

@@ -1,3 +1,4 @@
+#include "park/state/SaveIndex.h"
 #include "park/tables/EventRewardData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/HighScoreData.h"

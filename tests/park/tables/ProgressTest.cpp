@@ -1,4 +1,5 @@
 #include "SmallTables.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"

@@ -1,6 +1,7 @@
 #include "framework/base/JavaPlugin.h"
 #include "framework/text/TextFormat.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/util/Format.h"
 #include "support/GpuFixture.h"
 #include "support/LanguageFixture.h"

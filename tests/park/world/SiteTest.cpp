@@ -4,6 +4,7 @@
 #include "park/components/TreasureComponent.h"
 #include "park/components/WallComponent.h"
 #include "park/components/ZoneComponent.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/CellLabelingSystem.h"
 #include "park/systems/TreasureSystem.h"

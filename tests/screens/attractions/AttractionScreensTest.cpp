@@ -8,6 +8,7 @@
 #include "framework/graphics/ResourceManager.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/FacilitySystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/ChipData.h"

@@ -9,6 +9,7 @@
 #include "park/rules/RankUp.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/tables/AnnualEventData.h"
 #include "park/tables/Data.h"

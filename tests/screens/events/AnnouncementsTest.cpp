@@ -4,6 +4,7 @@
 #include "park/rules/Rewards.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"

@@ -16,6 +16,7 @@
 #include "park/rules/SeasonEventOutcome.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/CourseSystem.h"
 #include "park/systems/ParadeSetting.h"

@@ -3,6 +3,7 @@
 #include "Rows.h"
 #include "park/rules/Timeline.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"

@@ -17,6 +17,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/MenuData.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/services/HttpObject.h"
+#include "park/state/SaveIndex.h"
 #include "screens/online/OnlineServicesFixture.h"
 
 namespace merrow {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "park/state/SaveIndex.h"
 #include "screens/online/OnlineServicesFixture.h"
 
 namespace merrow {

@@ -10,6 +10,7 @@
 #include "park/components/CourseComponent.h"
 #include "park/components/ZoneComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/ConstructionSystem.h"

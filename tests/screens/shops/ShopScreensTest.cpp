@@ -5,6 +5,7 @@
 #include "park/rules/BuildPlan.h"
 #include "park/rules/Shopping.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/GoodsSystem.h"

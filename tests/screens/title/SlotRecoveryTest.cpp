@@ -8,6 +8,7 @@
 
 #include "framework/data/RecordStore.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "platform/Files.h"
 #include "playtest/Player.h"
 #include "support/TempPlayerFolder.h"

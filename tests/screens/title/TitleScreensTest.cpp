@@ -20,6 +20,7 @@
 #include "framework/services/panels/MessagePanel.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/util/Format.h"
 #include "platform/Files.h"
 #include "platform/HeadlessWindow.h"

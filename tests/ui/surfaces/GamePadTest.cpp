@@ -2,6 +2,7 @@
 #include "framework/app/TouchEvent.h"
 #include "framework/graphics/Graphics.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "support/WidgetFixture.h"
 #include "ui/surfaces/GamePad.h"
 
