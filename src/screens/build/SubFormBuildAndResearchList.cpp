@@ -23,6 +23,8 @@ constexpr int kNavy = Rgb(7, 60, 142);
 constexpr int kLevelPlateOutline = Rgb(35, 44, 102);
 constexpr int kListUid = 9;
 constexpr int kCellsInView = 6;
+constexpr int kBarGap = 4;
+constexpr ScrollList::BarColors kBarColors{Rgb(255, 239, 0), Rgb(202, 202, 202), Rgb(89, 97, 99)};
 
 // Shows through where the tab has no more cells.
 Element EmptyGrid() {
@@ -67,6 +69,7 @@ Element SubFormBuildAndResearchList::Grid() {
                            .Cell(106, 55)
                            .Visible(kColumns, kCellsInView / kColumns)
                            .Padding({2, 1, 1, 1})
+                           .Bar(kBarGap, kBarColors)
                            .Clipped(ListOptions::ClipTo::Area)
                            .InitialSelection(0)
                            .OnLooped([this](Key::ID key) { OnLoopedKeyFocus9(key); })

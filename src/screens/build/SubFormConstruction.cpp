@@ -16,6 +16,9 @@ using namespace layout;
 
 namespace {
 
+constexpr int kBarGap = 4;
+constexpr ScrollList::BarColors kBarColors{Rgb(253, 238, 74), Rgb(202, 202, 202), Rgb(89, 97, 99)};
+
 Element Worker() { return Sprite(R::Chara::SEB_SUBFORM_WALKING_RIGHT).Image(R::Chara::IMG_WORKER_00); }
 
 Element WorkerFace() {
@@ -59,6 +62,7 @@ Layout SubFormConstruction::Declare() {
                                        .Cell(102, 58)
                                        .Visible(2, 2)
                                        .Padding({2, 2, 2, 2})
+                                       .Bar(kBarGap, kBarColors)
                                        .OneTouch())
                                   .Offset(1, 0)
                                   .Children({

@@ -5,6 +5,7 @@
 
 #include "R/Icon.h"
 #include "Rows.h"
+#include "framework/base/ScopeGuard.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/state/AppData.h"
@@ -15,6 +16,7 @@
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
 #include "park/tables/EventData.h"
+#include "park/tables/FacilityData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/PowerData.h"
 #include "park/tables/ResearchData.h"
@@ -25,11 +27,14 @@
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
+#include "screens/attractions/Parts_LevelGaugeSub.h"
 #include "screens/attractions/SubFormAttractionBonusSub.h"
 #include "screens/park/InformationForms.h"
 #include "support/ButtonTouch.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
+#include "ui/layout/ElementNode.h"
+#include "ui/layout/LayoutForm.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -99,6 +104,30 @@ TEST_F(AttractionScreensTest, TheLevelGaugesStarsPopOutAsTheScreenOpens) {
   EXPECT_LT(*std::ranges::min_element(sizes), 100);
   EXPECT_GT(*std::ranges::max_element(sizes), 100);
   EXPECT_EQ(sizes.back(), 100);
+}
+
+// Below its research's top level a facility's gauge shows the hook that draws its pips; at the top, the mark instead.
+TEST_F(AttractionScreensTest, TheLevelGaugeTradesItsPipsForTheMarkAtTheTopLevel) {
+  const auto ride = Ride();
+  FacilityData& facility = *ride->facility_;
+  const int top = Require(facility.GetResearchData()).maxLevel;
+  ASSERT_GT(top, 1);
+  for (const int level : {top - 1, top}) {
+    SCOPED_TRACE(level);
+    facility.SetLevel(level);
+    player_.CloseAll();
+    Inspect({ride});
+    bool pips = false, mark = false;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+      if (!dynamic_cast<const Parts_LevelGaugeSub*>(&form) || !node.bounds) return;
+      pips |= node.bounds->width == 14 && node.bounds->height == 14;
+      mark |= node.bounds->width == 30 && node.bounds->height == 16;
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    player_.Frames(1);
+    EXPECT_EQ(pips, level < top);
+    EXPECT_EQ(mark, level == top);
+  }
 }
 
 // Centred over the window on a screen lying on its side, the tabs would reach under the status bar's board, at the

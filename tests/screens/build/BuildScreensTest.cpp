@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "Rows.h"
+#include "park/rules/Research.h"
+#include "park/state/AppData.h"
+#include "park/systems/ConstructionSystem.h"
+#include "park/tables/AreaData.h"
+#include "park/tables/Data.h"
+#include "park/tables/DialogData.h"
+#include "park/tables/FacilityData.h"
+#include "park/tables/ResearchData.h"
+#include "park/tables/WorkerData.h"
+#include "park/world/World.h"
+#include "platform/Gpu.h"
+#include "platform/Platform.h"
+#include "platform/Window.h"
+#include "screens/build/SubFormBuildAndResearchListSub.h"
+#include "screens/build/SubFormInfraListSub.h"
+#include "screens/park/GameForm.h"
+#include "support/ScreenFixture.h"
+#include "ui/forms/FormManager.h"
+#include "ui/widgets/ScrollList.h"
+
+namespace merrow {
+namespace {
+
+class BuildScreensTest : public ScreenFixture {
+ protected:
+  BuildScreensTest() { player_.Settle(); }
+
+  static AppData& Park() { return AppData::GetInstance(); }
+
+  static void SetPoints(int points) {
+    for (int kind = 0; kind < kResearchPointKinds; ++kind) {
+      const PointType type = PointTypeOfCost(kind);
+      Park().SubPoint(type, Park().GetPoint(type));
+      Park().AddPoint(type, points, false);
+    }
+  }
+  static List<int> Points() {
+    List<int> points;
+    for (int kind = 0; kind < kResearchPointKinds; ++kind) points.Add(Park().GetPoint(PointTypeOfCost(kind)));
+    return points;
+  }
+  static void SetMoney(int64_t money) {
+    Park().SubMoney(Park().GetMoney(), RecordType::Construction);
+    Park().AddMoney(money, RecordType::Construction);
+  }
+
+  // The cells of the rides' tab, in the order that the list shows them.
+  static List<ResearchData*> RideCells() {
+    List<ResearchData*> cells;
+    for (ResearchData& row : Data::Research) {
+      if (row.tabCategory == TabCategory::Attraction && Require(row.GetFacilityData()).isFound()) cells.Add(&row);
+    }
+    return cells;
+  }
+};
+
+TEST_F(BuildScreensTest, AnItemIsUnlockedOnlyWhenEveryCostIsCoveredAndThenAllAreCharged) {
+  const List<ResearchData*> cells = RideCells();
+  const int cell = cells.FindIndex([](const ResearchData* row) { return row->isLocked(); });
+  ASSERT_GE(cell, 0);
+  ResearchData& row = *cells[cell];
+  row.releaseCost = Array<int>{4, 7, 7, 1};
+
+  SetPoints(6);
+  auto list = New<SubFormBuildAndResearchListSub>();
+  Open(list);
+  list->OnSelectedScrollList(cell);
+  AwaitScreen();
+  EXPECT_TRUE(row.isLocked());
+  EXPECT_EQ(Points(), (List<int>{6, 6, 6, 6}));
+
+  player_.CloseAll();
+  SetPoints(10);
+  Open(list = New<SubFormBuildAndResearchListSub>());
+  list->OnSelectedScrollList(cell);
+  AwaitScreen();
+  EXPECT_TRUE(row.isUnlocked());
+  EXPECT_EQ(Points(), (List<int>{6, 3, 3, 9}));
+  EXPECT_TRUE(IsOnTop("BuildPopup")) << player_.TopFormName();
+}
+
+TEST_F(BuildScreensTest, ARideChosenInTheListIsBuiltFromItsPanel) {
+  const List<ResearchData*> cells = RideCells();
+  const int cell = cells.FindIndex([](const ResearchData* row) { return row->facilityId == Rows::Facility::kTeacups; });
+  ASSERT_GE(cell, 0);
+  auto list = New<SubFormBuildAndResearchListSub>();
+  Open(list);
+  list->OnSelectedScrollList(cell);
+  AwaitScreen();
+  ASSERT_TRUE(IsOnTop("BuildSelect")) << player_.TopFormName();
+
+  Tap(DialogData::Get(DialogData::ButtonBuildSelect, 0));
+  AwaitScreen();
+  EXPECT_EQ(GameForm::GetInstance().CurrentState(), GameForm::STATE_BUILD);
+  EXPECT_EQ(list->GetResult(), SubFormBuildAndResearchListSub::kBuildChosen);
+  EXPECT_FALSE(IsOnTop("BuildAndResearchList")) << player_.TopFormName();
+}
+
+TEST_F(BuildScreensTest, AnOrderedAreaIsPaidForAndItsWorksStart) {
+  AreaData& area = Data::Area[Rows::Area::kCloverCarPark];
+  area.Find();
+  const int64_t before = Park().GetMoney();
+  auto list = New<SubFormInfraListSub>(0);
+  Open(list);
+  Tap(area.name);
+  Tap(u"Order");
+  EXPECT_EQ(before - Park().GetMoney(), area.buildCost);
+  EXPECT_TRUE(area.IsInDevelopment());
+  EXPECT_EQ(list->GetResult(), Ordinal(SubFormInfraListSub::Result::Area));
+}
+
+// Free workers come first, then the works from the most advanced; a busy cell takes the view to its works.
+TEST_F(BuildScreensTest, TheCrewShowsItsFreeWorkersFirstAndABusyOneLeadsToItsWorks) {
+  const AreaData& area = Data::Area[Rows::Area::kCloverCarPark];
+  ASSERT_TRUE(World::Current().GetSystem<ConstructionSystem>().StartInfraConstruction(area));
+  const auto rowOf = [this](const String& text) {
+    for (const Player::DrawnText& drawn : player_.Texts()) {
+      if (drawn.text == text) return drawn.y;
+    }
+    ADD_FAILURE() << text.ToUtf8() << " is not shown";
+    return 0.0f;
+  };
+
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 3;
+  Open(u"Construction");
+  EXPECT_TRUE(player_.Sees(DialogData::Get(DialogData::ConstructionExplain, 0)));
+  EXPECT_LT(rowOf(u"Free"), rowOf(area.name));
+
+  player_.CloseAll();
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 1;
+  Open(u"Construction");
+  EXPECT_TRUE(player_.Sees(DialogData::Get(DialogData::ConstructionExplain, 1)));
+  EXPECT_FALSE(player_.Sees(u"Free"));
+  Tap(area.name);
+  EXPECT_FALSE(IsOnTop("Construction")) << player_.TopFormName();
+}
+
+// From the crew under the cursor down, at the level shown and then the ones below; never the first row.
+TEST_F(BuildScreensTest, TheBudgetPicksTheBiggestCrewThatThePriceAllowsAndSignsIt) {
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = Data::Worker[3].additionalWorkersNum;
+  S::SetWorkerEquipment(2);
+  SetMoney(Data::Worker[2].cost[2]);
+  Open(u"ConstructionBudget");
+  Tap(u"Auto");
+  Tap(u"OK");
+  Tap(u"Yes");
+  EXPECT_EQ(S::Int(SAVEI_CONTRACTED_WORKERS_NUM), Data::Worker[2].additionalWorkersNum);
+  EXPECT_EQ(S::WorkerEquipment(), 2);
+  EXPECT_EQ(Park().GetMoney(), 0);
+}
+
+// Each list's scroll bar is drawn in the yellow of its own screen.
+TEST(BuildScreensDrawnTest, TheScrollBarsTakeTheirScreensYellow) {
+  struct Case {
+    String screen;
+    std::function<void()> fill;
+    int bar;
+  };
+  const Case cases[] = {
+      {u"BuildAndResearchList",
+       [] {
+         for (ResearchData& row : Data::Research) Require(row.GetFacilityData()).Find(false);
+       },
+       Rgb(255, 239, 0)},
+      {u"Construction", [] { S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 10; }, Rgb(253, 238, 74)},
+  };
+  TempPlayerFolder folder;
+  Player player{{.launch = {.dataDir = folder.Path(), .language = "en"}, .gpu = true}};
+  player.NewPark();
+  player.Settle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen.ToUtf8());
+    c.fill();
+    player.CloseAll();
+    player.Open(c.screen, 40);
+    std::vector<GpuColor> pixels;
+    Platform::Current().AfterNextPaint([&] {
+      const PixelSize size = Window::Current().ScreenSize();
+      pixels = Gpu::Current().ReadPixels({0, 0, size.width, size.height});
+    });
+    player.Frames(1);
+    const auto count = [&](int rgb) {
+      return std::ranges::count_if(pixels, [rgb](const GpuColor& p) { return Rgb(p.r, p.g, p.b) == rgb; });
+    };
+    EXPECT_GT(count(c.bar), 0);
+    EXPECT_EQ(count(ScrollList::kYellowBar.bar), 0);
+  }
+}
+
+}  // namespace
+}  // namespace merrow
