@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "R/FormEditor.h"
+#include "Rows.h"
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
 #include "framework/app/FormManagerBase.h"
@@ -13,18 +14,19 @@
 #include "framework/graphics/Image.h"
 #include "framework/services/WindowPanels.h"
 #include "framework/text/Language.h"
+#include "park/components/ChipComponent.h"
+#include "park/components/ComponentSupport.h"
+#include "park/rules/FacilityBonus.h"
 #include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/ButtonSystem.h"
-#include "park/components/ChipComponent.h"
-#include "park/components/ComponentSupport.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/ChipGroupData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
-#include "park/state/ParkHost.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
@@ -32,7 +34,9 @@
 #include "platform/Clock.h"
 #include "platform/DesktopWindow.h"
 #include "platform/Platform.h"
+#include "screens/attractions/SubFormAttractionBonusSub.h"
 #include "screens/hud/SubFormMenuSub.h"
+#include "screens/park/GameForm.h"
 #include "screens/title/SaveSlotSub.h"
 #include "support/DriverLeaks.h"
 #include "support/TempPlayerFolder.h"
@@ -42,8 +46,6 @@
 #include "ui/layout/LayoutForm.h"
 #include "ui/surfaces/GameView.h"
 #include "ui/widgets/ScrollList.h"
-#include "screens/park/GameForm.h"
-#include "Rows.h"
 
 namespace merrow {
 namespace {
@@ -524,6 +526,46 @@ TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestar
   for (int frames = 0; !ended && Step();)
     ASSERT_LT(++frames, 600) << "the restart notice did not end the game on " << TopForm();
   EXPECT_TRUE(Language::Japanese());
+}
+
+// The bonus list frames every row in view, also those that no bonus fills: a click there picks nothing, and a bonus's
+// row is picked by a second click.
+TEST_F(RealMouseTest, ABonusIsPickedByItsRowAndAnEmptyRowPicksNothing) {
+  constexpr int kRowsInView = 5, kRowHeight = 24;
+  Do("windowfocus --sync %1");
+  Click(u"Start");
+  WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
+  Click(u"Empty slot");
+  WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
+  Click(u"Start");
+  WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsOnTop("Talk"); });
+  ReadTheGuide();
+  WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
+
+  const FacilityData& facility = Require(Data::Facility.FindFirst([](const FacilityData& row) {
+    const int bonuses = FacilityBonus::GetEffectiveIds(row).Count();
+    return bonuses > 0 && bonuses < kRowsInView;
+  }));
+  AppData::GetInstance().SetSaveFlag(GameFlag::FirstLevelMax, true);
+  FormManager::GetInstance().Push(New<SubFormAttractionBonusSub>(facility.id));
+  WaitFor("the present box to open", [] { return IsOnTop("PresentBox"); });
+  WaitFor("the bonus list", [] { return IsOnTop("AttractionBonusSub"); });
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  const String last =
+      DialogData::Get(DialogData::AttractionBonusNames, FacilityBonus::GetEffectiveIds(facility).Last());
+  const Graphics::Point lastRow = WaitForText(last);
+
+  // Two pixels to a view unit.
+  const Graphics::Point emptyRow{lastRow[0], lastRow[1] + 2 * kRowHeight};
+  Click(emptyRow);
+  Click(emptyRow);
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  EXPECT_TRUE(IsOnTop("AttractionBonusSub")) << TopForm();
+
+  Click(lastRow);
+  Click(lastRow);
+  WaitFor("the confirmation", [] { return IsOnTop("BonusConfirmation"); });
+  EXPECT_EQ(facility.BonusFlag(), FacilityBonusFlags::None);
 }
 
 }  // namespace

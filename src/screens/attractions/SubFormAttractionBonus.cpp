@@ -26,7 +26,8 @@ Layout SubFormAttractionBonus::Declare() {
                                .Padding(kRowInsets)
                                .Loop(ScrollList::LoopKindByButtonId::NOT_SCROLL)
                                .Clipped(ListOptions::ClipTo::Area)
-                               .SlideIn();
+                               .SlideIn()
+                               .DrawEmptyCells();
   return Layout()
       .SoftKeys(SOFT::NONE, SOFT::KETTEI)
       .Children({
@@ -68,17 +69,22 @@ Layout SubFormAttractionBonus::Declare() {
       });
 }
 
+// Every row of the view has its frame, also one without a bonus.
 Element SubFormAttractionBonus::Row() {
-  return Group().Size(200, 24).Children({
-      Line(kRule).Size(199, 0).Align(BottomLeft).OffsetY(-1),
-      Text(&names_)
-          .Size(163, 16)
-          .Align(MiddleLeft)
-          .OffsetX(28)
-          .Color([this](int row) { return owned_[row] ? kOwnedInk : kOpenInk; })
-          .TextAlign(MiddleLeft),
-      Sprite(R::Icon::SEB_ICO14X14_MASTER).Size(14, 14).Align(MiddleLeft).OffsetX(8).Frame(&bonusIds_),
-      Picture(R::Icon::IMG_ICO24X24_DIALOG_DECISION).Size(24, 24).ShownIf(&owned_),
+  return Ring(kRule).Size(200, 24).Children({
+      Group()
+          .Size(200, 24)
+          .ShownIf([this](int row) { return row < bonusIds_.Count(); })
+          .Children({
+              Text(&names_)
+                  .Size(163, 16)
+                  .Align(MiddleLeft)
+                  .OffsetX(28)
+                  .Color([this](int row) { return owned_[row] ? kOwnedInk : kOpenInk; })
+                  .TextAlign(MiddleLeft),
+              Sprite(R::Icon::SEB_ICO14X14_MASTER).Size(14, 14).Align(MiddleLeft).OffsetX(8).Frame(&bonusIds_),
+              Picture(R::Icon::IMG_ICO24X24_DIALOG_DECISION).Size(24, 24).ShownIf(&owned_),
+          }),
   });
 }
 

@@ -36,6 +36,14 @@ Layout SubFormAttractionSetting::Declare() {
                       }),
                   DesignRow().Align(TopCenter).OffsetY(84).ShownIf(&vehicleVisible_),
               }),
+              Picture(R::Window::IMG_BUTTON_00)
+                  .Size(94, 24)
+                  .Align(BottomCenter)
+                  .OffsetY(-3)
+                  .ShownIf(&buttonVisible_)
+                  .Button(kOkKey)
+                  .TouchMargin(10, 10)
+                  .Children({Text(u"OK").Size(94, 15).Centered().Color(9, 29, 58).TextAlign(TopCenter)}),
               Text(&name_).Size(116, 15).Offset(8, 33).Color(32, 32, 32),
               PopularityPlate(&popularity_, R::Num::IMG_NUM_8X10_Y_A),
               Text(&footerText_).Size(203, 15).Align(BottomCenter).OffsetY(-7).TextAlign(Center),

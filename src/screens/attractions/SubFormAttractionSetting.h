@@ -24,6 +24,7 @@ class SubFormAttractionSetting : public LayoutForm {
   String designText_ = u"";
   bool designArrowsVisible_ = false;
   String footerText_ = u"";
+  bool buttonVisible_ = false;  // The OK button, which closes the screen as Back does.
 
  private:
   Element DesignRow();

@@ -20,13 +20,13 @@ Layout SubFormGoodsList::Declare() {
           .Children({
               Label(u"所持").Offset(198, 31).Color(kInk),
               Text(&shopName_).Size(113, 15).Offset(12, 30).Color(kInk).TextAlign(MiddleLeft),
-              Sprite(R::Moji::SEB_LEVEL).Offset(169, 33).OnFrames({Goods}),
+              Sprite(R::Moji::SEB_LEVEL).Offset(169, 33).OnFrames({Goods, Remove}),
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(227, 170)
                   .Align(TopCenter)
                   .OffsetY(45)
                   .Children({
-                      GoodsRows().Offset(4, 2).OnFrames({Goods}),
+                      GoodsRows().Offset(4, 2).OnFrames({Goods, Remove}),
                       ItemRows().Align(TopCenter).OffsetY(5).OnFrames({Item}),
                       Details(),
                   }),
@@ -88,7 +88,7 @@ Element SubFormGoodsList::Details() {
       .Align(BottomCenter)
       .Children({
           Gradient(Rgb(38, 152, 249), Rgb(76, 205, 250), 2).Size(224, 17).Align(TopCenter).OffsetY(1),
-          GoodsDetails().ShownIf(&infoVisible_).OnFrames({Goods}),
+          GoodsDetails().ShownIf(&infoVisible_).OnFrames({Goods, Remove}),
           Text(&explain_).Size(216, 30).OffsetY(19).Font(11).LineSpace(5).TextAlign(Center).ShownIf(onlyExplains),
       });
 }
@@ -101,18 +101,24 @@ Element SubFormGoodsList::GoodsDetails() {
       }),
       Text(u"店との相性").Size(50, 12).Offset(-1, 3).Font(10).White().TextAlign(MiddleLeft),
       AffinityMark(&compatiFrame_).Offset(56, 1),
-      Text(&explain_).Size(218, 17).Align(TopCenter).OffsetY(19).Font(11).LineSpace(5).TextAlign(Center),
+      Text(&explain_).Size(218, 17).Align(TopCenter).OffsetY(19).Font(11).LineSpace(5).TextAlign(Center).Keys(
+          {KeyFrame(Remove).Size(216, 17)}),
       Group()
           .Size(217, 16)
           .Align(BottomCenter)
           .OffsetY(-1)
+          .Keys({KeyFrame(Remove).Y(0)})
           .Children({
               Figure(&effectValue_).Offset(22, 8).TextAlign(MiddleLeft),
               Sprite(R::Icon::SEB_ICO16X16_EMOTION).Offset(3, -1).Frame(&effectFrame_),
               Figure(&stockNum_).Offset(189, 8).TextAlign(MiddleLeft),
               Text(u"入荷+").Size(34, 10).Offset(149, 4).Font(10).TextAlign(MiddleLeft),
               Picture(R::Icon::IMG_ICO16X16_ARRIVE).Size(16, 16).Offset(131, 1),
-              GaugeBar(R::Gauge::IMG_GAUGE_03, &gaugeValue_, {.margin = 1}).Size(72, 8).Align(MiddleLeft).OffsetX(54),
+              GaugeBar(R::Gauge::IMG_GAUGE_03, &gaugeValue_, {.margin = 1})
+                  .Size(72, 8)
+                  .Align(MiddleLeft)
+                  .OffsetX(54)
+                  .NotOnFrames({Remove}),
           }),
   });
 }

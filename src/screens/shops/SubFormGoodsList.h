@@ -7,7 +7,9 @@ namespace merrow {
 // A list of goods, or of shop items, over the details of the selected one.
 class SubFormGoodsList : public LayoutForm {
  public:
-  enum TimeLineEventId { Goods, Item, MAX_ID };
+  // Each state is the frame of its number. Remove is the goods state for a list that offers to take goods away: the
+  // explanation and the effect line lie as for the removal text, and there is no gauge.
+  enum TimeLineEventId { Goods, Remove, Item, MAX_ID };
   enum FOCUS { GOODS_LIST = 7, ITEM_LIST = 129 };
 
  protected:

@@ -29,6 +29,7 @@
 #include "playtest/SamplePark.h"
 #include "screens/attractions/Parts_LevelGaugeSub.h"
 #include "screens/attractions/SubFormAttractionBonusSub.h"
+#include "screens/attractions/SubFormAttractionSettingSub.h"
 #include "screens/park/InformationForms.h"
 #include "support/ButtonTouch.h"
 #include "support/ScreenFixture.h"
@@ -257,6 +258,48 @@ TEST_F(AttractionScreensTest, TheBonusMustBeChosenAndIsGrantedOnlyWhenConfirmed)
   EXPECT_EQ(facility.Stock, 60);
   EXPECT_EQ(FacilityBonus::AvailableBonusCount(facility), available - 1);
   EXPECT_FALSE(IsOnTop("AttractionBonus"));
+}
+
+// The setting screen's OK button is there for a behaviour that offers it; ours does not, so it stays hidden.
+TEST_F(AttractionScreensTest, TheSettingsOkButtonShowsOnlyWhenOfferedAndClosesTheScreen) {
+  struct Offering : SubFormAttractionSettingSub {
+    using SubFormAttractionSettingSub::SubFormAttractionSettingSub;
+    void Offer() { buttonVisible_ = true; }
+  };
+  const auto screen = New<Offering>(Ride()->chip_->AttractionId());
+  FormManager::GetInstance().Push(screen);
+  AwaitScreen();
+  ASSERT_TRUE(IsOnTop("Offering")) << player_.TopFormName();
+  EXPECT_FALSE(player_.Sees(u"OK"));
+  screen->Offer();
+  player_.Frames(1);
+  Tap(u"OK");
+  EXPECT_FALSE(IsOnTop("Offering"));
+}
+
+// Each of the five rows in view has its frame, also where the facility has no more bonuses to offer.
+TEST_F(AttractionScreensTest, EveryRowOfTheBonusListHasItsFrame) {
+  constexpr int kRowsInView = 5, kRule = Rgb(198, 235, 255);
+  const FacilityData& facility = Require(Data::Facility.FindFirst([](const FacilityData& row) {
+    const int bonuses = FacilityBonus::GetEffectiveIds(row).Count();
+    return bonuses > 0 && bonuses < kRowsInView;
+  }));
+  AppData::GetInstance().SetSaveFlag(GameFlag::FirstLevelMax, true);
+  FormManager::GetInstance().Push(New<SubFormAttractionBonusSub>(facility.id));
+  player_.Frames(6 * kOpeningFrames);
+  ASSERT_TRUE(IsOnTop("AttractionBonusSub")) << player_.TopFormName();
+
+  int frames = 0;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+    const bool isRowFrame = node.bounds && node.bounds->width == 200 && node.bounds->height == 24;
+    if (&form == FormManager::GetInstance().GetTopForm().Get() && isRowFrame && node.color.At(kNoRow) == kRule)
+      ++frames;
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  player_.Frames(1);
+  EXPECT_EQ(frames, kRowsInView);
+  for (const int id : FacilityBonus::GetEffectiveIds(facility))
+    EXPECT_TRUE(player_.Sees(DialogData::Get(DialogData::AttractionBonusNames, id))) << id;
 }
 
 TEST_F(AttractionScreensTest, TheInventorsIdeaPlaysBetweenHisWordsAndClosesByItself) {

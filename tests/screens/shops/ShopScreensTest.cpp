@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "framework/base/ScopeGuard.h"
 #include "park/rules/BuildPlan.h"
 #include "park/rules/Shopping.h"
 #include "park/state/AppData.h"
@@ -26,11 +30,13 @@
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "screens/park/InformationForms.h"
+#include "screens/shops/SubFormGoodsList.h"
 #include "screens/shops/SubFormObjInfoSub.h"
 #include "screens/shops/SubFormPurchase.h"
 #include "support/ButtonTouch.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
+#include "ui/layout/ElementNode.h"
 
 namespace merrow {
 namespace {
@@ -169,6 +175,46 @@ TEST_F(ShopScreensTest, ASlotIsFilledAndEmptiedButTheFirstIsFixed) {
   ChooseRow(DialogData::Get(DialogData::GoodsListRemove));
   EXPECT_EQ(inSlot(), -1);
   EXPECT_EQ(goods.Stock(), held);
+}
+
+// The goods list's removal state lists the goods as its goods state does, but under a narrower explanation, with the
+// effect line a pixel lower and no gauge.
+TEST_F(ShopScreensTest, TheGoodsListsRemovalStateHasNoGauge) {
+  const GoodsData& goods = *Shopping::HeldGoods().First();
+  Inspect({Stall()});
+  TapCell(1);
+  ASSERT_TRUE(IsOnTop("GoodsList"));
+  Tap(goods.name);
+  SubFormGoodsList& list = Require(As<SubFormGoodsList>(FormManager::GetInstance().GetTopForm()).Get());
+  const auto boxesOfNextFrame = [&] {
+    std::vector<editor::Rect> boxes;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+      if (&form == &list && node.bounds) boxes.push_back(*node.bounds);
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    player_.Frames(1);
+    return boxes;
+  };
+  const auto sized = [](const std::vector<editor::Rect>& boxes, int width, int height) {
+    const auto found =
+        std::ranges::find_if(boxes, [&](const auto& box) { return box.width == width && box.height == height; });
+    return found == boxes.end() ? std::optional<editor::Rect>() : *found;
+  };
+  constexpr int kGauge[] = {72, 8}, kEffectLine[] = {217, 16};
+  const std::vector<editor::Rect> goodsState = boxesOfNextFrame();
+  const auto explanation = sized(goodsState, 218, 17), effectLine = sized(goodsState, kEffectLine[0], kEffectLine[1]);
+  ASSERT_TRUE(explanation && effectLine && sized(goodsState, kGauge[0], kGauge[1])) << "the goods' details";
+
+  list.GotoTimeLineFrame(SubFormGoodsList::Remove);
+  const std::vector<editor::Rect> removal = boxesOfNextFrame();
+  EXPECT_TRUE(player_.Sees(goods.name));
+  EXPECT_FALSE(sized(removal, kGauge[0], kGauge[1]));
+  const auto narrower = sized(removal, 216, 17);
+  ASSERT_TRUE(narrower);
+  EXPECT_EQ(narrower->x, explanation->x + 1);
+  const auto lower = sized(removal, kEffectLine[0], kEffectLine[1]);
+  ASSERT_TRUE(lower);
+  EXPECT_EQ(lower->y, effectLine->y + 1);
 }
 
 TEST_F(ShopScreensTest, AnItemIsUsedUpOnlyWhenConfirmed) {
