@@ -7,6 +7,7 @@
 #include "Rows.h"
 #include "park/rules/Research.h"
 #include "park/state/AppData.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/Data.h"
