@@ -3,6 +3,7 @@
 #include "framework/base/JLocale.h"
 #include "framework/base/JLong.h"
 #include "framework/base/Log.h"
+#include "framework/base/URLEncoder.h"
 #include "framework/data/Compressor.h"
 #include "framework/data/Config.h"
 #include "framework/services/NotifyManager.h"
@@ -18,7 +19,10 @@ String Migration(const String& mode, const String& pw) {
   return Concat(u"migration.php", VelmoBase::MakeQuery(u"mode", mode), VelmoBase::MakeQuery(u"pw", pw));
 }
 
-String WithoutBlanks(const String& name) { return name.Replace(u" ", u"").Replace(u"\u3000", u""); }
+// A pack's file name, without its blanks, as one value of the page's query: an "&" or "#" in it stays part of the name.
+String PageFileName(const String& name) {
+  return URLEncoder::Encode(name.Replace(u" ", u"").Replace(u"\u3000", u""));
+}
 
 }  // namespace
 
@@ -95,8 +99,8 @@ void VelmoBase::ConnectLangPackSet(const String& file, const String& ver, int64_
 }
 
 void VelmoBase::ConnectLangPackWeb(const String& file, const String& copyFile) {
-  String page = Concat(CommonCgi(u"langpack.php"), u"?file=", WithoutBlanks(file));
-  if (!copyFile.IsNull()) page = Concat(page, u"&file2=", WithoutBlanks(copyFile));
+  String page = Concat(CommonCgi(u"langpack.php"), u"?file=", PageFileName(file));
+  if (!copyFile.IsNull()) page = Concat(page, u"&file2=", PageFileName(copyFile));
   Canvas::OpenBrowser(page);
 }
 

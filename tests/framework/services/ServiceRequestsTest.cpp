@@ -4,6 +4,7 @@
 #include "framework/data/Compressor.h"
 #include "framework/data/PlayerPrefs.h"
 #include "framework/data/StreamUtil.h"
+#include "platform/HeadlessWindow.h"
 #include "support/HexBytes.h"
 #include "support/ServiceFixture.h"
 
@@ -116,6 +117,20 @@ TEST_F(ServiceRequestsTest, ABatchAnswersTheRequestsOfTheLastStartOnceAndKeepsTh
   VelmoBase::EndConnectBatching();
   EXPECT_NE(body.find("lineup.php"), std::string::npos);
   EXPECT_EQ(body.find("friend_get.php"), std::string::npos);
+}
+
+// The page names the uploaded packs; whatever their names hold stays inside the two values.
+TEST_F(ServiceRequestsTest, TheLanguagePackPageKeepsEachFileNameInItsOwnValue) {
+  HeadlessWindow& window = HeadlessWindow::Install();
+  PointHosts({"common", "common_dev"});
+  service.ConnectLangPackWeb(u"my pack&lang=xx(org).csv", u"copy\u3000#2.csv");
+  ASSERT_EQ(window.OpenedUrls().size(), 1u);
+  const std::string page = window.OpenedUrls()[0];
+  const std::string expected = service.GetCommonServer().ToUtf8() + "com/cgi/langpack.php" + "?file=" +
+                               URLEncoder::Encode(u"mypack&lang=xx(org).csv").ToUtf8() + "&file2=" +
+                               URLEncoder::Encode(u"copy#2.csv").ToUtf8() + "&_lh=";
+  EXPECT_TRUE(page.starts_with(expected)) << page;
+  EXPECT_EQ(page.find('#'), std::string::npos) << page;
 }
 
 TEST_F(ServiceRequestsTest, AnAppListReadsItsColumnsByIdAndFiltersByLanguageAndRelease) {
