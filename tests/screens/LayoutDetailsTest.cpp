@@ -6,17 +6,24 @@
 #include <vector>
 
 #include "R/Com.h"
+#include "R/Ev.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
+#include "park/tables/Data.h"
+#include "park/tables/MascotData.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
+#include "screens/mascots/SubFormMascotHaggleSub.h"
+#include "screens/mascots/SubFormStaffCreateSub.h"
 #include "support/ScreenFixture.h"
 #include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/Elements.h"
 #include "ui/layout/LayoutForm.h"
+#include "ui/widgets/ScrollList.h"
 
 namespace merrow {
 namespace {
@@ -26,7 +33,37 @@ struct Drawn {
   editor::Rect box;
   bool fills;
   int color;
+  int depth = 0;
+  const ElementNode* node = nullptr;
 };
+
+// What an element held: the entries drawn just before it and one level deeper.
+std::vector<Drawn> ChildrenOf(const std::vector<Drawn>& drawn, const Drawn& parent) {
+  std::vector<Drawn> children;
+  const auto at = std::ranges::find(drawn, parent.node, &Drawn::node);
+  for (auto it = std::make_reverse_iterator(at); it != drawn.rend() && it->depth > parent.depth; ++it) {
+    if (it->depth == parent.depth + 1) children.insert(children.begin(), *it);
+  }
+  return children;
+}
+
+// The elements that hold it, the nearest first.
+std::vector<Drawn> AncestorsOf(const std::vector<Drawn>& drawn, const Drawn& child) {
+  std::vector<Drawn> ancestors;
+  int depth = child.depth;
+  for (auto it = std::ranges::find(drawn, child.node, &Drawn::node); it != drawn.end(); ++it) {
+    if (it->depth < depth) {
+      ancestors.push_back(*it);
+      depth = it->depth;
+    }
+  }
+  return ancestors;
+}
+
+bool Contains(const editor::Rect& outer, const editor::Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
 
 std::vector<Drawn> Sized(const std::vector<Drawn>& drawn, int width, int height) {
   std::vector<Drawn> found;
@@ -48,8 +85,8 @@ class LayoutDetailsTest : public testing::Test {
     player.Open(screen);
     player.Frames(40);
     std::vector<Drawn> drawn;
-    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
-      if (node.bounds) drawn.push_back({*node.bounds, node.FillsRectangle(), node.color.At(kNoRow)});
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int depth) {
+      if (node.bounds) drawn.push_back({*node.bounds, node.FillsRectangle(), node.color.At(kNoRow), depth, &node});
     };
     const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
     player.Frames(1);
@@ -82,6 +119,107 @@ TEST_F(LayoutDetailsTest, ScreensDrawTheirOutlinesAndPlaces) {
   } else {
     ADD_FAILURE() << "the bonus name is not a 25 x 12 label over a 78 x 58 picture";
   }
+}
+
+TEST_F(LayoutDetailsTest, WindowsKeepTheirPiecesWhereTheyAreDeclared) {
+  {
+    const std::vector<Drawn> houses = DrawnBy(u"StaffHouseList");
+    const std::vector<Drawn> window = Sized(houses, 240, 217), hint = Sized(houses, 220, 30);
+    ASSERT_EQ(window.size(), 1u);
+    ASSERT_EQ(hint.size(), 1u);
+    EXPECT_EQ(window[0].box.y + 217 - (hint[0].box.y + 30), 3) << "the hint bar stands 3 above the window's bottom";
+  }
+  {
+    const std::vector<Drawn> parade = DrawnBy(u"ParadeSetting");
+    const std::vector<Drawn> plate = Sized(parade, 74, 18), caption = Sized(parade, 36, 15),
+                             icon = Sized(parade, 32, 32);
+    ASSERT_EQ(plate.size(), 1u);
+    ASSERT_EQ(caption.size(), 1u);
+    ASSERT_EQ(icon.size(), 1u);
+    EXPECT_EQ(caption[0].box.x - plate[0].box.x, 5);
+    EXPECT_EQ(icon[0].box.x - plate[0].box.x, -22);
+    const std::vector<Drawn> grid = Sized(parade, 215, 129);
+    ASSERT_EQ(grid.size(), 1u);
+    ASSERT_TRUE(grid[0].node->GetScrollList());
+    EXPECT_TRUE(grid[0].node->GetScrollList()->IsKeyFocusSelectEnableOverAllNum_)
+        << "the focus may stand on the empty cells of the last row";
+  }
+  {
+    // The candidate's zone icon lies a pixel above its ribbon's middle; the card's zone name a pixel below it.
+    const std::vector<Drawn> candidate = DrawnBy(u"MascotInfo"), card = DrawnBy(u"ContractedMascotInfo");
+    const std::vector<Drawn> candidateRibbon = Sized(candidate, 103, 17), cardRibbon = Sized(card, 131, 17);
+    ASSERT_EQ(candidateRibbon.size(), 1u);
+    ASSERT_EQ(cardRibbon.size(), 1u);
+    const std::vector<Drawn> icon = Sized(ChildrenOf(candidate, candidateRibbon[0]), 16, 16);
+    const std::vector<Drawn> zone = Sized(ChildrenOf(card, cardRibbon[0]), 101, 10);
+    ASSERT_EQ(icon.size(), 1u);
+    ASSERT_EQ(zone.size(), 1u);
+    EXPECT_EQ(icon[0].box.y - candidateRibbon[0].box.y, -1);
+    EXPECT_EQ(zone[0].box.y - cardRibbon[0].box.y, 4);
+    const std::vector<Drawn> explanation = Sized(card, 216, 23);
+    ASSERT_EQ(explanation.size(), 1u);
+    EXPECT_EQ(explanation[0].node->lineSpace, 0);
+  }
+  {
+    // The raffle stands on its first frame until the mascot walks in from beyond the backdrop's right edge.
+    const std::vector<Drawn> raffle = DrawnBy(u"MascotRaffle");
+    const std::vector<Drawn> mascot = Sized(raffle, 36, 45);
+    ASSERT_EQ(mascot.size(), 1u);
+    for (const Drawn& holder : AncestorsOf(raffle, mascot[0])) {
+      EXPECT_TRUE(!holder.node->clips || Contains(holder.box, mascot[0].box)) << "the mascot is cut off";
+    }
+  }
+}
+
+// The negotiation with its assistant's talk switched on from outside.
+class TalkingHaggle : public SubFormMascotHaggleSub {
+ public:
+  using SubFormMascotHaggleSub::evAnimeVisible_;
+  using SubFormMascotHaggleSub::SubFormMascotHaggleSub;
+};
+
+TEST_F(LayoutDetailsTest, OnTheWholeStageTheTalkingAssistantTakesTheStillOnesPlace) {
+  player.CloseAll();
+  const Ref<TalkingHaggle> haggle = New<TalkingHaggle>(Data::Mascot.begin()->id);
+  FormManager::GetInstance().Push(haggle);
+  player.Frames(40);
+  haggle->GotoTimeLineFrame(SubFormMascotHaggle::Result, false);
+  haggle->evAnimeVisible_ = true;
+  std::vector<int> assistants;  // The sheets of the 30 x 30 figures drawn.
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+    if (node.bounds && node.bounds->width == 30 && node.bounds->height == 30)
+      assistants.push_back(node.sheet.At(kNoRow));
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  player.Frames(1);
+  EXPECT_EQ(assistants, std::vector<int>{R::Ev::SEB_MASCOT_CHARA00.index});
+}
+
+// A new mascot's card with every point spent, so that its OK shows.
+class SpentMascotCard : public SubFormStaffCreateSub {
+ public:
+  using SubFormStaffCreateSub::pointLeft_;
+  using SubFormStaffCreateSub::SubFormStaffCreateSub;
+};
+
+TEST_F(LayoutDetailsTest, TheNewMascotsOkSitsOnItsButtonsMiddle) {
+  player.CloseAll();
+  const Ref<SpentMascotCard> card = New<SpentMascotCard>(Data::Mascot.begin()->charaId, 0);
+  FormManager::GetInstance().Push(card);
+  player.Frames(40);
+  card->pointLeft_ = 0;
+  player.Frames(1);
+  std::vector<Drawn> drawn;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int depth) {
+    if (node.bounds) drawn.push_back({*node.bounds, node.FillsRectangle(), node.color.At(kNoRow), depth, &node});
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  player.Frames(1);
+  const std::vector<Drawn> button = Sized(drawn, 94, 24);
+  ASSERT_EQ(button.size(), 1u);
+  const std::vector<Drawn> caption = ChildrenOf(drawn, button[0]);
+  ASSERT_EQ(caption.size(), 1u);
+  EXPECT_EQ(caption[0].box.y - button[0].box.y, 24 / 2);
 }
 
 // A screen that slides in, with a figure that steps at every update.

@@ -33,7 +33,8 @@ Layout SubFormParadeSetting::Declare() {
                                .Bar(5)
                                .Padding({.left = 1, .top = 1})
                                .FillSelection(kSelectionYellow, {.left = 1, .top = 1})
-                               .KeepTopSelection();
+                               .KeepTopSelection()
+                               .Configure([](ScrollList& list) { list.IsKeyFocusSelectEnableOverAllNum_ = true; });
   return Layout()
       .SoftKeys(SOFT::DATA, SOFT::OK)
       .Children({
@@ -67,7 +68,10 @@ Layout SubFormParadeSetting::Declare() {
                   SeasonTabs([this](int season) {
                     return apdat_.GetParadeSetting(season).ParadeElementDataIds().Length() > 0;
                   }).Offset(25, -21),
-                  PopularityPlate(&popularity_, R::Num::IMG_NUM_8X10_Y_A),
+                  // The number stands 3 in from the plate's right edge, on its middle.
+                  PopularityPlate(
+                      &popularity_, R::Num::IMG_NUM_8X10_Y_A,
+                      {.captionX = 16, .iconX = -11, .numberX = 3, .numberY = 4, .numberAlign = MiddleRight}),
                   SeasonBanner().Offset(4, 28).Children({
                       Label(u"<0>のパレード", [this] { return SeasonName(); })
                           .Offset(28, 11)

@@ -32,12 +32,12 @@ Element MascotPortraitFrame() { return Box({Rgb(138, 217, 244), Rgb(248, 248, 24
 
 Element MascotPortraitSky() { return Gradient(Rgb(75, 217, 253), Rgb(183, 241, 254)); }
 
-Element MascotButton(Key::ID key, Bound<String> caption) {
+Element MascotButton(Key::ID key, Bound<String> caption, int captionY) {
   return Picture(R::Window::IMG_BUTTON_00)
       .Size(94, 24)
       .Button(key)
       .Children({
-          Label(std::move(caption)).Centered().OffsetY(-1).Color(9, 29, 58).TextAlign(Center),
+          Label(std::move(caption)).Centered().OffsetY(captionY).Color(9, 29, 58).TextAlign(Center),
       });
 }
 

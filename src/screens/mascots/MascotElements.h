@@ -15,7 +15,8 @@ Element MascotPlate();
 Element MascotPortraitFrame();
 Element MascotPortraitSky();
 // A captioned button of the usual size.
-Element MascotButton(Key::ID key, Bound<String> caption);
+// The caption lies `captionY` below the button's middle.
+Element MascotButton(Key::ID key, Bound<String> caption, int captionY = -1);
 
 // A parameter's icon and five-step gauge. The steps from `level` up to `raisedLevel` are highlighted.
 Element MascotParamIcon(int param);

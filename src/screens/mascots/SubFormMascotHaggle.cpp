@@ -21,21 +21,23 @@ using namespace layout;
 
 namespace {
 
-constexpr int kResultFrame = 24, kLoseFrame = 26, kWinFrame = 34, kEndingFrames = 8;
+// The verdict's remark stands between the result and the two endings, which are jumped to; play never reaches it.
+constexpr int kResultFrame = 24, kVerdictRemarkFrame = 25, kLoseFrame = 26, kWinFrame = 34, kEndingFrames = 8;
 constexpr int kStandardOffer = 1;
 
 Element GaugeStrip(int sourceY) { return Picture(R::Gauge::IMG_GAUGE_FAVOUR).Source(0, sourceY, -1, 25).Size(88, 25); }
 
 Element TalkingAssistant() { return Sprite(R::Ev::SEB_MASCOT_CHARA00).Size(30, 30).StepEvery(3); }
 
-Element ReactingAssistant(SebId sheet, int x, int firstFrame) {
+Element ReactingAssistant(SebId sheet, int x, int firstFrame, const bool* isTalking) {
   return Sprite(sheet)
       .Size(30, 30)
       .Align(BottomLeft)
       .Offset(x, 22)
       .StepEvery(2)
       .OnlyInKeys()
-      .Keys({KeyFrame(firstFrame, kEndingFrames)});
+      .Keys({KeyFrame(firstFrame, kEndingFrames)})
+      .HiddenIf(isTalking);
 }
 
 Element Heading(String text, int x) {
@@ -64,6 +66,7 @@ Layout SubFormMascotHaggle::Declare() {
                     MyFrameEvent(22).Named(Fukidashi1).Stop(),
                     MyFrameEvent(23).Named(Wait2).Stop(),
                     MyFrameEvent(kResultFrame).Named(Result).Stop(),
+                    MyFrameEvent(kVerdictRemarkFrame).Named(Fukidashi3).Stop(),
                     MyFrameEvent(kLoseFrame).Named(Lose),
                     MyFrameEvent(33).Named(EndLose).Stop(),
                     MyFrameEvent(kWinFrame).Named(Win),
@@ -92,7 +95,7 @@ Layout SubFormMascotHaggle::Declare() {
                           Appeals().Align(TopCenter).Offset(-2, 116).ShownIf(&q2Visible_),
                       }),
                   Guide().Align(TopCenter).OffsetY(198).ShownIf([this] { return q1Visible_ || q2Visible_; }),
-                  CloseUpStage().Offset(18, 28).ShownIf([this] { return IsCloseUp(); }),
+                  CloseUpStage().Offset(18, 28).Keys({KeyFrame(0).Y(27)}).ShownIf([this] { return IsCloseUp(); }),
                   Heading(u"相性", -24).ShownIf(&q2Visible_),
                   Heading(u"効果", -52).ShownIf(&q2Visible_),
               }),
@@ -137,10 +140,12 @@ Element SubFormMascotHaggle::WideStage() {
                   .Align(BottomLeft)
                   .Offset(-3, -6)
                   .Darken()
-                  .OnFrames({kResultFrame}),
-              ReactingAssistant(R::Com::SEB_CHARA_SAD, 12, kLoseFrame),
-              ReactingAssistant(R::Com::SEB_CHARA_JUMP, 13, kWinFrame),
+                  .OnFrames({kResultFrame})
+                  .HiddenIf(&evAnimeVisible_),
+              ReactingAssistant(R::Com::SEB_CHARA_SAD, 12, kLoseFrame, &evAnimeVisible_),
+              ReactingAssistant(R::Com::SEB_CHARA_JUMP, 13, kWinFrame, &evAnimeVisible_),
               FavourGauge().Align(TopCenter).OffsetY(10),
+              TalkingAssistant().Offset(-3, 74).Darken().ShownIf(&evAnimeVisible_),
           }),
       });
 }
@@ -149,7 +154,7 @@ Element SubFormMascotHaggle::CloseUpStage() {
   return Picture(R::Ev::IMG_MASCOT_EV_BG0)
       .Size(204, 110)
       .Children({
-          MascotFigure(&mascotImgId_).Scale(200).Align(BottomRight).Offset(15, 76).Mirrored().StepEvery(),
+          MascotFigure(&mascotImgId_).Scale(200).Align(BottomRight).Offset(15, 76).Mirrored().Darken().StepEvery(),
           Heart().Scale(200).Centered().Offset(70, 90),
           Picture(R::Ev::IMG_MASCOT_EV_BG1).Size(180, 30).OffsetY(77),
           Clip()
@@ -204,6 +209,7 @@ Element SubFormMascotHaggle::Offers() {
                   .Cell(203, 18)
                   .Visible(1, 3)
                   .FillSelection()
+                  .Leave(Directions{})
                   .InitialSelection(kStandardOffer))
       .Children({
           Number(R::Num::SEB_NUM_8X10, [this](int row) { return MoneyDigits(offers_.amounts[row]); })

@@ -21,7 +21,8 @@ class SubFormMascotHaggle : public LayoutForm {
     EndWin,
     EndLose,
     Fukidashi1,
-    Fukidashi2
+    Fukidashi2,
+    Fukidashi3
   };
 
   // The id of the first row of the appeals; those of the offers start at 0.

@@ -55,16 +55,22 @@ Layout SubFormMascotInfo::Declare() {
   });
 }
 
-Element SubFormMascotInfo::ZoneRibbon(int topColor, int iconX, int nameX) {
+Element SubFormMascotInfo::ZoneRibbon(int topColor, int iconX, int iconY, int nameX, int nameY) {
   return Gradient(topColor, Rgb(253, 89, 175))
       .Children({
           Sprite(R::Icon::SEB_ICO16X16_FACILITY)
               .Frame(&zoneFrame_)
               .Size(16, 16)
               .Align(MiddleLeft)
-              .OffsetX(iconX)
+              .Offset(iconX, iconY)
               .HiddenIf(&isSubMascot_),
-          Text(&zoneName_).Size(101, 10).Align(MiddleLeft).OffsetX(nameX).Font(10).White().HiddenIf(&isSubMascot_),
+          Text(&zoneName_)
+              .Size(101, 10)
+              .Align(MiddleLeft)
+              .Offset(nameX, nameY)
+              .Font(10)
+              .White()
+              .HiddenIf(&isSubMascot_),
           Text(u"サブマスコット").Size(101, 10).Centered().Font(10).White().TextAlign(Center).ShownIf(&isSubMascot_),
       });
 }
@@ -93,7 +99,7 @@ Element SubFormMascotInfo::ContractedCard() {
           .Size(229, 155)
           .OffsetY(27)
           .Children({
-              ZoneRibbon(Rgb(255, 144, 206), 3, 20).Size(131, 17).Align(TopRight).Offset(-7, 5),
+              ZoneRibbon(Rgb(255, 144, 206), 3, 0, 20, 1).Size(131, 17).Align(TopRight).Offset(-7, 5),
               Group().Size(131, 20).Align(TopRight).Offset(-7, 23).Children({
                   Text(u"給料").Size(50, 15).Offset(17, 2).Color(kInk).TextAlign(Center),
                   Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-6, -6),
@@ -108,14 +114,7 @@ Element SubFormMascotInfo::ContractedCard() {
                       Digits(&stockNum_).Align(MiddleLeft).Offset(74, -4),
                   }),
               Box({kWhite}).Size(131, 70).Align(TopRight).Offset(-7, 44).OnFrames({Contracted}).Children(paramRows),
-              Text(&explain_)
-                  .Size(216, 23)
-                  .Align(BottomCenter)
-                  .OffsetY(-9)
-                  .Font(10)
-                  .LineSpace(2)
-                  .Color(kInk)
-                  .TextAlign(Center),
+              Text(&explain_).Size(216, 23).Align(BottomCenter).OffsetY(-9).Font(10).Color(kInk).TextAlign(Center),
               ParentPanel().Offset(117, 50).OnFrames({SubMascot}),
           }),
   });
@@ -209,7 +208,7 @@ Element SubFormMascotInfo::CandidateCard() {
               Text(u"契約金ｸﾗｽ").Size(64, 12).Offset(10, 4).Color(kInk).TextAlign(Center),
               Picture(R::Icon::IMG_ICO16X16_CONTRACT).Size(16, 16).Offset(-3, 3),
           }),
-          ZoneRibbon(Rgb(250, 141, 202), 1, 19).Size(103, 17).Align(TopRight).Offset(-118, -20),
+          ZoneRibbon(Rgb(250, 141, 202), 1, -1, 19, 0).Size(103, 17).Align(TopRight).Offset(-118, -20),
           RivalBox().Offset(145, 104),
           ParentButton().Offset(15, 95).ShownIf(&parentButtonVisible_),
       });

@@ -48,7 +48,8 @@ class SubFormMascotInfo : public LayoutForm {
   Element CandidateCard();
   Element RivalBox();
   Element ParentButton();
-  Element ZoneRibbon(int topColor, int iconX, int nameX);
+  // The icon and the name lie `iconY` and `nameY` below the ribbon's middle.
+  Element ZoneRibbon(int topColor, int iconX, int iconY, int nameX, int nameY);
 };
 
 }  // namespace merrow

@@ -62,46 +62,52 @@ Layout SubFormMascotRaffle::Declare() {
       });
 }
 
+// Only the straw is cut off at the backdrop's edges: the mascot steps in from beyond the right one.
 Element SubFormMascotRaffle::Stage() {
-  return Clip().Size(206, 93).Children({
-      Picture(R::Ev::IMG_EVENT_BG01).Unscaled(),
-      Party(0, 101),
-      Party(1, 57),
-      Party(2, 16),
-      MascotFigure(&mascotImgId_)
-          .Align(BottomRight)
-          .Offset(5, 38)
-          .Mirrored()
-          .StepEvery()
-          .Keys({
-              KeyFrame(0).X(11),
-              KeyFrame(1, 10).Eased().X(-38),
-              KeyFrame(11, 10).Eased().X(-88),
-              KeyFrame(21, 10).Eased().X(-123),
-              KeyFrame(31, 27).Eased(),
+  return Picture(R::Ev::IMG_EVENT_BG01)
+      .Size(206, 93)
+      .Unscaled()
+      .Children({
+          Party(0, 101),
+          Party(1, 57),
+          Party(2, 16),
+          MascotFigure(&mascotImgId_)
+              .Align(BottomRight)
+              .Offset(5, 38)
+              .Mirrored()
+              .StepEvery()
+              .Keys({
+                  KeyFrame(0).X(11),
+                  KeyFrame(1, 10).Eased().X(-38),
+                  KeyFrame(11, 10).Eased().X(-88),
+                  KeyFrame(21, 10).Eased().X(-123),
+                  KeyFrame(31, 27).Eased(),
+              }),
+          Curtain()
+              .ShownIf(&isChoosing_)
+              .Children({
+                  Picture(R::Ev::IMG_MASCOT_LOTTERYBOX)
+                      .Size(57, 34)
+                      .Scale(200)
+                      .Offset(46, 25)
+                      .Children({Straw(1, 67), Straw(0, 40), Straw(2, 54)}),
+              }),
+          Placard(0, 103, 5, 116),
+          Placard(1, 59, 4, 120),
+          Placard(2, 18, 4, 124),
+          Curtain().OnlyInKeys().Keys({KeyFrame(58, 42)}),
+          Clip().Size(206, 93).Centered().Children({
+              Sprite(R::Ev::SEB_MASCOT_RESULT_2)
+                  .Frame(&raffleFrame_)
+                  .Size(50, 160)
+                  .Scale(50)
+                  .Align(BottomCenter)
+                  .OffsetY(4)
+                  // Out of its keys its red top would lie on the stage's floor, so it is not drawn.
+                  .OnlyInKeys()
+                  .Keys({KeyFrame(58).Y(80), KeyFrame(59, 19).Eased(), KeyFrame(78, 22)}),
           }),
-      Curtain()
-          .ShownIf(&isChoosing_)
-          .Children({
-              Picture(R::Ev::IMG_MASCOT_LOTTERYBOX)
-                  .Size(57, 34)
-                  .Scale(200)
-                  .Offset(46, 25)
-                  .Children({Straw(1, 67), Straw(0, 40), Straw(2, 54)}),
-          }),
-      Placard(0, 103, 5, 116),
-      Placard(1, 59, 4, 120),
-      Placard(2, 18, 4, 124),
-      Curtain().OnlyInKeys().Keys({KeyFrame(58, 42)}),
-      Sprite(R::Ev::SEB_MASCOT_RESULT_2)
-          .Frame(&raffleFrame_)
-          .Size(50, 160)
-          .Scale(50)
-          .Align(BottomCenter)
-          .OffsetY(4)
-          .OnlyInKeys()
-          .Keys({KeyFrame(58).Y(80), KeyFrame(59, 19).Eased(), KeyFrame(78, 22)}),
-  });
+      });
 }
 
 Element SubFormMascotRaffle::Party(int place, int x) {

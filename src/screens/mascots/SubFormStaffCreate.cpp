@@ -46,7 +46,7 @@ Layout SubFormStaffCreate::Declare() {
           ScreenWindow({.title = u"マスコット", .picture = R::Window::IMG_WINDOW_NINE_SLICE_00, .stretch = true})
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00).Size(225, 160).Offset(8, 29).Children(panel),
-                  MascotButton(kOkKey, u"OK")
+                  MascotButton(kOkKey, u"OK", /*captionY=*/0)
                       .Centered()
                       .OffsetY(94)
                       .TouchMargin(20, 6, 22, 34)

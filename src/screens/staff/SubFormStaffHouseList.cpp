@@ -46,7 +46,7 @@ Layout SubFormStaffHouseList::Declare() {
               Box({kWhite})
                   .Size(220, 30)
                   .Align(BottomCenter)
-                  .OffsetY(-4)
+                  .OffsetY(-3)
                   .Children({
                       Text(&hintText_).Size(187, 11).Offset(1, 10).Font(11).TextAlign(Center),
                       AssistantFace(26, -2).Centered().Offset(90, 2),
