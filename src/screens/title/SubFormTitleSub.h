@@ -17,6 +17,8 @@ class SubFormTitleSub : public SubFormTitle {
   void Draw(Graphics& g) override;
   bool OnTouch(Key::ID key) override;
   using SubFormTitle::OnTouch;
+  // Its pictures come from its own packs; the screens over it draw from the pages.
+  bool DrawsFromAtlasPages() const override { return false; }
 
   // For when another language has been chosen: asks the player to start the game again, and then ends it.
   void RequestRestart();
