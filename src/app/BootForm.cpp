@@ -25,7 +25,6 @@
 #include "park/state/Res.h"
 #include "park/state/SaveIndex.h"
 #include "park/state/SavedRecord.h"
-#include "park/systems/SeasonImageChangeSystem.h"
 #include "park/tables/Data.h"
 #include "park/util/AnalyticsSender.h"
 #include "park/util/MyConfig.h"
@@ -61,9 +60,8 @@ Bytes ReadAtlasPicture(int index) {
   return folder.GetData(AtlasFile(R::Res::ImageAtlasSettings[index].id, u".png"));
 }
 
-// A page of the size that the file's header gives, whose pixels are decoded from the file when they are first wanted,
-// or at once on a helper of its own with `decodeNow`.
-Ref<Texture> MakePage(int index, const Bytes& file, bool decodeNow) {
+// A page of the size that the file's header gives, whose pixels are decoded from the file when they are first wanted.
+Ref<Texture> MakePage(int index, const Bytes& file) {
   const auto [width, height] = Image::GetAreaSize(file);
   if (width < 1 || height < 1) {
     throw FormatException(
@@ -75,7 +73,6 @@ Ref<Texture> MakePage(int index, const Bytes& file, bool decodeNow) {
   // (ImageAtlas::Load), which its decoding then writes or gives back.
   page->AllowFewerBitsOnGpu();
   page->AllowIndicesOnGpu();
-  if (decodeNow) page->DecodeAhead();
   return page;
 }
 
@@ -91,13 +88,6 @@ AtlasPageTimes ReadPageTimes(const JarInflater& folder, int id) {
   }
 }
 
-// Whether the page is drawn before the park's clock can ask for it: by the title and the loading screens, which draw
-// from the pages of every time, or in a new park's first hours.
-bool IsDrawnFirst(const AtlasPageTimes& page) {
-  const AtlasPageTimes first = SeasonImageChangeSystem::FirstHoursOfNewPark();
-  return ImageAtlasManager::CareOf(page, first, first) != ImageAtlasManager::PageCare::LetGoWhenIdle;
-}
-
 int CountLoadingSteps() {
   const int atlases = MyConfig::LOAD_ATLAS ? std::ssize(R::Res::ImageAtlasSettings) : 0;
   return 1 + atlases + std::ssize(R::Res::kScreenPacks) + Data::num + std::ssize(R::Res::kParkPacks);
@@ -111,7 +101,7 @@ BootForm::~BootForm() = default;
 
 bool BootForm::Init() {
   MyFormBase::Init();
-  StartDecodingAtlases();
+  StartReadingAtlases();
   for (const std::span<const int> packs :
        {std::span<const int>(R::Res::kScreenPacks), std::span<const int>(R::Res::kParkPacks)}) {
     for (const int id : packs) {
@@ -252,7 +242,7 @@ void BootForm::SaveSystemIfWritable() {
 void BootForm::Load() {
   apdat_.InitImageAnimations();
   ++loadCnt_;
-  if (MyConfig::LOAD_ATLAS) QueueLoad([this, decoding = atlasDecoding_] { LoadAtlases(*decoding); });
+  if (MyConfig::LOAD_ATLAS) QueueLoad([this, reading = atlasReading_] { LoadAtlases(*reading); });
   QueuePacks(R::Res::kScreenPacks);
   // The tables need none of the packs, so they are read while the workers load them.
   try {
@@ -273,10 +263,10 @@ void BootForm::Load() {
       kQueueOnly);
 }
 
-// The pages of one boot's atlases, their hints and when each can be drawn, handed from the decoder to the loader, which
-// joins the decoder first, with the files that the pages were made from, for their headers.
-struct BootForm::AtlasDecoding {
-  Ref<JThread> decoder;
+// The pages of one boot's atlases, their hints and when each can be drawn, handed from the reader to the loader, which
+// joins the reader first, with the files that the pages were made from, for their headers.
+struct BootForm::AtlasReading {
+  Ref<JThread> reader;
   List<Bytes> files;
   List<Ref<Texture>> pages;
   List<AtlasPageTimes> times;
@@ -284,42 +274,42 @@ struct BootForm::AtlasDecoding {
   std::exception_ptr failure;
 };
 
-// Decoding the atlas pages takes longer than anything else at the start, and needs nothing that the form sets up, so
-// it begins before the saves are read. A page takes its size from its file's header, which is all that the packs need
-// of it: the pages that the title, the loading screens and a new park's first hours draw are decoded on helpers, one
-// page each, while the packs load; the others decode when the park's clock first asks for them, as a page that has
-// let its pixels go does (ImageAtlasManager::TendPages). A draw that comes before a page's decoding has ended waits
-// for it. The hints are read here too, once the decodings have begun, so that the main thread only places them.
-void BootForm::StartDecodingAtlases() {
+// Reading the atlas pages' files and hints needs nothing that the form sets up, so it begins before the saves are read.
+// A page takes its size from its file's header, which is all that the packs need of it; its pixels stay in the file.
+// Neither the boot screen nor the title draws from a page, so none is decoded here: the pages come back once a screen
+// that may draw them is on top, as the save-slot list and the loading screen on the way to a park are, one at a time
+// on a helper and sent to the GPU a slice a frame, or beside the park's load, as a page that has let its pixels go does
+// (ImageAtlasManager::TendPages and SetClockAndReadyPages). A draw that comes first decodes its page itself.
+void BootForm::StartReadingAtlases() {
   if (!MyConfig::LOAD_ATLAS) return;
-  atlasDecoding_ = std::make_shared<AtlasDecoding>();
-  atlasDecoding_->decoder = New<JThread>([decoding = atlasDecoding_] {
+  atlasReading_ = std::make_shared<AtlasReading>();
+  atlasReading_->reader = New<JThread>([reading = atlasReading_] {
     try {
       const JarInflater folder(R::Res::FOLDER_LIST[R::Res::IMAGE_ATLAS]);
       for (int i = 0; i < std::ssize(R::Res::ImageAtlasSettings); ++i) {
-        decoding->files.Add(ReadAtlasPicture(i));
-        decoding->times.Add(ReadPageTimes(folder, R::Res::ImageAtlasSettings[i].id));
-        decoding->pages.Add(MakePage(i, decoding->files[i], IsDrawnFirst(decoding->times[i])));
+        reading->files.Add(ReadAtlasPicture(i));
+        reading->times.Add(ReadPageTimes(folder, R::Res::ImageAtlasSettings[i].id));
+        reading->pages.Add(MakePage(i, reading->files[i]));
       }
       for (const auto& atlas : R::Res::ImageAtlasSettings) {
-        decoding->hints.push_back(
+        reading->hints.push_back(
             ImageAtlas::ReadHint(StringUtil::GetString(folder.GetData(AtlasFile(atlas.id, u".txt")))));
       }
     } catch (const std::exception&) {
-      decoding->failure = std::current_exception();
+      reading->failure = std::current_exception();
     }
   });
-  atlasDecoding_->decoder->Start();
+  atlasReading_->reader->Start();
 }
 
-void BootForm::LoadAtlases(AtlasDecoding& decoding) {
+void BootForm::LoadAtlases(AtlasReading& reading) {
   const auto& settings = R::Res::ImageAtlasSettings;
-  decoding.decoder->Join();
-  if (decoding.failure) std::rethrow_exception(decoding.failure);
-  const List<Bytes> files = std::exchange(decoding.files, {});
-  const List<Ref<Texture>> pages = std::exchange(decoding.pages, {});
-  const List<AtlasPageTimes> times = std::exchange(decoding.times, {});
-  std::vector<ImageAtlas::Hint> hints = std::exchange(decoding.hints, {});
+  reading.reader->Join();
+  if (reading.failure) std::rethrow_exception(reading.failure);
+  const List<Bytes> files = std::exchange(reading.files, {});
+  const List<Ref<Texture>> pages = std::exchange(reading.pages, {});
+  const List<AtlasPageTimes> times = std::exchange(reading.times, {});
+  std::vector<ImageAtlas::Hint> hints = std::exchange(reading.hints, {});
   // As many atlases to a visit to the main thread as a loading slice allows, in their order.
   ResourceManager::StartAsyncTask(ResourceManager::YieldTime(), [&](int i) {
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
@@ -410,33 +400,13 @@ void BootForm::_update() {
   if (state == STATE_START_LOAD2) {
     state_ = STATE_LOAD2;
     QueuePacks(R::Res::kParkPacks);
-  } else if (state == STATE_LOAD2 && loadingCount_ == 0 && TakeTitlePages()) {
+  } else if (state == STATE_LOAD2 && loadingCount_ == 0) {
     // Loads after the start ask the atlases themselves, which may have changed by then.
     AtlasHoldings::SetCurrent(nullptr);
     ConnectForm::Reset();
     if (state_.compare_exchange_strong(state, STATE_WAIT)) ServeLoads(false);  // Unless the last pack has just failed.
   } else if (state == STATE_WAIT && ++wait_ == kFullGaugeSteps + 1) {
     formMan_.ChangeCurrentForm(New<SubFormTitleSub>());
-  }
-}
-
-// The pages of every time, which the title draws, take what their decoding has made by now, or wait for it
-// if it has not ended, which it normally has long before the last pack. One whose decoding failed is decoded again
-// here, which throws what went wrong, so that a damaged page ends the boot as a damaged pack does.
-bool BootForm::TakeTitlePages() {
-  if (!MyConfig::LOAD_ATLAS) return true;
-  try {
-    const ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
-    for (const auto& setting : R::Res::ImageAtlasSettings) {
-      const ImageAtlas* atlas = setting.id < atlases.GetAtlasCount() ? atlases.GetAtlas(setting.id) : nullptr;
-      Image* picture = atlas && atlas->Times().IsAlways() ? atlas->GetImage() : nullptr;
-      Texture* page = picture ? picture->GetImage() : nullptr;
-      if (page && !page->IsOnGpu() && !page->HoldsPixels()) page->BringBack();
-    }
-    return true;
-  } catch (const std::exception& error) {
-    Fail(error);
-    return false;
   }
 }
 

@@ -25,12 +25,14 @@ class BootForm : public MyFormBase {
   bool Update() override;
   void Draw(Graphics& g) override;
   bool Finish() override;
+  // The boot screen draws from its own pack alone.
+  bool DrawsFromAtlasPages() const override { return false; }
 
   // Whether a worker still loads: the loader itself, or a pack that it queued.
   bool IsLoaderBusy() const { return loaderRunning_ || loadingCount_ > 0; }
 
  private:
-  struct AtlasDecoding;
+  struct AtlasReading;
 
   void OpenSystemSave();
   void InitApp();
@@ -42,13 +44,12 @@ class BootForm : public MyFormBase {
   void Run();
   void Load();
   void SaveSystemIfWritable();
-  void StartDecodingAtlases();
-  void LoadAtlases(AtlasDecoding& decoding);
+  void StartReadingAtlases();
+  void LoadAtlases(AtlasReading& reading);
   void QueueLoad(std::function<void()> load);
   void QueuePacks(std::span<const int> packs);
   void WaitForQueuedLoads();
   void Fail(const std::exception& error);
-  bool TakeTitlePages();
 
   // While the packs load, the frame loop serves the workers for what is left of each frame (the framework's fast
   // loader), so that a pack's last visit to the main thread and the next pack's first follow each other within a
@@ -73,7 +74,7 @@ class BootForm : public MyFormBase {
   std::mutex failureLock_;
   std::exception_ptr e_;  // The first failure.
   Ref<SubFormBootSub> bootSubForm_;
-  std::shared_ptr<AtlasDecoding> atlasDecoding_;
+  std::shared_ptr<AtlasReading> atlasReading_;
 };
 
 }  // namespace merrow

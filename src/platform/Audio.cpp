@@ -88,7 +88,14 @@ std::unique_ptr<Audio>& Installed() {
 
 }  // namespace
 
-AudioClip::AudioClip(std::vector<uint8_t> file) : file_(std::move(file)), seconds_(VorbisDecoder(file_).Seconds()) {}
+AudioClip::AudioClip(std::vector<uint8_t> file)
+    : read_(std::move(file)), file_(read_), seconds_(VorbisDecoder(file_).Seconds()) {}
+
+// Finding the length reads the headers and a few pages near the end, which a voice reads again when it plays.
+AudioClip::AudioClip(MappedFile file)
+    : mapped_(std::move(file)), file_(mapped_.Bytes()), seconds_(VorbisDecoder(file_).Seconds()) {
+  mapped_.LetPagesGo();
+}
 
 Audio& Audio::Current() {
   if (!Installed()) Installed() = CreateSilent();

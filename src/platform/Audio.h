@@ -5,19 +5,25 @@
 #include <span>
 #include <vector>
 
+#include "platform/MappedFile.h"
+
 namespace velmo {
 
-// An Ogg Vorbis file in memory. It stays compressed; a voice decodes it while playing.
+// An Ogg Vorbis file, read into memory or mapped from the disc. It stays compressed; a voice decodes it while playing,
+// so of a mapped file only the headers are read before it first plays.
 class AudioClip {
  public:
-  // Throws std::runtime_error when the file is not a readable sound.
+  // Both throw std::runtime_error when the file is not a readable sound.
   explicit AudioClip(std::vector<uint8_t> file);
+  explicit AudioClip(MappedFile file);
 
   std::span<const uint8_t> File() const { return file_; }
   double Seconds() const { return seconds_; }
 
  private:
-  std::vector<uint8_t> file_;
+  std::vector<uint8_t> read_;
+  MappedFile mapped_;
+  std::span<const uint8_t> file_;
   double seconds_ = 0;
 };
 

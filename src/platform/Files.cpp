@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "platform/FileWriteError.h"
 
@@ -188,6 +190,41 @@ std::optional<std::vector<uint8_t>> Files::Read(const Path& file) {
   }
   bytes.resize(filled);
   return bytes;
+}
+
+std::optional<MappedFile> Files::Map(const Path& file) {
+  if (!IsFile(file)) return std::nullopt;
+  const Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in.IsOpen() && errno == ENOENT) return std::nullopt;
+  struct stat status;
+  if (!in.IsOpen() || ::fstat(in.Get(), &status) != 0) Fail("cannot open", file);
+  // An empty file has nothing to map; the mapping outlives the descriptor.
+  const auto size = static_cast<size_t>(status.st_size);
+  if (size == 0) return MappedFile();
+  void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, in.Get(), 0);
+  if (data == MAP_FAILED) Fail("cannot map", file);
+  return MappedFile(static_cast<const uint8_t*>(data), size);
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+  if (this != &other) {
+    this->~MappedFile();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+void MappedFile::LetPagesGo() const {
+  // Nothing here is ever written, so the pages given back are the file's own.
+  if (data_) ::madvise(const_cast<uint8_t*>(data_), size_, MADV_DONTNEED);
+}
+
+MappedFile::~MappedFile() {
+  if (data_) ::munmap(const_cast<uint8_t*>(data_), size_);
 }
 
 std::optional<std::string> Files::ReadText(const Path& file) {

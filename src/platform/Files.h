@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/MappedFile.h"
+
 namespace velmo {
 
 /// Whole files, and the two folders that the game lives in. Usable from any thread.
@@ -33,6 +35,8 @@ class Files {
   static bool IsFolder(const Path& path);
   static std::optional<int64_t> Size(const Path& file);
   static std::optional<std::vector<uint8_t>> Read(const Path& file);
+  /// The file's bytes as Read gives them, mapped rather than read (MappedFile).
+  static std::optional<MappedFile> Map(const Path& file);
   static std::optional<std::string> ReadText(const Path& file);
   /// Every file below the folder, as sorted "/"-separated paths relative to it.
   static std::vector<std::string> List(const Path& folder);

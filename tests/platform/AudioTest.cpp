@@ -5,7 +5,9 @@
 
 #include "platform/Audio.h"
 #include "platform/AudioMixer.h"
+#include "platform/Files.h"
 #include "support/PackBuilder.h"
+#include "support/TempPlayerFolder.h"
 
 namespace velmo {
 namespace {
@@ -44,9 +46,36 @@ TEST(AudioTest, VoiceResamplesSeeksLoopsAndEnds) {
   EXPECT_EQ(Peak(mixer, 0.1), 0);
 }
 
+// A clip mapped from its file sounds sample for sample as one read whole, from its start and from a position.
+TEST(AudioTest, MappedClipPlaysAsTheFileReadWhole) {
+  const TempPlayerFolder folder;
+  const std::vector<uint8_t> sound = Tone(1.5);
+  Files::Write(folder.Path() / "tone.ogg", sound);
+  const auto read = std::make_shared<AudioClip>(sound);
+  const auto mapped = std::make_shared<AudioClip>(*Files::Map(folder.Path() / "tone.ogg"));
+  EXPECT_EQ(mapped->Seconds(), read->Seconds());
+
+  for (const float start : {0.0f, 0.9f}) {
+    std::vector<std::vector<float>> heard;
+    for (const auto& clip : {read, mapped}) {
+      AudioMixer mixer(kRate);
+      const auto voice = mixer.CreateVoice();
+      voice->SetClip(clip);
+      voice->SetPosition(start);
+      voice->Play();
+      std::vector<float> samples(static_cast<size_t>(2 * kRate) * AudioMixer::kChannels);
+      mixer.Mix(samples);
+      heard.push_back(std::move(samples));
+    }
+    EXPECT_EQ(heard[0], heard[1]) << start;
+    EXPECT_GT(std::ranges::max(heard[1]), 0.1f) << start;
+  }
+}
+
 TEST(AudioTest, DamagedSoundIsRefusedOrPlaysToAnEnd) {
   const std::vector<uint8_t> sound = Tone(3);
-  EXPECT_THROW(AudioClip({}), std::runtime_error);
+  EXPECT_THROW(AudioClip(std::vector<uint8_t>{}), std::runtime_error);
+  EXPECT_THROW(AudioClip(MappedFile{}), std::runtime_error);
   AudioMixer mixer(kRate);
   const auto voice = mixer.CreateVoice();
   for (size_t at = 0; at < sound.size(); at += sound.size() / 40) {

@@ -48,6 +48,29 @@ TEST(Files, ListsNestedFilesAndTreatsFoldersAsMissingFiles) {
   EXPECT_FALSE(Files::Size(player.Path() / "b/below"));
 }
 
+TEST(Files, MapsWhatReadGivesAndNothingForAMissingFileOrAFolder) {
+  const TempPlayerFolder player;
+  std::string bytes(3 * 4096 + 7, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31);
+  Files::WriteText(player.Path() / "sound.ogg", bytes);
+  Files::WriteText(player.Path() / "empty", "");
+  Files::WriteText(player.Path() / "folder/inside", "x");
+
+  for (const char* name : {"sound.ogg", "empty"}) {
+    std::optional<MappedFile> mapped = Files::Map(player.Path() / name);
+    ASSERT_TRUE(mapped) << name;
+    // The mapping moves with its owner and stays whole.
+    const MappedFile kept = std::move(*mapped);
+    EXPECT_TRUE(mapped->Bytes().empty());
+    EXPECT_TRUE(std::ranges::equal(kept.Bytes(), *Files::Read(player.Path() / name))) << name;
+    // Pages given back are read again from the file.
+    kept.LetPagesGo();
+    EXPECT_TRUE(std::ranges::equal(kept.Bytes(), *Files::Read(player.Path() / name))) << name;
+  }
+  EXPECT_FALSE(Files::Map(player.Path() / "missing"));
+  EXPECT_FALSE(Files::Map(player.Path() / "folder"));
+}
+
 TEST(Files, RemovesOnlyTheUnfinishedFilesThatNoWriterHolds) {
   namespace fs = std::filesystem;
   const TempPlayerFolder player;

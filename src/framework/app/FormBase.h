@@ -51,6 +51,9 @@ class FormBase : public Object, public TouchValueAccessor, public IComponentCont
   virtual bool IsShowLowerForm() { return false; }
   // The form is laid out by the screen declarations. Their base class answers true.
   virtual bool HasFormEditorLayout() const { return false; }
+  // False for a form that draws from none of the ready-made atlas pages: while it is on top, they wait in their files
+  // rather than in memory or on the GPU (ImageAtlasManager::SetPagesWanted).
+  virtual bool DrawsFromAtlasPages() const { return true; }
 
   int GetTouchValue(int /*type*/, int /*index*/) override { return 0; }
   void SetTouchValue(int /*type*/, int /*value*/) override {}

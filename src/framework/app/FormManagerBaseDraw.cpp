@@ -89,7 +89,9 @@ void FormManagerBase::OnDraw() {
     if (surfaces) surfaces->DoAdjustSurfaceLayout();
     canvas.PaintScreen([&](Graphics& g) { Paint(g, surfaces); });
     Image::UnuseExpirationImages();
-    ImageAtlasManager::GetInstance().TendPages();
+    ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+    atlases.SetPagesWanted(GetTopForm()->DrawsFromAtlasPages());
+    atlases.TendPages();
   }
   releaseTopForm.Dismiss();
   MarkPainted();

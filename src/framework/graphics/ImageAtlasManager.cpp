@@ -149,7 +149,7 @@ void ImageAtlasManager::TendPages() {
 }
 
 bool ImageAtlasManager::IsNeeded(const ImageAtlas& atlas) const {
-  return CareOf(atlas.Times(), now_, soon_) != PageCare::LetGoWhenIdle;
+  return pagesWanted_ && CareOf(atlas.Times(), now_, soon_) != PageCare::LetGoWhenIdle;
 }
 
 // Until the GPU holds a page whole, its decoded pixels are held beside the part of its copy that has been sent; a

@@ -43,6 +43,11 @@ class ImageAtlasManager {
   // What the clock allows now, and what it will allow soon. Until it is told, only pages of every time are kept.
   void SetClock(const AtlasPageTimes& now, const AtlasPageTimes& soon);
   const AtlasPageTimes& Now() const { return now_; }
+  // Whether the screen on top can draw from the pages at all. While it cannot, as the title cannot, no page is kept or
+  // prepared, not even one of every time: a page that has not come back waits in its file, and one that has lets its
+  // copies go once idle. A draw still brings back the page it needs. Wanted until said otherwise.
+  void SetPagesWanted(bool wanted) { pagesWanted_ = wanted; }
+  bool PagesWanted() const { return pagesWanted_; }
   // When the pictures of atlas `id` can be drawn; nothing happens for an id without an atlas.
   void SetPageTimes(int id, const AtlasPageTimes& times);
   // Once a frame, after drawing. Lets the pages go that are not needed and have been idle (ImageAtlas::LetGoWhenIdle),
@@ -82,7 +87,7 @@ class ImageAtlasManager {
  private:
   // Ids come from list files; a larger one is taken for damage.
   static constexpr int kMaxId = 4095;
-  // Whether the clock allows the atlas's page now or soon.
+  // Whether the screen on top may draw from pages and the clock allows the atlas's page now or soon.
   bool IsNeeded(const ImageAtlas& atlas) const;
   // From the start of its decoding ahead until the GPU holds it whole; a page that is not needed, only while it
   // decodes, since its rows are sent no longer.
@@ -105,6 +110,7 @@ class ImageAtlasManager {
   bool loadAtlas_ = false;
   bool isAtlasLoading_ = false;
   bool lockApply_ = false;
+  bool pagesWanted_ = true;
   AtlasPageTimes now_ = AtlasPageTimes::Never();
   AtlasPageTimes soon_ = AtlasPageTimes::Never();
 };

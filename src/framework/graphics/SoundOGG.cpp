@@ -17,14 +17,15 @@ namespace {
 constexpr String kAssetPrefix = u"Data/";
 constexpr int kEditorVolumePercent = 10;
 
-// Sound files lie loose and unscrambled in the asset folder. The name comes from a list file, and must stay in there.
-std::vector<uint8_t> ReadClipFile(const String& file) {
+// Sound files lie loose and unscrambled in the asset folder, which the game never writes, so they are mapped rather
+// than read: a clip holds only what it has played lately. The name comes from a list file, and must stay in there.
+MappedFile MapClipFile(const String& file) {
   const String inside = file.StartsWith(kAssetPrefix) ? file.Substring(kAssetPrefix.Length()) : file;
   const Files::Path path = Files::Path(inside.ToUtf8()).lexically_normal().replace_extension(".ogg");
   if (path.is_absolute() || *path.begin() == "..") throw FileNotFoundException(file);
-  auto bytes = CallPlatform<IOException>([&] { return Files::Read(Files::AssetFolder() / path); });
-  if (!bytes) throw FileNotFoundException(file);
-  return std::move(*bytes);
+  auto mapped = CallPlatform<IOException>([&] { return Files::Map(Files::AssetFolder() / path); });
+  if (!mapped) throw FileNotFoundException(file);
+  return std::move(*mapped);
 }
 
 // From a volume of 0 to 255 to a factor of 0 to 1.
@@ -38,7 +39,7 @@ float Loudness(int volume) {
 }  // namespace
 
 Ref<SoundOGG> SoundOGG::Load(const String& file) {
-  auto clip = CallPlatform<FormatException>([&] { return std::make_shared<const AudioClip>(ReadClipFile(file)); });
+  auto clip = CallPlatform<FormatException>([&] { return std::make_shared<const AudioClip>(MapClipFile(file)); });
   return New<SoundOGG>(std::move(clip), SoundPlayer::TYPE_SE, SoundPlayer::LOOP_NONE);
 }
 

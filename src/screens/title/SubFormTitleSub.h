@@ -19,6 +19,8 @@ class SubFormTitleSub : public SubFormTitle {
   using SubFormTitle::OnTouch;
   // The language button takes its touches first.
   bool OnTouchEvent(TouchEvent& e) override;
+  // Its pictures come from its own packs; the screens over it draw from the pages.
+  bool DrawsFromAtlasPages() const override { return false; }
 
   // For when another language has been chosen: asks the player to start the game again, and then ends it.
   void RequestRestart();

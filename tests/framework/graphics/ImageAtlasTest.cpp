@@ -25,6 +25,7 @@ class ImageAtlasTest : public GpuFixture {
   ~ImageAtlasTest() override {
     atlases_.Dispose();
     atlases_.SetClock(AtlasPageTimes::Never(), AtlasPageTimes::Never());
+    atlases_.SetPagesWanted(true);
   }
 
   void LetFramesPass(int frames) {
@@ -574,6 +575,26 @@ TEST_F(ImageAtlasTest, APageOfEveryTimeStaysBeforeTheClockIsKnown) {
   Texture& page = LoadPage(4, AtlasPageTimes::Always());
   LetFramesPass(2 * ImageAtlas::kIdleFrames);
   EXPECT_TRUE(page.IsOnGpu());
+}
+
+// While the screen on top draws from no page, as the title, even a page of every time waits in its file: it lets its
+// copies go once idle and is not brought back until a screen that may draw from it is on top. A draw still can.
+TEST_F(ImageAtlasTest, APageOfEveryTimeWaitsInItsFileWhileNoPageIsWanted) {
+  Texture& page = LoadPage(4, AtlasPageTimes::Always());
+  ResourceManager resources;
+  resources.Load(APicturePack());
+  atlases_.SetPagesWanted(false);
+  LetFramesPass(ImageAtlas::kIdleFrames + 3);
+  EXPECT_FALSE(page.IsOnGpu());
+  EXPECT_FALSE(page.HoldsPixels() || page.IsDecodingAhead());
+
+  atlases_.SetPagesWanted(true);
+  TendUntilOnGpu(page);
+  atlases_.SetPagesWanted(false);
+  LetFramesPass(ImageAtlas::kIdleFrames + 1);
+  ASSERT_FALSE(page.HoldsPixels() || page.IsOnGpu());
+  EXPECT_EQ(DrawnPicture(resources), Rows{"RR."});
+  resources.Dispose();
 }
 
 TEST_F(ImageAtlasTest, ADrawDuringTheDecodingAheadWaitsForItAndOneBetweenUploadSlicesSendsTheRest) {

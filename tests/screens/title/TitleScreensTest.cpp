@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <thread>
 #include <vector>
@@ -303,8 +304,9 @@ TEST_P(DamagedTablesTest, SaysSoAndEndsOrHandsTheFailureToSupport) {
 INSTANTIATE_TEST_SUITE_P(Pound, DamagedTablesTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Held" : "NotHeld"; });
 
-// The start decodes only the pages that a new park's first hours draw. A park continued in winter draws winter's in its
-// first frame: they come back on helpers while the loading screen is up, and no frame stands still to decode them.
+// The start decodes no page. A park continued in winter draws winter's in its first frame: they come back on helpers
+// while the loading screen is up, and no frame from then on stands still to decode them. (The save-slot list, which
+// draws from two pages of every time, decodes those as it opens.)
 TEST(ContinuedParkTest, FindsThePagesOfItsSeasonReadyAtItsFirstFrame) {
   constexpr int kFirstFrames = 30;
   constexpr int kMorning = 10;
@@ -321,11 +323,45 @@ TEST(ContinuedParkTest, FindsThePagesOfItsSeasonReadyAtItsFirstFrame) {
   ImageAtlasManager::GetInstance().SetClock(AtlasPageTimes::Never(), AtlasPageTimes::Never());
   Player player(options);
   const int64_t decoded = velmo::Texture::RedecodeCount();
-  const int64_t decodedInPlace = velmo::Texture::RedecodeInPlaceCount();
+  std::optional<int64_t> decodedInPlace;
+  player.SetFrameHook([&] {
+    if (!decodedInPlace && player.TopFormName() == "SubFormMapLoadingSub")
+      decodedInPlace = velmo::Texture::RedecodeInPlaceCount();
+  });
   player.ContinuePark();
   player.Frames(kFirstFrames);
   EXPECT_GT(velmo::Texture::RedecodeCount(), decoded) << "nothing was left for the park to decode";
+  ASSERT_TRUE(decodedInPlace);
+  EXPECT_EQ(velmo::Texture::RedecodeInPlaceCount(), *decodedInPlace);
+  EXPECT_FALSE(player.HasFailed());
+}
+
+// The ready-made pages whose pixels are held, in memory or on the GPU.
+int HeldPages() {
+  const ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+  int held = 0;
+  for (int id = 0; id < atlases.GetAtlasCount(); ++id) {
+    const ImageAtlas* atlas = atlases.GetAtlas(id);
+    const velmo::Texture* page = atlas && atlas->GetImage() ? atlas->GetImage()->GetImage() : nullptr;
+    if (page && (page->HoldsPixels() || page->IsOnGpu() || page->IsDecodingAhead())) ++held;
+  }
+  return held;
+}
+
+// Neither the boot screen nor the title draws from a page, so the title holds none. The screens on the way to a park
+// bring them back, and the park's first frames find theirs ready.
+TEST(NewParkTest, TheTitleHoldsNoPageAndTheParkFindsItsPagesReady) {
+  const TempPlayerFolder folder;
+  ImageAtlasManager::GetInstance().SetClock(AtlasPageTimes::Never(), AtlasPageTimes::Never());
+  Player player({.launch = {.dataDir = folder.Path(), .language = "en"}});
+  player.WaitForForm("Title");
+  player.Frames(kOpening);
+  EXPECT_EQ(HeldPages(), 0);
+  player.NewPark();
+  const int64_t decodedInPlace = velmo::Texture::RedecodeInPlaceCount();
+  player.Frames(kOpening);
   EXPECT_EQ(velmo::Texture::RedecodeInPlaceCount(), decodedInPlace);
+  EXPECT_GT(HeldPages(), 0);
   EXPECT_FALSE(player.HasFailed());
 }
 
