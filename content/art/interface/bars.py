@@ -244,7 +244,8 @@ def gauges(gauge, uisozai):
 
     pictures(
         uisozai,
-        GUEST_GAUGE_0=_tube(126, 14, "lime"),
+        # Deep enough for the white figure that the tally writes over it.
+        GUEST_GAUGE_0=_tube(126, 14, "green"),
         GUEST_GAUGE_1=_tube(126, 14, "orange"),
         VIP_GAAUGE=stacked(plate(30, 20, "stone", "light", radius=5), button(30, 20, "gold", radius=5)),
     )

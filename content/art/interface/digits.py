@@ -21,11 +21,12 @@ DOLLAR = "$"
 DOLLAR_FRAME = 18
 POINT = "."
 POINT_FRAME = 19
-COMMA_LEAD = 2  # The game draws a comma this many pixels left of the next digit's cell.
 COMMA = bitmap("# # #")
 DOT = bitmap("#")
 # A dot with a tail, for the sizes whose strokes are two pixels wide.
-BOLD_COMMA = bitmap("## ## .# #.")
+BOLD_COMMA = bitmap("## ## #.")
+TALL_COMMA = bitmap("## ## ## #.")
+HIGH_SCORE_GAP = -5  # The high score, the one grouped figure in the largest digits, overlaps them so.
 BOLD_DOT = bitmap("## ##")
 
 # Ink, its lower half, and the line round it.
@@ -54,21 +55,46 @@ def _ink(cell, mask):
     return ink
 
 
-def _comma_drop(cell, masks, top):
-    """How far below `top` the comma's glyph must stand, drawn where the game draws it, for its outline to cover the
-    ink of no digit on either side. Where two digits leave no room between them, it hangs below them."""
-    width, height = cell
-    inks = np.zeros((height, 2 * width), bool)
+def comma_lead(width, gap):
+    """How far left of the next character's cell the game draws a comma `width` wide."""
+    return (width + gap + width // 4) // 2
+
+
+def _join_ink(cell, masks, gap, width):
+    """The digits' ink under a comma picture `width` wide, drawn where the game draws it between any two digits."""
+    step, height = cell[0] + gap, cell[1]
+    lead = comma_lead(width, gap)
+    left_digit, right_digit = np.zeros((height, width), bool), np.zeros((height, width), bool)
     for digit in DIGITS:
         ink = _ink(cell, masks[digit])
-        inks[:, :width] |= ink
-        inks[:, width:] |= ink
-    shape = glyph(masks[","], WHITE)[..., 3] > 0
-    left = width - COMMA_LEAD
-    drop = 0
-    while inks[top + drop : top + drop + shape.shape[0], left : left + shape.shape[1]][shape[: height - top - drop]].any():
-        drop += 1
-    return drop
+        for column in range(width):
+            x = step - lead + column  # in the left digit's cell
+            if 0 <= x < cell[0]:
+                left_digit[:, column] |= ink[:, x]
+            if 0 <= x - step < cell[0]:
+                right_digit[:, column] |= ink[:, x - step]
+    return left_digit | right_digit
+
+
+def _comma(cell, masks, style, width, gap=0):
+    """The comma's picture, `width` wide and as tall as the line: its glyph stands as low as the line lets it over
+    the join of two digits, and its outline gives way wherever a digit's ink lies, so that it covers only the outlines
+    where the digits meet."""
+    height = cell[1]
+    taken = _join_ink(cell, masks, gap, width)
+    mask = masks[","]
+    picture = glyph(mask, style)
+    shape = np.pad(mask, 1)
+    centre = (width - picture.shape[1]) // 2
+    for top in range(height - mask.shape[0] - 1, -2, -1):
+        for left in sorted(range(-1, width - mask.shape[1]), key=lambda x: abs(x - centre)):
+            canvas = np.zeros((height + 2, width + 2), bool)
+            canvas[top + 1 : top + 1 + shape.shape[0], left + 1 : left + 1 + shape.shape[1]] = shape
+            if not (canvas[1:-1, 1:-1] & taken).any() and canvas[1:-1, 1:-1].sum() == mask.sum():
+                comma = compose((width, height), (picture, left, top))
+                comma[taken] = 0
+                return comma
+    raise ValueError("no room for a comma between two digits")
 
 
 def _stretched(mask, rows, columns):
@@ -80,8 +106,17 @@ def _stretched(mask, rows, columns):
     return mask[np.ix_(doubled(mask.shape[0], rows), doubled(mask.shape[1], columns))]
 
 
-def _cell(cell, character, masks, style):
-    """The character in the middle of its cell; the point stands on the digits' foot instead."""
+def _narrow(masks, character):
+    """The width of the comma's and the point's frames, cut to their own glyph."""
+    return masks[character].shape[1] + 2
+
+
+def _cell(cell, character, masks, style, gap):
+    """The character in the middle of its cell; the point stands on the digits' foot instead, and the comma at the
+    foot of the join that the game draws it over."""
+    if character == ",":
+        width = _narrow(masks, character)
+        return compose(cell, (_comma(cell, masks, style, width, gap), (cell[0] - width) // 2, 0))
     picture = glyph(masks[character], style)
     if character != POINT:
         return centred(cell, picture)
@@ -90,24 +125,21 @@ def _cell(cell, character, masks, style):
     return compose(cell, (picture, None, foot - picture.shape[0]))
 
 
-def _full_set(num, sheet, cell, masks, styles):
-    """A size with room for every sign. The sheet shows the first of `styles`."""
+def _full_set(num, sheet, cell, masks, styles, gap=0):
+    """A size with room for every sign. The sheet shows the first of `styles`; its grouped figures are drawn with
+    `gap` between the characters."""
     width, height = cell
     characters = DIGITS + SIGNS + DOLLAR + POINT
     for name, style in styles.items():
-        num.picture(name, beside(*(_cell(cell, character, masks, style) for character in characters)))
+        num.picture(name, beside(*(_cell(cell, character, masks, style, gap) for character in characters)))
     picture = next(iter(styles))
 
     def cut(character):
         index = characters.index(character)
         if character not in ",.":
             return Cut(picture, index * width, 0, width, height)
-        narrow = masks[character].shape[1] + 2
-        drop = 0
-        if character == ",":
-            drop = height * 2 // 5
-            drop += _comma_drop(cell, masks, drop + (height - masks[","].shape[0] - 2) // 2)
-        return Cut(picture, index * width + (width - narrow) // 2, 0, narrow, height, y=drop)
+        narrow = _narrow(masks, character)
+        return Cut(picture, index * width + (width - narrow) // 2, 0, narrow, height)
 
     frames = dict(enumerate(DIGITS + SIGNS)) | {DOLLAR_FRAME: DOLLAR, POINT_FRAME: POINT}
     num.sheet(sheet, [[cut(frames[frame]) if frame in frames else None for frame in range(max(frames) + 1)]])
@@ -129,16 +161,22 @@ def everyday(num):
         "NUM_8X9_B": WHITE,
         "NUM_8X9_R": BRIGHT_RED,
     }
+    masks = BOLD | {",": BOLD_COMMA}
+    comma_width = _narrow(masks, ",")
+    # The comma's rows, above the point: those that hold any of it in the line.
+    comma_rows = slice(*np.flatnonzero(_comma((8, 10), masks, WHITE, comma_width)[..., 3].any(1))[[0, -1]] + [0, 1])
+    assert comma_rows.stop - comma_rows.start <= 6, "the comma must fit above the point"
     for name, style in styles.items():
         row = beside(*(glyph(BOLD[character], style) for character in DIGITS + "x¥-"))
-        comma, point, dollar = glyph(BOLD_COMMA, style), glyph(BOLD_DOT, style), glyph(BOLD[DOLLAR], style)
+        comma = _comma((8, 10), masks, style, comma_width)[comma_rows]
+        point, dollar = glyph(BOLD_DOT, style), glyph(BOLD[DOLLAR], style)
         num.picture(name, compose((116, 10), (row, 0, 0), (comma, 104, 0), (point, 104, 6), (dollar, 108, 0)))
     digits = [Cut("NUM_8X10_NAVY", 8 * digit, 0, 8, 10) for digit in range(10)]
     times, money, minus = (Cut("NUM_8X10_NAVY", u, 0, width, 10) for u, width in ((80, 7), (87, 8), (95, 6)))
     dollar = Cut("NUM_8X10_NAVY", 108, 0, 8, 10)
-    comma_top = 6
-    comma_top += _comma_drop((8, 10), BOLD | {",": BOLD_COMMA}, comma_top)
-    comma, point = Cut("NUM_8X10_NAVY", 104, 0, 4, 6, y=comma_top), Cut("NUM_8X10_NAVY", 104, 6, 4, 4, y=6)
+    comma_height = comma_rows.stop - comma_rows.start
+    comma = Cut("NUM_8X10_NAVY", 104, 0, comma_width, comma_height, y=comma_rows.start)
+    point = Cut("NUM_8X10_NAVY", 104, 6, 4, 4, y=6)
     cuts = [*digits, times, minus, None, None, comma, times, money, None, dollar, point]
     num.sheet("NUM_8X10", [cuts])
     num.sheet("NUM_8X9", [[cut and replace(cut, picture="NUM_8X9_B") for cut in cuts]])
@@ -161,7 +199,7 @@ def other_sizes(num):
         {"NUM_10X10_W": WHITE, "NUM_10X10_B": NAVY, "NUM_10X10_R": RED, "NUM_10X10_Y": YELLOW},
     )
     num.same_sheet("NUM_10X10_SEASON_BONUS", "NUM_10X10")
-    tall = {character: _stretched(mask, (2, 5), (1, 4)) for character, mask in bold.items()}
+    tall = {character: _stretched(mask, (2, 5), (1, 4)) for character, mask in bold.items()} | {",": TALL_COMMA}
     _full_set(num, "NUM_10X12", (10, 12), tall, {"NUM_10X12_O": ORANGE})
 
     small = TINY | {",": COMMA, POINT: DOT, "¥": TINY["Y"]}
@@ -172,12 +210,14 @@ def other_sizes(num):
 
     large = {digit: fitted(digit, 20, 24, "Black") for digit in DIGITS}
     large |= {sign: bold[sign].repeat(3, 0).repeat(3, 1) for sign in SIGNS + DOLLAR + POINT}
+    large[","] = BOLD_COMMA.repeat(2, 0).repeat(2, 1)
     _full_set(
         num,
         "NUM_30X30",
         (30, 30),
         large,
         {"NUM_30X30_Y": YELLOW, "NUM_30X30_B": BLUE, "NUM_30X30_R": RED, "NUM_30X30_W": WHITE},
+        gap=HIGH_SCORE_GAP,
     )
 
 

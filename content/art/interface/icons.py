@@ -217,7 +217,8 @@ def tabs(icon):
 
     strip_sheet(icon, "MENU_ICON_BUTTON", [menu_tab(*tab, current) for current in (False, True) for tab in MENU_TABS])
     _family(icon, "MENU_ICON", [motif for motif, _ in MENU_TABS], 24)
-    strip_sheet(icon, "BUILD_ICON", [compose((56, 44), (motif.icon(30), None, 6)) for motif in BUILD_TABS])
+    # The tab writes its name across its lower third, so the picture ends above it.
+    strip_sheet(icon, "BUILD_ICON", [compose((56, 44), (motif.icon(28), None, 4)) for motif in BUILD_TABS])
     demolish = compose(button(40, 19, "red", "shade"), (m.PICKAXE.icon(), 3, 1), (m.BIN.icon(), 21, 1))
     strip_sheet(icon, "ICO40X19_DEMOLISH", [demolish])
 

@@ -214,7 +214,8 @@ def plates(pack):
         RANKUP_STAR_BG=compose(
             (210, 40), (panel(120, 22, "gold.outline", "gold.base", "navy.outline", "navy.base", radius=10), 45, 7)
         ),
-        REPORT_YEAR_BG=compose((70, 40), (plate(48, 18, "teal", "shade", radius=6), 10, 10)),
+        # The plate begins right of the researcher's portrait, which the takings page shows at its lower left.
+        REPORT_YEAR_BG=compose((70, 40), (plate(42, 18, "teal", "shade", radius=6), 16, 10)),
         SCORE_BG=compose(panel(152, 35, "gold.outline", "gold.base", "navy.base", radius=8), (m.CROWN.icon(20), 7, 7)),
         SCORE=compose(
             panel(152, 84, "gold.outline", "gold.light", "gold.base", PAPER, radius=8),

@@ -143,7 +143,10 @@ String TenThousandsYEN(int64_t tenThousands, const String& unit) {
 
 String MoneyDigits(int64_t value) {
   const String figure = YEN(u"", value);
-  return ShowsDollars() ? Concat(u'$', figure) : Concat(figure, kMoneyMark);
+  if (ShowsDollars()) return Concat(u'$', figure);
+  // The sign stands where the language's own money text puts it: after the figure in Japanese, before it in English.
+  const bool signFirst = !LT(u"<0>円").StartsWith(u"<0>");
+  return signFirst ? Concat(kMoneyMark, figure) : Concat(figure, kMoneyMark);
 }
 
 String MoneyChangeDigits(int64_t change) { return YEN(u"", change, false); }

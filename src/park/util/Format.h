@@ -81,8 +81,8 @@ String YEN(int64_t value, Bool comma = true) {
 // table's own) filled with the figure, and 0 as plain money outside Japanese. In dollars, the whole amount.
 String TenThousandsYEN(int64_t tenThousands, const String& unit);
 
-// An amount as a number sheet writes it: the figure of `YEN` with the sheet's money mark after it, or in dollars the
-// dollar sign before it.
+// An amount as a number sheet writes it: the figure of `YEN` with the sheet's money mark where the language's money
+// text puts its sign (after it in Japanese, before it in English), or in dollars the dollar sign before it.
 String MoneyDigits(int64_t value);
 // The change of an amount, as the plus and minus marks beside a number sheet write it: the bare figure, ungrouped.
 String MoneyChangeDigits(int64_t change);

@@ -5,6 +5,7 @@
 #include "R/Num.h"
 #include "R/Window.h"
 #include "park/tables/ChipData.h"
+#include "screens/hud/SubFormStatusBar.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr int LIST_BASEY_PORTRAIT = 42, LIST_BASEY_LANDSCAPE = 29;
 constexpr int kLeft = 0, kRight = 1;
 constexpr int kPanelBlue = Rgb(42, 101, 173);
+// On a portrait screen the information panel stands just under the row of point stocks, which it would otherwise hide.
+constexpr int kPanelYPortrait = SubFormStatusBar::kPortraitPointsBottom + 1, kPanelYLandscape = 1;
 
 Bound<int> Turned(int portrait, int landscape) {
   return [=] { return FormUtil::IsPortrait() ? portrait : landscape; };
@@ -45,7 +48,7 @@ Element SubFormBuildingObj::InformationPanel() {
   return NineSlice(R::Window::IMG_NINE_SLICE_21)
       .Size(218, 40)
       .OffsetX(Turned(12, 3))
-      .OffsetY(Turned(36, 1))
+      .OffsetY(Turned(kPanelYPortrait, kPanelYLandscape))
       .Children({
           Gradient(Rgb(38, 152, 249), Rgb(76, 205, 250))
               .Size(215, 16)

@@ -41,7 +41,7 @@ Layout SubFormStatusBar::Declare() {
                   }),
               Sprite(R::Com::SEB_NEW_RECORD).OffsetX(-2).OffsetY(&newRecordY_).ShownIf(&newRecordVisible_),
           }),
-      Strip(kPortraitPoints).Offset(52, 28).ShownIf(&isPortrait_).Children(Points(47, 0)),
+      Strip(kPortraitPoints).Offset(52, kPortraitPointsTop).ShownIf(&isPortrait_).Children(Points(47, 0)),
       Strip(kLandscapePoints)
           .Offset(kLandscapePointsX, kLandscapePointsY)
           .HiddenIf(&isPortrait_)

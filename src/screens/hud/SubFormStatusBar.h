@@ -11,6 +11,9 @@ class SubFormStatusBar : public LayoutForm {
  public:
   // The right edge of the column of point stocks that a landscape screen shows down its left edge.
   static int LandscapePointsRight();
+  // The foot of the row of point stocks that a portrait screen shows under the money.
+  static constexpr int kPortraitPointsTop = 28, kPortraitPointsHeight = 17;
+  static constexpr int kPortraitPointsBottom = kPortraitPointsTop + kPortraitPointsHeight;
 
  protected:
   static constexpr int kBoardRowHeight = 20;

@@ -38,7 +38,7 @@ TEST_F(FormatTest, FillsPlaceholdersWithTranslatedArguments) {
 TEST_F(FormatTest, MoneyAndUnitsFollowLanguageAndCurrency) {
   EXPECT_EQ(YEN(123'456), u"¥123,456");
   EXPECT_EQ(YEN(1500, u"\\"), u"¥1,500");
-  EXPECT_EQ(MoneyDigits(2500), u"2,500q");
+  EXPECT_EQ(MoneyDigits(2500), u"q2,500") << "the yen sign before the figure, as in the English money text";
   EXPECT_EQ(UNI(u"人", 5), u"5");
   EXPECT_EQ(UNI(u"万人", 500), u"5,000k");
   EXPECT_EQ(Numbered(u"Bench", u"12"), u"Bench 12");
@@ -66,7 +66,7 @@ TEST_F(FormatTest, EveryMoneyTextFollowsTheCurrency) {
     int currency;
     String money, digits, tenThousands, tableTenThousands, noTenThousands, change;
   } cases[] = {
-      {"en", 0, u"¥123,456", u"123,456q", u"¥1,234,560k", u"¥1,234,560,000", u"¥0", u"-4000"},
+      {"en", 0, u"¥123,456", u"q123,456", u"¥1,234,560k", u"¥1,234,560,000", u"¥0", u"-4000"},
       {"ja", 0, u"123,456円", u"123,456q", u"123,456万円", u"123,456万円", u"0万円", u"-4000"},
       {"en", 1, u"$1,234", u"$1,234", u"$12,345,600", u"$12,345,600", u"$0", u"-40"},
       {"ja", 1, u"$1,234", u"$1,234", u"$12,345,600", u"$12,345,600", u"$0", u"-40"},

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "R/Uisozai.h"
 #include "Rows.h"
+#include "framework/base/ScopeGuard.h"
 #include "park/state/AppData.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/tables/ChipData.h"
@@ -11,8 +15,12 @@
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "screens/build/SubFormBuildingObjSub.h"
+#include "screens/hud/SubFormStatusBar.h"
 #include "screens/park/GameForm.h"
 #include "support/TempPlayerFolder.h"
+#include "support/VisibleRect.h"
+#include "ui/layout/ElementNode.h"
+#include "ui/layout/LayoutForm.h"
 
 namespace merrow {
 namespace {
@@ -101,6 +109,25 @@ TEST_F(EditingStatesTest, ARideIsRefusedBuiltMovedAndDemolished) {
   player.Tap(u"Yes");
   player.Frames(25);
   EXPECT_FALSE(Ride());
+}
+
+// The list of what a path can hold names the chosen piece in a panel at the top, which on a portrait screen stands
+// under the row of point stocks instead of over it.
+TEST_F(EditingStatesTest, ThePlaceListsPanelLeavesThePortraitPointStocksClear) {
+  constexpr int kPortraitPointsFrame = 1, kPanelWidth = 218, kPanelHeight = 40;
+  const Rect stocks = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kPortraitPointsFrame);
+  player.Resize({800, 1280});
+  player.Open(u"BuildingObj");
+  player.Frames(25);
+  std::optional<editor::Rect> panel;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+    const bool isPanel = node.bounds && node.bounds->width == kPanelWidth && node.bounds->height == kPanelHeight;
+    if (isPanel && form.GetTypeName().Contains(u"BuildingObj")) panel = node.bounds;
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  player.Frames(1);
+  ASSERT_TRUE(panel) << "no information panel drawn";
+  EXPECT_GE(panel->y, SubFormStatusBar::kPortraitPointsTop + stocks.Bottom());
 }
 
 }  // namespace
