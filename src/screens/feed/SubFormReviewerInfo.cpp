@@ -32,7 +32,7 @@ Layout SubFormReviewerInfo::Declare() {
               .picture = R::Window::IMG_NINE_SLICE_28,
               .stretch = true,
               .pageNumber = true,
-              .arrowsX = 84,
+              .arrowsX = 85,
               .arrowMargins = {40, 30, 40, 0},
               .arrowState = Key::STATE::KEYCLICK})
           .Size(234, 236)

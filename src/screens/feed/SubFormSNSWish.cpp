@@ -55,6 +55,8 @@ Layout SubFormSNSWish::Declare() {
 
 Element SubFormSNSWish::TabButton(Tab tab, int x, const Element& icon) {
   constexpr int kActive = Rgb(93, 147, 245), kInactive = Rgb(128, 128, 128);
+  // The underline of each tab has a blue of its own.
+  constexpr std::array<int, kTabCount> kUnderlines{Rgb(93, 147, 244), Rgb(93, 147, 244), Rgb(93, 148, 245)};
   const int index = Ordinal(tab);
   const auto isActive = [this, tab] { return activeTab_ == tab; };
   return Group()
@@ -67,7 +69,7 @@ Element SubFormSNSWish::TabButton(Tab tab, int x, const Element& icon) {
       .TouchOn(Key::STATE::KEYPRESS)
       .TouchMargin(0, 40, 0, 0)
       .Children({
-          Box({kActive}).Size(66, 3).Align(BottomCenter).ShownIf(isActive),
+          Box({kUnderlines[index]}).Size(66, 3).Align(BottomCenter).ShownIf(isActive),
           icon,
           Text(Define::SNS_WISH_TAB_NAMES[index])
               .Size(42, 12)

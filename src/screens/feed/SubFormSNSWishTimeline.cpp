@@ -60,7 +60,9 @@ Element SubFormSNSWish::TimelineList() {
 }
 
 Element SubFormSNSWish::Post(Variant variant) {
-  return Group().Size(kRowWidth, kRowHeight).ShownIf([this, variant](int row) {
+  // A guest's post of a wish stands in a white frame.
+  Element post = variant == Variant::GuestPost ? Ring(kWhite) : Group();
+  return post.Size(kRowWidth, kRowHeight).ShownIf([this, variant](int row) {
     return timelineRows_[row].variant == variant;
   });
 }

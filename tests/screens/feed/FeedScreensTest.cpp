@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Rows.h"
 #include "park/rules/Timeline.h"
 #include "park/state/AppData.h"
@@ -18,12 +20,14 @@
 #include "screens/feed/Parts_SNSPhotoSub.h"
 #include "screens/feed/SubFormNewReviewerPopupSub.h"
 #include "screens/feed/SubFormReviewerInfoSub.h"
+#include "screens/feed/SubFormSNSPhotoPopupSub.h"
 #include "screens/feed/SubFormSNSSub.h"
 #include "screens/feed/SubFormSNSWishSub.h"
 #include "support/ButtonTouch.h"
 #include "support/ScopedConfig.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
+#include "ui/layout/ElementNode.h"
 
 namespace merrow {
 namespace {
@@ -260,6 +264,46 @@ TEST_F(FeedScreensTest, WishOpensByMouseOrKeysButALockedTabDoesNot) {
   Press("escape");
   for (const char* key : {"down", "down", "enter"}) Press(key);
   EXPECT_TRUE(IsOnTop("WishInfo"));
+}
+
+// What one frame draws: the place and colour of each element, and whether it fills its box.
+struct DrawnBox {
+  editor::Rect box;
+  bool fills;
+  int color;
+};
+
+TEST_F(FeedScreensTest, PanelsAndPostsDrawTheirWhiteBoxes) {
+  const auto drawnBy = [this](const Ref<FormBase>& screen) {
+    player_.CloseAll();
+    FormManager::GetInstance().Push(screen);
+    player_.Frames(80);
+    std::vector<DrawnBox> drawn;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+      if (node.bounds) drawn.push_back({*node.bounds, node.FillsRectangle(), node.color.At(kNoRow)});
+    };
+    player_.Frames(1);
+    ElementNode::drawObserver_ = nullptr;
+    return drawn;
+  };
+  // A box keeps its colours to itself; a frame has one colour.
+  const auto has = [](const std::vector<DrawnBox>& drawn, int width, int height, bool fills) {
+    return std::ranges::any_of(drawn, [&](const DrawnBox& d) {
+      return d.box.width == width && d.box.height == height && d.fills == fills && (fills || d.color == kWhite);
+    });
+  };
+
+  EXPECT_TRUE(has(drawnBy(New<SubFormNewReviewerPopupSub>(0)), 207, 75, true)) << "the new reviewer's panel";
+  SnsData& review = Completed(*ListReviewsOf(0)[0], 1);
+  EXPECT_TRUE(has(drawnBy(New<SubFormSNSPhotoPopupSub>(review.id)), 207, 61, true)) << "the posted photo's panel";
+
+  // A guest's post of a wish is framed in white; a reviewer's post is not.
+  const WishTextData& text = Data::WishText[0];
+  SnsPost::AddPost(SnsData::Type::WishText, text.id);
+  EXPECT_TRUE(has(drawnBy(New<SubFormSNSWishSub>(Tab::Timeline)), 214, 53, false)) << "the wish post's frame";
+  SnsPost::snsPosts_.Clear();
+  SnsPost::AddPost(SnsData::Type::Normal, review.id);
+  EXPECT_FALSE(has(drawnBy(New<SubFormSNSWishSub>(Tab::Timeline)), 214, 53, false)) << "a review's post";
 }
 
 TEST_F(FeedScreensTest, ReviewersAreAnnouncedOneAtATime) {
