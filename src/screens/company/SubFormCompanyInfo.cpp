@@ -26,6 +26,8 @@ constexpr int kIncomeBlue = Rgb(0, 63, 223);
 constexpr int kExpenseRed = Rgb(250, 23, 60);
 constexpr ScrollList::BarColors kPaleBar{Rgb(255, 247, 82), Rgb(226, 226, 226), Rgb(170, 195, 197)};
 constexpr ScrollList::BarColors kBrownBar{Rgb(234, 122, 0), Rgb(137, 137, 137), Rgb(201, 181, 145)};
+// The mascot ranking's bar is a paler yellow than the balance list's.
+constexpr ScrollList::BarColors kRankingBar{Rgb(253, 238, 74), Rgb(202, 202, 202), Rgb(89, 97, 99)};
 constexpr auto kStopsAtEnds = ScrollList::LoopKindByButtonId::SCROLL_DISP_NUM;
 
 Element PagePanel(int width, int height) {
@@ -230,7 +232,7 @@ Element SubFormCompanyInfo::PointsPage() {
 
 Element SubFormCompanyInfo::MascotsPage() {
   return PagePanel(214, 171).Offset(-4, -8).Children({
-      Rows(ListOf(&prizeNames_).Cell(210, 20).Visible(1, 8).Bar(6).FillSelection().Leave({}).Loop(kStopsAtEnds))
+      Rows(ListOf(&prizeNames_).Cell(210, 20).Visible(1, 8).Bar(6, kRankingBar).FillSelection().Leave({}).Loop(kStopsAtEnds))
           .Centered()
           .HiddenIf(&emptyVisible_)
           .Children({

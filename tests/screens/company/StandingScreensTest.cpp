@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "Rows.h"
 #include "park/rules/AnnualRanking.h"
@@ -19,12 +22,16 @@
 #include "park/tables/RankingData.h"
 #include "park/tables/RewardData.h"
 #include "park/util/Format.h"
+#include "platform/Gpu.h"
+#include "platform/Platform.h"
+#include "platform/Window.h"
 #include "playtest/Player.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "support/ButtonTouch.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/LayoutForm.h"
+#include "ui/widgets/ScrollList.h"
 
 namespace merrow {
 namespace {
@@ -118,6 +125,38 @@ TEST_F(StandingScreensTest, EquallyLovedMascotsShareAPlace) {
   Press("left");
   Press("left");
   EXPECT_TRUE(player_.Sees(u"TOP4"));
+}
+
+// Ten loved mascots are more than the ranking shows, so its scroll bar is drawn, in the ranking's own pale yellow.
+TEST(StandingScreensDrawnTest, TheMascotRankingScrollsOnAPaleYellowBar) {
+  TempPlayerFolder folder;
+  Player player{{.launch = {.dataDir = folder.Path(), .language = "en"}, .gpu = true}};
+  player.NewPark();
+  player.Settle();
+  const List<MascotData*> mains = Data::Mascot.Where(std::mem_fn(&MascotData::IsMain));
+  constexpr int kRowsShown = 8;
+  ASSERT_GT(mains.Count(), kRowsShown);
+  for (int i = 0; i < mains.Count(); ++i) {
+    mains[i]->Stock = 1;
+    mains[i]->Popularity = i + 1;
+  }
+  player.Open(u"CompanyInfo", kOpening);
+  for (int presses = 0; presses < 4 && !player.Sees(u"4 / 4"); ++presses) {
+    player.Key("right");
+    player.Frames(kOpening);
+  }
+  ASSERT_TRUE(player.Sees(u"4 / 4"));
+  std::vector<GpuColor> pixels;
+  Platform::Current().AfterNextPaint([&] {
+    const PixelSize size = Window::Current().ScreenSize();
+    pixels = Gpu::Current().ReadPixels({0, 0, size.width, size.height});
+  });
+  player.Frames(1);
+  const auto count = [&](int rgb) {
+    return std::ranges::count_if(pixels, [rgb](const GpuColor& p) { return Rgb(p.r, p.g, p.b) == rgb; });
+  };
+  EXPECT_GT(count(Rgb(253, 238, 74)), 0);
+  EXPECT_EQ(count(ScrollList::kYellowBar.bar), 0);
 }
 
 TEST_F(StandingScreensTest, TheRankingWaitsForItsRevealAndPaysThePrizeOnce) {
