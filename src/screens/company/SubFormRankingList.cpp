@@ -16,7 +16,9 @@ namespace {
 Element Figure(const List<String>* texts) { return Text(texts).Font(10).TextAlign(MiddleLeft); }
 
 Element PlacePlate() {
+  // The plate stands on white, also in the player's highlighted row.
   return Group().OffsetY(1).Size(60, 30).Children({
+      Box({kWhite}).Size(60, 30),
       Picture(R::Uisozai::IMG_RANKING_LIST_BG).Size(60, 30),
       Picture(Pack::UISOZAI, [](int row) { return CrownImage(row + 1); }).Size(60, 30).ShownIf([](int row) {
         return row < kCrownedPlaces;

@@ -32,6 +32,7 @@
 #include "ui/forms/FormManager.h"
 #include "ui/layout/LayoutForm.h"
 #include "ui/widgets/ScrollList.h"
+#include "ui/widgets/Colors.h"
 
 namespace merrow {
 namespace {
@@ -196,6 +197,41 @@ TEST_F(StandingScreensTest, TheParksOfTheYearScrollByKeysAndByTheWheel) {
   EXPECT_EQ(rows().GetScrollNum(), 0);
   Press("escape");
   EXPECT_EQ(player_.TopFormName().find("RankingList"), std::string::npos);
+}
+
+// The player's row is highlighted, and its place plate stands on white within it.
+TEST(RankingListPictureTest, ThePlayersPlaceStandsOnWhiteInItsHighlightedRow) {
+  constexpr int kHighlight = Rgb(247, 213, 0), kRowWidth = 215;
+  // In the plate's square, clear of the plate, its crown and its number.
+  constexpr int kPlateX = 50, kPlateY = 24;
+  TempPlayerFolder folder;
+  Player player{{.launch = {.dataDir = folder.Path(), .language = "en"}, .gpu = true}};
+  player.NewPark();
+  player.Settle();
+  player.Open(u"RankingList", kOpening);
+  std::vector<GpuColor> pixels;
+  PixelSize size{};
+  Platform::Current().AfterNextPaint([&] {
+    size = Window::Current().ScreenSize();
+    pixels = Gpu::Current().ReadPixels({0, 0, size.width, size.height});
+  });
+  player.Frames(1);
+  const auto at = [&](int x, int y) {
+    const GpuColor& p = pixels[static_cast<size_t>(y) * size.width + x];
+    return Rgb(p.r, p.g, p.b);
+  };
+  int left = size.width, right = -1, top = size.height;
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      if (at(x, y) != kHighlight) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+    }
+  }
+  ASSERT_GE(right, left) << "no highlighted row";
+  const double scale = (right - left + 1) / static_cast<double>(kRowWidth);
+  EXPECT_EQ(at(left + static_cast<int>(kPlateX * scale), top + static_cast<int>(kPlateY * scale)), kWhite);
 }
 
 TEST_F(StandingScreensTest, GoalsReadTheirTargetByTheFormOfTheLine) {
