@@ -22,7 +22,7 @@ Layout SubFormNewReviewerPopup::Declare() {
               .Size(209, 140)
               .Offset(5, -5)
               .Children({
-                  Box({kWhite}).Size(207, 75).Centered().OffsetY(-10).Children({
+                  Box({kWhite}).Size(206, 75).Centered().OffsetY(-10).Children({
                       FaceCircle().Align(TopCenter).OffsetY(6).Blend().Alpha(0).OnlyInKeys().Keys(
                           {KeyFrame(1, kLanded - 1).Eased().Y(16).Alpha(kOpaque)}),
                       FaceCircle()

@@ -22,7 +22,7 @@ Layout SubFormSNSPhotoPopup::Declare() {
           Window({.title = &title_, .picture = R::Window::IMG_NINE_SLICE_26, .stretch = true, .titleY = 13})
               .Size(209, 110)
               .Children({
-                  Box({kWhite}).Size(207, 61).Offset(1, 25).Children({
+                  Box({kWhite}).Size(206, 61).Offset(1, 25).Children({
                       Part(&parts_SNSPhoto_, {.keptWhenHidden = true})
                           .Size(58, 46)
                           .Centered()

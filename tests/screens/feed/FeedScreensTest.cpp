@@ -293,9 +293,10 @@ TEST_F(FeedScreensTest, PanelsAndPostsDrawTheirWhiteBoxes) {
     });
   };
 
-  EXPECT_TRUE(has(drawnBy(New<SubFormNewReviewerPopupSub>(0)), 207, 75, true)) << "the new reviewer's panel";
+  // The pop-ups' white panels stop a pixel short of the window's inside, so that its right outline shows.
+  EXPECT_TRUE(has(drawnBy(New<SubFormNewReviewerPopupSub>(0)), 206, 75, true)) << "the new reviewer's panel";
   SnsData& review = Completed(*ListReviewsOf(0)[0], 1);
-  EXPECT_TRUE(has(drawnBy(New<SubFormSNSPhotoPopupSub>(review.id)), 207, 61, true)) << "the posted photo's panel";
+  EXPECT_TRUE(has(drawnBy(New<SubFormSNSPhotoPopupSub>(review.id)), 206, 61, true)) << "the posted photo's panel";
 
   // A guest's post of a wish is framed in white; a reviewer's post is not.
   const WishTextData& text = Data::WishText[0];
