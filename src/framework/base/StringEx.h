@@ -5,13 +5,12 @@
 
 namespace velmo {
 
-// Text operations in the phone's manner. Only Length and EqualsIgnoreCase accept null.
+// Text operations in the phone's manner. Only EqualsIgnoreCase accepts null.
 class StringEx {
  public:
   StringEx() = delete;
 
-  // 0 for null.
-  static int Length(const String& str) { return static_cast<int>(str.View().size()); }
+  static int Length(const String& str) { return str.Length(); }
   static char16_t CharAt(const String& str, int index) { return str[index]; }
   // 2 where a surrogate pair begins, else 1.
   static int CodePointLength(const String& str, int index);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/base/JByte.h"
 #include "framework/base/JDouble.h"
 #include "framework/base/JFloat.h"
@@ -55,6 +57,17 @@ TEST(StringExTest, RangesAndCase) {
   EXPECT_EQ(StringEx::ToLowerCase(u"ÄB.png"), u"äb.png");
   EXPECT_EQ(StringEx::ToUpperCase(u"a-z@[`{"), u"A-Z@[`{");
   EXPECT_FALSE(StringEx::EqualsIgnoreCase(nullptr, u""));
+}
+
+TEST(StringExTest, NullIsRefusedByAllButEqualsIgnoreCase) {
+  const String none;
+  const std::function<void()> uses[] = {
+      [&] { StringEx::Length(none); },        [&] { StringEx::CharAt(none, 0); },
+      [&] { StringEx::IndexOf(none, u'a'); }, [&] { StringEx::LastIndexOf(none, u'a'); },
+      [&] { StringEx::SubstringJ(none, 0); }, [&] { StringEx::ToLowerCase(none); },
+  };
+  for (size_t i = 0; i < std::size(uses); ++i) EXPECT_THROW(uses[i](), NullReferenceException) << i;
+  EXPECT_TRUE(StringEx::EqualsIgnoreCase(none, none));
 }
 
 TEST(NumberTextTest, Integers) {
