@@ -192,9 +192,10 @@ Ref<JThread> JThread::CurrentThread() {
   List<Ref<JThread>>& known = Registry::Get().threadBuffer_;
   if (auto found = known.Find([&](const Ref<JThread>& entry) { return entry->thread_ == self; })) return found;
 
-  // A sleeper stays, because callers remember the main thread's entry and compare Refs with it.
+  // Only a thread that is running just now keeps its entry: a sleeper gets a new one, equal to the old, when it next
+  // asks.
   if (known.Count() > Registry::kMostUnpruned) {
-    known.RemoveAll([](const Ref<JThread>& entry) { return !entry->thread_->IsAlive(); });
+    known.RemoveAll([](const Ref<JThread>& entry) { return entry->thread_->state != Native::State::Running; });
   }
   const auto entry = New<JThread>();
   entry->thread_ = self;

@@ -82,8 +82,24 @@ TEST(JThreadTest, AnAbortMetWhileUnwindingForOneDoesNotEndTheProcess) {
   EXPECT_TRUE(aborted);
 }
 
-TEST(JThreadTest, RegistryDropsEndedThreadsOnly) {
+// Past 6 entries, a new thread's call drops those of the threads that have ended or sleep, and keeps the running ones.
+TEST(JThreadTest, RegistryKeepsOnlyRunningThreads) {
   const Ref<JThread> main = JThread::CurrentThread();
+  std::atomic<bool> asleep = false;
+  Ref<JThread> beforeSleep, afterSleep;
+  JThread sleeper([&] {
+    beforeSleep = JThread::CurrentThread();
+    try {
+      asleep = true;
+      JThread::Sleep(kForEver);
+    } catch (const ThreadInterruptedException&) {
+    }
+    afterSleep = JThread::CurrentThread();
+  });
+  sleeper.Start();
+  while (!asleep) JThread::Yield();
+  JThread::Sleep(5);
+
   List<WeakRef<JThread>> entries;
   for (int i = 0; i < 10; ++i) {
     JThread thread([&] { entries.Add(JThread::CurrentThread()); });
@@ -93,6 +109,11 @@ TEST(JThreadTest, RegistryDropsEndedThreadsOnly) {
   EXPECT_FALSE(entries.First());
   EXPECT_TRUE(entries.Last());
   EXPECT_EQ(JThread::CurrentThread(), main);
+
+  sleeper.Interrupt();
+  sleeper.Join();
+  EXPECT_NE(afterSleep, beforeSleep);
+  EXPECT_TRUE(*afterSleep == *beforeSleep);
 }
 
 }  // namespace
