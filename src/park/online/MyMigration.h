@@ -54,7 +54,8 @@ class Migration : public Object {
 
   // --- On a title screen
 
-  // True lets the host go on; false while a migration is started, which it then runs.
+  // True lets the host go on; false while a migration is started, which it then runs, but for the frame in which its
+  // cancel key was pressed.
   bool Update(MyFormBase& host);
   // True when nothing was drawn.
   bool Draw(Graphics& g);

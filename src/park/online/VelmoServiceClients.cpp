@@ -15,10 +15,10 @@ namespace merrow {
 
 void VelmoService::MakeClients() {
   friend_ = &MyFriend::GetInstance();
-  migration_ = &MyMigration::GetInstance();
   lineup_ = &MyLineup::GetInstance();
   install_ = &MyInstall::GetInstance();
   notify_ = &MyNotify::GetInstance();
+  migration_ = &MyMigration::GetInstance();
 }
 
 // The friend client needs no initialisation.

@@ -57,6 +57,7 @@ std::optional<std::array<int, 4>> FriendForm::DrawRandomFriend(Graphics& g, int 
   g.DrawRect(center - 75, top, 148, 51, Rgb(92, 50, 104));
   g.DrawString(LT(u"<0>さん", shown->name_), center, top + 4, Graphics::ANCHOR_CENTER, COLOR_WHITE);
   g.DrawString(PlayTimeOf(*shown), center, top + 20, Graphics::ANCHOR_CENTER, COLOR_WHITE);
+  g.SetColor(Rgb(85, 50, 16));
   g.DrawStringBold(LT(u"申請してみる"), center, top + 37, Rgb(255, 246, 222), Graphics::ANCHOR_CENTER);
   Sheet(RESFRIEND_SEB_STUDENT).Draw(g, center - 71, top + 50, 2);
   Sheet(RESFRIEND_SEB_STUDENT).Draw(g, center + 54, top + 50, 1);

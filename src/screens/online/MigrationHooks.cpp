@@ -43,7 +43,8 @@ bool Migration::Update(MyFormBase& host) {
       dialog_->dialogId_ = DLGID_MIG_CANCEL;
       apdat.Push(dialog_);
     }
-    return false;
+    // The host goes on in the frame of the key.
+    return true;
   }
   const int64_t now = JSystem::CurrentTimeMillis();
   if (migrationCheckTime_ == 0) migrationCheckTime_ = now;

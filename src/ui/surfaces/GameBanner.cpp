@@ -2,6 +2,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/SurfaceManagerBase.h"
 #include "framework/app/TouchEvent.h"
 #include "framework/base/JSystem.h"
 #include "framework/data/JarInflater.h"
@@ -68,6 +69,8 @@ void GameBanner::Unload() {
 }
 
 void GameBanner::Draw(Graphics& g) {
+  const SurfaceManagerBase* surfaces = Canvas::GetInstance().GetSurfaceManager();
+  if (surfaces && surfaces->IsRotating()) return;
   if (!Visible()) return Unload();
   const int64_t now = JSystem::CurrentTimeMillis();
   const Ref<AdMobView>& ad = Canvas::GetInstance().GetAdMobView();
