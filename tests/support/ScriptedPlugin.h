@@ -46,6 +46,8 @@ struct ScriptedDevice {
   std::shared_ptr<View> tab = std::make_shared<View>();
   std::shared_ptr<View> own = std::make_shared<View>();
   bool hasTab = true;
+  // What was offered to the share chooser.
+  std::vector<Intent> chosen;
 
   ScriptedDevice() { Plugin::Install(std::make_unique<Device>(*this)); }
   ScriptedDevice(const ScriptedDevice&) = delete;
@@ -70,6 +72,7 @@ struct ScriptedDevice {
       return script_.own;
     }
     std::shared_ptr<WebPage> CreateWebPage(const std::string&) override { return script_.page; }
+    void StartChooser(const Intent& intent) override { script_.chosen.push_back(intent); }
 
    private:
     ScriptedDevice& script_;

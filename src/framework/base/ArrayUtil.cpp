@@ -1,5 +1,7 @@
 #include "framework/base/ArrayUtil.h"
 
+#include <optional>
+
 #include "framework/base/JRandom.h"
 #include "framework/data/Rect.h"
 #include "platform/Encoding.h"
@@ -19,7 +21,46 @@ int FirstOccupiedLine(int count, int cells, bool fromFarEnd, IsEmpty isEmpty) {
   return -1;
 }
 
+// The order of x, when it holds a boxed V, against y; nothing when it does not.
+template <class V>
+std::optional<int64_t> CompareBoxed(const Object* x, const Object* y) {
+  const auto* own = dynamic_cast<const Boxed<V>*>(x);
+  if (!own) return std::nullopt;
+  if (!y) return 1;
+  const auto* other = dynamic_cast<const Boxed<V>*>(y);
+  if (!other) throw ArgumentException(u"Values of different types have no order");
+  if constexpr (std::same_as<V, String>) {
+    return ArrayUtil::CompareTexts(own->Value(), other->Value());
+  } else {
+    return ArrayUtil::NaturalOrder(own->Value(), other->Value());
+  }
+}
+
+template <class... V>
+std::optional<int64_t> CompareAnyBoxed(const Object* x, const Object* y) {
+  std::optional<int64_t> order;
+  static_cast<void>(((order = CompareBoxed<V>(x, y)) || ...));
+  return order;
+}
+
+std::optional<int64_t> CompareOrderedBoxes(const Object* x, const Object* y) {
+  return CompareAnyBoxed<bool, char16_t, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t,
+                         float, double, String>(x, y);
+}
+
 }  // namespace
+
+void ArrayUtil::ThrowNoOrder() { throw Exception(u"比較メソッドを指定してください。"); }
+
+bool ArrayUtil::HasNaturalOrder(const Ref<Object>& obj) {
+  return obj && CompareOrderedBoxes(obj.Get(), obj.Get()).has_value();
+}
+
+int64_t ArrayUtil::CompareObjects(const Ref<Object>& x, const Ref<Object>& y) {
+  const std::optional<int64_t> order = CompareOrderedBoxes(&Require(x.Get()), y.Get());
+  if (!order) ThrowNoOrder();
+  return *order;
+}
 
 int ArrayUtil::GetHigh(const Array<int>& ary) { return ary.Length() == 0 ? INT32_MIN : std::ranges::max(ary); }
 

@@ -90,7 +90,7 @@ class ArrayUtil {
   static int Search(const L& ary, const Element<L>& key, int index, int length,
                     CompareMethod<Element<L>> compare = nullptr) {
     if (RangeLength(ary, index, length) <= 0) return -1;
-    if (!compare) compare = GetCompareMethod<Element<L>>();
+    if (!compare) compare = GetCompareMethod(ary);
     return Search(ary, key, index, length, [&](const auto& x, const auto& y) -> bool { return compare(x, y) == 0; });
   }
   // These take an EqualsMethod, which is told from a comparison by answering bool.
@@ -119,7 +119,7 @@ class ArrayUtil {
                    const ChangeMethod& change = nullptr) {
     const int last = index + RangeLength(ary, index, length) - 1;
     if (last < index) return;
-    if (!compare) compare = GetCompareMethod<Element<L>>();
+    if (!compare) compare = GetCompareMethod(ary);
     for (int i = index; i < last; ++i) {
       for (int j = last; j > i; --j) {
         if (compare(At(ary, j - 1), At(ary, j)) > 0) Exchange(ary, j - 1, j, change);
@@ -137,7 +137,7 @@ class ArrayUtil {
                         const ChangeMethod& change = nullptr) {
     const int last = index + RangeLength(ary, index, length) - 1;
     if (last < index) return;
-    if (!compare) compare = GetCompareMethod<Element<L>>();
+    if (!compare) compare = GetCompareMethod(ary);
     List<std::pair<int, int>> segments{{index, last}};
     while (!segments.IsEmpty()) {
       const auto [left, right] = segments.TakeLast();
@@ -178,6 +178,17 @@ class ArrayUtil {
 
   // The smallest rectangle around a grid's occupied cells. With none, the first cell, so that a crop is never empty.
   static Rect GetTrimArea(int width, int height, const CheckTrimMethod& method);
+
+  // The natural orders. Numbers by value, with NaN first and equal to itself, and false before true.
+  template <class T>
+  static int64_t NaturalOrder(T x, T y) {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (x != x || y != y) return (x == x) - (y == y);
+    }
+    return (x > y) - (x < y);
+  }
+  // Null first, then the collation of the current locale.
+  static int64_t CompareTexts(const String& x, const String& y);
 
  private:
   static constexpr int kToTheEnd = -1;
@@ -240,24 +251,29 @@ class ArrayUtil {
     return low;
   }
 
-  // The natural order. A type without one throws.
-  template <class T>
-  static CompareMethod<T> GetCompareMethod() {
+  // The natural order: that of the element type, or for plain objects that of the first element's boxed value. An
+  // element type or a first element without one throws before anything is compared.
+  template <class L>
+  static CompareMethod<Element<L>> GetCompareMethod([[maybe_unused]] const L& list) {
+    using T = Element<L>;
     if constexpr (std::same_as<T, String>) {
       return CompareTexts;
-    } else if constexpr (std::is_floating_point_v<T>) {
-      // NaN sorts first and equals itself.
-      return [](T x, T y) { return x != x || y != y ? (x == x) - (y == y) : (x > y) - (x < y); };
-    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-      return [](T x, T y) { return (x > y) - (x < y); };
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+      return NaturalOrder<T>;
     } else if constexpr (requires(const T& x) { x.CompareTo(x); }) {
       return [](const T& x, const T& y) { return x.CompareTo(y); };
+    } else if constexpr (std::same_as<T, Ref<Object>>) {
+      if (!HasNaturalOrder(At(list, 0))) ThrowNoOrder();
+      return CompareObjects;
     } else {
-      throw Exception(u"比較メソッドを指定してください。");
+      ThrowNoOrder();
     }
   }
 
-  static int64_t CompareTexts(const String& x, const String& y);
+  [[noreturn]] static void ThrowNoOrder();
+  static bool HasNaturalOrder(const Ref<Object>& obj);
+  // A boxed value sorts after null and compares only with values of its own type. A null x has no order.
+  static int64_t CompareObjects(const Ref<Object>& x, const Ref<Object>& y);
   static std::function<int()> NewShuffleSource();
   static Array<int> IndicesOf(const Array<int>& ary, int value);
 };

@@ -147,6 +147,26 @@ TEST(ArrayUtilTest, NaturalOrder) {
   EXPECT_THROW(ArrayUtil::QuickSort(numbers, [](int, int) { return 1; }), InvalidOperationException);
 }
 
+TEST(ArrayUtilTest, PlainObjectsSortByTheirBoxedValues) {
+  Vector<int> typed;
+  for (const int value : {3, 1, 2}) typed.Add(value);
+  Vector<> untyped = typed;
+  ArrayUtil::QuickSort(untyped);
+  EXPECT_TRUE(typed.ToArray().SequenceEqual({1, 2, 3}));
+  EXPECT_EQ(ArrayUtil::Search(untyped, New<JInteger>(3)), 2);
+
+  untyped.InsertElementAt(New<Object>(), 0);
+  try {
+    ArrayUtil::Sort(untyped, 1, -1);
+    ADD_FAILURE() << "A first element without an order was sorted by";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message(), u"比較メソッドを指定してください。");
+  }
+  untyped.SetElementAt(New<JInteger>(4), 0);
+  untyped.Add(New<Boxed<int64_t>>(0));
+  EXPECT_THROW(ArrayUtil::Sort(untyped), ArgumentException);
+}
+
 TEST(ArrayUtilTest, TrimArea) {
   EXPECT_EQ(ArrayUtil::GetTrimArea(4, 3, [](int x, int y) { return x != y || x == 0; }), Rect(1, 1, 2, 2));
   EXPECT_EQ(ArrayUtil::GetTrimArea(4, 3, [](int, int) { return true; }), Rect(0, 0, 1, 1));
