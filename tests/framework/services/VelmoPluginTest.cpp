@@ -3,6 +3,7 @@
 #include "framework/services/DesktopDialog.h"
 #include "framework/services/ListText.h"
 #include "framework/services/VelmoPlugin.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Plugin.h"
 #include "support/AppFixture.h"
@@ -20,6 +21,27 @@ TEST(ListTextTest, KeepsNullEmptyAndSeparatorsApart) {
   EXPECT_EQ(joined, uR"("a",,"b\,c","","\\\@\&")");
   EXPECT_EQ(List<String>::From(ListText::GetStrArray(joined)), texts);
   EXPECT_EQ(List<String>::From(ListText::GetStrArray(u"")), List<String>{nullptr});
+}
+
+TEST_F(VelmoPluginTest, ADeviceFailureOnTheMainThreadIsLoggedBeforeItReachesTheCaller) {
+  struct Broken : Plugin {
+    std::string GetModel() override { throw std::runtime_error("no model"); }
+  };
+  struct Console : Device {
+    void WriteDebug(std::string_view message) override { lines.Add(String::FromUtf8(message)); }
+    List<String> lines;
+  };
+  Plugin::Install(std::make_unique<Broken>());
+  auto console = std::make_unique<Console>();
+  const List<String>& printed = console->lines;
+  Device::Install(std::move(console));
+  const ScopeGuard back([] {
+    Plugin::Install(nullptr);
+    Device::Install(nullptr);
+  });
+  Config::PRINT = true;
+  EXPECT_THROW(V::GetModel(), Exception);
+  EXPECT_TRUE(printed.Any([](const String& line) { return line.Contains(u"RunOnUiThread:"); }));
 }
 
 TEST_F(VelmoPluginTest, TheClockThatWasSetIgnoresTheMachines) {
