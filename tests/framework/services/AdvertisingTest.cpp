@@ -1,53 +1,14 @@
 #include "framework/services/AdMobPlugin.h"
 #include "framework/services/InterstitialAd.h"
 #include "framework/text/Language.h"
-#include "platform/Plugin.h"
 #include "support/AppFixture.h"
+#include "support/ScriptedPlugin.h"
 
 namespace velmo {
 namespace {
 
-// A device whose one advertisement loads after a few looks, and leaves the screen a few looks after it was shown.
-struct AdDevice : Plugin {
-  struct Ad : Interstitial {
-    int GetState() override {
-      if (state == kLoad && ++looks == kLooks) state = kLoaded;
-      if (state == kShow && ++looks == 2 * kLooks) state = kClose;
-      return state;
-    }
-    void Show() override {
-      state = kShow;
-      ++shown;
-    }
-    static constexpr int kLoad = 0, kLoaded = 1, kShow = 2, kClose = 3, kLooks = 3;
-    int state = kLoad, looks = 0, shown = 0;
-  };
-
-  std::shared_ptr<Interstitial> StartInterstitialAd(const std::string& unit) override {
-    units.push_back(unit);
-    return hasAds ? ad : nullptr;
-  }
-
-  bool hasAds = true;
-  std::shared_ptr<Ad> ad = std::make_shared<Ad>();
-  std::vector<std::string> units;
-};
-
-class AdvertisingTest : public AppFixture {
- protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    auto installed = std::make_unique<AdDevice>();
-    device = installed.get();
-    Plugin::Install(std::move(installed));
-  }
-  void TearDown() override {
-    Plugin::Install(nullptr);
-    AppFixture::TearDown();
-  }
-
-  AdDevice* device = nullptr;
-};
+using AdvertisingTest = AppFixture;
+using Ad = ScriptedDevice::Ad;
 
 TEST(AdUnitTest, ATaggedUnitGivesTheIdentifierOfTheLanguage) {
   const bool japanese = Language::Japanese();
@@ -69,32 +30,34 @@ TEST(AdUnitTest, ATaggedUnitGivesTheIdentifierOfTheLanguage) {
 }
 
 TEST_F(AdvertisingTest, AnAdvertisementIsShownOnceItHasLoadedAndIsThenLetGo) {
+  ScriptedDevice device;
   const Ref<InterstitialAd> ad = New<InterstitialAd>();
   EXPECT_THROW(ad->Load(), ArgumentException);
   ad->SetAdUnitId(u"@ja ca-ja @en ca-en");
   ASSERT_TRUE(ad->Load());
-  EXPECT_EQ(device->units, std::vector<std::string>{Language::Japanese() ? "ca-ja" : "ca-en"});
+  EXPECT_EQ(device.adUnits, std::vector<std::string>{Language::Japanese() ? "ca-ja" : "ca-en"});
   EXPECT_EQ(ad->GetState(), InterstitialAd::State::Loaded);
   EXPECT_TRUE(ad->IsLoaded());
-  device->ad->state = AdDevice::Ad::kShow;
+  device.ad->state = Ad::kShow;
   EXPECT_TRUE(ad->IsLoaded());
-  device->ad->state = AdDevice::Ad::kLoaded;
+  device.ad->state = Ad::kLoaded;
 
   ad->SetEnabledCountDown(false);
   ad->Show();
-  EXPECT_EQ(device->ad->shown, 1);
-  EXPECT_EQ(device->ad->state, AdDevice::Ad::kClose);
+  EXPECT_EQ(device.ad->shown, 1);
+  EXPECT_EQ(device.ad->state, Ad::kClose);
   EXPECT_EQ(ad->GetState(), InterstitialAd::State::None);
   EXPECT_FALSE(ad->IsLoaded());
 }
 
 TEST_F(AdvertisingTest, WithoutAnAdvertisementNothingIsShown) {
-  device->hasAds = false;
+  ScriptedDevice device;
+  device.hasAds = false;
   const Ref<InterstitialAd> ad = New<InterstitialAd>();
   ad->SetAdUnitId(u"ca-app");
   EXPECT_FALSE(ad->Load());
   ad->Show();
-  EXPECT_EQ(device->ad->shown, 0);
+  EXPECT_EQ(device.ad->shown, 0);
 }
 
 }  // namespace

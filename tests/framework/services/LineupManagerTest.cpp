@@ -7,11 +7,11 @@
 #include "framework/services/VelmoBase.h"
 #include "support/TempPlayerFolder.h"
 #include "support/AppFixture.h"
+#include "support/CapturedConsole.h"
 #include "support/HexBytes.h"
 #include "support/PackBuilder.h"
 #include "support/ServiceStandIn.h"
 #include "support/TestService.h"
-#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 
@@ -113,10 +113,6 @@ TEST_F(LineupManagerTest, AListWithATrailingLineBreakIsNotUsed) {
 // The editor's game keeps its packs three folders below the project, which keeps its own copy of the line-up.
 TEST_F(LineupManagerTest, TheEditorCopiesTheServicesListAndMissingBannersIntoTheProject) {
   namespace fs = std::filesystem;
-  struct Console : Device {
-    void WriteDebug(std::string_view message) override { lines.Add(String::FromUtf8(message)); }
-    List<String> lines;
-  };
   const fs::path packs = assets.Path() / "build" / "release" / "Data";
   const fs::path project = assets.Path() / "Resource" / "903res" / "lineup";
   Files::CreateFolder(packs);
@@ -152,10 +148,8 @@ TEST_F(LineupManagerTest, TheEditorCopiesTheServicesListAndMissingBannersIntoThe
     s.data.lineupImages["gm8.png"] = eight;
   });
   Config::ENGINE_EDITOR = Config::PRINT = true;
-  auto console = std::make_unique<Console>();
-  const List<String>& printed = console->lines;
-  Device::Install(std::move(console));
-  const ScopeGuard quiet([] { Device::Install(nullptr); });
+  const CapturedConsole console;
+  const List<String>& printed = console.Lines();
   const auto copies = [&] {
     return printed.Where([](const String& line) { return line.Contains(u"[COPY]"); });
   };

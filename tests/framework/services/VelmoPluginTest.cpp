@@ -4,10 +4,10 @@
 #include "framework/services/ListText.h"
 #include "framework/services/LobiManager.h"
 #include "framework/services/VelmoPlugin.h"
-#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Plugin.h"
 #include "support/AppFixture.h"
+#include "support/CapturedConsole.h"
 #include "support/HexBytes.h"
 
 namespace velmo {
@@ -28,21 +28,12 @@ TEST_F(VelmoPluginTest, ADeviceFailureOnTheMainThreadIsLoggedBeforeItReachesTheC
   struct Broken : Plugin {
     std::string GetModel() override { throw std::runtime_error("no model"); }
   };
-  struct Console : Device {
-    void WriteDebug(std::string_view message) override { lines.Add(String::FromUtf8(message)); }
-    List<String> lines;
-  };
   Plugin::Install(std::make_unique<Broken>());
-  auto console = std::make_unique<Console>();
-  const List<String>& printed = console->lines;
-  Device::Install(std::move(console));
-  const ScopeGuard back([] {
-    Plugin::Install(nullptr);
-    Device::Install(nullptr);
-  });
+  const ScopeGuard desktop([] { Plugin::Install(nullptr); });
+  const CapturedConsole console;
   Config::PRINT = true;
   EXPECT_THROW(V::GetModel(), Exception);
-  EXPECT_TRUE(printed.Any([](const String& line) { return line.Contains(u"RunOnUiThread:"); }));
+  EXPECT_TRUE(console.Lines().Any([](const String& line) { return line.Contains(u"RunOnUiThread:"); }));
 }
 
 TEST_F(VelmoPluginTest, TheClockThatWasSetIgnoresTheMachines) {
