@@ -39,7 +39,23 @@ struct ScriptedDevice {
     Plugin::OnWebViewClosed onClosed;
   };
 
-  // Notifications sent, as their options; notification data waiting; the web views made.
+  // An advertisement that loads after a few looks at its state, and leaves the screen a few looks after it was shown.
+  struct Ad : Plugin::Interstitial {
+    static constexpr int kLoad = 0, kLoaded = 1, kShow = 2, kClose = 3, kLooks = 3;
+    int GetState() override {
+      if (state == kLoad && ++looks == kLooks) state = kLoaded;
+      if (state == kShow && ++looks == 2 * kLooks) state = kClose;
+      return state;
+    }
+    void Show() override {
+      state = kShow;
+      ++shown;
+    }
+
+    int state = kLoad, looks = 0, shown = 0;
+  };
+
+  // Notifications sent, as their options; notification data waiting; the web views made; the advertisement's units.
   std::vector<std::string> options;
   std::vector<std::string> waiting;
   std::shared_ptr<Page> page = std::make_shared<Page>();
@@ -48,6 +64,9 @@ struct ScriptedDevice {
   bool hasTab = true;
   // What was offered to the share chooser.
   std::vector<Intent> chosen;
+  std::vector<std::string> adUnits;
+  std::shared_ptr<Ad> ad = std::make_shared<Ad>();
+  bool hasAds = true;
 
   ScriptedDevice() { Plugin::Install(std::make_unique<Device>(*this)); }
   ScriptedDevice(const ScriptedDevice&) = delete;
@@ -73,6 +92,10 @@ struct ScriptedDevice {
     }
     std::shared_ptr<WebPage> CreateWebPage(const std::string&) override { return script_.page; }
     void StartChooser(const Intent& intent) override { script_.chosen.push_back(intent); }
+    std::shared_ptr<Interstitial> StartInterstitialAd(const std::string& unit) override {
+      script_.adUnits.push_back(unit);
+      return script_.hasAds ? script_.ad : nullptr;
+    }
 
    private:
     ScriptedDevice& script_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/app/IApplication.h"
+#include "framework/base/Log.h"
 #include "platform/Plugin.h"
 
 // How the classes of the bridge reach the plug-in.
@@ -12,10 +13,18 @@ namespace velmo::bridge {
 
 inline bool OnAndroid() { return Config::IsAndroidDevice(); }
 
-// Runs `step(plugin)` on the main thread and waits for its answer. Its failure is thrown in the caller.
+// Runs `step(plugin)` on the main thread and waits for its answer. Its failure is thrown in the caller, and written to
+// the log first when the caller is the main thread itself.
 template <class Step>
 auto Call(Step step) {
-  return IApplication::RunOnUiThread([&] { return CallPlatform([&] { return step(Plugin::Current()); }); });
+  const auto run = [&] { return CallPlatform([&] { return step(Plugin::Current()); }); };
+  if (!IApplication::CheckUiThread()) return IApplication::RunOnUiThread(run);
+  try {
+    return run();
+  } catch (const Exception& error) {
+    if (Config::PRINT) Log::Info(u"RunOnUiThread:", error);
+    throw;
+  }
 }
 
 // The same on Android. Elsewhere the answer is the fallback.

@@ -17,6 +17,7 @@
 #include "framework/services/ServiceCache.h"
 #include "framework/services/VelmoBase.h"
 #include "framework/text/Language.h"
+#include "platform/Files.h"
 
 namespace velmo {
 namespace {
@@ -44,6 +45,90 @@ bool IsWebLink(const String& url) { return url.Contains(u"http://") || url.Conta
 
 void LogFailure(const Exception& error) {
   if (Config::PRINT) Log::Info(error);
+}
+
+// One line of the list: the product id and its entry fields, one a language.
+struct ListLine {
+  int gameId;
+  Array<String> fields;
+};
+
+List<ListLine> ReadLines(const Bytes& data) {
+  List<ListLine> lines;
+  for (const String& line : TextOf(Compressor::Expand(data)).Split(u'\n')) {
+    const Array<String> fields = Fields(line, u"\t");
+    const int gameId = JInteger::ParseInt(fields[0]);
+    lines.Add({gameId, fields.Slice(1, fields.Length() - 1)});
+  }
+  return lines;
+}
+
+// --- The authoring project's copy of the line-up, which the editor keeps as the services have it
+
+using Path = Files::Path;
+
+// Three folders above the packs that the editor's game runs on. Null when the project keeps no line-up.
+std::optional<Path> ProjectFolder() {
+  Path packs = Files::AssetFolder().lexically_normal();
+  if (packs.filename().empty()) packs = packs.parent_path();
+  const Path folder = packs.parent_path().parent_path().parent_path() / "Resource" / "903res" / "lineup";
+  return Files::IsFolder(folder) ? std::optional(folder) : std::nullopt;
+}
+
+void LogCopy(const Path& file) {
+  Log::Info(Concat(u"<color=#00FFFF>[COPY] ", String::FromUtf8(file.string()), u"</color>"));
+}
+
+void WriteProjectFile(const Path& file, const Bytes& data) {
+  CallPlatform<IOException>([&] { Files::Write(file, data ? data.Span() : std::span<const uint8_t>()); });
+}
+
+// The downloaded list and its stamp. An unchanged list is left as it is.
+void CopyListToProject(const Bytes& list, const Bytes& stamp) {
+  if (!Config::ENGINE_EDITOR) return;
+  IApplication::RunOnUiThread([&] {
+    const std::optional<Path> folder = ProjectFolder();
+    if (!folder) return;
+    const Path listFile = *folder / "list.bin";
+    const std::optional<std::vector<uint8_t>> kept = CallPlatform<IOException>([&] { return Files::Read(listFile); });
+    const bool unchanged = kept && !kept->empty() && list && std::ranges::equal(*kept, list.Span());
+    if (!unchanged) {
+      WriteProjectFile(listFile, list);
+      LogCopy(listFile);
+    }
+    WriteProjectFile(*folder / "update.txt", stamp);
+  });
+}
+
+// Every banner that the list names, in any language, and the project lacks.
+void CopyBannersToProject(const Bytes& list) {
+  if (!Config::ENGINE_EDITOR) return;
+  IApplication::RunOnUiThread([&] {
+    const std::optional<Path> folder = ProjectFolder();
+    if (!folder) return;
+    List<String> missing;
+    for (const ListLine& line : ReadLines(list)) {
+      for (const String& field : line.fields) {
+        const Ref<LineupData> entry = New<LineupData>();
+        entry->Load(line.gameId, field);
+        const String name = entry->GetFileName();
+        // Such a name is never shown, and must not reach outside the folder.
+        if (!ServiceCache::IsPlainName(name) || missing.Contains(name)) continue;
+        if (!Files::IsFile(*folder / name.ToUtf8())) missing.Add(name);
+      }
+    }
+    for (const String& name : missing) {
+      const Path file = *folder / name.ToUtf8();
+      try {
+        const Array<Bytes> reply = VelmoBase::GetInstance().ConnectLineupImage(name);
+        if (reply.IsNullOrEmpty() || reply[0].IsNullOrEmpty()) throw IOException(Concat(u"No banner ", name));
+        WriteProjectFile(file, reply[0]);
+        LogCopy(file);
+      } catch (const Exception&) {
+        Log::Info(Concat(u"<color=#FF0000>ラインナップの画像【", name, u"】が開発サーバーに上がっていません。</color>"));
+      }
+    }
+  });
 }
 
 // The packaged line-up, or null when the game has none. Closed when the holder goes.
@@ -159,11 +244,9 @@ void LineupManager::LoadLineupList(const Bytes& data) {
   try {
     // One row a line: the product id, then one slot a language, empty where the entry is not shown.
     List<Array<Ref<LineupData>>> rows;
-    for (const String& line : TextOf(Compressor::Expand(data)).Split(u'\n')) {
-      const Array<String> fields = Fields(line, u"\t");
-      const int gameId = JInteger::ParseInt(fields[0]);
+    for (const ListLine& line : ReadLines(data)) {
       List<Ref<LineupData>> slots;
-      for (int k = 1; k < fields.Length(); ++k) slots.Add(ParseEntry(gameId, fields[k]));
+      for (const String& field : line.fields) slots.Add(ParseEntry(line.gameId, field));
       rows.Add(slots.ToArray());
     }
     List<Ref<LineupData>> chosen;
@@ -183,6 +266,7 @@ void LineupManager::RefreshList(const String& stamp) {
   if (!parts) return;
   PutPreferences(kListFile, parts[0]);
   PutPreferences(kStampFile, parts[1]);
+  CopyListToProject(parts[0], parts[1]);
 }
 
 bool LineupManager::LoadBanner(LineupData& entry, const JarInflater& pack) {
@@ -214,6 +298,7 @@ void LineupManager::Start(int num) {
     const Bytes list = ReadList(*pack.jar);
     if (!list) return;
     LoadLineupList(list);
+    CopyBannersToProject(list);
     GrowShowCounts();
     const List<Ref<LineupData>> chosen = ChooseWithBanners(num, *pack.jar);
     if (chosen.Count() == num) {

@@ -1,4 +1,5 @@
 #include "framework/base/ByteArrayOutputStream.h"
+#include "framework/data/AssetReader.h"
 #include "framework/data/Compressor.h"
 #include "framework/data/Config.h"
 #include "framework/data/StreamUtil.h"
@@ -6,9 +7,13 @@
 #include "framework/services/VelmoBase.h"
 #include "support/TempPlayerFolder.h"
 #include "support/AppFixture.h"
+#include "support/CapturedConsole.h"
 #include "support/HexBytes.h"
 #include "support/PackBuilder.h"
+#include "support/ServiceStandIn.h"
 #include "support/TestService.h"
+#include "platform/Files.h"
+#include "platform/Settings.h"
 
 namespace velmo {
 namespace {
@@ -26,11 +31,14 @@ Bytes ListOf(const std::string& text) { return Compressor::Compress(Bytes::From(
 
 class LineupManagerTest : public AppFixture {
  protected:
-  void Package(const Bytes& list, const std::vector<const char16_t*>& banners) {
+  static Bytes PackOf(const Bytes& list, const std::vector<const char16_t*>& banners) {
     PackBuilder pack;
     pack.Add(u"list.bin", list);
     for (const char16_t* banner : banners) pack.Add(String(std::u16string_view(banner)), MakePng(8, 4, 0xFF336699));
-    WriteAsset("lineup.dat", pack.Build());
+    return pack.Build();
+  }
+  void Package(const Bytes& list, const std::vector<const char16_t*>& banners) {
+    WriteAsset("lineup.dat", PackOf(list, banners));
   }
   void WriteAsset(const std::string& name, const Bytes& data) const {
     assets.Add(name, std::string(data.begin(), data.end()));
@@ -100,6 +108,72 @@ TEST_F(LineupManagerTest, AListWithATrailingLineBreakIsNotUsed) {
   EXPECT_TRUE(manager->GetLineups().IsNullOrEmpty());
   Package(ListOf("7\tSeven@http://a.example/@@0@1,50"), {u"gm7.png"});
   EXPECT_EQ(manager->GetLineups().Length(), 1);
+}
+
+// The editor's game keeps its packs three folders below the project, which keeps its own copy of the line-up.
+TEST_F(LineupManagerTest, TheEditorCopiesTheServicesListAndMissingBannersIntoTheProject) {
+  namespace fs = std::filesystem;
+  const fs::path packs = assets.Path() / "build" / "release" / "Data";
+  const fs::path project = assets.Path() / "Resource" / "903res" / "lineup";
+  Files::CreateFolder(packs);
+  Files::CreateFolder(project);
+  Files::Write(packs / "applist.txt", AppList().Span());
+  Files::WriteText(packs / "settings.toml", "[service]\nquery_key = \"q\"\nstring_key = \"s\"\n[hosts]\ncommon = \"\"\n");
+  Files::Write(packs / "lineup.dat", PackOf(ListOf("9\tNine@https://c.example/@@0@1,5"), {u"gm9.png"}).Span());
+  Files::SetAssetFolder(packs);
+  AssetReader::_init();
+  Settings::Install(nullptr);
+  const ScopeGuard back([&] {
+    Files::SetAssetFolder(assets.Path());
+    AssetReader::_init();
+    Settings::Install(nullptr);
+  });
+  Files::WriteText(project / "list.bin", "older");
+
+  ServiceStandIn services;
+  Config::HTTPS = false;
+  const String host = String::FromUtf8(services.BaseUrl());
+  service->Init(147, host, host, nullptr, VelmoBase::NETLEVEL_LOW);
+  const Bytes list = ListOf("7\tSeven@https://a.example/@@0@1,50\tSept@https://a.example/@_fr@0@1,50\n"
+                            "8\tEight@https://b.example/@@1@1,10\n9\tNine@https://c.example/@/../x@0@1,5");
+  const auto png = [](int argb) {
+    const Bytes picture = MakePng(8, 4, argb);
+    return std::string(picture.begin(), picture.end());
+  };
+  const std::string seven = png(0xFF112233), eight = png(0xFF445566);
+  services->Inspect([&](auto& s) {
+    s.data.lineupList = std::string(list.begin(), list.end());
+    s.data.lineupStamp = "0612";
+    s.data.lineupImages["gm7.png"] = seven;
+    s.data.lineupImages["gm8.png"] = eight;
+  });
+  Config::ENGINE_EDITOR = Config::PRINT = true;
+  const CapturedConsole console;
+  const List<String>& printed = console.Lines();
+  const auto copies = [&] {
+    return printed.Where([](const String& line) { return line.Contains(u"[COPY]"); });
+  };
+
+  manager->Start(1);
+  EXPECT_EQ(Files::ReadText(project / "list.bin"), std::string(list.begin(), list.end()));
+  EXPECT_EQ(Files::ReadText(project / "update.txt"), "0612");
+  EXPECT_EQ(Files::ReadText(project / "gm7.png"), seven);
+  EXPECT_EQ(Files::ReadText(project / "gm8.png"), eight);
+  EXPECT_FALSE(Files::IsFile(project / "gm7_fr.png"));
+  // A name that would lead out of the folder is not even asked for.
+  EXPECT_FALSE(printed.Any([](const String& line) { return line.Contains(u"x.png"); }));
+  EXPECT_EQ(copies().Count(), 3);
+  EXPECT_TRUE(printed.Any([](const String& line) {
+    return line == u"<color=#FF0000>ラインナップの画像【gm7_fr.png】が開発サーバーに上がっていません。</color>";
+  }));
+
+  // The same list again: only its stamp is written, and the banners are there.
+  LineupManager::PutPreferences(u"update.txt", AsBytes("0611"));
+  Files::WriteText(project / "update.txt", "");
+  const int copiedBefore = copies().Count();
+  manager->Start(1);
+  EXPECT_EQ(Files::ReadText(project / "update.txt"), "0612");
+  EXPECT_EQ(copies().Count(), copiedBefore);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 #include "framework/graphics/Image.h"
 #include "framework/services/DesktopDialog.h"
 #include "framework/services/ListText.h"
+#include "framework/services/LobiManager.h"
 #include "framework/services/VelmoPlugin.h"
 #include "platform/Files.h"
 #include "platform/Plugin.h"
 #include "support/AppFixture.h"
+#include "support/CapturedConsole.h"
 #include "support/HexBytes.h"
 
 namespace velmo {
@@ -20,6 +22,18 @@ TEST(ListTextTest, KeepsNullEmptyAndSeparatorsApart) {
   EXPECT_EQ(joined, uR"("a",,"b\,c","","\\\@\&")");
   EXPECT_EQ(List<String>::From(ListText::GetStrArray(joined)), texts);
   EXPECT_EQ(List<String>::From(ListText::GetStrArray(u"")), List<String>{nullptr});
+}
+
+TEST_F(VelmoPluginTest, ADeviceFailureOnTheMainThreadIsLoggedBeforeItReachesTheCaller) {
+  struct Broken : Plugin {
+    std::string GetModel() override { throw std::runtime_error("no model"); }
+  };
+  Plugin::Install(std::make_unique<Broken>());
+  const ScopeGuard desktop([] { Plugin::Install(nullptr); });
+  const CapturedConsole console;
+  Config::PRINT = true;
+  EXPECT_THROW(V::GetModel(), Exception);
+  EXPECT_TRUE(console.Lines().Any([](const String& line) { return line.Contains(u"RunOnUiThread:"); }));
 }
 
 TEST_F(VelmoPluginTest, TheClockThatWasSetIgnoresTheMachines) {
@@ -119,6 +133,41 @@ TEST_F(VelmoPluginTest, AResultForAnotherApplicationReadsBackAsABundle) {
   V::SetResult(0, {{u"a", u"say \"hi\""}, {u"b", u"1, 2"}});
   EXPECT_EQ(V::GetIntentExtras()->GetString(u"a"), u"say \"hi\"");
   EXPECT_EQ(V::GetIntentExtras()->GetString(u"b"), u"1, 2");
+}
+
+TEST_F(VelmoPluginTest, TheReleaseKeepsItsDigitsAndTheDesktopScreenItsShape) {
+  struct Release : Plugin {
+    explicit Release(std::string text) : text(std::move(text)) {}
+    std::string GetRelease() override { return text; }
+    std::string text;
+  };
+  const ScopeGuard desktop([] { Plugin::Install(nullptr); });
+  for (const auto& [release, number] : {std::pair{"9", u"9"}, {"8.1.0-rc2", u"8.1.02"}, {"", u"7.0"}, {"beta", u"7.0"}}) {
+    Plugin::Install(std::make_unique<Release>(release));
+    V::Init(0, false);
+    EXPECT_EQ(V::GetReleaseNumber(), String(std::u16string_view(number))) << release;
+  }
+
+  const ScopedValue limit(IApplication::screenLimit_, true);
+  for (const auto& [screen, cut] : {std::pair{PixelSize{1000, 1000}, Size{1000, 750}}, {{3000, 1000}, {2500, 1000}},
+                                    {{1600, 900}, {1600, 900}}, {{900, 1600}, {900, 675}}}) {
+    window.Resize(screen);
+    EXPECT_EQ(V::GetSteamScreenSize(), cut) << screen.width << "x" << screen.height;
+  }
+}
+
+TEST(LobiManagerTest, TheSendDataCarriesTheScoresOnlyForTheRanking) {
+  struct Scores : LobiManager {
+    Array<Array<int64_t>> GetScoreList() override { return {Array<int64_t>{7}}; }
+    bool IsGlobal() override { return true; }
+  };
+  const Ref<Scores> lobi = New<Scores>();
+  char pid[9];
+  std::snprintf(pid, sizeof pid, "%08X", static_cast<unsigned>(Config::PID));
+  EXPECT_BYTES(lobi->WriteSendData(LobiManager::TYPE_CHAT, 5), std::string(pid) + "0000000000000005");
+  EXPECT_BYTES(lobi->WriteSendData(LobiManager::TYPE_RANKING, 5),
+               std::string(pid) + "0000000000000005" + "00000001" + "00000001" + "0000000000000007");
+  EXPECT_TRUE(lobi->IsEnabled());
 }
 
 TEST_F(VelmoPluginTest, TheEditorsDialogProgramGetsEachArgumentWhole) {
