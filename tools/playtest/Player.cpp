@@ -5,8 +5,10 @@
 #include <thread>
 
 #include "app/BootForm.h"
+#include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/SaveRecorder.h"
+#include "framework/app/SurfaceManagerBase.h"
 #include "framework/base/EngineUtil.h"
 #include "framework/data/CRC64.h"
 #include "framework/data/RecordStore.h"
@@ -92,6 +94,17 @@ void SkipStory() {
     if (menu.isLocked()) menu.Find(/*isNew=*/false);
   }
   GameForm::GetInstance().UpdatePhone();
+}
+
+// As a person waits until what they aim at can be pressed: a screen that has just come up over the park takes no
+// touch for its first half second, and its regions come only after it. Where nothing comes to be pressed, the point
+// is tapped all the same once a screen has had the time to open.
+void AwaitTouchRegionAt(Player& player, float x, float y) {
+  const auto takesTouch = [&] {
+    SurfaceManagerBase* surfaces = Canvas::GetInstance().GetSurfaceManager();
+    return !surfaces || surfaces->CheckTouchComponent(ToInt(x), ToInt(y));
+  };
+  for (int frame = 0; frame < kOpeningFrames && !takesTouch(); ++frame) player.Frames(1);
 }
 
 }  // namespace
@@ -249,6 +262,7 @@ void Player::WaitForForm(const std::string& name) {
 // --- Input
 
 void Player::Tap(float x, float y) {
+  AwaitTouchRegionAt(*this, x, y);
   Headless().Click(x, y);
   Frames(kReactionFrames);
 }
@@ -267,6 +281,7 @@ void Player::Tap(const String& text) {
 
 void Player::Drag(float x1, float y1, float x2, float y2) {
   constexpr int kMoves = 12;
+  AwaitTouchRegionAt(*this, x1, y1);
   Headless().MoveMouse(x1, y1);
   Headless().Press(KeyCode::MouseLeft);
   for (int move = 0; move <= kMoves; ++move) {

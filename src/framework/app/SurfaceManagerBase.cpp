@@ -105,10 +105,19 @@ void SurfaceManagerBase::DoEvents() {
 
 // Denying the flag does not count here.
 bool SurfaceManagerBase::CheckTouchRightComponent(int x, int y) {
+  return AnyComponentAt(x, y, [](const TouchComponent& c) {
+    return c.option && (c.option->flag & TouchOption::FLAG_RIGHT_CLICK);
+  });
+}
+
+bool SurfaceManagerBase::CheckTouchComponent(int x, int y) {
+  return AnyComponentAt(x, y, [](const TouchComponent&) { return true; });
+}
+
+bool SurfaceManagerBase::AnyComponentAt(int x, int y, const std::function<bool(const TouchComponent&)>& test) {
   GatherComponents();
   return components_.Any([&](const Ref<TouchComponent>& c) {
-    return c->option && (c->option->flag & TouchOption::FLAG_RIGHT_CLICK) &&
-           c->surface_->CheckTouchComponent(*c, static_cast<float>(x), static_cast<float>(y));
+    return test(*c) && c->surface_->CheckTouchComponent(*c, static_cast<float>(x), static_cast<float>(y));
   });
 }
 

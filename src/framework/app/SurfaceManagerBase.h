@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "framework/app/MeasuringTool.h"
 #include "framework/base/Vocabulary.h"
@@ -49,6 +50,8 @@ class SurfaceManagerBase : public Object {
   void DoEvents();
   // Whether a region that takes right clicks lies at a screen point.
   bool CheckTouchRightComponent(int x, int y);
+  // Whether any region of the last paint lies at a screen point, that is, whether a touch there would reach one.
+  bool CheckTouchComponent(int x, int y);
 
   void OnKeyDown(int key);
   void OnKeyDown(KeyCode keyCode, const KeyEvent& evt);
@@ -75,6 +78,7 @@ class SurfaceManagerBase : public Object {
   template <class Action>
   void ForSurfacesLastFirst(Action action);
   void GatherComponents();
+  bool AnyComponentAt(int x, int y, const std::function<bool(const TouchComponent&)>& test);
   static void DrawSurface(Graphics& g, SurfaceBase& surface);
 
   static inline bool autoGLRender_ = false;

@@ -31,6 +31,9 @@ class JSystem {
 
   // The device's wall clock, since 1970-01-01 UTC. ClockTime is the clock that the player cannot wind.
   static int64_t CurrentTimeMillis();
+  // The clock that the frames are paced by, from an arbitrary start: it never goes back and the player cannot wind it.
+  // On the stepped clock it moves by a frame's length each frame.
+  static int64_t UptimeMillis();
   // The device's model for "microedition.platform" and "Platform"; null for any other key.
   static String GetProperty(const String& key);
   static void Exit(int status);

@@ -4,12 +4,12 @@
 #include <ranges>
 
 #include "framework/app/Dialog.h"
+#include "framework/base/JSystem.h"
 #include "framework/services/ListText.h"
 #include "framework/services/panels/ChoicePanel.h"
 #include "framework/services/panels/MessagePanel.h"
 #include "framework/services/panels/TextEntryPanel.h"
 #include "framework/text/Language.h"
-#include "platform/Clock.h"
 
 namespace velmo {
 namespace {
@@ -21,8 +21,6 @@ constexpr int64_t kLongToastMillis = 3500;
 constexpr int64_t kToastFadeMillis = 250;
 // A caller that repeats itself every frame must not fill the next hour.
 constexpr size_t kMostWaitingToasts = 4;
-
-int64_t NowMillis() { return Clock::Current().MonotonicNanos() / 1'000'000; }
 
 std::u16string Units(const String& text) { return std::u16string(text.View()); }
 
@@ -152,8 +150,8 @@ void WindowPanels::DrawToast() {
   constexpr int kOpacity = 230;
   if (toasts_.empty()) return;
   ToastNote& toast = toasts_.front();
-  if (!toast.shownAt) toast.shownAt = NowMillis();
-  const int64_t millisLeft = *toast.shownAt + toast.millis - NowMillis();
+  if (!toast.shownAt) toast.shownAt = JSystem::UptimeMillis();
+  const int64_t millisLeft = *toast.shownAt + toast.millis - JSystem::UptimeMillis();
   if (millisLeft <= 0) return toasts_.pop_front();
 
   const PanelPainter painter;

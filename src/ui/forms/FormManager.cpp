@@ -1,6 +1,9 @@
 #include "ui/forms/FormManager.h"
 
+#include <algorithm>
+
 #include "framework/app/Canvas.h"
+#include "framework/base/JSystem.h"
 #include "framework/data/Config.h"
 #include "park/state/AppData.h"
 #include "park/world/Camera.h"
@@ -32,11 +35,20 @@ void FormManager::PreUpdate() {
   FormManagerBase::PreUpdate();
   const Ref<FormBase> top = GetTopForm();
   if (!top) return;
+  const int belowId = std::exchange(lastTopFormId_, top->GetId());
   // The park stops gliding under a screen that opens over it.
-  const bool coversPark =
-      std::exchange(lastTopFormId_, top->GetId()) == AppData::FORMID_GAME && top->GetId() == AppData::FORMID_SUB;
+  const bool coversPark = belowId == AppData::FORMID_GAME && top->GetId() == AppData::FORMID_SUB;
   if (coversPark && AppData::GetInstance().world_)
     AppData::GetInstance().world_->GetCamera().OnTopFormChangedToSubForm();
+  // A screen that has just come up over the park or the debug screen takes no touch for a moment, so that a finger
+  // still on its way to the screen below does not press what the new one shows there. The moment is counted on the
+  // clock that paces the frames, which the player cannot wind.
+  const Ref<SubForm> opened = As<SubForm>(top);
+  if (opened && opened->type_ == SubForm::TYPE_TALK &&
+      (belowId == AppData::FORMID_GAME || belowId == AppData::FORMID_DEBUG)) {
+    // 0 would stand for none.
+    opened->touchInvalidTime_ = std::max<int64_t>(JSystem::UptimeMillis(), 1);
+  }
 }
 
 void FormManager::Updated() {

@@ -139,8 +139,9 @@ bool SubForm::IsCovered() const {
   return winType_ == AppData::WINDOW_FULL && top && top.Get() != this && top->type_ > TYPE_EVENT;
 }
 
+// The suspensions are counted on the clock that paces the frames, not on the wall clock, which the player can wind.
 void SubForm::DropTouchesWhileSuspended() {
-  const int64_t now = JSystem::CurrentTimeMillis();
+  const int64_t now = JSystem::UptimeMillis();
   const auto within = [&](int64_t start, int64_t length) { return start != 0 && now - start < length; };
   if (within(touchInvalidTime_, kTouchGuardMillis) || within(touchInvalidTime2_, touchInvalidLength_)) {
     view_.ClearTouchComponent();
