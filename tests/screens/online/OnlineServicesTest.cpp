@@ -76,7 +76,7 @@ TEST_F(OnlineServicesTest, AFailedSupportUploadAsksToRetryAndLeavesTheSavesAlone
 // An error that the game could not handle opens the report; sending it uploads everything, marked as a crash report.
 TEST_F(OnlineServicesTest, AnErrorReportIsUploaded) {
   StartIn(folder_.Path());
-  ASSERT_TRUE(SpForm::Show(IOException(u"broken pipe")));
+  ASSERT_TRUE(SpForm::Show(IOException(u"broken pipe"), false));
   player_->Frames(kSettle);
   ASSERT_TRUE(player_->Sees(u"Show the error"));
   AnswerNextDialog();
