@@ -28,8 +28,11 @@
 #include "park/tables/Data.h"
 #include "park/util/AnalyticsSender.h"
 #include "park/util/MyConfig.h"
+#include "park/online/MyMigration.h"
 #include "park/util/ThreadPool.h"
 #include "screens/online/ConnectForm.h"
+#include "screens/online/LanguageForm.h"
+#include "screens/online/LoginForm.h"
 #include "screens/online/SpForm.h"
 #include "screens/title/SubFormBootSub.h"
 #include "screens/title/SubFormTitleSub.h"
@@ -440,6 +443,11 @@ void BootForm::ShowError() {
     apdat_.AddErrorLog(Concat(u"e:", String::FromUtf8(error.what()), u"\n"));
     SpForm::Show(error);
   }
+}
+
+bool BootForm::OnTouchEvent(TouchEvent& e) {
+  if (!LoginForm::OnButtonTouch(e) || !Migration::OnTouchEvent(e) || !LanguageForm::OnButtonTouch(e)) return false;
+  return MyFormBase::OnTouchEvent(e);
 }
 
 void BootForm::Draw(Graphics& g) {

@@ -25,6 +25,9 @@ class BootForm : public MyFormBase {
   bool Update() override;
   void Draw(Graphics& g) override;
   bool Finish() override;
+  // The account, migration and language buttons' hooks look at every touch first, in that order; the first that takes
+  // it ends its handling.
+  bool OnTouchEvent(TouchEvent& e) override;
   // The boot screen draws from its own pack alone.
   bool DrawsFromAtlasPages() const override { return false; }
 

@@ -262,10 +262,7 @@ bool FriendForm::Update() {
   try {
     MyFormBase::Update();
     loopCounter_ = NextCount(loopCounter_);
-    if (R::Com::Res()) {
-      R::Com::FingerL()->Frame();
-      R::Com::FingerR()->Frame();
-    }
+    AdvanceFingerCursors();
     if (!th_) {
       switch (type_) {
         case TYPE_INPUT_NAME:

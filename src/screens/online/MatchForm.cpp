@@ -119,6 +119,7 @@ bool MatchForm::Update() {
     }
   }
   loopCounter_ = NextCount(loopCounter_);
+  AdvanceFingerCursors();
   if (type_ == TYPE_MATCHING) UpdateMatching();
   if (apdat_.IsPushSoftLabel(AppData::SOFT_MODORU)) Pop();
   SetSoftlabel();

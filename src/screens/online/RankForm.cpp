@@ -132,6 +132,7 @@ bool RankForm::Update() {
   frame_ = NextCount(frame_);
   darken_ = false;
   if (state_ == STATE_TOP) {
+    AdvanceFingerCursors(/*leftOnly=*/true);
     UpdateStateTop();
   } else if (state_ == STATE_RANK) {
     UpdateStateRank();
@@ -287,7 +288,7 @@ void RankForm::DrawStateTop(Graphics& g) {
   const int64_t net = page_ == 0 ? apdat_.GetNetHighScore() : apdat_.GetMoneyNetHighScore();
   String name = LT(system.strs[page_ == 0 ? SYSSAVES_HIGHSCORE_NAME : SYSSAVES_MONEY_HIGHSCORE_NAME]);
   if (net < local) name = Concat(name, Language::Japanese() ? u"" : u" ", LT(u"(未登録)"));
-  g.DrawString(name, 107, 33, Graphics::ANCHOR_CENTER, AppData::DEF_COLOR_BLACK);
+  g.DrawString(LF(u"10,,+1"), name, 107, 33, Graphics::ANCHOR_CENTER, AppData::DEF_COLOR_BLACK);
   g.DrawRect(13, 49, 188, 26, Graphics::GetColorOfRGB(223, 220, 220));
   g.DrawString(u"ﾊｲｽｺｱ", 45, 56, Graphics::kTopLeft, Graphics::GetColorOfRGB(60, 100, 200));
   const String score = page_ == 0 ? StringUtil::Replace(LT(u"<0>pt"), Comma(local)) : YEN(local);

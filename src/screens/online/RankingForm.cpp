@@ -85,18 +85,24 @@ void RankingForm::DoProcRanking(int proc, const String& type, const String& valu
   }
 }
 
-void RankingForm::Post(const String& url, const Array<String>& keys, const String& errorCode, Answer next) {
+void RankingForm::Ask(const String& url, const Array<String>& keys, Answer next) {
   const Ref<ServerRequest> request = IApplication::GetCurrentApp().DoProcOnSrv(url, keys);
   RunningFlows().Add(Ref<RankingForm>(this));
   // One subscription a request, dropped with its last frame.
   const auto step = std::make_shared<Subscription>();
-  *step = IApplication::AddUpdatedEvent([this, request, step, errorCode, next = std::move(next)] {
+  *step = IApplication::AddUpdatedEvent([this, request, step, next = std::move(next)] {
     if (request->Step()) return;
     const Ref<RankingForm> self(this);
     step->Cancel();
     RunningFlows().Remove(self);
     const String answer = IApplication::GetRetOfSrvProc();
-    if (answer.IsNullOrEmpty()) return Fail(errorCode);
+    next(answer.IsNull() ? String(u"") : answer);
+  });
+}
+
+void RankingForm::Post(const String& url, const Array<String>& keys, const String& errorCode, Answer next) {
+  Ask(url, keys, [this, errorCode, next = std::move(next)](const String& answer) {
+    if (answer.IsEmpty()) return Fail(errorCode);
     next(answer);
   });
 }
@@ -136,12 +142,14 @@ void RankingForm::SetRankData(const String& value, const String& type, const Str
   Encrypt(pid, kModeRegisterPid, ENC_PID_ERR_01, [this, plain, type, then](const String& productPart) {
     Encrypt(VelmoAccount::UserObjectId(), kModeUser, ENC_USRID_ERR_01,
             [this, plain, type, productPart, then](const String& userPart) {
-              Post(Config::NUMB_SERVER + u"ranking/accessRankData.php", {productPart, userPart, type, plain},
-                   ENC_RET_ERR_01, [then](const String& answer) {
-                     ret_ = answer;
-                     Log::Info(answer);
-                     if (then) then();
-                   });
+              // A failed registration leaves no answer behind for a result page.
+              Ask(Config::NUMB_SERVER + u"ranking/accessRankData.php", {productPart, userPart, type, plain},
+                  [this, then](const String& answer) {
+                    ret_ = answer;
+                    Log::Info(answer);
+                    if (answer.IsEmpty()) return Fail(ENC_RET_ERR_01);
+                    if (then) then();
+                  });
             });
   });
 }

@@ -42,7 +42,9 @@ class RankingForm : public MyFormBase {
  private:
   using Answer = std::function<void(const String& answer)>;
 
-  // Posts the keys and goes on with a non-empty answer; an empty one ends the flow with the error code.
+  // Posts the keys and goes on with the answer, empty when the request failed.
+  void Ask(const String& url, const Array<String>& keys, Answer next);
+  // The same, but an empty answer ends the flow with the error code.
   void Post(const String& url, const Array<String>& keys, const String& errorCode, Answer next);
   void Encrypt(const String& text, const String& mode, const String& errorCode, Answer next);
   void Fail(const String& errorCode);

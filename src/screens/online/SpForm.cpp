@@ -74,16 +74,25 @@ SpForm::SpForm() : MyFormBase(FORMID_SP) {}
 
 SpForm::SpForm(const std::exception& error) : SpForm() { text_ = Describe(error); }
 
-bool SpForm::Show(const std::exception& error) { return Show(error, false); }
+namespace {
 
 // The frame loop goes on and runs the screen; a loop of its own would get no paint and so no input.
-bool SpForm::Show(const std::exception& error, bool) {
+bool ShowInPlaceOfAll(const Ref<SpForm>& form) {
   FormManager& forms = FormManager::GetInstance();
   forms.RemoveAllForms();
-  auto form = New<SpForm>(error);
-  form->crashReport_ = true;
   forms.Push(form);
   return true;
+}
+
+}  // namespace
+
+// A failed start: the player asked for support, who may send a save back under an inquiry code.
+bool SpForm::Show(const std::exception& error) { return ShowInPlaceOfAll(New<SpForm>(error)); }
+
+bool SpForm::Show(const std::exception& error, bool) {
+  const Ref<SpForm> form = New<SpForm>(error);
+  form->crashReport_ = true;
+  return ShowInPlaceOfAll(form);
 }
 
 void SpForm::SetInfoSendMode() {

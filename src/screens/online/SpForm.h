@@ -36,7 +36,8 @@ class SpForm : public MyFormBase {
   // A screen for an error, whose description it keeps.
   explicit SpForm(const std::exception& error);
 
-  // Removes every form and pushes a crash-report screen for the error; the frame loop then runs it.
+  // Each removes every form and pushes a screen for the error, which the frame loop then runs: the first, for a start
+  // that failed, the support screen with the error added; the second a crash report.
   static bool Show(const std::exception& error);
   static bool Show(const std::exception& error, bool bootFailed);
   // Sends the inquiry only, at once and with nothing shown.

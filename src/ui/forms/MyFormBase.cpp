@@ -1,11 +1,15 @@
 #include "ui/forms/MyFormBase.h"
 
+#include <span>
+
+#include "R/Com.h"
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/SoundPlayer.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/Res.h"
 #include "park/state/SaveIndex.h"
 #include "park/util/Sounds.h"
 #include "park/world/Camera.h"
@@ -132,6 +136,13 @@ void MyFormBase::SetTouchValue(int type, int value) {
   *setting = value;
   ApplySetting(apdat_, type, value);
   formMan_.DrawAllForms();
+}
+
+void MyFormBase::AdvanceFingerCursors(bool leftOnly) {
+  const SebId fingers[] = {R::Com::SEB_FINGER_L, R::Com::SEB_FINGER_R};
+  for (const SebId finger : std::span(fingers).first(leftOnly ? 1 : 2)) {
+    if (const Ref<Seb> sheet = Res::GetSeb(finger)) sheet->Frame();
+  }
 }
 
 bool MyFormBase::IsTopForm() const { return formMan_.GetTopForm().Get() == this; }

@@ -52,6 +52,10 @@ class MyFormBase : public FormBase {
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;
 
+  // Steps the animation of the common pack's pointing hands, the finger cursors, once it is loaded: the left one, and
+  // the right one unless `leftOnly`.
+  static void AdvanceFingerCursors(bool leftOnly = false);
+
   bool IsTopForm() const;
   // On top, in a window that has the focus.
   bool IsActive() const;

@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "R/Com.h"
 #include "framework/app/Canvas.h"
 #include "framework/base/JSystem.h"
 #include "framework/graphics/Graphics.h"
@@ -100,9 +99,7 @@ bool SubForm::Update() {
   } else if (jingle != kNoJingle) {
     apdat_.PlayJingle(jingle);
   }
-  for (const SebId finger : {R::Com::SEB_FINGER_L, R::Com::SEB_FINGER_R}) {
-    if (const Ref<Seb> sheet = Res::GetSeb(finger)) sheet->Frame();
-  }
+  AdvanceFingerCursors();
   apdat_.UpdateImageAnimations();
   frameCounter_ = NextCount(frameCounter_);
   return true;

@@ -52,7 +52,7 @@ TEST_F(OnlineScreensTest, ASendWithoutAHostAsksToRetryAndCanBeLeft) {
 // The report opens in place of every screen and the frame loop runs it; it offers the error and no inquiry code.
 TEST_F(OnlineScreensTest, AnErrorReportReplacesTheScreensAndReturnsAtOnce) {
   player_.NewPark();
-  EXPECT_TRUE(SpForm::Show(IOException(u"broken pipe")));
+  EXPECT_TRUE(SpForm::Show(IOException(u"broken pipe"), false));
   player_.Frames(kSettle);
   EXPECT_EQ(player_.TopFormName(), "SpForm");
   EXPECT_TRUE(player_.Sees(u"Show the error"));

@@ -76,7 +76,7 @@ TEST_F(OnlineServicesTest, AFailedSupportUploadAsksToRetryAndLeavesTheSavesAlone
 // An error that the game could not handle opens the report; sending it uploads everything, marked as a crash report.
 TEST_F(OnlineServicesTest, AnErrorReportIsUploaded) {
   StartIn(folder_.Path());
-  ASSERT_TRUE(SpForm::Show(IOException(u"broken pipe")));
+  ASSERT_TRUE(SpForm::Show(IOException(u"broken pipe"), false));
   player_->Frames(kSettle);
   ASSERT_TRUE(player_->Sees(u"Show the error"));
   AnswerNextDialog();
@@ -312,6 +312,19 @@ TEST_F(AccountTest, ALinkedPlayersRankingValueIsRegisteredAndItsResultPageOpens)
   const std::string page = NextPage([] { RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET_OPEN, u"2", u"0"); });
   EXPECT_TRUE(Holds(page, "ranking.php?keyword1=") && Holds(page, "&keyword3=2")) << page;
   EXPECT_EQ(services_->Inspect([](auto& s) { return s.data.rankPosts.size(); }), 1u);
+
+  // A registration that comes back empty fails, and leaves its predecessor's answer to no result page.
+  RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET, u"2", u"500");
+  player_->AwaitWork("the registration", [] { return !RankingForm::GetLastResult().IsEmpty(); });
+  services_->Misbehave("accessRankData.php", Fault::Truncate());
+  RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET, u"2", u"600");
+  player_->AwaitWork("the refused registration", [] { return RankingForm::GetMessage().Contains(u"E221"); });
+  EXPECT_TRUE(RankingForm::GetLastResult().IsEmpty());
+  services_->Behave();
+  const size_t opened = Window().OpenedUrls().size();
+  RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET_VIEW, u"2", u"0");
+  player_->Frames(5 * kSettle);
+  EXPECT_EQ(Window().OpenedUrls().size(), opened);
 }
 
 // Opening the high scores registers the player's own; the weekly ranking then lists it under the nickname.

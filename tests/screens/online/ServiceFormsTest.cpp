@@ -2,14 +2,17 @@
 
 #include <chrono>
 
+#include "R/Com.h"
 #include "framework/base/URLEncoder.h"
 #include "framework/data/Base64.h"
 #include "framework/data/PlayerPrefs.h"
+#include "framework/graphics/Seb.h"
 #include "framework/services/ServiceCache.h"
 #include "framework/services/VelmoAccount.h"
 #include "framework/services/WebBox.h"
 #include "park/online/InstallManager.h"
 #include "park/state/AppData.h"
+#include "park/state/Res.h"
 #include "park/state/SaveIndex.h"
 #include "playtest/Player.h"
 #include "screens/online/InstallForm.h"
@@ -95,6 +98,29 @@ TEST_F(ServiceFormsTest, TheRankingPageReadsRowsAndKeepsItsRangeWhilePaging) {
   EXPECT_EQ(form->GetRankData()[0][2], u"Café Hill");
   EXPECT_EQ(form->GetRankPageNext(), 1);
   player_.CloseAll();
+}
+
+// The match page and the rank form's top page step the finger cursors' animation while they are on top: both hands,
+// and the left one alone.
+TEST_F(ServiceFormsTest, TheMatchAndRankFormsStepTheFingerCursors) {
+  constexpr int kFrames = 3;
+  const Ref<Seb> left = Res::GetSeb(R::Com::SEB_FINGER_L), right = Res::GetSeb(R::Com::SEB_FINGER_R);
+  ASSERT_TRUE(left && right);
+  ASSERT_GT(left->GetMaxFrame(), kFrames);
+  ASSERT_GT(right->GetMaxFrame(), kFrames);
+  struct Case {
+    Ref<MyFormBase> form;
+    bool rightToo;
+  };
+  for (const Case& c : {Case{New<MatchForm>(MatchForm::TYPE_MATCHING), true}, Case{New<RankForm>(), false}}) {
+    SCOPED_TRACE(c.form->ToString().ToUtf8());
+    Show(c.form);
+    const int leftBefore = left->GetCurFrame(), rightBefore = right->GetCurFrame();
+    player_.Frames(kFrames);
+    EXPECT_EQ(left->GetCurFrame(), (leftBefore + kFrames) % left->GetMaxFrame());
+    EXPECT_EQ(right->GetCurFrame(), c.rightToo ? (rightBefore + kFrames) % right->GetMaxFrame() : rightBefore);
+    player_.CloseAll();
+  }
 }
 
 TEST_F(ServiceFormsTest, AWaitingInstallScreenClosesOnRequestAndAFailedWorkerClosesIt) {

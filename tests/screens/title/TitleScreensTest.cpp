@@ -13,12 +13,15 @@
 #include <thread>
 #include <vector>
 
+#include "app/BootForm.h"
 #include "framework/app/Canvas.h"
+#include "framework/app/TouchEvent.h"
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/Texture.h"
 #include "framework/services/WindowPanels.h"
 #include "framework/services/panels/MessagePanel.h"
+#include "park/online/MyMigration.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
@@ -27,6 +30,9 @@
 #include "platform/HeadlessWindow.h"
 #include "platform/Platform.h"
 #include "playtest/Player.h"
+#include "screens/online/LanguageForm.h"
+#include "screens/online/LoginForm.h"
+#include "screens/online/SpForm.h"
 #include "screens/title/GameSettings.h"
 #include "screens/title/SlotRecords.h"
 #include "screens/title/SubFormMapLoadingSub.h"
@@ -294,6 +300,13 @@ TEST_P(DamagedTablesTest, SaysSoAndEndsOrHandsTheFailureToSupport) {
   Player player({.launch = {.dataDir = folder.Path(), .language = "en"}, .keepGoing = true, .frameHook = answer});
   if (holdsPound) {
     player.WaitForForm("SpForm");
+    // Support for a start that failed, not a crash report: it offers the error and the inquiry code.
+    const Ref<SpForm> support = As<SpForm>(FormManager::GetInstance().GetTopForm());
+    ASSERT_TRUE(support);
+    EXPECT_FALSE(support->crashReport_);
+    std::vector<int> rows;
+    for (const Array<String>& row : support->commands_) rows.push_back(std::stoi(row[0].ToUtf8()));
+    EXPECT_EQ(rows, (std::vector<int>{SpForm::kSendSystem, SpForm::kShowError, SpForm::kInquiryCode}));
   } else {
     EXPECT_THROW(player.WaitForForm("SpForm"), GameEnded);
   }
@@ -554,6 +567,38 @@ TEST_F(TitleScreensTest, TheSlotChooserClosesFromItsWindowsCloseButton) {
   const int right = (View::Width() + kWidth) / 2, top = (View::Height() - kHeight) / 2;
   player_.Tap((right - kIntoTheCorner) * scale, (top + kIntoTheCorner) * scale);
   player_.Frames(kOpening);
+  EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
+}
+
+// The boot screen shows the system forms each touch first: the account, migration and language buttons' hooks take
+// their own buttons' touches (the migration and language buttons open their screens on release); others go on.
+TEST_F(TitleScreensTest, TheBootScreenHandsTheSystemButtonsTheirTouches) {
+  player_.WaitForForm("Title");
+  FormManager& forms = FormManager::GetInstance();
+  const Ref<BootForm> boot = New<BootForm>();
+  const auto touch = [&](int type, int value) {
+    const Ref<TouchComponent> button = New<TouchComponent>();
+    button->id = GameView::ID_DLGSEL;
+    button->value = value;
+    TouchEvent e(type, button);
+    return boot->OnTouchEvent(e);
+  };
+  struct Case {
+    int value;
+    const char* opens;
+  };
+  for (const Case c : {Case{Migration::kButtonValue, "MigrationForm"}, Case{LanguageForm::kButtonValue, "LanguageForm"}}) {
+    SCOPED_TRACE(c.opens);
+    EXPECT_FALSE(touch(TouchEvent::TYPE_DOWN, c.value));
+    EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
+    EXPECT_FALSE(touch(TouchEvent::TYPE_UP, c.value));
+    EXPECT_EQ(player_.TopFormName().rfind(c.opens, 0), 0u) << player_.TopFormName();
+    forms.Pop(forms.GetTopForm());
+    player_.Frames(kOpening);
+  }
+  EXPECT_FALSE(touch(TouchEvent::TYPE_DOWN, LoginForm::kButtonValue));
+  EXPECT_FALSE(touch(TouchEvent::TYPE_ON, LoginForm::kButtonValue));
+  EXPECT_TRUE(touch(TouchEvent::TYPE_UP, LoginForm::kButtonValue + 1));
   EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
 }
 
