@@ -8,6 +8,7 @@
 #include "park/components/WallComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/StatusBarBand.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/util/Format.h"
 #include "park/util/ResourceManagerExtension.h"
@@ -65,7 +66,11 @@ void ConstructionBase::DrawTents(Graphics& g) const {
 void ConstructionBase::DrawConstructionPeriodBoard(Graphics& g) const {
   constexpr PointF kAboveSite(0, 0, 60);
   const ParkHost& host = ParkHost::Current();
-  if (!ShouldDrawConstructionPeriodBoard() || host.ParkState() != ParkHost::STATE_MAIN || !host.IsParkOnTop()) return;
+  // The park's opening shows stand in the middle of the view, where the board of a work begun under the marker is;
+  // the board waits until they have gone.
+  if (!ShouldDrawConstructionPeriodBoard() || host.ParkState() != ParkHost::STATE_MAIN || !host.IsParkOnTop() ||
+      host.IsOpeningShown())
+    return;
   const Location cell = GetConstructionPeriodBoardLocation();
   if (cell.IsEmpty()) return;
 
@@ -94,11 +99,17 @@ void ConstructionBase::DrawBoard(Graphics& g, const PointF& position) const {
                    Graphics::kCentered, false);
 }
 
+// Above the board, unless the status bar would cover it there: then as far below, over the work.
+float ConstructionBase::SkipButtonRise(const PointF& board) {
+  constexpr float kAboveBoard = 36 + 23, kReach = ButtonSystem::BUTTON_HEIGHT;
+  const PointF top(board.X, board.Y - board.H - kAboveBoard - kReach, 0);
+  return World::Current().GetCamera().ToScreenPosition(top).Y < StatusBarBand::Bottom() ? -kAboveBoard : kAboveBoard;
+}
+
 void ConstructionBase::DrawSkipButton(Graphics& g, const Location& cell, const PointF& board) const {
-  constexpr int kAboveBoard = 36 + 23;
   const AppData& apdat = AppData::GetInstance();
   const int x = ToInt(board.X);
-  const int y = ToInt(board.Y - board.H - kAboveBoard);
+  const int y = ToInt(board.Y - board.H - SkipButtonRise(board));
 
   ButtonSystem::ButtonParam button;
   button.ButtonId = ButtonSystem::BUTTON_ID_SKIP_TIME;
