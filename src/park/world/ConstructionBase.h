@@ -90,7 +90,6 @@ class ConstructionBase : public Object, public ISerializable {
   void DrawConstructionPeriodBoard(Graphics& g) const;
   void DrawBoard(Graphics& g, const PointF& position) const;
   void DrawSkipButton(Graphics& g, const Location& cell, const PointF& board) const;
-  static float SkipButtonRise(const PointF& board);
 
   Chips chipEntities_;
   int chipDataId_ = 0;

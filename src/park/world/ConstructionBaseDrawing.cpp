@@ -8,7 +8,6 @@
 #include "park/components/WallComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
-#include "park/state/StatusBarBand.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/util/Format.h"
 #include "park/util/ResourceManagerExtension.h"
@@ -99,17 +98,11 @@ void ConstructionBase::DrawBoard(Graphics& g, const PointF& position) const {
                    Graphics::kCentered, false);
 }
 
-// Above the board, unless the status bar would cover it there: then as far below, over the work.
-float ConstructionBase::SkipButtonRise(const PointF& board) {
-  constexpr float kAboveBoard = 36 + 23, kReach = ButtonSystem::BUTTON_HEIGHT;
-  const PointF top(board.X, board.Y - board.H - kAboveBoard - kReach, 0);
-  return World::Current().GetCamera().ToScreenPosition(top).Y < StatusBarBand::Bottom() ? -kAboveBoard : kAboveBoard;
-}
-
 void ConstructionBase::DrawSkipButton(Graphics& g, const Location& cell, const PointF& board) const {
+  constexpr int kAboveBoard = 36 + 23;
   const AppData& apdat = AppData::GetInstance();
   const int x = ToInt(board.X);
-  const int y = ToInt(board.Y - board.H - SkipButtonRise(board));
+  const int y = ToInt(board.Y - board.H - kAboveBoard);
 
   ButtonSystem::ButtonParam button;
   button.ButtonId = ButtonSystem::BUTTON_ID_SKIP_TIME;
