@@ -100,7 +100,15 @@ class RealMouseTest : public testing::Test {
   // One frame, which records what it drew. False once the game has quit.
   bool Step() {
     texts_.clear();
+    PhotographTheOpenings();
     return Platform::Current().Step();
+  }
+  // The park's opening shows, each photographed once it stands whole, for the eye.
+  void PhotographTheOpenings() {
+    const bool shown = AppData::Instance() && AppData::GetInstance().world_ && ParkHost::Current().IsOpeningShown();
+    constexpr int kWhole = 40;
+    openingFrames_ = shown ? openingFrames_ + 1 : 0;
+    if (openingFrames_ == kWhole) Shot("opening-" + std::to_string(++openings_));
   }
   // Throws when it does not come in time, which ends the test there.
   void WaitFor(const std::string& what, const std::function<bool()>& done) {
@@ -296,6 +304,7 @@ class RealMouseTest : public testing::Test {
   TempPlayerFolder folder_;
   Ref<Main> game_;
   std::vector<std::pair<String, Graphics::Point>> texts_;
+  int openingFrames_ = 0, openings_ = 0;
 };
 
 TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
@@ -363,7 +372,9 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   const Image& cross = *R::FormEditor::ImgCancelButton();
   const float crossX = 232 - 2 - static_cast<float>(cross.GetWidth()) / 2 - 27;
   const float crossY = 2 + static_cast<float>(cross.GetHeight()) / 2 - 98;
-  const float pixelsPerUnit = InWindow(1, 0)[0] - InWindow(0, 0)[0];
+  // Measured over the width of the view, since a unit of a standing window is no whole number of pixels.
+  const float viewWidth = static_cast<float>(GameView::GetInstance().GetGameWidth());
+  const float pixelsPerUnit = (InWindow(viewWidth, 0)[0] - InWindow(0, 0)[0]) / viewWidth;
   Click(Graphics::Point{people[0] + pixelsPerUnit * crossX, people[1] + pixelsPerUnit * crossY});
   WaitFor("the menu to close", [] { return IsInPark(); });
 

@@ -36,11 +36,12 @@ TEST_P(WindowsBelowTheStatusBarTest, TheWindowsTopStandsBelowTheBar) {
     const auto drawn =
         std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.text.Contains(title); });
     ASSERT_NE(drawn, texts.end()) << size.width;
-    // Below the bar, unless the screen is too low to hold the window there; then ending at its bottom edge.
+    // Below the bar, and no lower than it must be: a window too tall for the room under the bar meets the bar, and
+    // its foot reaches past the bottom edge of the screen instead.
     const float top = drawn->y / scale - kTitleMiddle, rounding = 0.5f / scale;
     const float lowest = static_cast<float>(view.GetGameHeight() - GetParam().height);
-    EXPECT_GE(top + rounding, std::min(static_cast<float>(strip.Bottom()), lowest)) << size.width;
-    EXPECT_LE(top - rounding, lowest) << size.width;
+    EXPECT_GE(top + rounding, static_cast<float>(strip.Bottom())) << size.width;
+    EXPECT_LE(top - rounding, std::max(static_cast<float>(strip.Bottom()), lowest)) << size.width;
     player_.CloseAll();
     AwaitScreen();
   }
@@ -55,20 +56,30 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowsBelowTheStatusBarTest,
                                          TitledWindow{u"VipStart", u"招待客", layout::kScreenWindowHeight}),
                          [](const auto& info) { return String(info.param.screen).ToUtf8(); });
 
-// The settings list, lowered to clear the bar, would reach the bottom edge of the lowest screens lying on their side.
+// The settings list, lowered to clear the bar, is too tall for the room under it on the lowest screens lying on their
+// side: it meets the bar, and its foot reaches the bottom edge.
 class SettingsListTest : public ScreenFixtureOf<testing::Test> {};
 
-TEST_F(SettingsListTest, KeepsItsBottomOffTheLowestScreensEdge) {
-  constexpr int kHeight = 240, kTitleMiddle = 14, kLeastMargin = 3;
-  Open(String(u"SettingList"));
-  GameView& view = GameView::GetInstance();
-  const float scale = static_cast<float>(player_.GetOptions().size.width) / static_cast<float>(view.GetGameWidth());
-  const String title = LT(u"設定");
-  const auto& texts = player_.Texts();
-  const auto drawn = std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.text == title; });
-  ASSERT_NE(drawn, texts.end());
-  const float bottom = drawn->y / scale - kTitleMiddle + kHeight;
-  EXPECT_LE(bottom, static_cast<float>(view.GetGameHeight() - kLeastMargin)) << view.GetGameHeight();
+TEST_F(SettingsListTest, StandsBelowTheBarAndNoLowerThanItMust) {
+  constexpr int kHeight = 240, kTitleMiddle = 14;
+  const Rect strip = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), 0);
+  for (const PixelSize size : {player_.GetOptions().size, PixelSize{1920, 1080}}) {
+    player_.Resize(size);
+    Open(String(u"SettingList"));
+    GameView& view = GameView::GetInstance();
+    const float scale = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
+    const String title = LT(u"設定");
+    const auto& texts = player_.Texts();
+    const auto drawn = std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.text == title; });
+    ASSERT_NE(drawn, texts.end()) << size.width;
+    const float top = drawn->y / scale - kTitleMiddle, rounding = 0.5f / scale;
+    EXPECT_GE(top + rounding, static_cast<float>(strip.Bottom())) << size.width;
+    EXPECT_LE(top - rounding,
+              std::max(static_cast<float>(strip.Bottom()), static_cast<float>(view.GetGameHeight() - kHeight)))
+        << size.width;
+    player_.CloseAll();
+    AwaitScreen();
+  }
 }
 
 }  // namespace

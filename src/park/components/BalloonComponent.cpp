@@ -3,11 +3,13 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Balloon.h"
 #include "park/components/ComponentSupport.h"
+#include "park/components/FloatingTexts.h"
 #include "park/components/SavedFields.h"
 #include "park/state/ParkHost.h"
 #include "park/tables/BalloonData.h"
 #include "park/tables/Data.h"
 #include "park/world/Camera.h"
+#include "park/world/ScopedDrawing.h"
 #include "park/world/Time.h"
 #include "park/world/World.h"
 
@@ -29,17 +31,39 @@ void BalloonComponent::Update() {
   frame_ = length_ == kEndless || frame_ + 1 < length_ ? NextFrame(frame_) : kHidden;
 }
 
-void BalloonComponent::OnDynamicRender(Graphics& g) {
-  if (!Visible()) return;
-  const BalloonData* row = Data::Balloon.Find(balloonDataId_);
+namespace {
+
+constexpr int kLift = 30, kMargin = 10, kHeight = 21;
+
+}  // namespace
+
+// The row that is drawn now, when one is.
+const BalloonData* BalloonComponent::DrawnRow() const {
+  if (!Visible()) return nullptr;
   const ParkHost& host = ParkHost::Current();
-  if (row && host.ShowsCharacters() && host.IsParkOnTop()) DrawFukidashi(g, *row, Position(), true, false);
+  return host.ShowsCharacters() && host.IsParkOnTop() ? Data::Balloon.Find(balloonDataId_) : nullptr;
+}
+
+std::optional<RectangleF> BalloonComponent::DrawnArea(Graphics& g) const {
+  const BalloonData* row = DrawnRow();
+  if (!row) return std::nullopt;
+  const PointF at = Position();
+  const Balloon balloon(row->text, Balloon::COLOR_BLUE);
+  const ScopedFontSize font(g, balloon.FontSize());
+  const float halfWidth = static_cast<float>(g.StringWidth(balloon.Text()) + kMargin) / 2;
+  const float tip = at.Y - at.H - kLift;
+  return RectangleF{at.X - halfWidth, tip - kHeight, at.X + halfWidth, tip};
+}
+
+void BalloonComponent::OnDynamicRender(Graphics& g) {
+  if (const BalloonData* row = DrawnRow())
+    DrawFukidashi(g, *row, Position(), true, false, FloatingTexts::LiftOf(g, *this));
 }
 
 void BalloonComponent::DrawFukidashi(Graphics& g, const BalloonData& balloonData, const PointF& position,
-                                     bool checkCamera, bool shake) {
-  constexpr int kLift = 30, kShakeFrames = 15, kMargin = 10, kHeight = 21;
-  const float y = position.Y - position.H;
+                                     bool checkCamera, bool shake, float lift) {
+  constexpr int kShakeFrames = 15;
+  const float y = position.Y - position.H - lift;
   if (checkCamera) {
     const int width = g.StringWidth(balloonData.text) + kMargin;
     if (!World::Current().GetCamera().Contains(position.X - width / 2, y - kHeight, width, kHeight)) return;

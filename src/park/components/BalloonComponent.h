@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/data/PointF.h"
+#include "framework/graphics/RectangleF.h"
 #include "park/tables/BalloonData.h"
 #include "park/world/Component.h"
 
@@ -18,9 +21,13 @@ class BalloonComponent : public Component {
   // The length is not saved, so a load needs this to keep an endless balloon up.
   void MakeEndless() { length_ = kEndless; }
   bool Visible() const { return frame_ >= 0 && delay_ < 1; }
+  int ShownSteps() const { return frame_; }
+  // Where it is drawn now, before it rises clear of the others; none while it is not drawn.
+  std::optional<RectangleF> DrawnArea(Graphics& g) const;
 
+  // Drawn `lift` higher than it stands.
   static void DrawFukidashi(Graphics& g, const BalloonData& balloonData, const PointF& position, bool checkCamera,
-                            bool shake);
+                            bool shake, float lift = 0);
 
   void Update() override;
   void OnDynamicRender(Graphics& g) override;
@@ -29,6 +36,8 @@ class BalloonComponent : public Component {
 
  private:
   static constexpr int kHidden = -1;
+
+  const BalloonData* DrawnRow() const;
 
   int balloonDataId_ = -1;
   int frame_ = kHidden;

@@ -7,11 +7,13 @@
 #include "framework/graphics/ResourceManager.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/EffectType.h"
+#include "park/components/FloatingTexts.h"
 #include "park/components/ParentComponent.h"
 #include "park/components/RigidbodyComponent.h"
 #include "park/components/SavedFields.h"
 #include "park/components/ScopedTranslucency.h"
 #include "park/components/SpriteComponent.h"
+#include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/Res.h"
 #include "park/util/Format.h"
@@ -55,12 +57,32 @@ void EffectComponent::OnDynamicRender(Graphics& g) {
   if (type_ == EffectType::Text) DrawText(g);
 }
 
+namespace {
+
+constexpr int kMoneyWidth = 48, kMoneyHeight = 10;
+
+}  // namespace
+
+PointF EffectComponent::MoneyMiddle() const {
+  constexpr int kRiseSteps = 6;
+  return {X(), Y() - H() + Graph::Easing(-2, -10, kRiseSteps, frame_, 80), 0};
+}
+
+std::optional<RectangleF> EffectComponent::DrawnArea() const {
+  if (type_ != EffectType::Money || frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP)
+    return std::nullopt;
+  const PointF middle = MoneyMiddle();
+  const float halfWidth = static_cast<float>(AppData::GetNumImageWidth(YEN(option1_), R::Res::NUM,
+                                                                       R::Num::SEB_NUM_8X10, 100, 0)) / 2;
+  return RectangleF{middle.X - halfWidth, middle.Y - kMoneyHeight / 2.0f, middle.X + halfWidth,
+                    middle.Y + kMoneyHeight / 2.0f};
+}
+
 void EffectComponent::DrawMoney(Graphics& g) {
-  constexpr int kWidth = 48, kHeight = 10, kRiseSteps = 6;
-  const float y = Y() - H() + Graph::Easing(-2, -10, kRiseSteps, frame_, 80);
-  if (!GetCamera().Contains(X() - kWidth / 2, y, kWidth, kHeight)) return;
+  const float x = MoneyMiddle().X, y = MoneyMiddle().Y - FloatingTexts::LiftOf(g, *this);
+  if (!GetCamera().Contains(x - kMoneyWidth / 2, y, kMoneyWidth, kMoneyHeight)) return;
   g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
-  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, YEN(option1_), ToInt(X()), ToInt(y), R::Num::SEB_NUM_8X10,
+  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, YEN(option1_), ToInt(x), ToInt(y), R::Num::SEB_NUM_8X10,
                                     R::Num::IMG_NUM_8X10_B, Graphics::ANCHOR_CENTER, 0, 100, 0, false);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/data/PointF.h"
+#include "framework/graphics/RectangleF.h"
 #include "park/components/EffectType.h"
 #include "park/world/Component.h"
 
@@ -22,6 +25,10 @@ class EffectComponent : public Component {
         trackOffset_(trackOffset) {}
 
   EffectType Type() const { return type_; }
+  int Frame() const { return frame_; }
+  // Where the money that it shows is drawn now, before it rises clear of the balloons and other money; none for
+  // another kind of effect, or before it is drawn.
+  std::optional<RectangleF> DrawnArea() const;
 
   void Update() override;
   void OnDynamicRender(Graphics& g) override;
@@ -31,6 +38,8 @@ class EffectComponent : public Component {
  private:
   void Burst();
   void DrawMoney(Graphics& g);
+  // The middle of the money's figures, as it rises.
+  PointF MoneyMiddle() const;
   void DrawText(Graphics& g);
 
   EffectType type_ = EffectType::Default;

@@ -65,7 +65,11 @@ void ConstructionBase::DrawTents(Graphics& g) const {
 void ConstructionBase::DrawConstructionPeriodBoard(Graphics& g) const {
   constexpr PointF kAboveSite(0, 0, 60);
   const ParkHost& host = ParkHost::Current();
-  if (!ShouldDrawConstructionPeriodBoard() || host.ParkState() != ParkHost::STATE_MAIN || !host.IsParkOnTop()) return;
+  // The park's opening shows stand in the middle of the view, where the board of a work begun under the marker is;
+  // the board waits until they have gone.
+  if (!ShouldDrawConstructionPeriodBoard() || host.ParkState() != ParkHost::STATE_MAIN || !host.IsParkOnTop() ||
+      host.IsOpeningShown())
+    return;
   const Location cell = GetConstructionPeriodBoardLocation();
   if (cell.IsEmpty()) return;
 

@@ -3,6 +3,7 @@
 #include "framework/data/Config.h"
 #include "framework/data/StreamUtil.h"
 #include "framework/graphics/Graphics.h"
+#include "park/components/FloatingTexts.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/Time.h"
@@ -69,6 +70,7 @@ void World::OnStaticRender(Graphics& g) {
 
 void World::OnDynamicRender(Graphics& g) {
   const auto culling = CullTo(*camera_, g);
+  FloatingTexts::BeginDrawing();
   WorldBase::OnDynamicRender(g);
 }
 

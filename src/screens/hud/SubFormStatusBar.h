@@ -14,6 +14,9 @@ class SubFormStatusBar : public LayoutForm {
   // The foot of the row of point stocks that a portrait screen shows under the money.
   static constexpr int kPortraitPointsTop = 28, kPortraitPointsHeight = 17;
   static constexpr int kPortraitPointsBottom = kPortraitPointsTop + kPortraitPointsHeight;
+  // The main strip's picture ends this far down, and on a screen lying on its side the bar ends there.
+  static constexpr int kMainStripBottom = 27;
+  static int Bottom(bool portrait) { return portrait ? kPortraitPointsBottom : kMainStripBottom; }
 
  protected:
   static constexpr int kBoardRowHeight = 20;

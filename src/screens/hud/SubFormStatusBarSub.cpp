@@ -8,6 +8,7 @@
 #include "framework/graphics/Seb.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/StatusBarBand.h"
 #include "park/util/EnumData.h"
 #include "screens/hud/NewRecordBadge.h"
 #include "screens/park/GameForm.h"
@@ -29,6 +30,7 @@ bool IsFocused() {
 
 SubFormStatusBarSub::SubFormStatusBarSub() : effectSelect_(R::FormEditor::IMG_EFFECT_KEY_SELECT) {
   isPortrait_ = FormUtil::IsPortrait();
+  StatusBarBand::SetBottom(Bottom(isPortrait_));
   UpdateInfo(/*flush=*/true);
 }
 
@@ -92,6 +94,9 @@ bool SubFormStatusBarSub::OnTouch(Key::ID key) {
   return SubFormStatusBar::OnTouch(key);
 }
 
-void SubFormStatusBarSub::OnChangedScreenSize() { isPortrait_ = FormUtil::IsPortrait(); }
+void SubFormStatusBarSub::OnChangedScreenSize() {
+  isPortrait_ = FormUtil::IsPortrait();
+  StatusBarBand::SetBottom(Bottom(isPortrait_));
+}
 
 }  // namespace merrow

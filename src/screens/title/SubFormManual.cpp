@@ -56,9 +56,8 @@ Layout SubFormManual::Declare() {
               .arrowMargins = {60, 60, 60, 60},
               .cancelButton = true})
           .Size(216, kWindowHeight)
-          // Centred on a screen lying on its side, the window's top would reach over the status bar's lower edge. It
-          // comes down as far as the screen still holds it, and on the lowest screens meets the bar.
-          .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
+          // Centred on a screen lying on its side, the window's top would reach over the status bar's lower edge.
+          .OffsetY([] { return FormUtil::WindowOffsetYBelowTopBar(kWindowHeight); })
           .Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(208, 200)

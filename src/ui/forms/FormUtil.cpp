@@ -4,6 +4,7 @@
 #include "park/components/FacilityComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/MainPanel.h"
+#include "park/state/StatusBarBand.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
@@ -23,6 +24,13 @@ bool FormUtil::IsPortrait() {
 int FormUtil::WindowOffsetY(int windowHeight) {
   constexpr int kMaxOffset = 15, kHalfLandscapeHeight = 133;
   return IsPortrait() ? 0 : std::min(kMaxOffset, kHalfLandscapeHeight - windowHeight / 2);
+}
+
+int FormUtil::WindowOffsetYBelowTopBar(int windowHeight) {
+  const int offset = WindowOffsetY(windowHeight);
+  if (IsPortrait()) return offset;
+  const int centredTop = (GameView::GetInstance().GetGameHeight() - windowHeight) / 2;
+  return std::max(offset, StatusBarBand::Bottom() - centredTop);
 }
 
 bool FormUtil::ShouldExcludeKeyInput(const SubFormEx& form, Key::ID key) {

@@ -28,6 +28,9 @@ class FormUtil : public ParkUtil {
   static bool IsPortrait();
   // How far down a window moves to clear the top bar in landscape.
   static int WindowOffsetY(int windowHeight);
+  // The same for a window too tall for that to clear the bar: it comes down until its top meets the bar's lower edge,
+  // and then reaches the bottom edge of the lowest such screens instead.
+  static int WindowOffsetYBelowTopBar(int windowHeight);
   // The back key, while the screen's right soft key shows "戻る" and will handle it.
   static bool ShouldExcludeKeyInput(const SubFormEx& form, Key::ID key);
   // Tells `setState` when the key's region is pressed (true), and when that touch is lost or cancelled (false).

@@ -90,10 +90,7 @@ void SettingBase::Draw(Graphics& g) {
   if (subFormBg_) subFormBg_->Draw(g);
   const int height = WINDOW_HEADER_H + ItemsHeight() + WINDOW_EXPLAIN_H + 4;
   // The main menu opens the list over the park, whose top bar it would reach centred on a screen lying on its side.
-  // Lowered that far, the whole list would meet the bottom edge of the lowest such screens, so it keeps a margin there
-  // and rather tucks its top under the bar's lower edge.
-  constexpr int kBottomMargin = 4;
-  const int offsetY = std::min(FormUtil::WindowOffsetY(height), (View::Height() - height) / 2 - kBottomMargin);
+  const int offsetY = FormUtil::WindowOffsetYBelowTopBar(height);
   if (IsBackOnTouchOutside) AddOutsideTouch(g, height, offsetY);
   {
     const ScopeGuard resetOrigin([&] { g.SetOrigin(0, 0); });
@@ -137,8 +134,14 @@ void SettingBase::DrawExplanation(Graphics& g) {
   const int top = WINDOW_HEADER_H + ItemsHeight() + 2;
   const SettingItem& item = Item(ItemIdSelect);
   DrawPanel(g, top, WINDOW_EXPLAIN_H);
-  DrawLine(g, LT(item.IsLocked ? item.ExplainLock : item.Explain), {8, top, WindowWidth - 16, WINDOW_EXPLAIN_H},
-           MyFontSize, item.IsLocked ? FontColorExplainLock : FontColorExplain, Graphics::kCentered);
+  const editor::Rect box{8, top, WindowWidth - 16, WINDOW_EXPLAIN_H};
+  // The locked colour is a pale one, which the panel's blue alone would swallow.
+  if (item.IsLocked) {
+    DrawEdgedLine(g, LT(item.ExplainLock), box, MyFontSize, FontColorExplainLock, FontColorExplainLockEdge,
+                  Graphics::kCentered);
+  } else {
+    DrawLine(g, LT(item.Explain), box, MyFontSize, FontColorExplain, Graphics::kCentered);
+  }
 }
 
 }  // namespace merrow

@@ -42,6 +42,7 @@ class SettingBase : public WidgetWindow {
   int FontColorItem = kBlack;
   int FontColorExplain = kBlack;
   int FontColorExplainLock = kBlack;
+  int FontColorExplainLockEdge = kBlack;
   int ColorItemNameSelectBg = kWhite;
   bool IsBackOnTouchOutside = false;
   Ref<SubFormEx> subFormBg_;  // Drawn behind the window.

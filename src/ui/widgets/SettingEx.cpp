@@ -28,6 +28,7 @@ SettingEx::SettingEx() {
   MyFontSize = 10;
   ColorItemNameSelectBg = Rgb(147, 212, 255);
   FontColorExplainLock = Rgb(148, 213, 255);
+  FontColorExplainLockEdge = Rgb(22, 30, 84);
   IsBackOnTouchOutside = true;
 
   for (int index = 0; index < Ordinal(ITEM_ID::MAX); ++index) {

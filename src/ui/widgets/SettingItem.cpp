@@ -105,10 +105,11 @@ void SettingItem::DrawSpinButton(Graphics& g, const SettingBase& owner, int x, i
 
 void SettingItem::DrawRadioButton(Graphics& g, const SettingBase& owner, int x, int y) const {
   const int width = (owner.WindowWidth - 86) / ListRadioButtonTexts.Count();
-  if (IsLocked) g.SetRenderMode(Graphics::OP_ADD, DISENABLE_ALPHA_RATE);
 
   editor::Rect button{x + 2, y - NAME_HEIGHT / 2, width - 1, NAME_HEIGHT};
   for (int value = 0; value < ListRadioButtonTexts.Count(); ++value, button.x += width + 1) {
+    // A locked row fades the choices that it refuses, and keeps the one in force plain, so that it reads as chosen.
+    IsLocked && value != SelectingValue ? g.SetRenderMode(Graphics::OP_ADD, DISENABLE_ALPHA_RATE) : g.SetRenderMode();
     const ImgId face = value == SelectingValue ? R::FormEditor::IMG_TEMPLATE_SETTING_BUTTON_SELECT
                                                : R::FormEditor::IMG_TEMPLATE_SETTING_BUTTON;
     editor::Shape::DrawNineSlice(g, Res::GetImage(face), button.x, button.y, button.width, button.height);

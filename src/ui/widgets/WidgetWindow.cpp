@@ -45,4 +45,14 @@ void WidgetWindow::DrawLine(Graphics& g, const String& text, const editor::Rect&
   TextLayout::Draw(g, text, box.x, box.y, box.width, box.height, color, /*lineSpace=*/0, anchor, /*ruby=*/false);
 }
 
+void WidgetWindow::DrawEdgedLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color,
+                                 int edge, int anchor) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx != 0 || dy != 0) DrawLine(g, text, {box.x + dx, box.y + dy, box.width, box.height}, fontSize, edge, anchor);
+    }
+  }
+  DrawLine(g, text, box, fontSize, color, anchor);
+}
+
 }  // namespace merrow

@@ -9,6 +9,9 @@ class WidgetWindow : public SubFormEx {
  public:
   // A line of text in a box, shrunk to fit.
   static void DrawLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color, int anchor);
+  // The same, ringed by a pixel of `edge`.
+  static void DrawEdgedLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color, int edge,
+                            int anchor);
 
   bool Init() override;
   bool Update() override;

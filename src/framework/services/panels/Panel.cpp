@@ -60,7 +60,7 @@ void Panel::LayOut(const PanelPainter& painter) {
   const int below = kButtonHeight + 2 * kPadding;
   const int room = std::max(P::kLineHeight, screen.height - 2 * kScreenMargin - above - below);
   const int height = above + LayOutBody(painter, width - 2 * kPadding, room) + below;
-  frame_ = {(screen.width - width) / 2, (screen.height - height) / 2, width, height};
+  frame_ = {(screen.width - width) / 2, std::max(kScreenMargin, (screen.height - height) / 2 - Raise()), width, height};
   body_ = {frame_.x + kPadding, frame_.y + above, width - 2 * kPadding, height - above - below};
 }
 

@@ -39,6 +39,8 @@ class Panel {
   virtual bool UpdateBody(const PanelPainter& painter, const Input& input, const std::optional<ScreenPoint>& press) = 0;
   virtual void DrawBody(const PanelPainter& painter) const = 0;
   virtual void OnClosed() {}
+  // How far above the middle of the screen it stands, where the screen has room.
+  virtual int Raise() const { return 0; }
 
   // 1 when the second key was pressed in this frame, and -1 for the first.
   static int KeyStep(const Input& input, KeyCode back, KeyCode forward);

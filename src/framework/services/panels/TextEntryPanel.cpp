@@ -77,6 +77,13 @@ void TextEntryPanel::ScrollToCaret(const PanelPainter& painter) {
 
 void TextEntryPanel::OnClosed() { Window::Current().StopTextInput(); }
 
+// The window that asks for a name shows its heading above the middle and its words below it, and the entry stands
+// between them, over the picture of what is named, as a phone's does while its keyboard is up.
+int TextEntryPanel::Raise() const {
+  constexpr int kAboveTheMiddle = 13;
+  return kAboveTheMiddle;
+}
+
 void TextEntryPanel::DrawBody(const PanelPainter& painter) const {
   painter.FillRounded(body_, IsEditing() ? P::kBlue.face : P::kInk);
   const PanelBox inside = body_.Inset(1, 1);

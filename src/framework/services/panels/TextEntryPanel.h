@@ -20,6 +20,7 @@ class TextEntryPanel : public Panel {
   bool UpdateBody(const PanelPainter& painter, const Input& input, const std::optional<ScreenPoint>& press) override;
   void DrawBody(const PanelPainter& painter) const override;
   void OnClosed() override;
+  int Raise() const override;
 
   bool IsEditing() const { return focus_ == kNoButton; }
   PanelBox TextBox() const;
