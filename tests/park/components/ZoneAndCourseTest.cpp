@@ -19,6 +19,7 @@
 #include "park/world/EventManager.h"
 #include "park/world/MapChip.h"
 #include "support/SiteFixture.h"
+#include "support/InstalledParkHost.h"
 
 namespace merrow {
 namespace {
@@ -98,9 +99,7 @@ TEST_F(ZoneTest, ATapBehindAZonesWallsShowsThemThroughUntilTheRowHasGone) {
     bool MapButtonsWait() const override { return waits; }
     bool waits = false;
   } host;
-  ParkHost::Install(&host);
-  // The host ends with the test, and the next test's park must not find it.
-  const ScopeGuard uninstall([] { ParkHost::Install(nullptr); });
+  const InstalledParkHost installed(host);
   const ZoneComponent& zone = LayOutAnL(Rows::Chip::kFlowerGarden, 0);
   auto& buttons = GetWorld().GetSystem<ButtonSystem>();
   const auto alphas = [&] {

@@ -27,6 +27,7 @@
 #include "park/world/EntityFactory.h"
 #include "park/world/EntityTask.h"
 #include "park/world/EventManager.h"
+#include "support/InstalledParkHost.h"
 #include "support/ParkFixture.h"
 
 namespace merrow {
@@ -47,7 +48,6 @@ class EntertainmentTest : public ParkFixture {
   };
 
   EntertainmentTest() {
-    ParkHost::Install(&host);
     for (const Location& cell : LocationUtil::EnumerateLocationsInRect(Rect(79, 51, 15, 11)))
       GetMap().BuildMapChip(Data::Chip[Rows::Chip::kSandstonePath], cell, 0, 0);
   }
@@ -98,6 +98,7 @@ class EntertainmentTest : public ParkFixture {
   }
 
   Host host;
+  const InstalledParkHost installed_{host};
 };
 
 TEST_F(EntertainmentTest, EachKindOfStaffWorksIsPaidAndLeavesWithItsHouse) {

@@ -24,6 +24,7 @@
 #include "park/world/EventManager.h"
 #include "park/world/MapChip.h"
 #include "support/ParkFixture.h"
+#include "support/InstalledParkHost.h"
 
 namespace merrow {
 namespace {
@@ -183,7 +184,7 @@ TEST_F(FacilitiesTest, ATapBringsUpButtonsThatActAndLoseTheirBadge) {
     Entity* shown = nullptr;
     bool waits = true;
   } host;
-  ParkHost::Install(&host);
+  const InstalledParkHost installed(host);
   Entity& shop = BuildStall();
   auto& buttons = System<ButtonSystem>();
   const Point tap(MapChip::ToIsometricViewCenter(kStallCell));

@@ -19,6 +19,7 @@
 #include "framework/graphics/Graphics.h"
 #include "park/world/EventManager.h"
 #include "support/ParkFixture.h"
+#include "support/InstalledParkHost.h"
 
 namespace merrow {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(ParkDayTest, TheTintOfTheHourChangesInStepsAndRedrawsTheMapOnceAtEach) {
     void RefreshMap() override { ++refreshes; }
     int refreshes = 0;
   } host;
-  ParkHost::Install(&host);
+  const InstalledParkHost installed(host);
   const int morning = Graphics::GetColorOfRGB(255, 240, 230), white = Graphics::GetColorOfRGB(255, 255, 255),
             evening = Graphics::GetColorOfRGB(245, 220, 180), night = Graphics::GetColorOfRGB(95, 125, 150);
   const struct {
@@ -116,7 +117,7 @@ TEST_F(ParkDayTest, AParkPastItsClosingHourClosesOnceAndItsSaveStartsTheNextDay)
     void ShowDayEnd() override { ++dayEnds; }
     int dayEnds = 0;
   } host;
-  ParkHost::Install(&host);
+  const InstalledParkHost installed(host);
   park.AddMoney(500, RecordType::Fee);
   JumpTo(20);
   ASSERT_TRUE(System<ParkSystem>().IsDayOver());
