@@ -1,24 +1,20 @@
-#include "park/components/ZoneComponent.h"
-#include "park/rules/BuildPlan.h"
+#include "park/rules/BuildFixture.h"
 #include "park/rules/Building.h"
 #include "park/state/RecordType.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/EventData.h"
 #include "park/tables/FacilityData.h"
-#include "park/tables/ZoneData.h"
 #include "park/world/Toast.h"
-#include "support/ParkFixture.h"
 
 namespace merrow {
 namespace {
 
 constexpr int64_t kPlenty = 10'000'000;
 
-class BuildingTest : public ParkFixture {
+class BuildingTest : public BuildFixture {
  protected:
   BuildingTest() {
-    Clear(24, 24);
     Toast::Clear();
     SetMoney(kPlenty);
   }
@@ -27,40 +23,12 @@ class BuildingTest : public ParkFixture {
   static int64_t Spent() { return BalanceRecordManager::GetExpense(RecordPeriod::Daily, RecordType::Construction); }
   static int Runs(int eventId) { return Data::Event[eventId].execNum(); }
 
-  Ref<BuildPlan> PlanArea(ChipData& chip, const Location& from, const Location& to) const {
-    const auto plan = New<BuildPlan>(GetWorld(), chip, false);
-    plan->SetCursor(from);
-    plan->MarkStart();
-    plan->SetCursor(to);
-    plan->SetMode(BuildMode::SelectEndPoint);
-    return plan;
-  }
   Ref<BuildPlan> PlanAt(ChipData& chip, bool isCommand, const Location& cursor) const {
     const auto plan = New<BuildPlan>(GetWorld(), chip, isCommand);
     plan->SetCursor(cursor);
     plan->UpdateSelections();
     return plan;
   }
-  void PutBin(const Location& cell) const {
-    GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kLitterBin], cell, 0, 0, Map::BuildFlags::SkipConstruction);
-  }
-  bool Has(const ChipData& chip, int x, int y) const { return GetMap().ExistsMapChipOrBuilding(chip, At(x, y)); }
-
-  // Five by five cells from (2, 2), with `stock` pieces in hand.
-  ChipData& LayOutZone(int stock) const {
-    ChipData& chip = Data::Chip[Rows::Chip::kFlowerGarden];
-    chip.flag = ChipData::FLAG_RANGE_SELECT | ChipData::FLAG_FENCE_HEIGHT_CHANGE;
-    chip.GetZoneData()->initSizeWidth = chip.GetZoneData()->initSizeHeight = 3;
-    auto& zone = EntityFactory::CreateZone(chip, At(2, 2), {})->Require<ZoneComponent>();
-    const List<Location> cells = LocationUtil::EnumerateLocationsInRect(At(2, 2), Size(5, 5));
-    for (const Location& cell : cells) GetMap().BuildMapChip(chip, cell, 0, 0);
-    zone.AddBlocks(cells);
-    chip.GetFacilityData()->Stock = stock;
-    return chip;
-  }
-
-  ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
-  ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
   ChipData& toilet = Data::Chip[Rows::Chip::kToilet];
 };
 
