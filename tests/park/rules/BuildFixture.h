@@ -1,7 +1,10 @@
 #pragma once
 
+#include "park/components/CourseComponent.h"
 #include "park/components/ZoneComponent.h"
 #include "park/rules/BuildPlan.h"
+#include "park/systems/CourseSystem.h"
+#include "park/tables/CourseData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/ZoneData.h"
 #include "support/ParkFixture.h"
@@ -38,6 +41,25 @@ class BuildFixture : public ParkFixture {
     chip.GetFacilityData()->Stock = stock;
     return chip;
   }
+
+  // A raised ring from (6, 6) to (11, 11), with its gates on the right side.
+  ChipData& LayOutCourse() const {
+    ChipData& track = Data::Chip[Rows::Chip::kParade];
+    track.type = ChipType::JetCoaster;
+    track.layer = ChipLayer::Upper;
+    track.flag = ChipData::FLAG_RECT_SELECT | ChipData::FLAG_HEIGHT_CHANGE;
+    Map::BuildArgs pieces;
+    for (const Location& cell : LocationUtil::EnumerateLocationsOnOutline(Rect(0, 0, 6, 6))) {
+      const int layer = cell == Location(5, 2)   ? CourseData::kStartGateLayer
+                        : cell == Location(5, 3) ? CourseData::kGoalGateLayer
+                                                 : 0;
+      pieces.Add({track.id, {cell.Xi, cell.Yi, 1}, 0, layer});
+    }
+    GetMap().BuildMultipart(track, At(6, 6), Direction::Right, &pieces, false);
+    track.GetFacilityData()->Stock = 20;
+    return track;
+  }
+  CourseComponent& Course() const { return Require(System<CourseSystem>().FindByChipDataId(Rows::Chip::kParade)); }
 
   ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
   ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];

@@ -3,6 +3,7 @@
 #include "park/state/RecordType.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/tables/AreaData.h"
+#include "park/tables/AttractionData.h"
 #include "park/tables/EventData.h"
 #include "park/tables/FacilityData.h"
 #include "park/world/Toast.h"
@@ -125,6 +126,23 @@ TEST_F(BuildingTest, AZoneExtensionTakesItsCellsOutOfTheStock) {
   EXPECT_EQ(zone.Stock(), 0);
   EXPECT_EQ(Spent(), cost);
   EXPECT_EQ(plan->CurrentSize(), 35);
+}
+
+// Extending a course whose cells slope one by one waits for the player to level it, and then costs what was checked.
+TEST_F(BuildingTest, ACourseToLevelIsPaidForOnlyOnceThePlayerAgrees) {
+  ChipData& track = LayOutCourse();
+  track.GetFacilityData()->attractionId = teacups.AttractionId();
+  teacups.GetAttractionData()->minHeight = 0;
+  const auto plan = PlanArea(track, At(6, 6), At(3, 11));
+  const int cost = plan->CalcBuildCost();
+  ASSERT_GT(cost, 0);
+  EXPECT_EQ(BuildProposal(park, *plan, true), BuildAnswer::CourseToLevel);
+  EXPECT_EQ(Spent(), 0);
+  EXPECT_EQ(Course().GroundLocations().Count(), 20);
+
+  PayAndBuild(park, *plan, cost);
+  EXPECT_EQ(Spent(), cost);
+  EXPECT_EQ(Course().GroundLocations().Count(), 26);
 }
 
 TEST_F(BuildingTest, ARaiseIsPaidForAndRefusedWithoutTheMoney) {

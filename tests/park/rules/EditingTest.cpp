@@ -35,24 +35,6 @@ class EditingTest : public BuildFixture {
     removal->Aim(cell);
     removal->Destroy();
   }
-  // A raised ring from (6, 6) to (11, 11), with its gates on the right side.
-  ChipData& LayOutCourse() {
-    ChipData& track = Data::Chip[Rows::Chip::kParade];
-    track.type = ChipType::JetCoaster;
-    track.layer = ChipLayer::Upper;
-    track.flag = ChipData::FLAG_RECT_SELECT | ChipData::FLAG_HEIGHT_CHANGE;
-    Map::BuildArgs pieces;
-    for (const Location& cell : LocationUtil::EnumerateLocationsOnOutline(Rect(0, 0, 6, 6))) {
-      const int layer = cell == Location(5, 2)   ? CourseData::kStartGateLayer
-                        : cell == Location(5, 3) ? CourseData::kGoalGateLayer
-                                                 : 0;
-      pieces.Add({track.id, {cell.Xi, cell.Yi, 1}, 0, layer});
-    }
-    GetMap().BuildMultipart(track, At(6, 6), Direction::Right, &pieces, false);
-    track.GetFacilityData()->Stock = 20;
-    return track;
-  }
-  CourseComponent& Course() const { return Require(System<CourseSystem>().FindByChipDataId(Rows::Chip::kParade)); }
   void ExpectRing(int length) const {
     const List<Location>& cells = Course().GroundLocations();
     ASSERT_EQ(cells.Count(), length);
