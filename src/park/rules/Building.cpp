@@ -17,10 +17,7 @@
 namespace merrow {
 namespace {
 
-// Paths and plants are cut in; anything else is set down.
-int BuildSound(const ChipData& chip) {
-  return chip.IsPassage() || chip.type == ChipType::Tree ? Se::Slash : Se::Place;
-}
+int BuildSound(const ChipData& chip) { return IsPathOrTree(chip) ? Se::Slash : Se::Place; }
 
 BuildAnswer CheckProposal(AppData& park, const BuildPlan& plan, bool tellPlayer) {
   if (!plan.CanBuild()) {
@@ -43,6 +40,8 @@ BuildAnswer CheckProposal(AppData& park, const BuildPlan& plan, bool tellPlayer)
 }  // namespace
 
 // --- A proposal
+
+bool IsPathOrTree(const ChipData& chip) { return chip.IsPassage() || chip.type == ChipType::Tree; }
 
 BuildAnswer BuildProposal(AppData& park, BuildPlan& plan, bool tellPlayer) {
   if (const BuildAnswer refusal = CheckProposal(park, plan, tellPlayer); refusal != BuildAnswer::Built) return refusal;

@@ -27,6 +27,10 @@ enum class BuildAnswer {
 
 // --- A proposal, at the plan's cursor
 
+// Paths and plants are laid from one cell to another and cut in with their own sound; anything else is extended, and
+// set down.
+bool IsPathOrTree(const ChipData& chip);
+
 // With `tellPlayer`, a refusal is told as the build state tells it: a toast for an obstacle, the talk that the pieces
 // have run out, or the no-money talk. Then it pays, plays the build sound when the player is there and builds.
 BuildAnswer BuildProposal(AppData& park, BuildPlan& plan, bool tellPlayer);

@@ -18,11 +18,6 @@
 #include "screens/park/EditingSupport.h"
 
 namespace merrow {
-namespace {
-
-bool IsPathOrTree(const ChipData& chip) { return chip.IsPassage() || chip.type == ChipType::Tree; }
-
-}  // namespace
 
 BuildState::BuildState(GameForm& form)
     : GameState(form), bottomBar_(UIFormManager::AddFrontForm<SubFormBottomBarSub>()), drag_(GetCamera()) {}
