@@ -9,6 +9,7 @@
 #include "park/components/ChipComponent.h"
 #include "park/components/SpriteComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/tables/Data.h"
@@ -26,7 +27,9 @@ namespace merrow {
 class SiteFixture : private ScopedConfig, public testing::Test {
  protected:
   SiteFixture() { StartBarePark(0, u"Hill", 1); }
+  // A test's own host dies with the test.
   ~SiteFixture() override {
+    ParkHost::Install(nullptr);
     AppData::DestroyInstance();
     FrameKeeper::Release();
     Data::InitAllData();

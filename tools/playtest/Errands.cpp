@@ -6,14 +6,12 @@
 #include "park/components/ChipComponent.h"
 #include "park/components/WorkerComponent.h"
 #include "park/rules/BuildPlan.h"
-#include "park/rules/ObjectPlacement.h"
+#include "park/rules/Building.h"
 #include "park/rules/RankUp.h"
 #include "park/rules/Research.h"
 #include "park/rules/Staffing.h"
 #include "park/state/AppData.h"
-#include "park/state/RecordType.h"
 #include "park/state/SaveIndex.h"
-#include "park/systems/ConstructionSystem.h"
 #include "park/systems/WorkerSystem.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/ChipData.h"
@@ -109,10 +107,7 @@ bool LayPath(const Location& cell) {
   const auto plan = New<BuildPlan>(World::Current(), PathChip(), false);
   plan->SetCursor(cell);
   plan->UpdateSelections();
-  if (!plan->CanBuild() || !CanSpend(plan->CalcBuildCost())) return false;
-  Park().PayCost(plan->CalcBuildCost(), RecordType::Construction);
-  plan->ExecuteBuild(plan->EnumerateBuildLocations());
-  return true;
+  return CanSpend(plan->CalcBuildCost()) && BuildProposal(Park(), *plan, /*tellPlayer=*/false) == BuildAnswer::Built;
 }
 
 // A whole structure, as near the gate as it fits on lawn, with a ring of path round it that joins the paths that
@@ -138,10 +133,9 @@ bool BuildStructure(ChipData& chip) {
     plan->UpdateSelections();
     if (!plan->CanBuild()) continue;
     const int newPaths = static_cast<int>(std::ranges::count_if(ring, IsLawn));
-    if (!CanSpend(plan->CalcBuildCost() + int64_t{newPaths} * pathCost)) return false;
-
-    Park().PayCost(plan->CalcBuildCost(), RecordType::Construction);
-    plan->ExecuteBuild(plan->EnumerateBuildLocations());
+    if (!CanSpend(plan->CalcBuildCost() + int64_t{newPaths} * pathCost) ||
+        BuildProposal(Park(), *plan, /*tellPlayer=*/false) != BuildAnswer::Built)
+      return false;
     for (const Location& cell : ring) {
       if (IsLawn(cell)) LayPath(cell);
     }
@@ -163,9 +157,9 @@ bool BuildObject(ChipData& chip, ChipGroupCategory category) {
                                                chip.GetSize());
     if (!AllOf(bay, IsLawn) || !bay.Any(TouchesPath)) continue;
     for (const Location& cell : bay) LayPath(cell);
-    if (!CanPlaceObject(TheMap(), category, chip, anchor)) return false;
-    if (!Park().PayCost(chip.CalcBuildCost(), RecordType::Construction)) return false;
-    TheMap().BuildSinglepart(chip, anchor, 0, Direction::Right, Map::BuildFlags::ShowEffect);
+    if (CheckObject(Park(), TheMap(), category, chip, anchor) != BuildAnswer::Built ||
+        PlaceObject(Park(), TheMap(), chip, anchor, Direction::Right, /*tellPlayer=*/false) != BuildAnswer::Built)
+      return false;
     Note("placed", chip.Name());
     return true;
   }
@@ -315,8 +309,7 @@ bool Develop(HashSet<Location>& promised) {
 void OrderAreas(Player& player) {
   for (const SubFormInfraListSub::Item& item : SubFormInfraListSub::GetList()) {
     if (!item.area || !CanSpend(item.BuildCost())) continue;
-    if (!World::Current().GetSystem<ConstructionSystem>().StartInfraConstruction(*item.area)) continue;
-    Park().PayCost(item.BuildCost(), RecordType::Construction);
+    if (OrderArea(Park(), *item.area, /*tellPlayer=*/false) != BuildAnswer::Built) continue;
     Note("ordered", item.Name());
     Park().ExecEvent(EventData::ID_CONSTRUCTION_START, nullptr, item.Name());
     player.Settle();

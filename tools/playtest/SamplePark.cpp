@@ -8,6 +8,7 @@
 #include "park/components/CourseComponent.h"
 #include "park/components/ZoneComponent.h"
 #include "park/rules/BuildPlan.h"
+#include "park/rules/Building.h"
 #include "park/rules/ObjectPlacement.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
@@ -299,9 +300,7 @@ void RaiseSampleCourses() {
       // Heights change at the one cell that the player points at.
       plan->SetMode(BuildMode::SelectStartPoint);
       plan->SetCursor(course.Locations()[hill.*cell]);
-      if (!plan->CanRaise() || !AppData::GetInstance().PayCost(plan->CalcRaiseCost(), RecordType::Construction))
-        continue;
-      plan->ChangeHeight(true);
+      RaiseAtCursor(AppData::GetInstance(), *plan, /*tellPlayer=*/false);
     }
   }
   auto& works = world.GetSystem<ConstructionSystem>();

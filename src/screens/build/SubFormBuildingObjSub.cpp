@@ -1,6 +1,7 @@
 #include "screens/build/SubFormBuildingObjSub.h"
 
 #include "framework/base/Log.h"
+#include "park/rules/Building.h"
 #include "park/rules/CellShapes.h"
 #include "park/rules/ObjectPlacement.h"
 #include "park/state/AppData.h"
@@ -147,13 +148,16 @@ void SubFormBuildingObjSub::HandOver(ChipData& chip) {
 }
 
 bool SubFormBuildingObjSub::Refuse(const Entry& entry) {
-  if (entry.ownNum < 1 || !entry.canPlace) {
-    SubFormDialogSub::Show(DialogData::Get(entry.ownNum < 1 ? DialogData::BuildNG_Stock : DialogData::BuildNG_Place),
-                           nullptr, false);
-    return true;
+  const BuildAnswer answer =
+      CheckObject(apdat_, apdat_.GetWorld().GetMap(), chipGroup_->category, *entry.chip, selectedLocation_);
+  if (answer == BuildAnswer::Built) return false;
+  if (answer == BuildAnswer::NoMoney) {
+    apdat_.ExecEvent(EventData::ID_NO_MONEY_NO_BLUR);
+  } else {
+    SubFormDialogSub::Show(
+        DialogData::Get(answer == BuildAnswer::NoStock ? DialogData::BuildNG_Stock : DialogData::BuildNG_Place),
+        nullptr, false);
   }
-  if (apdat_.CheckMoney(entry.chip->CalcBuildCost())) return false;
-  apdat_.ExecEvent(EventData::ID_NO_MONEY_NO_BLUR);
   return true;
 }
 
@@ -189,8 +193,9 @@ bool SubFormBuildingObjSub::GoBack() {
 
 bool SubFormBuildingObjSub::Build(ChipData& chip) {
   Log::Info(Concat(u"id = ", chip.id, u", name = ", chip.Name()));
-  if (!apdat_.PayCost(chip.CalcBuildCost(), RecordType::Construction, true)) return false;
-  apdat_.GetWorld().GetMap().BuildSinglepart(chip, selectedLocation_, 0, direction_, Map::BuildFlags::ShowEffect);
+  if (PlaceObject(apdat_, apdat_.GetWorld().GetMap(), chip, selectedLocation_, direction_, /*tellPlayer=*/true) !=
+      BuildAnswer::Built)
+    return false;
   result_ = Ordinal(Result::Build);
   return true;
 }

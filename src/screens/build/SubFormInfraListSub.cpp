@@ -1,10 +1,10 @@
 #include "screens/build/SubFormInfraListSub.h"
 
 #include "R/Com.h"
+#include "park/rules/Building.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "park/systems/AreaSystem.h"
-#include "park/systems/ConstructionSystem.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
@@ -91,11 +91,7 @@ bool SubFormInfraListSub::Execute() {
   const int row = SelectedRow();
   if (row < 0 || row >= items_.Count()) return false;
   const Item& item = items_[row];
-  if (!apdat_.CheckMoney(item.BuildCost())) {
-    apdat_.PlaySe(Se::Refuse);
-    apdat_.ExecEvent(EventData::ID_NO_MONEY);
-    return false;
-  }
+  if (CheckAreaOrder(apdat_, item.BuildCost(), /*tellPlayer=*/true) != BuildAnswer::Built) return false;
 
   apdat_.PlaySe(Se::Click);
   if (!item.area) {
@@ -118,9 +114,7 @@ bool SubFormInfraListSub::Update() {
 }
 
 void SubFormInfraListSub::Order(const AreaData& area) {
-  // An area with no cells on the map cannot be developed, and then costs nothing.
-  if (!World::Current().GetSystem<ConstructionSystem>().StartInfraConstruction(area)) return;
-  apdat_.PayCost(area.buildCost, RecordType::Construction, /*showNoMoneyTalk=*/true);
+  if (OrderArea(apdat_, area, /*tellPlayer=*/true) != BuildAnswer::Built) return;
   result_ = Ordinal(Result::Area);
   Close();
   apdat_.ExecEvent(EventData::ID_CONSTRUCTION_START, nullptr, area.name);

@@ -4,26 +4,20 @@
 #include "framework/app/TouchEvent.h"
 #include "park/components/AttractionComponent.h"
 #include "park/rules/BuildPlan.h"
+#include "park/rules/Building.h"
 #include "park/state/AppData.h"
 #include "park/systems/CourseSystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
-#include "park/tables/EventData.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
-#include "park/world/Toast.h"
 #include "park/world/World.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormEditModeSub.h"
 #include "screens/park/EditingSupport.h"
 
 namespace merrow {
-namespace {
-
-bool IsPathOrTree(const ChipData& chip) { return chip.IsPassage() || chip.type == ChipType::Tree; }
-
-}  // namespace
 
 BuildState::BuildState(GameForm& form)
     : GameState(form), bottomBar_(UIFormManager::AddFrontForm<SubFormBottomBarSub>()), drag_(GetCamera()) {}
@@ -182,34 +176,25 @@ bool BuildState::CanExecuteBuild() const {
 }
 
 void BuildState::Build() {
-  const BuildPlan& plan = Plan();
-  const ChipData& chip = plan.CurrentChipData();
-  if (!plan.CanBuild()) {
-    if (plan.GetError() != BuildPlan::Error::Obstacle) return;
-    Toast::Clear();
-    Toast::Add(LT(u"範囲内に設置物があります"));
-    return;
+  BuildPlan& plan = Plan();
+  const int cost = plan.CalcBuildCost();
+  switch (BuildProposal(apdat_, plan, /*tellPlayer=*/true)) {
+    case BuildAnswer::Built:
+      return OnBuilt();
+    case BuildAnswer::CourseToLevel:
+      return world_.GetSystem<CourseSystem>().ShowDialogToResetCourseHeight(
+          Require(plan.FindCourseToLevel()), [weak = WeakRef(this), cost] {
+            if (const Ref<BuildState> state = weak.Lock()) {
+              PayAndBuild(state->apdat_, *state->plan_, cost);
+              state->OnBuilt();
+            }
+          });
+    default:
+      return;
   }
-  const int count = plan.EnumerateBuildLocations().Count();
-  if (count == 0) return;
-  if (!plan.CheckStock(count)) {
-    apdat_.ExecEvent(EventData::ID_NO_FACILITY, nullptr, chip.Name());
-    return;
-  }
-  if (!apdat_.CheckMoney(plan.CalcBuildCost(), true)) return;
-
-  if (CourseComponent* course = plan.FindCourseToLevel()) {
-    return world_.GetSystem<CourseSystem>().ShowDialogToResetCourseHeight(*course, [weak = WeakRef(this)] {
-      if (const Ref<BuildState> state = weak.Lock()) state->CompleteBuild();
-    });
-  }
-  apdat_.PlaySe(IsPathOrTree(chip) ? Se::Slash : Se::Place);
-  CompleteBuild();
 }
 
-void BuildState::CompleteBuild() {
-  apdat_.PayCost(plan_->CalcBuildCost(), RecordType::Construction);
-  plan_->ExecuteBuild(plan_->EnumerateBuildLocations());
+void BuildState::OnBuilt() {
   // The map asks for its changed chips to be drawn again. A course or a zone reshapes more than the cells around them,
   // and a work puts up its tents, so those draw the whole layer again.
   const ChipData& chip = plan_->CurrentChipData();
@@ -232,11 +217,7 @@ void BuildState::OnBuild() {
 
 bool BuildState::CanExecuteRaise() const { return Plan().CanRaise() && apdat_.CheckMoney(plan_->CalcRaiseCost()); }
 
-bool BuildState::Raise() {
-  if (!Plan().CanRaise() || !apdat_.PayCost(plan_->CalcRaiseCost(), RecordType::Construction, true)) return false;
-  plan_->ChangeHeight(true);
-  return true;
-}
+bool BuildState::Raise() { return RaiseAtCursor(apdat_, Plan(), /*tellPlayer=*/true); }
 
 bool BuildState::Lower() {
   if (!Plan().CanLower()) return false;

@@ -51,7 +51,7 @@ class BuildState : public GameState {
   bool UpdateHeightKeys();
 
   void Build();
-  void CompleteBuild();
+  void OnBuilt();
   bool Raise();
   bool Lower();
   bool CanExecuteBuild() const;
