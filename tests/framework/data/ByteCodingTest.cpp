@@ -95,6 +95,21 @@ TEST(BitUtil, JoinsWithoutSpreadingTheSign) {
   EXPECT_EQ(BitUtil::Join(int16_t{1}, int16_t{-1}), 131071);
   EXPECT_EQ(BitUtil::Join(1, -1), 8589934591);
   EXPECT_EQ(BitUtil::Split(int64_t{8589934591}), (std::array{1, -1}));
+  EXPECT_EQ(BitUtil::Split(0x12345678), (std::array<int16_t, 2>{0x1234, 0x5678}));
+  EXPECT_EQ(BitUtil::Split(-1), (std::array<int16_t, 2>{-1, -1}));
+  EXPECT_EQ(BitUtil::Split(int16_t{-2}), (std::array<int8_t, 2>{-1, -2}));
+}
+
+TEST(BitUtil, MasksKeepTheWidthOfTheirValue) {
+  EXPECT_TRUE(BitUtil::CheckAll(5, 0));
+  EXPECT_FALSE(BitUtil::Check(5, 0));
+  EXPECT_TRUE(BitUtil::Check(int64_t{1} << 40 | 1, int64_t{1} << 40));
+  EXPECT_FALSE(BitUtil::CheckAll(5, 6));
+  EXPECT_EQ(BitUtil::On(int8_t{-128}, int8_t{1}), -127);
+  EXPECT_EQ(BitUtil::On(uint8_t{128}, uint8_t{1}), 129);
+  EXPECT_EQ(BitUtil::Off(int8_t{-1}, int8_t{1}), -2);
+  EXPECT_EQ(BitUtil::Off(uint8_t{0xFF}, uint8_t{0x0F}), 0xF0);
+  EXPECT_EQ(BitUtil::Off(int64_t{-1}, int64_t{1} << 63), INT64_MAX);
 }
 
 TEST(ByteListOutputStream, SlicesAcrossBlocks) {

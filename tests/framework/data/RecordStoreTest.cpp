@@ -124,6 +124,27 @@ TEST_F(StorageTest, ASubApplicationHasItsOwnFolderAndKeys) {
   EXPECT_EQ(PlayerPrefs::GetKey(u"k"), u"S_k");
 }
 
+TEST_F(StorageTest, AFolderIsListedAndAMissingFileIsNoError) {
+  const Ref<Storage> records = Storage::Open(Storage::MEDIA_RECORDSTORE, false);
+  EXPECT_THAT(records->GetFiles(), ElementsAre());
+  records->Write(u"D/F", AsBytes("xy"));
+  EXPECT_THAT(records->GetFiles(), ElementsAre(String(u"D/F")));
+  EXPECT_EQ(records->GetSize(u"D/F"), 2);
+  EXPECT_TRUE(records->Read(u"D/G").IsNull());
+  EXPECT_EQ(records->GetSize(u"D/G"), -1);
+  EXPECT_FALSE(records->Exists(u"E/"));
+  records->Delete(u"D/G");
+  EXPECT_THAT(AllFiles(), ElementsAre("D/F"));
+  for (const int media : {Storage::MEDIA_MEMORY, 5}) EXPECT_EQ(Storage::Open(media, false), nullptr) << media;
+}
+
+TEST(Storage, KnowsTheShortFormOfAName) {
+  const std::pair<const char16_t*, bool> kCases[] = {{u"ABCDEFGH.TXT", true}, {u"a", true},       {u"a.", true},
+                                                     {u"ABCDEFGHI", false},   {u".abc", false},   {u"a.abcd", false},
+                                                     {u"", false},            {u"x.y.ABCDEFGH", false}};
+  for (const auto& [name, short8dot3] : kCases) EXPECT_EQ(Storage::_filenameCheck(String(name)), short8dot3) << String(name).ToUtf8();
+}
+
 TEST_F(StorageTest, AReplayWritesNothingToDisk) {
   const ScopedValue replay(ActionReplay::mode_, ActionReplay::Modes::Play);
   RecordStore::WriteAllRecords(FromHex("00 00000002 00000001 61"));

@@ -81,6 +81,9 @@ TEST(StreamUtil, ArraysHaveTheirStoredBytes) {
   EXPECT_BYTES(Written(StreamUtil::WriteDoubleIntArray, Array<Array<int>>{Array<int>{5}}),
                "00 00000001 00000001 00000005");
   EXPECT_EQ(WrittenArray(Array<bool>(126), 1).Length(), 127);
+  EXPECT_EQ(WrittenArray(Array<bool>(32766), 2).Length(), 32768);
+  EXPECT_THAT([] { WrittenArray(Array<bool>(32767), 2); },
+              ThrowsMessage<ArgumentException>(StrEq("StreamUtil.WriteArray : out of range 32767 >= 32767")));
   EXPECT_THAT([] { WrittenArray(Array<bool>(127), 1); },
               ThrowsMessage<ArgumentException>(StrEq("StreamUtil.WriteArray : out of range 127 >= 127")));
 }

@@ -28,6 +28,8 @@ TEST(StringUtil, JoinsAndPadsByUtf8Bytes) {
   EXPECT_EQ(Extensions::ToString(3.14159, 4, 2), u"   3.14");
   EXPECT_EQ(Extensions::ToString(2.05, 1, 2), u"2.04");
   EXPECT_EQ(Extensions::ToString(-0.25, 3, 2), u" -0.25");
+  EXPECT_EQ(Extensions::ToString(7.9, 3, 0), u"  7");
+  EXPECT_EQ(Extensions::GetDecimals(-1.25), -0.25);
 }
 
 TEST(StringUtil, FillsPlaceholders) {
