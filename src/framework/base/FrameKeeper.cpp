@@ -22,9 +22,11 @@ Kept& TheKept() {
 struct KeptByThread {
   ~KeptByThread() { HandOver(); }
 
+  // The list keeps its room for the next frame's.
   void HandOver() {
     std::lock_guard lock(TheKept().lock);
-    for (Ref<Object>& object : std::exchange(objects, {})) TheKept().objects.push_back(std::move(object));
+    for (Ref<Object>& object : objects) TheKept().objects.push_back(std::move(object));
+    objects.clear();
   }
 
   std::vector<Ref<Object>> objects;
@@ -39,10 +41,11 @@ KeptByThread* OwnKept() {
   return ended ? nullptr : &kept;
 }
 
-std::vector<Ref<Object>> TakeAll() {
+// Everything kept so far, swapped into `taken`, whose room the kept list takes on.
+void TakeAll(std::vector<Ref<Object>>& taken) {
   if (KeptByThread* own = OwnKept()) own->HandOver();
   std::lock_guard lock(TheKept().lock);
-  return std::exchange(TheKept().objects, {});
+  taken.swap(TheKept().objects);
 }
 
 }  // namespace
@@ -55,9 +58,12 @@ void FrameKeeper::Keep(Ref<Object> removed) {
 }
 
 void FrameKeeper::Release() {
-  // Destructors may hand in more.
-  while (!TakeAll().empty()) {
-  }
+  // Destructors may hand in more. The batch keeps its room from frame to frame, so that a frame asks the heap for none.
+  std::vector<Ref<Object>> batch;
+  thread_local std::vector<Ref<Object>> room;
+  batch.swap(room);
+  for (TakeAll(batch); !batch.empty(); TakeAll(batch)) batch.clear();
+  batch.swap(room);
 }
 
 }  // namespace velmo

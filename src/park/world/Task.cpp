@@ -1,5 +1,7 @@
 #include "park/world/Task.h"
 
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "framework/data/Config.h"
@@ -58,12 +60,74 @@ TaskId ReadId(InputStream& stream) {
   return TaskId{StreamUtil::ReadInt(stream)};
 }
 
+// The blocks of the tasks that one thread has let go, ready for the next ones that it makes. A block may go to another
+// thread's list than the one that it came from: they are all the heap's.
+class FreeTaskBlocks {
+ public:
+  ~FreeTaskBlocks() {
+    while (first_) ::operator delete(Take(), sizeof(Task));
+  }
+
+  void* Take() {
+    if (!first_) return nullptr;
+    --count_;
+    return std::exchange(first_, first_->next);
+  }
+  // Once the list is full, the heap has the block back.
+  void Give(void* block) {
+    if (count_ == kMostKept) return ::operator delete(block, sizeof(Task));
+    first_ = new (block) FreeBlock{first_};
+    ++count_;
+  }
+
+ private:
+  // As many as a large park's visitors let go in one step, several times over.
+  static constexpr int kMostKept = 1 << 14;
+
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+
+  FreeBlock* first_ = nullptr;
+  int count_ = 0;
+};
+
+// The address checker must see every block come back to the heap, to catch a task used after it has gone.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepsBlocks = false;
+#else
+constexpr bool kKeepsBlocks = true;
+#endif
+
+// Null once the thread's list has gone, for tasks that are let go after it at the thread's end.
+FreeTaskBlocks* OwnFreeBlocks() {
+  if (!kKeepsBlocks) return nullptr;
+  thread_local bool ended = false;
+  thread_local struct Holder : FreeTaskBlocks {
+    ~Holder() { ended = true; }
+  } blocks;
+  return ended ? nullptr : &blocks;
+}
+
 template <class T>
 String Listed(const Array<T>& items) {
   return items ? Concat(u'[', String::Join(u", ", items), u']') : u"";
 }
 
 }  // namespace
+
+void* Task::operator new(size_t size) {
+  if (FreeTaskBlocks* blocks = OwnFreeBlocks(); blocks && size == sizeof(Task)) {
+    if (void* block = blocks->Take()) return block;
+  }
+  return ::operator new(size);
+}
+
+void Task::operator delete(void* block, size_t size) noexcept {
+  FreeTaskBlocks* blocks = OwnFreeBlocks();
+  if (!blocks || size != sizeof(Task)) return ::operator delete(block, size);
+  blocks->Give(block);
+}
 
 Task::Task(TaskId id, const Array<int>& ints, Array<float> floats, Ref<Entity> entity)
     : Id(id), I(ints ? ints.Clone() : nullptr), F(std::move(floats)), Opt(std::move(entity)) {}

@@ -71,6 +71,11 @@ class Task final : public Object {
   Task(const Task&) = delete;
   Task& operator=(const Task&) = delete;
 
+  // Queues take on and let go of hundreds of tasks a step, so each thread keeps the blocks of the tasks that it let go
+  // for the next ones that it makes, rather than handing them back to the heap and asking again.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size) noexcept;
+
   // The ints.
   int Length() const { return I ? I.Length() : 0; }
   int& operator[](int index) const { return I[index]; }

@@ -18,14 +18,13 @@ void TaskController::Update() {
 
 bool TaskController::RunHead() {
   if (!doTask_) ThrowNullReference();
-  const DoTaskDelegate doTask = doTask_;
   currentIndex_ = 0;
   Task& task = *tasks_[0];
   ++task.Frame;
   ++task.Count;
   task.FrameChecker.Init(task);
   try {
-    return doTask(task);
+    return doTask_(task);
   } catch (const Exception& error) {
     Log::Error(Concat(u"タスクの実行に失敗しました: ", task.ToString(), u" : ", error.ToString()));
     throw;

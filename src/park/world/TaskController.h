@@ -14,7 +14,7 @@ class TaskController : public Object, public ISerializable {
   MERROW_TASK_IDS(MERROW_ROW)
 #undef MERROW_ROW
 
-  // Runs one step of a command and answers whether it has finished.
+  // Runs one step of a command and answers whether it has finished. It may not replace itself while it runs.
   using DoTaskDelegate = std::function<bool(Task& task)>;
 
   explicit TaskController(DoTaskDelegate doTask = nullptr) : doTask_(std::move(doTask)) {}

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "park/world/BareWorld.h"
 #include "park/world/EntityTask.h"
 
@@ -82,6 +84,28 @@ TEST_F(TaskTest, ASavedQueueKeepsItsArgumentsAndOnlyLiveEntities) {
   EXPECT_EQ(loaded.Search(ID_STAY)->Opt, shop);
   EXPECT_EQ(loaded.Last()->Opt, nullptr);
   EXPECT_EQ(owner, &loaded.GetEntity());
+}
+
+// A task's block is kept by the thread that lets it go, for its next task; a loading worker makes tasks that the main
+// thread lets go, and its own list must go with it when it ends.
+TEST_F(TaskTest, TasksMayBeMadeAndLetGoOnDifferentThreads) {
+  constexpr int kTasks = 1000;
+  List<Ref<Task>> madeByWorker;
+  std::thread([&] {
+    for (int i = 0; i < kTasks; ++i) madeByWorker.Add(New<Task>(ID_WAIT, Array<int>{i}));
+    // Let go on the worker, and left in its list as it ends.
+    for (int i = 0; i < kTasks; ++i) New<Task>(ID_PAY, Array<int>{i});
+  }).join();
+  madeByWorker.Clear();
+
+  List<Ref<Task>> madeHere;
+  for (int i = 0; i < kTasks; ++i) madeHere.Add(New<Task>(ID_MOVE, Array<int>{i}));
+  for (int i = 0; i < kTasks; ++i) {
+    EXPECT_EQ(madeHere[i]->Id, ID_MOVE);
+    EXPECT_EQ((*madeHere[i])[0], i);
+    EXPECT_EQ(madeHere[i]->Frame, -1);
+  }
+  std::thread([&] { madeHere.Clear(); }).join();
 }
 
 }  // namespace
