@@ -27,15 +27,17 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-// Each name that a call of the registry in the game's code spells out, with the files that spell it.
+// Each name that a call of the registry in the game's code spells out, or that a ScreenMaker gives its screen, with
+// the files that spell it.
 std::map<std::string, std::set<std::string>> NamesInCode() {
-  static const std::regex kCall(R"(ScreenRegistry::(?:Make|MakeWith|Find|Get)\(\s*u"([^"]*)\")");
+  static const std::regex kCall(
+      R"(ScreenRegistry::(?:Make|Find|Get)\(\s*u"([^"]*)\"|const decltype\(\w+::\w+\) \w+::\w+\{\s*u"([^"]*)\")");
   std::map<std::string, std::set<std::string>> names;
   for (const fs::directory_entry& file : fs::recursive_directory_iterator(kSourceRoot / "src")) {
     if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
     const std::string text = ReadFile(file.path());
     for (auto match = std::sregex_iterator(text.begin(), text.end(), kCall); match != std::sregex_iterator(); ++match) {
-      names[(*match)[1]].insert(fs::relative(file.path(), kSourceRoot).string());
+      names[(*match)[1].matched ? (*match)[1] : (*match)[2]].insert(fs::relative(file.path(), kSourceRoot).string());
     }
   }
   return names;

@@ -46,18 +46,27 @@ const AttractionData& SampleAttraction() {
 
 }  // namespace
 
+const decltype(AttractionScreen::AttractionInfo) AttractionScreen::AttractionInfo{
+    u"AttractionInfo", NewScreen<SubFormAttractionInfoSub>};
+const decltype(AttractionScreen::ZoneInfo) AttractionScreen::ZoneInfo{u"ZoneInfo", NewScreen<SubFormZoneInfoSub>};
+const decltype(AttractionScreen::AttractionSetting) AttractionScreen::AttractionSetting{
+    u"AttractionSetting", NewScreen<SubFormAttractionSettingSub>};
+const decltype(AttractionScreen::AttractionDesign) AttractionScreen::AttractionDesign{
+    u"AttractionDesign", NewScreen<SubFormAttractionDesignSub>};
+const decltype(AttractionScreen::AttractionBonus) AttractionScreen::AttractionBonus{
+    u"AttractionBonus", NewScreen<SubFormAttractionBonusSub>};
+const decltype(AttractionScreen::EntranceFee) AttractionScreen::EntranceFee{u"EntranceFee",
+                                                                            NewScreen<SubFormEntranceFeeSub>};
+
 List<ScreenEntry> AttractionScreens() {
+  using Screen = AttractionScreen;
   return {
-      ScreenWith<SubFormAttractionInfoSub, Entries, int>(
-          u"AttractionInfo", [] { return New<SubFormAttractionInfoSub>(SampleEntries(InfoType::Attraction), 0); }),
-      ScreenWith<SubFormZoneInfoSub, Entries, int>(
-          u"ZoneInfo", [] { return New<SubFormZoneInfoSub>(SampleEntries(InfoType::Zone), 0); }),
-      ScreenWith<SubFormAttractionSettingSub, int>(
-          u"AttractionSetting", [] { return New<SubFormAttractionSettingSub>(SampleAttraction().id); }),
-      ScreenWith<SubFormAttractionDesignSub, int>(
-          u"AttractionDesign", [] { return New<SubFormAttractionDesignSub>(SampleAttraction().id); }),
-      ScreenWith<SubFormAttractionBonusSub, int>(
-          u"AttractionBonus", [] { return New<SubFormAttractionBonusSub>(SampleAttraction().facilityId); }),
+      ScreenWith(Screen::AttractionInfo,
+                 [] { return Screen::AttractionInfo(SampleEntries(InfoType::Attraction), 0); }),
+      ScreenWith(Screen::ZoneInfo, [] { return Screen::ZoneInfo(SampleEntries(InfoType::Zone), 0); }),
+      ScreenWith(Screen::AttractionSetting, [] { return Screen::AttractionSetting(SampleAttraction().id); }),
+      ScreenWith(Screen::AttractionDesign, [] { return Screen::AttractionDesign(SampleAttraction().id); }),
+      ScreenWith(Screen::AttractionBonus, [] { return Screen::AttractionBonus(SampleAttraction().facilityId); }),
       {.name = u"AttractionBonusConfirmation",
        .sample =
            [] {
@@ -65,8 +74,7 @@ List<ScreenEntry> AttractionScreens() {
                                                                FacilityBonusFlags::BuildCostFree);
            }},
       PlainScreen<SubFormNewAttractionSub>(u"NewAttraction"),
-      ScreenWith<SubFormEntranceFeeSub, int, int>(
-          u"EntranceFee", [] { return New<SubFormEntranceFeeSub>(800, 1000); }, ScreenEntry::Home::FrontOverlay),
+      ScreenWith(Screen::EntranceFee, [] { return Screen::EntranceFee(800, 1000); }, ScreenEntry::Home::FrontOverlay),
   };
 }
 

@@ -14,8 +14,8 @@
 #include "park/tables/ResearchData.h"
 #include "park/tables/SubjectData.h"
 #include "park/util/SoundDefine.h"
+#include "screens/research/ResearchScreens.h"
 #include "ui/forms/FormManager.h"
-#include "ui/forms/ScreenRegistry.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -135,7 +135,7 @@ void Parts_SpecialsSub::Draw(Graphics& g) {
 bool Parts_SpecialsSub::OnTouch(Key::ID key) {
   if (key == kOpenKey && researchData_) {
     apdat_.PlaySe(SoundDefine::ClickAndOpen);
-    formMan_.Push(ScreenRegistry::MakeWith(u"PowerList", researchData_->facilityId));
+    formMan_.Push(ResearchScreen::PowerList(researchData_->facilityId));
   }
   return LayoutForm::OnTouch(key);
 }

@@ -16,7 +16,7 @@
 #include "screens/attractions/Parts_LevelGaugeSub.h"
 #include "screens/attractions/Parts_SpecialsSub.h"
 #include "screens/hud/SubFormDialogSub.h"
-#include "ui/forms/ScreenRegistry.h"
+#include "screens/research/ResearchScreens.h"
 #include "ui/surfaces/GamePad.h"
 
 namespace merrow {
@@ -172,7 +172,7 @@ bool SubFormFacilityInfoSub<Layout>::OnTouch(Key::ID key) {
 template <class Layout>
 void SubFormFacilityInfoSub<Layout>::OpenResearch() {
   this->apdat_.PlaySe(SoundDefine::ClickAndOpen);
-  this->Push(ScreenRegistry::MakeWith(u"ResearchList", Array<int>{CurrentChip().facilityId}, 0));
+  this->Push(ResearchScreen::ResearchList(Array<int>{CurrentChip().facilityId}, 0));
   isDirty_ = true;
 }
 

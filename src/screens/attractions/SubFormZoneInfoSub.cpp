@@ -12,6 +12,7 @@
 #include "park/tables/ZoneData.h"
 #include "park/util/SoundDefine.h"
 #include "park/world/Entity.h"
+#include "screens/shops/ShopScreens.h"
 #include "ui/forms/ScreenRegistry.h"
 
 namespace merrow {
@@ -66,7 +67,7 @@ void SubFormZoneInfoSub::OpenSetting() {
   const Ref<MyFormBase> setting =
       isStage
           ? ScreenRegistry::Make(u"ShowSetting")
-          : ScreenRegistry::MakeWith(u"MenuSetting", New<FormUtil::RankingEntry>(CurrentChip().id, goodsSlotEntity_));
+          : ShopScreen::MenuSetting(New<FormUtil::RankingEntry>(CurrentChip().id, goodsSlotEntity_));
   Push(setting);
   isDirty_ = true;
 }

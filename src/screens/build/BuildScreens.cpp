@@ -17,6 +17,8 @@
 
 namespace merrow {
 
+const decltype(BuildScreen::NameEdit) BuildScreen::NameEdit{u"NameEdit", NewScreen<SubFormNameEditSub>};
+
 List<ScreenEntry> BuildScreens() {
   return {
       PlainScreen<SubFormBuildAndResearchListSub>(u"BuildAndResearchList"),
@@ -27,7 +29,7 @@ List<ScreenEntry> BuildScreens() {
       PlainScreen<SubFormSiteSub>(u"Site"),
       PlainScreen<SubFormInfraListSub>(u"InfraList"),
       {.name = u"InfraConfirmation", .sample = [] { return New<SubFormInfraConfirmationSub>(Data::Area.begin()->id); }},
-      {.name = u"NameEdit", .sample = [] { return New<SubFormNameEditSub>(-1); }},
+      ScreenWith(BuildScreen::NameEdit, [] { return BuildScreen::NameEdit(-1); }),
       PlainScreen<SubFormBuildGuide1Sub>(u"BuildGuide1"),
       PlainScreen<SubFormBuildGuide2Sub>(u"BuildGuide2"),
       PlainScreen<SubFormBuildGuide3Sub>(u"BuildGuide3"),

@@ -26,11 +26,13 @@ Ref<MyFormBase> SampleBuildingObj() {
 
 }  // namespace
 
+const decltype(EditingScreen::BuildingObj) EditingScreen::BuildingObj{u"BuildingObj", NewScreen<SubFormBuildingObjSub>};
+
 List<ScreenEntry> EditingScreens() {
   constexpr auto kOverlay = ScreenEntry::Home::FrontOverlay;
   return {
       {.name = u"BuildSelect", .sample = SampleBuildSelect},
-      {.name = u"BuildingObj", .sample = SampleBuildingObj},
+      ScreenWith(EditingScreen::BuildingObj, SampleBuildingObj),
       PlainScreen<SubFormBottomBarSub>(u"BottomBar", kOverlay),
       {.name = u"EditMode", .sample = [] { return New<SubFormEditModeSub>(EditMode::Course); }, .home = kOverlay},
   };

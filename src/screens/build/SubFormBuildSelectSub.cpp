@@ -11,8 +11,8 @@
 #include "park/tables/MenuData.h"
 #include "park/tables/ResearchData.h"
 #include "park/util/Define.h"
+#include "screens/research/ResearchScreens.h"
 #include "ui/forms/FormUtil.h"
-#include "ui/forms/ScreenRegistry.h"
 
 namespace merrow {
 namespace {
@@ -133,7 +133,7 @@ void SubFormBuildSelectSub::OpenResearch() {
   clearTouchReq_ = true;
   const List<int> ids = List<int>::From(facilityIds_).Where([](int id) { return Data::Facility[id].CanResearchNow(); });
   const Ref<MyFormBase> research =
-      ScreenRegistry::MakeWith(u"ResearchList", ids.ToArray(), ids.IndexOf(CurrentFacility().id));
+      ResearchScreen::ResearchList(ids.ToArray(), ids.IndexOf(CurrentFacility().id));
   if (!research) return;
   Push(research, [weak = WeakRef(this)](int answer) {
     if (weak) weak->answer_ = answer;

@@ -13,16 +13,7 @@
 
 namespace merrow {
 
-namespace {
-
-// The menu opens the records, and the ending's script the tally.
-ScreenEntry HighScoreScreen() {
-  ScreenEntry entry = ScreenWith<SubFormHighScoreSub, bool>(u"HighScore", nullptr);
-  entry.make = [] { return New<SubFormHighScoreSub>(); };
-  return entry;
-}
-
-}  // namespace
+const decltype(CompanyScreen::HighScore) CompanyScreen::HighScore{u"HighScore", NewScreen<SubFormHighScoreSub>};
 
 List<ScreenEntry> CompanyScreens() {
   return {
@@ -37,7 +28,7 @@ List<ScreenEntry> CompanyScreens() {
       PlainScreen<SubFormRankUpInfoSub>(u"RankUpInfo"),
       {.name = u"RankUpEvent",
        .sample = [] { return New<SubFormRankUpEventSub>(SubFormRankUpEventSub::kCurrentRank); }},
-      HighScoreScreen(),
+      PlainScreen<SubFormHighScoreSub>(CompanyScreen::HighScore.name),
   };
 }
 

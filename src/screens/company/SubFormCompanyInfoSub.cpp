@@ -25,7 +25,7 @@
 #include "park/world/Map.h"
 #include "park/world/World.h"
 #include "screens/hud/Parts_DialogueSub.h"
-#include "ui/forms/ScreenRegistry.h"
+#include "screens/mascots/MascotScreens.h"
 #include "ui/widgets/NumImage.h"
 
 namespace merrow {
@@ -283,7 +283,7 @@ bool SubFormCompanyInfoSub::OnSelectedScrollList(int id) {
   apdat_.PlaySe(Se::Click);
   List<int> ids;
   for (const RankedMascot& ranked : mascots_) ids.Add(ranked.mascot->id);
-  Push(ScreenRegistry::MakeWith(u"ContractedMascotInfo", ids, id));
+  Push(MascotScreen::ContractedMascotInfo(ids, id));
   return false;
 }
 

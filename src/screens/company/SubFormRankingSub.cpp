@@ -7,7 +7,7 @@
 #include "park/util/Random.h"
 #include "screens/company/Festivities.h"
 #include "screens/company/SubFormRankingListSub.h"
-#include "screens/research/SubFormGetRewardSub.h"
+#include "screens/research/ResearchScreens.h"
 #include "ui/forms/FormUtil.h"
 
 namespace merrow {
@@ -118,8 +118,8 @@ void SubFormRankingSub::Conclude() {
   // Each opens directly above this screen, so the player sees them in this order.
   Push(New<SubFormRankingListSub>());
   AwardRankingPrize(results_[kOverall].place, [this](int money) {
-    Push(New<SubFormGetRewardSub>(kPrizeGiver, RewardType::Money, -1, money, TalkCharaType::EventChara,
-                                  /*seasonalEvent=*/false));
+    Push(ResearchScreen::GetReward(kPrizeGiver, RewardType::Money, -1, money, TalkCharaType::EventChara,
+                                   /*seasonalEvent=*/false));
   });
   windowVisible_ = false;
   phase_ = Phase::Wait;

@@ -11,25 +11,17 @@
 
 namespace merrow {
 
-namespace {
-
-// The menu opens it to browse, and the calendar with one of its entries.
-ScreenEntry EventListScreen() {
-  ScreenEntry entry = PlainScreen<SubFormEventListSub>(u"EventList");
-  entry.makeWith = ScreenWith<SubFormEventListSub, int>(entry.name, nullptr).makeWith;
-  return entry;
-}
-
-}  // namespace
+const decltype(EventScreen::EventList) EventScreen::EventList{u"EventList", NewScreen<SubFormEventListSub>};
+const decltype(EventScreen::EventResult) EventScreen::EventResult{u"EventResult", NewScreen<SubFormEventResultSub>};
 
 List<ScreenEntry> EventScreens() {
   return {
       {.name = u"Event",
        .sample = [] { return New<SubFormEventSub>(EventMessageData::ID_GET_POINT, u"<pic=point1>\t10", nullptr); }},
-      EventListScreen(),
+      PlainScreen<SubFormEventListSub>(EventScreen::EventList.name),
       {.name = u"EventInfo",
        .sample = [] { return New<SubFormEventInfoSub>(0, SubFormEventListSub::Mode::Executable); }},
-      ScreenWith<SubFormEventResultSub, int, bool>(u"EventResult", [] { return New<SubFormEventResultSub>(0, true); }),
+      ScreenWith(EventScreen::EventResult, [] { return EventScreen::EventResult(0, true); }),
       PlainScreen<SubFormShowSettingSub>(u"ShowSetting"),
       PlainScreen<SubFormParadeSettingSub>(u"ParadeSetting"),
       {.name = u"ParadeElementInfo", .sample = [] { return New<SubFormParadeElementInfoSub>(0); }},

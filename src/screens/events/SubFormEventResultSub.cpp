@@ -26,7 +26,7 @@
 #include "park/util/Random.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "screens/events/EventElements.h"
-#include "screens/research/SubFormGetRewardSub.h"
+#include "screens/research/ResearchScreens.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/widgets/SebImage.h"
 
@@ -209,9 +209,9 @@ void SubFormEventResultSub::UpdateGauge() {
 void SubFormEventResultSub::Exit() {
   outcome_->Pay();
   if (const EventRewardData& rating = outcome_->Rating(); rating.rewardNum > 0) {
-    Push(New<SubFormGetRewardSub>(EventCharaData::ID_ASSOCIATION, rating.rewardType,
-                                  RewardItemId(rating.rewardType, rating.pointType, rating.rewardId), rating.rewardNum,
-                                  TalkCharaType::EventChara, /*seasonalEvent=*/true));
+    Push(ResearchScreen::GetReward(EventCharaData::ID_ASSOCIATION, rating.rewardType,
+                                   RewardItemId(rating.rewardType, rating.pointType, rating.rewardId),
+                                   rating.rewardNum, TalkCharaType::EventChara, /*seasonalEvent=*/true));
   }
   outcome_->RecordRating();
   Close();

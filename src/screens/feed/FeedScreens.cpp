@@ -16,9 +16,8 @@ namespace merrow {
 namespace {
 
 // A pop-up about one row; its sample is about the first.
-template <class Screen>
-ScreenEntry PopupAboutRow(String name) {
-  return ScreenWith<Screen, int>(std::move(name), [] { return New<Screen>(0); });
+ScreenEntry PopupAboutRow(const ScreenMaker<Ref<MyFormBase>(int)>& maker) {
+  return ScreenWith(maker, [&maker] { return maker(0); });
 }
 
 Ref<MyFormBase> EveryReviewer() {
@@ -29,6 +28,13 @@ Ref<MyFormBase> EveryReviewer() {
 
 }  // namespace
 
+const decltype(FeedScreen::NewReviewerPopup) FeedScreen::NewReviewerPopup{u"NewReviewerPopup",
+                                                                          NewScreen<SubFormNewReviewerPopupSub>};
+const decltype(FeedScreen::SNSPhotoPopup) FeedScreen::SNSPhotoPopup{u"SNSPhotoPopup",
+                                                                    NewScreen<SubFormSNSPhotoPopupSub>};
+const decltype(FeedScreen::ReviewerComplete) FeedScreen::ReviewerComplete{u"ReviewerComplete",
+                                                                          NewScreen<SubFormReviewerCompleteSub>};
+
 List<ScreenEntry> FeedScreens() {
   return {
       PlainScreen<SubFormReviewBarSub>(u"ReviewBar", ScreenEntry::Home::FrontOverlay),
@@ -37,9 +43,9 @@ List<ScreenEntry> FeedScreens() {
       PlainScreen<SubFormSNSSub>(u"SNS"),
       PlainScreen<SubFormReviewConfirmationSub>(u"ReviewConfirmation"),
       {.name = u"ReviewerInfo", .sample = EveryReviewer},
-      PopupAboutRow<SubFormNewReviewerPopupSub>(u"NewReviewerPopup"),
-      PopupAboutRow<SubFormSNSPhotoPopupSub>(u"SNSPhotoPopup"),
-      PopupAboutRow<SubFormReviewerCompleteSub>(u"ReviewerComplete"),
+      PopupAboutRow(FeedScreen::NewReviewerPopup),
+      PopupAboutRow(FeedScreen::SNSPhotoPopup),
+      PopupAboutRow(FeedScreen::ReviewerComplete),
   };
 }
 

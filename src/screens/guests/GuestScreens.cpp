@@ -17,27 +17,32 @@
 
 namespace merrow {
 
+const decltype(GuestScreen::NewCustomer) GuestScreen::NewCustomer{u"NewCustomer", NewScreen<SubFormNewCustomerSub>};
+const decltype(GuestScreen::WishInfo) GuestScreen::WishInfo{u"WishInfo", NewScreen<SubFormWishInfoSub>};
+const decltype(GuestScreen::Fan) GuestScreen::Fan{u"Fan", NewScreen<SubFormFanSub>};
+const decltype(GuestScreen::VipStart) GuestScreen::VipStart{u"VipStart", NewScreen<SubFormVipStartSub>};
+const decltype(GuestScreen::VipResult) GuestScreen::VipResult{u"VipResult", NewScreen<SubFormVipResultSub>};
+const decltype(GuestScreen::HeatMap) GuestScreen::HeatMap{u"HeatMap", NewScreen<SubFormHeatMapSub>};
+
 List<ScreenEntry> GuestScreens() {
+  using Screen = GuestScreen;
   const auto visitor = [] {
     return Require(Data::Chara.FindFirst([](const CharaData& row) { return row.CanBeFan(); })).id;
   };
   return {
-      {.name = u"NewCustomer", .sample = [=] { return New<SubFormNewCustomerSub>(visitor()); }},
+      ScreenWith(Screen::NewCustomer, [=] { return Screen::NewCustomer(visitor()); }),
       PlainScreen<SubFormNewGuestSub>(u"NewGuest"),
       PlainScreen<SubFormCustomerListSub>(u"CustomerList"),
       {.name = u"CustomerInfo", .sample = [=] { return New<SubFormCustomerInfoSub>(visitor()); }},
-      ScreenWith<SubFormWishInfoSub, int>(u"WishInfo",
-                                          [] {
-                                            return New<SubFormWishInfoSub>(List<int>{0, 1, 2}, 0);
-                                          }),
+      ScreenWith(Screen::WishInfo, [] { return New<SubFormWishInfoSub>(List<int>{0, 1, 2}, 0); }),
       PlainScreen<SubFormWishClearSub>(u"WishClear"),
-      ScreenWith<SubFormFanSub, int>(u"Fan", [=] { return New<SubFormFanSub>(visitor(), /*completed=*/true); }),
+      ScreenWith(Screen::Fan, [=] { return New<SubFormFanSub>(visitor(), /*completed=*/true); }),
       PlainScreen<SubFormVipSelectSub>(u"VipSelect"),
-      ScreenWith<SubFormVipStartSub, int, int>(u"VipStart", [] { return New<SubFormVipStartSub>(0, 0); }),
-      ScreenWith<SubFormVipResultSub, bool, int>(u"VipResult", [] { return New<SubFormVipResultSub>(true, 0); }),
+      ScreenWith(Screen::VipStart, [] { return Screen::VipStart(0, 0); }),
+      ScreenWith(Screen::VipResult, [] { return Screen::VipResult(true, 0); }),
       PlainScreen<SubFormHeatMapTransitionSub>(u"HeatMapTransition"),
       // The panel exists only with its state, which the transition starts.
-      ScreenWith<SubFormHeatMapSub, Ref<HeatMapState>>(u"HeatMap", [] { return New<SubFormHeatMapTransitionSub>(); }),
+      ScreenWith(Screen::HeatMap, [] { return New<SubFormHeatMapTransitionSub>(); }),
   };
 }
 

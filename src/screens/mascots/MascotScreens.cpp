@@ -29,13 +29,15 @@ Ref<MyFormBase> ContractedCards(List<int> ids, int index) {
 
 }  // namespace
 
+const decltype(MascotScreen::ContractedMascotInfo) MascotScreen::ContractedMascotInfo{u"ContractedMascotInfo",
+                                                                                      ContractedCards};
+
 List<ScreenEntry> MascotScreens() {
   return {
       PlainScreen<SubFormMascotSelectSub>(u"MascotSelect"),
       {.name = u"MascotInfo", .sample = [] { return New<SubFormMascotInfoSub>(SampleIds(), 0, Mode::Free); }},
-      {.name = u"ContractedMascotInfo",
-       .sample = [] { return ContractedCards(SampleIds(), 0); },
-       .makeWith = ScreenEntry::MakerWith<List<int>, int>(ContractedCards)},
+      ScreenWith(MascotScreen::ContractedMascotInfo,
+                 [] { return MascotScreen::ContractedMascotInfo(SampleIds(), 0); }),
       {.name = u"RaisedMascotInfo",
        .sample =
            [] {

@@ -9,9 +9,11 @@
 
 namespace merrow {
 
+const decltype(ServiceScreen::InstallForm) ServiceScreen::InstallForm{u"InstallForm", NewScreen<merrow::InstallForm>};
+
 List<ScreenEntry> ServiceScreens() {
   return {
-      ScreenWith<InstallForm, int>(u"InstallForm", [] { return New<InstallForm>(InstallForm::TYPE_NO_INSTALL); }),
+      ScreenWith(ServiceScreen::InstallForm, [] { return ServiceScreen::InstallForm(InstallForm::TYPE_NO_INSTALL); }),
       {.name = u"NewsForm", .sample = [] { return New<NewsForm>(); }},
       PlainScreen<LineupForm>(u"LineupForm"),
       PlainScreen<RankForm>(u"RankForm"),

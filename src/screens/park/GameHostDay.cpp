@@ -1,13 +1,13 @@
 #include "park/world/Entity.h"
-#include "screens/attractions/SubFormEntranceFeeSub.h"
+#include "screens/attractions/AttractionScreens.h"
 #include "screens/company/SubFormDayByDaySub.h"
 #include "screens/hud/SubFormSeasonEffectSub.h"
 #include "screens/hud/SubFormTimeBarSub.h"
 #include "screens/hud/SubFormTransitionSub.h"
 #include "screens/park/GameHost.h"
+#include "screens/staff/StaffScreens.h"
 #include "screens/title/SubFormOpenSub.h"
 #include "screens/title/SubFormOpeningCeremonySub.h"
-#include "ui/forms/ScreenRegistry.h"
 #include "ui/forms/UIFormManager.h"
 
 namespace merrow {
@@ -26,7 +26,7 @@ bool GameHost::IsOpeningShown() const {
 }
 
 void GameHost::ShowEntranceFeeRise(int oldFee, int newFee) {
-  UIFormManager::AddFrontForm(New<SubFormEntranceFeeSub>(oldFee, newFee));
+  UIFormManager::AddFrontForm(AttractionScreen::EntranceFee(oldFee, newFee));
 }
 
 void GameHost::ShowNightfall() {
@@ -37,8 +37,7 @@ void GameHost::ShowNightfall() {
 void GameHost::HideSeasonEffects() { UIFormManager::RemoveAllForms<SubFormSeasonEffectSub>(); }
 
 void GameHost::ShowStaffEffect(Entity& house, int staffId) {
-  const auto effect = Cast<SubFormEx>(ScreenRegistry::MakeWith(u"StaffEffect", Ref(&house), staffId));
-  if (effect) UIFormManager::AddFrontForm(effect);
+  UIFormManager::AddFrontForm(StaffScreen::StaffEffect(Ref(&house), staffId));
 }
 
 void GameHost::HideStaffEffects() { UIFormManager::RemoveAllForms<IGroundUIForm>(); }

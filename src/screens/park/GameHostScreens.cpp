@@ -2,14 +2,19 @@
 #include "park/tables/Data.h"
 #include "park/tables/VehicleData.h"
 #include "park/world/Entity.h"
-#include "screens/build/SubFormBuildingObjSub.h"
-#include "screens/build/SubFormNameEditSub.h"
-#include "screens/guests/SubFormNewCustomerSub.h"
+#include "screens/build/BuildScreens.h"
+#include "screens/build/EditingScreens.h"
+#include "screens/company/CompanyScreens.h"
+#include "screens/events/EventScreens.h"
+#include "screens/feed/FeedScreens.h"
+#include "screens/guests/GuestScreens.h"
 #include "screens/park/GameHost.h"
 #include "screens/park/InformationForms.h"
-#include "screens/research/SubFormGetRewardSub.h"
+#include "screens/research/ResearchScreens.h"
 #include "screens/research/SubFormGetSub.h"
+#include "screens/shops/ShopScreens.h"
 #include "screens/staff/RecruitForm.h"
+#include "screens/staff/StaffScreens.h"
 #include "screens/staff/SubFormStaffHouseListSub.h"
 #include "screens/title/SubFormTitleSub.h"
 #include "ui/forms/FormManager.h"
@@ -30,60 +35,60 @@ void GameHost::AnnounceVehicle(int vehicleId) {
   }
 }
 
-Ref<FormBase> GameHost::AnnouncePower(int powerId) { return Open(ScreenRegistry::MakeWith(u"GetSubject", powerId)); }
+Ref<FormBase> GameHost::AnnouncePower(int powerId) { return Open(ResearchScreen::GetSubject(powerId)); }
 
-void GameHost::AnnounceSeasonEvent(int seasonEventId) { Open(ScreenRegistry::MakeWith(u"GetEvent", seasonEventId)); }
+void GameHost::AnnounceSeasonEvent(int seasonEventId) { Open(ResearchScreen::GetEvent(seasonEventId)); }
 
-void GameHost::AnnounceShow(int showId) { Open(ScreenRegistry::MakeWith(u"GetShow", showId)); }
+void GameHost::AnnounceShow(int showId) { Open(ResearchScreen::GetShow(showId)); }
 
-Ref<FormBase> GameHost::AnnounceCustomer(int charaId) { return Open(New<SubFormNewCustomerSub>(charaId)); }
+Ref<FormBase> GameHost::AnnounceCustomer(int charaId) { return Open(GuestScreen::NewCustomer(charaId)); }
 
 void GameHost::AnnounceRequestedCustomers(bool reviewers) {
   constexpr int kAllRequested = -1;
   const Ref<FormBase> screen =
-      reviewers ? Open(ScreenRegistry::MakeWith(u"NewReviewerPopup", kAllRequested)) : AnnounceCustomer(kAllRequested);
+      reviewers ? Open(FeedScreen::NewReviewerPopup(kAllRequested)) : AnnounceCustomer(kAllRequested);
   // The screen takes the requests. With none, they must not pile up.
   if (!screen) CharaData::DropNewCustomerRequests(reviewers);
 }
 
-void GameHost::AnnounceCast(int charaId) { Open(ScreenRegistry::MakeWith(u"NewCast", charaId)); }
+void GameHost::AnnounceCast(int charaId) { Open(StaffScreen::NewCast(charaId)); }
 
-void GameHost::AnnounceReviewer(int reviewerId) { Open(ScreenRegistry::MakeWith(u"NewReviewerPopup", reviewerId)); }
+void GameHost::AnnounceReviewer(int reviewerId) { Open(FeedScreen::NewReviewerPopup(reviewerId)); }
 
-void GameHost::AnnounceFan(int charaId) { Open(ScreenRegistry::MakeWith(u"Fan", charaId)); }
+void GameHost::AnnounceFan(int charaId) { Open(GuestScreen::Fan(charaId)); }
 
 Ref<FormBase> GameHost::ShowReward(int charaId, RewardType type, int rewardId, int num, TalkCharaType presenter) {
-  return Open(New<SubFormGetRewardSub>(charaId, type, rewardId, num, presenter, false));
+  return Open(ResearchScreen::GetReward(charaId, type, rewardId, num, presenter, /*seasonalEvent=*/false));
 }
 
-void GameHost::ShowVipResult(bool success, int vipId) { Open(ScreenRegistry::MakeWith(u"VipResult", success, vipId)); }
+void GameHost::ShowVipResult(bool success, int vipId) { Open(GuestScreen::VipResult(success, vipId)); }
 
-void GameHost::ShowWishCompleted(int wishId) { Open(ScreenRegistry::MakeWith(u"WishInfo", wishId)); }
+void GameHost::ShowWishCompleted(int wishId) { Open(GuestScreen::WishInfo(wishId)); }
 
-void GameHost::ShowReviewPhoto(int snsId) { Open(ScreenRegistry::MakeWith(u"SNSPhotoPopup", snsId)); }
+void GameHost::ShowReviewPhoto(int snsId) { Open(FeedScreen::SNSPhotoPopup(snsId)); }
 
 void GameHost::ShowReviewerCompleted(int reviewerId) {
-  Open(ScreenRegistry::MakeWith(u"ReviewerComplete", reviewerId));
+  Open(FeedScreen::ReviewerComplete(reviewerId));
 }
 
 void GameHost::ShowSeasonEventResult(int seasonEventId) {
-  Open(ScreenRegistry::MakeWith(u"EventResult", seasonEventId, false));
+  Open(EventScreen::EventResult(seasonEventId, /*test=*/false));
 }
 
 void GameHost::ShowStaffHouse(int serialNumber) {
   SubFormStaffHouseListSub::randSeed_ = 0;
-  Open(New<SubFormStaffHouseListSub>(serialNumber, /*resume=*/false));
+  Open(StaffScreen::StaffHouseList(serialNumber, /*resume=*/false));
 }
 
-void GameHost::EditFacilityName(int facilityId) { Open(New<SubFormNameEditSub>(facilityId)); }
+void GameHost::EditFacilityName(int facilityId) { Open(BuildScreen::NameEdit(facilityId)); }
 
-void GameHost::ShowHighScore() { Open(ScreenRegistry::MakeWith(u"HighScore", true)); }
+void GameHost::ShowHighScore() { Open(CompanyScreen::HighScore(/*ending=*/true)); }
 
 void GameHost::ShowSupportFromTitle() {
   if (As<SubFormTitleSub>(FormManager::GetInstance().GetTopForm())) OpenOnTop(ScreenRegistry::Make(u"SpForm"));
 }
 
-void GameHost::OfferSeasonEvents(int annualEventId) { Open(ScreenRegistry::MakeWith(u"EventList", annualEventId)); }
+void GameHost::OfferSeasonEvents(int annualEventId) { Open(EventScreen::EventList(annualEventId)); }
 
 void GameHost::ShowAnnualRanking() { Open(ScreenRegistry::Make(u"Ranking")); }
 
@@ -93,18 +98,18 @@ void GameHost::ShowConstructionBudget() { Open(ScreenRegistry::Make(u"Constructi
 
 ParkHost::RecruitState GameHost::GetRecruitState() const { return RecruitForm::GetRecruitState(); }
 
-void GameHost::StartRecruiting(Entity& house) { Open(New<RecruitForm>(Ref(&house))); }
+void GameHost::StartRecruiting(Entity& house) { Open(StaffScreen::RecruitForm(Ref(&house))); }
 
 void GameHost::ShowInformation(int chipDataId, Entity* entity) {
   InformationForms::ShowInformationForm(chipDataId, entity);
 }
 
 void GameHost::OfferObjects(int chipGroupId, const Location& cell) {
-  OpenOnTop(New<SubFormBuildingObjSub>(chipGroupId, cell));
+  OpenOnTop(EditingScreen::BuildingObj(chipGroupId, cell));
 }
 
 void GameHost::ConfirmRecommendation(std::function<void(bool yes)> onAnswer) {
-  OpenOnTop(ScreenRegistry::MakeWith(u"RecommendConfirmation", std::move(onAnswer)));
+  OpenOnTop(ShopScreen::RecommendConfirmation(std::move(onAnswer)));
 }
 
 }  // namespace merrow

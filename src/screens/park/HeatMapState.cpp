@@ -13,8 +13,8 @@
 #include "park/world/Camera.h"
 #include "park/world/ConstructionBase.h"
 #include "park/world/MapChip.h"
+#include "screens/guests/GuestScreens.h"
 #include "screens/hud/SubFormStatusBarSub.h"
-#include "ui/forms/ScreenRegistry.h"
 #include "ui/forms/UIFormManager.h"
 
 namespace merrow {
@@ -51,7 +51,7 @@ HeatMapState::~HeatMapState() { SetGrayscale(false); }
 
 void HeatMapState::OnCreated(std::optional<int> arg) {
   ShowStatusBar(false);
-  if (const auto panel = Cast<SubFormEx>(ScreenRegistry::MakeWith(u"HeatMap", Ref(this)))) {
+  if (const auto panel = GuestScreen::HeatMap(Ref(this))) {
     heatMapForm_ = UIFormManager::AddFrontForm(panel);
   }
 }

@@ -7,18 +7,18 @@
 #include "park/tables/ChipData.h"
 #include "park/tables/FacilityData.h"
 #include "park/world/World.h"
+#include "screens/attractions/AttractionScreens.h"
+#include "screens/shops/ShopScreens.h"
 #include "ui/forms/FormManager.h"
-#include "ui/forms/ScreenRegistry.h"
 
 namespace merrow {
 namespace {
 
 using RankingEntry = FormUtil::RankingEntry;
 
-String ScreenName(InformationForms::Type type) {
-  static const Array<String> kNames{u"ZoneInfo", u"AttractionInfo", u"ObjInfo"};
-  return kNames[Ordinal(type)];
-}
+// By Type.
+constexpr std::array kInformationScreens{&AttractionScreen::ZoneInfo, &AttractionScreen::AttractionInfo,
+                                         &ShopScreen::ObjInfo};
 
 }  // namespace
 
@@ -41,7 +41,7 @@ InformationForms::Type InformationForms::GetInfoFormType(const RankingEntry& ent
 
 Ref<MyFormBase> InformationForms::ShowInformationForm(const Entries& entries, int index, FormBase* form) {
   if (index < 0 || index >= entries.Count()) return nullptr;
-  const Ref<MyFormBase> screen = ScreenRegistry::MakeWith(ScreenName(GetInfoFormType(*entries[index])), entries, index);
+  const Ref<MyFormBase> screen = (*kInformationScreens[Ordinal(GetInfoFormType(*entries[index]))])(entries, index);
   FormManager::GetInstance().Push(form, screen);
   return screen;
 }

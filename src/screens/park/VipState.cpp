@@ -20,6 +20,7 @@
 #include "park/world/Camera.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
+#include "screens/guests/GuestScreens.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/ScreenRegistry.h"
@@ -105,7 +106,7 @@ void VipState::UpdateBottomBar() {
 
 void VipState::Invite(AttractionData& attractionData) {
   if (!CanSelectAttraction(attractionData)) return;
-  form_.Push(ScreenRegistry::MakeWith(u"VipStart", currentVipData_->id, attractionData.id), SelectVipAgainIfCancelled);
+  form_.Push(GuestScreen::VipStart(currentVipData_->id, attractionData.id), SelectVipAgainIfCancelled);
   form_.ChangeState(GameForm::STATE_MAIN);
 }
 

@@ -51,13 +51,21 @@ Ref<MyFormBase> SampleLetters() {
 
 }  // namespace
 
+const decltype(ResearchScreen::ResearchList) ResearchScreen::ResearchList{u"ResearchList",
+                                                                          NewScreen<SubFormResearchListSub>};
+const decltype(ResearchScreen::PowerList) ResearchScreen::PowerList{u"PowerList", NewScreen<SubFormPowerListSub>};
+const decltype(ResearchScreen::GetSubject) ResearchScreen::GetSubject{u"GetSubject", NewScreen<SubFormGetSubjectSub>};
+const decltype(ResearchScreen::GetShow) ResearchScreen::GetShow{u"GetShow", NewScreen<SubFormGetShowSub>};
+const decltype(ResearchScreen::GetEvent) ResearchScreen::GetEvent{u"GetEvent", NewScreen<SubFormGetEventSub>};
+const decltype(ResearchScreen::GetReward) ResearchScreen::GetReward{u"GetReward", NewScreen<SubFormGetRewardSub>};
+
 List<ScreenEntry> ResearchScreens() {
+  using Screen = ResearchScreen;
   const auto researchable = [] {
     return Require(Data::Facility.FindFirst([](const FacilityData& row) { return row.researchId >= 0; })).id;
   };
   return {
-      ScreenWith<SubFormResearchListSub, Array<int>, int>(u"ResearchList",
-                                                          [] { return New<SubFormResearchListSub>(SampleFacility()); }),
+      ScreenWith(Screen::ResearchList, [] { return Screen::ResearchList(Array<int>{SampleFacility()}, 0); }),
       {.name = u"ResearchConfirmation", .sample = SampleConfirmation},
       {.name = u"ResearchEvent",
        .sample = [] { return New<SubFormResearchEventSub>(SampleFacility(), SampleSubject(), true); }},
@@ -65,12 +73,10 @@ List<ScreenEntry> ResearchScreens() {
        .sample = [] { return New<SubFormResearchResultSub>(SampleResearch().id, SampleSubject(), true); }},
       {.name = u"GetPower",
        .sample = [] { return New<SubFormGetPowerSub>(SampleResearch().id, SampleSubject(), false); }},
-      ScreenWith<SubFormPowerListSub, int>(u"PowerList", [] { return New<SubFormPowerListSub>(SampleFacility()); }),
-      ScreenWith<SubFormGetSubjectSub, int>(
-          u"GetSubject", [] { return New<SubFormGetSubjectSub>(Data::Subject[SampleSubject()].powerId); }),
-      ScreenWith<SubFormGetShowSub, int>(u"GetShow", [] { return New<SubFormGetShowSub>(Data::Show.begin()->id); }),
-      ScreenWith<SubFormGetEventSub, int>(u"GetEvent",
-                                          [] { return New<SubFormGetEventSub>(Data::SeasonEvent.begin()->id); }),
+      ScreenWith(Screen::PowerList, [] { return Screen::PowerList(SampleFacility()); }),
+      ScreenWith(Screen::GetSubject, [] { return Screen::GetSubject(Data::Subject[SampleSubject()].powerId); }),
+      ScreenWith(Screen::GetShow, [] { return Screen::GetShow(Data::Show.begin()->id); }),
+      ScreenWith(Screen::GetEvent, [] { return Screen::GetEvent(Data::SeasonEvent.begin()->id); }),
       PlainScreen<SubFormFurtherSub>(u"Further"),
       PlainScreen<SubFormFurther_osusumeSub>(u"Further_osusume"),
       PlainScreen<SubFormFurther_skipSub>(u"Further_skip"),
@@ -78,12 +84,11 @@ List<ScreenEntry> ResearchScreens() {
       PlainScreen<SubFormMailBoxSub>(u"MailBox"),
       {.name = u"Mail", .sample = SampleLetters},
       {.name = u"Get", .sample = [=] { return New<SubFormGetSub>(researchable(), SubFormGetSub::Type::Facility); }},
-      {.name = u"GetReward",
-       .sample =
-           [] {
-             return New<SubFormGetRewardSub>(EventCharaData::ID_ASSOCIATION, RewardType::Money, 0, 5000,
-                                             TalkCharaType::EventChara, true);
-           }},
+      ScreenWith(Screen::GetReward,
+                 [] {
+                   return Screen::GetReward(EventCharaData::ID_ASSOCIATION, RewardType::Money, 0, 5000,
+                                            TalkCharaType::EventChara, /*seasonalEvent=*/true);
+                 }),
   };
 }
 

@@ -18,8 +18,8 @@
 #include "park/world/Entity.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
+#include "screens/attractions/AttractionScreens.h"
 #include "screens/attractions/Parts_LevelGaugeSub.h"
-#include "screens/attractions/SubFormAttractionBonusSub.h"
 #include "screens/research/SubFormGetPowerSub.h"
 
 namespace merrow {
@@ -143,7 +143,7 @@ void SubFormResearchResultSub::LevelUp() {
 bool SubFormResearchResultSub::OfferBonus() {
   if (!isLevelUp_ || !EarnsMaxLevelBonus(*researchData_)) return false;
   drawDisable_ = false;
-  if (FacilityBonus::AvailableBonusCount(Facility()) >= 1) Push(New<SubFormAttractionBonusSub>(Facility().id));
+  if (FacilityBonus::AvailableBonusCount(Facility()) >= 1) Push(AttractionScreen::AttractionBonus(Facility().id));
   return true;
 }
 

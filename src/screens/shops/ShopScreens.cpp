@@ -40,23 +40,25 @@ const GoodsData& SampleGoods(bool item) {
 
 }  // namespace
 
+const decltype(ShopScreen::ObjInfo) ShopScreen::ObjInfo{u"ObjInfo", NewScreen<SubFormObjInfoSub>};
+const decltype(ShopScreen::MenuSetting) ShopScreen::MenuSetting{u"MenuSetting", NewScreen<SubFormObjInfoSub>};
+const decltype(ShopScreen::Purchase) ShopScreen::Purchase{u"Purchase", NewScreen<SubFormPurchaseSub>};
+const decltype(ShopScreen::RecommendConfirmation) ShopScreen::RecommendConfirmation{
+    u"RecommendConfirmation", NewScreen<SubFormRecommendConfirmationSub>};
+
 List<ScreenEntry> ShopScreens() {
-  using Recommendation = SubFormRecommendConfirmationSub;
+  using Screen = ShopScreen;
   return {
-      ScreenWith<SubFormObjInfoSub, Entries, int>(u"ObjInfo",
-                                                  [] { return New<SubFormObjInfoSub>(SampleEntries(), 0); }),
-      ScreenWith<SubFormObjInfoSub, EntryRef>(u"MenuSetting",
-                                              [] { return New<SubFormObjInfoSub>(SampleEntries().First()); }),
+      ScreenWith(Screen::ObjInfo, [] { return Screen::ObjInfo(SampleEntries(), 0); }),
+      ScreenWith(Screen::MenuSetting, [] { return Screen::MenuSetting(SampleEntries().First()); }),
       PlainScreen<SubFormFacilityListSub>(u"FacilityList"),
       PlainScreen<SubFormShopSub>(u"Shop"),
-      ScreenWith<SubFormPurchaseSub, int>(u"Purchase",
-                                          [] { return New<SubFormPurchaseSub>(SampleGoods(/*item=*/false).id); }),
+      ScreenWith(Screen::Purchase, [] { return Screen::Purchase(SampleGoods(/*item=*/false).id); }),
       {.name = u"GoodsList",
        .sample = [] { return New<SubFormGoodsListSub>(SubFormGoodsListSub::Mode::Goods, SampleShop().id, nullptr); }},
       {.name = u"ItemConfirmation",
        .sample = [] { return New<SubFormItemConfirmationSub>(SampleShop(), SampleGoods(/*item=*/true)); }},
-      ScreenWith<Recommendation, Recommendation::Callback>(u"RecommendConfirmation",
-                                                           [] { return New<Recommendation>(); }),
+      ScreenWith(Screen::RecommendConfirmation, [] { return Screen::RecommendConfirmation(nullptr); }),
   };
 }
 

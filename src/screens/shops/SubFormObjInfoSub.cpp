@@ -33,7 +33,10 @@
 #include "screens/attractions/Parts_BonusInfoSub.h"
 #include "screens/attractions/Parts_LevelGaugeSub.h"
 #include "screens/attractions/Parts_SpecialsSub.h"
+#include "screens/mascots/MascotScreens.h"
+#include "screens/research/ResearchScreens.h"
 #include "screens/shops/SubFormGoodsListSub.h"
+#include "screens/staff/StaffScreens.h"
 #include "ui/forms/ScreenRegistry.h"
 
 namespace merrow {
@@ -389,15 +392,15 @@ bool SubFormObjInfoSub::OnTouch(Key::ID key) {
   if (const std::optional<bool> taken = TakeBackKey(key)) return *taken;
   if (key == kSettingKey) OpenSetting();
   if (key == kResearchKey && type_ == Type::PARADE)
-    OpenOver(ScreenRegistry::MakeWith(u"ResearchList", Array<int>{currentChip_->facilityId}, 0));
+    OpenOver(ResearchScreen::ResearchList(Array<int>{currentChip_->facilityId}, 0));
   return SubFormObjInfo::OnTouch(key);
 }
 
 void SubFormObjInfoSub::OpenSetting() {
   const FormUtil::RankingEntry& entry = CurrentEntry();
   const int mascotId = entry.facility_->mascotId;
-  if (type_ == Type::MASCOT) OpenOver(ScreenRegistry::MakeWith(u"ContractedMascotInfo", List<int>{mascotId}, 0));
-  if (type_ == Type::STAFF) OpenOver(ScreenRegistry::MakeWith(u"StaffList", entry.serialNo_));
+  if (type_ == Type::MASCOT) OpenOver(MascotScreen::ContractedMascotInfo(List<int>{mascotId}, 0));
+  if (type_ == Type::STAFF) OpenOver(StaffScreen::StaffList(entry.serialNo_));
   if (type_ == Type::PARADE) OpenOver(ScreenRegistry::Make(u"ParadeSetting"));
 }
 

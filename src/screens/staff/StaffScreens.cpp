@@ -30,24 +30,26 @@ List<int> AllStaffIds() {
   return ids;
 }
 
-ScreenEntry StaffListScreen() {
-  ScreenEntry entry = PlainScreen<SubFormStaffListSub>(u"StaffList");
-  entry.makeWith = ScreenWith<SubFormStaffListSub, int>(entry.name, nullptr).makeWith;
-  return entry;
-}
-
 ScreenEntry StaffHouseListScreen() {
-  ScreenEntry entry = ScreenWith<SubFormStaffHouseListSub, int, bool>(
-      u"StaffHouseList", [] { return New<SubFormStaffHouseListSub>(-1, /*resume=*/true); });
+  ScreenEntry entry = ScreenWith(StaffScreen::StaffHouseList,
+                                 [] { return StaffScreen::StaffHouseList(-1, /*resume=*/true); });
   entry.getMenuState = SubFormStaffHouseListSub::GetMenuState;
   return entry;
 }
 
 }  // namespace
 
+const decltype(StaffScreen::StaffList) StaffScreen::StaffList{u"StaffList", NewScreen<SubFormStaffListSub>};
+const decltype(StaffScreen::StaffHouseList) StaffScreen::StaffHouseList{u"StaffHouseList",
+                                                                        NewScreen<SubFormStaffHouseListSub>};
+const decltype(StaffScreen::StaffEffect) StaffScreen::StaffEffect{u"StaffEffect", NewScreen<SubFormStaffEffectSub>};
+const decltype(StaffScreen::RecruitForm) StaffScreen::RecruitForm{u"RecruitForm", NewScreen<merrow::RecruitForm>};
+const decltype(StaffScreen::NewCast) StaffScreen::NewCast{u"NewCast", NewScreen<SubFormNewCastSub>};
+
 List<ScreenEntry> StaffScreens() {
+  using Screen = StaffScreen;
   return {
-      StaffListScreen(),
+      PlainScreen<SubFormStaffListSub>(Screen::StaffList.name),
       StaffHouseListScreen(),
       {.name = u"StaffInfo", .sample = [] { return New<SubFormStaffInfoSub>(0); }},
       {.name = u"StaffSelect", .sample = [] { return New<SubFormStaffSelectSub>(AllStaffIds(), SampleHouse()); }},
@@ -56,11 +58,11 @@ List<ScreenEntry> StaffScreens() {
            [] {
              return New<SubFormStaffChangeSub>(std::array{0, 1});
            }},
-      ScreenWith<SubFormStaffEffectSub, Ref<Entity>, int>(
-          u"StaffEffect", [] { return New<SubFormStaffEffectSub>(SampleHouse(), 0); }, ScreenEntry::Home::FrontOverlay),
-      ScreenWith<RecruitForm, Ref<Entity>>(u"RecruitForm", [] { return New<RecruitForm>(SampleHouse()); }),
+      ScreenWith(Screen::StaffEffect, [] { return Screen::StaffEffect(SampleHouse(), 0); },
+                 ScreenEntry::Home::FrontOverlay),
+      ScreenWith(Screen::RecruitForm, [] { return Screen::RecruitForm(SampleHouse()); }),
       PlainScreen<SubFormRecruitConfirmationSub>(u"RecruitConfirmation"),
-      ScreenWith<SubFormNewCastSub, int>(u"NewCast", [] { return New<SubFormNewCastSub>(Data::Staff[0].charaId); }),
+      ScreenWith(Screen::NewCast, [] { return Screen::NewCast(Data::Staff[0].charaId); }),
   };
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <functional>
 
 #include "ui/forms/SubForm.h"
@@ -10,8 +9,6 @@ namespace merrow {
 // A screen that can be made by name. Each family of screens lists its own, and app/ hands all the lists over.
 struct ScreenEntry {
   using Maker = std::function<Ref<MyFormBase>()>;
-  template <class... Args>
-  using MakerWith = std::function<Ref<MyFormBase>(Args...)>;
   enum class Home { Stack, FrontOverlay, BackOverlay };
 
   String name;  // As the form table spells it: "StaffList" for SubFormStaffListSub.
@@ -20,9 +17,28 @@ struct ScreenEntry {
   Maker sample;
   std::function<int()> getMenuState;  // Of a menu entry that opens the screen.
   Home home = Home::Stack;
-  // A MakerWith, for callers that have the arguments but not the class.
-  std::any makeWith;
 };
+
+// A screen that code opens with arguments, declared by its family with their types, as in
+// ScreenMaker<Ref<MyFormBase>(int wishId)>, so that a call with arguments that do not convert to them does not
+// compile. The family's list makes the screen's entry from it (ScreenWith), so that the name by which tools and the
+// form table know it stays that of the screen that code opens.
+template <class Signature>
+struct ScreenMaker;
+
+template <class Form, class... Args>
+struct ScreenMaker<Ref<Form>(Args...)> {
+  String name;
+  Ref<Form> (*make)(Args...);
+
+  Ref<Form> operator()(Args... args) const { return make(std::move(args)...); }
+};
+
+// A maker's `make` that passes its arguments to Screen's constructor: {u"Fan", NewScreen<SubFormFanSub>}.
+template <class Screen, class Form, class... Args>
+Ref<Form> NewScreen(Args... args) {
+  return New<Screen>(std::move(args)...);
+}
 
 // The entry of a screen that needs no arguments, with its static GetMenuState if it has one.
 template <class Screen>
@@ -33,11 +49,11 @@ ScreenEntry PlainScreen(String name, ScreenEntry::Home home = ScreenEntry::Home:
   return entry;
 }
 
-// The entry of a screen that ScreenRegistry::MakeWith makes from arguments of exactly these types.
-template <class Screen, class... Args>
-ScreenEntry ScreenWith(String name, ScreenEntry::Maker sample, ScreenEntry::Home home = ScreenEntry::Home::Stack) {
-  const ScreenEntry::MakerWith<Args...> makeWith = [](Args... args) { return New<Screen>(std::move(args)...); };
-  return {.name = std::move(name), .sample = std::move(sample), .home = home, .makeWith = makeWith};
+// The entry of a screen that code makes through `maker`, which tools make as `sample` does.
+template <class Signature>
+ScreenEntry ScreenWith(const ScreenMaker<Signature>& maker, ScreenEntry::Maker sample,
+                       ScreenEntry::Home home = ScreenEntry::Home::Stack) {
+  return {.name = maker.name, .sample = std::move(sample), .home = home};
 }
 
 class ScreenRegistry {
@@ -48,15 +64,8 @@ class ScreenRegistry {
   static const ScreenEntry* Find(const String& name);
   // As Find, but a name that no screen answers is an ArgumentException that names it, so that no link opens nothing.
   static const ScreenEntry& Get(const String& name);
-  // Throws for an unknown name or a screen that needs arguments.
+  // Throws for an unknown name or a screen that needs arguments, which code opens through its ScreenMaker.
   static Ref<MyFormBase> Make(const String& name);
-  // Throws for an unknown name, and when the screen is not registered with these argument types.
-  template <class... Args>
-  static Ref<MyFormBase> MakeWith(const String& name, Args... args) {
-    const auto* maker = std::any_cast<ScreenEntry::MakerWith<Args...>>(&Get(name).makeWith);
-    if (!maker) throw ArgumentException(Concat(u"The screen ", name, u" is not registered with these arguments."));
-    return (*maker)(std::move(args)...);
-  }
 };
 
 }  // namespace merrow

@@ -74,19 +74,24 @@ TEST(DropItemEffectTest, RestsWhileTheGoodsFallAndThenPlaysOnce) {
   EXPECT_EQ(effect.Frame(), 6);
 }
 
-TEST(ScreenRegistryTest, PassesArgumentsOfTheRegisteredTypesAndRefusesOthers) {
-  int received = 0;
-  const ScreenEntry::MakerWith<int> maker = [&](int id) {
-    received = id;
-    return nullptr;
-  };
-  const ScopeGuard restore([before = ScreenRegistry::All()] { ScreenRegistry::Install(before); });
-  ScreenRegistry::Install({{.name = u"Fan", .makeWith = maker}});
-
-  ScreenRegistry::MakeWith(u"Fan", 7);
+TEST(ScreenRegistryTest, AMakerTakesItsOwnArgumentsAndNamesTheEntryMadeFromIt) {
+  static int received = 0;
+  static const ScreenMaker<Ref<MyFormBase>(int charaId)> kFan{u"Fan", [](int charaId) -> Ref<MyFormBase> {
+                                                                 received = charaId;
+                                                                 return nullptr;
+                                                               }};
+  static_assert(!std::is_invocable_v<decltype(kFan), String>, "an argument of the wrong type does not compile");
+  static_assert(!std::is_invocable_v<decltype(kFan)> && !std::is_invocable_v<decltype(kFan), int, int>);
+  kFan(7);
   EXPECT_EQ(received, 7);
-  EXPECT_THROW(ScreenRegistry::MakeWith(u"Fan", true), ArgumentException);
-  // It is made only with its arguments.
+
+  const ScopeGuard restore([before = ScreenRegistry::All()] { ScreenRegistry::Install(before); });
+  ScreenRegistry::Install({ScreenWith(kFan, [] { return kFan(3); })});
+  const ScreenEntry& entry = ScreenRegistry::Get(u"fan");
+  EXPECT_EQ(entry.name, u"Fan");
+  entry.sample();
+  EXPECT_EQ(received, 3);
+  // By name it is made only with its sample's arguments.
   EXPECT_THROW(ScreenRegistry::Make(u"Fan"), ArgumentException);
 }
 
@@ -100,7 +105,7 @@ TEST(ScreenRegistryTest, ANameThatNoScreenAnswersIsAnErrorThatNamesIt) {
   ScreenRegistry::Make(u"fan");
   EXPECT_EQ(made, 1);
   for (const auto& make : std::initializer_list<std::function<void()>>{[] { ScreenRegistry::Make(u"Login"); },
-                                                                       [] { ScreenRegistry::MakeWith(u"Login", 7); }}) {
+                                                                       [] { ScreenRegistry::Get(u"Login"); }}) {
     try {
       make();
       ADD_FAILURE() << "a screen was made";
