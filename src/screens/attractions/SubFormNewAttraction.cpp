@@ -82,7 +82,8 @@ Layout SubFormNewAttraction::Declare() {
       .TimeLine(kFrames, {MyFrameEvent(kFrames - 1).End()})
       .Children({
           Tiles(R::Window::IMG_TILE_BG02).FullScreen(),
-          Window({.picture = R::Window::IMG_NINE_SLICE_25, .stretch = true, .corner = 40, .hidesWhenCovered = false})
+          // Under the window of what was found its frame would peek out at the sides, so it goes once that one opens.
+          Window({.picture = R::Window::IMG_NINE_SLICE_25, .stretch = true, .corner = 40})
               .Size(272, 122)
               .Children({Laboratory()}),
       });
