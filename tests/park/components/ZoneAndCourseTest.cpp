@@ -99,6 +99,8 @@ TEST_F(ZoneTest, ATapBehindAZonesWallsShowsThemThroughUntilTheRowHasGone) {
     bool waits = false;
   } host;
   ParkHost::Install(&host);
+  // The host ends with the test, and the next test's park must not find it.
+  const ScopeGuard uninstall([] { ParkHost::Install(nullptr); });
   const ZoneComponent& zone = LayOutAnL(Rows::Chip::kFlowerGarden, 0);
   auto& buttons = GetWorld().GetSystem<ButtonSystem>();
   const auto alphas = [&] {
