@@ -60,41 +60,25 @@ def comma_lead(width, gap):
     return (width + gap + width // 4) // 2
 
 
-def _join_ink(cell, masks, gap, width):
-    """The digits' ink under a comma picture `width` wide, drawn where the game draws it between any two digits."""
-    step, height = cell[0] + gap, cell[1]
-    lead = comma_lead(width, gap)
-    left_digit, right_digit = np.zeros((height, width), bool), np.zeros((height, width), bool)
-    for digit in DIGITS:
-        ink = _ink(cell, masks[digit])
-        for column in range(width):
-            x = step - lead + column  # in the left digit's cell
-            if 0 <= x < cell[0]:
-                left_digit[:, column] |= ink[:, x]
-            if 0 <= x - step < cell[0]:
-                right_digit[:, column] |= ink[:, x - step]
-    return left_digit | right_digit
+def _join_middle(cell, masks, gap):
+    """The middle of the space between the ink of any two digits side by side, from the second one's cell."""
+    columns = [np.flatnonzero(_ink(cell, masks[digit]).any(0)) for digit in DIGITS]
+    left_digit_end = max(ink[-1] for ink in columns) + 1 - (cell[0] + gap)
+    right_digit_start = min(ink[0] for ink in columns)
+    return (left_digit_end + right_digit_start) / 2
 
 
-def _comma(cell, masks, style, width, gap=0):
-    """The comma's picture, `width` wide and as tall as the line: its glyph stands as low as the line lets it over
-    the join of two digits, and its outline gives way wherever a digit's ink lies, so that it covers only the outlines
-    where the digits meet."""
-    height = cell[1]
-    taken = _join_ink(cell, masks, gap, width)
+def _comma(cell, masks, style, gap=0):
+    """The comma's picture, as tall as the line, and where its cut must stand for the game to draw it over the join
+    of two digits. The digits meet with no room between them, so the comma keeps its whole outline: drawn after the
+    digit on its right, it trims the digits' lower corners where it hangs and stands apart from their ink. Its ink
+    reaches the foot of the line, and the outline under it falls outside."""
+    width, height = cell[0], cell[1]
     mask = masks[","]
     picture = glyph(mask, style)
-    shape = np.pad(mask, 1)
-    centre = (width - picture.shape[1]) // 2
-    for top in range(height - mask.shape[0] - 1, -2, -1):
-        for left in sorted(range(-1, width - mask.shape[1]), key=lambda x: abs(x - centre)):
-            canvas = np.zeros((height + 2, width + 2), bool)
-            canvas[top + 1 : top + 1 + shape.shape[0], left + 1 : left + 1 + shape.shape[1]] = shape
-            if not (canvas[1:-1, 1:-1] & taken).any() and canvas[1:-1, 1:-1].sum() == mask.sum():
-                comma = compose((width, height), (picture, left, top))
-                comma[taken] = 0
-                return comma
-    raise ValueError("no room for a comma between two digits")
+    comma = compose((picture.shape[1], height), (picture, 0, height - 1 - mask.shape[0]))
+    ink_left = int(np.floor(_join_middle(cell, masks, gap) - mask.shape[1] / 2))
+    return comma, ink_left - 1 + comma_lead(comma.shape[1], gap)
 
 
 def _stretched(mask, rows, columns):
@@ -115,8 +99,8 @@ def _cell(cell, character, masks, style, gap):
     """The character in the middle of its cell; the point stands on the digits' foot instead, and the comma at the
     foot of the join that the game draws it over."""
     if character == ",":
-        width = _narrow(masks, character)
-        return compose(cell, (_comma(cell, masks, style, width, gap), (cell[0] - width) // 2, 0))
+        comma = _comma(cell, masks, style, gap)[0]
+        return compose(cell, (comma, (cell[0] - comma.shape[1]) // 2, 0))
     picture = glyph(masks[character], style)
     if character != POINT:
         return centred(cell, picture)
@@ -139,7 +123,8 @@ def _full_set(num, sheet, cell, masks, styles, gap=0):
         if character not in ",.":
             return Cut(picture, index * width, 0, width, height)
         narrow = _narrow(masks, character)
-        return Cut(picture, index * width + (width - narrow) // 2, 0, narrow, height)
+        x = _comma(cell, masks, styles[picture], gap)[1] if character == "," else 0
+        return Cut(picture, index * width + (width - narrow) // 2, 0, narrow, height, x=x)
 
     frames = dict(enumerate(DIGITS + SIGNS)) | {DOLLAR_FRAME: DOLLAR, POINT_FRAME: POINT}
     num.sheet(sheet, [[cut(frames[frame]) if frame in frames else None for frame in range(max(frames) + 1)]])
@@ -164,18 +149,19 @@ def everyday(num):
     masks = BOLD | {",": BOLD_COMMA}
     comma_width = _narrow(masks, ",")
     # The comma's rows, above the point: those that hold any of it in the line.
-    comma_rows = slice(*np.flatnonzero(_comma((8, 10), masks, WHITE, comma_width)[..., 3].any(1))[[0, -1]] + [0, 1])
+    comma_rows = slice(*np.flatnonzero(_comma((8, 10), masks, WHITE)[0][..., 3].any(1))[[0, -1]] + [0, 1])
     assert comma_rows.stop - comma_rows.start <= 6, "the comma must fit above the point"
     for name, style in styles.items():
         row = beside(*(glyph(BOLD[character], style) for character in DIGITS + "x¥-"))
-        comma = _comma((8, 10), masks, style, comma_width)[comma_rows]
+        comma = _comma((8, 10), masks, style)[0][comma_rows]
         point, dollar = glyph(BOLD_DOT, style), glyph(BOLD[DOLLAR], style)
         num.picture(name, compose((116, 10), (row, 0, 0), (comma, 104, 0), (point, 104, 6), (dollar, 108, 0)))
     digits = [Cut("NUM_8X10_NAVY", 8 * digit, 0, 8, 10) for digit in range(10)]
     times, money, minus = (Cut("NUM_8X10_NAVY", u, 0, width, 10) for u, width in ((80, 7), (87, 8), (95, 6)))
     dollar = Cut("NUM_8X10_NAVY", 108, 0, 8, 10)
     comma_height = comma_rows.stop - comma_rows.start
-    comma = Cut("NUM_8X10_NAVY", 104, 0, comma_width, comma_height, y=comma_rows.start)
+    comma_x = _comma((8, 10), masks, WHITE)[1]
+    comma = Cut("NUM_8X10_NAVY", 104, 0, comma_width, comma_height, x=comma_x, y=comma_rows.start)
     point = Cut("NUM_8X10_NAVY", 104, 6, 4, 4, y=6)
     cuts = [*digits, times, minus, None, None, comma, times, money, None, dollar, point]
     num.sheet("NUM_8X10", [cuts])

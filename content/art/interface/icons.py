@@ -3,7 +3,8 @@ from art.kit.pixels import paste
 from builder.art import artwork, hold
 
 from . import motifs as m
-from .parts import button, centred, compose, fill, filled, gradient, panel, pictures, plate, strip, strip_sheet, whole
+from .letters import bitmap, inked
+from .parts import button, centred, compose, fill, filled, gradient, panel, pictures, strip, strip_sheet, whole
 from .pixel_icons import GUEST_12, LORRY_16
 from .shapes import box, disc, line, poly
 
@@ -97,6 +98,7 @@ MENU_TABS = ((m.WHEEL, "green"), (m.CROWD, "pink"), (m.CHART, "blue"), (m.GEAR, 
 BUILD_TABS = (m.CAROUSEL, m.COASTER, m.CASTLE, m.STALL)
 NO_POINT = disc(8, 8, 5) @ "stone"
 UNLIT_STAR = m.STAR.recoloured(gold="slate")
+GAUGE_STAR = bitmap("..#.. .###. ##### .###. .#.#.")
 
 
 def _clear_on_the_left(motif):
@@ -155,7 +157,10 @@ def small_families(icon):
 
     pictures(icon, **{f"MASTER_ICON{index}": bonus.icon(14) for index, bonus in enumerate(BONUSES)})
     icon.sheet("ICO14X14_MASTER", [[whole(f"MASTER_ICON{index}", 14, 14) for index in range(len(BONUSES))]])
-    pips = [centred((14, 14), plate(5, 8, *inks, radius=1)) for inks in (("lime", "base"), ("stone", "light"))]
+    # A star for each research that the next level needs: lit when done. They stand six pixels apart, so that their
+    # outlines meet, and one alone still reads as a star and not as the stub of a bar.
+    stars = [inked(GAUGE_STAR, f"{ramp}.light", f"{ramp}.outline", lower=f"{ramp}.base") for ramp in ("gold", "slate")]
+    pips = [centred((14, 14), star) for star in stars]
     strip_sheet(icon, "RESEARCH_STAR", pips)
 
 

@@ -323,7 +323,7 @@ def _stage(width, height, ramp):
     return compose(hall, (filled(width, 4, "wood.base"), 0, height - 4), (drape, 0, 0), (drape[:, ::-1], width - 16, 0))
 
 
-def _researcher(lift):
+def _researcher_figure():
     coat = box(3, 10, 13, 18, 3) @ "white" + box(7.3, 11, 8.7, 14) @ "teal.base"
     head = (
         disc(3.2, 5.5, 1.8).both() @ "stone"
@@ -334,7 +334,17 @@ def _researcher(lift):
         + disc(6, 6.3, 0.6).both() @ m.INK
         + box(7, 9, 9, 9.6) @ "red.outline"
     )
-    return compose((30, 30), ((coat + head).icon(26), 1, 1), (m.FLASK.icon(12), 18, 16 - lift))
+    return coat + head
+
+
+def _researcher(lift):
+    return compose((30, 30), (_researcher_figure().icon(26), 1, 1), (m.FLASK.icon(12), 18, 16 - lift))
+
+
+def _researcher_portrait():
+    """The researcher whole in the smallest window that screens look at this picture through, from (5, 2) 20 x 23
+    in: he stands up to his coat's hem inside it, with nothing cut at its sides."""
+    return compose((30, 30), (_researcher_figure().icon(20), 5, 2))
 
 
 @artwork("window")
@@ -379,4 +389,4 @@ def cells(pack):
     strip_sheet(pack, "PARADE_SEASON", seasons)
     strip_sheet(pack, "LEARNING", [centred(panel(24, 24, "green.outline", "white.light", radius=12), m.CHECK.icon(20))])
     strip_sheet(pack, "RESEARCH_CHARA00", [centred((34, 34), _researcher(lift)) for lift in (0, 0, 2, 2)])
-    pack.picture("REPORT_CHARA", _researcher(0))
+    pack.picture("REPORT_CHARA", _researcher_portrait())

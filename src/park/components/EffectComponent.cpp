@@ -1,6 +1,7 @@
 #include "park/components/EffectComponent.h"
 
 #include "R/Effect.h"
+#include "R/Icon.h"
 #include "R/Num.h"
 #include "framework/data/Graph.h"
 #include "framework/graphics/Graphics.h"
@@ -8,6 +9,7 @@
 #include "park/components/ComponentSupport.h"
 #include "park/components/EffectType.h"
 #include "park/components/FloatingTexts.h"
+#include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/components/ParentComponent.h"
 #include "park/components/RigidbodyComponent.h"
 #include "park/components/SavedFields.h"
@@ -51,8 +53,23 @@ void EffectComponent::Burst() {
   GetEntity().Destroy();
 }
 
+bool EffectComponent::IsSeen() const {
+  const bool showsPeople = ParkHost::Current().ShowsCharacters();
+  if (const auto* parent = GetComponent<ParentComponent>()) {
+    const Entity* owner = parent->Value().Get();
+    if (!IsAlive(owner) || !owner->Visible()) return false;
+    if (const auto* sprite = owner->GetComponent<SpriteComponent>(); sprite && sprite->Alpha() < 1) return false;
+    if (owner->HasComponent<MultilayerSpriteRendererComponent>() && !showsPeople) return false;
+  }
+  const auto* sprite = GetComponent<SpriteComponent>();
+  const bool moodIcon = sprite && sprite->ResId() == R::Icon::kId &&
+                        (sprite->SebId() == R::Icon::SEB_ICO16X16_EMOTION ||
+                         sprite->SebId() == R::Icon::SEB_ICO16X16_RETURN_REASON);
+  return showsPeople || !moodIcon;
+}
+
 void EffectComponent::OnDynamicRender(Graphics& g) {
-  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP) return;
+  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return;
   if (type_ == EffectType::Money) DrawMoney(g);
   if (type_ == EffectType::Text) DrawText(g);
 }

@@ -32,6 +32,9 @@ class EffectComponent : public Component {
 
   void Update() override;
   void OnDynamicRender(Graphics& g) override;
+  // Whether it may be drawn: a mark that follows somebody shows only while they do, and the icons of a person's mood
+  // never show while people are hidden.
+  bool IsSeen() const;
   void Serialize(OutputStream& stream) const override;
   void Deserialize(InputStream& stream) override;
 

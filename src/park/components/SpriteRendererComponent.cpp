@@ -3,6 +3,7 @@
 #include "R/Effect.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
+#include "park/components/EffectComponent.h"
 #include "park/components/SavedFields.h"
 #include "park/components/ScaleComponent.h"
 #include "park/components/ScatterComponent.h"
@@ -33,6 +34,7 @@ void SpriteRendererComponent::Draw(Graphics& g) {
   if (sprite.Alpha() <= 0 || !entity.Visible() || !entity.IsInCamera()) return;
   const auto* vehicle = GetComponent<VehicleComponent>();
   if ((vehicle || HasComponent<ScatterComponent>()) && !ParkHost::Current().ShowsCharacters()) return;
+  if (const auto* effect = GetComponent<EffectComponent>(); effect && !effect->IsSeen()) return;
 
   float depth = entity.GetDepth();
   if (vehicle) depth += vehicle->GetVehicleData().extraDepth;

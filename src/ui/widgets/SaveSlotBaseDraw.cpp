@@ -60,17 +60,19 @@ void SaveSlotBase::DrawContents(Graphics& g) {
 
   editor::Rect frame{kSlotInset, PlusHeaderHeight + kFirstSlotTop, WindowWidth - 2 * kSlotInset,
                      PlusSlotHeight + SLOT_H};
-  int lastLineBottom = 0;
+  int slotBottom = 0;
   for (const SLOT_TYPE slot : {SLOT_TYPE::AUTO, SLOT_TYPE::MANUAL}) {
     if (slot == SLOT_TYPE::AUTO && !IsShowAutoSlot) continue;
     DrawSlot(g, slot, frame);
-    lastLineBottom = frame.y + frame.height - kLastLineInset;
+    slotBottom = frame.y + frame.height;
     frame.y += frame.height + 1;
   }
-  DrawCaption(g, LT(u"データを選択してください"), frame.y + PlusFooterHeight);
+  // The menu hangs over the line that asks for a slot, which has been chosen by then: the line goes while it is open.
+  const bool menuOpen = stateSaveSlot_ == STATE::SELECT_MENU;
+  if (!menuOpen) DrawCaption(g, LT(u"データを選択してください"), frame.y + PlusFooterHeight);
 
   if (IsShowKeyFocusFrame) effectSelect_.Draw(g);
-  if (stateSaveSlot_ == STATE::SELECT_MENU) DrawMenu(g, lastLineBottom);
+  if (menuOpen) DrawMenu(g, slotBottom);
   finger_.Draw(g);
 }
 
@@ -156,8 +158,8 @@ String SaveSlotBase::MoneyText(int64_t money) const {
   return IsUseOtherUnitTextFormat ? YEN(LT(MoneyUnitName), money) : Concat(YEN(u"", money), LT(MoneyUnitName));
 }
 
-// The buttons hang down from the window's lower right corner, and lower where the slot's last line, with its money,
-// reaches down so far that they would cover it.
+// The buttons hang down from the window's lower right corner, and lower where the slot, whose last line holds the money,
+// reaches down so far that they would cover it: from under the slot's frame.
 void SaveSlotBase::DrawMenu(Graphics& g, int clearOf) {
   static const String kLabels[] = {u"続きから", u"最初から", u"削除する"};
   constexpr int kDeleteButton = 2;

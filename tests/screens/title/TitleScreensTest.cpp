@@ -229,9 +229,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, DamagedSettingsTest, testing::Values("en", "
                          [](const auto& info) { return info.param == std::string("en") ? "English" : "Japanese"; });
 
 // A slot's line reads in the language of the game that shows it, whichever saved the park, and the slot's menu opens
-// below its last line, where the money stands, in either language and either way up.
+// below the slot's frame, clear of its last line with the money, in either language and either way up.
 TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheMoneyInSight) {
   constexpr float kMenuButtonHalf = 15, kMoneyHalf = 5;  // Half the buttons' height and the money's font.
+  constexpr float kBelowTheFrame = 6;  // The slot's frame reaches 8 below the money's foot, and the menu hangs under it.
   const TempPlayerFolder folder;
   {
     Player english({.launch = {.dataDir = folder.Path(), .language = "en"}});
@@ -254,15 +255,19 @@ TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheMoneyInSight) {
       };
       EXPECT_TRUE(shown([&](const auto& drawn) { return std::regex_match(drawn.text.ToUtf8(), line); }))
           << language << " shows " << player.Describe();
+      const auto asksForASlot = [](const auto& drawn) { return drawn.text == LT(u"データを選択してください"); };
+      EXPECT_TRUE(shown(asksForASlot)) << language << " shows " << player.Describe();
 
       player.Key("enter");
       player.Frames(kOpening);
+      EXPECT_FALSE(shown(asksForASlot)) << "the menu hangs over the line that asks for a slot, " << language;
       const String money = YEN(LT(u"円"), AppData::GetInstance().GetSaveDataMoney(0));
       const Player::DrawnText* shownMoney = shown([&](const auto& drawn) { return drawn.text == money; });
       const Player::DrawnText* shownContinue = shown([](const auto& drawn) { return drawn.text == LT(u"続きから"); });
       ASSERT_TRUE(shownMoney && shownContinue) << language << " shows " << player.Describe();
       const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
-      EXPECT_GE((shownContinue->y - shownMoney->y) / scale, kMenuButtonHalf + kMoneyHalf) << language << size.width;
+      EXPECT_GE((shownContinue->y - shownMoney->y) / scale, kMenuButtonHalf + kMoneyHalf + kBelowTheFrame)
+          << language << size.width;
     }
   }
 }
