@@ -73,7 +73,7 @@ def _comma(cell, masks, style, gap=0):
     of two digits. The digits meet with no room between them, so the comma keeps its whole outline: drawn after the
     digit on its right, it trims the digits' lower corners where it hangs and stands apart from their ink. Its ink
     reaches the foot of the line, and the outline under it falls outside."""
-    width, height = cell[0], cell[1]
+    height = cell[1]
     mask = masks[","]
     picture = glyph(mask, style)
     comma = compose((picture.shape[1], height), (picture, 0, height - 1 - mask.shape[0]))
