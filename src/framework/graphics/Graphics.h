@@ -656,8 +656,8 @@ class Graphics : public Object {
   void _setClip(const Box& rect);
   RectangleF ClipToDevice(float x, float y, float width, float height);
   void FlushBatched();
-  // Clears the stencil and, unless `empty`, records the clip rectangle.
-  void StartStencil(bool empty);
+  // Clears the stencil and, unless `empty`, records the clip rectangle as a draw of that name.
+  void StartStencil(bool empty, const String& drawName);
   GpuRect ToGpuRect(const Rectangle& region) const;
 
   int MatrixDepth() const { return static_cast<int>(localMatrixStack_.size()); }
@@ -678,6 +678,8 @@ class Graphics : public Object {
   void DrawFigure(float x, float y, Build build);
   void AddPoint(float x, float y);
   void AddRectangle(float x, float y, float width, float height, bool transform = true);
+  // FillClipRect, counted among the draw calls under `drawName`.
+  void FillStencilRect(float x, float y, float width, float height, const String& drawName);
   void EmitTriangles(Material& material, std::span<const Color> colors, std::span<const int> indicies, bool lines);
   std::optional<std::array<Point, 3>> LineJoint(const Point& start, const LinePoints& line) const;
   void PreparePolygon(Image* image, Image* texture, std::span<const float> verticies, std::span<const float> texCoords,

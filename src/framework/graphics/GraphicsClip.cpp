@@ -122,24 +122,24 @@ void Graphics::UpdateGLClip() {
     // An offscreen's clip moves with its dynamic transform, so it is drawn like any other geometry.
     FlushBatched();
     const ScopedValue recording(setFigureClip_, true);
-    StartStencil(false);
+    StartStencil(false, u"FillClipRect");
     FlushBatched();
   }
 }
 
-void Graphics::StartStencil(bool empty) {
+void Graphics::StartStencil(bool empty, const String& drawName) {
   isFigureClipMask_ = false;
   GLClear(true, false, true);
   Gpu::Current().SetClip(GpuClip::Stencil());
   if (empty) return;
-  FillClipRect(clipRegion_.left, clipRegion_.top, clipRegion_.Width(), clipRegion_.Height());
+  FillStencilRect(clipRegion_.left, clipRegion_.top, clipRegion_.Width(), clipRegion_.Height(), drawName);
 }
 
 void Graphics::SetFigureClipBegin(bool clear) {
   if (!CheckClip()) return;
   FlushBatched();
   setFigureClip_ = true;
-  StartStencil(clear);
+  StartStencil(clear, u"SetFigureClipBegin");
   if (!clear) FlushBatched();  // The rectangle must be in the stencil before any hole is cut into it.
 }
 

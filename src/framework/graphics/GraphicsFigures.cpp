@@ -141,9 +141,13 @@ void Graphics::ClearRect(float x, float y, float width, float height) {
 }
 
 void Graphics::FillClipRect(float x, float y, float width, float height) {
+  FillStencilRect(x, y, width, height, u"FillClipRect");
+}
+
+void Graphics::FillStencilRect(float x, float y, float width, float height, const String& drawName) {
   points_.clear();
   AddRectangle(x, y, width, height, false);
-  EmitFigure({u"FillClipRect", kQuad}, Color::White());
+  EmitFigure({drawName, kQuad}, Color::White());
 }
 
 void Graphics::DrawRect(float x, float y, float width, float height) {

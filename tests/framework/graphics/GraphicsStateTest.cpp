@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/base/Log.h"
 #include "framework/graphics/ImageTransform.h"
 #include "framework/graphics/MeshManager.h"
 #include "framework/text/Font.h"
@@ -122,6 +127,32 @@ TEST_F(GraphicsStateTest, BracketsNestAndFlushOnTheWayInAndOut) {
   g->EndGLRender(true);
   EXPECT_EQ(drawCalls(), 2);
   EXPECT_TRUE(g->IsRenderGUIMode());
+}
+
+// Drawn at once, each figure counts as one draw call under its own name.
+TEST_F(GraphicsStateTest, ImmediateDrawCallsAreCountedByOperation) {
+  const struct {
+    std::vector<std::string> names;
+    std::function<void()> draw;
+  } cases[] = {
+      {{"* FillRect"}, [&] { g->FillRect(0, 0, 4, 4); }},
+      {{"* DrawRect"}, [&] { g->DrawRect2(0, 0, 4, 4); }},
+      {{"* DrawLine"}, [&] { g->DrawLine(0, 0, 4, 4, 1); }},
+      {{"* DrawArc"}, [&] { g->DrawArc(0, 0, 8, 8, 0, 90, 1); }},
+      {{"* FillArc"}, [&] { g->FillArc(0, 0, 8, 8, 0, 90); }},
+      {{"* FillTriangle"}, [&] { g->FillTriangle(0, 0, 4, 0, 0, 4); }},
+      {{"* FillClipRect"}, [&] { g->FillClipRect(0, 0, 4, 4); }},
+      {{"* GLClear", "* SetFigureClipBegin"}, [&] { g->SetFigureClipBegin(false); }},
+  };
+  const ScopeGuard stopLogging([] { Log::IsLoggingDrawCall = false; });
+  for (const auto& [names, draw] : cases) {
+    NewFrame();
+    Log::StartLogDrawCall();
+    draw();
+    std::vector<std::string> counted;
+    for (const String& key : Log::EndLogDrawCall().Keys()) counted.push_back(key.ToUtf8());
+    EXPECT_EQ(counted, names);
+  }
 }
 
 TEST_F(GraphicsStateTest, TilesOfAFillGroupShareTheirCorners) {
