@@ -1,4 +1,5 @@
 #include <atomic>
+#include <thread>
 
 #include "framework/app/DataFolder.h"
 #include "framework/app/FrameLogs.h"
@@ -99,10 +100,14 @@ TEST_F(ApplicationTest, TheFastLoaderServesAWorkersAsksInTheFrameAsTheyCome) {
   Config::FAST_LOADER = true;
   forms->SetTargetFps(kFramesPerSecond);
   std::atomic<int> served = 0;
+  std::atomic<bool> asking = false;
   const auto worker = New<JThread>([&] {
+    asking = true;
     for (int ask = 0; ask < kAsks; ++ask) IApplication::RunOnUiThread([&] { ++served; });
   });
   worker->Start();
+  // A loaded machine may start the worker late; the frame is measured from when it asks.
+  while (!asking) std::this_thread::yield();
   Step();
   EXPECT_EQ(served, kAsks);
   StepUntil([&] { return served == kAsks; });
