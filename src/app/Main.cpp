@@ -74,6 +74,12 @@ FormManagerBase* Main::GetFormManager() { return &FormManager::GetInstance(); }
 
 const Config::Values* Main::GameConfig() { return &MyConfig::Values(); }
 
+// A pad's L held on the title brings up the support screen over it.
+bool Main::ShowSupportForm() {
+  FormManager::GetInstance().Push(New<SpForm>());
+  return true;
+}
+
 void Main::OnAwake() { JavaPlugin::Init(); }
 
 void Main::OnCreate() {

@@ -24,6 +24,7 @@ class Main : public IApplication {
 
  protected:
   const Config::Values* GameConfig() override;
+  bool ShowSupportForm() override;
   void OnAwake() override;
   void OnCreate() override;
   void OnUpdate() override;

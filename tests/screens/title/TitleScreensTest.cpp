@@ -383,6 +383,28 @@ TEST(NewParkTest, TheTitleHoldsNoPageAndTheParkFindsItsPagesReady) {
   EXPECT_FALSE(player.HasFailed());
 }
 
+// A pad's L held for four seconds on the title brings up the support screen over it; let go sooner, the count starts
+// again.
+TEST_F(TitleScreensTest, APadsLHeldForFourSecondsOpensSupport) {
+  constexpr int kThreeSeconds = 3 * FormManager::kFramesPerSecond;
+  auto& window = static_cast<velmo::HeadlessWindow&>(velmo::Window::Current());
+  player_.WaitForForm("Title");
+  player_.Frames(kOpening);
+  window.Press(velmo::KeyCode::PadButton4);
+  player_.Frames(kThreeSeconds);
+  window.Release(velmo::KeyCode::PadButton4);
+  player_.Frames(kOpening);
+  window.Press(velmo::KeyCode::PadButton4);
+  player_.Frames(kThreeSeconds);
+  EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
+
+  player_.WaitForForm("SpForm");
+  window.Release(velmo::KeyCode::PadButton4);
+  player_.Frames(kOpening);
+  EXPECT_EQ(player_.TopFormName(), "SpForm");
+  EXPECT_FALSE(player_.HasFailed());
+}
+
 TEST_F(TitleScreensTest, PagesWrapAndBackClosesTheMenuBeforeTheList) {
   StoreRubbish({1}, {1});
   OpenSlots();
