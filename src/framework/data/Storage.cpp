@@ -46,6 +46,7 @@ decltype(auto) CallFiles(const String& operation, const String& name, Call&& cal
   });
 }
 
+// True when a file can be made in the folder, false when access to it is refused. Any other failure throws.
 bool CanCreateFileIn(const String& folder) {
   const std::string testFile = Concat(folder, u"/storage_test.bin").ToUtf8();
   return CallPlatform<IOException>([&] {
@@ -87,10 +88,18 @@ Ref<Storage> Storage::Open(int media, bool security, const String& assemblyName)
   return storage;
 }
 
-// Tested once for an installation; the preferences keep the answer.
+// Tested once for an installation; the preferences keep the answer. A test that fails for another reason than a
+// refusal, such as a full or failing disk, decides nothing: the folder stays, since the saves in it can still be read,
+// and a later start tests again.
 bool Storage::IsRecordFolderWritable() const {
   if (PlayerPrefs::HasKey(kWritablePreference)) return PlayerPrefs::GetInt(kWritablePreference) != 0;
-  const bool writable = CanCreateFileIn(folder_);
+  bool writable = false;
+  try {
+    writable = CanCreateFileIn(folder_);
+  } catch (const IOException& error) {
+    Log::Info(error);
+    return true;
+  }
   PlayerPrefs::SetInt(kWritablePreference, writable ? 1 : 0);
   try {
     PlayerPrefs::Save();

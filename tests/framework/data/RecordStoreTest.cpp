@@ -162,6 +162,23 @@ TEST_F(StorageTest, TheHeapKeepsTheOrderOfFirstWriting) {
   EXPECT_THROW(Storage::Open(Storage::MEDIA_HEAP, false), IOException);
 }
 
+// A write test of the record folder that fails for another reason than a refusal, as on a full or failing disk, leaves
+// the store its folder, so that the park in it still loads, and decides nothing: the next start tests again.
+TEST_F(StorageTest, AFolderThatFailsItsWriteTestStillServesItsParks) {
+  RecordStore::WriteRecord(0, 1, AsBytes("park"));
+  PlayerPrefs::DeleteKey(u"_storage_path");
+  // A folder where the test's file goes makes its write fail as a broken disk does, with no refusal.
+  std::filesystem::create_directories(PathOf("storage_test.bin/in-the-way"));
+  EXPECT_NO_THROW(RecordStore::Setup());
+  EXPECT_EQ(AsText(RecordStore::ReadRecord(0, 1)), "park");
+  EXPECT_FALSE(PlayerPrefs::HasKey(u"_storage_path"));
+
+  std::filesystem::remove_all(PathOf("storage_test.bin"));
+  RecordStore::Setup();
+  EXPECT_EQ(PlayerPrefs::GetInt(u"_storage_path", -1), 1);
+  EXPECT_THAT(AllFiles(), ElementsAre("0001"));
+}
+
 // While it lives, this thread is refused by a file's permissions as any user is, the superuser too: it gives up the
 // capabilities that pass over them, and takes them back at the end.
 class BoundByPermissions {
