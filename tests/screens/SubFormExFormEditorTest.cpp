@@ -16,6 +16,7 @@
 #include "screens/title/SubFormSlotSelect.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormEditorLayouts.h"
+#include "ui/widgets/View.h"
 
 namespace merrow {
 namespace {
@@ -71,6 +72,40 @@ TEST_F(FormEditorFactoryTest, SomeLayoutsOpenBehindACurtain) {
     EXPECT_TRUE(screen->isUseScreenFadeIn_) << static_cast<int>(id);
     EXPECT_EQ(screen->screenEffectTypeOpen_, ScreenEffectType::CURTAIN) << static_cast<int>(id);
   }
+}
+
+// Frame by frame, a curtain screen is hidden at the right edge, falls in 5 units a frame faster each frame, bounces off
+// the left edge at a third of its speed and rests there from its 19th frame; closing, it leaves 10 units a frame faster
+// each frame and is gone from its 17th.
+TEST_F(FormEditorFactoryTest, TheCurtainFallsInBouncesAndLeavesToTheRight) {
+  const Ref<SubFormEx> screen = SubFormEx::MakeFormEditor(Id::GameStart);
+  ASSERT_TRUE(screen);
+  screen->SetScreenEffectTypeClose(ScreenEffectType::CURTAIN);
+  FormManager::GetInstance().Push(screen);
+  const int width = View::Width();
+  std::vector<int> shown;
+  for (int frame = 0; frame < 40 && shown.size() < 22; ++frame) {
+    player_.Frames(1);
+    if (screen->IsVisibleEx) shown.push_back(screen->leftX_);
+  }
+  ASSERT_GE(shown.size(), 22u);
+  EXPECT_EQ(std::vector(shown.begin(), shown.begin() + 3), (std::vector{width - 5, width - 15, width - 30}));
+  const auto bounce = std::ranges::find(shown, 0);
+  ASSERT_NE(bounce, shown.end()) << "it never reached the left edge";
+  // It hits the edge at 5 x n units a frame and comes back at a third of that, less the frame's 5.
+  const int hit = static_cast<int>(bounce - shown.begin()) + 1;
+  EXPECT_EQ(*std::next(bounce), 5 * hit / 3 - 5) << "it did not bounce";
+  EXPECT_EQ(std::vector(shown.begin() + 18, shown.begin() + 22), std::vector(4, 0)) << "at rest from the 19th frame";
+
+  screen->Close();
+  std::vector<int> leaving;
+  for (int frame = 0; frame < 4; ++frame) {
+    player_.Frames(1);
+    leaving.push_back(screen->leftX_);
+  }
+  EXPECT_EQ(leaving, (std::vector{10, 30, 60, 100}));
+  player_.Frames(20);
+  EXPECT_EQ(screen->leftX_, width);
 }
 
 TEST_F(FormEditorFactoryTest, EachCallMakesAScreenOfItsOwn) {
