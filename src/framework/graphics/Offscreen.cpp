@@ -21,6 +21,21 @@ constexpr int kLargestSide = 8192;
 // The blur behind a window.
 Blur BehindWindows(bool enabled) { return {.enabled = enabled, .iterations = 1, .blurSpread = 1}; }
 
+String FormatName(ImageFormat format) {
+  switch (format) {
+    case ImageFormat::ARGB4444:
+      return u"ARGB4444";
+    case ImageFormat::RGB24:
+      return u"RGB24";
+    case ImageFormat::ARGB32:
+      return u"ARGB32";
+    case ImageFormat::RGB565:
+      return u"RGB565";
+    default:
+      return Concat(static_cast<int>(format));
+  }
+}
+
 List<Ref<Offscreen>>& LiveOffscreens() {
   static auto& list = *new List<Ref<Offscreen>>;
   return list;
@@ -177,6 +192,8 @@ bool Offscreen::Resize(int width, int height, ImageFormat format, ImageFilter fi
       if (image_) image_->Dispose();
       image_ = New<velmo::Image>(std::move(texture));
       image_->SetName(u"Offscreen");
+      // A target cannot be made in every format; the one asked for is then replaced, and should not be asked for.
+      if (Config::PRINT && targetFormat != format) Log::Info(Concat(FormatName(format), u" は使用しないでください。"));
       if (graDynamics_) graDynamics_->Dispose();
       graDynamics_ = New<Graphics>(*this, true);
       isEmpty_ = clear_ = true;

@@ -14,7 +14,6 @@
 #include "framework/data/Graph.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/ScopedMatrix.h"
-#include "platform/Settings.h"
 
 namespace velmo {
 namespace {
@@ -67,10 +66,8 @@ void StepConnectingClock() {
   lastConnectingTime_ += steps * kWheelStepMillis;
 }
 
-void OpenPrivacyPage() {
-  const std::string site = CallPlatform([] { return Settings::Current()->Host("maker"); });
-  if (!site.empty()) Canvas::OpenBrowser(Concat(String::FromUtf8(site), u"priv.html?pid=", Config::PID));
-}
+// Without the maker's site in the settings the address is only a path, and the player hears that there is no link.
+void OpenPrivacyPage() { Canvas::OpenBrowser(Concat(Config::GetHost("maker"), u"priv.html?pid=", Config::PID)); }
 
 // Null when no glyphs are shown.
 Seb* GlyphSheet(int padType) {

@@ -6,10 +6,14 @@
 #include "framework/app/Handler.h"
 #include "framework/base/JThread.h"
 #include "framework/data/Config.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Velmolib.h"
 #include "framework/services/WindowPanels.h"
 #include "framework/text/Language.h"
 #include "platform/Files.h"
+#include "platform/Settings.h"
 #include "support/AppFixture.h"
+#include "support/PackBuilder.h"
 
 namespace velmo {
 namespace {
@@ -39,6 +43,32 @@ TEST_F(ApplicationTest, ALinkWithoutAnAddressSaysSoInTheGamesLanguage) {
     EXPECT_EQ(String(WindowPanels::GetInstance().Toast()), Language::LT(u"このバージョンではリンクを開けません"));
   }
   EXPECT_TRUE(window.OpenedUrls().empty());
+}
+
+// The privacy button, pressed and released, opens the maker's page for this game, or tells that there is none.
+TEST_F(ApplicationTest, ThePrivacyButtonOpensTheMakersPageOrSaysThereIsNone) {
+  const std::vector<SheetKey> button{{.frame = 0, .tex = Seb::TEXID_FRECT, .w = 20, .h = 10, .color = Graphics::RED},
+                                     {.frame = 1, .tex = Seb::TEXID_FRECT, .w = 20, .h = 10, .color = Graphics::BLUE}};
+  const ScopedValue pack(Velmolib::resource, New<ResourceManager>());
+  Velmolib::resource->Load(
+      PackBuilder().AddText(u"seb.inf", "15\tp.seb").Add(u"p.seb", MakeSheet(2, {button})).Build());
+  form->onDraw = [] { Velmolib::DrawPrivacyPolicy(*Graphics::GetCurrent(), 40, 40, Graphics::ANCHOR_LEFT); };
+  const std::string game = Files::ReadText(Files::AssetFolder() / "settings.toml").value_or("");
+  const ScopeGuard restore([settings = Settings::Current()] { Settings::Install(settings); });
+
+  Settings::Install(std::make_shared<const Settings>(game, "[hosts]\nmaker = \"https://maker.invalid/\"\n"));
+  Step(2);
+  window.Click(45, 45);
+  Step(4);
+  ASSERT_EQ(window.OpenedUrls().size(), 1u);
+  EXPECT_TRUE(window.OpenedUrls()[0].starts_with(Concat(u"https://maker.invalid/priv.html?pid=", Config::PID).ToUtf8()))
+      << window.OpenedUrls()[0];
+
+  Settings::Install(std::make_shared<const Settings>(game, "[hosts]\nmaker = \"\"\n"));
+  window.Click(45, 45);
+  Step(4);
+  EXPECT_EQ(window.OpenedUrls().size(), 1u);
+  EXPECT_EQ(String(WindowPanels::GetInstance().Toast()), Language::LT(u"このバージョンではリンクを開けません"));
 }
 
 TEST_F(ApplicationTest, QuittingTellsTheFormsOnceAndJoinsTheWorkers) {

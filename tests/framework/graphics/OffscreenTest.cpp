@@ -1,6 +1,9 @@
 #include "framework/base/FrameKeeper.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/data/Config.h"
 #include "framework/graphics/MeshManager.h"
 #include "framework/graphics/Offscreen.h"
+#include "support/CapturedConsole.h"
 #include "support/GpuFixture.h"
 
 namespace velmo {
@@ -115,6 +118,24 @@ TEST_F(OffscreenTest, FollowsItsLayoutAndDensity) {
   EXPECT_EQ(std::pair(offscreen_->Width(), offscreen_->Height()), std::pair(512, 256));
   EXPECT_EQ(Picture(0, 0, 6, 2), (Rows{".RR.G.", "......"}));
   EXPECT_EQ(Offscreen::AdjustDensity(5000, 100, 3), 1);
+}
+
+TEST_F(OffscreenTest, WarnsOfAFormatThatNoTargetHas) {
+  const ScopedValue printing(Config::PRINT, true);
+  const CapturedConsole console;
+  const auto warnings = [&] {
+    return console.Lines().Where([](const String& line) { return line.Contains(u"は使用しないでください。"); });
+  };
+  layout_ = {10, 10, ImageFormat::ARGB32};
+  Create();
+  EXPECT_TRUE(warnings().IsEmpty());
+  // A new size makes a new texture, which cannot be opaque.
+  layout_ = {40, 10, ImageFormat::RGB24};
+  Frame();
+  ASSERT_EQ(warnings().Count(), 1);
+  EXPECT_EQ(warnings().First(), u"RGB24 は使用しないでください。");
+  Frame();
+  EXPECT_EQ(warnings().Count(), 1);
 }
 
 TEST_F(OffscreenTest, BlurSpreadsForItsFramesThenHolds) {
