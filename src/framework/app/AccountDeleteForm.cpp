@@ -42,6 +42,9 @@ constexpr int kDeleteButtonTop = 128;
 // The password is this stretch of the digest's hexadecimal text.
 constexpr size_t kPasswordStart = 22, kPasswordLength = 16;
 
+// A lone button's left edge: the window's spare width halved.
+int CentredButtonLeft(const Rect& window) { return window.X + (kWindowWidth - kButtonWidth) / 2; }
+
 }  // namespace
 
 AccountDeleteForm::AccountDeleteForm(String operation_mode, String other)
@@ -171,8 +174,7 @@ void AccountDeleteForm::Draw(Graphics& g) {
     case PAGE_3_DELETE:
       return Velmolib::DrawConnectingAnim(g, false);
     case PAGE_4_EXIT:
-      look::DrawButton(g, window.Center().X - kButtonWidth / 2, window.Y + kButtonsTop, kButtonWidth, LT(u"了解"),
-                       false);
+      look::DrawButton(g, CentredButtonLeft(window), window.Y + kButtonsTop, kButtonWidth, LT(u"了解"), false);
       return AddTouch(ID_DLGCMD, 0, 0, screen.width, screen.height, 0);
   }
 }
@@ -196,7 +198,7 @@ void AccountDeleteForm::DrawPadlocks(Graphics& g, const Rect& window) {
              VALUE_BOOL + i);
   }
   const bool open = std::ranges::count(lock_, true) == 0;
-  const int x = window.X + (kWindowWidth - kButtonWidth) / 2, y = window.Y + kDeleteButtonTop;
+  const int x = CentredButtonLeft(window), y = window.Y + kDeleteButtonTop;
   look::DrawButton(g, x, y, kButtonWidth, LT(TITLE_MESSAGE), open);
   if (open) AddTouch(ID_DLGCMD, x, y - kButtonTouchReach, kButtonWidth, kButtonTouchHeight, VALUE_SELECT + SELECT_YES);
 }

@@ -113,12 +113,14 @@ void SocialForm::Choose() {
 
 void SocialForm::UpdateLoading() {
   const int code = Leaderboard::IsEndRankingLoad();
-  if (code != Leaderboard::RESULT_CONNECTING) ShowMessage(DescribeRanks(code));
+  if (code != Leaderboard::RESULT_CONNECTING) ShowMessage(DescribeRanks(code), false);
   if (code != Leaderboard::RESULT_CONNECTING || IsPushSoftLabel(u"ｷｬﾝｾﾙ")) SetLoading(false);
 }
 
-void SocialForm::ShowMessage(const String& text) {
-  Push(New<DialogForm>(Dialog::DIALOG_INFO, LT(u"メッセージ"), text, nullptr, false));
+void SocialForm::ShowMessage(const String& text, bool dimming) {
+  const Ref<DialogForm> message = New<DialogForm>(Dialog::DIALOG_INFO, LT(u"メッセージ"), text, nullptr, false);
+  message->SetDrawBG(dimming);
+  Push(message);
 }
 
 bool SocialForm::IsEnabledMenu(int index) {

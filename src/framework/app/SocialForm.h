@@ -29,7 +29,8 @@ class SocialForm : public LibraryFormBase {
   void MoveChoice();
   void Choose();
   void UpdateLoading();
-  void ShowMessage(const String& text);
+  // The rank's message lets the menu show through.
+  void ShowMessage(const String& text, bool dimming = true);
   static bool IsEnabledMenu(int index);
   // The key of the board or achievement that the entry acts on, or an empty text.
   String GetMenuStringID(int index) const;

@@ -5,6 +5,7 @@
 #include "framework/app/FormManagerBase.h"
 #include "framework/app/LibraryLook.h"
 #include "framework/app/SurfaceBase.h"
+#include "framework/base/Log.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/base/Trophy.h"
 #include "framework/data/Config.h"
@@ -70,8 +71,10 @@ bool SplashForm::Init() {
 }
 
 bool SplashForm::Finish() {
+  LibraryFormBase::Finish();
+  SetSoftLabel(u"", u"");
   if (saveAutoTextLayout_) Graphics::SetAutoTextLayout(*saveAutoTextLayout_);
-  return LibraryFormBase::Finish();
+  return true;
 }
 
 void SplashForm::Ask(int type, const String& text, const String& cmds) {
@@ -96,7 +99,12 @@ bool SplashForm::Update() {
       if (frame_ > FADE_MAX) ChangeState(STATE_TROPHYINIT);
       break;
     case STATE_TROPHYINIT:
-      if (!trophySkip_) Trophy::Initialise();
+      Log::Info(Concat(u"trophySkip_(", trophySkip_, u")"));
+      if (!trophySkip_) {
+        Log::Info(u"VelmoPlugin.TrophyInitialise[Start]");
+        Trophy::Initialise();
+        Log::Info(u"VelmoPlugin.TrophyInitialise[End]");
+      }
       ChangeState(STATE_CHECKBROKEN);
       break;
     case STATE_CHECKBROKEN:
@@ -145,9 +153,11 @@ void SplashForm::UpdateResumeCheck(std::optional<bool> answer) {
   } else if (checking_) {
     if (IsPushSoftLabel(u"ｷｬﾝｾﾙ")) Pop();
   } else if (tagChange_) {
+    Log::Info(u"STATE_RESUMECHECK    Change Dialog");
     Ask(Dialog::DIALOG_YESNO, ICLOUD_UPDATE_MESSAGE, Concat(LT(ICLOUD_YES_RECEIVE), u",", LT(ICLOUD_NO_CONTINUE)));
     dialogForm_->SetDrawBG(false);
   } else {
+    Log::Info(u"STATE_RESUMECHECK    No Change Pop");
     Pop();
   }
 }

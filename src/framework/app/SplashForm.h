@@ -36,6 +36,10 @@ class SplashForm : public LibraryFormBase {
   void ChangeState(State state);
   // -1 skips the trophies, in a debug build.
   void SetTrophyData(int trophyMax);
+  // How many saves the cloud keeps.
+  static void SetiCloudDataNum(int count) { iCloudDataNum_ = count; }
+  // A console's room for saves, which nothing here has to reserve.
+  void SetReserveSaveSize(int /*size*/) {}
   // Asks in the background whether another device has changed the cloud save, for STATE_RESUMECHECK.
   void StartResumeCheck();
 
@@ -59,6 +63,7 @@ class SplashForm : public LibraryFormBase {
   std::atomic<bool> tagChange_ = false;
   FormWorker resumeCheck_;
   std::optional<bool> saveAutoTextLayout_;
+  static inline int iCloudDataNum_ = 3;
 };
 
 }  // namespace velmo
