@@ -56,6 +56,11 @@ class SplashFormTest : public FrameworkFormTest {
     FrameworkFormTest::SetUp();
     splash->nextForm_ = next;
   }
+  // The splash sets the game's text outline for good as it hands over.
+  void TearDown() override {
+    FrameworkFormTest::TearDown();
+    Graphics::SetOutlineWidth(outlineWidth_);
+  }
 
   // Pushes the splash and lets it start in `state`.
   void Start(SplashForm::State state) {
@@ -67,6 +72,7 @@ class SplashFormTest : public FrameworkFormTest {
   String State() const { return splash->ToString(); }
   bool Asks() const { return OnTop(FormBase::FORMID_DIALOG); }
 
+  const float outlineWidth_ = Graphics::GetOutlineWidth();
   Ref<CountedSplash> splash = New<CountedSplash>();
   Ref<TraceForm> next = MakeForm("next");
 };
