@@ -35,7 +35,31 @@ void Task::PaintInfo::Reset() {
   Seb = Frame = Dir = State = -1;
 }
 
+void Task::PaintInfo::SetSeb(int seb, int frame) {
+  Seb = seb;
+  Frame = frame;
+}
+
+Task::PaintInfo& Task::PaintInfo::SetArgs(Array<int> args) {
+  Args = std::move(args);
+  return *this;
+}
+
+Task::PaintInfo& Task::PaintInfo::SetRender(RenderMethod render) {
+  Render = std::move(render);
+  return *this;
+}
+
 Task::Task(velmo::Id id, const Array<int>& ints) : Id(std::move(id)), I(ints ? ints.Clone() : ints) {}
+
+Task::Task(velmo::Id id, const Array<int>& ints, const Array<int64_t>& longs, Array<float> floats, Array<String> texts,
+           Ref<Object> option)
+    : Id(std::move(id)),
+      I(ints ? ints.Clone() : ints),
+      L(longs ? longs.Clone() : longs),
+      F(std::move(floats)),
+      S(std::move(texts)),
+      Opt(std::move(option)) {}
 
 void Task::Serialize(OutputStream& stream) const {
   StreamUtil::WriteObject(stream, Id);
@@ -137,7 +161,7 @@ bool TaskController::Step(Task& task) {
   const DoTaskMethod step = DoTask;
   if (!step) return true;
 
-  task.FrameChecker.Start(task.Frame);
+  task.FrameChecker.Start(task);
   bool finish = false;
   try {
     step(*this, task, finish);

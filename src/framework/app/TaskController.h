@@ -14,10 +14,13 @@ class Graphics;
 // Scripts that run one step a frame, as a tree of nodes that can be saved.
 namespace velmo::task {
 
+class Task;
+
 // Cuts a node's life into phases. Each call in a step claims the next `length` frames.
 class TaskFrameChecker {
  public:
-  void Start(int frame) { *this = {}, taskFrame_ = frame; }
+  // The phases count from the node's frame as it is now.
+  void Start(const Task& task);
 
   // Whether the node is in that phase; a length of 0 is an instant.
   bool Check(int length) { return End(length) && Frame < std::max(length, 1); }
@@ -27,13 +30,15 @@ class TaskFrameChecker {
     Length += length;
     return length == 0 ? Frame == 0 : Frame >= 0;
   }
-  bool IsFinished() const { return taskFrame_ >= Length; }
+  // Whether the node, whose step may have moved its frame since, has run past every phase checked.
+  bool IsFinished() const;
   operator int() const { return Frame; }
 
   int Frame = 0;   // Within the phase checked last.
   int Length = 0;  // Of all the phases checked.
 
  private:
+  const Task* task_ = nullptr;
   int taskFrame_ = 0;
 };
 
@@ -49,18 +54,29 @@ class Task : public Object {
  public:
   // For the owner's drawing.
   struct PaintInfo {
+    using RenderMethod = std::function<void(Graphics& g, float x, float y, float h, int sebId, int frame)>;
+
+    explicit PaintInfo(bool autoReset = true) : AutoReset(autoReset) {}
+    // Everything but the arguments, the switch and the callback.
     void Reset();
+    void SetSeb(int seb, int frame);
+    PaintInfo& SetArgs(Array<int> args);
+    PaintInfo& SetRender(RenderMethod render);
 
     PointF Pos;
     int Seb = -1, Frame = -1, Dir = -1, State = -1;
     Array<int> Args;
-    bool AutoReset = true;  // Before every step.
-    std::function<void(Graphics& g, float x, float y, float h, int sebId, int frame)> Render;
+    bool AutoReset;  // Before every step.
+    RenderMethod Render;
   };
 
   explicit Task(velmo::Id id = velmo::Id::Empty, const Array<int>& ints = nullptr);
+  // The int and long parameters are copied; the others are shared.
+  Task(velmo::Id id, const Array<int>& ints, const Array<int64_t>& longs, Array<float> floats, Array<String> texts,
+       Ref<Object> option);
 
   int& operator[](int index) const { return I[index]; }
+  int Length() const { return I.Length(); }
   bool IsFinished() const { return Id == velmo::Id::kNone && Childs.IsEmpty(); }
   String ToString() const { return Concat(u"[", Id.ToString(), u",Frame=", Frame, u"] "); }
 
@@ -81,6 +97,14 @@ class Task : public Object {
   std::optional<PaintInfo> Paint;
   TaskFrameChecker FrameChecker;
 };
+
+inline void TaskFrameChecker::Start(const Task& task) {
+  *this = {};
+  task_ = &task;
+  taskFrame_ = task.Frame;
+}
+
+inline bool TaskFrameChecker::IsFinished() const { return (task_ ? task_->Frame : taskFrame_) >= Length; }
 
 class TaskController : public Object {
  public:

@@ -18,9 +18,14 @@ TouchOption::TouchOption(const TouchOption& copy) : Object() {
   }
   Lock = true;
   hasCount = 0;
+  keysBuf_ = nullptr;
 }
 
-void TouchOption::Init() { *this = TouchOption(); }
+void TouchOption::Init() {
+  Array<int> buffer = std::move(keysBuf_);
+  *this = TouchOption();
+  keysBuf_ = std::move(buffer);
+}
 
 void TouchOption::Dispose() {
   onTouchEvent = nullptr;
@@ -94,6 +99,13 @@ Ref<TouchOption> TouchOption::ExtendValues(Array<int> values) {
 
 Ref<TouchOption> TouchOption::Keys(Array<int> codes) {
   keys = std::move(codes);
+  return this;
+}
+
+Ref<TouchOption> TouchOption::Keys(int key) {
+  if (!keysBuf_) keysBuf_ = Array<int>(1);
+  keysBuf_[0] = key;
+  keys = keysBuf_;
   return this;
 }
 

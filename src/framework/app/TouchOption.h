@@ -60,7 +60,8 @@ class TouchOption : public Object {
   Ref<TouchOption> ExtendValues(Array<int> values);
   Ref<TouchOption> ExtendValues(int value) { return ExtendValues(Array<int>{value}); }
   Ref<TouchOption> Keys(Array<int> codes);
-  Ref<TouchOption> Keys(int key) { return Keys(Array<int>{key}); }
+  // The option's own one-key array, which the last single key fills.
+  Ref<TouchOption> Keys(int key);
   // The handler gets the region's events in place of the form hook and the surface.
   Ref<TouchOption> OnTouchEvent(OnTouchEventDelegate method);
   // A press of this pad button clicks the region's handler.
@@ -96,6 +97,9 @@ class TouchOption : public Object {
 
  private:
   TouchOption& operator=(const TouchOption&) = default;
+
+  // Made on first use, and kept while the option is reused.
+  Array<int> keysBuf_;
 };
 
 }  // namespace velmo

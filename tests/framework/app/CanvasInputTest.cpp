@@ -118,6 +118,20 @@ TEST_F(CanvasInputTest, TheWheelPinchesOnAZoomingScreen) {
   EXPECT_EQ(TakeActions(), List<int>{MotionEvent::ACTION_POINTER_2_UP});
 }
 
+// The made-up fingers of a key zoom would put a second finger 0 down in the middle of the screen under a drag.
+TEST_F(CanvasInputTest, TheZoomKeysWaitUntilTheMouseIsReleased) {
+  using M = MotionEvent;
+  view->wheelMode = Canvas::kWheelZooms;
+  window.Press(KeyCode::MouseLeft);
+  Step();
+  window.Press(KeyCode::Plus);
+  Step(2);
+  window.Release(KeyCode::MouseLeft);
+  Step(2);
+  EXPECT_EQ(TakeActions(), (List<int>{M::ACTION_DOWN, M::ACTION_UP, M::ACTION_DOWN, M::ACTION_POINTER_2_DOWN,
+                                      M::ACTION_MOVE}));
+}
+
 TEST_F(CanvasInputTest, TheMouseIsAFingerAndIsIgnoredAfterAChangeOfScreen) {
   window.Press(KeyCode::MouseLeft);
   window.MoveMouse(30, 30);

@@ -58,10 +58,27 @@ TEST_F(TaskControllerTest, AStepThatMakesItsFirstChildRunsAgainAfterIt) {
 
 TEST(TaskFrameCheckerTest, CutsFramesIntoPhases) {
   for (const auto& [frame, phase] : {std::pair{0, 'a'}, {9, 'a'}, {10, 'b'}, {29, 'b'}, {30, 'c'}, {31, '-'}}) {
+    Task task;
+    task.Frame = frame;
     TaskFrameChecker checker;
-    checker.Start(frame);
+    checker.Start(task);
     EXPECT_EQ(checker.Check(10) ? 'a' : checker.Check(20) ? 'b' : checker.End(0) ? 'c' : '-', phase) << frame;
     EXPECT_EQ(checker.IsFinished(), frame >= 30) << frame;
+  }
+}
+
+// A step may move its node's frame, to skip a phase or to repeat one: the phases of this step stay where they began,
+// but whether the node is through them follows the frame as the step left it.
+TEST(TaskFrameCheckerTest, IsFinishedFollowsAFrameThatTheStepMoves) {
+  for (const auto& [movedTo, finished] : {std::pair{2, false}, {15, true}, {-1, false}}) {
+    Task task;
+    task.Frame = 5;
+    TaskFrameChecker& checker = task.FrameChecker;
+    checker.Start(task);
+    EXPECT_TRUE(checker.Check(10));
+    task.Frame = movedTo;
+    EXPECT_FALSE(checker.Check(5)) << movedTo;  // Frames 10 to 14 of the step's own count.
+    EXPECT_EQ(checker.IsFinished(), finished) << movedTo;
   }
 }
 

@@ -313,5 +313,17 @@ TEST_F(TouchTest, AResizedWindowLaysTheSurfacesOutAgain) {
   EXPECT_EQ(IApplication::GetScaleRatio(), 200);
 }
 
+// A single key is written into the option's own array, so whoever holds its keys sees the latest; a copy has its own.
+TEST(TouchOptionTest, ASingleKeyFillsTheOptionsOwnArray) {
+  const Ref<TouchOption> option = O::Create();
+  const Array<int> first = option->Keys(5)->keys;
+  option->Keys(7);
+  EXPECT_EQ(first[0], 7);
+  const Ref<TouchOption> copy = New<TouchOption>(*option);
+  copy->Keys(9);
+  EXPECT_EQ(option->keys[0], 7);
+  EXPECT_EQ(copy->keys[0], 9);
+}
+
 }  // namespace
 }  // namespace velmo
