@@ -4,6 +4,7 @@
 #include "park/tables/ChipData.h"
 #include "park/tables/ChipGroupData.h"
 #include "park/tables/Data.h"
+#include "park/tables/MascotData.h"
 #include "park/util/Extensions.h"
 #include "park/util/StringArrayStream.h"
 
@@ -34,7 +35,8 @@ String ZoneData::GetName() const {
 int ZoneData::GetMascotId(int zoneId) {
   const ZoneData* zone = Data::Zone.Find(zoneId);
   const CharaData* chara = zone ? Data::Chara.Find(zone->mascotDataId) : nullptr;
-  return chara ? chara->mascotId : -1;
+  const MascotData* mascot = chara ? Data::Mascot.Find(chara->mascotId) : nullptr;
+  return mascot ? mascot->id : -1;
 }
 
 bool ZoneData::CanPlaceEntrance(int sebLayer) const {

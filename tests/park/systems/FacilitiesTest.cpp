@@ -17,6 +17,7 @@
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
+#include "park/tables/FacilityGroupData.h"
 #include "park/tables/GoodsData.h"
 #include "park/tables/ScatterData.h"
 #include "park/tables/ShopData.h"
@@ -43,6 +44,15 @@ TEST_F(FacilitiesTest, EveryPieceIsRegisteredButAKindCountsOnceForPopularity) {
   EXPECT_EQ(stall.BuildNum(), 2);
   GetMap().Destroy(kStallCell);
   EXPECT_EQ(System<FacilitySystem>().CountFacilities(stall.id), 1);
+}
+
+TEST_F(FacilitiesTest, AGroupCountsTheEntranceExpansionAndEachOfItsEntriesThatStands) {
+  const int stall = Data::Chip[Rows::Chip::kDrinksStall].facilityId;
+  FacilityGroupData group;
+  group.facilityIds = {FacilityData::ID_ENTRANCE_EXPANSION, stall, stall, Data::Chip[Rows::Chip::kTeacups].facilityId};
+  EXPECT_EQ(group.GetBuiltCount(), 1);
+  BuildStall();
+  EXPECT_EQ(group.GetBuiltCount(), 3);
 }
 
 TEST_F(FacilitiesTest, ARecommendationAndANeighbourRaiseARidesPopularity) {
