@@ -85,6 +85,13 @@ TEST(CollectionsTest, AllocGivesEveryElementItsOwnObject) {
             2);
 }
 
+TEST(CollectionsTest, ASumWrapsRoundAndAMissingArrayOfValuesIsAnError) {
+  EXPECT_EQ(IntExtensions::Sum(List<int>{}), 0);
+  EXPECT_EQ(IntExtensions::Sum(List<int>{INT32_MAX, 1}), INT32_MIN);
+  EXPECT_EQ(IntExtensions::Sum(List<int>{INT32_MIN, -1, 5}), INT32_MIN + 4);
+  EXPECT_THROW(IntExtensions::IsAny(3, Array<int>()), NullReferenceException);
+}
+
 TEST(CollectionsTest, TheClampsDifferWhenTheirBoundsCross) {
   EXPECT_EQ(MathUtil::Clamp(5, 10, 3), 3);
   EXPECT_EQ(IntExtension::Clamp(5, 10, 3), 10);

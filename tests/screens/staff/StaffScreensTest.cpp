@@ -10,11 +10,15 @@
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
+#include "park/tables/FacilityData.h"
 #include "park/tables/StaffData.h"
 #include "park/util/LocationUtil.h"
+#include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
+#include "screens/park/CameraController.h"
+#include "screens/park/GameForm.h"
 #include "screens/staff/SubFormStaffEffectSub.h"
 #include "screens/staff/SubFormStaffInfoSub.h"
 #include "support/ScreenFixture.h"
@@ -209,6 +213,35 @@ TEST_F(StaffScreensTest, TheRangeOverlayOutlivesItsHouseAndRemovesItself) {
   World::Current().GetMap().DestroyBuilding(*houses_[0]);
   player_.Frames(3 * kOpeningFrames);
   EXPECT_FALSE(UIFormManager::ExistsFront<SubFormStaffEffectSub>());
+}
+
+// The flight hides the screen's window and keeps the park drawn until the camera has come to rest over the house. A
+// flight of no distance takes the shortest glide, 5 updates, and then the short pause of 4.
+TEST_F(StaffScreensTest, ACameraFlightCentresTheHouseAndThenShowsTheWindowAgain) {
+  GameForm& form = GameForm::GetInstance();
+  Camera& camera = World::Current().GetCamera();
+  const PointF house = FacilityData::GetCameraPositionIsometric(-1, *houses_[1]);
+  const PointF halfView = Point(form.GetGameWidth() / 2, form.GetGameHeight() / 2);
+  camera.SetCameraPosition(house.X - halfView.X - 600, house.Y - halfView.Y);
+
+  List<bool> shown;
+  CameraController flight([&](bool visible) { shown.Add(visible); });
+  const auto fly = [&] {
+    flight.Move(*houses_[1]);
+    EXPECT_TRUE(flight.IsMoving() && form.shouldDraw_);
+    int updates = 0;
+    for (; flight.IsMoving() && updates < 100; ++updates) flight.Update();
+    return updates;
+  };
+  const int far = fly();
+  EXPECT_GT(far, 5 + 4 + 8);
+  EXPECT_LE(far, 50 + 4 + 8);
+  EXPECT_NEAR(camera.Position().X + halfView.X, house.X, 1);
+  EXPECT_NEAR(camera.Position().Y + halfView.Y, house.Y, 1);
+  EXPECT_FALSE(form.shouldDraw_);
+
+  EXPECT_EQ(fly(), 5 + 4);
+  EXPECT_EQ(shown, (List<bool>{false, true, false, true}));
 }
 
 // A list of houses, how many more houses the park gets (none at all for -1), and whether leaving asks first.
