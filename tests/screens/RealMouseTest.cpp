@@ -514,14 +514,16 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   Click(Language::LT(u"スタート"));
   WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
   Click(WaitForText(u"Hill Top"));
-  Click(Language::LT(u"続きから"));
+  const Graphics::Point resume = WaitForText(Language::LT(u"続きから"));
+  Shot("21-slot-menu");
+  Click(resume);
   WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsInPark(); });
   EXPECT_TRUE(AppData::GetInstance().save_->strs[SAVES_NAME].ToUtf8().starts_with("Hill Top"));
   EXPECT_EQ(AppData::GetInstance().GetSeason(), savedSeason);
   EXPECT_NEAR(AppData::GetInstance().GetTime(), savedTime, AppData::kSecondsPerHour);
   EXPECT_TRUE(AppData::GetInstance().GetWorld().GetSystem<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
   EXPECT_TRUE(AppData::GetInstance().GetWorld().GetMap().ExistsBuilding(cell));
-  Shot("21-continued");
+  Shot("22-continued");
 }
 
 
