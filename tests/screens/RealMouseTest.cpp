@@ -100,6 +100,9 @@ class RealMouseTest : public testing::Test {
   // One frame, which records what it drew. False once the game has quit.
   bool Step() {
     texts_.clear();
+    const FormManagerBase* forms = FormManagerBase::TryGetInstance();
+    const FormBase* top = forms ? forms->GetTopForm().Get() : nullptr;
+    if (std::exchange(lastTop_, top) != top) topSince_ = GameMillis();
     PhotographTheOpenings();
     return Platform::Current().Step();
   }
@@ -139,11 +142,21 @@ class RealMouseTest : public testing::Test {
     });
     return at.value_or(Graphics::Point{});
   }
-  // Moves the mouse there, lets it rest, and clicks, as a person does.
+  // Moves the mouse there, lets it rest, and clicks, as a person does. A person answers what the game shows, so the
+  // rest is counted on the game's clock as well as on the hand's: the frames run on a stepped clock, which a loaded
+  // machine slows far below the hand's time. And a person reads a screen before clicking on it: the click comes once
+  // the screen on top has stood for the half second in which one that has just come up over the park takes no touch.
   void Click(Graphics::Point at) {
-    Do("mousemove --window %1 " + std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1])) +
-       " sleep 0.3 click 1");
+    Do("mousemove --window %1 " + std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1])));
+    const int64_t arrived = GameMillis();
+    Do("sleep 0.3");
+    WaitFor("the hand to rest", [&] {
+      return GameMillis() - arrived >= kRestMillis && GameMillis() - topSince_ >= kReadingMillis;
+    });
+    Do("click 1");
   }
+  static constexpr int64_t kRestMillis = 300, kReadingMillis = 500;
+  static int64_t GameMillis() { return velmo::Clock::Current().MonotonicNanos() / 1'000'000; }
   void Click(const String& text) { Click(WaitForText(text)); }
   void Key(const std::string& name) { Do("key --window %1 " + name); }
   // As the window manager's close button does.
@@ -305,6 +318,9 @@ class RealMouseTest : public testing::Test {
   Ref<Main> game_;
   std::vector<std::pair<String, Graphics::Point>> texts_;
   int openingFrames_ = 0, openings_ = 0;
+  // The screen on top, and when it came there on the game's clock.
+  const FormBase* lastTop_ = nullptr;
+  int64_t topSince_ = 0;
 };
 
 TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
@@ -498,14 +514,16 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   Click(Language::LT(u"スタート"));
   WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
   Click(WaitForText(u"Hill Top"));
-  Click(Language::LT(u"続きから"));
+  const Graphics::Point resume = WaitForText(Language::LT(u"続きから"));
+  Shot("21-slot-menu");
+  Click(resume);
   WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsInPark(); });
   EXPECT_TRUE(AppData::GetInstance().save_->strs[SAVES_NAME].ToUtf8().starts_with("Hill Top"));
   EXPECT_EQ(AppData::GetInstance().GetSeason(), savedSeason);
   EXPECT_NEAR(AppData::GetInstance().GetTime(), savedTime, AppData::kSecondsPerHour);
   EXPECT_TRUE(AppData::GetInstance().GetWorld().GetSystem<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
   EXPECT_TRUE(AppData::GetInstance().GetWorld().GetMap().ExistsBuilding(cell));
-  Shot("21-continued");
+  Shot("22-continued");
 }
 
 

@@ -159,16 +159,22 @@ String SaveSlotBase::MoneyText(int64_t money) const {
 }
 
 // The buttons hang down from the window's lower right corner, and lower where the slot, whose last line holds the money,
-// reaches down so far that they would cover it: from under the slot's frame.
+// reaches down so far that they would cover it: from under the slot's frame. They stay on the screen: where the room
+// below is short they are made lower, down to three quarters of their height, and only then do they rise over the slot.
 void SaveSlotBase::DrawMenu(Graphics& g, int clearOf) {
   static const String kLabels[] = {u"続きから", u"最初から", u"削除する"};
   constexpr int kDeleteButton = 2;
   constexpr int kLabelInset = 6;
+  constexpr int kScreenEdgeMargin = 2;
   if (IsCloseMenuTouchOutside) View::AddScreenTouch(g, Key::STATE::KEYCLICK, Key::TouchValue(Key::ID::_3));
 
-  const int top = std::max(PlusSubMenuY + WindowHeight - MenuButtonHeight - 18, clearOf);
-  editor::Rect button{WindowWidth - MenuButtonWidth - 16, top, MenuButtonWidth, MenuButtonHeight};
-  for (int index = 0; index < MenuButtonCount(); ++index, button.y += button.height) {
+  const int count = MenuButtonCount();
+  const int clearTop = std::max(PlusSubMenuY + WindowHeight - MenuButtonHeight - 18, clearOf);
+  const int lowest = View::Height() - g.GetOriginY() - kScreenEdgeMargin;
+  const int height = std::clamp((lowest - clearTop) / count, MenuButtonHeight * 3 / 4, MenuButtonHeight);
+  const int top = std::min(clearTop, lowest - count * height);
+  editor::Rect button{WindowWidth - MenuButtonWidth - 16, top, MenuButtonWidth, height};
+  for (int index = 0; index < count; ++index, button.y += button.height) {
     const ImgId face =
         index == keyFocusSelectMenuId_ ? Art::IMG_TEMPLATE_SAVE_SLOT_BUTTON_SELECT : Art::IMG_TEMPLATE_SAVE_SLOT_BUTTON;
     editor::Shape::DrawNineSlice(g, Res::GetImage(face), button.x, button.y, button.width, button.height);
