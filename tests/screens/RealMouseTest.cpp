@@ -27,6 +27,7 @@
 #include "park/tables/ChipGroupData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
+#include "park/tables/MenuData.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
@@ -595,6 +596,38 @@ TEST_F(RealMouseTest, ABonusIsPickedByItsRowAndAnEmptyRowPicksNothing) {
   Click(lastRow);
   WaitFor("the confirmation", [] { return IsOnTop("BonusConfirmation"); });
   EXPECT_EQ(facility.BonusFlag(), FacilityBonusFlags::None);
+}
+
+// The telephone at the lower right calls workers: a click on it opens the construction screen, and a drag that starts
+// on it opens nothing and leaves the map where it was.
+TEST_F(RealMouseTest, TheTelephoneOpensTheConstructionScreenWhenClicked) {
+  Do("windowfocus --sync %1");
+  Click(u"Start");
+  WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
+  Click(u"Empty slot");
+  WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
+  Click(u"Start");
+  WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsOnTop("Talk"); });
+  ReadTheGuide();
+  WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
+
+  Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 3;
+  GameForm::GetInstance().UpdatePhone();
+  // It slides in first.
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  const Graphics::Point phone = Button(GameView::ID_BUTTON, GameView::VALUE_PHONE_BUTTON);
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const PointF seen = camera.Position();
+  Do("mousemove --window %1 " + std::to_string(ToInt(phone[0])) + " " + std::to_string(ToInt(phone[1])) +
+     " mousedown 1 mousemove_relative --sync -- -60 -30 sleep 0.2 mousemove_relative --sync -- -60 -30 sleep 0.2"
+     " mouseup 1");
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  EXPECT_TRUE(IsInPark()) << TopForm();
+  EXPECT_EQ(camera.Position(), seen);
+
+  Click(phone);
+  WaitFor("the construction screen", [] { return IsOnTop("Construction"); });
 }
 
 }  // namespace

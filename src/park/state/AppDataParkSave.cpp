@@ -71,17 +71,6 @@ constexpr std::pair<const DataTableBase*, SaveBlob> kTableBlobs[] = {
     {&Data::Shop, SAVEB_SHOP},
 };
 
-// A table's blob, with each row's record from `write`.
-void WriteRows(OutputStream& os, const DataTableBase& table, void (BaseData::*write)(OutputStream&) const) {
-  StreamUtil::WriteShort(os, table.Count());
-  for (const BaseData& row : table) {
-    ByteArrayOutputStream record;
-    (row.*write)(record);
-    StreamUtil::WriteShort(os, row.id);
-    StreamUtil::Write(os, record.ToByteArray(), true);
-  }
-}
-
 Ref<SnsPost> ReadPost(InputStream& stream) {
   const auto post = New<SnsPost>();
   post->Deserialize(stream);
@@ -183,7 +172,12 @@ void AppData::ReadParkBlobs() {
 void AppData::SerializeData(const List<TableBlob>& tables, Property& record, bool share) {
   for (const TableBlob& entry : tables) {
     ByteArrayOutputStream os;
-    WriteRows(os, Require(Data::GetData(entry.table)), share ? &BaseData::SerializeShare : &BaseData::Serialize);
+    const DataTableBase& table = Require(Data::GetData(entry.table));
+    if (share) {
+      table.WriteSharedRowStates(os);
+    } else {
+      table.WriteRowStates(os);
+    }
     record.bins[entry.blob] = os.ToByteArray();
     ++saveLine_;
   }

@@ -31,11 +31,22 @@ void DataTableBase::RestoreLoadedRows() {
 }
 
 void DataTableBase::WriteRowStates(OutputStream& stream) const {
+  WriteRecords(stream, [](const BaseData& row, OutputStream& record) {
+    row.Serialize(record);
+    row.SerializeExtra(record);
+  });
+}
+
+void DataTableBase::WriteSharedRowStates(OutputStream& stream) const {
+  WriteRecords(stream, [](const BaseData& row, OutputStream& record) { row.SerializeShare(record); });
+}
+
+void DataTableBase::WriteRecords(OutputStream& stream,
+                                 const std::function<void(const BaseData& row, OutputStream& record)>& write) const {
   StreamUtil::WriteShort(stream, Count());
   for (const BaseData& row : *this) {
     ByteArrayOutputStream record;
-    row.Serialize(record);
-    row.SerializeExtra(record);
+    write(row, record);
     StreamUtil::WriteShort(stream, row.id);
     StreamUtil::Write(stream, record.ToByteArray(), true);
   }

@@ -58,6 +58,8 @@ class DataTableBase {
 
   // The table's blob of a park save: a count, then each row's id, record length and record.
   void WriteRowStates(OutputStream& stream) const;
+  // The same, of what the rows share with the system save.
+  void WriteSharedRowStates(OutputStream& stream) const;
   // Records of rows that the table no longer has are skipped.
   void ReadRowStates(InputStream& stream);
 
@@ -67,6 +69,8 @@ class DataTableBase {
     virtual void Restore() = 0;
   };
 
+  void WriteRecords(OutputStream& stream,
+                    const std::function<void(const BaseData& row, OutputStream& record)>& write) const;
   // Indexes rows given in file order: of two with one id the later wins, and an id below 0 or above 32767 throws.
   void Index(const std::vector<BaseData*>& rows);
 

@@ -12,6 +12,9 @@ class PhoneButton : public Control {
   // Whether it wears the "new" badge.
   bool IsNew() const { return isNew_; }
   void SetIsNew(bool isNew) { isNew_ = isNew; }
+  // On from the start. The button answers touches either way.
+  bool IsButtonEnable() const { return isButtonEnable_; }
+  void SetIsButtonEnable(bool isButtonEnable) { isButtonEnable_ = isButtonEnable; }
 
   Rect GetBounds() const override;
   bool OnTouchEvent(TouchEvent& e) override;
@@ -28,6 +31,7 @@ class PhoneButton : public Control {
   int frame_ = 0;
   int workerNum_ = 0;
   bool isNew_ = false;
+  bool isButtonEnable_ = true;
 };
 
 }  // namespace merrow
