@@ -111,6 +111,8 @@ void AwaitTouchRegionAt(Player& player, float x, float y) {
 
 Player::Player(const Options& options)
     : options_(options), window_(&HeadlessWindow::Install(options.size)), frameHook_(options.frameHook) {
+  // A game played before in this process leaves its language behind.
+  Language::InitStaticFields();
   options.launch.Apply();
   SteppedClock::InstallNew();
   SeedAllRandoms(options.seed);
