@@ -14,6 +14,7 @@
 #include "framework/text/MainPanel.h"
 #include "park/online/VelmoService.h"
 #include "park/state/AppData.h"
+#include "screens/online/FriendFormLayout.h"
 #include "screens/online/OnlineLayout.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
@@ -147,6 +148,7 @@ FriendForm::Row FriendForm::RowAt(int index, int& friendIndex) const {
 
 bool FriendForm::Init() {
   MyFormBase::Init();
+  layout_ = New<FriendFormLayout>(*this);
   friendData_ = FriendData::instance_ ? FriendData::instance_ : &MyFriend::GetInstance();
   MyFormBase::SetSoftLabel(kSoftBlank, kSoftBlank);
   try {
