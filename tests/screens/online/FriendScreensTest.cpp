@@ -84,5 +84,38 @@ TEST(FriendScreensTest, EachTypeShowsWhatItIsAbout) {
   }
 }
 
+// A click on a row or a command of the list lands in its region and opens what it stands for.
+TEST(FriendScreensTest, ClicksOnTheListOpenTheirScreens) {
+  TempPlayerFolder folder;
+  Player player({.launch = {.dataDir = folder.Path(), .language = "en"}});
+  player.NewPark();
+  KnownFriends friends;
+  const auto topType = [] {
+    const auto* top = dynamic_cast<FriendForm*>(FormManager::GetInstance().GetTopForm().Get());
+    return top ? top->type_ : -1;
+  };
+  struct Case {
+    const char16_t* clicked;
+    int opened;
+  };
+  const Case cases[] = {
+      {u"Find a friend", FriendForm::TYPE_SEARCH},
+      {u"sent you a request.", FriendForm::TYPE_APPROVE},
+      {u"Bob", FriendForm::TYPE_REFUSE},
+      {u"About", FriendForm::TYPE_ABOUT_FRIEND},
+  };
+  for (const Case& c : cases) {
+    const Ref<FriendForm> list = New<FriendForm>(FriendForm::TYPE_FRIEND_LIST);
+    FormManager::GetInstance().Push(list);
+    player.Frames(2);
+    player.AwaitWork("the friend list", [&] { return !list->th_; });
+    player.Frames(20);
+    player.Tap(String(c.clicked));
+    player.Frames(20);
+    EXPECT_EQ(topType(), c.opened) << String(c.clicked).ToUtf8();
+    player.CloseAll();
+  }
+}
+
 }  // namespace
 }  // namespace merrow
