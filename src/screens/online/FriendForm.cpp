@@ -14,6 +14,7 @@
 #include "framework/text/MainPanel.h"
 #include "park/online/VelmoService.h"
 #include "park/state/AppData.h"
+#include "screens/online/FriendFormLayout.h"
 #include "screens/online/OnlineLayout.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
@@ -96,24 +97,25 @@ int FriendForm::GetTouchValue(int type, int index) {
   return MyFormBase::GetTouchValue(type, index);
 }
 
+// The view hands over the region's kind and, as the value, the index that the region carries.
 void FriendForm::SetTouchValue(int type, int value) {
   const int kind = type & ~0xFFFF;
-  const int v = type & 0xFFFF;
   if (kind == kSelectValue) {
-    if (type_ == TYPE_FRIEND_LIST && v >= kCommandLine) {
-      select2_ = v - kCommandLine;
+    if (type_ == TYPE_FRIEND_LIST && value >= kCommandLine) {
+      select2_ = value - kCommandLine;
       select_ = kCommandLine;
     } else {
-      select_ = v;
+      select_ = value;
     }
   } else if (kind == kSelect2Value) {
-    select2_ = v;
+    select2_ = value;
   } else {
     MyFormBase::SetTouchValue(type, value);
   }
 }
 
-bool FriendForm::OnTouchEvent(TouchEvent& e) { return e.component && e.component->id == GameView::ID_CAMERA; }
+// The view acts on the screen's regions; the park's camera stays still beneath it.
+bool FriendForm::OnTouchEvent(TouchEvent& e) { return e.component && e.component->id != GameView::ID_CAMERA; }
 
 // --- Rows of the list
 
@@ -147,6 +149,7 @@ FriendForm::Row FriendForm::RowAt(int index, int& friendIndex) const {
 
 bool FriendForm::Init() {
   MyFormBase::Init();
+  layout_ = New<FriendFormLayout>(*this);
   friendData_ = FriendData::instance_ ? FriendData::instance_ : &MyFriend::GetInstance();
   MyFormBase::SetSoftLabel(kSoftBlank, kSoftBlank);
   try {

@@ -120,6 +120,12 @@ class FriendForm : public MyFormBase {
                                  int margin = 1, bool cursor = false);
   // None without the pack or a random player.
   std::optional<std::array<int, 4>> DrawRandomFriend(Graphics& g, int center, int top);
+  static String PlayTimeOf(const Friend& player);
+  // The hours and the minutes of a play time, as the two arguments of a text.
+  static String HoursAndMinutes(int minutes);
+
+  // On a screen with two things to choose, `select_` is one of them: the first is above or on the left.
+  static constexpr int kFirstCommand = 0, kSecondCommand = 1, kCommandCount = 2;
 
   const int type_;
   int frame_ = 0;
@@ -137,14 +143,13 @@ class FriendForm : public MyFormBase {
   std::atomic<bool> th_ = false;  // A worker runs.
   FormWorker worker_;
   Ref<FriendForm> next_;
+  Ref<MyFormBase> layout_;  // What each type shows: a FriendFormLayout, made by Init.
 
  private:
   void SetTypeSoftLabels();
   void Open(int type, const Ref<Friend>& target = nullptr);
   void Close() { Pop(); }
   bool Back() const;
-  // On a screen with two things to choose, `select_` is one of them: the first is above or on the left.
-  static constexpr int kFirstCommand = 0, kSecondCommand = 1, kCommandCount = 2;
   void Toggle() { select_ = (select_ + 1) % kCommandCount; }
   void StartWorker(std::function<void()> work, std::function<Ref<MyFormBase>()> onError, bool closeOnError = false);
   void SendInvitation();
@@ -160,30 +165,6 @@ class FriendForm : public MyFormBase {
   void ClampListRow(int fallback);
   void TakeOffer();
 
-  void DrawPanelByType(Graphics& g);
-  void DrawSky(Graphics& g);
-  void DrawInputBox(Graphics& g, int y, const String& placeholder);
-  void DrawNameEntry(Graphics& g);
-  void DrawSearch(Graphics& g);
-  void DrawList(Graphics& g);
-  Edges DrawPlayerChoice(Graphics& g, const String& title, const String& detail, const String& note,
-                         const String& first, const String& second);
-  static String PlayTimeOf(const Friend& player);
-  void DrawApply(Graphics& g);
-  void DrawApplyConfirm(Graphics& g);
-  void DrawApprove(Graphics& g);
-  void DrawApprove2(Graphics& g);
-  void DrawRefuse(Graphics& g, bool second);
-  void DrawErrorMsg(Graphics& g);
-  void DrawAboutFriend(Graphics& g);
-  void DrawTwoCommands(Graphics& g, const Edges& box, const String& first, int firstOffset, const String& second,
-                       int secondOffset);
-  void DrawDarkenedPark(Graphics& g);
-  // The good-news windows: the assistant waits on its stand until the burst, then jumps.
-  void DrawJumpingAssistant(Graphics& g, const Edges& box);
-  void DrawBurst(Graphics& g, int x, int y);
-  void DrawOffer(Graphics& g);
-  void DrawReport(Graphics& g);
 };
 
 }  // namespace merrow

@@ -20,6 +20,7 @@
 #include "park/state/SaveIndex.h"
 #include "park/systems/SeasonImageChangeSystem.h"
 #include "park/util/Random.h"
+#include "screens/online/MatchFormLayout.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
 #include "ui/widgets/Colors.h"
@@ -33,8 +34,6 @@ struct PageConfig {
 };
 constexpr PageConfig configData_[] = {{AppData::SOFT_NONE, AppData::SOFT_MODORU, 13},
                                       {AppData::SOFT_NONE, AppData::SOFT_MODORU, 13}};
-constexpr int kWindowWidth = 226, kWindowHeight = 220, kSideSpace = 8, kTopSpace = 24, kBottomSpace = 21;
-constexpr int kRowHeight = 51;
 constexpr int kCommandRow = MatchForm::USER_MAX;
 constexpr int kRefreshCommand = 0, kRankingCommand = 1;
 constexpr int kSelectType = 0x20000, kCommandType = 0x30000, kTypeMask = 0x7FFF0000, kIndexMask = 0xFFFF;
@@ -67,6 +66,7 @@ MatchForm::~MatchForm() = default;
 
 bool MatchForm::Init() {
   MyFormBase::Init();
+  layout_ = New<MatchFormLayout>(*this);
   if (type_ == TYPE_RANKING) ThreadStart(THTYPE_RANKING);
   SetSoftlabel();
   return true;
@@ -349,7 +349,7 @@ void MatchForm::Draw(Graphics& g) {
   const bool running = threadState_ == THSTATE_RUN;
   if (!running) draw_ = true;
   try {
-    if (draw_) type_ == TYPE_MATCHING ? DrawMatching(g) : DrawRanking(g);
+    if (draw_ && layout_) layout_->Draw(g);
   } catch (const Exception& error) {
     Log::Info(error);
   }
@@ -364,76 +364,13 @@ void MatchForm::DrawCommand(Graphics& g, const String& text, int x, int y, bool 
                      TouchOption::Create()->ExtendValues({kCommandType + index}));
 }
 
-void MatchForm::DrawMatching(Graphics& g) {
-  const WindowEdges edges =
-      DrawWindow(g, kWindowWidth, kWindowHeight, LT(u"全国のパーク"), kSideSpace, kTopSpace, kBottomSpace, 0);
-  const Edges& box = edges.box;
-  const int w = box.right - box.left;
-  g.DrawString(LT(u"訪問するパークを選びましょう"), 120, GetBoxHeaderY(box.top), Graphics::ANCHOR_CENTER, Rgb(60, 100, 200));
-  const int listHeight = USER_MAX * kRowHeight;
-  g.FillRect(box.left, box.top + 2, w, listHeight + 3, Rgb(51, 25, 18));
-  g.FillRect(box.left, box.top + 2, w - 1, listHeight + 2, Rgb(108, 57, 46));
-  g.FillRect(box.left + 1, box.top + 3, w - 2, listHeight + 1, Rgb(168, 95, 80));
-  const bool running = threadState_ == THSTATE_RUN;
-  for (int i = 0; i < USER_MAX; ++i) {
-    const int c = box.top + 23 + kRowHeight * i;
-    const bool hasPlayer = i < userList_.Count();
-    g.FillRect(box.left + 2, c - 19, 50, 50, Rgb(131, 68, 55));
-    if (hasPlayer && userList_[i].image_) {
-      g.DrawImage(userList_[i].image_, box.left + 3, c - 18);
-    } else if (!hasPlayer) {
-      g.FillRect(box.left + 3, c - 18, 48, 48, Rgb(238, 206, 149));
-    }
-    g.FillRect(box.left + 53, c - 19, box.right - box.left - 55, 50, Rgb(131, 68, 55));
-    g.FillRect(box.left + 54, c - 18, box.right - box.left - 57, 48,
-               hasPlayer ? Rgb(254, 242, 222) : Rgb(238, 206, 149));
-    if (!hasPlayer) continue;
-    const UserRecord& user = userList_[i];
-    g.DrawString(user.parkName_, box.left + 63, c - 16, Graphics::kTopLeft, Rgb(60, 100, 200));
-    g.DrawString(user.name_, box.right - 29, c - 16, Graphics::ANCHOR_RIGHT, Rgb(30, 30, 30));
-    g.DrawString(user.country_, box.right - 14, c - 16, Graphics::ANCHOR_RIGHT, Rgb(60, 200, 100));
-    g.DrawString(Concat(Padded(user.year_ + 1), LT(u"年"), Padded(user.month_ + 1), LT(u"月")), box.left + 63, c,
-                 Graphics::kTopLeft, Rgb(30, 30, 30));
-    g.DrawString(YEN(user.money_), box.right - 14, c, Graphics::ANCHOR_RIGHT, Rgb(30, 30, 30));
-    g.DrawString(LT(u"訪問者"), box.left + 63, c + 16, Graphics::kTopLeft, Rgb(60, 100, 200));
-    g.DrawString(Concat(user.visitor_, LT(u" 人")), box.right - 14, c + 16, Graphics::ANCHOR_RIGHT, Rgb(30, 30, 30));
-    if (!running) {
-      GameView::AddTouch(g, GameView::ID_LIST, box.left, c - 21, w, 54, i | kSelectType,
-                         TouchOption::Create(TouchOption::FLAG_MARKER));
-    }
-  }
-  const int footer = GetBoxFooterY(box.bottom);
-  const bool onCommands = select_ == kCommandRow && !running;
-  DrawCommand(g, LT(u"リストを更新"), 65, footer, onCommands && command_ == kRefreshCommand);
-  DrawCommand(g, LT(u"ランキング"), 175, footer, onCommands && command_ == kRankingCommand);
+void MatchForm::AddRowTouch(Graphics& g, int x, int y, int width, int height, int row) {
+  GameView::AddTouch(g, GameView::ID_LIST, x, y, width, height, row | kSelectType,
+                     TouchOption::Create(TouchOption::FLAG_MARKER));
 }
 
-void MatchForm::DrawRanking(Graphics& g) {
-  const WindowEdges edges = DrawWindow(g, kWindowWidth, kWindowHeight, LT(u"訪問者ランキング"), kSideSpace, kTopSpace,
-                                       kBottomSpace, WNDFLAG_BOX);
-  const Edges& box = edges.box;
-  const int header = GetBoxHeaderY(box.top);
-  g.DrawString(Concat(LT(u"人気のパークTOP"), TOPRANK_MAX), box.left + 10, header, Graphics::kTopLeft, Rgb(60, 100, 200));
-  g.DrawString(LT(u"オーナー"), box.left + 143, header, Graphics::ANCHOR_CENTER, Rgb(60, 100, 200));
-  g.DrawString(LT(u"訪問者"), box.right - 5, header, Graphics::ANCHOR_RIGHT, Rgb(60, 100, 200));
-  const List<UserRecord>& top = rankList_[0];
-  for (int i = 0; i < TOPRANK_MAX; ++i) {
-    const int y = box.top + 11 + 21 * i;
-    g.DrawLine(box.left + 9, y + 12, box.right - 10, y + 12, 1, Rgb(206, 187, 153));
-    if (i >= top.Count()) continue;
-    const UserRecord& user = top[i];
-    if (i == 0 || top[i - 1].rank_ != user.rank_) {
-      g.DrawString(StringUtil::Replace(LT(u"<0>位"), Concat(user.rank_)), box.left + 10, y, Graphics::kTopLeft, Rgb(60, 100, 200));
-    }
-    g.DrawString(user.parkName_, box.left + 76, y, Graphics::ANCHOR_CENTER, Rgb(30, 30, 30));
-    g.DrawString(user.name_, box.left + 143, y, Graphics::ANCHOR_CENTER, Rgb(60, 100, 200));
-    g.DrawString(Concat(user.visitor_, LT(u"人")), box.right - 10, y, Graphics::ANCHOR_RIGHT, Rgb(30, 30, 30));
-  }
-  if (rankList_[1].IsEmpty()) return;
-  const UserRecord& own = rankList_[1][0];
-  g.DrawString2(Concat(LT(u"貴方のパークは <co=60,100,200>"), Comma(own.visitor_), LT(u"人</co>に訪問され <co=60,100,200>"),
-                       own.rank_, LT(u"位</co>です")),
-                120, GetBoxFooterY(box.bottom), Graphics::ANCHOR_CENTER, Rgb(0, 0, 0));
+String MatchForm::PlayedDate(const UserRecord& user) {
+  return Concat(Padded(user.year_ + 1), LT(u"年"), Padded(user.month_ + 1), LT(u"月"));
 }
 
 }  // namespace merrow

@@ -74,9 +74,12 @@ class MatchForm : public MyFormBase {
   void UpdateMatching();
   void AskToVisit(int row);
   void SetSoftlabel();
-  void DrawMatching(Graphics& g);
-  void DrawRanking(Graphics& g);
+  friend class MatchFormLayout;
   void DrawCommand(Graphics& g, const String& text, int x, int y, bool active);
+  // A region over a row of players, which chooses it.
+  void AddRowTouch(Graphics& g, int x, int y, int width, int height, int row);
+  // "3y 5m": the year and the month that the player's park has reached.
+  static String PlayedDate(const UserRecord& user);
 
   int type_ = TYPE_MATCHING;
   bool untilActiveHide_ = true;
@@ -95,6 +98,7 @@ class MatchForm : public MyFormBase {
   std::atomic<int> threadState_ = THSTATE_NONE;
   String error_;
   FormWorker worker_;
+  Ref<MyFormBase> layout_;  // What the page shows: a MatchFormLayout, made by Init.
 };
 
 }  // namespace merrow
