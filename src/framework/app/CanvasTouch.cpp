@@ -127,7 +127,9 @@ void Canvas::CancelAllTouches() {
 }
 
 void Canvas::IgnoreTouchesUntilLifted() {
-  invalidTouch_ = true;
+  // Only what is down now began before; a press that comes after, even in the next frame, is the player's next.
+  const Input& input = Input::Current();
+  invalidTouch_ = input.TouchCount() > 0 || input.GetMouseButton(0);
   mousePress_.reset();
   List<TouchRecord> cancelled;
   for (const Touch& touch : Input::Current().Touches()) {

@@ -145,6 +145,16 @@ TEST_F(CanvasInputTest, TheMouseIsAFingerAndIsIgnoredAfterAChangeOfScreen) {
                                       MotionEvent::ACTION_UP}));
 }
 
+// Only a press that is down when the keys are cleared is forgotten: a click that comes in the very next frame, as a
+// quick hand's does on a loaded machine, whose frames are long, is a click.
+TEST_F(CanvasInputTest, AClickRightAfterAChangeOfScreenIsAClick) {
+  Step();
+  canvas().ClearKeyBuffer();
+  window.Click(5, 5);
+  Step(3);
+  EXPECT_EQ(TakeActions(), (List<int>{MotionEvent::ACTION_DOWN, MotionEvent::ACTION_UP}));
+}
+
 TEST_F(CanvasInputTest, ASecondFingerJoinsAndLeavesTheGesture) {
   window.Post(FingerInput{10, TouchPhase::Began, 5, 5});
   Step();
