@@ -130,14 +130,10 @@ TEST_F(LayoutDetailsTest, ShopStaffAndMascotGradientsStepByTwoPixels) {
   const Case cases[] = {{u"ObjInfo", 1}, {u"GoodsList", 1}, {u"StaffChange", 2}, {u"StaffCreate", 2},
                         {u"MascotInfo", 1}};
   for (const Case& c : cases) {
-    player.CloseAll();
-    player.Open(c.screen, 40);
     std::vector<int> bands;
-    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
-      if (node.GradientBandHeight() != 0) bands.push_back(node.GradientBandHeight());
-    };
-    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
-    player.Frames(1);
+    for (const Drawn& d : DrawnBy(c.screen)) {
+      if (d.node->GradientBandHeight() != 0) bands.push_back(d.node->GradientBandHeight());
+    }
     EXPECT_GE(static_cast<int>(bands.size()), c.gradients) << c.screen.ToUtf8();
     EXPECT_TRUE(std::ranges::all_of(bands, [](int band) { return band == 2; })) << c.screen.ToUtf8();
   }
