@@ -121,6 +121,24 @@ TEST_F(LayoutDetailsTest, ScreensDrawTheirOutlinesAndPlaces) {
   }
 }
 
+// The shop, staff and mascot screens lay every gradient in bands two pixels high.
+TEST_F(LayoutDetailsTest, ShopStaffAndMascotGradientsStepByTwoPixels) {
+  struct Case {
+    String screen;
+    int gradients;  // At least this many are drawn.
+  };
+  const Case cases[] = {{u"ObjInfo", 1}, {u"GoodsList", 1}, {u"StaffChange", 2}, {u"StaffCreate", 2},
+                        {u"MascotInfo", 1}};
+  for (const Case& c : cases) {
+    std::vector<int> bands;
+    for (const Drawn& d : DrawnBy(c.screen)) {
+      if (d.node->GradientBandHeight() != 0) bands.push_back(d.node->GradientBandHeight());
+    }
+    EXPECT_GE(static_cast<int>(bands.size()), c.gradients) << c.screen.ToUtf8();
+    EXPECT_TRUE(std::ranges::all_of(bands, [](int band) { return band == 2; })) << c.screen.ToUtf8();
+  }
+}
+
 TEST_F(LayoutDetailsTest, WindowsKeepTheirPiecesWhereTheyAreDeclared) {
   {
     const std::vector<Drawn> houses = DrawnBy(u"StaffHouseList");

@@ -30,7 +30,7 @@ Element MascotPlate() { return Box({kMascotPlateBlue, kMascotPaleBlue}); }
 
 Element MascotPortraitFrame() { return Box({Rgb(138, 217, 244), Rgb(248, 248, 248), Rgb(186, 230, 241)}); }
 
-Element MascotPortraitSky() { return Gradient(Rgb(75, 217, 253), Rgb(183, 241, 254)); }
+Element MascotPortraitSky() { return Gradient(Rgb(75, 217, 253), Rgb(183, 241, 254), 2); }
 
 Element MascotButton(Key::ID key, Bound<String> caption, int captionY) {
   return Picture(R::Window::IMG_BUTTON_00)

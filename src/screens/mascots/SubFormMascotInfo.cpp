@@ -56,7 +56,7 @@ Layout SubFormMascotInfo::Declare() {
 }
 
 Element SubFormMascotInfo::ZoneRibbon(int topColor, int iconX, int iconY, int nameX, int nameY) {
-  return Gradient(topColor, Rgb(253, 89, 175))
+  return Gradient(topColor, Rgb(253, 89, 175), 2)
       .Children({
           Sprite(R::Icon::SEB_ICO16X16_FACILITY)
               .Frame(&zoneFrame_)

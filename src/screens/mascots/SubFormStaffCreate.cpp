@@ -64,7 +64,7 @@ Layout SubFormStaffCreate::Declare() {
 
 List<Element> SubFormStaffCreate::Profile() {
   return {
-      Gradient(Rgb(255, 144, 206), Rgb(248, 88, 171))
+      Gradient(Rgb(255, 144, 206), Rgb(248, 88, 171), 2)
           .Size(137, 17)
           .Offset(81, 34)
           .Children({
@@ -123,7 +123,7 @@ Element SubFormStaffCreate::Stepper(int param) {
       .Size(91, 24)
       .Offset(128, 57 + 24 * param)
       .Children({
-          Gradient(Rgb(76, 90, 116), Rgb(80, 102, 148))
+          Gradient(Rgb(76, 90, 116), Rgb(80, 102, 148), 2)
               .Size(46, 20)
               .Offset(29, 2)
               .Touch(CUSTOM_KEY_ID::SETTING_ITEM + param)

@@ -43,7 +43,7 @@ Element SubFormStaffChange::Column(int side) {
           .Align(TopCenter)
           .OffsetY(38)
           .Children({
-              Gradient(Rgb(75, 217, 253), Rgb(183, 241, 254))
+              Gradient(Rgb(75, 217, 253), Rgb(183, 241, 254), 2)
                   .Size(78, 41)
                   .Centered()
                   .Children({

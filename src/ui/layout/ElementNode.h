@@ -89,6 +89,8 @@ class ElementNode : public Object {
   // as a nine-slice of a whole picture, or -1; and whether it covers its whole rectangle, as a box or a gradient does.
   virtual int RightOutline() const { return -1; }
   virtual bool FillsRectangle() const { return false; }
+  // The height of each band of colour of a gradient, or 0 for any other kind.
+  virtual int GradientBandHeight() const { return 0; }
   // Told of each element as soon as it and all that it holds are drawn, once a row in a list, with the form that owns
   // it and how many elements being drawn hold it. So an element's contents come just before it, each deeper than it.
   static inline std::function<void(const ElementNode& node, const LayoutForm& form, int depth)> drawObserver_;

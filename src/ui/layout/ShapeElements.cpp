@@ -17,11 +17,13 @@ class PaintedElement : public ElementNode {
  public:
   using Painter = std::function<void(Graphics& g, const Look& look)>;
 
-  PaintedElement(Ink defaultInk, Painter painter, bool fills = false) : painter_(std::move(painter)), fills_(fills) {
+  PaintedElement(Ink defaultInk, Painter painter, bool fills = false, int bandHeight = 0)
+      : painter_(std::move(painter)), fills_(fills), bandHeight_(bandHeight) {
     ink = defaultInk;
   }
 
   bool FillsRectangle() const override { return fills_; }
+  int GradientBandHeight() const override { return bandHeight_; }
 
  private:
   void Paint(Graphics& g, const Look& look) override { painter_(g, look); }
@@ -32,6 +34,7 @@ class PaintedElement : public ElementNode {
 
   Painter painter_;
   bool fills_;
+  int bandHeight_;
 };
 
 Element Painted(ElementNode::Ink ink, PaintedElement::Painter painter) {
@@ -65,9 +68,10 @@ Element Ring(Bound<int> color) {
 }
 
 Element Gradient(int topColor, int bottomColor, int step) {
-  return Filled(ElementNode::Ink::Blend, [=](Graphics& g, const Look& look) {
+  const auto paint = [=](Graphics& g, const Look& look) {
     editor::Shape::FillGradationRectV(g, look.x, look.y, look.width, look.height, topColor, bottomColor, step);
-  });
+  };
+  return Element(New<PaintedElement>(ElementNode::Ink::Blend, paint, /*fills=*/true, step));
 }
 
 Element Line(int color) {
