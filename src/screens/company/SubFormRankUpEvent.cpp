@@ -5,7 +5,6 @@
 #include "R/Moji.h"
 #include "R/Window.h"
 #include "park/rules/RankUp.h"
-#include "screens/build/WorksWindow.h"
 #include "screens/company/Festivities.h"
 #include "ui/layout/Elements.h"
 
@@ -50,7 +49,7 @@ Layout SubFormRankUpEvent::Declare() {
       .TouchAnywhere()
       .EnterOnly()
       .Children({
-          WorksWindow(&title_).Children({
+          ScreenWindow({.title = &title_, .hidesWhenCovered = false}).Children({
               NineSlice(R::Window::IMG_NINE_SLICE_00)
                   .Size(218, 181)
                   .Align(TopCenter)

@@ -95,7 +95,7 @@ class ListElement : public ElementNode {
     list->SetKeyFocus(*Form().keyFocus_);
     list->maxPageNum_ = Form().maxPage_;
     list->startTouchId_ = options_.startTouchId_;
-    list->MarginTouch = options_.touchMargins_;
+    list->AddTouchMargins(options_.touchMargins_);
     list->padding_ = options_.padding_;
     list->messageForEmpty_ = options_.messageForEmpty_;
     list->SelectType = options_.selectOnRelease_ ? ScrollList::SELECT_TYPE::UP : ScrollList::SELECT_TYPE::DOWN;

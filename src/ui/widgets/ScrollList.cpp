@@ -40,12 +40,20 @@ ScrollList::ScrollList(const Shape& shape, int uid, int maxSizeEffectSelect)
       elementHeight_(std::max(1, shape.cellHeight)),
       listAreaWidthMax_(dispXNum_ * elementWidth_),
       listAreaHeightMax_(dispYNum_ * elementHeight_),
+      MarginTouch(PaddingTouch),
       orientation_(shape.orientation),
       lineHeight_(Along(elementWidth_, elementHeight_)),
       effectSelect_(R::FormEditor::IMG_EFFECT_SELECT, /*isUseAnim=*/true, maxSizeEffectSelect) {
   effectSelect_.isVisible = false;
   rowEffectFrames_.Resize(dispYNum_);
   SetCount(shape.count);
+}
+
+void ScrollList::AddTouchMargins(const Margins& margins) {
+  MarginTouch.left += margins.left;
+  MarginTouch.top += margins.top;
+  MarginTouch.right += margins.right;
+  MarginTouch.bottom += margins.bottom;
 }
 
 void ScrollList::SetElementsMaxNum(int rows) {

@@ -61,6 +61,11 @@ class ScrollList : public Object {
   ScrollList(const Shape& shape, int uid, int maxSizeEffectSelect = 3);
   ~ScrollList() override;
 
+  // Widens the touch area of every list made from now on, beyond the margins that its owner gives it.
+  static void SetTouchPadding(int left, int top, int right, int bottom) { PaddingTouch = {left, top, right, bottom}; }
+  static inline Margins PaddingTouch;
+  void AddTouchMargins(const Margins& margins);
+
   // --- Size
 
   // Also drops a selection that no longer exists.

@@ -30,6 +30,7 @@
 #include "support/ButtonTouch.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
 #include "ui/widgets/ScrollList.h"
 #include "ui/widgets/Colors.h"
@@ -307,6 +308,44 @@ TEST_F(StandingScreensTest, TheTallyIsAmongTheStoredRecordsAndALowerOneIsNot) {
   Press("right");
   EXPECT_TRUE(player_.Sees(u"2/2"));
 }
+
+// Whether a window screen stays drawn under another that has finished opening, and whether its lists take touches
+// as those of a window.
+struct WindowCase {
+  const char16_t* screen;
+  bool drawnWhenCovered;
+  bool isExistWindow;
+};
+
+void PrintTo(const WindowCase& window, std::ostream* out) { *out << String(window.screen).ToUtf8(); }
+
+class WindowScreensTest : public ScreenFixtureOf<testing::TestWithParam<WindowCase>> {
+ protected:
+  WindowScreensTest() : ScreenFixtureOf(kOpening) { player_.Settle(); }
+};
+
+TEST_P(WindowScreensTest, AScreenBelowTheTopOneShowsItsWindowOnlyWhereItsLayoutSaysSo) {
+  const String screen(GetParam().screen);
+  Open(screen);
+  const Ref<LayoutForm> below = As<LayoutForm>(FormManager::GetInstance().GetTopForm());
+  ASSERT_TRUE(below) << screen.ToUtf8();
+  EXPECT_EQ(below->isExistWindow_, GetParam().isExistWindow);
+
+  Open(String(screen == u"RankingList" ? u"HighScore" : u"RankingList"));
+  ASSERT_NE(FormManager::GetInstance().GetTopForm(), below);
+  int drawnInside = 0;
+  ElementNode::drawObserver_ = [&](const ElementNode&, const LayoutForm& form, int depth) {
+    if (&form == below.Get() && depth > 0) ++drawnInside;
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  player_.Frames(1);
+  EXPECT_EQ(drawnInside > 0, GetParam().drawnWhenCovered) << drawnInside << " elements drawn inside the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, WindowScreensTest,
+                         testing::Values(WindowCase{u"HighScore", true, false}, WindowCase{u"RankingList", false, false},
+                                         WindowCase{u"Ranking", false, true}, WindowCase{u"RankUpInfo", false, true},
+                                         WindowCase{u"RankUpEvent", true, true}));
 
 // The best score before the ending, which the tally beats or not.
 struct StoredBest {

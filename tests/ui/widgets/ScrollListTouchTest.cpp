@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "framework/app/TouchEvent.h"
 #include "ui/widgets/ScrollList.h"
 
@@ -55,6 +57,24 @@ TEST_F(ScrollListTouchTest, APressFindsTheCellUnderItAndTheRimCellsReachIntoTheM
   EXPECT_EQ(PressedAt(120, 101), 4);
   EXPECT_EQ(PressedAt(120, 121), 6);
   EXPECT_EQ(PressedAt(170, 121), -1);
+}
+
+TEST_F(ScrollListTouchTest, TheTouchPaddingWidensOnlyTheListsMadeAfterIt) {
+  ScrollList::SetTouchPadding(2, 1, 3, 4);
+  const ScopeGuard restore([] { ScrollList::SetTouchPadding(0, 0, 0, 0); });
+  ScrollList padded({.count = 7, .columns = 2, .rows = 2, .cellWidth = 50, .cellHeight = 20}, 1);
+  padded.AddTouchMargins({4, 3, 6, 5});
+  EXPECT_EQ((std::array{padded.MarginTouch.left, padded.MarginTouch.top, padded.MarginTouch.right,
+                        padded.MarginTouch.bottom}),
+            (std::array{6, 4, 9, 9}));
+  padded.SetTouchRect({100, 100, 100, 40}, false);
+  padded.SelectType = ScrollList::SELECT_TYPE::DOWN;
+  TouchEvent e(TouchEvent::TYPE_DOWN, nullptr);
+  e.x = 95;
+  e.y = 110;
+  EXPECT_EQ(padded.OnTouchEvent(e, /*isExistWindow=*/false), Click::CHANGE_SELECT);
+  EXPECT_EQ(padded.GetSelectId(), 0);
+  EXPECT_EQ(PressedAt(95, 110), -1);  // Made before the padding.
 }
 
 TEST_F(ScrollListTouchTest, ByDefaultAReleaseSelectsEvenOnTheFirstTapOfAListThatCannotScroll) {
