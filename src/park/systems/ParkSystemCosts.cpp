@@ -124,7 +124,7 @@ int64_t ParkSystem::CalcTotalLaborCost() const {
   bill.Section(u"  ｽﾀｯﾌ\n");
   for (const Ref<Entity>& staff : GetEntities(EntityType::Staff)) {
     const CharaData& chara = staff->Require<CharacterComponent>().GetCharaData();
-    bill.Add(chara.Name(), Require(chara.GetStaffData()).Salary());
+    bill.Add(chara.Name(), Require(chara.GetStaffData()).Saraly());
   }
 
   bill.Section(u"  ﾏｽｺｯﾄ\n");

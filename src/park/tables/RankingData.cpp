@@ -60,7 +60,7 @@ void RankingData::ReadColumns(StringArrayStream& cells) {
   bottomScore = cells.GetInt();
   medianScore = cells.GetInt();
   topScore = cells.GetInt();
-  weightScore = cells.GetInt();
+  weithtScore = cells.GetInt();
   flag = cells.GetInt();
 }
 

@@ -13,7 +13,7 @@ class RankingData : public BaseData {
   int bottomScore = 0;  // A rival's at rating 0.
   int medianScore = 0;
   int topScore = 0;  // A rival's at rating 100.
-  int weightScore = 0;
+  int weithtScore = 0;
 
   int myPoint = 0;
   int myPrize = 0;  // The park's place; 0 until it is computed.

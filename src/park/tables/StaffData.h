@@ -16,7 +16,7 @@ class StaffData : public BaseData {
   // Indexes of `parameters`.
   static constexpr int PARAM_RANGE = 0;
   static constexpr int PARAM_EFFECT_VALUE = 1;
-  static constexpr int PARAM_SALARY = 2;
+  static constexpr int PARAM_SARALY = 2;
   static constexpr int PARAM_CONTRACT_MONEY = 3;
 
   static const std::array<String, 5> PointPicKeys;
@@ -40,7 +40,7 @@ class StaffData : public BaseData {
   // In cells from the house.
   int Range() const { return parameters[PARAM_RANGE]; }
   int EffectValue() const { return parameters[PARAM_EFFECT_VALUE]; }
-  int Salary() const { return parameters[PARAM_SALARY]; }
+  int Saraly() const { return parameters[PARAM_SARALY]; }
   int ContractMoney() const { return parameters[PARAM_CONTRACT_MONEY]; }
   int SpeedUpRate() const { return type == StaffType::SpeedUp ? EffectValue() / 10 + 100 : 0; }
 

@@ -23,7 +23,7 @@ StaffCard::StaffCard(const StaffData* staff) : staff(staff) {
   pointIconVisible = staff->pointGroupId != -1;
   range = staff->Range();
   effectValue = staff->EffectValue();
-  salary = staff->Salary();
+  salary = staff->Saraly();
   contractMoney = staff->ContractMoney();
 }
 

@@ -61,7 +61,7 @@ Layout SubFormStaffInfo::Declare() {
                                Picture(R::Icon::IMG_ICO16X16_CONTRACT).Size(16, 16).Offset(2, 2), &card_.contractMoney,
                                &contractImgId_)
                           .Offset(38, 11),
-                      MoneyRow(StaffData::PARAM_SALARY,
+                      MoneyRow(StaffData::PARAM_SARALY,
                                Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-6, -6), &card_.salary,
                                R::Num::IMG_NUM_8X10_B)
                           .Offset(38, 30),

@@ -109,7 +109,7 @@ TEST_F(EntertainmentTest, EachKindOfStaffWorksIsPaidAndLeavesWithItsHouse) {
   int wages = 0;
   for (int i = 0; i < houses.Count(); ++i) {
     ASSERT_TRUE(System<StaffSystem>().AddStaffToHouse(*houses[i], &Data::Staff[staffIds[i]]));
-    wages += Data::Staff[staffIds[i]].Salary();
+    wages += Data::Staff[staffIds[i]].Saraly();
   }
   BuildTeacups();
   EXPECT_EQ(stall->Require<BuffComponent>().Count(), 1);

@@ -1,14 +1,20 @@
 #include "park/state/SaveIndex.h"
+#include "park/systems/PopularitySystem.h"
+#include "park/tables/ChipData.h"
 #include "park/tables/EventRewardData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/HighScoreData.h"
+#include "park/tables/ParadeData.h"
+#include "park/tables/PopularityRatingData.h"
 #include "park/tables/PowerData.h"
 #include "park/tables/RankingData.h"
 #include "park/tables/ResearchData.h"
+#include "park/tables/RewardData.h"
 #include "park/tables/RivalData.h"
 #include "park/tables/SeasonEventData.h"
 #include "park/tables/SmallTables.h"
 #include "park/tables/SubjectData.h"
+#include "park/util/Define.h"
 
 namespace merrow {
 
@@ -105,6 +111,44 @@ TEST_F(GoalTablesTest, TheRankingStandsUntilItIsRenewed) {
   place.rate = 200;
   place.CurrentValue = place.GetValue();
   EXPECT_EQ(place.GetCurrentScore(), 6);
+}
+
+TEST_F(GoalTablesTest, SizesBandsAndGradesTakeTheLastRowThatIsReached) {
+  constexpr int kParadeChip = Define::PARADE_COURSE_CHIP_DATA_ID;
+  Fill(Data::Chip, kParadeChip + 1, [](ChipData& row) { row.facilityId = row.id == kParadeChip ? 0 : -1; });
+  Fill(Data::Facility, 1, [](FacilityData& row) { row.researchId = 0; });
+  Fill(Data::Power, 1, [](PowerData& row) { row.type = SpecialPowerType::Parade; });
+  Fill(Data::Subject, 1, [](SubjectData& row) {
+    row.maxStars = 5;
+    row.effectValues = {10, 25};
+  });
+  Fill(Data::Research, 1, [](ResearchData& row) {
+    row.facilityId = 0;
+    row.subjectIds = {0};
+  });
+  Fill(Data::Parade, 3, [](ParadeData& row) {
+    row.range = row.id * 20;
+    row.capacity = 10 + row.id * 5;
+  });
+  for (const auto& [length, capacity] : {std::pair(0, 10), {39, 15}, {40, 20}, {500, 20}})
+    EXPECT_EQ(ParadeData::GetCapacity(length), capacity) << length;
+  Data::Research[0].AddSpecial(0, 2);
+  EXPECT_EQ(ParadeData::GetCapacity(40), 25);
+  Data::Research[0].AddSpecial(0, 3);
+  EXPECT_EQ(ParadeData::GetCapacity(40), 25);  // Past the list, the last value holds.
+
+  Fill(Data::Reward, 5, [](RewardData& row) { row.rankTerm = std::array{10, 5, 3, 2, 1}[row.id]; });
+  for (const auto& [place, rewardId] : {std::pair(4, 2), {1, 4}, {12, 0}, {3, 2}})
+    EXPECT_EQ(Require(RewardData::FindByPlace(place)).id, rewardId) << place;
+  EXPECT_EQ(RewardData::FindByPlace(0), nullptr);
+
+  Fill(Data::PopularityRating, 3, [](PopularityRatingData& row) {
+    row.rank = PopularityRank{row.id + 1};
+    row.minPopularity = 100 * (row.id + 1);
+  });
+  for (const auto& [popularity, rank] : {std::pair(-5, PopularityRank::F), {99, PopularityRank::F},
+                                         {100, PopularityRank::E}, {299, PopularityRank::D}, {9999, PopularityRank::C}})
+    EXPECT_EQ(PopularitySystem::EvalPopularityRank(popularity), rank) << popularity;
 }
 
 }  // namespace merrow

@@ -3,6 +3,7 @@
 #include "park/tables/AreaData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"
+#include "park/tables/EmotionData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/GoodsData.h"
 #include "park/tables/MascotData.h"
@@ -11,6 +12,7 @@
 #include "park/tables/RivalData.h"
 #include "park/tables/ShopData.h"
 #include "park/tables/SnsPost.h"
+#include "park/tables/StaffData.h"
 #include "park/tables/WishData.h"
 #include "park/tables/WishTextData.h"
 #include "park/tables/ZoneData.h"
@@ -171,6 +173,72 @@ TEST_F(ProgressTest, TheFeedPicksWithinAGroupAndKeepsTheLatestHundred) {
   for (const Ref<SnsPost>& post : SnsPost::snsPosts_) texts.Add(post->dataId_);
   EXPECT_EQ(texts.Count(), 3);
   EXPECT_FALSE(texts.Contains(3));
+}
+
+TEST_F(ProgressTest, ADraftAdmitsOnlyWhoCanStillGrowAndPricesRiseWithStock) {
+  Fill(Data::Zone, 1, [](auto&) {});
+  Fill(Data::Chara, 1, [](auto&) {});
+  Fill(Data::Mascot, 2, [](MascotData& row) {
+    row.parentId = row.id - 1;
+    row.defaultParam = {5, 5, 5};
+    row.draftFrequency = 30 - row.id * 30;
+    row.minContractMoney = 1000;
+    row.maxContractMoney = 5000;
+    row.contractMax = 5;
+  });
+  Data::InitAllData();
+  MascotData& main = Data::Mascot[0];
+  MascotData& costume = Data::Mascot[1];
+
+  EXPECT_TRUE(main.CanAttendDraft());
+  EXPECT_FALSE(costume.CanAttendDraft());
+  main.Stock = 1;
+  EXPECT_FALSE(main.CanAttendDraft());
+  EXPECT_FALSE(costume.CanAttendDraft());  // Nothing left to grow.
+  main.Params[MascotData::PARAM_PARADE] = 4;
+  EXPECT_TRUE(costume.CanAttendDraft());
+
+  EXPECT_EQ(costume.DraftFrequency(), 100);
+  costume.AttendCount = 1;
+  EXPECT_EQ(costume.DraftFrequency(), 30);
+
+  main.Popularity = 50;
+  main.Params = {0, 7, 3};
+  EXPECT_EQ(main.GetHouseExtraPopularity(), 10);
+  EXPECT_EQ(main.GetParadeExtraPopularity(), 50);
+  EXPECT_EQ(main.GetShowExtraPopularity(), 30);
+
+  for (int stock = 0; stock <= 5; ++stock) {
+    main.Stock = stock;
+    EXPECT_EQ(main.CalcContractMoney(), 1000 * std::min(stock + 1, 5)) << stock;
+  }
+  EXPECT_EQ(main.GetLevelGauge(), 1.0f);  // No uses are needed.
+}
+
+TEST_F(ProgressTest, StaffAndEmotionsAnswerFromTheirColumns) {
+  StaffData staff;
+  staff.parameters = {3, 25, 40, 900};
+  staff.type = StaffType::SpeedUp;
+  EXPECT_EQ(staff.SpeedUpRate(), 102);
+  staff.type = StaffType::PriceUp;
+  EXPECT_EQ(staff.SpeedUpRate(), 0);
+  for (const auto& [group, markup] : {std::pair<int, String>(-1, u""), {0, u"<pic=>"}, {2, u"<pic=point2>"}}) {
+    staff.pointGroupId = group;
+    EXPECT_EQ(staff.GetPointPicStr(), markup) << group;
+  }
+
+  EmotionData emotion;
+  for (const auto& [bit, mask] : {std::pair(0, 0LL), {-3, 0LL}, {3, 1LL << 3}, {65, 1LL << 1}}) {
+    emotion.balloonFlag = bit;
+    EXPECT_EQ(static_cast<int64_t>(emotion.GetBalloonFlag()), mask) << bit;
+  }
+  emotion.DailyTotal = 5;
+  emotion.BestDailyTotal = 7;
+  emotion.AddStock(3);
+  EXPECT_EQ(emotion.DailyTotal, 8);
+  EXPECT_EQ(emotion.BestDailyTotal, 8);
+  EXPECT_EQ(emotion.Stock, 3);
+  EXPECT_EQ(emotion.YearlyTotal, 3);
 }
 
 }  // namespace
