@@ -10,7 +10,8 @@ using namespace layout;
 
 Layout SubFormNewCustomer::Declare() {
   title_ = u"イベント";
-  return Layout().TouchAnywhere().Children({
+  // No back label: the show plays out before a key can end it.
+  return Layout().SoftKeys(SOFT::NONE, SOFT::NONE).TouchAnywhere().Children({
       TitledWindow().Children({
           PopupPanel().Children({
               Clip().Offset(6, 6).Size(205, 92).Children({

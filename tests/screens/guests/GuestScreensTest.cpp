@@ -113,7 +113,7 @@ TEST_F(GuestScreensTest, TheLastWishOfAKindPaysItsRewardAndMakesAFan) {
   EXPECT_GE(AppData::GetInstance().GetMoney(), before + 7000);
 }
 
-TEST_F(GuestScreensTest, NewcomersAndFansLeaveByEnterOnceTheyHaveSettled) {
+TEST_F(GuestScreensTest, NewcomersAndFansShowNoBackLabelAndLeaveByEnterOnceTheyHaveSettled) {
   constexpr int kSettling = 200;
   const int visitor = Require(Data::Chara.FindFirst([](const CharaData& row) { return row.CanBeFan(); })).id;
   const List<std::pair<std::string, std::function<Ref<MyFormBase>()>>> screens{
@@ -121,10 +121,13 @@ TEST_F(GuestScreensTest, NewcomersAndFansLeaveByEnterOnceTheyHaveSettled) {
       {"Fan", [&] { return New<SubFormFanSub>(visitor, /*completed=*/true); }},
   };
   for (const auto& [name, make] : screens) {
-    Show(make());
+    const Ref<MyFormBase> screen = make();
+    Show(screen);
+    Press("escape");
     Press("enter");
     EXPECT_TRUE(IsOnTop(name)) << name << " stays until it has settled.";
     player_.Frames(kSettling);
+    EXPECT_TRUE(screen->GetRightSoftLabel().IsNullOrEmpty()) << name << " offers no way back.";
     Press("enter");
     EXPECT_FALSE(IsOnTop(name)) << name;
   }
