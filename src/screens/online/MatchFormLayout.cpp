@@ -3,6 +3,7 @@
 #include "framework/data/StringUtil.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/text/Language.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -19,9 +20,14 @@ constexpr int kRowHeight = 51, kRankHeight = 21;
 constexpr int kListTop = 2, kListHeight = M::USER_MAX * kRowHeight;
 constexpr int kRowTop = 4;  // the first row's picture, below the box's top
 constexpr int kPictureSide = 50, kTextLeft = 63;
+// The ranking's owner column, by its middle. Outside Japanese its heading and the visitors' have columns of their own,
+// a pixel apart, the second ending five short of the box's right.
+constexpr int kOwnerMiddle = 143, kOwnerColumn = 42, kVisitorsColumn = 40, kHeadingHeight = 12;
 
 constexpr int kBlue = Rgb(60, 100, 200), kDark = Rgb(30, 30, 30), kGreen = Rgb(60, 200, 100);
 constexpr int kFrame = Rgb(131, 68, 55), kEmpty = Rgb(238, 206, 149), kPaper = Rgb(254, 242, 222);
+
+const auto InJapanese = [] { return Language::Japanese(); };
 
 }  // namespace
 
@@ -127,9 +133,15 @@ Element MatchFormLayout::RankingRow(int row) {
                   .Color(kBlue)
                   .ShownIf(firstOfRank),
               Label(text([](const M::UserRecord& u) { return u.parkName_; })).Offset(76, 0).TextAlign(TopCenter).Color(kDark),
-              Label(text([](const M::UserRecord& u) { return u.name_; })).Offset(143, 0).TextAlign(TopCenter).Color(kBlue),
+              Label(text([](const M::UserRecord& u) { return u.name_; }))
+                  .Offset(kOwnerMiddle, 0)
+                  .TextAlign(TopCenter)
+                  .Color(kBlue),
               Label(text([](const M::UserRecord& u) { return Concat(u.visitor_, LT(u"人")); }))
-                  .Align(TopRight).Offset(-10, 0).TextAlign(TopRight).Color(kDark),
+                  .Align(TopRight).Offset(-10, 0).TextAlign(TopRight).Color(kDark).ShownIf(InJapanese),
+              // Elsewhere the heading names the unit, and a count with its own runs into the owner's name.
+              Label(text([](const M::UserRecord& u) { return Concat(u.visitor_); }))
+                  .Align(TopRight).Offset(-10, 0).TextAlign(TopRight).Color(kDark).HiddenIf(InJapanese),
           }),
       });
 }
@@ -137,10 +149,11 @@ Element MatchFormLayout::RankingRow(int row) {
 Element MatchFormLayout::Ranking() {
   List<Element> rows;
   for (int row = 0; row < M::TOPRANK_MAX; ++row) rows.Add(RankingRow(row));
+  // One sentence, translated whole: a piece whose colour runs on into the next is not a text that a table can hold.
   const auto own = [this](const OnDrawData& d) {
     const M::UserRecord& mine = form_.rankList_[1][0];
-    d.g.DrawString2(Concat(LT(u"貴方のパークは <co=60,100,200>"), Comma(mine.visitor_), LT(u"人</co>に訪問され <co=60,100,200>"),
-                           mine.rank_, LT(u"位</co>です")),
+    d.g.DrawString2(LT(u"貴方のパークは <co=60,100,200><0>人</co>に訪問され <co=60,100,200><1>位</co>です",
+                       Comma(mine.visitor_), mine.rank_),
                     d.x, d.y, Graphics::ANCHOR_CENTER, kBlack);
   };
   return Group().Size(kPage, kPage).Children({
@@ -152,8 +165,24 @@ Element MatchFormLayout::Ranking() {
           .Children({
               Group().OffsetY(-MyFormBase::TITLE_HEIGHT).Width([this] { return BoxWidth(); }).Children({
                   Label([] { return Concat(LT(u"人気のパークTOP"), M::TOPRANK_MAX); }).Offset(10, 0).Color(kBlue),
-                  Label(u"オーナー").Offset(143, 0).TextAlign(TopCenter).Color(kBlue),
-                  Label(u"訪問者").Align(TopRight).Offset(-5, 0).TextAlign(TopRight).Color(kBlue),
+                  Label(u"オーナー").Offset(kOwnerMiddle, 0).TextAlign(TopCenter).Color(kBlue).ShownIf(InJapanese),
+                  Label(u"訪問者").Align(TopRight).Offset(-5, 0).TextAlign(TopRight).Color(kBlue).ShownIf(InJapanese),
+                  // Elsewhere each heading is squeezed into a column of its own, so that the two never run together.
+                  Label(u"オーナー")
+                      .Offset(kOwnerMiddle, kHeadingHeight / 2)
+                      .Size(kOwnerColumn, kHeadingHeight)
+                      .FitWidth()
+                      .TextAlign(Center)
+                      .Color(kBlue)
+                      .HiddenIf(InJapanese),
+                  Label(u"訪問者")
+                      .Align(TopRight)
+                      .Offset(-5, kHeadingHeight / 2)
+                      .Size(kVisitorsColumn, kHeadingHeight)
+                      .FitWidth()
+                      .TextAlign(MiddleRight)
+                      .Color(kBlue)
+                      .HiddenIf(InJapanese),
               }),
               Group().Width([this] { return BoxWidth(); }).Children(rows),
           }),

@@ -15,34 +15,27 @@
 #include "framework/data/StreamUtil.h"
 #include "framework/data/StringUtil.h"
 #include "framework/graphics/Graphics.h"
-#include "framework/graphics/Matrix.h"
-#include "framework/graphics/Velmolib.h"
 #include "framework/services/Http.h"
-#include "framework/text/Font.h"
 #include "framework/text/MainPanel.h"
-#include "framework/text/TextLayout.h"
 #include "park/online/MyMigration.h"
 #include "park/online/VelmoService.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "screens/online/LoginForm.h"
+#include "screens/online/MigrationFormLayout.h"
 #include "screens/online/OnlineLayout.h"
 #include "screens/online/VelmoAccountConnect.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
-#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 using namespace online_layout;
 namespace {
 
-constexpr int kHelpWidth = 223, kHelpHeight = 249;
-constexpr int kRowSendY = 199, kRowReceiveY = 220;
 constexpr int kWaitSteps = 10, kWaitStepMillis = 100;
 constexpr int kCodeLength = 12;
 constexpr int kSoftLabels[2] = {0, 3};
 constexpr int kDownloadRecords = 2;
-constexpr float kHalfScale = 0.5f;
 
 template <class T>
 T Take(const std::any& value) {
@@ -88,6 +81,7 @@ bool Migration::migrationReboot() { return MigrationForm::GetMigrationReboot(); 
 
 bool MigrationForm::Init() {
   MyFormBase::Init();
+  layout_ = New<MigrationFormLayout>(*this);
   ChangeState(STATE_MIGRATION);
   thState_ = THSTATE_NONE;
   if (thExeOrderMode_ != -1) {
@@ -367,60 +361,12 @@ void MigrationForm::FillArcRect(Graphics& g, int x, int y, int w, int h, int r) 
   g.FillArc(x + w - 2 * r, y + h - 2 * r, 2 * r, 2 * r, 270, 90);
 }
 
+// What the screen shows is MigrationFormLayout's.
 void MigrationForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
   online_layout::CentreLayout(g, *this);
   const ScopeGuard restore([&] { g.SetOrigin(0, 0); });
-  if (!IsActive()) return;
-  if (thState_ == THSTATE_RUN) {
-    g.PushFont(10);
-    const ScopeGuard popFont([&] { g.PopFont(); });
-    g.SetColor(Graphics::GetColorOfRGB(32, 32, 32));
-    g.DrawString(Concat(LT(u"読込中"), String(u"...").Substring(0, (draw_ / 20) % 4)), GetGameWidth() - 48,
-                 GetGameHeight() - 8, Graphics::ANCHOR_BOTTOM);
-  } else if (state_ == STATE_MIGRATION && thState_ == THSTATE_NONE) {
-    DrawHelp(g);
-  }
-}
-
-void MigrationForm::DrawHelp(Graphics& g) {
-  const auto [x, y] = GetAnchorPos(kHelpWidth, kHelpHeight);
-  g.PushOrigin(x, y);
-  const ScopeGuard popOrigin([&] { g.PopOrigin(); });
-  FillBox(g, 0, 0, kHelpWidth, kHelpHeight,
-          {Graphics::GetColorOfRGB(205, 205, 205), Graphics::GetColorOfRGB(133, 133, 133),
-           Graphics::GetColorOfRGB(255, 255, 255)});
-  FillBox(g, 2, 2, 219, 17, {Graphics::GetColorOfRGB(255, 235, 190)});
-  g.DrawString2(LT(u"<co=60,100,200>◆ ゲームデータの移行方法 ◆</co>"), 111, 5, Graphics::ANCHOR_CENTER);
-  {
-    g.PushFont(8);
-    Font::PushLocalizeSetting(false);
-    const ScopeGuard pop([&] {
-      Font::PopLocalizeSetting();
-      g.PopFont();
-    });
-    const bool iphone = Config::APPLI_TYPE == Config::APPLITYPE_IPHONE;
-    const String help = LT(
-        u"① 現在プレイしている端末で\n「ゲームデータを送る」を選び、\n表示されるデータコードをメモします。\n\n② 移行先の端末で"
-        u"アプリを起動し\n「ゲームデータを受け取る」を選び、\nパスワードを入力してダウンロードします。\n\n<co=255,64,0>データ"
-        u"コードの有効期限は1週間です\n移行元の端末ではプレイ出来なくなります\n<0>から<1>へのデータ移行は出来ません</co>",
-        String(iphone ? u"iOS\t異なるプラットフォーム" : u"Android\tiOS"));
-    TextLayout::Draw(g, help, 5, 25, 213, 167, Graphics::GetColorOfRGB(30, 30, 30), 4, Graphics::kCentered, false);
-  }
-  const int rowsY[2] = {kRowSendY, kRowReceiveY};
-  for (const int row : {1, 0}) {
-    const int rowY = rowsY[row];
-    if (row == migrationSelect_) g.FillRect(14, rowY - 3, 194, 18, Graphics::GetColorOfRGB(255, 153, 0));
-    g.SetColor(Graphics::GetColorOfRGB(30, 30, 30));
-    {
-      // The framework's pictures are drawn at twice the size they are shown.
-      g.PushMatrix(Matrix::ScaleTemporary(kHalfScale, kHalfScale, 15, rowY - 2));
-      const ScopeGuard popScale([&] { g.PopMatrix(); });
-      Velmolib::DataTransfer().Draw(g, 15, rowY - 2, row);
-    }
-    g.DrawString(row == 0 ? LT(u"ゲームデータを送る") : LT(u"ゲームデータを受け取る"), 57, rowY);
-    GameView::AddTouch(g, GameView::ID_DLGSEL, 0, rowY - 4, kHelpWidth, 20, KEY_VALUE_MIGRATION_SELECT + row);
-  }
+  if (IsActive() && layout_) layout_->Draw(g);
 }
 
 }  // namespace merrow

@@ -14,6 +14,8 @@ class MyMigration;
 // The screen on which the player sends the game data to another device or receives it, and the worker that runs one
 // migration request at a time. Results are applied on the main thread at the next update.
 class MigrationForm : public MyFormBase {
+  friend class MigrationFormLayout;
+
  public:
   static constexpr int FORMID_MIGRATION = 915;
   static constexpr int STATE_MIGRATION = 0;
@@ -90,7 +92,8 @@ class MigrationForm : public MyFormBase {
   void UpdateIdle();
   void AskRestore();
   void OpenCodeEntry();
-  void DrawHelp(Graphics& g);
+
+  Ref<MyFormBase> layout_;  // What the screen shows: a MigrationFormLayout, made by Init.
 };
 
 }  // namespace merrow

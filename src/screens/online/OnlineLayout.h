@@ -13,9 +13,11 @@ constexpr auto KEY_UP = Canvas::KEY_UP, KEY_DOWN = Canvas::KEY_DOWN, KEY_LEFT = 
 // The online screens draw in a square of this many pixels.
 constexpr int kLayoutSize = 240;
 
-// Puts the origin where that square stands in the middle of the form's view.
-inline void CentreLayout(Graphics& g, const MyFormBase& form) {
-  g.SetOrigin((form.GetGameWidth() - kLayoutSize) / 2, (form.GetGameHeight() - kLayoutSize) / 2);
-}
+// Where that square stands in the middle of the form's view.
+inline int LayoutLeft(const MyFormBase& form) { return (form.GetGameWidth() - kLayoutSize) / 2; }
+inline int LayoutTop(const MyFormBase& form) { return (form.GetGameHeight() - kLayoutSize) / 2; }
+
+// Puts the origin there.
+inline void CentreLayout(Graphics& g, const MyFormBase& form) { g.SetOrigin(LayoutLeft(form), LayoutTop(form)); }
 
 }  // namespace merrow::online_layout

@@ -12,9 +12,9 @@
 #include "park/online/VelmoText.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
+#include "screens/online/RankFormLayout.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
-#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -30,9 +30,6 @@ constexpr std::array<std::array<int, 2>, 4> softLabels_{{{AppData::SOFT_NONE, Ap
                                                          {AppData::SOFT_NONE, AppData::SOFT_MODORU},
                                                          {AppData::SOFT_REKIDAI, AppData::SOFT_MODORU},
                                                          {AppData::SOFT_NONE, AppData::SOFT_MODORU}}};
-constexpr int kWindowWidth = 180, kWindowHeight = 220, kWindowSpace = 8;
-constexpr int kRowTop = 52, kRowHeight = 13;
-constexpr int kDarkenAlpha = 128;
 
 String Places(const String& a, const String& b) { return StringUtil::Replace(LT(kPlaces), Concat(a, u"\t", b)); }
 
@@ -61,6 +58,7 @@ RankForm::~RankForm() = default;
 
 bool RankForm::Init() {
   MyFormBase::Init();
+  layout_ = New<RankFormLayout>(*this);
   topMenuSelect_ = rankMenuSelect_ = 0;
   connected_ = registered_ = rankUp_ = false;
   myRank_ = {Places(kUnknownPlace, kUnknownPlace), Places(kUnknownPlace, kUnknownPlace),
@@ -267,82 +265,32 @@ void RankForm::SetTouchValue(int type, int value) {
   (state_ == STATE_TOP ? topMenuSelect_ : rankMenuSelect_) = value & kTouchIndexMask;
 }
 
+// --- Drawing
+
 void RankForm::Draw(Graphics& g) {
   g.SetOrigin(0, 0);
   const ScopeGuard resetOrigin([&g] { g.SetOrigin(0, 0); });
-  if (errorDialog_) return;
-  if (state_ == STATE_TOP) {
-    DrawStateTop(g);
-  } else if (state_ == STATE_RANK) {
-    DrawStateRank(g);
-  }
-  if (darken_) g.FillRect(0, 0, GetGameWidth(), GetGameHeight(), Graphics::GetColorOfRGB(0, 0, 0, kDarkenAlpha));
+  if (errorDialog_ || !layout_) return;
+  layout_->Draw(g);
 }
 
-void RankForm::DrawStateTop(Graphics& g) {
-  // The page's texts stand on a window of their own, so that the park behind them does not show through.
-  constexpr int kTopWindowWidth = 226, kTopWindowHeight = 220;
-  DrawWindow(g, kTopWindowWidth, kTopWindowHeight, LT(u"ランキング"), kWindowSpace, kWindowSpace, kWindowSpace, 0);
-  const Property& system = *apdat_.sysSave_;
-  const int64_t local = page_ == 0 ? apdat_.GetHighScore() : apdat_.GetMoneyHighScore();
+int64_t RankForm::HighScore() const { return page_ == 0 ? apdat_.GetHighScore() : apdat_.GetMoneyHighScore(); }
+
+String RankForm::HighScoreName() const {
   const int64_t net = page_ == 0 ? apdat_.GetNetHighScore() : apdat_.GetMoneyNetHighScore();
-  String name = LT(system.strs[page_ == 0 ? SYSSAVES_HIGHSCORE_NAME : SYSSAVES_MONEY_HIGHSCORE_NAME]);
-  if (net < local) name = Concat(name, Language::Japanese() ? u"" : u" ", LT(u"(未登録)"));
-  g.DrawString(LF(u"10,,+1"), name, 107, 33, Graphics::ANCHOR_CENTER, AppData::DEF_COLOR_BLACK);
-  g.DrawRect(13, 49, 188, 26, Graphics::GetColorOfRGB(223, 220, 220));
-  g.DrawString(u"ﾊｲｽｺｱ", 45, 56, Graphics::kTopLeft, Graphics::GetColorOfRGB(60, 100, 200));
-  const String score = page_ == 0 ? StringUtil::Replace(LT(u"<0>pt"), Comma(local)) : YEN(local);
-  g.DrawString(score, 173, 57, Graphics::ANCHOR_RIGHT, Graphics::GetColorOfRGB(200, 100, 60));
-  g.DrawString(u"順位", 107, 83, Graphics::ANCHOR_CENTER, AppData::DEF_COLOR_BLACK);
-  g.DrawLine(15, 101, 199, 101, 1, Graphics::GetColorOfRGB(0, 89, 255));
-  if (IsPending()) {
-    g.DrawString(u"通信中", 107, 137, Graphics::kCentered, AppData::DEF_COLOR_BLACK);
-    return;
-  }
-  constexpr int kRankingTop = 124, kRankingStep = 34;
-  for (int i = 0; i < RANK_MENU.Length(); ++i) {
-    const int c = kRankingTop + kRankingStep * i;
-    const int entry = i == 0 ? kWeeklyEntry : kAllTimeEntry;
-    g.DrawString(RANK_MENU[i], 20, c - 17, Graphics::kTopLeft, Graphics::GetColorOfRGB(0, 89, 255));
-    const String places = entry < myRank_.Length() ? myRank_[entry] : Places(kUnknownPlace, kUnknownPlace);
-    g.DrawString(places, 129, c - 17, Graphics::ANCHOR_CENTER, AppData::DEF_COLOR_BLACK);
-    const int64_t change = rankChanges_[i];
-    if (change > 0) {
-      g.DrawString(StringUtil::Replace(LT(u"前回から <0> ｱｯﾌﾟ!"), Concat(change)), 199, c, Graphics::ANCHOR_RIGHT,
-                   Graphics::GetColorOfRGB(196, 207, 255));
-    } else if (change < 0) {
-      g.DrawString(StringUtil::Replace(LT(u"前回から <0> ﾀﾞｳﾝ!"), Concat(-change)), 199, c, Graphics::ANCHOR_RIGHT,
-                   Graphics::GetColorOfRGB(255, 183, 183));
-    }
-  }
+  const String name = LT(apdat_.sysSave_->strs[page_ == 0 ? SYSSAVES_HIGHSCORE_NAME : SYSSAVES_MONEY_HIGHSCORE_NAME]);
+  return net < HighScore() ? Concat(name, Language::Japanese() ? u"" : u" ", LT(u"(未登録)")) : name;
 }
 
-void RankForm::DrawStateRank(Graphics& g) {
-  const String title = StringUtil::Replace(LT(u"<0>のﾗﾝｷﾝｸﾞ"), LT(RANK_MENU[rankMenuSelect_]));
-  const WindowEdges edges = DrawWindow(g, kWindowWidth, kWindowHeight, title, kWindowSpace, kWindowSpace,
-                                       kWindowSpace, WNDFLAG_BOX);
-  if (IsPending()) {
-    g.DrawString(u"通信中", 120, (edges.box.top + edges.box.bottom) / 2, Graphics::kCentered, AppData::DEF_COLOR_BLACK);
-    return;
-  }
-  const int width = GetGameWidth(), height = GetGameHeight();
-  if (rankPage_ > 0) GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, width, 66, Canvas::KEYID_UP);
-  if (rankPageNext_ != -1) {
-    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 213, width, height - 183, Canvas::KEYID_DOWN);
-  }
-  const int64_t best = page_ == 0 ? apdat_.GetHighScore() : apdat_.GetMoneyHighScore();
-  for (int i = 0; i < rankData_.Count(); ++i) {
-    const int y = kRowTop + kRowHeight * i;
-    const Array<String>& row = rankData_[i];
-    if (row[1].Replace(u",", u"") == Concat(best)) {
-      g.FillRect(48, y - 1, 148, 13, Graphics::GetColorOfRGB(255, 187, 76));
-    }
-    const String place = StringUtil::Replace(LT(u"<0>位"), row[0]);
-    g.DrawString(place, 50, y, Graphics::kTopLeft, Graphics::GetColorOfRGB(255, 0, 0));
-    g.DrawString(row[2], 50 + g.StringWidth(nullptr, place), y, Graphics::kTopLeft, Graphics::GetColorOfRGB(0, 90, 255));
-    const String score = page_ == 0 ? StringUtil::Replace(LT(u"<0>pt"), row[1]) : YEN(JLong::ParseLong(row[1].Replace(u",", u"")));
-    g.DrawString(score, 190, y, Graphics::ANCHOR_RIGHT, AppData::DEF_COLOR_BLACK);
-  }
+String RankForm::Score(int64_t score) const {
+  return page_ == 0 ? StringUtil::Replace(LT(u"<0>pt"), Comma(score)) : YEN(score);
+}
+
+int64_t RankForm::ScoreOf(const Array<String>& row) { return JLong::ParseLong(row[1].Replace(u",", u"")); }
+
+String RankForm::ShownPlaces(int range) const {
+  const int entry = range == 0 ? kWeeklyEntry : kAllTimeEntry;
+  return entry < myRank_.Length() ? myRank_[entry] : Places(kUnknownPlace, kUnknownPlace);
 }
 
 }  // namespace merrow

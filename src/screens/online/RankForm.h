@@ -56,9 +56,18 @@ class RankForm : public MyFormBase {
   void SetSoftLabel();
   void ParseRegistration(const Array<String>& lines);
   void ParseRanking(const Array<String>& lines);
-  void DrawStateTop(Graphics& g);
-  void DrawStateRank(Graphics& g);
   int ShownRange() const { return rankMenuSelect_ == 0 ? MYRANK_WEEK : MYRANK_ALL; }
+
+  friend class RankFormLayout;
+  // The high score of the shown ranking, local, and its name, marked when the service has not had it yet.
+  int64_t HighScore() const;
+  String HighScoreName() const;
+  // Points or money, as the shown ranking counts.
+  String Score(int64_t score) const;
+  // The score of a row of the ranking.
+  static int64_t ScoreOf(const Array<String>& row);
+  // The places in one of the top page's rankings, the week's or all time.
+  String ShownPlaces(int range) const;
 
   int frame_ = 0;
   int page_ = 0;
@@ -83,6 +92,7 @@ class RankForm : public MyFormBase {
   bool registered_ = false;
   bool rankUp_ = false;
   Ref<FormBase> errorDialog_;
+  Ref<MyFormBase> layout_;  // What the pages show: a RankFormLayout, made by Init.
 };
 
 }  // namespace merrow

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "framework/base/ScopeGuard.h"
+#include "framework/graphics/Graphics.h"
 #include "park/state/SaveIndex.h"
 #include "screens/online/OnlineServicesFixture.h"
 
@@ -109,6 +115,58 @@ TEST_F(OnlineServicesTest, AVisitedParkOfAnotherSeasonFindsItsPagesReady) {
   EXPECT_EQ(AppData::GetInstance().GetSeason(), AppData::SEASON_WINTER);
   EXPECT_GT(velmo::Texture::RedecodeCount(), decoded) << "nothing was left for the visited park to decode";
   EXPECT_EQ(velmo::Texture::RedecodeInPlaceCount(), decodedInPlace);
+}
+
+// In English the ranking page says where the player's own park stands in English, and its headings and the columns of
+// a row keep apart. The texts are measured as they are drawn, in whatever size a squeezed one takes.
+TEST_F(OnlineServicesTest, TheRankingPageSpeaksEnglishAndItsColumnsKeepApart) {
+  StartIn(folder_.Path());
+  LogIn();
+  RegisterNickname(u"Annabel");
+  player_->CloseAll();
+  MatchForm::upload_ = MakePng(4, 4, 0xFF80C040);
+  FindParks("her park to be sent");
+  player_->CloseAll();
+
+  struct Extent {
+    String text;
+    float left, right, y;
+  };
+  std::vector<Extent> drawn;
+  const auto seen = Graphics::textObserver_;
+  const ScopeGuard restore([&] { Graphics::textObserver_ = seen; });
+  Graphics::textObserver_ = [&](const String& text, Graphics::Point middle) {
+    Graphics& g = Require(Graphics::GetCurrent());
+    const float scale = g.GetTransPoint(1, 0)[0] - g.GetTransPoint(0, 0)[0];
+    const float half = g.StringWidthF(text) * scale / 2;
+    drawn.push_back({text, middle[0] - half, middle[0] + half, middle[1]});
+    seen(text, middle);
+  };
+  const Ref<MatchForm> ranking = New<MatchForm>(MatchForm::TYPE_RANKING);
+  FormManager::GetInstance().Push(ranking);
+  player_->Frames(kHeldFrames);  // it asks when it opens
+  player_->AwaitWork("the ranking", [&] { return ranking->GetThreadState() == MatchForm::THSTATE_NONE; });
+  player_->Frames(kSettle);
+  drawn.clear();
+  player_->Frames(1);
+  ASSERT_EQ(ranking->GetRankList()[1].Count(), 1);
+  EXPECT_TRUE(player_->Sees(u"Your park: "));
+  const auto find = [&](const String& text) {
+    const auto at = std::ranges::find(drawn, text, &Extent::text);
+    if (at == drawn.end()) throw std::runtime_error("not drawn: " + text.ToUtf8());
+    return *at;
+  };
+  // Every text drawn on the line of the first, and to its right, begins where it ends.
+  const auto keptApart = [&](const String& text) {
+    const Extent first = find(text);
+    for (const Extent& other : drawn) {
+      if (other.y != first.y || other.left + other.right <= first.left + first.right) continue;
+      EXPECT_LE(first.right, other.left) << text.ToUtf8() << " runs into " << other.text.ToUtf8();
+    }
+  };
+  keptApart(u"Top parks: 7");
+  keptApart(u"Owner");
+  keptApart(ranking->GetRankList()[0][0].name_);
 }
 
 // The old folder sends its saves under a data code; the new one receives them with that code, the game ends, and

@@ -82,13 +82,16 @@ TEST_F(ServiceFormsTest, TheRankingPageReadsRowsAndKeepsItsRangeWhilePaging) {
   player_.Frames(1);
   ASSERT_EQ(form->GetState(), RankForm::STATE_RANK);
   EXPECT_TRUE(form->GetUrl().Contains(u"r=1"));
-  // No ranking host is set, so the request fails with a message that can be closed.
-  player_.AwaitWork("the failure's message", [&] { return FormManager::GetInstance().GetTopForm() != form; });
-  for (int attempt = 0; attempt < 12 && FormManager::GetInstance().GetTopForm() != form; ++attempt) {
-    player_.Frames(20);
-    attempt % 2 == 0 ? player_.Key("enter") : player_.Key("escape");
-  }
-  ASSERT_EQ(FormManager::GetInstance().GetTopForm(), form);
+  // No ranking host is set, so each request fails with a message that can be closed.
+  const auto closeTheFailure = [&] {
+    player_.AwaitWork("the failure's message", [&] { return FormManager::GetInstance().GetTopForm() != form; });
+    for (int attempt = 0; attempt < 12 && FormManager::GetInstance().GetTopForm() != form; ++attempt) {
+      player_.Frames(20);
+      attempt % 2 == 0 ? player_.Key("enter") : player_.Key("escape");
+    }
+    ASSERT_EQ(FormManager::GetInstance().GetTopForm(), form);
+  };
+  closeTheFailure();
 
   const std::string name = Base64::Encode(String(u"Café Hill")).ToUtf8();
   form->TakeReply(Utf8("0,1\n1|12345|" + name + ",2|999|" + name));
@@ -97,6 +100,23 @@ TEST_F(ServiceFormsTest, TheRankingPageReadsRowsAndKeepsItsRangeWhilePaging) {
   EXPECT_EQ(form->GetRankData()[0][1], u"12,345");
   EXPECT_EQ(form->GetRankData()[0][2], u"Café Hill");
   EXPECT_EQ(form->GetRankPageNext(), 1);
+
+  // On a middle page a tap above the rows asks for the page before, and one below them for the next.
+  form->TakeReply(Utf8("3,4\n31|500|" + name));
+  player_.Frames(2);
+  const auto [width, height] = HeadlessWindow::kDefaultSize;
+  struct Tap {
+    float y;
+    const char16_t* asked;
+  };
+  for (const Tap tap : {Tap{height * 0.05f, u"p=2"}, Tap{height * 0.95f, u"p=4"}}) {
+    player_.Tap(width * 0.7f, tap.y);
+    player_.Frames(1);
+    EXPECT_TRUE(form->GetUrl().EndsWith(String(tap.asked))) << form->GetUrl().ToUtf8();
+    closeTheFailure();
+    form->TakeReply(Utf8("3,4\n31|500|" + name));
+    player_.Frames(2);
+  }
   player_.CloseAll();
 }
 
