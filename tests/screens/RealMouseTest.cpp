@@ -342,6 +342,18 @@ class RealMouseTest : public testing::Test {
     while (!Brought(what, [] { return IsInPark(); })) {
     }
   }
+  // A new park in the first slot, under its default name, open once its guide has been read.
+  void StartANewPark() {
+    Do("windowfocus --sync %1");
+    Click(u"Start");
+    WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
+    Click(u"Empty slot");
+    WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
+    Click(u"Start");
+    WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsOnTop("Talk"); });
+    ReadTheGuide();
+    WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
+  }
   // The talk windows that open by themselves, clicked through page by page as they are read.
   void ReadTheGuide() {
     WaitFor("the guide", [] { return IsOnTop("Talk"); });
@@ -611,15 +623,7 @@ TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestar
 // row is picked by a second click.
 TEST_F(RealMouseTest, ABonusIsPickedByItsRowAndAnEmptyRowPicksNothing) {
   constexpr int kRowsInView = 5, kRowHeight = 24;
-  Do("windowfocus --sync %1");
-  Click(u"Start");
-  WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
-  Click(u"Empty slot");
-  WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
-  Click(u"Start");
-  WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsOnTop("Talk"); });
-  ReadTheGuide();
-  WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
+  StartANewPark();
 
   const FacilityData& facility = Require(Data::Facility.FindFirst([](const FacilityData& row) {
     const int bonuses = FacilityBonus::GetEffectiveIds(row).Count();
@@ -650,15 +654,7 @@ TEST_F(RealMouseTest, ABonusIsPickedByItsRowAndAnEmptyRowPicksNothing) {
 // The telephone at the lower right calls workers: a click on it opens the construction screen, and a drag that starts
 // on it opens nothing and leaves the map where it was.
 TEST_F(RealMouseTest, TheTelephoneOpensTheConstructionScreenWhenClicked) {
-  Do("windowfocus --sync %1");
-  Click(u"Start");
-  WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
-  Click(u"Empty slot");
-  WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
-  Click(u"Start");
-  WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsOnTop("Talk"); });
-  ReadTheGuide();
-  WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
+  StartANewPark();
 
   Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
   S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 3;
