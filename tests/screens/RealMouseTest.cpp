@@ -339,7 +339,8 @@ class RealMouseTest : public testing::Test {
   static constexpr int kTries = 3;
   // Until the park is on top, with what opened over it by itself answered.
   void WaitForThePark(const std::string& what) {
-    while (!Brought(what, [] { return IsInPark(); })) {
+    for (int tries = 0; !Brought(what, [] { return IsInPark(); }); ++tries) {
+      if (tries == kTries) throw std::runtime_error("the park's own talks kept " + what + " from coming");
     }
   }
   // A new park in the first slot, under its default name, open once its guide has been read.
