@@ -35,6 +35,7 @@
 #include "platform/Clock.h"
 #include "platform/DesktopWindow.h"
 #include "platform/Platform.h"
+#include "platform/Window.h"
 #include "screens/attractions/SubFormAttractionBonusSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/park/GameForm.h"
@@ -148,6 +149,13 @@ class RealMouseTest : public testing::Test {
   // machine slows far below the hand's time. And a person reads a screen before clicking on it: the click comes once
   // the screen on top has stood for the half second in which one that has just come up over the park takes no touch.
   void Click(Graphics::Point at) {
+    // A press outside the window reaches no window at all, which would look like a lost click.
+    const velmo::Window& window = velmo::Window::Current();
+    if (at[0] < 0 || at[1] < 0 || at[0] >= static_cast<float>(window.Width()) ||
+        at[1] >= static_cast<float>(window.Height())) {
+      throw std::runtime_error("a click aimed outside the window, at " + std::to_string(ToInt(at[0])) + ", " +
+                               std::to_string(ToInt(at[1])));
+    }
     Do("mousemove --window %1 " + std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1])));
     const int64_t arrived = GameMillis();
     Do("sleep 0.3");
@@ -227,18 +235,25 @@ class RealMouseTest : public testing::Test {
     const auto [windowX, windowY] = GameView::GetInstance().LocalTouchToScreen(ToInt(x), ToInt(y));
     return {static_cast<float>(windowX), static_cast<float>(windowY)};
   }
-  static Graphics::Point MiddleOf(const TouchComponent& region) {
-    return InWindow(region.x + region.width / 2.0f, region.y + region.height / 2.0f);
-  }
-  // The middle of a button as it was last drawn with its touch region.
+  // The middle of a button's touch region once it has stood still for a while, as a person sees a button before
+  // aiming at it: one that slides in from an edge is registered as narrow as the part of it in view, and on its
+  // first frame it has none.
   Graphics::Point Button(int kind, int value) {
-    Ref<TouchComponent> region;
-    WaitFor("a button of kind " + std::to_string(kind), [&] {
-      region = GameView::GetInstance().GetComponent(kind, value);
-      return region != nullptr;
+    std::array<int, 4> last{};
+    int still = 0;
+    WaitFor("a button of kind " + std::to_string(kind) + " to stand still", [&] {
+      const Ref<TouchComponent> region = GameView::GetInstance().GetComponent(kind, value);
+      const std::array<int, 4> now =
+          region ? std::array{region->x, region->y, region->width, region->height} : std::array<int, 4>{};
+      still = region && now == last ? still + 1 : 0;
+      last = now;
+      return still >= kStillFrames;
     });
-    return MiddleOf(*region);
+    const auto [x, y, width, height] = last;
+    return InWindow(static_cast<float>(x) + static_cast<float>(width) / 2.0f,
+                    static_cast<float>(y) + static_cast<float>(height) / 2.0f);
   }
+  static constexpr int kStillFrames = 10;
   // The buttons down the right of the park.
   Graphics::Point SideMenuButton(int entry) { return Button(GameView::ID_LIST, GameView::VALUE_SIDE_MENU + entry); }
   // A cell of the top screen's list, where it lies as scrolled now.
@@ -302,6 +317,44 @@ class RealMouseTest : public testing::Test {
       for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
     }
   }
+  // Waits for what a click in the park brings, unless a talk or notice opens first by itself, as the first day's hint
+  // does at eleven by the game's clock whatever the hand is doing. A person reads it through and clicks again, so
+  // false, once it has been answered, says that the click is to be made again.
+  bool Brought(const std::string& what, const std::function<bool()>& done) {
+    WaitFor(what, [&] { return done() || OpenedByItself(); });
+    if (done()) return true;
+    AnswerWhatOpens();
+    return false;
+  }
+  static bool OpenedByItself() { return IsOnTop("Talk") || IsOnTop("Toast"); }
+  // A click in the park, made again after what opened by itself in its way has been answered.
+  void ClickInThePark(const std::function<Graphics::Point()>& where, const std::string& what,
+                      const std::function<bool()>& done) {
+    for (int tries = 0; tries < kTries; ++tries) {
+      Click(where());
+      if (Brought(what, done)) return;
+    }
+    throw std::runtime_error("the park's own talks kept " + what + " from coming");
+  }
+  static constexpr int kTries = 3;
+  // Until the park is on top, with what opened over it by itself answered.
+  void WaitForThePark(const std::string& what) {
+    for (int tries = 0; !Brought(what, [] { return IsInPark(); }); ++tries) {
+      if (tries == kTries) throw std::runtime_error("the park's own talks kept " + what + " from coming");
+    }
+  }
+  // A new park in the first slot, under its default name, open once its guide has been read.
+  void StartANewPark() {
+    Do("windowfocus --sync %1");
+    Click(u"Start");
+    WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
+    Click(u"Empty slot");
+    WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
+    Click(u"Start");
+    WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsOnTop("Talk"); });
+    ReadTheGuide();
+    WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
+  }
   // The talk windows that open by themselves, clicked through page by page as they are read.
   void ReadTheGuide() {
     WaitFor("the guide", [] { return IsOnTop("Talk"); });
@@ -359,25 +412,34 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
      " sleep 0.2 mousemove_relative --sync -- " + std::to_string(dx - dx / 2) + " " + std::to_string(dy - dy / 2) +
      " sleep 0.2 mouseup 1");
   WaitForTheMapToSettle();
-  Click(InWindow(FreePathNearTheMiddle()));
   ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
-  WaitFor("the Place button", [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
-  // A new player reads first, the pointer resting on the map longer than a phone would keep the row, then clicks.
-  const Graphics::Point place = WaitForText(Language::LT(u"設置"));
-  const Graphics::Point aside = MiddleOfTheView();
-  Do("mousemove --window %1 " + std::to_string(ToInt(aside[0])) + " " + std::to_string(ToInt(aside[1] / 2)) +
-     " sleep 6");
-  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "the row went while it was read";
-  Click(place);
-  WaitFor("the list of what a path can hold", [] { return IsOnTop("BuildingObj"); });
+  const auto placeShown = [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); };
+  Graphics::Point place;
+  for (int tries = 0;; ++tries) {
+    ASSERT_LT(tries, kTries) << "the park's own talks kept the list of what a path can hold from coming";
+    Click(InWindow(FreePathNearTheMiddle()));
+    if (!Brought("the Place button", placeShown)) continue;
+    // A new player reads first, the pointer resting on the map longer than a phone would keep the row, then clicks.
+    place = WaitForText(Language::LT(u"設置"));
+    const Graphics::Point aside = MiddleOfTheView();
+    Do("mousemove --window %1 " + std::to_string(ToInt(aside[0])) + " " + std::to_string(ToInt(aside[1] / 2)) +
+       " sleep 6");
+    if (OpenedByItself()) {
+      AnswerWhatOpens();
+      continue;
+    }
+    ASSERT_TRUE(placeShown()) << "the row went while it was read";
+    Click(place);
+    if (Brought("the list of what a path can hold", [] { return IsOnTop("BuildingObj"); })) break;
+  }
   EXPECT_FALSE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE));
   Click(Language::TranslateSoftLabel(u"戻る"));
-  WaitFor("the park again", [] { return IsInPark(); });
+  WaitForThePark("the park again");
   // The row went with its use, and a click where it stood reaches the map, whose marker goes there.
   const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
   const Point marker = camera.Cursor();
-  Click(place);
-  WaitFor("the map to take the click", [&] { return camera.Cursor().X != marker.X || camera.Cursor().Y != marker.Y; });
+  ClickInThePark([&] { return place; }, "the map to take the click",
+                 [&] { return camera.Cursor().X != marker.X || camera.Cursor().Y != marker.Y; });
   EXPECT_TRUE(IsInPark());
 
   // The cross at the corner of the menu's window closes it, though it stands over the end of the list's first row.
@@ -393,14 +455,14 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   const float viewWidth = static_cast<float>(GameView::GetInstance().GetGameWidth());
   const float pixelsPerUnit = (InWindow(viewWidth, 0)[0] - InWindow(0, 0)[0]) / viewWidth;
   Click(Graphics::Point{people[0] + pixelsPerUnit * crossX, people[1] + pixelsPerUnit * crossY});
-  WaitFor("the menu to close", [] { return IsInPark(); });
+  WaitForThePark("the menu to close");
 
   // The Teacups, chosen in the build list and put down beside the path where the map is dragged under the marker.
   AttractionSystem& rides = AppData::GetInstance().GetWorld().GetSystem<AttractionSystem>();
   const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
   const int64_t beforeTheRide = AppData::GetInstance().GetMoney();
-  Click(SideMenuButton(kBuildMenu));
-  WaitFor("the build list", [] { return IsOnTop("BuildAndResearchList"); });
+  ClickInThePark([&] { return SideMenuButton(kBuildMenu); }, "the build list",
+                 [] { return IsOnTop("BuildAndResearchList"); });
   WaitForText(teacups.Name());
   Shot("06-build-list");
   Click(ListCell(0));
@@ -562,15 +624,7 @@ TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestar
 // row is picked by a second click.
 TEST_F(RealMouseTest, ABonusIsPickedByItsRowAndAnEmptyRowPicksNothing) {
   constexpr int kRowsInView = 5, kRowHeight = 24;
-  Do("windowfocus --sync %1");
-  Click(u"Start");
-  WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
-  Click(u"Empty slot");
-  WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
-  Click(u"Start");
-  WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsOnTop("Talk"); });
-  ReadTheGuide();
-  WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
+  StartANewPark();
 
   const FacilityData& facility = Require(Data::Facility.FindFirst([](const FacilityData& row) {
     const int bonuses = FacilityBonus::GetEffectiveIds(row).Count();
@@ -601,21 +655,12 @@ TEST_F(RealMouseTest, ABonusIsPickedByItsRowAndAnEmptyRowPicksNothing) {
 // The telephone at the lower right calls workers: a click on it opens the construction screen, and a drag that starts
 // on it opens nothing and leaves the map where it was.
 TEST_F(RealMouseTest, TheTelephoneOpensTheConstructionScreenWhenClicked) {
-  Do("windowfocus --sync %1");
-  Click(u"Start");
-  WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
-  Click(u"Empty slot");
-  WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
-  Click(u"Start");
-  WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsOnTop("Talk"); });
-  ReadTheGuide();
-  WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
+  StartANewPark();
 
   Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
   S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 3;
   GameForm::GetInstance().UpdatePhone();
-  // It slides in first.
-  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  // It slides in once the park is played, and is aimed at where it comes to rest.
   const Graphics::Point phone = Button(GameView::ID_BUTTON, GameView::VALUE_PHONE_BUTTON);
   const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
   const PointF seen = camera.Position();
