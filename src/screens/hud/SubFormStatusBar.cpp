@@ -59,7 +59,10 @@ int SubFormStatusBar::LandscapePointsRight() {
 List<Rect> SubFormStatusBar::Bands(int viewWidth) const {
   constexpr int kMainStripWidth = 220;
   List<Rect> bands{Rect(viewWidth - kMainStripWidth, 0, kMainStripWidth, kMainStripBottom)};
-  const auto strip = [](BarFrame frame) { return R::Uisozai::StatusBar()->GetBRect(frame); };
+  // While another park's packs load, the bar has no pictures and draws nothing of its stocks.
+  const Ref<Seb>& sheet = R::Uisozai::StatusBar();
+  if (!sheet) return bands;
+  const auto strip = [&](BarFrame frame) { return sheet->GetBRect(frame); };
   if (isPortrait_) {
     const Rect row = strip(kPortraitPoints);
     bands.Add(Rect(kPortraitPointsX + row.X, kPortraitPointsTop + row.Y, row.Width, row.Height));

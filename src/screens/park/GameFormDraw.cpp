@@ -104,12 +104,12 @@ void GameForm::_draw(Graphics& g) {
   AddDrawnLeaves<SubFormTimeBarSub>(bands);
   AddDrawnLeaves<SubFormReviewBarSub>(bands);
   AddDrawnLeaves<SubFormHeadLineSub>(bands);
-  if (state_ == STATE_MAIN && IsTopForm()) {
-    const Rect button = R::Uisozai::MainButton()->GetBRect();
+  if (const Ref<Seb>& menu = R::Uisozai::MainButton(); menu && state_ == STATE_MAIN && IsTopForm()) {
+    const Rect button = menu->GetBRect();
     const int top = SideMenuTop(view_.GetGameHeight());
     bands.Add(Rect(view_.GetGameWidth() - button.Width, top, button.Width, kSideMenuEntries * button.Height));
   }
-  bands.AddRange(world_->GetSystem<ButtonSystem>().DrawnAreas());
+  if (const ButtonSystem* buttons = world_->GetExistingSystem<ButtonSystem>()) bands.AddRange(buttons->DrawnAreas());
   HudBands::Set(std::move(bands));
 
   DrawBatched(g, [&] {

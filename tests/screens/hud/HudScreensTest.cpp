@@ -191,6 +191,12 @@ TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
     player_.Frames(5);
     const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
     ASSERT_FALSE(HudBands::Get().IsEmpty()) << size.width;
+    // Each is a bar or a panel at an edge, never the whole screen, which would push everything off it.
+    GameView& view = GameView::GetInstance();
+    for (const Rect& band : HudBands::Get()) {
+      EXPECT_LT(band.Width * band.Height * 4, view.GetGameWidth() * view.GetGameHeight())
+          << size.width << ": " << band.X << ", " << band.Y << ", " << band.Width << " x " << band.Height;
+    }
     int drawn = 0;
     for (int step = 0; step < kSteps; ++step) {
       if (step % kSaleEvery == 0) {
