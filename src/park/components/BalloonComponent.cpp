@@ -57,21 +57,21 @@ std::optional<RectangleF> BalloonComponent::DrawnArea(Graphics& g) const {
 
 void BalloonComponent::OnDynamicRender(Graphics& g) {
   if (const BalloonData* row = DrawnRow())
-    DrawFukidashi(g, *row, Position(), true, false, FloatingTexts::LiftOf(g, *this));
+    DrawFukidashi(g, *row, Position(), true, false, FloatingTexts::ShiftOf(g, *this));
 }
 
 void BalloonComponent::DrawFukidashi(Graphics& g, const BalloonData& balloonData, const PointF& position,
-                                     bool checkCamera, bool shake, float lift) {
+                                     bool checkCamera, bool shake, FloatingTexts::Shift shift) {
   constexpr int kShakeFrames = 15;
-  const float y = position.Y - position.H - lift;
+  const float x = position.X + shift.right, y = position.Y - position.H - shift.lift;
   if (checkCamera) {
     const int width = g.StringWidth(balloonData.text) + kMargin;
-    if (!World::Current().GetCamera().Contains(position.X - width / 2, y - kHeight, width, kHeight)) return;
+    if (!World::Current().GetCamera().Contains(x - width / 2, y - kHeight, width, kHeight)) return;
   }
   // Made for each draw, so that it takes the frame sheet of the pack loaded now: a game started again in the same
   // process has loaded its packs anew.
   Balloon balloon(balloonData.text, Balloon::COLOR_BLUE);
-  balloon.Draw(g, position.X, y - kLift + (shake ? Time::FrameCount() / kShakeFrames % 2 : 0));
+  balloon.Draw(g, x, y - kLift + (shake ? Time::FrameCount() / kShakeFrames % 2 : 0));
 }
 
 void BalloonComponent::Serialize(OutputStream& stream) const { WriteFields(stream, balloonDataId_, frame_, delay_); }

@@ -4,6 +4,7 @@
 
 #include "framework/data/PointF.h"
 #include "framework/graphics/RectangleF.h"
+#include "park/components/FloatingTexts.h"
 #include "park/tables/BalloonData.h"
 #include "park/world/Component.h"
 
@@ -25,9 +26,9 @@ class BalloonComponent : public Component {
   // Where it is drawn now, before it rises clear of the others; none while it is not drawn.
   std::optional<RectangleF> DrawnArea(Graphics& g) const;
 
-  // Drawn `lift` higher than it stands.
+  // Drawn `shift` away from where it stands.
   static void DrawFukidashi(Graphics& g, const BalloonData& balloonData, const PointF& position, bool checkCamera,
-                            bool shake, float lift = 0);
+                            bool shake, FloatingTexts::Shift shift = {});
 
   void Update() override;
   void OnDynamicRender(Graphics& g) override;

@@ -96,7 +96,8 @@ std::optional<RectangleF> EffectComponent::DrawnArea() const {
 }
 
 void EffectComponent::DrawMoney(Graphics& g) {
-  const float x = MoneyMiddle().X, y = MoneyMiddle().Y - FloatingTexts::LiftOf(g, *this);
+  const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *this);
+  const float x = MoneyMiddle().X + shift.right, y = MoneyMiddle().Y - shift.lift;
   if (!GetCamera().Contains(x - kMoneyWidth / 2, y, kMoneyWidth, kMoneyHeight)) return;
   g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
   ResourceManagerExtension::DrawNum(*R::Num::Res(), g, YEN(option1_), ToInt(x), ToInt(y), R::Num::SEB_NUM_8X10,

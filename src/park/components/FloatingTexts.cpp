@@ -1,35 +1,86 @@
 #include "park/components/FloatingTexts.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numeric>
 
 #include "park/components/BalloonComponent.h"
 #include "park/components/EffectComponent.h"
+#include "park/state/HudBands.h"
+#include "park/world/Camera.h"
 #include "park/world/World.h"
 
 namespace merrow {
 
 namespace {
 
+using Shift = FloatingTexts::Shift;
+constexpr float kGap = FloatingTexts::kGap;
+
 bool Overlap(const RectangleF& a, const RectangleF& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-RectangleF Raised(const RectangleF& area, float lift) {
-  return {area.left, area.top - lift, area.right, area.bottom - lift};
+bool Inside(const RectangleF& area, const RectangleF& view) {
+  return view.left <= area.left && area.right <= view.right && view.top <= area.top && area.bottom <= view.bottom;
+}
+
+RectangleF Moved(const RectangleF& area, const Shift& shift) {
+  return {area.left + shift.right, area.top - shift.lift, area.right + shift.right, area.bottom - shift.lift};
+}
+
+// Out past the nearest edge of the first band that the box meets, then of the next band that it meets there: of the
+// four ways out, the shortest that keeps the box within the view, or the shortest when none does (or there is no
+// view). A box caught between bands stops after as many moves as there are bands.
+Shift OutOfBands(const RectangleF& area, const std::vector<RectangleF>& bands, const RectangleF& view) {
+  const bool hasView = view.Width() > 0;
+  Shift shift;
+  for (size_t move = 0; move < bands.size(); ++move) {
+    const RectangleF at = Moved(area, shift);
+    const auto met = std::ranges::find_if(bands, [&](const RectangleF& band) { return Overlap(at, band); });
+    if (met == bands.end()) break;
+    const std::array<Shift, 4> ways{{
+        {shift.right, shift.lift - (met->bottom + kGap - at.top)},   // down below it
+        {shift.right + (met->right + kGap - at.left), shift.lift},   // right of it
+        {shift.right - (at.right - met->left + kGap), shift.lift},   // left of it
+        {shift.right, shift.lift + (at.bottom - met->top + kGap)},   // up above it
+    }};
+    const auto length = [&](const Shift& way) {
+      return std::abs(way.right - shift.right) + std::abs(way.lift - shift.lift);
+    };
+    const auto better = [&](const Shift& a, const Shift& b) {
+      const bool aInside = !hasView || Inside(Moved(area, a), view);
+      const bool bInside = !hasView || Inside(Moved(area, b), view);
+      return aInside != bInside ? aInside : length(a) < length(b);
+    };
+    shift = *std::ranges::min_element(ways, better);
+  }
+  return shift;
+}
+
+// A rectangle of the game view in view units, on the map in map pixels, as the camera shows it now.
+RectangleF OnMap(const Rect& band, const Camera& camera) {
+  constexpr float kNormalScale = 100;
+  const float perUnit = kNormalScale / static_cast<float>(std::max(1, camera.Scale()));
+  const PointF origin = camera.Position();
+  return {origin.X + static_cast<float>(band.Left()) * perUnit, origin.Y + static_cast<float>(band.Top()) * perUnit,
+          origin.X + static_cast<float>(band.Right()) * perUnit, origin.Y + static_cast<float>(band.Bottom()) * perUnit};
 }
 
 }  // namespace
 
 void FloatingTexts::BeginDrawing() {
   placed_ = false;
-  lifts_.clear();
+  shifts_.clear();
+  drawnAreas_.clear();
+  bands_.clear();
 }
 
-float FloatingTexts::LiftOf(Graphics& g, const Component& owner) {
+FloatingTexts::Shift FloatingTexts::ShiftOf(Graphics& g, const Component& owner) {
   if (!std::exchange(placed_, true)) PlaceAll(g, owner.GetWorld());
-  const auto found = lifts_.find(&owner);
-  return found == lifts_.end() ? 0 : found->second;
+  const auto found = shifts_.find(&owner);
+  return found == shifts_.end() ? Shift{} : found->second;
 }
 
 void FloatingTexts::PlaceAll(Graphics& g, World& world) {
@@ -47,36 +98,49 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
       boxes.push_back({*area, effect->Frame()});
     }
   }
-  const std::vector<float> lifts = Stagger(boxes);
+  if (boxes.empty()) return;
+  const Camera& camera = world.GetCamera();
+  for (const Rect& band : HudBands::Get()) bands_.push_back(OnMap(band, camera));
+  const PointF origin = camera.Position();
+  const RectangleF view{origin.X, origin.Y, origin.X + static_cast<float>(camera.GetGameWidth()),
+                        origin.Y + static_cast<float>(camera.GetGameHeight())};
+  const std::vector<Shift> shifts = Stagger(boxes, bands_, view);
   for (size_t i = 0; i < owners.size(); ++i) {
-    if (lifts[i] != 0) lifts_[owners[i]] = lifts[i];
+    if (shifts[i] != Shift{}) shifts_[owners[i]] = shifts[i];
+    drawnAreas_.push_back(Moved(boxes[i].area, shifts[i]));
   }
 }
 
-std::vector<float> FloatingTexts::Stagger(const std::vector<Box>& boxes) {
+std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>& boxes,
+                                                         const std::vector<RectangleF>& bands,
+                                                         const RectangleF& view) {
   std::vector<size_t> order(boxes.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::ranges::stable_sort(order, [&](size_t a, size_t b) { return boxes[a].age > boxes[b].age; });
 
-  std::vector<float> lifts(boxes.size(), 0);
-  std::vector<RectangleF> placed;
-  placed.reserve(boxes.size());
+  std::vector<Shift> shifts(boxes.size());
+  // The bands stand first, and never move.
+  std::vector<RectangleF> placed = bands;
+  placed.reserve(bands.size() + boxes.size());
   for (const size_t index : order) {
     const RectangleF& area = boxes[index].area;
-    float lift = 0;
-    // Each pass ends above the box that it met, so the rise ends within as many passes as there are boxes below.
+    Shift shift = OutOfBands(area, bands, view);
+    // One moved down below a bar goes on down, away from it; the others rise. Each pass ends beyond the box that it
+    // met, so the move ends within as many passes as there are boxes and bands in its way.
+    const bool down = shift.lift < 0;
     for (bool clear = false; !clear;) {
       clear = true;
       for (const RectangleF& other : placed) {
-        if (!Overlap(Raised(area, lift), other)) continue;
-        lift = area.bottom - other.top + kGap;
+        const RectangleF at = Moved(area, shift);
+        if (!Overlap(at, other)) continue;
+        shift.lift += down ? -(other.bottom - at.top + kGap) : at.bottom - other.top + kGap;
         clear = false;
       }
     }
-    lifts[index] = lift;
-    placed.push_back(Raised(area, lift));
+    shifts[index] = shift;
+    placed.push_back(Moved(area, shift));
   }
-  return lifts;
+  return shifts;
 }
 
 }  // namespace merrow

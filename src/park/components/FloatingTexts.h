@@ -11,8 +11,10 @@ namespace merrow {
 class World;
 
 // The guests' speech balloons and the money that rises from a sale, placed for one drawing of the map so that none
-// covers another. The one shown longest keeps its place, and one that would cover a box placed before it rises
-// above that box, and on up until it is clear. Only the drawing moves: the park goes on as it was.
+// covers another or the bars and panels drawn over the map. One that meets a bar moves out past the bar's nearest
+// edge, staying on the screen where it can; then the one shown longest keeps its place, and one that would cover a box
+// placed before it rises above that box, and on up until it is clear. One clear of both is drawn where it stands.
+// Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:
   // A box in map pixels, and how many steps it has been shown.
@@ -20,22 +22,36 @@ class FloatingTexts {
     RectangleF area;
     int age = 0;
   };
-  // Space kept between two boxes, one over the other.
+  // How far a box is drawn from where it stands, in map pixels: right, and up.
+  struct Shift {
+    float right = 0;
+    float lift = 0;
+    bool operator==(const Shift&) const = default;
+  };
+  // Space kept between two boxes, one over the other, and between a box and a bar.
   static constexpr float kGap = 1;
 
   // Before each drawing of the map.
   static void BeginDrawing();
-  // How far up this balloon or pop-up is drawn, in map pixels, in the drawing under way.
-  static float LiftOf(Graphics& g, const Component& owner);
+  // How far this balloon or pop-up is moved, in the drawing under way.
+  static Shift ShiftOf(Graphics& g, const Component& owner);
+  // The boxes of the drawing under way where they are drawn, in map pixels, and the bars' rectangles that they keep
+  // out of: both empty before the first balloon or pop-up of the drawing asks for its place.
+  static const std::vector<RectangleF>& DrawnAreas() { return drawnAreas_; }
+  static const std::vector<RectangleF>& Bands() { return bands_; }
 
-  // How far each box rises, in the boxes' order. Of two of the same age, the first keeps its place.
-  static std::vector<float> Stagger(const std::vector<Box>& boxes);
+  // How far each box moves, in the boxes' order, to be clear of the bands within the view and of one another. Of two
+  // of the same age, the first keeps its place.
+  static std::vector<Shift> Stagger(const std::vector<Box>& boxes, const std::vector<RectangleF>& bands = {},
+                                    const RectangleF& view = {});
 
  private:
   static void PlaceAll(Graphics& g, World& world);
 
   static inline bool placed_ = false;
-  static inline std::unordered_map<const Component*, float> lifts_;
+  static inline std::unordered_map<const Component*, Shift> shifts_;
+  static inline std::vector<RectangleF> drawnAreas_;
+  static inline std::vector<RectangleF> bands_;
 };
 
 }  // namespace merrow

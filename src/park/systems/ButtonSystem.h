@@ -83,6 +83,8 @@ class ButtonSystem : public SystemBase {
   void OnCreate() override;
   void OnUpdate(int frameCount) override;
   void OnDraw(Graphics& g) override;
+  // Where the row and the name above it were drawn last, on the screen; empty while they are not shown.
+  const List<Rect>& DrawnAreas() const { return drawnAreas_; }
   void Serialize(OutputStream& stream) const override;
   void Deserialize(InputStream& stream) override;
 
@@ -110,6 +112,7 @@ class ButtonSystem : public SystemBase {
   void OnGameStateChanged(const GameStateChangedEvent&) { ClearButtons(); }
 
   List<ButtonParam> buttonParams_;  // In the order of adding.
+  List<Rect> drawnAreas_;
   int hideCounter_ = 0;             // Steps until the row goes.
   int buttonEasingFrame_ = 0;
   List<bool> newFlags_;

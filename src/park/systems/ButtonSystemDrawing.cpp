@@ -64,13 +64,13 @@ void DrawLabel(Graphics& g, int buttonId, int x, int y) {
                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM, false);
 }
 
-// The facility's name and level, and what the season does for it.
-void DrawNameBox(Graphics& g, const ChipData& chip, const Point& center) {
+// The facility's name and level, and what the season does for it. Answers where it lies, when it is drawn.
+std::optional<Rect> DrawNameBox(Graphics& g, const ChipData& chip, const Point& center) {
   constexpr int kFontSize = 8, kMargin = 5, kBonusGap = 10, kHeight = 14;
   constexpr int kShadeAlpha = 128;
   constexpr int kLeftMiddle = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE;
   const FacilityData* facility = chip.GetFacilityData();
-  if (!facility || chip.Name().IsNullOrEmpty()) return;
+  if (!facility || chip.Name().IsNullOrEmpty()) return std::nullopt;
 
   const ScopedFontSize font(g, kFontSize);
   const String text = chip.GetResearchData() ? Concat(chip.Name(), u" ", LT(u"Lv.<0>", chip.Level())) : chip.Name();
@@ -84,13 +84,15 @@ void DrawNameBox(Graphics& g, const ChipData& chip, const Point& center) {
   const int bonusWidth = AppData::GetNumImageWidth(bonusText, R::Res::NUM, R::Num::SEB_NUM_10X10_SEASON_BONUS, 100, 0);
   const int width = (bonus == 0 ? iconOffset - kBonusGap : bonusOffset + bonusWidth) + kMargin;
   const int left = center.X - width / 2;
+  const Rect box(left, center.Y - kHeight / 2, width, kHeight);
 
-  g.FillRect(left, center.Y - kHeight / 2, width, kHeight, Graphics::GetColorOfRGB(0, 0, 0, kShadeAlpha));
+  g.FillRect(box.X, box.Y, box.Width, box.Height, Graphics::GetColorOfRGB(0, 0, 0, kShadeAlpha));
   g.DrawString(text, left + kMargin, center.Y, kLeftMiddle, Graphics::WHITE);
-  if (bonus == 0) return;
+  if (bonus == 0) return box;
   icon.DrawAnchor(g, left + iconOffset, center.Y, season, kLeftMiddle);
   ResourceManagerExtension::DrawNum(*R::Num::Res(), g, bonusText, left + bonusOffset, center.Y,
                                     R::Num::SEB_NUM_10X10_SEASON_BONUS, R::Num::IMG_NUM_10X10_W, kLeftMiddle);
+  return box;
 }
 
 }  // namespace
@@ -98,12 +100,17 @@ void DrawNameBox(Graphics& g, const ChipData& chip, const Point& center) {
 void ButtonSystem::OnDraw(Graphics& g) {
   constexpr int kSlide = 20, kSlideSteps = 5, kPopSteps = 7, kBlinkSteps = 10;
   constexpr Point kTicketsOffset{15, 3}, kBadgeOffset{0, 3};
+  drawnAreas_.Clear();
   if (!Apdat().IsTopFormGame() || hideCounter_ < 1 || buttonParams_.IsEmpty()) return;
 
   const Size view = ParkHost::Current().ParkViewSize();
   const float scale = Easing::BackOut(0.0f, 1.0f, kPopSteps, buttonEasingFrame_);
   const int y = view.Height - kRowHeight + Graph::Easing(kSlide, 0, kSlideSteps, buttonEasingFrame_, 80);
   int x = (view.Width + BUTTON_MARGIN - buttonParams_.Count() * kPitch) / 2 + BUTTON_WIDTH / 2;
+  // The buttons at their full size, centred on the row's line, with the labels below their middles.
+  constexpr int kLabelBottom = 32;
+  drawnAreas_.Add(Rect(x - kPitch / 2, y - BUTTON_HEIGHT * BUTTON_SCALE_RATE / 200, buttonParams_.Count() * kPitch,
+                       BUTTON_HEIGHT * BUTTON_SCALE_RATE / 200 + kLabelBottom));
   for (const ButtonParam& param : OrderedButtons()) {
     DrawButton(g, param, x, y, param.Enabled, scale);
     if (param.ButtonId == BUTTON_ID_RECOMMENDED) {
@@ -116,8 +123,9 @@ void ButtonSystem::OnDraw(Graphics& g) {
     }
     x += kPitch;
   }
-  if (const ChipData* chip = Data::Chip.Find(buttonParams_.First().ChipDataId))
-    DrawNameBox(g, *chip, {view.Width / 2, view.Height - kNameHeight});
+  if (const ChipData* chip = Data::Chip.Find(buttonParams_.First().ChipDataId)) {
+    if (const auto name = DrawNameBox(g, *chip, {view.Width / 2, view.Height - kNameHeight})) drawnAreas_.Add(*name);
+  }
 }
 
 void ButtonSystem::DrawButton(Graphics& g, int touchId, int x, int y, int frame, int value, bool isDynamic,

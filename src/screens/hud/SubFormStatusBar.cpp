@@ -4,6 +4,7 @@
 #include "R/Icon.h"
 #include "R/Num.h"
 #include "R/Uisozai.h"
+#include "framework/graphics/Seb.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -14,6 +15,7 @@ namespace {
 
 enum BarFrame { kMainStrip, kPortraitPoints, kLandscapePoints };
 constexpr int kLandscapePointsX = 0, kLandscapePointsY = 70;
+constexpr int kPortraitPointsX = 52;
 // The landscape column's frame is mostly clear; its picture shows this wide from the frame's left edge.
 constexpr int kLandscapePointsShownWidth = 46;
 
@@ -41,7 +43,7 @@ Layout SubFormStatusBar::Declare() {
                   }),
               Sprite(R::Com::SEB_NEW_RECORD).OffsetX(-2).OffsetY(&newRecordY_).ShownIf(&newRecordVisible_),
           }),
-      Strip(kPortraitPoints).Offset(52, kPortraitPointsTop).ShownIf(&isPortrait_).Children(Points(47, 0)),
+      Strip(kPortraitPoints).Offset(kPortraitPointsX, kPortraitPointsTop).ShownIf(&isPortrait_).Children(Points(47, 0)),
       Strip(kLandscapePoints)
           .Offset(kLandscapePointsX, kLandscapePointsY)
           .HiddenIf(&isPortrait_)
@@ -52,6 +54,23 @@ Layout SubFormStatusBar::Declare() {
 
 int SubFormStatusBar::LandscapePointsRight() {
   return kLandscapePointsX + kLandscapePointsShownWidth;
+}
+
+List<Rect> SubFormStatusBar::Bands(int viewWidth) const {
+  constexpr int kMainStripWidth = 220;
+  List<Rect> bands{Rect(viewWidth - kMainStripWidth, 0, kMainStripWidth, kMainStripBottom)};
+  // While another park's packs load, the bar has no pictures and draws nothing of its stocks.
+  const Ref<Seb>& sheet = R::Uisozai::StatusBar();
+  if (!sheet) return bands;
+  const auto strip = [&](BarFrame frame) { return sheet->GetBRect(frame); };
+  if (isPortrait_) {
+    const Rect row = strip(kPortraitPoints);
+    bands.Add(Rect(kPortraitPointsX + row.X, kPortraitPointsTop + row.Y, row.Width, row.Height));
+  } else if (landscapePointsVisible_) {
+    const Rect column = strip(kLandscapePoints);
+    bands.Add(Rect(kLandscapePointsX, kLandscapePointsY + column.Y, kLandscapePointsShownWidth, column.Height));
+  }
+  return bands;
 }
 
 // The last row repeats the first, so that the slide past the last page ends on the first without a jump.

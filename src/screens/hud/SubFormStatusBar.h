@@ -17,6 +17,8 @@ class SubFormStatusBar : public LayoutForm {
   // The main strip's picture ends this far down, and on a screen lying on its side the bar ends there.
   static constexpr int kMainStripBottom = 27;
   static int Bottom(bool portrait) { return portrait ? kPortraitPointsBottom : kMainStripBottom; }
+  // What the bar covers of a game view this wide: the main strip, and the point stocks when they show.
+  List<Rect> Bands(int viewWidth) const;
 
  protected:
   static constexpr int kBoardRowHeight = 20;

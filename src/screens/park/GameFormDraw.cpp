@@ -5,7 +5,9 @@
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Seb.h"
 #include "park/state/AppData.h"
+#include "park/state/HudBands.h"
 #include "park/state/SaveIndex.h"
+#include "park/systems/ButtonSystem.h"
 #include "park/systems/SeasonPointApplicationService.h"
 #include "park/tables/MailData.h"
 #include "park/util/MyConfig.h"
@@ -15,6 +17,7 @@
 #include "park/world/Map.h"
 #include "park/world/World.h"
 #include "screens/feed/SubFormReviewBarSub.h"
+#include "screens/hud/SubFormHeadLineSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormStatusBarSub.h"
 #include "screens/hud/SubFormTimeBarSub.h"
@@ -23,6 +26,7 @@
 #include "screens/park/GameState.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -43,6 +47,17 @@ void DrawBatched(Graphics& g, Draw draw) {
 }
 
 bool IsConsoleLayout() { return Config::Platform() == Platforms::x86; }
+
+// Each drawn element of an overlay that has no elements in it: its pictures, texts and figures.
+template <class Form>
+void AddDrawnLeaves(List<Rect>& bands) {
+  const Ref<Form> form = UIFormManager::SearchFrontForm<Form>();
+  if (!form) return;
+  for (const ElementNode* node : form->Elements()) {
+    if (!node->bounds || !node->children.IsEmpty() || node->bounds->width <= 0 || node->bounds->height <= 0) continue;
+    bands.Add(Rect(node->bounds->x, node->bounds->y, node->bounds->width, node->bounds->height));
+  }
+}
 
 }  // namespace
 
@@ -81,6 +96,22 @@ void GameForm::AddCameraTouch(Graphics& g) {
 
 void GameForm::_draw(Graphics& g) {
   constexpr int kDimmed = Graphics::GetColorOfRGB(0, 0, 0, 164);
+  // What the bars, the side menu and the map's row of buttons covered when they were last drawn, for the balloons and
+  // the money over the map to keep out of.
+  List<Rect> bands;
+  if (const auto bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>(); bar && bar->visible_)
+    bands.AddRange(bar->Bands(view_.GetGameWidth()));
+  AddDrawnLeaves<SubFormTimeBarSub>(bands);
+  AddDrawnLeaves<SubFormReviewBarSub>(bands);
+  AddDrawnLeaves<SubFormHeadLineSub>(bands);
+  if (const Ref<Seb>& menu = R::Uisozai::MainButton(); menu && state_ == STATE_MAIN && IsTopForm()) {
+    const Rect button = menu->GetBRect();
+    const int top = SideMenuTop(view_.GetGameHeight());
+    bands.Add(Rect(view_.GetGameWidth() - button.Width, top, button.Width, kSideMenuEntries * button.Height));
+  }
+  if (const ButtonSystem* buttons = world_->GetExistingSystem<ButtonSystem>()) bands.AddRange(buttons->DrawnAreas());
+  HudBands::Set(std::move(bands));
+
   DrawBatched(g, [&] {
     UIFormManager::DrawBack(g);
     g.DrawScaledImage(offscreen_->Image(), VIEW_X, VIEW_Y, VIEW_W + 0.5f, VIEW_H, VIEW_X, VIEW_Y, GetGameWidth(),

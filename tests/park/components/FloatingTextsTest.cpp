@@ -31,7 +31,44 @@ TEST(FloatingTextsTest, TheLongestShownKeepsItsPlaceAndEachNewerOneRisesClearOfT
       {"on up", {At(0, 0, 40, 21, 9), At(30, -22, 40, 21, 5), At(10, 5, 40, 21, 1)}, {0, 0, 48 + kGap}},
       {"a balloon over money", {At(0, 0, 30, 10, 20), At(-5, 2, 40, 21, 3)}, {0, 23 + kGap}},
   };
-  for (const Case& test : cases) EXPECT_EQ(FloatingTexts::Stagger(test.boxes), test.lifts) << test.what;
+  for (const Case& test : cases) {
+    std::vector<float> lifts;
+    for (const FloatingTexts::Shift& shift : FloatingTexts::Stagger(test.boxes)) {
+      EXPECT_EQ(shift.right, 0) << test.what;
+      lifts.push_back(shift.lift);
+    }
+    EXPECT_EQ(lifts, test.lifts) << test.what;
+  }
+}
+
+// The bars over the map, in a view 0 to 400 wide and 0 to 300 high: a strip along the top right, a column at the left
+// edge below it, and a row of buttons at the bottom.
+TEST(FloatingTextsTest, OneThatMeetsABarMovesOutPastItsNearestEdgeWithinTheView) {
+  using Shift = FloatingTexts::Shift;
+  constexpr float kGap = FloatingTexts::kGap;
+  const RectangleF view{0, 0, 400, 300};
+  const std::vector<RectangleF> bands{{180, 0, 400, 27}, {0, 70, 46, 250}, {100, 250, 300, 300}};
+  struct Case {
+    const char* what;
+    std::vector<Box> boxes;
+    std::vector<Shift> shifts;
+  };
+  const Case cases[] = {
+      {"clear of every bar, where it stands", {At(60, 40, 40, 21, 3)}, {{0, 0}}},
+      {"touching a bar's edge", {At(46, 80, 40, 10, 3)}, {{0, 0}}},
+      {"under the top strip, down below it", {At(300, 10, 30, 10, 3)}, {{0, -(27 + kGap - 10)}}},
+      {"over the column, right of it", {At(20, 150, 40, 10, 3)}, {{46 + kGap - 20, 0}}},
+      // Left of the column would be off the screen, though shorter.
+      {"at the screen's edge, never off it", {At(-10, 150, 14, 10, 3)}, {{46 + kGap + 10, 0}}},
+      {"on the buttons, up above them", {At(150, 260, 40, 21, 3)}, {{0, 281 - 250 + kGap}}},
+      // Both move below the strip, and there the newer one goes on down below the older.
+      {"two under the strip",
+       {At(300, 10, 30, 10, 9), At(300, 12, 30, 10, 1)},
+       {{0, -(27 + kGap - 10)}, {0, -(27 + kGap - 12) - (10 + kGap)}}},
+      // Risen clear of the older one just below the strip, the newer meets the strip, and passes it too.
+      {"up past a bar", {At(200, 28, 30, 10, 9), At(200, 28, 30, 10, 1)}, {{0, 0}, {0, 10 + kGap + 27 + kGap}}},
+  };
+  for (const Case& test : cases) EXPECT_EQ(FloatingTexts::Stagger(test.boxes, bands, view), test.shifts) << test.what;
 }
 
 }  // namespace

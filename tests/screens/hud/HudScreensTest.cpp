@@ -16,15 +16,19 @@
 #include "framework/graphics/Argb.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
+#include "park/components/FloatingTexts.h"
 #include "park/state/AppData.h"
+#include "park/state/HudBands.h"
 #include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/MenuData.h"
-#include "park/tables/TalkData.h"
 #include "park/systems/PopupSystem.h"
+#include "park/tables/TalkData.h"
 #include "park/tables/TipsData.h"
 #include "park/util/Format.h"
+#include "park/world/Camera.h"
+#include "park/world/EntityFactory.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
@@ -172,6 +176,50 @@ TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
     } else {
       EXPECT_EQ(PopupSystem::ShiftClearOfLeftColumn(), 0);
     }
+  }
+}
+
+// Money that rises under each bar, button and panel over the map is drawn clear of all of them while the park plays
+// on, in both orientations, and so is every guest's balloon.
+TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
+  constexpr int kSale = 460, kSteps = 40, kSaleEvery = 8;
+  const auto overlap = [](const RectangleF& a, const RectangleF& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    ASSERT_FALSE(HudBands::Get().IsEmpty()) << size.width;
+    // Each is a bar or a panel at an edge, never the whole screen, which would push everything off it.
+    GameView& view = GameView::GetInstance();
+    for (const Rect& band : HudBands::Get()) {
+      EXPECT_LT(band.Width * band.Height * 4, view.GetGameWidth() * view.GetGameHeight())
+          << size.width << ": " << band.X << ", " << band.Y << ", " << band.Width << " x " << band.Height;
+    }
+    int drawn = 0;
+    for (int step = 0; step < kSteps; ++step) {
+      if (step % kSaleEvery == 0) {
+        const float perUnit = 100.0f / static_cast<float>(camera.Scale());
+        for (const Rect& band : HudBands::Get()) {
+          const Point middle = band.Center();
+          EntityFactory::CreateMoneyEffect(PointF(camera.Position().X + static_cast<float>(middle.X) * perUnit,
+                                                  camera.Position().Y + static_cast<float>(middle.Y) * perUnit, 0),
+                                           kSale);
+        }
+      }
+      player_.Frames(1);
+      ASSERT_FALSE(FloatingTexts::Bands().empty()) << size.width;
+      for (const RectangleF& area : FloatingTexts::DrawnAreas()) {
+        ++drawn;
+        for (const RectangleF& band : FloatingTexts::Bands()) {
+          EXPECT_FALSE(overlap(area, band)) << size.width << " at step " << step << ": (" << area.left << ", "
+                                            << area.top << ") under the bar at (" << band.left << ", " << band.top
+                                            << ")-(" << band.right << ", " << band.bottom << ")";
+        }
+      }
+    }
+    EXPECT_GT(drawn, kSteps) << size.width;
   }
 }
 
