@@ -139,8 +139,8 @@ int SpForm::RecordStoreSize() {
 
 void SpForm::AddRows() {
   commands_.Add(Array<String>{Concat(kSendSystem), LT(u"全てのﾃﾞｰﾀを送信"), Concat(RecordStoreSize())});
-  if (!text_.IsNull()) commands_.Add(Array<String>{Concat(kShowError), LT(u"エラー内容を表示する"), u"-1"});
-  if (!crashReport_) commands_.Add(Array<String>{Concat(kInquiryCode), LT(u"お問合せコードを入力"), u"-1"});
+  if (!text_.IsNull()) commands_.Add(Array<String>{Concat(kShowError), LT(u"エラー内容を表示する"), kNoSize});
+  if (!crashReport_) commands_.Add(Array<String>{Concat(kInquiryCode), LT(u"お問合せコードを入力"), kNoSize});
 }
 
 bool SpForm::Init() {

@@ -126,6 +126,7 @@ class SpForm : public MyFormBase {
 
   // A row's fields: its id, its label, and the size that a row which can be sent has; a save slot's also its name.
   static constexpr int kIdField = 0, kLabelField = 1, kSizeField = 2, kSaveNameField = 3;
+  static constexpr String kNoSize = u"-1";  // In the size field of a row that has none to show.
   static int IdOf(const Array<String>& row) { return std::stoi(row[kIdField].ToUtf8()); }
   static bool CanBeSent(const Array<String>& row) { return row.Length() > kSizeField; }
 

@@ -23,7 +23,7 @@ constexpr int kSideSpace = 6, kTopSpace = 6, kBottomSpace = 21;
 // Where the box stands when the window cannot be drawn: the window is centred on this line at this left, and its
 // frame reaches this far below its bottom space.
 constexpr int kFallbackMiddle = 135, kFallbackLeft = 10, kFallbackFrame = 15;
-// A row or more can be shown: one for each command that the form knows, its own four and twenty save slots.
+// The rows declared: one for each command that the form knows, its own four and the twenty save slots.
 constexpr int kMostRows = 24;
 // The rows begin below the box's top; each is a line of text, and a save slot's a second line below it, then a gap.
 constexpr int kRowsTop = 6, kLineHeight = 16, kRowGap = 3;
@@ -41,7 +41,7 @@ constexpr int kRuleBelow = 15, kRuleLeft = 2, kRuleRightInset = 3;
 constexpr int kTransferHeight = 28, kTransferMiddle = 105, kPercentGap = 19;
 // The label's dots, by the update counter.
 constexpr int kDotsAt[] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3};
-constexpr int kFont = 12;
+constexpr int kFont = 12;  // The labels' own, in which the transfer's label is measured.
 
 constexpr int kChosen = Rgb(200, 200, 255), kText = Rgb(30, 30, 30), kDisabledText = Rgb(128, 128, 128);
 constexpr int kRule = Rgb(206, 187, 153), kHint = Rgb(60, 100, 200);
@@ -60,7 +60,9 @@ Layout SpFormLayout::Declare() {
 
 // --- The window
 
-int SpFormLayout::RowHeight(int row) const { return (IsSlot(row) ? 2 : 1) * kLineHeight + kRowGap; }
+int SpFormLayout::SecondLine(int row) const { return IsSlot(row) ? kLineHeight : 0; }
+
+int SpFormLayout::RowHeight(int row) const { return kLineHeight + SecondLine(row) + kRowGap; }
 
 int SpFormLayout::RowTop(int row) const {
   int top = kRowsTop;
@@ -98,9 +100,9 @@ Element SpFormLayout::Window() {
 // --- The rows
 
 Element SpFormLayout::Row(int row) {
-  const auto extra = [this, row] { return IsSlot(row) ? kLineHeight : 0; };
+  const auto extra = [this, row] { return SecondLine(row); };
   const auto canBeSent = [this, row] { return SF::CanBeSent(Command(row)); };
-  const auto size = [this, row, canBeSent] { return canBeSent() ? Command(row)[SF::kSizeField] : String(u"-1"); };
+  const auto size = [this, row, canBeSent] { return canBeSent() ? Command(row)[SF::kSizeField] : SF::kNoSize; };
   const auto region = [this, row, extra](const OnDrawData& d) {
     GameView::AddTouch(d.g, GameView::ID_DLGSEL, d.x, d.y, d.width, d.height, SF::kRowValue + row,
                        TouchOption::Create()->Margin(0, 0, kRegionBelow, extra() + kRegionBelow));
@@ -126,7 +128,7 @@ Element SpFormLayout::Row(int row) {
               .OffsetX([this] { return BoxRight() - kSizeFromRight; })
               .TextAlign(TopRight)
               .Color(kText)
-              .HiddenIf([size] { return size() == u"-1"; }),
+              .HiddenIf([size] { return size() == SF::kNoSize; }),
           Label([this, row] { return Command(row)[SF::kSaveNameField]; })
               .OffsetX([this] { return (BoxRight() - kSaveNameColumn) / 2 + kSaveNameMiddle; })
               .TextAlign(TopCenter)

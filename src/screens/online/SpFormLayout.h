@@ -24,8 +24,9 @@ class SpFormLayout : public LayoutForm {
   // The window's height, which grows with the rows, and the box's when the window cannot be drawn.
   int WindowHeight() const;
   static MyFormBase::Edges FallbackBox(int height);
-  // The space that a row takes, and where it begins below the box's top.
+  // The space that a row takes, a save slot's second line in it, and where it begins below the box's top.
   int RowHeight(int row) const;
+  int SecondLine(int row) const;
   int RowTop(int row) const;
   const Array<String>& Command(int row) const { return form_.commands_[row]; }
   bool IsSlot(int row) const { return SpForm::IdOf(Command(row)) >= 0; }
