@@ -2,14 +2,12 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/Dialog.h"
-#include "framework/app/TouchOption.h"
 #include "framework/app/UIException.h"
 #include "framework/base/JCalendar.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/base/TimeUtil.h"
 #include "framework/data/Config.h"
 #include "framework/data/RecordStore.h"
-#include "framework/graphics/Graphics.h"
 #include "framework/services/ConnectionException.h"
 #include "framework/services/Http.h"
 #include "framework/text/MainPanel.h"
@@ -17,20 +15,18 @@
 #include "park/state/Res.h"
 #include "park/state/SaveIndex.h"
 #include "screens/online/OnlineLayout.h"
+#include "screens/online/SpFormLayout.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
-#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 using namespace online_layout;
 namespace {
 
-constexpr int kWindowWidth = 220;
-constexpr int kWindowBaseHeight = 48, kPlainRowHeight = 19, kSlotRowHeight = 35;
-constexpr int kSoftLabelsMain[2] = {0, 3};
-constexpr int kRowValue = 0x20000;
+constexpr int kSoftLabelsMain[2] = {AppData::SOFT_NONE, AppData::SOFT_MODORU};
+constexpr int kTouchKindMask = 0xFFFF0000;  // Above the row, what a touch value stands for.
 constexpr int kInquiryCodeLength = 12;
-constexpr int kRowsWithSize = 3;  // Id, label and size: a row that can be sent.
+constexpr int kPercent = 100;
 
 // "2026.12.28_16.05.09", in local time.
 String TimeStamp() {
@@ -111,17 +107,17 @@ void SpForm::SetSoftLabel() {
   if (state_ == STATE_MAIN) {
     MyFormBase::SetSoftLabel(kSoftLabelsMain[0], kSoftLabelsMain[1]);
   } else {
-    MyFormBase::SetSoftLabel(0, 0);
+    MyFormBase::SetSoftLabel(AppData::SOFT_NONE, AppData::SOFT_NONE);
   }
 }
 
 int SpForm::GetTouchValue(int type, int index) {
-  if ((type & 0xFFFF0000) == kRowValue) return select_;
+  if ((type & kTouchKindMask) == kRowValue) return select_;
   return MyFormBase::GetTouchValue(type, index);
 }
 
 void SpForm::SetTouchValue(int type, int value) {
-  if ((type & 0xFFFF0000) == kRowValue) {
+  if ((type & kTouchKindMask) == kRowValue) {
     select_ = value;
   } else {
     MyFormBase::SetTouchValue(type, value);
@@ -143,12 +139,13 @@ int SpForm::RecordStoreSize() {
 
 void SpForm::AddRows() {
   commands_.Add(Array<String>{Concat(kSendSystem), LT(u"全てのﾃﾞｰﾀを送信"), Concat(RecordStoreSize())});
-  if (!text_.IsNull()) commands_.Add(Array<String>{Concat(kShowError), LT(u"エラー内容を表示する"), u"-1"});
-  if (!crashReport_) commands_.Add(Array<String>{Concat(kInquiryCode), LT(u"お問合せコードを入力"), u"-1"});
+  if (!text_.IsNull()) commands_.Add(Array<String>{Concat(kShowError), LT(u"エラー内容を表示する"), kNoSize});
+  if (!crashReport_) commands_.Add(Array<String>{Concat(kInquiryCode), LT(u"お問合せコードを入力"), kNoSize});
 }
 
 bool SpForm::Init() {
   MyFormBase::Init();
+  layout_ = New<SpFormLayout>(*this);
   commands_ = {};
   date_ = TimeStamp();
   if (state_ == STATE_SEND_LIGHT) {
@@ -213,7 +210,7 @@ bool SpForm::Update() {
       hasTask_ = false;
       taskMax_ = 0;
       send_ = select_;
-      ChangeState(std::stoi(commands_[select_][0].ToUtf8()) == kInquiryCode ? STATE_RECV : STATE_SEND);
+      ChangeState(IdOf(commands_[select_]) == kInquiryCode ? STATE_RECV : STATE_SEND);
       StartWorker();
     } else if (state_ == STATE_SEND || state_ == STATE_RECV) {
       if (yes) {
@@ -243,8 +240,8 @@ void SpForm::UpdateMain() {
     select_ = (select_ + 1) % rows;
   } else if (canvas_.CheckKeyPulse(KEY_SELECT)) {
     const Array<String>& row = commands_[select_];
-    if (row.Length() < kRowsWithSize) return;
-    const int id = std::stoi(row[0].ToUtf8());
+    if (!CanBeSent(row)) return;
+    const int id = IdOf(row);
     if (id == kSendSystem) {
       ShowDialog(LT(u"全てのデータを送信します"), LT(u"はい\tいいえ"));
     } else if (id == kSendAll) {
@@ -256,7 +253,7 @@ void SpForm::UpdateMain() {
     } else {
       ShowDialog(LT(u"お問合せデータを送信します\n個人情報は送信されません"), LT(u"はい\tいいえ"));
     }
-  } else if (apdat_.IsPushSoftLabel(3)) {
+  } else if (apdat_.IsPushSoftLabel(AppData::SOFT_MODORU)) {
     Pop();
   }
 }
@@ -331,64 +328,16 @@ void SpForm::UpdateReceiving() {
   AskRetry();
 }
 
-int SpForm::Progress() const { return taskMax_ == 0 ? 0 : (taskMax_ - pending_) * 100 / taskMax_; }
+int SpForm::Progress() const { return taskMax_ == 0 ? 0 : (taskMax_ - pending_) * kPercent / taskMax_; }
 
 // --- Drawing
 
+// What the screen shows is SpFormLayout's.
 void SpForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
   online_layout::CentreLayout(g, *this);
   const ScopeGuard restore([&] { g.SetOrigin(0, 0); });
-  if (!apdat_.IsTopForm(this) || state_ == STATE_SEND_LIGHT) return;
-
-  int height = kWindowBaseHeight;
-  for (const Array<String>& row : commands_) height += std::stoi(row[0].ToUtf8()) < 0 ? kPlainRowHeight : kSlotRowHeight;
-  Edges box;
-  try {
-    box = DrawWindow(g, kWindowWidth, height, LT(u"お問合せﾃﾞｰﾀの送信"), 6, 6, 21, WNDFLAG_BOX).box;
-  } catch (const std::exception&) {
-    const int top = 135 - height / 2, left = 10;
-    box = {top + 6, left + kWindowWidth - 6, top + height - 15 - 21, left + 6};
-  }
-  if (state_ == STATE_MAIN) DrawRows(g, box);
-  if (state_ == STATE_SEND || state_ == STATE_RECV) DrawTransfer(g, box);
-}
-
-void SpForm::DrawRows(Graphics& g, const Edges& box) {
-  int y = box.top + 6;
-  for (int i = 0; i < commands_.Count(); ++i) {
-    const Array<String>& row = commands_[i];
-    const int id = std::stoi(row[0].ToUtf8());
-    const int extra = id < 0 ? 0 : 16;
-    if (i == select_) g.FillRect(box.left + 4, y - 2, box.Width() - 8, extra + 16, Graphics::GetColorOfRGB(200, 200, 255));
-    GameView::AddTouch(g, GameView::ID_DLGSEL, box.left + 4, y - 2, box.Width() - 8, 16, kRowValue + i,
-                       TouchOption::Create()->Margin(0, 0, 10, extra + 10));
-    const int shade = row.Length() < kRowsWithSize ? 128 : 30;
-    g.SetColor(Graphics::GetColorOfRGB(shade, shade, shade));
-    const bool emptySlot = id >= 0 && row.Length() < kRowsWithSize;
-    g.DrawString(row[1], box.left + 30 - (id < 0 ? 20 : 0), y + (emptySlot ? 10 : 0));
-    if (row.Length() >= kRowsWithSize && row[2] != u"-1")
-      g.DrawString(Concat((std::stoll(row[2].ToUtf8()) + 1023) / 1024, u"k"), box.right - 10, y, Graphics::ANCHOR_RIGHT);
-    if (id >= 0) {
-      if (row.Length() > 3) g.DrawString(row[3], box.left + (box.right - box.left - 124) / 2 + 90, y, Graphics::ANCHOR_CENTER);
-      y += 16;
-    }
-    g.DrawLine(box.left + 2, y + 15, box.right - 3, y + 15, 1, Graphics::GetColorOfRGB(206, 187, 153));
-    y += 3 + 16;
-  }
-  g.SetColor(Graphics::GetColorOfRGB(60, 100, 200));
-  g.DrawString(LT(u"送る内容を選んでください"), kLayoutSize / 2, box.bottom + 4, Graphics::ANCHOR_CENTER);
-}
-
-void SpForm::DrawTransfer(Graphics& g, const Edges& box) {
-  static constexpr int kDotsAt[16] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3};
-  const String label = state_ == STATE_SEND ? LT(u"データの送信中") : LT(u"データの受信中");
-  const int y = box.top + (box.Height() - 28) / 2;
-  const int width = g.StringWidth(label);
-  g.SetColor(Graphics::GetColorOfRGB(30, 30, 30));
-  g.DrawString(Concat(label, String(u"...").Substring(0, kDotsAt[frame_ % 16])), 105 - width / 2, y);
-  g.DrawString(Concat(Progress(), u"%"), 105 + width / 2 + 19, y);
-  g.DrawString(LT(u"電源キーを押さないでください。"), kLayoutSize / 2, y + 16, Graphics::ANCHOR_CENTER);
+  if (apdat_.IsTopForm(this) && layout_) layout_->Draw(g);
 }
 
 }  // namespace merrow

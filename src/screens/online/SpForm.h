@@ -3,6 +3,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <string>
 
 #include "framework/app/FormWorker.h"
 #include "ui/forms/MyFormBase.h"
@@ -12,14 +13,19 @@ namespace merrow {
 // The screen through which the player sends the game's data to the maker's support, and receives a repaired save
 // back under an inquiry code. It is also where an error that escaped a frame ends, as a report.
 class SpForm : public MyFormBase {
+  friend class SpFormLayout;
+
  public:
   static constexpr int FORMID_SP = 2;
   enum State { STATE_MAIN, STATE_SEND, STATE_RECV, STATE_SEND_LIGHT };
   // Row ids: whole store, scratch pads, the error text, the inquiry code; 0 and above is a save slot.
   static constexpr int kSendSystem = -1, kSendAll = -2, kShowError = -3, kInquiryCode = -4;
+  // A row's touch region gives this plus the row.
+  static constexpr int kRowValue = 0x20000;
   static constexpr int kPieceSize = 5'120'000;
   static constexpr int kVersion = 147;
   static constexpr int kErrorNoSuchData = -200;
+  static constexpr int kNoErrorCode = -2;  // Before a transfer fails, or when its failure gave none.
   // No save comes near this; a larger announced size is refused.
   static constexpr int64_t kMostReceivedBytes = 64 * 1024 * 1024;
 
@@ -96,7 +102,7 @@ class SpForm : public MyFormBase {
   std::atomic<int> pending_ = 0;
   Bytes recv_;
   bool succeed_ = false;
-  int errorCode_ = -2;
+  int errorCode_ = kNoErrorCode;
   String errorText_;
   int frame_ = 0;
   int page_ = 0;
@@ -115,12 +121,17 @@ class SpForm : public MyFormBase {
   void StartReceive(const String& code);
   void CloseWithThanks();
   void EmptyErrorLogs();
-  void DrawRows(Graphics& g, const Edges& box);
-  void DrawTransfer(Graphics& g, const Edges& box);
   static Bytes MakeDataStream(int commandId, String& failedRead);
   Bytes RequestPiece(const String& url);
 
+  // A row's fields: its id, its label, and the size that a row which can be sent has; a save slot's also its name.
+  static constexpr int kIdField = 0, kLabelField = 1, kSizeField = 2, kSaveNameField = 3;
+  static constexpr String kNoSize = u"-1";  // In the size field of a row that has none to show.
+  static int IdOf(const Array<String>& row) { return std::stoi(row[kIdField].ToUtf8()); }
+  static bool CanBeSent(const Array<String>& row) { return row.Length() > kSizeField; }
+
   Ref<MyFormBase> pendingDialog_;
+  Ref<MyFormBase> layout_;  // What the screen shows: an SpFormLayout, made by Init.
 };
 
 }  // namespace merrow

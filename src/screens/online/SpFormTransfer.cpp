@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <span>
+
 #include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
 #include "framework/base/ByteArrayInputStream.h"
@@ -32,6 +36,13 @@ constexpr int kSlotRecord = RSSYS_SAVE1;
 constexpr int kIdsForEachKind = 10;
 constexpr int kAutoSaveIdFirst = kIdsForEachKind, kAutoSaveIdLast = 2 * kIdsForEachKind - 1;
 constexpr int kScratchPads = 2;
+constexpr int kMillisPerSecond = 1000, kSecondsPerMinute = 60, kMinutesPerHour = 60;
+constexpr int kSecondsPerHour = kSecondsPerMinute * kMinutesPerHour;
+// An answer that begins so is a refusal, with the service's code on its second line and its text on the third.
+constexpr uint8_t kRefusalMark[] = {'N', 'G'};
+constexpr int kRefusalCodeLine = 1, kRefusalTextLine = 2;
+// A received file that begins with the stream's mark without its version is a stream, and otherwise a bare save.
+constexpr int kMarkWithoutVersion = std::size(kStreamMark) - 1;
 
 // The failure of an "NG" answer, whose code and text the support service chose.
 class RefusedException : public IOException {
@@ -71,7 +82,11 @@ Ref<Property> ReadSlotOne() {
   }
 }
 
-bool IsNg(const Bytes& reply) { return reply && reply.Length() >= 2 && reply[0] == 'N' && reply[1] == 'G'; }
+bool StartsWith(const Bytes& data, std::span<const uint8_t> mark) {
+  return data && data.Length() >= static_cast<int>(mark.size()) && std::equal(mark.begin(), mark.end(), data.begin());
+}
+
+bool IsNg(const Bytes& reply) { return StartsWith(reply, kRefusalMark); }
 
 // --- What a download brings: records to write, each checked before anything is written
 
@@ -96,7 +111,7 @@ void SpForm::Run() {
   } catch (const std::exception&) {
     // A stop during the pause is no failure of the transfer.
   }
-  errorCode_ = -2;
+  errorCode_ = kNoErrorCode;
   errorText_ = nullptr;
   try {
     if (state_ == STATE_SEND) SendData(false);
@@ -128,7 +143,7 @@ String SpForm::MakeInfoText(int commandId, const String& failedRead) {
                     apdat.GetPlayTimeMillis()};
   });
   const Ref<Property> slot = ReadSlotOne();
-  const int64_t seconds = standing.playMillis / 1000;
+  const int64_t seconds = standing.playMillis / kMillisPerSecond;
   List<String> lines{
       Concat(u"dev=", Config::GetPlatform()),
       Concat(u"language=", LanguageName()),
@@ -141,7 +156,8 @@ String SpForm::MakeInfoText(int commandId, const String& failedRead) {
       Concat(u"err=", standing.error),
       Concat(u"saveErr=", standing.saveError),
       KindLine(commandId),
-      Concat(u"playTime=", seconds / 3600, u":", seconds / 60 % 60, u":", seconds % 60),
+      Concat(u"playTime=", seconds / kSecondsPerHour, u":", seconds / kSecondsPerMinute % kMinutesPerHour, u":",
+             seconds % kSecondsPerMinute),
   };
   if (!failedRead.IsNull()) lines.Add(Concat(u"failed-read[", failedRead, u"]"));
   return String::Join(u"\n", lines);
@@ -196,7 +212,7 @@ List<SpForm::Piece> SpForm::MakePieces(int commandId, bool infoOnly) {
 }
 
 void SpForm::MakeSendDataTask(bool infoOnly) {
-  const int commandId = send_ < commands_.Count() ? std::stoi(commands_[send_][0].ToUtf8()) : 0;
+  const int commandId = send_ < commands_.Count() ? IdOf(commands_[send_]) : 0;
   task_ = MakePieces(commandId, infoOnly);
   hasTask_ = true;
   taskMax_ = task_.Count();
@@ -239,19 +255,18 @@ String SpForm::LoadName(const String& code) {
   return code.IsNullOrEmpty() ? String(u"save.bin") : Concat(URLEncoder::Encode(code), u".bin");
 }
 
-// An "NG" answer carries the service's code on its second line and its text on the third.
 Bytes SpForm::RequestPiece(const String& url) {
   const Bytes reply = Http::Connect(url, nullptr, false);
   if (!IsNg(reply)) return reply;
   const Array<String> lines = StringUtil::GetString(reply).Split(u'\n');
-  if (lines.Length() > 1) {
+  if (lines.Length() > kRefusalCodeLine) {
     try {
-      errorCode_ = std::stoi(lines[1].Trim().ToUtf8());
+      errorCode_ = std::stoi(lines[kRefusalCodeLine].Trim().ToUtf8());
     } catch (const std::exception&) {
-      errorCode_ = -2;
+      errorCode_ = kNoErrorCode;
     }
   }
-  if (lines.Length() > 2) errorText_ = lines[2];
+  if (lines.Length() > kRefusalTextLine) errorText_ = lines[kRefusalTextLine];
   throw RefusedException(Concat(u"The support service refused: ", lines[0]));
 }
 
@@ -289,7 +304,7 @@ namespace {
 
 List<std::pair<int, Bytes>> SpForm::ReadReceived(const Bytes& d) {
   List<std::pair<int, Bytes>> records;
-  const bool marked = d.Length() >= kHeaderBytes && d[0] == 's' && d[1] == 'a' && d[2] == 'v' && d[3] == 'e';
+  const bool marked = d.Length() >= kHeaderBytes && StartsWith(d, std::span(kStreamMark, kMarkWithoutVersion));
   if (!marked) {
     CheckLoads(kSlotRecord, d);
     records.Add({kSlotRecord, d});

@@ -4,9 +4,11 @@
 
 #include "framework/data/Config.h"
 #include "playtest/Player.h"
+#include "screens/online/SpForm.h"
 #include "support/DriverLeaks.h"
 #include "support/TempPlayerFolder.h"
 #include "support/VirtualDesktop.h"
+#include "ui/forms/FormManager.h"
 
 namespace merrow {
 namespace {
@@ -27,12 +29,18 @@ class RealKeysTest : public testing::Test {
 
   // Where the text was last drawn, in window pixels.
   std::string PlaceOf(const String& text) const {
+    const Player::DrawnText* drawn = Find(text);
+    return drawn ? Place(drawn->x, drawn->y) : "0 0";
+  }
+  const Player::DrawnText* Find(const String& text) const {
     for (const Player::DrawnText& drawn : player_.Texts()) {
-      if (drawn.text == text)
-        return std::to_string(static_cast<int>(drawn.x)) + " " + std::to_string(static_cast<int>(drawn.y));
+      if (drawn.text == text) return &drawn;
     }
     ADD_FAILURE() << "no " << text.ToUtf8() << " is drawn";
-    return "0 0";
+    return nullptr;
+  }
+  static std::string Place(float x, float y) {
+    return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
   }
 
   IgnoreDriverLeaks driver_;
@@ -57,6 +65,28 @@ TEST_F(RealKeysTest, TheDigitZeroLeavesTheTitleAndBackspaceGoesBack) {
   player_.Frames(kReaction);
   Do("key --window 0 BackSpace");
   player_.WaitForForm("Title");
+}
+
+// On the support screen, which holding the pad's support button opens over the title, a click on a row in the middle
+// of the window, past the row's words, chooses that row and asks what the row does.
+TEST_F(RealKeysTest, AClickBesideASupportRowsWordsChoosesItAndAsks) {
+  player_.WaitForForm("Title");
+  const Ref<SpForm> form = New<SpForm>();
+  FormManager::GetInstance().Push(form);
+  player_.Frames(kReaction);
+  Do("windowfocus --sync %1");
+  Do("key --window 0 Down");
+  ASSERT_EQ(form->select_, 1);
+
+  const Player::DrawnText* middle = Find(u"Choose what to send");
+  const Player::DrawnText* words = Find(u"Send all data");
+  ASSERT_TRUE(middle && words);
+  Do("mousemove --window %1 " + Place(middle->x, words->y) + " click 1");
+  EXPECT_EQ(form->select_, 0);
+  ASSERT_TRUE(player_.Sees(u"Send all the data?"));
+  Do("mousemove --window %1 " + PlaceOf(u"No") + " click 1");
+  EXPECT_TRUE(player_.Sees(u"Choose what to send"));
+  EXPECT_EQ(form->state_, SpForm::STATE_MAIN);
 }
 
 }  // namespace
