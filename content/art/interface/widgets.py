@@ -202,4 +202,4 @@ def surfaces(system):
 
 @artwork("connect")
 def connecting_panel(connect):
-    strip_sheet(connect, "CONNECT_BG", [compose(framed(160, 60, "blue", "navy.base"), (m.GLOBE.icon(24), 10, None))])
+    strip_sheet(connect, "CONNECT_BG", [compose(framed(240, 120, "blue", "navy.base"), (m.GLOBE.icon(24), 10, None))])

@@ -1,6 +1,5 @@
 #include "screens/online/ConnectForm.h"
 
-#include "R/Connect.h"
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/KeyConstants.h"
@@ -8,23 +7,18 @@
 #include "framework/base/Log.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Config.h"
-#include "framework/graphics/Seb.h"
 #include "framework/graphics/Graphics.h"
-#include "framework/graphics/Seb.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
 #include "park/util/Lib.h"
-#include "ui/surfaces/GameView.h"
+#include "screens/online/ConnectFormLayout.h"
 
 namespace merrow {
 namespace {
 
 constexpr int kConnectingFrames = 40;  // "通信中" turns to "読込中" after these.
-constexpr int kStatusFontSize = 10;
-constexpr int kStatusY = 7;
-constexpr int kHintY = 30;
-constexpr int kStatusColor = Graphics::GetColorOfRGB(240, 240, 240);
-constexpr int kHintColor = Graphics::GetColorOfRGB(32, 32, 32);
+// A dot is added every kFramesPerDot frames, from one up to three, and then none.
+constexpr int kFramesPerDot = 4, kDotSteps = 4;
 
 Ref<ConnectForm> shared;
 
@@ -54,7 +48,8 @@ bool ConnectForm::Init() {
   frame_ = 0;
   close_ = false;
   hintChangedCount = 0;
-  SetSoftLabel(0, 0);
+  SetSoftLabel(AppData::SOFT_NONE, AppData::SOFT_NONE);
+  layout_ = New<ConnectFormLayout>();
   if (func_) worker_.Start(this, [this] { Run(); }, JThread::MAX_PRIORITY);
   SetUp();
   return true;
@@ -64,7 +59,7 @@ void ConnectForm::SetUp() {
   frame_ = 0;
   close_ = false;
   randValue_ = Lib::Random();
-  if (hintId_ == -1) rate_ = -1;
+  if (hintId_ == kNoHint) rate_ = kNoRate;
 }
 
 // The worker holds the form, so the form outlives it. The pop, with the caller's callback, runs on the main thread, and
@@ -91,11 +86,12 @@ bool ConnectForm::Update() {
   return true;
 }
 
+// What the panel shows is ConnectFormLayout's.
 void ConnectForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
   g.SetOrigin((GetGameWidth() - kWidth) / 2, (GetGameHeight() - kHeight) / 2);
   const ScopeGuard restore([&] { g.SetOrigin(0, 0); });
-  DrawPanel(g);
+  if (layout_) layout_->Draw(g);
 }
 
 String ConnectForm::StatusWord() {
@@ -117,24 +113,9 @@ String ConnectForm::StatusWord() {
 
 String ConnectForm::StatusText() {
   String text = LT(StatusWord());
-  if (rate_ != -1) text = Concat(text, rate_.load(), u"%");
-  const int dots = ((frame_ + 4) / 4) % 4;
+  if (rate_ != kNoRate) text = Concat(text, rate_.load(), u"%");
+  const int dots = (frame_ + kFramesPerDot) / kFramesPerDot % kDotSteps;
   return Concat(text, String(u"...").Substring(0, dots));
-}
-
-void ConnectForm::DrawPanel(Graphics& g) {
-  R::Connect::ConnectBg()->Draw(g, 0, 0);
-  g.PushFont(kStatusFontSize);
-  const ScopeGuard popFont([&] { g.PopFont(); });
-  const int width = g.StringWidth(LT(StatusWord()));
-  g.SetColor(kStatusColor);
-  g.DrawString(StatusText(), (kWidth - width) / 2, kStatusY, Graphics::ANCHOR_LEFT);
-  if (hintId_ != -1) {
-    g.SetColor(kHintColor);
-    g.DrawString(LT(u"～ヒント～"), kWidth / 2, kHintY, Graphics::ANCHOR_CENTER);
-    g.SetColor(kStatusColor);
-  }
-  if (dispType_ == DISP_TYPE_DEBUG) GameView::AddTouch(GameView::ID_DLGCMD);
 }
 
 void ConnectForm::DrawConnect(Graphics& g, int type, int rate, int flag) {
@@ -151,7 +132,7 @@ void ConnectForm::DrawConnect(Graphics& g, int type, int rate, int flag) {
   } catch (const std::exception&) {
     // A host form goes on drawing without the panel.
   }
-  rate_ = -1;
+  rate_ = kNoRate;
 }
 
 void ConnectForm::Reset() {

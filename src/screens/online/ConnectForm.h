@@ -25,6 +25,8 @@ class ConnectForm : public MyFormBase {
   static constexpr int RESCONNECT_SEB_CONNECT_BG = 0;
   static constexpr int RESCONNECT_SEB_CONSTRUCT_WALL = 1;
   static constexpr int kWidth = 240, kHeight = 120;
+  // A `rate_` that shows no percentage, and a `hintId_` that shows no hint heading.
+  static constexpr int kNoRate = -1, kNoHint = -1;
   using DelegateFunction = std::function<void()>;
 
   ConnectForm();
@@ -60,11 +62,11 @@ class ConnectForm : public MyFormBase {
 
  private:
   static void LoadResource();
-  void DrawPanel(Graphics& g);
   void SetUp();
 
   DelegateFunction func_;
   FormWorker worker_;
+  Ref<MyFormBase> layout_;  // What the panel shows: a ConnectFormLayout, made by Init.
 };
 
 }  // namespace merrow

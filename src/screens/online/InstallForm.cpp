@@ -38,7 +38,16 @@ constexpr TypeConfig configData_[] = {
 
 constexpr int kSubScreenFormId = 3;
 constexpr int kDirectionKeys[] = {Canvas::KEY_LEFT, Canvas::KEY_UP, Canvas::KEY_RIGHT, Canvas::KEY_DOWN};
-constexpr int kWebWidthPercent = 95, kWebHeightPercent = 80;
+// The steps of the other types' sequences; each starts from 0 at Init. A type 3 screen has its own,
+// WEB_VIEW_STEP_SAVE to WEB_VIEW_STEP_CLOSE.
+enum BonusStep { kBonusSave, kBonusStartWorker, kBonusWait };
+enum NoInstallStep { kGuideWait, kGuideOpen, kGuideClose };
+enum BootWaitStep { kWaitStartWorker, kWaitForBonus };
+constexpr int kFirstStep = 0;
+
+constexpr int kWebWidthPercent = 95, kWebHeightPercent = 80, kWholePercent = 100;
+// The worker's first counted update, at which the screens are drawn once more before it is given its head start.
+constexpr int kFirstWorkerFrame = 1;
 constexpr int64_t kWorkerHeadStartMillis = 50;
 
 // The install client's send data, for the player's account.
@@ -76,7 +85,7 @@ bool InstallForm::Init() {
   if (type_ == TYPE_BOOT_WAIT) {
     close_ = false;
   } else {
-    processStep_ = 0;
+    processStep_ = kFirstStep;
   }
   return true;
 }
@@ -132,19 +141,19 @@ bool InstallForm::TakeWorkerResult() {
 
 void InstallForm::StepInstallBonus() {
   switch (processStep_) {
-    case 0:
+    case kBonusSave:
       VelmoService::GetInstance().SaveAll();
-      processStep_ = 1;
+      processStep_ = kBonusStartWorker;
       break;
-    case 1:
+    case kBonusStartWorker:
       if (!LoginForm::IsLogined()) {
         // The account's login page links it first; the player comes back for the bonus.
-        New<LoginForm>(-1)->OpenLoginPage();
+        New<LoginForm>()->OpenLoginPage();
         Pop();
         break;
       }
       ThreadStart(THTYPE_INSTALL_BONUS);
-      processStep_ = 2;
+      processStep_ = kBonusWait;
       break;
     default:
       break;
@@ -153,11 +162,11 @@ void InstallForm::StepInstallBonus() {
 
 void InstallForm::StepNoInstall() {
   switch (processStep_) {
-    case 0:
-      processStep_ = 1;
+    case kGuideWait:
+      processStep_ = kGuideOpen;
       break;
-    case 1:
-      processStep_ = 2;
+    case kGuideOpen:
+      processStep_ = kGuideClose;
       if (!Canvas::OpenBrowser(VelmoClub::SITE_URL())) Push(SubForm::MakeDialog(VelmoText::LT(u"通信に失敗しました")));
       break;
     default:
@@ -171,9 +180,9 @@ void InstallForm::StepBootWait() {
     Pop();
     return;
   }
-  if (processStep_ == 0) {
+  if (processStep_ == kWaitStartWorker) {
     ThreadStart(THTYPE_INSTALL_RECIEVE);
-    processStep_ = 1;
+    processStep_ = kWaitForBonus;
   }
 }
 
@@ -195,7 +204,7 @@ void InstallForm::StepWebView() {
 
 void InstallForm::ShowWebView() {
   const int gw = view_.GetGameWidth(), gh = view_.GetGameHeight();
-  const int w = gw * kWebWidthPercent / 100, h = gh * kWebHeightPercent / 100;
+  const int w = gw * kWebWidthPercent / kWholePercent, h = gh * kWebHeightPercent / kWholePercent;
   static const WebBox::OnWebViewClosed kIgnoreClosing = [] {};
   web_ = New<WebBox>(kIgnoreClosing, WebBoxFlags::None);
   web_->LoadUrl(url_);
@@ -256,8 +265,8 @@ void InstallForm::Draw(Graphics& g) {
   const ScopeGuard resetOrigin([&g] { g.SetOrigin(0, 0); });
   if (untilActiveHide_ || !IsShownOver()) return;
   if (IsActive() && threadState_ != THSTATE_NONE) {
-    if (threadFrame_ == 1) formMan_.DrawAllForms();
-    if (threadFrame_ <= 1) {
+    if (threadFrame_ == kFirstWorkerFrame) formMan_.DrawAllForms();
+    if (threadFrame_ <= kFirstWorkerFrame) {
       JThread::Yield();
       JThread::Sleep(kWorkerHeadStartMillis);
     }

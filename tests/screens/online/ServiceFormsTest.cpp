@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 
 #include "R/Com.h"
+#include "R/Connect.h"
 #include "framework/base/URLEncoder.h"
 #include "framework/data/Base64.h"
 #include "framework/data/PlayerPrefs.h"
@@ -15,6 +17,7 @@
 #include "park/state/Res.h"
 #include "park/state/SaveIndex.h"
 #include "playtest/Player.h"
+#include "screens/online/ConnectForm.h"
 #include "screens/online/InstallForm.h"
 #include "screens/online/KeyboardForm.h"
 #include "screens/online/LoginForm.h"
@@ -168,6 +171,28 @@ TEST_F(ServiceFormsTest, TheWebPageOfAnInstallScreenFillsMostOfTheView) {
   player_.Frames(2);
   EXPECT_FALSE(IsOpen(form));
   EXPECT_TRUE(form->GetWebBox()->IsDispose());
+}
+
+// The waiting panel's picture is the whole panel on which its status line and hint heading are laid out, so that
+// neither runs off it; the debugging panel closes at a tap anywhere, while its work still runs.
+TEST_F(ServiceFormsTest, TheWaitingPanelHoldsItsLinesAndTheDebuggingOneClosesAtATap) {
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  const Ref<ConnectForm> form = Show(ConnectForm::MakeConnectForm([released] { released.wait(); }, 0,
+                                                                  ConnectForm::DISP_TYPE_DEBUG, false, nullptr, 0));
+  const velmo::Sprite panel = R::Connect::ConnectBg()->GetSprite(0, 0);
+  EXPECT_EQ(panel.X(), 0);
+  EXPECT_EQ(panel.Y(), 0);
+  EXPECT_EQ(panel.W(), ConnectForm::kWidth);
+  EXPECT_EQ(panel.H(), ConnectForm::kHeight);
+  EXPECT_TRUE(player_.Sees(u"~ Hint ~"));
+
+  const auto [width, height] = HeadlessWindow::kDefaultSize;
+  player_.Tap(width * 0.1f, height * 0.9f);
+  player_.Frames(2);
+  EXPECT_FALSE(IsOpen(form));
+  release.set_value();
+  player_.Frames(2);
 }
 
 TEST_F(ServiceFormsTest, TheKeyboardFormGivesTheDefaultOnCancel) {
