@@ -13,7 +13,7 @@ using CF = ConnectForm;
 
 namespace {
 
-// The status line and the hint heading share one font.
+// The status line is drawn small; the hint heading under it is in the usual font.
 constexpr int kFont = 10;
 constexpr int kStatusTop = 7, kHintTop = 30;
 constexpr int kStatusColor = Rgb(240, 240, 240), kHintColor = Rgb(32, 32, 32);
@@ -28,7 +28,6 @@ Layout ConnectFormLayout::Declare() {
       Label(u"～ヒント～")
           .Offset(CF::kWidth / 2, kHintTop)
           .TextAlign(TopCenter)
-          .Font(kFont)
           .Color(kHintColor)
           .ShownIf([] { return CF::hintId_ != CF::kNoHint; }),
       // A release anywhere closes the debugging panel.
