@@ -78,6 +78,11 @@ inline constexpr char16_t kBaseTables[] = u"xls.dat";
 inline constexpr char16_t kSoftLabelFile[] = u"softkey.txt";
 inline constexpr char16_t kTextFile[] = u"text.txt";
 
+// The one spelling under which the text tables hold a text and a lookup asks for it: backslashes as the yen signs that
+// a lookup puts in their place, colour tags in lower-case hexadecimal whichever notation and case they are written in,
+// and the wave dash for the full-width tilde. Tags stay open or closed as they are written.
+String TextKey(const String& text);
+
 // Both are null when the packaged file is missing; RequireResource throws then.
 Bytes ReadResource(const String& name);
 Ref<JarInflater> OpenContainer(const String& name);

@@ -21,10 +21,11 @@ using Texts = LanguageState::Texts;
 // The columns of the multi-language table.
 enum Column { kJapanese, kEnglish, kSimplified, kTraditional, kKorean, kThai };
 
-String WithYenSigns(const String& text) { return text.Replace(u'\\', u'¥'); }
+String WithYenSigns(const String& text) { return text.Contains(u'\\') ? text.Replace(u'\\', u'¥') : text; }
 
+// Lower-case hexadecimal, from either case and from the decimal "red,green,blue".
 String ColorsAsHex(const String& text) {
-  static const Regex kHex(u"<co=[0-9A-F]+>");
+  static const Regex kHex(u"<co=[0-9A-Fa-f]+>");
   static const Regex kDecimal(u"<co=([0-9\\s]+),([0-9\\s]+),([0-9\\s]+)>");
   if (!text.Contains(u"<co=")) return text;
   const String lowered = kHex.ReplaceWith(text, [](const RegexMatch& tag) { return tag.Value().ToLowerAscii(); });
@@ -36,19 +37,10 @@ String ColorsAsHex(const String& text) {
   });
 }
 
-String ColorsAsDecimal(const String& text) {
-  static const Regex kHex(u"<co=([0-9a-f]+)>");
-  if (!text.Contains(u"<co=")) return text;
-  return kHex.ReplaceWith(text, [](const RegexMatch& tag) {
-    const int rgb = markup::TryParseHex(tag.Group(1)).value_or(0);
-    return Concat(u"<co=", rgb >> 16 & 0xFF, u',', rgb >> 8 & 0xFF, u',', rgb & 0xFF, u'>');
-  });
-}
-
 // Alignment belongs to the screen that asks, so cells lose theirs.
 Array<String> NormalizeRow(const Array<String>& source) {
   const Array<String> row = source.Clone();
-  row[0] = markup::SplitAlignment(ColorsAsHex(row[0])).rest;
+  row[0] = markup::SplitAlignment(row[0]).rest;
   const bool namesLiteVersion = row[0] == u"Lite版" || row[0] == u"Lite Version";
   for (String& cell : row.Span().subspan(1)) {
     if (cell.StartsWith(u"<po=")) cell = Language::AdjustMacroScope(markup::SplitAlignment(cell).rest);
@@ -57,6 +49,7 @@ Array<String> NormalizeRow(const Array<String>& source) {
   return row;
 }
 
+// The first row of a key wins.
 Language::RowIndex IndexRows(const Language::Rows& rows, bool yenSigns) {
   Language::RowIndex index;
   for (const Array<String>& source : rows) {
@@ -65,10 +58,7 @@ Language::RowIndex IndexRows(const Language::Rows& rows, bool yenSigns) {
     if (yenSigns) {
       for (String& cell : row.Span(0, 2)) cell = WithYenSigns(cell);
     }
-    const String alias = Language::AdjustMacroScope(ColorsAsDecimal(row[0]));
-    for (const String& key : {row[0], alias, alias.Replace(u'～', u'〜')}) {
-      if (!index.ContainsKey(key)) index.Add(key, row);
-    }
+    if (const String key = TextKey(row[0]); !index.ContainsKey(key)) index.Add(key, row);
   }
   return index;
 }
@@ -170,6 +160,11 @@ LanguageState::Shared<LanguageState::BuiltIn> LanguageState::BuiltIn::Standard()
   static const auto& standard =
       *new Shared<BuiltIn>(new BuiltIn(ToRows(BUILTIN_TRANSLATE_TABLE), ToRows(BUILTIN_SOFTLABEL_TABLE)));
   return standard;
+}
+
+String language_detail::TextKey(const String& text) {
+  const String key = ColorsAsHex(WithYenSigns(text));
+  return key.Contains(u'～') ? key.Replace(u'～', u'〜') : key;
 }
 
 Language::RowIndex Language::MakeTextTable(const Rows& textTable) { return IndexRows(textTable, !Japanese()); }

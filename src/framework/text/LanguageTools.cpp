@@ -353,7 +353,9 @@ void Language::StartForceTranslation() {
   const auto table = std::make_shared<RowIndex>(before->textTable_ ? *before->textTable_ : RowIndex());
   if (const Ref<JarInflater> jar = Japanese() ? nullptr : OpenContainer(u"xls.bytes")) {
     for (const auto& [japanese, english] : PairDataCells(*jar)) {
-      if (!table->ContainsKey(japanese)) table->Add(japanese, {japanese, english});
+      if (const String key = language_detail::TextKey(japanese); !table->ContainsKey(key)) {
+        table->Add(key, {japanese, english});
+      }
     }
   }
   auto rules = before->forceTranslateTable_;

@@ -92,23 +92,6 @@ class TranslateCache {
   std::atomic<Canvas::InputDevices> device_ = Canvas::InputDevices::Unknown;
 };
 
-// Tables spell "<co=FF00AA>" in lower case.
-String LowerColorTags(const String& text) {
-  if (!text.Contains(u"<co=")) return text;
-  StringBuilder lowered;
-  lowered.Append(text);
-  for (int tag = text.IndexOf(u"<co="); tag >= 0; tag = text.IndexOf(u"<co=", tag + 1)) {
-    const int first = text.IndexOf(u'=', tag) + 1;
-    int end = first;
-    while (end < text.Length() && (markup::IsDigit(text[end]) || markup::IsUpper(text[end]))) ++end;
-    if (end == text.Length() || text[end] != u'>') continue;
-    for (int i = first; i < end; ++i) {
-      if (markup::IsUpper(text[i])) lowered[i] = static_cast<char16_t>(text[i] - u'A' + u'a');
-    }
-  }
-  return lowered.ToString();
-}
-
 // Where the "</name>" that ends at `end` begins, or -1.
 int ClosingTagBefore(const String& text, int end) {
   if (end < 1 || text[end - 1] != u'>') return -1;
@@ -157,7 +140,6 @@ class Translator {
     }
     if (!state_->translateEnable_) return ConsoleWording(text);
 
-    text = LowerColorTags(text);
     if (text.Contains(u'\t')) return TranslateTabbed(text, tabCheck);
     if (const auto found = TryTranslate(text)) return *found;
     return text.Contains(u'\n') ? TryTranslate(markup::BreaksAsTags(text)).value_or(text) : text;
@@ -197,14 +179,15 @@ class Translator {
     return alignment.IsEmpty() ? result : alignment + result;
   }
 
-  String LookUp(const String& key, bool forced) const {
+  String LookUp(const String& text, bool forced) const {
+    const String key = language_detail::TextKey(text);
     if (const Array<String>* row = state_->textTable_ ? state_->textTable_->Find(key) : nullptr) {
       return ConsoleWording(markup::SplitAlignment((*row)[1]).rest);
     }
     if (language_ != Language::JAPANESE) {
       if (const Array<String>* row = BuiltIn().builtInTextTable_.Find(key)) return ConsoleWording(BuiltInCell(*row));
     }
-    const String label = ConsoleWording(TranslateSoftLabel(key));
+    const String label = ConsoleWording(TranslateSoftLabel(text));
     return forced && state_->forceTranslateTable_ ? Force(label) : label;
   }
 

@@ -1,5 +1,6 @@
 #include "park/state/TakeData.h"
 
+#include "framework/base/Log.h"
 #include "park/state/AppData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
@@ -45,8 +46,15 @@ void TakeData::TakeDataList::Update() {
   }
 }
 
+// A record of a row that today's tables lack (from an older build, or damaged) carries nothing, and the others still go.
 void TakeData::TakeDataList::Apply() const {
-  for (const Record& record : list_) (*table_)[record->DataId].ApplyTakeData(*record);
+  for (const Record& record : list_) {
+    if (BaseData* row = table_->Find(record->DataId)) {
+      row->ApplyTakeData(*record);
+    } else {
+      Log::Print(Concat(u"The carry-over names no row ", record->DataId, u" of its table, and is left out"));
+    }
+  }
 }
 
 void TakeData::TakeDataList::Serialize(OutputStream& stream) const {
@@ -54,7 +62,7 @@ void TakeData::TakeDataList::Serialize(OutputStream& stream) const {
 }
 
 void TakeData::TakeDataList::Deserialize(InputStream& stream) {
-  list_ = StreamUtil2::ReadCounted(stream, [this](InputStream& in) {
+  StreamUtil2::ReadCountedInto(stream, list_, [this](InputStream& in) {
     Record record = makeRecord_();
     record->Deserialize(in);
     return record;
@@ -103,9 +111,14 @@ void TakeData::Serialize(OutputStream& stream) const {
 }
 
 void TakeData::Deserialize(InputStream& stream) {
-  ReadInto(stream, dataLists_, [&](TakeDataList& list) { list.Deserialize(stream); });
-  ReadInto(stream, ints_, [&](int& value) { value = StreamUtil::ReadInt(stream); });
-  ReadInto(stream, lngs_, [&](int64_t& value) { value = StreamUtil::ReadLong(stream); });
+  try {
+    ReadInto(stream, dataLists_, [&](TakeDataList& list) { list.Deserialize(stream); });
+    ReadInto(stream, ints_, [&](int& value) { value = StreamUtil::ReadInt(stream); });
+    ReadInto(stream, lngs_, [&](int64_t& value) { value = StreamUtil::ReadLong(stream); });
+  } catch (const EndOfStreamException&) {
+    // A blob cut short carries the records and entries that it held whole.
+    Log::Print(u"The carry-over ends early");
+  }
 }
 
 }  // namespace merrow

@@ -37,7 +37,8 @@ class TakeData : public Object {
   int64_t GetLong(LongId id, int rate) const { return lngs_[Ordinal(id)] * rate / 100; }
 
   void Serialize(OutputStream& stream) const;
-  // More lists or entries than this version knows is an error.
+  // More lists or entries than this version knows is an error; a record that names a row the tables lack is left out
+  // when applied, and a blob that ends early keeps what it held whole.
   void Deserialize(InputStream& stream);
 
  private:

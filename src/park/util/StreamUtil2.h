@@ -164,8 +164,15 @@ class StreamUtil2 {
   template <class Read>
   static auto ReadCounted(InputStream& stream, Read read) {
     List<decltype(read(stream))> items;
-    for (int left = ReadCount(stream); left > 0; --left) items.Add(read(stream));
+    ReadCountedInto(stream, items, read);
     return items;
+  }
+  // Into `items`, which holds each element once it has been read whole: where the stream ends early, it keeps those
+  // before the end.
+  template <class Items, class Read>
+  static void ReadCountedInto(InputStream& stream, Items& items, Read read) {
+    items.Clear();
+    for (int left = ReadCount(stream); left > 0; --left) items.Add(read(stream));
   }
 
  private:

@@ -34,7 +34,7 @@ TEST_F(Translation, FindsEverySpellingOfAText) {
       {u"観覧車</co></bo>", u"Ferris wheel</co></bo>"},
       {u"<co=3C64C8>青</co>", u"<co=3c64c8>Blue</co>"},
       {u"<co=60,100,200>青</co>", u"<co=3c64c8>Blue</co>"},
-      {u"<co=255,0,0>赤</co>", u"<co=ff0000>Red"},
+      {u"<co=255,0,0>赤</co>", u"<co=ff0000>Red</co>"},
       {u"右", u"<si=9>Right</si>"},
       {u"上\r\n下", u"Up<br>Down"},
       {u"左\t右", u"Left\tRight"},
@@ -54,6 +54,41 @@ TEST_F(Translation, FindsEverySpellingOfAText) {
   for (const auto& [source, expected] : cases) EXPECT_EQ(Language::TranslateText(source), expected) << source;
   EXPECT_EQ(Language::TranslateText(u"観覧車\t!", false), u"観覧車\t!");
   EXPECT_EQ(Language::TranslateSoftLabel(u"設定"), u"Setting");
+}
+
+// A sentence drawn in pieces around its numbers has pieces that leave a colour open or close the one before. Each is
+// found as the table holds it and in the other notation of its colours, in either language; a closing tag that the
+// asker adds stays after the answer.
+TEST_F(Translation, FindsEveryPieceAsTheTableHoldsIt) {
+  const Language::Rows rows{
+      {u"貴方のパークは <co=60,100,200>", u"Your park had <co=60,100,200>"},
+      {u"人</co>に訪問され <co=60,100,200>", u" visits</co>, placing <co=60,100,200>#"},
+      {u"位</co>です", u"</co>"},
+      {u"<co=FF8000>橙", u"<co=ff8000>Orange"},
+      {u"<co=0, 128, 255>空</co>", u"<co=0080ff>Sky</co>"},
+      {u"\\100引き", u"100 yen off"},
+      {u"観覧車", u"Ferris wheel"},
+  };
+  const std::pair<String, String> asked[] = {
+      {u"貴方のパークは <co=60,100,200>", u"Your park had <co=60,100,200>"},
+      {u"貴方のパークは <co=3C64C8>", u"Your park had <co=60,100,200>"},
+      {u"人</co>に訪問され <co=60,100,200>", u" visits</co>, placing <co=60,100,200>#"},
+      {u"人</co>に訪問され <co=3c64c8>", u" visits</co>, placing <co=60,100,200>#"},
+      {u"位</co>です", u"</co>"},
+      {u"<co=FF8000>橙", u"<co=ff8000>Orange"},
+      {u"<co=255,128,0>橙", u"<co=ff8000>Orange"},
+      {u"<co=255,128,0>橙</co>", u"<co=ff8000>Orange</co>"},
+      {u"<co=0,128,255>空</co>", u"<co=0080ff>Sky</co>"},
+      {u"<co=0080FF>空</co>", u"<co=0080ff>Sky</co>"},
+      {u"\\100引き", u"100 yen off"},
+      {u"¥100引き", u"100 yen off"},
+      {u"観覧車", u"Ferris wheel"},
+  };
+  for (const char* language : {"en", "ja"}) {
+    language_.Switch(language);
+    Language::SetTextTable(rows);
+    for (const auto& [text, expected] : asked) EXPECT_EQ(Language::TranslateText(text), expected) << language << text;
+  }
 }
 
 TEST_F(Translation, EveryBuiltInTextComesOutWithoutJapanese) {

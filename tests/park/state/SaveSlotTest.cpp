@@ -6,8 +6,11 @@
 #include "park/state/SaveIndex.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
+#include "park/tables/FacilityData.h"
+#include "park/tables/ShopData.h"
 #include "playtest/SamplePark.h"
 #include "support/AppFixture.h"
+#include "support/StoredCarryOver.h"
 #include "support/TempPlayerFolder.h"
 
 namespace merrow {
@@ -84,6 +87,41 @@ TEST_F(SaveSlotTest, ANewParkForgetsWhereTheLastOneBuilt) {
   park.NewGame(0, u"Dale");
   EXPECT_EQ(park.latestFacilityId_, -1);
   EXPECT_TRUE(park.FlagFacilities_.IsEmpty());
+}
+
+// A new park from a finished one, with a carry-over that names rows today's tables lack, or that ends early: the park is
+// made, and every record that names a row and was stored whole is carried.
+TEST_F(SaveSlotTest, ANewParkCarriesWhatItCanOfAnOddOrDamagedCarryOver) {
+  const List<int> foreign = StoredCarryOver::IdsNoTableHas();
+  constexpr int kIntoTheShop = StoredCarryOver::kIntoTheShop;
+  const struct {
+    const char* name;
+    StoredCarryOver stored;
+    bool shopAndTickets, money;
+  } cases[] = {
+      {"as the ending stores it", {}, true, true},
+      {"ids past the tables and negative ones", {foreign}, true, true},
+      {"cut off in the shop's record", {{}, kIntoTheShop}, false, false},
+      {"cut off in the money", {{}, 3}, true, false},
+      {"both", {foreign, kIntoTheShop}, false, false},
+  };
+  for (const auto& [name, stored, shopAndTickets, money] : cases) {
+    SCOPED_TRACE(name);
+    const Ref<Property> system = AppData::MakeSystemSave();
+    system->bins[SYSSAVEB_TAKE] = stored.Write();
+    RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, system->ToByteArray());
+    ASSERT_TRUE(park.LoadSystem() && park.TakeDataExists());
+
+    EXPECT_NO_THROW(park.NewGame(kSlot, u"Dale", true));
+    if (!park.save_ || !park.world_) continue;
+    EXPECT_EQ(park.save_->strs[SAVES_NAME], u"Dale");
+    EXPECT_TRUE(Data::Facility.begin()->HasBonusFlag(FacilityBonusFlags::BuildCostFree));
+    EXPECT_EQ(Data::Goods.begin()->Level(), StoredCarryOver::kGoodsLevel);
+    EXPECT_EQ(Data::Mascot.begin()->Level, StoredCarryOver::kMascotLevel);
+    EXPECT_EQ(Data::Shop.begin()->UpkeepRatio() == StoredCarryOver::kUpkeepRatio, shopAndTickets);
+    EXPECT_EQ(park.GetSkipTimersStock(), 3 + (shopAndTickets ? StoredCarryOver::kSkipTimers : 0));
+    EXPECT_EQ(park.GetMoney(), 500'000 + (money ? StoredCarryOver::kMoney / 20 : 0));
+  }
 }
 
 // With the application running, an automatic save is packed at the end of a frame and written beside the game.

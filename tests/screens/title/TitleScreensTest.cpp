@@ -37,6 +37,7 @@
 #include "screens/title/SlotRecords.h"
 #include "screens/title/SubFormMapLoadingSub.h"
 #include "support/ServiceThreads.h"
+#include "support/StoredCarryOver.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/surfaces/GameView.h"
@@ -461,6 +462,22 @@ TEST_F(TitleScreensTest, ABackupThatIsTheSameOrEmptyCostsNoData) {
   StoreRubbish({1, 2}, Bytes::Empty());
   SlotRecords(0).RestoreBackup();
   EXPECT_TRUE(SlotRecords(0).ReadPark().SequenceEqual({1, 2}));
+}
+
+// The carry-over of a finished park, as an older or damaged save may hold it: rows that today's tables lack, and an end
+// cut off in the last list. Asked to carry it over, the slot screen still begins the new park, with what was whole.
+TEST_F(TitleScreensTest, ANewParkBeginsFromAnOddAndDamagedCarryOver) {
+  player_.WaitForForm("Title");
+  AppData& park = AppData::GetInstance();
+  S::System().bins[SYSSAVEB_TAKE] =
+      StoredCarryOver{StoredCarryOver::IdsNoTableHas(), StoredCarryOver::kIntoTheShop}.Write();
+  park.SaveSystem();
+  player_.NewPark();
+  ASSERT_TRUE(park.save_ && park.world_);
+  EXPECT_TRUE(Data::Facility.begin()->HasBonusFlag(FacilityBonusFlags::BuildCostFree));
+  EXPECT_EQ(Data::Goods.begin()->Level(), StoredCarryOver::kGoodsLevel);
+  EXPECT_EQ(Data::Mascot.begin()->Level, StoredCarryOver::kMascotLevel);
+  EXPECT_TRUE(park.TakeDataExists());
 }
 
 TEST_F(TitleScreensTest, TheLoadingScreenReportsHowTheLoadEnded) {
