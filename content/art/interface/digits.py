@@ -1,8 +1,9 @@
 """The digit sheets. Every colour of one size shares its layout.
 
 After the ten digits: 10 a slash, a times sign or the year mark, 11 minus, 12 plus, 13 percent, 14 comma,
-15 times, 16 money (the yen sign), 18 the dollar sign, which stands before an amount when money is shown in dollars,
-and 19 the decimal point of an amount in cents. Frame 17 is kept for a price's extension mark. The comma and the point
+15 times, 16 money (the yen sign; in the everyday size, which the game draws amounts of money with, the mark of the
+language's money text: 円 in Japanese), 18 the dollar sign, which stands before an amount when money is shown in
+dollars, and 19 the decimal point of an amount in cents. Frame 17 is kept for a price's extension mark. The comma and the point
 are cut narrow, to their own width, and the point sits at the foot of the digits. A comma takes no cell: the game draws
 it over the join of two digits, so it stands as low as it must to leave their ink clear.
 """
@@ -17,6 +18,9 @@ from .parts import beside, centred, compose, strip_sheet
 
 DIGITS = "0123456789"
 SIGNS = "/-+%,x¥"
+# The money mark after an amount: the language's own, as its money text writes it ("<0>円", or "¥<0>" in English).
+JAPANESE_MONEY = "円"
+ENGLISH_MONEY = "¥"
 DOLLAR = "$"
 DOLLAR_FRAME = 18
 POINT = "."
@@ -152,10 +156,14 @@ def everyday(num):
     comma_rows = slice(*np.flatnonzero(_comma((8, 10), masks, WHITE)[0][..., 3].any(1))[[0, -1]] + [0, 1])
     assert comma_rows.stop - comma_rows.start <= 6, "the comma must fit above the point"
     for name, style in styles.items():
-        row = beside(*(glyph(BOLD[character], style) for character in DIGITS + "x¥-"))
         comma = _comma((8, 10), masks, style)[0][comma_rows]
         point, dollar = glyph(BOLD_DOT, style), glyph(BOLD[DOLLAR], style)
-        num.picture(name, compose((116, 10), (row, 0, 0), (comma, 104, 0), (point, 104, 6), (dollar, 108, 0)))
+
+        def line(money_mark):
+            row = beside(*(glyph(BOLD[character], style) for character in DIGITS + "x" + money_mark + "-"))
+            return compose((116, 10), (row, 0, 0), (comma, 104, 0), (point, 104, 6), (dollar, 108, 0))
+
+        num.picture(name, Sprite(line(JAPANESE_MONEY), english=line(ENGLISH_MONEY)))
     digits = [Cut("NUM_8X10_NAVY", 8 * digit, 0, 8, 10) for digit in range(10)]
     times, money, minus = (Cut("NUM_8X10_NAVY", u, 0, width, 10) for u, width in ((80, 7), (87, 8), (95, 6)))
     dollar = Cut("NUM_8X10_NAVY", 108, 0, 8, 10)

@@ -28,9 +28,11 @@ Layout SubFormBuilding::Declare() {
                                Clip().Size(107, 60).Centered().Children({
                                    Sprite(&resources_, &sebIds_).Image(&imgIds_).Offset(54, 49),
                                    Label(&names_).Offset(3, 2).Font(10).Outline(kPaper[0], kPaper[1], kPaper[2]),
+                                   // Raised by the tail of a comma, which reaches below the text's box and
+                                   // was cut by the cell's lower edge: "¥18,000" read as "¥18.000" or "¥18900".
                                    Label([this](int row) { return YEN(costs_[row]); })
                                        .Align(BottomRight)
-                                       .Offset(-2, -1)
+                                       .Offset(-2, -3)
                                        .Font(10)
                                        .Outline(kPaper[0], kPaper[1], kPaper[2])
                                        .TextAlign(BottomRight),

@@ -1,5 +1,7 @@
 #include "ui/widgets/NumImage.h"
 
+#include <cmath>
+
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Seb.h"
@@ -44,18 +46,12 @@ class Line {
   // `narrowCells` of the cells hold a mark only `narrowWidth` wide.
   Line(Graphics& g, float x, float y, int cells, int cellWidth, int cellHeight, const NumImage::Style& style,
        int narrowCells = 0, int narrowWidth = 0)
-      : x(x),
-        y(y),
-        cw(ToInt((style.w == -1 ? cellWidth : style.w) * style.scale)),
-        ch(ToInt((style.h == -1 ? cellHeight : style.h) * style.scale)),
-        width(cells * (cw + style.padding) - style.padding - narrowCells * (cw - narrowWidth)),
-        g_(g),
-        style_(style) {
-    const auto [left, top] = Graphics::GetAnchorPosition(0, 0, width, ch, style.anchor);
-    this->x += left;
-    this->y += top;
-    if (style.scale != 1) g.PushMatrix(Matrix::Scale(style.scale, style.scale));
-  }
+      : Line(g, x, y, cellWidth, cellHeight, style, [&](int cw) {
+          return cells * (cw + style.padding) - style.padding - narrowCells * (cw - narrowWidth);
+        }) {}
+  // `width` wide, on the screen: the line's scaled width, unrounded.
+  Line(Graphics& g, float x, float y, float width, int cellWidth, int cellHeight, const NumImage::Style& style)
+      : Line(g, x, y, cellWidth, cellHeight, style, [width](int) { return ToInt(std::round(width)); }) {}
   ~Line() {
     if (style_.scale != 1) g_.PopMatrix();
   }
@@ -67,6 +63,22 @@ class Line {
   const int cw, ch, width;
 
  private:
+  template <class MeasureWidth>
+  Line(Graphics& g, float x, float y, int cellWidth, int cellHeight, const NumImage::Style& style,
+       MeasureWidth measureWidth)
+      : x(x),
+        y(y),
+        cw(ToInt((style.w == -1 ? cellWidth : style.w) * style.scale)),
+        ch(ToInt((style.h == -1 ? cellHeight : style.h) * style.scale)),
+        width(measureWidth(cw)),
+        g_(g),
+        style_(style) {
+    const auto [left, top] = Graphics::GetAnchorPosition(0, 0, width, ch, style.anchor);
+    this->x += left;
+    this->y += top;
+    if (style.scale != 1) g.PushMatrix(Matrix::Scale(style.scale, style.scale));
+  }
+
   Graphics& g_;
   const NumImage::Style& style_;
 };
@@ -109,29 +121,37 @@ int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, const String& va
   Observe(g, value, x, y);
   Seb& seb = *rm.seb[sebId];
   const Sprite base = seb.GetSprite(0, 0);
-  const bool ownPoint = PointFrameOf(seb, style) == NumberFont::kPoint;
+  const int pointFrame = PointFrameOf(seb, style);
+  const bool ownPoint = pointFrame == NumberFont::kPoint;
   const int points = ownPoint ? static_cast<int>(std::count(value.begin(), value.end(), u'.')) : 0;
-  const int pointWidth = ownPoint ? ToInt(seb.GetSprite(NumberFont::kPoint, 0).W() * style.scale) : 0;
-  Line line(g, x, y, CellsOf(value), base.W(), base.H(), style, points, pointWidth);
+  const int pointWidth = ownPoint ? seb.GetSprite(NumberFont::kPoint, 0).W() : 0;
+  // Scaled, a character advances by its frame's scaled width as it is, not rounded down to whole pixels: the line is
+  // then the unscaled line made smaller or larger as a whole, and neither the characters nor the commas tucked between
+  // them run into each other.
+  const auto scaled = [&style](int unscaled) { return static_cast<float>(unscaled) * style.scale; };
+  const float cell = scaled(style.w == -1 ? base.W() : style.w);
+  const int cells = CellsOf(value);
+  const float width = cells * (cell + style.padding) - style.padding - points * (cell - scaled(pointWidth));
+  Line line(g, x, y, width, base.W(), base.H(), style);
   std::optional<float> commaX;  // A comma is drawn after the character that follows it, so that it lies on top.
   for (int i = 0; i < value.Length(); ++i) {
     const char16_t c = value[i];
-    const int frame = c == u'.' ? PointFrameOf(seb, style) : FrameOf(c, style);
+    const int frame = c == u'.' ? pointFrame : FrameOf(c, style);
     if (c == u' ' || !line.IsVisible(i) || frame < 0 || frame >= seb.GetMaxFrame()) {
-      line.x += base.W() + style.padding;
+      line.x += scaled(base.W()) + style.padding;
       continue;
     }
-    const int width = ToInt(seb.GetSprite(frame, 0).W() * style.scale);
+    const int frameWidth = seb.GetSprite(frame, 0).W();
     if (c == u',') {
-      commaX = line.x - Tuck(width, style.padding) / 2;
+      commaX = line.x - scaled(Tuck(frameWidth, style.padding) / 2);
       continue;
     }
     const bool commaAsPoint = c == u'.' && frame != NumberFont::kPoint;
-    const int offset = c == u'/' ? 1 : commaAsPoint ? -Tuck(width, style.padding) / 4 : 0;
+    const float offset = c == u'/' ? 1 : commaAsPoint ? -scaled(Tuck(frameWidth, style.padding) / 4) : 0;
     DrawFrame(g, rm, seb, frame, line.x + offset, line.YOf(i), style.lineNo, style.imageId);
     if (commaX) DrawFrame(g, rm, seb, style.commaPoint, *commaX, line.y, style.lineNo, style.imageId);
     commaX.reset();
-    line.x += width + style.padding;
+    line.x += scaled(frameWidth) + style.padding;
   }
   return line.width;
 }

@@ -7,9 +7,11 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "content"))
 
 from art.interface.digits import HIGH_SCORE_GAP, everyday, other_sizes
+from art.interface.letters import BOLD
 from builder.art import PICTURE, SHEET, Pack
 
 COMMA = 14
+MONEY = 16
 # Each sheet that the game draws grouped figures with, and the gap between their characters. NUM_6X8, which no screen
 # draws, has strokes a pixel wide that a comma's outline cannot trim without breaking them.
 SHEETS = {"NUM_8X10": 0, "NUM_8X9": 0, "NUM_10X10": 0, "NUM_10X12": 0, "NUM_30X30": HIGH_SCORE_GAP}
@@ -22,6 +24,13 @@ def number_pack():
     pictures = {work.name: work.value.image() for work in pack.works if work.kind == PICTURE}
     sheets = {work.name: work.value for work in pack.works if work.kind == SHEET}
     return pictures, sheets
+
+
+def english_pictures():
+    pack = Pack("num")
+    everyday(pack)
+    return {work.name: work.variants["english"].image() for work in pack.works
+            if work.kind == PICTURE and "english" in work.variants}
 
 
 class CommaTest(unittest.TestCase):
@@ -79,6 +88,33 @@ class CommaTest(unittest.TestCase):
                         near[:, :-1] |= shown[:, 1:]
                         self.assertFalse((near & ink).any(), f"the comma runs into {first} or {second}")
                         self.assertGreaterEqual(ink.sum(), 0.9 * sum(kept), f"the comma eats {first}{second}")
+
+
+class MoneyMarkTest(unittest.TestCase):
+    """Amounts of money in the lists are drawn from the everyday sheets, with the money mark of frame 16. It must read as
+    the language's own money text does on the top bar: "500,000円" in Japanese, "¥500,000" in English."""
+
+    def test_the_money_frame_shows_the_mark_of_the_language(self):
+        pictures, sheets = number_pack()
+        english = english_pictures()
+        for sheet in ("NUM_8X10", "NUM_8X9"):
+            cut = sheets[sheet].cut_at(0, MONEY)
+            images = [name for name in pictures if sheet == "NUM_8X9" and name.startswith("NUM_8X9_")
+                      or sheet == "NUM_8X10" and name.startswith("NUM_8X10_") and name != "NUM_8X10_YEAR"]
+            self.assertTrue(images, sheet)
+            for name in images:
+                for language, picture, mark in (("Japanese", pictures[name], "円"), ("English", english.get(name), "¥")):
+                    with self.subTest(f"{name} in {language}"):
+                        self.assertIsNotNone(picture, "the picture has no English of its own")
+                        pixels = np.asarray(picture.convert("RGBA"))[cut.v : cut.v + cut.h, cut.u : cut.u + cut.w]
+                        # The mark's ink, as its outline leaves it: the cell's pixels of the middle rows' first ink colour.
+                        opaque = pixels[..., 3] > 0
+                        row = pixels[len(pixels) // 2]
+                        outline = row[np.argmax(row[..., 3] > 0)]
+                        ink = opaque & (pixels != outline).any(-1)
+                        rows, columns = np.flatnonzero(ink.any(1)), np.flatnonzero(ink.any(0))
+                        shape = ink[rows[0] : rows[-1] + 1, columns[0] : columns[-1] + 1]
+                        np.testing.assert_array_equal(shape, BOLD[mark], f"frame {MONEY} does not show {mark}")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,51 @@
+"""What the helpers' talk shows in blue is a name to look for on the screen: a menu entry, a button or tab, or a
+building. Each must be a text that the game shows, in both languages, or the player looks for a button that nothing
+names so."""
+
+import re
+import tomllib
+import unittest
+from pathlib import Path
+
+CONTENT = Path(__file__).resolve().parents[3] / "content"
+NAMED = re.compile(r"<co=0070c0>([^<]*)</co>")
+
+
+def shown_names():
+    """Every name that the tables give a row (menu entries, buildings, goods), and every text of the English table
+    with the Japanese it translates."""
+    english, japanese = set(), set()
+
+    def gather(value):
+        if isinstance(value, dict):
+            name = value.get("name")
+            if isinstance(name, list) and len(name) == 2 and all(isinstance(part, str) for part in name):
+                english.add(name[0])
+                japanese.add(name[1])
+            for inner in value.values():
+                gather(inner)
+
+    for path in (CONTENT / "tables").rglob("*.toml"):
+        gather(tomllib.loads(path.read_text(encoding="utf-8")))
+    for path in (CONTENT / "text").glob("*.toml"):
+        for section in tomllib.loads(path.read_text(encoding="utf-8")).values():
+            if isinstance(section, dict):
+                japanese.update(key for key, value in section.items() if isinstance(value, str))
+                english.update(value for value in section.values() if isinstance(value, str))
+    return english, japanese
+
+
+class GuideWordsTest(unittest.TestCase):
+    def test_every_name_that_the_talk_points_to_is_shown_by_the_game(self):
+        english, japanese = shown_names()
+        for path in sorted((CONTENT / "events").glob("*.toml")):
+            source = path.read_text(encoding="utf-8")
+            for said in re.finditer(r"^say [^:]+: (.*) \| (.*)$", source, re.M):
+                for language, line, names in (("English", said.group(1), english), ("Japanese", said.group(2), japanese)):
+                    for name in NAMED.findall(line):
+                        with self.subTest(f"{path.name}: {name}"):
+                            self.assertTrue(name in names, f"the {language} talk names what no screen shows: {line}")
+
+
+if __name__ == "__main__":
+    unittest.main()
