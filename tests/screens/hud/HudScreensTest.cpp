@@ -26,6 +26,7 @@
 #include "park/systems/PopupSystem.h"
 #include "park/tables/TalkData.h"
 #include "park/tables/TipsData.h"
+#include "park/util/Define.h"
 #include "park/util/Format.h"
 #include "park/world/Camera.h"
 #include "park/world/EntityFactory.h"
@@ -220,6 +221,37 @@ TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
       }
     }
     EXPECT_GT(drawn, kSteps) << size.width;
+  }
+}
+
+// The words that pop up over guests who set off home together ("BYE BYE") and the money of a sale among them are
+// drawn clear of one another, in both orientations.
+TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
+  constexpr int kLeavers = 4, kSale = 200;
+  const auto overlap = [](const RectangleF& a, const RectangleF& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const PointF middle = camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
+                                                     static_cast<float>(camera.GetGameHeight()) / 2, 0);
+    for (int leaver = 0; leaver < kLeavers; ++leaver) {
+      EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN)
+          ->SetPosition(middle + PointF(static_cast<float>(leaver), 0, 30));
+    }
+    EntityFactory::CreateMoneyEffect(middle, kSale);
+    player_.Frames(2);
+    const std::vector<RectangleF>& areas = FloatingTexts::DrawnAreas();
+    EXPECT_GE(areas.size(), kLeavers + 1) << size.width;
+    for (size_t a = 0; a < areas.size(); ++a) {
+      for (size_t b = a + 1; b < areas.size(); ++b) {
+        EXPECT_FALSE(overlap(areas[a], areas[b])) << size.width << ": (" << areas[a].left << ", " << areas[a].top
+                                                  << ") over (" << areas[b].left << ", " << areas[b].top << ")";
+      }
+    }
+    player_.Frames(30);  // Until they have gone, before the next size.
   }
 }
 
