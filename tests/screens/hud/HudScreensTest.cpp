@@ -157,7 +157,8 @@ TEST_F(HudScreensTest, PortraitInformationBarStandsLeftOfTheFeedButtonsAndUnderT
 }
 
 // On a landscape screen the park's notices rest just right of the column of point stocks down the left edge, which
-// would cover them; on a portrait screen, with the stocks along the top, they keep their places.
+// would cover them, and slide in and out from its edge, never under it; on a portrait screen, with the stocks along the
+// top, they keep their places.
 TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
   constexpr int kLandscapePointsFrame = 2;
   const Rect column = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kLandscapePointsFrame);
@@ -174,8 +175,12 @@ TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
     if (size.width > size.height) {
       EXPECT_GE(left, column.Right()) << "under the point stocks";
       EXPECT_LE(left, column.Right() + 4) << "far from the point stocks";
+      // Sliding in and out, a notice shows only right of the column, and whole while at rest.
+      EXPECT_GE(PopupSystem::ShownFrom(), column.Right()) << "shown under the point stocks as it slides";
+      EXPECT_LE(PopupSystem::ShownFrom(), left) << "cut at rest";
     } else {
       EXPECT_EQ(PopupSystem::ShiftClearOfLeftColumn(), 0);
+      EXPECT_EQ(PopupSystem::ShownFrom(), 0);
     }
   }
 }
