@@ -19,6 +19,7 @@
 #include "park/components/FloatingTexts.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
+#include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
@@ -32,6 +33,7 @@
 #include "park/world/EntityFactory.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
+#include "ui/layout/LayoutForm.h"
 #include "playtest/SamplePark.h"
 #include "screens/feed/SubFormReviewBar.h"
 #include "screens/hud/SubFormBottomBarSub.h"
@@ -226,6 +228,52 @@ TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
       }
     }
     EXPECT_GT(drawn, kSteps) << size.width;
+  }
+}
+
+// Money that has risen where the picker of a build then opens, in the picture of the park that stands still under the
+// picker, is drawn clear of the picker's panels, tiles and buttons, in both orientations.
+TEST_F(HudScreensTest, MoneyUnderTheBuildPickerMovesClearOfIt) {
+  constexpr int kSale = 200;
+  const auto overlap = [](const RectangleF& a, const RectangleF& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    Open(u"BuildingObj");
+    const Ref<LayoutForm> picker = As<LayoutForm>(FormManager::GetInstance().GetTopForm());
+    ASSERT_TRUE(picker) << size.width;
+    const Size view = ParkHost::Current().ParkViewSize();
+    List<Rect> covers;
+    for (const ElementNode* node : picker->Elements()) {
+      if (!node->bounds || node->bounds->width <= 0 || node->bounds->height <= 0) continue;
+      if (2 * node->bounds->width * node->bounds->height < view.Width * view.Height)
+        covers.Add(Rect(node->bounds->x, node->bounds->y, node->bounds->width, node->bounds->height));
+    }
+    ASSERT_GT(covers.Count(), 2) << size.width;
+    player_.CloseAll();
+    player_.Frames(5);
+
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const float perUnit = 100.0f / static_cast<float>(camera.Scale());
+    const auto onMap = [&](int x, int y) {
+      return PointF(camera.Position().X + static_cast<float>(x) * perUnit,
+                    camera.Position().Y + static_cast<float>(y) * perUnit, 0);
+    };
+    for (const Rect& cover : covers) EntityFactory::CreateMoneyEffect(onMap(cover.Center().X, cover.Center().Y), kSale);
+    player_.Frames(1);
+    Open(u"BuildingObj");
+    ASSERT_GE(FloatingTexts::DrawnAreas().size(), covers.Count()) << size.width;
+    for (const RectangleF& area : FloatingTexts::DrawnAreas()) {
+      for (const Rect& cover : covers) {
+        const PointF topLeft = onMap(cover.Left(), cover.Top()), bottomRight = onMap(cover.Right(), cover.Bottom());
+        EXPECT_FALSE(overlap(area, {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y}))
+            << size.width << ": (" << area.left << ", " << area.top << ") under the picker's (" << cover.X << ", "
+            << cover.Y << ")";
+      }
+    }
+    player_.CloseAll();
   }
 }
 
