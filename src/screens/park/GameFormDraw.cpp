@@ -138,7 +138,8 @@ void GameForm::_draw(Graphics& g) {
     if (state_ == STATE_INFO_CHANGE) g.FillRect(VIEW_X, VIEW_Y, VIEW_W + 1, VIEW_H + 1, kDimmed);
     UIFormManager::DrawHosted(g, IsOnGround);
     world_->OnDraw(g);
-    currentState_->Draw(g);
+    // The state's buttons and prices stand beside its marker on the map, so not over a screen's blurred picture of it.
+    if (IsTopForm() || !lastRenderBlurred_) currentState_->Draw(g);
     DrawIndicator(g);
   });
   // A batch draws its texts last, so those on the map would show through overlays of the same batch.
