@@ -55,6 +55,10 @@
 namespace merrow {
 namespace {
 
+bool Overlap(const RectangleF& a, const RectangleF& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 class HudScreensTest : public ScreenFixture {
  protected:
   static bool IsParkOnTop() { return AppData::GetInstance().IsTopFormGame(); }
@@ -191,9 +195,6 @@ TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
 // on, in both orientations, and so is every guest's balloon.
 TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
   constexpr int kSale = 460, kSteps = 40, kSaleEvery = 8;
-  const auto overlap = [](const RectangleF& a, const RectangleF& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-  };
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
@@ -221,7 +222,7 @@ TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
       for (const RectangleF& area : FloatingTexts::DrawnAreas()) {
         ++drawn;
         for (const RectangleF& band : FloatingTexts::Bands()) {
-          EXPECT_FALSE(overlap(area, band)) << size.width << " at step " << step << ": (" << area.left << ", "
+          EXPECT_FALSE(Overlap(area, band)) << size.width << " at step " << step << ": (" << area.left << ", "
                                             << area.top << ") under the bar at (" << band.left << ", " << band.top
                                             << ")-(" << band.right << ", " << band.bottom << ")";
         }
@@ -235,9 +236,6 @@ TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
 // picker, is drawn clear of the picker's panels, tiles and buttons, in both orientations.
 TEST_F(HudScreensTest, MoneyUnderTheBuildPickerMovesClearOfIt) {
   constexpr int kSale = 200;
-  const auto overlap = [](const RectangleF& a, const RectangleF& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-  };
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
@@ -268,7 +266,7 @@ TEST_F(HudScreensTest, MoneyUnderTheBuildPickerMovesClearOfIt) {
     for (const RectangleF& area : FloatingTexts::DrawnAreas()) {
       for (const Rect& cover : covers) {
         const PointF topLeft = onMap(cover.Left(), cover.Top()), bottomRight = onMap(cover.Right(), cover.Bottom());
-        EXPECT_FALSE(overlap(area, {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y}))
+        EXPECT_FALSE(Overlap(area, {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y}))
             << size.width << ": (" << area.left << ", " << area.top << ") under the picker's (" << cover.X << ", "
             << cover.Y << ")";
       }
@@ -281,9 +279,6 @@ TEST_F(HudScreensTest, MoneyUnderTheBuildPickerMovesClearOfIt) {
 // drawn clear of one another, in both orientations.
 TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
   constexpr int kLeavers = 4, kSale = 200;
-  const auto overlap = [](const RectangleF& a, const RectangleF& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-  };
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
@@ -300,7 +295,7 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
     EXPECT_GE(areas.size(), kLeavers + 1) << size.width;
     for (size_t a = 0; a < areas.size(); ++a) {
       for (size_t b = a + 1; b < areas.size(); ++b) {
-        EXPECT_FALSE(overlap(areas[a], areas[b])) << size.width << ": (" << areas[a].left << ", " << areas[a].top
+        EXPECT_FALSE(Overlap(areas[a], areas[b])) << size.width << ": (" << areas[a].left << ", " << areas[a].top
                                                   << ") over (" << areas[b].left << ", " << areas[b].top << ")";
       }
     }
