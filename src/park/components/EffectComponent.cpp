@@ -107,7 +107,8 @@ std::optional<RectangleF> EffectComponent::DrawnArea() const {
     const auto& sprite = Require<SpriteComponent>();
     const ResourceManager& sheets = *R::Effect::Res();
     const float y = TextTop();
-    const auto [left, top] = sheets.GetSebAnchorPosition(X(), y, sprite.SebId(), sprite.Frame(), Graphics::ANCHOR_CENTER);
+    const auto [left, top] =
+        sheets.GetSebAnchorPosition(X(), y, sprite.SebId(), sprite.Frame(), Graphics::ANCHOR_CENTER);
     const Rect words = sheets.seb[sprite.SebId()]->GetPixelRect(sprite.Frame());
     return RectangleF{left + static_cast<float>(words.X), top + static_cast<float>(words.Y),
                       left + static_cast<float>(words.Right()), top + static_cast<float>(words.Bottom())};
