@@ -356,8 +356,12 @@ class RealMouseTest : public testing::Test {
     WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
   }
   // The talk windows that open by themselves, clicked through page by page as they are read.
+  // Each guide is photographed once it stands whole, for the eye.
   void ReadTheGuide() {
+    constexpr int kWhole = 40;
     WaitFor("the guide", [] { return IsOnTop("Talk"); });
+    for (int frame = 0; frame < kWhole && IsOnTop("Talk"); ++frame) ASSERT_TRUE(Step());
+    Shot("guide-" + std::to_string(++guides_));
     while (IsOnTop("Talk")) {
       Click(MiddleOfTheView());
       for (int frame = 0; frame < 30 && IsOnTop("Talk"); ++frame) ASSERT_TRUE(Step());
@@ -371,7 +375,7 @@ class RealMouseTest : public testing::Test {
   TempPlayerFolder folder_;
   Ref<Main> game_;
   std::vector<std::pair<String, Graphics::Point>> texts_;
-  int openingFrames_ = 0, openings_ = 0;
+  int openingFrames_ = 0, openings_ = 0, guides_ = 0;
   // The screen on top, and when it came there on the game's clock.
   const FormBase* lastTop_ = nullptr;
   int64_t topSince_ = 0;

@@ -13,8 +13,9 @@ namespace {
 
 struct TitledWindow {
   const char16_t* screen;
-  const char16_t* title;
+  const char16_t* title;  // Or another line of the window, centred `textMiddle` below its top.
   int height;
+  float textMiddle = 14;  // A title stands centred on this line of the window.
 };
 
 void PrintTo(const TitledWindow& window, std::ostream* out) { *out << String(window.screen).ToUtf8(); }
@@ -24,7 +25,6 @@ class WindowsBelowTheStatusBarTest : public ScreenFixtureOf<testing::TestWithPar
 
 // At the first window size and on a full-HD screen, which is a little lower.
 TEST_P(WindowsBelowTheStatusBarTest, TheWindowsTopStandsBelowTheBar) {
-  constexpr float kTitleMiddle = 14;  // The title stands centred on this line of the window.
   const Rect strip = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), 0);
   const String title = LT(String(GetParam().title));
   for (const PixelSize size : {player_.GetOptions().size, PixelSize{1920, 1080}}) {
@@ -38,7 +38,7 @@ TEST_P(WindowsBelowTheStatusBarTest, TheWindowsTopStandsBelowTheBar) {
     ASSERT_NE(drawn, texts.end()) << size.width;
     // Below the bar, and no lower than it must be: a window too tall for the room under the bar meets the bar, and
     // its foot reaches past the bottom edge of the screen instead.
-    const float top = drawn->y / scale - kTitleMiddle, rounding = 0.5f / scale;
+    const float top = drawn->y / scale - GetParam().textMiddle, rounding = 0.5f / scale;
     const float lowest = static_cast<float>(view.GetGameHeight() - GetParam().height);
     EXPECT_GE(top + rounding, static_cast<float>(strip.Bottom())) << size.width;
     EXPECT_LE(top - rounding, std::max(static_cast<float>(strip.Bottom()), lowest)) << size.width;
@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowsBelowTheStatusBarTest,
                                          TitledWindow{u"CompanyInfo", u"全体情報", 230},
                                          TitledWindow{u"TodaysInfo", u"本日のパーク情報", layout::kScreenWindowHeight},
                                          TitledWindow{u"SNS", u"SNSﾚﾋﾞｭｰのテスト", layout::kScreenWindowHeight},
-                                         TitledWindow{u"VipStart", u"招待客", layout::kScreenWindowHeight}),
+                                         TitledWindow{u"VipStart", u"招待客", layout::kScreenWindowHeight},
+                                         // The advice, centred on the plate 180 to 210 below the top.
+                                         TitledWindow{u"BuildGuide3", u"通路に設備をおきましょう", 220, 195}),
                          [](const auto& info) { return String(info.param.screen).ToUtf8(); });
 
 // The settings list, lowered to clear the bar, is too tall for the room under it on the lowest screens lying on their

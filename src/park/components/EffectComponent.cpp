@@ -53,10 +53,19 @@ void EffectComponent::Burst() {
   GetEntity().Destroy();
 }
 
+void EffectComponent::DrawOver(Ref<Entity> person, const PointF& offset) {
+  drawnOver_ = std::move(person);
+  drawnOffset_ = offset;
+}
+
+PointF EffectComponent::DrawnPosition() const {
+  return drawnOver_ ? drawnOver_->Position() + drawnOffset_ : Position();
+}
+
 bool EffectComponent::IsSeen() const {
   const bool showsPeople = ParkHost::Current().ShowsCharacters();
-  if (const auto* parent = GetComponent<ParentComponent>()) {
-    const Entity* owner = parent->Value().Get();
+  const auto* parent = GetComponent<ParentComponent>();
+  if (const Entity* owner = parent ? parent->Value().Get() : drawnOver_.Get(); owner || parent) {
     if (!IsAlive(owner) || !owner->Visible()) return false;
     if (const auto* sprite = owner->GetComponent<SpriteComponent>(); sprite && sprite->Alpha() < 1) return false;
     if (owner->HasComponent<MultilayerSpriteRendererComponent>() && !showsPeople) return false;
@@ -86,13 +95,25 @@ PointF EffectComponent::MoneyMiddle() const {
 }
 
 std::optional<RectangleF> EffectComponent::DrawnArea() const {
-  if (type_ != EffectType::Money || frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP)
-    return std::nullopt;
-  const PointF middle = MoneyMiddle();
-  const float halfWidth = static_cast<float>(AppData::GetNumImageWidth(YEN(option1_), R::Res::NUM,
-                                                                       R::Num::SEB_NUM_8X10, 100, 0)) / 2;
-  return RectangleF{middle.X - halfWidth, middle.Y - kMoneyHeight / 2.0f, middle.X + halfWidth,
-                    middle.Y + kMoneyHeight / 2.0f};
+  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return std::nullopt;
+  if (type_ == EffectType::Money) {
+    const PointF middle = MoneyMiddle();
+    const float halfWidth = static_cast<float>(AppData::GetNumImageWidth(YEN(option1_), R::Res::NUM,
+                                                                         R::Num::SEB_NUM_8X10, 100, 0)) / 2;
+    return RectangleF{middle.X - halfWidth, middle.Y - kMoneyHeight / 2.0f, middle.X + halfWidth,
+                      middle.Y + kMoneyHeight / 2.0f};
+  }
+  if (type_ == EffectType::Text) {
+    const auto& sprite = Require<SpriteComponent>();
+    const ResourceManager& sheets = *R::Effect::Res();
+    const float y = TextTop();
+    const auto [left, top] =
+        sheets.GetSebAnchorPosition(X(), y, sprite.SebId(), sprite.Frame(), Graphics::ANCHOR_CENTER);
+    const Rect words = sheets.seb[sprite.SebId()]->GetPixelRect(sprite.Frame());
+    return RectangleF{left + static_cast<float>(words.X), top + static_cast<float>(words.Y),
+                      left + static_cast<float>(words.Right()), top + static_cast<float>(words.Bottom())};
+  }
+  return std::nullopt;
 }
 
 void EffectComponent::DrawMoney(Graphics& g) {
@@ -104,14 +125,20 @@ void EffectComponent::DrawMoney(Graphics& g) {
                                     R::Num::IMG_NUM_8X10_B, Graphics::ANCHOR_CENTER, 0, 100, 0, false);
 }
 
+float EffectComponent::TextTop() const {
+  constexpr int kRise = 9;
+  return Y() - H() + Graph::Easing(0, -kRise, life_, frame_, -80);
+}
+
 void EffectComponent::DrawText(Graphics& g) {
-  constexpr int kWidth = 36, kHeight = 20, kRise = 9;
-  const float y = Y() - H() + Graph::Easing(0, -kRise, life_, frame_, -80);
-  if (!GetCamera().Contains(X() - kWidth / 2, y, kWidth, kHeight)) return;
+  constexpr int kWidth = 36, kHeight = 20;
+  const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *this);
+  const float x = X() + shift.right, y = TextTop() - shift.lift;
+  if (!GetCamera().Contains(x - kWidth / 2, y, kWidth, kHeight)) return;
   g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
   const auto& sprite = Require<SpriteComponent>();
   const ScopedTranslucency fade(g, Graph::Easing(SpriteComponent::kOpaque, 0, life_, frame_, 0));
-  R::Effect::Res()->DrawSebAnchor(g, X(), y, sprite.SebId(), sprite.Frame(), Graphics::ANCHOR_CENTER);
+  R::Effect::Res()->DrawSebAnchor(g, x, y, sprite.SebId(), sprite.Frame(), Graphics::ANCHOR_CENTER);
 }
 
 void EffectComponent::Serialize(OutputStream& stream) const {

@@ -26,15 +26,21 @@ class EffectComponent : public Component {
 
   EffectType Type() const { return type_; }
   int Frame() const { return frame_; }
-  // Where the money that it shows is drawn now, before it rises clear of the balloons and other money; none for
-  // another kind of effect, or before it is drawn.
+  // Where the money or the words that it shows are drawn now, before they move clear of the balloons and the other
+  // money and words; none for another kind of effect, or while it is not drawn.
   std::optional<RectangleF> DrawnArea() const;
 
   void Update() override;
   void OnDynamicRender(Graphics& g) override;
-  // Whether it may be drawn: a mark that follows somebody shows only while they do, and the icons of a person's mood
-  // never show while people are hidden.
+  // Whether it may be drawn: a mark that follows somebody, or is drawn over them, shows only while they do, and the
+  // icons of a person's mood never show while people are hidden.
   bool IsSeen() const;
+  // Draws a mark made where somebody stood over them as they move on, `offset` from their feet, and only while they
+  // show. Only the drawing follows them: the mark stays where it was made, and is not saved with that link, so one read
+  // back from a save is drawn where it stands.
+  void DrawOver(Ref<Entity> person, const PointF& offset);
+  // Where its sprite is drawn now.
+  PointF DrawnPosition() const;
   void Serialize(OutputStream& stream) const override;
   void Deserialize(InputStream& stream) override;
 
@@ -43,6 +49,8 @@ class EffectComponent : public Component {
   void DrawMoney(Graphics& g);
   // The middle of the money's figures, as it rises.
   PointF MoneyMiddle() const;
+  // The top of the words, as they rise.
+  float TextTop() const;
   void DrawText(Graphics& g);
 
   EffectType type_ = EffectType::Default;
@@ -52,6 +60,8 @@ class EffectComponent : public Component {
   int option2_ = 0;
   EffectEndProcess endProcess_ = EffectEndProcess::None;
   PointF trackOffset_;  // From the parent's position.
+  Ref<Entity> drawnOver_;
+  PointF drawnOffset_;
 };
 
 }  // namespace merrow

@@ -10,11 +10,11 @@ namespace merrow {
 
 class World;
 
-// The guests' speech balloons and the money that rises from a sale, placed for one drawing of the map so that none
-// covers another or the bars and panels drawn over the map. One that meets a bar moves out past the bar's nearest
-// edge, staying on the screen where it can; then the one shown longest keeps its place, and one that would cover a box
-// placed before it rises above that box, and on up until it is clear. One clear of both is drawn where it stands.
-// Only the drawing moves: the park goes on as it was.
+// The guests' speech balloons, the words that pop up over a person ("BYE BYE") and the money that rises from a sale,
+// placed for one drawing of the map so that none covers another or the bars and panels drawn over the map. One that
+// meets a bar moves out past the bar's nearest edge, staying on the screen where it can; then the one shown longest
+// keeps its place, and one that would cover a box placed before it rises above that box, and on up until it is clear.
+// One clear of both is drawn where it stands. Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:
   // A box in map pixels, and how many steps it has been shown.

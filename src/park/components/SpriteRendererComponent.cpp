@@ -34,7 +34,9 @@ void SpriteRendererComponent::Draw(Graphics& g) {
   if (sprite.Alpha() <= 0 || !entity.Visible() || !entity.IsInCamera()) return;
   const auto* vehicle = GetComponent<VehicleComponent>();
   if ((vehicle || HasComponent<ScatterComponent>()) && !ParkHost::Current().ShowsCharacters()) return;
-  if (const auto* effect = GetComponent<EffectComponent>(); effect && !effect->IsSeen()) return;
+  const auto* effect = GetComponent<EffectComponent>();
+  if (effect && !effect->IsSeen()) return;
+  const PointF at = effect ? effect->DrawnPosition() : Position();
 
   float depth = entity.GetDepth();
   if (vehicle) depth += vehicle->GetVehicleData().extraDepth;
@@ -53,11 +55,11 @@ void SpriteRendererComponent::Draw(Graphics& g) {
       if (sprite.AddOne()) g.PopRenderMode();
     });
     const auto* scale = GetComponent<ScaleComponent>();
-    ResourceManagerExtension::RenderSeb(pack, g, Position(), sprite.SebId(), sprite.Frame(), imgId_, sprite.Layer(),
+    ResourceManagerExtension::RenderSeb(pack, g, at, sprite.SebId(), sprite.Frame(), imgId_, sprite.Layer(),
                                         scale ? ToInt(scale->Value() * 100) : 100, sprite.Anchor());
   }
   if (vehicle && vehicle->IsLighting() && AppData::GetInstance().IsNight()) {
-    ResourceManagerExtension::RenderSeb(pack, g, Position(), sprite.SebId(), sprite.Frame(), imgId_, sprite.Layer(),
+    ResourceManagerExtension::RenderSeb(pack, g, at, sprite.SebId(), sprite.Frame(), imgId_, sprite.Layer(),
                                         100, Graphics::kTopLeft, R::Res::VEHICLE_NIGHT);
   }
 }

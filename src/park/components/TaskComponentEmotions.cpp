@@ -10,6 +10,7 @@
 #include "park/components/ComponentSupport.h"
 #include "park/components/CustomerComponent.h"
 #include "park/components/CustomerFlags.h"
+#include "park/components/EffectComponent.h"
 #include "park/components/EmotionComponent.h"
 #include "park/components/ImageSlotId.h"
 #include "park/components/PointComponent.h"
@@ -128,7 +129,9 @@ void TaskComponent::Emote(int emotionDataId, bool popIcon, bool balloon, float i
                            .imgId = R::Icon::IMG_ICO16X16_EMOTION,
                            .frame = emotion->iconSebFrame,
                            .life = 60};
-    PopIn(*icon.CreateAt(Position() + kIconOffset), iconScale);
+    const Ref<Entity> made = icon.CreateAt(Position() + kIconOffset);
+    made->Require<EffectComponent>().DrawOver(&GetEntity(), kIconOffset);
+    PopIn(*made, iconScale);
   }
   if (balloon) SetFukidashi(emotion->GetBalloonFlag());
   if (emotionDataId == Define::EMOTION_HEALED || emotionDataId == Define::EMOTION_CUTE)

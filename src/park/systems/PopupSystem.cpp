@@ -126,6 +126,11 @@ bool PopupSystem::Slide(Popup& popup) {
 void PopupSystem::OnDraw(Graphics& g) {
   if (!Apdat().IsTopFormGame() || !ParkHost::Current().IsMainState()) return;
   const int shift = ShiftClearOfLeftColumn();
+  const int shownFrom = ShownFrom();
+  const Size view = ParkHost::Current().ParkViewSize();
+  g.ClipRect(static_cast<float>(shownFrom), 0, static_cast<float>(view.Width - shownFrom),
+             static_cast<float>(view.Height), true);
+  const ScopeGuard unclip([&] { g.PopClip(); });
   for (const Popup& popup : popups_) {
     const Point at = popup.Position + Point(shift, 0);
     R::Uisozai::Res()->DrawSeb(g, at.X, at.Y, R::Uisozai::SEB_POPUP_00);
@@ -134,8 +139,9 @@ void PopupSystem::OnDraw(Graphics& g) {
   }
 }
 
-// Where the screen shows a column down its left edge, a notice at rest stands just right of it, and slides in under it.
-// Only the drawing moves: the notices' saved places stay those of the column-free screen.
+// Where the screen shows a column down its left edge, a notice at rest stands just right of it, and slides in from the
+// column's edge and out to it (ShownFrom), never under it. Only the drawing moves: the notices' saved places stay those
+// of the column-free screen.
 int PopupSystem::ShiftClearOfLeftColumn() {
   constexpr int kGap = 2;
   const int columnRight = ParkHost::Current().LeftColumnRight();
@@ -144,9 +150,12 @@ int PopupSystem::ShiftClearOfLeftColumn() {
   return std::max(0, columnRight + kGap - restingLeft);
 }
 
+int PopupSystem::ShownFrom() { return std::max(0, ParkHost::Current().LeftColumnRight()); }
+
 void PopupSystem::DrawIcon(Graphics& g, const Popup& popup, const Point& at) {
   if (popup.IconResId == -1 || popup.IconSebId == -1) return;
-  g.PushClip(at.X + kIconClipX, at.Y + 1, POPUP_ICON_WIDTH, GetPopupHeight() - 2);
+  g.ClipRect(static_cast<float>(at.X + kIconClipX), static_cast<float>(at.Y + 1), POPUP_ICON_WIDTH,
+             static_cast<float>(GetPopupHeight() - 2), true);
   const ScopeGuard unclip([&] { g.PopClip(); });
   ResourceManagerExtension::DrawSebImg(*AppData::GetResourceManager(popup.IconResId), g, at.X + kIconX,
                                        at.Y + IconY(popup.IconResId), popup.IconSebId, 0, popup.IconImgId);

@@ -49,6 +49,8 @@ class PopupSystem : public SystemBase {
   static int GetPopupHeight();
   // How far right of their places the notices are drawn.
   static int ShiftClearOfLeftColumn();
+  // Left of this the notices are not drawn: the right edge of a column down the screen's left edge, or 0.
+  static int ShownFrom();
 
   void OnUpdate(int frameCount) override;
   void OnDraw(Graphics& g) override;

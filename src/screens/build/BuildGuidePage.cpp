@@ -2,6 +2,7 @@
 
 #include "R/Ev.h"
 #include "R/Window.h"
+#include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -10,6 +11,8 @@ using namespace layout;
 
 namespace {
 
+constexpr int kWindowHeight = 220;
+
 Element Animation(SebId sheet) { return Sprite(sheet).Size(192, 192).Offset(20, 3).StepEvery(5); }
 
 }  // namespace
@@ -17,7 +20,9 @@ Element Animation(SebId sheet) { return Sprite(sheet).Size(192, 192).Offset(20, 
 Layout BuildGuidePage::Page(const Element& illustration, const String& advice) {
   return Layout().TouchAnywhere().Children({
       Window({.picture = R::Window::IMG_NINE_SLICE_03, .stretch = true})
-          .Size(232, 220)
+          .Size(232, kWindowHeight)
+          // Centred on a screen lying on its side, the window's top would reach over the status bar's lower edge.
+          .OffsetY([] { return FormUtil::WindowOffsetYBelowTopBar(kWindowHeight); })
           .Children({
               illustration,
               Gradient(Rgb(47, 144, 252), Rgb(86, 203, 253), 2).Size(229, 34).Offset(1, 178),

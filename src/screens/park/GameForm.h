@@ -155,6 +155,8 @@ class GameForm : public MyFormBase {
   bool isUpdateStaticRender_ = false;
   List<Ref<Entity>> chipsToRedraw_;  // Unless the whole layer is redrawn.
   WeakRef<FormBase> lastRenderTopForm_;
+  List<Rect> lastRenderBands_;  // HudBands when the picture was last drawn.
+  bool lastRenderBlurred_ = false;
 
   List<int> menuStates_;
   bool canRankUp_ = false;

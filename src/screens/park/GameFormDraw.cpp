@@ -27,6 +27,7 @@
 #include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
 #include "ui/layout/ElementNode.h"
+#include "ui/layout/LayoutForm.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -48,14 +49,31 @@ void DrawBatched(Graphics& g, Draw draw) {
 
 bool IsConsoleLayout() { return Config::Platform() == Platforms::x86; }
 
-// Each drawn element of an overlay that has no elements in it: its pictures, texts and figures.
-template <class Form>
-void AddDrawnLeaves(List<Rect>& bands) {
-  const Ref<Form> form = UIFormManager::SearchFrontForm<Form>();
-  if (!form) return;
-  for (const ElementNode* node : form->Elements()) {
+// Each drawn element of a form that has no elements in it: its pictures, texts and figures.
+void AddDrawnLeaves(const LayoutForm& form, List<Rect>& bands) {
+  for (const ElementNode* node : form.Elements()) {
     if (!node->bounds || !node->children.IsEmpty() || node->bounds->width <= 0 || node->bounds->height <= 0) continue;
     bands.Add(Rect(node->bounds->x, node->bounds->y, node->bounds->width, node->bounds->height));
+  }
+}
+
+template <class Form>
+void AddDrawnLeaves(List<Rect>& bands) {
+  if (const Ref<Form> form = UIFormManager::SearchFrontForm<Form>()) AddDrawnLeaves(*form, bands);
+}
+
+// What the screens in front of the park cover of it, such as the picker of a build: each element that they drew, and
+// the panels round them, less a backdrop or veil that lies over half the view or more.
+void AddScreensInFront(const FormManager& forms, const FormBase& park, const Size& view, List<Rect>& bands) {
+  const int64_t half = static_cast<int64_t>(view.Width) * view.Height / 2;
+  for (int index = forms.Forms().IndexOf(&park) + 1; index > 0 && index < forms.GetFormsNum(); ++index) {
+    const Ref<LayoutForm> screen = As<LayoutForm>(forms.GetForm(index));
+    if (!screen) continue;
+    for (const ElementNode* node : screen->Elements()) {
+      if (!node->bounds || node->bounds->width <= 0 || node->bounds->height <= 0) continue;
+      if (static_cast<int64_t>(node->bounds->width) * node->bounds->height >= half) continue;
+      bands.Add(Rect(node->bounds->x, node->bounds->y, node->bounds->width, node->bounds->height));
+    }
   }
 }
 
@@ -110,6 +128,7 @@ void GameForm::_draw(Graphics& g) {
     bands.Add(Rect(view_.GetGameWidth() - button.Width, top, button.Width, kSideMenuEntries * button.Height));
   }
   if (const ButtonSystem* buttons = world_->GetExistingSystem<ButtonSystem>()) bands.AddRange(buttons->DrawnAreas());
+  AddScreensInFront(formMan_, *this, Size(view_.GetGameWidth(), view_.GetGameHeight()), bands);
   HudBands::Set(std::move(bands));
 
   DrawBatched(g, [&] {
@@ -119,7 +138,8 @@ void GameForm::_draw(Graphics& g) {
     if (state_ == STATE_INFO_CHANGE) g.FillRect(VIEW_X, VIEW_Y, VIEW_W + 1, VIEW_H + 1, kDimmed);
     UIFormManager::DrawHosted(g, IsOnGround);
     world_->OnDraw(g);
-    currentState_->Draw(g);
+    // The state's buttons and prices stand beside its marker on the map, so not over a screen's blurred picture of it.
+    if (IsTopForm() || !lastRenderBlurred_) currentState_->Draw(g);
     DrawIndicator(g);
   });
   // A batch draws its texts last, so those on the map would show through overlays of the same batch.

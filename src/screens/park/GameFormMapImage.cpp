@@ -4,6 +4,7 @@
 #include "framework/graphics/MeshManager.h"
 #include "park/components/ChipComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/HudBands.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
@@ -45,10 +46,17 @@ void GameForm::SetBlur(bool blur) {
 bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const bool isResized = apdat_.WindowChangeCamera();
   const Ref<FormBase> top = formMan_.GetTopForm();
-  // The park stands still under another form, so the picture that is there will do.
-  const bool isStill = !isResized && !shouldDraw_ && !IsTopForm() && lastRenderTopForm_ == top;
+  // The park stands still under another form, so the picture that is there will do: blurred as the form opened, or
+  // sharp once the money over the map has moved out from under the form's panels as they were last drawn.
+  const auto same = [](const Rect& a, const Rect& b) {
+    return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
+  };
+  const bool isStill = !isResized && !shouldDraw_ && !IsTopForm() && lastRenderTopForm_ == top &&
+                       (lastRenderBlurred_ || std::ranges::equal(HudBands::Get(), lastRenderBands_, same));
   if (isStill && !offscreen.IsEmpty()) return false;
   lastRenderTopForm_ = top;
+  lastRenderBands_ = HudBands::Get();
+  lastRenderBlurred_ = offscreen.Blur();
 
   offscreen.Clear(0, 0, 0, 0);
   // What the view shows of the picture (_draw), and a pixel more for the half-pixel that it stretches over.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "R/Icon.h"
 #include "Rows.h"
 #include "framework/base/FrameKeeper.h"
 #include "framework/data/RecordStore.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/CustomerComponent.h"
+#include "park/components/EffectComponent.h"
 #include "park/components/EmotionComponent.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/components/ParentComponent.h"
@@ -207,6 +209,31 @@ TEST_F(VisitorTest, RidersOfOneCarLieInFrontOfItTheNearerSeatAhead) {
   EXPECT_LT(back, front);
   EXPECT_LT(front, near);
   EXPECT_LT(near, carDepth + 2);
+}
+
+// The face of a mood pops up where the visitor stands. As they walk on it is drawn over them, not left on the path, and
+// it goes with them, though it has steps of its life left; the park keeps the face where it was made.
+TEST_F(VisitorTest, AMoodFaceIsDrawnOverTheVisitorAsTheyWalkOnAndGoesWithThem) {
+  constexpr PointF kOverHead{-8, 0, 40}, kWalk{40, 20, 0};
+  const Ref<Entity> visitor = Arrive(kLawn);
+  visitor->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+  const PointF madeAt = visitor->Position() + kOverHead;
+  visitor->Require<TaskComponent>().Emote(Rows::Emotion::kFun, true, false, 1);
+  const EffectComponent* face = nullptr;
+  for (const EffectComponent* effect : GetWorld().GetComponents<EffectComponent>()) {
+    const auto& sprite = effect->Require<SpriteComponent>();
+    if (sprite.ResId() == R::Icon::kId && sprite.SebId() == R::Icon::SEB_ICO16X16_EMOTION) face = effect;
+  }
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->DrawnPosition(), madeAt);
+
+  visitor->SetPosition(visitor->Position() + kWalk);
+  EXPECT_EQ(face->DrawnPosition(), visitor->Position() + kOverHead);
+  EXPECT_EQ(face->Position(), madeAt);
+  EXPECT_TRUE(face->IsSeen());
+
+  visitor->Destroy();
+  EXPECT_FALSE(face->IsSeen());
 }
 
 }  // namespace

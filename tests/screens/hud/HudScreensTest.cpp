@@ -19,6 +19,7 @@
 #include "park/components/FloatingTexts.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
+#include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
@@ -26,11 +27,13 @@
 #include "park/systems/PopupSystem.h"
 #include "park/tables/TalkData.h"
 #include "park/tables/TipsData.h"
+#include "park/util/Define.h"
 #include "park/util/Format.h"
 #include "park/world/Camera.h"
 #include "park/world/EntityFactory.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
+#include "ui/layout/LayoutForm.h"
 #include "playtest/SamplePark.h"
 #include "screens/feed/SubFormReviewBar.h"
 #include "screens/hud/SubFormBottomBarSub.h"
@@ -51,6 +54,10 @@
 
 namespace merrow {
 namespace {
+
+bool Overlap(const RectangleF& a, const RectangleF& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 class HudScreensTest : public ScreenFixture {
  protected:
@@ -156,7 +163,8 @@ TEST_F(HudScreensTest, PortraitInformationBarStandsLeftOfTheFeedButtonsAndUnderT
 }
 
 // On a landscape screen the park's notices rest just right of the column of point stocks down the left edge, which
-// would cover them; on a portrait screen, with the stocks along the top, they keep their places.
+// would cover them, and slide in and out from its edge, never under it; on a portrait screen, with the stocks along the
+// top, they keep their places.
 TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
   constexpr int kLandscapePointsFrame = 2;
   const Rect column = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kLandscapePointsFrame);
@@ -173,8 +181,12 @@ TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
     if (size.width > size.height) {
       EXPECT_GE(left, column.Right()) << "under the point stocks";
       EXPECT_LE(left, column.Right() + 4) << "far from the point stocks";
+      // Sliding in and out, a notice shows only right of the column, and whole while at rest.
+      EXPECT_GE(PopupSystem::ShownFrom(), column.Right()) << "shown under the point stocks as it slides";
+      EXPECT_LE(PopupSystem::ShownFrom(), left) << "cut at rest";
     } else {
       EXPECT_EQ(PopupSystem::ShiftClearOfLeftColumn(), 0);
+      EXPECT_EQ(PopupSystem::ShownFrom(), 0);
     }
   }
 }
@@ -183,9 +195,6 @@ TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
 // on, in both orientations, and so is every guest's balloon.
 TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
   constexpr int kSale = 460, kSteps = 40, kSaleEvery = 8;
-  const auto overlap = [](const RectangleF& a, const RectangleF& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-  };
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
@@ -213,13 +222,84 @@ TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
       for (const RectangleF& area : FloatingTexts::DrawnAreas()) {
         ++drawn;
         for (const RectangleF& band : FloatingTexts::Bands()) {
-          EXPECT_FALSE(overlap(area, band)) << size.width << " at step " << step << ": (" << area.left << ", "
+          EXPECT_FALSE(Overlap(area, band)) << size.width << " at step " << step << ": (" << area.left << ", "
                                             << area.top << ") under the bar at (" << band.left << ", " << band.top
                                             << ")-(" << band.right << ", " << band.bottom << ")";
         }
       }
     }
     EXPECT_GT(drawn, kSteps) << size.width;
+  }
+}
+
+// Money that has risen where the picker of a build then opens, in the picture of the park that stands still under the
+// picker, is drawn clear of the picker's panels, tiles and buttons, in both orientations.
+TEST_F(HudScreensTest, MoneyUnderTheBuildPickerMovesClearOfIt) {
+  constexpr int kSale = 200;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    Open(u"BuildingObj");
+    const Ref<LayoutForm> picker = As<LayoutForm>(FormManager::GetInstance().GetTopForm());
+    ASSERT_TRUE(picker) << size.width;
+    const Size view = ParkHost::Current().ParkViewSize();
+    List<Rect> covers;
+    for (const ElementNode* node : picker->Elements()) {
+      if (!node->bounds || node->bounds->width <= 0 || node->bounds->height <= 0) continue;
+      if (2 * node->bounds->width * node->bounds->height < view.Width * view.Height)
+        covers.Add(Rect(node->bounds->x, node->bounds->y, node->bounds->width, node->bounds->height));
+    }
+    ASSERT_GT(covers.Count(), 2) << size.width;
+    player_.CloseAll();
+    player_.Frames(5);
+
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const float perUnit = 100.0f / static_cast<float>(camera.Scale());
+    const auto onMap = [&](int x, int y) {
+      return PointF(camera.Position().X + static_cast<float>(x) * perUnit,
+                    camera.Position().Y + static_cast<float>(y) * perUnit, 0);
+    };
+    for (const Rect& cover : covers) EntityFactory::CreateMoneyEffect(onMap(cover.Center().X, cover.Center().Y), kSale);
+    player_.Frames(1);
+    Open(u"BuildingObj");
+    ASSERT_GE(FloatingTexts::DrawnAreas().size(), covers.Count()) << size.width;
+    for (const RectangleF& area : FloatingTexts::DrawnAreas()) {
+      for (const Rect& cover : covers) {
+        const PointF topLeft = onMap(cover.Left(), cover.Top()), bottomRight = onMap(cover.Right(), cover.Bottom());
+        EXPECT_FALSE(Overlap(area, {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y}))
+            << size.width << ": (" << area.left << ", " << area.top << ") under the picker's (" << cover.X << ", "
+            << cover.Y << ")";
+      }
+    }
+    player_.CloseAll();
+  }
+}
+
+// The words that pop up over guests who set off home together ("BYE BYE") and the money of a sale among them are
+// drawn clear of one another, in both orientations.
+TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
+  constexpr int kLeavers = 4, kSale = 200;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const PointF middle = camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
+                                                     static_cast<float>(camera.GetGameHeight()) / 2, 0);
+    for (int leaver = 0; leaver < kLeavers; ++leaver) {
+      EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN)
+          ->SetPosition(middle + PointF(static_cast<float>(leaver), 0, 30));
+    }
+    EntityFactory::CreateMoneyEffect(middle, kSale);
+    player_.Frames(2);
+    const std::vector<RectangleF>& areas = FloatingTexts::DrawnAreas();
+    EXPECT_GE(areas.size(), kLeavers + 1) << size.width;
+    for (size_t a = 0; a < areas.size(); ++a) {
+      for (size_t b = a + 1; b < areas.size(); ++b) {
+        EXPECT_FALSE(Overlap(areas[a], areas[b])) << size.width << ": (" << areas[a].left << ", " << areas[a].top
+                                                  << ") over (" << areas[b].left << ", " << areas[b].top << ")";
+      }
+    }
+    player_.Frames(30);  // Until they have gone, before the next size.
   }
 }
 

@@ -5,6 +5,7 @@
 #include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/text/Language.h"
 #include "park/state/AppData.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/tables/ChipData.h"
@@ -109,6 +110,21 @@ TEST_F(EditingStatesTest, ARideIsRefusedBuiltMovedAndDemolished) {
   player.Tap(u"Yes");
   player.Frames(25);
   EXPECT_FALSE(Ride());
+}
+
+// The buttons and the price of a build stand beside its marker on the map: under a guide that opens over the park,
+// whose picture it blurs, they are not drawn, and they come back with the park.
+TEST_F(EditingStatesTest, TheMarkersButtonsAndPriceHideUnderAGuideOverTheBlurredPark) {
+  const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  PointAt(6, 6);
+  ASSERT_TRUE(player.Sees(confirm));
+  player.Open(u"Talk");
+  player.Frames(25);
+  EXPECT_FALSE(player.Sees(confirm));
+  player.CloseAll();
+  player.Frames(25);
+  EXPECT_TRUE(player.Sees(confirm));
 }
 
 // The list of what a path can hold names the chosen piece in a panel at the top, which on a portrait screen stands
