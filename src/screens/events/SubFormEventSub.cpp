@@ -1,5 +1,6 @@
 #include "screens/events/SubFormEventSub.h"
 
+#include "framework/app/Canvas.h"
 #include "park/state/AppData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventMessageData.h"
@@ -29,6 +30,8 @@ void SubFormEventSub::FirstUpdate() {
 }
 
 bool SubFormEventSub::OnClick(Key::ID key) {
+  // A key held down repeats, and only its press reads on.
+  if (canvas_.CheckKeyHeldOver(Key::CanvasKeyId(key))) return SubFormEvent::OnClick(key);
   if (MyTextLayout& text = TextOf(kMessage); text.IsEnd()) {
     apdat_.PlaySe(Se::Cancel);
     Close();
