@@ -39,6 +39,7 @@
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "screens/attractions/SubFormAttractionBonusSub.h"
+#include "screens/events/SubFormEventSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/park/GameForm.h"
@@ -680,7 +681,7 @@ TEST_F(RealMouseTest, TheTelephoneOpensTheConstructionScreenWhenClicked) {
 }
 
 // A tap while a page is still typing shows it whole; a tap on a whole page turns it, and one on the last page closes
-// the window. A press that began before the window opened is no tap on it. Each page ends in a word of its own, so
+// the window, whether the tap is a click or a press of Space held as long as a person holds it. A press that began before the window opened is no tap on it. Each page ends in a word of its own, so
 // what the window draws tells how far it has come.
 TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) {
   StartANewPark();
@@ -740,6 +741,18 @@ TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) 
     settle();
   }
   WaitFor("the window to close", [] { return IsInPark(); });
+
+  // A notice of the park's news reads on in the same way: a held Space shows it whole, and the next press closes it.
+  holdTheClock();
+  FormManager::GetInstance().Push(New<SubFormEventSub>(u"News", pages[0], EventMessageType::Happy, String()));
+  WaitFor("the notice to begin", [&] { return begun(0); });
+  ASSERT_FALSE(shows(0)) << "the notice was whole before the tap";
+  Do(taps[1]);
+  settle();
+  EXPECT_TRUE(IsOnTop("Event")) << "one press closed the notice while it was still typing";
+  EXPECT_TRUE(shows(0));
+  Do(taps[1]);
+  WaitFor("the notice to close", [] { return IsInPark(); });
 }
 
 }  // namespace

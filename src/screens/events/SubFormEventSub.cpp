@@ -1,6 +1,5 @@
 #include "screens/events/SubFormEventSub.h"
 
-#include "framework/app/Canvas.h"
 #include "park/state/AppData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventMessageData.h"
@@ -31,7 +30,7 @@ void SubFormEventSub::FirstUpdate() {
 
 bool SubFormEventSub::OnClick(Key::ID key) {
   // A key held down repeats, and only its press reads on.
-  if (canvas_.CheckKeyHeldOver(Key::CanvasKeyId(key))) return SubFormEvent::OnClick(key);
+  if (IsHeldOver(key)) return SubFormEvent::OnClick(key);
   if (MyTextLayout& text = TextOf(kMessage); text.IsEnd()) {
     apdat_.PlaySe(Se::Cancel);
     Close();

@@ -1,6 +1,5 @@
 #include "screens/hud/SubFormTalkSub.h"
 
-#include "framework/app/Canvas.h"
 #include "framework/data/Config.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
@@ -64,7 +63,7 @@ bool SubFormTalkSub::OnClick(Key::ID key) {
   const bool acts = !Config::IsConsole() || key == kWindowKey || key == Key::ID::SELECT;
   // The back key arrives even while the window opens, before there is a page to read. A key held down repeats, and
   // each press reads on by one step only.
-  if (acts && !IsOpenEffect() && !IsFinished() && !canvas_.CheckKeyHeldOver(Key::CanvasKeyId(key))) Advance();
+  if (acts && !IsOpenEffect() && !IsFinished() && !IsHeldOver(key)) Advance();
   return SubFormTalk::OnClick(key);
 }
 
