@@ -10,6 +10,7 @@
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
 #include "framework/app/FormManagerBase.h"
+#include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/services/WindowPanels.h"
@@ -28,6 +29,7 @@
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
 #include "park/tables/MenuData.h"
+#include "park/tables/TalkData.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
@@ -37,7 +39,9 @@
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "screens/attractions/SubFormAttractionBonusSub.h"
+#include "screens/events/SubFormEventSub.h"
 #include "screens/hud/SubFormMenuSub.h"
+#include "screens/hud/SubFormTalkSub.h"
 #include "screens/park/GameForm.h"
 #include "screens/title/SaveSlotSub.h"
 #include "support/DriverLeaks.h"
@@ -74,6 +78,7 @@ constexpr int kBuildMenu = 0;
 // Where the Teacups stand by the path that a new park starts with.
 const Location kBesideThePath{85, 57};
 constexpr int kNearClosing = 17 * AppData::kSecondsPerHour + 50 * 60;
+constexpr int kBeforeTheHint = 10 * AppData::kSecondsPerHour;
 
 class RealMouseTest : public testing::Test {
  protected:
@@ -677,6 +682,81 @@ TEST_F(RealMouseTest, TheTelephoneOpensTheConstructionScreenWhenClicked) {
 
   Click(phone);
   WaitFor("the construction screen", [] { return IsOnTop("Construction"); });
+}
+
+// A tap while a page is still typing shows it whole; a tap on a whole page turns it, and one on the last page closes
+// the window, whether the tap is a click or a press of Space held as long as a person holds it. A press that began before the window opened is no tap on it. Each page ends in a word of its own, so
+// what the window draws tells how far it has come.
+TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) {
+  StartANewPark();
+  const std::array<std::u16string, 3> ends{u"endone", u"endtwo", u"endthree"};
+  Array<String> pages(static_cast<int>(ends.size()));
+  for (int page = 0; page < pages.Length(); ++page) {
+    pages[page] = Concat(u"Page ", page + 1, u" is long enough to be typed out for a while, more than a hand takes to ",
+                         u"reach the window and tap it ", String(ends[page]));
+  }
+  ScopedValue<Array<String>> talk(Data::Talk[0].text, pages);
+  // The words drawn in the last frame, run together.
+  const auto drawn = [&] {
+    std::u16string all;
+    for (const auto& [text, at] : texts_) all += text.View();
+    return all;
+  };
+  const auto shows = [&](int page) { return drawn().find(ends[page]) != std::u16string::npos; };
+  const auto begun = [&](int page) { return drawn().find(Concat(u"Page ", page + 1).View()) != std::u16string::npos; };
+  const auto settle = [&] {
+    for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Step());
+  };
+  // The park's clock is held before the hour at which the first day's hint opens by itself over the window.
+  const auto holdTheClock = [] { S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint)); };
+  const Graphics::Point middle = MiddleOfTheView();
+  const std::string there = std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1]));
+
+  holdTheClock();
+  // The press comes while the park is on top, and the release once the window has opened over it.
+  Do("mousemove --window %1 " + there + " mousedown 1");
+  const Ref<SubFormTalkSub> window = New<SubFormTalkSub>(0);
+  FormManager::GetInstance().Push(window);
+  WaitFor("the page to begin", [&] { return begun(0); });
+  // After the moment in which a window that has come up over the park takes no touch at all.
+  const int64_t opened = GameMillis();
+  WaitFor("the window to take touches", [&] { return GameMillis() - opened > 2 * kReadingMillis; });
+  Do("mouseup 1");
+  settle();
+  EXPECT_FALSE(shows(0)) << "a press from before the window opened completed the page";
+
+  // As a person's hand does, by the mouse and by Space: each tap while typing shows the page whole and no more.
+  const std::array<std::string, 3> taps{"mousedown 1 sleep 0.1 mouseup 1",
+                                        "keydown --window %1 space sleep 0.2 keyup --window %1 space", "click 1"};
+  for (int page = 0; page < pages.Length(); ++page) {
+    SCOPED_TRACE(taps[page]);
+    holdTheClock();
+    WaitFor("page " + std::to_string(page + 1) + " to begin", [&] { return begun(page); });
+    ASSERT_FALSE(shows(page)) << "the page was whole before the tap";
+    Do(taps[page]);
+    settle();
+    ASSERT_TRUE(FormManager::GetInstance().GetTopForm() == window) << "the window closed, or another came over it, on "
+                                                                   << TopForm() << " at " << AppData::GetInstance().GetTime();
+    EXPECT_TRUE(shows(page)) << "the tap did not show the page whole";
+    if (page + 1 < pages.Length()) {
+      EXPECT_FALSE(begun(page + 1)) << "one tap also turned the page";
+    }
+    Do(taps[page]);
+    settle();
+  }
+  WaitFor("the window to close", [] { return IsInPark(); });
+
+  // A notice of the park's news reads on in the same way: a held Space shows it whole, and the next press closes it.
+  holdTheClock();
+  FormManager::GetInstance().Push(New<SubFormEventSub>(u"News", pages[0], EventMessageType::Happy, String()));
+  WaitFor("the notice to begin", [&] { return begun(0); });
+  ASSERT_FALSE(shows(0)) << "the notice was whole before the tap";
+  Do(taps[1]);
+  settle();
+  EXPECT_TRUE(IsOnTop("Event")) << "one press closed the notice while it was still typing";
+  EXPECT_TRUE(shows(0));
+  Do(taps[1]);
+  WaitFor("the notice to close", [] { return IsInPark(); });
 }
 
 }  // namespace

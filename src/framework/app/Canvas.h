@@ -152,6 +152,8 @@ class Canvas : public KeyConstants {
   bool CheckKeyRepeat(KeyMask key) { return CheckKeyRepeat(key, defaultKeyRepeatInterval_); }
   bool CheckKeyDouble(KeyMask key, int interval);
   bool CheckKeyDouble(KeyMask key) { return CheckKeyDouble(key, defaultKeyDoubleInterval_); }
+  // Held since the frame before, so that what it does now is a repeat. A pad button is reported once, at its release.
+  bool CheckKeyHeldOver(KeyMask key);
 
   // Unguarded: the committed keys, the keys not yet committed, and whether they came from a real key.
   int GetKeyState();

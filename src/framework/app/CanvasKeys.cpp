@@ -100,6 +100,12 @@ bool Canvas::CheckKeyRepeat(KeyMask key, int interval) {
       [&](int index) { return GetJoystickDown(index); });
 }
 
+bool Canvas::CheckKeyHeldOver(KeyMask key) {
+  return AdmitQuery(key) && Route(
+                                key, [&](int mask) { return CurrentKeypad().CheckKeyHeldOver(mask); },
+                                [](int) { return false; });
+}
+
 bool Canvas::CheckKeyDouble(KeyMask key, int interval) {
   return AdmitQuery(key) && CurrentKeypad().CheckKeyDouble(key, interval);
 }

@@ -53,6 +53,8 @@ bool Keypad::CheckKeyRepeat(int key, int interval) const {
   return true;
 }
 
+bool Keypad::CheckKeyHeldOver(int key) const { return (FramesAgo(0) & key) && (FramesAgo(1) & key); }
+
 bool Keypad::CheckKeyDouble(int key, int interval) const {
   if (!(FramesAgo(0) & key) || (FramesAgo(1) & key)) return false;
   for (int age = 2; age <= std::min(interval, KEYBUFFER_SIZE - 2) + 1; ++age) {

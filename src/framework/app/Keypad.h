@@ -35,6 +35,8 @@ class Keypad : public Object {
   bool CheckKeyRepeat(int key, int interval) const;
   // Pressed again within `interval` frames, with no other key between.
   bool CheckKeyDouble(int key, int interval) const;
+  // Down in this frame and in the one before: a repeat of a press, not a press.
+  bool CheckKeyHeldOver(int key) const;
 
   bool GetJoystickPress(int index) const;
   bool GetJoystickDown(int index) const;

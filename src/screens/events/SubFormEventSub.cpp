@@ -29,6 +29,8 @@ void SubFormEventSub::FirstUpdate() {
 }
 
 bool SubFormEventSub::OnClick(Key::ID key) {
+  // A key held down repeats, and only its press reads on.
+  if (IsHeldOver(key)) return SubFormEvent::OnClick(key);
   if (MyTextLayout& text = TextOf(kMessage); text.IsEnd()) {
     apdat_.PlaySe(Se::Cancel);
     Close();

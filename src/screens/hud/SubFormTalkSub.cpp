@@ -61,8 +61,9 @@ void SubFormTalkSub::Draw(Graphics& g) {
 
 bool SubFormTalkSub::OnClick(Key::ID key) {
   const bool acts = !Config::IsConsole() || key == kWindowKey || key == Key::ID::SELECT;
-  // The back key arrives even while the window opens, before there is a page to read.
-  if (acts && !IsOpenEffect() && !IsFinished()) Advance();
+  // The back key arrives even while the window opens, before there is a page to read. A key held down repeats, and
+  // each press reads on by one step only.
+  if (acts && !IsOpenEffect() && !IsFinished() && !IsHeldOver(key)) Advance();
   return SubFormTalk::OnClick(key);
 }
 

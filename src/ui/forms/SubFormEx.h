@@ -166,6 +166,9 @@ class SubFormEx : public SubForm {
   bool IsScreenTate() const { return SubForm::GetGameHeight() >= GetGameWidth(); }
   int GetWindowScale() const;
   bool IsOpenEffect() const { return loopCounterEx_ < kOpeningOver; }
+  // The key, or the select key that the focus turned into it, has been down since the frame before: what it does now
+  // is a repeat of its press.
+  bool IsHeldOver(Key::ID key);
   bool IsRunningLayoutText() const { return !isTouchEnableByLayoutText_; }
   void SetScreenEffectTypeOpen(ScreenEffectType type);
   void SetScreenEffectTypeClose(ScreenEffectType type);

@@ -184,6 +184,10 @@ bool SubFormEx::OnClick(ID key) {
   return HasButtonFlash(Key::TouchValue(key));
 }
 
+bool SubFormEx::IsHeldOver(ID key) {
+  return canvas_.CheckKeyHeldOver(Key::CanvasKeyId(key)) || canvas_.CheckKeyHeldOver(Key::CanvasKeyId(ID::SELECT));
+}
+
 bool SubFormEx::OnClick(CUSTOM_KEY_ID key) { return HasButtonFlash(Key::TouchValue(key)); }
 
 void SubFormEx::OnPress(ID key) {

@@ -99,6 +99,18 @@ TEST_F(CanvasInputTest, GuardsSilenceTheQueries) {
   EXPECT_EQ(Watch(2, held), ".x");
 }
 
+// A key held down repeats its press; whether it was down in the frame before tells a repeat from a press.
+TEST_F(CanvasInputTest, AHeldKeyIsHeldOverFromItsSecondFrame) {
+  const auto heldOver = [&] { return canvas().CheckKeyHeldOver(Canvas::KEY_SELECT); };
+  window.Press(KeyCode::Return);
+  EXPECT_EQ(Watch(3, heldOver), ".xx");
+  window.Release(KeyCode::Return);
+  Step(2);
+  window.Stroke(KeyCode::Return);
+  window.Stroke(KeyCode::Return);
+  EXPECT_EQ(Watch(3, heldOver), "...");
+}
+
 TEST_F(CanvasInputTest, TheWheelScrollsAlongTheAxisThatTheScreenAsksAbout) {
   window.TurnWheel(-1);
   EXPECT_EQ(Pulses(2, Canvas::KEY_RIGHT), "x.");
