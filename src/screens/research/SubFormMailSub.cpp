@@ -83,7 +83,8 @@ bool SubFormMailSub::Update() {
 }
 
 bool SubFormMailSub::OnClick(Key::ID key) {
-  if (key == kWindowKey) ReadOn();
+  // A key held down repeats, and each press reads on by one step only.
+  if (key == kWindowKey && !IsHeldOver(key)) ReadOn();
   return SubFormMail::OnClick(key);
 }
 
