@@ -17,6 +17,7 @@
 #include "framework/text/Language.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
+#include "park/rules/CellShapes.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
@@ -296,15 +297,16 @@ class RealMouseTest : public testing::Test {
     return MapChip::ToCellLocation(AppData::GetInstance().GetWorld().GetCamera().Cursor());
   }
   // Drags the map until the cell lies under the marker in the middle of the view, as the guide says, or as near as a
-  // hand brings it; answers the cell that is there.
-  Location BringToTheMiddle(const Location& cell) {
+  // hand brings it; answers the cell that is there. The ride's cells stand over the marker, and a press on them picks
+  // the ride up instead, so the hand takes hold of the map beside them.
+  Location BringToTheMiddle(const Location& cell, const ChipData& ride) {
     const Graphics::Point middle = MiddleOfTheView();
-    for (int drags = 0; drags < 6 && UnderTheMarker() != cell; ++drags) {
+    for (int drags = 0; drags < kDrags && UnderTheMarker() != cell; ++drags) {
       const Graphics::Point at = InWindow(cell);
-      // From an empty stretch of the map, above the buttons that stand below the marker. The hand first moves far
-      // enough that the press becomes a drag, and then on to where the cell comes to the middle.
-      const int fromX = ToInt(middle[0] * 1.25f), fromY = ToInt(middle[1] * 0.6f);
-      const int toX = fromX + ToInt(middle[0] - at[0]), toY = fromY + ToInt(middle[1] - at[1]);
+      const Graphics::Point pull{middle[0] - at[0], middle[1] - at[1]};
+      // The hand first moves far enough that the press becomes a drag, and then on as far as the window lets it.
+      const auto [fromX, fromY] = HoldOfTheMap(ride, pull);
+      const auto [toX, toY] = InsideTheWindow(fromX + pull[0], fromY + pull[1]);
       Do("mousemove --window %1 " + std::to_string(fromX) + " " + std::to_string(fromY) + " mousedown 1 " +
          "mousemove --window %1 " + std::to_string(fromX) + " " + std::to_string(fromY + kPastTheSlop) +
          " sleep 0.2 mousemove --window %1 " + std::to_string(toX) + " " + std::to_string(toY) +
@@ -313,7 +315,59 @@ class RealMouseTest : public testing::Test {
     }
     return UnderTheMarker();
   }
+  static constexpr int kDrags = 8;
   static constexpr int kPastTheSlop = 60;  // Window pixels.
+  // A point of the window, held back from its edges, where a hand stays.
+  static std::array<int, 2> InsideTheWindow(float x, float y) {
+    constexpr float kMargin = 40;
+    const velmo::Window& window = velmo::Window::Current();
+    return {ToInt(std::clamp(x, kMargin, static_cast<float>(window.Width()) - kMargin)),
+            ToInt(std::clamp(y, kMargin, static_cast<float>(window.Height()) - kMargin))};
+  }
+  // Where a press takes the map itself, as a person sees it: on the map's own touch region alone, a cell away from the
+  // ride's cells, and with the most room to pull in the wanted direction. The free map above the buttons below the
+  // marker, as a wide window has it, comes first among equals.
+  static std::array<int, 2> HoldOfTheMap(const ChipData& ride, const Graphics::Point& pull) {
+    GameView& view = GameView::GetInstance();
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const Location marker = UnderTheMarker();
+    const Rect rideCells = SpanOf(marker + ride.TopLeftOffset(), marker);
+    const auto takesTheMap = [&](float x, float y) {
+      for (int index = 0; index < view.GetComponentLength(); ++index) {
+        const TouchComponent& region = *view.GetComponent(index);
+        const bool inside =
+            x >= region.x && x < region.x + region.width && y >= region.y && y < region.y + region.height;
+        if (inside && region.id != GameView::ID_CAMERA) return false;
+      }
+      constexpr float kWholeScale = 100;  // The camera's scale is in percent.
+      const float unitsPerPixel = kWholeScale / static_cast<float>(camera.Scale());
+      const Location under = MapChip::ToCellLocation(
+          PointF(camera.Position().X + x * unitsPerPixel, camera.Position().Y + y * unitsPerPixel));
+      return under.Xi < rideCells.X - 1 || under.Xi > rideCells.Right() || under.Yi < rideCells.Y - 1 ||
+             under.Yi > rideCells.Bottom();
+    };
+    const auto reach = [&](const std::array<int, 2>& from) {
+      const auto [toX, toY] =
+          InsideTheWindow(static_cast<float>(from[0]) + pull[0], static_cast<float>(from[1]) + pull[1]);
+      return std::hypot(static_cast<float>(toX - from[0]), static_cast<float>(toY - from[1]));
+    };
+    const float width = static_cast<float>(view.GetGameWidth()), height = static_cast<float>(view.GetGameHeight());
+    std::optional<std::array<int, 2>> best;
+    const auto consider = [&](float x, float y) {
+      if (!takesTheMap(x, y) || !takesTheMap(x, y + kPastTheSlop * width / WindowWidth())) return;
+      const Graphics::Point at = InWindow(x, y);
+      const std::array<int, 2> from = InsideTheWindow(at[0], at[1]);
+      if (!best || reach(from) > reach(*best) + 1) best = from;
+    };
+    consider(width / 2 * 1.25f, height / 2 * 0.6f);
+    constexpr int kSteps = 8;
+    for (int row = 1; row < kSteps; ++row) {
+      for (int column = 1; column < kSteps; ++column) consider(width * column / kSteps, height * row / kSteps);
+    }
+    if (!best) throw std::runtime_error("no free stretch of the map to drag");
+    return *best;
+  }
+  static float WindowWidth() { return static_cast<float>(velmo::Window::Current().Width()); }
   // The talks, notices and guides that open by themselves, clicked through until the park is on top again.
   void AnswerWhatOpens() {
     for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
@@ -481,7 +535,7 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   // The first time, the guide says how the marker is placed.
   ReadTheGuide();
   WaitFor("the marker", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; });
-  const Location rideCell = BringToTheMiddle(kBesideThePath);
+  const Location rideCell = BringToTheMiddle(kBesideThePath, teacups);
   ASSERT_LE(std::abs(rideCell.Xi - kBesideThePath.Xi) + std::abs(rideCell.Yi - kBesideThePath.Yi), 1)
       << "the map would not bring the ride's place under the marker";
   Shot("08-marker");
