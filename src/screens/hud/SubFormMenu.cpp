@@ -119,7 +119,9 @@ Element SubFormMenu::SiteButton() {
       .NoFocus()
       .Children({
           Text(u"ｻｲﾄへ").Offset(20, 10).Size(25, 10).Font(10).TextAlign(MiddleLeft),
-          Box({Rgb(0, 61, 141)}).Size(393, 33).Align(BottomCenter).Offset(49, 33).Alpha(201).HiddenIf([] { return RaisesSiteButton(); }),
+          Box({Rgb(0, 61, 141)}).Size(393, 33).Align(BottomCenter).Offset(49, 33).Alpha(201).HiddenIf([] {
+            return RaisesSiteButton();
+          }),
       });
 }
 

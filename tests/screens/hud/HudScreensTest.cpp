@@ -348,26 +348,28 @@ TEST_F(HudScreensTest, MenuButtonsStandClearOfItsTabsAndOfTheSoftKeys) {
     // The keys' regions are in the pad's units, the menu's in the game's.
     const GamePad& pad = GamePad::GetInstance();
     const float perUnit = pad.GetScaleRatio() / 100 * gameWidth / static_cast<float>(size.width);
-    const Ref<TouchComponent> save = pad.GetComponentId(GamePad::ID_SOFT1), back = pad.GetComponentId(GamePad::ID_SOFT2);
+    const Ref<TouchComponent> save = pad.GetComponentId(GamePad::ID_SOFT1),
+                              back = pad.GetComponentId(GamePad::ID_SOFT2);
     ASSERT_TRUE(save && back) << size.width;
     const float saveRight = static_cast<float>(save->x + save->width) * perUnit;
     const float backLeft = static_cast<float>(back->x) * perUnit;
     const auto region = [&view](Key::ID key) {
       const Ref<TouchComponent> found = view.GetComponent(Ordinal(Key::STATE::KEYCLICK), Key::TouchValue(key));
-      const Ref<TouchComponent> pressed = found ? found : view.GetComponent(Ordinal(Key::STATE::KEYPRESS), Key::TouchValue(key));
-      return pressed ? std::optional(RectangleF{static_cast<float>(pressed->x), static_cast<float>(pressed->y),
-                                                static_cast<float>(pressed->x + pressed->width),
-                                                static_cast<float>(pressed->y + pressed->height)})
-                     : std::nullopt;
+      const Ref<TouchComponent> touch =
+          found ? found : view.GetComponent(Ordinal(Key::STATE::KEYPRESS), Key::TouchValue(key));
+      return touch ? std::optional(RectangleF{static_cast<float>(touch->x), static_cast<float>(touch->y),
+                                              static_cast<float>(touch->x + touch->width),
+                                              static_cast<float>(touch->y + touch->height)})
+                   : std::nullopt;
     };
     const auto site = region(Key::ID::_0), promote = region(Key::ID::_1);
     ASSERT_TRUE(site && promote) << size.width;
     for (int tab = 0; tab < kTabs; ++tab) {
       const auto button = region(Key::ID{Ordinal(Key::ID::_2) + tab});
       ASSERT_TRUE(button) << size.width << ", tab " << tab;
-      EXPECT_FALSE(Overlap(*site, *button)) << size.width << ": the site button at (" << site->left << ", "
-                                            << site->top << ") over tab " << tab << " at (" << button->left << ", "
-                                            << button->top << ")";
+      EXPECT_FALSE(Overlap(*site, *button))
+          << size.width << ": the site button at (" << site->left << ", " << site->top << ") over tab " << tab
+          << " at (" << button->left << ", " << button->top << ")";
     }
     // In the row a button's foot is at the screen's; raised, it stands over a key. The promote button's picture has a
     // clear column at each side.
