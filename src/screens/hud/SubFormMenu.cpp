@@ -9,6 +9,7 @@
 #include "framework/data/Config.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
+#include "ui/widgets/View.h"
 
 namespace merrow {
 
@@ -16,14 +17,25 @@ using namespace layout;
 
 namespace {
 
-constexpr int kWindowHeight = 218;
+constexpr int kWindowWidth = 232, kWindowHeight = 218;
 constexpr int kTabHeight = 54;
-// In portrait the promote button stands between the site button and the Back key, clear of both.
-constexpr int kPromoteRightMargin = 48;
+// Along the bottom edge the site button and the promote button stand in the row of the soft keys, Save, site, promote
+// and Back with a pixel between each: the soft keys' plates reach 47 in from the screen's sides.
+constexpr int kSiteButtonWidth = 56, kSiteButtonLeft = 47;
+constexpr int kPromoteRightMargin = 47;
+// Raised, the site button stands at the left edge above the Save key.
+constexpr int kRaisedSiteButtonY = -45;
 
 Element NewMark() { return Sprite(R::Com::SEB_NEW).Blink(50); }
 
 bool IsWideConsole() { return !FormUtil::IsPortrait() && Config::Platform() == Platforms::x86; }
+
+// A wide console raises the site button, and so does a landscape screen too narrow for it to stand beside the Save key
+// clear of the window, which is centred and reaches down into the row of soft keys.
+bool RaisesSiteButton() {
+  if (FormUtil::IsPortrait()) return false;
+  return IsWideConsole() || kSiteButtonLeft + kSiteButtonWidth > (View::Width() - kWindowWidth) / 2;
+}
 
 }  // namespace
 
@@ -32,7 +44,7 @@ Layout SubFormMenu::Declare() {
       .SoftKeys(SOFT::SAVE, SOFT::MODORU)
       .Children({
           Window({.picture = R::Window::IMG_MENU_WINDOW, .cancelButton = true})
-              .Size(232, kWindowHeight)
+              .Size(kWindowWidth, kWindowHeight)
               .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
               .ShownIf(&visible_)
               .Children({
@@ -98,17 +110,17 @@ List<Element> SubFormMenu::TabButtons() {
 
 Element SubFormMenu::SiteButton() {
   return Picture(R::Uisozai::IMG_SITE_BUTTON)
-      .Size(56, 30)
+      .Size(kSiteButtonWidth, 30)
       .Align(BottomLeft)
-      .OffsetX([] { return IsWideConsole() ? 0 : 43; })
-      .OffsetY([] { return IsWideConsole() ? -45 : 1; })
+      .OffsetX([] { return RaisesSiteButton() ? 0 : kSiteButtonLeft; })
+      .OffsetY([] { return RaisesSiteButton() ? kRaisedSiteButtonY : 1; })
       .ShownIf([this] { return IsTopForm(); })
       .Button(kSiteKey)
       .NoFocus()
       .Children({
           Text(u"ｻｲﾄへ").Offset(20, 10).Size(25, 10).Font(10).TextAlign(MiddleLeft),
           Box({Rgb(0, 61, 141)}).Size(393, 33).Align(BottomCenter).Offset(49, 33).Alpha(201).HiddenIf([] {
-            return IsWideConsole();
+            return RaisesSiteButton();
           }),
       });
 }

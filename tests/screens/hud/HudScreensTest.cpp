@@ -50,6 +50,7 @@
 #include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
 #include "ui/layout/ElementNode.h"
+#include "ui/surfaces/GamePad.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -330,6 +331,63 @@ TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeys) {
       EXPECT_GE(static_cast<float>(x), key - 1) << size.width;
       EXPECT_LE(static_cast<float>(x + width), static_cast<float>(size.width) - key + 1) << size.width;
     }
+  }
+}
+
+// The main menu's site and promote buttons stand in the row of the soft keys, clear of Save, Back and each other, and
+// the site button covers none of the window's tabs, at every shape of window: at 800 x 600 it lay over the System tab,
+// and in portrait it touched the Save key.
+TEST_F(HudScreensTest, MenuButtonsStandClearOfItsTabsAndOfTheSoftKeys) {
+  constexpr int kTabs = 4;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 600}, PixelSize{800, 1280}, PixelSize{720, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    Open(New<SubFormMenuSub>(0));
+    GameView& view = GameView::GetInstance();
+    const float gameWidth = static_cast<float>(view.GetGameWidth());
+    // The keys' regions are in the pad's units, the menu's in the game's.
+    const GamePad& pad = GamePad::GetInstance();
+    const float perUnit = pad.GetScaleRatio() / 100 * gameWidth / static_cast<float>(size.width);
+    const Ref<TouchComponent> save = pad.GetComponentId(GamePad::ID_SOFT1),
+                              back = pad.GetComponentId(GamePad::ID_SOFT2);
+    ASSERT_TRUE(save && back) << size.width;
+    const float saveRight = static_cast<float>(save->x + save->width) * perUnit;
+    const float backLeft = static_cast<float>(back->x) * perUnit;
+    const auto region = [&view](Key::ID key) {
+      const Ref<TouchComponent> found = view.GetComponent(Ordinal(Key::STATE::KEYCLICK), Key::TouchValue(key));
+      const Ref<TouchComponent> touch =
+          found ? found : view.GetComponent(Ordinal(Key::STATE::KEYPRESS), Key::TouchValue(key));
+      return touch ? std::optional(RectangleF{static_cast<float>(touch->x), static_cast<float>(touch->y),
+                                              static_cast<float>(touch->x + touch->width),
+                                              static_cast<float>(touch->y + touch->height)})
+                   : std::nullopt;
+    };
+    const auto site = region(Key::ID::_0), promote = region(Key::ID::_1);
+    ASSERT_TRUE(site && promote) << size.width;
+    for (int tab = 0; tab < kTabs; ++tab) {
+      const auto button = region(Key::ID{Ordinal(Key::ID::_2) + tab});
+      ASSERT_TRUE(button) << size.width << ", tab " << tab;
+      EXPECT_FALSE(Overlap(*site, *button))
+          << size.width << ": the site button at (" << site->left << ", " << site->top << ") over tab " << tab
+          << " at (" << button->left << ", " << button->top << ")";
+    }
+    // In the row a button's foot is at the screen's; raised, it stands over a key. The promote button's picture has a
+    // clear column at each side.
+    const auto inRow = [height = static_cast<float>(view.GetGameHeight())](const RectangleF& box) {
+      return box.bottom >= height;
+    };
+    constexpr float kPromoteClearColumn = 1;
+    if (inRow(*site)) {
+      EXPECT_GE(site->left, saveRight) << size.width;
+    }
+    if (inRow(*site) && inRow(*promote)) {
+      EXPECT_LE(site->right, promote->left) << size.width;
+    }
+    if (inRow(*promote)) {
+      EXPECT_LE(promote->right - kPromoteClearColumn, backLeft) << size.width;
+    }
+    player_.CloseAll();
+    AwaitScreen();
   }
 }
 
