@@ -76,27 +76,21 @@ void SubFormTalkSub::Draw(Graphics& g) {
 
 bool SubFormTalkSub::OnClick(Key::ID key) {
   const bool acts = !Config::IsConsole() || key == kWindowKey || key == Key::ID::SELECT;
-  const MyTextLayout& message = TextOf(kMessageUid);
-  const String before = message.IsEnd() ? Concat(u"page ", page_ + 1, u", whole")
-                                        : Concat(u"page ", page_ + 1, u", typed ", message.pos_ / 1000, u" of ",
-                                                 message.length_);
+  const String before = IsTracing() ? DescribePage() : String();
   // The back key arrives even while the window opens, before there is a page to read. A key held down repeats, and
   // each press reads on by one step only.
-  const char16_t* done = !acts            ? u"nothing: not a key of the window"
-                         : IsOpenEffect() ? u"nothing: the window is opening"
-                         : IsFinished()   ? u"nothing: the window is closing"
+  const char16_t* done = !acts             ? u"nothing: not a key of the window"
+                         : IsOpenEffect()  ? u"nothing: the window is opening"
+                         : IsFinished()    ? u"nothing: the window is closing"
                          : IsHeldOver(key) ? u"nothing: the key is held"
                                            : Advance();
-  if (IsTracing()) {
-    Trace(Concat(u"key ", Ordinal(key), u" on ", before, u": ", done));
-  }
+  if (IsTracing()) Trace(Concat(u"key ", Ordinal(key), u" on ", before, u": ", done));
   return SubFormTalk::OnClick(key);
 }
 
 bool SubFormTalkSub::OnTouchEvent(TouchEvent& e) {
   if (IsTracing() && (e.type == TouchEvent::TYPE_DOWN || e.type == TouchEvent::TYPE_UP)) {
-    Trace(Concat(e.type == TouchEvent::TYPE_DOWN ? u"press" : u"release", u" on page ", page_ + 1,
-                 TextOf(kMessageUid).IsEnd() ? u", whole" : u", typing"));
+    Trace(Concat(e.type == TouchEvent::TYPE_DOWN ? u"press" : u"release", u" on ", DescribePage()));
   }
   return SubFormTalk::OnTouchEvent(e);
 }
@@ -136,6 +130,14 @@ void SubFormTalkSub::TraceTyping() {
     Trace(Concat(u"page ", page_ + 1, u" whole after ", frame - pageBeganFrame_, u" frames, ", now - pageBeganMillis_,
                  u" ms"));
   }
+}
+
+// "page 2, typed 14 of 89" or "page 2, whole".
+String SubFormTalkSub::DescribePage() const {
+  const MyTextLayout& typing = TextOf(kMessageUid);
+  const String page = Concat(u"page ", page_ + 1);
+  return typing.IsEnd() ? Concat(page, u", whole")
+                        : Concat(page, u", typed ", typing.pos_ / 1000, u" of ", typing.length_);
 }
 
 void SubFormTalkSub::Trace(const String& what) const {

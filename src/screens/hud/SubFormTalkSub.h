@@ -27,6 +27,7 @@ class SubFormTalkSub : public SubFormTalk {
   // What the tap did.
   const char16_t* Advance();
   void TraceTyping();
+  String DescribePage() const;
   void Trace(const String& what) const;
 
   const TalkData* talkData_;
