@@ -17,18 +17,29 @@ class SubFormTalkSub : public SubFormTalk {
   void Draw(Graphics& g) override;
   using SubFormTalk::OnClick;
   bool OnClick(Key::ID key) override;
+  bool OnTouchEvent(TouchEvent& e) override;
   void OnFinish() override;
 
  private:
   void Begin();
   void ShowGuest(int charaId);
   void ShowEventChara(int eventCharaId);
-  void Advance();
+  // What the tap did.
+  const char16_t* Advance();
+  void TraceTyping();
+  String DescribePage() const;
+  void Trace(const String& what) const;
 
   const TalkData* talkData_;
   List<String> messages_;
   int charaIndex_;
   bool isFirstUpdated_ = false;
+  // For the trace: the page whose typing was last told, whether its end was, and when it began.
+  int tracedPage_ = -1;
+  bool tracedWhole_ = false;
+  int tracedDraws_ = 0;
+  int pageBeganFrame_ = 0;
+  int64_t pageBeganMillis_ = 0;
 };
 
 }  // namespace merrow

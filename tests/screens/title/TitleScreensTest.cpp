@@ -30,6 +30,7 @@
 #include "platform/HeadlessWindow.h"
 #include "platform/Platform.h"
 #include "playtest/Player.h"
+#include "screens/hud/SubFormTalkSub.h"
 #include "screens/online/LanguageForm.h"
 #include "screens/online/LoginForm.h"
 #include "screens/online/SpForm.h"
@@ -611,6 +612,15 @@ TEST_F(TitleScreensTest, TheSlotChooserClosesFromItsWindowsCloseButton) {
   const int right = (View::Width() + kWidth) / 2, top = (View::Height() - kHeight) / 2;
   player_.Tap((right - kIntoTheCorner) * scale, (top + kIntoTheCorner) * scale);
   player_.Frames(kOpening);
+  EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
+}
+
+// A talk can be read with no park open, one over another: closing each has no park's flag to clear.
+TEST_F(TitleScreensTest, TalksOverTheTitleReadToTheirEndAndClose) {
+  player_.WaitForForm("Title");
+  for (int talk = 0; talk < 2; ++talk) FormManager::GetInstance().Push(New<SubFormTalkSub>(0));
+  player_.Frames(kOpening);
+  for (int press = 0; press < 12 && player_.TopFormName() != "SubFormTitleSub"; ++press) Press("enter");
   EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
 }
 
