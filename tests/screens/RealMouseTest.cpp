@@ -1,5 +1,6 @@
 // A new player's first minutes, played by the real mouse and keys in a real window on an X server of the test's own.
 // Each step is checked in the game's own state, so that a click that falls through to the map fails the test.
+#include <atomic>
 #include <filesystem>
 #include <cstdlib>
 #include <future>
@@ -235,6 +236,16 @@ class RealMouseTest : public testing::Test {
     return *best;
   }
   static constexpr int kSearch = 8;
+  // Drags the map until the nearest path with room for a stall lies in the middle of the view.
+  void DragAPathToTheMiddle() {
+    const Graphics::Point far = InWindow(FreePathNearTheMiddle(/*inView=*/false)), middle = MiddleOfTheView();
+    const int dx = ToInt(middle[0] - far[0]), dy = ToInt(middle[1] - far[1]);
+    Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1] * 1.1f)) +
+       " mousedown 1 mousemove_relative --sync -- " + std::to_string(dx / 2) + " " + std::to_string(dy / 2) +
+       " sleep 0.2 mousemove_relative --sync -- " + std::to_string(dx - dx / 2) + " " + std::to_string(dy - dy / 2) +
+       " sleep 0.2 mouseup 1");
+    WaitForTheMapToSettle();
+  }
 
   // Where a point of the game's view lies in the window.
   static Graphics::Point InWindow(float x, float y) {
@@ -405,11 +416,11 @@ class RealMouseTest : public testing::Test {
   // A new park in the first slot, under its default name, open once its guide has been read.
   void StartANewPark() {
     Do("windowfocus --sync %1");
-    Click(u"Start");
+    Click(Language::LT(u"スタート"));
     WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
-    Click(u"Empty slot");
+    Click(Language::LT(u"空きスロット"));
     WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
-    Click(u"Start");
+    Click(Language::LT(u"スタート"));
     WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsOnTop("Talk"); });
     ReadTheGuide();
     WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
@@ -468,13 +479,7 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
 
   // A click on a path brings up its row of buttons. A new player finds Place and rests on it, longer than the row
   // stays by itself, before clicking: the list of what a path can hold opens.
-  const Graphics::Point far = InWindow(FreePathNearTheMiddle(/*inView=*/false)), middle = MiddleOfTheView();
-  const int dx = ToInt(middle[0] - far[0]), dy = ToInt(middle[1] - far[1]);
-  Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1] * 1.1f)) +
-     " mousedown 1 mousemove_relative --sync -- " + std::to_string(dx / 2) + " " + std::to_string(dy / 2) +
-     " sleep 0.2 mousemove_relative --sync -- " + std::to_string(dx - dx / 2) + " " + std::to_string(dy - dy / 2) +
-     " sleep 0.2 mouseup 1");
-  WaitForTheMapToSettle();
+  DragAPathToTheMiddle();
   ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
   const auto placeShown = [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); };
   Graphics::Point place;
@@ -811,6 +816,88 @@ TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) 
   EXPECT_TRUE(shows(0));
   Do(taps[1]);
   WaitFor("the notice to close", [] { return IsInPark(); });
+}
+
+// A talk that opens by itself, as the park's guides and events open theirs, may come while the hand is already on its
+// way to what lay there, over the park or over another screen: a click in its first moment does not read it on, and
+// one after that moment does.
+TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
+  StartANewPark();
+  Array<String> pages(1);
+  pages[0] = u"A page long enough to be typed out for a while, more than a hand takes to reach the window, ends here";
+  ScopedValue<Array<String>> talk(Data::Talk[0].text, pages);
+  // The words drawn in the last frame, run together, end the page once it is whole.
+  const auto whole = [&] {
+    std::u16string all;
+    for (const auto& [text, at] : texts_) all += text.View();
+    return all.find(u"ends here") != std::u16string::npos;
+  };
+  const Graphics::Point middle = MiddleOfTheView();
+  Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1])));
+
+  struct Case {
+    bool overAScreen;
+    int framesAfterOpening;  // 30 to a second.
+    bool readsOn;
+  };
+  for (const auto [overAScreen, framesAfterOpening, readsOn] :
+       {Case{false, 0, false}, Case{false, 12, false}, Case{true, 0, false}, Case{true, 12, false},
+        Case{false, 24, true}, Case{true, 24, true}}) {
+    SCOPED_TRACE(std::string(overAScreen ? "over the menu, " : "over the park, ") + std::to_string(framesAfterOpening) +
+                 " frames after it opened");
+    // The park's clock is held before the hour at which the first day's hint opens by itself.
+    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    if (overAScreen) {
+      FormManager::GetInstance().Push(New<SubFormMenuSub>(0));
+      for (int frame = 0; frame < 40; ++frame) ASSERT_TRUE(Step());
+    }
+    const Ref<FormBase> window = ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
+    for (int frame = 0; frame < framesAfterOpening; ++frame) ASSERT_TRUE(Step());
+    ASSERT_FALSE(whole()) << "the page was whole before the click";
+    // The click waits in the window's queue until the next frame, as one does that comes while a frame is made.
+    ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
+    for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Step());
+    EXPECT_TRUE(FormManager::GetInstance().GetTopForm() == window) << TopForm();
+    EXPECT_EQ(whole(), readsOn);
+
+    FormManager::GetInstance().Pop(window);
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    while (!IsInPark()) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+  }
+}
+
+// Escape is the game's Back: with a cell chosen on the map, it lets go of the cell's buttons, and only from the plain
+// park does it ask whether to quit.
+TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
+  StartANewPark();
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                 [&] { return buttons.IsRowShown(); });
+
+  // The question holds the frames until it is answered, so an answer comes from beside the game should it be asked.
+  const auto escape = [this](bool asks) {
+    std::atomic<bool> through = false;
+    const std::jthread answer([&through] {
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+      if (!through) VirtualDesktop::Do(kTitle, "key --window %1 Escape");
+    });
+    const auto pressed = std::chrono::steady_clock::now();
+    Key("Escape");
+    for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
+    through = true;
+    const bool held = std::chrono::steady_clock::now() - pressed > std::chrono::seconds(2);
+    EXPECT_EQ(held, asks) << (asks ? "Escape did not ask to quit from the plain park" : "Escape asked to quit");
+  };
+  escape(/*asks=*/false);
+  EXPECT_FALSE(buttons.IsRowShown()) << "Escape left the cell chosen";
+  EXPECT_TRUE(IsInPark()) << TopForm();
+
+  escape(/*asks=*/true);
+  EXPECT_TRUE(IsInPark()) << "answering no to the question left the park, on " << TopForm();
 }
 
 }  // namespace

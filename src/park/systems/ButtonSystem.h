@@ -62,6 +62,8 @@ class ButtonSystem : public SystemBase {
   void AddButton(int buttonId, const Location& cell, int chipDataId, Entity* entity = nullptr, bool enabled = true);
   void ClearButtons();
   bool IsShowing(int buttonId) const;
+  // The row stands on the screen, for the player to use or let go of.
+  bool IsRowShown() const { return hideCounter_ >= 1 && !buttonParams_.IsEmpty(); }
   // From left to right.
   List<ButtonParam> OrderedButtons() const;
   // The zones whose walls stand in front of the cell.

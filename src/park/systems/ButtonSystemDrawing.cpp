@@ -101,7 +101,7 @@ void ButtonSystem::OnDraw(Graphics& g) {
   constexpr int kSlide = 20, kSlideSteps = 5, kPopSteps = 7, kBlinkSteps = 10;
   constexpr Point kTicketsOffset{15, 3}, kBadgeOffset{0, 3};
   drawnAreas_.Clear();
-  if (!Apdat().IsTopFormGame() || hideCounter_ < 1 || buttonParams_.IsEmpty()) return;
+  if (!Apdat().IsTopFormGame() || !IsRowShown()) return;
 
   const Size view = ParkHost::Current().ParkViewSize();
   const float scale = Easing::BackOut(0.0f, 1.0f, kPopSteps, buttonEasingFrame_);

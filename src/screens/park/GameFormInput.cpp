@@ -1,5 +1,7 @@
 #include "framework/app/Canvas.h"
 #include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/systems/ButtonSystem.h"
 #include "park/world/Camera.h"
 #include "park/world/EventManager.h"
 #include "park/world/World.h"
@@ -60,9 +62,18 @@ void GameForm::SetTouchValue(int type, int value) {
   if (!isOverlays) MyFormBase::SetTouchValue(kind, value);
 }
 
+// Back first lets go of what the player chose on the map, and only the plain park leaves the key to the question
+// whether to quit.
 bool GameForm::ProcessBackKey() {
-  if (state_ != STATE_HEAT_MAP) return false;
-  ChangeState(STATE_MAIN);
+  if (state_ == STATE_HEAT_MAP) {
+    ChangeState(STATE_MAIN);
+    return true;
+  }
+  ButtonSystem& buttons = world_->GetSystem<ButtonSystem>();
+  if (state_ != STATE_MAIN || !buttons.IsRowShown()) return false;
+  apdat_.PlaySe(Se::Cancel);
+  buttons.ClearButtons();
+  ParkHost::Current().HideStaffEffects();
   return true;
 }
 

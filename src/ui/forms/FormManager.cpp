@@ -40,12 +40,13 @@ void FormManager::PreUpdate() {
   const bool coversPark = belowId == AppData::FORMID_GAME && top->GetId() == AppData::FORMID_SUB;
   if (coversPark && AppData::GetInstance().world_)
     AppData::GetInstance().world_->GetCamera().OnTopFormChangedToSubForm();
-  // A screen that has just come up over the park or the debug screen takes no touch for a moment, so that a finger
-  // still on its way to the screen below does not press what the new one shows there. The moment is counted on the
-  // clock that paces the frames, which the player cannot wind.
+  // A screen that has just come up over the park or the debug screen, or that opened by itself over any screen, takes
+  // no touch for a moment, so that a finger still on its way to the screen below does not press what the new one shows
+  // there. The moment is counted on the clock that paces the frames, which the player cannot wind.
   const Ref<SubForm> opened = As<SubForm>(top);
+  const bool overThePark = belowId == AppData::FORMID_GAME || belowId == AppData::FORMID_DEBUG;
   if (opened && opened->type_ == SubForm::TYPE_TALK &&
-      (belowId == AppData::FORMID_GAME || belowId == AppData::FORMID_DEBUG)) {
+      (std::exchange(opened->isOpenedUnasked_, false) || overThePark)) {
     // 0 would stand for none.
     opened->touchInvalidTime_ = std::max<int64_t>(JSystem::UptimeMillis(), 1);
   }

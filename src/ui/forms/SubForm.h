@@ -83,6 +83,10 @@ class SubForm : public MyFormBase {
   // No touches for half a second from the first time, or for the length from the second; 0 is none.
   int64_t touchInvalidTime_ = 0;
   int64_t touchInvalidTime2_ = 0, touchInvalidLength_ = 0;
+  // The park opened it through its host, as it opens its guides, events and notices, and not a screen's answer to the
+  // player's tap: it takes no touch for its first moment on top, over whatever screen it comes, since a click already
+  // on its way was aimed at what lay there.
+  bool isOpenedUnasked_ = false;
 
   // Disposed with the form.
   Ref<Image> offscreen_;
