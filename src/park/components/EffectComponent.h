@@ -55,7 +55,7 @@ class EffectComponent : public Component {
   // The top of the words, as they rise.
   float TextTop() const;
   void DrawText(Graphics& g);
-  // Whom it follows or is drawn over, when anybody: null also once they are gone.
+  // Whom it follows or is drawn over: null for nobody, and possibly somebody who has gone since.
   const Entity* Owner() const;
 
   EffectType type_ = EffectType::Default;
