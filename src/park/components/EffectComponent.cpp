@@ -1,5 +1,7 @@
 #include "park/components/EffectComponent.h"
 
+#include <algorithm>
+
 #include "R/Effect.h"
 #include "R/Icon.h"
 #include "R/Num.h"
@@ -62,10 +64,21 @@ PointF EffectComponent::DrawnPosition() const {
   return drawnOver_ ? drawnOver_->Position() + drawnOffset_ : Position();
 }
 
+const Entity* EffectComponent::Owner() const {
+  const auto* parent = GetComponent<ParentComponent>();
+  return parent ? parent->Value().Get() : drawnOver_.Get();
+}
+
+int EffectComponent::DrawnAlpha(int alpha) const {
+  const Entity* owner = Owner();
+  const auto* sprite = IsAlive(owner) ? owner->GetComponent<SpriteComponent>() : nullptr;
+  return sprite ? std::min(alpha, sprite->Alpha()) : alpha;
+}
+
 bool EffectComponent::IsSeen() const {
   const bool showsPeople = ParkHost::Current().ShowsCharacters();
   const auto* parent = GetComponent<ParentComponent>();
-  if (const Entity* owner = parent ? parent->Value().Get() : drawnOver_.Get(); owner || parent) {
+  if (const Entity* owner = Owner(); owner || parent) {
     if (!IsAlive(owner) || !owner->Visible()) return false;
     if (const auto* sprite = owner->GetComponent<SpriteComponent>(); sprite && sprite->Alpha() < 1) return false;
     if (owner->HasComponent<MultilayerSpriteRendererComponent>() && !showsPeople) return false;
@@ -137,7 +150,7 @@ void EffectComponent::DrawText(Graphics& g) {
   if (!GetCamera().Contains(x - kWidth / 2, y, kWidth, kHeight)) return;
   g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
   const auto& sprite = Require<SpriteComponent>();
-  const ScopedTranslucency fade(g, Graph::Easing(SpriteComponent::kOpaque, 0, life_, frame_, 0));
+  const ScopedTranslucency fade(g, DrawnAlpha(Graph::Easing(SpriteComponent::kOpaque, 0, life_, frame_, 0)));
   R::Effect::Res()->DrawSebAnchor(g, x, y, sprite.SebId(), sprite.Frame(), Graphics::ANCHOR_CENTER);
 }
 

@@ -35,6 +35,9 @@ class EffectComponent : public Component {
   // Whether it may be drawn: a mark that follows somebody, or is drawn over them, shows only while they do, and the
   // icons of a person's mood never show while people are hidden.
   bool IsSeen() const;
+  // How opaque it is drawn, from its own `alpha`: no more than the person whom it follows or is drawn over, so that it
+  // fades out with somebody who vanishes at the gate.
+  int DrawnAlpha(int alpha) const;
   // Draws a mark made where somebody stood over them as they move on, `offset` from their feet, and only while they
   // show. Only the drawing follows them: the mark stays where it was made, and is not saved with that link, so one read
   // back from a save is drawn where it stands.
@@ -52,6 +55,8 @@ class EffectComponent : public Component {
   // The top of the words, as they rise.
   float TextTop() const;
   void DrawText(Graphics& g);
+  // Whom it follows or is drawn over: null for nobody, and possibly somebody who has gone since.
+  const Entity* Owner() const;
 
   EffectType type_ = EffectType::Default;
   int life_ = 0;

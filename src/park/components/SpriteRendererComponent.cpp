@@ -49,7 +49,7 @@ void SpriteRendererComponent::Draw(Graphics& g) {
     const ScopeGuard untint([&] {
       if (vehicle) g.PopBlendMode();
     });
-    const ScopedTranslucency fade(g, sprite.Alpha());
+    const ScopedTranslucency fade(g, effect ? effect->DrawnAlpha(sprite.Alpha()) : sprite.Alpha());
     if (sprite.AddOne()) g.PushRenderMode(Graphics::OP_ADD, SpriteComponent::kOpaque, SpriteComponent::kOpaque);
     const ScopeGuard endAdding([&] {
       if (sprite.AddOne()) g.PopRenderMode();

@@ -236,5 +236,47 @@ TEST_F(VisitorTest, AMoodFaceIsDrawnOverTheVisitorAsTheyWalkOnAndGoesWithThem) {
   EXPECT_FALSE(face->IsSeen());
 }
 
+// One who goes home walks to the gate and vanishes there. What is drawn over them fades out with them, though it has
+// steps of its life left: the sign of their reason and a face of their mood are not left standing at the gate.
+TEST_F(VisitorTest, TheMarksOverAVisitorWhoLeavesFadeOutWithThemAtTheGate) {
+  S::SetEntranceFee(300);
+  const Ref<Entity> visitor = Arrive({103, 56});
+  const auto& look = visitor->Require<SpriteComponent>();
+  ASSERT_TRUE(RunUntil([&] { return look.Alpha() == SpriteComponent::kOpaque; }));
+  ASSERT_TRUE(RunUntil([&] { return visitor->Require<CustomerComponent>().ShouldReturn() || visitor->IsDestroyed(); }));
+  const auto following = [&] {
+    List<const EffectComponent*> marks;
+    for (const EffectComponent* effect : GetWorld().GetComponents<EffectComponent>()) {
+      const auto* parent = effect->GetComponent<ParentComponent>();
+      if (parent && parent->Value() == visitor) marks.Add(effect);
+    }
+    return marks;
+  };
+  ASSERT_TRUE(RunUntil([&] { return !following().IsEmpty() || visitor->IsDestroyed(); }));
+  ASSERT_TRUE(RunUntil([&] { return look.Alpha() < SpriteComponent::kOpaque || visitor->IsDestroyed(); }));
+  ASSERT_FALSE(visitor->IsDestroyed());
+  visitor->Require<TaskComponent>().Emote(Rows::Emotion::kFun, true, false, 1);
+
+  List<const EffectComponent*> marks = following();
+  for (const EffectComponent* effect : GetWorld().GetComponents<EffectComponent>()) {
+    const auto& sprite = effect->Require<SpriteComponent>();
+    if (sprite.ResId() == R::Icon::kId && sprite.SebId() == R::Icon::SEB_ICO16X16_EMOTION) marks.Add(effect);
+  }
+  ASSERT_GE(marks.Count(), 2);
+  for (int step = 0; step < 30 && !visitor->IsDestroyed() && look.Alpha() > 0; ++step) {
+    for (const EffectComponent* mark : marks) {
+      ASSERT_TRUE(mark->IsSeen());
+      EXPECT_EQ(mark->DrawnAlpha(SpriteComponent::kOpaque), look.Alpha()) << "step " << step;
+      EXPECT_EQ(mark->DrawnAlpha(40), std::min(40, look.Alpha()));
+    }
+    park.GetWorld().Update(0);
+  }
+  for (const EffectComponent* mark : marks) {
+    if (IsAlive(&mark->GetEntity())) {
+      EXPECT_FALSE(mark->IsSeen());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace merrow
