@@ -9,6 +9,7 @@
 #include "framework/data/Config.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
+#include "ui/widgets/Pos.h"
 
 namespace merrow {
 
@@ -18,6 +19,12 @@ namespace {
 
 constexpr int kWindowHeight = 218;
 constexpr int kTabHeight = 54;
+// The rows and their scroll bar fill the window up to its frame, so the cancel button, which stands inside the
+// window's top right corner, would lie over the end of the first row. On a screen lying on its side it moves out onto
+// the corner, clear of the list; a standing screen has no room beside the window, and there it rises above the rows,
+// and a touch just under it no longer takes it but the row.
+constexpr Pos kCancelShiftOnCorner{21, -10};
+constexpr int kCancelRiseAboveRows = -21, kCancelMarginAboveRows = 0;
 // In portrait the promote button stands between the site button and the Back key, clear of both.
 constexpr int kPromoteRightMargin = 48;
 
@@ -31,7 +38,11 @@ Layout SubFormMenu::Declare() {
   return Layout()
       .SoftKeys(SOFT::SAVE, SOFT::MODORU)
       .Children({
-          Window({.picture = R::Window::IMG_MENU_WINDOW, .cancelButton = true})
+          Window({.picture = R::Window::IMG_MENU_WINDOW,
+                  .cancelButton = true,
+                  .cancelShiftX = [] { return CancelShiftX(); },
+                  .cancelShiftY = [] { return CancelShiftY(); },
+                  .cancelMarginBottom = [] { return FormUtil::IsPortrait() ? kCancelMarginAboveRows : -1; }})
               .Size(232, kWindowHeight)
               .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
               .ShownIf(&visible_)
@@ -48,6 +59,10 @@ Layout SubFormMenu::Declare() {
           PromoteButton(),
       });
 }
+
+int SubFormMenu::CancelShiftX() { return FormUtil::IsPortrait() ? 0 : kCancelShiftOnCorner.x; }
+
+int SubFormMenu::CancelShiftY() { return FormUtil::IsPortrait() ? kCancelRiseAboveRows : kCancelShiftOnCorner.y; }
 
 Element SubFormMenu::Entry() {
   return MenuEntry::Plate(&entries_, &selectedIndex_)
