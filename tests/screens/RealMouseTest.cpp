@@ -510,15 +510,17 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
                  [&] { return camera.Cursor().X != marker.X || camera.Cursor().Y != marker.Y; });
   EXPECT_TRUE(IsInPark());
 
-  // The cross at the corner of the menu's window closes it, though it stands over the end of the list's first row.
+  // The cross at the corner of the menu's window closes it; it stands clear of the end of the list's first row.
   FormManager::GetInstance().Push(New<SubFormMenuSub>(0));
   const Graphics::Point people = WaitForText(Language::Japanese() ? String(u"ひと") : String(u"People"));
   for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
   // The caption is centred 27 right of the window's left edge and 98 below its top, and the cross's top right corner
-  // stands 2 inside the window's, 232 wide.
+  // stands 2 inside the window's, 232 wide, moved by the menu's shift.
   const Image& cross = *R::FormEditor::ImgCancelButton();
-  const float crossX = 232 - 2 - static_cast<float>(cross.GetWidth()) / 2 - 27;
-  const float crossY = 2 + static_cast<float>(cross.GetHeight()) / 2 - 98;
+  const float crossX =
+      232 - 2 - static_cast<float>(cross.GetWidth()) / 2 - 27 + static_cast<float>(SubFormMenu::CancelShiftX());
+  const float crossY =
+      2 + static_cast<float>(cross.GetHeight()) / 2 - 98 + static_cast<float>(SubFormMenu::CancelShiftY());
   // Measured over the width of the view, since a unit of a standing window is no whole number of pixels.
   const float viewWidth = static_cast<float>(GameView::GetInstance().GetGameWidth());
   const float pixelsPerUnit = (InWindow(viewWidth, 0)[0] - InWindow(0, 0)[0]) / viewWidth;

@@ -172,7 +172,8 @@ def badges(uisozai):
         NUMBER_BG=centred((30, 30), panel(24, 24, "red.outline", "white.light", "red.base", "red.shade", radius=12)),
         RANKUP_OK=bilingual(rank_up, typeset("ランクUP", 8, "Medium"), tiny("RANK UP!")),
         CONSTRUCTION_ICON_BG=centred((40, 24), plate(40, 15, "orange", "shade", radius=4)),
-        GET_EVENT_BACK=compose((120, 40), (ribbon(120, 27, "red"), 0, 3)),
+        # Its screens raise it 4 pixels into the top of a scene that clips it, so the ribbon starts 4 rows down.
+        GET_EVENT_BACK=compose((120, 40), (ribbon(120, 27, "red"), 0, 4)),
         GUEST_FAN=ribbon(44, 18, "pink", tail=6),
         POINT_ICON_BG=panel(17, 17, "white.shade", "white.light", radius=8.5),
         STAFFCHANGE_ARROW=centred((40, 40), m.UP.turn(90).icon(28)),

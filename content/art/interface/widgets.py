@@ -12,7 +12,6 @@ from .parts import (
     button,
     centred,
     compose,
-    faded,
     fill,
     filled,
     framed,
@@ -144,16 +143,15 @@ def _soft_keys():
     """Disabled, normal and pressed, then the small keys and the web key's globe.
 
     The corner keys hang 12 pixels over the side of the screen and 9 over its foot.
-    The disabled key also lies under the others.
+    The disabled key, which also lies under the others, is clear: a key with no label shows nothing, not a plate that
+    reads as a button without words.
     """
 
     def key(ramp):
         return centred((80, 56), button(68, 32, ramp, radius=9, lip=3))
 
-    rest = faded(centred((80, 56), plate(68, 32, "navy", radius=9)), 60)
     return compose(
         (291, 56),
-        (rest, 0, 0),
         (key("cream"), 80, 0),
         (key("gold"), 160, 0),
         (button(51, 15, "sky", "shade"), 240, 26),

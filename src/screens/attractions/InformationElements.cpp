@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "R/Moji.h"
+#include "R/Num.h"
 #include "R/Uisozai.h"
 #include "R/Window.h"
 #include "framework/graphics/Seb.h"
@@ -66,6 +68,18 @@ Element ClosedPlate() {
       .Size(90, 20)
       .Offset(140, 29)
       .Children({Text(u"準備中").Size(81, 14).Centered().White().TextAlign(Center)});
+}
+
+Element LevelBadge(const int* level) {
+  constexpr int kLettersWidth = 14, kDigitsWidth = 16, kHeight = 10;
+  // The figure follows the letters: right-aligned at the far end of the plate, it stood apart from them on the frame.
+  return Group()
+      .Offset(64, 2)
+      .Size(kLettersWidth + kDigitsWidth, kHeight)
+      .Children({
+          Sprite(R::Moji::SEB_LEVEL).Size(kLettersWidth, kHeight),
+          Number(R::Num::SEB_NUM_8X10, level).Image(R::Num::IMG_NUM_8X10_Y).OffsetX(kLettersWidth).TextAlign(TopLeft),
+      });
 }
 
 }  // namespace merrow

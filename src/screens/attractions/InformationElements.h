@@ -9,6 +9,8 @@ namespace merrow {
 Element InformationPanel();
 // The two tabs above it.
 Element InformationTabs();
+// "Lv" and the level after it, as one badge in the thumbnail's top right corner.
+Element LevelBadge(const int* level);
 // Stands in for the popularity of a facility that is not open.
 Element ClosedPlate();
 

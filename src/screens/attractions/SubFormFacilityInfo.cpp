@@ -1,7 +1,6 @@
 #include "screens/attractions/SubFormFacilityInfo.h"
 
 #include "R/Icon.h"
-#include "R/Moji.h"
 #include "R/Num.h"
 #include "R/Thumbnail.h"
 #include "R/Window.h"
@@ -113,8 +112,7 @@ Element SubFormFacilityInfo::Thumbnail() {
               }),
           Sprite(R::Thumbnail::SEB_THUMB).Size(78, 58).Align(TopCenter).OffsetY(3).Image(&thumbnailImgId_),
           Sprite(R::Icon::SEB_ICO16X16_SEASON00).OffsetX(-1).Frame(&seasonIconSebFrame_).ShownIf(&seasonIconVisible_),
-          Sprite(R::Moji::SEB_LEVEL).Offset(64, 2),
-          Number(R::Num::SEB_NUM_8X10, &level_).Image(R::Num::IMG_NUM_8X10_Y).Offset(94, 2),
+          LevelBadge(&level_),
           Part(&parts_LevelGauge_).Size(35, 16).Align(TopRight).OffsetY(16),
       });
 }

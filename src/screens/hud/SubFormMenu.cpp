@@ -9,6 +9,7 @@
 #include "framework/data/Config.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
+#include "ui/widgets/Pos.h"
 #include "ui/widgets/View.h"
 
 namespace merrow {
@@ -25,6 +26,12 @@ constexpr int kSiteButtonWidth = 56, kSiteButtonLeft = 47;
 constexpr int kPromoteRightMargin = 47;
 // Raised, the site button stands at the left edge above the Save key.
 constexpr int kRaisedSiteButtonY = -45;
+// The rows and their scroll bar fill the window up to its frame, so the cancel button, which stands inside the
+// window's top right corner, would lie over the end of the first row. On a screen lying on its side it moves out onto
+// the corner, clear of the list; a standing screen has no room beside the window, and there it rises above the rows,
+// and a touch just under it no longer takes it but the row.
+constexpr Pos kCancelShiftOnCorner{21, -10};
+constexpr int kCancelRiseAboveRows = -21, kCancelMarginAboveRows = 0;
 
 Element NewMark() { return Sprite(R::Com::SEB_NEW).Blink(50); }
 
@@ -43,7 +50,11 @@ Layout SubFormMenu::Declare() {
   return Layout()
       .SoftKeys(SOFT::SAVE, SOFT::MODORU)
       .Children({
-          Window({.picture = R::Window::IMG_MENU_WINDOW, .cancelButton = true})
+          Window({.picture = R::Window::IMG_MENU_WINDOW,
+                  .cancelButton = true,
+                  .cancelShiftX = [] { return CancelShiftX(); },
+                  .cancelShiftY = [] { return CancelShiftY(); },
+                  .cancelMarginBottom = [] { return FormUtil::IsPortrait() ? kCancelMarginAboveRows : -1; }})
               .Size(kWindowWidth, kWindowHeight)
               .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
               .ShownIf(&visible_)
@@ -60,6 +71,10 @@ Layout SubFormMenu::Declare() {
           PromoteButton(),
       });
 }
+
+int SubFormMenu::CancelShiftX() { return FormUtil::IsPortrait() ? 0 : kCancelShiftOnCorner.x; }
+
+int SubFormMenu::CancelShiftY() { return FormUtil::IsPortrait() ? kCancelRiseAboveRows : kCancelShiftOnCorner.y; }
 
 Element SubFormMenu::Entry() {
   return MenuEntry::Plate(&entries_, &selectedIndex_)

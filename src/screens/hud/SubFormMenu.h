@@ -12,6 +12,10 @@ class SubFormMenu : public LayoutForm {
  public:
   static constexpr int TABMAX = 4;
 
+  // How far the window's cancel button stands from its usual place inside the window's top right corner.
+  static int CancelShiftX();
+  static int CancelShiftY();
+
   // Whether the keys move through the list rather than the tabs.
   bool IsOnScrollList() const { return keyFocus_->GetFocusUId() == SCROLL_LIST; }
 

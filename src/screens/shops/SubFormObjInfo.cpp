@@ -3,7 +3,6 @@
 #include "R/Chara.h"
 #include "R/Effect.h"
 #include "R/Icon.h"
-#include "R/Moji.h"
 #include "R/Num.h"
 #include "R/Thumbnail.h"
 #include "R/Uisozai.h"
@@ -113,8 +112,7 @@ Element SubFormObjInfo::Portrait() {
                           Sprite(R::Icon::SEB_ICO16X16_POINT).Offset(78, 15).Frame(&pointFrame_),
                       }),
                   Group().Size(94, 74).OnFrames({PARADE}).Children({
-                      Sprite(R::Moji::SEB_LEVEL).Offset(64, 2),
-                      Figure(&level_).Image(R::Num::IMG_NUM_8X10_Y).Offset(94, 2),
+                      LevelBadge(&level_),
                       Part(&parts_LevelGauge_, {.keptWhenHidden = true}).Size(35, 16).Align(TopRight).OffsetY(13),
                   }),
                   CountFigure(&stockNum_).Align(TopRight).Offset(-2, 2).ShownIf(&stockVisible_),

@@ -181,6 +181,10 @@ class SubFormEx : public SubForm {
     int width = -1, height = -1;  // Both -1 draws the picture as it is, else it is a nine-slice.
     int chip = -1;
     bool cancelButton = false;
+    // How far the cancel button moves from its place inside the window's top right corner.
+    int cancelShiftX = 0, cancelShiftY = 0;
+    // How far below the button a touch still takes it; -1 for the usual margin.
+    int cancelMarginBottom = -1;
   };
   // Leaves the origin at the corner of the centred window. False while it is opening or closing.
   bool DrawWindow(Graphics& g, const WindowStyle& style);
@@ -325,7 +329,7 @@ class SubFormEx : public SubForm {
   void UpdateScreenEffectStart(int frame);
   void UpdateScreenEffectEnd(int frame);
   void DrawScreenEffect(Graphics& g);
-  void DrawCancelButton(Graphics& g, float right, float top);
+  void DrawCancelButton(Graphics& g, float right, float top, int marginBottom = -1);
 
   bool isDoneInit = false;
   bool isFirstDraw_ = true;

@@ -144,17 +144,20 @@ bool SubFormEx::DrawWindow(Graphics& g, const WindowStyle& style) {
 void SubFormEx::DrawWindowCancelButton(Graphics& g, const WindowStyle& style) {
   if (!style.cancelButton || isClosingWindow_ || loopCounterEx_ < kWindowOpen) return;
   const int width = style.width == -1 ? WindowPicture(style)->GetWidth() : style.width;
-  DrawCancelButton(g, style.addX + width, style.addY);
+  DrawCancelButton(g, style.addX + width + style.cancelShiftX, style.addY + style.cancelShiftY,
+                   style.cancelMarginBottom);
 }
 
-void SubFormEx::DrawCancelButton(Graphics& g, float right, float top) {
+void SubFormEx::DrawCancelButton(Graphics& g, float right, float top, int marginBottom) {
   constexpr int kInset = 2;
   const Ref<Image> cross = Res::GetImage(R::FormEditor::IMG_CANCEL_BUTTON);
   const editor::Rect place{ToInt(right) - cross->GetWidth() - kInset, ToInt(top) + kInset, cross->GetWidth(),
                            cross->GetHeight()};
   DrawPopping(g, cross, WholeOf(cross), place.x, place.y, ButtonScale().value_or(100));
   const int value = Key::TouchValue(Key::ID::BACK);
-  View::AddTouch(g, Key::STATE::KEYCLICK, Grown(place, kCancelMargins), value,
+  Margins margins = kCancelMargins;
+  if (marginBottom >= 0) margins.bottom = marginBottom;
+  View::AddTouch(g, Key::STATE::KEYCLICK, Grown(place, margins), value,
                  TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
   // Its flash is what makes a click on it close the screen, as the Back key does.
   SetButtonFlash(value, [=, onScreen = editor::Rect{place.x + g.GetOriginX(), place.y + g.GetOriginY(), place.width,

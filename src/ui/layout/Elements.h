@@ -42,6 +42,8 @@ struct WindowOptions {
   Margins arrowMargins{30, 30, 30, 0};
   Key::STATE arrowState = Key::STATE::KEYPRESS;
   bool cancelButton = false;
+  Bound<int> cancelShiftX = 0, cancelShiftY = 0;  // The cancel button's move from its place in the top right corner.
+  Bound<int> cancelMarginBottom = -1;             // How far below it a touch takes it; -1 for the usual margin.
   bool hidesWhenCovered = true;
   bool autoScale = true;  // Shrinks with a view that is smaller than the logical viewport.
 };

@@ -71,6 +71,9 @@ class WindowElement : public ElementNode {
     // Over the content, which may fill the window up to its corner.
     SubFormEx::WindowStyle withCancel = style;
     withCancel.cancelButton = options_.cancelButton;
+    withCancel.cancelShiftX = options_.cancelShiftX.At(kNoRow);
+    withCancel.cancelShiftY = options_.cancelShiftY.At(kNoRow);
+    withCancel.cancelMarginBottom = options_.cancelMarginBottom.At(kNoRow);
     form.DrawWindowCancelButton(g, withCancel);
     return result;
   }

@@ -94,6 +94,9 @@ class GamePad : public SurfaceBase {
   bool IsHide() const { return hide_; }
   bool IsTouchRangeVisible() const { return visibleTouchRange_; }
 
+  // The pad's pictures, and the pieces that its buttons are drawn from.
+  static TextureTable& Textures();
+
   void Draw(Graphics& g) override;
   void OnTouchEvent(TouchEvent& e) override;
   bool IsGameSurface() override { return false; }
@@ -104,8 +107,6 @@ class GamePad : public SurfaceBase {
     String text;
     int color = 0, fill = 0;  // 0 for none.
   };
-
-  static TextureTable& Textures();
 
   String LabelOf(int id) const;
   const Label& Parse(const String& label);

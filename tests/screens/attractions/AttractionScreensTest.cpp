@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "R/Icon.h"
+#include "R/Moji.h"
+#include "R/Num.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/state/AppData.h"
+#include "park/state/Res.h"
 #include "park/state/SaveIndex.h"
 #include "park/systems/FacilitySystem.h"
 #include "park/tables/AttractionData.h"
@@ -129,6 +133,34 @@ TEST_F(AttractionScreensTest, TheLevelGaugeTradesItsPipsForTheMarkAtTheTopLevel)
     EXPECT_EQ(pips, level < top);
     EXPECT_EQ(mark, level == top);
   }
+}
+
+// "Lv" and the level are one badge: the figure follows the letters, where it stood apart from them at the far end of
+// the thumbnail's plate, on its frame.
+TEST_F(AttractionScreensTest, TheLevelFollowsItsLettersOnTheThumbnail) {
+  constexpr int kMostGap = 1;
+  Inspect({Ride()});
+  std::optional<editor::Rect> letters;
+  std::optional<editor::Rect> figure;
+  Anchor figureAlign = TopLeft;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+    if (!node.bounds) return;
+    if (node.pack.At(kNoRow) == Pack::MOJI && node.sheet.At(kNoRow) == R::Moji::SEB_LEVEL) letters = node.bounds;
+    if (letters && !figure && node.pack.At(kNoRow) == Pack::NUM && node.image.At(kNoRow) == R::Num::IMG_NUM_8X10_Y) {
+      figure = node.bounds;
+      figureAlign = node.textAlign;
+    }
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  player_.Frames(1);
+  ASSERT_TRUE(letters && figure);
+  const int level = Ride()->chip_->Level();
+  const int digits = AppData::GetNumImageWidth(level, R::Res::NUM, R::Num::SEB_NUM_8X10, 100, 0);
+  const bool fromRight = figureAlign == TopRight || figureAlign == MiddleRight || figureAlign == BottomRight;
+  const int figureLeft = fromRight ? figure->x - digits : figure->x;
+  EXPECT_GE(figureLeft, letters->x + letters->width);
+  EXPECT_LE(figureLeft, letters->x + letters->width + kMostGap);
+  EXPECT_EQ(figure->y, letters->y);
 }
 
 // Centred over the window on a screen lying on its side, the tabs would reach under the status bar's board, at the

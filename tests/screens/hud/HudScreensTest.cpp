@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -445,31 +446,66 @@ TEST_F(HudScreensTest, MenuOutlivesItsSubMenuButNotAChosenScreen) {
   EXPECT_TRUE(Data::Menu[Rows::Menu::kTodaysInfo].Executed());
 }
 
-// The cross at the top right corner of each menu's window closes it, as Back does.
+// The cross at the top right corner of each menu's window closes it, as Back does, on a screen lying on its side and
+// on a standing one.
 TEST_F(HudScreensTest, MenusCloseByTheCrossOnTheirWindows) {
   // Where a caption is centred, from the window's top left corner.
   struct Menu {
-    Ref<FormBase> screen;
+    std::function<Ref<FormBase>()> screen;
     const char16_t* caption;
     float captionX, captionY;
     float windowWidth;
+    std::function<int()> shiftX, shiftY;
   };
   constexpr float kCrossInset = 2;
   const Image& cross = *R::FormEditor::ImgCancelButton();
-  const float scale = static_cast<float>(player_.GetOptions().size.width) /
-                      static_cast<float>(GameView::GetInstance().GetGameWidth());
-  for (const Menu& menu : {Menu{New<SubFormMenuSub>(0), u"People", 27, 98, 232},
-                           Menu{New<SubFormSubMenuSub>(), u"Records", 102.5f, 21, 205}}) {
-    Open(menu.screen);
-    const auto& texts = player_.Texts();
-    const auto drawn =
-        std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.text == String(menu.caption); });
-    ASSERT_NE(drawn, texts.end());
-    const float crossX = menu.windowWidth - kCrossInset - static_cast<float>(cross.GetWidth()) / 2 - menu.captionX;
-    const float crossY = kCrossInset + static_cast<float>(cross.GetHeight()) / 2 - menu.captionY;
-    player_.Tap(drawn->x + crossX * scale, drawn->y + crossY * scale);
+  const auto none = [] { return 0; };
+  for (const PixelSize size : {player_.GetOptions().size, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    const float scale =
+        static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    for (const Menu& menu : {Menu{[] { return New<SubFormMenuSub>(0); }, u"People", 27, 98, 232,
+                                  SubFormMenu::CancelShiftX, SubFormMenu::CancelShiftY},
+                             Menu{[] { return New<SubFormSubMenuSub>(); }, u"Records", 102.5f, 21, 205, none, none}}) {
+      Open(menu.screen());
+      const auto& texts = player_.Texts();
+      const auto drawn = std::find_if(texts.begin(), texts.end(),
+                                      [&](const auto& text) { return text.text == String(menu.caption); });
+      ASSERT_NE(drawn, texts.end());
+      const float crossX = menu.windowWidth - kCrossInset - static_cast<float>(cross.GetWidth()) / 2 -
+                           menu.captionX + static_cast<float>(menu.shiftX());
+      const float crossY =
+          kCrossInset + static_cast<float>(cross.GetHeight()) / 2 - menu.captionY + static_cast<float>(menu.shiftY());
+      player_.Tap(drawn->x + crossX * scale, drawn->y + crossY * scale);
+      AwaitScreen();
+      EXPECT_TRUE(IsParkOnTop()) << String(menu.caption).ToUtf8() << " at " << size.width;
+      player_.CloseAll();
+    }
+  }
+}
+
+// The rows of the main menu reach to the window's frame. Where the cross stood inside the corner, a click on the end
+// of the first row closed the menu instead of choosing the row.
+TEST_F(HudScreensTest, TheEndOfTheMenusFirstRowIsTheRowsAndNotTheCrosss) {
+  constexpr int kBuildTab = 0;
+  // From the middle of the row's caption: the row's plate ends 82 to the right, and the cross covered its top half.
+  constexpr float kToRowEnd = 82 - 5, kUpToCross = 11;
+  for (const PixelSize size : {player_.GetOptions().size, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    const float scale =
+        static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    Open(New<SubFormMenuSub>(kBuildTab));
+    // The first row opens the building list; the tab's own caption lies below it.
+    const String build = u"Build";
+    float x = -1, y = -1;
+    for (const auto& drawn : player_.Texts()) {
+      if (drawn.text == build && (y < 0 || drawn.y < y)) std::tie(x, y) = std::pair{drawn.x, drawn.y};
+    }
+    ASSERT_GE(y, 0) << size.width;
+    player_.Tap(x + kToRowEnd * scale, y - kUpToCross * scale);
     AwaitScreen();
-    EXPECT_TRUE(IsParkOnTop()) << String(menu.caption).ToUtf8();
+    EXPECT_FALSE(IsParkOnTop()) << size.width;
+    EXPECT_FALSE(IsOnTop("SubFormMenu")) << size.width << ": " << player_.TopFormName();
     player_.CloseAll();
   }
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "R/Uisozai.h"
 #include "Rows.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/graphics/Image.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/rules/Research.h"
 #include "park/state/AppData.h"
@@ -16,6 +21,8 @@
 #include "support/ButtonTouch.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
+#include "ui/layout/ElementNode.h"
+#include "ui/layout/LayoutForm.h"
 
 namespace merrow {
 namespace {
@@ -236,6 +243,45 @@ TEST_F(MailScreensTest, DeletingAsksFirstAndHandsOverTheReward) {
   EXPECT_EQ(letter_.state_, MailData::STATE_DELETED);
   EXPECT_EQ(Park().GetMoney(), money_ + kGift);
   EXPECT_EQ(SubFormMailBoxSub::GetMenuState(), 0);
+}
+
+// The GET! ribbon stands a little into the top of the scene, which clips what passes its edge; the ribbon's top row
+// must still show.
+TEST_F(ResearchScreensTest, TheGetRibbonShowsWholeAtTheTopOfItsScene) {
+  const Image& ribbon = *R::Uisozai::ImgGetEventBack();
+  int firstRow = 0;
+  const auto rowIsClear = [&](int y) {
+    for (int x = 0; x < ribbon.GetWidth(); ++x) {
+      if (static_cast<unsigned>(ribbon.GetARGBPixel(x, y)) >> 24 != 0) return false;
+    }
+    return true;
+  };
+  while (firstRow < ribbon.GetHeight() && rowIsClear(firstRow)) ++firstRow;
+  ASSERT_LT(firstRow, ribbon.GetHeight());
+
+  for (const char16_t* screen : {u"Get", u"GetSubject"}) {
+    SCOPED_TRACE(String(screen).ToUtf8());
+    Open(String(screen));
+    // An element is reported once its children are drawn, so the ribbon's parents come after it, the nearest first.
+    std::optional<editor::Rect> ribbonPlace, ribbonClip;
+    int ribbonDepth = -1;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int depth) {
+      if (!node.bounds) return;
+      if (!ribbonPlace && node.pack.At(kNoRow) == Pack::UISOZAI &&
+          node.image.At(kNoRow) == R::Uisozai::IMG_GET_EVENT_BACK) {
+        ribbonPlace = node.bounds;
+        ribbonDepth = depth;
+      } else if (ribbonPlace && !ribbonClip && depth < ribbonDepth && node.clips) {
+        ribbonClip = node.bounds;
+      }
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    player_.Frames(1);
+    ASSERT_TRUE(ribbonPlace && ribbonClip);
+    const int ribbonTop = ribbonPlace->y + firstRow * ribbonPlace->height / ribbon.GetHeight();
+    EXPECT_GE(ribbonTop, ribbonClip->y);
+    player_.CloseAll();
+  }
 }
 
 }  // namespace

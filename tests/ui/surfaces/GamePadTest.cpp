@@ -1,10 +1,12 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchEvent.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "support/WidgetFixture.h"
 #include "ui/surfaces/GamePad.h"
+#include "ui/surfaces/TextureTable.h"
 
 namespace merrow {
 namespace {
@@ -71,6 +73,27 @@ TEST_F(GamePadTest, AButtonReachesPastItsPressedPictureByItsMarginsAndADisabledO
   const int registered = pad.GetComponentLength();
   pad.AddTouch(*g, 50, 60, GamePad::ID_SOFT3, Canvas::KEY_SOFT3, /*enable=*/false);
   EXPECT_EQ(pad.GetComponentLength(), registered);
+}
+
+// A soft key without a label draws its disabled picture, over the frame that lies under every key. Both are clear, so
+// that such a key shows nothing rather than a plate that reads as a button without words; a key with a label shows.
+TEST_F(GamePadTest, AKeyWithoutALabelLeavesNoBlankPlate) {
+  const TextureTable& textures = GamePad::Textures();
+  const auto opaquePixels = [&](int texture) {
+    const Image& picture = *textures.Picture(texture);
+    const RectF source = textures.Source(texture);
+    int count = 0;
+    for (int y = ToInt(source.Y); y < ToInt(source.Y + source.Height); ++y) {
+      for (int x = ToInt(source.X); x < ToInt(source.X + source.Width); ++x) {
+        count += static_cast<unsigned>(picture.GetARGBPixel(x, y)) >> 24 != 0;
+      }
+    }
+    return count;
+  };
+  for (const int blank : {GamePad::TEX_BUTTON_H, GamePad::TEX_SOFT1_FRAME, GamePad::TEX_SOFT2_FRAME}) {
+    EXPECT_EQ(opaquePixels(blank), 0) << blank;
+  }
+  EXPECT_GT(opaquePixels(GamePad::TEX_BUTTON), 0);
 }
 
 TEST_F(GamePadTest, TheSkipButtonHoldsItsKeyWhileItIsPressed) {
