@@ -636,7 +636,7 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   WaitFor("the park after saving", [] { return IsInPark(); });
   // The question holds the frames until it is answered, so the answer comes from beside the game, a while later.
   const auto closed = std::chrono::steady_clock::now();
-  const std::jthread answer([] { VirtualDesktop::Do(kTitle, "sleep 3 key --window %1 Return"); });
+  const std::jthread answer([] { VirtualDesktop::Do(kTitle, "sleep 3 key --window %1 Left Return"); });
   CloseWindow();
   for (int frames = 0; Step();) ASSERT_LT(++frames, 3000) << "Yes did not end the game";
   EXPECT_GT(std::chrono::steady_clock::now() - closed, std::chrono::seconds(2)) << "closing ended the game unasked";
@@ -872,7 +872,7 @@ TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
 }
 
 // Escape is the game's Back: with a cell chosen on the map, it lets go of the cell's buttons, and only from the plain
-// park does it ask whether to quit.
+// park does it ask whether to quit. The question starts on No, so that Escape and then Enter plays on.
 TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
   StartANewPark();
   DragAPathToTheMiddle();
@@ -880,12 +880,12 @@ TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
   ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
                  [&] { return buttons.IsRowShown(); });
 
-  // The question holds the frames until it is answered, so an answer comes from beside the game should it be asked.
+  // The question holds the frames until it is answered, so Enter comes from beside the game should it be asked.
   const auto escape = [this](bool asks) {
     std::atomic<bool> through = false;
     const std::jthread answer([&through] {
       std::this_thread::sleep_for(std::chrono::seconds(3));
-      if (!through) VirtualDesktop::Do(kTitle, "key --window %1 Escape");
+      if (!through) VirtualDesktop::Do(kTitle, "key --window %1 Return");
     });
     const auto pressed = std::chrono::steady_clock::now();
     Key("Escape");
@@ -899,7 +899,7 @@ TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
   EXPECT_TRUE(IsInPark()) << TopForm();
 
   escape(/*asks=*/true);
-  EXPECT_TRUE(IsInPark()) << "answering no to the question left the park, on " << TopForm();
+  EXPECT_TRUE(IsInPark()) << "Enter on the question left the park, on " << TopForm();
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ int WindowPanels::ShowDialog(int type, const std::u16string& title, const std::u
   std::vector<std::u16string> labels;
   for (const Dialog::Button& button : choices) labels.push_back(Units(button.label));
   const auto panel = std::make_shared<MessagePanel>(title, TitleColor(type), message, std::move(labels));
+  if (type == Dialog::DIALOG_YESNO || type == Dialog::DIALOG_YESNOCANCEL) panel->FocusCancel();
   OpenAndWait(panel);
   return choices[panel->Choice()].result;
 }

@@ -27,10 +27,17 @@ TEST_F(DialogTest, IsAnsweredByMouseOrKeyboard) {
   const auto ask = [](int type) { return Make(type, u"Well?")->ShowSelection(); };
   player.Clicks(1);
   EXPECT_EQ(ask(Dialog::DIALOG_YESNOCANCEL), Dialog::BUTTON_NO);
+  // A question starts on its safe answer, so that Enter alone never says yes.
   player.Strokes(Return);
-  EXPECT_EQ(ask(Dialog::DIALOG_YESNO), Dialog::BUTTON_YES);
-  player.Strokes(Right).Strokes(Tab).Strokes(Space);
+  EXPECT_EQ(ask(Dialog::DIALOG_YESNO), Dialog::BUTTON_NO);
+  player.Strokes(Return);
   EXPECT_EQ(ask(Dialog::DIALOG_YESNOCANCEL), Dialog::BUTTON_CANCEL);
+  player.Strokes(Left).Strokes(Return);
+  EXPECT_EQ(ask(Dialog::DIALOG_YESNO), Dialog::BUTTON_YES);
+  player.Strokes(Left).Strokes(Tab).Strokes(Right).Strokes(Space);
+  EXPECT_EQ(ask(Dialog::DIALOG_YESNOCANCEL), Dialog::BUTTON_CANCEL);
+  player.Strokes(Tab).Strokes(Space);
+  EXPECT_EQ(ask(Dialog::DIALOG_YESNOCANCEL), Dialog::BUTTON_YES);
   player.Strokes(Escape);
   EXPECT_EQ(ask(Dialog::DIALOG_YESNO), Dialog::BUTTON_NO);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/services/WindowPanels.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/Platform.h"
@@ -12,7 +14,7 @@ bool IsAsking() { return WindowPanels::GetInstance().Top() != nullptr; }
 HeadlessWindow& TheWindow() { return static_cast<HeadlessWindow&>(Window::Current()); }
 void PressCloseButton() { TheWindow().Post(WindowChange::CloseRequested); }
 
-// Answers each quit question once with the given key, and counts them.
+// Answers each quit question once with the given keys, and counts them.
 class CloseButtonTest : public ScreenFixture {
  protected:
   CloseButtonTest() {
@@ -21,12 +23,12 @@ class CloseButtonTest : public ScreenFixture {
         answered_ = false;
       } else if (!std::exchange(answered_, true)) {
         ++questions_;
-        TheWindow().Stroke(answer_);
+        for (const KeyCode key : answer_) TheWindow().Stroke(key);
       }
     });
   }
 
-  KeyCode answer_ = KeyCode::Escape;
+  std::vector<KeyCode> answer_{KeyCode::Escape};
   bool answered_ = false;
   int questions_ = 0;
 };
@@ -43,11 +45,18 @@ TEST_F(CloseButtonTest, ThePlayIsNeverEndedUnasked) {
   EXPECT_FALSE(Platform::Current().IsQuitRequested());
   EXPECT_TRUE(IsOnTop("SubFormMenu"));
 
+  // Enter alone takes the focused answer, which is No.
   player_.CloseAll();
-  answer_ = KeyCode::Return;
+  answer_ = {KeyCode::Return};
+  PressCloseButton();
+  player_.Frames(60);
+  EXPECT_EQ(questions_, 2);
+  EXPECT_FALSE(Platform::Current().IsQuitRequested());
+
+  answer_ = {KeyCode::Left, KeyCode::Return};
   PressCloseButton();
   EXPECT_THROW(player_.Frames(60), GameEnded);
-  EXPECT_EQ(questions_, 2);
+  EXPECT_EQ(questions_, 3);
 }
 
 TEST(CloseButtonOnTheTitleTest, QuitsAtOnce) {

@@ -29,6 +29,8 @@ class Panel {
   // The index of the button that closed it.
   int Choice() const { return choice_.value_or(LastButton()); }
   void Cancel() { Close(LastButton()); }
+  // Puts the focus on the button that Escape chooses, so that a question is never answered yes by Enter alone.
+  void FocusCancel() { focus_ = LastButton(); }
 
  protected:
   static constexpr int kNoButton = -1;
