@@ -446,6 +446,24 @@ TEST_F(HudScreensTest, MenuOutlivesItsSubMenuButNotAChosenScreen) {
   EXPECT_TRUE(Data::Menu[Rows::Menu::kTodaysInfo].Executed());
 }
 
+// A screen chosen from the menu goes back to the park when it closes, the menu with it, by Escape as by its own Back
+// button.
+TEST_F(HudScreensTest, SettingsFromTheMenuCloseToTheParkByEscapeAndByBack) {
+  for (const bool byEscape : {true, false}) {
+    Open(New<SubFormMenuSub>(0));
+    Tap(u"System");
+    Tap(u"Settings");
+    ASSERT_TRUE(player_.Sees(u"Zoom out")) << player_.TopFormName();
+    if (byEscape) {
+      Press("escape");
+    } else {
+      Tap(u"Back");
+    }
+    EXPECT_TRUE(IsParkOnTop()) << (byEscape ? "Escape: " : "Back: ") << player_.TopFormName();
+    player_.CloseAll();
+  }
+}
+
 // The cross at the top right corner of each menu's window closes it, as Back does, on a screen lying on its side and
 // on a standing one.
 TEST_F(HudScreensTest, MenusCloseByTheCrossOnTheirWindows) {
