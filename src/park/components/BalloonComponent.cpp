@@ -55,9 +55,19 @@ std::optional<RectangleF> BalloonComponent::DrawnArea(Graphics& g) const {
   return RectangleF{at.X - halfWidth, tip - kHeight, at.X + halfWidth, tip};
 }
 
+// Over every building, as the board of a work is, so that a guest behind a ride's arch or a stall's roof is still heard;
+// among themselves the balloons keep their guests' order.
 void BalloonComponent::OnDynamicRender(Graphics& g) {
-  if (const BalloonData* row = DrawnRow())
-    DrawFukidashi(g, *row, Position(), true, false, FloatingTexts::ShiftOf(g, *this));
+  const BalloonData* row = DrawnRow();
+  if (!row) return;
+  const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *this);
+  const float depthBefore = g.GetDepth();
+  {
+    const ScopedTopLayer overTheMap(g);
+    g.SetDepth(GetEntity().GetDepth());
+    DrawFukidashi(g, *row, Position(), true, false, shift);
+  }
+  g.SetDepth(depthBefore);
 }
 
 void BalloonComponent::DrawFukidashi(Graphics& g, const BalloonData& balloonData, const PointF& position,

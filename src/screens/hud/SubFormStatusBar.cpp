@@ -64,8 +64,10 @@ List<Rect> SubFormStatusBar::Bands(int viewWidth) const {
   if (!sheet) return bands;
   const auto strip = [&](BarFrame frame) { return sheet->GetBRect(frame); };
   if (isPortrait_) {
+    // The row's frame is mostly clear below the stocks, which show only this high: a band of the whole frame pushed
+    // the money and balloons of the park's top third down onto the grass below it.
     const Rect row = strip(kPortraitPoints);
-    bands.Add(Rect(kPortraitPointsX + row.X, kPortraitPointsTop + row.Y, row.Width, row.Height));
+    bands.Add(Rect(kPortraitPointsX + row.X, kPortraitPointsTop + row.Y, row.Width, kPortraitPointsHeight));
   } else if (landscapePointsVisible_) {
     const Rect column = strip(kLandscapePoints);
     bands.Add(Rect(kLandscapePointsX, kLandscapePointsY + column.Y, kLandscapePointsShownWidth, column.Height));

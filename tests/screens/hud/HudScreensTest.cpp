@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "framework/graphics/Argb.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
+#include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
@@ -40,6 +42,7 @@
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormDialogSub.h"
 #include "screens/hud/SubFormMenuSub.h"
+#include "screens/hud/SubFormStatusBar.h"
 #include "screens/hud/SubFormSubMenuSub.h"
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/hud/SubFormToastSub.h"
@@ -231,6 +234,33 @@ TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
       }
     }
     EXPECT_GT(drawn, kSteps) << size.width;
+  }
+}
+
+// A sale just below the stocks, in the middle of the view, rises where it was in both orientations: nothing drawn
+// there covers it, so nothing pushes it away.
+TEST_F(HudScreensTest, MoneyJustBelowTheBarsRisesWhereTheSaleWas) {
+  // The money is drawn some 40 units over the spot of the sale.
+  constexpr int kSale = 200, kBelowTheBars = 50;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const bool portrait = size.height > size.width;
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const float perUnit = 100.0f / static_cast<float>(camera.Scale());
+    const Size view = ParkHost::Current().ParkViewSize();
+    const Ref<Entity> sale = EntityFactory::CreateMoneyEffect(
+        camera.Position() + PointF(static_cast<float>(view.Width / 2) * perUnit,
+                                   static_cast<float>(SubFormStatusBar::Bottom(portrait) + kBelowTheBars) * perUnit, 0),
+        kSale);
+    player_.Frames(1);
+    const std::optional<RectangleF> standing = sale->Require<EffectComponent>().DrawnArea();
+    ASSERT_TRUE(standing) << size.width;
+    const std::vector<RectangleF>& drawn = FloatingTexts::DrawnAreas();
+    EXPECT_TRUE(std::ranges::any_of(drawn, [&](const RectangleF& area) {
+      return area.left == standing->left && area.top == standing->top;
+    })) << size.width << ": the money at (" << standing->left << ", " << standing->top << ") was moved";
+    sale->Destroy();
   }
 }
 
