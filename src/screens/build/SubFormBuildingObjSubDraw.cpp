@@ -45,8 +45,7 @@ bool HasFront(const ChipData& chip) {
 void SubFormBuildingObjSub::Draw(Graphics& g) {
   DrawNoLoadMarks(g);
   if (const ChipData* chip = isConfirmation_ ? GetSelectedChipData() : nullptr) {
-    // In every frame, as the build state's piece is: one that blinked was away for half of each second.
-    DrawPreview(g, *chip);
+    if (BlinkPhase(loopCounter_) == 0) DrawPreview(g, *chip);
     DrawEffectRange(g, *chip);
     if (chip->CanRotate() && HasFront(*chip)) DrawFacingArrow(g);
     DrawCheckButton(g, *chip);

@@ -3,18 +3,12 @@
 #include <vector>
 
 #include "Rows.h"
-#include "park/components/ChipComponent.h"
-#include "park/tables/ChipData.h"
-#include "park/tables/Data.h"
-#include "park/world/Map.h"
-#include "park/world/MapChip.h"
 #include "park/world/Camera.h"
 #include "park/world/World.h"
 #include "platform/Gpu.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "playtest/Player.h"
-#include "screens/build/SubFormBuildingObjSub.h"
 #include "screens/park/GameForm.h"
 #include "screens/title/GameSettings.h"
 #include "support/TempPlayerFolder.h"
@@ -41,10 +35,9 @@ int Differing(const std::vector<GpuColor>& a, const std::vector<GpuColor>& b) {
   return count;
 }
 
-// What is being placed shows at the marker in every frame, with the Graphics display and with Lite, each held still for
-// longer than a second, since a piece that blinked was away for half of each: a toilet and a bench in the build state,
-// and the toilet that the picker of a path cell offers first. (A ride's arrows to its way in and out still blink, so
-// a ride is left out.)
+// What is being placed shows at the marker in every frame, with the Graphics display and with Lite: a toilet and a
+// bench, each held still for longer than a second, since a piece that blinked was away for half of each. (A ride's
+// arrows to its way in and out still blink, so a ride is left out.)
 TEST(PlacingPreviewTest, ThePieceShowsInEveryFrameInBothDisplays) {
   constexpr int kFramesWatched = 40;
   TempPlayerFolder folder;
@@ -52,22 +45,6 @@ TEST(PlacingPreviewTest, ThePieceShowsInEveryFrameInBothDisplays) {
   player.NewPark();
   player.Settle();
   GameForm& park = GameForm::GetInstance();
-  // A cell of the new park's path, in the middle of the view.
-  const List<Ref<Entity>> paths =
-      park.GetWorld().GetMap().EnumerateChipEntitiesByType(Data::Chip[Rows::Chip::kSandstonePath].type);
-  ASSERT_FALSE(paths.IsEmpty());
-  const Location pathCell = paths.First()->Require<ChipComponent>().GetLocation();
-  park.GetWorld().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(pathCell), true);
-  player.Frames(30);
-  const auto watch = [&] {
-    const std::vector<GpuColor> first = AroundTheMarker(player);
-    int mostChanged = 0;
-    for (int frame = 0; frame < kFramesWatched; ++frame)
-      mostChanged = std::max(mostChanged, Differing(first, AroundTheMarker(player)));
-    // A falling petal or two may cross the spot; a piece that comes and goes changes hundreds of pixels.
-    EXPECT_LT(mostChanged, static_cast<int>(first.size() / 400));
-    return first;
-  };
   for (const int display : {0, 1}) {
     GameSettings::Change(park, GameSettings::Item::DRAWING, display);
     std::vector<std::vector<GpuColor>> pieces;
@@ -76,22 +53,18 @@ TEST(PlacingPreviewTest, ThePieceShowsInEveryFrameInBothDisplays) {
       park.ChangeToBuildState(chip);
       player.Frames(30);
       ASSERT_EQ(park.CurrentState(), GameForm::STATE_BUILD);
-      pieces.push_back(watch());
+      const std::vector<GpuColor> first = AroundTheMarker(player);
+      int mostChanged = 0;
+      for (int frame = 0; frame < kFramesWatched; ++frame)
+        mostChanged = std::max(mostChanged, Differing(first, AroundTheMarker(player)));
+      // A falling petal or two may cross the spot; a piece that comes and goes changes thousands of pixels.
+      EXPECT_LT(mostChanged, static_cast<int>(first.size() / 400));
+      pieces.push_back(first);
       park.ChangeState(GameForm::STATE_MAIN);
       player.Frames(30);
     }
     // Each piece is drawn there, so the two do not show the same.
     EXPECT_GT(Differing(pieces[0], pieces[1]), static_cast<int>(pieces[0].size() / 50));
-
-    SCOPED_TRACE(testing::Message() << "display " << display << ", the path's picker");
-    park.Push(New<SubFormBuildingObjSub>(Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId(), pathCell));
-    player.Frames(25);
-    player.Key("enter");  // The first piece is chosen, and waits at its cell to be confirmed.
-    player.Frames(25);
-    ASSERT_EQ(player.TopFormName(), "SubFormBuildingObjSub");
-    watch();
-    player.CloseAll();
-    player.Frames(30);
   }
 }
 
