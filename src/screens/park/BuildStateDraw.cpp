@@ -99,9 +99,7 @@ void BuildState::DynamicRender(Graphics& g) {
   const BuildPlan& plan = Plan();
   DrawCursorFrame(g, drag_.Offset(), kFrameCursor);
   DrawEntranceExpansionFrame(g);
-  // The piece stands at the marker in every frame: one that blinked was gone for half of each second, so that a
-  // player who looked, or dragged it, often saw only the frames of its cells. The entrance arrows still blink.
-  DrawMapChip(g);
+  if (IsBlinkOn()) DrawMapChip(g);
   DrawSelectionFrames(g);
   if (plan.IsSelectEndPointMode()) DrawSelectedRect(g);
   if (plan.IsSelectStartPointMode()) DrawCoursePivots(g);
