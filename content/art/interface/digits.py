@@ -5,7 +5,8 @@ After the ten digits: 10 a slash, a times sign or the year mark, 11 minus, 12 pl
 language's money text: 円 in Japanese), 18 the dollar sign, which stands before an amount when money is shown in
 dollars, and 19 the decimal point of an amount in cents. Frame 17 is kept for a price's extension mark. The comma and the point
 are cut narrow, to their own width, and the point sits at the foot of the digits. A comma takes no cell: the game draws
-it over the join of two digits, so it stands as low as it must to leave their ink clear.
+it over the join of two digits, so it stands as low as it must to leave their ink clear. In the everyday size, which
+prices are drawn with, its tail hangs a row below the line.
 """
 from dataclasses import replace
 
@@ -29,6 +30,10 @@ COMMA = bitmap("# # #")
 DOT = bitmap("#")
 # A dot with a tail, for the sizes whose strokes are two pixels wide.
 BOLD_COMMA = bitmap("## ## #.")
+# The everyday size's comma: its dot stands on the digits' foot and its tail hangs below the line, where no digit has ink,
+# so that it reads as a mark of its own in the join, which the digits fill to their outline.
+HANGING_COMMA = bitmap("## ## .# #.")
+HANGING_ROWS = 1  # How far the hanging comma's tail reaches below the line.
 TALL_COMMA = bitmap("## ## ## #.")
 HIGH_SCORE_GAP = -5  # The high score, the one grouped figure in the largest digits, overlaps them so.
 BOLD_DOT = bitmap("## ##")
@@ -150,25 +155,27 @@ def everyday(num):
         "NUM_8X9_B": WHITE,
         "NUM_8X9_R": BRIGHT_RED,
     }
-    masks = BOLD | {",": BOLD_COMMA}
+    masks = BOLD | {",": HANGING_COMMA}
     comma_width = _narrow(masks, ",")
+    # The comma is drawn as if the line were taller by its tail, and the pictures hold that row too.
+    comma_line = (8, 10 + HANGING_ROWS)
     # The comma's rows, above the point: those that hold any of it in the line.
-    comma_rows = slice(*np.flatnonzero(_comma((8, 10), masks, WHITE)[0][..., 3].any(1))[[0, -1]] + [0, 1])
+    comma_rows = slice(*np.flatnonzero(_comma(comma_line, masks, WHITE)[0][..., 3].any(1))[[0, -1]] + [0, 1])
     assert comma_rows.stop - comma_rows.start <= 6, "the comma must fit above the point"
     for name, style in styles.items():
-        comma = _comma((8, 10), masks, style)[0][comma_rows]
+        comma = _comma(comma_line, masks, style)[0][comma_rows]
         point, dollar = glyph(BOLD_DOT, style), glyph(BOLD[DOLLAR], style)
 
         def line(money_mark):
             row = beside(*(glyph(BOLD[character], style) for character in DIGITS + "x" + money_mark + "-"))
-            return compose((116, 10), (row, 0, 0), (comma, 104, 0), (point, 104, 6), (dollar, 108, 0))
+            return compose((116, comma_line[1]), (row, 0, 0), (comma, 104, 0), (point, 104, 6), (dollar, 108, 0))
 
         num.picture(name, Sprite(line(JAPANESE_MONEY), english=line(ENGLISH_MONEY)))
     digits = [Cut("NUM_8X10_NAVY", 8 * digit, 0, 8, 10) for digit in range(10)]
     times, money, minus = (Cut("NUM_8X10_NAVY", u, 0, width, 10) for u, width in ((80, 7), (87, 8), (95, 6)))
     dollar = Cut("NUM_8X10_NAVY", 108, 0, 8, 10)
     comma_height = comma_rows.stop - comma_rows.start
-    comma_x = _comma((8, 10), masks, WHITE)[1]
+    comma_x = _comma(comma_line, masks, WHITE)[1]
     comma = Cut("NUM_8X10_NAVY", 104, 0, comma_width, comma_height, x=comma_x, y=comma_rows.start)
     point = Cut("NUM_8X10_NAVY", 104, 6, 4, 4, y=6)
     cuts = [*digits, times, minus, None, None, comma, times, money, None, dollar, point]

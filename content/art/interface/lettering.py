@@ -22,14 +22,22 @@ def _rating(letter, ramp):
 
 
 def _wish_stamp(words):
+    """The seal with its star pinned on the left end and two sparkles at its corners. The stamp lands on the wish's
+    words, so nothing of it rises more than a sparkle's tip above the seal."""
     seal = panel(100, 44, "red.shade", "red.base", "white.light", "red.base", "cream.light", radius=14)
+    seal_left, seal_top = 12, 18
+    star = motifs.STAR.icon(22)
+    # The words stand in the seal to the right of the star, in the middle of the room that it leaves them.
+    star_in_seal = star.shape[1] - seal_left
+    words_ink = inked(fitted(words, 84, 22, "Black"), "red.base", lower="red.shade")
+    words_left = star_in_seal + (seal.shape[1] - 4 - star_in_seal - words_ink.shape[1]) // 2
     sparkle = motifs.SPARKLE.icon(14)
     return compose(
         (120, 80),
-        (centred(seal, inked(fitted(words, 84, 22, "Black"), "red.base", lower="red.shade")), None, None),
-        (motifs.STAR.icon(22), None, 4),
-        (sparkle, 4, 46),
-        (sparkle, 102, 16),
+        (compose(seal, (words_ink, words_left, None)), seal_left, seal_top),
+        (star, 0, seal_top + (seal.shape[0] - star.shape[0]) // 2),
+        (sparkle, seal_left + seal.shape[1] - 12, seal_top - 4),
+        (sparkle, seal_left + 4, seal_top + seal.shape[0] - 8),
     )
 
 

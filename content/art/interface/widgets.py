@@ -40,11 +40,11 @@ def _balloon_tails():
     return beside(right[:, ::-1], right, down[::-1], down)
 
 
-def _corner_frame(*inks):
+def _corner_frame(*inks, inset=0):
     """The selection frame, which the game cuts into 8-pixel corners at 0 and 11 and one-pixel edges at 9: the frame
     fills the first 19 pixels each way, so that its far corners end on its outline, and the last row and column are
-    clear."""
-    return compose((20, 20), (panel(19, 19, *inks, None, radius=5), 0, 0))
+    clear. An inset leaves that many pixels clear on the outside of each side, which brings the frame's band in."""
+    return compose((20, 20), (panel(19 - 2 * inset, 19 - 2 * inset, *inks, None, radius=5), inset, inset))
 
 
 @artwork("formEditor")
@@ -63,7 +63,9 @@ def pointers(kit):
         CANCEL_BUTTON=compose(
             button(22, 22, "red", radius=6), ((m.CROSS_SHAPE @ m.WHITE).draw(12, 12, 0.75, outline=False), None, 4)
         ),
-        EFFECT_KEY_SELECT=_corner_frame("orange.outline", "gold.light", "orange.base"),
+        # The key focus stands four pixels and its breath out from what it marks, over the lines above and below a
+        # save slot: its band starts three pixels in from there, so that it keeps clear of their words.
+        EFFECT_KEY_SELECT=_corner_frame("orange.outline", "gold.light", "orange.base", inset=3),
         EFFECT_SELECT=_corner_frame("gold.base", "white.light", "gold.base"),
         TOUCH_EFFECT=ripple(80),
         FADE_GLOBE=ringed(star(48, 51, 48, 0.56).mask(96, 96), "white.light"),

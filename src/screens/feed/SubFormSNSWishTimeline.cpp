@@ -16,6 +16,9 @@ namespace {
 using Variant = TimelineRow::Variant;
 
 constexpr int kRowWidth = 214, kRowHeight = 53;
+constexpr int kBarGap = 4;  // Between the rows and the scroll bar.
+// The poster who stands at a row's right end is cut where the scroll bar begins, which the figure would reach into.
+constexpr int kPosterLeft = 175, kPosterWidth = kRowWidth + kBarGap - kPosterLeft, kPosterHeight = 46;
 constexpr int kMarkPitch = 20;
 
 // The frame of the mark sheet for one of a review's three grades.
@@ -43,7 +46,7 @@ Element SubFormSNSWish::TimelineList() {
   const ListOptions list = ListOf(&timelineRows_)
                                .Cell(kRowWidth, kRowHeight)
                                .Visible(1, 3)
-                               .Bar(4, kBar)
+                               .Bar(kBarGap, kBar)
                                .Padding({1, 1, 1, 1})
                                .FillSelection(kSelectionYellow, {1, 1, 1, 1});
   return Rows(list)
@@ -149,7 +152,7 @@ Element SubFormSNSWish::StandingPoster(std::initializer_list<Element> speech) {
     const int body = timelineRows_[row].charaImgId;
     return Array<int>{body, body, -1};
   };
-  return Clip().Size(54, 46).Offset(175, 7).Children({
+  return Clip().Size(kPosterWidth, kPosterHeight).Offset(kPosterLeft, 7).Children({
       LayeredSprite(Pack::CHARA, FieldOf(timelineRows_, &TimelineRow::charaSebId), {.images = layers})
           .Size(36, 45)
           .Scale(150)

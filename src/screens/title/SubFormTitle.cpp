@@ -1,8 +1,11 @@
 #include "screens/title/SubFormTitle.h"
 
+#include <algorithm>
+
 #include "R/Load.h"
 #include "screens/title/Decorations.h"
 #include "ui/layout/Elements.h"
+#include "ui/surfaces/GameView.h"
 #include "ui/widgets/MyMath.h"
 
 namespace merrow {
@@ -18,6 +21,16 @@ constexpr int kTimeLineFrames = 60;
 constexpr int kSubTitleFrame = 46;
 
 Element Logo() { return Sprite(Load::SEB_TITLE_LOGO).Scale(28); }
+
+// The version stands left of the Quit key that the window draws in its corner, with room between them, and above the
+// flower border, whose bushes reach 12 pixels up from the foot of the screen.
+constexpr int kVersionRight = 46;
+constexpr int kVersionGap = 8;
+constexpr int kVersionAboveBorder = 14;
+
+Bound<int> VersionRight() {
+  return [] { return -std::max(kVersionRight, GameView::GetInstance().GetSideSoftWidth() + kVersionGap); };
+}
 
 // Guests who cross the screen, each at a height of their own within the band.
 Element Walkers(bool leftwards, ImgId first, ImgId second) {
@@ -92,7 +105,8 @@ Layout SubFormTitle::Declare() {
           LogoGlow().Align(TopCenter).OffsetY(65),
           Label(&appVerText_)
               .Align(BottomRight)
-              .Offset(-54, -5)
+              .OffsetX(VersionRight())
+              .OffsetY(-kVersionAboveBorder)
               .Font(10)
               .White()
               .Outline(0, 0, 0)

@@ -135,12 +135,12 @@ void SettingBase::DrawExplanation(Graphics& g) {
   const SettingItem& item = Item(ItemIdSelect);
   DrawPanel(g, top, WINDOW_EXPLAIN_H);
   const editor::Rect box{8, top, WindowWidth - 16, WINDOW_EXPLAIN_H};
-  // The locked colour is a pale one, which the panel's blue alone would swallow.
+  // The locked colour is a pale one, which the panel's blue alone would swallow: a shadow sets it off.
   if (item.IsLocked) {
-    DrawEdgedLine(g, LT(item.ExplainLock), box, MyFontSize, FontColorExplainLock, FontColorExplainLockEdge,
-                  Graphics::kCentered);
+    DrawShadowedLine(g, LT(item.ExplainLock), box, MyFontSize, FontColorExplainLock, FontColorExplainLockEdge,
+                     Graphics::kCentered, EXPLAIN_LINE_SPACE);
   } else {
-    DrawLine(g, LT(item.Explain), box, MyFontSize, FontColorExplain, Graphics::kCentered);
+    DrawLine(g, LT(item.Explain), box, MyFontSize, FontColorExplain, Graphics::kCentered, EXPLAIN_LINE_SPACE);
   }
 }
 

@@ -16,6 +16,8 @@ class SettingBase : public WidgetWindow {
 
   static constexpr int WINDOW_HEADER_H = 28;
   static constexpr int WINDOW_EXPLAIN_H = 32;
+  // Between the two lines of an explanation with a break, which the box has room for.
+  static constexpr int EXPLAIN_LINE_SPACE = 2;
 
   SettingItem& Item(ITEM_ID itemId) { return ListSettingItems[Ordinal(itemId)]; }
   // Adds to the item's value, which starts at 0. A null explanation leaves the old one.
@@ -42,7 +44,7 @@ class SettingBase : public WidgetWindow {
   int FontColorItem = kBlack;
   int FontColorExplain = kBlack;
   int FontColorExplainLock = kBlack;
-  int FontColorExplainLockEdge = kBlack;
+  int FontColorExplainLockEdge = kBlack;  // The locked explanation's shadow.
   int ColorItemNameSelectBg = kWhite;
   bool IsBackOnTouchOutside = false;
   Ref<SubFormEx> subFormBg_;  // Drawn behind the window.

@@ -38,21 +38,17 @@ bool WidgetWindow::DrawFrame(Graphics& g, int width, int height, const String& t
 }
 
 void WidgetWindow::DrawLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color,
-                            int anchor) {
+                            int anchor, int lineSpace) {
   if (text.IsNullOrEmpty()) return;
   g.PushFont(fontSize);
   const ScopeGuard popFont([&] { g.PopFont(); });
-  TextLayout::Draw(g, text, box.x, box.y, box.width, box.height, color, /*lineSpace=*/0, anchor, /*ruby=*/false);
+  TextLayout::Draw(g, text, box.x, box.y, box.width, box.height, color, lineSpace, anchor, /*ruby=*/false);
 }
 
-void WidgetWindow::DrawEdgedLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color,
-                                 int edge, int anchor) {
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      if (dx != 0 || dy != 0) DrawLine(g, text, {box.x + dx, box.y + dy, box.width, box.height}, fontSize, edge, anchor);
-    }
-  }
-  DrawLine(g, text, box, fontSize, color, anchor);
+void WidgetWindow::DrawShadowedLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color,
+                                    int shadow, int anchor, int lineSpace) {
+  DrawLine(g, text, {box.x + 1, box.y + 1, box.width, box.height}, fontSize, shadow, anchor, lineSpace);
+  DrawLine(g, text, box, fontSize, color, anchor, lineSpace);
 }
 
 }  // namespace merrow

@@ -7,11 +7,13 @@ namespace merrow {
 // The base of the ready-made windows, which draw themselves without a layout and keep a key focus of their own.
 class WidgetWindow : public SubFormEx {
  public:
-  // A line of text in a box, shrunk to fit.
-  static void DrawLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color, int anchor);
-  // The same, ringed by a pixel of `edge`.
-  static void DrawEdgedLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color, int edge,
-                            int anchor);
+  // A line of text in a box, shrunk to fit; the lines of a text with a break stand `lineSpace` apart.
+  static void DrawLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color, int anchor,
+                       int lineSpace = 0);
+  // The same over a shadow of `shadow` a pixel to the right and below, which keeps a pale text readable on a dark
+  // panel and leaves the gap between its lines open.
+  static void DrawShadowedLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color,
+                               int shadow, int anchor, int lineSpace = 0);
 
   bool Init() override;
   bool Update() override;

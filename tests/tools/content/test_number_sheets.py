@@ -6,7 +6,7 @@ import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "content"))
 
-from art.interface.digits import HIGH_SCORE_GAP, everyday, other_sizes
+from art.interface.digits import HANGING_ROWS, HIGH_SCORE_GAP, everyday, other_sizes
 from art.interface.letters import BOLD
 from builder.art import PICTURE, SHEET, Pack
 
@@ -15,6 +15,8 @@ MONEY = 16
 # Each sheet that the game draws grouped figures with, and the gap between their characters. NUM_6X8, which no screen
 # draws, has strokes a pixel wide that a comma's outline cannot trim without breaking them.
 SHEETS = {"NUM_8X10": 0, "NUM_8X9": 0, "NUM_10X10": 0, "NUM_10X12": 0, "NUM_30X30": HIGH_SCORE_GAP}
+# The sheets that prices are drawn with, whose comma's tail hangs below the line, clear of the digits' ink.
+HANGING = {"NUM_8X10", "NUM_8X9"}
 
 
 def number_pack():
@@ -60,8 +62,9 @@ class CommaTest(unittest.TestCase):
                 digit_cut = self.frame(sheet, 0)[0]
                 step, height = digit_cut.w + gap, digit_cut.h
                 comma, comma_pixels = self.frame(sheet, COMMA)
+                hanging = HANGING_ROWS if sheet in HANGING else 0
                 self.assertGreaterEqual(comma.y, 0, "the comma rises above the line")
-                self.assertLessEqual(comma.y + comma.h, height, "the comma hangs below the line")
+                self.assertLessEqual(comma.y + comma.h, height + hanging, "the comma hangs below the line")
                 outline = self.ink(sheet, 0)[1][height // 2, np.argmax(self.ink(sheet, 0)[1][height // 2][..., 3] > 0)]
                 comma_ink = (comma_pixels[..., 3] > 0) & (comma_pixels != outline).any(-1)
                 self.assertGreaterEqual(comma_ink.sum(), 2, "the comma shows no ink of its own")
@@ -69,7 +72,7 @@ class CommaTest(unittest.TestCase):
                 for first in range(10):
                     for second in range(10):
                         # The two digits as the game draws them, then the comma over their join.
-                        ink = np.zeros((height, 2 * step + digit_cut.w), bool)
+                        ink = np.zeros((height + HANGING_ROWS, 2 * step + digit_cut.w), bool)
                         kept = []
                         for place, digit in ((0, first), (step, second)):
                             cut, _, digit_ink = self.ink(sheet, digit)
@@ -88,6 +91,9 @@ class CommaTest(unittest.TestCase):
                         near[:, :-1] |= shown[:, 1:]
                         self.assertFalse((near & ink).any(), f"the comma runs into {first} or {second}")
                         self.assertGreaterEqual(ink.sum(), 0.9 * sum(kept), f"the comma eats {first}{second}")
+                        if sheet in HANGING:
+                            self.assertGreaterEqual(np.flatnonzero(shown.any(1))[-1], height,
+                                                    f"the comma's tail stays inside the line of {first}{second}")
 
 
 class MoneyMarkTest(unittest.TestCase):
