@@ -155,8 +155,7 @@ void GameForm::UpdateFrame() {
 void GameForm::PassOnTap(float x, float y) { passedTap_ = PassedTap{x, y, FormManager::GetInstance().LoopCounter()}; }
 
 // The click comes again from the pointer, as a press and a release where it was, so that it goes the whole way that
-// a click goes. It is given only in the first frames after the notice closed, and never once another screen came in
-// between.
+// a click goes. It is given only in the first few frames after the notice closed; later it would come as a surprise.
 void GameForm::GivePassedTap() {
   constexpr int kFramesToReach = 3;
   if (!passedTap_) return;
