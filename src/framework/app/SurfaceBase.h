@@ -278,8 +278,10 @@ class SurfaceBase : public Object {
   MotionEventRecord last_;
   MotionEventRecord last2_;
   MotionEventRecord incoming_;
-  // While a dispatch runs, raw events wait in `delay_`.
+  // While a dispatch runs, raw events wait in `delay_`; so does a press that comes after the end of a gesture since the
+  // last dispatch, with all that follows it (`deferring_`), so that each gesture has a dispatch of its own.
   bool lock_ = false;
+  bool deferring_ = false;
   List<MotionEventRecord> delay_;
 
   // What the regions have built in this dispatch, and what is left to deliver.

@@ -142,8 +142,8 @@ void SurfaceBase::FinishDispatch() {
   last_.Clear();
   lock_ = false;
   clearTouchEvent_ = false;
-  for (const MotionEventRecord& record : delay_) Record(record);
-  delay_.Clear();
+  deferring_ = false;
+  for (const MotionEventRecord& record : std::exchange(delay_, {})) Record(record);
 
   // The id outlasts the touch by one dispatch, which is the one that may still bring its UP.
   const Input& input = Input::Current();

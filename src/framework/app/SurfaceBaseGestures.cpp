@@ -75,6 +75,14 @@ int CellAt(const Array<int>& cells, int offset, int length, int count) {
   return std::max(0, std::min(cell, count - 1));
 }
 
+// A finger lifted, or the gesture was given up. The second byte of a pointer's action names the pointer.
+bool EndsGesture(int action) {
+  constexpr int kActionOfPointer = 0xFF;
+  const int ofPointer = action & kActionOfPointer;
+  return action == MotionEvent::ACTION_UP || action == MotionEvent::ACTION_CANCEL ||
+         ofPointer == MotionEvent::ACTION_POINTER_UP;
+}
+
 }  // namespace
 
 // --- Raw events
@@ -84,8 +92,15 @@ void SurfaceBase::OnReceiveTouchEvent(const MotionEvent& evt) {
   Record(incoming_);
 }
 
+// The end of the wheel's made-up pinch and a click right after it can come between two dispatches: the click waits,
+// or it would be judged as part of the pinch, whose region takes every touch until it ends.
 void SurfaceBase::Record(const MotionEventRecord& record) {
   if (lock_) return delay_.Add(record);
+  if (deferring_ || (record.GetAction() == MotionEvent::ACTION_DOWN && !last_.IsEmpty() &&
+                     EndsGesture(last_.GetAction()))) {
+    deferring_ = true;
+    return delay_.Add(record);
+  }
   if (start_.IsEmpty()) start_ = record;
   last_ = record;
   if (multiTouchEnable_) TrackPinch(record);

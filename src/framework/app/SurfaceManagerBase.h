@@ -52,6 +52,8 @@ class SurfaceManagerBase : public Object {
   bool CheckTouchRightComponent(int x, int y);
   // Whether any region of the last paint lies at a screen point, that is, whether a touch there would reach one.
   bool CheckTouchComponent(int x, int y);
+  // Whether a region of the last paint that passes the test lies at a screen point.
+  bool AnyComponentAt(int x, int y, const std::function<bool(const TouchComponent&)>& test);
 
   void OnKeyDown(int key);
   void OnKeyDown(KeyCode keyCode, const KeyEvent& evt);
@@ -78,7 +80,6 @@ class SurfaceManagerBase : public Object {
   template <class Action>
   void ForSurfacesLastFirst(Action action);
   void GatherComponents();
-  bool AnyComponentAt(int x, int y, const std::function<bool(const TouchComponent&)>& test);
   static void DrawSurface(Graphics& g, SurfaceBase& surface);
 
   static inline bool autoGLRender_ = false;

@@ -1,8 +1,10 @@
 #include "screens/hud/SubFormToastSub.h"
 
+#include "framework/app/TouchEvent.h"
 #include "framework/data/Graph.h"
 #include "park/state/AppData.h"
 #include "ui/forms/FormUtil.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -45,7 +47,16 @@ bool SubFormToastSub::OnTouch(Key::ID key) {
   if (FormUtil::ShouldExcludeKeyInput(*this, key) || !isFixed_ || (key != Key::ID::_0 && key != Key::ID::BACK))
     return false;
   apdat_.PlaySe(Se::Cancel);
+  // A key leaves nothing to pass on.
+  if (const auto at = std::exchange(clickedAt_, std::nullopt); onTapped_ && at && key == Key::ID::_0) {
+    onTapped_(static_cast<float>((*at)[0]), static_cast<float>((*at)[1]));
+  }
   return true;
+}
+
+bool SubFormToastSub::OnTouchEvent(TouchEvent& e) {
+  if (e.type == TouchEvent::TYPE_CLICK) clickedAt_ = view_.LocalTouchToScreen(e.x, e.y);
+  return SubFormToast::OnTouchEvent(e);
 }
 
 }  // namespace merrow

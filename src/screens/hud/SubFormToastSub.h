@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <optional>
+
 #include "screens/hud/SubFormToast.h"
 
 namespace merrow {
@@ -18,9 +22,15 @@ class SubFormToastSub : public SubFormToast {
 
   int Alpha() const { return alpha_; }
 
+  // Called with the window pixel, from the top left, of the click or touch that closed the toast, so that the screen
+  // below can take it too: news over the park must not swallow a click that was aimed at one of its buttons.
+  using OnTappedAt = std::function<void(float x, float y)>;
+  void PassTapsOn(OnTappedAt onTapped) { onTapped_ = std::move(onTapped); }
+
   bool Update() override;
   void Draw(Graphics& g) override;
   bool OnTouch(Key::ID key) override;
+  bool OnTouchEvent(TouchEvent& e) override;
 
  private:
   void FirstUpdate();
@@ -30,6 +40,8 @@ class SubFormToastSub : public SubFormToast {
   int fadeSpan_;
   bool isFirstUpdated_ = false;
   bool isFixed_ = false;  // It has risen.
+  OnTappedAt onTapped_;
+  std::optional<std::array<int, 2>> clickedAt_;  // Window pixels.
 };
 
 }  // namespace merrow

@@ -2,6 +2,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/SurfaceManagerBase.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "park/systems/AreaSystem.h"
@@ -12,6 +13,7 @@
 #include "park/world/Camera.h"
 #include "park/world/EventManager.h"
 #include "park/world/World.h"
+#include "platform/Input.h"
 #include "screens/feed/SubFormReviewBarSub.h"
 #include "screens/hud/SubFormDialogSub.h"
 #include "screens/hud/SubFormHeadLineSub.h"
@@ -21,6 +23,7 @@
 #include "screens/hud/SubFormTimeBarSub.h"
 #include "screens/park/GameState.h"
 #include "screens/park/PhoneButton.h"
+#include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
 #include "ui/surfaces/GameView.h"
 
@@ -50,6 +53,7 @@ bool GameForm::Init() {
   state_ = STATE_MAIN;
   enableTouchEvent_ = true;
   delayForms_.Clear();
+  passedTap_.reset();
 
   world_ = apdat_.world_;
   stepper_ = std::make_unique<ParkStepper>();
@@ -131,6 +135,7 @@ void GameForm::UpdateFrame() {
   MapPadButtons();
   PlayBgm();
   result_ = 0;
+  GivePassedTap();
   for (const Ref<FormBase>& form : std::exchange(delayForms_, {})) Push(form);
   if (apdat_.TakeAutoSaveFailure()) SubFormDialogSub::ShowSaveFailure();
   OnActiveForm();
@@ -145,6 +150,26 @@ void GameForm::UpdateFrame() {
   for (int frameCount = 0; frameCount < steps && IsTopForm(); ++frameCount) {
     if (!_update(frameCount)) break;
   }
+}
+
+void GameForm::PassOnTap(float x, float y) { passedTap_ = PassedTap{x, y, FormManager::GetInstance().LoopCounter()}; }
+
+// The click comes again from the pointer, as a press and a release where it was, so that it goes the whole way that
+// a click goes. It is given only in the first few frames after the notice closed; later it would come as a surprise.
+void GameForm::GivePassedTap() {
+  constexpr int kFramesToReach = 3;
+  if (!passedTap_) return;
+  const int since = FormManager::GetInstance().LoopCounter() - passedTap_->passedAt;
+  if (since < 0 || since > kFramesToReach) return passedTap_.reset();
+  if (!passedTap_->isDrawn) return;
+  const PassedTap tap = *std::exchange(passedTap_, std::nullopt);
+  SurfaceManagerBase* surfaces = canvas_.GetSurfaceManager();
+  const auto isButton = [](const TouchComponent& region) { return region.id != GameView::ID_CAMERA; };
+  if (!surfaces || !surfaces->AnyComponentAt(ToInt(tap.x), ToInt(tap.y), isButton)) return;
+  Input& input = Input::Current();
+  input.Queue(MouseMoveInput{tap.x, tap.y});
+  input.Queue(ButtonInput{KeyCode::MouseLeft, true});
+  input.Queue(ButtonInput{KeyCode::MouseLeft, false});
 }
 
 // While a promotion can be started, the review bar has the X button.

@@ -91,6 +91,9 @@ class GameForm : public MyFormBase {
   void SetTouchEnable(bool enabled) { enableTouchEvent_ = enabled; }
   void SetTouchValue(int type, int value) override;
   int GetMouseWheelMode() const override;
+  // The click that closed a notice over the park, at a window pixel from the top left: once the park has drawn its
+  // buttons again, a button of the park there is clicked as the player meant, and the bare map is left alone.
+  void PassOnTap(float x, float y);
 
   // --- Badges and music
   void UpdateMenuStates();
@@ -120,6 +123,7 @@ class GameForm : public MyFormBase {
   bool IsPlaying() const;
 
   void UpdateFrame();
+  void GivePassedTap();
   void MapPadButtons();
   int StepsPerFrame() const;
   bool _update(int frameCount);
@@ -150,6 +154,12 @@ class GameForm : public MyFormBase {
   Phase errFunc_ = Phase::None;
   bool oldActive_ = false;
   bool enableTouchEvent_ = true;
+  struct PassedTap {
+    float x, y;
+    int passedAt;  // The form manager's frame.
+    bool isDrawn = false;  // The park has drawn its buttons since.
+  };
+  std::optional<PassedTap> passedTap_;
 
   Ref<Offscreen> offscreen_;
   bool isUpdateStaticRender_ = false;

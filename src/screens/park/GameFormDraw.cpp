@@ -90,6 +90,7 @@ void GameForm::Draw(Graphics& g) {
   VIEW_W = view_.GetGameWidth() - VIEW_X;
   VIEW_H = view_.GetGameHeight() - VIEW_Y;
   if (IsTopForm()) AddCameraTouch(g);
+  if (passedTap_ && IsTopForm()) passedTap_->isDrawn = true;
   errFunc_ = Phase::Draw;
   world_->GetCamera().UpdateScale();
   // Only an update may note that the form has become active, or the badges would miss that moment.

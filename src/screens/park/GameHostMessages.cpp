@@ -7,6 +7,7 @@
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/hud/SubFormToastSub.h"
 #include "screens/online/InstallForm.h"
+#include "screens/park/GameForm.h"
 #include "screens/park/GameHost.h"
 #include "ui/forms/ScreenRegistry.h"
 
@@ -76,8 +77,14 @@ void GameHost::AskYesNo(const String& text, std::function<void(bool yes)> onAnsw
                          [onAnswer](Result result) { onAnswer(result == Result::Yes); });
 }
 
+// The news waits for a tap, and the tap also reaches the park's button under it.
 Ref<FormBase> GameHost::ShowToast(const String& text, int imgId) {
-  return Open(New<SubFormToastSub>(text, SubFormToastSub::Style::Standard, SubFormToastSub::kUntilTapped, imgId));
+  const Ref<SubFormToastSub> toast =
+      New<SubFormToastSub>(text, SubFormToastSub::Style::Standard, SubFormToastSub::kUntilTapped, imgId);
+  toast->PassTapsOn([](float x, float y) {
+    if (GameForm* park = GameForm::TryGetInstance()) park->PassOnTap(x, y);
+  });
+  return Open(toast);
 }
 
 Ref<FormBase> GameHost::ShowEventMessage(int messageId, const String& arg, std::function<void()> onClose) {

@@ -61,6 +61,8 @@ class SubFormEx : public SubForm {
   // Final at the next update.
   void RequestEnd() { bEnd_ = true; }
   bool IsFinished() const { return isFinished_; }
+  // The rings of presses still spreading on the screen.
+  int TouchRingCount() const { return touchEffectManager_.Count(); }
 
   using SubForm::Push;
   // Opens a form over this one, and says whether this one steps aside for it.

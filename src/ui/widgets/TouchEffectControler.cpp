@@ -18,9 +18,13 @@ constexpr float kFinalScale = 1.5f;
 
 void TouchEffectControler::Update() {
   if (!std::exchange(isDrawed_, false)) return;
+  Age();
+  if (View::IsPointerDown()) AddTouchEffect();
+}
+
+void TouchEffectControler::Age() {
   for (Ripple& ripple : listTouchEffects_) ++ripple.frame;
   listTouchEffects_.RemoveAll([](const Ripple& ripple) { return ripple.frame >= MAX_FRAME; });
-  if (View::IsPointerDown()) AddTouchEffect();
 }
 
 void TouchEffectControler::AddTouchEffect() {
@@ -29,7 +33,7 @@ void TouchEffectControler::AddTouchEffect() {
 }
 
 void TouchEffectControler::Draw(Graphics& g) {
-  isDrawed_ = true;
+  if (std::exchange(isDrawed_, true)) Age();
   const Ref<Image> ring = Res::GetImage(R::FormEditor::IMG_TOUCH_EFFECT);
   if (!ring || listTouchEffects_.IsEmpty()) return;
   g.PushOrigin(0, 0);

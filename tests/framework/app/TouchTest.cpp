@@ -229,6 +229,25 @@ TEST_F(TouchTest, APinchSilencesTheDrag) {
   EXPECT_EQ(fingers(MotionEvent::ACTION_POINTER_2_UP, 90), "1:LEAVE 1:LOST ");
 }
 
+// The wheel's pinch may end just before a click begins and ends, all between two dispatches: the click waits for a
+// dispatch of its own, and is the button's.
+TEST_F(TouchTest, AClickRightAfterThePinchEndsIsAClickOnItsButton) {
+  Regions([&] {
+    Square(1, 0);
+    Square(2, 200);
+  });
+  const auto fingers = [&](int action, float secondX) {
+    canvas().OnTouchEvent(MotionEvent(action, Array<int>{0, 1}, Array<float>{20, 20, secondX, 20}, nullptr, true));
+  };
+  Down(20, 20);
+  fingers(MotionEvent::ACTION_MOVE, 60);
+  Frame();
+  fingers(MotionEvent::ACTION_POINTER_2_UP, 60);
+  Raw(MotionEvent::ACTION_DOWN, 210, 10);
+  const std::string heardThen = Up(210, 10) + Frame();
+  EXPECT_NE(heardThen.find("2:DOWN 2:CLICK"), std::string::npos) << heardThen;
+}
+
 TEST_F(TouchTest, TheWheelZoomsAsAPinchAndNeverClicks) {
   view->wheelMode = Canvas::kWheelZooms;
   Regions([&] { view->AddTouchComponent(1, 0, 0, 852, 532); });

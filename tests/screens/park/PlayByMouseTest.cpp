@@ -7,12 +7,15 @@
 #include "Rows.h"
 #include "framework/data/RecordStore.h"
 #include "park/components/ChipComponent.h"
+#include "park/components/ComponentSupport.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/ZoneComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/BalanceRecordManager.h"
+#include "park/systems/ButtonSystem.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/CourseSystem.h"
 #include "park/tables/AttractionData.h"
@@ -170,6 +173,45 @@ TEST_F(PlayByMouseTest, FromTheTitleToTheSecondMorningAndBackAfterARestart) {
   EXPECT_EQ(Park().GetHour(), 9);
   EXPECT_NEAR(Park().GetMoney(), money, 5000);
   EXPECT_TRUE(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
+}
+
+// News over the park, such as the first guest's, waits for a click. A click aimed at a button of the park under it closes
+// the news and presses the button, and one on the bare map only closes it.
+TEST_F(PlayByMouseTest, AClickOnAButtonUnderTheNewsClosesTheNewsAndPressesTheButton) {
+  player->NewPark();
+  const auto showNews = [&] {
+    ParkHost::Current().ShowToast(u"Our first guest!", 0);
+    player->WaitForForm("Toast");
+  };
+  // A path of the new park, free for a stall.
+  const Location gate = MapChip::ToCellLocation(GetCamera().Cursor());
+  std::optional<Location> path;
+  for (int dx = -8; dx <= 8 && !path; ++dx) {
+    for (int dy = -8; dy <= 8 && !path; ++dy) {
+      const Location cell(gate.Xi + dx, gate.Yi + dy);
+      const Entity* chip = GetMap().GetMapChip(cell);
+      if (chip && ChipRowOf(*chip).IsPassage() && !GetMap().ExistsBuilding(cell)) path = cell;
+    }
+  }
+  ASSERT_TRUE(path) << "no path by the gate";
+  ClickCell(*path);
+  ASSERT_TRUE(System<ButtonSystem>().IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << player->Describe();
+  const auto place = std::ranges::find_if(player->Texts(), [](const auto& drawn) { return drawn.text == u"Place"; });
+  ASSERT_NE(place, player->Texts().end());
+  const float placeX = place->x, placeY = place->y;
+
+  showNews();
+  Click(placeX, placeY);
+  EXPECT_NE(player->TopFormName().find("BuildingObj"), std::string::npos) << player->Describe();
+
+  Click(String(u"Back"));
+  player->Settle();
+  const Point marker = GetCamera().Cursor();
+  showNews();
+  Click(kMiddleX, kMiddleY / 2);
+  EXPECT_EQ(player->TopFormName(), "GameForm");
+  EXPECT_TRUE(GetCamera().Cursor().X == marker.X && GetCamera().Cursor().Y == marker.Y)
+      << "the click that closed the news moved the marker";
 }
 
 // A save asked for as soon as the welcome has closed still happens, though the first tap may come too early.

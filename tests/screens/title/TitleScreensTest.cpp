@@ -32,6 +32,7 @@
 #include "playtest/Player.h"
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/online/LanguageForm.h"
+#include "ui/forms/SubFormEx.h"
 #include "screens/online/LoginForm.h"
 #include "screens/online/SpForm.h"
 #include "screens/title/GameSettings.h"
@@ -613,6 +614,20 @@ TEST_F(TitleScreensTest, TheSlotChooserClosesFromItsWindowsCloseButton) {
   player_.Tap((right - kIntoTheCorner) * scale, (top + kIntoTheCorner) * scale);
   player_.Frames(kOpening);
   EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
+}
+
+// The ring of the click that opens the text entry fades away behind it, though the screen below stands still.
+TEST_F(TitleScreensTest, TheRingOfTheClickThatOpensTheNameEntryFadesBehindIt) {
+  OpenSlots();
+  Press("enter");
+  player_.WaitForForm("GameStart");
+  const Ref<SubFormEx> start = As<SubFormEx>(FormManager::GetInstance().GetTopForm());
+  ASSERT_TRUE(start);
+  player_.Tap(LT(u"わくわくランド"));
+  ASSERT_TRUE(WindowPanels::GetInstance().Top()) << "the text entry opens";
+  ASSERT_GT(start->TouchRingCount(), 0) << "the click leaves a ring";
+  player_.Frames(30);
+  EXPECT_EQ(start->TouchRingCount(), 0);
 }
 
 // A talk can be read with no park open, one over another: closing each has no park's flag to clear.
