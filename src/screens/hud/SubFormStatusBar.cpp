@@ -88,12 +88,10 @@ List<Rect> SubFormStatusBar::Bands(int viewWidth) const {
 std::optional<Rect> SubFormStatusBar::BadgeArea(bool portrait) {
   constexpr int kGap = 3, kStripOutline = 2, kBoardTop = 5, kBoardHeight = 18;
   const std::optional<Rect> mark = NewRecordBadge::Picture();
-  const Ref<Seb>& strips = R::Uisozai::StatusBar();
-  if (!mark || !strips) return std::nullopt;
+  if (!mark) return std::nullopt;
   const int height = mark->Height + NewRecordBadge::kHighestBob;
   if (portrait) {
-    const int pointsBottom = kPortraitPointsTop + strips->GetPixelRect(kPortraitPoints).Bottom();
-    return Rect(kBoardLeft + (kBoardWidth - mark->Width) / 2, pointsBottom + kGap, mark->Width, height);
+    return Rect(kBoardLeft + (kBoardWidth - mark->Width) / 2, kPortraitPointsBottom + kGap, mark->Width, height);
   }
   return Rect(-kStripOutline - kGap - mark->Width, kBoardTop + (kBoardHeight - height) / 2, mark->Width, height);
 }
