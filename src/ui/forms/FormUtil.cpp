@@ -34,9 +34,11 @@ int FormUtil::WindowOffsetYBelowTopBar(int windowHeight) {
   const int viewHeight = GameView::GetInstance().GetGameHeight();
   const int centredTop = (viewHeight - windowHeight) / 2;
   const int belowBar = std::max(offset, StatusBarBand::Bottom() - centredTop);
-  // One that would then reach the bottom edge stands in the middle of the room under the bar, its frame clear of both.
+  // One that would then reach the bottom edge stands in the middle of the room under the bar, its frame clear of both;
+  // where the room is too short for it, it keeps to the bar.
   if (centredTop + belowBar + windowHeight + kWindowFrame < viewHeight) return belowBar;
-  return StatusBarBand::Bottom() + (viewHeight - StatusBarBand::Bottom() - windowHeight) / 2 - centredTop;
+  const int room = viewHeight - StatusBarBand::Bottom() - windowHeight;
+  return StatusBarBand::Bottom() + std::max(0, room) / 2 - centredTop;
 }
 
 bool FormUtil::ShouldExcludeKeyInput(const SubFormEx& form, Key::ID key) {
