@@ -158,7 +158,11 @@ def buttons(pack):
         BUTTON_02=button(94, 24, "lime", radius=7, lip=3),
         BUTTON_PINK=button(129, 40, "pink", "shade", radius=10, lip=3),
         BUTTON_PINK_01=button(118, 32, "pink", "shade", radius=10, lip=3),
-        MENU_BUTTON_00=compose((90, 34), (button(88, 28, "gold", radius=7), 1, 5), (m.MEGAPHONE.icon(20), 5, 7)),
+        # The screens print the ticket count over its lower left, ending two rows above the foot: the face reaches
+        # down past it, with a thin lip, and the megaphone stands above it.
+        MENU_BUTTON_00=compose(
+            (90, 34), (button(88, 32, "gold", radius=7, lip=1), 1, 2), (m.MEGAPHONE.icon(20), 5, 3)
+        ),
     )
     strip_sheet(
         pack, "SETTING_BUTTON00", [centred((30, 30), arrow.icon(18)) for arrow in (m.POINTER.flip(), m.POINTER)]

@@ -68,7 +68,23 @@ RectangleF OnMap(const Rect& band, const Camera& camera) {
           origin.X + static_cast<float>(band.Right()) * perUnit, origin.Y + static_cast<float>(band.Bottom()) * perUnit};
 }
 
+std::vector<RectangleF> BandsOnMap(const Camera& camera) {
+  std::vector<RectangleF> bands;
+  for (const Rect& band : HudBands::Get()) bands.push_back(OnMap(band, camera));
+  return bands;
+}
+
+RectangleF ViewOnMap(const Camera& camera) {
+  const PointF origin = camera.Position();
+  return {origin.X, origin.Y, origin.X + static_cast<float>(camera.GetGameWidth()),
+          origin.Y + static_cast<float>(camera.GetGameHeight())};
+}
+
 }  // namespace
+
+FloatingTexts::Shift FloatingTexts::ClearOfBars(const RectangleF& area, const Camera& camera) {
+  return OutOfBands(area, BandsOnMap(camera), ViewOnMap(camera));
+}
 
 void FloatingTexts::BeginDrawing() {
   placed_ = false;
@@ -100,11 +116,8 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   }
   if (boxes.empty()) return;
   const Camera& camera = world.GetCamera();
-  for (const Rect& band : HudBands::Get()) bands_.push_back(OnMap(band, camera));
-  const PointF origin = camera.Position();
-  const RectangleF view{origin.X, origin.Y, origin.X + static_cast<float>(camera.GetGameWidth()),
-                        origin.Y + static_cast<float>(camera.GetGameHeight())};
-  const std::vector<Shift> shifts = Stagger(boxes, bands_, view);
+  bands_ = BandsOnMap(camera);
+  const std::vector<Shift> shifts = Stagger(boxes, bands_, ViewOnMap(camera));
   for (size_t i = 0; i < owners.size(); ++i) {
     if (shifts[i] != Shift{}) shifts_[owners[i]] = shifts[i];
     drawnAreas_.push_back(Moved(boxes[i].area, shifts[i]));

@@ -8,6 +8,7 @@
 
 namespace merrow {
 
+class Camera;
 class World;
 
 // The guests' speech balloons, the words that pop up over a person ("BYE BYE") and the money that rises from a sale,
@@ -39,6 +40,10 @@ class FloatingTexts {
   // out of: both empty before the first balloon or pop-up of the drawing asks for its place.
   static const std::vector<RectangleF>& DrawnAreas() { return drawnAreas_; }
   static const std::vector<RectangleF>& Bands() { return bands_; }
+
+  // How far a box drawn on the map, in map pixels, moves to be clear of the bars and panels over the map as the camera
+  // shows it now, as a balloon meeting one would.
+  static Shift ClearOfBars(const RectangleF& area, const Camera& camera);
 
   // How far each box moves, in the boxes' order, to be clear of the bands within the view and of one another. Of two
   // of the same age, the first keeps its place.

@@ -78,6 +78,8 @@ class ButtonSystem : public SystemBase {
   static void DrawButton(Graphics& g, const ButtonParam& param, int x, int y, bool enabled = true, float scale = 1);
   static void DrawButton(Graphics& g, int touchId, int x, int y, int frame, int value, bool isDynamic,
                          const Ref<TouchOption>& option, float scale, bool enabled);
+  // What a button drawn at (x, y) at its full size covers, with its label.
+  static Rect DrawnArea(int x, int y);
   // Its touch presses a key.
   static void DrawClickButton(Graphics& g, int x, int y, int frame, int keyId, bool isDynamic, bool enabled = true,
                               int joystickIndex = 0);

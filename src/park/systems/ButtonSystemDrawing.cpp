@@ -107,10 +107,8 @@ void ButtonSystem::OnDraw(Graphics& g) {
   const float scale = Easing::BackOut(0.0f, 1.0f, kPopSteps, buttonEasingFrame_);
   const int y = view.Height - kRowHeight + Graph::Easing(kSlide, 0, kSlideSteps, buttonEasingFrame_, 80);
   int x = (view.Width + BUTTON_MARGIN - buttonParams_.Count() * kPitch) / 2 + BUTTON_WIDTH / 2;
-  // The buttons at their full size, centred on the row's line, with the labels below their middles.
-  constexpr int kLabelBottom = 32;
-  drawnAreas_.Add(Rect(x - kPitch / 2, y - BUTTON_HEIGHT * BUTTON_SCALE_RATE / 200, buttonParams_.Count() * kPitch,
-                       BUTTON_HEIGHT * BUTTON_SCALE_RATE / 200 + kLabelBottom));
+  const Rect first = DrawnArea(x, y);
+  drawnAreas_.Add(Rect(first.X, first.Y, buttonParams_.Count() * kPitch, first.Height));
   for (const ButtonParam& param : OrderedButtons()) {
     DrawButton(g, param, x, y, param.Enabled, scale);
     if (param.ButtonId == BUTTON_ID_RECOMMENDED) {
@@ -126,6 +124,12 @@ void ButtonSystem::OnDraw(Graphics& g) {
   if (const ChipData* chip = Data::Chip.Find(buttonParams_.First().ChipDataId)) {
     if (const auto name = DrawNameBox(g, *chip, {view.Width / 2, view.Height - kNameHeight})) drawnAreas_.Add(*name);
   }
+}
+
+// At its full size, centred on (x, y), with the label below its middle.
+Rect ButtonSystem::DrawnArea(int x, int y) {
+  constexpr int kHalfHeight = BUTTON_HEIGHT * BUTTON_SCALE_RATE / 200, kLabelBottom = 32;
+  return Rect(x - kPitch / 2, y - kHalfHeight, kPitch, kHalfHeight + kLabelBottom);
 }
 
 void ButtonSystem::DrawButton(Graphics& g, int touchId, int x, int y, int frame, int value, bool isDynamic,

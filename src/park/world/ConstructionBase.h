@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/data/ISerializable.h"
+#include <optional>
+
 #include "framework/data/Location.h"
+#include "framework/graphics/RectangleF.h"
 #include "park/world/Entity.h"
 
 namespace velmo {
@@ -59,6 +62,8 @@ class ConstructionBase : public Object, public ISerializable {
   // The board's text, which alternates between the opening date and the time left.
   String GetPeriodText() const;
   void OnDynamicRender(Graphics& g) const;
+  // Where the board of the time left and its skip button were last drawn, in map pixels; empty while they are not.
+  const std::optional<RectangleF>& DrawnSign() const { return drawnSign_; }
   void OnStaticRender(Graphics& g) const { DrawTents(g); }
 
   void Serialize(OutputStream& stream) const override;
@@ -90,6 +95,9 @@ class ConstructionBase : public Object, public ISerializable {
   void DrawConstructionPeriodBoard(Graphics& g) const;
   void DrawBoard(Graphics& g, const PointF& position) const;
   void DrawSkipButton(Graphics& g, const Location& cell, const PointF& board) const;
+  // The board at that place and the button above it.
+  static RectangleF SignArea(const PointF& board);
+  static Point SkipButtonPosition(const PointF& board);
 
   Chips chipEntities_;
   int chipDataId_ = 0;
@@ -97,6 +105,7 @@ class ConstructionBase : public Object, public ISerializable {
   int totalTime_ = 0;
   int remainingTime_ = 0;
   bool isCompleted_ = false;
+  mutable std::optional<RectangleF> drawnSign_;
 };
 
 }  // namespace merrow

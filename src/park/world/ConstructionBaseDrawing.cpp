@@ -5,6 +5,7 @@
 #include "framework/data/Rect.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/text/TextLayout.h"
+#include "park/components/FloatingTexts.h"
 #include "park/components/WallComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
@@ -67,16 +68,37 @@ void ConstructionBase::DrawConstructionPeriodBoard(Graphics& g) const {
   const ParkHost& host = ParkHost::Current();
   // The park's opening shows stand in the middle of the view, where the board of a work begun under the marker is;
   // the board waits until they have gone.
+  drawnSign_.reset();
   if (!ShouldDrawConstructionPeriodBoard() || host.ParkState() != ParkHost::STATE_MAIN || !host.IsParkOnTop() ||
       host.IsOpeningShown())
     return;
   const Location cell = GetConstructionPeriodBoardLocation();
   if (cell.IsEmpty()) return;
 
-  const PointF board = MapChip::ToIsometricViewCenter(cell) + kAboveSite;
-  if (World::Current().GetCamera().Contains(board, *R::Game::OpenScheduleFrame(), Graphics::kCentered))
-    DrawBoard(g, board);
+  // The board and its button move together out from under the bars over the map, so that the button can be pressed.
+  const Camera& camera = World::Current().GetCamera();
+  PointF board = MapChip::ToIsometricViewCenter(cell) + kAboveSite;
+  const FloatingTexts::Shift shift = FloatingTexts::ClearOfBars(SignArea(board), camera);
+  board.X += shift.right;
+  board.Y -= shift.lift;
+  if (camera.Contains(board, *R::Game::OpenScheduleFrame(), Graphics::kCentered)) DrawBoard(g, board);
   DrawSkipButton(g, cell, board);
+  drawnSign_ = SignArea(board);
+}
+
+RectangleF ConstructionBase::SignArea(const PointF& board) {
+  const Rect frame = R::Game::OpenScheduleFrame()->GetBRect();
+  const float middle = board.Y - board.H;
+  const Point at = SkipButtonPosition(board);
+  const Rect button = ButtonSystem::DrawnArea(at.X, at.Y);
+  const float halfWidth = static_cast<float>(frame.Width) / 2, halfHeight = static_cast<float>(frame.Height) / 2;
+  return {std::min(board.X - halfWidth, static_cast<float>(button.Left())), static_cast<float>(button.Top()),
+          std::max(board.X + halfWidth, static_cast<float>(button.Right())), middle + halfHeight};
+}
+
+Point ConstructionBase::SkipButtonPosition(const PointF& board) {
+  constexpr int kAboveBoard = 36 + 23;
+  return {ToInt(board.X), ToInt(board.Y - board.H - kAboveBoard)};
 }
 
 void ConstructionBase::DrawBoard(Graphics& g, const PointF& position) const {
@@ -99,10 +121,9 @@ void ConstructionBase::DrawBoard(Graphics& g, const PointF& position) const {
 }
 
 void ConstructionBase::DrawSkipButton(Graphics& g, const Location& cell, const PointF& board) const {
-  constexpr int kAboveBoard = 36 + 23;
   const AppData& apdat = AppData::GetInstance();
-  const int x = ToInt(board.X);
-  const int y = ToInt(board.Y - board.H - kAboveBoard);
+  const Point at = SkipButtonPosition(board);
+  const int x = at.X, y = at.Y;
 
   ButtonSystem::ButtonParam button;
   button.ButtonId = ButtonSystem::BUTTON_ID_SKIP_TIME;

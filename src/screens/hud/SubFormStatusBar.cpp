@@ -5,6 +5,7 @@
 #include "R/Num.h"
 #include "R/Uisozai.h"
 #include "framework/graphics/Seb.h"
+#include "screens/hud/NewRecordBadge.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -32,8 +33,8 @@ Layout SubFormStatusBar::Declare() {
               Label(&money_).Align(TopRight).Offset(-7, 8).TextAlign(TopRight).Color(&moneyColor_),
               Sprite(R::Icon::SEB_ICO32X32).Image(R::Icon::IMG_ICO32X32_OKANE).Offset(69, -2),
               Clip()
-                  .Offset(25, 5)
-                  .Size(47, 18)
+                  .Offset(kBoardLeft, 5)
+                  .Size(kBoardWidth, 18)
                   .Touch(kBoardKey)
                   .NoFocus()
                   .TouchOn(Key::STATE::KEYPRESS)
@@ -41,7 +42,11 @@ Layout SubFormStatusBar::Declare() {
                   .Children({
                       Board(),
                   }),
-              Sprite(R::Com::SEB_NEW_RECORD).OffsetX(-2).OffsetY(&newRecordY_).ShownIf(&newRecordVisible_),
+              Sprite(R::Com::SEB_NEW_RECORD)
+                  .Size(36, 14)
+                  .OffsetX(&newRecordX_)
+                  .OffsetY(&newRecordY_)
+                  .ShownIf(&newRecordVisible_),
           }),
       Strip(kPortraitPoints).Offset(kPortraitPointsX, kPortraitPointsTop).ShownIf(&isPortrait_).Children(Points(47, 0)),
       Strip(kLandscapePoints)
@@ -72,17 +77,43 @@ List<Rect> SubFormStatusBar::Bands(int viewWidth) const {
     const Rect column = strip(kLandscapePoints);
     bands.Add(Rect(kLandscapePointsX, kLandscapePointsY + column.Y, kLandscapePointsShownWidth, column.Height));
   }
+  if (newRecordVisible_) {
+    if (const std::optional<Rect> badge = BadgeArea(isPortrait_)) {
+      bands.Add(Rect(viewWidth - kMainStripWidth + badge->X, badge->Y, badge->Width, badge->Height));
+    }
+  }
   return bands;
+}
+
+// Lying on its side the screen has room left of the strip, beside the board; standing, the clock is there, and the
+// badge hangs under the row of point stocks, below the board.
+std::optional<Rect> SubFormStatusBar::BadgeArea(bool portrait) {
+  constexpr int kGap = 3, kStripOutline = 2, kBoardTop = 5, kBoardHeight = 18;
+  const std::optional<Rect> mark = NewRecordBadge::Picture();
+  if (!mark) return std::nullopt;
+  const int height = mark->Height + NewRecordBadge::kHighestBob;
+  if (portrait) {
+    return Rect(kBoardLeft + (kBoardWidth - mark->Width) / 2, kPortraitPointsBottom + kGap, mark->Width, height);
+  }
+  return Rect(-kStripOutline - kGap - mark->Width, kBoardTop + (kBoardHeight - height) / 2, mark->Width, height);
 }
 
 // The last row repeats the first, so that the slide past the last page ends on the first without a jump.
 Element SubFormStatusBar::Board() {
+  constexpr int kCaptionLeft = 12, kCaptionWidth = 35;
   const auto row = [](int index, ImgId icon, const String& caption, int font, Element figure) {
     return Group()
         .OffsetY(index * kBoardRowHeight)
         .Size(47, kBoardRowHeight)
         .Children({
-            Text(caption).Offset(12, 1).Size(35, font).Font(font).White().TextAlign(TopCenter),
+            // Squeezed into its room beside the icon where the language's word is longer.
+            Label(caption)
+                .Offset(kCaptionLeft + kCaptionWidth / 2, 1)
+                .Size(kCaptionWidth, font)
+                .FitWidth()
+                .Font(font)
+                .White()
+                .TextAlign(TopCenter),
             figure.Align(TopRight).OffsetY(18).Font(9).White().TextAlign(BottomRight).ThaiOffsetY(-2),
             Picture(icon).Size(12, 12),
         });

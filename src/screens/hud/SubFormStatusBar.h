@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "ui/layout/LayoutForm.h"
 
@@ -17,11 +18,17 @@ class SubFormStatusBar : public LayoutForm {
   // The main strip's picture ends this far down, and on a screen lying on its side the bar ends there.
   static constexpr int kMainStripBottom = 27;
   static int Bottom(bool portrait) { return portrait ? kPortraitPointsBottom : kMainStripBottom; }
-  // What the bar covers of a game view this wide: the main strip, and the point stocks when they show.
+  // What the bar covers of a game view this wide: the main strip, the point stocks and the new-record badge when they
+  // show.
   List<Rect> Bands(int viewWidth) const;
+  // Where the new-record badge stands, from the main strip's top left, with the room of its bob: clear of every figure
+  // and caption of the bar and of the clock. Empty while the pictures are not loaded.
+  static std::optional<Rect> BadgeArea(bool portrait);
 
  protected:
   static constexpr int kBoardRowHeight = 20;
+  // The board's window in the main strip.
+  static constexpr int kBoardLeft = 25, kBoardWidth = 47;
   static constexpr Key::ID kBoardKey = Key::ID::_1;
 
   Layout Declare() override;
@@ -34,6 +41,7 @@ class SubFormStatusBar : public LayoutForm {
   int currentCustomerNum_ = 0;
   int boardY_ = 0;
   bool newRecordVisible_ = false;
+  int newRecordX_ = 0;
   int newRecordY_ = 0;
   bool isPortrait_ = false;
   bool landscapePointsVisible_ = true;

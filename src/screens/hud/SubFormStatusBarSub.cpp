@@ -1,6 +1,5 @@
 #include "screens/hud/SubFormStatusBarSub.h"
 
-#include "R/Com.h"
 #include "R/FormEditor.h"
 #include "framework/app/IApplication.h"
 #include "framework/data/Graph.h"
@@ -19,7 +18,6 @@ namespace merrow {
 namespace {
 
 constexpr int kSlideEdging = 100;
-constexpr int kBadgeY = 13;
 
 bool IsFocused() {
   return ParkHost::Current().IsChoosingInformation() &&
@@ -75,7 +73,11 @@ void SubFormStatusBarSub::PlaceBoard() {
   const int intoSlide = draw_ % BOARD_SPAN - (BOARD_SPAN - BOARD_TRANSITION_SPAN);
   boardY_ = -kBoardRowHeight * page - Graph::Easing(0, kBoardRowHeight, BOARD_TRANSITION_SPAN, intoSlide, kSlideEdging);
   newRecordVisible_ = intoSlide < 0 && page == kGuestsTodayPage && NewRecordBadge::IsEarned();
-  newRecordY_ = kBadgeY - NewRecordBadge::Bob(draw_);
+  if (const std::optional<Rect> badge = BadgeArea(isPortrait_)) {
+    const Rect mark = *NewRecordBadge::Picture();
+    newRecordX_ = badge->X - mark.X;
+    newRecordY_ = badge->Y - mark.Y + NewRecordBadge::kHighestBob - NewRecordBadge::Bob(draw_);
+  }
 }
 
 void SubFormStatusBarSub::DrawFocus(Graphics& g) {

@@ -90,15 +90,17 @@ Element SubFormTodaysInfo::DayPage() {
 }
 
 Element SubFormTodaysInfo::GuestsLine() {
+  // The new-record badge stands just right of the captions' box, clear of the captions and of the counts.
+  constexpr int kCaptionBoxLeft = 1, kCaptionBoxWidth = 100, kBadgeGap = 2;
   return Box({Rgb(86, 86, 86), kWhite})
       .Size(190, 30)
       .Align(TopCenter)
       .OffsetY(98)
       .Children({
           Box({kCaptionBlue})
-              .Size(100, 28)
+              .Size(kCaptionBoxWidth, 28)
               .Align(MiddleLeft)
-              .OffsetX(1)
+              .OffsetX(kCaptionBoxLeft)
               .Children({
                   Picture(R::Icon::IMG_ICO12X12_RANKING_VISITORS).Offset(4, 4).Size(12, 12),
                   Caption(u"<0>", kGuestsToday).Size(73, 10).Offset(4, -5),
@@ -107,7 +109,7 @@ Element SubFormTodaysInfo::GuestsLine() {
           Sprite(R::Com::SEB_NEW_RECORD)
               .Size(36, 14)
               .Align(BottomLeft)
-              .OffsetX(93)
+              .OffsetX(kCaptionBoxLeft + kCaptionBoxWidth + kBadgeGap)
               .OffsetY(&newRecordY_)
               .ShownIf(&newRecordVisible_),
           Figure(u"<0>人", &guestsToday_).OffsetY(-6),

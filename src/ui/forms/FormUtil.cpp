@@ -27,10 +27,18 @@ int FormUtil::WindowOffsetY(int windowHeight) {
 }
 
 int FormUtil::WindowOffsetYBelowTopBar(int windowHeight) {
+  // A window's frame reaches this far beyond its height.
+  constexpr int kWindowFrame = 2;
   const int offset = WindowOffsetY(windowHeight);
   if (IsPortrait()) return offset;
-  const int centredTop = (GameView::GetInstance().GetGameHeight() - windowHeight) / 2;
-  return std::max(offset, StatusBarBand::Bottom() - centredTop);
+  const int viewHeight = GameView::GetInstance().GetGameHeight();
+  const int centredTop = (viewHeight - windowHeight) / 2;
+  const int belowBar = std::max(offset, StatusBarBand::Bottom() - centredTop);
+  // One that would then reach the bottom edge stands in the middle of the room under the bar, its frame clear of both;
+  // where the room is too short for it, it keeps to the bar.
+  if (centredTop + belowBar + windowHeight + kWindowFrame < viewHeight) return belowBar;
+  const int room = viewHeight - StatusBarBand::Bottom() - windowHeight;
+  return StatusBarBand::Bottom() + std::max(0, room) / 2 - centredTop;
 }
 
 bool FormUtil::ShouldExcludeKeyInput(const SubFormEx& form, Key::ID key) {

@@ -29,7 +29,8 @@ class FormUtil : public ParkUtil {
   // How far down a window moves to clear the top bar in landscape.
   static int WindowOffsetY(int windowHeight);
   // The same for a window too tall for that to clear the bar: it comes down until its top meets the bar's lower edge,
-  // and then reaches the bottom edge of the lowest such screens instead.
+  // and when it would then reach the bottom edge of the view it stands in the middle of the room under the bar, or just
+  // under the bar where that room is too short.
   static int WindowOffsetYBelowTopBar(int windowHeight);
   // The back key, while the screen's right soft key shows "戻る" and will handle it.
   static bool ShouldExcludeKeyInput(const SubFormEx& form, Key::ID key);

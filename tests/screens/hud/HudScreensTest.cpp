@@ -24,6 +24,8 @@
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
+#include "park/systems/ConstructionSystem.h"
+#include "park/tables/AreaData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/MenuData.h"
@@ -34,6 +36,7 @@
 #include "park/util/Format.h"
 #include "park/world/Camera.h"
 #include "park/world/EntityFactory.h"
+#include "park/world/ConstructionBase.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "ui/layout/LayoutForm.h"
@@ -41,8 +44,10 @@
 #include "screens/feed/SubFormReviewBar.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormDialogSub.h"
+#include "screens/hud/NewRecordBadge.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormStatusBar.h"
+#include "screens/hud/SubFormStatusBarSub.h"
 #include "screens/hud/SubFormSubMenuSub.h"
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/hud/SubFormToastSub.h"
@@ -647,6 +652,90 @@ TEST_F(HudScreensTest, FailedAutomaticSaveIsToldOnce) {
   EXPECT_TRUE(player_.Sees(u"could not be saved"));
   Tap(u"OK");
   EXPECT_TRUE(IsParkOnTop());
+}
+
+// The badge of a record day stands clear of the bar's figures and captions, its point stocks and the clock, lying on
+// its side and standing, at several sizes.
+TEST_F(HudScreensTest, NewRecordBadgeCoversNoFigureOfTheBars) {
+  GrowSamplePark();
+  player_.Calendar(0, 1);
+  player_.Until(10);
+  AwaitScreen();
+  const std::optional<Rect> picture = NewRecordBadge::Picture();
+  ASSERT_TRUE(picture);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{1000, 700}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    std::optional<editor::Rect> badge;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+      if (node.bounds && dynamic_cast<const SubFormStatusBarSub*>(&form) && node.bounds->width == picture->Width &&
+          node.bounds->height == picture->Height)
+        badge = *node.bounds;
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    // The day's count is weighed again as guests come; the guests' talks that open meanwhile are answered.
+    for (int step = 0; step < 90 && !badge; ++step) {
+      AppData::GetInstance().SetSaveFlag(GameFlag::BestDailyVisitors, true);
+      player_.Settle();
+      player_.Frames(10);
+    }
+    ASSERT_TRUE(badge) << size.width;
+    // What the bar's strips show, and what the other bars and panels over the map cover, such as the clock.
+    const int gameWidth = GameView::GetInstance().GetGameWidth();
+    const bool portrait = size.height > size.width;
+    const auto strip = [](int frame, int x, int y) {
+      const Rect shown = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), frame);
+      return Rect(shown.X + x, shown.Y + y, shown.Width, shown.Height);
+    };
+    List<Rect> others{strip(0, gameWidth - 220, 0), portrait ? strip(1, 52, 28) : strip(2, 0, 70)};
+    const List<Rect> own = UIFormManager::SearchFrontForm<SubFormStatusBarSub>()->Bands(gameWidth);
+    for (const Rect& band : HudBands::Get()) {
+      if (!own.Contains(band)) others.Add(band);
+    }
+    const RectangleF mark(badge->x, badge->y, badge->x + badge->width, badge->y + badge->height);
+    for (const Rect& other : others) {
+      EXPECT_FALSE(Overlap(mark, {static_cast<float>(other.Left()), static_cast<float>(other.Top()),
+                                  static_cast<float>(other.Right()), static_cast<float>(other.Bottom())}))
+          << size.width << ": the badge at (" << mark.left << ", " << mark.top << ") meets (" << other.X << ", "
+          << other.Y << ", " << other.Width << " x " << other.Height << ")";
+    }
+  }
+}
+
+// A works' board of the time left, with its Finish button above it, moves out from under the bars over the map, so
+// that the button is seen whole and can be pressed.
+TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandClearOfTheBars) {
+  const AreaData& area = Data::Area[Rows::Area::kCloverCarPark];
+  ASSERT_TRUE(World::Current().GetSystem<ConstructionSystem>().StartInfraConstruction(area));
+  const Ref<ConstructionBase> works = World::Current().GetSystem<ConstructionSystem>().Constructions().Last();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    ASSERT_TRUE(works->DrawnSign()) << size.width;
+    Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const float perUnit = 100.0f / static_cast<float>(camera.Scale());
+    const auto onMap = [&](const Rect& band) {
+      const PointF origin = camera.Position();
+      return RectangleF{origin.X + static_cast<float>(band.Left()) * perUnit,
+                        origin.Y + static_cast<float>(band.Top()) * perUnit,
+                        origin.X + static_cast<float>(band.Right()) * perUnit,
+                        origin.Y + static_cast<float>(band.Bottom()) * perUnit};
+    };
+    // The view moves so that the sign would stand in the middle of the status bar's strip.
+    const RectangleF strip = onMap(HudBands::Get().First());
+    const RectangleF sign = *works->DrawnSign();
+    const PointF origin = camera.Position();
+    camera.SetCameraPosition((sign.left + sign.right - strip.left - strip.right) / 2 + origin.X,
+                             (sign.top + sign.bottom - strip.top - strip.bottom) / 2 + origin.Y);
+    player_.Frames(2);
+    ASSERT_TRUE(Overlap(sign, onMap(HudBands::Get().First()))) << size.width << ": the view could not move there";
+    ASSERT_TRUE(works->DrawnSign()) << size.width;
+    const RectangleF drawn = *works->DrawnSign();
+    for (const Rect& band : HudBands::Get()) {
+      const RectangleF bar = onMap(band);
+      EXPECT_FALSE(Overlap(drawn, bar)) << size.width << ": the sign at (" << drawn.left << ", " << drawn.top
+                                        << ") meets the bar at (" << bar.left << ", " << bar.top << ")";
+    }
+  }
 }
 
 // The board beside the money groups its figures as the money does.
