@@ -119,14 +119,21 @@ void ListPacks(Catalog& catalog) {
 
 // The choice at start-up
 
+// A pack that the player picked on the language screen, or downloaded, rather than one matched to the locale.
+bool IsPlayersOwnChoice(const String& name) {
+  return !name.IsNullOrEmpty() && (!name.StartsWith(u"*") || PlayerPrefs::GetInt(Language::PREF_USER_CHANGED) != 0);
+}
+
+bool MayKeep(const Catalog& catalog, const String& name) {
+  return catalog.langConfig_.switchable_ &&
+         !catalog.disableLangPackFiles_.Any([&](const PackEntry& pack) { return pack.file == name; });
+}
+
 bool IsStoredChoiceValid(const Catalog& catalog, const JLocale& locale) {
   const String name = PlayerPrefs::GetString(Language::PREF_LANG_PACK);
   const bool matched = PlayerPrefs::GetInt(Language::PREF_LANG_MATCH) != 0;
-  const bool chosen =
-      !name.IsEmpty() && (!name.StartsWith(u"*") || PlayerPrefs::GetInt(Language::PREF_USER_CHANGED) != 0);
-  return catalog.langConfig_.switchable_ && (matched || chosen) &&
-         locale.ToString() == PlayerPrefs::GetString(Language::PREF_LAST_LOCALE) &&
-         !catalog.disableLangPackFiles_.Any([&](const PackEntry& pack) { return pack.file == name; });
+  return MayKeep(catalog, name) && (matched || IsPlayersOwnChoice(name)) &&
+         locale.ToString() == PlayerPrefs::GetString(Language::PREF_LAST_LOCALE);
 }
 
 const PackEntry* MatchLocale(const List<PackEntry>& packs, const JLocale& locale) {
@@ -146,12 +153,16 @@ const PackEntry* MatchLocale(const List<PackEntry>& packs, const JLocale& locale
   return exact ? exact : sameLanguage;
 }
 
-// The pack to apply at start-up. A language asked for on the command line chooses for this run only and leaves
-// the stored choice, and the locale it was made under, as they were.
+// The pack to apply at start-up. A language asked for on the command line stands in for the locale for this run
+// only: the player's own pick still holds, nothing else is kept from before, and nothing of the run is stored.
 String ChoosePack(const Catalog& catalog) {
   const JLocale locale = JLocale::GetDefault();
   const List<PackEntry>& packs = catalog.systemLangPackFiles_;
   if (Locale::Current().ForThisRunOnly()) {
+    const String stored = PlayerPrefs::HasKey(Language::PREF_LANG_PACK)
+                              ? PlayerPrefs::GetString(Language::PREF_LANG_PACK)
+                              : String(nullptr);
+    if (IsPlayersOwnChoice(stored) && MayKeep(catalog, stored)) return stored;
     const PackEntry* match = MatchLocale(packs, locale);
     return match ? match->file : packs.IsEmpty() ? String(nullptr) : packs.First().file;
   }
