@@ -33,7 +33,9 @@ void LaunchOptions::Apply() const {
   velmo::Settings::Current();
   velmo::Config::ENGINE_EDITOR = false;
   if (!language.empty()) {
-    velmo::Locale::Install(std::make_unique<velmo::FixedLocale>(language, language == "ja" ? "JP" : "US"));
+    constexpr bool kForThisRunOnly = true;
+    velmo::Locale::Install(
+        std::make_unique<velmo::FixedLocale>(language, language == "ja" ? "JP" : "US", kForThisRunOnly));
     velmo::JLocale::ForgetDefault();
   }
 }

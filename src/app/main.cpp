@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   options.set_version_flag("--version", std::string(kTitle) + " " + AppData::kVersionName);
   options.add_option("--data-dir", launch.dataDir, "Keep saves, preferences and host settings here")->type_name("DIR");
   options.add_option("--size", size, "The window's first size, such as 1278x798")->type_name("WxH");
-  options.add_option("--lang", launch.language, "The language, instead of the locale's")
+  options.add_option("--lang", launch.language, "The language for this run, instead of the locale's")
       ->check(CLI::IsMember({"en", "ja"}));
   options.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
 

@@ -47,7 +47,7 @@ struct PadAxisInput {
 
 /// One step of editing a line of text. These repeat while a key is held.
 struct TextInput {
-  enum class Kind { Insert, Backspace, Delete, Left, Right, Home, End };
+  enum class Kind { Insert, Backspace, Delete, Left, Right, Home, End, SelectAll };
   Kind kind;
   /// What was typed, pasted or confirmed in the input method.
   std::u16string text = {};

@@ -15,28 +15,42 @@ LineEditor::LineEditor(std::u16string text, size_t maxLength)
     : text_(std::move(text)), maxLength_(maxLength), caret_(text_.size()) {}
 
 void LineEditor::Apply(const TextInput& edit) {
+  using Kind = TextInput::Kind;
+  const bool replacing = std::exchange(allSelected_, false);
+  const bool erases = edit.kind == Kind::Insert || edit.kind == Kind::Backspace || edit.kind == Kind::Delete;
+  if (replacing && erases) {
+    text_.clear();
+    caret_ = 0;
+    if (edit.kind == Kind::Insert) Insert(edit.text);
+    return;
+  }
   switch (edit.kind) {
-    case TextInput::Kind::Insert:
+    case Kind::Insert:
       Insert(edit.text);
       break;
-    case TextInput::Kind::Backspace: {
+    case Kind::Backspace: {
       const size_t end = std::exchange(caret_, Previous());
       text_.erase(caret_, end - caret_);
       break;
     }
-    case TextInput::Kind::Delete:
+    case Kind::Delete:
       text_.erase(caret_, Next() - caret_);
       break;
-    case TextInput::Kind::Left:
-      caret_ = Previous();
+    // Leaving a selection sideways puts the caret at that end of it.
+    case Kind::Left:
+      caret_ = replacing ? 0 : Previous();
       break;
-    case TextInput::Kind::Right:
-      caret_ = Next();
+    case Kind::Right:
+      caret_ = replacing ? text_.size() : Next();
       break;
-    case TextInput::Kind::Home:
+    case Kind::Home:
       caret_ = 0;
       break;
-    case TextInput::Kind::End:
+    case Kind::End:
+      caret_ = text_.size();
+      break;
+    case Kind::SelectAll:
+      allSelected_ = !text_.empty();
       caret_ = text_.size();
       break;
   }

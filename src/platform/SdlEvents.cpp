@@ -119,11 +119,15 @@ bool IsPaste(const SDL_Keysym& key) {
          key.sym == SDLK_PASTE;
 }
 
+bool IsSelectAll(const SDL_Keysym& key) { return key.sym == SDLK_a && (key.mod & KMOD_CTRL); }
+
 void TranslateKey(const SDL_KeyboardEvent& event, bool textInput, Events& out) {
   const bool down = event.state == SDL_PRESSED;
   if (down && textInput) {
     if (IsPaste(event.keysym)) {
       out.emplace_back(TextInput{TextInput::Kind::Insert, TakeSdlText(SDL_GetClipboardText())});
+    } else if (IsSelectAll(event.keysym)) {
+      out.emplace_back(TextInput{TextInput::Kind::SelectAll});
     } else if (const auto kind = Lookup(kEditingKeys, event.keysym.sym)) {
       out.emplace_back(TextInput{*kind});
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Input.h"
 #include "platform/LineEditor.h"
 
@@ -71,6 +73,41 @@ TEST(LineEditorTest, EditsKeepSurrogatePairsWholeAndRespectTheLimit) {
   editor.Apply({Kind::Right});
   editor.Apply({Kind::Backspace});
   EXPECT_EQ(editor.Text(), u"b");
+}
+
+TEST(LineEditorTest, SelectingAllLetsTheNextEditReplaceTheWholeText) {
+  using Kind = TextInput::Kind;
+  struct Case {
+    TextInput edit;
+    std::u16string text;
+    size_t caret;
+  };
+  const Case cases[] = {
+      {{Kind::Insert, u"Hilltop Fun"}, u"Hilltop Fun", 11},
+      {{Kind::Insert, u"Hilltop Fun Park!"}, u"Hilltop Fun Pa", 14},
+      {{Kind::Backspace}, u"", 0},
+      {{Kind::Delete}, u"", 0},
+      {{Kind::Left}, u"Merrow Park", 0},
+      {{Kind::Right}, u"Merrow Park", 11},
+      {{Kind::Home}, u"Merrow Park", 0},
+  };
+  for (const Case& c : cases) {
+    LineEditor editor(u"Merrow Park", 14);
+    editor.Apply({Kind::Left});
+    editor.Apply({Kind::SelectAll});
+    EXPECT_TRUE(editor.AllSelected());
+    editor.Apply(c.edit);
+    EXPECT_EQ(editor.Text(), c.text) << static_cast<int>(c.edit.kind);
+    EXPECT_EQ(editor.Caret(), c.caret) << static_cast<int>(c.edit.kind);
+    EXPECT_FALSE(editor.AllSelected());
+    // Once the selection has ended, typing adds to the text again.
+    editor.Apply({Kind::Insert, u"!"});
+    EXPECT_EQ(editor.Text().size(), std::min<size_t>(c.text.size() + 1, 14));
+  }
+
+  LineEditor empty(u"");
+  empty.Apply({Kind::SelectAll});
+  EXPECT_FALSE(empty.AllSelected());
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ class ScopedLanguage {
   void Switch(const std::string& language, const std::string& country = "") {
     Reset(std::make_unique<FixedLocale>(language, country));
   }
+  // As a language asked for on the command line.
+  void SwitchForThisRun(const std::string& language, const std::string& country) {
+    Reset(std::make_unique<FixedLocale>(language, country, true));
+  }
 
  private:
   static void Reset(std::unique_ptr<Locale> locale) {

@@ -14,6 +14,7 @@
 #include "framework/base/Profiler.h"
 #include "framework/services/VelmoBase.h"
 #include "framework/services/WebBox.h"
+#include "framework/text/Language.h"
 
 namespace velmo {
 namespace {
@@ -29,7 +30,7 @@ Profiler::Controller BeginFormSample(const FormBase& form, const String& suffix)
 
 Ref<Dialog> MakeTerminationDialog() {
   const Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_YESNO, u"確認");
-  dialog->SetText(u"ゲームを終了します");
+  dialog->SetText(FormManagerBase::QuitQuestion());
   return dialog;
 }
 
@@ -329,6 +330,10 @@ void FormManagerBase::ProcessEvent(AppEventType type, List<String> args) {
 void FormManagerBase::ProcessBackKey(bool terminate) {
   if (const Ref<WebBox> box = FindBrowsingWebBox()) return box->Back();
   if (!OfferToLiveForms([](FormBase& form) { return form.ProcessBackKey(); }) && terminate) ShowTerminationDialog();
+}
+
+String FormManagerBase::QuitQuestion() {
+  return Concat(Language::LT(u"ゲームを終了します"), u"<br>", Language::LT(u"セーブしていない分は失われます"));
 }
 
 void FormManagerBase::ShowTerminationDialog() {

@@ -101,6 +101,9 @@ class FormManagerBase : public Object {
   // With `terminate`, a back key that no form takes asks whether to quit.
   void ProcessBackKey(bool terminate = true);
   void ShowTerminationDialog();
+  // The quit question in the player's language, with the warning a desktop player needs: quitting keeps only what
+  // was saved.
+  static String QuitQuestion();
   // The window is being closed: asks the quit question, once, where play could be lost, and is then true; false where
   // the game may end at once.
   bool AskBeforeClosing();

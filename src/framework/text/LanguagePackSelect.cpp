@@ -20,6 +20,7 @@
 #include "framework/text/Language.h"
 #include "framework/text/LanguageState.h"
 #include "framework/text/Markup.h"
+#include "platform/Locale.h"
 
 namespace velmo {
 namespace {
@@ -118,14 +119,21 @@ void ListPacks(Catalog& catalog) {
 
 // The choice at start-up
 
+// A pack that the player picked on the language screen, or downloaded, rather than one matched to the locale.
+bool IsPlayersOwnChoice(const String& name) {
+  return !name.IsNullOrEmpty() && (!name.StartsWith(u"*") || PlayerPrefs::GetInt(Language::PREF_USER_CHANGED) != 0);
+}
+
+bool MayKeep(const Catalog& catalog, const String& name) {
+  return catalog.langConfig_.switchable_ &&
+         !catalog.disableLangPackFiles_.Any([&](const PackEntry& pack) { return pack.file == name; });
+}
+
 bool IsStoredChoiceValid(const Catalog& catalog, const JLocale& locale) {
   const String name = PlayerPrefs::GetString(Language::PREF_LANG_PACK);
   const bool matched = PlayerPrefs::GetInt(Language::PREF_LANG_MATCH) != 0;
-  const bool chosen =
-      !name.IsEmpty() && (!name.StartsWith(u"*") || PlayerPrefs::GetInt(Language::PREF_USER_CHANGED) != 0);
-  return catalog.langConfig_.switchable_ && (matched || chosen) &&
-         locale.ToString() == PlayerPrefs::GetString(Language::PREF_LAST_LOCALE) &&
-         !catalog.disableLangPackFiles_.Any([&](const PackEntry& pack) { return pack.file == name; });
+  return MayKeep(catalog, name) && (matched || IsPlayersOwnChoice(name)) &&
+         locale.ToString() == PlayerPrefs::GetString(Language::PREF_LAST_LOCALE);
 }
 
 const PackEntry* MatchLocale(const List<PackEntry>& packs, const JLocale& locale) {
@@ -145,19 +153,30 @@ const PackEntry* MatchLocale(const List<PackEntry>& packs, const JLocale& locale
   return exact ? exact : sameLanguage;
 }
 
-void ChoosePack(const Catalog& catalog) {
+// The pack to apply at start-up. A language asked for on the command line stands in for the locale for this run
+// only: the player's own pick still holds, nothing else is kept from before, and nothing of the run is stored.
+String ChoosePack(const Catalog& catalog) {
   const JLocale locale = JLocale::GetDefault();
+  const List<PackEntry>& packs = catalog.systemLangPackFiles_;
+  if (Locale::Current().ForThisRunOnly()) {
+    const String stored = PlayerPrefs::HasKey(Language::PREF_LANG_PACK)
+                              ? PlayerPrefs::GetString(Language::PREF_LANG_PACK)
+                              : String(nullptr);
+    if (IsPlayersOwnChoice(stored) && MayKeep(catalog, stored)) return stored;
+    const PackEntry* match = MatchLocale(packs, locale);
+    return match ? match->file : packs.IsEmpty() ? String(nullptr) : packs.First().file;
+  }
   if (PlayerPrefs::HasKey(Language::PREF_LANG_PACK) && !IsStoredChoiceValid(catalog, locale)) {
     Log::Info(u"PlayerPrefs.DeleteKey(PREF_LANG_PACK)");
     PlayerPrefs::DeleteKey(Language::PREF_LANG_PACK);
   }
   PlayerPrefs::SetString(Language::PREF_LAST_LOCALE, locale.ToString());
-  if (PlayerPrefs::HasKey(Language::PREF_LANG_PACK)) return;
-
-  const List<PackEntry>& packs = catalog.systemLangPackFiles_;
-  const PackEntry* match = MatchLocale(packs, locale);
-  PlayerPrefs::SetInt(Language::PREF_LANG_MATCH, match ? 1 : 0);
-  if (!packs.IsEmpty()) PlayerPrefs::SetString(Language::PREF_LANG_PACK, (match ? *match : packs.First()).file);
+  if (!PlayerPrefs::HasKey(Language::PREF_LANG_PACK)) {
+    const PackEntry* match = MatchLocale(packs, locale);
+    PlayerPrefs::SetInt(Language::PREF_LANG_MATCH, match ? 1 : 0);
+    if (!packs.IsEmpty()) PlayerPrefs::SetString(Language::PREF_LANG_PACK, (match ? *match : packs.First()).file);
+  }
+  return PlayerPrefs::HasKey(Language::PREF_LANG_PACK) ? PlayerPrefs::GetString(Language::PREF_LANG_PACK) : nullptr;
 }
 
 // Lines of "file,line separator,field separator", the separators as decimal codes.
@@ -286,12 +305,11 @@ void Language::Init() {
     catalog.langConfig_.switchable_ |= settings.Check(Flag::Switch);
     catalog.langConfig_.creatable_ |= settings.Check(Flag::Create);
   }
-  ChoosePack(catalog);
+  const String choice = ChoosePack(catalog);
 
   // Without the formats no pack can rewrite the data, so the game's own tables stay.
   if (const Bytes formats = ReadResource(u"language_pack_format.txt")) {
     ReadFormats(formats);
-    const String choice = PlayerPrefs::HasKey(PREF_LANG_PACK) ? PlayerPrefs::GetString(PREF_LANG_PACK) : nullptr;
     if (!SetLanguagePack(choice, nullptr, false)) SetLanguagePack(nullptr, nullptr, true);
   }
 

@@ -102,6 +102,15 @@ bool StartsWithAny(std::u16string_view text, std::initializer_list<std::u16strin
   return std::ranges::any_of(heads, [&](std::u16string_view head) { return text.starts_with(head); });
 }
 
+// Japanese lines never begin with these: small kana, the long-vowel and repetition marks, stops and closing marks.
+bool MayNotBeginALine(char16_t c) {
+  static constexpr std::u16string_view kFollowers =
+      u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ"
+      u"ーｰ々ゝゞヽヾ、。，．・：；？！､｡･"
+      u"」』）〕］｝〉》】〙〗〟’”｣";
+  return kFollowers.find(c) != std::u16string_view::npos;
+}
+
 }  // namespace
 
 class TextLayout::Builder {
@@ -266,7 +275,7 @@ class TextLayout::Builder {
     const float width = c == u'\n' || c == u'\r' ? 0 : WidthInBlock(c);
     const bool hangs = Overflows(width) && layout_.format_ && (c == u'、' || c == u'。');
     const bool wordBreaks = c != u' ' && WordNeedsNewLine(pos, 0);
-    const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs);
+    const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs) || GoesDownWithNext(pos, width);
     const bool separatesWords = c == u' ' && !japaneseStyle_;
     if (breaks) EndLine();
 
@@ -278,6 +287,26 @@ class TextLayout::Builder {
     }
     if (separatesWords) atWordStart_ = true;
     return pos + 1;
+  }
+
+  // A character that fits, followed by characters that may not begin a line and would not fit after it, starts the
+  // next line itself, so that none of them is left at the head of a line. The first character of a line stays, colour
+  // and size tags between them are passed over, and a stop that hangs needs no room.
+  bool GoesDownWithNext(int pos, float width) const {
+    if (width <= 0 || penX_ <= 0 || Overflows(width) || MayNotBeginALine(text_[pos])) return false;
+    float followers = 0;
+    for (int next = pos + 1; next < text_.Length();) {
+      if (const std::optional<FoundTag> found = FindTag(text_, next)) {
+        if (found->tag == Tag::Picture || found->tag == Tag::Button) break;
+        next = found->end + 1;
+        continue;
+      }
+      const char16_t c = text_[next];
+      if (!MayNotBeginALine(c)) break;
+      if (!(layout_.format_ && (c == u'、' || c == u'。'))) followers += Measure(next, 1);
+      ++next;
+    }
+    return followers > 0 && Overflows(width + followers);
   }
 
   // Combining marks and the second halves of surrogate pairs add no width, and stay with the character before them.

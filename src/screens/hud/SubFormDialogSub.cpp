@@ -50,7 +50,7 @@ bool SubFormDialogSub::Show(const String& message, Callback callback, bool blur)
 }
 
 void SubFormDialogSub::ShowExitGameDialog() {
-  Show(kQuestion, LT(u"ゲームを終了します"), [](Result answer) {
+  Show(kQuestion, FormManager::QuitQuestion(), [](Result answer) {
     if (answer == Result::Yes) FormManager::GetInstance().RemoveAllForms();
   });
 }

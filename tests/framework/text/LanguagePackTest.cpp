@@ -127,6 +127,33 @@ TEST_F(LanguagePacks, StartUpRanksThePacksAndMatchesTheLocale) {
   EXPECT_EQ(Language::GetLanguageCode(), u"ko");
 }
 
+// A start with a language for that run shows it and keeps nothing of it: the next plain start and the preferences
+// file both follow the player's own locale.
+TEST_F(LanguagePacks, ALanguageForOneRunLeavesTheStoredChoiceAlone) {
+  const auto stored = [] {
+    return Concat(PlayerPrefs::GetString(Language::PREF_LANG_PACK), u" ",
+                  PlayerPrefs::GetString(Language::PREF_LAST_LOCALE), u" ",
+                  PlayerPrefs::GetInt(Language::PREF_LANG_MATCH));
+  };
+  Language::Init();
+  ASSERT_EQ(Language::GetLanguagePackFile(), u"*English");
+  PlayerPrefs::Save();
+  const String before = stored();
+
+  language_.SwitchForThisRun("ja", "JP");
+  Language::Init();
+  EXPECT_EQ(Language::GetLanguagePackFile(), u"*Japanese");
+  EXPECT_EQ(Language::TranslateText(u"観覧車"), u"観覧車");
+  PlayerPrefs::Save();
+  EXPECT_EQ(stored(), before);
+
+  language_.Switch("en", "US");
+  Language::Init();
+  EXPECT_EQ(Language::GetLanguagePackFile(), u"*English");
+  EXPECT_EQ(Language::TranslateText(u"観覧車"), u"Wheel");
+  EXPECT_EQ(stored(), before);
+}
+
 TEST_F(LanguagePacks, TheConfigurationFollowsItsSectionsAndNamesABadLine) {
   LanguageConfig config;
   config.enable_ = true;

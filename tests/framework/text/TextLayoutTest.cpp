@@ -41,11 +41,12 @@ TEST_F(Layout, BreaksAndAlignsJapanese) {
       {u"", -1, -1, u""},
       {u"あ<br>い", -1, -1, u"あ@0,0 い@0,14"},
       {u"あいうえお", 36, -1, u"あいう@0,0 えお@0,14"},
-      // Without hanging punctuation, a stop or a closing bracket that does not fit opens the next line.
-      {u"あい。", 24, -1, u"あい@0,0 。@0,14"},
-      {u"あい」。う", 36, -1, u"あい」@0,0 。う@0,14"},
-      {u"あ<co=FF0000>いう</co>。", 36, -1, u"あ@0,0 いう@12,0 。@0,14"},
-      {u"あいうー", 36, -1, u"あいう@0,0 ー@0,14"},
+      // Without hanging punctuation, a stop or a closing bracket that does not fit takes the character before it down
+      // to the next line.
+      {u"あい。", 24, -1, u"あ@0,0 い。@0,14"},
+      {u"あい」。う", 36, -1, u"あ@0,0 い」。@0,14 う@0,28"},
+      {u"あ<co=FF0000>いう</co>。", 36, -1, u"あ@0,0 い@12,0 う@0,14 。@12,14"},
+      {u"あいうー", 36, -1, u"あい@0,0 うー@0,14"},
       {u"あ<pic=none>。", 12, -1, u"あ@0,0 。@0,14"},
       {u"あ。", 12, -1, u"あ@0,0 。@0,14"},
       {u"<po=cr>あい", -1, -1, u"あい@-24,0"},
@@ -68,6 +69,32 @@ TEST_F(Layout, BreaksAndAlignsJapanese) {
   layout_.SetTextFormat(true);
   EXPECT_EQ(Lay(u"あい。う", 24), u"あい。@0,0 う@0,14");
   EXPECT_EQ(layout_.GetTextWidth(), 24);
+}
+
+TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMark) {
+  struct Case {
+    String text;
+    float width;
+    bool hanging;
+    String expected;
+  };
+  const Case cases[] = {
+      {u"あしょ", 24, false, u"あ@0,0 しょ@0,14"},
+      {u"あいっ」", 36, false, u"あ@0,0 いっ」@0,14"},
+      {u"あいゥ", 24, false, u"あ@0,0 いゥ@0,14"},
+      {u"あい』", 24, false, u"あ@0,0 い』@0,14"},
+      // A break after a small kana is allowed, and so is one before an ordinary kana.
+      {u"ましょう。", 36, true, u"ましょ@0,0 う。@0,14"},
+      // A character alone on its line cannot help: the follower goes on.
+      {u"しょ", 12, false, u"し@0,0 ょ@0,14"},
+      // A stop that hangs needs no room; the bracket before it does.
+      {u"あい」。", 36, true, u"あい」。@0,0"},
+      {u"あい」。", 24, true, u"あ@0,0 い」。@0,14"},
+  };
+  for (const Case& c : cases) {
+    layout_.SetTextFormat(c.hanging);
+    EXPECT_EQ(Lay(c.text, c.width), c.expected) << c.text;
+  }
 }
 
 TEST_F(Layout, WrapsEnglishByWordsEvenWhenItTranslates) {

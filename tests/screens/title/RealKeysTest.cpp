@@ -3,6 +3,7 @@
 #include <future>
 
 #include "framework/data/Config.h"
+#include "framework/services/WindowPanels.h"
 #include "playtest/Player.h"
 #include "screens/online/SpForm.h"
 #include "support/DriverLeaks.h"
@@ -87,6 +88,28 @@ TEST_F(RealKeysTest, AClickBesideASupportRowsWordsChoosesItAndAsks) {
   Do("mousemove --window %1 " + PlaceOf(u"No") + " click 1");
   EXPECT_TRUE(player_.Sees(u"Choose what to send"));
   EXPECT_EQ(form->state_, SpForm::STATE_MAIN);
+}
+
+// Ctrl+A in the park's name field selects the name, so that typing replaces it, as in any text field of the desktop.
+TEST_F(RealKeysTest, CtrlAInTheNameFieldLetsTypingReplaceTheName) {
+  player_.WaitForForm("Title");
+  player_.Frames(kReaction);
+  Do("windowfocus --sync %1");
+  Do("mousemove --window %1 " + PlaceOf(u"Start") + " click 1");
+  player_.WaitForForm("SaveSlot");
+  player_.Frames(kReaction);
+  Do("mousemove --window %1 " + PlaceOf(u"Empty slot") + " click 1");
+  player_.WaitForForm("GameStart");
+  player_.WaitUntil("the name", [&] { return player_.Sees(u"Merrow Park"); });
+  Do("mousemove --window %1 " + PlaceOf(u"Merrow Park") + " click 1");
+  player_.WaitUntil("the text entry", [] { return velmo::WindowPanels::GetInstance().Top() != nullptr; });
+
+  Do("key --window 0 ctrl+a");
+  Do("type --window 0 --delay 60 'Hill Top'");
+  Do("key --window 0 Return");
+  player_.WaitUntil("the entry to close", [] { return velmo::WindowPanels::GetInstance().Top() == nullptr; });
+  player_.WaitUntil("the new name", [&] { return player_.Sees(u"Hill Top"); });
+  EXPECT_FALSE(player_.Sees(u"Merrow ParkHil"));
 }
 
 }  // namespace

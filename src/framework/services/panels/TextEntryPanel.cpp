@@ -92,6 +92,11 @@ void TextEntryPanel::DrawBody(const PanelPainter& painter) const {
   painter.Fill({inside.x + 1, inside.Bottom() - 1, inside.width - 2, 1}, kGpuWhite);
 
   const PanelBox box = TextBox();
+  if (editor_.AllSelected()) {
+    const int start = std::max(box.x, box.x - ToInt(scroll_));
+    const int end = std::min(box.Right(), box.x + ToInt(painter.TextWidth(Text()) - scroll_));
+    painter.Fill({start, box.y + 2, end - start, box.height - 4}, P::kBlue.light);
+  }
   painter.Text(std::u16string(Text()).insert(editor_.Caret(), composition_), box, -scroll_, P::kInk);
   const int caret = box.x + ToInt(CaretOffset(painter) - scroll_);
   if (!composition_.empty()) {
