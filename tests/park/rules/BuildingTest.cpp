@@ -168,10 +168,13 @@ TEST_F(BuildingTest, ARaiseIsPaidForAndRefusedWithoutTheMoney) {
   EXPECT_EQ(GetMap().GetStepsNum(zone.id, At(3, 2)), steps + 1);
 }
 
-// The chooser's order: the pieces in hand, then the cell, then the money.
+// The chooser's order: the pieces in hand, then the cell, then the money. A path cell that holds a bench is no place
+// for another object, and the bench beside a new one stays where it stood.
 TEST_F(BuildingTest, AnObjectIsCheckedForStockThenCellThenMoneyAndPaidForWhenPlaced) {
   FacilityData& facility = Require(toilet.GetFacilityData());
   ASSERT_EQ(BuildProposal(park, *PlanArea(path, At(0, 0), At(1, 0)), false), BuildAnswer::Built);
+  ChipData& bench = Data::Chip[Rows::Chip::kBench];
+  GetMap().BuildSinglepart(bench, At(1, 0), 0, 0, Map::BuildFlags::SkipConstruction);
   const int64_t spent = Spent();
   struct Case {
     int owned;
@@ -180,7 +183,8 @@ TEST_F(BuildingTest, AnObjectIsCheckedForStockThenCellThenMoneyAndPaidForWhenPla
     BuildAnswer answer;
   };
   for (const Case& c : {Case{0, At(5, 5), false, BuildAnswer::NoStock}, Case{1, At(5, 5), false, BuildAnswer::Unplaceable},
-                        Case{1, At(0, 0), false, BuildAnswer::NoMoney}, Case{1, At(0, 0), true, BuildAnswer::Built}}) {
+                        Case{1, At(1, 0), true, BuildAnswer::Unplaceable}, Case{1, At(0, 0), false, BuildAnswer::NoMoney},
+                        Case{1, At(0, 0), true, BuildAnswer::Built}}) {
     facility.Stock = toilet.BuildNum() + c.owned;
     SetMoney(toilet.CalcBuildCost() - (c.isAffordable ? 0 : 1));
     EXPECT_EQ(CheckObject(park, GetMap(), ChipGroupCategory::Facility, toilet, c.cell), c.answer)
@@ -197,6 +201,7 @@ TEST_F(BuildingTest, AnObjectIsCheckedForStockThenCellThenMoneyAndPaidForWhenPla
   SetMoney(cost);
   EXPECT_EQ(PlaceObject(park, GetMap(), toilet, At(0, 0), Direction::Down, false), BuildAnswer::Built);
   EXPECT_TRUE(Has(toilet, 0, 0));
+  EXPECT_TRUE(Has(bench, 1, 0));
   EXPECT_EQ(S::Long(SAVEL_MONEY), 0);
   EXPECT_EQ(Spent() - spent, cost);
 }
