@@ -20,6 +20,7 @@
 #include "park/components/ComponentSupport.h"
 #include "park/rules/CellShapes.h"
 #include "park/rules/FacilityBonus.h"
+#include "park/rules/ObjectPlacement.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
@@ -41,6 +42,7 @@
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "screens/attractions/SubFormAttractionBonusSub.h"
+#include "screens/build/SubFormBuildingObjSub.h"
 #include "screens/events/SubFormEventSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormTalkSub.h"
@@ -636,7 +638,7 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   WaitFor("the park after saving", [] { return IsInPark(); });
   // The question holds the frames until it is answered, so the answer comes from beside the game, a while later.
   const auto closed = std::chrono::steady_clock::now();
-  const std::jthread answer([] { VirtualDesktop::Do(kTitle, "sleep 3 key --window %1 Left Return"); });
+  const std::jthread answer([] { VirtualDesktop::Do(kTitle, "sleep 3 key --window %1 Right Return"); });
   CloseWindow();
   for (int frames = 0; Step();) ASSERT_LT(++frames, 3000) << "Yes did not end the game";
   EXPECT_GT(std::chrono::steady_clock::now() - closed, std::chrono::seconds(2)) << "closing ended the game unasked";
@@ -900,6 +902,63 @@ TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
 
   escape(/*asks=*/true);
   EXPECT_TRUE(IsInPark()) << "Enter on the question left the park, on " << TopForm();
+}
+
+// The stall picker's arrows scroll its list a column at a time, as a drag does.
+TEST_F(RealMouseTest, TheArrowsOfTheStallPickerScrollItsList) {
+  constexpr int kVisible = 8;
+  StartANewPark();
+  const ChipGroupData& group = Require(Data::ChipGroup.FindFirst([](const ChipGroupData& row) {
+    return !IsLaidOverArea(row.category) && row.chipIds.Length() > kVisible;
+  }));
+  FormManager::GetInstance().Push(New<SubFormBuildingObjSub>(group.id, UnderTheMarker()));
+  ScrollList* list = nullptr;
+  WaitFor("the picker", [&] {
+    const auto* top = dynamic_cast<const LayoutForm*>(FormManager::GetInstance().GetTopForm().Get());
+    list = top && IsOnTop("BuildingObj") ? top->FindList() : nullptr;
+    return list && list->AllRect;
+  });
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  ASSERT_EQ(list->GetTopContentsNum(), 0);
+  // Each arrow stands at its end of the list, its middle 6 view units outside it.
+  const editor::Rect area = *list->AllRect;
+  constexpr float kOutside = 6;
+  const float middle = area.y + area.height / 2.0f;
+  const Graphics::Point right = InWindow(area.x + area.width + kOutside, middle);
+  const Graphics::Point left = InWindow(area.x - kOutside, middle);
+
+  Click(right);
+  WaitFor("the list to scroll on", [&] { return list->GetTopContentsNum() > 0; });
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  EXPECT_TRUE(IsOnTop("BuildingObj")) << TopForm();
+  EXPECT_EQ(list->GetTopContentsNum(), 2) << "one click, one column of two";
+
+  Click(left);
+  WaitFor("the list to scroll back", [&] { return list->GetTopContentsNum() == 0; });
+  EXPECT_TRUE(IsOnTop("BuildingObj")) << TopForm();
+}
+
+// Over the park, the wheel turned up brings the map closer, and turned down takes it further away.
+TEST_F(RealMouseTest, TheWheelZoomsTheMapInWhenTurnedUpAndOutWhenTurnedDown) {
+  StartANewPark();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  // While the camera is moved by the park itself, the park takes no touch, and so no wheel.
+  WaitFor("the camera to rest", [&] { return !camera.IsMoving(); });
+  const Graphics::Point middle = MiddleOfTheView();
+  Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1])));
+  const auto turn = [&](const std::string& button, int notches) {
+    const int before = camera.Scale();
+    for (int notch = 0; notch < notches; ++notch) {
+      Do("click " + button);
+      WaitFor("the wheel's step", [frames = 0]() mutable { return ++frames > 3; });
+    }
+    WaitFor("the zoom to settle", [frames = 0]() mutable { return ++frames > 30; });
+    return camera.Scale() - before;
+  };
+  const int nearer = turn("4", 3);
+  EXPECT_GT(nearer, 0) << "the wheel turned up did not zoom in";
+  const int further = turn("5", 6);
+  EXPECT_LT(further, 0) << "the wheel turned down did not zoom out";
 }
 
 }  // namespace

@@ -87,11 +87,15 @@ void WindowPanels::Draw() {
 
 int WindowPanels::ShowDialog(int type, const std::u16string& title, const std::u16string& message,
                              const std::u16string& buttons) {
-  const List<Dialog::Button> choices = Dialog::ButtonsOf(type, String(buttons));
+  List<Dialog::Button> choices = Dialog::ButtonsOf(type, String(buttons));
+  // A question sets out its answers as the game's own questions do, the safe ones first and Yes on the right, and
+  // starts on the safest, which Escape also chooses.
+  const bool question = type == Dialog::DIALOG_YESNO || type == Dialog::DIALOG_YESNOCANCEL;
+  if (question) choices.Reverse();
   std::vector<std::u16string> labels;
   for (const Dialog::Button& button : choices) labels.push_back(Units(button.label));
   const auto panel = std::make_shared<MessagePanel>(title, TitleColor(type), message, std::move(labels));
-  if (type == Dialog::DIALOG_YESNO || type == Dialog::DIALOG_YESNOCANCEL) panel->FocusCancel();
+  if (question) panel->FocusCancel(0);
   OpenAndWait(panel);
   return choices[panel->Choice()].result;
 }

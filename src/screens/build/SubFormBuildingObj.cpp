@@ -8,6 +8,7 @@
 #include "screens/hud/SubFormStatusBar.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
+#include "ui/widgets/ScrollList.h"
 
 namespace merrow {
 
@@ -142,9 +143,22 @@ Element SubFormBuildingObj::Thumbnail(int layer) {
 
 Element SubFormBuildingObj::Arrow(int side) {
   constexpr int kFramesPerSide = 2, kUpdatesPerFrame = 8;
-  return Sprite(R::FormEditor::SEB_ARW_YOKO).Size(30, 30).ShownIf(&arrowVisibles_[side]).Frame([this, side] {
-    return side * kFramesPerSide + update_ / kUpdatesPerFrame % kFramesPerSide;
-  });
+  return Sprite(R::FormEditor::SEB_ARW_YOKO)
+      .Size(30, 30)
+      .ShownIf(&arrowVisibles_[side])
+      .Touch(kArrowKeys[side])
+      .TouchOn(Key::STATE::KEYPRESS)
+      .NoFocus()
+      .Frame([this, side] { return side * kFramesPerSide + update_ / kUpdatesPerFrame % kFramesPerSide; });
+}
+
+bool SubFormBuildingObj::OnTouch(Key::ID key) {
+  ScrollList* list = FindList();
+  if (list && !isConfirmation_) {
+    if (key == kArrowKeys[kRight] && !list->IsScrollEnd()) list->AddScroll(1);
+    if (key == kArrowKeys[kLeft] && !list->IsScrollStart()) list->AddScroll(-1);
+  }
+  return LayoutForm::OnTouch(key);
 }
 
 }  // namespace merrow

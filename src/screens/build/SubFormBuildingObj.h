@@ -24,6 +24,9 @@ class SubFormBuildingObj : public LayoutForm {
   };
 
   Layout Declare() override;
+  using LayoutForm::OnTouch;
+  // A press on an arrow scrolls the list a column further that way.
+  bool OnTouch(Key::ID key) override;
 
   List<Entry> entries_;
   int dispInfo_ = -1;  // The entry that the panel shows.
@@ -39,6 +42,8 @@ class SubFormBuildingObj : public LayoutForm {
   Element Thumbnails();
   Element Thumbnail(int layer);
   Element Arrow(int side);
+
+  static constexpr std::array<Key::ID, 2> kArrowKeys{Key::ID::_7, Key::ID::_6};
 };
 
 }  // namespace merrow

@@ -32,12 +32,17 @@ TEST_F(DialogTest, IsAnsweredByMouseOrKeyboard) {
   EXPECT_EQ(ask(Dialog::DIALOG_YESNO), Dialog::BUTTON_NO);
   player.Strokes(Return);
   EXPECT_EQ(ask(Dialog::DIALOG_YESNOCANCEL), Dialog::BUTTON_CANCEL);
-  player.Strokes(Left).Strokes(Return);
+  // Its answers stand as the game's own questions set them out, the safe ones on the left and Yes on the right.
+  player.Strokes(Right).Strokes(Return);
   EXPECT_EQ(ask(Dialog::DIALOG_YESNO), Dialog::BUTTON_YES);
-  player.Strokes(Left).Strokes(Tab).Strokes(Right).Strokes(Space);
-  EXPECT_EQ(ask(Dialog::DIALOG_YESNOCANCEL), Dialog::BUTTON_CANCEL);
-  player.Strokes(Tab).Strokes(Space);
+  player.Strokes(Left).Strokes(Return);
+  EXPECT_EQ(ask(Dialog::DIALOG_YESNO), Dialog::BUTTON_NO);
+  player.Strokes(Right).Strokes(Tab).Strokes(Right).Strokes(Space);
   EXPECT_EQ(ask(Dialog::DIALOG_YESNOCANCEL), Dialog::BUTTON_YES);
+  player.Strokes(Tab).Strokes(Space);
+  EXPECT_EQ(ask(Dialog::DIALOG_YESNOCANCEL), Dialog::BUTTON_NO);
+  player.Clicks(1);
+  EXPECT_EQ(ask(Dialog::DIALOG_YESNO), Dialog::BUTTON_YES);
   player.Strokes(Escape);
   EXPECT_EQ(ask(Dialog::DIALOG_YESNO), Dialog::BUTTON_NO);
 
@@ -84,16 +89,17 @@ TEST_F(DialogTest, AWorkerWaitsForItsAnswerAndClosingTheWindowEndsTheWait) {
 }
 
 TEST_F(DialogTest, OpensOnlyAWebAddressAndOnlyWhenThePlayerAgrees) {
+  constexpr int kNo = 0, kYes = 1;  // As the question sets them out.
   const struct {
     String text;
     int button;
     std::u16string shown;
     size_t opened;
-  } cases[] = {{u"", 0, u"", 0},
-               {u"a\thttps://example.org/", 1, u"a", 0},
-               {u"Failure\tfile:///etc/passwd", 0, u"Failure", 0},
-               {u"Failure\t--help; rm x", 0, u"Failure", 0},
-               {u"one<br>two\thttps://example.org/", 0, u"one\ntwo", 1}};
+  } cases[] = {{u"", kYes, u"", 0},
+               {u"a\thttps://example.org/", kNo, u"a", 0},
+               {u"Failure\tfile:///etc/passwd", kYes, u"Failure", 0},
+               {u"Failure\t--help; rm x", kYes, u"Failure", 0},
+               {u"one<br>two\thttps://example.org/", kYes, u"one\ntwo", 1}};
   for (const auto& c : cases) {
     player.Then([&](const Panel& panel) { EXPECT_EQ(dynamic_cast<const MessagePanel&>(panel).Message(), c.shown); });
     player.Clicks(c.button);

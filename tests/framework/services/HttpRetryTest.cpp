@@ -50,13 +50,13 @@ class HttpRetryTest : public AppFixture {
 };
 
 TEST_F(HttpRetryTest, AcceptingTheOfferTriesAgain) {
-  player.Then([&](const Panel&) { services->AcceptConnections(); }).Clicks(0);
+  player.Then([&](const Panel&) { services->AcceptConnections(); }).Clicks(1);
   EXPECT_EQ(AskOnWorker(), "bonjour");
   EXPECT_TRUE(player.IsDone());
 }
 
 TEST_F(HttpRetryTest, DecliningTheOfferRaisesTheFailure) {
-  player.Clicks(1);
+  player.Clicks(0);
   EXPECT_EQ(AskOnWorker(), "failed");
   EXPECT_TRUE(player.IsDone());
   EXPECT_EQ(Http::GetErrorCode(), HttpObject::HTTP_NG);

@@ -98,6 +98,9 @@ struct FailingForm : MyFormBase {
 // A failure in a frame asks the player to send a report. `answer` is the button of that question.
 class FrameFailureTest : public OnlineServicesTest {
  protected:
+  // As the question sets them out, the safe answer on the left.
+  static constexpr int kDecline = 0, kAgree = 1;
+
   void FailAFrame(int answer) {
     StartIn(folder_.Path());
     player_->Frames(kSettle);
@@ -122,7 +125,7 @@ class FrameFailureTest : public OnlineServicesTest {
 };
 
 TEST_F(FrameFailureTest, AReportThatThePlayerAgreesToIsUploadedWithTheFailure) {
-  FailAFrame(0);
+  FailAFrame(kAgree);
   ASSERT_TRUE(player_->Sees(u"Show the error"));
   AnswerNextDialog();
   Press("enter");
@@ -137,7 +140,7 @@ TEST_F(FrameFailureTest, AReportThatThePlayerAgreesToIsUploadedWithTheFailure) {
 }
 
 TEST_F(FrameFailureTest, ADeclinedReportSendsNothingAndEndsTheGame) {
-  FailAFrame(1);
+  FailAFrame(kDecline);
   EXPECT_TRUE(IApplication::IsTermination());
   EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 0);
   EXPECT_EQ(services_->Received(), received_);

@@ -53,7 +53,7 @@ TEST_F(CloseButtonTest, ThePlayIsNeverEndedUnasked) {
   EXPECT_EQ(questions_, 2);
   EXPECT_FALSE(Platform::Current().IsQuitRequested());
 
-  answer_ = {KeyCode::Left, KeyCode::Return};
+  answer_ = {KeyCode::Right, KeyCode::Return};
   PressCloseButton();
   EXPECT_THROW(player_.Frames(60), GameEnded);
   EXPECT_EQ(questions_, 3);

@@ -11,7 +11,8 @@ namespace velmo {
 
 // A window in the middle of the screen: a title bar, a body that a subclass fills, and a row of buttons.
 //
-// A button is chosen by a click or a tap, or by the arrows or Tab and then Enter. Escape chooses the last one.
+// A button is chosen by a click or a tap, or by the arrows or Tab and then Enter. Escape chooses the cancelling one,
+// which is the last unless the panel names another.
 class Panel {
  public:
   Panel(std::u16string title, const PanelRamp& titleColor, std::vector<std::u16string> labels);
@@ -27,10 +28,11 @@ class Panel {
 
   bool IsClosed() const { return choice_.has_value(); }
   // The index of the button that closed it.
-  int Choice() const { return choice_.value_or(LastButton()); }
-  void Cancel() { Close(LastButton()); }
-  // Puts the focus on the button that Escape chooses, so that a question is never answered yes by Enter alone.
-  void FocusCancel() { focus_ = LastButton(); }
+  int Choice() const { return choice_.value_or(CancelButton()); }
+  void Cancel() { Close(CancelButton()); }
+  // Makes the button the one that Escape chooses, and puts the focus on it, so that a question is never answered yes
+  // by Enter alone.
+  void FocusCancel(int button) { focus_ = *(cancel_ = button); }
 
  protected:
   static constexpr int kNoButton = -1;
@@ -57,6 +59,7 @@ class Panel {
 
  private:
   int LastButton() const { return static_cast<int>(labels_.size()) - 1; }
+  int CancelButton() const { return cancel_.value_or(LastButton()); }
   void Close(int button);
   void LayOut(const PanelPainter& painter);
   PanelBox ButtonBox(int index) const;
@@ -71,6 +74,7 @@ class Panel {
   std::vector<std::u16string> titleLines_;
   PanelBox frame_;
   std::optional<int> choice_;
+  std::optional<int> cancel_;
   // The button on which the pointer went down, and the one that it is over now.
   int pressed_ = kNoButton;
   int hovered_ = kNoButton;
