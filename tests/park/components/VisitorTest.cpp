@@ -88,6 +88,31 @@ TEST_F(VisitorTest, PaysEntersAndLeavesAnEmptyParkForAReason) {
   EXPECT_EQ(reasons, List({Define::RETURN_REASON_NO_MONEY}));
 }
 
+// The fee is paid at one frame of the stay at the ticket office; a park saved on either side of it, and loaded, takes it
+// once, and the slot shows the money that the loaded park starts with.
+TEST_F(VisitorTest, AGuestSavedAtTheTicketOfficePaysTheFeeOnceAcrossALoad) {
+  S::SetEntranceFee(300);
+  for (const bool paidBeforeTheSave : {false, true}) {
+    SCOPED_TRACE(paidBeforeTheSave);
+    const int64_t money = park.GetMoney();
+    const Ref<Entity> visitor = Arrive({103, 56});
+    ASSERT_TRUE(RunUntil([&] { return IsStaying(visitor) && (park.GetMoney() > money) == paidBeforeTheSave; }));
+    ASSERT_FALSE(visitor->Require<CustomerComponent>().IsInPark());
+    const int64_t saved = park.GetMoney();
+    SaveAndLoad();
+    EXPECT_EQ(park.GetSaveDataMoney(0), saved);
+    EXPECT_EQ(park.GetMoney(), saved);
+
+    const List<Ref<Entity>> visitors = GetWorld().GetEntities(EntityType::Customer);
+    ASSERT_EQ(visitors.Count(), 1);
+    const Ref<Entity> loaded = visitors[0];
+    ASSERT_TRUE(RunUntil([&] { return loaded->Require<CustomerComponent>().IsInPark(); }));
+    EXPECT_EQ(park.GetMoney(), money + 300);
+    loaded->Destroy();
+    park.GetWorld().Update(0);
+  }
+}
+
 TEST_F(VisitorTest, SeeksOutAShopOnceAndBuysThere) {
   const Ref<Entity> stall = Build(Rows::Chip::kDrinksStall);
   const Ref<Entity> visitor = SendTo(stall);
