@@ -39,16 +39,20 @@
 #include "ui/layout/LayoutForm.h"
 #include "playtest/SamplePark.h"
 #include "screens/feed/SubFormReviewBar.h"
+#include "screens/feed/SubFormReviewBarSub.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormDialogSub.h"
+#include "screens/hud/SubFormHeadLineSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormStatusBar.h"
 #include "screens/hud/SubFormSubMenuSub.h"
 #include "screens/hud/SubFormTalkSub.h"
+#include "screens/hud/SubFormTimeBarSub.h"
 #include "screens/hud/SubFormToastSub.h"
 #include "screens/hud/TipRotation.h"
 #include "screens/hud/WaitForm.h"
 #include "screens/park/GameForm.h"
+#include "screens/park/PhoneButton.h"
 #include "support/ScreenFixture.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/FormManager.h"
@@ -234,6 +238,65 @@ TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
       }
     }
     EXPECT_GT(drawn, kSteps) << size.width;
+  }
+}
+
+// Money that rises under any picture of the clock's bar, the feed's button and its count, the ticker's pull tab or the
+// telephone is drawn clear of it, in both orientations: a button's face covers the map as its badge does.
+TEST_F(HudScreensTest, MoneyStaysClearOfEveryButtonOverTheMap) {
+  constexpr int kSale = 200;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(40);
+    List<Rect> pictures;
+    const auto add = [&](const Ref<LayoutForm>& form) {
+      ASSERT_TRUE(form) << size.width;
+      for (const ElementNode* node : form->Elements()) {
+        const bool pictured = node->sheet.IsVariable() || node->sheet.At(kNoRow) >= 0 || node->image.IsVariable() ||
+                              node->image.At(kNoRow) >= 0;
+        if (!node->bounds || !pictured || node->bounds->width <= 0 || node->bounds->height <= 0) continue;
+        pictures.Add(Rect(node->bounds->x, node->bounds->y, node->bounds->width, node->bounds->height));
+      }
+    };
+    add(UIFormManager::SearchFrontForm<SubFormTimeBarSub>());
+    add(UIFormManager::SearchFrontForm<SubFormReviewBarSub>());
+    add(UIFormManager::SearchFrontForm<SubFormHeadLineSub>());
+    if (const Ref<PhoneButton> phone = GameForm::GetInstance().GetPhoneButton(); phone && phone->Enabled())
+      pictures.Add(phone->GetBounds());
+    ASSERT_GT(pictures.Count(), 3) << size.width;
+
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const float perUnit = 100.0f / static_cast<float>(camera.Scale());
+    const auto onMap = [&](int x, int y) {
+      return PointF(camera.Position().X + static_cast<float>(x) * perUnit,
+                    camera.Position().Y + static_cast<float>(y) * perUnit, 0);
+    };
+    // The money is drawn well over the spot of its sale: each spot is chosen so that it would be drawn on the middle
+    // of a picture.
+    List<Ref<Entity>> sales;
+    for (const Rect& picture : pictures)
+      sales.Add(EntityFactory::CreateMoneyEffect(onMap(picture.Center().X, picture.Center().Y), kSale));
+    player_.Frames(1);
+    for (int i = 0; i < pictures.Count(); ++i) {
+      const PointF middle = onMap(pictures[i].Center().X, pictures[i].Center().Y);
+      const std::optional<RectangleF> drawn = sales[i]->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(drawn) << size.width;
+      sales[i]->SetPosition(sales[i]->Position() + PointF(middle.X - (drawn->left + drawn->right) / 2,
+                                                          middle.Y - (drawn->top + drawn->bottom) / 2, 0));
+    }
+    player_.Frames(1);
+    ASSERT_GE(FloatingTexts::DrawnAreas().size(), pictures.Count()) << size.width;
+    for (const RectangleF& area : FloatingTexts::DrawnAreas()) {
+      for (const Rect& picture : pictures) {
+        const PointF topLeft = onMap(picture.Left(), picture.Top());
+        const PointF bottomRight = onMap(picture.Right(), picture.Bottom());
+        EXPECT_FALSE(Overlap(area, {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y}))
+            << size.width << ": (" << area.left << ", " << area.top << ") under the picture at (" << picture.X << ", "
+            << picture.Y << ") " << picture.Width << " x " << picture.Height;
+      }
+    }
+    for (const Ref<Entity>& sale : sales) sale->Destroy();
+    player_.Frames(1);
   }
 }
 
