@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "R/FormEditor.h"
+#include "R/Icon.h"
 #include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
+#include "park/components/ComponentSupport.h"
 #include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/state/AppData.h"
@@ -296,6 +298,38 @@ TEST_F(HudScreensTest, MoneyStaysClearOfEveryButtonOverTheMap) {
       }
     }
     for (const Ref<Entity>& sale : sales) sale->Destroy();
+    player_.Frames(1);
+  }
+}
+
+// A guest's face ("zz") that pops up under the counters, the clock or any other bar over the map is drawn clear of it,
+// in both orientations.
+TEST_F(HudScreensTest, MoodFacesStayClearOfTheBars) {
+  constexpr int kTired = 5, kLife = 60;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const float perUnit = 100.0f / static_cast<float>(camera.Scale());
+    ASSERT_FALSE(HudBands::Get().IsEmpty()) << size.width;
+    const SheetEffect face{.sheet = R::Icon::SEB_ICO16X16_EMOTION,
+                           .imgId = R::Icon::IMG_ICO16X16_EMOTION,
+                           .frame = kTired,
+                           .life = kLife};
+    List<Ref<Entity>> faces;
+    for (const Rect& band : HudBands::Get()) {
+      faces.Add(face.CreateAt(PointF(camera.Position().X + static_cast<float>(band.Center().X) * perUnit,
+                                     camera.Position().Y + static_cast<float>(band.Center().Y) * perUnit, 0)));
+    }
+    player_.Frames(2);
+    ASSERT_GE(FloatingTexts::MoodAreas().size(), faces.Count()) << size.width;
+    for (const RectangleF& area : FloatingTexts::MoodAreas()) {
+      for (const RectangleF& band : FloatingTexts::Bands()) {
+        EXPECT_FALSE(Overlap(area, band)) << size.width << ": a face at (" << area.left << ", " << area.top << ")-(" << area.right << ", " << area.bottom
+                                          << ") under the bar at (" << band.left << ", " << band.top << ")-(" << band.right << ", " << band.bottom << ")";
+      }
+    }
+    for (const Ref<Entity>& made : faces) made->Destroy();
     player_.Frames(1);
   }
 }
