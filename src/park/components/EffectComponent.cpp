@@ -83,11 +83,24 @@ bool EffectComponent::IsSeen() const {
     if (const auto* sprite = owner->GetComponent<SpriteComponent>(); sprite && sprite->Alpha() < 1) return false;
     if (owner->HasComponent<MultilayerSpriteRendererComponent>() && !showsPeople) return false;
   }
+  return showsPeople || !IsMoodIcon();
+}
+
+bool EffectComponent::IsMoodIcon() const {
   const auto* sprite = GetComponent<SpriteComponent>();
-  const bool moodIcon = sprite && sprite->ResId() == R::Icon::kId &&
-                        (sprite->SebId() == R::Icon::SEB_ICO16X16_EMOTION ||
-                         sprite->SebId() == R::Icon::SEB_ICO16X16_RETURN_REASON);
-  return showsPeople || !moodIcon;
+  return sprite && sprite->ResId() == R::Icon::kId &&
+         (sprite->SebId() == R::Icon::SEB_ICO16X16_EMOTION || sprite->SebId() == R::Icon::SEB_ICO16X16_RETURN_REASON);
+}
+
+std::optional<RectangleF> EffectComponent::MoodArea() const {
+  if (!IsMoodIcon() || !IsSeen()) return std::nullopt;
+  const auto& sprite = Require<SpriteComponent>();
+  const ResourceManager& icons = *R::PackageAt(sprite.ResId());
+  const PointF at = DrawnPosition();
+  const auto [left, top] = icons.GetSebAnchorPosition(at.X, at.Y, sprite.SebId(), sprite.Frame(), sprite.Anchor());
+  const Rect face = icons.seb[sprite.SebId()]->GetPixelRect(sprite.Frame());
+  return RectangleF{left + static_cast<float>(face.X), top + static_cast<float>(face.Y),
+                    left + static_cast<float>(face.Right()), top + static_cast<float>(face.Bottom())};
 }
 
 void EffectComponent::OnDynamicRender(Graphics& g) {

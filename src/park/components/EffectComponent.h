@@ -29,6 +29,9 @@ class EffectComponent : public Component {
   // Where the money or the words that it shows are drawn now, before they move clear of the balloons and the other
   // money and words; none for another kind of effect, or while it is not drawn.
   std::optional<RectangleF> DrawnArea() const;
+  // Where the icon of a person's mood is drawn now, before it moves clear of the bars over the map; none for another
+  // kind of effect, or while it is not drawn.
+  std::optional<RectangleF> MoodArea() const;
 
   void Update() override;
   void OnDynamicRender(Graphics& g) override;
@@ -57,6 +60,8 @@ class EffectComponent : public Component {
   void DrawText(Graphics& g);
   // Whom it follows or is drawn over: null for nobody, and possibly somebody who has gone since.
   const Entity* Owner() const;
+  // The face or the reason for going home that floats over a person.
+  bool IsMoodIcon() const;
 
   EffectType type_ = EffectType::Default;
   int life_ = 0;

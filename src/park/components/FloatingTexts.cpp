@@ -1,7 +1,6 @@
 #include "park/components/FloatingTexts.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -30,33 +29,53 @@ RectangleF Moved(const RectangleF& area, const Shift& shift) {
   return {area.left + shift.right, area.top - shift.lift, area.right + shift.right, area.bottom - shift.lift};
 }
 
-// Out past the nearest edge of the first band that the box meets, then of the next band that it meets there: of the
-// four ways out, the shortest that keeps the box within the view, or the shortest when none does (or there is no
-// view). A box caught between bands stops after as many moves as there are bands.
-Shift OutOfBands(const RectangleF& area, const std::vector<RectangleF>& bands, const RectangleF& view) {
-  const bool hasView = view.Width() > 0;
+// The first band that the box meets, if any.
+const RectangleF* FirstMet(const RectangleF& at, const std::vector<RectangleF>& bands) {
+  const auto met = std::ranges::find_if(bands, [&](const RectangleF& band) { return Overlap(at, band); });
+  return met == bands.end() ? nullptr : &*met;
+}
+
+enum class Way { Down, Right, Left, Up };
+
+// Out past the edge of each band that the box meets on its way, one way, until it meets none: two bands that lie close
+// together are passed as one. It gives up after as many moves as there are bands, still under one.
+Shift Away(const RectangleF& area, const std::vector<RectangleF>& bands, Way way) {
   Shift shift;
   for (size_t move = 0; move < bands.size(); ++move) {
     const RectangleF at = Moved(area, shift);
-    const auto met = std::ranges::find_if(bands, [&](const RectangleF& band) { return Overlap(at, band); });
-    if (met == bands.end()) break;
-    const std::array<Shift, 4> ways{{
-        {shift.right, shift.lift - (met->bottom + kGap - at.top)},   // down below it
-        {shift.right + (met->right + kGap - at.left), shift.lift},   // right of it
-        {shift.right - (at.right - met->left + kGap), shift.lift},   // left of it
-        {shift.right, shift.lift + (at.bottom - met->top + kGap)},   // up above it
-    }};
-    const auto length = [&](const Shift& way) {
-      return std::abs(way.right - shift.right) + std::abs(way.lift - shift.lift);
-    };
-    const auto better = [&](const Shift& a, const Shift& b) {
-      const bool aInside = !hasView || Inside(Moved(area, a), view);
-      const bool bInside = !hasView || Inside(Moved(area, b), view);
-      return aInside != bInside ? aInside : length(a) < length(b);
-    };
-    shift = *std::ranges::min_element(ways, better);
+    const RectangleF* met = FirstMet(at, bands);
+    if (!met) break;
+    if (way == Way::Down) shift.lift -= met->bottom + kGap - at.top;
+    if (way == Way::Right) shift.right += met->right + kGap - at.left;
+    if (way == Way::Left) shift.right -= at.right - met->left + kGap;
+    if (way == Way::Up) shift.lift += at.bottom - met->top + kGap;
   }
   return shift;
+}
+
+// Of the four ways out of the bands, the one that ends clear of them, then within the view (when there is one), then
+// the shortest; of two alike, the first of down, right, left and up.
+Shift OutOfBands(const RectangleF& area, const std::vector<RectangleF>& bands, const RectangleF& view) {
+  if (!FirstMet(area, bands)) return {};
+  const bool hasView = view.Width() > 0;
+  struct Choice {
+    Shift shift;
+    bool clear, inside;
+    float length;
+  };
+  std::vector<Choice> choices;
+  for (const Way way : {Way::Down, Way::Right, Way::Left, Way::Up}) {
+    const Shift shift = Away(area, bands, way);
+    const RectangleF at = Moved(area, shift);
+    choices.push_back({shift, !FirstMet(at, bands), !hasView || Inside(at, view),
+                       std::abs(shift.right) + std::abs(shift.lift)});
+  }
+  const auto better = [](const Choice& a, const Choice& b) {
+    if (a.clear != b.clear) return a.clear;
+    if (a.inside != b.inside) return a.inside;
+    return a.length < b.length;
+  };
+  return std::ranges::min_element(choices, better)->shift;
 }
 
 // A rectangle of the game view in view units, on the map in map pixels, as the camera shows it now.
@@ -90,6 +109,7 @@ void FloatingTexts::BeginDrawing() {
   placed_ = false;
   shifts_.clear();
   drawnAreas_.clear();
+  moodAreas_.clear();
   bands_.clear();
 }
 
@@ -114,13 +134,23 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
       boxes.push_back({*area, effect->Frame()});
     }
   }
-  if (boxes.empty()) return;
+  // The faces over a crowd keep out of the bars only: stacked clear of one another they would stand in towers.
+  std::vector<std::pair<const Component*, RectangleF>> moods;
+  for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
+    if (const auto area = effect->MoodArea()) moods.emplace_back(effect, *area);
+  }
+  if (boxes.empty() && moods.empty()) return;
   const Camera& camera = world.GetCamera();
   bands_ = BandsOnMap(camera);
   const std::vector<Shift> shifts = Stagger(boxes, bands_, ViewOnMap(camera));
   for (size_t i = 0; i < owners.size(); ++i) {
     if (shifts[i] != Shift{}) shifts_[owners[i]] = shifts[i];
     drawnAreas_.push_back(Moved(boxes[i].area, shifts[i]));
+  }
+  for (const auto& [owner, area] : moods) {
+    const Shift shift = OutOfBands(area, bands_, view);
+    if (shift != Shift{}) shifts_[owner] = shift;
+    moodAreas_.push_back(Moved(area, shift));
   }
 }
 

@@ -15,7 +15,8 @@ class World;
 // placed for one drawing of the map so that none covers another or the bars and panels drawn over the map. One that
 // meets a bar moves out past the bar's nearest edge, staying on the screen where it can; then the one shown longest
 // keeps its place, and one that would cover a box placed before it rises above that box, and on up until it is clear.
-// One clear of both is drawn where it stands. Only the drawing moves: the park goes on as it was.
+// One clear of both is drawn where it stands. The icons of the guests' moods keep out of the bars in the same way, and
+// may cover one another. Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:
   // A box in map pixels, and how many steps it has been shown.
@@ -40,6 +41,8 @@ class FloatingTexts {
   // out of: both empty before the first balloon or pop-up of the drawing asks for its place.
   static const std::vector<RectangleF>& DrawnAreas() { return drawnAreas_; }
   static const std::vector<RectangleF>& Bands() { return bands_; }
+  // Where the icons of the guests' moods are drawn, in map pixels: clear of the bars, though not of one another.
+  static const std::vector<RectangleF>& MoodAreas() { return moodAreas_; }
 
   // How far a box drawn on the map, in map pixels, moves to be clear of the bars and panels over the map as the camera
   // shows it now, as a balloon meeting one would.
@@ -56,6 +59,7 @@ class FloatingTexts {
   static inline bool placed_ = false;
   static inline std::unordered_map<const Component*, Shift> shifts_;
   static inline std::vector<RectangleF> drawnAreas_;
+  static inline std::vector<RectangleF> moodAreas_;
   static inline std::vector<RectangleF> bands_;
 };
 

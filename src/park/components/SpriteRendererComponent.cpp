@@ -4,6 +4,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/components/EffectComponent.h"
+#include "park/components/FloatingTexts.h"
 #include "park/components/SavedFields.h"
 #include "park/components/ScaleComponent.h"
 #include "park/components/ScatterComponent.h"
@@ -36,7 +37,11 @@ void SpriteRendererComponent::Draw(Graphics& g) {
   if ((vehicle || HasComponent<ScatterComponent>()) && !ParkHost::Current().ShowsCharacters()) return;
   const auto* effect = GetComponent<EffectComponent>();
   if (effect && !effect->IsSeen()) return;
-  const PointF at = effect ? effect->DrawnPosition() : Position();
+  PointF at = effect ? effect->DrawnPosition() : Position();
+  if (effect) {
+    const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *effect);
+    at = at + PointF(shift.right, -shift.lift, 0);
+  }
 
   float depth = entity.GetDepth();
   if (vehicle) depth += vehicle->GetVehicleData().extraDepth;

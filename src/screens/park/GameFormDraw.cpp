@@ -49,17 +49,24 @@ void DrawBatched(Graphics& g, Draw draw) {
 
 bool IsConsoleLayout() { return Config::Platform() == Platforms::x86; }
 
-// Each drawn element of a form that has no elements in it: its pictures, texts and figures.
-void AddDrawnLeaves(const LayoutForm& form, List<Rect>& bands) {
+// Whether an element puts something on the screen itself: a picture, a fill or a text, or a figure. A button's face
+// holds its badge and count, and still covers the map; a group that only places what it holds covers nothing.
+bool PaintsItself(const ElementNode& node) {
+  const auto isSet = [](const Bound<int>& id) { return id.IsVariable() || id.At(kNoRow) >= 0; };
+  return node.children.IsEmpty() || node.FillsRectangle() || isSet(node.sheet) || isSet(node.image);
+}
+
+// Each element that a form drew and that puts something on the screen itself.
+void AddDrawnElements(const LayoutForm& form, List<Rect>& bands) {
   for (const ElementNode* node : form.Elements()) {
-    if (!node->bounds || !node->children.IsEmpty() || node->bounds->width <= 0 || node->bounds->height <= 0) continue;
+    if (!node->bounds || !PaintsItself(*node) || node->bounds->width <= 0 || node->bounds->height <= 0) continue;
     bands.Add(Rect(node->bounds->x, node->bounds->y, node->bounds->width, node->bounds->height));
   }
 }
 
 template <class Form>
-void AddDrawnLeaves(List<Rect>& bands) {
-  if (const Ref<Form> form = UIFormManager::SearchFrontForm<Form>()) AddDrawnLeaves(*form, bands);
+void AddDrawnElements(List<Rect>& bands) {
+  if (const Ref<Form> form = UIFormManager::SearchFrontForm<Form>()) AddDrawnElements(*form, bands);
 }
 
 // What the screens in front of the park cover of it, such as the picker of a build: each element that they drew, and
@@ -120,15 +127,20 @@ void GameForm::_draw(Graphics& g) {
   List<Rect> bands;
   if (const auto bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>(); bar && bar->visible_)
     bands.AddRange(bar->Bands(view_.GetGameWidth()));
-  AddDrawnLeaves<SubFormTimeBarSub>(bands);
-  AddDrawnLeaves<SubFormReviewBarSub>(bands);
-  AddDrawnLeaves<SubFormHeadLineSub>(bands);
+  AddDrawnElements<SubFormTimeBarSub>(bands);
+  AddDrawnElements<SubFormReviewBarSub>(bands);
+  AddDrawnElements<SubFormHeadLineSub>(bands);
   if (const Ref<Seb>& menu = R::Uisozai::MainButton(); menu && state_ == STATE_MAIN && IsTopForm()) {
     const Rect button = menu->GetBRect();
     const int top = SideMenuTop(view_.GetGameHeight());
     bands.Add(Rect(view_.GetGameWidth() - button.Width, top, button.Width, kSideMenuEntries * button.Height));
   }
   if (const ButtonSystem* buttons = world_->GetExistingSystem<ButtonSystem>()) bands.AddRange(buttons->DrawnAreas());
+  if (IsPlaying()) {
+    for (const Ref<Control>& control : controls_) {
+      if (control->Enabled()) bands.Add(control->GetBounds());
+    }
+  }
   AddScreensInFront(formMan_, *this, Size(view_.GetGameWidth(), view_.GetGameHeight()), bands);
   HudBands::Set(std::move(bands));
 

@@ -7,17 +7,20 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "R/FormEditor.h"
+#include "R/Icon.h"
 #include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
+#include "park/components/ComponentSupport.h"
 #include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/state/AppData.h"
@@ -26,10 +29,10 @@
 #include "park/state/SaveIndex.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/tables/AreaData.h"
+#include "park/systems/PopupSystem.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/MenuData.h"
-#include "park/systems/PopupSystem.h"
 #include "park/tables/TalkData.h"
 #include "park/tables/TipsData.h"
 #include "park/util/Define.h"
@@ -39,26 +42,30 @@
 #include "park/world/ConstructionBase.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
-#include "ui/layout/LayoutForm.h"
 #include "playtest/SamplePark.h"
 #include "screens/feed/SubFormReviewBar.h"
+#include "screens/feed/SubFormReviewBarSub.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormDialogSub.h"
 #include "screens/hud/NewRecordBadge.h"
+#include "screens/hud/SubFormHeadLineSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormStatusBar.h"
 #include "screens/hud/SubFormStatusBarSub.h"
 #include "screens/hud/SubFormSubMenuSub.h"
 #include "screens/hud/SubFormTalkSub.h"
+#include "screens/hud/SubFormTimeBarSub.h"
 #include "screens/hud/SubFormToastSub.h"
 #include "screens/hud/TipRotation.h"
 #include "screens/hud/WaitForm.h"
 #include "screens/park/GameForm.h"
+#include "screens/park/PhoneButton.h"
 #include "support/ScreenFixture.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
 #include "ui/layout/ElementNode.h"
+#include "ui/layout/LayoutForm.h"
 #include "ui/surfaces/GamePad.h"
 #include "ui/surfaces/GameView.h"
 
@@ -67,6 +74,29 @@ namespace {
 
 bool Overlap(const RectangleF& a, const RectangleF& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A point or a rectangle of the game view, in view units, on the map in map pixels as the camera shows it now.
+PointF OnMap(int x, int y) {
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const float perUnit = 100.0f / static_cast<float>(camera.Scale());
+  return {camera.Position().X + static_cast<float>(x) * perUnit, camera.Position().Y + static_cast<float>(y) * perUnit,
+          0};
+}
+RectangleF OnMap(const Rect& rect) {
+  const PointF topLeft = OnMap(rect.Left(), rect.Top()), bottomRight = OnMap(rect.Right(), rect.Bottom());
+  return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
+}
+
+// Each drawn area clear of each cover, all in map pixels.
+void ExpectClear(const std::vector<RectangleF>& areas, const std::vector<RectangleF>& covers, const std::string& what) {
+  for (const RectangleF& area : areas) {
+    for (const RectangleF& cover : covers) {
+      EXPECT_FALSE(Overlap(area, cover)) << what << ": (" << area.left << ", " << area.top << ")-(" << area.right
+                                         << ", " << area.bottom << ") under (" << cover.left << ", " << cover.top
+                                         << ")-(" << cover.right << ", " << cover.bottom << ")";
+    }
+  }
 }
 
 class HudScreensTest : public ScreenFixture {
@@ -232,13 +262,81 @@ TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
       for (const RectangleF& area : FloatingTexts::DrawnAreas()) {
         ++drawn;
         for (const RectangleF& band : FloatingTexts::Bands()) {
-          EXPECT_FALSE(Overlap(area, band)) << size.width << " at step " << step << ": (" << area.left << ", "
-                                            << area.top << ") under the bar at (" << band.left << ", " << band.top
-                                            << ")-(" << band.right << ", " << band.bottom << ")";
+          EXPECT_FALSE(Overlap(area, band))
+              << size.width << " at step " << step << ": (" << area.left << ", " << area.top << ") under the bar at ("
+              << band.left << ", " << band.top << ")-(" << band.right << ", " << band.bottom << ")";
         }
       }
     }
     EXPECT_GT(drawn, kSteps) << size.width;
+  }
+}
+
+// Money that rises under any picture of the clock's bar, the feed's button and its count, the ticker's pull tab or the
+// telephone is drawn clear of it, in both orientations: a button's face covers the map as its badge does.
+TEST_F(HudScreensTest, MoneyStaysClearOfEveryButtonOverTheMap) {
+  constexpr int kSale = 200;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(40);
+    List<Rect> pictures;
+    const auto add = [&](const Ref<LayoutForm>& form) {
+      ASSERT_TRUE(form) << size.width;
+      for (const ElementNode* node : form->Elements()) {
+        const bool pictured = node->sheet.IsVariable() || node->sheet.At(kNoRow) >= 0 || node->image.IsVariable() ||
+                              node->image.At(kNoRow) >= 0;
+        if (!node->bounds || !pictured || node->bounds->width <= 0 || node->bounds->height <= 0) continue;
+        pictures.Add(Rect(node->bounds->x, node->bounds->y, node->bounds->width, node->bounds->height));
+      }
+    };
+    add(UIFormManager::SearchFrontForm<SubFormTimeBarSub>());
+    add(UIFormManager::SearchFrontForm<SubFormReviewBarSub>());
+    add(UIFormManager::SearchFrontForm<SubFormHeadLineSub>());
+    if (const Ref<PhoneButton> phone = GameForm::GetInstance().GetPhoneButton(); phone && phone->Enabled())
+      pictures.Add(phone->GetBounds());
+    ASSERT_GT(pictures.Count(), 3) << size.width;
+
+    // The money is drawn well over the spot of its sale: each spot is chosen so that it would be drawn on the middle
+    // of a picture.
+    List<Ref<Entity>> sales;
+    for (const Rect& picture : pictures)
+      sales.Add(EntityFactory::CreateMoneyEffect(OnMap(picture.Center().X, picture.Center().Y), kSale));
+    player_.Frames(1);
+    for (int i = 0; i < pictures.Count(); ++i) {
+      const PointF middle = OnMap(pictures[i].Center().X, pictures[i].Center().Y);
+      const std::optional<RectangleF> drawn = sales[i]->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(drawn) << size.width;
+      sales[i]->SetPosition(sales[i]->Position() + PointF(middle.X - (drawn->left + drawn->right) / 2,
+                                                          middle.Y - (drawn->top + drawn->bottom) / 2, 0));
+    }
+    player_.Frames(1);
+    ASSERT_GE(FloatingTexts::DrawnAreas().size(), pictures.Count()) << size.width;
+    std::vector<RectangleF> covers;
+    for (const Rect& picture : pictures) covers.push_back(OnMap(picture));
+    ExpectClear(FloatingTexts::DrawnAreas(), covers, std::to_string(size.width) + ", money under a picture");
+    for (const Ref<Entity>& sale : sales) sale->Destroy();
+    player_.Frames(1);
+  }
+}
+
+// A guest's face ("zz") that pops up under the counters, the clock or any other bar over the map is drawn clear of it,
+// in both orientations.
+TEST_F(HudScreensTest, MoodFacesStayClearOfTheBars) {
+  constexpr int kTired = 5, kLife = 60;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    ASSERT_FALSE(HudBands::Get().IsEmpty()) << size.width;
+    const SheetEffect face{
+        .sheet = R::Icon::SEB_ICO16X16_EMOTION, .imgId = R::Icon::IMG_ICO16X16_EMOTION, .frame = kTired, .life = kLife};
+    List<Ref<Entity>> faces;
+    for (const Rect& band : HudBands::Get()) faces.Add(face.CreateAt(OnMap(band.Center().X, band.Center().Y)));
+    player_.Frames(2);
+    ASSERT_GE(FloatingTexts::MoodAreas().size(), faces.Count()) << size.width;
+    ExpectClear(FloatingTexts::MoodAreas(), FloatingTexts::Bands(),
+                std::to_string(size.width) + ", a face under a bar");
+    for (const Ref<Entity>& made : faces) made->Destroy();
+    player_.Frames(1);
   }
 }
 
@@ -262,9 +360,9 @@ TEST_F(HudScreensTest, MoneyJustBelowTheBarsRisesWhereTheSaleWas) {
     const std::optional<RectangleF> standing = sale->Require<EffectComponent>().DrawnArea();
     ASSERT_TRUE(standing) << size.width;
     const std::vector<RectangleF>& drawn = FloatingTexts::DrawnAreas();
-    EXPECT_TRUE(std::ranges::any_of(drawn, [&](const RectangleF& area) {
-      return area.left == standing->left && area.top == standing->top;
-    })) << size.width << ": the money at (" << standing->left << ", " << standing->top << ") was moved";
+    EXPECT_TRUE(std::ranges::any_of(
+        drawn, [&](const RectangleF& area) { return area.left == standing->left && area.top == standing->top; }))
+        << size.width << ": the money at (" << standing->left << ", " << standing->top << ") was moved";
     sale->Destroy();
   }
 }
@@ -290,24 +388,13 @@ TEST_F(HudScreensTest, MoneyUnderTheBuildPickerMovesClearOfIt) {
     player_.CloseAll();
     player_.Frames(5);
 
-    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-    const float perUnit = 100.0f / static_cast<float>(camera.Scale());
-    const auto onMap = [&](int x, int y) {
-      return PointF(camera.Position().X + static_cast<float>(x) * perUnit,
-                    camera.Position().Y + static_cast<float>(y) * perUnit, 0);
-    };
-    for (const Rect& cover : covers) EntityFactory::CreateMoneyEffect(onMap(cover.Center().X, cover.Center().Y), kSale);
+    for (const Rect& cover : covers) EntityFactory::CreateMoneyEffect(OnMap(cover.Center().X, cover.Center().Y), kSale);
     player_.Frames(1);
     Open(u"BuildingObj");
     ASSERT_GE(FloatingTexts::DrawnAreas().size(), covers.Count()) << size.width;
-    for (const RectangleF& area : FloatingTexts::DrawnAreas()) {
-      for (const Rect& cover : covers) {
-        const PointF topLeft = onMap(cover.Left(), cover.Top()), bottomRight = onMap(cover.Right(), cover.Bottom());
-        EXPECT_FALSE(Overlap(area, {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y}))
-            << size.width << ": (" << area.left << ", " << area.top << ") under the picker's (" << cover.X << ", "
-            << cover.Y << ")";
-      }
-    }
+    std::vector<RectangleF> onMap;
+    for (const Rect& cover : covers) onMap.push_back(OnMap(cover));
+    ExpectClear(FloatingTexts::DrawnAreas(), onMap, std::to_string(size.width) + ", money under the picker");
     player_.CloseAll();
   }
 }
@@ -515,18 +602,17 @@ TEST_F(HudScreensTest, MenusCloseByTheCrossOnTheirWindows) {
   const auto none = [] { return 0; };
   for (const PixelSize size : {player_.GetOptions().size, PixelSize{800, 1280}}) {
     player_.Resize(size);
-    const float scale =
-        static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
     for (const Menu& menu : {Menu{[] { return New<SubFormMenuSub>(0); }, u"People", 27, 98, 232,
                                   SubFormMenu::CancelShiftX, SubFormMenu::CancelShiftY},
                              Menu{[] { return New<SubFormSubMenuSub>(); }, u"Records", 102.5f, 21, 205, none, none}}) {
       Open(menu.screen());
       const auto& texts = player_.Texts();
-      const auto drawn = std::find_if(texts.begin(), texts.end(),
-                                      [&](const auto& text) { return text.text == String(menu.caption); });
+      const auto drawn =
+          std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.text == String(menu.caption); });
       ASSERT_NE(drawn, texts.end());
-      const float crossX = menu.windowWidth - kCrossInset - static_cast<float>(cross.GetWidth()) / 2 -
-                           menu.captionX + static_cast<float>(menu.shiftX());
+      const float crossX = menu.windowWidth - kCrossInset - static_cast<float>(cross.GetWidth()) / 2 - menu.captionX +
+                           static_cast<float>(menu.shiftX());
       const float crossY =
           kCrossInset + static_cast<float>(cross.GetHeight()) / 2 - menu.captionY + static_cast<float>(menu.shiftY());
       player_.Tap(drawn->x + crossX * scale, drawn->y + crossY * scale);
@@ -545,8 +631,7 @@ TEST_F(HudScreensTest, TheEndOfTheMenusFirstRowIsTheRowsAndNotTheCrosss) {
   constexpr float kToRowEnd = 82 - 5, kUpToCross = 11;
   for (const PixelSize size : {player_.GetOptions().size, PixelSize{800, 1280}}) {
     player_.Resize(size);
-    const float scale =
-        static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
     Open(New<SubFormMenuSub>(kBuildTab));
     // The first row opens the building list; the tab's own caption lies below it.
     const String build = u"Build";
