@@ -1,9 +1,15 @@
 #include "framework/app/SurfaceBase.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/FormBase.h"
+#include "framework/app/FormManagerBase.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/MotionEvent.h"
+#include "framework/base/JSystem.h"
+#include "framework/base/Log.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/services/VelmoPlugin.h"
 
@@ -133,6 +139,43 @@ void SurfaceBase::EndWindow() {
   if (windows_.IsEmpty()) return;
   const ScaledWindow window = windows_.TakeLast();
   window.graphics->Scale(window.scaleBefore);
+}
+
+// --- Tracing
+
+bool SurfaceBase::IsTracing() {
+  static const bool tracing = std::getenv("MERROW_TRACE_TOUCH") != nullptr;
+  return tracing;
+}
+
+void SurfaceBase::Trace(const String& what) const {
+  const FormManagerBase* forms = FormManagerBase::TryGetInstance();
+  const Ref<FormBase> top = forms ? forms->GetTopForm() : nullptr;
+  Log::DebugLog(Concat(u"touch frame ", IApplication::TotalFrames(), u" at ", JSystem::CurrentTimeMillis(), u" under ",
+                       top ? top->GetTypeName() : String(u"no form"), u": ", what));
+}
+
+// Moves are many and say little; a press, a release and the fingers of a pinch are told, as the game's own surface
+// sees them, since every surface hears them all.
+void SurfaceBase::TraceRaw(const MotionEventRecord& record, const char16_t* fate) {
+  const int action = record.GetAction();
+  if (action == MotionEvent::ACTION_MOVE || !IsGameSurface()) return;
+  const char16_t* name = action == MotionEvent::ACTION_DOWN     ? u"press"
+                         : action == MotionEvent::ACTION_UP     ? u"release"
+                         : action == MotionEvent::ACTION_CANCEL ? u"cancel"
+                                                                : u"finger";
+  const LocalPoint at = ToLocal(record);
+  Trace(Concat(u"raw ", name, u" (", action, u") at ", at.x, u",", at.y, u": ", fate));
+}
+
+// A press or release that no region of the game's own surface took.
+void SurfaceBase::TraceUnmet() {
+  const int action = last_.GetAction();
+  if (last_.IsEmpty() || (action != MotionEvent::ACTION_DOWN && action != MotionEvent::ACTION_UP)) return;
+  if (!taskBuffer_.IsEmpty() || !IsGameSurface()) return;
+  const LocalPoint at = ToLocal(last_);
+  Trace(Concat(action == MotionEvent::ACTION_DOWN ? u"press" : u"release", u" at ", at.x, u",", at.y,
+               u" met none of ", components_.Count(), u" regions"));
 }
 
 }  // namespace velmo

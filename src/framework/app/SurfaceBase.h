@@ -207,6 +207,10 @@ class SurfaceBase : public Object {
 
  protected:
   void OnScrollBg(TouchEvent& e);
+  // With MERROW_TRACE_TOUCH set in the environment, the error output tells where each press and release landed, which
+  // region took it and what became of its events, with the application's frame and the clock.
+  static bool IsTracing();
+  void Trace(const String& what) const;
 
   // In the order of registration; a dispatch sorts them by priority.
   List<Ref<TouchComponent>> components_;
@@ -246,6 +250,8 @@ class SurfaceBase : public Object {
   static TouchPoint CreateTouchPoint(TouchComponent& component, LocalPoint at);
 
   void Record(const MotionEventRecord& record);
+  void TraceRaw(const MotionEventRecord& record, const char16_t* fate);
+  void TraceUnmet();
   void TrackPinch(const MotionEventRecord& record);
   void CancelIfVanished(List<TouchPoint>& list);
 
@@ -265,6 +271,7 @@ class SurfaceBase : public Object {
   void PositionEvents();
   OnTouchEventDelegate TopFormHook();
   void Deliver(TouchEvent& e, const OnTouchEventDelegate& hook);
+  const char16_t* DeliverTo(TouchEvent& e, const OnTouchEventDelegate& hook);
   void FinishDispatch();
 
   List<Ref<TouchComponent>> componentBuffer_;

@@ -29,7 +29,9 @@ void SurfaceBase::DoEnd() {
     startTouchList_.Clear();
     touchEvents_ = taskBuffer_;
   }
+  if (IsTracing()) TraceUnmet();
   if (invalidTouchFrames_ >= 1) {
+    if (IsTracing() && !last_.IsEmpty()) TraceRaw(last_, u"dropped: the touches were cleared");
     last_.Clear();
     if (!clearTouchEvent_) touchEvents_.Clear();
     --invalidTouchFrames_;
@@ -117,16 +119,24 @@ SurfaceBase::OnTouchEventDelegate SurfaceBase::TopFormHook() {
 }
 
 void SurfaceBase::Deliver(TouchEvent& e, const OnTouchEventDelegate& hook) {
+  const char16_t* fate = DeliverTo(e, hook);
+  const bool told = e.type == TouchEvent::TYPE_DOWN || e.type == TouchEvent::TYPE_CLICK || e.type == TouchEvent::TYPE_UP;
+  if (IsTracing() && told) Trace(Concat(e.ToString(), u" at ", e.x, u",", e.y, u": ", fate));
+}
+
+// Answers what became of the event.
+const char16_t* SurfaceBase::DeliverTo(TouchEvent& e, const OnTouchEventDelegate& hook) {
   const Ref<TouchComponent> c = e.component;
-  if (c->Check(TouchOption::FLAG_CANCEL_TOUCH)) return;
+  if (c->Check(TouchOption::FLAG_CANCEL_TOUCH)) return u"dropped: the region is cancelled";
   if (c->option && c->option->onTouchEvent) {
     const TouchOption::OnTouchEventDelegate handler = c->option->onTouchEvent;
-    return handler(e);
+    handler(e);
+    return u"to the region's own handler";
   }
-  if (hook && !hook(e)) return;
+  if (hook && !hook(e)) return u"kept by the top form's hook";
   if (touchCancelOnce) {
     if (e.type != TouchEvent::TYPE_DOWN && e.type != TouchEvent::TYPE_LEAVE && e.type != TouchEvent::TYPE_CANCEL)
-      return;
+      return u"dropped: waiting for the next press";
     touchCancelOnce = false;
   }
   if (c->id == scrollBgComponent_) {
@@ -134,6 +144,7 @@ void SurfaceBase::Deliver(TouchEvent& e, const OnTouchEventDelegate& hook) {
   } else {
     OnTouchEvent(e);
   }
+  return u"to the surface";
 }
 
 void SurfaceBase::FinishDispatch() {

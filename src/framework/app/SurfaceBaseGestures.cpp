@@ -95,12 +95,17 @@ void SurfaceBase::OnReceiveTouchEvent(const MotionEvent& evt) {
 // The end of the wheel's made-up pinch and a click right after it can come between two dispatches: the click waits,
 // or it would be judged as part of the pinch, whose region takes every touch until it ends.
 void SurfaceBase::Record(const MotionEventRecord& record) {
-  if (lock_) return delay_.Add(record);
+  if (lock_) {
+    if (IsTracing()) TraceRaw(record, u"waits for the dispatch that runs");
+    return delay_.Add(record);
+  }
   if (deferring_ || (record.GetAction() == MotionEvent::ACTION_DOWN && !last_.IsEmpty() &&
                      EndsGesture(last_.GetAction()))) {
+    if (IsTracing()) TraceRaw(record, u"waits for a dispatch of its own");
     deferring_ = true;
     return delay_.Add(record);
   }
+  if (IsTracing()) TraceRaw(record, start_.IsEmpty() ? u"recorded" : u"recorded after others since the dispatch");
   if (start_.IsEmpty()) start_ = record;
   last_ = record;
   if (multiTouchEnable_) TrackPinch(record);
@@ -197,6 +202,11 @@ bool SurfaceBase::DoEvent(TouchComponent& c) {
 
   const int first = taskBuffer_.Count();
   const LocalPoint at = ToLocal(last_);
+  if (IsTracing() && (action == MotionEvent::ACTION_DOWN || action == MotionEvent::ACTION_UP)) {
+    Trace(Concat(action == MotionEvent::ACTION_DOWN ? u"press" : u"release", u" at ", at.x, u",", at.y,
+                 u" meets region ", c.id, u",", c.value, u" at ", c.x, u",", c.y, u" ", c.width, u"x", c.height,
+                 c.Check(TouchOption::FLAG_THROUGH) ? u", which lets it through" : u""));
+  }
   if (action == MotionEvent::ACTION_DOWN) AddDownEvents(c, at);
   if (action == MotionEvent::ACTION_MOVE) AddMoveEvents(c, at);
   if (action == MotionEvent::ACTION_UP) AddUpEvents(c, at);

@@ -35,7 +35,10 @@ void GameView::Set(TouchValueAccessor& va, int type, int value, const TouchCompo
 
 void GameView::OnTouchEvent(TouchEvent& e) {
   const Ref<MyFormBase> top = As<MyFormBase>(FormManager::GetInstance().GetTopForm());
-  if (top && !top->OnTouchEvent(e)) return;
+  if (top && !top->OnTouchEvent(e)) {
+    if (IsTracing() && e.type != TouchEvent::TYPE_ON) Trace(Concat(e.ToString(), u" taken by the top form"));
+    return;
+  }
 
   const TouchComponent& c = *e.component;
   switch (c.id) {
