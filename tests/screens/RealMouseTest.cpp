@@ -748,11 +748,12 @@ TEST_F(RealMouseTest, TheTelephoneOpensTheConstructionScreenWhenClicked) {
 }
 
 // A tap while a page is still typing shows it whole; a tap on a whole page turns it, and one on the last page closes
-// the window, whether the tap is a click or a press of Space held as long as a person holds it. A press that began before the window opened is no tap on it. Each page ends in a word of its own, so
-// what the window draws tells how far it has come.
+// the window, whether the tap is a click or a press of Space held as long as a person holds it. A press that began
+// before the window opened is no tap on it, and one held while the page ends by itself only shows it whole. Each page
+// ends in a word of its own, so what the window draws tells how far it has come.
 TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) {
   StartANewPark();
-  const std::array<std::u16string, 3> ends{u"endone", u"endtwo", u"endthree"};
+  const std::array<std::u16string, 4> ends{u"endone", u"endtwo", u"endthree", u"endfour"};
   Array<String> pages(static_cast<int>(ends.size()));
   for (int page = 0; page < pages.Length(); ++page) {
     pages[page] = Concat(u"Page ", page + 1, u" is long enough to be typed out for a while, more than a hand takes to ",
@@ -791,7 +792,7 @@ TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) 
   // As a person's hand does, by the mouse and by Space: each tap while typing shows the page whole and no more.
   const std::array<std::string, 3> taps{"mousedown 1 sleep 0.1 mouseup 1",
                                         "keydown --window %1 space sleep 0.2 keyup --window %1 space", "click 1"};
-  for (int page = 0; page < pages.Length(); ++page) {
+  for (int page = 0; page < static_cast<int>(taps.size()); ++page) {
     SCOPED_TRACE(taps[page]);
     holdTheClock();
     WaitFor("page " + std::to_string(page + 1) + " to begin", [&] { return begun(page); });
@@ -807,6 +808,21 @@ TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) 
     Do(taps[page]);
     settle();
   }
+
+  // The last page: the button goes down while it types and comes up once it has ended by itself, as a click does
+  // when a frame comes between its press and its release. That tap answers what the press met.
+  const int last = pages.Length() - 1;
+  holdTheClock();
+  WaitFor("the last page to begin", [&] { return begun(last); });
+  ASSERT_FALSE(shows(last)) << "the page was whole before the press";
+  Do("mousedown 1");
+  settle();
+  ASSERT_FALSE(shows(last)) << "the press alone showed the page whole";
+  WaitFor("the last page to end by itself", [&] { return shows(last); });
+  Do("mouseup 1");
+  settle();
+  EXPECT_TRUE(FormManager::GetInstance().GetTopForm() == window) << "a press made while the page typed closed it";
+  Do("click 1");
   WaitFor("the window to close", [] { return IsInPark(); });
 
   // A notice of the park's news reads on in the same way: a held Space shows it whole, and the next press closes it.

@@ -25,7 +25,7 @@ class SubFormTalkSub : public SubFormTalk {
   void ShowGuest(int charaId);
   void ShowEventChara(int eventCharaId);
   // What the tap did.
-  const char16_t* Advance();
+  const char16_t* Advance(Key::ID key);
   void TraceTyping();
   String DescribePage() const;
   void Trace(const String& what) const;
@@ -34,6 +34,8 @@ class SubFormTalkSub : public SubFormTalk {
   List<String> messages_;
   int charaIndex_;
   bool isFirstUpdated_ = false;
+  // Whether the page was still typing when the press that the next tap ends came down.
+  bool pressMetTyping_ = false;
   // For the trace: the page whose typing was last told, whether its end was, and when it began.
   int tracedPage_ = -1;
   bool tracedWhole_ = false;
