@@ -142,7 +142,8 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   if (boxes.empty() && moods.empty()) return;
   const Camera& camera = world.GetCamera();
   bands_ = BandsOnMap(camera);
-  const std::vector<Shift> shifts = Stagger(boxes, bands_, ViewOnMap(camera));
+  const RectangleF view = ViewOnMap(camera);
+  const std::vector<Shift> shifts = Stagger(boxes, bands_, view);
   for (size_t i = 0; i < owners.size(); ++i) {
     if (shifts[i] != Shift{}) shifts_[owners[i]] = shifts[i];
     drawnAreas_.push_back(Moved(boxes[i].area, shifts[i]));
