@@ -15,6 +15,7 @@
 #include "park/components/ParentComponent.h"
 #include "park/components/RigidbodyComponent.h"
 #include "park/components/SavedFields.h"
+#include "park/components/ScaleComponent.h"
 #include "park/components/ScopedTranslucency.h"
 #include "park/components/SpriteComponent.h"
 #include "park/state/AppData.h"
@@ -92,6 +93,21 @@ bool EffectComponent::IsMoodIcon() const {
          (sprite->SebId() == R::Icon::SEB_ICO16X16_EMOTION || sprite->SebId() == R::Icon::SEB_ICO16X16_RETURN_REASON);
 }
 
+namespace {
+
+// The area drawn at that scale, grown or shrunk about the point of it that the anchor names.
+RectangleF ScaledAbout(const RectangleF& area, float scale, int anchor) {
+  const auto pivot = [&](float low, float high, int middle, int far) {
+    return (anchor & middle) ? (low + high) / 2 : (anchor & far) ? high : low;
+  };
+  const float x = pivot(area.left, area.right, Graphics::ANCHOR_CENTER, Graphics::ANCHOR_RIGHT);
+  const float y = pivot(area.top, area.bottom, Graphics::ANCHOR_MIDDLE, Graphics::ANCHOR_BOTTOM);
+  return {x + (area.left - x) * scale, y + (area.top - y) * scale, x + (area.right - x) * scale,
+          y + (area.bottom - y) * scale};
+}
+
+}  // namespace
+
 std::optional<RectangleF> EffectComponent::MoodArea() const {
   if (!IsMoodIcon() || !IsSeen()) return std::nullopt;
   const auto& sprite = Require<SpriteComponent>();
@@ -99,8 +115,11 @@ std::optional<RectangleF> EffectComponent::MoodArea() const {
   const PointF at = DrawnPosition();
   const auto [left, top] = icons.GetSebAnchorPosition(at.X, at.Y, sprite.SebId(), sprite.Frame(), sprite.Anchor());
   const Rect face = icons.seb[sprite.SebId()]->GetPixelRect(sprite.Frame());
-  return RectangleF{left + static_cast<float>(face.X), top + static_cast<float>(face.Y),
-                    left + static_cast<float>(face.Right()), top + static_cast<float>(face.Bottom())};
+  const RectangleF natural{left + static_cast<float>(face.X), top + static_cast<float>(face.Y),
+                           left + static_cast<float>(face.Right()), top + static_cast<float>(face.Bottom())};
+  // A face that pops in grows from the point it is anchored at, up to three times its size for a favourite mood.
+  const auto* scale = GetComponent<ScaleComponent>();
+  return scale ? ScaledAbout(natural, scale->Value(), sprite.Anchor()) : natural;
 }
 
 void EffectComponent::OnDynamicRender(Graphics& g) {
@@ -115,7 +134,7 @@ constexpr int kMoneyWidth = 48, kMoneyHeight = 10;
 
 }  // namespace
 
-PointF EffectComponent::MoneyMiddle() const {
+PointF EffectComponent::MoneyTop() const {
   constexpr int kRiseSteps = 6;
   return {X(), Y() - H() + Graph::Easing(-2, -10, kRiseSteps, frame_, 80), 0};
 }
@@ -123,11 +142,11 @@ PointF EffectComponent::MoneyMiddle() const {
 std::optional<RectangleF> EffectComponent::DrawnArea() const {
   if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return std::nullopt;
   if (type_ == EffectType::Money) {
-    const PointF middle = MoneyMiddle();
+    const PointF top = MoneyTop();
     const float halfWidth = static_cast<float>(AppData::GetNumImageWidth(YEN(option1_), R::Res::NUM,
                                                                          R::Num::SEB_NUM_8X10, 100, 0)) / 2;
-    return RectangleF{middle.X - halfWidth, middle.Y - kMoneyHeight / 2.0f, middle.X + halfWidth,
-                      middle.Y + kMoneyHeight / 2.0f};
+    // The figures hang from their point, centred across it (DrawMoney).
+    return RectangleF{top.X - halfWidth, top.Y, top.X + halfWidth, top.Y + kMoneyHeight};
   }
   if (type_ == EffectType::Text) {
     const auto& sprite = Require<SpriteComponent>();
@@ -144,7 +163,7 @@ std::optional<RectangleF> EffectComponent::DrawnArea() const {
 
 void EffectComponent::DrawMoney(Graphics& g) {
   const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *this);
-  const float x = MoneyMiddle().X + shift.right, y = MoneyMiddle().Y - shift.lift;
+  const float x = MoneyTop().X + shift.right, y = MoneyTop().Y - shift.lift;
   if (!GetCamera().Contains(x - kMoneyWidth / 2, y, kMoneyWidth, kMoneyHeight)) return;
   g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
   ResourceManagerExtension::DrawNum(*R::Num::Res(), g, YEN(option1_), ToInt(x), ToInt(y), R::Num::SEB_NUM_8X10,

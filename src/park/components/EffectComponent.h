@@ -53,8 +53,8 @@ class EffectComponent : public Component {
  private:
   void Burst();
   void DrawMoney(Graphics& g);
-  // The middle of the money's figures, as it rises.
-  PointF MoneyMiddle() const;
+  // The middle of the top edge of the money's figures, as it rises.
+  PointF MoneyTop() const;
   // The top of the words, as they rise.
   float TextTop() const;
   void DrawText(Graphics& g);

@@ -143,29 +143,32 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   const Camera& camera = world.GetCamera();
   bands_ = BandsOnMap(camera);
   const RectangleF view = ViewOnMap(camera);
-  const std::vector<Shift> shifts = Stagger(boxes, bands_, view);
-  for (size_t i = 0; i < owners.size(); ++i) {
-    if (shifts[i] != Shift{}) shifts_[owners[i]] = shifts[i];
-    drawnAreas_.push_back(Moved(boxes[i].area, shifts[i]));
-  }
   for (const auto& [owner, area] : moods) {
     const Shift shift = OutOfBands(area, bands_, view);
     if (shift != Shift{}) shifts_[owner] = shift;
     moodAreas_.push_back(Moved(area, shift));
   }
+  // The words and the money rise above the faces, as above one another.
+  const std::vector<Shift> shifts = Stagger(boxes, bands_, view, moodAreas_);
+  for (size_t i = 0; i < owners.size(); ++i) {
+    if (shifts[i] != Shift{}) shifts_[owners[i]] = shifts[i];
+    drawnAreas_.push_back(Moved(boxes[i].area, shifts[i]));
+  }
 }
 
 std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>& boxes,
                                                          const std::vector<RectangleF>& bands,
-                                                         const RectangleF& view) {
+                                                         const RectangleF& view,
+                                                         const std::vector<RectangleF>& standing) {
   std::vector<size_t> order(boxes.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::ranges::stable_sort(order, [&](size_t a, size_t b) { return boxes[a].age > boxes[b].age; });
 
   std::vector<Shift> shifts(boxes.size());
-  // The bands stand first, and never move.
+  // The bands and the boxes that stand stay where they are.
   std::vector<RectangleF> placed = bands;
-  placed.reserve(bands.size() + boxes.size());
+  placed.insert(placed.end(), standing.begin(), standing.end());
+  placed.reserve(placed.size() + boxes.size());
   for (const size_t index : order) {
     const RectangleF& area = boxes[index].area;
     Shift shift = OutOfBands(area, bands, view);

@@ -23,6 +23,7 @@
 #include "park/components/ComponentSupport.h"
 #include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
+#include "park/components/ScaleComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
@@ -320,22 +321,76 @@ TEST_F(HudScreensTest, MoneyStaysClearOfEveryButtonOverTheMap) {
 }
 
 // A guest's face ("zz") that pops up under the counters, the clock or any other bar over the map is drawn clear of it,
-// in both orientations.
+// in both orientations, also at the triple size of a favourite mood, which it keeps clear at.
 TEST_F(HudScreensTest, MoodFacesStayClearOfTheBars) {
   constexpr int kTired = 5, kLife = 60;
+  for (const float scale : {1.0f, 3.0f}) {
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+      const std::string what = std::to_string(size.width) + " at " + std::to_string(scale);
+      player_.Resize(size);
+      player_.Frames(5);
+      ASSERT_FALSE(HudBands::Get().IsEmpty()) << what;
+      const SheetEffect face{.sheet = R::Icon::SEB_ICO16X16_EMOTION,
+                             .imgId = R::Icon::IMG_ICO16X16_EMOTION,
+                             .frame = kTired,
+                             .life = kLife};
+      const Ref<Entity> natural = face.CreateAt(OnMap(0, 0));
+      const std::optional<RectangleF> naturalArea = natural->Require<EffectComponent>().MoodArea();
+      ASSERT_TRUE(naturalArea) << what;
+      natural->Destroy();
+      List<Ref<Entity>> faces;
+      for (const Rect& band : HudBands::Get()) {
+        faces.Add(face.CreateAt(OnMap(band.Center().X, band.Center().Y)));
+        faces.Last()->AddComponent<ScaleComponent>()->SetValue(scale);
+      }
+      player_.Frames(2);
+      const std::optional<RectangleF> grown = faces.First()->Require<EffectComponent>().MoodArea();
+      ASSERT_TRUE(grown) << what;
+      EXPECT_FLOAT_EQ(grown->Width(), naturalArea->Width() * scale) << what;
+      EXPECT_FLOAT_EQ(grown->Height(), naturalArea->Height() * scale) << what;
+      ASSERT_GE(FloatingTexts::MoodAreas().size(), faces.Count()) << what;
+      ExpectClear(FloatingTexts::MoodAreas(), FloatingTexts::Bands(), what + ", a face under a bar");
+      for (const Ref<Entity>& made : faces) made->Destroy();
+      player_.Frames(1);
+    }
+  }
+}
+
+// Money that rises where guests' faces stand, and the words over guests who leave there, are drawn clear of the faces,
+// in both orientations: the faces may cover one another, but not the figures.
+TEST_F(HudScreensTest, MoneyAndWordsRiseClearOfTheFaces) {
+  constexpr int kTired = 5, kLife = 60, kFaces = 3, kSale = 200;
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
-    ASSERT_FALSE(HudBands::Get().IsEmpty()) << size.width;
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const PointF middle = camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
+                                                     static_cast<float>(camera.GetGameHeight()) / 2, 0);
     const SheetEffect face{
         .sheet = R::Icon::SEB_ICO16X16_EMOTION, .imgId = R::Icon::IMG_ICO16X16_EMOTION, .frame = kTired, .life = kLife};
-    List<Ref<Entity>> faces;
-    for (const Rect& band : HudBands::Get()) faces.Add(face.CreateAt(OnMap(band.Center().X, band.Center().Y)));
-    player_.Frames(2);
-    ASSERT_GE(FloatingTexts::MoodAreas().size(), faces.Count()) << size.width;
-    ExpectClear(FloatingTexts::MoodAreas(), FloatingTexts::Bands(),
-                std::to_string(size.width) + ", a face under a bar");
-    for (const Ref<Entity>& made : faces) made->Destroy();
+    List<Ref<Entity>> made;
+    for (int i = 0; i < kFaces; ++i) made.Add(face.CreateAt(middle + PointF(static_cast<float>(4 * i), 0, 0)));
+    player_.Frames(1);
+    // Each figure is set where it would be drawn on the middle face.
+    const std::optional<RectangleF> target = made[1]->Require<EffectComponent>().MoodArea();
+    ASSERT_TRUE(target) << size.width;
+    const PointF aim((target->left + target->right) / 2, (target->top + target->bottom) / 2, 0);
+    made.Add(EntityFactory::CreateMoneyEffect(middle, kSale));
+    made.Add(EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN));
+    made.Last()->SetPosition(middle);
+    player_.Frames(1);
+    for (int figure = kFaces; figure < made.Count(); ++figure) {
+      const std::optional<RectangleF> drawn = made[figure]->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(drawn) << size.width;
+      made[figure]->SetPosition(made[figure]->Position() + PointF(aim.X - (drawn->left + drawn->right) / 2,
+                                                                  aim.Y - (drawn->top + drawn->bottom) / 2, 0));
+    }
+    player_.Frames(1);
+    ASSERT_GE(FloatingTexts::MoodAreas().size(), kFaces) << size.width;
+    ASSERT_GE(FloatingTexts::DrawnAreas().size(), 2) << size.width;
+    ExpectClear(FloatingTexts::DrawnAreas(), FloatingTexts::MoodAreas(),
+                std::to_string(size.width) + ", a figure over a face");
+    for (const Ref<Entity>& entity : made) entity->Destroy();
     player_.Frames(1);
   }
 }
