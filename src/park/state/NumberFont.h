@@ -9,7 +9,9 @@ namespace merrow {
 
 // Where the characters lie in a number sheet.
 struct NumberFont {
-  static constexpr int kComma = 14;   // As in the layouts, which share the sheets and have their minus at 11.
+  static constexpr int kMinus = 11;   // As in the layouts, which share the sheets.
+  static constexpr int kPlus = 12;    // Before a bonus; the sheets of the everyday size have none.
+  static constexpr int kComma = 14;   // As in the layouts.
   static constexpr int kDollar = 18;  // Before an amount shown in dollars, where the yen sign stands after it.
   static constexpr int kPoint = 19;   // The decimal point of cents, as narrow as the comma.
 
@@ -35,9 +37,9 @@ struct NumberFont {
   };
 
   static constexpr Glyph NumImageFrameTable[] = {
-      {u'x', 10},  {u'×', 10}, {u':', 10},  {u',', kComma}, {u'.', kComma},  {u'万', 12}, {u'+', 14},
-      {u'-', 15},  {u'/', 16}, {u'円', 16}, {u'¥', 16},     {u'$', kDollar}, {u'G', 16},  {u'人', 20},
-      {u'位', 22}, {u'%', 23}, {u'点', 24}, {u'億', 25},    {u'倍', 26},     {u'～', 27}, {u'~', 27}};
+      {u'x', 10},     {u'×', 10}, {u':', 10},  {u',', kComma}, {u'.', kComma},  {u'万', 12}, {u'+', kPlus},
+      {u'-', kMinus}, {u'/', 16}, {u'円', 16}, {u'¥', 16},     {u'$', kDollar}, {u'G', 16},  {u'人', 20},
+      {u'位', 22},    {u'%', 23}, {u'点', 24}, {u'億', 25},    {u'倍', 26},     {u'～', 27}, {u'~', 27}};
 };
 
 }  // namespace merrow

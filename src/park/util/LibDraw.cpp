@@ -3,6 +3,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/text/TextLayout.h"
+#include "park/state/NumberFont.h"
 #include "park/state/ParkHost.h"
 #include "park/util/Lib.h"
 #include "park/util/ResourceManagerExtension.h"
@@ -300,12 +301,12 @@ int Lib::GetNumImageWidth(const String& value, int seb, int gap) {
 }
 
 int Lib::GetNumImageWidth(char16_t ch, int sebId) {
-  constexpr int kPlusFrame = 14, kSlashFrame = 16, kPercentFrame = 23;
+  constexpr int kSlashFrame = 16, kPercentFrame = 23;
   switch (ch) {
     case u',':
       return 0;
     case u'+':
-      return CommonFrameWidth(sebId, kPlusFrame);
+      return CommonFrameWidth(sebId, NumberFont::kPlus);
     case u'/':
       return CommonFrameWidth(sebId, kSlashFrame);
     case u'%':

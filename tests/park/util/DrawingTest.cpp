@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "R/Num.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/state/AnsweringParkHost.h"
@@ -274,6 +275,44 @@ TEST_F(DrawingTest, NumbersCountTheirCellsAndHideTheMinusWhenAsked) {
   AppData::DrawNumImage(*g, *pack, u"-500", 0, 0, 0, 0, 1, Graphics::kTopLeft, 0, 0, /*sign=*/1, 100);
   // The digit 5 has no picture in this sheet; 0 is red, one pixel left of its cell's middle.
   EXPECT_EQ(Picture(0, 0, 12, 1), Rows{"....R...R..."});
+}
+
+// The signs of the game's own number sheets, as a season's bonus beside a facility's name shows them: a plus is a cross
+// that fills its cell, not the comma, and a minus a flat bar, not the times sign.
+TEST_F(DrawingTest, ABonusShowsItsOwnSignsFromTheRealNumberSheet) {
+  const TempPlayerFolder folder;
+  AppData& app = AppData::GetInstance();
+  const ScopeGuard release([] {
+    AppData::DisposeResource(R::Res::NUM);
+    AppData::SetResourceManager(R::Res::NUM, nullptr);
+    AppData::DestroyInstance();
+  });
+  app.LoadResource(R::Res::NUM);
+  const int cell = AppData::GetNumImageWidth(u"0", R::Res::NUM, R::Num::SEB_NUM_10X10_SEASON_BONUS, 100, 0);
+  // Where the sign drawn alone in a clear frame left its ink.
+  const auto inkOf = [&](const char16_t* sign) {
+    NewFrame();
+    AppData::DrawNumImage(*g, *R::Num::Res(), String(sign), R::Num::SEB_NUM_10X10_SEASON_BONUS,
+                          R::Num::IMG_NUM_10X10_W, 2, 2, 0, Graphics::kTopLeft, 0, 0, /*sign=*/0, 100);
+    const Rows rows = Picture(0, 0, cell + 4, cell + 4);
+    int left = cell + 4, right = -1, top = cell + 4, bottom = -1;
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+      for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+        if (rows[y][x] == '.') continue;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    return Rect(left, top, right - left + 1, bottom - top + 1);
+  };
+
+  const Rect plus = inkOf(u"+");
+  EXPECT_GE(plus.Width, cell / 2) << "a plus crosses its cell";
+  EXPECT_GE(plus.Height, cell / 2) << "a plus crosses its cell";
+  EXPECT_LE(std::abs(plus.Width - plus.Height), 2) << "a plus is as tall as it is wide";
+  const Rect minus = inkOf(u"-");
+  EXPECT_GE(minus.Width, cell / 2);
+  EXPECT_LE(minus.Height, cell / 2) << "a minus is a flat bar";
+  EXPECT_LT(minus.Height, minus.Width) << "a minus is a flat bar";
 }
 
 TEST(DrawingLayoutTest, ColumnsShareTheSpanAndPacksOutsideTheRegistryAreNone) {
