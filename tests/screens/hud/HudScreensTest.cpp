@@ -213,6 +213,22 @@ TEST_F(HudScreensTest, PortraitInformationBarStandsLeftOfTheFeedButtonsAndUnderT
   }
 }
 
+// In the row of point stocks over a portrait screen each icon stands on its own plate, with clear columns between one
+// stock's plate and the next one's icon: an icon that touched the plate before it read as that stock's.
+TEST_F(HudScreensTest, PortraitPointStocksStandApart) {
+  constexpr int kPortraitPointsFrame = 1, kStocks = 4, kLeastGap = 2;
+  const std::vector<bool> shown =
+      ShownColumns(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kPortraitPointsFrame);
+  std::vector<int> gaps;
+  for (size_t x = 0; x < shown.size(); ++x) {
+    if (shown[x]) continue;
+    if (x == 0 || shown[x - 1]) gaps.push_back(0);
+    ++gaps.back();
+  }
+  ASSERT_EQ(gaps.size(), kStocks - 1u);
+  for (const int gap : gaps) EXPECT_GE(gap, kLeastGap);
+}
+
 // On a landscape screen the park's notices rest just right of the column of point stocks down the left edge, which
 // would cover them, and slide in and out from its edge, never under it; on a portrait screen, with the stocks along the
 // top, they keep their places.
