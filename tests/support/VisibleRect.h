@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "framework/data/Rect.h"
 #include "framework/graphics/Image.h"
@@ -26,6 +27,22 @@ inline Rect VisibleRect(Seb& sheet, const Image& picture, int frame) {
   }
   if (left > right) return {};
   return {left, top, right - left, bottom - top};
+}
+
+// For each column of a frame's visible bounds, from their left, whether any pixel of it shows.
+inline std::vector<bool> ShownColumns(Seb& sheet, const Image& picture, int frame) {
+  const Rect bounds = VisibleRect(sheet, picture, frame);
+  std::vector<bool> shown(static_cast<size_t>(std::max(bounds.Width, 0)));
+  for (const Sprite& layer : sheet.GetSprites(frame)) {
+    if (!layer || layer.TexId() == Sprite::TEXID_NONE) continue;
+    for (int y = 0; y < layer.H(); ++y) {
+      for (int x = 0; x < layer.W(); ++x) {
+        if (static_cast<unsigned>(picture.GetARGBPixel(layer.U() + x, layer.V() + y)) >> 24 != 0)
+          shown[static_cast<size_t>(layer.X() + x - bounds.X)] = true;
+      }
+    }
+  }
+  return shown;
 }
 
 }  // namespace merrow

@@ -55,9 +55,14 @@ def _clock(ramp):
     )
 
 
+POINT_ICON_INSET = 2  # The icon stands this far into its own plate, so that the row keeps clear columns between stocks.
+
+
 def _point_plate(point):
     icon = BOLT_14 if point is m.BOLT else point.icon(14)
-    return compose((46, 17), (panel(42, 13, "navy.outline", "navy.base", radius=5), 4, 2), (icon, 0, 1))
+    return compose(
+        (46, 17), (panel(42, 13, "navy.outline", "navy.base", radius=5), 4, 2), (icon, POINT_ICON_INSET, 1)
+    )
 
 
 def _status_bars():

@@ -148,10 +148,36 @@ void WindowPanels::ShowToast(const std::u16string& text, int duration) {
   Platform::Current().SetOverlay(this);
 }
 
+namespace {
+
+constexpr int kToastPaddingX = 9;
+constexpr int kToastPaddingY = 4;
+constexpr int kToastMargin = 20;
+constexpr int kToastAboveKeys = 1;
+
+}  // namespace
+
+// Centred near the foot of the window, as a phone shows one, but above the game's keys and what stands in their row.
+WindowPanels::ToastLayout WindowPanels::LayOutToast(const PanelPainter& painter, const ToastNote& toast) const {
+  const PanelBox screen = painter.Screen();
+  std::vector<std::u16string> lines = painter.Wrap(toast.text, screen.width - 2 * (kToastMargin + kToastPaddingX));
+  int width = 0;
+  for (const std::u16string& line : lines) width = std::max(width, ToInt(painter.TextWidth(line)) + 1);
+  const int height = static_cast<int>(lines.size()) * P::kLineHeight;
+  const int keys = (toastFloor_ + painter.Unit() - 1) / painter.Unit();
+  const int margin = std::max(kToastMargin, keys > 0 ? keys + kToastAboveKeys : 0);
+  return {std::move(lines), {(screen.width - width) / 2, screen.height - margin - kToastPaddingY - height, width, height}};
+}
+
+std::optional<GpuRect> WindowPanels::ToastArea() const {
+  if (toasts_.empty()) return std::nullopt;
+  const PanelPainter painter;
+  const PanelBox box = LayOutToast(painter, toasts_.front()).box.Inset(-kToastPaddingX, -kToastPaddingY);
+  const int unit = painter.Unit();
+  return GpuRect{box.x * unit, box.y * unit, box.width * unit, box.height * unit};
+}
+
 void WindowPanels::DrawToast() {
-  constexpr int kPaddingX = 9;
-  constexpr int kPaddingY = 4;
-  constexpr int kMargin = 20;
   constexpr int kOpacity = 230;
   if (toasts_.empty()) return;
   ToastNote& toast = toasts_.front();
@@ -160,18 +186,13 @@ void WindowPanels::DrawToast() {
   if (millisLeft <= 0) return toasts_.pop_front();
 
   const PanelPainter painter;
-  const PanelBox screen = painter.Screen();
-  const std::vector<std::u16string> lines = painter.Wrap(toast.text, screen.width - 2 * (kMargin + kPaddingX));
-  int width = 0;
-  for (const std::u16string& line : lines) width = std::max(width, ToInt(painter.TextWidth(line)) + 1);
-  const int height = static_cast<int>(lines.size()) * P::kLineHeight;
-  PanelBox box{(screen.width - width) / 2, screen.height - kMargin - kPaddingY - height, width, height};
+  auto [lines, box] = LayOutToast(painter, toast);
 
   const auto faded = [&](GpuColor color, int alpha) {
     color.a = static_cast<uint8_t>(alpha * std::min(millisLeft, kToastFadeMillis) / kToastFadeMillis);
     return color;
   };
-  painter.FillRounded(box.Inset(-kPaddingX, -kPaddingY), faded(P::kInk, kOpacity));
+  painter.FillRounded(box.Inset(-kToastPaddingX, -kToastPaddingY), faded(P::kInk, kOpacity));
   box.height = P::kLineHeight;
   for (const std::u16string& line : lines) {
     painter.CenteredText(line, box, faded(P::kCream.light, 255));

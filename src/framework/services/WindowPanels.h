@@ -3,8 +3,11 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "framework/services/panels/PanelPainter.h"
+#include "platform/Gpu.h"
 #include "platform/Platform.h"
 #include "platform/PluginPanels.h"
 
@@ -26,6 +29,11 @@ class WindowPanels final : public PluginPanels, public Overlay {
   std::u16string Toast() const { return toasts_.empty() ? u"" : toasts_.front().text; }
   // Cancels every panel, and drops the toasts.
   void CloseAll();
+  // The window pixels up from its foot that the game's own keys take, and a toast stands above; the game sets it as
+  // it lays them out.
+  void KeepToastsAbove(int pixels) { toastFloor_ = pixels; }
+  // Where the toast on screen stands, in window pixels; none without one.
+  std::optional<GpuRect> ToastArea() const;
 
   int ShowDialog(int type, const std::u16string& title, const std::u16string& message,
                  const std::u16string& buttons) override;
@@ -58,6 +66,11 @@ class WindowPanels final : public PluginPanels, public Overlay {
 
   void Open(std::shared_ptr<Panel> panel);
   void OpenAndWait(const std::shared_ptr<Panel>& panel);
+  struct ToastLayout {
+    std::vector<std::u16string> lines;
+    PanelBox box;  // the text's, in the painter's units
+  };
+  ToastLayout LayOutToast(const PanelPainter& painter, const ToastNote& toast) const;
   void DrawToast();
 
   // The newest last.
@@ -66,6 +79,7 @@ class WindowPanels final : public PluginPanels, public Overlay {
   std::shared_ptr<TextEntryPanel> input_;
   std::shared_ptr<ChoicePanel> language_;
   std::deque<ToastNote> toasts_;
+  int toastFloor_ = 0;
 };
 
 }  // namespace velmo

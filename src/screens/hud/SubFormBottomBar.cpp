@@ -17,12 +17,14 @@ using namespace layout;
 namespace {
 
 constexpr int kPriceInset = 6;  // From the bar's right end.
+constexpr int kSoftKeyGap = 2;
 
-// On a narrow screen the right soft key reaches over the end of the centred bar, and the price moves left to clear it.
-int PriceShiftForSoftKey(int barWidth) {
+// On a narrow screen the right soft key would reach over the end of the centred bar, so the bar moves left just far
+// enough to clear it, never past the screen's left edge. The build states show no left soft key.
+int ShiftForSoftKey(int barWidth) {
   const int keyLeft = View::Width() - GameView::GetInstance().GetSideSoftWidth();
-  const int priceRight = (View::Width() + barWidth) / 2 - kPriceInset;
-  return std::max(0, priceRight - keyLeft);
+  const int barRight = (View::Width() + barWidth) / 2;
+  return std::clamp(barRight + kSoftKeyGap - keyLeft, 0, std::max(0, (View::Width() - barWidth) / 2));
 }
 
 }  // namespace
@@ -36,6 +38,7 @@ Layout SubFormBottomBar::Declare() {
       Picture(R::Game::IMG_BUILD_INFO_BAR_00)
           .Size(kBarWidth, kBarHeight)
           .Align(BottomCenter)
+          .OffsetX([] { return -ShiftForSoftKey(kBarWidth); })
           .OffsetY(&baseY_)
           .ShownIf(isUncovered)
           .Children({
@@ -50,7 +53,7 @@ Layout SubFormBottomBar::Declare() {
                   .ShownIf(&isBalloonVisible_),
               Text([this] { return YEN(buildCost_); })
                   .Align(TopRight)
-                  .OffsetX([] { return -kPriceInset - PriceShiftForSoftKey(kBarWidth); })
+                  .OffsetX(-kPriceInset)
                   .OffsetY(24)
                   .Size(63, 9)
                   .Font(10)

@@ -6,8 +6,10 @@ namespace merrow {
 
 // A bar at the bottom of the park view, with an instruction, a name and a price.
 class SubFormBottomBar : public LayoutForm {
- protected:
+ public:
   static constexpr int kBarWidth = 160, kBarHeight = 48;
+
+ protected:
 
   Layout Declare() override;
 

@@ -9,6 +9,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/services/VelmoPlugin.h"
+#include "framework/services/WindowPanels.h"
 #include "framework/text/Font.h"
 #include "framework/text/Language.h"
 #include "framework/text/TextLayout.h"
@@ -283,6 +284,10 @@ void GamePad::Draw(Graphics& g) {
   });
 
   const int bandPixels = DrawBackgrounds(g);
+  // On a portrait window the device's toasts stand above the keys' row, where the title also shows its version. A
+  // landscape one has no room above the row: the title's Start button stands just over it, and a toast keeps the foot.
+  const int keysRow = mode_ == MODE_OVERLAP ? ToInt(kOverlapKeysRise * scaleRatio_ / 100) : std::max(bandPixels, 0);
+  WindowPanels::GetInstance().KeepToastsAbove(GetHeight() > GetWidth() ? keysRow : 0);
   g.Scale(scaleRatio_);
   const auto toDesign = [&](int pixels) { return ToInt(pixels * 100 / scaleRatio_); };
   if (mode_ == MODE_OVERLAP) DrawOverlapping(g, toDesign(GetWidth()), toDesign(GetHeight()));
@@ -311,7 +316,7 @@ void GamePad::DrawOverlapping(Graphics& g, int width, int height) {
   constexpr int kLeft = -12;
   // The developer buttons stand in a column down the left edge, a button's height apart.
   constexpr int kDeveloperColumnTop = 102, kDeveloperButtonPitch = 32;
-  const int right = width - 68, y = height - 47, toolsX = width - 210;
+  const int right = width - 68, y = height - kOverlapKeysRise, toolsX = width - 210;
   // A blank key keeps its frame and shows its disabled plate.
   DrawImage(g, kLeft, y, TEX_SOFT1_FRAME);
   DrawImage(g, right, y, TEX_SOFT2_FRAME);

@@ -116,6 +116,8 @@ class GamePad : public SurfaceBase {
   void AddSoftKey(Graphics& g, float x, float y, int id, int softKey);
   void AddDeveloperButton(Graphics& g, float x, float y, int id);
   bool ShowsDeveloperButtons() const;
+  // How far the keys' tops stand over the pad's foot when they lie over the view, in the pad's design units.
+  static constexpr int kOverlapKeysRise = 47;
   int DrawBackgrounds(Graphics& g);
   void DrawOverlapping(Graphics& g, int width, int height);
   void DrawBand(Graphics& g, int width, int height, int bandHeight);

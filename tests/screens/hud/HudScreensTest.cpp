@@ -100,6 +100,17 @@ void ExpectClear(const std::vector<RectangleF>& areas, const std::vector<Rectang
   }
 }
 
+// A soft key's touch region, in the game's units: the keys' regions are in the pad's.
+RectangleF SoftKeyArea(int id, const PixelSize& window) {
+  const GamePad& pad = GamePad::GetInstance();
+  const Ref<TouchComponent> key = pad.GetComponentId(id);
+  if (!key) throw std::runtime_error("no soft key " + std::to_string(id));
+  const float perUnit = pad.GetScaleRatio() / 100 * static_cast<float>(GameView::GetInstance().GetGameWidth()) /
+                        static_cast<float>(window.width);
+  return {static_cast<float>(key->x) * perUnit, static_cast<float>(key->y) * perUnit,
+          static_cast<float>(key->x + key->width) * perUnit, static_cast<float>(key->y + key->height) * perUnit};
+}
+
 class HudScreensTest : public ScreenFixture {
  protected:
   static bool IsParkOnTop() { return AppData::GetInstance().IsTopFormGame(); }
@@ -201,6 +212,22 @@ TEST_F(HudScreensTest, PortraitInformationBarStandsLeftOfTheFeedButtonsAndUnderT
     player_.CloseAll();
     AwaitScreen();
   }
+}
+
+// In the row of point stocks over a portrait screen each icon stands on its own plate, with clear columns between one
+// stock's plate and the next one's icon: an icon that touched the plate before it read as that stock's.
+TEST_F(HudScreensTest, PortraitPointStocksStandApart) {
+  constexpr int kPortraitPointsFrame = 1, kStocks = 4, kLeastGap = 2;
+  const std::vector<bool> shown =
+      ShownColumns(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kPortraitPointsFrame);
+  std::vector<int> gaps;
+  for (size_t x = 0; x < shown.size(); ++x) {
+    if (shown[x]) continue;
+    if (x == 0 || shown[x - 1]) gaps.push_back(0);
+    ++gaps.back();
+  }
+  ASSERT_EQ(gaps.size(), kStocks - 1u);
+  for (const int gap : gaps) EXPECT_GE(gap, kLeastGap);
 }
 
 // On a landscape screen the park's notices rest just right of the column of point stocks down the left edge, which
@@ -522,15 +549,8 @@ TEST_F(HudScreensTest, MenuButtonsStandClearOfItsTabsAndOfTheSoftKeys) {
     player_.Frames(5);
     Open(New<SubFormMenuSub>(0));
     GameView& view = GameView::GetInstance();
-    const float gameWidth = static_cast<float>(view.GetGameWidth());
-    // The keys' regions are in the pad's units, the menu's in the game's.
-    const GamePad& pad = GamePad::GetInstance();
-    const float perUnit = pad.GetScaleRatio() / 100 * gameWidth / static_cast<float>(size.width);
-    const Ref<TouchComponent> save = pad.GetComponentId(GamePad::ID_SOFT1),
-                              back = pad.GetComponentId(GamePad::ID_SOFT2);
-    ASSERT_TRUE(save && back) << size.width;
-    const float saveRight = static_cast<float>(save->x + save->width) * perUnit;
-    const float backLeft = static_cast<float>(back->x) * perUnit;
+    const float saveRight = SoftKeyArea(GamePad::ID_SOFT1, size).right;
+    const float backLeft = SoftKeyArea(GamePad::ID_SOFT2, size).left;
     const auto region = [&view](Key::ID key) {
       const Ref<TouchComponent> found = view.GetComponent(Ordinal(Key::STATE::KEYCLICK), Key::TouchValue(key));
       const Ref<TouchComponent> touch =
@@ -742,6 +762,34 @@ TEST_F(HudScreensTest, BuildBarRisesAndReddensAPriceOutOfReach) {
   EXPECT_EQ(colourOf(money + 1), Rgb(234, 52, 52));
   EXPECT_EQ(colourOf(money), Rgb(30, 30, 30));
   EXPECT_EQ(colourOf(0), Rgb(30, 30, 30));
+}
+
+// The build bar rises clear of the Back key in the corner: on a narrow screen it moves left to make room, and on a
+// wide one it stays in the middle.
+TEST_F(HudScreensTest, BuildBarStandsClearOfTheBackKey) {
+  for (const PixelSize size : {PixelSize{800, 1280}, PixelSize{720, 1280}, PixelSize{1280, 800}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    UIFormManager::AddFrontForm<SubFormBottomBarSub>();
+    const ScopeGuard remove([] { UIFormManager::RemoveAllForms<SubFormBottomBarSub>(); });
+    std::optional<editor::Rect> bar;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+      if (node.bounds && dynamic_cast<const SubFormBottomBarSub*>(&form) &&
+          node.bounds->width == SubFormBottomBar::kBarWidth && node.bounds->height == SubFormBottomBar::kBarHeight)
+        bar = *node.bounds;
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    player_.Frames(SubFormBottomBarSub::FIXED_SPAN + 2);
+    ASSERT_TRUE(bar) << size.width;
+    const RectangleF drawn(bar->x, bar->y, bar->x + bar->width, bar->y + bar->height);
+    const RectangleF back = SoftKeyArea(GamePad::ID_SOFT2, size);
+    EXPECT_LE(drawn.right, back.left) << size.width << ": the bar ends at " << drawn.right << ", the key begins at "
+                                      << back.left;
+    EXPECT_GE(drawn.left, 0) << size.width;
+    if (size.width > size.height) {
+      EXPECT_NEAR(drawn.left + drawn.right, static_cast<float>(GameView::GetInstance().GetGameWidth()), 1);
+    }
+  }
 }
 
 TEST_F(HudScreensTest, MenuStatesRollUpLocksAndNewMarks) {

@@ -386,6 +386,31 @@ TEST(NewParkTest, TheTitleHoldsNoPageAndTheParkFindsItsPagesReady) {
   EXPECT_FALSE(player.HasFailed());
 }
 
+// On a portrait window the device's toast, such as the one that says a link cannot open here, stands above the row of
+// the soft keys, where the title shows its version; it used to hide the version and the keys' tops.
+TEST_F(TitleScreensTest, APortraitToastStandsAboveTheKeysAndTheVersion) {
+  constexpr PixelSize kPortrait{800, 1280};
+  constexpr float kVersionHalfHeight = 5;  // its font's, in the game's units
+  player_.Resize(kPortrait);
+  player_.WaitForForm("Title");
+  player_.Frames(kOpening);
+  WindowPanels& panels = WindowPanels::GetInstance();
+  panels.ShowToast(u"This link is not available in this version", 0);
+  player_.Frames(1);
+  const std::optional<GpuRect> toast = panels.ToastArea();
+  ASSERT_TRUE(toast);
+  GameView& view = GameView::GetInstance();
+  const float scale = static_cast<float>(kPortrait.width) / static_cast<float>(view.GetGameWidth());
+  const float keysTop = static_cast<float>(kPortrait.height) - static_cast<float>(view.GetSideSoftHeight()) * scale;
+  ASSERT_GT(view.GetSideSoftHeight(), 0);
+  EXPECT_LE(static_cast<float>(toast->y + toast->height), keysTop);
+  const auto& texts = player_.Texts();
+  const auto version = std::ranges::find_if(texts, [](const auto& drawn) { return drawn.text.StartsWith(u"ver "); });
+  ASSERT_NE(version, texts.end());
+  EXPECT_LE(toast->y + toast->height, version->y - kVersionHalfHeight * scale);
+  panels.CloseAll();
+}
+
 // A pad's L held for four seconds on the title brings up the support screen over it; let go sooner, the count starts
 // again.
 TEST_F(TitleScreensTest, APadsLHeldForFourSecondsOpensSupport) {
