@@ -8,6 +8,7 @@ namespace merrow {
 class SubFormBottomBar : public LayoutForm {
  protected:
   static constexpr int kBarWidth = 160, kBarHeight = 48;
+  static constexpr int kFiguresRise = 34;  // How far the two figures peek up over the bar's top.
 
   Layout Declare() override;
 
