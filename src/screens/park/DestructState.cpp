@@ -112,10 +112,10 @@ void DestructState::OnDestructed() {
 
 void DestructState::Draw(Graphics& g) {
   if (!IsReady()) return;
-  // As in the build state, a piece low on the screen keeps its button in sight above the bar and its figures. With no
-  // price under it, the button rises only as far as its caption needs.
+  // As in the build state, a piece low on the screen keeps its button in sight above the bar. With no price under it,
+  // the button rises only as far as its caption needs.
   const Point cursor = GetCamera().ToScreenPosition(GetCursorLocation());
-  const int row = RowBelowCursor(cursor.Y, kButtonsBelow + kCaptionBottom, bottomBar_->FiguresTop());
+  const int row = RowBelowCursor(cursor.Y, kButtonsBelow + kCaptionBottom, bottomBar_->RestingTop());
   DrawRemoveButton(g, {cursor.X, row + kButtonsBelow}, plan_->CanDestroy());
 }
 
