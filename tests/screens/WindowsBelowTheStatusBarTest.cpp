@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "R/Uisozai.h"
+#include "park/util/Define.h"
 #include "support/ScreenFixture.h"
 #include "support/VisibleRect.h"
 #include "ui/layout/Elements.h"
@@ -59,26 +60,32 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowsBelowTheStatusBarTest,
                          [](const auto& info) { return String(info.param.screen).ToUtf8(); });
 
 // The settings list, lowered to clear the bar, is too tall for the room under it on the lowest screens lying on their
-// side: it meets the bar, and its foot reaches the bottom edge.
+// side: its rows close up, so that it stands below the bar with its frame clear of the bottom edge.
 class SettingsListTest : public ScreenFixtureOf<testing::Test> {};
 
-TEST_F(SettingsListTest, StandsBelowTheBarAndNoLowerThanItMust) {
-  constexpr int kHeight = 240, kTitleMiddle = 14;
+TEST_F(SettingsListTest, StandsBelowTheBarWithItsFrameClearOfTheBottomEdge) {
+  // The list's parts above and below its rows, and the frame round it, in the game's pixels.
+  constexpr float kTitleMiddle = 14, kHeader = 28, kFoot = 36, kFrame = 2, kBottomMargin = 4;
   const Rect strip = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), 0);
-  for (const PixelSize size : {player_.GetOptions().size, PixelSize{1920, 1080}}) {
+  const auto& names = Define::SETTING_ITEM_NAMES;
+  for (const PixelSize size : {player_.GetOptions().size, PixelSize{1280, 800}, PixelSize{1920, 1080}}) {
     player_.Resize(size);
     Open(String(u"SettingList"));
     GameView& view = GameView::GetInstance();
     const float scale = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
-    const String title = LT(u"設定");
     const auto& texts = player_.Texts();
-    const auto drawn = std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.text == title; });
-    ASSERT_NE(drawn, texts.end()) << size.width;
-    const float top = drawn->y / scale - kTitleMiddle, rounding = 0.5f / scale;
+    const auto shown = [&](const String& text) {
+      const auto drawn = std::ranges::find_if(texts, [&](const auto& line) { return line.text == LT(text); });
+      return drawn == texts.end() ? nullptr : &*drawn;
+    };
+    const Player::DrawnText *title = shown(u"設定"), *first = shown(names[0]), *last = shown(names[names.Length() - 1]);
+    ASSERT_TRUE(title && first && last) << size.width << " shows " << player_.Describe();
+    const float top = title->y / scale - kTitleMiddle, rounding = 0.5f / scale;
+    const float rowHeight = (last->y - first->y) / scale / static_cast<float>(names.Length() - 1);
+    const float frameBottom = top + kHeader + rowHeight * static_cast<float>(names.Length()) + kFoot + kFrame;
     EXPECT_GE(top + rounding, static_cast<float>(strip.Bottom())) << size.width;
-    EXPECT_LE(top - rounding,
-              std::max(static_cast<float>(strip.Bottom()), static_cast<float>(view.GetGameHeight() - kHeight)))
-        << size.width;
+    EXPECT_LE(frameBottom - rounding, static_cast<float>(view.GetGameHeight()) - kBottomMargin) << size.width;
+    EXPECT_GE(rowHeight + rounding, 21) << size.width << ": the rows close up so far that their choices meet";
     player_.CloseAll();
     AwaitScreen();
   }

@@ -12,6 +12,7 @@
 #include "framework/base/EngineUtil.h"
 #include "framework/data/CRC64.h"
 #include "framework/data/RecordStore.h"
+#include "framework/graphics/FigureObserver.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
@@ -39,7 +40,6 @@
 #include "ui/forms/FormManager.h"
 #include "ui/forms/ScreenRegistry.h"
 #include "ui/forms/UIFormManager.h"
-#include "ui/widgets/NumImage.h"
 
 namespace merrow {
 namespace {
@@ -126,7 +126,7 @@ Player::Player(const Options& options)
     Notice(std::string(where) + " swallowed: " + error.what());
   });
   Graphics::textObserver_ = [this](const String& text, Graphics::Point at) { OnText(text, at[0], at[1]); };
-  NumImage::drawObserver_ = [this](const String& figure, Graphics::Point at) {
+  figureObserver = [this](const String& figure, Graphics::Point at) {
     figures_.push_back({figure, at[0], at[1]});
   };
   // A blocking error dialog would otherwise wait for ever.
@@ -152,7 +152,7 @@ Player::~Player() {
   game_ = nullptr;
   if (!options_.realWindow.empty()) CloseDesktopWindow();
   Graphics::textObserver_ = nullptr;
-  NumImage::drawObserver_ = nullptr;
+  figureObserver = nullptr;
   SetSwallowedHandler(handlerBefore_);
   Gpu::Install(nullptr);
   Window::Install(nullptr);

@@ -1,4 +1,5 @@
 #include "R/Com.h"
+#include "framework/graphics/FigureObserver.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Seb.h"
@@ -159,6 +160,7 @@ int AppData::DrawNumImage(Graphics& g, ResourceManager& res, const String& value
 
   const GlyphPainter painter{g, res, sebId, imgId, lineNo, scale, top};
   int pen = AlignedStart(dx, alignedWidth, anchor);
+  if (figureObserver) figureObserver(text, g.GetTransPoint(static_cast<float>(pen), static_cast<float>(top)));
   for (const char16_t ch : text) {
     const std::optional<int> frame = NumberFont::FrameOf(ch);
     if (!frame || ch == u',') continue;

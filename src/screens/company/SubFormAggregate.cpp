@@ -1,7 +1,10 @@
 #include "screens/company/SubFormAggregate.h"
 
+#include <algorithm>
+
 #include "R/Effect.h"
 #include "R/Window.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/layout/Elements.h"
 #include "ui/widgets/EditorRandom.h"
 
@@ -19,6 +22,7 @@ Layout SubFormAggregate::Declare() {
           Tiles(R::Window::IMG_TILE_BG00).FullScreen().Alpha(222),
           Stars(),
           Window({.picture = R::Window::IMG_AGGREGATE_WINDOW})
+              .Id(kWindow)
               .Size(kScreenWindowWidth, kScreenWindowHeight)
               .OffsetY(-5)
               .ShownIf(&windowVisible_)
@@ -32,6 +36,7 @@ Layout SubFormAggregate::Declare() {
                       .Children({TallyList().Offset(3, 3)}),
               }),
           Picture(R::Window::IMG_AGGREGATE_BAR)
+              .Id(kBar)
               .Size(240, 22)
               .Align(BottomCenter)
               .OffsetY(1)
@@ -41,11 +46,19 @@ Layout SubFormAggregate::Declare() {
       });
 }
 
-// They twinkle faster until the window opens.
+// They twinkle faster until the window opens. A star that the window's frame or the bar at the bottom would cut
+// through is left out, so that none seems to stand on their edges.
 Element SubFormAggregate::Stars() {
   constexpr int kKinds = 3;
   const auto star = [] { return Sprite(R::Effect::SEB_STAR).Size(20, 20); };
+  // Where they were drawn last; hidden, they cover nothing.
+  const auto isCut = [this](const editor::Rect& drawn) {
+    return std::ranges::any_of(Elements(), [&](const ElementNode* node) {
+      return (node->uid == kWindow || node->uid == kBar) && node->bounds && drawn.Overlaps(*node->bounds);
+    });
+  };
   return Emitter({.spawn = [](int id) { return Particle(id, {.childId = editor::Random::Get(kKinds), .maxAlpha = 0}); },
+                  .hides = isCut,
                   .flurry = {.on = [this] { return !windowVisible_; }, .interval = 3, .limit = 50}})
       .FullScreen()
       .Children({

@@ -32,7 +32,7 @@ int ShiftForSoftKey(int barWidth) {
 Layout SubFormBottomBar::Declare() {
   const auto isUncovered = [this] { return formMan_.GetTopForm() == formMan_.GetCurrentForm(); };
   const auto peeking = [](int x, Element figure) {
-    return Clip().Align(TopCenter).Offset(x, -34).Size(59, 41).Children({figure.Size(30, 28)});
+    return Clip().Align(TopCenter).Offset(x, -kFiguresRise).Size(59, 41).Children({figure.Size(30, 28)});
   };
   return Layout().Overlay().Children({
       Picture(R::Game::IMG_BUILD_INFO_BAR_00)

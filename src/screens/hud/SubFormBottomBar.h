@@ -8,6 +8,7 @@ namespace merrow {
 class SubFormBottomBar : public LayoutForm {
  public:
   static constexpr int kBarWidth = 160, kBarHeight = 48;
+  static constexpr int kFiguresRise = 34;  // How far the two figures peek up over the bar's top.
 
  protected:
 

@@ -27,6 +27,9 @@ class SubFormBottomBarSub : public SubFormBottomBar {
   // The screen line of the bar's top once it has slid up. What the park draws there for the player to touch stays above
   // it.
   int RestingTop() const;
+  // The screen line of the top of the two figures that peek over the resting bar, which would hide what stands under
+  // them.
+  int FiguresTop() const { return RestingTop() - kFiguresRise; }
 
   bool Update() override;
 

@@ -58,8 +58,8 @@ void BuildState::DrawButtons(Graphics& g, const Point& pos) const {
   constexpr int kButtonsAbove = 55;
   const BuildPlan& plan = Plan();
   const int left = pos.X - kButtonSpread, right = pos.X + kButtonSpread;
-  // A piece laid low on the screen keeps its build button and price in sight above the bar.
-  const int row = RowBelowCursor(pos.Y, BuildRowDepth(), bottomBar_->RestingTop());
+  // A piece laid low on the screen keeps its build button and price in sight above the bar and the figures on it.
+  const int row = RowBelowCursor(pos.Y, BuildRowDepth(), bottomBar_->FiguresTop());
   const int below = row + kButtonsBelow, above = pos.Y - kButtonsAbove;
   if (!plan.IsStandingTower()) {
     const int x = plan.CanRotate() ? right : pos.X;

@@ -79,11 +79,13 @@ Element SubFormGameStart::NameField() {
       .PopIn()
       .Children({
           Box({Rgb(145, 232, 255)}).Size(135, 2).Centered().OffsetY(10),
-          Text(&name_).Size(140, 18).Centered().TextAlign(Center),
+          // The pencil slides along the whole field and back, across the name: it passes under the letters, so that
+          // none of them is hidden.
           Picture(R::Icon::IMG_ICO32X32_PENCIL)
               .Size(32, 32)
               .Offset(129, -2)
               .Keys({KeyFrame(0), KeyFrame(0, 27).Eased().X(4), KeyFrame(27, 7).X(4), KeyFrame(34, 26).Eased()}),
+          Text(&name_).Size(140, 18).Centered().TextAlign(Center),
       });
 }
 

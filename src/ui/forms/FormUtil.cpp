@@ -26,19 +26,32 @@ int FormUtil::WindowOffsetY(int windowHeight) {
   return IsPortrait() ? 0 : std::min(kMaxOffset, kHalfLandscapeHeight - windowHeight / 2);
 }
 
+namespace {
+
+// A window's frame reaches this far beyond its height, and a frame within the margin of the bottom edge seems to meet
+// it.
+constexpr int kWindowFrame = 2, kBottomMargin = 4;
+
+}  // namespace
+
 int FormUtil::WindowOffsetYBelowTopBar(int windowHeight) {
-  // A window's frame reaches this far beyond its height.
-  constexpr int kWindowFrame = 2;
   const int offset = WindowOffsetY(windowHeight);
   if (IsPortrait()) return offset;
   const int viewHeight = GameView::GetInstance().GetGameHeight();
   const int centredTop = (viewHeight - windowHeight) / 2;
   const int belowBar = std::max(offset, StatusBarBand::Bottom() - centredTop);
   // One that would then reach the bottom edge stands in the middle of the room under the bar, its frame clear of both;
-  // where the room is too short for it, it keeps to the bar.
-  if (centredTop + belowBar + windowHeight + kWindowFrame < viewHeight) return belowBar;
+  // where the room is too short for that, it keeps its frame clear of the bottom edge first, and of the bar with what is
+  // left.
+  if (centredTop + belowBar + windowHeight + kWindowFrame + kBottomMargin <= viewHeight) return belowBar;
   const int room = viewHeight - StatusBarBand::Bottom() - windowHeight;
-  return StatusBarBand::Bottom() + std::max(0, room) / 2 - centredTop;
+  const int spare = std::min(room / 2, room - kWindowFrame - kBottomMargin);
+  return StatusBarBand::Bottom() + std::max(0, spare) - centredTop;
+}
+
+bool FormUtil::FitsBelowTopBar(int windowHeight) {
+  const int room = GameView::GetInstance().GetGameHeight() - StatusBarBand::Bottom() - windowHeight;
+  return IsPortrait() || room >= kWindowFrame + kBottomMargin;
 }
 
 bool FormUtil::ShouldExcludeKeyInput(const SubFormEx& form, Key::ID key) {

@@ -32,6 +32,8 @@ class FormUtil : public ParkUtil {
   // and when it would then reach the bottom edge of the view it stands in the middle of the room under the bar, or just
   // under the bar where that room is too short.
   static int WindowOffsetYBelowTopBar(int windowHeight);
+  // Whether a window of that height, placed so, keeps its frame clear of the bottom edge.
+  static bool FitsBelowTopBar(int windowHeight);
   // The back key, while the screen's right soft key shows "戻る" and will handle it.
   static bool ShouldExcludeKeyInput(const SubFormEx& form, Key::ID key);
   // Tells `setState` when the key's region is pressed (true), and when that touch is lost or cancelled (false).

@@ -200,7 +200,7 @@ void ElementNode::PaintWithInk(Graphics& g, const Look& look) {
 }
 
 void ElementNode::DrawAsParticle(Graphics& g, float x, float y, const Particle& particle, int particleFrame,
-                                 int particleImage) {
+                                 int particleImage, const std::function<bool(const editor::Rect&)>& hides) {
   if (!IsShown(nullptr, kNoRow)) return;
   Look look = OwnLook(kNoRow);
   look.x += x;
@@ -208,6 +208,7 @@ void ElementNode::DrawAsParticle(Graphics& g, float x, float y, const Particle& 
   look.scale = look.scale * particle.Scale() / 100;
   look.width = Scaled(look.width, look.scale);
   look.height = Scaled(look.height, look.scale);
+  if (hides && hides({ToInt(look.x), ToInt(look.y), look.width, look.height})) return;
   look.alpha = ToInt(particle.GetAlpha(look.alpha / 255.0f) * kOpaque);
   look.rotation += particle.Rotate();
   look.frame = particleFrame;

@@ -78,8 +78,10 @@ class ElementNode : public Object {
   virtual void OnPageChanged() {}
   virtual void Update() {}
   DrawResult Draw(const DrawContext& parent);
-  // Draws the element for an emitter; an `image` of -1 is its own.
-  void DrawAsParticle(Graphics& g, float x, float y, const Particle& particle, int frame, int image);
+  // Draws the element for an emitter; an `image` of -1 is its own. Not at all where `hides` says so of the rectangle
+  // that it would fill.
+  void DrawAsParticle(Graphics& g, float x, float y, const Particle& particle, int frame, int image,
+                      const std::function<bool(const editor::Rect&)>& hides = nullptr);
 
   // The widgets inside, for the kinds that have one.
   virtual ScrollList* GetScrollList() const { return nullptr; }

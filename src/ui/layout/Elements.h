@@ -151,6 +151,8 @@ struct EmitterOptions {
   std::function<PointF(const Particle& particle, int width, int height)> motion;
   // Pictures of which a particle swaps one into its child.
   List<int> randomImages;
+  // Whether a particle that would fill this rectangle of the screen is left out of this draw.
+  std::function<bool(const editor::Rect& drawn)> hides;
   // While it is on, particles age at every draw as well, and more are born there.
   struct Flurry {
     Bound<bool> on = false;

@@ -66,7 +66,8 @@ class EmitterElement : public ElementNode {
     const int step = child.stepEvery > 0 ? child.stepEvery : options_.sheetStep;
     child.DrawAsParticle(g, look.x + particle.StartPlusX() + moved.X, look.y + particle.StartPlusY() + moved.Y,
                          particle, particle.PassageFrame() / std::max(1, step),
-                         pictures.IsEmpty() ? -1 : pictures[particle.RandomForImageId() % pictures.Count()]);
+                         pictures.IsEmpty() ? -1 : pictures[particle.RandomForImageId() % pictures.Count()],
+                         options_.hides);
   }
 
   EmitterOptions options_;

@@ -28,6 +28,12 @@ struct Rect {
     return px >= GetX() && px < GetX() + GetWidth() && py >= GetY() && py < GetY() + GetHeight();
   }
 
+  // Whether the two share any pixel; touching along an edge is not enough.
+  bool Overlaps(const Rect& other) const {
+    return GetX() < other.GetX() + other.GetWidth() && other.GetX() < GetX() + GetWidth() &&
+           GetY() < other.GetY() + other.GetHeight() && other.GetY() < GetY() + GetHeight();
+  }
+
   // Read (x, y) as the bottom right corner, and back.
   Rect ToUpLeftAnchor() const { return {x - width + 1, y - height + 1, width, height}; }
   Rect ToDownRightAnchor() const { return {x + width - 1, y + height - 1, width, height}; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/graphics/FigureObserver.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Seb.h"
@@ -92,7 +93,7 @@ void DrawFrame(Graphics& g, ResourceManager& rm, Seb& seb, int frame, float x, f
 }
 
 void Observe(Graphics& g, const String& value, float x, float y) {
-  if (NumImage::drawObserver_) NumImage::drawObserver_(value, g.GetTransPoint(x, y));
+  if (figureObserver) figureObserver(value, g.GetTransPoint(x, y));
 }
 
 }  // namespace

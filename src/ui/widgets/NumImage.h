@@ -36,8 +36,6 @@ class NumImage {
 
   // The picture that follows a number, by the picture of its digits.
   static inline Dictionary<int, int> DictUnitId;
-  // Told of every number drawn, as its characters and where it starts on the screen. For tools that read the screen.
-  static inline std::function<void(const String& value, Graphics::Point start)> drawObserver_;
 
   // In cells of equal width; answers how many.
   static int Draw(Graphics& g, ResourceManager& rm, int seb, int64_t value, float x, float y, const Style& style,

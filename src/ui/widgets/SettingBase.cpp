@@ -27,6 +27,7 @@ void SettingBase::SetValue(ITEM_ID itemId, int value, const String& explain, con
 }
 
 bool SettingBase::Init() {
+  rowHeight_ = ItemHeight;
   if (const int hidden = ListSettingItems.Count() - MaxDispItemNum; hidden > 0) {
     scrollBar_.emplace(5, ItemsHeight() - 8, hidden + 1, ScrollList::kOrangeBar);
   }
@@ -88,7 +89,12 @@ void SettingBase::UpdateScroll() {
 void SettingBase::Draw(Graphics& g) {
   g.SetOrigin(0, 0);
   if (subFormBg_) subFormBg_->Draw(g);
-  const int height = WINDOW_HEADER_H + ItemsHeight() + WINDOW_EXPLAIN_H + 4;
+  const auto heightWithRows = [this](int rowHeight) {
+    return WINDOW_HEADER_H + MaxDispItemNum * rowHeight + WINDOW_EXPLAIN_H + 4;
+  };
+  // Closed up, the rows still leave the choices a pixel apart, and the frame stays clear of the bottom edge.
+  rowHeight_ = FormUtil::FitsBelowTopBar(heightWithRows(ItemHeight)) ? ItemHeight : ItemHeight - 1;
+  const int height = heightWithRows(rowHeight_);
   // The main menu opens the list over the park, whose top bar it would reach centred on a screen lying on its side.
   const int offsetY = FormUtil::WindowOffsetYBelowTopBar(height);
   if (IsBackOnTouchOutside) AddOutsideTouch(g, height, offsetY);
@@ -125,7 +131,7 @@ void SettingBase::DrawItems(Graphics& g) const {
   const ScopeGuard popFont([&] { g.PopFont(); });
   for (int row = 0; row < MaxDispItemNum; ++row) {
     const SettingItem& item = ListSettingItems[startDispItemId_ + row];
-    item.Draw(g, *this, 2 * kPanelInset, WINDOW_HEADER_H + row * ItemHeight + ItemHeight / 2,
+    item.Draw(g, *this, 2 * kPanelInset, WINDOW_HEADER_H + row * rowHeight_ + rowHeight_ / 2,
               item.ItemId == ItemIdSelect);
   }
 }
@@ -135,7 +141,7 @@ void SettingBase::DrawExplanation(Graphics& g) {
   const SettingItem& item = Item(ItemIdSelect);
   DrawPanel(g, top, WINDOW_EXPLAIN_H);
   const editor::Rect box{8, top, WindowWidth - 16, WINDOW_EXPLAIN_H};
-  // The locked colour is a pale one, which the panel's blue alone would swallow: a shadow sets it off.
+  // The locked colour is a pale blue, which the panel's blue would swallow: a dark shadow on three sides sets it off.
   if (item.IsLocked) {
     DrawShadowedLine(g, LT(item.ExplainLock), box, MyFontSize, FontColorExplainLock, FontColorExplainLockEdge,
                      Graphics::kCentered, EXPLAIN_LINE_SPACE);

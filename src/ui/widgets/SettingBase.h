@@ -49,11 +49,15 @@ class SettingBase : public WidgetWindow {
   bool IsBackOnTouchOutside = false;
   Ref<SubFormEx> subFormBg_;  // Drawn behind the window.
 
+  // The height of a row as it is drawn: `ItemHeight`, or a pixel less on a screen lying on its side too short for the
+  // whole list under the top bar.
+  int RowHeight() const { return rowHeight_; }
+
  private:
   void UpdateTouch();
   void UpdateScroll();
   void ReportChange(const SettingItem& item);
-  int ItemsHeight() const { return MaxDispItemNum * ItemHeight; }
+  int ItemsHeight() const { return MaxDispItemNum * rowHeight_; }
   void AddOutsideTouch(Graphics& g, int windowHeight, int windowOffsetY) const;
   void DrawPanel(Graphics& g, int top, int height) const;
   void DrawItems(Graphics& g) const;
@@ -61,6 +65,7 @@ class SettingBase : public WidgetWindow {
 
   std::optional<ScrollBar> scrollBar_;  // Only when some items are out of view.
   int startDispItemId_ = 0;
+  int rowHeight_ = 0;
   int touchCounter_ = 0;
 };
 

@@ -98,7 +98,7 @@ void SettingItem::DrawSpinButton(Graphics& g, const SettingBase& owner, int x, i
     enabled ? g.SetRenderMode() : g.SetRenderMode(Graphics::OP_REPL, DISENABLE_ALPHA_RATE);
     g.DrawImage(arrows, left, y - height / 2, plus ? width : 0, 0, width, height);
     if (enabled)
-      AddTouch(g, {plus ? left - kReach : left, y - owner.ItemHeight / 2, width + kReach, owner.ItemHeight},
+      AddTouch(g, {plus ? left - kReach : left, y - owner.RowHeight() / 2, width + kReach, owner.RowHeight()},
                plus ? kPlus : kMinus);
   }
 }

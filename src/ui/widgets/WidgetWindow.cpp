@@ -47,7 +47,9 @@ void WidgetWindow::DrawLine(Graphics& g, const String& text, const editor::Rect&
 
 void WidgetWindow::DrawShadowedLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color,
                                     int shadow, int anchor, int lineSpace) {
-  DrawLine(g, text, {box.x + 1, box.y + 1, box.width, box.height}, fontSize, shadow, anchor, lineSpace);
+  constexpr int kOffsets[][2] = {{-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  for (const auto& [dx, dy] : kOffsets)
+    DrawLine(g, text, {box.x + dx, box.y + dy, box.width, box.height}, fontSize, shadow, anchor, lineSpace);
   DrawLine(g, text, box, fontSize, color, anchor, lineSpace);
 }
 

@@ -10,8 +10,8 @@ class WidgetWindow : public SubFormEx {
   // A line of text in a box, shrunk to fit; the lines of a text with a break stand `lineSpace` apart.
   static void DrawLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color, int anchor,
                        int lineSpace = 0);
-  // The same over a shadow of `shadow` a pixel to the right and below, which keeps a pale text readable on a dark
-  // panel and leaves the gap between its lines open.
+  // The same over a shadow of `shadow` a pixel to the left, to the right and below, which keeps a pale text readable on a
+  // panel of a like shade and, rising no higher than the words, leaves the gap between its lines open.
   static void DrawShadowedLine(Graphics& g, const String& text, const editor::Rect& box, int fontSize, int color,
                                int shadow, int anchor, int lineSpace = 0);
 

@@ -61,6 +61,7 @@
 #include "screens/hud/WaitForm.h"
 #include "screens/park/GameForm.h"
 #include "screens/park/PhoneButton.h"
+#include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/FormManager.h"
@@ -72,10 +73,6 @@
 
 namespace merrow {
 namespace {
-
-bool Overlap(const RectangleF& a, const RectangleF& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 // A point or a rectangle of the game view, in view units, on the map in map pixels as the camera shows it now.
 PointF OnMap(int x, int y) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
+#include "R/Game.h"
 #include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
@@ -10,6 +13,7 @@
 #include "park/systems/AttractionSystem.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
+#include "park/util/Format.h"
 #include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
@@ -17,11 +21,14 @@
 #include "playtest/Player.h"
 #include "screens/build/SubFormBuildingObjSub.h"
 #include "screens/hud/SubFormStatusBar.h"
+#include "screens/park/EditingSupport.h"
 #include "screens/park/GameForm.h"
+#include "support/Overlap.h"
 #include "support/TempPlayerFolder.h"
 #include "support/VisibleRect.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -144,6 +151,44 @@ TEST_F(EditingStatesTest, ThePlaceListsPanelLeavesThePortraitPointStocksClear) {
   player.Frames(1);
   ASSERT_TRUE(panel) << "no information panel drawn";
   EXPECT_GE(panel->y, SubFormStatusBar::kPortraitPointsTop + stocks.Bottom());
+}
+
+// The price balloon under a ride's marker stands clear of the two figures that peek over the bar at the bottom, on a
+// screen lying on its side and on one standing up.
+TEST_F(EditingStatesTest, TheBuildPriceStandsClearOfTheFiguresOverTheBar) {
+  constexpr int kFigureWidth = 59, kFigureHeight = 41;  // The window that each figure peeks through.
+  const String price = YEN(Data::Chip[Rows::Chip::kTeacups].CalcBuildCost());
+  const Rect balloon = R::Game::Balloon()->GetBRect(Ordinal(PriceBalloon::Below));
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{852, 532}, PixelSize{800, 1280}}) {
+    player.Resize(size);
+    PointAt(6, 6);
+    std::vector<RectangleF> figures;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+      const bool isFigure = node.bounds && node.bounds->width == kFigureWidth && node.bounds->height == kFigureHeight;
+      if (isFigure && form.GetTypeName().Contains(u"BottomBar")) figures.push_back(Edges(*node.bounds));
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    player.Frames(1);
+    ASSERT_EQ(figures.size(), 2u) << size.width;
+    const auto shown = std::ranges::find_if(player.Figures(), [&](const auto& drawn) { return drawn.text == price; });
+    ASSERT_NE(shown, player.Figures().end()) << size.width << ": no price drawn";
+    // The figure is told of where it starts, in window pixels; the balloon stands round its middle, its tail above. A
+    // comma takes no cell.
+    constexpr float kDigitWidth = 8, kDigitHeight = 10, kTailRoom = 2;
+    const auto cells = static_cast<float>(price.Length() - std::ranges::count(price, u','));
+    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const float x = shown->x / scale + kDigitWidth * cells / 2;
+    const float y = shown->y / scale + kDigitHeight / 2 - kTailRoom;
+    const RectangleF tag{x - static_cast<float>(balloon.Width) / 2, y - static_cast<float>(balloon.Height) / 2,
+                         x + static_cast<float>(balloon.Width) / 2, y + static_cast<float>(balloon.Height) / 2};
+    for (const RectangleF& figure : figures) {
+      EXPECT_FALSE(Overlap(tag, figure)) << size.width << ": the price at (" << tag.left << ", " << tag.top << ")-("
+                                         << tag.right << ", " << tag.bottom << ") under a figure at (" << figure.left
+                                         << ", " << figure.top << ")-(" << figure.right << ", " << figure.bottom
+                                         << ")";
+    }
+  }
 }
 
 }  // namespace

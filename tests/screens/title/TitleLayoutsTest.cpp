@@ -12,6 +12,7 @@
 #include "screens/title/SubFormExitSub.h"
 #include "screens/title/SubFormGameStartSub.h"
 #include "screens/title/SubFormMapLoadingSub.h"
+#include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
@@ -179,6 +180,18 @@ TEST_F(TitleLayoutsTest, AParkNamedAsThePlaceholderShowsAnEmptyField) {
   screen->Name(u"<0>");
   player_.Frames(2);
   EXPECT_FALSE(player_.Sees(u"<0>"));
+}
+
+// The pencil that slides along the new park's name field and back passes over the name: it goes under the letters,
+// drawn before them, so that it hides none.
+TEST_F(TitleLayoutsTest, TheNameFieldsPencilSlidesUnderTheName) {
+  const std::vector<Drawn> drawn = DrawnBy(u"GameStart");
+  const auto pencil = std::ranges::find_if(drawn, [](const Drawn& d) { return d.Sized(32, 32); });
+  const auto name = std::ranges::find_if(drawn, [](const Drawn& d) { return d.Sized(140, 18); });
+  ASSERT_NE(pencil, drawn.end()) << "no pencil drawn";
+  ASSERT_NE(name, drawn.end()) << "no name drawn";
+  ASSERT_TRUE(Overlap(Edges(pencil->box), Edges(name->box)));
+  EXPECT_LT(pencil - drawn.begin(), name - drawn.begin()) << "the pencil is drawn over the name";
 }
 
 // The exit screen only asks whether to quit: the question is on top, and the screen itself has already gone.

@@ -28,8 +28,9 @@ class WidgetWindowTest : public GpuFixture {
 };
 
 // The settings list's explanation of a locked row is pale over a shadow, and has two lines when it tells of the lock:
-// they must stand apart, and the shadow must not ring the letters, which made the lines run together.
-TEST_F(WidgetWindowTest, AShadowedExplanationKeepsItsTwoLinesApartAndItsShadowBelowTheWords) {
+// they must stand apart, and the shadow must not rise over the letters, which made the lines run together. It edges
+// the words on the left as well as on the right, where the pale blue would otherwise meet the panel's blue.
+TEST_F(WidgetWindowTest, AShadowedExplanationKeepsItsTwoLinesApartAndItsShadowBelowAndBesideTheWords) {
   const editor::Rect box{0, 0, kScreenSize, SettingBase::WINDOW_EXPLAIN_H};
   WidgetWindow::DrawShadowedLine(*g, u"Hg ly<br>Hg ly", box, 10, Graphics::WHITE, Graphics::BLUE, Graphics::kCentered,
                                  SettingBase::EXPLAIN_LINE_SPACE);
@@ -46,6 +47,14 @@ TEST_F(WidgetWindowTest, AShadowedExplanationKeepsItsTwoLinesApartAndItsShadowBe
   while (firstWords < kScreenSize && !words[firstWords]) ++firstWords;
   ASSERT_LT(firstWords, kScreenSize) << "no words were drawn";
   for (int y = 0; y < firstWords; ++y) EXPECT_FALSE(shadow[y]) << "the shadow rises above the words, at row " << y;
+
+  // In every row of the words, the leftmost ink is the shadow's.
+  for (int y = firstWords; y < kScreenSize; ++y) {
+    if (!words[y]) continue;
+    int x = 0;
+    while ((Pixel(x, y) & 0xFFFFFF) == 0) ++x;
+    EXPECT_EQ(Pixel(x, y) >> 16 & 0xFF, 0) << "the words meet the panel on their left, at row " << y;
+  }
 }
 
 }  // namespace
