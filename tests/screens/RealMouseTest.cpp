@@ -31,6 +31,7 @@
 #include "park/tables/ChipGroupData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
+#include "park/tables/EventMessageData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/TalkData.h"
 #include "park/world/Camera.h"
@@ -889,6 +890,56 @@ TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
   }
 }
 
+// The points pop-up and a notice that waits for a tap open by themselves as well, and their first moment takes no click
+// either: neither a press in it, nor one that began over the park before they came. One click after it closes them.
+TEST_F(RealMouseTest, OneClickClosesAPopUpThatOpenedByItselfOnceItsFirstMomentIsOver) {
+  StartANewPark();
+  const Graphics::Point middle = MiddleOfTheView();
+  Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1])));
+  const auto points = [] {
+    return ParkHost::Current().ShowEventMessage(EventMessageData::ID_GET_POINT, u"<pic=point1>\t10");
+  };
+  const auto notice = [] { return ParkHost::Current().ShowToast(u"A notice that waits for a tap", -1); };
+
+  struct Case {
+    const char* name;
+    std::function<Ref<FormBase>()> open;
+    int pressFrame;  // After it opened, 30 to a second; below 0, that many frames before.
+    int releaseFrame;
+    bool closes;
+  };
+  for (const auto& [name, open, pressFrame, releaseFrame, closes] :
+       {Case{"points", points, 0, 2, false}, Case{"points", points, 10, 24, false},
+        Case{"points", points, -2, 24, false}, Case{"points", points, 24, 26, true},
+        Case{"notice", notice, 0, 2, false}, Case{"notice", notice, 10, 24, false},
+        Case{"notice", notice, -2, 24, false}, Case{"notice", notice, 24, 26, true}}) {
+    SCOPED_TRACE(std::string(name) + ", pressed at frame " + std::to_string(pressFrame) + " and released at " +
+                 std::to_string(releaseFrame));
+    // The park's clock is held before the hour at which the first day's hint opens by itself.
+    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    // Each input waits in the window's queue until the next frame, as one does that comes while a frame is made.
+    const auto press = [] { ASSERT_TRUE(VirtualDesktop::Do(kTitle, "mousedown 1")); };
+    if (pressFrame < 0) press();
+    for (int frame = pressFrame; frame < 0; ++frame) ASSERT_TRUE(Step());
+    const Ref<FormBase> window = open();
+    for (int frame = 0; frame < releaseFrame; ++frame) {
+      if (frame == pressFrame) press();
+      ASSERT_TRUE(Step());
+    }
+    ASSERT_TRUE(VirtualDesktop::Do(kTitle, "mouseup 1"));
+    for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
+    const Ref<SubFormEx> shown = As<SubFormEx>(window);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->IsFinished(), closes);
+
+    for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+    ASSERT_TRUE(IsInPark()) << TopForm();
+  }
+}
+
 // Escape is the game's Back: with a cell chosen on the map, it lets go of the cell's buttons, and only from the plain
 // park does it ask whether to quit. The question starts on No, so that Escape and then Enter plays on.
 TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
@@ -979,3 +1030,4 @@ TEST_F(RealMouseTest, TheWheelZoomsTheMapInWhenTurnedUpAndOutWhenTurnedDown) {
 
 }  // namespace
 }  // namespace merrow
+
