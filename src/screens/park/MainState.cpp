@@ -37,7 +37,10 @@ void MainState::Update() {
 }
 
 void MainState::UseKeys() {
-  ButtonSystem& buttons = world_.GetSystem<ButtonSystem>();
+  // A park that is only visited has no row of buttons.
+  ButtonSystem* row = world_.GetExistingSystem<ButtonSystem>();
+  if (!row) return;
+  ButtonSystem& buttons = *row;
   // A tap sends a select key of its own; only the keyboard's act here. The device is taken over from the frame before,
   // so a key that has just gone down counts by itself.
   const bool atKeyboard = KInput::anyKeyboard || canvas_.GetCurrentInputDevice() == Canvas::InputDevices::Keyboard;
@@ -68,9 +71,9 @@ void MainState::UseKeysOnRow() {
 
 void MainState::Draw(Graphics& g) {
   constexpr int kFontSize = 7;
-  const ButtonSystem& buttons = world_.GetSystem<ButtonSystem>();
+  const ButtonSystem* buttons = world_.GetExistingSystem<ButtonSystem>();
   const bool atKeyboard = canvas_.GetCurrentInputDevice() == Canvas::InputDevices::Keyboard;
-  if (const auto focused = atKeyboard && buttons.IsFocusShown() ? buttons.FocusedArea() : std::nullopt) {
+  if (const auto focused = buttons && atKeyboard && buttons->IsFocusShown() ? buttons->FocusedArea() : std::nullopt) {
     focusFrame_.SetPos(focused->X, focused->Y, focused->Width, focused->Height);
     focusFrame_.Draw(g);
   }
