@@ -32,6 +32,7 @@
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
 #include "park/tables/EventMessageData.h"
+#include "park/tables/FormData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/TalkData.h"
 #include "park/world/Camera.h"
@@ -56,6 +57,7 @@
 #include "ui/forms/FormManager.h"
 #include "ui/layout/LayoutForm.h"
 #include "ui/surfaces/GameView.h"
+#include "ui/widgets/EffectSelect.h"
 #include "ui/widgets/ScrollList.h"
 
 namespace merrow {
@@ -940,6 +942,76 @@ TEST_F(RealMouseTest, OneClickClosesAPopUpThatOpenedByItselfOnceItsFirstMomentIs
   }
 }
 
+// What the park opens by itself, a message of things got, the short scene of a new ride or a talk, may open just as the
+// hand clicks Save. That click, whose press came before the pop-up could be seen, is no tap on it: the pop-up stays as
+// it was, and no save screen waits under it.
+TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
+  StartANewPark();
+  const EventMessageData& skipTimers = Require(Data::EventMessage.FindFirst([](const EventMessageData& row) {
+    // The table holds the title in the language of the run.
+    return row.title == u"Skip Timers" || row.title == u"スキップタイマー";
+  }));
+  const int scene =
+      Require(Data::Form.FindFirst([](const FormData& row) { return row.name.Trim() == u"NewAttraction"; })).id;
+  // A talk's page long enough to be still typing when the click comes, as a tap while it types shows it whole. The
+  // message unrolls whole, and a tap on it closes it.
+  const String page =
+      u"A page long enough to be typed out for a while, more than a hand takes to reach Save, ends here";
+  ScopedValue<Array<String>> talk(Data::Talk[0].text, Array<String>{page});
+  const auto whole = [&] {
+    std::u16string all;
+    for (const auto& [text, at] : texts_) all += text.View();
+    return all.find(u"ends here") != std::u16string::npos;
+  };
+  struct PopUp {
+    const char* name;
+    std::function<Ref<FormBase>()> open;
+    bool types;
+  };
+  const PopUp popUps[] = {
+      {"the skip timers' message", [&] { return ParkHost::Current().ShowEventMessage(skipTimers.id, u"", nullptr); },
+       false},
+      {"the scene of a new ride",
+       [&] {
+         const Ref<FormBase> form = FormData::CreateSubForm(scene);
+         ParkHost::Current().PushForm(form, nullptr);
+         return form;
+       },
+       false},
+      {"a talk", [] { return ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }, true},
+  };
+  const Graphics::Point save = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
+  Do("mousemove --window %1 " + std::to_string(ToInt(save[0])) + " " + std::to_string(ToInt(save[1])));
+  const auto saveScreenOpened = [] {
+    return FormManager::GetInstance().Forms().Any(
+        [](const Ref<FormBase>& form) { return form->GetTypeName().Contains(u"SubFormSave"); });
+  };
+
+  for (const auto& [name, open, types] : popUps) {
+    for (const int framesAfterOpening : {0, 12}) {
+      SCOPED_TRACE(std::string(name) + ", " + std::to_string(framesAfterOpening) + " frames after it opened");
+      // The park's clock is held before the hour at which the first day's hint opens by itself.
+      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+      const Ref<FormBase> window = open();
+      for (int frame = 0; frame < framesAfterOpening; ++frame) ASSERT_TRUE(Step());
+      ASSERT_FALSE(types && whole()) << "the page was whole before the click";
+      // The click waits in the window's queue until the next frame, as one does that comes while a frame is made.
+      ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
+      for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Step());
+      EXPECT_TRUE(FormManager::GetInstance().GetTopForm() == window) << "the click closed it, on " << TopForm();
+      EXPECT_FALSE(types && whole()) << "the click read it on";
+      EXPECT_FALSE(saveScreenOpened()) << "the save screen opened under it";
+
+      FormManager::GetInstance().Pop(window);
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+      while (!IsInPark()) {
+        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+        for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+      }
+    }
+  }
+}
+
 // Escape is the game's Back: with a cell chosen on the map, it lets go of the cell's buttons, and only from the plain
 // park does it ask whether to quit. The question starts on No, so that Escape and then Enter plays on.
 TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
@@ -969,6 +1041,74 @@ TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
 
   escape(/*asks=*/true);
   EXPECT_TRUE(IsInPark()) << "Enter on the question left the park, on " << TopForm();
+}
+
+// At the keyboard a stall goes on a path as by the mouse: Enter chooses the cell under the map cursor, and on its row
+// of buttons Left and Right move the focus, which shows on the button, and Enter presses it. On a row that a click
+// brought up, the first key only shows the focus, for the button that Enter would press must be seen first.
+TEST_F(RealMouseTest, AtTheKeyboardEnterReachesAPathsPlaceButtonAndPressesIt) {
+  StartANewPark();
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const auto settle = [&] {
+    for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
+  };
+  // The focus frame stands on the Place button, as its touch region lies.
+  const auto focusIsOnPlace = [&] {
+    const auto focused = buttons.FocusedArea();
+    const Ref<TouchComponent> place =
+        GameView::GetInstance().GetComponent(GameView::ID_BUTTON, ButtonSystem::BUTTON_ID_PLACE);
+    return focused && place && focused->Contains(place->x + place->width / 2, place->y + place->height / 2);
+  };
+  const auto pickerOpens = [&] {
+    WaitFor("the stall picker", [] { return IsOnTop("BuildingObj"); });
+    Click(Language::LT(u"戻る"));
+    WaitFor("the park", [] { return IsInPark(); });
+    settle();
+  };
+
+  ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                 [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+  const Point cursor = camera.Cursor();
+  Key("Return");
+  settle();
+  ASSERT_TRUE(buttons.IsRowShown()) << "the first Enter let go of the cell, on " << TopForm();
+  EXPECT_TRUE(buttons.IsFocusShown()) << "the first Enter did not show the focus";
+  EXPECT_TRUE(focusIsOnPlace()) << "the focus is not drawn on the Place button";
+  // The frame breathes out around the button, and stays below the path's name over the row.
+  const std::optional<Rect> focused = buttons.FocusedArea();
+  ASSERT_TRUE(focused && buttons.DrawnAreas().Count() == 2) << "no name drawn over the row";
+  EXPECT_GE(focused->Y - EffectSelect::DEFAULT_MAX_SIZE, buttons.DrawnAreas()[1].Bottom())
+      << "the frame runs into the name";
+  Shot("keys-focus-on-place");
+  Key("Right");
+  settle();
+  EXPECT_EQ(camera.Cursor(), cursor) << "Right moved the map cursor while the row held the focus";
+  EXPECT_TRUE(focusIsOnPlace()) << "Right moved the focus off the row's only button";
+  Key("Return");
+  pickerOpens();
+
+  // Without the mouse: Enter chooses the cell under the cursor, and shows the focus on its row at once.
+  ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                 [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+  Key("Escape");
+  settle();
+  ASSERT_FALSE(buttons.IsRowShown());
+  Key("Return");
+  settle();
+  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "Enter did not choose the path under the cursor";
+  EXPECT_TRUE(buttons.IsFocusShown() && focusIsOnPlace()) << "the focus is not shown on the Place button";
+  Key("Return");
+  pickerOpens();
+
+  // Down takes the cursor off the cell, and its row goes as it does when the map is dragged.
+  Key("Return");
+  settle();
+  ASSERT_TRUE(buttons.IsRowShown());
+  Key("Down");
+  settle();
+  EXPECT_FALSE(buttons.IsRowShown()) << "the row stayed for a cell that the cursor has left";
 }
 
 // The stall picker's arrows scroll its list a column at a time, as a drag does.

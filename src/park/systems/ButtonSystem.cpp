@@ -144,6 +144,8 @@ void ButtonSystem::UpdateButtons(const Point& position) {
   const bool isDoubleSpeed = S::Int(SYSSAVEI_GAME_SPEED) == 1;
   hideCounter_ = isDoubleSpeed ? 2 * kShowSteps : kShowSteps;
   buttonEasingFrame_ = 0;
+  focus_ = 0;
+  isFocusShown_ = false;
   host.RefreshSoftLabels();
 }
 
@@ -287,9 +289,25 @@ void ButtonSystem::OnTouchButton(const TouchButtonEvent& ev) {
   if (ev.EventType != TouchEvent::TYPE_CLICK || !ev.Args) return;
   ChipData& chip = Data::Chip[ev.Args[kChipDataId]];
   Entity* entity = GetWorld().GetEntity({ev.Args[kEntityIndex], ev.Args[kEntityVersion]});
+  Press(ev.ButtonId, chip, entity, Location(ev.Args[kCellX], ev.Args[kCellY]));
+}
+
+void ButtonSystem::MoveFocus(int step) {
+  if (!buttonParams_.IsEmpty()) focus_ = std::clamp(focus_ + step, 0, buttonParams_.Count() - 1);
+}
+
+void ButtonSystem::PressFocused() {
+  if (!IsRowShown()) return;
+  const ButtonParam focused = OrderedButtons()[std::min(focus_, buttonParams_.Count() - 1)];
+  if (!focused.Enabled) return;
+  Entity* entity = focused.Entity ? GetWorld().GetEntity(focused.Entity->Id()) : nullptr;
+  Press(focused.ButtonId, Data::Chip[focused.ChipDataId], entity, focused.Location);
+}
+
+void ButtonSystem::Press(int buttonId, ChipData& chipData, Entity* entity, const Location& cell) {
   ClearButtons();
-  Act(ev.ButtonId, chip, entity, Location(ev.Args[kCellX], ev.Args[kCellY]));
-  DeleteNew(ev.ButtonId);
+  Act(buttonId, chipData, entity, cell);
+  DeleteNew(buttonId);
 }
 
 void ButtonSystem::Act(int buttonId, ChipData& chipData, Entity* entity, const Location& cell) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "park/world/SystemBase.h"
 
@@ -69,6 +70,17 @@ class ButtonSystem : public SystemBase {
   // The zones whose walls stand in front of the cell.
   List<ZoneComponent*> SearchZoneRightAndDown(const Location& cell) const;
 
+  // --- The key focus on the row, for a player at the keyboard. A new row holds it on its leftmost button, unseen until
+  // the first key that goes to the row shows it; only then do the keys move it and press its button.
+  bool IsFocusShown() const { return isFocusShown_ && IsRowShown(); }
+  void ShowFocus() { isFocusShown_ = true; }
+  // By `step` buttons along the row, stopping at its ends.
+  void MoveFocus(int step);
+  // Acts as a touch on the focused button would.
+  void PressFocused();
+  // Where the focused button stands on the screen; empty while the row is not drawn.
+  std::optional<Rect> FocusedArea() const;
+
   // --- The badge of a kind that the player has never used. That for recommending counts only with a ticket in hand.
   bool ShouldDrawNew(int buttonId) const;
   void DeleteNew(int buttonId);
@@ -108,6 +120,7 @@ class ButtonSystem : public SystemBase {
   void VisitStaffHouse(Entity& house) const;
   void SetWallAlpha(const ZoneComponent& zone, int alpha) const;
   void RestoreWalls();
+  void Press(int buttonId, ChipData& chipData, Entity* entity, const Location& cell);
   void Act(int buttonId, ChipData& chipData, Entity* entity, const Location& cell);
 
   void OnTouchCamera(const TouchCameraEvent& ev);
@@ -117,11 +130,13 @@ class ButtonSystem : public SystemBase {
 
   List<ButtonParam> buttonParams_;  // In the order of adding.
   List<Rect> drawnAreas_;
-  int hideCounter_ = 0;             // Steps until the row goes.
+  int hideCounter_ = 0;  // Steps until the row goes.
   int buttonEasingFrame_ = 0;
   List<bool> newFlags_;
   List<int> lastZoneChipDataIds_;  // The zones whose walls are see-through.
   bool isJoystickMode_ = false;    // The row then stays.
+  int focus_ = 0;                  // In the row's order from the left.
+  bool isFocusShown_ = false;
 };
 
 }  // namespace merrow

@@ -83,6 +83,8 @@ class Camera : public Object {
   void SetClickEnabled(bool enabled) { clickEnabled_ = enabled; }
   bool CursorToTouchEnabled() const { return cursorToTouchEnabled_; }
   void SetCursorToTouchEnabled(bool enabled) { cursorToTouchEnabled_ = enabled; }
+  // Whether Left and Right are taken by something on the screen, and leave the cursor where it is.
+  void SetSideKeysTaken(bool taken) { sideKeysTaken_ = taken; }
 
   // Takes every touch of the game view, and passes it to OnTouchCameraEvent in view units: (type, value, event).
   void OnTouchCamera(int type, int v, const TouchEvent& e);
@@ -135,6 +137,7 @@ class Camera : public Object {
   bool swipeEnabled_ = true;
   bool clickEnabled_ = true;
   bool cursorToTouchEnabled_ = true;
+  bool sideKeysTaken_ = false;
 
   int pinchScaleValue_ = kNormalScale + PINCH_SCALE_PADDING / 2;  // The scale, with a dead zone above 100.
   int pinchScaleFrame_ = PINCH_SCALE_HIDE_FRAME;

@@ -40,11 +40,12 @@ struct Held {
   bool Any() const { return up || down || left || right; }
 };
 
-Held HeldKeys() {
+Held HeldKeys(bool sideKeysTaken) {
   Canvas* canvas = Canvas::TryGetInstance();
   if (!canvas) return {};
   return {canvas->CheckKeyState(Canvas::KEY_UP), canvas->CheckKeyState(Canvas::KEY_DOWN),
-          canvas->CheckKeyState(Canvas::KEY_LEFT), canvas->CheckKeyState(Canvas::KEY_RIGHT)};
+          !sideKeysTaken && canvas->CheckKeyState(Canvas::KEY_LEFT),
+          !sideKeysTaken && canvas->CheckKeyState(Canvas::KEY_RIGHT)};
 }
 
 // The cursor's step, in pixels a frame, along a diagonal and along an axis.
@@ -104,7 +105,7 @@ Camera::CursorStep Camera::ReadCursorStep(int elapsedMs) const {
     return {{ToViewUnits(ToInt((*stick)[0] * kJoystickSpeed)), ToViewUnits(ToInt((*stick)[1] * kJoystickSpeed))}};
   }
 
-  Held held = HeldKeys();
+  Held held = HeldKeys(sideKeysTaken_);
   const bool fromScreenEdge = !held.Any() && !swipeEnabled_;
   if (fromScreenEdge) {
     const Point touch = ParkHost::Current().LastTouchPoint();

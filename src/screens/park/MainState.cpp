@@ -1,5 +1,8 @@
 #include "screens/park/MainState.h"
 
+#include "R/FormEditor.h"
+#include "framework/app/Canvas.h"
+#include "framework/app/KInput.h"
 #include "framework/graphics/Graphics.h"
 #include "park/state/AppData.h"
 #include "park/systems/ButtonSystem.h"
@@ -14,6 +17,8 @@
 
 namespace merrow {
 
+MainState::MainState(GameForm& form) : GameState(form), focusFrame_(R::FormEditor::IMG_EFFECT_KEY_SELECT) {}
+
 void MainState::OnInitializing() { GetCamera().SetCursorToTouchEnabled(true); }
 
 void MainState::Update() {
@@ -25,11 +30,53 @@ void MainState::Update() {
     apdat_.PlaySe(Se::Click);
     UIFormManager::RemoveAllForms<IGroundUIForm>();
     form_.Push(New<SubFormMenuSub>(kLastTab));
+  } else {
+    UseKeys();
   }
+  focusFrame_.Update(form_.IsTopForm());
+}
+
+void MainState::UseKeys() {
+  // A park that is only visited has no row of buttons.
+  ButtonSystem* row = world_.GetExistingSystem<ButtonSystem>();
+  if (!row) return;
+  ButtonSystem& buttons = *row;
+  // A tap sends a select key of its own; only the keyboard's act here. The device is taken over from the frame before,
+  // so a key that has just gone down counts by itself.
+  const bool atKeyboard = KInput::anyKeyboard || canvas_.GetCurrentInputDevice() == Canvas::InputDevices::Keyboard;
+  GetCamera().SetSideKeysTaken(atKeyboard && buttons.IsRowShown());
+  if (!atKeyboard) return;
+  if (buttons.IsRowShown()) return UseKeysOnRow();
+  if (!canvas_.CheckKeyPulse(Canvas::KEY_SELECT)) return;
+  EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, GetCamera().Cursor()});
+  buttons.ShowFocus();
+}
+
+void MainState::UseKeysOnRow() {
+  ButtonSystem& buttons = world_.GetSystem<ButtonSystem>();
+  const auto pulse = [&](int key) { return canvas_.CheckKeyPulse(key); };
+  // The cursor leaves the cell, and its row gives way as to a drag of the map.
+  if (pulse(Canvas::KEY_UP) || pulse(Canvas::KEY_DOWN)) {
+    EventManager::Send(DragCameraEvent{TouchEvent::TYPE_GRID_DRAG, GetCamera().Cursor()});
+    return;
+  }
+  const int step = pulse(Canvas::KEY_RIGHT) - pulse(Canvas::KEY_LEFT);
+  const bool select = pulse(Canvas::KEY_SELECT);
+  if (!step && !select) return;
+  // The first key on a row that a tap brought up only shows where the focus is.
+  if (!buttons.IsFocusShown()) return buttons.ShowFocus();
+  if (step) return buttons.MoveFocus(step);
+  buttons.PressFocused();
 }
 
 void MainState::Draw(Graphics& g) {
   constexpr int kFontSize = 7;
+  const ButtonSystem* buttons = world_.GetExistingSystem<ButtonSystem>();
+  const bool atKeyboard = canvas_.GetCurrentInputDevice() == Canvas::InputDevices::Keyboard;
+  if (const auto focused = buttons && atKeyboard && buttons->IsFocusShown() ? buttons->FocusedArea() : std::nullopt) {
+    focusFrame_.SetPos(focused->X, focused->Y, focused->Width, focused->Height);
+    focusFrame_.Draw(g);
+  }
   if (!apdat_.IsAutoSaving()) return;
 
   const Point corner(form_.view_.GetGameWidth(), form_.view_.GetGameHeight());
@@ -46,6 +93,8 @@ void MainState::DynamicRender(Graphics& g) {
   DrawCursorFrame(g, {}, canPlace ? kFrameCursorHeld : kFrameCursor);
   DrawCursor(g, {});
 }
+
+void MainState::Finish() { GetCamera().SetSideKeysTaken(false); }
 
 void MainState::OnTouchCamera(int type, int v, TouchEvent& e) {
   const Point position(e.x, e.y);
