@@ -47,9 +47,9 @@ TEST(FriendScreensTest, EachTypeShowsWhatItIsAbout) {
     std::vector<const char16_t*> unseen;
   };
   const Case cases[] = {
-      {F::TYPE_INPUT_NAME, nullptr, 20, {u"Before you play", u"Enter your nickname", u"Tap here", u"OK"}, {}},
+      {F::TYPE_INPUT_NAME, nullptr, 20, {u"Before you play", u"Enter your nickname", u"Click here", u"OK"}, {}},
       {F::TYPE_RENAME, nullptr, 20, {u"Enter a new nickname", u"Me", u"OK"}, {u"Before you play"}},
-      {F::TYPE_SEARCH, nullptr, 20, {u"Your ID (tap to share)", u"Search by ID", u"Type here", u"Search"}, {}},
+      {F::TYPE_SEARCH, nullptr, 20, {u"Your ID (click to share)", u"Search by ID", u"Type here", u"Search"}, {}},
       {F::TYPE_FRIEND_LIST,
        nullptr,
        20,
