@@ -923,6 +923,21 @@ TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandClearOfTheBars) {
   }
 }
 
+// The works' board takes turns between the season that it opens in and the hours and minutes left, both in English.
+TEST_F(HudScreensTest, WorksBoardTakesTurnsBetweenTheOpeningAndTheTimeLeft) {
+  auto& works = World::Current().GetSystem<ConstructionSystem>();
+  ASSERT_TRUE(works.StartInfraConstruction(Data::Area[Rows::Area::kCloverCarPark]));
+  const Ref<ConstructionBase> work = works.Constructions().Last();
+  HashSet<String> texts;
+  for (int step = 0; step < 12; ++step) {
+    player_.Frames(15);
+    texts.Add(work->GetPeriodText());
+  }
+  EXPECT_TRUE(texts.Contains(u"Opens<br>Spring, Y1"));
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const String& text) { return text.StartsWith(u"Ready in<br>"); }))
+      << String::Join(u" | ", texts);
+}
+
 // The board beside the money groups its figures as the money does.
 TEST_F(HudScreensTest, StatusBoardGroupsItsFigures) {
   GrowSamplePark();
