@@ -31,6 +31,7 @@
 #include "park/tables/ChipGroupData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
+#include "park/tables/EventData.h"
 #include "park/tables/EventMessageData.h"
 #include "park/tables/FormData.h"
 #include "park/tables/MenuData.h"
@@ -835,7 +836,8 @@ TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) 
   ASSERT_FALSE(shows(0)) << "the notice was whole before the tap";
   Do(taps[1]);
   settle();
-  EXPECT_TRUE(IsOnTop("Event")) << "one press closed the notice while it was still typing";
+  EXPECT_TRUE(IsOnTop("Event")) << "one press closed the notice while it was still typing, or another came over it, on "
+                                << TopForm();
   EXPECT_TRUE(shows(0));
   Do(taps[1]);
   WaitFor("the notice to close", [] { return IsInPark(); });
@@ -888,6 +890,68 @@ TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
     while (!IsInPark()) {
       FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
       for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+  }
+}
+
+// The click that closes a talk gives the park back at once, also when the talk was a script's, which goes on after it:
+// a click on Menu soon after it opens the menu, however soon the hand comes, and the next click, on one of the menu's
+// tabs, lands on the menu and not on the map below it.
+TEST_F(RealMouseTest, MenuClickedJustAfterATalkClosesOpensTheMenu) {
+  StartANewPark();
+  const Array<String> page{String(u"A short page that ends here")};
+  ScopedValue<Array<String>> talk(Data::Talk[0].text, page);
+  // The guide's word on a guest's first wish, which unlocks the list of wishes as its talk closes.
+  ScopedValue<Array<String>> wishTalk(Data::Talk[Rows::Talk::kEventExplainWishRun_1].text, page);
+  ScopedValue<bool> everyTime(Data::Event[EventData::ID_EXPLAIN_WISH].onceLimit, false);
+  const auto whole = [&] {
+    std::u16string all;
+    for (const auto& [text, at] : texts_) all += text.View();
+    return all.find(u"ends here") != std::u16string::npos;
+  };
+  const auto place = [](const Graphics::Point& at) {
+    return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+  };
+  const Graphics::Point menu = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MENU]));
+  // Where a tab of the open menu lies, as the hand has learnt it.
+  FormManager::GetInstance().Push(New<SubFormMenuSub>(0));
+  const Graphics::Point tab = WaitForText(Language::Japanese() ? String(u"ひと") : String(u"People"));
+  const auto backToThePark = [&] {
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    while (!IsInPark()) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+  };
+  backToThePark();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+
+  struct Opener {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Opener openers[] = {
+      {"a talk", [] { ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }},
+      {"the guide's word on wishes",
+       [] { AppData::GetInstance().ExecEvent(EventData::ID_EXPLAIN_WISH, nullptr, u"Runner"); }},
+  };
+  for (const auto& [name, open] : openers) {
+    for (const char* pause : {"0.2", "0.5", "1"}) {
+      SCOPED_TRACE(std::string(name) + ", Menu " + pause + " s after its last click");
+      // The park's clock is held before the hour at which the first day's hint opens by itself.
+      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+      open();
+      WaitFor("the page to be whole", whole);
+      const int64_t opened = GameMillis();
+      WaitFor("the window to take touches", [&] { return GameMillis() - opened > 2 * kReadingMillis; });
+      const auto cursor = camera.Cursor();
+      Do("mousemove --window %1 " + place(MiddleOfTheView()) + " click 1 sleep " + pause + " mousemove --window %1 " +
+         place(menu) + " click 1 sleep 0.5 mousemove --window %1 " + place(tab) + " click 1");
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+      EXPECT_FALSE(IsOnTop("Talk")) << "the talk stayed";
+      EXPECT_TRUE(IsOnTop("SubFormMenu")) << "the click on Menu was lost, on " << TopForm();
+      EXPECT_TRUE(camera.Cursor() == cursor) << "a click fell through to the map";
+      backToThePark();
     }
   }
 }
