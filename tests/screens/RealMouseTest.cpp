@@ -42,6 +42,7 @@
 #include "park/world/World.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindow.h"
+#include "platform/Input.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "screens/attractions/SubFormAttractionBonusSub.h"
@@ -114,13 +115,18 @@ class RealMouseTest : public testing::Test {
 
   // One frame, which records what it drew. False once the game has quit.
   bool Step() {
+    if (beforeFrame_) beforeFrame_();
     texts_.clear();
     const FormManagerBase* forms = FormManagerBase::TryGetInstance();
     const FormBase* top = forms ? forms->GetTopForm().Get() : nullptr;
     if (std::exchange(lastTop_, top) != top) topSince_ = GameMillis();
     PhotographTheOpenings();
-    return Platform::Current().Step();
+    const bool stepped = Platform::Current().Step();
+    if (afterFrame_) afterFrame_();
+    return stepped;
   }
+  // Run around each frame, for a test that watches what a press met in the frame to which it came.
+  std::function<void()> beforeFrame_, afterFrame_;
   // The park's opening shows, each photographed once it stands whole, for the eye.
   void PhotographTheOpenings() {
     const bool shown = AppData::Instance() && AppData::GetInstance().world_ && ParkHost::Current().IsOpeningShown();
@@ -830,17 +836,39 @@ TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) 
   WaitFor("the window to close", [] { return IsInPark(); });
 
   // A notice of the park's news reads on in the same way: a held Space shows it whole, and the next press closes it.
-  holdTheClock();
-  FormManager::GetInstance().Push(New<SubFormEventSub>(u"News", pages[0], EventMessageType::Happy, String()));
-  WaitFor("the notice to begin", [&] { return begun(0); });
-  ASSERT_FALSE(shows(0)) << "the notice was whole before the tap";
-  Do(taps[1]);
-  settle();
-  EXPECT_TRUE(IsOnTop("Event")) << "one press closed the notice while it was still typing, or another came over it, on "
-                                << TopForm();
-  EXPECT_TRUE(shows(0));
-  Do(taps[1]);
-  WaitFor("the notice to close", [] { return IsInPark(); });
+  // It types three times as fast as a talk, and on a loaded machine the hand's command may start so late that the
+  // notice has ended by itself before the press comes: such a try shows nothing, and is made again with a new notice.
+  bool pressMetTyping = false;
+  for (int tries = 0; tries < kTries && !pressMetTyping; ++tries) {
+    holdTheClock();
+    const Ref<FormBase> notice = New<SubFormEventSub>(u"News", pages[0], EventMessageType::Happy, String());
+    FormManager::GetInstance().Push(notice);
+    WaitFor("the notice to begin", [&] { return begun(0); });
+    ASSERT_FALSE(shows(0)) << "the notice was whole before the tap";
+    bool wholeBefore = false;
+    std::optional<bool> typingWhenPressed;
+    beforeFrame_ = [&] { wholeBefore = shows(0); };
+    afterFrame_ = [&] {
+      if (!typingWhenPressed && velmo::Input::Current().GetKeyDown(velmo::KeyCode::Space))
+        typingWhenPressed = !wholeBefore;
+    };
+    Do(taps[1]);
+    settle();
+    beforeFrame_ = afterFrame_ = nullptr;
+    pressMetTyping = typingWhenPressed.value_or(false);
+    if (!pressMetTyping) {
+      // The press on the whole notice has closed it, unless it came too late for the frames here.
+      if (FormManager::GetInstance().Forms().Contains(notice)) FormManager::GetInstance().Pop(notice);
+      WaitFor("the notice to close", [] { return IsInPark(); });
+      continue;
+    }
+    EXPECT_TRUE(IsOnTop("Event")) << "one press closed the notice while it was still typing, or another came over it, on "
+                                  << TopForm();
+    EXPECT_TRUE(shows(0));
+    Do(taps[1]);
+    WaitFor("the notice to close", [] { return IsInPark(); });
+  }
+  EXPECT_TRUE(pressMetTyping) << "each press came after the notice had ended by itself";
 }
 
 // A talk that opens by itself, as the park's guides and events open theirs, may come while the hand is already on its
