@@ -31,6 +31,7 @@
 #include "park/tables/ChipGroupData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
+#include "park/tables/EventData.h"
 #include "park/tables/EventMessageData.h"
 #include "park/tables/FormData.h"
 #include "park/tables/MenuData.h"
@@ -41,6 +42,7 @@
 #include "park/world/World.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindow.h"
+#include "platform/Input.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "screens/attractions/SubFormAttractionBonusSub.h"
@@ -113,13 +115,18 @@ class RealMouseTest : public testing::Test {
 
   // One frame, which records what it drew. False once the game has quit.
   bool Step() {
+    if (beforeFrame_) beforeFrame_();
     texts_.clear();
     const FormManagerBase* forms = FormManagerBase::TryGetInstance();
     const FormBase* top = forms ? forms->GetTopForm().Get() : nullptr;
     if (std::exchange(lastTop_, top) != top) topSince_ = GameMillis();
     PhotographTheOpenings();
-    return Platform::Current().Step();
+    const bool stepped = Platform::Current().Step();
+    if (afterFrame_) afterFrame_();
+    return stepped;
   }
+  // Run around each frame, for a test that watches what a press met in the frame to which it came.
+  std::function<void()> beforeFrame_, afterFrame_;
   // The park's opening shows, each photographed once it stands whole, for the eye.
   void PhotographTheOpenings() {
     const bool shown = AppData::Instance() && AppData::GetInstance().world_ && ParkHost::Current().IsOpeningShown();
@@ -829,16 +836,39 @@ TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) 
   WaitFor("the window to close", [] { return IsInPark(); });
 
   // A notice of the park's news reads on in the same way: a held Space shows it whole, and the next press closes it.
-  holdTheClock();
-  FormManager::GetInstance().Push(New<SubFormEventSub>(u"News", pages[0], EventMessageType::Happy, String()));
-  WaitFor("the notice to begin", [&] { return begun(0); });
-  ASSERT_FALSE(shows(0)) << "the notice was whole before the tap";
-  Do(taps[1]);
-  settle();
-  EXPECT_TRUE(IsOnTop("Event")) << "one press closed the notice while it was still typing";
-  EXPECT_TRUE(shows(0));
-  Do(taps[1]);
-  WaitFor("the notice to close", [] { return IsInPark(); });
+  // It types three times as fast as a talk, and on a loaded machine the hand's command may start so late that the
+  // notice has ended by itself before the press comes: such a try shows nothing, and is made again with a new notice.
+  bool pressMetTyping = false;
+  for (int tries = 0; tries < kTries && !pressMetTyping; ++tries) {
+    holdTheClock();
+    const Ref<FormBase> notice = New<SubFormEventSub>(u"News", pages[0], EventMessageType::Happy, String());
+    FormManager::GetInstance().Push(notice);
+    WaitFor("the notice to begin", [&] { return begun(0); });
+    ASSERT_FALSE(shows(0)) << "the notice was whole before the tap";
+    bool wholeBefore = false;
+    std::optional<bool> typingWhenPressed;
+    beforeFrame_ = [&] { wholeBefore = shows(0); };
+    afterFrame_ = [&] {
+      if (!typingWhenPressed && velmo::Input::Current().GetKeyDown(velmo::KeyCode::Space))
+        typingWhenPressed = !wholeBefore;
+    };
+    Do(taps[1]);
+    settle();
+    beforeFrame_ = afterFrame_ = nullptr;
+    pressMetTyping = typingWhenPressed.value_or(false);
+    if (!pressMetTyping) {
+      // The press on the whole notice has closed it, unless it came too late for the frames here.
+      if (FormManager::GetInstance().Forms().Contains(notice)) FormManager::GetInstance().Pop(notice);
+      WaitFor("the notice to close", [] { return IsInPark(); });
+      continue;
+    }
+    EXPECT_TRUE(IsOnTop("Event")) << "one press closed the notice while it was still typing, or another came over it, on "
+                                  << TopForm();
+    EXPECT_TRUE(shows(0));
+    Do(taps[1]);
+    WaitFor("the notice to close", [] { return IsInPark(); });
+  }
+  EXPECT_TRUE(pressMetTyping) << "each press came after the notice had ended by itself";
 }
 
 // A talk that opens by itself, as the park's guides and events open theirs, may come while the hand is already on its
@@ -888,6 +918,68 @@ TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
     while (!IsInPark()) {
       FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
       for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+  }
+}
+
+// The click that closes a talk gives the park back at once, also when the talk was a script's, which goes on after it:
+// a click on Menu soon after it opens the menu, however soon the hand comes, and the next click, on one of the menu's
+// tabs, lands on the menu and not on the map below it.
+TEST_F(RealMouseTest, MenuClickedJustAfterATalkClosesOpensTheMenu) {
+  StartANewPark();
+  const Array<String> page{String(u"A short page that ends here")};
+  ScopedValue<Array<String>> talk(Data::Talk[0].text, page);
+  // The guide's word on a guest's first wish, which unlocks the list of wishes as its talk closes.
+  ScopedValue<Array<String>> wishTalk(Data::Talk[Rows::Talk::kEventExplainWishRun_1].text, page);
+  ScopedValue<bool> everyTime(Data::Event[EventData::ID_EXPLAIN_WISH].onceLimit, false);
+  const auto whole = [&] {
+    std::u16string all;
+    for (const auto& [text, at] : texts_) all += text.View();
+    return all.find(u"ends here") != std::u16string::npos;
+  };
+  const auto place = [](const Graphics::Point& at) {
+    return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+  };
+  const Graphics::Point menu = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MENU]));
+  // Where a tab of the open menu lies, as the hand has learnt it.
+  FormManager::GetInstance().Push(New<SubFormMenuSub>(0));
+  const Graphics::Point tab = WaitForText(Language::Japanese() ? String(u"ひと") : String(u"People"));
+  const auto backToThePark = [&] {
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    while (!IsInPark()) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+  };
+  backToThePark();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+
+  struct Opener {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Opener openers[] = {
+      {"a talk", [] { ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }},
+      {"the guide's word on wishes",
+       [] { AppData::GetInstance().ExecEvent(EventData::ID_EXPLAIN_WISH, nullptr, u"Runner"); }},
+  };
+  for (const auto& [name, open] : openers) {
+    for (const char* pause : {"0.2", "0.5", "1"}) {
+      SCOPED_TRACE(std::string(name) + ", Menu " + pause + " s after its last click");
+      // The park's clock is held before the hour at which the first day's hint opens by itself.
+      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+      open();
+      WaitFor("the page to be whole", whole);
+      const int64_t opened = GameMillis();
+      WaitFor("the window to take touches", [&] { return GameMillis() - opened > 2 * kReadingMillis; });
+      const auto cursor = camera.Cursor();
+      Do("mousemove --window %1 " + place(MiddleOfTheView()) + " click 1 sleep " + pause + " mousemove --window %1 " +
+         place(menu) + " click 1 sleep 0.5 mousemove --window %1 " + place(tab) + " click 1");
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+      EXPECT_FALSE(IsOnTop("Talk")) << "the talk stayed";
+      EXPECT_TRUE(IsOnTop("SubFormMenu")) << "the click on Menu was lost, on " << TopForm();
+      EXPECT_TRUE(camera.Cursor() == cursor) << "a click fell through to the map";
+      backToThePark();
     }
   }
 }
