@@ -218,5 +218,25 @@ TEST_F(FacilitiesTest, ATapBringsUpButtonsThatActAndLoseTheirBadge) {
   EXPECT_TRUE(System<ButtonSystem>().ShouldDrawNew(ButtonSystem::BUTTON_ID_EXPAND));
 }
 
+// At the keyboard, the first Enter shows the focus and the second presses it: on a built stall that must open its
+// page, not take the player into removing it.
+TEST_F(FacilitiesTest, TheKeysOnABuiltStallsRowStartOnDetailsRatherThanRemove) {
+  struct : AnsweringParkHost {
+    void ShowInformation(int, Entity* entity) override { shown = entity; }
+    void ChangeParkState(int next) override { state = next; }
+    Entity* shown = nullptr;
+    int state = STATE_MAIN;
+  } host;
+  const InstalledParkHost installed(host);
+  Entity& shop = BuildStall();
+  auto& buttons = System<ButtonSystem>();
+  buttons.UpdateButtons(Point(MapChip::ToIsometricViewCenter(kStallCell)));
+  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_DESTROY));
+  buttons.ShowFocus();
+  buttons.PressFocused();
+  EXPECT_EQ(host.state, ParkHost::STATE_MAIN) << "the focus began on Remove";
+  EXPECT_EQ(host.shown, &shop);
+}
+
 }  // namespace
 }  // namespace merrow
