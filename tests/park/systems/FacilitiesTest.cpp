@@ -187,13 +187,18 @@ TEST_F(FacilitiesTest, AGiftGoesOnlyToSomebodyWithinReach) {
   EXPECT_FALSE(far->IsDestroyed());
 }
 
+// A park screen that records what the buttons of a map cell's row asked of it.
+struct RowHost : AnsweringParkHost {
+  void ShowInformation(int, Entity* entity) override { shown = entity; }
+  void ChangeParkState(int next) override { state = next; }
+  bool MapButtonsWait() const override { return waits; }
+  Entity* shown = nullptr;
+  int state = STATE_MAIN;
+  bool waits = true;
+};
+
 TEST_F(FacilitiesTest, ATapBringsUpButtonsThatActAndLoseTheirBadge) {
-  struct : AnsweringParkHost {
-    void ShowInformation(int, Entity* entity) override { shown = entity; }
-    bool MapButtonsWait() const override { return waits; }
-    Entity* shown = nullptr;
-    bool waits = true;
-  } host;
+  RowHost host;
   const InstalledParkHost installed(host);
   Entity& shop = BuildStall();
   auto& buttons = System<ButtonSystem>();
@@ -221,12 +226,7 @@ TEST_F(FacilitiesTest, ATapBringsUpButtonsThatActAndLoseTheirBadge) {
 // At the keyboard, the first Enter shows the focus and the second presses it: on a built stall that must open its
 // page, not take the player into removing it.
 TEST_F(FacilitiesTest, TheKeysOnABuiltStallsRowStartOnDetailsRatherThanRemove) {
-  struct : AnsweringParkHost {
-    void ShowInformation(int, Entity* entity) override { shown = entity; }
-    void ChangeParkState(int next) override { state = next; }
-    Entity* shown = nullptr;
-    int state = STATE_MAIN;
-  } host;
+  RowHost host;
   const InstalledParkHost installed(host);
   Entity& shop = BuildStall();
   auto& buttons = System<ButtonSystem>();
