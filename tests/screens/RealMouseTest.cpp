@@ -383,14 +383,21 @@ class RealMouseTest : public testing::Test {
     return *best;
   }
   static float WindowWidth() { return static_cast<float>(velmo::Window::Current().Width()); }
-  // The talks, notices and guides that open by themselves, clicked through until the park is on top again.
+  // The talks, notices and guides that open by themselves, clicked through until the park is on top again. The opening
+  // over the park is watched until it goes; a talk may open over it and is answered first.
   void AnswerWhatOpens() {
-    WaitFor("the opening to pass", [] { return !IsOpeningShown(); });
     for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
-    while (IsOnTop("Talk") || IsOnTop("Toast") || IsOnTop("BuildGuide")) {
-      Click(MiddleOfTheView());
+    while (IsOnTop("Talk") || IsOnTop("Toast") || IsOnTop("BuildGuide") || IsOpeningShown()) {
+      if (IsInPark()) {
+        WaitForTheOpening();
+      } else {
+        Click(MiddleOfTheView());
+      }
       for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
     }
+  }
+  void WaitForTheOpening() {
+    WaitFor("the opening to pass", [] { return !IsOpeningShown() || !IsInPark(); });
   }
   // Waits for what a click in the park brings, unless a talk or notice opens first by itself, as the first day's hint
   // does at eleven by the game's clock whatever the hand is doing, or the opening comes up over the park, which takes
@@ -411,7 +418,7 @@ class RealMouseTest : public testing::Test {
   void ClickInThePark(const std::function<Graphics::Point()>& where, const std::string& what,
                       const std::function<bool()>& done) {
     for (int tries = 0; tries < kTries; ++tries) {
-      WaitFor("the opening to pass", [] { return !IsOpeningShown(); });
+      WaitForTheOpening();
       Click(where());
       if (Brought(what, done)) return;
     }
