@@ -129,9 +129,8 @@ class RealMouseTest : public testing::Test {
   std::function<void()> beforeFrame_, afterFrame_;
   // The park's opening shows, each photographed once it stands whole, for the eye.
   void PhotographTheOpenings() {
-    const bool shown = AppData::Instance() && AppData::GetInstance().world_ && ParkHost::Current().IsOpeningShown();
     constexpr int kWhole = 40;
-    openingFrames_ = shown ? openingFrames_ + 1 : 0;
+    openingFrames_ = IsOpeningShown() ? openingFrames_ + 1 : 0;
     if (openingFrames_ == kWhole) Shot("opening-" + std::to_string(++openings_));
   }
   // Throws when it does not come in time, which ends the test there.
@@ -391,28 +390,42 @@ class RealMouseTest : public testing::Test {
     return *best;
   }
   static float WindowWidth() { return static_cast<float>(velmo::Window::Current().Width()); }
-  // The talks, notices and guides that open by themselves, clicked through until the park is on top again.
+  // The talks, notices and guides that open by themselves, clicked through until the park is on top again. The opening
+  // over the park is watched until it goes; a talk may open over it and is answered first.
   void AnswerWhatOpens() {
     for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
-    while (IsOnTop("Talk") || IsOnTop("Toast") || IsOnTop("BuildGuide")) {
-      Click(MiddleOfTheView());
+    while (IsOnTop("Talk") || IsOnTop("Toast") || IsOnTop("BuildGuide") || IsOpeningShown()) {
+      if (IsInPark()) {
+        WaitForTheOpening();
+      } else {
+        Click(MiddleOfTheView());
+      }
       for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
     }
   }
+  void WaitForTheOpening() {
+    WaitFor("the opening to pass", [] { return !IsOpeningShown() || !IsInPark(); });
+  }
   // Waits for what a click in the park brings, unless a talk or notice opens first by itself, as the first day's hint
-  // does at eleven by the game's clock whatever the hand is doing. A person reads it through and clicks again, so
-  // false, once it has been answered, says that the click is to be made again.
+  // does at eleven by the game's clock whatever the hand is doing, or the opening comes up over the park, which takes
+  // no touch while it plays. On a slow machine the hand's seconds are many hours of the stepped clock, so the first
+  // morning's opening can fall on any click. A person reads it through, or watches it go, and clicks again, so false,
+  // once it has been answered, says that the click is to be made again.
   bool Brought(const std::string& what, const std::function<bool()>& done) {
     WaitFor(what, [&] { return done() || OpenedByItself(); });
     if (done()) return true;
     AnswerWhatOpens();
     return false;
   }
-  static bool OpenedByItself() { return IsOnTop("Talk") || IsOnTop("Toast"); }
+  static bool OpenedByItself() { return IsOnTop("Talk") || IsOnTop("Toast") || IsOpeningShown(); }
+  static bool IsOpeningShown() {
+    return AppData::Instance() && AppData::GetInstance().world_ && ParkHost::Current().IsOpeningShown();
+  }
   // A click in the park, made again after what opened by itself in its way has been answered.
   void ClickInThePark(const std::function<Graphics::Point()>& where, const std::string& what,
                       const std::function<bool()>& done) {
     for (int tries = 0; tries < kTries; ++tries) {
+      WaitForTheOpening();
       Click(where());
       if (Brought(what, done)) return;
     }
@@ -1153,10 +1166,17 @@ TEST_F(RealMouseTest, AtTheKeyboardEnterReachesAPathsPlaceButtonAndPressesIt) {
         GameView::GetInstance().GetComponent(GameView::ID_BUTTON, ButtonSystem::BUTTON_ID_PLACE);
     return focused && place && focused->Contains(place->x + place->width / 2, place->y + place->height / 2);
   };
-  const auto pickerOpens = [&] {
+  // Closed by its Back button, or at the keyboard by Escape.
+  const auto pickerOpens = [&](bool byKeys) {
     WaitFor("the stall picker", [] { return IsOnTop("BuildingObj"); });
-    Click(Language::LT(u"戻る"));
-    WaitFor("the park", [] { return IsInPark(); });
+    if (byKeys) {
+      // Its keys come to it with its Back button, once it has slid in.
+      WaitForText(Language::LT(u"戻る"));
+      Key("Escape");
+    } else {
+      Click(Language::LT(u"戻る"));
+    }
+    WaitFor(byKeys ? "Escape to close the stall picker" : "the park", [] { return IsInPark(); });
     settle();
   };
 
@@ -1179,9 +1199,10 @@ TEST_F(RealMouseTest, AtTheKeyboardEnterReachesAPathsPlaceButtonAndPressesIt) {
   EXPECT_EQ(camera.Cursor(), cursor) << "Right moved the map cursor while the row held the focus";
   EXPECT_TRUE(focusIsOnPlace()) << "Right moved the focus off the row's only button";
   Key("Return");
-  pickerOpens();
+  pickerOpens(/*byKeys=*/false);
 
-  // Without the mouse: Enter chooses the cell under the cursor, and shows the focus on its row at once.
+  // Without the mouse: Enter chooses the cell under the cursor, and shows the focus on its row at once; Escape closes
+  // the picker that it opens.
   ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
                  [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
   Key("Escape");
@@ -1192,7 +1213,7 @@ TEST_F(RealMouseTest, AtTheKeyboardEnterReachesAPathsPlaceButtonAndPressesIt) {
   ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "Enter did not choose the path under the cursor";
   EXPECT_TRUE(buttons.IsFocusShown() && focusIsOnPlace()) << "the focus is not shown on the Place button";
   Key("Return");
-  pickerOpens();
+  pickerOpens(/*byKeys=*/true);
 
   // Down takes the cursor off the cell, and its row goes as it does when the map is dragged.
   Key("Return");

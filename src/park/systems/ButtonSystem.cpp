@@ -144,7 +144,7 @@ void ButtonSystem::UpdateButtons(const Point& position) {
   const bool isDoubleSpeed = S::Int(SYSSAVEI_GAME_SPEED) == 1;
   hideCounter_ = isDoubleSpeed ? 2 * kShowSteps : kShowSteps;
   buttonEasingFrame_ = 0;
-  focus_ = 0;
+  focus_ = FirstFocus();
   isFocusShown_ = false;
   host.RefreshSoftLabels();
 }
@@ -294,6 +294,11 @@ void ButtonSystem::OnTouchButton(const TouchButtonEvent& ev) {
 
 void ButtonSystem::MoveFocus(int step) {
   if (!buttonParams_.IsEmpty()) focus_ = std::clamp(focus_ + step, 0, buttonParams_.Count() - 1);
+}
+
+int ButtonSystem::FirstFocus() const {
+  return std::max(
+      0, OrderedButtons().FindIndex([](const ButtonParam& param) { return param.ButtonId == BUTTON_ID_INFO; }));
 }
 
 void ButtonSystem::PressFocused() {

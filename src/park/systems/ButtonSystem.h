@@ -70,14 +70,17 @@ class ButtonSystem : public SystemBase {
   // The zones whose walls stand in front of the cell.
   List<ZoneComponent*> SearchZoneRightAndDown(const Location& cell) const;
 
-  // --- The key focus on the row, for a player at the keyboard. A new row holds it on its leftmost button, unseen until
-  // the first key that goes to the row shows it; only then do the keys move it and press its button.
+  // --- The key focus on the row, for a player at the keyboard. A new row holds it on its Details button, or on its
+  // leftmost one when it has none, unseen until the first key that goes to the row shows it; only then do the keys move
+  // it and press its button. So one Enter too many opens a page instead of taking the player into removing or spending.
   bool IsFocusShown() const { return isFocusShown_ && IsRowShown(); }
   void ShowFocus() { isFocusShown_ = true; }
   // By `step` buttons along the row, stopping at its ends.
   void MoveFocus(int step);
   // Acts as a touch on the focused button would.
   void PressFocused();
+  // Where a new row's focus stands, counted from the left.
+  int FirstFocus() const;
   // Where the focused button stands on the screen; empty while the row is not drawn.
   std::optional<Rect> FocusedArea() const;
 

@@ -187,13 +187,18 @@ TEST_F(FacilitiesTest, AGiftGoesOnlyToSomebodyWithinReach) {
   EXPECT_FALSE(far->IsDestroyed());
 }
 
+// A park screen that records what the buttons of a map cell's row asked of it.
+struct RowHost : AnsweringParkHost {
+  void ShowInformation(int, Entity* entity) override { shown = entity; }
+  void ChangeParkState(int next) override { state = next; }
+  bool MapButtonsWait() const override { return waits; }
+  Entity* shown = nullptr;
+  int state = STATE_MAIN;
+  bool waits = true;
+};
+
 TEST_F(FacilitiesTest, ATapBringsUpButtonsThatActAndLoseTheirBadge) {
-  struct : AnsweringParkHost {
-    void ShowInformation(int, Entity* entity) override { shown = entity; }
-    bool MapButtonsWait() const override { return waits; }
-    Entity* shown = nullptr;
-    bool waits = true;
-  } host;
+  RowHost host;
   const InstalledParkHost installed(host);
   Entity& shop = BuildStall();
   auto& buttons = System<ButtonSystem>();
@@ -216,6 +221,21 @@ TEST_F(FacilitiesTest, ATapBringsUpButtonsThatActAndLoseTheirBadge) {
   Reload();
   EXPECT_FALSE(System<ButtonSystem>().ShouldDrawNew(ButtonSystem::BUTTON_ID_INFO));
   EXPECT_TRUE(System<ButtonSystem>().ShouldDrawNew(ButtonSystem::BUTTON_ID_EXPAND));
+}
+
+// At the keyboard, the first Enter shows the focus and the second presses it: on a built stall that must open its
+// page, not take the player into removing it.
+TEST_F(FacilitiesTest, TheKeysOnABuiltStallsRowStartOnDetailsRatherThanRemove) {
+  RowHost host;
+  const InstalledParkHost installed(host);
+  Entity& shop = BuildStall();
+  auto& buttons = System<ButtonSystem>();
+  buttons.UpdateButtons(Point(MapChip::ToIsometricViewCenter(kStallCell)));
+  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_DESTROY));
+  buttons.ShowFocus();
+  buttons.PressFocused();
+  EXPECT_EQ(host.state, ParkHost::STATE_MAIN) << "the focus began on Remove";
+  EXPECT_EQ(host.shown, &shop);
 }
 
 }  // namespace
