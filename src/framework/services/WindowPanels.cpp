@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <ranges>
 
+#include "framework/app/Canvas.h"
 #include "framework/app/Dialog.h"
+#include "framework/app/SurfaceBase.h"
+#include "framework/app/SurfaceManagerBase.h"
+#include "framework/app/TouchComponent.h"
 #include "framework/base/JSystem.h"
 #include "framework/services/ListText.h"
 #include "framework/services/panels/ChoicePanel.h"
@@ -155,24 +159,88 @@ constexpr int kToastPaddingY = 4;
 constexpr int kToastMargin = 20;
 constexpr int kToastAboveKeys = 1;
 
+bool Meet(const PanelBox& a, const PanelBox& b) {
+  return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+// What the game's touch regions cover, in the painter's units: its buttons, tabs and keys, which a toast leaves to be
+// seen and pressed. A region as large as half the screen is a background that takes any tap, and covers nothing.
+std::vector<PanelBox> KeysOnScreen(const PanelPainter& painter) {
+  std::vector<PanelBox> keys;
+  const Canvas* canvas = Canvas::TryGetInstance();
+  SurfaceManagerBase* surfaces = canvas ? canvas->GetSurfaceManager() : nullptr;
+  if (!surfaces) return keys;
+  const PanelBox screen = painter.Screen();
+  const int unit = painter.Unit();
+  for (const Ref<SurfaceBase>& surface : surfaces->GetSurfaceList()) {
+    for (int i = 0; i < surface->GetComponentLength(); ++i) {
+      const TouchComponent& key = *surface->GetComponent(i);
+      const auto [left, top] = surface->LocalTouchToScreen(key.x, key.y);
+      const auto [right, bottom] = surface->LocalTouchToScreen(key.x + key.width, key.y + key.height);
+      // A unit to spare round it, so that the toast does not touch it either.
+      const PanelBox box{left / unit - 1, top / unit - 1, (right + unit - 1) / unit - left / unit + 2,
+                         (bottom + unit - 1) / unit - top / unit + 2};
+      if (box.width <= 0 || box.height <= 0 || 2 * box.width >= screen.width || 2 * box.height >= screen.height)
+        continue;
+      keys.push_back(box);
+    }
+  }
+  return keys;
+}
+
 }  // namespace
 
 // Centred near the foot of the window, as a phone shows one, but above the game's keys and what stands in their row.
+// Where that would cover one of the game's buttons, such as the title's Start or a menu's tab lying on its side, the
+// toast rises until it is clear of them; failing that, it is wrapped to about half its width and stands in the lowest
+// clear place, nearest the middle. It stays in the lower half of the screen, and with no clear place there it keeps
+// the foot.
 WindowPanels::ToastLayout WindowPanels::LayOutToast(const PanelPainter& painter, const ToastNote& toast) const {
   const PanelBox screen = painter.Screen();
-  std::vector<std::u16string> lines = painter.Wrap(toast.text, screen.width - 2 * (kToastMargin + kToastPaddingX));
-  int width = 0;
-  for (const std::u16string& line : lines) width = std::max(width, ToInt(painter.TextWidth(line)) + 1);
-  const int height = static_cast<int>(lines.size()) * P::kLineHeight;
-  const int keys = (toastFloor_ + painter.Unit() - 1) / painter.Unit();
-  const int margin = std::max(kToastMargin, keys > 0 ? keys + kToastAboveKeys : 0);
-  return {std::move(lines), {(screen.width - width) / 2, screen.height - margin - kToastPaddingY - height, width, height}};
+  const int keysRow = (toastFloor_ + painter.Unit() - 1) / painter.Unit();
+  const int margin = std::max(kToastMargin, keysRow > 0 ? keysRow + kToastAboveKeys : 0);
+  const auto wrapped = [&](int width) {
+    ToastLayout layout{painter.Wrap(toast.text, width), {}, screen};
+    int widest = 0;
+    for (const std::u16string& line : layout.lines) widest = std::max(widest, ToInt(painter.TextWidth(line)) + 1);
+    const int height = static_cast<int>(layout.lines.size()) * P::kLineHeight;
+    layout.box = {(screen.width - widest) / 2, screen.height - margin - kToastPaddingY - height, widest, height};
+    return layout;
+  };
+  ToastLayout foot = wrapped(screen.width - 2 * (kToastMargin + kToastPaddingX));
+  const std::vector<PanelBox> keys = KeysOnScreen(painter);
+  const auto isClear = [&](const PanelBox& text) {
+    const PanelBox drawn = text.Inset(-kToastPaddingX, -kToastPaddingY);
+    if (drawn.x < 0 || drawn.y < 0 || drawn.Right() > screen.width || drawn.Bottom() > screen.height) return false;
+    return std::ranges::none_of(keys, [&](const PanelBox& key) { return Meet(drawn, key); });
+  };
+  if (isClear(foot.box)) return foot;
+  // A toast belongs to the lower half of the screen.
+  const int highest = screen.height / 2 + kToastPaddingY;
+  for (int y = foot.box.y - 1; y >= highest; --y) {
+    const PanelBox risen = foot.box.Moved(0, y - foot.box.y);
+    if (isClear(risen)) return {foot.lines, risen, screen};
+  }
+  // Narrower, it may also stand lower, down to the keys' row or the window's edge, beside the middle.
+  ToastLayout narrow = wrapped(std::max(foot.box.width / 2 + 2 * P::kLineHeight, P::kLineHeight));
+  const int lowest = screen.height - std::max(keysRow + kToastAboveKeys, kToastAboveKeys + 1) - kToastPaddingY;
+  for (int y = lowest - narrow.box.height; y >= highest; --y) {
+    for (int aside = 0; 2 * aside <= screen.width; ++aside) {
+      for (const int dx : {-aside, aside}) {
+        const PanelBox placed = narrow.box.Moved(dx, y - narrow.box.y);
+        if (isClear(placed)) return {narrow.lines, placed, screen};
+      }
+    }
+  }
+  return foot;
 }
 
 std::optional<GpuRect> WindowPanels::ToastArea() const {
   if (toasts_.empty()) return std::nullopt;
   const PanelPainter painter;
-  const PanelBox box = LayOutToast(painter, toasts_.front()).box.Inset(-kToastPaddingX, -kToastPaddingY);
+  const ToastNote& toast = toasts_.front();
+  const bool placed = toast.layout && toast.layout->Fits(painter.Screen());
+  const PanelBox box = (placed ? *toast.layout : LayOutToast(painter, toast)).box.Inset(-kToastPaddingX, -kToastPaddingY);
   const int unit = painter.Unit();
   return GpuRect{box.x * unit, box.y * unit, box.width * unit, box.height * unit};
 }
@@ -186,7 +254,8 @@ void WindowPanels::DrawToast() {
   if (millisLeft <= 0) return toasts_.pop_front();
 
   const PanelPainter painter;
-  auto [lines, box] = LayOutToast(painter, toast);
+  if (!toast.layout || !toast.layout->Fits(painter.Screen())) toast.layout = LayOutToast(painter, toast);
+  auto [lines, box, screen] = *toast.layout;
 
   const auto faded = [&](GpuColor color, int alpha) {
     color.a = static_cast<uint8_t>(alpha * std::min(millisLeft, kToastFadeMillis) / kToastFadeMillis);

@@ -51,11 +51,18 @@ class WindowPanels final : public PluginPanels, public Overlay {
   std::u16string GetLanguagePanelResult() override;
 
  private:
+  struct ToastLayout {
+    std::vector<std::u16string> lines;
+    PanelBox box;  // the text's, in the painter's units
+    PanelBox screen;  // the painter's screen that it was laid out on
+    bool Fits(const PanelBox& now) const { return now.width == screen.width && now.height == screen.height; }
+  };
   struct ToastNote {
     std::u16string text;
     int64_t millis;
-    // Its time runs from when it is first drawn.
+    // Its time runs from when it is first drawn, and it keeps the place that it found then.
     std::optional<int64_t> shownAt = {};
+    std::optional<ToastLayout> layout = {};
   };
 
   WindowPanels() = default;
@@ -66,10 +73,6 @@ class WindowPanels final : public PluginPanels, public Overlay {
 
   void Open(std::shared_ptr<Panel> panel);
   void OpenAndWait(const std::shared_ptr<Panel>& panel);
-  struct ToastLayout {
-    std::vector<std::u16string> lines;
-    PanelBox box;  // the text's, in the painter's units
-  };
   ToastLayout LayOutToast(const PanelPainter& painter, const ToastNote& toast) const;
   void DrawToast();
 

@@ -6,6 +6,7 @@
 #include "R/Window.h"
 #include "park/tables/ChipData.h"
 #include "screens/hud/SubFormStatusBar.h"
+#include "screens/hud/SubFormTimeBar.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 #include "ui/widgets/ScrollList.h"
@@ -19,8 +20,21 @@ namespace {
 constexpr int LIST_BASEY_PORTRAIT = 42, LIST_BASEY_LANDSCAPE = 29;
 constexpr int kLeft = 0, kRight = 1;
 constexpr int kPanelBlue = Rgb(42, 101, 173);
+struct Place {
+  int x, y;
+};
 // On a portrait screen the information panel stands just under the row of point stocks, which it would otherwise hide.
-constexpr int kPanelYPortrait = SubFormStatusBar::kPortraitPointsBottom + 1, kPanelYLandscape = 1;
+// Lying on its side it stands at the top left, beside the status bar's strip, on a view wide enough for both; on a
+// narrower one it drops under the strip, right of the clock and above the column of point stocks.
+constexpr int kPanelWidth = 218, kPanelHeight = 40, kPanelGap = 3;
+constexpr Place kPanelPortrait{12, SubFormStatusBar::kPortraitPointsBottom + 1}, kPanelLandscape{3, 1};
+constexpr Place kPanelUnderStrip{SubFormTimeBar::kClockWidth + kPanelGap, SubFormStatusBar::kMainStripBottom + 1};
+
+Place PanelPlace(int viewWidth) {
+  if (FormUtil::IsPortrait()) return kPanelPortrait;
+  const bool fitsBeside = kPanelLandscape.x + kPanelWidth + kPanelGap <= SubFormStatusBar::MainStripShownLeft(viewWidth);
+  return fitsBeside ? kPanelLandscape : kPanelUnderStrip;
+}
 
 Bound<int> Turned(int portrait, int landscape) {
   return [=] { return FormUtil::IsPortrait() ? portrait : landscape; };
@@ -47,9 +61,9 @@ Layout SubFormBuildingObj::Declare() {
 Element SubFormBuildingObj::InformationPanel() {
   const auto isSelected = [this] { return dispInfo_ >= 0; };
   return NineSlice(R::Window::IMG_NINE_SLICE_21)
-      .Size(218, 40)
-      .OffsetX(Turned(12, 3))
-      .OffsetY(Turned(kPanelYPortrait, kPanelYLandscape))
+      .Size(kPanelWidth, kPanelHeight)
+      .OffsetX([this] { return PanelPlace(GetGameWidth()).x; })
+      .OffsetY([this] { return PanelPlace(GetGameWidth()).y; })
       .Children({
           Gradient(Rgb(38, 152, 249), Rgb(76, 205, 250))
               .Size(215, 16)

@@ -27,7 +27,7 @@ Element Strip(BarFrame frame) { return Sprite(R::Uisozai::SEB_STATUS_BAR).Frame(
 Layout SubFormStatusBar::Declare() {
   return Layout().Overlay().Children({
       Strip(kMainStrip)
-          .Size(220, 60)
+          .Size(kMainStripWidth, 60)
           .Align(TopRight)
           .Children({
               Label(&money_).Align(TopRight).Offset(-7, 8).TextAlign(TopRight).Color(&moneyColor_),
@@ -62,7 +62,6 @@ int SubFormStatusBar::LandscapePointsRight() {
 }
 
 List<Rect> SubFormStatusBar::Bands(int viewWidth) const {
-  constexpr int kMainStripWidth = 220;
   List<Rect> bands{Rect(viewWidth - kMainStripWidth, 0, kMainStripWidth, kMainStripBottom)};
   // While another park's packs load, the bar has no pictures and draws nothing of its stocks.
   const Ref<Seb>& sheet = R::Uisozai::StatusBar();

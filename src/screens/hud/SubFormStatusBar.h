@@ -17,6 +17,10 @@ class SubFormStatusBar : public LayoutForm {
   static constexpr int kPortraitPointsBottom = kPortraitPointsTop + kPortraitPointsHeight;
   // The main strip's picture ends this far down, and on a screen lying on its side the bar ends there.
   static constexpr int kMainStripBottom = 27;
+  // The main strip's frame stands at the top right; its picture, the money and the board, shows from this far into it.
+  static constexpr int kMainStripWidth = 220, kMainStripShownLeft = 22;
+  // Where the main strip's picture begins on a game view this wide.
+  static int MainStripShownLeft(int viewWidth) { return viewWidth - kMainStripWidth + kMainStripShownLeft; }
   static int Bottom(bool portrait) { return portrait ? kPortraitPointsBottom : kMainStripBottom; }
   // What the bar covers of a game view this wide: the main strip, the point stocks and the new-record badge when they
   // show.

@@ -8,6 +8,8 @@ namespace merrow {
 class SubFormTimeBar : public LayoutForm {
  public:
   enum TimeLineEventId { SPRING, SUMMER, AUTUMN, WINTER, MAX_ID };
+  // The clock's picture, with the plate of the year and the season under its face, from the view's top left.
+  static constexpr int kClockWidth = 40, kClockHeight = 40;
 
  protected:
   Layout Declare() override;

@@ -285,7 +285,8 @@ void GamePad::Draw(Graphics& g) {
 
   const int bandPixels = DrawBackgrounds(g);
   // On a portrait window the device's toasts stand above the keys' row, where the title also shows its version. A
-  // landscape one has no room above the row: the title's Start button stands just over it, and a toast keeps the foot.
+  // landscape one has no room above the row, where the title's Start button stands: there a toast finds its own place,
+  // clear of the game's buttons.
   const int keysRow = mode_ == MODE_OVERLAP ? ToInt(kOverlapKeysRise * scaleRatio_ / 100) : std::max(bandPixels, 0);
   WindowPanels::GetInstance().KeepToastsAbove(GetHeight() > GetWidth() ? keysRow : 0);
   g.Scale(scaleRatio_);

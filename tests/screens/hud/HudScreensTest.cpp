@@ -25,6 +25,7 @@
 #include "park/components/FloatingTexts.h"
 #include "park/components/ScaleComponent.h"
 #include "park/state/AppData.h"
+#include "framework/services/WindowPanels.h"
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
@@ -581,6 +582,44 @@ TEST_F(HudScreensTest, MenuButtonsStandClearOfItsTabsAndOfTheSoftKeys) {
     if (inRow(*promote)) {
       EXPECT_LE(promote->right - kPromoteClearColumn, backLeft) << size.width;
     }
+    player_.CloseAll();
+    AwaitScreen();
+  }
+}
+
+// The device's toast, such as the one that says a link cannot open here, leaves the menu's tabs and its site button
+// whole on a window lying on its side, where it used to cover the lowest tab's caption.
+TEST_F(HudScreensTest, AToastOverTheMenuLeavesItsTabsAndButtonsClear) {
+  constexpr int kTabs = 4;
+  velmo::WindowPanels& panels = velmo::WindowPanels::GetInstance();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{1000, 700}, PixelSize{800, 600}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    Open(New<SubFormMenuSub>(0));
+    panels.ShowToast(u"This link is not available in this version", 0);
+    player_.Frames(1);
+    const std::optional<velmo::GpuRect> toast = panels.ToastArea();
+    ASSERT_TRUE(toast) << size.width;
+    GameView& view = GameView::GetInstance();
+    const float scale = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
+    const RectangleF area{static_cast<float>(toast->x) / scale, static_cast<float>(toast->y) / scale,
+                          static_cast<float>(toast->x + toast->width) / scale,
+                          static_cast<float>(toast->y + toast->height) / scale};
+    int found = 0;
+    for (int button = 0; button <= kTabs + 1; ++button) {
+      const int value = Key::TouchValue(Key::ID{button});
+      const Ref<TouchComponent> clicked = view.GetComponent(Ordinal(Key::STATE::KEYCLICK), value);
+      const Ref<TouchComponent> region = clicked ? clicked : view.GetComponent(Ordinal(Key::STATE::KEYPRESS), value);
+      if (!region) continue;
+      ++found;
+      const RectangleF box{static_cast<float>(region->x), static_cast<float>(region->y),
+                           static_cast<float>(region->x + region->width), static_cast<float>(region->y + region->height)};
+      EXPECT_FALSE(Overlap(area, box)) << size.width << ": the toast at (" << area.left << ", " << area.top << ")-("
+                                       << area.right << ", " << area.bottom << ") over button " << button << " at ("
+                                       << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom << ")";
+    }
+    EXPECT_GE(found, kTabs) << size.width;
+    panels.CloseAll();
     player_.CloseAll();
     AwaitScreen();
   }

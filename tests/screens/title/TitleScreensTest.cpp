@@ -38,6 +38,7 @@
 #include "screens/title/GameSettings.h"
 #include "screens/title/SlotRecords.h"
 #include "screens/title/SubFormMapLoadingSub.h"
+#include "support/Overlap.h"
 #include "support/ServiceThreads.h"
 #include "support/StoredCarryOver.h"
 #include "support/TempPlayerFolder.h"
@@ -409,6 +410,35 @@ TEST_F(TitleScreensTest, APortraitToastStandsAboveTheKeysAndTheVersion) {
   ASSERT_NE(version, texts.end());
   EXPECT_LE(toast->y + toast->height, version->y - kVersionHalfHeight * scale);
   panels.CloseAll();
+}
+
+// Lying on its side, the title keeps its Start button and its version clear of the toast too.
+TEST_F(TitleScreensTest, ALandscapeToastLeavesStartAndTheVersionClear) {
+  constexpr float kStartHalfWidth = 45, kStartHalfHeight = 12, kVersionHalfHeight = 5;  // in the game's units
+  player_.WaitForForm("Title");
+  WindowPanels& panels = WindowPanels::GetInstance();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{1000, 700}, PixelSize{800, 600}}) {
+    player_.Resize(size);
+    player_.Frames(kOpening);
+    panels.ShowToast(u"This link is not available in this version", 0);
+    player_.Frames(1);
+    const std::optional<GpuRect> toast = panels.ToastArea();
+    ASSERT_TRUE(toast) << size.width;
+    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const RectangleF area{static_cast<float>(toast->x), static_cast<float>(toast->y),
+                          static_cast<float>(toast->x + toast->width), static_cast<float>(toast->y + toast->height)};
+    const auto& texts = player_.Texts();
+    const auto start = std::ranges::find_if(texts, [](const auto& drawn) { return drawn.text == u"Start"; });
+    const auto version = std::ranges::find_if(texts, [](const auto& drawn) { return drawn.text.StartsWith(u"ver "); });
+    ASSERT_NE(start, texts.end()) << size.width;
+    ASSERT_NE(version, texts.end()) << size.width;
+    const RectangleF button{start->x - kStartHalfWidth * scale, start->y - kStartHalfHeight * scale,
+                            start->x + kStartHalfWidth * scale, start->y + kStartHalfHeight * scale};
+    EXPECT_FALSE(Overlap(area, button)) << size.width << ": the toast's foot at " << area.bottom << ", Start at "
+                                        << button.top << "-" << button.bottom;
+    EXPECT_LE(area.bottom, version->y - kVersionHalfHeight * scale) << size.width;
+    panels.CloseAll();
+  }
 }
 
 // A pad's L held for four seconds on the title brings up the support screen over it; let go sooner, the count starts
