@@ -6,12 +6,14 @@ language's money text: 円 in Japanese), 18 the dollar sign, which stands before
 dollars, and 19 the decimal point of an amount in cents. Frame 17 is kept for a price's extension mark. The comma and the point
 are cut narrow, to their own width, and the point sits at the foot of the digits. A comma takes no cell: the game draws
 it over the join of two digits, so it stands as low as it must to leave their ink clear. In the everyday size, which
-prices are drawn with, its tail hangs a row below the line.
+prices are drawn with, the digits meet with no room between them, so the comma hangs wholly under their line, where it
+covers none of their ink.
 """
 from dataclasses import replace
 
 import numpy as np
 
+from art.kit.pixels import outlined
 from builder.art import Cut, Sprite, artwork
 
 from .letters import BOLD, TINY, bitmap, fitted, inked
@@ -30,10 +32,9 @@ COMMA = bitmap("# # #")
 DOT = bitmap("#")
 # A dot with a tail, for the sizes whose strokes are two pixels wide.
 BOLD_COMMA = bitmap("## ## #.")
-# The everyday size's comma: its dot stands on the digits' foot and its tail hangs below the line, where no digit has ink,
-# so that it reads as a mark of its own in the join, which the digits fill to their outline.
-HANGING_COMMA = bitmap("## ## .# #.")
-HANGING_ROWS = 1  # How far the hanging comma's tail reaches below the line.
+# The everyday size's comma: a dot and a tail under the join of two digits, its dot on the row of their outline's foot.
+HANGING_COMMA = BOLD_COMMA
+HANGING_ROWS = 2  # How far the hanging comma reaches below the line, its own outline included.
 TALL_COMMA = bitmap("## ## ## #.")
 HIGH_SCORE_GAP = -5  # The high score, the one grouped figure in the largest digits, overlaps them so.
 BOLD_DOT = bitmap("## ##")
@@ -139,6 +140,18 @@ def _full_set(num, sheet, cell, masks, styles, gap=0):
     num.sheet(sheet, [[cut(frames[frame]) if frame in frames else None for frame in range(max(frames) + 1)]])
 
 
+EVERYDAY_CELL = (8, 10)
+# The everyday pictures: the 13 cells of the menu, then the comma, the point and the dollar sign.
+EVERYDAY_PICTURE = (116, 11)
+
+
+def _hanging_comma(style):
+    """The everyday size's comma, in a line without corners, so that where it meets the digits' feet it covers only the
+    outline below their ink."""
+    ink, lower, edge = style
+    return outlined(inked(HANGING_COMMA, ink, lower=lower), edge, corners=False)
+
+
 @artwork("num")
 def everyday(num):
     """The menu also cuts these pictures into 13 equal cells of 8 pixels: the times, money and minus signs share the
@@ -157,26 +170,24 @@ def everyday(num):
     }
     masks = BOLD | {",": HANGING_COMMA}
     comma_width = _narrow(masks, ",")
-    # The comma is drawn as if the line were taller by its tail, and the pictures hold that row too.
-    comma_line = (8, 10 + HANGING_ROWS)
-    # The comma's rows, above the point: those that hold any of it in the line.
-    comma_rows = slice(*np.flatnonzero(_comma(comma_line, masks, WHITE)[0][..., 3].any(1))[[0, -1]] + [0, 1])
-    assert comma_rows.stop - comma_rows.start <= 6, "the comma must fit above the point"
+    comma_height = HANGING_COMMA.shape[0] + 2
+    assert comma_height <= 6, "the comma must fit above the point"
     for name, style in styles.items():
-        comma = _comma(comma_line, masks, style)[0][comma_rows]
+        comma = _hanging_comma(style)
         point, dollar = glyph(BOLD_DOT, style), glyph(BOLD[DOLLAR], style)
 
         def line(money_mark):
             row = beside(*(glyph(BOLD[character], style) for character in DIGITS + "x" + money_mark + "-"))
-            return compose((116, comma_line[1]), (row, 0, 0), (comma, 104, 0), (point, 104, 6), (dollar, 108, 0))
+            return compose(EVERYDAY_PICTURE, (row, 0, 0), (comma, 104, 0), (point, 104, 6), (dollar, 108, 0))
 
         num.picture(name, Sprite(line(JAPANESE_MONEY), english=line(ENGLISH_MONEY)))
     digits = [Cut("NUM_8X10_NAVY", 8 * digit, 0, 8, 10) for digit in range(10)]
     times, money, minus = (Cut("NUM_8X10_NAVY", u, 0, width, 10) for u, width in ((80, 7), (87, 8), (95, 6)))
     dollar = Cut("NUM_8X10_NAVY", 108, 0, 8, 10)
-    comma_height = comma_rows.stop - comma_rows.start
-    comma_x = _comma(comma_line, masks, WHITE)[1]
-    comma = Cut("NUM_8X10_NAVY", 104, 0, comma_width, comma_height, x=comma_x, y=comma_rows.start)
+    # The comma's outline stands on the digits' last row of ink, and its dot on the row of their outline.
+    ink_left = int(np.floor(_join_middle(EVERYDAY_CELL, masks, 0) - HANGING_COMMA.shape[1] / 2))
+    comma_x, comma_y = ink_left - 1 + comma_lead(comma_width, 0), EVERYDAY_CELL[1] - 3
+    comma = Cut("NUM_8X10_NAVY", 104, 0, comma_width, comma_height, x=comma_x, y=comma_y)
     point = Cut("NUM_8X10_NAVY", 104, 6, 4, 4, y=6)
     cuts = [*digits, times, minus, None, None, comma, times, money, None, dollar, point]
     num.sheet("NUM_8X10", [cuts])

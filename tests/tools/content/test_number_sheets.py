@@ -15,7 +15,8 @@ MONEY = 16
 # Each sheet that the game draws grouped figures with, and the gap between their characters. NUM_6X8, which no screen
 # draws, has strokes a pixel wide that a comma's outline cannot trim without breaking them.
 SHEETS = {"NUM_8X10": 0, "NUM_8X9": 0, "NUM_10X10": 0, "NUM_10X12": 0, "NUM_30X30": HIGH_SCORE_GAP}
-# The sheets that prices are drawn with, whose comma's tail hangs below the line, clear of the digits' ink.
+# The sheets that prices are drawn with, whose digits meet with no room between them: the comma hangs from the foot of
+# the line, its dot no higher than the digits' last row of ink, and trims at most a corner pixel of a digit beside it.
 HANGING = {"NUM_8X10", "NUM_8X9"}
 
 
@@ -94,6 +95,10 @@ class CommaTest(unittest.TestCase):
                         if sheet in HANGING:
                             self.assertGreaterEqual(np.flatnonzero(shown.any(1))[-1], height,
                                                     f"the comma's tail stays inside the line of {first}{second}")
+                            foot = max(np.flatnonzero(self.ink(sheet, digit)[2].any(1))[-1] for digit in (first, second))
+                            self.assertGreaterEqual(np.flatnonzero(shown.any(1))[0], foot,
+                                                    f"the comma's dot stands up inside the line of {first}{second}")
+                            self.assertLessEqual(sum(kept) - ink.sum(), 2, f"the comma presses into {first}{second}")
 
 
 class MoneyMarkTest(unittest.TestCase):
