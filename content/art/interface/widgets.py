@@ -40,11 +40,13 @@ def _balloon_tails():
     return beside(right[:, ::-1], right, down[::-1], down)
 
 
-def _corner_frame(*inks, inset=0):
+def _corner_frame(*inks, inset=0, radius=5):
     """The selection frame, which the game cuts into 8-pixel corners at 0 and 11 and one-pixel edges at 9: the frame
     fills the first 19 pixels each way, so that its far corners end on its outline, and the last row and column are
-    clear. An inset leaves that many pixels clear on the outside of each side, which brings the frame's band in."""
-    return compose((20, 20), (panel(19 - 2 * inset, 19 - 2 * inset, *inks, None, radius=5), inset, inset))
+    clear. An inset leaves that many pixels clear on the outside of each side, which brings the frame's band in; a
+    corner keeps its whole curve while the radius is no more than the 8 pixels of a corner less the inset."""
+    assert radius <= 8 - inset, "the corner's curve would lose its outer pixels"
+    return compose((20, 20), (panel(19 - 2 * inset, 19 - 2 * inset, *inks, None, radius=radius), inset, inset))
 
 
 @artwork("formEditor")
@@ -66,7 +68,10 @@ def pointers(kit):
         # The key focus stands four pixels and its breath out from what it marks, over the lines above and below a
         # save slot: its band starts three pixels in from there, so that it keeps clear of their words.
         EFFECT_KEY_SELECT=_corner_frame("orange.outline", "gold.light", "orange.base", inset=3),
-        EFFECT_SELECT=_corner_frame("gold.base", "white.light", "gold.base"),
+        # A list's selection stands four pixels and its pulse out from the cell's inner margins, which are a few
+        # pixels wide: its band starts four pixels in from there, so that it pulses on its own cell and does not cover
+        # the figures at the edge of the cells beside it, such as the price at the foot of a build card.
+        EFFECT_SELECT=_corner_frame("gold.base", "white.light", "gold.base", inset=4, radius=4),
         TOUCH_EFFECT=ripple(80),
         FADE_GLOBE=ringed(star(48, 51, 48, 0.56).mask(96, 96), "white.light"),
     )
