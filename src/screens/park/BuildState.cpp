@@ -34,8 +34,13 @@ void BuildState::Begin(Ref<BuildPlan> plan) {
   ChangeMode(plan_->FirstMode());
 }
 
+// The map moves the cursor after the state's update, as it coasts or follows held keys, so a draw may find it on
+// another cell: the proposal follows it there, and what is drawn is what a confirm would build.
 BuildPlan& BuildState::Plan() const {
-  plan_->SetCursor(GetCursorLocation());
+  const Location cursor = GetCursorLocation();
+  if (plan_->Cursor() == cursor) return *plan_;
+  plan_->SetCursor(cursor);
+  plan_->UpdateSelections();
   return *plan_;
 }
 

@@ -7,6 +7,7 @@
 #include "R/Game.h"
 #include "R/Uisozai.h"
 #include "Rows.h"
+#include "framework/app/Canvas.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
@@ -17,6 +18,7 @@
 #include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
+#include "park/world/MapChip.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "screens/build/SubFormBuildingObjSub.h"
@@ -117,6 +119,43 @@ TEST_F(EditingStatesTest, ARideIsRefusedBuiltMovedAndDemolished) {
   player.Tap(u"Yes");
   player.Frames(25);
   EXPECT_FALSE(Ride());
+}
+
+// The marker's cells, as the last frame previewed them: the path drawn as a picture, out of the map's depths.
+std::vector<Location> previewed;
+ChipData::DrawCallback drawPath = nullptr;
+void RecordPreview(const ChipData& chip, Graphics& g, const PointF& pos, int depth, int frame, int layer,
+                   const ChipData::DrawingOption& option, int imgId) {
+  constexpr int kPictureDepth = -2;
+  if (depth == kPictureDepth) previewed.push_back(MapChip::ToCellLocation(pos + PointF(0, MapChip::Step.Y)));
+  drawPath(chip, g, pos, depth, frame, layer, option, imgId);
+}
+
+// A held arrow key moves the map's cursor after the marker's update, so a frame draws it on the next cell before the
+// update has seen it. A confirm in the next update builds up to that cell, so the path shown must reach it too.
+TEST_F(EditingStatesTest, ThePreviewedPathReachesTheCellOfTheCursorWhileTheMapMovesIt) {
+  ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
+  Park().ChangeToBuildState(path.id);
+  ConfirmAt(2, 2);
+  drawPath = std::exchange(path.OnDraw, &RecordPreview);
+  const ScopeGuard restore([&] { path.OnDraw = drawPath; });
+  const Camera& camera = Park().GetWorld().GetCamera();
+  const auto cursorCell = [&] { return MapChip::ToCellLocation(camera.Cursor()); };
+
+  Canvas& canvas = Canvas::GetInstance();
+  canvas.KeyDown(Canvas::KEY_RIGHT);
+  int cellsReached = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    const Location before = cursorCell();
+    previewed.clear();
+    player.Frames(1);
+    if (cursorCell() != before) ++cellsReached;
+    if (previewed.empty()) continue;  // The preview blinks.
+    EXPECT_NE(std::ranges::find(previewed, cursorCell()), previewed.end())
+        << "frame " << frame << ": the preview stops short of the cursor's cell";
+  }
+  canvas.KeyUp(Canvas::KEY_RIGHT);
+  ASSERT_GE(cellsReached, 3) << "the held key did not move the cursor along the map";
 }
 
 // The buttons and the price of a build stand beside its marker on the map: under a guide that opens over the park,
