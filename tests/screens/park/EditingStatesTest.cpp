@@ -133,7 +133,7 @@ void RecordPreview(const ChipData& chip, Graphics& g, const PointF& pos, int dep
 
 // A held arrow key moves the map's cursor after the marker's update, so a frame draws it on the next cell before the
 // update has seen it. A confirm in the next update builds up to that cell, so the path shown must reach it too.
-TEST_F(EditingStatesTest, ThePreviewedPathReachesTheCellOfTheCursorWhileTheMapMovesIt) {
+TEST_F(EditingStatesTest, ThePreviewedPathReachesTheCursorAndIsLaidWhereItWasShown) {
   ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
   Park().ChangeToBuildState(path.id);
   ConfirmAt(2, 2);
@@ -143,7 +143,7 @@ TEST_F(EditingStatesTest, ThePreviewedPathReachesTheCellOfTheCursorWhileTheMapMo
   const auto cursorCell = [&] { return MapChip::ToCellLocation(camera.Cursor()); };
 
   Canvas& canvas = Canvas::GetInstance();
-  canvas.KeyDown(Canvas::KEY_RIGHT);
+  canvas.KeyDown(Canvas::KEY_DOWN);
   int cellsReached = 0;
   for (int frame = 0; frame < 40; ++frame) {
     const Location before = cursorCell();
@@ -154,8 +154,32 @@ TEST_F(EditingStatesTest, ThePreviewedPathReachesTheCellOfTheCursorWhileTheMapMo
     EXPECT_NE(std::ranges::find(previewed, cursorCell()), previewed.end())
         << "frame " << frame << ": the preview stops short of the cursor's cell";
   }
-  canvas.KeyUp(Canvas::KEY_RIGHT);
+  canvas.KeyUp(Canvas::KEY_DOWN);
   ASSERT_GE(cellsReached, 3) << "the held key did not move the cursor along the map";
+
+  // Where it came to rest, a confirm lays the path on the cells shown round the cursor, and on no others there.
+  std::vector<Location> shown;
+  for (int frame = 0; frame < 40 && shown.empty(); ++frame) {
+    previewed.clear();
+    player.Frames(1);
+    shown = previewed;
+  }
+  const Location end = cursorCell();
+  ASSERT_NE(std::ranges::find(shown, end), shown.end());
+  const List<Location> nearTheCursor = LocationUtil::EnumerateLocationsInRect(end - Location(3, 3), Size(7, 7));
+  std::vector<Location> before;
+  for (const Location& cell : nearTheCursor) {
+    if (GetMap().ExistsMapChipOrBuilding(path, cell)) before.push_back(cell);
+  }
+  player.Key("enter");
+  int laid = 0;
+  for (const Location& cell : nearTheCursor) {
+    if (!GetMap().ExistsMapChipOrBuilding(path, cell) || std::ranges::find(before, cell) != before.end()) continue;
+    ++laid;
+    EXPECT_NE(std::ranges::find(shown, cell), shown.end()) << "laid where not shown: " << cell.Xi << ", " << cell.Yi;
+  }
+  EXPECT_TRUE(GetMap().ExistsMapChipOrBuilding(path, end)) << "the confirm did not build up to the cursor";
+  EXPECT_GT(laid, 0);
 }
 
 // The buttons and the price of a build stand beside its marker on the map: under a guide that opens over the park,
