@@ -195,8 +195,9 @@ def badges(uisozai):
     def crown(ramp):
         return compose((60, 30), (m.CROWN.recoloured(gold=ramp).icon(14), 0, 0))
 
-    # The new fee is written in yellow, so the board behind it is dark.
-    fee_board = panel(150, 44, "pink.outline", "pink.light", "pink.base", "wine.shade", radius=7)
+    # The new fee is written in yellow, so the board behind it is dark. The notice clips its cheering steward at row
+    # 56 of the picture, and the board reaches two rows further, so that she stands behind its rim, not over it.
+    fee_board = panel(150, 47, "pink.outline", "pink.light", "pink.base", "wine.shade", radius=7)
     pictures(
         uisozai,
         NUMBER_BG=centred((30, 30), panel(24, 24, "red.outline", "white.light", "red.base", "red.shade", radius=12)),

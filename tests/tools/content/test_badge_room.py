@@ -1,6 +1,6 @@
 """Buttons whose icon a screen draws a badge or a count over: the icon keeps out from under it. Each button is built
 once as it is and once with a clear icon, and the two must not differ where the game lays the badge, nor in the pixel
-round it, so that the badge stands apart from the icon."""
+round it, so that the badge stands apart from the icon. Also the pictures that other marks are laid beside or behind."""
 
 import sys
 import unittest
@@ -81,6 +81,14 @@ class BadgeRoomTest(unittest.TestCase):
         mark_right = mark_left + np.flatnonzero((mark[..., 3] > 0).any(0)).max()
         plate_ink = plate_left + np.flatnonzero((plate[..., 3] > 0).any(0)).min() * plate_scale
         self.assertGreaterEqual(plate_ink - mark_right, 3, "the mark and the count run together")
+
+    def test_the_entrance_fee_boards_rim_runs_below_the_clipped_steward(self):
+        # The notice clips its steward to 100 x 35 pixels, centred across the 180-pixel picture and moved 3 right, 22
+        # below its top; the steward stands on the clip's foot.
+        left, top, width, height = (180 - 100) // 2 + 3, 22, 100, 35
+        [board] = pictures("uisozai", bars.badges, "TICKET_BG")
+        rim = board[top + height : top + height + 2, left : left + width, 3]
+        self.assertTrue((rim > 0).all(), "the steward stands over the board's edge")
 
 
 if __name__ == "__main__":
