@@ -14,6 +14,7 @@ from .parts import (
     beside,
     button,
     centred,
+    clear_of,
     compose,
     fill,
     filled,
@@ -77,17 +78,31 @@ def _status_bars():
     return [purse, row, column]
 
 
+# Where the park screen lays its new mark over a side button, in the button's own pixels: 32 left of the screen's
+# right edge, which is the button's, and 3 below its top; the mark is 19 x 7.
+SIDE_NEW_MARK = 2, 3, 19, 7
+SIDE_FACE_WIDTH = 34
+SIDE_ICON_MOST = 18
+# An icon at least this large fits between the mark and a one-line English caption, where it stands centred.
+SIDE_ICON_BELOW_MARK = 15
+
+
 def _side_button(motif, ramp, japanese, english):
-    face = button(42, 34, ramp, "shade", radius=7)[:, :34]
+    face = button(42, 34, ramp, "shade", radius=7)[:, :SIDE_FACE_WIDTH]
+    mark_left, mark_top, mark_width, mark_height = SIDE_NEW_MARK
+    below_mark = mark_top + mark_height + 1
 
     def draw(words):
-        # The icon ends where the caption's outline begins, so it shrinks over the taller Japanese captions.
+        # The icon ends where the caption's outline begins. Over the taller Japanese captions it stands beside the
+        # mark instead of below it.
         top = 31 - len(words)
-        size = min(18, top - 3)
+        room = (0, below_mark, SIDE_FACE_WIDTH, top - below_mark)
+        if top - below_mark < SIDE_ICON_BELOW_MARK:
+            room = (1, 2, SIDE_FACE_WIDTH - 1, top - 2)
         return compose(
-            (34, 36),
+            (SIDE_FACE_WIDTH, 36),
             (face, 0, 1),
-            (motif.icon(size), 8 + (18 - size) // 2, 2),
+            clear_of(motif, SIDE_NEW_MARK, room, SIDE_ICON_MOST),
             (inked(words, "white.light", f"{ramp}.outline"), None, top),
         )
 
@@ -129,10 +144,18 @@ def park_screen(uisozai):
     )
 
 
+# Where the park screen prints the promotion tickets over its promote button, as "x" and two figures of eight pixels:
+# x, y, width, height. The count's top right corner is at (32, 22), or at (33, 22) on a tall screen.
+FEED_PROMOTION_COUNT = 9, 22, 24, 10
+
+
 @artwork("uisozai")
 def buttons(uisozai):
+    def round_face(ramp):
+        return centred((36, 36), button(32, 32, ramp, radius=10, lip=3))
+
     def round_button(motif, ramp):
-        return centred((36, 36), compose(button(32, 32, ramp, radius=10, lip=3), (motif.icon(22), None, 3)))
+        return compose(round_face(ramp), (motif.icon(22), None, 5))
 
     feed = round_button(m.MOBILE, "teal")
     strip_sheet(
@@ -147,7 +170,9 @@ def buttons(uisozai):
     )
     pictures(
         uisozai,
-        REVIEW_BUTTON_2=round_button(m.MEGAPHONE, "pink"),
+        REVIEW_BUTTON_2=compose(
+            round_face("pink"), clear_of(m.MEGAPHONE, FEED_PROMOTION_COUNT, (4, 4, 28, 26), 22)
+        ),
         DELETE_BUTTON=centred((28, 28), compose(button(22, 22, "red"), (m.BIN.icon(), None, 2))),
         TIPS_BUTTON=compose((56, 30), (button(54, 22, "pink", "light", radius=8), 1, 4), (m.BULB.icon(14), 1, 0)),
         SITE_BUTTON=site_button(),
@@ -170,8 +195,9 @@ def badges(uisozai):
     def crown(ramp):
         return compose((60, 30), (m.CROWN.recoloured(gold=ramp).icon(14), 0, 0))
 
-    # The new fee is written in yellow, so the board behind it is dark.
-    fee_board = panel(150, 44, "pink.outline", "pink.light", "pink.base", "wine.shade", radius=7)
+    # The new fee is written in yellow, so the board behind it is dark. The notice clips its cheering steward at row
+    # 56 of the picture, and the board reaches two rows further, so that she stands behind its rim, not over it.
+    fee_board = panel(150, 47, "pink.outline", "pink.light", "pink.base", "wine.shade", radius=7)
     pictures(
         uisozai,
         NUMBER_BG=centred((30, 30), panel(24, 24, "red.outline", "white.light", "red.base", "red.shade", radius=12)),

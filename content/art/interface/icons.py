@@ -4,7 +4,7 @@ from builder.art import artwork, hold
 
 from . import motifs as m
 from .letters import bitmap, inked
-from .parts import button, centred, compose, fill, filled, gradient, panel, pictures, strip, strip_sheet, whole
+from .parts import button, centred, clear_of, compose, fill, filled, gradient, panel, pictures, strip, strip_sheet, whole
 from .pixel_icons import GUEST_12, LORRY_16
 from .shapes import box, disc, line, poly
 
@@ -95,6 +95,8 @@ POWERS = (
 )
 BONUSES = (m.HAMMER, m.STOPWATCH, m.KEY, _raised(m.CRATE), m.RULER)
 MENU_TABS = ((m.WHEEL, "green"), (m.CROWD, "pink"), (m.CHART, "blue"), (m.GEAR, "purple"))
+# Where the main menu lays its new mark over a tab button: x, y, width, height.
+MENU_TAB_NEW_MARK = 3, 8, 19, 7
 BUILD_TABS = (m.CAROUSEL, m.COASTER, m.CASTLE, m.STALL)
 NO_POINT = disc(8, 8, 5) @ "stone"
 UNLIT_STAR = m.STAR.recoloured(gold="slate")
@@ -216,9 +218,9 @@ def tabs(icon):
         fill(face, 2, 36, face.shape[1] - 4, 14, f"{ramp}.deep")
         if current:
             paste(face, panel(53, 53, "gold.outline", "gold.light", "gold.base", None, radius=7), 0, 0)
-        return compose(
-            (53, 54), (face, 0, 0), (motif.icon(30 if current else 26), 10 if current else 11, 5 if current else 7)
-        )
+        # The name goes over the band from row 36, and the menu lays its new mark at the top left.
+        room = (3, 3, face.shape[1] - 6, 33)
+        return compose((53, 54), (face, 0, 0), clear_of(motif, MENU_TAB_NEW_MARK, room, 24 if current else 22))
 
     strip_sheet(icon, "MENU_ICON_BUTTON", [menu_tab(*tab, current) for current in (False, True) for tab in MENU_TABS])
     _family(icon, "MENU_ICON", [motif for motif, _ in MENU_TABS], 24)

@@ -55,6 +55,34 @@ def compose(base, *placed):
     return canvas
 
 
+def ink_meets(picture, x, y, box, margin=1):
+    """Whether the ink of `picture` laid at (x, y) falls within `box` (x, y, width, height) grown by `margin`."""
+    left, top, width, height = box
+    rows = slice(max(0, top - margin - y), max(0, top + height + margin - y))
+    columns = slice(max(0, left - margin - x), max(0, left + width + margin - x))
+    return bool((picture[rows, columns, 3] > 0).any())
+
+
+def clear_of(motif, mark, room, most):
+    """The largest icon of `motif`, of at most `most` pixels, that fits in `room` (x, y, width, height) with its ink
+    a pixel clear of `mark`, laid at its place nearest the room's middle: a (picture, x, y) for `compose`. Screens
+    draw badges over the corners of some buttons, and the icon keeps out from under them."""
+    left, top, width, height = room
+    for size in range(min(most, width, height), 0, -1):
+        icon = motif.icon(size)
+        places = [
+            (x, y)
+            for y in range(top, top + height - size + 1)
+            for x in range(left, left + width - size + 1)
+            if not ink_meets(icon, x, y, mark)
+        ]
+        if places:
+            middle = left + (width - size) / 2, top + (height - size) / 2
+            x, y = min(places, key=lambda place: (abs(place[0] - middle[0]) + abs(place[1] - middle[1]), place))
+            return icon, x, y
+    raise ValueError("no icon fits clear of the mark")
+
+
 def centred(base, picture):
     return compose(base, (picture, None, None))
 

@@ -9,6 +9,7 @@ from .parts import (
     bubble,
     button,
     centred,
+    clear_of,
     compose,
     faded,
     fill,
@@ -149,6 +150,12 @@ def windows(pack):
     )
 
 
+# Where the screens print the promotion tickets over the promote button, as "x" and two figures of eight pixels: x, y,
+# width, height. The main menu sets the count's top right corner at (29, 22), the feed screen its foot's middle at
+# (23, 32).
+PROMOTION_COUNT = 5, 22, 30, 10
+
+
 @artwork("window")
 def buttons(pack):
     pictures(
@@ -159,9 +166,11 @@ def buttons(pack):
         BUTTON_PINK=button(129, 40, "pink", "shade", radius=10, lip=3),
         BUTTON_PINK_01=button(118, 32, "pink", "shade", radius=10, lip=3),
         # The screens print the ticket count over its lower left, ending two rows above the foot: the face reaches
-        # down past it, with a thin lip, and the megaphone stands above it.
+        # down past it, with a thin lip, and the megaphone stands above it, clear of the count.
         MENU_BUTTON_00=compose(
-            (90, 34), (button(88, 32, "gold", radius=7, lip=1), 1, 2), (m.MEGAPHONE.icon(20), 5, 3)
+            (90, 34),
+            (button(88, 32, "gold", radius=7, lip=1), 1, 2),
+            clear_of(m.MEGAPHONE, PROMOTION_COUNT, (4, 3, 26, 22), 20),
         ),
     )
     strip_sheet(

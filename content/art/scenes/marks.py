@@ -96,7 +96,9 @@ def number_sheet(pack, name, alphabet, cell, style, signs, frames):
 
 @artwork("com")
 def badges(com):
-    strip_sheet(com, "NEW", [words_on(panel(19, 7, "red.base", radius=2), "NEW")])
+    # The mark keeps its two right columns clear, so that it stands apart from a count that a screen lays just right
+    # of it, as the park screen's people button does with the wishes.
+    strip_sheet(com, "NEW", [compose((19, 7), (words_on(panel(17, 7, "red.base", radius=2), "NEW"), 0, 0))])
     balloon = words_on(bubble(31, 16, "red.outline", "white.light", "red.base", tail_at=9), "NEW!", y=3)
     (cut,) = strip(com, "NEW_BALLOON", [compose((35, 20), (balloon, 2, 2))], anchor=(17, 20))
     com.sheet("NEW_BALLOON", [[cut, cut.moved(0, -1)]])

@@ -1,0 +1,95 @@
+"""Buttons whose icon a screen draws a badge or a count over: the icon keeps out from under it. Each button is built
+once as it is and once with a clear icon, and the two must not differ where the game lays the badge, nor in the pixel
+round it, so that the badge stands apart from the icon. Also the pictures that other marks are laid beside or behind."""
+
+import sys
+import unittest
+from pathlib import Path
+from unittest import mock
+
+import numpy as np
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools" / "content"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "content"))
+
+from art.interface import bars, icons, motifs, windows
+from art.scenes import marks
+from art.kit.pixels import blank
+from builder.art import PICTURE, Pack
+
+
+class ClearIcon:
+    def icon(self, size=16):
+        return blank(size, size)
+
+
+CLEAR = ClearIcon()
+
+
+def without_icons(entries):
+    return tuple((CLEAR, *rest) for _, *rest in entries)
+
+
+def pictures(pack_name, artwork, name):
+    """The picture in each of its languages, as RGBA arrays."""
+    pack = Pack(pack_name)
+    artwork(pack)
+    [work] = [work for work in pack.works if work.kind == PICTURE and work.name == name]
+    return [np.asarray(sprite.image().convert("RGBA")) for sprite in (work.value, *work.variants.values())]
+
+
+# (what, pack, artwork, picture, width of one button in its strip, the badge's spot in a button as x, y, width and
+# height, what clears the icons)
+BADGED = [
+    # The park screen's side buttons: the new mark at 32 left of the screen's right edge, which is the button's, and 3
+    # below the button's top.
+    ("side button", "uisozai", bars.park_screen, "MAIN_BUTTON", 34, (2, 3, 19, 7),
+     mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS))),
+    # The main menu's tabs: the new mark at (3, 8).
+    ("menu tab", "icon", icons.tabs, "MENU_ICON_BUTTON", 53, (3, 8, 19, 7),
+     mock.patch.object(icons, "MENU_TABS", without_icons(icons.MENU_TABS))),
+    # The promote button: "x" and two figures, from the main menu's corner at (29, 22) (top right) and the feed
+    # screen's at (23, 32) (foot's middle).
+    ("promote button", "window", windows.buttons, "MENU_BUTTON_00", 90, (5, 22, 30, 10),
+     mock.patch.object(motifs, "MEGAPHONE", CLEAR)),
+    # The park screen's promote button: "x" and two figures from the top right corner at (32, 22), or (33, 22) on a
+    # tall screen.
+    ("park's promote button", "uisozai", bars.buttons, "REVIEW_BUTTON_2", 36, (9, 22, 24, 10),
+     mock.patch.object(motifs, "MEGAPHONE", CLEAR)),
+]
+
+
+class BadgeRoomTest(unittest.TestCase):
+    def test_no_icon_lies_under_the_badge_that_its_button_carries(self):
+        for what, pack, artwork, name, width, (x, y, w, h), clearing in BADGED:
+            drawn = pictures(pack, artwork, name)
+            with clearing:
+                bare = pictures(pack, artwork, name)
+            for language, (picture, plain) in enumerate(zip(drawn, bare)):
+                for left in range(0, picture.shape[1], width):
+                    with self.subTest(what, language=language, button=left // width):
+                        spot = (slice(max(0, y - 1), y + h + 1), slice(max(left, left + x - 1), left + x + w + 1))
+                        covered = (picture[spot] != plain[spot]).any(-1)
+                        self.assertFalse(covered.any(), f"the icon lies under the badge at {np.argwhere(covered)[:4]}")
+
+    def test_the_people_buttons_new_mark_stands_apart_from_its_wish_count(self):
+        # The park screen lays the new mark at 32 left of the screen's right edge and the count's plate, the
+        # 30-pixel picture drawn at 15, at 13 left of it.
+        mark_left, plate_left, plate_scale = -32, -13, 15 / 30
+        [mark] = pictures("com", marks.badges, "NEW")
+        [plate] = pictures("uisozai", bars.badges, "NUMBER_BG")
+        mark_right = mark_left + np.flatnonzero((mark[..., 3] > 0).any(0)).max()
+        plate_ink = plate_left + np.flatnonzero((plate[..., 3] > 0).any(0)).min() * plate_scale
+        self.assertGreaterEqual(plate_ink - mark_right, 3, "the mark and the count run together")
+
+    def test_the_entrance_fee_boards_rim_runs_below_the_clipped_steward(self):
+        # The notice clips its steward to 100 x 35 pixels, centred across the 180-pixel picture and moved 3 right, 22
+        # below its top; the steward stands on the clip's foot.
+        left, top, width, height = (180 - 100) // 2 + 3, 22, 100, 35
+        [board] = pictures("uisozai", bars.badges, "TICKET_BG")
+        rim = board[top + height : top + height + 2, left : left + width, 3]
+        self.assertTrue((rim > 0).all(), "the steward stands over the board's edge")
+
+
+if __name__ == "__main__":
+    unittest.main()
