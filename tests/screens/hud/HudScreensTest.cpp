@@ -20,6 +20,7 @@
 #include "framework/graphics/Argb.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
+#include "park/components/BalloonComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
@@ -378,6 +379,55 @@ TEST_F(HudScreensTest, MoodFacesStayClearOfTheBars) {
       for (const Ref<Entity>& made : faces) made->Destroy();
       player_.Frames(1);
     }
+  }
+}
+
+// The notices at the top left ("A guest has a wish") keep their places, and a guest's balloon or a sale's money that
+// would be drawn under one of them, at rest or sliding in, is drawn clear of it, in both orientations.
+TEST_F(HudScreensTest, BalloonsAndMoneyStayClearOfTheNotices) {
+  constexpr int kNotices = 3, kSale = 200;
+  const Rect strip = VisibleRect(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), 0);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    for (int i = 0; i < kNotices; ++i) PopupSystem::AddPopup(u"A guest has a wish");
+    const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+    // The first has come to rest; the later two are still sliding in.
+    player_.WaitUntil("the first notice to rest",
+                      [&] { return notices.Popups().First().State == PopupSystem::PopupState::Waiting; });
+    ASSERT_EQ(notices.Popups().Count(), kNotices) << size.width;
+    List<Ref<Entity>> made;
+    std::vector<RectangleF> covers;
+    for (const PopupSystem::Popup& notice : notices.Popups()) {
+      // Where it is drawn now.
+      const int x = notice.Position.X + PopupSystem::ShiftClearOfLeftColumn();
+      const int left = std::max(PopupSystem::ShownFrom(), x + strip.X);
+      covers.push_back(OnMap(Rect(left, notice.Position.Y + strip.Y, x + strip.Right() - left, strip.Height)));
+      const PointF middle((covers.back().left + covers.back().right) / 2, (covers.back().top + covers.back().bottom) / 2,
+                          0);
+      made.Add(EntityFactory::CreateMoneyEffect(middle, kSale));
+      made.Add(New<Entity>(EntityType::Effect, middle));
+      made.Last()->AddComponent<BalloonComponent>()->Show(BalloonData::BalloonFlags::STAFF_HOUSE_EMPTY,
+                                                          BalloonComponent::kEndless, 0);
+    }
+    player_.Frames(1);
+    // Each figure and balloon is set where it would be drawn on the middle of its notice.
+    ASSERT_TRUE(Graphics::GetCurrent());
+    Graphics& g = *Graphics::GetCurrent();
+    for (int i = 0; i < made.Count(); ++i) {
+      const std::optional<RectangleF> drawn = i % 2 == 0 ? made[i]->Require<EffectComponent>().DrawnArea()
+                                                         : made[i]->Require<BalloonComponent>().DrawnArea(g);
+      ASSERT_TRUE(drawn) << size.width << ": " << i;
+      const RectangleF& cover = covers[i / 2];
+      made[i]->SetPosition(made[i]->Position() + PointF((cover.left + cover.right - drawn->left - drawn->right) / 2,
+                                                        (cover.top + cover.bottom - drawn->top - drawn->bottom) / 2,
+                                                        0));
+    }
+    player_.Frames(1);
+    ASSERT_GE(FloatingTexts::DrawnAreas().size(), made.Count()) << size.width;
+    ExpectClear(FloatingTexts::DrawnAreas(), covers, std::to_string(size.width) + ", under a notice");
+    for (const Ref<Entity>& thing : made) thing->Destroy();
+    player_.WaitUntil("the notices to go", [&] { return notices.Popups().IsEmpty(); });
   }
 }
 
