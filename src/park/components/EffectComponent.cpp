@@ -122,8 +122,14 @@ std::optional<RectangleF> EffectComponent::MoodArea() const {
   return scale ? ScaledAbout(natural, scale->Value(), sprite.Anchor()) : natural;
 }
 
+// The money and the words rise as the park moves, so they are not left hanging while it stands still under a list or
+// a build; they rise on from where they were when it moves again. The heat map hides them too.
+bool EffectComponent::IsFloatingTextDrawn() const {
+  return frame_ >= 0 && ParkHost::Current().ShowsFloatingTexts() && IsSeen();
+}
+
 void EffectComponent::OnDynamicRender(Graphics& g) {
-  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return;
+  if (!IsFloatingTextDrawn()) return;
   if (type_ == EffectType::Money) DrawMoney(g);
   if (type_ == EffectType::Text) DrawText(g);
 }
@@ -140,7 +146,7 @@ PointF EffectComponent::MoneyTop() const {
 }
 
 std::optional<RectangleF> EffectComponent::DrawnArea() const {
-  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return std::nullopt;
+  if (!IsFloatingTextDrawn()) return std::nullopt;
   if (type_ == EffectType::Money) {
     const PointF top = MoneyTop();
     const float halfWidth = static_cast<float>(AppData::GetNumImageWidth(YEN(option1_), R::Res::NUM,
