@@ -26,6 +26,7 @@
 #include "park/util/ResourceManagerExtension.h"
 #include "park/world/Camera.h"
 #include "park/world/EntityFactory.h"
+#include "park/world/ScopedDrawing.h"
 
 namespace merrow {
 
@@ -128,8 +129,11 @@ bool EffectComponent::IsFloatingTextDrawn() const {
   return frame_ >= 0 && ParkHost::Current().ShowsFloatingTexts() && IsSeen();
 }
 
+// Over every building and person, as the balloons are, so that a roof, a sign or a guest in front never cuts through
+// the figures; among themselves and the balloons they keep their depths.
 void EffectComponent::OnDynamicRender(Graphics& g) {
-  if (!IsFloatingTextDrawn()) return;
+  if (!IsFloatingTextDrawn() || (type_ != EffectType::Money && type_ != EffectType::Text)) return;
+  const ScopedTopLayer overTheMap(g);
   if (type_ == EffectType::Money) DrawMoney(g);
   if (type_ == EffectType::Text) DrawText(g);
 }
