@@ -981,8 +981,10 @@ TEST_F(HudScreensTest, NewRecordBadgeCoversNoFigureOfTheBars) {
     };
     List<Rect> others{strip(0, gameWidth - 220, 0), portrait ? strip(1, 52, 28) : strip(2, 0, 70)};
     const List<Rect> own = UIFormManager::SearchFrontForm<SubFormStatusBarSub>()->Bands(gameWidth);
+    // The notices that slide in at the top left lie under the bars, in places of their own.
+    const List<Rect> notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>().CoveredAreas();
     for (const Rect& band : HudBands::Get()) {
-      if (!own.Contains(band)) others.Add(band);
+      if (!own.Contains(band) && !notices.Contains(band)) others.Add(band);
     }
     const RectangleF mark(badge->x, badge->y, badge->x + badge->width, badge->y + badge->height);
     for (const Rect& other : others) {
