@@ -123,8 +123,10 @@ bool PopupSystem::Slide(Popup& popup) {
   return false;
 }
 
+bool PopupSystem::IsDrawn() { return Apdat().IsTopFormGame() && ParkHost::Current().IsMainState(); }
+
 void PopupSystem::OnDraw(Graphics& g) {
-  if (!Apdat().IsTopFormGame() || !ParkHost::Current().IsMainState()) return;
+  if (!IsDrawn()) return;
   const int shift = ShiftClearOfLeftColumn();
   const int shownFrom = ShownFrom();
   const Size view = ParkHost::Current().ParkViewSize();
@@ -151,6 +153,20 @@ int PopupSystem::ShiftClearOfLeftColumn() {
 }
 
 int PopupSystem::ShownFrom() { return std::max(0, ParkHost::Current().LeftColumnRight()); }
+
+List<Rect> PopupSystem::CoveredAreas() const {
+  List<Rect> areas;
+  if (!IsDrawn()) return areas;
+  const Rect strip = R::Uisozai::Popup00()->GetPixelRect(0);
+  const int restingX = RestX() + ShiftClearOfLeftColumn();
+  const int left = std::max(ShownFrom(), restingX + strip.X);
+  for (const Popup& popup : popups_) {
+    // One that waits behind the others has not begun to slide in.
+    if (popup.State == PopupState::Entering && popup.Frame < 0) continue;
+    areas.Add(Rect(left, popup.Position.Y + strip.Y, restingX + strip.Right() - left, strip.Height));
+  }
+  return areas;
+}
 
 void PopupSystem::DrawIcon(Graphics& g, const Popup& popup, const Point& at) {
   if (popup.IconResId == -1 || popup.IconSebId == -1) return;

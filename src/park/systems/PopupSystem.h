@@ -51,6 +51,10 @@ class PopupSystem : public SystemBase {
   static int ShiftClearOfLeftColumn();
   // Left of this the notices are not drawn: the right edge of a column down the screen's left edge, or 0.
   static int ShownFrom();
+  // What the notices cover of the park view, in view units, while they are drawn: each from the moment that it begins
+  // to slide in until it has gone, across the whole width that it has at rest, so that a balloon on the map below it
+  // moves out of its way once instead of being pushed along by it. Empty while they are not drawn.
+  List<Rect> CoveredAreas() const;
 
   void OnUpdate(int frameCount) override;
   void OnDraw(Graphics& g) override;
@@ -60,6 +64,7 @@ class PopupSystem : public SystemBase {
  private:
   // False once it has left.
   static bool Slide(Popup& popup);
+  static bool IsDrawn();
   static void DrawIcon(Graphics& g, const Popup& popup, const Point& at);
 
   List<Popup> popups_;

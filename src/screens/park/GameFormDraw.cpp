@@ -8,6 +8,7 @@
 #include "park/state/HudBands.h"
 #include "park/state/SaveIndex.h"
 #include "park/systems/ButtonSystem.h"
+#include "park/systems/PopupSystem.h"
 #include "park/systems/SeasonPointApplicationService.h"
 #include "park/tables/MailData.h"
 #include "park/util/MyConfig.h"
@@ -122,8 +123,8 @@ void GameForm::AddCameraTouch(Graphics& g) {
 
 void GameForm::_draw(Graphics& g) {
   constexpr int kDimmed = Graphics::GetColorOfRGB(0, 0, 0, 164);
-  // What the bars, the side menu and the map's row of buttons covered when they were last drawn, for the balloons and
-  // the money over the map to keep out of.
+  // What the bars, the side menu, the map's row of buttons and the notices at the top left covered when they were last
+  // drawn, for the balloons and the money over the map to keep out of.
   List<Rect> bands;
   if (const auto bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>(); bar && bar->visible_)
     bands.AddRange(bar->Bands(view_.GetGameWidth()));
@@ -136,6 +137,7 @@ void GameForm::_draw(Graphics& g) {
     bands.Add(Rect(view_.GetGameWidth() - button.Width, top, button.Width, kSideMenuEntries * button.Height));
   }
   if (const ButtonSystem* buttons = world_->GetExistingSystem<ButtonSystem>()) bands.AddRange(buttons->DrawnAreas());
+  if (const PopupSystem* notices = world_->GetExistingSystem<PopupSystem>()) bands.AddRange(notices->CoveredAreas());
   if (IsPlaying()) {
     for (const Ref<Control>& control : controls_) {
       if (control->Enabled()) bands.Add(control->GetBounds());

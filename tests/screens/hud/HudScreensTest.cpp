@@ -20,6 +20,7 @@
 #include "framework/graphics/Argb.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
+#include "park/components/BalloonComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
@@ -381,6 +382,55 @@ TEST_F(HudScreensTest, MoodFacesStayClearOfTheBars) {
   }
 }
 
+// The notices at the top left ("A guest has a wish") keep their places, and a guest's balloon or a sale's money that
+// would be drawn under one of them, at rest or sliding in, is drawn clear of it, in both orientations.
+TEST_F(HudScreensTest, BalloonsAndMoneyStayClearOfTheNotices) {
+  constexpr int kNotices = 3, kSale = 200;
+  const Rect strip = VisibleRect(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), 0);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    for (int i = 0; i < kNotices; ++i) PopupSystem::AddPopup(u"A guest has a wish");
+    const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+    // The first has come to rest; the later two are still sliding in.
+    player_.WaitUntil("the first notice to rest",
+                      [&] { return notices.Popups().First().State == PopupSystem::PopupState::Waiting; });
+    ASSERT_EQ(notices.Popups().Count(), kNotices) << size.width;
+    List<Ref<Entity>> made;
+    std::vector<RectangleF> covers;
+    for (const PopupSystem::Popup& notice : notices.Popups()) {
+      // Where it is drawn now.
+      const int x = notice.Position.X + PopupSystem::ShiftClearOfLeftColumn();
+      const int left = std::max(PopupSystem::ShownFrom(), x + strip.X);
+      covers.push_back(OnMap(Rect(left, notice.Position.Y + strip.Y, x + strip.Right() - left, strip.Height)));
+      const PointF middle((covers.back().left + covers.back().right) / 2, (covers.back().top + covers.back().bottom) / 2,
+                          0);
+      made.Add(EntityFactory::CreateMoneyEffect(middle, kSale));
+      made.Add(New<Entity>(EntityType::Effect, middle));
+      made.Last()->AddComponent<BalloonComponent>()->Show(BalloonData::BalloonFlags::STAFF_HOUSE_EMPTY,
+                                                          BalloonComponent::kEndless, 0);
+    }
+    player_.Frames(1);
+    // Each figure and balloon is set where it would be drawn on the middle of its notice.
+    ASSERT_TRUE(Graphics::GetCurrent());
+    Graphics& g = *Graphics::GetCurrent();
+    for (int i = 0; i < made.Count(); ++i) {
+      const std::optional<RectangleF> drawn = i % 2 == 0 ? made[i]->Require<EffectComponent>().DrawnArea()
+                                                         : made[i]->Require<BalloonComponent>().DrawnArea(g);
+      ASSERT_TRUE(drawn) << size.width << ": " << i;
+      const RectangleF& cover = covers[i / 2];
+      made[i]->SetPosition(made[i]->Position() + PointF((cover.left + cover.right - drawn->left - drawn->right) / 2,
+                                                        (cover.top + cover.bottom - drawn->top - drawn->bottom) / 2,
+                                                        0));
+    }
+    player_.Frames(1);
+    ASSERT_GE(FloatingTexts::DrawnAreas().size(), made.Count()) << size.width;
+    ExpectClear(FloatingTexts::DrawnAreas(), covers, std::to_string(size.width) + ", under a notice");
+    for (const Ref<Entity>& thing : made) thing->Destroy();
+    player_.WaitUntil("the notices to go", [&] { return notices.Popups().IsEmpty(); });
+  }
+}
+
 // Money that rises where guests' faces stand, and the words over guests who leave there, are drawn clear of the faces,
 // in both orientations: the faces may cover one another, but not the figures.
 TEST_F(HudScreensTest, MoneyAndWordsRiseClearOfTheFaces) {
@@ -447,10 +497,11 @@ TEST_F(HudScreensTest, MoneyJustBelowTheBarsRisesWhereTheSaleWas) {
   }
 }
 
-// Money that has risen where the picker of a build then opens, in the picture of the park that stands still under the
-// picker, is drawn clear of the picker's panels, tiles and buttons, in both orientations.
-TEST_F(HudScreensTest, MoneyUnderTheBuildPickerMovesClearOfIt) {
-  constexpr int kSale = 200;
+// Under the picker of a build the park stands still: the money that was rising where it opens is not left hanging
+// there, nor anywhere else, until the picker closes, and then it rises on from where it was; the guests' faces, which
+// stand still with their guests, are drawn clear of the picker's panels, tiles and buttons. In both orientations.
+TEST_F(HudScreensTest, UnderTheBuildPickerMoneyWaitsUnseenAndFacesMoveClearOfIt) {
+  constexpr int kSale = 200, kTired = 5, kLife = 60;
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
@@ -468,14 +519,32 @@ TEST_F(HudScreensTest, MoneyUnderTheBuildPickerMovesClearOfIt) {
     player_.CloseAll();
     player_.Frames(5);
 
-    for (const Rect& cover : covers) EntityFactory::CreateMoneyEffect(OnMap(cover.Center().X, cover.Center().Y), kSale);
+    const SheetEffect face{
+        .sheet = R::Icon::SEB_ICO16X16_EMOTION, .imgId = R::Icon::IMG_ICO16X16_EMOTION, .frame = kTired, .life = kLife};
+    List<Ref<Entity>> sales, faces;
+    for (const Rect& cover : covers) {
+      sales.Add(EntityFactory::CreateMoneyEffect(OnMap(cover.Center().X, cover.Center().Y), kSale));
+      faces.Add(face.CreateAt(OnMap(cover.Center().X, cover.Center().Y)));
+    }
     player_.Frames(1);
+    ASSERT_TRUE(sales.First()->Require<EffectComponent>().DrawnArea()) << size.width;
     Open(u"BuildingObj");
-    ASSERT_GE(FloatingTexts::DrawnAreas().size(), covers.Count()) << size.width;
+    player_.Frames(40);  // Longer than money rises for while the park moves.
+    for (const Ref<Entity>& sale : sales) {
+      ASSERT_TRUE(IsAlive(sale)) << size.width;
+      EXPECT_FALSE(sale->Require<EffectComponent>().DrawnArea()) << size.width << ": money shown under the picker";
+    }
+    EXPECT_TRUE(FloatingTexts::DrawnAreas().empty()) << size.width;
+    ASSERT_GE(FloatingTexts::MoodAreas().size(), covers.Count()) << size.width;
     std::vector<RectangleF> onMap;
     for (const Rect& cover : covers) onMap.push_back(OnMap(cover));
-    ExpectClear(FloatingTexts::DrawnAreas(), onMap, std::to_string(size.width) + ", money under the picker");
+    ExpectClear(FloatingTexts::MoodAreas(), onMap, std::to_string(size.width) + ", a face under the picker");
+
     player_.CloseAll();
+    player_.Frames(1);
+    EXPECT_TRUE(sales.First()->Require<EffectComponent>().DrawnArea()) << size.width << ": the money did not rise on";
+    for (const Ref<Entity>& made : faces) made->Destroy();
+    player_.Frames(40);  // Until the money has gone, before the next size.
   }
 }
 
@@ -912,8 +981,10 @@ TEST_F(HudScreensTest, NewRecordBadgeCoversNoFigureOfTheBars) {
     };
     List<Rect> others{strip(0, gameWidth - 220, 0), portrait ? strip(1, 52, 28) : strip(2, 0, 70)};
     const List<Rect> own = UIFormManager::SearchFrontForm<SubFormStatusBarSub>()->Bands(gameWidth);
+    // The notices that slide in at the top left lie under the bars, in places of their own.
+    const List<Rect> notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>().CoveredAreas();
     for (const Rect& band : HudBands::Get()) {
-      if (!own.Contains(band)) others.Add(band);
+      if (!own.Contains(band) && !notices.Contains(band)) others.Add(band);
     }
     const RectangleF mark(badge->x, badge->y, badge->x + badge->width, badge->y + badge->height);
     for (const Rect& other : others) {
