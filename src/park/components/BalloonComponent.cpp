@@ -40,7 +40,8 @@ constexpr int kLift = 30, kMargin = 10, kHeight = 21;
 // The row that is drawn now, when one is.
 const BalloonData* BalloonComponent::DrawnRow() const {
   if (!Visible()) return nullptr;
-  return ParkHost::Current().ShowsFloatingTexts() ? Data::Balloon.Find(balloonDataId_) : nullptr;
+  const ParkHost& host = ParkHost::Current();
+  return host.ShowsCharacters() && host.IsParkOnTop() ? Data::Balloon.Find(balloonDataId_) : nullptr;
 }
 
 std::optional<RectangleF> BalloonComponent::DrawnArea(Graphics& g) const {

@@ -26,7 +26,6 @@
 #include "park/util/ResourceManagerExtension.h"
 #include "park/world/Camera.h"
 #include "park/world/EntityFactory.h"
-#include "park/world/ScopedDrawing.h"
 
 namespace merrow {
 
@@ -123,17 +122,8 @@ std::optional<RectangleF> EffectComponent::MoodArea() const {
   return scale ? ScaledAbout(natural, scale->Value(), sprite.Anchor()) : natural;
 }
 
-// The money and the words rise as the park moves, so they are not left hanging while it stands still under a list or
-// a build; they rise on from where they were when it moves again. The heat map hides them too.
-bool EffectComponent::IsFloatingTextDrawn() const {
-  return frame_ >= 0 && ParkHost::Current().ShowsFloatingTexts() && IsSeen();
-}
-
-// Over every building and person, as the balloons are, so that a roof, a sign or a guest in front never cuts through
-// the figures; among themselves and the balloons they keep their depths.
 void EffectComponent::OnDynamicRender(Graphics& g) {
-  if (!IsFloatingTextDrawn() || (type_ != EffectType::Money && type_ != EffectType::Text)) return;
-  const ScopedTopLayer overTheMap(g);
+  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return;
   if (type_ == EffectType::Money) DrawMoney(g);
   if (type_ == EffectType::Text) DrawText(g);
 }
@@ -150,7 +140,7 @@ PointF EffectComponent::MoneyTop() const {
 }
 
 std::optional<RectangleF> EffectComponent::DrawnArea() const {
-  if (!IsFloatingTextDrawn()) return std::nullopt;
+  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return std::nullopt;
   if (type_ == EffectType::Money) {
     const PointF top = MoneyTop();
     const float halfWidth = static_cast<float>(AppData::GetNumImageWidth(YEN(option1_), R::Res::NUM,

@@ -52,8 +52,6 @@ class EffectComponent : public Component {
 
  private:
   void Burst();
-  // Whether the money or the words are drawn now, for a Money or Text effect.
-  bool IsFloatingTextDrawn() const;
   void DrawMoney(Graphics& g);
   // The middle of the top edge of the money's figures, as it rises.
   PointF MoneyTop() const;

@@ -23,10 +23,6 @@ class ParkHost : public ParkForms,
   static ParkHost& Current();
   // The host must outlive its use. Null brings back the one that answers at once.
   static void Install(ParkHost* host);
-
-  // Whether the balloons and the figures that rise over the people (money, words) are drawn: only while the people
-  // show and no other screen is over the park, since the park stands still then and they would hang where they are.
-  bool ShowsFloatingTexts() const { return ShowsCharacters() && IsParkOnTop(); }
 };
 
 }  // namespace merrow

@@ -47,7 +47,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const bool isResized = apdat_.WindowChangeCamera();
   const Ref<FormBase> top = formMan_.GetTopForm();
   // The park stands still under another form, so the picture that is there will do: blurred as the form opened, or
-  // sharp once the guests' faces over the map have moved out from under the form's panels as they were last drawn.
+  // sharp once the money over the map has moved out from under the form's panels as they were last drawn.
   const auto same = [](const Rect& a, const Rect& b) {
     return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
   };

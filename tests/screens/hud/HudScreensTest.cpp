@@ -497,11 +497,10 @@ TEST_F(HudScreensTest, MoneyJustBelowTheBarsRisesWhereTheSaleWas) {
   }
 }
 
-// Under the picker of a build the park stands still: the money that was rising where it opens is not left hanging
-// there, nor anywhere else, until the picker closes, and then it rises on from where it was; the guests' faces, which
-// stand still with their guests, are drawn clear of the picker's panels, tiles and buttons. In both orientations.
-TEST_F(HudScreensTest, UnderTheBuildPickerMoneyWaitsUnseenAndFacesMoveClearOfIt) {
-  constexpr int kSale = 200, kTired = 5, kLife = 60;
+// Money that has risen where the picker of a build then opens, in the picture of the park that stands still under the
+// picker, is drawn clear of the picker's panels, tiles and buttons, in both orientations.
+TEST_F(HudScreensTest, MoneyUnderTheBuildPickerMovesClearOfIt) {
+  constexpr int kSale = 200;
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
@@ -519,32 +518,14 @@ TEST_F(HudScreensTest, UnderTheBuildPickerMoneyWaitsUnseenAndFacesMoveClearOfIt)
     player_.CloseAll();
     player_.Frames(5);
 
-    const SheetEffect face{
-        .sheet = R::Icon::SEB_ICO16X16_EMOTION, .imgId = R::Icon::IMG_ICO16X16_EMOTION, .frame = kTired, .life = kLife};
-    List<Ref<Entity>> sales, faces;
-    for (const Rect& cover : covers) {
-      sales.Add(EntityFactory::CreateMoneyEffect(OnMap(cover.Center().X, cover.Center().Y), kSale));
-      faces.Add(face.CreateAt(OnMap(cover.Center().X, cover.Center().Y)));
-    }
+    for (const Rect& cover : covers) EntityFactory::CreateMoneyEffect(OnMap(cover.Center().X, cover.Center().Y), kSale);
     player_.Frames(1);
-    ASSERT_TRUE(sales.First()->Require<EffectComponent>().DrawnArea()) << size.width;
     Open(u"BuildingObj");
-    player_.Frames(40);  // Longer than money rises for while the park moves.
-    for (const Ref<Entity>& sale : sales) {
-      ASSERT_TRUE(IsAlive(sale)) << size.width;
-      EXPECT_FALSE(sale->Require<EffectComponent>().DrawnArea()) << size.width << ": money shown under the picker";
-    }
-    EXPECT_TRUE(FloatingTexts::DrawnAreas().empty()) << size.width;
-    ASSERT_GE(FloatingTexts::MoodAreas().size(), covers.Count()) << size.width;
+    ASSERT_GE(FloatingTexts::DrawnAreas().size(), covers.Count()) << size.width;
     std::vector<RectangleF> onMap;
     for (const Rect& cover : covers) onMap.push_back(OnMap(cover));
-    ExpectClear(FloatingTexts::MoodAreas(), onMap, std::to_string(size.width) + ", a face under the picker");
-
+    ExpectClear(FloatingTexts::DrawnAreas(), onMap, std::to_string(size.width) + ", money under the picker");
     player_.CloseAll();
-    player_.Frames(1);
-    EXPECT_TRUE(sales.First()->Require<EffectComponent>().DrawnArea()) << size.width << ": the money did not rise on";
-    for (const Ref<Entity>& made : faces) made->Destroy();
-    player_.Frames(40);  // Until the money has gone, before the next size.
   }
 }
 
