@@ -36,6 +36,7 @@
 #include "park/tables/FormData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/TalkData.h"
+#include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
@@ -463,6 +464,41 @@ class RealMouseTest : public testing::Test {
     }
   }
 
+  // Runs the hand's commands and answers whether their first press met the park, and not a talk that had opened over
+  // it by itself before the press came: what such a press did is then the park's doing alone.
+  bool PressMetThePark(const std::function<void()>& hand) {
+    bool parkBefore = false;
+    std::optional<bool> metThePark;
+    beforeFrame_ = [&] { parkBefore = IsInPark(); };
+    afterFrame_ = [&] {
+      if (!metThePark && velmo::Input::Current().GetMouseButtonDown(0)) metThePark = parkBefore;
+    };
+    const ScopeGuard stopWatching([this] { beforeFrame_ = afterFrame_ = nullptr; });
+    hand();
+    for (int frame = 0; frame < 10; ++frame) {
+      if (!Step()) throw std::runtime_error("the game quit after the hand's press");
+    }
+    return metThePark.value_or(false);
+  }
+  // Once the press met the park the hand's job is done, or has gone wrong; a press that a talk took is made again once
+  // the talk has been read.
+  void UntilDone(const std::string& what, const std::function<void()>& hand, const std::function<bool()>& done) {
+    for (int tries = 0; tries < kTries; ++tries) {
+      const bool metThePark = PressMetThePark(hand);
+      if (metThePark) {
+        // The guide may open once the job is done, and hides the park's words until it has been read.
+        WaitFor(what, [&] {
+          if (IsOnTop("Talk")) ReadTheGuide();
+          return done();
+        });
+        return;
+      }
+      if (IsOnTop("Talk")) ReadTheGuide();
+      if (done()) return;
+    }
+    throw std::runtime_error("the talks kept taking the hand's press for " + what);
+  }
+
   // The frames run as fast as the machine draws them, so that a day passes within the test's time.
   velmo::SteppedClock& clock_ = velmo::SteppedClock::InstallNew();
   velmo::IgnoreDriverLeaks driver_;
@@ -501,6 +537,75 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   ReadTheGuide();
   WaitFor("the park to open", [] { return IsInPark() && !ParkHost::Current().IsOpeningShown(); });
   Shot("05-park");
+
+  // The guide asks first for a longer path: Paths under Build's Facilities tab, its start chosen under the marker by
+  // Confirm, the marker dragged on to the end, and Confirm again, which lays the cells between. The building guide
+  // opens by itself a moment into the build, but not under a press: the press met the park, and does its job first.
+  ClickInThePark([&] { return SideMenuButton(kBuildMenu); }, "the build list",
+                 [] { return IsOnTop("BuildAndResearchList"); });
+  Click(Language::LT(u"設備"));
+  WaitFor("the facilities", [] { return IsOnTop("BuildAndResearchList"); });
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  // A cell of a list takes a click, or frames it first and takes the second.
+  const auto takeFirstCell = [&](const std::function<bool()>& taken) {
+    for (int tries = 0; tries < 2 && !taken(); ++tries) {
+      Click(ListCell(0));
+      for (int frame = 0; frame < 30 && !taken(); ++frame) ASSERT_TRUE(Step());
+    }
+  };
+  takeFirstCell([] { return IsOnTop("BuildingObj"); });
+  ASSERT_TRUE(IsOnTop("BuildingObj")) << "the paths were not opened, on " << TopForm();
+  const auto building = [] { return IsInPark() && GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; };
+  takeFirstCell(building);
+  ASSERT_TRUE(building()) << "the path was not taken up, on " << TopForm();
+  Shot("05a-path-start");
+  const String upToWhere = Language::LT(u"どこまで建築しますか");
+  const auto asksForTheEnd = [&] {
+    return std::ranges::any_of(texts_, [&](const auto& drawn) { return drawn.first == upToWhere; });
+  };
+  const Location start = UnderTheMarker();
+  const int guidesBeforeThePath = guides_;
+  UntilDone("the start to be chosen", [&] { Click(ConfirmLabel()); }, asksForTheEnd);
+  // The end lies three cells on along the map, on open ground beside the start.
+  const Map& map = AppData::GetInstance().GetWorld().GetMap();
+  const auto isPath = [&](const Location& cell) {
+    const Entity* chip = map.GetMapChip(cell);
+    return chip && ChipRowOf(*chip).IsPassage();
+  };
+  std::optional<Location> end;
+  for (const Location& step : {Location(3, 0), Location(-3, 0), Location(0, 3), Location(0, -3)}) {
+    const Location cell(start.Xi + step.Xi, start.Yi + step.Yi);
+    if (!end && map.GetMapChip(cell) && !isPath(cell) && !map.ExistsBuilding(cell)) end = cell;
+  }
+  ASSERT_TRUE(end) << "no open ground three cells from the start";
+  UntilDone(
+      "the marker to reach the end",
+      [&] {
+        const Graphics::Point from = InWindow(UnderTheMarker()), to = InWindow(*end);
+        Do("mousemove --window %1 " + std::to_string(ToInt(from[0])) + " " + std::to_string(ToInt(from[1])) +
+           " mousedown 1 sleep 0.2 mousemove --window %1 " + std::to_string(ToInt((from[0] + to[0]) / 2)) + " " +
+           std::to_string(ToInt((from[1] + to[1]) / 2)) + " sleep 0.2 mousemove --window %1 " +
+           std::to_string(ToInt(to[0])) + " " + std::to_string(ToInt(to[1])) + " sleep 0.3 mouseup 1");
+      },
+      [&] { return UnderTheMarker() == *end; });
+  Shot("05b-path-dragged");
+  const int64_t beforeThePath = AppData::GetInstance().GetMoney();
+  UntilDone("the path's cells", [&] { Click(ConfirmLabel()); }, [&] { return isPath(*end); });
+  for (const Location& cell : LocationUtil::EnumerateLocationsInRect(SpanOf(start, *end)))
+    EXPECT_TRUE(isPath(cell)) << "a cell of the path was not laid, at " << cell.Xi << ", " << cell.Yi;
+  EXPECT_LT(AppData::GetInstance().GetMoney(), beforeThePath);
+  Shot("05c-path-laid");
+  // The building guide has been read, on the way or now; Back leaves the build, and the list of paths if it opens
+  // again.
+  if (guides_ == guidesBeforeThePath) {
+    WaitFor("the building guide", [] { return IsOnTop("Talk"); });
+    ReadTheGuide();
+  }
+  Click(Language::TranslateSoftLabel(u"戻る"));
+  WaitFor("the build to end", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_MAIN; });
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  if (IsOnTop("BuildingObj") || IsOnTop("BuildAndResearchList")) Click(Language::TranslateSoftLabel(u"戻る"));
+  WaitForThePark("the park after the path");
 
   // A click on a path brings up its row of buttons. A new player finds Place and rests on it, longer than the row
   // stays by itself, before clicking: the list of what a path can hold opens.
@@ -564,8 +669,6 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   WaitFor("the ride's page", [] { return IsOnTop("BuildSelect"); });
   Shot("07-ride");
   Click(DialogData::Get(DialogData::ButtonBuildSelect, 0));  // Build
-  // The first time, the guide says how the marker is placed.
-  ReadTheGuide();
   WaitFor("the marker", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; });
   const Location rideCell = BringToTheMiddle(kBesideThePath, teacups);
   ASSERT_LE(std::abs(rideCell.Xi - kBesideThePath.Xi) + std::abs(rideCell.Yi - kBesideThePath.Yi), 1)
@@ -1047,8 +1150,8 @@ TEST_F(RealMouseTest, OneClickClosesAPopUpThatOpenedByItselfOnceItsFirstMomentIs
   }
 }
 
-// What the park opens by itself, a message of things got, the short scene of a new ride or a talk, may open just as the
-// hand clicks Save. That click, whose press came before the pop-up could be seen, is no tap on it: the pop-up stays as
+// What the park opens by itself, a message of things got, the short scene of a new ride, a talk, a notice or the news,
+// may open just as the hand clicks Save. That click, whose press came before the pop-up could be seen, is no tap on it: the pop-up stays as
 // it was, and no save screen waits under it.
 TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
   StartANewPark();
@@ -1084,6 +1187,8 @@ TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
        },
        false},
       {"a talk", [] { return ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }, true},
+      {"a notice", [] { return ParkHost::Current().ShowNotice(u"A notice of the park's own"); }, false},
+      {"the news", [] { return ParkHost::Current().ShowNews(0, u""); }, false},
   };
   const Graphics::Point save = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
   Do("mousemove --window %1 " + std::to_string(ToInt(save[0])) + " " + std::to_string(ToInt(save[1])));

@@ -187,10 +187,21 @@ int GameForm::StepsPerFrame() const {
 }
 
 bool GameForm::_update(int frameCount) {
-  constexpr int kStepsBeforeBuildTutorial = 60;
   if (dialog_) return true;
-  if (state_ == STATE_BUILD && frame_++ == kStepsBeforeBuildTutorial) apdat_.ExecEvent(EventData::ID_TUTORIAL_BUILD);
+  if (state_ == STATE_BUILD) CountBuildSteps();
   return ParkStepper::Step(frameCount);
+}
+
+// The building guide opens once the build state has run for a while. A press under way at that step, on Confirm or
+// dragging the selection, is let go first and does its job: a talk that opened under it would take it, and the press
+// would choose nothing, or drop the dragged cells. The step is held until then, and for the frame in which the press
+// is let go, whose release reaches the park's buttons only after this update.
+void GameForm::CountBuildSteps() {
+  constexpr int kStepsBeforeBuildTutorial = 60;
+  const Input& input = Input::Current();
+  const bool pressing = input.GetMouseButton(0) || input.GetMouseButtonUp(0) || input.TouchCount() > 0;
+  if (frame_ == kStepsBeforeBuildTutorial && pressing) return;
+  if (frame_++ == kStepsBeforeBuildTutorial) apdat_.ExecEvent(EventData::ID_TUTORIAL_BUILD);
 }
 
 void GameForm::OnActiveForm() {

@@ -127,6 +127,7 @@ class GameForm : public MyFormBase {
   void MapPadButtons();
   int StepsPerFrame() const;
   bool _update(int frameCount);
+  void CountBuildSteps();
 
   Ref<GameState> CreateState(int state);
 

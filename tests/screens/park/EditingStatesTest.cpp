@@ -9,17 +9,20 @@
 #include "Rows.h"
 #include "framework/app/Canvas.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
+#include "park/tables/EventData.h"
 #include "park/util/Format.h"
 #include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
+#include "platform/HeadlessWindow.h"
 #include "playtest/Player.h"
 #include "screens/build/SubFormBuildingObjSub.h"
 #include "screens/hud/SubFormStatusBar.h"
@@ -53,8 +56,9 @@ class EditingStatesTest : public testing::Test {
 
   void PointAt(int x, int y) {
     Park().GetWorld().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(At(x, y)), true);
-    player.Frames(25);
+    player.Frames(kPointing);
   }
+  static constexpr int kPointing = 25;
   void Press(const std::string& key) {
     player.Key(key);
     player.Frames(25);
@@ -298,6 +302,85 @@ TEST_F(EditingStatesTest, TheBuildPriceStandsClearOfTheFiguresOverTheBar) {
                                          << ")";
     }
   }
+}
+
+
+// The building guide comes due a couple of seconds into a build. A press under way then, on Confirm or dragging the
+// marker, does its job first and the guide opens after it, so that the path is laid from the start that the held
+// Confirm chose, up to the end that the held drag brought.
+class BuildGuideTest : public EditingStatesTest {
+ protected:
+  // Skipping the story counted the lesson as told; it is told again.
+  ScopedValue<bool> toldAgain_{Data::Event[EventData::ID_TUTORIAL_BUILD].onceLimit, false};
+
+  static HeadlessWindow& Hand() { return static_cast<HeadlessWindow&>(Window::Current()); }
+  static Graphics::Point InWindow(int x, int y) {
+    const Point at = Park().GetWorld().GetCamera().ToScreenPosition(At(x, y));
+    const auto [windowX, windowY] = GameView::GetInstance().LocalTouchToScreen(at.X, at.Y);
+    return {static_cast<float>(windowX), static_cast<float>(windowY)};
+  }
+  // The build has run a little less than the steps after which its guide comes due.
+  void NearlyToTheGuide() {
+    constexpr int kBeforeTheGuide = 55;
+    player.Frames(kBeforeTheGuide - kPointing);
+  }
+  // Holds the button down, as a slow click does, until the build has run past the step at which its guide comes due,
+  // lets go, and answers that the guide opened only then.
+  bool HoldPastTheGuide() {
+    constexpr int kPastTheGuide = 10, kGuideOpening = 60;
+    for (int frame = 0; frame < kPastTheGuide; ++frame) {
+      player.Frames(1);
+      if (IsGuideOpen()) return false;
+    }
+    Hand().Release(KeyCode::MouseLeft);
+    for (int frame = 0; frame < kGuideOpening && !IsGuideOpen(); ++frame) player.Frames(1);
+    return IsGuideOpen();
+  }
+  bool IsGuideOpen() const { return player.TopFormName().find("Talk") != std::string::npos; }
+  void LayFromTwoTwoToFourThree(const std::function<void()>& firstHalf, const std::function<void()>& secondHalf) {
+    const int64_t before = Money();
+    Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+    PointAt(2, 2);
+    firstHalf();
+    secondHalf();
+    EXPECT_EQ(before - Money(), 6 * Data::Chip[Rows::Chip::kSandstonePath].CalcBuildCost()) << "no path laid";
+  }
+};
+
+TEST_F(BuildGuideTest, AConfirmHeldAsTheGuideComesDueChoosesTheStart) {
+  const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
+  LayFromTwoTwoToFourThree(
+      [&] {
+        NearlyToTheGuide();
+        ASSERT_TRUE(player.Sees(confirm)) << "the guide came before the press, on " << player.TopFormName();
+        const Player::DrawnText button = *std::ranges::find_if(
+            player.Texts(), [&](const Player::DrawnText& drawn) { return drawn.text == confirm; });
+        Hand().MoveMouse(button.x, button.y);
+        Hand().Press(KeyCode::MouseLeft);
+        EXPECT_TRUE(HoldPastTheGuide()) << "the guide opened under the press, on " << player.TopFormName();
+        player.CloseAll();
+      },
+      [&] { ConfirmAt(4, 3); });
+}
+
+TEST_F(BuildGuideTest, ADragOfTheEndHeldAsTheGuideComesDueKeepsItsEnd) {
+  LayFromTwoTwoToFourThree([&] { Press("enter"); },
+                           [&] {
+                             constexpr int kMoves = 8;
+                             ASSERT_FALSE(IsGuideOpen()) << "the guide came before the drag";
+                             const Graphics::Point from = InWindow(2, 2), to = InWindow(4, 3);
+                             Hand().MoveMouse(from[0], from[1]);
+                             Hand().Press(KeyCode::MouseLeft);
+                             for (int move = 1; move <= kMoves; ++move) {
+                               Hand().MoveMouse(from[0] + (to[0] - from[0]) * move / kMoves,
+                                                from[1] + (to[1] - from[1]) * move / kMoves);
+                               player.Frames(1);
+                             }
+                             EXPECT_TRUE(HoldPastTheGuide()) << "the guide opened under the drag";
+                             player.CloseAll();
+                             player.Frames(25);
+                             Press("enter");
+                           });
 }
 
 }  // namespace
