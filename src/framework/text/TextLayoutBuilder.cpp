@@ -111,26 +111,12 @@ bool MayNotBeginALine(char16_t c) {
   return kFollowers.find(c) != std::u16string_view::npos;
 }
 
-// Hiragana, with the marks that lengthen or repeat them.
-bool IsHiragana(char16_t c) { return (c >= u'ぁ' && c <= u'ゖ') || c == u'ー' || c == u'ゝ' || c == u'ゞ'; }
-
-bool IsKana(char16_t c) { return IsHiragana(c) || (c >= u'ァ' && c <= u'ヾ') || (c >= u'ｦ' && c <= u'ﾟ'); }
-
-// A Japanese phrase is its stem (kanji, katakana, letters or digits) followed by its hiragana and then by its stops and
-// closing marks, so that one may begin after a stop or where a stem follows hiragana: "時間が|止まるので、|ごゆっくり。".
-bool BeginsAPhrase(char16_t before, char16_t c) {
-  if (before == 0 || MayNotBeginALine(c)) return false;
-  const bool afterAStop = MayNotBeginALine(before) && !IsKana(before) && before != u'々';
-  return afterAStop || (IsHiragana(before) && !IsHiragana(c));
-}
-
 }  // namespace
 
 class TextLayout::Builder {
  public:
-  Builder(TextLayout& layout, const Font& font, bool keepsPhrases)
+  Builder(TextLayout& layout, const Font& font)
       : layout_(layout),
-        keepsPhrases_(keepsPhrases),
         baseFont_(font),
         font_(font),
         color_(layout.color_),
@@ -269,7 +255,6 @@ class TextLayout::Builder {
     const bool wordBreaks = WordNeedsNewLine(found.end + 1, width);
     if (wordBreaks || Overflows(width)) EndLine();
 
-    lastCharacter_ = 0;
     TextBlock& block = BeginBlock();
     (found.tag == Tag::Button ? block.isButton_ : block.isPictograph_) = true;
     block.isBold_ = block.isEmphasis_ = false;
@@ -290,11 +275,9 @@ class TextLayout::Builder {
     const float width = c == u'\n' || c == u'\r' ? 0 : WidthInBlock(c);
     const bool hangs = Overflows(width) && layout_.format_ && (c == u'、' || c == u'。');
     const bool wordBreaks = c != u' ' && WordNeedsNewLine(pos, 0);
-    const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs) || GoesDownWithNext(pos, width) ||
-                        PhraseGoesDown(pos);
+    const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs) || GoesDownWithNext(pos, width);
     const bool separatesWords = c == u' ' && !japaneseStyle_;
     if (breaks) EndLine();
-    lastCharacter_ = c == u'\n' ? 0 : c;
 
     if (width > 0 && !(breaks && separatesWords)) {
       Take(pos, 1);
@@ -324,26 +307,6 @@ class TextLayout::Builder {
       ++next;
     }
     return followers > 0 && Overflows(width + followers);
-  }
-
-  // A phrase that would run past the line's end begins the next line, when it fits on a line of its own.
-  bool PhraseGoesDown(int pos) const {
-    if (!keepsPhrases_ || penX_ <= 0 || !BeginsAPhrase(lastCharacter_, text_[pos])) return false;
-    float width = 0;
-    char16_t before = 0;
-    for (int next = pos; next < text_.Length();) {
-      if (const std::optional<FoundTag> found = FindTag(text_, next)) {
-        if (found->tag == Tag::Picture || found->tag == Tag::Button) break;
-        next = found->end + 1;
-        continue;
-      }
-      const char16_t c = text_[next];
-      if (c == u'\n' || c == u'\r' || BeginsAPhrase(before, c)) break;
-      if (!(layout_.format_ && (c == u'、' || c == u'。'))) width += Measure(next, 1);
-      before = c;
-      ++next;
-    }
-    return Overflows(width) && width <= layout_.width_;
   }
 
   // Combining marks and the second halves of surrogate pairs add no width, and stay with the character before them.
@@ -487,7 +450,6 @@ class TextLayout::Builder {
   }
 
   TextLayout& layout_;
-  const bool keepsPhrases_;
   const Font& baseFont_;
   const bool japaneseStyle_ = Language::IsJapaneseStyleTextLayout();
   const char16_t joinThreshold_ = Language::GetLanguageCode() == u"hi" ? 0x80 : 0xFF;
@@ -514,7 +476,6 @@ class TextLayout::Builder {
   bool wordWrap_ = false;
   bool atWordStart_ = true;
   bool needsBlock_ = true;
-  char16_t lastCharacter_ = 0;  // 0 at the start of the text, after a line break and after an item
   std::u16string blockText_;  // without joining marks
 };
 
@@ -527,19 +488,7 @@ void TextLayout::BuildBlocks() {
 
   const Font font = LocalizedFont(font_);
   if (requestFontSize_ == -1) requestFontSize_ = font.usedSize_;
-  // Japanese keeps its phrases whole where the box has room for the lines that this costs.
-  const auto tallerThanBox = [this](const List<TextBlock>& blocks) {
-    return height_ != kUnbounded && blocks.Any([this](const TextBlock& block) {
-      return block.y_ + static_cast<float>(block.font_.usedSize_) > height_;
-    });
-  };
-  const bool keepsPhrases = Language::Japanese() && multiLine_ && width_ != kUnbounded;
-  textBlocks_ = Builder(*this, font, keepsPhrases).Build();
-  if (keepsPhrases && tallerThanBox(textBlocks_)) {
-    macroRubiesTemp_.Clear();
-    textWidth_ = 0;
-    textBlocks_ = Builder(*this, font, false).Build();
-  }
+  textBlocks_ = Builder(*this, font).Build();
 
   overArea_ = width_ != kUnbounded && !autoScale_ && textBlocks_.Any([this](const TextBlock& block) {
     return block.x_ + block.width_ > width_ ||

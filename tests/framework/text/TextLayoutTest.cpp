@@ -97,26 +97,6 @@ TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMark) {
   }
 }
 
-TEST_F(Layout, KeepsAJapanesePhraseWholeWhereTheBoxHasRoom) {
-  struct Case {
-    String text;
-    float width, height;
-    String expected;
-  };
-  const Case cases[] = {
-      {u"時間が止まるので、ごゆっくり。", 120, -1, u"時間が止まるので、@0,0 ごゆっくり。@0,14"},
-      {u"止まる、<co=FF0000>ごゆっくり</co>", 72, -1, u"止まる、@0,0 ごゆっくり@0,14"},
-      {u"Escキーで戻れます。", 72, -1, u"Escキーで@0,0 戻れます。@0,14"},
-      // A phrase longer than a line, and one in a box with no room for another line, break between characters.
-      {u"あ漢字漢字", 36, -1, u"あ漢字@0,0 漢字@0,14"},
-      {u"時間が止まるので、ごゆっくり。", 120, 12, u"時間が止まるので、ご@0,0 ゆっくり。@0,14"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Lay(c.text, c.width, c.height), c.expected) << c.text;
-
-  language_.Switch("zh", "TW");
-  EXPECT_EQ(Lay(u"時間が止まるので、ごゆっくり。", 120), u"時間が止まるので、ご@0,0 ゆっくり。@0,14");
-}
-
 TEST_F(Layout, WrapsEnglishByWordsEvenWhenItTranslates) {
   language_.Switch("en");
   const float width = WidthOf(u"Not enough mo");
