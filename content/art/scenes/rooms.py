@@ -183,7 +183,8 @@ def desk(width, height):
 
 
 def television():
-    """The news window. Its title, picture, page number and text go over this."""
+    """The news window. Its title, picture, page number and text go over this. The screen inside stops where the
+    breaking-news card's picture does, so the bezel frames that card too."""
     picture = panel(
         236,
         182,
@@ -196,13 +197,14 @@ def television():
         "navy.base",
         radius=8,
     )
-    over(picture, gradient(220, 74, "blue.shade", "sky.base", 10), 8, 26)
+    left, right = 12, 224
+    over(picture, gradient(right - left, 74, "blue.shade", "sky.base", 10), left, 26)
     paint(
         picture,
-        box(8, 8, 228, 26, 3) @ "red"
+        box(left, 8, right, 26, 3) @ "red"
         + box(33, 26, 115, 88) @ "white.light"
-        + box(8, 88, 228, 100) @ "navy.base"
-        + box(8, 100, 228, 174, 3) @ "cream.light",
+        + box(left, 88, right, 100) @ "navy.base"
+        + box(left, 100, right, 174, 3) @ "cream.light",
     )
     return compose(picture, (motifs.NEWSPAPER.icon(44), 150, 34))
 

@@ -4,6 +4,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/components/EffectComponent.h"
+#include "park/components/EmotionPointComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/components/SavedFields.h"
 #include "park/components/ScaleComponent.h"
@@ -29,12 +30,18 @@ constexpr float kCoveringDepth = 20;
 
 }  // namespace
 
+bool SpriteRendererComponent::IsShownInView() const {
+  const bool goesWithPeople =
+      HasComponent<VehicleComponent>() || HasComponent<ScatterComponent>() || HasComponent<EmotionPointComponent>();
+  return !goesWithPeople || ParkHost::Current().ShowsCharacters();
+}
+
 void SpriteRendererComponent::Draw(Graphics& g) {
   const Entity& entity = GetEntity();
   const auto& sprite = Require<SpriteComponent>();
   if (sprite.Alpha() <= 0 || !entity.Visible() || !entity.IsInCamera()) return;
+  if (!IsShownInView()) return;
   const auto* vehicle = GetComponent<VehicleComponent>();
-  if ((vehicle || HasComponent<ScatterComponent>()) && !ParkHost::Current().ShowsCharacters()) return;
   const auto* effect = GetComponent<EffectComponent>();
   if (effect && !effect->IsSeen()) return;
   PointF at = effect ? effect->DrawnPosition() : Position();

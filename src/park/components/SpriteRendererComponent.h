@@ -13,6 +13,9 @@ class SpriteRendererComponent : public Component {
   int ImgId() const { return imgId_; }
   void SetImgId(int imgId) { imgId_ = imgId; }
 
+  // Vehicles, scattered gifts and the points that fly from a guest's mood to the stocks go with the people, and hide
+  // with them while the park's view leaves people out, as in building.
+  bool IsShownInView() const;
   void Draw(Graphics& g);
 
   void OnDynamicRender(Graphics& g) override { Draw(g); }

@@ -146,10 +146,14 @@ void GameForm::_draw(Graphics& g) {
   AddScreensInFront(formMan_, *this, Size(view_.GetGameWidth(), view_.GetGameHeight()), bands);
   HudBands::Set(std::move(bands));
 
+  // The map's texts, such as a popularity tag, come back with its picture, and a batch draws its texts last: the map
+  // has a batch of its own, so that what stands over it covers its texts too.
   DrawBatched(g, [&] {
     UIFormManager::DrawBack(g);
     g.DrawScaledImage(offscreen_->Image(), VIEW_X, VIEW_Y, VIEW_W + 0.5f, VIEW_H, VIEW_X, VIEW_Y, GetGameWidth(),
                       GetGameHeight());
+  });
+  DrawBatched(g, [&] {
     if (state_ == STATE_INFO_CHANGE) g.FillRect(VIEW_X, VIEW_Y, VIEW_W + 1, VIEW_H + 1, kDimmed);
     UIFormManager::DrawHosted(g, IsOnGround);
     world_->OnDraw(g);

@@ -2,8 +2,10 @@
 #include "R/Icon.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/EffectComponent.h"
+#include "park/components/EmotionPointComponent.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/components/SpriteComponent.h"
+#include "park/components/SpriteRendererComponent.h"
 #include "park/state/AnsweringParkHost.h"
 #include "park/world/BareWorld.h"
 
@@ -72,6 +74,24 @@ TEST_F(OverheadMarksTest, AMoodFaceLeftInPlaceHidesWithThePeopleAndOtherEffectsS
     host.state = state;
     EXPECT_EQ(Seen(face), state == ParkHost::STATE_MAIN);
     EXPECT_TRUE(Seen(burst));
+  }
+}
+
+// A face thrown from a guest's mood towards the point stocks stands still outside the main view, as the guests do, and
+// hides with them; a plain picture on the map stays.
+TEST_F(OverheadMarksTest, AMoodPointOnItsWayToTheStocksHidesWithThePeople) {
+  const auto picture = [this](bool isMoodPoint) {
+    const Ref<Entity> e = Spawn(EntityType::Emotion);
+    e->AddComponent<SpriteComponent>(R::Icon::kId, R::Icon::SEB_ICO16X16_EMOTION, 0, 0);
+    if (isMoodPoint) e->AddComponent<EmotionPointComponent>(0, 1);
+    return e->AddComponent<SpriteRendererComponent>(R::Icon::IMG_ICO16X16_EMOTION);
+  };
+  const Ref<SpriteRendererComponent> point = picture(true);
+  const Ref<SpriteRendererComponent> still = picture(false);
+  for (const int state : {ParkHost::STATE_MAIN, ParkHost::STATE_BUILD, ParkHost::STATE_MOVE_CAMERA}) {
+    host.state = state;
+    EXPECT_EQ(point->IsShownInView(), state != ParkHost::STATE_BUILD) << state;
+    EXPECT_TRUE(still->IsShownInView()) << state;
   }
 }
 
