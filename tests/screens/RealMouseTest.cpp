@@ -38,6 +38,7 @@
 #include "park/tables/TalkData.h"
 #include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
+#include "park/world/Direction.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
@@ -1253,10 +1254,11 @@ TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
   EXPECT_TRUE(IsInPark()) << "Enter on the question left the park, on " << TopForm();
 }
 
-// At the keyboard a stall goes on a path as by the mouse: Enter chooses the cell under the map cursor, and on its row
-// of buttons Left and Right move the focus, which shows on the button, and Enter presses it. On a row that a click
-// brought up, the first key only shows the focus, for the button that Enter would press must be seen first.
-TEST_F(RealMouseTest, AtTheKeyboardEnterReachesAPathsPlaceButtonAndPressesIt) {
+// At the keyboard a stall goes on a path as by the mouse. The arrows move the map a cell at a time under the cursor,
+// which stays in the middle, and Enter chooses the cell under it. On a cell's row of buttons the focus shows from the
+// start, also on a row that a click brought up, so that the first Enter presses the button that it frames; Left and
+// Right move it along the row.
+TEST_F(RealMouseTest, AtTheKeyboardTheArrowsChooseAPathAndOneEnterPressesItsPlaceButton) {
   StartANewPark();
   DragAPathToTheMiddle();
   ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
@@ -1285,38 +1287,58 @@ TEST_F(RealMouseTest, AtTheKeyboardEnterReachesAPathsPlaceButtonAndPressesIt) {
     settle();
   };
 
-  ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+  const Location path = FreePathNearTheMiddle();
+  ClickInThePark([&] { return InWindow(path); }, "the path's buttons",
                  [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
-  const Point cursor = camera.Cursor();
-  Key("Return");
   settle();
-  ASSERT_TRUE(buttons.IsRowShown()) << "the first Enter let go of the cell, on " << TopForm();
-  EXPECT_TRUE(buttons.IsFocusShown()) << "the first Enter did not show the focus";
-  EXPECT_TRUE(focusIsOnPlace()) << "the focus is not drawn on the Place button";
+  EXPECT_TRUE(focusIsOnPlace()) << "the focus is not shown on a row that a click brought up";
   // The frame breathes out around the button, and stays below the path's name over the row.
   const std::optional<Rect> focused = buttons.FocusedArea();
   ASSERT_TRUE(focused && buttons.DrawnAreas().Count() == 2) << "no name drawn over the row";
   EXPECT_GE(focused->Y - EffectSelect::DEFAULT_MAX_SIZE, buttons.DrawnAreas()[1].Bottom())
       << "the frame runs into the name";
   Shot("keys-focus-on-place");
+  Key("Return");
+  pickerOpens(/*byKeys=*/false);
+
+  // Without the mouse: from the cell in the middle of the view the arrows walk the cursor away and on to the path,
+  // each step a neighbouring cell that then lies in the middle, and Enter chooses the path.
+  const auto cellInTheMiddle = [&] {
+    const PointF corner = camera.Position();
+    return MapChip::ToCellLocation(PointF(corner.X + static_cast<float>(camera.GetGameWidth() / 2),
+                                          corner.Y + static_cast<float>(camera.GetGameHeight() / 2)));
+  };
+  using Offset = Direction::Offset;
+  AnswerWhatOpens();
+  const Location start = cellInTheMiddle();
+  const Location away = start + Offset::Left + Offset::Up;
+  std::vector<std::pair<const char*, Location>> walk{{"Left", Offset::Left}, {"Up", Offset::Up}};
+  for (int x = away.Xi; x != path.Xi; x += x < path.Xi ? 1 : -1)
+    walk.emplace_back(x < path.Xi ? "Right" : "Left", x < path.Xi ? Offset::Right : Offset::Left);
+  for (int y = away.Yi; y != path.Yi; y += y < path.Yi ? 1 : -1)
+    walk.emplace_back(y < path.Yi ? "Down" : "Up", y < path.Yi ? Offset::Down : Offset::Up);
+  Location at = start;
+  for (const auto& [key, step] : walk) {
+    Key(key);
+    settle();
+    at = at + step;
+    ASSERT_EQ(MapChip::ToCellLocation(camera.Cursor()), at) << key << " did not step the cursor one cell";
+    EXPECT_EQ(cellInTheMiddle(), at) << key << " left the cursor's cell away from the middle of the view";
+    EXPECT_FALSE(buttons.IsRowShown()) << "a row came up without Enter";
+  }
+  ASSERT_EQ(at, path);
+  Shot("keys-cursor-on-the-path");
+  // The opening of the day takes no key while it plays.
+  AnswerWhatOpens();
+  Key("Return");
+  settle();
+  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "Enter did not choose the path under the cursor";
+  EXPECT_TRUE(focusIsOnPlace()) << "the focus is not shown on the Place button";
+  const Point cursor = camera.Cursor();
   Key("Right");
   settle();
   EXPECT_EQ(camera.Cursor(), cursor) << "Right moved the map cursor while the row held the focus";
   EXPECT_TRUE(focusIsOnPlace()) << "Right moved the focus off the row's only button";
-  Key("Return");
-  pickerOpens(/*byKeys=*/false);
-
-  // Without the mouse: Enter chooses the cell under the cursor, and shows the focus on its row at once; Escape closes
-  // the picker that it opens.
-  ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
-                 [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
-  Key("Escape");
-  settle();
-  ASSERT_FALSE(buttons.IsRowShown());
-  Key("Return");
-  settle();
-  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "Enter did not choose the path under the cursor";
-  EXPECT_TRUE(buttons.IsFocusShown() && focusIsOnPlace()) << "the focus is not shown on the Place button";
   Key("Return");
   pickerOpens(/*byKeys=*/true);
 
@@ -1327,6 +1349,7 @@ TEST_F(RealMouseTest, AtTheKeyboardEnterReachesAPathsPlaceButtonAndPressesIt) {
   Key("Down");
   settle();
   EXPECT_FALSE(buttons.IsRowShown()) << "the row stayed for a cell that the cursor has left";
+  EXPECT_EQ(MapChip::ToCellLocation(camera.Cursor()), path + Offset::Down) << "Down did not leave the path";
 }
 
 // The stall picker's arrows scroll its list a column at a time, as a drag does.

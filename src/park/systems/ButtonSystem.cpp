@@ -145,7 +145,6 @@ void ButtonSystem::UpdateButtons(const Point& position) {
   hideCounter_ = isDoubleSpeed ? 2 * kShowSteps : kShowSteps;
   buttonEasingFrame_ = 0;
   focus_ = FirstFocus();
-  isFocusShown_ = false;
   host.RefreshSoftLabels();
 }
 

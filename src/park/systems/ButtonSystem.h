@@ -71,10 +71,8 @@ class ButtonSystem : public SystemBase {
   List<ZoneComponent*> SearchZoneRightAndDown(const Location& cell) const;
 
   // --- The key focus on the row, for a player at the keyboard. A new row holds it on its Details button, or on its
-  // leftmost one when it has none, unseen until the first key that goes to the row shows it; only then do the keys move
-  // it and press its button. So one Enter too many opens a page instead of taking the player into removing or spending.
-  bool IsFocusShown() const { return isFocusShown_ && IsRowShown(); }
-  void ShowFocus() { isFocusShown_ = true; }
+  // leftmost one when it has none, and shows it from the start, so that the first Enter presses the button that the
+  // player sees framed, and one Enter too many opens a page instead of taking the player into removing or spending.
   // By `step` buttons along the row, stopping at its ends.
   void MoveFocus(int step);
   // Acts as a touch on the focused button would.
@@ -139,7 +137,6 @@ class ButtonSystem : public SystemBase {
   List<int> lastZoneChipDataIds_;  // The zones whose walls are see-through.
   bool isJoystickMode_ = false;    // The row then stays.
   int focus_ = 0;                  // In the row's order from the left.
-  bool isFocusShown_ = false;
 };
 
 }  // namespace merrow

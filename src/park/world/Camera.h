@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "framework/data/Location.h"
@@ -116,7 +117,10 @@ class Camera : public Object {
   void UpdateMove();
 
   bool UpdateCursor();
-  CursorStep ReadCursorStep(int elapsedMs) const;
+  // Moves the cursor to the neighbouring cell that a held arrow points to, as the key goes down and then as it repeats.
+  void StepCellByKeys(const std::optional<Location>& step, int elapsedMs);
+  // The joystick's step, or the screen edge's while a drag moves the cursor and no arrow is held.
+  CursorStep ReadCursorStep(int elapsedMs, bool keysHeld) const;
   void ApplyCursorStep(const CursorStep& step);
   void Coast();
   bool AcceptDrag(const TouchEvent& e);
@@ -144,7 +148,9 @@ class Camera : public Object {
   bool isPinch_ = false;
   int64_t lastPinchTime_ = 0;
 
+  static constexpr int kNoKeyHeld = -1;
   bool touchCursorRevision_ = false;  // The next key step starts from the view's centre.
+  int keyHeldMs_ = kNoKeyHeld;        // How long the arrows have been held, less what their repeats used.
   int cursorPressCnt_ = 0;
   int cursorHideWait_ = 0;
   int64_t lastMoveCursorTime_ = 0;

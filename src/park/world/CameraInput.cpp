@@ -9,6 +9,8 @@
 #include "park/state/ParkHost.h"
 #include "park/util/MathUtil.h"
 #include "park/world/Camera.h"
+#include "park/world/Direction.h"
+#include "park/world/MapChip.h"
 
 namespace merrow {
 namespace {
@@ -48,6 +50,17 @@ Held HeldKeys(bool sideKeysTaken) {
           !sideKeysTaken && canvas->CheckKeyState(Canvas::KEY_RIGHT)};
 }
 
+// The arrows move the cursor a cell at a time along the grid, each to the neighbour that lies an eighth of a turn
+// clockwise from its own way on screen: Up to the upper right, Right to the lower right, Down to the lower left and Left
+// to the upper left. A key steps as it goes down and, held, steps on after a pause.
+constexpr int kKeyRepeatDelayMs = 400;
+constexpr int kKeyRepeatEveryMs = 120;
+
+Location CellStepFor(const Held& held) {
+  using Offset = Direction::Offset;
+  return held.up ? Offset::Up : held.right ? Offset::Right : held.down ? Offset::Down : Offset::Left;
+}
+
 // The cursor's step, in pixels a frame, along a diagonal and along an axis.
 struct CursorStep {
   int diagonal;
@@ -83,13 +96,15 @@ bool Camera::UpdateCursor() {
       MathUtil::Clamp(now - std::exchange(lastMoveCursorTime_, now), kShortestFrameMs, kLongestFrameMs);
   const Point before = Cursor();
 
-  const CursorStep step = ReadCursorStep(static_cast<int>(elapsed));
+  const Held keys = HeldKeys(sideKeysTaken_);
+  StepCellByKeys(keys.Any() ? std::optional(CellStepFor(keys)) : std::nullopt, static_cast<int>(elapsed));
+  const CursorStep step = ReadCursorStep(static_cast<int>(elapsed), keys.Any());
   if (step.offset != Point()) {
     ++cursorPressCnt_;
     ApplyCursorStep(step);
   } else {
     cursorPressCnt_ = 0;
-    if (touchCameraSpeed_ != PointF()) {
+    if (!keys.Any() && touchCameraSpeed_ != PointF()) {
       Coast();
       return true;
     }
@@ -100,20 +115,34 @@ bool Camera::UpdateCursor() {
   return moved;
 }
 
-Camera::CursorStep Camera::ReadCursorStep(int elapsedMs) const {
+void Camera::StepCellByKeys(const std::optional<Location>& step, int elapsedMs) {
+  if (!step || JoystickPointer()) {
+    keyHeldMs_ = kNoKeyHeld;
+    return;
+  }
+  if (keyHeldMs_ == kNoKeyHeld) {
+    keyHeldMs_ = 0;
+  } else if ((keyHeldMs_ += elapsedMs) >= kKeyRepeatDelayMs) {
+    keyHeldMs_ -= kKeyRepeatEveryMs;
+  } else {
+    return;
+  }
+  const Point from = std::exchange(touchCursorRevision_, false) ? ViewCenter() : Cursor();
+  SetCursor(MapChip::ToIsometricViewCenter(MapChip::ToCellLocation(PointF(from)) + *step), true);
+  touchCameraSpeed_ = {};
+}
+
+Camera::CursorStep Camera::ReadCursorStep(int elapsedMs, bool keysHeld) const {
   if (const auto stick = JoystickPointer()) {
     return {{ToViewUnits(ToInt((*stick)[0] * kJoystickSpeed)), ToViewUnits(ToInt((*stick)[1] * kJoystickSpeed))}};
   }
+  if (keysHeld || swipeEnabled_) return {};
 
-  Held held = HeldKeys(sideKeysTaken_);
-  const bool fromScreenEdge = !held.Any() && !swipeEnabled_;
-  if (fromScreenEdge) {
-    const Point touch = ParkHost::Current().LastTouchPoint();
-    held = {.up = touch.Y<kScreenEdge, .down = touch.Y> GetGameHeight() - kScreenEdge,
-            .left = touch.X<kScreenEdge, .right = touch.X> GetGameWidth() - kScreenEdge};
-  }
-  const PointF step = StepFor(held, cursorPressCnt_);
-  return {Point(step * (elapsedMs / kNominalFrameMs)), fromScreenEdge};
+  const Point touch = ParkHost::Current().LastTouchPoint();
+  const Held edges{.up = touch.Y<kScreenEdge, .down = touch.Y> GetGameHeight() - kScreenEdge,
+                   .left = touch.X<kScreenEdge, .right = touch.X> GetGameWidth() - kScreenEdge};
+  const PointF step = StepFor(edges, cursorPressCnt_);
+  return {Point(step * (elapsedMs / kNominalFrameMs)), true};
 }
 
 void Camera::ApplyCursorStep(const CursorStep& step) {

@@ -47,9 +47,8 @@ void MainState::UseKeys() {
   GetCamera().SetSideKeysTaken(atKeyboard && buttons.IsRowShown());
   if (!atKeyboard) return;
   if (buttons.IsRowShown()) return UseKeysOnRow();
-  if (!canvas_.CheckKeyPulse(Canvas::KEY_SELECT)) return;
-  EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, GetCamera().Cursor()});
-  buttons.ShowFocus();
+  if (canvas_.CheckKeyPulse(Canvas::KEY_SELECT))
+    EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, GetCamera().Cursor()});
 }
 
 void MainState::UseKeysOnRow() {
@@ -60,20 +59,15 @@ void MainState::UseKeysOnRow() {
     EventManager::Send(DragCameraEvent{TouchEvent::TYPE_GRID_DRAG, GetCamera().Cursor()});
     return;
   }
-  const int step = pulse(Canvas::KEY_RIGHT) - pulse(Canvas::KEY_LEFT);
-  const bool select = pulse(Canvas::KEY_SELECT);
-  if (!step && !select) return;
-  // The first key on a row that a tap brought up only shows where the focus is.
-  if (!buttons.IsFocusShown()) return buttons.ShowFocus();
-  if (step) return buttons.MoveFocus(step);
-  buttons.PressFocused();
+  if (const int step = pulse(Canvas::KEY_RIGHT) - pulse(Canvas::KEY_LEFT)) return buttons.MoveFocus(step);
+  if (pulse(Canvas::KEY_SELECT)) buttons.PressFocused();
 }
 
 void MainState::Draw(Graphics& g) {
   constexpr int kFontSize = 7;
   const ButtonSystem* buttons = world_.GetExistingSystem<ButtonSystem>();
-  const bool atKeyboard = canvas_.GetCurrentInputDevice() == Canvas::InputDevices::Keyboard;
-  if (const auto focused = buttons && atKeyboard && buttons->IsFocusShown() ? buttons->FocusedArea() : std::nullopt) {
+  // The frame shows from the moment the row does, by mouse too, for it tells what Enter would press.
+  if (const auto focused = buttons ? buttons->FocusedArea() : std::nullopt) {
     focusFrame_.SetPos(focused->X, focused->Y, focused->Width, focused->Height);
     focusFrame_.Draw(g);
   }

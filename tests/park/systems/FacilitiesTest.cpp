@@ -232,7 +232,6 @@ TEST_F(FacilitiesTest, TheKeysOnABuiltStallsRowStartOnDetailsRatherThanRemove) {
   auto& buttons = System<ButtonSystem>();
   buttons.UpdateButtons(Point(MapChip::ToIsometricViewCenter(kStallCell)));
   ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_DESTROY));
-  buttons.ShowFocus();
   buttons.PressFocused();
   EXPECT_EQ(host.state, ParkHost::STATE_MAIN) << "the focus began on Remove";
   EXPECT_EQ(host.shown, &shop);
