@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -127,10 +128,11 @@ class PictureCopy {
 using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 using ContextHandle = std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)>;
 
-PixelSize DesktopSize() {
+/// The part of the first display that windows may use, without panels and docks.
+SDL_Rect DesktopArea() {
   SDL_Rect bounds{};
   SDL_GetDisplayUsableBounds(0, &bounds);
-  return {bounds.w, bounds.h};
+  return bounds;
 }
 
 void SetIcon(SDL_Window* window) {
@@ -159,11 +161,16 @@ WindowHandle CreateWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, Gpu::kDepthBits);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 
-  const PixelSize size = options.size.value_or(FirstWindowSize(DesktopSize()));
+  const SDL_Rect desktop = DesktopArea();
+  const PixelSize desktopSize{desktop.w, desktop.h};
+  const PixelSize size =
+      options.size ? FittedWindowSize(*options.size, desktopSize) : FirstWindowSize(desktopSize);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       size.width, size.height, flags),
+  // Centred in the usable area, so that a window as tall as that area starts below a top panel, not under it.
+  const int left = desktop.x + std::max(0, desktop.w - size.width) / 2;
+  const int top = desktop.y + std::max(0, desktop.h - size.height) / 2;
+  WindowHandle window(SDL_CreateWindow(options.title.c_str(), left, top, size.width, size.height, flags),
                       SDL_DestroyWindow);
   if (!window) Fail("no usable GPU: cannot open an OpenGL ES 3.0 window");
   SDL_SetWindowMinimumSize(window.get(), kLeastScreen.width, kLeastScreen.height);
@@ -284,6 +291,18 @@ void CloseDesktopWindow() {
   Audio::Install(nullptr);
   Gpu::Install(nullptr);
   Window::Install(nullptr);
+}
+
+PixelSize FittedWindowSize(PixelSize asked, PixelSize desktop) {
+  const bool fits = asked.width <= desktop.width && asked.height <= desktop.height;
+  if (fits || desktop.width <= 0 || desktop.height <= 0 || asked.width <= 0 || asked.height <= 0) return asked;
+  // The smaller of the two ratios, kept exact in integers: width * d / a never rounds up past the desktop.
+  const bool widthBinds = int64_t{desktop.width} * asked.height <= int64_t{desktop.height} * asked.width;
+  const int64_t numerator = widthBinds ? desktop.width : desktop.height;
+  const int64_t denominator = widthBinds ? asked.width : asked.height;
+  const PixelSize scaled{static_cast<int>(asked.width * numerator / denominator),
+                         static_cast<int>(asked.height * numerator / denominator)};
+  return {std::max(scaled.width, kLeastScreen.width), std::max(scaled.height, kLeastScreen.height)};
 }
 
 PixelSize FirstWindowSize(PixelSize desktop) {

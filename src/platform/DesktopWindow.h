@@ -9,7 +9,7 @@ namespace velmo {
 
 struct WindowOptions {
   std::string title;
-  /// Without one, `FirstWindowSize` of the desktop.
+  /// Without one, `FirstWindowSize` of the desktop; one larger than the desktop is `FittedWindowSize`.
   std::optional<PixelSize> size = {};
   bool fullscreen = false;
 };
@@ -20,6 +20,10 @@ void OpenDesktopWindow(const WindowOptions& options);
 
 /// Releases the GPU and closes the window; the headless window and the null GPU take over.
 void CloseDesktopWindow();
+
+/// The asked size where it fits the desktop; else scaled down, its aspect kept, until it does, but never below the
+/// least screen. An unknown (empty) desktop keeps the asked size.
+PixelSize FittedWindowSize(PixelSize asked, PixelSize desktop);
 
 /// The largest whole multiple of 426 x 266 that fits, and at least that.
 PixelSize FirstWindowSize(PixelSize desktop);

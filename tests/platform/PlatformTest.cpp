@@ -135,6 +135,23 @@ TEST_F(PlatformTest, ALoweredResolutionFollowsTheWindowAndComesBackExactly) {
   EXPECT_EQ(FirstWindowSize({0, 0}), (PixelSize{426, 266}));
 }
 
+TEST(WindowSize, AnAskedSizeIsKeptWhereItFitsAndScaledDownWithItsAspectWhereNot) {
+  const struct {
+    PixelSize asked, desktop, opened;
+  } cases[] = {
+      {{800, 1280}, {1600, 1400}, {800, 1280}},  // fits: kept
+      {{1280, 800}, {1280, 800}, {1280, 800}},   // exactly the desktop
+      {{800, 1280}, {1280, 800}, {500, 800}},    // too tall: the height binds
+      {{2000, 600}, {1280, 800}, {1280, 384}},   // too wide: the width binds
+      {{999, 1001}, {640, 480}, {479, 480}},     // never rounds past the desktop
+      {{300, 3000}, {1280, 800}, {240, 800}},    // not below the least screen
+      {{800, 1280}, {0, 0}, {800, 1280}},        // no desktop known
+  };
+  for (const auto& [asked, desktop, opened] : cases) {
+    EXPECT_EQ(FittedWindowSize(asked, desktop), opened) << asked.width << "x" << asked.height;
+  }
+}
+
 TEST_F(PlatformTest, TheRealWindowKeepsTheGamesPictureBehindADialog) {
   [[maybe_unused]] const IgnoreDriverLeaks driver;
   OpenDesktopWindow({.title = "test", .size = PixelSize{320, 280}});
