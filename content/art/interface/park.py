@@ -126,7 +126,7 @@ def buttons(game):
         button(56, 32, "stone", radius=8), (m.TELEPHONE.recoloured(red="slate").icon(size), icon_x + x, icon_y + y)
     )
     strip_sheet(game, "PHONE_BUTTON", [button(56, 32, "gold", radius=8, lip=3), idle])
-    rings = [compose(PHONE_ICON_FRAME[::-1], (turn.icon(size), x, y)) for turn in turns]
+    rings = [compose(PHONE_ICON_FRAME, (turn.icon(size), x, y)) for turn in turns]
     still, left, right = strip(game, "PHONE_ICON", rings)
     game.sheet("PHONE_ICON", [hold([left, right] * 4, 2) + [still] * 44])
 

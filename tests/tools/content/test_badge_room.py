@@ -105,6 +105,15 @@ class BadgeRoomTest(unittest.TestCase):
         rim = board[top + height : top + height + 2, left : left + width, 3]
         self.assertTrue((rim > 0).all(), "the steward stands over the board's edge")
 
+    def test_the_build_tabs_pictures_end_above_their_names(self):
+        # The build list draws a tab's picture at 80 %, 6 above the tab, and writes its name 19 below the tab's top,
+        # with an outline of a pixel: a clear row stays between them.
+        scale, rise, name_top, outline = 0.8, 6, 19, 1
+        for language, strip in enumerate(pictures("icon", icons.tabs, "BUILD_ICON")):
+            ink_rows = np.flatnonzero((strip[..., 3] > 0).any(1))
+            with self.subTest(language=language):
+                self.assertLessEqual((ink_rows.max() + 1) * scale - rise, name_top - outline - 1)
+
 
 if __name__ == "__main__":
     unittest.main()
