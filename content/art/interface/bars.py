@@ -32,6 +32,7 @@ from .pixel_icons import BOLT_14, GUEST_12
 SEASON_RAMPS = ("pink", "green", "orange", "blue")
 HANDS_PIVOT = 20, 15  # The game draws the clock's hands about this point.
 SIDE_BUTTONS = ((m.HAMMER, "orange", "建設", "BUILD"), (m.CROWD, "pink", "ひと", "PEOPLE"), (m.CHART, "blue", "情報", "INFO"))
+SIDE_INFORMATION = 2  # the button that shows the unread mails in place of a new mark
 INFORMATION_BOX_INSET = 2  # clear columns right of the information bar's boxes
 RAINBOW = ("red", "orange", "gold", "lime", "teal", "blue", "purple")
 
@@ -87,9 +88,32 @@ SIDE_ICON_MOST = 18
 SIDE_ICON_BELOW_MARK = 15
 
 
-def _side_button(motif, ramp, japanese, english):
+# Where the park screen lays the unread mails over the information button, in the button's own pixels: the
+# envelope's 30-pixel picture drawn at 22 from 18 left of the right edge at the button's top, and the count, at most
+# two figures of eight by ten at three quarters, centred 7 left of the edge and 11 down.
+SIDE_MAIL_PLATE = 16, 0, 22
+SIDE_MAIL_COUNT_CENTRE = 27, 11
+SIDE_MAIL_COUNT_SIZE = 12, 8
+
+
+def side_mail_mark():
+    """The box (x, y, width, height) that the envelope's ink and its count cover, within the button's face."""
+    plate_left, plate_top, plate_size = SIDE_MAIL_PLATE
+    scale = plate_size / 30
+    ink = m.MAIL.icon()[..., 3] > 0
+    rows, columns = np.flatnonzero(ink.any(1)), np.flatnonzero(ink.any(0))
+    centre_x, centre_y = SIDE_MAIL_COUNT_CENTRE
+    count_width, count_height = SIDE_MAIL_COUNT_SIZE
+    left = min(plate_left + int(columns.min() * scale), centre_x - count_width // 2)
+    top = min(plate_top + int(rows.min() * scale), centre_y - count_height // 2)
+    right = min(SIDE_FACE_WIDTH, max(plate_left + math.ceil((columns.max() + 1) * scale), centre_x + count_width // 2))
+    bottom = max(plate_top + math.ceil((rows.max() + 1) * scale), centre_y + count_height // 2)
+    return left, top, right - left, bottom - top
+
+
+def _side_button(motif, ramp, japanese, english, mark=SIDE_NEW_MARK):
     face = button(42, 34, ramp, "shade", radius=7)[:, :SIDE_FACE_WIDTH]
-    mark_left, mark_top, mark_width, mark_height = SIDE_NEW_MARK
+    mark_left, mark_top, mark_width, mark_height = mark
     below_mark = mark_top + mark_height + 1
 
     def draw(words):
@@ -102,7 +126,7 @@ def _side_button(motif, ramp, japanese, english):
         return compose(
             (SIDE_FACE_WIDTH, 36),
             (face, 0, 1),
-            clear_of(motif, SIDE_NEW_MARK, room, SIDE_ICON_MOST),
+            clear_of(motif, mark, room, SIDE_ICON_MOST),
             (inked(words, "white.light", f"{ramp}.outline"), None, top),
         )
 
@@ -123,7 +147,8 @@ def park_screen(uisozai):
         uisozai.picture(name, _clock(ramp))
     uisozai.sheet("TIME_BAR", [whole("TIME_BAR", 40, 40)])
     strip_sheet(uisozai, "TIME_SEASON", [season.icon(12) for season in m.SEASONS])
-    strip_sheet(uisozai, "MAIN_BUTTON", [_side_button(*entry) for entry in SIDE_BUTTONS])
+    marks = [side_mail_mark() if entry == SIDE_INFORMATION else SIDE_NEW_MARK for entry in range(len(SIDE_BUTTONS))]
+    strip_sheet(uisozai, "MAIN_BUTTON", [_side_button(*side, mark) for side, mark in zip(SIDE_BUTTONS, marks)])
     strip_sheet(uisozai, "MODE_GUIDE", [_hazard_banner(phase) for phase in range(2)])
     strip_sheet(uisozai, "POPUP_00", [panel(192, 18, "orange.outline", "gold.base", PAPER, radius=7)[:, 8:]])
 

@@ -98,6 +98,10 @@ MENU_TABS = ((m.WHEEL, "green"), (m.CROWD, "pink"), (m.CHART, "blue"), (m.GEAR, 
 # Where the main menu lays its new mark over a tab button: x, y, width, height.
 MENU_TAB_NEW_MARK = 3, 8, 19, 7
 BUILD_TABS = (m.CAROUSEL, m.COASTER, m.CASTLE, m.STALL)
+# The build list draws a tab's picture at 80 %, 6 above the tab, and its name 19 below the tab's top, outlined a pixel
+# round: the picture's ink ends a row and more above the outline.
+BUILD_TAB_FRAME = 56, 44
+BUILD_TAB_ICON, BUILD_TAB_ICON_TOP = 26, 2
 NO_POINT = disc(8, 8, 5) @ "stone"
 UNLIT_STAR = m.STAR.recoloured(gold="slate")
 GAUGE_STAR = bitmap("..#.. .###. ##### .###. .#.#.")
@@ -224,8 +228,9 @@ def tabs(icon):
 
     strip_sheet(icon, "MENU_ICON_BUTTON", [menu_tab(*tab, current) for current in (False, True) for tab in MENU_TABS])
     _family(icon, "MENU_ICON", [motif for motif, _ in MENU_TABS], 24)
-    # The tab writes its name across its lower third, so the picture ends above it.
-    strip_sheet(icon, "BUILD_ICON", [compose((56, 44), (motif.icon(28), None, 4)) for motif in BUILD_TABS])
+    # The tab writes its name across its lower third, so the picture ends above it and its outline.
+    faces = [compose(BUILD_TAB_FRAME, (motif.icon(BUILD_TAB_ICON), None, BUILD_TAB_ICON_TOP)) for motif in BUILD_TABS]
+    strip_sheet(icon, "BUILD_ICON", faces)
     demolish = compose(button(40, 19, "red", "shade"), (m.PICKAXE.icon(), 3, 1), (m.BIN.icon(), 21, 1))
     strip_sheet(icon, "ICO40X19_DEMOLISH", [demolish])
 

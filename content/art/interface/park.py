@@ -5,7 +5,7 @@ from builder.art import artwork, hold
 
 from . import motifs as m
 from .letters import banner, inked, tiny
-from .parts import PAPER, bubble, button, compose, framed, panel, ringed, strip, strip_sheet, whole
+from .parts import PAPER, bubble, button, clear_of, compose, framed, panel, ringed, strip, strip_sheet, whole
 from .shapes import Shape, box, disc, poly
 
 CELL = 48, 24
@@ -99,14 +99,35 @@ def debug_arrows(debug):
     strip_sheet(debug, "DEBUG_ARROW", [ground_arrow(direction, "red") for direction in range(4)], (16, 11))
 
 
+# The phone button's telephone is drawn 11 right of and 7 below the button's corner, and the new mark at its corner, 3
+# down, 19 x 7: both in the button's own pixels. The telephone's frame ends left of the worker and above the lip.
+PHONE_ICON_AT = 11, 7
+PHONE_NEW_MARK = 0, 3, 19, 7
+PHONE_ICON_FRAME = 20, 21
+PHONE_ICON_MOST = 16
+
+
 @artwork("game")
 def buttons(game):
     faces = [compose(button(24, 24, ramp, "shade", radius=5), (motif.icon(15), 4, 1)) for motif, ramp in MAP_BUTTONS]
     strip_sheet(game, "BUILD_BUTTON_01", faces)
 
-    idle = compose(button(56, 32, "stone", radius=8), (m.TELEPHONE.recoloured(red="slate").icon(), 11, 7))
+    # The park screen draws the ringing telephone at PHONE_ICON_AT and its new mark over the button's top left: the
+    # telephone stands in its frame clear of the mark, and the quiet one on the idle face where the ringing one rings.
+    icon_x, icon_y = PHONE_ICON_AT
+    mark_x, mark_y, mark_width, mark_height = PHONE_NEW_MARK
+    mark = mark_x - icon_x, mark_y - icon_y, mark_width, mark_height
+    turns = [m.TELEPHONE.turn(degrees) for degrees in (0, -12, 12)]
+    # One place for every turn of the ringing, clear of the mark however it leans.
+    swing = turns[0] + turns[1] + turns[2]
+    telephone, x, y = clear_of(swing, mark, (0, 0, *PHONE_ICON_FRAME), PHONE_ICON_MOST)
+    size = telephone.shape[0]
+    idle = compose(
+        button(56, 32, "stone", radius=8), (m.TELEPHONE.recoloured(red="slate").icon(size), icon_x + x, icon_y + y)
+    )
     strip_sheet(game, "PHONE_BUTTON", [button(56, 32, "gold", radius=8, lip=3), idle])
-    still, left, right = strip(game, "PHONE_ICON", [m.TELEPHONE.turn(degrees).icon() for degrees in (0, -12, 12)])
+    rings = [compose(PHONE_ICON_FRAME, (turn.icon(size), x, y)) for turn in turns]
+    still, left, right = strip(game, "PHONE_ICON", rings)
     game.sheet("PHONE_ICON", [hold([left, right] * 4, 2) + [still] * 44])
 
 

@@ -16,7 +16,16 @@ FINE = 2  # It is drawn this much larger, then reduced.
 FONT = "Mplus1-Black.otf"
 KANJI_FONT = "Mplus1-Bold.otf"  # Its many strokes would run together in the heaviest weight.
 LETTER_RAMPS = ("red", "orange", "gold", "lime", "teal", "blue", "pink")
-SPARKLES = ((-330, -40), (250, 70), (40, -110), (-150, 90), (350, -20))
+# The headline and its size, and the ribbon's words and theirs.
+JAPANESE_WORDS = "メロウヒル譚", 116, "Merrow Hill Tales", 38
+ENGLISH_WORDS = "Merrow Hill", 120, "T A L E S", 64
+# From the logo's middle. They glint on the wheel, the hill's sides and the ribbon's tails, clear of its words.
+SPARKLES = ((-330, -40), (250, 70), (40, -110), (-215, 100), (350, -20))
+SPARKLE_SIZE = 48
+
+
+def sparkle():
+    return (star(24, 24, 23, 0.25, 4) @ "white.light").draw(SPARKLE_SIZE, SPARKLE_SIZE, outline=False)
 
 
 def _canvas():
@@ -100,17 +109,17 @@ def logo(headline, size, ribbon, ribbon_size):
 @artwork("load")
 def title_logo(load):
     load.picture(
-        "LOGO", logo("メロウヒル譚", 116, "Merrow Hill Tales", 38), english=logo("Merrow Hill", 120, "T A L E S", 64)
+        "LOGO", logo(*JAPANESE_WORDS), english=logo(*ENGLISH_WORDS)
     )
-    (sparkle,) = strip(
+    (glint,) = strip(
         load,
         "TITLE_SPARKLE",
-        [(star(24, 24, 23, 0.25, 4) @ "white.light").draw(48, 48, outline=False)],
-        anchor=(24, 24),
+        [sparkle()],
+        anchor=(SPARKLE_SIZE // 2, SPARKLE_SIZE // 2),
     )
     load.sheet(
         "TITLE_LOGO",
-        [whole("LOGO", WIDTH, HEIGHT, -WIDTH // 2, -HEIGHT // 2), [sparkle.moved(*point) for point in SPARKLES]],
+        [whole("LOGO", WIDTH, HEIGHT, -WIDTH // 2, -HEIGHT // 2), [glint.moved(*point) for point in SPARKLES]],
     )
 
 

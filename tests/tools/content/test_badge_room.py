@@ -12,7 +12,7 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools" / "content"))
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "content"))
 
-from art.interface import bars, icons, motifs, windows
+from art.interface import bars, icons, motifs, park, windows
 from art.scenes import marks
 from art.kit.pixels import blank
 from builder.art import PICTURE, Pack
@@ -21,6 +21,15 @@ from builder.art import PICTURE, Pack
 class ClearIcon:
     def icon(self, size=16):
         return blank(size, size)
+
+    def turn(self, degrees):
+        return self
+
+    def recoloured(self, **inks):
+        return self
+
+    def __add__(self, other):
+        return self
 
 
 CLEAR = ClearIcon()
@@ -39,12 +48,17 @@ def pictures(pack_name, artwork, name):
 
 
 # (what, pack, artwork, picture, width of one button in its strip, the badge's spot in a button as x, y, width and
-# height, what clears the icons)
+# height, or a spot for each button in turn, what clears the icons)
 BADGED = [
     # The park screen's side buttons: the new mark at 32 left of the screen's right edge, which is the button's, and 3
-    # below the button's top.
-    ("side button", "uisozai", bars.park_screen, "MAIN_BUTTON", 34, (2, 3, 19, 7),
+    # below the button's top; on the information button, the envelope from 18 left of the edge at the top, 22 wide,
+    # with the count of unread mails centred at 7 left and 11 down.
+    ("side button", "uisozai", bars.park_screen, "MAIN_BUTTON", 34, [(2, 3, 19, 7), (2, 3, 19, 7), (16, 1, 18, 15)],
      mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS))),
+    # The phone button's ringing telephone, drawn 11 right of and 7 below the button's corner: the new mark at the
+    # corner, 3 down.
+    ("phone", "game", park.buttons, "PHONE_ICON", 20, (-11, -4, 19, 7),
+     mock.patch.object(motifs, "TELEPHONE", CLEAR)),
     # The main menu's tabs: the new mark at (3, 8).
     ("menu tab", "icon", icons.tabs, "MENU_ICON_BUTTON", 53, (3, 8, 19, 7),
      mock.patch.object(icons, "MENU_TABS", without_icons(icons.MENU_TABS))),
@@ -61,12 +75,13 @@ BADGED = [
 
 class BadgeRoomTest(unittest.TestCase):
     def test_no_icon_lies_under_the_badge_that_its_button_carries(self):
-        for what, pack, artwork, name, width, (x, y, w, h), clearing in BADGED:
+        for what, pack, artwork, name, width, spots, clearing in BADGED:
             drawn = pictures(pack, artwork, name)
             with clearing:
                 bare = pictures(pack, artwork, name)
             for language, (picture, plain) in enumerate(zip(drawn, bare)):
                 for left in range(0, picture.shape[1], width):
+                    x, y, w, h = spots[left // width] if isinstance(spots, list) else spots
                     with self.subTest(what, language=language, button=left // width):
                         spot = (slice(max(0, y - 1), y + h + 1), slice(max(left, left + x - 1), left + x + w + 1))
                         covered = (picture[spot] != plain[spot]).any(-1)
@@ -89,6 +104,15 @@ class BadgeRoomTest(unittest.TestCase):
         [board] = pictures("uisozai", bars.badges, "TICKET_BG")
         rim = board[top + height : top + height + 2, left : left + width, 3]
         self.assertTrue((rim > 0).all(), "the steward stands over the board's edge")
+
+    def test_the_build_tabs_pictures_end_above_their_names(self):
+        # The build list draws a tab's picture at 80 %, 6 above the tab, and writes its name 19 below the tab's top,
+        # with an outline of a pixel: a clear row stays between them.
+        scale, rise, name_top, outline = 0.8, 6, 19, 1
+        for language, strip in enumerate(pictures("icon", icons.tabs, "BUILD_ICON")):
+            ink_rows = np.flatnonzero((strip[..., 3] > 0).any(1))
+            with self.subTest(language=language):
+                self.assertLessEqual((ink_rows.max() + 1) * scale - rise, name_top - outline - 1)
 
 
 if __name__ == "__main__":
