@@ -383,5 +383,44 @@ TEST_F(BuildGuideTest, ADragOfTheEndHeldAsTheGuideComesDueKeepsItsEnd) {
                            });
 }
 
+// A quick click on Confirm, let go a frame after its press, chooses the start when the press comes in the frame in which
+// the guide opens or before it; the guide follows.
+TEST_F(BuildGuideTest, AQuickClickOnConfirmUpToTheFrameInWhichTheGuideOpensChoosesTheStart) {
+  const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
+  const String upToWhere = Language::LT(u"どこまで建築しますか");
+  constexpr int kMostFrames = 200;
+  const auto startBuilding = [] {
+    Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+    Park().GetWorld().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(At(2, 2)), true);
+  };
+  // The frames that the build runs before its guide is on top.
+  startBuilding();
+  int untilTheGuide = 0;
+  for (; untilTheGuide < kMostFrames && !IsGuideOpen(); ++untilTheGuide) player.Frames(1);
+  ASSERT_TRUE(IsGuideOpen());
+  player.CloseAll();
+  const int guideOpens = untilTheGuide - 1;
+
+  for (const int framesBefore : {5, 1, 0}) {
+    SCOPED_TRACE("pressed " + std::to_string(framesBefore) + " frames before the guide opens");
+    Park().ChangeState(GameForm::STATE_MAIN);
+    player.Frames(kPointing);
+    startBuilding();
+    const int pressAt = guideOpens - framesBefore;
+    for (int frame = 0; frame < pressAt; ++frame) player.Frames(1);
+    ASSERT_FALSE(IsGuideOpen()) << "the guide came before the press";
+    const auto button = std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text == confirm; });
+    ASSERT_NE(button, player.Texts().end());
+    Hand().MoveMouse(button->x, button->y);
+    Hand().Press(KeyCode::MouseLeft);
+    player.Frames(1);
+    Hand().Release(KeyCode::MouseLeft);
+    player.WaitUntil("the guide", [&] { return IsGuideOpen(); });
+    player.CloseAll();
+    player.Frames(kPointing);
+    EXPECT_TRUE(player.Sees(upToWhere)) << "the click chose no start";
+  }
+}
+
 }  // namespace
 }  // namespace merrow
