@@ -27,9 +27,11 @@
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
+#include "platform/HeadlessWindow.h"
 #include "playtest/Player.h"
 #include "screens/park/GameForm.h"
 #include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
 
 namespace merrow {
 namespace {
@@ -74,6 +76,19 @@ class PlayByMouseTest : public testing::Test {
   void ClickCell(const Location& cell) {
     ScrollTo(cell);
     Click(float(PixelOf(cell).X), float(PixelOf(cell).Y));
+  }
+  // A path of the new park, free for a stall.
+  static std::optional<Location> FreePathByTheGate() {
+    constexpr int kReach = 8;
+    const Location gate = MapChip::ToCellLocation(GetCamera().Cursor());
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      for (int dy = -kReach; dy <= kReach; ++dy) {
+        const Location cell(gate.Xi + dx, gate.Yi + dy);
+        const Entity* chip = GetMap().GetMapChip(cell);
+        if (chip && ChipRowOf(*chip).IsPassage() && !GetMap().ExistsBuilding(cell)) return cell;
+      }
+    }
+    return std::nullopt;
   }
   // While building, the marker stays in the middle of the view as the map is dragged beneath it.
   void ConfirmAt(const Location& cell) {
@@ -183,16 +198,7 @@ TEST_F(PlayByMouseTest, AClickOnAButtonUnderTheNewsClosesTheNewsAndPressesTheBut
     ParkHost::Current().ShowToast(u"Our first guest!", 0);
     player->WaitForForm("Toast");
   };
-  // A path of the new park, free for a stall.
-  const Location gate = MapChip::ToCellLocation(GetCamera().Cursor());
-  std::optional<Location> path;
-  for (int dx = -8; dx <= 8 && !path; ++dx) {
-    for (int dy = -8; dy <= 8 && !path; ++dy) {
-      const Location cell(gate.Xi + dx, gate.Yi + dy);
-      const Entity* chip = GetMap().GetMapChip(cell);
-      if (chip && ChipRowOf(*chip).IsPassage() && !GetMap().ExistsBuilding(cell)) path = cell;
-    }
-  }
+  const std::optional<Location> path = FreePathByTheGate();
   ASSERT_TRUE(path) << "no path by the gate";
   ClickCell(*path);
   ASSERT_TRUE(System<ButtonSystem>().IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << player->Describe();
@@ -212,6 +218,38 @@ TEST_F(PlayByMouseTest, AClickOnAButtonUnderTheNewsClosesTheNewsAndPressesTheBut
   EXPECT_EQ(player->TopFormName(), "GameForm");
   EXPECT_TRUE(GetCamera().Cursor().X == marker.X && GetCamera().Cursor().Y == marker.Y)
       << "the click that closed the news moved the marker";
+}
+
+// A press that began on a talk belongs to it: when the talk ends before the button is let go, as a script ends it, the
+// release chooses nothing on the map that comes back beneath.
+TEST_F(PlayByMouseTest, APressOnATalkThatEndsBeforeItIsLetGoChoosesNothingOnTheMap) {
+  player->NewPark();
+  const std::optional<Location> path = FreePathByTheGate();
+  ASSERT_TRUE(path) << "no path by the gate";
+  ClickCell(*path);
+  ASSERT_TRUE(System<ButtonSystem>().IsRowShown()) << "a click on the path shows no row, " << player->Describe();
+  player->Key("escape");
+  player->Frames(30);
+  ASSERT_FALSE(System<ButtonSystem>().IsRowShown());
+
+  auto& hand = static_cast<HeadlessWindow&>(Window::Current());
+  const Point at = PixelOf(*path);
+  hand.MoveMouse(static_cast<float>(at.X), static_cast<float>(at.Y));
+  for (const int framesHeldAfter : {0, 1, 5}) {
+    SCOPED_TRACE("held " + std::to_string(framesHeldAfter) + " frames after the talk ended");
+    const Ref<FormBase> talk = ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
+    // Past the moment in which a talk that has just come takes no touch.
+    player->Frames(30);
+    hand.Press(KeyCode::MouseLeft);
+    player->Frames(2);
+    FormManager::GetInstance().Pop(talk);
+    player->Frames(framesHeldAfter);
+    hand.Release(KeyCode::MouseLeft);
+    player->Frames(10);
+    EXPECT_EQ(player->TopFormName(), "GameForm");
+    EXPECT_FALSE(System<ButtonSystem>().IsRowShown()) << "the release chose the cell beneath";
+    player->Settle();
+  }
 }
 
 // A save asked for as soon as the welcome has closed still happens, though the first tap may come too early.
