@@ -186,6 +186,54 @@ TEST_F(EditingStatesTest, ThePreviewedPathReachesTheCursorAndIsLaidWhereItWasSho
   EXPECT_GT(laid, 0);
 }
 
+// Where each frame drew a stall as the picture of what is about to be placed.
+std::vector<Point> stallsPreviewed;
+ChipData::DrawCallback drawStall = nullptr;
+void RecordStallPreview(const ChipData& chip, Graphics& g, const PointF& pos, int depth, int frame, int layer,
+                        const ChipData::DrawingOption& option, int imgId) {
+  if (option.IsPreview) stallsPreviewed.emplace_back(static_cast<int>(pos.X), static_cast<int>(pos.Y));
+  drawStall(chip, g, pos, depth, frame, layer, option, imgId);
+}
+
+// A stall chosen from the list that a path holds is pictured standing on the chosen cell until it is confirmed, and
+// not before it is chosen. The picture blinks, half a second shown and half a second not.
+TEST_F(EditingStatesTest, AChosenStallIsPicturedOnItsCellHalfOfEachSecond) {
+  constexpr int kBlinkCycle = 30;
+  ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
+  ChipData& stall = Data::Chip[Rows::Chip::kDrinksStall];
+  Park().ChangeToBuildState(path.id);
+  ConfirmAt(2, 2);
+  ConfirmAt(4, 2);
+  Press("escape");
+  PointAt(3, 2);
+  Park().Push(New<SubFormBuildingObjSub>(path.ChipGroupId(), At(3, 2)));
+  player.Frames(25);
+  drawStall = std::exchange(stall.OnDraw, &RecordStallPreview);
+  const ScopeGuard restore([&] { stall.OnDraw = drawStall; });
+
+  // The list opens on its first piece; the stall stands a row lower and one along.
+  Press("down");
+  Press("right");
+  ASSERT_TRUE(player.Sees(stall.Name())) << player.Describe();
+  stallsPreviewed.clear();
+  player.Frames(kBlinkCycle);
+  EXPECT_TRUE(stallsPreviewed.empty()) << "pictured while it is only pointed at in the list";
+
+  player.Key("enter");
+  player.Frames(1);
+  int shown = 0;
+  const Point onCell = Park().GetWorld().GetCamera().ToScreenPosition(At(3, 2)) - Point(0, MapChip::Step.Y);
+  for (int frame = 0; frame < 2 * kBlinkCycle; ++frame) {
+    stallsPreviewed.clear();
+    player.Frames(1);
+    if (stallsPreviewed.empty()) continue;
+    ++shown;
+    EXPECT_EQ(stallsPreviewed.front(), onCell) << "frame " << frame;
+  }
+  EXPECT_EQ(shown, kBlinkCycle);
+  EXPECT_FALSE(GetMap().ExistsBuilding(At(3, 2)));
+}
+
 // The buttons and the price of a build stand beside its marker on the map: under a guide that opens over the park,
 // whose picture it blurs, they are not drawn, and they come back with the park.
 TEST_F(EditingStatesTest, TheMarkersButtonsAndPriceHideUnderAGuideOverTheBlurredPark) {
