@@ -19,6 +19,7 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/services/WindowPanels.h"
 #include "framework/text/Language.h"
 #include "park/components/BalloonComponent.h"
 #include "park/components/ComponentSupport.h"
@@ -26,7 +27,6 @@
 #include "park/components/FloatingTexts.h"
 #include "park/components/ScaleComponent.h"
 #include "park/state/AppData.h"
-#include "framework/services/WindowPanels.h"
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
@@ -41,16 +41,16 @@
 #include "park/util/Define.h"
 #include "park/util/Format.h"
 #include "park/world/Camera.h"
-#include "park/world/EntityFactory.h"
 #include "park/world/ConstructionBase.h"
+#include "park/world/EntityFactory.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "screens/feed/SubFormReviewBar.h"
 #include "screens/feed/SubFormReviewBarSub.h"
+#include "screens/hud/NewRecordBadge.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormDialogSub.h"
-#include "screens/hud/NewRecordBadge.h"
 #include "screens/hud/SubFormHeadLineSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormStatusBar.h"
@@ -403,8 +403,8 @@ TEST_F(HudScreensTest, BalloonsAndMoneyStayClearOfTheNotices) {
       const int x = notice.Position.X + PopupSystem::ShiftClearOfLeftColumn();
       const int left = std::max(PopupSystem::ShownFrom(), x + strip.X);
       covers.push_back(OnMap(Rect(left, notice.Position.Y + strip.Y, x + strip.Right() - left, strip.Height)));
-      const PointF middle((covers.back().left + covers.back().right) / 2, (covers.back().top + covers.back().bottom) / 2,
-                          0);
+      const PointF middle((covers.back().left + covers.back().right) / 2,
+                          (covers.back().top + covers.back().bottom) / 2, 0);
       made.Add(EntityFactory::CreateMoneyEffect(middle, kSale));
       made.Add(New<Entity>(EntityType::Effect, middle));
       made.Last()->AddComponent<BalloonComponent>()->Show(BalloonData::BalloonFlags::STAFF_HOUSE_EMPTY,
@@ -557,33 +557,48 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
   }
 }
 
-// The ticker's text passes between the window's two soft keys, Save and Menu, and never under them.
-TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeys) {
+// The ticker's text passes between the pictures of the window's two soft keys, Save and Menu, and never under them. It
+// runs up to them, fading out on its way: cut off a little short of a key, it read as cut by the key.
+TEST_F(HudScreensTest, TheTickerFadesOutAtTheSoftKeys) {
   constexpr float kStripHeight = 22;
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
     GameView& view = GameView::GetInstance();
     const float scale = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
-    const float key = static_cast<float>(view.GetSideSoftWidth()) * scale;
+    const float key = static_cast<float>(view.GetSideSoftKeyReach()) * scale;
     ASSERT_GT(key, 0) << size.width;
     const auto softLabel = [](int label) { return Language::TranslateSoftLabel(AppData::softLabels[label]); };
     const std::array<String, 2> keys{softLabel(AppData::SOFT_SAVE), softLabel(AppData::SOFT_MENU)};
-    std::vector<std::array<int, 4>> clips;
+    struct Draw {
+      std::array<int, 4> clip;
+      int alpha;
+    };
+    std::vector<Draw> draws;
     const auto observer = Graphics::textObserver_;
     const ScopeGuard restore([&] { Graphics::textObserver_ = observer; });
     Graphics::textObserver_ = [&](const String& text, Graphics::Point at) {
       const bool onStrip = at[1] > static_cast<float>(size.height) - kStripHeight * scale;
-      if (onStrip && std::ranges::find(keys, text) == keys.end() && Graphics::GetCurrent())
-        clips.push_back(Graphics::GetCurrent()->GetClip());
+      if (const Graphics* g = Graphics::GetCurrent(); onStrip && std::ranges::find(keys, text) == keys.end() && g)
+        draws.push_back({g->GetClip(), AlphaOf(g->GetColor())});
       observer(text, at);
     };
     player_.Frames(150);
-    ASSERT_FALSE(clips.empty()) << "no ticker at " << size.width;
-    for (const auto& [x, y, width, height] : clips) {
-      EXPECT_GE(static_cast<float>(x), key - 1) << size.width;
-      EXPECT_LE(static_cast<float>(x + width), static_cast<float>(size.width) - key + 1) << size.width;
+    ASSERT_FALSE(draws.empty()) << "no ticker at " << size.width;
+    const float keyEdge = static_cast<float>(size.width) - key;
+    const float slack = scale;  // The clip lies on whole pixels of the view.
+    int rightmost = 0, alphaAtTheKey = 255, alphaInTheMiddle = 0;
+    for (const auto& [clip, alpha] : draws) {
+      const auto& [x, y, width, height] = clip;
+      EXPECT_GE(static_cast<float>(x), key - slack) << size.width;
+      EXPECT_LE(static_cast<float>(x + width), keyEdge + slack) << size.width;
+      rightmost = std::max(rightmost, x + width);
+      if (static_cast<float>(x + width) >= keyEdge - slack) alphaAtTheKey = std::min(alphaAtTheKey, alpha);
+      if (static_cast<float>(x) < keyEdge - key) alphaInTheMiddle = std::max(alphaInTheMiddle, alpha);
     }
+    EXPECT_GE(static_cast<float>(rightmost), keyEdge - slack) << size.width;
+    EXPECT_EQ(alphaInTheMiddle, 255) << size.width;
+    EXPECT_LT(alphaAtTheKey, 64) << size.width;
   }
 }
 
@@ -663,10 +678,12 @@ TEST_F(HudScreensTest, AToastOverTheMenuLeavesItsTabsAndButtonsClear) {
       if (!region) continue;
       ++found;
       const RectangleF box{static_cast<float>(region->x), static_cast<float>(region->y),
-                           static_cast<float>(region->x + region->width), static_cast<float>(region->y + region->height)};
+                           static_cast<float>(region->x + region->width),
+                           static_cast<float>(region->y + region->height)};
       EXPECT_FALSE(Overlap(area, box)) << size.width << ": the toast at (" << area.left << ", " << area.top << ")-("
                                        << area.right << ", " << area.bottom << ") over button " << button << " at ("
-                                       << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom << ")";
+                                       << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom
+                                       << ")";
     }
     EXPECT_GE(found, kTabs) << size.width;
     panels.CloseAll();
