@@ -1046,6 +1046,42 @@ TEST_F(HudScreensTest, WorksBoardTakesTurnsBetweenTheOpeningAndTheTimeLeft) {
       << String::Join(u" | ", texts);
 }
 
+// The board's captions are squeezed into the room beside their icons and touch none of them: in a tall window
+// "Popularity" stood on the heart.
+TEST_F(HudScreensTest, StatusBoardCaptionsStandClearOfTheirIcons) {
+  constexpr int kIconSize = 12;
+  const std::array<String, 3> captions{LT(u"全体人気"), LT(u"本日のｹﾞｽﾄ"), LT(u"滞在数")};
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}, PixelSize{720, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const float perPixel = static_cast<float>(GameView::GetInstance().GetGameWidth()) / static_cast<float>(size.width);
+    std::vector<float> iconRights;
+    std::vector<std::pair<String, float>> captionLefts;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+      if (node.bounds && dynamic_cast<const SubFormStatusBarSub*>(&form) && node.bounds->width == kIconSize &&
+          node.bounds->height == kIconSize)
+        iconRights.push_back(static_cast<float>(node.bounds->x + kIconSize));
+    };
+    const auto observer = Graphics::textObserver_;
+    const ScopeGuard restore([&] {
+      Graphics::textObserver_ = observer;
+      ElementNode::drawObserver_ = nullptr;
+    });
+    Graphics::textObserver_ = [&](const String& text, Graphics::Point at) {
+      Graphics* g = Graphics::GetCurrent();
+      if (g && std::ranges::find(captions, text) != captions.end())
+        captionLefts.emplace_back(text, at[0] * perPixel - g->StringWidthF(text) / 2);
+      observer(text, at);
+    };
+    player_.Frames(1);
+    ASSERT_FALSE(iconRights.empty()) << size.width;
+    ASSERT_EQ(captionLefts.size(), 4u) << size.width;  // The first row shows again at the foot of the board.
+    const float iconRight = *std::ranges::max_element(iconRights);
+    // A pixel of the view between them at least: closer, the letters met the icon's outline.
+    for (const auto& [caption, left] : captionLefts) EXPECT_GE(left, iconRight + 1) << caption << " at " << size.width;
+  }
+}
+
 // The board beside the money groups its figures as the money does.
 TEST_F(HudScreensTest, StatusBoardGroupsItsFigures) {
   GrowSamplePark();
