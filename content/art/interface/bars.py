@@ -118,15 +118,16 @@ def _side_button(motif, ramp, japanese, english, mark=SIDE_NEW_MARK):
 
     def draw(words):
         # The icon ends where the caption's outline begins. Over the taller Japanese captions it stands beside the
-        # mark instead of below it.
+        # mark instead of below it, and there it keeps a row of the face above the caption and two pixels from the
+        # mark: closer, the large letters and the badge crowded it.
         top = 31 - len(words)
-        room = (0, below_mark, SIDE_FACE_WIDTH, top - below_mark)
+        room, margin = (0, below_mark, SIDE_FACE_WIDTH, top - below_mark), 1
         if top - below_mark < SIDE_ICON_BELOW_MARK:
-            room = (1, 2, SIDE_FACE_WIDTH - 1, top - 2)
+            room, margin = (1, 2, SIDE_FACE_WIDTH - 1, top - 3), 2
         return compose(
             (SIDE_FACE_WIDTH, 36),
             (face, 0, 1),
-            clear_of(motif, mark, room, SIDE_ICON_MOST),
+            clear_of(motif, mark, room, SIDE_ICON_MOST, margin),
             (inked(words, "white.light", f"{ramp}.outline"), None, top),
         )
 

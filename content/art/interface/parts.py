@@ -63,10 +63,10 @@ def ink_meets(picture, x, y, box, margin=1):
     return bool((picture[rows, columns, 3] > 0).any())
 
 
-def clear_of(motif, mark, room, most):
+def clear_of(motif, mark, room, most, margin=1):
     """The largest icon of `motif`, of at most `most` pixels, that fits in `room` (x, y, width, height) with its ink
-    a pixel clear of `mark`, laid at its place nearest the room's middle: a (picture, x, y) for `compose`. Screens
-    draw badges over the corners of some buttons, and the icon keeps out from under them."""
+    `margin` pixels clear of `mark`, laid at its place nearest the room's middle: a (picture, x, y) for `compose`.
+    Screens draw badges over the corners of some buttons, and the icon keeps out from under them."""
     left, top, width, height = room
     for size in range(min(most, width, height), 0, -1):
         icon = motif.icon(size)
@@ -74,7 +74,7 @@ def clear_of(motif, mark, room, most):
             (x, y)
             for y in range(top, top + height - size + 1)
             for x in range(left, left + width - size + 1)
-            if not ink_meets(icon, x, y, mark)
+            if not ink_meets(icon, x, y, mark, margin)
         ]
         if places:
             middle = left + (width - size) / 2, top + (height - size) / 2

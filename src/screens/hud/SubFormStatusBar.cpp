@@ -57,9 +57,7 @@ Layout SubFormStatusBar::Declare() {
   });
 }
 
-int SubFormStatusBar::LandscapePointsRight() {
-  return kLandscapePointsX + kLandscapePointsShownWidth;
-}
+int SubFormStatusBar::LandscapePointsRight() { return kLandscapePointsX + kLandscapePointsShownWidth; }
 
 List<Rect> SubFormStatusBar::Bands(int viewWidth) const {
   List<Rect> bands{Rect(viewWidth - kMainStripWidth, 0, kMainStripWidth, kMainStripBottom)};
@@ -100,6 +98,8 @@ std::optional<Rect> SubFormStatusBar::BadgeArea(bool portrait) {
 // The last row repeats the first, so that the slide past the last page ends on the first without a jump.
 Element SubFormStatusBar::Board() {
   constexpr int kCaptionLeft = 12, kCaptionWidth = 35;
+  // A long caption is squeezed to leave a pixel on each side, so that it touches neither the icon nor the board's edge.
+  constexpr int kCaptionMargin = 1;
   const auto row = [](int index, ImgId icon, const String& caption, int font, Element figure) {
     return Group()
         .OffsetY(index * kBoardRowHeight)
@@ -108,7 +108,7 @@ Element SubFormStatusBar::Board() {
             // Squeezed into its room beside the icon where the language's word is longer.
             Label(caption)
                 .Offset(kCaptionLeft + kCaptionWidth / 2, 1)
-                .Size(kCaptionWidth, font)
+                .Size(kCaptionWidth - 2 * kCaptionMargin, font)
                 .FitWidth()
                 .Font(font)
                 .White()
@@ -118,10 +118,12 @@ Element SubFormStatusBar::Board() {
         });
   };
   const auto popularity = [&](int index) {
-    return row(index, R::Icon::IMG_ICO12X12_RANKING_HEART, u"全体人気", 8, Label([this] { return Comma(popularity_); }).OffsetX(-3));
+    return row(index, R::Icon::IMG_ICO12X12_RANKING_HEART, u"全体人気", 8,
+               Label([this] { return Comma(popularity_); }).OffsetX(-3));
   };
   const auto guests = [&](int index, const String& caption, int font, const int* count) {
-    return row(index, R::Icon::IMG_ICO12X12_RANKING_VISITORS, caption, font, Label(u"<0>人", [count] { return Comma(*count); }).OffsetX(-2));
+    return row(index, R::Icon::IMG_ICO12X12_RANKING_VISITORS, caption, font,
+               Label(u"<0>人", [count] { return Comma(*count); }).OffsetX(-2));
   };
   return Group().OffsetY(&boardY_).Children({
       popularity(0),

@@ -314,10 +314,11 @@ bool GamePad::ShowsDeveloperButtons() const {
 }
 
 void GamePad::DrawOverlapping(Graphics& g, int width, int height) {
-  constexpr int kLeft = -12;
+  constexpr int kKeyFrameWidth = 80;
+  constexpr int kLeft = kOverlapKeyReach - kKeyFrameWidth;
   // The developer buttons stand in a column down the left edge, a button's height apart.
   constexpr int kDeveloperColumnTop = 102, kDeveloperButtonPitch = 32;
-  const int right = width - 68, y = height - kOverlapKeysRise, toolsX = width - 210;
+  const int right = width - kOverlapKeyReach, y = height - kOverlapKeysRise, toolsX = width - 210;
   // A blank key keeps its frame and shows its disabled plate.
   DrawImage(g, kLeft, y, TEX_SOFT1_FRAME);
   DrawImage(g, right, y, TEX_SOFT2_FRAME);

@@ -61,6 +61,8 @@ class GamePad : public SurfaceBase {
   };
   static constexpr int kDesignWidth = 320;
   static constexpr int kOptionPages = 2;  // Of developer buttons.
+  // How far each corner soft key's picture reaches in from its side of the pad while the keys overlap the view.
+  static constexpr int kOverlapKeyReach = 68;
   // Heights of the band.
   static constexpr int SIZE_FULL = 160, SIZE_PLAIN = 90, SIZE_PLAIN_MIN = 40;
 

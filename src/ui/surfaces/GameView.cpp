@@ -429,17 +429,20 @@ void GameView::ClearMarker() {
   instance_->markComponentFrame_ = 0;
 }
 
-int GameView::GetSideSoftWidth() const {
+std::optional<int> GameView::OverlappingKeysToView(int padUnits) const {
   const GamePad& pad = GamePad::GetInstance();
-  if (pad.GetMode() != GamePad::MODE_OVERLAP) return 0;
-  return ToWholeInt(pad.GetScaleRatio() * kCornerSoftKeyWidth / scaleRatio_);
+  if (pad.GetMode() != GamePad::MODE_OVERLAP) return std::nullopt;
+  return ToWholeInt(pad.GetScaleRatio() * padUnits / scaleRatio_);
 }
 
+int GameView::GetSideSoftWidth() const { return OverlappingKeysToView(kCornerSoftKeyWidth).value_or(0); }
+
 int GameView::GetSideSoftHeight() const {
-  const GamePad& pad = GamePad::GetInstance();
-  if (pad.GetMode() != GamePad::MODE_OVERLAP) return 0;
-  return ToWholeInt(pad.GetScaleRatio() * kCornerSoftKeyHeight / scaleRatio_) + bottomSafeAreaHeight_;
+  const std::optional<int> height = OverlappingKeysToView(kCornerSoftKeyHeight);
+  return height ? *height + bottomSafeAreaHeight_ : 0;
 }
+
+int GameView::GetSideSoftKeyReach() const { return OverlappingKeysToView(GamePad::kOverlapKeyReach).value_or(0); }
 
 int GameView::GetMouseWheelMode() {
   const Ref<MyFormBase> top = As<MyFormBase>(FormManager::GetInstance().GetTopForm());

@@ -103,6 +103,8 @@ class GameView : public SurfaceBase, public TouchKinds {
   // The part of the view that the corner soft keys cover.
   int GetSideSoftWidth() const;
   int GetSideSoftHeight() const;
+  // How far in from each side the corner soft keys' pictures reach, which is less than the part they cover.
+  int GetSideSoftKeyReach() const;
   int BottomSafeAreaHeight() const { return bottomSafeAreaHeight_; }
   void SetBottomSafeAreaHeight(int height) { bottomSafeAreaHeight_ = height; }
 
@@ -158,6 +160,9 @@ class GameView : public SurfaceBase, public TouchKinds {
  private:
   static constexpr Margins kButtonMargins{10, 10, 10, 10};
   static constexpr int64_t kNoMarker = -1;
+
+  // A length of the pad's while its corner keys overlap the view, in the view's units; nothing when they do not.
+  std::optional<int> OverlappingKeysToView(int padUnits) const;
 
   struct DelayedTouch {
     Ref<Graphics> g;

@@ -19,6 +19,7 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/services/WindowPanels.h"
 #include "framework/text/Language.h"
 #include "park/components/BalloonComponent.h"
 #include "park/components/ComponentSupport.h"
@@ -26,7 +27,6 @@
 #include "park/components/FloatingTexts.h"
 #include "park/components/ScaleComponent.h"
 #include "park/state/AppData.h"
-#include "framework/services/WindowPanels.h"
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
@@ -41,16 +41,16 @@
 #include "park/util/Define.h"
 #include "park/util/Format.h"
 #include "park/world/Camera.h"
-#include "park/world/EntityFactory.h"
 #include "park/world/ConstructionBase.h"
+#include "park/world/EntityFactory.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "screens/feed/SubFormReviewBar.h"
 #include "screens/feed/SubFormReviewBarSub.h"
+#include "screens/hud/NewRecordBadge.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormDialogSub.h"
-#include "screens/hud/NewRecordBadge.h"
 #include "screens/hud/SubFormHeadLineSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormStatusBar.h"
@@ -403,8 +403,8 @@ TEST_F(HudScreensTest, BalloonsAndMoneyStayClearOfTheNotices) {
       const int x = notice.Position.X + PopupSystem::ShiftClearOfLeftColumn();
       const int left = std::max(PopupSystem::ShownFrom(), x + strip.X);
       covers.push_back(OnMap(Rect(left, notice.Position.Y + strip.Y, x + strip.Right() - left, strip.Height)));
-      const PointF middle((covers.back().left + covers.back().right) / 2, (covers.back().top + covers.back().bottom) / 2,
-                          0);
+      const PointF middle((covers.back().left + covers.back().right) / 2,
+                          (covers.back().top + covers.back().bottom) / 2, 0);
       made.Add(EntityFactory::CreateMoneyEffect(middle, kSale));
       made.Add(New<Entity>(EntityType::Effect, middle));
       made.Last()->AddComponent<BalloonComponent>()->Show(BalloonData::BalloonFlags::STAFF_HOUSE_EMPTY,
@@ -557,33 +557,48 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
   }
 }
 
-// The ticker's text passes between the window's two soft keys, Save and Menu, and never under them.
-TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeys) {
+// The ticker's text passes between the pictures of the window's two soft keys, Save and Menu, and never under them. It
+// runs up to them, fading out on its way: cut off a little short of a key, it read as cut by the key.
+TEST_F(HudScreensTest, TheTickerFadesOutAtTheSoftKeys) {
   constexpr float kStripHeight = 22;
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
     GameView& view = GameView::GetInstance();
     const float scale = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
-    const float key = static_cast<float>(view.GetSideSoftWidth()) * scale;
+    const float key = static_cast<float>(view.GetSideSoftKeyReach()) * scale;
     ASSERT_GT(key, 0) << size.width;
     const auto softLabel = [](int label) { return Language::TranslateSoftLabel(AppData::softLabels[label]); };
     const std::array<String, 2> keys{softLabel(AppData::SOFT_SAVE), softLabel(AppData::SOFT_MENU)};
-    std::vector<std::array<int, 4>> clips;
+    struct Draw {
+      std::array<int, 4> clip;
+      int alpha;
+    };
+    std::vector<Draw> draws;
     const auto observer = Graphics::textObserver_;
     const ScopeGuard restore([&] { Graphics::textObserver_ = observer; });
     Graphics::textObserver_ = [&](const String& text, Graphics::Point at) {
       const bool onStrip = at[1] > static_cast<float>(size.height) - kStripHeight * scale;
-      if (onStrip && std::ranges::find(keys, text) == keys.end() && Graphics::GetCurrent())
-        clips.push_back(Graphics::GetCurrent()->GetClip());
+      if (const Graphics* g = Graphics::GetCurrent(); onStrip && std::ranges::find(keys, text) == keys.end() && g)
+        draws.push_back({g->GetClip(), AlphaOf(g->GetColor())});
       observer(text, at);
     };
     player_.Frames(150);
-    ASSERT_FALSE(clips.empty()) << "no ticker at " << size.width;
-    for (const auto& [x, y, width, height] : clips) {
-      EXPECT_GE(static_cast<float>(x), key - 1) << size.width;
-      EXPECT_LE(static_cast<float>(x + width), static_cast<float>(size.width) - key + 1) << size.width;
+    ASSERT_FALSE(draws.empty()) << "no ticker at " << size.width;
+    const float keyEdge = static_cast<float>(size.width) - key;
+    const float slack = scale;  // The clip lies on whole pixels of the view.
+    int rightmost = 0, alphaAtTheKey = 255, alphaInTheMiddle = 0;
+    for (const auto& [clip, alpha] : draws) {
+      const auto& [x, y, width, height] = clip;
+      EXPECT_GE(static_cast<float>(x), key - slack) << size.width;
+      EXPECT_LE(static_cast<float>(x + width), keyEdge + slack) << size.width;
+      rightmost = std::max(rightmost, x + width);
+      if (static_cast<float>(x + width) >= keyEdge - slack) alphaAtTheKey = std::min(alphaAtTheKey, alpha);
+      if (static_cast<float>(x) < keyEdge - key) alphaInTheMiddle = std::max(alphaInTheMiddle, alpha);
     }
+    EXPECT_GE(static_cast<float>(rightmost), keyEdge - slack) << size.width;
+    EXPECT_EQ(alphaInTheMiddle, 255) << size.width;
+    EXPECT_LT(alphaAtTheKey, 64) << size.width;
   }
 }
 
@@ -663,10 +678,12 @@ TEST_F(HudScreensTest, AToastOverTheMenuLeavesItsTabsAndButtonsClear) {
       if (!region) continue;
       ++found;
       const RectangleF box{static_cast<float>(region->x), static_cast<float>(region->y),
-                           static_cast<float>(region->x + region->width), static_cast<float>(region->y + region->height)};
+                           static_cast<float>(region->x + region->width),
+                           static_cast<float>(region->y + region->height)};
       EXPECT_FALSE(Overlap(area, box)) << size.width << ": the toast at (" << area.left << ", " << area.top << ")-("
                                        << area.right << ", " << area.bottom << ") over button " << button << " at ("
-                                       << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom << ")";
+                                       << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom
+                                       << ")";
     }
     EXPECT_GE(found, kTabs) << size.width;
     panels.CloseAll();
@@ -1027,6 +1044,42 @@ TEST_F(HudScreensTest, WorksBoardTakesTurnsBetweenTheOpeningAndTheTimeLeft) {
   EXPECT_TRUE(texts.Contains(u"Opens<br>Spring, Y1"));
   EXPECT_TRUE(std::ranges::any_of(texts, [](const String& text) { return text.StartsWith(u"Ready in<br>"); }))
       << String::Join(u" | ", texts);
+}
+
+// The board's captions are squeezed into the room beside their icons and touch none of them: in a tall window
+// "Popularity" stood on the heart.
+TEST_F(HudScreensTest, StatusBoardCaptionsStandClearOfTheirIcons) {
+  constexpr int kIconSize = 12;
+  const std::array<String, 3> captions{LT(u"全体人気"), LT(u"本日のｹﾞｽﾄ"), LT(u"滞在数")};
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}, PixelSize{720, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const float perPixel = static_cast<float>(GameView::GetInstance().GetGameWidth()) / static_cast<float>(size.width);
+    std::vector<float> iconRights;
+    std::vector<std::pair<String, float>> captionLefts;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+      if (node.bounds && dynamic_cast<const SubFormStatusBarSub*>(&form) && node.bounds->width == kIconSize &&
+          node.bounds->height == kIconSize)
+        iconRights.push_back(static_cast<float>(node.bounds->x + kIconSize));
+    };
+    const auto observer = Graphics::textObserver_;
+    const ScopeGuard restore([&] {
+      Graphics::textObserver_ = observer;
+      ElementNode::drawObserver_ = nullptr;
+    });
+    Graphics::textObserver_ = [&](const String& text, Graphics::Point at) {
+      Graphics* g = Graphics::GetCurrent();
+      if (g && std::ranges::find(captions, text) != captions.end())
+        captionLefts.emplace_back(text, at[0] * perPixel - g->StringWidthF(text) / 2);
+      observer(text, at);
+    };
+    player_.Frames(1);
+    ASSERT_FALSE(iconRights.empty()) << size.width;
+    ASSERT_EQ(captionLefts.size(), 4u) << size.width;  // The first row shows again at the foot of the board.
+    const float iconRight = *std::ranges::max_element(iconRights);
+    // A pixel of the view between them at least: closer, the letters met the icon's outline.
+    for (const auto& [caption, left] : captionLefts) EXPECT_GE(left, iconRight + 1) << caption << " at " << size.width;
+  }
 }
 
 // The board beside the money groups its figures as the money does.

@@ -14,6 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "content"))
 
 from art.interface import bars, icons, motifs, park, windows
 from art.scenes import marks
+from art.kit.palette import colour
 from art.kit.pixels import blank
 from builder.art import PICTURE, Pack
 
@@ -86,6 +87,24 @@ class BadgeRoomTest(unittest.TestCase):
                         spot = (slice(max(0, y - 1), y + h + 1), slice(max(left, left + x - 1), left + x + w + 1))
                         covered = (picture[spot] != plain[spot]).any(-1)
                         self.assertFalse(covered.any(), f"the icon lies under the badge at {np.argwhere(covered)[:4]}")
+
+    def test_the_side_buttons_icons_stand_apart_from_their_large_japanese_captions_and_the_badges(self):
+        # Beside the mark over the taller Japanese caption, the icon leaves a clear row above the caption's outline and
+        # two pixels round the badge.
+        width, spots = 34, [(2, 3, 19, 7), (2, 3, 19, 7), (16, 1, 18, 15)]
+        [japanese, _] = pictures("uisozai", bars.park_screen, "MAIN_BUTTON")
+        with mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS)):
+            [bare, _] = pictures("uisozai", bars.park_screen, "MAIN_BUTTON")
+        letters = np.all(bare[..., :3] == colour("white.light")[:3], axis=-1)
+        for left in range(0, japanese.shape[1], width):
+            button = slice(left, left + width)
+            icon = (japanese[:, button] != bare[:, button]).any(-1)
+            caption_top = np.flatnonzero(letters[:, button].any(1)).min() - 1  # its outline
+            x, y, w, h = spots[left // width]
+            with self.subTest(button=left // width):
+                self.assertLess(np.flatnonzero(icon.any(1)).max(), caption_top - 1, "the icon meets the caption")
+                round_badge = icon[max(0, y - 2) : y + h + 2, max(0, x - 2) : x + w + 2]
+                self.assertFalse(round_badge.any(), "the icon crowds the badge")
 
     def test_the_people_buttons_new_mark_stands_apart_from_its_wish_count(self):
         # The park screen lays the new mark at 32 left of the screen's right edge and the count's plate, the
