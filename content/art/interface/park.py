@@ -10,6 +10,7 @@ from .shapes import Shape, box, disc, poly
 
 CELL = 48, 24
 CELL_CENTRE = 24, 12
+PRICE_TAG = 64, 24
 FILL_ALPHA = 110
 UP, RIGHT, DOWN, LEFT = range(4)
 
@@ -149,10 +150,16 @@ def signs(game):
     game.picture("BUILD_INFO_BAR_00", compose((160, 48), (framed(160, 38, "orange", PAPER), 0, 3)))
     game.sheet("BUILD_INFO_BAR_00", [whole("BUILD_INFO_BAR_00", 160, 48)])
 
-    price = bubble(64, 20, "gold.outline", "gold.base", PAPER)
+    # A price tag is tall enough for the comma of a price, which hangs below the digits' foot, to stand on its paper
+    # rather than on its rim, and for the tail to stay clear of the digits' heads.
+    price = bubble(*PRICE_TAG, "gold.outline", "gold.base", PAPER)
     game.picture("BALLOON_00", price)
     game.picture("BALLOON_01", price[::-1])
-    game.sheet("BALLOON", [[whole("BALLOON_00", 64, 20, -32, -20), whole("BALLOON_01", 64, 20, -32, 0)]])
+    width, height = PRICE_TAG
+    game.sheet(
+        "BALLOON",
+        [[whole("BALLOON_00", width, height, -width // 2, -height), whole("BALLOON_01", width, height, -width // 2, 0)]],
+    )
     strip_sheet(game, "TOAST_00", [bubble(60, 20, "navy.outline", "white.light", "navy.base", tail=3)])
     strip_sheet(
         game, "OPEN_SCHEDULE_FRAME", [panel(64, 28, "wood.outline", "wood.light", "wood.outline", "green.deep")]
