@@ -169,25 +169,38 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
   std::vector<RectangleF> placed = bands;
   placed.insert(placed.end(), standing.begin(), standing.end());
   placed.reserve(placed.size() + boxes.size());
+  const bool hasView = view.Width() > 0;
   for (const size_t index : order) {
     const RectangleF& area = boxes[index].area;
-    Shift shift = OutOfBands(area, bands, view);
-    // One moved down below a bar goes on down, away from it; the others rise. Each pass ends beyond the box that it
-    // met, so the move ends within as many passes as there are boxes and bands in its way.
-    const bool down = shift.lift < 0;
-    for (bool clear = false; !clear;) {
-      clear = true;
-      for (const RectangleF& other : placed) {
-        const RectangleF at = Moved(area, shift);
-        if (!Overlap(at, other)) continue;
-        shift.lift += down ? -(other.bottom - at.top + kGap) : at.bottom - other.top + kGap;
-        clear = false;
-      }
+    const Shift outOfBands = OutOfBands(area, bands, view);
+    // One moved down below a bar goes on down, away from it; the others rise.
+    Shift shift = PastPlaced(area, outOfBands, outOfBands.lift < 0, placed);
+    // One that would rise past the top of the screen, or that stands partly above it, comes down to the top edge
+    // instead, and on down past what it meets there. One wholly above the screen belongs to someone out of sight.
+    const float lowestLift = area.top - view.top;
+    if (hasView && area.bottom > view.top && shift.lift > lowestLift) {
+      shift = PastPlaced(area, {outOfBands.right, std::min(outOfBands.lift, lowestLift)}, true, placed);
     }
     shifts[index] = shift;
     placed.push_back(Moved(area, shift));
   }
   return shifts;
+}
+
+// Each pass ends beyond the box that it met, so the move ends within as many passes as there are boxes and bands in
+// its way.
+FloatingTexts::Shift FloatingTexts::PastPlaced(const RectangleF& area, Shift shift, bool down,
+                                               const std::vector<RectangleF>& placed) {
+  for (bool clear = false; !clear;) {
+    clear = true;
+    for (const RectangleF& other : placed) {
+      const RectangleF at = Moved(area, shift);
+      if (!Overlap(at, other)) continue;
+      shift.lift += down ? -(other.bottom - at.top + kGap) : at.bottom - other.top + kGap;
+      clear = false;
+    }
+  }
+  return shift;
 }
 
 }  // namespace merrow

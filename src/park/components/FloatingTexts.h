@@ -15,7 +15,8 @@ class World;
 // placed for one drawing of the map so that none covers another or the bars and panels drawn over the map. One that
 // meets a bar moves out past the bar's nearest edge, staying on the screen where it can; then the one shown longest
 // keeps its place, and one that would cover a box placed before it rises above that box, and on up until it is clear.
-// One clear of both is drawn where it stands. The icons of the guests' moods keep out of the bars in the same way, at
+// One that would so rise past the top of the screen, or that stands partly above it, comes down within the top edge and
+// goes on down past the boxes that it meets there. One clear of both is drawn where it stands. The icons of the guests' moods keep out of the bars in the same way, at
 // the size that they are drawn, and may cover one another; the balloons, words and money rise above them as above a box
 // placed before. Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
@@ -50,12 +51,15 @@ class FloatingTexts {
   static Shift ClearOfBars(const RectangleF& area, const Camera& camera);
 
   // How far each box moves, in the boxes' order, to be clear of the bands within the view, of the boxes that stand
-  // (which never move) and of one another. Of two of the same age, the first keeps its place.
+  // (which never move) and of one another, never rising past the view's top. Of two of the same age, the first keeps
+  // its place.
   static std::vector<Shift> Stagger(const std::vector<Box>& boxes, const std::vector<RectangleF>& bands = {},
                                     const RectangleF& view = {}, const std::vector<RectangleF>& standing = {});
 
  private:
   static void PlaceAll(Graphics& g, World& world);
+  // The shift moved on, up or down, until the box is clear of every box placed.
+  static Shift PastPlaced(const RectangleF& area, Shift shift, bool down, const std::vector<RectangleF>& placed);
 
   static inline bool placed_ = false;
   static inline std::unordered_map<const Component*, Shift> shifts_;

@@ -60,6 +60,9 @@ void PopupSystem::Popup::Deserialize(InputStream& stream) {
   ReadFields(stream, IconResId, IconSebId, IconImgId, State, Frame);
   Position = StreamUtil::ReadObject<Point>(stream);
   TextLayout = CreateTextLayout(StreamUtil::ReadString(stream));
+  // Once in, a notice types its text while it waits and keeps it whole as it slides out. One that was saved after it
+  // came in would otherwise type again from the start, or slide out blank.
+  if (State != PopupState::Entering) TextLayout->Flush();
 }
 
 void PopupSystem::AddPopup(const String& text, int iconResId, int iconSebId, int iconImgId) {

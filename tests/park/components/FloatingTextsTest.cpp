@@ -65,8 +65,14 @@ TEST(FloatingTextsTest, OneThatMeetsABarMovesOutPastItsNearestEdgeWithinTheView)
       {"two under the strip",
        {At(300, 10, 30, 10, 9), At(300, 12, 30, 10, 1)},
        {{0, -(27 + kGap - 10)}, {0, -(27 + kGap - 12) - (10 + kGap)}}},
-      // Risen clear of the older one just below the strip, the newer meets the strip, and passes it too.
-      {"up past a bar", {At(200, 28, 30, 10, 9), At(200, 28, 30, 10, 1)}, {{0, 0}, {0, 10 + kGap + 27 + kGap}}},
+      // Risen clear of the older one just below the strip, the newer would pass the strip and the top of the screen:
+      // it goes down below the older one instead.
+      {"never up past the top", {At(200, 28, 30, 10, 9), At(200, 28, 30, 10, 1)}, {{0, 0}, {0, -(10 + kGap)}}},
+      {"partly above the screen, down within it", {At(60, -8, 40, 21, 3)}, {{0, -8}}},
+      {"wholly above the screen, where it stands", {At(60, -30, 40, 21, 3)}, {{0, 0}}},
+      {"two partly above the screen",
+       {At(60, -8, 40, 21, 9), At(60, -8, 40, 21, 1)},
+       {{0, -8}, {0, -(8 + 21 + kGap)}}},
   };
   for (const Case& test : cases) EXPECT_EQ(FloatingTexts::Stagger(test.boxes, bands, view), test.shifts) << test.what;
 }

@@ -17,6 +17,7 @@
 #include "park/tables/SeasonEventData.h"
 #include "park/tables/VipData.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/text/TextLayout.h"
 #include "park/world/EventManager.h"
 #include "support/ParkFixture.h"
 #include "support/InstalledParkHost.h"
@@ -206,14 +207,19 @@ TEST_F(ParkDayTest, NoticesStackNewestOnTopAndLeaveInTurn) {
   PopupSystem::AddPopup(u"first");
   PopupSystem::AddPopup(u"second");
   for (int step = 0; step < 40; ++step) System<PopupSystem>().Update(0);
+  PopupSystem::AddPopup(u"third");
   Reload();
   const auto& notices = System<PopupSystem>().Popups();
-  ASSERT_EQ(notices.Count(), 2);
+  ASSERT_EQ(notices.Count(), 3);
   EXPECT_EQ(notices[0].Position, Point(-20, 45 + PopupSystem::GetPopupHeight()));
   EXPECT_EQ(notices[1].Position, Point(-20, 45));
+  // The two that had slid in were being read, and read whole again at once; the third still types once it is in.
+  EXPECT_TRUE(notices[0].TextLayout->IsEnd());
+  EXPECT_TRUE(notices[1].TextLayout->IsEnd());
+  EXPECT_FALSE(notices[2].TextLayout->IsEnd());
 
   for (int step = 40; step < 21 + 121 + 16; ++step) System<PopupSystem>().Update(0);
-  EXPECT_EQ(notices.Count(), 1);
+  EXPECT_EQ(notices.Count(), 2);
 }
 
 }  // namespace
