@@ -113,6 +113,11 @@ def _clear_on_the_left(motif):
     return motif.small(15 / 16, 8.5, 8)
 
 
+def _clear_on_the_right(motif):
+    """Thirteen sixteenths wide, kept to the left, since the feed's wish tab begins its label where the icon ends."""
+    return motif.small(13 / 16, 7, 8)
+
+
 def _family(icon, name, family, size=16, sheet=None):
     strip_sheet(icon, name, [motif.icon(size) for motif in family], sheet=sheet)
 
@@ -137,7 +142,7 @@ def small_families(icon):
     _family(icon, "ICO_POINT_GET", m.POINTS, 18)
     singles = {
         "STAFF_SKILL": m.BULB,
-        "WISH": m.WISH,
+        "WISH": _clear_on_the_right(m.WISH),
         "WISH_REWARD": m.PRESENT,
         "PHONE": m.TELEPHONE,
         "CONTRACT": m.CONTRACT,

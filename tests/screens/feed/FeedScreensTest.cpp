@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
 #include <vector>
 
+#include "R/Icon.h"
 #include "Rows.h"
 #include "park/rules/Timeline.h"
 #include "park/state/AppData.h"
@@ -15,6 +18,7 @@
 #include "park/tables/SnsPost.h"
 #include "park/tables/WishData.h"
 #include "park/tables/WishTextData.h"
+#include "framework/graphics/Image.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "screens/feed/Parts_SNSPhotoSub.h"
@@ -305,6 +309,36 @@ TEST_F(FeedScreensTest, PanelsAndPostsDrawTheirWhiteBoxes) {
   SnsPost::snsPosts_.Clear();
   SnsPost::AddPost(SnsData::Type::Normal, review.id);
   EXPECT_FALSE(has(drawnBy(New<SubFormSNSWishSub>(Tab::Timeline)), 214, 53, false)) << "a review's post";
+}
+
+// The wish tab sets its label where its icon's square ends, so the icon's picture keeps clear of its right edge.
+TEST_F(FeedScreensTest, TheWishTabsIconStandsClearOfItsLabel) {
+  constexpr int kLeastGap = 2, kLabelWidth = 42, kLabelHeight = 12;
+  Open<SubFormSNSWishSub>(Tab::Timeline);
+  std::optional<editor::Rect> icon;
+  std::vector<editor::Rect> labels;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+    if (!node.bounds) return;
+    if (node.pack.At(kNoRow) == Pack::ICON && node.image.At(kNoRow) == R::Icon::IMG_ICO16X16_WISH) icon = node.bounds;
+    if (node.bounds->width == kLabelWidth && node.bounds->height == kLabelHeight) labels.push_back(*node.bounds);
+  };
+  player_.Frames(1);
+  ElementNode::drawObserver_ = nullptr;
+  ASSERT_TRUE(icon);
+  const auto label = std::ranges::min_element(labels, {}, [&](const editor::Rect& text) {
+    return text.x >= icon->x && text.y < icon->y + icon->height && icon->y < text.y + text.height ? text.x : INT_MAX;
+  });
+  ASSERT_NE(label, labels.end());
+
+  const Image& picture = *R::Icon::ImgIco16x16Wish();
+  int shownRight = 0;
+  for (int y = 0; y < picture.GetHeight(); ++y) {
+    for (int x = 0; x < picture.GetWidth(); ++x) {
+      if (static_cast<unsigned>(picture.GetARGBPixel(x, y)) >> 24 != 0) shownRight = std::max(shownRight, x + 1);
+    }
+  }
+  const int iconRight = icon->x + shownRight * icon->width / picture.GetWidth();
+  EXPECT_GE(label->x - iconRight, kLeastGap) << "icon at " << icon->x << ", label at " << label->x;
 }
 
 TEST_F(FeedScreensTest, ReviewersAreAnnouncedOneAtATime) {
