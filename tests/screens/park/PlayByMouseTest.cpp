@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Rows.h"
+#include "framework/app/TouchComponent.h"
 #include "framework/data/RecordStore.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
@@ -30,6 +31,7 @@
 #include "playtest/Player.h"
 #include "screens/park/GameForm.h"
 #include "support/TempPlayerFolder.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -94,6 +96,18 @@ class PlayByMouseTest : public testing::Test {
     player->WaitForForm("BuildAndResearchList");
   }
   void ClickFirstCell() { Click(300.f, 190.f); }
+  // A path of the new park, free for a stall.
+  static std::optional<Location> FreePathByTheGate() {
+    const Location gate = MapChip::ToCellLocation(GetCamera().Cursor());
+    for (int dx = -8; dx <= 8; ++dx) {
+      for (int dy = -8; dy <= 8; ++dy) {
+        const Location cell(gate.Xi + dx, gate.Yi + dy);
+        const Entity* chip = GetMap().GetMapChip(cell);
+        if (chip && ChipRowOf(*chip).IsPassage() && !GetMap().ExistsBuilding(cell)) return cell;
+      }
+    }
+    return std::nullopt;
+  }
   // The height at which the text was drawn in the last frame, in window pixels; none when it was not.
   std::optional<float> HeightOf(const String& text) const {
     const auto& texts = player->Texts();
@@ -175,25 +189,15 @@ TEST_F(PlayByMouseTest, FromTheTitleToTheSecondMorningAndBackAfterARestart) {
   EXPECT_TRUE(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
 }
 
-// News over the park, such as the first guest's, waits for a click. A click aimed at a button of the park under it closes
-// the news and presses the button, and one on the bare map only closes it.
+// News over the park, such as the first guest's, waits for a click. A click aimed at a button of the park under it
+// closes the news and presses the button, and one on the bare map only closes it.
 TEST_F(PlayByMouseTest, AClickOnAButtonUnderTheNewsClosesTheNewsAndPressesTheButton) {
   player->NewPark();
   const auto showNews = [&] {
     ParkHost::Current().ShowToast(u"Our first guest!", 0);
     player->WaitForForm("Toast");
   };
-  // A path of the new park, free for a stall.
-  const Location gate = MapChip::ToCellLocation(GetCamera().Cursor());
-  std::optional<Location> path;
-  for (int dx = -8; dx <= 8 && !path; ++dx) {
-    for (int dy = -8; dy <= 8 && !path; ++dy) {
-      const Location cell(gate.Xi + dx, gate.Yi + dy);
-      const Entity* chip = GetMap().GetMapChip(cell);
-      if (chip && ChipRowOf(*chip).IsPassage() && !GetMap().ExistsBuilding(cell)) path = cell;
-    }
-  }
-  ASSERT_TRUE(path) << "no path by the gate";
+  const std::optional<Location> path = FreePathByTheGate();
   ClickCell(*path);
   ASSERT_TRUE(System<ButtonSystem>().IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << player->Describe();
   const auto place = std::ranges::find_if(player->Texts(), [](const auto& drawn) { return drawn.text == u"Place"; });
@@ -212,6 +216,23 @@ TEST_F(PlayByMouseTest, AClickOnAButtonUnderTheNewsClosesTheNewsAndPressesTheBut
   EXPECT_EQ(player->TopFormName(), "GameForm");
   EXPECT_TRUE(GetCamera().Cursor().X == marker.X && GetCamera().Cursor().Y == marker.Y)
       << "the click that closed the news moved the marker";
+}
+
+// The key focus on a cell's row of buttons frames the whole face of its button, whose label lies across the face's
+// foot: a frame that ended at the label's foot ran across the label as it breathed in.
+TEST_F(PlayByMouseTest, TheFocusOnACellsButtonsFramesTheWholeFaceAndItsLabel) {
+  player->NewPark();
+  const std::optional<Location> path = FreePathByTheGate();
+  ASSERT_TRUE(path) << "no path by the gate";
+  ClickCell(*path);
+  const ButtonSystem& buttons = System<ButtonSystem>();
+  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << player->Describe();
+  const std::optional<Rect> focused = buttons.FocusedArea();
+  const Ref<TouchComponent> face =
+      GameView::GetInstance().GetComponent(GameView::ID_BUTTON, ButtonSystem::BUTTON_ID_PLACE);
+  ASSERT_TRUE(focused && face);
+  EXPECT_LE(focused->Y, face->y);
+  EXPECT_GE(focused->Bottom(), face->y + face->height) << "the frame ends above the foot of the face";
 }
 
 // A save asked for as soon as the welcome has closed still happens, though the first tap may come too early.
