@@ -135,7 +135,10 @@ def small_families(icon):
     _family(icon, "ICO16X16_SEASON00", m.SEASONS)
     _family(icon, "ICO16X16_STAFF", (m.EXPAND, _raised(m.HEART)))
     _family(icon, "ICO16X16_MASCOT_STATUS", (m.PALM, m.DRUM, m.STAGE))
-    _family(icon, "ICO16X16_GOODS_COM", (m.GOOD, m.FAIR, m.POOR))
+    # A goods slot lays its mark a pixel in from the slot's left and on its top line: drawn smaller, towards the lower
+    # right of its frame, the mark lies on the slot's face, inside its two rings.
+    marks = (m.GOOD, m.FAIR, m.POOR)
+    strip_sheet(icon, "ICO16X16_GOODS_COM", [compose((16, 16), (motif.icon(13), 3, 3)) for motif in marks])
     _family(icon, "ICO16X16_TRAFFIC", [_clear_on_the_left(motif) for motif in (m.BICYCLE, m.CAR, m.BUS, m.TRAIN)])
     _family(icon, "ICO16X16_POINT", (*m.POINTS, NO_POINT))
     _family(icon, "ICO16X16_MASCOT", (m.MASCOT,))

@@ -356,8 +356,9 @@ def _researcher(lift):
 
 def _researcher_portrait():
     """The researcher whole in the smallest window that screens look at this picture through, from (5, 2) 20 x 23
-    in: he stands up to his coat's hem inside it, with nothing cut at its sides."""
-    return compose((30, 30), (_researcher_figure().icon(20), 5, 2))
+    in: he stands up to his coat's hem inside it, with nothing cut at its sides. The saving notice shows this picture
+    from 32 down in a panel 54 high, whose outline is its last row: his hem ends on the row above it."""
+    return compose((30, 30), (_researcher_figure().icon(19), 5, 2))
 
 
 @artwork("window")

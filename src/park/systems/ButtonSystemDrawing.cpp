@@ -126,14 +126,15 @@ void ButtonSystem::OnDraw(Graphics& g) {
   }
 }
 
-// The button's face and label, below the room that its badge takes over it, so that the frame, which breathes out
-// around it, stays clear of the name above the row.
+// The button's whole face, with the label across its foot, below the room that its badge takes over it, so that the
+// frame, which breathes out around it, stays clear of the name above the row. As it breathes in, its band reaches a
+// few pixels inside what it frames: ended at the label's foot, it ran across the label.
 std::optional<Rect> ButtonSystem::FocusedArea() const {
   constexpr int kHalfHeight = BUTTON_HEIGHT * BUTTON_SCALE_RATE / 200;
   if (drawnAreas_.IsEmpty() || !IsRowShown()) return std::nullopt;
   const Rect& row = drawnAreas_.First();
   const int left = row.X + std::min(focus_, buttonParams_.Count() - 1) * kPitch;
-  return Rect(left, row.Y + kHalfHeight, kPitch, row.Height - kHalfHeight);
+  return Rect(left, row.Y + kHalfHeight, kPitch, BUTTON_HEIGHT);
 }
 
 // At its full size, centred on (x, y), with the label below its middle.

@@ -1,15 +1,19 @@
 #include "screens/hud/SubFormMenu.h"
 
+#include <algorithm>
+
 #include "R/Com.h"
+#include "R/FormEditor.h"
 #include "R/Icon.h"
 #include "R/Moji.h"
 #include "R/Num.h"
 #include "R/Uisozai.h"
 #include "R/Window.h"
 #include "framework/data/Config.h"
+#include "framework/graphics/Image.h"
+#include "park/state/Res.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
-#include "ui/widgets/Pos.h"
 #include "ui/widgets/View.h"
 
 namespace merrow {
@@ -27,11 +31,14 @@ constexpr int kPromoteRightMargin = 47;
 // Raised, the site button stands at the left edge above the Save key.
 constexpr int kRaisedSiteButtonY = -45;
 // The rows and their scroll bar fill the window up to its frame, so the cancel button, which stands inside the
-// window's top right corner, would lie over the end of the first row. On a screen lying on its side it moves out onto
-// the corner, clear of the list; a standing screen has no room beside the window, and there it rises above the rows,
-// and a touch just under it no longer takes it but the row.
-constexpr Pos kCancelShiftOnCorner{21, -10};
-constexpr int kCancelRiseAboveRows = -21, kCancelMarginAboveRows = 0;
+// window's top right corner, would lie over the end of the first row; moved onto the corner, it lay over the frame. It
+// stands outside the frame instead, a little apart from it: beside the window on a screen lying on its side, above it
+// on a standing one, whose width the window fills. Where the screen leaves too little room for that, it moves out as
+// far as the room allows, and on a screen lying on its side it then also rises, clear of the first row, as the old
+// corner place did. A touch just under it, above the rows, no longer takes it but the row.
+constexpr int kCancelGapToFrame = 2;
+constexpr int kCancelRiseOnCorner = -10;
+constexpr int kCancelMarginAboveRows = 0;
 
 Element NewMark() { return Sprite(R::Com::SEB_NEW).Blink(50); }
 
@@ -72,9 +79,23 @@ Layout SubFormMenu::Declare() {
       });
 }
 
-int SubFormMenu::CancelShiftX() { return FormUtil::IsPortrait() ? 0 : kCancelShiftOnCorner.x; }
+SubFormMenu::CancelPlace SubFormMenu::CancelButtonPlace() {
+  const Ref<Image> cross = Res::GetImage(R::FormEditor::IMG_CANCEL_BUTTON);
+  constexpr int kInset = SubFormEx::kCancelButtonInset;
+  if (FormUtil::IsPortrait()) {
+    const int roomAbove = (View::Height() - kWindowHeight) / 2 + FormUtil::WindowOffsetY(kWindowHeight);
+    const int rise = std::min(kInset + cross->GetHeight() + kCancelGapToFrame, kInset + std::max(0, roomAbove));
+    return {.x = 0, .y = -rise, .clearOfFrame = rise == kInset + cross->GetHeight() + kCancelGapToFrame};
+  }
+  const int roomBeside = (View::Width() - kWindowWidth) / 2;
+  const int beside = kInset + cross->GetWidth() + kCancelGapToFrame;
+  if (roomBeside >= cross->GetWidth() + kCancelGapToFrame) return {.x = beside, .y = 0, .clearOfFrame = true};
+  return {.x = kInset + std::max(0, roomBeside), .y = kCancelRiseOnCorner, .clearOfFrame = false};
+}
 
-int SubFormMenu::CancelShiftY() { return FormUtil::IsPortrait() ? kCancelRiseAboveRows : kCancelShiftOnCorner.y; }
+int SubFormMenu::CancelShiftX() { return CancelButtonPlace().x; }
+
+int SubFormMenu::CancelShiftY() { return CancelButtonPlace().y; }
 
 Element SubFormMenu::Entry() {
   return MenuEntry::Plate(&entries_, &selectedIndex_)

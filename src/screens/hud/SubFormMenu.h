@@ -12,7 +12,13 @@ class SubFormMenu : public LayoutForm {
  public:
   static constexpr int TABMAX = 4;
 
-  // How far the window's cancel button stands from its usual place inside the window's top right corner.
+  // How far the window's cancel button stands from its usual place inside the window's top right corner, and
+  // whether it is then wholly outside the window's frame.
+  struct CancelPlace {
+    int x = 0, y = 0;
+    bool clearOfFrame = false;
+  };
+  static CancelPlace CancelButtonPlace();
   static int CancelShiftX();
   static int CancelShiftY();
 

@@ -19,8 +19,6 @@ namespace {
 using Effect = R::Effect;
 
 constexpr int kWindowHeight = 240;
-// The close button hangs over the window's right edge, clear of the page arrow beside the title.
-constexpr int kCancelShiftX = 8;
 
 // From below the bottom edge to above the top one, growing to twice their size.
 Element RisingBalloons() {
@@ -56,8 +54,8 @@ Layout SubFormManual::Declare() {
               .pageNumber = true,
               .arrowsX = 62,
               .arrowMargins = {60, 60, 60, 60},
-              .cancelButton = true,
-              .cancelShiftX = kCancelShiftX})
+              // In the title bar's right end, inside the frame, and clear of the page arrow beside the title.
+              .cancelButton = true})
           .Size(216, kWindowHeight)
           // Centred on a screen lying on its side, the window's top would reach over the status bar's lower edge.
           .OffsetY([] { return FormUtil::WindowOffsetYBelowTopBar(kWindowHeight); })

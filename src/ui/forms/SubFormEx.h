@@ -36,8 +36,8 @@ class SubFormEx : public SubForm {
   static constexpr int kWindowOpen = START_PRODCTION_TIME + 2;
   static constexpr int kOpeningOver = kWindowOpen + BUTTON_START_FRAME;
 
-  // The screens whose layouts the form editor made, numbered in the editor's order; ui/forms/FormEditorLayouts.h defines
-  // it from the one list of them, so that the list is not part of every screen's build.
+  // The screens whose layouts the form editor made, numbered in the editor's order; ui/forms/FormEditorLayouts.h
+  // defines it from the one list of them, so that the list is not part of every screen's build.
   enum class FORM_EDITOR : std::int32_t;
 
   // A new instance of the layout of that screen, without the behaviour that its Sub class adds, or null for a number
@@ -176,6 +176,9 @@ class SubFormEx : public SubForm {
   void SetScreenEffectTypeClose(ScreenEffectType type);
 
   // --- Drawing that layouts and hand-drawn screens share
+
+  // The cancel button stands this far in from the window's top right corner, clear of the frame's outline.
+  static constexpr int kCancelButtonInset = 2;
 
   struct WindowStyle {
     Ref<Image> image;  // Null is the standard window.

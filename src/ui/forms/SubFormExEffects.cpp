@@ -149,10 +149,9 @@ void SubFormEx::DrawWindowCancelButton(Graphics& g, const WindowStyle& style) {
 }
 
 void SubFormEx::DrawCancelButton(Graphics& g, float right, float top, int marginBottom) {
-  constexpr int kInset = 2;
   const Ref<Image> cross = Res::GetImage(R::FormEditor::IMG_CANCEL_BUTTON);
-  const editor::Rect place{ToInt(right) - cross->GetWidth() - kInset, ToInt(top) + kInset, cross->GetWidth(),
-                           cross->GetHeight()};
+  const editor::Rect place{ToInt(right) - cross->GetWidth() - kCancelButtonInset, ToInt(top) + kCancelButtonInset,
+                           cross->GetWidth(), cross->GetHeight()};
   DrawPopping(g, cross, WholeOf(cross), place.x, place.y, ButtonScale().value_or(100));
   const int value = Key::TouchValue(Key::ID::BACK);
   Margins margins = kCancelMargins;
@@ -161,7 +160,7 @@ void SubFormEx::DrawCancelButton(Graphics& g, float right, float top, int margin
                  TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
   // Its flash is what makes a click on it close the screen, as the Back key does.
   SetButtonFlash(value, [=, onScreen = editor::Rect{place.x + g.GetOriginX(), place.y + g.GetOriginY(), place.width,
-                                                   place.height}] {
+                                                    place.height}] {
     MyEffect::AddButtonEffect(cross, WholeOf(cross), onScreen);
   });
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Rows.h"
+#include "framework/app/TouchComponent.h"
 #include "framework/data/RecordStore.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
@@ -32,6 +33,7 @@
 #include "screens/park/GameForm.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -190,8 +192,8 @@ TEST_F(PlayByMouseTest, FromTheTitleToTheSecondMorningAndBackAfterARestart) {
   EXPECT_TRUE(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
 }
 
-// News over the park, such as the first guest's, waits for a click. A click aimed at a button of the park under it closes
-// the news and presses the button, and one on the bare map only closes it.
+// News over the park, such as the first guest's, waits for a click. A click aimed at a button of the park under it
+// closes the news and presses the button, and one on the bare map only closes it.
 TEST_F(PlayByMouseTest, AClickOnAButtonUnderTheNewsClosesTheNewsAndPressesTheButton) {
   player->NewPark();
   const auto showNews = [&] {
@@ -250,6 +252,23 @@ TEST_F(PlayByMouseTest, APressOnATalkThatEndsBeforeItIsLetGoChoosesNothingOnTheM
     EXPECT_FALSE(System<ButtonSystem>().IsRowShown()) << "the release chose the cell beneath";
     player->Settle();
   }
+}
+
+// The key focus on a cell's row of buttons frames the whole face of its button, whose label lies across the face's
+// foot: a frame that ended at the label's foot ran across the label as it breathed in.
+TEST_F(PlayByMouseTest, TheFocusOnACellsButtonsFramesTheWholeFaceAndItsLabel) {
+  player->NewPark();
+  const std::optional<Location> path = FreePathByTheGate();
+  ASSERT_TRUE(path) << "no path by the gate";
+  ClickCell(*path);
+  const ButtonSystem& buttons = System<ButtonSystem>();
+  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << player->Describe();
+  const std::optional<Rect> focused = buttons.FocusedArea();
+  const Ref<TouchComponent> face =
+      GameView::GetInstance().GetComponent(GameView::ID_BUTTON, ButtonSystem::BUTTON_ID_PLACE);
+  ASSERT_TRUE(focused && face);
+  EXPECT_LE(focused->Y, face->y);
+  EXPECT_GE(focused->Bottom(), face->y + face->height) << "the frame ends above the foot of the face";
 }
 
 // A save asked for as soon as the welcome has closed still happens, though the first tap may come too early.
