@@ -27,11 +27,28 @@ from .parts import (
     strip_sheet,
     whole,
 )
-from .pixel_icons import BOLT_14, GUEST_12
+from .pixel_icons import BOLT_14, CROWD_12, GUEST_12
 
 SEASON_RAMPS = ("pink", "green", "orange", "blue")
 HANDS_PIVOT = 20, 15  # The game draws the clock's hands about this point.
-SIDE_BUTTONS = ((m.HAMMER, "orange", "建設", "BUILD"), (m.CROWD, "pink", "ひと", "PEOPLE"), (m.CHART, "blue", "情報", "INFO"))
+
+
+class _HandDrawn:
+    """A motif, with pictures drawn by hand at the sizes where the motif drawn small runs its parts together."""
+
+    def __init__(self, motif, **drawn):
+        self.motif = motif
+        self.drawn = {picture.shape[0]: picture for picture in drawn.values()}
+
+    def icon(self, size=16):
+        return self.drawn[size] if size in self.drawn else self.motif.icon(size)
+
+
+SIDE_BUTTONS = (
+    (m.HAMMER, "orange", "建設", "BUILD"),
+    (_HandDrawn(m.CROWD, small=CROWD_12), "pink", "ひと", "PEOPLE"),
+    (m.CHART, "blue", "情報", "INFO"),
+)
 SIDE_INFORMATION = 2  # the button that shows the unread mails in place of a new mark
 INFORMATION_BOX_INSET = 2  # clear columns right of the information bar's boxes
 RAINBOW = ("red", "orange", "gold", "lime", "teal", "blue", "purple")
@@ -83,6 +100,9 @@ def _status_bars():
 # right edge, which is the button's, and 3 below its top; the mark is 19 x 7.
 SIDE_NEW_MARK = 2, 3, 19, 7
 SIDE_FACE_WIDTH = 34
+# The face's last column is the screen's right edge, past which the button runs on out of sight: an icon inked up to
+# it looks cut off, so it keeps these columns clear, as the face's rim keeps the left.
+SIDE_EDGE_CLEAR = 1
 SIDE_ICON_MOST = 18
 # An icon at least this large fits between the mark and a one-line English caption, where it stands centred.
 SIDE_ICON_BELOW_MARK = 15
@@ -123,7 +143,7 @@ def _side_button(motif, ramp, japanese, english, mark=SIDE_NEW_MARK):
         top = 31 - len(words)
         room, margin = (0, below_mark, SIDE_FACE_WIDTH, top - below_mark), 1
         if top - below_mark < SIDE_ICON_BELOW_MARK:
-            room, margin = (1, 2, SIDE_FACE_WIDTH - 1, top - 3), 2
+            room, margin = (1, 2, SIDE_FACE_WIDTH - 1 - SIDE_EDGE_CLEAR, top - 3), 2
         return compose(
             (SIDE_FACE_WIDTH, 36),
             (face, 0, 1),

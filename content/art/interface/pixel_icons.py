@@ -21,6 +21,34 @@ GUEST_12 = grid(
     {"o": "black.outline", "k": "black.outline", "h": "wood.shade", "s": "skin.base", "r": "red.base", "b": "wood.base"},
 )
 
+# A guest with a worker in a hard hat behind, each with a face. The motif at 12 pixels shows the worker as a sliver of
+# face at its right edge. The top left stays clear, where the side button's new mark stands.
+CROWD_12 = grid(
+    """
+    ......oooo..
+    .....oyyyyo.
+    .....oyyyyyo
+    ..ooooosksoo
+    .ohhhhhosso.
+    ohsssshoobbo
+    oskssksobbbo
+    .ossssoobbbo
+    oorrrroobbbo
+    orrrrrrrobbo
+    orrrrrrroooo
+    ooooooooo...
+    """,
+    {
+        "o": "black.outline",
+        "k": "black.outline",
+        "h": "wood.shade",
+        "s": "skin.base",
+        "r": "red.base",
+        "y": "gold.base",
+        "b": "blue.base",
+    },
+)
+
 # A zigzag with a bar across its middle. The motif at 14 pixels fills its notches and shows a red flag.
 BOLT_14 = grid(
     """

@@ -88,9 +88,9 @@ class BadgeRoomTest(unittest.TestCase):
                         covered = (picture[spot] != plain[spot]).any(-1)
                         self.assertFalse(covered.any(), f"the icon lies under the badge at {np.argwhere(covered)[:4]}")
 
-    def test_the_side_buttons_icons_stand_apart_from_their_large_japanese_captions_and_the_badges(self):
-        # Beside the mark over the taller Japanese caption, the icon leaves a clear row above the caption's outline and
-        # two pixels round the badge.
+    def test_the_side_buttons_icons_keep_clear_of_their_japanese_captions_the_badges_and_the_screens_edge(self):
+        # Beside the mark over the taller Japanese caption, the icon leaves a clear row above the caption's outline,
+        # two pixels round the badge and the face's last column, which is the screen's right edge.
         width, spots = 34, [(2, 3, 19, 7), (2, 3, 19, 7), (16, 1, 18, 15)]
         [japanese, _] = pictures("uisozai", bars.park_screen, "MAIN_BUTTON")
         with mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS)):
@@ -105,6 +105,7 @@ class BadgeRoomTest(unittest.TestCase):
                 self.assertLess(np.flatnonzero(icon.any(1)).max(), caption_top - 1, "the icon meets the caption")
                 round_badge = icon[max(0, y - 2) : y + h + 2, max(0, x - 2) : x + w + 2]
                 self.assertFalse(round_badge.any(), "the icon crowds the badge")
+                self.assertFalse(icon[:, -1].any(), "the icon is cut off by the screen's edge")
 
     def test_the_people_buttons_new_mark_stands_apart_from_its_wish_count(self):
         # The park screen lays the new mark at 32 left of the screen's right edge and the count's plate, the
