@@ -93,6 +93,8 @@ class ButtonSystem : public SystemBase {
                          const Ref<TouchOption>& option, float scale, bool enabled);
   // What a button drawn at (x, y) at its full size covers, with its label.
   static Rect DrawnArea(int x, int y);
+  // What the key focus frames of a button drawn at (x, y).
+  static Rect FaceArea(int x, int y);
   // Its touch presses a key.
   static void DrawClickButton(Graphics& g, int x, int y, int frame, int keyId, bool isDynamic, bool enabled = true,
                               int joystickIndex = 0);

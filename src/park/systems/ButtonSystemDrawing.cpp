@@ -126,16 +126,18 @@ void ButtonSystem::OnDraw(Graphics& g) {
   }
 }
 
-// The button's whole face, with the label across its foot, below the room that its badge takes over it, so that the
-// frame, which breathes out around it, stays clear of the name above the row. As it breathes in, its band reaches a
-// few pixels inside what it frames: ended at the label's foot, it ran across the label.
 std::optional<Rect> ButtonSystem::FocusedArea() const {
   constexpr int kHalfHeight = BUTTON_HEIGHT * BUTTON_SCALE_RATE / 200;
   if (drawnAreas_.IsEmpty() || !IsRowShown()) return std::nullopt;
   const Rect& row = drawnAreas_.First();
-  const int left = row.X + std::min(focus_, buttonParams_.Count() - 1) * kPitch;
-  return Rect(left, row.Y + kHalfHeight, kPitch, BUTTON_HEIGHT);
+  const int x = row.X + kPitch / 2 + std::min(focus_, buttonParams_.Count() - 1) * kPitch;
+  return FaceArea(x, row.Y + kHalfHeight);
 }
+
+// The button's whole face, with the label across its foot, below the room that its badge takes over it, so that the
+// frame, which breathes out around it, stays clear of whatever stands above the button. As it breathes in, its band
+// reaches a few pixels inside what it frames: ended at the label's foot, it ran across the label.
+Rect ButtonSystem::FaceArea(int x, int y) { return Rect(x - kPitch / 2, y, kPitch, BUTTON_HEIGHT); }
 
 // At its full size, centred on (x, y), with the label below its middle.
 Rect ButtonSystem::DrawnArea(int x, int y) {

@@ -1,5 +1,7 @@
 #include "screens/build/SubFormBuildingObjSub.h"
 
+#include "R/FormEditor.h"
+#include "framework/app/KInput.h"
 #include "framework/base/Log.h"
 #include "park/rules/Building.h"
 #include "park/rules/CellShapes.h"
@@ -56,7 +58,8 @@ SubFormBuildingObjSub::SubFormBuildingObjSub(int chipGroupId, const Location& lo
     : callback_(std::move(callback)),
       selectedLocation_(loc),
       chipGroup_(Data::ChipGroup.Find(chipGroupId)),
-      isRangeType_(chipGroup_ && IsLaidOverArea(chipGroup_->category)) {
+      isRangeType_(chipGroup_ && IsLaidOverArea(chipGroup_->category)),
+      focusFrame_(R::FormEditor::IMG_EFFECT_KEY_SELECT) {
   result_ = Ordinal(Result::Default);
 }
 
@@ -104,6 +107,12 @@ bool SubFormBuildingObjSub::Update() {
   }
   SubFormBuildingObj::Update();
   GameForm::GetInstance().SetBlur(false);
+  // Tab goes round the map buttons, as the arrows go along them.
+  const ChipData* chip = isConfirmation_ ? GetSelectedChipData() : nullptr;
+  if (chip && IsTopForm() && KInput::GetKeyDown(KeyCode::Tab)) {
+    FocusButton(*chip, focusedButton_ == MapButton::Build ? MapButton::Rotate : MapButton::Build);
+  }
+  focusFrame_.Update(IsTopForm());
   return true;
 }
 
@@ -164,6 +173,7 @@ bool SubFormBuildingObjSub::Refuse(const Entry& entry) {
 void SubFormBuildingObjSub::StartConfirmation(const ChipData& chip) {
   isConfirmation_ = true;
   confirmationStart_ = update_;
+  focusedButton_ = MapButton::Build;
   keyFocus_->isVisible_ = false;
   attractionsInEffectRange_ =
       apdat_.GetWorld().GetSystem<AttractionSystem>().EnumerateAttractionsInEffectRange(chip, selectedLocation_);
@@ -175,13 +185,26 @@ bool SubFormBuildingObjSub::OnTouch(Key::ID key) {
   if (FormUtil::ShouldExcludeKeyInput(*this, key)) return false;
   if ((key == Key::ID::SOFT2 || key == Key::ID::BACK) && softId2_ == SOFT::MODORU && GoBack()) return true;
 
-  // In confirmation the select key builds too, but not the press that chose the entry.
+  // In confirmation the select key presses the focused map button, but not the press that chose the entry; the arrows
+  // move the focus along the buttons.
   const bool isSelect = isConfirmation_ && key == Key::ID::SELECT && update_ > confirmationStart_ + WAIT_SELECT_FRAME;
   if (ChipData* chip = GetSelectedChipData()) {
-    if (key == kBuildKey || isSelect) return Build(*chip);
-    if (key == kRotateKey) direction_ = NextFacing(chip->rotationWay, direction_);
+    if (isSelect) {
+      if (focusedButton_ == MapButton::Build) return Build(*chip);
+      Rotate(*chip);
+    }
+    if (key == kBuildKey) return Build(*chip);
+    if (key == kRotateKey) Rotate(*chip);
+    if (isConfirmation_ && (key == Key::ID::LEFT || key == Key::ID::RIGHT))
+      FocusButton(*chip, key == Key::ID::LEFT ? MapButton::Rotate : MapButton::Build);
   }
   return SubFormBuildingObj::OnTouch(key);
+}
+
+void SubFormBuildingObjSub::Rotate(const ChipData& chip) { direction_ = NextFacing(chip.rotationWay, direction_); }
+
+void SubFormBuildingObjSub::FocusButton(const ChipData& chip, MapButton button) {
+  if (button == MapButton::Build || chip.CanRotate()) focusedButton_ = button;
 }
 
 // True when there is no step left to take back.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "park/world/Direction.h"
 #include "screens/build/SubFormBuildingObj.h"
+#include "ui/widgets/EffectSelect.h"
 
 namespace merrow {
 
@@ -26,8 +29,14 @@ class SubFormBuildingObjSub : public SubFormBuildingObj {
   bool OnTouch(Key::ID key) override;
   void OnFinish() override;
 
+  // The map button that the select key presses while the chosen object waits for confirming, framed on the screen;
+  // empty before that.
+  std::optional<Rect> FocusedButtonArea() const;
+
  private:
   static constexpr Key::ID kRotateKey = Key::ID::_8, kBuildKey = Key::ID::_9;
+  // The map buttons, from the left.
+  enum class MapButton { Rotate, Build };
 
   Entry MakeEntry(ChipData& chip) const;
   void UpdateInfo();
@@ -38,6 +47,9 @@ class SubFormBuildingObjSub : public SubFormBuildingObj {
   bool Refuse(const Entry& entry);
   void StartConfirmation(const ChipData& chip);
   bool Build(ChipData& chip);
+  void Rotate(const ChipData& chip);
+  // A chip that cannot turn has the build button alone.
+  void FocusButton(const ChipData& chip, MapButton button);
   bool GoBack();
 
   void DrawNoLoadMarks(Graphics& g) const;
@@ -45,6 +57,8 @@ class SubFormBuildingObjSub : public SubFormBuildingObj {
   void DrawEffectRange(Graphics& g, const ChipData& chip) const;
   void DrawFacingArrow(Graphics& g) const;
   void DrawCheckButton(Graphics& g, const ChipData& chip) const;
+  // Where a map button stands on the screen, at the cell under the map's cursor.
+  Point MapButtonPosition(const ChipData& chip, MapButton button) const;
 
   std::function<void(int)> callback_;
   Location selectedLocation_;
@@ -53,6 +67,8 @@ class SubFormBuildingObjSub : public SubFormBuildingObj {
   List<Ref<Entity>> attractionsInEffectRange_;
   Direction direction_ = Direction::Right;
   int confirmationStart_ = 0;  // The value of `update_`.
+  MapButton focusedButton_ = MapButton::Build;
+  EffectSelectKeyFocus focusFrame_;
 };
 
 }  // namespace merrow

@@ -49,6 +49,10 @@ void SubFormBuildingObjSub::Draw(Graphics& g) {
     DrawEffectRange(g, *chip);
     if (chip->CanRotate() && HasFront(*chip)) DrawFacingArrow(g);
     DrawCheckButton(g, *chip);
+    if (const auto focused = FocusedButtonArea()) {
+      focusFrame_.SetPos(focused->X, focused->Y, focused->Width, focused->Height);
+      focusFrame_.Draw(g);
+    }
   }
   SubFormBuildingObj::Draw(g);
 }
@@ -87,15 +91,30 @@ void SubFormBuildingObjSub::DrawFacingArrow(Graphics& g) const {
   DrawZoomed(g, {}, [&] { R::Game::Arrow00()->Draw(g, front.X, front.Y, direction_.Invert().Value()); });
 }
 
-void SubFormBuildingObjSub::DrawCheckButton(Graphics& g, const ChipData& chip) const {
+// The build button stands under the cell, or right of it beside the rotate button.
+Point SubFormBuildingObjSub::MapButtonPosition(const ChipData& chip, MapButton button) const {
   const Point cursor = ParkCamera().ToScreenPosition(MapChip::ToCellLocation(ParkCamera().Cursor()));
-  const int x = cursor.X + (chip.CanRotate() ? kButtonSpread : 0), y = cursor.Y + kButtonsBelow;
-  ButtonSystem::DrawClickButton(g, x, y, ButtonSystem::BUTTON_ID_SELECT, Ordinal(kBuildKey), false);
+  const int spread = !chip.CanRotate() ? 0 : button == MapButton::Build ? kButtonSpread : -kButtonSpread;
+  return {cursor.X + spread, cursor.Y + kButtonsBelow};
+}
+
+void SubFormBuildingObjSub::DrawCheckButton(Graphics& g, const ChipData& chip) const {
+  constexpr int kPriceBelowButtons = kPriceBelow - kButtonsBelow;
+  const Point build = MapButtonPosition(chip, MapButton::Build);
+  ButtonSystem::DrawClickButton(g, build.X, build.Y, ButtonSystem::BUTTON_ID_SELECT, Ordinal(kBuildKey), false);
   if (chip.CanRotate()) {
-    ButtonSystem::DrawClickButton(g, cursor.X - kButtonSpread, y, ButtonSystem::BUTTON_ID_ROTATE, Ordinal(kRotateKey),
-                                  false);
+    const Point rotate = MapButtonPosition(chip, MapButton::Rotate);
+    ButtonSystem::DrawClickButton(g, rotate.X, rotate.Y, ButtonSystem::BUTTON_ID_ROTATE, Ordinal(kRotateKey), false);
   }
-  DrawPrice(g, chip.CalcBuildCost(), DrawPriceBalloon(g, PriceBalloon::Below, x, cursor.Y + kPriceBelow).center);
+  DrawPrice(g, chip.CalcBuildCost(),
+            DrawPriceBalloon(g, PriceBalloon::Below, build.X, build.Y + kPriceBelowButtons).center);
+}
+
+std::optional<Rect> SubFormBuildingObjSub::FocusedButtonArea() const {
+  const ChipData* chip = isConfirmation_ ? GetSelectedChipData() : nullptr;
+  if (!chip) return std::nullopt;
+  const Point at = MapButtonPosition(*chip, focusedButton_);
+  return ButtonSystem::FaceArea(at.X, at.Y);
 }
 
 }  // namespace merrow

@@ -11,6 +11,7 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
+#include "park/components/SpriteComponent.h"
 #include "park/state/AppData.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/tables/ChipData.h"
@@ -19,6 +20,7 @@
 #include "park/util/Format.h"
 #include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
+#include "park/world/Direction.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
@@ -232,6 +234,64 @@ TEST_F(EditingStatesTest, AChosenStallIsPicturedOnItsCellHalfOfEachSecond) {
   }
   EXPECT_EQ(shown, kBlinkCycle);
   EXPECT_FALSE(GetMap().ExistsBuilding(At(3, 2)));
+}
+
+// A stall waiting on its cell to be confirmed frames the map button that the select key will press, Confirm at first.
+// The arrows move the frame along Rotate and Confirm and Tab takes it round, and the select key presses what is framed.
+TEST_F(EditingStatesTest, TheKeysPressTheFramedButtonOfAStallWaitingToBeConfirmed) {
+  const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
+  const String rotate = Language::Japanese() ? String(u"回転") : String(u"Rotate");
+  ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
+  ChipData& stall = Data::Chip[Rows::Chip::kDrinksStall];
+  constexpr PixelSize kWindow{1280, 800};
+  ASSERT_TRUE(stall.CanRotate());
+  player.Resize(kWindow);
+  Park().ChangeToBuildState(path.id);
+  ConfirmAt(2, 2);
+  ConfirmAt(4, 2);
+  Press("escape");
+  PointAt(3, 2);
+  auto chooser = New<SubFormBuildingObjSub>(path.ChipGroupId(), At(3, 2));
+  Park().Push(chooser);
+  player.Frames(25);
+  Press("down");
+  Press("right");
+  ASSERT_TRUE(player.Sees(stall.Name())) << player.Describe();
+  EXPECT_FALSE(chooser->FocusedButtonArea()) << "framed while the list is up";
+  Press("enter");
+
+  // The label that starts inside the frame, whose place the player is told of in window pixels.
+  const float scale = static_cast<float>(kWindow.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+  const auto framed = [&]() -> String {
+    const std::optional<Rect> area = chooser->FocusedButtonArea();
+    if (!area) return u"nothing";
+    for (const Player::DrawnText& text : player.Texts()) {
+      const float x = text.x / scale, y = text.y / scale;
+      if ((text.text == confirm || text.text == rotate) && x >= area->X && x < area->Right() && y >= area->Y &&
+          y < area->Bottom())
+        return text.text;
+    }
+    return u"nothing";
+  };
+  struct Step {
+    const char* key;
+    String framed;
+  };
+  const Step steps[] = {{"", confirm},     {"left", rotate}, {"left", rotate},  {"right", confirm},
+                        {"right", confirm}, {"tab", rotate},  {"tab", confirm}, {"tab", rotate}};
+  for (const Step& step : steps) {
+    if (*step.key) Press(step.key);
+    EXPECT_EQ(framed(), step.framed) << "after " << (*step.key ? step.key : "choosing") << "\n" << player.Describe();
+  }
+
+  // On Rotate the select key turns the stall and builds nothing; on Confirm it builds the stall, turned.
+  Press("enter");
+  EXPECT_FALSE(GetMap().ExistsBuilding(At(3, 2))) << "the select key on Rotate built";
+  Press("right");
+  Press("enter");
+  const Entity* built = GetMap().GetBuilding(At(3, 2));
+  ASSERT_NE(built, nullptr) << "the select key on Confirm did not build";
+  EXPECT_NE(built->Require<SpriteComponent>().Layer(), Direction::Right.Value()) << "the stall was not turned";
 }
 
 // The buttons and the price of a build stand beside its marker on the map: under a guide that opens over the park,
