@@ -233,6 +233,18 @@ TEST_F(MailScreensTest, LetterGivesItsRewardOnceAndCountsAsRead) {
   EXPECT_EQ(MailData::GetUnreadNum(), 0);
 }
 
+// Nan's first letter is the first one a park gets, and its present waits on the page that the letter opens on.
+TEST_F(MailScreensTest, TheFirstLetterOffersItsPresentAtOnce) {
+  MailData& nan = Data::Mail[Rows::Mail::kNanFirstSeason];
+  nan.Find();
+  Open(New<SubFormMailBoxSub>());
+  Tap(nan.GetTitle());
+  ASSERT_TRUE(IsOnTop("MailSub")) << player_.TopFormName();
+  player_.Frames(kOpeningFrames * 3);  // Until the letter is typed out.
+  Tap(u"Collect");
+  EXPECT_FALSE(nan.CanReceiveReward());
+}
+
 TEST_F(MailScreensTest, DeletingAsksFirstAndHandsOverTheReward) {
   TouchButtonOf(Key::ID::_2);  // The delete button.
   Tap(u"No");
