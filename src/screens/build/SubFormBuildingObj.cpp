@@ -24,16 +24,20 @@ struct Place {
   int x, y;
 };
 // On a portrait screen the information panel stands just under the row of point stocks, which it would otherwise hide.
-// Lying on its side it stands at the top left, beside the status bar's strip, on a view wide enough for both; on a
-// narrower one it drops under the strip, right of the clock and above the column of point stocks.
+// Lying on its side it stands at the top, right of the clock: beside the status bar's strip on a view wide enough for
+// both, else under the strip and above the column of point stocks. On a view too narrow for that it drops under the
+// clock, right of the column.
 constexpr int kPanelWidth = 218, kPanelHeight = 40, kPanelGap = 3;
-constexpr Place kPanelPortrait{12, SubFormStatusBar::kPortraitPointsBottom + 1}, kPanelLandscape{3, 1};
-constexpr Place kPanelUnderStrip{SubFormTimeBar::kClockWidth + kPanelGap, SubFormStatusBar::kMainStripBottom + 1};
+constexpr Place kPanelPortrait{12, SubFormStatusBar::kPortraitPointsBottom + 1};
+constexpr Place kPanelBesideStrip{SubFormTimeBar::kClockWidth + kPanelGap, 1};
+constexpr Place kPanelUnderStrip{kPanelBesideStrip.x, SubFormStatusBar::kMainStripBottom + 1};
 
 Place PanelPlace(int viewWidth) {
   if (FormUtil::IsPortrait()) return kPanelPortrait;
-  const bool fitsBeside = kPanelLandscape.x + kPanelWidth + kPanelGap <= SubFormStatusBar::MainStripShownLeft(viewWidth);
-  return fitsBeside ? kPanelLandscape : kPanelUnderStrip;
+  const auto fitsLeftOf = [](const Place& place, int right) { return place.x + kPanelWidth + kPanelGap <= right; };
+  if (fitsLeftOf(kPanelBesideStrip, SubFormStatusBar::MainStripShownLeft(viewWidth))) return kPanelBesideStrip;
+  if (fitsLeftOf(kPanelUnderStrip, viewWidth)) return kPanelUnderStrip;
+  return {SubFormStatusBar::LandscapePointsRight() + kPanelGap, SubFormTimeBar::kClockHeight + 1};
 }
 
 Bound<int> Turned(int portrait, int landscape) {

@@ -10,6 +10,8 @@ class SubFormTimeBar : public LayoutForm {
   enum TimeLineEventId { SPRING, SUMMER, AUTUMN, WINTER, MAX_ID };
   // The clock's picture, with the plate of the year and the season under its face, from the view's top left.
   static constexpr int kClockWidth = 40, kClockHeight = 40;
+  // The season's icon at its full size, before it is scaled down over the plate.
+  static constexpr int kSeasonIconSize = 16;
 
  protected:
   Layout Declare() override;

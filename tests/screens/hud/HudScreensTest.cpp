@@ -431,6 +431,36 @@ TEST_F(HudScreensTest, BalloonsAndMoneyStayClearOfTheNotices) {
   }
 }
 
+// A guest's balloon that would be drawn on the clock at the top left is drawn clear of its face and plate, and the
+// telephone stands clear of it too, lying on its side and standing up.
+TEST_F(HudScreensTest, BalloonsAndTheTelephoneStayClearOfTheClock) {
+  const Rect face = VisibleRect(*R::Uisozai::TimeBar(), *R::Uisozai::ImgTimeBar(), 0);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 1280}}) {
+    const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
+    player_.Resize(size);
+    player_.Frames(40);
+    const Ref<PhoneButton> phone = GameForm::GetInstance().GetPhoneButton();
+    ASSERT_TRUE(phone && phone->Enabled()) << at;
+    EXPECT_FALSE(Overlap(OnMap(phone->GetBounds()), OnMap(face))) << at << ": the telephone over the clock";
+
+    const Ref<Entity> guest = New<Entity>(EntityType::Effect, OnMap(face.Center().X, face.Center().Y));
+    guest->AddComponent<BalloonComponent>()->Show(BalloonData::BalloonFlags::STAFF_HOUSE_EMPTY,
+                                                  BalloonComponent::kEndless, 0);
+    player_.Frames(1);
+    ASSERT_TRUE(Graphics::GetCurrent());
+    const std::optional<RectangleF> drawn = guest->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent());
+    ASSERT_TRUE(drawn) << at;
+    const RectangleF clock = OnMap(face);
+    guest->SetPosition(guest->Position() + PointF((clock.left + clock.right - drawn->left - drawn->right) / 2,
+                                                  (clock.top + clock.bottom - drawn->top - drawn->bottom) / 2, 0));
+    player_.Frames(1);
+    ASSERT_FALSE(FloatingTexts::DrawnAreas().empty()) << at;
+    ExpectClear(FloatingTexts::DrawnAreas(), {clock}, at + ", a balloon under the clock");
+    guest->Destroy();
+    player_.Frames(1);
+  }
+}
+
 // Money that rises where guests' faces stand, and the words over guests who leave there, are drawn clear of the faces,
 // in both orientations: the faces may cover one another, but not the figures.
 TEST_F(HudScreensTest, MoneyAndWordsRiseClearOfTheFaces) {

@@ -328,26 +328,29 @@ TEST_F(EditingStatesTest, ThePlaceListsPanelLeavesThePortraitPointStocksClear) {
   EXPECT_GE(panel->y, SubFormStatusBar::kPortraitPointsTop + stocks.Bottom());
 }
 
-// The panel that names the chosen piece stands clear of the status bar's money and board and of its point stocks, at
-// every window size between a small one and the first one, lying on its side and standing up.
-TEST_F(EditingStatesTest, ThePlaceListsPanelLeavesTheStatusBarClearAtEverySize) {
+// The panel that names the chosen piece stands clear of the status bar's money and board, of its point stocks and of
+// the clock, within the view, at every window size between a small one and the first one, lying on its side and
+// standing up.
+TEST_F(EditingStatesTest, ThePlaceListsPanelLeavesTheBarsAndTheClockClearAtEverySize) {
   constexpr int kPanelWidth = 218, kPanelHeight = 40, kStripWidth = 220, kStripHeight = 60;
   constexpr int kMainStrip = 0, kPortraitPoints = 1, kLandscapePoints = 2;
-  const auto shown = [](int frame, float x, float y, bool clock = false) {
-    const Rect r = clock ? VisibleRect(*R::Uisozai::TimeBar(), *R::Uisozai::ImgTimeBar(), 0)
-                         : VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), frame);
+  const auto moved = [](const Rect& r, float x, float y) {
     return RectangleF{x + static_cast<float>(r.Left()), y + static_cast<float>(r.Top()),
                       x + static_cast<float>(r.Right()), y + static_cast<float>(r.Bottom())};
   };
+  const auto shown = [&](int frame, float x, float y) {
+    return moved(VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), frame), x, y);
+  };
   player.Open(u"BuildingObj");
   player.Frames(25);
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{1000, 700}, PixelSize{1024, 768}, PixelSize{900, 600},
-                               PixelSize{800, 600}, PixelSize{600, 800}, PixelSize{700, 1000}, PixelSize{800, 1280}}) {
+  for (const PixelSize size :
+       {PixelSize{1280, 800}, PixelSize{1000, 700}, PixelSize{1024, 768}, PixelSize{900, 600}, PixelSize{800, 600},
+        PixelSize{600, 800}, PixelSize{500, 800}, PixelSize{700, 1000}, PixelSize{800, 1280}}) {
     player.Resize(size);
     player.Frames(5);
     std::optional<RectangleF> panel, strip;
     ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
-      if (!node.bounds) return;
+      if (!node.bounds || node.bounds->width <= 0 || node.bounds->height <= 0) return;
       const bool isPanel = node.bounds->width == kPanelWidth && node.bounds->height == kPanelHeight;
       const bool isStrip = node.bounds->width == kStripWidth && node.bounds->height == kStripHeight;
       if (isPanel && form.GetTypeName().Contains(u"BuildingObj")) panel = Edges(*node.bounds);
@@ -355,21 +358,22 @@ TEST_F(EditingStatesTest, ThePlaceListsPanelLeavesTheStatusBarClearAtEverySize) 
     };
     const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
     player.Frames(1);
-    ASSERT_TRUE(panel) << size.width << " x " << size.height << ": no information panel drawn";
-    ASSERT_TRUE(strip) << size.width << " x " << size.height << ": no status bar drawn";
+    const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
+    ASSERT_TRUE(panel) << at << ": no information panel drawn";
+    ASSERT_TRUE(strip) << at << ": no status bar drawn";
     const bool portrait = size.height > size.width;
     std::vector<RectangleF> covers{
         shown(kMainStrip, strip->left, strip->top),
         portrait ? shown(kPortraitPoints, 52, SubFormStatusBar::kPortraitPointsTop) : shown(kLandscapePoints, 0, 70),
+        // The clock's face with its plate of the year and season, at the view's top left.
+        moved(VisibleRect(*R::Uisozai::TimeBar(), *R::Uisozai::ImgTimeBar(), 0), 0, 0),
     };
-    // At the top left, lying on its side, the panel stands over the clock while a piece is chosen; below the strip
-    // it would hide only the clock's plate of the year and season, and so it stands beside the clock.
-    if (panel->top >= covers.front().bottom) covers.push_back(shown(0, 0, 0, true));
+    const float viewWidth = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    EXPECT_LE(panel->right, viewWidth) << at;
     for (const RectangleF& cover : covers) {
-      EXPECT_FALSE(Overlap(*panel, cover))
-          << size.width << " x " << size.height << ": the panel at (" << panel->left << ", " << panel->top << ")-("
-          << panel->right << ", " << panel->bottom << ") over the bar at (" << cover.left << ", " << cover.top
-          << ")-(" << cover.right << ", " << cover.bottom << ")";
+      EXPECT_FALSE(Overlap(*panel, cover)) << at << ": the panel at (" << panel->left << ", " << panel->top << ")-("
+                                           << panel->right << ", " << panel->bottom << ") over (" << cover.left << ", "
+                                           << cover.top << ")-(" << cover.right << ", " << cover.bottom << ")";
     }
   }
 }
