@@ -282,7 +282,7 @@ struct Define {
       u"描画優先", u"速度優先", u"高速", u"普通", u"",   u"",    u"",     u"",
       u"自動",     u"固定",     u"ON",   u"OFF",  u"ON", u"OFF", u"通常", u"フル"};
   static inline const ConstArray<String, 3> BUILD_RESEARCH_STATUS_NAMES = {u"建築中", u"ﾒﾝﾃﾅﾝｽ中", u"稼働中"};
-  static inline const ConstArray<String, 5> FACILITYLIST_ITEM_NAMES = {u"建築数", u"維持費", u"人気", u"利用回数",
+  static inline const ConstArray<String, 5> FACILITYLIST_ITEM_NAMES = {u"建築数", u"1日の維持費", u"人気", u"利用回数",
                                                                        u"季節ごとの<br>人気ｱｯﾌﾟ（％）"};
   static inline const ConstArray<String, 2> FACILITYLIST_UPKEEP_TAB_NAMES = {u"施設のみ", u"商品含む"};
   static inline const ConstArray<String, 2> FACILITYLIST_USECOUNT_TAB_NAMES = {u"年間", u"本日"};

@@ -91,7 +91,7 @@ Element SubFormFacilityInfo::TopTab() {
       MoneyRow(3, Picture(R::Icon::IMG_ICO16X16_TICKET).Size(16, 16).OffsetY(3), u"ﾁｹｯﾄ代", &ticketFee_)
           .ShownIf(&ticketFeeVisible_)
           .NotOnFrames({Closed}),
-      MoneyRow(21, Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5), u"維持費", &upkeep_,
+      MoneyRow(21, Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5), u"1日の維持費", &upkeep_,
                R::Num::IMG_NUM_8X10_GRAY),
   });
 }

@@ -17,6 +17,8 @@ class SubFormMail : public LayoutForm {
   int charaSebId_ = -1;
   bool customerVisible_ = false;  // The sender is a kind of guest, and not a character of the story.
   bool rewardVisible_ = false;
+  // The page is whole and no present waits on it. The letter paper has no mark that shows it.
+  bool nextVisible_ = false;
 
  private:
   Element RewardButton();

@@ -77,8 +77,10 @@ void SubFormMailSub::ShowPage(int page) {
 
 bool SubFormMailSub::Update() {
   if (mails_.IsEmpty()) return true;
-  rewardVisible_ = TextOf(kLetterUid).IsEnd() && IsOnLastPage() && CurrentMail().CanReceiveReward();
+  const bool pageIsWhole = TextOf(kLetterUid).IsEnd();
+  rewardVisible_ = pageIsWhole && IsOnLastPage() && CurrentMail().CanReceiveReward();
   if (rewardVisible_ && canvas_.CheckKeyPulse(Canvas::KEY_X)) InputKey(kRewardKey);
+  nextVisible_ = pageIsWhole && !rewardVisible_;
   return SubFormMail::Update();
 }
 

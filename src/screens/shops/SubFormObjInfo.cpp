@@ -150,7 +150,7 @@ Element SubFormObjInfo::UpkeepRow() {
   return FigureRow(106, 21)
       .Keys({KeyFrame(PARADE).X(105)})
       .Children({
-          Caption(u"維持費"),
+          Caption(u"1日の維持費"),
           Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5),
           MoneyFigure(&upkeep_).Image(R::Num::IMG_NUM_8X10_GRAY).Offset(114, 11).TextAlign(MiddleRight),
           PlusMark(kUpkeep).Offset(114, 11),

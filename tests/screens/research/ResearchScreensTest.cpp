@@ -23,6 +23,7 @@
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
+#include "ui/widgets/MyTextLayout.h"
 
 namespace merrow {
 namespace {
@@ -233,16 +234,25 @@ TEST_F(MailScreensTest, LetterGivesItsRewardOnceAndCountsAsRead) {
   EXPECT_EQ(MailData::GetUnreadNum(), 0);
 }
 
-// Nan's first letter is the first one a park gets, and its present waits on the page that the letter opens on.
-TEST_F(MailScreensTest, TheFirstLetterOffersItsPresentAtOnce) {
-  MailData& nan = Data::Mail[Rows::Mail::kNanFirstSeason];
-  nan.Find();
-  Open(New<SubFormMailBoxSub>());
-  Tap(nan.GetTitle());
-  ASSERT_TRUE(IsOnTop("MailSub")) << player_.TopFormName();
-  player_.Frames(kOpeningFrames * 3);  // Until the letter is typed out.
-  Tap(u"Collect");
-  EXPECT_FALSE(nan.CanReceiveReward());
+// The letter paper shows no mark for a page that follows, so each of Nan's letters is one page that fits its sheet,
+// and its present waits on the page that the letter opens on.
+TEST_F(MailScreensTest, EachOfNansLettersOffersItsPresentOnItsOnlyPage) {
+  constexpr int kLetterText = 6;
+  for (const int row : {Rows::Mail::kNanFirstSeason, Rows::Mail::kNanBenches, Rows::Mail::kNanOldFair,
+                        Rows::Mail::kNanCoaster, Rows::Mail::kNanYoungVane, Rows::Mail::kNanFiveStars}) {
+    MailData& nan = Data::Mail[row];
+    SCOPED_TRACE(nan.GetTitle().ToUtf8());
+    nan.Find();
+    Open(New<SubFormMailBoxSub>());
+    Tap(nan.GetTitle());
+    ASSERT_TRUE(IsOnTop("MailSub")) << player_.TopFormName();
+    player_.Frames(kOpeningFrames * 8);  // Until the letter is typed out.
+    const auto letter = As<LayoutForm>(FormManager::GetInstance().GetTopForm());
+    EXPECT_EQ(Require(letter.Get()).TextOf(kLetterText).GetMaxPage(), 1);
+    Tap(u"Collect");
+    EXPECT_FALSE(nan.CanReceiveReward());
+    player_.CloseAll();
+  }
 }
 
 TEST_F(MailScreensTest, DeletingAsksFirstAndHandsOverTheReward) {

@@ -265,7 +265,7 @@ TEST_F(ShopScreensTest, TheFacilityListIsWalkedByKeysAndLeadsToEveryBuilding) {
   player_.Open(u"FacilityList");
   player_.Frames(kOpening);
   Press("down");
-  for (const String& heading : List<String>{u"維持費", u"人気", u"利用回数"}) {
+  for (const String& heading : List<String>{u"1日の維持費", u"人気", u"利用回数"}) {
     Press("right");
     EXPECT_TRUE(player_.Sees(LT(heading)));
   }
