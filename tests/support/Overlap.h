@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/graphics/RectangleF.h"
+#include "framework/graphics/Seb.h"
 #include "ui/widgets/EditorRect.h"
 
 namespace merrow {
@@ -14,6 +15,13 @@ inline bool Overlap(const RectangleF& a, const RectangleF& b) {
 inline RectangleF Edges(const editor::Rect& r) {
   return {static_cast<float>(r.GetX()), static_cast<float>(r.GetY()), static_cast<float>(r.GetX() + r.GetWidth()),
           static_cast<float>(r.GetY() + r.GetHeight())};
+}
+
+// Where the first picture of a sheet's frame lies when an element draws it, unscaled, at this place.
+inline RectangleF DrawnPicture(const editor::Rect& at, velmo::Seb& sheet, int frame) {
+  const velmo::Sprite picture = sheet.GetSprite(frame, 0);
+  const float left = static_cast<float>(at.x + picture.X()), top = static_cast<float>(at.y + picture.Y());
+  return {left, top, left + static_cast<float>(picture.W()), top + static_cast<float>(picture.H())};
 }
 
 }  // namespace merrow

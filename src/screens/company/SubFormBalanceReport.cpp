@@ -116,10 +116,16 @@ Element SubFormBalanceReport::DatePlate() {
       });
 }
 
+// A row is too narrow to hold its icon, its figure and a record badge side by side, and the rows stand too close for
+// the badge to go above or below. So the badge stands beside its icon on the side away from the other column: the left
+// column's before the list, in the clear space right of the year plate, and the right column's over its own figure,
+// which it blinks over.
 Element SubFormBalanceReport::PointList() {
+  constexpr int kColumns = 2, kIconX = 3, kIconSize = 16, kBadgeWidth = 36, kBadgeY = -1;
+  const auto badgeX = [](int row) { return row % kColumns == 0 ? kIconX - kBadgeWidth : kIconX + kIconSize; };
   return Rows(ListOf(kPointKinds)
                   .Cell(50, 18)
-                  .Visible(2, 2)
+                  .Visible(kColumns, 2)
                   .NoBar()
                   .NoSelectEffect()
                   .FillSelection(kWhite)
@@ -132,10 +138,10 @@ Element SubFormBalanceReport::PointList() {
               .Frame([](int row) { return row; })
               .Size(16, 16)
               .Align(MiddleLeft)
-              .OffsetX(3),
+              .OffsetX(kIconX),
           Box({Rgb(206, 206, 206)}).Size(46, 2).Align(BottomCenter),
           Number(R::Num::SEB_NUM_8X10, &pointNums_).Align(MiddleLeft).OffsetX(21).TextAlign(MiddleLeft),
-          Sprite(R::Com::SEB_NEW_RECORD).Offset(-3, -1).ShownIf(&newRecordVisibles_).Blink(),
+          Sprite(R::Com::SEB_NEW_RECORD).OffsetX(badgeX).OffsetY(kBadgeY).ShownIf(&newRecordVisibles_).Blink(),
       });
 }
 

@@ -15,6 +15,9 @@ Element SuccessRate(const int* ratio);
 void DrawRowStar(Graphics& g, int x, int y, bool isLit = true);
 // A touch anywhere on a pop-up, or Enter, which stands for it on a keyboard.
 inline bool IsScreenTouch(Key::ID key) { return key == Key::ID::_0 || key == Key::ID::SELECT; }
+// Where the ribbon across the top of a cheering scene shows, from the scene's top left: its first column and the row
+// below it. A picture of what was got keeps out of it.
+constexpr int kSceneRibbonLeft = 43, kSceneRibbonFoot = 27;
 // A 206 x 93 scene with two cheering figures, and a plate at its top that carries `onPlate`. `backdrop` lies
 // behind the plate, inside the scene's clip.
 Element CheeringScene(const List<Element>& onPlate, Element subject, const List<Element>& backdrop = {});

@@ -28,7 +28,13 @@ Element SubFormGet::Scene() {
   const auto is = [this](Exhibit exhibit) { return [this, exhibit] { return exhibit_ == exhibit; }; };
   return ScenePicture(R::Ev::IMG_EVENT_BG03)
       .Children({
-          Sprite(R::Thumbnail::SEB_THUMB).Image(&chipImgId_).Size(78, 58).Centered().ShownIf(is(Exhibit::Thumbnail)),
+          // Below the ribbon rather than in the middle, where the ribbon would hide its top.
+          Sprite(R::Thumbnail::SEB_THUMB)
+              .Image(&chipImgId_)
+              .Size(78, 58)
+              .Align(TopCenter)
+              .OffsetY(kSceneRibbonFoot)
+              .ShownIf(is(Exhibit::Thumbnail)),
           Sprite(&chipPack_, &chipSebId_)
               .Image(&chipImgId_)
               .Layer(&chipLayer_)

@@ -1,5 +1,7 @@
 #include "screens/research/SubFormGetSubject.h"
 
+#include <algorithm>
+
 #include "R/Icon.h"
 #include "R/Moji.h"
 #include "screens/research/ResearchElements.h"
@@ -28,11 +30,15 @@ Layout SubFormGetSubject::Declare() {
 
 namespace {
 
-// A white disc behind the thumbnail of a facility, so that it stands out from the scene.
-constexpr int kFacilityRadius = 36;
+// A white disc behind the thumbnail of a facility, so that it stands out from the scene. The thumbnail is drawn at
+// half its own 78 x 58 pixels, the largest size that stands whole in the corner left of the ribbon, clear of the
+// cheering figure below; the disc's middle moves left of the given point as far as the ribbon needs.
+constexpr int kFacilityRadius = 25;
 constexpr int kFacilityDiscAlpha = 228;
-constexpr int kThumbnailWidth = 55, kThumbnailHeight = 39;
-constexpr Point kThumbnailFromCentre{-27, -16};
+constexpr int kThumbnailWidth = 39, kThumbnailHeight = 29;
+constexpr int kRibbonGap = 1;
+
+constexpr int kRightmostDiscMiddle = kSceneRibbonLeft - kRibbonGap - (kThumbnailWidth - kThumbnailWidth / 2);
 
 }  // namespace
 
@@ -41,13 +47,13 @@ Element SubFormGetSubject::FacilityDisc() {
   return Circle(kWhite)
       .Size(kDiameter, kDiameter)
       .Alpha(kFacilityDiscAlpha)
-      .OffsetX([this] { return kSceneWidth / 2 + facilityX_ - kFacilityRadius; })
+      .OffsetX([this] { return std::min(kSceneWidth / 2 + facilityX_, kRightmostDiscMiddle) - kFacilityRadius; })
       .OffsetY([this] { return facilityY_ - kFacilityRadius; })
       .ShownIf(&facilityVisible_)
       .Children({
           Picture(Pack::THUMBNAIL, &facilityImgId_)
               .Size(kThumbnailWidth, kThumbnailHeight)
-              .Offset(kFacilityRadius + kThumbnailFromCentre.X, kFacilityRadius + kThumbnailFromCentre.Y),
+              .Offset(kFacilityRadius - kThumbnailWidth / 2, kFacilityRadius - kThumbnailHeight / 2),
       });
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "R/Com.h"
+#include "R/Icon.h"
 #include "Rows.h"
 #include "park/rules/AnnualRanking.h"
 #include "park/rules/CompanyReport.h"
@@ -18,6 +20,7 @@
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/MascotData.h"
+#include "park/tables/PointData.h"
 #include "park/tables/RankData.h"
 #include "park/tables/RankingData.h"
 #include "park/tables/RewardData.h"
@@ -26,14 +29,16 @@
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "playtest/Player.h"
+#include "screens/company/SubFormBalanceReportSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "support/ButtonTouch.h"
+#include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
-#include "ui/widgets/ScrollList.h"
 #include "ui/widgets/Colors.h"
+#include "ui/widgets/ScrollList.h"
 
 namespace merrow {
 namespace {
@@ -343,9 +348,59 @@ TEST_P(WindowScreensTest, AScreenBelowTheTopOneShowsItsWindowOnlyWhereItsLayoutS
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, WindowScreensTest,
-                         testing::Values(WindowCase{u"HighScore", true, false}, WindowCase{u"RankingList", false, false},
-                                         WindowCase{u"Ranking", false, true}, WindowCase{u"RankUpInfo", false, true},
+                         testing::Values(WindowCase{u"HighScore", true, false},
+                                         WindowCase{u"RankingList", false, false}, WindowCase{u"Ranking", false, true},
+                                         WindowCase{u"RankUpInfo", false, true},
                                          WindowCase{u"RankUpEvent", true, true}));
+
+// Each row of the day's points marks a record with a badge beside the kind's icon, never over it, in either
+// language and either way up.
+TEST(BalanceReportPointsTest, RecordBadgesLeaveEveryPointIconWhole) {
+  constexpr int kPointKinds = 4;
+  for (const char* language : {"en", "ja"}) {
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    for (PointData& points : Data::Point) {
+      points.DailyTotal = 9876;
+      points.IsDailyRecord = true;
+    }
+    FormManager::GetInstance().Push(New<SubFormBalanceReportSub>());
+    player.Frames(SubFormBalanceReportSub::TOTAL_SPAN + kOpening);
+    player.Key("enter");
+    player.Frames(kOpening);
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+      player.Resize(size);
+      std::vector<RectangleF> icons, badges;
+      int iconFrame = 0;
+      ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+        if (!node.bounds || !dynamic_cast<const SubFormBalanceReportSub*>(&form)) return;
+        const auto isSheet = [&](SebId sheet) {
+          return node.pack.At(kNoRow) == sheet.pack && node.sheet.At(kNoRow) == sheet.index;
+        };
+        if (isSheet(R::Icon::SEB_ICO16X16_POINT)) {
+          icons.push_back(DrawnPicture(*node.bounds, *R::Icon::Ico16x16Point(), iconFrame++ % kPointKinds));
+        } else if (isSheet(R::Com::SEB_NEW_RECORD)) {
+          badges.push_back(DrawnPicture(*node.bounds, *R::Com::NewRecord(), 0));
+        }
+      };
+      const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+      // The badges blink: a whole period shows each of them.
+      player.Frames(40);
+      ASSERT_FALSE(badges.empty()) << language << " " << size.width;
+      ASSERT_FALSE(icons.empty()) << language << " " << size.width;
+      for (const RectangleF& badge : badges) {
+        for (const RectangleF& icon : icons) {
+          EXPECT_FALSE(Overlap(badge, icon))
+              << language << " " << size.width << ": the badge at (" << badge.left << ", " << badge.top << ")-("
+              << badge.right << ", " << badge.bottom << ") over the icon at (" << icon.left << ", " << icon.top << ")-("
+              << icon.right << ", " << icon.bottom << ")";
+        }
+      }
+    }
+  }
+}
 
 // The best score before the ending, which the tally beats or not.
 struct StoredBest {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "R/Icon.h"
+#include "R/Thumbnail.h"
 #include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
@@ -15,10 +17,12 @@
 #include "park/tables/ResearchData.h"
 #include "park/tables/SubjectData.h"
 #include "playtest/Player.h"
+#include "screens/research/SubFormGetSub.h"
 #include "screens/research/SubFormGetSubjectSub.h"
 #include "screens/research/SubFormMailBoxSub.h"
 #include "screens/research/SubFormResearchListSub.h"
 #include "support/ButtonTouch.h"
+#include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
@@ -303,6 +307,75 @@ TEST_F(ResearchScreensTest, TheGetRibbonShowsWholeAtTheTopOfItsScene) {
     const int ribbonTop = ribbonPlace->y + firstRow * ribbonPlace->height / ribbon.GetHeight();
     EXPECT_GE(ribbonTop, ribbonClip->y);
     player_.CloseAll();
+  }
+}
+
+// The pixels of a picture that show, where an element of this rectangle draws the whole picture scaled into it.
+RectangleF ShownPart(const Image& picture, const editor::Rect& at) {
+  int left = picture.GetWidth(), top = picture.GetHeight(), right = 0, bottom = 0;
+  for (int y = 0; y < picture.GetHeight(); ++y) {
+    for (int x = 0; x < picture.GetWidth(); ++x) {
+      if (static_cast<unsigned>(picture.GetARGBPixel(x, y)) >> 24 == 0) continue;
+      left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1),
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  const float perX = static_cast<float>(at.width) / static_cast<float>(picture.GetWidth());
+  const float perY = static_cast<float>(at.height) / static_cast<float>(picture.GetHeight());
+  return {at.x + left * perX, at.y + top * perY, at.x + right * perX, at.y + bottom * perY};
+}
+
+std::string Corners(const RectangleF& r) {
+  return "(" + std::to_string(static_cast<int>(r.left)) + ", " + std::to_string(static_cast<int>(r.top)) + ")-(" +
+         std::to_string(static_cast<int>(r.right)) + ", " + std::to_string(static_cast<int>(r.bottom)) + ")";
+}
+
+// The ribbon across the top of an acquisition's scene leaves the picture of what was got whole, in either language and
+// either way up: a new facility's thumbnail, and a new special's icon with the found facility that offers it.
+TEST(GetRibbonTest, TheRibbonLeavesThePictureOfWhatWasGotWhole) {
+  for (const char* language : {"en", "ja"}) {
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    FacilityData& teacups = Data::Facility[Rows::Facility::kTeacups];
+    teacups.Find(false);
+    const int powerId = Data::Subject[teacups.GetResearchData()->subjectIds[0]].powerId;
+    const std::pair<const char*, std::function<Ref<FormBase>()>> popUps[] = {
+        {"facility", [&] { return New<SubFormGetSub>(teacups.id, SubFormGetSub::Type::Facility); }},
+        {"special", [&] { return New<SubFormGetSubjectSub>(powerId); }},
+    };
+    for (const auto& [what, make] : popUps) {
+      for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+        SCOPED_TRACE(std::string(language) + " " + what + " " + std::to_string(size.width));
+        player.Resize(size);
+        FormManager::GetInstance().Push(make());
+        player.Frames(30);
+        std::optional<RectangleF> ribbon;
+        std::vector<RectangleF> pictures;
+        ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+          if (!node.bounds) return;
+          const Pack pack = node.pack.At(kNoRow);
+          if (pack == Pack::UISOZAI && node.image.At(kNoRow) == R::Uisozai::IMG_GET_EVENT_BACK) {
+            ribbon = ShownPart(*R::Uisozai::ImgGetEventBack(), *node.bounds);
+          } else if (pack == Pack::THUMBNAIL && node.sheet.At(kNoRow) == R::Thumbnail::SEB_THUMB.index) {
+            pictures.push_back(DrawnPicture(*node.bounds, *R::Thumbnail::Thumb(), 0));
+          } else if (pack == Pack::THUMBNAIL ||
+                     (pack == Pack::ICON && node.sheet.At(kNoRow) == R::Icon::SEB_ICO24X24_BOOK.index)) {
+            pictures.push_back(Edges(*node.bounds));
+          }
+        };
+        const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+        player.Frames(1);
+        ASSERT_TRUE(ribbon);
+        ASSERT_FALSE(pictures.empty());
+        for (const RectangleF& picture : pictures) {
+          EXPECT_FALSE(Overlap(*ribbon, picture))
+              << "the ribbon at " << Corners(*ribbon) << " over the picture at " << Corners(picture);
+        }
+        player.CloseAll();
+      }
+    }
   }
 }
 
