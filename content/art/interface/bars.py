@@ -246,7 +246,8 @@ def badges(uisozai):
     fee_board = panel(150, 47, "pink.outline", "pink.light", "pink.base", "wine.shade", radius=7)
     pictures(
         uisozai,
-        NUMBER_BG=centred((30, 30), panel(24, 24, "red.outline", "white.light", "red.base", "red.shade", radius=12)),
+        # The mail box lays it over the left end of a tab, 27 left of the tab's icon: the ring ends a pixel short of it.
+        NUMBER_BG=centred((30, 30), panel(22, 22, "red.outline", "white.light", "red.base", "red.shade", radius=11)),
         RANKUP_OK=bilingual(rank_up, typeset("ランクUP", 8, "Medium"), tiny("RANK UP!")),
         CONSTRUCTION_ICON_BG=centred((40, 24), plate(40, 15, "orange", "shade", radius=4)),
         # Its screens raise it 4 pixels into the top of a scene that clips it, so the ribbon starts 4 rows down.

@@ -153,18 +153,20 @@ def framed(width, height, ramp, body=BODY, radius=5):
     )
 
 
-def window(width, height, ramp, body=BODY, title=TITLE_HEIGHT, drop=0):
+def window(width, height, ramp, body=BODY, title=TITLE_HEIGHT, drop=0, studs=True):
     """A framed panel under a title bar. It stretches as a nine-slice.
 
     `drop` clear rows lie above the frame, for the screens that write their title lower in the picture than most: the
-    whole frame moves down with it, so the bar's middle lies at `drop` + 13."""
+    whole frame moves down with it, so the bar's middle lies at `drop` + 13. Without `studs` the bar has no gold stud
+    at either end, for a screen that covers the bar with panels of its own."""
     frame_height = height - drop
     picture = panel(width, frame_height, f"{ramp}.outline", f"{ramp}.base", f"{ramp}.shade", radius=6)
     fill(picture, 2, 3, width - 4, 1, f"{ramp}.light")
     sheet = panel(width - 6, frame_height - title - 2, f"{ramp}.deep", body, radius=3)
     paste(picture, fill(sheet, 2, 1, width - 10, 1, "cream.shade"), 3, title - 1)
-    stud = panel(4, 4, "gold.shade", "gold.light", radius=1.6)
-    picture = compose(picture, (stud, 7, 12), (stud, width - 11, 12))
+    if studs:
+        stud = panel(4, 4, "gold.shade", "gold.light", radius=1.6)
+        picture = compose(picture, (stud, 7, 12), (stud, width - 11, 12))
     return compose((width, height), (picture, 0, drop))
 
 

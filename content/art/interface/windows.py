@@ -137,6 +137,9 @@ def windows(pack):
         NINE_SLICE_29=_stretched("wood"),
         NINE_SLICE_31=_stretched("purple"),
         NINE_SLICE_26=_stretched("sky"),
+        # The mail box lays its tabs over the bar and leaves a column of the window bare at the right for the scroll
+        # bar, where a stud would stand alone.
+        MAIL_BOX_WINDOW=_stretched("sky", studs=False),
         # Their screens write the title 17 or 20 below the picture's top, where most write it 14 below.
         RANKING_WINDOW=_stretched("wine", "navy.shade", drop=3),
         BUILD_SELECT_WINDOW=window(205, 179, "teal", drop=TITLE_DROP),

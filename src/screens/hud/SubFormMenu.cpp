@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kWindowWidth = 232, kWindowHeight = 218;
 constexpr int kTabHeight = 54;
+constexpr int kListTop = 4;
+// The mascot walks in the window's bottom right corner, which a list of four rows leaves empty. A fifth row covers
+// all of it but the edge that passes the row's end, so behind one it does not walk at all.
+constexpr int kMascotX = 192, kMascotY = 174, kMascotSize = 40;
 // Along the bottom edge the site button and the promote button stand in the row of the soft keys, Save, site, promote
 // and Back with a pixel between each: the soft keys' plates reach 47 in from the screen's sides.
 constexpr int kSiteButtonWidth = 56, kSiteButtonLeft = 47;
@@ -66,11 +70,16 @@ Layout SubFormMenu::Declare() {
               .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
               .ShownIf(&visible_)
               .Children({
-                  Sprite(R::Com::SEB_LOADING_VELMOKUN).Offset(192, 174).Alpha(128).StepEvery(5),
+                  Sprite(R::Com::SEB_LOADING_VELMOKUN)
+                      .Offset(kMascotX, kMascotY)
+                      .Size(kMascotSize, kMascotSize)
+                      .Alpha(128)
+                      .StepEvery(5)
+                      .ShownIf([this] { return kListTop + entries_.Count() * MenuEntry::kHeight <= kMascotY; }),
                   Rows(ListOf(&entries_).Cell(MenuEntry::kWidth, MenuEntry::kHeight).Visible(1, 5).Bar(2).OneTouch())
                       .Id(SCROLL_LIST)
                       .Align(TopCenter)
-                      .Offset(23, 4)
+                      .Offset(23, kListTop)
                       .Children({Entry()}),
               })
               .Children(TabButtons()),

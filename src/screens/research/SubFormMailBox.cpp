@@ -43,7 +43,7 @@ Layout SubFormMailBox::Declare() {
                                .OneTouch()
                                .KeepTopSelection();
   return Layout().Children({
-      Window({.picture = R::Window::IMG_NINE_SLICE_26, .stretch = true, .corner = 40})
+      Window({.picture = R::Window::IMG_MAIL_BOX_WINDOW, .stretch = true, .corner = 40})
           .Size(kWindowWidth, kWindowHeight)
           // Centred on a screen lying on its side, the window would reach up under the top bar.
           .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })

@@ -682,6 +682,36 @@ TEST_F(HudScreensTest, MenuButtonsStandClearOfItsTabsAndOfTheSoftKeys) {
   }
 }
 
+// The mascot that walks in the menu's bottom right corner shows only where no row stands over it, on every tab and
+// shape of window: behind the fifth row of the Info tab, Records, only its edge showed past the row's end, like half
+// of a question mark.
+TEST_F(HudScreensTest, MenuMascotWalksOnlyWhereNoRowCoversIt) {
+  constexpr int kMascotSize = 40, kPlateWidth = 164, kPlateHeight = 40;
+  int tabsWithTheMascot = 0;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    for (int tab = 0; tab < SubFormMenuSub::TABMAX; ++tab) {
+      Open(New<SubFormMenuSub>(tab));
+      std::vector<RectangleF> mascots, plates;
+      ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+        if (!node.bounds || !dynamic_cast<const SubFormMenuSub*>(&form)) return;
+        const editor::Rect& at = *node.bounds;
+        if (at.GetWidth() == kMascotSize && at.GetHeight() == kMascotSize) mascots.push_back(Edges(at));
+        if (at.GetWidth() == kPlateWidth && at.GetHeight() == kPlateHeight) plates.push_back(Edges(at));
+      };
+      const ScopeGuard stop([] { ElementNode::drawObserver_ = nullptr; });
+      player_.Frames(1);
+      ASSERT_FALSE(plates.empty()) << size.width << ", tab " << tab;
+      ExpectClear(mascots, plates, std::to_string(size.width) + ", tab " + std::to_string(tab) + ": the mascot");
+      tabsWithTheMascot += !mascots.empty();
+      player_.CloseAll();
+      AwaitScreen();
+    }
+  }
+  EXPECT_GT(tabsWithTheMascot, 0);  // A tab of four rows leaves it room.
+}
+
 // The device's toast, such as the one that says a link cannot open here, leaves the menu's tabs and its site button
 // whole on a window lying on its side, where it used to cover the lowest tab's caption.
 TEST_F(HudScreensTest, AToastOverTheMenuLeavesItsTabsAndButtonsClear) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "R/Icon.h"
 #include "R/Thumbnail.h"
@@ -269,6 +271,54 @@ TEST_F(MailScreensTest, DeletingAsksFirstAndHandsOverTheReward) {
   EXPECT_EQ(letter_.state_, MailData::STATE_DELETED);
   EXPECT_EQ(Park().GetMoney(), money_ + kGift);
   EXPECT_EQ(SubFormMailBoxSub::GetMenuState(), 0);
+}
+
+// Each tab's count stands on the tab's left end with a clear pixel between its ring and the tab's icon, with one mail
+// of each kind and with more than a screenful: the rings used to touch the icons, as if laid over them.
+TEST_F(MailScreensTest, TabCountsStandClearOfTheTabIcons) {
+  constexpr int kPlateSize = 30, kIconSize = 16;
+  const Image& plate = *R::Uisozai::ImgNumberBg();
+  int inkLeft = plate.GetWidth(), inkRight = 0, inkTop = plate.GetHeight(), inkBottom = 0;
+  for (int y = 0; y < plate.GetHeight(); ++y) {
+    for (int x = 0; x < plate.GetWidth(); ++x) {
+      if (static_cast<unsigned>(plate.GetARGBPixel(x, y)) >> 24 == 0) continue;
+      inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
+      inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
+    }
+  }
+  const auto news = [](const MailData& mail) { return mail.type == MailType::News; };
+  for (const bool many : {false, true}) {
+    Require(Data::Mail.FindFirst(news)).Find();
+    if (many) {
+      for (MailData& mail : Data::Mail) mail.Find();
+    }
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+      player_.Resize(size);
+      Open(New<SubFormMailBoxSub>());
+      std::vector<RectangleF> rings, icons;
+      ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+        if (!node.bounds || !dynamic_cast<const SubFormMailBoxSub*>(&form)) return;
+        const editor::Rect& at = *node.bounds;
+        if (at.GetWidth() == kIconSize && at.GetHeight() == kIconSize) icons.push_back(Edges(at));
+        if (at.GetWidth() != kPlateSize || at.GetHeight() != kPlateSize) return;
+        // The ring grown by the pixel that must stay clear around it.
+        const float perPixel = static_cast<float>(kPlateSize) / static_cast<float>(plate.GetWidth());
+        const auto edge = [&](int origin, int ink, float grow) { return origin + ink * perPixel + grow; };
+        rings.push_back({edge(at.GetX(), inkLeft, -1), edge(at.GetY(), inkTop, -1), edge(at.GetX(), inkRight, 1),
+                         edge(at.GetY(), inkBottom, 1)});
+      };
+      const ScopeGuard stop([] { ElementNode::drawObserver_ = nullptr; });
+      player_.Frames(1);
+      ASSERT_EQ(rings.size(), 2u) << size.width;
+      for (const RectangleF& ring : rings) {
+        for (const RectangleF& icon : icons) {
+          EXPECT_FALSE(Overlap(ring, icon)) << size.width << (many ? ", many" : ", two") << ": the ring to "
+                                            << ring.right - 1 << " beside the icon from " << icon.left;
+        }
+      }
+      player_.CloseAll();
+    }
+  }
 }
 
 // The GET! ribbon stands a little into the top of the scene, which clips what passes its edge; the ribbon's top row
