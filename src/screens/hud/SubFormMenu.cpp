@@ -12,6 +12,7 @@
 #include "framework/data/Config.h"
 #include "framework/graphics/Image.h"
 #include "park/state/Res.h"
+#include "platform/Window.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 #include "ui/widgets/View.h"
@@ -29,9 +30,18 @@ constexpr int kListTop = 4;
 // all of it but the edge that passes the row's end, so behind one it does not walk at all.
 constexpr int kMascotX = 192, kMascotY = 174, kMascotSize = 40;
 // Along the bottom edge the site button and the promote button stand in the row of the soft keys, Save, site, promote
-// and Back with a pixel between each: the soft keys' plates reach 47 in from the screen's sides.
-constexpr int kSiteButtonWidth = 56, kSiteButtonLeft = 47;
-constexpr int kPromoteRightMargin = 47;
+// and Back: the soft keys' plates reach 46 in from the screen's sides. Lying on its side the screen has the row to
+// itself, and the site button stands a pixel from Save.
+constexpr int kSiteButtonWidth = 56, kSiteButtonHeight = 30, kSiteButtonLeft = 47;
+constexpr int kSoftKeyReach = 46, kGapInRow = 2;
+constexpr int kPromoteWidth = 90;
+constexpr int kPortraitSiteLeft = kSoftKeyReach + kGapInRow, kPromoteRightMargin = kSoftKeyReach + kGapInRow;
+// A standing screen at its narrowest has no room for the four at their full widths with a clear gap between each, so
+// there the site button leaves out columns of the plain stretch of its plate after the caption, which all look alike;
+// its rounded end keeps its own columns.
+constexpr int kSiteButtonEnd = 8;
+constexpr int kPortraitSiteWidth =
+    velmo::kLeastScreen.width - kPromoteRightMargin - kPromoteWidth - kGapInRow - kPortraitSiteLeft;
 // Raised, the site button stands at the left edge above the Save key.
 constexpr int kRaisedSiteButtonY = -45;
 // The rows and their scroll bar fill the window up to its frame, so the cancel button, which stands inside the
@@ -53,6 +63,11 @@ bool IsWideConsole() { return !FormUtil::IsPortrait() && Config::Platform() == P
 bool RaisesSiteButton() {
   if (FormUtil::IsPortrait()) return false;
   return IsWideConsole() || kSiteButtonLeft + kSiteButtonWidth > (View::Width() - kWindowWidth) / 2;
+}
+
+int SiteButtonLeft() {
+  if (FormUtil::IsPortrait()) return kPortraitSiteLeft;
+  return RaisesSiteButton() ? 0 : kSiteButtonLeft;
 }
 
 }  // namespace
@@ -83,7 +98,8 @@ Layout SubFormMenu::Declare() {
                       .Children({Entry()}),
               })
               .Children(TabButtons()),
-          SiteButton(),
+          SiteButton(/*portrait=*/false),
+          SiteButton(/*portrait=*/true),
           PromoteButton(),
       });
 }
@@ -153,26 +169,38 @@ List<Element> SubFormMenu::TabButtons() {
   return buttons;
 }
 
-Element SubFormMenu::SiteButton() {
-  return Picture(R::Uisozai::IMG_SITE_BUTTON)
-      .Size(kSiteButtonWidth, 30)
-      .Align(BottomLeft)
-      .OffsetX([] { return RaisesSiteButton() ? 0 : kSiteButtonLeft; })
+Element SubFormMenu::SiteButton(bool portrait) {
+  constexpr int kPortraitPlate = kPortraitSiteWidth - kSiteButtonEnd;
+  List<Element> children;
+  Element button = Picture(R::Uisozai::IMG_SITE_BUTTON);
+  if (portrait) {
+    button.Source(0, 0, kPortraitPlate, kSiteButtonHeight)
+        .Size(kPortraitPlate, kSiteButtonHeight)
+        .TouchMargin(0, 0, kSiteButtonEnd, 0);
+    children.Add(Picture(R::Uisozai::IMG_SITE_BUTTON)
+                     .Source(kSiteButtonWidth - kSiteButtonEnd, 0, kSiteButtonEnd, kSiteButtonHeight)
+                     .Size(kSiteButtonEnd, kSiteButtonHeight)
+                     .OffsetX(kPortraitPlate));
+  } else {
+    button.Size(kSiteButtonWidth, kSiteButtonHeight);
+  }
+  children.Add(Text(u"ｻｲﾄへ").Offset(20, 10).Size(25, 10).Font(10).TextAlign(MiddleLeft));
+  children.Add(Box({Rgb(0, 61, 141)}).Size(393, 33).Align(BottomCenter).Offset(49, 33).Alpha(201).HiddenIf([] {
+    return RaisesSiteButton();
+  }));
+  return button.Align(BottomLeft)
+      .OffsetX([] { return SiteButtonLeft(); })
       .OffsetY([] { return RaisesSiteButton() ? kRaisedSiteButtonY : 1; })
       .ShownIf([this] { return IsTopForm(); })
+      .ShownIf([portrait] { return FormUtil::IsPortrait() == portrait; })
       .Button(kSiteKey)
       .NoFocus()
-      .Children({
-          Text(u"ｻｲﾄへ").Offset(20, 10).Size(25, 10).Font(10).TextAlign(MiddleLeft),
-          Box({Rgb(0, 61, 141)}).Size(393, 33).Align(BottomCenter).Offset(49, 33).Alpha(201).HiddenIf([] {
-            return RaisesSiteButton();
-          }),
-      });
+      .Children(children);
 }
 
 Element SubFormMenu::PromoteButton() {
   return Picture(R::Window::IMG_MENU_BUTTON_00)
-      .Size(90, 34)
+      .Size(kPromoteWidth, 34)
       .Align(BottomRight)
       .OffsetX([] { return FormUtil::IsPortrait() ? -kPromoteRightMargin : 1; })
       .OffsetY([] { return FormUtil::IsPortrait() ? 1 : -43; })

@@ -56,7 +56,8 @@ class SubFormMenu : public LayoutForm {
  private:
   Element Entry();
   List<Element> TabButtons();
-  Element SiteButton();
+  // One stands on a screen lying on its side, the other, narrower, on a standing one.
+  Element SiteButton(bool portrait);
   Element PromoteButton();
 };
 

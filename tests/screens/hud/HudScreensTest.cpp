@@ -1153,5 +1153,81 @@ TEST_F(HudScreensTest, StatusBoardGroupsItsFigures) {
   EXPECT_FALSE(player_.Sees(Concat(popularity)));
 }
 
+// On a narrow standing window every counter along the top, the clock with the date, the money with the board and the
+// row of point stocks, and every button in the row along the bottom, Save, the main menu's site and promote buttons and
+// Back, keeps a clear gap from its neighbours: at 500 x 800 the site button met Save and the promote button met Back.
+TEST_F(HudScreensTest, NarrowPortraitRowsKeepAGapBetweenNeighbours) {
+  constexpr float kLeastGap = 2, kPromoteClearColumn = 1;
+  constexpr int kMainStrip = 0, kPointStrip = 1;
+  const auto apart = [&](const RectangleF& left, const RectangleF& right) {
+    return !Overlap({left.left, left.top, left.right + kLeastGap, left.bottom}, right);
+  };
+  const auto text = [](const RectangleF& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
+           std::to_string(r.bottom) + ")";
+  };
+  for (const PixelSize size : {PixelSize{480, 800}, PixelSize{500, 800}, PixelSize{540, 960}, PixelSize{600, 800}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    // The pictures leave much of their frames clear, so each counter is where its picture shows.
+    std::vector<std::pair<std::string, RectangleF>> counters;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+      const int sheet = node.sheet.At(0), frame = node.frame.At(0);
+      const auto shown = [&](const char* name, Seb& seb, const Image& picture) {
+        const Rect r = VisibleRect(seb, picture, frame);
+        const auto x = static_cast<float>(node.bounds->x), y = static_cast<float>(node.bounds->y);
+        counters.emplace_back(name, RectangleF{x + static_cast<float>(r.Left()), y + static_cast<float>(r.Top()),
+                                               x + static_cast<float>(r.Right()), y + static_cast<float>(r.Bottom())});
+      };
+      if (!node.bounds) return;
+      if (dynamic_cast<const SubFormTimeBarSub*>(&form) && sheet == R::Uisozai::SEB_TIME_BAR)
+        shown("the clock", *R::Uisozai::TimeBar(), *R::Uisozai::ImgTimeBar());
+      if (dynamic_cast<const SubFormStatusBarSub*>(&form) && sheet == R::Uisozai::SEB_STATUS_BAR &&
+          (frame == kMainStrip || frame == kPointStrip))
+        shown(frame == kMainStrip ? "the money" : "the point stocks", *R::Uisozai::StatusBar(),
+              *R::Uisozai::ImgStatusBar());
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    player_.Frames(1);
+    ElementNode::drawObserver_ = nullptr;
+    ASSERT_EQ(counters.size(), 3u) << size.width;
+    std::ranges::sort(counters, [](const auto& a, const auto& b) { return a.second.left < b.second.left; });
+    for (size_t i = 0; i < counters.size(); ++i) {
+      for (size_t j = i + 1; j < counters.size(); ++j) {
+        const auto& [leftName, left] = counters[i];
+        const auto& [rightName, right] = counters[j];
+        EXPECT_TRUE(apart(left, right)) << size.width << "x" << size.height << ": " << leftName << " at " << text(left)
+                                        << " and " << rightName << " at " << text(right);
+      }
+    }
+
+    Open(New<SubFormMenuSub>(0));
+    GameView& view = GameView::GetInstance();
+    const auto region = [&view](Key::ID key) {
+      const Ref<TouchComponent> found = view.GetComponent(Ordinal(Key::STATE::KEYCLICK), Key::TouchValue(key));
+      return found ? std::optional(RectangleF{static_cast<float>(found->x), static_cast<float>(found->y),
+                                              static_cast<float>(found->x + found->width),
+                                              static_cast<float>(found->y + found->height)})
+                   : std::nullopt;
+    };
+    const std::optional<RectangleF> site = region(Key::ID::_0), promote = region(Key::ID::_1);
+    ASSERT_TRUE(site && promote) << size.width;
+    const RectangleF promoteShown{promote->left + kPromoteClearColumn, promote->top,
+                                  promote->right - kPromoteClearColumn, promote->bottom};
+    const std::array<std::pair<std::string, RectangleF>, 4> row{{{"Save", SoftKeyArea(GamePad::ID_SOFT1, size)},
+                                                                 {"the site button", *site},
+                                                                 {"the promote button", promoteShown},
+                                                                 {"Back", SoftKeyArea(GamePad::ID_SOFT2, size)}}};
+    for (size_t i = 0; i + 1 < row.size(); ++i) {
+      const auto& [leftName, left] = row[i];
+      const auto& [rightName, right] = row[i + 1];
+      EXPECT_GE(right.left - left.right, kLeastGap) << size.width << "x" << size.height << ": " << leftName << " at "
+                                                    << text(left) << " and " << rightName << " at " << text(right);
+    }
+    player_.CloseAll();
+    AwaitScreen();
+  }
+}
+
 }  // namespace
 }  // namespace merrow
