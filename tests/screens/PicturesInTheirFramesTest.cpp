@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <functional>
 #include <string>
 
@@ -21,26 +20,9 @@
 namespace merrow {
 namespace {
 
-// The bounds of the pixels that a whole picture shows.
-Rect WholeVisibleRect(const Image& picture) {
-  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-  for (int y = 0; y < picture.GetHeight(); ++y) {
-    for (int x = 0; x < picture.GetWidth(); ++x) {
-      if (static_cast<unsigned>(picture.GetARGBPixel(x, y)) >> 24 == 0) continue;
-      left = std::min(left, x), right = std::max(right, x + 1), top = std::min(top, y),
-      bottom = std::max(bottom, y + 1);
-    }
-  }
-  return left > right ? Rect{} : Rect{left, top, right - left, bottom - top};
-}
-
 Rect Union(const Rect& a, const Rect& b) {
   const int left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
   return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
-}
-
-bool Within(const Rect& outer, const Rect& inner) {
-  return inner.X >= outer.X && inner.Y >= outer.Y && inner.Right() <= outer.Right() && inner.Bottom() <= outer.Bottom();
 }
 
 std::string Described(const Rect& r) {

@@ -29,6 +29,23 @@ inline Rect VisibleRect(Seb& sheet, const Image& picture, int frame) {
   return {left, top, right - left, bottom - top};
 }
 
+// The bounds of the pixels that a whole picture shows.
+inline Rect WholeVisibleRect(const Image& picture) {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (int y = 0; y < picture.GetHeight(); ++y) {
+    for (int x = 0; x < picture.GetWidth(); ++x) {
+      if (static_cast<unsigned>(picture.GetARGBPixel(x, y)) >> 24 == 0) continue;
+      left = std::min(left, x), right = std::max(right, x + 1), top = std::min(top, y),
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  return left > right ? Rect{} : Rect{left, top, right - left, bottom - top};
+}
+
+inline bool Within(const Rect& outer, const Rect& inner) {
+  return inner.X >= outer.X && inner.Y >= outer.Y && inner.Right() <= outer.Right() && inner.Bottom() <= outer.Bottom();
+}
+
 // For each column of a frame's visible bounds, from their left, whether any pixel of it shows.
 inline std::vector<bool> ShownColumns(Seb& sheet, const Image& picture, int frame) {
   const Rect bounds = VisibleRect(sheet, picture, frame);

@@ -339,17 +339,19 @@ def _stage(width, height, ramp):
     return compose(hall, (filled(width, 4, "wood.base"), 0, height - 4), (drape, 0, 0), (drape[:, ::-1], width - 16, 0))
 
 
-def _researcher_figure():
-    coat = box(3, 10, 13, 18, 3) @ "white" + box(7.3, 11, 8.7, 14) @ "teal.base"
+def _researcher_figure(hem=18, lenses=1.4, pupils=0.6):
+    """From his hair to his coat's hem, which at the default lies below the 16 units that an icon shows."""
+    coat = box(3, 10, 13, hem, 3 if hem > 16 else 2) @ "white" + box(7.3, 11, 8.7, min(14, hem - 1)) @ "teal.base"
     head = (
         disc(3.2, 5.5, 1.8).both() @ "stone"
         + disc(8, 6, 4.8) @ "skin"
         + disc(8, 2.2, 4, 1.6) @ "stone"
-        + disc(5.8, 6.2, 2).both() @ "slate.shade"
-        + disc(5.8, 6.2, 1.4).both() @ "sky.light"
-        + disc(6, 6.3, 0.6).both() @ m.INK
+        + disc(5.8, 6.2, lenses + 0.6).both() @ "slate.shade"
+        + disc(5.8, 6.2, lenses).both() @ "sky.light"
         + box(7, 9, 9, 9.6) @ "red.outline"
     )
+    if pupils:
+        head += disc(6, 6.3, pupils).both() @ m.INK
     return coat + head
 
 
@@ -358,10 +360,12 @@ def _researcher(lift):
 
 
 def _researcher_portrait():
-    """The researcher whole in the smallest window that screens look at this picture through, from (5, 2) 20 x 23
-    in: he stands up to his coat's hem inside it, with nothing cut at its sides. The saving notice shows this picture
-    from 32 down in a panel 54 high, whose outline is its last row: his hem ends on the row above it."""
-    return compose((30, 30), (_researcher_figure().icon(19), 5, 2))
+    """The researcher whole, head to hem, in the smallest window that screens look at this picture through: the
+    research list's footer shows its top 20 rows from one column in, and its two frame lines leave rows 2 to 17 of
+    its face between them. He is 16 high from row 2, a pixel a unit, and so fits the others too: the balance
+    report's window from (5, 2) 20 x 23 in, and the saving notice's panel, whose outline lies 21 rows below his top.
+    At that size pupils would fill the lenses, so his spectacles show the light."""
+    return compose((30, 30), (_researcher_figure(hem=15, lenses=1.1, pupils=0).icon(16), 7, 2))
 
 
 @artwork("window")

@@ -19,6 +19,10 @@ namespace {
 using Effect = R::Effect;
 
 constexpr int kWindowHeight = 240;
+// The cross takes the title bar's right end. The title and its page arrows stand in the middle of the room between the
+// frame's stud at the left and the cross, so that the next-page arrow keeps as far from the cross as the other from the
+// stud.
+constexpr int kTitleBarShiftX = -7;
 
 // From below the bottom edge to above the top one, growing to twice their size.
 Element RisingBalloons() {
@@ -53,8 +57,9 @@ Layout SubFormManual::Declare() {
               .stretch = true,
               .pageNumber = true,
               .arrowsX = 62,
+              .titleBarShiftX = kTitleBarShiftX,
               .arrowMargins = {60, 60, 60, 60},
-              // In the title bar's right end, inside the frame, and clear of the page arrow beside the title.
+              // In the title bar's right end, inside the frame.
               .cancelButton = true})
           .Size(216, kWindowHeight)
           // Centred on a screen lying on its side, the window's top would reach over the status bar's lower edge.

@@ -196,7 +196,9 @@ class SubFormEx : public SubForm {
   // The style's cancel button alone, once the window is open, for a window that lays it over its content.
   void DrawWindowCancelButton(Graphics& g, const WindowStyle& style);
   using SubForm::DrawWindow;
-  void DrawArrowLR(Graphics& g, float betweenX, float topY, Key::STATE state, const Margins& margins);
+  // The pair stands betweenX either side of the screen's middle, moved by shiftX.
+  void DrawArrowLR(Graphics& g, float betweenX, float topY, Key::STATE state, const Margins& margins,
+                   float shiftX = 0);
   // The buttons' size, in percent, while they pop in.
   std::optional<int> ButtonScale() const;
   // How far right a row or a picture still is, `frame` updates into sliding in from `distance`.

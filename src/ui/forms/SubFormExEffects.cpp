@@ -165,14 +165,15 @@ void SubFormEx::DrawCancelButton(Graphics& g, float right, float top, int margin
   });
 }
 
-void SubFormEx::DrawArrowLR(Graphics& g, float betweenX, float topY, Key::STATE state, const Margins& margins) {
+void SubFormEx::DrawArrowLR(Graphics& g, float betweenX, float topY, Key::STATE state, const Margins& margins,
+                            float shiftX) {
   constexpr int kSwayPeriod = 12;
   const Ref<Image> arrows = Res::GetImage(R::FormEditor::IMG_ARW_BASE);
   const int width = arrows->GetWidth() / 2, height = arrows->GetHeight();
   const float sway = IsWindowPageButtonAutoMove
                          ? 2 * std::cos(loopCounterEx_ * 2 * std::numbers::pi_v<float> / kSwayPeriod)
                          : formMan_.LoopCounter() / (kSwayPeriod / 2) % 2;
-  const int middle = (View::Width() + 1) / 2 - g.GetOriginX();
+  const float middle = (View::Width() + 1) / 2 - g.GetOriginX() + shiftX;
   const int top = ToInt(topY) - height / 2;
 
   for (const bool left : {true, false}) {

@@ -38,6 +38,8 @@ struct WindowOptions {
   Bound<bool> pageNumber = false;  // " 1 / 4" after the title.
   Bound<bool> pageArrows = true;   // Only on a screen with several pages.
   int arrowsX = 70;                // Their distance from the middle.
+  // Moves the title and the page arrows on either side of it together, off the middle of the window.
+  int titleBarShiftX = 0;
   int arrowsY = 14;
   Margins arrowMargins{30, 30, 30, 0};
   Key::STATE arrowState = Key::STATE::KEYPRESS;

@@ -88,7 +88,8 @@ class WindowElement : public ElementNode {
 
     g.PushFont(font.At(kNoRow));
     ScopeGuard popFont([&] { g.PopFont(); });
-    const int left = options_.titleX != -1 ? options_.titleX : (look.width - options_.titleWidth) / 2;
+    const int left =
+        (options_.titleX != -1 ? options_.titleX : (look.width - options_.titleWidth) / 2) + options_.titleBarShiftX;
     g.SetColor(kWhite);
     g.DrawTextBold(title, form.leftX_ + left, look.y + options_.titleY, options_.titleWidth, kBlack,
                    Graphics::kCentered);
@@ -100,7 +101,7 @@ class WindowElement : public ElementNode {
       if (WasUpdated() && View::IsTouched(options_.arrowState, Key::TouchValue(key))) form.OnPress(key);
     }
     form.DrawArrowLR(g, look.x + options_.arrowsX, look.y + options_.arrowsY, options_.arrowState,
-                     options_.arrowMargins);
+                     options_.arrowMargins, options_.titleBarShiftX);
   }
 
   layout::WindowOptions options_;

@@ -7,6 +7,7 @@
 #include "R/Icon.h"
 #include "R/Thumbnail.h"
 #include "R/Uisozai.h"
+#include "R/Window.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Image.h"
@@ -26,6 +27,7 @@
 #include "support/ButtonTouch.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
+#include "support/VisibleRect.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
@@ -362,17 +364,10 @@ TEST_F(ResearchScreensTest, TheGetRibbonShowsWholeAtTheTopOfItsScene) {
 
 // The pixels of a picture that show, where an element of this rectangle draws the whole picture scaled into it.
 RectangleF ShownPart(const Image& picture, const editor::Rect& at) {
-  int left = picture.GetWidth(), top = picture.GetHeight(), right = 0, bottom = 0;
-  for (int y = 0; y < picture.GetHeight(); ++y) {
-    for (int x = 0; x < picture.GetWidth(); ++x) {
-      if (static_cast<unsigned>(picture.GetARGBPixel(x, y)) >> 24 == 0) continue;
-      left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1),
-      bottom = std::max(bottom, y + 1);
-    }
-  }
+  const Rect shown = WholeVisibleRect(picture);
   const float perX = static_cast<float>(at.width) / static_cast<float>(picture.GetWidth());
   const float perY = static_cast<float>(at.height) / static_cast<float>(picture.GetHeight());
-  return {at.x + left * perX, at.y + top * perY, at.x + right * perX, at.y + bottom * perY};
+  return {at.x + shown.X * perX, at.y + shown.Y * perY, at.x + shown.Right() * perX, at.y + shown.Bottom() * perY};
 }
 
 std::string Corners(const RectangleF& r) {
@@ -426,6 +421,41 @@ TEST(GetRibbonTest, TheRibbonLeavesThePictureOfWhatWasGotWhole) {
         player.CloseAll();
       }
     }
+  }
+}
+
+// The researcher stands whole on the face of the footer under the list, clear of its two frame lines: the footer shows
+// only the top 20 rows of his picture, which cut him off at his coat where he stood taller.
+TEST_F(ResearchScreensTest, TheResearcherStandsWholeInTheListsFooter) {
+  constexpr int kFrameLines = 2;
+  const Rect figure = WholeVisibleRect(*R::Window::ImgReportChara());
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    player_.Resize(size);
+    Open(u"ResearchList");
+    // An element is reported once its children are drawn, so the footer comes right after the picture in it.
+    std::optional<editor::Rect> picture, footer;
+    int pictureDepth = -1;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int depth) {
+      if (!node.bounds) return;
+      if (!picture && node.pack.At(kNoRow) == Pack::WINDOW && node.image.At(kNoRow) == R::Window::IMG_REPORT_CHARA) {
+        picture = node.bounds;
+        pictureDepth = depth;
+      } else if (picture && !footer && depth < pictureDepth) {
+        footer = node.bounds;
+      }
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    player_.Frames(1);
+    ASSERT_TRUE(picture && footer);
+    EXPECT_LE(figure.Bottom(), picture->height) << "the footer shows " << picture->height << " rows of him";
+    const Rect shown{picture->x + figure.X, picture->y + figure.Y, figure.Width, figure.Height};
+    const Rect face{footer->x + kFrameLines, footer->y + kFrameLines, footer->width - 2 * kFrameLines,
+                    footer->height - 2 * kFrameLines};
+    EXPECT_TRUE(Within(face, shown)) << "from (" << shown.X << ", " << shown.Y << ") " << shown.Width << " x "
+                                     << shown.Height << " on a face from (" << face.X << ", " << face.Y << ") "
+                                     << face.Width << " x " << face.Height;
+    player_.CloseAll();
   }
 }
 

@@ -4,10 +4,14 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "R/FormEditor.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "screens/title/GameSettings.h"
 #include "screens/title/SubFormExitSub.h"
 #include "screens/title/SubFormGameStartSub.h"
@@ -16,6 +20,7 @@
 #include "support/ScreenFixture.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
+#include "ui/surfaces/GameView.h"
 #include "ui/widgets/View.h"
 
 namespace merrow {
@@ -203,6 +208,44 @@ TEST_F(TitleLayoutsTest, TheExitScreenLeavesOnlyItsQuestion) {
   EXPECT_FALSE(FormManager::GetInstance().FindForm<SubFormExitSub>());
   Tap(u"No");
   EXPECT_TRUE(IsOnTop("GameForm")) << player_.TopFormName();
+}
+
+// How to Play's cross stands apart from the next-page arrow beside it in the title bar, on every page and either way
+// up: a pixel from it, the two read as one cramped button. The title stays in the middle between its arrows.
+TEST_F(TitleLayoutsTest, HowToPlaysCrossStandsApartFromTheNextPageArrow) {
+  constexpr float kApart = 6;
+  constexpr int kSwayFrames = 13;  // The arrows sway out and back every 12.
+  const Image* const arrows = R::FormEditor::ImgArwBase().Get();
+  const Image* const cross = R::FormEditor::ImgCancelButton().Get();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player_.Resize(size);
+    player_.CloseAll();
+    Open(u"Manual");
+    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    for (int page = 1; page <= Screen().maxPage_; ++page) {
+      SCOPED_TRACE(std::to_string(size.width) + ", page " + std::to_string(page));
+      // Each at its furthest out, where the sway takes it.
+      std::optional<RectangleF> previous, next, shownCross;
+      const auto observer = Graphics::imageObserver_;
+      const ScopeGuard restore([&] { Graphics::imageObserver_ = observer; });
+      Graphics::imageObserver_ = [&](const Image& image, const RectangleF& source, const RectangleF& onScreen) {
+        if (&image == arrows && source.left == 0 && (!previous || onScreen.left < previous->left)) previous = onScreen;
+        if (&image == arrows && source.left > 0 && (!next || onScreen.right > next->right)) next = onScreen;
+        if (&image == cross) shownCross = onScreen;
+      };
+      player_.Frames(kSwayFrames);
+      Graphics::imageObserver_ = observer;
+      ASSERT_TRUE(previous && next && shownCross);
+      EXPECT_GE((shownCross->left - next->right) / scale, kApart);
+
+      const String title = Concat(LT(u"遊び方"), " ", page, " / ", Screen().maxPage_);
+      const auto& texts = player_.Texts();
+      const auto drawn = std::ranges::find_if(texts, [&](const auto& text) { return text.text == title; });
+      ASSERT_NE(drawn, texts.end()) << player_.Describe();
+      EXPECT_NEAR(drawn->x, (previous->right + next->left) / 2, scale);
+      Press("right");
+    }
+  }
 }
 
 }  // namespace
