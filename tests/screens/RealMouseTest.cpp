@@ -52,6 +52,7 @@
 #include "screens/events/SubFormEventSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormTalkSub.h"
+#include "screens/park/BuildState.h"
 #include "screens/park/GameForm.h"
 #include "screens/title/SaveSlotSub.h"
 #include "support/DriverLeaks.h"
@@ -1407,6 +1408,62 @@ TEST_F(RealMouseTest, TheWheelZoomsTheMapInWhenTurnedUpAndOutWhenTurnedDown) {
   EXPECT_GT(nearer, 0) << "the wheel turned up did not zoom in";
   const int further = turn("5", 6);
   EXPECT_LT(further, 0) << "the wheel turned down did not zoom out";
+}
+
+
+// The wheel zooms the map while the Teacups are carried, and the ride stays in the cell where the hand put it: the
+// zoom's made-up fingers are no touch on the map.
+TEST_F(RealMouseTest, TheWheelTurnedWhileTheTeacupsAreCarriedLeavesThemWhereTheHandPutThem) {
+  StartANewPark();
+  ClickInThePark([&] { return SideMenuButton(kBuildMenu); }, "the build list",
+                 [] { return IsOnTop("BuildAndResearchList"); });
+  Click(ListCell(0));
+  WaitFor("the ride's page", [] { return IsOnTop("BuildSelect"); });
+  Click(DialogData::Get(DialogData::ButtonBuildSelect, 0));  // Build
+  WaitFor("the marker", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; });
+  WaitForTheMapToSettle();
+  const auto rideCell = [] {
+    return dynamic_cast<const BuildState&>(*GameForm::GetInstance().GetState()).GetCursorLocation();
+  };
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
+
+  // Taken by its middle and carried two cells to the right; the wheel is turned with the button held, and then it is
+  // let go.
+  const Location start = rideCell();
+  const Graphics::Point grip = InWindow(start + Location(teacups.TopLeftOffset().Xi / 2, teacups.TopLeftOffset().Yi / 2));
+  const Graphics::Point carriedTo = InWindow(start + Location(2, -2));
+  const Graphics::Point startAt = InWindow(start);
+  const int byX = ToInt(carriedTo[0] - startAt[0]), byY = ToInt(carriedTo[1] - startAt[1]);
+  Do("mousemove --window %1 " + std::to_string(ToInt(grip[0])) + " " + std::to_string(ToInt(grip[1])) +
+     " mousedown 1 sleep 0.2 mousemove_relative --sync -- " + std::to_string(byX / 2) + " " + std::to_string(byY / 2) +
+     " sleep 0.2 mousemove_relative --sync -- " + std::to_string(byX - byX / 2) + " " + std::to_string(byY - byY / 2) +
+     " sleep 0.3");
+  WaitForTheMapToSettle();
+  const Location carried = rideCell();
+  ASSERT_NE(carried, start) << "the hand did not carry the ride";
+  // A zoom that starts at the whole scale first turns through the few notches that the scale rests on.
+  const auto turn = [&](const std::string& button, int notches) {
+    for (int notch = 0; notch < notches; ++notch) {
+      Do("click " + button);
+      WaitFor("the wheel's step", [frames = 0]() mutable { return ++frames > 3; });
+    }
+    WaitFor("the zoom to settle", [frames = 0]() mutable { return ++frames > 30; });
+  };
+  turn("4", 3);
+  EXPECT_EQ(rideCell(), carried) << "the wheel moved the carried ride";
+  Do("mouseup 1");
+  WaitForTheMapToSettle();
+  EXPECT_EQ(rideCell(), carried) << "the ride did not stay where the hand let it go";
+
+  // Set down, it stays there through a zoom in and out.
+  const int scale = camera.Scale();
+  turn("4", 3);
+  EXPECT_EQ(rideCell(), carried) << "zooming in moved the ride";
+  turn("5", 3);
+  EXPECT_NE(camera.Scale(), scale) << "the wheel did not zoom";
+  EXPECT_EQ(rideCell(), carried) << "zooming out moved the ride";
+  Shot("teacups-zoomed");
 }
 
 }  // namespace
