@@ -52,6 +52,7 @@
 #include "screens/events/SubFormEventSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormTalkSub.h"
+#include "screens/park/BuildState.h"
 #include "screens/park/GameForm.h"
 #include "screens/title/SaveSlotSub.h"
 #include "support/DriverLeaks.h"
@@ -1352,6 +1353,65 @@ TEST_F(RealMouseTest, AtTheKeyboardTheArrowsChooseAPathAndOneEnterPressesItsPlac
   EXPECT_EQ(MapChip::ToCellLocation(camera.Cursor()), path + Offset::Down) << "Down did not leave the path";
 }
 
+// The key that closes a talk over the park ends there. Enter or Space on its last page, or Escape, neither presses the
+// button that the focus frames on the row of the cell under the cursor nor, Escape, lets go of the cell or asks to
+// quit; a fresh Enter then presses the button.
+TEST_F(RealMouseTest, TheKeyThatClosesATalkDoesNotAlsoActOnTheParkUnderIt) {
+  StartANewPark();
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const auto settle = [&] {
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  };
+  const Array<String> page{String(u"A short page that ends here")};
+  ScopedValue<Array<String>> talk(Data::Talk[0].text, page);
+  const auto whole = [&] {
+    std::u16string all;
+    for (const auto& [text, at] : texts_) all += text.View();
+    return all.find(u"ends here") != std::u16string::npos;
+  };
+  ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                 [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+  AnswerWhatOpens();
+
+  for (const char* key : {"Return", "space", "Escape"}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "the path's row went";
+    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
+    WaitFor("the page to be whole", whole);
+    const int64_t opened = GameMillis();
+    WaitFor("the window to take keys", [&] { return GameMillis() - opened > 2 * kReadingMillis; });
+    // A question to quit would hold the frames until it is answered, so Enter comes from beside the game should it be
+    // asked.
+    std::atomic<bool> through = false;
+    const std::jthread answer([&through] {
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+      if (!through) VirtualDesktop::Do(kTitle, "key --window %1 Return");
+    });
+    const auto pressed = std::chrono::steady_clock::now();
+    Key(key);
+    WaitFor("the talk to close", [] { return !IsOnTop("Talk"); });
+    settle();
+    through = true;
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(2)) << "the key asked to quit as well";
+    EXPECT_TRUE(IsInPark()) << "the key that closed the talk went on to open " << TopForm();
+    EXPECT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "the key that closed the talk let go of the path";
+    while (!IsInPark()) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      settle();
+    }
+    if (!buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) {
+      ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                     [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+      settle();
+    }
+  }
+  Shot("keys-row-after-a-talk");
+  Key("Return");
+  WaitFor("Enter to open the stall picker", [] { return IsOnTop("BuildingObj"); });
+}
+
 // The stall picker's arrows scroll its list a column at a time, as a drag does.
 TEST_F(RealMouseTest, TheArrowsOfTheStallPickerScrollItsList) {
   constexpr int kVisible = 8;
@@ -1407,6 +1467,67 @@ TEST_F(RealMouseTest, TheWheelZoomsTheMapInWhenTurnedUpAndOutWhenTurnedDown) {
   EXPECT_GT(nearer, 0) << "the wheel turned up did not zoom in";
   const int further = turn("5", 6);
   EXPECT_LT(further, 0) << "the wheel turned down did not zoom out";
+}
+
+
+// The wheel zooms the map while the Teacups are carried, and the ride stays in the cell where the hand put it: the
+// zoom's made-up fingers are no touch on the map. While the button is held the wheel waits, as the zoom keys do.
+TEST_F(RealMouseTest, TheWheelTurnedWhileTheTeacupsAreCarriedLeavesThemWhereTheHandPutThem) {
+  StartANewPark();
+  ClickInThePark([&] { return SideMenuButton(kBuildMenu); }, "the build list",
+                 [] { return IsOnTop("BuildAndResearchList"); });
+  Click(ListCell(0));
+  WaitFor("the ride's page", [] { return IsOnTop("BuildSelect"); });
+  Click(DialogData::Get(DialogData::ButtonBuildSelect, 0));  // Build
+  WaitFor("the marker", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; });
+  // The word on building comes a while into the first build, and would take the wheel while it is read.
+  WaitFor("the word on building", [] { return IsOnTop("Talk"); });
+  AnswerWhatOpens();
+  WaitForTheMapToSettle();
+  const auto rideCell = [] {
+    return dynamic_cast<const BuildState&>(*GameForm::GetInstance().GetState()).GetCursorLocation();
+  };
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
+
+  // Taken by its middle and carried two cells to the right; the wheel is turned with the button held, and then it is
+  // let go.
+  const Location start = rideCell();
+  const Graphics::Point grip = InWindow(start + Location(teacups.TopLeftOffset().Xi / 2, teacups.TopLeftOffset().Yi / 2));
+  const Graphics::Point carriedTo = InWindow(start + Location(2, -2));
+  const Graphics::Point startAt = InWindow(start);
+  const int byX = ToInt(carriedTo[0] - startAt[0]), byY = ToInt(carriedTo[1] - startAt[1]);
+  Do("mousemove --window %1 " + std::to_string(ToInt(grip[0])) + " " + std::to_string(ToInt(grip[1])) +
+     " mousedown 1 sleep 0.2 mousemove_relative --sync -- " + std::to_string(byX / 2) + " " + std::to_string(byY / 2) +
+     " sleep 0.2 mousemove_relative --sync -- " + std::to_string(byX - byX / 2) + " " + std::to_string(byY - byY / 2) +
+     " sleep 0.3");
+  WaitForTheMapToSettle();
+  const Location carried = rideCell();
+  ASSERT_NE(carried, start) << "the hand did not carry the ride";
+  // A zoom that starts at the whole scale first turns through the few notches that the scale rests on.
+  const auto turn = [&](const std::string& button, int notches) {
+    for (int notch = 0; notch < notches; ++notch) {
+      Do("click " + button);
+      WaitFor("the wheel's step", [frames = 0]() mutable { return ++frames > 3; });
+    }
+    WaitFor("the zoom to settle", [frames = 0]() mutable { return ++frames > 30; });
+  };
+  turn("4", 3);
+  EXPECT_EQ(rideCell(), carried) << "the wheel moved the carried ride";
+  Do("mouseup 1");
+  WaitForTheMapToSettle();
+  EXPECT_EQ(rideCell(), carried) << "the ride did not stay where the hand let it go";
+
+  // Set down, it stays there through a zoom in and out.
+  const int scale = camera.Scale();
+  turn("4", 3);
+  EXPECT_GT(camera.Scale(), scale) << "the wheel did not zoom in";
+  EXPECT_EQ(rideCell(), carried) << "zooming in moved the ride";
+  const int nearer = camera.Scale();
+  turn("5", 6);
+  EXPECT_LT(camera.Scale(), nearer) << "the wheel did not zoom out";
+  EXPECT_EQ(rideCell(), carried) << "zooming out moved the ride";
+  Shot("teacups-zoomed");
 }
 
 }  // namespace

@@ -176,6 +176,9 @@ class Canvas : public KeyConstants {
   void KeyClickImmediate(KeyMask key);
   // Forgets keys and touches under way, so that a press meant for one screen does not reach the next. From any thread.
   void ClearKeyBuffer();
+  // Another form has come to the top: the keys held now belong to the one that had them, and reach the new one only
+  // once pressed anew. Main thread.
+  void SetAsideHeldKeys();
 
   // --- Input guards
 

@@ -177,6 +177,11 @@ void Canvas::ClearKeyBuffer() {
   });
 }
 
+// Setting aside twice is the same as once, so a keypad that is more than one of these may be met again.
+void Canvas::SetAsideHeldKeys() {
+  for (Keypad* keypad : {keypad_.Get(), &GetFocusKeypad(), &CurrentKeypad()}) keypad->SetAsideHeldKeys();
+}
+
 // --- Guards
 
 void Canvas::SetInputGuard(int64_t millis) { inputGuardTime_ = JSystem::CurrentTimeMillis() + millis; }

@@ -227,6 +227,7 @@ class FormManagerBase : public Object {
   bool ServiceChangedTopForm();
   bool UpdateTextPanel();
   Pass UpdateTopForm();
+  void HandKeysTo(const Ref<FormBase>& form);
   bool DispatchTouches();
   int CountUpdates(const FormBase& form);
   bool RunUpdates(const Ref<FormBase>& form, int count);
@@ -275,6 +276,8 @@ class FormManagerBase : public Object {
   std::atomic<int64_t> updateStartTime_ = 0;
   int64_t endUpdateTime_ = 0;
   WeakRef<FormBase> endUpdateForm_;
+  // The form on top when the keys were last read.
+  WeakRef<FormBase> keysOwner_;
   // Milliseconds carried over between frames when a form has its own update rate.
   int frameRateBuf_ = 0;
   bool frameSkipped_ = false;

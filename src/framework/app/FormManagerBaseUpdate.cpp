@@ -185,6 +185,7 @@ bool FormManagerBase::UpdateTextPanel() {
 
 FormManagerBase::Pass FormManagerBase::UpdateTopForm() {
   while (const Ref<FormBase> form = GetTopForm()) {
+    HandKeysTo(form);
     if (form->formProcMode_ == MODE_PREUPDATE) {
       if (DispatchTouches()) {
         if (IsWait()) break;
@@ -205,6 +206,15 @@ FormManagerBase::Pass FormManagerBase::UpdateTopForm() {
     if (IsWait() || asyncThread_) break;
   }
   return Pass::Complete;
+}
+
+// A key belongs to the form that was on top when it went down. When another form comes to the top, in this frame or a
+// later one, the keys still held stay behind, so that the key that closed or opened a form does not press, hold or
+// repeat on the next one too.
+void FormManagerBase::HandKeysTo(const Ref<FormBase>& form) {
+  if (keysOwner_.Lock() == form) return;
+  keysOwner_ = form;
+  Canvas::GetInstance().SetAsideHeldKeys();
 }
 
 // True when the touches led to forms being initialised or finished.

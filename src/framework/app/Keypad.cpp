@@ -13,7 +13,9 @@ Keypad::Keypad(FormBase& form) : form_(&form) {}
 Keypad::Keypad(UIComponent& component) : component_(&component) {}
 
 void Keypad::DecideKeyState() {
-  const int held = keyStateWork_ | std::exchange(keyEventState_, 0);
+  // A key set aside is in play again once it is up; a click of it made meanwhile is a press of its own.
+  keysSetAside_ &= keyStateWork_;
+  const int held = (keyStateWork_ & ~keysSetAside_) | std::exchange(keyEventState_, 0);
   keyPulse_ = held & ~keyState_ & ~std::exchange(keyPulseInvalid_, 0);
   keyState_ = held;
   keyBack_ = std::exchange(keyBackWork_, false);
@@ -29,6 +31,14 @@ void Keypad::ClearKeyBuffer() {
   keyBufIndex_ = keyPulse_ = keyEventState_ = keyStateWork_ = keyState_ = 0;
 }
 
+void Keypad::SetAsideHeldKeys() {
+  keysSetAside_ |= keyState_ | keyStateWork_;
+  keyPulse_ = 0;
+  keyBack_ = false;
+  keyState_ &= ~keysSetAside_;
+  keyBuffer_[BufferIndex(0)] = keyState_;
+}
+
 bool Keypad::GetKeyPulse(int key) {
   return key == Canvas::KEY_BACK ? std::exchange(keyBack_, false) : (keyPulse_ & key) != 0;
 }
@@ -39,8 +49,10 @@ bool Keypad::CheckKeyPulse(int key) {
   return pressed;
 }
 
+int Keypad::BufferIndex(int framesAgo) const { return (keyBufIndex_ + KEYBUFFER_SIZE - 1 - framesAgo) % KEYBUFFER_SIZE; }
+
 int Keypad::FramesAgo(int frames) const {
-  return keyBuffer_[(keyBufIndex_ + KEYBUFFER_SIZE - 1 - frames) % KEYBUFFER_SIZE];
+  return keyBuffer_[BufferIndex(frames)];
 }
 
 bool Keypad::CheckKeyRepeat(int key, int interval) const {

@@ -23,6 +23,9 @@ class Keypad : public Object {
   void DecideKeyState();
   // Forgets the keys and their history, but not the back key.
   void ClearKeyBuffer();
+  // The keys held now have done their work: from this moment they count as up, for the press, the hold and the repeat
+  // alike, until they are let go. The back key that came with them is spent as well.
+  void SetAsideHeldKeys();
 
   int GetKeyState() const { return keyState_; }
   // The keys held at this moment, before they are committed.
@@ -58,6 +61,7 @@ class Keypad : public Object {
  private:
   // The keys of an earlier decision; 0 is the latest.
   int FramesAgo(int frames) const;
+  int BufferIndex(int framesAgo) const;
 
   static inline bool invalidKeyRepeat_ = false;
 
@@ -67,6 +71,7 @@ class Keypad : public Object {
   int keyBufIndex_ = 0;
   int keyState_ = 0;
   bool keyBack_ = false;
+  int keysSetAside_ = 0;
 };
 
 }  // namespace velmo

@@ -106,6 +106,16 @@ void Camera::SetCursorToCenterOfScreen() {
 void Camera::SetScale(int scale) {
   scale = MathUtil::Clamp(scale, GetScaleMin(), kScaleMax);
   if (scale == scale_) return;
+  // The cursor stands apart from the view centre once it has moved over the map on its own, as when the player carries
+  // a piece to place. The zoom then holds the cursor at its place on the screen, so that the piece stays in its cell.
+  const Point cursor = Cursor();
+  if (HasParkSave() && cursor != ViewCenter()) {
+    const Point onScreen = ToScreenPosition(PointF(cursor));
+    scale_ = scale;
+    SetCameraPosition(cursor - Point(ToViewUnits(onScreen.X), ToViewUnits(onScreen.Y)));
+    SetCursor(cursor);
+    return;
+  }
   const Point before(GetGameWidth(), GetGameHeight());
   scale_ = scale;
   const Point growth = Point(GetGameWidth(), GetGameHeight()) - before;

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <tuple>
 
 #include "framework/app/LibraryFormBase.h"
 #include "framework/app/TouchComponent.h"
@@ -50,6 +51,82 @@ TEST_F(FormStackTest, AFormClosedByTheBackKeyStaysClosed) {
   Step();
   window.Stroke(KeyCode::Escape);
   EXPECT_EQ(TraceFrame(), "Finish:top Update:main Draw:main ");
+}
+
+// A form that listens to one key in its update, and to the back key as it comes. What it does with the key is up to
+// the test; it counts the frames in which it heard it.
+class KeyForm : public TraceForm {
+ public:
+  KeyForm(std::string name, std::string& trace, int key) : TraceForm(std::move(name), trace), key_(key) {
+    onUpdate = [this] {
+      Canvas& canvas = Canvas::GetInstance();
+      if (canvas.CheckKeyPulse(key_) || (key_ != Canvas::KEY_BACK && canvas.CheckKeyRepeat(key_))) Hear();
+    };
+  }
+  bool ProcessBackKey() override {
+    if (key_ == Canvas::KEY_BACK) Hear();
+    return true;
+  }
+
+  std::function<void(KeyForm&)> onKey;
+  int heard = 0;
+
+ private:
+  void Hear() {
+    ++heard;
+    if (onKey) onKey(*this);
+  }
+
+  int key_;
+};
+
+// A key acts on the form that was on top when it went down, and there only. The form that comes to the top because of
+// it, whether the key closed the one above, opened it or brought it back up, hears neither the press nor its repeats
+// while the key is held. Let go and pressed anew, the key is the new form's.
+TEST_F(FormStackTest, AKeyThatChangesTheTopFormDoesNotReachTheNextOne) {
+  constexpr int kHeldFrames = 40;
+  const std::tuple<const char*, KeyCode, int> keys[] = {{"Enter", KeyCode::Return, Canvas::KEY_SELECT},
+                                                        {"Space", KeyCode::Space, Canvas::KEY_SELECT},
+                                                        {"Escape", KeyCode::Escape, Canvas::KEY_BACK}};
+  for (const auto& [name, code, key] : keys) {
+    SCOPED_TRACE(name);
+    const auto below = New<KeyForm>("below", trace, key), above = New<KeyForm>("above", trace, key);
+    const auto holdAndPressAgain = [&, code = code](const KeyForm& next, const char* change) {
+      window.Press(code);
+      Step(kHeldFrames);
+      EXPECT_TRUE(forms->GetTopForm().Get() == &next) << "the key did not " << change << " the form above";
+      EXPECT_EQ(next.heard, 0) << "the key that " << change << " the form above reached the next one as well";
+      window.Release(code);
+      Step(2);
+      window.Stroke(code);
+      Step(2);
+      EXPECT_GE(next.heard, 1) << "the key pressed anew did not reach the form on top";
+    };
+
+    above->onKey = [](KeyForm& self) { self.Pop(); };
+    forms->Push(below);
+    forms->Push(above);
+    Step(2);
+    holdAndPressAgain(*below, "closed");
+
+    below->heard = 0;
+    below->onKey = [&](KeyForm&) {
+      if (forms->GetTopForm().Get() == below.Get()) forms->Push(above);
+    };
+    above->onKey = nullptr;
+    above->heard = 0;
+    holdAndPressAgain(*above, "opened");
+
+    // Pushed again, a form that is still on the stack comes to the top without starting anew.
+    above->onKey = [&](KeyForm&) {
+      if (forms->GetTopForm().Get() == above.Get()) forms->Push(below);
+    };
+    below->onKey = nullptr;
+    below->heard = 0;
+    holdAndPressAgain(*below, "brought back");
+    forms->ChangeCurrentForm(form);
+    Step(2);
+  }
 }
 
 TEST_F(FormStackTest, RatesPausesAndHoldsDecideTheNumberOfUpdates) {
