@@ -9,7 +9,9 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/SaveRecorder.h"
 #include "framework/app/SurfaceManagerBase.h"
+#include "framework/base/DisplayMetrics.h"
 #include "framework/base/EngineUtil.h"
+#include "framework/base/ScopeGuard.h"
 #include "framework/data/CRC64.h"
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/FigureObserver.h"
@@ -153,6 +155,7 @@ Player::~Player() {
   if (!options_.realWindow.empty()) CloseDesktopWindow();
   Graphics::textObserver_ = nullptr;
   figureObserver = nullptr;
+  drawnBoxObserver = nullptr;
   SetSwallowedHandler(handlerBefore_);
   Gpu::Install(nullptr);
   Window::Install(nullptr);
@@ -171,6 +174,7 @@ void Player::Step() {
   if (lockstep_) AwaitWorkers();
   texts_.clear();
   figures_.clear();
+  drawsBefore_ = std::exchange(draws_, {});
   pollsThisStep_ = 0;
   const bool running = Platform::Current().Step();
   std::unique_lock lock(problemsLock_);
@@ -548,6 +552,19 @@ const Player::DrawnText* Player::Find(const String& text) const {
 
 bool Player::SeesFigure(const String& figure) const {
   return std::ranges::any_of(figures_, [&](const DrawnText& drawn) { return drawn.text == figure; });
+}
+
+std::vector<DrawnOverlap> Player::Overlaps() {
+  drawnBoxObserver = [this](const DrawnBox& drawn) { draws_.push_back(drawn); };
+  const ScopeGuard stop([this] {
+    drawnBoxObserver = nullptr;
+    draws_.clear();
+    drawsBefore_.clear();
+  });
+  Frames(2);
+  const RectangleF window{0, 0, static_cast<float>(DisplayMetrics::WidthPixels()),
+                          static_cast<float>(DisplayMetrics::HeightPixels())};
+  return FindOverlaps(draws_, drawsBefore_, window);
 }
 
 std::string Player::TopFormName() const {

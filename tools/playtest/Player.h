@@ -9,7 +9,9 @@
 
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "platform/HeadlessWindow.h"
+#include "playtest/Overlaps.h"
 #include "ui/forms/SubFormEx.h"
 
 namespace merrow {
@@ -113,6 +115,8 @@ class Player {
   // A number drawn in digit pictures, as its characters: "1,234".
   bool SeesFigure(const String& figure) const;
   const std::vector<DrawnText>& Figures() const { return figures_; }
+  // Runs two frames, and tells what the second drew over something else (see DrawnOverlap).
+  std::vector<DrawnOverlap> Overlaps();
   // Needs the GPU.
   void Shot(const std::string& file);
   // One line of JSON.
@@ -158,6 +162,9 @@ class Player {
   SwallowedHandler handlerBefore_;
   std::vector<DrawnText> texts_;
   std::vector<DrawnText> figures_;
+  // While Overlaps looks, the texts, pictures and fills of the last frame, and of the one before it.
+  std::vector<DrawnBox> draws_;
+  std::vector<DrawnBox> drawsBefore_;
   std::function<bool(int attempt)> answerer_;
   bool failed_ = false;
   std::function<void()> frameHook_;

@@ -139,6 +139,12 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
        }},
       {"shot", [&] { player.Shot(line.Word()); }},
       {"print", [&] { out << player.Describe() << std::endl; }},
+      {"overlaps",
+       [&] {
+         const std::vector<DrawnOverlap> overlaps = player.Overlaps();
+         for (const DrawnOverlap& overlap : overlaps) out << overlap.ToString() << '\n';
+         out << overlaps.size() << " overlaps" << std::endl;
+       }},
       {"pages", [&] { PrintPageDraws(line, out); }},
       {"monkey", [&] { PlayMonkey(player, line.Number(), out); }},
       {"currency", [&] { S::Int(SYSSAVEI_CURRENCY) = line.Number(); }},

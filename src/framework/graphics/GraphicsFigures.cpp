@@ -6,6 +6,7 @@
 #include "framework/data/Config.h"
 #include "framework/data/FastMath.h"
 #include "framework/data/VelmoMath.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/GraphicsInternal.h"
 #include "framework/graphics/MeshManager.h"
 
@@ -119,6 +120,7 @@ void Graphics::EmitTriangles(Material& material, std::span<const Color> colors, 
 void Graphics::FillRect(float x, float y, float width, float height) {
   DrawFigure(x, y, [&](float left, float top) {
     AddRectangle(left, top, width, height);
+    if (isGUI_) TellDrawnBox(*this, DrawnBox::Kind::Fill, String(), left, top, width, height);
     return Figure{u"FillRect", kQuad};
   });
 }

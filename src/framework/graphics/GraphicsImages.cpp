@@ -6,6 +6,7 @@
 #include "framework/data/Config.h"
 #include "framework/data/VelmoMath.h"
 #include "framework/graphics/AtlasDrawCounts.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/GraphicsInternal.h"
 #include "framework/graphics/ImageAtlas.h"
 #include "framework/graphics/MeshManager.h"
@@ -295,6 +296,8 @@ void Graphics::_drawBitmap(Image& image, Blit blit) {
   const RectangleF source = ClampToImage(*texture, blit.sx, blit.sy, blit.swidth, blit.sheight);
   if (!(source.Width() > 0 && source.Height() > 0)) return;
   DrawImageQuad(image, *texture, blit, TextureCoordinates(*texture->GetImage(), source), gravity);
+  if (isGUI_ && drawnBoxObserver)
+    TellDrawnBox(*this, DrawnBox::Kind::Picture, image.GetFullName(), blit.dx, blit.dy, blit.width, blit.height);
 
   if (isGUI_ && image.textRenderTasksNum_ > 0) ReplayTextTasks(image, blit);
   if (isGUI_ && image.balloonRenderTasksNum_ > 0 && image.IsRenderBalloon()) ReplayBalloonTasks(image, blit);

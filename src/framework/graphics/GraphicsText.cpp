@@ -6,6 +6,7 @@
 #include "framework/base/Log.h"
 #include "framework/base/Profiler.h"
 #include "framework/data/Config.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/GlyphCache.h"
 #include "framework/graphics/GraphicsInternal.h"
 #include "framework/graphics/Offscreen.h"
@@ -147,7 +148,9 @@ Graphics::GlyphScale Graphics::FitToDevice(const Font& font) const {
 void Graphics::DrawScreenString(const String& text, float anchorX, float anchorY, int anchor) {
   auto [x, y] = AnchorString(text, anchorX, anchorY, anchor);
   const int size = font_->usedSize_;
-  if (textObserver_) textObserver_(text, GetTransPoint(x + font_->PlainWidth(text.View()) / 2, y + size / 2.0f));
+  const float width = font_->PlainWidth(text.View());
+  if (textObserver_) textObserver_(text, GetTransPoint(x + width / 2, y + size / 2.0f));
+  TellDrawnBox(*this, DrawnBox::Kind::Text, text, x, y, width, static_cast<float>(size));
   const GlyphScale scale = FitToDevice(*font_);
   if (!std::exchange(fontKeep_, true)) {
     guiStyle_.font = font_->GetFont();
