@@ -506,10 +506,6 @@ class Graphics : public Object {
 
   // For tools: is told of every string that reaches the screen, with its middle in device pixels.
   static inline std::function<void(const String& text, Point middle)> textObserver_;
-  // For tools: is told of every picture that is drawn, with the part of it in its own pixels and where that part lands,
-  // in device pixels.
-  static inline std::function<void(const Image& image, const RectangleF& source, const RectangleF& onScreen)>
-      imageObserver_;
 
   // Whole strings as cached pictures, made by the device plug-in.
   Ref<Image> GetFontTexture(const String& text) { return FindFontTexture(text, false); }

@@ -174,10 +174,6 @@ void Graphics::_drawImage(Borrowed<Image> image, float dx, float dy, float width
   image->CheckUse();
   Blit blit{dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy), swidth, sheight};
   if (!ApplyImageClip(*image, blit)) return;
-  if (imageObserver_) {
-    imageObserver_(*image, {blit.sx, blit.sy, blit.sx + blit.swidth, blit.sy + blit.sheight},
-                   GetTransRect(blit.dx, blit.dy, blit.width, blit.height));
-  }
 
   // The pivot is half the source size, so a scaled image does not flip about its own centre.
   const bool flipped = flipmode_ != FLIP_NONE;

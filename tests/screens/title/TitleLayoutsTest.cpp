@@ -10,6 +10,7 @@
 
 #include "R/FormEditor.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "screens/title/GameSettings.h"
@@ -226,15 +227,20 @@ TEST_F(TitleLayoutsTest, HowToPlaysCrossStandsApartFromTheNextPageArrow) {
       SCOPED_TRACE(std::to_string(size.width) + ", page " + std::to_string(page));
       // Each at its furthest out, where the sway takes it.
       std::optional<RectangleF> previous, next, shownCross;
-      const auto observer = Graphics::imageObserver_;
-      const ScopeGuard restore([&] { Graphics::imageObserver_ = observer; });
-      Graphics::imageObserver_ = [&](const Image& image, const RectangleF& source, const RectangleF& onScreen) {
-        if (&image == arrows && source.left == 0 && (!previous || onScreen.left < previous->left)) previous = onScreen;
-        if (&image == arrows && source.left > 0 && (!next || onScreen.right > next->right)) next = onScreen;
-        if (&image == cross) shownCross = onScreen;
+      // The two halves of the arrows' picture are drawn one either side of the title.
+      const auto observer = drawnBoxObserver;
+      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        if (drawn.kind != DrawnBox::Kind::Picture) return;
+        const RectangleF& onScreen = drawn.box;
+        if (drawn.name == arrows->GetFullName()) {
+          if (!previous || onScreen.left < previous->left) previous = onScreen;
+          if (!next || onScreen.right > next->right) next = onScreen;
+        }
+        if (drawn.name == cross->GetFullName()) shownCross = onScreen;
       };
       player_.Frames(kSwayFrames);
-      Graphics::imageObserver_ = observer;
+      drawnBoxObserver = observer;
       ASSERT_TRUE(previous && next && shownCross);
       EXPECT_GE((shownCross->left - next->right) / scale, kApart);
 
