@@ -18,8 +18,9 @@ class SubFormReviewBar : public LayoutForm {
   static constexpr int kButtonSize = 36;
   static constexpr int kFeedX = 40;
   static constexpr int kPromotionStep = 29;
-  // In portrait, where the feed button stands this far past the right edge and this far down.
-  static constexpr int kPortraitOverhang = 3, kPortraitTop = 42;
+  // In portrait, where the feed button stands this far past the right edge and this far down: low enough that the
+  // star of new posts at its top left corner hangs a pixel clear of the foot of the row of point stocks over it.
+  static constexpr int kPortraitOverhang = 3, kPortraitTop = 44;
 
   Layout Declare() override;
 

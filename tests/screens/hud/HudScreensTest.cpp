@@ -461,6 +461,44 @@ TEST_F(HudScreensTest, BalloonsAndTheTelephoneStayClearOfTheClock) {
   }
 }
 
+// On a portrait screen the feed button, with the star of new posts at its top left corner, hangs under the row of point
+// stocks with a clear gap of window pixels: the star's tip used to touch the leaf plate's foot.
+TEST_F(HudScreensTest, PortraitFeedMarkHangsClearOfThePointStocks) {
+  constexpr int kNewPostsFrame = 1, kPortraitPointsFrame = 1, kLeastGap = 2;
+  const Rect marked = VisibleRect(*R::Uisozai::ReviewButton(), *R::Uisozai::ImgReviewButton(), kNewPostsFrame);
+  const Rect row = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kPortraitPointsFrame);
+  const auto drawnAt = [](const ElementNode& node, const Rect& shown) {
+    return RectangleF(static_cast<float>(node.bounds->x + shown.Left()), static_cast<float>(node.bounds->y + shown.Top()),
+                      static_cast<float>(node.bounds->x + shown.Right()),
+                      static_cast<float>(node.bounds->y + shown.Bottom()));
+  };
+  for (const PixelSize size : {PixelSize{500, 800}, PixelSize{540, 960}, PixelSize{480, 800}}) {
+    const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
+    player_.Resize(size);
+    const Ref<SubFormReviewBarSub> feed = UIFormManager::SearchFrontForm<SubFormReviewBarSub>();
+    const Ref<SubFormStatusBarSub> bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>();
+    ASSERT_TRUE(feed && bar) << at;
+    feed->SetNumber(3);
+    player_.Frames(5);
+    std::optional<RectangleF> mark, stocks;
+    for (const ElementNode* node : feed->Elements()) {
+      if (node->bounds && node->sheet.At(kNoRow) == R::Uisozai::SEB_REVIEW_BUTTON && node->image.At(kNoRow) < 0)
+        mark = drawnAt(*node, marked);
+    }
+    for (const ElementNode* node : bar->Elements()) {
+      if (node->bounds && node->sheet.At(kNoRow) == R::Uisozai::SEB_STATUS_BAR &&
+          node->frame.At(kNoRow) == kPortraitPointsFrame)
+        stocks = drawnAt(*node, row);
+    }
+    ASSERT_TRUE(mark && stocks) << at;
+    const float gap = kLeastGap * static_cast<float>(GameView::GetInstance().GetGameWidth()) /
+                      static_cast<float>(size.width);
+    const RectangleF room(mark->left - gap, mark->top - gap, mark->right + gap, mark->bottom + gap);
+    EXPECT_FALSE(Overlap(room, *stocks)) << at << ": the mark's top at " << mark->top << ", the stocks' foot at "
+                                         << stocks->bottom;
+  }
+}
+
 // Money that rises where guests' faces stand, and the words over guests who leave there, are drawn clear of the faces,
 // in both orientations: the faces may cover one another, but not the figures.
 TEST_F(HudScreensTest, MoneyAndWordsRiseClearOfTheFaces) {
