@@ -176,8 +176,8 @@ class Canvas : public KeyConstants {
   void KeyClickImmediate(KeyMask key);
   // Forgets keys and touches under way, so that a press meant for one screen does not reach the next. From any thread.
   void ClearKeyBuffer();
-  // Another form has come to the top: the keys held now belong to the one that had them, and reach the new one only
-  // once pressed anew. Main thread.
+  // Another form has come to the top: the keys and pad buttons held now belong to the one that had them, and reach the
+  // new one only once pressed anew. Main thread.
   void SetAsideHeldKeys();
 
   // --- Input guards
@@ -339,6 +339,8 @@ class Canvas : public KeyConstants {
     int heldFrames = 0;
     bool down = false;
     bool up = false;
+    // Held when another form came to the top: out of play, its release included, until it is let go.
+    bool setAside = false;
   };
   struct ButtonHint {
     int button;

@@ -101,9 +101,9 @@ bool Canvas::CheckKeyRepeat(KeyMask key, int interval) {
 }
 
 bool Canvas::CheckKeyHeldOver(KeyMask key) {
-  return AdmitQuery(key) && Route(
-                                key, [&](int mask) { return CurrentKeypad().CheckKeyHeldOver(mask); },
-                                [](int) { return false; });
+  return AdmitQuery(key) &&
+         Route(
+             key, [&](int mask) { return CurrentKeypad().CheckKeyHeldOver(mask); }, [](int) { return false; });
 }
 
 bool Canvas::CheckKeyDouble(KeyMask key, int interval) {
@@ -180,6 +180,12 @@ void Canvas::ClearKeyBuffer() {
 // Setting aside twice is the same as once, so a keypad that is more than one of these may be met again.
 void Canvas::SetAsideHeldKeys() {
   for (Keypad* keypad : {keypad_.Get(), &GetFocusKeypad(), &CurrentKeypad()}) keypad->SetAsideHeldKeys();
+  // The pad is read directly rather than through a keypad, so its buttons are set aside here, with a release that
+  // came in this frame.
+  for (PadInput& input : pad_) {
+    input.setAside = input.setAside || input.heldFrames > 0 || input.up;
+    input.down = input.up = false;
+  }
 }
 
 // --- Guards

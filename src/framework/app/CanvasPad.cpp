@@ -129,10 +129,11 @@ void Canvas::updateJoystickStateBegin() {
     const bool byKeyboard = Config::USE_FORMEDITOR && ((index == JOYSTICK_INDEX_ZR && KInput::GetKey(KeyCode::C)) ||
                                                        (index == JOYSTICK_INDEX_ZL && KInput::GetKey(KeyCode::Z)));
     if (!byKeyboard && !GetJoystickButton(index)) {
-      input.up = std::exchange(input.heldFrames, 0) > 0;
+      const bool wasSetAside = std::exchange(input.setAside, false);
+      input.up = std::exchange(input.heldFrames, 0) > 0 && !wasSetAside;
       continue;
     }
-    if (input.heldFrames == 0 || input.heldFrames >= defaultKeyRepeatInterval_) input.down = true;
+    if (!input.setAside && (input.heldFrames == 0 || input.heldFrames >= defaultKeyRepeatInterval_)) input.down = true;
     if (input.heldFrames == 0 && index == JOYSTICK_INDEX_X) pressedXButtonForm_ = TopForm();
     if (input.heldFrames == 0 && index == JOYSTICK_INDEX_Y) pressedYButtonForm_ = TopForm();
     ++input.heldFrames;
@@ -146,13 +147,19 @@ bool Canvas::IsPadUsable() {
   return IsJoystickEnable() && !invalidJoystick_ && !CheckInputGuard() && !CheckJoystickGuard();
 }
 
-bool Canvas::GetJoystickPress(int index) { return IsPadUsable() && pad_[Wrapped(index)].heldFrames > 0; }
+bool Canvas::GetJoystickPress(int index) {
+  const PadInput& input = pad_[Wrapped(index)];
+  return IsPadUsable() && input.heldFrames > 0 && !input.setAside;
+}
 
 bool Canvas::GetJoystickDown(int index) { return IsPadUsable() && pad_[Wrapped(index)].down; }
 
 bool Canvas::GetJoystickUp(int index) { return IsPadUsable() && pad_[Wrapped(index)].up; }
 
-int Canvas::GetJoystickPressCount(int index) const { return IsJoystickEnable() ? pad_[Wrapped(index)].heldFrames : 0; }
+int Canvas::GetJoystickPressCount(int index) const {
+  const PadInput& input = pad_[Wrapped(index)];
+  return IsJoystickEnable() && !input.setAside ? input.heldFrames : 0;
+}
 
 bool Canvas::GetJoystickHoldDown(int index, int frames) {
   if (!IsPadUsable()) return false;

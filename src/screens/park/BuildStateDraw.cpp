@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "R/Game.h"
 #include "R/Num.h"
 #include "framework/app/Canvas.h"
@@ -8,6 +11,7 @@
 #include "park/components/MiniToastComponent.h"
 #include "park/rules/BuildPlan.h"
 #include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
 #include "park/state/Res.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/ButtonSystem.h"
@@ -48,6 +52,31 @@ Ref<Seb> FindSheet(const ChipData& chip) {
   return R::Res::GetMaxFrame(resId, chip.sebId) > 0 ? Res::GetSeb({Pack{resId}, chip.sebId}) : nullptr;
 }
 
+// How far the buttons and prices that DrawButtons lays out reach to each side of the cursor's column.
+std::pair<int, int> ButtonsReach(const BuildPlan& plan) {
+  int leftmost = 0, rightmost = 0;
+  const auto reach = [&](int offset, const Rect& bounds) {
+    leftmost = std::min(leftmost, offset + bounds.X);
+    rightmost = std::max(rightmost, offset + bounds.Right());
+  };
+  const auto button = [&](int offset) { reach(0, ButtonSystem::DrawnArea(offset, 0)); };
+  const auto balloon = [&](int offset, PriceBalloon hanging) {
+    reach(offset, R::Game::Balloon()->GetBRect(Ordinal(hanging)));
+  };
+  if (!plan.IsStandingTower()) {
+    const int build = plan.CanRotate() ? kButtonSpread : 0;
+    button(build);
+    if (plan.CanRotate()) button(-kButtonSpread);
+    balloon(build, PriceBalloon::Below);
+  }
+  if (plan.CanChangeHeight()) {
+    button(-kButtonSpread);
+    button(kButtonSpread);
+    balloon(kButtonSpread, PriceBalloon::Above);
+  }
+  return {leftmost, rightmost};
+}
+
 }  // namespace
 
 // On the screen
@@ -57,12 +86,16 @@ void BuildState::Draw(Graphics& g) { DrawButtons(g, GetCamera().ToScreenPosition
 void BuildState::DrawButtons(Graphics& g, const Point& pos) const {
   constexpr int kButtonsAbove = 55;
   const BuildPlan& plan = Plan();
-  const int left = pos.X - kButtonSpread, right = pos.X + kButtonSpread;
+  // A piece carried to a side of the view keeps every button and price whole inside it, as one group.
+  const auto [reachLeft, reachRight] = ButtonsReach(plan);
+  const int column =
+      pos.X + ShiftIntoView(pos.X + reachLeft, pos.X + reachRight, ParkHost::Current().ParkViewSize().Width);
+  const int left = column - kButtonSpread, right = column + kButtonSpread;
   // A piece laid low on the screen keeps its build button and price in sight above the bar and the figures on it.
   const int row = RowBelowCursor(pos.Y, BuildRowDepth(), bottomBar_->FiguresTop());
   const int below = row + kButtonsBelow, above = pos.Y - kButtonsAbove;
   if (!plan.IsStandingTower()) {
-    const int x = plan.CanRotate() ? right : pos.X;
+    const int x = plan.CanRotate() ? right : column;
     DrawKeyButton(g, x, below, ButtonSystem::BUTTON_ID_SELECT, Canvas::KEYID_SELECT, CanExecuteBuild());
     if (plan.CanRotate())
       DrawKeyButton(g, left, below, ButtonSystem::BUTTON_ID_ATTRACTION_ENTRANCE, Canvas::KEYID_USER3, true);

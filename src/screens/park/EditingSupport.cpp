@@ -50,6 +50,8 @@ int BuildRowDepth() {
   return kPriceBelow + price.Y + price.Height;
 }
 
+int ShiftIntoView(int left, int right, int width) { return std::max(-left, std::min(0, width - right)); }
+
 void DrawPrice(Graphics& g, int price, const Point& center) {
   const int digits = AppData::GetInstance().CheckMoney(price) ? R::Num::IMG_NUM_8X10_B : R::Num::IMG_NUM_8X10_R;
   ResourceManagerExtension::DrawNum(*R::Num::Res(), g, YEN(price), center.X, center.Y, R::Num::SEB_NUM_8X10, digits,

@@ -4,6 +4,8 @@
 #include "framework/app/LibraryFormBase.h"
 #include "framework/app/TouchComponent.h"
 #include "framework/base/JThread.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/data/Config.h"
 #include "support/AppFixture.h"
 
 namespace velmo {
@@ -82,14 +84,16 @@ class KeyForm : public TraceForm {
 
 // A key acts on the form that was on top when it went down, and there only. The form that comes to the top because of
 // it, whether the key closed the one above, opened it or brought it back up, hears neither the press nor its repeats
-// while the key is held. Let go and pressed anew, the key is the new form's.
+// while the key is held, nor, for a pad button, its release. Let go and pressed anew, the key is the new form's.
 TEST_F(FormStackTest, AKeyThatChangesTheTopFormDoesNotReachTheNextOne) {
   constexpr int kHeldFrames = 40;
   const std::tuple<const char*, KeyCode, int> keys[] = {{"Enter", KeyCode::Return, Canvas::KEY_SELECT},
                                                         {"Space", KeyCode::Space, Canvas::KEY_SELECT},
-                                                        {"Escape", KeyCode::Escape, Canvas::KEY_BACK}};
+                                                        {"Escape", KeyCode::Escape, Canvas::KEY_BACK},
+                                                        {"pad A", KeyCode::PadButton0, Canvas::KEY_A}};
   for (const auto& [name, code, key] : keys) {
     SCOPED_TRACE(name);
+    const ScopedValue pad(Config::JOYSTICK_ENABLE, code == KeyCode::PadButton0);
     const auto below = New<KeyForm>("below", trace, key), above = New<KeyForm>("above", trace, key);
     const auto holdAndPressAgain = [&, code = code](const KeyForm& next, const char* change) {
       window.Press(code);

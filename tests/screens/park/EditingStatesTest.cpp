@@ -8,6 +8,7 @@
 #include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/app/Canvas.h"
+#include "framework/app/TouchComponent.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
@@ -277,7 +278,7 @@ TEST_F(EditingStatesTest, TheKeysPressTheFramedButtonOfAStallWaitingToBeConfirme
     const char* key;
     String framed;
   };
-  const Step steps[] = {{"", confirm},     {"left", rotate}, {"left", rotate},  {"right", confirm},
+  const Step steps[] = {{"", confirm},      {"left", rotate}, {"left", rotate}, {"right", confirm},
                         {"right", confirm}, {"tab", rotate},  {"tab", confirm}, {"tab", rotate}};
   for (const Step& step : steps) {
     if (*step.key) Press(step.key);
@@ -378,12 +379,27 @@ TEST_F(EditingStatesTest, ThePlaceListsPanelLeavesTheBarsAndTheClockClearAtEvery
   }
 }
 
+// The price balloon under a ride's marker, in the view's units, as the last frame drew it round the price's figure.
+std::optional<RectangleF> PriceTag(const Player& player, const String& price, PixelSize size) {
+  const auto shown = std::ranges::find_if(player.Figures(), [&](const auto& drawn) { return drawn.text == price; });
+  if (shown == player.Figures().end()) return std::nullopt;
+  // The figure is told of where it starts, in window pixels; the balloon stands round its middle, its tail above. A
+  // comma takes no cell.
+  constexpr float kDigitWidth = 8, kDigitHeight = 10, kTailRoom = 2;
+  const Rect balloon = R::Game::Balloon()->GetBRect(Ordinal(PriceBalloon::Below));
+  const auto cells = static_cast<float>(price.Length() - std::ranges::count(price, u','));
+  const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+  const float x = shown->x / scale + kDigitWidth * cells / 2;
+  const float y = shown->y / scale + kDigitHeight / 2 - kTailRoom;
+  return RectangleF{x - static_cast<float>(balloon.Width) / 2, y - static_cast<float>(balloon.Height) / 2,
+                    x + static_cast<float>(balloon.Width) / 2, y + static_cast<float>(balloon.Height) / 2};
+}
+
 // The price balloon under a ride's marker stands clear of the two figures that peek over the bar at the bottom, on a
 // screen lying on its side and on one standing up.
 TEST_F(EditingStatesTest, TheBuildPriceStandsClearOfTheFiguresOverTheBar) {
   constexpr int kFigureWidth = 59, kFigureHeight = 41;  // The window that each figure peeks through.
   const String price = YEN(Data::Chip[Rows::Chip::kTeacups].CalcBuildCost());
-  const Rect balloon = R::Game::Balloon()->GetBRect(Ordinal(PriceBalloon::Below));
   Park().ChangeToBuildState(Rows::Chip::kTeacups);
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{852, 532}, PixelSize{800, 1280}}) {
     player.Resize(size);
@@ -396,26 +412,16 @@ TEST_F(EditingStatesTest, TheBuildPriceStandsClearOfTheFiguresOverTheBar) {
     const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
     player.Frames(1);
     ASSERT_EQ(figures.size(), 2u) << size.width;
-    const auto shown = std::ranges::find_if(player.Figures(), [&](const auto& drawn) { return drawn.text == price; });
-    ASSERT_NE(shown, player.Figures().end()) << size.width << ": no price drawn";
-    // The figure is told of where it starts, in window pixels; the balloon stands round its middle, its tail above. A
-    // comma takes no cell.
-    constexpr float kDigitWidth = 8, kDigitHeight = 10, kTailRoom = 2;
-    const auto cells = static_cast<float>(price.Length() - std::ranges::count(price, u','));
-    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
-    const float x = shown->x / scale + kDigitWidth * cells / 2;
-    const float y = shown->y / scale + kDigitHeight / 2 - kTailRoom;
-    const RectangleF tag{x - static_cast<float>(balloon.Width) / 2, y - static_cast<float>(balloon.Height) / 2,
-                         x + static_cast<float>(balloon.Width) / 2, y + static_cast<float>(balloon.Height) / 2};
+    const std::optional<RectangleF> shown = PriceTag(player, price, size);
+    ASSERT_TRUE(shown) << size.width << ": no price drawn";
+    const RectangleF& tag = *shown;
     for (const RectangleF& figure : figures) {
       EXPECT_FALSE(Overlap(tag, figure)) << size.width << ": the price at (" << tag.left << ", " << tag.top << ")-("
                                          << tag.right << ", " << tag.bottom << ") under a figure at (" << figure.left
-                                         << ", " << figure.top << ")-(" << figure.right << ", " << figure.bottom
-                                         << ")";
+                                         << ", " << figure.top << ")-(" << figure.right << ", " << figure.bottom << ")";
     }
   }
 }
-
 
 // The building guide comes due a couple of seconds into a build. A press under way then, on Confirm or dragging the
 // marker, does its job first and the guide opens after it, so that the path is laid from the start that the held
@@ -495,8 +501,8 @@ TEST_F(BuildGuideTest, ADragOfTheEndHeldAsTheGuideComesDueKeepsItsEnd) {
                            });
 }
 
-// A quick click on Confirm, let go a frame after its press, chooses the start when the press comes in the frame in which
-// the guide opens or before it; the guide follows.
+// A quick click on Confirm, let go a frame after its press, chooses the start when the press comes in the frame in
+// which the guide opens or before it; the guide follows.
 TEST_F(BuildGuideTest, AQuickClickOnConfirmUpToTheFrameInWhichTheGuideOpensChoosesTheStart) {
   const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
   const String upToWhere = Language::LT(u"どこまで建築しますか");
@@ -531,6 +537,57 @@ TEST_F(BuildGuideTest, AQuickClickOnConfirmUpToTheFrameInWhichTheGuideOpensChoos
     player.CloseAll();
     player.Frames(kPointing);
     EXPECT_TRUE(player.Sees(upToWhere)) << "the click chose no start";
+  }
+}
+
+// Carried to a side of the view, a ride keeps its build and entrance buttons and its price whole inside it, each button
+// as wide as in the middle, so that the player can always reach Confirm; on a wide window and on a narrow one.
+TEST_F(EditingStatesTest, TheBuildButtonsAndPriceStayWholeInsideTheViewAtEverySide) {
+  constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
+  const String price = YEN(Data::Chip[Rows::Chip::kTeacups].CalcBuildCost());
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  Camera& camera = Park().GetWorld().GetCamera();
+  const auto buttons = [] {
+    std::vector<Ref<TouchComponent>> drawn;
+    for (const int key : {Canvas::KEYID_SELECT, Canvas::KEYID_USER3}) {
+      drawn.push_back(GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, key | kKeyValue));
+    }
+    return drawn;
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player.Resize(size);
+    PointAt(6, 6);
+    std::vector<int> widths;
+    for (const Ref<TouchComponent>& button : buttons()) {
+      ASSERT_TRUE(button) << size.width << ": a button is missing in the middle of the view";
+      widths.push_back(button->width);
+    }
+    const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+    // The cursor put at a point of the view, the view itself left where it is.
+    const auto carryTo = [&](float x, float y) {
+      const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
+      camera.SetCursor(camera.Position() + PointF(x * viewUnits, y * viewUnits), false);
+      player.Frames(kPointing);
+    };
+    const std::pair<const char*, PointF> sides[] = {
+        {"left", {0, height / 2}}, {"right", {width - 1, height / 2}}, {"bottom", {width - 1, height - 1}}};
+    for (const auto& [side, at] : sides) {
+      carryTo(at.X, at.Y);
+      const std::string where = std::to_string(size.width) + " at the " + side;
+      const std::vector<Ref<TouchComponent>> drawn = buttons();
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        ASSERT_TRUE(drawn[i]) << where << ": a button is gone";
+        EXPECT_EQ(drawn[i]->width, widths[i]) << where << ": a button is cut by the edge";
+        EXPECT_GE(drawn[i]->x, 0) << where;
+        EXPECT_LE(drawn[i]->x + drawn[i]->width, width) << where;
+        EXPECT_LE(drawn[i]->y + drawn[i]->height, height) << where;
+      }
+      const std::optional<RectangleF> tag = PriceTag(player, price, size);
+      ASSERT_TRUE(tag) << where << ": no price drawn";
+      EXPECT_GE(tag->left, 0) << where;
+      EXPECT_LE(tag->right, width) << where;
+    }
   }
 }
 
