@@ -7,6 +7,7 @@
 
 #include "framework/base/Dictionary.h"
 #include "framework/base/HashSet.h"
+#include "framework/graphics/Texture.h"
 
 namespace merrow {
 namespace {
@@ -20,6 +21,9 @@ constexpr float kStillReach = 0.5f;
 constexpr float kSlack = 2;
 constexpr float kAcrossShare = 0.15f;
 constexpr float kDownShare = 0.25f;
+// How many window pixels a badge and a picture under it must both show before it hides the picture: more than the
+// pixel that scaling may smear at an edge.
+constexpr int kHiddenPixels = 4;
 
 RectangleF Meet(const RectangleF& a, const RectangleF& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
@@ -49,6 +53,35 @@ RectangleF Visible(const DrawnBox& draw, const RectangleF& window) {
   return Meet(draw.clip ? Meet(draw.box, *draw.clip) : draw.box, window);
 }
 
+// Whether a picture shows a pixel, alpha above nothing, at the window pixel whose top left corner is (x, y): the
+// point is taken back through the box to the source rectangle and read from the image there.
+bool Shows(const DrawnBox& picture, int x, int y) {
+  const RectangleF& box = picture.box;
+  const RectangleF& source = picture.source;
+  if (!picture.image || !HasArea(box)) return false;
+  const float across = source.left + (static_cast<float>(x) + 0.5f - box.left) / box.Width() * source.Width();
+  const float down = source.top + (static_cast<float>(y) + 0.5f - box.top) / box.Height() * source.Height();
+  const float sourceLeft = std::min(source.left, source.right), sourceTop = std::min(source.top, source.bottom);
+  const float sourceRight = std::max(source.left, source.right), sourceBottom = std::max(source.top, source.bottom);
+  if (across < sourceLeft || across >= sourceRight || down < sourceTop || down >= sourceBottom) return false;
+  const int u = static_cast<int>(std::floor(across)), v = static_cast<int>(std::floor(down));
+  const Image& image = *picture.image;
+  // A picture drawn into as the game runs keeps its pixels on the graphics card alone, where they cannot be read.
+  const Texture* texture = image.GetImage();
+  const bool readable = image.IsInAtlas() || (texture && !texture->IsRenderTarget());
+  if (!readable || u < 0 || v < 0 || u >= image.GetWidth() || v >= image.GetHeight()) return false;
+  return static_cast<unsigned>(image.GetARGBPixel(u, v)) >> 24 != 0;
+}
+
+// The window pixels of a rectangle, each by its top left corner.
+template <class Visit>
+void ForEachPixel(const RectangleF& area, Visit visit) {
+  const int right = static_cast<int>(std::ceil(area.right)), bottom = static_cast<int>(std::ceil(area.bottom));
+  for (int y = static_cast<int>(std::floor(area.top)); y < bottom; ++y) {
+    for (int x = static_cast<int>(std::floor(area.left)); x < right; ++x) visit(x, y);
+  }
+}
+
 // One draw of the frame, with its place in the order of drawing.
 struct Placed {
   const DrawnBox* draw;
@@ -75,6 +108,12 @@ class Finder {
         // A badge's own lettering or count lies inside it, over it.
         const bool onTheBadge = text.order > badge.order && Contains(badge.visible, text.visible);
         if (!onTheBadge) Report(DrawnOverlap::Kind::BadgeOverText, badge, text);
+      }
+    }
+    const std::vector<std::vector<Placed>> pictures = InRuns(Pictures());
+    for (const std::vector<Placed>& badge : InRuns(Badges())) {
+      for (const std::vector<Placed>& picture : pictures) {
+        if (picture.back().order < badge.front().order) ReportHidden(picture, badge);
       }
     }
     for (const Placed& text : texts) ReportCut(text);
@@ -113,6 +152,68 @@ class Finder {
     return badges;
   }
 
+  // The pictures that are not badges.
+  std::vector<Placed> Pictures() const {
+    std::vector<Placed> pictures;
+    for (size_t i = 0; i < now_.size(); ++i) {
+      const DrawnBox& draw = now_[i];
+      if (draw.kind != DrawnBox::Kind::Picture || !draw.image || IsBadge(draw.name)) continue;
+      if (const RectangleF visible = Visible(draw, window_); HasArea(visible)) pictures.push_back({&draw, i, visible});
+    }
+    return pictures;
+  }
+
+  // Draws of one picture one after the other as one: a panel's slices, a count's digits.
+  static std::vector<std::vector<Placed>> InRuns(const std::vector<Placed>& draws) {
+    std::vector<std::vector<Placed>> runs;
+    for (const Placed& draw : draws) {
+      const bool next = !runs.empty() && runs.back().back().order + 1 == draw.order &&
+                        runs.back().back().draw->name == draw.draw->name;
+      if (!next) runs.emplace_back();
+      runs.back().push_back(draw);
+    }
+    return runs;
+  }
+
+  // A badge hides a picture drawn before it where both show pixels, unless the badge lies wholly on the picture, as
+  // a count on its plate or a mark on its button does, or something drawn after covers the place. A count is told
+  // once, as the box about its digits.
+  void ReportHidden(const std::vector<Placed>& picture, const std::vector<Placed>& badge) {
+    const auto shows = [](const std::vector<Placed>& pieces, int x, int y) {
+      return std::ranges::any_of(pieces, [&](const Placed& piece) {
+        return Contains(piece.visible, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) &&
+               Shows(*piece.draw, x, y);
+      });
+    };
+    const bool meets = std::ranges::any_of(picture, [&](const Placed& piece) {
+      return std::ranges::any_of(badge, [&](const Placed& mark) { return HasArea(Meet(piece.visible, mark.visible)); });
+    });
+    if (!meets) return;
+    int hidden = 0, off = 0;
+    RectangleF where{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const Placed& mark : badge) {
+      ForEachPixel(mark.visible, [&](int x, int y) {
+        if (!Shows(*mark.draw, x, y)) return;
+        if (!shows(picture, x, y)) return void(++off);
+        ++hidden;
+        const float left = static_cast<float>(x), top = static_cast<float>(y);
+        where = {std::min(where.left, left), std::min(where.top, top), std::max(where.right, left + 1),
+                 std::max(where.bottom, top + 1)};
+      });
+    }
+    if (hidden < kHiddenPixels || off == 0) return;
+    if (IsCoveredAfter(where, picture.back().order, badge.front().order, badge.back().order)) return;
+    const Placed& under =
+        *std::ranges::find_if(picture, [&](const Placed& piece) { return HasArea(Meet(piece.visible, where)); });
+    DrawnBox marks = *badge.front().draw;
+    for (const Placed& mark : badge) {
+      const RectangleF& box = mark.draw->box;
+      marks.box = {std::min(marks.box.left, box.left), std::min(marks.box.top, box.top),
+                   std::max(marks.box.right, box.right), std::max(marks.box.bottom, box.bottom)};
+    }
+    found_.push_back({DrawnOverlap::Kind::BadgeOverPicture, *under.draw, marks});
+  }
+
   // Whether they share more than their glyphs' slack, where nothing drawn after the first covers it.
   void Report(DrawnOverlap::Kind kind, const Placed& one, const Placed& other) {
     const Placed& first = one.order < other.order ? one : other;
@@ -130,10 +231,13 @@ class Finder {
     found_.push_back({kind, *first.draw, *second.draw});
   }
 
-  // When pictures or fills drawn after the draw at `from`, but for the one at `besides`, cover the middle and the
-  // corners of the rectangle: whatever was drawn there before them is hidden, or seen through them as through a
-  // dimmed layer.
+  // When pictures or fills drawn after the draw at `from`, but for those from `besides` to `besidesLast`, cover the
+  // middle and the corners of the rectangle: whatever was drawn there before them is hidden, or seen through them as
+  // through a dimmed layer.
   bool IsCoveredAfter(const RectangleF& meeting, size_t from, size_t besides) const {
+    return IsCoveredAfter(meeting, from, besides, besides);
+  }
+  bool IsCoveredAfter(const RectangleF& meeting, size_t from, size_t besides, size_t besidesLast) const {
     constexpr float kInset = 0.5f;
     const std::array<std::array<float, 2>, 5> points{{
         {(meeting.left + meeting.right) / 2, (meeting.top + meeting.bottom) / 2},
@@ -145,7 +249,7 @@ class Finder {
     return std::ranges::all_of(points, [&](const std::array<float, 2>& point) {
       for (size_t i = from + 1; i < now_.size(); ++i) {
         const DrawnBox& draw = now_[i];
-        const bool covers = i != besides && draw.kind != DrawnBox::Kind::Text;
+        const bool covers = (i < besides || i > besidesLast) && draw.kind != DrawnBox::Kind::Text;
         if (covers && Contains(Visible(draw, window_), point[0], point[1])) return true;
       }
       return false;
@@ -202,6 +306,7 @@ void Put(std::ostream& out, const DrawnBox& draw) {
 std::string DrawnOverlap::ToString() const {
   static const Dictionary<Kind, const char*> kWords{{Kind::TextOverText, "text over text"},
                                                     {Kind::BadgeOverText, "badge over text"},
+                                                    {Kind::BadgeOverPicture, "badge over picture"},
                                                     {Kind::OutsideWindow, "outside the window"},
                                                     {Kind::CutByClip, "cut by its clip"}};
   std::ostringstream line;

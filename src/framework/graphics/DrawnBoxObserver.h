@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/RectangleF.h"
 
 namespace velmo {
@@ -17,14 +18,18 @@ struct DrawnBox {
   String name;  // The text, or the picture's full name; empty for a fill.
   RectangleF box;
   std::optional<RectangleF> clip;  // None while clipping is off.
+  // For a picture, the image and the rectangle of its pixels that lands on `box`: `source.left` lands on `box.left`,
+  // so a side that the matrices mirror has its ends swapped.
+  Ref<const Image> image;
+  RectangleF source;
 };
 
 inline std::function<void(const DrawnBox&)> drawnBoxObserver;
 
-// Tells the observer, if there is one, of a draw at a logical rectangle under the matrices in effect.
-inline void TellDrawnBox(const Graphics& g, DrawnBox::Kind kind, const String& name, float x, float y, float width,
-                         float height) {
-  if (!drawnBoxObserver) return;
+namespace detail {
+
+inline DrawnBox PlaceDrawnBox(const Graphics& g, DrawnBox::Kind kind, const String& name, float x, float y, float width,
+                              float height) {
   const auto [left, top] = g.GetTransPoint(x, y);
   const auto [right, bottom] = g.GetTransPoint(x + width, y + height);
   DrawnBox drawn{
@@ -34,8 +39,35 @@ inline void TellDrawnBox(const Graphics& g, DrawnBox::Kind kind, const String& n
     drawn.clip = RectangleF{static_cast<float>(clipX), static_cast<float>(clipY), static_cast<float>(clipX + clipWidth),
                             static_cast<float>(clipY + clipHeight)};
   }
+  return drawn;
+}
+
+inline void Tell(const DrawnBox& drawn) {
   const auto observer = drawnBoxObserver;
   observer(drawn);
+}
+
+}  // namespace detail
+
+// Tells the observer, if there is one, of a draw at a logical rectangle under the matrices in effect.
+inline void TellDrawnBox(const Graphics& g, DrawnBox::Kind kind, const String& name, float x, float y, float width,
+                         float height) {
+  if (!drawnBoxObserver) return;
+  detail::Tell(detail::PlaceDrawnBox(g, kind, name, x, y, width, height));
+}
+
+// Tells the observer, if there is one, of a picture whose pixels at `source` were drawn at a logical rectangle.
+inline void TellDrawnPicture(const Graphics& g, const Image& image, RectangleF source, float x, float y, float width,
+                             float height) {
+  if (!drawnBoxObserver) return;
+  DrawnBox drawn = detail::PlaceDrawnBox(g, DrawnBox::Kind::Picture, image.GetFullName(), x, y, width, height);
+  const auto [left, top] = g.GetTransPoint(x, y);
+  const auto [right, bottom] = g.GetTransPoint(x + width, y + height);
+  if (left > right) std::swap(source.left, source.right);
+  if (top > bottom) std::swap(source.top, source.bottom);
+  drawn.image = &image;
+  drawn.source = source;
+  detail::Tell(drawn);
 }
 
 }  // namespace velmo

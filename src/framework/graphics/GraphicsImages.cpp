@@ -292,8 +292,10 @@ void Graphics::_drawBitmap(Image& image, Blit blit) {
   const RectangleF source = ClampToImage(*texture, blit.sx, blit.sy, blit.swidth, blit.sheight);
   if (!(source.Width() > 0 && source.Height() > 0)) return;
   DrawImageQuad(image, *texture, blit, TextureCoordinates(*texture->GetImage(), source), gravity);
-  if (isGUI_ && drawnBoxObserver)
-    TellDrawnBox(*this, DrawnBox::Kind::Picture, image.GetFullName(), blit.dx, blit.dy, blit.width, blit.height);
+  if (isGUI_ && drawnBoxObserver) {
+    const RectangleF drawnPixels{inImage.sx, inImage.sy, inImage.sx + inImage.swidth, inImage.sy + inImage.sheight};
+    TellDrawnPicture(*this, image, drawnPixels, blit.dx, blit.dy, blit.width, blit.height);
+  }
 
   if (isGUI_ && image.textRenderTasksNum_ > 0) ReplayTextTasks(image, blit);
   if (isGUI_ && image.balloonRenderTasksNum_ > 0 && image.IsRenderBalloon()) ReplayBalloonTasks(image, blit);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/data/Rect.h"
+#include "framework/graphics/Image.h"
 #include "playtest/Overlaps.h"
 
 namespace merrow {
@@ -63,6 +65,58 @@ TEST(OverlapsTest, ABadgeOverATextMeetsItButNotItsOwnCount) {
     EXPECT_TRUE(IsBadge(String(badge))) << String(badge).ToUtf8();
   for (const char16_t* picture : {u"ico16x16_newspaper_4d8f9aefe0.png", u"news_popup_dbb7c0c08a.png"})
     EXPECT_FALSE(IsBadge(String(picture))) << String(picture).ToUtf8();
+}
+
+// A picture of `width` by `height` pixels, clear but for an opaque rectangle.
+Ref<const Image> Pixels(int width, int height, const Rect& opaque) {
+  const Ref<Image> image = Image::CreateImage(width, height, Image::Format::ARGB32);
+  image->Clear(0, 0, width, height, 0);
+  image->Clear(opaque.X, opaque.Y, opaque.Width, opaque.Height, static_cast<int>(0xFF3060C0u));
+  return image;
+}
+
+DrawnBox Drawn(const char16_t* name, const Ref<const Image>& image, RectangleF source, RectangleF box) {
+  return {DrawnBox::Kind::Picture, String(name), box, std::nullopt, image, source};
+}
+
+TEST(OverlapsTest, ABadgeHidesOnlyThePixelsOfAPictureUnderIt) {
+  // A sheet of two icons of 16 by 16 pixels: the left one clear, the right one a square with a clear margin of 2,
+  // drawn at twice its size. Its square shows from 104 to 128 across and down.
+  const Ref<const Image> sheet = Pixels(32, 16, {18, 2, 12, 12});
+  const RectangleF shownIcon{16, 0, 32, 16}, clearIcon{0, 0, 16, 16};
+  const RectangleF iconBox{100, 100, 132, 132};
+  const Ref<const Image> badge = Pixels(10, 6, {0, 0, 10, 6});
+  const RectangleF wholeBadge{0, 0, 10, 6};
+  const Ref<const Image> plate = Pixels(20, 20, {0, 0, 20, 20});
+  const DrawnBox icon = Drawn(u"ico_ride", sheet, shownIcon, iconBox);
+  const DrawnBox onTheCorner = Drawn(u"new_b8e0c837d6.png", badge, wholeBadge, {124, 96, 144, 108});
+  const std::string hidden = R"(badge over picture "ico_ride" 100,100,132,132 "new_b8e0c837d6.png" 124,96,144,108)";
+  const struct {
+    const char* what;
+    std::vector<DrawnBox> frame;
+    std::string found;
+  } cases[] = {
+      {"on the icon's corner", {icon, onTheCorner}, hidden},
+      {"on the icon's corner, mirrored", {Drawn(u"ico_ride", sheet, {32, 0, 16, 16}, iconBox), onTheCorner}, hidden},
+      {"over its clear margin", {icon, Drawn(u"new_b8e0c837d6.png", badge, wholeBadge, {126, 92, 146, 104})}, ""},
+      {"over the clear icon of the sheet", {Drawn(u"ico_ride", sheet, clearIcon, iconBox), onTheCorner}, ""},
+      {"drawn under the icon", {onTheCorner, icon}, ""},
+      {"a count on its plate",
+       {Drawn(u"plate", plate, {0, 0, 20, 20}, {200, 100, 240, 140}),
+        Drawn(u"num_10x10_w_3bfe6ff969.png", badge, wholeBadge, {210, 110, 230, 122})},
+       ""},
+      {"a count of two digits on the icon's corner",
+       {icon, Drawn(u"num_10x10_w_3bfe6ff969.png", badge, wholeBadge, {114, 96, 134, 108}),
+        Drawn(u"num_10x10_w_3bfe6ff969.png", badge, wholeBadge, {130, 96, 150, 108})},
+       R"(badge over picture "ico_ride" 100,100,132,132 "num_10x10_w_3bfe6ff969.png" 114,96,150,108)"},
+      {"a digit over the one before",
+       {Drawn(u"num_10x10_w_3bfe6ff969.png", badge, wholeBadge, {210, 110, 230, 122}),
+        Drawn(u"num_10x10_w_3bfe6ff969.png", badge, wholeBadge, {226, 110, 246, 122})},
+       ""},
+      {"under a dimmed layer", {icon, onTheCorner, Fill({0, 0, 400, 300})}, ""},
+  };
+  for (const auto& [what, frame, found] : cases)
+    EXPECT_EQ(Found(frame), found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found}) << what;
 }
 
 TEST(OverlapsTest, ATextCutAtTheSideOfItsClipOrTheWindowIsCut) {
