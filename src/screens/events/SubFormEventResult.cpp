@@ -145,6 +145,8 @@ Element SubFormEventResult::Comment() {
 }
 
 Element SubFormEventResult::Rating() {
+  // The record badge stands above the letter's window with two pixels between, clear of the letter as it lands.
+  constexpr int kBadgeX = 57, kBadgeY = -17;
   return Group()
       .Size(77, 25)
       .Align(BottomLeft)
@@ -154,7 +156,7 @@ Element SubFormEventResult::Rating() {
               Sprite(R::Moji::SEB_RANK_2X).Frame(&rankFrame_).Size(32, 32).Centered().OffsetX(1).OffsetY(&rankY_),
           }),
           Label(u"評価").Centered().Offset(-13, 2).Font(10).Color(32, 32, 32).TextAlign(Center),
-          Sprite(R::Com::SEB_NEW_RECORD).Offset(57, -9).ShownIf(&newRecordVisible_).Blink(),
+          Sprite(R::Com::SEB_NEW_RECORD).Offset(kBadgeX, kBadgeY).ShownIf(&newRecordVisible_).Blink(),
       });
 }
 

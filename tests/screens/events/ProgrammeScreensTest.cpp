@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
+#include "R/Com.h"
+#include "R/Moji.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Graph.h"
@@ -38,6 +42,7 @@
 #include "screens/events/SubFormShowSettingSub.h"
 #include "screens/park/GameForm.h"
 #include "support/ButtonTouch.h"
+#include "support/Overlap.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
@@ -390,6 +395,44 @@ TEST_F(ProgrammeScreensTest, AnUndiscoveredVenueShowsNoPicture) {
   player_.Frames(1);
   EXPECT_EQ(pictures, known);
   EXPECT_TRUE(player_.Sees(u"???"));
+}
+
+// The record badge of a new best rating stands clear above the rating letter, which shows only inside its window.
+TEST_F(ProgrammeScreensTest, TheRecordBadgeKeepsClearOfTheRatingLetter) {
+  constexpr int kClearance = 2, kLetterWindowWidth = 40, kLetterWindowHeight = 25;
+  player_.Open(u"EventResult");
+  player_.Frames(kOpening);
+  std::vector<RectangleF> badges, letters;
+  std::optional<RectangleF> letterWindow;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+    if (!node.bounds) return;
+    const auto isSheet = [&](SebId sheet) {
+      return node.pack.At(kNoRow) == sheet.pack && node.sheet.At(kNoRow) == sheet.index;
+    };
+    if (node.bounds->width == kLetterWindowWidth && node.bounds->height == kLetterWindowHeight) {
+      letterWindow = Edges(*node.bounds);
+    } else if (isSheet(R::Moji::SEB_RANK_2X)) {
+      letters.push_back(DrawnPicture(*node.bounds, *R::Moji::Rank2x(), node.frame.At(kNoRow)));
+    } else if (isSheet(R::Com::SEB_NEW_RECORD)) {
+      badges.push_back(DrawnPicture(*node.bounds, *R::Com::NewRecord(), 0));
+    }
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  // The badge blinks: a whole period shows it.
+  player_.Frames(40);
+  ASSERT_FALSE(badges.empty());
+  ASSERT_FALSE(letters.empty());
+  ASSERT_TRUE(letterWindow.has_value());
+  for (const RectangleF& badge : badges) {
+    const RectangleF around{badge.left - kClearance, badge.top - kClearance, badge.right + kClearance,
+                            badge.bottom + kClearance};
+    for (RectangleF letter : letters) {
+      letter.top = std::max(letter.top, letterWindow->top);
+      letter.bottom = std::min(letter.bottom, letterWindow->bottom);
+      EXPECT_FALSE(Overlap(around, letter)) << "the badge reaches down to " << badge.bottom
+                                            << ", the letter's top is at " << letter.top;
+    }
+  }
 }
 
 // One line of the cell's name strip would hold the carousel's name only at half its size.
