@@ -29,16 +29,30 @@ Element MoneyRow(int y, Element icon, const String& caption, const int* amount, 
   });
 }
 
+// A measure's bar: its caption on the left, its figures, and the unit against the inside of the bar's right end, in
+// room for the wider of its spellings (two full-width letters at font 8). The figures are placed as if the unit stood
+// at its natural place, two pixels after them, and are moved left so that they end a gap before the unit's room.
+constexpr int kMeasureBarWidth = 108, kMeasureBarHeight = 20;
+constexpr int kUnitInset = 2, kUnitRoom = 15, kUnitGap = 4;
+constexpr int kNaturalUnitX = 95, kNaturalUnitGap = 2;
+constexpr int kFiguresShift = kNaturalUnitX - kNaturalUnitGap - (kMeasureBarWidth - kUnitInset - kUnitRoom - kUnitGap);
+
 Element MeasureRow(int y, const String& caption, std::initializer_list<Element> figures) {
   return Picture(R::Window::IMG_ATTRACTION_INFO_BACK)
-      .Size(108, 20)
+      .Size(kMeasureBarWidth, kMeasureBarHeight)
       .Unscaled()
       .Align(TopRight)
       .Offset(-14, y)
       .Children({
-          Text(u"マス").Size(22, 14).Offset(95, 5).Font(8).Color(0, 112, 192).TextAlign(MiddleLeft),
+          Text(u"マス")
+              .Size(kUnitRoom, 14)
+              .Align(TopRight)
+              .Offset(-kUnitInset, 5)
+              .Font(8)
+              .Color(0, 112, 192)
+              .TextAlign(MiddleRight),
           Text(caption).Size(41, 15).Offset(7, 7).Font(10).White(),
-          Group().Size(108, 20).Children(figures),
+          Group().Size(kMeasureBarWidth, kMeasureBarHeight).OffsetX(-kFiguresShift).Children(figures),
       });
 }
 

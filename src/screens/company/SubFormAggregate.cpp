@@ -6,11 +6,33 @@
 #include "R/Window.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/Elements.h"
+#include "ui/surfaces/SoftKeyRoom.h"
 #include "ui/widgets/EditorRandom.h"
 
 namespace merrow {
 
 using namespace layout;
+
+namespace {
+
+constexpr int kBarWidth = 240, kBarHeight = 22;
+constexpr int kBarDrop = 1;  // Below the screen's bottom edge, where it stands when nothing is in its way.
+constexpr int kSoftKeyGap = 2;
+
+// The board of tallies stands in the middle of the window's cream panel, which the window's picture centres. Its
+// picture leaves its right column clear, so the part that shows is a pixel narrower than the board.
+constexpr int kBoardWidth = 215, kBoardHeight = 150;
+constexpr int kBoardShownWidth = kBoardWidth - 1;
+constexpr int kBoardX = (kScreenWindowWidth - kBoardShownWidth) / 2, kBoardY = 50;
+
+// On a narrow screen the Next key in the bottom right corner reaches over the end of the centred bar, which is about
+// as wide as the screen; there the bar rises to stand clear above the keys.
+int BarOffsetY() {
+  if (ReachUnderRightSoftKey(kBarWidth) + kSoftKeyGap <= 0) return kBarDrop;
+  return -(GameView::GetInstance().GetSideSoftHeight() + kSoftKeyGap);
+}
+
+}  // namespace
 
 Layout SubFormAggregate::Declare() {
   return Layout()
@@ -31,15 +53,15 @@ Layout SubFormAggregate::Declare() {
               .Children({
                   Text(&title_).Size(181, 10).Centered().OffsetY(-77).Font(10).White().TextAlign(Center),
                   NineSlice(R::Window::IMG_NINE_SLICE_27)
-                      .Offset(8, 50)
-                      .Size(215, 150)
+                      .Offset(kBoardX, kBoardY)
+                      .Size(kBoardWidth, kBoardHeight)
                       .Children({TallyList().Offset(3, 3)}),
               }),
           Picture(R::Window::IMG_AGGREGATE_BAR)
               .Id(kBar)
-              .Size(240, 22)
+              .Size(kBarWidth, kBarHeight)
               .Align(BottomCenter)
-              .OffsetY(1)
+              .OffsetY([] { return BarOffsetY(); })
               .Children({
                   Text(u"本日は閉園しました").Size(149, 12).Centered().OffsetY(1).Font(10).White().TextAlign(TopCenter),
               }),

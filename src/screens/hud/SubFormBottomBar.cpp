@@ -7,7 +7,7 @@
 #include "R/Game.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/Elements.h"
-#include "ui/surfaces/GameView.h"
+#include "ui/surfaces/SoftKeyRoom.h"
 #include "ui/widgets/View.h"
 
 namespace merrow {
@@ -22,9 +22,7 @@ constexpr int kSoftKeyGap = 2;
 // On a narrow screen the right soft key would reach over the end of the centred bar, so the bar moves left just far
 // enough to clear it, never past the screen's left edge. The build states show no left soft key.
 int ShiftForSoftKey(int barWidth) {
-  const int keyLeft = View::Width() - GameView::GetInstance().GetSideSoftWidth();
-  const int barRight = (View::Width() + barWidth) / 2;
-  return std::clamp(barRight + kSoftKeyGap - keyLeft, 0, std::max(0, (View::Width() - barWidth) / 2));
+  return std::clamp(ReachUnderRightSoftKey(barWidth) + kSoftKeyGap, 0, std::max(0, (View::Width() - barWidth) / 2));
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "R/Icon.h"
 #include "R/Moji.h"
 #include "R/Num.h"
+#include "R/Window.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/state/AppData.h"
@@ -27,6 +29,7 @@
 #include "park/tables/SeasonEventData.h"
 #include "park/tables/SubjectData.h"
 #include "park/tables/VehicleData.h"
+#include "park/util/Format.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
@@ -36,7 +39,9 @@
 #include "screens/attractions/SubFormAttractionSettingSub.h"
 #include "screens/park/InformationForms.h"
 #include "support/ButtonTouch.h"
+#include "support/Overlap.h"
 #include "support/ScreenFixture.h"
+#include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
@@ -351,6 +356,57 @@ TEST_F(AttractionScreensTest, TheInventorsIdeaPlaysBetweenHisWordsAndClosesByIts
   }
   EXPECT_TRUE(research.isFound());
   EXPECT_EQ(seen, (std::vector<std::string>{"SubFormTalkSub", "SubFormNewAttractionSub", "SubFormTalkSub"}));
+}
+
+// The size row's unit stands inside the right end of its bar, and its count ends a clear gap before it, in either
+// language and at every shape of window.
+TEST(FacilityMeasureRowTest, TheUnitAndTheCountStayInsideTheirBarAGapApart) {
+  constexpr float kLeastGap = 3, kLeastInset = 1;  // In the game's units.
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    GrowSamplePark();
+    player.Settle();
+    player.Open(u"AttractionInfo");
+    const String unit = LT(u"マス");
+    const String barPicture = R::Window::ImgAttractionInfoBack()->GetFullName();
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 500}}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+      player.Resize(size);
+      player.Frames(5);
+      // The size row is drawn first, before the height row that some facilities have.
+      std::vector<DrawnBox> draws;
+      const auto observer = drawnBoxObserver;
+      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+      drawnBoxObserver = [&](const DrawnBox& drawn) { draws.push_back(drawn); };
+      player.Frames(1);
+      drawnBoxObserver = observer;
+      const auto barAt = std::ranges::find_if(draws, [&](const DrawnBox& drawn) {
+        return drawn.kind == DrawnBox::Kind::Picture && drawn.name == barPicture;
+      });
+      ASSERT_NE(barAt, draws.end()) << player.Describe();
+      const RectangleF bar = barAt->box;
+      std::optional<RectangleF> unitBox;
+      // The count's digits are the small pictures drawn after the bar with their middles in it.
+      std::optional<float> countRight;
+      for (auto drawn = barAt + 1; drawn != draws.end(); ++drawn) {
+        if (!unitBox && drawn->kind == DrawnBox::Kind::Text && drawn->name == unit) unitBox = drawn->box;
+        const float middleX = (drawn->box.left + drawn->box.right) / 2, middleY = (drawn->box.top + drawn->box.bottom) / 2;
+        const bool inBar = middleX > bar.left && middleX < bar.right && middleY > bar.top && middleY < bar.bottom;
+        if (drawn->kind == DrawnBox::Kind::Picture && inBar && drawn->box.right - drawn->box.left < (bar.right - bar.left) / 4)
+          countRight = std::max(countRight.value_or(drawn->box.right), drawn->box.right);
+      }
+      ASSERT_TRUE(unitBox && countRight);
+      const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+      EXPECT_LE(unitBox->right, bar.right - kLeastInset * scale)
+          << "the unit ends at " << unitBox->right << ", its bar at " << bar.right;
+      EXPECT_GE(unitBox->left - *countRight, kLeastGap * scale)
+          << "the count ends at " << *countRight << ", the unit begins at " << unitBox->left;
+    }
+  }
 }
 
 }  // namespace

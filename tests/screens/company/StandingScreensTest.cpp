@@ -29,6 +29,7 @@
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "playtest/Player.h"
+#include "screens/company/SubFormAggregateSub.h"
 #include "screens/company/SubFormBalanceReportSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "support/ButtonTouch.h"
@@ -36,7 +37,9 @@
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
+#include "ui/layout/Elements.h"
 #include "ui/layout/LayoutForm.h"
+#include "ui/surfaces/GameView.h"
 #include "ui/widgets/Colors.h"
 #include "ui/widgets/ScrollList.h"
 
@@ -399,6 +402,50 @@ TEST(BalanceReportPointsTest, RecordBadgesLeaveEveryPointIconWhole) {
         }
       }
     }
+  }
+}
+
+// The night's summary keeps its board in the middle of its window, and its closing bar clear of the Next key in the
+// corner, landscape and portrait.
+TEST_F(StandingScreensTest, TheNightSummaryCentresItsBoardAndKeepsItsBarClearOfNext) {
+  constexpr int kOpeningWait = 24 + 10;
+  FormManager::GetInstance().Push(New<SubFormAggregateSub>());
+  player_.Frames(kOpeningWait + kOpening);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 500}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    player_.Resize(size);
+    player_.Frames(5);
+    std::optional<editor::Rect> window, board, bar;
+    int boardShownWidth = 0;  // A nine-slice picture with a clear last column shows a pixel short of its box.
+    // Known by their sizes: the window, the board of tallies in it and the bar at the bottom.
+    constexpr std::pair kBoardSize{215, 150}, kBarSize{240, 22};
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+      if (!node.bounds || !dynamic_cast<const SubFormAggregateSub*>(&form)) return;
+      const std::pair drawnSize{node.bounds->width, node.bounds->height};
+      if (drawnSize == std::pair{layout::kScreenWindowWidth, layout::kScreenWindowHeight}) window = node.bounds;
+      if (drawnSize == kBoardSize) {
+        board = node.bounds;
+        boardShownWidth = node.RightOutline() >= 0 ? node.RightOutline() + 1 : node.bounds->width;
+      }
+      if (drawnSize == kBarSize) bar = node.bounds;
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    player_.Frames(1);
+    ASSERT_TRUE(window && board && bar);
+    const int leftMargin = board->x - window->x;
+    const int rightMargin = window->x + window->width - (board->x + boardShownWidth);
+    EXPECT_LE(std::abs(leftMargin - rightMargin), 1) << "the board stands " << leftMargin << " from the window's left and "
+                                                     << rightMargin << " from its right";
+    // The picture of the Next key, which reaches in less far than its touch region and is shorter.
+    GameView& view = GameView::GetInstance();
+    const auto width = static_cast<float>(view.GetGameWidth()), height = static_cast<float>(view.GetGameHeight());
+    ASSERT_GT(view.GetSideSoftKeyReach(), 0);
+    const RectangleF next{width - static_cast<float>(view.GetSideSoftKeyReach()),
+                          height - static_cast<float>(view.GetSideSoftHeight()), width, height};
+    EXPECT_FALSE(Overlap(Edges(*bar), next)) << "the bar at (" << bar->x << ", " << bar->y << ")-("
+                                             << bar->x + bar->width << ", " << bar->y + bar->height
+                                             << ") under Next at (" << next.left << ", " << next.top << ")";
+    EXPECT_FALSE(Overlap(Edges(*bar), Edges(*window)));
   }
 }
 
