@@ -189,6 +189,24 @@ TEST_F(LayoutDetailsTest, WindowsKeepTheirPiecesWhereTheyAreDeclared) {
   }
 }
 
+// A mark drawn beside a picture that it belongs to keeps clear of that picture's pixels: a skill level beside its
+// stars hides none of them, nor a parade card's NEW the season's rosette on the same corner.
+TEST_F(LayoutDetailsTest, LevelsAndMarksKeepClearOfThePicturesBesideThem) {
+  struct Case {
+    String screen, picture;
+  };
+  for (const Case& c : {Case{u"ContractedMascotInfo", u"gauge_skill"}, Case{u"RaisedMascotInfo", u"gauge_skill"},
+                       Case{u"ParadeSetting", u"ico16x16_goods_com"}}) {
+    player.CloseAll();
+    player.Open(c.screen);
+    player.Frames(40);
+    for (const DrawnOverlap& overlap : player.Overlaps()) {
+      EXPECT_FALSE(overlap.kind == DrawnOverlap::Kind::BadgeOverPicture && overlap.first.name.Contains(c.picture))
+          << c.screen << ": " << overlap.ToString();
+    }
+  }
+}
+
 // The negotiation with its assistant's talk switched on from outside.
 class TalkingHaggle : public SubFormMascotHaggleSub {
  public:

@@ -91,6 +91,10 @@ Element SubFormParadeSetting::Cell() {
   const auto digits = [this](int index) {
     return lineUp_.CanToggle(index) ? R::Num::IMG_NUM_10X10_B : R::Num::IMG_NUM_10X10_R;
   };
+  // The NEW stands on the top right corner; beside the season's mark when that takes the corner, so both read whole.
+  constexpr int kClipSize = 40, kMarkSize = 16, kNewWidth = 19, kNewX = 20;
+  const auto suits = [this](int index) { return ElementAt(index).season == activeSeason_; };
+  const auto newX = [suits](int index) { return suits(index) ? kClipSize - kMarkSize - kNewWidth : kNewX; };
   return Group().Size(43, 43).Children({
       Sprite(R::Window::SEB_PARADE_WINDOW_BG)
           .Frame(isChosen)
@@ -111,7 +115,7 @@ Element SubFormParadeSetting::Cell() {
                   .Offset(19, 31)
                   .HiddenIf(isFloat),
           }),
-      Clip().Size(40, 40).Centered().Children({
+      Clip().Size(kClipSize, kClipSize).Centered().Children({
           Picture(R::Window::IMG_PARADECOST_BG)
               .Size(46, 16)
               .Offset(2, 23)
@@ -121,10 +125,8 @@ Element SubFormParadeSetting::Cell() {
               .Offset(39, 38)
               .TextAlign(BottomRight),
           Sprite(R::Window::SEB_LEARNING).Offset(1, 1).Scale(50).ShownIf(isChosen),
-          Sprite(R::Icon::SEB_ICO16X16_GOODS_COM).Size(16, 16).Align(TopRight).ShownIf([this](int index) {
-            return ElementAt(index).season == activeSeason_;
-          }),
-          Sprite(R::Com::SEB_NEW).Offset(20, 1).ShownIf([this](int index) {
+          Sprite(R::Icon::SEB_ICO16X16_GOODS_COM).Size(kMarkSize, kMarkSize).Align(TopRight).ShownIf(suits),
+          Sprite(R::Com::SEB_NEW).OffsetX(newX).OffsetY(1).ShownIf([this](int index) {
             return Require(ElementAt(index).GetBaseData()).isNew();
           }),
       }),

@@ -144,7 +144,9 @@ Element SubFormMascotInfo::Portrait() {
   });
 }
 
+// The level stands at the name plate's right end, just left of the first star, so that no star is hidden under it.
 Element SubFormMascotInfo::ParamRow(int param) {
+  constexpr int kNumberRight = 72, kNameWidth = 42;
   const auto shown = [this, param] { return params_[param]; };
   return MascotPlate()
       .Size(131, 20)
@@ -156,7 +158,7 @@ Element SubFormMascotInfo::ParamRow(int param) {
               .Children({
                   MascotParamIcon(param).Offset(-1, 1),
                   Text(Define::MASCOT_PARAMETER_NAMES[param])
-                      .Size(53, 15)
+                      .Size(kNameWidth, 15)
                       .Align(MiddleLeft)
                       .OffsetX(17)
                       .Font(10)
@@ -165,8 +167,8 @@ Element SubFormMascotInfo::ParamRow(int param) {
               }),
           MascotParamGauge([this, param] { return oldParams_[param]; }, shown),
           Group()
-              .Align(MiddleRight)
-              .OffsetX(-22)
+              .Align(MiddleLeft)
+              .OffsetX(kNumberRight)
               .Children({
                   MascotParamNumber(shown, [this, param] { return plusNums_[param] > 0; }).TextAlign(MiddleRight),
                   Custom([this, param](const OnDrawData& at) { OnDrawPlus(at, param); }),
