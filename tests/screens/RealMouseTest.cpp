@@ -87,6 +87,8 @@ PixelSize WindowSize() {
 constexpr auto kPatience = std::chrono::seconds(60);
 // The first of the buttons down the right of the park.
 constexpr int kBuildMenu = 0;
+// The one below it, for the people of the park.
+constexpr int kPeopleMenu = 1;
 // Where the Teacups stand by the path that a new park starts with.
 const Location kBesideThePath{85, 57};
 constexpr int kNearClosing = 17 * AppData::kSecondsPerHour + 50 * 60;
@@ -1444,6 +1446,54 @@ TEST_F(RealMouseTest, TheArrowsOfTheStallPickerScrollItsList) {
   Click(left);
   WaitFor("the list to scroll back", [&] { return list->GetTopContentsNum() == 0; });
   EXPECT_TRUE(IsOnTop("BuildingObj")) << TopForm();
+}
+
+// Once a facility stands on a path, the cell beside it is still chosen under the marker; one click on a button at the
+// side of the park does what it says at once, as the Menu key and the PEOPLE button do here.
+TEST_F(RealMouseTest, OneClickOnASideButtonOpensItAfterAFacilityIsPlaced) {
+  StartANewPark();
+  // The telephone stands below the side buttons, as it does once workers can be called.
+  Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 3;
+  GameForm::GetInstance().UpdatePhone();
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const Map& map = AppData::GetInstance().GetWorld().GetMap();
+  const auto placeOnAPath = [&] {
+    const Location cell = FreePathNearTheMiddle();
+    ClickInThePark([&] { return InWindow(cell); }, "the Place button",
+                   [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+    Click(Language::LT(u"設置"));
+    WaitFor("the list of what a path can hold", [] { return IsOnTop("BuildingObj"); });
+    // The first click on a facility's card shows its name, the second takes it, and Confirm puts it on the path.
+    Click(ListCell(0));
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    Click(ListCell(0));
+    Click(ConfirmLabel());
+    WaitFor("the facility", [&] { return map.ExistsBuilding(cell); });
+    WaitFor("the build to end", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_MAIN; });
+    AnswerWhatOpens();
+  };
+  const auto opensAtOnce = [&](const std::string& what, const std::function<Graphics::Point()>& where) {
+    SCOPED_TRACE(what);
+    placeOnAPath();
+    Shot("placed-before-" + what);
+    for (int tries = 0; tries < kTries; ++tries) {
+      WaitForTheOpening();
+      ASSERT_TRUE(IsInPark()) << TopForm();
+      Click(where());
+      for (int frame = 0; frame < 30 && !IsOnTop("SubFormMenu"); ++frame) ASSERT_TRUE(Step());
+      if (!OpenedByItself()) break;
+      AnswerWhatOpens();
+    }
+    Shot("one-click-on-" + what);
+    EXPECT_TRUE(IsOnTop("SubFormMenu")) << "one click on " << what << " opened nothing, on " << TopForm();
+    Click(Language::TranslateSoftLabel(u"戻る"));
+    WaitForThePark("the park after " + what);
+  };
+  opensAtOnce("Menu",
+              [this] { return WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MENU])); });
+  opensAtOnce("PEOPLE", [&] { return SideMenuButton(kPeopleMenu); });
 }
 
 // Over the park, the wheel turned up brings the map closer, and turned down takes it further away.
