@@ -153,21 +153,25 @@ def framed(width, height, ramp, body=BODY, radius=5):
     )
 
 
-def window(width, height, ramp, body=BODY, title=TITLE_HEIGHT, drop=0, studs=True):
+def window(width, height, ramp, body=BODY, title=TITLE_HEIGHT, drop=0):
     """A framed panel under a title bar. It stretches as a nine-slice.
 
     `drop` clear rows lie above the frame, for the screens that write their title lower in the picture than most: the
-    whole frame moves down with it, so the bar's middle lies at `drop` + 13. Without `studs` the bar has no gold stud
-    at either end, for a screen that covers the bar with panels of its own."""
+    whole frame moves down with it, so the bar's middle lies at `drop` + 13."""
     frame_height = height - drop
-    picture = panel(width, frame_height, f"{ramp}.outline", f"{ramp}.base", f"{ramp}.shade", radius=6)
-    fill(picture, 2, 3, width - 4, 1, f"{ramp}.light")
+    picture = bar_window(width, frame_height, ramp)
     sheet = panel(width - 6, frame_height - title - 2, f"{ramp}.deep", body, radius=3)
     paste(picture, fill(sheet, 2, 1, width - 10, 1, "cream.shade"), 3, title - 1)
-    if studs:
-        stud = panel(4, 4, "gold.shade", "gold.light", radius=1.6)
-        picture = compose(picture, (stud, 7, 12), (stud, width - 11, 12))
+    stud = panel(4, 4, "gold.shade", "gold.light", radius=1.6)
+    picture = compose(picture, (stud, 7, 12), (stud, width - 11, 12))
     return compose((width, height), (picture, 0, drop))
+
+
+def bar_window(width, height, ramp):
+    """A window that is its title bar from top to foot, for a screen that lays a panel of its own over it and leaves a
+    column bare: the column keeps the bar's colour down to the frame, where a window's sheet would begin in a step."""
+    picture = panel(width, height, f"{ramp}.outline", f"{ramp}.base", f"{ramp}.shade", radius=6)
+    return fill(picture, 2, 3, width - 4, 1, f"{ramp}.light")
 
 
 def bubble(width, height, *inks, tail_at=None, tail=4, radius=4):

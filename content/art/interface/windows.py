@@ -6,6 +6,7 @@ from . import motifs as m
 from .parts import (
     BODY,
     PAPER,
+    bar_window,
     bubble,
     button,
     centred,
@@ -109,7 +110,8 @@ def _talk():
 
 def _letter():
     sheet = panel(232, 180, "cream.outline", "white.light", PAPER, radius=3)
-    for index, x in enumerate(range(4, 224, 14)):  # An airmail border
+    # An airmail border, which ends on row 176: the present's button hangs from the paper just below it.
+    for index, x in enumerate(range(4, 224, 14)):
         dash = (poly(3, 0, 13, 0, 10, 3, 0, 3) @ ("red.base", "blue.base")[index % 2]).draw(14, 3, outline=False)
         sheet = compose(sheet, (dash, x, 3), (dash, x, 174))
     return compose(
@@ -137,9 +139,9 @@ def windows(pack):
         NINE_SLICE_29=_stretched("wood"),
         NINE_SLICE_31=_stretched("purple"),
         NINE_SLICE_26=_stretched("sky"),
-        # The mail box lays its tabs over the bar and leaves a column of the window bare at the right for the scroll
-        # bar, where a stud would stand alone.
-        MAIL_BOX_WINDOW=_stretched("sky", studs=False),
+        # The mail box lays its panel over all of it but a column at the right for the scroll bar, which is the bar's
+        # colour from top to foot.
+        MAIL_BOX_WINDOW=whole_nine_slice(bar_window(*STRETCHED, "sky")),
         # Their screens write the title 17 or 20 below the picture's top, where most write it 14 below.
         RANKING_WINDOW=_stretched("wine", "navy.shade", drop=3),
         BUILD_SELECT_WINDOW=window(205, 179, "teal", drop=TITLE_DROP),

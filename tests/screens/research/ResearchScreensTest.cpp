@@ -242,6 +242,44 @@ TEST_F(MailScreensTest, LetterGivesItsRewardOnceAndCountsAsRead) {
   EXPECT_EQ(MailData::GetUnreadNum(), 0);
 }
 
+// Every mail read in the box, the letters paged to in the letter screen included, leaves none unread, and none comes
+// back unread with the saved park.
+TEST_F(MailScreensTest, ReadingEveryMailOfTheBoxLeavesNoneUnreadAlsoAfterLoading) {
+  const auto isGuest = [](const MailData& mail) { return mail.type == MailType::Guest; };
+  const auto isNews = [](const MailData& mail) { return mail.type == MailType::News; };
+  MailData& secondLetter =
+      Require(Data::Mail.FindFirst([&](const MailData& mail) { return isGuest(mail) && &mail != &letter_; }));
+  MailData& notice = Require(Data::Mail.FindFirst(isNews));
+  for (MailData* mail : {&secondLetter, &notice}) {
+    mail->rewardNum = 0;
+    mail->rewardScript = nullptr;
+    mail->Find();
+  }
+  ASSERT_EQ(MailData::GetUnreadNum(), 3);
+  player_.CloseAll();
+  Open(New<SubFormMailBoxSub>());
+
+  Tap(secondLetter.GetTitle());
+  ASSERT_TRUE(IsOnTop("MailSub")) << player_.TopFormName();
+  Press("right");  // On to the other letter, which is read there and not in the box.
+  player_.Frames(kOpeningFrames * 8);
+  Tap(u"Collect");
+  GoOnTo("MailBox");
+  Tap(notice.GetTitle());
+  ASSERT_TRUE(IsOnTop("NewsSub")) << player_.TopFormName();
+  GoOnTo("MailBox");
+  EXPECT_EQ(MailData::GetUnreadNum(), 0);
+
+  // The tables are read again with the saved park, so their rows are found anew by id.
+  const int ids[] = {letter_.id, secondLetter.id, notice.id};
+  player_.CloseAll();
+  player_.Save();
+  player_.Restart();
+  player_.ContinuePark();
+  EXPECT_EQ(MailData::GetUnreadNum(), 0);
+  for (const int id : ids) EXPECT_TRUE(Data::Mail[id].isFound()) << id;
+}
+
 // The letter paper shows no mark for a page that follows, so each of Nan's letters is one page that fits its sheet,
 // and its present waits on the page that the letter opens on.
 TEST_F(MailScreensTest, EachOfNansLettersOffersItsPresentOnItsOnlyPage) {
@@ -260,6 +298,33 @@ TEST_F(MailScreensTest, EachOfNansLettersOffersItsPresentOnItsOnlyPage) {
     Tap(u"Collect");
     EXPECT_FALSE(nan.CanReceiveReward());
     player_.CloseAll();
+  }
+}
+
+// The present's button hangs from the foot of the letter paper: of the paper it may cover only rows of one colour, its
+// edge, and never the airmail border above it.
+TEST_F(MailScreensTest, CollectButtonLeavesTheAirmailBorderWhole) {
+  constexpr int kButtonWidth = 129, kButtonHeight = 40, kPaperWidth = 232, kPaperHeight = 180;
+  const Image& paper = *R::Window::ImgWindowMail();
+  ASSERT_EQ(paper.GetHeight(), kPaperHeight);
+  Tap(letter_.GetTitle());
+  player_.Frames(kOpeningFrames * 8);  // Until the letter is typed out and the button shows.
+  std::optional<editor::Rect> button, sheet;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+    if (!node.bounds) return;
+    if (node.bounds->GetWidth() == kButtonWidth && node.bounds->GetHeight() == kButtonHeight) button = node.bounds;
+    if (node.bounds->GetWidth() == kPaperWidth && node.bounds->GetHeight() == kPaperHeight) sheet = node.bounds;
+  };
+  const ScopeGuard stop([] { ElementNode::drawObserver_ = nullptr; });
+  player_.Frames(1);
+  ASSERT_TRUE(button && sheet);
+  const int left = button->GetX() - sheet->GetX(), right = left + kButtonWidth;
+  ASSERT_GE(left, 0);
+  ASSERT_LE(right, paper.GetWidth());
+  for (int y = std::max(0, button->GetY() - sheet->GetY()); y < paper.GetHeight(); ++y) {
+    for (int x = left; x < right; ++x) {
+      ASSERT_EQ(paper.GetARGBPixel(x, y), paper.GetARGBPixel(left, y)) << "the button covers row " << y << " at " << x;
+    }
   }
 }
 
@@ -321,6 +386,17 @@ TEST_F(MailScreensTest, TabCountsStandClearOfTheTabIcons) {
       player_.CloseAll();
     }
   }
+}
+
+// The mail box's panel leaves a column of the window bare at its right, for the scroll bar. That column must be of one
+// colour from under the top frame's gleam down to the bottom frame, with no step where a title bar would end.
+TEST_F(ResearchScreensTest, TheMailBoxColumnBesideItsPanelHasNoStep) {
+  constexpr int kFrame = 5;  // The outline, the frame's rings and the gleam below the top edge.
+  const Image& window = *R::Window::ImgMailBoxWindow();
+  // The stretched window's right third lies under the column; its last column of pixels is clear.
+  const int column = window.GetWidth() - 1 - kFrame;
+  const int colour = window.GetARGBPixel(column, kFrame);
+  for (int y = kFrame; y < window.GetHeight() - kFrame; ++y) EXPECT_EQ(window.GetARGBPixel(column, y), colour) << y;
 }
 
 // The GET! ribbon stands a little into the top of the scene, which clips what passes its edge; the ribbon's top row
