@@ -44,12 +44,17 @@ void FormManager::PreUpdate() {
   // no touch for a moment, so that a finger still on its way to the screen below does not press what the new one shows
   // there. The moment is counted on the clock that paces the frames, which the player cannot wind.
   const Ref<SubForm> opened = As<SubForm>(top);
+  if (!opened) return;
+  // 0 would stand for none.
+  const int64_t now = std::max<int64_t>(JSystem::UptimeMillis(), 1);
   const bool overThePark = belowId == AppData::FORMID_GAME || belowId == AppData::FORMID_DEBUG;
-  if (opened && opened->type_ == SubForm::TYPE_TALK &&
-      (std::exchange(opened->isOpenedUnasked_, false) || overThePark)) {
-    // 0 would stand for none.
-    opened->touchInvalidTime_ = std::max<int64_t>(JSystem::UptimeMillis(), 1);
-  }
+  const bool openedUnasked = std::exchange(opened->isOpenedUnasked_, false);
+  if ((opened->type_ == SubForm::TYPE_TALK && overThePark) || openedUnasked) opened->touchInvalidTime_ = now;
+}
+
+bool FormManager::IsTopTouchSuspended() const {
+  const Ref<SubForm> top = As<SubForm>(GetTopForm());
+  return top && top->IsTouchSuspended();
 }
 
 void FormManager::Updated() {

@@ -32,6 +32,8 @@ class FormManager : public FormManagerBase {
     return As<T>(Forms().Find([](const Ref<FormBase>& form) { return static_cast<bool>(As<T>(form)); }));
   }
   Ref<SubForm> GetSubForm(int type) const;
+  // The screen on top takes no press for a moment after it came there; the soft keys, which are its own, wait too.
+  bool IsTopTouchSuspended() const;
   // Whether a live form that covers others, above or below this one, passes the test.
   bool ExistsFormInFront(const FormBase& form, const FormTest& test) const;
   bool ExistsFormInBack(const FormBase& form, const FormTest& test) const;

@@ -36,7 +36,6 @@ constexpr TypeConfig configData_[SubForm::TYPE_END] = {
 
 constexpr int kNoJingle = -1;
 constexpr int kWindowOpenFrames = 20;
-constexpr int kTouchGuardMillis = 500;
 
 void DrawLayer(Graphics& g, Image* picture, const Sprite& layer, int x, int y, int scale) {
   g.SetFlipMode((layer.ReverseU() ? Graphics::FLIP_HORIZONTAL : 0) | (layer.ReverseV() ? Graphics::FLIP_VERTICAL : 0));
@@ -137,12 +136,14 @@ bool SubForm::IsCovered() const {
 }
 
 // The suspensions are counted on the clock that paces the frames, not on the wall clock, which the player can wind.
-void SubForm::DropTouchesWhileSuspended() {
+bool SubForm::IsTouchSuspended() const {
   const int64_t now = JSystem::UptimeMillis();
   const auto within = [&](int64_t start, int64_t length) { return start != 0 && now - start < length; };
-  if (within(touchInvalidTime_, kTouchGuardMillis) || within(touchInvalidTime2_, touchInvalidLength_)) {
-    view_.ClearTouchComponent();
-  }
+  return within(touchInvalidTime_, kTouchGuardMillis) || within(touchInvalidTime2_, touchInvalidLength_);
+}
+
+void SubForm::DropTouchesWhileSuspended() {
+  if (IsTouchSuspended()) view_.ClearTouchComponent();
 }
 
 // A redeemed gift is spent at the service before its reply comes, so a form that closes while its job runs, as when

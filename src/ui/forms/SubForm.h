@@ -24,6 +24,9 @@ class SubForm : public MyFormBase {
   enum ThreadStatus { THSTATE_NONE, THSTATE_RUN, THSTATE_SUCCESS, THSTATE_FAILURE };
 
   static constexpr int DLGID_EXIT = 99;
+  // How long a window that has just come up over the park, or that opened by itself, takes no press: a person cannot
+  // answer a window in the moment it appears, so a click then was meant for what lay there.
+  static constexpr int64_t kTouchGuardMillis = 500;
   static constexpr int kFullScreenWindow = 4;
   static inline const String ButtonHaiIIe = u"いいえ\tはい";
 
@@ -49,6 +52,8 @@ class SubForm : public MyFormBase {
   String ToString() const override { return Concat(u"SubForm: ", type_); }
 
   bool IsMenu() const { return type_ == TYPE_MENU; }
+  // Whether its touches are suspended now: its regions, and the soft keys while it is on top, take no press.
+  bool IsTouchSuspended() const;
 
   // Read `gift_` and Error only once the state has left THSTATE_RUN.
   void ThreadStart(ThreadType type);
@@ -80,12 +85,12 @@ class SubForm : public MyFormBase {
   int select_ = 0, select2_ = 0, select3_ = 0;
   int focus_ = 0, scrollValue_ = 0, page_ = 0, value1_ = 0;
 
-  // No touches for half a second from the first time, or for the length from the second; 0 is none.
+  // No touches for kTouchGuardMillis from the first time, or for the length from the second; 0 is none.
   int64_t touchInvalidTime_ = 0;
   int64_t touchInvalidTime2_ = 0, touchInvalidLength_ = 0;
-  // The park opened it through its host, as it opens its guides, events and notices, and not a screen's answer to the
-  // player's tap: it takes no touch for its first moment on top, over whatever screen it comes, since a click already
-  // on its way was aimed at what lay there.
+  // The park opened it through its host, as it opens its guides, events, wishes and notices, and not a screen's answer
+  // to the player's tap: it takes no touch for its first moment on top, over whatever screen it comes, since a click
+  // already on its way was aimed at what lay there.
   bool isOpenedUnasked_ = false;
 
   // Disposed with the form.

@@ -197,14 +197,14 @@ const GamePad::Label& GamePad::Parse(const String& label) {
   return dicLabels_.Add(label, {parts[0].Split(u',')[0], color(1), color(2)});
 }
 
-void GamePad::AddTouch(Graphics& g, float x, float y, int id, int value, bool enable) {
+void GamePad::AddTouch(Graphics& g, float x, float y, int id, int value, bool enable, bool takesPress) {
   x += g.GetOriginX();
   y += g.GetOriginY();
   g.PushOrigin(0, 0);
   const ScopeGuard restore([&] { g.PopOrigin(); });
   if (!enable) return DrawDisabledButton(g, x, y, id);
   DrawButton(g, x, y, id);
-  Register(x, y, id, value);
+  if (takesPress) Register(x, y, id, value);
 }
 
 void GamePad::DrawButton(Graphics& g, float x, float y, int id) {
@@ -257,7 +257,9 @@ void GamePad::Register(float x, float y, int id, int value) {
 
 void GamePad::AddSoftKey(Graphics& g, float x, float y, int id, int softKey) {
   if (id == ID_SOFT1 && LeftKeyIsWeb()) id = ID_WEB;
-  AddTouch(g, x, y, id, Bit(Canvas::KEYID_SOFT1 + softKey), !SoftLabel(softKey).IsNullOrEmpty());
+  // The soft keys are the top screen's, and wait while it takes no press.
+  AddTouch(g, x, y, id, Bit(Canvas::KEYID_SOFT1 + softKey), !SoftLabel(softKey).IsNullOrEmpty(),
+           !FormManager::GetInstance().IsTopTouchSuspended());
 }
 
 void GamePad::AddDeveloperButton(Graphics& g, float x, float y, int id) {

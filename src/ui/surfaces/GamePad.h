@@ -79,7 +79,8 @@ class GamePad : public SurfaceBase {
   ~GamePad() override;
 
   // Draws a button and, if it is enabled, registers it. The value is the key that it presses.
-  void AddTouch(Graphics& g, float x, float y, int id, int value = 0, bool enable = true);
+  // A button that is shown but takes no press, while `takesPress` is false, keeps its look.
+  void AddTouch(Graphics& g, float x, float y, int id, int value = 0, bool enable = true, bool takesPress = true);
   static void DrawImage(Graphics& g, float x, float y, int imgId) { Textures().Draw(g, x, y, imgId); }
   static void DrawScaledImage(Graphics& g, float x, float y, float w, float h, int imgId) {
     Textures().DrawScaled(g, x, y, w, h, imgId);

@@ -1,24 +1,49 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/SurfaceManagerBase.h"
+#include "framework/app/TouchComponent.h"
 #include "framework/base/JSystem.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/tables/Data.h"
+#include "park/tables/EventMessageData.h"
+#include "park/tables/WishData.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindow.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/SubForm.h"
+#include "ui/surfaces/GamePad.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
 
 // A frame lasts a third of 100 ms; rounded up, so that stepping by it never passes a moment aimed at.
 constexpr int64_t kFrameMillis = 34;
+
+// Steps frames up to the moment, and lets the last one come exactly then, on the clock that paces the frames.
+void PaintAt(Player& player, int64_t millis) {
+  while (JSystem::UptimeMillis() + kFrameMillis <= millis) player.Frames(1);
+  ASSERT_LE(JSystem::UptimeMillis(), millis);
+  dynamic_cast<SteppedClock&>(Clock::Current()).AdvanceMillis(millis - JSystem::UptimeMillis());
+  player.Frames(1);
+}
+
+bool TakesTouch(const std::array<int, 2>& at) {
+  return Canvas::GetInstance().GetSurfaceManager()->CheckTouchComponent(at[0], at[1]);
+}
+
+// A hand that does not wait for the screen.
+HeadlessWindow& Hand() { return static_cast<HeadlessWindow&>(Window::Current()); }
 
 struct GuardCase {
   int64_t paintAfterMillis;
@@ -38,23 +63,12 @@ class SubFormTouchGuardTest : public ScreenFixtureOf<testing::TestWithParam<Guar
     return As<SubForm>(FormManager::GetInstance().GetTopForm());
   }
 
-  // Steps frames up to the moment, and lets the last one come exactly then, on the clock that paces the frames.
-  void PaintAt(int64_t millis) {
-    while (JSystem::UptimeMillis() + kFrameMillis <= millis) player_.Frames(1);
-    ASSERT_LE(JSystem::UptimeMillis(), millis);
-    dynamic_cast<SteppedClock&>(Clock::Current()).AdvanceMillis(millis - JSystem::UptimeMillis());
-    player_.Frames(1);
-  }
-
   const Player::DrawnText& Drawn(const String& text) const {
     const auto& texts = player_.Texts();
     const auto drawn = std::ranges::find_if(texts, [&](const Player::DrawnText& seen) { return seen.text == text; });
     if (drawn == texts.end()) throw std::runtime_error("no " + text.ToUtf8() + " on the screen");
     return *drawn;
   }
-  // A hand that does not wait for the screen.
-  static HeadlessWindow& Hand() { return static_cast<HeadlessWindow&>(Window::Current()); }
-
   std::optional<bool> answer_;
 };
 
@@ -74,7 +88,7 @@ TEST_P(SubFormTouchGuardTest, AQuestionOverTheParkTakesATapOnlyAfterHalfASecond)
   player_.Frames(2);
   EXPECT_FALSE(answer_.has_value()) << "a click in the first frames of the question";
 
-  PaintAt(opened + GetParam().paintAfterMillis);
+  PaintAt(player_, opened + GetParam().paintAfterMillis);
   EXPECT_EQ(Canvas::GetInstance().GetSurfaceManager()->CheckTouchComponent(ToInt(yes.x), ToInt(yes.y)),
             GetParam().takesTouch);
   if (!GetParam().takesTouch) return;
@@ -84,8 +98,7 @@ TEST_P(SubFormTouchGuardTest, AQuestionOverTheParkTakesATapOnlyAfterHalfASecond)
   EXPECT_FALSE(FormManager::GetInstance().Forms().Contains(question.Get()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, SubFormTouchGuardTest,
-                         testing::Values(GuardCase{499, false}, GuardCase{500, true}));
+INSTANTIATE_TEST_SUITE_P(Moments, SubFormTouchGuardTest, testing::Values(GuardCase{499, false}, GuardCase{500, true}));
 
 class TouchGuardStampTest : public ScreenFixture {
  protected:
@@ -113,6 +126,103 @@ TEST_F(TouchGuardStampTest, AScriptedTapWaitsUntilAQuestionThatHasJustComeUpTake
   player_.Tap(u"Yes");
   player_.Frames(10);
   EXPECT_EQ(answer_, std::optional(true));
+}
+
+// What the park opens by itself, a wish come true or a message of points got, takes no press in its first moment, on
+// itself or where the screen below had its soft key, over the park or over a screen that the player opened: a person
+// cannot answer a window in the instant it appears, so such a press was meant for what lay there, and a click then
+// leaves the window as it was.
+struct UnaskedCase {
+  const char* window;
+  bool overThePark;
+  int64_t paintAfterMillis;
+  bool takesPress;
+};
+
+void PrintTo(const UnaskedCase& c, std::ostream* out) {
+  *out << c.window << (c.overThePark ? " over the park" : " over a screen") << ", painted " << c.paintAfterMillis
+       << " ms after it came";
+}
+
+// The middle of the right soft key, in window pixels, or none while it takes no press.
+std::optional<std::array<int, 2>> RightSoftKey() {
+  const GamePad& pad = GamePad::GetInstance();
+  for (int index = 0; index < pad.GetComponentLength(); ++index) {
+    const TouchComponent& key = *pad.GetComponent(index);
+    if (key.id == GamePad::ID_SOFT2) return pad.LocalTouchToScreen(key.x + key.width / 2, key.y + key.height / 2);
+  }
+  return std::nullopt;
+}
+
+template <class Base>
+class UnaskedWindowFixture : public ScreenFixtureOf<Base> {
+ protected:
+  void ShowWish() {
+    ParkHost::Current().ShowWishCompleted(Data::Wish.FindFirst([](const WishData&) { return true; })->id);
+  }
+  // Runs the park's own call and steps until the form manager has stamped what it opened, in its first frame on top.
+  Ref<SubForm> OpenedByItself(const std::function<void()>& open) {
+    FormManager& forms = FormManager::GetInstance();
+    const Ref<FormBase> below = forms.GetTopForm();
+    open();
+    this->player_.WaitUntil("the window", [&] { return forms.GetTopForm() != below; });
+    this->player_.Frames(1);
+    const Ref<SubForm> window = As<SubForm>(forms.GetTopForm());
+    if (!window) throw std::runtime_error("no sub-form came on top");
+    opened_ = window->touchInvalidTime_;
+    return window;
+  }
+  static bool IsOpen(const Ref<SubForm>& window) { return FormManager::GetInstance().Forms().Contains(window.Get()); }
+
+  int64_t opened_ = 0;
+};
+
+class UnaskedWindowTest : public UnaskedWindowFixture<testing::TestWithParam<UnaskedCase>> {};
+
+TEST_P(UnaskedWindowTest, TakesNoPressInItsFirstMoment) {
+  const auto& [name, overThePark, paintAfterMillis, takesPress] = GetParam();
+  if (!overThePark) Open(u"Menu");
+  const std::optional<std::array<int, 2>> keyBelow = RightSoftKey();
+  ASSERT_TRUE(keyBelow) << "the screen below shows no right soft key";
+  const Ref<SubForm> window = OpenedByItself([&] {
+    if (std::string_view(name) == "wish") return ShowWish();
+    ParkHost::Current().ShowEventMessage(EventMessageData::ID_GET_POINT, u"<pic=point1>\t10");
+  });
+  ASSERT_NE(opened_, 0) << "the window was not stamped when it came on top";
+  Hand().Click(static_cast<float>((*keyBelow)[0]), static_cast<float>((*keyBelow)[1]));
+  player_.Frames(2);
+  EXPECT_TRUE(IsOpen(window)) << "a click as it came answered it";
+
+  PaintAt(player_, opened_ + paintAfterMillis);
+  GameView& view = GameView::GetInstance();
+  EXPECT_EQ(TakesTouch(view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2)), takesPress)
+      << "the window";
+  EXPECT_TRUE(takesPress || !TakesTouch(*keyBelow)) << "the place of the soft key below took a press";
+}
+
+constexpr int64_t kGuard = SubForm::kTouchGuardMillis;
+INSTANTIATE_TEST_SUITE_P(
+    Moments, UnaskedWindowTest,
+    testing::Values(UnaskedCase{"wish", true, kGuard - 1, false}, UnaskedCase{"wish", true, kGuard, true},
+                    UnaskedCase{"points", true, kGuard - 1, false}, UnaskedCase{"points", true, kGuard, true},
+                    UnaskedCase{"wish", false, kGuard - 1, false}, UnaskedCase{"wish", false, kGuard, true},
+                    UnaskedCase{"points", false, kGuard - 1, false}, UnaskedCase{"points", false, kGuard, true}));
+
+// The soft keys are the top window's, and wait with it: the wish's Back shows before its first moment is over, and
+// takes no press until it is; then a click on it closes the wish.
+class UnaskedSoftKeyTest : public UnaskedWindowFixture<testing::Test> {};
+
+TEST_F(UnaskedSoftKeyTest, AWishsBackKeyWaitsForTheWishsFirstMoment) {
+  const Ref<SubForm> window = OpenedByItself([this] { ShowWish(); });
+  PaintAt(player_, opened_ + kGuard - 1);
+  ASSERT_FALSE(Canvas::GetInstance().GetSoftLabel(Canvas::SOFT_KEY_2).IsNullOrEmpty()) << "Back is not shown yet";
+  EXPECT_FALSE(RightSoftKey()) << "Back took a press in the wish's first moment";
+  player_.Frames(1);
+  const std::optional<std::array<int, 2>> back = RightSoftKey();
+  ASSERT_TRUE(back) << "Back takes no press once the moment is over";
+  Hand().Click(static_cast<float>((*back)[0]), static_cast<float>((*back)[1]));
+  player_.Frames(30);
+  EXPECT_FALSE(IsOpen(window)) << "Back did not close the wish";
 }
 
 }  // namespace
