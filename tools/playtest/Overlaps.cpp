@@ -113,7 +113,9 @@ class Finder {
     const std::vector<std::vector<Placed>> pictures = InRuns(Pictures());
     for (const std::vector<Placed>& badge : InRuns(Badges())) {
       for (const std::vector<Placed>& picture : pictures) {
-        if (picture.back().order < badge.front().order) ReportHidden(picture, badge);
+        // Digits over digits are one count drawn twice, as a shadow or an outline.
+        const bool countOverCount = IsDigits(picture.front().draw->name) && IsDigits(badge.front().draw->name);
+        if (picture.back().order < badge.front().order && !countOverCount) ReportHidden(picture, badge);
       }
     }
     for (const Placed& text : texts) ReportCut(text);
@@ -152,12 +154,13 @@ class Finder {
     return badges;
   }
 
-  // The pictures that are not badges.
+  // What a badge can hide: the pictures that are not badges, and the digits of a count, which a mark can hide as it
+  // hides an icon.
   std::vector<Placed> Pictures() const {
     std::vector<Placed> pictures;
     for (size_t i = 0; i < now_.size(); ++i) {
       const DrawnBox& draw = now_[i];
-      if (draw.kind != DrawnBox::Kind::Picture || !draw.image || IsBadge(draw.name)) continue;
+      if (draw.kind != DrawnBox::Kind::Picture || !draw.image || (IsBadge(draw.name) && !IsDigits(draw.name))) continue;
       if (const RectangleF visible = Visible(draw, window_); HasArea(visible)) pictures.push_back({&draw, i, visible});
     }
     return pictures;
@@ -316,13 +319,13 @@ std::string DrawnOverlap::ToString() const {
   return line.str();
 }
 
+bool IsDigits(const String& picture) { return PictureStem(picture).ToLowerAscii().StartsWith(u"num_"); }
+
 bool IsBadge(const String& picture) {
-  static const std::array<std::u16string_view, 5> kBadges{u"new", u"new_record", u"get", u"template_menu_new",
-                                                          u"exclamation_mark00"};
-  // The digit pictures that counts are drawn in.
-  const String kDigits = u"num_";
+  static const std::array<std::u16string_view, 6> kBadges{
+      u"new", u"new_record", u"new_record_slip", u"get", u"template_menu_new", u"exclamation_mark00"};
   const String stem = PictureStem(picture).ToLowerAscii();
-  return std::ranges::find(kBadges, stem.View()) != kBadges.end() || stem.StartsWith(kDigits);
+  return std::ranges::find(kBadges, stem.View()) != kBadges.end() || IsDigits(picture);
 }
 
 std::vector<DrawnOverlap> FindOverlaps(std::span<const DrawnBox> now, std::span<const DrawnBox> before,

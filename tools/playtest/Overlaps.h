@@ -33,6 +33,8 @@ struct DrawnOverlap {
 // The pictures that mark something on a text or an icon: the NEW, GET! and record badges, the news mark, and the
 // digits that counts are drawn in.
 bool IsBadge(const String& picture);
+// The digit pictures that counts are drawn in: badges that a mark can also hide.
+bool IsDigits(const String& picture);
 
 // `now` and `before` are the draws of this frame and of the one before, in the order of drawing, outline copies
 // included; `window` is the window's rectangle.

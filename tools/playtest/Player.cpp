@@ -351,16 +351,32 @@ void Player::AnswerTopForm(int attempt) {
   attempt % 2 == 0 ? Tap(Headless().Width() / 2.0f, Headless().Height() / 2.0f) : Key("enter");
 }
 
-void Player::Settle() {
+void Player::Settle() { AnswerUntil([] { return false; }); }
+
+void Player::SettleUntil(const std::string& name) {
+  const auto reached = [&] { return TopFormName().find(name) != std::string::npos; };
+  const AppData& apdat = AppData::GetInstance();
+  const auto today = [&] { return apdat.GetYear() * AppData::SEASON_END + apdat.GetSeason(); };
+  const int last = today() + 1;
+  while (!reached()) {
+    if (today() > last) throw PlaytestFailure("a day passed without " + name + ": " + Describe());
+    WaitUntil(
+        name, [&] { return !IsInPark() || today() > last; }, AppData::kSecondsPerDay);
+    AnswerUntil(reached);
+  }
+  Frames(kOpeningFrames);
+}
+
+void Player::AnswerUntil(const std::function<bool()>& reached) {
   constexpr int kMostAttempts = 1500;
   Ref<FormBase> answering;
-  for (int attempt = 0, total = 0; !IsInPark(); ++attempt) {
+  for (int attempt = 0, total = 0; !IsInPark() && !reached(); ++attempt) {
     WaitUntil("loading to end", [&] { return !IsLoading(); });
     const Ref<FormBase> top = FormManager::GetInstance().GetTopForm();
     if (std::exchange(answering, top) != top) attempt = 0;
     if (++total > kMostAttempts) throw PlaytestFailure("cannot get past " + Describe());
     Frames(kOpeningFrames / 2);
-    if (FormManager::GetInstance().GetTopForm() != top || IsInPark()) continue;
+    if (FormManager::GetInstance().GetTopForm() != top || IsInPark() || reached()) continue;
     if (const auto answerer = answerer_; !answerer || !answerer(attempt)) AnswerTopForm(attempt);
   }
 }

@@ -80,6 +80,9 @@ class Player {
 
   // Answers the screens that opened unasked, until the park is on top.
   void Settle();
+  // Lets the park run, answering the screens that open unasked as `Settle` does, until one whose class name contains
+  // this is on top; it is left unanswered. Fails when a day passes without it.
+  void SettleUntil(const std::string& name);
   // Asked first on each attempt at a screen, from 0; true when it has answered. Null for none.
   void SetAnswerer(std::function<bool(int attempt)> answerer) { answerer_ = std::move(answerer); }
   // Without the story, every menu is open and no lesson interrupts.
@@ -153,6 +156,8 @@ class Player {
   void OpenFirstSlot();
   void LeaveHeatMap();
   void AnswerTopForm(int attempt);
+  // Answers the screens over the park until the park is on top or the condition holds.
+  void AnswerUntil(const std::function<bool()>& reached);
   // Empty where the screen has none.
   static String WayOnFrom(const std::string& form);
 

@@ -93,7 +93,7 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
       {"key", [&] { player.Key(line.Word()); }},
       {"type", [&] { player.Type(line.Text()); }},
       {"wheel", [&] { player.Wheel(line.Number()); }},
-      {"settle", [&] { player.Settle(); }},
+      {"settle", [&] { line.AtEnd() ? player.Settle() : player.SettleUntil(line.Word()); }},
       {"new", [&] { player.NewPark(Player::Story::Told); }},
       {"continue", [&] { player.ContinuePark(); }},
       {"save", [&] { player.Save(); }},

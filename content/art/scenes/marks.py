@@ -106,7 +106,12 @@ def badges(com):
     def record(mask):
         return centred(panel(36, 14, "red.outline", "gold.base", "red.shade", radius=4), inked(mask, "gold.light"))
 
-    strip_sheet(com, "NEW_RECORD", [bilingual(record, new_record_lettering(), tiny("RECORD!"))])
+    # The second frame is a slip of a badge for a row too short to hold the whole one above its figure; its letters are
+    # the capitals in both languages, since no kanji keeps its strokes apart at five pixels.
+    (whole_badge,) = strip(com, "NEW_RECORD", [bilingual(record, new_record_lettering(), tiny("RECORD!"))])
+    slip = centred(panel(29, 8, "red.outline", "red.shade", radius=2), inked(tiny("RECORD!"), "gold.light"))
+    (slip_badge,) = strip(com, "NEW_RECORD_SLIP", [slip])
+    com.sheet("NEW_RECORD", [[whole_badge, slip_badge]])
     strip_sheet(
         com,
         "AUTO_SAVE",

@@ -117,14 +117,17 @@ Element SubFormBalanceReport::DatePlate() {
 }
 
 // A row is too narrow to hold its icon, its figure and a record badge side by side, and the rows stand too close for
-// the badge to go above or below. So the badge stands beside its icon on the side away from the other column: the left
-// column's before the list, in the clear space right of the year plate, and the right column's over its own figure,
-// which it blinks over.
+// the whole badge to go above or below. So a row marks its record with the sheet's slip of a badge, above its figure:
+// the bottom rows' slips lie between the two rows' figures, over the top row's underline, and the list stands 2
+// pixels nearer the bottom than the graph's other panels would leave it, so that the top rows' slips clear the season
+// icons over it.
 Element SubFormBalanceReport::PointList() {
-  constexpr int kColumns = 2, kIconX = 3, kIconSize = 16, kBadgeWidth = 36, kBadgeY = -1;
-  const auto badgeX = [](int row) { return row % kColumns == 0 ? kIconX - kBadgeWidth : kIconX + kIconSize; };
+  constexpr int kColumns = 2, kIconX = 3, kIconSize = 16, kFigureX = kIconX + kIconSize + 2;
+  constexpr int kSlipFrame = 1, kSlipHeight = 8, kFigureHeight = 10, kRowHeight = 18;
+  constexpr int kSlipY = (kRowHeight - kFigureHeight) / 2 - kSlipHeight;
+  constexpr int kListBottom = -2;
   return Rows(ListOf(kPointKinds)
-                  .Cell(50, 18)
+                  .Cell(50, kRowHeight)
                   .Visible(kColumns, 2)
                   .NoBar()
                   .NoSelectEffect()
@@ -132,16 +135,21 @@ Element SubFormBalanceReport::PointList() {
                   .NoFocus()
                   .Clipped(ListOptions::ClipTo::Nothing))
       .Align(BottomRight)
-      .Offset(-10, -4)
+      .Offset(-10, kListBottom)
       .Children({
           Sprite(R::Icon::SEB_ICO16X16_POINT)
               .Frame([](int row) { return row; })
-              .Size(16, 16)
+              .Size(kIconSize, kIconSize)
               .Align(MiddleLeft)
               .OffsetX(kIconX),
           Box({Rgb(206, 206, 206)}).Size(46, 2).Align(BottomCenter),
-          Number(R::Num::SEB_NUM_8X10, &pointNums_).Align(MiddleLeft).OffsetX(21).TextAlign(MiddleLeft),
-          Sprite(R::Com::SEB_NEW_RECORD).OffsetX(badgeX).OffsetY(kBadgeY).ShownIf(&newRecordVisibles_).Blink(),
+          Number(R::Num::SEB_NUM_8X10, &pointNums_).Align(MiddleLeft).OffsetX(kFigureX).TextAlign(MiddleLeft),
+          Sprite(R::Com::SEB_NEW_RECORD)
+              .Frame(kSlipFrame)
+              .OffsetX(kFigureX)
+              .OffsetY(kSlipY)
+              .ShownIf(&newRecordVisibles_)
+              .Blink(),
       });
 }
 

@@ -28,6 +28,7 @@
 #include "platform/Gpu.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
+#include "playtest/Overlaps.h"
 #include "playtest/Player.h"
 #include "screens/company/SubFormAggregateSub.h"
 #include "screens/company/SubFormBalanceReportSub.h"
@@ -356,10 +357,10 @@ INSTANTIATE_TEST_SUITE_P(Layouts, WindowScreensTest,
                                          WindowCase{u"RankUpInfo", false, true},
                                          WindowCase{u"RankUpEvent", true, true}));
 
-// Each row of the day's points marks a record with a badge beside the kind's icon, never over it, in either
-// language and either way up.
-TEST(BalanceReportPointsTest, RecordBadgesLeaveEveryPointIconWhole) {
-  constexpr int kPointKinds = 4;
+// Each row of the day's points marks a record with a badge that hides neither the kind's icon, nor any row's figure,
+// nor the season icons over the list, in either language, at any size.
+TEST(BalanceReportPointsTest, RecordBadgesLeaveEveryPointIconAndFigureWhole) {
+  constexpr int kPointKinds = 4, kBlinkPeriod = 40;
   for (const char* language : {"en", "ja"}) {
     TempPlayerFolder folder;
     Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
@@ -369,11 +370,17 @@ TEST(BalanceReportPointsTest, RecordBadgesLeaveEveryPointIconWhole) {
       points.DailyTotal = 9876;
       points.IsDailyRecord = true;
     }
+    // A full history, so that a season icon stands under every column of the graph, just over the list.
+    for (int day = 0; day < BalanceRecordManager::RECENT_DAILY_RECORDS_NUM; ++day) {
+      BalanceRecordManager::RecordTodayDailyTotal();
+    }
     FormManager::GetInstance().Push(New<SubFormBalanceReportSub>());
     player.Frames(SubFormBalanceReportSub::TOTAL_SPAN + kOpening);
     player.Key("enter");
     player.Frames(kOpening);
-    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 500}}) {
+      const std::string where = std::string(language) + " " + std::to_string(size.width) + "x" +
+                                std::to_string(size.height);
       player.Resize(size);
       std::vector<RectangleF> icons, badges;
       int iconFrame = 0;
@@ -385,21 +392,28 @@ TEST(BalanceReportPointsTest, RecordBadgesLeaveEveryPointIconWhole) {
         if (isSheet(R::Icon::SEB_ICO16X16_POINT)) {
           icons.push_back(DrawnPicture(*node.bounds, *R::Icon::Ico16x16Point(), iconFrame++ % kPointKinds));
         } else if (isSheet(R::Com::SEB_NEW_RECORD)) {
-          badges.push_back(DrawnPicture(*node.bounds, *R::Com::NewRecord(), 0));
+          badges.push_back(DrawnPicture(*node.bounds, *R::Com::NewRecord(), node.frame.At(kNoRow)));
         }
       };
       const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
-      // The badges blink: a whole period shows each of them.
-      player.Frames(40);
-      ASSERT_FALSE(badges.empty()) << language << " " << size.width;
-      ASSERT_FALSE(icons.empty()) << language << " " << size.width;
+      // The badges blink: a whole period shows each of them lit, two frames at a time.
+      std::vector<DrawnOverlap> overlaps;
+      for (int frame = 0; frame < kBlinkPeriod; frame += 2) {
+        for (const DrawnOverlap& overlap : player.Overlaps()) overlaps.push_back(overlap);
+      }
+      ASSERT_FALSE(badges.empty()) << where;
+      ASSERT_FALSE(icons.empty()) << where;
       for (const RectangleF& badge : badges) {
         for (const RectangleF& icon : icons) {
           EXPECT_FALSE(Overlap(badge, icon))
-              << language << " " << size.width << ": the badge at (" << badge.left << ", " << badge.top << ")-("
-              << badge.right << ", " << badge.bottom << ") over the icon at (" << icon.left << ", " << icon.top << ")-("
-              << icon.right << ", " << icon.bottom << ")";
+              << where << ": the badge at (" << badge.left << ", " << badge.top << ")-(" << badge.right << ", "
+              << badge.bottom << ") over the icon at (" << icon.left << ", " << icon.top << ")-(" << icon.right
+              << ", " << icon.bottom << ")";
         }
+      }
+      const auto isBadge = [](const DrawnBox& box) { return !box.name.IsNull() && box.name.Contains(u"new_record"); };
+      for (const DrawnOverlap& overlap : overlaps) {
+        EXPECT_FALSE(isBadge(overlap.first) || isBadge(overlap.second)) << where << ": " << overlap.ToString();
       }
     }
   }

@@ -61,7 +61,8 @@ TEST(OverlapsTest, ABadgeOverATextMeetsItButNotItsOwnCount) {
                                     Picture(u"ico16x16_mail_a689d43c12.png", {60, 40, 104, 56})};
   EXPECT_EQ(Found(frame),
             std::vector<std::string>{R"(badge over text "Mail" 100,40,140,56 "new_b8e0c837d6.png" 130,36,150,46)"});
-  for (const char16_t* badge : {u"new_b8e0c837d6.png", u"num_10x10_w_3bfe6ff969.png", u"NEW"})
+  for (const char16_t* badge :
+       {u"new_b8e0c837d6.png", u"num_10x10_w_3bfe6ff969.png", u"NEW", u"new_record_slip_0a1b2c3d4e.png"})
     EXPECT_TRUE(IsBadge(String(badge))) << String(badge).ToUtf8();
   for (const char16_t* picture : {u"ico16x16_newspaper_4d8f9aefe0.png", u"news_popup_dbb7c0c08a.png"})
     EXPECT_FALSE(IsBadge(String(picture))) << String(picture).ToUtf8();
@@ -113,6 +114,11 @@ TEST(OverlapsTest, ABadgeHidesOnlyThePixelsOfAPictureUnderIt) {
        {Drawn(u"num_10x10_w_3bfe6ff969.png", badge, wholeBadge, {210, 110, 230, 122}),
         Drawn(u"num_10x10_w_3bfe6ff969.png", badge, wholeBadge, {226, 110, 246, 122})},
        ""},
+      {"the record badge over a count",
+       {Drawn(u"num_8x10_1d2c3b4a5e.png", badge, wholeBadge, {210, 110, 230, 122}),
+        Drawn(u"num_8x10_1d2c3b4a5e.png", badge, wholeBadge, {230, 110, 250, 122}),
+        Drawn(u"new_record_5e4a3b2c1d.png", badge, wholeBadge, {222, 104, 262, 128})},
+       R"(badge over picture "num_8x10_1d2c3b4a5e.png" 210,110,230,122 "new_record_5e4a3b2c1d.png" 222,104,262,128)"},
       {"under a dimmed layer", {icon, onTheCorner, Fill({0, 0, 400, 300})}, ""},
   };
   for (const auto& [what, frame, found] : cases)
