@@ -333,7 +333,9 @@ void FormManagerBase::ProcessBackKey(bool terminate) {
 }
 
 String FormManagerBase::QuitQuestion() {
-  return Concat(Language::LT(u"ゲームを終了します"), u"<br>", Language::LT(u"セーブしていない分は失われます"));
+  const String question = Language::LT(u"ゲームを終了します");
+  const String lost = instance_ ? instance_->PlayLostByQuitting() : String();
+  return lost.IsNullOrEmpty() ? question : Concat(question, u"<br>", lost);
 }
 
 void FormManagerBase::ShowTerminationDialog() {

@@ -101,8 +101,7 @@ class FormManagerBase : public Object {
   // With `terminate`, a back key that no form takes asks whether to quit.
   void ProcessBackKey(bool terminate = true);
   void ShowTerminationDialog();
-  // The quit question in the player's language, with the warning a desktop player needs: quitting keeps only what
-  // was saved.
+  // The quit question in the player's language, with the manager's line on what quitting loses, if it has one.
   static String QuitQuestion();
   // The window is being closed: asks the quit question, once, where play could be lost, and is then true; false where
   // the game may end at once.
@@ -112,6 +111,8 @@ class FormManagerBase : public Object {
   virtual bool DoTerminationDialog();
   // Whether ending now could lose play that a question should guard. The title's manager has none.
   virtual bool HasPlayToLose() const { return false; }
+  // What quitting now loses, in the player's language, for the quit question; empty where nothing is at stake.
+  virtual String PlayLostByQuitting() const { return String(); }
 
   // --- The frame
 

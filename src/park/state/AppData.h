@@ -145,6 +145,9 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   static int GetSaveBackupRecordId(int slot) { return SaveSlotInfo::GetSaveSlotInfo(slot).SaveBackupRecordId; }
   bool SaveDataExists(int slot) const;
   String GetSaveDataDescription(int slot) const;
+  // When in its park the open park was last saved, in the words of its slot's line ("Y1 Summer 10:18"); null while it
+  // has no save of its own.
+  String LastSaveTime() const;
   int64_t GetSaveDataMoney(int slot) const;
   void SetSaveDataExists(int slot, bool exists);
   void EmptySaveDataDescription(int slot);

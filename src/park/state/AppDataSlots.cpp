@@ -101,6 +101,13 @@ String AppData::GetSaveDataDescription(int slot) const {
   return time ? Describe(stored.Substring(0, split), *time, /*translated=*/true) : stored;
 }
 
+String AppData::LastSaveTime() const {
+  if (!parkIsInItsSlot_) return String();
+  const String line = GetSaveDataDescription(currentSaveSlot_);
+  const int split = line.IsNullOrEmpty() ? -1 : line.LastIndexOf(kLineBreak);
+  return split < 0 ? String() : line.Substring(split + String(kLineBreak).Length());
+}
+
 void AppData::EmptySaveDataDescription(int slot) {
   sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId] = u"";
 }

@@ -5,6 +5,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/base/JSystem.h"
 #include "framework/data/Config.h"
+#include "framework/text/Language.h"
 #include "park/state/AppData.h"
 #include "park/world/Camera.h"
 #include "park/world/World.h"
@@ -29,6 +30,13 @@ FormManager::FormManager() { SetTargetFps(kFramesPerSecond); }
 bool FormManager::HasPlayToLose() const {
   const AppData* apdat = AppData::Instance();
   return apdat && apdat->frmGame_ && Forms().Contains(apdat->frmGame_);
+}
+
+String FormManager::PlayLostByQuitting() const {
+  if (!HasPlayToLose()) return String();
+  const String lastSave = AppData::GetInstance().LastSaveTime();
+  if (lastSave.IsNullOrEmpty()) return Language::LT(u"このパークはまだセーブしていません");
+  return Language::LT(u"最後のセーブ（<0>）より後のプレイは失われます", lastSave);
 }
 
 void FormManager::PreUpdate() {

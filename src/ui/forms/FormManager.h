@@ -42,6 +42,8 @@ class FormManager : public FormManagerBase {
   bool RemoveForm(FormBase& form);
   // The park is open, under whatever screens stand over it.
   bool HasPlayToLose() const override;
+  // The play since the park's last save, or the whole park when it has none.
+  String PlayLostByQuitting() const override;
   void DrawBackForm(Graphics& g);
   bool IsDrawAll() const { return drawall_; }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "framework/services/WindowPanels.h"
+#include "framework/services/panels/MessagePanel.h"
+#include "park/state/AppData.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/Platform.h"
 #include "support/ScreenFixture.h"
@@ -14,22 +17,26 @@ bool IsAsking() { return WindowPanels::GetInstance().Top() != nullptr; }
 HeadlessWindow& TheWindow() { return static_cast<HeadlessWindow&>(Window::Current()); }
 void PressCloseButton() { TheWindow().Post(WindowChange::CloseRequested); }
 
-// Answers each quit question once with the given keys, and counts them.
+// Answers each quit question once with the given keys, and counts them. The question blocks, so what it says is read
+// from its panel.
 class CloseButtonTest : public ScreenFixture {
  protected:
   CloseButtonTest() {
     player_.SetFrameHook([this] {
       if (!IsAsking()) {
-        answered_ = false;
-      } else if (!std::exchange(answered_, true)) {
+        framesAsked_ = 0;
+      } else if (++framesAsked_ == kFramesToDraw) {
         ++questions_;
+        if (read_) read_();
         for (const KeyCode key : answer_) TheWindow().Stroke(key);
       }
     });
   }
 
+  static constexpr int kFramesToDraw = 2;
   std::vector<KeyCode> answer_{KeyCode::Escape};
-  bool answered_ = false;
+  std::function<void()> read_;
+  int framesAsked_ = 0;
   int questions_ = 0;
 };
 
@@ -56,6 +63,32 @@ TEST_F(CloseButtonTest, ThePlayIsNeverEndedUnasked) {
   answer_ = {KeyCode::Right, KeyCode::Return};
   PressCloseButton();
   EXPECT_THROW(player_.Frames(60), GameEnded);
+  EXPECT_EQ(questions_, 3);
+}
+
+// The question tells what quitting loses: the whole of a park never saved, then the play since its last save, which it
+// names as the slot shows it.
+TEST_F(CloseButtonTest, TheQuestionSaysWhatQuittingLoses) {
+  const auto ask = [this](const String& lost, const String& notLost) {
+    read_ = [&] {
+      const auto* question = dynamic_cast<const MessagePanel*>(WindowPanels::GetInstance().Top());
+      ASSERT_TRUE(question);
+      const String message(question->Message());
+      EXPECT_TRUE(message.Contains(lost)) << message;
+      EXPECT_FALSE(message.Contains(notLost)) << message;
+    };
+    PressCloseButton();
+    AwaitScreen();
+    EXPECT_FALSE(IsAsking());
+  };
+  ask(u"This park has not been saved yet.", u"Play since the last save");
+
+  AppData::GetInstance().SaveGame(/*automatic=*/false, /*immediate=*/true);
+  const String slotLine = AppData::GetInstance().GetSaveDataDescription(AppData::currentSaveSlot_);
+  const String savedAt = slotLine.Substring(slotLine.LastIndexOf(u"<br>") + 4);
+  ASSERT_TRUE(savedAt.StartsWith(u"Y1 Spring")) << savedAt;
+  ask(savedAt, u"not been saved");
+  ask(u"Play since the last save", u"not been saved");
   EXPECT_EQ(questions_, 3);
 }
 
