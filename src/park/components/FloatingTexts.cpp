@@ -105,6 +105,12 @@ FloatingTexts::Shift FloatingTexts::ClearOfBars(const RectangleF& area, const Ca
   return OutOfBands(area, BandsOnMap(camera), ViewOnMap(camera));
 }
 
+FloatingTexts::Shift FloatingTexts::ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera) {
+  std::vector<RectangleF> bands = BandsOnMap(camera);
+  for (const Rect& cover : covers) bands.push_back(OnMap(cover, camera));
+  return OutOfBands(area, bands, ViewOnMap(camera));
+}
+
 void FloatingTexts::BeginDrawing() {
   placed_ = false;
   shifts_.clear();

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/data/Rect.h"
 #include "framework/graphics/RectangleF.h"
 #include "park/world/Component.h"
 
@@ -49,6 +50,8 @@ class FloatingTexts {
   // How far a box drawn on the map, in map pixels, moves to be clear of the bars and panels over the map as the camera
   // shows it now, as a balloon meeting one would.
   static Shift ClearOfBars(const RectangleF& area, const Camera& camera);
+  // The same, clear of these rectangles of the game view, in view units, as well.
+  static Shift ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera);
 
   // How far each box moves, in the boxes' order, to be clear of the bands within the view, of the boxes that stand
   // (which never move) and of one another, never rising past the view's top. Of two of the same age, the first keeps

@@ -85,6 +85,13 @@ void MiniToastComponent::Draw(Graphics& g, const PointF& position, const String&
   }
 }
 
+RectangleF MiniToastComponent::Area(const PointF& position) {
+  const Rect bounds = Res::GetSeb(R::Game::SEB_TOAST_00)->GetBRect();
+  const float left = position.X - static_cast<float>(bounds.Width) / 2;
+  const float top = position.Y - position.H - static_cast<float>(bounds.Height) / 2;
+  return {left, top, left + static_cast<float>(bounds.Width), top + static_cast<float>(bounds.Height)};
+}
+
 void MiniToastComponent::Serialize(OutputStream& stream) const { WriteFields(stream, type_, value_, format_); }
 
 void MiniToastComponent::Deserialize(InputStream& stream) { ReadFields(stream, type_, value_, format_); }

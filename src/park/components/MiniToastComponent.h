@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/PointF.h"
+#include "framework/graphics/RectangleF.h"
 #include "park/world/Component.h"
 
 namespace merrow {
@@ -30,6 +31,8 @@ class MiniToastComponent : public Component {
   static void Draw(Graphics& g, const PointF& position, MiniToastType type, int value, int alpha,
                    MiniToastValueFormat format, bool inSubForm);
   static void Draw(Graphics& g, const PointF& position, const String& text, int alpha, bool inSubForm);
+  // What a label drawn at this point covers, in the drawing's units.
+  static RectangleF Area(const PointF& position);
 
   void OnAdded() override;
   void Update() override;

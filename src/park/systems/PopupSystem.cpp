@@ -27,6 +27,7 @@ constexpr int kEdging = 80;
 constexpr int kFontSize = 10;
 constexpr Size kTextSize{136, 8};
 constexpr Point kTextOffset{44, 4};
+constexpr int kTextInset = 3;  // From the edge where the notices show, for words that slide with their plate.
 constexpr int kIconClipX = 20;
 constexpr int kIconX = 30;
 
@@ -47,6 +48,8 @@ Ref<TextLayout> PopupSystem::Popup::CreateTextLayout(const String& text) {
   layout->SetSize(kTextSize.Width, kTextSize.Height);
   layout->SetAnchor(Graphics::ANCHOR_MIDDLE);
   layout->SetText(text);
+  // The text slides in with its plate: typed out only once the notice stood still, the plate would come in blank.
+  layout->Flush();
   return layout;
 }
 
@@ -60,9 +63,6 @@ void PopupSystem::Popup::Deserialize(InputStream& stream) {
   ReadFields(stream, IconResId, IconSebId, IconImgId, State, Frame);
   Position = StreamUtil::ReadObject<Point>(stream);
   TextLayout = CreateTextLayout(StreamUtil::ReadString(stream));
-  // Once in, a notice types its text while it waits and keeps it whole as it slides out. One that was saved after it
-  // came in would otherwise type again from the start, or slide out blank.
-  if (State != PopupState::Entering) TextLayout->Flush();
 }
 
 void PopupSystem::AddPopup(const String& text, int iconResId, int iconSebId, int iconImgId) {
@@ -130,29 +130,46 @@ bool PopupSystem::IsDrawn() { return Apdat().IsTopFormGame() && ParkHost::Curren
 
 void PopupSystem::OnDraw(Graphics& g) {
   if (!IsDrawn()) return;
-  const int shift = ShiftClearOfLeftColumn();
   const int shownFrom = ShownFrom();
   const Size view = ParkHost::Current().ParkViewSize();
   g.ClipRect(static_cast<float>(shownFrom), 0, static_cast<float>(view.Width - shownFrom),
              static_cast<float>(view.Height), true);
   const ScopeGuard unclip([&] { g.PopClip(); });
   for (const Popup& popup : popups_) {
-    const Point at = popup.Position + Point(shift, 0);
+    const Point at(DrawnX(popup.Position.X), popup.Position.Y);
+    // Only the edge of a plate whose words have gone would still show.
+    if (at.X + kTextOffset.X + kTextSize.Width <= shownFrom + kTextInset) continue;
     R::Uisozai::Res()->DrawSeb(g, at.X, at.Y, R::Uisozai::SEB_POPUP_00);
     DrawIcon(g, popup, at);
-    popup.TextLayout->Draw(g, at.X + kTextOffset.X, at.Y + kTextOffset.Y);
+    DrawText(g, popup, at, shownFrom);
   }
 }
 
+// Sliding in and out past the edge from which the notices are shown, the words keep to that edge on the part of the
+// plate that shows, so that no plate shows without them; at rest they stand where they belong.
+void PopupSystem::DrawText(Graphics& g, const Popup& popup, const Point& at, int shownFrom) {
+  const int left = at.X + kTextOffset.X, right = left + kTextSize.Width;
+  const int x = std::min(std::max(left, shownFrom + kTextInset), right);
+  g.ClipRect(static_cast<float>(x), static_cast<float>(at.Y), static_cast<float>(right - x),
+             static_cast<float>(GetPopupHeight()), true);
+  const ScopeGuard unclip([&] { g.PopClip(); });
+  popup.TextLayout->Draw(g, static_cast<float>(x), static_cast<float>(at.Y + kTextOffset.Y));
+}
+
 // Where the screen shows a column down its left edge, a notice at rest stands just right of it, and slides in from the
-// column's edge and out to it (ShownFrom), never under it. Only the drawing moves: the notices' saved places stay those
-// of the column-free screen.
+// column's edge and out to it (ShownFrom), never drawn over it. Only the drawing moves (DrawnX): the notices' saved
+// places stay those of the column-free screen.
 int PopupSystem::ShiftClearOfLeftColumn() {
   constexpr int kGap = 2;
   const int columnRight = ParkHost::Current().LeftColumnRight();
   if (columnRight <= 0) return 0;
   const int restingLeft = RestX() + R::Uisozai::Popup00()->GetPixelRect(0).X;
   return std::max(0, columnRight + kGap - restingLeft);
+}
+
+int PopupSystem::DrawnX(int x) {
+  const int hidden = -GetPopupWidth(), rest = RestX();
+  return x + Divide(ShiftClearOfLeftColumn() * (x - hidden), rest - hidden);
 }
 
 int PopupSystem::ShownFrom() { return std::max(0, ParkHost::Current().LeftColumnRight()); }

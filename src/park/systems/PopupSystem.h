@@ -47,8 +47,11 @@ class PopupSystem : public SystemBase {
 
   static int GetPopupWidth();
   static int GetPopupHeight();
-  // How far right of their places the notices are drawn.
+  // How far right of their places the notices at rest are drawn.
   static int ShiftClearOfLeftColumn();
+  // Where a notice whose place is `x` is drawn across: as far right of it as it has come of its way in, so that at the
+  // ends of its slide it lies wholly left of where the notices are shown, as on a screen with no column.
+  static int DrawnX(int x);
   // Left of this the notices are not drawn: the right edge of a column down the screen's left edge, or 0.
   static int ShownFrom();
   // What the notices cover of the park view, in view units, while they are drawn: each from the moment that it begins
@@ -66,6 +69,7 @@ class PopupSystem : public SystemBase {
   static bool Slide(Popup& popup);
   static bool IsDrawn();
   static void DrawIcon(Graphics& g, const Popup& popup, const Point& at);
+  static void DrawText(Graphics& g, const Popup& popup, const Point& at, int shownFrom);
 
   List<Popup> popups_;
   int slideDownFrame_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "park/components/MiniToastComponent.h"
 #include "park/rules/BuildMode.h"
 #include "screens/park/GameState.h"
 #include "screens/park/SelectionDrag.h"
@@ -26,6 +27,8 @@ class BuildState : public GameState {
   int GetChipAlpha(const ChipData& chipData, const Location& location) override;
 
   Location GetCursorLocation() const { return drag_.CursorLocation(); }
+  // What the buttons and prices beside the cursor cover on the screen, in view units.
+  List<Rect> ButtonAreas() const;
 
  protected:
   void OnInitializing() override;
@@ -57,7 +60,15 @@ class BuildState : public GameState {
   bool CanExecuteBuild() const;
   bool CanExecuteRaise() const;
 
-  void DrawButtons(Graphics& g, const Point& pos) const;
+  // Where the buttons and prices beside the cursor stand on the screen: the column that they are centred on, the line
+  // that the build row hangs from, the line of the height buttons, and what they all cover.
+  struct ButtonsPlace {
+    int column, row, above;
+    List<Rect> areas;
+  };
+  ButtonsPlace PlaceButtons() const;
+  void DrawButtons(Graphics& g, const ButtonsPlace& place) const;
+  void DrawToastOver(Graphics& g, const Location& cell, MiniToastType type, int value) const;
   void DrawBuildCost(Graphics& g, int x, int y) const;
   bool IsBlinkOn() const;
   void DrawEntranceExpansionFrame(Graphics& g) const;

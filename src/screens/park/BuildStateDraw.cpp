@@ -8,6 +8,7 @@
 #include "framework/graphics/ResourceManager.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/CourseComponent.h"
+#include "park/components/FloatingTexts.h"
 #include "park/components/MiniToastComponent.h"
 #include "park/rules/BuildPlan.h"
 #include "park/state/AppData.h"
@@ -37,13 +38,6 @@ void DrawKeyButton(Graphics& g, int x, int y, int buttonId, int keyId, bool enab
   ButtonSystem::DrawClickButton(g, x, y, buttonId, keyId, false, enabled);
 }
 
-void DrawToastOver(Graphics& g, const Location& cell, MiniToastType type, int value) {
-  constexpr PointF kRaised{0, 0, 30};
-  if (cell.IsEmpty()) return;
-  MiniToastComponent::Draw(g, MapChip::ToIsometricViewCenter(cell) + kRaised, type, value, kOpaque,
-                           MiniToastValueFormat::Normal, false);
-}
-
 // Null when there is none. A seasonal pack has its base's sheets.
 Ref<Seb> FindSheet(const ChipData& chip) {
   const int resId = R::Res::IsChip(chip.res)       ? R::Res::CHIP
@@ -52,48 +46,63 @@ Ref<Seb> FindSheet(const ChipData& chip) {
   return R::Res::GetMaxFrame(resId, chip.sebId) > 0 ? Res::GetSeb({Pack{resId}, chip.sebId}) : nullptr;
 }
 
-// How far the buttons and prices that DrawButtons lays out reach to each side of the cursor's column.
-std::pair<int, int> ButtonsReach(const BuildPlan& plan) {
-  int leftmost = 0, rightmost = 0;
-  const auto reach = [&](int offset, const Rect& bounds) {
-    leftmost = std::min(leftmost, offset + bounds.X);
-    rightmost = std::max(rightmost, offset + bounds.Right());
-  };
-  const auto button = [&](int offset) { reach(0, ButtonSystem::DrawnArea(offset, 0)); };
-  const auto balloon = [&](int offset, PriceBalloon hanging) {
-    reach(offset, R::Game::Balloon()->GetBRect(Ordinal(hanging)));
+// What the buttons and prices that DrawButtons lays out cover on the screen, from the cursor's column: the row of
+// buttons hangs at `below`, its price at `priceRow`, and the height buttons stand at `above`.
+List<Rect> ButtonsCover(const BuildPlan& plan, int below, int priceRow, int above) {
+  List<Rect> areas;
+  const auto button = [&](int offset, int y) { areas.Add(ButtonSystem::DrawnArea(offset, y)); };
+  const auto balloon = [&](int offset, int y, PriceBalloon hanging) {
+    const Rect bounds = R::Game::Balloon()->GetBRect(Ordinal(hanging));
+    areas.Add(Rect(offset + bounds.X, y + bounds.Y, bounds.Width, bounds.Height));
   };
   if (!plan.IsStandingTower()) {
     const int build = plan.CanRotate() ? kButtonSpread : 0;
-    button(build);
-    if (plan.CanRotate()) button(-kButtonSpread);
-    balloon(build, PriceBalloon::Below);
+    button(build, below);
+    if (plan.CanRotate()) button(-kButtonSpread, below);
+    balloon(build, priceRow, PriceBalloon::Below);
   }
   if (plan.CanChangeHeight()) {
-    button(-kButtonSpread);
-    button(kButtonSpread);
-    balloon(kButtonSpread, PriceBalloon::Above);
+    button(-kButtonSpread, above);
+    button(kButtonSpread, above);
+    if (plan.IsStandingTower()) button(kButtonSpread, below);
+    balloon(kButtonSpread, above + 1, PriceBalloon::Above);
   }
-  return {leftmost, rightmost};
+  return areas;
 }
 
 }  // namespace
 
 // On the screen
 
-void BuildState::Draw(Graphics& g) { DrawButtons(g, GetCamera().ToScreenPosition(GetCursorLocation())); }
+void BuildState::Draw(Graphics& g) { DrawButtons(g, PlaceButtons()); }
 
-void BuildState::DrawButtons(Graphics& g, const Point& pos) const {
+// A piece carried to a side of the view keeps every button and price whole inside it, as one group, and clear of the
+// column down the screen's left edge. One laid low on the screen keeps its build button and price in sight above the
+// bar and the figures on it.
+BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   constexpr int kButtonsAbove = 55;
-  const BuildPlan& plan = Plan();
-  // A piece carried to a side of the view keeps every button and price whole inside it, as one group.
-  const auto [reachLeft, reachRight] = ButtonsReach(plan);
-  const int column =
-      pos.X + ShiftIntoView(pos.X + reachLeft, pos.X + reachRight, ParkHost::Current().ParkViewSize().Width);
-  const int left = column - kButtonSpread, right = column + kButtonSpread;
-  // A piece laid low on the screen keeps its build button and price in sight above the bar and the figures on it.
+  const Point pos = GetCamera().ToScreenPosition(GetCursorLocation());
   const int row = RowBelowCursor(pos.Y, BuildRowDepth(), bottomBar_->FiguresTop());
-  const int below = row + kButtonsBelow, above = pos.Y - kButtonsAbove;
+  const int below = row + kButtonsBelow, priceRow = row + kPriceBelow, above = pos.Y - kButtonsAbove;
+  List<Rect> areas = ButtonsCover(Plan(), below, priceRow, above);
+  int reachLeft = 0, reachRight = 0;
+  for (const Rect& area : areas) {
+    reachLeft = std::min(reachLeft, area.Left());
+    reachRight = std::max(reachRight, area.Right());
+  }
+  const ParkHost& host = ParkHost::Current();
+  const int column = pos.X + ShiftIntoView(pos.X + reachLeft, pos.X + reachRight, std::max(0, host.LeftColumnRight()),
+                                           host.ParkViewSize().Width);
+  for (Rect& area : areas) area.X += column;
+  return {column, row, above, std::move(areas)};
+}
+
+List<Rect> BuildState::ButtonAreas() const { return PlaceButtons().areas; }
+
+void BuildState::DrawButtons(Graphics& g, const ButtonsPlace& place) const {
+  const BuildPlan& plan = Plan();
+  const auto& [column, row, above, areas] = place;
+  const int left = column - kButtonSpread, right = column + kButtonSpread, below = row + kButtonsBelow;
   if (!plan.IsStandingTower()) {
     const int x = plan.CanRotate() ? right : column;
     DrawKeyButton(g, x, below, ButtonSystem::BUTTON_ID_SELECT, Canvas::KEYID_SELECT, CanExecuteBuild());
@@ -263,6 +272,15 @@ void BuildState::DrawPopularity(Graphics& g) const {
   if (!attraction && !parade) return;
   DrawToastOver(g, attraction ? attraction->MinigateLoc() : parade->StartLocation(), MiniToastType::Popularity,
                 world_.GetSystem<PopularitySystem>().CalcPopularity(chip.id, PopularityFlags::IgnoreClosingTime));
+}
+
+// A label over a cell, moved clear of the buttons and prices beside the cursor and of the bars over the map.
+void BuildState::DrawToastOver(Graphics& g, const Location& cell, MiniToastType type, int value) const {
+  constexpr PointF kRaised{0, 0, 30};
+  if (cell.IsEmpty()) return;
+  const PointF at = MapChip::ToIsometricViewCenter(cell) + kRaised;
+  const auto [right, lift] = FloatingTexts::ClearOf(MiniToastComponent::Area(at), ButtonAreas(), GetCamera());
+  MiniToastComponent::Draw(g, at + PointF(right, -lift, 0), type, value, kOpaque, MiniToastValueFormat::Normal, false);
 }
 
 void BuildState::DrawNoLoadMark(Graphics& g) const {

@@ -50,7 +50,7 @@ int BuildRowDepth() {
   return kPriceBelow + price.Y + price.Height;
 }
 
-int ShiftIntoView(int left, int right, int width) { return std::max(-left, std::min(0, width - right)); }
+int ShiftIntoView(int left, int right, int from, int to) { return std::max(from - left, std::min(0, to - right)); }
 
 void DrawPrice(Graphics& g, int price, const Point& center) {
   const int digits = AppData::GetInstance().CheckMoney(price) ? R::Num::IMG_NUM_8X10_B : R::Num::IMG_NUM_8X10_R;

@@ -34,9 +34,9 @@ BalloonInterior DrawPriceBalloon(Graphics& g, PriceBalloon balloon, int x, int y
 int RowBelowCursor(int cursorY, int depth, int floor);
 // The depth of the build row: its buttons `kButtonsBelow` and the price balloon `kPriceBelow` under the line.
 int BuildRowDepth();
-// How far on-map buttons that reach from `left` to `right` on the screen move sideways to lie whole inside a view
-// `width` wide: not at all when they do. Buttons wider than the view keep their left end in sight.
-int ShiftIntoView(int left, int right, int width);
+// How far on-map buttons that reach from `left` to `right` on the screen move sideways to lie whole between the
+// screen lines `from` and `to`: not at all when they do. Buttons wider than that keep their left end in sight.
+int ShiftIntoView(int left, int right, int from, int to);
 // Centred on the point, and red when the park cannot pay it.
 void DrawPrice(Graphics& g, int price, const Point& center);
 

@@ -13,7 +13,9 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "park/components/SpriteComponent.h"
+#include "park/state/Res.h"
 #include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
@@ -29,6 +31,7 @@
 #include "playtest/Player.h"
 #include "screens/build/SubFormBuildingObjSub.h"
 #include "screens/hud/SubFormStatusBar.h"
+#include "screens/park/BuildState.h"
 #include "screens/park/EditingSupport.h"
 #include "screens/park/GameForm.h"
 #include "support/Overlap.h"
@@ -579,7 +582,8 @@ TEST_F(EditingStatesTest, TheBuildButtonsAndPriceStayWholeInsideTheViewAtEverySi
       for (size_t i = 0; i < drawn.size(); ++i) {
         ASSERT_TRUE(drawn[i]) << where << ": a button is gone";
         EXPECT_EQ(drawn[i]->width, widths[i]) << where << ": a button is cut by the edge";
-        EXPECT_GE(drawn[i]->x, 0) << where;
+        // Nor under the column of point stocks down the left edge of a screen lying on its side.
+        EXPECT_GE(drawn[i]->x, std::max(0, ParkHost::Current().LeftColumnRight())) << where;
         EXPECT_LE(drawn[i]->x + drawn[i]->width, width) << where;
         EXPECT_LE(drawn[i]->y + drawn[i]->height, height) << where;
       }
@@ -587,6 +591,53 @@ TEST_F(EditingStatesTest, TheBuildButtonsAndPriceStayWholeInsideTheViewAtEverySi
       ASSERT_TRUE(tag) << where << ": no price drawn";
       EXPECT_GE(tag->left, 0) << where;
       EXPECT_LE(tag->right, width) << where;
+    }
+  }
+}
+
+// The label by a ride's gate of the popularity that the places nearby would add ("Pop. +0") stands clear of the
+// buttons and the price beside the ride's marker, whichever way its entrance faces, also where the marker's buttons
+// move to stay in the view or above the bar at the bottom; on a screen lying on its side and on one standing up.
+TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice) {
+  constexpr int kTurns = 4;
+  const Rect label = Res::GetSeb(R::Game::SEB_TOAST_00)->GetBRect();
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  Camera& camera = Park().GetWorld().GetCamera();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player.Resize(size);
+    PointAt(6, 6);
+    const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+    const float scale = static_cast<float>(size.width) / width;
+    const PointF corner = camera.Position();
+    const std::pair<const char*, PointF> places[] = {{"middle", {width / 2, height / 2}},
+                                                     {"bottom", {width / 2, height * 7 / 8}},
+                                                     {"left", {width / 8, height * 3 / 4}},
+                                                     {"right", {width * 7 / 8, height * 3 / 4}}};
+    for (const auto& [place, at] : places) {
+      const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
+      camera.SetCursor(corner + PointF(at.X * viewUnits, at.Y * viewUnits), false);
+      player.Frames(kPointing);
+      for (int turn = 0; turn < kTurns; ++turn) {
+        const std::string where = std::to_string(size.width) + " at the " + place + ", turn " + std::to_string(turn);
+        const auto shown = std::ranges::find_if(
+            player.Texts(), [](const auto& drawn) { return drawn.text.StartsWith(LT(u"人気 ")); });
+        ASSERT_NE(shown, player.Texts().end()) << where << ": no popularity label";
+        const float x = shown->x / scale, y = shown->y / scale;
+        const RectangleF area{x - static_cast<float>(label.Width) / 2, y - static_cast<float>(label.Height) / 2,
+                              x + static_cast<float>(label.Width) / 2, y + static_cast<float>(label.Height) / 2};
+        const auto* build = dynamic_cast<const BuildState*>(Park().GetState().Get());
+        ASSERT_TRUE(build) << where;
+        for (const Rect& cover : build->ButtonAreas()) {
+          const RectangleF covered{static_cast<float>(cover.Left()), static_cast<float>(cover.Top()),
+                                   static_cast<float>(cover.Right()), static_cast<float>(cover.Bottom())};
+          EXPECT_FALSE(Overlap(area, covered))
+              << where << ": the label at (" << area.left << ", " << area.top << ") under a button or price at ("
+              << cover.X << ", " << cover.Y << ") " << cover.Width << " x " << cover.Height;
+        }
+        player.Tap(LT(u"入口"));
+        player.Frames(kPointing);
+      }
     }
   }
 }
