@@ -63,6 +63,13 @@ class EditingStatesTest : public testing::Test {
     player.Frames(kPointing);
   }
   static constexpr int kPointing = 25;
+  // The cursor put at a point of the view, the view itself left where it is.
+  void CarryCursorTo(float x, float y) {
+    Camera& camera = Park().GetWorld().GetCamera();
+    const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
+    camera.SetCursor(camera.Position() + PointF(x * viewUnits, y * viewUnits), false);
+    player.Frames(kPointing);
+  }
   void Press(const std::string& key) {
     player.Key(key);
     player.Frames(25);
@@ -547,7 +554,6 @@ TEST_F(EditingStatesTest, TheBuildButtonsAndPriceStayWholeInsideTheViewAtEverySi
   constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
   const String price = YEN(Data::Chip[Rows::Chip::kTeacups].CalcBuildCost());
   Park().ChangeToBuildState(Rows::Chip::kTeacups);
-  Camera& camera = Park().GetWorld().GetCamera();
   const auto buttons = [] {
     std::vector<Ref<TouchComponent>> drawn;
     for (const int key : {Canvas::KEYID_SELECT, Canvas::KEYID_USER3}) {
@@ -565,16 +571,10 @@ TEST_F(EditingStatesTest, TheBuildButtonsAndPriceStayWholeInsideTheViewAtEverySi
     }
     const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
     const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
-    // The cursor put at a point of the view, the view itself left where it is.
-    const auto carryTo = [&](float x, float y) {
-      const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
-      camera.SetCursor(camera.Position() + PointF(x * viewUnits, y * viewUnits), false);
-      player.Frames(kPointing);
-    };
     const std::pair<const char*, PointF> sides[] = {
         {"left", {0, height / 2}}, {"right", {width - 1, height / 2}}, {"bottom", {width - 1, height - 1}}};
     for (const auto& [side, at] : sides) {
-      carryTo(at.X, at.Y);
+      CarryCursorTo(at.X, at.Y);
       const std::string where = std::to_string(size.width) + " at the " + side;
       const std::vector<Ref<TouchComponent>> drawn = buttons();
       for (size_t i = 0; i < drawn.size(); ++i) {
@@ -620,7 +620,6 @@ class ExpansionTest : public EditingStatesTest {
 };
 
 TEST_F(ExpansionTest, ThePlotsButtonsStayWholeInsideTheViewAndAboveTheBarAtEverySide) {
-  Camera& camera = Park().GetWorld().GetCamera();
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 500}}) {
     player.Resize(size);
     PointAt(6, 6);
@@ -631,11 +630,6 @@ TEST_F(ExpansionTest, ThePlotsButtonsStayWholeInsideTheViewAndAboveTheBarAtEvery
     }
     const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
     const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
-    const auto carryTo = [&](float x, float y) {
-      const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
-      camera.SetCursor(camera.Position() + PointF(x * viewUnits, y * viewUnits), false);
-      player.Frames(kPointing);
-    };
     const std::pair<const char*, PointF> sides[] = {{"left", {0, height / 2}},
                                                     {"right", {width - 1, height / 2}},
                                                     {"bottom left", {0, height - 1}},
@@ -648,7 +642,7 @@ TEST_F(ExpansionTest, ThePlotsButtonsStayWholeInsideTheViewAndAboveTheBarAtEvery
         if (isFigure && form.GetTypeName().Contains(u"BottomBar")) figures.push_back(Edges(*node.bounds));
       };
       const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
-      carryTo(at.X, at.Y);
+      CarryCursorTo(at.X, at.Y);
       const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " at the " + side;
       ASSERT_FALSE(figures.empty()) << where;
       for (size_t i = 0; i < widths.size(); ++i) {
