@@ -5,14 +5,17 @@ After the ten digits: 10 a slash, a times sign or the year mark, 11 minus, 12 pl
 language's money text: 円 in Japanese), 18 the dollar sign, which stands before an amount when money is shown in
 dollars, and 19 the decimal point of an amount in cents. Frame 17 is kept for a price's extension mark. The comma and the point
 are cut narrow, to their own width, and the point sits at the foot of the digits. A comma takes no cell: the game draws
-it over the join of two digits, so it stands as low as it must to leave their ink clear. In the everyday size, which
-prices are drawn with, the digits meet with no room between them, so the comma hangs wholly under their line, where it
-covers none of their ink.
+it over the join of two digits, after the digit on its right. Where the digits of a size stand apart, it stands in the
+room between them, drawn as they are, with its tail and the outline under it just below their foot. Where they meet
+with no room between them, as in the everyday size that prices are drawn with, it hangs under the join instead: dark on
+a light rim, whichever way round the digits' own colours are, with its rim on their last row of ink, so that it reads as
+a mark of its own below their line rather than as a notch between them.
 """
 from dataclasses import replace
 
 import numpy as np
 
+from art.kit.palette import colour
 from art.kit.pixels import outlined
 from builder.art import Cut, Sprite, artwork
 
@@ -34,7 +37,10 @@ DOT = bitmap("#")
 BOLD_COMMA = bitmap("## ## #.")
 # The everyday size's comma: a dot and a tail under the join of two digits, its dot on the row of their outline's foot.
 HANGING_COMMA = BOLD_COMMA
-HANGING_ROWS = 2  # How far the hanging comma reaches below the line, its own outline included.
+# How far the everyday comma reaches below the line, its rim included: a price's tag and card keep that much room.
+HANGING_ROWS = HANGING_COMMA.shape[0]
+# A dot with a short tail, for the size whose strokes are one pixel wide.
+SMALL_COMMA = bitmap("## #.")
 TALL_COMMA = bitmap("## ## ## #.")
 HIGH_SCORE_GAP = -5  # The high score, the one grouped figure in the largest digits, overlaps them so.
 BOLD_DOT = bitmap("## ##")
@@ -78,17 +84,36 @@ def _join_middle(cell, masks, gap):
     return (left_digit_end + right_digit_start) / 2
 
 
+def _digits_meet(cell, masks, gap):
+    """Whether the outlines of two digits side by side touch, leaving no room between them for a comma."""
+    widest = max(masks[digit].shape[1] for digit in DIGITS) + 2
+    return widest >= cell[0] + gap
+
+
+def _lightness(name):
+    red, green, blue, _ = colour(name)
+    return 299 * red + 587 * green + 114 * blue
+
+
+def _hanging_comma(mask, style):
+    """A comma for digits that meet: the darker of their ink and outline on a rim of the lighter one, which takes in
+    the corners, so that neither its dot nor its tail touches anything of its own tone in the digits beside it."""
+    ink, _, edge = style
+    core, rim = sorted((ink, edge), key=_lightness)
+    return outlined(inked(mask, core), rim, corners=True)
+
+
 def _comma(cell, masks, style, gap=0):
-    """The comma's picture, as tall as the line, and where its cut must stand for the game to draw it over the join
-    of two digits. The digits meet with no room between them, so the comma keeps its whole outline: drawn after the
-    digit on its right, it trims the digits' lower corners where it hangs and stands apart from their ink. Its ink
-    reaches the foot of the line, and the outline under it falls outside."""
+    """The comma's picture, and where its cut must stand (x, y) for the game to draw it over the join of two digits.
+    Between digits that stand apart its ink reaches the foot of the line, and the outline under it the row below; under
+    digits that meet, its rim lies on their last row of ink and its dot on the row of their outline."""
     height = cell[1]
     mask = masks[","]
-    picture = glyph(mask, style)
-    comma = compose((picture.shape[1], height), (picture, 0, height - 1 - mask.shape[0]))
     ink_left = int(np.floor(_join_middle(cell, masks, gap) - mask.shape[1] / 2))
-    return comma, ink_left - 1 + comma_lead(comma.shape[1], gap)
+    x = ink_left - 1 + comma_lead(mask.shape[1] + 2, gap)
+    if _digits_meet(cell, masks, gap):
+        return _hanging_comma(mask, style), x, height - 2
+    return glyph(mask, style), x, height - 1 - mask.shape[0]
 
 
 def _stretched(mask, rows, columns):
@@ -106,8 +131,8 @@ def _narrow(masks, character):
 
 
 def _cell(cell, character, masks, style, gap):
-    """The character in the middle of its cell; the point stands on the digits' foot instead, and the comma at the
-    foot of the join that the game draws it over."""
+    """The character in the middle of its cell; the point stands on the digits' foot instead, and the comma whole at
+    the top of its cell, where its cut takes it from to draw it over the join."""
     if character == ",":
         comma = _comma(cell, masks, style, gap)[0]
         return compose(cell, (comma, (cell[0] - comma.shape[1]) // 2, 0))
@@ -133,8 +158,10 @@ def _full_set(num, sheet, cell, masks, styles, gap=0):
         if character not in ",.":
             return Cut(picture, index * width, 0, width, height)
         narrow = _narrow(masks, character)
-        x = _comma(cell, masks, styles[picture], gap)[1] if character == "," else 0
-        return Cut(picture, index * width + (width - narrow) // 2, 0, narrow, height, x=x)
+        if character == POINT:
+            return Cut(picture, index * width + (width - narrow) // 2, 0, narrow, height)
+        comma, x, y = _comma(cell, masks, styles[picture], gap)
+        return Cut(picture, index * width + (width - narrow) // 2, 0, narrow, comma.shape[0], x=x, y=y)
 
     frames = dict(enumerate(DIGITS + SIGNS)) | {DOLLAR_FRAME: DOLLAR, POINT_FRAME: POINT}
     num.sheet(sheet, [[cut(frames[frame]) if frame in frames else None for frame in range(max(frames) + 1)]])
@@ -143,13 +170,6 @@ def _full_set(num, sheet, cell, masks, styles, gap=0):
 EVERYDAY_CELL = (8, 10)
 # The everyday pictures: the 13 cells of the menu, then the comma, the point and the dollar sign.
 EVERYDAY_PICTURE = (116, 11)
-
-
-def _hanging_comma(style):
-    """The everyday size's comma, in a line without corners, so that where it meets the digits' feet it covers only the
-    outline below their ink."""
-    ink, lower, edge = style
-    return outlined(inked(HANGING_COMMA, ink, lower=lower), edge, corners=False)
 
 
 @artwork("num")
@@ -173,7 +193,7 @@ def everyday(num):
     comma_height = HANGING_COMMA.shape[0] + 2
     assert comma_height <= 6, "the comma must fit above the point"
     for name, style in styles.items():
-        comma = _hanging_comma(style)
+        comma = _hanging_comma(HANGING_COMMA, style)
         point, dollar = glyph(BOLD_DOT, style), glyph(BOLD[DOLLAR], style)
 
         def line(money_mark):
@@ -184,9 +204,8 @@ def everyday(num):
     digits = [Cut("NUM_8X10_NAVY", 8 * digit, 0, 8, 10) for digit in range(10)]
     times, money, minus = (Cut("NUM_8X10_NAVY", u, 0, width, 10) for u, width in ((80, 7), (87, 8), (95, 6)))
     dollar = Cut("NUM_8X10_NAVY", 108, 0, 8, 10)
-    # The comma's outline stands on the digits' last row of ink, and its dot on the row of their outline.
-    ink_left = int(np.floor(_join_middle(EVERYDAY_CELL, masks, 0) - HANGING_COMMA.shape[1] / 2))
-    comma_x, comma_y = ink_left - 1 + comma_lead(comma_width, 0), EVERYDAY_CELL[1] - 3
+    # The comma's rim stands on the digits' last row of ink, and its dot on the row of their outline.
+    comma_x, comma_y = _comma(EVERYDAY_CELL, masks, NAVY)[1:]
     comma = Cut("NUM_8X10_NAVY", 104, 0, comma_width, comma_height, x=comma_x, y=comma_y)
     point = Cut("NUM_8X10_NAVY", 104, 6, 4, 4, y=6)
     cuts = [*digits, times, minus, None, None, comma, times, money, None, dollar, point]
@@ -215,7 +234,7 @@ def other_sizes(num):
     _full_set(num, "NUM_10X12", (10, 12), tall, {"NUM_10X12_O": ORANGE})
 
     small = TINY | {",": COMMA, POINT: DOT, "¥": TINY["Y"]}
-    medium = {character: _stretched(mask, (3,), (1,)) for character, mask in small.items()}
+    medium = {character: _stretched(mask, (3,), (1,)) for character, mask in small.items()} | {",": SMALL_COMMA}
     _full_set(num, "NUM_6X8", (6, 8), medium, {"NUM_6X8_W": WHITE})
     # Stock counts take their times sign from frame 14.
     strip_sheet(num, "NUM_5X7_O", [glyph(small[character], ORANGE) for character in DIGITS + "/-+%xx"], sheet="NUM_5X7")

@@ -314,7 +314,7 @@ def _cell(width, height, chosen):
 CHOOSER_CARD = 59, 53
 CHOOSER_SCALE = 0.84
 CHOOSER_INSET = 1
-CHOOSER_PRICE_TOP = 38  # in the cell: 9 above its bottom
+CHOOSER_PRICE_TOP = 34  # in the cell: its comma hangs clear of the selection line under the card
 
 
 def _chooser_card(chosen):

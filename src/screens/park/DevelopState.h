@@ -40,12 +40,16 @@ class DevelopState : public GameState {
 
   List<Location> EnumerateSelectedRange() const;
   List<Location> EnumerateDevelopmentRange() const;
+  // Undeveloped land that no worker has been sent to yet.
   bool CanDevelop(const Location& cell) const;
+  bool IsBeingDug(const Location& cell) const;
   bool IsAdjacentToPassable(const Location& cell) const;
   bool IsAnyAdjacentToPassable() const;
   // The selection holds rock, and the workers have nothing to break it with.
   bool NeedsHeavyMachine() const;
 
+  // The middle of the two buttons' top edge, for the cursor's cell at `cursor` on the screen.
+  Point ButtonsPosition(const Point& cursor) const;
   void DrawBusyWorkers(Graphics& g) const;
   void DrawPivots(Graphics& g, const List<Location>& range) const;
   void DrawWorkerHint(Graphics& g, const List<Location>& range) const;

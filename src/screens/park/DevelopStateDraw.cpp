@@ -8,6 +8,7 @@
 #include "park/components/WallComponent.h"
 #include "park/components/WorkerComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/tables/Data.h"
 #include "park/util/Define.h"
@@ -16,7 +17,9 @@
 #include "park/world/Map.h"
 #include "park/world/Time.h"
 #include "park/world/World.h"
+#include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/park/DevelopState.h"
+#include "screens/park/EditingSupport.h"
 #include "ui/forms/SubForm.h"
 #include "ui/surfaces/GameView.h"
 
@@ -63,16 +66,27 @@ void DrawWorkerWithBalloon(Graphics& g, int balloonDataId, const PointF& at) {
 }  // namespace
 
 void DevelopState::Draw(Graphics& g) {
-  constexpr int kBelowCursor = 24, kSpread = 21;
   constexpr int kConfirmPadButton = 0, kNextWorkerPadButton = 6;
   if (!IsReady()) return;
 
-  const Point at = GetCamera().ToScreenPosition(drag_.CursorLocation()) + Point(0, kBelowCursor);
+  const Point at = ButtonsPosition(GetCamera().ToScreenPosition(drag_.CursorLocation()));
   const bool canDevelop = CanDevelop();
-  ButtonSystem::DrawClickButton(g, at.X - kSpread, at.Y, ButtonSystem::BUTTON_ID_SELECT, GameView::KEYID_SELECT, false,
-                                canDevelop, kConfirmPadButton);
-  ButtonSystem::DrawClickButton(g, at.X + kSpread, at.Y, ButtonSystem::BUTTON_ID_NEXT_WORKER, GameView::KEYID_USER1,
-                                false, canDevelop && apdat_.GetRemainingWorkersNum() > 1, kNextWorkerPadButton);
+  ButtonSystem::DrawClickButton(g, at.X - kButtonSpread, at.Y, ButtonSystem::BUTTON_ID_SELECT, GameView::KEYID_SELECT,
+                                false, canDevelop, kConfirmPadButton);
+  ButtonSystem::DrawClickButton(g, at.X + kButtonSpread, at.Y, ButtonSystem::BUTTON_ID_NEXT_WORKER,
+                                GameView::KEYID_USER1, false, canDevelop && apdat_.GetRemainingWorkersNum() > 1,
+                                kNextWorkerPadButton);
+}
+
+// Under the cursor's cell; a plot chosen at a side of the view, or low on it, keeps both buttons whole in sight, as one
+// pair, above the bar and the figures on it.
+Point DevelopState::ButtonsPosition(const Point& cursor) const {
+  const Rect left = ButtonSystem::DrawnArea(-kButtonSpread, 0), right = ButtonSystem::DrawnArea(kButtonSpread, 0);
+  const ParkHost& host = ParkHost::Current();
+  const int column = cursor.X + ShiftIntoView(cursor.X + left.X, cursor.X + right.Right(),
+                                              std::max(0, host.LeftColumnRight()), host.ParkViewSize().Width);
+  const int row = RowBelowCursor(cursor.Y, kButtonsBelow + left.Bottom(), bottomBar_->FiguresTop());
+  return {column, row + kButtonsBelow};
 }
 
 void DevelopState::DynamicRender(Graphics& g) {

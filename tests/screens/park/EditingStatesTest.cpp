@@ -32,6 +32,7 @@
 #include "screens/build/SubFormBuildingObjSub.h"
 #include "screens/hud/SubFormStatusBar.h"
 #include "screens/park/BuildState.h"
+#include "screens/park/DevelopState.h"
 #include "screens/park/EditingSupport.h"
 #include "screens/park/GameForm.h"
 #include "support/Overlap.h"
@@ -65,6 +66,13 @@ class EditingStatesTest : public testing::Test {
     player.Frames(kPointing);
   }
   static constexpr int kPointing = 25;
+  // The cursor put at a point of the view, the view itself left where it is.
+  void CarryCursorTo(float x, float y) {
+    Camera& camera = Park().GetWorld().GetCamera();
+    const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
+    camera.SetCursor(camera.Position() + PointF(x * viewUnits, y * viewUnits), false);
+    player.Frames(kPointing);
+  }
   void Press(const std::string& key) {
     player.Key(key);
     player.Frames(25);
@@ -549,7 +557,6 @@ TEST_F(EditingStatesTest, TheBuildButtonsAndPriceStayWholeInsideTheViewAtEverySi
   constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
   const String price = YEN(Data::Chip[Rows::Chip::kTeacups].CalcBuildCost());
   Park().ChangeToBuildState(Rows::Chip::kTeacups);
-  Camera& camera = Park().GetWorld().GetCamera();
   const auto buttons = [] {
     std::vector<Ref<TouchComponent>> drawn;
     for (const int key : {Canvas::KEYID_SELECT, Canvas::KEYID_USER3}) {
@@ -567,16 +574,10 @@ TEST_F(EditingStatesTest, TheBuildButtonsAndPriceStayWholeInsideTheViewAtEverySi
     }
     const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
     const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
-    // The cursor put at a point of the view, the view itself left where it is.
-    const auto carryTo = [&](float x, float y) {
-      const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
-      camera.SetCursor(camera.Position() + PointF(x * viewUnits, y * viewUnits), false);
-      player.Frames(kPointing);
-    };
     const std::pair<const char*, PointF> sides[] = {
         {"left", {0, height / 2}}, {"right", {width - 1, height / 2}}, {"bottom", {width - 1, height - 1}}};
     for (const auto& [side, at] : sides) {
-      carryTo(at.X, at.Y);
+      CarryCursorTo(at.X, at.Y);
       const std::string where = std::to_string(size.width) + " at the " + side;
       const std::vector<Ref<TouchComponent>> drawn = buttons();
       for (size_t i = 0; i < drawn.size(); ++i) {
@@ -640,6 +641,94 @@ TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice
       }
     }
   }
+}
+
+class ExpansionTest : public EditingStatesTest {
+ protected:
+  static constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
+  static constexpr int kConfirm = Canvas::KEYID_SELECT, kNextOne = Canvas::KEYID_USER1;
+
+  ExpansionTest() {
+    Park().ChangeState(GameForm::STATE_DEVELOP);
+    player.Frames(kPointing);
+  }
+  static DevelopState& Expansion() { return *As<DevelopState>(Park().GetState()); }
+  static Ref<TouchComponent> Button(int key) {
+    return GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, key | kKeyValue);
+  }
+  // The first plot, from the top, that a worker can be sent to.
+  void PointAtAPlotToDig() {
+    Camera& camera = Park().GetWorld().GetCamera();
+    for (const Location& cell : LocationUtil::EnumerateLocationsInRect(Location(0, 0), Size(110, 110))) {
+      camera.SetCursor(MapChip::ToIsometricViewCenter(cell), false);
+      if (!Expansion().CanDevelop()) continue;
+      camera.SetCursor(MapChip::ToIsometricViewCenter(cell), true);
+      player.Frames(kPointing);
+      return;
+    }
+    FAIL() << "no plot to dig";
+  }
+};
+
+TEST_F(ExpansionTest, ThePlotsButtonsStayWholeInsideTheViewAndAboveTheBarAtEverySide) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 500}}) {
+    player.Resize(size);
+    PointAt(6, 6);
+    std::vector<int> widths;
+    for (const int key : {kConfirm, kNextOne}) {
+      ASSERT_TRUE(Button(key)) << size.width << ": a button is missing in the middle of the view";
+      widths.push_back(Button(key)->width);
+    }
+    const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+    const std::pair<const char*, PointF> sides[] = {{"left", {0, height / 2}},
+                                                    {"right", {width - 1, height / 2}},
+                                                    {"bottom left", {0, height - 1}},
+                                                    {"bottom right", {width - 1, height - 1}}};
+    for (const auto& [side, at] : sides) {
+      std::vector<RectangleF> figures;
+      ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+        constexpr int kFigureWidth = 30, kFigureHeight = 28;  // Each figure, in the window that it peeks through.
+        const bool isFigure = node.bounds && node.bounds->width == kFigureWidth && node.bounds->height == kFigureHeight;
+        if (isFigure && form.GetTypeName().Contains(u"BottomBar")) figures.push_back(Edges(*node.bounds));
+      };
+      const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+      CarryCursorTo(at.X, at.Y);
+      const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " at the " + side;
+      ASSERT_FALSE(figures.empty()) << where;
+      for (size_t i = 0; i < widths.size(); ++i) {
+        const Ref<TouchComponent> button = Button(i == 0 ? kConfirm : kNextOne);
+        ASSERT_TRUE(button) << where << ": a button is gone";
+        EXPECT_EQ(button->width, widths[i]) << where << ": a button is cut by the edge";
+        EXPECT_GE(button->x, 0) << where;
+        EXPECT_LE(button->x + button->width, width) << where;
+        EXPECT_LE(button->y + button->height, height) << where;
+        const RectangleF face{static_cast<float>(button->x), static_cast<float>(button->y),
+                              static_cast<float>(button->x + button->width),
+                              static_cast<float>(button->y + button->height)};
+        for (const RectangleF& figure : figures)
+          EXPECT_FALSE(Overlap(face, figure)) << where << ": under a figure";
+      }
+    }
+  }
+}
+
+TEST_F(ExpansionTest, NextOneSendsAWorkerAndLeavesItsPlotToItAlone) {
+  ASSERT_GE(Park().apdat_.GetRemainingWorkersNum(), 2);
+  PointAtAPlotToDig();
+  const int workers = Park().apdat_.GetRemainingWorkersNum();
+  const Ref<TouchComponent> nextOne = Button(kNextOne);
+  ASSERT_TRUE(nextOne);
+  const auto [x, y] = GameView::GetInstance().LocalTouchToScreen(nextOne->x + nextOne->width / 2,
+                                                                  nextOne->y + nextOne->height / 2);
+  player.Tap(static_cast<float>(x), static_cast<float>(y));
+  player.Frames(kPointing);
+  ASSERT_EQ(Park().CurrentState(), GameForm::STATE_DEVELOP) << "the land screen closed";
+  EXPECT_EQ(Park().apdat_.GetRemainingWorkersNum(), workers - 1) << "no worker was sent";
+  EXPECT_FALSE(Expansion().CanDevelop()) << "a second worker could be sent to the same plot";
+  PointAt(6, 6);
+  PointAtAPlotToDig();
+  EXPECT_TRUE(Expansion().CanDevelop());
 }
 
 }  // namespace

@@ -13,11 +13,10 @@ from builder.art import PICTURE, SHEET, Pack
 COMMA = 14
 MONEY = 16
 # Each sheet that the game draws grouped figures with, and the gap between their characters. NUM_6X8, which no screen
-# draws, has strokes a pixel wide that a comma's outline cannot trim without breaking them.
-SHEETS = {"NUM_8X10": 0, "NUM_8X9": 0, "NUM_10X10": 0, "NUM_10X12": 0, "NUM_30X30": HIGH_SCORE_GAP}
-# The sheets that prices are drawn with, whose digits meet with no room between them: the comma hangs from the foot of
-# the line, its dot no higher than the digits' last row of ink, and trims at most a corner pixel of a digit beside it.
-HANGING = {"NUM_8X10", "NUM_8X9"}
+# draws, is held to the same.
+SHEETS = {"NUM_8X10": 0, "NUM_8X9": 0, "NUM_10X10": 0, "NUM_10X12": 0, "NUM_6X8": 0, "NUM_30X30": HIGH_SCORE_GAP}
+# The sheets whose digits meet with no room between them, prices' among them: the comma hangs below their line.
+HANGING = {"NUM_8X10", "NUM_8X9", "NUM_10X12", "NUM_6X8"}
 
 
 def number_pack():
@@ -36,69 +35,90 @@ def english_pictures():
             if work.kind == PICTURE and "english" in work.variants}
 
 
+def grown(mask):
+    """The mask and its eight neighbours."""
+    near = np.pad(mask, 1)
+    near = near | np.roll(near, 1, 0) | np.roll(near, -1, 0)
+    near = near | np.roll(near, 1, 1) | np.roll(near, -1, 1)
+    return near[1:-1, 1:-1]
+
+
 class CommaTest(unittest.TestCase):
     """A comma takes no cell: the game draws it over the join of two digits, after the second one, left of its cell by
-    half of (its width + the gap + a quarter of its width). It must read as a mark of its own there."""
+    half of (its width + the gap + a quarter of its width). It must read there, in every colour, as a mark of its own:
+    its mark whole inside its rim, a pixel from anything of its own tone in the digits, and under their line where they
+    meet."""
 
     @classmethod
     def setUpClass(cls):
         cls.pictures, cls.sheets = number_pack()
 
-    def frame(self, sheet, frame):
+    def frame(self, sheet, frame, picture):
         cut = self.sheets[sheet].cut_at(0, frame)
-        pixels = np.asarray(self.pictures[cut.picture].convert("RGBA"))[cut.v : cut.v + cut.h, cut.u : cut.u + cut.w]
+        pixels = np.asarray(self.pictures[picture].convert("RGBA"))[cut.v : cut.v + cut.h, cut.u : cut.u + cut.w]
         return cut, pixels
 
-    def ink(self, sheet, digit):
-        """The digit's pixels that its outline goes round: the colour of its middle row's first pixel is the outline's."""
-        cut, pixels = self.frame(sheet, digit)
-        opaque = pixels[..., 3] > 0
-        row = pixels[len(pixels) // 2]
-        outline = row[np.argmax(row[..., 3] > 0)]
-        return cut, pixels, opaque & (pixels != outline).any(-1)
+    def colours(self, sheet):
+        """The pictures that the sheet's cuts are drawn with: its own and those of its size."""
+        own = self.sheets[sheet].cut_at(0, 0).picture
+        return [name for name, picture in self.pictures.items()
+                if name.startswith(own[: own.rindex("_") + 1]) and picture.size == self.pictures[own].size]
 
-    def test_a_comma_stands_inside_the_line_apart_from_the_ink_of_any_two_digits(self):
+    def comma(self, sheet, picture):
+        """The comma's cut, its pixels, and where its mark lies: what is not of the colour of its rim."""
+        cut, pixels = self.frame(sheet, COMMA, picture)
+        opaque = pixels[..., 3] > 0
+        rim = pixels[0][np.argmax(opaque[0])]
+        return cut, pixels, opaque & (pixels != rim).any(-1)
+
+    def join(self, sheet, picture, gap, first, second):
+        """Two digits as the game draws them, and the comma over their join: the digits' ink and outline that still
+        show, the comma's mark and the digits' ink that the comma covers, all in one frame of reference."""
+        digit_cut = self.frame(sheet, 0, picture)[0]
+        step = digit_cut.w + gap
+        shape = (digit_cut.h + 8, 2 * step + digit_cut.w)
+        ink, edge = np.zeros(shape, bool), np.zeros(shape, bool)
+        for place, digit in ((0, first), (step, second)):
+            cut, pixels = self.frame(sheet, digit, picture)
+            opaque = pixels[..., 3] > 0
+            row = pixels[len(pixels) // 2]
+            outline = opaque & (pixels == row[np.argmax(row[..., 3] > 0)]).all(-1)
+            spot = np.s_[cut.y : cut.y + cut.h, place + cut.x : place + cut.x + cut.w]
+            ink[spot] |= opaque & ~outline
+            edge[spot] |= outline
+        cut, pixels, mark_pixels = self.comma(sheet, picture)
+        left = step - (cut.w + gap + cut.w // 4) // 2 + cut.x
+        spot = np.s_[cut.y : cut.y + cut.h, left : left + cut.w]
+        covered, mark = np.zeros(shape, bool), np.zeros(shape, bool)
+        covered[spot], mark[spot] = pixels[..., 3] > 0, mark_pixels
+        return ink & ~covered, edge & ~covered, mark, ink & covered
+
+    def test_a_comma_reads_as_a_mark_of_its_own_over_the_join_of_any_two_digits(self):
         for sheet, gap in SHEETS.items():
-            with self.subTest(sheet):
-                digit_cut = self.frame(sheet, 0)[0]
-                step, height = digit_cut.w + gap, digit_cut.h
-                comma, comma_pixels = self.frame(sheet, COMMA)
-                hanging = HANGING_ROWS if sheet in HANGING else 0
-                self.assertGreaterEqual(comma.y, 0, "the comma rises above the line")
-                self.assertLessEqual(comma.y + comma.h, height + hanging, "the comma hangs below the line")
-                outline = self.ink(sheet, 0)[1][height // 2, np.argmax(self.ink(sheet, 0)[1][height // 2][..., 3] > 0)]
-                comma_ink = (comma_pixels[..., 3] > 0) & (comma_pixels != outline).any(-1)
-                self.assertGreaterEqual(comma_ink.sum(), 2, "the comma shows no ink of its own")
-                left = step - (comma.w + gap + comma.w // 4) // 2 + comma.x
-                for first in range(10):
-                    for second in range(10):
-                        # The two digits as the game draws them, then the comma over their join.
-                        ink = np.zeros((height + HANGING_ROWS, 2 * step + digit_cut.w), bool)
-                        kept = []
-                        for place, digit in ((0, first), (step, second)):
-                            cut, _, digit_ink = self.ink(sheet, digit)
-                            area = ink[cut.y : cut.y + cut.h, place + cut.x : place + cut.x + cut.w]
-                            area[digit_ink] = True
-                            kept.append(digit_ink.sum())
-                        drawn = np.zeros_like(ink)
-                        drawn[comma.y : comma.y + comma.h, left : left + comma.w] = comma_pixels[..., 3] > 0
-                        ink &= ~drawn
-                        shown = np.zeros_like(ink)
-                        shown[comma.y : comma.y + comma.h, left : left + comma.w] = comma_ink
-                        near = shown.copy()
-                        near[1:] |= shown[:-1]
-                        near[:-1] |= shown[1:]
-                        near[:, 1:] |= shown[:, :-1]
-                        near[:, :-1] |= shown[:, 1:]
-                        self.assertFalse((near & ink).any(), f"the comma runs into {first} or {second}")
-                        self.assertGreaterEqual(ink.sum(), 0.9 * sum(kept), f"the comma eats {first}{second}")
-                        if sheet in HANGING:
-                            self.assertGreaterEqual(np.flatnonzero(shown.any(1))[-1], height,
-                                                    f"the comma's tail stays inside the line of {first}{second}")
-                            foot = max(np.flatnonzero(self.ink(sheet, digit)[2].any(1))[-1] for digit in (first, second))
-                            self.assertGreaterEqual(np.flatnonzero(shown.any(1))[0], foot,
-                                                    f"the comma's dot stands up inside the line of {first}{second}")
-                            self.assertLessEqual(sum(kept) - ink.sum(), 2, f"the comma presses into {first}{second}")
+            height = self.frame(sheet, 0, self.sheets[sheet].cut_at(0, 0).picture)[0].h
+            for picture in self.colours(sheet):
+                with self.subTest(picture):
+                    cut, pixels, mark = self.comma(sheet, picture)
+                    self.assertGreaterEqual(mark.sum(), 3, "the comma has too little ink to read")
+                    self.assertFalse(mark[[0, -1]].any() or mark[:, [0, -1]].any(), "the comma's rim is cut")
+                    if sheet in ("NUM_8X10", "NUM_8X9"):
+                        self.assertLessEqual(cut.y + cut.h, height + HANGING_ROWS, "the comma hangs past its room")
+                    rows = cut.y + np.flatnonzero(mark.any(1))
+                    self.assertGreaterEqual(rows[-1], height - 1, "the comma's tail does not reach the digits' foot")
+                    if sheet in HANGING:
+                        self.assertGreaterEqual(rows[0], height - 1, "the comma stands up between the digits")
+                    dark_mark = (pixels[mark] == self.outline_colour(sheet, picture)).all(-1).any()
+                    for first in range(10):
+                        for second in range(10):
+                            ink, edge, mark_there, eaten = self.join(sheet, picture, gap, first, second)
+                            own_tone = edge if dark_mark else ink
+                            self.assertFalse((grown(mark_there) & own_tone).any(), f"the comma runs into {first}{second}")
+                            self.assertLessEqual(eaten.sum(), 2, f"the comma eats into {first}{second}")
+
+    def outline_colour(self, sheet, picture):
+        pixels = self.frame(sheet, 0, picture)[1]
+        row = pixels[len(pixels) // 2]
+        return row[np.argmax(row[..., 3] > 0)]
 
 
 class MoneyMarkTest(unittest.TestCase):
