@@ -22,13 +22,31 @@ constexpr int kEarlierBar = Rgb(24, 156, 221);
 constexpr int kTodayPoint = Rgb(255, 27, 45);
 constexpr int kEarlierPoint = Rgb(221, 80, 120);
 
-// The longer the number, the less of it fits beside the axis.
-String ScaleLabel(int64_t top, const String& inFull, const String& inTenThousands) {
-  constexpr int kLongestInFull = 5, kLeadingDigits = 3;
-  const int longestWithUnit = AppData::IsEnglish() ? 6 : 7;
-  const String digits = Concat(top);
-  if (digits.Length() <= kLongestInFull) return inFull;
-  return digits.Length() <= longestWithUnit ? inTenThousands : digits.Substring(0, kLeadingDigits);
+constexpr int64_t kTenThousand = 10'000, kMillion = 1'000'000, kHundredMillion = 100'000'000;
+
+// The longer the number, the less of it fits beside the axis: in full, then in ten thousands, then in the language's
+// next unit.
+String ScaleLabel(int64_t top, const String& inFull, const String& inTenThousands, const String& inLargeUnit) {
+  constexpr int kLongestInFull = 5;
+  const int longestInTenThousands = AppData::IsEnglish() ? 6 : 7;
+  const int length = Concat(top).Length();
+  if (length <= kLongestInFull) return inFull;
+  return length <= longestInTenThousands ? inTenThousands : inLargeUnit;
+}
+
+// English counts in millions. Japanese counts up to 9,999 ten thousands, and then in hundred millions.
+String InLargeUnit(int64_t top, const String& millions, const String& tenThousands, const String& hundredMillions) {
+  if (AppData::IsEnglish()) return LT(millions, top / kMillion);
+  return top < kHundredMillion ? LT(tenThousands, top / kTenThousand) : LT(hundredMillions, top / kHundredMillion);
+}
+
+// Dollars are a hundredth of the yen: whole up to five figures, then in thousands, then in millions.
+String LargeSales(int64_t top) {
+  constexpr int64_t kYenPerDollar = 100, kThousand = 1'000, kLeastInThousands = 100'000;
+  if (!ShowsDollars()) return InLargeUnit(top, u"<0>百万円", u"<0>万円", u"<0>億円");
+  const int64_t dollars = top / kYenPerDollar;
+  if (dollars < kLeastInThousands) return YEN(top);
+  return dollars < kMillion ? Concat(u"$", dollars / kThousand, u"k") : Concat(u"$", dollars / kMillion, u"M");
 }
 
 int Grown(int value, int frame, int wait, int span) {
@@ -51,8 +69,10 @@ void SubFormBalanceReportSub::FirstUpdate() {
   year_ = apdat_.GetYear();
   seasonFrame_ = apdat_.GetSeason();
   ReadHistory();
-  salesScale_ = ScaleLabel(salesTop_, YEN(salesTop_), TenThousandsYEN(salesTop_ / 10'000, u"<0>万円"));
-  customerScale_ = ScaleLabel(customerTop_, LT(u"<0>人", Comma(customerTop_)), LT(u"<0>万人", customerTop_ / 10'000));
+  salesScale_ = ScaleLabel(salesTop_, YEN(salesTop_), TenThousandsYEN(salesTop_ / kTenThousand, u"<0>万円"),
+                           LargeSales(salesTop_));
+  customerScale_ = ScaleLabel(customerTop_, LT(u"<0>人", Comma(customerTop_)), LT(u"<0>万人", customerTop_ / kTenThousand),
+                              InLargeUnit(customerTop_, u"<0>百万人", u"<0>万人", u"<0>億人"));
 
   for (int i = 0; i <= currentIndex_; ++i) {
     columns_[i] = {.barColor = i == currentIndex_ ? kTodayBar : kEarlierBar,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "R/Com.h"
 #include "R/Icon.h"
 #include "Rows.h"
@@ -416,6 +417,89 @@ TEST(BalanceReportPointsTest, RecordBadgesLeaveEveryPointIconAndFigureWhole) {
         EXPECT_FALSE(isBadge(overlap.first) || isBadge(overlap.second)) << where << ": " << overlap.ToString();
       }
     }
+  }
+}
+
+// A day's figure, as both the sales and the visitors of every day in the window, and the labels of the tops that it
+// gives: in yen in English and in Japanese, and in dollars.
+struct ScaleCase {
+  int64_t dayFigure;
+  const char16_t* englishSales;
+  const char16_t* japaneseSales;
+  const char16_t* dollarSales;
+  const char16_t* englishVisitors;
+  const char16_t* japaneseVisitors;
+};
+
+// A top too long for ten thousands is counted in the language's next unit, with that unit shown, and every label
+// fits its box beside the chart, readable and clear of everything else, at any size.
+TEST(BalanceReportScaleTest, TopsAreLabelledInTheLanguagesOwnUnitsAndFitBesideTheChart) {
+  constexpr ScaleCase kCases[] = {
+      {90'000, u"¥90,000", u"90,000円", u"$900", u"90,000", u"90,000人"},
+      {99'999, u"¥100k", u"10万円", u"$1,000", u"100k", u"10万人"},
+      {100'000, u"¥100k", u"10万円", u"$1,000", u"100k", u"10万人"},
+      {1'000'000, u"¥1M", u"100万円", u"$10,000", u"1M", u"100万人"},
+      {2'000'000, u"¥2M", u"200万円", u"$20,000", u"2M", u"200万人"},
+      {20'000'000, u"¥20M", u"2000万円", u"$200k", u"20M", u"2000万人"},
+      {300'000'000, u"¥300M", u"3億円", u"$3M", u"300M", u"3億人"},
+      {INT32_MAX, u"¥3000M", u"30億円", u"$30M", u"3000M", u"30億人"},
+  };
+  // The labels' size is 8; one that does not fit its box is drawn smaller, and one size smaller is as far as a label
+  // of five figures goes.
+  constexpr float kLeastHeight = 6.5f;
+  for (const char* language : {"en", "ja"}) {
+    const bool english = std::string(language) == "en";
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    for (const bool dollars : {false, true}) {
+      S::Int(SYSSAVEI_CURRENCY) = dollars ? 1 : 0;
+      for (const ScaleCase& scale : kCases) {
+        S::Long(SAVEL_DAILY_SALES) = scale.dayFigure;
+        S::Int(SAVEI_DAILY_CUSTOMERS_NUM) = static_cast<int>(scale.dayFigure);
+        for (int day = 0; day < BalanceRecordManager::RECENT_DAILY_RECORDS_NUM; ++day) {
+          BalanceRecordManager::RecordTodayDailyTotal();
+        }
+        const Ref<SubFormBalanceReportSub> report = New<SubFormBalanceReportSub>();
+        FormManager::GetInstance().Push(report);
+        player.Frames(SubFormBalanceReportSub::TOTAL_SPAN + kOpening);
+
+        const String sales(dollars ? scale.dollarSales : english ? scale.englishSales : scale.japaneseSales);
+        const String visitors(english ? scale.englishVisitors : scale.japaneseVisitors);
+        const std::string where = std::string(language) + (dollars ? " in dollars, " : ", ") +
+                                  std::to_string(scale.dayFigure) + " a day";
+        EXPECT_TRUE(player.Sees(sales)) << where << ": " << sales.ToUtf8();
+        EXPECT_TRUE(player.Sees(visitors)) << where << ": " << visitors.ToUtf8();
+        for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+          player.Resize(size);
+          const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+          std::vector<float> heights;
+          const auto observer = drawnBoxObserver;
+          const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+          drawnBoxObserver = [&](const DrawnBox& drawn) {
+            if (drawn.kind == DrawnBox::Kind::Text && (drawn.name == sales || drawn.name == visitors)) {
+              heights.push_back((drawn.box.bottom - drawn.box.top) / zoom);
+            }
+          };
+          player.Frames(1);
+          drawnBoxObserver = observer;
+          for (const float height : heights) {
+            EXPECT_GT(height, kLeastHeight) << where << " at " << size.width << "x" << size.height;
+          }
+          for (const DrawnOverlap& overlap : player.Overlaps()) {
+            const bool isLabel = overlap.first.name == sales || overlap.first.name == visitors ||
+                                 overlap.second.name == sales || overlap.second.name == visitors;
+            EXPECT_FALSE(isLabel) << where << " at " << size.width << "x" << size.height << ": "
+                                  << overlap.ToString();
+          }
+        }
+        player.Resize(HeadlessWindow::kDefaultSize);
+        FormManager::GetInstance().RemoveForm(*report);
+        player.Frames(2);
+      }
+    }
+    S::Int(SYSSAVEI_CURRENCY) = 0;
   }
 }
 
