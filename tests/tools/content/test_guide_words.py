@@ -35,6 +35,24 @@ def shown_names():
     return english, japanese
 
 
+def menu_tabs():
+    """For each menu entry's name, in each language, the name of the menu tab that holds it: the tab that a player
+    opens first to find it."""
+    menu = tomllib.loads((CONTENT / "tables" / "menu.toml").read_text(encoding="utf-8"))
+    holder = {child: key for key, row in menu.items() for child in row.get("children", [])}
+    tabs = set(menu["root"]["children"])
+    english, japanese = {}, {}
+    for key, row in menu.items():
+        if key in tabs or key not in holder:
+            continue
+        tab = holder[key]
+        while tab not in tabs:
+            tab = holder[tab]
+        english[row["name"][0]] = menu[tab]["name"][0]
+        japanese[row["name"][1]] = menu[tab]["name"][1]
+    return english, japanese
+
+
 class GuideWordsTest(unittest.TestCase):
     def test_every_name_that_the_talk_points_to_is_shown_by_the_game(self):
         english, japanese = shown_names()
@@ -45,6 +63,18 @@ class GuideWordsTest(unittest.TestCase):
                     for name in NAMED.findall(line):
                         with self.subTest(f"{path.name}: {name}"):
                             self.assertTrue(name in names, f"the {language} talk names what no screen shows: {line}")
+
+    def test_a_menu_entry_that_the_talk_points_to_comes_with_its_tab(self):
+        # The menu opens on one tab, so an entry named alone is one that the player has to hunt for.
+        english, japanese = menu_tabs()
+        for path in sorted((CONTENT / "events").glob("*.toml")):
+            source = path.read_text(encoding="utf-8")
+            for said in re.finditer(r"^say [^:]+: (.*) \| (.*)$", source, re.M):
+                for line, tabs in ((said.group(1), english), (said.group(2), japanese)):
+                    for name in NAMED.findall(line):
+                        if name in tabs:
+                            with self.subTest(f"{path.name}: {name}"):
+                                self.assertIn(tabs[name], line, f"the tab of {name} goes unnamed: {line}")
 
 
 if __name__ == "__main__":
