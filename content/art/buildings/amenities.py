@@ -220,7 +220,12 @@ def staff_house():
             14,
             18,
             planks("sky"),
-            [door(1, "navy", width=6, height=13), broom, lantern(-3, 13), board(0, 21, 6, 5, "gold", SMALL_STAR, "navy")],
+            [
+                door(1, "navy", width=6, height=13),
+                broom,
+                lantern(-3, 13),
+                board(0, 21, 6, 5, "gold", SMALL_STAR, "navy"),
+            ],
             window(0, 7, 6, shutters="navy"),
         ),
         pitched(12, 14, 18, 8, tiles("navy"), "white"),

@@ -1,6 +1,5 @@
-#include "ui/widgets/EditorShape.h"
-
 #include "support/GpuFixture.h"
+#include "ui/widgets/EditorShape.h"
 
 namespace merrow {
 namespace {
