@@ -209,22 +209,28 @@ def street_clock():
     )
 
 
-@pieces.fixed("OBJ_1_1_STAFF_HOUSE_00")
+@pieces.fixed("OBJ_1_1_STAFF_HOUSE_00", shadow=False)
 def staff_house():
-    """The cast's cabin, with a broom by the door."""
-    broom = rod((2, -6, 4), (0.5, -6, 15), 0.5, "wood") + cone(2, -6, 0, 5, 1.8, 0.6, "straw")
+    """The cast's cabin, with a broom by the door. It stands narrow on its cell, with no shadow on the ground, so that
+    the cast list's row, which draws it small beside the cabin's name, keeps the name clear of it."""
+    broom = rod((2, 6, 4), (0.5, 6, 15), 0.5, "wood") + cone(2, 6, 0, 5, 1.8, 0.6, "straw")
     cabin = group(
         walls(
+            12,
             14,
             18,
-            19,
             planks("sky"),
-            [door(2, "navy"), broom, lantern(-3.5, 14), board(0, 22, 7, 6, "gold", SMALL_STAR, "navy")],
-            window(0, 8, 7, shutters="navy"),
+            [
+                door(1, "navy", width=6, height=13),
+                broom,
+                lantern(-3, 13),
+                board(0, 21, 6, 5, "gold", SMALL_STAR, "navy"),
+            ],
+            window(0, 7, 6, shutters="navy"),
         ),
-        pitched(14, 18, 19, 9, tiles("navy"), "white"),
+        pitched(12, 14, 18, 8, tiles("navy"), "white"),
     )
-    return cabin.move(-3) + props.flag(10, "gold").move(1, 0, 29)
+    return cabin.move(-3, 2) + props.flag(9, "gold").move(-2, 2, 26)
 
 
 @pieces.fixed("OBJ_1_1_TRAMPOLINE_00")

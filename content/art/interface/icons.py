@@ -114,7 +114,8 @@ def _clear_on_the_left(motif):
 
 
 def _clear_on_the_right(motif):
-    """Thirteen sixteenths wide, kept to the left, since the feed's wish tab begins its label where the icon ends."""
+    """Thirteen sixteenths wide, kept to the left, since the feed's wish tab begins its label where the icon ends, and
+    the letter's Collect button, which draws the present twice its size, a pixel before its label's box."""
     return motif.small(13 / 16, 7, 8)
 
 
@@ -146,7 +147,7 @@ def small_families(icon):
     singles = {
         "STAFF_SKILL": m.BULB,
         "WISH": _clear_on_the_right(m.WISH),
-        "WISH_REWARD": m.PRESENT,
+        "WISH_REWARD": _clear_on_the_right(m.PRESENT),
         "PHONE": m.TELEPHONE,
         "CONTRACT": m.CONTRACT,
         "GUEST": m.GUEST,

@@ -19,9 +19,16 @@ struct Slice {
   int source, sourceSize;
 };
 
+// The two ends keep their size where the box holds them both. In a smaller box they share it in proportion, each
+// showing the picture's outer pixels at full size, so that the far end never covers the near one's edge.
 std::array<Slice, 3> Cut(float at, float size, int source, int sourceSize, int first, int last, int overhang) {
   if (first == -1) first = sourceSize / 3;
   if (last == -1) last = sourceSize / 3;
+  const int whole = ToInt(size);
+  if (first + last > whole && first + last > 0) {
+    first = std::max(whole, 0) * first / (first + last);
+    last = std::max(whole - first, 0);
+  }
   return {{{at, static_cast<float>(first), source, first},
            {at + first, size - first - last, source + first, sourceSize - first - last},
            {at + size - last, static_cast<float>(last + overhang), source + sourceSize - last, last + overhang}}};

@@ -10,6 +10,7 @@
 #include "R/Window.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Image.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/rules/Research.h"
@@ -19,6 +20,7 @@
 #include "park/tables/PowerData.h"
 #include "park/tables/ResearchData.h"
 #include "park/tables/SubjectData.h"
+#include "park/util/Format.h"
 #include "playtest/Player.h"
 #include "screens/research/SubFormGetSub.h"
 #include "screens/research/SubFormGetSubjectSub.h"
@@ -31,6 +33,7 @@
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
+#include "ui/surfaces/GameView.h"
 #include "ui/widgets/MyTextLayout.h"
 
 namespace merrow {
@@ -324,6 +327,38 @@ TEST_F(MailScreensTest, CollectButtonLeavesTheAirmailBorderWhole) {
   for (int y = std::max(0, button->GetY() - sheet->GetY()); y < paper.GetHeight(); ++y) {
     for (int x = left; x < right; ++x) {
       ASSERT_EQ(paper.GetARGBPixel(x, y), paper.GetARGBPixel(left, y)) << "the button covers row " << y << " at " << x;
+    }
+  }
+}
+
+// The label of a letter's Collect button stands a few pixels clear of the present beside it, in either language and
+// either way up: the Japanese label fills its box, which begins where the present's picture, drawn twice its size,
+// used to end.
+TEST(CollectButtonTest, TheLabelStandsClearOfThePresent) {
+  constexpr float kLeastGap = 2;
+  constexpr int kTypedOut = 160;  // Frames until the letter is typed out and the button shows.
+  for (const char* language : {"en", "ja"}) {
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width));
+      player.Resize(size);
+      player.Open(u"Mail");
+      player.Frames(kTypedOut);
+      std::optional<RectangleF> label;
+      std::vector<RectangleF> pictures;
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        if (drawn.kind == DrawnBox::Kind::Text && drawn.name == LT(u"を受け取る")) label = drawn.box;
+        if (const std::optional<RectangleF> shown = ShownBox(drawn)) pictures.push_back(*shown);
+      };
+      const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+      player.Frames(1);
+      ASSERT_TRUE(label);
+      const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+      EXPECT_GE(GapBeforeLabel(*label, pictures), kLeastGap * perUnit);
+      player.CloseAll();
     }
   }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Rows.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "park/rules/Staffing.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
@@ -21,9 +23,11 @@
 #include "screens/park/GameForm.h"
 #include "screens/staff/SubFormStaffEffectSub.h"
 #include "screens/staff/SubFormStaffInfoSub.h"
+#include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/LayoutForm.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -117,6 +121,29 @@ TEST_F(StaffScreensTest, TheListAdvertisesOnceAtATime) {
   Tap(u"Advertising");
   EXPECT_TRUE(IsOnTop("Dialog"));
   EXPECT_EQ(Park().delayEvents_.Count(), queued);
+}
+
+// Each cabin's picture in the cast list stands at least two pixels clear of the cabin's name, in either orientation:
+// the broom, the eave and the shadow of a cabin drawn as wide as its cell touched the name's first letter.
+TEST_F(StaffScreensTest, TheCastListKeepsEachCabinsPictureClearOfItsName) {
+  constexpr float kLeastGap = 2;
+  const String name = Data::Facility[Rows::Facility::kStaffHouse].Name();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    player_.Resize(size);
+    Open(u"StaffList");
+    std::vector<RectangleF> names, pictures;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind == DrawnBox::Kind::Text && drawn.name.StartsWith(name)) names.push_back(drawn.box);
+      if (const std::optional<RectangleF> shown = ShownBox(drawn)) pictures.push_back(*shown);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    ASSERT_FALSE(names.empty());
+    for (const RectangleF& label : names) EXPECT_GE(GapBeforeLabel(label, pictures), kLeastGap * perUnit);
+    player_.CloseAll();
+  }
 }
 
 // A queued line of the staff house's command counts whether or not it names a house.
