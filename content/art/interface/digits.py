@@ -35,12 +35,13 @@ COMMA = bitmap("# # #")
 DOT = bitmap("#")
 # A dot with a tail, for the sizes whose strokes are two pixels wide.
 BOLD_COMMA = bitmap("## ## #.")
-# The everyday size's comma: a dot and a tail under the join of two digits, its dot on the row of their outline's foot.
-HANGING_COMMA = BOLD_COMMA
-# How far the everyday comma reaches below the line, its rim included: a price's tag and card keep that much room.
-HANGING_ROWS = HANGING_COMMA.shape[0]
 # A dot with a short tail, for the size whose strokes are one pixel wide.
 SMALL_COMMA = bitmap("## #.")
+# The everyday size's comma: a dot and a tail under the join of two digits, its dot on the row of their outline's foot.
+# Its tail is short, so that a price at the foot of a build card keeps its comma as near the card as it can.
+HANGING_COMMA = SMALL_COMMA
+# How far the everyday comma reaches below the line, its rim included: a price's tag and card keep that much room.
+HANGING_ROWS = HANGING_COMMA.shape[0]
 TALL_COMMA = bitmap("## ## ## #.")
 HIGH_SCORE_GAP = -5  # The high score, the one grouped figure in the largest digits, overlaps them so.
 BOLD_DOT = bitmap("## ##")

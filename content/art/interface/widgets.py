@@ -72,9 +72,6 @@ def pointers(kit):
         # pixels wide: its band starts four pixels in from there, so that it pulses on its own cell and does not cover
         # the figures at the edge of the cells beside it, such as the price at the foot of a build card.
         EFFECT_SELECT=_corner_frame("gold.base", "white.light", "gold.base", inset=4, radius=4),
-        # A build chooser's card fills its cell but for a pixel all round, and carries its price and stock count at
-        # its foot and corner: its selection is a line in that pixel, outside the card, where it covers neither.
-        EFFECT_SELECT_CARD=_corner_frame("gold.light", radius=6),
         TOUCH_EFFECT=ripple(80),
         FADE_GLOBE=ringed(star(48, 51, 48, 0.56).mask(96, 96), "white.light"),
     )

@@ -110,10 +110,10 @@ def _talk():
 
 def _letter():
     sheet = panel(232, 180, "cream.outline", "white.light", PAPER, radius=3)
-    # An airmail border, which ends on row 176: the present's button hangs from the paper just below it.
+    # An airmail border, whose foot ends on row 173: the present's button hangs from the paper at row 175, below it.
     for index, x in enumerate(range(4, 224, 14)):
         dash = (poly(3, 0, 13, 0, 10, 3, 0, 3) @ ("red.base", "blue.base")[index % 2]).draw(14, 3, outline=False)
-        sheet = compose(sheet, (dash, x, 3), (dash, x, 174))
+        sheet = compose(sheet, (dash, x, 3), (dash, x, 171))
     return compose(
         sheet,
         (plate(150, 19, "wine"), None, 10),
@@ -314,7 +314,7 @@ def _cell(width, height, chosen):
 CHOOSER_CARD = 59, 53
 CHOOSER_SCALE = 0.84
 CHOOSER_INSET = 1
-CHOOSER_PRICE_TOP = 34  # in the cell: its comma hangs clear of the selection line under the card
+CHOOSER_PRICE_TOP = 38  # in the cell: 9 above its bottom
 
 
 def _chooser_card(chosen):

@@ -20,8 +20,6 @@ namespace {
 constexpr int LIST_BASEY_PORTRAIT = 42, LIST_BASEY_LANDSCAPE = 29;
 constexpr int kLeft = 0, kRight = 1;
 constexpr int kPanelBlue = Rgb(42, 101, 173);
-// In the card's cell: high enough that the comma hanging under the price stays on the card.
-constexpr int kPriceTop = 34;
 struct Place {
   int x, y;
 };
@@ -117,12 +115,6 @@ Element SubFormBuildingObj::Thumbnails() {
   // In the digit sheets, "o" is a times sign.
   const auto price = [this](int row) { return MoneyDigits(entries_[row].price); };
   const auto stock = [this](int row) { return Concat(u"o", entries_[row].ownNum); };
-  // The chosen card's frame is a line in the pixel round the card, steady in place, so that it covers neither the
-  // price at the card's foot nor the stock count at its corner, nor anything of the cards beside it.
-  const auto cardFrame = [](ScrollList& list) {
-    constexpr Margins kAroundTheCard{4, 4, 4, 4};  // The frame's box stands 4 out from these, on the cell's edge.
-    list.SetSelectFrame(R::FormEditor::IMG_EFFECT_SELECT_CARD, 0, kAroundTheCard);
-  };
   return Rows(ListOf(&entries_)
                   .Cell(52, 47)
                   .Visible(4, 2)
@@ -131,15 +123,14 @@ Element SubFormBuildingObj::Thumbnails() {
                   .Bar(3)
                   .Clipped(ListOptions::ClipTo::Area)
                   .InputIf(takesInput)
-                  .InitialSelection(0)
-                  .Configure(cardFrame))
+                  .InitialSelection(0))
       .Children({
           Sprite(R::Window::SEB_OBJ_WINDOW_BG).Offset(1, 1).Scale(84).Alpha(180).Frame([this](int row) {
             return row == dispInfo_;
           }),
           Clip().Offset(2, 5).Size(48, 40).Children({Thumbnail(0), Thumbnail(1)}),
           Number(R::Num::SEB_NUM_8X10, price)
-              .Offset(28, kPriceTop)
+              .Offset(28, 38)
               .Scale(85)
               .TextAlign(TopCenter)
               .Image([this](int row) {

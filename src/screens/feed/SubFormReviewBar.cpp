@@ -17,7 +17,7 @@ Layout SubFormReviewBar::Declare() {
           .HiddenIf(&isPortrait_),
       FeedButton(PromotionButton(33).OffsetY(30))
           .Align(TopRight)
-          .OffsetY(kPortraitTop)
+          .Offset(kPortraitOverhang, kPortraitTop)
           .ShownIf(&isPortrait_),
   });
 }

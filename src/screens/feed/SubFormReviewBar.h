@@ -8,7 +8,7 @@ namespace merrow {
 class SubFormReviewBar : public LayoutForm {
  public:
   // The left edge of the portrait buttons on a game screen this wide.
-  static int PortraitLeft(int gameWidth) { return gameWidth - kButtonSize; }
+  static int PortraitLeft(int gameWidth) { return gameWidth - kButtonSize + kPortraitOverhang; }
 
  protected:
   static constexpr Key::ID kFeedKey = Key::ID::USER3;
@@ -18,10 +18,9 @@ class SubFormReviewBar : public LayoutForm {
   static constexpr int kButtonSize = 36;
   static constexpr int kFeedX = 40;
   static constexpr int kPromotionStep = 29;
-  // In portrait, where the feed button stands against the right edge, its face whole a little inside it, and this far
-  // down: low enough that the star of new posts at its top left corner hangs a pixel clear of the foot of the row of
-  // point stocks over it.
-  static constexpr int kPortraitTop = 44;
+  // In portrait, where the feed button stands this far past the right edge and this far down: low enough that the
+  // star of new posts at its top left corner hangs a pixel clear of the foot of the row of point stocks over it.
+  static constexpr int kPortraitOverhang = 3, kPortraitTop = 44;
 
   Layout Declare() override;
 

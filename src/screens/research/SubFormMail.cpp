@@ -44,13 +44,13 @@ Layout SubFormMail::Declare() {
 }
 
 Element SubFormMail::RewardButton() {
-  // The button hangs from the letter's foot. The paper's airmail border runs down to row 176, so the button begins a
-  // row of paper below it, where it covers no more than the paper's edge.
-  constexpr int kBelowTheBorder = 178;
+  // The button hangs from the letter's foot, where the paper's airmail border has ended: it covers no more than the
+  // paper's edge.
+  constexpr int kButtonTop = 175;
   return Picture(R::Window::IMG_BUTTON_PINK)
       .Size(129, 40)
       .Align(TopCenter)
-      .Offset(-1, kBelowTheBorder)
+      .Offset(-1, kButtonTop)
       .Button(kRewardKey)
       .TouchMargin(60, 130, 60, 20)
       .ShownIf(&rewardVisible_)

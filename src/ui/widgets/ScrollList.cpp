@@ -228,12 +228,6 @@ bool ScrollList::StepAutoScroll() {
   return true;
 }
 
-void ScrollList::SetSelectFrame(int imgId, int pulse, const Margins& insets) {
-  effectSelect_ = EffectSelect(imgId, /*isUseAnim=*/true, pulse);
-  effectSelect_.isVisible = false;
-  selectFrameInsets_ = insets;
-}
-
 void ScrollList::SetTouchRect(const editor::Rect& rect, bool isShowFocus) {
   if (!std::exchange(AllRect, rect)) UpdateKeyFocus(isShowFocus);
 }
@@ -269,7 +263,7 @@ void ScrollList::DrawTouch(Graphics& g, int index, bool showFrame) {
   }
   if (!showFrame) return;
   effectSelect_.isVisible = true;
-  effectSelect_.bounds = Local(g, Shrunk(CellRect(index), selectFrameInsets_.value_or(padding_)));
+  effectSelect_.bounds = Local(g, Shrunk(CellRect(index), padding_));
 }
 
 void ScrollList::Draw(Graphics& g, bool isDrawEffect) {

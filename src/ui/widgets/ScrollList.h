@@ -65,9 +65,6 @@ class ScrollList : public Object {
   static void SetTouchPadding(int left, int top, int right, int bottom) { PaddingTouch = {left, top, right, bottom}; }
   static inline Margins PaddingTouch;
   void AddTouchMargins(const Margins& margins);
-  // The selected cell's frame: a picture of the form-editor pack, how far it pulses out, and how far in from the cell
-  // it stands, in place of the padding, which still places the key focus.
-  void SetSelectFrame(int imgId, int pulse, const Margins& insets);
 
   // --- Size
 
@@ -306,7 +303,6 @@ class ScrollList : public Object {
   KEY_FOCUS_MODE keyFocusMode_ = KEY_FOCUS_MODE::LIST;
   WeakRef<KeyFocus> keyFocus_;
   EffectSelect effectSelect_;
-  std::optional<Margins> selectFrameInsets_;
 };
 
 }  // namespace merrow

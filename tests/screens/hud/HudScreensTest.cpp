@@ -536,32 +536,25 @@ TEST_F(HudScreensTest, PortraitFeedMarkHangsClearOfThePointStocks) {
   }
 }
 
-// On a portrait screen the row of point stocks and the feed button under its right end stand whole inside the view,
-// in either language, down to the narrowest width: neither runs past the right edge.
-TEST_F(HudScreensTest, PortraitPointStocksAndFeedButtonStayWholeInsideTheRightEdge) {
+// On a portrait screen the row of point stocks stands whole inside the view, in either language, down to the
+// narrowest width: it does not run past the right edge.
+TEST_F(HudScreensTest, PortraitPointStocksStayWholeInsideTheRightEdge) {
   constexpr int kPortraitPointsFrame = 1;
-  const Rect button = VisibleRect(*R::Uisozai::ReviewButton(), *R::Uisozai::ImgReviewButton(), 0);
   const Rect row = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kPortraitPointsFrame);
   for (const PixelSize size : {PixelSize{500, 800}, PixelSize{480, 800}, PixelSize{540, 960}, PixelSize{800, 1280}}) {
     const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
     player_.Resize(size);
     player_.Frames(5);
-    const Ref<SubFormReviewBarSub> feed = UIFormManager::SearchFrontForm<SubFormReviewBarSub>();
     const Ref<SubFormStatusBarSub> bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>();
-    ASSERT_TRUE(feed && bar) << at;
+    ASSERT_TRUE(bar) << at;
     const int width = GameView::GetInstance().GetGameWidth();
-    std::optional<int> feedRight, stocksRight;
-    for (const ElementNode* node : feed->Elements()) {
-      if (node->bounds && node->sheet.At(kNoRow) == R::Uisozai::SEB_REVIEW_BUTTON && node->image.At(kNoRow) < 0)
-        feedRight = node->bounds->x + button.Right();
-    }
+    std::optional<int> stocksRight;
     for (const ElementNode* node : bar->Elements()) {
       if (node->bounds && node->sheet.At(kNoRow) == R::Uisozai::SEB_STATUS_BAR &&
           node->frame.At(kNoRow) == kPortraitPointsFrame)
         stocksRight = node->bounds->x + row.Right();
     }
-    ASSERT_TRUE(feedRight && stocksRight) << at;
-    EXPECT_LE(*feedRight, width) << at << ": the feed button runs past the right edge";
+    ASSERT_TRUE(stocksRight) << at;
     EXPECT_LE(*stocksRight, width) << at << ": the point stocks run past the right edge";
   }
 }

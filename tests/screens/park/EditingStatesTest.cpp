@@ -17,9 +17,11 @@
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/systems/AttractionSystem.h"
+#include "park/tables/BalloonData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
+#include "park/util/Define.h"
 #include "park/util/Format.h"
 #include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
@@ -726,6 +728,9 @@ TEST_F(ExpansionTest, NextOneSendsAWorkerAndLeavesItsPlotToItAlone) {
   ASSERT_EQ(Park().CurrentState(), GameForm::STATE_DEVELOP) << "the land screen closed";
   EXPECT_EQ(Park().apdat_.GetRemainingWorkersNum(), workers - 1) << "no worker was sent";
   EXPECT_FALSE(Expansion().CanDevelop()) << "a second worker could be sent to the same plot";
+  const String whereToBegin = Data::Balloon[Define::OUT_OF_RANGE_BALLOON_DATA_ID].text;
+  EXPECT_TRUE(std::ranges::none_of(player.Texts(), [&](const auto& drawn) { return drawn.text == whereToBegin; }))
+      << "the plot being dug shows the hint of where to begin";
   PointAt(6, 6);
   PointAtAPlotToDig();
   EXPECT_TRUE(Expansion().CanDevelop());

@@ -304,10 +304,10 @@ TEST_F(MailScreensTest, EachOfNansLettersOffersItsPresentOnItsOnlyPage) {
   }
 }
 
-// The present's button hangs from the foot of the letter paper: of the paper it may cover only rows of one colour, its
-// edge, and never the airmail border above it.
+// The present's button hangs from the foot of the letter paper, from its row 175: of the paper it may cover only rows
+// of one colour, its edge, and never the airmail border above it.
 TEST_F(MailScreensTest, CollectButtonLeavesTheAirmailBorderWhole) {
-  constexpr int kButtonWidth = 129, kButtonHeight = 40, kPaperWidth = 232, kPaperHeight = 180;
+  constexpr int kButtonWidth = 129, kButtonHeight = 40, kPaperWidth = 232, kPaperHeight = 180, kButtonTop = 175;
   const Image& paper = *R::Window::ImgWindowMail();
   ASSERT_EQ(paper.GetHeight(), kPaperHeight);
   Tap(letter_.GetTitle());
@@ -321,6 +321,7 @@ TEST_F(MailScreensTest, CollectButtonLeavesTheAirmailBorderWhole) {
   const ScopeGuard stop([] { ElementNode::drawObserver_ = nullptr; });
   player_.Frames(1);
   ASSERT_TRUE(button && sheet);
+  ASSERT_EQ(button->GetY() - sheet->GetY(), kButtonTop);
   const int left = button->GetX() - sheet->GetX(), right = left + kButtonWidth;
   ASSERT_GE(left, 0);
   ASSERT_LE(right, paper.GetWidth());
