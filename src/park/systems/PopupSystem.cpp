@@ -27,7 +27,6 @@ constexpr int kEdging = 80;
 constexpr int kFontSize = 10;
 constexpr Size kTextSize{136, 8};
 constexpr Point kTextOffset{44, 4};
-constexpr int kTextInset = 3;  // From the edge where the notices show, for words that slide with their plate.
 constexpr int kIconClipX = 20;
 constexpr int kIconX = 30;
 
@@ -48,8 +47,6 @@ Ref<TextLayout> PopupSystem::Popup::CreateTextLayout(const String& text) {
   layout->SetSize(kTextSize.Width, kTextSize.Height);
   layout->SetAnchor(Graphics::ANCHOR_MIDDLE);
   layout->SetText(text);
-  // The text slides in with its plate: typed out only once the notice stood still, the plate would come in blank.
-  layout->Flush();
   return layout;
 }
 
@@ -63,6 +60,9 @@ void PopupSystem::Popup::Deserialize(InputStream& stream) {
   ReadFields(stream, IconResId, IconSebId, IconImgId, State, Frame);
   Position = StreamUtil::ReadObject<Point>(stream);
   TextLayout = CreateTextLayout(StreamUtil::ReadString(stream));
+  // Once in, a notice types its text while it waits and keeps it whole as it slides out. One that was saved after it
+  // came in would otherwise type again from the start, or slide out blank.
+  if (State != PopupState::Entering) TextLayout->Flush();
 }
 
 void PopupSystem::AddPopup(const String& text, int iconResId, int iconSebId, int iconImgId) {
@@ -137,23 +137,10 @@ void PopupSystem::OnDraw(Graphics& g) {
   const ScopeGuard unclip([&] { g.PopClip(); });
   for (const Popup& popup : popups_) {
     const Point at(DrawnX(popup.Position.X), popup.Position.Y);
-    // Only the edge of a plate whose words have gone would still show.
-    if (at.X + kTextOffset.X + kTextSize.Width <= shownFrom + kTextInset) continue;
     R::Uisozai::Res()->DrawSeb(g, at.X, at.Y, R::Uisozai::SEB_POPUP_00);
     DrawIcon(g, popup, at);
-    DrawText(g, popup, at, shownFrom);
+    popup.TextLayout->Draw(g, at.X + kTextOffset.X, at.Y + kTextOffset.Y);
   }
-}
-
-// Sliding in and out past the edge from which the notices are shown, the words keep to that edge on the part of the
-// plate that shows, so that no plate shows without them; at rest they stand where they belong.
-void PopupSystem::DrawText(Graphics& g, const Popup& popup, const Point& at, int shownFrom) {
-  const int left = at.X + kTextOffset.X, right = left + kTextSize.Width;
-  const int x = std::min(std::max(left, shownFrom + kTextInset), right);
-  g.ClipRect(static_cast<float>(x), static_cast<float>(at.Y), static_cast<float>(right - x),
-             static_cast<float>(GetPopupHeight()), true);
-  const ScopeGuard unclip([&] { g.PopClip(); });
-  popup.TextLayout->Draw(g, static_cast<float>(x), static_cast<float>(at.Y + kTextOffset.Y));
 }
 
 // Where the screen shows a column down its left edge, a notice at rest stands just right of it, and slides in from the

@@ -213,8 +213,10 @@ TEST_F(ParkDayTest, NoticesStackNewestOnTopAndLeaveInTurn) {
   ASSERT_EQ(notices.Count(), 3);
   EXPECT_EQ(notices[0].Position, Point(-20, 45 + PopupSystem::GetPopupHeight()));
   EXPECT_EQ(notices[1].Position, Point(-20, 45));
-  // Each reads whole again at once: the words come with their plate, also the third's, which has not slid in yet.
-  for (const PopupSystem::Popup& notice : notices) EXPECT_TRUE(notice.TextLayout->IsEnd());
+  // The two that had slid in were being read, and read whole again at once; the third still types once it is in.
+  EXPECT_TRUE(notices[0].TextLayout->IsEnd());
+  EXPECT_TRUE(notices[1].TextLayout->IsEnd());
+  EXPECT_FALSE(notices[2].TextLayout->IsEnd());
 
   for (int step = 40; step < 21 + 121 + 16; ++step) System<PopupSystem>().Update(0);
   EXPECT_EQ(notices.Count(), 2);

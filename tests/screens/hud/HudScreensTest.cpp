@@ -21,7 +21,6 @@
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/services/WindowPanels.h"
-#include "framework/text/TextLayout.h"
 #include "framework/text/Language.h"
 #include "park/components/BalloonComponent.h"
 #include "park/components/ComponentSupport.h"
@@ -260,36 +259,31 @@ TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
   }
 }
 
-// Three notices that come at once slide in one after another, wait and slide out, and whenever the plate of one shows
-// its words are drawn on it, whole, where the plate shows: none slides in or out blank.
-TEST_F(HudScreensTest, NoticesAreNeverDrawnWithoutTheirWords) {
-  const String words = u"A guest has a wish", plate = R::Uisozai::ImgPopup00()->GetFullName();
+// Three notices that come at once slide in one after another, wait and slide out. A plate shows only while its notice
+// is on its way in, at rest or on its way out: one waiting its turn, or one that has slid out, leaves no end of an empty
+// plate beside the point column.
+TEST_F(HudScreensTest, NoticesWaitingTheirTurnOrGoneShowNoPlate) {
+  const String plate = R::Uisozai::ImgPopup00()->GetFullName();
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
-    for (int i = 0; i < 3; ++i) PopupSystem::AddPopup(words);
+    for (int i = 0; i < 3; ++i) PopupSystem::AddPopup(u"A guest has a wish");
     const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
     int shownPlates = 0;
     for (int frame = 0; !notices.Popups().IsEmpty(); ++frame) {
-      // Each plate that shows some of itself inside its clip, in window pixels.
-      std::vector<RectangleF> plates;
+      int plates = 0;
       drawnBoxObserver = [&](const DrawnBox& drawn) {
         if (drawn.kind != DrawnBox::Kind::Picture || drawn.name != plate) return;
         const RectangleF clip = drawn.clip.value_or(drawn.box);
-        if (std::min(drawn.box.right, clip.right) > std::max(drawn.box.left, clip.left)) plates.push_back(drawn.box);
+        if (std::min(drawn.box.right, clip.right) > std::max(drawn.box.left, clip.left)) ++plates;
       };
       const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
       player_.Frames(1);
-      // The words begin where the plates show, not under the column that they slide out from under.
-      const float shownFrom = static_cast<float>(PopupSystem::ShownFrom()) * static_cast<float>(size.width) /
-                              static_cast<float>(GameView::GetInstance().GetGameWidth());
-      const float halfWidth = notices.Popups().IsEmpty() ? 0 : notices.Popups().First().TextLayout->GetTextWidthF() / 2;
-      const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
-      const auto written = std::ranges::count_if(player_.Texts(), [&](const auto& text) {
-        return text.text == words && text.x - halfWidth * perUnit >= shownFrom;
+      const auto onTheirWay = std::ranges::count_if(notices.Popups(), [](const PopupSystem::Popup& notice) {
+        return notice.Position.X > -PopupSystem::GetPopupWidth();
       });
-      EXPECT_GE(written, std::ssize(plates)) << size.width << " at frame " << frame << ": a notice without its words";
-      shownPlates += static_cast<int>(plates.size());
+      EXPECT_LE(plates, onTheirWay) << size.width << " at frame " << frame << ": a plate out of its slide shows";
+      shownPlates += plates;
     }
     EXPECT_GT(shownPlates, 3 * PopupSystem::WAITING_FRAME_LENGTH) << size.width;
   }
