@@ -89,6 +89,12 @@ PointF OnMap(int x, int y) {
   return {camera.Position().X + static_cast<float>(x) * perUnit, camera.Position().Y + static_cast<float>(y) * perUnit,
           0};
 }
+// The middle of the view, on the map in map pixels.
+PointF ViewMiddle() {
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  return camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
+                                    static_cast<float>(camera.GetGameHeight()) / 2, 0);
+}
 RectangleF OnMap(const Rect& rect) {
   const PointF topLeft = OnMap(rect.Left(), rect.Top()), bottomRight = OnMap(rect.Right(), rect.Bottom());
   return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
@@ -577,9 +583,7 @@ TEST_F(HudScreensTest, MoneyAndWordsRiseClearOfTheFaces) {
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
-    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-    const PointF middle = camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
-                                                     static_cast<float>(camera.GetGameHeight()) / 2, 0);
+    const PointF middle = ViewMiddle();
     const SheetEffect face{
         .sheet = R::Icon::SEB_ICO16X16_EMOTION, .imgId = R::Icon::IMG_ICO16X16_EMOTION, .frame = kTired, .life = kLife};
     List<Ref<Entity>> made;
@@ -615,9 +619,7 @@ TEST_F(HudScreensTest, BalloonsRiseClearOfTheNeedsOverWalkersHeads) {
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
-    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-    const PointF middle = camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
-                                                     static_cast<float>(camera.GetGameHeight()) / 2, 0);
+    const PointF middle = ViewMiddle();
     const auto walker = [&] { return EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], middle); };
     const Ref<Entity> tired = walker(), talker = walker();
     tired->Require<CustomerComponent>().FlagOn(CustomerFlags::IsTired);
@@ -714,9 +716,7 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
-    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-    const PointF middle = camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
-                                                     static_cast<float>(camera.GetGameHeight()) / 2, 0);
+    const PointF middle = ViewMiddle();
     for (int leaver = 0; leaver < kLeavers; ++leaver) {
       EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN)
           ->SetPosition(middle + PointF(static_cast<float>(leaver), 0, 30));
