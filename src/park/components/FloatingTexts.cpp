@@ -6,6 +6,7 @@
 
 #include "park/components/BalloonComponent.h"
 #include "park/components/EffectComponent.h"
+#include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/state/HudBands.h"
 #include "park/world/Camera.h"
 #include "park/world/World.h"
@@ -154,8 +155,12 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     if (shift != Shift{}) shifts_[owner] = shift;
     moodAreas_.push_back(Moved(area, shift));
   }
-  // The words and the money rise above the faces, as above one another.
-  const std::vector<Shift> shifts = Stagger(boxes, bands_, view, moodAreas_);
+  // The words and the money rise above the faces and above the needs over the walkers' heads, as above one another.
+  std::vector<RectangleF> standing = moodAreas_;
+  for (const MultilayerSpriteRendererComponent* person : world.GetComponents<MultilayerSpriteRendererComponent>()) {
+    if (const auto need = person->NeedIconArea()) standing.push_back(*need);
+  }
+  const std::vector<Shift> shifts = Stagger(boxes, bands_, view, standing);
   for (size_t i = 0; i < owners.size(); ++i) {
     if (shifts[i] != Shift{}) shifts_[owners[i]] = shifts[i];
     drawnAreas_.push_back(Moved(boxes[i].area, shifts[i]));

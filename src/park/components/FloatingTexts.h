@@ -17,8 +17,9 @@ class World;
 // meets a bar moves out past the bar's nearest edge, staying on the screen where it can; then the one shown longest
 // keeps its place, and one that would cover a box placed before it rises above that box, and on up until it is clear.
 // One that would so rise past the top of the screen, or that stands partly above it, comes down within the top edge and
-// goes on down past the boxes that it meets there. One clear of both is drawn where it stands. The icons of the guests' moods keep out of the bars in the same way, at
-// the size that they are drawn, and may cover one another; the balloons, words and money rise above them as above a box
+// goes on down past the boxes that it meets there. One clear of both is drawn where it stands. The icons of the guests'
+// moods keep out of the bars in the same way, at the size that they are drawn, and may cover one another; the balloons,
+// words and money rise above them, and above the icon of a need over a walking guest's head ("zz"), as above a box
 // placed before. Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:

@@ -104,10 +104,30 @@ int NightLightAlpha() {
 
 }  // namespace
 
-void MultilayerSpriteRendererComponent::Draw(Graphics& g) {
+bool MultilayerSpriteRendererComponent::IsDrawn() const {
   const auto& sprite = Require<SpriteComponent>();
-  if (sprite.Alpha() < 1 || !GetEntity().Visible() || !GetEntity().IsInCamera()) return;
-  if (!ParkHost::Current().ShowsCharacters()) return;
+  return sprite.Alpha() >= 1 && GetEntity().Visible() && GetEntity().IsInCamera() &&
+         ParkHost::Current().ShowsCharacters();
+}
+
+// Only a guest on foot shows a need.
+std::optional<int> MultilayerSpriteRendererComponent::DrawnNeedIcon() const {
+  const auto* customer = GetComponent<CustomerComponent>();
+  return customer && !customer->OnVehicle() ? NeedIconOf(*customer) : std::nullopt;
+}
+
+std::optional<RectangleF> MultilayerSpriteRendererComponent::NeedIconArea() const {
+  const auto icon = IsDrawn() ? DrawnNeedIcon() : std::nullopt;
+  if (!icon) return std::nullopt;
+  const Rect drawn = R::Effect::Res()->seb[*icon]->GetPixelRect(EffectFrame(*icon, Require<CustomerComponent>()));
+  const float x = X(), y = Y() - H();
+  return RectangleF{x + static_cast<float>(drawn.X), y + static_cast<float>(drawn.Y),
+                    x + static_cast<float>(drawn.Right()), y + static_cast<float>(drawn.Bottom())};
+}
+
+void MultilayerSpriteRendererComponent::Draw(Graphics& g) {
+  if (!IsDrawn()) return;
+  const auto& sprite = Require<SpriteComponent>();
 
   g.SetDepth(CalcDepth());
   const ScopedTranslucency fade(g, sprite.Alpha());
@@ -125,13 +145,16 @@ void MultilayerSpriteRendererComponent::Draw(Graphics& g) {
     DrawCustomerEffect(g, R::Effect::SEB_RUNNING_EFFECT_00, *customer);
   }
   DrawLayers(g);
-  if (const auto icon = onFoot ? NeedIconOf(*customer) : std::nullopt) DrawCustomerEffect(g, *icon, *customer);
+  if (const auto icon = DrawnNeedIcon()) DrawCustomerEffect(g, *icon, *customer);
+}
+
+int MultilayerSpriteRendererComponent::EffectFrame(int sebId, const CustomerComponent& customer) const {
+  const int frames = R::Res::GetMaxFrame(R::Res::EFFECT, sebId);
+  return frames == 0 ? customer.LoopCounter() : Remainder(customer.LoopCounter(), frames);
 }
 
 void MultilayerSpriteRendererComponent::DrawCustomerEffect(Graphics& g, int sebId, const CustomerComponent& customer) {
-  const int frames = R::Res::GetMaxFrame(R::Res::EFFECT, sebId);
-  const int frame = frames == 0 ? customer.LoopCounter() : Remainder(customer.LoopCounter(), frames);
-  R::Effect::Res()->DrawSeb(g, X(), Y() - H(), sebId, frame, Dir());
+  R::Effect::Res()->DrawSeb(g, X(), Y() - H(), sebId, EffectFrame(sebId, customer), Dir());
 }
 
 float MultilayerSpriteRendererComponent::CalcDepth() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "framework/graphics/RectangleF.h"
 #include "park/world/Component.h"
 
 namespace merrow {
@@ -12,6 +15,9 @@ class MultilayerSpriteRendererComponent : public Component {
   void Draw(Graphics& g);
   // Draws a sheet of the effect pack that has one layer for each facing.
   void DrawCustomerEffect(Graphics& g, int sebId, const CustomerComponent& customer);
+  // Where the icon of a walking guest's need (hungry, tired, ...) is drawn over the head now, in map pixels; none while
+  // none is drawn.
+  std::optional<RectangleF> NeedIconArea() const;
 
   void OnDynamicRender(Graphics& g) override { Draw(g); }
 
@@ -19,6 +25,9 @@ class MultilayerSpriteRendererComponent : public Component {
   float CalcDepth() const;
 
  private:
+  bool IsDrawn() const;
+  std::optional<int> DrawnNeedIcon() const;
+  int EffectFrame(int sebId, const CustomerComponent& customer) const;
   void DrawAura(Graphics& g);
   void DrawBungeeRope(Graphics& g, const CustomerComponent& customer);
   void DrawLayers(Graphics& g);

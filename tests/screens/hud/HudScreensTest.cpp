@@ -25,8 +25,12 @@
 #include "park/components/BalloonComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/EffectComponent.h"
+#include "park/components/CustomerComponent.h"
+#include "park/components/CustomerFlags.h"
 #include "park/components/FloatingTexts.h"
+#include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/components/ScaleComponent.h"
+#include "park/components/SpriteComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
@@ -83,6 +87,12 @@ PointF OnMap(int x, int y) {
   const float perUnit = 100.0f / static_cast<float>(camera.Scale());
   return {camera.Position().X + static_cast<float>(x) * perUnit, camera.Position().Y + static_cast<float>(y) * perUnit,
           0};
+}
+// The middle of the view, on the map in map pixels.
+PointF ViewMiddle() {
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  return camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
+                                    static_cast<float>(camera.GetGameHeight()) / 2, 0);
 }
 RectangleF OnMap(const Rect& rect) {
   const PointF topLeft = OnMap(rect.Left(), rect.Top()), bottomRight = OnMap(rect.Right(), rect.Bottom());
@@ -560,9 +570,7 @@ TEST_F(HudScreensTest, MoneyAndWordsRiseClearOfTheFaces) {
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
-    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-    const PointF middle = camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
-                                                     static_cast<float>(camera.GetGameHeight()) / 2, 0);
+    const PointF middle = ViewMiddle();
     const SheetEffect face{
         .sheet = R::Icon::SEB_ICO16X16_EMOTION, .imgId = R::Icon::IMG_ICO16X16_EMOTION, .frame = kTired, .life = kLife};
     List<Ref<Entity>> made;
@@ -588,6 +596,43 @@ TEST_F(HudScreensTest, MoneyAndWordsRiseClearOfTheFaces) {
     ExpectClear(FloatingTexts::DrawnAreas(), FloatingTexts::MoodAreas(),
                 std::to_string(size.width) + ", a figure over a face");
     for (const Ref<Entity>& entity : made) entity->Destroy();
+    player_.Frames(1);
+  }
+}
+
+// A guest's balloon that would cover the "zz" of a tired guest walking in front rises clear of it, in both
+// orientations: the icon is drawn with the guest and cannot move.
+TEST_F(HudScreensTest, BalloonsRiseClearOfTheNeedsOverWalkersHeads) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const PointF middle = ViewMiddle();
+    const auto walker = [&] { return EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], middle); };
+    const Ref<Entity> tired = walker(), talker = walker();
+    tired->Require<CustomerComponent>().FlagOn(CustomerFlags::IsTired);
+    talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
+    // Until both have faded in.
+    constexpr int kMostFadeSteps = 60;
+    for (int step = 0; step < kMostFadeSteps && tired->Require<SpriteComponent>().Alpha() < SpriteComponent::kOpaque;
+         ++step) {
+      player_.Frames(1);
+    }
+    // The talker stands so that its balloon, where it stands, covers the middle of the tired guest's icon.
+    const std::optional<RectangleF> icon = tired->Require<MultilayerSpriteRendererComponent>().NeedIconArea();
+    ASSERT_TRUE(icon) << size.width;
+    ASSERT_TRUE(Graphics::GetCurrent());
+    const std::optional<RectangleF> balloon = talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent());
+    ASSERT_TRUE(balloon) << size.width;
+    talker->SetPosition(talker->Position() + PointF((icon->left + icon->right - balloon->left - balloon->right) / 2,
+                                                    (icon->top + icon->bottom - balloon->top - balloon->bottom) / 2,
+                                                    0));
+    player_.Frames(1);
+    const std::optional<RectangleF> drawnIcon = tired->Require<MultilayerSpriteRendererComponent>().NeedIconArea();
+    ASSERT_TRUE(drawnIcon) << size.width;
+    ASSERT_FALSE(FloatingTexts::DrawnAreas().empty()) << size.width;
+    ExpectClear(FloatingTexts::DrawnAreas(), {*drawnIcon}, std::to_string(size.width) + ", a balloon over a need");
+    tired->Destroy();
+    talker->Destroy();
     player_.Frames(1);
   }
 }
@@ -658,9 +703,7 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
-    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-    const PointF middle = camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
-                                                     static_cast<float>(camera.GetGameHeight()) / 2, 0);
+    const PointF middle = ViewMiddle();
     for (int leaver = 0; leaver < kLeavers; ++leaver) {
       EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN)
           ->SetPosition(middle + PointF(static_cast<float>(leaver), 0, 30));
