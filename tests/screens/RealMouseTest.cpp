@@ -1,9 +1,11 @@
 // A new player's first minutes, played by the real mouse and keys in a real window on an X server of the test's own.
 // Each step is checked in the game's own state, so that a click that falls through to the map fails the test.
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <cstdlib>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "R/FormEditor.h"
@@ -93,6 +95,32 @@ constexpr int kPeopleMenu = 1;
 const Location kBesideThePath{85, 57};
 constexpr int kNearClosing = 17 * AppData::kSecondsPerHour + 50 * 60;
 constexpr int kBeforeTheHint = 10 * AppData::kSecondsPerHour;
+
+// A question to quit holds the frames until it is answered, so Enter comes from beside the game should one be asked:
+// it is pressed once the frames have been held for a while, however slow the machine, and `Held` says whether it was.
+class AnswerIfHeld {
+ public:
+  AnswerIfHeld()
+      : answer_([this](std::stop_token stop) {
+          std::mutex mutex;
+          std::unique_lock lock(mutex);
+          std::condition_variable_any woken;
+          woken.wait_for(lock, stop, kHeldFor, [] { return false; });
+          if (stop.stop_requested()) return;
+          answered_ = true;
+          VirtualDesktop::Do(kTitle, "key --window %1 Return");
+        }) {}
+  bool Held() {
+    answer_.request_stop();
+    answer_.join();
+    return answered_;
+  }
+
+ private:
+  static constexpr auto kHeldFor = std::chrono::seconds(8);
+  std::atomic<bool> answered_ = false;
+  std::jthread answer_;
+};
 
 class RealMouseTest : public testing::Test {
  protected:
@@ -1235,19 +1263,11 @@ TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
   ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
                  [&] { return buttons.IsRowShown(); });
 
-  // The question holds the frames until it is answered, so Enter comes from beside the game should it be asked.
   const auto escape = [this](bool asks) {
-    std::atomic<bool> through = false;
-    const std::jthread answer([&through] {
-      std::this_thread::sleep_for(std::chrono::seconds(3));
-      if (!through) VirtualDesktop::Do(kTitle, "key --window %1 Return");
-    });
-    const auto pressed = std::chrono::steady_clock::now();
+    AnswerIfHeld answer;
     Key("Escape");
     for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
-    through = true;
-    const bool held = std::chrono::steady_clock::now() - pressed > std::chrono::seconds(2);
-    EXPECT_EQ(held, asks) << (asks ? "Escape did not ask to quit from the plain park" : "Escape asked to quit");
+    EXPECT_EQ(answer.Held(), asks) << (asks ? "Escape did not ask to quit from the plain park" : "Escape asked to quit");
   };
   escape(/*asks=*/false);
   EXPECT_FALSE(buttons.IsRowShown()) << "Escape left the cell chosen";
@@ -1384,19 +1404,11 @@ TEST_F(RealMouseTest, TheKeyThatClosesATalkDoesNotAlsoActOnTheParkUnderIt) {
     WaitFor("the page to be whole", whole);
     const int64_t opened = GameMillis();
     WaitFor("the window to take keys", [&] { return GameMillis() - opened > 2 * kReadingMillis; });
-    // A question to quit would hold the frames until it is answered, so Enter comes from beside the game should it be
-    // asked.
-    std::atomic<bool> through = false;
-    const std::jthread answer([&through] {
-      std::this_thread::sleep_for(std::chrono::seconds(3));
-      if (!through) VirtualDesktop::Do(kTitle, "key --window %1 Return");
-    });
-    const auto pressed = std::chrono::steady_clock::now();
+    AnswerIfHeld answer;
     Key(key);
     WaitFor("the talk to close", [] { return !IsOnTop("Talk"); });
     settle();
-    through = true;
-    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(2)) << "the key asked to quit as well";
+    EXPECT_FALSE(answer.Held()) << "the key asked to quit as well";
     EXPECT_TRUE(IsInPark()) << "the key that closed the talk went on to open " << TopForm();
     EXPECT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "the key that closed the talk let go of the path";
     while (!IsInPark()) {
