@@ -77,21 +77,9 @@ List<Location> DevelopState::EnumerateDevelopmentRange() const {
   return EnumerateSelectedRange().Where([this](const Location& cell) { return CanDevelop(cell); });
 }
 
-// Land stays undeveloped while its worker digs. A second worker sent to it would walk there and dig it all over again
-// for nothing, and be kept from other land until it came back.
 bool DevelopState::CanDevelop(const Location& cell) const {
   const Entity* land = map_.LotContains(cell) ? map_.GetMapChip(ChipType::Undeveloped, cell) : nullptr;
-  return land && (Map::RowOf(*land).id != Define::UNDEVELOPED_ROCK_DATA_ID || CanDigRock()) && !IsBeingDug(cell);
-}
-
-bool DevelopState::IsBeingDug(const Location& cell) const {
-  return world_.GetEntities(EntityType::Worker).Any([&cell](const Ref<Entity>& worker) {
-    return worker->Require<WorkerComponent>().Locations().Contains(cell);
-  });
-}
-
-bool DevelopState::IsAnyBeingDug() const {
-  return EnumerateSelectedRange().Any([this](const Location& cell) { return IsBeingDug(cell); });
+  return land && (Map::RowOf(*land).id != Define::UNDEVELOPED_ROCK_DATA_ID || CanDigRock());
 }
 
 bool DevelopState::CanDevelop() const { return IsAnyAdjacentToPassable() && !EnumerateDevelopmentRange().IsEmpty(); }

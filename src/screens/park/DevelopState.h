@@ -40,10 +40,7 @@ class DevelopState : public GameState {
 
   List<Location> EnumerateSelectedRange() const;
   List<Location> EnumerateDevelopmentRange() const;
-  // Undeveloped land that no worker has been sent to yet.
   bool CanDevelop(const Location& cell) const;
-  bool IsBeingDug(const Location& cell) const;
-  bool IsAnyBeingDug() const;
   bool IsAdjacentToPassable(const Location& cell) const;
   bool IsAnyAdjacentToPassable() const;
   // The selection holds rock, and the workers have nothing to break it with.

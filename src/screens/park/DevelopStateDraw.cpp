@@ -135,12 +135,9 @@ void DevelopState::DrawWorkerHint(Graphics& g, const List<Location>& range) cons
   if (!IsAnyAdjacentToPassable()) {
     DrawWorkerWithBalloon(g, Define::OUT_OF_RANGE_BALLOON_DATA_ID, at);
   } else if (range.IsEmpty()) {
-    if (NeedsHeavyMachine()) {
-      DrawWorkerWithBalloon(g, Define::HEAVY_MACHINE_REQUIRED_BALLOON_DATA_ID, at);
-    } else if (!IsAnyBeingDug()) {
-      // Land that is being dug already shows its worker at work there: it wants no hint of where to begin.
-      DrawWorkerWithBalloon(g, Define::OUT_OF_RANGE_BALLOON_DATA_ID, at);
-    }
+    DrawWorkerWithBalloon(
+        g, NeedsHeavyMachine() ? Define::HEAVY_MACHINE_REQUIRED_BALLOON_DATA_ID : Define::OUT_OF_RANGE_BALLOON_DATA_ID,
+        at);
   } else if (Beat(Time::FrameCount()) == 0) {
     EquippedWorker().Draw(g, at);
     if (NeedsHeavyMachine()) DrawBalloon(g, Define::HEAVY_MACHINE_REQUIRED_BALLOON_DATA_ID, at);
