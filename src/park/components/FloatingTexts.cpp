@@ -30,6 +30,17 @@ RectangleF Moved(const RectangleF& area, const Shift& shift) {
   return {area.left + shift.right, area.top - shift.lift, area.right + shift.right, area.bottom - shift.lift};
 }
 
+Shift Plus(const Shift& a, const Shift& b) { return {a.right + b.right, a.lift + b.lift}; }
+
+// Along, to lie within the sides of the view, for a box that stands partly past one of them. One wholly past a side
+// belongs to someone out of sight and stays. A box wider than the view keeps its left edge in.
+Shift IntoSides(const RectangleF& area, const RectangleF& view) {
+  if (view.Width() <= 0 || area.right <= view.left || view.right <= area.left) return {};
+  if (area.left < view.left) return {view.left - area.left, 0};
+  if (view.right < area.right) return {std::max(view.right - area.right, view.left - area.left), 0};
+  return {};
+}
+
 // The first band that the box meets, if any.
 const RectangleF* FirstMet(const RectangleF& at, const std::vector<RectangleF>& bands) {
   const auto met = std::ranges::find_if(bands, [&](const RectangleF& band) { return Overlap(at, band); });
@@ -183,7 +194,8 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
   const bool hasView = view.Width() > 0;
   for (const size_t index : order) {
     const RectangleF& area = boxes[index].area;
-    const Shift outOfBands = OutOfBands(area, bands, view);
+    const Shift inward = IntoSides(area, view);
+    const Shift outOfBands = Plus(inward, OutOfBands(Moved(area, inward), bands, view));
     // One moved down below a bar goes on down, away from it; the others rise.
     Shift shift = PastPlaced(area, outOfBands, outOfBands.lift < 0, placed);
     // One that would rise past the top of the screen, or that stands partly above it, comes down to the top edge

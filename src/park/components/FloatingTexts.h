@@ -14,13 +14,14 @@ class World;
 
 // The guests' speech balloons, the words that pop up over a person ("BYE BYE") and the money that rises from a sale,
 // placed for one drawing of the map so that none covers another or the bars and panels drawn over the map. One that
-// meets a bar moves out past the bar's nearest edge, staying on the screen where it can; then the one shown longest
-// keeps its place, and one that would cover a box placed before it rises above that box, and on up until it is clear.
-// One that would so rise past the top of the screen, or that stands partly above it, comes down within the top edge and
-// goes on down past the boxes that it meets there. One clear of both is drawn where it stands. The icons of the guests'
-// moods keep out of the bars in the same way, at the size that they are drawn, and may cover one another; the balloons,
-// words and money rise above them, and above the icon of a need over a walking guest's head ("zz"), as above a box
-// placed before. Only the drawing moves: the park goes on as it was.
+// stands partly past the left or right side of the screen comes in within it, and one that meets a bar moves out past
+// the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that
+// would cover a box placed before it rises above that box, and on up until it is clear. One that would so rise past
+// the top of the screen, or that stands partly above it, comes down within the top edge and goes on down past the
+// boxes that it meets there. One clear of all of these is drawn where it stands. The icons of the guests' moods keep
+// out of the bars in the same way, at the size that they are drawn, and may cover one another; the balloons, words and
+// money rise above them, and above the icon of a need over a walking guest's head ("zz"), as above a box placed
+// before. Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:
   // A box in map pixels, and how many steps it has been shown.
@@ -55,8 +56,8 @@ class FloatingTexts {
   static Shift ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera);
 
   // How far each box moves, in the boxes' order, to be clear of the bands within the view, of the boxes that stand
-  // (which never move) and of one another, never rising past the view's top. Of two of the same age, the first keeps
-  // its place.
+  // (which never move) and of one another, within the view's sides and never rising past its top. Of two of the same
+  // age, the first keeps its place.
   static std::vector<Shift> Stagger(const std::vector<Box>& boxes, const std::vector<RectangleF>& bands = {},
                                     const RectangleF& view = {}, const std::vector<RectangleF>& standing = {});
 
