@@ -121,7 +121,7 @@ TEST_F(CameraTest, AScriptedMoveEndsInTheStateItLeftEvenWhenItIsRestarted) {
   EXPECT_EQ(camera.Position(), PointF(100, 500));
 }
 
-// The camera's record keeps the corner of the view, and the window may have another shape when the park is opened again.
+// The camera's record keeps the corner of the view, and the window may have another shape when the park opens again.
 class CameraOfASavedParkTest : public SiteFixture, public AnsweringParkHost {
  protected:
   CameraOfASavedParkTest() { Install(this); }
