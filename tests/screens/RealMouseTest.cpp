@@ -1532,6 +1532,38 @@ TEST_F(RealMouseTest, TheWheelZoomsTheMapInWhenTurnedUpAndOutWhenTurnedDown) {
 }
 
 
+// A mouse moved by a program jumps the whole way in one motion, and the map goes as far as the hand and stops there; a
+// hand that flicks, many small quick moves and a release, sends it gliding on.
+TEST_F(RealMouseTest, AMouseThatJumpsMovesTheMapAsFarAsTheHandAndAQuickFlickGlidesOn) {
+  StartANewPark();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  WaitFor("the camera to rest", [&] { return !camera.IsMoving(); });
+  // The open lawn above the gate, with room to the right.
+  const Graphics::Point hold = InWindow(GameView::GetInstance().GetGameWidth() * 0.4f,
+                                        GameView::GetInstance().GetGameHeight() * 0.2f);
+  const float unitsPerPixel = static_cast<float>(camera.GetGameWidth()) / WindowWidth();
+  // How much further than the hand the map went, in view units.
+  const auto beyondTheHand = [&](const std::string& hand, int pixels) {
+    const float before = camera.Position().X;
+    Do("mousemove --window %1 " + std::to_string(ToInt(hold[0])) + " " + std::to_string(ToInt(hold[1])) +
+       " mousedown 1 " + hand + " mouseup 1");
+    WaitForTheMapToSettle();
+    return before - camera.Position().X - static_cast<float>(pixels) * unitsPerPixel;
+  };
+  constexpr int kJump = 145;
+  EXPECT_NEAR(beyondTheHand("mousemove_relative --sync -- " + std::to_string(kJump) + " 0", kJump), 0, 2)
+      << "the map went on past where the jumping mouse left it";
+
+  constexpr int kFlickSteps = 8, kFlickStep = 24;
+  std::string flick;
+  for (int step = 0; step < kFlickSteps; ++step) {
+    flick += "mousemove_relative -- " + std::to_string(kFlickStep) + " 0 sleep 0.01 ";
+  }
+  constexpr float kLeastGlide = 25;
+  EXPECT_GT(beyondTheHand(flick, kFlickSteps * kFlickStep), kLeastGlide) << "a quick flick did not glide";
+}
+
+
 // The wheel zooms the map while the Teacups are carried, and the ride stays in the cell where the hand put it: the
 // zoom's made-up fingers are no touch on the map. While the button is held the wheel waits, as the zoom keys do.
 TEST_F(RealMouseTest, TheWheelTurnedWhileTheTeacupsAreCarriedLeavesThemWhereTheHandPutThem) {

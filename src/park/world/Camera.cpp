@@ -228,10 +228,14 @@ void Camera::Serialize(OutputStream& stream) const {
   StreamUtil::WriteInt(stream, pinchScaleValue_);
 }
 
+// The record keeps the view's top-left corner, which in a window of another shape than the one the park was saved in
+// would leave the park off to one side. The park save keeps the cursor in the middle of the view, and the view is
+// centred on it again.
 void Camera::Deserialize(InputStream& stream) {
   position_ = StreamUtil::ReadPointF(stream);
   scale_ = StreamUtil::ReadInt(stream);
   pinchScaleValue_ = StreamUtil::ReadInt(stream);
+  if (HasParkSave()) SetCursor(Cursor().X, Cursor().Y, true);
 }
 
 }  // namespace merrow
