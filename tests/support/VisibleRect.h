@@ -62,4 +62,17 @@ inline std::vector<bool> ShownColumns(Seb& sheet, const Image& picture, int fram
   return shown;
 }
 
+// How many pixels of one column of a frame show, the column counted from the sheet's point.
+inline int ShownInColumn(Seb& sheet, const Image& picture, int frame, int column) {
+  int count = 0;
+  for (const Sprite& layer : sheet.GetSprites(frame)) {
+    if (!layer || layer.TexId() == Sprite::TEXID_NONE) continue;
+    const int x = column - layer.X();
+    if (x < 0 || x >= layer.W()) continue;
+    for (int y = 0; y < layer.H(); ++y)
+      count += static_cast<unsigned>(picture.GetARGBPixel(layer.U() + x, layer.V() + y)) >> 24 != 0 ? 1 : 0;
+  }
+  return count;
+}
+
 }  // namespace merrow

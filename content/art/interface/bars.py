@@ -171,7 +171,9 @@ def park_screen(uisozai):
     marks = [side_mail_mark() if entry == SIDE_INFORMATION else SIDE_NEW_MARK for entry in range(len(SIDE_BUTTONS))]
     strip_sheet(uisozai, "MAIN_BUTTON", [_side_button(*side, mark) for side, mark in zip(SIDE_BUTTONS, marks)])
     strip_sheet(uisozai, "MODE_GUIDE", [_hazard_banner(phase) for phase in range(2)])
-    strip_sheet(uisozai, "POPUP_00", [panel(192, 18, "orange.outline", "gold.base", PAPER, radius=7)[:, 8:]])
+    # A notice's plate is rounded at both ends: on a tall screen its left end lies off the edge while it rests, and
+    # beside the point column of a wide one it rests whole, just right of the column.
+    strip_sheet(uisozai, "POPUP_00", [panel(184, 18, "orange.outline", "gold.base", PAPER, radius=7)])
 
     line = compose(panel(108, 16, "navy.outline", PAPER, radius=5), (plate(64, 16, "blue", "shade", radius=5), 0, 0))
     # Each box closes a few pixels inside the picture's right edge, which on a tall screen stands clear of the edge,

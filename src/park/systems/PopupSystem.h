@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/Rect.h"
 #include "park/world/SystemBase.h"
 
 namespace velmo {

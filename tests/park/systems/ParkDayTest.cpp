@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "park/components/SpriteComponent.h"
 #include "park/state/AnsweringParkHost.h"
 #include "park/state/SaveIndex.h"
@@ -13,12 +15,15 @@
 #include "park/tables/AttractionData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
+#include "park/tables/DialogData.h"
 #include "park/tables/EventData.h"
 #include "park/tables/SeasonEventData.h"
 #include "park/tables/VipData.h"
+#include "park/tables/WishData.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/TextLayout.h"
 #include "park/world/EventManager.h"
+#include "park/world/Events.h"
 #include "support/ParkFixture.h"
 #include "support/InstalledParkHost.h"
 
@@ -220,6 +225,36 @@ TEST_F(ParkDayTest, NoticesStackNewestOnTopAndLeaveInTurn) {
 
   for (int step = 40; step < 21 + 121 + 16; ++step) System<PopupSystem>().Update(0);
   EXPECT_EQ(notices.Count(), 2);
+}
+
+// A park continued just after the guests' wishes were announced shows each wish's notice once: the saved notices come
+// back as they were, and the same guests coming back, or the hour of second visits, announce no wish again.
+TEST_F(ParkDayTest, AContinuedParkAnnouncesEachWishOnce) {
+  constexpr int kWishes = 3;
+  Data::Event[EventData::ID_WISH_REQUEST].AddExeCount(1);
+  List<int> wishers;
+  for (WishData& wish : Data::Wish) {
+    if (wishers.Count() == kWishes) break;
+    if (wishers.Contains(wish.charaId)) continue;
+    if (wish.isUnfound()) wish.Find();
+    if (!wish.isFound() || !wish.CanRelease()) continue;
+    EventManager::Send(SecondVisitEvent{wish.charaId});
+    if (wish.IsReleased()) wishers.Add(wish.charaId);
+  }
+  ASSERT_EQ(wishers.Count(), kWishes);
+  const String announcement = DialogData::Get(DialogData::PopupNewWish);
+  const auto announced = [&] {
+    return std::ranges::count_if(System<PopupSystem>().Popups(), [&](const PopupSystem::Popup& notice) {
+      return notice.TextLayout->GetText() == announcement;
+    });
+  };
+  ASSERT_EQ(announced(), kWishes);
+
+  Reload();
+  EXPECT_EQ(announced(), kWishes) << "the saved notices";
+  for (const int chara : wishers) EventManager::Send(SecondVisitEvent{chara});
+  JumpTo(16);
+  EXPECT_EQ(announced(), kWishes) << "announced again";
 }
 
 }  // namespace

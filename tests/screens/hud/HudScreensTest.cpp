@@ -241,8 +241,9 @@ TEST_F(HudScreensTest, PortraitPointStocksStandApart) {
 }
 
 // On a landscape screen the park's notices rest just right of the column of point stocks down the left edge, which
-// would cover them, and slide in and out from its edge, never under it; on a portrait screen, with the stocks along the
-// top, they keep their places.
+// would cover them, and slide in and out from its edge, never under it; resting there, a plate shows its left end
+// closed, as rounded as its right end, not cut straight. On a portrait screen, with the stocks along the top, they keep
+// their places.
 TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
   constexpr int kLandscapePointsFrame = 2;
   const Rect column = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kLandscapePointsFrame);
@@ -262,6 +263,8 @@ TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
       // Sliding in and out, a notice shows only right of the column, and whole while at rest.
       EXPECT_GE(PopupSystem::ShownFrom(), column.Right()) << "shown under the point stocks as it slides";
       EXPECT_LE(PopupSystem::ShownFrom(), left) << "cut at rest";
+      const auto shownAt = [](int x) { return ShownInColumn(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), 0, x); };
+      EXPECT_LE(shownAt(notice.X), shownAt(notice.Right() - 1)) << "its left end cut straight";
     } else {
       EXPECT_EQ(PopupSystem::ShiftClearOfLeftColumn(), 0);
       EXPECT_EQ(PopupSystem::ShownFrom(), 0);
