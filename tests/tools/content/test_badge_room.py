@@ -56,6 +56,11 @@ BADGED = [
     # with the count of unread mails centred at 7 left and 11 down.
     ("side button", "uisozai", bars.park_screen, "MAIN_BUTTON", 34, [(2, 3, 19, 7), (2, 3, 19, 7), (16, 1, 18, 15)],
      mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS))),
+    # The people button also carries the count of open wishes: its plate drawn at 15 from 13 left of the right edge,
+    # a row above the top.
+    ("side button's wish count", "uisozai", bars.park_screen, "MAIN_BUTTON", 34,
+     [(2, 3, 19, 7), (21, -1, 13, 15), (16, 1, 18, 15)],
+     mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS))),
     # The phone button's ringing telephone, drawn 11 right of and 7 below the button's corner: the new mark at the
     # corner, 3 down.
     ("phone", "game", park.buttons, "PHONE_ICON", 20, (-11, -4, 19, 7),
