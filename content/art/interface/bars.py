@@ -50,6 +50,7 @@ SIDE_BUTTONS = (
     (m.CHART, "blue", "情報", "INFO"),
 )
 SIDE_INFORMATION = 2  # the button that shows the unread mails in place of a new mark
+SIDE_PEOPLE = 1  # the button that also shows the count of open wishes, on a plate at its top right
 INFORMATION_BOX_INSET = 2  # clear columns right of the information bar's boxes
 RAINBOW = ("red", "orange", "gold", "lime", "teal", "blue", "purple")
 
@@ -112,6 +113,8 @@ SIDE_ICON_BELOW_MARK = 15
 # envelope's 30-pixel picture drawn at 22 from 18 left of the right edge at the button's top, and the count, at most
 # two figures of eight by ten at three quarters, centred 7 left of the edge and 11 down.
 SIDE_MAIL_PLATE = 16, 0, 22
+# The count of open wishes: its 30-pixel plate drawn at 15, from 13 left of the right edge and a row above the top.
+SIDE_WISH_PLATE = SIDE_FACE_WIDTH - 13, -1, 15
 SIDE_MAIL_COUNT_CENTRE = 27, 11
 SIDE_MAIL_COUNT_SIZE = 12, 8
 
@@ -131,9 +134,21 @@ def side_mail_mark():
     return left, top, right - left, bottom - top
 
 
-def _side_button(motif, ramp, japanese, english, mark=SIDE_NEW_MARK):
+def _side_marks(entry):
+    """The boxes that the park screen lays over a side button: its new mark, the unread mails in its place, and the
+    open wishes beside it."""
+    if entry == SIDE_INFORMATION:
+        return [side_mail_mark()]
+    if entry == SIDE_PEOPLE:
+        left, top, size = SIDE_WISH_PLATE
+        return [SIDE_NEW_MARK, (left, top, min(size, SIDE_FACE_WIDTH - left), size)]
+    return [SIDE_NEW_MARK]
+
+
+def _side_button(motif, ramp, japanese, english, marks=(SIDE_NEW_MARK,)):
     face = button(42, 34, ramp, "shade", radius=7)[:, :SIDE_FACE_WIDTH]
-    mark_left, mark_top, mark_width, mark_height = mark
+    mark = list(marks)
+    _, mark_top, _, mark_height = mark[0]
     below_mark = mark_top + mark_height + 1
 
     def draw(words):
@@ -168,7 +183,7 @@ def park_screen(uisozai):
         uisozai.picture(name, _clock(ramp))
     uisozai.sheet("TIME_BAR", [whole("TIME_BAR", 40, 40)])
     strip_sheet(uisozai, "TIME_SEASON", [season.icon(12) for season in m.SEASONS])
-    marks = [side_mail_mark() if entry == SIDE_INFORMATION else SIDE_NEW_MARK for entry in range(len(SIDE_BUTTONS))]
+    marks = [_side_marks(entry) for entry in range(len(SIDE_BUTTONS))]
     strip_sheet(uisozai, "MAIN_BUTTON", [_side_button(*side, mark) for side, mark in zip(SIDE_BUTTONS, marks)])
     strip_sheet(uisozai, "MODE_GUIDE", [_hazard_banner(phase) for phase in range(2)])
     # A notice's plate is rounded at both ends: on a tall screen its left end lies off the edge while it rests, and

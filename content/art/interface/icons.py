@@ -1,4 +1,6 @@
 """The icon pack. The order of each family is the order of its table's rows."""
+import math
+
 from art.kit.pixels import paste
 from builder.art import artwork, hold
 
@@ -101,7 +103,12 @@ BUILD_TABS = (m.CAROUSEL, m.COASTER, m.CASTLE, m.STALL)
 # The build list draws a tab's picture at 80 %, 6 above the tab, and its name 19 below the tab's top, outlined a pixel
 # round: the picture's ink ends a row and more above the outline.
 BUILD_TAB_FRAME = 56, 44
-BUILD_TAB_ICON, BUILD_TAB_ICON_TOP = 26, 2
+BUILD_TAB_ICON, BUILD_TAB_SCALE, BUILD_TAB_RISE, BUILD_TAB_NAME_TOP = 26, 0.8, 6, 19
+BUILD_TAB_ICON_SIDE = 17
+# The list lays each tab's new balloon with its foot at a spot in the tab's pixels, the tabs in the order of BUILD_TABS:
+# its bubble spans 31 x 12 from 15 left of the foot and 18 above it, its tail 8 x 4 from 10 left and 6 above.
+BUILD_TAB_NEW_FEET = (27, 5), (27, 5), (21, 11), (28, 5)
+NEW_BALLOON_BOXES = (-15, -18, 31, 12), (-10, -6, 8, 4)
 NO_POINT = disc(8, 8, 5) @ "stone"
 UNLIT_STAR = m.STAR.recoloured(gold="slate")
 GAUGE_STAR = bitmap("..#.. .###. ##### .###. .#.#.")
@@ -224,6 +231,17 @@ def large_families(icon):
     )
 
 
+def _build_tab_balloon(foot):
+    """The boxes of a tab's new balloon in the pixels of the tab's picture, which the list draws scaled and raised."""
+
+    def in_picture(box):
+        left, top, width, height = foot[0] + box[0], foot[1] + box[1] + BUILD_TAB_RISE, box[2], box[3]
+        x, y = math.floor(left / BUILD_TAB_SCALE), math.floor(top / BUILD_TAB_SCALE)
+        return x, y, math.ceil((left + width) / BUILD_TAB_SCALE) - x, math.ceil((top + height) / BUILD_TAB_SCALE) - y
+
+    return [in_picture(box) for box in NEW_BALLOON_BOXES]
+
+
 @artwork("icon")
 def tabs(icon):
     def menu_tab(motif, ramp, current):
@@ -237,8 +255,15 @@ def tabs(icon):
 
     strip_sheet(icon, "MENU_ICON_BUTTON", [menu_tab(*tab, current) for current in (False, True) for tab in MENU_TABS])
     _family(icon, "MENU_ICON", [motif for motif, _ in MENU_TABS], 24)
-    # The tab writes its name across its lower third, so the picture ends above it and its outline.
-    faces = [compose(BUILD_TAB_FRAME, (motif.icon(BUILD_TAB_ICON), None, BUILD_TAB_ICON_TOP)) for motif in BUILD_TABS]
+    # The tab writes its name across its lower third, so the picture ends a clear row above it and its outline, and
+    # keeps out from under the new balloon that the list lays over its top.
+    # The picture stays over the middle of the tab, under its name, rather than beside the balloon's tail.
+    name_room = int((BUILD_TAB_NAME_TOP - 2 + BUILD_TAB_RISE) / BUILD_TAB_SCALE)
+    room = (BUILD_TAB_ICON_SIDE, 0, BUILD_TAB_FRAME[0] - 2 * BUILD_TAB_ICON_SIDE, name_room)
+    faces = [
+        compose(BUILD_TAB_FRAME, clear_of(motif, _build_tab_balloon(foot), room, BUILD_TAB_ICON))
+        for motif, foot in zip(BUILD_TABS, BUILD_TAB_NEW_FEET)
+    ]
     strip_sheet(icon, "BUILD_ICON", faces)
     demolish = compose(button(40, 19, "red", "shade"), (m.PICKAXE.icon(), 3, 1), (m.BIN.icon(), 21, 1))
     strip_sheet(icon, "ICO40X19_DEMOLISH", [demolish])

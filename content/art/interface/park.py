@@ -108,9 +108,24 @@ PHONE_ICON_FRAME = 20, 21
 PHONE_ICON_MOST = 16
 
 
+# The park lays a count over the top right of two map buttons, in the button's own pixels: the stopwatches left for
+# finishing a construction, and the tickets left for featuring a ride. Their icons keep out from under it, above the
+# name that the button writes across its foot.
+MAP_BUTTON_COUNTS = {12: (13, 0, 11, 7), 14: (17, -2, 11, 8)}
+MAP_BUTTON_ICON, MAP_BUTTON_ICON_AT = 15, (4, 1)
+MAP_BUTTON_ICON_ROOM = 2, 1, 20, 16
+
+
+def _map_button(index, motif, ramp):
+    face = button(24, 24, ramp, "shade", radius=5)
+    if index in MAP_BUTTON_COUNTS:
+        return compose(face, clear_of(motif, MAP_BUTTON_COUNTS[index], MAP_BUTTON_ICON_ROOM, MAP_BUTTON_ICON))
+    return compose(face, (motif.icon(MAP_BUTTON_ICON), *MAP_BUTTON_ICON_AT))
+
+
 @artwork("game")
 def buttons(game):
-    faces = [compose(button(24, 24, ramp, "shade", radius=5), (motif.icon(15), 4, 1)) for motif, ramp in MAP_BUTTONS]
+    faces = [_map_button(index, motif, ramp) for index, (motif, ramp) in enumerate(MAP_BUTTONS)]
     strip_sheet(game, "BUILD_BUTTON_01", faces)
 
     # The park screen draws the ringing telephone at PHONE_ICON_AT and its new mark over the button's top left: the

@@ -66,7 +66,9 @@ def ink_meets(picture, x, y, box, margin=1):
 def clear_of(motif, mark, room, most, margin=1):
     """The largest icon of `motif`, of at most `most` pixels, that fits in `room` (x, y, width, height) with its ink
     `margin` pixels clear of `mark`, laid at its place nearest the room's middle: a (picture, x, y) for `compose`.
-    Screens draw badges over the corners of some buttons, and the icon keeps out from under them."""
+    Screens draw badges over the corners of some buttons, and the icon keeps out from under them. A mark that is not
+    one box, such as a balloon and its tail, is a list of boxes."""
+    marks = mark if isinstance(mark, list) else [mark]
     left, top, width, height = room
     for size in range(min(most, width, height), 0, -1):
         icon = motif.icon(size)
@@ -74,7 +76,7 @@ def clear_of(motif, mark, room, most, margin=1):
             (x, y)
             for y in range(top, top + height - size + 1)
             for x in range(left, left + width - size + 1)
-            if not ink_meets(icon, x, y, mark, margin)
+            if not any(ink_meets(icon, x, y, box, margin) for box in marks)
         ]
         if places:
             middle = left + (width - size) / 2, top + (height - size) / 2

@@ -56,6 +56,11 @@ BADGED = [
     # with the count of unread mails centred at 7 left and 11 down.
     ("side button", "uisozai", bars.park_screen, "MAIN_BUTTON", 34, [(2, 3, 19, 7), (2, 3, 19, 7), (16, 1, 18, 15)],
      mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS))),
+    # The people button also carries the count of open wishes: its plate drawn at 15 from 13 left of the right edge,
+    # a row above the top.
+    ("side button's wish count", "uisozai", bars.park_screen, "MAIN_BUTTON", 34,
+     [(2, 3, 19, 7), (21, -1, 13, 15), (16, 1, 18, 15)],
+     mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS))),
     # The phone button's ringing telephone, drawn 11 right of and 7 below the button's corner: the new mark at the
     # corner, 3 down.
     ("phone", "game", park.buttons, "PHONE_ICON", 20, (-11, -4, 19, 7),
@@ -71,7 +76,21 @@ BADGED = [
     # tall screen.
     ("park's promote button", "uisozai", bars.buttons, "REVIEW_BUTTON_2", 36, (9, 22, 24, 10),
      mock.patch.object(motifs, "MEGAPHONE", CLEAR)),
+    # The build list's tabs, whose pictures it draws at 80 % and 6 above the tab: the new balloon's bubble and then its
+    # tail, from the balloon's foot at (27, 5) on the rides' and the coasters' tabs, (21, 11) on the shops' and
+    # (28, 5) on the facilities'.
+    ("build tab's balloon", "icon", icons.tabs, "BUILD_ICON", 56,
+     [(15, -9, 39, 16), (15, -9, 39, 16), (7, -2, 40, 16), (16, -9, 39, 16)],
+     mock.patch.object(icons, "BUILD_TABS", tuple(CLEAR for _ in icons.BUILD_TABS))),
+    ("build tab's balloon tail", "icon", icons.tabs, "BUILD_ICON", 56,
+     [(21, 6, 11, 6), (21, 6, 11, 6), (13, 13, 11, 6), (22, 6, 11, 6)],
+     mock.patch.object(icons, "BUILD_TABS", tuple(CLEAR for _ in icons.BUILD_TABS))),
 ]
+
+# The map's buttons, 24 pixels square in a strip of 8 a row, that carry a count over their top right: "x" and a figure
+# centred 10 right of the middle at 2 down, or from 1 right of the middle at the top.
+MAP_BUTTON = 24
+COUNTED_MAP_BUTTONS = [("finish", 12, (13, 0, 11, 7)), ("feature", 14, (17, -2, 11, 8))]
 
 
 class BadgeRoomTest(unittest.TestCase):
@@ -87,6 +106,18 @@ class BadgeRoomTest(unittest.TestCase):
                         spot = (slice(max(0, y - 1), y + h + 1), slice(max(left, left + x - 1), left + x + w + 1))
                         covered = (picture[spot] != plain[spot]).any(-1)
                         self.assertFalse(covered.any(), f"the icon lies under the badge at {np.argwhere(covered)[:4]}")
+
+    def test_the_map_buttons_icons_keep_clear_of_their_counts(self):
+        [picture] = pictures("game", park.buttons, "BUILD_BUTTON_01")
+        with mock.patch.object(park, "MAP_BUTTONS", without_icons(park.MAP_BUTTONS)):
+            [plain] = pictures("game", park.buttons, "BUILD_BUTTON_01")
+        row_length = picture.shape[1] // MAP_BUTTON
+        for what, index, (x, y, w, h) in COUNTED_MAP_BUTTONS:
+            left, top = index % row_length * MAP_BUTTON, index // row_length * MAP_BUTTON
+            with self.subTest(what):
+                spot = (slice(max(top, top + y - 1), top + y + h + 1), slice(left + x - 1, min(left + MAP_BUTTON, left + x + w + 1)))
+                covered = (picture[spot] != plain[spot]).any(-1)
+                self.assertFalse(covered.any(), f"the icon lies under the count at {np.argwhere(covered)[:4]}")
 
     def test_the_side_buttons_icons_keep_clear_of_their_japanese_captions_the_badges_and_the_screens_edge(self):
         # Beside the mark over the taller Japanese caption, the icon leaves a clear row above the caption's outline,
