@@ -2,19 +2,26 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "R/Com.h"
 #include "R/FormEditor.h"
+#include "R/Game.h"
 #include "R/Icon.h"
+#include "R/Uisozai.h"
 #include "R/Window.h"
+#include "framework/base/ScopeGuard.h"
 #include "framework/data/Rect.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Seb.h"
+#include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormMenu.h"
 #include "support/ScreenFixture.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/SubFormEx.h"
+#include "ui/forms/UIFormManager.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -45,8 +52,10 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
     for (int frame = 1; frame < sheet->GetMaxFrame(); ++frame) all = Union(all, VisibleRect(*sheet, *picture, frame));
     return Rect{all.X + x, all.Y + y, all.Width, all.Height};
   };
-  // A page of the manual is a 208 x 200 panel with a one-pixel outline; the girl walks at (177, 166) in it.
-  constexpr Rect kManualPage{1, 1, 206, 198};
+  // A page of the manual is a 208 x 200 panel with a one-pixel outline, whose picture leaves its right column clear;
+  // the girl walks at (177, 166) in it, and keeps a pixel clear of the outline, which her balloon's own outline would
+  // otherwise seem to run into.
+  constexpr Rect kManualPage{2, 2, 203, 196};
   // A goods slot is 38 x 38 at (5, 5) in its 48 x 48 cell, inside two rings of frame; the mark lies at (6, 5).
   const Rect slot = VisibleRect(*R::Window::ShopGoodsBg(), *R::Window::ImgShopGoodsBg(), 0);
   constexpr int kSlotRings = 2;
@@ -55,7 +64,31 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
   // The saving notice is a 205 x 54 panel with a one-pixel outline; the researcher's portrait is drawn from (0, 32).
   constexpr Rect kSavePanel{1, 1, 203, 52};
 
+  // The feed button writes its count of new posts on a white plate of 16 x 9 at (10, 10): on the telephone's screen.
+  // The screen is the run of the colour found just inside the plate's top left corner, followed out from both of the
+  // plate's ends, clear of the heart in the screen's middle. The button's pictures, 36 pixels square, lie side by side
+  // in one strip, the idle one first.
+  constexpr Rect kCountPlate{10, 10, 16, 9};
+  const auto screenUnder = [](const Image& strip, const Rect& plate) {
+    constexpr int kFrameWidth = 36;
+    const int row = plate.Y + 1, leftColumn = plate.X + 1, rightColumn = plate.Right() - 2;
+    const auto colour = strip.GetARGBPixel(leftColumn, row);
+    const auto isScreen = [&](int column, int y) {
+      return column >= 0 && y >= 0 && column < kFrameWidth && y < strip.GetHeight() &&
+             strip.GetARGBPixel(column, y) == colour;
+    };
+    int left = leftColumn, right = rightColumn + 1, top = row, bottom = row + 1;
+    if (!isScreen(rightColumn, row)) right = leftColumn + 1;
+    while (isScreen(left - 1, row)) --left;
+    while (isScreen(right, row)) ++right;
+    while (isScreen(leftColumn, top - 1)) --top;
+    while (isScreen(leftColumn, bottom)) ++bottom;
+    return Rect{left, top, right - left, bottom - top};
+  };
+  const Rect feedScreen = screenUnder(*R::Uisozai::ImgReviewButton(), kCountPlate);
+
   for (const Case& c : {
+           Case{"the feed button's count", [&] { return kCountPlate; }, feedScreen},
            Case{"the manual's girl",
                 [&] { return sheetFrames(R::Com::LoadingChara(), R::Com::ImgLoadingChara(), 177, 166); }, kManualPage},
            Case{"a goods slot's affinity mark",
@@ -94,6 +127,48 @@ TEST_F(PicturesInTheirFramesTest, TheMenusCrossStandsClearOfTheWindowsFrame) {
     const int left = (view.GetGameWidth() - kWindowWidth) / 2, top = (view.GetGameHeight() - kWindowHeight) / 2;
     EXPECT_LE(left + drawn.Right(), view.GetGameWidth()) << size.width << " x " << size.height;
     EXPECT_GE(top + drawn.Y, 0) << size.width << " x " << size.height;
+  }
+}
+
+// The bars that stand at the screen's foot, their lowest rows below it, close their frames on the screen: the rows
+// that their pictures show end, where the layouts draw them, above the bottom edge.
+TEST_F(PicturesInTheirFramesTest, BarsAtTheScreensFootCloseTheirFramesOnIt) {
+  struct Case {
+    const char* what;
+    ImgId picture;
+    const Ref<Image>& (*image)();
+    std::function<void()> show, hide;
+  };
+  const Case cases[] = {
+      {"the build bar", R::Game::IMG_BUILD_INFO_BAR_00, R::Game::ImgBuildInfoBar00,
+       [this] {
+         UIFormManager::AddFrontForm<SubFormBottomBarSub>();
+         player_.Frames(SubFormBottomBarSub::FIXED_SPAN + 2);
+       },
+       [] { UIFormManager::RemoveAllForms<SubFormBottomBarSub>(); }},
+      {"the night's closing bar", R::Window::IMG_AGGREGATE_BAR, R::Window::ImgAggregateBar, [this] { Open(String(u"Aggregate")); },
+       [this] {
+         player_.CloseAll();
+         AwaitScreen();
+       }},
+  };
+  for (const Case& c : cases) {
+    const Rect shown = WholeVisibleRect(*c.image());
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 500}}) {
+      player_.Resize(size);
+      player_.Frames(2);
+      std::optional<int> foot;  // Of the picture's shown rows, on the screen.
+      ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+        if (node.bounds && node.pack.At(kNoRow) == c.picture.pack && node.image.At(kNoRow) == c.picture.index)
+          foot = node.bounds->y + shown.Bottom();
+      };
+      const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+      c.show();
+      const ScopeGuard hide(c.hide);
+      ASSERT_TRUE(foot) << c.what << " at " << size.width << " x " << size.height;
+      EXPECT_LE(*foot, GameView::GetInstance().GetGameHeight())
+          << c.what << " at " << size.width << " x " << size.height << " closes its frame off the screen";
+    }
   }
 }
 

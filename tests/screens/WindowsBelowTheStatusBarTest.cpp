@@ -24,11 +24,11 @@ void PrintTo(const TitledWindow& window, std::ostream* out) { *out << String(win
 // Windows that, centred on a screen lying on its side, would reach over the status bar's lower edge.
 class WindowsBelowTheStatusBarTest : public ScreenFixtureOf<testing::TestWithParam<TitledWindow>> {};
 
-// At the first window size and on a full-HD screen, which is a little lower.
+// At the first window size, at 1280 x 800 and on a full-HD screen, which is a little lower.
 TEST_P(WindowsBelowTheStatusBarTest, TheWindowsTopStandsBelowTheBar) {
   const Rect strip = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), 0);
   const String title = LT(String(GetParam().title));
-  for (const PixelSize size : {player_.GetOptions().size, PixelSize{1920, 1080}}) {
+  for (const PixelSize size : {player_.GetOptions().size, PixelSize{1280, 800}, PixelSize{1920, 1080}}) {
     player_.Resize(size);
     Open(String(GetParam().screen));
     GameView& view = GameView::GetInstance();
@@ -37,12 +37,14 @@ TEST_P(WindowsBelowTheStatusBarTest, TheWindowsTopStandsBelowTheBar) {
     const auto drawn =
         std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.text.Contains(title); });
     ASSERT_NE(drawn, texts.end()) << size.width;
-    // Below the bar, and no lower than it must be: a window too tall for the room under the bar meets the bar, and
-    // its foot reaches past the bottom edge of the screen instead.
+    // Below the bar, and no lower than it must be: a window too tall for the room under the bar would meet the bar,
+    // and its foot reach past the bottom edge of the screen instead. At these sizes each has the room, and its frame
+    // closes on the screen.
     const float top = drawn->y / scale - GetParam().textMiddle, rounding = 0.5f / scale;
     const float lowest = static_cast<float>(view.GetGameHeight() - GetParam().height);
     EXPECT_GE(top + rounding, static_cast<float>(strip.Bottom())) << size.width;
     EXPECT_LE(top - rounding, std::max(static_cast<float>(strip.Bottom()), lowest)) << size.width;
+    EXPECT_LE(top - rounding, lowest) << size.width << ": the foot reaches past the bottom edge";
     player_.CloseAll();
     AwaitScreen();
   }
@@ -50,7 +52,7 @@ TEST_P(WindowsBelowTheStatusBarTest, TheWindowsTopStandsBelowTheBar) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowsBelowTheStatusBarTest,
                          testing::Values(TitledWindow{u"VipSelect", u"特別な招待をする", 233},
-                                         TitledWindow{u"Manual", u"遊び方", 240},
+                                         TitledWindow{u"Manual", u"遊び方", 237},
                                          TitledWindow{u"CompanyInfo", u"全体情報", 230},
                                          TitledWindow{u"TodaysInfo", u"本日のパーク情報", layout::kScreenWindowHeight},
                                          TitledWindow{u"SNS", u"SNSﾚﾋﾞｭｰのテスト", layout::kScreenWindowHeight},

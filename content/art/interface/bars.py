@@ -220,11 +220,11 @@ def buttons(uisozai):
     def round_button(motif, ramp):
         return compose(round_face(ramp), (motif.icon(22), None, 5))
 
-    feed = round_button(m.MOBILE, "teal")
+    feed = round_button(m.WIDE_MOBILE, "teal")
     strip_sheet(
         uisozai,
         "REVIEW_BUTTON",
-        [feed, compose(round_button(m.MOBILE, "gold"), (m.SPARKLE.recoloured(gold="red").icon(13), 0, 0))],
+        [feed, compose(round_button(m.WIDE_MOBILE, "gold"), (m.SPARKLE.recoloured(gold="red").icon(13), 0, 0))],
     )
     strip_sheet(
         uisozai,

@@ -1,6 +1,9 @@
 """The icon pack. The order of each family is the order of its table's rows."""
 import math
 
+import numpy as np
+
+from art.kit.palette import colour
 from art.kit.pixels import paste
 from builder.art import artwork, hold
 
@@ -130,6 +133,16 @@ def _family(icon, name, family, size=16, sheet=None):
     strip_sheet(icon, name, [motif.icon(size) for motif in family], sheet=sheet)
 
 
+def _pale_pencil(size):
+    """The park's name field slides this pencil under the letters of the name, so it has no line dark enough for a
+    letter's stroke to run into: each ramp's outline gives way to its shade, and the lead is grey."""
+    picture = m.PENCIL.recoloured(black="steel").icon(size)
+    for ramp in ("gold", "pink", "cream", "steel"):
+        dark = np.all(picture == colour(f"{ramp}.outline"), axis=-1)
+        picture[dark] = colour(f"{ramp}.shade")
+    return picture
+
+
 def _within(cell, motif, size):
     """The screens lay 32-pixel icons over rows half as high, so most are drawn small in their cell."""
     return centred((cell, cell), motif.icon(size))
@@ -200,10 +213,10 @@ def large_families(icon):
         "POINT2": (m.POINTS[1], 16),
         "POPULARITY": (m.HEART, 16),
         "CAMERA": (m.CAMERA, 26),
-        "PENCIL": (m.PENCIL, 20),
         "CROWN": (m.CROWN, 20),
     }
     pictures(icon, **{f"ICO32X32_{name}": _within(32, motif, size) for name, (motif, size) in singles.items()})
+    pictures(icon, ICO32X32_PENCIL=centred((32, 32), _pale_pencil(20)))
     icon.sheet("ICO32X32", [whole("ICO32X32_OKANE", 32, 32)])
     icon.sheet("ICO32X32_OKANE", [whole("ICO32X32_OKANE", 32, 32)])
     strip_sheet(icon, "ICO32X32_STAR_A", [_within(32, star, 22) for star in (m.STAR, UNLIT_STAR)], sheet="ICO32X32_A")

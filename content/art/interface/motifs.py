@@ -280,6 +280,14 @@ MOBILE = (
     + HEART.small(0.45, 8, 7.5)
     + box(7, 13, 9, 14) @ WHITE
 )
+# The feed button writes its count of new posts on a white plate over the telephone's screen, so this one's screen is
+# wide enough for two figures.
+WIDE_MOBILE = (
+    box(1, 1, 15, 15, 1.6) @ "slate"
+    + box(2, 3, 14, 12) @ "sky.base"
+    + HEART.small(0.45, 8, 7.5)
+    + box(7, 13, 9, 14) @ WHITE
+)
 TELEVISION = (
     line(5, 1.5, 8, 4.5).both() @ "steel.base"
     + box(1, 4, 15, 14, 1.5) @ "wood"

@@ -5,7 +5,7 @@ from builder.art import artwork, hold
 
 from . import motifs as m
 from .letters import banner, inked, tiny
-from .parts import PAPER, bubble, button, clear_of, compose, framed, panel, ringed, strip, strip_sheet, whole
+from .parts import PAPER, bubble, button, clear_of, compose, panel, ringed, strip, strip_sheet, whole
 from .shapes import Shape, box, disc, poly
 
 CELL = 48, 24
@@ -162,7 +162,10 @@ def _pot(ramp, season):
 
 @artwork("game")
 def signs(game):
-    game.picture("BUILD_INFO_BAR_00", compose((160, 48), (framed(160, 38, "orange", PAPER), 0, 3)))
+    # The build bar rests with its last eleven rows below the screen's foot, so its frame, two rings thin, closes in
+    # the rows above them, and the name and the price, written from row 24, keep to the paper with their descenders.
+    bar = panel(160, 34, "orange.outline", "orange.base", PAPER, radius=5)
+    game.picture("BUILD_INFO_BAR_00", compose((160, 48), (bar, 0, 3)))
     game.sheet("BUILD_INFO_BAR_00", [whole("BUILD_INFO_BAR_00", 160, 48)])
 
     # A price tag is tall enough for the comma of a price, which hangs below the digits' foot, to stand on its paper
@@ -177,7 +180,8 @@ def signs(game):
     )
     strip_sheet(game, "TOAST_00", [bubble(60, 20, "navy.outline", "white.light", "navy.base", tail=3)])
     strip_sheet(
-        game, "OPEN_SCHEDULE_FRAME", [panel(64, 28, "wood.outline", "wood.light", "wood.outline", "green.deep")]
+        # Tall enough that the hooks and commas of the second line of the opening date stand on the board's face.
+        game, "OPEN_SCHEDULE_FRAME", [panel(64, 32, "wood.outline", "wood.light", "wood.outline", "green.deep")]
     )
 
     vacancy = bubble(32, 24, "blue.outline", "white.light")

@@ -153,8 +153,8 @@ def walk(name, size, feet, facing=1, **carried):
 @artwork("com")
 def waiting(com):
     # The manual's page lays this frame over its lower right corner, reaching 6 below the page's frame and 1 right of
-    # it: the girl stands on the page, her balloon inside its outline.
-    strip_sheet(com, "LOADING_CHARA", walk("K_02", (32, 40), (11, 31), holding="HOLDING_BALLOON_00"))
+    # it: the girl stands on the page, her balloon a pixel clear of its outline, so that the two outlines stay apart.
+    strip_sheet(com, "LOADING_CHARA", walk("K_02", (32, 40), (10, 31), holding="HOLDING_BALLOON_00"))
     strip_sheet(com, "LOADING_VELMOKUN", walk("MASCOT_00", (40, 40), (20, 34)))
 
 

@@ -18,7 +18,9 @@ namespace {
 
 using Effect = R::Effect;
 
-constexpr int kWindowHeight = 240;
+// Below the status bar on a screen lying on its side, a window 240 high meets the bottom edge with its frame. This one
+// is three rows shorter: its frame closes a row under the page, clear of the edge.
+constexpr int kWindowHeight = 237;
 // The cross takes the title bar's right end. The title and its page arrows stand in the middle of the room between the
 // frame's stud at the left and the cross, so that the next-page arrow keeps as far from the cross as the other from the
 // stud.

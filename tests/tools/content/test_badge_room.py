@@ -165,6 +165,15 @@ class BadgeRoomTest(unittest.TestCase):
             with self.subTest(language=language):
                 self.assertLessEqual((ink_rows.max() + 1) * scale - rise, name_top - outline - 1)
 
+    def test_the_name_fields_pencil_has_no_line_that_a_letter_could_run_into(self):
+        # The new park's name field slides the pencil under the black letters of the name, so each of its pixels is
+        # far lighter than they are: the letter's stroke stays apart where it crosses a line of the pencil.
+        least_lightness = 100
+        [pencil] = pictures("icon", icons.large_families, "ICO32X32_PENCIL")
+        shown = pencil[pencil[..., 3] > 0][:, :3].astype(float)
+        lightness = shown @ np.array([0.299, 0.587, 0.114])
+        self.assertGreaterEqual(lightness.min(), least_lightness)
+
 
 if __name__ == "__main__":
     unittest.main()
