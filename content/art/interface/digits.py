@@ -4,12 +4,16 @@ After the ten digits: 10 a slash, a times sign or the year mark, 11 minus, 12 pl
 15 times, 16 money (the yen sign; in the everyday size, which the game draws amounts of money with, the mark of the
 language's money text: 円 in Japanese), 18 the dollar sign, which stands before an amount when money is shown in
 dollars, and 19 the decimal point of an amount in cents. Frame 17 is kept for a price's extension mark. The comma and the point
-are cut narrow, to their own width, and the point sits at the foot of the digits. A comma takes no cell: the game draws
-it over the join of two digits, after the digit on its right. Where the digits of a size stand apart, it stands in the
-room between them, drawn as they are, with its tail and the outline under it just below their foot. Where they meet
-with no room between them, as in the everyday size that prices are drawn with, it hangs under the join instead: dark on
-a light rim, whichever way round the digits' own colours are, with its rim on their last row of ink, so that it reads as
-a mark of its own below their line rather than as a notch between them.
+are cut narrow, to their own width, and the point sits at the foot of the digits. Where the game lays a figure out
+itself, as the screens' prices are, a comma stands in a narrow room of its own between the digits, a clear column each
+side of its cut, with its foot on theirs. Where it draws a figure in whole cells, a comma takes no cell: it is drawn over
+the join of two digits, after the digit on its right, by its cut's place. Where the digits of a size stand apart, it
+stands there in the room between them, drawn as they are, with its tail and the outline under it just below their foot.
+Where they meet with no room between them, it hangs under the join instead, with its rim on their last row of ink. In the
+everyday size that prices are drawn with, it is drawn as the digits are, light ink in a dark line or the other way round,
+so that on a dark bar as on paper it reads as the comma that the same figure shows in its room; in the others it is
+dark on a light rim, whichever way round the digits' own colours are, so that it reads as a mark of its own below their
+line rather than as a notch between them.
 """
 from dataclasses import replace
 
@@ -37,9 +41,9 @@ DOT = bitmap("#")
 BOLD_COMMA = bitmap("## ## #.")
 # A dot with a short tail, for the size whose strokes are one pixel wide.
 SMALL_COMMA = bitmap("## #.")
-# The everyday size's comma: a dot and a tail under the join of two digits, its dot on the row of their outline's foot.
-# Its tail is short, so that a price at the foot of a build card keeps its comma as near the card as it can.
-HANGING_COMMA = SMALL_COMMA
+# The everyday size's comma: a dot of two by two and a tail, as in the sizes whose strokes are as wide, so that it reads
+# as a comma beside the prices' digits. Under the join of two digits its rim stands on their last row of ink.
+HANGING_COMMA = BOLD_COMMA
 # How far the everyday comma reaches below the line, its rim included: a price's tag and card keep that much room.
 HANGING_ROWS = HANGING_COMMA.shape[0]
 TALL_COMMA = bitmap("## ## ## #.")
@@ -194,7 +198,7 @@ def everyday(num):
     comma_height = HANGING_COMMA.shape[0] + 2
     assert comma_height <= 6, "the comma must fit above the point"
     for name, style in styles.items():
-        comma = _hanging_comma(HANGING_COMMA, style)
+        comma = glyph(HANGING_COMMA, style)
         point, dollar = glyph(BOLD_DOT, style), glyph(BOLD[DOLLAR], style)
 
         def line(money_mark):

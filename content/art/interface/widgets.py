@@ -43,10 +43,13 @@ def _balloon_tails():
 def _corner_frame(*inks, inset=0, radius=5):
     """The selection frame, which the game cuts into 8-pixel corners at 0 and 11 and one-pixel edges at 9: the frame
     fills the first 19 pixels each way, so that its far corners end on its outline, and the last row and column are
-    clear. An inset leaves that many pixels clear on the outside of each side, which brings the frame's band in; a
-    corner keeps its whole curve while the radius is no more than the 8 pixels of a corner less the inset."""
-    assert radius <= 8 - inset, "the corner's curve would lose its outer pixels"
-    return compose((20, 20), (panel(19 - 2 * inset, 19 - 2 * inset, *inks, None, radius=radius), inset, inset))
+    clear. An inset leaves that many pixels clear on the outside of a side, which brings the frame's band in: one
+    number for every side, or (left, top, right, bottom). A corner keeps its whole curve while the radius is no more
+    than the 8 pixels of a corner less the insets of its sides."""
+    left, top, right, bottom = (inset,) * 4 if isinstance(inset, int) else inset
+    assert radius <= 8 - max(left, top, right, bottom), "the corner's curve would lose its outer pixels"
+    band = panel(19 - left - right, 19 - top - bottom, *inks, None, radius=radius)
+    return compose((20, 20), (band, left, top))
 
 
 @artwork("formEditor")
@@ -69,9 +72,11 @@ def pointers(kit):
         # save slot: its band starts three pixels in from there, so that it keeps clear of their words.
         EFFECT_KEY_SELECT=_corner_frame("orange.outline", "gold.light", "orange.base", inset=3),
         # A list's selection stands four pixels and its pulse out from the cell's inner margins, which are a few
-        # pixels wide: its band starts four pixels in from there, so that it pulses on its own cell and does not cover
-        # the figures at the edge of the cells beside it, such as the price at the foot of a build card.
-        EFFECT_SELECT=_corner_frame("gold.base", "white.light", "gold.base", inset=4, radius=4),
+        # pixels wide. Its band is two pixels, and starts four pixels in from there at the top, so that it pulses on
+        # its own cell and keeps off the price at the foot of the build card above; two in on the left, where the
+        # pulse stops short of the price of the card beside it; and none on the right and at the foot, so that it
+        # passes round the card's own price, which stands wider than the inner margins and down to their foot.
+        EFFECT_SELECT=_corner_frame("gold.base", "white.light", inset=(2, 4, 0, 0), radius=4),
         TOUCH_EFFECT=ripple(80),
         FADE_GLOBE=ringed(star(48, 51, 48, 0.56).mask(96, 96), "white.light"),
     )

@@ -41,6 +41,12 @@ int CellsOf(const String& text) { return text.Length() - static_cast<int>(std::c
 // How far a small mark reaches back under the character before it.
 int Tuck(int width, int gap) { return width + gap + width / 4; }
 
+// A comma stands in a room of its own between the digits, with this many clear columns on each side, so that it reads
+// as a mark apart even where the digits' outlines meet.
+constexpr int kCommaClearance = 1;
+
+int CommaRoom(const Sprite& comma) { return kCommaClearance + comma.W() + kCommaClearance; }
+
 // A row of characters being drawn: it is anchored, and scales each character about its own point.
 class Line {
  public:
@@ -132,26 +138,34 @@ int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, const String& va
   const auto scaled = [&style](int unscaled) { return static_cast<float>(unscaled) * style.scale; };
   const float cell = scaled(style.w == -1 ? base.W() : style.w);
   const int cells = CellsOf(value);
-  const float width = cells * (cell + style.padding) - style.padding - points * (cell - scaled(pointWidth));
+  const int commas = value.Length() - cells;
+  const bool ownComma = commas > 0 && style.commaPoint >= 0 && style.commaPoint < seb.GetMaxFrame() &&
+                        !seb.CheckEmpty(style.commaPoint);
+  const Sprite comma = ownComma ? seb.GetSprite(style.commaPoint, 0) : Sprite();
+  // A comma's room takes the place of the spacing between the digits on either side of it.
+  const float commaAdvance = ownComma ? scaled(CommaRoom(comma)) - style.padding : cell + style.padding;
+  const float width =
+      cells * (cell + style.padding) - style.padding - points * (cell - scaled(pointWidth)) + commas * commaAdvance;
   Line line(g, x, y, width, base.W(), base.H(), style);
-  std::optional<float> commaX;  // A comma is drawn after the character that follows it, so that it lies on top.
   for (int i = 0; i < value.Length(); ++i) {
     const char16_t c = value[i];
     const int frame = c == u'.' ? pointFrame : FrameOf(c, style);
+    if (c == u',' && ownComma) {
+      // Its room starts where the digit before it ends, and its foot stands on the foot of the digits' cells.
+      const float left = line.x - style.padding + scaled(kCommaClearance - comma.X());
+      const float top = line.y + scaled(base.H() - comma.H() - comma.Y());
+      if (line.IsVisible(i)) DrawFrame(g, rm, seb, style.commaPoint, left, top, style.lineNo, style.imageId);
+      line.x += commaAdvance;
+      continue;
+    }
     if (c == u' ' || !line.IsVisible(i) || frame < 0 || frame >= seb.GetMaxFrame()) {
       line.x += scaled(base.W()) + style.padding;
       continue;
     }
     const int frameWidth = seb.GetSprite(frame, 0).W();
-    if (c == u',') {
-      commaX = line.x - scaled(Tuck(frameWidth, style.padding) / 2);
-      continue;
-    }
     const bool commaAsPoint = c == u'.' && frame != NumberFont::kPoint;
     const float offset = c == u'/' ? 1 : commaAsPoint ? -scaled(Tuck(frameWidth, style.padding) / 4) : 0;
     DrawFrame(g, rm, seb, frame, line.x + offset, line.YOf(i), style.lineNo, style.imageId);
-    if (commaX) DrawFrame(g, rm, seb, style.commaPoint, *commaX, line.y, style.lineNo, style.imageId);
-    commaX.reset();
     line.x += scaled(frameWidth) + style.padding;
   }
   return line.width;

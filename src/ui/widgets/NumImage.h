@@ -40,7 +40,7 @@ class NumImage {
   // In cells of equal width; answers how many.
   static int Draw(Graphics& g, ResourceManager& rm, int seb, int64_t value, float x, float y, const Style& style,
                   const String& header = u"", const String& footer = u"");
-  // Each character as wide as its frame, and commas tucked between; answers the width.
+  // Each character as wide as its frame, and each comma in a narrow room of its own; answers the width.
   static int Draw(Graphics& g, ResourceManager& rm, int seb, const String& value, float x, float y, const Style& style);
   // From one picture cut into `splitNum` cells; answers the width.
   static int DrawImage(Graphics& g, ResourceManager& rm, int imageId, int splitNum, const String& value, float x,

@@ -1,10 +1,16 @@
 #include "ui/widgets/NumImage.h"
 
+#include <algorithm>
+
+#include "R/Num.h"
+#include "framework/base/ScopeGuard.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Seb.h"
+#include "park/state/AppData.h"
 #include "park/state/NumberFont.h"
 #include "support/GpuFixture.h"
 #include "support/PackBuilder.h"
+#include "support/TempPlayerFolder.h"
 
 namespace merrow {
 namespace {
@@ -59,25 +65,83 @@ TEST_F(NumImageTest, APointOfTheSheetsOwnIsNarrowAndRightAlignedTextsStillEndOnT
 
 
 // Scaled, a figure is its unscaled self made larger or smaller as a whole. Digits 3 wide at two and a half times stand
-// 7.5 apart, where an advance rounded down to 7 pressed each digit into the one before it (and the comma, which
-// the sheet draws over the join, into the digit after it: "18,000" read as "18900").
+// 7.5 apart, where an advance rounded down to 7 pressed each digit into the one before it (and the comma into the
+// digit after it: "18,000" read as "18900").
 TEST_F(NumImageTest, AScaledFigureKeepsTheSpacingOfItsDigitsAndCommas) {
   const struct {
     const char16_t* text;
     int width;
     const char* drawn;
   } cases[] = {
-      {u"100", 23, "..GGG.....RRR....RRR..."},  // 22.5 wide
-      // The comma, yellow here, stands where it does unscaled: on the first pixel of the next digit's cell.
-      {u"0,0", 15, "..RRR..YYYRRR.........."},
+      {u"100", 23, "..GGG.....RRR....RRR......"},  // 22.5 wide
+      // The comma, yellow here, stands where it does unscaled: in a room of its own, a clear column each side of its
+      // frame, 12.5 wide.
+      {u"0,0", 28, "..RRR.......YYY.......RRR."},
   };
   int y = 0;
   for (const auto& [text, width, drawn] : cases) {
     const Ref<ResourceManager> pack = MakeNumberPack(true, 'Y');
     EXPECT_EQ(NumImage::Draw(*g, *pack, 0, String(text), 0, static_cast<float>(y), {.scale = 2.5f}), width)
         << String(text);
-    EXPECT_EQ(Picture(0, y, 23, 1), Rows{drawn}) << String(text);
+    EXPECT_EQ(Picture(0, y, 26, 1), Rows{drawn}) << String(text);
     y += 4;
+  }
+}
+
+// In every size of the game's own digits that has a comma, a grouped figure's comma stands within the digits' row
+// and apart from both of its digits, with at least one clear column on each side, so that "70,000" cannot read as
+// "70.000" or "70000" even where the digits' outlines meet.
+TEST_F(NumImageTest, AGroupedFiguresCommaStandsApartFromItsDigitsInEverySize) {
+  const TempPlayerFolder folder;
+  AppData::GetInstance().LoadResource(R::Res::NUM);
+  const ScopeGuard release([] {
+    AppData::DisposeResource(R::Res::NUM);
+    AppData::SetResourceManager(R::Res::NUM, nullptr);
+    AppData::DestroyInstance();
+  });
+  constexpr int kHighScoreGap = -5;  // The high score's digits overlap so.
+  const struct {
+    int sheet;
+    ImgId picture;
+    int padding;
+  } sizes[] = {
+      {R::Num::SEB_NUM_8X10, R::Num::IMG_NUM_8X10_B, 0},   {R::Num::SEB_NUM_8X10, R::Num::IMG_NUM_8X10_NAVY, 0},
+      {R::Num::SEB_NUM_8X9, R::Num::IMG_NUM_8X9_R, 0},     {R::Num::SEB_NUM_10X10, R::Num::IMG_NUM_10X10_W, 0},
+      {R::Num::SEB_NUM_10X12, R::Num::IMG_NUM_10X12_O, 0}, {R::Num::SEB_NUM_6X8, R::Num::IMG_NUM_6X8_W, 0},
+      {R::Num::SEB_NUM_30X30, R::Num::IMG_NUM_30X30_Y, kHighScoreGap},
+  };
+  constexpr int kLeft = 4, kTop = 4;
+  for (const auto& [sheet, picture, padding] : sizes) {
+    const int height = R::Num::Seb()[sheet]->GetSprite(0, 0).H();
+    const NumImage::Style left{.padding = padding, .imageId = picture.index};
+    const auto drawn = [&](const char16_t* text, float x, const NumImage::Style& style) {
+      NewFrame();
+      const int width = NumImage::Draw(*g, *R::Num::Res(), sheet, String(text), x, kTop, style);
+      return std::pair{Picture(0, 0, kScreenSize, kTop + height + 4), width};
+    };
+    const auto [figure, width] = drawn(u"0,0", kLeft, left);
+    const Rows first = drawn(u"0", kLeft, left).first;
+    NumImage::Style right = left;
+    right.anchor = Graphics::ANCHOR_RIGHT;
+    const Rows second = drawn(u"0", static_cast<float>(kLeft + width), right).first;
+
+    // Columns of the first digit, of the second, and of what the figure shows besides them: the comma.
+    int firstEnd = -1, secondStart = kScreenSize, commaStart = kScreenSize, commaEnd = -1;
+    bool commaInRow = true;
+    for (int y = 0; y < static_cast<int>(figure.size()); ++y) {
+      for (int x = 0; x < kScreenSize; ++x) {
+        if (first[y][x] != '.') firstEnd = std::max(firstEnd, x);
+        if (second[y][x] != '.') secondStart = std::min(secondStart, x);
+        if (figure[y][x] == '.' || first[y][x] != '.' || second[y][x] != '.') continue;
+        commaStart = std::min(commaStart, x), commaEnd = std::max(commaEnd, x);
+        commaInRow = commaInRow && y >= kTop && y < kTop + height;
+      }
+    }
+    const std::string size = Concat(u"sheet ", sheet, u" picture ", picture.index).ToUtf8();
+    ASSERT_LE(commaStart, commaEnd) << size << ": no comma";
+    EXPECT_TRUE(commaInRow) << size << ": the comma leaves the digits' row";
+    EXPECT_GE(commaStart - firstEnd, 2) << size << ": the comma touches the digit before it";
+    EXPECT_GE(secondStart - commaEnd, 2) << size << ": the comma touches the digit after it";
   }
 }
 
