@@ -228,14 +228,22 @@ void Camera::Serialize(OutputStream& stream) const {
   StreamUtil::WriteInt(stream, pinchScaleValue_);
 }
 
-// The record keeps the view's top-left corner, which in a window of another shape than the one the park was saved in
-// would leave the park off to one side. The park save keeps the cursor in the middle of the view, and the view is
-// centred on it again.
+// The record keeps the view's top-left corner. In a window narrower or lower than the one the park was saved in, that
+// corner leaves what the player was looking at, where the cursor stands, at the view's side or past it, under the
+// buttons down the side; the view is then centred on the cursor. Where the cursor still stands in the middle half of
+// the view, the view opens as it was saved.
 void Camera::Deserialize(InputStream& stream) {
   position_ = StreamUtil::ReadPointF(stream);
   scale_ = StreamUtil::ReadInt(stream);
   pinchScaleValue_ = StreamUtil::ReadInt(stream);
-  if (HasParkSave()) SetCursor(Cursor().X, Cursor().Y, true);
+  if (HasParkSave() && !IsInMiddleHalfOfView(Cursor())) SetCursor(Cursor().X, Cursor().Y, true);
+}
+
+bool Camera::IsInMiddleHalfOfView(const Point& at) const {
+  const float width = static_cast<float>(GetGameWidth()), height = static_cast<float>(GetGameHeight());
+  const PointF fromCorner = PointF(at) - position_;
+  return fromCorner.X >= width / 4 && fromCorner.X <= width * 3 / 4 && fromCorner.Y >= height / 4 &&
+         fromCorner.Y <= height * 3 / 4;
 }
 
 }  // namespace merrow

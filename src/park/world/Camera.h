@@ -107,13 +107,9 @@ class Camera : public Object {
     Point offset;
     bool fromScreenEdge = false;
   };
-  // What the finger moved in one dispatch of the touches, and when.
-  struct DragStep {
-    Point delta;
-    int64_t at = 0;
-  };
 
   static int ScaleMinForQuality();
+  bool IsInMiddleHalfOfView(const Point& at) const;
   int ToViewUnits(int screenUnits) const { return DivideOrZero(screenUnits * kNormalScale, scale_); }
   int HorizontalLimit() const;
   Point ViewCenter() const;
@@ -133,8 +129,6 @@ class Camera : public Object {
   void OnDrag(const Point& delta);
   void OnHold();
   void OnUp(const Point& delta);
-  // The hand's mean step a frame over its latest steps, or none when it did not move in more than one of them.
-  PointF HandPace(int64_t now) const;
   void OnClick();
   void OnPinch(int amount);
 
@@ -167,7 +161,7 @@ class Camera : public Object {
   bool touchDragCamera_ = false;
   bool dragged_ = false;
   int64_t dragStartTimeMillis_ = 0;
-  List<DragStep> touchCameraPoint_;  // The latest drag steps, newest first.
+  List<Point> touchCameraPoint_;  // The latest drag steps, newest first.
   PointF touchCameraSpeed_;
   PointF touchCameraDecimal_;  // Coasting not yet applied.
 

@@ -25,9 +25,6 @@ constexpr int kJoystickSpeed = 12;
 constexpr int kDragSlop = 3;
 constexpr int kRememberedDrags = 5;
 constexpr int kFlingFadeMs = 500;
-// The glide after a drag follows the hand's steps of the last fifth of a second, of which at least two must move.
-constexpr int kFlingWindowMs = 200;
-constexpr int kLeastMovingSteps = 2;
 constexpr float kFriction = 1.2f;
 constexpr float kBrake = 100;
 constexpr float kBrakeBelowSpeed = 3;
@@ -232,43 +229,27 @@ void Camera::OnDrag(const Point& delta) {
     SetCameraPosition(Point(position_) - delta);
     cursorHideWait_ = 0;
   }
-  const int64_t now = JSystem::CurrentTimeMillis();
   if (touchCameraPoint_.Count() >= kRememberedDrags) touchCameraPoint_.TakeLast();
-  touchCameraPoint_.Insert(0, {delta, now});
-  if (!std::exchange(dragged_, true)) dragStartTimeMillis_ = now;
+  touchCameraPoint_.Insert(0, delta);
+  if (!std::exchange(dragged_, true)) dragStartTimeMillis_ = JSystem::CurrentTimeMillis();
 }
 
 // A finger that rests wipes the remembered steps, so lifting it flings nothing.
 void Camera::OnHold() {
   if (std::exchange(dragged_, false) || touchCameraPoint_.IsEmpty()) return;
   touchCameraPoint_.TakeLast();
-  touchCameraPoint_.Insert(0, {Point(), JSystem::CurrentTimeMillis()});
+  touchCameraPoint_.Insert(0, Point());
 }
 
 void Camera::OnUp(const Point& delta) {
   if (touchDragCamera_ && !touchCameraPoint_.IsEmpty()) {
-    const int64_t now = JSystem::CurrentTimeMillis();
-    const auto percent = static_cast<int>(Graph::Easing(100, 0, kFlingFadeMs, now - dragStartTimeMillis_, 100));
-    touchCameraSpeed_ = (PointF(delta) - HandPace(now)) * percent / 100;
+    const auto percent =
+        static_cast<int>(Graph::Easing(100, 0, kFlingFadeMs, JSystem::CurrentTimeMillis() - dragStartTimeMillis_, 100));
+    touchCameraSpeed_ = (delta - touchCameraPoint_.First()) * percent / 100;
     touchCameraDecimal_ = {};
   }
   touchDragCamera_ = false;
   isPinch_ = false;
-}
-
-// A mouse that is moved by a program jumps the whole way in one motion, which the touches deliver as one long step; a
-// hand takes frames over a drag. So a single step, however long, sets no glide, and a hand that moved in several
-// recent steps glides on at its mean step a frame, rests included.
-PointF Camera::HandPace(int64_t now) const {
-  Point moved;
-  int steps = 0, moving = 0;
-  for (const DragStep& step : touchCameraPoint_) {
-    if (now - step.at > kFlingWindowMs) break;
-    moved += step.delta;
-    ++steps;
-    if (step.delta != Point()) ++moving;
-  }
-  return moving >= kLeastMovingSteps ? PointF(moved) / static_cast<float>(steps) : PointF();
 }
 
 void Camera::OnClick() {
