@@ -598,7 +598,7 @@ TEST_F(EditingStatesTest, TheBuildButtonsAndPriceStayWholeInsideTheViewAtEverySi
   }
 }
 
-// The label by a ride's gate of the popularity that the places nearby would add ("Pop. +0") stands clear of the
+// The label by a ride's gate of the popularity that the places nearby would add ("Nearby +0") stands clear of the
 // buttons and the price beside the ride's marker, whichever way its entrance faces, also where the marker's buttons
 // move to stay in the view or above the bar at the bottom; on a screen lying on its side and on one standing up.
 TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice) {
@@ -623,8 +623,10 @@ TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice
       player.Frames(kPointing);
       for (int turn = 0; turn < kTurns; ++turn) {
         const std::string where = std::to_string(size.width) + " at the " + place + ", turn " + std::to_string(turn);
-        const auto shown = std::ranges::find_if(
-            player.Texts(), [](const auto& drawn) { return drawn.text.StartsWith(LT(u"人気 ")); });
+        const String wording = LT(u"人気 +<0>");
+        const String before = wording.Substring(0, wording.IndexOf(u"<0>"));
+        const auto shown =
+            std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text.StartsWith(before); });
         ASSERT_NE(shown, player.Texts().end()) << where << ": no popularity label";
         const float x = shown->x / scale, y = shown->y / scale;
         const RectangleF area{x - static_cast<float>(label.Width) / 2, y - static_cast<float>(label.Height) / 2,
