@@ -628,9 +628,12 @@ TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice
         const auto shown =
             std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text.StartsWith(before); });
         ASSERT_NE(shown, player.Texts().end()) << where << ": no popularity label";
-        const float x = shown->x / scale, y = shown->y / scale;
-        const RectangleF area{x - static_cast<float>(label.Width) / 2, y - static_cast<float>(label.Height) / 2,
-                              x + static_cast<float>(label.Width) / 2, y + static_cast<float>(label.Height) / 2};
+        // The label's words are centred to a whole pixel of the window, so the label found from them may lie up to
+        // half a pixel off its place, which can be just beside a button.
+        const float x = shown->x / scale, y = shown->y / scale, halfPixel = 0.5f / scale;
+        const float halfWidth = static_cast<float>(label.Width) / 2 - halfPixel;
+        const float halfHeight = static_cast<float>(label.Height) / 2 - halfPixel;
+        const RectangleF area{x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight};
         const auto* build = dynamic_cast<const BuildState*>(Park().GetState().Get());
         ASSERT_TRUE(build) << where;
         for (const Rect& cover : build->ButtonAreas()) {
