@@ -268,7 +268,11 @@ def badges(uisozai):
         RANKUP_OK=bilingual(rank_up, typeset("ランクUP", 8, "Medium"), tiny("RANK UP!")),
         CONSTRUCTION_ICON_BG=centred((40, 24), plate(40, 15, "orange", "shade", radius=4)),
         # Its screens raise it 4 pixels into the top of a scene that clips it, so the ribbon starts 4 rows down.
-        GET_EVENT_BACK=compose((120, 40), (ribbon(120, 27, "red"), 0, 4)),
+        # A sparkle at each end of the band, clear of the middle that the screens letter or fill with a power's stars,
+        # so that the ribbon does not read as an empty label while its blinking lettering is off.
+        GET_EVENT_BACK=compose(
+            (120, 40), (ribbon(120, 27, "red"), 0, 4), (m.SPARKLE.icon(9), 14, 11), (m.SPARKLE.icon(9), 97, 11)
+        ),
         GUEST_FAN=ribbon(44, 18, "pink", tail=6),
         POINT_ICON_BG=panel(17, 17, "white.shade", "white.light", radius=8.5),
         STAFFCHANGE_ARROW=centred((40, 40), m.UP.turn(90).icon(28)),
@@ -297,9 +301,10 @@ def _tube(width, height, ramp=None):
     return fill(tube, 1, height - 2, width - 2, 1, f"{ramp}.shade")
 
 
-def _gauge(width, height, *ramps):
-    """The empty gauge above each of its fills."""
-    return stacked(_tube(width, height), *(_tube(width, height, ramp) for ramp in ramps))
+def _gauge(width, height, *ramps, clear_top=0):
+    """The empty gauge above each of its fills, each `height` high with its first `clear_top` rows left clear."""
+    tubes = (_tube(width, height - clear_top, ramp) for ramp in (None, *ramps))
+    return stacked(*(compose((width, height), (tube, 0, clear_top)) for tube in tubes))
 
 
 def _pips(size, motif, ramps, left, pitch, pip):
@@ -328,7 +333,9 @@ def gauges(gauge, uisozai):
             hearts[1],
         ),
     )
-    gauge.picture("GAUGE_PROGRESS", _gauge(120, 9, "orange"))
+    # The research screen centres this bar 38 above the middle of the text under its picture, which leaves the bar's
+    # top two rows over the picture's bottom edge: the tube starts lower, below that edge.
+    gauge.picture("GAUGE_PROGRESS", _gauge(120, 9, "orange", clear_top=3))
     gauge.picture("GAUGE_STARS", _pips((70, 18), m.STAR, ("stone", "gold"), 0, 14, 14))
     gauge.picture("GAUGE_EXPERIENCE", _gauge(100, 8, "teal", "gold"))
     gauge.picture("GAUGE_SKILL", _pips((68, 28), m.STAR, ("stone", "gold", "red"), 6, 11, 12))

@@ -114,8 +114,10 @@ def workshop():
             line(64, 46, 144, 46),
         ]
     )
+    # The progress screen lays the researched facility's 78 x 58 thumbnail at (65, 9) of this picture, so the board
+    # is tall enough to frame it on every side.
     paint(
-        picture, box(57, 7, 150, 53) @ "wood" + box(60, 10, 147, 50) @ "blue.shade" + sketch @ "sky.light", outline=True
+        picture, box(58, 4, 149, 72) @ "wood" + box(61, 7, 146, 69) @ "blue.shade" + sketch.move(0, 7) @ "sky.light", outline=True
     )
     paint(
         picture,

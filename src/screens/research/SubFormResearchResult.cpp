@@ -65,7 +65,8 @@ Layout SubFormResearchResult::Declare() {
                           FigureRow(34, u"ｷｬﾊﾟｼﾃｨ", Sprite(R::Icon::SEB_ICO24X24_SPEC).Frame(12).Offset(-6, -4),
                                     Figure(PLUS_ID_CAPACITY, &figures_[PLUS_ID_CAPACITY]))
                               .ShownIf(&capacityVisible_),
-                          FigureRow(53, u"1日の維持費",
+                          // The caption is only 48 wide beside its coin, too narrow to add "a day" unshrunk.
+                          FigureRow(53, u"維持費",
                                     Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5),
                                     Figure(PLUS_ID_UPKEEP, [this] { return MoneyDigits(figures_[PLUS_ID_UPKEEP]); })
                                         .Image(R::Num::IMG_NUM_8X10_GRAY)),

@@ -598,7 +598,7 @@ TEST_F(EditingStatesTest, TheBuildButtonsAndPriceStayWholeInsideTheViewAtEverySi
   }
 }
 
-// The label by a ride's gate of the popularity that the places nearby would add ("Pop. +0") stands clear of the
+// The label by a ride's gate of the popularity that the places nearby would add ("Nearby +0") stands clear of the
 // buttons and the price beside the ride's marker, whichever way its entrance faces, also where the marker's buttons
 // move to stay in the view or above the bar at the bottom; on a screen lying on its side and on one standing up.
 TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice) {
@@ -623,12 +623,17 @@ TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice
       player.Frames(kPointing);
       for (int turn = 0; turn < kTurns; ++turn) {
         const std::string where = std::to_string(size.width) + " at the " + place + ", turn " + std::to_string(turn);
-        const auto shown = std::ranges::find_if(
-            player.Texts(), [](const auto& drawn) { return drawn.text.StartsWith(LT(u"人気 ")); });
+        const String wording = LT(u"人気 +<0>");
+        const String before = wording.Substring(0, wording.IndexOf(u"<0>"));
+        const auto shown =
+            std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text.StartsWith(before); });
         ASSERT_NE(shown, player.Texts().end()) << where << ": no popularity label";
-        const float x = shown->x / scale, y = shown->y / scale;
-        const RectangleF area{x - static_cast<float>(label.Width) / 2, y - static_cast<float>(label.Height) / 2,
-                              x + static_cast<float>(label.Width) / 2, y + static_cast<float>(label.Height) / 2};
+        // The label's words are centred to a whole pixel of the window, so the label found from them may lie up to
+        // half a pixel off its place, which can be just beside a button.
+        const float x = shown->x / scale, y = shown->y / scale, halfPixel = 0.5f / scale;
+        const float halfWidth = static_cast<float>(label.Width) / 2 - halfPixel;
+        const float halfHeight = static_cast<float>(label.Height) / 2 - halfPixel;
+        const RectangleF area{x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight};
         const auto* build = dynamic_cast<const BuildState*>(Park().GetState().Get());
         ASSERT_TRUE(build) << where;
         for (const Rect& cover : build->ButtonAreas()) {

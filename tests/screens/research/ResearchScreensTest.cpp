@@ -332,12 +332,10 @@ TEST_F(MailScreensTest, CollectButtonLeavesTheAirmailBorderWhole) {
   }
 }
 
-// The label of a letter's Collect button stands a few pixels clear of the present beside it, in either language and
-// either way up: the Japanese label fills its box, which begins where the present's picture, drawn twice its size,
-// used to end.
-TEST(CollectButtonTest, TheLabelStandsClearOfThePresent) {
+// Opens a screen with its sample arguments in either language and either way up, and checks that a text of it stands at
+// least `leastGap` pixels of the game's screen right of every picture that it lies beside.
+void ExpectTextClearOfThePictureBefore(const String& screen, int framesToSettle, const String& text) {
   constexpr float kLeastGap = 2;
-  constexpr int kTypedOut = 160;  // Frames until the letter is typed out and the button shows.
   for (const char* language : {"en", "ja"}) {
     TempPlayerFolder folder;
     Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
@@ -346,12 +344,12 @@ TEST(CollectButtonTest, TheLabelStandsClearOfThePresent) {
     for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
       SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width));
       player.Resize(size);
-      player.Open(u"Mail");
-      player.Frames(kTypedOut);
+      player.Open(screen);
+      player.Frames(framesToSettle);
       std::optional<RectangleF> label;
       std::vector<RectangleF> pictures;
       drawnBoxObserver = [&](const DrawnBox& drawn) {
-        if (drawn.kind == DrawnBox::Kind::Text && drawn.name == LT(u"を受け取る")) label = drawn.box;
+        if (drawn.kind == DrawnBox::Kind::Text && drawn.name == LT(text)) label = drawn.box;
         if (const std::optional<RectangleF> shown = ShownBox(drawn)) pictures.push_back(*shown);
       };
       const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
@@ -362,6 +360,20 @@ TEST(CollectButtonTest, TheLabelStandsClearOfThePresent) {
       player.CloseAll();
     }
   }
+}
+
+// The label of a letter's Collect button stands a few pixels clear of the present beside it: the Japanese label fills
+// its box, which begins where the present's picture, drawn twice its size, used to end.
+TEST(CollectButtonTest, TheLabelStandsClearOfThePresent) {
+  constexpr int kTypedOut = 160;  // Frames until the letter is typed out and the button shows.
+  ExpectTextClearOfThePictureBefore(u"Mail", kTypedOut, u"を受け取る");
+}
+
+// The upkeep row of a research's results writes its caption in a box only 48 wide, right of its coin: a caption that
+// has to shrink to fill that box runs into the coin.
+TEST(ResearchResultTest, TheUpkeepCaptionStandsClearOfItsCoin) {
+  constexpr int kCounted = 30;  // Frames until the results have counted their figures up.
+  ExpectTextClearOfThePictureBefore(u"ResearchResult", kCounted, u"維持費");
 }
 
 TEST_F(MailScreensTest, DeletingAsksFirstAndHandsOverTheReward) {
