@@ -227,6 +227,20 @@ TEST_F(ParkDayTest, NoticesStackNewestOnTopAndLeaveInTurn) {
   EXPECT_EQ(notices.Count(), 2);
 }
 
+// A notice's words type out while it rests on its plate: not yet whole on its first frame there, whole before it leaves.
+TEST_F(ParkDayTest, ARestingNoticesWordsTypeOut) {
+  using State = PopupSystem::PopupState;
+  PopupSystem::AddPopup(u"The carousel is ready");
+  const PopupSystem::Popup& notice = System<PopupSystem>().Popups()[0];
+  while (notice.State == State::Entering) System<PopupSystem>().Update(0);
+  System<PopupSystem>().Update(0);
+  ASSERT_EQ(notice.State, State::Waiting);
+  EXPECT_FALSE(notice.TextLayout->IsEnd());
+  while (notice.State == State::Waiting && !notice.TextLayout->IsEnd()) System<PopupSystem>().Update(0);
+  EXPECT_EQ(notice.State, State::Waiting);
+  EXPECT_TRUE(notice.TextLayout->IsEnd());
+}
+
 // A park continued just after the guests' wishes were announced shows each wish's notice once: the saved notices come
 // back as they were, and the same guests coming back, or the hour of second visits, announce no wish again.
 TEST_F(ParkDayTest, AContinuedParkAnnouncesEachWishOnce) {
