@@ -425,9 +425,14 @@ class RealMouseTest : public testing::Test {
   static float WindowWidth() { return static_cast<float>(velmo::Window::Current().Width()); }
   // The talks, notices and guides that open by themselves, clicked through until the park is on top again. The opening
   // over the park is watched until it goes; a talk may open over it and is answered first.
+  // Bounded as every wait is: a click that cannot answer what stands on top would otherwise be made for ever.
   void AnswerWhatOpens() {
     for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
-    while (IsOnTop("Talk") || IsOnTop("Toast") || IsOnTop("BuildGuide") || IsOpeningShown()) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    // The opening plays over the park, and waits there while a screen that the hand opened stands over it.
+    while (IsOnTop("Talk") || IsOnTop("Toast") || IsOnTop("BuildGuide") || (IsOpeningShown() && IsInPark())) {
+      if (std::chrono::steady_clock::now() > deadline)
+        throw std::runtime_error("gave up answering " + TopForm() + ", which shows " + Shown());
       if (IsInPark()) {
         WaitForTheOpening();
       } else {
@@ -1495,7 +1500,7 @@ TEST_F(RealMouseTest, OneClickOnASideButtonOpensItAfterAFacilityIsPlaced) {
       ASSERT_TRUE(IsInPark()) << TopForm();
       Click(where());
       for (int frame = 0; frame < 30 && !IsOnTop("SubFormMenu"); ++frame) ASSERT_TRUE(Step());
-      if (!OpenedByItself()) break;
+      if (IsOnTop("SubFormMenu") || !OpenedByItself()) break;
       AnswerWhatOpens();
     }
     Shot("one-click-on-" + what);
