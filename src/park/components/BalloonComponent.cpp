@@ -37,6 +37,8 @@ constexpr int kLift = 30, kMargin = 10, kHeight = 21;
 
 }  // namespace
 
+int BalloonComponent::Reach() { return kLift + kHeight; }
+
 // The row that is drawn now, when one is.
 const BalloonData* BalloonComponent::DrawnRow() const {
   if (!Visible()) return nullptr;

@@ -26,6 +26,8 @@ class BalloonComponent : public Component {
   // Where it is drawn now, before it rises clear of the others; none while it is not drawn.
   std::optional<RectangleF> DrawnArea(Graphics& g) const;
 
+  // How far above its speaker's point the top of a balloon, drawn unshifted, stands.
+  static int Reach();
   // Drawn `shift` away from where it stands.
   static void DrawFukidashi(Graphics& g, const BalloonData& balloonData, const PointF& position, bool checkCamera,
                             bool shake, FloatingTexts::Shift shift = {});

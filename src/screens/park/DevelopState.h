@@ -51,6 +51,8 @@ class DevelopState : public GameState {
   void DrawBusyWorkers(Graphics& g) const;
   void DrawPivots(Graphics& g, const List<Location>& range) const;
   void DrawWorkerHint(Graphics& g, const List<Location>& range) const;
+  // Where the worker who shows the way stands, in the map's pixels.
+  PointF WorkerHintPoint() const;
 
   Map& map_;
   Ref<SubFormBottomBarSub> bottomBar_;

@@ -79,13 +79,20 @@ void DevelopState::Draw(Graphics& g) {
 }
 
 // Under the cursor's cell; a plot chosen at a side of the view, or low on it, keeps both buttons whole in sight, as one
-// pair, above the bar and the figures on it.
+// pair, above the bar and the figures on it. A pair that has to rise goes on over the worker and the balloon that stand
+// above the cell, rather than onto them.
 Point DevelopState::ButtonsPosition(const Point& cursor) const {
+  constexpr int kBob = 1;  // The balloon bobs up and down by this much.
   const Rect left = ButtonSystem::DrawnArea(-kButtonSpread, 0), right = ButtonSystem::DrawnArea(kButtonSpread, 0);
   const ParkHost& host = ParkHost::Current();
   const int column = cursor.X + ShiftIntoView(cursor.X + left.X, cursor.X + right.Right(),
                                               std::max(0, host.LeftColumnRight()), host.ParkViewSize().Width);
-  const int row = RowBelowCursor(cursor.Y, kButtonsBelow + left.Bottom(), bottomBar_->FiguresTop());
+  const int depth = kButtonsBelow + left.Bottom();
+  int row = RowBelowCursor(cursor.Y, depth, bottomBar_->FiguresTop());
+  if (row < cursor.Y) {
+    const int hintTop = GetCamera().ToScreenPosition(WorkerHintPoint()).Y - BalloonComponent::Reach() - kBob;
+    row = std::min(row, hintTop - depth);
+  }
   return {column, row + kButtonsBelow};
 }
 
@@ -127,10 +134,14 @@ void DevelopState::DrawPivots(Graphics& g, const List<Location>& range) const {
   }
 }
 
-void DevelopState::DrawWorkerHint(Graphics& g, const List<Location>& range) const {
+PointF DevelopState::WorkerHintPoint() const {
   const Rect selection = GetSelectedCellRect();
-  const Location middle = drag_.CursorLocation() + Location(1 - selection.Width / 2, 1 - selection.Height / 2);
-  const PointF at = MapChip::ToIsometricViewCenter(middle);
+  return MapChip::ToIsometricViewCenter(drag_.CursorLocation() +
+                                        Location(1 - selection.Width / 2, 1 - selection.Height / 2));
+}
+
+void DevelopState::DrawWorkerHint(Graphics& g, const List<Location>& range) const {
+  const PointF at = WorkerHintPoint();
 
   if (!IsAnyAdjacentToPassable()) {
     DrawWorkerWithBalloon(g, Define::OUT_OF_RANGE_BALLOON_DATA_ID, at);
