@@ -55,10 +55,15 @@ INFORMATION_BOX_INSET = 2  # clear columns right of the information bar's boxes
 RAINBOW = ("red", "orange", "gold", "lime", "teal", "blue", "purple")
 
 
+def caption_words(japanese, english):
+    """The masks of a short caption in Japanese and in English. Below 12 pixels the strokes of kanji such as 建 and 情
+    run together."""
+    return typeset(japanese, 12, "Medium"), tiny(english)
+
+
 def caption(japanese, english, draw):
-    """`draw(mask)` for a short caption in both languages. Below 12 pixels the strokes of kanji such as 建 and 情 run
-    together."""
-    return bilingual(draw, typeset(japanese, 12, "Medium"), tiny(english))
+    """`draw(mask)` for a short caption in both languages."""
+    return bilingual(draw, *caption_words(japanese, english))
 
 
 def _clock(ramp):
@@ -101,12 +106,20 @@ def _status_bars():
 # right edge, which is the button's, and 3 below its top; the mark is 19 x 7.
 SIDE_NEW_MARK = 2, 3, 19, 7
 SIDE_FACE_WIDTH = 34
+# The picture is this tall, so that over a Japanese caption of 12-pixel kanji the icon still stands below the mark as
+# it does over the English one; the park screen stacks the buttons by it.
+SIDE_HEIGHT = 44
+SIDE_CAPTION_FOOT = SIDE_HEIGHT - 5  # the row below the caption's last
 # The face's last column is the screen's right edge, past which the button runs on out of sight: an icon inked up to
 # it looks cut off, so it keeps these columns clear, as the face's rim keeps the left.
 SIDE_EDGE_CLEAR = 1
-SIDE_ICON_MOST = 18
-# An icon at least this large fits between the mark and a one-line English caption, where it stands centred.
+SIDE_ICON_MOST = 16
+# The least icon that reads on a side button: the hand-drawn crowd is this size, and drawn smaller its figures run
+# together.
+SIDE_ICON_LEAST = 12
+# Where the caption leaves room for an icon at least this large below the mark, the icon stands there, centred.
 SIDE_ICON_BELOW_MARK = 15
+SIDE_MARK_CLEAR = 2  # clear pixels between an icon and a mark
 
 
 # Where the park screen lays the unread mails over the information button, in the button's own pixels: the
@@ -146,24 +159,32 @@ def _side_marks(entry):
 
 
 def _side_button(motif, ramp, japanese, english, marks=(SIDE_NEW_MARK,)):
-    face = button(42, 34, ramp, "shade", radius=7)[:, :SIDE_FACE_WIDTH]
+    face = button(42, SIDE_HEIGHT - 2, ramp, "shade", radius=7)[:, :SIDE_FACE_WIDTH]
     mark = list(marks)
     _, mark_top, _, mark_height = mark[0]
-    below_mark = mark_top + mark_height + 1
+    below_mark = mark_top + mark_height + SIDE_MARK_CLEAR
+
+    def icon_over(words, most):
+        # The icon keeps a row of the face above the caption's outline and two pixels from the mark: closer, the
+        # large Japanese letters and the badge crowded it. Where the caption leaves too little room below the mark, it
+        # stands beside the mark instead.
+        top = SIDE_CAPTION_FOOT - len(words)
+        room = 0, below_mark, SIDE_FACE_WIDTH, top - 1 - below_mark
+        if room[3] < SIDE_ICON_BELOW_MARK:
+            room = 1, 2, SIDE_FACE_WIDTH - 1 - SIDE_EDGE_CLEAR, top - 3
+        return clear_of(motif, mark, room, most, SIDE_MARK_CLEAR)
+
+    # One icon size in both languages: the largest that fits over each caption.
+    size = min(icon_over(words, SIDE_ICON_MOST)[0].shape[0] for words in caption_words(japanese, english))
+    if size < SIDE_ICON_LEAST:
+        raise ValueError(f"the {english} button has room for an icon of only {size} pixels")
 
     def draw(words):
-        # The icon ends where the caption's outline begins. Over the taller Japanese captions it stands beside the
-        # mark instead of below it, and there it keeps a row of the face above the caption and two pixels from the
-        # mark: closer, the large letters and the badge crowded it.
-        top = 31 - len(words)
-        room, margin = (0, below_mark, SIDE_FACE_WIDTH, top - below_mark), 1
-        if top - below_mark < SIDE_ICON_BELOW_MARK:
-            room, margin = (1, 2, SIDE_FACE_WIDTH - 1 - SIDE_EDGE_CLEAR, top - 3), 2
         return compose(
-            (SIDE_FACE_WIDTH, 36),
+            (SIDE_FACE_WIDTH, SIDE_HEIGHT),
             (face, 0, 1),
-            clear_of(motif, mark, room, SIDE_ICON_MOST, margin),
-            (inked(words, "white.light", f"{ramp}.outline"), None, top),
+            icon_over(words, size),
+            (inked(words, "white.light", f"{ramp}.outline"), None, SIDE_CAPTION_FOOT - len(words)),
         )
 
     return caption(japanese, english, draw)
@@ -174,6 +195,10 @@ def _hazard_banner(phase):
     y, x = np.mgrid[:22, :156]
     board[((x + y + 6 * phase) // 6 % 2 == 0) & (board == colour("gold.base")).all(-1)] = colour("black.shade")
     return centred((180, 30), centred(board, plate(132, 16, "navy")))
+
+
+# Where a notice shows its portrait, in its plate's pixels: x, y, width and height.
+NOTICE_PORTRAIT_WINDOW = 20, 1, 24, 16
 
 
 @artwork("uisozai")
@@ -188,7 +213,10 @@ def park_screen(uisozai):
     strip_sheet(uisozai, "MODE_GUIDE", [_hazard_banner(phase) for phase in range(2)])
     # A notice's plate is rounded at both ends: on a tall screen its left end lies off the edge while it rests, and
     # beside the point column of a wide one it rests whole, just right of the column.
-    strip_sheet(uisozai, "POPUP_00", [panel(184, 18, "orange.outline", "gold.base", PAPER, radius=7)])
+    # The notice shows its portrait through a window one row inside the plate's top and foot, so behind the window
+    # the gold inner rim gives way to the face: the portrait then stands within the outline rather than over the rim.
+    notice = panel(184, 18, "orange.outline", "gold.base", PAPER, radius=7)
+    strip_sheet(uisozai, "POPUP_00", [fill(notice, *NOTICE_PORTRAIT_WINDOW, PAPER)])
 
     line = compose(panel(108, 16, "navy.outline", PAPER, radius=5), (plate(64, 16, "blue", "shade", radius=5), 0, 0))
     # Each box closes a few pixels inside the picture's right edge, which on a tall screen stands clear of the edge,

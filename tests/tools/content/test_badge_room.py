@@ -138,6 +138,30 @@ class BadgeRoomTest(unittest.TestCase):
                 self.assertFalse(round_badge.any(), "the icon crowds the badge")
                 self.assertFalse(icon[:, -1].any(), "the icon is cut off by the screen's edge")
 
+    def test_each_side_button_has_an_icon_as_large_in_japanese_as_in_english(self):
+        # Smaller than the hand-drawn 12-pixel crowd, an icon's parts run together.
+        width, least, most_apart = 34, 12, 1
+        drawn = pictures("uisozai", bars.park_screen, "MAIN_BUTTON")
+        with mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS)):
+            bare = pictures("uisozai", bars.park_screen, "MAIN_BUTTON")
+        for left in range(0, drawn[0].shape[1], width):
+            button = slice(left, left + width)
+            heights = [
+                np.ptp(np.flatnonzero((picture[:, button] != plain[:, button]).any(-1).any(1))) + 1
+                for picture, plain in zip(drawn, bare)
+            ]
+            with self.subTest(button=left // width, heights=heights):
+                self.assertGreaterEqual(min(heights), least, "the icon is too small to read")
+                self.assertLessEqual(heights[1] - heights[0], most_apart, "the Japanese icon is smaller")
+
+    def test_the_notice_plate_has_only_its_face_behind_the_portrait(self):
+        # The notice clips its portrait to 24 columns from 20, and to a row inside the plate's top and foot.
+        left, width = 20, 24
+        for plate in pictures("uisozai", bars.park_screen, "POPUP_00"):
+            window = plate[1 : plate.shape[0] - 1, left : left + width]
+            rim = np.argwhere((window != colour(bars.PAPER)).any(-1))
+            self.assertEqual(len(rim), 0, f"the rim lies under the portrait at {rim[:4]}")
+
     def test_the_people_buttons_new_mark_stands_apart_from_its_wish_count(self):
         # The park screen lays the new mark at 32 left of the screen's right edge and the count's plate, the
         # 30-pixel picture drawn at 15, at 13 left of it.
