@@ -72,4 +72,15 @@ inline float GapBeforeLabel(const RectangleF& label, const std::vector<Rectangle
   return gap;
 }
 
+// How far the nearest of the pictures on a label's line that begin after it does stands past the label's end; infinite
+// with none.
+inline float GapAfterLabel(const RectangleF& label, const std::vector<RectangleF>& pictures) {
+  float gap = std::numeric_limits<float>::infinity();
+  for (const RectangleF& picture : pictures) {
+    const bool beside = picture.top < label.bottom && label.top < picture.bottom && picture.left > label.left;
+    if (beside) gap = std::min(gap, picture.left - label.right);
+  }
+  return gap;
+}
+
 }  // namespace merrow

@@ -41,9 +41,11 @@ DOT = bitmap("#")
 BOLD_COMMA = bitmap("## ## #.")
 # A dot with a short tail, for the size whose strokes are one pixel wide.
 SMALL_COMMA = bitmap("## #.")
-# The everyday size's comma: a dot of two by two and a tail, as in the sizes whose strokes are as wide, so that it reads
-# as a comma beside the prices' digits. Under the join of two digits its rim stands on their last row of ink.
-HANGING_COMMA = BOLD_COMMA
+# The everyday size's comma: a head as wide as the digits' strokes whose tail runs down its right side and hooks to the
+# left, so that beside the prices' digits it reads as a comma and not as a full stop. It is no taller than the comma of
+# the bold sizes, so that a price's tag and card keep the room below the line that they have. Under the join of two
+# digits its rim stands on their last row of ink.
+HANGING_COMMA = bitmap("## .# #.")
 # How far the everyday comma reaches below the line, its rim included: a price's tag and card keep that much room.
 HANGING_ROWS = HANGING_COMMA.shape[0]
 TALL_COMMA = bitmap("## ## ## #.")

@@ -16,11 +16,16 @@ namespace {
 
 constexpr int kFrames = 80;
 
-Element FigureRow(int dy, String caption, Element icon, Element figure) {
+constexpr int kCaptionLeft = 16;
+// The upkeep's caption stands closer to its coin, and every figure on its row's right end, so that the widest upkeep,
+// six digits and a comma, leaves a clear pixel after a caption that fills its box.
+constexpr int kUpkeepCaptionLeft = 12;
+
+Element FigureRow(int dy, String caption, Element icon, Element figure, int captionLeft = kCaptionLeft) {
   return Group().Size(116, 20).Centered().OffsetY(dy).Children({
-      Text(std::move(caption)).Size(48, 12).Offset(16, 4).Color(kInk).TextAlign(Center),
+      Text(std::move(caption)).Size(48, 12).Offset(captionLeft, 4).Color(kInk).TextAlign(Center),
       icon,
-      figure.Align(MiddleRight).OffsetX(-4),
+      figure.Align(MiddleRight),
   });
 }
 
@@ -69,7 +74,8 @@ Layout SubFormResearchResult::Declare() {
                           FigureRow(53, u"維持費",
                                     Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5),
                                     Figure(PLUS_ID_UPKEEP, [this] { return MoneyDigits(figures_[PLUS_ID_UPKEEP]); })
-                                        .Image(R::Num::IMG_NUM_8X10_GRAY)),
+                                        .Image(R::Num::IMG_NUM_8X10_GRAY),
+                                    kUpkeepCaptionLeft),
                       }),
                   Text(&name_).Size(113, 15).Offset(8, 33),
               }),

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "park/rules/Research.h"
 #include "park/state/AppData.h"
 #include "park/tables/Data.h"
+#include "park/tables/FacilityData.h"
 #include "park/tables/MailData.h"
 #include "park/tables/PowerData.h"
 #include "park/tables/ResearchData.h"
@@ -333,14 +336,18 @@ TEST_F(MailScreensTest, CollectButtonLeavesTheAirmailBorderWhole) {
 }
 
 // Opens a screen with its sample arguments in either language and either way up, and checks that a text of it stands at
-// least `leastGap` pixels of the game's screen right of every picture that it lies beside.
-void ExpectTextClearOfThePictureBefore(const String& screen, int framesToSettle, const String& text) {
+// least `leastGap` pixels of the game's screen right of every picture that it lies beside, and, given `leastGapAfter`,
+// that many left of every picture after it on its line. `prepare` readies the park once it is made.
+void ExpectTextClearOfThePicturesBeside(const String& screen, int framesToSettle, const String& text,
+                                        std::optional<float> leastGapAfter = std::nullopt,
+                                        const std::function<void()>& prepare = {}) {
   constexpr float kLeastGap = 2;
   for (const char* language : {"en", "ja"}) {
     TempPlayerFolder folder;
     Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
     player.NewPark();
     player.Settle();
+    if (prepare) prepare();
     for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
       SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width));
       player.Resize(size);
@@ -355,8 +362,13 @@ void ExpectTextClearOfThePictureBefore(const String& screen, int framesToSettle,
       const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
       player.Frames(1);
       ASSERT_TRUE(label);
+      // What is drawn lands on whole pixels of the window, so a gap may come out a fraction of one short.
       const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
-      EXPECT_GE(GapBeforeLabel(*label, pictures), kLeastGap * perUnit);
+      const auto inWholePixels = [&](float gap) { return std::floor(gap * perUnit); };
+      EXPECT_GE(GapBeforeLabel(*label, pictures), inWholePixels(kLeastGap));
+      if (leastGapAfter) {
+        EXPECT_GE(GapAfterLabel(*label, pictures), inWholePixels(*leastGapAfter));
+      }
       player.CloseAll();
     }
   }
@@ -366,14 +378,23 @@ void ExpectTextClearOfThePictureBefore(const String& screen, int framesToSettle,
 // its box, which begins where the present's picture, drawn twice its size, used to end.
 TEST(CollectButtonTest, TheLabelStandsClearOfThePresent) {
   constexpr int kTypedOut = 160;  // Frames until the letter is typed out and the button shows.
-  ExpectTextClearOfThePictureBefore(u"Mail", kTypedOut, u"を受け取る");
+  ExpectTextClearOfThePicturesBeside(u"Mail", kTypedOut, u"を受け取る");
 }
 
-// The upkeep row of a research's results writes its caption in a box only 48 wide, right of its coin: a caption that
-// has to shrink to fill that box runs into the coin.
-TEST(ResearchResultTest, TheUpkeepCaptionStandsClearOfItsCoin) {
+// The upkeep row of a research's results writes its caption in a box only 48 wide, between its coin and the figure: a
+// caption that has to shrink to fill that box runs into the coin, and one that is too long for the room that the
+// widest upkeep leaves, six digits and a comma, runs into the figure.
+TEST(ResearchResultTest, TheUpkeepCaptionStandsClearOfItsCoinAndOfTheWidestUpkeep) {
   constexpr int kCounted = 30;  // Frames until the results have counted their figures up.
-  ExpectTextClearOfThePictureBefore(u"ResearchResult", kCounted, u"維持費");
+  constexpr int kSixDigits = 100'000;
+  constexpr float kClearPixel = 1;
+  const auto costliest = [] {
+    for (FacilityData& facility : Data::Facility) {
+      if (facility.CalcRegularUpkeep() <= 0) continue;
+      while (facility.CalcRegularUpkeep() < kSixDigits) facility.upkeepRate *= 2;
+    }
+  };
+  ExpectTextClearOfThePicturesBeside(u"ResearchResult", kCounted, u"維持費", kClearPixel, costliest);
 }
 
 TEST_F(MailScreensTest, DeletingAsksFirstAndHandsOverTheReward) {
