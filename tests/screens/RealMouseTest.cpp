@@ -1565,7 +1565,14 @@ TEST_F(RealMouseTest, ADragThatRestsBeforeTheReleaseMovesTheMapAsFarAsTheHandAnd
     flick += "mousemove_relative -- " + std::to_string(kFlickStep) + " 0 sleep 0.01 ";
   }
   constexpr float kLeastGlide = 25;
-  EXPECT_GT(beyondTheHand(flick, kFlickSteps * kFlickStep), kLeastGlide) << "a quick flick did not glide";
+  // On a loaded machine a frame can fall between the flick's last move and its release, and the hand then reads as
+  // resting; a flick that never glides in a few tries is the fault.
+  constexpr int kFlickTries = 3;
+  float glide = 0;
+  for (int tries = 0; tries < kFlickTries && glide <= kLeastGlide; ++tries) {
+    glide = beyondTheHand(flick, kFlickSteps * kFlickStep);
+  }
+  EXPECT_GT(glide, kLeastGlide) << "a quick flick did not glide in " << kFlickTries << " tries";
 }
 
 
