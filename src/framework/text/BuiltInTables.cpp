@@ -175,7 +175,7 @@ constexpr BuiltInPair kGeneral[] = {
     {u"男性", u"Male"},
     {u"女性", u"Female"},
     {u"<0>月", u"Mn <0>"},
-    {u"維持費", u"Costs"},
+    {u"維持費", u"Bills"},
     {u"<0>/月", u"<0>/mo"},
     {u"未設定", u"Not set"},
     {u"価格", u"Price"},

@@ -16,16 +16,20 @@ namespace {
 
 constexpr int kFrames = 80;
 
-constexpr int kCaptionLeft = 16;
-// The upkeep's caption stands closer to its coin, and every figure on its row's right end, so that the widest upkeep,
-// six digits and a comma, leaves a clear pixel after a caption that fills its box.
-constexpr int kUpkeepCaptionLeft = 12;
+// Where a row's caption and figure stand in from its ends.
+struct RowInsets {
+  int captionLeft = 16;
+  int figureRight = -4;
+};
+// The upkeep's caption stands closer to its coin and its figure on the row's right end, so that the widest upkeep, six
+// digits and a comma, leaves a clear pixel after a caption that fills its box.
+constexpr RowInsets kUpkeepInsets{.captionLeft = 12, .figureRight = 0};
 
-Element FigureRow(int dy, String caption, Element icon, Element figure, int captionLeft = kCaptionLeft) {
+Element FigureRow(int dy, String caption, Element icon, Element figure, RowInsets insets = {}) {
   return Group().Size(116, 20).Centered().OffsetY(dy).Children({
-      Text(std::move(caption)).Size(48, 12).Offset(captionLeft, 4).Color(kInk).TextAlign(Center),
+      Text(std::move(caption)).Size(48, 12).Offset(insets.captionLeft, 4).Color(kInk).TextAlign(Center),
       icon,
-      figure.Align(MiddleRight),
+      figure.Align(MiddleRight).OffsetX(insets.figureRight),
   });
 }
 
@@ -75,7 +79,7 @@ Layout SubFormResearchResult::Declare() {
                                     Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5),
                                     Figure(PLUS_ID_UPKEEP, [this] { return MoneyDigits(figures_[PLUS_ID_UPKEEP]); })
                                         .Image(R::Num::IMG_NUM_8X10_GRAY),
-                                    kUpkeepCaptionLeft),
+                                    kUpkeepInsets),
                       }),
                   Text(&name_).Size(113, 15).Offset(8, 33),
               }),
