@@ -96,12 +96,18 @@ class Diorama:
         whole = self.cut_out()
         return resized(paste(picture, whole.image, whole.x - left, whole.y - top), size)
 
-    def framed(self, size, reductions=(1, 1.5, 2, 3, 4), overlap=1.2):
-        """The closest view that holds the subject, but for a little that may run off the edges."""
+    def framed(self, size, reductions=(1, 1.5, 2, 3, 4), overlap=1.2, towards=(0, 0)):
+        """The closest view that holds the subject, but for a little that may run off the edges. `towards` moves the
+        subject by up to that many of the picture's pixels, left or right and up or down, as far as the room about it
+        allows, to leave free a corner on which the screens lay a mark."""
         left, top, right, bottom = self.bounds()
         needed = max((right - left) / size[0] / overlap, (bottom - top) / size[1]) / self.closeness / 1.08
         reduction = next((step for step in reductions if step >= needed), reductions[-1])
-        return self.view(size, ((left + right) / 2, (top + bottom) / 2), reduction)
+        centre = [(left + right) / 2, (top + bottom) / 2]
+        for axis, (side, extent, move) in enumerate(zip(size, (right - left, bottom - top), towards)):
+            room = max(0, side * reduction - extent) / 2
+            centre[axis] -= max(-room, min(room, move * reduction))
+        return self.view(size, centre, reduction)
 
 
 def stamp_of(sprite):

@@ -17,6 +17,9 @@ FINENESS = 1.5
 STORED = tuple(round(side * FINENESS) for side in THUMBNAIL)
 REDUCTIONS = (1, 2, 3)
 EMPTY_PLOT, NEWS_STUDIO, MORE_LAND = 99, 58, 50
+# The screens lay a facility's level and its research stars on the thumbnail's top right, so the facility sits as far
+# towards the lower left as the room about it allows, in stored pixels.
+CLEAR_OF_THE_LEVEL = (-6, 9)
 
 # For the pictures that no row names.
 SIGHTS = (
@@ -147,7 +150,7 @@ def thumbnails(thumbnail, stock):
         if index in fixed:
             picture = fixed[index]
         elif index in facilities:
-            picture = diorama_of(stock, facilities[index]).framed(STORED, REDUCTIONS)
+            picture = diorama_of(stock, facilities[index]).framed(STORED, REDUCTIONS, towards=CLEAR_OF_THE_LEVEL)
         else:
             picture = sight(stock, SIGHTS[index % len(SIGHTS)]).framed(STORED, REDUCTIONS)
         thumbnail.picture(index, picture)

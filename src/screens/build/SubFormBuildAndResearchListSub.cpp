@@ -327,6 +327,9 @@ void SubFormBuildAndResearchListSub::ShowInformation() {
   FormUtil::IsStartingInfo = true;
   InformationForms::ShowInformationForm(entries, index, this);
   dispInfo_ = -1;
+  // The item can be researched from its information screen, so its level and gauge are read again, as after research
+  // on the panel, at the first update once the player is back.
+  answer_ = Answer::Research;
 }
 
 }  // namespace merrow

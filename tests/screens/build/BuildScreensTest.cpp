@@ -13,12 +13,16 @@
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
 #include "park/tables/FacilityData.h"
+#include "park/tables/MenuData.h"
+#include "park/tables/PowerData.h"
 #include "park/tables/ResearchData.h"
+#include "park/tables/SubjectData.h"
 #include "park/tables/WorkerData.h"
 #include "park/world/World.h"
 #include "platform/Gpu.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
+#include "playtest/SamplePark.h"
 #include "screens/build/SubFormBuildAndResearchListSub.h"
 #include "screens/build/SubFormInfraListSub.h"
 #include "screens/park/GameForm.h"
@@ -102,6 +106,42 @@ TEST_F(BuildScreensTest, ARideChosenInTheListIsBuiltFromItsPanel) {
   EXPECT_EQ(GameForm::GetInstance().CurrentState(), GameForm::STATE_BUILD);
   EXPECT_EQ(list->GetResult(), SubFormBuildAndResearchListSub::kBuildChosen);
   EXPECT_FALSE(IsOnTop("BuildAndResearchList")) << player_.TopFormName();
+}
+
+// The research done from an item's details can raise its level, which the cells show once the player is back.
+TEST_F(BuildScreensTest, ALevelGainedFromTheDetailsShowsInTheListOnReturn) {
+  struct ShownList : SubFormBuildAndResearchListSub {
+    std::pair<int, bool> LevelAndGauge(int cell) const { return {levels_[cell], gaugeVisibles_[cell]}; }
+  };
+  GrowSamplePark();
+  player_.Settle();
+  Data::Menu[MenuData::ID_RESEARCH].state_ = MenuData::STATE_FOUND;
+  FacilityData& teacups = Data::Facility[Rows::Facility::kTeacups];
+  ResearchData& research = Require(teacups.GetResearchData());
+  ASSERT_EQ(teacups.Level, 1);
+  research.ResearchCnt = ResearchData::GetBaseCount(2) - 1;
+  SetPoints(500);
+  const int cell = RideCells().IndexOf(&research);
+  ASSERT_GE(cell, 0);
+
+  auto list = New<ShownList>();
+  Open(list);
+  list->ListAt().SetSelectId(cell);
+  AwaitScreen();
+  Tap(u"Details");
+  ASSERT_TRUE(IsOnTop("AttractionInfo")) << player_.TopFormName();
+  Tap(DialogData::Get(DialogData::ButtonZoneInfo, 1));
+  const String subject = Data::Subject[research.subjectIds[0]].GetPowerData()->name;
+  Tap(subject);
+  Tap(subject);
+  Tap(u"Start");
+  for (int presses = 0; presses < 100 && !IsOnTop("AttractionInfo"); ++presses) {
+    Press(IsOnTop("ResearchList") || IsOnTop("Toast") || IsOnTop("GetReward") ? "escape" : "enter");
+  }
+  ASSERT_EQ(teacups.Level, 2);
+  Press("escape");
+  ASSERT_TRUE(IsOnTop("ShownList")) << player_.TopFormName();
+  EXPECT_EQ(list->LevelAndGauge(cell), std::pair(2, 2 < research.maxLevel));
 }
 
 TEST_F(BuildScreensTest, AnOrderedAreaIsPaidForAndItsWorksStart) {
