@@ -255,6 +255,7 @@ class ScrollList : public Object {
   void OnTouchLost(const TouchEvent& e);
   void TakeUpSlack(int moved, int position);
   void FollowFinger(int position);
+  void DropSelectionForScroll();
   void DragScrollBar(const TouchEvent& e, int scale);
   RESULT_ONCLICK UpdateSelect(const TouchEvent& e, int scale);
   int GetTouchId(const TouchEvent& e, int scale) const;

@@ -126,8 +126,16 @@ void ScrollList::FollowFinger(int position) {
   const int overshoot = touchScroll_ > 0 ? touchScroll_ : std::max(0, end - touchScroll_);
   step = ToInt(step - overshoot / kRubberBandLength * step);
   dragSpeed_ = step;
-  if (step != 0 && IsHideSelectFrameOnScroll) selectedId_ = -1;
+  if (step != 0 && IsHideSelectFrameOnScroll) DropSelectionForScroll();
   touchScroll_ += step;
+}
+
+// The cursor that only followed the press onto the selected cell goes with it: left there, it would select the cell
+// again as the list comes to rest. One that shows is the keyboard's, and stays.
+void ScrollList::DropSelectionForScroll() {
+  const bool cursorShown = keyFocus_ && keyFocus_->isVisible_;
+  if (keyFocusId_ == selectedId_ && !cursorShown) keyFocusId_ = -1;
+  selectedId_ = -1;
 }
 
 // The knob's middle follows the finger.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/app/TouchEvent.h"
+#include "ui/widgets/KeyFocus.h"
 #include "ui/widgets/ScrollList.h"
 
 namespace merrow {
@@ -43,7 +44,7 @@ TEST_F(ScrollListTouchTest, APressFindsTheCellUnderItAndTheRimCellsReachIntoTheM
   };
   for (const auto [x, y, id] : {
            Case{101, 101, 0}, Case{149, 119, 0}, Case{151, 101, 1}, Case{120, 121, 2}, Case{199, 139, 3},
-           Case{150, 110, 1},  // The line between two cells belongs to the later one.
+           Case{150, 110, 1},                      // The line between two cells belongs to the later one.
            Case{97, 110, 0}, Case{96, 110, -1},    // Inside the left margin, and on its edge.
            Case{205, 125, 3}, Case{206, 125, -1},  // The right one.
            Case{120, 98, 0}, Case{120, 97, -1},    // The top.
@@ -99,6 +100,40 @@ TEST_F(ScrollListTouchTest, APressThatBecomesADragSelectsNothingOnRelease) {
   EXPECT_EQ(Touch(TouchEvent::TYPE_UP, 120, 110), Click::NONE);
   EXPECT_EQ(list.GetSelectId(), -1);
   EXPECT_EQ(list.GetState(), ScrollList::STATE::AUTO_SCROLL);
+}
+
+// A list that selects on the press, as the screens' lists do: the press that becomes a drag selected its cell, and the
+// cursor went there with it. The drag lets go of both, so that the list comes to rest with no cell selected; a cursor
+// that shows is the keyboard's, and keeps its cell.
+TEST_F(ScrollListTouchTest, ACellPressedAtTheStartOfADragIsNoLongerSelectedOnceTheListComesToRest) {
+  for (const bool cursorShown : {false, true}) {
+    SCOPED_TRACE(cursorShown ? "shown cursor" : "hidden cursor");
+    ScrollList dragged{{.count = 7, .columns = 2, .rows = 2, .cellWidth = 50, .cellHeight = 20}, 0};
+    dragged.SetTouchRect({100, 100, 100, 40}, false);
+    dragged.SelectType = ScrollList::SELECT_TYPE::DOWN;
+    const Ref<KeyFocus> focus = New<KeyFocus>();
+    dragged.SetKeyFocus(*focus);
+    focus->isVisible_ = cursorShown;
+    const auto touch = [&](int type, int y, int dy = 0) {
+      TouchEvent e(type, nullptr);
+      e.x = 120;
+      e.y = y;
+      e.dy = dy;
+      return dragged.OnTouchEvent(e, /*isExistWindow=*/false);
+    };
+
+    ASSERT_EQ(touch(TouchEvent::TYPE_DOWN, 121), Click::CHANGE_SELECT);
+    ASSERT_EQ(dragged.GetSelectId(), 2);
+    touch(TouchEvent::TYPE_DRAG, 110, -11);
+    touch(TouchEvent::TYPE_GRID_DRAG, 100);
+    touch(TouchEvent::TYPE_UP, 100);
+    ASSERT_EQ(dragged.GetState(), ScrollList::STATE::AUTO_SCROLL);
+    for (int frame = 0; frame < 60 && dragged.GetState() != ScrollList::STATE::STAY; ++frame)
+      dragged.Update(true, true);
+    ASSERT_EQ(dragged.GetState(), ScrollList::STATE::STAY);
+    ASSERT_NE(dragged.GetScroll(), 0);
+    EXPECT_EQ(dragged.GetSelectId(), cursorShown ? 2 : -1);
+  }
 }
 
 TEST_F(ScrollListTouchTest, BetweenTwoLinesTheOneShowingAtTheBottomTakesPresses) {
