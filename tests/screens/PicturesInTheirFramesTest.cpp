@@ -6,6 +6,7 @@
 #include <string>
 
 #include "R/Com.h"
+#include "R/Ev.h"
 #include "R/FormEditor.h"
 #include "R/Game.h"
 #include "R/Icon.h"
@@ -86,6 +87,10 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
     return Rect{left, top, right - left, bottom - top};
   };
   const Rect feedScreen = screenUnder(*R::Uisozai::ImgReviewButton(), kCountPlate);
+  // The news window's red title bar runs from (12, 8) to (224, 26) with corners of radius 3, and the title's box
+  // begins at x 35; its lamp blinks at the window's corner, in the bar's left end between the two.
+  constexpr int kTitleBarLeft = 12, kCornerRadius = 3, kTitleLeft = 35;
+  constexpr Rect kNewsLampRoom{kTitleBarLeft + kCornerRadius, 8, kTitleLeft - kTitleBarLeft - kCornerRadius, 18};
 
   for (const Case& c : {
            Case{"the feed button's count", [&] { return kCountPlate; }, feedScreen},
@@ -94,6 +99,8 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
            Case{"a goods slot's affinity mark",
                 [&] { return sheetFrames(R::Icon::Ico16x16GoodsCom(), R::Icon::ImgIco16x16GoodsCom(), 6, 5); },
                 slotFace},
+           Case{"the news window's lamp", [&] { return sheetFrames(R::Ev::NewsAnim0(), R::Ev::ImgNewsAnim00(), 0, 0); },
+                kNewsLampRoom},
            Case{"the saving notice's portrait",
                 [] {
                   const Rect portrait = WholeVisibleRect(*R::Window::ImgReportChara());
@@ -131,13 +138,16 @@ TEST_F(PicturesInTheirFramesTest, TheMenusCrossStandsClearOfTheWindowsFrame) {
 }
 
 // The bars that stand at the screen's foot, their lowest rows below it, close their frames on the screen: the rows
-// that their pictures show end, where the layouts draw them, above the bottom edge.
+// that their pictures show end, where the layouts draw them, above the bottom edge. The night's closing bar stands
+// alone on a dark backdrop, where a frame on the last row reads as cut off: it keeps a clear row beneath it, also where
+// the window's height is not a whole number of the screen's pixels and the last row is only partly shown.
 TEST_F(PicturesInTheirFramesTest, BarsAtTheScreensFootCloseTheirFramesOnIt) {
   struct Case {
     const char* what;
     ImgId picture;
     const Ref<Image>& (*image)();
     std::function<void()> show, hide;
+    int clearRows = 0;  // Left bare between the frame and the bottom edge.
   };
   const Case cases[] = {
       {"the build bar", R::Game::IMG_BUILD_INFO_BAR_00, R::Game::ImgBuildInfoBar00,
@@ -146,11 +156,13 @@ TEST_F(PicturesInTheirFramesTest, BarsAtTheScreensFootCloseTheirFramesOnIt) {
          player_.Frames(SubFormBottomBarSub::FIXED_SPAN + 2);
        },
        [] { UIFormManager::RemoveAllForms<SubFormBottomBarSub>(); }},
-      {"the night's closing bar", R::Window::IMG_AGGREGATE_BAR, R::Window::ImgAggregateBar, [this] { Open(String(u"Aggregate")); },
+      {"the night's closing bar", R::Window::IMG_AGGREGATE_BAR, R::Window::ImgAggregateBar,
+       [this] { Open(String(u"Aggregate")); },
        [this] {
          player_.CloseAll();
          AwaitScreen();
-       }},
+       },
+       1},
   };
   for (const Case& c : cases) {
     const Rect shown = WholeVisibleRect(*c.image());
@@ -166,8 +178,9 @@ TEST_F(PicturesInTheirFramesTest, BarsAtTheScreensFootCloseTheirFramesOnIt) {
       c.show();
       const ScopeGuard hide(c.hide);
       ASSERT_TRUE(foot) << c.what << " at " << size.width << " x " << size.height;
-      EXPECT_LE(*foot, GameView::GetInstance().GetGameHeight())
-          << c.what << " at " << size.width << " x " << size.height << " closes its frame off the screen";
+      EXPECT_LE(*foot, GameView::GetInstance().GetGameHeight() - c.clearRows)
+          << c.what << " at " << size.width << " x " << size.height << " closes its frame on row " << *foot - 1
+          << ", short of " << c.clearRows << " clear rows above the screen's foot";
     }
   }
 }

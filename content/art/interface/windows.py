@@ -245,8 +245,10 @@ def plates(pack):
         CUSTOMER_WISH_BG=plate(120, 20, "gold", "light", radius=6),
         INFO_BG=compose((180, 60), (panel(164, 54, "navy.outline", "blue.base", "navy.base", radius=5), 10, 2)),
         PARADECOST_BG=_cost_band(),
-        # The night's closing bar stands a pixel below the screen's foot, so its frame closes a row above the picture's.
-        AGGREGATE_BAR=compose((240, 22), (panel(240, 21, "navy.outline", "blue.shade", "navy.base", radius=5), 0, 0)),
+        # The night's closing bar stands a pixel below the screen's foot, and a window whose height is not a whole
+        # number of screen pixels cuts into the row above that: the frame closes two rows above the picture's foot, so
+        # that a clear row always shows beneath it. Its words stay in the middle of the frame.
+        AGGREGATE_BAR=compose((240, 22), (panel(240, 19, "navy.outline", "blue.shade", "navy.base", radius=5), 0, 1)),
         SPECIAL=compose((60, 20), (plate(56, 15, "orange", "shade", radius=6), 2, 2)),
         SPECIAL_BG=centred(
             panel(37, 37, "stone.shade", "stone.light", radius=7), m.QUESTION.recoloured(gold="stone").icon()

@@ -242,9 +242,10 @@ def interiors(ev):
 @artwork("ev")
 def news(ev):
     ev.picture("NEWS_BG_00", television())
+    # The blinking lamp sits inside the left end of the red title bar, clear of its rounded corner and of the title.
     lamps = {"NEWS_ANIM_00": "gold", "NEWS_ANIM_01": "lime"}
     cuts = [
-        ev.frames(name, [Sprite((disc(9, 9, 4.5) @ ramp).draw(18, 18), anchor=(-9, -8))])[0]
+        ev.frames(name, [Sprite((disc(9, 9, 4.5) @ ramp).draw(18, 18), anchor=(-13, -8))])[0]
         for name, ramp in lamps.items()
     ]
     ev.sheet("NEWS_ANIM0", [hold(cuts, 15)])

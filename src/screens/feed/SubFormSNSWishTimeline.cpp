@@ -17,8 +17,10 @@ using Variant = TimelineRow::Variant;
 
 constexpr int kRowWidth = 214, kRowHeight = 53;
 constexpr int kBarGap = 4;  // Between the rows and the scroll bar.
-// The poster who stands at a row's right end is cut where the scroll bar begins, which the figure would reach into.
+// The poster who stands at a row's right end is cut where the scroll bar begins. The widest pose reaches 16.5 pixels
+// right of its middle at the poster's scale, so that middle stands far enough in for every pose to end before the bar.
 constexpr int kPosterLeft = 175, kPosterWidth = kRowWidth + kBarGap - kPosterLeft, kPosterHeight = 46;
+constexpr int kPosterMiddle = 25, kPosterFoot = 52;
 constexpr int kMarkPitch = 20;
 
 // The frame of the mark sheet for one of a review's three grades.
@@ -152,13 +154,16 @@ Element SubFormSNSWish::StandingPoster(std::initializer_list<Element> speech) {
     const int body = timelineRows_[row].charaImgId;
     return Array<int>{body, body, -1};
   };
-  return Clip().Size(kPosterWidth, kPosterHeight).Offset(kPosterLeft, 7).Children({
-      LayeredSprite(Pack::CHARA, FieldOf(timelineRows_, &TimelineRow::charaSebId), {.images = layers})
-          .Size(36, 45)
-          .Scale(150)
-          .Offset(29, 52)
-          .Children(speech),
-  });
+  return Clip()
+      .Size(kPosterWidth, kPosterHeight)
+      .Offset(kPosterLeft, 7)
+      .Children({
+          LayeredSprite(Pack::CHARA, FieldOf(timelineRows_, &TimelineRow::charaSebId), {.images = layers})
+              .Size(36, 45)
+              .Scale(150)
+              .Offset(kPosterMiddle, kPosterFoot)
+              .Children(speech),
+      });
 }
 
 Element SubFormSNSWish::DateStamp() {

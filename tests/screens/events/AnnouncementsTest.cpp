@@ -161,7 +161,7 @@ TEST_F(AnnouncementsTest, SummaryLeadsToAReportOfTodayEvenWithoutSales) {
   player_.WaitUntil("the tallies", [&] { return player_.Sees(u"4321"); });
   player_.Frames(kOpening);
   Press("enter");
-  EXPECT_TRUE(player_.Sees(u"Why they went home"));
+  EXPECT_TRUE(player_.Sees(u"Guests who went home, and why"));
   Press("enter");
   player_.WaitForForm("BalanceReport");
 

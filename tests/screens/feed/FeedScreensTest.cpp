@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 #include <vector>
 
 #include "R/Icon.h"
 #include "Rows.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
+#include "framework/graphics/Image.h"
 #include "park/rules/Timeline.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
@@ -18,7 +23,6 @@
 #include "park/tables/SnsPost.h"
 #include "park/tables/WishData.h"
 #include "park/tables/WishTextData.h"
-#include "framework/graphics/Image.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "screens/feed/Parts_SNSPhotoSub.h"
@@ -28,10 +32,12 @@
 #include "screens/feed/SubFormSNSSub.h"
 #include "screens/feed/SubFormSNSWishSub.h"
 #include "support/ButtonTouch.h"
+#include "support/Overlap.h"
 #include "support/ScopedConfig.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -309,6 +315,40 @@ TEST_F(FeedScreensTest, PanelsAndPostsDrawTheirWhiteBoxes) {
   SnsPost::snsPosts_.Clear();
   SnsPost::AddPost(SnsData::Type::Normal, review.id);
   EXPECT_FALSE(has(drawnBy(New<SubFormSNSWishSub>(Tab::Timeline)), 214, 53, false)) << "a review's post";
+}
+
+// The guest who stands at a post's right end stands whole beside the posts' scroll bar, in every pose that a post
+// gives its poster: the clip that keeps the figure off the bar cuts nothing of it at its right.
+TEST_F(FeedScreensTest, PostersStandWholeBesideTheScrollBar) {
+  constexpr int kPosterClipWidth = 43, kPosterClipHeight = 46;
+  const float scale = static_cast<float>(HeadlessWindow::kDefaultSize.width) /
+                      static_cast<float>(GameView::GetInstance().GetGameWidth());
+  const auto isPosterClip = [&](const RectangleF& clip) {
+    return std::abs((clip.right - clip.left) / scale - kPosterClipWidth) < 1 &&
+           std::abs((clip.bottom - clip.top) / scale - kPosterClipHeight) < 1;
+  };
+  std::vector<int> poses;
+  for (const WishTextData& text : Data::WishText) {
+    if (std::ranges::find(poses, text.sebId) != poses.end()) continue;
+    poses.push_back(text.sebId);
+    SnsPost::snsPosts_.Clear();
+    SnsPost::AddPost(SnsData::Type::WishText, text.id);
+    player_.CloseAll();
+    Open<SubFormSNSWishSub>(Tab::Timeline);
+    int posters = 0;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      if (!drawn.clip || !isPosterClip(*drawn.clip)) return;
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      ++posters;
+      EXPECT_LE(shown->right, drawn.clip->right + 0.5F)
+          << "pose " << text.sebId << ": the figure reaches " << (shown->right - drawn.clip->right) / scale
+          << " pixels past the scroll bar's edge";
+    };
+    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    EXPECT_GT(posters, 0) << "pose " << text.sebId;
+  }
 }
 
 // The wish tab sets its label where its icon's square ends, so the icon's picture keeps clear of its right edge.
