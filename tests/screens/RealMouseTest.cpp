@@ -17,6 +17,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/services/WindowPanels.h"
+#include "framework/services/panels/Panel.h"
 #include "framework/text/Language.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
@@ -57,6 +58,7 @@
 #include "screens/park/BuildState.h"
 #include "screens/park/GameForm.h"
 #include "screens/title/SaveSlotSub.h"
+#include "support/CursorMarks.h"
 #include "support/DriverLeaks.h"
 #include "support/TempPlayerFolder.h"
 #include "support/TimeLimit.h"
@@ -1280,6 +1282,37 @@ TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
 
   escape(/*asks=*/true);
   EXPECT_TRUE(IsInPark()) << "Enter on the question left the park, on " << TopForm();
+}
+
+// A question over the park hears the mouse in place of the game. A click that answers it is the player's hand on the
+// mouse, as one on the map is, though the question came by a key: back in the park, no hand points at the map's cell,
+// as the system's own pointer already shows where the player points.
+TEST_F(RealMouseTest, AQuestionAnsweredByAClickLeavesNoHandOnTheMap) {
+  StartANewPark();
+  ASSERT_FALSE(CursorMarks::Drawn().pointed) << "the clicks that read the guide left a hand on the map";
+
+  // The question holds the game's frame until it is answered, so the hand clicks its first, safe answer beside it.
+  std::atomic<bool> clicked = false;
+  std::jthread hand([&](std::stop_token stop) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!stop.stop_requested() && std::chrono::steady_clock::now() < deadline) {
+      if (const Panel* question = WindowPanels::GetInstance().Top()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto [x, y] = question->ButtonCenter(0);
+        clicked = VirtualDesktop::Do(kTitle, "mousemove --window %1 " + std::to_string(ToInt(x)) + " " +
+                                                 std::to_string(ToInt(y)) + " sleep 0.2 click 1");
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
+  Key("Escape");
+  WaitFor("the question to be answered", [&] { return clicked && WindowPanels::GetInstance().Top() == nullptr; });
+  for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
+  ASSERT_TRUE(IsInPark()) << "the safe answer left the park, on " << TopForm();
+  const CursorMarks marks = CursorMarks::Drawn();
+  EXPECT_TRUE(marks.framed);
+  EXPECT_FALSE(marks.pointed) << "the click that answered the question was taken for the key that asked it";
 }
 
 // At the keyboard a stall goes on a path as by the mouse. The arrows move the map a cell at a time under the cursor,

@@ -14,6 +14,7 @@
 #include "framework/services/panels/MessagePanel.h"
 #include "framework/services/panels/TextEntryPanel.h"
 #include "framework/text/Language.h"
+#include "platform/Input.h"
 
 namespace velmo {
 namespace {
@@ -40,6 +41,21 @@ const PanelRamp& TitleColor(int type) {
 std::u16string InputResult(const TextEntryPanel* panel) {
   const String text = panel ? String(panel->Text()) : nullptr;
   return Units(ListText::GetString({panel && panel->IsAccepted() ? text : nullptr, text}));
+}
+
+// A panel hears the pointer in place of the game, which would otherwise still take the keys that came before it for
+// the player's hand once a click has answered the panel.
+void NotePointerOf(const Input& input) {
+  Canvas* canvas = Canvas::TryGetInstance();
+  if (!canvas) return;
+  const bool fingerDown = std::ranges::any_of(input.Touches(), [](const Touch& finger) {
+    return finger.phase == TouchPhase::Began;
+  });
+  if (fingerDown) {
+    canvas->SetCurrentInputDevice(Canvas::InputDevices::Touch);
+  } else if (input.GetMouseButtonDown(0)) {
+    canvas->SetCurrentInputDevice(Canvas::InputDevices::Mouse);
+  }
 }
 
 }  // namespace
@@ -77,7 +93,9 @@ void WindowPanels::CloseAll() {
 
 void WindowPanels::Update(const Input& input) {
   std::erase_if(panels_, std::mem_fn(&Panel::IsClosed));
-  if (!panels_.empty()) panels_.back()->Update(input);
+  if (panels_.empty()) return;
+  panels_.back()->Update(input);
+  NotePointerOf(input);
 }
 
 void WindowPanels::Draw() {

@@ -45,7 +45,9 @@ void GameState::DrawCursorFrame(Graphics& g, const Point& offset, int frame) con
 
 void GameState::DrawCursor(Graphics& g, const Point& offset) const {
   constexpr Point kFingertip{9, 2};
-  if (canvas_.IsScreenCursor()) return;
+  // The system's own pointer stands where the mouse is; a second one on the cell last clicked would only mislead.
+  const bool mouseShowsThePointer = canvas_.GetCurrentInputDevice() == Canvas::InputDevices::Mouse;
+  if (canvas_.IsScreenCursor() || mouseShowsThePointer) return;
   const Point at = GetCamera().Cursor() + offset + kFingertip;
   R::Com::FingerL()->Draw(g, at.X, at.Y, 0);
 }

@@ -47,7 +47,8 @@ class GameState : public Object {
   Camera& GetCamera() const;
   Map& GetMap() const;
 
-  // For DynamicRender: the outline of the cursor's cell, the pointing finger, and the outline of any cell in view.
+  // For DynamicRender: the outline of the cursor's cell, the pointing finger (not while the mouse is used), and the
+  // outline of any cell in view.
   void DrawCursorFrame(Graphics& g, const Point& offset, int frame) const;
   void DrawCursor(Graphics& g, const Point& offset) const;
   void DrawCellFrame(Graphics& g, const Location& cell, int frame) const;

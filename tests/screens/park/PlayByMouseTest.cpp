@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "Rows.h"
@@ -31,6 +32,7 @@
 #include "platform/HeadlessWindow.h"
 #include "playtest/Player.h"
 #include "screens/park/GameForm.h"
+#include "support/CursorMarks.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/surfaces/GameView.h"
@@ -79,18 +81,22 @@ class PlayByMouseTest : public testing::Test {
     ScrollTo(cell);
     Click(float(PixelOf(cell).X), float(PixelOf(cell).Y));
   }
-  // A path of the new park, free for a stall.
-  static std::optional<Location> FreePathByTheGate() {
+  // A cell of the new park, near the gate, whose ground is of that chip and bears nothing.
+  static std::optional<Location> FreeCellByTheGate(const std::function<bool(const ChipData&)>& ground) {
     constexpr int kReach = 8;
     const Location gate = MapChip::ToCellLocation(GetCamera().Cursor());
     for (int dx = -kReach; dx <= kReach; ++dx) {
       for (int dy = -kReach; dy <= kReach; ++dy) {
         const Location cell(gate.Xi + dx, gate.Yi + dy);
         const Entity* chip = GetMap().GetMapChip(cell);
-        if (chip && ChipRowOf(*chip).IsPassage() && !GetMap().ExistsBuilding(cell)) return cell;
+        if (chip && ground(ChipRowOf(*chip)) && !GetMap().ExistsBuilding(cell)) return cell;
       }
     }
     return std::nullopt;
+  }
+  // A path of the new park, free for a stall.
+  static std::optional<Location> FreePathByTheGate() {
+    return FreeCellByTheGate([](const ChipData& ground) { return ground.IsPassage(); });
   }
   // While building, the marker stays in the middle of the view as the map is dragged beneath it.
   void ConfirmAt(const Location& cell) {
@@ -269,6 +275,29 @@ TEST_F(PlayByMouseTest, TheFocusOnACellsButtonsFramesTheWholeFaceAndItsLabel) {
   ASSERT_TRUE(focused && face);
   EXPECT_LE(focused->Y, face->y);
   EXPECT_GE(focused->Bottom(), face->y + face->height) << "the frame ends above the foot of the face";
+}
+
+// With the mouse the system's own pointer shows where the player points, so a click on the map frames the cell that
+// it chose and draws no second pointer there; at the keys, which move the cursor, the hand points it out.
+TEST_F(PlayByMouseTest, AClickFramesTheCellWithoutAHandWhichComesBackWithTheArrowKeys) {
+  player->NewPark();
+  const std::optional<Location> lawn =
+      FreeCellByTheGate([](const ChipData& ground) { return ground.id == Rows::Chip::kLawn; });
+  ASSERT_TRUE(lawn) << "no lawn by the gate";
+  ClickCell(*lawn);
+  ASSERT_EQ(MapChip::ToCellLocation(GetCamera().Cursor()), *lawn) << "the click left the cursor elsewhere";
+  EXPECT_FALSE(System<ButtonSystem>().IsRowShown()) << "plain lawn offers nothing";
+  CursorMarks marks = CursorMarks::Drawn();
+  EXPECT_TRUE(marks.framed);
+  EXPECT_FALSE(marks.pointed) << "a hand stands on the clicked cell beside the mouse pointer";
+
+  player->Key("right");
+  marks = CursorMarks::Drawn();
+  EXPECT_TRUE(marks.framed);
+  EXPECT_TRUE(marks.pointed) << "the keys move a cursor that nothing points out";
+
+  ClickCell(*lawn);
+  EXPECT_FALSE(CursorMarks::Drawn().pointed) << "the hand stays once the mouse is back";
 }
 
 // A save asked for as soon as the welcome has closed still happens, though the first tap may come too early.
