@@ -400,7 +400,8 @@ TEST_F(HudScreensTest, SalesAtOneStallInOneFrameAreDrawnALineApart) {
     player_.Resize(size);
     player_.Frames(5);
     const PointF stall = ViewMiddle();
-    List<Ref<Entity>> sales{EntityFactory::CreateMoneyEffect(stall, kSale), EntityFactory::CreateMoneyEffect(stall, kSale)};
+    List<Ref<Entity>> sales{EntityFactory::CreateMoneyEffect(stall, kSale),
+                            EntityFactory::CreateMoneyEffect(stall, kSale)};
     player_.Frames(1);
     sales.Add(EntityFactory::CreateMoneyEffect(stall, kSale));
     int stacked = 0;
@@ -416,7 +417,7 @@ TEST_F(HudScreensTest, SalesAtOneStallInOneFrameAreDrawnALineApart) {
           ++stacked;
           const float space = std::max(other.top - one.bottom, one.top - other.bottom);
           EXPECT_GE(space, kFigureHeight / 4) << size.width << " at frame " << frame << ": (" << one.left << ", "
-                                               << one.top << ") and (" << other.left << ", " << other.top << ")";
+                                              << one.top << ") and (" << other.left << ", " << other.top << ")";
         }
       }
     }
