@@ -32,6 +32,13 @@ RectangleF Moved(const RectangleF& area, const Shift& shift) {
 
 Shift Plus(const Shift& a, const Shift& b) { return {a.right + b.right, a.lift + b.lift}; }
 
+// A placed box with its leading above and below, which another box keeps out of as it keeps out of the box: with the
+// gap that it keeps from what it meets, the two stand a leading apart.
+RectangleF WithLeading(const RectangleF& area) {
+  constexpr float kMargin = FloatingTexts::kLeading - kGap;
+  return {area.left, area.top - kMargin, area.right, area.bottom + kMargin};
+}
+
 // Along, to lie within the sides of the view, for a box that stands partly past one of them. One wholly past a side
 // belongs to someone out of sight and stays. A box wider than the view keeps its left edge in.
 Shift IntoSides(const RectangleF& area, const RectangleF& view) {
@@ -205,7 +212,7 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
       shift = PastPlaced(area, {outOfBands.right, std::min(outOfBands.lift, lowestLift)}, true, placed);
     }
     shifts[index] = shift;
-    placed.push_back(Moved(area, shift));
+    placed.push_back(WithLeading(Moved(area, shift)));
   }
   return shifts;
 }

@@ -16,7 +16,8 @@ class World;
 // placed for one drawing of the map so that none covers another or the bars and panels drawn over the map. One that
 // stands partly past the left or right side of the screen comes in within it, and one that meets a bar moves out past
 // the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that
-// would cover a box placed before it rises above that box, and on up until it is clear. One that would so rise past
+// would cover a box placed before it, or come within a line's leading of it, rises above that box, and on up until it
+// is clear. One that would so rise past
 // the top of the screen, or that stands partly above it, comes down within the top edge and goes on down past the
 // boxes that it meets there. One clear of all of these is drawn where it stands. The icons of the guests' moods keep
 // out of the bars in the same way, at the size that they are drawn, and may cover one another; the balloons, words and
@@ -35,8 +36,11 @@ class FloatingTexts {
     float lift = 0;
     bool operator==(const Shift&) const = default;
   };
-  // Space kept between two boxes, one over the other, and between a box and a bar.
+  // Space kept between a box and a bar, and between a box and a face or a need that stands.
   static constexpr float kGap = 1;
+  // Space kept between two boxes, one over the other: a line's leading, so that two sales at one stall read as two
+  // figures rather than as one block of outlines.
+  static constexpr float kLeading = 3;
 
   // Before each drawing of the map.
   static void BeginDrawing();

@@ -13,7 +13,7 @@ Box At(float left, float top, float width, float height, int age) {
 
 // Balloons 21 high and money 10 high, as the park draws them, each given with how long it has been shown.
 TEST(FloatingTextsTest, TheLongestShownKeepsItsPlaceAndEachNewerOneRisesClearOfThoseBelow) {
-  constexpr float kGap = FloatingTexts::kGap;
+  constexpr float kLeading = FloatingTexts::kLeading;
   struct Case {
     const char* what;
     std::vector<Box> boxes;
@@ -22,14 +22,18 @@ TEST(FloatingTextsTest, TheLongestShownKeepsItsPlaceAndEachNewerOneRisesClearOfT
   const Case cases[] = {
       {"apart", {At(0, 0, 40, 21, 5), At(50, 0, 40, 21, 1)}, {0, 0}},
       {"touching edges", {At(0, 0, 40, 21, 5), At(40, 0, 40, 21, 1)}, {0, 0}},
-      {"the newer of two in one place", {At(0, 0, 40, 21, 1), At(0, 0, 40, 21, 9)}, {21 + kGap, 0}},
-      {"half over", {At(0, 0, 40, 21, 9), At(20, 10, 40, 21, 2)}, {0, 31 + kGap}},
+      {"the newer of two in one place", {At(0, 0, 40, 21, 1), At(0, 0, 40, 21, 9)}, {21 + kLeading, 0}},
+      {"half over", {At(0, 0, 40, 21, 9), At(20, 10, 40, 21, 2)}, {0, 31 + kLeading}},
       {"three sales at one stall", {At(0, 0, 30, 10, 6), At(0, 0, 30, 10, 3), At(0, 0, 30, 10, 0)},
-       {0, 10 + kGap, 20 + 2 * kGap}},
-      {"of one age, in the order given", {At(0, 0, 30, 10, 4), At(0, 0, 30, 10, 4)}, {0, 10 + kGap}},
+       {0, 10 + kLeading, 20 + 2 * kLeading}},
+      {"of one age, in the order given", {At(0, 0, 30, 10, 4), At(0, 0, 30, 10, 4)}, {0, 10 + kLeading}},
+      {"a leading apart", {At(0, 0, 40, 21, 9), At(0, -21 - kLeading, 40, 21, 5)}, {0, 0}},
+      {"closer than a leading", {At(0, 0, 40, 21, 9), At(0, -22, 40, 21, 5)}, {0, kLeading - 1}},
       // Lifted clear of the first, the newest meets the second, which it passes too.
-      {"on up", {At(0, 0, 40, 21, 9), At(30, -22, 40, 21, 5), At(10, 5, 40, 21, 1)}, {0, 0, 48 + kGap}},
-      {"a balloon over money", {At(0, 0, 30, 10, 20), At(-5, 2, 40, 21, 3)}, {0, 23 + kGap}},
+      {"on up",
+       {At(0, 0, 40, 21, 9), At(30, -21 - kLeading, 40, 21, 5), At(10, 5, 40, 21, 1)},
+       {0, 0, 5 + 2 * (21 + kLeading)}},
+      {"a balloon over money", {At(0, 0, 30, 10, 20), At(-5, 2, 40, 21, 3)}, {0, 23 + kLeading}},
   };
   for (const Case& test : cases) {
     std::vector<float> lifts;
@@ -45,7 +49,7 @@ TEST(FloatingTextsTest, TheLongestShownKeepsItsPlaceAndEachNewerOneRisesClearOfT
 // edge below it, and a row of buttons at the bottom.
 TEST(FloatingTextsTest, OneThatMeetsABarMovesOutPastItsNearestEdgeWithinTheView) {
   using Shift = FloatingTexts::Shift;
-  constexpr float kGap = FloatingTexts::kGap;
+  constexpr float kGap = FloatingTexts::kGap, kLeading = FloatingTexts::kLeading;
   const RectangleF view{0, 0, 400, 300};
   const std::vector<RectangleF> bands{{180, 0, 400, 27}, {0, 70, 46, 250}, {100, 250, 300, 300}};
   struct Case {
@@ -64,15 +68,15 @@ TEST(FloatingTextsTest, OneThatMeetsABarMovesOutPastItsNearestEdgeWithinTheView)
       // Both move below the strip, and there the newer one goes on down below the older.
       {"two under the strip",
        {At(300, 10, 30, 10, 9), At(300, 12, 30, 10, 1)},
-       {{0, -(27 + kGap - 10)}, {0, -(27 + kGap - 12) - (10 + kGap)}}},
+       {{0, -(27 + kGap - 10)}, {0, -(27 + kGap - 12) - (10 + kLeading)}}},
       // Risen clear of the older one just below the strip, the newer would pass the strip and the top of the screen:
       // it goes down below the older one instead.
-      {"never up past the top", {At(200, 28, 30, 10, 9), At(200, 28, 30, 10, 1)}, {{0, 0}, {0, -(10 + kGap)}}},
+      {"never up past the top", {At(200, 28, 30, 10, 9), At(200, 28, 30, 10, 1)}, {{0, 0}, {0, -(10 + kLeading)}}},
       {"partly above the screen, down within it", {At(60, -8, 40, 21, 3)}, {{0, -8}}},
       {"wholly above the screen, where it stands", {At(60, -30, 40, 21, 3)}, {{0, 0}}},
       {"two partly above the screen",
        {At(60, -8, 40, 21, 9), At(60, -8, 40, 21, 1)},
-       {{0, -8}, {0, -(8 + 21 + kGap)}}},
+       {{0, -8}, {0, -(8 + 21 + kLeading)}}},
       {"partly past the right side, in within it", {At(380, 150, 40, 10, 3)}, {{-20, 0}}},
       {"partly past the left side, in within it", {At(-12, 40, 40, 21, 3)}, {{12, 0}}},
       {"wholly past the right side, where it stands", {At(410, 150, 40, 10, 3)}, {{0, 0}}},
@@ -81,7 +85,7 @@ TEST(FloatingTextsTest, OneThatMeetsABarMovesOutPastItsNearestEdgeWithinTheView)
       // Two sales at a stall cut by the right side: both come in, and the newer rises above the older.
       {"two partly past the right side",
        {At(390, 150, 30, 10, 9), At(390, 150, 30, 10, 1)},
-       {{-20, 0}, {-20, 10 + kGap}}},
+       {{-20, 0}, {-20, 10 + kLeading}}},
   };
   for (const Case& test : cases) EXPECT_EQ(FloatingTexts::Stagger(test.boxes, bands, view), test.shifts) << test.what;
 }
