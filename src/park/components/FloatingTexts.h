@@ -37,6 +37,8 @@ class FloatingTexts {
   };
   // Space kept between two boxes, one over the other, and between a box and a bar.
   static constexpr float kGap = 1;
+  // Space kept between a box brought in from a side of the screen and that side.
+  static constexpr float kSideRoom = 2;
 
   // Before each drawing of the map.
   static void BeginDrawing();
