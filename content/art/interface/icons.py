@@ -133,14 +133,28 @@ def _family(icon, name, family, size=16, sheet=None):
     strip_sheet(icon, name, [motif.icon(size) for motif in family], sheet=sheet)
 
 
+# The park's name field draws the pencil from 2 rows above its top and slides it along the whole field and back. In
+# the picture's rows the name's letters end above row 26, the field's underline lies on rows 26 to 28 and its frame
+# begins at row 31. The pencil lies on its side on the underline, its point to the left where it first slides, and
+# ends above the frame: slid across the name, it no longer stands over a letter.
+PENCIL_CELL = 32
+PENCIL_FOOT = 30
+
+
 def _pale_pencil(size):
-    """The park's name field slides this pencil under the letters of the name, so it has no line dark enough for a
-    letter's stroke to run into: each ramp's outline gives way to its shade, and the lead is grey."""
-    picture = m.PENCIL.recoloured(black="steel").icon(size)
+    """The pencil, turned from its slant to lie flat, with no line dark enough for a letter's stroke to run into: each ramp's outline gives
+    way to its shade, and the lead is grey."""
+    picture = m.PENCIL.recoloured(black="steel").turn(45).icon(size)
     for ramp in ("gold", "pink", "cream", "steel"):
         dark = np.all(picture == colour(f"{ramp}.outline"), axis=-1)
         picture[dark] = colour(f"{ramp}.shade")
-    return picture
+    rows = np.flatnonzero(picture[..., 3].any(axis=1))
+    return picture[rows[0] : rows[-1] + 1]
+
+
+def _lying_pencil(size):
+    pencil = _pale_pencil(size)
+    return compose((PENCIL_CELL, PENCIL_CELL), (pencil, None, PENCIL_FOOT - pencil.shape[0]))
 
 
 def _within(cell, motif, size):
@@ -216,7 +230,7 @@ def large_families(icon):
         "CROWN": (m.CROWN, 20),
     }
     pictures(icon, **{f"ICO32X32_{name}": _within(32, motif, size) for name, (motif, size) in singles.items()})
-    pictures(icon, ICO32X32_PENCIL=centred((32, 32), _pale_pencil(20)))
+    pictures(icon, ICO32X32_PENCIL=_lying_pencil(18))
     icon.sheet("ICO32X32", [whole("ICO32X32_OKANE", 32, 32)])
     icon.sheet("ICO32X32_OKANE", [whole("ICO32X32_OKANE", 32, 32)])
     strip_sheet(icon, "ICO32X32_STAR_A", [_within(32, star, 22) for star in (m.STAR, UNLIT_STAR)], sheet="ICO32X32_A")

@@ -106,6 +106,10 @@ PHONE_ICON_AT = 11, 7
 PHONE_NEW_MARK = 0, 3, 19, 7
 PHONE_ICON_FRAME = 20, 21
 PHONE_ICON_MOST = 16
+# The telephone button comes in from the right edge of the screen, and a standing screen leaves its last 4 columns past
+# the edge: its face runs on past its right end, with no rounded corner or outline there to lose.
+PHONE_BUTTON_SIZE = 56, 32
+PHONE_BUTTON_RUN_ON = 12
 
 
 # The park lays a count over the top right of two map buttons, in the button's own pixels: the stopwatches left for
@@ -139,12 +143,17 @@ def buttons(game):
     telephone, x, y = clear_of(swing, mark, (0, 0, *PHONE_ICON_FRAME), PHONE_ICON_MOST)
     size = telephone.shape[0]
     idle = compose(
-        button(56, 32, "stone", radius=8), (m.TELEPHONE.recoloured(red="slate").icon(size), icon_x + x, icon_y + y)
+        _phone_face("stone", lip=2), (m.TELEPHONE.recoloured(red="slate").icon(size), icon_x + x, icon_y + y)
     )
-    strip_sheet(game, "PHONE_BUTTON", [button(56, 32, "gold", radius=8, lip=3), idle])
+    strip_sheet(game, "PHONE_BUTTON", [_phone_face("gold", lip=3), idle])
     rings = [compose(PHONE_ICON_FRAME, (turn.icon(size), x, y)) for turn in turns]
     still, left, right = strip(game, "PHONE_ICON", rings)
     game.sheet("PHONE_ICON", [hold([left, right] * 4, 2) + [still] * 44])
+
+
+def _phone_face(ramp, lip):
+    width, height = PHONE_BUTTON_SIZE
+    return button(width + PHONE_BUTTON_RUN_ON, height, ramp, radius=8, lip=lip)[:, :width]
 
 
 def _pot(ramp, season):

@@ -10,6 +10,9 @@ SIZE = (192, 192)
 SHOWN = 172  # The advice bar covers what is below.
 CELLS = Grid(SIZE, columns=3)
 TRACK = "JET_COASTER_COURSE_00"
+# The garden is seen from a little above and to the right of its middle, so that the windmill's cap and the sunflowers
+# stand whole inside the border.
+GARDEN_CENTRE = (24, -21)
 
 
 def loop(diorama, length, raised=0):
@@ -74,6 +77,6 @@ def guides(ev, stock):
         ("OBJ_1_1_FLOWER_GARDEN_1", 3, -1),
     ):
         garden.build(name, x, y)
-    ev.picture("EV_GUID_02_B", illustration(garden, (15, 0), (hand, 94, 116)))
+    ev.picture("EV_GUID_02_B", illustration(garden, GARDEN_CENTRE, (hand, 85, 137)))
     garden.build("OBJ_1_1_FLOWER_GARDEN_2", 1, 0)
-    ev.picture("EV_GUID_02_A", illustration(garden, (15, 0), highlight(105, 108), (hand, 94, 108)))
+    ev.picture("EV_GUID_02_A", illustration(garden, GARDEN_CENTRE, highlight(96, 129), (hand, 85, 129)))

@@ -39,12 +39,16 @@ RectangleF WithLeading(const RectangleF& area) {
   return {area.left, area.top - kMargin, area.right, area.bottom + kMargin};
 }
 
-// Along, to lie within the sides of the view, for a box that stands partly past one of them. One wholly past a side
-// belongs to someone out of sight and stays. A box wider than the view keeps its left edge in.
+// Along, to lie within the sides of the view with a little room, for a box that stands partly past one of them or in
+// that room. One wholly past a side belongs to someone out of sight and stays. A box wider than the view keeps its left
+// edge in. The room is kept because the money is drawn from a whole pixel of the map and the view's sides need not
+// lie on one, so that a box brought just to the side lost the column of its outline there.
 Shift IntoSides(const RectangleF& area, const RectangleF& view) {
+  constexpr float kSideRoom = FloatingTexts::kSideRoom;
   if (view.Width() <= 0 || area.right <= view.left || view.right <= area.left) return {};
-  if (area.left < view.left) return {view.left - area.left, 0};
-  if (view.right < area.right) return {std::max(view.right - area.right, view.left - area.left), 0};
+  const float left = view.left + kSideRoom, right = view.right - kSideRoom;
+  if (area.left < left) return {left - area.left, 0};
+  if (right < area.right) return {std::max(right - area.right, left - area.left), 0};
   return {};
 }
 

@@ -41,6 +41,8 @@ class FloatingTexts {
   // Space kept between two boxes, one over the other: a line's leading, so that two sales at one stall read as two
   // figures rather than as one block of outlines.
   static constexpr float kLeading = 3;
+  // Space kept between a box brought in from a side of the screen and that side.
+  static constexpr float kSideRoom = 2;
 
   // Before each drawing of the map.
   static void BeginDrawing();

@@ -35,6 +35,9 @@ constexpr int kMascotX = 192, kMascotY = 174, kMascotSize = 40;
 constexpr int kSiteButtonWidth = 56, kSiteButtonHeight = 30, kSiteButtonLeft = 47;
 constexpr int kSoftKeyReach = 46, kGapInRow = 2;
 constexpr int kPromoteWidth = 90;
+// Standing, the promote button rests a little above the screen's bottom edge, as the soft keys' plates do: hanging a
+// pixel past it, its ticket count, which ends two rows above the button's foot, touched the edge.
+constexpr int kPortraitPromoteY = -2, kLandscapePromoteY = -43;
 constexpr int kPortraitSiteLeft = kSoftKeyReach + kGapInRow, kPromoteRightMargin = kSoftKeyReach + kGapInRow;
 // A standing screen at its narrowest has no room for the four at their full widths with a clear gap between each, so
 // there the site button leaves out columns of the plain stretch of its plate after the caption, which all look alike;
@@ -203,7 +206,7 @@ Element SubFormMenu::PromoteButton() {
       .Size(kPromoteWidth, 34)
       .Align(BottomRight)
       .OffsetX([] { return FormUtil::IsPortrait() ? -kPromoteRightMargin : 1; })
-      .OffsetY([] { return FormUtil::IsPortrait() ? 1 : -43; })
+      .OffsetY([] { return FormUtil::IsPortrait() ? kPortraitPromoteY : kLandscapePromoteY; })
       .Alpha([this] { return promoOkVisible_ ? kOpaque : 128; })
       .ShownIf([this] { return IsTopForm(); })
       .Touch(kPromoteKey)

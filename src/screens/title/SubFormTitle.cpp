@@ -22,11 +22,12 @@ constexpr int kSubTitleFrame = 46;
 
 Element Logo() { return Sprite(Load::SEB_TITLE_LOGO).Scale(28); }
 
-// The version stands left of the Quit key that the window draws in its corner, with room between them, and above the
-// flower border, whose bushes reach 12 pixels up from the foot of the screen.
+// The version stands left of the Quit key that the window draws in its corner, with room between them, and low on
+// the flower border, which is drawn over the feet of the guests who walk along the foot of the screen: raised above
+// the border, it stood in their band, and a guest passing behind it hid its figures.
 constexpr int kVersionRight = 46;
 constexpr int kVersionGap = 8;
-constexpr int kVersionAboveBorder = 14;
+constexpr int kVersionAboveFoot = 5;
 
 Bound<int> VersionRight() {
   return [] { return -std::max(kVersionRight, GameView::GetInstance().GetSideSoftWidth() + kVersionGap); };
@@ -106,7 +107,7 @@ Layout SubFormTitle::Declare() {
           Label(&appVerText_)
               .Align(BottomRight)
               .OffsetX(VersionRight())
-              .OffsetY(-kVersionAboveBorder)
+              .OffsetY(-kVersionAboveFoot)
               .Font(10)
               .White()
               .Outline(0, 0, 0)

@@ -50,6 +50,7 @@ TEST(FloatingTextsTest, TheLongestShownKeepsItsPlaceAndEachNewerOneRisesClearOfT
 TEST(FloatingTextsTest, OneThatMeetsABarMovesOutPastItsNearestEdgeWithinTheView) {
   using Shift = FloatingTexts::Shift;
   constexpr float kGap = FloatingTexts::kGap, kLeading = FloatingTexts::kLeading;
+  constexpr float kSideRoom = FloatingTexts::kSideRoom;
   const RectangleF view{0, 0, 400, 300};
   const std::vector<RectangleF> bands{{180, 0, 400, 27}, {0, 70, 46, 250}, {100, 250, 300, 300}};
   struct Case {
@@ -77,15 +78,18 @@ TEST(FloatingTextsTest, OneThatMeetsABarMovesOutPastItsNearestEdgeWithinTheView)
       {"two partly above the screen",
        {At(60, -8, 40, 21, 9), At(60, -8, 40, 21, 1)},
        {{0, -8}, {0, -(8 + 21 + kLeading)}}},
-      {"partly past the right side, in within it", {At(380, 150, 40, 10, 3)}, {{-20, 0}}},
-      {"partly past the left side, in within it", {At(-12, 40, 40, 21, 3)}, {{12, 0}}},
+      {"partly past the right side, in within it", {At(380, 150, 40, 10, 3)}, {{-20 - kSideRoom, 0}}},
+      {"partly past the left side, in within it", {At(-12, 40, 40, 21, 3)}, {{12 + kSideRoom, 0}}},
+      // The drawing rounds its place to a whole pixel, so one at the very side would lose its outline's column.
+      {"touching the left side, in a little way", {At(0, 40, 40, 21, 3)}, {{kSideRoom, 0}}},
+      {"a pixel from the right side, in to leave the room", {At(359, 40, 40, 21, 3)}, {{-(kSideRoom - 1), 0}}},
       {"wholly past the right side, where it stands", {At(410, 150, 40, 10, 3)}, {{0, 0}}},
       // Brought in past the left side, it meets the column and moves on right of it.
       {"partly past the left side over the column", {At(-30, 150, 40, 10, 3)}, {{46 + kGap + 30, 0}}},
       // Two sales at a stall cut by the right side: both come in, and the newer rises above the older.
       {"two partly past the right side",
        {At(390, 150, 30, 10, 9), At(390, 150, 30, 10, 1)},
-       {{-20, 0}, {-20, 10 + kLeading}}},
+       {{-20 - kSideRoom, 0}, {-20 - kSideRoom, 10 + kLeading}}},
   };
   for (const Case& test : cases) EXPECT_EQ(FloatingTexts::Stagger(test.boxes, bands, view), test.shifts) << test.what;
 }

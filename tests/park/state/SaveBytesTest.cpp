@@ -35,12 +35,12 @@ constexpr std::pair<int, uint64_t> kBlobDigests[] = {
     {282, 0xd8771357},     {18262, 0xbc8e287d}, {3776, 0xc30e1423}, {98, 0x1ec98ba6},   {1089, 0xb5a80602},
     {274, 0xcf2bb492},     {262, 0xaba1475f},   {4106, 0x57fbdbf0}, {2162, 0xac46aeaa}, {386, 0x7424412f},
     {110, 0xf1e0e031},     {2446, 0x6937ce92},  {842, 0x1ee0235e},  {548, 0x9b234aa5},  {937, 0x44f442f6},
-    {1428, 0x28430572},    {2222, 0x2fe7f3a5},  {167, 0x3e4be1ac},  {123, 0xef8d0bce},  {458, 0x68d3759e},
+    {1428, 0x28430572},    {2222, 0x2fe7f3a5},  {167, 0x3e4be1ac},  {123, 0xef8d0bce},  {470, 0xfa1e569d},
     {17, 0xf3400e52},      {5, 0xef9d39c2},     {642, 0x6642493a},  {1422, 0xc243a1e9}, {2607, 0xf4326c21},
     {5, 0xef9d39c2},       {98, 0x2b48ff45},    {112, 0xb467ec09},  {1724, 0xf6e33025}, {0, 0x0},
     {650, 0x22a8836c},
 };
-constexpr std::pair<int, uint64_t> kRecordDigest{1966801, 0x028b405c};
+constexpr std::pair<int, uint64_t> kRecordDigest{1966813, 0x62bd89c0};
 static_assert(std::size(kBlobDigests) == SAVEB_END);
 
 TEST_F(SaveBytesTest, APackedParkKeepsEveryByte) {

@@ -839,10 +839,11 @@ TEST_F(HudScreensTest, MenuButtonsStandClearOfItsTabsAndOfTheSoftKeys) {
           << size.width << ": the site button at (" << site->left << ", " << site->top << ") over tab " << tab
           << " at (" << button->left << ", " << button->top << ")";
     }
-    // In the row a button's foot is at the screen's; raised, it stands over a key. The promote button's picture has a
-    // clear column at each side.
+    // In the row a button's foot is at the screen's or a few pixels above it; raised, it stands over a key. The promote
+    // button's picture has a clear column at each side.
+    constexpr float kFootRise = 3;
     const auto inRow = [height = static_cast<float>(view.GetGameHeight())](const RectangleF& box) {
-      return box.bottom >= height;
+      return box.bottom >= height - kFootRise;
     };
     constexpr float kPromoteClearColumn = 1;
     if (inRow(*site)) {
@@ -854,6 +855,20 @@ TEST_F(HudScreensTest, MenuButtonsStandClearOfItsTabsAndOfTheSoftKeys) {
     if (inRow(*promote)) {
       EXPECT_LE(promote->right - kPromoteClearColumn, backLeft) << size.width;
     }
+    // Drawn whole within the window, so that the ticket count near its foot stands clear of the bottom edge: hanging a
+    // pixel past it in portrait, the count touched the edge.
+    constexpr int kPromoteWidth = 90, kPromoteHeight = 34;
+    std::optional<editor::Rect> promoteDrawn;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+      if (node.bounds && dynamic_cast<const SubFormMenuSub*>(&form) && node.bounds->width == kPromoteWidth &&
+          node.bounds->height == kPromoteHeight)
+        promoteDrawn = *node.bounds;
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    player_.Frames(1);
+    ElementNode::drawObserver_ = nullptr;
+    ASSERT_TRUE(promoteDrawn) << size.width;
+    EXPECT_LE(promoteDrawn->y + promoteDrawn->height, view.GetGameHeight()) << size.width;
     player_.CloseAll();
     AwaitScreen();
   }
