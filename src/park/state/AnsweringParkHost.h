@@ -27,6 +27,7 @@ class AnsweringParkHost : public ParkHost {
   int TopBarHeight() const override { return 0; }
   float ViewScaleRatio() const override { return 100; }
   Size ParkViewSize() const override { return {426, 266}; }
+  Rect OpenMapArea() const override { return {0, 0, ParkViewSize().Width, ParkViewSize().Height}; }
   Point LastTouchPoint() const override { return {ParkViewSize().Width / 2, ParkViewSize().Height / 2}; }
   int FingersOnParkView() const override { return 1; }
   bool MapButtonsWait() const override { return false; }

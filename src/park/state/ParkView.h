@@ -54,6 +54,9 @@ class ParkView {
   virtual float ViewScaleRatio() const = 0;
   // The logical size of the GameView, its last touch point, and how many fingers are on the screen.
   virtual Size ParkViewSize() const = 0;
+  // What of it the main state leaves open to the map: clear of the bar along its top, the soft keys along its bottom,
+  // the column of point stocks down its left side and the menu down its right.
+  virtual Rect OpenMapArea() const = 0;
   virtual Point LastTouchPoint() const = 0;
   virtual int FingersOnParkView() const = 0;
   // Whether the row of buttons that a tap on the map brings up stays until the player taps elsewhere, moves the map or

@@ -229,21 +229,19 @@ void Camera::Serialize(OutputStream& stream) const {
 }
 
 // The record keeps the view's top-left corner. In a window narrower or lower than the one the park was saved in, that
-// corner leaves what the player was looking at, where the cursor stands, at the view's side or past it, under the
-// buttons down the side; the view is then centred on the cursor. Where the cursor still stands in the middle half of
-// the view, the view opens as it was saved.
+// corner can leave what the player was looking at, where the cursor stands, past the view's edge or under the bars and
+// the buttons down its sides; the view is then centred on the cursor. Wherever the cursor still shows, the view opens
+// as it was saved.
 void Camera::Deserialize(InputStream& stream) {
   position_ = StreamUtil::ReadPointF(stream);
   scale_ = StreamUtil::ReadInt(stream);
   pinchScaleValue_ = StreamUtil::ReadInt(stream);
-  if (HasParkSave() && !IsInMiddleHalfOfView(Cursor())) SetCursor(Cursor().X, Cursor().Y, true);
+  if (HasParkSave() && !IsInOpenView(Cursor())) SetCursor(Cursor().X, Cursor().Y, true);
 }
 
-bool Camera::IsInMiddleHalfOfView(const Point& at) const {
-  const float width = static_cast<float>(GetGameWidth()), height = static_cast<float>(GetGameHeight());
-  const PointF fromCorner = PointF(at) - position_;
-  return fromCorner.X >= width / 4 && fromCorner.X <= width * 3 / 4 && fromCorner.Y >= height / 4 &&
-         fromCorner.Y <= height * 3 / 4;
+bool Camera::IsInOpenView(const Point& at) const {
+  const Point onScreen = ToScreenPosition(PointF(at));
+  return ParkHost::Current().OpenMapArea().Contains(onScreen.X, onScreen.Y);
 }
 
 }  // namespace merrow

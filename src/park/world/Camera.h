@@ -76,6 +76,8 @@ class Camera : public Object {
   }
   Point ToScreenPosition(const PointF& position) const;
   Point ToScreenPosition(const Location& location) const;
+  // A length on the map, such as a picture's height, as long as the zoom draws it on the screen.
+  int ToScreenUnits(int viewUnits) const { return viewUnits * scale_ / kNormalScale; }
 
   // Whether a drag scrolls the view (else it moves the cursor), a tap selects, and the cursor jumps to a touch.
   bool SwipeEnabled() const { return swipeEnabled_; }
@@ -109,7 +111,8 @@ class Camera : public Object {
   };
 
   static int ScaleMinForQuality();
-  bool IsInMiddleHalfOfView(const Point& at) const;
+  // Whether a point of the map shows on the screen clear of the bars and the buttons down its sides.
+  bool IsInOpenView(const Point& at) const;
   int ToViewUnits(int screenUnits) const { return DivideOrZero(screenUnits * kNormalScale, scale_); }
   int HorizontalLimit() const;
   Point ViewCenter() const;

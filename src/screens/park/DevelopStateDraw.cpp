@@ -80,9 +80,10 @@ void DevelopState::Draw(Graphics& g) {
 
 // Under the cursor's cell; a plot chosen at a side of the view, or low on it, keeps both buttons whole in sight, as one
 // pair, above the bar and the figures on it. A pair that has to rise goes on over the worker and the balloon that stand
-// above the cell, rather than onto them.
+// above the cell, rather than onto them: those are drawn with the map, as large as the zoom makes it, and the buttons
+// are not.
 Point DevelopState::ButtonsPosition(const Point& cursor) const {
-  constexpr int kBob = 1;  // The balloon bobs up and down by this much.
+  constexpr int kBob = 1;  // The balloon bobs up and down by this much, on the map.
   const Rect left = ButtonSystem::DrawnArea(-kButtonSpread, 0), right = ButtonSystem::DrawnArea(kButtonSpread, 0);
   const ParkHost& host = ParkHost::Current();
   const int column = cursor.X + ShiftIntoView(cursor.X + left.X, cursor.X + right.Right(),
@@ -90,7 +91,9 @@ Point DevelopState::ButtonsPosition(const Point& cursor) const {
   const int depth = kButtonsBelow + left.Bottom();
   int row = RowBelowCursor(cursor.Y, depth, bottomBar_->FiguresTop());
   if (row < cursor.Y) {
-    const int hintTop = GetCamera().ToScreenPosition(WorkerHintPoint()).Y - BalloonComponent::Reach() - kBob;
+    const Camera& camera = GetCamera();
+    const int hintTop =
+        camera.ToScreenPosition(WorkerHintPoint()).Y - camera.ToScreenUnits(BalloonComponent::Reach() + kBob);
     row = std::min(row, hintTop - depth);
   }
   return {column, row + kButtonsBelow};

@@ -1,5 +1,6 @@
 #include "screens/park/GameHost.h"
 
+#include "R/Uisozai.h"
 #include "framework/app/IApplication.h"
 #include "framework/data/Alignment.h"
 #include "park/state/AppData.h"
@@ -69,6 +70,16 @@ Size GameHost::ParkViewSize() const {
   return IApplication::RunOnUiThread([] {
     GameView& view = GameView::GetInstance();
     return Size{view.GetGameWidth(), view.GetGameHeight()};
+  });
+}
+
+Rect GameHost::OpenMapArea() const {
+  return IApplication::RunOnUiThread([this] {
+    GameView& view = GameView::GetInstance();
+    const Ref<Seb>& menu = R::Uisozai::MainButton();
+    const int left = std::max(0, LeftColumnRight()), right = view.GetGameWidth() - (menu ? menu->GetBRect().Width : 0);
+    const int top = SubFormStatusBar::Bottom(FormUtil::IsPortrait()), bottom = view.GetGameHeight() - SideSoftHeight();
+    return Rect(left, top, std::max(0, right - left), std::max(0, bottom - top));
   });
 }
 

@@ -26,6 +26,7 @@ class GameHost : public ParkHost {
   int TopBarHeight() const override;
   float ViewScaleRatio() const override;
   Size ParkViewSize() const override;
+  Rect OpenMapArea() const override;
   Point LastTouchPoint() const override;
   int FingersOnParkView() const override;
   bool MapButtonsWait() const override { return true; }

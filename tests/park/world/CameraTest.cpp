@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "framework/app/TouchEvent.h"
 #include "park/state/AnsweringParkHost.h"
 #include "park/world/Camera.h"
@@ -88,11 +90,13 @@ class CameraOfASavedParkTest : public SiteFixture, public AnsweringParkHost {
   CameraOfASavedParkTest() { Install(this); }
 
   Size ParkViewSize() const override { return view; }
+  Rect OpenMapArea() const override { return open.value_or(AnsweringParkHost::OpenMapArea()); }
   static Point MiddleOf(const Camera& camera) {
     return Point(camera.Position()) + Point(camera.GetGameWidth() / 2, camera.GetGameHeight() / 2);
   }
 
   Size view{426, 266};
+  std::optional<Rect> open;
 };
 
 TEST_F(CameraOfASavedParkTest, AParkOpenedInANarrowerWindowShowsInTheMiddleWhatWasThere) {
@@ -119,6 +123,42 @@ TEST_F(CameraOfASavedParkTest, AParkOpenedInTheSameOrAWiderWindowOpensAsItWasSav
     view = shape;
     SaveAndLoad();
     EXPECT_EQ(GetWorld().GetCamera().Position(), saved) << shape.Width << "x" << shape.Height;
+  }
+}
+
+// A tap near the view's edge leaves the cursor there, and a park saved then and continued in the same window opens as
+// it was; only a cursor that the bars or the buttons down the sides hide brings the view round to it.
+TEST_F(CameraOfASavedParkTest, AParkContinuedInTheSameWindowMovesOnlyForACursorUnderTheBars) {
+  constexpr int kLeftColumn = 30, kTopBar = 20, kSideMenu = 40, kSoftKeys = 25;
+  open = Rect(kLeftColumn, kTopBar, view.Width - kLeftColumn - kSideMenu, view.Height - kTopBar - kSoftKeys);
+  const Point gate = Point(MapChip::ToIsometricViewCenter(Location(99, 56)));
+  const struct {
+    const char* where;
+    Point onScreen;
+    bool moves;
+  } cases[] = {
+      {"near the right edge", {open->Right() - 2, view.Height / 2}, false},
+      {"near the bottom left corner", {open->X + 1, open->Bottom() - 2}, false},
+      {"near the top", {view.Width / 2, open->Y}, false},
+      {"under the side menu", {view.Width - kSideMenu / 2, view.Height / 2}, true},
+      {"under the column at the left", {kLeftColumn / 2, view.Height / 2}, true},
+      {"under the top bar", {view.Width / 2, kTopBar / 2}, true},
+      {"under the soft keys", {view.Width / 2, view.Height - 1}, true},
+  };
+  for (const auto& [where, onScreen, moves] : cases) {
+    Camera& camera = GetWorld().GetCamera();
+    camera.SetCameraPosition(gate - Point(view.Width / 2, view.Height / 2));
+    const PointF saved = camera.Position();
+    const Point cursor = Point(saved) + onScreen;
+    camera.SetCursor(cursor);
+    SaveAndLoad();
+    const Camera& loaded = GetWorld().GetCamera();
+    if (moves) {
+      EXPECT_EQ(MiddleOf(loaded), cursor) << where;
+    } else {
+      EXPECT_EQ(loaded.Position(), saved) << where;
+    }
+    EXPECT_EQ(loaded.Cursor(), cursor) << where;
   }
 }
 

@@ -721,38 +721,46 @@ TEST_F(ExpansionTest, ThePlotsButtonsStayWholeInsideTheViewAndAboveTheBarAtEvery
 }
 
 // A plot low in the view, where the pair has to rise above the bar, keeps both buttons off the worker who shows the way
-// and off the balloon over the worker, and whole in the view.
+// and off the balloon over the worker, and whole in the view, also with the map zoomed in, where the worker and the
+// balloon stand larger and the buttons keep their size.
 TEST_F(ExpansionTest, ThePlotsButtonsRiseClearOfTheWorkerAndItsBalloon) {
-  // Boxes that the balloon's words, and the worker under the balloon's tail, surely cover, in view pixels about the
+  // Boxes that the balloon's words, and the worker under the balloon's tail, surely cover, in map pixels about the
   // words' middle.
   constexpr float kWordsHalfWidth = 16, kWordsHalfHeight = 5, kWorkerHalfWidth = 8, kWorkerFeet = 40;
   const String words = Data::Balloon[Define::OUT_OF_RANGE_BALLOON_DATA_ID].text;
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 500}}) {
-    player.Resize(size);
-    PointAt(6, 6);
-    const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
-    const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
-    const float scale = static_cast<float>(size.width) / width;
-    const std::pair<const char*, PointF> sides[] = {{"bottom left", {0, height - 1}},
-                                                    {"bottom right", {width - 1, height - 1}}};
-    for (const auto& [side, at] : sides) {
-      CarryCursorTo(at.X, at.Y);
-      const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " at the " + side;
-      const auto shown = std::ranges::find(player.Texts(), words, &Player::DrawnText::text);
-      ASSERT_NE(shown, player.Texts().end()) << where << ": no balloon over the worker\n" << player.Describe();
-      const float x = shown->x / scale, y = shown->y / scale;
-      const RectangleF balloon{x - kWordsHalfWidth, y - kWordsHalfHeight, x + kWordsHalfWidth, y + kWordsHalfHeight};
-      const RectangleF worker{x - kWorkerHalfWidth, y + kWordsHalfHeight, x + kWorkerHalfWidth, y + kWorkerFeet};
-      for (const int key : {kConfirm, kNextOne}) {
-        const Ref<TouchComponent> button = Button(key);
-        ASSERT_TRUE(button) << where << ": a button is missing";
-        const RectangleF face{static_cast<float>(button->x), static_cast<float>(button->y),
-                              static_cast<float>(button->x + button->width),
-                              static_cast<float>(button->y + button->height)};
-        EXPECT_FALSE(Overlap(face, balloon)) << where << ": over the balloon at (" << x << ", " << y << ")";
-        EXPECT_FALSE(Overlap(face, worker)) << where << ": over the worker";
-        EXPECT_GE(face.top, 0) << where << ": above the view";
-        EXPECT_LE(face.bottom, height) << where << ": below the view";
+  Camera& camera = Park().GetWorld().GetCamera();
+  for (const int zoom : {100, 200}) {
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 500}}) {
+      player.Resize(size);
+      PointAt(6, 6);
+      camera.SetScale(zoom);
+      const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+      const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+      const float scale = static_cast<float>(size.width) / width, mapPixel = static_cast<float>(zoom) / 100;
+      const std::pair<const char*, PointF> sides[] = {{"bottom left", {0, height - 1}},
+                                                      {"bottom right", {width - 1, height - 1}}};
+      for (const auto& [side, at] : sides) {
+        CarryCursorTo(at.X, at.Y);
+        const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " at the " + side +
+                                  ", zoom " + std::to_string(zoom);
+        const auto shown = std::ranges::find(player.Texts(), words, &Player::DrawnText::text);
+        ASSERT_NE(shown, player.Texts().end()) << where << ": no balloon over the worker\n" << player.Describe();
+        const float x = shown->x / scale, y = shown->y / scale;
+        const float wordsHalfWidth = kWordsHalfWidth * mapPixel, wordsHalfHeight = kWordsHalfHeight * mapPixel;
+        const RectangleF balloon{x - wordsHalfWidth, y - wordsHalfHeight, x + wordsHalfWidth, y + wordsHalfHeight};
+        const RectangleF worker{x - kWorkerHalfWidth * mapPixel, y + wordsHalfHeight, x + kWorkerHalfWidth * mapPixel,
+                                y + kWorkerFeet * mapPixel};
+        for (const int key : {kConfirm, kNextOne}) {
+          const Ref<TouchComponent> button = Button(key);
+          ASSERT_TRUE(button) << where << ": a button is missing";
+          const RectangleF face{static_cast<float>(button->x), static_cast<float>(button->y),
+                                static_cast<float>(button->x + button->width),
+                                static_cast<float>(button->y + button->height)};
+          EXPECT_FALSE(Overlap(face, balloon)) << where << ": over the balloon at (" << x << ", " << y << ")";
+          EXPECT_FALSE(Overlap(face, worker)) << where << ": over the worker";
+          EXPECT_GE(face.top, 0) << where << ": above the view";
+          EXPECT_LE(face.bottom, height) << where << ": below the view";
+        }
       }
     }
   }
