@@ -13,7 +13,7 @@ using namespace layout;
 
 namespace {
 
-// It answers a touch well beside and below it; upward, its reach ends at the card and its words.
+// It answers a touch on most of the card.
 Element OkButton(Key::ID key, int reachUp) {
   return Picture(R::Window::IMG_BUTTON_00)
       .Size(94, 24)

@@ -271,11 +271,20 @@ void KeepClearOf(const editor::Rect& rect, Margins& margins, const editor::Rect&
 
 }  // namespace
 
-// A button's margins forgive a near miss, so they take only free room: they stop short of the words and the other
-// places to touch that stand beside it, and a press on a message never answers the question under it.
+bool ElementNode::HoldsAButton() const {
+  return touch.flashes || children.Any([](const Element& child) { return child.Node().HoldsAButton(); });
+}
+
+// A button's margins forgive a near miss. Where it is one of a choice, they take only free room: they stop short of the
+// words and the other places to touch that stand beside it, so that a press on a question's message answers nothing.
+// A lone button, which only goes on, keeps the reach its screen gives it over the card.
 Margins ElementNode::FreeMargins(const editor::Rect& rect, const DrawContext& parent) const {
   Margins margins = touch.margins;
   if (!touch.flashes || parent.row != kNoRow || !parent.siblings) return margins;
+  const bool oneOfAChoice = parent.siblings->Any([this](const Element& sibling) {
+    return &sibling.Node() != this && sibling.Node().HoldsAButton();
+  });
+  if (!oneOfAChoice) return margins;
   for (const Element& sibling : *parent.siblings) {
     const ElementNode& other = sibling.Node();
     if (&other == this || !other.bounds || !other.HoldsWordsOrTouch()) continue;
