@@ -218,8 +218,15 @@ void ElementNode::DrawAsParticle(Graphics& g, float x, float y, const Particle& 
 }
 
 DrawContext ElementNode::ContextForChildren(const DrawContext& parent, const Look& look) const {
-  return {parent.g,   look.x, look.y, look.width, look.height, parent.row, passesAlpha ? look.alpha : parent.alpha,
-          parent.list};
+  return {.g = parent.g,
+          .x = look.x,
+          .y = look.y,
+          .width = look.width,
+          .height = look.height,
+          .row = parent.row,
+          .alpha = passesAlpha ? look.alpha : parent.alpha,
+          .list = parent.list,
+          .siblings = &children};
 }
 
 DrawResult ElementNode::DrawChildren(const DrawContext& context) {
@@ -235,6 +242,55 @@ DrawResult ElementNode::DrawChildren(const DrawContext& context) {
 
 editor::Rect ElementNode::TouchRect(Graphics&, const Look& look) const {
   return {ToInt(look.x), ToInt(look.y), look.width, look.height};
+}
+
+bool ElementNode::HoldsWordsOrTouch() const {
+  const bool touchable = touch.key != Key::ID::MAX || touch.customKey != CUSTOM_KEY_ID::MAX;
+  return IsWords() || touchable || children.Any([](const Element& child) { return child.Node().HoldsWordsOrTouch(); });
+}
+
+namespace {
+
+// Cuts the margins around a rectangle so that they reach no further than the edge of the obstacle that they would
+// cover. An obstacle to one side cuts that side's margin; one off a corner, the margin that loses less by it.
+void KeepClearOf(const editor::Rect& rect, Margins& margins, const editor::Rect& obstacle) {
+  if (!Grown(rect, margins).Overlaps(obstacle) || rect.Overlaps(obstacle)) return;
+  const std::array<std::pair<int*, int>, 4> gaps{{
+      {&margins.left, rect.x - (obstacle.x + obstacle.width)},
+      {&margins.top, rect.y - (obstacle.y + obstacle.height)},
+      {&margins.right, obstacle.x - (rect.x + rect.width)},
+      {&margins.bottom, obstacle.y - (rect.y + rect.height)},
+  }};
+  std::pair<int*, int> cut{nullptr, 0};
+  for (const auto& [margin, gap] : gaps) {
+    if (gap < 0 || gap >= *margin) continue;
+    if (!cut.first || *margin - gap < *cut.first - cut.second) cut = {margin, gap};
+  }
+  if (cut.first) *cut.first = cut.second;
+}
+
+}  // namespace
+
+bool ElementNode::HoldsAButton() const {
+  return touch.flashes || children.Any([](const Element& child) { return child.Node().HoldsAButton(); });
+}
+
+// A button's margins forgive a near miss. Where it is one of a choice, they take only free room: they stop short of the
+// words and the other places to touch that stand beside it, so that a press on a question's message answers nothing.
+// A lone button, which only goes on, keeps the reach its screen gives it over the card.
+Margins ElementNode::FreeMargins(const editor::Rect& rect, const DrawContext& parent) const {
+  Margins margins = touch.margins;
+  if (!touch.flashes || parent.row != kNoRow || !parent.siblings) return margins;
+  const bool oneOfAChoice = parent.siblings->Any([this](const Element& sibling) {
+    return &sibling.Node() != this && sibling.Node().HoldsAButton();
+  });
+  if (!oneOfAChoice) return margins;
+  for (const Element& sibling : *parent.siblings) {
+    const ElementNode& other = sibling.Node();
+    if (&other == this || !other.bounds || !other.HoldsWordsOrTouch()) continue;
+    KeepClearOf(rect, margins, *other.bounds);
+  }
+  return margins;
 }
 
 bool ElementNode::IsTouchable(const Look& look) const {
@@ -259,7 +315,7 @@ void ElementNode::AddTouch(const DrawContext& parent, const Look& look) {
     custom ? form.OnPress(customKey) : form.OnPress(touch.key);
   }
   if (touch.flashes) RegisterFlash(look, onScreen, value);
-  View::AddTouch(g, touch.state, Grown(rect, touch.margins), value,
+  View::AddTouch(g, touch.state, Grown(rect, FreeMargins(rect, parent)), value,
                  touch.flags != 0 ? TouchOption::Create(touch.flags) : nullptr);
 
   if (!touch.focusable.At(look.row) || !form.keyFocus_->IsCollecting()) return;

@@ -28,6 +28,7 @@ struct DrawContext {
   int row = kNoRow;
   std::optional<int> alpha;    // Replaces the children's own.
   ScrollList* list = nullptr;  // The list that `row` is in.
+  const List<Element>* siblings = nullptr;  // The elements being drawn, this one among them.
 };
 
 // An element's values in this frame, once bindings, key frames and its parent have had their say.
@@ -157,6 +158,8 @@ class ElementNode : public Object {
 
   // Labels and numbers hang on a point of their parent.
   virtual bool IsPoint() const { return false; }
+  // Texts and labels: words that the player reads.
+  virtual bool IsWords() const { return false; }
   // Otherwise about its middle.
   virtual bool RotatesAboutCorner() const { return false; }
   // The size for an axis that the declaration leaves at 0.
@@ -189,6 +192,11 @@ class ElementNode : public Object {
   void PopIn(Look& look) const;
   void PaintWithInk(Graphics& g, const Look& look);
   bool IsTouchable(const Look& look) const;
+  // Whether it, or anything that it holds, is words to read or a place to touch.
+  bool HoldsWordsOrTouch() const;
+  // Whether it, or anything that it holds, is a button.
+  bool HoldsAButton() const;
+  Margins FreeMargins(const editor::Rect& rect, const DrawContext& parent) const;
 
   LayoutForm* form_ = nullptr;  // Owns the tree.
   int keyedSheet_ = -1;         // A key frame's sheet stays after the key ends.

@@ -113,7 +113,12 @@ void LayoutForm::Draw(Graphics& g) {
   if (!IsVisibleEx) return;
 
   BeginDraw(g);
-  const DrawContext screen{g, static_cast<float>(leftX_), static_cast<float>(topY_), View::Width(), View::Height()};
+  const DrawContext screen{.g = g,
+                           .x = static_cast<float>(leftX_),
+                           .y = static_cast<float>(topY_),
+                           .width = View::Width(),
+                           .height = View::Height(),
+                           .siblings = &layout_.children_};
   DrawResult result = DrawResult::Done;
   for (int i = 0; i < layout_.children_.Count() && result == DrawResult::Done; ++i) {
     result = layout_.children_[i].Node().Draw(screen);

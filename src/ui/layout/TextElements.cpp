@@ -23,6 +23,8 @@ class WordsElement : public ElementNode {
       : format_(std::move(format)), argument_(std::move(argument)) {}
 
  protected:
+  bool IsWords() const override { return true; }
+
   // A placeholder that nothing has filled is not shown, nor is one that was filled with itself.
   String WordsOf(const Look& look) const {
     const String format = look.key && !look.key->text_.IsNull() ? look.key->text_ : format_.At(look.row);

@@ -158,6 +158,48 @@ TEST_F(HudScreensTest, DialogCaptionsKeepTheirOwnShades) {
   EXPECT_TRUE(colors.Contains(Rgb(9, 29, 58)));
 }
 
+// The answer buttons forgive a near miss below them, but their reach stops at the message above: a click on the
+// message, under its words, answers nothing, and one just below Yes still answers Yes. In a wide window and in a tall
+// one.
+TEST_F(HudScreensTest, AClickOnTheQuitQuestionsMessageAnswersNothingAndOneJustBelowYesAnswersYes) {
+  using Result = SubFormDialogSub::Result;
+  const auto find = [&](const String& caption) {
+    for (const auto& drawn : player_.Texts()) {
+      if (drawn.text == caption) return drawn;
+    }
+    throw std::runtime_error("no " + caption.ToUtf8() + " on screen");
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    player_.Resize(size);
+    List<Result> answers;
+    SubFormDialogSub::Show(SubFormDialogSub::kQuestion, LT(u"メッセージ"), FormManager::QuitQuestion(), nullptr,
+                           [&](Result answer) { answers.Add(answer); });
+    AwaitScreen();
+    const auto yes = find(u"Yes"), no = find(u"No"), title = find(u"Message");
+    float lastLine = title.y;
+    for (const auto& drawn : player_.Texts()) {
+      if (drawn.y > lastLine && drawn.y < yes.y && drawn.x > no.x && drawn.x < yes.x) lastLine = drawn.y;
+    }
+    ASSERT_GT(lastLine, title.y) << "no message between the title and the buttons";
+
+    // Halfway from the message's last line to the captions lies the foot of the message's box.
+    player_.Tap(yes.x, (lastLine + yes.y) / 2);
+    EXPECT_TRUE(answers.IsEmpty());
+    EXPECT_TRUE(IsOnTop("SubFormDialog"));
+
+    const GameView& view = GameView::GetInstance();
+    const float perUnit =
+        static_cast<float>(view.LocalTouchToScreen(0, 100)[1] - view.LocalTouchToScreen(0, 0)[1]) / 100;
+    constexpr float kCaptionToButtonFoot = 13;  // Game units: the caption stands a unit above the button's middle.
+    constexpr float kBelow = 4;                 // Window pixels.
+    player_.Tap(yes.x, yes.y + kCaptionToButtonFoot * perUnit + kBelow);
+    AwaitScreen();
+    EXPECT_EQ(answers, List<Result>{Result::Yes});
+    EXPECT_TRUE(IsParkOnTop());
+  }
+}
+
 // A 94-pixel button 11 pixels further right would stand past the window's right edge.
 TEST_F(HudScreensTest, NoticeButtonTakesTheQuestionsRightHandPlace) {
   const auto centreOf = [&](const String& caption) {
