@@ -91,15 +91,6 @@ class BuildTest(ProjectTest):
         self.assertEqual((data / "language_pack_template_ja.txt").read_text(),
                          "1,softkey,0-1,戻る\n2,text,0-1,一\\n<0> \n3,text,1-1,ﾆ")
         self.assertEqual((data / "language_pack_format.txt").read_text(), "softkey,10,9\ntext,10,9")
-        self.assertNotIn("Japanese.lproj/text.txt", entries)
-
-    def test_japanese_shown_in_place_of_a_text(self):
-        self.write("text/a.toml", '[text]\n"ｽﾋﾟｰﾄﾞ" = "Speed"\n[ja]\n"ｽﾋﾟｰﾄﾞ" = "スピード"\n"<0>ｺ" = "<0>個"')
-        self.build(only=["xls"])
-        entries = self.read_pack("xls.dat")
-        self.assertEqual(entries["Japanese.lproj/text.txt"].decode(), "ｽﾋﾟｰﾄﾞ\tスピード\n<0>ｺ\t<0>個")
-        # Only the English is a language pack's to translate.
-        self.assertEqual((self.out / "Data" / "language_pack_template_ja.txt").read_text(), "1,text,0-1,ｽﾋﾟｰﾄﾞ")
 
     def test_only_an_edit_changes_the_output(self):
         def stamps():
@@ -179,7 +170,6 @@ class BadSourceTest(ProjectTest):
             ("text/b.toml", '[text]\n\n"二\\n" = ""', "b.toml:3: '二\n' has no English"),
             ("text/b.toml", '[text]\n"<0>円" = "<1> yen"', "b.toml:2: the English uses the placeholder <1>"),
             ("text/b.toml", '[text]\n"二|三" = "Two|three"', "b.toml:2: the game drops '|'"),
-            ("text/b.toml", '[ja]\n"ﾆ" = ""', "b.toml:2: 'ﾆ' has no Japanese to show"),
             ("text/b.toml", "\n[txet]", "b.toml:2: unknown key"),
             ("text/b.toml", "[text]\n二\n", "b.toml:2: "),
             ("art/packs/chip.toml", CHIP_LIST + '2 = "FLAT"', "chip.toml:9: FLAT is listed twice"),

@@ -1,5 +1,5 @@
-"""Compiles content/text/*.toml, the English of the Japanese texts in the code, the Japanese that the game shows in place
-of some of them, and the record templates that say where a language pack's translations go in the English tables."""
+"""Compiles content/text/*.toml, the English of the Japanese texts in the code, and the record templates that say
+where a language pack's translations go in those tables."""
 
 import re
 
@@ -11,9 +11,6 @@ from .toml_source import TomlSource
 _ENGLISH = f"xls/{ENGLISH_FOLDER}"
 # The soft keys come first: they are few and rarely added to, so the ids of most records outlast a new text.
 _FILES = {"softkey": "softkey.txt", "text": "text.txt"}
-# Japanese shown in place of a text in the code, found only in Japanese: a fuller spelling of a squeezed label.
-_JAPANESE_TABLE = "ja"
-_JAPANESE = "xls/Japanese.lproj/text.txt"
 _PLACEHOLDER = re.compile(r"<\d+>|\{\d+(?=[:,}])")
 # A bar marks where Japanese may break a line; the game removes it, which would run two English words together.
 _JOINED_WORDS = re.compile(r"\S\|\S")
@@ -26,10 +23,10 @@ _FORMATS = "language_pack_format.txt"
 
 
 def compile_text(content, _lists):
-    tables = {table: {} for table in (*_FILES, _JAPANESE_TABLE)}
+    tables = {table: {} for table in _FILES}
     for path in sorted((content / "text").glob("*.toml")):
         source = TomlSource(path)
-        source.allow_only(*_FILES, _JAPANESE_TABLE)
+        source.allow_only(*_FILES)
         for table, rows in source.data.items():
             for japanese, english in rows.items():
                 place = source.place(table, japanese)
@@ -37,11 +34,9 @@ def compile_text(content, _lists):
                 first_english, first_place = tables[table].setdefault(japanese, (english, place))
                 if first_english != english:
                     raise SourceError(place, f"'{japanese}' is already '{first_english}' at {first_place}")
-    japanese = _lines(tables.pop(_JAPANESE_TABLE))
     lines = {table: _lines(rows) for table, rows in tables.items() if rows}
     return (
         {f"{_ENGLISH}/{_FILES[table]}": "\n".join(rows).encode() for table, rows in lines.items()}
-        | ({_JAPANESE: "\n".join(japanese).encode()} if japanese else {})
         | {name: _template(lines, field) for name, field in _TEMPLATES.items()}
         | {_FORMATS: "\n".join(f"{table},{_LINE_FEED},{_TAB}" for table in _FILES).encode()}
     )
@@ -49,12 +44,12 @@ def compile_text(content, _lists):
 
 def _check(place, table, japanese, english):
     if not isinstance(english, str) or not english or not japanese:
-        raise SourceError(place, f"'{japanese}' has no {'Japanese to show' if table == _JAPANESE_TABLE else 'English'}")
-    if re.search(r"[\t\r\n]" if table == "softkey" else r"[\t\r]|\\n", japanese + " " + english):
+        raise SourceError(place, f"'{japanese}' has no English")
+    if re.search(r"[\t\r]|\\n" if table == "text" else r"[\t\r\n]", japanese + " " + english):
         raise SourceError(place, "the table cannot hold a tab, a backslash before n, or a line break in a soft key")
     if unknown := set(_PLACEHOLDER.findall(english)) - set(_PLACEHOLDER.findall(japanese)):
         raise SourceError(place, f"the English uses the placeholder {min(unknown)}, which the Japanese lacks")
-    if table != _JAPANESE_TABLE and _JOINED_WORDS.search(english):
+    if _JOINED_WORDS.search(english):
         raise SourceError(place, "the game drops '|' and joins what it parts, so English needs a space beside it")
 
 
