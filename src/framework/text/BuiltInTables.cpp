@@ -217,7 +217,7 @@ constexpr BuiltInPair kGeneral[] = {
     {u"秋", u"Autumn"},
     {u"冬", u"Winter"},
     {u"『<co=008000><0></co>』が完了", u"\"<co=008000><0></co>\" is complete"},
-    {u"維持費が<0> ひかれました", u"Paid <0> in upkeep"},
+    {u"維持費が<0> ひかれました", u"Upkeep -<0>"},
     {u"ヴェルモニュース", u"Velmo News"},
     {u"ヴェルモパークに飛びます", u"Opening Velmo Park"},
     {u"アプリ紹介ページに飛びます", u"Opening the app's page"},

@@ -67,6 +67,8 @@ class BuildState : public GameState {
     List<Rect> areas;
   };
   ButtonsPlace PlaceButtons() const;
+  // What the piece pictured at the cursor covers on the screen, over all of its cells.
+  Rect PieceArea() const;
   void DrawButtons(Graphics& g, const ButtonsPlace& place) const;
   void DrawToastOver(Graphics& g, const Location& cell, MiniToastType type, int value) const;
   void DrawBuildCost(Graphics& g, int x, int y) const;

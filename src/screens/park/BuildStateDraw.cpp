@@ -6,6 +6,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/SebData.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/FloatingTexts.h"
@@ -70,34 +71,87 @@ List<Rect> ButtonsCover(const BuildPlan& plan, int below, int priceRow, int abov
   return areas;
 }
 
+bool Meet(const Rect& a, const Rect& b) {
+  return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() && b.Top() < a.Bottom();
+}
+
 }  // namespace
+
+// A piece carried to a side of the view keeps every button and price whole inside it, as one group, and clear of the
+// column down the screen's left edge. One laid low on the screen keeps its build button and price in sight above the
+// bar and the figures on it. A row that has to rise stays off the piece and its height buttons, so that the player
+// still sees what is being placed: beside them where the view has room, else over them.
+BuildState::ButtonsPlace BuildState::PlaceButtons() const {
+  constexpr int kButtonsAbove = 55;
+  const Point pos = GetCamera().ToScreenPosition(GetCursorLocation());
+  const int depth = BuildRowDepth(), above = pos.Y - kButtonsAbove;
+  const ParkHost& host = ParkHost::Current();
+  const int viewLeft = std::max(0, host.LeftColumnRight()), viewRight = host.ParkViewSize().Width;
+  // The group hanging from `row`, centred on `column` or as near to it as the view allows.
+  const auto place = [&](int row, int column) -> ButtonsPlace {
+    List<Rect> areas = ButtonsCover(Plan(), row + kButtonsBelow, row + kPriceBelow, above);
+    int reachLeft = 0, reachRight = 0;
+    for (const Rect& area : areas) {
+      reachLeft = std::min(reachLeft, area.Left());
+      reachRight = std::max(reachRight, area.Right());
+    }
+    column += ShiftIntoView(column + reachLeft, column + reachRight, viewLeft, viewRight);
+    for (Rect& area : areas) area.X += column;
+    return {column, row, above, std::move(areas)};
+  };
+  const int row = RowBelowCursor(pos.Y, depth, bottomBar_->FiguresTop());
+  ButtonsPlace under = place(row, pos.X);
+  if (row >= pos.Y) return under;
+
+  Rect kept = PieceArea();
+  if (Plan().CanChangeHeight()) {
+    kept = Enclose(
+        kept, Enclose(ButtonSystem::DrawnArea(-kButtonSpread, above), ButtonSystem::DrawnArea(kButtonSpread, above)));
+  }
+  const auto isClear = [&](const ButtonsPlace& placed) {
+    return std::ranges::none_of(placed.areas, [&](const Rect& area) { return Meet(area, kept); });
+  };
+  if (isClear(under)) return under;
+  int reachLeft = 0, reachRight = 0;
+  for (const Rect& area : under.areas) {
+    reachLeft = std::min(reachLeft, area.Left() - under.column);
+    reachRight = std::max(reachRight, area.Right() - under.column);
+  }
+  for (const int column : {kept.Right() - reachLeft, kept.Left() - reachRight}) {
+    ButtonsPlace beside = place(row, column);
+    if (isClear(beside)) return beside;
+  }
+  if (kept.Top() >= depth) return place(std::min(row, kept.Top() - depth), pos.X);
+  return under;
+}
 
 // On the screen
 
 void BuildState::Draw(Graphics& g) { DrawButtons(g, PlaceButtons()); }
 
-// A piece carried to a side of the view keeps every button and price whole inside it, as one group, and clear of the
-// column down the screen's left edge. One laid low on the screen keeps its build button and price in sight above the
-// bar and the figures on it.
-BuildState::ButtonsPlace BuildState::PlaceButtons() const {
-  constexpr int kButtonsAbove = 55;
-  const Point pos = GetCamera().ToScreenPosition(GetCursorLocation());
-  const int row = RowBelowCursor(pos.Y, BuildRowDepth(), bottomBar_->FiguresTop());
-  const int below = row + kButtonsBelow, priceRow = row + kPriceBelow, above = pos.Y - kButtonsAbove;
-  List<Rect> areas = ButtonsCover(Plan(), below, priceRow, above);
-  int reachLeft = 0, reachRight = 0;
-  for (const Rect& area : areas) {
-    reachLeft = std::min(reachLeft, area.Left());
-    reachRight = std::max(reachRight, area.Right());
-  }
-  const ParkHost& host = ParkHost::Current();
-  const int column = pos.X + ShiftIntoView(pos.X + reachLeft, pos.X + reachRight, std::max(0, host.LeftColumnRight()),
-                                           host.ParkViewSize().Width);
-  for (Rect& area : areas) area.X += column;
-  return {column, row, above, std::move(areas)};
-}
-
 List<Rect> BuildState::ButtonAreas() const { return PlaceButtons().areas; }
+
+Rect BuildState::PieceArea() const {
+  const auto areaOf = [&](const ChipData& chip, const Location& cell, int frame) {
+    const PointF corner = MapChip::ToIsometricView(cell), middle = corner + PointF(0, MapChip::Step.Y);
+    const Point top = GetCamera().ToScreenPosition(corner - PointF(MapChip::Step.X, 0));
+    const Point bottom = GetCamera().ToScreenPosition(middle + PointF(MapChip::Step.X, MapChip::Step.Y));
+    const Rect cellArea(top.X, top.Y, bottom.X - top.X, bottom.Y - top.Y);
+    const Ref<Seb> sheet = FindSheet(chip);
+    if (!sheet) return cellArea;
+    const Rect bounds = sheet->GetPixelRect(frame);
+    const Point from = GetCamera().ToScreenPosition(middle + PointF(bounds.X, bounds.Y));
+    const Point to = GetCamera().ToScreenPosition(middle + PointF(bounds.Right(), bounds.Bottom()));
+    return Enclose(cellArea, Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y));
+  };
+  const Location cursor = plan_->Cursor();
+  const ChipData& chip = plan_->CurrentChipData();
+  Rect area = areaOf(chip, cursor, 0);
+  if (!chip.IsComplexBuildCommand() || !plan_->IsCommand()) return area;
+  for (const BuildPlan::Arg& piece : plan_->EnumerateBuildCommandArgs())
+    area = Enclose(area, areaOf(Data::Chip[piece.ChipDataId], cursor + piece.Offset, piece.SebFrame));
+  return area;
+}
 
 void BuildState::DrawButtons(Graphics& g, const ButtonsPlace& place) const {
   const BuildPlan& plan = Plan();

@@ -598,6 +598,60 @@ TEST_F(EditingStatesTest, TheBuildButtonsAndPriceStayWholeInsideTheViewAtEverySi
   }
 }
 
+// A one-cell piece carried low in the view, where the build row has to rise above the bar, keeps its Confirm and price
+// off its own cell and picture, so that the player sees what is being placed; on a screen lying on its side and on one
+// standing up, at the usual zoom and zoomed in.
+TEST_F(EditingStatesTest, ARowRisingAboveTheBarLeavesTheCarriedPieceInSight) {
+  constexpr int kNormalScale = 100, kZoomedIn = 200;
+  Camera& camera = Park().GetWorld().GetCamera();
+  // Confirm alone, and Rotate beside it.
+  for (const int piece : {Rows::Chip::kLitterBin, Rows::Chip::kToilet}) {
+    const ChipData& chip = Data::Chip[piece];
+    const int sheetPack = R::Res::IsChip(chip.res)       ? R::Res::CHIP
+                          : R::Res::IsBuilding(chip.res) ? R::Res::BUILDING
+                                                         : chip.res;
+    const Rect picture = Res::GetSeb({Pack{sheetPack}, chip.sebId})->GetPixelRect(0);
+    Park().ChangeToBuildState(chip.id);
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+      for (const int zoom : {kNormalScale, kZoomedIn}) {
+        player.Resize(size);
+        camera.SetScale(zoom);
+        PointAt(6, 6);
+        const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+        const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+        for (const float low : {height * 3 / 4, height * 7 / 8, height - 1}) {
+          CarryCursorTo(width / 2, low);
+          const std::string where = chip.Name().ToUtf8() + ", " + std::to_string(size.width) + " at zoom " +
+                                    std::to_string(zoom) + ", " + std::to_string(static_cast<int>(low)) + " down";
+          const auto* build = dynamic_cast<const BuildState*>(Park().GetState().Get());
+          ASSERT_TRUE(build) << where;
+          // The cell's diamond, and the picture standing on its middle.
+          const float toScreen = static_cast<float>(camera.Scale()) / kNormalScale;
+          const PointF corner = MapChip::ToIsometricView(build->GetCursorLocation());
+          const Point top = camera.ToScreenPosition(corner);
+          const RectangleF piece{
+              static_cast<float>(top.X) - MapChip::Step.X * toScreen,
+              static_cast<float>(top.Y) + (MapChip::Step.Y + static_cast<float>(picture.Y)) * toScreen,
+              static_cast<float>(top.X) + MapChip::Step.X * toScreen,
+              static_cast<float>(top.Y) + 2 * MapChip::Step.Y * toScreen};
+          if (piece.bottom > height) continue;  // The cell itself lies under the bar.
+          for (const Rect& cover : build->ButtonAreas()) {
+            const RectangleF covered{static_cast<float>(cover.Left()), static_cast<float>(cover.Top()),
+                                     static_cast<float>(cover.Right()), static_cast<float>(cover.Bottom())};
+            EXPECT_FALSE(Overlap(piece, covered))
+                << where << ": a button or price at (" << cover.X << ", " << cover.Y << ") " << cover.Width << " x "
+                << cover.Height << " over the piece at (" << piece.left << ", " << piece.top << ")-(" << piece.right
+                << ", " << piece.bottom << ")";
+            EXPECT_GE(covered.top, 0) << where << ": above the view";
+          }
+        }
+      }
+    }
+    camera.SetScale(kNormalScale);
+    Press("escape");
+  }
+}
+
 // The label by a ride's gate of the popularity that the places nearby would add ("Nearby +0") stands clear of the
 // buttons and the price beside the ride's marker, whichever way its entrance faces, also where the marker's buttons
 // move to stay in the view or above the bar at the bottom; on a screen lying on its side and on one standing up.
