@@ -271,18 +271,20 @@ void KeepClearOf(const editor::Rect& rect, Margins& margins, const editor::Rect&
 
 }  // namespace
 
-bool ElementNode::HoldsAButton() const {
-  return touch.flashes || children.Any([](const Element& child) { return child.Node().HoldsAButton(); });
+bool ElementNode::ShowsAButton() const {
+  if (!bounds) return false;  // Hidden, and all that it holds with it.
+  return touch.flashes || children.Any([](const Element& child) { return child.Node().ShowsAButton(); });
 }
 
 // A button's margins forgive a near miss. Where it is one of a choice, they take only free room: they stop short of the
 // words and the other places to touch that stand beside it, so that a press on a question's message answers nothing.
-// A lone button, which only goes on, keeps the reach its screen gives it over the card.
+// A lone button, which only goes on, keeps the reach its screen gives it over the card; a button declared beside it
+// but hidden makes no choice.
 Margins ElementNode::FreeMargins(const editor::Rect& rect, const DrawContext& parent) const {
   Margins margins = touch.margins;
   if (!touch.flashes || parent.row != kNoRow || !parent.siblings) return margins;
   const bool oneOfAChoice = parent.siblings->Any([this](const Element& sibling) {
-    return &sibling.Node() != this && sibling.Node().HoldsAButton();
+    return &sibling.Node() != this && sibling.Node().ShowsAButton();
   });
   if (!oneOfAChoice) return margins;
   for (const Element& sibling : *parent.siblings) {

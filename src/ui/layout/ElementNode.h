@@ -194,8 +194,8 @@ class ElementNode : public Object {
   bool IsTouchable(const Look& look) const;
   // Whether it, or anything that it holds, is words to read or a place to touch.
   bool HoldsWordsOrTouch() const;
-  // Whether it, or anything that it holds, is a button.
-  bool HoldsAButton() const;
+  // Whether it, or anything that it holds, is a button drawn in the last frame.
+  bool ShowsAButton() const;
   Margins FreeMargins(const editor::Rect& rect, const DrawContext& parent) const;
 
   LayoutForm* form_ = nullptr;  // Owns the tree.

@@ -215,6 +215,28 @@ TEST_F(GuestScreensTest, AnInvitationSpendsItsTicketOnlyOnTheSecondPage) {
   EXPECT_TRUE(vips.IsReserved() || vips.IsVipVisiting());
 }
 
+// A touch almost anywhere on the card counts as its page's OK: a tap on the guest's name turns to the second page, and
+// one more there sends the invitation.
+TEST_F(GuestScreensTest, ATapOnTheInvitationsCardGoesOnAsItsOkDoes) {
+  GrowParkForVips();
+  AppData& app = AppData::GetInstance();
+  app.AddVipTicket(1);
+  const int tickets = app.GetVipTicket();
+  Open(u"VipSelect");
+  ASSERT_TRUE(ChooseVipAndRide()) << player_.Describe();
+  const String name = Data::Vip[0].GetCharaData()->Name();
+  const auto drawn = std::ranges::find_if(player_.Texts(), [&](const auto& text) {
+    return text.text.View().find(name.View()) != std::u16string_view::npos;
+  });
+  ASSERT_NE(drawn, player_.Texts().end());
+  const float x = drawn->x, y = drawn->y;
+  for (int page = 0; page < 2; ++page) {
+    player_.Tap(x, y);
+    AwaitScreen();
+  }
+  EXPECT_EQ(app.GetVipTicket(), tickets - 1) << "two taps on the card did not send the invitation";
+}
+
 // Whether the guest of honour leaves delighted, after the ride it was invited to.
 class VipVisitTest : public GuestScreensTest, public testing::WithParamInterface<bool> {};
 

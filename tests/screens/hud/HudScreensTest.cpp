@@ -124,6 +124,13 @@ RectangleF SoftKeyArea(int id, const PixelSize& window) {
 class HudScreensTest : public ScreenFixture {
  protected:
   static bool IsParkOnTop() { return AppData::GetInstance().IsTopFormGame(); }
+  // The text drawn with these words in the last frame.
+  Player::DrawnText Find(const String& caption) const {
+    for (const auto& drawn : player_.Texts()) {
+      if (drawn.text == caption) return drawn;
+    }
+    throw std::runtime_error("no " + caption.ToUtf8() + " on screen");
+  }
 };
 
 TEST_F(HudScreensTest, DialogAnswersOnceAndBackAnswersNothing) {
@@ -163,12 +170,6 @@ TEST_F(HudScreensTest, DialogCaptionsKeepTheirOwnShades) {
 // one.
 TEST_F(HudScreensTest, AClickOnTheQuitQuestionsMessageAnswersNothingAndOneJustBelowYesAnswersYes) {
   using Result = SubFormDialogSub::Result;
-  const auto find = [&](const String& caption) {
-    for (const auto& drawn : player_.Texts()) {
-      if (drawn.text == caption) return drawn;
-    }
-    throw std::runtime_error("no " + caption.ToUtf8() + " on screen");
-  };
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     player_.Resize(size);
@@ -176,7 +177,7 @@ TEST_F(HudScreensTest, AClickOnTheQuitQuestionsMessageAnswersNothingAndOneJustBe
     SubFormDialogSub::Show(SubFormDialogSub::kQuestion, LT(u"メッセージ"), FormManager::QuitQuestion(), nullptr,
                            [&](Result answer) { answers.Add(answer); });
     AwaitScreen();
-    const auto yes = find(u"Yes"), no = find(u"No"), title = find(u"Message");
+    const auto yes = Find(u"Yes"), no = Find(u"No"), title = Find(u"Message");
     float lastLine = title.y;
     for (const auto& drawn : player_.Texts()) {
       if (drawn.y > lastLine && drawn.y < yes.y && drawn.x > no.x && drawn.x < yes.x) lastLine = drawn.y;
@@ -198,6 +199,23 @@ TEST_F(HudScreensTest, AClickOnTheQuitQuestionsMessageAnswersNothingAndOneJustBe
     EXPECT_EQ(answers, List<Result>{Result::Yes});
     EXPECT_TRUE(IsParkOnTop());
   }
+}
+
+// A notice's lone button only goes on, so it keeps its reach over the message: a tap under its words answers it.
+TEST_F(HudScreensTest, ATapUnderANoticesMessageGoesOnAsItsLoneButtonDoes) {
+  bool answered = false;
+  SubFormDialogSub::Show(SubFormDialogSub::kNotice, LT(u"メッセージ"), FormManager::QuitQuestion(), nullptr,
+                         [&](SubFormDialogSub::Result) { answered = true; });
+  AwaitScreen();
+  const auto ok = Find(u"OK"), title = Find(u"Message");
+  float lastLine = title.y;
+  for (const auto& drawn : player_.Texts()) {
+    if (drawn.y > lastLine && drawn.y < ok.y && drawn.x == ok.x) lastLine = drawn.y;
+  }
+  ASSERT_GT(lastLine, title.y) << "no message between the title and the button";
+  player_.Tap(ok.x, (lastLine + ok.y) / 2);
+  AwaitScreen();
+  EXPECT_TRUE(answered) << "a tap under the notice's words did not go on";
 }
 
 // A 94-pixel button 11 pixels further right would stand past the window's right edge.
