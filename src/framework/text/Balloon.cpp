@@ -77,10 +77,15 @@ void DrawSlices(Graphics& g, Seb& seb, float x, float y, int width, int height) 
   }
 }
 
-// Left out when it would run into a corner.
-void DrawTail(Graphics& g, Seb& seb, float tipX, float x, float y, int width, int height) {
-  const float left = tipX - kTailHalfWidth;
-  if (left < x + kInset || left + ToFloat(seb.GetBRect(kTail).Width) > x + ToFloat(width - kInset)) return;
+enum class TailReach { WithinFrame, NearestEnd };
+
+// Left out when it would run into a corner, or brought in to the end of the frame nearest to the tip.
+void DrawTail(Graphics& g, Seb& seb, float tipX, float x, float y, int width, int height,
+              TailReach reach = TailReach::WithinFrame) {
+  const float first = x + kInset, last = x + ToFloat(width - kInset - seb.GetBRect(kTail).Width);
+  float left = tipX - kTailHalfWidth;
+  if (reach == TailReach::NearestEnd && first <= last) left = Balloon::Clamp(left, first, last);
+  if (left < first || left > last) return;
   seb.Draw(g, left, y + ToFloat(height - kInset), kTail);
 }
 
@@ -195,7 +200,7 @@ class Balloon::Painter {
 
   // A border that is NaN fails every comparison, so it changes nothing.
   void Place() {
-    left_ = tipX_ - ToFloat(width_ / 2 + 1);
+    left_ = tipX_ + balloon_.frameOffset_ - ToFloat(width_ / 2 + 1);
     top_ = tipY_ - ToFloat(height_ + kTailLength);
     left_ = Clamp(left_, Local(borders.left, 0).x, Local(borders.right, 0).x - ToFloat(width_));
     top_ = Clamp(top_, Local(0, borders.top).y, Local(0, borders.bottom).y - ToFloat(height_));
@@ -234,8 +239,8 @@ class Balloon::Painter {
     const Templates& templates = TheTemplates();
     const bool unbounded =
         std::isnan(borders.left) && std::isnan(borders.right) && std::isnan(borders.top) && std::isnan(borders.bottom);
-    if (!HasTemplate() || !unbounded || !look_.isTail || templates.balloonTemplateSeb_ != look_.seb ||
-        templates.balloonTemplateHeight_ != height_) {
+    if (!HasTemplate() || !unbounded || !look_.isTail || balloon_.frameOffset_ != 0 ||
+        templates.balloonTemplateSeb_ != look_.seb || templates.balloonTemplateHeight_ != height_) {
       return nullptr;
     }
     for (const Rect& rect : templates.balloonTemplateList_) {
@@ -251,7 +256,10 @@ class Balloon::Painter {
       return;
     }
     DrawSlices(g_, seb, left_, top_, width_, height_);
-    if (look_.isTail) DrawTail(g_, seb, tipX_, left_, top_, width_, height_);
+    if (look_.isTail) {
+      DrawTail(g_, seb, tipX_, left_, top_, width_, height_,
+               balloon_.frameOffset_ != 0 ? TailReach::NearestEnd : TailReach::WithinFrame);
+    }
   }
 
   float ContentLeft() const { return left_ + ToFloat(corners_.left) - overhang_; }
@@ -337,6 +345,7 @@ Balloon::Balloon(const Balloon& balloon)
       text_(Language::LT(balloon.text_)),
       look_(balloon.look_),
       space_(balloon.space_),
+      frameOffset_(balloon.frameOffset_),
       frame_(balloon.frame_),
       clip_(balloon.clip_),
       maskList_(balloon.maskList_) {}

@@ -54,6 +54,9 @@ class Balloon : public Object {
   void SetFrame(int frame) { frame_ = frame; }
 
   void SetTail(bool show) { look_.isTail = show; }
+  // The frame stands this far right of the point that the tail points at, in the balloon's units, as a balloon moved
+  // clear of something in its way does: the tail stays at the point, or under the frame's end nearest to it.
+  void SetFrameOffset(float right) { frameOffset_ = right; }
   void SetShadow(bool show, int color);
   void SetClip(int x, int y, int width, int height);
   // A mask that covers one side cuts the balloon; any other overlap hides it.
@@ -133,6 +136,7 @@ class Balloon : public Object {
   Look look_;
   Space space_;
   int widthMax_ = 0;
+  float frameOffset_ = 0;
   int frame_ = 0;
   std::optional<RectangleF> clip_;
   List<Rectangle> maskList_;

@@ -49,12 +49,15 @@ const BalloonData* BalloonComponent::DrawnRow() const {
 std::optional<RectangleF> BalloonComponent::DrawnArea(Graphics& g) const {
   const BalloonData* row = DrawnRow();
   if (!row) return std::nullopt;
-  const PointF at = Position();
-  const Balloon balloon(row->text, Balloon::COLOR_BLUE);
+  return FukidashiArea(g, *row, Position());
+}
+
+RectangleF BalloonComponent::FukidashiArea(Graphics& g, const BalloonData& balloonData, const PointF& position) {
+  const Balloon balloon(balloonData.text, Balloon::COLOR_BLUE);
   const ScopedFontSize font(g, balloon.FontSize());
   const float halfWidth = static_cast<float>(g.StringWidth(balloon.Text()) + kMargin) / 2;
-  const float tip = at.Y - at.H - kLift;
-  return RectangleF{at.X - halfWidth, tip - kHeight, at.X + halfWidth, tip};
+  const float tip = position.Y - position.H - kLift;
+  return RectangleF{position.X - halfWidth, tip - kHeight, position.X + halfWidth, tip};
 }
 
 // Over every building, as the board of a work is, so that a guest behind a ride's arch or a stall's roof is still heard;
@@ -83,7 +86,8 @@ void BalloonComponent::DrawFukidashi(Graphics& g, const BalloonData& balloonData
   // Made for each draw, so that it takes the frame sheet of the pack loaded now: a game started again in the same
   // process has loaded its packs anew.
   Balloon balloon(balloonData.text, Balloon::COLOR_BLUE);
-  balloon.Draw(g, x, y - kLift + (shake ? Time::FrameCount() / kShakeFrames % 2 : 0));
+  balloon.SetFrameOffset(shift.right);
+  balloon.Draw(g, position.X, y - kLift + (shake ? Time::FrameCount() / kShakeFrames % 2 : 0));
 }
 
 void BalloonComponent::Serialize(OutputStream& stream) const { WriteFields(stream, balloonDataId_, frame_, delay_); }

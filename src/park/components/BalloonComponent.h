@@ -28,7 +28,9 @@ class BalloonComponent : public Component {
 
   // How far above its speaker's point the top of a balloon, drawn unshifted, stands.
   static int Reach();
-  // Drawn `shift` away from where it stands.
+  // Where a balloon of that row for a speaker at `position` stands, before it moves clear of anything.
+  static RectangleF FukidashiArea(Graphics& g, const BalloonData& balloonData, const PointF& position);
+  // Drawn `shift` away from where it stands, its tail still at the speaker.
   static void DrawFukidashi(Graphics& g, const BalloonData& balloonData, const PointF& position, bool checkCamera,
                             bool shake, FloatingTexts::Shift shift = {});
 

@@ -134,6 +134,13 @@ FloatingTexts::Shift FloatingTexts::ClearOf(const RectangleF& area, const List<R
   return OutOfBands(area, bands, ViewOnMap(camera));
 }
 
+FloatingTexts::Shift FloatingTexts::PlaceAlone(const RectangleF& area, const RectangleF& speaker,
+                                               const Camera& camera) {
+  std::vector<RectangleF> bands = BandsOnMap(camera);
+  bands.push_back(speaker);
+  return Stagger({{area}}, bands, ViewOnMap(camera)).front();
+}
+
 void FloatingTexts::BeginDrawing() {
   placed_ = false;
   shifts_.clear();

@@ -60,6 +60,10 @@ class FloatingTexts {
   static Shift ClearOfBars(const RectangleF& area, const Camera& camera);
   // The same, clear of these rectangles of the game view, in view units, as well.
   static Shift ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera);
+  // How far a balloon that a screen draws over the map by itself, in map pixels, moves to stand as the guests' balloons
+  // do: within the view's sides and top and clear of the bars, as the camera shows it now, and clear of the one who
+  // says it, whom it would hide.
+  static Shift PlaceAlone(const RectangleF& area, const RectangleF& speaker, const Camera& camera);
 
   // How far each box moves, in the boxes' order, to be clear of the bands within the view, of the boxes that stand
   // (which never move) and of one another, within the view's sides and never rising past its top. Of two of the same

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/data/Rect.h"
 #include "framework/data/Size.h"
+#include "framework/graphics/RectangleF.h"
 #include "screens/park/GameState.h"
 #include "screens/park/SelectionDrag.h"
 
@@ -47,12 +50,17 @@ class DevelopState : public GameState {
   bool NeedsHeavyMachine() const;
 
   // The middle of the two buttons' top edge, for the cursor's cell at `cursor` on the screen.
-  Point ButtonsPosition(const Point& cursor) const;
+  Point ButtonsPosition(Graphics& g, const Point& cursor) const;
   void DrawBusyWorkers(Graphics& g) const;
   void DrawPivots(Graphics& g, const List<Location>& range) const;
   void DrawWorkerHint(Graphics& g, const List<Location>& range) const;
   // Where the worker who shows the way stands, in the map's pixels.
   PointF WorkerHintPoint() const;
+  // The balloon row that the worker says, why the plot cannot be dug or what it needs; -1 for none.
+  int HintBalloonId(const List<Location>& range) const;
+  // Where the worker's balloon is drawn for a worker at `at`, in the map's pixels, moved into the view and clear of the
+  // bars and the point column as the guests' balloons are; none while the worker says nothing.
+  std::optional<RectangleF> HintBalloonArea(Graphics& g, const PointF& at, const List<Location>& range) const;
 
   Map& map_;
   Ref<SubFormBottomBarSub> bottomBar_;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "R/Chara.h"
 #include "R/Charapart.h"
 #include "R/Game.h"
@@ -5,6 +7,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Seb.h"
 #include "park/components/BalloonComponent.h"
+#include "park/components/FloatingTexts.h"
 #include "park/components/WallComponent.h"
 #include "park/components/WorkerComponent.h"
 #include "park/state/AppData.h"
@@ -53,9 +56,30 @@ const Figure& EquippedWorker() {
 // 0 and 1 by turns, for what blinks or bobs.
 int Beat(int counter) { return counter / 15 % 2; }
 
+// A balloon over a worker, where it stands and how far it moves: within the view and clear of the bars and the point
+// column, as the guests' balloons are, and off the worker.
+struct PlacedBalloon {
+  RectangleF area;
+  FloatingTexts::Shift shift;
+
+  RectangleF Drawn() const {
+    return {area.left + shift.right, area.top - shift.lift, area.right + shift.right, area.bottom - shift.lift};
+  }
+};
+
+PlacedBalloon PlaceBalloon(Graphics& g, const BalloonData& balloon, const PointF& at) {
+  constexpr float kWorkerHalfWidth = 8;
+  const RectangleF area = BalloonComponent::FukidashiArea(g, balloon, at);
+  // From the balloon's tail down to the worker's feet.
+  const RectangleF worker{at.X - kWorkerHalfWidth, area.bottom, at.X + kWorkerHalfWidth, at.Y};
+  return {area, FloatingTexts::PlaceAlone(area, worker, World::Current().GetCamera())};
+}
+
+// Its tail stays at the worker, or at the end of the balloon nearest to the worker.
 void DrawBalloon(Graphics& g, int balloonDataId, const PointF& at) {
-  const PointF bob(0, Beat(Time::FrameCount()));
-  BalloonComponent::DrawFukidashi(g, Data::Balloon[balloonDataId], at + bob, true, false);
+  const BalloonData& balloon = Data::Balloon[balloonDataId];
+  const PointF speaker = at + PointF(0, Beat(Time::FrameCount()));
+  BalloonComponent::DrawFukidashi(g, balloon, speaker, true, false, PlaceBalloon(g, balloon, speaker).shift);
 }
 
 void DrawWorkerWithBalloon(Graphics& g, int balloonDataId, const PointF& at) {
@@ -69,7 +93,7 @@ void DevelopState::Draw(Graphics& g) {
   constexpr int kConfirmPadButton = 0, kNextWorkerPadButton = 6;
   if (!IsReady()) return;
 
-  const Point at = ButtonsPosition(GetCamera().ToScreenPosition(drag_.CursorLocation()));
+  const Point at = ButtonsPosition(g, GetCamera().ToScreenPosition(drag_.CursorLocation()));
   const bool canDevelop = CanDevelop();
   ButtonSystem::DrawClickButton(g, at.X - kButtonSpread, at.Y, ButtonSystem::BUTTON_ID_SELECT, GameView::KEYID_SELECT,
                                 false, canDevelop, kConfirmPadButton);
@@ -82,7 +106,7 @@ void DevelopState::Draw(Graphics& g) {
 // pair, above the bar and the figures on it. A pair that has to rise goes on over the worker and the balloon that stand
 // above the cell, rather than onto them: those are drawn with the map, as large as the zoom makes it, and the buttons
 // are not.
-Point DevelopState::ButtonsPosition(const Point& cursor) const {
+Point DevelopState::ButtonsPosition(Graphics& g, const Point& cursor) const {
   constexpr int kBob = 1;  // The balloon bobs up and down by this much, on the map.
   const Rect left = ButtonSystem::DrawnArea(-kButtonSpread, 0), right = ButtonSystem::DrawnArea(kButtonSpread, 0);
   const ParkHost& host = ParkHost::Current();
@@ -92,9 +116,15 @@ Point DevelopState::ButtonsPosition(const Point& cursor) const {
   int row = RowBelowCursor(cursor.Y, depth, bottomBar_->FiguresTop());
   if (row < cursor.Y) {
     const Camera& camera = GetCamera();
-    const int hintTop =
-        camera.ToScreenPosition(WorkerHintPoint()).Y - camera.ToScreenUnits(BalloonComponent::Reach() + kBob);
-    row = std::min(row, hintTop - depth);
+    const PointF hint = WorkerHintPoint();
+    float top = hint.Y - static_cast<float>(BalloonComponent::Reach());
+    if (const std::optional<RectangleF> balloon = HintBalloonArea(g, hint, EnumerateDevelopmentRange())) {
+      top = std::min(top, balloon->top);
+    }
+    const int hintTop = camera.ToScreenPosition(PointF(hint.X, top)).Y - camera.ToScreenUnits(kBob);
+    // Over the balloon the pair keeps its whole face clear, the part that takes a press too.
+    const int faceDepth = kButtonsBelow + std::max(left.Bottom(), ButtonSystem::FaceArea(-kButtonSpread, 0).Bottom());
+    row = std::min(row, hintTop - faceDepth);
   }
   return {column, row + kButtonsBelow};
 }
@@ -143,18 +173,28 @@ PointF DevelopState::WorkerHintPoint() const {
                                         Location(1 - selection.Width / 2, 1 - selection.Height / 2));
 }
 
+int DevelopState::HintBalloonId(const List<Location>& range) const {
+  constexpr int kNone = -1;
+  if (!IsAnyAdjacentToPassable()) return Define::OUT_OF_RANGE_BALLOON_DATA_ID;
+  if (NeedsHeavyMachine()) return Define::HEAVY_MACHINE_REQUIRED_BALLOON_DATA_ID;
+  return range.IsEmpty() ? Define::OUT_OF_RANGE_BALLOON_DATA_ID : kNone;
+}
+
+std::optional<RectangleF> DevelopState::HintBalloonArea(Graphics& g, const PointF& at,
+                                                        const List<Location>& range) const {
+  const int balloonDataId = HintBalloonId(range);
+  if (balloonDataId < 0) return std::nullopt;
+  return PlaceBalloon(g, Data::Balloon[balloonDataId], at).Drawn();
+}
+
 void DevelopState::DrawWorkerHint(Graphics& g, const List<Location>& range) const {
   const PointF at = WorkerHintPoint();
-
-  if (!IsAnyAdjacentToPassable()) {
-    DrawWorkerWithBalloon(g, Define::OUT_OF_RANGE_BALLOON_DATA_ID, at);
-  } else if (range.IsEmpty()) {
-    DrawWorkerWithBalloon(
-        g, NeedsHeavyMachine() ? Define::HEAVY_MACHINE_REQUIRED_BALLOON_DATA_ID : Define::OUT_OF_RANGE_BALLOON_DATA_ID,
-        at);
+  const int balloonDataId = HintBalloonId(range);
+  if (!IsAnyAdjacentToPassable() || range.IsEmpty()) {
+    DrawWorkerWithBalloon(g, balloonDataId, at);
   } else if (Beat(Time::FrameCount()) == 0) {
     EquippedWorker().Draw(g, at);
-    if (NeedsHeavyMachine()) DrawBalloon(g, Define::HEAVY_MACHINE_REQUIRED_BALLOON_DATA_ID, at);
+    if (balloonDataId >= 0) DrawBalloon(g, balloonDataId, at);
   }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "R/Game.h"
@@ -11,10 +13,12 @@
 #include "framework/app/TouchComponent.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Velmolib.h"
 #include "framework/text/Language.h"
 #include "park/components/SpriteComponent.h"
 #include "park/state/Res.h"
 #include "park/state/AppData.h"
+#include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/tables/BalloonData.h"
@@ -717,6 +721,61 @@ class ExpansionTest : public EditingStatesTest {
   static Ref<TouchComponent> Button(int key) {
     return GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, key | kKeyValue);
   }
+  // The window at a size, the map at a zoom, in view units.
+  struct View {
+    std::string name;
+    float width, height;
+    float scale;     // Window pixels to a view unit.
+    float mapPixel;  // View units to a map pixel.
+  };
+  // Looks at a plot in the middle of the view at each of the three sizes and each zoom.
+  void ForEachView(std::initializer_list<int> zooms, const std::function<void(const View&)>& look) {
+    Camera& camera = Park().GetWorld().GetCamera();
+    for (const int zoom : zooms) {
+      for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 500}}) {
+        player.Resize(size);
+        PointAt(6, 6);
+        camera.SetScale(zoom);
+        const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+        look({std::to_string(size.width) + "x" + std::to_string(size.height) + ", zoom " + std::to_string(zoom), width,
+              static_cast<float>(GameView::GetInstance().GetGameHeight()), static_cast<float>(size.width) / width,
+              static_cast<float>(zoom) / 100});
+      }
+    }
+  }
+  // The worker's balloon as the next frame draws it, frame and tail, in view units.
+  struct DrawnBalloon {
+    std::optional<RectangleF> frame, tail;
+  };
+  DrawnBalloon WatchBalloon(float scale) {
+    Seb& sheet = Velmolib::Balloon();
+    constexpr int kTail = 9;
+    const Sprite tail = sheet.GetSprite(kTail, 0);
+    const String sheetImage = sheet.GetImage(tail.TexId())->GetFullName(), templateImage = u"Balloon";
+    DrawnBalloon drawn;
+    drawnBoxObserver = [&](const DrawnBox& box) {
+      if (box.kind != DrawnBox::Kind::Picture || (box.name != sheetImage && box.name != templateImage)) return;
+      const RectangleF at{box.box.left / scale, box.box.top / scale, box.box.right / scale, box.box.bottom / scale};
+      const bool isTail = box.name == sheetImage &&
+                          static_cast<int>(std::min(box.source.left, box.source.right)) == tail.U() &&
+                          static_cast<int>(std::min(box.source.top, box.source.bottom)) == tail.V();
+      std::optional<RectangleF>& part = isTail ? drawn.tail : drawn.frame;
+      part = part ? RectangleF{std::min(part->left, at.left), std::min(part->top, at.top),
+                               std::max(part->right, at.right), std::max(part->bottom, at.bottom)}
+                  : at;
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player.Frames(1);
+    return drawn;
+  }
+  // Where the worker who shows the way stands on the screen, in view units: above the middle of the plot.
+  static PointF WorkerOnScreen() {
+    const Camera& camera = Park().GetWorld().GetCamera();
+    const Rect plot = Expansion().GetSelectedCellRect();  // The cursor on its bottom-right cell.
+    const Point at = camera.ToScreenPosition(MapChip::ToIsometricViewCenter(
+        Location(plot.X + plot.Width - plot.Width / 2, plot.Y + plot.Height - plot.Height / 2)));
+    return {static_cast<float>(at.X), static_cast<float>(at.Y)};
+  }
   // The first plot, from the top, that a worker can be sent to.
   void PointAtAPlotToDig() {
     Camera& camera = Park().GetWorld().GetCamera();
@@ -775,49 +834,76 @@ TEST_F(ExpansionTest, ThePlotsButtonsStayWholeInsideTheViewAndAboveTheBarAtEvery
 }
 
 // A plot low in the view, where the pair has to rise above the bar, keeps both buttons off the worker who shows the way
-// and off the balloon over the worker, and whole in the view, also with the map zoomed in, where the worker and the
-// balloon stand larger and the buttons keep their size.
+// and off the balloon over the worker, where the balloon is drawn, and whole in the view, also with the map zoomed in,
+// where the worker and the balloon stand larger and the buttons keep their size.
 TEST_F(ExpansionTest, ThePlotsButtonsRiseClearOfTheWorkerAndItsBalloon) {
-  // Boxes that the balloon's words, and the worker under the balloon's tail, surely cover, in map pixels about the
-  // words' middle.
-  constexpr float kWordsHalfWidth = 16, kWordsHalfHeight = 5, kWorkerHalfWidth = 8, kWorkerFeet = 40;
-  const String words = Data::Balloon[Define::OUT_OF_RANGE_BALLOON_DATA_ID].text;
-  Camera& camera = Park().GetWorld().GetCamera();
-  for (const int zoom : {100, 200}) {
-    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 500}}) {
-      player.Resize(size);
-      PointAt(6, 6);
-      camera.SetScale(zoom);
-      const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
-      const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
-      const float scale = static_cast<float>(size.width) / width, mapPixel = static_cast<float>(zoom) / 100;
-      const std::pair<const char*, PointF> sides[] = {{"bottom left", {0, height - 1}},
-                                                      {"bottom right", {width - 1, height - 1}}};
-      for (const auto& [side, at] : sides) {
-        CarryCursorTo(at.X, at.Y);
-        const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " at the " + side +
-                                  ", zoom " + std::to_string(zoom);
-        const auto shown = std::ranges::find(player.Texts(), words, &Player::DrawnText::text);
-        ASSERT_NE(shown, player.Texts().end()) << where << ": no balloon over the worker\n" << player.Describe();
-        const float x = shown->x / scale, y = shown->y / scale;
-        const float wordsHalfWidth = kWordsHalfWidth * mapPixel, wordsHalfHeight = kWordsHalfHeight * mapPixel;
-        const RectangleF balloon{x - wordsHalfWidth, y - wordsHalfHeight, x + wordsHalfWidth, y + wordsHalfHeight};
-        const RectangleF worker{x - kWorkerHalfWidth * mapPixel, y + wordsHalfHeight, x + kWorkerHalfWidth * mapPixel,
-                                y + kWorkerFeet * mapPixel};
-        for (const int key : {kConfirm, kNextOne}) {
-          const Ref<TouchComponent> button = Button(key);
-          ASSERT_TRUE(button) << where << ": a button is missing";
-          const RectangleF face{static_cast<float>(button->x), static_cast<float>(button->y),
-                                static_cast<float>(button->x + button->width),
-                                static_cast<float>(button->y + button->height)};
-          EXPECT_FALSE(Overlap(face, balloon)) << where << ": over the balloon at (" << x << ", " << y << ")";
-          EXPECT_FALSE(Overlap(face, worker)) << where << ": over the worker";
-          EXPECT_GE(face.top, 0) << where << ": above the view";
-          EXPECT_LE(face.bottom, height) << where << ": below the view";
-        }
+  // A box that the worker under the balloon's tail surely covers, in map pixels about the point it stands on.
+  constexpr float kWorkerHalfWidth = 8, kWorkerHeight = 30;
+  ForEachView({100, 200}, [&](const View& view) {
+    const std::pair<const char*, PointF> sides[] = {{"bottom left", {0, view.height - 1}},
+                                                    {"bottom right", {view.width - 1, view.height - 1}}};
+    for (const auto& [side, at] : sides) {
+      CarryCursorTo(at.X, at.Y);
+      const std::string where = view.name + " at the " + side;
+      const std::optional<RectangleF> balloon = WatchBalloon(view.scale).frame;
+      ASSERT_TRUE(balloon) << where << ": no balloon over the worker\n" << player.Describe();
+      const PointF feet = WorkerOnScreen();
+      const RectangleF worker{feet.X - kWorkerHalfWidth * view.mapPixel, feet.Y - kWorkerHeight * view.mapPixel,
+                              feet.X + kWorkerHalfWidth * view.mapPixel, feet.Y};
+      for (const int key : {kConfirm, kNextOne}) {
+        const Ref<TouchComponent> button = Button(key);
+        ASSERT_TRUE(button) << where << ": a button is missing";
+        const RectangleF face{static_cast<float>(button->x), static_cast<float>(button->y),
+                              static_cast<float>(button->x + button->width),
+                              static_cast<float>(button->y + button->height)};
+        EXPECT_FALSE(Overlap(face, *balloon)) << where << ": over the balloon";
+        EXPECT_FALSE(Overlap(face, worker)) << where << ": over the worker";
+        EXPECT_GE(face.top, 0) << where << ": above the view";
+        EXPECT_LE(face.bottom, view.height) << where << ": below the view";
       }
     }
-  }
+  });
+}
+
+// The worker's balloon over a plot carried to a side of the view stands whole in the view and clear of the column of
+// point stocks and of the bars, as the guests' balloons do, and off the worker, with its tail over the worker or at the
+// end of the balloon nearest to it; on a screen lying on its side and on one standing up, the map zoomed in and out.
+TEST_F(ExpansionTest, TheWorkersBalloonStandsWholeInTheViewClearOfTheColumnAndTheBars) {
+  // From the tail's middle to the balloon's end, where the tail stops nearest a worker beyond it, and a box that the
+  // worker surely covers about its feet, in map pixels.
+  constexpr float kTailReach = 10, kWorkerHalfWidth = 6, kWorkerHeight = 28;
+  ForEachView({50, 100, 200}, [&](const View& view) {
+    // A plot a little below the middle has its balloon beside the point column of a screen lying on its side.
+    const std::pair<const char*, PointF> sides[] = {{"left", {0, view.height * 3 / 5}},
+                                                    {"right", {view.width - 1, view.height * 3 / 5}},
+                                                    {"bottom left", {0, view.height - 1}},
+                                                    {"bottom right", {view.width - 1, view.height - 1}}};
+    for (const auto& [side, at] : sides) {
+      CarryCursorTo(at.X, at.Y);
+      const std::string where = view.name + " at the " + side;
+      const DrawnBalloon drawn = WatchBalloon(view.scale);
+      ASSERT_TRUE(drawn.frame) << where << ": no balloon over the worker";
+      const RectangleF& balloon = *drawn.frame;
+      EXPECT_GE(balloon.left, 0) << where << ": cut by the side";
+      EXPECT_LE(balloon.right, view.width) << where << ": cut by the side";
+      EXPECT_GE(balloon.top, 0) << where;
+      EXPECT_LE(balloon.bottom, view.height) << where;
+      for (const Rect& band : HudBands::Get()) {
+        const RectangleF bar{static_cast<float>(band.Left()), static_cast<float>(band.Top()),
+                             static_cast<float>(band.Right()), static_cast<float>(band.Bottom())};
+        EXPECT_FALSE(Overlap(balloon, bar)) << where << ": under a bar at " << band.X << ", " << band.Y;
+      }
+      const PointF feet = WorkerOnScreen();
+      const RectangleF worker{feet.X - kWorkerHalfWidth * view.mapPixel, feet.Y - kWorkerHeight * view.mapPixel,
+                              feet.X + kWorkerHalfWidth * view.mapPixel, feet.Y};
+      EXPECT_FALSE(Overlap(balloon, worker)) << where << ": over the worker";
+      const float tailReach = kTailReach * view.mapPixel;
+      const float nearest = std::clamp(feet.X, balloon.left + tailReach, balloon.right - tailReach);
+      // A balloon drawn whole from its template has its tail in its middle.
+      const RectangleF tail = drawn.tail.value_or(balloon);
+      EXPECT_NEAR((tail.left + tail.right) / 2, nearest, tailReach) << where << ": the tail is off the worker";
+    }
+  });
 }
 
 TEST_F(ExpansionTest, NextOneSendsAWorkerAndStaysOnTheLandScreen) {
