@@ -10,6 +10,7 @@
 #include "R/FormEditor.h"
 #include "R/Game.h"
 #include "R/Icon.h"
+#include "R/Num.h"
 #include "R/Uisozai.h"
 #include "R/Window.h"
 #include "framework/base/ScopeGuard.h"
@@ -182,6 +183,66 @@ TEST_F(PicturesInTheirFramesTest, BarsAtTheScreensFootCloseTheirFramesOnIt) {
           << c.what << " at " << size.width << " x " << size.height << " closes its frame on row " << *foot - 1
           << ", short of " << c.clearRows << " clear rows above the screen's foot";
     }
+  }
+}
+
+// When a research brings no new star, the research ticket and its count stand at the foot of the result's window, on
+// its face: none of their rows crosses the window's frame, and the ticket stays below the panel above it, on a screen
+// lying on its side or standing.
+TEST_F(PicturesInTheirFramesTest, TheResearchTicketAndItsCountStandAboveTheResultWindowsFrame) {
+  // The frame's foot is as deep as the rows of the window's picture below its face, down its middle column.
+  const Image& window = *R::Window::ImgNineSlice12();
+  const int middle = window.GetWidth() / 2;
+  const auto face = window.GetARGBPixel(middle, window.GetHeight() / 2);
+  int frameFoot = 0;
+  while (window.GetARGBPixel(middle, window.GetHeight() - 1 - frameFoot) != face) ++frameFoot;
+  ASSERT_GT(frameFoot, 0);
+  const Rect ticketInk = WholeVisibleRect(*R::Icon::ImgIco24x24Res00());
+  // The count hangs on a point, the middle of its 8 x 10 cells; its rows are those that the ten digits and the times
+  // sign, the sheet's first frames, fill.
+  constexpr int kDigitHeight = 10, kTimesFrame = 10;
+  const Ref<Seb>& digits = R::Num::Num8x10();
+  Rect digitInk = VisibleRect(*digits, *R::Num::ImgNum8x10W(), 0);
+  for (int frame = 1; frame <= kTimesFrame; ++frame)
+    digitInk = Union(digitInk, VisibleRect(*digits, *R::Num::ImgNum8x10W(), frame));
+
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player_.Resize(size);
+    player_.Frames(2);
+    std::optional<Rect> windowBox, panel, ticket, count;
+    const auto is = [](const ElementNode& node, ImgId picture) {
+      return node.pack.At(kNoRow) == picture.pack && node.image.At(kNoRow) == picture.index;
+    };
+    const auto boxOf = [](const ElementNode& node) {
+      return Rect{node.bounds->GetX(), node.bounds->GetY(), node.bounds->GetWidth(), node.bounds->GetHeight()};
+    };
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+      if (!node.bounds) return;
+      const Rect drawn = boxOf(node);
+      // The window is the ticket's parent, and the panel the ticket's sibling.
+      const auto isTicket = [&](const Element& child) { return is(child.Node(), R::Icon::IMG_ICO24X24_RES_00); };
+      if (std::any_of(node.children.begin(), node.children.end(), isTicket)) {
+        windowBox = drawn;
+        for (const Element& child : node.children)
+          if (is(child.Node(), R::Window::IMG_NINE_SLICE_00) && child.Node().bounds) panel = boxOf(child.Node());
+      }
+      if (is(node, R::Icon::IMG_ICO24X24_RES_00))
+        ticket = Rect{drawn.X + ticketInk.X, drawn.Y + ticketInk.Y, ticketInk.Width, ticketInk.Height};
+      if (is(node, R::Num::IMG_NUM_8X10_W))
+        count = Rect{drawn.X, drawn.Y - kDigitHeight / 2 + digitInk.Y, drawn.Width, digitInk.Height};
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    Open(String(u"GetPower"));
+    const ScopeGuard closeAll([this] { player_.CloseAll(); });
+    player_.Frames(2);
+    ASSERT_TRUE(windowBox && panel && ticket && count) << size.width << " x " << size.height;
+    EXPECT_GE(ticket->Y, panel->Bottom()) << size.width << " x " << size.height << ": the ticket shows "
+                                          << Described(*ticket) << " under a panel of " << Described(*panel);
+    const int faceFoot = windowBox->Bottom() - frameFoot;
+    EXPECT_LE(ticket->Bottom(), faceFoot) << size.width << " x " << size.height << ": the ticket shows "
+                                          << Described(*ticket) << " in a window of " << Described(*windowBox);
+    EXPECT_LE(count->Bottom(), faceFoot) << size.width << " x " << size.height << ": its count shows "
+                                         << Described(*count) << " in a window of " << Described(*windowBox);
   }
 }
 

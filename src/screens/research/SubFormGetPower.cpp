@@ -15,6 +15,9 @@ using namespace layout;
 namespace {
 
 constexpr int kWindowHeight = 188, kMessageHeight = 60;
+// The ticket icon stands at the window's foot, its count on the icon's lower corner: high enough that both keep off the
+// window's frame, and low enough that the icon stays below the panel.
+constexpr int kTicketX = 144, kTicketY = 159;
 
 Element Star(int dx) {
   return Sprite(R::Icon::SEB_ICO32X32_A)
@@ -71,7 +74,7 @@ List<Element> SubFormGetPower::Stars() const {
 Element SubFormGetPower::TicketGauge() {
   return Picture(R::Icon::IMG_ICO24X24_RES_00)
       .Size(24, 24)
-      .Offset(144, 163)
+      .Offset(kTicketX, kTicketY)
       .Children({
           Number(R::Num::SEB_NUM_8X10, [this] { return Concat("k", ticketNum_); }, {.padding = -1})
               .Image(R::Num::IMG_NUM_8X10_W)
