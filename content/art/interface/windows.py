@@ -171,10 +171,12 @@ def buttons(pack):
         BUTTON_PINK=button(129, 40, "pink", "shade", radius=10, lip=3),
         BUTTON_PINK_01=button(118, 32, "pink", "shade", radius=10, lip=3),
         # The screens print the ticket count over its lower left, ending two rows above the foot: the face reaches
-        # down past it, with a thin lip, and the megaphone stands above it, clear of the count.
+        # down past it, with a thin lip, and the megaphone stands above it, clear of the count. A standing menu hangs
+        # the button a pixel past the screen's bottom edge, so its last row is left clear and the face's outline ends
+        # inside the screen.
         MENU_BUTTON_00=compose(
             (90, 34),
-            (button(88, 32, "gold", radius=7, lip=1), 1, 2),
+            (button(88, 32, "gold", radius=7, lip=1), 1, 1),
             clear_of(m.MEGAPHONE, PROMOTION_COUNT, (4, 3, 26, 22), 20),
         ),
     )

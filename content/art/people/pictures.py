@@ -76,7 +76,9 @@ def trimmings(chara):
     # Bodies have their own hands: these add what the hands are doing.
     chara.cells("PEACE_SIGN_HAND", CELLS, [Canvas().lay(_SPARKLE, -24, 8).picture()])
     chara.cells("HAPPY_HAND", CELLS, [Canvas().lay(_SPARKLE, -24, 8).lay(_SPARKLE, -25, -9).picture()])
-    chara.cells("NOMAL_HAND", CELLS, [Canvas().lay("yyryy yyryy", -6, 7).picture()])
+    # The feed stands this portrait beside its posts' scroll bar, drawn at one and a half times its size with 14 pixels
+    # free right of its middle: what the hand holds ends 9 of its own pixels (13.5 drawn) right of the middle.
+    chara.cells("NOMAL_HAND", CELLS, [Canvas().lay("yyry yyry", -6, 6).picture()])
     chara.cells("PARADE_STAFF_HAND", CELLS, [Canvas().lay(_POMPOM, -7, 6).lay(_POMPOM, -7, -7).picture()])
     # A newcomer's bouquet, drawn whole beside a figure that faces left.
     chara.picture("KITAKU_HAND", Canvas().lay(wares.SOUVENIRS["HOLDING_GOODS_09"][1], -11, -8).picture((36, 45), (19, 45)))

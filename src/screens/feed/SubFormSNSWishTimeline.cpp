@@ -17,10 +17,10 @@ using Variant = TimelineRow::Variant;
 
 constexpr int kRowWidth = 214, kRowHeight = 53;
 constexpr int kBarGap = 4;  // Between the rows and the scroll bar.
-// The poster who stands at a row's right end is cut where the scroll bar begins. The widest pose reaches 16.5 pixels
-// right of its middle at the poster's scale, so that middle stands far enough in for every pose to end before the bar.
+// The poster who stands at a row's right end is cut where the scroll bar begins, 14 pixels right of the figure's middle;
+// the portraits' poses end before it.
 constexpr int kPosterLeft = 175, kPosterWidth = kRowWidth + kBarGap - kPosterLeft, kPosterHeight = 46;
-constexpr int kPosterMiddle = 25, kPosterFoot = 52;
+constexpr int kPosterMiddle = 29, kPosterFoot = 52;
 constexpr int kMarkPitch = 20;
 
 // The frame of the mark sheet for one of a review's three grades.

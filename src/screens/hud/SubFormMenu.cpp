@@ -35,9 +35,9 @@ constexpr int kMascotX = 192, kMascotY = 174, kMascotSize = 40;
 constexpr int kSiteButtonWidth = 56, kSiteButtonHeight = 30, kSiteButtonLeft = 47;
 constexpr int kSoftKeyReach = 46, kGapInRow = 2;
 constexpr int kPromoteWidth = 90;
-// Standing, the promote button rests a little above the screen's bottom edge, as the soft keys' plates do: hanging a
-// pixel past it, its ticket count, which ends two rows above the button's foot, touched the edge.
-constexpr int kPortraitPromoteY = -2, kLandscapePromoteY = -43;
+// Standing, the promote button hangs a pixel past the screen's bottom edge; its picture leaves that row clear, and the
+// ticket count ends two rows above the button's foot.
+constexpr int kPortraitPromoteY = 1, kLandscapePromoteY = -43;
 constexpr int kPortraitSiteLeft = kSoftKeyReach + kGapInRow, kPromoteRightMargin = kSoftKeyReach + kGapInRow;
 // A standing screen at its narrowest has no room for the four at their full widths with a clear gap between each, so
 // there the site button leaves out columns of the plain stretch of its plate after the caption, which all look alike;

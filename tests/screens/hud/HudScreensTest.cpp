@@ -874,7 +874,8 @@ TEST_F(HudScreensTest, TheTickerFadesOutAtTheSoftKeys) {
 // and in portrait it touched the Save key.
 TEST_F(HudScreensTest, MenuButtonsStandClearOfItsTabsAndOfTheSoftKeys) {
   constexpr int kTabs = 4;
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 600}, PixelSize{800, 1280}, PixelSize{720, 1280}}) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 600}, PixelSize{800, 500}, PixelSize{800, 1280},
+                               PixelSize{720, 1280}, PixelSize{500, 800}}) {
     player_.Resize(size);
     player_.Frames(5);
     Open(New<SubFormMenuSub>(0));
@@ -915,20 +916,23 @@ TEST_F(HudScreensTest, MenuButtonsStandClearOfItsTabsAndOfTheSoftKeys) {
     if (inRow(*promote)) {
       EXPECT_LE(promote->right - kPromoteClearColumn, backLeft) << size.width;
     }
-    // Drawn whole within the window, so that the ticket count near its foot stands clear of the bottom edge: hanging a
-    // pixel past it in portrait, the count touched the edge.
-    constexpr int kPromoteWidth = 90, kPromoteHeight = 34;
-    std::optional<editor::Rect> promoteDrawn;
-    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
-      if (node.bounds && dynamic_cast<const SubFormMenuSub*>(&form) && node.bounds->width == kPromoteWidth &&
-          node.bounds->height == kPromoteHeight)
-        promoteDrawn = *node.bounds;
+    // What the promote button's picture shows lies within the window, its plate's outline included: standing, the
+    // button hangs a pixel past the bottom edge, which its picture leaves clear.
+    constexpr float kPromoteWidth = 90, kPromoteHeight = 34;
+    const float scale = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
+    std::optional<RectangleF> promoteShown;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      const bool isPromote = std::abs((drawn.box.right - drawn.box.left) / scale - kPromoteWidth) < 1 &&
+                             std::abs((drawn.box.bottom - drawn.box.top) / scale - kPromoteHeight) < 1;
+      if (isPromote) promoteShown = ShownBox(drawn);
     };
-    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
     player_.Frames(1);
-    ElementNode::drawObserver_ = nullptr;
-    ASSERT_TRUE(promoteDrawn) << size.width;
-    EXPECT_LE(promoteDrawn->y + promoteDrawn->height, view.GetGameHeight()) << size.width;
+    velmo::drawnBoxObserver = nullptr;
+    ASSERT_TRUE(promoteShown) << size.width;
+    EXPECT_LE(promoteShown->bottom, static_cast<float>(size.height) + 0.01F)
+        << size.width << "x" << size.height << ": the plate ends " << (promoteShown->bottom - size.height) / scale
+        << " pixels past the bottom edge";
     player_.CloseAll();
     AwaitScreen();
   }
