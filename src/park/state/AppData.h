@@ -599,6 +599,8 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   // Draws a number with its units and separators from a number sheet, and answers its width. Sign 1 hides the minus.
   static int DrawNumImage(Graphics& g, ResourceManager& res, const String& value, int sebId, int imgId, int dx, int dy,
                           int padding, int anchor, int lineNo, int addWidth, int sign, int scale);
+  // The width that DrawNumImage answers for the text, without drawing it.
+  static int MeasureNumImage(ResourceManager& res, const String& value, int sebId, int padding, int sign, int scale);
   static int GetNumImageWidth(const String& value, int res, int seb, int scale, int padding);
   static int GetNumImageWidth(int64_t value, int res, int seb, int scale, int padding) {
     return GetNumImageWidth(Concat(value), res, seb, scale, padding);

@@ -25,9 +25,11 @@ struct GlyphLook {
   int offsetY = 0;
 };
 
+constexpr GlyphLook kDigitLook{GlyphStyle::Scaled, -1};
+
 GlyphLook LookOf(char16_t ch, int sebId, int cellWidth, bool showsMinus) {
   using enum GlyphStyle;
-  constexpr GlyphLook kDigit{Scaled, -1};
+  constexpr GlyphLook kDigit = kDigitLook;
   switch (ch) {
     case u'x':
     case u'×':
@@ -143,18 +145,55 @@ struct DecimalPoint {
   const GlyphLook look;
 };
 
+// A sheet with a comma of its own gives it a narrow room between the digits, as the screens' figures do. On any other
+// sheet a comma takes no cell and is drawn over the join of two digits.
+struct OwnComma {
+  OwnComma(Seb& sheet, int scale)
+      : own(NumberFont::HasOwnComma(sheet)),
+        picture(own ? sheet.GetSprite(NumberFont::kComma, 0) : Sprite()),
+        room(own ? NumberFont::CommaRoom(picture) * scale / 100 : 0),
+        place(own ? Scaled(NumberFont::CommaPlace(picture, sheet.GetSprite(0, 0).H()), scale) : Point()) {}
+
+  static Point Scaled(const Point& unscaled, int scale) { return {unscaled.X * scale / 100, unscaled.Y * scale / 100}; }
+
+  const bool own;
+  const Sprite picture;
+  const int room;
+  const Point place;
+};
+
+// How a number text lies along its line: its cells and their step, its narrow marks and its width.
+struct FigureLine {
+  FigureLine(ResourceManager& res, const String& text, int sebId, int padding, int addWidth, int scale)
+      : cellWidth((res.seb[sebId]->GetSprite(0, 0).W() + addWidth) * scale / 100),
+        step(cellWidth + padding),
+        point(*res.seb[sebId], cellWidth, scale),
+        comma(*res.seb[sebId], scale),
+        commaAdvance(comma.own ? comma.room - padding : 0),
+        width(CountCells(text) * step - padding + text.Contains(u'万') -
+              static_cast<int>(std::ranges::count(text, u'.')) * (cellWidth - point.width) +
+              static_cast<int>(std::ranges::count(text, u',')) * commaAdvance),
+        alignedWidth(sebId == kBlueSheet && text.Contains(u'.') ? width - kBluePointSaving : width) {}
+
+  const int cellWidth, step;
+  const DecimalPoint point;
+  const OwnComma comma;
+  const int commaAdvance;  // Past the gap after the digit before it.
+  const int width, alignedWidth;
+};
+
+String ShownText(const String& value, int sign) {
+  return sign == AppData::NO && value.StartsWith(u"-") ? value.Substring(1) : value;
+}
+
 }  // namespace
 
 int AppData::DrawNumImage(Graphics& g, ResourceManager& res, const String& value, int sebId, int imgId, int dx, int dy,
                           int padding, int anchor, int lineNo, int addWidth, int sign, int scale) {
   const Sprite cell = res.seb[sebId]->GetSprite(0, 0);
-  const String text = sign == NO && value.StartsWith(u"-") ? value.Substring(1) : value;
-  const int cellWidth = (cell.W() + addWidth) * scale / 100;
-  const int step = cellWidth + padding;
-  const DecimalPoint point(*res.seb[sebId], cellWidth, scale);
-  const int narrowing = static_cast<int>(std::ranges::count(text, u'.')) * (cellWidth - point.width);
-  const int width = CountCells(text) * step - padding + text.Contains(u'万') - narrowing;
-  const int alignedWidth = sebId == kBlueSheet && text.Contains(u'.') ? width - kBluePointSaving : width;
+  const String text = ShownText(value, sign);
+  const FigureLine line(res, text, sebId, padding, addWidth, scale);
+  const auto& [cellWidth, step, point, comma, commaAdvance, width, alignedWidth] = line;
   const int height = cell.H() * scale / 100;
   const int top = dy - (anchor & Graphics::ANCHOR_MIDDLE ? height / 2 : anchor & Graphics::ANCHOR_BOTTOM ? height : 0);
 
@@ -162,6 +201,13 @@ int AppData::DrawNumImage(Graphics& g, ResourceManager& res, const String& value
   int pen = AlignedStart(dx, alignedWidth, anchor);
   if (figureObserver) figureObserver(text, g.GetTransPoint(static_cast<float>(pen), static_cast<float>(top)));
   for (const char16_t ch : text) {
+    if (ch == u',' && comma.own) {
+      // Its room starts where the digit before it ends, and the digits stand a pixel left of their cells.
+      const int digitEnd = pen - padding + kDigitLook.offsetX;
+      painter.Draw(GlyphStyle::Scaled, NumberFont::kComma, digitEnd + comma.place.X, comma.place.Y);
+      pen += commaAdvance;
+      continue;
+    }
     const std::optional<int> frame = NumberFont::FrameOf(ch);
     if (!frame || ch == u',') continue;
     const bool ownPoint = ch == u'.' && point.own;
@@ -171,8 +217,15 @@ int AppData::DrawNumImage(Graphics& g, ResourceManager& res, const String& value
   }
 
   if (!text.Contains(u',')) return alignedWidth;
+  if (comma.own) return width;
   painter.DrawCommas(text, AlignedStart(dx, width, anchor), step, point.width + padding);
   return width;
+}
+
+int AppData::MeasureNumImage(ResourceManager& res, const String& value, int sebId, int padding, int sign, int scale) {
+  const String text = ShownText(value, sign);
+  const FigureLine line(res, text, sebId, padding, /*addWidth=*/0, scale);
+  return text.Contains(u',') ? line.width : line.alignedWidth;
 }
 
 int AppData::GetNumImageWidth(const String& value, int res, int seb, int scale, int padding) {

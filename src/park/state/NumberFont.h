@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/data/Point.h"
 #include "framework/graphics/Seb.h"
 #include "park/util/Merrow.h"
 
@@ -20,6 +21,21 @@ struct NumberFont {
     return HasOwnPoint(sheet) ? kPoint : otherwise;
   }
   static bool HasOwnPoint(const Seb& sheet) { return kPoint < sheet.GetMaxFrame() && !sheet.CheckEmpty(kPoint); }
+
+  // A comma stands in a room of its own between the digits, with `kCommaClearance` clear columns on each side of its
+  // picture, so that it reads as a mark apart even where the digits' outlines meet. The room takes the place of the
+  // spacing between the digits on either side of it.
+  static constexpr int kCommaClearance = 1;
+  static bool HasOwnComma(const Seb& sheet, int frame = kComma) {
+    return frame >= 0 && frame < sheet.GetMaxFrame() && !sheet.CheckEmpty(frame);
+  }
+  // Unscaled, in pixels.
+  static int CommaRoom(const Sprite& comma) { return kCommaClearance + comma.W() + kCommaClearance; }
+  // Where the comma's frame is drawn from the left of its room and the top of the digits' cells `cellHeight` high, so
+  // that its picture stands clear of the digit before it and its foot on theirs. Unscaled.
+  static Point CommaPlace(const Sprite& comma, int cellHeight) {
+    return {kCommaClearance - comma.X(), cellHeight - comma.H() - comma.Y()};
+  }
 
   // None for a character that the sheets lack.
   static constexpr std::optional<int> FrameOf(char16_t ch) {

@@ -106,8 +106,8 @@ void SubFormBuildingObjSub::DrawCheckButton(Graphics& g, const ChipData& chip) c
     const Point rotate = MapButtonPosition(chip, MapButton::Rotate);
     ButtonSystem::DrawClickButton(g, rotate.X, rotate.Y, ButtonSystem::BUTTON_ID_ROTATE, Ordinal(kRotateKey), false);
   }
-  DrawPrice(g, chip.CalcBuildCost(),
-            DrawPriceBalloon(g, PriceBalloon::Below, build.X, build.Y + kPriceBelowButtons).center);
+  const int cost = chip.CalcBuildCost();
+  DrawPrice(g, cost, DrawPriceBalloon(g, PriceBalloon::Below, build.X, build.Y + kPriceBelowButtons, cost).center);
 }
 
 std::optional<Rect> SubFormBuildingObjSub::FocusedButtonArea() const {

@@ -52,21 +52,21 @@ Ref<Seb> FindSheet(const ChipData& chip) {
 List<Rect> ButtonsCover(const BuildPlan& plan, int below, int priceRow, int above) {
   List<Rect> areas;
   const auto button = [&](int offset, int y) { areas.Add(ButtonSystem::DrawnArea(offset, y)); };
-  const auto balloon = [&](int offset, int y, PriceBalloon hanging) {
-    const Rect bounds = R::Game::Balloon()->GetBRect(Ordinal(hanging));
+  const auto balloon = [&](int offset, int y, PriceBalloon hanging, int price) {
+    const Rect bounds = PriceBalloonArea(hanging, price);
     areas.Add(Rect(offset + bounds.X, y + bounds.Y, bounds.Width, bounds.Height));
   };
   if (!plan.IsStandingTower()) {
     const int build = plan.CanRotate() ? kButtonSpread : 0;
     button(build, below);
     if (plan.CanRotate()) button(-kButtonSpread, below);
-    balloon(build, priceRow, PriceBalloon::Below);
+    balloon(build, priceRow, PriceBalloon::Below, plan.CalcBuildCost());
   }
   if (plan.CanChangeHeight()) {
     button(-kButtonSpread, above);
     button(kButtonSpread, above);
     if (plan.IsStandingTower()) button(kButtonSpread, below);
-    balloon(kButtonSpread, above + 1, PriceBalloon::Above);
+    balloon(kButtonSpread, above + 1, PriceBalloon::Above, plan.CalcRaiseCost());
   }
   return areas;
 }
@@ -170,16 +170,18 @@ void BuildState::DrawButtons(Graphics& g, const ButtonsPlace& place) const {
   DrawKeyButton(g, right, above, ButtonSystem::BUTTON_ID_RAISE, Canvas::KEYID_USER1, CanExecuteRaise());
   if (plan.IsStandingTower())
     DrawKeyButton(g, right, below, ButtonSystem::BUTTON_ID_SELECT, Canvas::KEYID_SELECT, CanExecuteRaise());
-  DrawPrice(g, plan.CalcRaiseCost(), DrawPriceBalloon(g, PriceBalloon::Above, right, above + 1).center);
+  const int raiseCost = plan.CalcRaiseCost();
+  DrawPrice(g, raiseCost, DrawPriceBalloon(g, PriceBalloon::Above, right, above + 1, raiseCost).center);
 }
 
 void BuildState::DrawBuildCost(Graphics& g, int x, int y) const {
   const BuildPlan& plan = Plan();
-  const auto [center, height] = DrawPriceBalloon(g, PriceBalloon::Below, x, y);
-  if (!plan.NeedToCheckStock()) return DrawPrice(g, plan.CalcBuildCost(), center);
+  const int cost = plan.CalcBuildCost();
+  const auto [center, height] = DrawPriceBalloon(g, PriceBalloon::Below, x, y, cost);
+  if (!plan.NeedToCheckStock()) return DrawPrice(g, cost, center);
 
   // The price moves up, and the stock that would be left stands under it.
-  DrawPrice(g, plan.CalcBuildCost(), center - Point(0, height / 8 + 2));
+  DrawPrice(g, cost, center - Point(0, height / 8 + 2));
   const int count = plan.EnumerateBuildLocations().Count();
   ResourceManagerExtension::DrawNum(*R::Num::Res(), g, LT(u"x<0>", plan.CalcRemainingNum(count)), center.X,
                                     center.Y + height / 8 - 4, R::Num::SEB_NUM_8X10,

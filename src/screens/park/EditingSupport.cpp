@@ -5,6 +5,7 @@
 #include "R/Game.h"
 #include "R/Num.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/state/AppData.h"
 #include "park/util/ResourceManagerExtension.h"
@@ -35,11 +36,48 @@ void CloseEditing(GameForm& form) {
   form.ChangeState(GameForm::STATE_MAIN);
 }
 
-BalloonInterior DrawPriceBalloon(Graphics& g, PriceBalloon balloon, int x, int y) {
+namespace {
+
+// The paper left on each side of a price, within the tag's rim, as the tag's art leaves it about a price of five digits.
+constexpr int kPriceMargin = 5;
+// Half the width of the tail and its rim, in the middle of the tag's art. The plain stretch beside it widens.
+constexpr int kTailHalf = 9;
+
+String PriceText(int price) { return YEN(price); }
+
+int PriceWidth(int price) {
+  return AppData::MeasureNumImage(*R::Num::Res(), PriceText(price), R::Num::SEB_NUM_8X10, 0, AppData::YES, 100);
+}
+
+}  // namespace
+
+Rect PriceBalloonArea(PriceBalloon balloon, int price) {
+  const Rect art = R::Game::Balloon()->GetBRect(Ordinal(balloon));
+  const int extra = std::max(0, PriceWidth(price) + 2 * kPriceMargin - art.Width);
+  return Rect(art.X - extra / 2, art.Y, art.Width + extra, art.Height);
+}
+
+BalloonInterior DrawPriceBalloon(Graphics& g, PriceBalloon balloon, int x, int y, int price) {
   constexpr int kTailRoom = 2;
   Seb& sheet = *R::Game::Balloon();
-  sheet.Draw(g, x, y, Ordinal(balloon));
-  const Rect bounds = sheet.GetBRect(Ordinal(balloon));
+  const int frame = Ordinal(balloon);
+  const Rect bounds = PriceBalloonArea(balloon, price);
+  const Sprite tag = sheet.GetSprite(frame, 0);
+  const int extra = bounds.Width - tag.W();
+  if (extra == 0) {
+    sheet.Draw(g, x, y, frame);
+  } else {
+    // The ends and the tail as drawn, and between them the plain column beside the tail drawn as wide as needed.
+    Image& picture = *R::Game::Res()->img[tag.TexId()];
+    const int left = x + bounds.X, top = y + tag.Y(), end = tag.W() / 2 - kTailHalf, middle = tag.W() - 2 * end;
+    const int leftStretch = extra / 2, rightStretch = extra - leftStretch;
+    g.DrawImage(picture, left, top, tag.U(), tag.V(), end, tag.H());
+    g.DrawScaledImage(picture, left + end, top, leftStretch, tag.H(), tag.U() + end - 1, tag.V(), 1, tag.H());
+    g.DrawImage(picture, left + end + leftStretch, top, tag.U() + end, tag.V(), middle, tag.H());
+    g.DrawScaledImage(picture, left + end + leftStretch + middle, top, rightStretch, tag.H(), tag.U() + end + middle,
+                      tag.V(), 1, tag.H());
+    g.DrawImage(picture, left + bounds.Width - end, top, tag.U() + end + middle, tag.V(), end, tag.H());
+  }
   return {bounds.Center() + Point(x, y + (balloon == PriceBalloon::Below ? kTailRoom : -kTailRoom)), bounds.Height};
 }
 
@@ -54,7 +92,7 @@ int ShiftIntoView(int left, int right, int from, int to) { return std::max(from 
 
 void DrawPrice(Graphics& g, int price, const Point& center) {
   const int digits = AppData::GetInstance().CheckMoney(price) ? R::Num::IMG_NUM_8X10_B : R::Num::IMG_NUM_8X10_R;
-  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, YEN(price), center.X, center.Y, R::Num::SEB_NUM_8X10, digits,
+  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, PriceText(price), center.X, center.Y, R::Num::SEB_NUM_8X10, digits,
                                     Graphics::kCentered);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/Point.h"
+#include "framework/data/Rect.h"
 #include "park/util/Merrow.h"
 
 namespace velmo {
@@ -28,7 +29,10 @@ struct BalloonInterior {
   Point center;
   int height;
 };
-BalloonInterior DrawPriceBalloon(Graphics& g, PriceBalloon balloon, int x, int y);
+// A balloon as wide as its art, or wider where the price in it needs: its ends and tail keep their look. The area is
+// from the point that it hangs from.
+BalloonInterior DrawPriceBalloon(Graphics& g, PriceBalloon balloon, int x, int y, int price);
+Rect PriceBalloonArea(PriceBalloon balloon, int price);
 // The screen line from which a row of on-map buttons hangs, its lowest part `depth` under it: the cursor's, or higher,
 // so that the row ends above `floor`, the top of what covers the bottom of the screen.
 int RowBelowCursor(int cursorY, int depth, int floor);

@@ -41,12 +41,6 @@ int CellsOf(const String& text) { return text.Length() - static_cast<int>(std::c
 // How far a small mark reaches back under the character before it.
 int Tuck(int width, int gap) { return width + gap + width / 4; }
 
-// A comma stands in a room of its own between the digits, with this many clear columns on each side, so that it reads
-// as a mark apart even where the digits' outlines meet.
-constexpr int kCommaClearance = 1;
-
-int CommaRoom(const Sprite& comma) { return kCommaClearance + comma.W() + kCommaClearance; }
-
 // A row of characters being drawn: it is anchored, and scales each character about its own point.
 class Line {
  public:
@@ -139,11 +133,9 @@ int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, const String& va
   const float cell = scaled(style.w == -1 ? base.W() : style.w);
   const int cells = CellsOf(value);
   const int commas = value.Length() - cells;
-  const bool ownComma = commas > 0 && style.commaPoint >= 0 && style.commaPoint < seb.GetMaxFrame() &&
-                        !seb.CheckEmpty(style.commaPoint);
+  const bool ownComma = commas > 0 && NumberFont::HasOwnComma(seb, style.commaPoint);
   const Sprite comma = ownComma ? seb.GetSprite(style.commaPoint, 0) : Sprite();
-  // A comma's room takes the place of the spacing between the digits on either side of it.
-  const float commaAdvance = ownComma ? scaled(CommaRoom(comma)) - style.padding : cell + style.padding;
+  const float commaAdvance = ownComma ? scaled(NumberFont::CommaRoom(comma)) - style.padding : cell + style.padding;
   const float width =
       cells * (cell + style.padding) - style.padding - points * (cell - scaled(pointWidth)) + commas * commaAdvance;
   Line line(g, x, y, width, base.W(), base.H(), style);
@@ -151,9 +143,10 @@ int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, const String& va
     const char16_t c = value[i];
     const int frame = c == u'.' ? pointFrame : FrameOf(c, style);
     if (c == u',' && ownComma) {
-      // Its room starts where the digit before it ends, and its foot stands on the foot of the digits' cells.
-      const float left = line.x - style.padding + scaled(kCommaClearance - comma.X());
-      const float top = line.y + scaled(base.H() - comma.H() - comma.Y());
+      // Its room starts where the digit before it ends.
+      const Point place = NumberFont::CommaPlace(comma, base.H());
+      const float left = line.x - style.padding + scaled(place.X);
+      const float top = line.y + scaled(place.Y);
       if (line.IsVisible(i)) DrawFrame(g, rm, seb, style.commaPoint, left, top, style.lineNo, style.imageId);
       line.x += commaAdvance;
       continue;

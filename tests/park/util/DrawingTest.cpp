@@ -136,11 +136,13 @@ TEST_F(DrawingTest, NumbersShowTheirMoneySignOnEitherSideAndCentreWithIt) {
     y += 2;
   }
 
-  // A comma takes no cell, and neither the sign nor the unit counts as a digit of a group.
+  // A comma takes no cell but a room of its own, its picture 3 wide and a clear column each side; neither the sign nor
+  // the unit counts as a digit of a group.
+  constexpr int kCommaRoom = 5;
   for (const auto& [text, cells] :
        {std::pair{u"¥100,000", 7}, {u"100,000円", 7}, {u"¥-1,000", 6}, {u"¥1,000", 5}, {u"$1,000", 5}}) {
     EXPECT_EQ(AppData::DrawNumImage(*g, *pack, String(text), 0, 0, 20, y, 0, Graphics::kTopLeft, 0, 0, /*sign=*/0, 100),
-              3 * cells)
+              3 * cells + kCommaRoom)
         << String(text);
   }
 }
@@ -263,8 +265,9 @@ TEST_F(DrawingTest, NumbersCountTheirCellsAndHideTheMinusWhenAsked) {
     int sign;
     int width;
   } cases[] = {
-      // Cells 3 wide, 1 apart: a comma takes no cell, a hidden minus none either, and "万" adds a pixel.
-      {u"1,234", 0, 4 * 4 - 1}, {u"-500", 1, 3 * 4 - 1}, {u"-500", 0, 4 * 4 - 1}, {u"12万", 0, 3 * 4 - 1 + 1}};
+      // Cells 3 wide, 1 apart: a comma's room of 5 stands in place of a gap, a hidden minus takes no cell, and "万"
+      // adds a pixel.
+      {u"1,234", 0, 4 * 4 - 1 - 1 + 5}, {u"-500", 1, 3 * 4 - 1}, {u"-500", 0, 4 * 4 - 1}, {u"12万", 0, 3 * 4 - 1 + 1}};
   for (const auto& [text, sign, width] : cases) {
     for (const int anchor : {Graphics::kTopLeft, Graphics::ANCHOR_RIGHT}) {
       EXPECT_EQ(AppData::DrawNumImage(*g, *pack, String(text), 0, 0, 60, 0, 1, anchor, 0, 0, sign, 100), width)
@@ -313,6 +316,33 @@ TEST_F(DrawingTest, ABonusShowsItsOwnSignsFromTheRealNumberSheet) {
   EXPECT_GE(minus.Width, cell / 2);
   EXPECT_LE(minus.Height, cell / 2) << "a minus is a flat bar";
   EXPECT_LT(minus.Height, minus.Width) << "a minus is a flat bar";
+}
+
+// A price drawn with the everyday digits, as under a carried piece's build button, reads as grouped: its comma stands
+// apart, with a clear column between it and the digit on each side, where it once hung under their join.
+TEST_F(DrawingTest, APricesCommaStandsClearOfTheDigitsOnEitherSide) {
+  const TempPlayerFolder folder;
+  const ScopeGuard release([] {
+    AppData::DisposeResource(R::Res::NUM);
+    AppData::SetResourceManager(R::Res::NUM, nullptr);
+    AppData::DestroyInstance();
+  });
+  AppData::GetInstance().LoadResource(R::Res::NUM);
+  for (const int scale : {100, 200}) {
+    NewFrame();
+    const int width = AppData::DrawNumImage(*g, *R::Num::Res(), u"1,0", R::Num::SEB_NUM_8X10, R::Num::IMG_NUM_8X10_B,
+                                            4, 2, 0, Graphics::kTopLeft, 0, 0, /*sign=*/0, scale);
+    const Rows rows = Picture(0, 0, width + 8, 12 * scale / 100 + 4);
+    // The runs of columns with ink, parted by clear ones: the 1, the comma and the 0.
+    int runs = 0;
+    bool inInk = false;
+    for (int x = 0; x < static_cast<int>(rows[0].size()); ++x) {
+      const bool ink = std::ranges::any_of(rows, [x](const std::string& row) { return row[x] != '.'; });
+      runs += ink && !inInk;
+      inInk = ink;
+    }
+    EXPECT_EQ(runs, 3) << "at " << scale << "%";
+  }
 }
 
 TEST(DrawingLayoutTest, ColumnsShareTheSpanAndPacksOutsideTheRegistryAreNone) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "R/Game.h"
+#include "R/Num.h"
+#include "framework/graphics/ResourceManager.h"
 #include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/app/Canvas.h"
@@ -400,16 +402,32 @@ TEST_F(EditingStatesTest, ThePlaceListsPanelLeavesTheBarsAndTheClockClearAtEvery
 std::optional<RectangleF> PriceTag(const Player& player, const String& price, PixelSize size) {
   const auto shown = std::ranges::find_if(player.Figures(), [&](const auto& drawn) { return drawn.text == price; });
   if (shown == player.Figures().end()) return std::nullopt;
-  // The figure is told of where it starts, in window pixels; the balloon stands round its middle, its tail above. A
-  // comma takes no cell.
-  constexpr float kDigitWidth = 8, kDigitHeight = 10, kTailRoom = 2;
+  // The figure is told of where it starts, in window pixels; the balloon stands round its middle, its tail above.
+  constexpr float kDigitHeight = 10, kTailRoom = 2;
   const Rect balloon = R::Game::Balloon()->GetBRect(Ordinal(PriceBalloon::Below));
-  const auto cells = static_cast<float>(price.Length() - std::ranges::count(price, u','));
+  const auto width = static_cast<float>(
+      AppData::MeasureNumImage(*R::Num::Res(), price, R::Num::SEB_NUM_8X10, 0, AppData::YES, 100));
   const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
-  const float x = shown->x / scale + kDigitWidth * cells / 2;
+  const float x = shown->x / scale + width / 2;
   const float y = shown->y / scale + kDigitHeight / 2 - kTailRoom;
   return RectangleF{x - static_cast<float>(balloon.Width) / 2, y - static_cast<float>(balloon.Height) / 2,
                     x + static_cast<float>(balloon.Width) / 2, y + static_cast<float>(balloon.Height) / 2};
+}
+
+// A price tag keeps its art's width while the figure fits it with paper to spare, and grows about its middle to hold a
+// wider one, so that a grouped price of millions stands whole on its paper.
+TEST_F(EditingStatesTest, APriceTagGrowsToHoldItsFigure) {
+  const Rect art = R::Game::Balloon()->GetBRect(Ordinal(PriceBalloon::Below));
+  for (const int price : {500, 70'000, 183'000, 7'000'000}) {
+    const int figure = AppData::MeasureNumImage(*R::Num::Res(), YEN(price), R::Num::SEB_NUM_8X10, 0, AppData::YES, 100);
+    const Rect tag = PriceBalloonArea(PriceBalloon::Below, price);
+    EXPECT_GE(tag.Width, art.Width) << price;
+    EXPECT_GE(tag.Width - figure, 2 * 5) << price << ": the paper and rim on each side of the figure";
+    EXPECT_LE(std::abs(tag.Center().X - art.Center().X), 1) << price << ": under its button";
+    EXPECT_EQ(tag.Y, art.Y);
+    EXPECT_EQ(tag.Height, art.Height);
+  }
+  EXPECT_EQ(PriceBalloonArea(PriceBalloon::Below, 70'000).Width, art.Width);
 }
 
 // The price balloon under a ride's marker stands clear of the two figures that peek over the bar at the bottom, on a
