@@ -102,6 +102,13 @@ BONUSES = (m.HAMMER, m.STOPWATCH, m.KEY, _raised(m.CRATE), m.RULER)
 MENU_TABS = ((m.WHEEL, "green"), (m.CROWD, "pink"), (m.CHART, "blue"), (m.GEAR, "purple"))
 # Where the main menu lays its new mark over a tab button: x, y, width, height.
 MENU_TAB_NEW_MARK = 3, 8, 19, 7
+# A tab is this wide, and the current one stands out this wide to its right. The menu writes the name of either
+# centred on the narrower one's 48 columns, over the band from row 36.
+MENU_TAB_WIDTH, MENU_TAB_CURRENT_WIDTH = 49, 53
+MENU_TAB_NAME_WIDTH = 48
+MENU_TAB_ICON_ROOM = 3, 3, MENU_TAB_WIDTH - 6, 33
+MENU_TAB_CURRENT_ICON = 24
+MENU_TAB_ICON_SLACK = 2  # as far as the other tabs' icons stand off the middle of their names
 BUILD_TABS = (m.CAROUSEL, m.COASTER, m.CASTLE, m.STALL)
 # The build list draws a tab's picture at 80 %, 6 above the tab, and its name 19 below the tab's top, outlined a pixel
 # round: the picture's ink ends a row and more above the outline.
@@ -269,16 +276,29 @@ def _build_tab_balloon(foot):
     return [in_picture(box) for box in NEW_BALLOON_BOXES]
 
 
+def _over_the_name(motif, most):
+    """The largest icon of `motif`, of at most `most` pixels, that stands over the tab's name, its middle at most
+    `MENU_TAB_ICON_SLACK` columns off the name's, and clear of the new mark. The current tab draws its icon larger than
+    the others: set anywhere clear of the mark, the gear stood well right of the name."""
+    _, top, _, height = MENU_TAB_ICON_ROOM
+    for size in range(most, 0, -1):
+        left = (MENU_TAB_NAME_WIDTH - size + 1) // 2 - MENU_TAB_ICON_SLACK
+        picture, x, y = clear_of(motif, MENU_TAB_NEW_MARK, (left, top, size + 2 * MENU_TAB_ICON_SLACK, height), size)
+        if picture.shape[0] == size:
+            return picture, x, y
+    raise ValueError("no icon fits over the tab's name")
+
+
 @artwork("icon")
 def tabs(icon):
     def menu_tab(motif, ramp, current):
-        face = button(53 if current else 49, 53, ramp, "base" if current else "shade", radius=7, lip=3)
+        width = MENU_TAB_CURRENT_WIDTH if current else MENU_TAB_WIDTH
+        face = button(width, 53, ramp, "base" if current else "shade", radius=7, lip=3)
         fill(face, 2, 36, face.shape[1] - 4, 14, f"{ramp}.deep")
         if current:
             paste(face, panel(53, 53, "gold.outline", "gold.light", "gold.base", None, radius=7), 0, 0)
-        # The name goes over the band from row 36, and the menu lays its new mark at the top left.
-        room = (3, 3, face.shape[1] - 6, 33)
-        return compose((53, 54), (face, 0, 0), clear_of(motif, MENU_TAB_NEW_MARK, room, 24 if current else 22))
+            return compose((53, 54), (face, 0, 0), _over_the_name(motif, MENU_TAB_CURRENT_ICON))
+        return compose((53, 54), (face, 0, 0), clear_of(motif, MENU_TAB_NEW_MARK, MENU_TAB_ICON_ROOM, 22))
 
     strip_sheet(icon, "MENU_ICON_BUTTON", [menu_tab(*tab, current) for current in (False, True) for tab in MENU_TABS])
     _family(icon, "MENU_ICON", [motif for motif, _ in MENU_TABS], 24)

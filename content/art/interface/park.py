@@ -106,8 +106,8 @@ PHONE_ICON_AT = 11, 7
 PHONE_NEW_MARK = 0, 3, 19, 7
 PHONE_ICON_FRAME = 20, 21
 PHONE_ICON_MOST = 16
-# The telephone button comes in from the right edge of the screen, and a standing screen leaves its last 4 columns past
-# the edge: its face runs on past its right end, with no rounded corner or outline there to lose.
+# The telephone button slides in from past the right edge of the screen and rests against it: its face runs on past
+# its right end, with no rounded corner or outline there to lose.
 PHONE_BUTTON_SIZE = 56, 32
 PHONE_BUTTON_RUN_ON = 12
 

@@ -828,7 +828,7 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
 // runs up to them, fading out on its way: cut off a little short of a key, it read as cut by the key.
 TEST_F(HudScreensTest, TheTickerFadesOutAtTheSoftKeys) {
   constexpr float kStripHeight = 22;
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}, PixelSize{500, 800}}) {
     player_.Resize(size);
     player_.Frames(5);
     GameView& view = GameView::GetInstance();
@@ -850,7 +850,7 @@ TEST_F(HudScreensTest, TheTickerFadesOutAtTheSoftKeys) {
         draws.push_back({g->GetClip(), AlphaOf(g->GetColor())});
       observer(text, at);
     };
-    player_.Frames(150);
+    player_.Frames(SubFormHeadLineSub::Length);  // A whole text's run, which crosses every point of the strip.
     ASSERT_FALSE(draws.empty()) << "no ticker at " << size.width;
     const float keyEdge = static_cast<float>(size.width) - key;
     const float slack = scale;  // The clip lies on whole pixels of the view.
@@ -866,6 +866,45 @@ TEST_F(HudScreensTest, TheTickerFadesOutAtTheSoftKeys) {
     EXPECT_GE(static_cast<float>(rightmost), keyEdge - slack) << size.width;
     EXPECT_EQ(alphaInTheMiddle, 255) << size.width;
     EXPECT_LT(alphaAtTheKey, 64) << size.width;
+  }
+}
+
+// The buttons at the park's right edge, the side menu's three and the telephone, stand whole inside the window, on its
+// side and standing: standing, the telephone hung past the right edge, and the worker at its end met the edge. The
+// soft keys' regions reach past the window's corners on purpose, to forgive a press that misses; where their pictures
+// end, so does the ticker, above.
+TEST_F(HudScreensTest, TheParksButtonsStandInsideTheWindow) {
+  constexpr size_t kSideButtons = 3;
+  Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 3;
+  GameForm::GetInstance().UpdatePhone();
+  const auto box = [](int x, int y, int width, int height) {
+    return RectangleF{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
+                      static_cast<float>(y + height)};
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player_.Resize(size);
+    player_.Frames(30);  // The telephone slides in.
+    // In the game's units.
+    GameView& view = GameView::GetInstance();
+    std::vector<std::pair<std::string, RectangleF>> buttons;
+    for (int index = 0; index < view.GetComponentLength(); ++index) {
+      const TouchComponent& region = *view.GetComponent(index);
+      if (region.id != GameView::ID_LIST || GameView::TypeOf(region.value) != GameView::VALUE_SIDE_MENU) continue;
+      buttons.emplace_back("side button " + std::to_string(GameView::IndexOf(region.value)),
+                           box(region.x, region.y, region.width, region.height));
+    }
+    ASSERT_EQ(buttons.size(), kSideButtons) << size.width;
+    const PhoneButton& phone = *GameForm::GetInstance().GetPhoneButton();
+    ASSERT_TRUE(phone.Enabled());
+    const Rect bounds = phone.GetBounds();
+    buttons.emplace_back("the telephone", box(bounds.X, bounds.Y, bounds.Width, bounds.Height));
+    const auto width = static_cast<float>(view.GetGameWidth()), height = static_cast<float>(view.GetGameHeight());
+    for (const auto& [name, button] : buttons) {
+      EXPECT_TRUE(button.left >= 0 && button.top >= 0 && button.right <= width && button.bottom <= height)
+          << size.width << "x" << size.height << ": " << name << " at (" << button.left << ", " << button.top
+          << ")-(" << button.right << ", " << button.bottom << ") in a view of " << width << " x " << height;
+    }
   }
 }
 

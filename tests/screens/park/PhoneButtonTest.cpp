@@ -37,19 +37,20 @@ class PhoneButtonTest : public ScreenFixture {
   }
 };
 
-// It slides in from beyond the right edge over its first frames and comes to rest at the lower right; in portrait it
-// overhangs the edge a little and stands higher. A disabled one stands still.
+// It slides in from beyond the right edge over its first frames and comes to rest against the right edge at the lower
+// right, higher in portrait. A disabled one stands still.
 TEST_F(PhoneButtonTest, SlidesInFromTheRightEdgeAndStandsStillWhileDisabled) {
   const struct {
     PixelSize window;
-    int overhang, rise;
-  } cases[] = {{HeadlessWindow::kDefaultSize, 0, 62}, {{532, 852}, 4, 74}};
-  for (const auto& [window, overhang, rise] : cases) {
+    bool portrait;
+    int rise;
+  } cases[] = {{HeadlessWindow::kDefaultSize, false, 62}, {{532, 852}, true, 74}};
+  for (const auto& [window, portrait, rise] : cases) {
     player_.Resize(window);
     AwaitScreen();
     GameView& view = GameView::GetInstance();
     const int right = view.GetGameWidth();
-    const int bottom = view.GetGameHeight() - (overhang ? view.BottomSafeAreaHeight() : 0);
+    const int bottom = view.GetGameHeight() - (portrait ? view.BottomSafeAreaHeight() : 0);
     PhoneButton phone;
     const int width = phone.GetBounds().Width;
     EXPECT_EQ(phone.Position().X, right) << window.width;
@@ -61,7 +62,7 @@ TEST_F(PhoneButtonTest, SlidesInFromTheRightEdgeAndStandsStillWhileDisabled) {
 
     phone.Enable();
     for (int frame = 0; frame < kSlideFrames + 1; ++frame) phone.Update();
-    EXPECT_EQ(phone.Position().X, right - width + overhang) << window.width;
+    EXPECT_EQ(phone.Position().X, right - width) << window.width;
     EXPECT_EQ(phone.Position().Y, bottom - rise) << window.width;
     EXPECT_TRUE(phone.IsButtonEnable());
   }

@@ -189,6 +189,19 @@ class BadgeRoomTest(unittest.TestCase):
             with self.subTest(language=language):
                 self.assertLessEqual((ink_rows.max() + 1) * scale - rise, name_top - outline - 1)
 
+    def test_the_menu_tabs_icons_stand_over_their_names(self):
+        # The main menu writes a tab's name centred on its first 48 columns, the chosen tab's as the others'; the
+        # chosen gear stood 9 columns right of its name.
+        width, name_middle, most_off = 53, 24, 2
+        [strip] = pictures("icon", icons.tabs, "MENU_ICON_BUTTON")
+        with mock.patch.object(icons, "MENU_TABS", without_icons(icons.MENU_TABS)):
+            [bare] = pictures("icon", icons.tabs, "MENU_ICON_BUTTON")
+        for left in range(0, strip.shape[1], width):
+            button = slice(left, left + width)
+            columns = np.flatnonzero((strip[:, button] != bare[:, button]).any(-1).any(0))
+            with self.subTest(tab=left // width):
+                self.assertLessEqual(abs((columns.min() + columns.max() + 1) / 2 - name_middle), most_off)
+
     def test_the_name_fields_pencil_has_no_line_that_a_letter_could_run_into(self):
         # The new park's name field slides the pencil under the black letters of the name, so each of its pixels is
         # far lighter than they are: the letter's stroke stays apart where it crosses a line of the pencil.
