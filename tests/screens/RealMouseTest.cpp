@@ -27,6 +27,7 @@
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
+#include "park/state/ScriptCodes.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/ButtonSystem.h"
@@ -1261,6 +1262,72 @@ TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
   }
 }
 
+// What the park opens by itself in the moment that the hand is already on its way, moving onto a button or pressing
+// it, waits for the hand: the click opens the button's screen, and the park's own screen comes up once the hand has
+// rested, in its place above the park and so under the screen that the hand opened.
+TEST_F(RealMouseTest, AClickOnASideButtonInTheFrameThatAScreenOfTheParkIsDueOpensTheButtonsScreen) {
+  StartANewPark();
+  const EventMessageData& skipTimers = Require(Data::EventMessage.FindFirst([](const EventMessageData& row) {
+    // The table holds the title in the language of the run.
+    return row.title == u"Skip Timers" || row.title == u"スキップタイマー";
+  }));
+  struct Due {
+    const char* name;
+    ScriptLine line;
+    const char* form;
+  };
+  const Due dues[] = {
+      {"a talk", ScriptLine{Ordinal(ScriptCommand::Talk), 0}, "Talk"},
+      {"the skip timers' message", ScriptLine{Ordinal(ScriptCommand::EventMessage), skipTimers.id}, "SubFormEventSub"},
+  };
+  const auto place = [](const Graphics::Point& at) {
+    return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+  };
+  const auto restFor = [this](int64_t millis) {
+    const int64_t from = GameMillis();
+    WaitFor("the hand to rest", [&] { return GameMillis() - from > millis; });
+  };
+  const auto inStack = [](const char* name) {
+    return FormManager::GetInstance().Forms().Any(
+        [&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(String::FromUtf8(name)); });
+  };
+
+  struct Button {
+    int entry;
+    const char* name;
+    const char* opens;
+  };
+  for (const auto& [name, line, form] : dues) {
+    for (const auto& [button, buttonName, opens] :
+         {Button{kBuildMenu, "BUILD", "BuildAndResearchList"}, Button{kPeopleMenu, "PEOPLE", "SubFormMenu"}}) {
+      for (const bool movesOnto : {true, false}) {
+        SCOPED_TRACE(std::string(name) + (movesOnto ? ", the hand moving onto " : ", the hand pressing ") + buttonName);
+        // The park's clock is held before the hour at which the first day's hint opens by itself.
+        S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+        const Graphics::Point at = SideMenuButton(button);
+        Do("mousemove --window %1 " + place(movesOnto ? MiddleOfTheView() : at));
+        restFor(2 * FormManager::kHandSettleMillis);
+        // The park's next step runs the line. The hand's input waits in the window's queue until the next frame, as
+        // one does that comes while a frame is made, so that step and the input's first event share a frame.
+        AppData::GetInstance().ExecDelayEvent(ScriptLines{line}, 1);
+        ASSERT_TRUE(VirtualDesktop::Do(kTitle, movesOnto ? "mousemove --window %1 " + place(at) : "mousedown 1"));
+        ASSERT_TRUE(Step());
+        ASSERT_TRUE(VirtualDesktop::Do(kTitle, movesOnto ? "click 1" : "mouseup 1"));
+        for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+        EXPECT_TRUE(IsOnTop(opens)) << "the click was lost, on " << TopForm();
+        restFor(2 * FormManager::kHandSettleMillis);
+        EXPECT_TRUE(inStack(form)) << "the park's own screen never came";
+
+        for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+          FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+          for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+        }
+        ASSERT_TRUE(IsInPark()) << TopForm();
+      }
+    }
+  }
+}
+
 // Escape is the game's Back: with a cell chosen on the map, it lets go of the cell's buttons, and only from the plain
 // park does it ask whether to quit. The question starts on No, so that Escape and then Enter plays on.
 TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
@@ -1669,6 +1736,6 @@ TEST_F(RealMouseTest, TheWheelTurnedWhileTheTeacupsAreCarriedLeavesThemWhereTheH
   Shot("teacups-zoomed");
 }
 
+
 }  // namespace
 }  // namespace merrow
-
