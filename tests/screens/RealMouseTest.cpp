@@ -219,6 +219,11 @@ class RealMouseTest : public testing::Test {
     Do("click 1");
   }
   static constexpr int64_t kRestMillis = 300, kReadingMillis = 500;
+  // Until the hand has rested long enough that what the park opens by itself comes up at once.
+  void LetTheHandRest() {
+    const int64_t from = GameMillis();
+    WaitFor("the hand to rest", [&] { return GameMillis() - from > 2 * FormManager::kHandSettleMillis; });
+  }
   static int64_t GameMillis() { return velmo::Clock::Current().MonotonicNanos() / 1'000'000; }
   void Click(const String& text) { Click(WaitForText(text)); }
   void Key(const std::string& name) { Do("key --window %1 " + name); }
@@ -1043,6 +1048,7 @@ TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
   };
   const Graphics::Point middle = MiddleOfTheView();
   Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1])));
+  LetTheHandRest();
 
   struct Case {
     bool overAScreen;
@@ -1146,6 +1152,7 @@ TEST_F(RealMouseTest, OneClickClosesAPopUpThatOpenedByItselfOnceItsFirstMomentIs
   StartANewPark();
   const Graphics::Point middle = MiddleOfTheView();
   Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1])));
+  LetTheHandRest();
   const auto points = [] {
     return ParkHost::Current().ShowEventMessage(EventMessageData::ID_GET_POINT, u"<pic=point1>\t10");
   };
@@ -1232,6 +1239,7 @@ TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
   };
   const Graphics::Point save = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
   Do("mousemove --window %1 " + std::to_string(ToInt(save[0])) + " " + std::to_string(ToInt(save[1])));
+  LetTheHandRest();
   const auto saveScreenOpened = [] {
     return FormManager::GetInstance().Forms().Any(
         [](const Ref<FormBase>& form) { return form->GetTypeName().Contains(u"SubFormSave"); });
@@ -1283,10 +1291,6 @@ TEST_F(RealMouseTest, AClickOnASideButtonInTheFrameThatAScreenOfTheParkIsDueOpen
   const auto place = [](const Graphics::Point& at) {
     return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
   };
-  const auto restFor = [this](int64_t millis) {
-    const int64_t from = GameMillis();
-    WaitFor("the hand to rest", [&] { return GameMillis() - from > millis; });
-  };
   const auto inStack = [](const char* name) {
     return FormManager::GetInstance().Forms().Any(
         [&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(String::FromUtf8(name)); });
@@ -1306,7 +1310,7 @@ TEST_F(RealMouseTest, AClickOnASideButtonInTheFrameThatAScreenOfTheParkIsDueOpen
         S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
         const Graphics::Point at = SideMenuButton(button);
         Do("mousemove --window %1 " + place(movesOnto ? MiddleOfTheView() : at));
-        restFor(2 * FormManager::kHandSettleMillis);
+        LetTheHandRest();
         // The park's next step runs the line. The hand's input waits in the window's queue until the next frame, as
         // one does that comes while a frame is made, so that step and the input's first event share a frame.
         AppData::GetInstance().ExecDelayEvent(ScriptLines{line}, 1);
@@ -1315,8 +1319,13 @@ TEST_F(RealMouseTest, AClickOnASideButtonInTheFrameThatAScreenOfTheParkIsDueOpen
         ASSERT_TRUE(VirtualDesktop::Do(kTitle, movesOnto ? "click 1" : "mouseup 1"));
         for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
         EXPECT_TRUE(IsOnTop(opens)) << "the click was lost, on " << TopForm();
-        restFor(2 * FormManager::kHandSettleMillis);
+        LetTheHandRest();
         EXPECT_TRUE(inStack(form)) << "the park's own screen never came";
+        const std::string shot = std::string(form) + "-due-as-" + (movesOnto ? "moved-onto-" : "pressed-") + buttonName;
+        Shot(shot);
+        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+        for (int frame = 0; frame < 60; ++frame) ASSERT_TRUE(Step());
+        Shot(shot + "-closed");
 
         for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
           FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
