@@ -1745,6 +1745,6 @@ TEST_F(RealMouseTest, TheWheelTurnedWhileTheTeacupsAreCarriedLeavesThemWhereTheH
   Shot("teacups-zoomed");
 }
 
-
 }  // namespace
 }  // namespace merrow
+

@@ -92,8 +92,10 @@ void FormManager::WatchTheHand() {
   lastPointer_ = pointer;
   const bool pressing = input.GetMouseButton(0) || input.GetMouseButtonUp(0) || input.TouchCount() > 0;
   SurfaceManagerBase* surfaces = Canvas::GetInstance().GetSurfaceManager();
-  const bool overAButton = surfaces && surfaces->AnyComponentAt(pointer[0], pointer[1], GameView::IsButton);
-  if (pressing || (moved && overAButton)) handBusyAt_ = JSystem::UptimeMillis();
+  const auto overAButton = [&] {
+    return surfaces && surfaces->AnyComponentAt(pointer[0], pointer[1], GameView::IsButton);
+  };
+  if (pressing || (moved && overAButton())) handBusyAt_ = JSystem::UptimeMillis();
 }
 
 bool FormManager::IsHandAtRest() const {
@@ -105,7 +107,8 @@ bool FormManager::IsHandAtRest() const {
 // Each goes above the form that it was to stand over, or on top once that has closed.
 void FormManager::OpenHeldScreens() {
   if (heldBack_.IsEmpty() || !IsHandAtRest()) return;
-  for (auto& [position, form] : std::exchange(heldBack_, {})) Push(Forms().Contains(position) ? position : nullptr, form);
+  for (auto& [position, form] : std::exchange(heldBack_, {}))
+    Push(Forms().Contains(position) ? position : nullptr, form);
 }
 
 bool FormManager::IsTopTouchSuspended() const {
