@@ -27,6 +27,7 @@
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
+#include "park/state/ScriptCodes.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/ButtonSystem.h"
@@ -218,6 +219,11 @@ class RealMouseTest : public testing::Test {
     Do("click 1");
   }
   static constexpr int64_t kRestMillis = 300, kReadingMillis = 500;
+  // Until the hand has rested long enough that what the park opens by itself comes up at once.
+  void LetTheHandRest() {
+    const int64_t from = GameMillis();
+    WaitFor("the hand to rest", [&] { return GameMillis() - from > 2 * FormManager::kHandSettleMillis; });
+  }
   static int64_t GameMillis() { return velmo::Clock::Current().MonotonicNanos() / 1'000'000; }
   void Click(const String& text) { Click(WaitForText(text)); }
   void Key(const std::string& name) { Do("key --window %1 " + name); }
@@ -1042,6 +1048,7 @@ TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
   };
   const Graphics::Point middle = MiddleOfTheView();
   Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1])));
+  LetTheHandRest();
 
   struct Case {
     bool overAScreen;
@@ -1145,6 +1152,7 @@ TEST_F(RealMouseTest, OneClickClosesAPopUpThatOpenedByItselfOnceItsFirstMomentIs
   StartANewPark();
   const Graphics::Point middle = MiddleOfTheView();
   Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1])));
+  LetTheHandRest();
   const auto points = [] {
     return ParkHost::Current().ShowEventMessage(EventMessageData::ID_GET_POINT, u"<pic=point1>\t10");
   };
@@ -1231,6 +1239,7 @@ TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
   };
   const Graphics::Point save = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
   Do("mousemove --window %1 " + std::to_string(ToInt(save[0])) + " " + std::to_string(ToInt(save[1])));
+  LetTheHandRest();
   const auto saveScreenOpened = [] {
     return FormManager::GetInstance().Forms().Any(
         [](const Ref<FormBase>& form) { return form->GetTypeName().Contains(u"SubFormSave"); });
@@ -1256,6 +1265,73 @@ TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
       while (!IsInPark()) {
         FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
         for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+      }
+    }
+  }
+}
+
+// What the park opens by itself in the moment that the hand is already on its way, moving onto a button or pressing
+// it, waits for the hand: the click opens the button's screen, and the park's own screen comes up once the hand has
+// rested, in its place above the park and so under the screen that the hand opened.
+TEST_F(RealMouseTest, AClickOnASideButtonInTheFrameThatAScreenOfTheParkIsDueOpensTheButtonsScreen) {
+  StartANewPark();
+  const EventMessageData& skipTimers = Require(Data::EventMessage.FindFirst([](const EventMessageData& row) {
+    // The table holds the title in the language of the run.
+    return row.title == u"Skip Timers" || row.title == u"スキップタイマー";
+  }));
+  struct Due {
+    const char* name;
+    ScriptLine line;
+    const char* form;
+  };
+  const Due dues[] = {
+      {"a talk", ScriptLine{Ordinal(ScriptCommand::Talk), 0}, "Talk"},
+      {"the skip timers' message", ScriptLine{Ordinal(ScriptCommand::EventMessage), skipTimers.id}, "SubFormEventSub"},
+  };
+  const auto place = [](const Graphics::Point& at) {
+    return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+  };
+  const auto inStack = [](const char* name) {
+    return FormManager::GetInstance().Forms().Any(
+        [&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(String::FromUtf8(name)); });
+  };
+
+  struct Button {
+    int entry;
+    const char* name;
+    const char* opens;
+  };
+  for (const auto& [name, line, form] : dues) {
+    for (const auto& [button, buttonName, opens] :
+         {Button{kBuildMenu, "BUILD", "BuildAndResearchList"}, Button{kPeopleMenu, "PEOPLE", "SubFormMenu"}}) {
+      for (const bool movesOnto : {true, false}) {
+        SCOPED_TRACE(std::string(name) + (movesOnto ? ", the hand moving onto " : ", the hand pressing ") + buttonName);
+        // The park's clock is held before the hour at which the first day's hint opens by itself.
+        S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+        const Graphics::Point at = SideMenuButton(button);
+        Do("mousemove --window %1 " + place(movesOnto ? MiddleOfTheView() : at));
+        LetTheHandRest();
+        // The park's next step runs the line. The hand's input waits in the window's queue until the next frame, as
+        // one does that comes while a frame is made, so that step and the input's first event share a frame.
+        AppData::GetInstance().ExecDelayEvent(ScriptLines{line}, 1);
+        ASSERT_TRUE(VirtualDesktop::Do(kTitle, movesOnto ? "mousemove --window %1 " + place(at) : "mousedown 1"));
+        ASSERT_TRUE(Step());
+        ASSERT_TRUE(VirtualDesktop::Do(kTitle, movesOnto ? "click 1" : "mouseup 1"));
+        for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+        EXPECT_TRUE(IsOnTop(opens)) << "the click was lost, on " << TopForm();
+        LetTheHandRest();
+        EXPECT_TRUE(inStack(form)) << "the park's own screen never came";
+        const std::string shot = std::string(form) + "-due-as-" + (movesOnto ? "moved-onto-" : "pressed-") + buttonName;
+        Shot(shot);
+        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+        for (int frame = 0; frame < 60; ++frame) ASSERT_TRUE(Step());
+        Shot(shot + "-closed");
+
+        for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+          FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+          for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+        }
+        ASSERT_TRUE(IsInPark()) << TopForm();
       }
     }
   }

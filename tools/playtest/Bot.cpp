@@ -44,7 +44,7 @@ AppData& Park() { return AppData::GetInstance(); }
 int Today() { return Park().GetYear() * AppData::SEASON_END + Park().GetSeason(); }
 
 // Whether the park itself is what the player sees, with no screen over it.
-bool IsParkOnTop(const Player& player) { return player.TopFormName() == "GameForm"; }
+bool IsParkOnTop(const Player& player) { return player.IsInPark(); }
 
 // --- The draft
 

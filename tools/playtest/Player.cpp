@@ -325,7 +325,10 @@ void Player::Resize(PixelSize size) {
 
 // --- Errands
 
-bool Player::IsInPark() const { return TopFormName() == "GameForm"; }
+// A screen that the park has opened and that waits for the hand to rest is on its way over the park already.
+bool Player::IsInPark() const {
+  return TopFormName() == "GameForm" && !FormManager::GetInstance().HoldsScreensBack();
+}
 
 // The button that a player presses to go on from a screen where the middle of it is no way on: an announcement that
 // waits for its OK, and the offer of the season's events, whose middle opens an event and whose Back declines them.
@@ -377,6 +380,7 @@ void Player::AnswerUntil(const std::function<bool()>& reached) {
     if (++total > kMostAttempts) throw PlaytestFailure("cannot get past " + Describe());
     Frames(kOpeningFrames / 2);
     if (FormManager::GetInstance().GetTopForm() != top || IsInPark() || reached()) continue;
+    if (FormManager::GetInstance().HoldsScreensBack()) continue;
     if (const auto answerer = answerer_; !answerer || !answerer(attempt)) AnswerTopForm(attempt);
   }
 }

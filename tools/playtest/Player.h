@@ -112,6 +112,8 @@ class Player {
   // --- Looking
 
   std::string TopFormName() const;
+  // The park is on top, and no screen that it opened waits to come up over it.
+  bool IsInPark() const;
   // Those of the last frame, in the order of drawing.
   const std::vector<DrawnText>& Texts() const { return texts_; }
   bool Sees(const String& text) const { return Find(text) != nullptr; }
@@ -145,7 +147,6 @@ class Player {
   void Notice(const std::string& problem);
   void OnText(const String& text, float x, float y);
   const DrawnText* Find(const String& text) const;
-  bool IsInPark() const;
   bool IsLoading() const;
   bool IsLoaderBusy() const;
   void AwaitLoader();

@@ -81,6 +81,7 @@ bool GameForm::Init() {
 
 bool GameForm::Finish() {
   MyFormBase::Finish();
+  FormManager::GetInstance().DropHeldScreens();
   if (offscreen_) std::exchange(offscreen_, nullptr)->Dispose();
   return true;
 }
@@ -147,7 +148,9 @@ void GameForm::UpdateFrame() {
     for (const Ref<Control>& control : controls_) control->Update();
   }
   currentState_->Update();
-  for (int frameCount = 0; frameCount < steps && IsTopForm(); ++frameCount) {
+  // A screen that the park has opened and that waits for the hand holds the park as it will once it is up.
+  const FormManager& forms = FormManager::GetInstance();
+  for (int frameCount = 0; frameCount < steps && IsTopForm() && !forms.HoldsScreensBack(); ++frameCount) {
     if (!_update(frameCount)) break;
   }
 }
@@ -164,8 +167,7 @@ void GameForm::GivePassedTap() {
   if (!passedTap_->isDrawn) return;
   const PassedTap tap = *std::exchange(passedTap_, std::nullopt);
   SurfaceManagerBase* surfaces = canvas_.GetSurfaceManager();
-  const auto isButton = [](const TouchComponent& region) { return region.id != GameView::ID_CAMERA; };
-  if (!surfaces || !surfaces->AnyComponentAt(ToInt(tap.x), ToInt(tap.y), isButton)) return;
+  if (!surfaces || !surfaces->AnyComponentAt(ToInt(tap.x), ToInt(tap.y), GameView::IsButton)) return;
   Input& input = Input::Current();
   input.Queue(MouseMoveInput{tap.x, tap.y});
   input.Queue(ButtonInput{KeyCode::MouseLeft, true});

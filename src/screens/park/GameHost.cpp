@@ -27,7 +27,7 @@ GameForm* RunningParkScreen() {
 Ref<FormBase> GameHost::Open(const Ref<FormBase>& form) {
   FormManager& forms = FormManager::GetInstance();
   if (const Ref<SubForm> screen = As<SubForm>(form)) screen->isOpenedUnasked_ = true;
-  if (form) forms.Push(forms.GetCurrentForm(), form);
+  if (form) forms.OpenUnasked(forms.GetCurrentForm(), form);
   return form;
 }
 

@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
+#include "framework/app/SurfaceManagerBase.h"
 #include "framework/base/JSystem.h"
 #include "framework/data/Config.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
 #include "park/world/Camera.h"
 #include "park/world/World.h"
+#include "platform/Input.h"
+#include "platform/Window.h"
 #include "ui/forms/SubForm.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -41,6 +46,11 @@ String FormManager::PlayLostByQuitting() const {
 
 void FormManager::PreUpdate() {
   FormManagerBase::PreUpdate();
+  WatchTheHand();
+  StampFirstMomentOfTop();
+}
+
+void FormManager::StampFirstMomentOfTop() {
   const Ref<FormBase> top = GetTopForm();
   if (!top) return;
   const int belowId = std::exchange(lastTopFormId_, top->GetId());
@@ -60,12 +70,54 @@ void FormManager::PreUpdate() {
   if ((opened->type_ == SubForm::TYPE_TALK && overThePark) || openedUnasked) opened->touchInvalidTime_ = now;
 }
 
+// --- Screens that open by themselves
+
+void FormManager::OpenUnasked(Ref<FormBase> position, Ref<FormBase> form) {
+  IApplication::RunOnUiThread([&] {
+    // Where it would stand now, also once something else has opened above.
+    if (!position) position = GetTopForm();
+    heldBack_.Add({std::move(position), std::move(form)});
+    OpenHeldScreens();
+  });
+}
+
+// Notes when the hand last pressed, or moved over something that a press there would press; moving over the open map
+// aims at nothing.
+void FormManager::WatchTheHand() {
+  const Input& input = Input::Current();
+  const ScreenPoint mouse = input.MousePosition();
+  // In the canvas's pixels, whose rows count down from the top, as the touches are.
+  const std::array<int, 2> pointer{ToInt(mouse.x), velmo::Window::Current().Height() - ToInt(mouse.y)};
+  const bool moved = lastPointer_ && *lastPointer_ != pointer;
+  lastPointer_ = pointer;
+  const bool pressing = input.GetMouseButton(0) || input.GetMouseButtonUp(0) || input.TouchCount() > 0;
+  SurfaceManagerBase* surfaces = Canvas::GetInstance().GetSurfaceManager();
+  const auto overAButton = [&] {
+    return surfaces && surfaces->AnyComponentAt(pointer[0], pointer[1], GameView::IsButton);
+  };
+  if (pressing || (moved && overAButton())) handBusyAt_ = JSystem::UptimeMillis();
+}
+
+bool FormManager::IsHandAtRest() const {
+  const Input& input = Input::Current();
+  if (input.GetMouseButton(0) || input.TouchCount() > 0) return false;
+  return !handBusyAt_ || JSystem::UptimeMillis() - *handBusyAt_ >= kHandSettleMillis;
+}
+
+// Each goes above the form that it was to stand over, or on top once that has closed.
+void FormManager::OpenHeldScreens() {
+  if (heldBack_.IsEmpty() || !IsHandAtRest()) return;
+  for (auto& [position, form] : std::exchange(heldBack_, {}))
+    Push(Forms().Contains(position) ? position : nullptr, form);
+}
+
 bool FormManager::IsTopTouchSuspended() const {
   const Ref<SubForm> top = As<SubForm>(GetTopForm());
   return top && top->IsTouchSuspended();
 }
 
 void FormManager::Updated() {
+  OpenHeldScreens();
   AppData::GetInstance().PlaySeFinal();
   if (Config::DEBUG_SLOW && Canvas::GetInstance().CheckKeyState(Canvas::KEY_ASTERISK)) SetTargetFps(1);
   loopCounter_ = NextCount(loopCounter_);

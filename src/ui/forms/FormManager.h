@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "framework/app/FormBase.h"
 #include "framework/app/FormManagerBase.h"
@@ -47,6 +49,18 @@ class FormManager : public FormManagerBase {
   void DrawBackForm(Graphics& g);
   bool IsDrawAll() const { return drawall_; }
 
+  // --- Screens that open by themselves
+  // A screen that the park opens by itself, and not in answer to the player's own click or key, must not take a click
+  // that the player had already aimed at what lay there. It is opened above `position` at once while the hand rests,
+  // and otherwise held back until it does: the button is up, and kHandSettleMillis have passed since a press last went
+  // down or the pointer last moved over something to press. Held screens open in the order in which they came.
+  void OpenUnasked(Ref<FormBase> position, Ref<FormBase> form);
+  // Whether a screen waits for the hand. The park stands still meanwhile, as it would under the screen.
+  bool HoldsScreensBack() const { return !heldBack_.IsEmpty(); }
+  // As the park closes, what it held back goes with it.
+  void DropHeldScreens() { heldBack_.Clear(); }
+  static constexpr int64_t kHandSettleMillis = 300;
+
   // Forms that are off the stack but will be shown again.
   void PushTmpStack(Ref<FormBase> form) { tmpStack_.Add(std::move(form)); }
   Ref<FormBase> PopTmpStack() { return tmpStack_.IsEmpty() ? nullptr : tmpStack_.TakeLast(); }
@@ -58,10 +72,22 @@ class FormManager : public FormManagerBase {
 
  private:
   bool ExistsFormAmong(int first, int end, const FormTest& test) const;
+  void StampFirstMomentOfTop();
+  void WatchTheHand();
+  bool IsHandAtRest() const;
+  void OpenHeldScreens();
+
+  struct HeldScreen {
+    Ref<FormBase> position, form;
+  };
 
   int loopCounter_ = 0;
   int lastTopFormId_ = -1;
   List<Ref<FormBase>> tmpStack_;
+  List<HeldScreen> heldBack_;
+  // On the clock that paces the frames, when the hand last pressed or moved over something to press.
+  std::optional<int64_t> handBusyAt_;
+  std::optional<std::array<int, 2>> lastPointer_;
 };
 
 }  // namespace merrow

@@ -56,6 +56,8 @@ class GameView : public SurfaceBase, public TouchKinds {
 
   // Made on first use.
   static GameView& GetInstance();
+  // Whether a press on the region presses something, rather than taking hold of the map.
+  static bool IsButton(const TouchComponent& region) { return region.id != ID_CAMERA; }
   static void DestroyInstance();
   static void Load(const JarInflater& jar) { Textures().Load(jar); }
 

@@ -19,6 +19,7 @@
 #include "park/tables/WishData.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindow.h"
+#include "platform/KeyCode.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/SubForm.h"
 #include "ui/surfaces/GamePad.h"
@@ -126,6 +127,39 @@ TEST_F(TouchGuardStampTest, AScriptedTapWaitsUntilAQuestionThatHasJustComeUpTake
   player_.Tap(u"Yes");
   player_.Frames(10);
   EXPECT_EQ(answer_, std::optional(true));
+}
+
+// What the park opens by itself while a press is down waits for the hand, and the park stands still meanwhile, as it
+// does under the screens. Once the hand has rested they come in the order and the places that the park gave them: each
+// just above the park, so the first stands on top.
+TEST_F(TouchGuardStampTest, WhatTheParkOpensDuringAPressComesOnceTheHandHasRested) {
+  FormManager& forms = FormManager::GetInstance();
+  const Ref<FormBase> park = forms.GetTopForm();
+  GameView& view = GameView::GetInstance();
+  const auto [x, y] = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
+  Hand().MoveMouse(static_cast<float>(x), static_cast<float>(y));
+  Hand().Press(KeyCode::MouseLeft);
+  player_.Frames(1);
+  const Ref<FormBase> first = ParkHost::Current().ShowNotice(u"First");
+  const Ref<FormBase> second = ParkHost::Current().ShowNotice(u"Second");
+  const auto isOpen = [&](const Ref<FormBase>& form) { return forms.Forms().Contains(form.Get()); };
+  const int time = AppData::GetInstance().GetTime();
+  player_.Frames(10);
+  EXPECT_FALSE(isOpen(first) || isOpen(second)) << "a screen came under the pressed button";
+  EXPECT_EQ(AppData::GetInstance().GetTime(), time) << "the park went on while its screens waited";
+
+  Hand().Release(KeyCode::MouseLeft);
+  player_.Frames(1);
+  const int64_t released = JSystem::UptimeMillis();
+  while (JSystem::UptimeMillis() + 2 * kFrameMillis < released + FormManager::kHandSettleMillis) {
+    player_.Frames(1);
+    ASSERT_FALSE(isOpen(first)) << "it came before the hand had rested";
+  }
+  player_.Frames(4);
+  ASSERT_TRUE(isOpen(first) && isOpen(second));
+  EXPECT_EQ(forms.GetTopForm(), first);
+  EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(second));
+  EXPECT_LT(forms.GetFormIndex(second), forms.GetFormIndex(first));
 }
 
 // What the park opens by itself, a wish come true or a message of points got, takes no press in its first moment, on
