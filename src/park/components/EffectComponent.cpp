@@ -122,8 +122,17 @@ std::optional<RectangleF> EffectComponent::MoodArea() const {
   return scale ? ScaledAbout(natural, scale->Value(), sprite.Anchor()) : natural;
 }
 
+void EffectComponent::NoteDrawnStep() {
+  stillDrawings_ = frame_ == lastDrawnFrame_ ? stillDrawings_ + 1 : 0;
+  lastDrawnFrame_ = frame_;
+}
+
+bool EffectComponent::HasOutstayed() const { return stillDrawings_ >= life_ - frame_; }
+
 void EffectComponent::OnDynamicRender(Graphics& g) {
   if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return;
+  NoteDrawnStep();
+  if (HasOutstayed()) return;
   if (type_ == EffectType::Money) DrawMoney(g);
   if (type_ == EffectType::Text) DrawText(g);
 }
@@ -140,7 +149,8 @@ PointF EffectComponent::MoneyTop() const {
 }
 
 std::optional<RectangleF> EffectComponent::DrawnArea() const {
-  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return std::nullopt;
+  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen() || HasOutstayed())
+    return std::nullopt;
   if (type_ == EffectType::Money) {
     const PointF top = MoneyTop();
     const float halfWidth = static_cast<float>(AppData::GetNumImageWidth(YEN(option1_), R::Res::NUM,

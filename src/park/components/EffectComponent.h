@@ -62,6 +62,11 @@ class EffectComponent : public Component {
   const Entity* Owner() const;
   // The face or the reason for going home that floats over a person.
   bool IsMoodIcon() const;
+  // Counts the drawings of one step in a row, as when the park stands still under the build screens.
+  void NoteDrawnStep();
+  // Money or words that have stood still on the screen for as many drawings as they had steps left to live: they go
+  // then, as they would have gone had the park run on, and come back if it does before they have lived out their life.
+  bool HasOutstayed() const;
 
   EffectType type_ = EffectType::Default;
   int life_ = 0;
@@ -72,6 +77,9 @@ class EffectComponent : public Component {
   PointF trackOffset_;  // From the parent's position.
   Ref<Entity> drawnOver_;
   PointF drawnOffset_;
+  // Only the drawing counts these; they are not saved.
+  int lastDrawnFrame_ = -1;
+  int stillDrawings_ = 0;
 };
 
 }  // namespace merrow
