@@ -5,6 +5,7 @@
 #include "R/Effect.h"
 #include "R/Icon.h"
 #include "R/Num.h"
+#include "framework/app/IApplication.h"
 #include "framework/data/Graph.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
@@ -123,11 +124,22 @@ std::optional<RectangleF> EffectComponent::MoodArea() const {
 }
 
 void EffectComponent::NoteDrawnStep() {
-  stillDrawings_ = frame_ == lastDrawnFrame_ ? stillDrawings_ + 1 : 0;
+  if (frame_ == lastDrawnFrame_) return;
   lastDrawnFrame_ = frame_;
+  stillSince_ = IApplication::TotalFrames();
 }
 
-bool EffectComponent::HasOutstayed() const { return stillDrawings_ >= life_ - frame_; }
+std::optional<int> EffectComponent::LeavesStandingAt() const {
+  if (type_ != EffectType::Money && type_ != EffectType::Text) return std::nullopt;
+  // Until it has been drawn at this step, it has not stood.
+  if (frame_ != lastDrawnFrame_) return std::nullopt;
+  return stillSince_ + life_ - frame_;
+}
+
+bool EffectComponent::HasOutstayed() const {
+  const std::optional<int> leaves = LeavesStandingAt();
+  return leaves && IApplication::TotalFrames() >= *leaves;
+}
 
 void EffectComponent::OnDynamicRender(Graphics& g) {
   if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "framework/app/IApplication.h"
 #include "park/components/BalloonComponent.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/EffectComponent.h"
@@ -145,6 +146,7 @@ FloatingTexts::Shift FloatingTexts::PlaceAlone(const RectangleF& area, const Rec
 
 void FloatingTexts::BeginDrawing() {
   placed_ = false;
+  labelsLeaveAt_.reset();
   shifts_.clear();
   leftOut_.clear();
   drawnAreas_.clear();
@@ -158,6 +160,10 @@ FloatingTexts::Shift FloatingTexts::ShiftOf(Graphics& g, const Component& owner)
   if (!std::exchange(placed_, true)) PlaceAll(g, owner.GetWorld());
   const auto found = shifts_.find(&owner);
   return found == shifts_.end() ? Shift{} : found->second;
+}
+
+bool FloatingTexts::HasLabelOutstayed() {
+  return labelsLeaveAt_ && IApplication::TotalFrames() >= *labelsLeaveAt_;
 }
 
 bool FloatingTexts::IsShown(Graphics& g, const Component& owner) {
@@ -178,6 +184,8 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     if (const auto area = effect->DrawnArea()) {
       owners.push_back(effect);
       boxes.push_back({*area, effect->Frame()});
+      if (const auto leaves = effect->LeavesStandingAt())
+        labelsLeaveAt_ = labelsLeaveAt_ ? std::min(*labelsLeaveAt_, *leaves) : *leaves;
     }
   }
   // The faces over a crowd keep out of the bars, and are seen first: the one shown longest, then the needs.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -53,6 +54,9 @@ class FloatingTexts {
   static Shift ShiftOf(Graphics& g, const Component& owner);
   // Whether this face, or this walker's need, is drawn in the drawing under way.
   static bool IsShown(Graphics& g, const Component& owner);
+  // Whether money or words drawn in the last drawing have since stood on the screen for as long as they had left to
+  // live, so that a picture of the map kept while the park waits would show them stuck.
+  static bool HasLabelOutstayed();
   // The boxes of the drawing under way where they are drawn, in map pixels, and the bars' rectangles that they keep
   // out of: both empty before the first balloon or pop-up of the drawing asks for its place.
   static const std::vector<RectangleF>& DrawnAreas() { return drawnAreas_; }
@@ -89,6 +93,7 @@ class FloatingTexts {
   static Shift PastPlaced(const RectangleF& area, Shift shift, bool down, const std::vector<RectangleF>& placed);
 
   static inline bool placed_ = false;
+  static inline std::optional<int> labelsLeaveAt_;
   static inline std::unordered_map<const Component*, Shift> shifts_;
   static inline std::unordered_set<const Component*> leftOut_;
   static inline std::vector<RectangleF> drawnAreas_;

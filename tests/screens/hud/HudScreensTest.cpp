@@ -880,13 +880,30 @@ TEST_F(HudScreensTest, MoneyUnderTheBuildPickerMovesClearOfIt) {
 
     for (const Rect& cover : covers) EntityFactory::CreateMoneyEffect(OnMap(cover.Center().X, cover.Center().Y), kSale);
     player_.Frames(1);
-    Open(u"BuildingObj");
+    // Within the money's life, which it does not outstay under the picker.
+    constexpr int kOpeningFrames = 12;
+    player_.Open(u"BuildingObj", kOpeningFrames);
     ASSERT_GE(FloatingTexts::DrawnAreas().size(), covers.Count()) << size.width;
     std::vector<RectangleF> onMap;
     for (const Rect& cover : covers) onMap.push_back(OnMap(cover));
     ExpectClear(FloatingTexts::DrawnAreas(), onMap, std::to_string(size.width) + ", money under the picker");
     player_.CloseAll();
   }
+}
+
+// Money that rises as the picker of a build opens stands still in the picture of the park under the picker, where the
+// park waits: it goes once it has stood as long as it had left to live, rather than read as stuck there.
+TEST_F(HudScreensTest, MoneyUnderTheBuildPickerGoesWhenItsLifeIsOver) {
+  constexpr int kSale = 200, kMoneyLife = 30;
+  player_.Frames(5);
+  EntityFactory::CreateMoneyEffect(ViewMiddle(), kSale);
+  player_.Frames(2);
+  player_.Open(u"BuildingObj", 0);
+  player_.Frames(2);
+  EXPECT_FALSE(FloatingTexts::DrawnAreas().empty()) << "the sale under the picker as it opens";
+  player_.Frames(kMoneyLife);
+  EXPECT_TRUE(FloatingTexts::DrawnAreas().empty()) << "the sale still shown past its life";
+  player_.CloseAll();
 }
 
 // The words that pop up over guests who set off home together ("BYE BYE") and the money of a sale among them are
