@@ -87,7 +87,8 @@ def remark(japanese, english, ramp):
         canvas.put(inked(mask, "white.light", f"{ramp}.deep", lower=f"{ramp}.light"), WORDS.cell[0] // 2, 2)
         return canvas.image
 
-    return Sprite(lettered(typeset(japanese, 11, "Medium")), WORDS.anchor, english=lettered(tiny(english)))
+    # Capitals seven pixels high: the words fade as they rise, and the five-pixel ones were gone before they were read.
+    return Sprite(lettered(typeset(japanese, 11, "Medium")), WORDS.anchor, english=lettered(typeset(english, 9)))
 
 
 @artwork("effect")

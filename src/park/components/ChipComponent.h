@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "framework/graphics/RectangleF.h"
+
 #include "framework/data/Location.h"
 #include "park/components/SpriteComponent.h"
 #include "park/tables/ChipData.h"
@@ -68,6 +72,9 @@ class ChipComponent : public Component {
   int GetDepth() const;
   void Draw(Graphics& g, bool isStatic);
   void DrawPointBoard(Graphics& g) const;
+  // Where the board of points over a point board's base or a staff house, or the mark over a stall that has sold out,
+  // stands on the map, in map pixels, both in one: none while neither is drawn.
+  std::optional<RectangleF> BadgeArea() const;
   void DrawFeverSearchLight(Graphics& g) const;
 
   void OnAdded() override;
@@ -92,6 +99,12 @@ class ChipComponent : public Component {
   void DrawOverlay(Graphics& g) const;
   void DrawStageCanopy(Graphics& g) const;
   void DrawOutOfStockMark(Graphics& g) const;
+  bool ShowsOutOfStockMark() const;
+  PointF OutOfStockMarkAt() const;
+  int OutOfStockMarkFacing() const;
+  // The picture of the board of points that it shows, if any, and where the board is drawn from.
+  std::optional<int> PointBoardImage() const;
+  PointF PointBoardAt() const;
 
   ChipData* chipData_ = nullptr;
   int chipDataId_ = 0;

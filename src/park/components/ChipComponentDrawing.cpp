@@ -206,32 +206,51 @@ void ChipComponent::DrawStageCanopy(Graphics& g) const {
                      R::Chip::IMG_OBJ_1_1_SHOW_CURTAIN);
 }
 
-void ChipComponent::DrawOutOfStockMark(Graphics& g) const {
+bool ChipComponent::ShowsOutOfStockMark() const {
   const auto* stock = GetComponent<StockComponent>();
-  if (!HasComponent<GoodsSlotComponent>() || isUnderConstruction_ || !stock || stock->IsInStock() ||
-      !IsShown(GetEntity()))
-    return;
-
-  g.SetDepth(static_cast<float>(GetDepth() + 1));
-  const ScopedTint tint(g, Grayscale, brightness_);
-  const int facing = GetChipData().CanRotate() ? Sprite().Layer() : Direction::Right.Value();
-  R::Building::OutOfStockMark()->Draw(g, X(), Y() + MapChip::Step.Y - H(), 0, facing);
+  return HasComponent<GoodsSlotComponent>() && !isUnderConstruction_ && stock && !stock->IsInStock() &&
+         IsShown(GetEntity());
 }
 
-void ChipComponent::DrawPointBoard(Graphics& g) const {
-  // How far below the chip's position the board hangs.
-  constexpr float kBoardDropOnStaffHouse = 5;
-  constexpr float kBoardDropOnBase = 12;
+PointF ChipComponent::OutOfStockMarkAt() const { return {X(), Y() + MapChip::Step.Y - H(), 0}; }
+
+int ChipComponent::OutOfStockMarkFacing() const {
+  return GetChipData().CanRotate() ? Sprite().Layer() : Direction::Right.Value();
+}
+
+void ChipComponent::DrawOutOfStockMark(Graphics& g) const {
+  if (!ShowsOutOfStockMark()) return;
+  g.SetDepth(static_cast<float>(GetDepth() + 1));
+  const ScopedTint tint(g, Grayscale, brightness_);
+  const PointF at = OutOfStockMarkAt();
+  R::Building::OutOfStockMark()->Draw(g, at.X, at.Y, 0, OutOfStockMarkFacing());
+}
+
+std::optional<int> ChipComponent::PointBoardImage() const {
   // From Point1 on.
   constexpr int kBoardImages[] = {R::Building::IMG_DEGUCHI_POINT_KANBAN0, R::Building::IMG_DEGUCHI_POINT_KANBAN1,
                                   R::Building::IMG_DEGUCHI_POINT_KANBAN2, R::Building::IMG_DEGUCHI_POINT_KANBAN3};
   const auto* points = GetComponent<PointComponent>();
   const ChipType type = GetChipData().type;
-  if (!points || points->Type() < PointType::Point1 || points->Type() > PointType::Point4) return;
-  if (type != ChipType::StaffHouse && type != ChipType::PointBoardBase) return;
+  if (!points || points->Type() < PointType::Point1 || points->Type() > PointType::Point4) return std::nullopt;
+  if (type != ChipType::StaffHouse && type != ChipType::PointBoardBase) return std::nullopt;
+  return kBoardImages[Ordinal(points->Type()) - Ordinal(PointType::Point1)];
+}
 
-  const PointF board = Position() + PointF(0, type == ChipType::StaffHouse ? kBoardDropOnStaffHouse : kBoardDropOnBase);
-  const int imgId = kBoardImages[Ordinal(points->Type()) - Ordinal(PointType::Point1)];
+PointF ChipComponent::PointBoardAt() const {
+  // How far below the chip's position the board hangs.
+  constexpr float kBoardDropOnStaffHouse = 5;
+  constexpr float kBoardDropOnBase = 12;
+  const bool onHouse = GetChipData().type == ChipType::StaffHouse;
+  const PointF board = Position() + PointF(0, onHouse ? kBoardDropOnStaffHouse : kBoardDropOnBase);
+  return {static_cast<float>(ToInt(board.X)), static_cast<float>(ToInt(board.Y)), 0};
+}
+
+void ChipComponent::DrawPointBoard(Graphics& g) const {
+  const std::optional<int> imgId = PointBoardImage();
+  if (!imgId) return;
+  const PointF board = PointBoardAt();
+  const auto* points = GetComponent<PointComponent>();
   const bool isLit = (isLighting_ || ChipData::DebugAlwaysLightup) && !Grayscale && AppData::GetInstance().IsNight();
   const auto drawByDayAndNight = [&](auto draw) {
     {
@@ -243,12 +262,43 @@ void ChipComponent::DrawPointBoard(Graphics& g) const {
 
   drawByDayAndNight([&](int pack) {
     Sheets::DrawSebImg(*R::Building::Res(), g, ToInt(board.X), ToInt(board.Y), R::Building::SEB_OBJ_1_1_POINT_BOARD, 0,
-                       imgId, Sheets::kAllLayers, 100, Graphics::kTopLeft, pack);
+                       *imgId, Sheets::kAllLayers, 100, Graphics::kTopLeft, pack);
   });
   const int capacity = GetWorld().GetSystem<PointSystem>().GetPointCapacity(GetEntity());
   if (capacity < 1) return;
   drawByDayAndNight(
-      [&](int pack) { DrawGauge(g, R::PackageAt(pack)->GetImage(imgId), board, points->Value(), capacity); });
+      [&](int pack) { DrawGauge(g, R::PackageAt(pack)->GetImage(*imgId), board, points->Value(), capacity); });
+}
+
+namespace {
+
+RectangleF Joined(const std::optional<RectangleF>& a, const RectangleF& b) {
+  if (!a) return b;
+  return {std::min(a->left, b.left), std::min(a->top, b.top), std::max(a->right, b.right),
+          std::max(a->bottom, b.bottom)};
+}
+
+RectangleF Placed(const Rect& drawn, float left, float top) {
+  return {left + static_cast<float>(drawn.X), top + static_cast<float>(drawn.Y), left + static_cast<float>(drawn.Right()),
+          top + static_cast<float>(drawn.Bottom())};
+}
+
+}  // namespace
+
+std::optional<RectangleF> ChipComponent::BadgeArea() const {
+  std::optional<RectangleF> area;
+  const ChipType type = GetChipData().type;
+  if ((type == ChipType::StaffHouse || type == ChipType::PointBoardBase) && HasComponent<PointComponent>() &&
+      IsShown(GetEntity()) && PointBoardImage()) {
+    // Its sheet's frame is drawn from the board's point (DrawPointBoard).
+    const PointF board = PointBoardAt();
+    area = Placed(R::Building::Res()->seb[R::Building::SEB_OBJ_1_1_POINT_BOARD]->GetPixelRect(0), board.X, board.Y);
+  }
+  if (ShowsOutOfStockMark()) {
+    const PointF at = OutOfStockMarkAt();
+    area = Joined(area, Placed(R::Building::OutOfStockMark()->GetPixelRect(0), at.X, at.Y));
+  }
+  return area;
 }
 
 void ChipComponent::DrawFeverSearchLight(Graphics& g) const {

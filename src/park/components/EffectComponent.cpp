@@ -5,6 +5,7 @@
 #include "R/Effect.h"
 #include "R/Icon.h"
 #include "R/Num.h"
+#include "framework/app/IApplication.h"
 #include "framework/data/Graph.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
@@ -122,8 +123,28 @@ std::optional<RectangleF> EffectComponent::MoodArea() const {
   return scale ? ScaledAbout(natural, scale->Value(), sprite.Anchor()) : natural;
 }
 
+void EffectComponent::NoteDrawnStep() {
+  if (frame_ == lastDrawnFrame_) return;
+  lastDrawnFrame_ = frame_;
+  stillSince_ = IApplication::TotalFrames();
+}
+
+std::optional<int> EffectComponent::LeavesStandingAt() const {
+  if (type_ != EffectType::Money && type_ != EffectType::Text) return std::nullopt;
+  // Until it has been drawn at this step, it has not stood.
+  if (frame_ != lastDrawnFrame_) return std::nullopt;
+  return stillSince_ + life_ - frame_;
+}
+
+bool EffectComponent::HasOutstayed() const {
+  const std::optional<int> leaves = LeavesStandingAt();
+  return leaves && IApplication::TotalFrames() >= *leaves;
+}
+
 void EffectComponent::OnDynamicRender(Graphics& g) {
   if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return;
+  NoteDrawnStep();
+  if (HasOutstayed()) return;
   if (type_ == EffectType::Money) DrawMoney(g);
   if (type_ == EffectType::Text) DrawText(g);
 }
@@ -140,7 +161,8 @@ PointF EffectComponent::MoneyTop() const {
 }
 
 std::optional<RectangleF> EffectComponent::DrawnArea() const {
-  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return std::nullopt;
+  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen() || HasOutstayed())
+    return std::nullopt;
   if (type_ == EffectType::Money) {
     const PointF top = MoneyTop();
     const float halfWidth = static_cast<float>(AppData::GetNumImageWidth(YEN(option1_), R::Res::NUM,

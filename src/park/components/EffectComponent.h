@@ -32,6 +32,11 @@ class EffectComponent : public Component {
   // Where the icon of a person's mood is drawn now, before it moves clear of the bars over the map; none for another
   // kind of effect, or while it is not drawn.
   std::optional<RectangleF> MoodArea() const;
+  // Money or words stand still on the screen while the park waits; they go once they have stood for as many frames as
+  // they had steps left to live, as they would have gone had the park run on, and come back if it does before they
+  // have lived out their life. The frame of the application's count at which that comes, or none for another kind.
+  std::optional<int> LeavesStandingAt() const;
+  bool HasOutstayed() const;
 
   void Update() override;
   void OnDynamicRender(Graphics& g) override;
@@ -62,6 +67,8 @@ class EffectComponent : public Component {
   const Entity* Owner() const;
   // The face or the reason for going home that floats over a person.
   bool IsMoodIcon() const;
+  // Notes the frame from which it has been drawn at one step, as when the park stands still under the build screens.
+  void NoteDrawnStep();
 
   EffectType type_ = EffectType::Default;
   int life_ = 0;
@@ -72,6 +79,9 @@ class EffectComponent : public Component {
   PointF trackOffset_;  // From the parent's position.
   Ref<Entity> drawnOver_;
   PointF drawnOffset_;
+  // Only the drawing counts these; they are not saved.
+  int lastDrawnFrame_ = -1;
+  int stillSince_ = 0;
 };
 
 }  // namespace merrow

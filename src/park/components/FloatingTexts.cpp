@@ -4,11 +4,14 @@
 #include <cmath>
 #include <numeric>
 
+#include "framework/app/IApplication.h"
 #include "park/components/BalloonComponent.h"
+#include "park/components/ChipComponent.h"
 #include "park/components/EffectComponent.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/state/HudBands.h"
 #include "park/world/Camera.h"
+#include "park/world/EntityManager.h"
 #include "park/world/World.h"
 
 namespace merrow {
@@ -143,9 +146,13 @@ FloatingTexts::Shift FloatingTexts::PlaceAlone(const RectangleF& area, const Rec
 
 void FloatingTexts::BeginDrawing() {
   placed_ = false;
+  labelsLeaveAt_.reset();
   shifts_.clear();
+  leftOut_.clear();
   drawnAreas_.clear();
   moodAreas_.clear();
+  needAreas_.clear();
+  badgeAreas_.clear();
   bands_.clear();
 }
 
@@ -153,6 +160,15 @@ FloatingTexts::Shift FloatingTexts::ShiftOf(Graphics& g, const Component& owner)
   if (!std::exchange(placed_, true)) PlaceAll(g, owner.GetWorld());
   const auto found = shifts_.find(&owner);
   return found == shifts_.end() ? Shift{} : found->second;
+}
+
+bool FloatingTexts::HasLabelOutstayed() {
+  return labelsLeaveAt_ && IApplication::TotalFrames() >= *labelsLeaveAt_;
+}
+
+bool FloatingTexts::IsShown(Graphics& g, const Component& owner) {
+  if (!std::exchange(placed_, true)) PlaceAll(g, owner.GetWorld());
+  return !leftOut_.contains(&owner);
 }
 
 void FloatingTexts::PlaceAll(Graphics& g, World& world) {
@@ -168,27 +184,48 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     if (const auto area = effect->DrawnArea()) {
       owners.push_back(effect);
       boxes.push_back({*area, effect->Frame()});
+      if (const auto leaves = effect->LeavesStandingAt())
+        labelsLeaveAt_ = labelsLeaveAt_ ? std::min(*labelsLeaveAt_, *leaves) : *leaves;
     }
   }
-  // The faces over a crowd keep out of the bars only: stacked clear of one another they would stand in towers.
-  std::vector<std::pair<const Component*, RectangleF>> moods;
+  // The faces over a crowd keep out of the bars, and are seen first: the one shown longest, then the needs.
+  struct Thought {
+    const Component* owner;
+    RectangleF area;
+    int age;
+  };
+  std::vector<Thought> thoughts;
   for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
-    if (const auto area = effect->MoodArea()) moods.emplace_back(effect, *area);
+    if (const auto area = effect->MoodArea()) thoughts.push_back({effect, *area, effect->Frame()});
   }
-  if (boxes.empty() && moods.empty()) return;
+  std::ranges::stable_sort(thoughts, [](const Thought& a, const Thought& b) { return a.age > b.age; });
+  const size_t faces = thoughts.size();
+  for (const MultilayerSpriteRendererComponent* person : world.GetComponents<MultilayerSpriteRendererComponent>()) {
+    if (const auto need = person->NeedIconArea()) thoughts.push_back({person, *need, 0});
+  }
+  for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
+    const auto* chip = building->GetComponent<ChipComponent>();
+    if (const auto badge = chip ? chip->BadgeArea() : std::nullopt) badgeAreas_.push_back(*badge);
+  }
+  if (boxes.empty() && thoughts.empty()) return;
   const Camera& camera = world.GetCamera();
   bands_ = BandsOnMap(camera);
   const RectangleF view = ViewOnMap(camera);
-  for (const auto& [owner, area] : moods) {
-    const Shift shift = OutOfBands(area, bands_, view);
-    if (shift != Shift{}) shifts_[owner] = shift;
-    moodAreas_.push_back(Moved(area, shift));
+  std::vector<RectangleF> thoughtAreas;
+  for (size_t i = 0; i < thoughts.size(); ++i) {
+    const Shift shift = i < faces ? OutOfBands(thoughts[i].area, bands_, view) : Shift{};
+    if (shift != Shift{}) shifts_[thoughts[i].owner] = shift;
+    thoughtAreas.push_back(Moved(thoughts[i].area, shift));
   }
-  // The words and the money rise above the faces and above the needs over the walkers' heads, as above one another.
-  std::vector<RectangleF> standing = moodAreas_;
-  for (const MultilayerSpriteRendererComponent* person : world.GetComponents<MultilayerSpriteRendererComponent>()) {
-    if (const auto need = person->NeedIconArea()) standing.push_back(*need);
+  const std::vector<bool> shown = Thin(thoughtAreas, badgeAreas_);
+  for (size_t i = 0; i < thoughts.size(); ++i) {
+    if (!shown[i]) leftOut_.insert(thoughts[i].owner);
+    else (i < faces ? moodAreas_ : needAreas_).push_back(thoughtAreas[i]);
   }
+  // The words and the money rise above the thoughts and the badges, as above one another.
+  std::vector<RectangleF> standing = badgeAreas_;
+  standing.insert(standing.end(), moodAreas_.begin(), moodAreas_.end());
+  standing.insert(standing.end(), needAreas_.begin(), needAreas_.end());
   const std::vector<Shift> shifts = Stagger(boxes, bands_, view, standing);
   for (size_t i = 0; i < owners.size(); ++i) {
     if (shifts[i] != Shift{}) shifts_[owners[i]] = shifts[i];
@@ -226,6 +263,22 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
     placed.push_back(WithLeading(Moved(area, shift)));
   }
   return shifts;
+}
+
+std::vector<bool> FloatingTexts::Thin(const std::vector<RectangleF>& thoughts, const std::vector<RectangleF>& standing) {
+  // Two pictures that meet along a line no more than this wide still read as two: a face and a need over guests a step
+  // apart often do.
+  constexpr float kMayMeet = 1;
+  std::vector<RectangleF> kept = standing;
+  std::vector<bool> shown;
+  for (const RectangleF& thought : thoughts) {
+    const RectangleF core{thought.left + kMayMeet, thought.top + kMayMeet, thought.right - kMayMeet,
+                          thought.bottom - kMayMeet};
+    const bool clear = std::ranges::none_of(kept, [&](const RectangleF& other) { return Overlap(core, other); });
+    if (clear) kept.push_back(thought);
+    shown.push_back(clear);
+  }
+  return shown;
 }
 
 // Each pass ends beyond the box that it met, so the move ends within as many passes as there are boxes and bands in

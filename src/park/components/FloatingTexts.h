@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/data/Rect.h"
@@ -20,9 +22,11 @@ class World;
 // is clear. One that would so rise past
 // the top of the screen, or that stands partly above it, comes down within the top edge and goes on down past the
 // boxes that it meets there. One clear of all of these is drawn where it stands. The icons of the guests' moods keep
-// out of the bars in the same way, at the size that they are drawn, and may cover one another; the balloons, words and
-// money rise above them, and above the icon of a need over a walking guest's head ("zz"), as above a box placed
-// before. Only the drawing moves: the park goes on as it was.
+// out of the bars in the same way, at the size that they are drawn. They and the icons of the needs over walking
+// guests' heads ("zz") never move off their guests, as a thought would no longer read as its guest's: in a crowd, one
+// that would cover a thought kept before it, or a building's badge (the board of points at a ride's exit, the mark of a
+// stall that has sold out), is left out of the drawing, the face shown longest and the faces before the needs kept
+// first. The balloons, words and money rise above the thoughts kept and the badges, as above a box placed before. Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:
   // A box in map pixels, and how many steps it has been shown.
@@ -48,12 +52,21 @@ class FloatingTexts {
   static void BeginDrawing();
   // How far this balloon or pop-up is moved, in the drawing under way.
   static Shift ShiftOf(Graphics& g, const Component& owner);
+  // Whether this face, or this walker's need, is drawn in the drawing under way.
+  static bool IsShown(Graphics& g, const Component& owner);
+  // Whether money or words drawn in the last drawing have since stood on the screen for as long as they had left to
+  // live, so that a picture of the map kept while the park waits would show them stuck.
+  static bool HasLabelOutstayed();
   // The boxes of the drawing under way where they are drawn, in map pixels, and the bars' rectangles that they keep
   // out of: both empty before the first balloon or pop-up of the drawing asks for its place.
   static const std::vector<RectangleF>& DrawnAreas() { return drawnAreas_; }
   static const std::vector<RectangleF>& Bands() { return bands_; }
-  // Where the icons of the guests' moods are drawn, in map pixels: clear of the bars, though not of one another.
+  // Where the icons of the guests' moods and needs are drawn, in map pixels: the faces clear of the bars, and all
+  // clear of one another and of the badges.
   static const std::vector<RectangleF>& MoodAreas() { return moodAreas_; }
+  static const std::vector<RectangleF>& NeedAreas() { return needAreas_; }
+  // The buildings' badges that the drawing under way keeps clear, in map pixels.
+  static const std::vector<RectangleF>& BadgeAreas() { return badgeAreas_; }
 
   // How far a box drawn on the map, in map pixels, moves to be clear of the bars and panels over the map as the camera
   // shows it now, as a balloon meeting one would.
@@ -70,6 +83,9 @@ class FloatingTexts {
   // age, the first keeps its place.
   static std::vector<Shift> Stagger(const std::vector<Box>& boxes, const std::vector<RectangleF>& bands = {},
                                     const RectangleF& view = {}, const std::vector<RectangleF>& standing = {});
+  // Which of these thoughts, in their order of choice, are drawn: each that covers none of those kept before it, nor
+  // any of what stands, by more than a pixel along an edge.
+  static std::vector<bool> Thin(const std::vector<RectangleF>& thoughts, const std::vector<RectangleF>& standing = {});
 
  private:
   static void PlaceAll(Graphics& g, World& world);
@@ -77,9 +93,13 @@ class FloatingTexts {
   static Shift PastPlaced(const RectangleF& area, Shift shift, bool down, const std::vector<RectangleF>& placed);
 
   static inline bool placed_ = false;
+  static inline std::optional<int> labelsLeaveAt_;
   static inline std::unordered_map<const Component*, Shift> shifts_;
+  static inline std::unordered_set<const Component*> leftOut_;
   static inline std::vector<RectangleF> drawnAreas_;
   static inline std::vector<RectangleF> moodAreas_;
+  static inline std::vector<RectangleF> needAreas_;
+  static inline std::vector<RectangleF> badgeAreas_;
   static inline std::vector<RectangleF> bands_;
 };
 

@@ -14,6 +14,7 @@
 #include "park/components/CustomerComponent.h"
 #include "park/components/CustomerFlags.h"
 #include "park/components/DancerComponent.h"
+#include "park/components/FloatingTexts.h"
 #include "park/components/ImageSlotComponent.h"
 #include "park/components/ImageTable.h"
 #include "park/components/MascotComponent.h"
@@ -119,10 +120,14 @@ std::optional<int> MultilayerSpriteRendererComponent::DrawnNeedIcon() const {
 std::optional<RectangleF> MultilayerSpriteRendererComponent::NeedIconArea() const {
   const auto icon = IsDrawn() ? DrawnNeedIcon() : std::nullopt;
   if (!icon) return std::nullopt;
-  const Rect drawn = R::Effect::Res()->seb[*icon]->GetPixelRect(EffectFrame(*icon, Require<CustomerComponent>()));
+  // Drawn in the layer of the guest's facing (DrawCustomerEffect): the bubble stands behind the head, to one side.
+  const Seb& sheet = *R::Effect::Res()->seb[*icon];
+  const int frame = EffectFrame(*icon, Require<CustomerComponent>());
+  const Rect pixels = sheet.GetPixelRect(frame), layer = sheet.GetBRect(frame, Dir().Value());
   const float x = X(), y = Y() - H();
-  return RectangleF{x + static_cast<float>(drawn.X), y + static_cast<float>(drawn.Y),
-                    x + static_cast<float>(drawn.Right()), y + static_cast<float>(drawn.Bottom())};
+  return RectangleF{x + static_cast<float>(std::max(pixels.X, layer.X)), y + static_cast<float>(std::max(pixels.Y, layer.Y)),
+                    x + static_cast<float>(std::min(pixels.Right(), layer.Right())),
+                    y + static_cast<float>(std::min(pixels.Bottom(), layer.Bottom()))};
 }
 
 void MultilayerSpriteRendererComponent::Draw(Graphics& g) {
@@ -145,7 +150,8 @@ void MultilayerSpriteRendererComponent::Draw(Graphics& g) {
     DrawCustomerEffect(g, R::Effect::SEB_RUNNING_EFFECT_00, *customer);
   }
   DrawLayers(g);
-  if (const auto icon = DrawnNeedIcon()) DrawCustomerEffect(g, *icon, *customer);
+  const auto icon = DrawnNeedIcon();
+  if (icon && FloatingTexts::IsShown(g, *this)) DrawCustomerEffect(g, *icon, *customer);
 }
 
 int MultilayerSpriteRendererComponent::EffectFrame(int sebId, const CustomerComponent& customer) const {

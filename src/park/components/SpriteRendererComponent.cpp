@@ -43,7 +43,7 @@ void SpriteRendererComponent::Draw(Graphics& g) {
   if (!IsShownInView()) return;
   const auto* vehicle = GetComponent<VehicleComponent>();
   const auto* effect = GetComponent<EffectComponent>();
-  if (effect && !effect->IsSeen()) return;
+  if (effect && (!effect->IsSeen() || !FloatingTexts::IsShown(g, *effect))) return;
   PointF at = effect ? effect->DrawnPosition() : Position();
   if (effect) {
     const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *effect);

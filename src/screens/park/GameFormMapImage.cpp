@@ -3,6 +3,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MeshManager.h"
 #include "park/components/ChipComponent.h"
+#include "park/components/FloatingTexts.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
 #include "park/world/Camera.h"
@@ -51,8 +52,11 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const auto same = [](const Rect& a, const Rect& b) {
     return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
   };
+  // Money and words that the picture shows go once they have stood as long as they had left to live, or they would read
+  // as stuck.
   const bool isStill = !isResized && !shouldDraw_ && !IsTopForm() && lastRenderTopForm_ == top &&
-                       (lastRenderBlurred_ || std::ranges::equal(HudBands::Get(), lastRenderBands_, same));
+                       (lastRenderBlurred_ || std::ranges::equal(HudBands::Get(), lastRenderBands_, same)) &&
+                       !FloatingTexts::HasLabelOutstayed();
   if (isStill && !offscreen.IsEmpty()) return false;
   lastRenderTopForm_ = top;
   lastRenderBands_ = HudBands::Get();

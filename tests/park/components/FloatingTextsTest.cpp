@@ -45,6 +45,31 @@ TEST(FloatingTextsTest, TheLongestShownKeepsItsPlaceAndEachNewerOneRisesClearOfT
   }
 }
 
+// The faces and needs over guests, 16 wide, in their order of choice, and a building's badge that stands among them.
+TEST(FloatingTextsTest, AThoughtThatWouldCoverOneKeptBeforeItOrABadgeIsLeftOut) {
+  const auto at = [](float left, float top) { return RectangleF{left, top, left + 16, top + 16}; };
+  struct Case {
+    const char* what;
+    std::vector<RectangleF> thoughts;
+    std::vector<RectangleF> badges;
+    std::vector<bool> shown;
+  };
+  const Case cases[] = {
+      {"apart", {at(0, 0), at(20, 0)}, {}, {true, true}},
+      {"touching edges", {at(0, 0), at(16, 0), at(0, 16)}, {}, {true, true, true}},
+      {"meeting by a pixel", {at(0, 0), at(15, 0)}, {}, {true, true}},
+      {"by more", {at(0, 0), at(14.5f, 0)}, {}, {true, false}},
+      {"three in a crowd", {at(0, 0), at(8, 4), at(4, 8)}, {}, {true, false, false}},
+      // The one left out keeps no place: the third meets only it.
+      {"past one left out", {at(0, 0), at(10, 0), at(20, 0)}, {}, {true, false, true}},
+      {"on a badge", {at(0, 0), at(30, 0)}, {at(25, 5)}, {true, false}},
+      {"the badge first", {at(0, 0)}, {at(0, 0)}, {false}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(FloatingTexts::Thin(test.thoughts, test.badges), test.shown) << test.what;
+  }
+}
+
 // The bars over the map, in a view 0 to 400 wide and 0 to 300 high: a strip along the top right, a column at the left
 // edge below it, and a row of buttons at the bottom.
 TEST(FloatingTextsTest, OneThatMeetsABarMovesOutPastItsNearestEdgeWithinTheView) {

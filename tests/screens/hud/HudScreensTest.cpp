@@ -23,6 +23,7 @@
 #include "framework/services/WindowPanels.h"
 #include "framework/text/Language.h"
 #include "park/components/BalloonComponent.h"
+#include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/EffectComponent.h"
 #include "park/components/CustomerComponent.h"
@@ -48,6 +49,7 @@
 #include "park/world/Camera.h"
 #include "park/world/ConstructionBase.h"
 #include "park/world/EntityFactory.h"
+#include "park/world/EntityManager.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
@@ -517,7 +519,8 @@ TEST_F(HudScreensTest, MoodFacesStayClearOfTheBars) {
       ASSERT_TRUE(grown) << what;
       EXPECT_FLOAT_EQ(grown->Width(), naturalArea->Width() * scale) << what;
       EXPECT_FLOAT_EQ(grown->Height(), naturalArea->Height() * scale) << what;
-      ASSERT_GE(FloatingTexts::MoodAreas().size(), faces.Count()) << what;
+      // Moved out of bars that lie close together, two faces may meet: the newer is left out then.
+      ASSERT_FALSE(FloatingTexts::MoodAreas().empty()) << what;
       ExpectClear(FloatingTexts::MoodAreas(), FloatingTexts::Bands(), what + ", a face under a bar");
       for (const Ref<Entity>& made : faces) made->Destroy();
       player_.Frames(1);
@@ -665,10 +668,10 @@ TEST_F(HudScreensTest, PortraitPointStocksStayWholeInsideTheRightEdge) {
   }
 }
 
-// Money that rises where guests' faces stand, and the words over guests who leave there, are drawn clear of the faces,
-// in both orientations: the faces may cover one another, but not the figures.
+// Money that rises where guests' faces stand side by side, and the words over guests who leave there, are drawn clear
+// of the faces, in both orientations.
 TEST_F(HudScreensTest, MoneyAndWordsRiseClearOfTheFaces) {
-  constexpr int kTired = 5, kLife = 60, kFaces = 3, kSale = 200;
+  constexpr int kTired = 5, kLife = 60, kFaces = 3, kSale = 200, kFacesApart = 18;
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
@@ -676,7 +679,9 @@ TEST_F(HudScreensTest, MoneyAndWordsRiseClearOfTheFaces) {
     const SheetEffect face{
         .sheet = R::Icon::SEB_ICO16X16_EMOTION, .imgId = R::Icon::IMG_ICO16X16_EMOTION, .frame = kTired, .life = kLife};
     List<Ref<Entity>> made;
-    for (int i = 0; i < kFaces; ++i) made.Add(face.CreateAt(middle + PointF(static_cast<float>(4 * i), 0, 0)));
+    for (int i = 0; i < kFaces; ++i) {
+      made.Add(face.CreateAt(middle + PointF(static_cast<float>(kFacesApart * i), 0, 0)));
+    }
     player_.Frames(1);
     // Each figure is set where it would be drawn on the middle face.
     const std::optional<RectangleF> target = made[1]->Require<EffectComponent>().MoodArea();
@@ -739,6 +744,92 @@ TEST_F(HudScreensTest, BalloonsRiseClearOfTheNeedsOverWalkersHeads) {
   }
 }
 
+// A crowd at a ride's exit, at the board of points over it: tired guests ("zz") who talk, faces that pop up over them,
+// and the money and words of those who pay and leave there, all set on the board. What is drawn of them covers neither
+// the board nor one another, in both orientations: the balloons, money and words rise clear, and a thought that has no
+// room over its guest is left out.
+TEST_F(HudScreensTest, ACrowdAtARidesExitLeavesItsBoardAndEveryBalloonReadable) {
+  constexpr int kGuests = 3, kFaces = 3, kTired = 5, kLife = 90, kSale = 200;
+  GrowSamplePark(1);
+  player_.Settle();
+  const auto centreOn = [](const Ref<Entity>& entity, const RectangleF& drawn, const RectangleF& target) {
+    entity->SetPosition(entity->Position() + PointF((target.left + target.right - drawn.left - drawn.right) / 2,
+                                                    (target.top + target.bottom - drawn.top - drawn.bottom) / 2, 0));
+  };
+  World& world = World::Current();
+  const Entity* boardBase = nullptr;
+  for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
+    const auto* chip = building->GetComponent<ChipComponent>();
+    if (chip && chip->GetChipData().type == ChipType::PointBoardBase) boardBase = building;
+  }
+  ASSERT_TRUE(boardBase);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    const std::string what = std::to_string(size.width);
+    player_.Resize(size);
+    player_.Frames(5);
+    const PointF gate = boardBase->Position();
+    Camera& camera = world.GetCamera();
+    camera.SetCameraPosition(gate.X - static_cast<float>(camera.GetGameWidth()) / 2,
+                             gate.Y - static_cast<float>(camera.GetGameHeight()) / 2);
+    player_.Frames(2);
+    const std::optional<RectangleF> badge = boardBase->Require<ChipComponent>().BadgeArea();
+    ASSERT_TRUE(badge) << what;
+    const RectangleF board = *badge;
+
+    List<Ref<Entity>> made;
+    for (int guest = 0; guest < kGuests; ++guest) {
+      made.Add(EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], gate));
+      made.Last()->Require<CustomerComponent>().FlagOn(CustomerFlags::IsTired);
+      made.Last()->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
+    }
+    // Until the guests have faded in.
+    constexpr int kMostFadeSteps = 60;
+    for (int step = 0; step < kMostFadeSteps && made[0]->Require<SpriteComponent>().Alpha() < SpriteComponent::kOpaque;
+         ++step) {
+      player_.Frames(1);
+    }
+    const SheetEffect face{
+        .sheet = R::Icon::SEB_ICO16X16_EMOTION, .imgId = R::Icon::IMG_ICO16X16_EMOTION, .frame = kTired, .life = kLife};
+    for (int i = 0; i < kFaces; ++i) made.Add(face.CreateAt(gate));
+    made.Add(EntityFactory::CreateMoneyEffect(gate, kSale));
+    made.Add(EntityFactory::CreateMoneyEffect(gate, kSale));
+    made.Add(EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN));
+    made.Last()->SetPosition(gate);
+    player_.Frames(1);
+    // Every other thought stands on the board, and the rest over it, where there is room for one of them.
+    constexpr float kOverTheBoard = 40;
+    const RectangleF overBoard{board.left, board.top - kOverTheBoard, board.right, board.bottom - kOverTheBoard};
+    int thoughts = 0;
+    const auto thoughtPlace = [&] { return thoughts++ % 2 == 0 ? board : overBoard; };
+    for (const Ref<Entity>& entity : made) {
+      if (const auto* walker = entity->GetComponent<MultilayerSpriteRendererComponent>()) {
+        const std::optional<RectangleF> need = walker->NeedIconArea();
+        ASSERT_TRUE(need) << what;
+        centreOn(entity, *need, thoughtPlace());
+      } else if (const std::optional<RectangleF> mood = entity->Require<EffectComponent>().MoodArea()) {
+        centreOn(entity, *mood, thoughtPlace());
+      } else if (const std::optional<RectangleF> figure = entity->Require<EffectComponent>().DrawnArea()) {
+        centreOn(entity, *figure, board);
+      }
+    }
+    player_.Frames(1);
+
+    EXPECT_FALSE(FloatingTexts::BadgeAreas().empty()) << what;
+    EXPECT_GE(FloatingTexts::DrawnAreas().size(), kGuests + 3) << what << ": every balloon, sale and word is drawn";
+    EXPECT_FALSE(FloatingTexts::MoodAreas().empty() && FloatingTexts::NeedAreas().empty()) << what;
+    std::vector<RectangleF> drawn = FloatingTexts::DrawnAreas();
+    drawn.insert(drawn.end(), FloatingTexts::MoodAreas().begin(), FloatingTexts::MoodAreas().end());
+    drawn.insert(drawn.end(), FloatingTexts::NeedAreas().begin(), FloatingTexts::NeedAreas().end());
+    ExpectClear(drawn, FloatingTexts::BadgeAreas(), what + ", over the board");
+    for (size_t a = 0; a < drawn.size(); ++a) {
+      ExpectClear({drawn[a]}, std::vector<RectangleF>(drawn.begin() + static_cast<std::ptrdiff_t>(a) + 1, drawn.end()),
+                  what + ", one over another");
+    }
+    for (const Ref<Entity>& entity : made) entity->Destroy();
+    player_.Frames(1);
+  }
+}
+
 // A sale just below the stocks, in the middle of the view, rises where it was in both orientations: nothing drawn
 // there covers it, so nothing pushes it away.
 TEST_F(HudScreensTest, MoneyJustBelowTheBarsRisesWhereTheSaleWas) {
@@ -789,13 +880,30 @@ TEST_F(HudScreensTest, MoneyUnderTheBuildPickerMovesClearOfIt) {
 
     for (const Rect& cover : covers) EntityFactory::CreateMoneyEffect(OnMap(cover.Center().X, cover.Center().Y), kSale);
     player_.Frames(1);
-    Open(u"BuildingObj");
+    // Within the money's life, which it does not outstay under the picker.
+    constexpr int kOpeningFrames = 12;
+    player_.Open(u"BuildingObj", kOpeningFrames);
     ASSERT_GE(FloatingTexts::DrawnAreas().size(), covers.Count()) << size.width;
     std::vector<RectangleF> onMap;
     for (const Rect& cover : covers) onMap.push_back(OnMap(cover));
     ExpectClear(FloatingTexts::DrawnAreas(), onMap, std::to_string(size.width) + ", money under the picker");
     player_.CloseAll();
   }
+}
+
+// Money that rises as the picker of a build opens stands still in the picture of the park under the picker, where the
+// park waits: it goes once it has stood as long as it had left to live, rather than read as stuck there.
+TEST_F(HudScreensTest, MoneyUnderTheBuildPickerGoesWhenItsLifeIsOver) {
+  constexpr int kSale = 200, kMoneyLife = 30;
+  player_.Frames(5);
+  EntityFactory::CreateMoneyEffect(ViewMiddle(), kSale);
+  player_.Frames(2);
+  player_.Open(u"BuildingObj", 0);
+  player_.Frames(2);
+  EXPECT_FALSE(FloatingTexts::DrawnAreas().empty()) << "the sale under the picker as it opens";
+  player_.Frames(kMoneyLife);
+  EXPECT_TRUE(FloatingTexts::DrawnAreas().empty()) << "the sale still shown past its life";
+  player_.CloseAll();
 }
 
 // The words that pop up over guests who set off home together ("BYE BYE") and the money of a sale among them are
