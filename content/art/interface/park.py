@@ -24,7 +24,8 @@ MAP_BUTTONS = (
     (m.PICKAXE, "red"),
     (m.UP, "blue"),
     (m.UP.turn(180), "blue"),
-    (m.TREE, "orange"),
+    # Place: whatever the cell takes, a stall or a bench as much as a tree, so a crate set down with a plus.
+    (m.CRATE + m.PLUS.small(0.6, 11.5, 5), "orange"),
     (m.DOOR, "purple"),
     (m.PATH + m.CROSS.small(0.55, 11.5, 5), "wine"),
     (m.PATH + m.PLUS.small(0.6, 11.5, 5), "teal"),

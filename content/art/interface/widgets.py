@@ -71,12 +71,12 @@ def pointers(kit):
         # The key focus stands four pixels and its breath out from what it marks, over the lines above and below a
         # save slot: its band starts three pixels in from there, so that it keeps clear of their words.
         EFFECT_KEY_SELECT=_corner_frame("orange.outline", "gold.light", "orange.base", inset=3),
-        # A list's selection stands four pixels and its pulse out from the cell's inner margins, which are a few
-        # pixels wide. Its band is two pixels, and starts four pixels in from there at the top, so that it pulses on
-        # its own cell and keeps off the price at the foot of the build card above; two in on the left, where the
-        # pulse stops short of the price of the card beside it; and none on the right and at the foot, so that it
-        # passes round the card's own price, which stands wider than the inner margins and down to their foot.
-        EFFECT_SELECT=_corner_frame("gold.base", "white.light", inset=(2, 4, 0, 0), radius=4),
+        # A list's selection stands four pixels and its pulse out from the cell's inner margins. Its band is one pixel,
+        # two in from there; four at the top, where its pulse keeps off the price at the foot of the card above; and
+        # one on the right, round the end of the widest price. So at rest it lies on the chosen card's own frame in
+        # the build list, in the build chooser on the card's outline and in the gaps beside and under its price, and
+        # never on the card beside or below; from there it grows out into the gaps between the cards as it fades.
+        EFFECT_SELECT=_corner_frame("white.light", inset=(2, 4, 1, 2), radius=2),
         TOUCH_EFFECT=ripple(80),
         FADE_GLOBE=ringed(star(48, 51, 48, 0.56).mask(96, 96), "white.light"),
     )

@@ -26,6 +26,37 @@ PRICE_SCALE, PRICE_ABOVE_FOOT, PRICE_RIGHT_OF_MIDDLE = 0.85, 9, 2
 DIGIT = 8, 10
 WIDEST_PRICE = 6 * DIGIT[0] + 1 + HANGING_COMMA.shape[1] + 2 + 1
 CORNER, EDGE, FAR_CORNER = 8, 9, 11
+# A card of the build list: its cell and inner margins, its frame's place and size in the cell, and where the back that
+# draws a chosen card's frame lies from that frame.
+LIST_CELL = 106, 55
+LIST_MARGINS = 2, 1, 1, 1
+LIST_FRAME_AT, LIST_FRAME = (2, 1), (103, 53)
+# The chooser's card, drawn at 84 % from a pixel in: the pixels that it covers more than half.
+CHOOSER_CARD = 1, 1, 50, 45
+
+
+def _pictures(artwork, name):
+    pack = Pack(name)
+    artwork(pack)
+    return {work.name: work.value.image() for work in pack.works if work.kind == PICTURE}
+
+
+def _opaque(picture):
+    return np.asarray(picture.convert("RGBA"))[..., 3] > 0
+
+
+def _selection_at_rest(cell, margins):
+    """Where the selection frame stands before it pulses, in its cell's pixels, with the cell's room about it: the
+    frame's pixels, and the cell's top left corner in them."""
+    left, top, right, bottom = margins
+    width, height = cell[0] - left - right + 2 * STAND_OFF, cell[1] - top - bottom + 2 * STAND_OFF
+
+    def source(place, length):
+        return place if place < CORNER else FAR_CORNER + place - (length - CORNER) if place >= length - CORNER else EDGE
+
+    opaque = _opaque(_pictures(pointers, "formEditor")["EFFECT_SELECT"])
+    frame = opaque[np.ix_([source(y, height) for y in range(height)], [source(x, width) for x in range(width)])]
+    return frame, (STAND_OFF - left, STAND_OFF - top)
 
 
 class SelectionFrameTest(unittest.TestCase):
@@ -45,25 +76,31 @@ class SelectionFrameTest(unittest.TestCase):
                 self.assertLessEqual(above_the_card, CARD_TOP_MARGIN, "the frame covers the price of the card above")
 
     def test_the_selection_on_a_build_card_passes_round_its_price(self):
-        pack = Pack("formEditor")
-        pointers(pack)
-        picture = next(work.value.image() for work in pack.works if work.kind == PICTURE and work.name == "EFFECT_SELECT")
-        opaque = np.asarray(picture.convert("RGBA"))[..., 3] > 0
-        # The frame at rest, in the card's cell: it grows outwards from there, away from the price.
-        left, top, right, bottom = CARD_MARGINS
-        width, height = CARD_CELL[0] - left - right + 2 * STAND_OFF, CARD_CELL[1] - top - bottom + 2 * STAND_OFF
-
-        def source(place, length):
-            return place if place < CORNER else FAR_CORNER + place - (length - CORNER) if place >= length - CORNER else EDGE
-
-        frame = opaque[np.ix_([source(y, height) for y in range(height)], [source(x, width) for x in range(width)])]
+        frame, (left, top) = _selection_at_rest(CARD_CELL, CARD_MARGINS)
         price_width = WIDEST_PRICE * PRICE_SCALE
         middle = CARD_CELL[0] / 2 + PRICE_RIGHT_OF_MIDDLE
         price_top = CARD_CELL[1] - PRICE_ABOVE_FOOT
-        rows = slice(price_top - (top - STAND_OFF), int(np.ceil(price_top + DIGIT[1] * PRICE_SCALE)) - (top - STAND_OFF))
-        columns = slice(int(middle - price_width / 2) - (left - STAND_OFF),
-                        int(np.ceil(middle + price_width / 2)) - (left - STAND_OFF))
+        # The pixels that the scaled price covers more than half.
+        rows = slice(price_top + top, round(price_top + DIGIT[1] * PRICE_SCALE) + top)
+        columns = slice(round(middle - price_width / 2) + left, round(middle + price_width / 2) + left)
         self.assertFalse(frame[rows, columns].any(), "the selection runs over the card's price")
+
+    def test_the_selection_at_rest_keeps_off_the_cards_around_its_own(self):
+        """Before it pulses out, the frame marks only its own card: it never stands on the card beside or below, where
+        it would read as a second outline spilling out of the chosen one."""
+        cases = {
+            "build list": (LIST_CELL, LIST_MARGINS, (*LIST_FRAME_AT, *LIST_FRAME)),
+            "build chooser": (CARD_CELL, CARD_MARGINS, CHOOSER_CARD),
+        }
+        for name, (cell, margins, (x, y, width, height)) in cases.items():
+            with self.subTest(name):
+                frame, (left, top) = _selection_at_rest(cell, margins)
+                rows, columns = np.nonzero(frame)
+                rows, columns = rows - top, columns - left
+                for step_x, step_y in ((1, 0), (0, 1), (-1, 0), (0, -1), (1, 1)):
+                    card_x, card_y = x + step_x * cell[0], y + step_y * cell[1]
+                    on_it = (columns >= card_x) & (columns < card_x + width) & (rows >= card_y) & (rows < card_y + height)
+                    self.assertFalse(on_it.any(), f"the selection stands on the card at {step_x}, {step_y} from its own")
 
 
 if __name__ == "__main__":
