@@ -4,7 +4,7 @@ import math
 from builder.art import Grid, Sprite, artwork, hold
 
 from ..interface import motifs
-from ..interface.letters import inked, tiny, typeset
+from ..interface.letters import bitmap, inked, tiny, typeset
 from .canvas import Canvas, film, spokes, swell
 
 BUBBLES = Grid((18, 22), (9, 10), 4)
@@ -42,6 +42,25 @@ def picture_sign(motif):
 
 def word_sign(word, ink):
     return lambda canvas, t, y: canvas.put(inked(tiny(word), ink), 0, y)
+
+
+# A large Z and a small one rising from it. Two small capitals side by side read as the number 22; the diagonal that
+# runs corner to corner and the step up between the letters make them the sleeper's snore.
+SNORE = bitmap(
+    """
+......####
+........#.
+#####..#..
+...#..####
+..#.......
+.#........
+#####.....
+"""
+)
+
+
+def sleep_sign(canvas, t, y):
+    canvas.put(inked(SNORE, "purple.shade"), 0, y)
 
 
 def dizzy_sign(canvas, t, y):
@@ -97,7 +116,7 @@ def needs(effect):
     for picture, sheet, sign in (
         ("HUNGRY_00", "HUNGRY_00", picture_sign(motifs.BURGER)),
         ("THIRSTY_00", "THIRSTY_00", picture_sign(motifs.DROP)),
-        ("TIRED_00", "TIRED_00", word_sign("ZZ", "purple.shade")),
+        ("TIRED_00", "TIRED_00", sleep_sign),
         ("TOILET_00", "TOILET_00", word_sign("WC", "blue.shade")),
         ("MOTIONSICKNESS", "MOTIONSICKNESS_00", dizzy_sign),
     ):
