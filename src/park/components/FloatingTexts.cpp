@@ -55,6 +55,14 @@ Shift IntoSides(const RectangleF& area, const RectangleF& view) {
   return {};
 }
 
+// Down, to lie within the top of the view with a little room, for a box that stands partly past it. One wholly past
+// it belongs to something out of sight and stays.
+Shift IntoTop(const RectangleF& area, const RectangleF& view) {
+  constexpr float kSideRoom = FloatingTexts::kSideRoom;
+  if (view.Height() <= 0 || area.bottom <= view.top || view.top + kSideRoom <= area.top) return {};
+  return {0, area.top - view.top - kSideRoom};
+}
+
 // The first band that the box meets, if any.
 const RectangleF* FirstMet(const RectangleF& at, const std::vector<RectangleF>& bands) {
   const auto met = std::ranges::find_if(bands, [&](const RectangleF& band) { return Overlap(at, band); });
@@ -128,7 +136,9 @@ RectangleF ViewOnMap(const Camera& camera) {
 }  // namespace
 
 FloatingTexts::Shift FloatingTexts::ClearOfBars(const RectangleF& area, const Camera& camera) {
-  return OutOfBands(area, BandsOnMap(camera), ViewOnMap(camera));
+  const RectangleF view = ViewOnMap(camera);
+  const Shift down = IntoTop(area, view);
+  return Plus(down, OutOfBands(Moved(area, down), BandsOnMap(camera), view));
 }
 
 FloatingTexts::Shift FloatingTexts::ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera) {

@@ -69,7 +69,7 @@ class FloatingTexts {
   static const std::vector<RectangleF>& BadgeAreas() { return badgeAreas_; }
 
   // How far a box drawn on the map, in map pixels, moves to be clear of the bars and panels over the map as the camera
-  // shows it now, as a balloon meeting one would.
+  // shows it now, as a balloon meeting one would, and down within the top of the view when it stands partly past it.
   static Shift ClearOfBars(const RectangleF& area, const Camera& camera);
   // The same, clear of these rectangles of the game view, in view units, as well.
   static Shift ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera);

@@ -102,6 +102,9 @@ class ButtonSystem : public SystemBase {
   void OnCreate() override;
   void OnUpdate(int frameCount) override;
   void OnDraw(Graphics& g) override;
+  // Where the middle of the name of the row's facility stands, for a name box of that size in a view of that size,
+  // with the map's marker at `marker`, all on the screen.
+  static Point NamePlace(const Size& view, const Size& box, const Rect& marker);
   // Where the row and the name above it were drawn last, on the screen; empty while they are not shown.
   const List<Rect>& DrawnAreas() const { return drawnAreas_; }
   void Serialize(OutputStream& stream) const override;

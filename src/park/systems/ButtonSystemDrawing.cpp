@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "R/Com.h"
 #include "R/Game.h"
 #include "R/Icon.h"
@@ -22,8 +24,11 @@
 #include "park/util/Easing.h"
 #include "park/util/Format.h"
 #include "park/util/ResourceManagerExtension.h"
+#include "park/world/Camera.h"
+#include "park/world/MapChip.h"
 #include "park/world/ScopedDrawing.h"
 #include "park/world/Time.h"
+#include "park/world/World.h"
 
 namespace merrow {
 namespace {
@@ -64,8 +69,9 @@ void DrawLabel(Graphics& g, int buttonId, int x, int y) {
                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM, false);
 }
 
-// The facility's name and level, and what the season does for it. Answers where it lies, when it is drawn.
-std::optional<Rect> DrawNameBox(Graphics& g, const ChipData& chip, const Point& center) {
+// The facility's name and level, and what the season does for it, centred where `place` puts a box of its size. Answers
+// where it lies, when it is drawn.
+std::optional<Rect> DrawNameBox(Graphics& g, const ChipData& chip, const std::function<Point(const Size&)>& place) {
   constexpr int kFontSize = 8, kMargin = 5, kBonusGap = 10, kHeight = 14;
   constexpr int kShadeAlpha = 128;
   constexpr int kLeftMiddle = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE;
@@ -83,6 +89,7 @@ std::optional<Rect> DrawNameBox(Graphics& g, const ChipData& chip, const Point& 
   const int bonusOffset = iconOffset + icon.GetBRect().Width + kMargin;
   const int bonusWidth = AppData::GetNumImageWidth(bonusText, R::Res::NUM, R::Num::SEB_NUM_10X10_SEASON_BONUS, 100, 0);
   const int width = (bonus == 0 ? iconOffset - kBonusGap : bonusOffset + bonusWidth) + kMargin;
+  const Point center = place(Size(width, kHeight));
   const int left = center.X - width / 2;
   const Rect box(left, center.Y - kHeight / 2, width, kHeight);
 
@@ -93,6 +100,19 @@ std::optional<Rect> DrawNameBox(Graphics& g, const ChipData& chip, const Point& 
   ResourceManagerExtension::DrawNum(*R::Num::Res(), g, bonusText, left + bonusOffset, center.Y,
                                     R::Num::SEB_NUM_10X10_SEASON_BONUS, R::Num::IMG_NUM_10X10_W, kLeftMiddle);
   return box;
+}
+
+// Where the map's marker stands on the screen, on the cell under the cursor.
+Rect MarkerArea(const Camera& camera) {
+  const PointF center = MapChip::ToSnappedIsometricViewCenter(camera.Cursor());
+  const Rect frame = R::Game::SelectFrame()->GetBRect();
+  const Point from = camera.ToScreenPosition(center + PointF(frame.X, frame.Y));
+  const Point to = camera.ToScreenPosition(center + PointF(frame.Right(), frame.Bottom()));
+  return Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y);
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+  return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() && b.Top() < a.Bottom();
 }
 
 }  // namespace
@@ -122,8 +142,22 @@ void ButtonSystem::OnDraw(Graphics& g) {
     x += kPitch;
   }
   if (const ChipData* chip = Data::Chip.Find(buttonParams_.First().ChipDataId)) {
-    if (const auto name = DrawNameBox(g, *chip, {view.Width / 2, view.Height - kNameHeight})) drawnAreas_.Add(*name);
+    const Rect marker = MarkerArea(GetWorld().GetCamera());
+    if (const auto name = DrawNameBox(g, *chip, [&](const Size& size) { return NamePlace(view, size, marker); }))
+      drawnAreas_.Add(*name);
   }
+}
+
+// Over the row; or, where that would hide the marker on the cell that it names, just over the marker, or under it when
+// the marker stands at the top of the view.
+Point ButtonSystem::NamePlace(const Size& view, const Size& box, const Rect& marker) {
+  constexpr int kGap = 2;
+  const Point over(view.Width / 2, view.Height - kNameHeight);
+  const auto at = [&](int middle) { return Rect(over.X - box.Width / 2, middle - box.Height / 2, box.Width, box.Height); };
+  if (!Meet(at(over.Y), marker)) return over;
+  const int aboveMarker = marker.Top() - kGap - (box.Height - box.Height / 2);
+  if (aboveMarker - box.Height / 2 >= 0) return {over.X, aboveMarker};
+  return {over.X, marker.Bottom() + kGap + box.Height / 2};
 }
 
 std::optional<Rect> ButtonSystem::FocusedArea() const {

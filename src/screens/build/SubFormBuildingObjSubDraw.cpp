@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "R/Game.h"
 #include "R/Icon.h"
 #include "framework/graphics/Graphics.h"
@@ -91,11 +93,16 @@ void SubFormBuildingObjSub::DrawFacingArrow(Graphics& g) const {
   DrawZoomed(g, {}, [&] { R::Game::Arrow00()->Draw(g, front.X, front.Y, direction_.Invert().Value()); });
 }
 
-// The build button stands under the cell, or right of it beside the rotate button.
+// The build button stands under the cell, or right of it beside the rotate button. The row and its price hang below
+// the object's picture and the cell's foot, so that the player sees what is being placed, and end above the foot of
+// the view.
 Point SubFormBuildingObjSub::MapButtonPosition(const ChipData& chip, MapButton button) const {
   const Point cursor = ParkCamera().ToScreenPosition(MapChip::ToCellLocation(ParkCamera().Cursor()));
+  const int faceTop = ButtonSystem::FaceArea(0, kButtonsBelow).Top();
+  const int belowPiece = PieceOnScreen(ParkCamera(), chip, selectedLocation_, 0).Bottom() - faceTop;
+  const int line = RowBelowCursor(std::max(cursor.Y, belowPiece), BuildRowDepth(), SubForm::GetGameHeight());
   const int spread = !chip.CanRotate() ? 0 : button == MapButton::Build ? kButtonSpread : -kButtonSpread;
-  return {cursor.X + spread, cursor.Y + kButtonsBelow};
+  return {cursor.X + spread, line + kButtonsBelow};
 }
 
 void SubFormBuildingObjSub::DrawCheckButton(Graphics& g, const ChipData& chip) const {

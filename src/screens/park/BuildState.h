@@ -60,15 +60,15 @@ class BuildState : public GameState {
   bool CanExecuteBuild() const;
   bool CanExecuteRaise() const;
 
-  // Where the buttons and prices beside the cursor stand on the screen: the column that they are centred on, the line
-  // that the build row hangs from, the line of the height buttons, and what they all cover.
+  // Where the buttons and prices beside the cursor stand on the screen: the column that the build row is centred on and
+  // the line that it hangs from, the line and the column of the height buttons, and what they all cover.
   struct ButtonsPlace {
-    int column, row, above;
+    int column, row, above, heightColumn;
     List<Rect> areas;
   };
   ButtonsPlace PlaceButtons() const;
-  // What the piece pictured at the cursor covers on the screen, over all of its cells.
-  Rect PieceArea() const;
+  // What the piece pictured at the cursor covers on the screen, part by part over its cells.
+  List<Rect> PieceAreas() const;
   void DrawButtons(Graphics& g, const ButtonsPlace& place) const;
   void DrawToastOver(Graphics& g, const Location& cell, MiniToastType type, int value) const;
   void DrawBuildCost(Graphics& g, int x, int y) const;

@@ -39,36 +39,37 @@ void DrawKeyButton(Graphics& g, int x, int y, int buttonId, int keyId, bool enab
   ButtonSystem::DrawClickButton(g, x, y, buttonId, keyId, false, enabled);
 }
 
-// Null when there is none. A seasonal pack has its base's sheets.
-Ref<Seb> FindSheet(const ChipData& chip) {
-  const int resId = R::Res::IsChip(chip.res)       ? R::Res::CHIP
-                    : R::Res::IsBuilding(chip.res) ? R::Res::BUILDING
-                                                   : chip.res;
-  return R::Res::GetMaxFrame(resId, chip.sebId) > 0 ? Res::GetSeb({Pack{resId}, chip.sebId}) : nullptr;
+// What the buttons and prices that DrawButtons lays out cover on the screen, from the cursor's column: the build row
+// hangs at `below`, with its price at `priceRow`. A button that clicks a key has no badge over its face.
+List<Rect> RowCover(const BuildPlan& plan, int below, int priceRow) {
+  List<Rect> areas;
+  if (plan.IsStandingTower()) {
+    areas.Add(ButtonSystem::FaceArea(kButtonSpread, below));
+    return areas;
+  }
+  const int build = plan.CanRotate() ? kButtonSpread : 0;
+  areas.Add(ButtonSystem::FaceArea(build, below));
+  if (plan.CanRotate()) areas.Add(ButtonSystem::FaceArea(-kButtonSpread, below));
+  const Rect bounds = PriceBalloonArea(PriceBalloon::Below, plan.CalcBuildCost());
+  areas.Add(Rect(build + bounds.X, priceRow + bounds.Y, bounds.Width, bounds.Height));
+  return areas;
 }
 
-// What the buttons and prices that DrawButtons lays out cover on the screen, from the cursor's column: the row of
-// buttons hangs at `below`, its price at `priceRow`, and the height buttons stand at `above`.
-List<Rect> ButtonsCover(const BuildPlan& plan, int below, int priceRow, int above) {
+// The height buttons, which stand at `above`, and the price of a raise over them; none for a piece of one height.
+List<Rect> HeightCover(const BuildPlan& plan, int above) {
   List<Rect> areas;
-  const auto button = [&](int offset, int y) { areas.Add(ButtonSystem::DrawnArea(offset, y)); };
-  const auto balloon = [&](int offset, int y, PriceBalloon hanging, int price) {
-    const Rect bounds = PriceBalloonArea(hanging, price);
-    areas.Add(Rect(offset + bounds.X, y + bounds.Y, bounds.Width, bounds.Height));
-  };
-  if (!plan.IsStandingTower()) {
-    const int build = plan.CanRotate() ? kButtonSpread : 0;
-    button(build, below);
-    if (plan.CanRotate()) button(-kButtonSpread, below);
-    balloon(build, priceRow, PriceBalloon::Below, plan.CalcBuildCost());
-  }
-  if (plan.CanChangeHeight()) {
-    button(-kButtonSpread, above);
-    button(kButtonSpread, above);
-    if (plan.IsStandingTower()) button(kButtonSpread, below);
-    balloon(kButtonSpread, above + 1, PriceBalloon::Above, plan.CalcRaiseCost());
-  }
+  if (!plan.CanChangeHeight()) return areas;
+  areas.Add(ButtonSystem::FaceArea(-kButtonSpread, above));
+  areas.Add(ButtonSystem::FaceArea(kButtonSpread, above));
+  const Rect bounds = PriceBalloonArea(PriceBalloon::Above, plan.CalcRaiseCost());
+  areas.Add(Rect(kButtonSpread + bounds.X, above + 1 + bounds.Y, bounds.Width, bounds.Height));
   return areas;
+}
+
+// The smallest rectangle around `start` and all of `areas`.
+Rect Around(Rect start, const List<Rect>& areas) {
+  for (const Rect& area : areas) start = Enclose(start, area);
+  return start;
 }
 
 bool Meet(const Rect& a, const Rect& b) {
@@ -79,50 +80,65 @@ bool Meet(const Rect& a, const Rect& b) {
 
 // A piece carried to a side of the view keeps every button and price whole inside it, as one group, and clear of the
 // column down the screen's left edge. One laid low on the screen keeps its build button and price in sight above the
-// bar and the figures on it. A row that has to rise stays off the piece and its height buttons, so that the player
-// still sees what is being placed: beside them where the view has room, else over them.
+// bar and the figures on it. The build row stays off the piece and its height buttons, so that the player sees what is
+// being placed: under them where the bar leaves room, else along the line beside them, else over them.
 BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   constexpr int kButtonsAbove = 55;
+  const BuildPlan& plan = Plan();
   const Point pos = GetCamera().ToScreenPosition(GetCursorLocation());
-  const int depth = BuildRowDepth(), above = pos.Y - kButtonsAbove;
+  const int depth = BuildRowDepth(), above = pos.Y - kButtonsAbove, floor = bottomBar_->FiguresTop();
   const ParkHost& host = ParkHost::Current();
   const int viewLeft = std::max(0, host.LeftColumnRight()), viewRight = host.ParkViewSize().Width;
-  // The group hanging from `row`, centred on `column` or as near to it as the view allows.
-  const auto place = [&](int row, int column) -> ButtonsPlace {
-    List<Rect> areas = ButtonsCover(Plan(), row + kButtonsBelow, row + kPriceBelow, above);
-    int reachLeft = 0, reachRight = 0;
-    for (const Rect& area : areas) {
-      reachLeft = std::min(reachLeft, area.Left());
-      reachRight = std::max(reachRight, area.Right());
-    }
-    column += ShiftIntoView(column + reachLeft, column + reachRight, viewLeft, viewRight);
-    for (Rect& area : areas) area.X += column;
-    return {column, row, above, std::move(areas)};
-  };
-  const int row = RowBelowCursor(pos.Y, depth, bottomBar_->FiguresTop());
-  ButtonsPlace under = place(row, pos.X);
-  if (row >= pos.Y) return under;
+  const int row = RowBelowCursor(pos.Y, depth, floor);
 
-  Rect kept = PieceArea();
-  if (Plan().CanChangeHeight()) {
-    kept = Enclose(
-        kept, Enclose(ButtonSystem::DrawnArea(-kButtonSpread, above), ButtonSystem::DrawnArea(kButtonSpread, above)));
-  }
-  const auto isClear = [&](const ButtonsPlace& placed) {
-    return std::ranges::none_of(placed.areas, [&](const Rect& area) { return Meet(area, kept); });
+  // The whole group keeps to the cursor's column, or as near to it as the view allows; so do the height buttons.
+  List<Rect> heights = HeightCover(plan, above);
+  const List<Rect> rowAreas = RowCover(plan, row + kButtonsBelow, row + kPriceBelow);
+  const Rect group = Around(Around(rowAreas.First(), rowAreas), heights);
+  const int heightColumn = pos.X + ShiftIntoView(pos.X + group.Left(), pos.X + group.Right(), viewLeft, viewRight);
+  for (Rect& area : heights) area.X += heightColumn;
+
+  // The build row hanging from `line`, centred on `column` or as near to it as the view allows.
+  const List<Rect> rowReach = RowCover(plan, kButtonsBelow, kPriceBelow);
+  const Rect reach = Around(rowReach.First(), rowReach);
+  const auto place = [&](int line, int column) -> ButtonsPlace {
+    column += ShiftIntoView(column + reach.Left(), column + reach.Right(), viewLeft, viewRight);
+    List<Rect> areas = RowCover(plan, line + kButtonsBelow, line + kPriceBelow);
+    for (Rect& area : areas) area.X += column;
+    return {column, line, above, heightColumn, std::move(areas)};
   };
-  if (isClear(under)) return under;
-  int reachLeft = 0, reachRight = 0;
-  for (const Rect& area : under.areas) {
-    reachLeft = std::min(reachLeft, area.Left() - under.column);
-    reachRight = std::max(reachRight, area.Right() - under.column);
-  }
-  for (const int column : {kept.Right() - reachLeft, kept.Left() - reachRight}) {
-    ButtonsPlace beside = place(row, column);
-    if (isClear(beside)) return beside;
-  }
-  if (kept.Top() >= depth) return place(std::min(row, kept.Top() - depth), pos.X);
-  return under;
+  // The piece part by part, for a ride's parts leave room between them and the corners of its ground.
+  List<Rect> kept = PieceAreas();
+  kept.AddRange(heights);
+  const Rect whole = Around(kept.First(), kept);
+  const auto isClear = [&](const ButtonsPlace& placed) {
+    return std::ranges::none_of(placed.areas, [&](const Rect& area) {
+      return std::ranges::any_of(kept, [&](const Rect& part) { return Meet(area, part); });
+    });
+  };
+  const auto chosen = [&] {
+    ButtonsPlace under = place(row, heightColumn);
+    if (isClear(under)) return under;
+    const int belowPiece = whole.Bottom() - reach.Top();
+    if (belowPiece > row && belowPiece + depth <= floor) {
+      ButtonsPlace lowered = place(belowPiece, heightColumn);
+      if (isClear(lowered)) return lowered;
+    }
+    // Along the line to the nearest room beside the piece, the right first of two alike.
+    constexpr int kStep = 2;
+    for (int shift = kStep; shift <= viewRight - viewLeft; shift += kStep) {
+      for (const int column : {heightColumn + shift, heightColumn - shift}) {
+        if (column + reach.Left() < viewLeft || viewRight < column + reach.Right()) continue;
+        ButtonsPlace beside = place(row, column);
+        if (isClear(beside)) return beside;
+      }
+    }
+    if (whole.Top() >= depth) return place(std::min(row, whole.Top() - depth), heightColumn);
+    return under;
+  };
+  ButtonsPlace placed = chosen();
+  placed.areas.AddRange(heights);
+  return placed;
 }
 
 // On the screen
@@ -131,45 +147,37 @@ void BuildState::Draw(Graphics& g) { DrawButtons(g, PlaceButtons()); }
 
 List<Rect> BuildState::ButtonAreas() const { return PlaceButtons().areas; }
 
-Rect BuildState::PieceArea() const {
-  const auto areaOf = [&](const ChipData& chip, const Location& cell, int frame) {
-    const PointF corner = MapChip::ToIsometricView(cell), middle = corner + PointF(0, MapChip::Step.Y);
-    const Point top = GetCamera().ToScreenPosition(corner - PointF(MapChip::Step.X, 0));
-    const Point bottom = GetCamera().ToScreenPosition(middle + PointF(MapChip::Step.X, MapChip::Step.Y));
-    const Rect cellArea(top.X, top.Y, bottom.X - top.X, bottom.Y - top.Y);
-    const Ref<Seb> sheet = FindSheet(chip);
-    if (!sheet) return cellArea;
-    const Rect bounds = sheet->GetPixelRect(frame);
-    const Point from = GetCamera().ToScreenPosition(middle + PointF(bounds.X, bounds.Y));
-    const Point to = GetCamera().ToScreenPosition(middle + PointF(bounds.Right(), bounds.Bottom()));
-    return Enclose(cellArea, Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y));
-  };
+List<Rect> BuildState::PieceAreas() const {
   const Location cursor = plan_->Cursor();
   const ChipData& chip = plan_->CurrentChipData();
-  Rect area = areaOf(chip, cursor, 0);
-  if (!chip.IsComplexBuildCommand() || !plan_->IsCommand()) return area;
+  List<Rect> areas;
+  areas.Add(PieceOnScreen(GetCamera(), chip, cursor, 0));
+  if (!chip.IsComplexBuildCommand() || !plan_->IsCommand()) return areas;
   for (const BuildPlan::Arg& piece : plan_->EnumerateBuildCommandArgs())
-    area = Enclose(area, areaOf(Data::Chip[piece.ChipDataId], cursor + piece.Offset, piece.SebFrame));
-  return area;
+    areas.Add(PieceOnScreen(GetCamera(), Data::Chip[piece.ChipDataId], cursor + piece.Offset, piece.SebFrame));
+  return areas;
 }
 
 void BuildState::DrawButtons(Graphics& g, const ButtonsPlace& place) const {
   const BuildPlan& plan = Plan();
-  const auto& [column, row, above, areas] = place;
-  const int left = column - kButtonSpread, right = column + kButtonSpread, below = row + kButtonsBelow;
+  const auto& [column, row, above, heightColumn, areas] = place;
+  const int below = row + kButtonsBelow;
   if (!plan.IsStandingTower()) {
-    const int x = plan.CanRotate() ? right : column;
+    const int x = plan.CanRotate() ? column + kButtonSpread : column;
     DrawKeyButton(g, x, below, ButtonSystem::BUTTON_ID_SELECT, Canvas::KEYID_SELECT, CanExecuteBuild());
     if (plan.CanRotate())
-      DrawKeyButton(g, left, below, ButtonSystem::BUTTON_ID_ATTRACTION_ENTRANCE, Canvas::KEYID_USER3, true);
+      DrawKeyButton(g, column - kButtonSpread, below, ButtonSystem::BUTTON_ID_ATTRACTION_ENTRANCE, Canvas::KEYID_USER3,
+                    true);
     DrawBuildCost(g, x, row + kPriceBelow);
   }
   if (!plan.CanChangeHeight()) return;
 
+  const int left = heightColumn - kButtonSpread, right = heightColumn + kButtonSpread;
+
   DrawKeyButton(g, left, above, ButtonSystem::BUTTON_ID_LOWER, Canvas::KEYID_USER2, plan.CanLower());
   DrawKeyButton(g, right, above, ButtonSystem::BUTTON_ID_RAISE, Canvas::KEYID_USER1, CanExecuteRaise());
   if (plan.IsStandingTower())
-    DrawKeyButton(g, right, below, ButtonSystem::BUTTON_ID_SELECT, Canvas::KEYID_SELECT, CanExecuteRaise());
+    DrawKeyButton(g, column + kButtonSpread, below, ButtonSystem::BUTTON_ID_SELECT, Canvas::KEYID_SELECT, CanExecuteRaise());
   const int raiseCost = plan.CalcRaiseCost();
   DrawPrice(g, raiseCost, DrawPriceBalloon(g, PriceBalloon::Above, right, above + 1, raiseCost).center);
 }

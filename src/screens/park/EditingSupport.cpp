@@ -7,7 +7,12 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/SebData.h"
 #include "park/state/AppData.h"
+#include "park/state/Res.h"
+#include "park/tables/ChipData.h"
+#include "park/world/Camera.h"
+#include "park/world/MapChip.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "screens/build/SubFormBuilding.h"
 #include "screens/build/SubFormBuildingObj.h"
@@ -79,6 +84,26 @@ BalloonInterior DrawPriceBalloon(Graphics& g, PriceBalloon balloon, int x, int y
     g.DrawImage(picture, left + bounds.Width - end, top, tag.U() + end + middle, tag.V(), end, tag.H());
   }
   return {bounds.Center() + Point(x, y + (balloon == PriceBalloon::Below ? kTailRoom : -kTailRoom)), bounds.Height};
+}
+
+Ref<Seb> FindSheet(const ChipData& chip) {
+  const int resId = R::Res::IsChip(chip.res)       ? R::Res::CHIP
+                    : R::Res::IsBuilding(chip.res) ? R::Res::BUILDING
+                                                   : chip.res;
+  return R::Res::GetMaxFrame(resId, chip.sebId) > 0 ? Res::GetSeb({Pack{resId}, chip.sebId}) : nullptr;
+}
+
+Rect PieceOnScreen(const Camera& camera, const ChipData& chip, const Location& cell, int frame) {
+  const PointF corner = MapChip::ToIsometricView(cell), middle = corner + PointF(0, MapChip::Step.Y);
+  const Point top = camera.ToScreenPosition(corner - PointF(MapChip::Step.X, 0));
+  const Point bottom = camera.ToScreenPosition(middle + PointF(MapChip::Step.X, MapChip::Step.Y));
+  const Rect cellArea(top.X, top.Y, bottom.X - top.X, bottom.Y - top.Y);
+  const Ref<Seb> sheet = FindSheet(chip);
+  if (!sheet) return cellArea;
+  const Rect bounds = sheet->GetPixelRect(frame);
+  const Point from = camera.ToScreenPosition(middle + PointF(bounds.X, bounds.Y));
+  const Point to = camera.ToScreenPosition(middle + PointF(bounds.Right(), bounds.Bottom()));
+  return Enclose(cellArea, Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y));
 }
 
 int RowBelowCursor(int cursorY, int depth, int floor) { return cursorY - std::max(0, cursorY + depth - floor); }

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "framework/base/Ref.h"
+#include "framework/data/Location.h"
 #include "framework/data/Point.h"
 #include "framework/data/Rect.h"
 #include "park/util/Merrow.h"
 
 namespace velmo {
 class Graphics;
+class Seb;
 }
 
 // What the states and screens that change the park share.
 namespace merrow {
 
+class Camera;
+class ChipData;
 class GameForm;
 
 // The on-map buttons, from the cursor's cell on the screen.
@@ -41,6 +46,11 @@ int BuildRowDepth();
 // How far on-map buttons that reach from `left` to `right` on the screen move sideways to lie whole between the
 // screen lines `from` and `to`: not at all when they do. Buttons wider than that keep their left end in sight.
 int ShiftIntoView(int left, int right, int from, int to);
+// The chip's sheet, null when there is none. A seasonal pack has its base's sheets.
+Ref<Seb> FindSheet(const ChipData& chip);
+// What a chip pictured on a cell covers on the screen: the cell's diamond and the frame of its sheet standing on the
+// cell's middle.
+Rect PieceOnScreen(const Camera& camera, const ChipData& chip, const Location& cell, int frame);
 // Centred on the point, and red when the park cannot pay it.
 void DrawPrice(Graphics& g, int price, const Point& center);
 

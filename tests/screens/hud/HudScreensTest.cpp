@@ -1457,39 +1457,71 @@ TEST_F(HudScreensTest, NewRecordBadgeCoversNoFigureOfTheBars) {
   }
 }
 
-// A works' board of the time left, with its Finish button above it, moves out from under the bars over the map, so
-// that the button is seen whole and can be pressed.
-TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandClearOfTheBars) {
-  const AreaData& area = Data::Area[Rows::Area::kCloverCarPark];
-  ASSERT_TRUE(World::Current().GetSystem<ConstructionSystem>().StartInfraConstruction(area));
-  const Ref<ConstructionBase> works = World::Current().GetSystem<ConstructionSystem>().Constructions().Last();
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
-    player_.Resize(size);
-    player_.Frames(5);
-    ASSERT_TRUE(works->DrawnSign()) << size.width;
-    Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-    const float perUnit = 100.0f / static_cast<float>(camera.Scale());
-    const auto onMap = [&](const Rect& band) {
+// The works that open the car park's land, which a new park has not opened yet; null when they could not start.
+Ref<ConstructionBase> StartCarParkWorks() {
+  ConstructionSystem& works = World::Current().GetSystem<ConstructionSystem>();
+  if (!works.StartInfraConstruction(Data::Area[Rows::Area::kCloverCarPark])) return nullptr;
+  return works.Constructions().Last();
+}
+
+// A rectangle of the game view, in view units, on the map as the camera shows it now.
+RectangleF BandOnMap(const Camera& camera, const Rect& band) {
+  const float perUnit = 100.0f / static_cast<float>(camera.Scale());
+  const PointF origin = camera.Position();
+  return {origin.X + static_cast<float>(band.Left()) * perUnit, origin.Y + static_cast<float>(band.Top()) * perUnit,
+          origin.X + static_cast<float>(band.Right()) * perUnit, origin.Y + static_cast<float>(band.Bottom()) * perUnit};
+}
+
+// A works' board of the time left, with its Finish button above it, moves out from under the bars over the map, and
+// down into the view from past its top, so that the button is seen whole and can be pressed; on a screen lying on its
+// side and on ones standing up.
+TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfTheBars) {
+  constexpr float kPastTheTop = 20;
+  const Ref<ConstructionBase> works = StartCarParkWorks();
+  ASSERT_TRUE(works);
+  Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  // Where the view moves, from where the sign stands and where the status bar's strip lies on the map: so that the
+  // sign would stand in the middle of the strip, or a little past the top, two fifths of the way across the view. A
+  // sign under the strip of a screen standing up, where the bars fill the top, may leave past the top.
+  struct Placing {
+    const char* name;
+    bool staysInside;
+    std::function<PointF(const RectangleF& sign, const RectangleF& strip)> place;
+  };
+  const Placing placings[] = {
+      {"in the strip", false,
+       [&](const RectangleF& sign, const RectangleF& strip) {
+         return PointF((sign.left + sign.right - strip.left - strip.right) / 2,
+                       (sign.top + sign.bottom - strip.top - strip.bottom) / 2) +
+                camera.Position();
+       }},
+      {"past the top", true, [&](const RectangleF& sign, const RectangleF&) {
+         const float across = static_cast<float>(GameView::GetInstance().GetGameWidth()) * 2 / 5 * 100.0f /
+                              static_cast<float>(camera.Scale());
+         return PointF((sign.left + sign.right) / 2 - across, sign.top + kPastTheTop);
+       }}};
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}, PixelSize{500, 800}}) {
+    for (const auto& [placing, staysInside, place] : placings) {
+      const std::string where = std::to_string(size.width) + ", " + placing;
+      player_.Resize(size);
+      player_.Frames(5);
+      ASSERT_TRUE(works->DrawnSign()) << where;
+      const RectangleF sign = *works->DrawnSign();
+      const PointF to = place(sign, BandOnMap(camera, HudBands::Get().First()));
+      camera.SetCameraPosition(to.X, to.Y);
+      player_.Frames(2);
       const PointF origin = camera.Position();
-      return RectangleF{origin.X + static_cast<float>(band.Left()) * perUnit,
-                        origin.Y + static_cast<float>(band.Top()) * perUnit,
-                        origin.X + static_cast<float>(band.Right()) * perUnit,
-                        origin.Y + static_cast<float>(band.Bottom()) * perUnit};
-    };
-    // The view moves so that the sign would stand in the middle of the status bar's strip.
-    const RectangleF strip = onMap(HudBands::Get().First());
-    const RectangleF sign = *works->DrawnSign();
-    const PointF origin = camera.Position();
-    camera.SetCameraPosition((sign.left + sign.right - strip.left - strip.right) / 2 + origin.X,
-                             (sign.top + sign.bottom - strip.top - strip.bottom) / 2 + origin.Y);
-    player_.Frames(2);
-    ASSERT_TRUE(Overlap(sign, onMap(HudBands::Get().First()))) << size.width << ": the view could not move there";
-    ASSERT_TRUE(works->DrawnSign()) << size.width;
-    const RectangleF drawn = *works->DrawnSign();
-    for (const Rect& band : HudBands::Get()) {
-      const RectangleF bar = onMap(band);
-      EXPECT_FALSE(Overlap(drawn, bar)) << size.width << ": the sign at (" << drawn.left << ", " << drawn.top
-                                        << ") meets the bar at (" << bar.left << ", " << bar.top << ")";
+      ASSERT_EQ(origin, to) << where << ": the view could not move there";
+      ASSERT_TRUE(works->DrawnSign()) << where;
+      const RectangleF drawn = *works->DrawnSign();
+      if (staysInside) {
+        EXPECT_GE(drawn.top, origin.Y) << where << ": the sign is cut by the top of the view";
+      }
+      for (const Rect& band : HudBands::Get()) {
+        const RectangleF bar = BandOnMap(camera, band);
+        EXPECT_FALSE(Overlap(drawn, bar)) << where << ": the sign at (" << drawn.left << ", " << drawn.top
+                                          << ") meets the bar at (" << bar.left << ", " << bar.top << ")";
+      }
     }
   }
 }

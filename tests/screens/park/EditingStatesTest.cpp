@@ -23,6 +23,8 @@
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
 #include "park/systems/AttractionSystem.h"
+#include "park/systems/ButtonSystem.h"
+#include "park/tables/ChipGroupData.h"
 #include "park/tables/BalloonData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
@@ -32,6 +34,8 @@
 #include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
 #include "park/world/Direction.h"
+#include "park/world/EventManager.h"
+#include "park/world/Events.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
@@ -48,6 +52,7 @@
 #include "support/VisibleRect.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
+#include "ui/widgets/Key.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -88,6 +93,33 @@ class EditingStatesTest : public testing::Test {
   void ConfirmAt(int x, int y) {
     PointAt(x, y);
     Press("enter");
+  }
+  // What a one-cell piece shows of itself on the screen, in view units: its cell's diamond, and its picture standing on
+  // the cell's middle, up to the picture's top.
+  static RectangleF CoveredByPiece(const ChipData& chip, const Location& cell) {
+    constexpr float kNormalScale = 100;
+    const Camera& camera = Park().GetWorld().GetCamera();
+    const int sheetPack = R::Res::IsChip(chip.res)       ? R::Res::CHIP
+                          : R::Res::IsBuilding(chip.res) ? R::Res::BUILDING
+                                                         : chip.res;
+    const Rect picture = Res::GetSeb({Pack{sheetPack}, chip.sebId})->GetPixelRect(0);
+    const float toScreen = static_cast<float>(camera.Scale()) / kNormalScale;
+    const Point top = camera.ToScreenPosition(MapChip::ToIsometricView(cell));
+    return {static_cast<float>(top.X) - MapChip::Step.X * toScreen,
+            static_cast<float>(top.Y) + (MapChip::Step.Y + static_cast<float>(picture.Y)) * toScreen,
+            static_cast<float>(top.X) + MapChip::Step.X * toScreen,
+            static_cast<float>(top.Y) + 2 * MapChip::Step.Y * toScreen};
+  }
+  static RectangleF Covered(const Rect& area) {
+    return {static_cast<float>(area.Left()), static_cast<float>(area.Top()), static_cast<float>(area.Right()),
+            static_cast<float>(area.Bottom())};
+  }
+  // A short path for things to stand on, from (2, 2) to (4, 3).
+  void LayAPath() {
+    Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+    ConfirmAt(2, 2);
+    ConfirmAt(4, 3);
+    Press("escape");
   }
 
   TempPlayerFolder folder;
@@ -620,19 +652,15 @@ TEST_F(EditingStatesTest, TheBuildButtonsAndPriceStayWholeInsideTheViewAtEverySi
   }
 }
 
-// A one-cell piece carried low in the view, where the build row has to rise above the bar, keeps its Confirm and price
-// off its own cell and picture, so that the player sees what is being placed; on a screen lying on its side and on one
-// standing up, at the usual zoom and zoomed in.
-TEST_F(EditingStatesTest, ARowRisingAboveTheBarLeavesTheCarriedPieceInSight) {
+// A one-cell piece keeps its Confirm and price off its own cell and picture, so that the player sees what is being
+// placed: in the middle of the view, where the row hangs under the piece, and carried low, where the row has to rise
+// above the bar; on a screen lying on its side and on one standing up, at the usual zoom and zoomed in.
+TEST_F(EditingStatesTest, TheBuildRowLeavesTheCarriedPieceInSight) {
   constexpr int kNormalScale = 100, kZoomedIn = 200;
   Camera& camera = Park().GetWorld().GetCamera();
   // Confirm alone, and Rotate beside it.
   for (const int piece : {Rows::Chip::kLitterBin, Rows::Chip::kToilet}) {
     const ChipData& chip = Data::Chip[piece];
-    const int sheetPack = R::Res::IsChip(chip.res)       ? R::Res::CHIP
-                          : R::Res::IsBuilding(chip.res) ? R::Res::BUILDING
-                                                         : chip.res;
-    const Rect picture = Res::GetSeb({Pack{sheetPack}, chip.sebId})->GetPixelRect(0);
     Park().ChangeToBuildState(chip.id);
     for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
       for (const int zoom : {kNormalScale, kZoomedIn}) {
@@ -641,25 +669,16 @@ TEST_F(EditingStatesTest, ARowRisingAboveTheBarLeavesTheCarriedPieceInSight) {
         PointAt(6, 6);
         const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
         const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
-        for (const float low : {height * 3 / 4, height * 7 / 8, height - 1}) {
+        for (const float low : {height / 2, height * 3 / 4, height * 7 / 8, height - 1}) {
           CarryCursorTo(width / 2, low);
           const std::string where = chip.Name().ToUtf8() + ", " + std::to_string(size.width) + " at zoom " +
                                     std::to_string(zoom) + ", " + std::to_string(static_cast<int>(low)) + " down";
           const auto* build = dynamic_cast<const BuildState*>(Park().GetState().Get());
           ASSERT_TRUE(build) << where;
-          // The cell's diamond, and the picture standing on its middle.
-          const float toScreen = static_cast<float>(camera.Scale()) / kNormalScale;
-          const PointF corner = MapChip::ToIsometricView(build->GetCursorLocation());
-          const Point top = camera.ToScreenPosition(corner);
-          const RectangleF piece{
-              static_cast<float>(top.X) - MapChip::Step.X * toScreen,
-              static_cast<float>(top.Y) + (MapChip::Step.Y + static_cast<float>(picture.Y)) * toScreen,
-              static_cast<float>(top.X) + MapChip::Step.X * toScreen,
-              static_cast<float>(top.Y) + 2 * MapChip::Step.Y * toScreen};
+          const RectangleF piece = CoveredByPiece(chip, build->GetCursorLocation());
           if (piece.bottom > height) continue;  // The cell itself lies under the bar.
           for (const Rect& cover : build->ButtonAreas()) {
-            const RectangleF covered{static_cast<float>(cover.Left()), static_cast<float>(cover.Top()),
-                                     static_cast<float>(cover.Right()), static_cast<float>(cover.Bottom())};
+            const RectangleF covered = Covered(cover);
             EXPECT_FALSE(Overlap(piece, covered))
                 << where << ": a button or price at (" << cover.X << ", " << cover.Y << ") " << cover.Width << " x "
                 << cover.Height << " over the piece at (" << piece.left << ", " << piece.top << ")-(" << piece.right
@@ -671,6 +690,149 @@ TEST_F(EditingStatesTest, ARowRisingAboveTheBarLeavesTheCarriedPieceInSight) {
     }
     camera.SetScale(kNormalScale);
     Press("escape");
+  }
+}
+
+// A ride's Confirm, Entrance and price stand clear of the cells that the ride and its gates will take, so that the
+// player sees where it goes and where its way in is; on a screen lying on its side and on one standing up.
+TEST_F(EditingStatesTest, ARidesButtonsAndPriceLeaveItsCellsInSight) {
+  constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
+  constexpr float kNormalScale = 100;
+  const String price = YEN(Data::Chip[Rows::Chip::kTeacups].CalcBuildCost());
+  const Camera& camera = Park().GetWorld().GetCamera();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    const std::string where = std::to_string(size.width);
+    player.Resize(size);
+    Park().ChangeToBuildState(Rows::Chip::kTeacups);
+    PointAt(6, 6);
+    std::vector<RectangleF> covers;
+    for (const int key : {Canvas::KEYID_SELECT, Canvas::KEYID_USER3}) {
+      const auto button = GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, key | kKeyValue);
+      ASSERT_TRUE(button) << where << ": a button is missing";
+      covers.push_back({static_cast<float>(button->x), static_cast<float>(button->y),
+                        static_cast<float>(button->x + button->width), static_cast<float>(button->y + button->height)});
+    }
+    const std::optional<RectangleF> tag = PriceTag(player, price, size);
+    ASSERT_TRUE(tag) << where << ": no price drawn";
+    covers.push_back(*tag);
+    Press("enter");
+    player.Settle();
+    const AttractionComponent* ride = Ride();
+    ASSERT_TRUE(ride) << where << ": not built where it was shown";
+
+    List<Location> cells = LocationUtil::EnumerateLocationsInRect(ride->Loc(), ride->GetSize());
+    cells.Add(ride->GetEntranceLoc());
+    cells.Add(ride->GetExitLoc());
+    const float toScreen = static_cast<float>(camera.Scale()) / kNormalScale;
+    for (const Location& cell : cells) {
+      const Point top = camera.ToScreenPosition(MapChip::ToIsometricView(cell));
+      const RectangleF diamond{static_cast<float>(top.X) - MapChip::Step.X * toScreen, static_cast<float>(top.Y),
+                               static_cast<float>(top.X) + MapChip::Step.X * toScreen,
+                               static_cast<float>(top.Y) + 2 * MapChip::Step.Y * toScreen};
+      for (const RectangleF& cover : covers) {
+        EXPECT_FALSE(Overlap(diamond, cover))
+            << where << ": a button or the price at (" << cover.left << ", " << cover.top << ")-(" << cover.right
+            << ", " << cover.bottom << ") over the cell (" << cell.Xi << ", " << cell.Yi << ")";
+      }
+    }
+    Park().ChangeState(GameForm::STATE_DESTRUCT);
+    ConfirmAt(5, 5);
+    player.Tap(u"Yes");
+    player.Frames(25);
+    ASSERT_FALSE(Ride()) << where;
+  }
+}
+
+// An object picked to stand on a path keeps its Confirm, its Rotate and its price off its cell and picture, so that the
+// player sees it blink where it will stand; on a screen lying on its side and on one standing up.
+TEST_F(EditingStatesTest, ThePickedObjectStaysInSightOfItsButtonsAndPrice) {
+  constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
+  LayAPath();
+  const ChipGroupData& group = Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
+  // Confirm alone, and Rotate beside it.
+  for (const int piece : {Rows::Chip::kLitterBin, Rows::Chip::kToilet}) {
+    const ChipData& chip = Data::Chip[piece];
+    const auto entry = std::ranges::find(group.chipIds, piece);
+    ASSERT_NE(entry, group.chipIds.end()) << chip.Name().ToUtf8();
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+      const std::string where = chip.Name().ToUtf8() + ", " + std::to_string(size.width);
+      player.Resize(size);
+      PointAt(3, 2);
+      const Ref<SubFormBuildingObjSub> chooser = New<SubFormBuildingObjSub>(group.id, At(3, 2));
+      Park().Push(chooser);
+      player.Frames(kPointing);
+      const int index = static_cast<int>(entry - group.chipIds.begin());
+      chooser->ListAt().SetSelectId(index);
+      player.Frames(1);
+      chooser->OnSelectedScrollList(index);
+      player.Frames(kPointing);
+      ASSERT_TRUE(chooser->FocusedButtonArea()) << where << ": not waiting for Confirm";
+
+      const RectangleF placed = CoveredByPiece(chip, At(3, 2));
+      std::vector<RectangleF> covers;
+      std::vector<Key::ID> keys{Key::ID::_9};  // Confirm, and Rotate for what can turn.
+      if (chip.CanRotate()) keys.push_back(Key::ID::_8);
+      for (const Key::ID key : keys) {
+        const auto button = GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, Ordinal(key) | kKeyValue);
+        ASSERT_TRUE(button) << where << ": a button is missing";
+        covers.push_back({static_cast<float>(button->x), static_cast<float>(button->y),
+                          static_cast<float>(button->x + button->width),
+                          static_cast<float>(button->y + button->height)});
+      }
+      const std::optional<RectangleF> tag = PriceTag(player, YEN(chip.CalcBuildCost()), size);
+      ASSERT_TRUE(tag) << where << ": no price drawn";
+      covers.push_back(*tag);
+      std::cerr << "PIECE " << placed.left << "," << placed.top << "," << placed.right << "," << placed.bottom << "\n";
+      for (const RectangleF& c : covers) std::cerr << "COVER " << c.left << "," << c.top << "," << c.right << "," << c.bottom << "\n";
+      for (const RectangleF& cover : covers) {
+        EXPECT_FALSE(Overlap(placed, cover)) << where << ": a button or the price at (" << cover.left << ", "
+                                             << cover.top << ")-(" << cover.right << ", " << cover.bottom
+                                             << ") over the object at (" << placed.left << ", " << placed.top << ")-("
+                                             << placed.right << ", " << placed.bottom << ")";
+        EXPECT_LE(cover.bottom, static_cast<float>(GameView::GetInstance().GetGameHeight())) << where;
+      }
+      Press("escape");
+      Press("escape");
+    }
+  }
+}
+
+// The name of what stands on a tapped path keeps clear of the marker on that cell, wherever the cell lies on the
+// screen, so that the player sees which cell was chosen; on a screen lying on its side and on one standing up.
+TEST_F(EditingStatesTest, TheNameOverTheRowLeavesTheChosenCellsMarkerInSight) {
+  constexpr int kNameAbove = 104;  // The name's middle, over the foot of the view, where nothing is under it.
+  LayAPath();
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  const Rect frame = R::Game::SelectFrame()->GetBRect();
+  const PointF middle = MapChip::ToIsometricViewCenter(At(3, 2));
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player.Resize(size);
+    const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+    const float name = height - kNameAbove;
+    for (const float down : {height / 4, name - 12, name - 6, name, name + 6, name + 12}) {
+      const std::string where = std::to_string(size.width) + ", the cell " + std::to_string(static_cast<int>(down)) +
+                                " down";
+      const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
+      camera.SetCameraPosition(middle.X - width / 2 * viewUnits, middle.Y - down * viewUnits);
+      camera.SetCursor(middle, false);
+      EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+      player.Frames(10);
+      ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << where;
+      ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << where << ": the row and the name";
+      const Rect shown = buttons.DrawnAreas()[1];
+      const PointF center = MapChip::ToSnappedIsometricViewCenter(camera.Cursor());
+      const Point from = camera.ToScreenPosition(center + PointF(frame.X, frame.Y));
+      const Point to = camera.ToScreenPosition(center + PointF(frame.Right(), frame.Bottom()));
+      const RectangleF marker{static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(to.X),
+                              static_cast<float>(to.Y)};
+      EXPECT_FALSE(Overlap(Covered(shown), marker))
+          << where << ": the name at (" << shown.X << ", " << shown.Y << ") " << shown.Width << " x " << shown.Height
+          << " over the marker at (" << marker.left << ", " << marker.top << ")-(" << marker.right << ", "
+          << marker.bottom << ")";
+      EXPECT_GE(shown.Top(), 0) << where;
+    }
   }
 }
 

@@ -66,14 +66,16 @@ class PlayByMouseTest : public testing::Test {
     player->Tap(where...);
     player->Frames(30);
   }
-  // Drags an empty part of the map until the cell is about in the middle.
+  // Drags an empty part of the map until the cell is about in the middle: right of the middle and low, below where a
+  // carried ride's buttons and price stand beside it, and above the bar.
   void ScrollTo(const Location& cell) {
+    constexpr float kFromX = 630, kFromY = 420;
     for (int drags = 0; drags < 20; ++drags) {
       player->Settle();
       const float dx = std::clamp(kMiddleX - PixelOf(cell).X, -120.f, 120.f);
       const float dy = std::clamp(kMiddleY - PixelOf(cell).Y, -80.f, 80.f);
       if (std::hypot(dx, dy) < 20) return;
-      player->Drag(630, 330, 630 + dx, 330 + dy);
+      player->Drag(kFromX, kFromY, kFromX + dx, kFromY + dy);
     }
     FAIL() << "the map does not scroll there";
   }
