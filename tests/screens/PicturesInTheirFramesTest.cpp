@@ -15,6 +15,7 @@
 #include "R/Window.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Rect.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Seb.h"
 #include "screens/hud/SubFormBottomBarSub.h"
@@ -146,6 +147,22 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
     const Rect shown = c.shown();
     EXPECT_TRUE(Within(c.face, shown)) << c.what << " shows " << Described(shown) << " on a face of "
                                        << Described(c.face);
+  }
+}
+
+// The placing guide writes Place in white over its marked picture, centred on a point of it; the picture gives the word
+// a button there, and the word's line, in either language, stands on the button's face, clear of the windmill behind.
+TEST_F(PicturesInTheirFramesTest, TheGuidesPlaceStandsOnItsButton) {
+  constexpr int kFontSize = 10, kWordX = 105, kWordY = 72;
+  const Image& picture = *R::Ev::ImgEvGuid02A();
+  const Rect face = FaceThrough(picture, kWordX, kWordY, WholeOf(picture));
+  const Ref<Graphics> g = Image::CreateImage(1, 1)->GetGraphics();
+  g->PushFont(kFontSize);
+  for (const String& word : {LT(u"設置"), String(u"設置")}) {
+    const int width = g->StringWidth(word);
+    const Rect line{kWordX - width / 2, kWordY - kFontSize / 2, width, kFontSize};
+    EXPECT_TRUE(Within(face, line)) << word.ToUtf8() << " takes " << Described(line) << " over a face of "
+                                    << Described(face);
   }
 }
 

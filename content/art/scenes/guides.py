@@ -80,9 +80,9 @@ def guides(ev, stock):
         garden.build(name, x, y)
     ev.picture("EV_GUID_02_B", illustration(garden, GARDEN_CENTRE, (hand, 85, 137)))
     garden.build("OBJ_1_1_FLOWER_GARDEN_2", 1, 0)
-    # The guide writes Place in white about (105, 72), over the windmill's door: the picture gives it the button that
-    # the player will press, so that the word stands on a plain dark face.
-    place = button(38, 15, "green", "shade")
+    # The guide writes Place in white at font 10, centred on (105, 72), over the windmill's door: the picture gives it
+    # the button that the player will press, whose face holds the word's line in either language.
+    place = button(38, 16, "green", "shade")
     ev.picture(
         "EV_GUID_02_A",
         illustration(garden, GARDEN_CENTRE, highlight(96, 129), (hand, 85, 129), (place, 105 - 19, 72 - 8)),
