@@ -15,6 +15,7 @@
 #include "R/Window.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Rect.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Seb.h"
 #include "screens/hud/SubFormBottomBarSub.h"
@@ -33,6 +34,26 @@ Rect Union(const Rect& a, const Rect& b) {
   const int left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
   return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
 }
+
+// The face of one colour through (x, y) in a picture, within `bounds`: as far as that colour runs along the point's row
+// and down its column, both ways.
+Rect FaceThrough(const Image& picture, int x, int y, const Rect& bounds) {
+  const auto colour = picture.GetARGBPixel(x, y);
+  const auto isFace = [&](int column, int row) {
+    return column >= bounds.X && row >= bounds.Y && column < bounds.Right() && row < bounds.Bottom() &&
+           picture.GetARGBPixel(column, row) == colour;
+  };
+  int left = x, right = x + 1, top = y, bottom = y + 1;
+  while (isFace(left - 1, y)) --left;
+  while (isFace(right, y)) ++right;
+  while (isFace(x, top - 1)) --top;
+  while (isFace(x, bottom)) ++bottom;
+  return {left, top, right - left, bottom - top};
+}
+
+Rect WholeOf(const Image& picture) { return {0, 0, picture.GetWidth(), picture.GetHeight()}; }
+
+Rect Moved(const Rect& r, int x, int y) { return {r.X + x, r.Y + y, r.Width, r.Height}; }
 
 std::string Described(const Rect& r) {
   return "(" + std::to_string(r.X) + ", " + std::to_string(r.Y) + ") " + std::to_string(r.Width) + " x " +
@@ -71,27 +92,36 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
   // plate's ends, clear of the heart in the screen's middle. The button's pictures, 36 pixels square, lie side by side
   // in one strip, the idle one first.
   constexpr Rect kCountPlate{10, 10, 16, 9};
-  const auto screenUnder = [](const Image& strip, const Rect& plate) {
-    constexpr int kFrameWidth = 36;
-    const int row = plate.Y + 1, leftColumn = plate.X + 1, rightColumn = plate.Right() - 2;
-    const auto colour = strip.GetARGBPixel(leftColumn, row);
-    const auto isScreen = [&](int column, int y) {
-      return column >= 0 && y >= 0 && column < kFrameWidth && y < strip.GetHeight() &&
-             strip.GetARGBPixel(column, y) == colour;
-    };
-    int left = leftColumn, right = rightColumn + 1, top = row, bottom = row + 1;
-    if (!isScreen(rightColumn, row)) right = leftColumn + 1;
-    while (isScreen(left - 1, row)) --left;
-    while (isScreen(right, row)) ++right;
-    while (isScreen(leftColumn, top - 1)) --top;
-    while (isScreen(leftColumn, bottom)) ++bottom;
-    return Rect{left, top, right - left, bottom - top};
-  };
-  const Rect feedScreen = screenUnder(*R::Uisozai::ImgReviewButton(), kCountPlate);
+  constexpr int kFeedButtonWidth = 36;
+  const Image& feedButtons = *R::Uisozai::ImgReviewButton();
+  const Rect feedScreen = FaceThrough(feedButtons, kCountPlate.X + 1, kCountPlate.Y + 1,
+                                      {0, 0, kFeedButtonWidth, feedButtons.GetHeight()});
   // The news window's red title bar runs from (12, 8) to (224, 26) with corners of radius 3, and the title's box
   // begins at x 35; its lamp blinks at the window's corner, in the bar's left end between the two.
   constexpr int kTitleBarLeft = 12, kCornerRadius = 3, kTitleLeft = 35;
   constexpr Rect kNewsLampRoom{kTitleBarLeft + kCornerRadius, 8, kTitleLeft - kTitleBarLeft - kCornerRadius, 18};
+  // The name fields are boxes in three rings of frame: the new park's 148 x 31, its pencil waiting at (129, -2), and
+  // the name editor's 169 x 32, its pencil at (150, -2).
+  constexpr int kFieldRings = 3;
+  const auto fieldFace = [](int width, int height) {
+    return Rect{kFieldRings, kFieldRings, width - 2 * kFieldRings, height - 2 * kFieldRings};
+  };
+  const Rect pencil = WholeVisibleRect(*R::Icon::ImgIco32x32Pencil());
+  // The admission notice clips its steward to 100 x 35 at (43, 22) of its ticket, and her feet lie below, so she fills
+  // the clip to its foot; the ticket's board is the dark face round the clip's middle.
+  constexpr Rect kStewardClip{43, 22, 100, 35};
+  const Image& ticket = *R::Uisozai::ImgTicketBg();
+  const Rect feeBoard = FaceThrough(ticket, kStewardClip.X + kStewardClip.Width / 2,
+                                    kStewardClip.Y + kStewardClip.Height / 2, WholeOf(ticket));
+  // The manual's window is its picture stretched to 216 wide, whose frame keeps its width at the corners; the cross
+  // stands in the title bar's right end, the bar being the colour just left of it, on a row above the bar's studs.
+  constexpr int kManualWidth = 216, kTitleBarRow = 6;
+  const Image& manualWindow = *R::Window::ImgWindowNineSlice00();
+  const Image& cross = *R::FormEditor::ImgCancelButton();
+  const int stretch = kManualWidth - manualWindow.GetWidth();
+  const int crossLeft = kManualWidth - SubFormEx::kCancelButtonInset - cross.GetWidth();
+  Rect titleBar = FaceThrough(manualWindow, crossLeft - 2 - stretch, kTitleBarRow, WholeOf(manualWindow));
+  titleBar.Width += stretch;
 
   for (const Case& c : {
            Case{"the feed button's count", [&] { return kCountPlate; }, feedScreen},
@@ -108,10 +138,31 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
                   return Rect{portrait.X, portrait.Y + 32, portrait.Width, portrait.Height};
                 },
                 kSavePanel},
+           Case{"the new park's pencil", [&] { return Moved(pencil, 129, -2); }, fieldFace(148, 31)},
+           Case{"the name editor's pencil", [&] { return Moved(pencil, 150, -2); }, fieldFace(169, 32)},
+           Case{"the admission notice's steward", [&] { return kStewardClip; }, feeBoard},
+           Case{"the manual's cross",
+                [&] { return Moved(WholeVisibleRect(cross), crossLeft, SubFormEx::kCancelButtonInset); }, titleBar},
        }) {
     const Rect shown = c.shown();
     EXPECT_TRUE(Within(c.face, shown)) << c.what << " shows " << Described(shown) << " on a face of "
                                        << Described(c.face);
+  }
+}
+
+// The placing guide writes Place in white over its marked picture, centred on a point of it; the picture gives the word
+// a button there, and the word's line, in either language, stands on the button's face, clear of the windmill behind.
+TEST_F(PicturesInTheirFramesTest, TheGuidesPlaceStandsOnItsButton) {
+  constexpr int kFontSize = 10, kWordX = 105, kWordY = 72;
+  const Image& picture = *R::Ev::ImgEvGuid02A();
+  const Rect face = FaceThrough(picture, kWordX, kWordY, WholeOf(picture));
+  const Ref<Graphics> g = Image::CreateImage(1, 1)->GetGraphics();
+  g->PushFont(kFontSize);
+  for (const String& word : {LT(u"設置"), String(u"設置")}) {
+    const int width = g->StringWidth(word);
+    const Rect line{kWordX - width / 2, kWordY - kFontSize / 2, width, kFontSize};
+    EXPECT_TRUE(Within(face, line)) << word.ToUtf8() << " takes " << Described(line) << " over a face of "
+                                    << Described(face);
   }
 }
 

@@ -286,9 +286,10 @@ def badges(uisozai):
     def crown(ramp):
         return compose((60, 30), (m.CROWN.recoloured(gold=ramp).icon(14), 0, 0))
 
-    # The new fee is written in yellow, so the board behind it is dark. The notice clips its cheering steward at row
-    # 56 of the picture, and the board reaches two rows further, so that she stands behind its rim, not over it.
-    fee_board = panel(150, 47, "pink.outline", "pink.light", "pink.base", "wine.shade", radius=7)
+    # The new fee is written in yellow, so the board behind it is dark. The notice clips its cheering steward below
+    # row 56 of the picture, and the board's three-row rim takes the rows under that, down to the picture's last, so
+    # that she stands on its face, inside the rim, not over it.
+    fee_board = panel(150, 48, "pink.outline", "pink.light", "pink.base", "wine.shade", radius=7)
     pictures(
         uisozai,
         # The mail box lays it over the left end of a tab, 27 left of the tab's icon: the ring ends a pixel short of it.

@@ -143,9 +143,12 @@ def _family(icon, name, family, size=16, sheet=None):
 # The park's name field draws the pencil from 2 rows above its top and slides it along the whole field and back. In
 # the picture's rows the name's letters end above row 26, the field's underline lies on rows 26 to 28 and its frame
 # begins at row 31. The pencil lies on its side on the underline, its point to the left where it first slides, and
-# ends above the frame: slid across the name, it no longer stands over a letter.
+# ends above the frame: slid across the name, it no longer stands over a letter. The fields lay the cell 19 columns or
+# fewer short of their right edge, so the pencil starts at the cell's left and is 16 long: waiting at the field's right
+# end, it keeps inside the frame instead of running out over the picture beside it.
 PENCIL_CELL = 32
 PENCIL_FOOT = 30
+PENCIL_LENGTH = 16
 
 
 def _pale_pencil(size):
@@ -161,7 +164,7 @@ def _pale_pencil(size):
 
 def _lying_pencil(size):
     pencil = _pale_pencil(size)
-    return compose((PENCIL_CELL, PENCIL_CELL), (pencil, None, PENCIL_FOOT - pencil.shape[0]))
+    return compose((PENCIL_CELL, PENCIL_CELL), (pencil, 0, PENCIL_FOOT - pencil.shape[0]))
 
 
 def _within(cell, motif, size):
@@ -237,7 +240,7 @@ def large_families(icon):
         "CROWN": (m.CROWN, 20),
     }
     pictures(icon, **{f"ICO32X32_{name}": _within(32, motif, size) for name, (motif, size) in singles.items()})
-    pictures(icon, ICO32X32_PENCIL=_lying_pencil(18))
+    pictures(icon, ICO32X32_PENCIL=_lying_pencil(PENCIL_LENGTH))
     icon.sheet("ICO32X32", [whole("ICO32X32_OKANE", 32, 32)])
     icon.sheet("ICO32X32_OKANE", [whole("ICO32X32_OKANE", 32, 32)])
     strip_sheet(icon, "ICO32X32_STAR_A", [_within(32, star, 22) for star in (m.STAR, UNLIT_STAR)], sheet="ICO32X32_A")

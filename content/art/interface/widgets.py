@@ -65,8 +65,12 @@ def pointers(kit):
         LABEL_ARROW=_arrow(0, 10),
         FINGER=m.HAND.icon(),
         FINGER_DOWN=m.HAND.turn(90).icon(),
+        # The windows lay it two pixels in from their top right corner, where their frames are four pixels wide: the
+        # button keeps to the lower left of its picture, so that it stands on the title bar, inside the frame.
         CANCEL_BUTTON=compose(
-            button(22, 22, "red", radius=6), ((m.CROSS_SHAPE @ m.WHITE).draw(12, 12, 0.75, outline=False), None, 4)
+            (22, 22),
+            (button(19, 19, "red", radius=5), 0, 3),
+            ((m.CROSS_SHAPE @ m.WHITE).draw(11, 11, 0.75, outline=False), 4, 6),
         ),
         # The key focus stands four pixels and its breath out from what it marks, over the lines above and below a
         # save slot: its band starts three pixels in from there, so that it keeps clear of their words.

@@ -2,6 +2,7 @@
 from builder.art import Grid, artwork, hold
 
 from ..interface import motifs
+from ..interface.parts import button
 from ..interface.shapes import poly
 from .brush import bordered, over
 from .diorama import STOREY, Diorama, area
@@ -79,4 +80,10 @@ def guides(ev, stock):
         garden.build(name, x, y)
     ev.picture("EV_GUID_02_B", illustration(garden, GARDEN_CENTRE, (hand, 85, 137)))
     garden.build("OBJ_1_1_FLOWER_GARDEN_2", 1, 0)
-    ev.picture("EV_GUID_02_A", illustration(garden, GARDEN_CENTRE, highlight(96, 129), (hand, 85, 129)))
+    # The guide writes Place in white at font 10, centred on (105, 72), over the windmill's door: the picture gives it
+    # the button that the player will press, whose face holds the word's line in either language.
+    place = button(38, 16, "green", "shade")
+    ev.picture(
+        "EV_GUID_02_A",
+        illustration(garden, GARDEN_CENTRE, highlight(96, 129), (hand, 85, 129), (place, 105 - 19, 72 - 8)),
+    )

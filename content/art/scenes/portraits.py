@@ -15,10 +15,13 @@ ASSISTANT_POSES = ("stand", "blink", "explain", "talk", "point", "wave", "cheer"
     "stand",
 ) * 4
 HOP = (0, 0, 0, 2, 4, 5, 6, 6, 5, 4, 2, 0, 0, 0, 0)  # The height in each frame.
+# The admission notice shows the steward's frames 0 and 4 alone, just under the fee's line: in frame 4 she has risen
+# one row, not four, so that her hair keeps below the figures. Her jump takes its height later instead.
+STEWARD_HOP = (0, 0, 0, 1, 1, 3, 5, 6, 5, 3, 1, 0, 0, 0, 0)
 
 
-def hopping(crouch, cheer):
-    return [cheer.moved(0, -height) if height else crouch for height in HOP] * 2
+def hopping(crouch, cheer, heights=HOP):
+    return [cheer.moved(0, -height) if height else crouch for height in heights] * 2
 
 
 @artwork("com")
@@ -46,7 +49,7 @@ def presenters(ev):
         return [mirrored(picture) for picture in drawn] if faces_left else drawn
 
     ev.picture("GET_CHARA00", beside(*poses(STEWARD, "crouch cheer", faces_left=True)))
-    ev.sheet("GET_CHARA00", [hopping(*FEET.cuts("GET_CHARA00", range(2)))])
+    ev.sheet("GET_CHARA00", [hopping(*FEET.cuts("GET_CHARA00", range(2)), heights=STEWARD_HOP)])
     ev.sheet(
         "MASCOT_CHARA00",
         [ev.cells("MASCOT_CHARA00", CORNER, poses(ASSISTANT, "explain point point talk talk explain"))],
