@@ -12,7 +12,6 @@
 #include "framework/data/Config.h"
 #include "framework/graphics/Image.h"
 #include "park/state/Res.h"
-#include "platform/Window.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 #include "ui/widgets/View.h"
