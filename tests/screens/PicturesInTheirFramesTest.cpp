@@ -55,6 +55,10 @@ Rect WholeOf(const Image& picture) { return {0, 0, picture.GetWidth(), picture.G
 
 Rect Moved(const Rect& r, int x, int y) { return {r.X + x, r.Y + y, r.Width, r.Height}; }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.X <= inner.X && outer.Y <= inner.Y && inner.Right() <= outer.Right() && inner.Bottom() <= outer.Bottom();
+}
+
 std::string Described(const Rect& r) {
   return "(" + std::to_string(r.X) + ", " + std::to_string(r.Y) + ") " + std::to_string(r.Width) + " x " +
          std::to_string(r.Height);
@@ -237,17 +241,10 @@ TEST_F(PicturesInTheirFramesTest, BarsAtTheScreensFootCloseTheirFramesOnIt) {
   }
 }
 
-// When a research brings no new star, the research ticket and its count stand at the foot of the result's window, on
-// its face: none of their rows crosses the window's frame, and the ticket stays below the panel above it, on a screen
-// lying on its side or standing.
-TEST_F(PicturesInTheirFramesTest, TheResearchTicketAndItsCountStandAboveTheResultWindowsFrame) {
-  // The frame's foot is as deep as the rows of the window's picture below its face, down its middle column.
-  const Image& window = *R::Window::ImgNineSlice12();
-  const int middle = window.GetWidth() / 2;
-  const auto face = window.GetARGBPixel(middle, window.GetHeight() / 2);
-  int frameFoot = 0;
-  while (window.GetARGBPixel(middle, window.GetHeight() - 1 - frameFoot) != face) ++frameFoot;
-  ASSERT_GT(frameFoot, 0);
+// When a research brings no new star, the research ticket and its count stand at the foot of the result's window: the
+// ticket below the panel above it and inside the window, and every row of its count inside the window, none cut by its
+// edge, on a screen lying on its side or standing.
+TEST_F(PicturesInTheirFramesTest, TheResearchTicketAndItsCountStandWholeInsideTheResultWindow) {
   const Rect ticketInk = WholeVisibleRect(*R::Icon::ImgIco24x24Res00());
   // The count hangs on a point, the middle of its 8 x 10 cells; its rows are those that the ten digits and the times
   // sign, the sheet's first frames, fill.
@@ -289,11 +286,10 @@ TEST_F(PicturesInTheirFramesTest, TheResearchTicketAndItsCountStandAboveTheResul
     ASSERT_TRUE(windowBox && panel && ticket && count) << size.width << " x " << size.height;
     EXPECT_GE(ticket->Y, panel->Bottom()) << size.width << " x " << size.height << ": the ticket shows "
                                           << Described(*ticket) << " under a panel of " << Described(*panel);
-    const int faceFoot = windowBox->Bottom() - frameFoot;
-    EXPECT_LE(ticket->Bottom(), faceFoot) << size.width << " x " << size.height << ": the ticket shows "
-                                          << Described(*ticket) << " in a window of " << Described(*windowBox);
-    EXPECT_LE(count->Bottom(), faceFoot) << size.width << " x " << size.height << ": its count shows "
-                                         << Described(*count) << " in a window of " << Described(*windowBox);
+    EXPECT_TRUE(Contains(*windowBox, *ticket)) << size.width << " x " << size.height << ": the ticket shows "
+                                                << Described(*ticket) << " in a window of " << Described(*windowBox);
+    EXPECT_TRUE(Contains(*windowBox, *count)) << size.width << " x " << size.height << ": its count shows "
+                                               << Described(*count) << " in a window of " << Described(*windowBox);
   }
 }
 

@@ -77,14 +77,10 @@ void DrawSlices(Graphics& g, Seb& seb, float x, float y, int width, int height) 
   }
 }
 
-enum class TailReach { WithinFrame, NearestEnd };
-
-// Left out when it would run into a corner, or brought in to the end of the frame nearest to the tip.
-void DrawTail(Graphics& g, Seb& seb, float tipX, float x, float y, int width, int height,
-              TailReach reach = TailReach::WithinFrame) {
+// Left out when it would run into a corner, as it does when the frame has moved off the tip.
+void DrawTail(Graphics& g, Seb& seb, float tipX, float x, float y, int width, int height) {
   const float first = x + kInset, last = x + ToFloat(width - kInset - seb.GetBRect(kTail).Width);
-  float left = tipX - kTailHalfWidth;
-  if (reach == TailReach::NearestEnd && first <= last) left = Balloon::Clamp(left, first, last);
+  const float left = tipX - kTailHalfWidth;
   if (left < first || left > last) return;
   seb.Draw(g, left, y + ToFloat(height - kInset), kTail);
 }
@@ -257,8 +253,7 @@ class Balloon::Painter {
     }
     DrawSlices(g_, seb, left_, top_, width_, height_);
     if (look_.isTail) {
-      DrawTail(g_, seb, tipX_, left_, top_, width_, height_,
-               balloon_.frameOffset_ != 0 ? TailReach::NearestEnd : TailReach::WithinFrame);
+      DrawTail(g_, seb, tipX_, left_, top_, width_, height_);
     }
   }
 

@@ -55,7 +55,7 @@ class Balloon : public Object {
 
   void SetTail(bool show) { look_.isTail = show; }
   // The frame stands this far right of the point that the tail points at, in the balloon's units, as a balloon moved
-  // clear of something in its way does: the tail stays at the point, or under the frame's end nearest to it.
+  // clear of something in its way does: the tail stays at the point, and is left out where the frame has moved off it.
   void SetFrameOffset(float right) { frameOffset_ = right; }
   void SetShadow(bool show, int color);
   void SetClip(int x, int y, int width, int height);

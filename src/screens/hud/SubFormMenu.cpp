@@ -12,7 +12,6 @@
 #include "framework/data/Config.h"
 #include "framework/graphics/Image.h"
 #include "park/state/Res.h"
-#include "platform/Window.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 #include "ui/widgets/View.h"
@@ -30,21 +29,15 @@ constexpr int kListTop = 4;
 // all of it but the edge that passes the row's end, so behind one it does not walk at all.
 constexpr int kMascotX = 192, kMascotY = 174, kMascotSize = 40;
 // Along the bottom edge the site button and the promote button stand in the row of the soft keys, Save, site, promote
-// and Back: the soft keys' plates reach 46 in from the screen's sides. Lying on its side the screen has the row to
-// itself, and the site button stands a pixel from Save.
+// and Back: the soft keys' plates reach 46 in from the screen's sides, and standing, the site button starts just past
+// Save's and the promote button ends where Back's reach ends. Lying on its side the screen has the row to itself, and
+// the site button stands a pixel from Save.
 constexpr int kSiteButtonWidth = 56, kSiteButtonHeight = 30, kSiteButtonLeft = 47;
-constexpr int kSoftKeyReach = 46, kGapInRow = 2;
+constexpr int kPortraitSiteLeft = 46, kPromoteRightMargin = 46;
 constexpr int kPromoteWidth = 90;
 // Standing, the promote button hangs a pixel past the screen's bottom edge; its picture leaves that row clear, and the
 // ticket count ends two rows above the button's foot.
 constexpr int kPortraitPromoteY = 1, kLandscapePromoteY = -43;
-constexpr int kPortraitSiteLeft = kSoftKeyReach + kGapInRow, kPromoteRightMargin = kSoftKeyReach + kGapInRow;
-// A standing screen at its narrowest has no room for the four at their full widths with a clear gap between each, so
-// there the site button leaves out columns of the plain stretch of its plate after the caption, which all look alike;
-// its rounded end keeps its own columns.
-constexpr int kSiteButtonEnd = 8;
-constexpr int kPortraitSiteWidth =
-    velmo::kLeastScreen.width - kPromoteRightMargin - kPromoteWidth - kGapInRow - kPortraitSiteLeft;
 // Raised, the site button stands at the left edge above the Save key.
 constexpr int kRaisedSiteButtonY = -45;
 // The rows and their scroll bar fill the window up to its frame, so the cancel button, which stands inside the
@@ -101,8 +94,7 @@ Layout SubFormMenu::Declare() {
                       .Children({Entry()}),
               })
               .Children(TabButtons()),
-          SiteButton(/*portrait=*/false),
-          SiteButton(/*portrait=*/true),
+          SiteButton(),
           PromoteButton(),
       });
 }
@@ -172,21 +164,9 @@ List<Element> SubFormMenu::TabButtons() {
   return buttons;
 }
 
-Element SubFormMenu::SiteButton(bool portrait) {
-  constexpr int kPortraitPlate = kPortraitSiteWidth - kSiteButtonEnd;
+Element SubFormMenu::SiteButton() {
   List<Element> children;
-  Element button = Picture(R::Uisozai::IMG_SITE_BUTTON);
-  if (portrait) {
-    button.Source(0, 0, kPortraitPlate, kSiteButtonHeight)
-        .Size(kPortraitPlate, kSiteButtonHeight)
-        .TouchMargin(0, 0, kSiteButtonEnd, 0);
-    children.Add(Picture(R::Uisozai::IMG_SITE_BUTTON)
-                     .Source(kSiteButtonWidth - kSiteButtonEnd, 0, kSiteButtonEnd, kSiteButtonHeight)
-                     .Size(kSiteButtonEnd, kSiteButtonHeight)
-                     .OffsetX(kPortraitPlate));
-  } else {
-    button.Size(kSiteButtonWidth, kSiteButtonHeight);
-  }
+  Element button = Picture(R::Uisozai::IMG_SITE_BUTTON).Size(kSiteButtonWidth, kSiteButtonHeight);
   children.Add(Text(u"ｻｲﾄへ").Offset(20, 10).Size(25, 10).Font(10).TextAlign(MiddleLeft));
   children.Add(Box({Rgb(0, 61, 141)}).Size(393, 33).Align(BottomCenter).Offset(49, 33).Alpha(201).HiddenIf([] {
     return RaisesSiteButton();
@@ -195,7 +175,6 @@ Element SubFormMenu::SiteButton(bool portrait) {
       .OffsetX([] { return SiteButtonLeft(); })
       .OffsetY([] { return RaisesSiteButton() ? kRaisedSiteButtonY : 1; })
       .ShownIf([this] { return IsTopForm(); })
-      .ShownIf([portrait] { return FormUtil::IsPortrait() == portrait; })
       .Button(kSiteKey)
       .NoFocus()
       .Children(children);

@@ -56,8 +56,7 @@ class SubFormMenu : public LayoutForm {
  private:
   Element Entry();
   List<Element> TabButtons();
-  // One stands on a screen lying on its side, the other, narrower, on a standing one.
-  Element SiteButton(bool portrait);
+  Element SiteButton();
   Element PromoteButton();
 };
 

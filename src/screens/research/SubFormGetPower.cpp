@@ -15,9 +15,9 @@ using namespace layout;
 namespace {
 
 constexpr int kWindowHeight = 188, kMessageHeight = 60;
-// The ticket icon stands at the window's foot, its count on the icon's lower corner: high enough that both keep off the
-// window's frame, and low enough that the icon stays below the panel.
-constexpr int kTicketX = 144, kTicketY = 159;
+// The ticket icon stands at the window's foot below the panel, its count on the icon's lower corner, over the frame's
+// rim and ending inside the window.
+constexpr int kTicketX = 144, kTicketY = 163;
 
 Element Star(int dx) {
   return Sprite(R::Icon::SEB_ICO32X32_A)

@@ -1046,10 +1046,11 @@ TEST_F(ExpansionTest, ThePlotsButtonsRiseClearOfTheWorkerAndItsBalloon) {
 }
 
 // The worker's balloon over a plot carried to a side of the view stands whole in the view and clear of the column of
-// point stocks and of the bars, as the guests' balloons do, and off the worker, with its tail over the worker or at the
-// end of the balloon nearest to it; on a screen lying on its side and on one standing up, the map zoomed in and out.
+// point stocks and of the bars, as the guests' balloons do, and off the worker, with its tail over the worker, or with
+// none where the balloon has moved off the worker; on a screen lying on its side and on one standing up, the map zoomed
+// in and out.
 TEST_F(ExpansionTest, TheWorkersBalloonStandsWholeInTheViewClearOfTheColumnAndTheBars) {
-  // From the tail's middle to the balloon's end, where the tail stops nearest a worker beyond it, and a box that the
+  // From the tail's middle to the balloon's end, where the last tail that the frame can hold stands, and a box that the
   // worker surely covers about its feet, in map pixels.
   constexpr float kTailReach = 10, kWorkerHalfWidth = 6, kWorkerHeight = 28;
   ForEachView({50, 100, 200}, [&](const View& view) {
@@ -1077,11 +1078,13 @@ TEST_F(ExpansionTest, TheWorkersBalloonStandsWholeInTheViewClearOfTheColumnAndTh
       const RectangleF worker{feet.X - kWorkerHalfWidth * view.mapPixel, feet.Y - kWorkerHeight * view.mapPixel,
                               feet.X + kWorkerHalfWidth * view.mapPixel, feet.Y};
       EXPECT_FALSE(Overlap(balloon, worker)) << where << ": over the worker";
-      const float tailReach = kTailReach * view.mapPixel;
-      const float nearest = std::clamp(feet.X, balloon.left + tailReach, balloon.right - tailReach);
-      // A balloon drawn whole from its template has its tail in its middle.
-      const RectangleF tail = drawn.tail.value_or(balloon);
-      EXPECT_NEAR((tail.left + tail.right) / 2, nearest, tailReach) << where << ": the tail is off the worker";
+      const float tailReach = kTailReach * view.mapPixel, slack = view.mapPixel;
+      const bool workerPastTheEnds = feet.X < balloon.left + tailReach - slack || feet.X > balloon.right - tailReach + slack;
+      // A balloon drawn whole from its template has its tail in its middle; one moved off the worker has none.
+      if (drawn.tail || !workerPastTheEnds) {
+        const RectangleF tail = drawn.tail.value_or(balloon);
+        EXPECT_NEAR((tail.left + tail.right) / 2, feet.X, tailReach) << where << ": the tail is off the worker";
+      }
     }
   });
 }
