@@ -63,6 +63,20 @@ Shift IntoTop(const RectangleF& area, const RectangleF& view) {
   return {0, area.top - view.top - kSideRoom};
 }
 
+// Back within the view with a little room on each side, for a box that the bars have pushed partly or wholly out of
+// it; one taller or wider than the view keeps its top or left edge in.
+Shift IntoView(const RectangleF& area, const RectangleF& view) {
+  constexpr float kSideRoom = FloatingTexts::kSideRoom;
+  const auto along = [](float low, float high, float from, float to) {
+    if (low < from) return from - low;
+    if (to < high) return std::max(to - high, from - low);
+    return 0.0f;
+  };
+  if (view.Width() <= 0 || view.Height() <= 0) return {};
+  return {along(area.left, area.right, view.left + kSideRoom, view.right - kSideRoom),
+          -along(area.top, area.bottom, view.top + kSideRoom, view.bottom - kSideRoom)};
+}
+
 // The first band that the box meets, if any.
 const RectangleF* FirstMet(const RectangleF& at, const std::vector<RectangleF>& bands) {
   const auto met = std::ranges::find_if(bands, [&](const RectangleF& band) { return Overlap(at, band); });
@@ -138,7 +152,11 @@ RectangleF ViewOnMap(const Camera& camera) {
 FloatingTexts::Shift FloatingTexts::ClearOfBars(const RectangleF& area, const Camera& camera) {
   const RectangleF view = ViewOnMap(camera);
   const Shift down = IntoTop(area, view);
-  return Plus(down, OutOfBands(Moved(area, down), BandsOnMap(camera), view));
+  const Shift away = OutOfBands(Moved(area, down), BandsOnMap(camera), view);
+  const Shift out = Plus(down, away);
+  if (away.right == 0 && away.lift == 0) return out;
+  // Where no way out of the bars ends within the view, the box stays within it, over a bar, rather than out of sight.
+  return Plus(out, IntoView(Moved(area, out), view));
 }
 
 FloatingTexts::Shift FloatingTexts::ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera) {

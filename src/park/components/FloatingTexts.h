@@ -70,6 +70,7 @@ class FloatingTexts {
 
   // How far a box drawn on the map, in map pixels, moves to be clear of the bars and panels over the map as the camera
   // shows it now, as a balloon meeting one would, and down within the top of the view when it stands partly past it.
+  // Where every way out of the bars would leave the view, it stays within the view, over a bar.
   static Shift ClearOfBars(const RectangleF& area, const Camera& camera);
   // The same, clear of these rectangles of the game view, in view units, as well.
   static Shift ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera);

@@ -1474,51 +1474,79 @@ RectangleF BandOnMap(const Camera& camera, const Rect& band) {
           origin.X + static_cast<float>(band.Right()) * perUnit, origin.Y + static_cast<float>(band.Bottom()) * perUnit};
 }
 
+// The middle of the game view on the map, as the camera shows it now.
+PointF ViewOnMapMiddle(const Camera& camera) {
+  return camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
+                                    static_cast<float>(camera.GetGameHeight()) / 2);
+}
+
 // A works' board of the time left, with its Finish button above it, moves out from under the bars over the map, and
 // down into the view from past its top, so that the button is seen whole and can be pressed; on a screen lying on its
-// side and on ones standing up.
+// side and on ones standing up. Where it cannot stand both clear of the bars and whole in the view, it stays in the view.
 TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfTheBars) {
-  constexpr float kPastTheTop = 20;
+  constexpr float kPastTheTop = 20, kUnderTheStrip = 4;
   const Ref<ConstructionBase> works = StartCarParkWorks();
   ASSERT_TRUE(works);
   Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
   // Where the view moves, from where the sign stands and where the status bar's strip lies on the map: so that the
-  // sign would stand in the middle of the strip, or a little past the top, two fifths of the way across the view. A
-  // sign under the strip of a screen standing up, where the bars fill the top, may leave past the top.
+  // sign would stand in the middle of the strip; a little past the top, two fifths of the way across the view; or
+  // just under the strip at the right side, where on a screen standing up the bars along the top and down the side
+  // leave it no way out within the view.
   struct Placing {
     const char* name;
-    bool staysInside;
+    bool clearStandingUp;
     std::function<PointF(const RectangleF& sign, const RectangleF& strip)> place;
   };
   const Placing placings[] = {
-      {"in the strip", false,
+      {"in the strip", true,
        [&](const RectangleF& sign, const RectangleF& strip) {
          return PointF((sign.left + sign.right - strip.left - strip.right) / 2,
                        (sign.top + sign.bottom - strip.top - strip.bottom) / 2) +
                 camera.Position();
        }},
-      {"past the top", true, [&](const RectangleF& sign, const RectangleF&) {
-         const float across = static_cast<float>(GameView::GetInstance().GetGameWidth()) * 2 / 5 * 100.0f /
-                              static_cast<float>(camera.Scale());
+      {"past the top", true,
+       [&](const RectangleF& sign, const RectangleF&) {
+         const float across = static_cast<float>(camera.GetGameWidth()) * 2 / 5;
          return PointF((sign.left + sign.right) / 2 - across, sign.top + kPastTheTop);
+       }},
+      {"under the strip at the right", false, [&](const RectangleF& sign, const RectangleF& strip) {
+         return PointF(sign.right + kUnderTheStrip - static_cast<float>(camera.GetGameWidth()),
+                       sign.top - (strip.bottom - camera.Position().Y) + kUnderTheStrip);
        }}};
+  // The board waits while the park's opening shows stand in the middle of the view.
+  const auto awaitSign = [&] {
+    for (int frame = 0; frame < 300 && !works->DrawnSign(); ++frame) player_.Frames(1);
+  };
+  // Where the sign stands on the map when nothing moves it: in the middle of the view.
+  player_.Frames(5);
+  ASSERT_TRUE(works->DrawnSign());
+  const RectangleF met = *works->DrawnSign();
+  const PointF free = camera.Position() + PointF((met.left + met.right) / 2, (met.top + met.bottom) / 2) -
+                      ViewOnMapMiddle(camera);
+  camera.SetCameraPosition(free.X, free.Y);
+  player_.Frames(2);
+  awaitSign();
+  ASSERT_TRUE(works->DrawnSign());
+  const RectangleF sign = *works->DrawnSign();
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}, PixelSize{500, 800}}) {
-    for (const auto& [placing, staysInside, place] : placings) {
+    for (const auto& [placing, clearStandingUp, place] : placings) {
       const std::string where = std::to_string(size.width) + ", " + placing;
       player_.Resize(size);
       player_.Frames(5);
-      ASSERT_TRUE(works->DrawnSign()) << where;
-      const RectangleF sign = *works->DrawnSign();
       const PointF to = place(sign, BandOnMap(camera, HudBands::Get().First()));
       camera.SetCameraPosition(to.X, to.Y);
       player_.Frames(2);
       const PointF origin = camera.Position();
       ASSERT_EQ(origin, to) << where << ": the view could not move there";
+      awaitSign();
       ASSERT_TRUE(works->DrawnSign()) << where;
       const RectangleF drawn = *works->DrawnSign();
-      if (staysInside) {
-        EXPECT_GE(drawn.top, origin.Y) << where << ": the sign is cut by the top of the view";
-      }
+      const RectangleF view(origin.X, origin.Y, origin.X + static_cast<float>(camera.GetGameWidth()),
+                            origin.Y + static_cast<float>(camera.GetGameHeight()));
+      EXPECT_TRUE(view.left <= drawn.left && drawn.right <= view.right && view.top <= drawn.top &&
+                  drawn.bottom <= view.bottom)
+          << where << ": the sign at (" << drawn.left << ", " << drawn.top << ") is cut by the edge of the view";
+      if (size.height > size.width && !clearStandingUp) continue;
       for (const Rect& band : HudBands::Get()) {
         const RectangleF bar = BandOnMap(camera, band);
         EXPECT_FALSE(Overlap(drawn, bar)) << where << ": the sign at (" << drawn.left << ", " << drawn.top
