@@ -162,6 +162,35 @@ TEST_F(TouchGuardStampTest, WhatTheParkOpensDuringAPressComesOnceTheHandHasReste
   EXPECT_LT(forms.GetFormIndex(second), forms.GetFormIndex(first));
 }
 
+// When the screen that a held one was to stand over closes during the wait, the held one stands above the nearest form
+// under it that is still open, and so under a screen that opened straight away meanwhile, as opening at once would
+// have placed it.
+TEST_F(TouchGuardStampTest, AHeldScreenWhoseFormClosedStandsWhereItWouldHaveOpenedAtOnce) {
+  FormManager& forms = FormManager::GetInstance();
+  const Ref<FormBase> park = forms.GetTopForm();
+  const auto isOpen = [&](const Ref<FormBase>& form) { return forms.Forms().Contains(form.Get()); };
+  const Ref<FormBase> under = ParkHost::Current().ShowNotice(u"Under");
+  player_.WaitUntil("the first notice", [&] { return forms.GetTopForm() == under; });
+  GameView& view = GameView::GetInstance();
+  const auto [x, y] = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
+  Hand().MoveMouse(static_cast<float>(x), static_cast<float>(y));
+  Hand().Press(KeyCode::MouseLeft);
+  player_.Frames(1);
+  const Ref<FormBase> held = ParkHost::Current().ShowNotice(u"Held");
+  player_.Frames(1);
+  ASSERT_FALSE(isOpen(held));
+  forms.RemoveForm(*under);
+  ParkHost::Current().AskYesNo(u"Opened meanwhile?", [](bool) {});
+  player_.Frames(1);
+  const Ref<FormBase> meanwhile = forms.GetTopForm();
+  ASSERT_NE(meanwhile, park);
+  Hand().Release(KeyCode::MouseLeft);
+  player_.WaitUntil("the held notice", [&] { return isOpen(held); });
+  EXPECT_EQ(forms.GetTopForm(), meanwhile) << "the held notice came over the screen that opened meanwhile";
+  EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(held));
+  EXPECT_LT(forms.GetFormIndex(held), forms.GetFormIndex(meanwhile));
+}
+
 // What the park opens by itself, a wish come true or a message of points got, takes no press in its first moment, on
 // itself or where the screen below had its soft key, over the park or over a screen that the player opened: a person
 // cannot answer a window in the instant it appears, so such a press was meant for what lay there, and a click then
