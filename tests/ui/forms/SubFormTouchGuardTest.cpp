@@ -103,6 +103,14 @@ INSTANTIATE_TEST_SUITE_P(Moments, SubFormTouchGuardTest, testing::Values(GuardCa
 
 class TouchGuardStampTest : public ScreenFixture {
  protected:
+  // Holds the left button down over the middle of the park's view.
+  void PressOverTheMiddle() {
+    GameView& view = GameView::GetInstance();
+    const auto [x, y] = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
+    Hand().MoveMouse(static_cast<float>(x), static_cast<float>(y));
+    Hand().Press(KeyCode::MouseLeft);
+  }
+
   std::optional<bool> answer_;
 };
 
@@ -135,10 +143,7 @@ TEST_F(TouchGuardStampTest, AScriptedTapWaitsUntilAQuestionThatHasJustComeUpTake
 TEST_F(TouchGuardStampTest, WhatTheParkOpensDuringAPressComesOnceTheHandHasRested) {
   FormManager& forms = FormManager::GetInstance();
   const Ref<FormBase> park = forms.GetTopForm();
-  GameView& view = GameView::GetInstance();
-  const auto [x, y] = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
-  Hand().MoveMouse(static_cast<float>(x), static_cast<float>(y));
-  Hand().Press(KeyCode::MouseLeft);
+  PressOverTheMiddle();
   player_.Frames(1);
   const Ref<FormBase> first = ParkHost::Current().ShowNotice(u"First");
   const Ref<FormBase> second = ParkHost::Current().ShowNotice(u"Second");
@@ -171,10 +176,7 @@ TEST_F(TouchGuardStampTest, AHeldScreenWhoseFormClosedStandsWhereItWouldHaveOpen
   const auto isOpen = [&](const Ref<FormBase>& form) { return forms.Forms().Contains(form.Get()); };
   const Ref<FormBase> under = ParkHost::Current().ShowNotice(u"Under");
   player_.WaitUntil("the first notice", [&] { return forms.GetTopForm() == under; });
-  GameView& view = GameView::GetInstance();
-  const auto [x, y] = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
-  Hand().MoveMouse(static_cast<float>(x), static_cast<float>(y));
-  Hand().Press(KeyCode::MouseLeft);
+  PressOverTheMiddle();
   player_.Frames(1);
   const Ref<FormBase> held = ParkHost::Current().ShowNotice(u"Held");
   player_.Frames(1);
