@@ -137,6 +137,7 @@ std::optional<int> EffectComponent::LeavesStandingAt() const {
 }
 
 bool EffectComponent::HasOutstayed() const {
+  if (hasGone_) return true;
   const std::optional<int> leaves = LeavesStandingAt();
   return leaves && IApplication::TotalFrames() >= *leaves;
 }
@@ -144,7 +145,9 @@ bool EffectComponent::HasOutstayed() const {
 void EffectComponent::OnDynamicRender(Graphics& g) {
   if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return;
   NoteDrawnStep();
-  if (HasOutstayed()) return;
+  // Once it has gone it stays gone, also when the park runs on before its life is over.
+  hasGone_ = HasOutstayed();
+  if (hasGone_) return;
   if (type_ == EffectType::Money) DrawMoney(g);
   if (type_ == EffectType::Text) DrawText(g);
 }

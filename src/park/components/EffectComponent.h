@@ -33,8 +33,9 @@ class EffectComponent : public Component {
   // kind of effect, or while it is not drawn.
   std::optional<RectangleF> MoodArea() const;
   // Money or words stand still on the screen while the park waits; they go once they have stood for as many frames as
-  // they had steps left to live, as they would have gone had the park run on, and come back if it does before they
-  // have lived out their life. The frame of the application's count at which that comes, or none for another kind.
+  // they had steps left to live, as they would have gone had the park run on, and do not come back when it runs on
+  // before they have lived out their life. The frame of the application's count at which that comes, or none for
+  // another kind.
   std::optional<int> LeavesStandingAt() const;
   bool HasOutstayed() const;
 
@@ -82,6 +83,7 @@ class EffectComponent : public Component {
   // Only the drawing counts these; they are not saved.
   int lastDrawnFrame_ = -1;
   int stillSince_ = 0;
+  bool hasGone_ = false;
 };
 
 }  // namespace merrow

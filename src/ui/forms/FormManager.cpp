@@ -76,7 +76,7 @@ void FormManager::OpenUnasked(Ref<FormBase> position, Ref<FormBase> form) {
   IApplication::RunOnUiThread([&] {
     // Where it would stand now, also once something else has opened above.
     if (!position) position = GetTopForm();
-    heldBack_.Add({std::move(position), std::move(form)});
+    heldBack_.Add({FormsFromDownward(position), std::move(form)});
     OpenHeldScreens();
   });
 }
@@ -104,11 +104,31 @@ bool FormManager::IsHandAtRest() const {
   return !handBusyAt_ || JSystem::UptimeMillis() - *handBusyAt_ >= kHandSettleMillis;
 }
 
-// Each goes above the form that it was to stand over, or on top once that has closed.
+// The form itself, then what it stands over, nearest first: the forms under it on the stack, or, for a screen still
+// held back, the forms that screen is to stand over.
+List<Ref<FormBase>> FormManager::FormsFromDownward(const Ref<FormBase>& position) const {
+  List<Ref<FormBase>> downward{position};
+  if (const int index = Forms().IndexOf(position); index >= 0) {
+    for (int below = index - 1; below >= 0; --below) downward.Add(GetForm(below));
+  } else if (const HeldScreen* held = FindHeld(position)) {
+    downward.AddRange(held->over);
+  }
+  return downward;
+}
+
+const FormManager::HeldScreen* FormManager::FindHeld(const Ref<FormBase>& form) const {
+  const int index = heldBack_.FindIndex([&](const HeldScreen& held) { return held.form == form; });
+  return index >= 0 ? &heldBack_[index] : nullptr;
+}
+
+// Each goes above the form that it was to stand over or, once that has closed, above the nearest one under it that is
+// still open, where it would have stood had it opened at once.
 void FormManager::OpenHeldScreens() {
   if (heldBack_.IsEmpty() || !IsHandAtRest()) return;
-  for (auto& [position, form] : std::exchange(heldBack_, {}))
-    Push(Forms().Contains(position) ? position : nullptr, form);
+  for (auto& [over, form] : std::exchange(heldBack_, {})) {
+    const Ref<FormBase> position = over.Find([&](const Ref<FormBase>& below) { return Forms().Contains(below); });
+    Push(position, form);
+  }
 }
 
 bool FormManager::IsTopTouchSuspended() const {

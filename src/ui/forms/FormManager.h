@@ -78,8 +78,12 @@ class FormManager : public FormManagerBase {
   void OpenHeldScreens();
 
   struct HeldScreen {
-    Ref<FormBase> position, form;
+    // The form that it is to stand over, then those under that one, nearest first.
+    List<Ref<FormBase>> over;
+    Ref<FormBase> form;
   };
+  List<Ref<FormBase>> FormsFromDownward(const Ref<FormBase>& position) const;
+  const HeldScreen* FindHeld(const Ref<FormBase>& form) const;
 
   int loopCounter_ = 0;
   int lastTopFormId_ = -1;

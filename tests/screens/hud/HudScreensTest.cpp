@@ -896,14 +896,20 @@ TEST_F(HudScreensTest, MoneyUnderTheBuildPickerMovesClearOfIt) {
 TEST_F(HudScreensTest, MoneyUnderTheBuildPickerGoesWhenItsLifeIsOver) {
   constexpr int kSale = 200, kMoneyLife = 30;
   player_.Frames(5);
-  EntityFactory::CreateMoneyEffect(ViewMiddle(), kSale);
+  const Ref<Entity> sale = EntityFactory::CreateMoneyEffect(ViewMiddle(), kSale);
   player_.Frames(2);
   player_.Open(u"BuildingObj", 0);
   player_.Frames(2);
   EXPECT_FALSE(FloatingTexts::DrawnAreas().empty()) << "the sale under the picker as it opens";
   player_.Frames(kMoneyLife);
   EXPECT_TRUE(FloatingTexts::DrawnAreas().empty()) << "the sale still shown past its life";
+  // Once gone, it does not come back to finish its rise when the park runs on.
+  const auto& money = sale->Require<EffectComponent>();
+  const int stoodAt = money.Frame();
   player_.CloseAll();
+  player_.WaitUntil("the park to run on", [&] { return money.Frame() != stoodAt; });
+  ASSERT_LT(money.Frame(), kMoneyLife) << "its life ran out before the park ran on";
+  EXPECT_FALSE(money.DrawnArea()) << "the sale came back after it had gone";
 }
 
 // The words that pop up over guests who set off home together ("BYE BYE") and the money of a sale among them are

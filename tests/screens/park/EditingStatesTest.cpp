@@ -782,8 +782,6 @@ TEST_F(EditingStatesTest, ThePickedObjectStaysInSightOfItsButtonsAndPrice) {
       const std::optional<RectangleF> tag = PriceTag(player, YEN(chip.CalcBuildCost()), size);
       ASSERT_TRUE(tag) << where << ": no price drawn";
       covers.push_back(*tag);
-      std::cerr << "PIECE " << placed.left << "," << placed.top << "," << placed.right << "," << placed.bottom << "\n";
-      for (const RectangleF& c : covers) std::cerr << "COVER " << c.left << "," << c.top << "," << c.right << "," << c.bottom << "\n";
       for (const RectangleF& cover : covers) {
         EXPECT_FALSE(Overlap(placed, cover)) << where << ": a button or the price at (" << cover.left << ", "
                                              << cover.top << ")-(" << cover.right << ", " << cover.bottom
@@ -832,6 +830,13 @@ TEST_F(EditingStatesTest, TheNameOverTheRowLeavesTheChosenCellsMarkerInSight) {
           << " over the marker at (" << marker.left << ", " << marker.top << ")-(" << marker.right << ", "
           << marker.bottom << ")";
       EXPECT_GE(shown.Top(), 0) << where;
+      // Where it does not hide the marker there, the name keeps its place over the row.
+      const Rect overTheRow(static_cast<int>(width) / 2 - shown.Width / 2, static_cast<int>(name) - shown.Height / 2,
+                            shown.Width, shown.Height);
+      if (!Overlap(Covered(overTheRow), marker)) {
+        EXPECT_EQ(shown.X, overTheRow.X) << where << ": the name left its place over the row";
+        EXPECT_EQ(shown.Y, overTheRow.Y) << where << ": the name left its place over the row";
+      }
     }
   }
 }

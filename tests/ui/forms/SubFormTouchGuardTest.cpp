@@ -103,6 +103,14 @@ INSTANTIATE_TEST_SUITE_P(Moments, SubFormTouchGuardTest, testing::Values(GuardCa
 
 class TouchGuardStampTest : public ScreenFixture {
  protected:
+  // Holds the left button down over the middle of the park's view.
+  void PressOverTheMiddle() {
+    GameView& view = GameView::GetInstance();
+    const auto [x, y] = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
+    Hand().MoveMouse(static_cast<float>(x), static_cast<float>(y));
+    Hand().Press(KeyCode::MouseLeft);
+  }
+
   std::optional<bool> answer_;
 };
 
@@ -135,10 +143,7 @@ TEST_F(TouchGuardStampTest, AScriptedTapWaitsUntilAQuestionThatHasJustComeUpTake
 TEST_F(TouchGuardStampTest, WhatTheParkOpensDuringAPressComesOnceTheHandHasRested) {
   FormManager& forms = FormManager::GetInstance();
   const Ref<FormBase> park = forms.GetTopForm();
-  GameView& view = GameView::GetInstance();
-  const auto [x, y] = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
-  Hand().MoveMouse(static_cast<float>(x), static_cast<float>(y));
-  Hand().Press(KeyCode::MouseLeft);
+  PressOverTheMiddle();
   player_.Frames(1);
   const Ref<FormBase> first = ParkHost::Current().ShowNotice(u"First");
   const Ref<FormBase> second = ParkHost::Current().ShowNotice(u"Second");
@@ -160,6 +165,32 @@ TEST_F(TouchGuardStampTest, WhatTheParkOpensDuringAPressComesOnceTheHandHasReste
   EXPECT_EQ(forms.GetTopForm(), first);
   EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(second));
   EXPECT_LT(forms.GetFormIndex(second), forms.GetFormIndex(first));
+}
+
+// When the screen that a held one was to stand over closes during the wait, the held one stands above the nearest form
+// under it that is still open, and so under a screen that opened straight away meanwhile, as opening at once would
+// have placed it.
+TEST_F(TouchGuardStampTest, AHeldScreenWhoseFormClosedStandsWhereItWouldHaveOpenedAtOnce) {
+  FormManager& forms = FormManager::GetInstance();
+  const Ref<FormBase> park = forms.GetTopForm();
+  const auto isOpen = [&](const Ref<FormBase>& form) { return forms.Forms().Contains(form.Get()); };
+  const Ref<FormBase> under = ParkHost::Current().ShowNotice(u"Under");
+  player_.WaitUntil("the first notice", [&] { return forms.GetTopForm() == under; });
+  PressOverTheMiddle();
+  player_.Frames(1);
+  const Ref<FormBase> held = ParkHost::Current().ShowNotice(u"Held");
+  player_.Frames(1);
+  ASSERT_FALSE(isOpen(held));
+  forms.RemoveForm(*under);
+  ParkHost::Current().AskYesNo(u"Opened meanwhile?", [](bool) {});
+  player_.Frames(1);
+  const Ref<FormBase> meanwhile = forms.GetTopForm();
+  ASSERT_NE(meanwhile, park);
+  Hand().Release(KeyCode::MouseLeft);
+  player_.WaitUntil("the held notice", [&] { return isOpen(held); });
+  EXPECT_EQ(forms.GetTopForm(), meanwhile) << "the held notice came over the screen that opened meanwhile";
+  EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(held));
+  EXPECT_LT(forms.GetFormIndex(held), forms.GetFormIndex(meanwhile));
 }
 
 // What the park opens by itself, a wish come true or a message of points got, takes no press in its first moment, on
