@@ -1671,11 +1671,11 @@ TEST_F(RealMouseTest, ADragThatRestsBeforeTheReleaseMovesTheMapAsFarAsTheHandAnd
   constexpr int kFlickSteps = 8, kFlickStep = 24;
   std::string flick;
   for (int step = 0; step < kFlickSteps; ++step) {
-    flick += "mousemove_relative -- " + std::to_string(kFlickStep) + " 0 sleep 0.01 ";
+    flick += "sleep 0.01 mousemove_relative -- " + std::to_string(kFlickStep) + " 0 ";
   }
   constexpr float kLeastGlide = 25;
-  // On a loaded machine a frame can fall between the flick's last move and its release, and the hand then reads as
-  // resting; a flick that never glides in a few tries is the fault.
+  // A flick lets go with its last move, as a hand does. On a loaded machine a frame can still fall between that move
+  // and the release, and the hand then reads as resting; a flick that never glides in a few tries is the fault.
   constexpr int kFlickTries = 3;
   float glide = 0;
   for (int tries = 0; tries < kFlickTries && glide <= kLeastGlide; ++tries) {
