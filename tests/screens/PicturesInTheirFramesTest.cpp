@@ -241,6 +241,22 @@ TEST_F(PicturesInTheirFramesTest, BarsAtTheScreensFootCloseTheirFramesOnIt) {
   }
 }
 
+// The company page lays its five rank stars in a row at these lefts, lit or not: each star's ink ends a column short
+// of the next star's, so that the five read as five.
+TEST_F(PicturesInTheirFramesTest, TheCompanyPagesRankStarsStandApart) {
+  constexpr int kStarLefts[] = {16, 29, 42, 54, 66};
+  const Ref<Seb>& stars = R::Icon::Ico32x32A();
+  const Image& picture = *R::Icon::ImgIco32x32StarA();
+  for (int frame = 0; frame < stars->GetMaxFrame(); ++frame) {
+    const Rect ink = VisibleRect(*stars, picture, frame);
+    for (std::size_t star = 1; star < std::size(kStarLefts); ++star) {
+      const Rect left = Moved(ink, kStarLefts[star - 1], 0), right = Moved(ink, kStarLefts[star], 0);
+      EXPECT_LT(left.Right(), right.X) << "frame " << frame << ": star " << star << " shows " << Described(left)
+                                       << " beside " << Described(right);
+    }
+  }
+}
+
 // When a research brings no new star, the research ticket and its count stand at the foot of the result's window: the
 // ticket below the panel above it and inside the window, and every row of its count inside the window, none cut by its
 // edge, on a screen lying on its side or standing.
