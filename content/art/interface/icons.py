@@ -248,7 +248,10 @@ def large_families(icon):
     icon.sheet("ICO32X32_OKANE", [whole("ICO32X32_OKANE", 32, 32)])
     strip_sheet(icon, "ICO32X32_STAR_A", [_within(32, star, RANK_STAR) for star in (m.STAR, UNLIT_STAR)], sheet="ICO32X32_A")
     strip(icon, "ICO32X32_TREASURE_A", [_within(32, chest, 28) for chest in (m.CHEST, m.OPEN_CHEST)])
-    _family(icon, "ICO32X32_STAR_B", (m.STAR.small(0.85), m.STAR.small(0.85).recoloured(gold="lamp")), 32)
+    # The rank-up's new star lands in the next rank star's place and stays there beside the others, so it is drawn as
+    # they are; its flash frame only changes its colour.
+    new_star = (m.STAR, m.STAR.recoloured(gold="lamp"))
+    strip_sheet(icon, "ICO32X32_STAR_B", [_within(32, star, RANK_STAR) for star in new_star])
     strip_sheet(icon, "ICO32X32_STAR", [compose((24, 24), (m.STAR.icon(14), 0, 5))], anchor=(7, 0))
     strip_sheet(icon, "ICO64X64_OKANE", [_within(64, m.MONEY_BAG, 48)], sheet="ICO64X64")
     strip_sheet(icon, "ICO_REWARD", [_within(32, motif, 20) for motif in (m.MONEY_BAG, *m.POINTS, m.PRESENT, m.STAR)])
