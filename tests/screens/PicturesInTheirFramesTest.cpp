@@ -241,6 +241,42 @@ TEST_F(PicturesInTheirFramesTest, BarsAtTheScreensFootCloseTheirFramesOnIt) {
   }
 }
 
+// The company page lays its five rank stars in a row at these lefts, lit or not: each star's ink ends a column short
+// of the next star's, so that the five read as five.
+TEST_F(PicturesInTheirFramesTest, TheCompanyPagesRankStarsStandApart) {
+  constexpr int kStarLefts[] = {16, 29, 42, 54, 66};
+  const Ref<Seb>& stars = R::Icon::Ico32x32A();
+  const Image& picture = *R::Icon::ImgIco32x32StarA();
+  for (int frame = 0; frame < stars->GetMaxFrame(); ++frame) {
+    const Rect ink = VisibleRect(*stars, picture, frame);
+    for (std::size_t star = 1; star < std::size(kStarLefts); ++star) {
+      const Rect left = Moved(ink, kStarLefts[star - 1], 0), right = Moved(ink, kStarLefts[star], 0);
+      EXPECT_LT(left.Right(), right.X) << "frame " << frame << ": star " << star << " shows " << Described(left)
+                                       << " beside " << Described(right);
+    }
+  }
+}
+
+// The rank-up's new star lands in the place of the next earned star and stays beside them, so each of its frames shows
+// an earned star's ink. On the rank-up goals page the row of stars, 32 high, stands 4 rows above the middle of the
+// 40-high plate picture: every star keeps a clear row of the plate's face above and below it.
+TEST_F(PicturesInTheirFramesTest, RankStarsMatchTheNewStarAndSitInsideTheGoalsPlate) {
+  const Rect earned = VisibleRect(*R::Icon::Ico32x32A(), *R::Icon::ImgIco32x32StarA(), 0);
+  const Ref<Seb>& newStar = R::Icon::Ico32x32StarB();
+  for (int frame = 0; frame < newStar->GetMaxFrame(); ++frame) {
+    EXPECT_EQ(Described(VisibleRect(*newStar, *R::Icon::ImgIco32x32StarB(), frame)), Described(earned))
+        << "frame " << frame;
+  }
+
+  constexpr int kRowHeight = 32, kRowRaise = 4;
+  const Image& plate = *R::Window::ImgRankupStarBg();
+  const int rowTop = (plate.GetHeight() - kRowHeight) / 2 - kRowRaise;
+  const Rect stars = Moved(earned, 0, rowTop);
+  const Rect face = FaceThrough(plate, plate.GetWidth() / 2, stars.Y + stars.Height / 2, WholeOf(plate));
+  EXPECT_LT(face.Y, stars.Y) << Described(stars) << " on the face " << Described(face);
+  EXPECT_GT(face.Bottom(), stars.Bottom()) << Described(stars) << " on the face " << Described(face);
+}
+
 // When a research brings no new star, the research ticket and its count stand at the foot of the result's window: the
 // ticket below the panel above it and inside the window, and every row of its count inside the window, none cut by its
 // edge, on a screen lying on its side or standing.

@@ -121,6 +121,9 @@ BUILD_TAB_NEW_FEET = (27, 5), (27, 5), (21, 11), (28, 5)
 NEW_BALLOON_BOXES = (-15, -18, 31, 12), (-10, -6, 8, 4)
 NO_POINT = disc(8, 8, 5) @ "stone"
 UNLIT_STAR = m.STAR.recoloured(gold="slate")
+# The company page lays its five rank stars 12 pixels apart, so a rank star is drawn 11 wide and keeps a clear column
+# between it and the next.
+RANK_STAR = 11
 GAUGE_STAR = bitmap("..#.. .###. ##### .###. .#.#.")
 
 
@@ -243,9 +246,12 @@ def large_families(icon):
     pictures(icon, ICO32X32_PENCIL=_lying_pencil(PENCIL_LENGTH))
     icon.sheet("ICO32X32", [whole("ICO32X32_OKANE", 32, 32)])
     icon.sheet("ICO32X32_OKANE", [whole("ICO32X32_OKANE", 32, 32)])
-    strip_sheet(icon, "ICO32X32_STAR_A", [_within(32, star, 22) for star in (m.STAR, UNLIT_STAR)], sheet="ICO32X32_A")
+    strip_sheet(icon, "ICO32X32_STAR_A", [_within(32, star, RANK_STAR) for star in (m.STAR, UNLIT_STAR)], sheet="ICO32X32_A")
     strip(icon, "ICO32X32_TREASURE_A", [_within(32, chest, 28) for chest in (m.CHEST, m.OPEN_CHEST)])
-    _family(icon, "ICO32X32_STAR_B", (m.STAR.small(0.85), m.STAR.small(0.85).recoloured(gold="lamp")), 32)
+    # The rank-up's new star lands in the next rank star's place and stays there beside the others, so it is drawn as
+    # they are; its flash frame only changes its colour.
+    new_star = (m.STAR, m.STAR.recoloured(gold="lamp"))
+    strip_sheet(icon, "ICO32X32_STAR_B", [_within(32, star, RANK_STAR) for star in new_star])
     strip_sheet(icon, "ICO32X32_STAR", [compose((24, 24), (m.STAR.icon(14), 0, 5))], anchor=(7, 0))
     strip_sheet(icon, "ICO64X64_OKANE", [_within(64, m.MONEY_BAG, 48)], sheet="ICO64X64")
     strip_sheet(icon, "ICO_REWARD", [_within(32, motif, 20) for motif in (m.MONEY_BAG, *m.POINTS, m.PRESENT, m.STAR)])

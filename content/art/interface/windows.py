@@ -231,9 +231,10 @@ def plates(pack):
             (glint, 190, 42),
             (m.SPARKLE.icon(12), 44, 24),
         ),
-        RANKUP_STAR_BG=compose(
-            (210, 40), (panel(120, 22, "gold.outline", "gold.base", "navy.outline", "navy.base", radius=10), 45, 7)
-        ),
+        # The rank-up goals page draws its row of rank stars from 10 rows down the picture, 11 rows high: the plate's
+        # gold frame, with no dark line inside it for a star's outline to meet, holds them with a clear row above and
+        # below.
+        RANKUP_STAR_BG=compose((210, 40), (panel(120, 17, "gold.outline", "gold.base", "navy.base", radius=8), 45, 7)),
         # The plate begins right of the researcher's portrait, which the takings page shows at its lower left.
         REPORT_YEAR_BG=compose((70, 40), (plate(42, 18, "teal", "shade", radius=6), 16, 10)),
         SCORE_BG=compose(panel(152, 35, "gold.outline", "gold.base", "navy.base", radius=8), (m.CROWN.icon(20), 7, 7)),
