@@ -31,6 +31,9 @@ class Diorama:
         self.stock, self.season, self.ground = stock, season, ground
         self.is_subject = True
         self.closeness = 1  # Above 1, a view may cut into the subject.
+        # A building or ride on its own patch of lawn, which a view can draw back from; a zone, a room or a track
+        # fills its view to the edges with its own ground.
+        self.stands_alone = False
         self._placed = []
 
     def cut(self, pack, cut):
