@@ -315,12 +315,15 @@ def _cell(width, height, chosen):
     return centred(face, _selection(width, height)) if chosen else face
 
 
-# The build chooser draws its cards at 84 % in cells of 52 x 47, from a pixel in: this size covers the cell but for a
-# pixel of gap, and so the whole of the thumbnail's clip (48 x 40 from (2, 5)) and the price under it.
-CHOOSER_CARD = 59, 53
+# The build chooser draws its cards at 84 % in cells of 52 x 47, from a pixel in: this size covers the cell but for
+# most of a pixel of gap beside the next card, and so the whole of the thumbnail's clip (48 x 40 from (2, 5)) and the
+# price under it, which is centred 2 right of the cell's middle: up to five figures, it stays inside the outline.
+CHOOSER_CARD = 61, 55
 CHOOSER_SCALE = 0.84
 CHOOSER_INSET = 1
 CHOOSER_PRICE_TOP = 38  # in the cell: 9 above its bottom
+# Small enough that a price's last figure, or the yen sign after it, stands inside the card's bottom corner.
+CHOOSER_CORNER = 4
 
 
 def _chooser_card(chosen):
@@ -331,8 +334,8 @@ def _chooser_card(chosen):
     rings = ("orange.outline", "gold.light", "gold.base", "gold.base") if chosen else ("navy.base", "white.light")
     face = gradient(width, height, "sky.base", "sky.shade", bands=4)
     fill(face, 0, int((CHOOSER_PRICE_TOP - CHOOSER_INSET) / CHOOSER_SCALE), width, height, "blue.base")
-    card = panel(width, height, *rings, None, radius=6)
-    inside = rounded(width, height, 6) & (card[..., 3] == 0)
+    card = panel(width, height, *rings, None, radius=CHOOSER_CORNER)
+    inside = rounded(width, height, CHOOSER_CORNER) & (card[..., 3] == 0)
     card[inside] = face[inside]
     return card
 

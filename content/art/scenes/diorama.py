@@ -31,6 +31,9 @@ class Diorama:
         self.stock, self.season, self.ground = stock, season, ground
         self.is_subject = True
         self.closeness = 1  # Above 1, a view may cut into the subject.
+        # A building or ride on its own patch of lawn, which a view can draw back from; a zone, a room or a track
+        # fills its view to the edges with its own ground.
+        self.stands_alone = False
         self._placed = []
 
     def cut(self, pack, cut):
@@ -96,19 +99,34 @@ class Diorama:
         whole = self.cut_out()
         return resized(paste(picture, whole.image, whole.x - left, whole.y - top), size)
 
-    def framed(self, size, reductions=(1, 1.5, 2, 3, 4), overlap=1.2, towards=(0, 0)):
+    def framed(self, size, reductions=(1, 1.5, 2, 3, 4), overlap=1.2, towards=(0, 0), corner=None):
         """The closest view that holds the subject, but for a little that may run off the edges. `towards` moves the
         subject by up to that many of the picture's pixels, left or right and up or down, as far as the room about it
-        allows, to leave free a corner on which the screens lay a mark."""
+        allows, to leave free a corner on which the screens lay a mark. Given a `corner` (width, height) at the
+        picture's top right, the view draws back until no pixel of the subject lies in it."""
         left, top, right, bottom = self.bounds()
         needed = max((right - left) / size[0] / overlap, (bottom - top) / size[1]) / self.closeness / 1.08
-        reduction = next((step for step in reductions if step >= needed), reductions[-1])
-        centre = [(left + right) / 2, (top + bottom) / 2]
-        for axis, (side, extent, move) in enumerate(zip(size, (right - left, bottom - top), towards)):
-            room = max(0, side * reduction - extent) / 2
-            centre[axis] -= max(-room, min(room, move * reduction))
+        first = next((index for index, step in enumerate(reductions) if step >= needed), len(reductions) - 1)
+        for reduction in reductions[first:]:
+            centre = [(left + right) / 2, (top + bottom) / 2]
+            for axis, (side, extent, move) in enumerate(zip(size, (right - left, bottom - top), towards)):
+                room = max(0, side * reduction - extent) / 2
+                centre[axis] -= max(-room, min(room, move * reduction))
+            if corner is None or not self._reaches(size, centre, reduction, corner):
+                break
         return self.view(size, centre, reduction)
 
+    def _reaches(self, size, centre, reduction, corner):
+        """Whether the subject shows in the corner at the top right of the view."""
+        subject = stack(NOTHING, *(placed.stamp for placed in self._placed if placed.is_subject))
+        width, height = (round(side * reduction) for side in size)
+        view_left, view_top = round(centre[0] - width / 2), round(centre[1] - height / 2)
+        corner_left = view_left + width - round(corner[0] * reduction)
+        corner_bottom = view_top + round(corner[1] * reduction)
+        alpha = subject.image[..., 3]
+        rows = slice(max(0, view_top - subject.y), max(0, corner_bottom - subject.y))
+        columns = slice(max(0, corner_left - subject.x), max(0, view_left + width - subject.x))
+        return bool(alpha[rows, columns].any())
 
 def stamp_of(sprite):
     return Stamp(sprite.image, -sprite.anchor[0], -sprite.anchor[1])

@@ -254,6 +254,7 @@ def diorama_of(stock, facility):
     diorama = Diorama(stock)
     arrange = _arrangement(facility)
     arrange(diorama, facility)
-    if arrange in (_single, _tower, _wheel, _roundabout):
+    diorama.stands_alone = arrange in (_single, _tower, _wheel, _roundabout)
+    if diorama.stands_alone:
         plant_around(diorama)
     return diorama

@@ -18,8 +18,11 @@ STORED = tuple(round(side * FINENESS) for side in THUMBNAIL)
 REDUCTIONS = (1, 2, 3)
 EMPTY_PLOT, NEWS_STUDIO, MORE_LAND = 99, 58, 50
 # The screens lay a facility's level and its research stars on the thumbnail's top right, so the facility sits as far
-# towards the lower left as the room about it allows, in stored pixels.
+# towards the lower left as the room about it allows, in stored pixels, and the view draws back until it leaves that
+# corner to the lawn when it stands alone on it: the build list's level plate and the gauge under it cover 20 x 28 of
+# the shown thumbnail there, as the lock and its key do on a ride still to be unlocked.
 CLEAR_OF_THE_LEVEL = (-6, 9)
+LEVEL_CORNER = tuple(round(side * FINENESS) for side in (20, 28))
 
 # For the pictures that no row names.
 SIGHTS = (
@@ -150,7 +153,10 @@ def thumbnails(thumbnail, stock):
         if index in fixed:
             picture = fixed[index]
         elif index in facilities:
-            picture = diorama_of(stock, facilities[index]).framed(STORED, REDUCTIONS, towards=CLEAR_OF_THE_LEVEL)
+            diorama = diorama_of(stock, facilities[index])
+            # A zone's floor or a room's walls under the plate still read as such; a ride's own parts may not.
+            corner = LEVEL_CORNER if diorama.stands_alone else None
+            picture = diorama.framed(STORED, REDUCTIONS, towards=CLEAR_OF_THE_LEVEL, corner=corner)
         else:
             picture = sight(stock, SIGHTS[index % len(SIGHTS)]).framed(STORED, REDUCTIONS)
         thumbnail.picture(index, picture)

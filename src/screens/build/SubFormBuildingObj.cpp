@@ -9,6 +9,7 @@
 #include "screens/hud/SubFormTimeBar.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
+#include "ui/widgets/NumImage.h"
 #include "ui/widgets/ScrollList.h"
 
 namespace merrow {
@@ -38,6 +39,20 @@ Place PanelPlace(int viewWidth) {
   if (fitsLeftOf(kPanelBesideStrip, SubFormStatusBar::MainStripShownLeft(viewWidth))) return kPanelBesideStrip;
   if (fitsLeftOf(kPanelUnderStrip, viewWidth)) return kPanelUnderStrip;
   return {SubFormStatusBar::LandscapePointsRight() + kPanelGap, SubFormTimeBar::kClockHeight + 1};
+}
+
+// A card is drawn at 84 % from a pixel into its cell, and its price centred 2 right of the cell's middle at 85 %. A
+// price too long for that, from six figures on, shrinks until it stays inside the card's outline.
+constexpr int kCardInset = 1, kCardScale = 84, kCardOutline = 1;
+constexpr int kCellWidth = 52, kPriceCentre = kCellWidth / 2 + 2, kPriceScale = 85;
+
+int PriceScale(const String& price) {
+  const float cardWidth = static_cast<float>(R::Window::ObjWindowBg()->GetSprite(0, 0).W() * kCardScale) / 100;
+  const float outline = static_cast<float>(kCardOutline * kCardScale) / 100;
+  const float left = kCardInset + outline, right = kCardInset + cardWidth - outline;
+  const float room = 2 * std::min(kPriceCentre - left, right - kPriceCentre);
+  const float width = NumImage::Width(*R::Num::Res(), R::Num::SEB_NUM_8X10, price, {});
+  return width * kPriceScale / 100 <= room ? kPriceScale : ToInt(std::floor(room * 100 / width));
 }
 
 Bound<int> Turned(int portrait, int landscape) {
@@ -116,7 +131,7 @@ Element SubFormBuildingObj::Thumbnails() {
   const auto price = [this](int row) { return MoneyDigits(entries_[row].price); };
   const auto stock = [this](int row) { return Concat(u"o", entries_[row].ownNum); };
   return Rows(ListOf(&entries_)
-                  .Cell(52, 47)
+                  .Cell(kCellWidth, 47)
                   .Visible(4, 2)
                   .Horizontal()
                   .Padding({4, 3, 3, 2})
@@ -125,13 +140,15 @@ Element SubFormBuildingObj::Thumbnails() {
                   .InputIf(takesInput)
                   .InitialSelection(0))
       .Children({
-          Sprite(R::Window::SEB_OBJ_WINDOW_BG).Offset(1, 1).Scale(84).Alpha(180).Frame([this](int row) {
-            return row == dispInfo_;
-          }),
+          Sprite(R::Window::SEB_OBJ_WINDOW_BG)
+              .Offset(kCardInset, kCardInset)
+              .Scale(kCardScale)
+              .Alpha(180)
+              .Frame([this](int row) { return row == dispInfo_; }),
           Clip().Offset(2, 5).Size(48, 40).Children({Thumbnail(0), Thumbnail(1)}),
           Number(R::Num::SEB_NUM_8X10, price)
-              .Offset(28, 38)
-              .Scale(85)
+              .Offset(kPriceCentre, 38)
+              .Scale([price](int row) { return PriceScale(price(row)); })
               .TextAlign(TopCenter)
               .Image([this](int row) {
                 return entries_[row].isAffordable ? R::Num::IMG_NUM_8X10_B : R::Num::IMG_NUM_8X10_R;

@@ -117,49 +117,74 @@ int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, int64_t value, f
   return text.Length();
 }
 
+namespace {
+
+// How a line of characters, each as wide as its frame, is laid out.
+struct Proportional {
+  Proportional(Seb& seb, const String& value, const NumImage::Style& style)
+      : base(seb.GetSprite(0, 0)), pointFrame(PointFrameOf(seb, style)), scale(style.scale) {
+    const bool ownPoint = pointFrame == NumberFont::kPoint;
+    const int points = ownPoint ? static_cast<int>(std::count(value.begin(), value.end(), u'.')) : 0;
+    const int pointWidth = ownPoint ? seb.GetSprite(NumberFont::kPoint, 0).W() : 0;
+    const float cell = Scaled(style.w == -1 ? base.W() : style.w);
+    const int cells = CellsOf(value);
+    const int commas = value.Length() - cells;
+    ownComma = commas > 0 && NumberFont::HasOwnComma(seb, style.commaPoint);
+    comma = ownComma ? seb.GetSprite(style.commaPoint, 0) : Sprite();
+    commaAdvance = ownComma ? Scaled(NumberFont::CommaRoom(comma)) - style.padding : cell + style.padding;
+    width =
+        cells * (cell + style.padding) - style.padding - points * (cell - Scaled(pointWidth)) + commas * commaAdvance;
+  }
+
+  // Scaled, a character advances by its frame's scaled width as it is, not rounded down to whole pixels: the line is
+  // then the unscaled line made smaller or larger as a whole, and neither the characters nor the commas tucked between
+  // them run into each other.
+  float Scaled(int unscaled) const { return static_cast<float>(unscaled) * scale; }
+
+  Sprite base;
+  int pointFrame;
+  float scale;
+  bool ownComma = false;
+  Sprite comma;
+  float commaAdvance = 0;
+  float width = 0;
+};
+
+}  // namespace
+
+float NumImage::Width(ResourceManager& rm, int sebId, const String& value, const Style& style) {
+  return Proportional(*rm.seb[sebId], value, style).width;
+}
+
 int NumImage::Draw(Graphics& g, ResourceManager& rm, int sebId, const String& value, float x, float y,
                    const Style& style) {
   Observe(g, value, x, y);
   Seb& seb = *rm.seb[sebId];
-  const Sprite base = seb.GetSprite(0, 0);
-  const int pointFrame = PointFrameOf(seb, style);
-  const bool ownPoint = pointFrame == NumberFont::kPoint;
-  const int points = ownPoint ? static_cast<int>(std::count(value.begin(), value.end(), u'.')) : 0;
-  const int pointWidth = ownPoint ? seb.GetSprite(NumberFont::kPoint, 0).W() : 0;
-  // Scaled, a character advances by its frame's scaled width as it is, not rounded down to whole pixels: the line is
-  // then the unscaled line made smaller or larger as a whole, and neither the characters nor the commas tucked between
-  // them run into each other.
-  const auto scaled = [&style](int unscaled) { return static_cast<float>(unscaled) * style.scale; };
-  const float cell = scaled(style.w == -1 ? base.W() : style.w);
-  const int cells = CellsOf(value);
-  const int commas = value.Length() - cells;
-  const bool ownComma = commas > 0 && NumberFont::HasOwnComma(seb, style.commaPoint);
-  const Sprite comma = ownComma ? seb.GetSprite(style.commaPoint, 0) : Sprite();
-  const float commaAdvance = ownComma ? scaled(NumberFont::CommaRoom(comma)) - style.padding : cell + style.padding;
-  const float width =
-      cells * (cell + style.padding) - style.padding - points * (cell - scaled(pointWidth)) + commas * commaAdvance;
-  Line line(g, x, y, width, base.W(), base.H(), style);
+  const Proportional layout(seb, value, style);
+  const Sprite& base = layout.base;
+  const Sprite& comma = layout.comma;
+  Line line(g, x, y, layout.width, base.W(), base.H(), style);
   for (int i = 0; i < value.Length(); ++i) {
     const char16_t c = value[i];
-    const int frame = c == u'.' ? pointFrame : FrameOf(c, style);
-    if (c == u',' && ownComma) {
+    const int frame = c == u'.' ? layout.pointFrame : FrameOf(c, style);
+    if (c == u',' && layout.ownComma) {
       // Its room starts where the digit before it ends.
       const Point place = NumberFont::CommaPlace(comma, base.H());
-      const float left = line.x - style.padding + scaled(place.X);
-      const float top = line.y + scaled(place.Y);
+      const float left = line.x - style.padding + layout.Scaled(place.X);
+      const float top = line.y + layout.Scaled(place.Y);
       if (line.IsVisible(i)) DrawFrame(g, rm, seb, style.commaPoint, left, top, style.lineNo, style.imageId);
-      line.x += commaAdvance;
+      line.x += layout.commaAdvance;
       continue;
     }
     if (c == u' ' || !line.IsVisible(i) || frame < 0 || frame >= seb.GetMaxFrame()) {
-      line.x += scaled(base.W()) + style.padding;
+      line.x += layout.Scaled(base.W()) + style.padding;
       continue;
     }
     const int frameWidth = seb.GetSprite(frame, 0).W();
     const bool commaAsPoint = c == u'.' && frame != NumberFont::kPoint;
-    const float offset = c == u'/' ? 1 : commaAsPoint ? -scaled(Tuck(frameWidth, style.padding) / 4) : 0;
+    const float offset = c == u'/' ? 1 : commaAsPoint ? -layout.Scaled(Tuck(frameWidth, style.padding) / 4) : 0;
     DrawFrame(g, rm, seb, frame, line.x + offset, line.YOf(i), style.lineNo, style.imageId);
-    line.x += scaled(frameWidth) + style.padding;
+    line.x += layout.Scaled(frameWidth) + style.padding;
   }
   return line.width;
 }

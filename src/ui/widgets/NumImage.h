@@ -26,8 +26,8 @@ class NumImage {
     int lineNo = 0;
     int w = -1;  // The cell size; -1 is that of the first character.
     int h = -1;
-    Array<int> plusYs;           // A shift for each character.
-    Array<bool> isVisibleChars;  // Hides single characters.
+    Array<int> plusYs;                      // A shift for each character.
+    Array<bool> isVisibleChars;             // Hides single characters.
     int decimalPoint = NumberFont::kPoint;  // The sheet's own point, or the comma where it has none.
     int commaPoint = 14;
     int minusPoint = 11;
@@ -42,6 +42,8 @@ class NumImage {
                   const String& header = u"", const String& footer = u"");
   // Each character as wide as its frame, and each comma in a narrow room of its own; answers the width.
   static int Draw(Graphics& g, ResourceManager& rm, int seb, const String& value, float x, float y, const Style& style);
+  // How wide that draws it, unrounded.
+  static float Width(ResourceManager& rm, int seb, const String& value, const Style& style);
   // From one picture cut into `splitNum` cells; answers the width.
   static int DrawImage(Graphics& g, ResourceManager& rm, int imageId, int splitNum, const String& value, float x,
                        float y, const Style& style);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,27 +9,29 @@
 
 #include "R/Game.h"
 #include "R/Num.h"
-#include "framework/graphics/ResourceManager.h"
 #include "R/Uisozai.h"
+#include "R/Window.h"
 #include "Rows.h"
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchComponent.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Velmolib.h"
 #include "framework/text/Language.h"
 #include "park/components/SpriteComponent.h"
-#include "park/state/Res.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
+#include "park/state/Res.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/ButtonSystem.h"
-#include "park/tables/ChipGroupData.h"
 #include "park/tables/BalloonData.h"
 #include "park/tables/ChipData.h"
+#include "park/tables/ChipGroupData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
+#include "park/tables/FacilityData.h"
 #include "park/util/Define.h"
 #include "park/util/Format.h"
 #include "park/util/LocationUtil.h"
@@ -52,8 +55,8 @@
 #include "support/VisibleRect.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
-#include "ui/widgets/Key.h"
 #include "ui/surfaces/GameView.h"
+#include "ui/widgets/Key.h"
 
 namespace merrow {
 namespace {
@@ -288,6 +291,56 @@ TEST_F(EditingStatesTest, AChosenStallIsPicturedOnItsCellHalfOfEachSecond) {
   EXPECT_FALSE(GetMap().ExistsBuilding(At(3, 2)));
 }
 
+// Each price in the stall picker stays between the sides of its own card, from five figures (a stall's first price,
+// then raised by the one already standing) to six, at every orientation.
+TEST_F(EditingStatesTest, ThePricesInTheStallPickerStayOnTheirCards) {
+  constexpr int kBasePrice = 18'000;
+  constexpr std::array kStanding{0, 1, 23};  // 18,000, 21,600 and, for a stall raised by 3,600 a piece, 100,800.
+  ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
+  List<FacilityData*> stalls;
+  for (const int chipId : Data::ChipGroup[path.ChipGroupId()].chipIds) {
+    FacilityData* facility = Data::Chip[chipId].GetFacilityData();
+    if (facility && facility->buildCost == kBasePrice && stalls.Count() < static_cast<int>(kStanding.size()))
+      stalls.Add(facility);
+  }
+  ASSERT_EQ(stalls.Count(), static_cast<int>(kStanding.size()));
+  for (int i = 0; i < stalls.Count(); ++i) {
+    stalls[i]->Find(false);
+    stalls[i]->BuildNum = kStanding[i];
+    stalls[i]->Stock = kStanding[i] + 1;
+  }
+  ASSERT_GE(stalls[2]->CalcBuildCost(), 100'000);
+
+  Seb& cards = *R::Window::ObjWindowBg();
+  const String card = cards.GetImage(cards.GetSprite(0, 0).TexId())->GetFullName();
+  ResourceManager& numbers = *R::Num::Res();
+  const std::array digits{numbers.img[R::Num::IMG_NUM_8X10_B]->GetFullName(),
+                          numbers.img[R::Num::IMG_NUM_8X10_R]->GetFullName()};
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player.Resize(size);
+    Park().Push(New<SubFormBuildingObjSub>(path.ChipGroupId(), At(3, 2)));
+    player.Frames(25);
+    std::vector<RectangleF> cardsDrawn, digitsDrawn;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture) return;
+      if (drawn.name == card) cardsDrawn.push_back(drawn.box);
+      if (std::ranges::find(digits, drawn.name) != digits.end()) digitsDrawn.push_back(drawn.box);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player.Frames(1);
+    ASSERT_GE(digitsDrawn.size(), 3 * 6) << size.width;
+    for (const RectangleF& digit : digitsDrawn) {
+      const bool onACard = std::ranges::any_of(cardsDrawn, [&](const RectangleF& on) {
+        const bool across = digit.top < on.bottom && on.top < digit.bottom;
+        return across && digit.left >= on.left && digit.right <= on.right;
+      });
+      EXPECT_TRUE(onACard) << size.width << ": a digit from " << digit.left << " to " << digit.right
+                           << " runs past the side of its card";
+    }
+    Press("escape");
+  }
+}
+
 // A stall waiting on its cell to be confirmed frames the map button that the select key will press, Confirm at first.
 // The arrows move the frame along Rotate and Confirm and Tab takes it round, and the select key presses what is framed.
 TEST_F(EditingStatesTest, TheKeysPressTheFramedButtonOfAStallWaitingToBeConfirmed) {
@@ -437,8 +490,8 @@ std::optional<RectangleF> PriceTag(const Player& player, const String& price, Pi
   // The figure is told of where it starts, in window pixels; the balloon stands round its middle, its tail above.
   constexpr float kDigitHeight = 10, kTailRoom = 2;
   const Rect balloon = R::Game::Balloon()->GetBRect(Ordinal(PriceBalloon::Below));
-  const auto width = static_cast<float>(
-      AppData::MeasureNumImage(*R::Num::Res(), price, R::Num::SEB_NUM_8X10, 0, AppData::YES, 100));
+  const auto width =
+      static_cast<float>(AppData::MeasureNumImage(*R::Num::Res(), price, R::Num::SEB_NUM_8X10, 0, AppData::YES, 100));
   const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
   const float x = shown->x / scale + width / 2;
   const float y = shown->y / scale + kDigitHeight / 2 - kTailRoom;
@@ -783,10 +836,10 @@ TEST_F(EditingStatesTest, ThePickedObjectStaysInSightOfItsButtonsAndPrice) {
       ASSERT_TRUE(tag) << where << ": no price drawn";
       covers.push_back(*tag);
       for (const RectangleF& cover : covers) {
-        EXPECT_FALSE(Overlap(placed, cover)) << where << ": a button or the price at (" << cover.left << ", "
-                                             << cover.top << ")-(" << cover.right << ", " << cover.bottom
-                                             << ") over the object at (" << placed.left << ", " << placed.top << ")-("
-                                             << placed.right << ", " << placed.bottom << ")";
+        EXPECT_FALSE(Overlap(placed, cover))
+            << where << ": a button or the price at (" << cover.left << ", " << cover.top << ")-(" << cover.right
+            << ", " << cover.bottom << ") over the object at (" << placed.left << ", " << placed.top << ")-("
+            << placed.right << ", " << placed.bottom << ")";
         EXPECT_LE(cover.bottom, static_cast<float>(GameView::GetInstance().GetGameHeight())) << where;
       }
       Press("escape");
@@ -810,8 +863,8 @@ TEST_F(EditingStatesTest, TheNameOverTheRowLeavesTheChosenCellsMarkerInSight) {
     const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
     const float name = height - kNameAbove;
     for (const float down : {height / 4, name - 12, name - 6, name, name + 6, name + 12}) {
-      const std::string where = std::to_string(size.width) + ", the cell " + std::to_string(static_cast<int>(down)) +
-                                " down";
+      const std::string where =
+          std::to_string(size.width) + ", the cell " + std::to_string(static_cast<int>(down)) + " down";
       const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
       camera.SetCameraPosition(middle.X - width / 2 * viewUnits, middle.Y - down * viewUnits);
       camera.SetCursor(middle, false);
@@ -1011,8 +1064,7 @@ TEST_F(ExpansionTest, ThePlotsButtonsStayWholeInsideTheViewAndAboveTheBarAtEvery
         const RectangleF face{static_cast<float>(button->x), static_cast<float>(button->y),
                               static_cast<float>(button->x + button->width),
                               static_cast<float>(button->y + button->height)};
-        for (const RectangleF& figure : figures)
-          EXPECT_FALSE(Overlap(face, figure)) << where << ": under a figure";
+        for (const RectangleF& figure : figures) EXPECT_FALSE(Overlap(face, figure)) << where << ": under a figure";
       }
     }
   }
@@ -1084,7 +1136,8 @@ TEST_F(ExpansionTest, TheWorkersBalloonStandsWholeInTheViewClearOfTheColumnAndTh
                               feet.X + kWorkerHalfWidth * view.mapPixel, feet.Y};
       EXPECT_FALSE(Overlap(balloon, worker)) << where << ": over the worker";
       const float tailReach = kTailReach * view.mapPixel, slack = view.mapPixel;
-      const bool workerPastTheEnds = feet.X < balloon.left + tailReach - slack || feet.X > balloon.right - tailReach + slack;
+      const bool workerPastTheEnds =
+          feet.X < balloon.left + tailReach - slack || feet.X > balloon.right - tailReach + slack;
       // A balloon drawn whole from its template has its tail in its middle; one moved off the worker has none.
       if (drawn.tail || !workerPastTheEnds) {
         const RectangleF tail = drawn.tail.value_or(balloon);
@@ -1100,8 +1153,8 @@ TEST_F(ExpansionTest, NextOneSendsAWorkerAndStaysOnTheLandScreen) {
   const int workers = Park().apdat_.GetRemainingWorkersNum();
   const Ref<TouchComponent> nextOne = Button(kNextOne);
   ASSERT_TRUE(nextOne);
-  const auto [x, y] = GameView::GetInstance().LocalTouchToScreen(nextOne->x + nextOne->width / 2,
-                                                                  nextOne->y + nextOne->height / 2);
+  const auto [x, y] =
+      GameView::GetInstance().LocalTouchToScreen(nextOne->x + nextOne->width / 2, nextOne->y + nextOne->height / 2);
   player.Tap(static_cast<float>(x), static_cast<float>(y));
   player.Frames(kPointing);
   ASSERT_EQ(Park().CurrentState(), GameForm::STATE_DEVELOP) << "the land screen closed";

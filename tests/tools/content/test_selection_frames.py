@@ -32,7 +32,7 @@ LIST_CELL = 106, 55
 LIST_MARGINS = 2, 1, 1, 1
 LIST_FRAME_AT, LIST_FRAME = (2, 1), (103, 53)
 # The chooser's card, drawn at 84 % from a pixel in: the pixels that it covers more than half.
-CHOOSER_CARD = 1, 1, 50, 45
+CHOOSER_CARD = 1, 1, 51, 46
 
 
 def _pictures(artwork, name):
