@@ -533,6 +533,41 @@ TEST_F(HudScreensTest, SalesAtOneStallInOneFrameAreDrawnALineApart) {
   }
 }
 
+// A guest who pays at a stall while the money of an earlier sale there still rises has the figure rise from above the
+// earlier one, in both orientations: it never comes down, also when the earlier one goes.
+TEST_F(HudScreensTest, ALaterSaleAtAStallRisesFromAboveTheEarlierOne) {
+  constexpr int kSale = 200, kLife = 30, kLater = 10;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const PointF stall = ViewMiddle();
+    const Ref<Entity> earlier = EntityFactory::CreateMoneyEffect(stall, kSale);
+    player_.Frames(kLater);
+    const Ref<Entity> later = EntityFactory::CreateMoneyEffect(stall, kSale);
+    std::optional<float> lastTop;
+    for (int frame = 0; frame < kLife - 1; ++frame) {
+      player_.Frames(1);
+      const std::optional<RectangleF> spot = later->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(spot) << size.width;
+      // The later is the higher of the two over the stall.
+      std::optional<float> top;
+      for (const RectangleF& figure : FloatingTexts::DrawnAreas()) {
+        if (figure.left == spot->left && figure.right == spot->right)
+          top = std::min(top.value_or(figure.top), figure.top);
+      }
+      ASSERT_TRUE(top) << size.width << " at frame " << frame;
+      if (lastTop) {
+        EXPECT_LE(*top, *lastTop) << size.width << " at frame " << frame
+                                  << (IsAlive(earlier) ? "" : ", the earlier gone");
+      }
+      lastTop = top;
+    }
+    EXPECT_FALSE(IsAlive(earlier)) << size.width;
+    if (IsAlive(later)) later->Destroy();
+    player_.Frames(1);
+  }
+}
+
 // A guest's face ("zz") that pops up under the counters, the clock or any other bar over the map is drawn clear of it,
 // in both orientations, also at the triple size of a favourite mood, which it keeps clear at.
 TEST_F(HudScreensTest, MoodFacesStayClearOfTheBars) {
