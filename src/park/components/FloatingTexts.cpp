@@ -208,10 +208,14 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
       boxes.push_back({*area, balloon->ShownSteps()});
     }
   }
+  const size_t balloons = boxes.size();
   for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
     if (const auto area = effect->DrawnArea()) {
+      // A label that has taken the place of one gone since is younger than the one that was there.
+      const auto kept = keptLifts_.find(effect);
+      const bool keeps = kept != keptLifts_.end() && kept->second.age <= effect->Frame();
       owners.push_back(effect);
-      boxes.push_back({*area, effect->Frame()});
+      boxes.push_back({*area, effect->Frame(), keeps ? kept->second.lift : 0});
       if (const auto leaves = effect->LeavesStandingAt())
         labelsLeaveAt_ = labelsLeaveAt_ ? std::min(*labelsLeaveAt_, *leaves) : *leaves;
     }
@@ -235,7 +239,10 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     const auto* chip = building->GetComponent<ChipComponent>();
     if (const auto badge = chip ? chip->BadgeArea() : std::nullopt) badgeAreas_.push_back(*badge);
   }
-  if (boxes.empty() && thoughts.empty()) return;
+  if (boxes.empty() && thoughts.empty()) {
+    keptLifts_.clear();
+    return;
+  }
   const Camera& camera = world.GetCamera();
   bands_ = BandsOnMap(camera);
   const RectangleF view = ViewOnMap(camera);
@@ -255,8 +262,10 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   standing.insert(standing.end(), moodAreas_.begin(), moodAreas_.end());
   standing.insert(standing.end(), needAreas_.begin(), needAreas_.end());
   const std::vector<Shift> shifts = Stagger(boxes, bands_, view, standing);
+  keptLifts_.clear();
   for (size_t i = 0; i < owners.size(); ++i) {
     if (shifts[i] != Shift{}) shifts_[owners[i]] = shifts[i];
+    if (i >= balloons && shifts[i].lift > 0) keptLifts_[owners[i]] = {shifts[i].lift, boxes[i].age};
     drawnAreas_.push_back(Moved(boxes[i].area, shifts[i]));
   }
 }
@@ -279,8 +288,10 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
     const RectangleF& area = boxes[index].area;
     const Shift inward = IntoSides(area, view);
     const Shift outOfBands = Plus(inward, OutOfBands(Moved(area, inward), bands, view));
-    // One moved down below a bar goes on down, away from it; the others rise.
-    Shift shift = PastPlaced(area, outOfBands, outOfBands.lift < 0, placed);
+    // One moved down below a bar goes on down, away from it; the others rise, from as high as they keep.
+    const bool down = outOfBands.lift < 0;
+    const Shift start{outOfBands.right, down ? outOfBands.lift : std::max(outOfBands.lift, boxes[index].keptLift)};
+    Shift shift = PastPlaced(area, start, down, placed);
     // One that would rise past the top of the screen, or that stands partly above it, comes down to the top edge
     // instead, and on down past what it meets there. One wholly above the screen belongs to someone out of sight.
     const float lowestLift = area.top - view.top;

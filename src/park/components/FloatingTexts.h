@@ -19,7 +19,8 @@ class World;
 // stands partly past the left or right side of the screen comes in within it, and one that meets a bar moves out past
 // the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that
 // would cover a box placed before it, or come within a line's leading of it, rises above that box, and on up until it
-// is clear. One that would so rise past
+// is clear; money or words so lifted rise on from there in the drawings after, and do not fall back onto their spot
+// when the box under them goes. One that would so rise past
 // the top of the screen, or that stands partly above it, comes down within the top edge and goes on down past the
 // boxes that it meets there. One clear of all of these is drawn where it stands. The icons of the guests' moods keep
 // out of the bars in the same way, at the size that they are drawn. They and the icons of the needs over walking
@@ -33,6 +34,10 @@ class FloatingTexts {
   struct Box {
     RectangleF area;
     int age = 0;
+    // How far a label of money or words was lifted in the drawing before, in map pixels: it rises on from there, so
+    // that one lifted over an earlier label at its stall keeps rising from above it, and does not fall back onto its
+    // spot when the earlier one goes.
+    float keptLift = 0;
   };
   // How far a box is drawn from where it stands, in map pixels: right, and up.
   struct Shift {
@@ -80,8 +85,8 @@ class FloatingTexts {
   static Shift PlaceAlone(const RectangleF& area, const RectangleF& speaker, const Camera& camera);
 
   // How far each box moves, in the boxes' order, to be clear of the bands within the view, of the boxes that stand
-  // (which never move) and of one another, within the view's sides and never rising past its top. Of two of the same
-  // age, the first keeps its place.
+  // (which never move) and of one another, within the view's sides and never rising past its top, rising at least as
+  // far as it keeps. Of two of the same age, the first keeps its place.
   static std::vector<Shift> Stagger(const std::vector<Box>& boxes, const std::vector<RectangleF>& bands = {},
                                     const RectangleF& view = {}, const std::vector<RectangleF>& standing = {});
   // Which of these thoughts, in their order of choice, are drawn: each that covers none of those kept before it, nor
@@ -96,6 +101,12 @@ class FloatingTexts {
   static inline bool placed_ = false;
   static inline std::optional<int> labelsLeaveAt_;
   static inline std::unordered_map<const Component*, Shift> shifts_;
+  // The lift of each label of money or words in the last drawing, with its age then.
+  struct Kept {
+    float lift;
+    int age;
+  };
+  static inline std::unordered_map<const Component*, Kept> keptLifts_;
   static inline std::unordered_set<const Component*> leftOut_;
   static inline std::vector<RectangleF> drawnAreas_;
   static inline std::vector<RectangleF> moodAreas_;

@@ -14,11 +14,11 @@ class SubFormMenuSub : public SubFormMenu {
 
   // A MenuStates::State for each tab.
   static List<int> GetMenuStates();
-  // Badges, by the top right corner of their button.
-  static void DrawNew(Graphics& g, int basex, int basey);
-  static void DrawRankUp(Graphics& g, int basex, int basey);
-  static void DrawWishNum(Graphics& g, int wishNum, int basex, int basey);
-  static void DrawMailNum(Graphics& g, int mailNum, int basex, int basey);
+  // Badges, by the top right corner of their button; each gives the rectangle that it covers.
+  static Rect DrawNew(Graphics& g, int basex, int basey);
+  static Rect DrawRankUp(Graphics& g, int basex, int basey);
+  static Rect DrawWishNum(Graphics& g, int wishNum, int basex, int basey);
+  static Rect DrawMailNum(Graphics& g, int mailNum, int basex, int basey);
 
   // --- The screen
 

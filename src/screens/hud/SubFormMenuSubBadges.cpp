@@ -12,33 +12,40 @@
 namespace merrow {
 namespace {
 
-void DrawMark(Graphics& g, ImgId picture, int x, int y) {
+Rect DrawMark(Graphics& g, ImgId picture, int x, int y) {
+  const Ref<Image> image = Res::GetImage(picture);
   g.SetRenderMode();
-  g.DrawImage(Res::GetImage(picture), x, y);
+  g.DrawImage(image, x, y);
+  return image ? Rect(x, y, image->Width(), image->Height()) : Rect(x, y, 0, 0);
 }
 
-void DrawPlate(Graphics& g, ImgId picture, int x, int y, int size) {
+Rect DrawPlate(Graphics& g, ImgId picture, int x, int y, int size) {
   constexpr int kSourceSize = 30;
   g.SetRenderMode();
   g.DrawScaledImage(Res::GetImage(picture), x, y, size, size, 0, 0, kSourceSize, kSourceSize);
+  return {x, y, size, size};
 }
 
 }  // namespace
 
-void SubFormMenuSub::DrawNew(Graphics& g, int basex, int basey) { DrawMark(g, R::Com::IMG_NEW, basex - 32, basey + 3); }
-
-void SubFormMenuSub::DrawRankUp(Graphics& g, int basex, int basey) {
-  DrawMark(g, R::Uisozai::IMG_RANKUP_OK, basex - 51, basey - 12);
+Rect SubFormMenuSub::DrawNew(Graphics& g, int basex, int basey) {
+  return DrawMark(g, R::Com::IMG_NEW, basex - 32, basey + 3);
 }
 
-void SubFormMenuSub::DrawWishNum(Graphics& g, int wishNum, int basex, int basey) {
-  DrawPlate(g, R::Uisozai::IMG_NUMBER_BG, basex - 13, basey - 1, 15);
+Rect SubFormMenuSub::DrawRankUp(Graphics& g, int basex, int basey) {
+  return DrawMark(g, R::Uisozai::IMG_RANKUP_OK, basex - 51, basey - 12);
+}
+
+Rect SubFormMenuSub::DrawWishNum(Graphics& g, int wishNum, int basex, int basey) {
+  const Rect plate = DrawPlate(g, R::Uisozai::IMG_NUMBER_BG, basex - 13, basey - 1, 15);
   DrawCount(g, wishNum, basex - 6, basey + 6, 0.5f);
+  return plate;
 }
 
-void SubFormMenuSub::DrawMailNum(Graphics& g, int mailNum, int basex, int basey) {
-  DrawPlate(g, R::Icon::IMG_ICO16X16_MAIL, basex - 18, basey, 22);
+Rect SubFormMenuSub::DrawMailNum(Graphics& g, int mailNum, int basex, int basey) {
+  const Rect plate = DrawPlate(g, R::Icon::IMG_ICO16X16_MAIL, basex - 18, basey, 22);
   DrawCount(g, mailNum, basex - 7, basey + 11, 0.75f);
+  return plate;
 }
 
 void SubFormMenuSub::DrawCount(Graphics& g, int count, int x, int y, float scale) {

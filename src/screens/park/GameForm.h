@@ -143,6 +143,7 @@ class GameForm : public MyFormBase {
   void _draw(Graphics& g);
   void DrawIndicator(Graphics& g);
   void DrawSideMenu(Graphics& g);
+  // Adds the rectangles of the entry's badges that it draws to sideMenuAreas_.
   void DrawSideMenuBadges(Graphics& g, int entry, int x, int y);
   void DrawDebugInfo(Graphics& g);
 
@@ -173,6 +174,9 @@ class GameForm : public MyFormBase {
   bool canRankUp_ = false;
   int wishNum_ = 0;
   int mailNum_ = 0;
+  // What the side menu's buttons and their badges covered when they were last drawn, on the screen; empty while the
+  // menu is not drawn.
+  List<Rect> sideMenuAreas_;
 };
 
 }  // namespace merrow

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "R/Game.h"
 #include "R/Uisozai.h"
 #include "framework/app/Canvas.h"
@@ -131,11 +133,9 @@ void GameForm::_draw(Graphics& g) {
   AddDrawnElements<SubFormTimeBarSub>(bands);
   AddDrawnElements<SubFormReviewBarSub>(bands);
   AddDrawnElements<SubFormHeadLineSub>(bands);
-  if (const Ref<Seb>& menu = R::Uisozai::MainButton(); menu && state_ == STATE_MAIN && IsTopForm()) {
-    const Rect button = menu->GetBRect();
-    const int top = SideMenuTop(view_.GetGameHeight());
-    bands.Add(Rect(view_.GetGameWidth() - button.Width, top, button.Width, kSideMenuEntries * button.Height));
-  }
+  // The side menu's buttons and badges as they were drawn, each badge that stands out past its button included; the
+  // menu drawn in this frame records them again.
+  bands.AddRange(std::exchange(sideMenuAreas_, {}));
   if (const ButtonSystem* buttons = world_->GetExistingSystem<ButtonSystem>()) bands.AddRange(buttons->DrawnAreas());
   if (const PopupSystem* notices = world_->GetExistingSystem<PopupSystem>()) bands.AddRange(notices->CoveredAreas());
   if (IsPlaying()) {
@@ -202,11 +202,12 @@ int GameForm::SideMenuTop(int gameHeight) {
 void GameForm::DrawSideMenu(Graphics& g) {
   if (state_ != STATE_MAIN || !IsTopForm()) return;
 
-  const int height = R::Uisozai::MainButton()->GetBRect().Height;
+  const Rect face = R::Uisozai::MainButton()->GetBRect();
   const int x = view_.GetGameWidth();
   const int top = SideMenuTop(view_.GetGameHeight());
   for (int entry = 0; entry < kSideMenuEntries; ++entry) {
-    const int y = top + entry * height;
+    const int y = top + entry * face.Height;
+    sideMenuAreas_.Add(Rect(x - face.Width, y, face.Width, face.Height));
     ResourceManagerExtension::DrawTouchButton(*R::Uisozai::Res(), g, GameView::ID_LIST, x, y,
                                               R::Uisozai::SEB_MAIN_BUTTON, GameView::VALUE_SIDE_MENU + entry,
                                               {.frame = entry,
@@ -225,13 +226,14 @@ void GameForm::DrawSideMenuBadges(Graphics& g, int entry, int x, int y) {
       apdat_.SetSaveFlag(GameFlag::MailArrived, false);
       mailNum_ = MailData::GetUnreadNum();
     }
-    if (mailNum_ > 0) SubFormMenuSub::DrawMailNum(g, mailNum_, x, y);
+    if (mailNum_ > 0) sideMenuAreas_.Add(SubFormMenuSub::DrawMailNum(g, mailNum_, x, y));
     return;
   }
-  if (entry < menuStates_.Count() && menuStates_[entry] == kMenuHasNews) SubFormMenuSub::DrawNew(g, x, y);
+  if (entry < menuStates_.Count() && menuStates_[entry] == kMenuHasNews)
+    sideMenuAreas_.Add(SubFormMenuSub::DrawNew(g, x, y));
   if (entry != kSideManage) return;
-  if (wishNum_ > 0) SubFormMenuSub::DrawWishNum(g, wishNum_, x, y);
-  if (canRankUp_) SubFormMenuSub::DrawRankUp(g, x, y);
+  if (wishNum_ > 0) sideMenuAreas_.Add(SubFormMenuSub::DrawWishNum(g, wishNum_, x, y));
+  if (canRankUp_) sideMenuAreas_.Add(SubFormMenuSub::DrawRankUp(g, x, y));
 }
 
 void GameForm::DrawDebugInfo(Graphics& g) {

@@ -45,6 +45,37 @@ TEST(FloatingTextsTest, TheLongestShownKeepsItsPlaceAndEachNewerOneRisesClearOfT
   }
 }
 
+// A label of money or words lifted in the drawing before rises on from there: money 10 high, in a view 0 to 400 wide
+// and 0 to 300 high with a strip along its top right.
+TEST(FloatingTextsTest, ALabelRisesOnFromTheLiftThatItKeeps) {
+  using Shift = FloatingTexts::Shift;
+  constexpr float kGap = FloatingTexts::kGap, kLeading = FloatingTexts::kLeading;
+  const RectangleF view{0, 0, 400, 300};
+  const std::vector<RectangleF> bands{{180, 0, 400, 27}};
+  const auto kept = [](Box box, float lift) {
+    box.keptLift = lift;
+    return box;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Box> boxes;
+    std::vector<Shift> shifts;
+  };
+  const Case cases[] = {
+      {"alone, as high as it kept", {kept(At(60, 100, 30, 10, 9), 8)}, {{0, 8}}},
+      // Lifted over an earlier sale that has risen since, it stays above and does not come down to it.
+      {"higher than it needs over the earlier",
+       {At(60, 100, 30, 10, 20), kept(At(60, 100, 30, 10, 9), 20)},
+       {{0, 0}, {0, 20}}},
+      {"lower than it needs, on up over the earlier",
+       {At(60, 100, 30, 10, 20), kept(At(60, 100, 30, 10, 9), 5)},
+       {{0, 0}, {0, 10 + kLeading}}},
+      {"moved down below a bar, keeping nothing", {kept(At(300, 10, 30, 10, 9), 8)}, {{0, -(27 + kGap - 10)}}},
+      {"as high as it kept would leave the screen: down within the top", {kept(At(60, 20, 30, 10, 9), 30)}, {{0, 0}}},
+  };
+  for (const Case& test : cases) EXPECT_EQ(FloatingTexts::Stagger(test.boxes, bands, view), test.shifts) << test.what;
+}
+
 // The faces and needs over guests, 16 wide, in their order of choice, and a building's badge that stands among them.
 TEST(FloatingTextsTest, AThoughtThatWouldCoverOneKeptBeforeItOrABadgeIsLeftOut) {
   const auto at = [](float left, float top) { return RectangleF{left, top, left + 16, top + 16}; };

@@ -36,16 +36,19 @@
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
+#include "park/state/ScriptCodes.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/PopupSystem.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/MenuData.h"
+#include "park/tables/RankData.h"
 #include "park/tables/TalkData.h"
 #include "park/tables/TipsData.h"
 #include "park/util/Define.h"
 #include "park/util/Format.h"
+#include "park/util/Script.h"
 #include "park/world/Camera.h"
 #include "park/world/ConstructionBase.h"
 #include "park/world/EntityFactory.h"
@@ -132,6 +135,29 @@ class HudScreensTest : public ScreenFixture {
       if (drawn.text == caption) return drawn;
     }
     throw std::runtime_error("no " + caption.ToUtf8() + " on screen");
+  }
+  // A sale whose money would be drawn on the middle of each of these rectangles of the game view, in view units, is
+  // drawn clear of them all.
+  void ExpectSalesClearOf(const List<Rect>& pictures, const std::string& what) {
+    constexpr int kSale = 200;
+    List<Ref<Entity>> sales;
+    for (const Rect& picture : pictures)
+      sales.Add(EntityFactory::CreateMoneyEffect(OnMap(picture.Center().X, picture.Center().Y), kSale));
+    player_.Frames(1);
+    for (int i = 0; i < pictures.Count(); ++i) {
+      const PointF middle = OnMap(pictures[i].Center().X, pictures[i].Center().Y);
+      const std::optional<RectangleF> drawn = sales[i]->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(drawn) << what;
+      sales[i]->SetPosition(sales[i]->Position() + PointF(middle.X - (drawn->left + drawn->right) / 2,
+                                                          middle.Y - (drawn->top + drawn->bottom) / 2, 0));
+    }
+    player_.Frames(1);
+    EXPECT_GE(FloatingTexts::DrawnAreas().size(), pictures.Count()) << what;
+    std::vector<RectangleF> covers;
+    for (const Rect& picture : pictures) covers.push_back(OnMap(picture));
+    ExpectClear(FloatingTexts::DrawnAreas(), covers, what);
+    for (const Ref<Entity>& sale : sales) sale->Destroy();
+    player_.Frames(1);
   }
 };
 
@@ -405,10 +431,45 @@ TEST_F(HudScreensTest, MoneyAndBalloonsOverTheMapStayClearOfTheBars) {
   }
 }
 
+// Money that rises under a badge of the side menu is drawn clear of it, in both orientations: the rank-up mark stands
+// out past the left edge of the column of buttons, over the map.
+TEST_F(HudScreensTest, MoneyStaysClearOfTheSideMenusBadges) {
+  // Every goal of the park's rank holds, so that the menu wears the mark once the park is back on top.
+  const ScriptLine holds({static_cast<int>(ScriptCondition::Zero), 0, Script::COMPARA_OVER});
+  Data::Rank[AppData::GetInstance().GetRank()].termScript = ScriptLines(RankData::CONDITION_NUM, holds);
+  const ScopeGuard restore([] { Data::Rank.RestoreLoadedRows(); });
+  ASSERT_TRUE(RankData::CanRankUp());
+  const List<const Image*> badges{Res::GetImage(R::Uisozai::IMG_RANKUP_OK).Get(), Res::GetImage(R::Com::IMG_NEW).Get(),
+                                  Res::GetImage(R::Uisozai::IMG_NUMBER_BG).Get(),
+                                  Res::GetImage(R::Icon::IMG_ICO16X16_MAIL).Get()};
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    const std::string what = std::to_string(size.width);
+    player_.Resize(size);
+    player_.Open(u"BuildingObj");
+    player_.CloseAll();
+    player_.Frames(40);
+    GameView& view = GameView::GetInstance();
+    const float perPixel = static_cast<float>(view.GetGameWidth()) / static_cast<float>(size.width);
+    List<Rect> marks;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture || !badges.Contains(drawn.image.Get())) return;
+      marks.Add(Rect(ToInt(drawn.box.left * perPixel), ToInt(drawn.box.top * perPixel),
+                     ToInt((drawn.box.right - drawn.box.left) * perPixel),
+                     ToInt((drawn.box.bottom - drawn.box.top) * perPixel)));
+    };
+    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    velmo::drawnBoxObserver = nullptr;
+    const Rect face = R::Uisozai::MainButton()->GetBRect();
+    ASSERT_TRUE(marks.Any([&](const Rect& mark) { return mark.Left() < view.GetGameWidth() - face.Width; }))
+        << what << ": the rank-up mark stands out past the buttons";
+    ExpectSalesClearOf(marks, what + ", money under a badge");
+  }
+}
+
 // Money that rises under any picture of the clock's bar, the feed's button and its count, the ticker's pull tab or the
 // telephone is drawn clear of it, in both orientations: a button's face covers the map as its badge does.
 TEST_F(HudScreensTest, MoneyStaysClearOfEveryButtonOverTheMap) {
-  constexpr int kSale = 200;
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(40);
@@ -429,26 +490,7 @@ TEST_F(HudScreensTest, MoneyStaysClearOfEveryButtonOverTheMap) {
       pictures.Add(phone->GetBounds());
     ASSERT_GT(pictures.Count(), 3) << size.width;
 
-    // The money is drawn well over the spot of its sale: each spot is chosen so that it would be drawn on the middle
-    // of a picture.
-    List<Ref<Entity>> sales;
-    for (const Rect& picture : pictures)
-      sales.Add(EntityFactory::CreateMoneyEffect(OnMap(picture.Center().X, picture.Center().Y), kSale));
-    player_.Frames(1);
-    for (int i = 0; i < pictures.Count(); ++i) {
-      const PointF middle = OnMap(pictures[i].Center().X, pictures[i].Center().Y);
-      const std::optional<RectangleF> drawn = sales[i]->Require<EffectComponent>().DrawnArea();
-      ASSERT_TRUE(drawn) << size.width;
-      sales[i]->SetPosition(sales[i]->Position() + PointF(middle.X - (drawn->left + drawn->right) / 2,
-                                                          middle.Y - (drawn->top + drawn->bottom) / 2, 0));
-    }
-    player_.Frames(1);
-    ASSERT_GE(FloatingTexts::DrawnAreas().size(), pictures.Count()) << size.width;
-    std::vector<RectangleF> covers;
-    for (const Rect& picture : pictures) covers.push_back(OnMap(picture));
-    ExpectClear(FloatingTexts::DrawnAreas(), covers, std::to_string(size.width) + ", money under a picture");
-    for (const Ref<Entity>& sale : sales) sale->Destroy();
-    player_.Frames(1);
+    ExpectSalesClearOf(pictures, std::to_string(size.width) + ", money under a picture");
   }
 }
 
@@ -487,6 +529,41 @@ TEST_F(HudScreensTest, SalesAtOneStallInOneFrameAreDrawnALineApart) {
     for (const Ref<Entity>& sale : sales) {
       if (IsAlive(sale)) sale->Destroy();
     }
+    player_.Frames(1);
+  }
+}
+
+// A guest who pays at a stall while the money of an earlier sale there still rises has the figure rise from above the
+// earlier one, in both orientations: it never comes down, also when the earlier one goes.
+TEST_F(HudScreensTest, ALaterSaleAtAStallRisesFromAboveTheEarlierOne) {
+  constexpr int kSale = 200, kLife = 30, kLater = 10;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const PointF stall = ViewMiddle();
+    const Ref<Entity> earlier = EntityFactory::CreateMoneyEffect(stall, kSale);
+    player_.Frames(kLater);
+    const Ref<Entity> later = EntityFactory::CreateMoneyEffect(stall, kSale);
+    std::optional<float> lastTop;
+    for (int frame = 0; frame < kLife - 1; ++frame) {
+      player_.Frames(1);
+      const std::optional<RectangleF> spot = later->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(spot) << size.width;
+      // The later is the higher of the two over the stall.
+      std::optional<float> top;
+      for (const RectangleF& figure : FloatingTexts::DrawnAreas()) {
+        if (figure.left == spot->left && figure.right == spot->right)
+          top = std::min(top.value_or(figure.top), figure.top);
+      }
+      ASSERT_TRUE(top) << size.width << " at frame " << frame;
+      if (lastTop) {
+        EXPECT_LE(*top, *lastTop) << size.width << " at frame " << frame
+                                  << (IsAlive(earlier) ? "" : ", the earlier gone");
+      }
+      lastTop = top;
+    }
+    EXPECT_FALSE(IsAlive(earlier)) << size.width;
+    if (IsAlive(later)) later->Destroy();
     player_.Frames(1);
   }
 }
