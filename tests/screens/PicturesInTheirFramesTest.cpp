@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,11 +16,14 @@
 #include "R/Window.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Rect.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Seb.h"
+#include "platform/HeadlessWindow.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormMenu.h"
+#include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/SubFormEx.h"
@@ -178,6 +182,35 @@ TEST_F(PicturesInTheirFramesTest, ARecordsSlipStandsClearAboveItsFigure) {
                           kFigureCellTop - kSlipHeight);
   EXPECT_LT(slip.Bottom(), figureTop) << "the slip shows " << Described(slip) << " over a figure from row "
                                       << figureTop;
+}
+
+// The news picture's guests walk along its foot, on rows down to five below the first, into the picture and out of it
+// again: cut at its sides as they come and go, but whole above its foot on every row.
+TEST_F(PicturesInTheirFramesTest, TheNewsGuestsWalkWholeAboveThePicturesFoot) {
+  constexpr float kPictureWidth = 78, kPictureHeight = 58;
+  constexpr int kWatchedFrames = 900;  // Four walks or more of each guest, on rows of their own.
+  const float scale = static_cast<float>(HeadlessWindow::kDefaultSize.width) /
+                      static_cast<float>(GameView::GetInstance().GetGameWidth());
+  const auto isPicture = [&](const RectangleF& clip) {
+    return std::abs((clip.right - clip.left) / scale - kPictureWidth) < 1 &&
+           std::abs((clip.bottom - clip.top) / scale - kPictureHeight) < 1;
+  };
+  Open(String(u"News"));
+  int walkers = 0;
+  velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+    if (!drawn.clip || !isPicture(*drawn.clip)) return;
+    const std::optional<RectangleF> shown = ShownBox(drawn);
+    // The studio behind them fills the picture.
+    const bool isBackdrop = shown && shown->right - shown->left >= drawn.clip->right - drawn.clip->left;
+    if (!shown || isBackdrop || !Overlap(*shown, *drawn.clip)) return;
+    ++walkers;
+    EXPECT_LE(shown->bottom, drawn.clip->bottom + 0.5F)
+        << drawn.name.ToUtf8() << " loses its lowest " << (shown->bottom - drawn.clip->bottom) / scale
+        << " rows to the picture's foot";
+  };
+  const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+  player_.Frames(kWatchedFrames);
+  EXPECT_GT(walkers, 0);
 }
 
 // The placing guide writes Place in white over its marked picture, centred on a point of it; the picture gives the word
