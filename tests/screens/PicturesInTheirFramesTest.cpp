@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,11 +16,14 @@
 #include "R/Window.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Rect.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Seb.h"
+#include "platform/HeadlessWindow.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormMenu.h"
+#include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/SubFormEx.h"
@@ -126,6 +130,9 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
   const int crossLeft = kManualWidth - SubFormEx::kCancelButtonInset - cross.GetWidth();
   Rect titleBar = FaceThrough(manualWindow, crossLeft - 2 - stretch, kTitleBarRow, WholeOf(manualWindow));
   titleBar.Width += stretch;
+  // The night's summary names each tally in a 79 x 16 box framed in one line, and lays the tally's icon from the box's
+  // second column, as high as the box.
+  constexpr Rect kTallyBoxFace{1, 1, 77, 14};
 
   for (const Case& c : {
            Case{"the feed button's count", [&] { return kCountPlate; }, feedScreen},
@@ -147,11 +154,63 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
            Case{"the admission notice's steward", [&] { return kStewardClip; }, feeBoard},
            Case{"the manual's cross",
                 [&] { return Moved(WholeVisibleRect(cross), crossLeft, SubFormEx::kCancelButtonInset); }, titleBar},
+           Case{"the summary's feelings",
+                [&] { return sheetFrames(R::Icon::Ico16x16Emotion(), R::Icon::ImgIco16x16Emotion(), 1, 0); },
+                kTallyBoxFace},
+           Case{"the summary's reasons for leaving",
+                [&] { return sheetFrames(R::Icon::Ico16x16ReturnReason(), R::Icon::ImgIco16x16ReturnReason(), 1, 0); },
+                kTallyBoxFace},
        }) {
     const Rect shown = c.shown();
     EXPECT_TRUE(Within(c.face, shown)) << c.what << " shows " << Described(shown) << " on a face of "
                                        << Described(c.face);
   }
+}
+
+// A points row of the season's report is 18 high, its figure's 10-high cell in the middle from column 21; a record
+// puts the badge's slip, the sheet's second frame, over the figure from 8 rows above its cell. The slip keeps a clear
+// row between itself and the figure's rim.
+TEST_F(PicturesInTheirFramesTest, ARecordsSlipStandsClearAboveItsFigure) {
+  constexpr int kRowHeight = 18, kFigureHeight = 10, kFigureX = 21, kSlipFrame = 1, kSlipHeight = 8;
+  constexpr int kFigureCellTop = (kRowHeight - kFigureHeight) / 2;
+  const Ref<Seb>& digits = R::Num::Num8x10();
+  Rect digitInk = VisibleRect(*digits, *R::Num::ImgNum8x10W(), 0);
+  for (int digit = 1; digit <= 9; ++digit)
+    digitInk = Union(digitInk, VisibleRect(*digits, *R::Num::ImgNum8x10W(), digit));
+  const int figureTop = kFigureCellTop + digitInk.Y;
+  const Rect slip = Moved(VisibleRect(*R::Com::NewRecord(), *R::Com::ImgNewRecordSlip(), kSlipFrame), kFigureX,
+                          kFigureCellTop - kSlipHeight);
+  EXPECT_LT(slip.Bottom(), figureTop) << "the slip shows " << Described(slip) << " over a figure from row "
+                                      << figureTop;
+}
+
+// The news picture's guests walk along its foot, on rows down to five below the first, into the picture and out of it
+// again: cut at its sides as they come and go, but whole above its foot on every row.
+TEST_F(PicturesInTheirFramesTest, TheNewsGuestsWalkWholeAboveThePicturesFoot) {
+  constexpr float kPictureWidth = 78, kPictureHeight = 58;
+  constexpr int kWatchedFrames = 900;  // Four walks or more of each guest, on rows of their own.
+  const float scale = static_cast<float>(HeadlessWindow::kDefaultSize.width) /
+                      static_cast<float>(GameView::GetInstance().GetGameWidth());
+  const auto isPicture = [&](const RectangleF& clip) {
+    return std::abs((clip.right - clip.left) / scale - kPictureWidth) < 1 &&
+           std::abs((clip.bottom - clip.top) / scale - kPictureHeight) < 1;
+  };
+  Open(String(u"News"));
+  int walkers = 0;
+  velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+    if (!drawn.clip || !isPicture(*drawn.clip)) return;
+    const std::optional<RectangleF> shown = ShownBox(drawn);
+    // The studio behind them fills the picture.
+    const bool isBackdrop = shown && shown->right - shown->left >= drawn.clip->right - drawn.clip->left;
+    if (!shown || isBackdrop || !Overlap(*shown, *drawn.clip)) return;
+    ++walkers;
+    EXPECT_LE(shown->bottom, drawn.clip->bottom + 0.5F)
+        << drawn.name.ToUtf8() << " loses its lowest " << (shown->bottom - drawn.clip->bottom) / scale
+        << " rows to the picture's foot";
+  };
+  const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+  player_.Frames(kWatchedFrames);
+  EXPECT_GT(walkers, 0);
 }
 
 // The placing guide writes Place in white over its marked picture, centred on a point of it; the picture gives the word

@@ -175,10 +175,19 @@ def _within(cell, motif, size):
     return centred((cell, cell), motif.icon(size))
 
 
+# The night's summary lays these icons a pixel inside the left of a framed box as high as they are: drawn two pixels
+# smaller, with a clear ring, they stand inside the box's lines instead of on them.
+RINGED_ICON = 14
+
+
+def _ringed_family(icon, name, family):
+    strip_sheet(icon, name, [centred((16, 16), motif.icon(RINGED_ICON)) for motif in family])
+
+
 @artwork("icon")
 def small_families(icon):
-    _family(icon, "ICO16X16_EMOTION", EMOTIONS)
-    _family(icon, "ICO16X16_RETURN_REASON", RETURN_REASONS)
+    _ringed_family(icon, "ICO16X16_EMOTION", EMOTIONS)
+    _ringed_family(icon, "ICO16X16_RETURN_REASON", RETURN_REASONS)
     _family(icon, "ICO16X16_FACILITY", FACILITIES)
     _family(icon, "ICO16X16_SEASON00", m.SEASONS)
     _family(icon, "ICO16X16_STAFF", (m.EXPAND, _raised(m.HEART)))

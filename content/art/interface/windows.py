@@ -159,6 +159,7 @@ def windows(pack):
 # width, height. The main menu sets the count's top right corner at (29, 22), the feed screen its foot's middle at
 # (23, 32).
 PROMOTION_COUNT = 5, 22, 30, 10
+PROMOTION_COUNT_MARGIN = 3
 
 
 @artwork("window")
@@ -171,13 +172,14 @@ def buttons(pack):
         BUTTON_PINK=button(129, 40, "pink", "shade", radius=10, lip=3),
         BUTTON_PINK_01=button(118, 32, "pink", "shade", radius=10, lip=3),
         # The screens print the ticket count over its lower left, ending two rows above the foot: the face reaches
-        # down past it, with a thin lip, and the megaphone stands above it, clear of the count. A standing menu hangs
+        # down past it, with a thin lip, and the megaphone stands above it, three rows clear of the count, so that the
+        # count's white rim does not seem to sit on the megaphone's handle. A standing menu hangs
         # the button a pixel past the screen's bottom edge, so its last row is left clear and the face's outline ends
         # inside the screen.
         MENU_BUTTON_00=compose(
             (90, 34),
             (button(88, 32, "gold", radius=7, lip=1), 1, 1),
-            clear_of(m.MEGAPHONE, PROMOTION_COUNT, (4, 3, 26, 22), 20),
+            clear_of(m.MEGAPHONE, PROMOTION_COUNT, (4, 3, 26, 22), 20, margin=PROMOTION_COUNT_MARGIN),
         ),
     )
     strip_sheet(

@@ -107,9 +107,11 @@ def badges(com):
         return centred(panel(36, 14, "red.outline", "gold.base", "red.shade", radius=4), inked(mask, "gold.light"))
 
     # The second frame is a slip of a badge for a row too short to hold the whole one above its figure; its letters are
-    # the capitals in both languages, since no kanji keeps its strokes apart at five pixels.
+    # the capitals in both languages, since no kanji keeps its strokes apart at five pixels. The figure begins on the
+    # row below the frame, so the slip leaves its own last row clear and stands apart from the figure's rim.
     (whole_badge,) = strip(com, "NEW_RECORD", [bilingual(record, new_record_lettering(), tiny("RECORD!"))])
-    slip = centred(panel(29, 8, "red.outline", "red.shade", radius=2), inked(tiny("RECORD!"), "gold.light"))
+    slip_face = centred(panel(29, 7, "red.outline", "red.shade", radius=2), inked(tiny("RECORD!"), "gold.light"))
+    slip = compose((29, 8), (slip_face, 0, 0))
     (slip_badge,) = strip(com, "NEW_RECORD_SLIP", [slip])
     com.sheet("NEW_RECORD", [[whole_badge, slip_badge]])
     strip_sheet(

@@ -17,10 +17,17 @@ using Variant = TimelineRow::Variant;
 
 constexpr int kRowWidth = 214, kRowHeight = 53;
 constexpr int kBarGap = 4;  // Between the rows and the scroll bar.
-// The poster who stands at a row's right end is cut where the scroll bar begins, 14 pixels right of the figure's middle;
-// the portraits' poses end before it.
-constexpr int kPosterLeft = 175, kPosterWidth = kRowWidth + kBarGap - kPosterLeft, kPosterHeight = 46;
-constexpr int kPosterMiddle = 29, kPosterFoot = 52;
+// A guest's post shows the facility in a 60 x 45 picture at the row's right end, a ring of two pixels round its face.
+constexpr int kPictureLeft = 152, kPictureWidth = 60, kPictureHeight = 45, kPictureRing = 2;
+constexpr int kPictureTop = (kRowHeight - kPictureHeight) / 2 + 1;
+constexpr int kFaceRight = kPictureLeft + kPictureWidth - kPictureRing;
+constexpr int kFaceBottom = kPictureTop + kPictureHeight - kPictureRing;
+// The poster stands at the right of that face, as in a snapshot of the two, and is cut at its ring, so that no part of
+// the portrait sticks out past the frame, runs into the scroll bar or reaches the foot of the list. A post without a
+// picture shows its poster in the same place, down to the row's foot. The figure's middle is the middle of the room.
+constexpr int kPosterLeft = 175, kPosterTop = 7;
+constexpr int kPosterWidth = kFaceRight - kPosterLeft, kPosterMiddle = kPosterWidth / 2, kPosterFoot = 52;
+constexpr int kFramedPosterHeight = kFaceBottom - kPosterTop, kPosterHeight = kRowHeight - kPosterTop;
 constexpr int kMarkPitch = 20;
 
 // The frame of the mark sheet for one of a review's three grades.
@@ -115,7 +122,7 @@ Element SubFormSNSWish::GuestPost(Variant variant, int textY, Pos dateOffset) {
   return Post(variant).Children({
       PosterName().Offset(28, 1),
       PostText().Offset(6, textY),
-      FacilitySnapshot().Align(MiddleLeft).Offset(152, 1),
+      FacilitySnapshot().Align(MiddleLeft).Offset(kPictureLeft, 1),
       StandingPoster(),
       DateStamp().Align(BottomRight).Offset(dateOffset.x, dateOffset.y),
       NewBadge(&isNews_).Offset(5, 3),
@@ -154,9 +161,13 @@ Element SubFormSNSWish::StandingPoster(std::initializer_list<Element> speech) {
     const int body = timelineRows_[row].charaImgId;
     return Array<int>{body, body, -1};
   };
+  const auto height = [this](int row) {
+    return timelineRows_[row].facility.visible ? kFramedPosterHeight : kPosterHeight;
+  };
   return Clip()
-      .Size(kPosterWidth, kPosterHeight)
-      .Offset(kPosterLeft, 7)
+      .Width(kPosterWidth)
+      .Height(height)
+      .Offset(kPosterLeft, kPosterTop)
       .Children({
           LayeredSprite(Pack::CHARA, FieldOf(timelineRows_, &TimelineRow::charaSebId), {.images = layers})
               .Size(36, 45)
@@ -185,11 +196,11 @@ Element SubFormSNSWish::FacilitySnapshot() {
             [chosen = of(&FacilityPicture::layer), layer](int row) { return chosen(row) < 0 || chosen(row) == layer; });
   };
   return Box({Rgb(168, 168, 168), kWhite, kWhite})
-      .Size(60, 45)
+      .Size(kPictureWidth, kPictureHeight)
       .ShownIf(of(&FacilityPicture::visible))
       .Children({
           Gradient(Rgb(65, 215, 253), Rgb(189, 234, 244), 2)
-              .Size(56, 41)
+              .Size(kPictureWidth - 2 * kPictureRing, kPictureHeight - 2 * kPictureRing)
               .Centered()
               .Clips()
               .Children({

@@ -87,7 +87,10 @@ void SubFormNewsSub::UpdatePage() {
 }
 
 void SubFormNewsSub::OnDrawChara(Graphics& g, int x, int y) {
-  constexpr int kFeetX = 5, kFeetY = 10;
+  // The hook's top is ten rows above the picture's foot, and a walker's row lies up to five below the first, its feet
+  // on the row's own line: with the first row four below the hook, those on the lowest row stand on the picture's last
+  // row, and none is cut off by its foot.
+  constexpr int kFeetX = 5, kFeetY = 4;
   List<Chara> walking = charas_.Where([](const Chara& walker) { return walker.IsWalking(); });
   walking.SortBy([](const Chara& walker) { return walker.pos_.Y; });
   for (const Chara& walker : walking) {

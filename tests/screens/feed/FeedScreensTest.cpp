@@ -320,7 +320,7 @@ TEST_F(FeedScreensTest, PanelsAndPostsDrawTheirWhiteBoxes) {
 // The guest who stands at a post's right end stands whole beside the posts' scroll bar, in every pose that a post
 // gives its poster: the clip that keeps the figure off the bar cuts nothing of it at its right.
 TEST_F(FeedScreensTest, PostersStandWholeBesideTheScrollBar) {
-  constexpr int kPosterClipWidth = 43, kPosterClipHeight = 46;
+  constexpr int kPosterClipWidth = 35, kPosterClipHeight = 46;
   const float scale = static_cast<float>(HeadlessWindow::kDefaultSize.width) /
                       static_cast<float>(GameView::GetInstance().GetGameWidth());
   const auto isPosterClip = [&](const RectangleF& clip) {
@@ -349,6 +349,40 @@ TEST_F(FeedScreensTest, PostersStandWholeBesideTheScrollBar) {
     player_.Frames(1);
     EXPECT_GT(posters, 0) << "pose " << text.sebId;
   }
+}
+
+// A guest's post shows the facility in a framed picture at the row's right end, and its poster stands in that picture:
+// the clip that cuts the figure lies on the picture's face, inside its frame, so that no part of the portrait sticks
+// out past the frame, into the scroll bar or down to the foot of the list.
+TEST_F(FeedScreensTest, PostersStandInsideTheirPostsPictures) {
+  constexpr int kFaceWidth = 56, kFaceHeight = 41;
+  constexpr int kFacility = 0;  // The first facility, as a guest's post names the one it is about.
+  const auto guest = std::ranges::find_if(Data::Chara, &CharaData::CanBeFan);
+  ASSERT_NE(guest, Data::Chara.end());
+  SnsPost::snsPosts_.Clear();
+  SnsPost::AddPost(SnsData::Type::WishText, Data::WishText[0].id, {guest->id, kFacility});
+  Open<SubFormSNSWishSub>(Tab::Timeline);
+
+  std::optional<editor::Rect> face, poster;
+  // The poster's figure is the one child of the rows drawn from the people's pack whatever the row.
+  const auto holdsAFigure = [](const ElementNode& node) {
+    return std::ranges::any_of(node.children, [](const Element& child) {
+      const Bound<Pack>& pack = child.Node().pack;
+      return !pack.IsVariable() && pack.At(kNoRow) == Pack::CHARA;
+    });
+  };
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+    if (!node.bounds) return;
+    if (node.bounds->width == kFaceWidth && node.bounds->height == kFaceHeight) face = node.bounds;
+    if (holdsAFigure(node)) poster = node.bounds;
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  player_.Frames(1);
+  ASSERT_TRUE(face && poster);
+  EXPECT_TRUE(poster->x >= face->x && poster->y >= face->y && poster->x + poster->width <= face->x + face->width &&
+              poster->y + poster->height <= face->y + face->height)
+      << "the poster's clip (" << poster->x << ", " << poster->y << ") " << poster->width << " x " << poster->height
+      << " on a face of (" << face->x << ", " << face->y << ") " << face->width << " x " << face->height;
 }
 
 // The wish tab sets its label where its icon's square ends, so the icon's picture keeps clear of its right edge.

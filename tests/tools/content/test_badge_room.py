@@ -107,6 +107,15 @@ class BadgeRoomTest(unittest.TestCase):
                         covered = (picture[spot] != plain[spot]).any(-1)
                         self.assertFalse(covered.any(), f"the icon lies under the badge at {np.argwhere(covered)[:4]}")
 
+    def test_the_promote_buttons_megaphone_stands_rows_clear_above_its_count(self):
+        # The count's white rim reads as lying on the megaphone unless a few rows part them.
+        (x, y, w, h), least_rows = windows.PROMOTION_COUNT, 3
+        [picture] = pictures("window", windows.buttons, "MENU_BUTTON_00")
+        with mock.patch.object(motifs, "MEGAPHONE", CLEAR):
+            [plain] = pictures("window", windows.buttons, "MENU_BUTTON_00")
+        icon = (picture != plain).any(-1)[:, x : x + w]
+        self.assertLessEqual(np.flatnonzero(icon.any(1)).max(), y - 1 - least_rows)
+
     def test_the_map_buttons_icons_keep_clear_of_their_counts(self):
         [picture] = pictures("game", park.buttons, "BUILD_BUTTON_01")
         with mock.patch.object(park, "MAP_BUTTONS", without_icons(park.MAP_BUTTONS)):
