@@ -217,12 +217,14 @@ void FormManagerBase::HandKeysTo(const Ref<FormBase>& form) {
   Canvas::GetInstance().SetAsideHeldKeys();
 }
 
-// True when the touches led to forms being initialised or finished.
+// True when the touches led to forms being initialised or finished, or another form came on top as they arrived.
 bool FormManagerBase::DispatchTouches() {
   SurfaceManagerBase* surfaces = FindSurfaceManager();
   if (!surfaces) return false;
+  const Ref<FormBase> top = GetTopForm();
+  TouchesArriving(*surfaces);
   surfaces->DoEvents();
-  if (!CheckInitOrFinish()) return false;
+  if (!CheckInitOrFinish()) return top != GetTopForm();
   ExecuteInitAndFinish();
   return true;
 }
