@@ -192,8 +192,8 @@ FormManagerBase::Pass FormManagerBase::UpdateTopForm() {
         if (form != GetTopForm()) continue;
       }
       PreUpdate();
-      // The back key, which is handled there, may have closed the form.
-      if (form->formProcMode_ == MODE_FINISH) return Pass::Again;
+      // The back key, which is handled there, may have closed the form, or another opened over it.
+      if (form->formProcMode_ == MODE_FINISH || form != GetTopForm()) return Pass::Again;
       if (form->IsAlive()) form->formProcMode_ = MODE_UPDATE;
     }
     if (form->formProcMode_ != MODE_UPDATE) break;

@@ -128,8 +128,10 @@ void SurfaceBase::PutOffRecorded() {
   last_.Clear();
 }
 
+// A clear of the touches as a form started spares them: they are aimed at what lies there now, not at that form.
 void SurfaceBase::RecordPutOff() {
-  if (!std::exchange(puttingOff_, false)) return;
+  if (!std::exchange(puttingOff_, false) || putOff_.IsEmpty()) return;
+  invalidTouchFrames_ = 0;
   for (const MotionEventRecord& record : std::exchange(putOff_, {})) Record(record);
 }
 

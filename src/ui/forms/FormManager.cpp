@@ -44,9 +44,12 @@ String FormManager::PlayLostByQuitting() const {
   return Language::LT(u"最後のセーブ（<0>）より後のプレイは失われます", lastSave);
 }
 
+// The held screens open once this frame's touches have gone where they were aimed, and start in this frame, before the
+// next touches come: a screen that starts as a press comes would cancel it.
 void FormManager::PreUpdate() {
   FormManagerBase::PreUpdate();
   WatchTheHand();
+  OpenHeldScreens();
   StampFirstMomentOfTop();
 }
 
@@ -131,9 +134,13 @@ const FormManager::HeldScreen* FormManager::FindIn(const List<HeldScreen>& scree
 // still open, where it would have stood had it opened at once.
 void FormManager::OpenHeldScreens() {
   if (heldBack_.IsEmpty() || !IsHandAtRest()) return;
-  arrived_ = std::exchange(heldBack_, {});
-  arrivedAt_ = JSystem::UptimeMillis();
-  for (const auto& [over, form, started] : arrived_) {
+  // Those that came a moment ago are still in their first glance too.
+  const int64_t now = JSystem::UptimeMillis();
+  if (now - arrivedAt_ >= kFirstGlanceMillis) arrived_.Clear();
+  arrivedAt_ = now;
+  const List<HeldScreen> opening = std::exchange(heldBack_, {});
+  arrived_.AddRange(opening);
+  for (const auto& [over, form, started] : opening) {
     // One that closed itself while it stood aside stays closed.
     if (started && form->GetProcessMode() == MODE_FINISH) continue;
     const Ref<FormBase> position = over.Find([&](const Ref<FormBase>& below) { return Forms().Contains(below); });
@@ -178,7 +185,6 @@ bool FormManager::IsTopTouchSuspended() const {
 }
 
 void FormManager::Updated() {
-  OpenHeldScreens();
   AppData::GetInstance().PlaySeFinal();
   if (Config::DEBUG_SLOW && Canvas::GetInstance().CheckKeyState(Canvas::KEY_ASTERISK)) SetTargetFps(1);
   loopCounter_ = NextCount(loopCounter_);

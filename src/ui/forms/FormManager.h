@@ -99,7 +99,8 @@ class FormManager : public FormManagerBase {
   int lastTopFormId_ = -1;
   List<Ref<FormBase>> tmpStack_;
   List<HeldScreen> heldBack_;
-  // The screens that came up together last, with when they came, on the clock that paces the frames.
+  // The screens that came up last, each within kFirstGlanceMillis of the one before, and when the last came, on the
+  // clock that paces the frames.
   List<HeldScreen> arrived_;
   int64_t arrivedAt_ = 0;
   // On the clock that paces the frames, when the hand last pressed or moved over something to press.
