@@ -1358,30 +1358,53 @@ TEST_F(RealMouseTest, AClickOnASideButtonInTheFrameThatAScreenOfTheParkIsDueOpen
   }
 }
 
-// A talk of the park's own may come up in the very frame before the hand presses a path: that click chooses the path,
-// whose buttons show, and the talk comes after it, once the hand has rested, unread and over the park.
-TEST_F(RealMouseTest, APathClickedAsATalkComesUpIsChosenAndTheTalkComesAfter) {
+// A talk of the park's own may come up in the very frame before the hand presses what it was aiming at, a path or
+// BUILD. That click is the path's, whose buttons show, or BUILD's, whose list opens, and the talk comes after it, once
+// the hand has rested, unread, in its place over the park: over the chosen path, and under the list.
+TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfter) {
   StartANewPark();
   DragAPathToTheMiddle();
   ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
-  const Graphics::Point path = InWindow(FreePathNearTheMiddle());
-  Do("mousemove --window %1 " + std::to_string(ToInt(path[0])) + " " + std::to_string(ToInt(path[1])));
-  LetTheHandRest();
-  // The park's clock is held before the hour at which the first day's hint opens by itself.
-  S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
-  const Ref<FormBase> talk = ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
-  ASSERT_TRUE(Step());
-  ASSERT_TRUE(FormManager::GetInstance().GetTopForm() == talk) << "the talk waited, on " << TopForm();
-  Shot("path-clicked-as-a-talk-comes");
-  // The click waits in the window's queue until the next frame, as one does that comes while a frame is made.
-  ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
-  WaitFor("the path's buttons", [&] { return buttons.IsRowShown(); });
-  EXPECT_FALSE(FormManager::GetInstance().Forms().Contains(talk.Get())) << "the talk stood over the chosen path";
-  Shot("path-clicked-as-a-talk-comes-chosen");
-  WaitFor("the talk to come again", [&] { return FormManager::GetInstance().GetTopForm() == talk; });
-  for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
-  Shot("path-clicked-as-a-talk-comes-talk-again");
-  EXPECT_TRUE(buttons.IsRowShown()) << "the talk let go of the chosen path";
+  const auto isOpen = [](const Ref<FormBase>& form) { return FormManager::GetInstance().Forms().Contains(form.Get()); };
+  struct Aim {
+    const char* name;
+    std::function<Graphics::Point()> at;
+    std::function<bool()> taken;
+    bool talkOnTop;
+  };
+  const Aim aims[] = {
+      {"path", [] { return InWindow(FreePathNearTheMiddle()); }, [&] { return buttons.IsRowShown(); }, true},
+      {"BUILD", [this] { return SideMenuButton(kBuildMenu); }, [] { return IsOnTop("BuildAndResearchList"); }, false},
+  };
+  for (const auto& [name, at, taken, talkOnTop] : aims) {
+    SCOPED_TRACE(name);
+    const Graphics::Point point = at();
+    Do("mousemove --window %1 " + std::to_string(ToInt(point[0])) + " " + std::to_string(ToInt(point[1])));
+    LetTheHandRest();
+    // The park's clock is held before the hour at which the first day's hint opens by itself.
+    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    const Ref<FormBase> talk = ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
+    ASSERT_TRUE(Step());
+    ASSERT_TRUE(FormManager::GetInstance().GetTopForm() == talk) << "the talk waited, on " << TopForm();
+    const std::string shot = std::string(name) + "-clicked-as-a-talk-comes";
+    Shot(shot);
+    // The click waits in the window's queue until the next frame, as one does that comes while a frame is made.
+    ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
+    WaitFor(std::string(name) + " to take the click", taken);
+    EXPECT_FALSE(isOpen(talk)) << "the talk stood over what the click was aimed at";
+    Shot(shot + "-taken");
+    WaitFor("the talk to come again", [&] { return isOpen(talk); });
+    for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
+    Shot(shot + "-talk-again");
+    EXPECT_EQ(FormManager::GetInstance().GetTopForm() == talk, talkOnTop) << TopForm();
+    EXPECT_TRUE(taken()) << "the talk undid the click";
+
+    for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+    ASSERT_TRUE(IsInPark()) << TopForm();
+  }
 }
 
 // Escape is the game's Back: with a cell chosen on the map, it lets go of the cell's buttons, and only from the plain
