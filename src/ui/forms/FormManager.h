@@ -58,7 +58,10 @@ class FormManager : public FormManagerBase {
   // Whether a screen waits for the hand. The park stands still meanwhile, as it would under the screen.
   bool HoldsScreensBack() const { return !heldBack_.IsEmpty(); }
   // As the park closes, what it held back goes with it.
-  void DropHeldScreens() { heldBack_.Clear(); }
+  void DropHeldScreens() {
+    heldBack_.Clear();
+    arrived_.Clear();
+  }
   static constexpr int64_t kHandSettleMillis = 300;
   // A press this soon after such screens came up was aimed before they could be seen, at what they cover: they step
   // aside, unfinished, and wait for the hand again, the press goes to what lay under them, and they come back as they
