@@ -1033,8 +1033,9 @@ TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) 
 }
 
 // A talk that opens by itself, as the park's guides and events open theirs, may come while the hand is already on its
-// way to what lay there, over the park or over another screen: a click in its first moment does not read it on, and
-// one after that moment does.
+// way to what lay there, over the park or over another screen. A click in its first glance, before a person could see
+// it, is the park's or that screen's: the talk steps aside and comes again, its page unread, once the hand has rested.
+// One in the rest of its first moment does not read it on, and one after that moment does.
 TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
   StartANewPark();
   Array<String> pages(1);
@@ -1046,18 +1047,20 @@ TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
     for (const auto& [text, at] : texts_) all += text.View();
     return all.find(u"ends here") != std::u16string::npos;
   };
+  const auto isOpen = [](const Ref<FormBase>& form) { return FormManager::GetInstance().Forms().Contains(form.Get()); };
   const Graphics::Point middle = MiddleOfTheView();
   Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1])));
   LetTheHandRest();
 
+  enum class Outcome { StepsAside, Stays, ReadsOn };
   struct Case {
     bool overAScreen;
     int framesAfterOpening;  // 30 to a second.
-    bool readsOn;
+    Outcome outcome;
   };
-  for (const auto [overAScreen, framesAfterOpening, readsOn] :
-       {Case{false, 0, false}, Case{false, 12, false}, Case{true, 0, false}, Case{true, 12, false},
-        Case{false, 24, true}, Case{true, 24, true}}) {
+  for (const auto [overAScreen, framesAfterOpening, outcome] :
+       {Case{false, 1, Outcome::StepsAside}, Case{false, 12, Outcome::Stays}, Case{true, 1, Outcome::StepsAside},
+        Case{true, 12, Outcome::Stays}, Case{false, 24, Outcome::ReadsOn}, Case{true, 24, Outcome::ReadsOn}}) {
     SCOPED_TRACE(std::string(overAScreen ? "over the menu, " : "over the park, ") + std::to_string(framesAfterOpening) +
                  " frames after it opened");
     // The park's clock is held before the hour at which the first day's hint opens by itself.
@@ -1072,8 +1075,14 @@ TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
     // The click waits in the window's queue until the next frame, as one does that comes while a frame is made.
     ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
     for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Step());
-    EXPECT_TRUE(FormManager::GetInstance().GetTopForm() == window) << TopForm();
-    EXPECT_EQ(whole(), readsOn);
+    if (outcome == Outcome::StepsAside) {
+      // It comes again where it stood, under whatever the click opened.
+      EXPECT_FALSE(isOpen(window)) << "the talk took a click in its first glance";
+      WaitFor("the talk to come again", [&] { return isOpen(window); });
+    } else {
+      EXPECT_TRUE(FormManager::GetInstance().GetTopForm() == window) << TopForm();
+    }
+    EXPECT_EQ(whole(), outcome == Outcome::ReadsOn);
 
     FormManager::GetInstance().Pop(window);
     for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
@@ -1198,8 +1207,10 @@ TEST_F(RealMouseTest, OneClickClosesAPopUpThatOpenedByItselfOnceItsFirstMomentIs
 }
 
 // What the park opens by itself, a message of things got, the short scene of a new ride, a talk, a notice or the news,
-// may open just as the hand clicks Save. That click, whose press came before the pop-up could be seen, is no tap on it: the pop-up stays as
-// it was, and no save screen waits under it.
+// may open just as the hand clicks Save. That click, whose press came before the pop-up could be seen, is no tap on it.
+// In the pop-up's first glance the click is Save's: the save screen opens, and the pop-up comes again under it, as it
+// was, once the hand has rested. Later in its first moment the click does nothing: the pop-up stays as it was, and no
+// save screen waits under it.
 TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
   StartANewPark();
   const EventMessageData& skipTimers = Require(Data::EventMessage.FindFirst([](const EventMessageData& row) {
@@ -1246,7 +1257,8 @@ TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
   };
 
   for (const auto& [name, open, types] : popUps) {
-    for (const int framesAfterOpening : {0, 12}) {
+    // One frame after it opened, the first that it painted, and a click in its first glance is Save's.
+    for (const int framesAfterOpening : {1, 12}) {
       SCOPED_TRACE(std::string(name) + ", " + std::to_string(framesAfterOpening) + " frames after it opened");
       // The park's clock is held before the hour at which the first day's hint opens by itself.
       S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
@@ -1256,9 +1268,18 @@ TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
       // The click waits in the window's queue until the next frame, as one does that comes while a frame is made.
       ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
       for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Step());
-      EXPECT_TRUE(FormManager::GetInstance().GetTopForm() == window) << "the click closed it, on " << TopForm();
-      EXPECT_FALSE(types && whole()) << "the click read it on";
-      EXPECT_FALSE(saveScreenOpened()) << "the save screen opened under it";
+      if (framesAfterOpening == 1) {
+        EXPECT_TRUE(saveScreenOpened()) << "the click on Save was lost, on " << TopForm();
+        WaitFor("the pop-up to come again", [&] {
+          return FormManager::GetInstance().Forms().Contains(window.Get());
+        });
+        EXPECT_FALSE(FormManager::GetInstance().GetTopForm() == window) << "it came over the save screen";
+        EXPECT_NE(window->GetProcessMode(), FormManagerBase::MODE_FINISH) << "the click closed it";
+      } else {
+        EXPECT_TRUE(FormManager::GetInstance().GetTopForm() == window) << "the click closed it, on " << TopForm();
+        EXPECT_FALSE(types && whole()) << "the click read it on";
+        EXPECT_FALSE(saveScreenOpened()) << "the save screen opened under it";
+      }
 
       FormManager::GetInstance().Pop(window);
       for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
@@ -1334,6 +1355,55 @@ TEST_F(RealMouseTest, AClickOnASideButtonInTheFrameThatAScreenOfTheParkIsDueOpen
         ASSERT_TRUE(IsInPark()) << TopForm();
       }
     }
+  }
+}
+
+// A talk of the park's own may come up in the very frame before the hand presses what it was aiming at, a path or
+// BUILD. That click is the path's, whose buttons show, or BUILD's, whose list opens, and the talk comes after it, once
+// the hand has rested, unread, in its place over the park: over the chosen path, and under the list.
+TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfter) {
+  StartANewPark();
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const auto isOpen = [](const Ref<FormBase>& form) { return FormManager::GetInstance().Forms().Contains(form.Get()); };
+  struct Aim {
+    const char* name;
+    std::function<Graphics::Point()> at;
+    std::function<bool()> taken;
+    bool talkOnTop;
+  };
+  const Aim aims[] = {
+      {"path", [] { return InWindow(FreePathNearTheMiddle()); }, [&] { return buttons.IsRowShown(); }, true},
+      {"BUILD", [this] { return SideMenuButton(kBuildMenu); }, [] { return IsOnTop("BuildAndResearchList"); }, false},
+  };
+  for (const auto& [name, at, taken, talkOnTop] : aims) {
+    SCOPED_TRACE(name);
+    const Graphics::Point point = at();
+    Do("mousemove --window %1 " + std::to_string(ToInt(point[0])) + " " + std::to_string(ToInt(point[1])));
+    LetTheHandRest();
+    // The park's clock is held before the hour at which the first day's hint opens by itself.
+    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    const Ref<FormBase> talk = ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
+    ASSERT_TRUE(Step());
+    ASSERT_TRUE(FormManager::GetInstance().GetTopForm() == talk) << "the talk waited, on " << TopForm();
+    const std::string shot = std::string(name) + "-clicked-as-a-talk-comes";
+    Shot(shot);
+    // The click waits in the window's queue until the next frame, as one does that comes while a frame is made.
+    ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
+    WaitFor(std::string(name) + " to take the click", taken);
+    EXPECT_FALSE(isOpen(talk)) << "the talk stood over what the click was aimed at";
+    Shot(shot + "-taken");
+    WaitFor("the talk to come again", [&] { return isOpen(talk); });
+    for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
+    Shot(shot + "-talk-again");
+    EXPECT_EQ(FormManager::GetInstance().GetTopForm() == talk, talkOnTop) << TopForm();
+    EXPECT_TRUE(taken()) << "the talk undid the click";
+
+    for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+    ASSERT_TRUE(IsInPark()) << TopForm();
   }
 }
 

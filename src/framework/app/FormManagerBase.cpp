@@ -91,6 +91,24 @@ void FormManagerBase::MarkFinished(Ref<FormBase> form) {
   form->formProcMode_ = MODE_FINISH;
   drawall_ = true;
   if (formStack_.Count() <= 1) return;
+  ExposeHighestLive();
+}
+
+void FormManagerBase::StepAside(const Ref<FormBase>& form) {
+  const int index = GetFormIndex(form);
+  if (index < 0) return;
+  RemoveFormAt(index);
+  drawall_ = true;
+  ExposeHighestLive();
+}
+
+void FormManagerBase::PutBack(Ref<FormBase> position, Ref<FormBase> form) {
+  Push(std::move(position), form);
+  form->formProcMode_ = MODE_PREUPDATE;
+}
+
+// The highest form that is not finishing shows its soft keys and reads the touches before its next update.
+void FormManagerBase::ExposeHighestLive() {
   for (int i = formStack_.Count() - 1; i >= 0; --i) {
     FormBase& exposed = *formStack_[i];
     if (exposed.formProcMode_ == MODE_FINISH) continue;

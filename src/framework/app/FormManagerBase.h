@@ -78,6 +78,10 @@ class FormManagerBase : public Object {
   bool RemoveAllDialogs();
   bool MoveToTop(Ref<FormBase> form);
   bool MoveToDown(Ref<FormBase> form);
+  // Takes a form that has started off the stack, unfinished, and shows what it covered; `PutBack` returns it above
+  // `position` as it was, without starting it again. Main thread only.
+  void StepAside(const Ref<FormBase>& form);
+  void PutBack(Ref<FormBase> position, Ref<FormBase> form);
 
   // --- Lifecycle
 
@@ -184,6 +188,8 @@ class FormManagerBase : public Object {
   virtual void Drawn() {}
   virtual void OnProcessEvent(const AppEvent&) {}
   virtual void OnWaitFinished() {}
+  // Before each dispatch of the touches, while what came since the last one can still be put off to the next.
+  virtual void TouchesArriving(SurfaceManagerBase& /*surfaces*/) {}
 
   // Takes a form off the stack and keeps it alive until the frame ends.
   void RemoveFormAt(int index);
@@ -203,6 +209,7 @@ class FormManagerBase : public Object {
 
   void Insert(const Ref<FormBase>& position, const Ref<FormBase>& form, bool before);
   void MarkFinished(Ref<FormBase> form);
+  void ExposeHighestLive();
   void Synchronized(const std::function<void()>& change);
   void ParkWhileSynchronizing();
   void RestoreGameState(const Ref<FormBase>& form);

@@ -192,8 +192,8 @@ FormManagerBase::Pass FormManagerBase::UpdateTopForm() {
         if (form != GetTopForm()) continue;
       }
       PreUpdate();
-      // The back key, which is handled there, may have closed the form.
-      if (form->formProcMode_ == MODE_FINISH) return Pass::Again;
+      // The back key, which is handled there, may have closed the form, or another opened over it.
+      if (form->formProcMode_ == MODE_FINISH || form != GetTopForm()) return Pass::Again;
       if (form->IsAlive()) form->formProcMode_ = MODE_UPDATE;
     }
     if (form->formProcMode_ != MODE_UPDATE) break;
@@ -217,12 +217,14 @@ void FormManagerBase::HandKeysTo(const Ref<FormBase>& form) {
   Canvas::GetInstance().SetAsideHeldKeys();
 }
 
-// True when the touches led to forms being initialised or finished.
+// True when the touches led to forms being initialised or finished, or another form came on top as they arrived.
 bool FormManagerBase::DispatchTouches() {
   SurfaceManagerBase* surfaces = FindSurfaceManager();
   if (!surfaces) return false;
+  const Ref<FormBase> top = GetTopForm();
+  TouchesArriving(*surfaces);
   surfaces->DoEvents();
-  if (!CheckInitOrFinish()) return false;
+  if (!CheckInitOrFinish()) return top != GetTopForm();
   ExecuteInitAndFinish();
   return true;
 }

@@ -146,6 +146,12 @@ class SurfaceBase : public Object {
   bool IsTouch() const { return touch_; }
   bool IsMultiTouchEnable() const { return multiTouchEnable_; }
   const MotionEventRecord& Last() const { return last_; }
+  // Whether a finger or the button went down since the last dispatch.
+  bool IsPressRecorded() const;
+  // What came since the last dispatch, and what comes until the next paint has registered its regions, waits for
+  // the dispatch after that paint, so that it meets those regions.
+  void PutOffRecorded();
+  void RecordPutOff();
   // The finger is on the region.
   bool CheckTouch(int id, int value) const { return IsPressed(lastTouchList_, id, value); }
   bool CheckTouch(int id) const { return IsPressed(lastTouchList_, id); }
@@ -290,6 +296,9 @@ class SurfaceBase : public Object {
   bool lock_ = false;
   bool deferring_ = false;
   List<MotionEventRecord> delay_;
+  // Put off until the next paint; see PutOffRecorded.
+  List<MotionEventRecord> putOff_;
+  bool puttingOff_ = false;
 
   // What the regions have built in this dispatch, and what is left to deliver.
   TouchEvents taskBuffer_;

@@ -95,6 +95,10 @@ void SurfaceBase::OnReceiveTouchEvent(const MotionEvent& evt) {
 // The end of the wheel's made-up pinch and a click right after it can come between two dispatches: the click waits,
 // or it would be judged as part of the pinch, whose region takes every touch until it ends.
 void SurfaceBase::Record(const MotionEventRecord& record) {
+  if (puttingOff_) {
+    if (IsTracing()) TraceRaw(record, u"waits for the next paint");
+    return putOff_.Add(record);
+  }
   if (lock_) {
     if (IsTracing()) TraceRaw(record, u"waits for the dispatch that runs");
     return delay_.Add(record);
@@ -109,6 +113,26 @@ void SurfaceBase::Record(const MotionEventRecord& record) {
   if (start_.IsEmpty()) start_ = record;
   last_ = record;
   if (multiTouchEnable_) TrackPinch(record);
+}
+
+bool SurfaceBase::IsPressRecorded() const { return start_.GetAction() == MotionEvent::ACTION_DOWN; }
+
+// Only the first and the last record since a dispatch count in it, so they are all that has to wait.
+void SurfaceBase::PutOffRecorded() {
+  puttingOff_ = true;
+  if (start_.IsEmpty()) return;
+  if (IsTracing()) TraceRaw(start_, u"put off until the next paint");
+  putOff_.Add(start_);
+  putOff_.Add(last_);
+  start_.Clear();
+  last_.Clear();
+}
+
+// A clear of the touches as a form started spares them: they are aimed at what lies there now, not at that form.
+void SurfaceBase::RecordPutOff() {
+  if (!std::exchange(puttingOff_, false) || putOff_.IsEmpty()) return;
+  invalidTouchFrames_ = 0;
+  for (const MotionEventRecord& record : std::exchange(putOff_, {})) Record(record);
 }
 
 void SurfaceBase::TrackPinch(const MotionEventRecord& record) {

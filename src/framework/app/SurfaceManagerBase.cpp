@@ -103,6 +103,14 @@ void SurfaceManagerBase::DoEvents() {
   measuringTool_.Update(surfaceList_.IsEmpty() ? nullptr : surfaceList_.First().Get());
 }
 
+bool SurfaceManagerBase::IsPressRecorded() const {
+  return surfaceList_.Any([](const Ref<SurfaceBase>& surface) { return surface->IsPressRecorded(); });
+}
+
+void SurfaceManagerBase::PutOffTouches() {
+  for (const Ref<SurfaceBase>& surface : surfaceList_) surface->PutOffRecorded();
+}
+
 // Denying the flag does not count here.
 bool SurfaceManagerBase::CheckTouchRightComponent(int x, int y) {
   return AnyComponentAt(x, y, [](const TouchComponent& c) {
@@ -149,7 +157,10 @@ void SurfaceManagerBase::BeginTouchRegist(Graphics& g) {
 }
 
 void SurfaceManagerBase::EndTouchRegist(Graphics& g) {
-  ForSurfacesLastFirst([&](SurfaceBase& surface) { surface.EndTouchRegist(g); });
+  ForSurfacesLastFirst([&](SurfaceBase& surface) {
+    surface.EndTouchRegist(g);
+    surface.RecordPutOff();
+  });
 }
 
 void SurfaceManagerBase::SetAutoGLRender(bool use, bool clipEnable) {

@@ -48,6 +48,10 @@ class SurfaceManagerBase : public Object {
   // Turns the raw events since the last call into touch events and delivers them. Regions are tried by priority; among
   // equals, the one drawn last comes first.
   void DoEvents();
+  // Whether a finger or the button went down since the last dispatch, on any surface.
+  bool IsPressRecorded() const;
+  // What came since the last dispatch waits for the one after the next paint, to meet the regions that it registers.
+  void PutOffTouches();
   // Whether a region that takes right clicks lies at a screen point.
   bool CheckTouchRightComponent(int x, int y);
   // Whether any region of the last paint lies at a screen point, that is, whether a touch there would reach one.

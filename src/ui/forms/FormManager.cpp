@@ -44,9 +44,12 @@ String FormManager::PlayLostByQuitting() const {
   return Language::LT(u"最後のセーブ（<0>）より後のプレイは失われます", lastSave);
 }
 
+// The held screens open once this frame's touches have gone where they were aimed, and start in this frame, before the
+// next touches come: a screen that starts as a press comes would cancel it.
 void FormManager::PreUpdate() {
   FormManagerBase::PreUpdate();
   WatchTheHand();
+  OpenHeldScreens();
   StampFirstMomentOfTop();
 }
 
@@ -116,19 +119,64 @@ List<Ref<FormBase>> FormManager::FormsFromDownward(const Ref<FormBase>& position
   return downward;
 }
 
-const FormManager::HeldScreen* FormManager::FindHeld(const Ref<FormBase>& form) const {
-  const int index = heldBack_.FindIndex([&](const HeldScreen& held) { return held.form == form; });
-  return index >= 0 ? &heldBack_[index] : nullptr;
+const FormManager::HeldScreen* FormManager::FindHeld(const Ref<FormBase>& form) const { return FindIn(heldBack_, form); }
+
+const FormManager::HeldScreen* FormManager::FindArrived(const Ref<FormBase>& form) const {
+  return FindIn(arrived_, form);
+}
+
+const FormManager::HeldScreen* FormManager::FindIn(const List<HeldScreen>& screens, const Ref<FormBase>& form) {
+  const int index = screens.FindIndex([&](const HeldScreen& held) { return held.form == form; });
+  return index >= 0 ? &screens[index] : nullptr;
 }
 
 // Each goes above the form that it was to stand over or, once that has closed, above the nearest one under it that is
 // still open, where it would have stood had it opened at once.
 void FormManager::OpenHeldScreens() {
   if (heldBack_.IsEmpty() || !IsHandAtRest()) return;
-  for (auto& [over, form] : std::exchange(heldBack_, {})) {
+  // Those that came a moment ago are still in their first glance too.
+  const int64_t now = JSystem::UptimeMillis();
+  if (now - arrivedAt_ >= kFirstGlanceMillis) arrived_.Clear();
+  arrivedAt_ = now;
+  const List<HeldScreen> opening = std::exchange(heldBack_, {});
+  arrived_.AddRange(opening);
+  for (const auto& [over, form, started] : opening) {
+    // One that closed itself while it stood aside stays closed.
+    if (started && form->GetProcessMode() == MODE_FINISH) continue;
     const Ref<FormBase> position = over.Find([&](const Ref<FormBase>& below) { return Forms().Contains(below); });
-    Push(position, form);
+    if (started) {
+      PutBack(position, form);
+    } else {
+      Push(position, form);
+    }
   }
+}
+
+void FormManager::TouchesArriving(SurfaceManagerBase& surfaces) {
+  if (arrived_.IsEmpty()) return;
+  if (JSystem::UptimeMillis() - arrivedAt_ >= kFirstGlanceMillis) {
+    arrived_.Clear();
+  } else if (surfaces.IsPressRecorded() && FindArrived(GetTopForm())) {
+    StepAsideForThePress(surfaces);
+  }
+}
+
+// The screens wait before any that the park opened since, as they came first. The press waits for the next dispatch,
+// so that it meets the regions of what they covered, painted once more without them.
+void FormManager::StepAsideForThePress(SurfaceManagerBase& surfaces) {
+  List<HeldScreen> stepping = std::exchange(arrived_, {});
+  stepping.RemoveAll([&](const HeldScreen& held) {
+    return !Forms().Contains(held.form) || held.form->GetProcessMode() == MODE_FINISH;
+  });
+  for (HeldScreen& held : stepping) {
+    StepAside(held.form);
+    if (const Ref<SubForm> screen = As<SubForm>(held.form)) screen->OnSteppedAside();
+    held.started = true;
+  }
+  stepping.AddRange(std::exchange(heldBack_, {}));
+  heldBack_ = std::move(stepping);
+  handBusyAt_ = JSystem::UptimeMillis();
+  surfaces.PutOffTouches();
 }
 
 bool FormManager::IsTopTouchSuspended() const {
@@ -137,7 +185,6 @@ bool FormManager::IsTopTouchSuspended() const {
 }
 
 void FormManager::Updated() {
-  OpenHeldScreens();
   AppData::GetInstance().PlaySeFinal();
   if (Config::DEBUG_SLOW && Canvas::GetInstance().CheckKeyState(Canvas::KEY_ASTERISK)) SetTargetFps(1);
   loopCounter_ = NextCount(loopCounter_);

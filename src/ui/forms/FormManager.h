@@ -58,8 +58,15 @@ class FormManager : public FormManagerBase {
   // Whether a screen waits for the hand. The park stands still meanwhile, as it would under the screen.
   bool HoldsScreensBack() const { return !heldBack_.IsEmpty(); }
   // As the park closes, what it held back goes with it.
-  void DropHeldScreens() { heldBack_.Clear(); }
+  void DropHeldScreens() {
+    heldBack_.Clear();
+    arrived_.Clear();
+  }
   static constexpr int64_t kHandSettleMillis = 300;
+  // A press this soon after such screens came up was aimed before they could be seen, at what they cover: they step
+  // aside, unfinished, and wait for the hand again, the press goes to what lay under them, and they come back as they
+  // were, in their order and places, once the hand has rested.
+  static constexpr int64_t kFirstGlanceMillis = 250;
 
   // Forms that are off the stack but will be shown again.
   void PushTmpStack(Ref<FormBase> form) { tmpStack_.Add(std::move(form)); }
@@ -69,6 +76,7 @@ class FormManager : public FormManagerBase {
  protected:
   void PreUpdate() override;
   void Updated() override;
+  void TouchesArriving(SurfaceManagerBase& surfaces) override;
 
  private:
   bool ExistsFormAmong(int first, int end, const FormTest& test) const;
@@ -81,14 +89,23 @@ class FormManager : public FormManagerBase {
     // The form that it is to stand over, then those under that one, nearest first.
     List<Ref<FormBase>> over;
     Ref<FormBase> form;
+    // It came up once and stepped aside, and comes back as it was.
+    bool started = false;
   };
+  void StepAsideForThePress(SurfaceManagerBase& surfaces);
   List<Ref<FormBase>> FormsFromDownward(const Ref<FormBase>& position) const;
   const HeldScreen* FindHeld(const Ref<FormBase>& form) const;
+  const HeldScreen* FindArrived(const Ref<FormBase>& form) const;
+  static const HeldScreen* FindIn(const List<HeldScreen>& screens, const Ref<FormBase>& form);
 
   int loopCounter_ = 0;
   int lastTopFormId_ = -1;
   List<Ref<FormBase>> tmpStack_;
   List<HeldScreen> heldBack_;
+  // The screens that came up last, each within kFirstGlanceMillis of the one before, and when the last came, on the
+  // clock that paces the frames.
+  List<HeldScreen> arrived_;
+  int64_t arrivedAt_ = 0;
   // On the clock that paces the frames, when the hand last pressed or moved over something to press.
   std::optional<int64_t> handBusyAt_;
   std::optional<std::array<int, 2>> lastPointer_;

@@ -157,9 +157,20 @@ bool SubForm::Finish() {
 }
 
 bool SubForm::Pop() {
+  ShowParkClear();
+  return MyFormBase::Pop();
+}
+
+void SubForm::OnSteppedAside() {
+  ShowParkClear();
+  blurFrame_ = -1;
+  touchInvalidTime_ = 0;
+  isOpenedUnasked_ = true;
+}
+
+void SubForm::ShowParkClear() {
   ParkHost::Current().BlurPark(false);
   ParkHost::Current().RedrawStaticMap();
-  return MyFormBase::Pop();
 }
 
 bool SubForm::OnTouchEvent(TouchEvent& e) {

@@ -52,6 +52,9 @@ class SubForm : public MyFormBase {
   String ToString() const override { return Concat(u"SubForm: ", type_); }
 
   bool IsMenu() const { return type_ == TYPE_MENU; }
+  // It has stepped off the stack unfinished, to come again: the park shows clear meanwhile, and it comes back as it
+  // came the first time, blurring the park anew and taking no touch for its first moment.
+  void OnSteppedAside();
   // Whether its touches are suspended now: its regions, and the soft keys while it is on top, take no press.
   bool IsTouchSuspended() const;
 
@@ -104,6 +107,7 @@ class SubForm : public MyFormBase {
  private:
   int* TouchValueField(int type);
   void UpdateBlur();
+  static void ShowParkClear();
   bool IsCovered() const;
   void DropTouchesWhileSuspended();
   void Run(ThreadType type);

@@ -195,8 +195,8 @@ TEST_F(TouchGuardStampTest, AHeldScreenWhoseFormClosedStandsWhereItWouldHaveOpen
 
 // What the park opens by itself, a wish come true or a message of points got, takes no press in its first moment, on
 // itself or where the screen below had its soft key, over the park or over a screen that the player opened: a person
-// cannot answer a window in the instant it appears, so such a press was meant for what lay there, and a click then
-// leaves the window as it was.
+// cannot answer a window in the instant it appears, so a click then leaves the window as it was. A click in the first
+// glance at it goes to what lay under it instead (below).
 struct UnaskedCase {
   const char* window;
   bool overThePark;
@@ -225,6 +225,10 @@ class UnaskedWindowFixture : public ScreenFixtureOf<Base> {
   void ShowWish() {
     ParkHost::Current().ShowWishCompleted(Data::Wish.FindFirst([](const WishData&) { return true; })->id);
   }
+  void Show(std::string_view window) {
+    if (window == "wish") return ShowWish();
+    ParkHost::Current().ShowEventMessage(EventMessageData::ID_GET_POINT, u"<pic=point1>\t10");
+  }
   // Runs the park's own call and steps until the form manager has stamped what it opened, in its first frame on top.
   Ref<SubForm> OpenedByItself(const std::function<void()>& open) {
     FormManager& forms = FormManager::GetInstance();
@@ -249,14 +253,13 @@ TEST_P(UnaskedWindowTest, TakesNoPressInItsFirstMoment) {
   if (!overThePark) Open(u"Menu");
   const std::optional<std::array<int, 2>> keyBelow = RightSoftKey();
   ASSERT_TRUE(keyBelow) << "the screen below shows no right soft key";
-  const Ref<SubForm> window = OpenedByItself([&] {
-    if (std::string_view(name) == "wish") return ShowWish();
-    ParkHost::Current().ShowEventMessage(EventMessageData::ID_GET_POINT, u"<pic=point1>\t10");
-  });
+  const Ref<SubForm> window = OpenedByItself([&] { Show(name); });
   ASSERT_NE(opened_, 0) << "the window was not stamped when it came on top";
+  PaintAt(player_, opened_ + FormManager::kFirstGlanceMillis);
   Hand().Click(static_cast<float>((*keyBelow)[0]), static_cast<float>((*keyBelow)[1]));
   player_.Frames(2);
-  EXPECT_TRUE(IsOpen(window)) << "a click as it came answered it";
+  EXPECT_TRUE(IsOpen(window)) << "a click in its first moment answered it";
+  EXPECT_EQ(FormManager::GetInstance().GetTopForm(), window) << "a click in its first moment went under it";
 
   PaintAt(player_, opened_ + paintAfterMillis);
   GameView& view = GameView::GetInstance();
@@ -272,6 +275,55 @@ INSTANTIATE_TEST_SUITE_P(
                     UnaskedCase{"points", true, kGuard - 1, false}, UnaskedCase{"points", true, kGuard, true},
                     UnaskedCase{"wish", false, kGuard - 1, false}, UnaskedCase{"wish", false, kGuard, true},
                     UnaskedCase{"points", false, kGuard - 1, false}, UnaskedCase{"points", false, kGuard, true}));
+
+// A click in the first glance at such a window, before a person could have seen it, was aimed at what lay there: the
+// window steps aside, the right soft key below takes the click (Menu opens the menu over the park, Back closes the
+// menu), and the window comes again once the hand has rested, in the place that it had, above the park: so under the
+// menu that the click opened. From kFirstGlanceMillis on, the click is the window's (above).
+struct GlanceCase {
+  const char* window;
+  bool overThePark;
+  int64_t clickAfterMillis;
+};
+
+void PrintTo(const GlanceCase& c, std::ostream* out) {
+  *out << c.window << (c.overThePark ? " over the park" : " over the menu") << ", clicked " << c.clickAfterMillis
+       << " ms after it came";
+}
+
+class FirstGlanceTest : public UnaskedWindowFixture<testing::TestWithParam<GlanceCase>> {};
+
+TEST_P(FirstGlanceTest, AClickInTheFirstGlanceGoesUnderTheWindowWhichComesAgainOnceTheHandRests) {
+  const auto& [name, overThePark, clickAfterMillis] = GetParam();
+  FormManager& forms = FormManager::GetInstance();
+  const Ref<FormBase> park = forms.GetTopForm();
+  if (!overThePark) Open(u"Menu");
+  const std::optional<std::array<int, 2>> keyBelow = RightSoftKey();
+  ASSERT_TRUE(keyBelow) << "the screen below shows no right soft key";
+  const Ref<SubForm> window = OpenedByItself([&] { Show(name); });
+  // The click comes in the frame after the paint, up to a frame after the moment aimed at.
+  if (clickAfterMillis > kFrameMillis) PaintAt(player_, opened_ + clickAfterMillis - kFrameMillis);
+  Hand().Click(static_cast<float>((*keyBelow)[0]), static_cast<float>((*keyBelow)[1]));
+  player_.Frames(3);
+  EXPECT_FALSE(IsOpen(window)) << "the window stayed for a click in the first glance";
+  const bool menuOpen =
+      forms.Forms().Any([](const Ref<FormBase>& form) { return form->GetTypeName().Contains(u"SubFormMenu"); });
+  EXPECT_EQ(menuOpen, overThePark) << "the soft key below did not take the click";
+
+  player_.WaitUntil("the window to come again", [&] { return IsOpen(window); });
+  EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(window));
+  if (overThePark) {
+    EXPECT_NE(forms.GetTopForm(), window) << "it came over the menu that the click opened";
+  }
+  EXPECT_NE(window->GetProcessMode(), FormManagerBase::MODE_FINISH);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FirstGlanceTest,
+                         testing::Values(GlanceCase{"wish", true, 0}, GlanceCase{"points", true, 0},
+                                         GlanceCase{"wish", false, 0}, GlanceCase{"points", false, 0},
+                                         GlanceCase{"wish", true, FormManager::kFirstGlanceMillis - 2 * kFrameMillis},
+                                         GlanceCase{"points", false,
+                                                    FormManager::kFirstGlanceMillis - 2 * kFrameMillis}));
 
 // The soft keys are the top window's, and wait with it: the wish's Back shows before its first moment is over, and
 // takes no press until it is; then a click on it closes the wish.
