@@ -109,7 +109,7 @@ class BadgeRoomTest(unittest.TestCase):
 
     def test_the_promote_buttons_megaphone_stands_rows_clear_above_its_count(self):
         # The count's white rim reads as lying on the megaphone unless a few rows part them.
-        (x, y, w, h), least_rows = windows.PROMOTION_COUNT, 3
+        (x, y, w, _), least_rows = windows.PROMOTION_COUNT, 3
         [picture] = pictures("window", windows.buttons, "MENU_BUTTON_00")
         with mock.patch.object(motifs, "MEGAPHONE", CLEAR):
             [plain] = pictures("window", windows.buttons, "MENU_BUTTON_00")
