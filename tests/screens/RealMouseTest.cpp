@@ -1072,8 +1072,11 @@ TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
     const Ref<FormBase> window = ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
     for (int frame = 0; frame < framesAfterOpening; ++frame) ASSERT_TRUE(Step());
     ASSERT_FALSE(whole()) << "the page was whole before the click";
-    // The click waits in the window's queue until the next frame, as one does that comes while a frame is made.
+    // The click waits in the window's queue until the next frame, as one does that comes while a frame is made. The
+    // game's clock stands still meanwhile, so a busy display server that is slow to hand the click over cannot carry
+    // it past the talk's first glance.
     ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Step());
     if (outcome == Outcome::StepsAside) {
       // It comes again where it stood, under whatever the click opened.
@@ -1388,8 +1391,11 @@ TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfte
     ASSERT_TRUE(FormManager::GetInstance().GetTopForm() == talk) << "the talk waited, on " << TopForm();
     const std::string shot = std::string(name) + "-clicked-as-a-talk-comes";
     Shot(shot);
-    // The click waits in the window's queue until the next frame, as one does that comes while a frame is made.
+    // The click waits in the window's queue until the next frame, as one does that comes while a frame is made. The
+    // game's clock stands still meanwhile, so a busy display server that is slow to hand the click over cannot carry
+    // it past the talk's first glance.
     ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     WaitFor(std::string(name) + " to take the click", taken);
     EXPECT_FALSE(isOpen(talk)) << "the talk stood over what the click was aimed at";
     Shot(shot + "-taken");
