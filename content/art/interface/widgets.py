@@ -158,14 +158,15 @@ def _controls():
 def _soft_keys():
     """Disabled, normal and pressed, then the small keys and the web key's globe.
 
-    The corner keys hang 12 pixels over the side of the screen and 9 over its foot, so a key's plate keeps 12 pixels in
-    from either side of its picture and stands whole on the screen in either corner.
+    The corner keys hang 12 pixels over the side of the screen and 9 over its foot, so a key's plate keeps 14 pixels in
+    from either side of its picture: it stands whole on the screen in either corner, with two pixels of the scene
+    between its outline and the window's edge, so that the edge reads as a margin and not as a cut.
     The disabled key, which also lies under the others, is clear: a key with no label shows nothing, not a plate that
     reads as a button without words.
     """
 
     def key(ramp):
-        return centred((80, 56), button(56, 32, ramp, radius=9, lip=3))
+        return centred((80, 56), button(52, 32, ramp, radius=9, lip=3))
 
     return compose(
         (291, 56),
