@@ -28,6 +28,9 @@ from .parts import (
 )
 from .shapes import star
 
+# Columns that the screens' window keeps clear on either side.
+WINDOW_MARGIN = 2
+
 
 def _arrow(degrees, size, ramp="gold"):
     return m.POINTER.recoloured(gold=ramp).turn(degrees).icon(size)
@@ -101,7 +104,9 @@ def templates(kit):
     tick_box = panel(16, 16, "slate.shade", "white.light", radius=2)
     pictures(
         kit,
-        WINDOW_BASE=window(240, 217, "blue"),
+        # As wide as the narrowest screen: its frame keeps clear of the picture's sides, so that on a screen standing
+        # up it does not meet the window's edges.
+        WINDOW_BASE=compose((240, 217), (window(240 - 2 * WINDOW_MARGIN, 217, "blue"), WINDOW_MARGIN, 0)),
         WINDOW_TALK=framed(120, 120, "blue", PAPER),
         NINE_SLICE=_balloon_tails(),
         NINE_SLICE_00=whole_nine_slice(panel(15, 15, *BALLOON_INKS.values(), radius=4)),
