@@ -14,6 +14,7 @@
 #include "R/Num.h"
 #include "R/Uisozai.h"
 #include "R/Window.h"
+#include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Rect.h"
 #include "framework/graphics/DrawnBoxObserver.h"
@@ -21,6 +22,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Seb.h"
 #include "platform/HeadlessWindow.h"
+#include "screens/events/SubFormEventSub.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormMenu.h"
 #include "support/Overlap.h"
@@ -249,6 +251,31 @@ TEST_F(PicturesInTheirFramesTest, TheMenusCrossStandsClearOfTheWindowsFrame) {
     const int left = (view.GetGameWidth() - kWindowWidth) / 2, top = (view.GetGameHeight() - kWindowHeight) / 2;
     EXPECT_LE(left + drawn.Right(), view.GetGameWidth()) << size.width << " x " << size.height;
     EXPECT_GE(top + drawn.Y, 0) << size.width << " x " << size.height;
+  }
+}
+
+// The screens' window stands whole inside the game's window with a little of the scene beside it, lying on its side
+// and standing up: standing, its frame met both sides of the window, which reads as cut.
+TEST_F(PicturesInTheirFramesTest, TheScreensWindowKeepsOffTheSidesOfTheGamesWindow) {
+  constexpr float kLeastGap = 1;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player_.CloseAll();
+    player_.Resize(size);
+    player_.Frames(2);
+    Open(New<SubFormEventSub>(Rows::EventMessage::kGetPoint, String(u"<pic=point1>\t10"), std::function([] {})));
+    int seen = 0;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      if (drawn.name.IsNullOrEmpty() || !drawn.name.StartsWith(u"window_base")) return;
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      ++seen;
+      EXPECT_TRUE(shown->left >= kLeastGap && shown->right <= static_cast<float>(size.width) - kLeastGap)
+          << size.width << " x " << size.height << ": the window shows from " << shown->left << " to "
+          << shown->right;
+    };
+    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    EXPECT_GT(seen, 0) << size.width << " x " << size.height;
   }
 }
 

@@ -15,9 +15,7 @@
 namespace merrow {
 
 // Whether two rectangles share any area; rectangles that only touch along an edge do not.
-inline bool Overlap(const RectangleF& a, const RectangleF& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
+inline bool Overlap(const RectangleF& a, const RectangleF& b) { return a.Meets(b); }
 
 // A layout's rectangle by its edges.
 inline RectangleF Edges(const editor::Rect& r) {

@@ -249,10 +249,11 @@ def buttons(uisozai):
         return compose(round_face(ramp), (motif.icon(22), None, 5))
 
     feed = round_button(m.WIDE_MOBILE, "teal")
+    # The news sparkle sits on the face's top left corner, not past it: standing, the row of points lies just above.
     strip_sheet(
         uisozai,
         "REVIEW_BUTTON",
-        [feed, compose(round_button(m.WIDE_MOBILE, "gold"), (m.SPARKLE.recoloured(gold="red").icon(13), 0, 0))],
+        [feed, compose(round_button(m.WIDE_MOBILE, "gold"), (m.SPARKLE.recoloured(gold="red").icon(13), 2, 2))],
     )
     strip_sheet(
         uisozai,

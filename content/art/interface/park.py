@@ -108,8 +108,10 @@ PHONE_NEW_MARK = 0, 3, 19, 7
 PHONE_ICON_FRAME = 20, 21
 PHONE_ICON_MOST = 16
 # The telephone button slides in from past the right edge of the screen and rests against it: its face runs on past
-# its right end, with no rounded corner or outline there to lose.
-PHONE_BUTTON_SIZE = 56, 32
+# its right end, with no rounded corner or outline there to lose. The park draws the worker, his count and the new
+# mark from the button's left, so the face is wide enough to leave its last eight columns plain: whatever of it the
+# window's edge takes reads as the button running on, and no helmet, figure or frame is cut there.
+PHONE_BUTTON_SIZE = 60, 32
 PHONE_BUTTON_RUN_ON = 12
 
 

@@ -28,6 +28,9 @@ from .parts import (
 )
 from .shapes import star
 
+# Columns that the screens' window keeps clear on either side.
+WINDOW_MARGIN = 2
+
 
 def _arrow(degrees, size, ramp="gold"):
     return m.POINTER.recoloured(gold=ramp).turn(degrees).icon(size)
@@ -101,7 +104,9 @@ def templates(kit):
     tick_box = panel(16, 16, "slate.shade", "white.light", radius=2)
     pictures(
         kit,
-        WINDOW_BASE=window(240, 217, "blue"),
+        # As wide as the narrowest screen: its frame keeps clear of the picture's sides, so that on a screen standing
+        # up it does not meet the window's edges.
+        WINDOW_BASE=compose((240, 217), (window(240 - 2 * WINDOW_MARGIN, 217, "blue"), WINDOW_MARGIN, 0)),
         WINDOW_TALK=framed(120, 120, "blue", PAPER),
         NINE_SLICE=_balloon_tails(),
         NINE_SLICE_00=whole_nine_slice(panel(15, 15, *BALLOON_INKS.values(), radius=4)),
@@ -158,14 +163,15 @@ def _controls():
 def _soft_keys():
     """Disabled, normal and pressed, then the small keys and the web key's globe.
 
-    The corner keys hang 12 pixels over the side of the screen and 9 over its foot, so a key's plate keeps 12 pixels in
-    from either side of its picture and stands whole on the screen in either corner.
+    The corner keys hang 12 pixels over the side of the screen and 9 over its foot, so a key's plate keeps 14 pixels in
+    from either side of its picture: it stands whole on the screen in either corner, with two pixels of the scene
+    between its outline and the window's edge, so that the edge reads as a margin and not as a cut.
     The disabled key, which also lies under the others, is clear: a key with no label shows nothing, not a plate that
     reads as a button without words.
     """
 
     def key(ramp):
-        return centred((80, 56), button(56, 32, ramp, radius=9, lip=3))
+        return centred((80, 56), button(52, 32, ramp, radius=9, lip=3))
 
     return compose(
         (291, 56),

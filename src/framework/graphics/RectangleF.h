@@ -23,6 +23,10 @@ struct RectangleF {
   float Width() const { return right - left; }
   float Height() const { return bottom - top; }
   RectF ToRect() const { return RectF(left, top, Width(), Height()); }
+  // Whether the two share any area; rectangles that only touch along an edge do not.
+  bool Meets(const RectangleF& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
   bool operator==(const RectangleF&) const = default;
 };
 

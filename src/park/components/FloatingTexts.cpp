@@ -21,10 +21,6 @@ namespace {
 using Shift = FloatingTexts::Shift;
 constexpr float kGap = FloatingTexts::kGap;
 
-bool Overlap(const RectangleF& a, const RectangleF& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 bool Inside(const RectangleF& area, const RectangleF& view) {
   return view.left <= area.left && area.right <= view.right && view.top <= area.top && area.bottom <= view.bottom;
 }
@@ -79,7 +75,7 @@ Shift IntoView(const RectangleF& area, const RectangleF& view) {
 
 // The first band that the box meets, if any.
 const RectangleF* FirstMet(const RectangleF& at, const std::vector<RectangleF>& bands) {
-  const auto met = std::ranges::find_if(bands, [&](const RectangleF& band) { return Overlap(at, band); });
+  const auto met = std::ranges::find_if(bands, [&](const RectangleF& band) { return at.Meets(band); });
   return met == bands.end() ? nullptr : &*met;
 }
 
@@ -313,7 +309,7 @@ std::vector<bool> FloatingTexts::Thin(const std::vector<RectangleF>& thoughts, c
   for (const RectangleF& thought : thoughts) {
     const RectangleF core{thought.left + kMayMeet, thought.top + kMayMeet, thought.right - kMayMeet,
                           thought.bottom - kMayMeet};
-    const bool clear = std::ranges::none_of(kept, [&](const RectangleF& other) { return Overlap(core, other); });
+    const bool clear = std::ranges::none_of(kept, [&](const RectangleF& other) { return core.Meets(other); });
     if (clear) kept.push_back(thought);
     shown.push_back(clear);
   }
@@ -328,7 +324,7 @@ FloatingTexts::Shift FloatingTexts::PastPlaced(const RectangleF& area, Shift shi
     clear = true;
     for (const RectangleF& other : placed) {
       const RectangleF at = Moved(area, shift);
-      if (!Overlap(at, other)) continue;
+      if (!at.Meets(other)) continue;
       shift.lift += down ? -(other.bottom - at.top + kGap) : at.bottom - other.top + kGap;
       clear = false;
     }

@@ -1,5 +1,7 @@
 #include "park/systems/ConstructionSystem.h"
 
+#include <algorithm>
+
 #include "framework/data/StreamUtil.h"
 #include "park/components/AttractionComponent.h"
 #include "park/components/ChipComponent.h"
@@ -157,6 +159,13 @@ void ConstructionSystem::OnStateChanged(const GameStateChangedEvent&) {
 
 void ConstructionSystem::OnDynamicRender(Graphics& g) {
   for (const Work& work : constructions_) work->OnDynamicRender(g);
+}
+
+bool ConstructionSystem::IsSignOver(const RectangleF& area) const {
+  return std::ranges::any_of(constructions_, [&](const Work& work) {
+    const std::optional<RectangleF>& sign = work->DrawnSign();
+    return sign && sign->Meets(area);
+  });
 }
 
 void ConstructionSystem::OnStaticRender(Graphics& g) {

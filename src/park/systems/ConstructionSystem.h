@@ -34,6 +34,8 @@ class ConstructionSystem : public SystemBase {
   // Whether any piece of that row is.
   bool IsUnderConstruction(int chipDataId) const;
   bool IsUnderConstruction(const Entity& entity) const;
+  // Whether a works' board, as drawn in this frame, meets that area of the map.
+  bool IsSignOver(const RectangleF& area) const;
 
   // Spends a skip timer on a running work of that row, for choice the one over the cell. Without one, none is spent.
   void CompleteByUseSkipTimer(int chipDataId, const Location& location = Location::Null);

@@ -8,6 +8,7 @@
 #include "park/components/ChipComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
+#include "park/systems/ConstructionSystem.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "park/world/Camera.h"
 #include "park/world/MapChip.h"
@@ -38,8 +39,22 @@ void GameState::ChangeChipsAlpha() {
   }
 }
 
+PointF GameState::CursorCellCenter(const Point& offset) const {
+  return MapChip::ToSnappedIsometricViewCenter(GetCamera().Cursor() + offset);
+}
+
+std::optional<RectangleF> GameState::CursorFrameArea(const Point& offset) const {
+  const PointF center = CursorCellCenter(offset);
+  const Rect bounds = R::Game::SelectFrame()->GetBRect();
+  const RectangleF area{center.X + static_cast<float>(bounds.Left()), center.Y + static_cast<float>(bounds.Top()),
+                        center.X + static_cast<float>(bounds.Right()), center.Y + static_cast<float>(bounds.Bottom())};
+  if (world_.GetSystem<ConstructionSystem>().IsSignOver(area)) return std::nullopt;
+  return area;
+}
+
 void GameState::DrawCursorFrame(Graphics& g, const Point& offset, int frame) const {
-  const PointF center = MapChip::ToSnappedIsometricViewCenter(GetCamera().Cursor() + offset);
+  if (!CursorFrameArea(offset)) return;
+  const PointF center = CursorCellCenter(offset);
   R::Game::SelectFrame()->Draw(g, center.X, center.Y, frame);
 }
 

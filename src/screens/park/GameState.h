@@ -4,6 +4,7 @@
 
 #include "framework/data/Location.h"
 #include "framework/data/Point.h"
+#include "framework/graphics/RectangleF.h"
 #include "screens/park/GameForm.h"
 
 namespace merrow {
@@ -38,6 +39,10 @@ class GameState : public Object {
   virtual void OnTouchCamera(int type, int v, TouchEvent& e) {}
   virtual void Finish() {}
 
+  // Where the outline of the cursor's cell, moved by the offset, stands on the map; nothing while it would lie over a
+  // works' board, a sign that the player reads, which it then leaves alone.
+  std::optional<RectangleF> CursorFrameArea(const Point& offset) const;
+
   virtual void ChangeChipsAlpha();
   virtual int GetChipAlpha(const ChipData& chipData, const Location& location) { return kOpaqueChip; }
 
@@ -58,6 +63,10 @@ class GameState : public Object {
   Canvas& canvas_;
   FormManager& formMan_;
   World& world_;
+
+ private:
+  // The middle of the cursor's cell, moved by the offset, on the map.
+  PointF CursorCellCenter(const Point& offset) const;
 };
 
 }  // namespace merrow

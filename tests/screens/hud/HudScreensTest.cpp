@@ -72,6 +72,7 @@
 #include "screens/hud/TipRotation.h"
 #include "screens/hud/WaitForm.h"
 #include "screens/park/GameForm.h"
+#include "screens/park/GameState.h"
 #include "screens/park/PhoneButton.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
@@ -1637,6 +1638,36 @@ TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfThe
       }
     }
   }
+}
+
+// The outline of the cursor's cell keeps off a works' board, which the player reads: wherever the cursor stands,
+// from the middle of the board down past its foot, an outline that would meet the board is not drawn.
+TEST_F(HudScreensTest, CursorOutlineKeepsOffAWorksBoard) {
+  constexpr int kStep = 4, kReachBelow = 96;
+  const Ref<ConstructionBase> works = StartCarParkWorks();
+  ASSERT_TRUE(works);
+  for (int frame = 0; frame < 300 && !works->DrawnSign(); ++frame) player_.Frames(1);
+  ASSERT_TRUE(works->DrawnSign());
+  const RectangleF sign = *works->DrawnSign();
+  Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const Point middle(ToInt((sign.left + sign.right) / 2), ToInt((sign.top + sign.bottom) / 2));
+  int hidden = 0, shown = 0;
+  for (int down = 0; down <= kReachBelow; down += kStep) {
+    camera.SetCursor(middle + Point(0, down));
+    player_.Frames(1);
+    ASSERT_TRUE(works->DrawnSign()) << down;
+    const std::optional<RectangleF> outline = GameForm::GetInstance().GetState()->CursorFrameArea({});
+    if (!outline) {
+      ++hidden;
+      continue;
+    }
+    ++shown;
+    EXPECT_FALSE(Overlap(*outline, *works->DrawnSign()))
+        << down << " below the board's middle: the outline at (" << outline->left << ", " << outline->top
+        << ") lies over the board";
+  }
+  EXPECT_GT(hidden, 0) << "the cursor never stood on the board";
+  EXPECT_GT(shown, 0) << "the cursor never came out from under the board";
 }
 
 // The works' board takes turns between the season that it opens in and the hours and minutes left, both in English.
