@@ -121,12 +121,13 @@ const FormManager::HeldScreen* FormManager::FindHeld(const Ref<FormBase>& form) 
   return index >= 0 ? &heldBack_[index] : nullptr;
 }
 
-// Each goes above the form that it was to stand over or, once that has closed, above the nearest one under it that is
-// still open, where it would have stood had it opened at once.
+// Each goes above the form that it was to stand over or, once that has closed or is closing, above the nearest one
+// under it that stays open, where it would have stood had it opened at once.
 void FormManager::OpenHeldScreens() {
   if (heldBack_.IsEmpty() || !IsHandAtRest()) return;
+  const auto staysOpen = [&](const Ref<FormBase>& below) { return Forms().Contains(below) && below->CheckUsable(); };
   for (auto& [over, form] : std::exchange(heldBack_, {})) {
-    const Ref<FormBase> position = over.Find([&](const Ref<FormBase>& below) { return Forms().Contains(below); });
+    const Ref<FormBase> position = over.Find(staysOpen);
     Push(position, form);
   }
 }

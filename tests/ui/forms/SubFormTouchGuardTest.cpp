@@ -193,6 +193,42 @@ TEST_F(TouchGuardStampTest, AHeldScreenWhoseFormClosedStandsWhereItWouldHaveOpen
   EXPECT_LT(forms.GetFormIndex(held), forms.GetFormIndex(meanwhile));
 }
 
+// The screen that a held one was to stand over may be closing, not yet gone, in the very step in which the hand comes
+// to rest, when the park closes it and opens another at once. The held one passes over it, as over a closed one.
+TEST_F(TouchGuardStampTest, AHeldScreenPassesOverTheFormThatIsClosingAsTheHandComesToRest) {
+  FormManager& forms = FormManager::GetInstance();
+  const Ref<FormBase> park = forms.GetTopForm();
+  const auto isOpen = [&](const Ref<FormBase>& form) { return forms.Forms().Contains(form.Get()); };
+  const Ref<FormBase> under = ParkHost::Current().ShowNotice(u"Under");
+  player_.WaitUntil("the first notice", [&] { return forms.GetTopForm() == under; });
+  PressOverTheMiddle();
+  player_.Frames(1);
+  const Ref<FormBase> held = ParkHost::Current().ShowNotice(u"Held");
+  ParkHost::Current().AskYesNo(u"Opened meanwhile?", [](bool) {});
+  player_.Frames(1);
+  const Ref<FormBase> meanwhile = forms.GetTopForm();
+  ASSERT_FALSE(isOpen(held));
+  ASSERT_NE(meanwhile, under);
+  Hand().Release(KeyCode::MouseLeft);
+  player_.Frames(1);
+  const int64_t released = JSystem::UptimeMillis();
+  while (JSystem::UptimeMillis() + 2 * kFrameMillis < released + FormManager::kHandSettleMillis) player_.Frames(1);
+  ASSERT_FALSE(isOpen(held)) << "it came before the hand had rested";
+
+  // Between two frames: the hand rests, and the park closes the first notice and opens the next one.
+  dynamic_cast<SteppedClock&>(Clock::Current()).AdvanceMillis(released + FormManager::kHandSettleMillis -
+                                                              JSystem::UptimeMillis());
+  under->Pop();
+  const Ref<FormBase> next = ParkHost::Current().ShowNotice(u"Next");
+  ASSERT_TRUE(isOpen(held) && isOpen(under));
+  EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(held));
+  EXPECT_LT(forms.GetFormIndex(held), forms.GetFormIndex(meanwhile))
+      << "the held notice came over the screen that opened meanwhile";
+  player_.Frames(2);
+  EXPECT_FALSE(isOpen(under));
+  EXPECT_LT(forms.GetFormIndex(held), forms.GetFormIndex(meanwhile));
+}
+
 // What the park opens by itself, a wish come true or a message of points got, takes no press in its first moment, on
 // itself or where the screen below had its soft key, over the park or over a screen that the player opened: a person
 // cannot answer a window in the instant it appears, so such a press was meant for what lay there, and a click then
