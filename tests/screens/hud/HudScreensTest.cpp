@@ -1696,6 +1696,18 @@ TEST_F(HudScreensTest, NarrowPortraitRowsKeepAGapBetweenNeighbours) {
       EXPECT_GE(right.left - left.right, kLeastTouchGap) << size.width << "x" << size.height << ": " << leftName << " at "
                                                     << text(left) << " and " << rightName << " at " << text(right);
     }
+    // Standing, the site button starts where Save's reach ends, 46 in from the left edge, and the promote button ends
+    // 46 in from the right edge, where Back's reach begins; both are pressed down to the bottom edge.
+    constexpr float kSideReach = 46, kSiteWidth = 56, kPromoteWidth = 90;
+    const auto width = static_cast<float>(view.GetGameWidth()), height = static_cast<float>(view.GetGameHeight());
+    EXPECT_EQ(site->left, kSideReach) << size.width << "x" << size.height << ": the site button at " << text(*site);
+    EXPECT_LT(site->left - SoftKeyArea(GamePad::ID_SOFT1, size).right, 1) << size.width << "x" << size.height;
+    EXPECT_EQ(site->right - site->left, kSiteWidth) << size.width << "x" << size.height;
+    EXPECT_EQ(site->bottom, height) << size.width << "x" << size.height;
+    EXPECT_EQ(promote->right, width - kSideReach)
+        << size.width << "x" << size.height << ": the promote button at " << text(*promote);
+    EXPECT_EQ(promote->right - promote->left, kPromoteWidth) << size.width << "x" << size.height;
+    EXPECT_EQ(promote->bottom, height) << size.width << "x" << size.height;
     player_.CloseAll();
     AwaitScreen();
   }
