@@ -379,7 +379,7 @@ TEST_F(PicturesInTheirFramesTest, TheResearchTicketAndItsCountStandWholeInsideTh
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
     player_.Resize(size);
     player_.Frames(2);
-    std::optional<Rect> windowBox, panel, ticket, count;
+    std::optional<Rect> windowBox, panel, ticketBox, ticket, count;
     const auto is = [](const ElementNode& node, ImgId picture) {
       return node.pack.At(kNoRow) == picture.pack && node.image.At(kNoRow) == picture.index;
     };
@@ -396,6 +396,7 @@ TEST_F(PicturesInTheirFramesTest, TheResearchTicketAndItsCountStandWholeInsideTh
         for (const Element& child : node.children)
           if (is(child.Node(), R::Window::IMG_NINE_SLICE_00) && child.Node().bounds) panel = boxOf(child.Node());
       }
+      if (is(node, R::Icon::IMG_ICO24X24_RES_00)) ticketBox = drawn;
       if (is(node, R::Icon::IMG_ICO24X24_RES_00))
         ticket = Rect{drawn.X + ticketInk.X, drawn.Y + ticketInk.Y, ticketInk.Width, ticketInk.Height};
       if (is(node, R::Num::IMG_NUM_8X10_W))
@@ -405,7 +406,13 @@ TEST_F(PicturesInTheirFramesTest, TheResearchTicketAndItsCountStandWholeInsideTh
     Open(String(u"GetPower"));
     const ScopeGuard closeAll([this] { player_.CloseAll(); });
     player_.Frames(2);
-    ASSERT_TRUE(windowBox && panel && ticket && count) << size.width << " x " << size.height;
+    ASSERT_TRUE(windowBox && panel && ticketBox && ticket && count) << size.width << " x " << size.height;
+    // The failure look puts the 24 x 24 ticket at (144, 163) from the window's corner.
+    constexpr int kTicketX = 144, kTicketY = 163, kTicketSize = 24;
+    EXPECT_EQ(ticketBox->X - windowBox->X, kTicketX) << size.width << " x " << size.height;
+    EXPECT_EQ(ticketBox->Y - windowBox->Y, kTicketY) << size.width << " x " << size.height;
+    EXPECT_EQ(ticketBox->Width, kTicketSize);
+    EXPECT_EQ(ticketBox->Height, kTicketSize);
     EXPECT_GE(ticket->Y, panel->Bottom()) << size.width << " x " << size.height << ": the ticket shows "
                                           << Described(*ticket) << " under a panel of " << Described(*panel);
     EXPECT_TRUE(Contains(*windowBox, *ticket)) << size.width << " x " << size.height << ": the ticket shows "

@@ -147,9 +147,12 @@ RectangleF ViewOnMap(const Camera& camera) {
 
 FloatingTexts::Shift FloatingTexts::ClearOfBars(const RectangleF& area, const Camera& camera) {
   const RectangleF view = ViewOnMap(camera);
+  // Within the top and the sides first, so that a way out of the bars that ends clear of them is not brought back
+  // over one by the nudge into the view below.
   const Shift down = IntoTop(area, view);
-  const Shift away = OutOfBands(Moved(area, down), BandsOnMap(camera), view);
-  const Shift out = Plus(down, away);
+  const Shift inward = Plus(down, IntoSides(Moved(area, down), view));
+  const Shift away = OutOfBands(Moved(area, inward), BandsOnMap(camera), view);
+  const Shift out = Plus(inward, away);
   if (away.right == 0 && away.lift == 0) return out;
   // Where no way out of the bars ends within the view, the box stays within it, over a bar, rather than out of sight.
   return Plus(out, IntoView(Moved(area, out), view));

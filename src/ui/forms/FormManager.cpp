@@ -130,20 +130,21 @@ const FormManager::HeldScreen* FormManager::FindIn(const List<HeldScreen>& scree
   return index >= 0 ? &screens[index] : nullptr;
 }
 
-// Each goes above the form that it was to stand over or, once that has closed, above the nearest one under it that is
-// still open, where it would have stood had it opened at once.
+// Each goes above the form that it was to stand over or, once that has closed or is closing, above the nearest one
+// under it that stays open, where it would have stood had it opened at once.
 void FormManager::OpenHeldScreens() {
   if (heldBack_.IsEmpty() || !IsHandAtRest()) return;
   // Those that came a moment ago are still in their first glance too.
   const int64_t now = JSystem::UptimeMillis();
   if (now - arrivedAt_ >= kFirstGlanceMillis) arrived_.Clear();
   arrivedAt_ = now;
+  const auto staysOpen = [&](const Ref<FormBase>& below) { return Forms().Contains(below) && below->CheckUsable(); };
   const List<HeldScreen> opening = std::exchange(heldBack_, {});
   arrived_.AddRange(opening);
   for (const auto& [over, form, started] : opening) {
     // One that closed itself while it stood aside stays closed.
     if (started && form->GetProcessMode() == MODE_FINISH) continue;
-    const Ref<FormBase> position = over.Find([&](const Ref<FormBase>& below) { return Forms().Contains(below); });
+    const Ref<FormBase> position = over.Find(staysOpen);
     if (started) {
       PutBack(position, form);
     } else {

@@ -37,6 +37,7 @@
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
 #include "park/state/ScriptCodes.h"
+#include "park/systems/ButtonSystem.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/PopupSystem.h"
 #include "park/tables/AreaData.h"
@@ -1631,10 +1632,18 @@ TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfThe
                   drawn.bottom <= view.bottom)
           << where << ": the sign at (" << drawn.left << ", " << drawn.top << ") is cut by the edge of the view";
       if (size.height > size.width && !clearStandingUp) continue;
+      // The button stands centred at the top of the sign's area, and is pressed in the middle of its face.
+      const Rect button = ButtonSystem::DrawnArea(0, 0);
+      const Rect face = ButtonSystem::FaceArea(0, 0);
+      const PointF press((drawn.left + drawn.right) / 2, drawn.top - static_cast<float>(button.Top()) +
+                                                            static_cast<float>(face.Top() + face.Bottom()) / 2);
       for (const Rect& band : HudBands::Get()) {
         const RectangleF bar = BandOnMap(camera, band);
         EXPECT_FALSE(Overlap(drawn, bar)) << where << ": the sign at (" << drawn.left << ", " << drawn.top
                                           << ") meets the bar at (" << bar.left << ", " << bar.top << ")";
+        EXPECT_FALSE(bar.left <= press.X && press.X < bar.right && bar.top <= press.Y && press.Y < bar.bottom)
+            << where << ": the Finish button's middle at (" << press.X << ", " << press.Y << ") lies under the bar at ("
+            << bar.left << ", " << bar.top << ")";
       }
     }
   }
@@ -1668,6 +1677,37 @@ TEST_F(HudScreensTest, CursorOutlineKeepsOffAWorksBoard) {
   }
   EXPECT_GT(hidden, 0) << "the cursor never stood on the board";
   EXPECT_GT(shown, 0) << "the cursor never came out from under the board";
+}
+
+// A board that stands partly past the right side, just under a strip along the top with a column under its right end,
+// as a ride's board did under the money and the heart screen of a standing window: the way down past the column is
+// the one that ends clear of both in the view, once the board is within the sides. Going right past the strip was
+// shorter, but ended past the view, and brought back it lay over the strip and the column.
+TEST_F(HudScreensTest, ABoardPartlyPastTheSideUnderTheBarsGoesDownClearOfThem) {
+  constexpr int kStripHeight = 30, kColumnWidth = 40, kColumnHeight = 100;
+  constexpr float kBoardWidth = 64, kBoardHeight = 100, kPastTheSide = 12, kUnderTheTop = 10;
+  player_.Resize({500, 800});
+  player_.Frames(5);
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const int width = camera.GetGameWidth(), height = camera.GetGameHeight();
+  const List<Rect> bars{Rect(0, 0, width, kStripHeight),
+                        Rect(width - kColumnWidth, kStripHeight, kColumnWidth, kColumnHeight)};
+  HudBands::Set(List<Rect>(bars));
+  const RectangleF view = BandOnMap(camera, Rect(0, 0, width, height));
+  const float perUnit = (view.right - view.left) / static_cast<float>(width);
+  const RectangleF board{view.right + (kPastTheSide - kBoardWidth) * perUnit, view.top + kUnderTheTop * perUnit,
+                         view.right + kPastTheSide * perUnit, view.top + (kUnderTheTop + kBoardHeight) * perUnit};
+  const FloatingTexts::Shift shift = FloatingTexts::ClearOfBars(board, camera);
+  const RectangleF moved{board.left + shift.right, board.top - shift.lift, board.right + shift.right,
+                         board.bottom - shift.lift};
+  EXPECT_TRUE(view.left <= moved.left && moved.right <= view.right && view.top <= moved.top &&
+              moved.bottom <= view.bottom)
+      << "the board at (" << moved.left << ", " << moved.top << ") is cut by the edge of the view";
+  for (const Rect& bar : bars) {
+    const RectangleF onMap = BandOnMap(camera, bar);
+    EXPECT_FALSE(Overlap(moved, onMap)) << "the board at (" << moved.left << ", " << moved.top
+                                        << ") meets the bar at (" << onMap.left << ", " << onMap.top << ")";
+  }
 }
 
 // The works' board takes turns between the season that it opens in and the hours and minutes left, both in English.
@@ -1804,6 +1844,18 @@ TEST_F(HudScreensTest, NarrowPortraitRowsKeepAGapBetweenNeighbours) {
       EXPECT_GE(right.left - left.right, kLeastTouchGap) << size.width << "x" << size.height << ": " << leftName << " at "
                                                     << text(left) << " and " << rightName << " at " << text(right);
     }
+    // Standing, the site button starts where Save's reach ends, 46 in from the left edge, and the promote button ends
+    // 46 in from the right edge, where Back's reach begins; both are pressed down to the bottom edge.
+    constexpr float kSideReach = 46, kSiteWidth = 56, kPromoteWidth = 90;
+    const auto width = static_cast<float>(view.GetGameWidth()), height = static_cast<float>(view.GetGameHeight());
+    EXPECT_EQ(site->left, kSideReach) << size.width << "x" << size.height << ": the site button at " << text(*site);
+    EXPECT_LT(site->left - SoftKeyArea(GamePad::ID_SOFT1, size).right, 1) << size.width << "x" << size.height;
+    EXPECT_EQ(site->right - site->left, kSiteWidth) << size.width << "x" << size.height;
+    EXPECT_EQ(site->bottom, height) << size.width << "x" << size.height;
+    EXPECT_EQ(promote->right, width - kSideReach)
+        << size.width << "x" << size.height << ": the promote button at " << text(*promote);
+    EXPECT_EQ(promote->right - promote->left, kPromoteWidth) << size.width << "x" << size.height;
+    EXPECT_EQ(promote->bottom, height) << size.width << "x" << size.height;
     player_.CloseAll();
     AwaitScreen();
   }

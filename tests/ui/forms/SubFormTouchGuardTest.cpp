@@ -111,6 +111,33 @@ class TouchGuardStampTest : public ScreenFixture {
     Hand().Press(KeyCode::MouseLeft);
   }
 
+  // Lets the button go and steps the frames up to the last one before the hand has rested, checking on each that the
+  // held screen has not come yet; returns when it was let go.
+  int64_t ReleaseUntilJustBeforeRest(const Ref<FormBase>& held) {
+    Hand().Release(KeyCode::MouseLeft);
+    player_.Frames(1);
+    const int64_t released = JSystem::UptimeMillis();
+    while (JSystem::UptimeMillis() + 2 * kFrameMillis < released + FormManager::kHandSettleMillis) {
+      player_.Frames(1);
+      EXPECT_FALSE(IsOpen(held)) << "it came before the hand had rested";
+    }
+    return released;
+  }
+
+  // A notice on the park, and another that the park opens over it while the button is held down, which waits.
+  std::pair<Ref<FormBase>, Ref<FormBase>> HoldANoticeOverAnother() {
+    const Ref<FormBase> under = ParkHost::Current().ShowNotice(u"Under");
+    player_.WaitUntil("the first notice", [&] { return FormManager::GetInstance().GetTopForm() == under; });
+    PressOverTheMiddle();
+    player_.Frames(1);
+    const Ref<FormBase> held = ParkHost::Current().ShowNotice(u"Held");
+    player_.Frames(1);
+    EXPECT_FALSE(IsOpen(held));
+    return {under, held};
+  }
+
+  static bool IsOpen(const Ref<FormBase>& form) { return FormManager::GetInstance().Forms().Contains(form.Get()); }
+
   std::optional<bool> answer_;
 };
 
@@ -147,21 +174,14 @@ TEST_F(TouchGuardStampTest, WhatTheParkOpensDuringAPressComesOnceTheHandHasReste
   player_.Frames(1);
   const Ref<FormBase> first = ParkHost::Current().ShowNotice(u"First");
   const Ref<FormBase> second = ParkHost::Current().ShowNotice(u"Second");
-  const auto isOpen = [&](const Ref<FormBase>& form) { return forms.Forms().Contains(form.Get()); };
   const int time = AppData::GetInstance().GetTime();
   player_.Frames(10);
-  EXPECT_FALSE(isOpen(first) || isOpen(second)) << "a screen came under the pressed button";
+  EXPECT_FALSE(IsOpen(first) || IsOpen(second)) << "a screen came under the pressed button";
   EXPECT_EQ(AppData::GetInstance().GetTime(), time) << "the park went on while its screens waited";
 
-  Hand().Release(KeyCode::MouseLeft);
-  player_.Frames(1);
-  const int64_t released = JSystem::UptimeMillis();
-  while (JSystem::UptimeMillis() + 2 * kFrameMillis < released + FormManager::kHandSettleMillis) {
-    player_.Frames(1);
-    ASSERT_FALSE(isOpen(first)) << "it came before the hand had rested";
-  }
+  ReleaseUntilJustBeforeRest(first);
   player_.Frames(4);
-  ASSERT_TRUE(isOpen(first) && isOpen(second));
+  ASSERT_TRUE(IsOpen(first) && IsOpen(second));
   EXPECT_EQ(forms.GetTopForm(), first);
   EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(second));
   EXPECT_LT(forms.GetFormIndex(second), forms.GetFormIndex(first));
@@ -173,23 +193,42 @@ TEST_F(TouchGuardStampTest, WhatTheParkOpensDuringAPressComesOnceTheHandHasReste
 TEST_F(TouchGuardStampTest, AHeldScreenWhoseFormClosedStandsWhereItWouldHaveOpenedAtOnce) {
   FormManager& forms = FormManager::GetInstance();
   const Ref<FormBase> park = forms.GetTopForm();
-  const auto isOpen = [&](const Ref<FormBase>& form) { return forms.Forms().Contains(form.Get()); };
-  const Ref<FormBase> under = ParkHost::Current().ShowNotice(u"Under");
-  player_.WaitUntil("the first notice", [&] { return forms.GetTopForm() == under; });
-  PressOverTheMiddle();
-  player_.Frames(1);
-  const Ref<FormBase> held = ParkHost::Current().ShowNotice(u"Held");
-  player_.Frames(1);
-  ASSERT_FALSE(isOpen(held));
+  const auto [under, held] = HoldANoticeOverAnother();
   forms.RemoveForm(*under);
   ParkHost::Current().AskYesNo(u"Opened meanwhile?", [](bool) {});
   player_.Frames(1);
   const Ref<FormBase> meanwhile = forms.GetTopForm();
   ASSERT_NE(meanwhile, park);
   Hand().Release(KeyCode::MouseLeft);
-  player_.WaitUntil("the held notice", [&] { return isOpen(held); });
+  player_.WaitUntil("the held notice", [&] { return IsOpen(held); });
   EXPECT_EQ(forms.GetTopForm(), meanwhile) << "the held notice came over the screen that opened meanwhile";
   EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(held));
+  EXPECT_LT(forms.GetFormIndex(held), forms.GetFormIndex(meanwhile));
+}
+
+// The screen that a held one was to stand over may be closing, not yet gone, in the very step in which the hand comes
+// to rest, when the park closes it and opens another at once. The held one passes over it, as over a closed one.
+TEST_F(TouchGuardStampTest, AHeldScreenPassesOverTheFormThatIsClosingAsTheHandComesToRest) {
+  FormManager& forms = FormManager::GetInstance();
+  const Ref<FormBase> park = forms.GetTopForm();
+  const auto [under, held] = HoldANoticeOverAnother();
+  ParkHost::Current().AskYesNo(u"Opened meanwhile?", [](bool) {});
+  player_.Frames(1);
+  const Ref<FormBase> meanwhile = forms.GetTopForm();
+  ASSERT_NE(meanwhile, under);
+  const int64_t released = ReleaseUntilJustBeforeRest(held);
+
+  // Between two frames: the hand rests, and the park closes the first notice and opens the next one.
+  dynamic_cast<SteppedClock&>(Clock::Current()).AdvanceMillis(released + FormManager::kHandSettleMillis -
+                                                              JSystem::UptimeMillis());
+  under->Pop();
+  ParkHost::Current().ShowNotice(u"Next");
+  ASSERT_TRUE(IsOpen(held) && IsOpen(under));
+  EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(held));
+  EXPECT_LT(forms.GetFormIndex(held), forms.GetFormIndex(meanwhile))
+      << "the held notice came over the screen that opened meanwhile";
+  player_.Frames(2);
+  EXPECT_FALSE(IsOpen(under));
   EXPECT_LT(forms.GetFormIndex(held), forms.GetFormIndex(meanwhile));
 }
 
