@@ -1,5 +1,7 @@
 #include "park/world/Camera.h"
 
+#include <cmath>
+
 #include "framework/app/FormManagerBase.h"
 #include "framework/data/Config.h"
 #include "framework/data/StreamUtil.h"
@@ -228,15 +230,33 @@ void Camera::Serialize(OutputStream& stream) const {
   StreamUtil::WriteInt(stream, pinchScaleValue_);
 }
 
-// The record keeps the view's top-left corner. In a window narrower or lower than the one the park was saved in, that
-// corner can leave what the player was looking at, where the cursor stands, past the view's edge or under the bars and
-// the buttons down its sides; the view is then centred on the cursor. Wherever the cursor still shows, the view opens
-// as it was saved.
+// The record keeps the view's top-left corner, and the park opens on it as it was saved. The cursor can still lie
+// outside what shows clear of the bars and the buttons down the sides: a drag of the map leaves it where the last touch
+// went down, and a narrower or lower window leaves it past an edge. It then comes to the middle of the view, where the
+// next arrow or build step starts. Only a cursor that the park is using, as in a build, or a view that shows nothing
+// of the map in this window, brings the view round to the cursor instead.
 void Camera::Deserialize(InputStream& stream) {
   position_ = StreamUtil::ReadPointF(stream);
   scale_ = StreamUtil::ReadInt(stream);
   pinchScaleValue_ = StreamUtil::ReadInt(stream);
-  if (HasParkSave() && !IsInOpenView(Cursor())) SetCursor(Cursor().X, Cursor().Y, true);
+  if (!HasParkSave() || IsInOpenView(Cursor())) return;
+  if (ParkHost::Current().IsMainState() && OpenViewShowsTheMap()) {
+    SetCursor(ViewCenter());
+  } else {
+    SetCursor(Cursor().X, Cursor().Y, true);
+  }
+}
+
+bool Camera::OpenViewShowsTheMap() const {
+  const Rect open = ParkHost::Current().OpenMapArea();
+  const PointF topLeft = position_ + PointF(ToViewUnits(open.X), ToViewUnits(open.Y));
+  const PointF bottomRight = position_ + PointF(ToViewUnits(open.Right()), ToViewUnits(open.Bottom()));
+  // The map is a diamond about its middle, twice as wide as it is deep; the point of the open area nearest to that
+  // middle, taken along each axis on its own, is the one that lies inside it if any does.
+  const PointF middle(0, kMapDepth / 2.0f);
+  const float nearestX = MathUtil::Clamp(middle.X, topLeft.X, bottomRight.X);
+  const float nearestY = MathUtil::Clamp(middle.Y, topLeft.Y, bottomRight.Y);
+  return std::abs(nearestX - middle.X) / kMapHalfWidth + std::abs(nearestY - middle.Y) / (kMapDepth / 2.0f) <= 1;
 }
 
 bool Camera::IsInOpenView(const Point& at) const {

@@ -91,51 +91,58 @@ class CameraOfASavedParkTest : public SiteFixture, public AnsweringParkHost {
 
   Size ParkViewSize() const override { return view; }
   Rect OpenMapArea() const override { return open.value_or(AnsweringParkHost::OpenMapArea()); }
+  int ParkState() const override { return state; }
   static Point MiddleOf(const Camera& camera) {
     return Point(camera.Position()) + Point(camera.GetGameWidth() / 2, camera.GetGameHeight() / 2);
   }
 
   Size view{426, 266};
   std::optional<Rect> open;
+  int state = STATE_MAIN;
 };
 
-TEST_F(CameraOfASavedParkTest, AParkOpenedInANarrowerWindowShowsInTheMiddleWhatWasThere) {
-  const Point gate = Point(MapChip::ToIsometricViewCenter(Location(99, 56)));
+const Point kGate = Point(MapChip::ToIsometricViewCenter(Location(99, 56)));
+
+// A narrower or lower window opens on the same corner; the cursor, which would lie past its edge, comes to its middle.
+TEST_F(CameraOfASavedParkTest, AParkOpenedInANarrowerWindowKeepsItsViewAndCentresTheCursor) {
   for (const Size shape : {Size(133, 213), Size(100, 266), Size(426, 100)}) {
     view = Size(426, 266);
-    GetWorld().GetCamera().SetCameraPosition(gate - Point(view.Width / 2, view.Height / 2));
-    ASSERT_EQ(MiddleOf(GetWorld().GetCamera()), gate);
+    GetWorld().GetCamera().SetCameraPosition(kGate - Point(view.Width / 2, view.Height / 2));
+    const PointF saved = GetWorld().GetCamera().Position();
     view = shape;
     SaveAndLoad();
-    EXPECT_EQ(MiddleOf(GetWorld().GetCamera()), gate) << shape.Width << "x" << shape.Height;
+    const Camera& loaded = GetWorld().GetCamera();
+    EXPECT_EQ(loaded.Position(), saved) << shape.Width << "x" << shape.Height;
+    EXPECT_EQ(loaded.Cursor(), MiddleOf(loaded)) << shape.Width << "x" << shape.Height;
   }
 }
 
 // A tap leaves the cursor where it fell; the park opens again as it was, in its own window and in a wider one.
 TEST_F(CameraOfASavedParkTest, AParkOpenedInTheSameOrAWiderWindowOpensAsItWasSaved) {
-  const Point gate = Point(MapChip::ToIsometricViewCenter(Location(99, 56)));
   for (const Size shape : {Size(426, 266), Size(640, 360)}) {
     view = Size(426, 266);
     Camera& camera = GetWorld().GetCamera();
-    camera.SetCameraPosition(gate - Point(view.Width / 2, view.Height / 2));
-    camera.SetCursor(gate + Point(view.Width / 5, view.Height / 5));
+    camera.SetCameraPosition(kGate - Point(view.Width / 2, view.Height / 2));
+    const Point tapped = kGate + Point(view.Width / 5, view.Height / 5);
+    camera.SetCursor(tapped);
     const PointF saved = camera.Position();
     view = shape;
     SaveAndLoad();
     EXPECT_EQ(GetWorld().GetCamera().Position(), saved) << shape.Width << "x" << shape.Height;
+    EXPECT_EQ(GetWorld().GetCamera().Cursor(), tapped) << shape.Width << "x" << shape.Height;
   }
 }
 
-// A tap near the view's edge leaves the cursor there, and a park saved then and continued in the same window opens as
-// it was; only a cursor that the bars or the buttons down the sides hide brings the view round to it.
-TEST_F(CameraOfASavedParkTest, AParkContinuedInTheSameWindowMovesOnlyForACursorUnderTheBars) {
+// A park continued in the same window opens as it was saved. A cursor that still shows stays where the last tap left
+// it; one that a drag of the map carried off the screen, or under the bars or the buttons down the sides, comes to the
+// middle of the view.
+TEST_F(CameraOfASavedParkTest, AParkContinuedInTheSameWindowKeepsItsViewWhereverTheCursorWas) {
   constexpr int kLeftColumn = 30, kTopBar = 20, kSideMenu = 40, kSoftKeys = 25;
   open = Rect(kLeftColumn, kTopBar, view.Width - kLeftColumn - kSideMenu, view.Height - kTopBar - kSoftKeys);
-  const Point gate = Point(MapChip::ToIsometricViewCenter(Location(99, 56)));
   const struct {
     const char* where;
     Point onScreen;
-    bool moves;
+    bool hidden;
   } cases[] = {
       {"near the right edge", {open->Right() - 2, view.Height / 2}, false},
       {"near the bottom left corner", {open->X + 1, open->Bottom() - 2}, false},
@@ -144,21 +151,49 @@ TEST_F(CameraOfASavedParkTest, AParkContinuedInTheSameWindowMovesOnlyForACursorU
       {"under the column at the left", {kLeftColumn / 2, view.Height / 2}, true},
       {"under the top bar", {view.Width / 2, kTopBar / 2}, true},
       {"under the soft keys", {view.Width / 2, view.Height - 1}, true},
+      {"a drag away past the left edge", {-view.Width, view.Height / 2}, true},
+      {"a drag away below the bottom", {view.Width / 3, view.Height * 2}, true},
   };
-  for (const auto& [where, onScreen, moves] : cases) {
+  for (const auto& [where, onScreen, hidden] : cases) {
     Camera& camera = GetWorld().GetCamera();
-    camera.SetCameraPosition(gate - Point(view.Width / 2, view.Height / 2));
+    camera.SetCameraPosition(kGate - Point(view.Width / 2, view.Height / 2));
     const PointF saved = camera.Position();
     const Point cursor = Point(saved) + onScreen;
     camera.SetCursor(cursor);
     SaveAndLoad();
     const Camera& loaded = GetWorld().GetCamera();
-    if (moves) {
-      EXPECT_EQ(MiddleOf(loaded), cursor) << where;
-    } else {
-      EXPECT_EQ(loaded.Position(), saved) << where;
-    }
-    EXPECT_EQ(loaded.Cursor(), cursor) << where;
+    EXPECT_EQ(loaded.Position(), saved) << where;
+    EXPECT_EQ(loaded.Cursor(), hidden ? MiddleOf(loaded) : cursor) << where;
+  }
+}
+
+// The view comes round to a hidden cursor only where keeping it would not do: the park is in the midst of a build,
+// whose piece stands at the cursor, or the saved corner shows nothing of the map in the new window.
+TEST_F(CameraOfASavedParkTest, AParkCentresOnItsCursorWhileBuildingOrWhereItsViewShowsNoMap) {
+  const Point mapLeftCorner = Point(MapChip::ToIsometricViewCenter(Location(0, 110)));
+  const struct {
+    const char* what;
+    int state;
+    Point cursor;
+    Point corner;  // Of the saved view.
+    Size reopenedIn;
+  } cases[] = {
+      {"a road under way", STATE_BUILD_ROAD, kGate, kGate - Point(600, 0), view},
+      {"a ride carried to its place", STATE_BUILD, kGate, kGate + Point(0, 400), view},
+      {"a corner left of the map's left tip", STATE_MAIN, mapLeftCorner + Point(200, 0),
+       mapLeftCorner - Point(300, 150), Size(100, 100)},
+  };
+  for (const auto& [what, building, cursor, corner, reopenedIn] : cases) {
+    view = Size(426, 266);
+    Camera& camera = GetWorld().GetCamera();
+    camera.SetCameraPosition(corner);
+    camera.SetCursor(cursor);
+    state = building;
+    view = reopenedIn;
+    SaveAndLoad();
+    state = STATE_MAIN;
+    EXPECT_EQ(MiddleOf(GetWorld().GetCamera()), cursor) << what;
+    EXPECT_EQ(GetWorld().GetCamera().Cursor(), cursor) << what;
   }
 }
 
