@@ -128,6 +128,10 @@ class TouchGuardStampTest : public ScreenFixture {
   std::pair<Ref<FormBase>, Ref<FormBase>> HoldANoticeOverAnother() {
     const Ref<FormBase> under = ParkHost::Current().ShowNotice(u"Under");
     player_.WaitUntil("the first notice", [&] { return FormManager::GetInstance().GetTopForm() == under; });
+    // Past its first glance, in which a press would go to the park under it.
+    const int64_t shown = JSystem::UptimeMillis();
+    player_.WaitUntil("the first notice's first glance to pass",
+                      [&] { return JSystem::UptimeMillis() - shown >= FormManager::kFirstGlanceMillis; });
     PressOverTheMiddle();
     player_.Frames(1);
     const Ref<FormBase> held = ParkHost::Current().ShowNotice(u"Held");
