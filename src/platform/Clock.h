@@ -20,6 +20,7 @@ class Clock {
   virtual int64_t NowMillis() const = 0;
   // Time since an arbitrary start. It never goes back.
   virtual int64_t MonotonicNanos() const = 0;
+  int64_t MonotonicMillis() const { return MonotonicNanos() / 1'000'000; }
   // How long a thread really has to block in order to sleep for `wanted`.
   virtual std::chrono::milliseconds RealSleep(std::chrono::milliseconds wanted) const = 0;
 };

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Gpu.h"
 #include "platform/ImageCodec.h"
@@ -217,13 +218,22 @@ class SdlWindow final : public Window {
   void StopTextInput() override { SDL_StopTextInput(); }
 
   std::vector<WindowEvent> PollEvents() override {
-    SDL_PumpEvents();
+    Gather();
     Measure();
-    const SdlEventSpace space{points_, ScreenSize(), SDL_IsTextInputActive() == SDL_TRUE};
+    SdlEventSpace space{points_, ScreenSize(), SDL_IsTextInputActive() == SDL_TRUE};
     std::vector<WindowEvent> events;
-    for (SDL_Event event; SDL_PollEvent(&event);) TranslateSdlEvent(event, space, events);
+    for (const auto& [event, at] : std::exchange(gathered_, {})) {
+      space.atMillis = at;
+      TranslateSdlEvent(event, space, events);
+    }
     std::erase_if(browsers_, [](pid_t browser) { return waitpid(browser, nullptr, WNOHANG) != 0; });
     return events;
+  }
+
+  // Kept as they came and translated at the next PollEvents, with the window's size of that frame.
+  void Gather() override {
+    const int64_t now = Clock::Current().MonotonicMillis();
+    for (SDL_Event event; SDL_PollEvent(&event);) gathered_.emplace_back(event, now);
   }
 
   void KeepFrame() override { kept_.Take(ScreenSize()); }
@@ -260,6 +270,7 @@ class SdlWindow final : public Window {
   VideoSystem video_;
   WindowHandle window_;
   ContextHandle context_;
+  std::vector<std::pair<SDL_Event, int64_t>> gathered_;  // Each with the time it came.
   PictureCopy kept_;
   PictureCopy stretched_;
   /// The window's size in the desktop's units and in pixels. They differ on a scaled display.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/Clock.h"
 #include "platform/Device.h"
 
 namespace velmo {
@@ -12,7 +13,15 @@ HeadlessWindow& HeadlessWindow::Install(PixelSize size) {
 }
 
 // Inlined, the move of the variant draws a false "may be uninitialised" warning.
-[[gnu::noinline]] void HeadlessWindow::Post(WindowEvent event) { events_.push_back(std::move(event)); }
+// The pointer's events come when they are posted.
+[[gnu::noinline]] void HeadlessWindow::Post(WindowEvent event) {
+  const int64_t now = Clock::Current().MonotonicMillis();
+  if (auto* input = std::get_if<InputEvent>(&event)) {
+    if (auto* move = std::get_if<MouseMoveInput>(input); move && move->atMillis == 0) move->atMillis = now;
+    if (auto* button = std::get_if<ButtonInput>(input); button && button->atMillis == 0) button->atMillis = now;
+  }
+  events_.push_back(std::move(event));
+}
 
 void HeadlessWindow::Press(KeyCode key) { Post(ButtonInput{key, true}); }
 

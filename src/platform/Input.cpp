@@ -104,12 +104,14 @@ bool Input::Apply(const ButtonInput& event) {
   if (changed_[key]) return false;
   changed_[key] = true;
   held_[key] = event.down;
+  if (event.key == KeyCode::MouseLeft || event.key == KeyCode::MouseRight) mouseButtonMillis_ = event.atMillis;
   return true;
 }
 
 bool Input::Apply(const MouseMoveInput& event) {
   if (changed_[IndexOf(KeyCode::MouseLeft)] || changed_[IndexOf(KeyCode::MouseRight)]) return false;
   mouse_ = FromTopLeft(event.x, event.y);
+  mouseMovedMillis_ = event.atMillis;
   return true;
 }
 

@@ -53,6 +53,10 @@ class Input {
   bool GetMouseButtonDown(int button) const { return GetKeyDown(KeyCode::MouseLeft + button); }
   bool GetMouseButtonUp(int button) const { return GetKeyUp(KeyCode::MouseLeft + button); }
   ScreenPoint MousePosition() const { return mouse_; }
+  /// When the mouse last moved, and when one of its buttons last went down or up, as of this frame: the window's own
+  /// times of those events, in Clock::MonotonicMillis, or 0 when the window did not note them.
+  int64_t MouseMovedMillis() const { return mouseMovedMillis_; }
+  int64_t MouseButtonMillis() const { return mouseButtonMillis_; }
   float Wheel() const { return wheel_; }
 
   // Fingers.
@@ -98,6 +102,8 @@ class Input {
   KeySet held_;
   KeySet changed_;
   ScreenPoint mouse_;
+  int64_t mouseMovedMillis_ = 0;
+  int64_t mouseButtonMillis_ = 0;
   float wheel_ = 0;
   std::vector<Touch> touches_;
   /// The window's name for each entry of `touches_`.

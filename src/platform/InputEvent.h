@@ -20,11 +20,15 @@ constexpr int kPadAxisCount = 8;
 struct ButtonInput {
   KeyCode key;
   bool down;
+  /// When the window heard of it, in Clock::MonotonicMillis; 0 when it did not note the time.
+  int64_t atMillis = 0;
 };
 
 struct MouseMoveInput {
   float x;
   float y;
+  /// As for ButtonInput.
+  int64_t atMillis = 0;
 };
 
 /// Positive when the wheel turns away from the player.

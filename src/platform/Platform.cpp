@@ -18,6 +18,8 @@ namespace velmo {
 namespace {
 
 constexpr int64_t kNanosPerSecond = 1'000'000'000;
+// How often the window is heard while a frame waits; an event that comes then is timed this late at most.
+constexpr int64_t kGatherEveryNanos = 2'000'000;
 constexpr GpuColor kBlack{0, 0, 0, 255};
 
 // The heap's free top is given back once it is this large; less is kept for the next frame's and the next save's blocks.
@@ -215,9 +217,14 @@ void Platform::WaitForNextFrame() {
     return;
   }
   // Small delays are made up for; the time lost in a long frame is not.
-  const int64_t now = clock.MonotonicNanos();
+  int64_t now = clock.MonotonicNanos();
   frameDue_ = std::clamp(frameDue_ + frameLength, now, now + frameLength);
-  std::this_thread::sleep_for(std::chrono::nanoseconds(frameDue_ - now));
+  // The window is heard out while the frame waits, so that the times of its events are the hand's.
+  Window& window = Window::Current();
+  for (; now < frameDue_; now = clock.MonotonicNanos()) {
+    window.Gather();
+    std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(frameDue_ - now, kGatherEveryNanos)));
+  }
 }
 
 void Platform::Guarded(const std::function<void()>& call) {

@@ -137,7 +137,7 @@ void TranslateKey(const SDL_KeyboardEvent& event, bool textInput, Events& out) {
 
 MouseMoveInput MouseAt(int x, int y, const SdlEventSpace& space) {
   return {static_cast<float>(x * space.screen.width / space.window.width),
-          static_cast<float>(y * space.screen.height / space.window.height)};
+          static_cast<float>(y * space.screen.height / space.window.height), space.atMillis};
 }
 
 FingerInput Finger(const SDL_TouchFingerEvent& event, TouchPhase phase, PixelSize screen) {
@@ -196,7 +196,7 @@ void TranslateSdlEvent(const SDL_Event& event, const SdlEventSpace& space, Event
     case SDL_MOUSEBUTTONUP:
       if (const auto key = Lookup(kMouseButtons, event.button.button)) {
         out.emplace_back(MouseAt(event.button.x, event.button.y, space));
-        out.emplace_back(ButtonInput{*key, event.button.state == SDL_PRESSED});
+        out.emplace_back(ButtonInput{*key, event.button.state == SDL_PRESSED, space.atMillis});
       }
       break;
     case SDL_MOUSEWHEEL:

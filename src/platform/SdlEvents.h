@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Window.h"
@@ -14,6 +15,8 @@ struct SdlEventSpace {
   PixelSize window;
   PixelSize screen;
   bool textInput;
+  /// When the event came, in Clock::MonotonicMillis.
+  int64_t atMillis = 0;
 };
 
 /// Appends what the event means to the game, if anything. Opens and closes pads as they come and go.

@@ -69,6 +69,10 @@ class Window {
 
   // For the frame loop.
   virtual std::vector<WindowEvent> PollEvents() = 0;
+  /// Takes in what has come since the last call, for the next PollEvents, and notes when the pointer's events came.
+  /// The frame loop calls it while it waits for the next frame, so that those times are the hand's own and not the
+  /// frame's.
+  virtual void Gather() {}
   /// Remembers the picture so far, and puts the remembered picture back.
   virtual void KeepFrame() {}
   virtual void RestoreFrame() {}

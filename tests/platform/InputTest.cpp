@@ -32,6 +32,27 @@ TEST(InputTest, AFlickWithinOneFrameIsSeenPressedWhereItBeganAndReleasedWhereItE
   EXPECT_EQ(input.MousePosition().x, 90);
 }
 
+// The frame sees the mouse's events together, and keeps the times at which the window heard of them.
+TEST(InputTest, TheMouseKeepsTheTimesOfItsLastMoveAndItsButtonAsTheWindowHeardThem) {
+  Input input;
+  input.Queue(MouseMoveInput{10, 20, 1000});
+  input.Queue(ButtonInput{KeyCode::MouseLeft, true, 1005});
+  input.Queue(MouseMoveInput{50, 60, 1010});
+  input.Queue(MouseMoveInput{70, 60, 1020});
+  input.Queue(ButtonInput{KeyCode::MouseLeft, false, 1035});
+
+  NextFrame(input);
+  EXPECT_EQ(input.MouseMovedMillis(), 1000);
+  EXPECT_EQ(input.MouseButtonMillis(), 1005);
+  NextFrame(input);
+  EXPECT_TRUE(input.GetMouseButtonUp(0));
+  EXPECT_EQ(input.MouseMovedMillis(), 1020);
+  EXPECT_EQ(input.MouseButtonMillis(), 1035);
+  input.Queue(ButtonInput{KeyCode::Space, true, 1050});
+  NextFrame(input);
+  EXPECT_EQ(input.MouseButtonMillis(), 1035) << "a key is no button of the mouse";
+}
+
 TEST(InputTest, FingersTakeTheLowestFreeIdAndStayForTheFrameInWhichTheyEnd) {
   Input input;
   input.Queue(FingerInput{700, TouchPhase::Began, 1, 1});

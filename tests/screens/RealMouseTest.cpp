@@ -1749,15 +1749,10 @@ TEST_F(RealMouseTest, ADragThatRestsBeforeTheReleaseMovesTheMapAsFarAsTheHandAnd
   for (int step = 0; step < kFlickSteps; ++step) {
     flick += "sleep 0.01 mousemove_relative -- " + std::to_string(kFlickStep) + " 0 ";
   }
+  // A hand lets go a moment after its last move, and the map glides on whatever the frames fell in that moment.
+  flick += "sleep 0.015";
   constexpr float kLeastGlide = 25;
-  // A flick lets go with its last move, as a hand does. On a loaded machine a frame can still fall between that move
-  // and the release, and the hand then reads as resting; a flick that never glides in a few tries is the fault.
-  constexpr int kFlickTries = 3;
-  float glide = 0;
-  for (int tries = 0; tries < kFlickTries && glide <= kLeastGlide; ++tries) {
-    glide = beyondTheHand(flick, kFlickSteps * kFlickStep);
-  }
-  EXPECT_GT(glide, kLeastGlide) << "a quick flick did not glide in " << kFlickTries << " tries";
+  EXPECT_GT(beyondTheHand(flick, kFlickSteps * kFlickStep), kLeastGlide) << "a quick flick did not glide";
 }
 
 

@@ -160,6 +160,9 @@ void Canvas::TrackMousePress(const MouseSample& mouse) {
 
   MotionEvent evt(action, Array<int>{0}, Array<float>{mouse.x, mouse.y}, nullptr, true);
   evt.isRightClick = rightClick;
+  const Input& input = Input::Current();
+  evt.moveTime = input.MouseMovedMillis();
+  evt.eventTime = action == MotionEvent::ACTION_MOVE ? evt.moveTime : input.MouseButtonMillis();
   OnTouchEvent(evt);
 }
 

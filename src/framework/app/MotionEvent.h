@@ -49,6 +49,10 @@ class MotionEvent {
   Array<float> pointerDelta;  // movement x, movement y and elapsed time of each; null for the mouse
   bool isMousePointer;
   bool isRightClick = false;
+  // When the action happened and when the pointer last moved, in milliseconds of JSystem::UptimeMillis; 0 when the
+  // window did not say.
+  int64_t eventTime = 0;
+  int64_t moveTime = 0;
 
  private:
   float Delta(int entry) const { return pointerDelta ? pointerDelta[entry] : 0; }

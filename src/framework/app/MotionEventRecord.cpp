@@ -9,6 +9,8 @@ void MotionEventRecord::Copy(const SurfaceBase& surface, const MotionEvent& evt)
   action = evt.GetAction();
   isMousePointer = evt.IsMousePointer();
   isRightClick = evt.isRightClick;
+  eventTime = evt.eventTime;
+  moveTime = evt.moveTime;
   pointers_.Resize(evt.GetPointerCount());
   for (int i = 0; i < pointers_.Count(); ++i) {
     pointers_[i] = {evt.GetPointerId(i), evt.GetX(i),      evt.GetY(i),

@@ -17,6 +17,9 @@ class MotionEventRecord {
   int GetAction() const { return action; }
   bool IsMousePointer() const { return isMousePointer; }
   bool IsRightClick() const { return isRightClick; }
+  // As in MotionEvent.
+  int64_t GetEventTime() const { return eventTime; }
+  int64_t GetMoveTime() const { return moveTime; }
 
   // The first pointer, with the surface's touch offset applied to a finger.
   float GetX() const { return first_.x; }
@@ -49,6 +52,8 @@ class MotionEventRecord {
   int action = kEmpty;
   bool isMousePointer = false;
   bool isRightClick = false;
+  int64_t eventTime = 0;
+  int64_t moveTime = 0;
   Pointer first_;
   List<Pointer> pointers_;
 };

@@ -2,6 +2,7 @@
 #include "framework/app/FormManagerBase.h"
 #include "framework/app/MotionEvent.h"
 #include "framework/app/SurfaceBase.h"
+#include "framework/base/JSystem.h"
 #include "platform/Input.h"
 
 // The end of a dispatch: from the events that the regions have built to their handlers.
@@ -16,6 +17,18 @@ bool IsPinch(const Ref<TouchEvent>& e) {
 bool IsHeardDuringPinch(const Ref<TouchEvent>& e) {
   return IsPinch(e) || e->type == TouchEvent::TYPE_LEAVE || e->type == TouchEvent::TYPE_LOST ||
          e->type == TouchEvent::TYPE_CANCEL;
+}
+
+bool IsDrag(int type) {
+  return type == TouchEvent::TYPE_MOVE || type == TouchEvent::TYPE_DRAG || type == TouchEvent::TYPE_GRID_DRAG ||
+         type == TouchEvent::TYPE_CELL_DRAG;
+}
+
+// A window that did not say when its events came leaves the time of the dispatch.
+int64_t HandTime(int type, const MotionEventRecord& record, int64_t now) {
+  if (type == TouchEvent::TYPE_ON) return now;
+  const int64_t told = IsDrag(type) ? record.GetMoveTime() : record.GetEventTime();
+  return told != 0 ? told : now;
 }
 
 }  // namespace
@@ -98,10 +111,12 @@ void SurfaceBase::PositionEvents() {
   if (record.IsEmpty()) return;
   const LocalPoint at = ToLocal(record);
   const float time = record.GetDeltaTime();
+  const int64_t now = JSystem::UptimeMillis();
   for (const Ref<TouchEvent>& e : touchEvents_) {
     if (e->type == TouchEvent::TYPE_CANCEL) continue;
     e->x = at.x;
     e->y = at.y;
+    e->time = HandTime(e->type, record, now);
     e->speedX = time > 0 ? record.GetDeltaX() / time : 0;
     e->speedY = time > 0 ? record.GetDeltaY() / time : 0;
   }

@@ -46,6 +46,9 @@ class TouchEvent : public Object {
   int dy = 0;
   float speedX = 0;
   float speedY = 0;
+  // When the hand did what the event tells, in milliseconds of JSystem::UptimeMillis: for a drag when the pointer
+  // last moved, and for TYPE_ON, which says that it is still down, the time of the dispatch.
+  int64_t time = 0;
   int pinch = 0;  // How much further apart the fingers are than at the last pinch event, in local units.
   PinchPoints pinchPointBegin_{};
   PinchPoints pinchPointNow_{};

@@ -14,7 +14,7 @@ void JSystem::CheckCopyRange(int position, int length, int arrayLength) {
 
 int64_t JSystem::CurrentTimeMillis() { return Clock::Current().NowMillis(); }
 
-int64_t JSystem::UptimeMillis() { return Clock::Current().MonotonicNanos() / 1'000'000; }
+int64_t JSystem::UptimeMillis() { return Clock::Current().MonotonicMillis(); }
 
 String JSystem::GetProperty(const String& key) {
   if (key != u"microedition.platform" && key != u"Platform") return nullptr;

@@ -131,9 +131,12 @@ class Camera : public Object {
   void Coast();
   bool AcceptDrag(const TouchEvent& e);
   void OnDown(const TouchEvent& e, const Point& viewPoint);
-  void OnDrag(const Point& delta);
-  void OnHold();
-  void OnUp(const Point& delta);
+  // `at` is the event's own time, in milliseconds of JSystem::UptimeMillis.
+  void OnDrag(const Point& delta, int64_t at);
+  void OnHold(int64_t at);
+  void OnUp(const Point& delta, int64_t at);
+  // The hand has not moved for a while before this time.
+  bool HasRested(int64_t at) const;
   void OnClick();
   void OnPinch(int amount);
 
@@ -165,7 +168,8 @@ class Camera : public Object {
   bool buildLock_ = false;  // The touch has not left that spot yet.
   bool touchDragCamera_ = false;
   bool dragged_ = false;
-  int64_t dragStartTimeMillis_ = 0;
+  int64_t dragStartTimeMillis_ = 0;  // The first drag step since the finger was last seen held.
+  int64_t lastDragMillis_ = 0;
   List<Point> touchCameraPoint_;  // The latest drag steps, newest first.
   PointF touchCameraSpeed_;
   PointF touchCameraDecimal_;  // Coasting not yet applied.

@@ -25,6 +25,9 @@ constexpr int kJoystickSpeed = 12;
 constexpr int kDragSlop = 3;
 constexpr int kRememberedDrags = 5;
 constexpr int kFlingFadeMs = 500;
+// A hand that has not moved for this long has stopped, and lets go of the map where it put it. It is timed by the
+// events, so that a hand that lets go a moment after its last move flicks alike at any pace of frames.
+constexpr int kHandAtRestMs = 100;
 constexpr float kFriction = 1.2f;
 constexpr float kBrake = 100;
 constexpr float kBrakeBelowSpeed = 3;
@@ -193,11 +196,11 @@ void Camera::OnTouchCamera(int type, int v, const TouchEvent& e) {
     case TouchEvent::TYPE_DOWN:
       return OnDown(e, viewPoint);
     case TouchEvent::TYPE_GRID_DRAG:
-      return OnDrag(delta);
+      return OnDrag(delta, e.time);
     case TouchEvent::TYPE_ON:
-      return OnHold();
+      return OnHold(e.time);
     case TouchEvent::TYPE_UP:
-      return OnUp(delta);
+      return OnUp(delta, e.time);
     case TouchEvent::TYPE_CLICK:
       return OnClick();
     case TouchEvent::TYPE_PINCH:
@@ -224,33 +227,36 @@ void Camera::OnDown(const TouchEvent& e, const Point& viewPoint) {
   touchCursorRevision_ = true;
 }
 
-void Camera::OnDrag(const Point& delta) {
+void Camera::OnDrag(const Point& delta, int64_t at) {
   if (touchDragCamera_) {
     SetCameraPosition(Point(position_) - delta);
     cursorHideWait_ = 0;
   }
   if (touchCameraPoint_.Count() >= kRememberedDrags) touchCameraPoint_.TakeLast();
   touchCameraPoint_.Insert(0, delta);
-  if (!std::exchange(dragged_, true)) dragStartTimeMillis_ = JSystem::CurrentTimeMillis();
+  lastDragMillis_ = at;
+  if (!std::exchange(dragged_, true)) dragStartTimeMillis_ = at;
 }
 
 // A finger that rests wipes the remembered steps, so lifting it flings nothing.
-void Camera::OnHold() {
-  if (std::exchange(dragged_, false) || touchCameraPoint_.IsEmpty()) return;
+void Camera::OnHold(int64_t at) {
+  if (std::exchange(dragged_, false) || touchCameraPoint_.IsEmpty() || !HasRested(at)) return;
   touchCameraPoint_.TakeLast();
   touchCameraPoint_.Insert(0, Point());
 }
 
-void Camera::OnUp(const Point& delta) {
+// A hand that rested between its last held moment and the release flings nothing either.
+void Camera::OnUp(const Point& delta, int64_t at) {
   if (touchDragCamera_ && !touchCameraPoint_.IsEmpty()) {
-    const auto percent =
-        static_cast<int>(Graph::Easing(100, 0, kFlingFadeMs, JSystem::CurrentTimeMillis() - dragStartTimeMillis_, 100));
-    touchCameraSpeed_ = (delta - touchCameraPoint_.First()) * percent / 100;
+    const auto percent = static_cast<int>(Graph::Easing(100, 0, kFlingFadeMs, at - dragStartTimeMillis_, 100));
+    touchCameraSpeed_ = HasRested(at) ? PointF() : PointF((delta - touchCameraPoint_.First()) * percent / 100);
     touchCameraDecimal_ = {};
   }
   touchDragCamera_ = false;
   isPinch_ = false;
 }
+
+bool Camera::HasRested(int64_t at) const { return at - lastDragMillis_ >= kHandAtRestMs; }
 
 void Camera::OnClick() {
   if (!touchCameraPoint_.IsEmpty()) return;
