@@ -168,8 +168,11 @@ std::optional<RectangleF> EffectComponent::DrawnArea() const {
     return std::nullopt;
   if (type_ == EffectType::Money) {
     const PointF top = MoneyTop();
-    const float halfWidth = static_cast<float>(AppData::GetNumImageWidth(YEN(option1_), R::Res::NUM,
-                                                                         R::Num::SEB_NUM_8X10, 100, 0)) / 2;
+    // As wide as DrawMoney draws the figures, the comma's own room included, so that one brought in from a side of the
+    // view keeps its last figure.
+    const float halfWidth =
+        static_cast<float>(AppData::MeasureNumImage(*R::Num::Res(), YEN(option1_), R::Num::SEB_NUM_8X10, 0,
+                                                    AppData::NO, 100)) / 2;
     // The figures hang from their point, centred across it (DrawMoney).
     return RectangleF{top.X - halfWidth, top.Y, top.X + halfWidth, top.Y + kMoneyHeight};
   }
@@ -192,7 +195,7 @@ void EffectComponent::DrawMoney(Graphics& g) {
   if (!GetCamera().Contains(x - kMoneyWidth / 2, y, kMoneyWidth, kMoneyHeight)) return;
   g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
   ResourceManagerExtension::DrawNum(*R::Num::Res(), g, YEN(option1_), ToInt(x), ToInt(y), R::Num::SEB_NUM_8X10,
-                                    R::Num::IMG_NUM_8X10_B, Graphics::ANCHOR_CENTER, 0, 100, 0, false);
+                                    R::Num::IMG_NUM_8X10_B, Graphics::ANCHOR_CENTER, 0, 100, 0, /*sign=*/false);
 }
 
 float EffectComponent::TextTop() const {

@@ -23,6 +23,8 @@ constexpr int kNavy = Rgb(7, 60, 142);
 constexpr int kLevelPlateOutline = Rgb(35, 44, 102);
 constexpr int kListUid = 9;
 constexpr int kCellsInView = 6;
+// Where a cell's frame stands in the cell: what the frame holds is placed from its corner.
+constexpr int kFrameX = 2, kFrameY = 1;
 constexpr int kBarGap = 4;
 constexpr ScrollList::BarColors kBarColors{Rgb(255, 239, 0), Rgb(202, 202, 202), Rgb(89, 97, 99)};
 
@@ -77,7 +79,7 @@ Element SubFormBuildAndResearchList::Grid() {
   return Rows(options).Id(kListUid).Children({
       NineSlice(R::Window::IMG_NINE_SLICE_21)
           .Size(103, 53)
-          .Offset(2, 1)
+          .Offset(kFrameX, kFrameY)
           .Children({
               Sprite(R::Window::SEB_BUILD_ATTRACTION_BG)
                   .Frame([this](int row) { return row == dispInfo_; })
@@ -117,9 +119,10 @@ Element SubFormBuildAndResearchList::Level() {
               .ShownIf(&gaugeVisibles_),
           Sprite(R::Moji::SEB_MAX).Size(30, 16).Centered().HiddenIf(&gaugeVisibles_),
       }),
+      // At (42, 1) in the cell, its top at the frame's top and its right end 3 in from the frame's right outline.
       Picture(R::Window::IMG_BUILD_LEVEL_BACK)
           .Size(60, 26)
-          .Offset(41, 1)
+          .Offset(42 - kFrameX, 1 - kFrameY)
           .Children({
               Sprite(R::Moji::SEB_LEVEL).Offset(27, 4),
               Number(R::Num::SEB_NUM_8X10, &levels_).Image(R::Num::IMG_NUM_8X10_Y).Offset(58, 4).TextAlign(TopRight),

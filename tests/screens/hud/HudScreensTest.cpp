@@ -14,12 +14,14 @@
 
 #include "R/FormEditor.h"
 #include "R/Icon.h"
+#include "R/Num.h"
 #include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/ResourceManager.h"
 #include "framework/services/WindowPanels.h"
 #include "framework/text/Language.h"
 #include "park/components/BalloonComponent.h"
@@ -567,6 +569,45 @@ TEST_F(HudScreensTest, ALaterSaleAtAStallRisesFromAboveTheEarlierOne) {
     EXPECT_FALSE(IsAlive(earlier)) << size.width;
     if (IsAlive(later)) later->Destroy();
     player_.Frames(1);
+  }
+}
+
+// A sale whose money rises partly past the left or the right side of the view is drawn whole within the view, with the
+// room kept at its sides, in both orientations and high or low beside the bars: the box that is placed is as wide as the
+// figures drawn, the comma of a thousand taking room of its own.
+TEST_F(HudScreensTest, MoneyAtTheViewsSideIsDrawnWhole) {
+  constexpr int kSale = 2160;
+  constexpr float kSideRoom = FloatingTexts::kSideRoom;
+  const float figuresWidth = static_cast<float>(
+      AppData::MeasureNumImage(*R::Num::Res(), YEN(kSale), R::Num::SEB_NUM_8X10, 0, AppData::NO, 100));
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const float width = static_cast<float>(camera.GetGameWidth()), height = static_cast<float>(camera.GetGameHeight());
+    // The stall's spot, as fractions of the view, a few pixels in from its side.
+    for (const auto& [across, down] : {std::pair{0.0f, 0.2f}, {1.0f, 0.2f}, {0.0f, 0.8f}, {1.0f, 0.8f}}) {
+      const std::string what =
+          std::to_string(size.width) + " at " + std::to_string(across) + ", " + std::to_string(down);
+      const float inward = across == 0 ? 6.0f : -6.0f;
+      const Ref<Entity> sale =
+          EntityFactory::CreateMoneyEffect(camera.Position() + PointF(across * width + inward, down * height, 0), kSale);
+      player_.Frames(2);
+      const std::optional<RectangleF> spot = sale->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(spot) << what;
+      EXPECT_GE(spot->Width(), figuresWidth) << what;
+      // Where it is drawn: of the boxes of its width, the nearest to its spot.
+      std::optional<RectangleF> drawn;
+      const auto off = [&](const RectangleF& box) { return std::abs(box.left - spot->left); };
+      for (const RectangleF& box : FloatingTexts::DrawnAreas()) {
+        if (box.Width() == spot->Width() && (!drawn || off(box) < off(*drawn))) drawn = box;
+      }
+      ASSERT_TRUE(drawn) << what;
+      EXPECT_GE(drawn->left - camera.Position().X, kSideRoom) << what;
+      EXPECT_LE(drawn->right - camera.Position().X, width - kSideRoom) << what;
+      sale->Destroy();
+      player_.Frames(1);
+    }
   }
 }
 
