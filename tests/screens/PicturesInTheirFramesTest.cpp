@@ -160,7 +160,7 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
                 [&] { return sheetFrames(R::Icon::Ico16x16Emotion(), R::Icon::ImgIco16x16Emotion(), 1, 0); },
                 kTallyBoxFace},
            Case{"the summary's reasons for leaving",
-                [&] { return sheetFrames(R::Icon::Ico16x16ReturnReason(), R::Icon::ImgIco16x16ReturnReason(), 1, 0); },
+                [&] { return sheetFrames(R::Icon::Ico16x16ReturnReason(), R::Icon::ImgIco16x16Emotion(), 1, 0); },
                 kTallyBoxFace},
        }) {
     const Rect shown = c.shown();

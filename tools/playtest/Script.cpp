@@ -6,6 +6,7 @@
 
 #include "framework/graphics/AtlasDrawCounts.h"
 #include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
 #include "playtest/Bot.h"
 #include "playtest/Monkey.h"
@@ -148,6 +149,11 @@ void PlayLine(Player& player, Arguments line, std::ostream& out) {
       {"pages", [&] { PrintPageDraws(line, out); }},
       {"monkey", [&] { PlayMonkey(player, line.Number(), out); }},
       {"currency", [&] { S::Int(SYSSAVEI_CURRENCY) = line.Number(); }},
+      {"tickets",
+       [&] {
+         S::Int(SAVEI_PROMOTION_TICKET) = line.Number();
+         ParkHost::Current().RefreshPromotionButton();
+       }},
   };
   const auto* command = commands.Find(line.Word());
   if (!command) throw PlaytestFailure("there is no such command");

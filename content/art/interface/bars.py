@@ -15,6 +15,7 @@ from .parts import (
     button,
     centred,
     clear_of,
+    clear_of_count,
     compose,
     fill,
     filled,
@@ -263,7 +264,7 @@ def buttons(uisozai):
     pictures(
         uisozai,
         REVIEW_BUTTON_2=compose(
-            round_face("pink"), clear_of(m.MEGAPHONE, FEED_PROMOTION_COUNT, (4, 4, 28, 26), 22)
+            round_face("pink"), clear_of_count(m.MEGAPHONE, FEED_PROMOTION_COUNT, (4, 4, 28, 26), 22)
         ),
         DELETE_BUTTON=centred((28, 28), compose(button(22, 22, "red"), (m.BIN.icon(), None, 2))),
         TIPS_BUTTON=compose((56, 30), (button(54, 22, "pink", "light", radius=8), 1, 4), (m.BULB.icon(14), 1, 0)),

@@ -180,14 +180,21 @@ def _within(cell, motif, size):
 RINGED_ICON = 14
 
 
-def _ringed_family(icon, name, family):
-    strip_sheet(icon, name, [centred((16, 16), motif.icon(RINGED_ICON)) for motif in family])
+def _ringed(family):
+    return [centred((16, 16), motif.icon(RINGED_ICON)) for motif in family]
+
+
+def _feelings_and_reasons(icon):
+    """The feelings, and after them the reasons for going home, on one picture that both sheets cut: a guest who goes
+    home shows the reason's frame cut from the feelings' picture."""
+    cuts = strip(icon, "ICO16X16_EMOTION", _ringed(EMOTIONS) + _ringed(RETURN_REASONS))
+    icon.sheet("ICO16X16_EMOTION", [cuts[: len(EMOTIONS)]])
+    icon.sheet("ICO16X16_RETURN_REASON", [cuts[len(EMOTIONS) :]])
 
 
 @artwork("icon")
 def small_families(icon):
-    _ringed_family(icon, "ICO16X16_EMOTION", EMOTIONS)
-    _ringed_family(icon, "ICO16X16_RETURN_REASON", RETURN_REASONS)
+    _feelings_and_reasons(icon)
     _family(icon, "ICO16X16_FACILITY", FACILITIES)
     _family(icon, "ICO16X16_SEASON00", m.SEASONS)
     _family(icon, "ICO16X16_STAFF", (m.EXPAND, _raised(m.HEART)))

@@ -85,6 +85,17 @@ def clear_of(motif, mark, room, most, margin=1):
     raise ValueError("no icon fits clear of the mark")
 
 
+# The ticket count that screens print under a promote button's megaphone has a white rim, which seems to sit on the
+# megaphone's foot unless a few rows part them.
+PROMOTION_COUNT_MARGIN = 3
+
+
+def clear_of_count(megaphone, count, room, most):
+    """A promote button's megaphone, laid as by `clear_of`, standing PROMOTION_COUNT_MARGIN pixels clear of the ticket
+    count at `count`."""
+    return clear_of(megaphone, count, room, most, margin=PROMOTION_COUNT_MARGIN)
+
+
 def centred(base, picture):
     return compose(base, (picture, None, None))
 

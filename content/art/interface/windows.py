@@ -10,7 +10,7 @@ from .parts import (
     bubble,
     button,
     centred,
-    clear_of,
+    clear_of_count,
     compose,
     faded,
     fill,
@@ -159,7 +159,6 @@ def windows(pack):
 # width, height. The main menu sets the count's top right corner at (29, 22), the feed screen its foot's middle at
 # (23, 32).
 PROMOTION_COUNT = 5, 22, 30, 10
-PROMOTION_COUNT_MARGIN = 3
 
 
 @artwork("window")
@@ -179,7 +178,7 @@ def buttons(pack):
         MENU_BUTTON_00=compose(
             (90, 34),
             (button(88, 32, "gold", radius=7, lip=1), 1, 1),
-            clear_of(m.MEGAPHONE, PROMOTION_COUNT, (4, 3, 26, 22), 20, margin=PROMOTION_COUNT_MARGIN),
+            clear_of_count(m.MEGAPHONE, PROMOTION_COUNT, (4, 3, 26, 22), 20),
         ),
     )
     strip_sheet(

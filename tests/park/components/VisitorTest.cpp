@@ -15,6 +15,7 @@
 #include "park/components/QueuerComponent.h"
 #include "park/components/RigidbodyComponent.h"
 #include "park/components/SpriteComponent.h"
+#include "park/components/SpriteRendererComponent.h"
 #include "park/components/TaskComponent.h"
 #include "park/components/VehicleComponent.h"
 #include "park/state/AppData.h"
@@ -24,6 +25,7 @@
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
+#include "park/tables/ReturnReasonData.h"
 #include "park/tables/VehicleData.h"
 #include "park/util/Define.h"
 #include "park/world/EntityFactory.h"
@@ -86,6 +88,26 @@ TEST_F(VisitorTest, PaysEntersAndLeavesAnEmptyParkForAReason) {
   EXPECT_EQ(park.GetMoney(), money + 300);
   EXPECT_TRUE(RunUntil([&] { return visitor->IsDestroyed(); }));
   EXPECT_EQ(reasons, List({Define::RETURN_REASON_NO_MONEY}));
+}
+
+// The icon over a guest going home is cut from the reasons' own picture, not a feeling drawn in the reason's frame.
+TEST_F(VisitorTest, AGuestGoingHomeShowsTheReasonsIcon) {
+  const Ref<Entity> visitor = Arrive({103, 56});
+  const auto reasonIcon = [&]() -> Ref<Entity> {
+    for (const Ref<Entity>& effect : GetWorld().GetEntities(EntityType::Effect)) {
+      const auto* sprite = effect->GetComponent<SpriteComponent>();
+      if (sprite && sprite->SebId() == R::Icon::SEB_ICO16X16_RETURN_REASON.index) return effect;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return reasonIcon() != nullptr; }));
+  const Ref<Entity> icon = reasonIcon();
+  const int frame = Data::ReturnReason[Define::RETURN_REASON_NO_MONEY].iconSebFrame;
+  EXPECT_EQ(icon->Require<SpriteComponent>().Frame(), frame);
+  const SebId reasons = R::Icon::SEB_ICO16X16_RETURN_REASON;
+  EXPECT_EQ(icon->Require<SpriteRendererComponent>().ImgId(),
+            R::Res::GetSprite(Ordinal(reasons.pack), reasons.index, frame, 0).TexId);
+  visitor->Destroy();
 }
 
 // The fee is paid at one frame of the stay at the ticket office; a park saved on either side of it, and loaded, takes it

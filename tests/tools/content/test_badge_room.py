@@ -107,14 +107,19 @@ class BadgeRoomTest(unittest.TestCase):
                         covered = (picture[spot] != plain[spot]).any(-1)
                         self.assertFalse(covered.any(), f"the icon lies under the badge at {np.argwhere(covered)[:4]}")
 
-    def test_the_promote_buttons_megaphone_stands_rows_clear_above_its_count(self):
+    def test_the_promote_buttons_megaphones_stand_rows_clear_above_their_counts(self):
         # The count's white rim reads as lying on the megaphone unless a few rows part them.
-        (x, y, w, _), least_rows = windows.PROMOTION_COUNT, 3
-        [picture] = pictures("window", windows.buttons, "MENU_BUTTON_00")
-        with mock.patch.object(motifs, "MEGAPHONE", CLEAR):
-            [plain] = pictures("window", windows.buttons, "MENU_BUTTON_00")
-        icon = (picture != plain).any(-1)[:, x : x + w]
-        self.assertLessEqual(np.flatnonzero(icon.any(1)).max(), y - 1 - least_rows)
+        least_rows = 3
+        for pack, artwork, name, (x, y, w, _) in [
+            ("window", windows.buttons, "MENU_BUTTON_00", windows.PROMOTION_COUNT),
+            ("uisozai", bars.buttons, "REVIEW_BUTTON_2", bars.FEED_PROMOTION_COUNT),
+        ]:
+            with self.subTest(name):
+                [picture] = pictures(pack, artwork, name)
+                with mock.patch.object(motifs, "MEGAPHONE", CLEAR):
+                    [plain] = pictures(pack, artwork, name)
+                icon = (picture != plain).any(-1)[:, x : x + w]
+                self.assertLessEqual(np.flatnonzero(icon.any(1)).max(), y - 1 - least_rows)
 
     def test_the_map_buttons_icons_keep_clear_of_their_counts(self):
         [picture] = pictures("game", park.buttons, "BUILD_BUTTON_01")
