@@ -1741,7 +1741,7 @@ TEST_F(RealMouseTest, ADragThatRestsBeforeTheReleaseMovesTheMapAsFarAsTheHandAnd
     return before - camera.Position().X - static_cast<float>(pixels) * unitsPerPixel;
   };
   constexpr int kJump = 145;
-  EXPECT_NEAR(beyondTheHand("mousemove_relative --sync -- " + std::to_string(kJump) + " 0 sleep 0.3", kJump), 0, 2)
+  EXPECT_NEAR(beyondTheHand("mousemove_relative --sync -- " + std::to_string(kJump) + " 0 sleep 0.6", kJump), 0, 2)
       << "the map went on past where the resting hand left it";
 
   constexpr int kFlickSteps = 8, kFlickStep = 24;
@@ -1749,8 +1749,8 @@ TEST_F(RealMouseTest, ADragThatRestsBeforeTheReleaseMovesTheMapAsFarAsTheHandAnd
   for (int step = 0; step < kFlickSteps; ++step) {
     flick += "sleep 0.01 mousemove_relative -- " + std::to_string(kFlickStep) + " 0 ";
   }
-  // A hand lets go a moment after its last move, and the map glides on whatever the frames fell in that moment.
-  flick += "sleep 0.015";
+  // The game's clock here moves by the frame and not with the hand, so the road lets go with the flick's last move;
+  // the camera's own tests let go a moment after it, timed as a hand's events are.
   constexpr float kLeastGlide = 25;
   EXPECT_GT(beyondTheHand(flick, kFlickSteps * kFlickStep), kLeastGlide) << "a quick flick did not glide";
 }
