@@ -37,12 +37,12 @@ Rect PhoneButton::GetBounds() const {
 }
 
 void PhoneButton::Place() {
-  // Standing, the button rests against the right edge as it does lying on its side: let a few columns past the edge,
-  // it had the worker at its right end touch the edge, the brim of his helmet cut by it.
-  constexpr int kPortraitRise = 74, kLandscapeRise = 62, kRightSafeArea = 2;
+  // Standing, the face runs on a few columns past the right edge; its last columns are plain, so that the worker
+  // stands whole inside the window.
+  constexpr int kPortraitRise = 74, kLandscapeRise = 62, kRightSafeArea = 2, kPortraitOverhang = 4;
   GameView& view = GameView::GetInstance();
   const bool isPortrait = FormUtil::IsPortrait();
-  const int inset = isPortrait ? 0 : GameForm::GetInstance().GetSafeAreaPixel(kRightSafeArea, false);
+  const int inset = isPortrait ? -kPortraitOverhang : GameForm::GetInstance().GetSafeAreaPixel(kRightSafeArea, false);
   const int shown = GetBounds().Width + inset;
   const int rise = isPortrait ? view.BottomSafeAreaHeight() + kPortraitRise : kLandscapeRise;
   const int slide = Graph::Easing(shown, 0, kSlideSpan, frame_, kSlideEdging);

@@ -44,8 +44,9 @@ TEST_F(PhoneButtonTest, SlidesInFromTheRightEdgeAndStandsStillWhileDisabled) {
     PixelSize window;
     bool portrait;
     int rise;
-  } cases[] = {{HeadlessWindow::kDefaultSize, false, 62}, {{532, 852}, true, 74}};
-  for (const auto& [window, portrait, rise] : cases) {
+    int overhang;
+  } cases[] = {{HeadlessWindow::kDefaultSize, false, 62, 0}, {{532, 852}, true, 74, 4}};
+  for (const auto& [window, portrait, rise, overhang] : cases) {
     player_.Resize(window);
     AwaitScreen();
     GameView& view = GameView::GetInstance();
@@ -62,7 +63,7 @@ TEST_F(PhoneButtonTest, SlidesInFromTheRightEdgeAndStandsStillWhileDisabled) {
 
     phone.Enable();
     for (int frame = 0; frame < kSlideFrames + 1; ++frame) phone.Update();
-    EXPECT_EQ(phone.Position().X, right - width) << window.width;
+    EXPECT_EQ(phone.Position().X, right - width + overhang) << window.width;
     EXPECT_EQ(phone.Position().Y, bottom - rise) << window.width;
     EXPECT_TRUE(phone.IsButtonEnable());
   }
