@@ -10,6 +10,7 @@
 #include "park/tables/ShopData.h"
 #include "playtest/SamplePark.h"
 #include "support/AppFixture.h"
+#include "support/ParkFixture.h"
 #include "support/StoredCarryOver.h"
 #include "support/TempPlayerFolder.h"
 
@@ -149,6 +150,39 @@ TEST_F(AutomaticSaveTest, TheWriterKeepsTheOldSaveAsTheBackupBeforeReplacingIt) 
   park.FlushAutoSave();
   EXPECT_TRUE(Stored(RSSYS_SAVE2_BACKUP).SequenceEqual(manual));
   EXPECT_FALSE(Stored(RSSYS_SAVE2).SequenceEqual(manual));
+}
+
+// Quitting keeps only what was saved: the slot's line and money, and the park that Continue loads, are those of the
+// save. A loaded park plays its next minutes as it played them after the save, for its guests walk on to the same
+// rides and stalls and draw the same chances, so it soon holds again the money of the moment of quitting, although
+// none of that play was kept.
+class QuitWithoutSavingTest : public ParkFixture {};
+
+TEST_F(QuitWithoutSavingTest, ContinueLoadsTheSaveAndItsMinutesReplayTheSameWay) {
+  constexpr int kSavedAt = 11, kPlayedMinutes = 8, kDraws = 5;
+  GrowSamplePark(6);
+  ParkStepper::RunUntil(kSavedAt);
+  park.SaveGame(false, true);
+  const int64_t savedMoney = park.GetMoney();
+  const Bytes saved = Stored(AppData::GetSaveRecordId(0));
+
+  SeedAllRandoms(kDraws);
+  ParkStepper::RunUntil(kSavedAt, kPlayedMinutes);
+  const int64_t moneyAtQuit = park.GetMoney();
+  ASSERT_NE(moneyAtQuit, savedMoney) << "the guests spent nothing after the save";
+  // What quitting does with the saves: it writes one only when an automatic save is due.
+  park.FlushAutoSave();
+  EXPECT_TRUE(Stored(AppData::GetSaveRecordId(0)).SequenceEqual(saved));
+
+  park.InitGameData();
+  park.LoadGame(0);
+  stepper.Start();
+  EXPECT_EQ(park.GetMoney(), savedMoney);
+  EXPECT_EQ(park.GetSaveDataMoney(0), savedMoney);
+  EXPECT_TRUE(park.LastSaveTime().EndsWith(Concat(u" ", kSavedAt, u":00"))) << park.LastSaveTime().ToUtf8();
+  SeedAllRandoms(kDraws);
+  ParkStepper::RunUntil(kSavedAt, kPlayedMinutes);
+  EXPECT_EQ(park.GetMoney(), moneyAtQuit);
 }
 
 }  // namespace merrow
