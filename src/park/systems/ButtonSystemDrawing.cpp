@@ -119,7 +119,10 @@ bool Meet(const Rect& a, const Rect& b) {
 
 void ButtonSystem::OnDraw(Graphics& g) {
   constexpr int kSlide = 20, kSlideSteps = 5, kPopSteps = 7, kBlinkSteps = 10;
-  constexpr Point kTicketsOffset{15, 3}, kBadgeOffset{0, 3};
+  constexpr Point kBadgeOffset{0, 3};
+  // The tickets left for featuring a ride end against the top right of the Feature button's face, inside it, and grow
+  // to the left: the focus frame round the button beside it breathes out to three pixels short of this face's edge.
+  constexpr Point kTicketsCorner{15, 1};
   drawnAreas_.Clear();
   if (!Apdat().IsTopFormGame() || !IsRowShown()) return;
 
@@ -133,8 +136,8 @@ void ButtonSystem::OnDraw(Graphics& g) {
     DrawButton(g, param, x, y, param.Enabled, scale);
     if (param.ButtonId == BUTTON_ID_RECOMMENDED) {
       ResourceManagerExtension::DrawNum(*R::Num::Res(), g, LT(u"x<0>", Apdat().GetRecommendTicket()),
-                                        x + kTicketsOffset.X, y + kTicketsOffset.Y, R::Num::SEB_NUM_8X10,
-                                        R::Num::IMG_NUM_8X10_W, Graphics::kCentered);
+                                        x + kTicketsCorner.X, y + kTicketsCorner.Y, R::Num::SEB_NUM_8X10,
+                                        R::Num::IMG_NUM_8X10_W, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
     }
     if (ShouldDrawNew(param.ButtonId)) {
       R::Com::NewBalloon()->Draw(g, x + kBadgeOffset.X, y + kBadgeOffset.Y, Time::FrameCount() / kBlinkSteps % 2);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "R/Com.h"
+#include "R/FormEditor.h"
 #include "R/Game.h"
 #include "R/Num.h"
 #include "R/Uisozai.h"
@@ -180,6 +182,74 @@ TEST_F(EditingStatesTest, ARideIsRefusedBuiltMovedAndDemolished) {
   player.Tap(u"Yes");
   player.Frames(25);
   EXPECT_FALSE(Ride());
+}
+
+// The count of tickets left for featuring a ride stands on the Feature button's face, clear of the Details button
+// beside it and of the focus frame round Details at every breath: drawn centred on the face's right edge, it ran into
+// the gap between the two, and the frame hid its digit.
+TEST_F(EditingStatesTest, TheTicketCountStandsOnTheFeatureButtonClearOfDetails) {
+  constexpr int kBreath = 31;  // Frames of the focus frame's breathing, out and back.
+  Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData()).buildTime = 0;  // Its row comes with no works.
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ConfirmAt(6, 6);
+  player.Settle();
+  ASSERT_TRUE(Ride());
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  const String buttonFaces = R::Game::ImgBuildButton01()->GetFullName();
+  const String digits = R::Num::ImgNum8x10W()->GetFullName();
+  // What is drawn over the row's buttons: the focus frame and the new badges.
+  const String overTheRow[] = {R::FormEditor::ImgEffectKeySelect()->GetFullName(),
+                               R::Com::ImgNewBalloon()->GetFullName()};
+  for (const int tickets : {0, 12}) {
+    Park().apdat_.AddRecommendTicket(tickets - Park().apdat_.GetRecommendTicket());
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+      const std::string where = std::to_string(tickets) + " tickets, " + std::to_string(size.width);
+      player.Resize(size);
+      PointAt(6, 6);
+      EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, Park().GetWorld().GetCamera().Cursor()});
+      player.Frames(10);
+      ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_RECOMMENDED)) << where;
+      ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) << where;
+      for (int frame = 0; frame < kBreath; ++frame) {
+        std::vector<RectangleF> faces, others;
+        std::optional<RectangleF> count;
+        drawnBoxObserver = [&](const DrawnBox& drawn) {
+          const std::optional<RectangleF> shown = ShownBox(drawn);
+          if (!shown) return;
+          if (drawn.name == digits) {
+            count = count ? RectangleF{std::min(count->left, shown->left), std::min(count->top, shown->top),
+                                       std::max(count->right, shown->right), std::max(count->bottom, shown->bottom)}
+                          : *shown;
+          } else if (drawn.name == buttonFaces) {
+            faces.push_back(*shown);
+          } else if (std::ranges::find(overTheRow, drawn.name) != std::end(overTheRow)) {
+            others.push_back(*shown);
+          }
+        };
+        const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+        player.Frames(1);
+        ASSERT_TRUE(count) << where;
+        std::ranges::sort(faces, {}, &RectangleF::left);
+        // Feature, then Details, in the row's order.
+        ASSERT_GE(faces.size(), 2u) << where;
+        const RectangleF& feature = faces[0];
+        const auto at = [&] {
+          return where + ", frame " + std::to_string(frame) + ": the count at (" + std::to_string(count->left) + ", " +
+                 std::to_string(count->top) + ")-(" + std::to_string(count->right) + ", " +
+                 std::to_string(count->bottom) + ")";
+        };
+        EXPECT_TRUE(count->left >= feature.left && count->right <= feature.right && count->top >= feature.top &&
+                    count->bottom <= feature.bottom)
+            << at() << " outside Feature's face at (" << feature.left << ", " << feature.top << ")-(" << feature.right
+            << ", " << feature.bottom << ")";
+        EXPECT_FALSE(Overlap(*count, faces[1])) << at() << " on Details";
+        for (const RectangleF& other : others) {
+          EXPECT_FALSE(Overlap(*count, other)) << at() << " under (" << other.left << ", " << other.top << ")-("
+                                               << other.right << ", " << other.bottom << ")";
+        }
+      }
+    }
+  }
 }
 
 // The marker's cells, as the last frame previewed them: the path drawn as a picture, out of the map's depths.
