@@ -18,14 +18,13 @@ using namespace layout;
 
 namespace {
 
+// A figure of money with its caption between its icon and the figure. The figures end against the row's right end, so
+// that a five-digit upkeep leaves a few pixels after the caption, in either language.
 Element MoneyRow(int y, Element icon, const String& caption, const int* amount, int digits = -1) {
   return Group().Size(116, 20).Offset(106, y).Children({
       Text(caption).Size(52, 12).Offset(16, 4).Color(kInk).TextAlign(Center),
       icon,
-      Number(R::Num::SEB_NUM_8X10, [amount] { return MoneyDigits(*amount); })
-          .Image(digits)
-          .Align(TopRight)
-          .Offset(-2, 6),
+      Number(R::Num::SEB_NUM_8X10, [amount] { return MoneyDigits(*amount); }).Image(digits).Align(TopRight).OffsetY(6),
   });
 }
 
@@ -105,7 +104,8 @@ Element SubFormFacilityInfo::TopTab() {
       MoneyRow(3, Picture(R::Icon::IMG_ICO16X16_TICKET).Size(16, 16).OffsetY(3), u"ﾁｹｯﾄ代", &ticketFee_)
           .ShownIf(&ticketFeeVisible_)
           .NotOnFrames({Closed}),
-      MoneyRow(21, Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5), u"1日の維持費", &upkeep_,
+      // The caption's box is too narrow beside its coin and the figure to add "a day".
+      MoneyRow(21, Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5), u"維持費", &upkeep_,
                R::Num::IMG_NUM_8X10_GRAY),
   });
 }

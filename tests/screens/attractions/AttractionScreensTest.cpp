@@ -42,6 +42,7 @@
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "support/TempPlayerFolder.h"
+#include "support/TextClearance.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
@@ -356,6 +357,21 @@ TEST_F(AttractionScreensTest, TheInventorsIdeaPlaysBetweenHisWordsAndClosesByIts
   }
   EXPECT_TRUE(research.isFound());
   EXPECT_EQ(seen, (std::vector<std::string>{"SubFormTalkSub", "SubFormNewAttractionSub", "SubFormTalkSub"}));
+}
+
+// The upkeep row's caption stands a few pixels clear of its coin and of a five-digit upkeep after it, in either
+// language and either way up: "Bills/day" and 1日の維持費 filled their box, and the figure began where the box ended.
+TEST(FacilityMoneyRowTest, TheUpkeepCaptionStandsClearOfItsCoinAndOfAFiveDigitUpkeep) {
+  constexpr int kOpened = 5;  // Frames after the page's opening.
+  constexpr int kFiveDigits = 10'000;
+  constexpr float kLeastGap = 2;  // In the game's units.
+  const auto costly = [] {
+    for (FacilityData& facility : Data::Facility) {
+      if (facility.CalcRegularUpkeep() <= 0) continue;
+      while (facility.CalcRegularUpkeep() < kFiveDigits) facility.upkeepRate *= 2;
+    }
+  };
+  ExpectTextClearOfThePicturesBeside(u"AttractionInfo", kOpened, u"維持費", kLeastGap, costly);
 }
 
 // The size row's unit stands inside the right end of its bar, and its count ends a clear gap before it, in either
