@@ -118,7 +118,7 @@ PHONE_BUTTON_RUN_ON = 12
 # The park lays a count over the top right of two map buttons, in the button's own pixels: the stopwatches left for
 # finishing a construction, and the tickets left for featuring a ride. Their icons keep out from under it, above the
 # name that the button writes across its foot.
-MAP_BUTTON_COUNTS = {12: (13, 0, 11, 7), 14: (12, 0, 11, 8)}
+MAP_BUTTON_COUNTS = {12: (13, 0, 11, 7), 14: (12, 0, 11, 7)}
 MAP_BUTTON_ICON, MAP_BUTTON_ICON_AT = 15, (4, 1)
 MAP_BUTTON_ICON_ROOM = 2, 1, 20, 16
 

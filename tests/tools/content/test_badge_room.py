@@ -90,7 +90,7 @@ BADGED = [
 # The map's buttons, 24 pixels square in a strip of 8 a row, that carry a count over their top right: "x" and a figure
 # ending 10 right of the middle at the top, or from 1 right of the middle at the top.
 MAP_BUTTON = 24
-COUNTED_MAP_BUTTONS = [("finish", 12, (13, 0, 11, 7)), ("feature", 14, (12, 0, 11, 8))]
+COUNTED_MAP_BUTTONS = [("finish", 12, (13, 0, 11, 7)), ("feature", 14, (12, 0, 11, 7))]
 
 
 class BadgeRoomTest(unittest.TestCase):
