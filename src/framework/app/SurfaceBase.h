@@ -148,8 +148,8 @@ class SurfaceBase : public Object {
   const MotionEventRecord& Last() const { return last_; }
   // Whether a finger or the button went down since the last dispatch.
   bool IsPressRecorded() const;
-  // What came since the last dispatch, and what comes until the next paint has registered its regions, waits for
-  // the dispatch after that paint, so that it meets those regions.
+  // On a surface that recorded a press: what came since the last dispatch, and what comes until the next paint has
+  // registered its regions, waits for the dispatch after that paint, so that it meets those regions.
   void PutOffRecorded();
   void RecordPutOff();
   // The finger is on the region.

@@ -117,10 +117,12 @@ void SurfaceBase::Record(const MotionEventRecord& record) {
 
 bool SurfaceBase::IsPressRecorded() const { return start_.GetAction() == MotionEvent::ACTION_DOWN; }
 
-// Only the first and the last record since a dispatch count in it, so they are all that has to wait.
+// Only the first and the last record since a dispatch count in it, so they are all that has to wait. A surface that
+// took no press goes on as it was: what it has, and what comes to it next, is not aimed at the screens stepping aside.
+// The press waits for a paint that registers regions: one that is skipped leaves none for it to meet.
 void SurfaceBase::PutOffRecorded() {
+  if (!IsPressRecorded()) return;
   puttingOff_ = true;
-  if (start_.IsEmpty()) return;
   if (IsTracing()) TraceRaw(start_, u"put off until the next paint");
   putOff_.Add(start_);
   putOff_.Add(last_);

@@ -233,14 +233,15 @@ void Camera::Serialize(OutputStream& stream) const {
 // The record keeps the view's top-left corner, and the park opens on it as it was saved. The cursor can still lie
 // outside what shows clear of the bars and the buttons down the sides: a drag of the map leaves it where the last touch
 // went down, and a narrower or lower window leaves it past an edge. It then comes to the middle of the view, where the
-// next arrow or build step starts. Only a cursor that the park is using, as in a build, or a view that shows nothing
-// of the map in this window, brings the view round to the cursor instead.
+// next arrow or build step starts. A park always opens in its main state, with no build under way, so only a view
+// that shows nothing of the map in this window brings the view round to the cursor instead. The record is read by the
+// loader, away from the screens, so nothing here may ask the park screen what it is doing.
 void Camera::Deserialize(InputStream& stream) {
   position_ = StreamUtil::ReadPointF(stream);
   scale_ = StreamUtil::ReadInt(stream);
   pinchScaleValue_ = StreamUtil::ReadInt(stream);
   if (!HasParkSave() || IsInOpenView(Cursor())) return;
-  if (ParkHost::Current().IsMainState() && OpenViewShowsTheMap()) {
+  if (OpenViewShowsTheMap()) {
     SetCursor(ViewCenter());
   } else {
     SetCursor(Cursor().X, Cursor().Y, true);

@@ -198,6 +198,23 @@ TEST_F(TouchTest, ARawEventDuringDeliveryWaitsForTheNextDispatch) {
   EXPECT_EQ(Frame(), "1:CLICK 1:UP 1:LEAVE 1:LOST ");
 }
 
+// A press put off as a screen steps aside for it meets the regions of the next paint that registers any. A skipped
+// paint registers none, so the press waits past it and is still a click then. A surface that took no press is not held.
+TEST_F(TouchTest, APutOffPressWaitsForAPaintThatRegistersRegions) {
+  Regions([&] { Square(1, 0); });
+  SurfaceManagerBase& surfaces = *canvas().GetSurfaceManager();
+  surfaces.PutOffTouches();
+  EXPECT_EQ(Down(10, 10), "1:ENTER 1:ON 1:DOWN ") << "a surface that took no press held the next one back";
+  EXPECT_EQ(Up(10, 10), "1:CLICK 1:UP 1:LEAVE 1:LOST ");
+
+  Raw(MotionEvent::ACTION_DOWN, 10, 10);
+  surfaces.PutOffTouches();
+  forms->DrawSkip();
+  EXPECT_EQ(Frame(), "") << "the press went on before a paint";
+  EXPECT_EQ(Frame(), "") << "the press met the regions of a skipped paint";
+  EXPECT_EQ(Up(10, 10), "1:DOWN 1:CLICK 1:UP 1:LEAVE 1:LOST ");
+}
+
 TEST_F(TouchTest, DragsComeInGridStepsOrCells) {
   Regions([&] {
     Square(1, 0, O::Drag(0, 20));

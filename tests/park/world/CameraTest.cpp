@@ -204,33 +204,42 @@ TEST_F(CameraOfASavedParkTest, AParkContinuedInTheSameWindowKeepsItsViewWherever
   }
 }
 
-// The view comes round to a hidden cursor only where keeping it would not do: the park is in the midst of a build,
-// whose piece stands at the cursor, or the saved corner shows nothing of the map in the new window.
-TEST_F(CameraOfASavedParkTest, AParkCentresOnItsCursorWhileBuildingOrWhereItsViewShowsNoMap) {
+// A park opens in its main state, so what the screen up before the load was doing, even a build, decides nothing: a
+// hidden cursor comes to the middle of the saved view. Only a saved corner that shows nothing of the map in the new
+// window brings the view round to the cursor.
+TEST_F(CameraOfASavedParkTest, AParkCentresOnItsCursorOnlyWhereItsViewShowsNoMap) {
   const Point mapLeftCorner = Point(MapChip::ToIsometricViewCenter(Location(0, 110)));
   const struct {
     const char* what;
-    int state;
+    int stateDuringLoad;
     Point cursor;
     Point corner;  // Of the saved view.
     Size reopenedIn;
+    bool viewComesToCursor;
   } cases[] = {
-      {"a road under way", STATE_BUILD_ROAD, kGate, kGate - Point(600, 0), view},
-      {"a ride carried to its place", STATE_BUILD, kGate, kGate + Point(0, 400), view},
+      {"a road under way on the screen left", STATE_BUILD_ROAD, kGate, kGate - Point(600, 0), view, false},
+      {"a ride carried to its place on the screen left", STATE_BUILD, kGate, kGate - Point(0, 400), view, false},
       {"a corner left of the map's left tip", STATE_MAIN, mapLeftCorner + Point(200, 0),
-       mapLeftCorner - Point(300, 150), Size(100, 100)},
+       mapLeftCorner - Point(300, 150), Size(100, 100), true},
   };
-  for (const auto& [what, building, cursor, corner, reopenedIn] : cases) {
+  for (const auto& [what, stateDuringLoad, cursor, corner, reopenedIn, viewComesToCursor] : cases) {
     view = Size(426, 266);
     Camera& camera = GetWorld().GetCamera();
     camera.SetCameraPosition(corner);
     camera.SetCursor(cursor);
-    state = building;
+    const PointF saved = camera.Position();
+    state = stateDuringLoad;
     view = reopenedIn;
     SaveAndLoad();
     state = STATE_MAIN;
-    EXPECT_EQ(MiddleOf(GetWorld().GetCamera()), cursor) << what;
-    EXPECT_EQ(GetWorld().GetCamera().Cursor(), cursor) << what;
+    const Camera& loaded = GetWorld().GetCamera();
+    if (viewComesToCursor) {
+      EXPECT_EQ(MiddleOf(loaded), cursor) << what;
+      EXPECT_EQ(loaded.Cursor(), cursor) << what;
+    } else {
+      EXPECT_EQ(loaded.Position(), saved) << what;
+      EXPECT_EQ(loaded.Cursor(), MiddleOf(loaded)) << what;
+    }
   }
 }
 

@@ -322,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A click in the first glance at such a window, before a person could have seen it, was aimed at what lay there: the
 // window steps aside, the right soft key below takes the click (Menu opens the menu over the park, Back closes the
 // menu), and the window comes again once the hand has rested, in the place that it had, above the park: so under the
-// menu that the click opened. From kFirstGlanceMillis on, the click is the window's (above).
+// menu that the click opened. The park stands still meanwhile, as it does under the window, so nothing else that it
+// would open comes first. From kFirstGlanceMillis on, the click is the window's (above).
 struct GlanceCase {
   const char* window;
   bool overThePark;
@@ -353,7 +354,9 @@ TEST_P(FirstGlanceTest, AClickInTheFirstGlanceGoesUnderTheWindowWhichComesAgainO
       forms.Forms().Any([](const Ref<FormBase>& form) { return form->GetTypeName().Contains(u"SubFormMenu"); });
   EXPECT_EQ(menuOpen, overThePark) << "the soft key below did not take the click";
 
+  const int time = AppData::GetInstance().GetTime();
   player_.WaitUntil("the window to come again", [&] { return IsOpen(window); });
+  EXPECT_EQ(AppData::GetInstance().GetTime(), time) << "the park went on while the window stood aside";
   EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(window));
   if (overThePark) {
     EXPECT_NE(forms.GetTopForm(), window) << "it came over the menu that the click opened";
