@@ -1,10 +1,15 @@
 """Headlines, stamps and marks that are words."""
+import numpy as np
+from PIL import Image
+
+from art.kit.paints import noise
+from art.kit.palette import colour
 from art.kit.pixels import recolour
 from builder.art import artwork
 
 from . import motifs
 from .letters import banner, bilingual, bitmap, fitted, inked, tiny
-from .parts import centred, compose, panel, strip_sheet
+from .parts import centred, compose, panel, ringed, rounded, strip_sheet
 from .shapes import box, disc
 
 # F to S, no rating yet, and a rating that is still a secret.
@@ -21,23 +26,56 @@ def _rating(letter, ramp):
     return centred((32, 32), inked(mask, f"{ramp}.light", f"{ramp}.outline", "white.light", lower=f"{ramp}.base"))
 
 
+# The granted stamp is pressed on the page askew, as a hand stamps, and its ink is worn in places: so it reads as laid
+# on the wish's boxes, whose line shows faintly through its paper, and not as a plate that slipped out of place.
+STAMP_TILT = 8  # Degrees, rising to the right.
+STAMP_WEAR = 0.07  # The share of the ring's ink that did not take.
+STAMP_PAPER = 200  # The alpha of the paper inside the ring.
+
+
+def _tilted(mask, degrees):
+    """A mask turned about its middle, on a canvas that holds it whole. Masks turn before they are inked, so that the
+    rings and letters inked on them keep lines one pixel wide."""
+    turned = Image.fromarray(mask.astype(np.uint8) * 255, "L").rotate(degrees, resample=Image.NEAREST, expand=True)
+    return np.array(turned) > 0
+
+
+def _worn(seal, paper):
+    """The seal with its ring's ink missing here and there and its paper let through a little."""
+    result = seal.copy()
+    rows, columns = np.indices(seal.shape[:2])
+    is_paper = (seal[..., :3] == colour(paper)[:3]).all(-1) & (seal[..., 3] > 0)
+    ink = (seal[..., 3] > 0) & ~is_paper
+    result[ink & (noise(rows, columns, seed=7) < STAMP_WEAR), 3] = 0
+    result[is_paper, 3] = STAMP_PAPER
+    return result
+
+
 def _wish_stamp(words):
-    """The seal with its star pinned on the left end and two sparkles at its corners. The stamp lands on the wish's
-    words, so nothing of it rises more than a sparkle's tip above the seal."""
-    seal = panel(100, 44, "red.shade", "red.base", "white.light", "red.base", "cream.light", radius=14)
-    seal_left, seal_top = 12, 18
+    """The seal, pressed askew, with its star pinned on the left end and two sparkles at its corners. The stamp lands
+    on the wish's words, so nothing of it rises more than a sparkle's tip above the seal."""
+    paper = "cream.light"
+    width, height = 100, 44
     star = motifs.STAR.icon(22)
-    # The words stand in the seal to the right of the star, in the middle of the room that it leaves them.
-    star_in_seal = star.shape[1] - seal_left
-    words_ink = inked(fitted(words, 84, 22, "Black"), "red.base", lower="red.shade")
-    words_left = star_in_seal + (seal.shape[1] - 4 - star_in_seal - words_ink.shape[1]) // 2
+    star_in_seal = star.shape[1] - 12
+    lettering = fitted(words, 84, 22, "Black")
+    words_left = star_in_seal + (width - 4 - star_in_seal - lettering.shape[1]) // 2
+    words_top = (height - lettering.shape[0]) // 2
+    words_mask = np.zeros((height, width), bool)
+    words_mask[words_top : words_top + lettering.shape[0], words_left : words_left + lettering.shape[1]] = lettering
+    outline = _tilted(rounded(width, height, 14), STAMP_TILT)
+    seal = ringed(outline, "red.shade", "red.base", "white.light", "red.base", paper)
+    pressed = compose(_worn(seal, paper), (inked(_tilted(words_mask, STAMP_TILT), "red.base", lower="red.shade"), 0, 0))
+    # The turn lifts the right end and drops the left one by this much.
+    lift = round(width / 2 * np.sin(np.radians(STAMP_TILT)))
+    seal_left, seal_top = 12, 18
     sparkle = motifs.SPARKLE.icon(14)
     return compose(
         (120, 80),
-        (compose(seal, (words_ink, words_left, None)), seal_left, seal_top),
-        (star, 0, seal_top + (seal.shape[0] - star.shape[0]) // 2),
-        (sparkle, seal_left + seal.shape[1] - 12, seal_top - 4),
-        (sparkle, seal_left + 4, seal_top + seal.shape[0] - 8),
+        (pressed, seal_left - (pressed.shape[1] - width) // 2, seal_top - (pressed.shape[0] - height) // 2),
+        (star, 0, seal_top + lift + (height - star.shape[0]) // 2),
+        (sparkle, seal_left + width - 12, seal_top - lift - 4),
+        (sparkle, seal_left + 4, seal_top + lift + height - 8),
     )
 
 

@@ -24,6 +24,14 @@ Layout SubFormGet::Declare() {
       });
 }
 
+namespace {
+
+// How much lower than its place a map chip stands, so that a stall's sign on its roof stands whole below the ribbon and
+// the stall's foot still on the scene.
+constexpr int kMapChipDrop = 21;
+
+}  // namespace
+
 Element SubFormGet::Scene() {
   const auto is = [this](Exhibit exhibit) { return [this, exhibit] { return exhibit_ == exhibit; }; };
   return ScenePicture(R::Ev::IMG_EVENT_BG03)
@@ -40,7 +48,7 @@ Element SubFormGet::Scene() {
               .Layer(&chipLayer_)
               .Size(48, 128)
               .Centered()
-              .Offset(26, 81)
+              .Offset(26, 81 + kMapChipDrop)
               .ShownIf(is(Exhibit::MapChip)),
           Custom([this](const OnDrawData& at) { OnDrawVehicle(at); })
               .Size(48, 80)

@@ -7,12 +7,6 @@
 #include "ui/widgets/MyMath.h"
 
 namespace merrow {
-namespace {
-
-constexpr int kReach = 4;
-
-}  // namespace
-
 int Finger::Bob() const { return MyMath::GetPosByCos(FRAME_NUM, animCounter_, 0, kReach); }
 
 void Finger::PointAt(Graphics& g, const editor::Rect& target) const {

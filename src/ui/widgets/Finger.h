@@ -18,7 +18,9 @@ class Finger {
 
   void Update() { animCounter_ = (animCounter_ + 1) % FRAME_NUM; }
   void Reset() { animCounter_ = 0; }
-  // How far it has moved in, 0 to 4.
+  // How far it stands off what it points at, at most.
+  static constexpr int Reach() { return kReach; }
+  // How far it has moved in, 0 to Reach().
   int Bob() const;
 
   // At (X, Y), or beside a rectangle.
@@ -31,6 +33,8 @@ class Finger {
   bool IsVisible = false;
 
  private:
+  static constexpr int kReach = 4;
+
   int animCounter_ = 0;
 };
 

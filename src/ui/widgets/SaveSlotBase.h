@@ -93,8 +93,13 @@ class SaveSlotBase : public WidgetWindow {
   void DrawCaption(Graphics& g, const String& text, int top) const;
   void DrawSlot(Graphics& g, SLOT_TYPE slot, const editor::Rect& frame);
   void DrawSummary(Graphics& g, SLOT_TYPE slot, const editor::Rect& frame) const;
-  // Its top stands no higher than `clearOf`.
-  void DrawMenu(Graphics& g, int clearOf);
+  // Where the menu's first button stands, and whether the menu leaves the window whole.
+  struct MenuPlace {
+    editor::Rect firstButton;
+    bool isOutsideWindow;
+  };
+  MenuPlace PlaceMenu(const Graphics& g, int slotBottom) const;
+  void DrawMenu(Graphics& g, const MenuPlace& place);
   void PointFingerAt(const editor::Rect& rect);
   bool IsUnderPointer(const Graphics& g, const editor::Rect& rect) const;
 

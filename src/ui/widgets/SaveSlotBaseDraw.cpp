@@ -67,12 +67,13 @@ void SaveSlotBase::DrawContents(Graphics& g) {
     slotBottom = frame.y + frame.height;
     frame.y += frame.height + 1;
   }
-  // The menu hangs over the line that asks for a slot, which has been chosen by then: the line goes while it is open.
   const bool menuOpen = stateSaveSlot_ == STATE::SELECT_MENU;
-  if (!menuOpen) DrawCaption(g, LT(u"データを選択してください"), frame.y + PlusFooterHeight);
+  const MenuPlace menu = PlaceMenu(g, slotBottom);
+  // Only a menu that has no room outside the window hangs over the line that asks for a slot, and the line then goes.
+  if (!menuOpen || menu.isOutsideWindow) DrawCaption(g, LT(u"データを選択してください"), frame.y + PlusFooterHeight);
 
   if (IsShowKeyFocusFrame) effectSelect_.Draw(g);
-  if (menuOpen) DrawMenu(g, slotBottom);
+  if (menuOpen) DrawMenu(g, menu);
   finger_.Draw(g);
 }
 
@@ -158,23 +159,46 @@ String SaveSlotBase::MoneyText(int64_t money) const {
   return IsUseOtherUnitTextFormat ? YEN(LT(MoneyUnitName), money) : Concat(YEN(u"", money), LT(MoneyUnitName));
 }
 
-// The buttons hang down from the window's lower right corner, and lower where the slot, whose last line holds the money,
-// reaches down so far that they would cover it: from under the slot's frame. They stay on the screen: where the room
-// below is short they are made lower, down to three quarters of their height, and only then do they rise over the slot.
-void SaveSlotBase::DrawMenu(Graphics& g, int clearOf) {
+// The menu stands outside the window, so that the window's frame and the line that asks for a slot stay whole: under
+// the window's lower right corner where the whole menu fits there, as on a tall screen, else beside the window, level
+// with the slot and with room for the finger, as on a wide one. Only where neither has room does it hang from under
+// the slot, whose last line holds the money, down over the window's foot; it stays on the screen there, its buttons
+// made lower where the room below is short, down to three quarters of their height, and only then rising over the slot.
+SaveSlotBase::MenuPlace SaveSlotBase::PlaceMenu(const Graphics& g, int slotBottom) const {
+  constexpr int kScreenEdgeMargin = 2;
+  constexpr int kGap = 4;  // Between the window's foot and the menu under it.
+  constexpr int kRightInset = 16;
+  const int count = MenuButtonCount();
+  const int lowest = View::Height() - g.GetOriginY() - kScreenEdgeMargin;
+  const int rightmost = View::Width() - g.GetOriginX() - kScreenEdgeMargin;
+  const int underX = WindowWidth - MenuButtonWidth - kRightInset;
+
+  const int underTop = WindowHeight + kGap;
+  if (underTop + count * MenuButtonHeight <= lowest)
+    return {{underX, underTop, MenuButtonWidth, MenuButtonHeight}, true};
+
+  // The finger's bob keeps it off the window's edge.
+  const int besideX = WindowWidth + Finger::Reach() + Res::GetImage(Art::IMG_FINGER)->GetWidth();
+  const int slotTop = PlusHeaderHeight + kFirstSlotTop;
+  if (besideX + MenuButtonWidth <= rightmost) {
+    const int top = std::max(std::min(slotTop, lowest - count * MenuButtonHeight), kScreenEdgeMargin - g.GetOriginY());
+    return {{besideX, top, MenuButtonWidth, MenuButtonHeight}, true};
+  }
+
+  const int clearTop = std::max(PlusSubMenuY + WindowHeight - MenuButtonHeight - 18, slotBottom);
+  const int height = std::clamp((lowest - clearTop) / count, MenuButtonHeight * 3 / 4, MenuButtonHeight);
+  const int top = std::min(clearTop, lowest - count * height);
+  return {{underX, top, MenuButtonWidth, height}, false};
+}
+
+void SaveSlotBase::DrawMenu(Graphics& g, const MenuPlace& place) {
   static const String kLabels[] = {u"続きから", u"最初から", u"削除する"};
   constexpr int kDeleteButton = 2;
   constexpr int kLabelInset = 6;
-  constexpr int kScreenEdgeMargin = 2;
   if (IsCloseMenuTouchOutside) View::AddScreenTouch(g, Key::STATE::KEYCLICK, Key::TouchValue(Key::ID::_3));
 
-  const int count = MenuButtonCount();
-  const int clearTop = std::max(PlusSubMenuY + WindowHeight - MenuButtonHeight - 18, clearOf);
-  const int lowest = View::Height() - g.GetOriginY() - kScreenEdgeMargin;
-  const int height = std::clamp((lowest - clearTop) / count, MenuButtonHeight * 3 / 4, MenuButtonHeight);
-  const int top = std::min(clearTop, lowest - count * height);
-  editor::Rect button{WindowWidth - MenuButtonWidth - 16, top, MenuButtonWidth, height};
-  for (int index = 0; index < count; ++index, button.y += button.height) {
+  editor::Rect button = place.firstButton;
+  for (int index = 0; index < MenuButtonCount(); ++index, button.y += button.height) {
     const ImgId face =
         index == keyFocusSelectMenuId_ ? Art::IMG_TEMPLATE_SAVE_SLOT_BUTTON_SELECT : Art::IMG_TEMPLATE_SAVE_SLOT_BUTTON;
     editor::Shape::DrawNineSlice(g, Res::GetImage(face), button.x, button.y, button.width, button.height);

@@ -14,9 +14,12 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/ResourceManager.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/rules/Research.h"
 #include "park/state/AppData.h"
+#include "park/state/Res.h"
+#include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/MailData.h"
@@ -493,10 +496,15 @@ TEST(GetRibbonTest, TheRibbonLeavesThePictureOfWhatWasGotWhole) {
     FacilityData& teacups = Data::Facility[Rows::Facility::kTeacups];
     teacups.Find(false);
     const int powerId = Data::Subject[teacups.GetResearchData()->subjectIds[0]].powerId;
+    const FacilityData& iceCreamStall = Data::Facility[Rows::Facility::kIceCreamStall];
     const std::pair<const char*, std::function<Ref<FormBase>()>> popUps[] = {
         {"facility", [&] { return New<SubFormGetSub>(teacups.id, SubFormGetSub::Type::Facility); }},
         {"special", [&] { return New<SubFormGetSubjectSub>(powerId); }},
+        // A stall has no thumbnail, and its map chip stands there with its sign on top.
+        {"stall", [&] { return New<SubFormGetSub>(iceCreamStall.id, SubFormGetSub::Type::Facility); }},
     };
+    const ChipData& stall = Data::Chip[iceCreamStall.chipDataId];
+    const Image* stallPicture = Res::GetResManager(Pack{stall.res})->GetImage(stall.imgId);
     for (const auto& [what, make] : popUps) {
       for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
         SCOPED_TRACE(std::string(language) + " " + what + " " + std::to_string(size.width));
@@ -517,13 +525,36 @@ TEST(GetRibbonTest, TheRibbonLeavesThePictureOfWhatWasGotWhole) {
             pictures.push_back(Edges(*node.bounds));
           }
         };
-        const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+        // A map chip's picture is no element of its own: it and the ribbon are compared where their pixels land.
+        std::optional<RectangleF> drawnRibbon;
+        std::vector<RectangleF> drawnChips;
+        velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+          const std::optional<RectangleF> shown = ShownBox(drawn);
+          if (!shown) return;
+          if (drawn.image.Get() == R::Uisozai::ImgGetEventBack().Get()) drawnRibbon = shown;
+          if (drawn.image.Get() != stallPicture) return;
+          drawnChips.push_back(*shown);
+          // Its foot may lose at most one row of the picture's own pixels to the scene's edge.
+          const float row = (drawn.box.bottom - drawn.box.top) / std::abs(drawn.source.bottom - drawn.source.top);
+          if (drawn.clip) {
+            EXPECT_LE(shown->bottom, drawn.clip->bottom + row)
+                << "the scene cuts off the map chip's foot at " << Corners(*shown);
+          }
+        };
+        const ScopeGuard stopWatching([] {
+          ElementNode::drawObserver_ = nullptr;
+          velmo::drawnBoxObserver = nullptr;
+        });
         player.Frames(1);
-        ASSERT_TRUE(ribbon);
-        ASSERT_FALSE(pictures.empty());
+        ASSERT_TRUE(ribbon && drawnRibbon);
+        ASSERT_FALSE(pictures.empty() && drawnChips.empty());
         for (const RectangleF& picture : pictures) {
           EXPECT_FALSE(Overlap(*ribbon, picture))
               << "the ribbon at " << Corners(*ribbon) << " over the picture at " << Corners(picture);
+        }
+        for (const RectangleF& chip : drawnChips) {
+          EXPECT_FALSE(Overlap(*drawnRibbon, chip))
+              << "the ribbon at " << Corners(*drawnRibbon) << " over the map chip at " << Corners(chip);
         }
         player.CloseAll();
       }

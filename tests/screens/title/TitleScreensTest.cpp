@@ -13,9 +13,11 @@
 #include <thread>
 #include <vector>
 
+#include "R/FormEditor.h"
 #include "app/BootForm.h"
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchEvent.h"
+#include "framework/base/ScopeGuard.h"
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/Texture.h"
@@ -232,11 +234,10 @@ TEST_P(DamagedSettingsTest, StartsOnTheGamesOwnAndSaysWhichFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(Languages, DamagedSettingsTest, testing::Values("en", "ja"),
                          [](const auto& info) { return info.param == std::string("en") ? "English" : "Japanese"; });
 
-// A slot's line reads in the language of the game that shows it, whichever saved the park, and the slot's menu opens
-// below the slot's frame, clear of its last line with the money, in either language and either way up.
-TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheMoneyInSight) {
-  constexpr float kMenuButtonHalf = 15, kMoneyHalf = 5;  // Half the buttons' height and the money's font.
-  constexpr float kBelowTheFrame = 6;  // The slot's frame reaches 8 below the money's foot, and the menu hangs under it.
+// A slot's line reads in the language of the game that shows it, whichever saved the park, and the slot's menu stands
+// outside the window, in either language and either way up: the window's frame, the line that asks for a slot and the
+// slot's money all stay in sight while it is open.
+TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheWindowWhole) {
   const TempPlayerFolder folder;
   {
     Player english({.launch = {.dataDir = folder.Path(), .language = "en"}});
@@ -246,32 +247,50 @@ TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheMoneyInSight) {
   const std::map<std::string, std::regex> lines{{"en", std::regex("^Y1 Spring \\d+:\\d\\d$")},
                                                 {"ja", std::regex("^1年春 \\d+:\\d\\d$")}};
   for (const auto& [language, line] : lines) {
-    for (const PixelSize size : {PixelSize{852, 532}, PixelSize{532, 852}}) {
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+      const std::string what = language + " at " + std::to_string(size.width);
       Player player({.launch = {.dataDir = folder.Path(), .language = language}, .size = size});
       player.WaitForForm("Title");
       player.Tap(LT(u"スタート"));
       player.WaitForForm("SaveSlot");
       player.Frames(kOpening);
-      const auto& texts = player.Texts();
-      const auto shown = [&](const auto& matches) -> const Player::DrawnText* {
-        const auto found = std::ranges::find_if(texts, matches);
-        return found == texts.end() ? nullptr : &*found;
-      };
-      EXPECT_TRUE(shown([&](const auto& drawn) { return std::regex_match(drawn.text.ToUtf8(), line); }))
-          << language << " shows " << player.Describe();
-      const auto asksForASlot = [](const auto& drawn) { return drawn.text == LT(u"データを選択してください"); };
-      EXPECT_TRUE(shown(asksForASlot)) << language << " shows " << player.Describe();
+      EXPECT_TRUE(std::ranges::any_of(player.Texts(),
+                                      [&](const auto& drawn) { return std::regex_match(drawn.text.ToUtf8(), line); }))
+          << what << " shows " << player.Describe();
 
       player.Key("enter");
       player.Frames(kOpening);
-      EXPECT_FALSE(shown(asksForASlot)) << "the menu hangs over the line that asks for a slot, " << language;
+      const String asksForASlot = LT(u"データを選択してください");
       const String money = YEN(LT(u"円"), AppData::GetInstance().GetSaveDataMoney(0));
-      const Player::DrawnText* shownMoney = shown([&](const auto& drawn) { return drawn.text == money; });
-      const Player::DrawnText* shownContinue = shown([](const auto& drawn) { return drawn.text == LT(u"続きから"); });
-      ASSERT_TRUE(shownMoney && shownContinue) << language << " shows " << player.Describe();
-      const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
-      EXPECT_GE((shownContinue->y - shownMoney->y) / scale, kMenuButtonHalf + kMoneyHalf + kBelowTheFrame)
-          << language << size.width;
+      const String window = R::FormEditor::ImgWindowBase()->GetFullName();
+      const std::vector<String> buttonFaces{R::FormEditor::ImgTemplateSaveSlotButton()->GetFullName(),
+                                            R::FormEditor::ImgTemplateSaveSlotButtonSelect()->GetFullName()};
+      // Both the window and the menu are drawn in nine pieces each.
+      std::optional<RectangleF> frame, menu;
+      std::vector<RectangleF> texts;
+      const auto include = [](std::optional<RectangleF>& whole, const RectangleF& piece) {
+        whole = whole ? RectangleF{std::min(whole->left, piece.left), std::min(whole->top, piece.top),
+                                   std::max(whole->right, piece.right), std::max(whole->bottom, piece.bottom)}
+                      : piece;
+      };
+      velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+        if (drawn.kind == velmo::DrawnBox::Kind::Text && (drawn.name == asksForASlot || drawn.name == money))
+          texts.push_back(drawn.box);
+        if (drawn.kind != velmo::DrawnBox::Kind::Picture) return;
+        if (std::ranges::find(buttonFaces, drawn.name) != buttonFaces.end()) include(menu, drawn.box);
+        if (drawn.name == window) include(frame, drawn.box);
+      };
+      const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+      player.Frames(1);
+      velmo::drawnBoxObserver = nullptr;
+
+      ASSERT_TRUE(frame && menu) << what;
+      EXPECT_GE(texts.size(), 2u) << what << ": the line that asks for a slot and the money show with the menu";
+      EXPECT_FALSE(Overlap(*menu, *frame)) << what << ": the menu lies on the window";
+      for (const RectangleF& text : texts) EXPECT_FALSE(Overlap(*menu, text)) << what;
+      EXPECT_TRUE(menu->left >= 0 && menu->right <= static_cast<float>(size.width) &&
+                  menu->bottom <= static_cast<float>(size.height))
+          << what << ": the menu runs off the screen";
     }
   }
 }
