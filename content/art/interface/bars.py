@@ -91,11 +91,29 @@ def _point_plate(point):
     )
 
 
+# The board's window: the park screen clips its rows to the window's inside, 47 x 18 pixels at (25, 5), and rolls one
+# row up to the next every few seconds.
+BOARD_WINDOW = 25, 5, 47, 18
+
+
+def _board_window():
+    """The window that the board rolls behind: a light rim inside its outline, in front of the rows, and a face shaded
+    at its top and foot as a drum turning out of sight, so that a row half way past shows as rolling behind the rim and
+    not as cut off."""
+    x, y, width, height = BOARD_WINDOW
+    rim = 2  # the outline and the light ring inside it
+    window = panel(width + 2 * rim, height + 2 * rim, "navy.outline", "blue.light", "navy.base")
+    for depth, ink in enumerate(("navy.deep", "navy.shade")):
+        for row in (rim + depth, rim + height - 1 - depth):
+            fill(window, rim, row, width, 1, ink)
+    return window, x - rim, y - rim
+
+
 def _status_bars():
     purse = compose(
         (220, 80),
         (button(198, 26, "blue", radius=6), 22, 1),
-        (plate(51, 20, "navy"), 23, 4),
+        _board_window(),
         (panel(140, 18, "blue.outline", PAPER, radius=5), 76, 5),
     )
     row = compose((220, 80), *((_point_plate(point), 47 * index - 1, 0) for index, point in enumerate(m.POINTS)))

@@ -1,5 +1,6 @@
 """The widget kit's pictures, and those of the touch surfaces."""
-from art.kit.pixels import grid
+from art.kit.palette import colour
+from art.kit.pixels import blank, grid
 from builder.art import Cut, artwork, hold, marker
 
 from . import motifs as m
@@ -20,6 +21,7 @@ from .parts import (
     plate,
     ringed,
     ripple,
+    rounded,
     stacked,
     strip,
     strip_sheet,
@@ -160,18 +162,39 @@ def _controls():
     )
 
 
+# A corner key's plate, centred in its picture, and the shadow that it casts on what lies under it: one step a pixel
+# out from its sides and foot, darkest at the plate. The ticker runs on under the plates, and the shadow shows that it
+# passes behind them rather than being cut short there.
+KEY_CELL = 80, 56
+KEY_PLATE = 52, 32
+KEY_RADIUS = 9
+KEY_SHADOW = 200, 140, 85, 40
+KEY_SHADOW_INK = "navy.outline"
+
+
+def _key_shadow():
+    (cell_width, cell_height), (width, height) = KEY_CELL, KEY_PLATE
+    shadow = blank(cell_width, cell_height)
+    left, top = (cell_width - width) // 2, (cell_height - height) // 2
+    ink = colour(KEY_SHADOW_INK)[:3]
+    for step, alpha in reversed(list(enumerate(KEY_SHADOW, 1))):
+        ring = rounded(width + 2 * step, height + step, KEY_RADIUS + step)
+        shadow[top : top + height + step, left - step : left + width + step][ring] = (*ink, alpha)
+    return shadow
+
+
 def _soft_keys():
     """Disabled, normal and pressed, then the small keys and the web key's globe.
 
     The corner keys hang 12 pixels over the side of the screen and 9 over its foot, so a key's plate keeps 14 pixels in
-    from either side of its picture: it stands whole on the screen in either corner, with two pixels of the scene
-    between its outline and the window's edge, so that the edge reads as a margin and not as a cut.
+    from either side of its picture: it stands whole on the screen in either corner, with two pixels of the scene, under
+    its shadow, between its outline and the window's edge, so that the edge reads as a margin and not as a cut.
     The disabled key, which also lies under the others, is clear: a key with no label shows nothing, not a plate that
     reads as a button without words.
     """
 
     def key(ramp):
-        return centred((80, 56), button(52, 32, ramp, radius=9, lip=3))
+        return compose(_key_shadow(), (button(*KEY_PLATE, ramp, radius=KEY_RADIUS, lip=3), None, None))
 
     return compose(
         (291, 56),

@@ -3,7 +3,7 @@ from builder.art import Grid, artwork, hold
 
 from ..interface import motifs
 from ..interface.letters import inked, tiny
-from ..interface.parts import button, compose, filled, gradient, panel, stacked, strip_sheet, whole
+from ..interface.parts import button, compose, fill, filled, gradient, panel, stacked, strip_sheet, whole
 from ..interface.shapes import box, disc, line
 from ..kit.pixels import blank, paste
 from .brush import FESTIVE, bunting, cloud, firework, hills, over, paint, sky
@@ -107,14 +107,33 @@ def title_parts(load):
         load.cells(f"TITLE_WALKER_{number}", WALKER, walk(name, WALKER.cell, WALKER.anchor, holding=holding))
     load.sheet("TITLE_CHARA00", [hold(WALKER.cuts("TITLE_WALKER_0", range(4)), 4)])
 
-    hedge = blank(120, 40)
-    for x in range(-20, 140, 20):
-        paint(hedge, disc(x + 10, 39, 13, 9 + x % 60 // 20) @ "leaf", outline=True)
-    for index, x in enumerate(range(3, 112, 12)):
-        paste(
-            hedge, motifs.BLOSSOM.recoloured(pink=("pink", "white", "gold")[index % 3]).icon(7), x, 30 + index * 2 % 5
-        )
-    load.picture("TITLE_HEDGE", hedge)
+    load.picture("TITLE_HEDGE", _hedge())
+
+
+# The hedge along the title's foot is a tile the screen repeats across its width. The version stands on its clipped
+# face, 5 pixels above the foot and about 10 high, so the face is plain from a row above the version's top to the foot,
+# and the blossoms stand on the hedge's top, clear of it.
+HEDGE = 120, 40
+HEDGE_FACE_TOP = 20
+HEDGE_TUFT_PITCH = 12
+BLOSSOM_RAMPS = ("pink", "white", "gold", "pink", "white")  # a blossom a tuft; ten tufts a tile, so the tile repeats
+
+
+def _hedge():
+    width, height = HEDGE
+    hedge = blank(width, height)
+    pitch = HEDGE_TUFT_PITCH
+    for x in range(-pitch, width + pitch, pitch):
+        paint(hedge, disc(x + pitch / 2, HEDGE_FACE_TOP + 1, pitch / 2 + 1, 5) @ "leaf", outline=True)
+    face = filled(width, height - HEDGE_FACE_TOP, "leaf.base")
+    fill(face, 0, 0, width, 1, "leaf.outline")
+    fill(face, 0, 1, width, 1, "leaf.light")
+    fill(face, 0, face.shape[0] - 3, width, 3, "leaf.shade")
+    paste(hedge, face, 0, HEDGE_FACE_TOP)
+    for index, x in enumerate(range(2, width, pitch)):
+        blossom = motifs.BLOSSOM.recoloured(pink=BLOSSOM_RAMPS[index % len(BLOSSOM_RAMPS)]).icon(7)
+        paste(hedge, blossom, x + index % 2, HEDGE_FACE_TOP - 6 - index % 2)
+    return hedge
 
 
 @artwork("load", reads=("chip", "building", "vehicle"))

@@ -17,7 +17,6 @@
 #include "park/tables/VipData.h"
 #include "park/world/Entity.h"
 #include "park/world/World.h"
-#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -25,10 +24,6 @@ namespace {
 constexpr float kFullFeverSeconds = 4 * AppData::kSecondsPerHour;
 constexpr int kTickerFont = 10;
 constexpr int kHintScale = 80;
-// The stretch before a soft key over which the ticker's text fades out, and in how many steps.
-constexpr float kTickerFadeWidth = 10;
-constexpr int kTickerFadeSteps = 10;
-constexpr int kOpaqueText = 255;
 
 bool IsRunning() {
   return AppData::GetInstance().IsTopFormGame() &&
@@ -92,35 +87,15 @@ void SubFormHeadLineSub::Draw(Graphics& g) {
 }
 
 // The text comes in at the right edge, and has just left at the other when its time is up. The window's soft keys stand
-// over the ends of the strip: the text runs up to their pictures and fades out on its way there, so that it ends where
-// the strip does and is not cut off a little short of a key.
+// over the ends of the strip, and the text passes under their plates, which cast a shadow on the strip.
 void SubFormHeadLineSub::DrawTicker(const OnDrawData& strip) {
   Graphics& g = strip.g;
   g.PushFont(kTickerFont);
   const ScopeGuard popFont([&] { g.PopFont(); });
   const float textWidth = g.StringWidth(currentText_);
   const float rate = Graph::Easing(1.0f, -textWidth / strip.width, Length, textFrame_, 0);
-  const int keyReach = GameView::GetInstance().GetSideSoftKeyReach();
-  const float fadeLeft = canvas_.GetSoftLabelL().IsNullOrEmpty() ? 0 : kTickerFadeWidth;
-  const float fadeRight = canvas_.GetSoftLabelR().IsNullOrEmpty() ? 0 : kTickerFadeWidth;
-  const float shownLeft = static_cast<float>(strip.x) + (fadeLeft > 0 ? keyReach : 0);
-  const float shownRight = static_cast<float>(GetGameWidth() - (fadeRight > 0 ? keyReach : 0));
-  const float x = strip.x + rate * strip.width;
-  const auto write = [&](float from, float to, int alpha) {
-    if (to <= from || x >= to || x + textWidth <= from) return;
-    g.ClipRect(from, strip.y, to - from, strip.height, /*push=*/true);
-    const ScopeGuard unclip([&] { g.PopClip(); });
-    g.DrawString(currentText_, x, strip.y + strip.height / 2, Graphics::ANCHOR_MIDDLE,
-                 WithAlpha(Graphics::YELLOW, alpha));
-  };
-  write(shownLeft + fadeLeft, shownRight - fadeRight, kOpaqueText);
-  for (int step = 0; step < kTickerFadeSteps; ++step) {
-    const int alpha = kOpaqueText * (2 * step + 1) / (2 * kTickerFadeSteps);
-    const float outer = static_cast<float>(step) / kTickerFadeSteps,
-                inner = static_cast<float>(step + 1) / kTickerFadeSteps;
-    write(shownLeft + fadeLeft * outer, shownLeft + fadeLeft * inner, alpha);
-    write(shownRight - fadeRight * inner, shownRight - fadeRight * outer, alpha);
-  }
+  g.DrawString(currentText_, strip.x + rate * strip.width, strip.y + strip.height / 2, Graphics::ANCHOR_MIDDLE,
+               Graphics::YELLOW);
 }
 
 void SubFormHeadLineSub::Toggle() {

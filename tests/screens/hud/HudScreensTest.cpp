@@ -1058,19 +1058,17 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
   }
 }
 
-// The ticker's text passes between the pictures of the window's two soft keys, Save and Menu, and never under them. It
-// runs up to them, fading out on its way: cut off a little short of a key, it read as cut by the key.
-TEST_F(HudScreensTest, TheTickerFadesOutAtTheSoftKeys) {
+// The ticker's text runs on under the window's two soft keys, Save and Menu, whole, to the strip's ends: their plates
+// stand over it and shade it on their way. Stopped or faded short of a plate, it read as cut off there.
+TEST_F(HudScreensTest, TheTickerRunsOnUnderTheSoftKeys) {
   constexpr float kStripHeight = 22;
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}, PixelSize{500, 800}}) {
     player_.Resize(size);
     player_.Frames(5);
-    GameView& view = GameView::GetInstance();
-    const float scale = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
-    const float key = static_cast<float>(view.GetSideSoftKeyReach()) * scale;
-    ASSERT_GT(key, 0) << size.width;
+    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
     const auto softLabel = [](int label) { return Language::TranslateSoftLabel(AppData::softLabels[label]); };
     const std::array<String, 2> keys{softLabel(AppData::SOFT_SAVE), softLabel(AppData::SOFT_MENU)};
+    ASSERT_FALSE(keys[0].IsNullOrEmpty() || keys[1].IsNullOrEmpty());
     struct Draw {
       std::array<int, 4> clip;
       int alpha;
@@ -1086,28 +1084,19 @@ TEST_F(HudScreensTest, TheTickerFadesOutAtTheSoftKeys) {
     };
     player_.Frames(SubFormHeadLineSub::Length);  // A whole text's run, which crosses every point of the strip.
     ASSERT_FALSE(draws.empty()) << "no ticker at " << size.width;
-    const float keyEdge = static_cast<float>(size.width) - key;
-    const float slack = scale;  // The clip lies on whole pixels of the view.
-    int rightmost = 0, alphaAtTheKey = 255, alphaInTheMiddle = 0;
     for (const auto& [clip, alpha] : draws) {
       const auto& [x, y, width, height] = clip;
-      EXPECT_GE(static_cast<float>(x), key - slack) << size.width;
-      EXPECT_LE(static_cast<float>(x + width), keyEdge + slack) << size.width;
-      rightmost = std::max(rightmost, x + width);
-      if (static_cast<float>(x + width) >= keyEdge - slack) alphaAtTheKey = std::min(alphaAtTheKey, alpha);
-      if (static_cast<float>(x) < keyEdge - key) alphaInTheMiddle = std::max(alphaInTheMiddle, alpha);
+      EXPECT_LE(x, 0) << size.width;
+      EXPECT_GE(x + width, size.width) << size.width;
+      EXPECT_EQ(alpha, 255) << size.width;
     }
-    EXPECT_GE(static_cast<float>(rightmost), keyEdge - slack) << size.width;
-    EXPECT_EQ(alphaInTheMiddle, 255) << size.width;
-    EXPECT_LT(alphaAtTheKey, 64) << size.width;
   }
 }
 
 // The buttons at the park's right edge, the side menu's three and the telephone, stand whole inside the window, on its
 // side and standing, but for the telephone face's plain columns at its right end, which may run on past the edge: the
 // worker at its end must not meet the edge. The
-// soft keys' regions reach past the window's corners on purpose, to forgive a press that misses; where their pictures
-// end, so does the ticker, above.
+// soft keys' regions reach past the window's corners on purpose, to forgive a press that misses.
 TEST_F(HudScreensTest, TheParksButtonsStandInsideTheWindow) {
   constexpr size_t kSideButtons = 3;
   Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
