@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "R/FormEditor.h"
+#include "R/Game.h"
 #include "R/Icon.h"
 #include "R/Num.h"
 #include "R/Uisozai.h"
@@ -1103,44 +1104,46 @@ TEST_F(HudScreensTest, TheTickerFadesOutAtTheSoftKeys) {
   }
 }
 
-// The buttons at the park's right edge, the side menu's three and the telephone, stand whole inside the window, on its
-// side and standing, but for the telephone face's plain columns at its right end, which may run on past the edge: the
-// worker at its end must not meet the edge. The
-// soft keys' regions reach past the window's corners on purpose, to forgive a press that misses; where their pictures
-// end, so does the ticker, above.
+// The buttons at the park's right edge, the side menu's three, the telephone and, standing, the feed and promote
+// buttons, show all of their pictures inside the window, on its side and standing: the telephone and the feed buttons
+// hang a few columns past the edge of a standing window, which their pictures leave plain, and standing, the feed
+// buttons' round rim ran a column past it. The soft keys' regions reach past the window's corners on purpose, to
+// forgive a press that misses; where their pictures end, so does the ticker, above.
 TEST_F(HudScreensTest, TheParksButtonsStandInsideTheWindow) {
-  constexpr size_t kSideButtons = 3;
   Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
   S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 3;
+  S::Int(SAVEI_IS_FEVER_BY_PROMOTION) = AppData::NO;  // No promotion runs.
+  AppData::GetInstance().AddPromotionTicket(2);
   GameForm::GetInstance().UpdatePhone();
-  const auto box = [](int x, int y, int width, int height) {
-    return RectangleF{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
-                      static_cast<float>(y + height)};
-  };
+  GameForm::GetInstance().UpdatePromotionButton();
+  const std::pair<String, int> pictures[] = {{R::Uisozai::ImgMainButton()->GetFullName(), 3},
+                                             {R::Game::ImgPhoneButton()->GetFullName(), 1},
+                                             {R::Uisozai::ImgReviewButton()->GetFullName(), 1},
+                                             {R::Uisozai::ImgReviewButton2()->GetFullName(), 1}};
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
     player_.Resize(size);
     player_.Frames(30);  // The telephone slides in.
-    // In the game's units.
-    GameView& view = GameView::GetInstance();
-    std::vector<std::pair<std::string, RectangleF>> buttons;
-    for (int index = 0; index < view.GetComponentLength(); ++index) {
-      const TouchComponent& region = *view.GetComponent(index);
-      if (region.id != GameView::ID_LIST || GameView::TypeOf(region.value) != GameView::VALUE_SIDE_MENU) continue;
-      buttons.emplace_back("side button " + std::to_string(GameView::IndexOf(region.value)),
-                           box(region.x, region.y, region.width, region.height));
+    ASSERT_TRUE(GameForm::GetInstance().GetPhoneButton()->Enabled());
+    std::vector<std::pair<String, RectangleF>> shown;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const bool watched = std::ranges::any_of(pictures, [&](const auto& picture) { return picture.first == drawn.name; });
+      if (const auto box = watched ? ShownBox(drawn) : std::nullopt) shown.emplace_back(drawn.name, *box);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    drawnBoxObserver = nullptr;
+    for (const auto& [name, count] : pictures) {
+      EXPECT_EQ(std::ranges::count(shown, name, &std::pair<String, RectangleF>::first), count)
+          << size.width << ": " << name.ToUtf8();
     }
-    ASSERT_EQ(buttons.size(), kSideButtons) << size.width;
-    const PhoneButton& phone = *GameForm::GetInstance().GetPhoneButton();
-    ASSERT_TRUE(phone.Enabled());
-    // The art leaves the face's last eight columns plain.
-    constexpr int kPlainColumns = 8;
-    const Rect bounds = phone.GetBounds();
-    buttons.emplace_back("the telephone", box(bounds.X, bounds.Y, bounds.Width - kPlainColumns, bounds.Height));
-    const auto width = static_cast<float>(view.GetGameWidth()), height = static_cast<float>(view.GetGameHeight());
-    for (const auto& [name, button] : buttons) {
-      EXPECT_TRUE(button.left >= 0 && button.top >= 0 && button.right <= width && button.bottom <= height)
-          << size.width << "x" << size.height << ": " << name << " at (" << button.left << ", " << button.top
-          << ")-(" << button.right << ", " << button.bottom << ") in a view of " << width << " x " << height;
+    // In window pixels, each side of a picture's scaled pixel rounded as the window draws it.
+    constexpr float kRounding = 0.01F;
+    const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    for (const auto& [name, box] : shown) {
+      EXPECT_TRUE(box.left >= -kRounding && box.top >= -kRounding && box.right <= width + kRounding &&
+                  box.bottom <= height + kRounding)
+          << size.width << "x" << size.height << ": " << name.ToUtf8() << " shows (" << box.left << ", " << box.top
+          << ")-(" << box.right << ", " << box.bottom << ")";
     }
   }
 }
