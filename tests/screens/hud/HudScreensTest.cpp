@@ -1612,11 +1612,16 @@ PointF ViewOnMapMiddle(const Camera& camera) {
                                     static_cast<float>(camera.GetGameHeight()) / 2);
 }
 
-// A works' board of the time left, with its Finish button above it, moves out from under the bars over the map, and
-// down into the view from past its top, so that the button is seen whole and can be pressed; on a screen lying on its
-// side and on ones standing up. Where it cannot stand both clear of the bars and whole in the view, it stays in the view.
+// A works' board of the time left, with its Finish button above it, moves out from under the bars over the map and
+// the corner keys' plates, and down into the view from past its top, so that the button is seen whole and can be
+// pressed; on a screen lying on its side and on ones standing up. Where it cannot stand both clear of the bars and
+// whole in the view, it stays in the view. The Menu key's plate, which rises above the ticker's strip, hid the corner
+// of a board that stood just clear of the strip.
 TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfTheBars) {
-  constexpr float kPastTheTop = 20, kUnderTheStrip = 4;
+  constexpr float kPastTheTop = 20, kUnderTheStrip = 4, kIntoTheKey = 4;
+  // Without workers to call there is no telephone, which would stand between a board at the foot and the Menu key.
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 0;
+  GameForm::GetInstance().UpdatePhone();
   const Ref<ConstructionBase> works = StartCarParkWorks();
   ASSERT_TRUE(works);
   Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
@@ -1641,9 +1646,16 @@ TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfThe
          const float across = static_cast<float>(camera.GetGameWidth()) * 2 / 5;
          return PointF((sign.left + sign.right) / 2 - across, sign.top + kPastTheTop);
        }},
-      {"under the strip at the right", false, [&](const RectangleF& sign, const RectangleF& strip) {
+      {"under the strip at the right", false,
+       [&](const RectangleF& sign, const RectangleF& strip) {
          return PointF(sign.right + kUnderTheStrip - static_cast<float>(camera.GetGameWidth()),
                        sign.top - (strip.bottom - camera.Position().Y) + kUnderTheStrip);
+       }},
+      {"on the Menu key's plate, left of the side menu", true, [&](const RectangleF& sign, const RectangleF&) {
+         const auto keyTop = static_cast<float>(camera.GetGameHeight() - GameView::GetInstance().GetSideSoftHeight());
+         const auto sideMenu = static_cast<float>(R::Uisozai::MainButton()->GetBRect().Width);
+         return PointF(sign.right - static_cast<float>(camera.GetGameWidth()) + sideMenu + kUnderTheStrip,
+                       sign.bottom - keyTop - kIntoTheKey);
        }}};
   // The board waits while the park's opening shows stand in the middle of the view.
   const auto awaitSign = [&] {
@@ -1684,7 +1696,14 @@ TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfThe
       const Rect face = ButtonSystem::FaceArea(0, 0);
       const PointF press((drawn.left + drawn.right) / 2, drawn.top - static_cast<float>(button.Top()) +
                                                             static_cast<float>(face.Top() + face.Bottom()) / 2);
-      for (const Rect& band : HudBands::Get()) {
+      // What the corner keys cover, besides what the park noted.
+      GameView& window = GameView::GetInstance();
+      const int keyWidth = window.GetSideSoftKeyReach(), keyHeight = window.GetSideSoftHeight();
+      const int keyTop = window.GetGameHeight() - keyHeight;
+      List<Rect> bars = HudBands::Get();
+      bars.Add(Rect(0, keyTop, keyWidth, keyHeight));
+      bars.Add(Rect(window.GetGameWidth() - keyWidth, keyTop, keyWidth, keyHeight));
+      for (const Rect& band : bars) {
         const RectangleF bar = BandOnMap(camera, band);
         EXPECT_FALSE(Overlap(drawn, bar)) << where << ": the sign at (" << drawn.left << ", " << drawn.top
                                           << ") meets the bar at (" << bar.left << ", " << bar.top << ")";
