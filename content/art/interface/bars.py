@@ -129,8 +129,8 @@ SIDE_FACE_WIDTH = 34
 # it does over the English one; the park screen stacks the buttons by it.
 SIDE_HEIGHT = 44
 SIDE_CAPTION_FOOT = SIDE_HEIGHT - 5  # the row below the caption's last
-# The face's last column is the screen's right edge, past which the button runs on out of sight: an icon inked up to
-# it looks cut off, so it keeps these columns clear, as the face's rim keeps the left.
+# The face's last column is the screen's right edge, where its rim closes the button as it does on the left: the icon
+# keeps this column clear of it.
 SIDE_EDGE_CLEAR = 1
 SIDE_ICON_MOST = 16
 # The least icon that reads on a side button: the hand-drawn crowd is this size, and drawn smaller its figures run
@@ -178,7 +178,7 @@ def _side_marks(entry):
 
 
 def _side_button(motif, ramp, japanese, english, marks=(SIDE_NEW_MARK,)):
-    face = button(42, SIDE_HEIGHT - 2, ramp, "shade", radius=7)[:, :SIDE_FACE_WIDTH]
+    face = button(SIDE_FACE_WIDTH, SIDE_HEIGHT - 2, ramp, "shade", radius=7)
     mark = list(marks)
     _, mark_top, _, mark_height = mark[0]
     below_mark = mark_top + mark_height + SIDE_MARK_CLEAR
@@ -257,22 +257,31 @@ def park_screen(uisozai):
 # Where the park screen prints the promotion tickets over its promote button, as "x" and two figures of eight pixels:
 # x, y, width, height. The count's top right corner is at (32, 22), or at (33, 22) on a tall screen.
 FEED_PROMOTION_COUNT = 9, 22, 24, 10
+# On a tall screen the feed and promote buttons hang this many columns past the right edge: their round face stands a
+# column left of their picture's middle and leaves these last columns plain, so that the edge takes none of its rim.
+FEED_BUTTON_OVERHANG = 3
+FEED_FACE_SIZE = 32
+FEED_FACE_AT = 36 - FEED_BUTTON_OVERHANG - FEED_FACE_SIZE, 2
 
 
 @artwork("uisozai")
 def buttons(uisozai):
-    def round_face(ramp):
-        return centred((36, 36), button(32, 32, ramp, radius=10, lip=3))
+    face_x, face_y = FEED_FACE_AT
 
+    def round_face(ramp):
+        return compose((36, 36), (button(FEED_FACE_SIZE, FEED_FACE_SIZE, ramp, radius=10, lip=3), face_x, face_y))
+
+    # The icon stays in the picture's middle: the park lays the count of new posts over the phone's screen there.
     def round_button(motif, ramp):
         return compose(round_face(ramp), (motif.icon(22), None, 5))
 
     feed = round_button(m.WIDE_MOBILE, "teal")
     # The news sparkle sits on the face's top left corner, not past it: standing, the row of points lies just above.
+    sparkle = m.SPARKLE.recoloured(gold="red").icon(13)
     strip_sheet(
         uisozai,
         "REVIEW_BUTTON",
-        [feed, compose(round_button(m.WIDE_MOBILE, "gold"), (m.SPARKLE.recoloured(gold="red").icon(13), 2, 2))],
+        [feed, compose(round_button(m.WIDE_MOBILE, "gold"), (sparkle, face_x, face_y))],
     )
     strip_sheet(
         uisozai,

@@ -107,12 +107,12 @@ PHONE_ICON_AT = 11, 7
 PHONE_NEW_MARK = 0, 3, 19, 7
 PHONE_ICON_FRAME = 20, 21
 PHONE_ICON_MOST = 16
-# The telephone button slides in from past the right edge of the screen and rests against it: its face runs on past
-# its right end, with no rounded corner or outline there to lose. The park draws the worker, his count and the new
-# mark from the button's left, so the face is wide enough to leave its last eight columns plain: whatever of it the
-# window's edge takes reads as the button running on, and no helmet, figure or frame is cut there.
+# The telephone button slides in from past the right edge of the screen and rests against it; on a tall screen it
+# hangs this many columns past the edge. Its face is rounded and outlined at both ends and leaves those last columns
+# plain, so that the edge takes none of its frame and the button reads whole at either shape. The park draws the
+# worker, his count and the new mark from the button's left, clear of the face's right end.
 PHONE_BUTTON_SIZE = 60, 32
-PHONE_BUTTON_RUN_ON = 12
+PHONE_BUTTON_OVERHANG = 4
 
 
 # The park lays a count over the top right of two map buttons, in the button's own pixels: the stopwatches left for
@@ -156,7 +156,7 @@ def buttons(game):
 
 def _phone_face(ramp, lip):
     width, height = PHONE_BUTTON_SIZE
-    return button(width + PHONE_BUTTON_RUN_ON, height, ramp, radius=8, lip=lip)[:, :width]
+    return compose((width, height), (button(width - PHONE_BUTTON_OVERHANG, height, ramp, radius=8, lip=lip), 0, 0))
 
 
 def _pot(ramp, season):

@@ -72,6 +72,16 @@ void AddDrawnElements(List<Rect>& bands) {
   if (const Ref<Form> form = UIFormManager::SearchFrontForm<Form>()) AddDrawnElements(*form, bands);
 }
 
+// The plates of the corner soft keys that show a label: they stand over the ends of the ticker's strip and rise
+// higher than it.
+void AddCornerKeys(GameView& view, const Canvas& canvas, List<Rect>& bands) {
+  const int reach = view.GetSideSoftKeyReach(), height = view.GetSideSoftHeight();
+  if (reach <= 0 || height <= 0) return;
+  const int top = view.GetGameHeight() - height;
+  if (!canvas.GetSoftLabelL().IsNullOrEmpty()) bands.Add(Rect(0, top, reach, height));
+  if (!canvas.GetSoftLabelR().IsNullOrEmpty()) bands.Add(Rect(view.GetGameWidth() - reach, top, reach, height));
+}
+
 // What the screens in front of the park cover of it, such as the picker of a build: each element that they drew, and
 // the panels round them, less a backdrop or veil that lies over half the view or more.
 void AddScreensInFront(const FormManager& forms, const FormBase& park, const Size& view, List<Rect>& bands) {
@@ -125,14 +135,15 @@ void GameForm::AddCameraTouch(Graphics& g) {
 
 void GameForm::_draw(Graphics& g) {
   constexpr int kDimmed = Graphics::GetColorOfRGB(0, 0, 0, 164);
-  // What the bars, the side menu, the map's row of buttons and the notices at the top left covered when they were last
-  // drawn, for the balloons and the money over the map to keep out of.
+  // What the bars, the corner keys, the side menu, the map's row of buttons and the notices at the top left covered
+  // when they were last drawn, for the balloons, the money and the works' boards over the map to keep out of.
   List<Rect> bands;
   if (const auto bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>(); bar && bar->visible_)
     bands.AddRange(bar->Bands(view_.GetGameWidth()));
   AddDrawnElements<SubFormTimeBarSub>(bands);
   AddDrawnElements<SubFormReviewBarSub>(bands);
   AddDrawnElements<SubFormHeadLineSub>(bands);
+  AddCornerKeys(view_, canvas_, bands);
   // The side menu's buttons and badges as they were drawn, each badge that stands out past its button included; the
   // menu drawn in this frame records them again.
   bands.AddRange(std::exchange(sideMenuAreas_, {}));

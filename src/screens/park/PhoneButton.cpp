@@ -37,8 +37,8 @@ Rect PhoneButton::GetBounds() const {
 }
 
 void PhoneButton::Place() {
-  // Standing, the face runs on a few columns past the right edge; its last columns are plain, so that the worker
-  // stands whole inside the window.
+  // Standing, the button hangs a few columns past the right edge; its picture leaves them plain, so that its face
+  // closes inside the window with the worker whole.
   constexpr int kPortraitRise = 74, kLandscapeRise = 62, kRightSafeArea = 2, kPortraitOverhang = 4;
   GameView& view = GameView::GetInstance();
   const bool isPortrait = FormUtil::IsPortrait();

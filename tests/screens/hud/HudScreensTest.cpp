@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "R/FormEditor.h"
+#include "R/Game.h"
 #include "R/Icon.h"
 #include "R/Num.h"
 #include "R/Uisozai.h"
@@ -1093,43 +1094,46 @@ TEST_F(HudScreensTest, TheTickerRunsOnUnderTheSoftKeys) {
   }
 }
 
-// The buttons at the park's right edge, the side menu's three and the telephone, stand whole inside the window, on its
-// side and standing, but for the telephone face's plain columns at its right end, which may run on past the edge: the
-// worker at its end must not meet the edge. The
-// soft keys' regions reach past the window's corners on purpose, to forgive a press that misses.
+// The buttons at the park's right edge, the side menu's three, the telephone and, standing, the feed and promote
+// buttons, show all of their pictures inside the window, on its side and standing: the telephone and the feed buttons
+// hang a few columns past the edge of a standing window, which their pictures leave plain, and standing, the feed
+// buttons' round rim ran a column past it. The soft keys' regions reach past the window's corners on purpose, to
+// forgive a press that misses.
 TEST_F(HudScreensTest, TheParksButtonsStandInsideTheWindow) {
-  constexpr size_t kSideButtons = 3;
   Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
   S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 3;
+  S::Int(SAVEI_IS_FEVER_BY_PROMOTION) = AppData::NO;  // No promotion runs.
+  AppData::GetInstance().AddPromotionTicket(2);
   GameForm::GetInstance().UpdatePhone();
-  const auto box = [](int x, int y, int width, int height) {
-    return RectangleF{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
-                      static_cast<float>(y + height)};
-  };
+  GameForm::GetInstance().UpdatePromotionButton();
+  const std::pair<String, int> pictures[] = {{R::Uisozai::ImgMainButton()->GetFullName(), 3},
+                                             {R::Game::ImgPhoneButton()->GetFullName(), 1},
+                                             {R::Uisozai::ImgReviewButton()->GetFullName(), 1},
+                                             {R::Uisozai::ImgReviewButton2()->GetFullName(), 1}};
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
     player_.Resize(size);
     player_.Frames(30);  // The telephone slides in.
-    // In the game's units.
-    GameView& view = GameView::GetInstance();
-    std::vector<std::pair<std::string, RectangleF>> buttons;
-    for (int index = 0; index < view.GetComponentLength(); ++index) {
-      const TouchComponent& region = *view.GetComponent(index);
-      if (region.id != GameView::ID_LIST || GameView::TypeOf(region.value) != GameView::VALUE_SIDE_MENU) continue;
-      buttons.emplace_back("side button " + std::to_string(GameView::IndexOf(region.value)),
-                           box(region.x, region.y, region.width, region.height));
+    ASSERT_TRUE(GameForm::GetInstance().GetPhoneButton()->Enabled());
+    std::vector<std::pair<String, RectangleF>> shown;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const bool watched = std::ranges::any_of(pictures, [&](const auto& picture) { return picture.first == drawn.name; });
+      if (const auto box = watched ? ShownBox(drawn) : std::nullopt) shown.emplace_back(drawn.name, *box);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    drawnBoxObserver = nullptr;
+    for (const auto& [name, count] : pictures) {
+      EXPECT_EQ(std::ranges::count(shown, name, &std::pair<String, RectangleF>::first), count)
+          << size.width << ": " << name.ToUtf8();
     }
-    ASSERT_EQ(buttons.size(), kSideButtons) << size.width;
-    const PhoneButton& phone = *GameForm::GetInstance().GetPhoneButton();
-    ASSERT_TRUE(phone.Enabled());
-    // The art leaves the face's last eight columns plain.
-    constexpr int kPlainColumns = 8;
-    const Rect bounds = phone.GetBounds();
-    buttons.emplace_back("the telephone", box(bounds.X, bounds.Y, bounds.Width - kPlainColumns, bounds.Height));
-    const auto width = static_cast<float>(view.GetGameWidth()), height = static_cast<float>(view.GetGameHeight());
-    for (const auto& [name, button] : buttons) {
-      EXPECT_TRUE(button.left >= 0 && button.top >= 0 && button.right <= width && button.bottom <= height)
-          << size.width << "x" << size.height << ": " << name << " at (" << button.left << ", " << button.top
-          << ")-(" << button.right << ", " << button.bottom << ") in a view of " << width << " x " << height;
+    // In window pixels, each side of a picture's scaled pixel rounded as the window draws it.
+    constexpr float kRounding = 0.01F;
+    const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    for (const auto& [name, box] : shown) {
+      EXPECT_TRUE(box.left >= -kRounding && box.top >= -kRounding && box.right <= width + kRounding &&
+                  box.bottom <= height + kRounding)
+          << size.width << "x" << size.height << ": " << name.ToUtf8() << " shows (" << box.left << ", " << box.top
+          << ")-(" << box.right << ", " << box.bottom << ")";
     }
   }
 }
@@ -1598,11 +1602,16 @@ PointF ViewOnMapMiddle(const Camera& camera) {
                                     static_cast<float>(camera.GetGameHeight()) / 2);
 }
 
-// A works' board of the time left, with its Finish button above it, moves out from under the bars over the map, and
-// down into the view from past its top, so that the button is seen whole and can be pressed; on a screen lying on its
-// side and on ones standing up. Where it cannot stand both clear of the bars and whole in the view, it stays in the view.
+// A works' board of the time left, with its Finish button above it, moves out from under the bars over the map and
+// the corner keys' plates, and down into the view from past its top, so that the button is seen whole and can be
+// pressed; on a screen lying on its side and on ones standing up. Where it cannot stand both clear of the bars and
+// whole in the view, it stays in the view. The Menu key's plate, which rises above the ticker's strip, hid the corner
+// of a board that stood just clear of the strip.
 TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfTheBars) {
-  constexpr float kPastTheTop = 20, kUnderTheStrip = 4;
+  constexpr float kPastTheTop = 20, kUnderTheStrip = 4, kIntoTheKey = 4;
+  // Without workers to call there is no telephone, which would stand between a board at the foot and the Menu key.
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 0;
+  GameForm::GetInstance().UpdatePhone();
   const Ref<ConstructionBase> works = StartCarParkWorks();
   ASSERT_TRUE(works);
   Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
@@ -1627,9 +1636,16 @@ TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfThe
          const float across = static_cast<float>(camera.GetGameWidth()) * 2 / 5;
          return PointF((sign.left + sign.right) / 2 - across, sign.top + kPastTheTop);
        }},
-      {"under the strip at the right", false, [&](const RectangleF& sign, const RectangleF& strip) {
+      {"under the strip at the right", false,
+       [&](const RectangleF& sign, const RectangleF& strip) {
          return PointF(sign.right + kUnderTheStrip - static_cast<float>(camera.GetGameWidth()),
                        sign.top - (strip.bottom - camera.Position().Y) + kUnderTheStrip);
+       }},
+      {"on the Menu key's plate, left of the side menu", true, [&](const RectangleF& sign, const RectangleF&) {
+         const auto keyTop = static_cast<float>(camera.GetGameHeight() - GameView::GetInstance().GetSideSoftHeight());
+         const auto sideMenu = static_cast<float>(R::Uisozai::MainButton()->GetBRect().Width);
+         return PointF(sign.right - static_cast<float>(camera.GetGameWidth()) + sideMenu + kUnderTheStrip,
+                       sign.bottom - keyTop - kIntoTheKey);
        }}};
   // The board waits while the park's opening shows stand in the middle of the view.
   const auto awaitSign = [&] {
@@ -1670,7 +1686,14 @@ TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfThe
       const Rect face = ButtonSystem::FaceArea(0, 0);
       const PointF press((drawn.left + drawn.right) / 2, drawn.top - static_cast<float>(button.Top()) +
                                                             static_cast<float>(face.Top() + face.Bottom()) / 2);
-      for (const Rect& band : HudBands::Get()) {
+      // What the corner keys cover, besides what the park noted.
+      GameView& window = GameView::GetInstance();
+      const int keyWidth = window.GetSideSoftKeyReach(), keyHeight = window.GetSideSoftHeight();
+      const int keyTop = window.GetGameHeight() - keyHeight;
+      List<Rect> bars = HudBands::Get();
+      bars.Add(Rect(0, keyTop, keyWidth, keyHeight));
+      bars.Add(Rect(window.GetGameWidth() - keyWidth, keyTop, keyWidth, keyHeight));
+      for (const Rect& band : bars) {
         const RectangleF bar = BandOnMap(camera, band);
         EXPECT_FALSE(Overlap(drawn, bar)) << where << ": the sign at (" << drawn.left << ", " << drawn.top
                                           << ") meets the bar at (" << bar.left << ", " << bar.top << ")";
