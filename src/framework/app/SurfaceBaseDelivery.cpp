@@ -25,10 +25,11 @@ bool IsDrag(int type) {
 }
 
 // A window that did not say when its events came leaves the time of the dispatch.
+int64_t Told(int64_t told, int64_t now) { return told != 0 ? told : now; }
+
 int64_t HandTime(int type, const MotionEventRecord& record, int64_t now) {
   if (type == TouchEvent::TYPE_ON) return now;
-  const int64_t told = IsDrag(type) ? record.GetMoveTime() : record.GetEventTime();
-  return told != 0 ? told : now;
+  return Told(IsDrag(type) ? record.GetMoveTime() : record.GetEventTime(), now);
 }
 
 }  // namespace
@@ -117,6 +118,7 @@ void SurfaceBase::PositionEvents() {
     e->x = at.x;
     e->y = at.y;
     e->time = HandTime(e->type, record, now);
+    e->moveTime = Told(record.GetMoveTime(), now);
     e->speedX = time > 0 ? record.GetDeltaX() / time : 0;
     e->speedY = time > 0 ? record.GetDeltaY() / time : 0;
   }

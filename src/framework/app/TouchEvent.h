@@ -49,6 +49,8 @@ class TouchEvent : public Object {
   // When the hand did what the event tells, in milliseconds of JSystem::UptimeMillis: for a drag when the pointer
   // last moved, and for TYPE_ON, which says that it is still down, the time of the dispatch.
   int64_t time = 0;
+  // When the pointer last moved, as of this event: a TYPE_ON that brings the pointer's new place says when it got there.
+  int64_t moveTime = 0;
   int pinch = 0;  // How much further apart the fingers are than at the last pinch event, in local units.
   PinchPoints pinchPointBegin_{};
   PinchPoints pinchPointNow_{};

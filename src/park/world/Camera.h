@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "framework/app/HandRest.h"
 #include "framework/data/Location.h"
 #include "park/util/Merrow.h"
 
@@ -135,8 +136,6 @@ class Camera : public Object {
   void OnDrag(const Point& delta, int64_t at);
   void OnHold(int64_t at);
   void OnUp(const Point& delta, int64_t at);
-  // The hand has not moved for a while before this time.
-  bool HasRested(int64_t at) const;
   void OnClick();
   void OnPinch(int amount);
 
@@ -169,7 +168,7 @@ class Camera : public Object {
   bool touchDragCamera_ = false;
   bool dragged_ = false;
   int64_t dragStartTimeMillis_ = 0;  // The first drag step since the finger was last seen held.
-  int64_t lastDragMillis_ = 0;
+  HandRest hand_;  // It lets go of the map where it put it once it has stopped.
   List<Point> touchCameraPoint_;  // The latest drag steps, newest first.
   PointF touchCameraSpeed_;
   PointF touchCameraDecimal_;  // Coasting not yet applied.

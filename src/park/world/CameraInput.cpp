@@ -25,9 +25,6 @@ constexpr int kJoystickSpeed = 12;
 constexpr int kDragSlop = 3;
 constexpr int kRememberedDrags = 5;
 constexpr int kFlingFadeMs = 500;
-// A hand that has not moved for this long has stopped, and lets go of the map where it put it. It is timed by the
-// events, so that a hand that lets go a moment after its last move flicks alike at any pace of frames.
-constexpr int kHandAtRestMs = 100;
 constexpr float kFriction = 1.2f;
 constexpr float kBrake = 100;
 constexpr float kBrakeBelowSpeed = 3;
@@ -234,13 +231,13 @@ void Camera::OnDrag(const Point& delta, int64_t at) {
   }
   if (touchCameraPoint_.Count() >= kRememberedDrags) touchCameraPoint_.TakeLast();
   touchCameraPoint_.Insert(0, delta);
-  lastDragMillis_ = at;
+  hand_.Moved(at);
   if (!std::exchange(dragged_, true)) dragStartTimeMillis_ = at;
 }
 
 // A finger that rests wipes the remembered steps, so lifting it flings nothing.
 void Camera::OnHold(int64_t at) {
-  if (std::exchange(dragged_, false) || touchCameraPoint_.IsEmpty() || !HasRested(at)) return;
+  if (std::exchange(dragged_, false) || touchCameraPoint_.IsEmpty() || !hand_.HasRested(at)) return;
   touchCameraPoint_.TakeLast();
   touchCameraPoint_.Insert(0, Point());
 }
@@ -249,14 +246,12 @@ void Camera::OnHold(int64_t at) {
 void Camera::OnUp(const Point& delta, int64_t at) {
   if (touchDragCamera_ && !touchCameraPoint_.IsEmpty()) {
     const auto percent = static_cast<int>(Graph::Easing(100, 0, kFlingFadeMs, at - dragStartTimeMillis_, 100));
-    touchCameraSpeed_ = HasRested(at) ? PointF() : PointF((delta - touchCameraPoint_.First()) * percent / 100);
+    touchCameraSpeed_ = hand_.HasRested(at) ? PointF() : PointF((delta - touchCameraPoint_.First()) * percent / 100);
     touchCameraDecimal_ = {};
   }
   touchDragCamera_ = false;
   isPinch_ = false;
 }
-
-bool Camera::HasRested(int64_t at) const { return at - lastDragMillis_ >= kHandAtRestMs; }
 
 void Camera::OnClick() {
   if (!touchCameraPoint_.IsEmpty()) return;

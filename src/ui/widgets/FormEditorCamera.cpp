@@ -100,11 +100,15 @@ std::optional<Pos> FormEditorCamera::OnTouchCamera(const TouchEvent& e) {
       break;
     case TouchEvent::TYPE_UP:
       if (isTouchedScreen_ && !isTouchDragCamera_) return Pos::Truncated(e.x * 100 / scale_, e.y * 100 / scale_);
+      HoldStill(e);
       isTouchedScreen_ = isTouchDragCamera_ = false;
       break;
     case TouchEvent::TYPE_MOVE:
     case TouchEvent::TYPE_GRID_DRAG:
       if (isTouchedScreen_ && Input::Current().TouchCount() <= 1) Drag(e);
+      break;
+    case TouchEvent::TYPE_ON:
+      HoldStill(e);
       break;
     case TouchEvent::TYPE_LOST:
       isTouchedScreen_ = false;
@@ -120,7 +124,14 @@ std::optional<Pos> FormEditorCamera::OnTouchCamera(const TouchEvent& e) {
 void FormEditorCamera::Drag(const TouchEvent& e) {
   addX_ = (e.x - std::exchange(oldTouchCameraX_, e.x)) * 100 / scale_;
   addY_ = (e.y - std::exchange(oldTouchCameraY_, e.y)) * 100 / scale_;
+  hand_.Moved(e.time);
   if (std::exchange(isTouchDragCamera_, true)) AddCameraPosition(ToInt(addX_), ToInt(addY_));
+}
+
+// The last step of the drag is the speed that the release leaves, until the hand has stopped: timed by the events, so
+// that a hand that lets go a moment after its last move glides alike at any pace of frames.
+void FormEditorCamera::HoldStill(const TouchEvent& e) {
+  if (isTouchDragCamera_ && hand_.HasRested(e.time)) addX_ = addY_ = 0;
 }
 
 void FormEditorCamera::Pinch(int pinch) {
@@ -143,10 +154,7 @@ void FormEditorCamera::Update() {
 }
 
 void FormEditorCamera::Glide() {
-  if (isTouchDragCamera_) {
-    addX_ = addY_ = 0;
-    return;
-  }
+  if (isTouchDragCamera_) return;
   addX_ = Slowed(addX_);
   addY_ = Slowed(addY_);
   AddCameraPosition(ToInt(addX_), ToInt(addY_));

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/app/HandRest.h"
 #include "framework/data/PointF.h"
 #include "ui/widgets/Pos.h"
 #include "ui/widgets/State.h"
@@ -81,12 +82,14 @@ class FormEditorCamera {
   void AddX(int add);
   void AddY(int add);
   void Drag(const TouchEvent& e);
+  void HoldStill(const TouchEvent& e);
   void Pinch(int pinch);
   void Glide();
   void StepMove();
 
   float camX_ = 0, camY_ = 0;
   float addX_ = 0, addY_ = 0;  // The last drag step, and then the speed of the glide.
+  HandRest hand_;              // A hand that stopped before letting go leaves nothing to glide.
   float oldTouchCameraX_ = 0, oldTouchCameraY_ = 0;
   float scale_ = 100;
   bool isTouchedScreen_ = false;

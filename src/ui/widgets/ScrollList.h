@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "framework/app/HandRest.h"
 #include "ui/widgets/Colors.h"
 #include "ui/widgets/EffectSelect.h"
 #include "ui/widgets/Key.h"
@@ -254,7 +255,7 @@ class ScrollList : public Object {
   void OnTouchGridDrag(const TouchEvent& e, int scale);
   void OnTouchLost(const TouchEvent& e);
   void TakeUpSlack(int moved, int position);
-  void FollowFinger(int position);
+  void FollowFinger(const TouchEvent& e, int position);
   void DropSelectionForScroll();
   void DragScrollBar(const TouchEvent& e, int scale);
   RESULT_ONCLICK UpdateSelect(const TouchEvent& e, int scale);
@@ -289,7 +290,8 @@ class ScrollList : public Object {
   bool isTouchEnable_ = true;
   int touchScroll_ = 0;
   int dragValue_ = 0;
-  int dragSpeed_ = 0;
+  int dragSpeed_ = 0;  // The last step of a drag, which a release flings on unless the hand had stopped.
+  HandRest hand_;
   int oldPos_ = 0;
   int startAutoScroll_ = 0;
   int endAutoScroll_ = 0;

@@ -77,6 +77,7 @@ Click ScrollList::OnTouchUp(const TouchEvent& e, int scale) {
       dragSpeed_ = 0;
       [[fallthrough]];
     case STATE::DRAG:
+      if (hand_.HasRested(e.time)) dragSpeed_ = 0;
       state_.Set(STATE::AUTO_SCROLL);
       [[fallthrough]];
     default:
@@ -98,7 +99,7 @@ void ScrollList::OnTouchGridDrag(const TouchEvent& e, int scale) {
   if (GetState() == STATE::PUSH || GetState() == STATE::AUTO_SCROLL) {
     TakeUpSlack(InWindow(Along(e.dx, e.dy), scale), position);
   } else if (GetState() == STATE::DRAG && isScrollEnable_) {
-    FollowFinger(position);
+    FollowFinger(e, position);
   } else if (GetState() == STATE::DRAG_BAR) {
     DragScrollBar(e, scale);
   }
@@ -120,8 +121,14 @@ void ScrollList::TakeUpSlack(int moved, int position) {
   state_.Set(STATE::DRAG);
 }
 
-void ScrollList::FollowFinger(int position) {
+// The list goes on with the hand's last step until the hand has stopped, however many frames come between its moves.
+void ScrollList::FollowFinger(const TouchEvent& e, int position) {
   int step = position - std::exchange(oldPos_, position);
+  if (step == 0) {
+    if (hand_.HasRested(e.time)) dragSpeed_ = 0;
+    return;
+  }
+  hand_.Moved(e.moveTime);
   const int end = (VisibleLines() - Lines()) * lineHeight_;
   const int overshoot = touchScroll_ > 0 ? touchScroll_ : std::max(0, end - touchScroll_);
   step = ToInt(step - overshoot / kRubberBandLength * step);

@@ -235,13 +235,16 @@ TEST_F(TouchTest, DragsComeInGridStepsOrCells) {
 }
 
 // Each event says when the hand did it: a drag when the pointer last moved, a press or a release when the button
-// went, and a finger that is still held as of the dispatch. A window that says nothing leaves the dispatch's time.
+// went, and a finger that is still held as of the dispatch, and then also when it last moved. A window that says
+// nothing leaves the dispatch's time.
 TEST_F(TouchTest, EachEventCarriesTheTimeAtWhichTheHandDidWhatItTells) {
   Regions([&] { Square(1, 0, O::Drag(1, 1)); });
   std::string times;
   view->onTouch = [&](TouchEvent& e) {
     Note(e);
-    times += std::to_string(e.time) + " ";
+    times += std::to_string(e.time);
+    if (e.type == TouchEvent::TYPE_ON) times += "/" + std::to_string(e.moveTime);
+    times += " ";
   };
   const auto send = [&](int action, float x, int64_t at, int64_t movedAt) {
     MotionEvent evt(action, Array<int>{0}, Array<float>{x, 0}, nullptr, true);
@@ -254,13 +257,13 @@ TEST_F(TouchTest, EachEventCarriesTheTimeAtWhichTheHandDidWhatItTells) {
   };
   const auto now = [&] { return std::to_string(clock.MonotonicMillis()); };
   const std::string pressed = now();
-  EXPECT_EQ(send(MotionEvent::ACTION_DOWN, 5, 1000, 1000), "1:ENTER 1:ON 1:DOWN at 1000 " + pressed + " 1000 ");
+  EXPECT_EQ(send(MotionEvent::ACTION_DOWN, 5, 1000, 1000), "1:ENTER 1:ON 1:DOWN at 1000 " + pressed + "/1000 1000 ");
   const std::string moved = now();
-  EXPECT_EQ(send(MotionEvent::ACTION_MOVE, 35, 1010, 1010), "1:GRID(30,0) 1:ON at 1010 " + moved + " ");
+  EXPECT_EQ(send(MotionEvent::ACTION_MOVE, 35, 1010, 1010), "1:GRID(30,0) 1:ON at 1010 " + moved + "/1010 ");
   EXPECT_EQ(send(MotionEvent::ACTION_UP, 45, 1025, 1012), "1:GRID(10,0) 1:UP 1:LEAVE 1:LOST at 1012 1025 1025 1025 ");
   const std::string unsaid = now();
   EXPECT_EQ(send(MotionEvent::ACTION_DOWN, 5, 0, 0),
-            "1:ENTER 1:ON 1:DOWN at " + unsaid + " " + unsaid + " " + unsaid + " ");
+            "1:ENTER 1:ON 1:DOWN at " + unsaid + " " + unsaid + "/" + unsaid + " " + unsaid + " ");
 }
 
 TEST_F(TouchTest, APinchSilencesTheDrag) {

@@ -6,6 +6,7 @@
 #include "park/state/AnsweringParkHost.h"
 #include "park/world/Camera.h"
 #include "park/world/MapChip.h"
+#include "support/Flick.h"
 #include "support/SiteFixture.h"
 
 namespace merrow {
@@ -61,49 +62,20 @@ TEST_F(CameraTest, ADragScrollsTheMapAsFarAsTheFinger) {
   EXPECT_EQ(camera.Position().X, -230);
 }
 
-// A mouse flick as the window reports it: a step of the hand every 10 ms, then the release a while after the last.
-// Each dispatch of the frames sends what the hand did since the last one: one drag step of all its moves, stamped
-// with the time of the last, and then the release, or that the finger is still held, at the time of the dispatch.
-// How far the map goes on after the release.
-float GlideAfterAFlick(int framesPerSecond, int64_t restMs) {
-  constexpr int kMoves = 8, kMoveStep = 24, kMoveEveryMs = 10, kDownAtMs = 1000;
-  const auto moveAt = [](int move) { return int64_t{kDownAtMs + kMoveEveryMs * (move + 1)}; };
-  const int64_t releaseAt = moveAt(kMoves - 1) + restMs;
-  const auto send = [](Camera& camera, int type, int x, int dx, int64_t at) {
-    TouchEvent e;
-    e.x = x;
-    e.dx = dx;
-    e.time = at;
-    camera.OnTouchCamera(type, 0, e);
-  };
-
-  Camera camera(Location(50, 50));
-  send(camera, TouchEvent::TYPE_DOWN, 0, 0, kDownAtMs);
-  int sent = 0;
-  for (int64_t frame = 1;; ++frame) {
-    const int64_t now = kDownAtMs + frame * 1000 / framesPerSecond;
-    int moved = sent;
-    while (moved < kMoves && moveAt(moved) <= now) ++moved;
-    if (moved > sent) send(camera, TouchEvent::TYPE_GRID_DRAG, moved * kMoveStep, (moved - sent) * kMoveStep,
-                           moveAt(moved - 1));
-    sent = moved;
-    if (releaseAt <= now) break;
-    send(camera, TouchEvent::TYPE_ON, sent * kMoveStep, 0, now);
-  }
-  send(camera, TouchEvent::TYPE_UP, kMoves * kMoveStep, 0, releaseAt);
-  const float lifted = camera.Position().X;
-  for (int frame = 0; frame < 60; ++frame) camera.Update();
-  return lifted - camera.Position().X;
-}
-
 TEST_F(CameraTest, AFlickGlidesOnAtAnyPaceOfFramesUnlessTheHandStoppedBeforeLettingGo) {
-  for (const int framesPerSecond : {30, 60, 300}) {
-    for (const int64_t restMs : {0, 10, 20}) {
-      EXPECT_GT(GlideAfterAFlick(framesPerSecond, restMs), 24) << framesPerSecond << " fps, released " << restMs
-                                                               << " ms after the last move";
+  constexpr int kMoveStep = 24;
+  Flick::ForEach(kMoveStep, [&](const Flick& flick, bool glides, const std::string& what) {
+    Camera camera(Location(50, 50));
+    flick.Play([&](TouchEvent& e) { camera.OnTouchCamera(e.type, 0, e); });
+    const float lifted = camera.Position().X;
+    for (int frame = 0; frame < 60; ++frame) camera.Update();
+    const float glide = lifted - camera.Position().X;
+    if (glides) {
+      EXPECT_GT(glide, kMoveStep) << what;
+    } else {
+      EXPECT_EQ(glide, 0) << what;
     }
-    EXPECT_EQ(GlideAfterAFlick(framesPerSecond, 200), 0) << framesPerSecond << " fps, rested 200 ms";
-  }
+  });
 }
 
 TEST_F(CameraTest, AScriptedMoveEndsInTheStateItLeftEvenWhenItIsRestarted) {

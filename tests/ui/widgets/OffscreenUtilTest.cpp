@@ -1,5 +1,6 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchEvent.h"
+#include "support/Flick.h"
 #include "support/WidgetFixture.h"
 #include "ui/forms/SubForm.h"
 #include "ui/widgets/OffscreenUtil.h"
@@ -32,6 +33,22 @@ TEST_F(FormEditorCameraTest, AFlickGlidesOnAndTheLimitsFollowTheZoom) {
   EXPECT_EQ(camera.CamX(), 90);
   camera.SetX(-999);
   EXPECT_EQ(camera.CamX(), -240);
+}
+
+TEST_F(FormEditorCameraTest, AFlickGlidesOnAtAnyPaceOfFramesUnlessTheHandStoppedBeforeLettingGo) {
+  constexpr int kMoveStep = 6;
+  Flick::ForEach(kMoveStep, [&](const Flick& flick, bool glides, const std::string& what) {
+    FormEditorCamera camera;
+    flick.Play([&](TouchEvent& e) { camera.OnTouchCamera(e); }, [&] { camera.Update(); });
+    const int lifted = camera.CamX();
+    for (int frame = 0; frame < 60; ++frame) camera.Update();
+    const int glide = camera.CamX() - lifted;
+    if (glides) {
+      EXPECT_GT(glide, kMoveStep) << what;
+    } else {
+      EXPECT_EQ(glide, 0) << what;
+    }
+  });
 }
 
 TEST_F(FormEditorCameraTest, PinchingSticksAtFullSizeAndIsNoTap) {

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "framework/app/TouchEvent.h"
+#include "framework/base/ScopeGuard.h"
+#include "platform/Input.h"
+#include "support/Flick.h"
 #include "ui/widgets/KeyFocus.h"
 #include "ui/widgets/ScrollList.h"
 
@@ -134,6 +137,44 @@ TEST_F(ScrollListTouchTest, ACellPressedAtTheStartOfADragIsNoLongerSelectedOnceT
     ASSERT_NE(dragged.GetScroll(), 0);
     EXPECT_EQ(dragged.GetSelectId(), cursorShown ? 2 : -1);
   }
+}
+
+// A flick up a long list, played as the screen's dispatch brings it. Once the list drags, it holds the whole screen with
+// regions of no grid, whose moves come as plain drags, which it leaves, and it follows the hand by its ON events.
+TEST(ScrollListFlickTest, AFlickGlidesOnAtAnyPaceOfFramesUnlessTheHandStoppedBeforeLettingGo) {
+  constexpr int kMoveStep = 8, kLine = 20, kBottom = 170;
+  Input& input = Input::Current();
+  const auto frame = [&input] { input.BeginFrame(0, 0); };
+  Flick::ForEach(kMoveStep, [&](const Flick& flick, bool glides, const std::string& what) {
+    ScrollList list{{.count = 40, .rows = 4, .cellWidth = 50, .cellHeight = kLine}, 0};
+    list.SetTouchRect({100, 100, 50, 4 * kLine}, false);
+    input.Queue(ButtonInput{KeyCode::MouseLeft, true});
+    frame();
+    const ScopeGuard letGo([&] {
+      input.ReleaseAll();
+      frame();
+    });
+    flick.Play(
+        [&](TouchEvent& e) {
+          if (e.type == TouchEvent::TYPE_GRID_DRAG && list.GetState() != ScrollList::STATE::PUSH) {
+            e.type = TouchEvent::TYPE_DRAG;
+          }
+          e.y = kBottom - e.x;
+          e.dy = -e.dx;
+          e.x = 120;
+          list.OnTouchEvent(e, /*isExistWindow=*/false);
+        },
+        [&] { list.Update(true, true); });
+    const int lifted = list.GetScroll();
+    for (int update = 0; update < 60 && list.GetState() != ScrollList::STATE::STAY; ++update) list.Update(true, true);
+    ASSERT_EQ(list.GetState(), ScrollList::STATE::STAY) << what;
+    const int glide = lifted - list.GetScroll();
+    if (glides) {
+      EXPECT_GE(glide, kLine) << what;
+    } else {
+      EXPECT_LE(std::abs(glide), kLine / 2) << what << ": only to the nearest line";
+    }
+  });
 }
 
 TEST_F(ScrollListTouchTest, BetweenTwoLinesTheOneShowingAtTheBottomTakesPresses) {
