@@ -120,6 +120,10 @@ BUILD_TAB_ICON_SIDE = 17
 BUILD_TAB_NEW_FEET = (27, 5), (27, 5), (21, 11), (28, 5)
 NEW_BALLOON_BOXES = (-15, -18, 31, 12), (-10, -6, 8, 4)
 NO_POINT = disc(8, 8, 5) @ "stone"
+# A locked build card lays its new mark over the top row of its largest cost's point icon, so the point icons leave
+# that row clear: the bolt, clear at its foot, stands a row lower, and the balloon, which reaches both ends of its
+# frame, is drawn fifteen sixteenths high.
+POINT_ICONS = (m.BALLOON.small(15 / 16, 8, 8.5), m.BOLT.move(0, 1), m.GEM, m.LEAF)
 UNLIT_STAR = m.STAR.recoloured(gold="slate")
 # The company page lays its five rank stars 12 pixels apart, so a rank star is drawn 11 wide and keeps a clear column
 # between it and the next.
@@ -204,7 +208,7 @@ def small_families(icon):
     marks = (m.GOOD, m.FAIR, m.POOR)
     strip_sheet(icon, "ICO16X16_GOODS_COM", [compose((16, 16), (motif.icon(13), 3, 3)) for motif in marks])
     _family(icon, "ICO16X16_TRAFFIC", [_clear_on_the_left(motif) for motif in (m.BICYCLE, m.CAR, m.BUS, m.TRAIN)])
-    _family(icon, "ICO16X16_POINT", (*m.POINTS, NO_POINT))
+    _family(icon, "ICO16X16_POINT", (*POINT_ICONS, NO_POINT))
     _family(icon, "ICO16X16_MASCOT", (m.MASCOT,))
     _family(icon, "ICO_POINT_GET", m.POINTS, 18)
     singles = {

@@ -25,6 +25,8 @@ constexpr int kListUid = 9;
 constexpr int kCellsInView = 6;
 // Where a cell's frame stands in the cell: what the frame holds is placed from its corner.
 constexpr int kFrameX = 2, kFrameY = 1;
+// The new mark's corner in the cell, above the largest cost of a locked card.
+constexpr int kNewMarkX = 4, kNewMarkY = 4;
 constexpr int kBarGap = 4;
 constexpr ScrollList::BarColors kBarColors{Rgb(255, 239, 0), Rgb(202, 202, 202), Rgb(89, 97, 99)};
 
@@ -104,7 +106,7 @@ Element SubFormBuildAndResearchList::Grid() {
                       }),
                   }),
               Level().ShownIf(&levelVisibles_),
-              Sprite(R::Com::SEB_NEW).Size(19, 7).Offset(4, 4).ShownIf(&isNews_).Blink(),
+              Sprite(R::Com::SEB_NEW).Size(19, 7).Offset(kNewMarkX - kFrameX, kNewMarkY - kFrameY).ShownIf(&isNews_).Blink(),
               LockVeil().Centered().ShownIf(&lockedVisibles_),
           }),
   });

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Rows.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "park/rules/Research.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
@@ -26,7 +29,9 @@
 #include "screens/build/SubFormBuildAndResearchListSub.h"
 #include "screens/build/SubFormInfraListSub.h"
 #include "screens/park/GameForm.h"
+#include "support/Overlap.h"
 #include "support/ScreenFixture.h"
+#include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/widgets/ScrollList.h"
 
@@ -89,6 +94,40 @@ TEST_F(BuildScreensTest, AnItemIsUnlockedOnlyWhenEveryCostIsCoveredAndThenAllAre
   EXPECT_TRUE(row.isUnlocked());
   EXPECT_EQ(Points(), (List<int>{6, 3, 3, 9}));
   EXPECT_TRUE(IsOnTop("BuildPopup")) << player_.TopFormName();
+}
+
+// A locked card that is new shows its NEW mark in the corner above the largest cost's icon, and the two stay apart
+// whichever point the cost is in.
+TEST_F(BuildScreensTest, ALockedCardsNewMarkStandsClearOfItsCostIcon) {
+  constexpr int kBlinkFrames = 40;  // The mark shows for half of them.
+  const List<ResearchData*> cells = RideCells();
+  const int cell = cells.FindIndex([](const ResearchData* row) { return row->isLocked(); });
+  ASSERT_GE(cell, 0);
+  ResearchData& row = *cells[cell];
+  Require(row.GetFacilityData()).Find(true);
+  for (int kind = 0; kind < kResearchPointKinds; ++kind) {
+    SCOPED_TRACE(kind);
+    Array<int> costs(kResearchPointKinds);
+    costs[kind] = 9;
+    row.releaseCost = costs;
+    player_.CloseAll();
+    Open(New<SubFormBuildAndResearchListSub>());
+    std::vector<RectangleF> marks, icons;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      if (drawn.name.StartsWith(u"new_")) marks.push_back(*shown);
+      if (drawn.name.StartsWith(u"ico16x16_point_")) icons.push_back(*shown);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(kBlinkFrames);
+    ASSERT_FALSE(marks.empty());
+    ASSERT_FALSE(icons.empty());
+    const auto meets = [&](const RectangleF& mark) {
+      return std::ranges::any_of(icons, [&](const RectangleF& icon) { return Overlap(mark, icon); });
+    };
+    EXPECT_TRUE(std::ranges::none_of(marks, meets));
+  }
 }
 
 TEST_F(BuildScreensTest, ARideChosenInTheListIsBuiltFromItsPanel) {
@@ -195,6 +234,69 @@ TEST_F(BuildScreensTest, TheBudgetPicksTheBiggestCrewThatThePriceAllowsAndSignsI
   EXPECT_EQ(S::Int(SAVEI_CONTRACTED_WORKERS_NUM), Data::Worker[2].additionalWorkersNum);
   EXPECT_EQ(S::WorkerEquipment(), 2);
   EXPECT_EQ(Park().GetMoney(), 0);
+}
+
+// The list, with its tabs and footer open to a test.
+struct BrowsedList : SubFormBuildAndResearchListSub {
+  void ShowTab(int tab) {
+    activeTabIx_ = tab;
+    UpdateList();
+  }
+  int Cells() const { return thumbnailImageIds_.Count(); }
+  bool ShowsResearchBalloon() const { return canResearchVisible_; }
+  const String& FooterName() const { return footerName_; }
+};
+
+// Where the inventor says in the footer that the chosen ride can be researched, its name ends before his balloon, in
+// either language and either way up: every ride of a grown park, with research open. The price never stands under
+// him either: he speaks only of what is built and cannot be built again.
+TEST(BuildListFooterTest, TheNameEndsBeforeTheResearchBalloon) {
+  constexpr int kTabs = 4, kOpeningFrames = 20;
+  for (const char* language : {"en", "ja"}) {
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    GrowSamplePark();
+    player.Settle();
+    Data::Menu[MenuData::ID_RESEARCH].state_ = MenuData::STATE_FOUND;
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width));
+      player.Resize(size);
+      const Ref<BrowsedList> list = New<BrowsedList>();
+      FormManager::GetInstance().Push(list);
+      player.Frames(kOpeningFrames);
+      int balloons = 0;
+      for (int tab = 0; tab < kTabs; ++tab) {
+        list->ShowTab(tab);
+        for (int cell = 0; cell < list->Cells(); ++cell) {
+          list->ListAt().SetSelectId(cell);
+          player.Frames(2);
+          if (!list->ShowsResearchBalloon()) continue;
+          ++balloons;
+          std::optional<RectangleF> name;
+          std::vector<RectangleF> balloon, price;
+          drawnBoxObserver = [&](const DrawnBox& drawn) {
+            if (drawn.kind == DrawnBox::Kind::Text && drawn.name == list->FooterName()) name = drawn.box;
+            if (drawn.kind != DrawnBox::Kind::Picture) return;
+            if (drawn.name.StartsWith(u"nine_slice_00_") || drawn.name.StartsWith(u"research_chara"))
+              balloon.push_back(drawn.box);
+            if (drawn.name.StartsWith(u"num_8x10_b")) price.push_back(drawn.box);
+          };
+          const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+          player.Frames(1);
+          ASSERT_TRUE(name) << list->FooterName().ToUtf8();
+          ASSERT_FALSE(balloon.empty());
+          const auto underTheBalloon = [&](const RectangleF& box) {
+            return std::ranges::any_of(balloon, [&](const RectangleF& piece) { return Overlap(box, piece); });
+          };
+          EXPECT_FALSE(underTheBalloon(*name)) << list->FooterName().ToUtf8() << " ends at " << name->right;
+          EXPECT_TRUE(std::ranges::none_of(price, underTheBalloon)) << list->FooterName().ToUtf8();
+        }
+      }
+      EXPECT_GT(balloons, 0);
+      player.CloseAll();
+    }
+  }
 }
 
 // Each list's scroll bar is drawn in the yellow of its own screen.

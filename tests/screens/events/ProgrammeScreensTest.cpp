@@ -450,8 +450,8 @@ TEST(VenueNamesTest, ALongNameTakesTwoLinesRatherThanShrinking) {
     if (found == texts.end()) throw std::runtime_error("no " + text.ToUtf8() + " on screen");
     return *found;
   };
-  EXPECT_FALSE(player.Sees(u"メリーゴーラウンド"));
-  const auto first = drawn(u"メリーゴー"), second = drawn(u"ラウンド");
+  EXPECT_FALSE(player.Sees(u"メリーゴーランド"));
+  const auto first = drawn(u"メリーゴー"), second = drawn(u"ランド");
   EXPECT_NEAR(first.x, second.x, 8);
   EXPECT_GT(second.y, first.y);
   // A shorter name keeps its one line.
