@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "park/state/AppData.h"
 #include "park/tables/Data.h"
@@ -72,16 +73,31 @@ TEST_P(LongListsTest, AreScrolledByTheWheelAndWalkedByKeys) {
   const int rows = Rows().GetMaxContentsNum();
   ASSERT_GT(Rows().GetMaxScrollNum(), 0) << "the list is longer than its window: " << rows << " rows";
 
-  // A notch of the wheel moves the selection as an arrow key does.
-  for (int notches = 0; notches < rows + 3 && Screen().SelectedRow() != rows - 1; ++notches) {
-    player_.Wheel(-1);
-    player_.Frames(2);
-  }
-  EXPECT_EQ(Screen().SelectedRow(), rows - 1);
-  EXPECT_EQ(Rows().GetScrollNum(), Rows().GetMaxScrollNum()) << "the selection is in view";
-  player_.Wheel(1);
-  AwaitScreen();
-  EXPECT_EQ(Screen().SelectedRow(), rows - 2);
+  // Each notch of the wheel shows the rows one line on, or back, as far as the ends; the cursor and the selection stay
+  // on their row.
+  const int lines = Rows().GetMaxScrollNum();
+  const auto turn = [&](int notches) {
+    const int selected = Screen().SelectedRow(), cursor = Rows().KeyFocusId();
+    std::string tops;
+    for (int notch = 0; notch < lines + 2; ++notch) {
+      player_.Wheel(notches);
+      player_.Frames(2);
+      tops += std::to_string(Rows().GetScrollNum()) + " ";
+    }
+    EXPECT_EQ(Screen().SelectedRow(), selected);
+    EXPECT_EQ(Rows().KeyFocusId(), cursor);
+    return tops;
+  };
+  const auto steps = [&](bool onwards) {
+    std::string tops;
+    for (int notch = 1; notch < lines + 3; ++notch) {
+      tops += std::to_string(onwards ? std::min(notch, lines) : std::max(lines - notch, 0)) + " ";
+    }
+    return tops;
+  };
+  EXPECT_EQ(turn(-1), steps(true)) << "turned towards the player";
+  EXPECT_EQ(turn(1), steps(false)) << "turned away";
+  ASSERT_EQ(Rows().GetScrollNum(), 0);
 
   for (int presses = 0; presses < rows + 3 && Screen().SelectedRow() != 0; ++presses) Press(GetParam().backwards);
   EXPECT_EQ(Screen().SelectedRow(), 0);
@@ -122,6 +138,7 @@ const auto kScreenName = [](const auto& info) { return std::string(info.param.sc
 INSTANTIATE_TEST_SUITE_P(Screens, LongListsTest,
                          testing::Values(ListCase{"MailBox", [] { SetAllFound(Data::Mail, true); }},
                                          ListCase{"FacilityList", [] { GrowSamplePark(); }, "Info"},
+                                         ListCase{"BuildAndResearchList", [] { GrowSamplePark(); }},
                                          ListCase{"Shop",
                                                   [] {
                                                     SetAllFound(Data::Goods, true);

@@ -50,8 +50,9 @@ class Canvas : public KeyConstants {
                        CONTROLLER_TYPE_SCREENCURSOR = 2, CONTROLLER_TYPE_MAX = 3;
   static constexpr int JOYSTICK_BUTTON_OFF = 0, JOYSTICK_BUTTON_SWITCH = 1, JOYSTICK_BUTTON_PS4 = 2,
                        JOYSTICK_BUTTON_XBOX = 3, JOYSTICK_BUTTON_MAX = 4;
-  // What the wheel does, and along which axis it scrolls. A surface answers 0 when it has no preference.
-  static constexpr int kWheelScrolls = 1, kWheelZooms = 2;
+  // What the wheel does, and along which axis it scrolls. A surface answers 0 when it has no preference. While a list
+  // scrolls by the wheel itself, the wheel is its alone: it presses no arrow and zooms nothing.
+  static constexpr int kWheelScrolls = 1, kWheelZooms = 2, kWheelScrollsList = 3;
   static constexpr int kWheelVertical = 1;
 
   // Made on first use.
@@ -218,6 +219,8 @@ class Canvas : public KeyConstants {
   bool OnTrackballEvent(const MotionEvent& evt);
   bool CheckInGameView(float x, float y) const;
   int GetMouseWheelMode() const;
+  // A list on top that scrolls by the wheel says so in each frame's update; it holds for the next frame's keys.
+  void TakeWheelForList() { wheelTakenByList_ = true; }
   bool IsFingerTouch() const;
   void InitTouchEffect() { touchEffects_.Clear(); }
   void AddTouchEffect(float x, float y);
@@ -426,6 +429,9 @@ class Canvas : public KeyConstants {
   int checkUpDownKeyCount_ = 0;
   // Once the wheel has scrolled a form sideways it keeps doing so.
   bool verticalWheelScrollLock_ = false;
+  // Said by a list in the last update, and taken over for this frame's input.
+  bool wheelTakenByList_ = false;
+  bool wheelOnList_ = false;
   WeakRef<FormBase> verticalWheelScrollDialog_;
   // Translation asks about it on any thread.
   std::atomic<InputDevices> lastInputDevice_ = InputDevices::Unknown;

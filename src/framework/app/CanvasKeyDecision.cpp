@@ -113,7 +113,8 @@ void Canvas::DecideKeys() {
   isReplayInput_ = false;
   ReleaseStaleLocks();
   const Ref<Keypad> focus(&GetFocusKeypad());
-  const bool wheelScrolls = GetMouseWheelMode() != kWheelZooms;
+  wheelOnList_ = std::exchange(wheelTakenByList_, false);
+  const bool wheelScrolls = GetMouseWheelMode() == kWheelScrolls;
   if (IsPanelOpen() && KInput::GetKey(Escape)) {
     IApplication::GetCurrentApp().CancelGUI_Dialog();
     SetInputGuardKey();

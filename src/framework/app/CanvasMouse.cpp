@@ -66,6 +66,7 @@ struct Canvas::MouseSample {
 };
 
 int Canvas::GetMouseWheelMode() const {
+  if (wheelOnList_) return kWheelScrollsList;
   SurfaceBase* view = FindFirstSurface();
   const int preferred = view ? view->GetMouseWheelMode() : 0;
   if (preferred == kWheelScrolls || preferred == kWheelZooms) return preferred;

@@ -2,6 +2,7 @@
 #include "ui/widgets/ScrollList.h"
 
 #include "R/FormEditor.h"
+#include "framework/app/Canvas.h"
 #include "framework/app/TouchOption.h"
 #include "framework/graphics/Graphics.h"
 #include "ui/forms/SubFormEx.h"
@@ -171,7 +172,7 @@ bool ScrollList::Update(bool isTouchEnable, bool isTopForm) {
   if (keyFocus_) keyFocus_->UpdateFinger();
   effectSelect_.Update(isTopForm);
   isTouchEnable_ = isTouchEnable;
-  if (isTouchEnable && isTopForm && IsDrawedThisFrame) ScrollByWheel();
+  if (isTouchEnable && isTopForm && IsDrawedThisFrame && isScrollEnable_) ScrollByWheel();
 
   switch (GetState()) {
     case STATE::STAY:
@@ -192,9 +193,12 @@ bool ScrollList::Update(bool isTouchEnable, bool isTopForm) {
   }
 }
 
+// The wheel steps the rows and leaves the key cursor on its cell; it reaches no other handler, so that it presses no
+// arrow as well, which would move the cursor and wrap it round the ends.
 void ScrollList::ScrollByWheel() {
+  if (Canvas* canvas = Canvas::TryGetInstance()) canvas->TakeWheelForList();
   const int notches = View::WheelNotches();
-  if (notches == 0 || !isScrollEnable_ || GetState() == STATE::DRAG || GetState() == STATE::DRAG_BAR) return;
+  if (notches == 0 || GetState() == STATE::DRAG || GetState() == STATE::DRAG_BAR) return;
   SetScroll(GetScrollNum() - notches);
   UpdateKeyFocus(false);
 }
