@@ -172,7 +172,7 @@ bool ScrollList::Update(bool isTouchEnable, bool isTopForm) {
   if (keyFocus_) keyFocus_->UpdateFinger();
   effectSelect_.Update(isTopForm);
   isTouchEnable_ = isTouchEnable;
-  if (isTouchEnable && isTopForm && IsDrawedThisFrame && isScrollEnable_) ScrollByWheel();
+  if (isTouchEnable && isTopForm && IsDrawedThisFrame) ScrollByWheel();
 
   switch (GetState()) {
     case STATE::STAY:
@@ -193,12 +193,14 @@ bool ScrollList::Update(bool isTouchEnable, bool isTopForm) {
   }
 }
 
-// The wheel steps the rows and leaves the key cursor on its cell; it reaches no other handler, so that it presses no
-// arrow as well, which would move the cursor and wrap it round the ends.
+// The wheel steps the rows and leaves the key cursor on its cell, and a list that shows all its rows lets it be. It
+// reaches no other handler, so that it presses no arrow as well, which would move the cursor and wrap it round the ends.
+// A single cell, which shows one page of its screen at a time, leaves the wheel to turn the pages.
 void ScrollList::ScrollByWheel() {
+  if (!isScrollEnable_ && Lines() <= 1) return;
   if (Canvas* canvas = Canvas::TryGetInstance()) canvas->TakeWheelForList();
   const int notches = View::WheelNotches();
-  if (notches == 0 || GetState() == STATE::DRAG || GetState() == STATE::DRAG_BAR) return;
+  if (notches == 0 || !isScrollEnable_ || GetState() == STATE::DRAG || GetState() == STATE::DRAG_BAR) return;
   SetScroll(GetScrollNum() - notches);
   UpdateKeyFocus(false);
 }
