@@ -341,12 +341,13 @@ TEST_P(HouseListsTest, TakeTheWheelADragAndTheKeys) {
   }
   ASSERT_GT(Rows().GetMaxScrollNum(), 0) << "the list is longer than its window: " << rows << " rows";
 
-  // A notch of the wheel scrolls a line and keeps the selection in view.
+  // A notch of the wheel scrolls a line and leaves the selection where it was.
   const auto wheelTo = [&](int notch, int line) {
+    const int selected = Screen().SelectedRow();
     for (int notches = 0; notches < rows && Rows().GetScrollNum() != line; ++notches) player_.Wheel(notch);
     AwaitScreen();
     EXPECT_EQ(Rows().GetScrollNum(), line);
-    EXPECT_GE(Screen().SelectedRow(), Rows().GetTopContentsNum()) << "the selection is in view";
+    EXPECT_EQ(Screen().SelectedRow(), selected) << "the wheel moved the selection";
   };
   wheelTo(-1, Rows().GetMaxScrollNum());
   wheelTo(1, 0);
