@@ -172,9 +172,9 @@ def buttons(pack):
         BUTTON_PINK_01=button(118, 32, "pink", "shade", radius=10, lip=3),
         # The screens print the ticket count over its lower left, ending two rows above the foot: the face reaches
         # down past it, with a thin lip, and the megaphone stands above it, three rows clear of the count, so that the
-        # count's white rim does not seem to sit on the megaphone's handle. A standing menu hangs
-        # the button a pixel past the screen's bottom edge, so its last row is left clear and the face's outline ends
-        # inside the screen.
+        # count's white rim does not seem to sit on the megaphone's handle. The last row is left clear: a standing
+        # menu lifts the button two rows off the screen's bottom edge, which stands the face's foot on the line of the
+        # site button's plate.
         MENU_BUTTON_00=compose(
             (90, 34),
             (button(88, 32, "gold", radius=7, lip=1), 1, 1),

@@ -35,9 +35,10 @@ constexpr int kMascotX = 192, kMascotY = 174, kMascotSize = 40;
 constexpr int kSiteButtonWidth = 56, kSiteButtonHeight = 30, kSiteButtonLeft = 47;
 constexpr int kPortraitSiteLeft = 46, kPromoteRightMargin = 46;
 constexpr int kPromoteWidth = 90;
-// Standing, the promote button hangs a pixel past the screen's bottom edge; its picture leaves that row clear, and the
-// ticket count ends two rows above the button's foot.
-constexpr int kPortraitPromoteY = 1, kLandscapePromoteY = -43;
+// Standing, the promote button stands two pixels up from the bottom edge, so that its plate's foot is on the line of
+// the site button's and the soft keys' plates, three rows above the edge, and the ticket count, which ends a row above
+// the plate's foot, stands whole inside the screen instead of on its edge. Its touch still reaches down to the edge.
+constexpr int kPortraitPromoteY = -2, kLandscapePromoteY = -43;
 // Raised, the site button stands at the left edge above the Save key.
 constexpr int kRaisedSiteButtonY = -45;
 // The rows and their scroll bar fill the window up to its frame, so the cancel button, which stands inside the
@@ -189,6 +190,7 @@ Element SubFormMenu::PromoteButton() {
       .Alpha([this] { return promoOkVisible_ ? kOpaque : 128; })
       .ShownIf([this] { return IsTopForm(); })
       .Touch(kPromoteKey)
+      .TouchMargin([] { return Margins{.bottom = FormUtil::IsPortrait() ? -kPortraitPromoteY : 0}; })
       .NoFocus()
       .Children({
           Text(u"宣伝する").Size(40, 10).Align(TopRight).Offset(-19, 13).Font(10).TextAlign(TopRight),

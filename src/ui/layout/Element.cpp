@@ -270,7 +270,11 @@ Element& Element::TouchOnlyInKeys() {
 Element& Element::TouchMargin(int x, int y) { return TouchMargin(x, y, x, y); }
 
 Element& Element::TouchMargin(int left, int top, int right, int bottom) {
-  node_->touch.margins = {left, top, right, bottom};
+  return TouchMargin(Margins{left, top, right, bottom});
+}
+
+Element& Element::TouchMargin(Bound<Margins> margins) {
+  node_->touch.margins = std::move(margins);
   return *this;
 }
 

@@ -131,6 +131,7 @@ class Element {
   Element& TouchOnlyInKeys();
   Element& TouchMargin(int x, int y);
   Element& TouchMargin(int left, int top, int right, int bottom);
+  Element& TouchMargin(Bound<Margins> margins);
   // Flags of TouchOption, such as a priority.
   Element& TouchFlags(int flags);
   // The key goes to OnClickForDisable first.

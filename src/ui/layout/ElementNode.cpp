@@ -281,7 +281,7 @@ bool ElementNode::ShowsAButton() const {
 // A lone button, which only goes on, keeps the reach its screen gives it over the card; a button declared beside it
 // but hidden makes no choice.
 Margins ElementNode::FreeMargins(const editor::Rect& rect, const DrawContext& parent) const {
-  Margins margins = touch.margins;
+  Margins margins = touch.margins.At(parent.row);
   if (!touch.flashes || parent.row != kNoRow || !parent.siblings) return margins;
   const bool oneOfAChoice = parent.siblings->Any([this](const Element& sibling) {
     return &sibling.Node() != this && sibling.Node().ShowsAButton();

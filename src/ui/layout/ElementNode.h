@@ -64,7 +64,7 @@ class ElementNode : public Object {
     Key::STATE state = Key::STATE::KEYCLICK;
     Bound<bool> enabled = true;
     bool onlyInKeys = false;
-    Margins margins;
+    Bound<Margins> margins;
     int flags = 0;
     Bound<bool> disabled = false;
     bool popsIn = false;

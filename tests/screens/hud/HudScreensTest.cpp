@@ -17,6 +17,7 @@
 #include "R/Icon.h"
 #include "R/Num.h"
 #include "R/Uisozai.h"
+#include "R/Window.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
@@ -82,6 +83,7 @@
 #include "support/ScreenFixture.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/FormManager.h"
+#include "ui/forms/FormUtil.h"
 #include "ui/forms/UIFormManager.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
@@ -1204,6 +1206,76 @@ TEST_F(HudScreensTest, MenuButtonsStandClearOfItsTabsAndOfTheSoftKeys) {
     EXPECT_LE(promoteShown->bottom, static_cast<float>(size.height) + 0.01F)
         << size.width << "x" << size.height << ": the plate ends " << (promoteShown->bottom - size.height) / scale
         << " pixels past the bottom edge";
+    player_.CloseAll();
+    AwaitScreen();
+  }
+}
+
+// The main menu's promote button, its ticket count and its site button stand whole inside the window at every shape
+// of it, the narrowest and shortest included. Standing, the two plates' feet are on one line, a few pixels above the
+// bottom edge, and each plate keeps clear of the soft key's plate beside it: the promote button's plate reached the
+// bottom edge, and its count stood on the edge as if cut by it.
+TEST_F(HudScreensTest, MenuPromoteButtonAndItsCountStandWholeAboveTheBottomEdge) {
+  constexpr float kLeastFootRoom = 2, kLeastGap = 2;  // In the game's pixels.
+  AppData::GetInstance().AddPromotionTicket(3);
+  const String promoteName = R::Window::ImgMenuButton00()->GetFullName();
+  const String siteName = R::Uisozai::ImgSiteButton()->GetFullName();
+  const String digitsName = R::Num::ImgNum8x10Navy()->GetFullName();  // The sheet of the count.
+  for (const PixelSize size : {PixelSize{500, 800}, PixelSize{800, 1280}, PixelSize{240, 265}, PixelSize{240, 400},
+                               PixelSize{1280, 800}, PixelSize{800, 500}}) {
+    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+    player_.Resize(size);
+    player_.Frames(5);
+    Open(New<SubFormMenuSub>(0));
+    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    std::optional<RectangleF> promote, site, saveKey, backKey;
+    std::vector<RectangleF> digits;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      if (drawn.name == promoteName) promote = shown;
+      if (drawn.name == siteName) site = shown;
+      if (drawn.name == digitsName) digits.push_back(*shown);
+      // The soft keys' plates are the pad's own pictures, which have no name, at the two bottom corners.
+      const bool atFoot = drawn.name.IsEmpty() && shown->top < height && shown->bottom >= height;
+      if (atFoot && shown->left <= 0) saveKey = shown;
+      if (atFoot && shown->right >= width) backKey = shown;
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    drawnBoxObserver = nullptr;
+    ASSERT_TRUE(promote && site && saveKey && backKey) << where;
+    const auto text = [](const RectangleF& r) {
+      return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
+             std::to_string(r.bottom) + ")";
+    };
+    std::optional<RectangleF> count;
+    for (const RectangleF& digit : digits) {
+      if (!Overlap(digit, *promote)) continue;
+      count = count ? RectangleF{std::min(count->left, digit.left), std::min(count->top, digit.top),
+                                 std::max(count->right, digit.right), std::max(count->bottom, digit.bottom)}
+                    : digit;
+    }
+    ASSERT_TRUE(count) << where;
+
+    for (const auto& [name, box] : {std::pair{"the promote button", *promote}, std::pair{"its count", *count},
+                                    std::pair{"the site button", *site}}) {
+      EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= width) << where << ": " << name << " at " << text(box);
+      EXPECT_LE(box.bottom, height - kLeastFootRoom * scale) << where << ": " << name << " at " << text(box);
+    }
+    EXPECT_TRUE(count->left >= promote->left && count->right <= promote->right && count->bottom < promote->bottom)
+        << where << ": the count at " << text(*count) << " off its plate at " << text(*promote);
+    // Lying on its side, the window raises both buttons out of the soft keys' row.
+    if (FormUtil::IsPortrait()) {
+      EXPECT_LT(std::abs(promote->bottom - site->bottom), 1)
+          << where << ": the promote button's foot at " << promote->bottom << ", the site button's at " << site->bottom;
+      EXPECT_GE(site->left - saveKey->right, kLeastGap * scale)
+          << where << ": Save at " << text(*saveKey) << ", the site button at " << text(*site);
+      EXPECT_GE(promote->left - site->right, kLeastGap * scale) << where;
+      EXPECT_GE(backKey->left - promote->right, kLeastGap * scale)
+          << where << ": the promote button at " << text(*promote) << ", Back at " << text(*backKey);
+    }
     player_.CloseAll();
     AwaitScreen();
   }
