@@ -68,6 +68,7 @@
 #include "ui/layout/LayoutForm.h"
 #include "ui/surfaces/GameView.h"
 #include "ui/widgets/EffectSelect.h"
+#include "ui/widgets/MyTextLayout.h"
 #include "ui/widgets/ScrollList.h"
 
 namespace merrow {
@@ -123,6 +124,13 @@ class AnswerIfHeld {
   static constexpr auto kHeldFor = std::chrono::seconds(8);
   std::atomic<bool> answered_ = false;
   std::jthread answer_;
+};
+
+// A notice of the park's news, asked whether its text still types.
+class EventNoticeThatTellsItsTyping : public SubFormEventSub {
+ public:
+  using SubFormEventSub::SubFormEventSub;
+  bool IsTyping() const { return !TextOf(kMessage).IsEnd(); }
 };
 
 class RealMouseTest : public testing::Test {
@@ -219,6 +227,15 @@ class RealMouseTest : public testing::Test {
     Do("click 1");
   }
   static constexpr int64_t kRestMillis = 300, kReadingMillis = 500;
+  // A click that waits in the window's queue until the next frame, as one does that comes while a frame is made. The
+  // game's clock stands still meanwhile, so a busy display server that is slow to hand the click over cannot carry it
+  // past what the next frame shows. The hand's command ends only once the server has answered a question asked after
+  // the click, and so has made the click's events: a loaded server may otherwise still hold them when the frames go on.
+  static bool ClickBetweenFrames() {
+    const bool clicked = VirtualDesktop::Do(kTitle, "click 1 getmouselocation >/dev/null");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return clicked;
+  }
   // Until the hand has rested long enough that what the park opens by itself comes up at once.
   void LetTheHandRest() {
     const int64_t from = GameMillis();
@@ -999,19 +1016,22 @@ TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) 
   // A notice of the park's news reads on in the same way: a held Space shows it whole, and the next press closes it.
   // It types three times as fast as a talk, and on a loaded machine the hand's command may start so late that the
   // notice has ended by itself before the press comes: such a try shows nothing, and is made again with a new notice.
+  // Whether the press met it typing is read from the notice itself as the frame that takes the key begins, and not from
+  // the words that the frame before drew.
   bool pressMetTyping = false;
   for (int tries = 0; tries < kTries && !pressMetTyping; ++tries) {
     holdTheClock();
-    const Ref<FormBase> notice = New<SubFormEventSub>(u"News", pages[0], EventMessageType::Happy, String());
+    const Ref<EventNoticeThatTellsItsTyping> notice =
+        New<EventNoticeThatTellsItsTyping>(u"News", pages[0], EventMessageType::Happy, String());
     FormManager::GetInstance().Push(notice);
     WaitFor("the notice to begin", [&] { return begun(0); });
     ASSERT_FALSE(shows(0)) << "the notice was whole before the tap";
-    bool wholeBefore = false;
+    bool typingBefore = false;
     std::optional<bool> typingWhenPressed;
-    beforeFrame_ = [&] { wholeBefore = shows(0); };
+    beforeFrame_ = [&] { typingBefore = notice->IsTyping(); };
     afterFrame_ = [&] {
       if (!typingWhenPressed && velmo::Input::Current().GetKeyDown(velmo::KeyCode::Space))
-        typingWhenPressed = !wholeBefore;
+        typingWhenPressed = typingBefore;
     };
     Do(taps[1]);
     settle();
@@ -1072,11 +1092,7 @@ TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
     const Ref<FormBase> window = ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
     for (int frame = 0; frame < framesAfterOpening; ++frame) ASSERT_TRUE(Step());
     ASSERT_FALSE(whole()) << "the page was whole before the click";
-    // The click waits in the window's queue until the next frame, as one does that comes while a frame is made. The
-    // game's clock stands still meanwhile, so a busy display server that is slow to hand the click over cannot carry
-    // it past the talk's first glance.
-    ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(ClickBetweenFrames());
     for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Step());
     if (outcome == Outcome::StepsAside) {
       // It comes again where it stood, under whatever the click opened.
@@ -1391,11 +1407,7 @@ TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfte
     ASSERT_TRUE(FormManager::GetInstance().GetTopForm() == talk) << "the talk waited, on " << TopForm();
     const std::string shot = std::string(name) + "-clicked-as-a-talk-comes";
     Shot(shot);
-    // The click waits in the window's queue until the next frame, as one does that comes while a frame is made. The
-    // game's clock stands still meanwhile, so a busy display server that is slow to hand the click over cannot carry
-    // it past the talk's first glance.
-    ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(ClickBetweenFrames());
     WaitFor(std::string(name) + " to take the click", taken);
     EXPECT_FALSE(isOpen(talk)) << "the talk stood over what the click was aimed at";
     Shot(shot + "-taken");
