@@ -35,8 +35,9 @@ struct Touch {
 class Input {
  public:
   static constexpr std::string_view kWheelAxis = "Mouse ScrollWheel";
-  /// The value of the wheel axis for one notch.
-  static constexpr float kWheelStep = 0.1f;
+  /// The value of the wheel axis for one notch. What scrolls counts notches, but the zoom takes the axis as it is: this
+  /// much changes the scale of a zoomed view by about a tenth, a step that the eye can tell.
+  static constexpr float kWheelStep = 0.25f;
 
   /// The game's input. It is idle while an overlay takes the input.
   static Input& Current();

@@ -200,6 +200,20 @@ TEST_F(PlayByMouseTest, FromTheTitleToTheSecondMorningAndBackAfterARestart) {
   EXPECT_TRUE(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
 }
 
+// The first notch of the wheel over a new park's first view zooms it by a step that the eye can tell, either way.
+TEST_F(PlayByMouseTest, OneNotchOfTheWheelFromTheFirstViewZoomsItBySeveralPercentEitherWay) {
+  constexpr int kLeastSeenStep = 8;  // Percent of the scale.
+  for (const int notches : {-1, 1}) {
+    Launch();
+    player->NewPark();
+    for (int frames = 0; frames < 300 && GetCamera().IsMoving(); ++frames) player->Frames(1);
+    ASSERT_EQ(GetCamera().Scale(), 100);
+    player->Wheel(notches);
+    player->Frames(30);
+    EXPECT_GE(std::abs(GetCamera().Scale() - 100), kLeastSeenStep) << "a notch " << (notches < 0 ? "down" : "up");
+  }
+}
+
 // News over the park, such as the first guest's, waits for a click. A click aimed at a button of the park under it
 // closes the news and presses the button, and one on the bare map only closes it.
 TEST_F(PlayByMouseTest, AClickOnAButtonUnderTheNewsClosesTheNewsAndPressesTheButton) {
