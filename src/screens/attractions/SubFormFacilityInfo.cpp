@@ -18,13 +18,13 @@ using namespace layout;
 
 namespace {
 
-// A figure of money with its caption between its icon and the figure. The figures end against the row's right end, so
-// that a five-digit upkeep leaves a few pixels after the caption, in either language.
+// A figure of money with its caption between its icon and the figure, which ends a little inside the row's right end.
+// The caption is short enough that a five-digit upkeep still leaves a few pixels after it, in either language.
 Element MoneyRow(int y, Element icon, const String& caption, const int* amount, int digits = -1) {
   return Group().Size(116, 20).Offset(106, y).Children({
       Text(caption).Size(52, 12).Offset(16, 4).Color(kInk).TextAlign(Center),
       icon,
-      Number(R::Num::SEB_NUM_8X10, [amount] { return MoneyDigits(*amount); }).Image(digits).Align(TopRight).OffsetY(6),
+      Number(R::Num::SEB_NUM_8X10, [amount] { return MoneyDigits(*amount); }).Image(digits).Align(TopRight).Offset(-2, 6),
   });
 }
 

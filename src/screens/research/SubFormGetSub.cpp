@@ -67,11 +67,7 @@ void SubFormGetSub::PresentFacility() {
     chipImgId_ = chip.thumbnailImgId();
     return;
   }
-  exhibit_ = Exhibit::MapChip;
-  chipPack_ = Pack{chip.res};
-  chipSebId_ = chip.sebId;
-  chipImgId_ = chip.imgId;
-  chipLayer_ = chip.SubFormLayerNo();
+  ShowMapChip(Pack{chip.res}, chip.sebId, chip.imgId, chip.SubFormLayerNo());
 }
 
 void SubFormGetSub::PresentVehicle() {

@@ -145,7 +145,8 @@ void FormEditorCamera::Pinch(int pinch) {
   camY_ = middle.y - GetOffscreenHeight() / 2;
   UpdateLimitX();
 
-  isTouchedScreen_ = false;  // So that a pinch never ends as a tap.
+  isTouchedScreen_ = false;  // So that a pinch never ends as a tap,
+  addX_ = addY_ = 0;         // nor leaves the step of the drag before it to glide on after the release.
 }
 
 void FormEditorCamera::Update() {

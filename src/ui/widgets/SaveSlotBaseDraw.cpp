@@ -8,6 +8,7 @@
 #include "park/state/Res.h"
 #include "park/util/Define.h"
 #include "ui/widgets/EditorShape.h"
+#include "ui/surfaces/GameView.h"
 #include "ui/widgets/MyMath.h"
 #include "ui/widgets/SaveSlotBase.h"
 #include "ui/widgets/View.h"
@@ -185,10 +186,14 @@ SaveSlotBase::MenuPlace SaveSlotBase::PlaceMenu(const Graphics& g, int slotBotto
     return {{besideX, top, MenuButtonWidth, MenuButtonHeight}, true};
   }
 
+  // With no room outside, the menu hangs over the window's foot, reaching down to the screen's, and ends left of the
+  // corner key's plate there.
   const int clearTop = std::max(PlusSubMenuY + WindowHeight - MenuButtonHeight - 18, slotBottom);
   const int height = std::clamp((lowest - clearTop) / count, MenuButtonHeight * 3 / 4, MenuButtonHeight);
   const int top = std::min(clearTop, lowest - count * height);
-  return {{underX, top, MenuButtonWidth, height}, false};
+  const int cornerKeyLeft = rightmost + kScreenEdgeMargin - GameView::GetInstance().GetSideSoftKeyReach();
+  const int x = std::min(underX, cornerKeyLeft - kScreenEdgeMargin - MenuButtonWidth);
+  return {{x, top, MenuButtonWidth, height}, false};
 }
 
 void SaveSlotBase::DrawMenu(Graphics& g, const MenuPlace& place) {

@@ -4,6 +4,7 @@
 #include "R/FormEditor.h"
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchOption.h"
+#include "framework/base/JSystem.h"
 #include "framework/graphics/Graphics.h"
 #include "ui/forms/SubFormEx.h"
 #include "ui/widgets/KeyFocus.h"
@@ -183,7 +184,11 @@ bool ScrollList::Update(bool isTouchEnable, bool isTopForm) {
         dragSpeed_ = 0;
         MarkOwnerDragging(true);
       }
-      if (!View::IsPointerHeld()) state_.Set(STATE::AUTO_SCROLL);
+      // A touch that ended with no release leaves the hand's last step only if the hand had not stopped.
+      if (!View::IsPointerHeld()) {
+        if (hand_.HasRested(JSystem::UptimeMillis())) dragSpeed_ = 0;
+        state_.Set(STATE::AUTO_SCROLL);
+      }
       return false;
     case STATE::AUTO_SCROLL:
       if (StepAutoScroll()) state_.Set(STATE::STAY);

@@ -486,7 +486,8 @@ std::string Corners(const RectangleF& r) {
 }
 
 // The ribbon across the top of an acquisition's scene leaves the picture of what was got whole, in either language and
-// either way up: a new facility's thumbnail, and a new special's icon with the found facility that offers it.
+// either way up: a new facility's thumbnail, and a new special's icon with the found facility that offers it. A facility
+// with no thumbnail shows its map chip whole between the ribbon and the scene's foot, a tall one and a flat one.
 TEST(GetRibbonTest, TheRibbonLeavesThePictureOfWhatWasGotWhole) {
   for (const char* language : {"en", "ja"}) {
     TempPlayerFolder folder;
@@ -496,16 +497,24 @@ TEST(GetRibbonTest, TheRibbonLeavesThePictureOfWhatWasGotWhole) {
     FacilityData& teacups = Data::Facility[Rows::Facility::kTeacups];
     teacups.Find(false);
     const int powerId = Data::Subject[teacups.GetResearchData()->subjectIds[0]].powerId;
-    const FacilityData& iceCreamStall = Data::Facility[Rows::Facility::kIceCreamStall];
-    const std::pair<const char*, std::function<Ref<FormBase>()>> popUps[] = {
-        {"facility", [&] { return New<SubFormGetSub>(teacups.id, SubFormGetSub::Type::Facility); }},
-        {"special", [&] { return New<SubFormGetSubjectSub>(powerId); }},
-        // A stall has no thumbnail, and its map chip stands there with its sign on top.
-        {"stall", [&] { return New<SubFormGetSub>(iceCreamStall.id, SubFormGetSub::Type::Facility); }},
+    const auto mapChip = [](int facility) {
+      const ChipData& chip = Data::Chip[Data::Facility[facility].chipDataId];
+      return Res::GetResManager(Pack{chip.res})->GetImage(chip.imgId);
     };
-    const ChipData& stall = Data::Chip[iceCreamStall.chipDataId];
-    const Image* stallPicture = Res::GetResManager(Pack{stall.res})->GetImage(stall.imgId);
-    for (const auto& [what, make] : popUps) {
+    const auto got = [](int facility) {
+      return [facility] { return New<SubFormGetSub>(facility, SubFormGetSub::Type::Facility); };
+    };
+    // What was got, and the map chip that stands for it where it has no thumbnail.
+    const std::tuple<const char*, std::function<Ref<FormBase>()>, const Image*> popUps[] = {
+        {"facility", got(teacups.id), nullptr},
+        {"special", [&] { return New<SubFormGetSubjectSub>(powerId); }, nullptr},
+        // A stall stands with its sign on top, a tree as tall, and a path lies flat at its foot.
+        {"stall", got(Rows::Facility::kIceCreamStall), mapChip(Rows::Facility::kIceCreamStall)},
+        {"tree", got(Rows::Facility::kOak), mapChip(Rows::Facility::kOak)},
+        {"path", got(Rows::Facility::kBrickPath), mapChip(Rows::Facility::kBrickPath)},
+    };
+    for (const auto& [what, make, picture] : popUps) {
+      const Image* const chipPicture = picture;
       for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
         SCOPED_TRACE(std::string(language) + " " + what + " " + std::to_string(size.width));
         player.Resize(size);
@@ -532,7 +541,7 @@ TEST(GetRibbonTest, TheRibbonLeavesThePictureOfWhatWasGotWhole) {
           const std::optional<RectangleF> shown = ShownBox(drawn);
           if (!shown) return;
           if (drawn.image.Get() == R::Uisozai::ImgGetEventBack().Get()) drawnRibbon = shown;
-          if (drawn.image.Get() != stallPicture) return;
+          if (!chipPicture || drawn.image.Get() != chipPicture) return;
           drawnChips.push_back(*shown);
           // Its foot may lose at most one row of the picture's own pixels to the scene's edge.
           const float row = (drawn.box.bottom - drawn.box.top) / std::abs(drawn.source.bottom - drawn.source.top);
@@ -547,7 +556,7 @@ TEST(GetRibbonTest, TheRibbonLeavesThePictureOfWhatWasGotWhole) {
         });
         player.Frames(1);
         ASSERT_TRUE(ribbon && drawnRibbon);
-        ASSERT_FALSE(pictures.empty() && drawnChips.empty());
+        ASSERT_FALSE(chipPicture ? drawnChips.empty() : pictures.empty());
         for (const RectangleF& picture : pictures) {
           EXPECT_FALSE(Overlap(*ribbon, picture))
               << "the ribbon at " << Corners(*ribbon) << " over the picture at " << Corners(picture);

@@ -236,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, DamagedSettingsTest, testing::Values("en", "
 
 // A slot's line reads in the language of the game that shows it, whichever saved the park, and the slot's menu stands
 // outside the window, in either language and either way up: the window's frame, the line that asks for a slot and the
-// slot's money all stay in sight while it is open.
+// slot's money all stay in sight while it is open. In a window too small for that the menu hangs over the window's foot
+// in place of the line, and still leaves the money in sight and ends clear of the Back key's plate in the corner.
 TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheWindowWhole) {
   const TempPlayerFolder folder;
   {
@@ -247,8 +248,9 @@ TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheWindowWhole) {
   const std::map<std::string, std::regex> lines{{"en", std::regex("^Y1 Spring \\d+:\\d\\d$")},
                                                 {"ja", std::regex("^1年春 \\d+:\\d\\d$")}};
   for (const auto& [language, line] : lines) {
-    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
-      const std::string what = language + " at " + std::to_string(size.width);
+    for (const auto& [size, roomOutside] : {std::pair{PixelSize{1280, 800}, true}, {PixelSize{500, 800}, true},
+                                            {PixelSize{640, 400}, false}, {PixelSize{240, 265}, false}}) {
+      const std::string what = language + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
       Player player({.launch = {.dataDir = folder.Path(), .language = language}, .size = size});
       player.WaitForForm("Title");
       player.Tap(LT(u"スタート"));
@@ -285,12 +287,24 @@ TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheWindowWhole) {
       velmo::drawnBoxObserver = nullptr;
 
       ASSERT_TRUE(frame && menu) << what;
-      EXPECT_GE(texts.size(), 2u) << what << ": the line that asks for a slot and the money show with the menu";
-      EXPECT_FALSE(Overlap(*menu, *frame)) << what << ": the menu lies on the window";
+      EXPECT_GE(texts.size(), roomOutside ? 2u : 1u)
+          << what << ": the line that asks for a slot and the money show with the menu";
+      if (roomOutside) {
+        EXPECT_FALSE(Overlap(*menu, *frame)) << what << ": the menu lies on the window";
+      }
       for (const RectangleF& text : texts) EXPECT_FALSE(Overlap(*menu, text)) << what;
       EXPECT_TRUE(menu->left >= 0 && menu->right <= static_cast<float>(size.width) &&
                   menu->bottom <= static_cast<float>(size.height))
           << what << ": the menu runs off the screen";
+      if (roomOutside) continue;
+      // The part of the screen that the corner keys cover, which holds the Back key's plate.
+      GameView& view = GameView::GetInstance();
+      const float perUnit = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
+      const RectangleF backKey{static_cast<float>(view.GetGameWidth() - view.GetSideSoftKeyReach()) * perUnit,
+                               static_cast<float>(view.GetGameHeight() - view.GetSideSoftHeight()) * perUnit,
+                               static_cast<float>(size.width), static_cast<float>(size.height)};
+      EXPECT_FALSE(Overlap(*menu, backKey)) << what << ": the menu reaches into the Back key's corner at " << backKey.left
+                                            << ", " << backKey.top;
     }
   }
 }

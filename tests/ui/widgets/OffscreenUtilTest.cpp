@@ -61,6 +61,18 @@ TEST_F(FormEditorCameraTest, PinchingSticksAtFullSizeAndIsNoTap) {
   EXPECT_FALSE(camera.OnTouchCamera(Touch(TouchEvent::TYPE_UP)));
 }
 
+// A pinch that follows a drag within a moment of its last step stops the view: the release glides nothing.
+TEST_F(FormEditorCameraTest, APinchAfterADragLeavesNoGlide) {
+  FormEditorCamera camera;
+  camera.OnTouchCamera(Touch(TouchEvent::TYPE_DOWN));
+  for (const int x : {10, 20}) camera.OnTouchCamera(Touch(TouchEvent::TYPE_MOVE, x));
+  camera.OnTouchCamera(Touch(TouchEvent::TYPE_PINCH, 10));
+  EXPECT_FALSE(camera.OnTouchCamera(Touch(TouchEvent::TYPE_UP, 20)));
+  const int released = camera.CamX();
+  for (int i = 0; i < 40; ++i) camera.Update();
+  EXPECT_EQ(camera.CamX(), released);
+}
+
 TEST_F(FormEditorCameraTest, QueuedMovesRunInTurn) {
   FormEditorCamera camera;
   camera.AddStateMove(100, 0);

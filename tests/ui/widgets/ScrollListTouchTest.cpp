@@ -3,7 +3,9 @@
 #include <array>
 
 #include "framework/app/TouchEvent.h"
+#include "framework/base/JSystem.h"
 #include "framework/base/ScopeGuard.h"
+#include "platform/Clock.h"
 #include "platform/Input.h"
 #include "support/Flick.h"
 #include "ui/widgets/KeyFocus.h"
@@ -139,42 +141,77 @@ TEST_F(ScrollListTouchTest, ACellPressedAtTheStartOfADragIsNoLongerSelectedOnceT
   }
 }
 
-// A flick up a long list, played as the screen's dispatch brings it. Once the list drags, it holds the whole screen with
-// regions of no grid, whose moves come as plain drags, which it leaves, and it follows the hand by its ON events.
-TEST(ScrollListFlickTest, AFlickGlidesOnAtAnyPaceOfFramesUnlessTheHandStoppedBeforeLettingGo) {
-  constexpr int kMoveStep = 8, kLine = 20, kBottom = 170;
-  Input& input = Input::Current();
-  const auto frame = [&input] { input.BeginFrame(0, 0); };
-  Flick::ForEach(kMoveStep, [&](const Flick& flick, bool glides, const std::string& what) {
-    ScrollList list{{.count = 40, .rows = 4, .cellWidth = 50, .cellHeight = kLine}, 0};
+// A long list flicked up, with the events played as the screen's dispatch brings them. Once the list drags, it holds
+// the whole screen with regions of no grid, whose moves come as plain drags, which it leaves, and it follows the hand by
+// its ON events.
+class FlickedList {
+ public:
+  static constexpr int kMoveStep = 8, kLine = 20, kBottom = 170;
+
+  FlickedList() {
     list.SetTouchRect({100, 100, 50, 4 * kLine}, false);
     input.Queue(ButtonInput{KeyCode::MouseLeft, true});
-    frame();
-    const ScopeGuard letGo([&] {
-      input.ReleaseAll();
-      frame();
-    });
-    flick.Play(
-        [&](TouchEvent& e) {
-          if (e.type == TouchEvent::TYPE_GRID_DRAG && list.GetState() != ScrollList::STATE::PUSH) {
-            e.type = TouchEvent::TYPE_DRAG;
-          }
-          e.y = kBottom - e.x;
-          e.dy = -e.dx;
-          e.x = 120;
-          list.OnTouchEvent(e, /*isExistWindow=*/false);
-        },
-        [&] { list.Update(true, true); });
+    Frame();
+  }
+  ~FlickedList() { LetGo(); }
+
+  void Send(TouchEvent& e) {
+    if (e.type == TouchEvent::TYPE_GRID_DRAG && list.GetState() != ScrollList::STATE::PUSH) e.type = TouchEvent::TYPE_DRAG;
+    e.y = kBottom - e.x;
+    e.dy = -e.dx;
+    e.x = 120;
+    list.OnTouchEvent(e, /*isExistWindow=*/false);
+  }
+  void Frame() { input.BeginFrame(0, 0); }
+  void LetGo() {
+    input.ReleaseAll();
+    Frame();
+  }
+  // How far the list goes on from where the hand left it, once it has come to rest.
+  int Glide(const std::string& what) {
     const int lifted = list.GetScroll();
     for (int update = 0; update < 60 && list.GetState() != ScrollList::STATE::STAY; ++update) list.Update(true, true);
-    ASSERT_EQ(list.GetState(), ScrollList::STATE::STAY) << what;
-    const int glide = lifted - list.GetScroll();
-    if (glides) {
-      EXPECT_GE(glide, kLine) << what;
-    } else {
-      EXPECT_LE(std::abs(glide), kLine / 2) << what << ": only to the nearest line";
-    }
+    EXPECT_EQ(list.GetState(), ScrollList::STATE::STAY) << what;
+    return lifted - list.GetScroll();
+  }
+
+  Input& input = Input::Current();
+  ScrollList list{{.count = 40, .rows = 4, .cellWidth = 50, .cellHeight = kLine}, 0};
+};
+
+void ExpectGlide(int glide, bool glides, const std::string& what) {
+  if (glides) {
+    EXPECT_GE(glide, FlickedList::kLine) << what;
+  } else {
+    EXPECT_LE(std::abs(glide), FlickedList::kLine / 2) << what << ": only to the nearest line";
+  }
+}
+
+TEST(ScrollListFlickTest, AFlickGlidesOnAtAnyPaceOfFramesUnlessTheHandStoppedBeforeLettingGo) {
+  Flick::ForEach(FlickedList::kMoveStep, [&](const Flick& flick, bool glides, const std::string& what) {
+    FlickedList flicked;
+    flick.Play([&](TouchEvent& e) { flicked.Send(e); }, [&] { flicked.list.Update(true, true); });
+    ExpectGlide(flicked.Glide(what), glides, what);
   });
+}
+
+// A touch that ends with no release, as when the window loses the mouse, is taken up by the list's next frame: it
+// goes on with the hand's last step only if the hand was still moving a moment before.
+TEST(ScrollListFlickTest, ATouchLostWithoutAReleaseGlidesOnlyIfTheHandWasMoving) {
+  SteppedClock& clock = SteppedClock::InstallNew();
+  for (const auto& [lostAfterMs, glides] : {std::pair<int64_t, bool>{0, true}, {200, false}}) {
+    const std::string what = "lost " + std::to_string(lostAfterMs) + " ms after the last move";
+    FlickedList flicked;
+    Flick(FlickedList::kMoveStep, 30, 0)
+        .Play(
+            [&](TouchEvent& e) {
+              if (e.type != TouchEvent::TYPE_UP) return flicked.Send(e);
+              clock.AdvanceMillis(e.time + lostAfterMs - JSystem::UptimeMillis());
+              flicked.LetGo();
+            },
+            [&] { flicked.list.Update(true, true); });
+    ExpectGlide(flicked.Glide(what), glides, what);
+  }
 }
 
 TEST_F(ScrollListTouchTest, BetweenTwoLinesTheOneShowingAtTheBottomTakesPresses) {
