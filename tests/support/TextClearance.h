@@ -11,6 +11,8 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/RectangleF.h"
+#include "park/tables/Data.h"
+#include "park/tables/FacilityData.h"
 #include "park/util/Format.h"
 #include "playtest/Player.h"
 #include "support/Overlap.h"
@@ -18,6 +20,16 @@
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
+
+// Doubles the upkeep of every facility that has one until it runs to five digits a day, the widest that a page's
+// upkeep row has to hold beside its caption.
+inline void RaiseEveryUpkeepToFiveDigits() {
+  constexpr int kFiveDigits = 10'000;
+  for (FacilityData& facility : Data::Facility) {
+    if (facility.CalcRegularUpkeep() <= 0) continue;
+    while (facility.CalcRegularUpkeep() < kFiveDigits) facility.upkeepRate *= 2;
+  }
+}
 
 // Opens a screen with its sample arguments in either language and either way up, and checks that a text of it stands at
 // least `leastGap` pixels of the game's screen right of every picture that it lies beside, and, given `leastGapAfter`,

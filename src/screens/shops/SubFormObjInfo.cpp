@@ -21,7 +21,12 @@ using namespace layout;
 
 namespace {
 
-Element FigureRow(int x, int y) { return Group().Size(116, 20).Offset(x, y); }
+constexpr int kRowWidth = 116;
+// The rows' figures end against the rows' right end, so that a five-digit upkeep leaves a few pixels after its
+// caption, in either language.
+constexpr int kFigureEnd = kRowWidth;
+
+Element FigureRow(int x, int y) { return Group().Size(kRowWidth, 20).Offset(x, y); }
 
 Element Caption(Bound<String> text) {
   return Text(std::move(text)).Size(52, 12).Offset(16, 4).Color(kInk).TextAlign(Center);
@@ -141,8 +146,8 @@ Element SubFormObjInfo::FeeRow() {
       .Children({
           Picture(R::Icon::IMG_ICO16X16_GUEST).Size(16, 16).OffsetY(3).Children({DownMark().Offset(-3, -3)}),
           Caption(&feeName_),
-          MoneyFigure(&fee_).Offset(114, 10).TextAlign(MiddleRight),
-          PlusMark(kFee).Offset(114, 10),
+          MoneyFigure(&fee_).Offset(kFigureEnd, 10).TextAlign(MiddleRight),
+          PlusMark(kFee).Offset(kFigureEnd, 10),
       });
 }
 
@@ -150,23 +155,24 @@ Element SubFormObjInfo::UpkeepRow() {
   return FigureRow(106, 21)
       .Keys({KeyFrame(PARADE).X(105)})
       .Children({
-          Caption(u"1日の維持費"),
+          // The caption's box is too narrow beside its coin and the figure to add "a day".
+          Caption(u"維持費"),
           Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5),
-          MoneyFigure(&upkeep_).Image(R::Num::IMG_NUM_8X10_GRAY).Offset(114, 11).TextAlign(MiddleRight),
-          PlusMark(kUpkeep).Offset(114, 11),
+          MoneyFigure(&upkeep_).Image(R::Num::IMG_NUM_8X10_GRAY).Offset(kFigureEnd, 11).TextAlign(MiddleRight),
+          PlusMark(kUpkeep).Offset(kFigureEnd, 11),
       });
 }
 
 Element SubFormObjInfo::StockRows() {
   return FigureRow(106, 39).Children({
-      Box({Rgb(41, 162, 235)}).Size(116, 20).ShownIf(&goodsOutOfStock_),
+      Box({Rgb(41, 162, 235)}).Size(kRowWidth, 20).ShownIf(&goodsOutOfStock_),
       Caption(u"在庫"),
       Caption(u"入荷数").OffsetY(22),
       Picture(R::Icon::IMG_ICO16X16_ARRIVE).Size(16, 16).Offset(-1, 20),
       Picture(R::Icon::IMG_ICO16X16_STOCK).Size(16, 16).OffsetY(3),
-      Figure(&goodsStockNum_).Offset(114, 6),
-      Figure(&goodsStockAdd_).Offset(114, 30).TextAlign(MiddleRight),
-      PlusMark(kMaxStock).Offset(114, 30),
+      Figure(&goodsStockNum_).Offset(kFigureEnd, 6),
+      Figure(&goodsStockAdd_).Offset(kFigureEnd, 30).TextAlign(MiddleRight),
+      PlusMark(kMaxStock).Offset(kFigureEnd, 30),
   });
 }
 
@@ -182,9 +188,9 @@ Element SubFormObjInfo::ParadeRows() {
               Text(u"コース長").Size(44, 15).Align(MiddleLeft).Offset(4, 2).Font(10).White().TextAlign(Center),
           }),
       Part(&parts_Specials_, {.keptWhenHidden = true}).Size(219, 50).Offset(4, 85),
-      Box({kWhite}).Size(116, 20).Offset(105, 4).Children({
+      Box({kWhite}).Size(kRowWidth, 20).Offset(105, 4).Children({
           Caption(u"ｷｬﾊﾟｼﾃｨ"),
-          Number(R::Num::SEB_NUM_8X10, &capacity_).Offset(114, 10).TextAlign(MiddleRight),
+          Number(R::Num::SEB_NUM_8X10, &capacity_).Offset(kFigureEnd, 10).TextAlign(MiddleRight),
           Sprite(R::Icon::SEB_ICO16X16).Image(R::Icon::IMG_ICO16X16_PARADE).Offset(1, 1),
       }),
   });

@@ -363,15 +363,8 @@ TEST_F(AttractionScreensTest, TheInventorsIdeaPlaysBetweenHisWordsAndClosesByIts
 // language and either way up: "Bills/day" and 1日の維持費 filled their box, and the figure began where the box ended.
 TEST(FacilityMoneyRowTest, TheUpkeepCaptionStandsClearOfItsCoinAndOfAFiveDigitUpkeep) {
   constexpr int kOpened = 5;  // Frames after the page's opening.
-  constexpr int kFiveDigits = 10'000;
   constexpr float kLeastGap = 2;  // In the game's units.
-  const auto costly = [] {
-    for (FacilityData& facility : Data::Facility) {
-      if (facility.CalcRegularUpkeep() <= 0) continue;
-      while (facility.CalcRegularUpkeep() < kFiveDigits) facility.upkeepRate *= 2;
-    }
-  };
-  ExpectTextClearOfThePicturesBeside(u"AttractionInfo", kOpened, u"維持費", kLeastGap, costly);
+  ExpectTextClearOfThePicturesBeside(u"AttractionInfo", kOpened, u"維持費", kLeastGap, RaiseEveryUpkeepToFiveDigits);
 }
 
 // The size row's unit stands inside the right end of its bar, and its count ends a clear gap before it, in either

@@ -35,6 +35,7 @@
 #include "screens/shops/SubFormPurchase.h"
 #include "support/ButtonTouch.h"
 #include "support/TempPlayerFolder.h"
+#include "support/TextClearance.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
 
@@ -382,6 +383,23 @@ TEST_F(ShopScreensTest, CountsAndPointPricesIgnoreTheCurrency) {
   Inspect({gate});
   EXPECT_TRUE(player_.SeesFigure(u"1,234")) << "the floats held";
   EXPECT_TRUE(player_.SeesFigure(Comma(length))) << "the course";
+}
+
+// The upkeep row's caption stands a few pixels clear of its coin and of a five-digit upkeep after it, in either
+// language and either way up: 1日の維持費 filled its box, and "Bills/day" ran into the figure after it.
+TEST(ShopMoneyRowTest, TheUpkeepCaptionStandsClearOfItsCoinAndOfAFiveDigitUpkeep) {
+  constexpr int kOpened = 5;      // Frames after the page's opening.
+  constexpr float kLeastGap = 2;  // In the game's units.
+  const auto costlyShop = [] {
+    GrowSamplePark(/*mostRides=*/1);
+    RaiseEveryUpkeepToFiveDigits();
+    // The screen's sample opens on the park's first shop.
+    const EntryRef shop = InformationForms::AllFacilities().Find([](const EntryRef& entry) { return entry->IsShop(); });
+    ASSERT_TRUE(shop && shop->facilityEntity_);
+    const int upkeep = GoodsSystem::CalcUpkeep(*shop->facilityEntity_);
+    EXPECT_TRUE(upkeep >= 10'000 && upkeep < 100'000) << upkeep;
+  };
+  ExpectTextClearOfThePicturesBeside(u"ObjInfo", kOpened, u"維持費", kLeastGap, costlyShop);
 }
 
 }  // namespace
