@@ -130,6 +130,32 @@ TEST_F(BuildScreensTest, ALockedCardsNewMarkStandsClearOfItsCostIcon) {
   }
 }
 
+// A card that can be unlocked stamps "OK!" over the top of its lock, below the corner where its level is written: the
+// level's word and figures stay uncovered through both frames of the stamp.
+TEST_F(BuildScreensTest, AnUnlockableCardsStampLeavesItsLevelUncovered) {
+  constexpr int kStampFrames = 20;  // Ten for each of its two frames.
+  const List<ResearchData*> cells = RideCells();
+  const int cell = cells.FindIndex([](const ResearchData* row) { return row->isLocked() && row->maxLevel > 1; });
+  ASSERT_GE(cell, 0);
+  cells[cell]->releaseCost = Array<int>(kResearchPointKinds);
+  Open(New<SubFormBuildAndResearchListSub>());
+  std::vector<RectangleF> stamps, levels;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    const std::optional<RectangleF> shown = ShownBox(drawn);
+    if (!shown) return;
+    if (drawn.name.StartsWith(u"ok_")) stamps.push_back(*shown);
+    if (drawn.name.StartsWith(u"level_") || drawn.name.StartsWith(u"num_8x10_y_")) levels.push_back(*shown);
+  };
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  player_.Frames(kStampFrames);
+  ASSERT_FALSE(stamps.empty());
+  ASSERT_FALSE(levels.empty());
+  const auto covers = [&](const RectangleF& stamp) {
+    return std::ranges::any_of(levels, [&](const RectangleF& level) { return Overlap(stamp, level); });
+  };
+  EXPECT_TRUE(std::ranges::none_of(stamps, covers));
+}
+
 TEST_F(BuildScreensTest, ARideChosenInTheListIsBuiltFromItsPanel) {
   const List<ResearchData*> cells = RideCells();
   const int cell = cells.FindIndex([](const ResearchData* row) { return row->facilityId == Rows::Facility::kTeacups; });
