@@ -281,7 +281,7 @@ def buttons(uisozai):
     strip_sheet(
         uisozai,
         "REVIEW_BUTTON",
-        [feed, compose(round_button(m.WIDE_MOBILE, "gold"), (sparkle, face_x, face_y))],
+        [feed, compose(round_button(m.COUNTING_MOBILE, "gold"), (sparkle, face_x, face_y))],
     )
     strip_sheet(
         uisozai,

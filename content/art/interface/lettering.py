@@ -31,6 +31,10 @@ def _rating(letter, ramp):
 STAMP_TILT = 8  # Degrees, rising to the right.
 STAMP_WEAR = 0.07  # The share of the ring's ink that did not take.
 STAMP_PAPER = 200  # The alpha of the paper inside the ring.
+# The "OK!" stamp's size, its lettering's as the box that it fills, and the lettering's top row.
+OK_STAMP = 35, 21
+OK_STAMP_LETTERING = 26, 10
+OK_STAMP_TOP = 11
 
 
 def _tilted(mask, degrees):
@@ -92,8 +96,11 @@ def lettering(moji):
     strip_sheet(moji, "GET", [_headline((48, 22), "gold", "入手!", "GET!")])
     strip_sheet(moji, "LEVELUP", [centred((54, 20), banner("Lv UP!", 54, 20, ramp)) for ramp in ("gold", "orange")])
     strip_sheet(moji, "RANKUP", [_headline((100, 20), "gold", "ランクアップ!", "RANK UP!")])
-    ok = banner("OK!", 32, 16, "lime")
-    strip_sheet(moji, "OK", [compose((35, 20), (ok, None, 3)), compose((35, 20), (recolour(ok, lime="gold"), None, 1))])
+    # The build list lays this stamp from 8 rows above the key of an unlockable card, below the card's level, and the
+    # park menu from 7 rows above its promote button, whose caption begins 13 rows down: the lettering keeps to the
+    # rows between, and its two frames differ in colour alone.
+    ok = compose(OK_STAMP, (banner("OK!", *OK_STAMP_LETTERING, "lime"), None, OK_STAMP_TOP))
+    strip_sheet(moji, "OK", [ok, recolour(ok, lime="gold")])
     strip_sheet(moji, "WISH_CLEAR", [bilingual(_wish_stamp, "達成!", "GRANTED!")])
     strip_sheet(moji, "PEOPLE", [_head_count("white.light", "navy.outline")])
     strip_sheet(moji, "PEOPLE_B", [_head_count("navy.base", "white.light")])

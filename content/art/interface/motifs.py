@@ -280,13 +280,19 @@ MOBILE = (
     + HEART.small(0.45, 8, 7.5)
     + box(7, 13, 9, 14) @ WHITE
 )
-# The feed button writes its count of new posts on a white plate over the telephone's screen, so this one's screen is
-# wide enough for two figures.
+# The feed button's telephone, as wide as the one that shows the count of new posts.
 WIDE_MOBILE = (
     box(1, 1, 15, 15, 1.6) @ "slate"
     + box(2, 3, 14, 12) @ "sky.base"
     + HEART.small(0.45, 8, 7.5)
     + box(7, 13, 9, 14) @ WHITE
+)
+# With new posts the feed button writes their count on a white plate that takes this telephone's whole screen, wide
+# enough for two figures, so its heart stands below the screen, where the other has its home key.
+COUNTING_MOBILE = (
+    box(1, 1, 15, 16, 1.6) @ "slate"
+    + box(2, 3, 14, 10.4) @ "sky.base"
+    + HEART.small(0.42, 8, 13.4)
 )
 TELEVISION = (
     line(5, 1.5, 8, 4.5).both() @ "steel.base"

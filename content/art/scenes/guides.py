@@ -9,11 +9,18 @@ from .diorama import STOREY, Diorama, area
 
 SIZE = (192, 192)
 SHOWN = 172  # The advice bar covers what is below.
+# The first two guides draw their animation 3 rows below the window's top, and the third its pictures 14 below, over
+# the same bar.
+GARDEN_SHOWN = SHOWN - (14 - 3)
 CELLS = Grid(SIZE, columns=3)
 TRACK = "JET_COASTER_COURSE_00"
 # The garden is seen from a little above and to the right of its middle, so that the windmill's cap and the sunflowers
 # stand whole inside the border.
 GARDEN_CENTRE = (24, -21)
+# Where the garden's pointing hand is laid as it presses on the path and, a little lower, just before: either way its
+# cuff stands inside the border.
+GARDEN_HAND_PRESSING = 85, 125
+GARDEN_HAND_RAISED = 85, 131
 
 
 def loop(diorama, length, raised=0):
@@ -30,12 +37,12 @@ def loop(diorama, length, raised=0):
     return diorama
 
 
-def illustration(diorama, centre, *marks):
+def illustration(diorama, centre, *marks, shown=SHOWN):
     picture = diorama.view(SIZE, centre)
     for mark, x, y in marks:
         over(picture, mark, x, y)
-    picture[SHOWN:] = 0
-    bordered(picture[:SHOWN], "navy.outline", "white.light")
+    picture[shown:] = 0
+    bordered(picture[:shown], "navy.outline", "white.light")
     return picture
 
 
@@ -45,6 +52,10 @@ def highlight(x, y):
     return (rim @ "gold.light").draw(48, 24, outline=False), x - 24, y - 12
 
 
+def pointing_hand():
+    return motifs.HAND.turn(-90).icon(28)
+
+
 def publish(ev, name, before, after):
     first, second = ev.cells(f"{name}_A", CELLS, before), ev.cells(f"{name}_B", CELLS, after)
     ev.sheet(name, [hold(first + second + second[-1:], 3)])
@@ -52,7 +63,7 @@ def publish(ev, name, before, after):
 
 @artwork("ev", reads=("chip", "building"))
 def guides(ev, stock):
-    hand = motifs.HAND.turn(-90).icon(28)
+    hand = pointing_hand()
 
     def widened(length, pressed):
         x, y = 24 * length + 22, 12 * length + 38
@@ -78,12 +89,15 @@ def guides(ev, stock):
         ("OBJ_1_1_FLOWER_GARDEN_1", 3, -1),
     ):
         garden.build(name, x, y)
-    ev.picture("EV_GUID_02_B", illustration(garden, GARDEN_CENTRE, (hand, 85, 137)))
+    ev.picture("EV_GUID_02_B", illustration(garden, GARDEN_CENTRE, (hand, *GARDEN_HAND_RAISED), shown=GARDEN_SHOWN))
     garden.build("OBJ_1_1_FLOWER_GARDEN_2", 1, 0)
     # The guide writes Place in white at font 10, centred on (105, 72), over the windmill's door: the picture gives it
     # the button that the player will press, whose face holds the word's line in either language.
     place = button(38, 16, "green", "shade")
     ev.picture(
         "EV_GUID_02_A",
-        illustration(garden, GARDEN_CENTRE, highlight(96, 129), (hand, 85, 129), (place, 105 - 19, 72 - 8)),
+        illustration(
+            garden, GARDEN_CENTRE, highlight(96, 129), (hand, *GARDEN_HAND_PRESSING), (place, 105 - 19, 72 - 8),
+            shown=GARDEN_SHOWN,
+        ),
     )

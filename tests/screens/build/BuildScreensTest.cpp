@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Rows.h"
@@ -61,6 +63,31 @@ class BuildScreensTest : public ScreenFixture {
     Park().AddMoney(money, RecordType::Construction);
   }
 
+  // Over these frames, the pictures whose names begin with one of the first prefixes show, and so do those of the
+  // second, and none of the first shows over one of the second.
+  void ExpectApart(int frames, std::initializer_list<std::u16string_view> first,
+                   std::initializer_list<std::u16string_view> second) {
+    const auto named = [](const DrawnBox& drawn, std::initializer_list<std::u16string_view> prefixes) {
+      return std::ranges::any_of(prefixes,
+                                 [&](std::u16string_view prefix) { return drawn.name.View().starts_with(prefix); });
+    };
+    std::vector<RectangleF> marks, others;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      if (named(drawn, first)) marks.push_back(*shown);
+      if (named(drawn, second)) others.push_back(*shown);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(frames);
+    ASSERT_FALSE(marks.empty());
+    ASSERT_FALSE(others.empty());
+    const auto meets = [&](const RectangleF& mark) {
+      return std::ranges::any_of(others, [&](const RectangleF& other) { return Overlap(mark, other); });
+    };
+    EXPECT_TRUE(std::ranges::none_of(marks, meets));
+  }
+
   // The cells of the rides' tab, in the order that the list shows them.
   static List<ResearchData*> RideCells() {
     List<ResearchData*> cells;
@@ -112,22 +139,20 @@ TEST_F(BuildScreensTest, ALockedCardsNewMarkStandsClearOfItsCostIcon) {
     row.releaseCost = costs;
     player_.CloseAll();
     Open(New<SubFormBuildAndResearchListSub>());
-    std::vector<RectangleF> marks, icons;
-    drawnBoxObserver = [&](const DrawnBox& drawn) {
-      const std::optional<RectangleF> shown = ShownBox(drawn);
-      if (!shown) return;
-      if (drawn.name.StartsWith(u"new_")) marks.push_back(*shown);
-      if (drawn.name.StartsWith(u"ico16x16_point_")) icons.push_back(*shown);
-    };
-    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
-    player_.Frames(kBlinkFrames);
-    ASSERT_FALSE(marks.empty());
-    ASSERT_FALSE(icons.empty());
-    const auto meets = [&](const RectangleF& mark) {
-      return std::ranges::any_of(icons, [&](const RectangleF& icon) { return Overlap(mark, icon); });
-    };
-    EXPECT_TRUE(std::ranges::none_of(marks, meets));
+    ExpectApart(kBlinkFrames, {u"new_"}, {u"ico16x16_point_"});
   }
+}
+
+// A card that can be unlocked stamps "OK!" over the top of its lock, below the corner where its level is written: the
+// level's word and figures stay uncovered through both frames of the stamp.
+TEST_F(BuildScreensTest, AnUnlockableCardsStampLeavesItsLevelUncovered) {
+  constexpr int kStampFrames = 20;  // Ten for each of its two frames.
+  const List<ResearchData*> cells = RideCells();
+  const int cell = cells.FindIndex([](const ResearchData* row) { return row->isLocked() && row->maxLevel > 1; });
+  ASSERT_GE(cell, 0);
+  cells[cell]->releaseCost = Array<int>(kResearchPointKinds);
+  Open(New<SubFormBuildAndResearchListSub>());
+  ExpectApart(kStampFrames, {u"ok_"}, {u"level_", u"num_8x10_y_"});
 }
 
 TEST_F(BuildScreensTest, ARideChosenInTheListIsBuiltFromItsPanel) {

@@ -168,6 +168,21 @@ class BadgeRoomTest(unittest.TestCase):
                 self.assertGreaterEqual(min(heights), least, "the icon is too small to read")
                 self.assertLessEqual(heights[1] - heights[0], most_apart, "the Japanese icon is smaller")
 
+    def test_the_feed_buttons_heart_stands_clear_of_the_count_of_new_posts(self):
+        # With new posts the park screen shows the second picture and lays a white plate of 16 x 9 at (10, 10) over its
+        # phone's screen: the heart keeps out from under it, with a clear row round it, and is still there.
+        width, (x, y, w, h) = 36, (10, 10, 16, 9)
+        [drawn] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
+        with mock.patch.object(motifs, "COUNTING_MOBILE", CLEAR):
+            [bare] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
+        counting = slice(width, 2 * width)
+        hearts = {tuple(colour(ink)) for ink in ("red.base", "red.light", "red.shade", "red.outline", "pink.light")}
+        icon = (drawn[:, counting] != bare[:, counting]).any(-1)
+        heart = icon & np.array([[tuple(pixel) in hearts for pixel in row] for row in drawn[:, counting]])
+        self.assertTrue(heart.any(), "the phone has lost its heart")
+        under = np.argwhere(heart[y - 1 : y + h + 1, x - 1 : x + w + 1])
+        self.assertEqual(len(under), 0, f"the heart lies under the count at {under[:4]}")
+
     def test_the_notice_plate_has_only_its_face_behind_the_portrait(self):
         # The notice clips its portrait to 24 columns from 20, and to a row inside the plate's top and foot.
         left, width = 20, 24
