@@ -249,7 +249,8 @@ TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheWindowWhole) {
                                                 {"ja", std::regex("^1年春 \\d+:\\d\\d$")}};
   for (const auto& [language, line] : lines) {
     for (const auto& [size, roomOutside] : {std::pair{PixelSize{1280, 800}, true}, {PixelSize{500, 800}, true},
-                                            {PixelSize{640, 400}, false}, {PixelSize{240, 265}, false}}) {
+                                            {PixelSize{1024, 600}, true}, {PixelSize{640, 400}, true},
+                                            {PixelSize{240, 265}, false}}) {
       const std::string what = language + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
       Player player({.launch = {.dataDir = folder.Path(), .language = language}, .size = size});
       player.WaitForForm("Title");
