@@ -166,7 +166,7 @@ String SaveSlotBase::MoneyText(int64_t money) const {
 // the slot, whose last line holds the money, down over the window's foot; it stays on the screen there, its buttons
 // made lower where the room below is short, down to three quarters of their height, and only then rising over the slot.
 SaveSlotBase::MenuPlace SaveSlotBase::PlaceMenu(const Graphics& g, int slotBottom) const {
-  constexpr int kScreenEdgeMargin = 2;
+  constexpr int kScreenEdgeMargin = 2, kBesideEdgeMargin = 1;
   constexpr int kGap = 4;  // Between the window's foot and the menu under it.
   constexpr int kRightInset = 16;
   const int count = MenuButtonCount();
@@ -178,10 +178,11 @@ SaveSlotBase::MenuPlace SaveSlotBase::PlaceMenu(const Graphics& g, int slotBotto
   if (underTop + count * MenuButtonHeight <= lowest)
     return {{underX, underTop, MenuButtonWidth, MenuButtonHeight}, true};
 
-  // The finger's bob keeps it off the window's edge.
+  // The finger's bob keeps it off the window's edge. Beside the window the menu may come to a pixel of the screen's
+  // side, which a screen of 16:10 lying on its side, 424 wide, leaves it.
   const int besideX = WindowWidth + Finger::Reach() + Res::GetImage(Art::IMG_FINGER)->GetWidth();
   const int slotTop = PlusHeaderHeight + kFirstSlotTop;
-  if (besideX + MenuButtonWidth <= rightmost) {
+  if (besideX + MenuButtonWidth <= rightmost + kScreenEdgeMargin - kBesideEdgeMargin) {
     const int top = std::max(std::min(slotTop, lowest - count * MenuButtonHeight), kScreenEdgeMargin - g.GetOriginY());
     return {{besideX, top, MenuButtonWidth, MenuButtonHeight}, true};
   }

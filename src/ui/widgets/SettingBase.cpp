@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "R/FormEditor.h"
+#include "framework/app/Canvas.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "park/state/Res.h"
@@ -37,6 +38,7 @@ bool SettingBase::Init() {
 bool SettingBase::Update() {
   WidgetWindow::Update();
   UpdateTouch();
+  WalkByWheel();
   if (subFormBg_) subFormBg_->Update();
   if (scrollBar_ && scrollBar_->Update()) startDispItemId_ = scrollBar_->SelectingNum();
   return true;
@@ -77,6 +79,18 @@ bool SettingBase::OnTouch(Key::ID key) {
     UpdateScroll();
   }
   return false;
+}
+
+// The wheel walks the rows as over a list, a row a notch, and stops at the first and the last, where the arrow keys go
+// round to the other end. It presses no arrow as well.
+void SettingBase::WalkByWheel() {
+  if (!IsTopForm()) return;
+  if (Canvas* canvas = Canvas::TryGetInstance()) canvas->TakeWheelForList();
+  const int notches = View::WheelNotches();
+  if (notches == 0) return;
+  const int selected = std::clamp(Ordinal(ItemIdSelect) - notches, 0, ListSettingItems.Count() - 1);
+  ItemIdSelect = ITEM_ID{selected};
+  UpdateScroll();
 }
 
 void SettingBase::UpdateScroll() {

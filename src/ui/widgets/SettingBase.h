@@ -55,6 +55,7 @@ class SettingBase : public WidgetWindow {
 
  private:
   void UpdateTouch();
+  void WalkByWheel();
   void UpdateScroll();
   void ReportChange(const SettingItem& item);
   int ItemsHeight() const { return MaxDispItemNum * rowHeight_; }

@@ -1604,6 +1604,52 @@ TEST_F(HudScreensTest, FailedAutomaticSaveIsToldOnce) {
   EXPECT_TRUE(IsParkOnTop());
 }
 
+// The board of park figures at the top right shows each of its rows whole for five and a third seconds and rolls on to
+// the next in two thirds of a second, at the game's thirty frames a second: it steps once a drawn frame, neither faster
+// nor slower, so about one still in nine catches a row mid-roll.
+TEST_F(HudScreensTest, TheBoardRestsOnARowFiveSecondsAndRollsToTheNextInTwoThirdsOfASecond) {
+  constexpr int kBoardWidth = 47, kRowHeight = 20, kRows = 3, kCycles = 2;
+  constexpr int kRestMillis = 5333, kRollMillis = 667, kPageMillis = 6000;
+  ASSERT_EQ(FormManager::kFramesPerSecond, 30);
+  const auto millis = [](int frames) { return frames * 1000 / FormManager::kFramesPerSecond; };
+  // The board's first row, which stands highest.
+  std::optional<int> firstRowY;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+    if (node.bounds && dynamic_cast<const SubFormStatusBarSub*>(&form) && node.bounds->width == kBoardWidth &&
+        node.bounds->height == kRowHeight)
+      firstRowY = std::min(firstRowY.value_or(node.bounds->y), node.bounds->y);
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  const auto drawn = [&] {
+    firstRowY.reset();
+    player_.Frames(1);
+    return firstRowY;
+  };
+  const std::optional<int> top = drawn();
+  ASSERT_TRUE(top);
+  // The row shown whole in each frame, or none while the board rolls; its fourth row is its first again.
+  std::vector<std::optional<int>> shown;
+  for (int frame = 0; frame < kCycles * kRows * kPageMillis / 1000 * FormManager::kFramesPerSecond; ++frame) {
+    const std::optional<int> y = drawn();
+    ASSERT_TRUE(y) << "the board is drawn in every frame";
+    const int down = *top - *y;
+    shown.push_back(down % kRowHeight == 0 ? std::optional(down / kRowHeight % kRows) : std::nullopt);
+  }
+  // The rests and rolls between the first row that comes whole and the last that goes, in frames.
+  std::vector<int> rests, rolls;
+  for (size_t frame = 1, start = 0; frame <= shown.size(); ++frame) {
+    if (frame < shown.size() && shown[frame] == shown[frame - 1]) continue;
+    const int length = static_cast<int>(frame - start);
+    if (start > 0 && frame < shown.size()) (shown[start].has_value() ? rests : rolls).push_back(length);
+    start = frame;
+  }
+  ASSERT_GE(rests.size(), static_cast<size_t>(kCycles * kRows - 1)) << "the board turns its rows";
+  for (const int rest : rests) EXPECT_GE(millis(rest), kRestMillis);
+  for (const int roll : rolls) EXPECT_LE(millis(roll), kRollMillis);
+  for (size_t page = 0; page < rests.size() && page < rolls.size(); ++page)
+    EXPECT_EQ(millis(rests[page] + rolls[page]), kPageMillis);
+}
+
 // The badge of a record day stands clear of the bar's figures and captions, its point stocks and the clock, lying on
 // its side and standing, at several sizes.
 TEST_F(HudScreensTest, NewRecordBadgeCoversNoFigureOfTheBars) {

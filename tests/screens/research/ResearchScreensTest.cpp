@@ -252,6 +252,25 @@ TEST_F(MailScreensTest, LetterGivesItsRewardOnceAndCountsAsRead) {
   EXPECT_EQ(MailData::GetUnreadNum(), 0);
 }
 
+// A tab counts the mails of its kind that are in the box, read or not, while the park counts the unread ones beside its
+// mail entry: reading a letter and taking its present leaves the letter in its tab's count.
+TEST_F(MailScreensTest, TabsCountTheirMailsReadOrNotWhereTheParkCountsTheUnread) {
+  struct MailBoxCounts : SubFormMailBoxSub {
+    int Count(MailType type) const { return tabNums_[Ordinal(type)]; }
+  };
+  player_.CloseAll();
+  Require(Data::Mail.FindFirst([](const MailData& mail) { return mail.type == MailType::News; })).Find();
+  const Ref<MailBoxCounts> box = New<MailBoxCounts>();
+  Open(box);
+  ASSERT_EQ(MailData::GetUnreadNum(), 2);
+  Tap(letter_.GetTitle());
+  GoOnTo("MailBox");
+  ASSERT_EQ(Park().GetMoney(), money_ + kGift) << "the present is taken";
+  EXPECT_EQ(MailData::GetUnreadNum(), 1);
+  EXPECT_EQ(box->Count(MailType::Guest), 1);
+  EXPECT_EQ(box->Count(MailType::News), 1);
+}
+
 // Every mail read in the box, the letters paged to in the letter screen included, leaves none unread, and none comes
 // back unread with the saved park.
 TEST_F(MailScreensTest, ReadingEveryMailOfTheBoxLeavesNoneUnreadAlsoAfterLoading) {

@@ -46,6 +46,7 @@
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/surfaces/GameView.h"
+#include "ui/widgets/SettingBase.h"
 #include "ui/widgets/View.h"
 
 namespace merrow {
@@ -249,7 +250,8 @@ TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheWindowWhole) {
                                                 {"ja", std::regex("^1年春 \\d+:\\d\\d$")}};
   for (const auto& [language, line] : lines) {
     for (const auto& [size, roomOutside] : {std::pair{PixelSize{1280, 800}, true}, {PixelSize{500, 800}, true},
-                                            {PixelSize{640, 400}, false}, {PixelSize{240, 265}, false}}) {
+                                            {PixelSize{1024, 600}, true}, {PixelSize{640, 400}, true},
+                                            {PixelSize{240, 265}, false}}) {
       const std::string what = language + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
       Player player({.launch = {.dataDir = folder.Path(), .language = language}, .size = size});
       player.WaitForForm("Title");
@@ -674,6 +676,37 @@ TEST_F(TitleScreensTest, SettingsAreStoredInTheirOwnSenseAndFastPlayStaysLocked)
   player_.Tap(2, 200);
   player_.Frames(kOpening);
   EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
+}
+
+// The wheel walks the settings a row a notch and stops at the first and the last, as over a list; the arrow keys go
+// on round from one end to the other.
+TEST_F(TitleScreensTest, TheWheelWalksTheSettingsAndStopsAtTheEnds) {
+  player_.WaitForForm("Title");
+  AppData::GetInstance().NewGame(0, u"Park");
+  player_.Open(u"SettingList");
+  player_.Frames(kOpening);
+  const Ref<SettingBase> settings = As<SettingBase>(FormManager::GetInstance().GetTopForm());
+  ASSERT_TRUE(settings);
+  const auto row = [&] { return Ordinal(settings->ItemIdSelect); };
+  ASSERT_EQ(settings->ListSettingItems.Count(), 8);
+  ASSERT_EQ(row(), 0);
+  // The rows after each of nine notches, one way and then back.
+  const auto turn = [&](int notches) {
+    std::string rows;
+    for (int notch = 0; notch < 9; ++notch) {
+      player_.Wheel(notches);
+      rows += std::to_string(row());
+    }
+    return rows;
+  };
+  EXPECT_EQ(turn(-1), "123456777") << "turned towards the player";
+  EXPECT_EQ(turn(1), "654321000") << "turned away";
+  EXPECT_EQ(player_.TopFormName(), "SettingSub");
+
+  Press("up");
+  EXPECT_EQ(row(), 7);
+  Press("down");
+  EXPECT_EQ(row(), 0);
 }
 
 TEST_F(TitleScreensTest, TheEndingCannotBeLeftAtOnceAndThePadTesterCanBe) {
