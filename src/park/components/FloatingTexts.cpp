@@ -214,7 +214,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
       const auto kept = keptLifts_.find(effect);
       const bool keeps = kept != keptLifts_.end() && kept->second.age <= effect->Frame();
       owners.push_back(effect);
-      boxes.push_back({*area, effect->Frame(), keeps ? kept->second.lift : 0});
+      boxes.push_back({*area, effect->Frame(), keeps ? kept->second.lift : 0, true});
       if (const auto leaves = effect->LeavesStandingAt())
         labelsLeaveAt_ = labelsLeaveAt_ ? std::min(*labelsLeaveAt_, *leaves) : *leaves;
     }
@@ -278,6 +278,9 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
   std::ranges::stable_sort(order, [&](size_t a, size_t b) { return boxes[a].age > boxes[b].age; });
 
   std::vector<Shift> shifts(boxes.size());
+  std::vector<RectangleF> roomyBands;
+  for (const RectangleF& band : bands)
+    roomyBands.push_back({band.left - kBarSideRoom, band.top, band.right + kBarSideRoom, band.bottom});
   // The bands and the boxes that stand stay where they are.
   std::vector<RectangleF> placed = bands;
   placed.insert(placed.end(), standing.begin(), standing.end());
@@ -286,7 +289,8 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
   for (const size_t index : order) {
     const RectangleF& area = boxes[index].area;
     const Shift inward = IntoSides(area, view);
-    const Shift outOfBands = Plus(inward, OutOfBands(Moved(area, inward), bands, view));
+    const std::vector<RectangleF>& bars = boxes[index].isLabel ? roomyBands : bands;
+    const Shift outOfBands = Plus(inward, OutOfBands(Moved(area, inward), bars, view));
     // One moved down below a bar goes on down, away from it; the others rise, from as high as they keep.
     const bool down = outOfBands.lift < 0;
     const Shift start{outOfBands.right, down ? outOfBands.lift : std::max(outOfBands.lift, boxes[index].keptLift)};

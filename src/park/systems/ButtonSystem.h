@@ -107,6 +107,10 @@ class ButtonSystem : public SystemBase {
   static Point NamePlace(const Size& view, const Size& box, const Rect& marker);
   // Where the row and the name above it were drawn last, on the screen; empty while they are not shown.
   const List<Rect>& DrawnAreas() const { return drawnAreas_; }
+  // What the row covers on the screen from where it is now until it stands at rest, its faces whole and the room of
+  // their badges over them, and its name where it was drawn last; empty while it is not drawn. It is known before the
+  // row is drawn in a frame, so that the labels over the map drawn first keep out of it from the row's first frame.
+  List<Rect> CoveredAreas() const;
   void Serialize(OutputStream& stream) const override;
   void Deserialize(InputStream& stream) override;
 
@@ -117,6 +121,12 @@ class ButtonSystem : public SystemBase {
   // By button id; the highest stands leftmost.
   static constexpr std::array<int, BUTTON_ID_END> OrderTable{9, 6, 11, 12, 1, 7, 13, 14, 0, 2, 4, 3, 16, 15, 8, 10, 5};
 
+  // Where the row is drawn now: the middle of the top edge of its leftmost button, and where that comes to rest.
+  struct RowPlace {
+    Point first;
+    Point rest;
+  };
+  std::optional<RowPlace> Place() const;
   bool IsWaitingForPlayer() const;
   void AddBuildingButtons(const Location& cell, Entity& building);
   void AddAttractionButtons(const Location& cell, const AttractionComponent& attraction);

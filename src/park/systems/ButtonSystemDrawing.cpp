@@ -10,6 +10,7 @@
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Seb.h"
+#include "framework/graphics/SebData.h"
 #include "framework/text/ScopedMatrix.h"
 #include "framework/text/TextLayout.h"
 #include "park/state/AppData.h"
@@ -117,19 +118,43 @@ bool Meet(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+std::optional<ButtonSystem::RowPlace> ButtonSystem::Place() const {
+  constexpr int kSlide = 20, kSlideSteps = 5;
+  if (!Apdat().IsTopFormGame() || !IsRowShown()) return std::nullopt;
+  const Size view = ParkHost::Current().ParkViewSize();
+  const Point rest((view.Width + BUTTON_MARGIN - buttonParams_.Count() * kPitch) / 2 + BUTTON_WIDTH / 2,
+                   view.Height - kRowHeight);
+  return RowPlace{{rest.X, rest.Y + Graph::Easing(kSlide, 0, kSlideSteps, buttonEasingFrame_, 80)}, rest};
+}
+
+List<Rect> ButtonSystem::CoveredAreas() const {
+  List<Rect> areas;
+  const std::optional<RowPlace> place = Place();
+  if (!place) return areas;
+  // The faces hang lower than the labels' boxes under their middles.
+  const auto row = [&](const Point& first) {
+    const Rect button = Enclose(DrawnArea(first.X, first.Y), FaceArea(first.X, first.Y));
+    return Rect(button.X, button.Y, buttonParams_.Count() * kPitch, button.Height);
+  };
+  areas.Add(Enclose(row(place->first), row(place->rest)));
+  if (drawnAreas_.Count() > 1) areas.Add(drawnAreas_[1]);
+  return areas;
+}
+
 void ButtonSystem::OnDraw(Graphics& g) {
-  constexpr int kSlide = 20, kSlideSteps = 5, kPopSteps = 7, kBlinkSteps = 10;
+  constexpr int kPopSteps = 7, kBlinkSteps = 10;
   constexpr Point kBadgeOffset{0, 3};
   // The tickets left for featuring a ride end against the top right of the Feature button's face, inside it, and grow
   // to the left: the focus frame round the button beside it breathes out to three pixels short of this face's edge.
   constexpr Point kTicketsCorner{15, 1};
   drawnAreas_.Clear();
-  if (!Apdat().IsTopFormGame() || !IsRowShown()) return;
+  const std::optional<RowPlace> place = Place();
+  if (!place) return;
 
   const Size view = ParkHost::Current().ParkViewSize();
   const float scale = Easing::BackOut(0.0f, 1.0f, kPopSteps, buttonEasingFrame_);
-  const int y = view.Height - kRowHeight + Graph::Easing(kSlide, 0, kSlideSteps, buttonEasingFrame_, 80);
-  int x = (view.Width + BUTTON_MARGIN - buttonParams_.Count() * kPitch) / 2 + BUTTON_WIDTH / 2;
+  const int y = place->first.Y;
+  int x = place->first.X;
   const Rect first = DrawnArea(x, y);
   drawnAreas_.Add(Rect(first.X, first.Y, buttonParams_.Count() * kPitch, first.Height));
   for (const ButtonParam& param : OrderedButtons()) {
@@ -164,11 +189,9 @@ Point ButtonSystem::NamePlace(const Size& view, const Size& box, const Rect& mar
 }
 
 std::optional<Rect> ButtonSystem::FocusedArea() const {
-  constexpr int kHalfHeight = BUTTON_HEIGHT * BUTTON_SCALE_RATE / 200;
-  if (drawnAreas_.IsEmpty() || !IsRowShown()) return std::nullopt;
-  const Rect& row = drawnAreas_.First();
-  const int x = row.X + kPitch / 2 + std::min(focus_, buttonParams_.Count() - 1) * kPitch;
-  return FaceArea(x, row.Y + kHalfHeight);
+  const std::optional<RowPlace> place = Place();
+  if (!place) return std::nullopt;
+  return FaceArea(place->first.X + std::min(focus_, buttonParams_.Count() - 1) * kPitch, place->first.Y);
 }
 
 // The button's whole face, with the label across its foot, below the room that its badge takes over it, so that the

@@ -141,6 +141,7 @@ class GameForm : public MyFormBase {
   void RedrawChips(Offscreen& offscreen);
   void AddCameraTouch(Graphics& g);
   void _draw(Graphics& g);
+  List<Rect> HudCovers();
   void DrawIndicator(Graphics& g);
   void DrawSideMenu(Graphics& g);
   // Adds the rectangles of the entry's badges that it draws to sideMenuAreas_.

@@ -133,10 +133,10 @@ void GameForm::AddCameraTouch(Graphics& g) {
   }
 }
 
-void GameForm::_draw(Graphics& g) {
-  constexpr int kDimmed = Graphics::GetColorOfRGB(0, 0, 0, 164);
-  // What the bars, the corner keys, the side menu, the map's row of buttons and the notices at the top left covered
-  // when they were last drawn, for the balloons, the money and the works' boards over the map to keep out of.
+// What the bars, the corner keys, the side menu, the map's row of buttons with its focus frame and the notices at the
+// top left cover, for the balloons, the money and the works' boards over the map to keep out of: the bars and menus as
+// they were last drawn, and the row and the notices where they stand now.
+List<Rect> GameForm::HudCovers() {
   List<Rect> bands;
   if (const auto bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>(); bar && bar->visible_)
     bands.AddRange(bar->Bands(view_.GetGameWidth()));
@@ -144,10 +144,10 @@ void GameForm::_draw(Graphics& g) {
   AddDrawnElements<SubFormReviewBarSub>(bands);
   AddDrawnElements<SubFormHeadLineSub>(bands);
   AddCornerKeys(view_, canvas_, bands);
-  // The side menu's buttons and badges as they were drawn, each badge that stands out past its button included; the
-  // menu drawn in this frame records them again.
-  bands.AddRange(std::exchange(sideMenuAreas_, {}));
-  if (const ButtonSystem* buttons = world_->GetExistingSystem<ButtonSystem>()) bands.AddRange(buttons->DrawnAreas());
+  // The side menu's buttons and badges, each badge that stands out past its button included.
+  bands.AddRange(sideMenuAreas_);
+  if (const ButtonSystem* buttons = world_->GetExistingSystem<ButtonSystem>()) bands.AddRange(buttons->CoveredAreas());
+  if (currentState_) bands.AddRange(currentState_->CoveredAreas());
   if (const PopupSystem* notices = world_->GetExistingSystem<PopupSystem>()) bands.AddRange(notices->CoveredAreas());
   if (IsPlaying()) {
     for (const Ref<Control>& control : controls_) {
@@ -155,7 +155,14 @@ void GameForm::_draw(Graphics& g) {
     }
   }
   AddScreensInFront(formMan_, *this, Size(view_.GetGameWidth(), view_.GetGameHeight()), bands);
-  HudBands::Set(std::move(bands));
+  return bands;
+}
+
+void GameForm::_draw(Graphics& g) {
+  constexpr int kDimmed = Graphics::GetColorOfRGB(0, 0, 0, 164);
+  HudBands::Set(HudCovers());
+  // The menu drawn in this frame records its buttons again.
+  sideMenuAreas_.Clear();
 
   // The map's texts, such as a popularity tag, come back with its picture, and a batch draws its texts last: the map
   // has a batch of its own, so that what stands over it covers its texts too.

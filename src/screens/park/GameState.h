@@ -33,6 +33,8 @@ class GameState : public Object {
   virtual void Update() = 0;
   // Over the park, in screen coordinates.
   virtual void Draw(Graphics& g) {}
+  // What Draw covers of the map in this frame, in screen coordinates, for the labels over the map to keep out of.
+  virtual List<Rect> CoveredAreas() const { return {}; }
   // Into the map image, in world coordinates.
   virtual void DynamicRender(Graphics& g) {}
   // The event's position is in world coordinates.

@@ -63,6 +63,13 @@ void MainState::UseKeysOnRow() {
   if (pulse(Canvas::KEY_SELECT)) buttons.PressFocused();
 }
 
+List<Rect> MainState::CoveredAreas() const {
+  const ButtonSystem* buttons = world_.GetExistingSystem<ButtonSystem>();
+  const auto focused = buttons ? buttons->FocusedArea() : std::nullopt;
+  if (!focused) return {};
+  return {focusFrame_.WidestAround(*focused)};
+}
+
 void MainState::Draw(Graphics& g) {
   constexpr int kFontSize = 7;
   const ButtonSystem* buttons = world_.GetExistingSystem<ButtonSystem>();

@@ -14,6 +14,8 @@ class MainState : public GameState {
 
   void Update() override;
   void Draw(Graphics& g) override;
+  // The focus frame on the row at its widest breath.
+  List<Rect> CoveredAreas() const override;
   void DynamicRender(Graphics& g) override;
   void OnTouchCamera(int type, int v, TouchEvent& e) override;
   void Finish() override;

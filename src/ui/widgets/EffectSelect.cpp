@@ -42,6 +42,11 @@ void EffectSelect::Update(bool isTopForm) {
   if (++counter_ > MaxFrame) counter_ = isTopForm ? 0 : kFadeFrames;
 }
 
+Rect EffectSelect::WidestAround(const Rect& area) const {
+  const int out = static_cast<int>(std::ceil(WidestOut())) + kStandOff;
+  return Rect(area.X - out, area.Y - out, area.Width + 2 * out, area.Height + 2 * out);
+}
+
 void EffectSelect::Draw(Graphics& g) const {
   if (!isVisible) return;
   const Ref<Image> image = Res::GetImage(ImgId{Pack::FORMEDITOR, imgId_});
@@ -64,7 +69,7 @@ void EffectSelect::Draw(Graphics& g) const {
 void EffectSelectKeyFocus::Update(bool) {
   constexpr int kPeriod = 30;
   counter_ = (counter_ + 1) % (kPeriod + 1);
-  plusSize_ = static_cast<float>(2 * std::cos(counter_ * 2 * std::numbers::pi / kPeriod));
+  plusSize_ = static_cast<float>(kBreath * std::cos(counter_ * 2 * std::numbers::pi / kPeriod));
 }
 
 }  // namespace merrow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/Rect.h"
 #include "park/util/Merrow.h"
 #include "ui/widgets/EditorRect.h"
 
@@ -26,11 +27,16 @@ class EffectSelect {
   void Draw(Graphics& g) const;
 
   void SetPos(float leftX, float topY, int width, int height) { bounds = {ToInt(leftX), ToInt(topY), width, height}; }
+  // What the frame drawn round `area` covers when it stands out farthest.
+  Rect WidestAround(const Rect& area) const;
 
   editor::Rect bounds;
   bool isVisible = true;
 
  protected:
+  // How far its picture's outer edge stands out of its bounds at most, before the picture's own clear border.
+  virtual float WidestOut() const { return static_cast<float>(maxSize_); }
+
   int counter_ = 0;
   int alpha_ = 0;       // How far it has faded.
   float plusSize_ = 0;  // How far it stands out.
@@ -47,6 +53,12 @@ class EffectSelectKeyFocus : public EffectSelect {
   using EffectSelect::EffectSelect;
 
   void Update(bool isTopForm) override;
+
+ protected:
+  float WidestOut() const override { return kBreath; }
+
+ private:
+  static constexpr float kBreath = 2;
 };
 
 }  // namespace merrow

@@ -21,6 +21,9 @@
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Velmolib.h"
 #include "framework/text/Language.h"
+#include "park/components/ComponentSupport.h"
+#include "park/components/EffectComponent.h"
+#include "park/components/FloatingTexts.h"
 #include "park/components/SpriteComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
@@ -39,6 +42,7 @@
 #include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
 #include "park/world/Direction.h"
+#include "park/world/EntityFactory.h"
 #include "park/world/EventManager.h"
 #include "park/world/Events.h"
 #include "park/world/Map.h"
@@ -249,6 +253,191 @@ TEST_F(EditingStatesTest, TheTicketCountStandsOnTheFeatureButtonClearOfDetails) 
         }
       }
     }
+  }
+}
+
+// What the point stocks, a ride's row and the Save key show over the map in one frame, in window pixels, and where a
+// sale's money is drawn then.
+struct OverTheMap {
+  std::vector<RectangleF> stocks;   // Each stock's figures, from the first.
+  std::vector<RectangleF> plates;   // The bars that hold the stocks and the money.
+  std::vector<RectangleF> row;      // The buttons' faces, their badges, the focus frame and the facility's name.
+  std::optional<RectangleF> details, save;
+  std::optional<RectangleF> sale;
+  std::vector<RectangleF> All() const {
+    std::vector<RectangleF> all = plates;
+    all.insert(all.end(), stocks.begin(), stocks.end());
+    all.insert(all.end(), row.begin(), row.end());
+    if (save) all.push_back(*save);
+    return all;
+  }
+};
+
+RectangleF Enclosing(const std::optional<RectangleF>& a, const RectangleF& b) {
+  return a ? RectangleF{std::min(a->left, b.left), std::min(a->top, b.top), std::max(a->right, b.right),
+                        std::max(a->bottom, b.bottom)}
+           : b;
+}
+
+std::string Text(const RectangleF& r) {
+  return "(" + std::to_string(ToInt(r.left)) + ", " + std::to_string(ToInt(r.top)) + ")-(" +
+         std::to_string(ToInt(r.right)) + ", " + std::to_string(ToInt(r.bottom)) + ")";
+}
+
+// Window pixels to a view unit.
+float WindowPerUnit() {
+  constexpr int kFar = 1000;
+  return static_cast<float>(GameView::GetInstance().LocalTouchToScreen(kFar, kFar)[0]) / kFar;
+}
+
+// A box on the map, in map pixels, in window pixels as the camera shows it now.
+RectangleF MapToWindow(const RectangleF& area) {
+  const Camera& camera = GameForm::GetInstance().GetWorld().GetCamera();
+  const float perMapPixel = static_cast<float>(camera.Scale()) / 100 * WindowPerUnit();
+  const PointF corner = camera.Position();
+  return {(area.left - corner.X) * perMapPixel, (area.top - corner.Y) * perMapPixel,
+          (area.right - corner.X) * perMapPixel, (area.bottom - corner.Y) * perMapPixel};
+}
+
+// A point of the window, in window pixels, on the map.
+PointF WindowToMap(float x, float y) {
+  const Camera& camera = GameForm::GetInstance().GetWorld().GetCamera();
+  const float perMapPixel = static_cast<float>(camera.Scale()) / 100 * WindowPerUnit();
+  return camera.Position() + PointF(x / perMapPixel, y / perMapPixel, 0);
+}
+
+// Runs a frame and tells what it showed, with the money of `sale` where it was drawn, if it was.
+OverTheMap WatchFrame(Player& player, const Ref<Entity>& sale) {
+  const String plates = R::Uisozai::ImgStatusBar()->GetFullName();
+  const String stockFigures = R::Num::ImgNum8x9B()->GetFullName();
+  const String rowPictures[] = {R::Game::ImgBuildButton01()->GetFullName(), R::Com::ImgNewBalloon()->GetFullName(),
+                                R::FormEditor::ImgEffectKeySelect()->GetFullName()};
+  OverTheMap seen;
+  std::vector<RectangleF> faces, unnamed;
+  std::optional<RectangleF> detailsCaption, saveCaption;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    if (drawn.kind == DrawnBox::Kind::Text) {
+      if (drawn.name == u"Details") detailsCaption = drawn.box;
+      if (drawn.name == u"Save") saveCaption = drawn.box;
+      if (drawn.name.StartsWith(u"Teacups")) seen.row.push_back(drawn.box);
+      return;
+    }
+    const std::optional<RectangleF> shown = ShownBox(drawn);
+    if (!shown) return;
+    if (drawn.name == plates) seen.plates.push_back(*shown);
+    if (drawn.name == stockFigures) {
+      // Figures of one stock stand less than a figure apart on one line.
+      const auto stock = std::ranges::find_if(seen.stocks, [&](const RectangleF& s) {
+        return s.top == shown->top && shown->left - s.right < shown->Width() && s.left - shown->right < shown->Width();
+      });
+      if (stock == seen.stocks.end()) seen.stocks.push_back(*shown);
+      else *stock = Enclosing(*stock, *shown);
+    }
+    if (std::ranges::find(rowPictures, drawn.name) != std::end(rowPictures)) seen.row.push_back(*shown);
+    if (drawn.name == R::Game::ImgBuildButton01()->GetFullName()) faces.push_back(*shown);
+    if (drawn.name.IsEmpty()) unnamed.push_back(*shown);
+  };
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  player.Frames(1);
+  drawnBoxObserver = nullptr;
+  const auto holding = [](const std::vector<RectangleF>& boxes, const std::optional<RectangleF>& caption) {
+    std::optional<RectangleF> found;
+    if (!caption) return found;
+    for (const RectangleF& box : boxes) {
+      if (box.left <= caption->left && caption->right <= box.right && box.top <= caption->top &&
+          caption->bottom <= box.bottom)
+        found = box;
+    }
+    return found;
+  };
+  seen.details = holding(faces, detailsCaption);
+  seen.save = holding(unnamed, saveCaption);
+  if (seen.save) seen.save = Enclosing(seen.save, *saveCaption);
+  if (IsAlive(sale)) {
+    // Of the boxes placed as wide as the money, the nearest to where it rises from.
+    const std::optional<RectangleF> spot = sale->Require<EffectComponent>().DrawnArea();
+    const auto off = [&](const RectangleF& box) { return std::abs(box.left - spot->left) + std::abs(box.top - spot->top); };
+    for (const RectangleF& box : spot ? FloatingTexts::DrawnAreas() : std::vector<RectangleF>{}) {
+      if (box.Width() == spot->Width() && box.Height() == spot->Height() && (!seen.sale || off(box) < off(*seen.sale)))
+        seen.sale = box;
+    }
+    if (seen.sale) seen.sale = MapToWindow(*seen.sale);
+  }
+  return seen;
+}
+
+// Money started with its middle on (x, y) of the window: it is placed there once it has been measured.
+Ref<Entity> StartSaleAt(Player& player, float x, float y) {
+  constexpr int kSale = 98765;  // Wider than any takings of a guest, so that no other money is taken for it.
+  const Ref<Entity> sale = EntityFactory::CreateMoneyEffect(WindowToMap(x, y), kSale);
+  player.Frames(1);
+  const std::optional<RectangleF> drawn = sale->Require<EffectComponent>().DrawnArea();
+  if (!drawn) throw std::runtime_error("the money is not drawn");
+  const PointF middle = WindowToMap(x, y);
+  sale->SetPosition(sale->Position() + PointF(middle.X - (drawn->left + drawn->right) / 2,
+                                              middle.Y - (drawn->top + drawn->bottom) / 2, 0));
+  return sale;
+}
+
+// A sale's money that rises under any of the four point stocks, the Details button of a ride's row or the Save key is
+// drawn clear of each of them for its whole life, at both sizes: of the stocks' bars, their figures, the row's faces,
+// badges and name and the focus frame round Details at every breath, and also when the row comes up while it rises.
+// Beside a stock it stands a figure's width off, so that it does not read as more of the stock's figures.
+TEST_F(EditingStatesTest, MoneyRisesClearOfTheStocksTheRowAndTheSaveKey) {
+  constexpr int kLife = 30, kRowComesAfter = 3, kFigureWidth = 8;
+  Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData()).buildTime = 0;  // Its row comes with no works.
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ConfirmAt(6, 6);
+  player.Settle();
+  ASSERT_TRUE(Ride());
+  ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  const auto showRow = [&] {
+    EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, Park().GetWorld().GetCamera().Cursor()});
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player.Resize(size);
+    PointAt(6, 6);
+    showRow();
+    player.Frames(10);
+    ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) << size.width;
+    const OverTheMap before = WatchFrame(player, nullptr);
+    ASSERT_EQ(before.stocks.size(), 4u) << size.width;
+    ASSERT_TRUE(before.details && before.save) << size.width;
+    const float figureWidth = kFigureWidth * static_cast<float>(Park().GetWorld().GetCamera().Scale()) / 100 *
+                              WindowPerUnit();
+    const auto watchLife = [&](const Ref<Entity>& sale, const std::string& what, const std::function<void(int)>& step) {
+      int shown = 0;
+      for (int frame = 0; frame < kLife && IsAlive(sale); ++frame) {
+        step(frame);
+        const OverTheMap seen = WatchFrame(player, sale);
+        if (!seen.sale) continue;
+        ++shown;
+        const std::string at = what + ", frame " + std::to_string(frame) + ": the money at " + Text(*seen.sale);
+        for (const RectangleF& cover : seen.All())
+          EXPECT_FALSE(Overlap(*seen.sale, cover)) << at << " under " << Text(cover);
+        EXPECT_GE(GapBeforeLabel(*seen.sale, seen.plates), figureWidth) << at << ", beside a stock";
+      }
+      EXPECT_GT(shown, kLife / 2) << what;
+      if (IsAlive(sale)) sale->Destroy();
+      player.Frames(1);
+    };
+    const auto middle = [](const RectangleF& r) { return std::pair{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+    std::vector<std::pair<std::string, RectangleF>> starts;
+    for (size_t stock = 0; stock < before.stocks.size(); ++stock)
+      starts.emplace_back("stock " + std::to_string(stock + 1), before.stocks[stock]);
+    starts.emplace_back("Details", *before.details);
+    starts.emplace_back("Save", *before.save);
+    for (const auto& [name, under] : starts) {
+      const auto [x, y] = middle(under);
+      watchLife(StartSaleAt(player, x, y), std::to_string(size.width) + ", under " + name, [](int) {});
+    }
+    // The row goes, and comes up again while money rises where Details stands.
+    buttons.ClearButtons();
+    player.Frames(2);
+    const auto [x, y] = middle(*before.details);
+    watchLife(StartSaleAt(player, x, y), std::to_string(size.width) + ", the row coming up", [&](int frame) {
+      if (frame == kRowComesAfter) showRow();
+    });
   }
 }
 
