@@ -1026,6 +1026,7 @@ class ExpansionTest : public EditingStatesTest {
     player.Frames(kPointing);
   }
   static DevelopState& Expansion() { return *As<DevelopState>(Park().GetState()); }
+  static HeadlessWindow& Hand() { return static_cast<HeadlessWindow&>(Window::Current()); }
   static Ref<TouchComponent> Button(int key) {
     return GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, key | kKeyValue);
   }
@@ -1215,6 +1216,54 @@ TEST_F(ExpansionTest, TheWorkersBalloonStandsWholeInTheViewClearOfTheColumnAndTh
       }
     }
   });
+}
+
+// The worker over the plot is what the player carries: dragged by it towards the clock, the point column, the top bar or
+// the bar at the foot, the plot stops where the worker stands whole in the view and clear of them all, while the button
+// is held, with the view stepping on at an edge, and after it is let go.
+TEST_F(ExpansionTest, AWorkerDraggedTowardsTheBarsStaysInSight) {
+  constexpr int kMoves = 8, kHeld = 10;
+  constexpr float kWorkerHalfWidth = 6, kWorkerHeight = 26;  // A box that the worker surely covers about its feet.
+  const auto inSight = [&](const std::string& where) {
+    const PointF feet = WorkerOnScreen();
+    const RectangleF worker{feet.X - kWorkerHalfWidth, feet.Y - kWorkerHeight, feet.X + kWorkerHalfWidth, feet.Y};
+    const auto width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const auto height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+    EXPECT_TRUE(worker.left >= 0 && worker.top >= 0 && worker.right <= width && worker.bottom <= height)
+        << where << ": the worker at (" << feet.X << ", " << feet.Y << ") is cut by the view's edge";
+    for (const Rect& band : HudBands::Get()) {
+      EXPECT_FALSE(Overlap(worker, Covered(band)))
+          << where << ": the worker at (" << feet.X << ", " << feet.Y << ") is under a bar at (" << band.X << ", "
+          << band.Y << ") " << band.Width << " x " << band.Height;
+    }
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player.Resize(size);
+    const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    const std::pair<const char*, Graphics::Point> targets[] = {{"the clock", {width * 0.03f, height * 0.04f}},
+                                                               {"the point column", {width * 0.04f, height * 0.4f}},
+                                                               {"the top bar", {width * 0.8f, height * 0.05f}},
+                                                               {"the foot", {width * 0.5f, height * 0.95f}}};
+    for (const auto& [name, to] : targets) {
+      const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + ", towards " + name;
+      PointAt(6, 6);
+      const PointF feet = WorkerOnScreen();
+      const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(ToInt(feet.X), ToInt(feet.Y) - 8);
+      const Graphics::Point from{static_cast<float>(fromX), static_cast<float>(fromY)};
+      Hand().MoveMouse(from[0], from[1]);
+      Hand().Press(KeyCode::MouseLeft);
+      for (int move = 1; move <= kMoves; ++move) {
+        Hand().MoveMouse(from[0] + (to[0] - from[0]) * move / kMoves, from[1] + (to[1] - from[1]) * move / kMoves);
+        player.Frames(1);
+      }
+      player.Frames(kHeld);
+      ASSERT_TRUE(Expansion().IsDragging()) << where << ": the plot was not taken up";
+      inSight(where + ", held");
+      Hand().Release(KeyCode::MouseLeft);
+      player.Frames(kPointing);
+      inSight(where + ", let go");
+    }
+  }
 }
 
 TEST_F(ExpansionTest, NextOneSendsAWorkerAndStaysOnTheLandScreen) {
