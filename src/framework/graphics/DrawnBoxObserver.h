@@ -18,6 +18,9 @@ struct DrawnBox {
   String name;  // The text, or the picture's full name; empty for a fill.
   RectangleF box;
   std::optional<RectangleF> clip;  // None while clipping is off.
+  // How much of what lies under shows through, from 0 to 255, by the blending in effect; a picture's clear pixels let it
+  // show besides.
+  int showsUnder = 0;
   // For a picture, the image and the rectangle of its pixels that lands on `box`: `source.left` lands on `box.left`,
   // so a side that the matrices mirror has its ends swapped.
   Ref<const Image> image;
@@ -34,6 +37,8 @@ inline DrawnBox PlaceDrawnBox(const Graphics& g, DrawnBox::Kind kind, const Stri
   const auto [right, bottom] = g.GetTransPoint(x + width, y + height);
   DrawnBox drawn{
       kind, name, {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}};
+  // Replacing ignores the ratio of what lies under.
+  drawn.showsUnder = g.GetRenderModeOperator() == Graphics::OP_ADD ? g.GetRenderModeDstRatio() : 0;
   if (g.IsClipEnable()) {
     const auto [clipX, clipY, clipWidth, clipHeight] = g.GetClip();
     drawn.clip = RectangleF{static_cast<float>(clipX), static_cast<float>(clipY), static_cast<float>(clipX + clipWidth),

@@ -17,6 +17,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchComponent.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Velmolib.h"
@@ -549,6 +550,67 @@ TEST_F(EditingStatesTest, ThePlaceListsPanelLeavesTheBarsAndTheClockClearAtEvery
       EXPECT_FALSE(Overlap(*panel, cover)) << at << ": the panel at (" << panel->left << ", " << panel->top << ")-("
                                            << panel->right << ", " << panel->bottom << ") over (" << cover.left << ", "
                                            << cover.top << ")-(" << cover.right << ", " << cover.bottom << ")";
+    }
+  }
+}
+
+// The cards of the list of what a path can hold are translucent, but the middle of each thumbnail stands on something
+// drawn solid before it, so that the park under the list does not show through the piece's picture: the path's pieces
+// and the facilities, at both shapes of window.
+TEST_F(EditingStatesTest, ThePlaceListsThumbnailsStandOnSolidGround) {
+  constexpr float kClipWidth = 48, kClipHeight = 40, kMiddle = 8;  // The thumbnail's clip, and half its middle.
+  LayAPath();
+  const std::pair<const char*, std::function<void()>> lists[] = {
+      {"the paths", [&] { player.Open(u"BuildingObj"); }},
+      {"what a path holds",
+       [] { Park().Push(New<SubFormBuildingObjSub>(Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId(), At(3, 2))); }},
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player.Resize(size);
+    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    for (const auto& [name, open] : lists) {
+      const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + ", " + name;
+      open();
+      player.Frames(25);
+      std::vector<DrawnBox> drawn;
+      drawnBoxObserver = [&](const DrawnBox& box) {
+        if (box.kind == DrawnBox::Kind::Picture) drawn.push_back(box);
+      };
+      const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+      player.Frames(1);
+      drawnBoxObserver = nullptr;
+      const auto isThumbnailClip = [&](const std::optional<RectangleF>& clip) {
+        return clip && std::abs(clip->Width() - kClipWidth * scale) < 1 && std::abs(clip->Height() - kClipHeight * scale) < 1;
+      };
+      // Within the list: the park, the bars and the panel are drawn unclipped, and the thumbnail in its own clip.
+      const auto solidOver = [&](const DrawnBox& under, float x, float y) {
+        const Texture* texture = under.image ? under.image->GetImage() : nullptr;
+        if (!under.clip || isThumbnailClip(under.clip) || under.showsUnder > 0 || !texture ||
+            texture->IsRenderTarget() || x < under.box.left || x >= under.box.right || y < under.box.top || y >= under.box.bottom)
+          return false;
+        const float u = under.source.left + (x - under.box.left) / under.box.Width() * under.source.Width();
+        const float v = under.source.top + (y - under.box.top) / under.box.Height() * under.source.Height();
+        return (static_cast<uint32_t>(under.image->GetARGBPixel(ToInt(u), ToInt(v))) >> 24) == 0xFF;
+      };
+      int thumbnails = 0;
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        if (!isThumbnailClip(drawn[i].clip) || (i > 0 && drawn[i - 1].clip == drawn[i].clip)) continue;
+        ++thumbnails;
+        const RectangleF& clip = *drawn[i].clip;
+        const float middleX = (clip.left + clip.right) / 2, middleY = (clip.top + clip.bottom) / 2;
+        for (const auto& [x, y] : {std::pair{middleX - kMiddle * scale, middleY - kMiddle * scale},
+                                   std::pair{middleX + kMiddle * scale, middleY - kMiddle * scale},
+                                   std::pair{middleX - kMiddle * scale, middleY + kMiddle * scale},
+                                   std::pair{middleX + kMiddle * scale, middleY + kMiddle * scale}}) {
+          const bool grounded = std::any_of(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(i),
+                                            [&](const DrawnBox& under) { return solidOver(under, x, y); });
+          EXPECT_TRUE(grounded) << where << ": the park shows through the thumbnail in the clip at (" << clip.left
+                                << ", " << clip.top << ") by (" << x << ", " << y << ")";
+        }
+      }
+      EXPECT_GE(thumbnails, 2) << where << " on " << player.TopFormName();
+      player.CloseAll();
+      player.Frames(25);
     }
   }
 }
