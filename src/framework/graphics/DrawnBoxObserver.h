@@ -18,13 +18,13 @@ struct DrawnBox {
   String name;  // The text, or the picture's full name; empty for a fill.
   RectangleF box;
   std::optional<RectangleF> clip;  // None while clipping is off.
-  // How much of what lies under shows through, from 0 to 255, by the blending in effect; a picture's clear pixels let it
-  // show besides.
-  int showsUnder = 0;
   // For a picture, the image and the rectangle of its pixels that lands on `box`: `source.left` lands on `box.left`,
   // so a side that the matrices mirror has its ends swapped.
   Ref<const Image> image;
   RectangleF source;
+  // How much of what lies under shows through, from 0 to 255, by the blending in effect; a picture's clear pixels let it
+  // show besides.
+  int showsUnder = 0;
 };
 
 inline std::function<void(const DrawnBox&)> drawnBoxObserver;
