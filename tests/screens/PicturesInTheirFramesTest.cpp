@@ -27,7 +27,7 @@
 #include "screens/hud/SubFormMenu.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
-#include "support/TempPlayerFolder.h"
+#include "support/TextClearance.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/SubFormEx.h"
 #include "ui/forms/UIFormManager.h"
@@ -236,43 +236,29 @@ TEST_F(PicturesInTheirFramesTest, TheGuidesPlaceStandsOnItsButton) {
 // both languages and at both shapes of window.
 TEST(GuidePictureTest, TheStallGuidesBalloonStandsInsideThePicture) {
   constexpr int kOpeningFrames = 20;
-  for (const char* language : {"en", "ja"}) {
-    TempPlayerFolder folder;
-    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
-    player.NewPark();
-    player.Settle();
+  std::optional<RectangleF> balloon, frame;
+  const auto watch = [&](const DrawnBox& drawn) {
+    if (drawn.kind != DrawnBox::Kind::Picture) return;
     // A balloon is a nine-slice of the form editor's pack, with its tail from the pack's other nine-slice.
-    const String frameImage = R::FormEditor::ImgNineSlice00()->GetFullName();
-    const String tailImage = R::FormEditor::ImgNineSlice()->GetFullName();
-    const String picture = R::Ev::ImgEvGuid02B()->GetFullName();
-    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
-      const std::string where = std::string(language) + " at " + std::to_string(size.width) + "x" +
-                                std::to_string(size.height);
-      player.Resize(size);
-      player.Open(u"BuildGuide3");
-      player.Frames(kOpeningFrames);
-      std::optional<RectangleF> balloon, frame;
-      drawnBoxObserver = [&](const DrawnBox& drawn) {
-        if (drawn.kind != DrawnBox::Kind::Picture) return;
-        if (drawn.name == picture) frame = drawn.box;
-        if (drawn.name != frameImage && drawn.name != tailImage) return;
-        balloon = balloon ? RectangleF{std::min(balloon->left, drawn.box.left), std::min(balloon->top, drawn.box.top),
-                                       std::max(balloon->right, drawn.box.right),
-                                       std::max(balloon->bottom, drawn.box.bottom)}
-                          : drawn.box;
-      };
-      const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
-      player.Frames(1);
-      drawnBoxObserver = nullptr;
-      ASSERT_TRUE(frame && balloon) << where;
-      // The picture's frame is a line one of its pixels wide at each side.
-      const float line = (frame->right - frame->left) / static_cast<float>(R::Ev::ImgEvGuid02B()->GetWidth());
-      EXPECT_GE(balloon->left, frame->left + line) << where << ": the balloon sticks out past the picture's left side";
-      EXPECT_LE(balloon->right, frame->right - line) << where << ": the balloon sticks out past its right side";
-      EXPECT_GE(balloon->top, frame->top + line) << where;
-      player.CloseAll();
-    }
-  }
+    const bool isBalloon = drawn.name == R::FormEditor::ImgNineSlice00()->GetFullName() ||
+                           drawn.name == R::FormEditor::ImgNineSlice()->GetFullName();
+    if (drawn.name == R::Ev::ImgEvGuid02B()->GetFullName()) frame = drawn.box;
+    if (!isBalloon) return;
+    balloon = balloon ? RectangleF{std::min(balloon->left, drawn.box.left), std::min(balloon->top, drawn.box.top),
+                                   std::max(balloon->right, drawn.box.right), std::max(balloon->bottom, drawn.box.bottom)}
+                      : drawn.box;
+  };
+  const auto check = [&](PixelSize) {
+    ASSERT_TRUE(frame && balloon);
+    // The picture's frame is a line one of its pixels wide at each side.
+    const float line = frame->Width() / static_cast<float>(R::Ev::ImgEvGuid02B()->GetWidth());
+    EXPECT_GE(balloon->left, frame->left + line) << "the balloon sticks out past the picture's left side";
+    EXPECT_LE(balloon->right, frame->right - line) << "the balloon sticks out past its right side";
+    EXPECT_GE(balloon->top, frame->top + line);
+    balloon.reset();
+    frame.reset();
+  };
+  WatchScreenInBothLanguagesAndShapes(u"BuildGuide3", kOpeningFrames, watch, check);
 }
 
 // The main menu's cross stands outside its window's frame, beside it on a screen lying on its side and above it on a
