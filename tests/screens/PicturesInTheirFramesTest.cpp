@@ -27,6 +27,7 @@
 #include "screens/hud/SubFormMenu.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
+#include "support/TextClearance.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/SubFormEx.h"
 #include "ui/forms/UIFormManager.h"
@@ -229,6 +230,35 @@ TEST_F(PicturesInTheirFramesTest, TheGuidesPlaceStandsOnItsButton) {
     EXPECT_TRUE(Within(face, line)) << word.ToUtf8() << " takes " << Described(line) << " over a face of "
                                     << Described(face);
   }
+}
+
+// The stall guide's "Click a path tile" balloon stands inside the guide's picture, clear of its frame's sides, in
+// both languages and at both shapes of window.
+TEST(GuidePictureTest, TheStallGuidesBalloonStandsInsideThePicture) {
+  constexpr int kOpeningFrames = 20;
+  std::optional<RectangleF> balloon, frame;
+  const auto watch = [&](const DrawnBox& drawn) {
+    if (drawn.kind != DrawnBox::Kind::Picture) return;
+    // A balloon is a nine-slice of the form editor's pack, with its tail from the pack's other nine-slice.
+    const bool isBalloon = drawn.name == R::FormEditor::ImgNineSlice00()->GetFullName() ||
+                           drawn.name == R::FormEditor::ImgNineSlice()->GetFullName();
+    if (drawn.name == R::Ev::ImgEvGuid02B()->GetFullName()) frame = drawn.box;
+    if (!isBalloon) return;
+    balloon = balloon ? RectangleF{std::min(balloon->left, drawn.box.left), std::min(balloon->top, drawn.box.top),
+                                   std::max(balloon->right, drawn.box.right), std::max(balloon->bottom, drawn.box.bottom)}
+                      : drawn.box;
+  };
+  const auto check = [&](PixelSize) {
+    ASSERT_TRUE(frame && balloon);
+    // The picture's frame is a line one of its pixels wide at each side.
+    const float line = frame->Width() / static_cast<float>(R::Ev::ImgEvGuid02B()->GetWidth());
+    EXPECT_GE(balloon->left, frame->left + line) << "the balloon sticks out past the picture's left side";
+    EXPECT_LE(balloon->right, frame->right - line) << "the balloon sticks out past its right side";
+    EXPECT_GE(balloon->top, frame->top + line);
+    balloon.reset();
+    frame.reset();
+  };
+  WatchScreenInBothLanguagesAndShapes(u"BuildGuide3", kOpeningFrames, watch, check);
 }
 
 // The main menu's cross stands outside its window's frame, beside it on a screen lying on its side and above it on a

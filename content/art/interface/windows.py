@@ -341,6 +341,23 @@ def _chooser_card(chosen):
     return card
 
 
+# The plate under a chooser card's thumbnail, in the cell: inside the chosen card's gold frame and above the price.
+CHOOSER_PLATE = 5, 5, 43, 33
+
+
+def _chooser_plate():
+    """What a build chooser's thumbnail stands on. The cards are translucent, so the park under the chooser would show
+    through a thumbnail's clear pixels and blur its outline; the game draws this plate solid over the card, in the
+    card's own sky, so every thumbnail reads against the same calm ground."""
+    _, _, width, height = CHOOSER_PLATE
+    radius = 3
+    plate = panel(width, height, "sky.light", None, radius=radius)
+    face = gradient(width, height, "sky.base", "sky.shade", bands=3)
+    inside = rounded(width, height, radius) & (plate[..., 3] == 0)
+    plate[inside] = face[inside]
+    return plate
+
+
 def _stage(width, height, ramp):
     """A dim hall between two curtains, under white text."""
     hall = gradient(width, height, f"{ramp}.outline", f"{ramp}.shade", 4)
@@ -396,6 +413,7 @@ def cells(pack):
         pack, "ATTRACTION_LOCK_BG", [plate(33, 25, "slate", "shade", radius=6), button(33, 25, "lime", radius=6)]
     )
     strip_sheet(pack, "OBJ_WINDOW_BG", [_chooser_card(chosen) for chosen in (False, True)])
+    pack.picture("OBJ_THUMB_PLATE", _chooser_plate())
     for name, size in (("PARADE_WINDOW_BG", (40, 40)), ("ATTRACTION_DESIGN_BG", (74, 61))):
         strip_sheet(pack, name, [_cell(*size, chosen) for chosen in (False, True)])
     empty = centred(panel(38, 38, "stone.shade", "stone.light", radius=5), m.PLUS.recoloured(green="stone").icon())

@@ -22,6 +22,9 @@ struct DrawnBox {
   // so a side that the matrices mirror has its ends swapped.
   Ref<const Image> image;
   RectangleF source;
+  // How much of what lies under shows through, from 0 to 255, by the blending in effect; a picture's clear pixels let it
+  // show besides.
+  int showsUnder = 0;
 };
 
 inline std::function<void(const DrawnBox&)> drawnBoxObserver;
@@ -34,6 +37,8 @@ inline DrawnBox PlaceDrawnBox(const Graphics& g, DrawnBox::Kind kind, const Stri
   const auto [right, bottom] = g.GetTransPoint(x + width, y + height);
   DrawnBox drawn{
       kind, name, {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}};
+  // Replacing ignores the ratio of what lies under.
+  drawn.showsUnder = g.GetRenderModeOperator() == Graphics::OP_ADD ? g.GetRenderModeDstRatio() : 0;
   if (g.IsClipEnable()) {
     const auto [clipX, clipY, clipWidth, clipHeight] = g.GetClip();
     drawn.clip = RectangleF{static_cast<float>(clipX), static_cast<float>(clipY), static_cast<float>(clipX + clipWidth),

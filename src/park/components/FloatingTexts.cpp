@@ -158,6 +158,11 @@ FloatingTexts::Shift FloatingTexts::ClearOfBars(const RectangleF& area, const Ca
   return Plus(out, IntoView(Moved(area, out), view));
 }
 
+FloatingTexts::Shift FloatingTexts::InSightClearOfBars(const RectangleF& area, const Camera& camera) {
+  const Shift inside = IntoView(area, ViewOnMap(camera));
+  return Plus(inside, ClearOfBars(Moved(area, inside), camera));
+}
+
 FloatingTexts::Shift FloatingTexts::ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera) {
   std::vector<RectangleF> bands = BandsOnMap(camera);
   for (const Rect& cover : covers) bands.push_back(OnMap(cover, camera));

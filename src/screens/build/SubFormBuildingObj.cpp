@@ -45,6 +45,8 @@ Place PanelPlace(int viewWidth) {
 // price too long for that, from six figures on, shrinks until it stays inside the card's outline.
 constexpr int kCardInset = 1, kCardScale = 84, kCardOutline = 1;
 constexpr int kCellWidth = 52, kPriceCentre = kCellWidth / 2 + 2, kPriceScale = 85;
+// Inside the chosen card's gold frame, and above the price.
+constexpr int kPlateLeft = 5, kPlateTop = 5, kPlateWidth = 43, kPlateHeight = 33;
 
 int PriceScale(const String& price) {
   const float cardWidth = static_cast<float>(R::Window::ObjWindowBg()->GetSprite(0, 0).W() * kCardScale) / 100;
@@ -145,6 +147,8 @@ Element SubFormBuildingObj::Thumbnails() {
               .Scale(kCardScale)
               .Alpha(180)
               .Frame([this](int row) { return row == dispInfo_; }),
+          // The card stays translucent; the thumbnail stands on a solid plate in it, so the park does not show through.
+          Picture(R::Window::IMG_OBJ_THUMB_PLATE).Offset(kPlateLeft, kPlateTop).Size(kPlateWidth, kPlateHeight).Blend(),
           Clip().Offset(2, 5).Size(48, 40).Children({Thumbnail(0), Thumbnail(1)}),
           Number(R::Num::SEB_NUM_8X10, price)
               .Offset(kPriceCentre, 38)

@@ -28,6 +28,7 @@ DevelopState::DevelopState(GameForm& form)
       map_(GetMap()),
       bottomBar_(UIFormManager::AddFrontForm<SubFormBottomBarSub>()),
       drag_(GetCamera()) {
+  drag_.KeepClear([this](const Point& held) { return WorkerClearance(held); });
   MarkReachedCells();
 }
 
@@ -62,11 +63,15 @@ int DevelopState::GetChipAlpha(const ChipData& chipData, const Location& locatio
   return chipData.IsUndeveloped() && map_.LotContains(location) ? kOpaqueChip : kFadedChip;
 }
 
-Rect DevelopState::GetSelectedCellRect() const {
+Size DevelopState::GetSelectedCellSize() const {
   const int rate = Define::CONSTRUCTION_RANGE_RATES[S::WorkerEquipment()];
-  const int width = rate * DevelopmentSize.Width / 100, height = rate * DevelopmentSize.Height / 100;
+  return {rate * DevelopmentSize.Width / 100, rate * DevelopmentSize.Height / 100};
+}
+
+Rect DevelopState::GetSelectedCellRect() const {
+  const Size size = GetSelectedCellSize();
   const Location cursor = drag_.CursorLocation();
-  return {cursor.Xi - width + 1, cursor.Yi - height + 1, width, height};
+  return {cursor.Xi - size.Width + 1, cursor.Yi - size.Height + 1, size.Width, size.Height};
 }
 
 List<Location> DevelopState::EnumerateSelectedRange() const {

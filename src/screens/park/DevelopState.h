@@ -22,8 +22,11 @@ class DevelopState : public GameState {
 
   // The cursor is on its bottom-right cell.
   Rect GetSelectedCellRect() const;
+  Size GetSelectedCellSize() const;
   // The selection touches the park and holds something to dig.
   bool CanDevelop() const;
+  // The player holds the plot and drags it.
+  bool IsDragging() const { return drag_.IsDragging(); }
   bool StartDevelopment();
 
   void Update() override;
@@ -54,8 +57,11 @@ class DevelopState : public GameState {
   void DrawBusyWorkers(Graphics& g) const;
   void DrawPivots(Graphics& g, const List<Location>& range) const;
   void DrawWorkerHint(Graphics& g, const List<Location>& range) const;
-  // Where the worker who shows the way stands, in the map's pixels.
-  PointF WorkerHintPoint() const;
+  // Where the worker who shows the way stands, in the map's pixels, for the selection's cursor on `cursor`.
+  PointF WorkerHintPoint(const Location& cursor) const;
+  PointF WorkerHintPoint() const { return WorkerHintPoint(drag_.CursorLocation()); }
+  // How far, in view units, a selection dragged to `held` has to move for that worker to stand clear of the bars.
+  Point WorkerClearance(const Point& held) const;
   // The balloon row that the worker says, why the plot cannot be dug or what it needs; -1 for none.
   int HintBalloonId(const List<Location>& range) const;
   // Where the worker's balloon is drawn for a worker at `at`, in the map's pixels, moved into the view and clear of the

@@ -53,6 +53,9 @@ const Figure& EquippedWorker() {
   return byEquipment[S::WorkerEquipment()];
 }
 
+// What the worker who shows the way covers about its feet, in map pixels.
+constexpr float kWorkerHalfWidth = 8, kWorkerHeight = 30;
+
 // 0 and 1 by turns, for what blinks or bobs.
 int Beat(int counter) { return counter / 15 % 2; }
 
@@ -68,7 +71,6 @@ struct PlacedBalloon {
 };
 
 PlacedBalloon PlaceBalloon(Graphics& g, const BalloonData& balloon, const PointF& at) {
-  constexpr float kWorkerHalfWidth = 8;
   const RectangleF area = BalloonComponent::FukidashiArea(g, balloon, at);
   // From the balloon's tail down to the worker's feet.
   const RectangleF worker{at.X - kWorkerHalfWidth, area.bottom, at.X + kWorkerHalfWidth, at.Y};
@@ -167,10 +169,19 @@ void DevelopState::DrawPivots(Graphics& g, const List<Location>& range) const {
   }
 }
 
-PointF DevelopState::WorkerHintPoint() const {
-  const Rect selection = GetSelectedCellRect();
-  return MapChip::ToIsometricViewCenter(drag_.CursorLocation() +
-                                        Location(1 - selection.Width / 2, 1 - selection.Height / 2));
+PointF DevelopState::WorkerHintPoint(const Location& cursor) const {
+  const Size size = GetSelectedCellSize();
+  return MapChip::ToIsometricViewCenter(cursor + Location(1 - size.Width / 2, 1 - size.Height / 2));
+}
+
+// The worker is what the player holds: it stays out from under the clock, the point column and the bars, as its
+// balloon does, and the plot with it.
+Point DevelopState::WorkerClearance(const Point& held) const {
+  const PointF feet = WorkerHintPoint(MapChip::ToCellLocation(held));
+  const RectangleF worker{feet.X - kWorkerHalfWidth, feet.Y - kWorkerHeight, feet.X + kWorkerHalfWidth, feet.Y};
+  const FloatingTexts::Shift away = FloatingTexts::InSightClearOfBars(worker, GetCamera());
+  const auto whole = [](float length) { return ToInt(length < 0 ? std::floor(length) : std::ceil(length)); };
+  return {whole(away.right), whole(-away.lift)};
 }
 
 int DevelopState::HintBalloonId(const List<Location>& range) const {

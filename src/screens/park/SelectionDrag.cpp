@@ -23,11 +23,27 @@ void SelectionDrag::OnDown(const Point& touch, bool isOnSelection) {
 }
 
 void SelectionDrag::OnRelease() {
-  if (touchBuildDrag_) camera_.SetCursor(camera_.Cursor() + buildDragOffset_, false);
+  if (touchBuildDrag_) camera_.SetCursor(Held(), false);
   touchBuildDrag_ = false;
   buildDragOffset_ = {};
 }
 
-Location SelectionDrag::CursorLocation() const { return MapChip::ToCellLocation(camera_.Cursor() + buildDragOffset_); }
+Point SelectionDrag::Offset() const { return Held() - camera_.Cursor(); }
+
+Location SelectionDrag::CursorLocation() const { return MapChip::ToCellLocation(Held()); }
+
+// The selection snaps to cells, so a step that clears what it carries at one point may land it on a cell where it is
+// not yet clear; the steps go on, each from where the last one ended, until it is.
+Point SelectionDrag::Held() const {
+  constexpr int kMostSteps = 32;  // Enough to cross the view's widest bar a cell at a time.
+  Point held = camera_.Cursor() + buildDragOffset_;
+  if (!touchBuildDrag_ || !clearance_) return held;
+  for (int step = 0; step < kMostSteps; ++step) {
+    const Point away = clearance_(held);
+    if (away == Point()) break;
+    held += away;
+  }
+  return held;
+}
 
 }  // namespace merrow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "framework/app/TouchEvent.h"
 #include "framework/data/Location.h"
@@ -26,15 +27,24 @@ class SelectionDrag {
   // For a touch that leaves or is cancelled. The selection stays where it is.
   void OnRelease();
 
+  // What the selection carries stays in sight while it is dragged: `clearance` tells how far, in view units, the
+  // selection held at a point of the map has to move for that, and the held selection stops there rather than go under
+  // the bars with the touch. Zero where it is clear.
+  void KeepClear(std::function<Point(const Point& held)> clearance) { clearance_ = std::move(clearance); }
+
   bool IsDragging() const { return touchBuildDrag_; }
-  // Zero while nothing is dragged.
-  Point Offset() const { return buildDragOffset_; }
+  // From the camera's cursor to the selection; zero while nothing is dragged.
+  Point Offset() const;
   Location CursorLocation() const;
 
  private:
+  // The point of the map that the selection stands on.
+  Point Held() const;
+
   Camera& camera_;
   bool touchBuildDrag_ = false;
   Point buildDragOffset_;
+  std::function<Point(const Point& held)> clearance_;
 };
 
 }  // namespace merrow

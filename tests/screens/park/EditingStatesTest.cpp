@@ -17,6 +17,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchComponent.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Velmolib.h"
@@ -742,6 +743,67 @@ TEST_F(EditingStatesTest, ThePlaceListsPanelLeavesTheBarsAndTheClockClearAtEvery
   }
 }
 
+// The cards of the list of what a path can hold are translucent, but the middle of each thumbnail stands on something
+// drawn solid before it, so that the park under the list does not show through the piece's picture: the path's pieces
+// and the facilities, at both shapes of window.
+TEST_F(EditingStatesTest, ThePlaceListsThumbnailsStandOnSolidGround) {
+  constexpr float kClipWidth = 48, kClipHeight = 40, kMiddle = 8;  // The thumbnail's clip, and half its middle.
+  LayAPath();
+  const std::pair<const char*, std::function<void()>> lists[] = {
+      {"the paths", [&] { player.Open(u"BuildingObj"); }},
+      {"what a path holds",
+       [] { Park().Push(New<SubFormBuildingObjSub>(Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId(), At(3, 2))); }},
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player.Resize(size);
+    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    for (const auto& [name, open] : lists) {
+      const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + ", " + name;
+      open();
+      player.Frames(25);
+      std::vector<DrawnBox> drawn;
+      drawnBoxObserver = [&](const DrawnBox& box) {
+        if (box.kind == DrawnBox::Kind::Picture) drawn.push_back(box);
+      };
+      const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+      player.Frames(1);
+      drawnBoxObserver = nullptr;
+      const auto isThumbnailClip = [&](const std::optional<RectangleF>& clip) {
+        return clip && std::abs(clip->Width() - kClipWidth * scale) < 1 && std::abs(clip->Height() - kClipHeight * scale) < 1;
+      };
+      // Within the list: the park, the bars and the panel are drawn unclipped, and the thumbnail in its own clip.
+      const auto solidOver = [&](const DrawnBox& under, float x, float y) {
+        const Texture* texture = under.image ? under.image->GetImage() : nullptr;
+        if (!under.clip || isThumbnailClip(under.clip) || under.showsUnder > 0 || !texture ||
+            texture->IsRenderTarget() || x < under.box.left || x >= under.box.right || y < under.box.top || y >= under.box.bottom)
+          return false;
+        const float u = under.source.left + (x - under.box.left) / under.box.Width() * under.source.Width();
+        const float v = under.source.top + (y - under.box.top) / under.box.Height() * under.source.Height();
+        return (static_cast<uint32_t>(under.image->GetARGBPixel(ToInt(u), ToInt(v))) >> 24) == 0xFF;
+      };
+      int thumbnails = 0;
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        if (!isThumbnailClip(drawn[i].clip) || (i > 0 && drawn[i - 1].clip == drawn[i].clip)) continue;
+        ++thumbnails;
+        const RectangleF& clip = *drawn[i].clip;
+        const float middleX = (clip.left + clip.right) / 2, middleY = (clip.top + clip.bottom) / 2;
+        for (const auto& [x, y] : {std::pair{middleX - kMiddle * scale, middleY - kMiddle * scale},
+                                   std::pair{middleX + kMiddle * scale, middleY - kMiddle * scale},
+                                   std::pair{middleX - kMiddle * scale, middleY + kMiddle * scale},
+                                   std::pair{middleX + kMiddle * scale, middleY + kMiddle * scale}}) {
+          const bool grounded = std::any_of(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(i),
+                                            [&](const DrawnBox& under) { return solidOver(under, x, y); });
+          EXPECT_TRUE(grounded) << where << ": the park shows through the thumbnail in the clip at (" << clip.left
+                                << ", " << clip.top << ") by (" << x << ", " << y << ")";
+        }
+      }
+      EXPECT_GE(thumbnails, 2) << where << " on " << player.TopFormName();
+      player.CloseAll();
+      player.Frames(25);
+    }
+  }
+}
+
 // The price balloon under a ride's marker, in the view's units, as the last frame drew it round the price's figure.
 std::optional<RectangleF> PriceTag(const Player& player, const String& price, PixelSize size) {
   const auto shown = std::ranges::find_if(player.Figures(), [&](const auto& drawn) { return drawn.text == price; });
@@ -1215,6 +1277,7 @@ class ExpansionTest : public EditingStatesTest {
     player.Frames(kPointing);
   }
   static DevelopState& Expansion() { return *As<DevelopState>(Park().GetState()); }
+  static HeadlessWindow& Hand() { return static_cast<HeadlessWindow&>(Window::Current()); }
   static Ref<TouchComponent> Button(int key) {
     return GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, key | kKeyValue);
   }
@@ -1404,6 +1467,54 @@ TEST_F(ExpansionTest, TheWorkersBalloonStandsWholeInTheViewClearOfTheColumnAndTh
       }
     }
   });
+}
+
+// The worker over the plot is what the player carries: dragged by it towards the clock, the point column, the top bar or
+// the bar at the foot, the plot stops where the worker stands whole in the view and clear of them all, while the button
+// is held, with the view stepping on at an edge, and after it is let go.
+TEST_F(ExpansionTest, AWorkerDraggedTowardsTheBarsStaysInSight) {
+  constexpr int kMoves = 8, kHeld = 10;
+  constexpr float kWorkerHalfWidth = 6, kWorkerHeight = 26;  // A box that the worker surely covers about its feet.
+  const auto inSight = [&](const std::string& where) {
+    const PointF feet = WorkerOnScreen();
+    const RectangleF worker{feet.X - kWorkerHalfWidth, feet.Y - kWorkerHeight, feet.X + kWorkerHalfWidth, feet.Y};
+    const auto width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const auto height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+    EXPECT_TRUE(worker.left >= 0 && worker.top >= 0 && worker.right <= width && worker.bottom <= height)
+        << where << ": the worker at (" << feet.X << ", " << feet.Y << ") is cut by the view's edge";
+    for (const Rect& band : HudBands::Get()) {
+      EXPECT_FALSE(Overlap(worker, Covered(band)))
+          << where << ": the worker at (" << feet.X << ", " << feet.Y << ") is under a bar at (" << band.X << ", "
+          << band.Y << ") " << band.Width << " x " << band.Height;
+    }
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    player.Resize(size);
+    const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    const std::pair<const char*, Graphics::Point> targets[] = {{"the clock", {width * 0.03f, height * 0.04f}},
+                                                               {"the point column", {width * 0.04f, height * 0.4f}},
+                                                               {"the top bar", {width * 0.8f, height * 0.05f}},
+                                                               {"the foot", {width * 0.5f, height * 0.95f}}};
+    for (const auto& [name, to] : targets) {
+      const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + ", towards " + name;
+      PointAt(6, 6);
+      const PointF feet = WorkerOnScreen();
+      const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(ToInt(feet.X), ToInt(feet.Y) - 8);
+      const Graphics::Point from{static_cast<float>(fromX), static_cast<float>(fromY)};
+      Hand().MoveMouse(from[0], from[1]);
+      Hand().Press(KeyCode::MouseLeft);
+      for (int move = 1; move <= kMoves; ++move) {
+        Hand().MoveMouse(from[0] + (to[0] - from[0]) * move / kMoves, from[1] + (to[1] - from[1]) * move / kMoves);
+        player.Frames(1);
+      }
+      player.Frames(kHeld);
+      ASSERT_TRUE(Expansion().IsDragging()) << where << ": the plot was not taken up";
+      inSight(where + ", held");
+      Hand().Release(KeyCode::MouseLeft);
+      player.Frames(kPointing);
+      inSight(where + ", let go");
+    }
+  }
 }
 
 TEST_F(ExpansionTest, NextOneSendsAWorkerAndStaysOnTheLandScreen) {
