@@ -12,6 +12,8 @@
 #include "park/tables/EmotionData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/GoodsData.h"
+#include "park/tables/TalkData.h"
+#include "platform/HeadlessWindow.h"
 #include "playtest/Player.h"
 #include "screens/company/SubFormAggregateSub.h"
 #include "screens/company/SubFormBalanceReportSub.h"
@@ -20,10 +22,12 @@
 #include "screens/feed/SubFormPromotionPopupSub.h"
 #include "screens/feed/SubFormReviewBarSub.h"
 #include "screens/guests/SubFormNewCustomerSub.h"
+#include "screens/hud/SubFormTalkSub.h"
 #include "screens/research/SubFormGetRewardSub.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
+#include "ui/widgets/MyTextLayout.h"
 
 namespace merrow {
 namespace {
@@ -92,6 +96,75 @@ TEST_F(AnnouncementsTest, MessagePaysAsItOpensAndFirstClickOnlyCompletesTheText)
   TapMiddle();
   EXPECT_TRUE(message->IsFinished());
   EXPECT_EQ(calls, 1);
+}
+
+// A notice and a talk, each telling whether its page is typed out.
+class TypedNotice : public SubFormEventSub {
+ public:
+  explicit TypedNotice(const String& text) : SubFormEventSub(u"News", text, EventMessageType::Happy, String()) {}
+  bool IsWhole() const { return TextOf(kMessage).IsEnd(); }
+};
+
+class TypedTalk : public SubFormTalkSub {
+ public:
+  TypedTalk() : SubFormTalkSub(0) {}
+  bool IsWhole() const { return TextOf(kMessageUid).IsEnd(); }
+};
+
+// However quickly a hand lets go, a press that meets a page still typing shows it whole and does no more: the window
+// stays, and the next press reads on.
+TEST_F(AnnouncementsTest, APressOnATypingPageOnlyShowsItWhole) {
+  const String page = u"A page long enough to be typed out for a good while before anyone could read it to its end";
+  Array<String> pages(1);
+  pages[0] = page;
+  ScopedValue<Array<String>> talk(Data::Talk[0].text, pages);
+  HeadlessWindow& hand = static_cast<HeadlessWindow&>(Window::Current());
+  const float middleX = HeadlessWindow::kDefaultSize.width / 2.0f, middleY = HeadlessWindow::kDefaultSize.height / 2.0f;
+  const auto holdSpace = [&](int frames) {
+    hand.Press(KeyCode::Space);
+    player_.Frames(frames);
+    hand.Release(KeyCode::Space);
+  };
+  const auto holdButton = [&](int frames) {
+    hand.MoveMouse(middleX, middleY);
+    hand.Press(KeyCode::MouseLeft);
+    player_.Frames(frames);
+    hand.Release(KeyCode::MouseLeft);
+  };
+  struct Case {
+    const char* press;
+    std::function<void()> tap;
+  };
+  const Case cases[] = {
+      {"Space down and up in one frame", [&] { hand.Stroke(KeyCode::Space); }},
+      {"Space held for a frame", [&] { holdSpace(1); }},
+      {"Space held for three frames", [&] { holdSpace(3); }},
+      {"Space held for eight frames", [&] { holdSpace(8); }},
+      {"a click in one frame", [&] { hand.Click(middleX, middleY); }},
+      {"the button held for a frame", [&] { holdButton(1); }},
+      {"the button held for three frames", [&] { holdButton(3); }},
+  };
+  const auto check = [&](const auto& window, const Case& c) {
+    SCOPED_TRACE(c.press);
+    ASSERT_FALSE(window->IsWhole()) << "the page was whole before the press";
+    c.tap();
+    player_.Frames(10);
+    EXPECT_TRUE(window->IsWhole());
+    EXPECT_FALSE(window->IsFinished()) << "one press also closed the window";
+    EXPECT_TRUE(FormManager::GetInstance().GetTopForm() == window);
+    c.tap();
+    player_.Frames(30);
+    EXPECT_TRUE(window->IsFinished()) << "the next press did not close the window";
+    player_.Frames(kOpening);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("the notice");
+    check(Open<TypedNotice>(page), c);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE("the talk");
+    check(Open<TypedTalk>(), c);
+  }
 }
 
 TEST_F(AnnouncementsTest, NobodyToAnnounceLeavesTheMusicAlone) {
