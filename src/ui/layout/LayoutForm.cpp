@@ -1,8 +1,10 @@
 #include "ui/layout/LayoutForm.h"
 
 #include <atomic>
+#include <utility>
 
 #include "R/Sound.h"
+#include "framework/app/Canvas.h"
 #include "framework/graphics/Graphics.h"
 #include "park/state/AppData.h"
 #include "ui/forms/FormManager.h"
@@ -90,10 +92,20 @@ bool LayoutForm::Update() {
   bScrollListStay_ = isUpdated_ = true;
   if (bgmId_ >= 0) apdat_.PlayBgm(std::exchange(bgmId_, -1));
   if (isTouchEnableEx_) UpdateSoftLabels();
+  SpendKeysOnTyping();
   for (ElementNode* node : nodes_) node->Update();
   SubFormEx::Update();
   isTouchEnableByLayoutText_ = isTouchEnableEx_;
   return true;
+}
+
+// A key that comes down while a text still types, as the last draw left it, shows the text whole through its skip and
+// does nothing else, however long it is held: it is free again in the update after the one that sees it up.
+void LayoutForm::SpendKeysOnTyping() {
+  const int held = canvas_.GetKeyState();
+  keysSpentOnTyping_ &= ~std::exchange(spentKeysLetGo_, 0);
+  if (!isTouchEnableEx_) keysSpentOnTyping_ |= held;
+  spentKeysLetGo_ = keysSpentOnTyping_ & ~held;
 }
 
 void LayoutForm::UpdateSoftLabels() {

@@ -63,6 +63,8 @@ class LayoutForm : public SubFormEx {
 
   // Cleared during a draw by whatever must hold input back until the next one, as typing does.
   bool isTouchEnableEx_ = false;
+  // The spent keys that the last update saw up; they are free from the next.
+  int spentKeysLetGo_ = 0;
 
  private:
   friend class ElementNode;
@@ -71,6 +73,7 @@ class LayoutForm : public SubFormEx {
   void Adopt(ElementNode& node);
   void InitSoftLabels();
   void UpdateSoftLabels();
+  void SpendKeysOnTyping();
   void BeginDraw(Graphics& g);
   void AddScreenTouch(Graphics& g);
   void EndDraw(Graphics& g);
