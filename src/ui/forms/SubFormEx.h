@@ -265,9 +265,6 @@ class SubFormEx : public SubForm {
 
   bool isIncludeKeyInputOnTouch_ = true;  // Direction keys and select reach OnTouch.
   bool isTouchEnableByLayoutText_ = true;
-  // The canvas bits of the keys that went down while a page was still typing: such a press is spent on showing the
-  // page whole, and the key reads nothing more until an update after its release.
-  int keysSpentOnTyping_ = 0;
   Key::ID keyId_ = Key::ID::MAX;
   CUSTOM_KEY_ID customKeyId_ = CUSTOM_KEY_ID::MAX;
   Key::ID touchedKeyId_ = Key::ID::MAX;

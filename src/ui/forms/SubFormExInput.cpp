@@ -90,7 +90,7 @@ std::optional<bool> SubFormEx::ReadPlainKeys() {
     const int bit = Key::CanvasKeyId(key);
     if (bit == 0) continue;
     if (canvas_.CheckKeyState(bit)) OnHold(key);
-    if ((keysSpentOnTyping_ & bit) || !canvas_.CheckKeyRepeat(bit)) continue;
+    if (!canvas_.CheckKeyRepeat(bit)) continue;
 
     SetKeyFocus(key);
     keyFocus_->OnKeyRepeat(key);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Rows.h"
+#include "framework/app/Canvas.h"
 #include "park/rules/Rewards.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
@@ -111,8 +112,12 @@ class TypedTalk : public SubFormTalkSub {
   bool IsWhole() const { return TextOf(kMessageUid).IsEnd(); }
 };
 
-// However quickly a hand lets go, a press that meets a page still typing shows it whole and does no more: the window
-// stays, and the next press reads on.
+// However a hand presses, a press that meets a page still typing shows it whole and does no more: the window stays on
+// top, and the next press reads on. The keys and the button come through the window's input as the player's do, so a
+// press is seen by the page's typewriter, by the keys that the window reads and by its focus, which turns a select into
+// a press of the button under it. A key held past its repeat, as a hand does when the frames come slowly, and one that
+// goes down while the window still opens, reach all three: the focus presses its button as the key is let go, in the
+// frame after the one in which the key repeated.
 TEST_F(AnnouncementsTest, APressOnATypingPageOnlyShowsItWhole) {
   const String page = u"A page long enough to be typed out for a good while before anyone could read it to its end";
   Array<String> pages(1);
@@ -120,6 +125,9 @@ TEST_F(AnnouncementsTest, APressOnATypingPageOnlyShowsItWhole) {
   ScopedValue<Array<String>> talk(Data::Talk[0].text, pages);
   HeadlessWindow& hand = static_cast<HeadlessWindow&>(Window::Current());
   const float middleX = HeadlessWindow::kDefaultSize.width / 2.0f, middleY = HeadlessWindow::kDefaultSize.height / 2.0f;
+  const int justPastTheRepeat = Canvas::GetInstance().GetKeyRepeatInterval() + 1;
+  // A window that has not finished opening takes no key, but its page already types.
+  constexpr int kWhileOpening = 5;
   const auto holdSpace = [&](int frames) {
     hand.Press(KeyCode::Space);
     player_.Frames(frames);
@@ -133,19 +141,25 @@ TEST_F(AnnouncementsTest, APressOnATypingPageOnlyShowsItWhole) {
   };
   struct Case {
     const char* press;
+    int framesBeforeIt;
     std::function<void()> tap;
   };
   const Case cases[] = {
-      {"Space down and up in one frame", [&] { hand.Stroke(KeyCode::Space); }},
-      {"Space held for a frame", [&] { holdSpace(1); }},
-      {"Space held for three frames", [&] { holdSpace(3); }},
-      {"Space held for eight frames", [&] { holdSpace(8); }},
-      {"a click in one frame", [&] { hand.Click(middleX, middleY); }},
-      {"the button held for a frame", [&] { holdButton(1); }},
-      {"the button held for three frames", [&] { holdButton(3); }},
+      {"Space down and up", kOpening, [&] { hand.Stroke(KeyCode::Space); }},
+      {"Space held for a frame", kOpening, [&] { holdSpace(1); }},
+      {"Space held for three frames", kOpening, [&] { holdSpace(3); }},
+      {"Space let go just after its repeat", kOpening, [&] { holdSpace(justPastTheRepeat); }},
+      {"Space held from the opening until just after its repeat", kWhileOpening, [&] { holdSpace(justPastTheRepeat); }},
+      {"a click", kOpening, [&] { hand.Click(middleX, middleY); }},
+      {"the button held for a frame", kOpening, [&] { holdButton(1); }},
+      {"the button held for three frames", kOpening, [&] { holdButton(3); }},
+      {"the button let go just after a key's repeat", kOpening, [&] { holdButton(justPastTheRepeat); }},
+      {"the button held from the opening until a page ends by itself", kWhileOpening, [&] { holdButton(kOpening * 2); }},
   };
   const auto check = [&](const auto& window, const Case& c) {
     SCOPED_TRACE(c.press);
+    FormManager::GetInstance().Push(window);
+    player_.Frames(c.framesBeforeIt);
     ASSERT_FALSE(window->IsWhole()) << "the page was whole before the press";
     c.tap();
     player_.Frames(10);
@@ -159,11 +173,12 @@ TEST_F(AnnouncementsTest, APressOnATypingPageOnlyShowsItWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("the notice");
-    check(Open<TypedNotice>(page), c);
+    check(New<TypedNotice>(page), c);
   }
+  // A talk takes no press at all while it opens.
   for (const Case& c : cases) {
     SCOPED_TRACE("the talk");
-    check(Open<TypedTalk>(), c);
+    if (c.framesBeforeIt == kOpening) check(New<TypedTalk>(), c);
   }
 }
 
