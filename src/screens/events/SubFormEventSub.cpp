@@ -29,13 +29,9 @@ void SubFormEventSub::FirstUpdate() {
 }
 
 bool SubFormEventSub::OnClick(Key::ID key) {
-  // A key held down repeats, and only its press reads on.
-  if (IsHeldOver(key)) return SubFormEvent::OnClick(key);
-  if (MyTextLayout& text = TextOf(kMessage); text.IsEnd()) {
+  if (TapOnPage(key, TextOf(kMessage)) == PageTap::ReadsOn) {
     apdat_.PlaySe(Se::Cancel);
     Close();
-  } else {
-    text.Flush();
   }
   return SubFormEvent::OnClick(key);
 }

@@ -92,19 +92,18 @@ bool SubFormTalkSub::OnTouchEvent(TouchEvent& e) {
   if (IsTracing() && (e.type == TouchEvent::TYPE_DOWN || e.type == TouchEvent::TYPE_UP)) {
     Trace(Concat(e.type == TouchEvent::TYPE_DOWN ? u"press" : u"release", u" on ", DescribePage()));
   }
-  // A tap is told at its release, but it means what the page was when the finger came down: a page that finished
-  // typing by itself under the finger is not turned by it.
-  if (e.type == TouchEvent::TYPE_DOWN) pressMetTyping_ = !TextOf(kMessageUid).IsEnd();
   return SubFormTalk::OnTouchEvent(e);
 }
 
 const char16_t* SubFormTalkSub::Advance(Key::ID key) {
-  const bool pressMetTyping = std::exchange(pressMetTyping_, false) && key == kWindowKey;
-  if (MyTextLayout& typing = TextOf(kMessageUid); !typing.IsEnd()) {
-    typing.Flush();
-    return u"showed it whole";
+  switch (TapOnPage(key, TextOf(kMessageUid))) {
+    case PageTap::ShowsWhole:
+      return u"showed it whole";
+    case PageTap::Nothing:
+      return u"nothing: the press met the page typing";
+    case PageTap::ReadsOn:
+      break;
   }
-  if (pressMetTyping) return u"nothing: the page ended by itself while pressed";
   if (page_ < messages_.Count() - 1) {
     apdat_.PlaySe(Se::Click);
     message_ = messages_[++page_];

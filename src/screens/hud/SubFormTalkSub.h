@@ -34,8 +34,6 @@ class SubFormTalkSub : public SubFormTalk {
   List<String> messages_;
   int charaIndex_;
   bool isFirstUpdated_ = false;
-  // Whether the page was still typing when the press that the next tap ends came down.
-  bool pressMetTyping_ = false;
   // For the trace: the page whose typing was last told, whether its end was, and when it began.
   int tracedPage_ = -1;
   bool tracedWhole_ = false;

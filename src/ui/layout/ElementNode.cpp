@@ -67,6 +67,8 @@ int ElementNode::WholeNineSliceRightOutline(const Image& picture, int width) {
 bool ElementNode::WasUpdated() const { return Form().isUpdated_; }
 void ElementNode::HoldInputBack() { Form().isTouchEnableEx_ = false; }
 
+void ElementNode::MarkTyping() { Form().isTyping_ = true; }
+
 DrawResult ElementNode::Draw(const DrawContext& parent) {
   const KeyFrame* key = FindKeyFrame(keys, Form().currentTimeLineFrameId_);
   if (!IsShown(key, parent.row)) {

@@ -182,6 +182,8 @@ class ElementNode : public Object {
   LayoutForm& Form() const { return Require(form_); }
   bool WasUpdated() const;
   void HoldInputBack();
+  // Tells the screen that a page of it is still typing, for the presses that meet it so.
+  void MarkTyping();
 
  private:
   bool IsShown(const KeyFrame* key, int row) const;

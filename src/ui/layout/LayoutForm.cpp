@@ -1,13 +1,17 @@
 #include "ui/layout/LayoutForm.h"
 
 #include <atomic>
+#include <utility>
 
 #include "R/Sound.h"
+#include "framework/app/Canvas.h"
+#include "framework/app/TouchEvent.h"
 #include "framework/graphics/Graphics.h"
 #include "park/state/AppData.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/widgets/ButtonEffect.h"
+#include "ui/widgets/MyTextLayout.h"
 #include "ui/widgets/View.h"
 
 namespace merrow {
@@ -90,10 +94,35 @@ bool LayoutForm::Update() {
   bScrollListStay_ = isUpdated_ = true;
   if (bgmId_ >= 0) apdat_.PlayBgm(std::exchange(bgmId_, -1));
   if (isTouchEnableEx_) UpdateSoftLabels();
+  NoteKeysThatMeetTyping();
   for (ElementNode* node : nodes_) node->Update();
   SubFormEx::Update();
   isTouchEnableByLayoutText_ = isTouchEnableEx_;
   return true;
+}
+
+// A key that is down while a text types, as the last draw left it, has met the typing until the update after the one
+// that sees it up, so that the button that the focus presses as it is let go still counts as the same press.
+void LayoutForm::NoteKeysThatMeetTyping() {
+  const int held = canvas_.GetKeyState();
+  keysMetTyping_ &= ~std::exchange(keysMetTypingLetGo_, 0);
+  if (isTyping_) keysMetTyping_ |= held;
+  keysMetTypingLetGo_ = keysMetTyping_ & ~held;
+}
+
+bool LayoutForm::PressMetTyping(Key::ID key) const {
+  return (keysMetTyping_ & (Key::CanvasKeyId(key) | Key::CanvasKeyId(Key::ID::SELECT))) != 0;
+}
+
+LayoutForm::PageTap LayoutForm::TapOnPage(Key::ID key, MyTextLayout& page) {
+  if (IsHeldOver(key)) return PageTap::Nothing;
+  // Select comes from a key; any other press of the window may be the pointer's, which it answers once.
+  const bool pointerMetTyping = key != Key::ID::SELECT && std::exchange(pointerMetTyping_, false);
+  if (!page.IsEnd()) {
+    page.Flush();
+    return PageTap::ShowsWhole;
+  }
+  return pointerMetTyping || PressMetTyping(key) ? PageTap::Nothing : PageTap::ReadsOn;
 }
 
 void LayoutForm::UpdateSoftLabels() {
@@ -110,6 +139,7 @@ void LayoutForm::Draw(Graphics& g) {
   listDisableTouchCustomKeyIds_.Clear();
   for (ElementNode* node : nodes_) node->BeginFrame();
   isTouchEnableEx_ = true;
+  isTyping_ = false;
   if (!IsVisibleEx) return;
 
   BeginDraw(g);
@@ -162,6 +192,7 @@ void LayoutForm::EndDraw(Graphics& g) {
 }
 
 bool LayoutForm::OnTouchEvent(TouchEvent& e) {
+  if (e.type == TouchEvent::TYPE_DOWN) pointerMetTyping_ = isTyping_;
   SubFormEx::OnTouchEvent(e);
   for (ElementNode* node : nodes_) node->OnTouchEvent(e);
   return true;

@@ -50,6 +50,17 @@ class LayoutForm : public SubFormEx {
   // Its selected row, or -1, also before it is built.
   int SelectedRow(int uid = -1) const;
 
+  // What a press on a window that reads out a typed page does to it.
+  enum class PageTap {
+    Nothing,     // A repeat of a held key, or a press that came down while the page typed and found it ended.
+    ShowsWhole,  // The page was still typing, and now stands whole.
+    ReadsOn,     // The page was whole when the press came down: the window turns it, or closes.
+  };
+  // Answers a press of `key` on `page`, and shows the page whole when that is what the press does. A press that came
+  // down while the window typed, by a key or by the pointer, shows the page whole and does nothing more, however long it
+  // is held and whichever way it arrives, as the key itself or as the button that the focus turned it into.
+  PageTap TapOnPage(Key::ID key, MyTextLayout& page);
+
   // The whole tree, in drawing order, for checks over a drawn screen.
   const List<ElementNode*>& Elements() const { return nodes_; }
 
@@ -71,10 +82,22 @@ class LayoutForm : public SubFormEx {
   void Adopt(ElementNode& node);
   void InitSoftLabels();
   void UpdateSoftLabels();
+  void NoteKeysThatMeetTyping();
+  bool PressMetTyping(Key::ID key) const;
   void BeginDraw(Graphics& g);
   void AddScreenTouch(Graphics& g);
   void EndDraw(Graphics& g);
   ElementNode& NodeOf(int uid) const;
+
+  // Set during a draw by a text that is still typing.
+  bool isTyping_ = false;
+  // The canvas bits of the keys that were down while the window typed, as the last draw left it, and of those among
+  // them that the last update saw up: these are free from the next update.
+  int keysMetTyping_ = 0;
+  int keysMetTypingLetGo_ = 0;
+  // Whether the window typed when the pointer last came down. A touch is told at its release, but it means what the
+  // page was at its press.
+  bool pointerMetTyping_ = false;
 
   Layout layout_;
   List<ElementNode*> nodes_;  // The whole tree, in drawing order.

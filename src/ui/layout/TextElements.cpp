@@ -149,7 +149,10 @@ class TypedTextElement : public TextElement {
       layout_.SetText(words);
       layout_.Reset();
     }
-    if (options_.blocksInput && !layout_.IsEnd()) HoldInputBack();
+    if (!layout_.IsEnd()) {
+      MarkTyping();
+      if (options_.blocksInput) HoldInputBack();
+    }
     layout_.Frame();
     layout_.Draw(g, look.x, look.y);
     isDrawed_ = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Rows.h"
+#include "framework/app/Canvas.h"
 #include "park/rules/Rewards.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
@@ -12,6 +13,8 @@
 #include "park/tables/EmotionData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/GoodsData.h"
+#include "park/tables/TalkData.h"
+#include "platform/HeadlessWindow.h"
 #include "playtest/Player.h"
 #include "screens/company/SubFormAggregateSub.h"
 #include "screens/company/SubFormBalanceReportSub.h"
@@ -20,10 +23,12 @@
 #include "screens/feed/SubFormPromotionPopupSub.h"
 #include "screens/feed/SubFormReviewBarSub.h"
 #include "screens/guests/SubFormNewCustomerSub.h"
+#include "screens/hud/SubFormTalkSub.h"
 #include "screens/research/SubFormGetRewardSub.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
+#include "ui/widgets/MyTextLayout.h"
 
 namespace merrow {
 namespace {
@@ -92,6 +97,89 @@ TEST_F(AnnouncementsTest, MessagePaysAsItOpensAndFirstClickOnlyCompletesTheText)
   TapMiddle();
   EXPECT_TRUE(message->IsFinished());
   EXPECT_EQ(calls, 1);
+}
+
+// A notice and a talk, each telling whether its page is typed out.
+class TypedNotice : public SubFormEventSub {
+ public:
+  explicit TypedNotice(const String& text) : SubFormEventSub(u"News", text, EventMessageType::Happy, String()) {}
+  bool IsWhole() const { return TextOf(kMessage).IsEnd(); }
+};
+
+class TypedTalk : public SubFormTalkSub {
+ public:
+  TypedTalk() : SubFormTalkSub(0) {}
+  bool IsWhole() const { return TextOf(kMessageUid).IsEnd(); }
+};
+
+// However a hand presses, a press that meets a page still typing shows it whole and does no more: the window stays on
+// top, and the next press reads on. The keys and the button come through the window's input as the player's do, so a
+// press is seen by the page's typewriter, by the keys that the window reads and by its focus, which turns a select into
+// a press of the button under it. A key held past its repeat, as a hand does when the frames come slowly, and one that
+// goes down while the window still opens, reach all three: the focus presses its button as the key is let go, in the
+// frame after the one in which the key repeated.
+TEST_F(AnnouncementsTest, APressOnATypingPageOnlyShowsItWhole) {
+  const String page = u"A page long enough to be typed out for a good while before anyone could read it to its end";
+  Array<String> pages(1);
+  pages[0] = page;
+  ScopedValue<Array<String>> talk(Data::Talk[0].text, pages);
+  HeadlessWindow& hand = static_cast<HeadlessWindow&>(Window::Current());
+  const float middleX = HeadlessWindow::kDefaultSize.width / 2.0f, middleY = HeadlessWindow::kDefaultSize.height / 2.0f;
+  const int justPastTheRepeat = Canvas::GetInstance().GetKeyRepeatInterval() + 1;
+  // A window that has not finished opening takes no key, but its page already types.
+  constexpr int kWhileOpening = 5;
+  const auto holdSpace = [&](int frames) {
+    hand.Press(KeyCode::Space);
+    player_.Frames(frames);
+    hand.Release(KeyCode::Space);
+  };
+  const auto holdButton = [&](int frames) {
+    hand.MoveMouse(middleX, middleY);
+    hand.Press(KeyCode::MouseLeft);
+    player_.Frames(frames);
+    hand.Release(KeyCode::MouseLeft);
+  };
+  struct Case {
+    const char* press;
+    int framesBeforeIt;
+    std::function<void()> tap;
+  };
+  const Case cases[] = {
+      {"Space down and up", kOpening, [&] { hand.Stroke(KeyCode::Space); }},
+      {"Space held for a frame", kOpening, [&] { holdSpace(1); }},
+      {"Space held for three frames", kOpening, [&] { holdSpace(3); }},
+      {"Space let go just after its repeat", kOpening, [&] { holdSpace(justPastTheRepeat); }},
+      {"Space held from the opening until just after its repeat", kWhileOpening, [&] { holdSpace(justPastTheRepeat); }},
+      {"a click", kOpening, [&] { hand.Click(middleX, middleY); }},
+      {"the button held for a frame", kOpening, [&] { holdButton(1); }},
+      {"the button held for three frames", kOpening, [&] { holdButton(3); }},
+      {"the button let go just after a key's repeat", kOpening, [&] { holdButton(justPastTheRepeat); }},
+      {"the button held from the opening until a page ends by itself", kWhileOpening, [&] { holdButton(kOpening * 2); }},
+  };
+  const auto check = [&](const auto& window, const Case& c) {
+    SCOPED_TRACE(c.press);
+    FormManager::GetInstance().Push(window);
+    player_.Frames(c.framesBeforeIt);
+    ASSERT_FALSE(window->IsWhole()) << "the page was whole before the press";
+    c.tap();
+    player_.Frames(10);
+    EXPECT_TRUE(window->IsWhole());
+    EXPECT_FALSE(window->IsFinished()) << "one press also closed the window";
+    EXPECT_TRUE(FormManager::GetInstance().GetTopForm() == window);
+    c.tap();
+    player_.Frames(30);
+    EXPECT_TRUE(window->IsFinished()) << "the next press did not close the window";
+    player_.Frames(kOpening);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("the notice");
+    check(New<TypedNotice>(page), c);
+  }
+  // A talk takes no press at all while it opens.
+  for (const Case& c : cases) {
+    SCOPED_TRACE("the talk");
+    if (c.framesBeforeIt == kOpening) check(New<TypedTalk>(), c);
+  }
 }
 
 TEST_F(AnnouncementsTest, NobodyToAnnounceLeavesTheMusicAlone) {
