@@ -22,9 +22,11 @@ using namespace layout;
 namespace {
 
 constexpr int kRowWidth = 116;
-// The rows' figures end against the rows' right end, so that a five-digit upkeep leaves a few pixels after its
-// caption, in either language.
-constexpr int kFigureEnd = kRowWidth;
+// The rows' figures end two pixels inside the rows' right end.
+constexpr int kFigureEnd = kRowWidth - 2;
+// The upkeep ends against its row's right end, so that a five-digit upkeep leaves a few pixels after its caption, in
+// either language.
+constexpr int kUpkeepEnd = kRowWidth;
 
 Element FigureRow(int x, int y) { return Group().Size(kRowWidth, 20).Offset(x, y); }
 
@@ -158,8 +160,8 @@ Element SubFormObjInfo::UpkeepRow() {
           // The caption's box is too narrow beside its coin and the figure to add "a day".
           Caption(u"維持費"),
           Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5),
-          MoneyFigure(&upkeep_).Image(R::Num::IMG_NUM_8X10_GRAY).Offset(kFigureEnd, 11).TextAlign(MiddleRight),
-          PlusMark(kUpkeep).Offset(kFigureEnd, 11),
+          MoneyFigure(&upkeep_).Image(R::Num::IMG_NUM_8X10_GRAY).Offset(kUpkeepEnd, 11).TextAlign(MiddleRight),
+          PlusMark(kUpkeep).Offset(kUpkeepEnd, 11),
       });
 }
 
