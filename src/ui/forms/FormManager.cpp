@@ -19,6 +19,9 @@
 namespace merrow {
 namespace {
 
+static_assert(FormManager::kFirstGlanceMillis == SubForm::kTouchGuardMillis,
+              "a press after the first glance and before the screen takes one would be lost");
+
 Ref<FormManager> instance;
 
 }  // namespace
@@ -178,6 +181,8 @@ void FormManager::StepAsideForThePress(SurfaceManagerBase& surfaces) {
   heldBack_ = std::move(stepping);
   handBusyAt_ = JSystem::UptimeMillis();
   surfaces.PutOffTouches();
+  // A screen that started as the press came forgot it with the other touches under way; it was not aimed at that one.
+  Canvas::GetInstance().ResumeForgottenPress();
 }
 
 bool FormManager::IsTopTouchSuspended() const {
