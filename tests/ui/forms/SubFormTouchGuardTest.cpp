@@ -128,10 +128,9 @@ class TouchGuardStampTest : public ScreenFixture {
   std::pair<Ref<FormBase>, Ref<FormBase>> HoldANoticeOverAnother() {
     const Ref<FormBase> under = ParkHost::Current().ShowNotice(u"Under");
     player_.WaitUntil("the first notice", [&] { return FormManager::GetInstance().GetTopForm() == under; });
-    // Past its first glance, in which a press would go to the park under it.
-    const int64_t shown = JSystem::UptimeMillis();
+    // Past its first glance, in which a press would go to the park under it: it takes presses.
     player_.WaitUntil("the first notice's first glance to pass",
-                      [&] { return JSystem::UptimeMillis() - shown >= FormManager::kFirstGlanceMillis; });
+                      [&] { return As<SubForm>(under) && As<SubForm>(under)->TookTouchesAtLastPaint(); });
     PressOverTheMiddle();
     player_.Frames(1);
     const Ref<FormBase> held = ParkHost::Current().ShowNotice(u"Held");
@@ -269,6 +268,7 @@ class UnaskedWindowFixture : public ScreenFixtureOf<Base> {
   }
   void Show(std::string_view window) {
     if (window == "wish") return ShowWish();
+    if (window == "talk") return void(ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true));
     ParkHost::Current().ShowEventMessage(EventMessageData::ID_GET_POINT, u"<pic=point1>\t10");
   }
   // Runs the park's own call and steps until the form manager has stamped what it opened, in its first frame on top.
@@ -360,7 +360,8 @@ TEST_P(FirstGlanceTest, AClickInTheFirstGlanceGoesUnderTheWindowWhichComesAgainO
 INSTANTIATE_TEST_SUITE_P(Moments, FirstGlanceTest,
                          testing::Values(GlanceCase{"wish", true, 0}, GlanceCase{"points", true, 0},
                                          GlanceCase{"wish", false, 0}, GlanceCase{"points", false, 0},
-                                         GlanceCase{"wish", true, 300},
+                                         GlanceCase{"wish", true, 300}, GlanceCase{"talk", true, 0},
+                                         GlanceCase{"talk", true, 300}, GlanceCase{"talk", true, 450},
                                          GlanceCase{"wish", true, FormManager::kFirstGlanceMillis - 2 * kFrameMillis},
                                          GlanceCase{"points", false,
                                                     FormManager::kFirstGlanceMillis - 2 * kFrameMillis}));
@@ -382,17 +383,20 @@ TEST_F(UnaskedSoftKeyTest, AWishsBackKeyWaitsForTheWishsFirstMoment) {
   EXPECT_FALSE(IsOpen(window)) << "Back did not close the wish";
 }
 
-// A click on Save is not lost to a wish that comes true by itself in the same moment, whether the wish came a moment
-// before the press, as it came, or after it: the park is saved, and the wish comes once the save has begun. A
-// person's click holds the button down for a few frames, and a script's comes and goes within one.
+// A click on Save is not lost to a wish that comes true by itself, or a guide's talk, in the same moment, whether it
+// came a moment before the press, as it came, or after it: the park is saved, and the window comes once the save has
+// begun. A person's click holds the button down for a few frames, and a script's comes and goes within one.
 struct SaveCase {
+  const char* window;
   const char* when;
   // Negative when the wish came first.
   int64_t wishAfterPressMillis;
   bool held;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* out) { *out << "the wish came " << c.when << (c.held ? ", held" : ""); }
+void PrintTo(const SaveCase& c, std::ostream* out) {
+  *out << "the " << c.window << " came " << c.when << (c.held ? ", held" : "");
+}
 
 // The middle of the left soft key, in window pixels, or none while it takes no press.
 std::optional<std::array<int, 2>> LeftSoftKey() {
@@ -416,8 +420,8 @@ class SaveAsAWishComesTest : public UnaskedWindowFixture<testing::TestWithParam<
   std::array<float, 2> save_{};
 };
 
-TEST_P(SaveAsAWishComesTest, TheParkIsSavedAndTheWishComesAfter) {
-  const auto& [when, wishAfterPressMillis, held] = GetParam();
+TEST_P(SaveAsAWishComesTest, TheParkIsSavedAndTheWindowComesAfter) {
+  const auto& [name, when, wishAfterPressMillis, held] = GetParam();
   FormManager& forms = FormManager::GetInstance();
   const std::optional<std::array<int, 2>> save = LeftSoftKey();
   ASSERT_TRUE(save) << "the park shows no Save key";
@@ -429,44 +433,48 @@ TEST_P(SaveAsAWishComesTest, TheParkIsSavedAndTheWishComesAfter) {
 
   bool saving = false;
   player_.SetFrameHook([&] { saving = saving || player_.TopFormName() == "SubFormSaveSub"; });
-  Ref<FormBase> wish;
-  const auto showWish = [&] {
+  Ref<FormBase> window;
+  const auto show = [&] {
     const Ref<FormBase> top = forms.GetTopForm();
-    ShowWish();
-    wish = forms.GetTopForm() != top ? forms.GetTopForm() : nullptr;
+    Show(name);
+    window = forms.GetTopForm() != top ? forms.GetTopForm() : nullptr;
   };
   if (wishAfterPressMillis < 0) {
-    OpenedByItself(showWish);
-    wish = forms.GetTopForm();
+    window = OpenedByItself(show);
     // The press comes in the frame after the paint.
     if (-wishAfterPressMillis > kFrameMillis) PaintAt(player_, opened_ - wishAfterPressMillis - kFrameMillis);
     ClickHere();
   } else if (wishAfterPressMillis == 0) {
     // Between two frames: the wish opens at once, as the hand rests, and the press comes in the next frame.
-    showWish();
-    ASSERT_TRUE(wish) << "the wish did not open at once";
+    show();
+    ASSERT_TRUE(window) << "the window did not open at once";
     ClickHere();
   } else {
     ClickHere();
     PaintAt(player_, JSystem::UptimeMillis() + wishAfterPressMillis);
-    showWish();
+    show();
   }
   constexpr int kSecondOfFrames = 30;
   player_.Frames(kSecondOfFrames);
   player_.SetFrameHook(nullptr);
   EXPECT_TRUE(saving) << "Save did not take the click";
   player_.WaitUntil("the park to be saved", [] { return !AppData::GetInstance().LastSaveTime().IsNullOrEmpty(); });
-  player_.WaitUntil("the wish", [&] {
-    return forms.Forms().Any([](const Ref<FormBase>& form) { return form->GetTypeName().Contains(u"WishInfo"); });
+  const String kind(std::string_view(name) == "wish" ? u"WishInfo" : u"Talk");
+  player_.WaitUntil("the window", [&] {
+    return forms.Forms().Any([&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(kind); });
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, SaveAsAWishComesTest,
-                         testing::Values(SaveCase{"400 ms before", -400, false}, SaveCase{"300 ms before", -300, true},
-                                         SaveCase{"a frame before", -kFrameMillis, false},
-                                         SaveCase{"a frame before", -kFrameMillis, true},
-                                         SaveCase{"as the press came", 0, false},
-                                         SaveCase{"as the press came", 0, true},
-                                         SaveCase{"100 ms after", 100, false}, SaveCase{"300 ms after", 300, false}));
+                         testing::Values(SaveCase{"wish", "400 ms before", -400, false},
+                                         SaveCase{"wish", "300 ms before", -300, true},
+                                         SaveCase{"wish", "a frame before", -kFrameMillis, false},
+                                         SaveCase{"wish", "a frame before", -kFrameMillis, true},
+                                         SaveCase{"wish", "as the press came", 0, false},
+                                         SaveCase{"wish", "as the press came", 0, true},
+                                         SaveCase{"wish", "100 ms after", 100, false},
+                                         SaveCase{"wish", "300 ms after", 300, false},
+                                         SaveCase{"talk", "450 ms before", -450, false},
+                                         SaveCase{"talk", "as the press came", 0, true}));
 }  // namespace
 }  // namespace merrow
