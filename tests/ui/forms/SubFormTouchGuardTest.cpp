@@ -250,15 +250,16 @@ void PrintTo(const UnaskedCase& c, std::ostream* out) {
        << " ms after it came";
 }
 
-// The middle of the right soft key, in window pixels, or none while it takes no press.
-std::optional<std::array<int, 2>> RightSoftKey() {
+// The middle of a soft key, in window pixels, or none while it takes no press.
+std::optional<std::array<int, 2>> SoftKey(int id) {
   const GamePad& pad = GamePad::GetInstance();
   for (int index = 0; index < pad.GetComponentLength(); ++index) {
     const TouchComponent& key = *pad.GetComponent(index);
-    if (key.id == GamePad::ID_SOFT2) return pad.LocalTouchToScreen(key.x + key.width / 2, key.y + key.height / 2);
+    if (key.id == id) return pad.LocalTouchToScreen(key.x + key.width / 2, key.y + key.height / 2);
   }
   return std::nullopt;
 }
+std::optional<std::array<int, 2>> RightSoftKey() { return SoftKey(GamePad::ID_SOFT2); }
 
 template <class Base>
 class UnaskedWindowFixture : public ScreenFixtureOf<Base> {
@@ -398,16 +399,6 @@ void PrintTo(const SaveCase& c, std::ostream* out) {
   *out << "the " << c.window << " came " << c.when << (c.held ? ", held" : "");
 }
 
-// The middle of the left soft key, in window pixels, or none while it takes no press.
-std::optional<std::array<int, 2>> LeftSoftKey() {
-  const GamePad& pad = GamePad::GetInstance();
-  for (int index = 0; index < pad.GetComponentLength(); ++index) {
-    const TouchComponent& key = *pad.GetComponent(index);
-    if (key.id == GamePad::ID_SOFT1) return pad.LocalTouchToScreen(key.x + key.width / 2, key.y + key.height / 2);
-  }
-  return std::nullopt;
-}
-
 class SaveAsAWishComesTest : public UnaskedWindowFixture<testing::TestWithParam<SaveCase>> {
  protected:
   void ClickHere() {
@@ -423,7 +414,7 @@ class SaveAsAWishComesTest : public UnaskedWindowFixture<testing::TestWithParam<
 TEST_P(SaveAsAWishComesTest, TheParkIsSavedAndTheWindowComesAfter) {
   const auto& [name, when, wishAfterPressMillis, held] = GetParam();
   FormManager& forms = FormManager::GetInstance();
-  const std::optional<std::array<int, 2>> save = LeftSoftKey();
+  const std::optional<std::array<int, 2>> save = SoftKey(GamePad::ID_SOFT1);
   ASSERT_TRUE(save) << "the park shows no Save key";
   ASSERT_TRUE(AppData::GetInstance().LastSaveTime().IsNullOrEmpty());
   save_ = {static_cast<float>((*save)[0]), static_cast<float>((*save)[1])};
