@@ -1055,7 +1055,7 @@ TEST_F(RealMouseTest, ATapWhileATalkTypesShowsThePageWholeAndTheNextTapTurnsIt) 
 // A talk that opens by itself, as the park's guides and events open theirs, may come while the hand is already on its
 // way to what lay there, over the park or over another screen. A click in its first glance, before a person could see
 // it, is the park's or that screen's: the talk steps aside and comes again, its page unread, once the hand has rested.
-// One in the rest of its first moment does not read it on, and one after that moment does.
+// The glance lasts as long as the talk takes no click, and one after it reads the talk on.
 TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
   StartANewPark();
   Array<String> pages(1);
@@ -1072,15 +1072,15 @@ TEST_F(RealMouseTest, AClickInTheMomentATalkOpensByItselfDoesNotReadItOn) {
   Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1])));
   LetTheHandRest();
 
-  enum class Outcome { StepsAside, Stays, ReadsOn };
+  enum class Outcome { StepsAside, ReadsOn };
   struct Case {
     bool overAScreen;
     int framesAfterOpening;  // 30 to a second.
     Outcome outcome;
   };
   for (const auto [overAScreen, framesAfterOpening, outcome] :
-       {Case{false, 1, Outcome::StepsAside}, Case{false, 12, Outcome::Stays}, Case{true, 1, Outcome::StepsAside},
-        Case{true, 12, Outcome::Stays}, Case{false, 24, Outcome::ReadsOn}, Case{true, 24, Outcome::ReadsOn}}) {
+       {Case{false, 1, Outcome::StepsAside}, Case{false, 12, Outcome::StepsAside}, Case{true, 1, Outcome::StepsAside},
+        Case{true, 12, Outcome::StepsAside}, Case{false, 24, Outcome::ReadsOn}, Case{true, 24, Outcome::ReadsOn}}) {
     SCOPED_TRACE(std::string(overAScreen ? "over the menu, " : "over the park, ") + std::to_string(framesAfterOpening) +
                  " frames after it opened");
     // The park's clock is held before the hour at which the first day's hint opens by itself.
@@ -1227,9 +1227,8 @@ TEST_F(RealMouseTest, OneClickClosesAPopUpThatOpenedByItselfOnceItsFirstMomentIs
 
 // What the park opens by itself, a message of things got, the short scene of a new ride, a talk, a notice or the news,
 // may open just as the hand clicks Save. That click, whose press came before the pop-up could be seen, is no tap on it.
-// In the pop-up's first glance the click is Save's: the save screen opens, and the pop-up comes again under it, as it
-// was, once the hand has rested. Later in its first moment the click does nothing: the pop-up stays as it was, and no
-// save screen waits under it.
+// In the pop-up's first glance, which lasts as long as the pop-up takes no press, the click is Save's: the save screen
+// opens, and the pop-up comes again under it, as it was, once the hand has rested. So the park is saved.
 TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
   StartANewPark();
   const EventMessageData& skipTimers = Require(Data::EventMessage.FindFirst([](const EventMessageData& row) {
@@ -1276,7 +1275,7 @@ TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
   };
 
   for (const auto& [name, open, types] : popUps) {
-    // One frame after it opened, the first that it painted, and a click in its first glance is Save's.
+    // One frame after it opened, the first that it painted, and late in its first glance.
     for (const int framesAfterOpening : {1, 12}) {
       SCOPED_TRACE(std::string(name) + ", " + std::to_string(framesAfterOpening) + " frames after it opened");
       // The park's clock is held before the hour at which the first day's hint opens by itself.
@@ -1287,18 +1286,10 @@ TEST_F(RealMouseTest, AClickOnSaveAsAPopUpOfTheParkOpensIsNoTapOnIt) {
       // The click waits in the window's queue until the next frame, as one does that comes while a frame is made.
       ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
       for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Step());
-      if (framesAfterOpening == 1) {
-        EXPECT_TRUE(saveScreenOpened()) << "the click on Save was lost, on " << TopForm();
-        WaitFor("the pop-up to come again", [&] {
-          return FormManager::GetInstance().Forms().Contains(window.Get());
-        });
-        EXPECT_FALSE(FormManager::GetInstance().GetTopForm() == window) << "it came over the save screen";
-        EXPECT_NE(window->GetProcessMode(), FormManagerBase::MODE_FINISH) << "the click closed it";
-      } else {
-        EXPECT_TRUE(FormManager::GetInstance().GetTopForm() == window) << "the click closed it, on " << TopForm();
-        EXPECT_FALSE(types && whole()) << "the click read it on";
-        EXPECT_FALSE(saveScreenOpened()) << "the save screen opened under it";
-      }
+      EXPECT_TRUE(saveScreenOpened()) << "the click on Save was lost, on " << TopForm();
+      WaitFor("the pop-up to come again", [&] { return FormManager::GetInstance().Forms().Contains(window.Get()); });
+      EXPECT_FALSE(FormManager::GetInstance().GetTopForm() == window) << "it came over the save screen";
+      EXPECT_NE(window->GetProcessMode(), FormManagerBase::MODE_FINISH) << "the click closed it";
 
       FormManager::GetInstance().Pop(window);
       for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());

@@ -177,6 +177,9 @@ class Canvas : public KeyConstants {
   void KeyClickImmediate(KeyMask key);
   // Forgets keys and touches under way, so that a press meant for one screen does not reach the next. From any thread.
   void ClearKeyBuffer();
+  // The press under way that a clear forgot was aimed at what lies under a screen that has stepped aside for it: it
+  // goes on, and its release reaches the surfaces as a click's does. Main thread.
+  void ResumeForgottenPress();
   // Another form has come to the top: the keys and pad buttons held now belong to the one that had them, and reach the
   // new one only once pressed anew. Main thread.
   void SetAsideHeldKeys();
@@ -455,6 +458,8 @@ class Canvas : public KeyConstants {
   bool touchCancel_ = false;
   // Where the mouse press in progress was last reported.
   std::optional<FingerState> mousePress_;
+  // The mouse press that the last clear forgot, while the button stays down.
+  std::optional<FingerState> forgottenMousePress_;
   bool onMouseRight_ = false;
   std::optional<Pinch> onMousePinch_;
   int64_t onMousePinchTime_ = 0;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "framework/app/ActionReplay.h"
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
@@ -130,7 +132,7 @@ void Canvas::IgnoreTouchesUntilLifted() {
   // Only what is down now began before; a press that comes after, even in the next frame, is the player's next.
   const Input& input = Input::Current();
   invalidTouch_ = input.TouchCount() > 0 || input.GetMouseButton(0);
-  mousePress_.reset();
+  forgottenMousePress_ = invalidTouch_ ? std::exchange(mousePress_, std::nullopt) : std::nullopt;
   List<TouchRecord> cancelled;
   for (const Touch& touch : Input::Current().Touches()) {
     if (touch.phase != TouchPhase::Canceled) continue;
@@ -139,6 +141,12 @@ void Canvas::IgnoreTouchesUntilLifted() {
     onTouchPointer_.Remove(touch.fingerId);
   }
   SendTouches(MotionEvent::ACTION_CANCEL, cancelled);
+}
+
+// The fingers still down were never cancelled, so their lifting comes as it would have.
+void Canvas::ResumeForgottenPress() {
+  if (!std::exchange(invalidTouch_, false)) return;
+  mousePress_ = std::exchange(forgottenMousePress_, std::nullopt);
 }
 
 bool Canvas::OnTouchEvent(const MotionEvent& evt) {

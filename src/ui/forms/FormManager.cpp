@@ -135,9 +135,8 @@ const FormManager::HeldScreen* FormManager::FindIn(const List<HeldScreen>& scree
 void FormManager::OpenHeldScreens() {
   if (heldBack_.IsEmpty() || !IsHandAtRest()) return;
   // Those that came a moment ago are still in their first glance too.
-  const int64_t now = JSystem::UptimeMillis();
-  if (now - arrivedAt_ >= kFirstGlanceMillis) arrived_.Clear();
-  arrivedAt_ = now;
+  if (IsFirstGlanceOver()) arrived_.Clear();
+  arrivedAt_ = JSystem::UptimeMillis();
   const auto staysOpen = [&](const Ref<FormBase>& below) { return Forms().Contains(below) && below->CheckUsable(); };
   const List<HeldScreen> opening = std::exchange(heldBack_, {});
   arrived_.AddRange(opening);
@@ -155,11 +154,19 @@ void FormManager::OpenHeldScreens() {
 
 void FormManager::TouchesArriving(SurfaceManagerBase& surfaces) {
   if (arrived_.IsEmpty()) return;
-  if (JSystem::UptimeMillis() - arrivedAt_ >= kFirstGlanceMillis) {
+  if (IsFirstGlanceOver()) {
     arrived_.Clear();
   } else if (surfaces.IsPressRecorded() && FindArrived(GetTopForm())) {
     StepAsideForThePress(surfaces);
   }
+}
+
+// A screen may come on top, and begin its first moment, some frames after it was opened, and its regions take presses
+// only from the paint after that moment: until then a press is not its own.
+bool FormManager::IsFirstGlanceOver() const {
+  if (JSystem::UptimeMillis() - arrivedAt_ < kFirstGlanceMillis) return false;
+  const Ref<SubForm> top = As<SubForm>(GetTopForm());
+  return !top || !FindArrived(top) || top->TookTouchesAtLastPaint();
 }
 
 // The screens wait before any that the park opened since, as they came first. The press waits for the next dispatch,
@@ -178,6 +185,8 @@ void FormManager::StepAsideForThePress(SurfaceManagerBase& surfaces) {
   heldBack_ = std::move(stepping);
   handBusyAt_ = JSystem::UptimeMillis();
   surfaces.PutOffTouches();
+  // A screen that started as the press came forgot it with the other touches under way; it was not aimed at that one.
+  Canvas::GetInstance().ResumeForgottenPress();
 }
 
 bool FormManager::IsTopTouchSuspended() const {

@@ -65,7 +65,8 @@ class FormManager : public FormManagerBase {
   static constexpr int64_t kHandSettleMillis = 300;
   // A press this soon after such screens came up was aimed before they could be seen, at what they cover: they step
   // aside, unfinished, and wait for the hand again, the press goes to what lay under them, and they come back as they
-  // were, in their order and places, once the hand has rested.
+  // were, in their order and places, once the hand has rested. The glance at a screen on top lasts at least this long,
+  // and on until it has painted the regions that take presses, so that no press is lost to both it and what it covers.
   static constexpr int64_t kFirstGlanceMillis = 250;
 
   // Forms that are off the stack but will be shown again.
@@ -92,6 +93,7 @@ class FormManager : public FormManagerBase {
     // It came up once and stepped aside, and comes back as it was.
     bool started = false;
   };
+  bool IsFirstGlanceOver() const;
   void StepAsideForThePress(SurfaceManagerBase& surfaces);
   List<Ref<FormBase>> FormsFromDownward(const Ref<FormBase>& position) const;
   const HeldScreen* FindHeld(const Ref<FormBase>& form) const;

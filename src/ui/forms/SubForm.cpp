@@ -143,7 +143,8 @@ bool SubForm::IsTouchSuspended() const {
 }
 
 void SubForm::DropTouchesWhileSuspended() {
-  if (IsTouchSuspended()) view_.ClearTouchComponent();
+  tookTouchesAtLastPaint_ = !IsTouchSuspended();
+  if (!tookTouchesAtLastPaint_) view_.ClearTouchComponent();
 }
 
 // A redeemed gift is spent at the service before its reply comes, so a form that closes while its job runs, as when
@@ -165,6 +166,7 @@ void SubForm::OnSteppedAside() {
   ShowParkClear();
   blurFrame_ = -1;
   touchInvalidTime_ = 0;
+  tookTouchesAtLastPaint_ = false;
   isOpenedUnasked_ = true;
 }
 

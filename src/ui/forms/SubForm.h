@@ -57,6 +57,8 @@ class SubForm : public MyFormBase {
   void OnSteppedAside();
   // Whether its touches are suspended now: its regions, and the soft keys while it is on top, take no press.
   bool IsTouchSuspended() const;
+  // Whether its last paint on top registered its regions to take presses; not before its first.
+  bool TookTouchesAtLastPaint() const { return tookTouchesAtLastPaint_; }
 
   // Read `gift_` and Error only once the state has left THSTATE_RUN.
   void ThreadStart(ThreadType type);
@@ -113,6 +115,7 @@ class SubForm : public MyFormBase {
   void Run(ThreadType type);
 
   int blurFrame_ = -1;
+  bool tookTouchesAtLastPaint_ = false;
   std::atomic<ThreadStatus> threadState_ = THSTATE_NONE;
   String error_;
   FormWorker job_;

@@ -128,10 +128,9 @@ class TouchGuardStampTest : public ScreenFixture {
   std::pair<Ref<FormBase>, Ref<FormBase>> HoldANoticeOverAnother() {
     const Ref<FormBase> under = ParkHost::Current().ShowNotice(u"Under");
     player_.WaitUntil("the first notice", [&] { return FormManager::GetInstance().GetTopForm() == under; });
-    // Past its first glance, in which a press would go to the park under it.
-    const int64_t shown = JSystem::UptimeMillis();
+    // Past its first glance, in which a press would go to the park under it: it takes presses.
     player_.WaitUntil("the first notice's first glance to pass",
-                      [&] { return JSystem::UptimeMillis() - shown >= FormManager::kFirstGlanceMillis; });
+                      [&] { return As<SubForm>(under) && As<SubForm>(under)->TookTouchesAtLastPaint(); });
     PressOverTheMiddle();
     player_.Frames(1);
     const Ref<FormBase> held = ParkHost::Current().ShowNotice(u"Held");
@@ -238,8 +237,7 @@ TEST_F(TouchGuardStampTest, AHeldScreenPassesOverTheFormThatIsClosingAsTheHandCo
 
 // What the park opens by itself, a wish come true or a message of points got, takes no press in its first moment, on
 // itself or where the screen below had its soft key, over the park or over a screen that the player opened: a person
-// cannot answer a window in the instant it appears, so a click then leaves the window as it was. A click in the first
-// glance at it goes to what lay under it instead (below).
+// cannot answer a window in the instant it appears. A click in that moment goes to what lay under it instead (below).
 struct UnaskedCase {
   const char* window;
   bool overThePark;
@@ -252,15 +250,16 @@ void PrintTo(const UnaskedCase& c, std::ostream* out) {
        << " ms after it came";
 }
 
-// The middle of the right soft key, in window pixels, or none while it takes no press.
-std::optional<std::array<int, 2>> RightSoftKey() {
+// The middle of a soft key, in window pixels, or none while it takes no press.
+std::optional<std::array<int, 2>> SoftKey(int id) {
   const GamePad& pad = GamePad::GetInstance();
   for (int index = 0; index < pad.GetComponentLength(); ++index) {
     const TouchComponent& key = *pad.GetComponent(index);
-    if (key.id == GamePad::ID_SOFT2) return pad.LocalTouchToScreen(key.x + key.width / 2, key.y + key.height / 2);
+    if (key.id == id) return pad.LocalTouchToScreen(key.x + key.width / 2, key.y + key.height / 2);
   }
   return std::nullopt;
 }
+std::optional<std::array<int, 2>> RightSoftKey() { return SoftKey(GamePad::ID_SOFT2); }
 
 template <class Base>
 class UnaskedWindowFixture : public ScreenFixtureOf<Base> {
@@ -270,6 +269,7 @@ class UnaskedWindowFixture : public ScreenFixtureOf<Base> {
   }
   void Show(std::string_view window) {
     if (window == "wish") return ShowWish();
+    if (window == "talk") return void(ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true));
     ParkHost::Current().ShowEventMessage(EventMessageData::ID_GET_POINT, u"<pic=point1>\t10");
   }
   // Runs the park's own call and steps until the form manager has stamped what it opened, in its first frame on top.
@@ -298,12 +298,6 @@ TEST_P(UnaskedWindowTest, TakesNoPressInItsFirstMoment) {
   ASSERT_TRUE(keyBelow) << "the screen below shows no right soft key";
   const Ref<SubForm> window = OpenedByItself([&] { Show(name); });
   ASSERT_NE(opened_, 0) << "the window was not stamped when it came on top";
-  PaintAt(player_, opened_ + FormManager::kFirstGlanceMillis);
-  Hand().Click(static_cast<float>((*keyBelow)[0]), static_cast<float>((*keyBelow)[1]));
-  player_.Frames(2);
-  EXPECT_TRUE(IsOpen(window)) << "a click in its first moment answered it";
-  EXPECT_EQ(FormManager::GetInstance().GetTopForm(), window) << "a click in its first moment went under it";
-
   PaintAt(player_, opened_ + paintAfterMillis);
   GameView& view = GameView::GetInstance();
   EXPECT_EQ(TakesTouch(view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2)), takesPress)
@@ -323,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
 // window steps aside, the right soft key below takes the click (Menu opens the menu over the park, Back closes the
 // menu), and the window comes again once the hand has rested, in the place that it had, above the park: so under the
 // menu that the click opened. The park stands still meanwhile, as it does under the window, so nothing else that it
-// would open comes first. From kFirstGlanceMillis on, the click is the window's (above).
+// would open comes first. The glance lasts until the window takes presses itself (above), so none is lost between.
 struct GlanceCase {
   const char* window;
   bool overThePark;
@@ -367,6 +361,8 @@ TEST_P(FirstGlanceTest, AClickInTheFirstGlanceGoesUnderTheWindowWhichComesAgainO
 INSTANTIATE_TEST_SUITE_P(Moments, FirstGlanceTest,
                          testing::Values(GlanceCase{"wish", true, 0}, GlanceCase{"points", true, 0},
                                          GlanceCase{"wish", false, 0}, GlanceCase{"points", false, 0},
+                                         GlanceCase{"wish", true, 300}, GlanceCase{"talk", true, 0},
+                                         GlanceCase{"talk", true, 300}, GlanceCase{"talk", true, 450},
                                          GlanceCase{"wish", true, FormManager::kFirstGlanceMillis - 2 * kFrameMillis},
                                          GlanceCase{"points", false,
                                                     FormManager::kFirstGlanceMillis - 2 * kFrameMillis}));
@@ -388,5 +384,88 @@ TEST_F(UnaskedSoftKeyTest, AWishsBackKeyWaitsForTheWishsFirstMoment) {
   EXPECT_FALSE(IsOpen(window)) << "Back did not close the wish";
 }
 
+// A click on Save is not lost to a wish that comes true by itself, or a guide's talk, in the same moment, whether it
+// came a moment before the press, as it came, or after it: the park is saved, and the window comes once the save has
+// begun. A person's click holds the button down for a few frames, and a script's comes and goes within one.
+struct SaveCase {
+  const char* window;
+  const char* when;
+  // Negative when the wish came first.
+  int64_t wishAfterPressMillis;
+  bool held;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) {
+  *out << "the " << c.window << " came " << c.when << (c.held ? ", held" : "");
+}
+
+class SaveAsAWishComesTest : public UnaskedWindowFixture<testing::TestWithParam<SaveCase>> {
+ protected:
+  void ClickHere() {
+    if (!GetParam().held) return Hand().Click(save_[0], save_[1]);
+    constexpr int kHeldFrames = 3;
+    Hand().Press(KeyCode::MouseLeft);
+    player_.Frames(kHeldFrames);
+    Hand().Release(KeyCode::MouseLeft);
+  }
+  std::array<float, 2> save_{};
+};
+
+TEST_P(SaveAsAWishComesTest, TheParkIsSavedAndTheWindowComesAfter) {
+  const auto& [name, when, wishAfterPressMillis, held] = GetParam();
+  FormManager& forms = FormManager::GetInstance();
+  const std::optional<std::array<int, 2>> save = SoftKey(GamePad::ID_SOFT1);
+  ASSERT_TRUE(save) << "the park shows no Save key";
+  ASSERT_TRUE(AppData::GetInstance().LastSaveTime().IsNullOrEmpty());
+  save_ = {static_cast<float>((*save)[0]), static_cast<float>((*save)[1])};
+  // The pointer has rested on Save for a while, as after a click there before.
+  Hand().MoveMouse(save_[0], save_[1]);
+  player_.Frames(15);
+
+  bool saving = false;
+  player_.SetFrameHook([&] { saving = saving || player_.TopFormName() == "SubFormSaveSub"; });
+  Ref<FormBase> window;
+  const auto show = [&] {
+    const Ref<FormBase> top = forms.GetTopForm();
+    Show(name);
+    window = forms.GetTopForm() != top ? forms.GetTopForm() : nullptr;
+  };
+  if (wishAfterPressMillis < 0) {
+    window = OpenedByItself(show);
+    // The press comes in the frame after the paint.
+    if (-wishAfterPressMillis > kFrameMillis) PaintAt(player_, opened_ - wishAfterPressMillis - kFrameMillis);
+    ClickHere();
+  } else if (wishAfterPressMillis == 0) {
+    // Between two frames: the wish opens at once, as the hand rests, and the press comes in the next frame.
+    show();
+    ASSERT_TRUE(window) << "the window did not open at once";
+    ClickHere();
+  } else {
+    ClickHere();
+    PaintAt(player_, JSystem::UptimeMillis() + wishAfterPressMillis);
+    show();
+  }
+  constexpr int kSecondOfFrames = 30;
+  player_.Frames(kSecondOfFrames);
+  player_.SetFrameHook(nullptr);
+  EXPECT_TRUE(saving) << "Save did not take the click";
+  player_.WaitUntil("the park to be saved", [] { return !AppData::GetInstance().LastSaveTime().IsNullOrEmpty(); });
+  const String kind(std::string_view(name) == "wish" ? u"WishInfo" : u"Talk");
+  player_.WaitUntil("the window", [&] {
+    return forms.Forms().Any([&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(kind); });
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SaveAsAWishComesTest,
+                         testing::Values(SaveCase{"wish", "400 ms before", -400, false},
+                                         SaveCase{"wish", "300 ms before", -300, true},
+                                         SaveCase{"wish", "a frame before", -kFrameMillis, false},
+                                         SaveCase{"wish", "a frame before", -kFrameMillis, true},
+                                         SaveCase{"wish", "as the press came", 0, false},
+                                         SaveCase{"wish", "as the press came", 0, true},
+                                         SaveCase{"wish", "100 ms after", 100, false},
+                                         SaveCase{"wish", "300 ms after", 300, false},
+                                         SaveCase{"talk", "450 ms before", -450, false},
+                                         SaveCase{"talk", "as the press came", 0, true}));
 }  // namespace
 }  // namespace merrow
