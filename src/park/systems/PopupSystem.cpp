@@ -62,8 +62,8 @@ void PopupSystem::Popup::Deserialize(InputStream& stream) {
   ReadFields(stream, IconResId, IconSebId, IconImgId, State, Frame);
   Position = StreamUtil::ReadObject<Point>(stream);
   TextLayout = CreateTextLayout(StreamUtil::ReadString(stream));
-  // Once in, a notice types its text while it waits and keeps it whole as it slides out. One that was saved after it
-  // came in would otherwise type again from the start, or slide out blank.
+  // A notice types its text as it comes in and while it waits, and keeps it whole as it slides out. One that was saved
+  // after it came in would otherwise type again from the start, or slide out blank.
   if (State != PopupState::Entering) TextLayout->Flush();
 }
 
@@ -152,17 +152,18 @@ void PopupSystem::OnDraw(Graphics& g) {
 // that place is beyond the edge, they keep to the edge on the part of the plate that shows, cut where its span for
 // them ends, so that no plate shows without its words.
 void PopupSystem::DrawWords(Graphics& g, const Popup& popup, const Point& at, int shownFrom) {
-  const int place = at.X + kTextOffset.X, y = at.Y + kTextOffset.Y;
-  const int x = std::max(place, shownFrom + kWordsInset), spanEnd = place + kTextSize.Width;
-  if (x == place) {
-    popup.TextLayout->Draw(g, static_cast<float>(x), static_cast<float>(y));
-    return;
-  }
+  const int place = at.X + kTextOffset.X, spanEnd = place + kTextSize.Width;
+  const int x = std::max(place, shownFrom + kWordsInset);
   if (x >= spanEnd) return;
-  g.ClipRect(static_cast<float>(x), static_cast<float>(at.Y), static_cast<float>(spanEnd - x),
-             static_cast<float>(GetPopupHeight()), true);
-  const ScopeGuard unclip([&] { g.PopClip(); });
-  popup.TextLayout->Draw(g, static_cast<float>(x), static_cast<float>(y));
+  const bool keptToTheEdge = x > place;
+  if (keptToTheEdge) {
+    g.ClipRect(static_cast<float>(x), static_cast<float>(at.Y), static_cast<float>(spanEnd - x),
+               static_cast<float>(GetPopupHeight()), true);
+  }
+  const ScopeGuard unclip([&] {
+    if (keptToTheEdge) g.PopClip();
+  });
+  popup.TextLayout->Draw(g, static_cast<float>(x), static_cast<float>(at.Y + kTextOffset.Y));
 }
 
 // Where the screen shows a column down its left edge, a notice at rest stands just right of it, and slides in from the
