@@ -27,6 +27,8 @@ constexpr int kEdging = 80;
 constexpr int kFontSize = 10;
 constexpr Size kTextSize{136, 8};
 constexpr Point kTextOffset{44, 4};
+// From the edge where the notices show, for words whose own place on a sliding plate lies beyond it.
+constexpr int kWordsInset = 3;
 constexpr int kIconClipX = 20;
 constexpr int kIconX = 30;
 
@@ -60,8 +62,8 @@ void PopupSystem::Popup::Deserialize(InputStream& stream) {
   ReadFields(stream, IconResId, IconSebId, IconImgId, State, Frame);
   Position = StreamUtil::ReadObject<Point>(stream);
   TextLayout = CreateTextLayout(StreamUtil::ReadString(stream));
-  // Once in, a notice types its text while it waits and keeps it whole as it slides out. One that was saved after it
-  // came in would otherwise type again from the start, or slide out blank.
+  // A notice types its text as it comes in and while it waits, and keeps it whole as it slides out. One that was saved
+  // after it came in would otherwise type again from the start, or slide out blank.
   if (State != PopupState::Entering) TextLayout->Flush();
 }
 
@@ -112,6 +114,9 @@ bool PopupSystem::Slide(Popup& popup) {
   switch (popup.State) {
     case PopupState::Entering:
       if (popup.Frame == 0) Apdat().PlaySe(Se::SatisfactionUp);
+      // The words type out from the moment that the plate starts to come in, so that it never slides in blank; one
+      // waiting its turn has not started.
+      if (popup.Frame >= 0) popup.TextLayout->Frame();
       popup.Position.X = Graph::Easing(-GetPopupWidth(), RestX(), ENTERING_FRAME_LENGTH, popup.Frame, kEdging);
       advance(ENTERING_FRAME_LENGTH, PopupState::Waiting);
       return true;
@@ -139,8 +144,26 @@ void PopupSystem::OnDraw(Graphics& g) {
     const Point at(DrawnX(popup.Position.X), popup.Position.Y);
     R::Uisozai::Res()->DrawSeb(g, at.X, at.Y, R::Uisozai::SEB_POPUP_00);
     DrawIcon(g, popup, at);
-    popup.TextLayout->Draw(g, at.X + kTextOffset.X, at.Y + kTextOffset.Y);
+    DrawWords(g, popup, at, shownFrom);
   }
+}
+
+// The words stand at their place on the plate. While the plate slides past the edge from which the notices show and
+// that place is beyond the edge, they keep to the edge on the part of the plate that shows, cut where its span for
+// them ends, so that no plate shows without its words.
+void PopupSystem::DrawWords(Graphics& g, const Popup& popup, const Point& at, int shownFrom) {
+  const int place = at.X + kTextOffset.X, spanEnd = place + kTextSize.Width;
+  const int x = std::max(place, shownFrom + kWordsInset);
+  if (x >= spanEnd) return;
+  const bool keptToTheEdge = x > place;
+  if (keptToTheEdge) {
+    g.ClipRect(static_cast<float>(x), static_cast<float>(at.Y), static_cast<float>(spanEnd - x),
+               static_cast<float>(GetPopupHeight()), true);
+  }
+  const ScopeGuard unclip([&] {
+    if (keptToTheEdge) g.PopClip();
+  });
+  popup.TextLayout->Draw(g, static_cast<float>(x), static_cast<float>(at.Y + kTextOffset.Y));
 }
 
 // Where the screen shows a column down its left edge, a notice at rest stands just right of it, and slides in from the

@@ -70,6 +70,7 @@ class PopupSystem : public SystemBase {
   static bool Slide(Popup& popup);
   static bool IsDrawn();
   static void DrawIcon(Graphics& g, const Popup& popup, const Point& at);
+  static void DrawWords(Graphics& g, const Popup& popup, const Point& at, int shownFrom);
 
   List<Popup> popups_;
   int slideDownFrame_ = 0;

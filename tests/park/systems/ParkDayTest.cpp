@@ -227,18 +227,23 @@ TEST_F(ParkDayTest, NoticesStackNewestOnTopAndLeaveInTurn) {
   EXPECT_EQ(notices.Count(), 2);
 }
 
-// A notice's words type out while it rests on its plate: not yet whole on its first frame there, whole before it leaves.
-TEST_F(ParkDayTest, ARestingNoticesWordsTypeOut) {
+// A notice's words type out from the moment that it starts to slide in, so that its plate never comes in blank: one
+// waiting its turn shows none yet, one on its first frame in shows its first letter and not the rest, and the words are
+// whole before it leaves.
+TEST_F(ParkDayTest, ANoticesWordsTypeOutFromTheMomentItStartsToSlideIn) {
   using State = PopupSystem::PopupState;
   PopupSystem::AddPopup(u"The carousel is ready");
-  const PopupSystem::Popup& notice = System<PopupSystem>().Popups()[0];
-  while (notice.State == State::Entering) System<PopupSystem>().Update(0);
+  PopupSystem::AddPopup(u"The teacups are ready");
+  const PopupSystem::Popup& first = System<PopupSystem>().Popups()[0];
+  const PopupSystem::Popup& behind = System<PopupSystem>().Popups()[1];
   System<PopupSystem>().Update(0);
-  ASSERT_EQ(notice.State, State::Waiting);
-  EXPECT_FALSE(notice.TextLayout->IsEnd());
-  while (notice.State == State::Waiting && !notice.TextLayout->IsEnd()) System<PopupSystem>().Update(0);
-  EXPECT_EQ(notice.State, State::Waiting);
-  EXPECT_TRUE(notice.TextLayout->IsEnd());
+  ASSERT_EQ(first.State, State::Entering);
+  EXPECT_GT(first.TextLayout->StringWidth(), 0);
+  EXPECT_FALSE(first.TextLayout->IsEnd());
+  EXPECT_EQ(behind.TextLayout->StringWidth(), 0);
+  while (first.State != State::Exiting && !first.TextLayout->IsEnd()) System<PopupSystem>().Update(0);
+  EXPECT_NE(first.State, State::Exiting);
+  EXPECT_TRUE(first.TextLayout->IsEnd());
 }
 
 // A park continued just after the guests' wishes were announced shows each wish's notice once: the saved notices come

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "R/Uisozai.h"
@@ -17,6 +18,7 @@
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "support/TempPlayerFolder.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -47,32 +49,59 @@ const std::vector<Wording>& Wordings() {
   return wordings;
 }
 
-// The newest notice's plate and the pieces of its words drawn on it, in window pixels, as the next frame draws them.
+// The notices' plates, oldest first, and every text, as the next frame draws them, in window pixels.
+struct DrawnFrame {
+  std::vector<RectangleF> plates;
+  std::vector<DrawnBox> texts;
+};
+
+DrawnFrame DrawFrame(Player& player) {
+  const String plateName = R::Uisozai::ImgPopup00()->GetFullName();
+  DrawnFrame frame;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == plateName) {
+      // Clipped to where the notices show, as the eye sees it.
+      const RectangleF clip = drawn.clip.value_or(drawn.box);
+      frame.plates.push_back({std::max(drawn.box.left, clip.left), drawn.box.top, std::min(drawn.box.right, clip.right),
+                              drawn.box.bottom});
+    }
+    if (drawn.kind == DrawnBox::Kind::Text) frame.texts.push_back(drawn);
+  };
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  player.Frames(1);
+  return frame;
+}
+
+// The pieces of `words` drawn across the middle of a plate and showing some of themselves on it.
+std::vector<DrawnBox> WordsOn(const RectangleF& plate, const std::vector<DrawnBox>& texts, const String& words) {
+  std::vector<DrawnBox> on;
+  for (const DrawnBox& text : texts) {
+    const float middle = (text.box.top + text.box.bottom) / 2;
+    const RectangleF clip = text.clip.value_or(text.box);
+    const float left = std::max({text.box.left, clip.left, plate.left});
+    const float right = std::min({text.box.right, clip.right, plate.right});
+    if (middle > plate.top && middle < plate.bottom && right > left && !text.name.IsEmpty() &&
+        words.Contains(text.name))
+      on.push_back(text);
+  }
+  return on;
+}
+
+// The newest notice's plate and the pieces of its words drawn on it.
 struct DrawnNotice {
   std::optional<RectangleF> plate;
   std::vector<DrawnBox> words;
 };
 
 DrawnNotice DrawNewestNotice(Player& player, const String& words) {
-  const String plateName = R::Uisozai::ImgPopup00()->GetFullName();
-  std::vector<RectangleF> plates;
-  std::vector<DrawnBox> texts;
-  drawnBoxObserver = [&](const DrawnBox& drawn) {
-    if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == plateName) plates.push_back(drawn.box);
-    if (drawn.kind == DrawnBox::Kind::Text) texts.push_back(drawn);
-  };
-  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
-  player.Frames(1);
+  const DrawnFrame frame = DrawFrame(player);
   DrawnNotice notice;
   // The newest stands on top.
-  const auto top = std::ranges::min_element(plates, {}, &RectangleF::top);
-  if (top == plates.end()) return notice;
+  const auto top = std::ranges::min_element(frame.plates, {}, &RectangleF::top);
+  if (top == frame.plates.end()) return notice;
   notice.plate = *top;
-  for (const DrawnBox& text : texts) {
-    const float middle = (text.box.top + text.box.bottom) / 2;
-    const bool startsOnIt = text.box.left >= top->left && text.box.left < top->right;
-    if (middle > top->top && middle < top->bottom && startsOnIt && words.Contains(text.name))
-      notice.words.push_back(text);
+  for (const DrawnBox& text : WordsOn(*top, frame.texts, words)) {
+    if (text.box.left >= top->left && text.box.left < top->right) notice.words.push_back(text);
   }
   return notice;
 }
@@ -114,6 +143,79 @@ TEST(NoticeWordsTest, EveryNoticeReadsWholeOnItsPlate) {
           EXPECT_GE(words.clip->right, words.box.right) << what << ": " << words.name.ToUtf8() << " cut at its end";
         }
       }
+    }
+  }
+}
+
+// Three notices of the widest words come at once, in English and in Japanese, on a wide and on a tall window. They
+// slide in one after another, type, rest and slide out, and whenever a plate shows more than its rounded right end,
+// words of its own show on it: none slides in or out blank. Resting, typed out, each one's words lie whole on their
+// span of the plate and inside the window.
+TEST(NoticeWordsTest, StackedNoticesShowTheirWordsWheneverTheirPlatesShowAndRestWhole) {
+  // A plate's right end beyond the words' span, and the few pixels by which the words keep clear of the edge from
+  // which the notices show, in the plate's own pixels.
+  constexpr float kBareEnd = 7;
+  constexpr int kNotices = 3;
+  for (const std::string language : {"en", "ja"}) {
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+      const std::string where = language + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
+      TempPlayerFolder folder;
+      Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+      player.NewPark();
+      player.Resize(size);
+      player.Frames(5);
+
+      // The widest as drawn: those shrunk to fit first, then by their width.
+      std::vector<String> texts;
+      for (const Wording& wording : Wordings()) texts.push_back(wording.text());
+      const auto measure = [](const String& text) {
+        const auto layout = PopupSystem::Popup::CreateTextLayout(text);
+        return std::pair{layout->GetRenderingFontSize(), -layout->GetTextWidthF()};
+      };
+      std::ranges::sort(texts, {}, measure);
+      texts.resize(kNotices);
+      for (const String& text : texts) PopupSystem::AddPopup(text);
+
+      const PopupSystem& system = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+      std::vector<std::string> rested;
+      for (int frameCount = 0; !system.Popups().IsEmpty(); ++frameCount) {
+        ASSERT_LT(frameCount, 3 * (PopupSystem::ENTERING_FRAME_LENGTH + PopupSystem::WAITING_FRAME_LENGTH +
+                                   PopupSystem::EXITING_FRAME_LENGTH))
+            << where << ": the notices do not leave";
+        const DrawnFrame frame = DrawFrame(player);
+        const List<PopupSystem::Popup>& notices = system.Popups();
+        ASSERT_EQ(frame.plates.size(), static_cast<size_t>(notices.Count())) << where << " at frame " << frameCount;
+        for (int i = 0; i < notices.Count(); ++i) {
+          const PopupSystem::Popup& notice = notices[i];
+          const RectangleF& plate = frame.plates[i];
+          const String words = notice.TextLayout->GetText();
+          const std::string what = where + " at frame " + std::to_string(frameCount) + ", " + words.ToUtf8();
+          const float unit =
+              static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+          const std::vector<DrawnBox> on = WordsOn(plate, frame.texts, words);
+          if (plate.Width() > kBareEnd * unit) {
+            EXPECT_FALSE(on.empty()) << what << ": a plate without its words";
+          }
+          if (notice.State != PopupSystem::PopupState::Waiting || !notice.TextLayout->IsEnd()) continue;
+
+          if (std::ranges::find(rested, words.ToUtf8()) == rested.end()) rested.push_back(words.ToUtf8());
+          const float spanLeft = plate.right - (static_cast<float>(PopupSystem::GetPopupWidth()) - kWordsLeft) * unit;
+          const float spanRight = spanLeft + kWordsSpan * unit;
+          String whole;
+          for (const DrawnBox& piece : on) {
+            whole = whole + piece.name;
+            EXPECT_GE(piece.box.left, std::max(spanLeft - unit, 0.0f)) << what << ": cut at its start";
+            EXPECT_LE(piece.box.right, std::min(spanRight + unit, static_cast<float>(size.width)))
+                << what << ": runs past its plate or the window";
+            if (piece.clip) {
+              EXPECT_LE(piece.clip->left, piece.box.left) << what << ": cut at its start";
+              EXPECT_GE(piece.clip->right, piece.box.right) << what << ": cut at its end";
+            }
+          }
+          EXPECT_EQ(whole.ToUtf8(), words.ToUtf8()) << what << ": not whole at rest";
+        }
+      }
+      EXPECT_EQ(rested.size(), static_cast<size_t>(kNotices)) << where << ": a notice never rested typed out";
     }
   }
 }
