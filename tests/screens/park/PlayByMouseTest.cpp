@@ -501,7 +501,7 @@ TEST_F(PlayByMouseTest, AWorkerIsCalledAndClearsWildLand) {
   ScrollTo(wild);
   Click(800.f, 440.f);
   Click(String(u"Free"));
-  Click(String(u"Expand the grounds"));
+  Click(String(u"Develop Land"));
   ConfirmAt(wild);
   player->Days(1);
   EXPECT_FALSE(GetMap().ExistsMapChipOrBuilding(ChipType::Undeveloped, wild));
