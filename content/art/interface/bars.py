@@ -266,6 +266,7 @@ PROMOTION_FACE_CORNER = 3
 # column left of their picture's middle and leaves these last columns plain, so that the edge takes none of its rim.
 FEED_BUTTON_OVERHANG = 3
 FEED_FACE_SIZE = 32
+FEED_FACE_RADIUS = 10
 FEED_FACE_AT = 36 - FEED_BUTTON_OVERHANG - FEED_FACE_SIZE, 2
 
 
@@ -273,8 +274,8 @@ FEED_FACE_AT = 36 - FEED_BUTTON_OVERHANG - FEED_FACE_SIZE, 2
 def buttons(uisozai):
     face_x, face_y = FEED_FACE_AT
 
-    def round_face(ramp, corner=10):
-        shape = counted_corner(FEED_FACE_SIZE, FEED_FACE_SIZE, 10, corner)
+    def round_face(ramp, corner=FEED_FACE_RADIUS):
+        shape = counted_corner(FEED_FACE_SIZE, FEED_FACE_SIZE, FEED_FACE_RADIUS, corner)
         return compose((36, 36), (button(FEED_FACE_SIZE, FEED_FACE_SIZE, ramp, lip=3, shape=shape), face_x, face_y))
 
     # The icon stays in the picture's middle: the park lays the count of new posts over the phone's screen there.
@@ -297,7 +298,8 @@ def buttons(uisozai):
     pictures(
         uisozai,
         REVIEW_BUTTON_2=compose(
-            round_face("pink", PROMOTION_FACE_CORNER), clear_of_count(m.MEGAPHONE, FEED_PROMOTION_COUNT, (4, 4, 28, 26), 22)
+            round_face("pink", PROMOTION_FACE_CORNER),
+            clear_of_count(m.MEGAPHONE, FEED_PROMOTION_COUNT, (4, 4, 28, 26), 22),
         ),
         DELETE_BUTTON=centred((28, 28), compose(button(22, 22, "red"), (m.BIN.icon(), None, 2))),
         TIPS_BUTTON=compose((56, 30), (button(54, 22, "pink", "light", radius=8), 1, 4), (m.BULB.icon(14), 1, 0)),
@@ -306,7 +308,9 @@ def buttons(uisozai):
 
 
 def site_button():
-    return compose((56, 30), (button(56, 22, "cream", "light", radius=6), 0, 4), (m.GLOBE.icon(14), 4, 7))
+    # The plate's foot is on the line of the soft keys' plates and of the promote button's beside it, three rows above
+    # the bottom of a standing main menu.
+    return compose((56, 30), (button(56, 23, "cream", "light", radius=6), 0, 4), (m.GLOBE.icon(14), 4, 7))
 
 
 @artwork("uisozai")

@@ -205,9 +205,9 @@ def _balloon_bunch(size=16):
     return compose((2 * size + 1, size + 9 * size // 16), *balloons)
 
 
-# The opening card's balloons stand over the frame's top corners, the right bunch ending inside the frame's right
-# end: a standing screen lays the card over the side buttons' column, and its build button carries its new mark 32 in
-# from the screen's right edge, where the card's right end comes within 15 of that edge on the narrowest screen.
+# The opening card's balloons stand over the frame's top corners, no further out than the frame's sides: a standing
+# screen lays the card, centred, over the side buttons' column, whose build button carries its new mark from 32 left
+# of the screen's right edge, and on the narrowest one, 240 wide, the card's picture ends 10 from that edge.
 OPENING_BALLOONS = 12
 OPENING_BALLOONS_RIGHT = 196
 OPENING_BALLOONS_Y = 22

@@ -45,7 +45,8 @@ Element SubFormReviewBar::FeedButton(const Element& promotion) {
 }
 
 Element SubFormReviewBar::PromotionButton() {
-  // The ticket count's top right corner, a column inside the face's outline, which a standing screen's edge keeps.
+  // The ticket count's top right corner: its last figure ends a column inside the face's outline, which on a standing
+  // screen is the window's last column.
   constexpr int kCountRight = 32, kCountTop = 22;
   return Sprite(R::Uisozai::SEB_REVIEW_BUTTON)
       .Image(R::Uisozai::IMG_REVIEW_BUTTON_2)

@@ -190,8 +190,8 @@ TEST_F(BuildScreensTest, TheCrewsFacesStayInsideTheirFrames) {
   std::vector<RectangleF> faces, clips;
   drawnBoxObserver = [&](const DrawnBox& drawn) {
     const RectangleF& box = drawn.box;
-    const bool faceSized = std::abs(box.right - box.left - kFace * scale) < 0.5F &&
-                           std::abs(box.bottom - box.top - kFace * scale) < 0.5F;
+    const bool faceSized =
+        std::abs(box.right - box.left - kFace * scale) < 0.5F && std::abs(box.bottom - box.top - kFace * scale) < 0.5F;
     if (drawn.kind == DrawnBox::Kind::Fill && faceSized) faces.push_back(box);
     if (drawn.name == worker && drawn.clip) clips.push_back(*drawn.clip);
   };

@@ -1252,6 +1252,7 @@ TEST_F(HudScreensTest, MenuButtonsStandClearOfItsTabsAndOfTheSoftKeys) {
 // bottom edge, and its count stood on the edge as if cut by it.
 TEST_F(HudScreensTest, MenuPromoteButtonAndItsCountStandWholeAboveTheBottomEdge) {
   constexpr float kLeastFootRoom = 2, kLeastGap = 2;  // In the game's pixels.
+  constexpr float kRounding = 0.01F;                  // In window pixels, as the window scales the game's.
   AppData::GetInstance().AddPromotionTicket(3);
   const String promoteName = R::Window::ImgMenuButton00()->GetFullName();
   const String siteName = R::Uisozai::ImgSiteButton()->GetFullName();
@@ -1297,7 +1298,8 @@ TEST_F(HudScreensTest, MenuPromoteButtonAndItsCountStandWholeAboveTheBottomEdge)
     for (const auto& [name, box] : {std::pair{"the promote button", *promote}, std::pair{"its count", *count},
                                     std::pair{"the site button", *site}}) {
       EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= width) << where << ": " << name << " at " << text(box);
-      EXPECT_LE(box.bottom, height - kLeastFootRoom * scale) << where << ": " << name << " at " << text(box);
+      EXPECT_LE(box.bottom, height - kLeastFootRoom * scale + kRounding)
+          << where << ": " << name << " at " << text(box);
     }
     EXPECT_TRUE(count->left >= promote->left && count->right <= promote->right && count->bottom < promote->bottom)
         << where << ": the count at " << text(*count) << " off its plate at " << text(*promote);
