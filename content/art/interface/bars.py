@@ -17,6 +17,7 @@ from .parts import (
     clear_of,
     clear_of_count,
     compose,
+    counted_corner,
     fill,
     filled,
     gradient,
@@ -255,12 +256,17 @@ def park_screen(uisozai):
 
 
 # Where the park screen prints the promotion tickets over its promote button, as "x" and two figures of eight pixels:
-# x, y, width, height. The count's top right corner is at (32, 22), or at (33, 22) on a tall screen.
-FEED_PROMOTION_COUNT = 9, 22, 24, 10
+# x, y, width, height. The count's top right corner is at (32, 22), and its ink ends a column before the face's last
+# inside column, in both ways up.
+FEED_PROMOTION_COUNT = 8, 22, 23, 10
+# The promote button's face is rounded less at its bottom right, where the count lies: the round corner's outline ran
+# through the count's last figure.
+PROMOTION_FACE_CORNER = 3
 # On a tall screen the feed and promote buttons hang this many columns past the right edge: their round face stands a
 # column left of their picture's middle and leaves these last columns plain, so that the edge takes none of its rim.
 FEED_BUTTON_OVERHANG = 3
 FEED_FACE_SIZE = 32
+FEED_FACE_RADIUS = 10
 FEED_FACE_AT = 36 - FEED_BUTTON_OVERHANG - FEED_FACE_SIZE, 2
 
 
@@ -268,8 +274,9 @@ FEED_FACE_AT = 36 - FEED_BUTTON_OVERHANG - FEED_FACE_SIZE, 2
 def buttons(uisozai):
     face_x, face_y = FEED_FACE_AT
 
-    def round_face(ramp):
-        return compose((36, 36), (button(FEED_FACE_SIZE, FEED_FACE_SIZE, ramp, radius=10, lip=3), face_x, face_y))
+    def round_face(ramp, corner=FEED_FACE_RADIUS):
+        shape = counted_corner(FEED_FACE_SIZE, FEED_FACE_SIZE, FEED_FACE_RADIUS, corner)
+        return compose((36, 36), (button(FEED_FACE_SIZE, FEED_FACE_SIZE, ramp, lip=3, shape=shape), face_x, face_y))
 
     # The icon stays in the picture's middle: the park lays the count of new posts over the phone's screen there.
     def round_button(motif, ramp):
@@ -291,7 +298,8 @@ def buttons(uisozai):
     pictures(
         uisozai,
         REVIEW_BUTTON_2=compose(
-            round_face("pink"), clear_of_count(m.MEGAPHONE, FEED_PROMOTION_COUNT, (4, 4, 28, 26), 22)
+            round_face("pink", PROMOTION_FACE_CORNER),
+            clear_of_count(m.MEGAPHONE, FEED_PROMOTION_COUNT, (4, 4, 28, 26), 22),
         ),
         DELETE_BUTTON=centred((28, 28), compose(button(22, 22, "red"), (m.BIN.icon(), None, 2))),
         TIPS_BUTTON=compose((56, 30), (button(54, 22, "pink", "light", radius=8), 1, 4), (m.BULB.icon(14), 1, 0)),
@@ -300,7 +308,9 @@ def buttons(uisozai):
 
 
 def site_button():
-    return compose((56, 30), (button(56, 22, "cream", "light", radius=6), 0, 4), (m.GLOBE.icon(14), 4, 7))
+    # The plate's foot is on the line of the soft keys' plates and of the promote button's beside it, three rows above
+    # the bottom of a standing main menu.
+    return compose((56, 30), (button(56, 23, "cream", "light", radius=6), 0, 4), (m.GLOBE.icon(14), 4, 7))
 
 
 @artwork("uisozai")

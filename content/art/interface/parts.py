@@ -149,11 +149,20 @@ _BUTTON_TONES = {
 }
 
 
-def button(width, height, ramp, tone="base", radius=4, lip=2):
-    """A raised face with a gleam along its top and a lip below."""
+def counted_corner(width, height, radius, corner):
+    """A rounded figure whose bottom right quarter is rounded by `corner` alone, so that a count laid over that corner
+    stands on the face instead of running over its curving outline."""
+    shape = rounded(width, height, radius)
+    shape[height // 2 :, width // 2 :] = rounded(width, height, corner)[height // 2 :, width // 2 :]
+    return shape
+
+
+def button(width, height, ramp, tone="base", radius=4, lip=2, shape=None):
+    """A raised face with a gleam along its top and a lip below, rounded by `radius` or of the given shape."""
     face, gleam, under = (colour(f"{ramp}.{name}") for name in _BUTTON_TONES[tone])
-    picture = plate(width, height, ramp, tone, radius)
-    inner = _shrunk(rounded(width, height, radius))
+    shape = rounded(width, height, radius) if shape is None else shape
+    picture = ringed(shape, f"{ramp}.outline", f"{ramp}.{tone}")
+    inner = _shrunk(shape)
     picture[inner & ~(shifted(inner, 0, 1) & shifted(inner, 1, 0))] = gleam
     picture[inner & ~shifted(inner, 0, -lip)] = under
     return picture

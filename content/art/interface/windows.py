@@ -170,14 +170,13 @@ def buttons(pack):
         BUTTON_02=button(94, 24, "lime", radius=7, lip=3),
         BUTTON_PINK=button(129, 40, "pink", "shade", radius=10, lip=3),
         BUTTON_PINK_01=button(118, 32, "pink", "shade", radius=10, lip=3),
-        # The screens print the ticket count over its lower left, ending two rows above the foot: the face reaches
-        # down past it, with a thin lip, and the megaphone stands above it, three rows clear of the count, so that the
-        # count's white rim does not seem to sit on the megaphone's handle. The last row is left clear: a standing
-        # menu lifts the button two rows off the screen's bottom edge, which stands the face's foot on the line of the
-        # site button's plate.
+        # The screens print the ticket count over its lower left, ending two rows above the foot: the face reaches a
+        # row below it, with no dark lip, so that the count's white rim stands on the face and not on the border, and
+        # the megaphone stands above it, three rows clear of the count, so that the rim does not seem to sit on the
+        # megaphone's handle.
         MENU_BUTTON_00=compose(
             (90, 34),
-            (button(88, 32, "gold", radius=7, lip=1), 1, 1),
+            (button(88, 33, "gold", radius=7, lip=0), 1, 1),
             clear_of_count(m.MEGAPHONE, PROMOTION_COUNT, (4, 3, 26, 22), 20),
         ),
     )
@@ -197,12 +196,33 @@ def _score_rows():
     return board
 
 
-def _balloon_bunch():
+def _balloon_bunch(size=16):
+    """Three balloons of `size` pixels, the gold one above between the others."""
     balloons = [
-        (m.BALLOON.recoloured(orange=ramp).icon(), x, y)
-        for ramp, x, y in (("blue", 0, 7), ("red", 16, 6), ("gold", 8, 1))
+        (m.BALLOON.recoloured(orange=ramp).icon(size), x, y)
+        for ramp, x, y in (("blue", 0, 7 * size // 16), ("red", size, 6 * size // 16), ("gold", size // 2, 1))
     ]
-    return compose((33, 25), *balloons)
+    return compose((2 * size + 1, size + 9 * size // 16), *balloons)
+
+
+# The opening card's balloons stand over the frame's top corners, no further out than the frame's sides: a standing
+# screen lays the card, centred, over the side buttons' column, whose build button carries its new mark from 32 left
+# of the screen's right edge, and on the narrowest one, 240 wide, the card's picture ends 10 from that edge.
+OPENING_BALLOONS = 12
+OPENING_BALLOONS_RIGHT = 196
+OPENING_BALLOONS_Y = 22
+
+
+def _opening_dialog():
+    width = 220
+    bunch = _balloon_bunch(OPENING_BALLOONS)
+    right = OPENING_BALLOONS_RIGHT - bunch.shape[1]
+    return compose(
+        (width, 180),
+        (framed(170, 114, "gold", PAPER, radius=9), None, 32),
+        (bunch, width - OPENING_BALLOONS_RIGHT, OPENING_BALLOONS_Y),
+        (bunch[:, ::-1], right, OPENING_BALLOONS_Y),
+    )
 
 
 @artwork("window")
@@ -264,12 +284,7 @@ def plates(pack):
             (m.HAPPY.icon(40), None, 20),
             *((m.HEART.icon(size), x, y) for size, x, y in ((20, 20, 14), (14, 50, 44), (20, 166, 36), (14, 144, 14))),
         ),
-        OPENIG_DIALOG=compose(
-            (220, 180),
-            (framed(170, 114, "gold", PAPER, radius=9), None, 32),
-            (_balloon_bunch(), 14, 20),
-            (_balloon_bunch()[:, ::-1], 173, 20),
-        ),
+        OPENIG_DIALOG=_opening_dialog(),
         DECO_BAL=_balloon_bunch(),
     )
 
@@ -397,6 +412,10 @@ def _researcher_portrait():
     return compose((30, 30), (_researcher_figure(hem=15, lenses=1.1, pupils=0).icon(16), 7, 2))
 
 
+LOCK_PLATE = 33, 25
+LOCK_PLATE_TOP = 4
+
+
 @artwork("window")
 def cells(pack):
     back = centred((116, 64), _meadow(99, 49))
@@ -409,8 +428,19 @@ def cells(pack):
         "BUILD_STATUS_BG",
         [compose((56, 19), (plate(44, 13, ramp, "shade", radius=4), 12, 6)) for ramp in ("orange", "blue", "green")],
     )
+    # A locked card of the build list lays its lock plate over the foot of its level plate: the lock's face leaves
+    # its top rows clear, so that the level's word and figures and the plate round them stay whole above it.
+    lock_face = LOCK_PLATE[1] - LOCK_PLATE_TOP
     strip_sheet(
-        pack, "ATTRACTION_LOCK_BG", [plate(33, 25, "slate", "shade", radius=6), button(33, 25, "lime", radius=6)]
+        pack,
+        "ATTRACTION_LOCK_BG",
+        [
+            compose(LOCK_PLATE, (face, 0, LOCK_PLATE_TOP))
+            for face in (
+                plate(LOCK_PLATE[0], lock_face, "slate", "shade", radius=6),
+                button(LOCK_PLATE[0], lock_face, "lime", radius=6),
+            )
+        ],
     )
     strip_sheet(pack, "OBJ_WINDOW_BG", [_chooser_card(chosen) for chosen in (False, True)])
     pack.picture("OBJ_THUMB_PLATE", _chooser_plate())

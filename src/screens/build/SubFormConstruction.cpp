@@ -21,12 +21,18 @@ constexpr ScrollList::BarColors kBarColors{Rgb(253, 238, 74), Rgb(202, 202, 202)
 
 Element Worker() { return Sprite(R::Chara::SEB_SUBFORM_WALKING_RIGHT).Image(R::Chara::IMG_WORKER_00); }
 
+// The worker's head is wider than the box, so the box clips him to the inside of its frame, which stays whole.
 Element WorkerFace() {
+  constexpr int kFace = 15, kFrame = 1;
   return Box({Rgb(136, 195, 255), Rgb(0, 114, 255)})
-      .Size(15, 15)
+      .Size(kFace, kFace)
       .Offset(4, 4)
-      .Clips()
-      .Children({Worker().Offset(7, 21)});
+      .Children({
+          Clip()
+              .Size(kFace - 2 * kFrame, kFace - 2 * kFrame)
+              .Offset(kFrame, kFrame)
+              .Children({Worker().Offset(7 - kFrame, 21 - kFrame)}),
+      });
 }
 
 Element FreeCell() {

@@ -11,11 +11,11 @@ using namespace layout;
 
 Layout SubFormReviewBar::Declare() {
   return Layout().Overlay().DrawsButtonEffects().Children({
-      FeedButton(PromotionButton(32).OffsetX(kPromotionStep))
+      FeedButton(PromotionButton().OffsetX(kPromotionStep))
           .OffsetX(kFeedX)
           .TouchFlags(TouchOption::FLAG_TOP_PRIORITY)
           .HiddenIf(&isPortrait_),
-      FeedButton(PromotionButton(33).OffsetY(30))
+      FeedButton(PromotionButton().OffsetY(30))
           .Align(TopRight)
           .Offset(kPortraitOverhang, kPortraitTop)
           .ShownIf(&isPortrait_),
@@ -44,7 +44,10 @@ Element SubFormReviewBar::FeedButton(const Element& promotion) {
       });
 }
 
-Element SubFormReviewBar::PromotionButton(int countX) {
+Element SubFormReviewBar::PromotionButton() {
+  // The ticket count's top right corner: its last figure ends a column inside the face's outline, which on a standing
+  // screen is the window's last column.
+  constexpr int kCountRight = 32, kCountTop = 22;
   return Sprite(R::Uisozai::SEB_REVIEW_BUTTON)
       .Image(R::Uisozai::IMG_REVIEW_BUTTON_2)
       .Size(kButtonSize, kButtonSize)
@@ -55,7 +58,7 @@ Element SubFormReviewBar::PromotionButton(int countX) {
       .TouchIf(&promoEnable_)
       .NoFocus()
       .Children({
-          Number(R::Num::SEB_NUM_8X10, [this] { return Concat("k", promoNum_); }).Offset(countX, 22),
+          Number(R::Num::SEB_NUM_8X10, [this] { return Concat("k", promoNum_); }).Offset(kCountRight, kCountTop),
       });
 }
 

@@ -35,7 +35,7 @@ class SubFormReviewBar : public LayoutForm {
 
  private:
   Element FeedButton(const Element& promotion);
-  Element PromotionButton(int countX);
+  Element PromotionButton();
 };
 
 }  // namespace merrow

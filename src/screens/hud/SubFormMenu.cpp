@@ -36,7 +36,7 @@ constexpr int kSiteButtonWidth = 56, kSiteButtonHeight = 30, kSiteButtonLeft = 4
 constexpr int kPortraitSiteLeft = 46, kPromoteRightMargin = 46;
 constexpr int kPromoteWidth = 90;
 // Standing, the promote button stands two pixels up from the bottom edge, so that its plate's foot is on the line of
-// the site button's and the soft keys' plates, three rows above the edge, and the ticket count, which ends a row above
+// the site button's and the soft keys' plates, two rows above the edge, and the ticket count, which ends two rows above
 // the plate's foot, stands whole inside the screen instead of on its edge. Its touch still reaches down to the edge.
 constexpr int kPortraitPromoteY = -2, kLandscapePromoteY = -43;
 // Raised, the site button stands at the left edge above the Save key.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "R/Chara.h"
+#include "R/Window.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
@@ -35,6 +38,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
+#include "ui/surfaces/GameView.h"
 #include "ui/widgets/ScrollList.h"
 
 namespace merrow {
@@ -153,6 +157,58 @@ TEST_F(BuildScreensTest, AnUnlockableCardsStampLeavesItsLevelUncovered) {
   cells[cell]->releaseCost = Array<int>(kResearchPointKinds);
   Open(New<SubFormBuildAndResearchListSub>());
   ExpectApart(kStampFrames, {u"ok_"}, {u"level_", u"num_8x10_y_"});
+}
+
+// A locked card lays its lock plate below its level plate, whether it can be unlocked now or not, so that the plate
+// round the level's word and figures stays whole.
+TEST_F(BuildScreensTest, ALockedCardsLockPlateStandsBelowItsLevelPlate) {
+  const String lockPlate = R::Window::ImgAttractionLockBg()->GetFullName();
+  const String levelPlate = R::Window::ImgBuildLevelBack()->GetFullName();
+  const List<ResearchData*> cells = RideCells();
+  const int cell = cells.FindIndex([](const ResearchData* row) { return row->isLocked() && row->maxLevel > 1; });
+  ASSERT_GE(cell, 0);
+  for (const int cost : {0, 999}) {
+    SCOPED_TRACE(cost);
+    Array<int> costs(kResearchPointKinds);
+    costs[0] = cost;
+    cells[cell]->releaseCost = costs;
+    player_.CloseAll();
+    Open(New<SubFormBuildAndResearchListSub>());
+    ExpectApart(2, {lockPlate.View()}, {levelPlate.View()});
+  }
+}
+
+// The works crew's cards clip each worker's face to the inside of its box's frame, which stays whole round it: the
+// face is drawn only over the box's fill.
+TEST_F(BuildScreensTest, TheCrewsFacesStayInsideTheirFrames) {
+  constexpr float kFace = 15 - 2;  // The box's fill inside its frame, in the game's pixels.
+  constexpr PixelSize kSize{1280, 800};
+  player_.Resize(kSize);
+  Open(u"Construction");
+  const float scale = static_cast<float>(kSize.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+  const String worker = R::Chara::ImgWorker00()->GetFullName();
+  std::vector<RectangleF> faces, clips;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    const RectangleF& box = drawn.box;
+    const bool faceSized =
+        std::abs(box.right - box.left - kFace * scale) < 0.5F && std::abs(box.bottom - box.top - kFace * scale) < 0.5F;
+    if (drawn.kind == DrawnBox::Kind::Fill && faceSized) faces.push_back(box);
+    if (drawn.name == worker && drawn.clip) clips.push_back(*drawn.clip);
+  };
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  player_.Frames(1);
+  drawnBoxObserver = nullptr;
+  ASSERT_FALSE(faces.empty());
+  ASSERT_FALSE(clips.empty());
+  for (const RectangleF& clip : clips) {
+    const auto holds = [&](const RectangleF& face) {
+      constexpr float kSlack = 0.5F;
+      return clip.left >= face.left - kSlack && clip.top >= face.top - kSlack && clip.right <= face.right + kSlack &&
+             clip.bottom <= face.bottom + kSlack;
+    };
+    EXPECT_TRUE(std::ranges::any_of(faces, holds))
+        << "a face clipped to (" << clip.left << ", " << clip.top << ")-(" << clip.right << ", " << clip.bottom << ")";
+  }
 }
 
 TEST_F(BuildScreensTest, ARideChosenInTheListIsBuiltFromItsPanel) {

@@ -1140,6 +1140,41 @@ TEST_F(HudScreensTest, TheParksButtonsStandInsideTheWindow) {
   }
 }
 
+// The park's promote button carries its ticket count inside its face, a column clear of the face's right outline,
+// on its side and standing: standing, the count's last figure lay on the outline, at the window's edge.
+TEST_F(HudScreensTest, TheParksPromoteCountStandsInsideItsFace) {
+  constexpr float kFaceToPictureEnd = 4, kLeastFaceColumns = 1;  // In the game's pixels: the outline and 3 clear.
+  S::Int(SAVEI_IS_FEVER_BY_PROMOTION) = AppData::NO;
+  AppData::GetInstance().AddPromotionTicket(99);
+  GameForm::GetInstance().UpdatePromotionButton();
+  const String promote = R::Uisozai::ImgReviewButton2()->GetFullName();
+  const String digits = R::Num::ImgNum8x10Navy()->GetFullName();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+    player_.Resize(size);
+    player_.Frames(5);
+    std::optional<RectangleF> button, count;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.name == promote) button = drawn.box;
+      if (drawn.name != digits) return;
+      if (const std::optional<RectangleF> shown = ShownBox(drawn); shown && button && Overlap(*shown, *button)) {
+        count = count ? RectangleF{std::min(count->left, shown->left), std::min(count->top, shown->top),
+                                   std::max(count->right, shown->right), std::max(count->bottom, shown->bottom)}
+                      : *shown;
+      }
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    drawnBoxObserver = nullptr;
+    ASSERT_TRUE(button && count) << where;
+    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const float faceEnd = button->right - kFaceToPictureEnd * scale;  // The outline's left side.
+    constexpr float kRounding = 0.5F;  // In window pixels, as the window rounds a scaled pixel's sides.
+    EXPECT_LE(count->right, faceEnd - kLeastFaceColumns * scale + kRounding)
+        << where << ": the count ends at " << count->right << ", the face's outline begins at " << faceEnd;
+  }
+}
+
 // The main menu's site and promote buttons stand in the row of the soft keys, clear of Save, Back and each other, and
 // the site button covers none of the window's tabs, at every shape of window: at 800 x 600 it lay over the System tab,
 // and in portrait it touched the Save key.
@@ -1217,6 +1252,7 @@ TEST_F(HudScreensTest, MenuButtonsStandClearOfItsTabsAndOfTheSoftKeys) {
 // bottom edge, and its count stood on the edge as if cut by it.
 TEST_F(HudScreensTest, MenuPromoteButtonAndItsCountStandWholeAboveTheBottomEdge) {
   constexpr float kLeastFootRoom = 2, kLeastGap = 2;  // In the game's pixels.
+  constexpr float kRounding = 0.01F;                  // In window pixels, as the window scales the game's.
   AppData::GetInstance().AddPromotionTicket(3);
   const String promoteName = R::Window::ImgMenuButton00()->GetFullName();
   const String siteName = R::Uisozai::ImgSiteButton()->GetFullName();
@@ -1262,7 +1298,8 @@ TEST_F(HudScreensTest, MenuPromoteButtonAndItsCountStandWholeAboveTheBottomEdge)
     for (const auto& [name, box] : {std::pair{"the promote button", *promote}, std::pair{"its count", *count},
                                     std::pair{"the site button", *site}}) {
       EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= width) << where << ": " << name << " at " << text(box);
-      EXPECT_LE(box.bottom, height - kLeastFootRoom * scale) << where << ": " << name << " at " << text(box);
+      EXPECT_LE(box.bottom, height - kLeastFootRoom * scale + kRounding)
+          << where << ": " << name << " at " << text(box);
     }
     EXPECT_TRUE(count->left >= promote->left && count->right <= promote->right && count->bottom < promote->bottom)
         << where << ": the count at " << text(*count) << " off its plate at " << text(*promote);

@@ -72,9 +72,8 @@ BADGED = [
     # screen's at (23, 32) (foot's middle).
     ("promote button", "window", windows.buttons, "MENU_BUTTON_00", 90, (5, 22, 30, 10),
      mock.patch.object(motifs, "MEGAPHONE", CLEAR)),
-    # The park screen's promote button: "x" and two figures from the top right corner at (32, 22), or (33, 22) on a
-    # tall screen.
-    ("park's promote button", "uisozai", bars.buttons, "REVIEW_BUTTON_2", 36, (9, 22, 24, 10),
+    # The park screen's promote button: "x" and two figures from the top right corner at (32, 22).
+    ("park's promote button", "uisozai", bars.buttons, "REVIEW_BUTTON_2", 36, bars.FEED_PROMOTION_COUNT,
      mock.patch.object(motifs, "MEGAPHONE", CLEAR)),
     # The build list's tabs, whose pictures it draws at 80 % and 6 above the tab: the new balloon's bubble and then its
     # tail, from the balloon's foot at (27, 5) on the rides' and the coasters' tabs, (21, 11) on the shops' and
@@ -120,6 +119,30 @@ class BadgeRoomTest(unittest.TestCase):
                     [plain] = pictures(pack, artwork, name)
                 icon = (picture != plain).any(-1)[:, x : x + w]
                 self.assertLessEqual(np.flatnonzero(icon.any(1)).max(), y - 1 - least_rows)
+
+    def test_the_promote_buttons_counts_stand_on_their_faces(self):
+        # The count's white rim read as crossing the button's border where it lay on the outline or ran past the
+        # rounded corner: the count and the row below it lie on the face, and the outline passes below that.
+        for pack, artwork, name, ramp, (x, y, w, h) in [
+            ("window", windows.buttons, "MENU_BUTTON_00", "gold", windows.PROMOTION_COUNT),
+            ("uisozai", bars.buttons, "REVIEW_BUTTON_2", "pink", bars.FEED_PROMOTION_COUNT),
+        ]:
+            with self.subTest(name):
+                [picture] = pictures(pack, artwork, name)
+                under_count = picture[y : y + h + 1, x : x + w]
+                outline = (under_count[..., :3] == colour(f"{ramp}.outline")[:3]).all(-1)
+                self.assertTrue((under_count[..., 3] == 255).all(), "the count runs off the face")
+                self.assertFalse(outline.any(), f"the count lies on the outline at {np.argwhere(outline)[:4]}")
+
+    def test_the_opening_card_ends_short_of_the_build_buttons_new_mark(self):
+        # A standing screen lays the card, centred, over the side buttons' column, whose build button carries its new
+        # mark from 32 left of the right edge: on the narrowest screen the card's balloons covered the mark's first
+        # letter. The card ends a clear column short of the mark.
+        narrowest, mark_from_right, gap = 240, 32, 1
+        [card] = pictures("window", windows.plates, "OPENIG_DIALOG")
+        left = (narrowest - card.shape[1]) // 2
+        ink_end = left + np.flatnonzero((card[..., 3] > 0).any(0)).max() + 1
+        self.assertLessEqual(ink_end + gap, narrowest - mark_from_right)
 
     def test_the_map_buttons_icons_keep_clear_of_their_counts(self):
         [picture] = pictures("game", park.buttons, "BUILD_BUTTON_01")
