@@ -10,6 +10,7 @@
 #include "park/tables/PowerData.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
+#include "screens/hud/SubFormMenuSub.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/LayoutForm.h"
@@ -131,6 +132,32 @@ TEST_P(EmptyListsTest, TakeArrowsAndTheWheelAndClose) {
   ASSERT_TRUE(IsOnTop(GetParam().screen)) << player_.TopFormName();
   Press("escape");
   EXPECT_FALSE(IsOnTop(GetParam().screen));
+}
+
+class ShortListTest : public ScreenFixture {};
+
+// The main menu's list shows all its rows, so it leaves the wheel to the menu: a notch walks the cursor as the arrow
+// does, rather than being lost.
+TEST_F(ShortListTest, LeavesTheWheelToItsScreen) {
+  const auto menu = []() -> SubFormMenu& {
+    return Require(As<SubFormMenu>(FormManager::GetInstance().GetTopForm()).Get());
+  };
+  const auto cursor = [&] { return std::pair(menu().keyFocus_->GetFocusUId(), menu().ListAt().KeyFocusId()); };
+  // The first press shows the cursor, and the next moves it.
+  const auto stepFromTheFirstPlace = [&](const std::function<void()>& step) {
+    Open(New<SubFormMenuSub>(0));
+    EXPECT_EQ(menu().ListAt().GetMaxScrollNum(), 0);
+    Press("down");
+    const auto shown = cursor();
+    step();
+    AwaitScreen();
+    const auto moved = cursor();
+    EXPECT_NE(moved, shown);
+    Press("escape");
+    return moved;
+  };
+  const auto byArrow = stepFromTheFirstPlace([&] { player_.Key("down"); });
+  EXPECT_EQ(stepFromTheFirstPlace([&] { player_.Wheel(-1); }), byArrow);
 }
 
 const auto kScreenName = [](const auto& info) { return std::string(info.param.screen); };

@@ -198,14 +198,14 @@ bool ScrollList::Update(bool isTouchEnable, bool isTopForm) {
   }
 }
 
-// The wheel steps the rows and leaves the key cursor on its cell, and a list that shows all its rows lets it be. It
-// reaches no other handler, so that it presses no arrow as well, which would move the cursor and wrap it round the ends.
-// A single cell, which shows one page of its screen at a time, leaves the wheel to turn the pages.
+// A list that can scroll takes the wheel: it steps the rows and leaves the key cursor on its cell, and the wheel
+// reaches no other handler, so that it presses no arrow as well, which would move the cursor and wrap it round the
+// ends. A list that shows all its rows leaves the wheel to its screen, which may turn its pages by it.
 void ScrollList::ScrollByWheel() {
-  if (!isScrollEnable_ && Lines() <= 1) return;
+  if (!isScrollEnable_) return;
   if (Canvas* canvas = Canvas::TryGetInstance()) canvas->TakeWheelForList();
   const int notches = View::WheelNotches();
-  if (notches == 0 || !isScrollEnable_ || GetState() == STATE::DRAG || GetState() == STATE::DRAG_BAR) return;
+  if (notches == 0 || GetState() == STATE::DRAG || GetState() == STATE::DRAG_BAR) return;
   SetScroll(GetScrollNum() - notches);
   UpdateKeyFocus(false);
 }

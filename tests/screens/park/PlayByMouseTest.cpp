@@ -214,6 +214,27 @@ TEST_F(PlayByMouseTest, OneNotchOfTheWheelFromTheFirstViewZoomsItBySeveralPercen
   }
 }
 
+// Notches out in a row, each within the pinch of the one before, go on zooming out until the least scale, however
+// narrow or tall the window: the made-up fingers start apart by a share of its width, as the step is.
+TEST_F(PlayByMouseTest, NotchesOutInARowEachZoomFurtherOutAtEveryWindowSize) {
+  constexpr int kNotches = 10;
+  for (const PixelSize size : {PixelSize{240, 400}, PixelSize{640, 400}, PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+    player.reset();
+    player.emplace(Player::Options{.size = size});
+    player->NewPark();
+    for (int frames = 0; frames < 300 && GetCamera().IsMoving(); ++frames) player->Frames(1);
+    ASSERT_EQ(GetCamera().Scale(), 100) << where;
+    for (int notch = 1; notch <= kNotches; ++notch) {
+      const int before = GetCamera().Scale();
+      player->Wheel(-1);
+      if (before == GetCamera().GetScaleMin()) break;
+      EXPECT_LT(GetCamera().Scale(), before) << where << ", notch " << notch;
+    }
+    EXPECT_EQ(GetCamera().Scale(), GetCamera().GetScaleMin()) << where;
+  }
+}
+
 // News over the park, such as the first guest's, waits for a click. A click aimed at a button of the park under it
 // closes the news and presses the button, and one on the bare map only closes it.
 TEST_F(PlayByMouseTest, AClickOnAButtonUnderTheNewsClosesTheNewsAndPressesTheButton) {
