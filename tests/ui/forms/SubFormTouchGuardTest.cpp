@@ -14,6 +14,7 @@
 #include "framework/base/JSystem.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventMessageData.h"
 #include "park/tables/WishData.h"
@@ -270,6 +271,11 @@ class UnaskedWindowFixture : public ScreenFixtureOf<Base> {
   void Show(std::string_view window) {
     if (window == "wish") return ShowWish();
     if (window == "talk") return void(ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true));
+    if (window == "guest") {
+      const CharaData* guest =
+          Data::Chara.FindFirst([](const CharaData& c) { return c.category == CharaCategory::Customer; });
+      return void(ParkHost::Current().AnnounceCustomer(guest->id));
+    }
     ParkHost::Current().ShowEventMessage(EventMessageData::ID_GET_POINT, u"<pic=point1>\t10");
   }
   // Runs the park's own call and steps until the form manager has stamped what it opened, in its first frame on top.
@@ -402,58 +408,67 @@ void PrintTo(const SaveCase& c, std::ostream* out) {
 class SaveAsAWishComesTest : public UnaskedWindowFixture<testing::TestWithParam<SaveCase>> {
  protected:
   void ClickHere() {
-    if (!GetParam().held) return Hand().Click(save_[0], save_[1]);
+    if (!GetParam().held) return Hand().Click(target_[0], target_[1]);
     constexpr int kHeldFrames = 3;
     Hand().Press(KeyCode::MouseLeft);
     player_.Frames(kHeldFrames);
     Hand().Release(KeyCode::MouseLeft);
   }
-  std::array<float, 2> save_{};
+  // Clicks the target as the case's window opens by itself, before, with or after the press, and steps a second on.
+  void ClickAsTheWindowComes(const std::function<void()>& watch) {
+    const auto& [name, when, wishAfterPressMillis, held] = GetParam();
+    FormManager& forms = FormManager::GetInstance();
+    // The pointer has rested on the target for a while, as after a click there before.
+    Hand().MoveMouse(target_[0], target_[1]);
+    player_.Frames(15);
+
+    player_.SetFrameHook(watch);
+    Ref<FormBase> window;
+    const auto show = [&] {
+      const Ref<FormBase> top = forms.GetTopForm();
+      Show(name);
+      window = forms.GetTopForm() != top ? forms.GetTopForm() : nullptr;
+    };
+    if (wishAfterPressMillis < 0) {
+      window = OpenedByItself(show);
+      // The press comes in the frame after the paint.
+      if (-wishAfterPressMillis > kFrameMillis) PaintAt(player_, opened_ - wishAfterPressMillis - kFrameMillis);
+      ClickHere();
+    } else if (wishAfterPressMillis == 0) {
+      // Between two frames: the wish opens at once, as the hand rests, and the press comes in the next frame.
+      show();
+      ASSERT_TRUE(window) << "the window did not open at once";
+      ClickHere();
+    } else {
+      ClickHere();
+      PaintAt(player_, JSystem::UptimeMillis() + wishAfterPressMillis);
+      show();
+    }
+    constexpr int kSecondOfFrames = 30;
+    player_.Frames(kSecondOfFrames);
+    player_.SetFrameHook(nullptr);
+  }
+  void WaitForTheWindow() {
+    const std::string_view name = GetParam().window;
+    const String kind(name == "wish" ? u"WishInfo" : name == "guest" ? u"NewCustomer" : u"Talk");
+    player_.WaitUntil("the window", [&] {
+      return FormManager::GetInstance().Forms().Any(
+          [&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(kind); });
+    });
+  }
+  std::array<float, 2> target_{};
 };
 
 TEST_P(SaveAsAWishComesTest, TheParkIsSavedAndTheWindowComesAfter) {
-  const auto& [name, when, wishAfterPressMillis, held] = GetParam();
-  FormManager& forms = FormManager::GetInstance();
   const std::optional<std::array<int, 2>> save = SoftKey(GamePad::ID_SOFT1);
   ASSERT_TRUE(save) << "the park shows no Save key";
   ASSERT_TRUE(AppData::GetInstance().LastSaveTime().IsNullOrEmpty());
-  save_ = {static_cast<float>((*save)[0]), static_cast<float>((*save)[1])};
-  // The pointer has rested on Save for a while, as after a click there before.
-  Hand().MoveMouse(save_[0], save_[1]);
-  player_.Frames(15);
-
+  target_ = {static_cast<float>((*save)[0]), static_cast<float>((*save)[1])};
   bool saving = false;
-  player_.SetFrameHook([&] { saving = saving || player_.TopFormName() == "SubFormSaveSub"; });
-  Ref<FormBase> window;
-  const auto show = [&] {
-    const Ref<FormBase> top = forms.GetTopForm();
-    Show(name);
-    window = forms.GetTopForm() != top ? forms.GetTopForm() : nullptr;
-  };
-  if (wishAfterPressMillis < 0) {
-    window = OpenedByItself(show);
-    // The press comes in the frame after the paint.
-    if (-wishAfterPressMillis > kFrameMillis) PaintAt(player_, opened_ - wishAfterPressMillis - kFrameMillis);
-    ClickHere();
-  } else if (wishAfterPressMillis == 0) {
-    // Between two frames: the wish opens at once, as the hand rests, and the press comes in the next frame.
-    show();
-    ASSERT_TRUE(window) << "the window did not open at once";
-    ClickHere();
-  } else {
-    ClickHere();
-    PaintAt(player_, JSystem::UptimeMillis() + wishAfterPressMillis);
-    show();
-  }
-  constexpr int kSecondOfFrames = 30;
-  player_.Frames(kSecondOfFrames);
-  player_.SetFrameHook(nullptr);
+  ClickAsTheWindowComes([&] { saving = saving || player_.TopFormName() == "SubFormSaveSub"; });
   EXPECT_TRUE(saving) << "Save did not take the click";
   player_.WaitUntil("the park to be saved", [] { return !AppData::GetInstance().LastSaveTime().IsNullOrEmpty(); });
-  const String kind(std::string_view(name) == "wish" ? u"WishInfo" : u"Talk");
-  player_.WaitUntil("the window", [&] {
-    return forms.Forms().Any([&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(kind); });
-  });
+  WaitForTheWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, SaveAsAWishComesTest,
@@ -467,5 +482,43 @@ INSTANTIATE_TEST_SUITE_P(Moments, SaveAsAWishComesTest,
                                          SaveCase{"wish", "300 ms after", 300, false},
                                          SaveCase{"talk", "450 ms before", -450, false},
                                          SaveCase{"talk", "as the press came", 0, true}));
+
+// The same holds for the park's side buttons, which lie on the game's own surface and not on the soft keys: a click on
+// People as a new guest's show opens by itself at the park's opening hour opens the menu at its People tab, and the
+// show comes after.
+class SideButtonAsAWindowComesTest : public SaveAsAWishComesTest {};
+
+// The middle of the side button that opens the menu at its People tab, in window pixels.
+std::optional<std::array<int, 2>> PeopleButton() {
+  constexpr int kPeopleEntry = 1;
+  const GameView& view = GameView::GetInstance();
+  for (int index = 0; index < view.GetComponentLength(); ++index) {
+    const TouchComponent& region = *view.GetComponent(index);
+    if (region.id != GameView::ID_LIST || GameView::TypeOf(region.value) != GameView::VALUE_SIDE_MENU ||
+        GameView::IndexOf(region.value) != kPeopleEntry) {
+      continue;
+    }
+    return view.LocalTouchToScreen(region.x + region.width / 2, region.y + region.height / 2);
+  }
+  return std::nullopt;
+}
+
+TEST_P(SideButtonAsAWindowComesTest, PeopleOpensAndTheWindowComesAfter) {
+  const std::optional<std::array<int, 2>> people = PeopleButton();
+  ASSERT_TRUE(people) << "the park shows no People button";
+  target_ = {static_cast<float>((*people)[0]), static_cast<float>((*people)[1])};
+  bool opened = false;
+  ClickAsTheWindowComes([&] { opened = opened || player_.TopFormName() == "SubFormMenuSub"; });
+  EXPECT_TRUE(opened) << "People did not take the click";
+  WaitForTheWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SideButtonAsAWindowComesTest,
+                         testing::Values(SaveCase{"guest", "400 ms before", -400, false},
+                                         SaveCase{"guest", "a frame before", -kFrameMillis, false},
+                                         SaveCase{"guest", "as the press came", 0, false},
+                                         SaveCase{"guest", "as the press came", 0, true},
+                                         SaveCase{"guest", "100 ms after", 100, false},
+                                         SaveCase{"wish", "a frame before", -kFrameMillis, true}));
 }  // namespace
 }  // namespace merrow
