@@ -26,6 +26,7 @@
 #include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/components/SpriteComponent.h"
+#include "park/rules/CellShapes.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
@@ -57,6 +58,7 @@
 #include "screens/park/DevelopState.h"
 #include "screens/park/EditingSupport.h"
 #include "screens/park/GameForm.h"
+#include "screens/park/VipState.h"
 #include "support/Overlap.h"
 #include "support/TempPlayerFolder.h"
 #include "support/VisibleRect.h"
@@ -1513,6 +1515,95 @@ TEST_F(ExpansionTest, AWorkerDraggedTowardsTheBarsStaysInSight) {
       Hand().Release(KeyCode::MouseLeft);
       player.Frames(kPointing);
       inSight(where + ", let go");
+    }
+  }
+}
+
+// A ride's footprint being placed, and the cursor that chooses where a guest of honour goes, are carried as the land
+// screen's plot is: dragged towards the clock, the point column or the bars, they stop whole in sight.
+TEST_F(EditingStatesTest, WhatADragCarriesOnTheMapStaysInSight) {
+  constexpr int kMoves = 8, kHeld = 10;
+  struct Carrier {
+    const char* name;
+    std::function<void()> enter;
+    std::function<Rect()> carried;  // The cells carried, the cursor on the bottom-right one.
+  };
+  const auto placing = [](int chipId) {
+    return [chipId] {
+      const ChipData& chip = Data::Chip[chipId];
+      const Location cursor = As<BuildState>(Park().GetState())->GetCursorLocation();
+      return chip.IsSimpleBuildCommand() ? FootprintOf(chip, cursor) : SpanOf(cursor + chip.TopLeftOffset(), cursor);
+    };
+  };
+  const Carrier carriers[] = {
+      {"a ride being placed", [] { Park().ChangeToBuildState(Rows::Chip::kTeacups); }, placing(Rows::Chip::kTeacups)},
+      {"a stall being placed", [] { Park().ChangeToBuildState(Rows::Chip::kHotDogStall); },
+       placing(Rows::Chip::kHotDogStall)},
+      {"the guest of honour's cursor", [] { Park().ChangeToVipState(0); },
+       [] {
+         const Location cursor = As<VipState>(Park().GetState())->GetCursorLocation();
+         return Rect(cursor.Xi, cursor.Yi, 1, 1);
+       }},
+  };
+  const auto onScreen = [](const Rect& cells) {
+    const Camera& camera = Park().GetWorld().GetCamera();
+    const Point top = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.X, cells.Y)));
+    const Point right = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.Right(), cells.Y)));
+    const Point bottom = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.Right(), cells.Bottom())));
+    const Point left = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.X, cells.Bottom())));
+    return RectangleF{static_cast<float>(left.X), static_cast<float>(top.Y), static_cast<float>(right.X),
+                      static_cast<float>(bottom.Y)};
+  };
+  auto& hand = static_cast<HeadlessWindow&>(Window::Current());
+  for (const Carrier& carrier : carriers) {
+    carrier.enter();
+    player.Frames(kPointing);
+    const auto inSight = [&](const std::string& where) {
+      const RectangleF box = onScreen(carrier.carried());
+      const auto width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+      const auto height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+      // A ride wider than a narrow view cannot be whole in it, nor clear of the bars.
+      if (box.Width() > width || box.Height() > height) return;
+      EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height)
+          << where << ": what is carried, at (" << box.left << ", " << box.top << ") to (" << box.right << ", "
+          << box.bottom << "), is cut by the view's edge";
+      for (const Rect& band : HudBands::Get()) {
+        EXPECT_FALSE(Overlap(box, Covered(band)))
+            << where << ": what is carried, at (" << box.left << ", " << box.top << ") to (" << box.right << ", "
+            << box.bottom << "), is under a bar at (" << band.X << ", " << band.Y << ") " << band.Width << " x "
+            << band.Height;
+      }
+    };
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+      player.Resize(size);
+      const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+      const std::pair<const char*, Graphics::Point> targets[] = {{"the clock", {width * 0.03f, height * 0.04f}},
+                                                                 {"the point column", {width * 0.04f, height * 0.4f}},
+                                                                 {"the top bar", {width * 0.8f, height * 0.05f}},
+                                                                 {"the foot", {width * 0.5f, height * 0.95f}}};
+      for (const auto& [name, to] : targets) {
+        const std::string where =
+            std::string(carrier.name) + ", " + std::to_string(size.width) + "x" + std::to_string(size.height) +
+            ", towards " + name;
+        PointAt(6, 6);
+        const Rect cells = carrier.carried();
+        const Point grip = Park().GetWorld().GetCamera().ToScreenPosition(
+            MapChip::ToIsometricViewCenter(Location(cells.Right() - 1, cells.Bottom() - 1)));
+        const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+        const Graphics::Point from{static_cast<float>(fromX), static_cast<float>(fromY)};
+        hand.MoveMouse(from[0], from[1]);
+        hand.Press(KeyCode::MouseLeft);
+        for (int move = 1; move <= kMoves; ++move) {
+          hand.MoveMouse(from[0] + (to[0] - from[0]) * move / kMoves, from[1] + (to[1] - from[1]) * move / kMoves);
+          player.Frames(1);
+        }
+        player.Frames(kHeld);
+        inSight(where + ", held");
+        hand.Release(KeyCode::MouseLeft);
+        player.Frames(kPointing);
+        inSight(where + ", let go");
+        EXPECT_NE(carrier.carried(), cells) << where << ": nothing was carried";
+      }
     }
   }
 }
