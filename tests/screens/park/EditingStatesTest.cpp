@@ -1471,6 +1471,41 @@ TEST_F(ExpansionTest, TheWorkersBalloonStandsWholeInTheViewClearOfTheColumnAndTh
   });
 }
 
+// With no room above the worker, under the top of the view, the balloon stands just under or beside the worker rather
+// than far down past the point column.
+TEST_F(ExpansionTest, TheWorkersBalloonStaysNearTheWorkerAtTheTopOfTheView) {
+  constexpr float kWorkerHalfWidth = 6, kWorkerHeight = 28;
+  constexpr int kBlink = 30;
+  int said = 0;
+  ForEachView({100, 200}, [&](const View& view) {
+    // Far from the park, where every plot is out of reach and the worker says so.
+    const Location farAway(GetMap().Lot().Left() + 60, GetMap().Lot().Top() + 60);
+    Park().GetWorld().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(farAway), true);
+    player.Frames(kPointing);
+    for (const float across : {0.15f, 0.25f, 0.5f}) {
+      // The worker stands about half the plot above its cursor; its feet come a little lower than its height.
+      constexpr float kFeetDown = 40;
+      CarryCursorTo(view.width * across + 2 * MapChip::Step.X * view.mapPixel,
+                    (2 * MapChip::Step.Y + kFeetDown) * view.mapPixel);
+      const std::string where = view.name + ", the worker at " + std::to_string(across) + " of the width";
+      DrawnBalloon drawn = WatchBalloon(view.scale);
+      // A balloon that says what the plot needs blinks with its worker.
+      for (int frame = 0; frame < kBlink && !drawn.frame; ++frame) drawn = WatchBalloon(view.scale);
+      if (!drawn.frame) continue;  // A plot that can be dug has nothing to say.
+      ++said;
+      const RectangleF& balloon = *drawn.frame;
+      const PointF feet = WorkerOnScreen();
+      const RectangleF worker{feet.X - kWorkerHalfWidth * view.mapPixel, feet.Y - kWorkerHeight * view.mapPixel,
+                              feet.X + kWorkerHalfWidth * view.mapPixel, feet.Y};
+      const float gap = std::max({0.0f, worker.top - balloon.bottom, balloon.top - worker.bottom});
+      EXPECT_LE(gap, balloon.Height()) << where << ": the balloon, from " << balloon.top << " to " << balloon.bottom
+                                       << ", stands far from the worker, from " << worker.top << " to "
+                                       << worker.bottom;
+    }
+  });
+  EXPECT_GT(said, 0) << "no worker had anything to say";
+}
+
 // The worker over the plot is what the player carries: dragged by it towards the clock, the point column, the top bar or
 // the bar at the foot, the plot stops where the worker stands whole in the view and clear of them all, while the button
 // is held, with the view stepping on at an edge, and after it is let go.
