@@ -173,7 +173,21 @@ FloatingTexts::Shift FloatingTexts::PlaceAlone(const RectangleF& area, const Rec
                                                const Camera& camera) {
   std::vector<RectangleF> bands = BandsOnMap(camera);
   bands.push_back(speaker);
-  return Stagger({{area}}, bands, ViewOnMap(camera)).front();
+  const RectangleF view = ViewOnMap(camera);
+  const Shift staggered = Stagger({{area}}, bands, view).front();
+  // One pushed down past the speaker goes on down past a bar under it, straight, and may end far from the one who
+  // speaks: one just under the speaker, moved aside out of the bars there, may stand nearer.
+  const Shift under{0, area.top - speaker.bottom - kGap};
+  const Shift aside = Plus(under, OutOfBands(Moved(area, under), bands, view));
+  const RectangleF besideSpeaker = Moved(area, aside);
+  if (FirstMet(besideSpeaker, bands) || !Inside(besideSpeaker, view)) return staggered;
+  const auto distance = [&](const Shift& shift) {
+    const RectangleF at = Moved(area, shift);
+    const float across = std::max({0.0f, speaker.left - at.right, at.left - speaker.right});
+    const float down = std::max({0.0f, speaker.top - at.bottom, at.top - speaker.bottom});
+    return across + down;
+  };
+  return distance(aside) < distance(staggered) ? aside : staggered;
 }
 
 void FloatingTexts::BeginDrawing() {

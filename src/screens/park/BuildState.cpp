@@ -20,7 +20,9 @@
 namespace merrow {
 
 BuildState::BuildState(GameForm& form)
-    : GameState(form), bottomBar_(UIFormManager::AddFrontForm<SubFormBottomBarSub>()), drag_(GetCamera()) {}
+    : GameState(form), bottomBar_(UIFormManager::AddFrontForm<SubFormBottomBarSub>()), drag_(GetCamera()) {
+  drag_.KeepInSight([this](const Location& cursor) { return SelectionDrag::CellsOnMap(CarriedCells(cursor)); });
+}
 
 BuildState::~BuildState() = default;
 
@@ -69,6 +71,14 @@ void BuildState::ChangeMode(BuildMode mode) {
   const ChipData& chip = plan_->CurrentChipData();
   if (plan_->IsCommand() || !(chip.IsCourse() || chip.IsZone())) return;
   UIFormManager::AddFrontForm(New<SubFormEditModeSub>(chip.IsCourse() ? EditMode::Course : EditMode::Zone));
+}
+
+// The piece's cells go with the cursor; a span being stretched keeps its start, so only its end is carried.
+Rect BuildState::CarriedCells(const Location& cursor) const {
+  const Rect here = plan_->GetSelectedCellRect();
+  if (plan_->IsSelectEndPointMode() || here.Width == 0) return {cursor.Xi, cursor.Yi, 1, 1};
+  const Location from = plan_->Cursor();
+  return {here.X + cursor.Xi - from.Xi, here.Y + cursor.Yi - from.Yi, here.Width, here.Height};
 }
 
 void BuildState::OnTouchCamera(int type, int v, TouchEvent& e) {

@@ -45,6 +45,8 @@ class BuildState : public GameState {
   virtual void DrawSelectionFrames(Graphics& g) const;
 
  private:
+  // The cells that a drag carries with the cursor on `cursor`.
+  Rect CarriedCells(const Location& cursor) const;
   void ChangeMode(BuildMode mode);
   void UpdateBottomBar();
   void UpdateProposal();

@@ -60,8 +60,8 @@ class DevelopState : public GameState {
   // Where the worker who shows the way stands, in the map's pixels, for the selection's cursor on `cursor`.
   PointF WorkerHintPoint(const Location& cursor) const;
   PointF WorkerHintPoint() const { return WorkerHintPoint(drag_.CursorLocation()); }
-  // How far, in view units, a selection dragged to `held` has to move for that worker to stand clear of the bars.
-  Point WorkerClearance(const Point& held) const;
+  // What that worker covers about its feet, in the map's pixels, for the selection's cursor on `cursor`.
+  RectangleF WorkerArea(const Location& cursor) const;
   // The balloon row that the worker says, why the plot cannot be dug or what it needs; -1 for none.
   int HintBalloonId(const List<Location>& range) const;
   // Where the worker's balloon is drawn for a worker at `at`, in the map's pixels, moved into the view and clear of the

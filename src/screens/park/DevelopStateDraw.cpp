@@ -176,12 +176,9 @@ PointF DevelopState::WorkerHintPoint(const Location& cursor) const {
 
 // The worker is what the player holds: it stays out from under the clock, the point column and the bars, as its
 // balloon does, and the plot with it.
-Point DevelopState::WorkerClearance(const Point& held) const {
-  const PointF feet = WorkerHintPoint(MapChip::ToCellLocation(held));
-  const RectangleF worker{feet.X - kWorkerHalfWidth, feet.Y - kWorkerHeight, feet.X + kWorkerHalfWidth, feet.Y};
-  const FloatingTexts::Shift away = FloatingTexts::InSightClearOfBars(worker, GetCamera());
-  const auto whole = [](float length) { return ToInt(length < 0 ? std::floor(length) : std::ceil(length)); };
-  return {whole(away.right), whole(-away.lift)};
+RectangleF DevelopState::WorkerArea(const Location& cursor) const {
+  const PointF feet = WorkerHintPoint(cursor);
+  return {feet.X - kWorkerHalfWidth, feet.Y - kWorkerHeight, feet.X + kWorkerHalfWidth, feet.Y};
 }
 
 int DevelopState::HintBalloonId(const List<Location>& range) const {

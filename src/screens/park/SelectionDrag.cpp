@@ -1,5 +1,10 @@
 #include "screens/park/SelectionDrag.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "park/components/FloatingTexts.h"
 #include "park/world/Camera.h"
 #include "park/world/MapChip.h"
 
@@ -35,15 +40,55 @@ Location SelectionDrag::CursorLocation() const { return MapChip::ToCellLocation(
 // The selection snaps to cells, so a step that clears what it carries at one point may land it on a cell where it is
 // not yet clear; the steps go on, each from where the last one ended, until it is.
 Point SelectionDrag::Held() const {
-  constexpr int kMostSteps = 32;  // Enough to cross the view's widest bar a cell at a time.
   Point held = camera_.Cursor() + buildDragOffset_;
-  if (!touchBuildDrag_ || !clearance_) return held;
+  if (!touchBuildDrag_ || !carried_) return held;
   for (int step = 0; step < kMostSteps; ++step) {
-    const Point away = clearance_(held);
-    if (away == Point()) break;
+    const Point away = Clearance(held);
+    if (away == Point()) return held;
     held += away;
   }
-  return held;
+  return NearestClear(held).value_or(held);
+}
+
+// Between two bars less than a cell apart the steps go back and forth, each clearing one bar onto the other; the cells
+// around, ring by ring, end that: the nearest one where what is carried stands clear.
+std::optional<Point> SelectionDrag::NearestClear(const Point& from) const {
+  constexpr int kRings = 8;  // A few cells each way: the gaps between the bars are narrow.
+  const Location middle = MapChip::ToCellLocation(from);
+  for (int ring = 1; ring <= kRings; ++ring) {
+    std::optional<Point> nearest;
+    int nearestDistance = 0;
+    for (int dy = -ring; dy <= ring; ++dy) {
+      for (int dx = -ring; dx <= ring; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+        const PointF center = MapChip::ToIsometricViewCenter(Location(middle.Xi + dx, middle.Yi + dy));
+        const Point cell(ToInt(center.X), ToInt(center.Y));
+        if (Clearance(cell) != Point()) continue;
+        const int distance = std::abs(cell.X - from.X) + std::abs(cell.Y - from.Y);
+        if (!nearest || distance < nearestDistance) nearest = cell, nearestDistance = distance;
+      }
+    }
+    if (nearest) return nearest;
+  }
+  return std::nullopt;
+}
+
+Point SelectionDrag::Clearance(const Point& held) const {
+  const RectangleF box = carried_(MapChip::ToCellLocation(held));
+  const FloatingTexts::Shift away = FloatingTexts::InSightClearOfBars(box, camera_);
+  // Whole units, and never short of the way out.
+  const auto whole = [](float length) { return ToInt(length < 0 ? std::floor(length) : std::ceil(length)); };
+  return {whole(away.right), whole(-away.lift)};
+}
+
+// A cell's diamond has its top corner at the cell's own point; the rectangle's far corners are those of the cells past
+// its right and bottom edges.
+RectangleF SelectionDrag::CellsOnMap(const Rect& cells) {
+  const PointF top = MapChip::ToIsometricView(Location(cells.X, cells.Y));
+  const PointF right = MapChip::ToIsometricView(Location(cells.X + cells.Width, cells.Y));
+  const PointF bottom = MapChip::ToIsometricView(Location(cells.X + cells.Width, cells.Y + cells.Height));
+  const PointF left = MapChip::ToIsometricView(Location(cells.X, cells.Y + cells.Height));
+  return {left.X, top.Y, right.X, bottom.Y};
 }
 
 }  // namespace merrow

@@ -42,8 +42,11 @@ void SelectVipAgainIfCancelled(int result) {
 
 }  // namespace
 
+// The cursor is what a drag carries: it stays in sight, whatever ride it frames.
 VipState::VipState(GameForm& form)
-    : GameState(form), bottomBar_(UIFormManager::AddFrontForm<SubFormBottomBarSub>()), drag_(GetCamera()) {}
+    : GameState(form), bottomBar_(UIFormManager::AddFrontForm<SubFormBottomBarSub>()), drag_(GetCamera()) {
+  drag_.KeepInSight([](const Location& cursor) { return SelectionDrag::CellsOnMap({cursor.Xi, cursor.Yi, 1, 1}); });
+}
 
 void VipState::OnCreated(std::optional<int> arg) { currentVipData_ = &Data::Vip[arg.value()]; }
 

@@ -26,6 +26,8 @@ class VipState : public GameState {
   void Finish() override;
   int GetChipAlpha(const ChipData& chipData, const Location& location) override;
 
+  Location GetCursorLocation() const { return drag_.CursorLocation(); }
+
  protected:
   void OnInitializing() override;
 

@@ -26,6 +26,7 @@
 #include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/components/SpriteComponent.h"
+#include "park/rules/CellShapes.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
@@ -57,6 +58,7 @@
 #include "screens/park/DevelopState.h"
 #include "screens/park/EditingSupport.h"
 #include "screens/park/GameForm.h"
+#include "screens/park/VipState.h"
 #include "support/Overlap.h"
 #include "support/TempPlayerFolder.h"
 #include "support/VisibleRect.h"
@@ -124,6 +126,46 @@ class EditingStatesTest : public testing::Test {
     return {static_cast<float>(area.Left()), static_cast<float>(area.Top()), static_cast<float>(area.Right()),
             static_cast<float>(area.Bottom())};
   }
+  // Where a drag of what the player carries on the map heads, in window pixels: into the clock, the point column, the
+  // top bar and the bar at the foot.
+  static std::vector<std::pair<std::string, Graphics::Point>> TowardsTheBars(const PixelSize& size) {
+    const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    return {{"the clock", {width * 0.03f, height * 0.04f}},
+            {"the point column", {width * 0.04f, height * 0.4f}},
+            {"the top bar", {width * 0.8f, height * 0.05f}},
+            {"the foot", {width * 0.5f, height * 0.95f}}};
+  }
+  // What is carried, in view units, stands whole in the view and clear of every bar.
+  static void ExpectInSight(const RectangleF& box, const std::string& where) {
+    const auto width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const auto height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+    const std::string at = "(" + std::to_string(box.left) + ", " + std::to_string(box.top) + ") to (" +
+                           std::to_string(box.right) + ", " + std::to_string(box.bottom) + ")";
+    EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height)
+        << where << ": what is carried, at " << at << ", is cut by the view's edge";
+    for (const Rect& band : HudBands::Get()) {
+      EXPECT_FALSE(Overlap(box, Covered(band))) << where << ": what is carried, at " << at << ", is under a bar at ("
+                                                << band.X << ", " << band.Y << ") " << band.Width << " x "
+                                                << band.Height;
+    }
+  }
+  // Presses at `from` and drags to `to`, in window pixels, holding there a while.
+  void DragAndHold(const Graphics::Point& from, const Graphics::Point& to) {
+    constexpr int kMoves = 8, kHeld = 10;
+    auto& hand = static_cast<HeadlessWindow&>(Window::Current());
+    hand.MoveMouse(from[0], from[1]);
+    hand.Press(KeyCode::MouseLeft);
+    for (int move = 1; move <= kMoves; ++move) {
+      hand.MoveMouse(from[0] + (to[0] - from[0]) * move / kMoves, from[1] + (to[1] - from[1]) * move / kMoves);
+      player.Frames(1);
+    }
+    player.Frames(kHeld);
+  }
+  void LetGo() {
+    static_cast<HeadlessWindow&>(Window::Current()).Release(KeyCode::MouseLeft);
+    player.Frames(kPointing);
+  }
+
   // A short path for things to stand on, from (2, 2) to (4, 3).
   void LayAPath() {
     Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
@@ -1469,50 +1511,125 @@ TEST_F(ExpansionTest, TheWorkersBalloonStandsWholeInTheViewClearOfTheColumnAndTh
   });
 }
 
+// With no room above the worker, under the top of the view, the balloon stands just under or beside the worker rather
+// than far down past the point column.
+TEST_F(ExpansionTest, TheWorkersBalloonStaysNearTheWorkerAtTheTopOfTheView) {
+  constexpr float kWorkerHalfWidth = 6, kWorkerHeight = 28;
+  constexpr int kBlink = 30;
+  int said = 0;
+  ForEachView({100, 200}, [&](const View& view) {
+    // Far from the park, where every plot is out of reach and the worker says so.
+    const Location farAway(GetMap().Lot().Left() + 60, GetMap().Lot().Top() + 60);
+    Park().GetWorld().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(farAway), true);
+    player.Frames(kPointing);
+    for (const float across : {0.15f, 0.25f, 0.5f}) {
+      // The worker stands about half the plot above its cursor; its feet come a little lower than its height.
+      constexpr float kFeetDown = 40;
+      CarryCursorTo(view.width * across + 2 * MapChip::Step.X * view.mapPixel,
+                    (2 * MapChip::Step.Y + kFeetDown) * view.mapPixel);
+      const std::string where = view.name + ", the worker at " + std::to_string(across) + " of the width";
+      DrawnBalloon drawn = WatchBalloon(view.scale);
+      // A balloon that says what the plot needs blinks with its worker.
+      for (int frame = 0; frame < kBlink && !drawn.frame; ++frame) drawn = WatchBalloon(view.scale);
+      if (!drawn.frame) continue;  // A plot that can be dug has nothing to say.
+      ++said;
+      const RectangleF& balloon = *drawn.frame;
+      const PointF feet = WorkerOnScreen();
+      const RectangleF worker{feet.X - kWorkerHalfWidth * view.mapPixel, feet.Y - kWorkerHeight * view.mapPixel,
+                              feet.X + kWorkerHalfWidth * view.mapPixel, feet.Y};
+      const float gap = std::max({0.0f, worker.top - balloon.bottom, balloon.top - worker.bottom});
+      EXPECT_LE(gap, balloon.Height()) << where << ": the balloon, from " << balloon.top << " to " << balloon.bottom
+                                       << ", stands far from the worker, from " << worker.top << " to "
+                                       << worker.bottom;
+    }
+  });
+  EXPECT_GT(said, 0) << "no worker had anything to say";
+}
+
 // The worker over the plot is what the player carries: dragged by it towards the clock, the point column, the top bar or
 // the bar at the foot, the plot stops where the worker stands whole in the view and clear of them all, while the button
 // is held, with the view stepping on at an edge, and after it is let go.
 TEST_F(ExpansionTest, AWorkerDraggedTowardsTheBarsStaysInSight) {
-  constexpr int kMoves = 8, kHeld = 10;
   constexpr float kWorkerHalfWidth = 6, kWorkerHeight = 26;  // A box that the worker surely covers about its feet.
   const auto inSight = [&](const std::string& where) {
     const PointF feet = WorkerOnScreen();
-    const RectangleF worker{feet.X - kWorkerHalfWidth, feet.Y - kWorkerHeight, feet.X + kWorkerHalfWidth, feet.Y};
-    const auto width = static_cast<float>(GameView::GetInstance().GetGameWidth());
-    const auto height = static_cast<float>(GameView::GetInstance().GetGameHeight());
-    EXPECT_TRUE(worker.left >= 0 && worker.top >= 0 && worker.right <= width && worker.bottom <= height)
-        << where << ": the worker at (" << feet.X << ", " << feet.Y << ") is cut by the view's edge";
-    for (const Rect& band : HudBands::Get()) {
-      EXPECT_FALSE(Overlap(worker, Covered(band)))
-          << where << ": the worker at (" << feet.X << ", " << feet.Y << ") is under a bar at (" << band.X << ", "
-          << band.Y << ") " << band.Width << " x " << band.Height;
-    }
+    ExpectInSight({feet.X - kWorkerHalfWidth, feet.Y - kWorkerHeight, feet.X + kWorkerHalfWidth, feet.Y}, where);
   };
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
     player.Resize(size);
-    const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
-    const std::pair<const char*, Graphics::Point> targets[] = {{"the clock", {width * 0.03f, height * 0.04f}},
-                                                               {"the point column", {width * 0.04f, height * 0.4f}},
-                                                               {"the top bar", {width * 0.8f, height * 0.05f}},
-                                                               {"the foot", {width * 0.5f, height * 0.95f}}};
-    for (const auto& [name, to] : targets) {
+    for (const auto& [name, to] : TowardsTheBars(size)) {
       const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + ", towards " + name;
       PointAt(6, 6);
       const PointF feet = WorkerOnScreen();
       const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(ToInt(feet.X), ToInt(feet.Y) - 8);
-      const Graphics::Point from{static_cast<float>(fromX), static_cast<float>(fromY)};
-      Hand().MoveMouse(from[0], from[1]);
-      Hand().Press(KeyCode::MouseLeft);
-      for (int move = 1; move <= kMoves; ++move) {
-        Hand().MoveMouse(from[0] + (to[0] - from[0]) * move / kMoves, from[1] + (to[1] - from[1]) * move / kMoves);
-        player.Frames(1);
-      }
-      player.Frames(kHeld);
+      DragAndHold({static_cast<float>(fromX), static_cast<float>(fromY)}, to);
       ASSERT_TRUE(Expansion().IsDragging()) << where << ": the plot was not taken up";
       inSight(where + ", held");
-      Hand().Release(KeyCode::MouseLeft);
-      player.Frames(kPointing);
+      LetGo();
       inSight(where + ", let go");
+    }
+  }
+}
+
+// A ride's footprint being placed, and the cursor that chooses where a guest of honour goes, are carried as the land
+// screen's plot is: dragged towards the clock, the point column or the bars, they stop whole in sight.
+TEST_F(EditingStatesTest, WhatADragCarriesOnTheMapStaysInSight) {
+  struct Carrier {
+    const char* name;
+    std::function<void()> enter;
+    std::function<Rect()> carried;  // The cells carried, the cursor on the bottom-right one.
+  };
+  const auto placing = [](int chipId) {
+    return [chipId] {
+      const ChipData& chip = Data::Chip[chipId];
+      const Location cursor = As<BuildState>(Park().GetState())->GetCursorLocation();
+      return chip.IsSimpleBuildCommand() ? FootprintOf(chip, cursor) : SpanOf(cursor + chip.TopLeftOffset(), cursor);
+    };
+  };
+  const Carrier carriers[] = {
+      {"a ride being placed", [] { Park().ChangeToBuildState(Rows::Chip::kTeacups); }, placing(Rows::Chip::kTeacups)},
+      {"a stall being placed", [] { Park().ChangeToBuildState(Rows::Chip::kHotDogStall); },
+       placing(Rows::Chip::kHotDogStall)},
+      {"the guest of honour's cursor", [] { Park().ChangeToVipState(0); },
+       [] {
+         const Location cursor = As<VipState>(Park().GetState())->GetCursorLocation();
+         return Rect(cursor.Xi, cursor.Yi, 1, 1);
+       }},
+  };
+  const auto onScreen = [](const Rect& cells) {
+    const Camera& camera = Park().GetWorld().GetCamera();
+    const Point top = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.X, cells.Y)));
+    const Point right = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.Right(), cells.Y)));
+    const Point bottom = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.Right(), cells.Bottom())));
+    const Point left = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.X, cells.Bottom())));
+    return RectangleF{static_cast<float>(left.X), static_cast<float>(top.Y), static_cast<float>(right.X),
+                      static_cast<float>(bottom.Y)};
+  };
+  for (const Carrier& carrier : carriers) {
+    carrier.enter();
+    player.Frames(kPointing);
+    const auto inSight = [&](const std::string& where) {
+      const RectangleF box = onScreen(carrier.carried());
+      // A ride wider than a narrow view cannot be whole in it, nor clear of the bars.
+      if (box.Width() > static_cast<float>(GameView::GetInstance().GetGameWidth())) return;
+      ExpectInSight(box, where);
+    };
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+      player.Resize(size);
+      for (const auto& [name, to] : TowardsTheBars(size)) {
+        const std::string where = std::string(carrier.name) + ", " + std::to_string(size.width) + "x" +
+                                  std::to_string(size.height) + ", towards " + name;
+        PointAt(6, 6);
+        const Rect cells = carrier.carried();
+        const Point grip = Park().GetWorld().GetCamera().ToScreenPosition(
+            MapChip::ToIsometricViewCenter(Location(cells.Right() - 1, cells.Bottom() - 1)));
+        const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+        DragAndHold({static_cast<float>(fromX), static_cast<float>(fromY)}, to);
+        inSight(where + ", held");
+        LetGo();
+        inSight(where + ", let go");
+        EXPECT_NE(carrier.carried(), cells) << where << ": nothing was carried";
+      }
     }
   }
 }
