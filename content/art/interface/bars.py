@@ -4,7 +4,7 @@ import math
 import numpy as np
 
 from art.kit.palette import colour
-from art.kit.pixels import paste
+from art.kit.pixels import blank, paste
 from builder.art import artwork
 
 from . import motifs as m
@@ -110,6 +110,17 @@ def _board_window():
     return window, x - rim, y - rim
 
 
+def _board_shade():
+    """The window's shading once more, see-through, for the park screen to lay over the rows it rolls: a row half way
+    past then darkens into the rim as the face does, instead of covering the face's dark foot as if in front of it."""
+    x, y, width, height = BOARD_WINDOW
+    shade = blank(220, 80)
+    for depth, (ink, alpha) in enumerate((("navy.deep", 200), ("navy.shade", 110))):
+        for row in (y + depth, y + height - 1 - depth):
+            shade[row, x : x + width] = filled(width, 1, ink, alpha)[0]
+    return shade
+
+
 def _status_bars():
     purse = compose(
         (220, 80),
@@ -119,7 +130,7 @@ def _status_bars():
     )
     row = compose((220, 80), *((_point_plate(point), 47 * index - 1, 0) for index, point in enumerate(m.POINTS)))
     column = compose((220, 80), *((_point_plate(point), 0, 20 * index) for index, point in enumerate(m.POINTS)))
-    return [purse, row, column]
+    return [purse, row, column, _board_shade()]
 
 
 # Where the park screen lays its new mark over a side button, in the button's own pixels: 32 left of the screen's

@@ -14,7 +14,8 @@ using namespace layout;
 
 namespace {
 
-enum BarFrame { kMainStrip, kPortraitPoints, kLandscapePoints };
+// The board's shade lies over the rows it rolls, so that a row half way past darkens into the rim.
+enum BarFrame { kMainStrip, kPortraitPoints, kLandscapePoints, kBoardShade };
 constexpr int kLandscapePointsX = 0, kLandscapePointsY = 70;
 constexpr int kPortraitPointsX = 52;
 // The landscape column's frame is mostly clear; its picture shows this wide from the frame's left edge.
@@ -42,6 +43,7 @@ Layout SubFormStatusBar::Declare() {
                   .Children({
                       Board(),
                   }),
+              Strip(kBoardShade),
               Sprite(R::Com::SEB_NEW_RECORD)
                   .Size(36, 14)
                   .OffsetX(&newRecordX_)
