@@ -60,7 +60,7 @@ class DevelopState : public GameState {
   // Where the worker who shows the way stands, in the map's pixels, for the selection's cursor on `cursor`.
   PointF WorkerHintPoint(const Location& cursor) const;
   PointF WorkerHintPoint() const { return WorkerHintPoint(drag_.CursorLocation()); }
-  // How far, in view units, a selection dragged to `held` has to move for that worker to stand clear of the bars.
+  // How far, in map pixels, a selection dragged to `held` has to move for that worker to stand clear of the bars.
   Point WorkerClearance(const Point& held) const;
   // The balloon row that the worker says, why the plot cannot be dug or what it needs; -1 for none.
   int HintBalloonId(const List<Location>& range) const;

@@ -27,7 +27,7 @@ class SelectionDrag {
   // For a touch that leaves or is cancelled. The selection stays where it is.
   void OnRelease();
 
-  // What the selection carries stays in sight while it is dragged: `clearance` tells how far, in view units, the
+  // What the selection carries stays in sight while it is dragged: `clearance` tells how far, in map pixels, the
   // selection held at a point of the map has to move for that, and the held selection stops there rather than go under
   // the bars with the touch. Zero where it is clear.
   void KeepClear(std::function<Point(const Point& held)> clearance) { clearance_ = std::move(clearance); }

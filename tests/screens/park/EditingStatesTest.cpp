@@ -50,6 +50,7 @@
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
 #include "platform/HeadlessWindow.h"
+#include "platform/Window.h"
 #include "playtest/Player.h"
 #include "screens/build/SubFormBuildingObjSub.h"
 #include "screens/hud/SubFormStatusBar.h"
@@ -1488,7 +1489,7 @@ TEST_F(ExpansionTest, AWorkerDraggedTowardsTheBarsStaysInSight) {
           << band.Y << ") " << band.Width << " x " << band.Height;
     }
   };
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{640, 400}, velmo::kLeastScreen}) {
     player.Resize(size);
     const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
     const std::pair<const char*, Graphics::Point> targets[] = {{"the clock", {width * 0.03f, height * 0.04f}},
