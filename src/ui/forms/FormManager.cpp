@@ -70,7 +70,7 @@ void FormManager::StampFirstMomentOfTop() {
   const int64_t now = std::max<int64_t>(JSystem::UptimeMillis(), 1);
   const bool overThePark = belowId == AppData::FORMID_GAME || belowId == AppData::FORMID_DEBUG;
   const bool openedUnasked = std::exchange(opened->isOpenedUnasked_, false);
-  if ((opened->type_ == SubForm::TYPE_TALK && overThePark) || openedUnasked) opened->touchInvalidTime_ = now;
+  if ((opened->type_ == SubForm::TYPE_TALK && overThePark) || openedUnasked) opened->GuardTouchesFrom(now);
 }
 
 // --- Screens that open by themselves
@@ -79,7 +79,7 @@ void FormManager::OpenUnasked(Ref<FormBase> position, Ref<FormBase> form) {
   IApplication::RunOnUiThread([&] {
     // Where it would stand now, also once something else has opened above.
     if (!position) position = GetTopForm();
-    heldBack_.Add({FormsFromDownward(position), std::move(form)});
+    heldBack_.Add({FormsFromDownward(position), std::move(form), false, JSystem::UptimeMillis()});
     OpenHeldScreens();
   });
 }
@@ -101,10 +101,18 @@ void FormManager::WatchTheHand() {
   if (pressing || (moved && overAButton())) handBusyAt_ = JSystem::UptimeMillis();
 }
 
-bool FormManager::IsHandAtRest() const {
+bool FormManager::IsHandDown() {
   const Input& input = Input::Current();
-  if (input.GetMouseButton(0) || input.TouchCount() > 0) return false;
-  return !handBusyAt_ || JSystem::UptimeMillis() - *handBusyAt_ >= kHandSettleMillis;
+  return input.GetMouseButton(0) || input.TouchCount() > 0;
+}
+
+bool FormManager::IsHandAtRest() const {
+  return !IsHandDown() && (!handBusyAt_ || JSystem::UptimeMillis() - *handBusyAt_ >= kHandSettleMillis);
+}
+
+bool FormManager::HasWaitedLongest(const List<HeldScreen>& screens) {
+  const int64_t now = JSystem::UptimeMillis();
+  return screens.Any([&](const HeldScreen& held) { return now - held.dueAt >= kLongestWaitMillis; });
 }
 
 // The form itself, then what it stands over, nearest first: the forms under it on the stack, or, for a screen still
@@ -133,14 +141,15 @@ const FormManager::HeldScreen* FormManager::FindIn(const List<HeldScreen>& scree
 // Each goes above the form that it was to stand over or, once that has closed or is closing, above the nearest one
 // under it that stays open, where it would have stood had it opened at once.
 void FormManager::OpenHeldScreens() {
-  if (heldBack_.IsEmpty() || !IsHandAtRest()) return;
+  if (heldBack_.IsEmpty()) return;
+  if (!IsHandAtRest() && (IsHandDown() || !HasWaitedLongest(heldBack_))) return;
   // Those that came a moment ago are still in their first glance too.
   if (IsFirstGlanceOver()) arrived_.Clear();
   arrivedAt_ = JSystem::UptimeMillis();
   const auto staysOpen = [&](const Ref<FormBase>& below) { return Forms().Contains(below) && below->CheckUsable(); };
   const List<HeldScreen> opening = std::exchange(heldBack_, {});
   arrived_.AddRange(opening);
-  for (const auto& [over, form, started] : opening) {
+  for (const auto& [over, form, started, dueAt] : opening) {
     // One that closed itself while it stood aside stays closed.
     if (started && form->GetProcessMode() == MODE_FINISH) continue;
     const Ref<FormBase> position = over.Find(staysOpen);
@@ -154,7 +163,7 @@ void FormManager::OpenHeldScreens() {
 
 void FormManager::TouchesArriving(SurfaceManagerBase& surfaces) {
   if (arrived_.IsEmpty()) return;
-  if (IsFirstGlanceOver()) {
+  if (IsFirstGlanceOver() || HasWaitedLongest(arrived_)) {
     arrived_.Clear();
   } else if (surfaces.IsPressRecorded() && FindArrived(GetTopForm())) {
     StepAsideForThePress(surfaces);

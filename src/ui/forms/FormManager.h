@@ -68,6 +68,10 @@ class FormManager : public FormManagerBase {
   // were, in their order and places, once the hand has rested. The glance at a screen on top lasts at least this long,
   // and on until it has painted the regions that take presses, so that no press is lost to both it and what it covers.
   static constexpr int64_t kFirstGlanceMillis = 250;
+  // A screen that has been due this long, since it was first opened or held back, waits no more for the hand to rest
+  // and steps aside no more: it comes as soon as the button is up and stays, taking presses as any screen does, so
+  // that steady clicking cannot keep it away, and the park standing still, for as long as it goes on.
+  static constexpr int64_t kLongestWaitMillis = 2000;
 
   // Forms that are off the stack but will be shown again.
   void PushTmpStack(Ref<FormBase> form) { tmpStack_.Add(std::move(form)); }
@@ -83,6 +87,7 @@ class FormManager : public FormManagerBase {
   bool ExistsFormAmong(int first, int end, const FormTest& test) const;
   void StampFirstMomentOfTop();
   void WatchTheHand();
+  static bool IsHandDown();
   bool IsHandAtRest() const;
   void OpenHeldScreens();
 
@@ -92,7 +97,10 @@ class FormManager : public FormManagerBase {
     Ref<FormBase> form;
     // It came up once and stepped aside, and comes back as it was.
     bool started = false;
+    // On the clock that paces the frames, when it was first opened or held back.
+    int64_t dueAt = 0;
   };
+  static bool HasWaitedLongest(const List<HeldScreen>& screens);
   bool IsFirstGlanceOver() const;
   void StepAsideForThePress(SurfaceManagerBase& surfaces);
   List<Ref<FormBase>> FormsFromDownward(const Ref<FormBase>& position) const;

@@ -59,6 +59,11 @@ class SubForm : public MyFormBase {
   bool IsTouchSuspended() const;
   // Whether its last paint on top registered its regions to take presses; not before its first.
   bool TookTouchesAtLastPaint() const { return tookTouchesAtLastPaint_; }
+  // Its first moment on top begins now: it takes no touch for kTouchGuardMillis, as if it had never painted before.
+  void GuardTouchesFrom(int64_t now) {
+    touchInvalidTime_ = now;
+    tookTouchesAtLastPaint_ = false;
+  }
 
   // Read `gift_` and Error only once the state has left THSTATE_RUN.
   void ThreadStart(ThreadType type);

@@ -51,6 +51,7 @@
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
 #include "platform/HeadlessWindow.h"
+#include "platform/Window.h"
 #include "playtest/Player.h"
 #include "screens/build/SubFormBuildingObjSub.h"
 #include "screens/hud/SubFormStatusBar.h"
@@ -1555,7 +1556,7 @@ TEST_F(ExpansionTest, AWorkerDraggedTowardsTheBarsStaysInSight) {
     const PointF feet = WorkerOnScreen();
     ExpectInSight({feet.X - kWorkerHalfWidth, feet.Y - kWorkerHeight, feet.X + kWorkerHalfWidth, feet.Y}, where);
   };
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{640, 400}, velmo::kLeastScreen}) {
     player.Resize(size);
     for (const auto& [name, to] : TowardsTheBars(size)) {
       const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + ", towards " + name;

@@ -402,5 +402,50 @@ TEST(ShopMoneyRowTest, TheUpkeepCaptionStandsClearOfItsCoinAndOfAFiveDigitUpkeep
   ExpectTextClearOfThePicturesBeside(u"ObjInfo", kOpened, u"維持費", kLeastGap, costlyShop);
 }
 
+// A shop page's fee, stock and arrivals end two pixels inside their rows, and the upkeep, which has a caption and a
+// coin to clear, against its row's right end, in either language and either way up. Each row is found by its icon.
+TEST(ShopMoneyRowTest, TheFiguresEndTwoPixelsInsideTheirRowsAndTheUpkeepAtItsEnd) {
+  constexpr int kOpened = 5;
+  constexpr float kRowWidth = 116, kRowHeight = 20, kCaptionEnd = 68;  // In the game's units.
+  struct Row {
+    const char* name;
+    String icon;
+    // Where the icon stands in its row.
+    float iconX, iconY;
+    float endInside;
+  };
+  const Row rows[] = {{"the fee", u"ico16x16_guest", 0, 3, 2},
+                      {"the upkeep", u"ico32x32_okane", -8, -5, 0},
+                      {"the stock", u"ico16x16_stock", 0, 3, 2},
+                      {"the arrivals", u"ico16x16_arrive", -1, 20, 2}};
+  std::vector<DrawnBox> pictures;
+  const auto watch = [&](const DrawnBox& drawn) {
+    if (drawn.kind == DrawnBox::Kind::Picture) pictures.push_back(drawn);
+  };
+  const auto check = [&](PixelSize size) {
+    const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    for (const Row& row : rows) {
+      // The lowest of its name: the bar at the top shows a coin too.
+      std::optional<RectangleF> icon;
+      for (const DrawnBox& drawn : pictures) {
+        if (drawn.name.StartsWith(row.icon) && (!icon || drawn.box.top > icon->top)) icon = drawn.box;
+      }
+      ASSERT_TRUE(icon) << row.name << ": no icon";
+      const float left = icon->left - row.iconX * perUnit, top = icon->top - row.iconY * perUnit;
+      std::optional<float> figureEnd;
+      for (const DrawnBox& drawn : pictures) {
+        const float middle = (drawn.box.top + drawn.box.bottom) / 2;
+        const bool inRow = drawn.name.StartsWith(u"num_8x10") && drawn.box.left > left + kCaptionEnd * perUnit &&
+                           middle > top && middle < top + kRowHeight * perUnit;
+        if (inRow) figureEnd = std::max(figureEnd.value_or(drawn.box.right), drawn.box.right);
+      }
+      ASSERT_TRUE(figureEnd) << row.name << ": no figure";
+      EXPECT_NEAR(*figureEnd, left + (kRowWidth - row.endInside) * perUnit, 1) << row.name;
+    }
+    pictures.clear();
+  };
+  WatchScreenInBothLanguagesAndShapes(u"ObjInfo", kOpened, watch, check, [] { GrowSamplePark(/*mostRides=*/1); });
+}
+
 }  // namespace
 }  // namespace merrow

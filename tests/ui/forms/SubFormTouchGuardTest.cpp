@@ -373,6 +373,50 @@ INSTANTIATE_TEST_SUITE_P(Moments, FirstGlanceTest,
                                          GlanceCase{"points", false,
                                                     FormManager::kFirstGlanceMillis - 2 * kFrameMillis}));
 
+// Steady clicking on the park cannot keep such a window away, and the park standing still, for long: however quick the
+// rhythm, a guide's talk that comes while the player clicks is on top within a couple of seconds of when it came, and
+// then stays there and takes the presses.
+class SteadyClicksTest : public UnaskedWindowFixture<testing::TestWithParam<int64_t>> {};
+
+TEST_P(SteadyClicksTest, ATalkThatComesWhileThePlayerClicksComesToStayWithinACoupleOfSeconds) {
+  const int64_t rhythmMillis = GetParam();
+  FormManager& forms = FormManager::GetInstance();
+  GameView& view = GameView::GetInstance();
+  const std::array<int, 2> middle = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
+  constexpr int kClicksBeforeTheTalk = 3;
+  constexpr int64_t kClickingMillis = 5000;
+  std::optional<int64_t> due, lastAway;
+  Ref<SubForm> talk;
+  // The presses that the talk takes may read it to its end; when it steps aside it is unfinished.
+  bool closedByThePresses = false;
+  player_.SetFrameHook([&] {
+    if (!due || closedByThePresses) return;
+    const Ref<SubForm> top = As<SubForm>(forms.GetTopForm());
+    if (top && top->type_ == SubForm::TYPE_TALK) talk = top;
+    closedByThePresses = talk && talk->GetProcessMode() == FormManagerBase::MODE_FINISH;
+    if (!closedByThePresses && top != talk) lastAway = JSystem::UptimeMillis();
+  });
+  const int64_t start = JSystem::UptimeMillis() + rhythmMillis;
+  for (int click = 0; !due || JSystem::UptimeMillis() < *due + kClickingMillis; ++click) {
+    PaintAt(player_, start + click * rhythmMillis);
+    if (closedByThePresses) break;
+    Hand().Click(static_cast<float>(middle[0]), static_cast<float>(middle[1]));
+    if (click == kClicksBeforeTheTalk) {
+      player_.Frames(1);
+      Show("talk");
+      due = JSystem::UptimeMillis();
+    }
+  }
+  player_.SetFrameHook(nullptr);
+  ASSERT_TRUE(talk) << "the talk never came";
+  ASSERT_TRUE(lastAway);
+  constexpr int64_t kFewSecondsMillis = 3000;
+  EXPECT_LE(*lastAway - *due, kFewSecondsMillis) << "the talk came to stay too late";
+  EXPECT_TRUE(closedByThePresses || TakesTouch(middle)) << "the talk on top took no press";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rhythms, SteadyClicksTest, testing::Values(int64_t{400}, int64_t{600}));
+
 // The soft keys are the top window's, and wait with it: the wish's Back shows before its first moment is over, and
 // takes no press until it is; then a click on it closes the wish.
 class UnaskedSoftKeyTest : public UnaskedWindowFixture<testing::Test> {};
