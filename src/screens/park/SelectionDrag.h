@@ -48,7 +48,7 @@ class SelectionDrag {
   Point Held() const;
   // The middle of the cell nearest to `from` where what is carried stands clear, if there is one that near.
   std::optional<Point> NearestClear(const Point& from) const;
-  // How far, in view units, the selection held at `held` has to move for what it carries to stand in sight; zero where
+  // How far, in map pixels, the selection held at `held` has to move for what it carries to stand in sight; zero where
   // it does.
   Point Clearance(const Point& held) const;
 
