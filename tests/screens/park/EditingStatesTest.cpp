@@ -428,8 +428,8 @@ Ref<Entity> StartSaleAt(Player& player, float x, float y) {
 
 // A sale's money that rises under any of the four point stocks, the Details button of a ride's row, the Save key, the
 // telephone or a side button is drawn clear of each of them for its whole life, at both sizes: of the stocks' bars,
-// their figures, the telephone's and the side buttons' faces, the row's faces, badges and name and the focus frame round
-// Details at every breath, and also when the row comes up while it rises.
+// their figures, the telephone's and the side buttons' faces, the row's faces, badges and name and the focus frame
+// round Details at every breath, and also when the row comes up while it rises.
 // Beside a stock it stands a figure's width off, so that it does not read as more of the stock's figures.
 TEST_F(EditingStatesTest, MoneyRisesClearOfTheStocksTheRowAndTheSaveKey) {
   constexpr int kLife = 30, kRowComesAfter = 3, kFigureWidth = 8;
