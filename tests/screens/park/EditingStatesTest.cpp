@@ -306,12 +306,14 @@ struct OverTheMap {
   std::vector<RectangleF> stocks;   // Each stock's figures, from the first.
   std::vector<RectangleF> plates;   // The bars that hold the stocks and the money.
   std::vector<RectangleF> row;      // The buttons' faces, their badges, the focus frame and the facility's name.
+  std::vector<RectangleF> phone;    // The telephone's face.
+  std::vector<RectangleF> side;     // The side buttons' faces, from the top.
   std::optional<RectangleF> details, save;
   std::optional<RectangleF> sale;
   std::vector<RectangleF> All() const {
     std::vector<RectangleF> all = plates;
-    all.insert(all.end(), stocks.begin(), stocks.end());
-    all.insert(all.end(), row.begin(), row.end());
+    for (const std::vector<RectangleF>* more : {&stocks, &row, &phone, &side})
+      all.insert(all.end(), more->begin(), more->end());
     if (save) all.push_back(*save);
     return all;
   }
@@ -379,6 +381,8 @@ OverTheMap WatchFrame(Player& player, const Ref<Entity>& sale) {
     }
     if (std::ranges::find(rowPictures, drawn.name) != std::end(rowPictures)) seen.row.push_back(*shown);
     if (drawn.name == R::Game::ImgBuildButton01()->GetFullName()) faces.push_back(*shown);
+    if (drawn.name == R::Game::ImgPhoneButton()->GetFullName()) seen.phone.push_back(*shown);
+    if (drawn.name == R::Uisozai::ImgMainButton()->GetFullName()) seen.side.push_back(*shown);
     if (drawn.name.IsEmpty()) unnamed.push_back(*shown);
   };
   const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
@@ -423,9 +427,10 @@ Ref<Entity> StartSaleAt(Player& player, float x, float y) {
   return sale;
 }
 
-// A sale's money that rises under any of the four point stocks, the Details button of a ride's row or the Save key is
-// drawn clear of each of them for its whole life, at both sizes: of the stocks' bars, their figures, the row's faces,
-// badges and name and the focus frame round Details at every breath, and also when the row comes up while it rises.
+// A sale's money that rises under any of the four point stocks, the Details button of a ride's row, the Save key, the
+// telephone or a side button is drawn clear of each of them for its whole life, at both sizes: of the stocks' bars,
+// their figures, the telephone's and the side buttons' faces, the row's faces, badges and name and the focus frame
+// round Details at every breath, and also when the row comes up while it rises.
 // Beside a stock it stands a figure's width off, so that it does not read as more of the stock's figures.
 TEST_F(EditingStatesTest, MoneyRisesClearOfTheStocksTheRowAndTheSaveKey) {
   constexpr int kLife = 30, kRowComesAfter = 3, kFigureWidth = 8;
@@ -447,6 +452,7 @@ TEST_F(EditingStatesTest, MoneyRisesClearOfTheStocksTheRowAndTheSaveKey) {
     const OverTheMap before = WatchFrame(player, nullptr);
     ASSERT_EQ(before.stocks.size(), 4u) << size.width;
     ASSERT_TRUE(before.details && before.save) << size.width;
+    ASSERT_FALSE(before.phone.empty() || before.side.empty()) << size.width;
     const float figureWidth = kFigureWidth * static_cast<float>(Park().GetWorld().GetCamera().Scale()) / 100 *
                               WindowPerUnit();
     const auto watchLife = [&](const Ref<Entity>& sale, const std::string& what, const std::function<void(int)>& step) {
@@ -471,6 +477,8 @@ TEST_F(EditingStatesTest, MoneyRisesClearOfTheStocksTheRowAndTheSaveKey) {
       starts.emplace_back("stock " + std::to_string(stock + 1), before.stocks[stock]);
     starts.emplace_back("Details", *before.details);
     starts.emplace_back("Save", *before.save);
+    starts.emplace_back("the telephone", before.phone.front());
+    starts.emplace_back("BUILD", before.side.front());
     for (const auto& [name, under] : starts) {
       const auto [x, y] = middle(under);
       watchLife(StartSaleAt(player, x, y), std::to_string(size.width) + ", under " + name, [](int) {});
