@@ -282,7 +282,7 @@ FEED_FACE_AT = 36 - FEED_BUTTON_OVERHANG - FEED_FACE_SIZE, 2
 NEWS_SPARKLE_SIZE = 11
 # The row of the count's plate where its round ring begins.
 NUMBER_RING_TOP = 6
-GUEST_GAUGE_SHINE_ROWS = 1
+GUEST_GAUGE_SHINE_ROWS = 0
 
 
 @artwork("uisozai")
@@ -387,7 +387,9 @@ def _tube(width, height, ramp=None, shine_rows=None):
     if ramp is None:
         return panel(width, height, "navy.outline", "slate.shade", radius=2)
     shine = max(1, height // 4) if shine_rows is None else shine_rows
-    tube = fill(plate(width, height, ramp, radius=2), 1, 1, width - 2, shine, f"{ramp}.light")
+    tube = plate(width, height, ramp, radius=2)
+    if shine:
+        tube = fill(tube, 1, 1, width - 2, shine, f"{ramp}.light")
     return fill(tube, 1, height - 2, width - 2, 1, f"{ramp}.shade")
 
 
@@ -437,8 +439,8 @@ def gauges(gauge, uisozai):
 
     pictures(
         uisozai,
-        # Deep enough for the white figure that the tally writes over it, with its light band a single row under the
-        # rim, above the figure's top, so that the figure's outline stands on the fill alone.
+        # Deep enough for the white figure that the tally writes over it, whose outline begins on the row under the
+        # rim: with no light band there, the outline stands on the fill alone.
         GUEST_GAUGE_0=_tube(126, 14, "green", shine_rows=GUEST_GAUGE_SHINE_ROWS),
         GUEST_GAUGE_1=_tube(126, 14, "orange", shine_rows=GUEST_GAUGE_SHINE_ROWS),
         VIP_GAAUGE=stacked(plate(30, 20, "stone", "light", radius=5), button(30, 20, "gold", radius=5)),

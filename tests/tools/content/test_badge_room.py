@@ -248,6 +248,16 @@ class BadgeRoomTest(unittest.TestCase):
         border = np.flatnonzero((letter[:, 10, :3] == colour("red.base")[:3]).all(-1))
         self.assertLess(border.max(), button_top - 2, "the airmail border meets the paper's edge")
 
+    def test_the_tallys_bars_are_plain_where_their_figures_lie(self):
+        # The day's tally writes each figure, white in a dark outline, from the row under a bar's rim: a light band
+        # there read as the figure's top running into the bar's edge. Above the shaded foot the fill is one ink.
+        gauge = Pack("gauge")
+        for name, ramp in (("GUEST_GAUGE_0", "green"), ("GUEST_GAUGE_1", "orange")):
+            with self.subTest(name):
+                [bar] = pictures("uisozai", lambda uisozai: bars.gauges(gauge, uisozai), name)
+                inside = bar[1:-2, 2:-2, :3]
+                self.assertTrue((inside == colour(f"{ramp}.base")[:3]).all(), "the fill under the figure is not plain")
+
     def test_the_notice_plate_has_only_its_face_behind_the_portrait(self):
         # The notice clips its portrait to 24 columns from 20, and to a row inside the plate's top and foot.
         left, width = 20, 24
