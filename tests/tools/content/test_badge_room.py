@@ -191,34 +191,28 @@ class BadgeRoomTest(unittest.TestCase):
                 self.assertGreaterEqual(min(heights), least, "the icon is too small to read")
                 self.assertLessEqual(heights[1] - heights[0], most_apart, "the Japanese icon is smaller")
 
-    def test_the_feed_buttons_heart_stands_clear_of_the_count_of_new_posts(self):
+    def test_the_feed_buttons_heart_and_sparkle_stand_clear_of_the_count_of_new_posts(self):
         # With new posts the park screen shows the second picture and lays a white plate of 16 x 9 at (10, 10) over its
-        # phone's screen, with the count's figures, ten rows high, from its top row: the heart keeps out from under
-        # them, with a clear row round them, and is still there.
-        width, (x, y, w, h) = 36, (10, 10, 16, 10)
-        [drawn] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
-        with mock.patch.object(motifs, "COUNTING_MOBILE", CLEAR):
-            [bare] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
-        counting = slice(width, 2 * width)
+        # phone's screen, with the count's figures, ten rows high, from its top row: the phone's heart keeps out from
+        # under them and the news sparkle on the face's top left corner from the plate, each with a clear row round,
+        # and both are still there.
+        width = 36
         hearts = {tuple(colour(ink)) for ink in ("red.base", "red.light", "red.shade", "red.outline", "pink.light")}
-        icon = (drawn[:, counting] != bare[:, counting]).any(-1)
-        heart = icon & np.array([[tuple(pixel) in hearts for pixel in row] for row in drawn[:, counting]])
-        self.assertTrue(heart.any(), "the phone has lost its heart")
-        under = np.argwhere(heart[y - 1 : y + h + 1, x - 1 : x + w + 1])
-        self.assertEqual(len(under), 0, f"the heart lies under the count at {under[:4]}")
-
-    def test_the_news_sparkle_on_the_feed_button_stands_clear_of_the_count_of_new_posts(self):
-        # The sparkle on the face's top left corner ended over the white plate's corner: it keeps a clear pixel round
-        # the plate of 16 x 9 at (10, 10).
-        width, (x, y, w, h) = 36, (10, 10, 16, 9)
         [drawn] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
-        with mock.patch.object(motifs, "SPARKLE", CLEAR):
-            [bare] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
-        counting = slice(width, 2 * width)
-        sparkle = (drawn[:, counting] != bare[:, counting]).any(-1)
-        self.assertTrue(sparkle.any(), "the button has lost its sparkle")
-        under = np.argwhere(sparkle[y - 1 : y + h + 1, x - 1 : x + w + 1])
-        self.assertEqual(len(under), 0, f"the sparkle lies on the count's plate at {under[:4]}")
+        counting = drawn[:, width : 2 * width]
+        for what, motif, (x, y, w, h), inks in [
+            ("heart", "COUNTING_MOBILE", (10, 10, 16, 10), hearts),
+            ("sparkle", "SPARKLE", (10, 10, 16, 9), None),
+        ]:
+            with self.subTest(what):
+                with mock.patch.object(motifs, motif, CLEAR):
+                    [bare] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
+                part = (counting != bare[:, width : 2 * width]).any(-1)
+                if inks:
+                    part &= np.array([[tuple(pixel) in inks for pixel in row] for row in counting])
+                self.assertTrue(part.any(), f"the button has lost its {what}")
+                under = np.argwhere(part[y - 1 : y + h + 1, x - 1 : x + w + 1])
+                self.assertEqual(len(under), 0, f"the {what} lies under the count at {under[:4]}")
 
     def test_the_main_menus_new_mark_stands_a_row_above_a_rows_count(self):
         # A row of the main menu lays the new mark at (10, 4) and the count's plate, the 30-pixel picture drawn whole,
