@@ -17,6 +17,12 @@ namespace merrow {
 // Whether two rectangles share any area; rectangles that only touch along an edge do not.
 inline bool Overlap(const RectangleF& a, const RectangleF& b) { return a.Meets(b); }
 
+// How many pixels of space lie between two rectangles, across or down, whichever is more; negative where they share
+// area, and 0 where they touch along an edge.
+inline float Apart(const RectangleF& a, const RectangleF& b) {
+  return std::max(std::max(a.left - b.right, b.left - a.right), std::max(a.top - b.bottom, b.top - a.bottom));
+}
+
 // A layout's rectangle by its edges.
 inline RectangleF Edges(const editor::Rect& r) {
   return {static_cast<float>(r.GetX()), static_cast<float>(r.GetY()), static_cast<float>(r.GetX() + r.GetWidth()),

@@ -279,6 +279,10 @@ FEED_BUTTON_OVERHANG = 3
 FEED_FACE_SIZE = 32
 FEED_FACE_RADIUS = 10
 FEED_FACE_AT = 36 - FEED_BUTTON_OVERHANG - FEED_FACE_SIZE, 2
+NEWS_SPARKLE_SIZE = 11
+# The row of the count's plate where its round ring begins.
+NUMBER_RING_TOP = 6
+GUEST_GAUGE_SHINE_ROWS = 0
 
 
 @artwork("uisozai")
@@ -295,7 +299,8 @@ def buttons(uisozai):
 
     feed = round_button(m.WIDE_MOBILE, "teal")
     # The news sparkle sits on the face's top left corner, not past it: standing, the row of points lies just above.
-    sparkle = m.SPARKLE.recoloured(gold="red").icon(13)
+    # It is small enough to end a column and a row short of the white plate that the count of new posts lies on.
+    sparkle = m.SPARKLE.recoloured(gold="red").icon(NEWS_SPARKLE_SIZE)
     strip_sheet(
         uisozai,
         "REVIEW_BUTTON",
@@ -343,7 +348,12 @@ def badges(uisozai):
     pictures(
         uisozai,
         # The mail box lays it over the left end of a tab, 27 left of the tab's icon: the ring ends a pixel short of it.
-        NUMBER_BG=centred((30, 30), panel(22, 22, "red.outline", "white.light", "red.base", "red.shade", radius=11)),
+        # The ring stands two rows below the picture's middle: the main menu lays a row's new mark from 2 left of the
+        # picture and 2 above it, and the mark's foot then keeps a clear row above the ring's top.
+        NUMBER_BG=compose(
+            (30, 30),
+            (panel(22, 22, "red.outline", "white.light", "red.base", "red.shade", radius=11), None, NUMBER_RING_TOP),
+        ),
         RANKUP_OK=bilingual(rank_up, typeset("ランクUP", 8, "Medium"), tiny("RANK UP!")),
         CONSTRUCTION_ICON_BG=centred((40, 24), plate(40, 15, "orange", "shade", radius=4)),
         # Its screens raise it 4 pixels into the top of a scene that clips it, so the ribbon starts 4 rows down.
@@ -372,11 +382,14 @@ def badges(uisozai):
     strip_sheet(uisozai, "MASCOT_MONEY", offers)
 
 
-def _tube(width, height, ramp=None):
-    """An empty gauge, or one filled in a ramp."""
+def _tube(width, height, ramp=None, shine_rows=None):
+    """An empty gauge, or one filled in a ramp, with its light band of `shine_rows` (a quarter of its height if None)."""
     if ramp is None:
         return panel(width, height, "navy.outline", "slate.shade", radius=2)
-    tube = fill(plate(width, height, ramp, radius=2), 1, 1, width - 2, max(1, height // 4), f"{ramp}.light")
+    shine = max(1, height // 4) if shine_rows is None else shine_rows
+    tube = plate(width, height, ramp, radius=2)
+    if shine:
+        tube = fill(tube, 1, 1, width - 2, shine, f"{ramp}.light")
     return fill(tube, 1, height - 2, width - 2, 1, f"{ramp}.shade")
 
 
@@ -426,8 +439,9 @@ def gauges(gauge, uisozai):
 
     pictures(
         uisozai,
-        # Deep enough for the white figure that the tally writes over it.
-        GUEST_GAUGE_0=_tube(126, 14, "green"),
-        GUEST_GAUGE_1=_tube(126, 14, "orange"),
+        # Deep enough for the white figure that the tally writes over it, whose outline begins on the row under the
+        # rim: with no light band there, the outline stands on the fill alone.
+        GUEST_GAUGE_0=_tube(126, 14, "green", shine_rows=GUEST_GAUGE_SHINE_ROWS),
+        GUEST_GAUGE_1=_tube(126, 14, "orange", shine_rows=GUEST_GAUGE_SHINE_ROWS),
         VIP_GAAUGE=stacked(plate(30, 20, "stone", "light", radius=5), button(30, 20, "gold", radius=5)),
     )

@@ -288,11 +288,12 @@ WIDE_MOBILE = (
     + box(7, 13, 9, 14) @ WHITE
 )
 # With new posts the feed button writes their count on a white plate that takes this telephone's whole screen, wide
-# enough for two figures, so its heart stands below the screen, where the other has its home key.
+# enough for two figures, so its heart stands below the screen, where the other has its home key, small enough to keep a
+# clear row below the figures, which reach a row past the plate.
 COUNTING_MOBILE = (
     box(1, 1, 15, 16, 1.6) @ "slate"
     + box(2, 3, 14, 10.4) @ "sky.base"
-    + HEART.small(0.42, 8, 13.4)
+    + HEART.small(0.36, 8, 13.9)
 )
 TELEVISION = (
     line(5, 1.5, 8, 4.5).both() @ "steel.base"

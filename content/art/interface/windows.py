@@ -109,13 +109,15 @@ def _talk():
 
 
 def _letter():
-    sheet = panel(232, 180, "cream.outline", "white.light", PAPER, radius=3)
-    # An airmail border, whose foot ends on row 173: the present's button hangs from the paper at row 175, below it.
+    # The paper's edge is its row 174, and the present's button hangs from row 175 of the picture, just below it, so the
+    # button leaves the whole of the paper in sight. The airmail border keeps as far inside the foot as the top.
+    paper_height = 175
+    sheet = panel(232, paper_height, "cream.outline", "white.light", PAPER, radius=3)
     for index, x in enumerate(range(4, 224, 14)):
         dash = (poly(3, 0, 13, 0, 10, 3, 0, 3) @ ("red.base", "blue.base")[index % 2]).draw(14, 3, outline=False)
-        sheet = compose(sheet, (dash, x, 3), (dash, x, 171))
+        sheet = compose(sheet, (dash, x, 3), (dash, x, paper_height - 3 - dash.shape[0]))
     return compose(
-        sheet,
+        compose((232, 180), (sheet, 0, 0)),
         (plate(150, 19, "wine"), None, 10),
         # The stamp keeps clear of the page arrows, which lie at the ends of the title plate.
         (centred(panel(20, 22, "pink.shade", "pink.light", radius=0), m.WHEEL.icon()), 204, 146),

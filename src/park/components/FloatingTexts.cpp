@@ -297,31 +297,38 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
   std::ranges::stable_sort(order, [&](size_t a, size_t b) { return boxes[a].age > boxes[b].age; });
 
   std::vector<Shift> shifts(boxes.size());
-  std::vector<RectangleF> roomyBands;
-  for (const RectangleF& band : bands)
-    roomyBands.push_back({band.left - kBarSideRoom, band.top, band.right + kBarSideRoom, band.bottom});
-  // The bands and the boxes that stand stay where they are.
-  std::vector<RectangleF> placed = bands;
-  placed.insert(placed.end(), standing.begin(), standing.end());
-  placed.reserve(placed.size() + boxes.size());
+  // A label keeps its room from the bands both as it moves out of them and as it rises or falls past them.
+  std::vector<RectangleF> roomyBands, tallBands;
+  for (const RectangleF& band : bands) {
+    roomyBands.push_back(
+        {band.left - kBarSideRoom, band.top - kBarEndRoom, band.right + kBarSideRoom, band.bottom + kBarEndRoom});
+    tallBands.push_back({band.left, band.top - kBarEndRoom, band.right, band.bottom + kBarEndRoom});
+  }
+  // The bands and the boxes that stand stay where they are; the labels' bands come first in their own copy.
+  std::vector<RectangleF> placed = bands, placedForLabels = tallBands;
+  for (std::vector<RectangleF>* list : {&placed, &placedForLabels}) {
+    list->insert(list->end(), standing.begin(), standing.end());
+    list->reserve(list->size() + boxes.size());
+  }
   const bool hasView = view.Width() > 0;
   for (const size_t index : order) {
     const RectangleF& area = boxes[index].area;
     const Shift inward = IntoSides(area, view);
     const std::vector<RectangleF>& bars = boxes[index].isLabel ? roomyBands : bands;
+    const std::vector<RectangleF>& passed = boxes[index].isLabel ? placedForLabels : placed;
     const Shift outOfBands = Plus(inward, OutOfBands(Moved(area, inward), bars, view));
     // One moved down below a bar goes on down, away from it; the others rise, from as high as they keep.
     const bool down = outOfBands.lift < 0;
     const Shift start{outOfBands.right, down ? outOfBands.lift : std::max(outOfBands.lift, boxes[index].keptLift)};
-    Shift shift = PastPlaced(area, start, down, placed);
+    Shift shift = PastPlaced(area, start, down, passed);
     // One that would rise past the top of the screen, or that stands partly above it, comes down to the top edge
     // instead, and on down past what it meets there. One wholly above the screen belongs to someone out of sight.
     const float lowestLift = area.top - view.top;
     if (hasView && area.bottom > view.top && shift.lift > lowestLift) {
-      shift = PastPlaced(area, {outOfBands.right, std::min(outOfBands.lift, lowestLift)}, true, placed);
+      shift = PastPlaced(area, {outOfBands.right, std::min(outOfBands.lift, lowestLift)}, true, passed);
     }
     shifts[index] = shift;
-    placed.push_back(WithLeading(Moved(area, shift)));
+    for (std::vector<RectangleF>* list : {&placed, &placedForLabels}) list->push_back(WithLeading(Moved(area, shift)));
   }
   return shifts;
 }

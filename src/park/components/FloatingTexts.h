@@ -38,7 +38,7 @@ class FloatingTexts {
     // that one lifted over an earlier label at its stall keeps rising from above it, and does not fall back onto its
     // spot when the earlier one goes.
     float keptLift = 0;
-    // Money or words, which keep kBarSideRoom from a bar beside them.
+    // Money or words, which keep kBarSideRoom from a bar beside them and kBarEndRoom from one above or below.
     bool isLabel = false;
   };
   // How far a box is drawn from where it stands, in map pixels: right, and up.
@@ -57,6 +57,10 @@ class FloatingTexts {
   // Space kept between money or words and a bar at their side, in map pixels: a figure's width, so that money beside a
   // stock's count does not read as more of the count.
   static constexpr float kBarSideRoom = 8;
+  // Space kept between money or words and a bar above or below them, in map pixels, past kGap. They are drawn from
+  // the whole pixel of the map at or above their place, up to a pixel nearer a bar above, and with a single pixel
+  // between their outline and a button's foot the two read as touching: so two pixels stay clear as drawn.
+  static constexpr float kBarEndRoom = 2;
 
   // Before each drawing of the map.
   static void BeginDrawing();
@@ -93,9 +97,9 @@ class FloatingTexts {
   static Shift PlaceAlone(const RectangleF& area, const RectangleF& speaker, const Camera& camera);
 
   // How far each box moves, in the boxes' order, to be clear of the bands within the view (a label moved out past a
-  // band's side by kBarSideRoom), of the boxes that stand (which never move) and of one another, within the view's sides
-  // and never rising past its top, rising at least as far as it keeps. Of two of the same age, the first keeps its
-  // place.
+  // band's side by kBarSideRoom, and past its top or foot by kBarEndRoom), of the boxes that stand (which never move)
+  // and of one another, within the view's sides and never rising past its top, rising at least as far as it keeps. Of
+  // two of the same age, the first keeps its place.
   static std::vector<Shift> Stagger(const std::vector<Box>& boxes, const std::vector<RectangleF>& bands = {},
                                     const RectangleF& view = {}, const std::vector<RectangleF>& standing = {});
   // Which of these thoughts, in their order of choice, are drawn: each that covers none of those kept before it, nor

@@ -52,8 +52,13 @@ TEST(FloatingTextsTest, ALabelRisesOnFromTheLiftThatItKeeps) {
   constexpr float kGap = FloatingTexts::kGap, kLeading = FloatingTexts::kLeading;
   const RectangleF view{0, 0, 400, 300};
   const std::vector<RectangleF> bands{{180, 0, 400, 27}};
+  constexpr float kBarEndRoom = FloatingTexts::kBarEndRoom;
   const auto kept = [](Box box, float lift) {
     box.keptLift = lift;
+    return box;
+  };
+  const auto label = [](Box box) {
+    box.isLabel = true;
     return box;
   };
   struct Case {
@@ -71,6 +76,8 @@ TEST(FloatingTextsTest, ALabelRisesOnFromTheLiftThatItKeeps) {
        {At(60, 100, 30, 10, 20), kept(At(60, 100, 30, 10, 9), 5)},
        {{0, 0}, {0, 10 + kLeading}}},
       {"moved down below a bar, keeping nothing", {kept(At(300, 10, 30, 10, 9), 8)}, {{0, -(27 + kGap - 10)}}},
+      // Money keeps more room from a bar above it than a balloon does.
+      {"money moved down below a bar", {label(At(300, 10, 30, 10, 9))}, {{0, -(27 + kGap + kBarEndRoom - 10)}}},
       {"as high as it kept would leave the screen: down within the top", {kept(At(60, 20, 30, 10, 9), 30)}, {{0, 0}}},
   };
   for (const Case& test : cases) EXPECT_EQ(FloatingTexts::Stagger(test.boxes, bands, view), test.shifts) << test.what;

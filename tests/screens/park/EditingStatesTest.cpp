@@ -310,6 +310,7 @@ struct OverTheMap {
   std::vector<RectangleF> side;     // The side buttons' faces, from the top.
   std::optional<RectangleF> details, save;
   std::optional<RectangleF> sale;
+  std::optional<RectangleF> saleDrawn;  // Where the sale's figures were drawn, from a whole pixel of the map.
   std::vector<RectangleF> All() const {
     std::vector<RectangleF> all = plates;
     for (const std::vector<RectangleF>* more : {&stocks, &row, &phone, &side})
@@ -409,7 +410,13 @@ OverTheMap WatchFrame(Player& player, const Ref<Entity>& sale) {
       if (box.Width() == spot->Width() && box.Height() == spot->Height() && (!seen.sale || off(box) < off(*seen.sale)))
         seen.sale = box;
     }
-    if (seen.sale) seen.sale = MapToWindow(*seen.sale);
+    if (seen.sale) {
+      // The figures are drawn from the whole pixel of the map at or above the top of their place, and their cells'
+      // outlines fill it.
+      const float top = std::floor(seen.sale->top);
+      seen.saleDrawn = MapToWindow({seen.sale->left, top, seen.sale->right, top + seen.sale->Height()});
+      seen.sale = MapToWindow(*seen.sale);
+    }
   }
   return seen;
 }
@@ -431,9 +438,11 @@ Ref<Entity> StartSaleAt(Player& player, float x, float y) {
 // telephone or a side button is drawn clear of each of them for its whole life, at both sizes: of the stocks' bars,
 // their figures, the telephone's and the side buttons' faces, the row's faces, badges and name and the focus frame
 // round Details at every breath, and also when the row comes up while it rises.
-// Beside a stock it stands a figure's width off, so that it does not read as more of the stock's figures.
+// Beside a stock it stands a figure's width off, so that it does not read as more of the stock's figures. Drawn from a
+// whole pixel of the map, its figures stand two map pixels off the faces of the telephone, the side buttons and the
+// Save key: a single pixel between the figures' outline and a face's foot reads as the two touching.
 TEST_F(EditingStatesTest, MoneyRisesClearOfTheStocksTheRowAndTheSaveKey) {
-  constexpr int kLife = 30, kRowComesAfter = 3, kFigureWidth = 8;
+  constexpr int kLife = 30, kRowComesAfter = 3, kFigureWidth = 8, kRoomFromButtons = 2;
   Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData()).buildTime = 0;  // Its row comes with no works.
   Park().ChangeToBuildState(Rows::Chip::kTeacups);
   ConfirmAt(6, 6);
@@ -453,8 +462,8 @@ TEST_F(EditingStatesTest, MoneyRisesClearOfTheStocksTheRowAndTheSaveKey) {
     ASSERT_EQ(before.stocks.size(), 4u) << size.width;
     ASSERT_TRUE(before.details && before.save) << size.width;
     ASSERT_FALSE(before.phone.empty() || before.side.empty()) << size.width;
-    const float figureWidth = kFigureWidth * static_cast<float>(Park().GetWorld().GetCamera().Scale()) / 100 *
-                              WindowPerUnit();
+    const float perMapPixel = static_cast<float>(Park().GetWorld().GetCamera().Scale()) / 100 * WindowPerUnit();
+    const float figureWidth = kFigureWidth * perMapPixel;
     const auto watchLife = [&](const Ref<Entity>& sale, const std::string& what, const std::function<void(int)>& step) {
       int shown = 0;
       for (int frame = 0; frame < kLife && IsAlive(sale); ++frame) {
@@ -466,6 +475,13 @@ TEST_F(EditingStatesTest, MoneyRisesClearOfTheStocksTheRowAndTheSaveKey) {
         for (const RectangleF& cover : seen.All())
           EXPECT_FALSE(Overlap(*seen.sale, cover)) << at << " under " << Text(cover);
         EXPECT_GE(GapBeforeLabel(*seen.sale, seen.plates), figureWidth) << at << ", beside a stock";
+        std::vector<RectangleF> buttons = seen.phone;
+        buttons.insert(buttons.end(), seen.side.begin(), seen.side.end());
+        if (seen.save) buttons.push_back(*seen.save);
+        for (const RectangleF& button : buttons) {
+          EXPECT_GE(Apart(*seen.saleDrawn, button), kRoomFromButtons * perMapPixel)
+              << at << ", drawn at " << Text(*seen.saleDrawn) << ", by " << Text(button);
+        }
       }
       EXPECT_GT(shown, kLife / 2) << what;
       if (IsAlive(sale)) sale->Destroy();

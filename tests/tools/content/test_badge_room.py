@@ -191,20 +191,66 @@ class BadgeRoomTest(unittest.TestCase):
                 self.assertGreaterEqual(min(heights), least, "the icon is too small to read")
                 self.assertLessEqual(heights[1] - heights[0], most_apart, "the Japanese icon is smaller")
 
-    def test_the_feed_buttons_heart_stands_clear_of_the_count_of_new_posts(self):
+    def test_the_feed_buttons_heart_and_sparkle_stand_clear_of_the_count_of_new_posts(self):
         # With new posts the park screen shows the second picture and lays a white plate of 16 x 9 at (10, 10) over its
-        # phone's screen: the heart keeps out from under it, with a clear row round it, and is still there.
-        width, (x, y, w, h) = 36, (10, 10, 16, 9)
-        [drawn] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
-        with mock.patch.object(motifs, "COUNTING_MOBILE", CLEAR):
-            [bare] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
-        counting = slice(width, 2 * width)
+        # phone's screen, with the count's figures, ten rows high, from its top row: the phone's heart keeps out from
+        # under them and the news sparkle on the face's top left corner from the plate, each with a clear row round,
+        # and both are still there.
+        width = 36
         hearts = {tuple(colour(ink)) for ink in ("red.base", "red.light", "red.shade", "red.outline", "pink.light")}
-        icon = (drawn[:, counting] != bare[:, counting]).any(-1)
-        heart = icon & np.array([[tuple(pixel) in hearts for pixel in row] for row in drawn[:, counting]])
-        self.assertTrue(heart.any(), "the phone has lost its heart")
-        under = np.argwhere(heart[y - 1 : y + h + 1, x - 1 : x + w + 1])
-        self.assertEqual(len(under), 0, f"the heart lies under the count at {under[:4]}")
+        [drawn] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
+        counting = drawn[:, width : 2 * width]
+        for what, motif, (x, y, w, h), inks in [
+            ("heart", "COUNTING_MOBILE", (10, 10, 16, 10), hearts),
+            ("sparkle", "SPARKLE", (10, 10, 16, 9), None),
+        ]:
+            with self.subTest(what):
+                with mock.patch.object(motifs, motif, CLEAR):
+                    [bare] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
+                part = (counting != bare[:, width : 2 * width]).any(-1)
+                if inks:
+                    part &= np.array([[tuple(pixel) in inks for pixel in row] for row in counting])
+                self.assertTrue(part.any(), f"the button has lost its {what}")
+                under = np.argwhere(part[y - 1 : y + h + 1, x - 1 : x + w + 1])
+                self.assertEqual(len(under), 0, f"the {what} lies under the count at {under[:4]}")
+
+    def test_the_main_menus_new_mark_stands_a_row_above_a_rows_count(self):
+        # A row of the main menu lays the new mark at (10, 4) and the count's plate, the 30-pixel picture drawn whole,
+        # at (8, 6): the mark's foot met the top of the plate's ring. A clear pixel stays all round the mark.
+        mark_at, plate_at, gap = (10, 4), (8, 6), 1
+        [mark] = pictures("com", marks.badges, "NEW")
+        [plate] = pictures("uisozai", bars.badges, "NUMBER_BG")
+
+        def laid(picture, left, top, grow=0):
+            row = np.zeros((40, 50), bool)
+            for y, x in np.argwhere(picture[..., 3] > 0):
+                row[top + y - grow : top + y + grow + 1, left + x - grow : left + x + grow + 1] = True
+            return row
+
+        met = np.argwhere(laid(mark, *mark_at, grow=gap) & laid(plate, *plate_at))
+        self.assertEqual(len(met), 0, f"the new mark meets the count's ring at {met[:4]}")
+
+    def test_the_letters_paper_ends_above_the_present_button(self):
+        # The letter hangs its present's button from row 175 of its picture: the button covered the paper's foot and
+        # its outline. The paper ends on the row above, its outline whole there, and the airmail border inside it.
+        button_top = 175
+        [letter] = pictures("window", windows.windows, "WINDOW_MAIL")
+        shown = letter[..., 3] > 0
+        self.assertFalse(shown[button_top:].any(), "the paper runs on under the button")
+        foot = letter[button_top - 1, 3:-3]
+        self.assertTrue((foot[..., :3] == colour("cream.outline")[:3]).all(), "the paper's outline is not whole")
+        border = np.flatnonzero((letter[:, 10, :3] == colour("red.base")[:3]).all(-1))
+        self.assertLess(border.max(), button_top - 2, "the airmail border meets the paper's edge")
+
+    def test_the_tallys_bars_are_plain_where_their_figures_lie(self):
+        # The day's tally writes each figure, white in a dark outline, from the row under a bar's rim: a light band
+        # there read as the figure's top running into the bar's edge. Above the shaded foot the fill is one ink.
+        gauge = Pack("gauge")
+        for name, ramp in (("GUEST_GAUGE_0", "green"), ("GUEST_GAUGE_1", "orange")):
+            with self.subTest(name):
+                [bar] = pictures("uisozai", lambda uisozai: bars.gauges(gauge, uisozai), name)
+                inside = bar[1:-2, 2:-2, :3]
+                self.assertTrue((inside == colour(f"{ramp}.base")[:3]).all(), "the fill under the figure is not plain")
 
     def test_the_notice_plate_has_only_its_face_behind_the_portrait(self):
         # The notice clips its portrait to 24 columns from 20, and to a row inside the plate's top and foot.
