@@ -76,22 +76,26 @@ Point SelectionDrag::Follow(const Point& from, const Point& hand, const Point& h
   return Walk(across, {across.X, to.Y});
 }
 
-// Between two sample points the selection moves less than a cell, so no cell is stepped over.
+// Between two sample points the selection moves less than a cell, so no cell is stepped over. The cells that a straight
+// way crosses zigzag about it, so a way that leads on in sight may pass one cell that does not: within a cell's reach
+// the walk looks past it.
 Point SelectionDrag::Walk(const Point& from, const Point& to) const {
-  constexpr int kStep = MapChip::HalfStep.Y / 2;  // Map pixels.
-  constexpr float kSameDepth = 0.01f;              // Map pixels: what the sums' rounding may differ by.
+  constexpr int kStep = MapChip::HalfStep.Y / 2;                  // Map pixels.
+  constexpr int kLookPast = 2 * MapChip::Step.X / kStep;          // Steps: a cell across.
+  constexpr float kSameDepth = 0.01f;                             // Map pixels: what the sums' rounding may differ by.
   const Point way = to - from;
   const int steps = (std::max(std::abs(way.X), std::abs(way.Y)) + kStep - 1) / kStep;
-  Point at = from;
-  float depth = DepthOutOfSight(at);
-  for (int step = 1; step <= steps; ++step) {
-    const Point next = from + Point(way.X * step / steps, way.Y * step / steps);
-    const float nextDepth = DepthOutOfSight(next);
-    if (nextDepth > depth + kSameDepth) break;
-    at = next;
+  if (steps == 0) return from;
+  const auto sample = [&](int step) { return from + Point(way.X * step / steps, way.Y * step / steps); };
+  int reached = 0;
+  float depth = DepthOutOfSight(from);
+  for (int step = 1; step <= steps && step - reached <= kLookPast; ++step) {
+    const float nextDepth = DepthOutOfSight(sample(step));
+    if (nextDepth > depth + kSameDepth) continue;
+    reached = step;
     depth = nextDepth;
   }
-  return at;
+  return sample(reached);
 }
 
 namespace {
