@@ -96,8 +96,8 @@ class EditingStatesTest : public testing::Test {
   void PointAtTheMiddleOf(const std::function<Rect()>& carried) {
     PointAt(6, 6);
     const Rect cells = carried();
-    Park().GetWorld().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(At(6 + cells.Width / 2, 6 + cells.Height / 2)),
-                                            false);
+    const Location middle = At(6 + cells.Width / 2, 6 + cells.Height / 2);
+    Park().GetWorld().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(middle), false);
     player.Frames(kPointing);
   }
   // The cursor put at a point of the view, the view itself left where it is.
@@ -167,7 +167,9 @@ class EditingStatesTest : public testing::Test {
   // The diamond that cells make on the screen, in view units: its top, right, bottom and left corners.
   static std::array<PointF, 4> DiamondOnScreen(const Rect& cells) {
     const Camera& camera = Park().GetWorld().GetCamera();
-    const auto corner = [&](int x, int y) { return PointF(camera.ToScreenPosition(MapChip::ToIsometricView(Location(x, y)))); };
+    const auto corner = [&](int x, int y) {
+      return PointF(camera.ToScreenPosition(MapChip::ToIsometricView(Location(x, y))));
+    };
     return {corner(cells.X, cells.Y), corner(cells.Right(), cells.Y), corner(cells.Right(), cells.Bottom()),
             corner(cells.X, cells.Bottom())};
   }
@@ -1735,7 +1737,8 @@ TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
           player.Frames(1);
           const Rect cells = PlacedCells(chipId);
           const PointF footprintNext = DiamondOnScreen(cells)[0];
-          const float gone = (footprintNext - startedAt).Dot(along), handGone = ((handNext - from) * viewPerPixel).Dot(along);
+          const float gone = (footprintNext - startedAt).Dot(along);
+          const float handGone = ((handNext - from) * viewPerPixel).Dot(along);
           const std::string at = where + ", step " + std::to_string(step) + " of " + std::to_string(steps) +
                                  ": the hand has gone " + std::to_string(handGone) + " on its way and the footprint " +
                                  std::to_string(gone) + ", from " + std::to_string(furthest) + " at the furthest";
