@@ -36,7 +36,8 @@ class SelectionDrag {
   // selection carries with its cursor on a cell. The held selection follows the hand only while that outline stays
   // whole in the view and clear of the clock, the point column and the bars; where the hand goes on under them, the
   // selection stops at their edge, or slides along it as far as the hand goes that way. It never moves against the
-  // hand's motion, and never further than the hand.
+  // hand's motion, and never further than the hand. One taken up partly under a bar or past an edge may come out, but
+  // goes no further in.
   void KeepInSight(std::function<Outline(const Location& cursor)> carried) { carried_ = std::move(carried); }
   // The diamond that these cells make on the map.
   static Outline CellsOnMap(const Rect& cells);
