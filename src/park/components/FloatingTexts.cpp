@@ -131,19 +131,19 @@ RectangleF OnMap(const Rect& band, const Camera& camera) {
           origin.X + static_cast<float>(band.Right()) * perUnit, origin.Y + static_cast<float>(band.Bottom()) * perUnit};
 }
 
-std::vector<RectangleF> BandsOnMap(const Camera& camera) {
+}  // namespace
+
+std::vector<RectangleF> FloatingTexts::BandsOnMap(const Camera& camera) {
   std::vector<RectangleF> bands;
   for (const Rect& band : HudBands::Get()) bands.push_back(OnMap(band, camera));
   return bands;
 }
 
-RectangleF ViewOnMap(const Camera& camera) {
+RectangleF FloatingTexts::ViewOnMap(const Camera& camera) {
   const PointF origin = camera.Position();
   return {origin.X, origin.Y, origin.X + static_cast<float>(camera.GetGameWidth()),
           origin.Y + static_cast<float>(camera.GetGameHeight())};
 }
-
-}  // namespace
 
 FloatingTexts::Shift FloatingTexts::ClearOfBars(const RectangleF& area, const Camera& camera) {
   const RectangleF view = ViewOnMap(camera);
@@ -156,11 +156,6 @@ FloatingTexts::Shift FloatingTexts::ClearOfBars(const RectangleF& area, const Ca
   if (away.right == 0 && away.lift == 0) return out;
   // Where no way out of the bars ends within the view, the box stays within it, over a bar, rather than out of sight.
   return Plus(out, IntoView(Moved(area, out), view));
-}
-
-FloatingTexts::Shift FloatingTexts::InSightClearOfBars(const RectangleF& area, const Camera& camera) {
-  const Shift inside = IntoView(area, ViewOnMap(camera));
-  return Plus(inside, ClearOfBars(Moved(area, inside), camera));
 }
 
 FloatingTexts::Shift FloatingTexts::ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera) {

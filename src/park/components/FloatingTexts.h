@@ -86,9 +86,9 @@ class FloatingTexts {
   // shows it now, as a balloon meeting one would, and down within the top of the view when it stands partly past it.
   // Where every way out of the bars would leave the view, it stays within the view, over a bar.
   static Shift ClearOfBars(const RectangleF& area, const Camera& camera);
-  // The same for a box that has to stay in sight, such as what the player carries: one wholly past an edge of the view
-  // comes back in as well.
-  static Shift InSightClearOfBars(const RectangleF& area, const Camera& camera);
+  // The bars and panels over the map, and the view, in map pixels as the camera shows them now.
+  static std::vector<RectangleF> BandsOnMap(const Camera& camera);
+  static RectangleF ViewOnMap(const Camera& camera);
   // The same, clear of these rectangles of the game view, in view units, as well.
   static Shift ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera);
   // How far a balloon that a screen draws over the map by itself, in map pixels, moves to stand as the guests' balloons

@@ -27,6 +27,7 @@ class BuildState : public GameState {
   int GetChipAlpha(const ChipData& chipData, const Location& location) override;
 
   Location GetCursorLocation() const { return drag_.CursorLocation(); }
+  bool IsDragging() const { return drag_.IsDragging(); }
   // What the buttons and prices beside the cursor cover on the screen, in view units.
   List<Rect> ButtonAreas() const;
 

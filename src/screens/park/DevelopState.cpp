@@ -28,7 +28,7 @@ DevelopState::DevelopState(GameForm& form)
       map_(GetMap()),
       bottomBar_(UIFormManager::AddFrontForm<SubFormBottomBarSub>()),
       drag_(GetCamera()) {
-  drag_.KeepInSight([this](const Location& cursor) { return WorkerArea(cursor); });
+  drag_.KeepInSight([this](const Location& cursor) { return SelectionDrag::BoxOnMap(WorkerArea(cursor)); });
   MarkReachedCells();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ranges>
 
 #include "park/components/FloatingTexts.h"
 #include "park/world/Camera.h"
@@ -25,6 +26,9 @@ void SelectionDrag::OnDown(const Point& touch, bool isOnSelection) {
   camera_.SetSwipeEnabled(false);
   touchBuildDrag_ = true;
   buildDragOffset_ = camera_.Cursor() - touch;
+  // The camera's cursor goes to the touch next, so the selection stands where the cursor is now.
+  corner_ = ViewCorner();
+  standing_ = followed_ = camera_.Cursor() - corner_;
 }
 
 void SelectionDrag::OnRelease() {
@@ -37,58 +41,120 @@ Point SelectionDrag::Offset() const { return Held() - camera_.Cursor(); }
 
 Location SelectionDrag::CursorLocation() const { return MapChip::ToCellLocation(Held()); }
 
-// The selection snaps to cells, so a step that clears what it carries at one point may land it on a cell where it is
-// not yet clear; the steps go on, each from where the last one ended, until it is.
 Point SelectionDrag::Held() const {
-  Point held = camera_.Cursor() + buildDragOffset_;
-  if (!touchBuildDrag_ || !carried_) return held;
-  for (int step = 0; step < kMostSteps; ++step) {
-    const Point away = Clearance(held);
-    if (away == Point()) return held;
-    held += away;
+  const Point hand = camera_.Cursor() + buildDragOffset_;
+  if (!touchBuildDrag_ || !carried_) return hand;
+  const Point corner = ViewCorner();
+  // The view stepping on carries the selection along with it, from where it stood on the map, as far as it stays in
+  // sight on the cells that it comes to.
+  if (corner != corner_) {
+    standing_ = Walk(standing_ + corner_ - corner, standing_);
+    corner_ = corner;
   }
-  return NearestClear(held).value_or(held);
-}
-
-// Between two bars less than a cell apart the steps go back and forth, each clearing one bar onto the other; the cells
-// around, ring by ring, end that: the nearest one where what is carried stands clear.
-std::optional<Point> SelectionDrag::NearestClear(const Point& from) const {
-  constexpr int kRings = 8;  // A few cells each way: the gaps between the bars are narrow.
-  const Location middle = MapChip::ToCellLocation(from);
-  for (int ring = 1; ring <= kRings; ++ring) {
-    std::optional<Point> nearest;
-    int nearestDistance = 0;
-    for (int dy = -ring; dy <= ring; ++dy) {
-      for (int dx = -ring; dx <= ring; ++dx) {
-        if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
-        const PointF center = MapChip::ToIsometricViewCenter(Location(middle.Xi + dx, middle.Yi + dy));
-        const Point cell(ToInt(center.X), ToInt(center.Y));
-        if (Clearance(cell) != Point()) continue;
-        const int distance = std::abs(cell.X - from.X) + std::abs(cell.Y - from.Y);
-        if (!nearest || distance < nearestDistance) nearest = cell, nearestDistance = distance;
-      }
-    }
-    if (nearest) return nearest;
+  const Point handInView = hand - corner;
+  if (handInView != followed_) {
+    standing_ = Follow(standing_, handInView, handInView - followed_);
+    followed_ = handInView;
   }
-  return std::nullopt;
+  return standing_ + corner;
 }
 
-Point SelectionDrag::Clearance(const Point& held) const {
-  const RectangleF box = carried_(MapChip::ToCellLocation(held));
-  const FloatingTexts::Shift away = FloatingTexts::InSightClearOfBars(box, camera_);
-  // Whole units, and never short of the way out.
-  const auto whole = [](float length) { return ToInt(length < 0 ? std::floor(length) : std::ceil(length)); };
-  return {whole(away.right), whole(-away.lift)};
+Point SelectionDrag::ViewCorner() const {
+  const PointF corner = camera_.Position();
+  return {ToInt(corner.X), ToInt(corner.Y)};
 }
 
-// A cell's diamond has its top corner at the cell's own point; the rectangle's far corners are those of the cells past
+// A selection stopped short of the hand at a bar's edge slides along it: the rest of the way on each axis by itself.
+Point SelectionDrag::Follow(const Point& from, const Point& hand, const Point& handMove) const {
+  const auto towards = [](int at, int handAt, int moved) {
+    const bool against = (moved > 0 && handAt < at) || (moved < 0 && handAt > at);
+    return against ? at : handAt;
+  };
+  const Point to(towards(from.X, hand.X, handMove.X), towards(from.Y, hand.Y, handMove.Y));
+  const Point straight = Walk(from, to);
+  const Point across = Walk(straight, {to.X, straight.Y});
+  return Walk(across, {across.X, to.Y});
+}
+
+// Between two sample points the selection moves less than a cell, so no cell is stepped over. The cells that a straight
+// way crosses zigzag about it, so a way that leads on in sight may pass one cell that does not: within a cell's reach
+// the walk looks past it.
+Point SelectionDrag::Walk(const Point& from, const Point& to) const {
+  constexpr int kStep = MapChip::HalfStep.Y / 2;                  // Map pixels.
+  constexpr int kLookPast = 2 * MapChip::Step.X / kStep;          // Steps: a cell across.
+  constexpr float kSameDepth = 0.01f;                             // Map pixels: what the sums' rounding may differ by.
+  const Point way = to - from;
+  const int steps = (std::max(std::abs(way.X), std::abs(way.Y)) + kStep - 1) / kStep;
+  if (steps == 0) return from;
+  const auto sample = [&](int step) { return from + Point(way.X * step / steps, way.Y * step / steps); };
+  int reached = 0;
+  float depth = DepthOutOfSight(from);
+  for (int step = 1; step <= steps && step - reached <= kLookPast; ++step) {
+    const float nextDepth = DepthOutOfSight(sample(step));
+    if (nextDepth > depth + kSameDepth) continue;
+    reached = step;
+    depth = nextDepth;
+  }
+  return sample(reached);
+}
+
+namespace {
+
+// How far the convex outline would have to move to be clear of the rectangle, in map pixels; zero where they share no
+// area. They are apart when some axis parts them: one of the rectangle's two, or the normal of one of the outline's
+// sides; the shortest way out lies along the axis on which they overlap least.
+float Overlap(const SelectionDrag::Outline& outline, const RectangleF& box) {
+  const std::array<PointF, 4> corners{PointF(box.left, box.top), PointF(box.right, box.top),
+                                      PointF(box.right, box.bottom), PointF(box.left, box.bottom)};
+  const auto overlapAlong = [&](const PointF& axis) {
+    const auto span = [&](const std::array<PointF, 4>& points) {
+      const auto along = [&](const PointF& p) { return p.Dot(axis); };
+      const auto [least, most] = std::ranges::minmax(points, {}, along);
+      return std::pair(along(least), along(most));
+    };
+    const auto [outlineFrom, outlineTo] = span(outline);
+    const auto [boxFrom, boxTo] = span(corners);
+    return std::max(0.0f, std::min(outlineTo - boxFrom, boxTo - outlineFrom)) / axis.Length();
+  };
+  float least = std::min(overlapAlong({1, 0}), overlapAlong({0, 1}));
+  for (size_t i = 0; i < outline.size() && least > 0; ++i) {
+    const PointF side = outline[(i + 1) % outline.size()] - outline[i];
+    if (side != PointF()) least = std::min(least, overlapAlong({-side.Y, side.X}));
+  }
+  return least;
+}
+
+// How far past the view's edges the outline's corners stand, in map pixels, all added up.
+float PastEdges(const SelectionDrag::Outline& outline, const RectangleF& view) {
+  float past = 0;
+  for (const PointF& corner : outline) {
+    past += std::max({0.0f, view.left - corner.X, corner.X - view.right});
+    past += std::max({0.0f, view.top - corner.Y, corner.Y - view.bottom});
+  }
+  return past;
+}
+
+}  // namespace
+
+float SelectionDrag::DepthOutOfSight(const Point& at) const {
+  const Outline outline = carried_(MapChip::ToCellLocation(at + ViewCorner()));
+  float depth = PastEdges(outline, FloatingTexts::ViewOnMap(camera_));
+  for (const RectangleF& band : FloatingTexts::BandsOnMap(camera_)) depth += Overlap(outline, band);
+  return depth;
+}
+
+// A cell's diamond has its top corner at the cell's own point; the outline's other corners are those of the cells past
 // its right and bottom edges.
-RectangleF SelectionDrag::CellsOnMap(const Rect& cells) {
-  const PointF top = MapChip::ToIsometricView(Location(cells.X, cells.Y));
-  const PointF right = MapChip::ToIsometricView(Location(cells.X + cells.Width, cells.Y));
-  const PointF bottom = MapChip::ToIsometricView(Location(cells.X + cells.Width, cells.Y + cells.Height));
-  const PointF left = MapChip::ToIsometricView(Location(cells.X, cells.Y + cells.Height));
-  return {left.X, top.Y, right.X, bottom.Y};
+SelectionDrag::Outline SelectionDrag::CellsOnMap(const Rect& cells) {
+  return {MapChip::ToIsometricView(Location(cells.X, cells.Y)),
+          MapChip::ToIsometricView(Location(cells.X + cells.Width, cells.Y)),
+          MapChip::ToIsometricView(Location(cells.X + cells.Width, cells.Y + cells.Height)),
+          MapChip::ToIsometricView(Location(cells.X, cells.Y + cells.Height))};
+}
+
+SelectionDrag::Outline SelectionDrag::BoxOnMap(const RectangleF& box) {
+  return {PointF(box.left, box.top), PointF(box.right, box.top), PointF(box.right, box.bottom),
+          PointF(box.left, box.bottom)};
 }
 
 }  // namespace merrow

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <functional>
-#include <optional>
 #include <utility>
 
 #include "framework/app/TouchEvent.h"
@@ -29,12 +29,19 @@ class SelectionDrag {
   // For a touch that leaves or is cancelled. The selection stays where it is.
   void OnRelease();
 
-  // What the selection carries stays in sight while it is dragged: `carried` tells the box, in map pixels, that the
-  // selection carries with its cursor on a cell, and the held selection stops where that box stands whole in the view
-  // and clear of the clock, the point column and the bars, rather than go under them with the touch.
-  void KeepInSight(std::function<RectangleF(const Location& cursor)> carried) { carried_ = std::move(carried); }
-  // What these cells cover on the map, in map pixels: the box around their diamonds.
-  static RectangleF CellsOnMap(const Rect& cells);
+  // The outline of what the selection carries, in map pixels: its corners in turn round it.
+  using Outline = std::array<PointF, 4>;
+
+  // What the selection carries stays in sight while it is dragged: `carried` tells the outline, in map pixels, that the
+  // selection carries with its cursor on a cell. The held selection follows the hand only while that outline stays
+  // whole in the view and clear of the clock, the point column and the bars; where the hand goes on under them, the
+  // selection stops at their edge, or slides along it as far as the hand goes that way. It never moves against the
+  // hand's motion, and never further than the hand. One taken up partly under a bar or past an edge may come out, but
+  // goes no further in.
+  void KeepInSight(std::function<Outline(const Location& cursor)> carried) { carried_ = std::move(carried); }
+  // The diamond that these cells make on the map.
+  static Outline CellsOnMap(const Rect& cells);
+  static Outline BoxOnMap(const RectangleF& box);
 
   bool IsDragging() const { return touchBuildDrag_; }
   // From the camera's cursor to the selection; zero while nothing is dragged.
@@ -42,20 +49,30 @@ class SelectionDrag {
   Location CursorLocation() const;
 
  private:
-  static constexpr int kMostSteps = 32;  // Enough to cross the view's widest bar a cell at a time.
-
   // The point of the map that the selection stands on.
   Point Held() const;
-  // The middle of the cell nearest to `from` where what is carried stands clear, if there is one that near.
-  std::optional<Point> NearestClear(const Point& from) const;
-  // How far, in map pixels, the selection held at `held` has to move for what it carries to stand in sight; zero where
-  // it does.
-  Point Clearance(const Point& held) const;
+  // The view's top-left corner on the map, in whole map pixels.
+  Point ViewCorner() const;
+  // Where the selection standing at `from` goes as the hand moves by `handMove` to `hand`, all measured from the view's
+  // corner: on each axis towards the hand where the hand moved that way, or moved not at all on it, and as far as what
+  // it carries goes no deeper out of sight.
+  Point Follow(const Point& from, const Point& hand, const Point& handMove) const;
+  // From `from` straight towards `to`, a little at a time, as far as what is carried goes no deeper out of sight: one
+  // in sight stays in sight, and one partly under a bar or past an edge may come out but not go further in.
+  Point Walk(const Point& from, const Point& to) const;
+  // How far what is carried, the selection standing at `at` from the view's corner, stands under the bars and past the
+  // view's edges, in map pixels; zero where it stands whole in sight.
+  float DepthOutOfSight(const Point& at) const;
 
   Camera& camera_;
   bool touchBuildDrag_ = false;
   Point buildDragOffset_;
-  std::function<RectangleF(const Location& cursor)> carried_;
+  std::function<Outline(const Location& cursor)> carried_;
+  // Where the held selection stands and where the hand was when it was last followed, from the view's corner then,
+  // which is kept as well. Kept as the drag is asked about, which the state does each frame.
+  mutable Point standing_;
+  mutable Point followed_;
+  mutable Point corner_;
 };
 
 }  // namespace merrow

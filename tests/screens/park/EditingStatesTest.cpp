@@ -92,6 +92,14 @@ class EditingStatesTest : public testing::Test {
     player.Frames(kPointing);
   }
   static constexpr int kPointing = 25;
+  // Points so that the cells carried with the cursor, on their bottom-right one, stand about the view's middle.
+  void PointAtTheMiddleOf(const std::function<Rect()>& carried) {
+    PointAt(6, 6);
+    const Rect cells = carried();
+    const Location middle = At(6 + cells.Width / 2, 6 + cells.Height / 2);
+    Park().GetWorld().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(middle), false);
+    player.Frames(kPointing);
+  }
   // The cursor put at a point of the view, the view itself left where it is.
   void CarryCursorTo(float x, float y) {
     Camera& camera = Park().GetWorld().GetCamera();
@@ -148,6 +156,49 @@ class EditingStatesTest : public testing::Test {
       EXPECT_FALSE(Overlap(box, Covered(band))) << where << ": what is carried, at " << at << ", is under a bar at ("
                                                 << band.X << ", " << band.Y << ") " << band.Width << " x "
                                                 << band.Height;
+    }
+  }
+  // The cells of the piece being placed, the cursor on the bottom-right one.
+  static Rect PlacedCells(int chipId) {
+    const ChipData& chip = Data::Chip[chipId];
+    const Location cursor = As<BuildState>(Park().GetState())->GetCursorLocation();
+    return chip.IsSimpleBuildCommand() ? FootprintOf(chip, cursor) : SpanOf(cursor + chip.TopLeftOffset(), cursor);
+  }
+  // The diamond that cells make on the screen, in view units: its top, right, bottom and left corners.
+  static std::array<PointF, 4> DiamondOnScreen(const Rect& cells) {
+    const Camera& camera = Park().GetWorld().GetCamera();
+    const auto corner = [&](int x, int y) {
+      return PointF(camera.ToScreenPosition(MapChip::ToIsometricView(Location(x, y))));
+    };
+    return {corner(cells.X, cells.Y), corner(cells.Right(), cells.Y), corner(cells.Right(), cells.Bottom()),
+            corner(cells.X, cells.Bottom())};
+  }
+  // The cells, as drawn, stand whole in the view and no bar covers any of them.
+  static void ExpectCellsInSight(const Rect& cells, const std::string& where) {
+    const std::array<PointF, 4> diamond = DiamondOnScreen(cells);
+    const auto width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const auto height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+    const PointF &top = diamond[0], &right = diamond[1], &bottom = diamond[2], &left = diamond[3];
+    const std::string at = "the diamond from (" + std::to_string(left.X) + ", " + std::to_string(top.Y) + ") to (" +
+                           std::to_string(right.X) + ", " + std::to_string(bottom.Y) + ")";
+    EXPECT_TRUE(left.X >= 0 && top.Y >= 0 && right.X <= width && bottom.Y <= height)
+        << where << ": " << at << " is cut by the view's edge";
+    // A point lies inside the diamond when it is inside all four of its sides, taken clockwise.
+    const auto inside = [&](float x, float y) {
+      for (size_t i = 0; i < diamond.size(); ++i) {
+        const PointF& from = diamond[i];
+        const PointF& to = diamond[(i + 1) % diamond.size()];
+        if ((to.X - from.X) * (y - from.Y) - (to.Y - from.Y) * (x - from.X) <= 0) return false;
+      }
+      return true;
+    };
+    for (const Rect& band : HudBands::Get()) {
+      bool covered = false;
+      for (int y = std::max(band.Top(), ToInt(top.Y)); y < std::min(band.Bottom(), ToInt(bottom.Y)) && !covered; ++y)
+        for (int x = std::max(band.Left(), ToInt(left.X)); x < std::min(band.Right(), ToInt(right.X)) && !covered; ++x)
+          covered = inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      EXPECT_FALSE(covered) << where << ": " << at << " is under a bar at (" << band.X << ", " << band.Y << ") "
+                            << band.Width << " x " << band.Height;
     }
   }
   // Presses at `from` and drags to `to`, in window pixels, holding there a while.
@@ -1604,13 +1655,7 @@ TEST_F(EditingStatesTest, WhatADragCarriesOnTheMapStaysInSight) {
     std::function<void()> enter;
     std::function<Rect()> carried;  // The cells carried, the cursor on the bottom-right one.
   };
-  const auto placing = [](int chipId) {
-    return [chipId] {
-      const ChipData& chip = Data::Chip[chipId];
-      const Location cursor = As<BuildState>(Park().GetState())->GetCursorLocation();
-      return chip.IsSimpleBuildCommand() ? FootprintOf(chip, cursor) : SpanOf(cursor + chip.TopLeftOffset(), cursor);
-    };
-  };
+  const auto placing = [](int chipId) { return [chipId] { return PlacedCells(chipId); }; };
   const Carrier carriers[] = {
       {"a ride being placed", [] { Park().ChangeToBuildState(Rows::Chip::kTeacups); }, placing(Rows::Chip::kTeacups)},
       {"a stall being placed", [] { Park().ChangeToBuildState(Rows::Chip::kHotDogStall); },
@@ -1621,30 +1666,22 @@ TEST_F(EditingStatesTest, WhatADragCarriesOnTheMapStaysInSight) {
          return Rect(cursor.Xi, cursor.Yi, 1, 1);
        }},
   };
-  const auto onScreen = [](const Rect& cells) {
-    const Camera& camera = Park().GetWorld().GetCamera();
-    const Point top = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.X, cells.Y)));
-    const Point right = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.Right(), cells.Y)));
-    const Point bottom = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.Right(), cells.Bottom())));
-    const Point left = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.X, cells.Bottom())));
-    return RectangleF{static_cast<float>(left.X), static_cast<float>(top.Y), static_cast<float>(right.X),
-                      static_cast<float>(bottom.Y)};
-  };
   for (const Carrier& carrier : carriers) {
     carrier.enter();
     player.Frames(kPointing);
     const auto inSight = [&](const std::string& where) {
-      const RectangleF box = onScreen(carrier.carried());
+      const Rect cells = carrier.carried();
       // A ride wider than a narrow view cannot be whole in it, nor clear of the bars.
-      if (box.Width() > static_cast<float>(GameView::GetInstance().GetGameWidth())) return;
-      ExpectInSight(box, where);
+      const std::array<PointF, 4> diamond = DiamondOnScreen(cells);
+      if (diamond[1].X - diamond[3].X > static_cast<float>(GameView::GetInstance().GetGameWidth())) return;
+      ExpectCellsInSight(cells, where);
     };
     for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
       player.Resize(size);
       for (const auto& [name, to] : TowardsTheBars(size)) {
         const std::string where = std::string(carrier.name) + ", " + std::to_string(size.width) + "x" +
                                   std::to_string(size.height) + ", towards " + name;
-        PointAt(6, 6);
+        PointAtTheMiddleOf(carrier.carried);
         const Rect cells = carrier.carried();
         const Point grip = Park().GetWorld().GetCamera().ToScreenPosition(
             MapChip::ToIsometricViewCenter(Location(cells.Right() - 1, cells.Bottom() - 1)));
@@ -1656,6 +1693,86 @@ TEST_F(EditingStatesTest, WhatADragCarriesOnTheMapStaysInSight) {
         EXPECT_NE(carrier.carried(), cells) << where << ": nothing was carried";
       }
     }
+  }
+}
+
+// A ride's or a stall's footprint carried a little at a time towards the clock, the top bar, the point column and the
+// far corner goes with the hand wherever it can: at no step does it move against the hand's motion or leap further than
+// the hand, its cells as drawn stay whole in sight, and it is let go where it was held.
+TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
+  constexpr float kStep = 12;  // Window pixels the hand moves in a frame.
+  // View units: short of the strip along the view's edge where the view steps on under a held touch, so that the view
+  // stays and what moves on the screen is what is carried.
+  constexpr float kEdgeRoom = 30;
+  const std::pair<const char*, PointF> towards[] = {
+      {"the clock", {0, 0}}, {"the top bar", {0.5f, 0}}, {"the point column", {0, 0.5f}}, {"the far corner", {1, 1}}};
+  const std::pair<const char*, int> pieces[] = {{"the Teacups", Rows::Chip::kTeacups},
+                                                 {"a hot dog stall", Rows::Chip::kHotDogStall}};
+  for (const auto& [piece, chipId] : pieces) {
+    Park().ChangeToBuildState(chipId);
+    player.Frames(kPointing);
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+      player.Resize(size);
+      const float viewPerPixel =
+          static_cast<float>(GameView::GetInstance().GetGameWidth()) / static_cast<float>(size.width);
+      for (const auto& [name, corner] : towards) {
+        const std::string where = std::string(piece) + ", " + std::to_string(size.width) + "x" +
+                                  std::to_string(size.height) + ", towards " + name;
+        PointAtTheMiddleOf([chipId] { return PlacedCells(chipId); });
+        const Rect grabbed = PlacedCells(chipId);
+        // A ride wider than a narrow view cannot be whole in it; it still goes with the hand.
+        const std::array<PointF, 4> diamond = DiamondOnScreen(grabbed);
+        const bool fits = diamond[1].X - diamond[3].X <= static_cast<float>(GameView::GetInstance().GetGameWidth());
+        if (fits) ExpectCellsInSight(grabbed, where + ", taken up");
+        const Point grip = Park().GetWorld().GetCamera().ToScreenPosition(
+            MapChip::ToIsometricViewCenter(Location(grabbed.Right() - 1, grabbed.Bottom() - 1)));
+        const auto [gripX, gripY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+        const PointF from(static_cast<float>(gripX), static_cast<float>(gripY));
+        const float edgeRoom = kEdgeRoom / viewPerPixel;
+        const PointF to(edgeRoom + corner.X * (static_cast<float>(size.width) - 2 * edgeRoom),
+                        edgeRoom + corner.Y * (static_cast<float>(size.height) - 2 * edgeRoom));
+        const int steps = std::max(1, ToInt(std::ceil((to - from).Length() / kStep)));
+        auto& hand = static_cast<HeadlessWindow&>(Window::Current());
+        hand.MoveMouse(from.X, from.Y);
+        hand.Press(KeyCode::MouseLeft);
+        player.Frames(3);
+        ASSERT_TRUE(As<BuildState>(Park().GetState())->IsDragging()) << where << ": the footprint was not taken up";
+        // Along the hand's way, in view units: the footprint snaps to cells, so it may fall back by one cell's step
+        // as it goes, and run ahead by one.
+        const Camera& camera = Park().GetWorld().GetCamera();
+        const PointF way = (to - from) * viewPerPixel, along = way * (1 / way.Length());
+        const float toView = static_cast<float>(camera.Scale()) / 100;
+        const float cellStep = (MapChip::Step.X * std::abs(along.X) + MapChip::Step.Y * std::abs(along.Y)) * toView;
+        const float cellAcross = 2 * MapChip::Step.X * toView;
+        const PointF startedAt = DiamondOnScreen(PlacedCells(chipId))[0];
+        PointF handAt = from, footprintAt = startedAt;
+        float furthest = 0;
+        for (int step = 1; step <= steps; ++step) {
+          const PointF handNext = from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
+          hand.MoveMouse(handNext.X, handNext.Y);
+          player.Frames(1);
+          const Rect cells = PlacedCells(chipId);
+          const PointF footprintNext = DiamondOnScreen(cells)[0];
+          const float gone = (footprintNext - startedAt).Dot(along);
+          const float handGone = ((handNext - from) * viewPerPixel).Dot(along);
+          const std::string at = where + ", step " + std::to_string(step) + " of " + std::to_string(steps) +
+                                 ": the hand has gone " + std::to_string(handGone) + " on its way and the footprint " +
+                                 std::to_string(gone) + ", from " + std::to_string(furthest) + " at the furthest";
+          EXPECT_GE(gone, furthest - cellStep) << at << ": the footprint moved back against the hand";
+          EXPECT_LE(gone, handGone + cellStep) << at << ": the footprint ran ahead of the hand";
+          const float handMove = ((handNext - handAt) * viewPerPixel).Length();
+          EXPECT_LE((footprintNext - footprintAt).Length(), handMove + cellAcross) << at << ": the footprint leapt";
+          if (fits) ExpectCellsInSight(cells, at);
+          furthest = std::max(furthest, gone);
+          handAt = handNext, footprintAt = footprintNext;
+        }
+        EXPECT_TRUE(!fits || furthest > 0) << where << ": the footprint was not carried";
+        const Rect held = PlacedCells(chipId);
+        LetGo();
+        EXPECT_EQ(PlacedCells(chipId), held) << where << ": let go somewhere other than where it was held";
+      }
+    }
+    Press("escape");
   }
 }
 
