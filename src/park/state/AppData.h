@@ -148,6 +148,8 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   // When in its park the open park was last saved, in the words of its slot's line ("Y1 Summer 10:18"); null while it
   // has no save of its own.
   String LastSaveTime() const;
+  // Whether the open park stands as its last save in this session wrote it, so that quitting now loses nothing.
+  bool IsParkAsLastSaved() const;
   int64_t GetSaveDataMoney(int slot) const;
   void SetSaveDataExists(int slot, bool exists);
   void EmptySaveDataDescription(int slot);
@@ -661,6 +663,8 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   List<EventScript> randomPickupEventScripts_;
 
   std::optional<Size> saveView_;
+  // The fingerprint of the record that the last save of the open park wrote; none before its first in this session.
+  std::optional<uint64_t> lastSaveFingerprint_;
   Point saveCamCenter_;
 
   static constexpr int kSoundCount = 89;

@@ -107,6 +107,7 @@ bool AppData::NewGame(int slot, const String& parkName, bool carryOver) {
 
   ClearNewMarksOfBuiltFacilities();
   parkIsInItsSlot_ = false;
+  lastSaveFingerprint_ = std::nullopt;
   discard.Dismiss();
   return true;
 }
@@ -161,6 +162,8 @@ void AppData::LoadGame(int slot, const Bytes& data) {
   sysSave_->ints[SYSSAVEI_IMAGE_ATLAS_ENABLE] = IsPriorityDrawing();
   save_->bins.Fill(Bytes::Empty());
   parkIsInItsSlot_ = true;
+  // Only what a save wrote is known to match the park as it stands.
+  lastSaveFingerprint_ = std::nullopt;
   discard.Dismiss();
 }
 

@@ -1,6 +1,8 @@
 #include <optional>
+#include <span>
 
 #include "framework/app/IApplication.h"
+#include "framework/base/ByteArrayOutputStream.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/Log.h"
 #include "framework/data/Config.h"
@@ -66,6 +68,15 @@ std::optional<SlotTime> ReadSlotTime(const String& text) {
   return SlotTime{*year, season, *hour, *minute};
 }
 
+// FNV-1a: a record written anew from an unchanged park gives the same bytes, and any change gives other ones.
+uint64_t Fingerprint(std::span<const uint8_t> record) {
+  constexpr uint64_t kOffsetBasis = 14695981039346656037ULL;
+  constexpr uint64_t kPrime = 1099511628211ULL;
+  uint64_t hash = kOffsetBasis;
+  for (const uint8_t byte : record) hash = (hash ^ byte) * kPrime;
+  return hash;
+}
+
 void BackupSaveGame(int slot) {
   BackUpRecord(Slot(slot).SaveRecordId, Slot(slot).SaveBackupRecordId, *AppData::MakeParkSave());
 }
@@ -106,6 +117,14 @@ String AppData::LastSaveTime() const {
   const String line = GetSaveDataDescription(currentSaveSlot_);
   const int split = line.IsNullOrEmpty() ? -1 : line.LastIndexOf(kLineBreak);
   return split < 0 ? String() : line.Substring(split + String(kLineBreak).Length());
+}
+
+// Packs the park as a save would, but leaves its time of saving as the last save set it.
+bool AppData::IsParkAsLastSaved() const {
+  if (!parkIsInItsSlot_ || !lastSaveFingerprint_ || !world_) return false;
+  ByteArrayOutputStream record;
+  save_->ToByteArray(record, [this](int blob, OutputStream& os) { PackSaveInternal(blob, os); });
+  return Fingerprint(record.Contents()) == *lastSaveFingerprint_;
 }
 
 void AppData::EmptySaveDataDescription(int slot) {
@@ -166,8 +185,10 @@ void AppData::RunSave(bool automatic) {
       BackupSaveGame(slot);
     }
     RecordStore::WriteRecord(RS_SYSTEM, GetSaveRecordId(slot), data);
+    const uint64_t fingerprint = Fingerprint(data.Span());
     IApplication::RunOnUiThread([&] {
       parkIsInItsSlot_ = true;
+      lastSaveFingerprint_ = fingerprint;
       UpdateSlotSummary(slot, *packed, data.Length());
     });
   };

@@ -41,6 +41,7 @@ String FormManager::PlayLostByQuitting() const {
   if (!HasPlayToLose()) return String();
   const String lastSave = AppData::GetInstance().LastSaveTime();
   if (lastSave.IsNullOrEmpty()) return Language::LT(u"このパークはまだセーブしていません");
+  if (AppData::GetInstance().IsParkAsLastSaved()) return Language::LT(u"パークはセーブ済みです（<0>）", lastSave);
   return Language::LT(u"最後のセーブ（<0>）より後のプレイは失われます", lastSave);
 }
 

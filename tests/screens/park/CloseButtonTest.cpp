@@ -66,30 +66,47 @@ TEST_F(CloseButtonTest, ThePlayIsNeverEndedUnasked) {
   EXPECT_EQ(questions_, 3);
 }
 
-// The question tells what quitting loses: the whole of a park never saved, then the play since its last save, which it
-// names as the slot shows it.
+// The question tells what quitting loses: the whole of a park never saved; nothing while the park stands as its last
+// save wrote it; and else the play since that save, which it names as the slot shows it. A change made while the clock
+// stands still counts as play.
 TEST_F(CloseButtonTest, TheQuestionSaysWhatQuittingLoses) {
-  const auto ask = [this](const String& lost, const String& notLost) {
+  const auto ask = [this](const String& said, const String& unsaid) {
     read_ = [&] {
       const auto* question = dynamic_cast<const MessagePanel*>(WindowPanels::GetInstance().Top());
       ASSERT_TRUE(question);
       const String message(question->Message());
-      EXPECT_TRUE(message.Contains(lost)) << message;
-      EXPECT_FALSE(message.Contains(notLost)) << message;
+      EXPECT_TRUE(message.Contains(said)) << message;
+      EXPECT_FALSE(message.Contains(unsaid)) << message;
     };
     PressCloseButton();
     AwaitScreen();
     EXPECT_FALSE(IsAsking());
   };
+  AppData& apdat = AppData::GetInstance();
+  const auto save = [&] {
+    apdat.SaveGame(/*automatic=*/false, /*immediate=*/true);
+    const String slotLine = apdat.GetSaveDataDescription(AppData::currentSaveSlot_);
+    return slotLine.Substring(slotLine.LastIndexOf(u"<br>") + 4);
+  };
+  const auto saved = [](const String& at) { return Concat(u"Your park is saved (", at, u")"); };
+  const auto lost = [](const String& at) { return Concat(u"Play since the last save (", at, u") will be lost"); };
   ask(u"This park has not been saved yet.", u"Play since the last save");
 
-  AppData::GetInstance().SaveGame(/*automatic=*/false, /*immediate=*/true);
-  const String slotLine = AppData::GetInstance().GetSaveDataDescription(AppData::currentSaveSlot_);
-  const String savedAt = slotLine.Substring(slotLine.LastIndexOf(u"<br>") + 4);
+  // The Menu holds the clock, so only what is done to the park changes it.
+  Open(u"Menu");
+  const String savedAt = save();
   ASSERT_TRUE(savedAt.StartsWith(u"Y1 Spring")) << savedAt;
-  ask(savedAt, u"not been saved");
-  ask(u"Play since the last save", u"not been saved");
-  EXPECT_EQ(questions_, 3);
+  ask(saved(savedAt), u"Play since");
+  ask(saved(savedAt), u"Play since");
+  apdat.AddMoney(1, RecordType::Fee);
+  ask(lost(savedAt), u"is saved");
+
+  const String savedAgainAt = save();
+  ask(saved(savedAgainAt), u"Play since");
+  player_.CloseAll();
+  player_.Frames(30);
+  ask(lost(savedAgainAt), u"is saved");
+  EXPECT_EQ(questions_, 6);
 }
 
 TEST(CloseButtonOnTheTitleTest, QuitsAtOnce) {
