@@ -31,7 +31,7 @@ class ScrollListTouchTest : public testing::Test {
     e.y = y;
     e.dx = dx;
     e.dy = dy;
-    return list.OnTouchEvent(e, /*isExistWindow=*/false);
+    return list.OnTouchEvent(e, /*windowScale=*/100);
   }
   // The element that a press there selects, or -1.
   int PressedAt(int x, int y) {
@@ -160,7 +160,7 @@ class FlickedList {
     e.y = kBottom - e.x;
     e.dy = -e.dx;
     e.x = 120;
-    list.OnTouchEvent(e, /*isExistWindow=*/false);
+    list.OnTouchEvent(e, /*windowScale=*/100);
   }
   void Frame() { input.BeginFrame(0, 0); }
   void LetGo() {
