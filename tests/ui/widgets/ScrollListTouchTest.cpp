@@ -78,7 +78,7 @@ TEST_F(ScrollListTouchTest, TheTouchPaddingWidensOnlyTheListsMadeAfterIt) {
   TouchEvent e(TouchEvent::TYPE_DOWN, nullptr);
   e.x = 95;
   e.y = 110;
-  EXPECT_EQ(padded.OnTouchEvent(e, /*isExistWindow=*/false), Click::CHANGE_SELECT);
+  EXPECT_EQ(padded.OnTouchEvent(e, /*windowScale=*/100), Click::CHANGE_SELECT);
   EXPECT_EQ(padded.GetSelectId(), 0);
   EXPECT_EQ(PressedAt(95, 110), -1);  // Made before the padding.
 }
@@ -124,7 +124,7 @@ TEST_F(ScrollListTouchTest, ACellPressedAtTheStartOfADragIsNoLongerSelectedOnceT
       e.x = 120;
       e.y = y;
       e.dy = dy;
-      return dragged.OnTouchEvent(e, /*isExistWindow=*/false);
+      return dragged.OnTouchEvent(e, /*windowScale=*/100);
     };
 
     ASSERT_EQ(touch(TouchEvent::TYPE_DOWN, 121), Click::CHANGE_SELECT);
