@@ -66,10 +66,10 @@ class Landscape:
             over(self.land, image, x - image.shape[1] // 2, y - len(image))
         return self
 
-    def skyline(self):
+    def skyline(self, wheel_at=0.76, wheel_reduction=4):
         """The park's landmarks, far off."""
         width, foot = self.size[0], self.horizon + 6
-        self.add((WHEEL, width * 0.76, foot + 8), reduction=4)
+        self.add((WHEEL, width * wheel_at, foot + 8), reduction=wheel_reduction)
         self.add((CASTLE, width * 0.26, foot), (CAROUSEL, width * 0.5, foot), reduction=2)
         return self.add(
             *(
@@ -93,15 +93,23 @@ class Landscape:
         return over(heavens, tinted(self.land, DUSK))
 
 
-def season_view(stock, season, size, horizon):
+# The today's-information screen lays the year's figures and the season's icon over the top right of a season's card:
+# x, y, width and height of what they cover with the pixel round them. There the card shows only the sky, so that the
+# mark reads against it: the wheel stands further left and smaller, and the trees at the sides lower.
+CARD_MARK = 85, 0, 50, 21
+
+
+def season_view(stock, season, size, horizon, card=False):
     width, height = size
     tree = {"summer": PALM, "winter": FIR}.get(season, CHERRY)
-    view = (
-        Landscape(stock, size, horizon, season)
-        .skyline()
-        .add((tree, 14, height - 6), (tree, width - 12, height - 2))
-        .picture()
-    )
+    landscape = Landscape(stock, size, horizon, season)
+    if card:
+        landscape.skyline(wheel_at=0.55, wheel_reduction=5).add(
+            (tree, 14, height - 6), (tree, width - 14, height - 2), reduction=1.6
+        )
+    else:
+        landscape.skyline().add((tree, 14, height - 6), (tree, width - 12, height - 2))
+    view = landscape.picture()
     if season == "summer":
         return over(view, motifs.SUN.icon(22), 4, 2)
     flake = filled(2, 2, {"spring": "pink.light", "autumn": "red.base", "winter": "white.light"}[season])
@@ -164,7 +172,7 @@ def backdrops(ev, stock):
     cards = []
     for number, season in enumerate(SEASONS):
         ev.picture(f"EVENT_BG_SEASON0{number}", season_view(stock, season, BACKDROP, 56))
-        card = season_view(stock, season, (137, 69), 50)
+        card = season_view(stock, season, (137, 69), 50, card=True)
         ev.picture(f"SEASON0{number}", bordered(card, "cream.outline", "white.light"))
         cards.append(whole(f"SEASON0{number}", 137, 69))
     ev.sheet("SEASON00", [cards])

@@ -17,8 +17,10 @@ Element Message(const String& text, int top) {
 }  // namespace
 
 Layout SubFormSave::Declare() {
+  // Its window's margins reach the edges of a phone's view, not of a wider one: a click anywhere meets it.
   return Layout()
       .States(MAX_ID)
+      .TouchAnywhere(kWindowKey)
       .Keys({KeyFrame(Page1).SoftKeys(SOFT::NONE, SOFT::NONE)})
       .Children({
           Window({.title = u"データセーブ", .picture = R::Window::IMG_WINDOW_SAVE, .stretch = true})

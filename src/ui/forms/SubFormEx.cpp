@@ -8,6 +8,7 @@
 #include "ui/forms/FormEditorInitialize.h"
 #include "ui/forms/FormManager.h"
 #include "ui/surfaces/GamePad.h"
+#include "ui/surfaces/GameView.h"
 #include "ui/widgets/BlurControl.h"
 #include "ui/widgets/ButtonEffect.h"
 #include "ui/widgets/FormEditorGamePad.h"
@@ -174,7 +175,14 @@ void SubFormEx::SetPos(int dx, int dy) {
   topY_ = dy;
 }
 
-int SubFormEx::GetWindowScale() const { return View::WindowScale(isExistWindow_); }
+int SubFormEx::GetWindowScale() const {
+  return View::WindowScale(isExistWindow_, View::WindowView(windowSize_[0], windowSize_[1]));
+}
+
+void SubFormEx::BeginWindow(Graphics& g) const {
+  const auto [viewWidth, viewHeight] = View::WindowView(windowSize_[0], windowSize_[1]);
+  view_.BeginWindow(g, viewWidth, viewHeight);
+}
 
 void SubFormEx::DrawAt(Graphics& g, float x, float y) {
   SetPos(ToInt(x), ToInt(y));

@@ -167,6 +167,9 @@ class SubFormEx : public SubForm {
   int GetGameHeight() const override { return SubForm::GetGameHeight() + 1; }
   bool IsScreenTate() const { return SubForm::GetGameHeight() >= GetGameWidth(); }
   int GetWindowScale() const;
+  // Until the view's EndWindow, draws at the scale at which the screen's window, of the size that it was drawn at
+  // last, stands whole in the view.
+  void BeginWindow(Graphics& g) const;
   bool IsOpenEffect() const { return loopCounterEx_ < kOpeningOver; }
   // The key, or the select key that the focus turned into it, has been down since the frame before: what it does now
   // is a repeat of its press.
@@ -190,6 +193,9 @@ class SubFormEx : public SubForm {
     int cancelShiftX = 0, cancelShiftY = 0;
     // How far below the button a touch still takes it; -1 for the usual margin.
     int cancelMarginBottom = -1;
+
+    // The window's size as drawn: the picture's own, or the nine-slice's.
+    std::array<int, 2> Size() const;
   };
   // Leaves the origin at the corner of the centred window. False while it is opening or closing.
   bool DrawWindow(Graphics& g, const WindowStyle& style);
@@ -245,6 +251,7 @@ class SubFormEx : public SubForm {
   bool isModule_ = false;  // Embedded, and so without input of its own.
   bool isUseBlur_ = true;
   bool isExistWindow_ = false;
+  std::array<int, 2> windowSize_{};  // Of the window drawn last, in logical pixels.
   bool isHideWhenNotTopForm_ = true;
   bool isUseFinishProduction_ = true;
   bool isUseScreenFadeIn_ = false, isUseScreenFadeOut_ = false;

@@ -118,6 +118,11 @@ int SubFormEx::SlideInOffset(int frame, int distance) {
   return MyMath::GetPosByCos(SCROLL_LIST_FRAME, frame, distance, 0);
 }
 
+std::array<int, 2> SubFormEx::WindowStyle::Size() const {
+  const Ref<Image> picture = WindowPicture(*this);
+  return {width == -1 ? picture->GetWidth() : width, height == -1 ? picture->GetHeight() : height};
+}
+
 bool SubFormEx::DrawWindow(Graphics& g, const WindowStyle& style) {
   const bool opening = !isClosingWindow_ && loopCounterEx_ < kWindowOpen;
   const int scale = opening ? Graph::Easing(95, 100, START_PRODCTION_TIME, loopCounterEx_, 80) : 100;
@@ -125,8 +130,7 @@ bool SubFormEx::DrawWindow(Graphics& g, const WindowStyle& style) {
   if (!isClosingWindow_ && loopCounterEx_ == kWindowOpen && Report(EVENT_ID::OPENED)) ++loopCounterEx_;
 
   const Ref<Image> image = WindowPicture(style);
-  const int width = style.width == -1 ? image->GetWidth() : style.width;
-  const int height = style.height == -1 ? image->GetHeight() : style.height;
+  const auto [width, height] = style.Size();
   MyMath::SetOffsetPosCenter(g, width, height);
   if (style.width == -1 && style.height == -1) {
     DrawPopping(g, image, WholeOf(image), style.addX, style.addY, scale);
@@ -143,7 +147,7 @@ bool SubFormEx::DrawWindow(Graphics& g, const WindowStyle& style) {
 
 void SubFormEx::DrawWindowCancelButton(Graphics& g, const WindowStyle& style) {
   if (!style.cancelButton || isClosingWindow_ || loopCounterEx_ < kWindowOpen) return;
-  const int width = style.width == -1 ? WindowPicture(style)->GetWidth() : style.width;
+  const int width = style.Size()[0];
   DrawCancelButton(g, style.addX + width + style.cancelShiftX, style.addY + style.cancelShiftY,
                    style.cancelMarginBottom);
 }

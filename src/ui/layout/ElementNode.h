@@ -91,6 +91,8 @@ class ElementNode : public Object {
   // For checks over a drawn screen. The column, from the element's left, of the single right outline that it drew last
   // as a nine-slice of a whole picture, or -1; and whether it covers its whole rectangle, as a box or a gradient does.
   virtual int RightOutline() const { return -1; }
+  // For a window, the picture that its frame was drawn from last; null for any other kind.
+  virtual const Image* FramePicture() const { return nullptr; }
   virtual bool FillsRectangle() const { return false; }
   // The height of each band of colour of a gradient, or 0 for any other kind.
   virtual int GradientBandHeight() const { return 0; }

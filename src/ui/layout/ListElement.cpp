@@ -59,7 +59,7 @@ class ListElement : public ElementNode {
   void OnTouchEvent(TouchEvent& e) override {
     if (!list_ || !list_->IsDrawedThisFrame) return;
     const Ref<ScrollList> list = list_;
-    if (list->OnTouchEvent(e, Form().isExistWindow_) == Click::CHANGE_SELECT && list->GetSelectId() != -1) {
+    if (list->OnTouchEvent(e, Form().GetWindowScale()) == Click::CHANGE_SELECT && list->GetSelectId() != -1) {
       Form().OnChangeSelectScrollList(list->GetSelectId(true));
     }
   }

@@ -26,8 +26,9 @@ class WindowElement : public ElementNode {
   }
 
   int RightOutline() const override {
-    return stretchedPicture_ && bounds ? WholeNineSliceRightOutline(*stretchedPicture_, bounds->width) : -1;
+    return options_.stretch && framePicture_ && bounds ? WholeNineSliceRightOutline(*framePicture_, bounds->width) : -1;
   }
+  const Image* FramePicture() const override { return framePicture_.Get(); }
 
  private:
   editor::Rect NaturalSize(const Look&) const override {
@@ -49,20 +50,21 @@ class WindowElement : public ElementNode {
     if (IsCovered()) return DrawResult::Covered;
     Graphics& g = parent.g;
     LayoutForm& form = Form();
-    if (options_.autoScale) form.view_.BeginWindow(g);
-    ScopeGuard endWindow([&] {
-      if (options_.autoScale) form.view_.EndWindow();
-      g.SetOrigin(0, 0);
-    });
-
     const SubFormEx::WindowStyle style{.image = Res::GetImage(options_.picture),
                                        .addX = look.x,
                                        .addY = look.y,
                                        .width = options_.stretch ? look.width : -1,
                                        .height = options_.stretch ? look.height : -1,
                                        .chip = options_.corner};
+    form.windowSize_ = style.Size();
+    if (options_.autoScale) form.BeginWindow(g);
+    ScopeGuard endWindow([&] {
+      if (options_.autoScale) form.view_.EndWindow();
+      g.SetOrigin(0, 0);
+    });
+
     const bool open = form.DrawWindow(g, style);
-    stretchedPicture_ = options_.stretch ? style.image : nullptr;
+    framePicture_ = style.image;
     if (!open) return DrawResult::Opening;
     DrawTitle(g, look);
     AddTouch(parent, look);
@@ -105,7 +107,7 @@ class WindowElement : public ElementNode {
   }
 
   layout::WindowOptions options_;
-  Ref<Image> stretchedPicture_;  // What it drew last, when it stretched its picture.
+  Ref<Image> framePicture_;  // What it drew last.
 };
 
 }  // namespace

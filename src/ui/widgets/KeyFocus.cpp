@@ -369,7 +369,7 @@ bool KeyFocus::ShouldDraw() const {
 void KeyFocus::Draw(Graphics& g) {
   if (!ShouldDraw()) return;
   GameView& view = GameView::GetInstance();
-  if (IsWindowAutoScale) view.BeginWindow(g);
+  if (IsWindowAutoScale) form_ ? form_->BeginWindow(g) : view.BeginWindow(g);
   ScopeGuard endWindow([&] {
     if (IsWindowAutoScale) view.EndWindow();
   });

@@ -163,7 +163,9 @@ class ScrollList : public Object {
 
   // True while the list is at rest.
   bool Update(bool isTouchEnable, bool isTopForm);
-  RESULT_ONCLICK OnTouchEvent(const TouchEvent& e, bool isExistWindow);
+  // `windowScale` is the owner's, the percentage at which its window is drawn (SubFormEx::GetWindowScale).
+  RESULT_ONCLICK OnTouchEvent(const TouchEvent& e, int windowScale);
+  RESULT_ONCLICK OnTouchEvent(const TouchEvent& e, bool) = delete;
   // In screen coordinates.
   void SetTouchRect(const editor::Rect& rect, bool isShowFocus);
   void DrawScrollBar(Graphics& g, float x, float y, const BarColors& colors, const Margins& touchPadding);

@@ -17,17 +17,16 @@ int InWindow(float coordinate, int scale) { return ToInt(coordinate * 100 / scal
 
 }  // namespace
 
-Click ScrollList::OnTouchEvent(const TouchEvent& e, bool isExistWindow) {
+Click ScrollList::OnTouchEvent(const TouchEvent& e, int windowScale) {
   if (!isTouchEnable_) return Click::NONE;
-  const int scale = View::WindowScale(isExistWindow);
   switch (e.type) {
     case TouchEvent::TYPE_DOWN:
-      return OnTouchDown(e, scale);
+      return OnTouchDown(e, windowScale);
     case TouchEvent::TYPE_UP:
-      return OnTouchUp(e, scale);
+      return OnTouchUp(e, windowScale);
     case TouchEvent::TYPE_MOVE:
       // A list that cannot scroll follows the finger with its selection.
-      return isScrollEnable_ ? Click::NONE : OnTouchDownContent(e, scale);
+      return isScrollEnable_ ? Click::NONE : OnTouchDownContent(e, windowScale);
     case TouchEvent::TYPE_CLICK:
       if (GetState() != STATE::DRAG_BAR) state_.Set(STATE::STAY);
       dragValue_ = 0;
@@ -36,11 +35,11 @@ Click ScrollList::OnTouchEvent(const TouchEvent& e, bool isExistWindow) {
       OnTouchLost(e);
       break;
     case TouchEvent::TYPE_DRAG:
-      OnTouchDrag(e, scale);
+      OnTouchDrag(e, windowScale);
       break;
     case TouchEvent::TYPE_GRID_DRAG:
     case TouchEvent::TYPE_ON:
-      OnTouchGridDrag(e, scale);
+      OnTouchGridDrag(e, windowScale);
       break;
   }
   return Click::NONE;

@@ -1,5 +1,6 @@
 #include "ui/widgets/View.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/app/Canvas.h"
@@ -13,16 +14,24 @@ namespace merrow {
 namespace {
 
 constexpr int kPrimaryButton = 0;
+// The least room that a window keeps between its frame and each edge of the view, in logical pixels.
+constexpr int kWindowMargin = 4;
 
 }  // namespace
 
 int View::Width() { return GameView::GetInstance().GetGameWidth(); }
 int View::Height() { return GameView::GetInstance().GetGameHeight(); }
 
-int View::WindowScale(bool isExistWindow) {
-  if (!isExistWindow) return 100;
+std::array<int, 2> View::WindowView(int windowWidth, int windowHeight) {
   const Array<int> viewport = IApplication::GetViewport();
-  return std::clamp(std::min(Divide(Width() * 100, viewport[0]), Divide(Height() * 100, viewport[1])), 1, 100);
+  return {std::max(viewport[0], windowWidth + 2 * kWindowMargin),
+          std::max(viewport[1], windowHeight + 2 * kWindowMargin)};
+}
+
+int View::WindowScale(bool isExistWindow, const std::array<int, 2>& windowView) {
+  if (!isExistWindow) return 100;
+  const auto [viewWidth, viewHeight] = windowView;
+  return std::clamp(std::min(Divide(Width() * 100, viewWidth), Divide(Height() * 100, viewHeight)), 1, 100);
 }
 
 bool View::IsPointerHeld() { return Input::Current().GetMouseButton(kPrimaryButton); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "framework/data/PointF.h"
 #include "ui/widgets/EditorRect.h"
 #include "ui/widgets/Key.h"
@@ -16,8 +18,11 @@ class View {
  public:
   static int Width();
   static int Height();
-  // The percentage to which a window shrinks on a view smaller than the logical viewport; 100 without a window.
-  static int WindowScale(bool isExistWindow);
+  // The logical view that a window of this size is drawn for: the viewport, or more where the window with a margin
+  // on each side needs more, so that a window shrinks until it stands whole inside a view too narrow or too low for it.
+  static std::array<int, 2> WindowView(int windowWidth, int windowHeight);
+  // The percentage to which a window drawn for `windowView` shrinks on a smaller view; 100 without a window.
+  static int WindowScale(bool isExistWindow, const std::array<int, 2>& windowView);
 
   // The mouse's first button, or a finger.
   static bool IsPointerHeld();

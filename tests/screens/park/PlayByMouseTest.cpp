@@ -344,6 +344,26 @@ TEST_F(PlayByMouseTest, AParkIsSavedRightAfterItsWelcome) {
   EXPECT_TRUE(Park().SaveDataExists(AppData::currentSaveSlot_));
 }
 
+// The card that says the park is saved closes on a click anywhere, also where its window's margins do not reach on a
+// view wider than the phone's: on the Save key's own place, under the resting mouse, over the clock and the side
+// buttons.
+TEST_F(PlayByMouseTest, TheSavedCardClosesOnAClickAnywhere) {
+  struct Spot {
+    const char* what;
+    float x, y;
+  };
+  constexpr std::array<Spot, 3> kSpots{{{"the Save key", 40, 502}, {"the clock", 30, 30}, {"the side buttons", 830, 200}}};
+  player->NewPark();
+  for (const Spot& spot : kSpots) {
+    player->Settle();
+    Click(String(u"Save"));
+    ASSERT_TRUE(player->Sees(u"Your park is saved!")) << player->Describe();
+    Click(spot.x, spot.y);
+    EXPECT_FALSE(player->Sees(u"Your park is saved!")) << "a click on " << spot.what << " left the card";
+    EXPECT_TRUE(player->IsInPark()) << spot.what << ": " << player->Describe();
+  }
+}
+
 TEST_F(PlayByMouseTest, AFailedSaveSaysSoAndKeepsTheOneBefore) {
   player->NewPark();
   player->Save();

@@ -423,7 +423,11 @@ TEST(ShopMoneyRowTest, TheFiguresEndTwoPixelsInsideTheirRowsAndTheUpkeepAtItsEnd
     if (drawn.kind == DrawnBox::Kind::Picture) pictures.push_back(drawn);
   };
   const auto check = [&](PixelSize size) {
-    const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    // The page's window shrinks to stand whole in a narrow view, and its rows with it.
+    const auto* page = dynamic_cast<const SubFormEx*>(FormManager::GetInstance().GetTopForm().Get());
+    ASSERT_TRUE(page);
+    const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth()) *
+                          static_cast<float>(page->GetWindowScale()) / 100;
     for (const Row& row : rows) {
       // The lowest of its name: the bar at the top shows a coin too.
       std::optional<RectangleF> icon;

@@ -31,7 +31,7 @@ class ScrollListTouchTest : public testing::Test {
     e.y = y;
     e.dx = dx;
     e.dy = dy;
-    return list.OnTouchEvent(e, /*isExistWindow=*/false);
+    return list.OnTouchEvent(e, /*windowScale=*/100);
   }
   // The element that a press there selects, or -1.
   int PressedAt(int x, int y) {
@@ -78,7 +78,7 @@ TEST_F(ScrollListTouchTest, TheTouchPaddingWidensOnlyTheListsMadeAfterIt) {
   TouchEvent e(TouchEvent::TYPE_DOWN, nullptr);
   e.x = 95;
   e.y = 110;
-  EXPECT_EQ(padded.OnTouchEvent(e, /*isExistWindow=*/false), Click::CHANGE_SELECT);
+  EXPECT_EQ(padded.OnTouchEvent(e, /*windowScale=*/100), Click::CHANGE_SELECT);
   EXPECT_EQ(padded.GetSelectId(), 0);
   EXPECT_EQ(PressedAt(95, 110), -1);  // Made before the padding.
 }
@@ -124,7 +124,7 @@ TEST_F(ScrollListTouchTest, ACellPressedAtTheStartOfADragIsNoLongerSelectedOnceT
       e.x = 120;
       e.y = y;
       e.dy = dy;
-      return dragged.OnTouchEvent(e, /*isExistWindow=*/false);
+      return dragged.OnTouchEvent(e, /*windowScale=*/100);
     };
 
     ASSERT_EQ(touch(TouchEvent::TYPE_DOWN, 121), Click::CHANGE_SELECT);
@@ -160,7 +160,7 @@ class FlickedList {
     e.y = kBottom - e.x;
     e.dy = -e.dx;
     e.x = 120;
-    list.OnTouchEvent(e, /*isExistWindow=*/false);
+    list.OnTouchEvent(e, /*windowScale=*/100);
   }
   void Frame() { input.BeginFrame(0, 0); }
   void LetGo() {
