@@ -164,6 +164,23 @@ void Camera::StartMove(const PointF& destination, int movingLength, bool keepGam
   host.ChangeParkState(ParkHost::STATE_MOVE_CAMERA);
 }
 
+void Camera::PutOffMove() {
+  if (!IsMoving()) return;
+  putOff_ = PutOff{destination_ + PointF(GetGameWidth() / 2, GetGameHeight() / 2), movingLength_,
+                   std::exchange(callback_, nullptr)};
+  destination_ = PointF::Null;
+  SetCameraPosition(oldPosition_.X, oldPosition_.Y);
+  ParkHost::Current().SetParkTouchEnabled(true);
+  ParkHost::Current().ChangeParkState(oldGameFormState_);
+}
+
+// The park is in the state that the move is to return to.
+void Camera::ResumeMove() {
+  if (!putOff_) return;
+  PutOff move = *std::exchange(putOff_, std::nullopt);
+  StartMove(move.destination, move.movingLength, /*keepGameFormState=*/true, std::move(move.callback));
+}
+
 void Camera::StartMove(const Entity& destination, int movingLength, bool keepGameFormState) {
   StartMove(MapChip::ToSnappedIsometricViewCenter(destination.Position()), movingLength, keepGameFormState);
 }

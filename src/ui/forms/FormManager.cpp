@@ -50,6 +50,7 @@ void FormManager::PreUpdate() {
   FormManagerBase::PreUpdate();
   WatchTheHand();
   OpenHeldScreens();
+  WatchTheLook();
   StampFirstMomentOfTop();
 }
 
@@ -93,12 +94,17 @@ void FormManager::WatchTheHand() {
   const std::array<int, 2> pointer{ToInt(mouse.x), velmo::Window::Current().Height() - ToInt(mouse.y)};
   const bool moved = lastPointer_ && *lastPointer_ != pointer;
   lastPointer_ = pointer;
-  const bool pressing = input.GetMouseButton(0) || input.GetMouseButtonUp(0) || input.TouchCount() > 0;
+  const bool pressing = IsHandPressing();
   SurfaceManagerBase* surfaces = Canvas::GetInstance().GetSurfaceManager();
   const auto overAButton = [&] {
     return surfaces && surfaces->AnyComponentAt(pointer[0], pointer[1], GameView::IsButton);
   };
   if (pressing || (moved && overAButton())) handBusyAt_ = JSystem::UptimeMillis();
+}
+
+bool FormManager::IsHandPressing() {
+  const Input& input = Input::Current();
+  return input.GetMouseButton(0) || input.GetMouseButtonUp(0) || input.TouchCount() > 0;
 }
 
 bool FormManager::IsHandDown() {
@@ -161,7 +167,37 @@ void FormManager::OpenHeldScreens() {
   }
 }
 
+// A look that was put off begins again over the park once the hand has rested; one that glides on is timed from the
+// first frame that showed it.
+void FormManager::WatchTheLook() {
+  const AppData& apdat = AppData::GetInstance();
+  if (!apdat.world_ || !apdat.IsTopFormGame()) return;
+  Camera& camera = apdat.world_->GetCamera();
+  if (camera.IsMovePutOff() && IsHandAtRest()) camera.ResumeMove();
+  if (!camera.IsMoving()) {
+    lookSeenAt_.reset();
+  } else if (!lookSeenAt_) {
+    lookSeenAt_ = JSystem::UptimeMillis();
+  }
+}
+
+// A look that began in this frame's update has not been seen yet.
+bool FormManager::IsLookInFirstGlance() const {
+  const AppData& apdat = AppData::GetInstance();
+  if (!apdat.world_ || !apdat.IsTopFormGame() || !apdat.world_->GetCamera().IsMoving()) return false;
+  return !lookSeenAt_ || JSystem::UptimeMillis() - *lookSeenAt_ < kFirstGlanceMillis;
+}
+
+// The press waits for the next dispatch, when the park's buttons and soft keys have been painted again.
+void FormManager::PutOffTheLook(SurfaceManagerBase& surfaces) {
+  AppData::GetInstance().world_->GetCamera().PutOffMove();
+  lookSeenAt_.reset();
+  handBusyAt_ = JSystem::UptimeMillis();
+  surfaces.PutOffTouches();
+}
+
 void FormManager::TouchesArriving(SurfaceManagerBase& surfaces) {
+  if (surfaces.IsPressRecorded() && IsLookInFirstGlance()) PutOffTheLook(surfaces);
   if (arrived_.IsEmpty()) return;
   if (IsFirstGlanceOver() || HasWaitedLongest(arrived_)) {
     arrived_.Clear();

@@ -18,6 +18,10 @@
 #include "park/tables/Data.h"
 #include "park/tables/EventMessageData.h"
 #include "park/tables/WishData.h"
+#include "park/state/ScriptCodes.h"
+#include "park/world/Camera.h"
+#include "park/world/World.h"
+#include "Rows.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/KeyCode.h"
@@ -564,5 +568,99 @@ INSTANTIATE_TEST_SUITE_P(Moments, SideButtonAsAWindowComesTest,
                                          SaveCase{"guest", "as the press came", 0, true},
                                          SaveCase{"guest", "100 ms after", 100, false},
                                          SaveCase{"wish", "a frame before", -kFrameMillis, true}));
+
+// A real mouse presses and lets go in any frame, also in the one in which the park does something by itself: the hour
+// turns, a scripted look moves the view and so changes the park's state, a talk or the inventor's scene comes due, a new
+// guest is announced. Whatever came between the press and the release, a click on People opens the menu at its People
+// tab, and a click on Save saves the park: the press is never forgotten with nothing on screen to have taken it.
+struct Arrival {
+  const char* what;
+  std::function<void()> come;
+};
+
+const Arrival kArrivals[] = {
+    // Year 1's summer announces its first guest at 10:00; the hour turns in the frame after.
+    {"the hour", [] { S::SetTime(10 * AppData::kSecondsPerHour - 1); }},
+    // A script's look_at_pixel, due in the frame's step: the park's state turns to the camera's move while the view
+    // glides, and back once it is there.
+    {"a look",
+     [] {
+       const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+       constexpr int kLookFrames = 20, kAside = 40;
+       const PointF middle = camera.Position() + PointF(camera.GetGameWidth() / 2, camera.GetGameHeight() / 2);
+       const ScriptLine look{static_cast<int>(ScriptCommand::CameraToPoint), ToInt(middle.X) + kAside,
+                             ToInt(middle.Y), kLookFrames};
+       AppData::GetInstance().ExecDelayEvent(ScriptLines{look}, 1);
+     }},
+    {"a talk", [] { ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }},
+    {"the inventor", [] { AppData::GetInstance().ExecEvent(Rows::Event::kMeetTheInventor); }},
+    {"a guest",
+     [] {
+       const CharaData* guest =
+           Data::Chara.FindFirst([](const CharaData& c) { return c.category == CharaCategory::Customer; });
+       ParkHost::Current().AnnounceCustomer(guest->id);
+     }},
+};
+
+struct ArrivalCase {
+  int arrival;
+  const char* button;
+  // Frames from the arrival's frame to the one that first sees the press; negative when the press came first.
+  int pressFrame;
+  int heldFrames;
+};
+
+void PrintTo(const ArrivalCase& c, std::ostream* out) {
+  *out << c.button << " pressed " << c.pressFrame << " frames after " << kArrivals[c.arrival].what << ", held "
+       << c.heldFrames;
+}
+
+class ClickAsTheParkMovesOnTest : public UnaskedWindowFixture<testing::TestWithParam<ArrivalCase>> {
+ protected:
+  std::optional<std::array<int, 2>> Target() const {
+    return std::string_view(GetParam().button) == "People" ? PeopleButton() : SoftKey(GamePad::ID_SOFT1);
+  }
+  bool DidWhatItsButtonDoes() const {
+    if (std::string_view(GetParam().button) == "People") return player_.TopFormName() == "SubFormMenuSub";
+    return player_.TopFormName() == "SubFormSaveSub" || !AppData::GetInstance().LastSaveTime().IsNullOrEmpty();
+  }
+};
+
+TEST_P(ClickAsTheParkMovesOnTest, TheClickDoesWhatItsButtonDoes) {
+  const auto& [arrival, button, pressFrame, heldFrames] = GetParam();
+  const std::optional<std::array<int, 2>> target = Target();
+  ASSERT_TRUE(target) << "the park shows no " << button;
+  // The hand has rested on the button for a while, as after a move there.
+  Hand().MoveMouse(static_cast<float>((*target)[0]), static_cast<float>((*target)[1]));
+  player_.Frames(15);
+  bool done = false;
+  player_.SetFrameHook([&] { done = done || DidWhatItsButtonDoes(); });
+  constexpr int kFirstFrame = -4;
+  for (int frame = kFirstFrame; frame <= pressFrame + heldFrames; ++frame) {
+    if (frame == 0) kArrivals[arrival].come();
+    if (frame == pressFrame) Hand().Press(KeyCode::MouseLeft);
+    if (frame == pressFrame + heldFrames) Hand().Release(KeyCode::MouseLeft);
+    player_.Frames(1);
+  }
+  // A window that came first takes the click and gives it back once it steps aside; time for that and for the button.
+  constexpr int kTwoSecondsOfFrames = 60;
+  for (int frame = 0; frame < kTwoSecondsOfFrames && !done; ++frame) player_.Frames(1);
+  player_.SetFrameHook(nullptr);
+  EXPECT_TRUE(done) << button << " did not take the click; on top: " << player_.TopFormName();
+}
+
+std::vector<ArrivalCase> ArrivalCases() {
+  std::vector<ArrivalCase> cases;
+  for (int arrival = 0; arrival < static_cast<int>(std::size(kArrivals)); ++arrival) {
+    for (const char* button : {"People", "Save"}) {
+      for (int pressFrame = -3; pressFrame <= 1; ++pressFrame) {
+        for (const int held : {0, 1, 3}) cases.push_back({arrival, button, pressFrame, held});
+      }
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ClickAsTheParkMovesOnTest, testing::ValuesIn(ArrivalCases()));
 }  // namespace
 }  // namespace merrow
