@@ -152,6 +152,8 @@ void Camera::StartMove(const PointF& destination, int movingLength, bool keepGam
   movingFrame_ = 0;
   oldPosition_ = position_;
   callback_ = std::move(callback);
+  // One that was put off is taken over too.
+  putOff_.reset();
 
   // A move that takes over from another must not return to the moving state, which nothing would end.
   ParkHost& host = ParkHost::Current();

@@ -150,16 +150,15 @@ void GameForm::UpdateFrame() {
   currentState_->Update();
   // A screen that the park has opened and that waits for the hand holds the park as it will once it is up, and a look
   // that was put off for the hand holds it as the look would.
-  const FormManager& forms = FormManager::GetInstance();
-  Camera& camera = world_->GetCamera();
+  FormManager& forms = FormManager::GetInstance();
+  const Camera& camera = world_->GetCamera();
   const bool isHeld = forms.HoldsScreensBack() || camera.IsMovePutOff();
   const bool wasLooking = camera.IsMoving();
   for (int frameCount = 0; frameCount < steps && IsTopForm() && !isHeld; ++frameCount) {
     if (!_update(frameCount)) break;
   }
-  // A look that the park began in these steps under a press, or before the press's release has reached the buttons,
-  // is put off before it shows, so that the press ends where it was aimed.
-  if (!wasLooking && camera.IsMoving() && FormManager::IsHandPressing()) camera.PutOffMove();
+  // One that began under a press, or before the press's release has reached the buttons, is put off before it shows.
+  if (!wasLooking && camera.IsMoving()) forms.LookBegan();
 }
 
 void GameForm::PassOnTap(float x, float y) { passedTap_ = PassedTap{x, y, FormManager::GetInstance().LoopCounter()}; }

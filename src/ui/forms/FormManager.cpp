@@ -167,37 +167,50 @@ void FormManager::OpenHeldScreens() {
   }
 }
 
+void FormManager::LookBegan() {
+  if (IsHandPressing() && !HasLookWaitedLongest()) PutOffTheLook();
+}
+
 // A look that was put off begins again over the park once the hand has rested; one that glides on is timed from the
 // first frame that showed it.
 void FormManager::WatchTheLook() {
   const AppData& apdat = AppData::GetInstance();
   if (!apdat.world_ || !apdat.IsTopFormGame()) return;
   Camera& camera = apdat.world_->GetCamera();
-  if (camera.IsMovePutOff() && IsHandAtRest()) camera.ResumeMove();
-  if (!camera.IsMoving()) {
-    lookSeenAt_.reset();
-  } else if (!lookSeenAt_) {
-    lookSeenAt_ = JSystem::UptimeMillis();
+  if (camera.IsMovePutOff() && (IsHandAtRest() || (!IsHandDown() && HasLookWaitedLongest()))) camera.ResumeMove();
+  if (camera.IsMoving()) {
+    if (!lookSeenAt_) lookSeenAt_ = JSystem::UptimeMillis();
+    return;
   }
+  lookSeenAt_.reset();
+  if (!camera.IsMovePutOff()) lookDueAt_.reset();
 }
 
 // A look that began in this frame's update has not been seen yet.
 bool FormManager::IsLookInFirstGlance() const {
   const AppData& apdat = AppData::GetInstance();
   if (!apdat.world_ || !apdat.IsTopFormGame() || !apdat.world_->GetCamera().IsMoving()) return false;
-  return !lookSeenAt_ || JSystem::UptimeMillis() - *lookSeenAt_ < kFirstGlanceMillis;
+  return !HasLookWaitedLongest() && (!lookSeenAt_ || JSystem::UptimeMillis() - *lookSeenAt_ < kFirstGlanceMillis);
 }
 
-// The press waits for the next dispatch, when the park's buttons and soft keys have been painted again.
-void FormManager::PutOffTheLook(SurfaceManagerBase& surfaces) {
+bool FormManager::HasLookWaitedLongest() const {
+  return lookDueAt_ && JSystem::UptimeMillis() - *lookDueAt_ >= kLongestWaitMillis;
+}
+
+void FormManager::PutOffTheLook() {
   AppData::GetInstance().world_->GetCamera().PutOffMove();
   lookSeenAt_.reset();
-  handBusyAt_ = JSystem::UptimeMillis();
-  surfaces.PutOffTouches();
+  const int64_t now = JSystem::UptimeMillis();
+  if (!lookDueAt_) lookDueAt_ = now;
+  handBusyAt_ = now;
 }
 
 void FormManager::TouchesArriving(SurfaceManagerBase& surfaces) {
-  if (surfaces.IsPressRecorded() && IsLookInFirstGlance()) PutOffTheLook(surfaces);
+  // The press waits for the next dispatch, when the park's buttons and soft keys have been painted again.
+  if (surfaces.IsPressRecorded() && IsLookInFirstGlance()) {
+    PutOffTheLook();
+    surfaces.PutOffTouches();
+  }
   if (arrived_.IsEmpty()) return;
   if (IsFirstGlanceOver() || HasWaitedLongest(arrived_)) {
     arrived_.Clear();

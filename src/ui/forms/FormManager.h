@@ -77,7 +77,10 @@ class FormManager : public FormManagerBase {
   // A look that the park takes by itself, gliding the view to something, changes the park's state and takes its
   // buttons and soft keys away while it lasts. It has a first glance as those screens do: a press in it, or one still
   // down as it began, was aimed at what the park showed there; the look is put off, the park standing still, and the
-  // press goes on, and the look begins again from where it was once the hand has rested.
+  // press goes on, and the look begins again from where it was once the hand has rested, or once it has been due for
+  // kLongestWaitMillis and the button is up; from then on it is put off no more. The park's update calls this as a
+  // look begins in its steps.
+  void LookBegan();
 
   // Forms that are off the stack but will be shown again.
   void PushTmpStack(Ref<FormBase> form) { tmpStack_.Add(std::move(form)); }
@@ -98,7 +101,8 @@ class FormManager : public FormManagerBase {
   void OpenHeldScreens();
   void WatchTheLook();
   bool IsLookInFirstGlance() const;
-  void PutOffTheLook(SurfaceManagerBase& surfaces);
+  void PutOffTheLook();
+  bool HasLookWaitedLongest() const;
 
   struct HeldScreen {
     // The form that it is to stand over, then those under that one, nearest first.
@@ -129,6 +133,8 @@ class FormManager : public FormManagerBase {
   std::optional<int64_t> handBusyAt_;
   // On the clock that paces the frames, when the park's view was first seen gliding by itself, while it does.
   std::optional<int64_t> lookSeenAt_;
+  // When the look that was put off first began, until it has glided to its end.
+  std::optional<int64_t> lookDueAt_;
   std::optional<std::array<int, 2>> lastPointer_;
 };
 

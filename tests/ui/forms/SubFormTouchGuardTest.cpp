@@ -573,6 +573,17 @@ INSTANTIATE_TEST_SUITE_P(Moments, SideButtonAsAWindowComesTest,
 // turns, a scripted look moves the view and so changes the park's state, a talk or the inventor's scene comes due, a new
 // guest is announced. Whatever came between the press and the release, a click on People opens the menu at its People
 // tab, and a click on Save saves the park: the press is never forgotten with nothing on screen to have taken it.
+// A script's look_at_pixel, due in the next step: the park's state turns to the camera's move while the view glides,
+// and back once it is there.
+void LookAside() {
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  constexpr int kLookFrames = 20, kAside = 40;
+  const PointF middle = camera.Position() + PointF(camera.GetGameWidth() / 2, camera.GetGameHeight() / 2);
+  const ScriptLine look{static_cast<int>(ScriptCommand::CameraToPoint), ToInt(middle.X) + kAside, ToInt(middle.Y),
+                        kLookFrames};
+  AppData::GetInstance().ExecDelayEvent(ScriptLines{look}, 1);
+}
+
 struct Arrival {
   const char* what;
   std::function<void()> come;
@@ -581,17 +592,7 @@ struct Arrival {
 const Arrival kArrivals[] = {
     // Year 1's summer announces its first guest at 10:00; the hour turns in the frame after.
     {"the hour", [] { S::SetTime(10 * AppData::kSecondsPerHour - 1); }},
-    // A script's look_at_pixel, due in the frame's step: the park's state turns to the camera's move while the view
-    // glides, and back once it is there.
-    {"a look",
-     [] {
-       const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-       constexpr int kLookFrames = 20, kAside = 40;
-       const PointF middle = camera.Position() + PointF(camera.GetGameWidth() / 2, camera.GetGameHeight() / 2);
-       const ScriptLine look{static_cast<int>(ScriptCommand::CameraToPoint), ToInt(middle.X) + kAside,
-                             ToInt(middle.Y), kLookFrames};
-       AppData::GetInstance().ExecDelayEvent(ScriptLines{look}, 1);
-     }},
+    {"a look", [] { LookAside(); }},
     {"a talk", [] { ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }},
     {"the inventor", [] { AppData::GetInstance().ExecEvent(Rows::Event::kMeetTheInventor); }},
     {"a guest",
@@ -662,5 +663,36 @@ std::vector<ArrivalCase> ArrivalCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, ClickAsTheParkMovesOnTest, testing::ValuesIn(ArrivalCases()));
+
+// A look is put off for each click in its first moment, but steady clicking cannot hold it away, and the park still,
+// for more than a couple of seconds.
+class SteadyClicksOnALookTest : public UnaskedWindowFixture<testing::Test> {};
+
+TEST_F(SteadyClicksOnALookTest, TheLookGlidesToItsEndWithinAFewSeconds) {
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const std::optional<std::array<int, 2>> menu = RightSoftKey();
+  ASSERT_TRUE(menu) << "the park shows no Menu key";
+  // Faster than the first glance, on the place of the Menu key, which the look puts away while it glides and which is
+  // the menu's Back key once it is open.
+  // The longest wait, then the button up and the glide.
+  constexpr int64_t kRhythmMillis = 200, kClickingMillis = 5000, kFewSecondsMillis = 3500;
+  LookAside();
+  const int64_t due = JSystem::UptimeMillis();
+  bool putOff = false, glided = false;
+  std::optional<int64_t> ended;
+  player_.SetFrameHook([&] {
+    putOff = putOff || camera.IsMovePutOff();
+    glided = glided || camera.IsMoving();
+    if (!ended && glided && !camera.IsMoving() && !camera.IsMovePutOff()) ended = JSystem::UptimeMillis();
+  });
+  for (int click = 1; JSystem::UptimeMillis() < due + kClickingMillis && !ended; ++click) {
+    Hand().Click(static_cast<float>((*menu)[0]), static_cast<float>((*menu)[1]));
+    PaintAt(player_, due + click * kRhythmMillis);
+  }
+  player_.SetFrameHook(nullptr);
+  EXPECT_TRUE(putOff) << "no click met the look in its first moment";
+  ASSERT_TRUE(ended) << "the look never came to its end";
+  EXPECT_LE(*ended - due, kFewSecondsMillis) << "the look glided too late";
+}
 }  // namespace
 }  // namespace merrow
