@@ -21,6 +21,10 @@
 #include "park/state/ScriptCodes.h"
 #include "park/world/Camera.h"
 #include "park/world/World.h"
+#include "screens/feed/SubFormReviewBarSub.h"
+#include "ui/forms/UIFormManager.h"
+#include "ui/layout/ElementNode.h"
+#include "R/Uisozai.h"
 #include "Rows.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindow.h"
@@ -569,10 +573,6 @@ INSTANTIATE_TEST_SUITE_P(Moments, SideButtonAsAWindowComesTest,
                                          SaveCase{"guest", "100 ms after", 100, false},
                                          SaveCase{"wish", "a frame before", -kFrameMillis, true}));
 
-// A real mouse presses and lets go in any frame, also in the one in which the park does something by itself: the hour
-// turns, a scripted look moves the view and so changes the park's state, a talk or the inventor's scene comes due, a new
-// guest is announced. Whatever came between the press and the release, a click on People opens the menu at its People
-// tab, and a click on Save saves the park: the press is never forgotten with nothing on screen to have taken it.
 // A script's look_at_pixel, due in the next step: the park's state turns to the camera's move while the view glides,
 // and back once it is there.
 void LookAside() {
@@ -584,6 +584,11 @@ void LookAside() {
   AppData::GetInstance().ExecDelayEvent(ScriptLines{look}, 1);
 }
 
+// A real mouse presses and lets go in any frame, also in the one in which the park does something by itself: the hour
+// turns, a scripted look moves the view and so changes the park's state, a talk or the inventor's scene comes due, a new
+// guest is announced. Whatever came between the press and the release, a click on People opens the menu at its People
+// tab, a click on the posts button opens the posts, and a click on Save saves the park: the press is never forgotten
+// with nothing on screen to have taken it.
 struct Arrival {
   const char* what;
   std::function<void()> come;
@@ -616,13 +621,31 @@ void PrintTo(const ArrivalCase& c, std::ostream* out) {
        << c.heldFrames;
 }
 
+// The middle of the posts button at the top left of the park, in window pixels.
+std::optional<std::array<int, 2>> PostsButton() {
+  const Ref<SubFormReviewBarSub> bar = UIFormManager::SearchFrontForm<SubFormReviewBarSub>();
+  if (!bar) return std::nullopt;
+  for (const ElementNode* node : bar->Elements()) {
+    if (!node->bounds || node->sheet.At(kNoRow) != R::Uisozai::SEB_REVIEW_BUTTON || node->image.At(kNoRow) >= 0) {
+      continue;
+    }
+    const editor::Rect& at = *node->bounds;
+    return GameView::GetInstance().LocalTouchToScreen(at.GetX() + at.GetWidth() / 2, at.GetY() + at.GetHeight() / 2);
+  }
+  return std::nullopt;
+}
+
 class ClickAsTheParkMovesOnTest : public UnaskedWindowFixture<testing::TestWithParam<ArrivalCase>> {
  protected:
   std::optional<std::array<int, 2>> Target() const {
-    return std::string_view(GetParam().button) == "People" ? PeopleButton() : SoftKey(GamePad::ID_SOFT1);
+    const std::string_view button = GetParam().button;
+    if (button == "People") return PeopleButton();
+    return button == "Posts" ? PostsButton() : SoftKey(GamePad::ID_SOFT1);
   }
   bool DidWhatItsButtonDoes() const {
-    if (std::string_view(GetParam().button) == "People") return player_.TopFormName() == "SubFormMenuSub";
+    const std::string_view button = GetParam().button;
+    if (button == "People") return player_.TopFormName() == "SubFormMenuSub";
+    if (button == "Posts") return player_.TopFormName() == "SubFormSNSWishSub";
     return player_.TopFormName() == "SubFormSaveSub" || !AppData::GetInstance().LastSaveTime().IsNullOrEmpty();
   }
 };
@@ -653,7 +676,7 @@ TEST_P(ClickAsTheParkMovesOnTest, TheClickDoesWhatItsButtonDoes) {
 std::vector<ArrivalCase> ArrivalCases() {
   std::vector<ArrivalCase> cases;
   for (int arrival = 0; arrival < static_cast<int>(std::size(kArrivals)); ++arrival) {
-    for (const char* button : {"People", "Save"}) {
+    for (const char* button : {"People", "Posts", "Save"}) {
       for (int pressFrame = -3; pressFrame <= 1; ++pressFrame) {
         for (const int held : {0, 1, 3}) cases.push_back({arrival, button, pressFrame, held});
       }
