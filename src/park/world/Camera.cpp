@@ -152,6 +152,8 @@ void Camera::StartMove(const PointF& destination, int movingLength, bool keepGam
   movingFrame_ = 0;
   oldPosition_ = position_;
   callback_ = std::move(callback);
+  // One that was put off is taken over too.
+  putOff_.reset();
 
   // A move that takes over from another must not return to the moving state, which nothing would end.
   ParkHost& host = ParkHost::Current();
@@ -162,6 +164,23 @@ void Camera::StartMove(const PointF& destination, int movingLength, bool keepGam
   }
   host.SetParkTouchEnabled(false);
   host.ChangeParkState(ParkHost::STATE_MOVE_CAMERA);
+}
+
+void Camera::PutOffMove() {
+  if (!IsMoving()) return;
+  putOff_ = PutOff{destination_ + PointF(GetGameWidth() / 2, GetGameHeight() / 2), movingLength_,
+                   std::exchange(callback_, nullptr)};
+  destination_ = PointF::Null;
+  SetCameraPosition(oldPosition_.X, oldPosition_.Y);
+  ParkHost::Current().SetParkTouchEnabled(true);
+  ParkHost::Current().ChangeParkState(oldGameFormState_);
+}
+
+// The park is in the state that the move is to return to.
+void Camera::ResumeMove() {
+  if (!putOff_) return;
+  PutOff move = *std::exchange(putOff_, std::nullopt);
+  StartMove(move.destination, move.movingLength, /*keepGameFormState=*/true, std::move(move.callback));
 }
 
 void Camera::StartMove(const Entity& destination, int movingLength, bool keepGameFormState) {

@@ -66,6 +66,11 @@ class Camera : public Object {
   // Does nothing when the facility is not on the map.
   void StartMove(const FacilityData& facilityData, int frameLength, bool keepGameFormState);
   bool IsMoving() const { return destination_ != PointF::Null; }
+  // A move that a press met before the player could see it begin: the view goes back to where it was and the park to
+  // the state that it was in, and the move waits, the park standing still, until ResumeMove starts it again from there.
+  void PutOffMove();
+  bool IsMovePutOff() const { return putOff_.has_value(); }
+  void ResumeMove();
 
   // Visibility, by the size at the last Update. The forms with a position lift it by its height and count a touching
   // edge; the last form does neither.
@@ -179,6 +184,12 @@ class Camera : public Object {
   int movingFrame_ = 0;
   int oldGameFormState_ = 0;
   std::function<void()> callback_;
+  struct PutOff {
+    PointF destination;  // Centred, as StartMove takes it.
+    int movingLength;
+    std::function<void()> callback;
+  };
+  std::optional<PutOff> putOff_;
 };
 
 }  // namespace merrow

@@ -148,11 +148,17 @@ void GameForm::UpdateFrame() {
     for (const Ref<Control>& control : controls_) control->Update();
   }
   currentState_->Update();
-  // A screen that the park has opened and that waits for the hand holds the park as it will once it is up.
-  const FormManager& forms = FormManager::GetInstance();
-  for (int frameCount = 0; frameCount < steps && IsTopForm() && !forms.HoldsScreensBack(); ++frameCount) {
+  // A screen that the park has opened and that waits for the hand holds the park as it will once it is up, and a look
+  // that was put off for the hand holds it as the look would.
+  FormManager& forms = FormManager::GetInstance();
+  const Camera& camera = world_->GetCamera();
+  const bool isHeld = forms.HoldsScreensBack() || camera.IsMovePutOff();
+  const bool wasLooking = camera.IsMoving();
+  for (int frameCount = 0; frameCount < steps && IsTopForm() && !isHeld; ++frameCount) {
     if (!_update(frameCount)) break;
   }
+  // One that began under a press, or before the press's release has reached the buttons, is put off before it shows.
+  if (!wasLooking && camera.IsMoving()) forms.LookBegan();
 }
 
 void GameForm::PassOnTap(float x, float y) { passedTap_ = PassedTap{x, y, FormManager::GetInstance().LoopCounter()}; }
@@ -200,9 +206,7 @@ bool GameForm::_update(int frameCount) {
 // is let go, whose release reaches the park's buttons only after this update.
 void GameForm::CountBuildSteps() {
   constexpr int kStepsBeforeBuildTutorial = 60;
-  const Input& input = Input::Current();
-  const bool pressing = input.GetMouseButton(0) || input.GetMouseButtonUp(0) || input.TouchCount() > 0;
-  if (frame_ == kStepsBeforeBuildTutorial && pressing) return;
+  if (frame_ == kStepsBeforeBuildTutorial && FormManager::IsHandPressing()) return;
   if (frame_++ == kStepsBeforeBuildTutorial) apdat_.ExecEvent(EventData::ID_TUTORIAL_BUILD);
 }
 

@@ -66,8 +66,10 @@ void GameForm::ChangeState(int state, std::optional<int> arg) {
   currentState_ = CreateState(state);
   currentState_->OnCreated(arg);
   world_->GetCamera().SetCursorToCenterOfScreen();
-  // The key that ended the old state must not act in the new one.
-  canvas_.ClearKeyBuffer();
+  // The key that ended the old state must not act in the new one. The camera's look begins and ends by itself, so
+  // a press under way then was aimed at the park's buttons, and goes on.
+  const bool isLook = oldState == STATE_MOVE_CAMERA || state == STATE_MOVE_CAMERA;
+  if (!isLook) canvas_.ClearKeyBuffer();
   currentState_->Init();
   EventManager::Send(GameStateChangedEvent{oldState, state});
 }

@@ -51,6 +51,7 @@ void FormManager::PreUpdate() {
   FormManagerBase::PreUpdate();
   WatchTheHand();
   OpenHeldScreens();
+  WatchTheLook();
   StampFirstMomentOfTop();
 }
 
@@ -94,12 +95,17 @@ void FormManager::WatchTheHand() {
   const std::array<int, 2> pointer{ToInt(mouse.x), velmo::Window::Current().Height() - ToInt(mouse.y)};
   const bool moved = lastPointer_ && *lastPointer_ != pointer;
   lastPointer_ = pointer;
-  const bool pressing = input.GetMouseButton(0) || input.GetMouseButtonUp(0) || input.TouchCount() > 0;
+  const bool pressing = IsHandPressing();
   SurfaceManagerBase* surfaces = Canvas::GetInstance().GetSurfaceManager();
   const auto overAButton = [&] {
     return surfaces && surfaces->AnyComponentAt(pointer[0], pointer[1], GameView::IsButton);
   };
   if (pressing || (moved && overAButton())) handBusyAt_ = JSystem::UptimeMillis();
+}
+
+bool FormManager::IsHandPressing() {
+  const Input& input = Input::Current();
+  return input.GetMouseButton(0) || input.GetMouseButtonUp(0) || input.TouchCount() > 0;
 }
 
 bool FormManager::IsHandDown() {
@@ -162,7 +168,50 @@ void FormManager::OpenHeldScreens() {
   }
 }
 
+void FormManager::LookBegan() {
+  if (IsHandPressing() && !HasLookWaitedLongest()) PutOffTheLook();
+}
+
+// A look that was put off begins again over the park once the hand has rested; one that glides on is timed from the
+// first frame that showed it.
+void FormManager::WatchTheLook() {
+  const AppData& apdat = AppData::GetInstance();
+  if (!apdat.world_ || !apdat.IsTopFormGame()) return;
+  Camera& camera = apdat.world_->GetCamera();
+  if (camera.IsMovePutOff() && (IsHandAtRest() || (!IsHandDown() && HasLookWaitedLongest()))) camera.ResumeMove();
+  if (camera.IsMoving()) {
+    if (!lookSeenAt_) lookSeenAt_ = JSystem::UptimeMillis();
+    return;
+  }
+  lookSeenAt_.reset();
+  if (!camera.IsMovePutOff()) lookDueAt_.reset();
+}
+
+// A look that began in this frame's update has not been seen yet.
+bool FormManager::IsLookInFirstGlance() const {
+  const AppData& apdat = AppData::GetInstance();
+  if (!apdat.world_ || !apdat.IsTopFormGame() || !apdat.world_->GetCamera().IsMoving()) return false;
+  return !HasLookWaitedLongest() && (!lookSeenAt_ || JSystem::UptimeMillis() - *lookSeenAt_ < kFirstGlanceMillis);
+}
+
+bool FormManager::HasLookWaitedLongest() const {
+  return lookDueAt_ && JSystem::UptimeMillis() - *lookDueAt_ >= kLongestWaitMillis;
+}
+
+void FormManager::PutOffTheLook() {
+  AppData::GetInstance().world_->GetCamera().PutOffMove();
+  lookSeenAt_.reset();
+  const int64_t now = JSystem::UptimeMillis();
+  if (!lookDueAt_) lookDueAt_ = now;
+  handBusyAt_ = now;
+}
+
 void FormManager::TouchesArriving(SurfaceManagerBase& surfaces) {
+  // The press waits for the next dispatch, when the park's buttons and soft keys have been painted again.
+  if (surfaces.IsPressRecorded() && IsLookInFirstGlance()) {
+    PutOffTheLook();
+    surfaces.PutOffTouches();
+  }
   if (arrived_.IsEmpty()) return;
   if (IsFirstGlanceOver() || HasWaitedLongest(arrived_)) {
     arrived_.Clear();

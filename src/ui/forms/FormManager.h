@@ -55,6 +55,8 @@ class FormManager : public FormManagerBase {
   // and otherwise held back until it does: the button is up, and kHandSettleMillis have passed since a press last went
   // down or the pointer last moved over something to press. Held screens open in the order in which they came.
   void OpenUnasked(Ref<FormBase> position, Ref<FormBase> form);
+  // A press is down, or was let go in this frame and its release has yet to reach what it was aimed at.
+  static bool IsHandPressing();
   // Whether a screen waits for the hand. The park stands still meanwhile, as it would under the screen.
   bool HoldsScreensBack() const { return !heldBack_.IsEmpty(); }
   // As the park closes, what it held back goes with it.
@@ -72,6 +74,13 @@ class FormManager : public FormManagerBase {
   // and steps aside no more: it comes as soon as the button is up and stays, taking presses as any screen does, so
   // that steady clicking cannot keep it away, and the park standing still, for as long as it goes on.
   static constexpr int64_t kLongestWaitMillis = 2000;
+  // A look that the park takes by itself, gliding the view to something, changes the park's state and takes its
+  // buttons and soft keys away while it lasts. It has a first glance as those screens do: a press in it, or one still
+  // down as it began, was aimed at what the park showed there; the look is put off, the park standing still, and the
+  // press goes on, and the look begins again from where it was once the hand has rested, or once it has been due for
+  // kLongestWaitMillis and the button is up; from then on it is put off no more. The park's update calls this as a
+  // look begins in its steps.
+  void LookBegan();
 
   // Forms that are off the stack but will be shown again.
   void PushTmpStack(Ref<FormBase> form) { tmpStack_.Add(std::move(form)); }
@@ -90,6 +99,10 @@ class FormManager : public FormManagerBase {
   static bool IsHandDown();
   bool IsHandAtRest() const;
   void OpenHeldScreens();
+  void WatchTheLook();
+  bool IsLookInFirstGlance() const;
+  void PutOffTheLook();
+  bool HasLookWaitedLongest() const;
 
   struct HeldScreen {
     // The form that it is to stand over, then those under that one, nearest first.
@@ -118,6 +131,10 @@ class FormManager : public FormManagerBase {
   int64_t arrivedAt_ = 0;
   // On the clock that paces the frames, when the hand last pressed or moved over something to press.
   std::optional<int64_t> handBusyAt_;
+  // On the clock that paces the frames, when the park's view was first seen gliding by itself, while it does.
+  std::optional<int64_t> lookSeenAt_;
+  // When the look that was put off first began, until it has glided to its end.
+  std::optional<int64_t> lookDueAt_;
   std::optional<std::array<int, 2>> lastPointer_;
 };
 

@@ -18,6 +18,14 @@
 #include "park/tables/Data.h"
 #include "park/tables/EventMessageData.h"
 #include "park/tables/WishData.h"
+#include "park/state/ScriptCodes.h"
+#include "park/world/Camera.h"
+#include "park/world/World.h"
+#include "screens/feed/SubFormReviewBarSub.h"
+#include "ui/forms/UIFormManager.h"
+#include "ui/layout/ElementNode.h"
+#include "R/Uisozai.h"
+#include "Rows.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/KeyCode.h"
@@ -564,5 +572,150 @@ INSTANTIATE_TEST_SUITE_P(Moments, SideButtonAsAWindowComesTest,
                                          SaveCase{"guest", "as the press came", 0, true},
                                          SaveCase{"guest", "100 ms after", 100, false},
                                          SaveCase{"wish", "a frame before", -kFrameMillis, true}));
+
+// A script's look_at_pixel, due in the next step: the park's state turns to the camera's move while the view glides,
+// and back once it is there.
+void LookAside() {
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  constexpr int kLookFrames = 20, kAside = 40;
+  const PointF middle = camera.Position() + PointF(camera.GetGameWidth() / 2, camera.GetGameHeight() / 2);
+  const ScriptLine look{static_cast<int>(ScriptCommand::CameraToPoint), ToInt(middle.X) + kAside, ToInt(middle.Y),
+                        kLookFrames};
+  AppData::GetInstance().ExecDelayEvent(ScriptLines{look}, 1);
+}
+
+// A real mouse presses and lets go in any frame, also in the one in which the park does something by itself: the hour
+// turns, a scripted look moves the view and so changes the park's state, a talk or the inventor's scene comes due, a new
+// guest is announced. Whatever came between the press and the release, a click on People opens the menu at its People
+// tab, a click on the posts button opens the posts, and a click on Save saves the park: the press is never forgotten
+// with nothing on screen to have taken it.
+struct Arrival {
+  const char* what;
+  std::function<void()> come;
+};
+
+const Arrival kArrivals[] = {
+    // Year 1's summer announces its first guest at 10:00; the hour turns in the frame after.
+    {"the hour", [] { S::SetTime(10 * AppData::kSecondsPerHour - 1); }},
+    {"a look", [] { LookAside(); }},
+    {"a talk", [] { ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }},
+    {"the inventor", [] { AppData::GetInstance().ExecEvent(Rows::Event::kMeetTheInventor); }},
+    {"a guest",
+     [] {
+       const CharaData* guest =
+           Data::Chara.FindFirst([](const CharaData& c) { return c.category == CharaCategory::Customer; });
+       ParkHost::Current().AnnounceCustomer(guest->id);
+     }},
+};
+
+struct ArrivalCase {
+  int arrival;
+  const char* button;
+  // Frames from the arrival's frame to the one that first sees the press; negative when the press came first.
+  int pressFrame;
+  int heldFrames;
+};
+
+void PrintTo(const ArrivalCase& c, std::ostream* out) {
+  *out << c.button << " pressed " << c.pressFrame << " frames after " << kArrivals[c.arrival].what << ", held "
+       << c.heldFrames;
+}
+
+// The middle of the posts button at the top left of the park, in window pixels.
+std::optional<std::array<int, 2>> PostsButton() {
+  const Ref<SubFormReviewBarSub> bar = UIFormManager::SearchFrontForm<SubFormReviewBarSub>();
+  if (!bar) return std::nullopt;
+  for (const ElementNode* node : bar->Elements()) {
+    if (!node->bounds || node->sheet.At(kNoRow) != R::Uisozai::SEB_REVIEW_BUTTON || node->image.At(kNoRow) >= 0) {
+      continue;
+    }
+    const editor::Rect& at = *node->bounds;
+    return GameView::GetInstance().LocalTouchToScreen(at.GetX() + at.GetWidth() / 2, at.GetY() + at.GetHeight() / 2);
+  }
+  return std::nullopt;
+}
+
+class ClickAsTheParkMovesOnTest : public UnaskedWindowFixture<testing::TestWithParam<ArrivalCase>> {
+ protected:
+  std::optional<std::array<int, 2>> Target() const {
+    const std::string_view button = GetParam().button;
+    if (button == "People") return PeopleButton();
+    return button == "Posts" ? PostsButton() : SoftKey(GamePad::ID_SOFT1);
+  }
+  bool DidWhatItsButtonDoes() const {
+    const std::string_view button = GetParam().button;
+    if (button == "People") return player_.TopFormName() == "SubFormMenuSub";
+    if (button == "Posts") return player_.TopFormName() == "SubFormSNSWishSub";
+    return player_.TopFormName() == "SubFormSaveSub" || !AppData::GetInstance().LastSaveTime().IsNullOrEmpty();
+  }
+};
+
+TEST_P(ClickAsTheParkMovesOnTest, TheClickDoesWhatItsButtonDoes) {
+  const auto& [arrival, button, pressFrame, heldFrames] = GetParam();
+  const std::optional<std::array<int, 2>> target = Target();
+  ASSERT_TRUE(target) << "the park shows no " << button;
+  // The hand has rested on the button for a while, as after a move there.
+  Hand().MoveMouse(static_cast<float>((*target)[0]), static_cast<float>((*target)[1]));
+  player_.Frames(15);
+  bool done = false;
+  player_.SetFrameHook([&] { done = done || DidWhatItsButtonDoes(); });
+  constexpr int kFirstFrame = -4;
+  for (int frame = kFirstFrame; frame <= pressFrame + heldFrames; ++frame) {
+    if (frame == 0) kArrivals[arrival].come();
+    if (frame == pressFrame) Hand().Press(KeyCode::MouseLeft);
+    if (frame == pressFrame + heldFrames) Hand().Release(KeyCode::MouseLeft);
+    player_.Frames(1);
+  }
+  // A window that came first takes the click and gives it back once it steps aside; time for that and for the button.
+  constexpr int kTwoSecondsOfFrames = 60;
+  for (int frame = 0; frame < kTwoSecondsOfFrames && !done; ++frame) player_.Frames(1);
+  player_.SetFrameHook(nullptr);
+  EXPECT_TRUE(done) << button << " did not take the click; on top: " << player_.TopFormName();
+}
+
+std::vector<ArrivalCase> ArrivalCases() {
+  std::vector<ArrivalCase> cases;
+  for (int arrival = 0; arrival < static_cast<int>(std::size(kArrivals)); ++arrival) {
+    for (const char* button : {"People", "Posts", "Save"}) {
+      for (int pressFrame = -3; pressFrame <= 1; ++pressFrame) {
+        for (const int held : {0, 1, 3}) cases.push_back({arrival, button, pressFrame, held});
+      }
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ClickAsTheParkMovesOnTest, testing::ValuesIn(ArrivalCases()));
+
+// A look is put off for each click in its first moment, but steady clicking cannot hold it away, and the park still,
+// for more than a couple of seconds.
+class SteadyClicksOnALookTest : public UnaskedWindowFixture<testing::Test> {};
+
+TEST_F(SteadyClicksOnALookTest, TheLookGlidesToItsEndWithinAFewSeconds) {
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const std::optional<std::array<int, 2>> menu = RightSoftKey();
+  ASSERT_TRUE(menu) << "the park shows no Menu key";
+  // Faster than the first glance, on the place of the Menu key, which the look puts away while it glides and which is
+  // the menu's Back key once it is open.
+  // The longest wait, then the button up and the glide.
+  constexpr int64_t kRhythmMillis = 200, kClickingMillis = 5000, kFewSecondsMillis = 3500;
+  LookAside();
+  const int64_t due = JSystem::UptimeMillis();
+  bool putOff = false, glided = false;
+  std::optional<int64_t> ended;
+  player_.SetFrameHook([&] {
+    putOff = putOff || camera.IsMovePutOff();
+    glided = glided || camera.IsMoving();
+    if (!ended && glided && !camera.IsMoving() && !camera.IsMovePutOff()) ended = JSystem::UptimeMillis();
+  });
+  for (int click = 1; JSystem::UptimeMillis() < due + kClickingMillis && !ended; ++click) {
+    Hand().Click(static_cast<float>((*menu)[0]), static_cast<float>((*menu)[1]));
+    PaintAt(player_, due + click * kRhythmMillis);
+  }
+  player_.SetFrameHook(nullptr);
+  EXPECT_TRUE(putOff) << "no click met the look in its first moment";
+  ASSERT_TRUE(ended) << "the look never came to its end";
+  EXPECT_LE(*ended - due, kFewSecondsMillis) << "the look glided too late";
+}
 }  // namespace
 }  // namespace merrow
