@@ -168,6 +168,8 @@ class ScrollList : public Object {
   void SetTouchRect(const editor::Rect& rect, bool isShowFocus);
   void DrawScrollBar(Graphics& g, float x, float y, const BarColors& colors, const Margins& touchPadding);
   void AddTouch(Graphics& g, bool isExistWindow);
+  // Drawn on top and able to scroll, the list takes the wheel from this frame on (see ScrollByWheel).
+  void ClaimWheel() const;
   // The selection frame, and the message of an empty list.
   void Draw(Graphics& g, bool isDrawEffect);
   void DrawBg(Graphics& g, float x, float y, int color, const Margins& padding);
