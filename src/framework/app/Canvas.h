@@ -229,7 +229,8 @@ class Canvas : public KeyConstants {
   // screen.
   void RouteWheel(float turned);
   void TakeWheelForList() { wheelTakenByList_ = true; }
-  void HoldWheel() { wheelHeld_ = true; }
+  // Also a turn that this frame gave the screen waits, unless the screen has heard of it already.
+  void HoldWheel();
   // The whole notches that wait for the list, which has them all; positive is away from the player.
   int TakeListWheelNotches();
   bool IsFingerTouch() const;
@@ -449,6 +450,7 @@ class Canvas : public KeyConstants {
   float wheelAwaitingList_ = 0;
   float wheelForList_ = 0;
   float wheelForScreen_ = 0;
+  bool wheelHeardByScreen_ = false;
   WeakRef<FormBase> verticalWheelScrollDialog_;
   // Translation asks about it on any thread.
   std::atomic<InputDevices> lastInputDevice_ = InputDevices::Unknown;

@@ -114,6 +114,7 @@ void Canvas::DecideKeys() {
   isReplayInput_ = false;
   ReleaseStaleLocks();
   const Ref<Keypad> focus(&GetFocusKeypad());
+  wheelHeardByScreen_ = true;
   const bool wheelScrolls = GetMouseWheelMode() == kWheelScrolls;
   if (IsPanelOpen() && KInput::GetKey(Escape)) {
     IApplication::GetCurrentApp().CancelGUI_Dialog();
@@ -153,6 +154,7 @@ void Canvas::RouteWheel(float turned) {
   wheelOnList_ = std::exchange(wheelTakenByList_, false);
   const bool held = std::exchange(wheelHeld_, false);
   wheelForScreen_ = 0;
+  wheelHeardByScreen_ = false;
   if (wheelOnList_) {
     wheelForList_ += std::exchange(wheelAwaitingList_, 0.0f) + turned;
     return;
@@ -163,6 +165,12 @@ void Canvas::RouteWheel(float turned) {
   } else {
     wheelForScreen_ = std::exchange(wheelAwaitingList_, turned);
   }
+}
+
+// A screen that comes up as the turn goes to the one it covers has it instead, as soon as it shows.
+void Canvas::HoldWheel() {
+  wheelHeld_ = true;
+  if (!wheelHeardByScreen_) wheelAwaitingList_ += std::exchange(wheelForScreen_, 0.0f);
 }
 
 int Canvas::TakeListWheelNotches() {
