@@ -222,8 +222,17 @@ class Canvas : public KeyConstants {
   bool OnTrackballEvent(const MotionEvent& evt);
   bool CheckInGameView(float x, float y) const;
   int GetMouseWheelMode() const;
-  // A list on top that scrolls by the wheel says so in each frame's update; it holds for the next frame's keys.
+  // Where the wheel goes, decided once a frame before the forms hear of it from what the last frame drew (see
+  // RouteWheel). A list on top that scrolls by the wheel says so in each frame that draws it; the notches that come
+  // while it shows wait for it until it takes them, and reach nothing else. A window on top that opens says so in each
+  // frame until it shows what is in it, and the wheel waits meanwhile, for a list there or, without one, for the
+  // screen.
+  void RouteWheel(float turned);
   void TakeWheelForList() { wheelTakenByList_ = true; }
+  // Also a turn that this frame gave the screen waits, unless the screen has heard of it already.
+  void HoldWheel();
+  // The whole notches that wait for the list, which has them all; positive is away from the player.
+  int TakeListWheelNotches();
   bool IsFingerTouch() const;
   void InitTouchEffect() { touchEffects_.Clear(); }
   void AddTouchEffect(float x, float y);
@@ -432,9 +441,16 @@ class Canvas : public KeyConstants {
   int checkUpDownKeyCount_ = 0;
   // Once the wheel has scrolled a form sideways it keeps doing so.
   bool verticalWheelScrollLock_ = false;
-  // Said by a list in the last update, and taken over for this frame's input.
+  // Said in the last drawing, and taken over for this frame's input.
   bool wheelTakenByList_ = false;
+  bool wheelHeld_ = false;
   bool wheelOnList_ = false;
+  // The wheel in units of its axis. A turn that comes while no list shows waits a frame, since a list may show in that
+  // frame; one that waits for a list goes when the list goes. What finds no list zooms or presses the arrows.
+  float wheelAwaitingList_ = 0;
+  float wheelForList_ = 0;
+  float wheelForScreen_ = 0;
+  bool wheelHeardByScreen_ = false;
   WeakRef<FormBase> verticalWheelScrollDialog_;
   // Translation asks about it on any thread.
   std::atomic<InputDevices> lastInputDevice_ = InputDevices::Unknown;

@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/FormBase.h"
@@ -113,7 +114,7 @@ void Canvas::DecideKeys() {
   isReplayInput_ = false;
   ReleaseStaleLocks();
   const Ref<Keypad> focus(&GetFocusKeypad());
-  wheelOnList_ = std::exchange(wheelTakenByList_, false);
+  wheelHeardByScreen_ = true;
   const bool wheelScrolls = GetMouseWheelMode() == kWheelScrolls;
   if (IsPanelOpen() && KInput::GetKey(Escape)) {
     IApplication::GetCurrentApp().CancelGUI_Dialog();
@@ -146,6 +147,38 @@ void Canvas::ReleaseStaleLocks() {
   if (input.TouchCount() == 0 && !input.GetMouseButton(0)) invalidTouch_ = false;
 }
 
+// A list that has shown takes what the wheel did meanwhile, and nothing else hears of it. Without one, the turn waits a
+// frame to see whether a list shows in it, as one does in the frame it opens, or for as long as a window opens, and
+// only then goes to the screen.
+void Canvas::RouteWheel(float turned) {
+  wheelOnList_ = std::exchange(wheelTakenByList_, false);
+  const bool held = std::exchange(wheelHeld_, false);
+  wheelForScreen_ = 0;
+  wheelHeardByScreen_ = false;
+  if (wheelOnList_) {
+    wheelForList_ += std::exchange(wheelAwaitingList_, 0.0f) + turned;
+    return;
+  }
+  wheelForList_ = 0;
+  if (held) {
+    wheelAwaitingList_ += turned;
+  } else {
+    wheelForScreen_ = std::exchange(wheelAwaitingList_, turned);
+  }
+}
+
+// A screen that comes up as the turn goes to the one it covers has it instead, as soon as it shows.
+void Canvas::HoldWheel() {
+  wheelHeld_ = true;
+  if (!wheelHeardByScreen_) wheelAwaitingList_ += std::exchange(wheelForScreen_, 0.0f);
+}
+
+int Canvas::TakeListWheelNotches() {
+  const int notches = ToInt(std::round(wheelForList_ / Input::kWheelStep));
+  wheelForList_ = 0;
+  return notches;
+}
+
 bool Canvas::ScanRow(const KeyRow& row, bool wheelScrolls) {
   const bool pressed = row.codes.Any([&](KeyCode code) {
     return !IsKeyOutOfPlay(code) && (IsKeyHeld(code) || (wheelScrolls && IsPressedByWheel(code)));
@@ -168,7 +201,7 @@ bool Canvas::IsKeyHeld(KeyCode code) {
 }
 
 bool Canvas::IsPressedByWheel(KeyCode code) {
-  const float wheel = KInput::GetMouseWheel();
+  const float wheel = wheelForScreen_;
   if (wheel == 0) return false;
   const bool shiftedWithControl = IsShiftWithControl(LeftShift) || IsShiftWithControl(RightShift);
   const bool vertical = IsWheelVertical(shiftedWithControl);

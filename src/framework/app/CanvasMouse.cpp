@@ -112,8 +112,7 @@ void Canvas::UpdateMouse() {
 Canvas::MouseSample Canvas::SampleMouse() {
   const Input& input = Input::Current();
   const ScreenPoint at = input.MousePosition();
-  return {input.GetMouseButton(0), input.GetMouseButton(1), at.x, Window::Current().Height() - at.y,
-          KInput::GetMouseWheel()};
+  return {input.GetMouseButton(0), input.GetMouseButton(1), at.x, Window::Current().Height() - at.y, wheelForScreen_};
 }
 
 // Records or replays the mouse, and starts a capture that either asks for.
@@ -180,7 +179,7 @@ void Canvas::ZoomByWheel(float wheel) {
 // Negative zooms in.
 float Canvas::ZoomValue() const {
   float value = GetJoystickAnalog(JOYSTICK_INDEX_StickRUp, false);
-  if (value == 0 && IsPhoneBuild()) value = kZoomPerWheel * Input::Current().GetAxis(Input::kWheelAxis);
+  if (value == 0 && IsPhoneBuild()) value = kZoomPerWheel * wheelForScreen_;
   if (IApplication::TryGetInstance() && IApplication::GetCurrentApp().IsGUIOpen()) return value;
 
   if (EitherHeld(KeyCode::Minus, KeyCode::KeypadMinus)) return 1;

@@ -210,11 +210,13 @@ FormManagerBase::Pass FormManagerBase::UpdateTopForm() {
 
 // A key belongs to the form that was on top when it went down. When another form comes to the top, in this frame or a
 // later one, the keys still held stay behind, so that the key that closed or opened a form does not press, hold or
-// repeat on the next one too.
+// repeat on the next one too. The wheel waits to see what the new form shows.
 void FormManagerBase::HandKeysTo(const Ref<FormBase>& form) {
   if (keysOwner_.Lock() == form) return;
   keysOwner_ = form;
-  Canvas::GetInstance().SetAsideHeldKeys();
+  Canvas& canvas = Canvas::GetInstance();
+  canvas.SetAsideHeldKeys();
+  canvas.HoldWheel();
 }
 
 // True when the touches led to forms being initialised or finished, or another form came on top as they arrived.

@@ -32,6 +32,7 @@ void KInput::Update() {
   if (mouseWheelMoveWait > 0 && --mouseWheelMoveWait == 0) mouseWheelMove = false;
 
   Canvas& canvas = Canvas::GetInstance();
+  canvas.RouteWheel(wheel);
   anyJoystick = IsPadActive(canvas);
   if (anyJoystick) canvas.SetCurrentInputDevice(Canvas::InputDevices::Joystick);
   if (canvas.IsFingerTouch() && input.TouchCount() > 0) {

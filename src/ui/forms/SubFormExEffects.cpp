@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "R/FormEditor.h"
+#include "framework/app/Canvas.h"
 #include "framework/app/TouchOption.h"
 #include "framework/data/Graph.h"
 #include "framework/graphics/Graphics.h"
@@ -127,6 +128,8 @@ bool SubFormEx::DrawWindow(Graphics& g, const WindowStyle& style) {
   const bool opening = !isClosingWindow_ && loopCounterEx_ < kWindowOpen;
   const int scale = opening ? Graph::Easing(95, 100, START_PRODCTION_TIME, loopCounterEx_, 80) : 100;
   isNotEffectStartOrEnd_ = !isClosingWindow_ && loopCounterEx_ > START_PRODCTION_TIME;
+  // What is in the window, a list perhaps, is about to show, and the wheel waits for it.
+  if (!isClosingWindow_ && !isNotEffectStartOrEnd_ && IsTopForm()) Canvas::GetInstance().HoldWheel();
   if (!isClosingWindow_ && loopCounterEx_ == kWindowOpen && Report(EVENT_ID::OPENED)) ++loopCounterEx_;
 
   const Ref<Image> image = WindowPicture(style);

@@ -139,7 +139,10 @@ class ListElement : public ElementNode {
     if (options_.hasTouchArea_) list->SetTouchRect(onScreen, form.keyFocus_->isVisible_);
     list->SetDrawsScrollBar(list->Lines() > list->VisibleLines());
     if (options_.hasBar_) DrawBar(g, area);
-    if (!form.formManager_ || form.IsTopForm()) list->AddTouch(g, form.isExistWindow_);
+    if (!form.formManager_ || form.IsTopForm()) {
+      list->AddTouch(g, form.isExistWindow_);
+      list->ClaimWheel();
+    }
     DrawCells(ContextForChildren(parent, look), area);
     list->Draw(g, /*isDrawEffect=*/form.waitSelectCounter_ == 0);
 

@@ -198,14 +198,20 @@ bool ScrollList::Update(bool isTouchEnable, bool isTopForm) {
   }
 }
 
-// A list that can scroll takes the wheel: it steps the rows and leaves the key cursor on its cell, and the wheel
-// reaches no other handler, so that it presses no arrow as well, which would move the cursor and wrap it round the
-// ends. A list that shows all its rows leaves the wheel to its screen, which may turn its pages by it.
-void ScrollList::ScrollByWheel() {
-  if (!isScrollEnable_) return;
+// A list that can scroll takes the wheel from the frame it first shows: it steps the rows and leaves the key cursor
+// on its cell, and the wheel reaches no other handler, so that it presses no arrow as well, which would move the
+// cursor and wrap it round the ends, nor zooms the park. A list that shows all its rows leaves the wheel to its
+// screen, which may turn its pages by it, and so does one that does not take the hand.
+void ScrollList::ClaimWheel() const {
+  if (!isScrollEnable_ || !isTouchEnable_) return;
   if (Canvas* canvas = Canvas::TryGetInstance()) canvas->TakeWheelForList();
-  const int notches = View::WheelNotches();
-  if (notches == 0 || GetState() == STATE::DRAG || GetState() == STATE::DRAG_BAR) return;
+}
+
+// Until the list hears the hand, the notches wait for it; a drag has them when it ends.
+void ScrollList::ScrollByWheel() {
+  if (!isScrollEnable_ || GetState() == STATE::DRAG || GetState() == STATE::DRAG_BAR) return;
+  const int notches = View::TakeWheelNotches();
+  if (notches == 0) return;
   SetScroll(GetScrollNum() - notches);
   UpdateKeyFocus(false);
 }

@@ -170,6 +170,8 @@ class ScrollList : public Object {
   void SetTouchRect(const editor::Rect& rect, bool isShowFocus);
   void DrawScrollBar(Graphics& g, float x, float y, const BarColors& colors, const Margins& touchPadding);
   void AddTouch(Graphics& g, bool isExistWindow);
+  // Drawn on top and able to scroll, the list takes the wheel from this frame on (see ScrollByWheel).
+  void ClaimWheel() const;
   // The selection frame, and the message of an empty list.
   void Draw(Graphics& g, bool isDrawEffect);
   void DrawBg(Graphics& g, float x, float y, int color, const Margins& padding);
@@ -292,8 +294,11 @@ class ScrollList : public Object {
   bool isTouchEnable_ = true;
   int touchScroll_ = 0;
   int dragValue_ = 0;
-  int dragSpeed_ = 0;  // The last step of a drag, which a release flings on unless the hand had stopped.
+  // The last step of a drag, in pixels a frame of the game's 30 a second, which a release flings on unless the hand
+  // had stopped.
+  int dragSpeed_ = 0;
   HandRest hand_;
+  int64_t lastStepAt_ = 0;  // When the hand made the drag's last step, or began it.
   int oldPos_ = 0;
   int startAutoScroll_ = 0;
   int endAutoScroll_ = 0;

@@ -85,8 +85,7 @@ bool SettingBase::OnTouch(Key::ID key) {
 // round to the other end. It presses no arrow as well.
 void SettingBase::WalkByWheel() {
   if (!IsTopForm()) return;
-  if (Canvas* canvas = Canvas::TryGetInstance()) canvas->TakeWheelForList();
-  const int notches = View::WheelNotches();
+  const int notches = View::TakeWheelNotches();
   if (notches == 0) return;
   const int selected = std::clamp(Ordinal(ItemIdSelect) - notches, 0, ListSettingItems.Count() - 1);
   ItemIdSelect = ITEM_ID{selected};
@@ -102,6 +101,8 @@ void SettingBase::UpdateScroll() {
 
 void SettingBase::Draw(Graphics& g) {
   g.SetOrigin(0, 0);
+  // Shown on top, the rows take the wheel from this frame on (see WalkByWheel).
+  if (Canvas* canvas = Canvas::TryGetInstance(); canvas && IsTopForm()) canvas->TakeWheelForList();
   if (subFormBg_) subFormBg_->Draw(g);
   const auto heightWithRows = [this](int rowHeight) {
     return WINDOW_HEADER_H + MaxDispItemNum * rowHeight + WINDOW_EXPLAIN_H + 4;

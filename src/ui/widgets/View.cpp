@@ -46,7 +46,10 @@ PointF View::PointerPosition() {
   return {(pointer.x - view.GetX()) * 100 / view.GetScaleRatio(), (fromTop - view.GetY()) * 100 / view.GetScaleRatio()};
 }
 
-int View::WheelNotches() { return ToInt(std::round(Input::Current().GetAxis(Input::kWheelAxis) / Input::kWheelStep)); }
+int View::TakeWheelNotches() {
+  Canvas* canvas = Canvas::TryGetInstance();
+  return canvas ? canvas->TakeListWheelNotches() : 0;
+}
 
 void View::AddTouch(Graphics& g, Key::STATE state, const editor::Rect& rect, int value,
                     const Ref<TouchOption>& option) {

@@ -29,8 +29,9 @@ class View {
   static bool IsPointerDown();
   static bool IsPointerUp();
   static PointF PointerPosition();
-  // How far the wheel turned in this frame; positive is away from the player.
-  static int WheelNotches();
+  // For the list on screen, which says so as it is drawn: the notches that it has not had yet, which it now has;
+  // positive is away from the player.
+  static int TakeWheelNotches();
 
   // Registers a region, relative to the drawing origin, for this frame.
   static void AddTouch(Graphics& g, Key::STATE state, const editor::Rect& rect, int value,

@@ -111,13 +111,51 @@ TEST_F(CanvasInputTest, AHeldKeyIsHeldOverFromItsSecondFrame) {
   EXPECT_EQ(Watch(3, heldOver), "...");
 }
 
+// With no list on screen the turn waits a frame, in which a list might show, and then presses the arrow once.
 TEST_F(CanvasInputTest, TheWheelScrollsAlongTheAxisThatTheScreenAsksAbout) {
   window.TurnWheel(-1);
-  EXPECT_EQ(Pulses(2, Canvas::KEY_RIGHT), "x.");
+  EXPECT_EQ(Pulses(3, Canvas::KEY_RIGHT), ".x.");
   window.Stroke(KeyCode::Home);
   Pulses(2, Canvas::KEY_DOWN);
   window.TurnWheel(-1);
-  EXPECT_EQ(Pulses(2, Canvas::KEY_DOWN), "x.");
+  EXPECT_EQ(Pulses(3, Canvas::KEY_DOWN), ".x.");
+}
+
+// A list shows from some frame on, says so in each, and takes the notches when it can hear them; a list that goes
+// leaves its notches to nobody. In each case the notch reaches the list or the screen, never both, and is never lost
+// while a list shows. One letter a frame: the arrow pressed, or the notches that the list took.
+TEST_F(CanvasInputTest, ANotchGoesToTheListOnScreenOrToTheScreenAndNeverToBoth) {
+  struct Case {
+    const char* what;
+    int listFrom, listUntil, hearsFrom;
+    const char* seen;
+  };
+  const Case cases[] = {
+      {"no list", 99, 99, 99, ".x..."},
+      {"a list that shows in the frame of the turn", 0, 99, 0, ".1..."},
+      {"a list that shows already", -1, 99, 0, "1...."},
+      {"a list that hears the hand later", -1, 99, 3, "...1."},
+      {"a list that goes before it hears the hand", -1, 2, 3, "....."},
+  };
+  view->wheelMode = Canvas::kWheelScrolls;
+  for (const Case& c : cases) {
+    std::string seen;
+    int frame = -1;
+    const auto shows = [&] { return frame >= c.listFrom && frame < c.listUntil; };
+    form->onUpdate = [&] {
+      const int taken = shows() && frame >= c.hearsFrom ? -canvas().TakeListWheelNotches() : 0;
+      seen += taken != 0 ? std::to_string(taken) : canvas().CheckKeyPulse(Canvas::KEY_DOWN) ? "x" : ".";
+    };
+    if (shows()) canvas().TakeWheelForList();
+    window.TurnWheel(-1);
+    for (frame = 0; frame < 5; ++frame) {
+      Step();
+      if (shows()) canvas().TakeWheelForList();
+    }
+    form->onUpdate = nullptr;
+    EXPECT_EQ(seen, c.seen) << c.what;
+    Step(3);
+  }
 }
 
 TEST_F(CanvasInputTest, TheWheelPinchesOnAZoomingScreen) {
@@ -140,8 +178,8 @@ TEST_F(CanvasInputTest, TheZoomKeysWaitUntilTheMouseIsReleased) {
   Step(2);
   window.Release(KeyCode::MouseLeft);
   Step(2);
-  EXPECT_EQ(TakeActions(), (List<int>{M::ACTION_DOWN, M::ACTION_UP, M::ACTION_DOWN, M::ACTION_POINTER_2_DOWN,
-                                      M::ACTION_MOVE}));
+  EXPECT_EQ(TakeActions(),
+            (List<int>{M::ACTION_DOWN, M::ACTION_UP, M::ACTION_DOWN, M::ACTION_POINTER_2_DOWN, M::ACTION_MOVE}));
 }
 
 TEST_F(CanvasInputTest, TheMouseIsAFingerAndIsIgnoredAfterAChangeOfScreen) {
