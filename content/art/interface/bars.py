@@ -17,6 +17,7 @@ from .parts import (
     clear_of,
     clear_of_count,
     compose,
+    count_ground,
     counted_corner,
     fill,
     filled,
@@ -315,7 +316,7 @@ def buttons(uisozai):
         uisozai,
         REVIEW_BUTTON_2=compose(
             round_face("pink", PROMOTION_FACE_CORNER),
-            clear_of_count(m.MEGAPHONE, FEED_PROMOTION_COUNT, (4, 4, 28, 26), 22),
+            *clear_of_count(m.MEGAPHONE, count_ground(FEED_PROMOTION_COUNT), (4, 3, 28, 18), 22, "pink"),
         ),
         DELETE_BUTTON=centred((28, 28), compose(button(22, 22, "red"), (m.BIN.icon(), None, 2))),
         TIPS_BUTTON=compose((56, 30), (button(54, 22, "pink", "light", radius=8), 1, 4), (m.BULB.icon(14), 1, 0)),

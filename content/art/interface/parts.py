@@ -90,10 +90,21 @@ def clear_of(motif, mark, room, most, margin=1):
 PROMOTION_COUNT_MARGIN = 3
 
 
-def clear_of_count(megaphone, count, room, most):
-    """A promote button's megaphone, laid as by `clear_of`, standing PROMOTION_COUNT_MARGIN pixels clear of the ticket
-    count at `count`."""
-    return clear_of(megaphone, count, room, most, margin=PROMOTION_COUNT_MARGIN)
+def count_ground(count):
+    """The box of the plate on which a promote button's ticket count stands: a pixel round the count's own box, whose
+    last row the figures leave clear, so that the plate ends inside the face, above the button's rim."""
+    left, top, width, height = count
+    return left - 1, top - 1, width + 2, height + 1
+
+
+def clear_of_count(megaphone, ground, room, most, ramp):
+    """A promote button's megaphone and the pale plate at `ground` under its ticket count, for `compose`: the count
+    stands on a ground of its own inside the face, so that it reads as the button's figure and not as a mark laid over
+    the megaphone's foot, and the megaphone, laid as by `clear_of`, stands PROMOTION_COUNT_MARGIN pixels clear of the
+    plate."""
+    left, top, width, height = ground
+    plate = panel(width, height, f"{ramp}.shade", f"{ramp}.light", radius=3)
+    return (plate, left, top), clear_of(megaphone, ground, room, most, margin=PROMOTION_COUNT_MARGIN)
 
 
 def centred(base, picture):

@@ -161,6 +161,9 @@ def windows(pack):
 # width, height. The main menu sets the count's top right corner at (29, 22), the feed screen its foot's middle at
 # (23, 32).
 PROMOTION_COUNT = 5, 22, 30, 10
+# The plate under the count ends three columns short of the count's box, where the button's word begins a row above
+# it: the menu's count, set from its right, ends there, and so does the feed's up to "x9".
+PROMOTION_COUNT_GROUND = 4, 21, 28, 11
 
 
 @artwork("window")
@@ -173,13 +176,12 @@ def buttons(pack):
         BUTTON_PINK=button(129, 40, "pink", "shade", radius=10, lip=3),
         BUTTON_PINK_01=button(118, 32, "pink", "shade", radius=10, lip=3),
         # The screens print the ticket count over its lower left, ending two rows above the foot: the face reaches a
-        # row below it, with no dark lip, so that the count's white rim stands on the face and not on the border, and
-        # the megaphone stands above it, three rows clear of the count, so that the rim does not seem to sit on the
-        # megaphone's handle.
+        # row below it, with no dark lip, and the count stands on a pale plate of its own there, inside the face, with
+        # the megaphone three rows above the plate, so that the count does not seem to sit on the megaphone's handle.
         MENU_BUTTON_00=compose(
             (90, 34),
             (button(88, 33, "gold", radius=7, lip=0), 1, 1),
-            clear_of_count(m.MEGAPHONE, PROMOTION_COUNT, (4, 3, 26, 22), 20),
+            *clear_of_count(m.MEGAPHONE, PROMOTION_COUNT_GROUND, (4, 2, 28, 19), 20, "gold"),
         ),
     )
     strip_sheet(

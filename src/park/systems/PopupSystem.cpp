@@ -30,6 +30,8 @@ constexpr Point kTextOffset{44, 4};
 // From the edge where the notices show, for words whose own place on a sliding plate lies beyond it.
 constexpr int kWordsInset = 3;
 constexpr int kIconClipX = 20;
+// Between a column down the screen's left edge and the notices, at rest and as they slide.
+constexpr int kColumnGap = 2;
 constexpr int kIconX = 30;
 
 // Where the feet of a pack's figures go, so that the face shows in the strip.
@@ -170,11 +172,10 @@ void PopupSystem::DrawWords(Graphics& g, const Popup& popup, const Point& at, in
 // column's edge and out to it (ShownFrom), never drawn over it. Only the drawing moves (DrawnX): the notices' saved
 // places stay those of the column-free screen.
 int PopupSystem::ShiftClearOfLeftColumn() {
-  constexpr int kGap = 2;
   const int columnRight = ParkHost::Current().LeftColumnRight();
   if (columnRight <= 0) return 0;
   const int restingLeft = RestX() + R::Uisozai::Popup00()->GetPixelRect(0).X;
-  return std::max(0, columnRight + kGap - restingLeft);
+  return std::max(0, columnRight + kColumnGap - restingLeft);
 }
 
 int PopupSystem::DrawnX(int x) {
@@ -182,7 +183,12 @@ int PopupSystem::DrawnX(int x) {
   return x + Divide(ShiftClearOfLeftColumn() * (x - hidden), rest - hidden);
 }
 
-int PopupSystem::ShownFrom() { return std::max(0, ParkHost::Current().LeftColumnRight()); }
+// A plate that slides in or out keeps the gap by which it rests clear of the column: cut at the column's very edge, a
+// plate low enough to meet the column's stocks seemed to butt against one.
+int PopupSystem::ShownFrom() {
+  const int columnRight = ParkHost::Current().LeftColumnRight();
+  return columnRight > 0 ? columnRight + kColumnGap : 0;
+}
 
 List<Rect> PopupSystem::CoveredAreas() const {
   List<Rect> areas;

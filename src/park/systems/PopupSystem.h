@@ -53,7 +53,8 @@ class PopupSystem : public SystemBase {
   // Where a notice whose place is `x` is drawn across: as far right of it as it has come of its way in, so that at the
   // ends of its slide it lies wholly left of where the notices are shown, as on a screen with no column.
   static int DrawnX(int x);
-  // Left of this the notices are not drawn: the right edge of a column down the screen's left edge, or 0.
+  // Left of this the notices are not drawn: a little right of a column down the screen's left edge, where their
+  // plates rest, or 0.
   static int ShownFrom();
   // What the notices cover of the park view, in view units, while they are drawn: each from the moment that it begins
   // to slide in until it has gone, across the whole width that it has at rest, so that a balloon on the map below it

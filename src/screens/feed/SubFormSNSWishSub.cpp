@@ -110,6 +110,7 @@ void SubFormSNSWishSub::OnInitModuleParts_SNSPhoto(Parts_SNSPhotoSub& panel, int
 }
 
 bool SubFormSNSWishSub::Update() {
+  if (std::exchange(isBackPassedOn_, false) && SelectBack()) return true;
   MoveFocusToActiveList();
   if (update_ == 0 && WishData::UpdateGeneralWish(/*periodic=*/false) > 0) UpdateInfo(/*initialize=*/true);
   if (std::exchange(dirty_, false)) {

@@ -61,7 +61,8 @@ class SubFormSNSWishSub : public SubFormSNSWish {
   List<WishData*> wishes_;
   List<ReviewerData*> reviewers_;  // On the timeline tab, those of its entries.
   std::array<bool, kTabCount> tabDisplayeds_{};
-  bool dirty_ = false;  // A row was opened, so the new marks may have changed.
+  bool dirty_ = false;           // A row was opened, so the new marks may have changed.
+  bool isBackPassedOn_ = false;  // Back was pressed on the toast over the screen.
 
   int newCount_ = 0;  // The entries being paid for; 0 when no payment is under way.
   int promoFrame_ = 0;

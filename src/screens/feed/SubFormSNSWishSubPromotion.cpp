@@ -24,8 +24,12 @@ void SubFormSNSWishSub::PayPromotion() {
   const int sum = CalcPromotionPoints(reviews_);
   const int gauge = apdat_.GetPromotionGauge();
   fluctuation_.Start({{gauge, gauge + sum}}, PROMO_SPAN_MOVE);
-  Push(New<SubFormToastSub>(DialogData::Get(DialogData::ToastPromotionPoint, 0, Concat(newCount_)),
-                            SubFormToastSub::Style::Promotion, kToastSpan, kNoFace, kToastFade));
+  const auto toast = New<SubFormToastSub>(DialogData::Get(DialogData::ToastPromotionPoint, 0, Concat(newCount_)),
+                                          SubFormToastSub::Style::Promotion, kToastSpan, kNoFace, kToastFade);
+  toast->PassBackOn([weak = WeakRef(this)] {
+    if (const auto self = weak.Lock()) self->isBackPassedOn_ = true;
+  });
+  Push(toast);
   promoNum_ = prevPromoNum_ = apdat_.GetPromotionTicketsStock();
   apdat_.AddPromotionGauge(sum);
 

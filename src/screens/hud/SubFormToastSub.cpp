@@ -36,7 +36,20 @@ bool SubFormToastSub::Update() {
     Close();
   }
   nextVisible_ = isFixed_ && span_ < 0;
-  return SubFormToast::Update();
+  const bool result = SubFormToast::Update();
+  // The strip has no window to wait for, and the key is the screen's below, which is open.
+  if (onBack_) SetSoftLabel(defaultSoftId1_, defaultSoftId2_, /*isWaitWindowOpen=*/false);
+  return result;
+}
+
+void SubFormToastSub::PassBackOn(OnBack onBack) {
+  onBack_ = std::move(onBack);
+  defaultSoftId2_ = SOFT::MODORU;
+}
+
+bool SubFormToastSub::OnSelectBack() {
+  if (const OnBack onBack = onBack_) onBack();
+  return true;
 }
 
 void SubFormToastSub::Draw(Graphics& g) {

@@ -26,11 +26,16 @@ class SubFormToastSub : public SubFormToast {
   // below can take it too: news over the park must not swallow a click that was aimed at one of its buttons.
   using OnTappedAt = std::function<void(float x, float y)>;
   void PassTapsOn(OnTappedAt onTapped) { onTapped_ = std::move(onTapped); }
+  // Over a screen whose way out is "back", the toast shows that key too, and Back closes the toast and then calls
+  // `onBack`, for the screen to close: the player keeps the way out while a toast that closes by itself stands.
+  using OnBack = std::function<void()>;
+  void PassBackOn(OnBack onBack);
 
   bool Update() override;
   void Draw(Graphics& g) override;
   bool OnTouch(Key::ID key) override;
   bool OnTouchEvent(TouchEvent& e) override;
+  bool OnSelectBack() override;
 
  private:
   void FirstUpdate();
@@ -41,6 +46,7 @@ class SubFormToastSub : public SubFormToast {
   bool isFirstUpdated_ = false;
   bool isFixed_ = false;  // It has risen.
   OnTappedAt onTapped_;
+  OnBack onBack_;
   std::optional<std::array<int, 2>> clickedAt_;  // Window pixels.
 };
 

@@ -8,6 +8,7 @@
 
 #include "R/Icon.h"
 #include "Rows.h"
+#include "framework/app/Canvas.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Image.h"
@@ -38,6 +39,7 @@
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/surfaces/GameView.h"
+#include "ui/widgets/SoftLabel.h"
 
 namespace merrow {
 namespace {
@@ -383,6 +385,40 @@ TEST_F(FeedScreensTest, PostersStandInsideTheirPostsPictures) {
               poster->y + poster->height <= face->y + face->height)
       << "the poster's clip (" << poster->x << ", " << poster->y << ") " << poster->width << " x " << poster->height
       << " on a face of (" << face->x << ", " << face->y << ") " << face->width << " x " << face->height;
+}
+
+// New posts bring up a toast over the feed that closes by itself two seconds later. From the first frame that the feed
+// shows its way out, "Back" stays on the right soft key while the toast stands, and one click on it, or Escape, closes
+// the toast and the feed together.
+TEST_F(FeedScreensTest, BackShowsAndClosesTheFeedWhileItsToastStands) {
+  constexpr int kMostFrames = 90;
+  for (const bool byMouse : {true, false}) {
+    const std::string how = byMouse ? "a click on Back" : "Escape";
+    player_.CloseAll();
+    SnsPost::AddPost(SnsData::Type::Notice, 1);
+    FormManager::GetInstance().Push(New<SubFormSNSWishSub>(Tab::Timeline));
+    const String& shown = Canvas::GetInstance().GetSoftLabelR();
+    const String back = SoftLabel::Text(SOFT::MODORU);
+    bool backShown = false;
+    for (int frame = 0; frame < kMostFrames && !IsOnTop("Toast"); ++frame) {
+      player_.Frames(1);
+      backShown |= shown == back;
+      if (backShown) {
+        EXPECT_EQ(shown.ToUtf8(), back.ToUtf8()) << how << ": lost at frame " << frame;
+      }
+    }
+    ASSERT_TRUE(IsOnTop("Toast")) << how << ": no toast for the new post";
+    player_.Frames(1);
+    EXPECT_EQ(shown.ToUtf8(), back.ToUtf8()) << how << ": no way out while the toast stands";
+    if (byMouse) {
+      player_.Tap(u"Back");
+    } else {
+      player_.Key("escape");
+    }
+    AwaitScreen();
+    EXPECT_FALSE(IsOnTop("Toast")) << how;
+    EXPECT_FALSE(IsOnTop("SNSWish")) << how << ": the feed stays open";
+  }
 }
 
 // The wish tab sets its label where its icon's square ends, so the icon's picture keeps clear of its right edge.

@@ -17,6 +17,7 @@
 #include "park/util/Format.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
+#include "support/Overlap.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/surfaces/GameView.h"
 
@@ -53,10 +54,12 @@ const std::vector<Wording>& Wordings() {
 struct DrawnFrame {
   std::vector<RectangleF> plates;
   std::vector<DrawnBox> texts;
+  std::vector<RectangleF> stocks;  // What shows of the pictures of the point stocks.
 };
 
 DrawnFrame DrawFrame(Player& player) {
   const String plateName = R::Uisozai::ImgPopup00()->GetFullName();
+  const String stocksName = R::Uisozai::ImgStatusBar()->GetFullName();
   DrawnFrame frame;
   drawnBoxObserver = [&](const DrawnBox& drawn) {
     if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == plateName) {
@@ -66,6 +69,9 @@ DrawnFrame DrawFrame(Player& player) {
                               drawn.box.bottom});
     }
     if (drawn.kind == DrawnBox::Kind::Text) frame.texts.push_back(drawn);
+    if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == stocksName) {
+      if (const std::optional<RectangleF> shown = ShownBox(drawn)) frame.stocks.push_back(*shown);
+    }
   };
   const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
   player.Frames(1);
@@ -216,6 +222,48 @@ TEST(NoticeWordsTest, StackedNoticesShowTheirWordsWheneverTheirPlatesShowAndRest
         }
       }
       EXPECT_EQ(rested.size(), static_cast<size_t>(kNotices)) << where << ": a notice never rested typed out";
+    }
+  }
+}
+
+// Two notices come at once, on a wide and on a tall window. On a wide one the older, pushed down, lies level with the
+// first of the point stocks down the left edge. As they slide in and out, and while they rest, no plate comes nearer
+// the stocks' picture where it shares their rows than the gap by which the plates rest clear of it: cut at the stocks'
+// very edge, a sliding plate seemed to butt against the balloon's stock.
+TEST(NoticeWordsTest, SlidingPlatesKeepClearOfThePointStocks) {
+  constexpr float kLeastGap = 2;  // View pixels.
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = "en"}}};
+    player.NewPark();
+    player.Resize(size);
+    player.Frames(5);
+    const float unit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    PopupSystem::AddPopup(DialogData::Get(DialogData::PopupNewWish));
+    PopupSystem::AddPopup(DialogData::Get(DialogData::PopupNewWish));
+    const PopupSystem& system = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+    bool metTheStocksRows = false;
+    for (int frameCount = 0; !system.Popups().IsEmpty(); ++frameCount) {
+      ASSERT_LT(frameCount, 2 * (PopupSystem::ENTERING_FRAME_LENGTH + PopupSystem::WAITING_FRAME_LENGTH +
+                                 PopupSystem::EXITING_FRAME_LENGTH))
+          << where << ": the notices do not leave";
+      const DrawnFrame frame = DrawFrame(player);
+      ASSERT_FALSE(frame.stocks.empty()) << where << ": no point stocks drawn";
+      for (const RectangleF& plate : frame.plates) {
+        if (plate.Width() <= 0) continue;
+        for (const RectangleF& stock : frame.stocks) {
+          if (plate.bottom <= stock.top || stock.bottom <= plate.top) continue;
+          metTheStocksRows = true;
+          const float gap = std::max(plate.left - stock.right, stock.left - plate.right) / unit;
+          EXPECT_GE(gap, kLeastGap - 0.5F)
+              << where << " at frame " << frameCount << ": a plate from " << plate.left << " to " << plate.right
+              << " beside a stock from " << stock.left << " to " << stock.right;
+        }
+      }
+    }
+    if (size.width > size.height) {
+      EXPECT_TRUE(metTheStocksRows) << where << ": the older notice never came level with a stock";
     }
   }
 }
