@@ -25,6 +25,7 @@
 #include "park/tables/EventData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/MenuData.h"
+#include "park/tables/ReturnReasonData.h"
 #include "park/util/Random.h"
 #include "park/world/Camera.h"
 #include "park/world/Events.h"
@@ -50,6 +51,13 @@ namespace {
 constexpr int kOpeningFrames = 24;
 // Long enough for a click to be delivered and acted on.
 constexpr int kReactionFrames = 5;
+
+// The guests counted on the night's page of why they went home: a closing time counts those still in the park.
+int CountReturnsToday() {
+  int returns = 0;
+  for (const ReturnReasonData& reason : Data::ReturnReason) returns += reason.DailyTotal;
+  return returns;
+}
 
 bool HasJapanese(const String& text) {
   return std::ranges::any_of(text, [](char16_t c) {
@@ -606,7 +614,8 @@ std::string Player::Describe() const {
     json << R"(,"year":)" << apdat->GetYear() << R"(,"season":)" << apdat->GetSeason() << R"(,"hour":)"
          << apdat->GetHour() << R"(,"money":)" << apdat->GetMoney() << R"(,"popularity":)" << apdat->GetPopularity()
          << R"(,"rank":)" << apdat->GetRank() << R"(,"lap":)" << apdat->GetLap() << R"(,"visitors":)"
-         << apdat->GetCurrentCustomersNum() << R"(,"crowd":)" << Census::Take(*apdat->world_).ToJson()
+         << apdat->GetCurrentCustomersNum() << R"(,"guestsToday":)" << apdat->GetDailyCustomersNum()
+         << R"(,"wentHomeToday":)" << CountReturnsToday() << R"(,"crowd":)" << Census::Take(*apdat->world_).ToJson()
          << R"(,"checksum":)" << CRC64::GetValue(apdat->PackSave(SAVEB_WORLD));
   }
   json << R"(,"texts":[)";

@@ -17,6 +17,7 @@
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
 #include "park/tables/EventData.h"
+#include "park/tables/ReturnReasonData.h"
 #include "park/tables/SeasonEventData.h"
 #include "park/tables/VipData.h"
 #include "park/tables/WishData.h"
@@ -98,6 +99,11 @@ TEST_F(ParkDayTest, ADayBringsVisitorsAndItsLedgerAddsUp) {
   EXPECT_EQ(park.GetSeason(), AppData::SEASON_SUMMER);
   EXPECT_EQ(GetWorld().CountEntities(EntityType::Customer), 0);
   EXPECT_GE(BalanceRecordManager::GetDailyVisitors()[0], visitors);
+  // The closing sends home those still in, so the night's page of why guests went home counts every guest of the day,
+  // no more and no fewer, until the reasons start again at opening time.
+  int wentHome = 0;
+  for (const ReturnReasonData& reason : Data::ReturnReason) wentHome += reason.DailyTotal;
+  EXPECT_EQ(wentHome, BalanceRecordManager::GetDailyVisitors()[0]);
   EXPECT_EQ(park.GetDailyCustomersNum(), 0);
   EXPECT_GT(Data::Chip[Rows::Chip::kTeacups].Popularity(), 0);
 }

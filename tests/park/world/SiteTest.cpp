@@ -1,4 +1,5 @@
 #include "park/components/AttractionComponent.h"
+#include "park/components/ComponentSupport.h"
 #include "park/components/GoodsSlotComponent.h"
 #include "park/components/StockComponent.h"
 #include "park/components/TreasureComponent.h"
@@ -269,6 +270,38 @@ TEST_F(SiteTest, TheTreesInThePlotFollowPlantingFellingAndAWiderPlot) {
   map.UpdateLot(outside->Require<ChipComponent>().GetLocation());
   EXPECT_GT(map.CountTreesInLot(), before);
   EXPECT_EQ(map.CountTreesInLot(), countedAfresh());
+}
+
+// The guide's look at the lawn leaves the path's marker in the middle of the view, on the cell that the first path
+// starts from. A building drawn in front of that cell, such as the gate whose roof rises a few rows up the screen,
+// would hide the path laid there once the build ends.
+TEST_F(SiteTest, TheLawnThatTheGuideLooksAtLiesInPlainSightBesideThePath) {
+  constexpr int kLawnCameraPoint = 91;  // The second camera point of the site.
+  constexpr int kRowsAGateRises = 6;    // In half cells of the screen, x + y.
+  const Map& map = GetMap();
+  std::optional<Location> lawn;
+  for (int index = 0; index < map.Width() * map.Height() && !lawn; ++index) {
+    const Location cell = map.IndexToLocation(index);
+    const mapdata::MapChip* site = map.DataMap().GetFloor().GetMapChip(cell);
+    if (site && site->GetAreaId().GetCameraMovingId() == kLawnCameraPoint) lawn = cell;
+  }
+  ASSERT_TRUE(lawn);
+  const auto isOf = [&](const Location& cell, ChipType type) {
+    const Entity* chip = map.GetMapChip(cell);
+    return chip && !map.ExistsBuilding(cell) && ChipRowOf(*chip).type == type;
+  };
+  EXPECT_TRUE(map.LotContains(*lawn) && isOf(*lawn, ChipType::Ground));
+  EXPECT_TRUE(std::ranges::any_of(Direction::Offset::FourWays,
+                                  [&](const Location& step) { return isOf(*lawn + step, ChipType::Passage); }));
+  // A step of one in x or in y moves a half cell down the screen; their difference moves it across.
+  for (int rows = 1; rows <= kRowsAGateRises; ++rows) {
+    for (int column = -1; column <= 1; ++column) {
+      if ((rows + column) % 2 != 0) continue;
+      const Location front(lawn->Xi + (rows + column) / 2, lawn->Yi + (rows - column) / 2);
+      EXPECT_FALSE(map.ExistsBuilding(front))
+          << "a building at " << front.Xi << ", " << front.Yi << " hides " << lawn->Xi << ", " << lawn->Yi;
+    }
+  }
 }
 
 }  // namespace
