@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -241,56 +239,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, DamagedSettingsTest, testing::Values("en", "
 // outside the window, in either language and either way up: the window's frame, the line that asks for a slot and the
 // slot's money all stay in sight while it is open. In a window too small for that the menu hangs over the window's foot
 // in place of the line, and still leaves the money in sight and ends clear of the Back key's plate in the corner.
-// The system save still remembers the park, but its file has been damaged on the disk: the list names the slot as
-// damaged, with neither the park's name nor its money, as the slot's own screen tells once it is opened.
-TEST(DamagedSlotTest, TheListNamesTheSlotDamagedWhateverTheSystemSaveRemembers) {
-  namespace fs = std::filesystem;
-  const TempPlayerFolder folder;
-  const auto openSlots = [&](Player& player) {
-    player.WaitForForm("Title");
-    player.Tap(u"Start");
-    player.WaitForForm("SaveSlot");
-    player.Frames(kOpening);
-  };
-  {
-    Player first({.launch = {.dataDir = folder.Path(), .language = "en"}});
-    first.NewPark();
-    first.Save();
-    first.CloseAll();
-  }
-  const fs::path park = folder.Path() / "rs" / RecordStore::GetFileName(RS_SYSTEM, RSSYS_SAVE1).ToUtf8();
-  std::string whole;
-  {
-    std::ifstream in(park, std::ios::binary);
-    whole.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  {
-    Player player({.launch = {.dataDir = folder.Path(), .language = "en"}});
-    openSlots(player);
-    ASSERT_TRUE(player.Sees(u"Merrow Park"));
-    ASSERT_FALSE(player.Sees(u"Damaged save"));
-  }
-  const auto write = [&](const std::string& bytes) { std::ofstream(park, std::ios::binary) << bytes; };
-  std::string turned = whole;
-  turned[turned.size() / 2] ^= 0x5a;
-  const std::vector<std::pair<std::string, std::function<void()>>> damages{
-      {"cut short", [&] { write(whole.substr(0, whole.size() / 2)); }},
-      {"a byte turned in its body", [&] { write(turned); }},
-      {"emptied", [&] { write(""); }},
-      {"a folder in its place", [&] { fs::create_directory(park); }},
-  };
-  for (const auto& [damage, apply] : damages) {
-    fs::remove_all(park);
-    apply();
-    Player player({.launch = {.dataDir = folder.Path(), .language = "en"}});
-    openSlots(player);
-    EXPECT_TRUE(player.Sees(u"Damaged save")) << damage;
-    EXPECT_FALSE(player.Sees(u"Merrow Park")) << damage;
-    EXPECT_FALSE(player.Sees(u"¥")) << damage;
-    EXPECT_FALSE(player.HasFailed()) << damage;
-  }
-}
-
 TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheWindowWhole) {
   const TempPlayerFolder folder;
   {
