@@ -155,6 +155,8 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   void EmptySaveDataDescription(int slot);
   // For a slot whose last save cannot be read, in place of the park's name and time.
   void MarkSaveDataDamaged(int slot);
+  // The line of a slot whose park no longer reads.
+  static String DamagedSaveDescription();
   // From the given park save, or else the current one.
   void SetSaveDataDescription(int slot, const Property* save = nullptr);
   void SetSaveDataMoney(int slot, const Property* save = nullptr);

@@ -131,8 +131,10 @@ void AppData::EmptySaveDataDescription(int slot) {
   sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId] = u"";
 }
 
+String AppData::DamagedSaveDescription() { return LT(u"読み込めないセーブデータ"); }
+
 void AppData::MarkSaveDataDamaged(int slot) {
-  sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId] = LT(u"読み込めないセーブデータ");
+  sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId] = DamagedSaveDescription();
 }
 
 void AppData::SetSaveDataDescription(int slot, const Property* save) {

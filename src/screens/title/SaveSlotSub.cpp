@@ -30,7 +30,9 @@ SaveSlotSub::SaveSlotSub() {
   SetPage(std::clamp(S::Int(SYSSAVEI_LAST_SAVE_SLOT), 0, AppData::SaveSlotsNum - 1));
 }
 
-// A slot's description is the park's name, a line break, and the time in the park.
+// A slot's description is the park's name, a line break, and the time in the park. The system save remembers the last
+// park saved into each slot, but a slot whose file no longer reads holds no such park: it is named as damaged, with no
+// money, so that the list never shows a park that Continue cannot bring.
 void SaveSlotSub::UpdateSaveSlotInfo() {
   const String lineBreak = u"<br>";
   ClearSaveData();
@@ -38,6 +40,10 @@ void SaveSlotSub::UpdateSaveSlotInfo() {
 
   for (int slot = 0; slot < AppData::SaveSlotsNum; ++slot) {
     String name = u"", time = u"";
+    if (apdat_.SaveDataExists(slot) && !SlotRecords(slot).ParkIsWhole()) {
+      AddSaveData(AppData::DamagedSaveDescription(), /*money=*/0, /*isRoundPlay=*/false, u"");
+      continue;
+    }
     if (apdat_.SaveDataExists(slot)) {
       name = apdat_.GetSaveDataDescription(slot);
       if (name.IsNullOrEmpty()) name = u"???";

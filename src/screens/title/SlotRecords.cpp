@@ -12,6 +12,8 @@ SlotRecords::SlotRecords(int slot)
 
 Bytes SlotRecords::ReadPark() const { return RecordStore::ReadRecord(RS_SYSTEM, parkId_); }
 
+bool SlotRecords::ParkIsWhole() const { return SavedRecord::Read(parkId_).IsWhole(); }
+
 bool SlotRecords::HasOtherBackup() const {
   const SavedRecord park = SavedRecord::Read(parkId_);
   const SavedRecord backup = SavedRecord::Read(backupId_);

@@ -231,9 +231,10 @@ std::vector<Row> Rows() {
 
 class SlotRecoveryTest : public testing::TestWithParam<Row> {};
 
-// The table of outcomes: the slot's page shows the park's name while a system save remembers it; once both are lost,
-// a slot that holds anything still shows, as "???" when its park reads and as a damaged save when it does not, and
-// only one that holds nothing is empty. Continue opens a park that reads; else a backup that reads is offered, No
+// The table of outcomes: the slot's page shows the park's name while a system save remembers it and its park reads;
+// once both system saves are lost, a slot that holds anything still shows, as "???" when its park reads. A park that
+// does not read shows as a damaged save, whatever a system save remembers, and only a slot that holds nothing and is
+// remembered by neither is empty. Continue opens a park that reads; else a backup that reads is offered, No
 // changes nothing and Yes opens it, with the damaged park set aside; else the load fails. An empty slot goes to the
 // park's name.
 TEST_P(SlotRecoveryTest, OffersWhatCanBeRecoveredAndWritesOverNothingBeforeTheAnswer) {
@@ -245,10 +246,9 @@ TEST_P(SlotRecoveryTest, OffersWhatCanBeRecoveredAndWritesOverNothingBeforeTheAn
 
   SlotPlayer player(folder);
   const String shown = player.OpenSlots();
-  const String expectedRow = remembered                 ? TheSavedPark().name
-                             : !anything                ? LT(u"空きスロット")
-                             : row.park == Damage::Good ? String(u"???")
-                                                        : LT(u"読み込めないセーブデータ");
+  const String expectedRow = row.park == Damage::Good ? (remembered ? TheSavedPark().name : String(u"???"))
+                             : remembered || anything ? LT(u"読み込めないセーブデータ")
+                                                      : LT(u"空きスロット");
   EXPECT_EQ(shown, expectedRow);
   EXPECT_EQ(folder.Slot(), before) << "the start wrote over the slot";
 
