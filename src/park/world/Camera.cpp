@@ -168,7 +168,7 @@ void Camera::StartMove(const PointF& destination, int movingLength, bool keepGam
 
 void Camera::PutOffMove() {
   if (!IsMoving()) return;
-  putOff_ = PutOff{destination_ + PointF(GetGameWidth() / 2, GetGameHeight() / 2), movingLength_,
+  putOff_ = PutOff{destination_ + PointF(GetGameWidth() / 2, GetGameHeight() / 2), movingLength_, oldGameFormState_,
                    std::exchange(callback_, nullptr)};
   destination_ = PointF::Null;
   SetCameraPosition(oldPosition_.X, oldPosition_.Y);
@@ -176,9 +176,13 @@ void Camera::PutOffMove() {
   ParkHost::Current().ChangeParkState(oldGameFormState_);
 }
 
+bool Camera::CanResumeMove() const {
+  return putOff_ && ParkHost::Current().ParkState() == putOff_->returnState;
+}
+
 // The park is in the state that the move is to return to.
 void Camera::ResumeMove() {
-  if (!putOff_) return;
+  if (!CanResumeMove()) return;
   PutOff move = *std::exchange(putOff_, std::nullopt);
   StartMove(move.destination, move.movingLength, /*keepGameFormState=*/true, std::move(move.callback));
 }

@@ -70,6 +70,10 @@ class Camera : public Object {
   // the state that it was in, and the move waits, the park standing still, until ResumeMove starts it again from there.
   void PutOffMove();
   bool IsMovePutOff() const { return putOff_.has_value(); }
+  // Whether the park stands in the state that the put-off move returns to. The press that put it off may have taken
+  // the park elsewhere (a piece picked up, a build begun), and the move waits until the park is back, since it would
+  // end in its own state, not in that one.
+  bool CanResumeMove() const;
   void ResumeMove();
 
   // Visibility, by the size at the last Update. The forms with a position lift it by its height and count a touching
@@ -191,6 +195,7 @@ class Camera : public Object {
   struct PutOff {
     PointF destination;  // Centred, as StartMove takes it.
     int movingLength;
+    int returnState;
     std::function<void()> callback;
   };
   std::optional<PutOff> putOff_;

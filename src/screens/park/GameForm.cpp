@@ -149,10 +149,10 @@ void GameForm::UpdateFrame() {
   }
   currentState_->Update();
   // A screen that the park has opened and that waits for the hand holds the park as it will once it is up, and a look
-  // that was put off for the hand holds it as the look would.
+  // that was put off for the hand holds it as the look would, while the park stands where the look begins again.
   FormManager& forms = FormManager::GetInstance();
   const Camera& camera = world_->GetCamera();
-  const bool isHeld = forms.HoldsScreensBack() || camera.IsMovePutOff();
+  const bool isHeld = forms.HoldsScreensBack() || camera.CanResumeMove();
   const bool wasLooking = camera.IsMoving();
   for (int frameCount = 0; frameCount < steps && IsTopForm() && !isHeld; ++frameCount) {
     if (!_update(frameCount)) break;

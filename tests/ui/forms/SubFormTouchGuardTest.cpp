@@ -687,6 +687,40 @@ std::vector<ArrivalCase> ArrivalCases() {
 
 INSTANTIATE_TEST_SUITE_P(Frames, ClickAsTheParkMovesOnTest, testing::ValuesIn(ArrivalCases()));
 
+// The press that put a look off may take the park elsewhere before the hand rests (here the key navigation over the
+// park's buttons). The look waits until the park is back where it would end, and then ends there, never in the other
+// state, which the look's end would enter without what it was opened with.
+class LookPutOffAsTheParkChangesStateTest : public UnaskedWindowFixture<testing::Test> {};
+
+TEST_F(LookPutOffAsTheParkChangesStateTest, TheLookWaitsUntilTheParkIsBackWhereItEnds) {
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  ParkHost& park = ParkHost::Current();
+  // A press on the open map, in the middle of the window.
+  Hand().MoveMouse(static_cast<float>(Hand().Width() / 2), static_cast<float>(Hand().Height() / 2));
+  Hand().Press(KeyCode::MouseLeft);
+  LookAside();
+  for (int frame = 0; frame < 3 && !camera.IsMovePutOff(); ++frame) player_.Frames(1);
+  ASSERT_TRUE(camera.IsMovePutOff()) << "the press did not put the look off";
+  park.ChangeParkState(ParkHost::STATE_INFO_CHANGE);
+  Hand().Release(KeyCode::MouseLeft);
+  constexpr int kSecondsOfFrames = 90;
+  for (int frame = 0; frame < kSecondsOfFrames; ++frame) {
+    player_.Frames(1);
+    ASSERT_FALSE(camera.IsMoving()) << "the look began again away from where it ends, frame " << frame;
+  }
+  EXPECT_TRUE(camera.IsMovePutOff());
+  EXPECT_EQ(park.ParkState(), ParkHost::STATE_INFO_CHANGE);
+  park.ChangeParkState(ParkHost::STATE_MAIN);
+  bool glided = false;
+  for (int frame = 0; frame < kSecondsOfFrames && (camera.IsMoving() || camera.IsMovePutOff()); ++frame) {
+    player_.Frames(1);
+    glided = glided || camera.IsMoving();
+  }
+  EXPECT_TRUE(glided) << "the look never began again";
+  EXPECT_FALSE(camera.IsMoving() || camera.IsMovePutOff()) << "the look never came to its end";
+  EXPECT_EQ(park.ParkState(), ParkHost::STATE_MAIN);
+}
+
 // A look is put off for each click in its first moment, but steady clicking cannot hold it away, and the park still,
 // for more than a couple of seconds.
 class SteadyClicksOnALookTest : public UnaskedWindowFixture<testing::Test> {};
