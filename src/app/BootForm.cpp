@@ -1,5 +1,6 @@
 #include "app/BootForm.h"
 
+#include <optional>
 #include <vector>
 
 #include "framework/app/Canvas.h"
@@ -142,13 +143,21 @@ bool BootForm::Finish() {
 
 // --- The saves
 
+// A failed write here means the saves folder itself cannot be used (a file in its place, a folder that cannot be made
+// or written), which no later step can get round.
 void BootForm::OpenSystemSave() {
   try {
-    first_ = !apdat_.LoadSystem();
-    if (first_) InitApp();
-  } catch (const Exception& error) {
-    Log::Info(error);
-    RecoverSystemSave();
+    try {
+      first_ = !apdat_.LoadSystem();
+      if (first_) InitApp();
+    } catch (const Exception& error) {
+      Log::Info(error);
+      RecoverSystemSave();
+    }
+  } catch (const std::exception& error) {
+    std::optional<WriteFailure> failure = WriteFailure::Of(error);
+    if (!failure) throw;
+    throw SavesFolderUnusable(std::move(*failure), Log::Describe(error).ToUtf8());
   }
 }
 
@@ -187,14 +196,22 @@ void BootForm::RecoverSystemSave() {
 }
 
 // So that a park is found again after the system save has been lost. A slot that holds anything is never shown as
-// empty, and one whose last save cannot be read says so.
+// empty, and one whose last save cannot be read says so. A park that reads carries its own name, time and money, so
+// the slot is described from it as its last save would have described it.
 void BootForm::MarkUsedSlots() {
   for (int slot = 0; slot < AppData::SaveSlotsNum; ++slot) {
     if (apdat_.SaveDataExists(slot)) continue;
     const SavedRecord park = SavedRecord::Read(AppData::GetSaveRecordId(slot));
     if (!park.HoldsAnything() && !SavedRecord::Read(AppData::GetSaveBackupRecordId(slot)).HoldsAnything()) continue;
     apdat_.SetSaveDataExists(slot, true);
-    if (!park.IsWhole()) apdat_.MarkSaveDataDamaged(slot);
+    if (!park.IsWhole()) {
+      apdat_.MarkSaveDataDamaged(slot);
+      continue;
+    }
+    const Ref<Property> saved = AppData::MakeParkSave();
+    if (!park.LoadsInto(*saved)) continue;
+    apdat_.SetSaveDataDescription(slot, saved.Get());
+    apdat_.SetSaveDataMoney(slot, saved.Get());
   }
 }
 

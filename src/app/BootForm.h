@@ -4,13 +4,29 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 
 #include "framework/app/FormWorker.h"
+#include "framework/data/WriteFailure.h"
 #include "ui/forms/MyFormBase.h"
 
 namespace merrow {
 
 class SubFormBootSub;
+
+// The start could neither open nor make the folder of the saves, so no park can be read or kept: the player is told
+// which folder and what to do, and nothing is written there. `what` is the system's own error, for the log.
+class SavesFolderUnusable : public std::runtime_error {
+ public:
+  SavesFolderUnusable(velmo::WriteFailure failure, const std::string& cause)
+      : std::runtime_error(cause), failure_(std::move(failure)) {}
+
+  const velmo::WriteFailure& Failure() const { return failure_; }
+
+ private:
+  velmo::WriteFailure failure_;
+};
 
 // The first form. It reads or creates the system save, loads the packs and the tables on workers behind a gauge, and
 // hands over to the title screen.

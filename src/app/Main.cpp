@@ -103,6 +103,9 @@ void Main::OnUpdate() {
   try {
     if (!std::exchange(settingsChecked_, true)) TellOfIgnoredSettings();
     RunFrame();
+  } catch (const SavesFolderUnusable& error) {
+    Log::Info(String::FromUtf8(error.what()));
+    EndWithMessage(LT(u"ｴﾗｰ"), error.Failure().SavesFolderMessage());
   } catch (const NotPermitException&) {
     EndWithMessage(
         LT(u"確認"),

@@ -45,19 +45,25 @@ String WriteFailure::MessageFor(const std::exception& error) {
 String WriteFailure::Message() const {
   const String what = settings_ ? Language::LT(u"設定を保存できませんでした。\nこれまでのデータはそのままです。")
                                 : Language::LT(u"パークをセーブできませんでした。\n前のセーブはそのまま残っています。");
-  String why;
+  return Concat(what, u"\n", Reason());
+}
+
+String WriteFailure::SavesFolderMessage() const {
+  return Concat(Language::LT(u"セーブフォルダを使えないため、起動できません。\nパークのデータはそのままです。"), u"\n",
+                Reason(), u"\n",
+                Language::LT(u"その場所にあるファイルを移すか、フォルダに書き込めるようにしてから、起動し直してください。"));
+}
+
+String WriteFailure::Reason() const {
   switch (cause_) {
     case Cause::NoRoom:
-      why = Language::LT(u"ディスクの空きがありません。");
-      break;
+      return Language::LT(u"ディスクの空きがありません。");
     case Cause::ReadOnly:
-      why = Language::LT(u"フォルダに書き込めません：\n<0>", folder_);
-      break;
+      return Language::LT(u"フォルダに書き込めません：\n<0>", folder_);
     case Cause::Other:
-      why = Language::LT(u"フォルダへの書き込みに失敗しました：\n<0>", folder_);
       break;
   }
-  return Concat(what, u"\n", why);
+  return Language::LT(u"フォルダへの書き込みに失敗しました：\n<0>", folder_);
 }
 
 }  // namespace velmo

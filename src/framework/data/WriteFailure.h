@@ -26,8 +26,14 @@ class WriteFailure {
   bool IsSettings() const { return settings_; }
   // In the player's language.
   String Message() const;
+  // For a start that cannot open the saves folder at all: the game cannot go on, nothing of the player's was changed,
+  // and what the player can do about the folder, in the player's language.
+  String SavesFolderMessage() const;
 
  private:
+  // Why the write failed, naming the folder where the system tells that much.
+  String Reason() const;
+
   WriteFailure(Cause cause, String folder, bool settings)
       : cause_(cause), folder_(std::move(folder)), settings_(settings) {}
 

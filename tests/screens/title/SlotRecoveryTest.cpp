@@ -43,6 +43,9 @@ struct SavedPark {
   // A record that passes its checksum but holds no save.
   std::string wholeRubbish;
   String name;
+  // How the slot's line described the park after its last save: its name and time, and its money.
+  String description;
+  int64_t money = 0;
 };
 
 const SavedPark& TheSavedPark() {
@@ -56,8 +59,9 @@ const SavedPark& TheSavedPark() {
       made.firstSave = *velmo::Files::ReadText(folder.Path() / kPark);
       player.Frames(3 * kOpening);
       player.Save();
-      const String description = AppData::GetInstance().GetSaveDataDescription(0);
-      made.name = description.Substring(0, description.IndexOf(u"<br>"));
+      made.description = AppData::GetInstance().GetSaveDataDescription(0);
+      made.money = AppData::GetInstance().GetSaveDataMoney(0);
+      made.name = made.description.Substring(0, made.description.IndexOf(u"<br>"));
       constexpr int kSpareRecord = 9;
       RecordStore::WriteRecord(RS_SYSTEM, kSpareRecord, {1, 2, 3});
       const fs::path spare = folder.Path() / "rs/0009";
@@ -231,10 +235,9 @@ std::vector<Row> Rows() {
 
 class SlotRecoveryTest : public testing::TestWithParam<Row> {};
 
-// The table of outcomes: the slot's page shows the park's name while a system save remembers it and its park reads;
-// once both system saves are lost, a slot that holds anything still shows, as "???" when its park reads. A park that
-// does not read shows as a damaged save, whatever a system save remembers, and only a slot that holds nothing and is
-// remembered by neither is empty. Continue opens a park that reads; else a backup that reads is offered, No
+// The table of outcomes: the slot's page shows the park's name whenever its park reads, and once both system saves are
+// lost, the park's own name, time and money. A park that does not read shows as a damaged save, whatever a system save
+// remembers, and only a slot that holds nothing and is remembered by neither is empty. Continue opens a park that reads; else a backup that reads is offered, No
 // changes nothing and Yes opens it, with the damaged park set aside; else the load fails. An empty slot goes to the
 // park's name.
 TEST_P(SlotRecoveryTest, OffersWhatCanBeRecoveredAndWritesOverNothingBeforeTheAnswer) {
@@ -246,10 +249,14 @@ TEST_P(SlotRecoveryTest, OffersWhatCanBeRecoveredAndWritesOverNothingBeforeTheAn
 
   SlotPlayer player(folder);
   const String shown = player.OpenSlots();
-  const String expectedRow = row.park == Damage::Good ? (remembered ? TheSavedPark().name : String(u"???"))
+  const String expectedRow = row.park == Damage::Good     ? TheSavedPark().name
                              : remembered || anything ? LT(u"読み込めないセーブデータ")
                                                       : LT(u"空きスロット");
   EXPECT_EQ(shown, expectedRow);
+  if (row.park == Damage::Good && !remembered) {
+    EXPECT_EQ(AppData::GetInstance().GetSaveDataDescription(0), TheSavedPark().description);
+    EXPECT_EQ(AppData::GetInstance().GetSaveDataMoney(0), TheSavedPark().money);
+  }
   EXPECT_EQ(folder.Slot(), before) << "the start wrote over the slot";
 
   using Outcome = SlotPlayer::Outcome;

@@ -155,17 +155,32 @@ TEST(GameStartTest, APlayerGivesUpOnABlockingDialogThatItCannotAnswer) {
   EXPECT_TRUE(player.HasFailed());
 }
 
-// Its dialog tells in the player's language why the game cannot go on, naming the folder and showing no raw error, and
-// its one button ends the game.
-class EmptyReadOnlyFolderTest : public testing::TestWithParam<const char*> {};
+// A player's folder that the start cannot use: an empty one that has become read-only, whose settings cannot be
+// written, or one whose saves folder is a plain file. The dialog tells in the player's language why the game cannot go
+// on, naming the folder and showing no raw error, and its one button ends the game; the file stays as it was.
+struct UnusableFolder {
+  const char* name;
+  bool readOnly;
+  const char* language;
+  std::vector<std::string> said;
+};
 
-TEST_P(EmptyReadOnlyFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
+class UnusableFolderTest : public testing::TestWithParam<UnusableFolder> {};
+
+TEST_P(UnusableFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
   constexpr int kFramesToAnswer = 30, kFramesToEnd = 300;
-  const bool english = GetParam() == std::string("en");
+  constexpr std::string_view kNotes = "a file of the player's own";
+  const UnusableFolder& kind = GetParam();
   const TempPlayerFolder folder;
-  const SmallDisk disk(folder.Path());
-  if (!disk.IsMounted()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
-  ASSERT_TRUE(disk.MakeReadOnly()) << std::strerror(errno);
+  const std::filesystem::path records = folder.Path() / "rs";
+  std::optional<SmallDisk> disk;
+  if (kind.readOnly) {
+    disk.emplace(folder.Path());
+    if (!disk->IsMounted()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
+    ASSERT_TRUE(disk->MakeReadOnly()) << std::strerror(errno);
+  } else {
+    velmo::Files::WriteText(records, kNotes);
+  }
   std::u16string title, message;
   int shownFrames = 0;
   // The dialog comes up within the start, so the hook is there from the first frame.
@@ -181,26 +196,37 @@ TEST_P(EmptyReadOnlyFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
   };
   const auto start = [&] {
     Player player(
-        {.launch = {.dataDir = folder.Path(), .language = GetParam()}, .keepGoing = true, .frameHook = answer});
+        {.launch = {.dataDir = folder.Path(), .language = kind.language}, .keepGoing = true, .frameHook = answer});
     player.WaitForForm("Title");
   };
   EXPECT_THROW(start(), GameEnded);
-  EXPECT_EQ(String(title), english ? String(u"Error") : String(u"ｴﾗｰ"));
+  EXPECT_EQ(String(title), kind.language == std::string("en") ? String(u"Error") : String(u"ｴﾗｰ"));
   const std::string told = String(message).ToUtf8();
-  for (const std::string& said : english
-                                     ? std::vector<std::string>{"settings could not be saved", "can't be written to"}
-                                     : std::vector<std::string>{"設定を保存できませんでした", "書き込めません"}) {
-    EXPECT_NE(told.find(said), std::string::npos) << told;
-  }
-  EXPECT_NE(told.find(folder.Path().string()), std::string::npos) << told;
-  for (const char* raw : {"ermission", "cannot", "rror", "xception", "preferences"}) {
+  for (const std::string& said : kind.said) EXPECT_NE(told.find(said), std::string::npos) << told;
+  EXPECT_NE(told.find((kind.readOnly ? folder.Path() : records).string()), std::string::npos) << told;
+  for (const char* raw : {"ermission", "cannot", "rror", "xception", "preferences", "irectory"}) {
     EXPECT_EQ(told.find(raw), std::string::npos) << told;
   }
   EXPECT_LE(shownFrames, kFramesToEnd) << "the game went on after the dialog was answered";
+  if (!kind.readOnly) {
+    EXPECT_EQ(velmo::Files::ReadText(records.string()), std::string(kNotes)) << "the file was written over";
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EmptyReadOnlyFolderTest, testing::Values("en", "ja"),
-                         [](const auto& info) { return info.param == std::string("en") ? "English" : "Japanese"; });
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnusableFolderTest,
+    testing::Values(
+        UnusableFolder{"ReadOnlyEnglish", true, "en", {"settings could not be saved", "can't be written to"}},
+        UnusableFolder{"ReadOnlyJapanese", true, "ja", {"設定を保存できませんでした", "書き込めません"}},
+        UnusableFolder{"SavesAFileEnglish",
+                       false,
+                       "en",
+                       {"saves folder can't be used", "No park has been changed", "start the game again"}},
+        UnusableFolder{"SavesAFileJapanese",
+                       false,
+                       "ja",
+                       {"セーブフォルダを使えない", "パークのデータはそのまま", "起動し直してください"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A damaged settings file of the player's is left out and the game starts on its own: its error dialog names the file
 // and the line, in the player's language, and once it is answered the start goes on to the title.
