@@ -100,19 +100,40 @@ const Location kBesideThePath{85, 57};
 constexpr int kNearClosing = 17 * AppData::kSecondsPerHour + 50 * 60;
 constexpr int kBeforeTheHint = 10 * AppData::kSecondsPerHour;
 
-// A question to quit holds the frames until it is answered, so Enter comes from beside the game should one be asked:
-// it is pressed once the frames have been held for a while, however slow the machine, and `Held` says whether it was.
+// When the frame that is being made began on the real clock, or nothing between frames. A frame that a question holds
+// does not end until the question is answered, which is how a hand beside the game tells that one was asked.
+class FrameInProgress {
+ public:
+  static void Begin() { began_ = Now(); }
+  static void End() { began_ = kBetweenFrames; }
+  // How long the frame now being made has taken so far; zero between frames.
+  static std::chrono::nanoseconds Taken() {
+    const int64_t began = began_;
+    return std::chrono::nanoseconds(began == kBetweenFrames ? 0 : Now() - began);
+  }
+
+ private:
+  static int64_t Now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+  static constexpr int64_t kBetweenFrames = -1;
+  static inline std::atomic<int64_t> began_ = kBetweenFrames;
+};
+
+// A question to quit holds the frames until it is answered, so the answer comes from beside the game should one be
+// asked: the keys are pressed once a single frame has been held far longer than a loaded machine takes to make one,
+// however long the steps before it took, and `Held` says whether they were.
 class AnswerIfHeld {
  public:
-  AnswerIfHeld()
-      : answer_([this](std::stop_token stop) {
+  explicit AnswerIfHeld(std::string keys = "Return")
+      : answer_([this, keys = std::move(keys)](std::stop_token stop) {
           std::mutex mutex;
           std::unique_lock lock(mutex);
           std::condition_variable_any woken;
-          woken.wait_for(lock, stop, kHeldFor, [] { return false; });
-          if (stop.stop_requested()) return;
+          while (FrameInProgress::Taken() < kHeldFor) {
+            woken.wait_for(lock, stop, kLookEvery, [] { return false; });
+            if (stop.stop_requested()) return;
+          }
           answered_ = true;
-          VirtualDesktop::Do(kTitle, "key --window %1 Return");
+          VirtualDesktop::Do(kTitle, "key --window %1 " + keys);
         }) {}
   bool Held() {
     answer_.request_stop();
@@ -122,6 +143,7 @@ class AnswerIfHeld {
 
  private:
   static constexpr auto kHeldFor = std::chrono::seconds(8);
+  static constexpr auto kLookEvery = std::chrono::milliseconds(100);
   std::atomic<bool> answered_ = false;
   std::jthread answer_;
 };
@@ -165,7 +187,9 @@ class RealMouseTest : public testing::Test {
     const FormBase* top = forms ? forms->GetTopForm().Get() : nullptr;
     if (std::exchange(lastTop_, top) != top) topSince_ = GameMillis();
     PhotographTheOpenings();
+    FrameInProgress::Begin();
     const bool stepped = Platform::Current().Step();
+    FrameInProgress::End();
     if (afterFrame_) afterFrame_();
     return stepped;
   }
@@ -824,11 +848,12 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   Shot("20-saved");
   Click(Language::TranslateSoftLabel(u"戻る"));
   WaitFor("the park after saving", [] { return IsInPark(); });
-  // The question holds the frames until it is answered, so the answer comes from beside the game, a while later.
+  // The question holds the frames until it is answered, so the answer comes from beside the game once it holds them.
   const auto closed = std::chrono::steady_clock::now();
-  const std::jthread answer([] { VirtualDesktop::Do(kTitle, "sleep 3 key --window %1 Right Return"); });
+  AnswerIfHeld answer("Right Return");
   CloseWindow();
   for (int frames = 0; Step();) ASSERT_LT(++frames, 3000) << "Yes did not end the game";
+  EXPECT_TRUE(answer.Held()) << "closing ended the game without asking";
   EXPECT_GT(std::chrono::steady_clock::now() - closed, std::chrono::seconds(2)) << "closing ended the game unasked";
 
   // A new start continues the saved park.
