@@ -33,11 +33,8 @@ class Flick {
     }
   }
 
-  int FramesPerSecond() const { return framesPerSecond_; }
-
   // `send` hears each event, and `frame` runs after each dispatch while the hand is down.
-  void Play(
-      const std::function<void(TouchEvent&)>& send, const std::function<void()>& frame = [] {}) const {
+  void Play(const std::function<void(TouchEvent&)>& send, const std::function<void()>& frame = [] {}) const {
     const auto moveAt = [](int move) { return kDownAtMs + kMoveEveryMs * (move + 1); };
     const auto event = [&](int type, int moved, int dx, int64_t at) {
       TouchEvent e(type, nullptr);

@@ -138,8 +138,7 @@ class Camera : public Object {
   // The joystick's step, or the screen edge's while a drag moves the cursor and no arrow is held.
   CursorStep ReadCursorStep(int elapsedMs, bool keysHeld) const;
   void ApplyCursorStep(const CursorStep& step);
-  // Goes on with a flick for this many of the game's frames, the part of one included (see kNominalFrameMs).
-  void Coast(float frames);
+  void Coast();
   bool AcceptDrag(const TouchEvent& e);
   void OnDown(const TouchEvent& e, const Point& viewPoint);
   // `at` is the event's own time, in milliseconds of JSystem::UptimeMillis.
@@ -178,13 +177,10 @@ class Camera : public Object {
   bool touchDragCamera_ = false;
   bool dragged_ = false;
   int64_t dragStartTimeMillis_ = 0;  // The first drag step since the finger was last seen held.
-  HandRest hand_;                    // It lets go of the map where it put it once it has stopped.
-  List<Point> touchCameraPoint_;     // The latest drag steps, newest first.
-  int64_t lastDragAt_ = 0;           // The time of the newest drag step, or of the touch's start.
-  int64_t newestDragMs_ = 0;         // How long the newest drag step took the hand.
-  PointF touchCameraSpeed_;          // In view units a frame of the game's 30 a second.
-  PointF touchCameraDecimal_;        // Coasting not yet applied.
-  float coastedOfFrame_ = 0;         // How much of the current frame's glide is done, from 0 to 1.
+  HandRest hand_;  // It lets go of the map where it put it once it has stopped.
+  List<Point> touchCameraPoint_;  // The latest drag steps, newest first.
+  PointF touchCameraSpeed_;
+  PointF touchCameraDecimal_;  // Coasting not yet applied.
 
   PointF destination_ = PointF::Null;
   PointF oldPosition_;

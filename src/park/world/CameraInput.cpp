@@ -15,7 +15,7 @@
 namespace merrow {
 namespace {
 
-// Cursor steps and the glide are sized for 30 frames a second; the cursor's are stretched for slower frames.
+// Cursor steps are sized for 30 frames a second, and stretched for slower frames.
 constexpr float kNominalFrameMs = 33.333332f;
 constexpr int kShortestFrameMs = 33;
 constexpr int kLongestFrameMs = 100;
@@ -51,8 +51,8 @@ Held HeldKeys(bool sideKeysTaken) {
 }
 
 // The arrows move the cursor a cell at a time along the grid, each to the neighbour that lies an eighth of a turn
-// clockwise from its own way on screen: Up to the upper right, Right to the lower right, Down to the lower left and
-// Left to the upper left. A key steps as it goes down and, held, steps on after a pause.
+// clockwise from its own way on screen: Up to the upper right, Right to the lower right, Down to the lower left and Left
+// to the upper left. A key steps as it goes down and, held, steps on after a pause.
 constexpr int kKeyRepeatDelayMs = 400;
 constexpr int kKeyRepeatEveryMs = 120;
 
@@ -92,8 +92,8 @@ std::optional<std::array<float, 3>> JoystickPointer() {
 
 bool Camera::UpdateCursor() {
   const int64_t now = JSystem::CurrentTimeMillis();
-  const int64_t sinceLast = now - std::exchange(lastMoveCursorTime_, now);
-  const int64_t elapsed = MathUtil::Clamp(sinceLast, kShortestFrameMs, kLongestFrameMs);
+  const int64_t elapsed =
+      MathUtil::Clamp(now - std::exchange(lastMoveCursorTime_, now), kShortestFrameMs, kLongestFrameMs);
   const Point before = Cursor();
 
   const Held keys = HeldKeys(sideKeysTaken_);
@@ -105,7 +105,7 @@ bool Camera::UpdateCursor() {
   } else {
     cursorPressCnt_ = 0;
     if (!keys.Any() && touchCameraSpeed_ != PointF()) {
-      Coast(static_cast<float>(MathUtil::Clamp<int64_t>(sinceLast, 0, kLongestFrameMs)) / kNominalFrameMs);
+      Coast();
       return true;
     }
   }
@@ -157,26 +157,12 @@ void Camera::ApplyCursorStep(const CursorStep& step) {
   touchCameraSpeed_ = {};
 }
 
-// The glide is reckoned in the game's frames of 30 a second, whatever the pace of the drawn ones: each such frame moves
-// the view by the speed and then slows it by a fifth, or to a stop once it is slow. A drawn frame takes as much of
-// them as its time covers, the part of one included, so that a flick glides as far and as long at any pace; at 30
-// frames a second each drawn frame is one of them.
-void Camera::Coast(float frames) {
+void Camera::Coast() {
   PointF& speed = touchCameraSpeed_;
-  while (frames > 0 && speed != PointF()) {
-    const float rest = 1 - coastedOfFrame_;
-    const float part = std::min(frames, rest);
-    touchCameraDecimal_ += part == 1 ? speed : speed * part;
-    frames -= part;
-    if (part < rest) {
-      coastedOfFrame_ += part;
-      break;
-    }
-    coastedOfFrame_ = 0;
-    speed /= speed.Length2() <= kBrakeBelowSpeed * kBrakeBelowSpeed ? kBrake : kFriction;
-    if (std::abs(speed.X) < kLeastSpeed) speed.X = 0;
-    if (std::abs(speed.Y) < kLeastSpeed) speed.Y = 0;
-  }
+  touchCameraDecimal_ += speed;
+  speed /= speed.Length2() <= kBrakeBelowSpeed * kBrakeBelowSpeed ? kBrake : kFriction;
+  if (std::abs(speed.X) < kLeastSpeed) speed.X = 0;
+  if (std::abs(speed.Y) < kLeastSpeed) speed.Y = 0;
 
   const Point whole(touchCameraDecimal_);
   touchCameraDecimal_ -= PointF(whole);
@@ -234,8 +220,6 @@ void Camera::OnDown(const TouchEvent& e, const Point& viewPoint) {
   touchDragCamera_ = swipeEnabled_;
   buildDown_ = {e.x, e.y};
   buildLock_ = true;
-  lastDragAt_ = e.time;
-  newestDragMs_ = 0;
   if (cursorToTouchEnabled_) SetCursor(viewPoint);
   touchCursorRevision_ = true;
 }
@@ -247,7 +231,6 @@ void Camera::OnDrag(const Point& delta, int64_t at) {
   }
   if (touchCameraPoint_.Count() >= kRememberedDrags) touchCameraPoint_.TakeLast();
   touchCameraPoint_.Insert(0, delta);
-  newestDragMs_ = at - std::exchange(lastDragAt_, at);
   hand_.Moved(at);
   if (!std::exchange(dragged_, true)) dragStartTimeMillis_ = at;
 }
@@ -259,17 +242,12 @@ void Camera::OnHold(int64_t at) {
   touchCameraPoint_.Insert(0, Point());
 }
 
-// A hand that rested between its last held moment and the release flings nothing either. The last step is the hand's
-// move over the time it took, which is a drawn frame's, and the glide goes on with it as a move over one of the game's
-// frames (see Coast).
+// A hand that rested between its last held moment and the release flings nothing either.
 void Camera::OnUp(const Point& delta, int64_t at) {
   if (touchDragCamera_ && !touchCameraPoint_.IsEmpty()) {
     const auto percent = static_cast<int>(Graph::Easing(100, 0, kFlingFadeMs, at - dragStartTimeMillis_, 100));
-    const PointF flung((delta - touchCameraPoint_.First()) * percent / 100);
-    const float perGameFrame = newestDragMs_ > 0 ? kNominalFrameMs / static_cast<float>(newestDragMs_) : 1;
-    touchCameraSpeed_ = hand_.HasRested(at) ? PointF() : flung * perGameFrame;
+    touchCameraSpeed_ = hand_.HasRested(at) ? PointF() : PointF((delta - touchCameraPoint_.First()) * percent / 100);
     touchCameraDecimal_ = {};
-    coastedOfFrame_ = 0;
   }
   touchDragCamera_ = false;
   isPinch_ = false;

@@ -294,11 +294,8 @@ class ScrollList : public Object {
   bool isTouchEnable_ = true;
   int touchScroll_ = 0;
   int dragValue_ = 0;
-  // The last step of a drag, in pixels a frame of the game's 30 a second, which a release flings on unless the hand
-  // had stopped.
-  int dragSpeed_ = 0;
+  int dragSpeed_ = 0;  // The last step of a drag, which a release flings on unless the hand had stopped.
   HandRest hand_;
-  int64_t lastStepAt_ = 0;  // When the hand made the drag's last step, or began it.
   int oldPos_ = 0;
   int startAutoScroll_ = 0;
   int endAutoScroll_ = 0;

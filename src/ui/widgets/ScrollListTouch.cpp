@@ -1,8 +1,5 @@
 // Pressing, dragging and flinging a list.
-#include <cmath>
-
 #include "framework/app/TouchEvent.h"
-#include "ui/forms/FormManager.h"
 #include "ui/forms/SubFormEx.h"
 #include "ui/widgets/MyMath.h"
 #include "ui/widgets/ScrollList.h"
@@ -15,7 +12,6 @@ using Click = ScrollList::RESULT_ONCLICK;
 
 // Pulled this far past an end, the content stops following the finger.
 constexpr float kRubberBandLength = 100;
-constexpr float kGameFrameMs = 1000.0f / FormManager::kFramesPerSecond;
 
 int InWindow(float coordinate, int scale) { return ToInt(coordinate * 100 / scale); }
 
@@ -101,7 +97,6 @@ void ScrollList::OnTouchGridDrag(const TouchEvent& e, int scale) {
   const int position = InWindow(Along(e.x, e.y), 100);
   if (GetState() == STATE::PUSH || GetState() == STATE::AUTO_SCROLL) {
     TakeUpSlack(InWindow(Along(e.dx, e.dy), scale), position);
-    lastStepAt_ = e.moveTime;
   } else if (GetState() == STATE::DRAG && isScrollEnable_) {
     FollowFinger(e, position);
   } else if (GetState() == STATE::DRAG_BAR) {
@@ -115,7 +110,6 @@ void ScrollList::OnTouchLost(const TouchEvent& e) {
   if (GetState() != STATE::PUSH || !isScrollEnable_) return;
   const int position = InWindow(Along(e.x, e.y), 100);
   dragValue_ += position - std::exchange(oldPos_, position);
-  lastStepAt_ = e.moveTime;
   state_.Set(STATE::DRAG);
 }
 
@@ -127,8 +121,6 @@ void ScrollList::TakeUpSlack(int moved, int position) {
 }
 
 // The list goes on with the hand's last step until the hand has stopped, however many frames come between its moves.
-// The step is the hand's move over the time it took, which is a drawn frame's, and the fling takes it as a move over
-// one of the game's frames, so that a flick goes as far at any pace of frames.
 void ScrollList::FollowFinger(const TouchEvent& e, int position) {
   int step = position - std::exchange(oldPos_, position);
   if (step == 0) {
@@ -136,11 +128,10 @@ void ScrollList::FollowFinger(const TouchEvent& e, int position) {
     return;
   }
   hand_.Moved(e.moveTime);
-  const int64_t took = e.moveTime - std::exchange(lastStepAt_, e.moveTime);
   const int end = (VisibleLines() - Lines()) * lineHeight_;
   const int overshoot = touchScroll_ > 0 ? touchScroll_ : std::max(0, end - touchScroll_);
   step = ToInt(step - overshoot / kRubberBandLength * step);
-  dragSpeed_ = took > 0 ? ToInt(std::round(static_cast<float>(step) * kGameFrameMs / static_cast<float>(took))) : step;
+  dragSpeed_ = step;
   if (step != 0 && IsHideSelectFrameOnScroll) DropSelectionForScroll();
   touchScroll_ += step;
 }
