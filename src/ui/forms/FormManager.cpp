@@ -176,7 +176,8 @@ void FormManager::LookBegan() {
 // first frame that showed it.
 void FormManager::WatchTheLook() {
   const AppData& apdat = AppData::GetInstance();
-  if (!apdat.world_ || !apdat.IsTopFormGame()) return;
+  // While a park loads its world is being made on the loader's thread, and the loading screen is on top.
+  if (!apdat.IsTopFormGame() || !apdat.world_) return;
   Camera& camera = apdat.world_->GetCamera();
   if (camera.IsMovePutOff() && (IsHandAtRest() || (!IsHandDown() && HasLookWaitedLongest()))) camera.ResumeMove();
   if (camera.IsMoving()) {
@@ -190,7 +191,7 @@ void FormManager::WatchTheLook() {
 // A look that began in this frame's update has not been seen yet.
 bool FormManager::IsLookInFirstGlance() const {
   const AppData& apdat = AppData::GetInstance();
-  if (!apdat.world_ || !apdat.IsTopFormGame() || !apdat.world_->GetCamera().IsMoving()) return false;
+  if (!apdat.IsTopFormGame() || !apdat.world_ || !apdat.world_->GetCamera().IsMoving()) return false;
   return !HasLookWaitedLongest() && (!lookSeenAt_ || JSystem::UptimeMillis() - *lookSeenAt_ < kFirstGlanceMillis);
 }
 
