@@ -31,10 +31,12 @@ bool CanPinch(int pointerId, int action) {
 
 // A list can be dragged back to its first item and on to its last, and no further.
 void BoundByListPosition(const TouchComponent& c, const SurfaceBase::TouchPoint& start) {
-  enum { kItemCount, kVisibleCount };
+  enum { kItemCount, kVisibleCount, kListArgs };
   constexpr int kTypeMask = 0x7FFF0000;
   TouchOption& option = *c.option;
-  if (!std::isnan(option.dragTop) || !std::isnan(option.dragLeft) || c.value == 0 || c.value == -1 || !option.args) {
+  // Without both counts the region is no list, and its steps have no bounds.
+  if (!std::isnan(option.dragTop) || !std::isnan(option.dragLeft) || c.value == 0 || c.value == -1 ||
+      option.args.IsNull() || option.args.Length() < kListArgs) {
     return;
   }
   const int type = c.value & kTypeMask;

@@ -234,6 +234,16 @@ TEST_F(TouchTest, DragsComeInGridStepsOrCells) {
   }
 }
 
+// A list's grid is bounded by its position and its two counts. With fewer arguments than both counts it is no list,
+// and the grid steps on unbounded.
+TEST_F(TouchTest, AGridWithoutBothCountsOfAListStepsWithoutBounds) {
+  constexpr int kListPosition = 0x10000;
+  Regions([&] { view->AddTouchComponent(1, 0, 0, 200, 200, kListPosition, O::Drag(0, 20)->Arg({5})); });
+  Down(5, 10);
+  EXPECT_EQ(Move(5, 150), "1:GRID(0,7) 1:ON ");
+  EXPECT_EQ(Up(5, 150), "1:DRAG(0,140) 1:UP 1:LEAVE 1:LOST ");
+}
+
 // Each event says when the hand did it: a drag when the pointer last moved, a press or a release when the button
 // went, and a finger that is still held as of the dispatch, and then also when it last moved. A window that says
 // nothing leaves the dispatch's time.
