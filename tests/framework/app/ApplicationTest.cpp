@@ -174,6 +174,26 @@ TEST_F(ApplicationTest, ACaptureEndsAndRestoresTheGameWhenTheScreenIsTooSmall) {
   EXPECT_FALSE(completed);
 }
 
+// The canvas lends its one drawing context to one pass at a time, and a fixed aspect gives the height by the width.
+TEST_F(ApplicationTest, TheCanvasPaintsOnePassAtATimeAndCanKeepAnAspect) {
+  Canvas& screen = canvas();
+  Graphics* const g = screen.BeginPaint(nullptr, -1);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(screen.BeginPaint(nullptr, -1), nullptr) << "a second pass was let into the open one";
+  EXPECT_EQ(screen.GetGraphicsInstance(), g);
+  screen.EndPaint();
+  EXPECT_EQ(screen.GetGraphicsInstance(), nullptr);
+  EXPECT_EQ(screen.BeginPaint(nullptr, -1), g);
+  screen.EndPaint();
+
+  window.Resize({720, 1280});
+  screen.SetAspectRatio(240, 320);
+  // 133.333 x 720 / 100 falls just short of 960 in single precision.
+  EXPECT_EQ(screen.GetHeight(), 960);
+  screen.SetAspectRatio();
+  EXPECT_EQ(screen.GetHeight(), 1280);
+}
+
 TEST(LaunchArgumentsTest, AreCutAtBlanksOutsideQuotes) {
   const std::pair<String, String> cases[] = {
       {u"-a \"b c\" d", u"-a|b c|d"}, {u"a \"\" b", u"a||b"}, {u"x\"y\"", u"x|y"},

@@ -1,11 +1,14 @@
 #include <atomic>
 #include <tuple>
 
+#include "framework/app/DialogForm.h"
+#include "framework/app/Dialog.h"
 #include "framework/app/LibraryFormBase.h"
 #include "framework/app/TouchComponent.h"
 #include "framework/base/JThread.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Config.h"
+#include "framework/services/WindowPanels.h"
 #include "support/AppFixture.h"
 
 namespace velmo {
@@ -25,6 +28,107 @@ TEST_F(FormStackTest, FormsInitialiseUpwardsAndFinishDownwards) {
   EXPECT_EQ(TraceFrame(), "Finish:a Finish:b Update:main Draw:main ");
   forms->ChangeCurrentForm(form);
   EXPECT_EQ(TraceFrame(), "Init:main Update:main Draw:main ");
+}
+
+// A push goes above a live position and to the top otherwise; a pop shows the soft keys of the highest form that
+// stays; clearing the stack spares the dialogs, and clearing the dialogs spares the bottom form.
+TEST_F(FormStackTest, PushesAndPopsPlaceTheFormsAndTheirSoftKeys) {
+  struct Overlay : TraceForm {
+    using TraceForm::TraceForm;
+    bool CheckMainWindow() override { return false; }
+  };
+  const auto a = MakeForm("a"), b = MakeForm("b"), c = MakeForm("c"), d = MakeForm("d");
+  forms->Push(a);
+  forms->Push(b);
+  Step();
+  const auto order = [&] {
+    List<FormBase*> stack;
+    for (const Ref<FormBase>& f : forms->Forms()) stack.Add(f.Get());
+    return stack;
+  };
+
+  // c is new and not yet initialised, so d does not go above it.
+  forms->Push(c);
+  forms->Push(c, d);
+  EXPECT_EQ(order(), (List<FormBase*>{form.Get(), a.Get(), b.Get(), c.Get(), d.Get()}));
+  forms->Push(a, d);
+  EXPECT_EQ(order(), (List<FormBase*>{form.Get(), a.Get(), d.Get(), b.Get(), c.Get()}));
+  forms->Push(nullptr, d, true);
+  EXPECT_EQ(order(), (List<FormBase*>{d.Get(), form.Get(), a.Get(), b.Get(), c.Get()}));
+  EXPECT_EQ(d->GetProcessMode(), FormManagerBase::MODE_INIT) << "a form moved before it was initialised";
+  Step();
+  for (const auto& [f, label] : {std::pair{a, u"A"}, std::pair{b, u"B"}, std::pair{c, u"C"}}) f->SetSoftLabel(u"", String(label));
+
+  // A finishing form is no anchor either.
+  forms->Pop(b);
+  forms->Push(b, d);
+  EXPECT_EQ(order().Last(), d.Get());
+  forms->Pop(d);
+  forms->Pop(c);
+  Step();
+  EXPECT_EQ(canvas().GetSoftLabelR(), u"A") << "the keys of a finishing form show after the pop";
+  EXPECT_EQ(order(), (List<FormBase*>{form.Get(), a.Get()}));
+
+  const auto dialog = New<DialogForm>(Dialog::DIALOG_INFO, u"", u"", nullptr, false);
+  const auto over = New<Overlay>("over", trace), bottom = New<Overlay>("bottom", trace);
+  forms->Push(dialog);
+  forms->Push(over);
+  Step();
+  forms->RemoveAllForms();
+  Step();
+  EXPECT_EQ(order(), (List<FormBase*>{dialog.Get()}));
+  forms->Pop();
+  forms->Pop();
+  forms->Push(bottom);
+  forms->Push(a);
+  forms->Push(over);
+  Step();
+  forms->RemoveAllDialogs();
+  Step();
+  EXPECT_EQ(order(), (List<FormBase*>{bottom.Get(), a.Get()})) << "only the windows above the last main one go";
+  forms->ChangeCurrentForm(over);
+  forms->Push(bottom);
+  Step();
+  forms->RemoveAllDialogs();
+  Step();
+  EXPECT_EQ(order(), (List<FormBase*>{over.Get()})) << "the bottom form is never popped";
+}
+
+// A form whose Finish or Init fails is asked again in the next frame, and the player is told once; the exit event
+// reaches the forms once.
+TEST_F(FormStackTest, AFailedFinishOrInitIsTriedAgainAndTheExitIsToldOnce) {
+  struct Refusing : TraceForm {
+    using TraceForm::TraceForm;
+    bool Init() override { return TraceForm::Init() && initOk; }
+    bool Finish() override { return TraceForm::Finish() && finishOk; }
+    bool initOk = true;
+    bool finishOk = false;
+  };
+  const auto stubborn = New<Refusing>("stubborn", trace);
+  forms->Push(stubborn);
+  Step();
+  forms->Pop(stubborn);
+  // Asked before and after the exit question, and the form under it waits.
+  EXPECT_EQ(TraceFrame(), "Finish:stubborn Finish:stubborn Draw:main ");
+  EXPECT_EQ(TraceFrame(), "Finish:stubborn Finish:stubborn Draw:main ");
+  EXPECT_EQ(stubborn->GetProcessMode(), FormManagerBase::MODE_FINISH);
+  EXPECT_NE(String(WindowPanels::GetInstance().Toast()).IndexOf(u"Finish() で false"), -1);
+  stubborn->finishOk = true;
+  EXPECT_EQ(TraceFrame(), "Finish:stubborn Update:main Draw:main ");
+  EXPECT_EQ(forms->GetFormsNum(), 1);
+
+  const auto late = New<Refusing>("late", trace);
+  late->initOk = false;
+  forms->Push(late);
+  EXPECT_EQ(TraceFrame(), "Init:late Init:late Draw:main ");
+  late->initOk = true;
+  EXPECT_EQ(TraceFrame(), "Init:late Update:late Draw:main Draw:late ");
+
+  trace.clear();
+  FormManagerBase::ProcessEvent(AppEventType::Exit);
+  FormManagerBase::ProcessEvent(AppEventType::Exit);
+  FormManagerBase::ProcessEvent(AppEventType::Resume);
+  EXPECT_EQ(trace, "Event3:late Event3:main Event4:late Event4:main ");
 }
 
 TEST_F(FormStackTest, AFormThatPopsItselfLivesToTheEndOfTheFrame) {
