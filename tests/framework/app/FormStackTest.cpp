@@ -1,8 +1,8 @@
 #include <atomic>
 #include <tuple>
 
-#include "framework/app/DialogForm.h"
 #include "framework/app/Dialog.h"
+#include "framework/app/DialogForm.h"
 #include "framework/app/LibraryFormBase.h"
 #include "framework/app/TouchComponent.h"
 #include "framework/base/JThread.h"
@@ -57,7 +57,8 @@ TEST_F(FormStackTest, PushesAndPopsPlaceTheFormsAndTheirSoftKeys) {
   EXPECT_EQ(order(), (List<FormBase*>{d.Get(), form.Get(), a.Get(), b.Get(), c.Get()}));
   EXPECT_EQ(d->GetProcessMode(), FormManagerBase::MODE_INIT) << "a form moved before it was initialised";
   Step();
-  for (const auto& [f, label] : {std::pair{a, u"A"}, std::pair{b, u"B"}, std::pair{c, u"C"}}) f->SetSoftLabel(u"", String(label));
+  for (const auto& [f, label] : {std::pair{a, u"A"}, std::pair{b, u"B"}, std::pair{c, u"C"}})
+    f->SetSoftLabel(u"", String(label));
 
   // A finishing form is no anchor either.
   forms->Pop(b);
