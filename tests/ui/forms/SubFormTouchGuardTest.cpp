@@ -425,6 +425,37 @@ TEST_P(SteadyClicksTest, ATalkThatComesWhileThePlayerClicksComesToStayWithinACou
 
 INSTANTIATE_TEST_SUITE_P(Rhythms, SteadyClicksTest, testing::Values(int64_t{400}, int64_t{600}));
 
+// The day's end may come to stay while the player clicks on, and its summary then waits for the hand in its turn. The
+// day ends only once the summary has come and been read: not before it comes, and not a second time after it.
+class SteadyClicksAtClosingTest : public UnaskedWindowFixture<testing::Test> {};
+
+TEST_F(SteadyClicksAtClosingTest, TheDayEndsOnlyOnceItsSummaryHasComeThoughThePlayerClicksOn) {
+  FormManager& forms = FormManager::GetInstance();
+  GameView& view = GameView::GetInstance();
+  const std::array<int, 2> middle = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
+  const auto find = [&](const String& name) {
+    return forms.Forms().Find([&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(name); });
+  };
+  const int season = AppData::GetInstance().GetSeason();
+  std::optional<int> seasonAsTheSummaryCame;
+  player_.SetFrameHook([&] {
+    if (!seasonAsTheSummaryCame && find(u"Aggregate")) seasonAsTheSummaryCame = AppData::GetInstance().GetSeason();
+  });
+  // Quicker than the hand takes to rest, so only the longest wait lets the day's end come.
+  constexpr int64_t kRhythmMillis = 200;
+  constexpr int kClicksBeforeClosing = 3, kClicks = 30;
+  const int64_t start = JSystem::UptimeMillis() + kRhythmMillis;
+  for (int click = 0; click < kClicks; ++click) {
+    PaintAt(player_, start + click * kRhythmMillis);
+    Hand().Click(static_cast<float>(middle[0]), static_cast<float>(middle[1]));
+    if (click == kClicksBeforeClosing) ParkHost::Current().ShowDayEnd();
+  }
+  player_.WaitUntil("the summary", [&] { return seasonAsTheSummaryCame.has_value(); });
+  player_.SetFrameHook(nullptr);
+  EXPECT_EQ(*seasonAsTheSummaryCame, season) << "the day ended before its summary came";
+  EXPECT_TRUE(find(u"Transition")) << "the day's end went before its summary";
+}
+
 // The soft keys are the top window's, and wait with it: the wish's Back shows before its first moment is over, and
 // takes no press until it is; then a click on it closes the wish.
 class UnaskedSoftKeyTest : public UnaskedWindowFixture<testing::Test> {};
