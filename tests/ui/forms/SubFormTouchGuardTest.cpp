@@ -17,6 +17,7 @@
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventMessageData.h"
+#include "park/tables/VehicleData.h"
 #include "park/tables/WishData.h"
 #include "park/state/ScriptCodes.h"
 #include "park/world/Camera.h"
@@ -197,6 +198,42 @@ TEST_F(TouchGuardStampTest, WhatTheParkOpensDuringAPressComesOnceTheHandHasReste
   EXPECT_EQ(forms.GetTopForm(), first);
   EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(second));
   EXPECT_LT(forms.GetFormIndex(second), forms.GetFormIndex(first));
+}
+
+// Those that the park opens on top of every form wait for the hand as well: a ride's new vehicle, which comes as the
+// research result closes, and the day's end at closing time. They come on top once the hand has rested.
+TEST_F(TouchGuardStampTest, WhatTheParkOpensOnTopDuringAPressComesOnceTheHandHasRested) {
+  FormManager& forms = FormManager::GetInstance();
+  const VehicleData& vehicle =
+      *Data::Vehicle.FindFirst([](const VehicleData& row) { return row.type == VehicleType::Attraction; });
+  struct OnTop {
+    const char* name;
+    std::function<void()> open;
+    String form;
+  };
+  // The day's end comes last, as it ends the day.
+  const OnTop screens[] = {
+      {"a ride's new vehicle", [&] { ParkHost::Current().AnnounceVehicle(vehicle.id); }, u"SubFormGetSub"},
+      {"the day's end", [] { ParkHost::Current().ShowDayEnd(); }, u"SubFormTransitionSub"},
+  };
+  for (const auto& [name, open, form] : screens) {
+    SCOPED_TRACE(name);
+    const Ref<FormBase> below = forms.GetTopForm();
+    PressOverTheMiddle();
+    player_.Frames(1);
+    open();
+    player_.Frames(10);
+    EXPECT_EQ(forms.GetTopForm(), below) << "it came under the pressed button";
+    Hand().Release(KeyCode::MouseLeft);
+    player_.WaitUntil("it to come", [&] { return forms.GetTopForm() != below; });
+    const Ref<FormBase> came =
+        forms.Forms().Find([&](const Ref<FormBase>& each) { return each->GetTypeName().Contains(form); });
+    ASSERT_TRUE(came) << "on top is " << forms.GetTopForm()->GetTypeName().ToUtf8();
+    EXPECT_GT(forms.GetFormIndex(came), forms.GetFormIndex(below));
+    if (came->GetTypeName().Contains(u"Transition")) return;
+    forms.Pop(came);
+    player_.WaitUntil("the park", [&] { return forms.GetTopForm() == below; });
+  }
 }
 
 // When the screen that a held one was to stand over closes during the wait, the held one stands above the nearest form
