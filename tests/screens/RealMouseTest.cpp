@@ -31,6 +31,7 @@
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/ButtonSystem.h"
+#include "park/systems/ParkSystem.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/ChipGroupData.h"
 #include "park/tables/Data.h"
@@ -1391,6 +1392,113 @@ TEST_F(RealMouseTest, AClickOnASideButtonInTheFrameThatAScreenOfTheParkIsDueOpen
       }
     }
   }
+}
+
+// The Menu key is the park's as much as a side button is: a script's talk, the inventor's scene of a new ride, or the
+// day's end at closing time, due in the frame that the hand moves onto Menu or presses it, waits for the hand. The menu
+// opens, and the park's own screen comes up once the hand has rested, under the menu and unread; the day's summary
+// follows once the menu has closed.
+TEST_F(RealMouseTest, AClickOnMenuInTheFrameThatAScreenOfTheParkIsDueOpensTheMenuAndTheScreenComesAfter) {
+  StartANewPark();
+  const int scene =
+      Require(Data::Form.FindFirst([](const FormData& row) { return row.name.Trim() == u"NewAttraction"; })).id;
+  // The park's next step runs the line, in the frame to which the hand's first event comes.
+  const auto script = [](ScriptLine line) {
+    return [=] { AppData::GetInstance().ExecDelayEvent(ScriptLines{line}, 1); };
+  };
+  struct Due {
+    const char* name;
+    std::function<void()> due;
+    const char* form;
+  };
+  // The day's end comes last, as it ends the day.
+  const Due dues[] = {
+      {"a talk", script({Ordinal(ScriptCommand::Talk), 0}), "Talk"},
+      {"the scene of a new ride", script({Ordinal(ScriptCommand::OpenScreen), scene}), "NewAttraction"},
+      {"the day's end", [] { S::SetTime(ParkSystem::ClosingTime() * AppData::kSecondsPerHour - 1); }, "Transition"},
+  };
+  const auto place = [](const Graphics::Point& at) {
+    return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+  };
+  const auto find = [](const char* name) {
+    return FormManager::GetInstance().Forms().Find(
+        [&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(String::FromUtf8(name)); });
+  };
+  const Graphics::Point menu = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MENU]));
+
+  for (const auto& [name, due, form] : dues) {
+    for (const bool movesOnto : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (movesOnto ? ", the hand moving onto Menu" : ", the hand pressing Menu"));
+      // The day ends once, under a press.
+      const bool endsTheDay = std::string(form) == "Transition";
+      if (endsTheDay && movesOnto) continue;
+      // The park's clock is held before the hour at which the first day's hint opens by itself.
+      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+      Do("mousemove --window %1 " + place(movesOnto ? MiddleOfTheView() : menu));
+      LetTheHandRest();
+      // The hand's input waits in the window's queue until the next frame, as one does that comes while a frame is
+      // made, so that the park's step and the input's first event share a frame.
+      due();
+      ASSERT_TRUE(VirtualDesktop::Do(kTitle, movesOnto ? "mousemove --window %1 " + place(menu) : "mousedown 1"));
+      ASSERT_TRUE(Step());
+      ASSERT_TRUE(VirtualDesktop::Do(kTitle, movesOnto ? "click 1" : "mouseup 1"));
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+      EXPECT_TRUE(IsOnTop("SubFormMenu")) << "the click on Menu was lost, on " << TopForm();
+      LetTheHandRest();
+      const Ref<FormBase> screen = find(form);
+      ASSERT_TRUE(screen) << "the park's own screen never came";
+      EXPECT_TRUE(IsOnTop("SubFormMenu")) << "it came over the menu: " << TopForm();
+      EXPECT_NE(screen->GetProcessMode(), FormManagerBase::MODE_FINISH) << "the click closed it";
+      const std::string shot = std::string(form) + "-due-as-" + (movesOnto ? "moved-onto-" : "pressed-") + "Menu";
+      Shot(shot);
+      if (endsTheDay) {
+        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+        WaitFor("the day's summary", [] { return IsOnTop("Aggregate"); });
+        for (int frame = 0; frame < 60; ++frame) ASSERT_TRUE(Step());
+        Shot(shot + "-summary");
+        return;
+      }
+
+      for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+        for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+      }
+      ASSERT_TRUE(IsInPark()) << TopForm();
+    }
+  }
+}
+
+// Closing time may come while the hand rests over Menu, and the click follow in the first glance at the day's end, as
+// its summary comes up over it. The click is Menu's: the day's end and its summary step aside, unread, and come again
+// under the menu, and the day ends only once the summary has been read.
+TEST_F(RealMouseTest, AClickOnMenuInTheFirstGlanceAtTheDaysEndOpensTheMenuAndTheSummaryComesAfter) {
+  StartANewPark();
+  const Graphics::Point menu = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MENU]));
+  Do("mousemove --window %1 " + std::to_string(ToInt(menu[0])) + " " + std::to_string(ToInt(menu[1])));
+  LetTheHandRest();
+  const auto find = [](const char* name) {
+    return FormManager::GetInstance().Forms().Find(
+        [&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(String::FromUtf8(name)); });
+  };
+  const int day = AppData::GetInstance().GetSeason();
+  S::SetTime(ParkSystem::ClosingTime() * AppData::kSecondsPerHour - 1);
+  WaitFor("the day's summary", [&] { return IsOnTop("Aggregate"); });
+  const Ref<FormBase> summary = FormManager::GetInstance().GetTopForm();
+  ASSERT_TRUE(ClickBetweenFrames());
+  for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Step());
+  EXPECT_TRUE(IsOnTop("SubFormMenu")) << "the click on Menu was lost, on " << TopForm();
+  WaitFor("the summary to come again", [&] { return FormManager::GetInstance().Forms().Contains(summary.Get()); });
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  Shot("summary-stepped-aside-for-Menu");
+  EXPECT_TRUE(IsOnTop("SubFormMenu")) << "it came over the menu: " << TopForm();
+  EXPECT_TRUE(find("Transition")) << "the day's end did not come again";
+  EXPECT_NE(summary->GetProcessMode(), FormManagerBase::MODE_FINISH) << "the click closed it";
+  EXPECT_EQ(AppData::GetInstance().GetSeason(), day) << "the day ended unread";
+
+  FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+  WaitFor("the summary on top", [] { return IsOnTop("Aggregate"); });
+  for (int frame = 0; frame < 60; ++frame) ASSERT_TRUE(Step());
+  Shot("summary-after-the-menu");
 }
 
 // A talk of the park's own may come up in the very frame before the hand presses what it was aiming at, a path or

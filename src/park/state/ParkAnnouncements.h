@@ -17,7 +17,7 @@ class ParkAnnouncements {
   // SubFormGetSub, of the facility type.
   virtual Ref<FormBase> AnnounceFacility(int facilityId) = 0;
   // SubFormGetSub: of the float type for a parade float, which comes from a script and keeps its place among that
-  // script's screens; else of the vehicle type, on top of every form.
+  // script's screens; else of the vehicle type, on top of every form. Both wait for the hand.
   virtual void AnnounceVehicle(int vehicleId) = 0;
   // SubFormGetSubjectSub(powerId).
   virtual Ref<FormBase> AnnouncePower(int powerId) = 0;

@@ -25,8 +25,8 @@ class ParkOverlays {
   // The front overlay SubFormStaffEffectSub(house, staffId), and the removal of every overlay on the ground.
   virtual void ShowStaffEffect(Entity& house, int staffId) = 0;
   virtual void HideStaffEffects() = 0;
-  // Pushes SubFormTransitionSub on top of every form; it passes the night through ParkStepper. With no screen,
-  // ParkStepper::RunFrame passes the night itself.
+  // Pushes SubFormTransitionSub on top of every form, waiting for the hand as the park's other screens do; it passes
+  // the night through ParkStepper. With no screen, ParkStepper::RunFrame passes the night itself.
   virtual void ShowDayEnd() = 0;
 };
 

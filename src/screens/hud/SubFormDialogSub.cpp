@@ -55,7 +55,11 @@ void SubFormDialogSub::ShowExitGameDialog() {
   });
 }
 
-void SubFormDialogSub::ShowSaveFailure() { Show(LT(u"セーブに失敗しました")); }
+// The automatic save fails in the park's own time, whatever the hand is doing.
+void SubFormDialogSub::ShowSaveFailure() {
+  FormManager::GetInstance().OpenUnasked(
+      nullptr, New<SubFormDialogSub>(kNotice, LT(u"メッセージ"), LT(u"セーブに失敗しました")));
+}
 
 bool SubFormDialogSub::OnClick(Key::ID key) {
   if ((key == kFirstButton || key == kSecondButton) && !IsFinished()) {

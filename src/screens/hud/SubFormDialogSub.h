@@ -29,6 +29,7 @@ class SubFormDialogSub : public SubFormDialog {
   static bool Show(int type, const String& message, Callback callback);
   static bool Show(const String& message, Callback callback = nullptr, bool blur = true);
   static void ShowExitGameDialog();
+  // The automatic save failed: a notice that the park opens by itself, on top.
   static void ShowSaveFailure();
 
   using SubFormDialog::OnClick;

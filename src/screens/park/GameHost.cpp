@@ -26,13 +26,17 @@ GameForm* RunningParkScreen() {
 
 Ref<FormBase> GameHost::Open(const Ref<FormBase>& form) {
   FormManager& forms = FormManager::GetInstance();
-  if (const Ref<SubForm> screen = As<SubForm>(form)) screen->isOpenedUnasked_ = true;
-  if (form) forms.OpenUnasked(forms.GetCurrentForm(), form);
+  forms.OpenUnasked(forms.GetCurrentForm(), form);
   return form;
 }
 
 Ref<FormBase> GameHost::OpenOnTop(const Ref<FormBase>& form) {
   if (form) FormManager::GetInstance().Push(form);
+  return form;
+}
+
+Ref<FormBase> GameHost::OpenOnTopUnasked(const Ref<FormBase>& form) {
+  FormManager::GetInstance().OpenUnasked(nullptr, form);
   return form;
 }
 

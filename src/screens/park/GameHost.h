@@ -114,6 +114,8 @@ class GameHost : public ParkHost {
   static Ref<FormBase> Open(const Ref<FormBase>& form);
   // At the top of the stack, above every form. Null opens nothing.
   static Ref<FormBase> OpenOnTop(const Ref<FormBase>& form);
+  // As Open, on top of every form as they are now.
+  static Ref<FormBase> OpenOnTopUnasked(const Ref<FormBase>& form);
 };
 
 }  // namespace merrow

@@ -42,6 +42,7 @@ void GameHost::ShowStaffEffect(Entity& house, int staffId) {
 
 void GameHost::HideStaffEffects() { UIFormManager::RemoveAllForms<IGroundUIForm>(); }
 
-void GameHost::ShowDayEnd() { OpenOnTop(New<SubFormTransitionSub>()); }
+// Closing time comes by the park's clock, whatever the hand is doing.
+void GameHost::ShowDayEnd() { OpenOnTopUnasked(New<SubFormTransitionSub>()); }
 
 }  // namespace merrow

@@ -27,11 +27,12 @@ Ref<FormBase> GameHost::AnnounceFacility(int facilityId) {
 }
 
 void GameHost::AnnounceVehicle(int vehicleId) {
-  // A float comes from a script, and keeps its place among that script's other screens.
+  // A float comes from a script, and keeps its place among that script's other screens. A ride's new vehicle comes as
+  // its research result closes, on top, and waits for the hand as the other discoveries do.
   if (Data::Vehicle[vehicleId].type == VehicleType::ParadeFloat) {
     Open(New<SubFormGetSub>(vehicleId, SubFormGetSub::Type::ParadeFloat));
   } else {
-    OpenOnTop(New<SubFormGetSub>(vehicleId, SubFormGetSub::Type::Vehicle));
+    OpenOnTopUnasked(New<SubFormGetSub>(vehicleId, SubFormGetSub::Type::Vehicle));
   }
 }
 

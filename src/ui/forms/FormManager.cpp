@@ -78,6 +78,9 @@ void FormManager::StampFirstMomentOfTop() {
 // --- Screens that open by themselves
 
 void FormManager::OpenUnasked(Ref<FormBase> position, Ref<FormBase> form) {
+  if (!form) return;
+  // Its first moment on top takes no touch, over whatever screen it comes.
+  if (const Ref<SubForm> screen = As<SubForm>(form)) screen->isOpenedUnasked_ = true;
   IApplication::RunOnUiThread([&] {
     // Where it would stand now, also once something else has opened above.
     if (!position) position = GetTopForm();

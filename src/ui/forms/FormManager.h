@@ -53,12 +53,15 @@ class FormManager : public FormManagerBase {
   // A screen that the park opens by itself, and not in answer to the player's own click or key, must not take a click
   // that the player had already aimed at what lay there. It is opened above `position` at once while the hand rests,
   // and otherwise held back until it does: the button is up, and kHandSettleMillis have passed since a press last went
-  // down or the pointer last moved over something to press. Held screens open in the order in which they came.
+  // down or the pointer last moved over something to press. Held screens open in the order in which they came. With no
+  // `position` it stands on top of the forms as they are now. Null opens nothing.
   void OpenUnasked(Ref<FormBase> position, Ref<FormBase> form);
   // A press is down, or was let go in this frame and its release has yet to reach what it was aimed at.
   static bool IsHandPressing();
   // Whether a screen waits for the hand. The park stands still meanwhile, as it would under the screen.
   bool HoldsScreensBack() const { return !heldBack_.IsEmpty(); }
+  // Whether this one waits for the hand, not yet come or stepped aside.
+  bool HoldsBack(const Ref<FormBase>& form) const { return FindHeld(form) != nullptr; }
   // As the park closes, what it held back goes with it.
   void DropHeldScreens() {
     heldBack_.Clear();

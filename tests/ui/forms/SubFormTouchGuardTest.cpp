@@ -17,6 +17,7 @@
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventMessageData.h"
+#include "park/tables/VehicleData.h"
 #include "park/tables/WishData.h"
 #include "park/state/ScriptCodes.h"
 #include "park/world/Camera.h"
@@ -197,6 +198,42 @@ TEST_F(TouchGuardStampTest, WhatTheParkOpensDuringAPressComesOnceTheHandHasReste
   EXPECT_EQ(forms.GetTopForm(), first);
   EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(second));
   EXPECT_LT(forms.GetFormIndex(second), forms.GetFormIndex(first));
+}
+
+// Those that the park opens on top of every form wait for the hand as well: a ride's new vehicle, which comes as the
+// research result closes, and the day's end at closing time. They come on top once the hand has rested.
+TEST_F(TouchGuardStampTest, WhatTheParkOpensOnTopDuringAPressComesOnceTheHandHasRested) {
+  FormManager& forms = FormManager::GetInstance();
+  const VehicleData& vehicle =
+      *Data::Vehicle.FindFirst([](const VehicleData& row) { return row.type == VehicleType::Attraction; });
+  struct OnTop {
+    const char* name;
+    std::function<void()> open;
+    String form;
+  };
+  // The day's end comes last, as it ends the day.
+  const OnTop screens[] = {
+      {"a ride's new vehicle", [&] { ParkHost::Current().AnnounceVehicle(vehicle.id); }, u"SubFormGetSub"},
+      {"the day's end", [] { ParkHost::Current().ShowDayEnd(); }, u"SubFormTransitionSub"},
+  };
+  for (const auto& [name, open, form] : screens) {
+    SCOPED_TRACE(name);
+    const Ref<FormBase> below = forms.GetTopForm();
+    PressOverTheMiddle();
+    player_.Frames(1);
+    open();
+    player_.Frames(10);
+    EXPECT_EQ(forms.GetTopForm(), below) << "it came under the pressed button";
+    Hand().Release(KeyCode::MouseLeft);
+    player_.WaitUntil("it to come", [&] { return forms.GetTopForm() != below; });
+    const Ref<FormBase> came =
+        forms.Forms().Find([&](const Ref<FormBase>& each) { return each->GetTypeName().Contains(form); });
+    ASSERT_TRUE(came) << "on top is " << forms.GetTopForm()->GetTypeName().ToUtf8();
+    EXPECT_GT(forms.GetFormIndex(came), forms.GetFormIndex(below));
+    if (came->GetTypeName().Contains(u"Transition")) return;
+    forms.Pop(came);
+    player_.WaitUntil("the park", [&] { return forms.GetTopForm() == below; });
+  }
 }
 
 // When the screen that a held one was to stand over closes during the wait, the held one stands above the nearest form
@@ -424,6 +461,37 @@ TEST_P(SteadyClicksTest, ATalkThatComesWhileThePlayerClicksComesToStayWithinACou
 }
 
 INSTANTIATE_TEST_SUITE_P(Rhythms, SteadyClicksTest, testing::Values(int64_t{400}, int64_t{600}));
+
+// The day's end may come to stay while the player clicks on, and its summary then waits for the hand in its turn. The
+// day ends only once the summary has come and been read: not before it comes, and not a second time after it.
+class SteadyClicksAtClosingTest : public UnaskedWindowFixture<testing::Test> {};
+
+TEST_F(SteadyClicksAtClosingTest, TheDayEndsOnlyOnceItsSummaryHasComeThoughThePlayerClicksOn) {
+  FormManager& forms = FormManager::GetInstance();
+  GameView& view = GameView::GetInstance();
+  const std::array<int, 2> middle = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
+  const auto find = [&](const String& name) {
+    return forms.Forms().Find([&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(name); });
+  };
+  const int season = AppData::GetInstance().GetSeason();
+  std::optional<int> seasonAsTheSummaryCame;
+  player_.SetFrameHook([&] {
+    if (!seasonAsTheSummaryCame && find(u"Aggregate")) seasonAsTheSummaryCame = AppData::GetInstance().GetSeason();
+  });
+  // Quicker than the hand takes to rest, so only the longest wait lets the day's end come.
+  constexpr int64_t kRhythmMillis = 200;
+  constexpr int kClicksBeforeClosing = 3, kClicks = 30;
+  const int64_t start = JSystem::UptimeMillis() + kRhythmMillis;
+  for (int click = 0; click < kClicks; ++click) {
+    PaintAt(player_, start + click * kRhythmMillis);
+    Hand().Click(static_cast<float>(middle[0]), static_cast<float>(middle[1]));
+    if (click == kClicksBeforeClosing) ParkHost::Current().ShowDayEnd();
+  }
+  player_.WaitUntil("the summary", [&] { return seasonAsTheSummaryCame.has_value(); });
+  player_.SetFrameHook(nullptr);
+  EXPECT_EQ(*seasonAsTheSummaryCame, season) << "the day ended before its summary came";
+  EXPECT_TRUE(find(u"Transition")) << "the day's end went before its summary";
+}
 
 // The soft keys are the top window's, and wait with it: the wish's Back shows before its first moment is over, and
 // takes no press until it is; then a click on it closes the wish.
