@@ -1771,8 +1771,8 @@ TEST_F(RealMouseTest, ADragThatRestsBeforeTheReleaseMovesTheMapAsFarAsTheHandAnd
     return before - camera.Position().X - static_cast<float>(pixels) * unitsPerPixel;
   };
   constexpr int kJump = 145;
-  EXPECT_NEAR(beyondTheHand("the-rest", "mousemove_relative --sync -- " + std::to_string(kJump) + " 0 sleep 0.6", kJump),
-              0, 2)
+  EXPECT_NEAR(
+      beyondTheHand("the-rest", "mousemove_relative --sync -- " + std::to_string(kJump) + " 0 sleep 0.6", kJump), 0, 2)
       << "the map went on past where the resting hand left it";
 
   constexpr int kFlickSteps = 8, kFlickStep = 24;

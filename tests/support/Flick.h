@@ -61,7 +61,8 @@ class Flick {
     for (int64_t dispatch = 1;; ++dispatch) {
       const int64_t now = kDownAtMs + dispatch * 1000 / framesPerSecond_;
       int moved = sent;
-      for (; moved < kMoves && moveAt(moved) <= now; ++moved) hand.Add(static_cast<float>((moved + 1) * step_), 0, moveAt(moved));
+      for (; moved < kMoves && moveAt(moved) <= now; ++moved)
+        hand.Add(static_cast<float>((moved + 1) * step_), 0, moveAt(moved));
       if (moved > sent) {
         speed = hand.LatestSpeed();
         event(TouchEvent::TYPE_GRID_DRAG, moved, (moved - sent) * step_, moveAt(moved - 1));

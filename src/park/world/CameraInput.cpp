@@ -102,8 +102,8 @@ bool Camera::UpdateCursor() {
       MathUtil::Clamp(now - std::exchange(lastMoveCursorTime_, now), kShortestFrameMs, kLongestFrameMs);
   const Point before = Cursor();
   const int64_t nanos = Clock::Current().MonotonicNanos();
-  const int64_t sinceLast = std::clamp<int64_t>(nanos - std::exchange(lastCoastNanos_, nanos), 0,
-                                                 int64_t{kLongestFrameMs} * 1'000'000);
+  const int64_t sinceLast =
+      std::clamp<int64_t>(nanos - std::exchange(lastCoastNanos_, nanos), 0, int64_t{kLongestFrameMs} * 1'000'000);
 
   const Held keys = HeldKeys(sideKeysTaken_);
   StepCellByKeys(keys.Any() ? std::optional(CellStepFor(keys)) : std::nullopt, static_cast<int>(elapsed));
@@ -260,10 +260,10 @@ void Camera::OnDrag(const Point& delta, int64_t at) {
 // The next drag step starts a new stretch of the drag.
 void Camera::OnHold() { dragged_ = false; }
 
-// The map flings on with the hand's move over one of the game's frames, at the hand's speed as it let go: its speed over
-// the last stretch of its motion, timed by its own events, so that a flick flings alike at any pace of frames, and a
-// hand that stopped before letting go flings nothing (see Coast for the glide). The fling fades with the time since the
-// drag's last stretch began.
+// The map flings on with the hand's move over one of the game's frames, at the hand's speed as it let go: its speed
+// over the last stretch of its motion, timed by its own events, so that a flick flings alike at any pace of frames, and
+// a hand that stopped before letting go flings nothing (see Coast for the glide). The fling fades with the time since
+// the drag's last stretch began.
 void Camera::OnUp(const TouchEvent& e, const Point& delta) {
   if (touchDragCamera_ && !touchCameraPoint_.IsEmpty()) {
     const auto percent = static_cast<int>(Graph::Easing(100, 0, kFlingFadeMs, e.time - dragStartTimeMillis_, 100));

@@ -283,8 +283,8 @@ TEST_F(TouchTest, AReleaseCarriesTheHandsSpeedInLocalUnitsByTheWindowsTimesOfIts
   window.Post(ButtonInput{KeyCode::MouseLeft, true, 1000});
   Step(2);
   for (int move = 1; move <= 4; ++move) {
-    window.Post(MouseMoveInput{20.0f + 30 * static_cast<float>(move), 20.0f + 10 * static_cast<float>(move),
-                               1100 + 20 * move});
+    window.Post(
+        MouseMoveInput{20.0f + 30 * static_cast<float>(move), 20.0f + 10 * static_cast<float>(move), 1100 + 20 * move});
   }
   window.Post(ButtonInput{KeyCode::MouseLeft, false, 1180});
   Step(2);
