@@ -19,6 +19,7 @@ HeadlessWindow& HeadlessWindow::Install(PixelSize size) {
   if (auto* input = std::get_if<InputEvent>(&event)) {
     if (auto* move = std::get_if<MouseMoveInput>(input); move && move->atMillis == 0) move->atMillis = now;
     if (auto* button = std::get_if<ButtonInput>(input); button && button->atMillis == 0) button->atMillis = now;
+    if (auto* finger = std::get_if<FingerInput>(input); finger && finger->atMillis == 0) finger->atMillis = now;
   }
   events_.push_back(std::move(event));
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Clock.h"
+
 namespace velmo {
 namespace {
 
@@ -23,6 +25,11 @@ size_t IndexOf(KeyCode key) { return static_cast<size_t>(key); }
 bool IsKnown(KeyCode key) { return key != KeyCode::None && IndexOf(key) < kKeyCodeCount; }
 
 bool HasLeft(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
+
+bool IsMouseButton(KeyCode key) { return key == KeyCode::MouseLeft || key == KeyCode::MouseRight; }
+
+// The window's time of an event, or now when it did not note one.
+int64_t HeardAt(int64_t atMillis) { return atMillis != 0 ? atMillis : Clock::Current().MonotonicMillis(); }
 
 }  // namespace
 
@@ -102,9 +109,14 @@ bool Input::Apply(const ButtonInput& event) {
   if (!IsKnown(event.key) || GetKey(event.key) == event.down) return true;
   const size_t key = IndexOf(event.key);
   if (changed_[key]) return false;
+  if (IsMouseButton(event.key)) {
+    // A new press begins a new trail, so that the way the hand came to it is not taken for its drag.
+    if (event.down && !GetMouseButton(0) && !GetMouseButton(1)) mouseTrail_.Clear();
+    mouseButtonMillis_ = event.atMillis;
+    mouseTrail_.Add(mouse_.x, static_cast<float>(screenHeight_) - mouse_.y, HeardAt(event.atMillis));
+  }
   changed_[key] = true;
   held_[key] = event.down;
-  if (event.key == KeyCode::MouseLeft || event.key == KeyCode::MouseRight) mouseButtonMillis_ = event.atMillis;
   return true;
 }
 
@@ -112,6 +124,7 @@ bool Input::Apply(const MouseMoveInput& event) {
   if (changed_[IndexOf(KeyCode::MouseLeft)] || changed_[IndexOf(KeyCode::MouseRight)]) return false;
   mouse_ = FromTopLeft(event.x, event.y);
   mouseMovedMillis_ = event.atMillis;
+  mouseTrail_.Add(event.x, event.y, HeardAt(event.atMillis));
   return true;
 }
 
@@ -122,9 +135,10 @@ bool Input::Apply(const WheelInput& event) {
 
 bool Input::Apply(const FingerInput& event) {
   const ScreenPoint position = FromTopLeft(event.x, event.y);
+  const int64_t at = HeardAt(event.atMillis);
   const auto known = std::ranges::find(fingers_, event.finger);
   if (known == fingers_.end()) {
-    if (event.phase == TouchPhase::Began) AddFinger(event.finger, position);
+    if (event.phase == TouchPhase::Began) AddFinger(event.finger, position, at);
     return true;
   }
   Touch& touch = touches_[static_cast<size_t>(known - fingers_.begin())];
@@ -133,17 +147,19 @@ bool Input::Apply(const FingerInput& event) {
   touch.deltaPosition.y += position.y - touch.position.y;
   touch.position = position;
   touch.phase = event.phase == TouchPhase::Began ? TouchPhase::Moved : event.phase;
+  touch.trail.Add(event.x, event.y, at);
   return true;
 }
 
-void Input::AddFinger(int64_t finger, ScreenPoint position) {
+void Input::AddFinger(int64_t finger, ScreenPoint position, int64_t atMillis) {
   if (!multiTouchEnabled_ && !touches_.empty()) return;
   int id = 0;
   while (std::ranges::find(touches_, id, &Touch::fingerId) != touches_.end()) ++id;
   // Listed by id, so that the two fingers of a pinch keep their places.
   const auto place = std::ranges::lower_bound(touches_, id, {}, &Touch::fingerId);
   fingers_.insert(fingers_.begin() + (place - touches_.begin()), finger);
-  touches_.insert(place, Touch{id, position, {}, deltaSeconds_, TouchPhase::Began});
+  Touch& touch = *touches_.insert(place, Touch{id, position, {}, deltaSeconds_, TouchPhase::Began});
+  touch.trail.Add(position.x, static_cast<float>(screenHeight_) - position.y, atMillis);
 }
 
 bool Input::Apply(const PadAxisInput& event) {

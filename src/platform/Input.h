@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/InputEvent.h"
+#include "platform/PointerTrail.h"
 
 namespace velmo {
 
@@ -26,6 +27,8 @@ struct Touch {
   /// Seconds since the previous sample.
   float deltaTime = 0;
   TouchPhase phase = TouchPhase::Began;
+  /// Its places since it came down, from the top left, event by event.
+  PointerTrail trail;
 };
 
 /// The state of keyboard, mouse, fingers and pad, frozen for one frame. Main thread only.
@@ -58,6 +61,8 @@ class Input {
   /// times of those events, in Clock::MonotonicMillis, or 0 when the window did not note them.
   int64_t MouseMovedMillis() const { return mouseMovedMillis_; }
   int64_t MouseButtonMillis() const { return mouseButtonMillis_; }
+  /// The mouse's places since its last press, from the top left, event by event.
+  const PointerTrail& MouseTrail() const { return mouseTrail_; }
   float Wheel() const { return wheel_; }
 
   // Fingers.
@@ -94,7 +99,7 @@ class Input {
   bool Apply(const PadAxisInput& event);
   bool Apply(const TextInput& event);
   bool Apply(const CompositionInput& event);
-  void AddFinger(int64_t finger, ScreenPoint position);
+  void AddFinger(int64_t finger, ScreenPoint position, int64_t atMillis);
   ScreenPoint FromTopLeft(float x, float y) const { return {x, static_cast<float>(screenHeight_) - y}; }
 
   std::deque<InputEvent> queue_;
@@ -105,6 +110,7 @@ class Input {
   ScreenPoint mouse_;
   int64_t mouseMovedMillis_ = 0;
   int64_t mouseButtonMillis_ = 0;
+  PointerTrail mouseTrail_;
   float wheel_ = 0;
   std::vector<Touch> touches_;
   /// The window's name for each entry of `touches_`.

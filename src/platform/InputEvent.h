@@ -42,6 +42,8 @@ struct FingerInput {
   TouchPhase phase;
   float x;
   float y;
+  /// As for ButtonInput.
+  int64_t atMillis = 0;
 };
 
 struct PadAxisInput {

@@ -114,7 +114,11 @@ bool Platform::Step() {
   if (overlay_) Guarded([&] { overlay_->Update(overlayInput_); });
   Guarded([&] { listener_->Update(); });
   Guarded([&] { listener_->LateUpdate(); });
+  // The window is heard between the long parts of a frame as well, so that the times of the hand's events stay near
+  // its own on a machine whose frames take longer than their due.
+  Window::Current().Gather();
   PaintGame();
+  Window::Current().Gather();
   Guarded([&] { DrawOverlayAndPresent(); });
   Guarded([&] { listener_->EndFrame(); });
   WaitForNextFrame();

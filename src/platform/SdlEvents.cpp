@@ -140,15 +140,15 @@ MouseMoveInput MouseAt(int x, int y, const SdlEventSpace& space) {
           static_cast<float>(y * space.screen.height / space.window.height), space.atMillis};
 }
 
-FingerInput Finger(const SDL_TouchFingerEvent& event, TouchPhase phase, PixelSize screen) {
-  return {event.fingerId, phase, event.x * static_cast<float>(screen.width),
-          event.y * static_cast<float>(screen.height)};
+FingerInput Finger(const SDL_TouchFingerEvent& event, TouchPhase phase, const SdlEventSpace& space) {
+  return {event.fingerId, phase, event.x * static_cast<float>(space.screen.width),
+          event.y * static_cast<float>(space.screen.height), space.atMillis};
 }
 
-void TranslateFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, PixelSize screen, Events& out) {
+void TranslateFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, const SdlEventSpace& space, Events& out) {
   // Fingers on a laptop's touchpad move the mouse; they are not on the screen.
   if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-  out.emplace_back(Finger(event, phase, screen));
+  out.emplace_back(Finger(event, phase, space));
 }
 
 void TranslatePadButton(const SDL_ControllerButtonEvent& event, Events& out) {
@@ -203,13 +203,13 @@ void TranslateSdlEvent(const SDL_Event& event, const SdlEventSpace& space, Event
       out.emplace_back(WheelInput{static_cast<float>(event.wheel.y)});
       break;
     case SDL_FINGERDOWN:
-      TranslateFinger(event.tfinger, TouchPhase::Began, space.screen, out);
+      TranslateFinger(event.tfinger, TouchPhase::Began, space, out);
       break;
     case SDL_FINGERMOTION:
-      TranslateFinger(event.tfinger, TouchPhase::Moved, space.screen, out);
+      TranslateFinger(event.tfinger, TouchPhase::Moved, space, out);
       break;
     case SDL_FINGERUP:
-      TranslateFinger(event.tfinger, TouchPhase::Ended, space.screen, out);
+      TranslateFinger(event.tfinger, TouchPhase::Ended, space, out);
       break;
     case SDL_CONTROLLERDEVICEADDED:
       SDL_GameControllerOpen(event.cdevice.which);

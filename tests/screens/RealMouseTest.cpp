@@ -1869,15 +1869,18 @@ TEST_F(RealMouseTest, ADragThatRestsBeforeTheReleaseMovesTheMapAsFarAsTheHandAnd
                                         GameView::GetInstance().GetGameHeight() * 0.2f);
   const float unitsPerPixel = static_cast<float>(camera.GetGameWidth()) / WindowWidth();
   // How much further than the hand the map went, in view units.
-  const auto beyondTheHand = [&](const std::string& hand, int pixels) {
+  const auto beyondTheHand = [&](const std::string& what, const std::string& hand, int pixels) {
+    Shot("before-" + what);
     const float before = camera.Position().X;
     Do("mousemove --window %1 " + std::to_string(ToInt(hold[0])) + " " + std::to_string(ToInt(hold[1])) +
        " mousedown 1 " + hand + " mouseup 1");
     WaitForTheMapToSettle();
+    Shot("after-" + what);
     return before - camera.Position().X - static_cast<float>(pixels) * unitsPerPixel;
   };
   constexpr int kJump = 145;
-  EXPECT_NEAR(beyondTheHand("mousemove_relative --sync -- " + std::to_string(kJump) + " 0 sleep 0.6", kJump), 0, 2)
+  EXPECT_NEAR(
+      beyondTheHand("the-rest", "mousemove_relative --sync -- " + std::to_string(kJump) + " 0 sleep 0.6", kJump), 0, 2)
       << "the map went on past where the resting hand left it";
 
   constexpr int kFlickSteps = 8, kFlickStep = 24;
@@ -1888,7 +1891,7 @@ TEST_F(RealMouseTest, ADragThatRestsBeforeTheReleaseMovesTheMapAsFarAsTheHandAnd
   // The game's clock here moves by the frame and not with the hand, so the road lets go with the flick's last move;
   // the camera's own tests let go a moment after it, timed as a hand's events are.
   constexpr float kLeastGlide = 25;
-  EXPECT_GT(beyondTheHand(flick, kFlickSteps * kFlickStep), kLeastGlide) << "a quick flick did not glide";
+  EXPECT_GT(beyondTheHand("the-flick", flick, kFlickSteps * kFlickStep), kLeastGlide) << "a quick flick did not glide";
 }
 
 

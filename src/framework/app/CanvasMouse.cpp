@@ -163,6 +163,12 @@ void Canvas::TrackMousePress(const MouseSample& mouse) {
   const Input& input = Input::Current();
   evt.moveTime = input.MouseMovedMillis();
   evt.eventTime = action == MotionEvent::ACTION_MOVE ? evt.moveTime : input.MouseButtonMillis();
+  // A replayed mouse has no trail of its own.
+  if (ActionReplay::mode_ == ActionReplay::Modes::None) {
+    const PointerTrail::Speed speed = input.MouseTrail().LatestSpeed();
+    evt.handSpeedX = speed.x;
+    evt.handSpeedY = speed.y;
+  }
   OnTouchEvent(evt);
 }
 

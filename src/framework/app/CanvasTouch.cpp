@@ -33,12 +33,14 @@ struct Canvas::TouchRecord {
       : id(touch.fingerId),
         x(ToInt(touch.position.x)),
         y(Window::Current().Height() - ToInt(touch.position.y - shift)),
-        delta{touch.deltaPosition.x, touch.deltaPosition.y, touch.deltaTime} {}
+        delta{touch.deltaPosition.x, touch.deltaPosition.y, touch.deltaTime},
+        speed(touch.trail.LatestSpeed()) {}
 
   int id;
   int x;
   int y;
   std::array<float, 3> delta;
+  PointerTrail::Speed speed;
 };
 
 void Canvas::OnInputUpdate() {
@@ -114,7 +116,10 @@ void Canvas::SendTouches(int action, const List<TouchRecord>& records) {
     positions.Add(record.y);
     deltas.AddRange(record.delta);
   }
-  OnTouchEvent(MotionEvent(action, ids.ToArray(), positions.ToArray(), deltas.ToArray(), false));
+  MotionEvent evt(action, ids.ToArray(), positions.ToArray(), deltas.ToArray(), false);
+  evt.handSpeedX = records.First().speed.x;
+  evt.handSpeedY = records.First().speed.y;
+  OnTouchEvent(evt);
 }
 
 void Canvas::CancelAllTouches() {

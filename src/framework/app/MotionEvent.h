@@ -53,6 +53,10 @@ class MotionEvent {
   // window did not say.
   int64_t eventTime = 0;
   int64_t moveTime = 0;
+  // The first pointer's speed over the last stretch of its motion as of this event, in screen pixels a second, from
+  // the times of the window's own events; 0 when the hand was still.
+  float handSpeedX = 0;
+  float handSpeedY = 0;
 
  private:
   float Delta(int entry) const { return pointerDelta ? pointerDelta[entry] : 0; }

@@ -11,6 +11,8 @@ void MotionEventRecord::Copy(const SurfaceBase& surface, const MotionEvent& evt)
   isRightClick = evt.isRightClick;
   eventTime = evt.eventTime;
   moveTime = evt.moveTime;
+  handSpeedX = evt.handSpeedX;
+  handSpeedY = evt.handSpeedY;
   pointers_.Resize(evt.GetPointerCount());
   for (int i = 0; i < pointers_.Count(); ++i) {
     pointers_[i] = {evt.GetPointerId(i), evt.GetX(i),      evt.GetY(i),

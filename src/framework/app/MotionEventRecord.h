@@ -20,6 +20,8 @@ class MotionEventRecord {
   // As in MotionEvent.
   int64_t GetEventTime() const { return eventTime; }
   int64_t GetMoveTime() const { return moveTime; }
+  float GetHandSpeedX() const { return handSpeedX; }
+  float GetHandSpeedY() const { return handSpeedY; }
 
   // The first pointer, with the surface's touch offset applied to a finger.
   float GetX() const { return first_.x; }
@@ -54,6 +56,8 @@ class MotionEventRecord {
   bool isRightClick = false;
   int64_t eventTime = 0;
   int64_t moveTime = 0;
+  float handSpeedX = 0;
+  float handSpeedY = 0;
   Pointer first_;
   List<Pointer> pointers_;
 };

@@ -121,6 +121,8 @@ void SurfaceBase::PositionEvents() {
     e->moveTime = Told(record.GetMoveTime(), now);
     e->speedX = time > 0 ? record.GetDeltaX() / time : 0;
     e->speedY = time > 0 ? record.GetDeltaY() / time : 0;
+    e->handSpeedX = static_cast<float>(record.GetHandSpeedX() / Scale());
+    e->handSpeedY = static_cast<float>(record.GetHandSpeedY() / Scale());
   }
 }
 

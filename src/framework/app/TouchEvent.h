@@ -51,6 +51,10 @@ class TouchEvent : public Object {
   int64_t time = 0;
   // When the pointer last moved, as of this event: a TYPE_ON that brings the pointer's new place says when it got there.
   int64_t moveTime = 0;
+  // The hand's speed over the last stretch of its motion, as of the raw event that this one comes of, in local units a
+  // second: what a release flings on with. 0 when the hand was still for that stretch.
+  float handSpeedX = 0;
+  float handSpeedY = 0;
   int pinch = 0;  // How much further apart the fingers are than at the last pinch event, in local units.
   PinchPoints pinchPointBegin_{};
   PinchPoints pinchPointNow_{};

@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "framework/app/HandRest.h"
 #include "framework/data/Location.h"
 #include "park/util/Merrow.h"
 
@@ -138,13 +137,14 @@ class Camera : public Object {
   // The joystick's step, or the screen edge's while a drag moves the cursor and no arrow is held.
   CursorStep ReadCursorStep(int elapsedMs, bool keysHeld) const;
   void ApplyCursorStep(const CursorStep& step);
-  void Coast();
+  // Goes on with a flick for this many of the game's frames, the part of one included.
+  void Coast(float frames);
   bool AcceptDrag(const TouchEvent& e);
   void OnDown(const TouchEvent& e, const Point& viewPoint);
   // `at` is the event's own time, in milliseconds of JSystem::UptimeMillis.
   void OnDrag(const Point& delta, int64_t at);
-  void OnHold(int64_t at);
-  void OnUp(const Point& delta, int64_t at);
+  void OnHold();
+  void OnUp(const TouchEvent& e, const Point& delta);
   void OnClick();
   void OnPinch(int amount);
 
@@ -177,10 +177,11 @@ class Camera : public Object {
   bool touchDragCamera_ = false;
   bool dragged_ = false;
   int64_t dragStartTimeMillis_ = 0;  // The first drag step since the finger was last seen held.
-  HandRest hand_;  // It lets go of the map where it put it once it has stopped.
   List<Point> touchCameraPoint_;  // The latest drag steps, newest first.
-  PointF touchCameraSpeed_;
-  PointF touchCameraDecimal_;  // Coasting not yet applied.
+  PointF touchCameraSpeed_;       // In view units a frame of the game's 30 a second.
+  PointF touchCameraDecimal_;     // Coasting not yet applied.
+  float coastedOfFrame_ = 0;      // How much of the current frame's glide is done, from 0 to 1.
+  int64_t lastCoastNanos_ = 0;
 
   PointF destination_ = PointF::Null;
   PointF oldPosition_;

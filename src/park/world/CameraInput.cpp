@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "framework/app/Canvas.h"
@@ -11,12 +12,17 @@
 #include "park/world/Camera.h"
 #include "park/world/Direction.h"
 #include "park/world/MapChip.h"
+#include "platform/Clock.h"
 
 namespace merrow {
 namespace {
 
-// Cursor steps are sized for 30 frames a second, and stretched for slower frames.
+// Cursor steps and the glide are sized for 30 frames a second; the cursor's are stretched for slower frames.
 constexpr float kNominalFrameMs = 33.333332f;
+constexpr double kNominalFrameNanos = 1e9 / 30;
+// A drawn frame this close to a whole number of the game's frames counts as that many: the clock's steps are cut to
+// whole nanoseconds.
+constexpr float kFrameSlack = 1e-3f;
 constexpr int kShortestFrameMs = 33;
 constexpr int kLongestFrameMs = 100;
 constexpr int kScreenEdge = 24;
@@ -95,6 +101,9 @@ bool Camera::UpdateCursor() {
   const int64_t elapsed =
       MathUtil::Clamp(now - std::exchange(lastMoveCursorTime_, now), kShortestFrameMs, kLongestFrameMs);
   const Point before = Cursor();
+  const int64_t nanos = Clock::Current().MonotonicNanos();
+  const int64_t sinceLast =
+      std::clamp<int64_t>(nanos - std::exchange(lastCoastNanos_, nanos), 0, int64_t{kLongestFrameMs} * 1'000'000);
 
   const Held keys = HeldKeys(sideKeysTaken_);
   StepCellByKeys(keys.Any() ? std::optional(CellStepFor(keys)) : std::nullopt, static_cast<int>(elapsed));
@@ -105,7 +114,7 @@ bool Camera::UpdateCursor() {
   } else {
     cursorPressCnt_ = 0;
     if (!keys.Any() && touchCameraSpeed_ != PointF()) {
-      Coast();
+      Coast(static_cast<float>(static_cast<double>(sinceLast) / kNominalFrameNanos));
       return true;
     }
   }
@@ -157,12 +166,26 @@ void Camera::ApplyCursorStep(const CursorStep& step) {
   touchCameraSpeed_ = {};
 }
 
-void Camera::Coast() {
+// The glide is reckoned in the game's frames of 30 a second, whatever the pace of the drawn ones: each such frame moves
+// the view by the speed and then slows it by a sixth, or to a stop once it is slow. A drawn frame takes as much of them
+// as its time covers, the part of one included, so that a flick glides as far and as long at any pace; at 30 frames a
+// second each drawn frame is one of them.
+void Camera::Coast(float frames) {
   PointF& speed = touchCameraSpeed_;
-  touchCameraDecimal_ += speed;
-  speed /= speed.Length2() <= kBrakeBelowSpeed * kBrakeBelowSpeed ? kBrake : kFriction;
-  if (std::abs(speed.X) < kLeastSpeed) speed.X = 0;
-  if (std::abs(speed.Y) < kLeastSpeed) speed.Y = 0;
+  while (frames > 0 && speed != PointF()) {
+    const float rest = 1 - coastedOfFrame_;
+    if (frames < rest - kFrameSlack) {
+      touchCameraDecimal_ += speed * frames;
+      coastedOfFrame_ += frames;
+      break;
+    }
+    touchCameraDecimal_ += coastedOfFrame_ == 0 ? speed : speed * rest;
+    frames -= rest;
+    coastedOfFrame_ = 0;
+    speed /= speed.Length2() <= kBrakeBelowSpeed * kBrakeBelowSpeed ? kBrake : kFriction;
+    if (std::abs(speed.X) < kLeastSpeed) speed.X = 0;
+    if (std::abs(speed.Y) < kLeastSpeed) speed.Y = 0;
+  }
 
   const Point whole(touchCameraDecimal_);
   touchCameraDecimal_ -= PointF(whole);
@@ -195,9 +218,9 @@ void Camera::OnTouchCamera(int type, int v, const TouchEvent& e) {
     case TouchEvent::TYPE_GRID_DRAG:
       return OnDrag(delta, e.time);
     case TouchEvent::TYPE_ON:
-      return OnHold(e.time);
+      return OnHold();
     case TouchEvent::TYPE_UP:
-      return OnUp(delta, e.time);
+      return OnUp(e, delta);
     case TouchEvent::TYPE_CLICK:
       return OnClick();
     case TouchEvent::TYPE_PINCH:
@@ -231,23 +254,25 @@ void Camera::OnDrag(const Point& delta, int64_t at) {
   }
   if (touchCameraPoint_.Count() >= kRememberedDrags) touchCameraPoint_.TakeLast();
   touchCameraPoint_.Insert(0, delta);
-  hand_.Moved(at);
   if (!std::exchange(dragged_, true)) dragStartTimeMillis_ = at;
 }
 
-// A finger that rests wipes the remembered steps, so lifting it flings nothing.
-void Camera::OnHold(int64_t at) {
-  if (std::exchange(dragged_, false) || touchCameraPoint_.IsEmpty() || !hand_.HasRested(at)) return;
-  touchCameraPoint_.TakeLast();
-  touchCameraPoint_.Insert(0, Point());
-}
+// The next drag step starts a new stretch of the drag.
+void Camera::OnHold() { dragged_ = false; }
 
-// A hand that rested between its last held moment and the release flings nothing either.
-void Camera::OnUp(const Point& delta, int64_t at) {
+// The map flings on with the hand's move over one of the game's frames, at the hand's speed as it let go: its speed
+// over the last stretch of its motion, timed by its own events, so that a flick flings alike at any pace of frames, and
+// a hand that stopped before letting go flings nothing (see Coast for the glide). The fling fades with the time since
+// the drag's last stretch began.
+void Camera::OnUp(const TouchEvent& e, const Point& delta) {
   if (touchDragCamera_ && !touchCameraPoint_.IsEmpty()) {
-    const auto percent = static_cast<int>(Graph::Easing(100, 0, kFlingFadeMs, at - dragStartTimeMillis_, 100));
-    touchCameraSpeed_ = hand_.HasRested(at) ? PointF() : PointF((delta - touchCameraPoint_.First()) * percent / 100);
+    const auto percent = static_cast<int>(Graph::Easing(100, 0, kFlingFadeMs, e.time - dragStartTimeMillis_, 100));
+    const float perFrame =
+        scale_ != 0 ? kNominalFrameMs / 1000 * static_cast<float>(kNormalScale) / static_cast<float>(scale_) : 0;
+    const PointF handStep(e.handSpeedX * perFrame, e.handSpeedY * perFrame);
+    touchCameraSpeed_ = (PointF(delta) - handStep) * static_cast<float>(percent) / 100;
     touchCameraDecimal_ = {};
+    coastedOfFrame_ = 0;
   }
   touchDragCamera_ = false;
   isPinch_ = false;

@@ -260,6 +260,11 @@ class ScrollList : public Object {
   void OnTouchLost(const TouchEvent& e);
   void TakeUpSlack(int moved, int position);
   void FollowFinger(const TouchEvent& e, int position);
+  // The hand's move along the list over one of the game's frames, at its speed as of the event, less what the rubber
+  // band takes past an end.
+  int FlingStep(const TouchEvent& e) const;
+  // How much of the hand's move the content does not follow: 0 within the ends and more the further past one it is.
+  float Overstretch() const;
   void DropSelectionForScroll();
   void DragScrollBar(const TouchEvent& e, int scale);
   RESULT_ONCLICK UpdateSelect(const TouchEvent& e, int scale);
@@ -294,8 +299,10 @@ class ScrollList : public Object {
   bool isTouchEnable_ = true;
   int touchScroll_ = 0;
   int dragValue_ = 0;
-  int dragSpeed_ = 0;  // The last step of a drag, which a release flings on unless the hand had stopped.
-  HandRest hand_;
+  // The hand's move over a frame of the game's 30 a second, at its speed as it dragged and then as it let go: a release
+  // flings on with it, and a hand that stopped first flings nothing.
+  int dragSpeed_ = 0;
+  HandRest hand_;  // For a drag that ends without a release.
   int oldPos_ = 0;
   int startAutoScroll_ = 0;
   int endAutoScroll_ = 0;

@@ -1,5 +1,6 @@
 // Pressing, dragging and flinging a list.
 #include "framework/app/TouchEvent.h"
+#include "ui/forms/FormManager.h"
 #include "ui/forms/SubFormEx.h"
 #include "ui/widgets/MyMath.h"
 #include "ui/widgets/ScrollList.h"
@@ -73,10 +74,8 @@ Click ScrollList::OnTouchUp(const TouchEvent& e, int scale) {
       if (!isScrollEnable_) touchScroll_ = 0;
       return SelectType == SELECT_TYPE::UP ? UpdateSelect(e, scale) : Click::NONE;
     case STATE::DRAG_BAR:
-      dragSpeed_ = 0;
-      [[fallthrough]];
     case STATE::DRAG:
-      if (hand_.HasRested(e.time)) dragSpeed_ = 0;
+      dragSpeed_ = GetState() == STATE::DRAG && isScrollEnable_ ? FlingStep(e) : 0;
       state_.Set(STATE::AUTO_SCROLL);
       [[fallthrough]];
     default:
@@ -120,20 +119,26 @@ void ScrollList::TakeUpSlack(int moved, int position) {
   state_.Set(STATE::DRAG);
 }
 
-// The list goes on with the hand's last step until the hand has stopped, however many frames come between its moves.
 void ScrollList::FollowFinger(const TouchEvent& e, int position) {
   int step = position - std::exchange(oldPos_, position);
-  if (step == 0) {
-    if (hand_.HasRested(e.time)) dragSpeed_ = 0;
-    return;
-  }
+  if (step == 0) return;
   hand_.Moved(e.moveTime);
-  const int end = (VisibleLines() - Lines()) * lineHeight_;
-  const int overshoot = touchScroll_ > 0 ? touchScroll_ : std::max(0, end - touchScroll_);
-  step = ToInt(step - overshoot / kRubberBandLength * step);
-  dragSpeed_ = step;
+  dragSpeed_ = FlingStep(e);
+  step = ToInt(static_cast<float>(step) - Overstretch() * static_cast<float>(step));
   if (step != 0 && IsHideSelectFrameOnScroll) DropSelectionForScroll();
   touchScroll_ += step;
+}
+
+int ScrollList::FlingStep(const TouchEvent& e) const {
+  constexpr float kGameFramesPerSecond = FormManager::kFramesPerSecond;
+  const float step = Along(e.handSpeedX, e.handSpeedY) / kGameFramesPerSecond;
+  return ToInt(step - Overstretch() * step);
+}
+
+float ScrollList::Overstretch() const {
+  const int end = (VisibleLines() - Lines()) * lineHeight_;
+  const int overshoot = touchScroll_ > 0 ? touchScroll_ : std::max(0, end - touchScroll_);
+  return static_cast<float>(overshoot) / kRubberBandLength;
 }
 
 // The cursor that only followed the press onto the selected cell goes with it: left there, it would select the cell

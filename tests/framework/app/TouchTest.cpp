@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "framework/app/MotionEvent.h"
 #include "framework/app/SurfaceManagerBase.h"
 #include "framework/graphics/Graphics.h"
@@ -274,6 +277,30 @@ TEST_F(TouchTest, EachEventCarriesTheTimeAtWhichTheHandDidWhatItTells) {
   const std::string unsaid = now();
   EXPECT_EQ(send(MotionEvent::ACTION_DOWN, 5, 0, 0),
             "1:ENTER 1:ON 1:DOWN at " + unsaid + " " + unsaid + "/" + unsaid + " " + unsaid + " ");
+}
+
+// The hand's speed as it lets go reaches the region in the region's units, reckoned from the window's own times of the
+// hand's events: here a flick that the window told in one frame, 90 by 30 pixels in the 60 ms from the first move of
+// its last stretch to the release, at half the scale.
+TEST_F(TouchTest, AReleaseCarriesTheHandsSpeedInLocalUnitsByTheWindowsTimesOfItsEvents) {
+  view->SetScaleRatio(200);
+  Regions([&] { Square(1, 0, O::Drag(1, 1)); });
+  std::optional<std::pair<float, float>> released;
+  view->onTouch = [&](TouchEvent& e) {
+    if (e.type == TouchEvent::TYPE_UP) released = {e.handSpeedX, e.handSpeedY};
+  };
+  window.Post(MouseMoveInput{20, 20, 1000});
+  window.Post(ButtonInput{KeyCode::MouseLeft, true, 1000});
+  Step(2);
+  for (int move = 1; move <= 4; ++move) {
+    window.Post(
+        MouseMoveInput{20.0f + 30 * static_cast<float>(move), 20.0f + 10 * static_cast<float>(move), 1100 + 20 * move});
+  }
+  window.Post(ButtonInput{KeyCode::MouseLeft, false, 1180});
+  Step(2);
+  ASSERT_TRUE(released);
+  EXPECT_NEAR(released->first, 750, 0.01);
+  EXPECT_NEAR(released->second, 250, 0.01);
 }
 
 TEST_F(TouchTest, APinchSilencesTheDrag) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "framework/app/TouchEvent.h"
 #include "park/state/AnsweringParkHost.h"
 #include "park/world/Camera.h"
 #include "park/world/MapChip.h"
+#include "platform/Clock.h"
 #include "support/Flick.h"
 #include "support/SiteFixture.h"
 
@@ -62,20 +66,36 @@ TEST_F(CameraTest, ADragScrollsTheMapAsFarAsTheFinger) {
   EXPECT_EQ(camera.Position().X, -230);
 }
 
-TEST_F(CameraTest, AFlickGlidesOnAtAnyPaceOfFramesUnlessTheHandStoppedBeforeLettingGo) {
+// The same flick, drawn at 15, 30 or 60 frames a second, or with all its moves in one long frame, glides within a pixel
+// of as far, for as long as the hand's own events say that it was moving when it let go; one from a hand that stopped
+// first does not glide.
+TEST_F(CameraTest, AFlickGlidesAsFarAtAnyPaceOfFramesUnlessTheHandStoppedBeforeLettingGo) {
   constexpr int kMoveStep = 24;
+  SteppedClock& clock = SteppedClock::InstallNew();
+  std::map<std::string, float> at30;  // The glide of each release at 30 frames a second.
   Flick::ForEach(kMoveStep, [&](const Flick& flick, bool glides, const std::string& what) {
     Camera camera(Location(50, 50));
-    flick.Play([&](TouchEvent& e) { camera.OnTouchCamera(e.type, 0, e); });
+    const auto frame = [&] {
+      clock.Advance(std::chrono::nanoseconds(1'000'000'000 / flick.FramesPerSecond()));
+      camera.Update();
+    };
+    frame();
+    flick.Play([&](TouchEvent& e) { camera.OnTouchCamera(e.type, 0, e); }, frame);
     const float lifted = camera.Position().X;
-    for (int frame = 0; frame < 60; ++frame) camera.Update();
+    for (int frames = 0; frames < 3 * flick.FramesPerSecond(); ++frames) frame();
     const float glide = lifted - camera.Position().X;
-    if (glides) {
-      EXPECT_GT(glide, kMoveStep) << what;
-    } else {
+    if (!glides) {
       EXPECT_EQ(glide, 0) << what;
+      return;
+    }
+    EXPECT_GT(glide, 5 * kMoveStep) << what;
+    const std::string release = what.substr(what.find(", "));
+    if (flick.FramesPerSecond() == 30) at30[release] = glide;
+    if (at30.contains(release)) {
+      EXPECT_NEAR(glide, at30[release], 1) << what;
     }
   });
+  EXPECT_EQ(at30.size(), 3U);
 }
 
 TEST_F(CameraTest, AScriptedMoveEndsInTheStateItLeftEvenWhenItIsRestarted) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "framework/app/TouchEvent.h"
 #include "framework/base/JSystem.h"
@@ -119,11 +122,14 @@ TEST_F(ScrollListTouchTest, ACellPressedAtTheStartOfADragIsNoLongerSelectedOnceT
     const Ref<KeyFocus> focus = New<KeyFocus>();
     dragged.SetKeyFocus(*focus);
     focus->isVisible_ = cursorShown;
+    // The hand goes up 10 pixels a frame.
+    constexpr float kHandSpeed = -300;
     const auto touch = [&](int type, int y, int dy = 0) {
       TouchEvent e(type, nullptr);
       e.x = 120;
       e.y = y;
       e.dy = dy;
+      e.handSpeedY = type == TouchEvent::TYPE_DOWN ? 0 : kHandSpeed;
       return dragged.OnTouchEvent(e, /*windowScale=*/100);
     };
 
@@ -160,6 +166,7 @@ class FlickedList {
     e.y = kBottom - e.x;
     e.dy = -e.dx;
     e.x = 120;
+    e.handSpeedY = -std::exchange(e.handSpeedX, 0.0f);
     list.OnTouchEvent(e, /*windowScale=*/100);
   }
   void Frame() { input.BeginFrame(0, 0); }
@@ -187,12 +194,24 @@ void ExpectGlide(int glide, bool glides, const std::string& what) {
   }
 }
 
-TEST(ScrollListFlickTest, AFlickGlidesOnAtAnyPaceOfFramesUnlessTheHandStoppedBeforeLettingGo) {
+// The same flick drawn at 15, 30 or 60 frames a second, or with all its moves in one long frame, flings as far. (Left
+// unsnapped, the fling is all of the glide; where the drag began, and so the nearest line, depends on the pace.)
+TEST(ScrollListFlickTest, AFlickGlidesAsFarAtAnyPaceOfFramesUnlessTheHandStoppedBeforeLettingGo) {
+  std::map<std::string, int> at30;  // The unsnapped glide of each release at 30 frames a second.
   Flick::ForEach(FlickedList::kMoveStep, [&](const Flick& flick, bool glides, const std::string& what) {
-    FlickedList flicked;
-    flick.Play([&](TouchEvent& e) { flicked.Send(e); }, [&] { flicked.list.Update(true, true); });
-    ExpectGlide(flicked.Glide(what), glides, what);
+    for (const bool snaps : {true, false}) {
+      FlickedList flicked;
+      flicked.list.IsEnableAutoScrollOnRelease = snaps;
+      flick.Play([&](TouchEvent& e) { flicked.Send(e); }, [&] { flicked.list.Update(true, true); });
+      const int glide = flicked.Glide(what);
+      ExpectGlide(glide, glides, what);
+      if (snaps || !glides) continue;
+      const std::string release = what.substr(what.find(", "));
+      if (flick.FramesPerSecond() == 30) at30[release] = glide;
+      EXPECT_EQ(glide, at30[release]) << what;
+    }
   });
+  EXPECT_EQ(at30.size(), 3U);
 }
 
 // A touch that ends with no release, as when the window loses the mouse, is taken up by the list's next frame: it
