@@ -65,6 +65,53 @@ bool HasJapanese(const String& text) {
   });
 }
 
+// A word of the game's English: four letters or more, not all capitals, which spell marks such as "RECORD".
+bool HasEnglishWord(const String& text) {
+  constexpr int kShortestWord = 4;
+  int letters = 0;
+  bool lowerCase = false;
+  for (const char16_t c : Concat(text, u' ')) {
+    const bool lower = c >= u'a' && c <= u'z';
+    if (lower || (c >= u'A' && c <= u'Z')) {
+      ++letters;
+      lowerCase |= lower;
+      continue;
+    }
+    if (letters >= kShortestWord && lowerCase) return true;
+    letters = 0;
+    lowerCase = false;
+  }
+  return false;
+}
+
+// The parks' names are the player's, in whatever words: the open park's, those of the slots and the records.
+bool IsPlayersName(const String& text) {
+  const AppData* app = AppData::Instance();
+  if (!app) return false;
+  List<String> names;
+  if (app->save_) names.Add(app->save_->strs[SAVES_NAME]);
+  if (app->sysSave_) {
+    for (const SystemString record : {SYSSAVES_HIGHSCORE_NAME, SYSSAVES_MONEY_HIGHSCORE_NAME})
+      names.Add(app->sysSave_->strs[record]);
+    for (int slot = 0; slot < AppData::SaveSlotsNum; ++slot) {
+      const String line = app->GetSaveDataDescription(slot);
+      const int lineEnd = line.IsNull() ? -1 : line.IndexOf(u"<br>");
+      names.Add(lineEnd < 0 ? line : line.Substring(0, lineEnd));
+    }
+  }
+  return names.Any([&](const String& name) { return !name.IsNullOrEmpty() && text.Contains(name); });
+}
+
+// A maker's mark reads the same in every language.
+bool IsMakersMark(const String& text) { return text.StartsWith(u"(C) ") || text.StartsWith(u"© "); }
+
+// The developer's screens and the system's forms that write their words as they stand, in every language.
+bool SpeaksEnglishEverywhere(const std::string& formName) {
+  static const std::string kForms[] = {"SubFormDebugListSub", "SubFormTestSub", "LanguageSelectForm", "HttpForm",
+                                       "AccountDeleteForm"};
+  return std::ranges::find(kForms, formName) != std::end(kForms);
+}
+
 // A list of languages names each in its own script.
 bool IsLanguageName(const String& text) {
   return Language::GetSystemLanguagePackFiles().Any(
@@ -561,6 +608,9 @@ void Player::OnText(const String& text, float x, float y) {
   constexpr float kOutlineReach = 12;
   if (!Language::Japanese() && HasJapanese(text) && !IsLanguageName(text))
     Notice("Japanese was drawn in English: " + text.ToUtf8());
+  if (Language::Japanese() && !HasJapanese(text) && HasEnglishWord(text) && !IsMakersMark(text) &&
+      !IsLanguageName(text) && !IsPlayersName(text) && !SpeaksEnglishEverywhere(TopFormName()))
+    Notice("English was drawn in Japanese: " + text.ToUtf8());
   // An outlined text is drawn several times, and last in its own place.
   if (!texts_.empty() && texts_.back().text == text &&
       std::hypot(texts_.back().x - x, texts_.back().y - y) < kOutlineReach) {

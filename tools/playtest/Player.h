@@ -28,7 +28,7 @@ struct GameEnded : PlaytestFailure {
 // Runs the real game on the stepped clock and plays it through the window, as a person would. One at a time.
 //
 // Every operation throws PlaytestFailure when what it waits for does not come, when the game has swallowed an
-// exception, or when Japanese has been drawn in English. Positions are window pixels.
+// exception, or when Japanese has been drawn in English or English in Japanese. Positions are window pixels.
 class Player {
  public:
   struct Options {

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   line.add_option("--lang", options.launch.language, "The language")->check(CLI::IsMember({"en", "ja"}));
   line.add_option("--seed", options.seed, "Decides every random number");
   line.add_flag("--gpu", options.gpu, "Really draw, so that screenshots can be taken");
-  line.add_flag("--keep-going", options.keepGoing, "Report swallowed exceptions and missing English, and play on");
+  line.add_flag("--keep-going", options.keepGoing, "Report swallowed exceptions and words in the other language, and play on");
   line.add_option("SCRIPT", scriptFile, "A file, or - for the standard input")->required();
   CLI11_PARSE(line, argc, argv);
 

@@ -30,6 +30,7 @@ struct SlotTime {
 };
 
 constexpr char16_t kLineBreak[] = u"<br>";
+constexpr char16_t kDamagedWords[] = u"読み込めないセーブデータ";
 
 // A slot's line is stored in the game's own words and translated as it is shown, so that a park saved in one language
 // reads in the one in use.
@@ -107,7 +108,7 @@ void AppData::SetSaveDataExists(int slot, bool exists) {
 String AppData::GetSaveDataDescription(int slot) const {
   const String& stored = sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId];
   const int split = stored.IsNullOrEmpty() ? -1 : stored.LastIndexOf(kLineBreak);
-  if (split < 0) return stored;
+  if (split < 0) return stored.IsNullOrEmpty() ? stored : LT(stored);
   const std::optional<SlotTime> time = ReadSlotTime(stored.Substring(split + String(kLineBreak).Length()));
   return time ? Describe(stored.Substring(0, split), *time, /*translated=*/true) : stored;
 }
@@ -131,10 +132,10 @@ void AppData::EmptySaveDataDescription(int slot) {
   sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId] = u"";
 }
 
-String AppData::DamagedSaveDescription() { return LT(u"読み込めないセーブデータ"); }
+String AppData::DamagedSaveDescription() { return LT(kDamagedWords); }
 
 void AppData::MarkSaveDataDamaged(int slot) {
-  sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId] = DamagedSaveDescription();
+  sysSave_->strs[Slot(slot).SaveDataDescriptionSystemSaveStrId] = kDamagedWords;
 }
 
 void AppData::SetSaveDataDescription(int slot, const Property* save) {

@@ -8,6 +8,7 @@
 #include "framework/data/StreamUtil.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/text/Language.h"
 #include "framework/text/TextLayout.h"
 #include "park/components/SavedFields.h"
 #include "park/state/AppData.h"
@@ -41,6 +42,20 @@ int IconY(int resId) { return resId == R::Res::COM ? 28 : resId == R::Res::CHARA
 int RestX() { return ParkHost::Current().HasSensorHousingOnLeft() ? 0 : -PopupSystem::SENSORHOUSING_WIDTH; }
 
 PopupSystem& Current() { return World::Current().GetSystem<PopupSystem>(); }
+
+// The game's Japanese words hold kana, and its words in the other languages none.
+bool HoldsKana(const String& text) {
+  return std::ranges::any_of(text, [](char16_t c) {
+    return (c >= u'\u3041' && c <= u'\u30FF') || (c >= u'\u31F0' && c <= u'\u31FF') ||
+           (c >= u'\uFF66' && c <= u'\uFF9D');
+  });
+}
+
+// A notice keeps the words of the run that made it. Words made in another language than this run's are not the
+// park's to show: the notice only announced what the park keeps (the wish in its list, the costs in its accounts).
+bool IsInThisRunsLanguage(const PopupSystem::Popup& popup) {
+  return HoldsKana(popup.TextLayout->GetText()) == Language::Japanese();
+}
 
 }  // namespace
 
@@ -220,6 +235,7 @@ void PopupSystem::Serialize(OutputStream& stream) const {
 
 void PopupSystem::Deserialize(InputStream& stream) {
   popups_ = StreamUtil2::ReadList<Popup>(stream);
+  popups_.RemoveAll([](const Popup& popup) { return !IsInThisRunsLanguage(popup); });
   slideDownFrame_ = StreamUtil::ReadInt(stream);
 }
 

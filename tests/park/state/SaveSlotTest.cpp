@@ -10,6 +10,7 @@
 #include "park/tables/ShopData.h"
 #include "playtest/SamplePark.h"
 #include "support/AppFixture.h"
+#include "support/LanguageFixture.h"
 #include "support/ParkFixture.h"
 #include "support/StoredCarryOver.h"
 #include "support/TempPlayerFolder.h"
@@ -61,6 +62,22 @@ TEST_F(SaveSlotTest, AParkComesBackAndOnlyAutomaticSavesKeepABackup) {
   park.DeleteGame(kSlot);
   EXPECT_FALSE(park.SaveDataExists(kSlot));
   EXPECT_TRUE(Stored(RSSYS_SAVE2).IsNullOrEmpty() && Stored(RSSYS_SAVE2_BACKUP).IsNullOrEmpty());
+}
+
+// A slot's lines are kept in the game's words, so that a slot saved, or found damaged, in one language reads in the one
+// in use.
+TEST_F(SaveSlotTest, ASlotsLinesReadInTheLanguageInUse) {
+  velmo::ScopedLanguage language("en");
+  Language::SetTextTable({{u"読み込めないセーブデータ", u"Damaged save"},
+                          {u"春", u"Spring"},
+                          {u"{0}<br>{1}年{2} {3}:{4}", u"{0}<br>Year {1}, {2} {3}:{4}"}});
+  park.SaveGame(false, true);
+  park.MarkSaveDataDamaged(0);
+  EXPECT_EQ(park.GetSaveDataDescription(0), u"Damaged save");
+  EXPECT_EQ(park.GetSaveDataDescription(kSlot), u"Hill<br>Year 1, Spring 7:55");
+  language.Switch("ja");
+  EXPECT_EQ(park.GetSaveDataDescription(0), u"読み込めないセーブデータ");
+  EXPECT_EQ(park.GetSaveDataDescription(kSlot), u"Hill<br>1年春 7:55");
 }
 
 TEST_F(SaveSlotTest, AFailedLoadLeavesNothingBehind) {

@@ -27,6 +27,7 @@
 #include "park/world/Events.h"
 #include "support/ParkFixture.h"
 #include "support/InstalledParkHost.h"
+#include "support/LanguageFixture.h"
 
 namespace merrow {
 namespace {
@@ -280,6 +281,25 @@ TEST_F(ParkDayTest, AContinuedParkAnnouncesEachWishOnce) {
   for (const int chara : wishers) EventManager::Send(SecondVisitEvent{chara});
   JumpTo(16);
   EXPECT_EQ(announced(), kWishes) << "announced again";
+}
+
+// The notices come back in the words that they were saved in. Those that a run in the other language saved cannot be
+// put into this run's words, so a park continued in Japanese after an English run shows no English notice.
+TEST_F(ParkDayTest, ANoticeSavedInTheOtherLanguageIsLeftOutOfTheContinuedPark) {
+  const String english = u"A guest has a wish", japanese = u"ゲストから要望が届きました";
+  const struct {
+    std::string language;
+    String kept;
+  } kRuns[] = {{"en", english}, {"ja", japanese}};
+  for (const auto& [language, kept] : kRuns) {
+    PopupSystem::AddPopup(english);
+    PopupSystem::AddPopup(japanese);
+    const velmo::ScopedLanguage run(language);
+    Reload();
+    List<String> shown;
+    for (const PopupSystem::Popup& notice : System<PopupSystem>().Popups()) shown.Add(notice.TextLayout->GetText());
+    EXPECT_EQ(shown, List<String>{kept}) << language;
+  }
 }
 
 }  // namespace
