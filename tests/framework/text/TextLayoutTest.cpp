@@ -71,7 +71,7 @@ TEST_F(Layout, BreaksAndAlignsJapanese) {
   EXPECT_EQ(layout_.GetTextWidth(), 24);
 }
 
-TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMark) {
+TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAKatakanaWord) {
   struct Case {
     String text;
     float width;
@@ -90,22 +90,8 @@ TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMark) {
       // A stop that hangs needs no room; the bracket before it does.
       {u"あい」。", 36, true, u"あい」。@0,0"},
       {u"あい」。", 24, true, u"あ@0,0 い」。@0,14"},
-  };
-  for (const Case& c : cases) {
-    layout_.SetTextFormat(c.hanging);
-    EXPECT_EQ(Lay(c.text, c.width), c.expected) << c.text;
-  }
-}
-
-// A katakana word that does not fit in what is left of a line starts the next one, with the marks that follow it.
-TEST_F(Layout, AKatakanaWordIsNotCutInTwo) {
-  struct Case {
-    String text;
-    float width;
-    bool hanging;
-    String expected;
-  };
-  const Case cases[] = {
+      // A katakana word that does not fit in what is left of a line starts the next one, with the marks that follow
+      // it.
       {u"あいプレイ", 36, false, u"あい@0,0 プレイ@0,14"},
       {u"あコーヒー", 48, false, u"あ@0,0 コーヒー@0,14"},
       {u"後のプレイは失われます", 48, false, u"後の@0,0 プレイは@0,14 失われま@0,28 す@0,42"},
