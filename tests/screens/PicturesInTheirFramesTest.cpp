@@ -24,6 +24,7 @@
 #include "platform/HeadlessWindow.h"
 #include "screens/events/SubFormEventSub.h"
 #include "screens/hud/SubFormBottomBarSub.h"
+#include "park/state/StatusBarBand.h"
 #include "screens/hud/SubFormMenu.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
@@ -262,11 +263,13 @@ TEST(GuidePictureTest, TheStallGuidesBalloonStandsInsideThePicture) {
 }
 
 // The main menu's cross stands outside its window's frame, beside it on a screen lying on its side and above it on a
-// standing one, and on the screen.
+// standing one, and on the screen: standing, under the status bar's counters, for which a short screen lowers the
+// window.
 TEST_F(PicturesInTheirFramesTest, TheMenusCrossStandsClearOfTheWindowsFrame) {
   constexpr int kWindowWidth = 232, kWindowHeight = 218;
   const Image& cross = *R::FormEditor::ImgCancelButton();
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{1000, 640}, PixelSize{800, 1280}, PixelSize{500, 800}}) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{1000, 640}, PixelSize{800, 1280}, PixelSize{500, 800},
+                               PixelSize{720, 1000}}) {
     player_.Resize(size);
     player_.Frames(2);
     GameView& view = GameView::GetInstance();
@@ -277,10 +280,15 @@ TEST_F(PicturesInTheirFramesTest, TheMenusCrossStandsClearOfTheWindowsFrame) {
                      place.y + SubFormEx::kCancelButtonInset, cross.GetWidth(), cross.GetHeight()};
     const bool apart = drawn.X >= kWindowWidth || drawn.Bottom() <= 0;
     EXPECT_TRUE(apart) << size.width << " x " << size.height << ": " << Described(drawn);
-    // The window is centred, and on a screen lying on its side lowered under the status bar.
-    const int left = (view.GetGameWidth() - kWindowWidth) / 2, top = (view.GetGameHeight() - kWindowHeight) / 2;
+    // The window is centred, and lowered under the status bar.
+    const int left = (view.GetGameWidth() - kWindowWidth) / 2;
+    const int top = (view.GetGameHeight() - kWindowHeight) / 2 + SubFormMenu::WindowShiftY();
     EXPECT_LE(left + drawn.Right(), view.GetGameWidth()) << size.width << " x " << size.height;
     EXPECT_GE(top + drawn.Y, 0) << size.width << " x " << size.height;
+    if (size.height > size.width) {
+      ASSERT_GT(StatusBarBand::Bottom(), 0) << "no status bar";
+      EXPECT_GE(top + drawn.Y, StatusBarBand::Bottom()) << size.width << " x " << size.height << ": over the counters";
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/InlinePicture.h"
 #include "framework/text/Language.h"
+#include "framework/text/LineBreaks.h"
 #include "framework/text/Markup.h"
 #include "framework/text/TextLayout.h"
 #include "framework/text/TextMetrics.h"
@@ -100,15 +101,6 @@ String KoreanParticle(int kind, bool afterConsonant) {
 
 bool StartsWithAny(std::u16string_view text, std::initializer_list<std::u16string_view> heads) {
   return std::ranges::any_of(heads, [&](std::u16string_view head) { return text.starts_with(head); });
-}
-
-// Japanese lines never begin with these: small kana, the long-vowel and repetition marks, stops and closing marks.
-bool MayNotBeginALine(char16_t c) {
-  static constexpr std::u16string_view kFollowers =
-      u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ"
-      u"ーｰ々ゝゞヽヾ、。，．・：；？！､｡･"
-      u"」』）〕］｝〉》】〙〗〟’”｣";
-  return kFollowers.find(c) != std::u16string_view::npos;
 }
 
 }  // namespace
@@ -254,6 +246,7 @@ class TextLayout::Builder {
 
     const bool wordBreaks = WordNeedsNewLine(found.end + 1, width);
     if (wordBreaks || Overflows(width)) EndLine();
+    inKatakanaWord_ = false;
 
     TextBlock& block = BeginBlock();
     (found.tag == Tag::Button ? block.isButton_ : block.isPictograph_) = true;
@@ -275,9 +268,11 @@ class TextLayout::Builder {
     const float width = c == u'\n' || c == u'\r' ? 0 : WidthInBlock(c);
     const bool hangs = Overflows(width) && layout_.format_ && (c == u'、' || c == u'。');
     const bool wordBreaks = c != u' ' && WordNeedsNewLine(pos, 0);
-    const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs) || GoesDownWithNext(pos, width);
+    const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs) || GoesDownWithNext(pos, width) ||
+                        KatakanaWordGoesDown(pos, width);
     const bool separatesWords = c == u' ' && !japaneseStyle_;
     if (breaks) EndLine();
+    inKatakanaWord_ = ContinuesKatakanaWord(c) && (inKatakanaWord_ || IsKatakanaLetter(c));
 
     if (width > 0 && !(breaks && separatesWords)) {
       Take(pos, 1);
@@ -307,6 +302,29 @@ class TextLayout::Builder {
       ++next;
     }
     return followers > 0 && Overflows(width + followers);
+  }
+
+  // Where lines break between characters, a katakana word that would not fit in what is left of the line starts the
+  // next one whole, with the marks that may not begin a line after it, so that a loanword is never cut in two. A word
+  // longer than a line is broken by characters all the same. Colour and size tags inside the word are passed over.
+  bool KatakanaWordGoesDown(int pos, float width) const {
+    if (wordWrap_ || inKatakanaWord_ || !IsKatakanaLetter(text_[pos])) return false;
+    if (width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded) return false;
+    float word = 0;
+    bool followers = false;
+    for (int next = pos; next < text_.Length();) {
+      if (const std::optional<FoundTag> found = FindTag(text_, next)) {
+        if (found->tag == Tag::Picture || found->tag == Tag::Button) break;
+        next = found->end + 1;
+        continue;
+      }
+      const char16_t c = text_[next];
+      followers = followers || !ContinuesKatakanaWord(c);
+      if (followers && !MayNotBeginALine(c)) break;
+      if (!(followers && layout_.format_ && (c == u'、' || c == u'。'))) word += Measure(next, 1);
+      ++next;
+    }
+    return Overflows(word) && word <= layout_.width_;
   }
 
   // Combining marks and the second halves of surrogate pairs add no width, and stay with the character before them.
@@ -475,6 +493,7 @@ class TextLayout::Builder {
   float penY_ = 0;
   bool wordWrap_ = false;
   bool atWordStart_ = true;
+  bool inKatakanaWord_ = false;
   bool needsBlock_ = true;
   std::u16string blockText_;  // without joining marks
 };

@@ -73,8 +73,9 @@ Element ClosedPlate() {
 Element LevelBadge(const int* level) {
   constexpr int kLettersWidth = 14, kDigitsWidth = 16, kHeight = 10;
   // The figure follows the letters: right-aligned at the far end of the plate, it stood apart from them on the frame.
+  // The badge lies on the picture's top right corner, two figures included, and not over its frame.
   return Group()
-      .Offset(64, 2)
+      .Offset(57, 3)
       .Size(kLettersWidth + kDigitsWidth, kHeight)
       .Children({
           Sprite(R::Moji::SEB_LEVEL).Size(kLettersWidth, kHeight),

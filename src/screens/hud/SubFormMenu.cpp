@@ -12,6 +12,7 @@
 #include "framework/data/Config.h"
 #include "framework/graphics/Image.h"
 #include "park/state/Res.h"
+#include "park/state/StatusBarBand.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 #include "ui/widgets/View.h"
@@ -47,9 +48,15 @@ constexpr int kRaisedSiteButtonY = -45;
 // on a standing one, whose width the window fills. Where the screen leaves too little room for that, it moves out as
 // far as the room allows, and on a screen lying on its side it then also rises, clear of the first row, as the old
 // corner place did. A touch just under it, above the rows, no longer takes it but the row.
+// Standing, the room above the window is the room under the status bar, whose counters reach across the screen: a
+// window in the middle of a short screen moves down, as far as the row of soft keys lets it, so that the cross stands
+// above it clear of the counters instead of over them and on the window's frame.
 constexpr int kCancelGapToFrame = 2;
 constexpr int kCancelRiseOnCorner = -10;
 constexpr int kCancelMarginAboveRows = 0;
+// The row of soft keys, as tall as the promote button and the two rows under it, and the window's frame beyond its
+// height.
+constexpr int kSoftKeysRow = 36, kWindowFrame = 2;
 
 Element NewMark() { return Sprite(R::Com::SEB_NEW).Blink(50); }
 
@@ -79,7 +86,7 @@ Layout SubFormMenu::Declare() {
                   .cancelShiftY = [] { return CancelShiftY(); },
                   .cancelMarginBottom = [] { return FormUtil::IsPortrait() ? kCancelMarginAboveRows : -1; }})
               .Size(kWindowWidth, kWindowHeight)
-              .OffsetY([] { return FormUtil::WindowOffsetY(kWindowHeight); })
+              .OffsetY([] { return WindowShiftY(); })
               .ShownIf(&visible_)
               .Children({
                   Sprite(R::Com::SEB_LOADING_VELMOKUN)
@@ -100,11 +107,20 @@ Layout SubFormMenu::Declare() {
       });
 }
 
+int SubFormMenu::WindowShiftY() {
+  if (!FormUtil::IsPortrait()) return FormUtil::WindowOffsetY(kWindowHeight);
+  const int crossHeight = Res::GetImage(R::FormEditor::IMG_CANCEL_BUTTON)->GetHeight();
+  const int centredTop = (View::Height() - kWindowHeight) / 2;
+  const int wanted = StatusBarBand::Bottom() + crossHeight + kCancelGapToFrame - centredTop;
+  const int most = View::Height() - kSoftKeysRow - kWindowFrame - kWindowHeight - centredTop;
+  return std::clamp(wanted, 0, std::max(0, most));
+}
+
 SubFormMenu::CancelPlace SubFormMenu::CancelButtonPlace() {
   const Ref<Image> cross = Res::GetImage(R::FormEditor::IMG_CANCEL_BUTTON);
   constexpr int kInset = SubFormEx::kCancelButtonInset;
   if (FormUtil::IsPortrait()) {
-    const int roomAbove = (View::Height() - kWindowHeight) / 2 + FormUtil::WindowOffsetY(kWindowHeight);
+    const int roomAbove = (View::Height() - kWindowHeight) / 2 + WindowShiftY() - StatusBarBand::Bottom();
     const int rise = std::min(kInset + cross->GetHeight() + kCancelGapToFrame, kInset + std::max(0, roomAbove));
     return {.x = 0, .y = -rise, .clearOfFrame = rise == kInset + cross->GetHeight() + kCancelGapToFrame};
   }

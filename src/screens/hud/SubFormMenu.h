@@ -19,6 +19,8 @@ class SubFormMenu : public LayoutForm {
     bool clearOfFrame = false;
   };
   static CancelPlace CancelButtonPlace();
+  // How far the window stands below the middle of the screen.
+  static int WindowShiftY();
   static int CancelShiftX();
   static int CancelShiftY();
 

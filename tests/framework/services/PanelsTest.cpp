@@ -1,4 +1,6 @@
 #include "framework/services/VelmoPlugin.h"
+#include "framework/services/panels/PanelPainter.h"
+#include "framework/text/LineBreaks.h"
 #include "framework/text/MainPanel.h"
 #include "support/AppFixture.h"
 #include "support/PanelPlayer.h"
@@ -70,6 +72,27 @@ TEST_F(PanelsTest, TheLanguageListAnswersWithAnIndex) {
   EXPECT_EQ(choose(), u"2");
   player.Strokes(Up).Clicks(1);
   EXPECT_EQ(choose(), nullptr);
+}
+
+// At every width that holds its longest word, a Japanese message breaks neither inside a katakana word nor before a
+// mark that may not begin a line, and each of its lines fits.
+TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
+  const PanelPainter painter;
+  for (const std::u16string_view text : {u"最後のセーブ（12:00）より後のプレイは失われます",
+                                         u"パークはセーブ済みです（12:00）", u"ドリンクスタンドをコーヒーカップの前に置こう。"}) {
+    const int longestWord = static_cast<int>(painter.TextWidth(u"ドリンクスタンド")) + 1;
+    for (int width = longestWord; width <= static_cast<int>(painter.TextWidth(text)) + 1; ++width) {
+      const std::vector<std::u16string> lines = painter.Wrap(text, width);
+      for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = String(lines[i]).ToUtf8();
+        EXPECT_LE(painter.TextWidth(lines[i]), static_cast<float>(width)) << line << " at " << width;
+        if (i == 0) continue;
+        const char16_t last = lines[i - 1].back(), first = lines[i].front();
+        EXPECT_FALSE(ContinuesKatakanaWord(last) && ContinuesKatakanaWord(first)) << line << " at " << width;
+        EXPECT_FALSE(MayNotBeginALine(first)) << line << " at " << width;
+      }
+    }
+  }
 }
 
 TEST_F(PanelsTest, ToastsTakeTurnsAndLeaveTheInputToTheGame) {

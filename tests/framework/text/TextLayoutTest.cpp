@@ -71,7 +71,7 @@ TEST_F(Layout, BreaksAndAlignsJapanese) {
   EXPECT_EQ(layout_.GetTextWidth(), 24);
 }
 
-TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMark) {
+TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAKatakanaWord) {
   struct Case {
     String text;
     float width;
@@ -90,6 +90,23 @@ TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMark) {
       // A stop that hangs needs no room; the bracket before it does.
       {u"あい」。", 36, true, u"あい」。@0,0"},
       {u"あい」。", 24, true, u"あ@0,0 い」。@0,14"},
+      // A katakana word that does not fit in what is left of a line starts the next one, with the marks that follow
+      // it.
+      {u"あいプレイ", 36, false, u"あい@0,0 プレイ@0,14"},
+      {u"あコーヒー", 48, false, u"あ@0,0 コーヒー@0,14"},
+      {u"後のプレイは失われます", 48, false, u"後の@0,0 プレイは@0,14 失われま@0,28 す@0,42"},
+      {u"あいプレイ。", 48, false, u"あい@0,0 プレイ。@0,14"},
+      {u"あいプレイ。", 48, true, u"あい@0,0 プレイ。@0,14"},
+      {u"あいうプレイ。", 48, true, u"あいう@0,0 プレイ。@0,14"},
+      {u"あい<co=FF0000>プレ</co>イ", 36, false, u"あい@0,0 プレ@0,14 イ@24,14"},
+      {u"ドリンク・スタンド", 72, false, u"ドリンク・@0,0 スタンド@0,14"},
+      // A word that fits where it is, or opens its line, stays.
+      {u"プレイあい", 36, false, u"プレイ@0,0 あい@0,14"},
+      {u"あプレイ", 48, false, u"あプレイ@0,0"},
+      // Longer than a line, a word breaks by characters, and still not before a small kana.
+      {u"あアトラクション", 36, false, u"あアト@0,0 ラク@0,14 ション@0,28"},
+      // A long-vowel mark after a kana is not a katakana word.
+      {u"あいうー", 36, false, u"あい@0,0 うー@0,14"},
   };
   for (const Case& c : cases) {
     layout_.SetTextFormat(c.hanging);

@@ -142,15 +142,17 @@ TEST_F(AttractionScreensTest, TheLevelGaugeTradesItsPipsForTheMarkAtTheTopLevel)
 }
 
 // "Lv" and the level are one badge: the figure follows the letters, where it stood apart from them at the far end of
-// the thumbnail's plate, on its frame.
+// the thumbnail's plate, on its frame. The badge, with room for two figures, lies wholly on the picture.
 TEST_F(AttractionScreensTest, TheLevelFollowsItsLettersOnTheThumbnail) {
-  constexpr int kMostGap = 1;
+  constexpr int kMostGap = 1, kThumbWidth = 78, kThumbHeight = 58, kTwoFigures = 16;
   Inspect({Ride()});
   std::optional<editor::Rect> letters;
   std::optional<editor::Rect> figure;
+  std::optional<editor::Rect> picture;
   Anchor figureAlign = TopLeft;
   ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
     if (!node.bounds) return;
+    if (node.bounds->width == kThumbWidth && node.bounds->height == kThumbHeight) picture = node.bounds;
     if (node.pack.At(kNoRow) == Pack::MOJI && node.sheet.At(kNoRow) == R::Moji::SEB_LEVEL) letters = node.bounds;
     if (letters && !figure && node.pack.At(kNoRow) == Pack::NUM && node.image.At(kNoRow) == R::Num::IMG_NUM_8X10_Y) {
       figure = node.bounds;
@@ -167,6 +169,11 @@ TEST_F(AttractionScreensTest, TheLevelFollowsItsLettersOnTheThumbnail) {
   EXPECT_GE(figureLeft, letters->x + letters->width);
   EXPECT_LE(figureLeft, letters->x + letters->width + kMostGap);
   EXPECT_EQ(figure->y, letters->y);
+  ASSERT_TRUE(picture);
+  EXPECT_GE(letters->x, picture->x);
+  EXPECT_GE(letters->y, picture->y) << "the badge rises onto the frame";
+  EXPECT_LE(letters->y + letters->height, picture->y + picture->height);
+  EXPECT_LE(letters->x + letters->width + kTwoFigures, picture->x + picture->width) << "two figures reach the frame";
 }
 
 // Centred over the window on a screen lying on its side, the tabs would reach under the status bar's board, at the

@@ -4,15 +4,10 @@
 
 #include "framework/base/Numeric.h"
 #include "framework/graphics/GlyphCache.h"
+#include "framework/text/LineBreaks.h"
 #include "platform/Input.h"
 
 namespace velmo {
-namespace {
-
-// Japanese does not begin a line with one of these.
-constexpr std::u16string_view kClosingMarks = u"、。，．！？）」』ー";
-
-}  // namespace
 
 PanelPainter::PanelPainter()
     : screen_(Window::Current().ScreenSize()),
@@ -33,13 +28,18 @@ float PanelPainter::TextWidth(std::u16string_view text) const {
 size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
   int pixels = 0;
   size_t lastBreak = 0;
+  char16_t before = 0;
   for (size_t next = 0; next < text.size();) {
     const size_t index = next;
     const char32_t character = NextCharacter(text, next);
     if (character == U'\n') return index;
-    // Wide scripts have no blanks, and may break before any character.
-    const bool wide = character >= U'\u3000' && kClosingMarks.find(text[index]) == kClosingMarks.npos;
+    // Wide scripts have no blanks, and may break before any character but one that may not begin a line or one that
+    // goes on a katakana word.
+    const char16_t c = text[index];
+    const bool inWord = ContinuesKatakanaWord(before) && ContinuesKatakanaWord(c);
+    const bool wide = character >= U'\u3000' && !MayNotBeginALine(c) && !inWord;
     if (character == U' ' || wide) lastBreak = index;
+    before = c;
     pixels += typeface_.Advance(character, kFontSize * unit_);
     if (pixels > width * unit_ && index > 0) return lastBreak > 0 ? lastBreak : index;
   }

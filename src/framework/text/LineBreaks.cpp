@@ -1,0 +1,23 @@
+#include "framework/text/LineBreaks.h"
+
+#include <string_view>
+
+namespace velmo {
+
+bool MayNotBeginALine(char16_t c) {
+  static constexpr std::u16string_view kFollowers =
+      u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ"
+      u"ーｰ々ゝゞヽヾ、。，．・：；？！､｡･"
+      u"」』）〕］｝〉》】〙〗〟’”｣";
+  return kFollowers.find(c) != std::u16string_view::npos;
+}
+
+bool IsKatakanaLetter(char16_t c) {
+  return (c >= u'ァ' && c <= u'ヺ') || (c >= u'ㇰ' && c <= u'ㇿ') || (c >= u'ｦ' && c <= u'ﾝ' && c != u'ｰ');
+}
+
+bool ContinuesKatakanaWord(char16_t c) {
+  return IsKatakanaLetter(c) || c == u'ー' || c == u'ヽ' || c == u'ヾ' || c == u'ｰ' || c == u'ﾞ' || c == u'ﾟ';
+}
+
+}  // namespace velmo
