@@ -25,9 +25,12 @@ GameForm* RunningParkScreen() {
 }  // namespace
 
 Ref<FormBase> GameHost::Open(const Ref<FormBase>& form) {
-  FormManager& forms = FormManager::GetInstance();
+  return OpenOver(FormManager::GetInstance().GetCurrentForm(), form);
+}
+
+Ref<FormBase> GameHost::OpenOver(const Ref<FormBase>& below, const Ref<FormBase>& form) {
   if (const Ref<SubForm> screen = As<SubForm>(form)) screen->isOpenedUnasked_ = true;
-  if (form) forms.OpenUnasked(forms.GetCurrentForm(), form);
+  if (form) FormManager::GetInstance().OpenUnasked(below, form);
   return form;
 }
 
