@@ -16,7 +16,9 @@ Layout SubFormNews::Declare() {
               .stretch = true,
               .arrowsX = 89,
               .arrowsY = 133,
-              .arrowMargins = {52, 121, 45, 6},
+              // The arrows stand either side of the page's words, and reach outward and up beside the picture, but
+              // never over the words: a click on the page reads on, as a click anywhere else on the window does.
+              .arrowMargins = {52, 60, 0, 6},
               .arrowState = Key::STATE::KEYCLICK})
           .Size(236, 182)
           .OffsetY(-10)

@@ -25,8 +25,11 @@ GameForm* RunningParkScreen() {
 }  // namespace
 
 Ref<FormBase> GameHost::Open(const Ref<FormBase>& form) {
-  FormManager& forms = FormManager::GetInstance();
-  forms.OpenUnasked(forms.GetCurrentForm(), form);
+  return OpenOver(FormManager::GetInstance().GetCurrentForm(), form);
+}
+
+Ref<FormBase> GameHost::OpenOver(const Ref<FormBase>& below, const Ref<FormBase>& form) {
+  if (form) FormManager::GetInstance().OpenUnasked(below, form);
   return form;
 }
 

@@ -112,6 +112,8 @@ class GameHost : public ParkHost {
  private:
   // Directly over the current form, so that screens opened in a row show in that order. Null opens nothing.
   static Ref<FormBase> Open(const Ref<FormBase>& form);
+  // Over `below` rather than over the form that is current when it comes.
+  static Ref<FormBase> OpenOver(const Ref<FormBase>& below, const Ref<FormBase>& form);
   // At the top of the stack, above every form. Null opens nothing.
   static Ref<FormBase> OpenOnTop(const Ref<FormBase>& form);
   // As Open, on top of every form as they are now.

@@ -9,6 +9,7 @@
 #include "screens/online/InstallForm.h"
 #include "screens/park/GameForm.h"
 #include "screens/park/GameHost.h"
+#include "ui/forms/FormManager.h"
 #include "ui/forms/ScreenRegistry.h"
 
 namespace merrow {
@@ -91,9 +92,13 @@ Ref<FormBase> GameHost::ShowEventMessage(int messageId, const String& arg, std::
   return Open(New<SubFormEventSub>(messageId, arg, std::move(onClose)));
 }
 
+// Both stand over the form that is current now, the banner above the article, which shows once the banner has gone.
+// Where no form is running, the current form is the top one, which the banner becomes as soon as it has come up: the
+// article opened over that would hide it.
 Ref<FormBase> GameHost::ShowNews(int newsId, const String& arg) {
-  Open(New<SubFormNewsPopupSub>());
-  return Open(New<SubFormNewsSub>(newsId, arg));
+  const Ref<FormBase> below = FormManager::GetInstance().GetCurrentForm();
+  OpenOver(below, New<SubFormNewsPopupSub>());
+  return OpenOver(below, New<SubFormNewsSub>(newsId, arg));
 }
 
 void GameHost::PreviewDialogText(int dialogId, const String& hint) {

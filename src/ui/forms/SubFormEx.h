@@ -202,7 +202,8 @@ class SubFormEx : public SubForm {
   // The style's cancel button alone, once the window is open, for a window that lays it over its content.
   void DrawWindowCancelButton(Graphics& g, const WindowStyle& style);
   using SubForm::DrawWindow;
-  // The pair stands betweenX either side of the screen's middle, moved by shiftX.
+  // The pair stands betweenX either side of the screen's middle, moved by shiftX. The margins are the left arrow's; the
+  // right one's mirror them, so that each reaches as far outward and as far in towards the other.
   void DrawArrowLR(Graphics& g, float betweenX, float topY, Key::STATE state, const Margins& margins,
                    float shiftX = 0);
   // The buttons' size, in percent, while they pop in.

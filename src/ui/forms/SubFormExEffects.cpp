@@ -188,7 +188,8 @@ void SubFormEx::DrawArrowLR(Graphics& g, float betweenX, float topY, Key::STATE 
     const int x = ToInt(left ? middle - betweenX - width : middle + betweenX);
     const int value = Key::TouchValue(left ? keyIdPageLeft_ : keyIdPageRight_);
     DrawPopping(g, arrows, source, left ? x - sway : x + sway, top, ButtonScale().value_or(100));
-    View::AddTouch(g, state, Grown({x, top, width, kArrowTouchHeight}, margins), value);
+    const Margins reach = left ? margins : Margins{margins.right, margins.top, margins.left, margins.bottom};
+    View::AddTouch(g, state, Grown({x, top, width, kArrowTouchHeight}, reach), value);
     SetButtonFlash(value, [=, place = editor::Rect{x + g.GetOriginX(), top + g.GetOriginY(), width, height}] {
       MyEffect::AddButtonEffect(arrows, source, place);
     });
