@@ -31,6 +31,8 @@ DrawnWindows DrawOneFrame(Player& player) {
   drawnBoxObserver = [&](const DrawnBox& box) {
     drawn.shrunk |= GameView::GetInstance().IsWindowMode();
     if (box.kind == DrawnBox::Kind::Picture) pictures.push_back(box);
+    // The system forms draw their windows by hand, and tell each one's frame.
+    if (box.kind == DrawnBox::Kind::Frame) drawn.frames.push_back(box.box);
   };
   ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
     if (node.bounds && node.FramePicture()) framePictures.insert(node.FramePicture());
@@ -74,16 +76,17 @@ class WindowsInsideTheViewTest : public testing::TestWithParam<Sized> {
   Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}, .size = GetParam().size}};
 };
 
-// Every window that a screen opens stands whole inside the view, with room between its frame and each side: one wider
-// than a narrow view shrinks until it fits. Where the view has the room, none shrinks.
+// Every window that a screen opens stands whole inside the view, with room between its frame and each side: one as wide
+// as a narrow view, or wider, shrinks until it fits. Where the view has the room, none shrinks.
 TEST_P(WindowsInsideTheViewTest, EveryWindowStandsWholeInsideTheView) {
   // The least room, in logical pixels, between a frame and a side of the view.
   constexpr float kLeastRoom = 2;
-  // Windows as wide as the narrowest view, drawn at the view's own scale: they need only stand inside it.
-  const std::set<std::string> fullWidth{"CompanyInfo", "HighScore", "RankingList"};
-  // The windows that strangers saw cut, or meeting the sides, in a narrow view: each must be found and measured.
-  const std::set<std::string> mustShow{"NewAttraction", "Get",       "ResearchEvent", "Mail",
-                                       "Dialog",        "Aggregate", "TodaysInfo"};
+  // The windows that strangers saw cut, or meeting the sides, in a narrow view, the full-width ones of the rankings,
+  // and the windows of the online forms, which draw their own: each must be found and measured.
+  const std::set<std::string> mustShow{"NewAttraction", "Get",         "ResearchEvent", "Mail",        "Dialog",
+                                       "Aggregate",     "TodaysInfo",  "CompanyInfo",   "HighScore",   "RankingList",
+                                       "FriendList",    "FriendAbout", "Migration",     "RankForm",    "MatchForm",
+                                       "SpForm"};
   const PixelSize size = GetParam().size;
   const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
   player_.NewPark();
@@ -97,7 +100,7 @@ TEST_P(WindowsInsideTheViewTest, EveryWindowStandsWholeInsideTheView) {
     player_.Frames(40);
     const DrawnWindows drawn = DrawOneFrame(player_);
     if (!drawn.frames.empty()) measured.insert(name);
-    const float room = fullWidth.contains(name) ? -kRounding : kLeastRoom * scale - kRounding;
+    const float room = kLeastRoom * scale - kRounding;
     for (const RectangleF& frame : drawn.frames) {
       EXPECT_GE(frame.left, room) << name << "'s window is cut at the left, or meets it";
       EXPECT_LE(frame.right, width - room) << name << "'s window is cut at the right, or meets it";
@@ -115,6 +118,7 @@ TEST_P(WindowsInsideTheViewTest, EveryWindowStandsWholeInsideTheView) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowsInsideTheViewTest,
                          testing::Values(Sized{{480, 800}, false}, Sized{{500, 800}, false}, Sized{{640, 800}, false},
+                                         Sized{{640, 960}, false}, Sized{{720, 1280}, false},
                                          Sized{{1280, 800}, true}),
                          [](const auto& info) {
                            return std::to_string(info.param.size.width) + "x" + std::to_string(info.param.size.height);

@@ -2,6 +2,7 @@
 
 #include "framework/app/IApplication.h"
 #include "framework/app/LogicalPixels.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Velmolib.h"
 #include "framework/text/Language.h"
 #include "framework/text/TextLayout.h"
@@ -16,6 +17,8 @@ WholeScreen::WholeScreen(Graphics& g, int shade)
 void DrawWindow(Graphics& g, const Rect& window, const String& title) {
   constexpr int kFrame = 8, kTitleBarLayer = 9;
   Seb& sheet = Velmolib::Window();
+  TellDrawnFrame(g, static_cast<float>(window.X - kFrame), static_cast<float>(window.Y - kFrame),
+                 static_cast<float>(window.Width + 2 * kFrame), static_cast<float>(window.Height + 2 * kFrame));
   sheet.DrawRectLayer(g, window.X - kFrame, window.Y - kFrame, window.Width + 2 * kFrame, window.Height + 2 * kFrame, 0,
                       0);
   sheet.DrawHorizontalLayer(g, window.X, window.Y, window.Width, 0, kTitleBarLayer);

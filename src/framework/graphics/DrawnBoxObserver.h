@@ -11,9 +11,10 @@
 namespace velmo {
 
 // What a tool that reads the screen is told of each text, picture and filled rectangle drawn: the rectangle that it
-// covers and the clip that cuts it, in device pixels. An outlined or shadowed text is told once for each copy.
+// covers and the clip that cuts it, in device pixels. An outlined or shadowed text is told once for each copy. A window
+// that is drawn of many pieces is also told as a whole frame, before its pieces, so that a tool can measure it.
 struct DrawnBox {
-  enum class Kind { Text, Picture, Fill };
+  enum class Kind { Text, Picture, Fill, Frame };
   Kind kind = Kind::Text;
   String name;  // The text, or the picture's full name; empty for a fill.
   RectangleF box;
@@ -59,6 +60,11 @@ inline void TellDrawnBox(const Graphics& g, DrawnBox::Kind kind, const String& n
                          float height) {
   if (!drawnBoxObserver) return;
   detail::Tell(detail::PlaceDrawnBox(g, kind, name, x, y, width, height));
+}
+
+// Tells the observer, if there is one, of a window's frame at a logical rectangle.
+inline void TellDrawnFrame(const Graphics& g, float x, float y, float width, float height) {
+  TellDrawnBox(g, DrawnBox::Kind::Frame, String(), x, y, width, height);
 }
 
 // Tells the observer, if there is one, of a picture whose pixels at `source` were drawn at a logical rectangle.

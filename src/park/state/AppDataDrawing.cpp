@@ -1,3 +1,4 @@
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
@@ -186,6 +187,8 @@ void AppData::DrawWindow(Graphics& g, int width, int height, int top, const Stri
   constexpr int kTitleBandHeight = 17;
   const int x = kScreenCenter - width / 2;
   const int y = kScreenCenter - 1 + top - height / 2;
+  TellDrawnFrame(g, static_cast<float>(x - 1), static_cast<float>(y - 1), static_cast<float>(width + 1),
+                 static_cast<float>(height + 2));
   Outline(g, kWindowShadow, x - 1, y - 1, width + 1, height + 2);
   Fill(g, kWindowPaper, x, y, width, height - 1);
   Outline(g, kWindowEdge, x, y, width - 1, height);

@@ -2,6 +2,7 @@
 
 #include "framework/data/Location.h"
 #include "framework/data/PointF.h"
+#include "framework/data/Size.h"
 #include "park/tables/BaseData.h"
 #include "park/util/EnumData.h"
 
@@ -229,6 +230,8 @@ class FacilityData : public BaseData {
   static bool HasConstruction(const Location& loc, int chipDataId);
   // The middle of an attraction, or else the entity's position.
   static PointF GetCameraPositionIsometric(int facilityId, const Entity& entity);
+  // What of the view about its camera position an attraction covers, in view units; empty for anything else.
+  static Size GetCameraExtentIsometric(int facilityId);
   // The first shop with goods slots in the souvenir zone, or null.
   static Entity* GetSouvenirShopEntity();
 

@@ -85,14 +85,29 @@ bool FacilityData::HasConstruction(const Location& loc, int chipDataId) {
   return entity && entity->Require<ChipComponent>().IsUnderConstruction();
 }
 
-PointF FacilityData::GetCameraPositionIsometric(int facilityId, const Entity& entity) {
+namespace {
+
+const AttractionComponent* FindAttraction(int facilityId) {
   const FacilityData* facility = Data::Facility.Find(facilityId);
-  if (!facility || facility->attractionId < 0) return entity.Position();
-  const AttractionComponent* attraction =
-      World::Current().GetSystem<AttractionSystem>().TryFindByAttractionDataId(facility->attractionId);
-  if (!attraction) return entity.Position();
-  const Size size = attraction->GetSize();
-  return MapChip::ToIsometricViewCenter(attraction->Loc() + Location(size.Width / 2, size.Height / 2));
+  if (!facility || facility->attractionId < 0) return nullptr;
+  return World::Current().GetSystem<AttractionSystem>().TryFindByAttractionDataId(facility->attractionId);
+}
+
+PointF MiddleOf(const AttractionComponent& attraction) {
+  const Size size = attraction.GetSize();
+  return MapChip::ToIsometricViewCenter(attraction.Loc() + Location(size.Width / 2, size.Height / 2));
+}
+
+}  // namespace
+
+PointF FacilityData::GetCameraPositionIsometric(int facilityId, const Entity& entity) {
+  const AttractionComponent* attraction = FindAttraction(facilityId);
+  return attraction ? MiddleOf(*attraction) : entity.Position();
+}
+
+Size FacilityData::GetCameraExtentIsometric(int facilityId) {
+  const AttractionComponent* attraction = FindAttraction(facilityId);
+  return attraction ? MapChip::ToIsometricExtentAbout(MiddleOf(*attraction), attraction->GetRect()) : Size();
 }
 
 Entity* FacilityData::GetSouvenirShopEntity() {

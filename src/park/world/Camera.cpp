@@ -147,7 +147,39 @@ void Camera::RaiseScaleToMin() {
 
 void Camera::StartMove(const PointF& destination, int movingLength, bool keepGameFormState,
                        std::function<void()> callback) {
-  destination_ = destination - PointF(GetGameWidth() / 2, GetGameHeight() / 2);
+  BeginMove(destination, movingLength, keepGameFormState, std::move(callback), scale_);
+}
+
+void Camera::StartMoveToShow(const PointF& destination, const Size& extent, int movingLength,
+                             bool keepGameFormState) {
+  BeginMove(destination, movingLength, keepGameFormState, nullptr, ScaleToShow(extent));
+}
+
+PointF Camera::HalfViewAt(int scale) {
+  const Size view = ParkHost::Current().ParkViewSize();
+  return PointF(ToViewUnits(view.Width, scale) / 2, ToViewUnits(view.Height, scale) / 2);
+}
+
+int Camera::ScaleToShow(const Size& extent) const {
+  // Room, in logical pixels, between the piece and the bars or the buttons.
+  constexpr int kRoom = 8;
+  const Size view = ParkHost::Current().ParkViewSize();
+  const Rect open = ParkHost::Current().OpenMapArea();
+  // The piece stands about the view's centre, so the nearer edge of the open area on each axis bounds it.
+  const int halfWidth = std::min(view.Width / 2 - open.X, open.Right() - view.Width / 2) - kRoom;
+  const int halfHeight = std::min(view.Height / 2 - open.Y, open.Bottom() - view.Height / 2) - kRoom;
+  const auto fitting = [](int half, int length) {
+    return length <= 0 ? kScaleMax : half <= 0 ? 0 : 2 * half * kNormalScale / length;
+  };
+  const int fits = std::min(fitting(halfWidth, extent.Width), fitting(halfHeight, extent.Height));
+  return std::max(std::min(scale_, fits), std::min(scale_, GetScaleMin()));
+}
+
+void Camera::BeginMove(const PointF& destination, int movingLength, bool keepGameFormState,
+                       std::function<void()> callback, int scale) {
+  oldScale_ = scale_;
+  destinationScale_ = MathUtil::Clamp(scale, GetScaleMin(), kScaleMax);
+  destination_ = destination - HalfViewAt(destinationScale_);
   movingLength_ = movingLength;
   movingFrame_ = 0;
   oldPosition_ = position_;
@@ -168,9 +200,10 @@ void Camera::StartMove(const PointF& destination, int movingLength, bool keepGam
 
 void Camera::PutOffMove() {
   if (!IsMoving()) return;
-  putOff_ = PutOff{destination_ + PointF(GetGameWidth() / 2, GetGameHeight() / 2), movingLength_, oldGameFormState_,
-                   std::exchange(callback_, nullptr)};
+  putOff_ = PutOff{destination_ + HalfViewAt(destinationScale_), destinationScale_, movingLength_,
+                   oldGameFormState_, std::exchange(callback_, nullptr)};
   destination_ = PointF::Null;
+  scale_ = oldScale_;
   SetCameraPosition(oldPosition_.X, oldPosition_.Y);
   ParkHost::Current().SetParkTouchEnabled(true);
   ParkHost::Current().ChangeParkState(oldGameFormState_);
@@ -184,16 +217,29 @@ bool Camera::CanResumeMove() const {
 void Camera::ResumeMove() {
   if (!CanResumeMove()) return;
   PutOff move = *std::exchange(putOff_, std::nullopt);
-  StartMove(move.destination, move.movingLength, /*keepGameFormState=*/true, std::move(move.callback));
+  BeginMove(move.destination, move.movingLength, /*keepGameFormState=*/true, std::move(move.callback), move.scale);
 }
 
 void Camera::StartMove(const Entity& destination, int movingLength, bool keepGameFormState) {
   StartMove(MapChip::ToSnappedIsometricViewCenter(destination.Position()), movingLength, keepGameFormState);
 }
 
+// A move that zooms glides the view's centre and its scale together, so the destination comes into the middle as the
+// view widens about it.
 void Camera::UpdateMove() {
-  const PointF position = Easing::CubicInOut(oldPosition_, destination_, movingLength_, movingFrame_);
-  SetCameraPosition(position.X, position.Y);
+  if (destinationScale_ == oldScale_) {
+    const PointF position = Easing::CubicInOut(oldPosition_, destination_, movingLength_, movingFrame_);
+    SetCameraPosition(position.X, position.Y);
+  } else {
+    const PointF center = Easing::CubicInOut(oldPosition_ + HalfViewAt(oldScale_),
+                                             destination_ + HalfViewAt(destinationScale_), movingLength_, movingFrame_);
+    scale_ = ToInt(Easing::CubicInOut(static_cast<float>(oldScale_), static_cast<float>(destinationScale_),
+                                      movingLength_, movingFrame_));
+    const PointF position = center - HalfViewAt(scale_);
+    SetCameraPosition(position.X, position.Y);
+    gameWidthCache_ = GetGameWidth();
+    gameHeightCache_ = GetGameHeight();
+  }
   if (movingFrame_ > movingLength_) {
     destination_ = PointF::Null;
     const std::function<void()> callback = std::exchange(callback_, nullptr);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/data/Location.h"
+#include "framework/data/Size.h"
 #include "park/util/Merrow.h"
 
 namespace velmo {
@@ -62,8 +63,14 @@ class Camera : public Object {
   void StartMove(const PointF& destination, int movingLength, bool keepGameFormState,
                  std::function<void()> callback = nullptr);
   void StartMove(const Entity& destination, int movingLength, bool keepGameFormState);
-  // Does nothing when the facility is not on the map.
+  // Does nothing when the facility is not on the map. A ride is shown whole, as StartMoveToShow shows it.
   void StartMove(const FacilityData& facilityData, int frameLength, bool keepGameFormState);
+  // A scripted move that centres a piece of the map of `extent` view units and zooms out on the way, as far as the
+  // limits allow, until all of it shows clear of the bars and the buttons down the sides.
+  void StartMoveToShow(const PointF& destination, const Size& extent, int movingLength, bool keepGameFormState);
+  // The scale at which a piece of the map of `extent` view units, centred in the view, shows whole clear of the bars
+  // and the buttons: the present one when it already does, else the largest smaller one, never below the minimum.
+  int ScaleToShow(const Size& extent) const;
   bool IsMoving() const { return destination_ != PointF::Null; }
   // A move that a press met before the player could see it begin: the view goes back to where it was and the park to
   // the state that it was in, and the move waits, the park standing still, until ResumeMove starts it again from there.
@@ -124,7 +131,12 @@ class Camera : public Object {
   bool IsInOpenView(const Point& at) const;
   // Whether any of the map shows in that open part of the view.
   bool OpenViewShowsTheMap() const;
-  int ToViewUnits(int screenUnits) const { return DivideOrZero(screenUnits * kNormalScale, scale_); }
+  int ToViewUnits(int screenUnits) const { return ToViewUnits(screenUnits, scale_); }
+  static int ToViewUnits(int screenUnits, int scale) { return DivideOrZero(screenUnits * kNormalScale, scale); }
+  // Half of what shows at that scale, in view units.
+  static PointF HalfViewAt(int scale);
+  void BeginMove(const PointF& destination, int movingLength, bool keepGameFormState, std::function<void()> callback,
+                 int scale);
   int HorizontalLimit() const;
   Point ViewCenter() const;
   void PlaceWithinLimits(float x, float y);
@@ -185,12 +197,15 @@ class Camera : public Object {
 
   PointF destination_ = PointF::Null;
   PointF oldPosition_;
+  int oldScale_ = kNormalScale;          // The scale when the scripted move started,
+  int destinationScale_ = kNormalScale;  // and the one that it ends at.
   int movingLength_ = 0;
   int movingFrame_ = 0;
   int oldGameFormState_ = 0;
   std::function<void()> callback_;
   struct PutOff {
     PointF destination;  // Centred, as StartMove takes it.
+    int scale;
     int movingLength;
     int returnState;
     std::function<void()> callback;

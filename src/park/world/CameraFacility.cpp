@@ -21,8 +21,9 @@ void Camera::StartMove(const FacilityData& facilityData, int frameLength, bool k
   const World& world = World::Current();
   if (const auto attraction =
           world.GetSystem<AttractionSystem>().TryFindByAttractionDataId(facilityData.attractionId)) {
-    const Location focus = FocusOf(*attraction, Data::Attraction[facilityData.attractionId]);
-    StartMove(MapChip::ToIsometricViewCenter(focus), frameLength, keepGameFormState);
+    const PointF focus = MapChip::ToIsometricViewCenter(FocusOf(*attraction, Data::Attraction[facilityData.attractionId]));
+    StartMoveToShow(focus, MapChip::ToIsometricExtentAbout(focus, attraction->GetRect()), frameLength,
+                    keepGameFormState);
   } else if (const Entity* chip = world.GetMap().GetChipByDataId(facilityData.chipDataId)) {
     StartMove(chip->Position(), frameLength, keepGameFormState);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/Location.h"
+#include "framework/data/Rect.h"
 #include "framework/data/Size.h"
 #include "park/util/Merrow.h"
 
@@ -25,6 +26,9 @@ class MapChip {
     return {corner.X, corner.Y + Step.Y, corner.H};
   }
   static constexpr PointF ToIsometricViewCenter(int x, int y) { return ToIsometricViewCenter(Location(x, y)); }
+  // A piece of the view about `point` in which all of a block of cells shows: twice the farthest that the block's
+  // diamond reaches from the point along each axis.
+  static velmo::Size ToIsometricExtentAbout(const PointF& point, const Rect& cells);
 
   // The cell under a position, at height 0 and not checked against the map. It truncates, so what lies up to one cell
   // before the first row or column counts as in it.

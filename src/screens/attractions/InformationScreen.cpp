@@ -86,8 +86,10 @@ void InformationScreen::SelectTab(int tab) {
 void InformationScreen::GoToFacility() {
   const FormUtil::RankingEntry& entry = CurrentEntry();
   apdat_.PlaySe(SoundDefine::CloseSubForm);
-  const PointF place = FacilityData::GetCameraPositionIsometric(Require(entry.facility_).id, *entry.facilityEntity_);
-  World::Current().GetCamera().StartMove(place, kCameraFrames, /*keepGameFormState=*/false);
+  const int facilityId = Require(entry.facility_).id;
+  const PointF place = FacilityData::GetCameraPositionIsometric(facilityId, *entry.facilityEntity_);
+  World::Current().GetCamera().StartMoveToShow(place, FacilityData::GetCameraExtentIsometric(facilityId), kCameraFrames,
+                                               /*keepGameFormState=*/false);
   Close();
 }
 

@@ -62,7 +62,7 @@ Layout SubFormHighScore::Declare() {
                 })
       .Children({
           StageCurtain(),
-          Window({.title = &title_, .hidesWhenCovered = false, .autoScale = false})
+          Window({.title = &title_, .hidesWhenCovered = false})
               .Size(kScreenWindowWidth, kScreenWindowHeight)
               .Children({
                   Bunting(5),

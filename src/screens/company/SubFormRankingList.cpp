@@ -37,7 +37,7 @@ Layout SubFormRankingList::Declare() {
       .NoFinishProduction()
       .SoftKeys(SOFT::NONE, SOFT::NEXT)
       .Children({
-          ScreenWindow({.title = &title_, .autoScale = false})
+          ScreenWindow({.title = &title_})
               .Touch(Key::ID::_0)
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00)

@@ -2,6 +2,7 @@
 
 #include "framework/base/ScopeGuard.h"
 #include "framework/data/Config.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/Velmolib.h"
@@ -81,6 +82,7 @@ Element MigrationFormLayout::Choice(int row) const {
 
 Element MigrationFormLayout::Help() {
   const auto frame = [](const OnDrawData& d) {
+    TellDrawnFrame(d.g, static_cast<float>(d.x), static_cast<float>(d.y), kHelpWidth, kHelpHeight);
     MF::FillBox(d.g, d.x, d.y, kHelpWidth, kHelpHeight, {kHelpRings[0], kHelpRings[1], kHelpRings[2]});
   };
   const auto title = [](const OnDrawData& d) {

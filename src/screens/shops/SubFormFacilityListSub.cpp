@@ -237,8 +237,10 @@ void SubFormFacilityListSub::ShowInformation(const Entries& entries, int index) 
 bool SubFormFacilityListSub::OnTouch(Key::ID key) {
   if (FormUtil::ShouldExcludeKeyInput(*this, key)) return false;
   if (const Entry* entry = SelectedEntry(); key == Key::ID::SOFT1 && entry && entry->facilityEntity_) {
-    const PointF place = FacilityData::GetCameraPositionIsometric(entry->facility_->id, *entry->facilityEntity_);
-    World::Current().GetCamera().StartMove(place, InformationScreen::kCameraFrames, /*keepGameFormState=*/false);
+    const int facilityId = entry->facility_->id;
+    const PointF place = FacilityData::GetCameraPositionIsometric(facilityId, *entry->facilityEntity_);
+    World::Current().GetCamera().StartMoveToShow(place, FacilityData::GetCameraExtentIsometric(facilityId),
+                                                 InformationScreen::kCameraFrames, /*keepGameFormState=*/false);
     result_ = 0;
     apdat_.PlaySe(SoundDefine::CloseSubForm);
     return true;

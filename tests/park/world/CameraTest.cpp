@@ -22,6 +22,7 @@ class CameraTest : public testing::Test, public AnsweringParkHost {
   ~CameraTest() override { Install(nullptr); }
 
   Size ParkViewSize() const override { return {400, 200}; }
+  Rect OpenMapArea() const override { return open; }
   int ParkState() const override { return state; }
   void ChangeParkState(int next) override { state = next; }
 
@@ -34,6 +35,7 @@ class CameraTest : public testing::Test, public AnsweringParkHost {
   }
 
   int state = STATE_MAIN;
+  Rect open{0, 0, 400, 200};
 };
 
 TEST_F(CameraTest, ZoomKeepsTheCentreAndTheViewStaysOverTheMap) {
@@ -111,6 +113,55 @@ TEST_F(CameraTest, AScriptedMoveEndsInTheStateItLeftEvenWhenItIsRestarted) {
   EXPECT_TRUE(arrived);
   EXPECT_EQ(state, kBuilding);
   EXPECT_EQ(camera.Position(), PointF(100, 500));
+}
+
+// A piece of the map shows whole about the view's centre, clear of the bars, with 8 pixels of room: the camera zooms out
+// only as far as that needs, never in, and never below its least scale (85 in a park with no save).
+TEST_F(CameraTest, APieceLargerThanTheViewIsShownWholeWithinTheZoomsLimits) {
+  struct Case {
+    const char* what;
+    Size extent;
+    Rect open;
+    int scaleBefore, scaleToShow;
+  };
+  const Rect whole{0, 0, 400, 200}, underABar{0, 40, 400, 160};
+  const Case cases[] = {
+      {"it fits", {200, 100}, whole, 100, 100},
+      {"it fits a closer view too", {200, 100}, whole, 150, 150},
+      {"too wide", {400, 100}, whole, 100, 96},
+      {"too deep under the bar", {200, 120}, underABar, 100, 86},
+      {"far too wide, the least scale", {2000, 100}, whole, 100, 85},
+      {"no piece", {0, 0}, whole, 100, 100},
+      {"wider than a closer view", {400, 100}, whole, 120, 96},
+  };
+  for (const Case& c : cases) {
+    open = c.open;
+    Camera camera(Location(50, 50));
+    camera.SetScale(c.scaleBefore);
+    EXPECT_EQ(camera.ScaleToShow(c.extent), c.scaleToShow) << c.what;
+  }
+}
+
+// The move zooms out on its way, ends with the destination in the middle at the scale that shows the piece whole, and a
+// move put off goes back to the scale that it started from.
+TEST_F(CameraTest, AMoveToShowAPieceZoomsOutOnTheWayAndAPutOffMoveZoomsBack) {
+  constexpr int kFrames = 30;
+  Camera camera(Location(50, 50));
+  const PointF start = camera.Position(), middle(300, 600);
+  camera.StartMoveToShow(middle, {400, 100}, kFrames, false);
+  for (int frame = 0; frame < kFrames / 2; ++frame) camera.Update();
+  EXPECT_LT(camera.Scale(), 100);
+  EXPECT_GT(camera.Scale(), 96);
+
+  camera.PutOffMove();
+  EXPECT_EQ(camera.Scale(), 100);
+  EXPECT_EQ(camera.Position(), start);
+  camera.ResumeMove();
+  for (int frame = 0; frame < kFrames + 2; ++frame) camera.Update();
+  EXPECT_FALSE(camera.IsMoving());
+  EXPECT_EQ(camera.Scale(), 96);
+  // 400 by 200 pixels are 416 by 208 view units at 96 %.
+  EXPECT_EQ(camera.Position(), middle - PointF(208, 104));
 }
 
 // The camera's record keeps the corner of the view, and the window may have another shape when the park opens again.

@@ -320,7 +320,7 @@ TEST_F(StandingScreensTest, TheTallyIsAmongTheStoredRecordsAndALowerOneIsNot) {
 }
 
 // Whether a window screen stays drawn under another that has finished opening, and whether its lists take touches
-// as those of a window.
+// as those of a window, which every window that shrinks with a narrow view does.
 struct WindowCase {
   const char16_t* screen;
   bool drawnWhenCovered;
@@ -353,8 +353,8 @@ TEST_P(WindowScreensTest, AScreenBelowTheTopOneShowsItsWindowOnlyWhereItsLayoutS
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, WindowScreensTest,
-                         testing::Values(WindowCase{u"HighScore", true, false},
-                                         WindowCase{u"RankingList", false, false}, WindowCase{u"Ranking", false, true},
+                         testing::Values(WindowCase{u"HighScore", true, true},
+                                         WindowCase{u"RankingList", false, true}, WindowCase{u"Ranking", false, true},
                                          WindowCase{u"RankUpInfo", false, true},
                                          WindowCase{u"RankUpEvent", true, true}));
 
