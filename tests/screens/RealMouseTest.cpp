@@ -1488,7 +1488,8 @@ TEST_F(RealMouseTest, AClickOnSaveInTheFrameThatAScreenOfTheParkIsDueSavesThePar
   const Due dues[] = {
       {"a talk", {{Ordinal(ScriptCommand::Talk), 0}}, "Talk"},
       {"the scene of a new ride", {{Ordinal(ScriptCommand::OpenScreen), scene}}, "NewAttraction"},
-      {"the points of a visit", {{Ordinal(ScriptCommand::EventMessage), EventMessageData::ID_GET_POINT}},
+      {"the points of a visit",
+       {{Ordinal(ScriptCommand::EventMessage), EventMessageData::ID_GET_POINT}},
        "SubFormEventSub"},
       {"a look and a talk", {lookAway, {Ordinal(ScriptCommand::Talk), 0}}, "Talk"},
   };
@@ -1541,7 +1542,7 @@ TEST_F(RealMouseTest, AClickOnSaveInTheFrameThatAScreenOfTheParkIsDueSavesThePar
       ASSERT_TRUE(screen) << "the park's own screen never came";
       EXPECT_TRUE(IsOnTop("SubFormSave")) << "it came over the save screen: " << TopForm();
       EXPECT_NE(screen->GetProcessMode(), FormManagerBase::MODE_FINISH) << "the click closed it";
-      std::string shot = std::string(form) + "-due-the-hand-" + handName;
+      std::string shot = std::string(name) + "-due-the-hand-" + handName;
       std::ranges::replace(shot, ' ', '-');
       Shot(shot);
 
