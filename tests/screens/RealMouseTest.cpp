@@ -1468,6 +1468,93 @@ TEST_F(RealMouseTest, AClickOnMenuInTheFrameThatAScreenOfTheParkIsDueOpensTheMen
   }
 }
 
+// Save is the park's other corner key, and a click on it in the frame that the park's own screen is due saves the park:
+// a script's talk, the inventor's scene of a new ride or the points that a visit brings wait for the hand, and come
+// up once it has rested, under the save screen and unread.
+TEST_F(RealMouseTest, AClickOnSaveInTheFrameThatAScreenOfTheParkIsDueSavesTheParkAndTheScreenComesAfter) {
+  StartANewPark();
+  const int scene =
+      Require(Data::Form.FindFirst([](const FormData& row) { return row.name.Trim() == u"NewAttraction"; })).id;
+  // The inventor's scenes first glide the view to the workshop, and the inventor then speaks.
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  constexpr int kLookFrames = 30;
+  const ScriptLine lookAway{Ordinal(ScriptCommand::CameraToPoint), ToInt(camera.Position().X) + 300,
+                            ToInt(camera.Position().Y) + 200, kLookFrames};
+  struct Due {
+    const char* name;
+    ScriptLines lines;
+    const char* form;
+  };
+  const Due dues[] = {
+      {"a talk", {{Ordinal(ScriptCommand::Talk), 0}}, "Talk"},
+      {"the scene of a new ride", {{Ordinal(ScriptCommand::OpenScreen), scene}}, "NewAttraction"},
+      {"the points of a visit",
+       {{Ordinal(ScriptCommand::EventMessage), EventMessageData::ID_GET_POINT}},
+       "SubFormEventSub"},
+      {"a look and a talk", {lookAway, {Ordinal(ScriptCommand::Talk), 0}}, "Talk"},
+  };
+  const auto place = [](const Graphics::Point& at) {
+    return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+  };
+  const auto find = [](const char* name) {
+    return FormManager::GetInstance().Forms().Find(
+        [&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(String::FromUtf8(name)); });
+  };
+  const Graphics::Point save = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
+
+  // Where the hand rests before, what it does in the frame that the screen is due, and what it does in the next.
+  struct Hand {
+    const char* name;
+    bool restsOnSave;
+    std::string inTheFrame;
+    std::string after;
+  };
+  const std::string onto = "mousemove --window %1 " + place(save);
+  const Hand hands[] = {
+      {"moving onto Save", false, onto, "click 1"},
+      {"pressing Save", true, "mousedown 1", "mouseup 1"},
+      {"clicking Save", true, "click 1", ""},
+      {"moving onto Save and clicking it", false, onto + " click 1", ""},
+  };
+
+  for (const auto& [name, lines, form] : dues) {
+    for (const auto& [handName, restsOnSave, inTheFrame, after] : hands) {
+      SCOPED_TRACE(std::string(name) + ", the hand " + handName);
+      // The park's clock is held before the hour at which the first day's hint opens by itself.
+      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+      Do("mousemove --window %1 " + place(restsOnSave ? save : MiddleOfTheView()));
+      LetTheHandRest();
+      // The slot counts as empty until this click saves into it.
+      AppData::GetInstance().SetSaveDataExists(0, false);
+      // The park's next step runs the line. The hand's input waits in the window's queue until the next frame, as one
+      // does that comes while a frame is made, so that the step and the input's first event share a frame.
+      AppData::GetInstance().ExecDelayEvent(lines, 1);
+      ASSERT_TRUE(VirtualDesktop::Do(kTitle, inTheFrame));
+      ASSERT_TRUE(Step());
+      if (!after.empty()) {
+        ASSERT_TRUE(VirtualDesktop::Do(kTitle, after));
+      }
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+      EXPECT_TRUE(IsOnTop("SubFormSave")) << "the click on Save was lost, on " << TopForm();
+      WaitFor("the save", [] { return AppData::GetInstance().SaveDataExists(0); });
+      LetTheHandRest();
+      const Ref<FormBase> screen = find(form);
+      ASSERT_TRUE(screen) << "the park's own screen never came";
+      EXPECT_TRUE(IsOnTop("SubFormSave")) << "it came over the save screen: " << TopForm();
+      EXPECT_NE(screen->GetProcessMode(), FormManagerBase::MODE_FINISH) << "the click closed it";
+      std::string shot = std::string(name) + "-due-the-hand-" + handName;
+      std::ranges::replace(shot, ' ', '-');
+      Shot(shot);
+
+      for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+        for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+      }
+      ASSERT_TRUE(IsInPark()) << TopForm();
+    }
+  }
+}
+
 // Closing time may come while the hand rests over Menu, and the click follow in the first glance at the day's end, as
 // its summary comes up over it. The click is Menu's: the day's end and its summary step aside, unread, and come again
 // under the menu, and the day ends only once the summary has been read.
