@@ -2,8 +2,9 @@
 // Each step is checked in the game's own state, so that a click that falls through to the map fails the test.
 #include <atomic>
 #include <condition_variable>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -286,6 +287,80 @@ class RealMouseTest : public testing::Test {
                              folder + "/" + name + ".png'";
     std::system(velmo::WithTimeLimit(line, VirtualDesktop::kCommandLimitSeconds).c_str());
   }
+
+  // The window as the display server shows it, read back as a person's eye sees it, in window pixels.
+  struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    std::array<int, 3> At(int x, int y) const {
+      const size_t at = (static_cast<size_t>(y) * width + x) * 3;
+      return {rgb[at], rgb[at + 1], rgb[at + 2]};
+    }
+  };
+  Picture TakePicture() const {
+    const std::string file = (folder_.Path() / "window.ppm").string();
+    const std::string line = "import -window \"$(xdotool search --name '" + std::string(kTitle) + "' | head -1)\" -depth 8 'ppm:" +
+                             file + "'";
+    if (std::system(velmo::WithTimeLimit(line, VirtualDesktop::kCommandLimitSeconds).c_str()) != 0)
+      throw std::runtime_error("the window could not be read back");
+    std::ifstream in(file, std::ios::binary);
+    std::string magic;
+    Picture picture;
+    int depth = 0;
+    in >> magic >> picture.width >> picture.height >> depth;
+    in.get();
+    if (magic != "P6" || depth != 255) throw std::runtime_error("the window's picture is not 8-bit RGB");
+    picture.rgb.resize(static_cast<size_t>(picture.width) * picture.height * 3);
+    in.read(reinterpret_cast<char*>(picture.rgb.data()), static_cast<std::streamsize>(picture.rgb.size()));
+    return picture;
+  }
+  // The sandstone of a path, light and warm, and neither the grass nor the sky.
+  static bool IsSandstone(const std::array<int, 3>& pixel) {
+    const auto [r, g, b] = pixel;
+    return r >= 190 && g >= 150 && b >= 100 && r >= g && r - b >= 25;
+  }
+  // The middle of a tile that is drawn as path all over, nearest the middle of the view, found in the picture alone:
+  // the point about which a diamond of a tile's drawn size, a little smaller, shows nothing but sandstone.
+  Graphics::Point MiddleOfADrawnPathTile() const {
+    const Picture picture = TakePicture();
+    // The tile's drawn size: a cell's step across the window, twice over.
+    const Location any = UnderTheMarker();
+    const Graphics::Point corner = InWindow(any), across = InWindow(any + Location(1, 0));
+    const float halfWidth = std::abs(across[0] - corner[0]) * 0.8f, halfHeight = std::abs(across[1] - corner[1]) * 0.8f;
+    constexpr int kSamples = 12;
+    const auto sandstoneAround = [&](int x, int y) {
+      int sand = 0, all = 0;
+      for (int i = -kSamples; i <= kSamples; ++i) {
+        for (int j = -kSamples; j <= kSamples; ++j) {
+          const float u = static_cast<float>(i) / kSamples, v = static_cast<float>(j) / kSamples;
+          if (std::abs(u) + std::abs(v) > 1) continue;
+          const int px = x + ToInt(u * halfWidth), py = y + ToInt(v * halfHeight);
+          if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) return 0.0f;
+          ++all;
+          sand += IsSandstone(picture.At(px, py)) ? 1 : 0;
+        }
+      }
+      return static_cast<float>(sand) / static_cast<float>(all);
+    };
+    const Graphics::Point middle = MiddleOfTheView();
+    std::optional<Graphics::Point> best;
+    float bestShare = 0;
+    constexpr int kStride = 2;
+    for (int y = picture.height / 4; y < picture.height * 3 / 4; y += kStride) {
+      for (int x = picture.width / 4; x < picture.width * 3 / 4; x += kStride) {
+        const float share = sandstoneAround(x, y);
+        const Graphics::Point at{static_cast<float>(x), static_cast<float>(y)};
+        const auto distance = [&](const Graphics::Point& p) { return std::hypot(p[0] - middle[0], p[1] - middle[1]); };
+        if (!best || share > bestShare + 0.001f || (share >= bestShare - 0.001f && distance(at) < distance(*best))) {
+          best = at;
+          bestShare = std::max(share, bestShare);
+        }
+      }
+    }
+    if (!best || bestShare < kWhollySandstone) throw std::runtime_error("no tile drawn wholly as path in sight");
+    return *best;
+  }
+  static constexpr float kWhollySandstone = 0.97f;
 
   // The check button below the marker, which reads "Confirm" and, in Japanese, 決定.
   static String ConfirmLabel() { return Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認"); }
@@ -1919,6 +1994,34 @@ TEST_F(RealMouseTest, OneClickOnASideButtonOpensItAfterAFacilityIsPlaced) {
   opensAtOnce("Menu",
               [this] { return WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MENU])); });
   opensAtOnce("PEOPLE", [&] { return SideMenuButton(kPeopleMenu); });
+}
+
+// A click chooses what is drawn under the pointer, as the eye finds it in the window's picture and not by the game's
+// own reckoning of where a cell lies: the middle of a tile drawn as the park's first path chooses that path, with its
+// name and Place button.
+TEST_F(RealMouseTest, AClickOnTheMiddleOfADrawnPathTileChoosesThatPath) {
+  StartANewPark();
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const Map& map = AppData::GetInstance().GetWorld().GetMap();
+  // The cell whose row of buttons the click brought up.
+  const auto chosenCell = [&]() -> std::optional<Location> {
+    if (!buttons.IsRowShown()) return std::nullopt;
+    return buttons.OrderedButtons()[0].Location;
+  };
+  Graphics::Point aim{};
+  ClickInThePark(
+      [&] {
+        aim = MiddleOfADrawnPathTile();
+        return aim;
+      },
+      "the path's buttons", [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+  Shot("drawn-path-tile-clicked");
+  ASSERT_TRUE(chosenCell());
+  const Location path = *chosenCell();
+  const Entity* ground = map.GetMapChip(path);
+  ASSERT_TRUE(ground && ChipRowOf(*ground).IsPassage()) << "the click at " << aim[0] << ", " << aim[1]
+                                                        << " chose a cell that is no path";
 }
 
 // Over the park, the wheel turned up brings the map closer, and turned down takes it further away.

@@ -7,6 +7,7 @@
 #include "park/state/AppData.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/tables/PointData.h"
+#include "ui/forms/FormManager.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/widgets/MyMath.h"
 
@@ -100,6 +101,8 @@ void SubFormBalanceReportSub::ReadHistory() {
 
 bool SubFormBalanceReportSub::Update() {
   if (!std::exchange(isFirstUpdated_, true)) FirstUpdate();
+  // Once the graphs stand, the way on shows as it does on the summary's pages before this one.
+  if (IsAnimationOver()) defaultSoftId2_ = SOFT::NEXT;
   if (canvas_.CheckKeyPulse(Canvas::KEY_SELECT) && IsAnimationOver()) {
     canExit_ = true;
     if (InputKey(kWindowKey)) return true;
@@ -147,8 +150,14 @@ bool SubFormBalanceReportSub::OnTouchEvent(TouchEvent& e) {
 
 bool SubFormBalanceReportSub::OnTouch(Key::ID key) {
   if (FormUtil::ShouldExcludeKeyInput(*this, key)) return false;
-  canExit_ |= key == Key::ID::BACK && IsAnimationOver();
+  // Next moves on as a tap on the window does; it shows only once the animation is over.
+  const bool isNext = key == Key::ID::SOFT2 && softId2_ == SOFT::NEXT;
+  if (isNext) key = kWindowKey;
+  canExit_ |= (key == Key::ID::BACK || isNext) && IsAnimationOver();
   if (!canExit_ || (key != kWindowKey && key != Key::ID::BACK)) return SubFormBalanceReport::OnTouch(key);
+  // One press is one step, though a key may come both as itself and as the Next it stands for.
+  const int frame = FormManager::GetInstance().LoopCounter();
+  if (std::exchange(lastStepFrame_, frame) == frame) return false;
 
   if (phase_ == Phase::Points) {
     apdat_.PlaySe(Se::Cancel);

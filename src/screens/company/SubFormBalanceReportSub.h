@@ -4,7 +4,8 @@
 
 namespace merrow {
 
-// The day's results. Today's bar grows and then its point rises; after that a tap shows the points, and another closes.
+// The day's results. Today's bar grows and then its point rises; after that a tap or Next shows the points, and another
+// closes.
 class SubFormBalanceReportSub : public SubFormBalanceReport {
  public:
   // Pixels at the top of each axis.
@@ -36,6 +37,7 @@ class SubFormBalanceReportSub : public SubFormBalanceReport {
   int phaseCnt_ = 0;
   bool isTouch_ = false;
   bool canExit_ = false;  // So that a touch held through the animation does not move on when released.
+  int lastStepFrame_ = -1;  // The form manager's frame of the last step on.
 
   // Oldest first; today is at `currentIndex_`.
   std::array<int, DATA_MAX> salesRecords_{};

@@ -172,7 +172,11 @@ void FormManager::OpenHeldScreens() {
 }
 
 void FormManager::LookBegan() {
-  if (IsHandPressing() && !HasLookWaitedLongest()) PutOffTheLook();
+  if (HasLookWaitedLongest()) return;
+  if (IsHandPressing()) return PutOffTheLook();
+  // A look that begins just after a click would seem to be the click's doing: it waits for the hand to rest, as the
+  // screens that the park opens by itself do.
+  if (!IsHandAtRest()) PutOffTheLook(/*handBusyNow=*/false);
 }
 
 // A look that was put off begins again over the park once the hand has rested; one that glides on is timed from the
@@ -202,12 +206,12 @@ bool FormManager::HasLookWaitedLongest() const {
   return lookDueAt_ && JSystem::UptimeMillis() - *lookDueAt_ >= kLongestWaitMillis;
 }
 
-void FormManager::PutOffTheLook() {
+void FormManager::PutOffTheLook(bool handBusyNow) {
   AppData::GetInstance().world_->GetCamera().PutOffMove();
   lookSeenAt_.reset();
   const int64_t now = JSystem::UptimeMillis();
   if (!lookDueAt_) lookDueAt_ = now;
-  handBusyAt_ = now;
+  if (handBusyNow) handBusyAt_ = now;
 }
 
 void FormManager::TouchesArriving(SurfaceManagerBase& surfaces) {

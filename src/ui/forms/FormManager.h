@@ -78,9 +78,9 @@ class FormManager : public FormManagerBase {
   // that steady clicking cannot keep it away, and the park standing still, for as long as it goes on.
   static constexpr int64_t kLongestWaitMillis = 2000;
   // A look that the park takes by itself, gliding the view to something, changes the park's state and takes its
-  // buttons and soft keys away while it lasts. It has a first glance as those screens do: a press in it, or one still
-  // down as it began, was aimed at what the park showed there; the look is put off, the park standing still, and the
-  // press goes on, and the look begins again from where it was once the hand has rested, or once it has been due for
+  // buttons and soft keys away while it lasts. It waits for the hand as those screens do, so that it never seems to be
+  // what a click just did, and it has a first glance as they do: a press in it, or one still down as it began, was
+  // aimed at what the park showed there; the look is put off, the park standing still, and the press goes on, and the look begins again from where it was once the hand has rested, or once it has been due for
   // kLongestWaitMillis and the button is up; from then on it is put off no more. The park's update calls this as a
   // look begins in its steps.
   void LookBegan();
@@ -104,7 +104,8 @@ class FormManager : public FormManagerBase {
   void OpenHeldScreens();
   void WatchTheLook();
   bool IsLookInFirstGlance() const;
-  void PutOffTheLook();
+  // A press that met the look is the hand's latest doing; a look put off after a click waits from the click itself.
+  void PutOffTheLook(bool handBusyNow = true);
   bool HasLookWaitedLongest() const;
 
   struct HeldScreen {

@@ -275,16 +275,21 @@ TEST_F(SiteTest, TheTreesInThePlotFollowPlantingFellingAndAWiderPlot) {
 // The guide's look at the lawn leaves the path's marker in the middle of the view, on the cell that the first path
 // starts from. A building drawn in front of that cell, such as the gate whose roof rises a few rows up the screen,
 // would hide the path laid there once the build ends.
+// The cell of one of the site's camera points, numbered from 90 in the order of the site's list.
+std::optional<Location> CameraPoint(const Map& map, int id) {
+  for (int index = 0; index < map.Width() * map.Height(); ++index) {
+    const Location cell = map.IndexToLocation(index);
+    const mapdata::MapChip* site = map.DataMap().GetFloor().GetMapChip(cell);
+    if (site && site->GetAreaId().GetCameraMovingId() == id) return cell;
+  }
+  return std::nullopt;
+}
+
 TEST_F(SiteTest, TheLawnThatTheGuideLooksAtLiesInPlainSightBesideThePath) {
   constexpr int kLawnCameraPoint = 91;  // The second camera point of the site.
   constexpr int kRowsAGateRises = 6;    // In half cells of the screen, x + y.
   const Map& map = GetMap();
-  std::optional<Location> lawn;
-  for (int index = 0; index < map.Width() * map.Height() && !lawn; ++index) {
-    const Location cell = map.IndexToLocation(index);
-    const mapdata::MapChip* site = map.DataMap().GetFloor().GetMapChip(cell);
-    if (site && site->GetAreaId().GetCameraMovingId() == kLawnCameraPoint) lawn = cell;
-  }
+  const std::optional<Location> lawn = CameraPoint(map, kLawnCameraPoint);
   ASSERT_TRUE(lawn);
   const auto isOf = [&](const Location& cell, ChipType type) {
     const Entity* chip = map.GetMapChip(cell);
@@ -302,6 +307,27 @@ TEST_F(SiteTest, TheLawnThatTheGuideLooksAtLiesInPlainSightBesideThePath) {
           << "a building at " << front.Xi << ", " << front.Yi << " hides " << lawn->Xi << ", " << lawn->Yi;
     }
   }
+}
+
+// The foreman's look at the scrub that the park may clear aims inside the park, at its cleared edge, and the scrub lies
+// just beyond it, in the same view.
+TEST_F(SiteTest, TheForemansLookAtTheScrubStaysInTheParkWithTheScrubBesideIt) {
+  constexpr int kScrubCameraPoint = 92;  // The third camera point of the site.
+  constexpr int kCellsToTheScrub = 2;
+  const Map& map = GetMap();
+  const std::optional<Location> look = CameraPoint(map, kScrubCameraPoint);
+  ASSERT_TRUE(look);
+  const auto isScrub = [&](const Location& cell) {
+    const Entity* ground = map.Contains(cell) ? map.GetMapChip(cell) : nullptr;
+    return ground && ChipRowOf(*ground).IsUndeveloped();
+  };
+  EXPECT_TRUE(map.LotContains(*look) && !isScrub(*look))
+      << "the look aims outside the park, at " << look->Xi << ", " << look->Yi;
+  bool scrubNear = false;
+  for (int dx = -kCellsToTheScrub; dx <= kCellsToTheScrub; ++dx) {
+    for (int dy = -kCellsToTheScrub; dy <= kCellsToTheScrub; ++dy) scrubNear |= isScrub(*look + Location(dx, dy));
+  }
+  EXPECT_TRUE(scrubNear) << "no scrub beside the look's aim";
 }
 
 }  // namespace

@@ -547,6 +547,32 @@ TEST_F(StandingScreensTest, TheNightSummaryCentresItsBoardAndKeepsItsBarClearOfN
   }
 }
 
+// Every page of the night's summary shows the same way on: its Next key, which turns to the next page, from the
+// guests' feelings to their reasons for going home, the takings and the points, and then closes the summary.
+TEST_F(StandingScreensTest, EveryPageOfTheNightSummaryMovesOnByItsNextKey) {
+  FormManager& forms = FormManager::GetInstance();
+  const Ref<SubFormAggregateSub> summary = New<SubFormAggregateSub>();
+  forms.Push(summary);
+  // Its window shows once the season's events have ended.
+  constexpr int kOpeningWait = 24 + 10;
+  player_.Frames(kOpeningWait + kOpening);
+  const auto onTop = [&](const char* name) { return player_.TopFormName().find(name) != std::string::npos; };
+  const auto next = [&](const std::string& page) {
+    SCOPED_TRACE(page);
+    player_.WaitUntil("Next on " + page, [&] { return player_.Sees(u"Next"); });
+    player_.Tap(u"Next");
+    player_.Frames(kOpening);
+  };
+  next("the feelings");
+  next("the reasons for going home");
+  player_.WaitUntil("the takings", [&] { return onTop("BalanceReport") && player_.Sees(u"Sales"); });
+  next("the takings");
+  EXPECT_TRUE(onTop("BalanceReport")) << "Next on the takings did not turn to the points, on " << player_.TopFormName();
+  EXPECT_FALSE(player_.Sees(u"Sales")) << "the takings still stand";
+  next("the points");
+  player_.WaitUntil("the summary to close", [&] { return !forms.Forms().Contains(summary.Get()); });
+}
+
 // The best score before the ending, which the tally beats or not.
 struct StoredBest {
   int score;

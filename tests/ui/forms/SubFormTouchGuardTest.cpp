@@ -789,6 +789,30 @@ TEST_F(LookPutOffAsTheParkChangesStateTest, TheLookWaitsUntilTheParkIsBackWhereI
   EXPECT_EQ(park.ParkState(), ParkHost::STATE_MAIN);
 }
 
+// A look that the park takes by itself just after a click on the open map waits for the hand to rest, as the screens
+// that it opens by itself do, so that the view's glide never seems to be what the click did; and then it glides.
+class LookJustAfterAClickTest : public UnaskedWindowFixture<testing::Test> {};
+
+TEST_F(LookJustAfterAClickTest, TheLookWaitsUntilTheHandHasRested) {
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  Hand().Click(static_cast<float>(Hand().Width() / 2), static_cast<float>(Hand().Height() / 2));
+  player_.Frames(1);
+  const int64_t clicked = JSystem::UptimeMillis();
+  // The release has gone where it was aimed, and the hand lies still on the mouse.
+  constexpr int kFramesAfterTheRelease = 2;
+  player_.Frames(kFramesAfterTheRelease);
+  LookAside();
+  std::optional<int64_t> glided;
+  constexpr int kSecondsOfFrames = 30;
+  for (int frame = 0; frame < kSecondsOfFrames && !glided; ++frame) {
+    player_.Frames(1);
+    if (camera.IsMoving()) glided = JSystem::UptimeMillis();
+  }
+  ASSERT_TRUE(glided) << "the look never began";
+  EXPECT_GE(*glided - clicked, FormManager::kHandSettleMillis - kFrameMillis)
+      << "the look began " << *glided - clicked << " ms after the click, as if the click had moved the view";
+}
+
 // A look is put off for each click in its first moment, but steady clicking cannot hold it away, and the park still,
 // for more than a couple of seconds.
 class SteadyClicksOnALookTest : public UnaskedWindowFixture<testing::Test> {};
