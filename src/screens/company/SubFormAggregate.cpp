@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kBarWidth = 240, kBarHeight = 22;
 constexpr int kBarDrop = 1;  // Below the screen's bottom edge, where it stands when nothing is in its way.
+// A tally's figure stands this far below its row's top, so that its outlined digits sit in the middle of the gauge,
+// clear of the gauge's rims above and below.
+constexpr int kNumberTop = 2;
 constexpr int kSoftKeyGap = 2;
 
 // The board of tallies stands in the middle of the window's cream panel, which the window's picture centres. Its
@@ -122,7 +125,7 @@ Element SubFormAggregate::TallyList() {
                       .Color(72, 72, 72)
                       .TextAlign(Center),
               }),
-          Label(column(&Tally::num)).Offset(132, 1).White().Outline(43, 100, 199),
+          Label(column(&Tally::num)).Offset(132, kNumberTop).White().Outline(43, 100, 199),
       });
 }
 
