@@ -87,6 +87,9 @@ TEST_P(WindowsInsideTheViewTest, EveryWindowStandsWholeInsideTheView) {
                                        "Aggregate",     "TodaysInfo",  "CompanyInfo",   "HighScore",   "RankingList",
                                        "FriendList",    "FriendAbout", "Migration",     "RankForm",    "MatchForm",
                                        "SpForm"};
+  const std::set<std::string> kCentredPages{"RankForm", "MatchForm", "SpForm", "Migration", "FriendList", "FriendAbout"};
+  // How far, in logical pixels, such a page's window may stand from the middle: its window need not fill the page.
+  constexpr float kLeastCentring = 20;
   const PixelSize size = GetParam().size;
   const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
   player_.NewPark();
@@ -106,6 +109,12 @@ TEST_P(WindowsInsideTheViewTest, EveryWindowStandsWholeInsideTheView) {
       EXPECT_LE(frame.right, width - room) << name << "'s window is cut at the right, or meets it";
       EXPECT_GE(frame.top, -kRounding) << name << "'s window is cut at the top";
       EXPECT_LE(frame.bottom, height + kRounding) << name << "'s window is cut at the foot";
+    }
+    // The online forms lay their page out in the middle of the view, clear of the park's status bar on a tall one.
+    if (kCentredPages.contains(name) && !drawn.frames.empty()) {
+      const RectangleF& frame = drawn.frames.front();
+      EXPECT_NEAR((frame.top + frame.bottom) / 2, height / 2, kLeastCentring * scale) << name << " is not centred";
+      EXPECT_NEAR((frame.left + frame.right) / 2, width / 2, kLeastCentring * scale) << name << " is not centred";
     }
     if (GetParam().keepsScale) {
       EXPECT_FALSE(drawn.shrunk) << name << " is drawn smaller than the view";

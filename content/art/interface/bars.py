@@ -134,16 +134,16 @@ def _status_bars():
     return [purse, row, column, _board_shade()]
 
 
-# Where the park screen lays its new mark over a side button, in the button's own pixels: 32 left of the screen's
-# right edge, which is the button's, and 3 below its top; the mark is 19 x 7.
+# Where the park screen lays its new mark over a side button, in the button's own pixels: 32 left of the button's
+# right edge, which stands two pixels inside the screen's, and 3 below its top; the mark is 19 x 7.
 SIDE_NEW_MARK = 2, 3, 19, 7
 SIDE_FACE_WIDTH = 34
 # The picture is this tall, so that over a Japanese caption of 12-pixel kanji the icon still stands below the mark as
 # it does over the English one; the park screen stacks the buttons by it.
 SIDE_HEIGHT = 44
 SIDE_CAPTION_FOOT = SIDE_HEIGHT - 5  # the row below the caption's last
-# The face's last column is the screen's right edge, where its rim closes the button as it does on the left: the icon
-# keeps this column clear of it.
+# The face's last column is its rim, which closes the button as it does on the left: the icon keeps this column clear
+# of it.
 SIDE_EDGE_CLEAR = 1
 SIDE_ICON_MOST = 16
 # The least icon that reads on a side button: the hand-drawn crowd is this size, and drawn smaller its figures run

@@ -20,4 +20,17 @@ bool ContinuesKatakanaWord(char16_t c) {
   return IsKatakanaLetter(c) || c == u'ー' || c == u'ヽ' || c == u'ヾ' || c == u'ｰ' || c == u'ﾞ' || c == u'ﾟ';
 }
 
+char16_t ClosingBracketOf(char16_t c) {
+  switch (c) {
+    case u'「':
+      return u'」';
+    case u'『':
+      return u'』';
+    case u'｢':
+      return u'｣';
+    default:
+      return 0;
+  }
+}
+
 }  // namespace velmo

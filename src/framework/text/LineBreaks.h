@@ -13,4 +13,10 @@ bool MayNotBeginALine(char16_t c);
 bool IsKatakanaLetter(char16_t c);
 bool ContinuesKatakanaWord(char16_t c);
 
+// A marked word is one that a text sets apart to be pressed or named: a coloured run in the layout's markup, or a run
+// between corner brackets (「ひと」, 『ガイド』), which plain text has too. Like a katakana word, it starts the next line
+// whole when it does not fit in what is left of a line, and breaks inside only when it is longer than a line.
+// Answers the closing bracket of a run that `c` opens, or 0.
+char16_t ClosingBracketOf(char16_t c);
+
 }  // namespace velmo

@@ -152,6 +152,7 @@ class TextLayout::Builder {
     const String& parameter = found.parameter;
     switch (found.tag) {
       case Tag::Color:
+        if (ColouredWordGoesDown(found.end + 1)) EndLine();
         color_ = ParseColor(parameter);
         break;
       case Tag::EndColor:
@@ -269,7 +270,7 @@ class TextLayout::Builder {
     const bool hangs = Overflows(width) && layout_.format_ && (c == u'、' || c == u'。');
     const bool wordBreaks = c != u' ' && WordNeedsNewLine(pos, 0);
     const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs) || GoesDownWithNext(pos, width) ||
-                        KatakanaWordGoesDown(pos, width);
+                        KatakanaWordGoesDown(pos, width) || BracketedWordGoesDown(pos, width);
     const bool separatesWords = c == u' ' && !japaneseStyle_;
     if (breaks) EndLine();
     inKatakanaWord_ = ContinuesKatakanaWord(c) && (inKatakanaWord_ || IsKatakanaLetter(c));
@@ -325,6 +326,57 @@ class TextLayout::Builder {
       ++next;
     }
     return Overflows(word) && word <= layout_.width_;
+  }
+
+  // A marked word, coloured or between corner brackets, names what the reader is to press or look for, and is read
+  // whole: one that would not fit in what is left of the line starts the next one, with what may not be parted from
+  // its end (the rest of its word where lines break at blanks, the marks that may not begin a line where they break
+  // between characters). A word longer than a line is broken as any text is. Tags inside it are passed over.
+  bool MarkedWordGoesDown(int start, int end) const {
+    if (penX_ <= 0 || layout_.width_ == kUnbounded) return false;
+    const auto width = [&](int from, int to, bool (*ends)(char16_t, bool), bool hangingStops) {
+      float sum = 0;
+      int next = from;
+      while (next < to) {
+        if (const std::optional<FoundTag> found = FindTag(text_, next)) {
+          if (found->tag == Tag::Picture || found->tag == Tag::Button) break;
+          next = found->end + 1;
+          continue;
+        }
+        const char16_t c = text_[next];
+        if (c == u'\n' || ends(c, wordWrap_)) break;
+        if (!(hangingStops && layout_.format_ && (c == u'、' || c == u'。'))) sum += Measure(next, 1);
+        ++next;
+      }
+      return std::pair{sum, next};
+    };
+    const auto never = [](char16_t, bool) { return false; };
+    const auto partsFromIt = [](char16_t c, bool atBlanks) { return atBlanks ? c == u' ' : !MayNotBeginALine(c); };
+    const auto [word, stop] = width(start, end, never, false);
+    if (word <= 0) return false;
+    const float tail = stop == end ? width(end, text_.Length(), partsFromIt, true).first : 0;
+    return Overflows(word + tail) && word + tail <= layout_.width_;
+  }
+
+  // A colour tag opens a marked word where a line may break before it: after a blank where lines break at blanks,
+  // and before a character that may begin a line where they break between characters.
+  bool ColouredWordGoesDown(int start) const {
+    if (start >= text_.Length()) return false;
+    if (wordWrap_ ? !atWordStart_ : MayNotBeginALine(text_[start])) return false;
+    int end = start;
+    while (end < text_.Length()) {
+      const std::optional<FoundTag> found = FindTag(text_, end);
+      if (found && (found->tag == Tag::EndColor || found->tag == Tag::Color)) break;
+      end = found ? found->end + 1 : end + 1;
+    }
+    return MarkedWordGoesDown(start, end);
+  }
+
+  bool BracketedWordGoesDown(int pos, float width) const {
+    const char16_t closing = ClosingBracketOf(text_[pos]);
+    if (wordWrap_ || closing == 0 || width <= 0 || Overflows(width)) return false;
+    const int close = text_.IndexOf(closing, pos + 1);
+    return close > pos && MarkedWordGoesDown(pos, close + 1);
   }
 
   // Combining marks and the second halves of surrogate pairs add no width, and stay with the character before them.

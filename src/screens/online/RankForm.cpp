@@ -12,6 +12,7 @@
 #include "park/online/VelmoText.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
+#include "screens/online/OnlineLayout.h"
 #include "screens/online/RankFormLayout.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubForm.h"
@@ -267,8 +268,10 @@ void RankForm::SetTouchValue(int type, int value) {
 
 // --- Drawing
 
+// The page stands in the middle of the view, as the other online forms' pages do, clear of the park's status bar
+// above it on a tall screen.
 void RankForm::Draw(Graphics& g) {
-  g.SetOrigin(0, 0);
+  online_layout::CentreLayout(g, *this);
   const ScopeGuard resetOrigin([&g] { g.SetOrigin(0, 0); });
   if (errorDialog_ || !layout_) return;
   layout_->Draw(g);

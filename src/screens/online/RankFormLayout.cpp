@@ -4,6 +4,7 @@
 #include "framework/data/StringUtil.h"
 #include "framework/graphics/Graphics.h"
 #include "park/state/AppData.h"
+#include "screens/online/OnlineLayout.h"
 #include "ui/layout/Elements.h"
 #include "ui/surfaces/GameView.h"
 
@@ -50,6 +51,8 @@ Layout RankFormLayout::Declare() {
       Top().ShownIf([this] { return form_.state_ == RF::STATE_TOP; }),
       Ranking().ShownIf([this] { return form_.state_ == RF::STATE_RANK; }),
       Box({kBlack})
+          .OffsetX(ViewLeft())
+          .OffsetY([this] { return -online_layout::LayoutTop(form_); })
           .Width(GameWidth())
           .Height([this] { return form_.GetGameHeight(); })
           .Alpha(kDarkenAlpha)
@@ -59,6 +62,11 @@ Layout RankFormLayout::Declare() {
 
 Bound<int> RankFormLayout::GameWidth() const {
   return [this] { return form_.GetGameWidth(); };
+}
+
+// What spans the screen starts at its left edge, left of the page.
+Bound<int> RankFormLayout::ViewLeft() const {
+  return [this] { return -online_layout::LayoutLeft(form_); };
 }
 
 Element RankFormLayout::Waiting() const { return Label(u"通信中").TextAlign(Center).Color(kText); }
@@ -160,10 +168,12 @@ Element RankFormLayout::Ranking() {
           .ShownIf(pending),
       Group().HiddenIf(pending).Children({
           PageTouch(Canvas::KEYID_UP)
+              .OffsetX(ViewLeft())
               .Width(GameWidth())
               .Height(kPageUpHeight)
               .ShownIf([this] { return form_.rankPage_ > 0; }),
           PageTouch(Canvas::KEYID_DOWN)
+              .OffsetX(ViewLeft())
               .OffsetY(kPageDownTop)
               .Width(GameWidth())
               .Height([this] { return form_.GetGameHeight() - kPageDownShortfall; })

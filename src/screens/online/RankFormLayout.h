@@ -27,6 +27,7 @@ class RankFormLayout : public LayoutForm {
 
   const Array<String>& Row(int row) const { return form_.rankData_[row]; }
   Bound<int> GameWidth() const;
+  Bound<int> ViewLeft() const;
 
   RankForm& form_;
   MyFormBase::WindowEdges window_{};  // As the ranking's window drew it last.

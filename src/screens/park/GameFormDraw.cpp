@@ -220,8 +220,11 @@ int GameForm::SideMenuTop(int gameHeight) {
 void GameForm::DrawSideMenu(Graphics& g) {
   if (state_ != STATE_MAIN || !IsTopForm()) return;
 
+  // The column stands clear of the view's right edge, so that the buttons' rims close inside the window in either
+  // orientation rather than on its last column.
+  constexpr int kEdgeRoom = 2;
   const Rect face = R::Uisozai::MainButton()->GetBRect();
-  const int x = view_.GetGameWidth();
+  const int x = view_.GetGameWidth() - kEdgeRoom;
   const int top = SideMenuTop(view_.GetGameHeight());
   for (int entry = 0; entry < kSideMenuEntries; ++entry) {
     const int y = top + entry * face.Height;

@@ -1,10 +1,14 @@
 #include "screens/park/PhoneButton.h"
 
+#include <algorithm>
+
 #include "R/Chara.h"
 #include "R/Charapart.h"
 #include "R/Game.h"
 #include "R/Num.h"
+#include "R/Uisozai.h"
 #include "framework/data/Graph.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/state/AppData.h"
@@ -66,10 +70,25 @@ void PhoneButton::OnDraw(Graphics& g) {
       TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
   if (hasWorker) R::Game::Res()->DrawSeb(g, x + 11, y + 7, R::Game::SEB_PHONE_ICON, frame_);
   DrawWorker(g, x + 43, y + 27);
-  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, workerNum_, x + 50, y + 28, R::Num::SEB_NUM_5X7,
-                                    R::Num::IMG_NUM_5X7_O, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM, 0, 100, 0,
-                                    false);
+  constexpr int kCountRight = 50, kCountFoot = 28;
+  DrawCountPlate(g, x + kCountRight, y + kCountFoot);
+  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, workerNum_, x + kCountRight, y + kCountFoot,
+                                    R::Num::SEB_NUM_5X7, R::Num::IMG_NUM_5X7_O,
+                                    Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM, 0, 100, 0, false);
   if (isNew_ && hasWorker) SubFormMenuSub::DrawNew(g, x + 32, y);
+}
+
+// The count stands at the worker's feet, so it sits on a round plate of its own, as the side menu's counts do, rather
+// than over his legs. (right, foot) is the count's lower right corner.
+void PhoneButton::DrawCountPlate(Graphics& g, int right, int foot) const {
+  // The digits stand six columns apart, each inked in the first five, and seven rows high.
+  constexpr int kDigitStep = 6, kDigitHeight = 7, kRoom = 3, kSourceSize = 30;
+  const int width = kDigitStep * Concat(workerNum_).Length() - 1;
+  const int size = std::max(width, kDigitHeight) + 2 * kRoom;
+  const int middleX = right - 1 - width + width / 2, middleY = foot - kDigitHeight + kDigitHeight / 2;
+  const int left = middleX - size / 2, top = middleY - size / 2;
+  g.SetRenderMode();
+  g.DrawScaledImage(Res::GetImage(R::Uisozai::IMG_NUMBER_BG), left, top, size, size, 0, 0, kSourceSize, kSourceSize);
 }
 
 void PhoneButton::DrawWorker(Graphics& g, int x, int y) const {

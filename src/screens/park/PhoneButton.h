@@ -26,6 +26,7 @@ class PhoneButton : public Control {
  private:
   // Slides in from the right edge, and follows the size of the view.
   void Place();
+  void DrawCountPlate(Graphics& g, int right, int foot) const;
   void DrawWorker(Graphics& g, int x, int y) const;
 
   int frame_ = 0;

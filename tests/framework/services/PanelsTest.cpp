@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/services/VelmoPlugin.h"
 #include "framework/services/panels/PanelPainter.h"
 #include "framework/text/LineBreaks.h"
@@ -74,12 +76,17 @@ TEST_F(PanelsTest, TheLanguageListAnswersWithAnIndex) {
   EXPECT_EQ(choose(), nullptr);
 }
 
-// At every width that holds its longest word, a Japanese message breaks neither inside a katakana word nor before a
-// mark that may not begin a line, and each of its lines fits.
+// At every width that holds its longest word, a Japanese message breaks neither inside a katakana word, nor inside a
+// word between corner brackets, nor before a mark that may not begin a line, and each of its lines fits.
 TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
   const PanelPainter painter;
-  for (const std::u16string_view text : {u"最後のセーブ（12:00）より後のプレイは失われます",
-                                         u"パークはセーブ済みです（12:00）", u"ドリンクスタンドをコーヒーカップの前に置こう。"}) {
+  const auto opensBrackets = [](const std::u16string& line) {
+    return std::ranges::count(line, u'「') - std::ranges::count(line, u'」');
+  };
+  for (const std::u16string_view text :
+       {u"最後のセーブ（12:00）より後のプレイは失われます", u"パークはセーブ済みです（12:00）",
+        u"ドリンクスタンドをコーヒーカップの前に置こう。", u"「フル」は縦画面いっぱいに表示します",
+        u"在庫が足りないときは「もっと広く」を研究するか、「ひと」メニューからVIPを招待できます"}) {
     const int longestWord = static_cast<int>(painter.TextWidth(u"ドリンクスタンド")) + 1;
     for (int width = longestWord; width <= static_cast<int>(painter.TextWidth(text)) + 1; ++width) {
       const std::vector<std::u16string> lines = painter.Wrap(text, width);
@@ -90,6 +97,7 @@ TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
         const char16_t last = lines[i - 1].back(), first = lines[i].front();
         EXPECT_FALSE(ContinuesKatakanaWord(last) && ContinuesKatakanaWord(first)) << line << " at " << width;
         EXPECT_FALSE(MayNotBeginALine(first)) << line << " at " << width;
+        EXPECT_EQ(opensBrackets(lines[i - 1]), 0) << line << " at " << width;
       }
     }
   }

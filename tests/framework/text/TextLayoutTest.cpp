@@ -45,7 +45,7 @@ TEST_F(Layout, BreaksAndAlignsJapanese) {
       // to the next line.
       {u"あい。", 24, -1, u"あ@0,0 い。@0,14"},
       {u"あい」。う", 36, -1, u"あ@0,0 い」。@0,14 う@0,28"},
-      {u"あ<co=FF0000>いう</co>。", 36, -1, u"あ@0,0 い@12,0 う@0,14 。@12,14"},
+      {u"あ<si=12>いう</si>。", 36, -1, u"あ@0,0 い@12,0 う@0,14 。@12,14"},
       {u"あいうー", 36, -1, u"あい@0,0 うー@0,14"},
       {u"あ<pic=none>。", 12, -1, u"あ@0,0 。@0,14"},
       {u"あ。", 12, -1, u"あ@0,0 。@0,14"},
@@ -71,7 +71,7 @@ TEST_F(Layout, BreaksAndAlignsJapanese) {
   EXPECT_EQ(layout_.GetTextWidth(), 24);
 }
 
-TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAKatakanaWord) {
+TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAKatakanaOrMarkedWord) {
   struct Case {
     String text;
     float width;
@@ -107,11 +107,38 @@ TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAKatakanaWord) {
       {u"あアトラクション", 36, false, u"あアト@0,0 ラク@0,14 ション@0,28"},
       // A long-vowel mark after a kana is not a katakana word.
       {u"あいうー", 36, false, u"あい@0,0 うー@0,14"},
+      // A word that the text marks to be pressed or looked for, in colour or between corner brackets, is read whole
+      // in the same way.
+      {u"あいう<co=0070c0>遊び方</co>を見て", 60, false, u"あいう@0,0 遊び方@0,14 を見@36,14 て@0,28"},
+      {u"建設タブの<co=0070c0>工事の依頼</co>を", 96, false, u"建設タブの@0,0 工事の依頼@0,14 を@60,14"},
+      {u"あいう<co=0070c0>遊び方</co>。", 48, false, u"あいう@0,0 遊び方@0,14 。@36,14"},
+      {u"あいう<co=0070c0>遊び方</co>。", 36, true, u"あいう@0,0 遊び方@0,14 。@36,14"},
+      {u"あいう「ひと」メニュー", 60, false, u"あいう@0,0 「ひと」@0,14 メニュー@0,28"},
+      {u"あいう「ひと」。", 60, false, u"あいう@0,0 「ひと」。@0,14"},
+      // A marked word that fits where it stands, or opens its line, stays.
+      {u"あ<co=0070c0>遊び方</co>を", 48, false, u"あ@0,0 遊び方@12,0 を@0,14"},
+      {u"<co=0070c0>遊び方</co>を", 36, false, u"遊び方@0,0 を@0,14"},
+      {u"「ひと」あ", 48, false, u"「ひと」@0,0 あ@0,14"},
+      // Longer than a line, a marked word breaks by characters.
+      {u"あ<co=0070c0>工事の依頼</co>", 36, false, u"あ@0,0 工事@12,0 の依頼@0,14"},
+      {u"あ「工事の依頼」", 36, false, u"あ「工@0,0 事の依@0,14 頼」@0,28"},
+      // Colour that starts on a mark that may not begin a line is no word of its own.
+      {u"あいう<co=0070c0>。え</co>", 48, false, u"あいう@0,0 。@36,0 え@0,14"},
   };
   for (const Case& c : cases) {
     layout_.SetTextFormat(c.hanging);
     EXPECT_EQ(Lay(c.text, c.width), c.expected) << c.text;
   }
+}
+
+// Where lines break at blanks, the words of a coloured run go down together with what ends their last word.
+TEST_F(Layout, MarkedEnglishWordsGoDownTogether) {
+  language_.Switch("en");
+  const String text = u"Pick <co=0070c0>Develop Land</co>.";
+  const String fitsALine = Lay(text, WidthOf(u"Pick Develop Land"));
+  EXPECT_TRUE(fitsALine.StartsWith(u"Pick @0,0 Develop Land@0,14 .@")) << fitsALine;
+  const String longerThanALine = Lay(text, WidthOf(u"Develop"));
+  EXPECT_TRUE(longerThanALine.Contains(u"Develop@0,14 Land@0,28")) << longerThanALine;
 }
 
 TEST_F(Layout, WrapsEnglishByWordsEvenWhenItTranslates) {

@@ -272,6 +272,30 @@ TEST_F(HudScreensTest, NoticeButtonTakesTheQuestionsRightHandPlace) {
   EXPECT_NEAR(ok.second, yes.second, 1);
 }
 
+// The buttons down the right edge close their rims inside the window, with room beside them, in either orientation:
+// on a tall screen they once stood on its last column and looked cut.
+TEST_F(HudScreensTest, TheSideMenuStandsClearOfTheRightEdge) {
+  constexpr float kLeastRoom = 1;  // in logical pixels
+  const String face = R::Uisozai::ImgMainButton()->GetFullName();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}, PixelSize{720, 1000}}) {
+    player_.Resize(size);
+    player_.CloseAll();
+    player_.Frames(5);
+    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    int buttons = 0;
+    float right = 0;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture || drawn.name != face) return;
+      ++buttons;
+      right = std::max(right, drawn.box.right);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    EXPECT_EQ(buttons, 3) << size.width;
+    EXPECT_LE(right, static_cast<float>(size.width) - kLeastRoom * scale) << size.width;
+  }
+}
+
 // At the usual place the bar would reach over the top of the buttons down the right edge.
 TEST_F(HudScreensTest, InformationBarStandsAboveTheSideMenu) {
   constexpr float kCaptionTop = 30, kCaptionHalfHeight = 5, kBarHeight = 50;

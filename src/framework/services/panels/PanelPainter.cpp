@@ -29,16 +29,22 @@ size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
   int pixels = 0;
   size_t lastBreak = 0;
   char16_t before = 0;
+  char16_t closingBracket = 0;  // while inside a word between corner brackets
   for (size_t next = 0; next < text.size();) {
     const size_t index = next;
     const char32_t character = NextCharacter(text, next);
     if (character == U'\n') return index;
-    // Wide scripts have no blanks, and may break before any character but one that may not begin a line or one that
-    // goes on a katakana word.
+    // Wide scripts have no blanks, and may break before any character but one that may not begin a line, one that
+    // goes on a katakana word, or one inside a word between corner brackets, which the line before it gives up whole.
     const char16_t c = text[index];
-    const bool inWord = ContinuesKatakanaWord(before) && ContinuesKatakanaWord(c);
+    const bool inWord = (ContinuesKatakanaWord(before) && ContinuesKatakanaWord(c)) || closingBracket != 0;
     const bool wide = character >= U'\u3000' && !MayNotBeginALine(c) && !inWord;
-    if (character == U' ' || wide) lastBreak = index;
+    if ((character == U' ' && closingBracket == 0) || wide) lastBreak = index;
+    if (c == closingBracket) {
+      closingBracket = 0;
+    } else if (closingBracket == 0) {
+      closingBracket = ClosingBracketOf(c);
+    }
     before = c;
     pixels += typeface_.Advance(character, kFontSize * unit_);
     if (pixels > width * unit_ && index > 0) return lastBreak > 0 ? lastBreak : index;
