@@ -1,6 +1,9 @@
 #include "park/components/ChipComponent.h"
 #include "park/components/MapChipComponent.h"
 #include "park/components/SpriteComponent.h"
+#include "framework/graphics/Seb.h"
+#include "park/state/Res.h"
+#include "park/state/ResourcePackage.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/world/Map.h"
@@ -103,6 +106,49 @@ int Map::CountTreesInLot() const {
     treesInLot_ = {chipsRevision_, lotBounds, static_cast<int>(count)};
   }
   return treesInLot_.count;
+}
+
+namespace {
+
+// How far a picture can rise over the cells behind its own, in cells along each axis, and how far it can reach
+// sideways over those beside it.
+constexpr int kPictureReachBehind = 16;
+constexpr int kPictureReachAside = 3;
+
+// Whether the opaque part of a building's current frame, drawn where the map draws it, covers a view position.
+bool PictureCovers(const Entity& building, const PointF& position) {
+  if (!building.Visible()) return false;
+  const auto& sprite = building.Require<SpriteComponent>();
+  if (sprite.Alpha() <= 0) return false;
+  const Ref<velmo::Seb>& sheet = R::PackageSheet(R::Res::GetSheetResourceId(sprite.ResId()), sprite.SebId());
+  if (!sheet) return false;
+  const PointF at = building.Position();
+  const Rect drawn = sheet->GetPixelRect(sprite.Frame());
+  const int x = ToInt(position.X - at.X);
+  const int y = ToInt(position.Y - (at.Y + MapChip::Step.Y - at.H));
+  return drawn.Contains(x, y);
+}
+
+}  // namespace
+
+Location Map::CellDrawnAt(const PointF& position) const {
+  const Location ground = MapChip::ToCellLocation(position);
+  Location best = ground;
+  float bestDepth = -std::numeric_limits<float>::infinity();
+  for (int dx = -kPictureReachAside; dx <= kPictureReachBehind; ++dx) {
+    for (int dy = -kPictureReachAside; dy <= kPictureReachBehind; ++dy) {
+      if (dx + dy < 0) continue;
+      const Location cell(ground.Xi + dx, ground.Yi + dy);
+      const Entity* building = GetBuilding(cell);
+      if (!building || !PictureCovers(*building, position)) continue;
+      const float depth = MapChip::CalcDepth(cell);
+      if (depth > bestDepth) {
+        best = cell;
+        bestDepth = depth;
+      }
+    }
+  }
+  return best;
 }
 
 void Map::RegisterChip(Entity& chip) {

@@ -120,10 +120,7 @@ class EditingStatesTest : public testing::Test {
   static RectangleF CoveredByPiece(const ChipData& chip, const Location& cell) {
     constexpr float kNormalScale = 100;
     const Camera& camera = Park().GetWorld().GetCamera();
-    const int sheetPack = R::Res::IsChip(chip.res)       ? R::Res::CHIP
-                          : R::Res::IsBuilding(chip.res) ? R::Res::BUILDING
-                                                         : chip.res;
-    const Rect picture = Res::GetSeb({Pack{sheetPack}, chip.sebId})->GetPixelRect(0);
+    const Rect picture = Res::GetSeb({Pack{R::Res::GetSheetResourceId(chip.res)}, chip.sebId})->GetPixelRect(0);
     const float toScreen = static_cast<float>(camera.Scale()) / kNormalScale;
     const Point top = camera.ToScreenPosition(MapChip::ToIsometricView(cell));
     return {static_cast<float>(top.X) - MapChip::Step.X * toScreen,
@@ -229,6 +226,36 @@ class EditingStatesTest : public testing::Test {
   TempPlayerFolder folder;
   Player player{{}};
 };
+
+// A tall building's picture rises over the cells behind it: a point on its top is the building's, though the ground
+// under the point is a cell behind; a point just above it, or on bare ground, is the ground's cell.
+TEST_F(EditingStatesTest, APointPicksTheBuildingDrawnThereOverTheGroundBehindIt) {
+  const Map& map = GetMap();
+  const auto topOf = [](const Entity& building) {
+    const auto& sprite = building.Require<SpriteComponent>();
+    const Rect picture =
+        Res::GetSeb({Pack{R::Res::GetSheetResourceId(sprite.ResId())}, sprite.SebId()})->GetPixelRect(sprite.Frame());
+    const PointF at = building.Position();
+    return PointF(at.X + static_cast<float>(picture.X + picture.Width / 2),
+                  at.Y + MapChip::Step.Y - at.H + static_cast<float>(picture.Y) + 2);
+  };
+  const Entity* tall = nullptr;
+  for (int index = 0; index < map.Width() * map.Height() && !tall; ++index) {
+    const Entity* building = map.GetBuilding(map.IndexToLocation(index));
+    if (building && building->Visible() && building->Require<SpriteComponent>().Alpha() > 0 &&
+        map.GetBuilding(MapChip::ToCellLocation(topOf(*building))) != building)
+      tall = building;
+  }
+  ASSERT_NE(tall, nullptr) << "no building rises over the cells behind it";
+
+  const PointF onItsTop = topOf(*tall);
+  EXPECT_EQ(map.GetBuilding(map.CellDrawnAt(onItsTop)), tall);
+  EXPECT_NE(map.GetBuilding(map.CellDrawnAt(onItsTop - PointF(0, 4))), tall);
+
+  const Location bare = At(3, 3);
+  ASSERT_EQ(map.GetBuilding(bare), nullptr);
+  EXPECT_EQ(map.CellDrawnAt(MapChip::ToIsometricViewCenter(bare)), bare);
+}
 
 TEST_F(EditingStatesTest, APathIsChosenLaidAndFurnished) {
   player.Open(u"BuildingObj");
