@@ -1,7 +1,9 @@
 #include "R/Building.h"
 #include "R/BuildingNight.h"
 #include "R/Chip.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/Seb.h"
 #include "park/components/AttractionComponent.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/PointComponent.h"
@@ -35,6 +37,7 @@ namespace {
 using Sheets = ResourceManagerExtension;
 
 constexpr int kNoLayer = -1;
+constexpr int kStripWidth = MapChip::Step.X;
 constexpr float kOverlayInFront = 10;
 
 // A chip's position is the top corner of its cell.
@@ -163,21 +166,53 @@ void ChipComponent::DrawGateOverFloor(Graphics& g, const ChipData::DrawingOption
 
 // Each strip takes the depth of a cell along the building's two front edges, so that people pass on the right side.
 void ChipComponent::DrawStrips(Graphics& g, ChipData::DrawingOption& option) const {
-  constexpr int kStripWidth = MapChip::Step.X;
-  constexpr int kDepthPerRightStrip = 3;
   const ChipData& chip = GetChipData();
   const SpriteComponent& sprite = Sprite();
   const R::Sprite& cut = R::Res::GetSprite(sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer());
-  const auto depthAt = [this](int dx, int dy) { return ToInt(GetEntity().GetDepth(location_ + Location(dx, dy))); };
 
-  const int width = chip.sizeWidth;
   option.OriginPos = Position();
-  for (int i = 0; i < width + chip.sizeHeight; ++i) {
+  for (int i = 0; i < StripCount(); ++i) {
     option.SrcRect = Rect(cut.U + kStripWidth * i, 0, kStripWidth, cut.H);
-    const int depth = i < width ? depthAt(i - width, 0) : depthAt(0, width - 2 - i) + kDepthPerRightStrip * i;
-    chip.Draw(g, Position() + PointF(kStripWidth * i, 0), depth, sprite.Frame(), sprite.Layer(), option,
+    chip.Draw(g, Position() + PointF(kStripWidth * i, 0), StripDepth(i), sprite.Frame(), sprite.Layer(), option,
               alternativeImgId_);
   }
+}
+
+int ChipComponent::StripDepth(int strip) const {
+  constexpr int kDepthPerRightStrip = 3;
+  const int width = GetChipData().sizeWidth;
+  const auto depthAt = [this](int dx, int dy) { return ToInt(GetEntity().GetDepth(location_ + Location(dx, dy))); };
+  return strip < width ? depthAt(strip - width, 0) : depthAt(0, width - 2 - strip) + kDepthPerRightStrip * strip;
+}
+
+// --- What a point of the map shows
+
+std::optional<int> ChipComponent::DepthOfPictureAt(const PointF& position) const {
+  constexpr unsigned kClearBelow = 128;
+  const SpriteComponent& sprite = Sprite();
+  if (!GetEntity().Visible() || sprite.Alpha() <= 0) return std::nullopt;
+  const Ref<velmo::Seb>& sheet = R::PackageSheet(R::Res::GetSheetResourceId(sprite.ResId()), sprite.SebId());
+  const Ref<ResourceManager>& pictures = R::PackageAt(sprite.ResId());
+  if (!sheet || !pictures) return std::nullopt;
+
+  // Where ChipData::DrawSeb puts the sheet's origin.
+  const int x = ToInt(position.X - X());
+  const int y = ToInt(position.Y - (Y() + MapChip::Step.Y - H()));
+  const velmo::Sprite cut = sheet->GetSpriteLocal(sprite.Frame() % std::max(sheet->GetMaxFrame(), 1),
+                                           std::min(sprite.Layer(), sheet->GetLayersNum() - 1));
+  if (cut.Kind() == velmo::Sprite::TEXID_NONE || !Rect(cut.X(), cut.Y(), cut.W(), cut.H()).Contains(x, y)) return std::nullopt;
+
+  const int ownImage = alternativeImgId_ == ChipData::kOwnImage ? GetChipData().imgId : alternativeImgId_;
+  const int imageId = ownImage == -1 ? cut.TexId() : ownImage;
+  if (imageId < 0 || imageId >= pictures->img.Length() || !pictures->img[imageId]) return std::nullopt;
+  const int across = cut.ReverseU() ? cut.W() - 1 - (x - cut.X()) : x - cut.X();
+  const int down = cut.ReverseV() ? cut.H() - 1 - (y - cut.Y()) : y - cut.Y();
+  const auto argb = static_cast<unsigned>(pictures->img[imageId]->GetARGBPixel(cut.U() + across, cut.V() + down));
+  if (argb >> 24 < kClearBelow) return std::nullopt;
+
+  const ChipData& chip = GetChipData();
+  if (chip.sizeWidth == 1 && chip.sizeHeight == 1) return GetDepth();
+  return StripDepth(std::clamp((x - cut.X()) / kStripWidth, 0, StripCount() - 1));
 }
 
 // --- Overlays

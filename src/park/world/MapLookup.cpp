@@ -1,9 +1,6 @@
 #include "park/components/ChipComponent.h"
 #include "park/components/MapChipComponent.h"
 #include "park/components/SpriteComponent.h"
-#include "framework/graphics/Seb.h"
-#include "park/state/Res.h"
-#include "park/state/ResourcePackage.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/world/Map.h"
@@ -115,36 +112,26 @@ namespace {
 constexpr int kPictureReachBehind = 16;
 constexpr int kPictureReachAside = 3;
 
-// Whether the opaque part of a building's current frame, drawn where the map draws it, covers a view position.
-bool PictureCovers(const Entity& building, const PointF& position) {
-  if (!building.Visible()) return false;
-  const auto& sprite = building.Require<SpriteComponent>();
-  if (sprite.Alpha() <= 0) return false;
-  const Ref<velmo::Seb>& sheet = R::PackageSheet(R::Res::GetSheetResourceId(sprite.ResId()), sprite.SebId());
-  if (!sheet) return false;
-  const PointF at = building.Position();
-  const Rect drawn = sheet->GetPixelRect(sprite.Frame());
-  const int x = ToInt(position.X - at.X);
-  const int y = ToInt(position.Y - (at.Y + MapChip::Step.Y - at.H));
-  return drawn.Contains(x, y);
-}
-
 }  // namespace
 
+// The buildings that may be drawn over the point stand on its ground cell or on cells in front of it; each is asked
+// once, at its anchor, for the depth of its picture there, and the one in front wins as it does on the screen.
 Location Map::CellDrawnAt(const PointF& position) const {
   const Location ground = MapChip::ToCellLocation(position);
   Location best = ground;
-  float bestDepth = -std::numeric_limits<float>::infinity();
+  int bestDepth = std::numeric_limits<int>::min();
   for (int dx = -kPictureReachAside; dx <= kPictureReachBehind; ++dx) {
     for (int dy = -kPictureReachAside; dy <= kPictureReachBehind; ++dy) {
       if (dx + dy < 0) continue;
       const Location cell(ground.Xi + dx, ground.Yi + dy);
       const Entity* building = GetBuilding(cell);
-      if (!building || !PictureCovers(*building, position)) continue;
-      const float depth = MapChip::CalcDepth(cell);
-      if (depth > bestDepth) {
+      if (!building) continue;
+      const auto& chip = building->Require<ChipComponent>();
+      if (chip.GetLocation().Xi != cell.Xi || chip.GetLocation().Yi != cell.Yi) continue;
+      const std::optional<int> depth = chip.DepthOfPictureAt(position);
+      if (depth && *depth > bestDepth) {
         best = cell;
-        bestDepth = depth;
+        bestDepth = *depth;
       }
     }
   }
