@@ -2066,7 +2066,7 @@ TEST_F(RealMouseTest, AClickOnTheMiddleOfADrawnPathTileChoosesThatPath) {
 }
 
 // A click on the top of a building's picture, where it rises over the cells behind its own, picks the building, as
-// the eye finds its top in the window's picture: a stall's roof over the path behind it.
+// the eye finds its top in the window's picture: a stall's roof, and the entrance gate's roof over the path behind it.
 TEST_F(RealMouseTest, AClickOnTheTopOfABuildingsPicturePicksTheBuildingAndNotTheGroundBehindIt) {
   StartANewPark();
   DragAPathToTheMiddle();
@@ -2082,6 +2082,8 @@ TEST_F(RealMouseTest, AClickOnTheTopOfABuildingsPicturePicksTheBuildingAndNotThe
   map.BuildSinglepart(stall, stallCell, 0, Direction::Right.Value(), Map::BuildFlags::None);
   GameForm::GetInstance().Refresh();
   for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
+  const auto gates = map.EnumerateChipEntitiesByType(ChipType::Entrance);
+  ASSERT_FALSE(gates.IsEmpty()) << "a new park has no gate";
 
   // The cell under a point of the window by the ground alone, as a click chose it before what is drawn was asked.
   const auto groundUnder = [&](const Graphics::Point& at) {
@@ -2116,6 +2118,37 @@ TEST_F(RealMouseTest, AClickOnTheTopOfABuildingsPicturePicksTheBuildingAndNotThe
   const Location chosen = buttons.OrderedButtons()[0].Location;
   EXPECT_EQ(map.GetBuilding(chosen), stallBuilt)
       << "the click at " << aim[0] << ", " << aim[1] << " on the stall's roof chose " << chosen.ToString().ToUtf8();
+  Key("Escape");
+  WaitFor("the stall's row to go", [&] { return !buttons.IsRowShown(); });
+
+  // The gate has no buttons of its own: a click on its top brings up none, where the path behind it would have its
+  // row with Place. The opening, which takes no touch while it plays, or a talk that opens by itself, would hide what
+  // the click did, and the click is made again after it.
+  const auto aimAtTheGateOverAPath = [&]() -> std::optional<Graphics::Point> {
+    for (const Ref<Entity>& piece : gates) {
+      const Graphics::Point top = aimAtTheTop(*piece, "gate");
+      const Entity* behind = map.GetMapChip(groundUnder(top));
+      if (behind && ChipRowOf(*behind).IsPassage()) return top;
+    }
+    return std::nullopt;
+  };
+  bool clickedThePark = false;
+  for (int tries = 0; tries < kTries && !clickedThePark; ++tries) {
+    WaitForTheOpening();
+    const std::optional<Graphics::Point> top = aimAtTheGateOverAPath();
+    ASSERT_TRUE(top) << "no path lies behind the gate's top";
+    aim = *top;
+    clickedThePark = PressMetThePark([&] { Click(aim); });
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    if (OpenedByItself()) {
+      clickedThePark = false;
+      AnswerWhatOpens();
+    }
+  }
+  ASSERT_TRUE(clickedThePark) << "what opened by itself kept taking the click on the gate";
+  Shot("top-of-the-gate-clicked");
+  EXPECT_FALSE(buttons.IsRowShown()) << "the click at " << aim[0] << ", " << aim[1]
+                                     << " on the gate's top chose the path behind it";
 }
 
 // Over the park, the wheel turned up brings the map closer, and turned down takes it further away.

@@ -19,6 +19,7 @@
 #include "park/systems/SeasonEventSystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/CourseData.h"
+#include "park/tables/DataQuerySystem.h"
 #include "park/tables/VehicleData.h"
 #include "park/tables/ZoneData.h"
 #include "park/util/DebugOption.h"
@@ -187,32 +188,62 @@ int ChipComponent::StripDepth(int strip) const {
 
 // --- What a point of the map shows
 
+namespace {
+
+// One picture that a chip's drawing puts on the map, as ChipData::DrawSeb puts it: a layer of a sheet's frame, the
+// sheet's origin on the map, and the pack and picture that it shows.
+struct StandingPicture {
+  int resId;
+  int sebId;
+  int frame;
+  int layer;
+  int imgId;
+  PointF origin;
+
+  // Whether its pixel at a point of the map is opaque.
+  bool IsOpaqueAt(const PointF& position) const {
+    constexpr unsigned kClearBelow = 128;
+    const Ref<velmo::Seb>& sheet = R::PackageSheet(R::Res::GetSheetResourceId(resId), sebId);
+    const Ref<ResourceManager>& pictures = R::PackageAt(resId);
+    if (!sheet || !pictures) return false;
+    const int x = ToInt(position.X - origin.X);
+    const int y = ToInt(position.Y - origin.Y);
+    const velmo::Sprite cut =
+        sheet->GetSpriteLocal(frame % std::max(sheet->GetMaxFrame(), 1), std::min(layer, sheet->GetLayersNum() - 1));
+    if (cut.Kind() == velmo::Sprite::TEXID_NONE || !Rect(cut.X(), cut.Y(), cut.W(), cut.H()).Contains(x, y)) return false;
+
+    const int imageId = imgId == -1 ? cut.TexId() : imgId;
+    if (imageId < 0 || imageId >= pictures->img.Length() || !pictures->img[imageId]) return false;
+    const int across = cut.ReverseU() ? cut.W() - 1 - (x - cut.X()) : x - cut.X();
+    const int down = cut.ReverseV() ? cut.H() - 1 - (y - cut.Y()) : y - cut.Y();
+    const auto argb = static_cast<unsigned>(pictures->img[imageId]->GetARGBPixel(cut.U() + across, cut.V() + down));
+    return argb >> 24 >= kClearBelow;
+  }
+};
+
+}  // namespace
+
 std::optional<int> ChipComponent::DepthOfPictureAt(const PointF& position) const {
-  constexpr unsigned kClearBelow = 128;
+  // The frame of the roof that an entrance's drawing puts over its gate.
+  constexpr int kEntranceRoofFrame = 1;
   const SpriteComponent& sprite = Sprite();
   if (!GetEntity().Visible() || sprite.Alpha() <= 0) return std::nullopt;
-  const Ref<velmo::Seb>& sheet = R::PackageSheet(R::Res::GetSheetResourceId(sprite.ResId()), sprite.SebId());
-  const Ref<ResourceManager>& pictures = R::PackageAt(sprite.ResId());
-  if (!sheet || !pictures) return std::nullopt;
-
-  // Where ChipData::DrawSeb puts the sheet's origin.
-  const int x = ToInt(position.X - X());
-  const int y = ToInt(position.Y - (Y() + MapChip::Step.Y - H()));
-  const velmo::Sprite cut = sheet->GetSpriteLocal(sprite.Frame() % std::max(sheet->GetMaxFrame(), 1),
-                                           std::min(sprite.Layer(), sheet->GetLayersNum() - 1));
-  if (cut.Kind() == velmo::Sprite::TEXID_NONE || !Rect(cut.X(), cut.Y(), cut.W(), cut.H()).Contains(x, y)) return std::nullopt;
-
-  const int ownImage = alternativeImgId_ == ChipData::kOwnImage ? GetChipData().imgId : alternativeImgId_;
-  const int imageId = ownImage == -1 ? cut.TexId() : ownImage;
-  if (imageId < 0 || imageId >= pictures->img.Length() || !pictures->img[imageId]) return std::nullopt;
-  const int across = cut.ReverseU() ? cut.W() - 1 - (x - cut.X()) : x - cut.X();
-  const int down = cut.ReverseV() ? cut.H() - 1 - (y - cut.Y()) : y - cut.Y();
-  const auto argb = static_cast<unsigned>(pictures->img[imageId]->GetARGBPixel(cut.U() + across, cut.V() + down));
-  if (argb >> 24 < kClearBelow) return std::nullopt;
-
   const ChipData& chip = GetChipData();
+  const PointF origin(X(), Y() + MapChip::Step.Y - H());
+  const int ownImage = alternativeImgId_ == ChipData::kOwnImage ? chip.imgId : alternativeImgId_;
+
+  bool isShown = StandingPicture{sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer(), ownImage, origin}
+                     .IsOpaqueAt(position);
+  if (!isShown && chip.type == ChipType::Entrance) {
+    const ChipData& roof = Require(DataQuerySystem::GetChipDataByType(ChipType::EntranceRoof));
+    const int roofImage = alternativeImgId_ == ChipData::kOwnImage ? roof.imgId : alternativeImgId_;
+    isShown = StandingPicture{roof.res, roof.sebId, kEntranceRoofFrame, 0, roofImage, origin}.IsOpaqueAt(position);
+  }
+  if (!isShown) return std::nullopt;
   if (chip.sizeWidth == 1 && chip.sizeHeight == 1) return GetDepth();
-  return StripDepth(std::clamp((x - cut.X()) / kStripWidth, 0, StripCount() - 1));
+  const int strip = (ToInt(position.X - X()) - R::Res::GetSprite(sprite.ResId(), sprite.SebId(), sprite.Frame(),
+                                                                  sprite.Layer()).TransX) / kStripWidth;
+  return StripDepth(std::clamp(strip, 0, StripCount() - 1));
 }
 
 // --- Overlays
