@@ -23,7 +23,6 @@
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/SpriteComponent.h"
-#include "park/tables/FacilityData.h"
 #include "park/rules/CellShapes.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/rules/ObjectPlacement.h"
@@ -41,6 +40,7 @@
 #include "park/tables/DialogData.h"
 #include "park/tables/EventData.h"
 #include "park/tables/EventMessageData.h"
+#include "park/tables/FacilityData.h"
 #include "park/tables/FormData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/TalkData.h"
@@ -380,7 +380,8 @@ class RealMouseTest : public testing::Test {
     showOrHide(0);
     const Picture without = TakePicture();
     showOrHide(alpha);
-    if (with.width != without.width || with.height != without.height) throw std::runtime_error("the window changed size");
+    if (with.width != without.width || with.height != without.height)
+      throw std::runtime_error("the window changed size");
     const auto changed = [&](int x, int y) {
       const auto [r0, g0, b0] = with.At(x, y);
       const auto [r1, g1, b1] = without.At(x, y);
@@ -389,8 +390,10 @@ class RealMouseTest : public testing::Test {
     // Only about the building's own cells, so that a guest who walks on between the two pictures is not taken for it.
     const ChipData& chip = building.Require<ChipComponent>().GetChipData();
     const Location anchor = building.Require<ChipComponent>().GetLocation();
-    const float left = InWindow(anchor - Location(chip.sizeWidth, 0))[0], right = InWindow(anchor + Location(1, -chip.sizeHeight))[0];
-    const int from = std::max(kSquare, ToInt(std::min(left, right))), to = std::min(with.width - kSquare, ToInt(std::max(left, right)));
+    const float left = InWindow(anchor - Location(chip.sizeWidth, 0))[0],
+                right = InWindow(anchor + Location(1, -chip.sizeHeight))[0];
+    const int from = std::max(kSquare, ToInt(std::min(left, right))),
+              to = std::min(with.width - kSquare, ToInt(std::max(left, right)));
     for (int y = kSquare; y < with.height - kSquare; ++y) {
       for (int x = from; x < to; ++x) {
         bool whole = true;

@@ -210,7 +210,8 @@ struct StandingPicture {
     const int y = ToInt(position.Y - origin.Y);
     const velmo::Sprite cut =
         sheet->GetSpriteLocal(frame % std::max(sheet->GetMaxFrame(), 1), std::min(layer, sheet->GetLayersNum() - 1));
-    if (cut.Kind() == velmo::Sprite::TEXID_NONE || !Rect(cut.X(), cut.Y(), cut.W(), cut.H()).Contains(x, y)) return false;
+    if (cut.Kind() == velmo::Sprite::TEXID_NONE || !Rect(cut.X(), cut.Y(), cut.W(), cut.H()).Contains(x, y))
+      return false;
 
     const int imageId = imgId == -1 ? cut.TexId() : imgId;
     if (imageId < 0 || imageId >= pictures->img.Length() || !pictures->img[imageId]) return false;
@@ -232,8 +233,9 @@ std::optional<int> ChipComponent::DepthOfPictureAt(const PointF& position) const
   const PointF origin(X(), Y() + MapChip::Step.Y - H());
   const int ownImage = alternativeImgId_ == ChipData::kOwnImage ? chip.imgId : alternativeImgId_;
 
-  bool isShown = StandingPicture{sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer(), ownImage, origin}
-                     .IsOpaqueAt(position);
+  bool isShown =
+      StandingPicture{sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer(), ownImage, origin}.IsOpaqueAt(
+          position);
   if (!isShown && chip.type == ChipType::Entrance) {
     const ChipData& roof = Require(DataQuerySystem::GetChipDataByType(ChipType::EntranceRoof));
     const int roofImage = alternativeImgId_ == ChipData::kOwnImage ? roof.imgId : alternativeImgId_;
@@ -241,8 +243,9 @@ std::optional<int> ChipComponent::DepthOfPictureAt(const PointF& position) const
   }
   if (!isShown) return std::nullopt;
   if (chip.sizeWidth == 1 && chip.sizeHeight == 1) return GetDepth();
-  const int strip = (ToInt(position.X - X()) - R::Res::GetSprite(sprite.ResId(), sprite.SebId(), sprite.Frame(),
-                                                                  sprite.Layer()).TransX) / kStripWidth;
+  const int strip = (ToInt(position.X - X()) -
+                     R::Res::GetSprite(sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer()).TransX) /
+                    kStripWidth;
   return StripDepth(std::clamp(strip, 0, StripCount() - 1));
 }
 
