@@ -22,6 +22,7 @@
 #include "framework/text/Language.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
+#include "park/components/SpriteComponent.h"
 #include "park/rules/CellShapes.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/rules/ObjectPlacement.h"
@@ -39,6 +40,7 @@
 #include "park/tables/DialogData.h"
 #include "park/tables/EventData.h"
 #include "park/tables/EventMessageData.h"
+#include "park/tables/FacilityData.h"
 #include "park/tables/FormData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/TalkData.h"
@@ -361,6 +363,48 @@ class RealMouseTest : public testing::Test {
     return *best;
   }
   static constexpr float kWhollySandstone = 0.97f;
+  // The top of a building's picture as the window shows it, found by the eye: the highest point of the window about
+  // which the building alone paints a small square, by the window read back with the building and without it.
+  Graphics::Point TopOfTheDrawnBuilding(Entity& building) {
+    constexpr int kSquare = 3, kChanged = 60;
+    const Picture with = TakePicture();
+    auto& sprite = building.Require<SpriteComponent>();
+    const int alpha = sprite.Alpha();
+    const auto showOrHide = [&](int to) {
+      sprite.SetAlpha(to);
+      GameForm::GetInstance().Refresh();
+      for (int frame = 0; frame < 3; ++frame) {
+        if (!Step()) throw std::runtime_error("the game quit while a building was hidden");
+      }
+    };
+    showOrHide(0);
+    const Picture without = TakePicture();
+    showOrHide(alpha);
+    if (with.width != without.width || with.height != without.height)
+      throw std::runtime_error("the window changed size");
+    const auto changed = [&](int x, int y) {
+      const auto [r0, g0, b0] = with.At(x, y);
+      const auto [r1, g1, b1] = without.At(x, y);
+      return std::abs(r0 - r1) + std::abs(g0 - g1) + std::abs(b0 - b1) >= kChanged;
+    };
+    // Only about the building's own cells, so that a guest who walks on between the two pictures is not taken for it.
+    const ChipData& chip = building.Require<ChipComponent>().GetChipData();
+    const Location anchor = building.Require<ChipComponent>().GetLocation();
+    const float left = InWindow(anchor - Location(chip.sizeWidth, 0))[0],
+                right = InWindow(anchor + Location(1, -chip.sizeHeight))[0];
+    const int from = std::max(kSquare, ToInt(std::min(left, right))),
+              to = std::min(with.width - kSquare, ToInt(std::max(left, right)));
+    for (int y = kSquare; y < with.height - kSquare; ++y) {
+      for (int x = from; x < to; ++x) {
+        bool whole = true;
+        for (int dy = -kSquare; dy <= kSquare && whole; ++dy) {
+          for (int dx = -kSquare; dx <= kSquare && whole; ++dx) whole = changed(x + dx, y + dy);
+        }
+        if (whole) return {static_cast<float>(x), static_cast<float>(y + kSquare)};
+      }
+    }
+    throw std::runtime_error("the building is not to be seen in the window");
+  }
 
   // The check button below the marker, which reads "Confirm" and, in Japanese, 決定.
   static String ConfirmLabel() { return Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認"); }
@@ -2022,6 +2066,92 @@ TEST_F(RealMouseTest, AClickOnTheMiddleOfADrawnPathTileChoosesThatPath) {
   const Entity* ground = map.GetMapChip(path);
   ASSERT_TRUE(ground && ChipRowOf(*ground).IsPassage()) << "the click at " << aim[0] << ", " << aim[1]
                                                         << " chose a cell that is no path";
+}
+
+// A click on the top of a building's picture, where it rises over the cells behind its own, picks the building, as
+// the eye finds its top in the window's picture: a stall's roof, and the entrance gate's roof over the path behind it.
+TEST_F(RealMouseTest, AClickOnTheTopOfABuildingsPicturePicksTheBuildingAndNotTheGroundBehindIt) {
+  StartANewPark();
+  DragAPathToTheMiddle();
+  World& world = *AppData::GetInstance().world_;
+  Map& map = world.GetMap();
+  ButtonSystem& buttons = world.GetSystem<ButtonSystem>();
+
+  ChipData& stall = Data::Chip[Rows::Chip::kDrinksStall];
+  FacilityData& facility = Require(stall.GetFacilityData());
+  const ScopeGuard buildTimeBack([&facility, time = facility.buildTime] { facility.buildTime = time; });
+  facility.buildTime = 0;
+  const Location stallCell = FreePathNearTheMiddle();
+  map.BuildSinglepart(stall, stallCell, 0, Direction::Right.Value(), Map::BuildFlags::None);
+  GameForm::GetInstance().Refresh();
+  for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
+  const auto gates = map.EnumerateChipEntitiesByType(ChipType::Entrance);
+  ASSERT_FALSE(gates.IsEmpty()) << "a new park has no gate";
+
+  // The cell under a point of the window by the ground alone, as a click chose it before what is drawn was asked.
+  const auto groundUnder = [&](const Graphics::Point& at) {
+    constexpr int kFar = 1000;
+    const auto origin = GameView::GetInstance().LocalTouchToScreen(0, 0);
+    const auto far = GameView::GetInstance().LocalTouchToScreen(kFar, kFar);
+    const float x = (at[0] - static_cast<float>(origin[0])) * kFar / static_cast<float>(far[0] - origin[0]);
+    const float y = (at[1] - static_cast<float>(origin[1])) * kFar / static_cast<float>(far[1] - origin[1]);
+    const Camera& camera = world.GetCamera();
+    const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
+    return MapChip::ToCellLocation(camera.Position() + PointF(x * viewUnits, y * viewUnits));
+  };
+  const auto aimAtTheTop = [&](Entity& building, const std::string& what) {
+    const Graphics::Point aim = TopOfTheDrawnBuilding(building);
+    const Location own = building.Require<ChipComponent>().GetLocation();
+    const Location under = groundUnder(aim);
+    EXPECT_TRUE(under.Xi < own.Xi || under.Yi < own.Yi) << "the " << what << "'s top was aimed at over its own cell";
+    return aim;
+  };
+
+  Entity* stallBuilt = map.GetBuilding(stallCell);
+  ASSERT_TRUE(stallBuilt && stallBuilt->Visible()) << "the stall was not built";
+  Graphics::Point aim{};
+  ClickInThePark(
+      [&] {
+        aim = aimAtTheTop(*stallBuilt, "stall");
+        return aim;
+      },
+      "the stall's buttons", [&] { return buttons.IsRowShown(); });
+  Shot("top-of-the-stall-clicked");
+  ASSERT_TRUE(buttons.IsRowShown());
+  const Location chosen = buttons.OrderedButtons()[0].Location;
+  EXPECT_EQ(map.GetBuilding(chosen), stallBuilt)
+      << "the click at " << aim[0] << ", " << aim[1] << " on the stall's roof chose " << chosen.ToString().ToUtf8();
+  Key("Escape");
+  WaitFor("the stall's row to go", [&] { return !buttons.IsRowShown(); });
+
+  // The gate has no buttons of its own: a click on its top brings up none, where the path behind it would have its
+  // row with Place. The opening, which takes no touch while it plays, or a talk that opens by itself, would hide what
+  // the click did, and the click is made again after it.
+  const auto aimAtTheGateOverAPath = [&]() -> std::optional<Graphics::Point> {
+    for (const Ref<Entity>& piece : gates) {
+      const Graphics::Point top = aimAtTheTop(*piece, "gate");
+      const Entity* behind = map.GetMapChip(groundUnder(top));
+      if (behind && ChipRowOf(*behind).IsPassage()) return top;
+    }
+    return std::nullopt;
+  };
+  bool clickedThePark = false;
+  for (int tries = 0; tries < kTries && !clickedThePark; ++tries) {
+    WaitForTheOpening();
+    const std::optional<Graphics::Point> top = aimAtTheGateOverAPath();
+    ASSERT_TRUE(top) << "no path lies behind the gate's top";
+    aim = *top;
+    clickedThePark = PressMetThePark([&] { Click(aim); });
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    if (OpenedByItself()) {
+      clickedThePark = false;
+      AnswerWhatOpens();
+    }
+  }
+  ASSERT_TRUE(clickedThePark) << "what opened by itself kept taking the click on the gate";
+  Shot("top-of-the-gate-clicked");
+  EXPECT_FALSE(buttons.IsRowShown()) << "the click at " << aim[0] << ", " << aim[1]
+                                     << " on the gate's top chose the path behind it";
 }
 
 // Over the park, the wheel turned up brings the map closer, and turned down takes it further away.

@@ -76,6 +76,9 @@ class ChipComponent : public Component {
   // stands on the map, in map pixels, both in one: none while neither is drawn.
   std::optional<RectangleF> BadgeArea() const;
   void DrawFeverSearchLight(Graphics& g) const;
+  // The depth at which an opaque pixel of the chip's own picture is drawn at a point of the map view, or none where its
+  // picture leaves that point clear.
+  std::optional<int> DepthOfPictureAt(const PointF& position) const;
 
   void OnAdded() override;
   bool DisabledDynamicRender() const override;
@@ -96,6 +99,9 @@ class ChipComponent : public Component {
   int FloorLayerUnderGate() const;
   void DrawGateOverFloor(Graphics& g, const ChipData::DrawingOption& option) const;
   void DrawStrips(Graphics& g, ChipData::DrawingOption& option) const;
+  // A multi-cell building's picture is cut into strips one cell's step wide, from its left: the depth of each.
+  int StripCount() const { return GetChipData().sizeWidth + GetChipData().sizeHeight; }
+  int StripDepth(int strip) const;
   void DrawOverlay(Graphics& g) const;
   void DrawStageCanopy(Graphics& g) const;
   void DrawOutOfStockMark(Graphics& g) const;

@@ -1,7 +1,9 @@
 #include "R/Building.h"
 #include "R/BuildingNight.h"
 #include "R/Chip.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/Seb.h"
 #include "park/components/AttractionComponent.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/PointComponent.h"
@@ -17,6 +19,7 @@
 #include "park/systems/SeasonEventSystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/CourseData.h"
+#include "park/tables/DataQuerySystem.h"
 #include "park/tables/VehicleData.h"
 #include "park/tables/ZoneData.h"
 #include "park/util/DebugOption.h"
@@ -35,6 +38,7 @@ namespace {
 using Sheets = ResourceManagerExtension;
 
 constexpr int kNoLayer = -1;
+constexpr int kStripWidth = MapChip::Step.X;
 constexpr float kOverlayInFront = 10;
 
 // A chip's position is the top corner of its cell.
@@ -163,21 +167,86 @@ void ChipComponent::DrawGateOverFloor(Graphics& g, const ChipData::DrawingOption
 
 // Each strip takes the depth of a cell along the building's two front edges, so that people pass on the right side.
 void ChipComponent::DrawStrips(Graphics& g, ChipData::DrawingOption& option) const {
-  constexpr int kStripWidth = MapChip::Step.X;
-  constexpr int kDepthPerRightStrip = 3;
   const ChipData& chip = GetChipData();
   const SpriteComponent& sprite = Sprite();
   const R::Sprite& cut = R::Res::GetSprite(sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer());
-  const auto depthAt = [this](int dx, int dy) { return ToInt(GetEntity().GetDepth(location_ + Location(dx, dy))); };
 
-  const int width = chip.sizeWidth;
   option.OriginPos = Position();
-  for (int i = 0; i < width + chip.sizeHeight; ++i) {
+  for (int i = 0; i < StripCount(); ++i) {
     option.SrcRect = Rect(cut.U + kStripWidth * i, 0, kStripWidth, cut.H);
-    const int depth = i < width ? depthAt(i - width, 0) : depthAt(0, width - 2 - i) + kDepthPerRightStrip * i;
-    chip.Draw(g, Position() + PointF(kStripWidth * i, 0), depth, sprite.Frame(), sprite.Layer(), option,
+    chip.Draw(g, Position() + PointF(kStripWidth * i, 0), StripDepth(i), sprite.Frame(), sprite.Layer(), option,
               alternativeImgId_);
   }
+}
+
+int ChipComponent::StripDepth(int strip) const {
+  constexpr int kDepthPerRightStrip = 3;
+  const int width = GetChipData().sizeWidth;
+  const auto depthAt = [this](int dx, int dy) { return ToInt(GetEntity().GetDepth(location_ + Location(dx, dy))); };
+  return strip < width ? depthAt(strip - width, 0) : depthAt(0, width - 2 - strip) + kDepthPerRightStrip * strip;
+}
+
+// --- What a point of the map shows
+
+namespace {
+
+// One picture that a chip's drawing puts on the map, as ChipData::DrawSeb puts it: a layer of a sheet's frame, the
+// sheet's origin on the map, and the pack and picture that it shows.
+struct StandingPicture {
+  int resId;
+  int sebId;
+  int frame;
+  int layer;
+  int imgId;
+  PointF origin;
+
+  // Whether its pixel at a point of the map is opaque.
+  bool IsOpaqueAt(const PointF& position) const {
+    constexpr unsigned kClearBelow = 128;
+    const Ref<velmo::Seb>& sheet = R::PackageSheet(R::Res::GetSheetResourceId(resId), sebId);
+    const Ref<ResourceManager>& pictures = R::PackageAt(resId);
+    if (!sheet || !pictures) return false;
+    const int x = ToInt(position.X - origin.X);
+    const int y = ToInt(position.Y - origin.Y);
+    const velmo::Sprite cut =
+        sheet->GetSpriteLocal(frame % std::max(sheet->GetMaxFrame(), 1), std::min(layer, sheet->GetLayersNum() - 1));
+    if (cut.Kind() == velmo::Sprite::TEXID_NONE || !Rect(cut.X(), cut.Y(), cut.W(), cut.H()).Contains(x, y))
+      return false;
+
+    const int imageId = imgId == -1 ? cut.TexId() : imgId;
+    if (imageId < 0 || imageId >= pictures->img.Length() || !pictures->img[imageId]) return false;
+    const int across = cut.ReverseU() ? cut.W() - 1 - (x - cut.X()) : x - cut.X();
+    const int down = cut.ReverseV() ? cut.H() - 1 - (y - cut.Y()) : y - cut.Y();
+    const auto argb = static_cast<unsigned>(pictures->img[imageId]->GetARGBPixel(cut.U() + across, cut.V() + down));
+    return argb >> 24 >= kClearBelow;
+  }
+};
+
+}  // namespace
+
+std::optional<int> ChipComponent::DepthOfPictureAt(const PointF& position) const {
+  // The frame of the roof that an entrance's drawing puts over its gate.
+  constexpr int kEntranceRoofFrame = 1;
+  const SpriteComponent& sprite = Sprite();
+  if (!GetEntity().Visible() || sprite.Alpha() <= 0) return std::nullopt;
+  const ChipData& chip = GetChipData();
+  const PointF origin(X(), Y() + MapChip::Step.Y - H());
+  const int ownImage = alternativeImgId_ == ChipData::kOwnImage ? chip.imgId : alternativeImgId_;
+
+  bool isShown =
+      StandingPicture{sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer(), ownImage, origin}.IsOpaqueAt(
+          position);
+  if (!isShown && chip.type == ChipType::Entrance) {
+    const ChipData& roof = Require(DataQuerySystem::GetChipDataByType(ChipType::EntranceRoof));
+    const int roofImage = alternativeImgId_ == ChipData::kOwnImage ? roof.imgId : alternativeImgId_;
+    isShown = StandingPicture{roof.res, roof.sebId, kEntranceRoofFrame, 0, roofImage, origin}.IsOpaqueAt(position);
+  }
+  if (!isShown) return std::nullopt;
+  if (chip.sizeWidth == 1 && chip.sizeHeight == 1) return GetDepth();
+  const int strip = (ToInt(position.X - X()) -
+                     R::Res::GetSprite(sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer()).TransX) /
+                    kStripWidth;
+  return StripDepth(std::clamp(strip, 0, StripCount() - 1));
 }
 
 // --- Overlays

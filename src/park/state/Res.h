@@ -190,6 +190,11 @@ class Res {
   static constexpr bool IsBuilding(int resId) {
     return resId == BUILDING || (resId >= BUILDING_SPRING && resId <= BUILDING_WINTER);
   }
+  // The package whose sheets place a package's pictures: a season's pack has only pictures, and its sheets are those
+  // of its base pack.
+  static constexpr int GetSheetResourceId(int resId) {
+    return IsChip(resId) ? CHIP : IsBuilding(resId) ? BUILDING : resId;
+  }
   // -1 for a package without night pictures.
   static constexpr int GetNightResourceId(int resId) {
     return IsBuilding(resId) ? BUILDING_NIGHT : IsChip(resId) ? CHIP_NIGHT : resId == VEHICLE ? VEHICLE_NIGHT : -1;

@@ -89,7 +89,7 @@ void ButtonSystem::OnTouchCamera(const TouchCameraEvent& ev) {
   UpdateButtons(ev.Position);
   if (buttonParams_.IsEmpty()) return;
 
-  const List<ZoneComponent*> inFront = SearchZoneRightAndDown(MapChip::ToCellLocation(ev.Position));
+  const List<ZoneComponent*> inFront = SearchZoneRightAndDown(GetMap().CellDrawnAt(ev.Position));
   for (const ZoneComponent* zone : inFront) {
     if (lastZoneChipDataIds_.Remove(zone->ChipDataId())) continue;
     SetWallAlpha(*zone, kSeeThroughAlpha);
@@ -130,7 +130,7 @@ void ButtonSystem::RestoreWalls() {
 void ButtonSystem::UpdateButtons(const Point& position) {
   ParkHost& host = ParkHost::Current();
   if (!host.IsMainState() || host.IsOpeningShown()) return;
-  const Location cell = MapChip::ToCellLocation(position);
+  const Location cell = GetMap().CellDrawnAt(position);
   ClearButtons();
   host.HideStaffEffects();
 

@@ -48,11 +48,8 @@ void ChipData::Draw(Graphics& g, const PointF& position, int depth, int frame, i
 
 void ChipData::DrawSimple(Graphics& g, const ChipData& chipData, const PointF& position, int depth, int frame,
                           int layer, const DrawingOption& option, int imgId) {
-  // A season's pack has only pictures; the sheet comes from its base pack.
   const int imagePack = option.ResId == -1 ? chipData.res : option.ResId;
-  int sheetPack = imagePack;
-  if (R::Res::IsChip(imagePack)) sheetPack = R::Res::CHIP;
-  if (R::Res::IsBuilding(imagePack)) sheetPack = R::Res::BUILDING;
+  const int sheetPack = R::Res::GetSheetResourceId(imagePack);
 
   DrawSeb(g, *R::Res::Resources()[sheetPack], position, depth, option.SebId == -1 ? chipData.sebId : option.SebId,
           frame, imgId == kOwnImage ? chipData.imgId : imgId, layer, imagePack, option.SrcRect);

@@ -118,9 +118,25 @@ struct ChipPainter {
     Shutter(R::Building::IMG_OBJ_2_2_00_TICKET_OFFICE_SHUTTER, pos, depth + 1, option.SrcRect);
   }
 
+  // A gate drawn in strips has its roof cut along with it, each slice over its own strip: drawn whole on every strip,
+  // the roof would lie on itself, and while the gate is see-through, as it is while a piece is placed behind it, the
+  // copies would add up to a roof that hides the piece.
   void EntranceRoof() const {
     const ChipData& roof = Require(DataQuerySystem::GetChipDataByType(ChipType::EntranceRoof));
-    ChipData::DrawSimple(g, roof, option.OriginPos, depth + 1, kFrontFrame, 0, InSeason(roof), imgId);
+    DrawingOption inSeason = InSeason(roof);
+    PointF at = option.OriginPos;
+    if (option.SrcRect.Width >= 1) {
+      const R::Sprite& body = R::Res::GetSprite(chip.res, chip.sebId, frame, layer);
+      const R::Sprite& top = R::Res::GetSprite(roof.res, roof.sebId, kFrontFrame, 0);
+      // The strip's columns in the roof's picture.
+      const int stripLeft = body.TransX + ToInt(pos.X - option.OriginPos.X) - top.TransX;
+      const int left = std::max(stripLeft, 0);
+      const int right = std::min(stripLeft + option.SrcRect.Width, top.W);
+      if (right <= left) return;
+      inSeason.SrcRect = Rect(top.U + left, top.V, right - left, top.H);
+      at.X += static_cast<float>(left);
+    }
+    ChipData::DrawSimple(g, roof, at, depth + 1, kFrontFrame, 0, inSeason, imgId);
     Shutter(R::Building::IMG_OBJ_2_1_00_ENTRANCE_ROOF_SHUTTER, option.OriginPos, depth + 2, Rect::Null);
   }
 

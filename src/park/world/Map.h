@@ -89,6 +89,9 @@ class Map : public Object {
   int GetSebLayer(int chipDataId, const Location& cell) const;
   // The map chip, then the building.
   EntityList EnumerateChips(const Location& cell) const;
+  // The cell of what is drawn at a view position: the anchor of the building drawn in front there, whose picture shows
+  // an opaque pixel at it and which may stand on a cell in front, or else the ground cell under it.
+  Location CellDrawnAt(const PointF& position) const;
 
   // The whole map, in the order of registration. The lists are copies, so a walk may build and demolish.
   EntityList EnumerateChipEntitiesByDataId(int chipDataId) const {

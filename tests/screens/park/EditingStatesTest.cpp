@@ -19,9 +19,11 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Velmolib.h"
 #include "framework/text/Language.h"
+#include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
@@ -120,10 +122,7 @@ class EditingStatesTest : public testing::Test {
   static RectangleF CoveredByPiece(const ChipData& chip, const Location& cell) {
     constexpr float kNormalScale = 100;
     const Camera& camera = Park().GetWorld().GetCamera();
-    const int sheetPack = R::Res::IsChip(chip.res)       ? R::Res::CHIP
-                          : R::Res::IsBuilding(chip.res) ? R::Res::BUILDING
-                                                         : chip.res;
-    const Rect picture = Res::GetSeb({Pack{sheetPack}, chip.sebId})->GetPixelRect(0);
+    const Rect picture = Res::GetSeb({Pack{R::Res::GetSheetResourceId(chip.res)}, chip.sebId})->GetPixelRect(0);
     const float toScreen = static_cast<float>(camera.Scale()) / kNormalScale;
     const Point top = camera.ToScreenPosition(MapChip::ToIsometricView(cell));
     return {static_cast<float>(top.X) - MapChip::Step.X * toScreen,
@@ -229,6 +228,75 @@ class EditingStatesTest : public testing::Test {
   TempPlayerFolder folder;
   Player player{{}};
 };
+
+// A tall building's picture rises over the cells behind it: a point on an opaque pixel of its top is the building's,
+// though the ground under the point is a cell behind; a clear pixel beside the top, inside the picture's rectangle, is
+// not, and neither is bare ground.
+TEST_F(EditingStatesTest, APointPicksTheBuildingDrawnThereOverTheGroundBehindIt) {
+  constexpr unsigned kOpaque = 0xff;
+  const Map& map = GetMap();
+  // The picture that the building shows, where it is drawn, and whether a point of it is opaque.
+  struct Picture {
+    velmo::Sprite cut;
+    Image* image = nullptr;
+    PointF origin;
+    unsigned AlphaAt(int x, int y) const {
+      return static_cast<unsigned>(image->GetARGBPixel(cut.U() + x, cut.V() + y)) >> 24;
+    }
+    PointF At(int x, int y) const {
+      return origin + PointF(static_cast<float>(cut.X() + x) + 0.5f, static_cast<float>(cut.Y() + y) + 0.5f);
+    }
+  };
+  const auto pictureOf = [](const Entity& building) {
+    const auto& sprite = building.Require<SpriteComponent>();
+    const ChipData& chip = building.Require<ChipComponent>().GetChipData();
+    Picture picture;
+    picture.cut = Res::GetSeb({Pack{R::Res::GetSheetResourceId(sprite.ResId())}, sprite.SebId()})
+                      ->GetSpriteLocal(sprite.Frame(), sprite.Layer());
+    picture.image = R::PackageAt(sprite.ResId())->img[chip.imgId == -1 ? picture.cut.TexId() : chip.imgId].Get();
+    const PointF at = building.Position();
+    picture.origin = PointF(at.X, at.Y + MapChip::Step.Y - at.H);
+    return picture;
+  };
+  // The first opaque pixel of the picture's top row, in the middle half, and a clear one on that row.
+  struct Aim {
+    const Entity* building = nullptr;
+    PointF opaque, clear;
+  };
+  const auto aimAt = [&](const Entity& building) -> std::optional<Aim> {
+    const Picture picture = pictureOf(building);
+    if (picture.cut.Kind() < 0 || !picture.image || picture.cut.ReverseU()) return std::nullopt;
+    for (int y = 0; y < picture.cut.H() / 4; ++y) {
+      std::optional<PointF> opaque, clear;
+      for (int x = 0; x < picture.cut.W(); ++x) {
+        const unsigned alpha = picture.AlphaAt(x, y);
+        if (alpha == kOpaque && !opaque) opaque = picture.At(x, y);
+        if (alpha == 0 && !clear) clear = picture.At(x, y);
+      }
+      if (opaque && clear) return Aim{&building, *opaque, *clear};
+    }
+    return std::nullopt;
+  };
+  std::optional<Aim> aim;
+  for (int index = 0; index < map.Width() * map.Height() && !aim; ++index) {
+    const Entity* building = map.GetBuilding(map.IndexToLocation(index));
+    if (!building || !building->Visible() || building->Require<SpriteComponent>().Alpha() < 255) continue;
+    const ChipData& chip = building->Require<ChipComponent>().GetChipData();
+    if (chip.sizeWidth != 1 || chip.sizeHeight != 1) continue;
+    const std::optional<Aim> found = aimAt(*building);
+    if (found && map.GetBuilding(MapChip::ToCellLocation(found->opaque)) != building &&
+        map.GetBuilding(MapChip::ToCellLocation(found->clear)) != building)
+      aim = found;
+  }
+  ASSERT_TRUE(aim) << "no building rises over the cells behind it";
+
+  EXPECT_EQ(map.GetBuilding(map.CellDrawnAt(aim->opaque)), aim->building);
+  EXPECT_NE(map.GetBuilding(map.CellDrawnAt(aim->clear)), aim->building);
+
+  const Location bare = At(3, 3);
+  ASSERT_EQ(map.GetBuilding(bare), nullptr);
+  EXPECT_EQ(map.CellDrawnAt(MapChip::ToIsometricViewCenter(bare)), bare);
+}
 
 TEST_F(EditingStatesTest, APathIsChosenLaidAndFurnished) {
   player.Open(u"BuildingObj");
