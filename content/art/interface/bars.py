@@ -99,27 +99,33 @@ BOARD_WINDOW = 25, 5, 47, 18
 
 
 def _board_window():
-    """The window that the board rolls behind: a light rim inside its outline, in front of the rows, and a face shaded
-    at its top and foot as a drum turning out of sight, so that a row half way past shows as rolling behind the rim and
-    not as cut off."""
+    """The window that the board rolls behind: a light rim inside its outline, and a face shaded at its top and foot as
+    a drum turning out of sight."""
     x, y, width, height = BOARD_WINDOW
     rim = 2  # the outline and the light ring inside it
     window = panel(width + 2 * rim, height + 2 * rim, "navy.outline", "blue.light", "navy.base")
-    for depth, ink in enumerate(("navy.deep", "navy.shade")):
+    for depth, ink in enumerate(BOARD_SHADING):
         for row in (rim + depth, rim + height - 1 - depth):
             fill(window, rim, row, width, 1, ink)
     return window, x - rim, y - rim
 
 
-def _board_shade():
-    """The window's shading once more, see-through, for the park screen to lay over the rows it rolls: a row half way
-    past then darkens into the rim as the face does, instead of covering the face's dark foot as if in front of it."""
+# The shading of the window's top and foot, outermost row first. The outer row is also the bevel that the rows roll
+# under; a row at rest may stand on the inner one.
+BOARD_SHADING = ("navy.deep", "navy.shade")
+BOARD_BEVEL = BOARD_SHADING[:1]
+
+
+def _board_bevel():
+    """The window's shading once more, for the park screen to lay over the rows it rolls: a row half way past goes
+    under the bevel, and no part of a letter shows cut off against the face. A row at rest stands on the face between
+    the bevel's top and foot."""
     x, y, width, height = BOARD_WINDOW
-    shade = blank(220, 80)
-    for depth, (ink, alpha) in enumerate((("navy.deep", 200), ("navy.shade", 110))):
+    bevel = blank(220, 80)
+    for depth, ink in enumerate(BOARD_BEVEL):
         for row in (y + depth, y + height - 1 - depth):
-            shade[row, x : x + width] = filled(width, 1, ink, alpha)[0]
-    return shade
+            bevel[row, x : x + width] = filled(width, 1, ink)[0]
+    return bevel
 
 
 def _status_bars():
@@ -131,7 +137,7 @@ def _status_bars():
     )
     row = compose((220, 80), *((_point_plate(point), 47 * index - 1, 0) for index, point in enumerate(m.POINTS)))
     column = compose((220, 80), *((_point_plate(point), 0, 20 * index) for index, point in enumerate(m.POINTS)))
-    return [purse, row, column, _board_shade()]
+    return [purse, row, column, _board_bevel()]
 
 
 # Where the park screen lays its new mark over a side button, in the button's own pixels: 32 left of the button's

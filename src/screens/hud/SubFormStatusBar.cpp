@@ -14,8 +14,8 @@ using namespace layout;
 
 namespace {
 
-// The board's shade lies over the rows it rolls, so that a row half way past darkens into the rim.
-enum BarFrame { kMainStrip, kPortraitPoints, kLandscapePoints, kBoardShade };
+// The board's bevel lies over the rows it rolls, so that a row half way past goes under the rim.
+enum BarFrame { kMainStrip, kPortraitPoints, kLandscapePoints, kBoardBevelFrame };
 constexpr int kLandscapePointsX = 0, kLandscapePointsY = 70;
 constexpr int kPortraitPointsX = 52;
 // The landscape column's frame is mostly clear; its picture shows this wide from the frame's left edge.
@@ -34,8 +34,8 @@ Layout SubFormStatusBar::Declare() {
               Label(&money_).Align(TopRight).Offset(-7, 8).TextAlign(TopRight).Color(&moneyColor_),
               Sprite(R::Icon::SEB_ICO32X32).Image(R::Icon::IMG_ICO32X32_OKANE).Offset(69, -2),
               Clip()
-                  .Offset(kBoardLeft, 5)
-                  .Size(kBoardWidth, 18)
+                  .Offset(kBoardLeft, kBoardTop)
+                  .Size(kBoardWidth, kBoardHeight)
                   .Touch(kBoardKey)
                   .NoFocus()
                   .TouchOn(Key::STATE::KEYPRESS)
@@ -43,7 +43,7 @@ Layout SubFormStatusBar::Declare() {
                   .Children({
                       Board(),
                   }),
-              Strip(kBoardShade),
+              Strip(kBoardBevelFrame),
               Sprite(R::Com::SEB_NEW_RECORD)
                   .Size(36, 14)
                   .OffsetX(&newRecordX_)
@@ -87,7 +87,7 @@ List<Rect> SubFormStatusBar::Bands(int viewWidth) const {
 // Lying on its side the screen has room left of the strip, beside the board; standing, the clock is there, and the
 // badge hangs under the row of point stocks, below the board.
 std::optional<Rect> SubFormStatusBar::BadgeArea(bool portrait) {
-  constexpr int kGap = 3, kStripOutline = 2, kBoardTop = 5, kBoardHeight = 18;
+  constexpr int kGap = 3, kStripOutline = 2;
   const std::optional<Rect> mark = NewRecordBadge::Picture();
   if (!mark) return std::nullopt;
   const int height = mark->Height + NewRecordBadge::kHighestBob;
@@ -97,40 +97,58 @@ std::optional<Rect> SubFormStatusBar::BadgeArea(bool portrait) {
   return Rect(-kStripOutline - kGap - mark->Width, kBoardTop + (kBoardHeight - height) / 2, mark->Width, height);
 }
 
-// The last row repeats the first, so that the slide past the last page ends on the first without a jump.
+int SubFormStatusBar::CaptionFont(Graphics& g) {
+  int size = kCaptionLineHeight;
+  for (const Caption& caption : kCaptions) {
+    const String words = LT(String(caption.words));
+    for (size = std::min(size, caption.font); size > 1; --size) {
+      g.PushFont(size);
+      const float width = g.StringWidthF(words);
+      g.PopFont();
+      if (width <= kCaptionRoom) break;
+    }
+  }
+  return size;
+}
+
+// The last row repeats the first, so that the slide past the last page ends on the first without a jump. Each row's
+// icon, caption and figure stand on the window's face, clear of its bevel and of one another.
 Element SubFormStatusBar::Board() {
-  constexpr int kCaptionLeft = 12, kCaptionWidth = 35;
-  // A long caption is squeezed to leave a pixel on each side, so that it touches neither the icon nor the board's edge.
-  constexpr int kCaptionMargin = 1;
-  const auto row = [](int index, ImgId icon, const String& caption, int font, Element figure) {
+  static constexpr int kIconSize = 12;
+  static constexpr int kIconTop = kBoardFaceTop + (kBoardFaceBottom - kBoardFaceTop - kIconSize) / 2;
+  const auto row = [this](int index, ImgId icon, const Caption& caption, Element figure) {
     return Group()
         .OffsetY(index * kBoardRowHeight)
-        .Size(47, kBoardRowHeight)
+        .Size(kBoardWidth, kBoardRowHeight)
         .Children({
-            // Squeezed into its room beside the icon where the language's word is longer.
-            Label(caption)
-                .Offset(kCaptionLeft + kCaptionWidth / 2, 1)
-                .Size(kCaptionWidth - 2 * kCaptionMargin, font)
+            Label(String(caption.words))
+                .Offset(kCaptionLeft + kCaptionWidth / 2, kCaptionTop)
+                .Size(kCaptionRoom, caption.font)
                 .FitWidth()
-                .Font(font)
+                .Font(&captionFont_)
                 .White()
                 .TextAlign(TopCenter),
-            figure.Align(TopRight).OffsetY(18).Font(9).White().TextAlign(BottomRight).ThaiOffsetY(-2),
-            Picture(icon).Size(12, 12),
+            figure.Align(TopRight)
+                .OffsetY(kFigureFoot)
+                .Font(kFigureFont)
+                .White()
+                .TextAlign(BottomRight)
+                .ThaiOffsetY(-2),
+            Picture(icon).OffsetY(kIconTop).Size(kIconSize, kIconSize),
         });
   };
   const auto popularity = [&](int index) {
-    return row(index, R::Icon::IMG_ICO12X12_RANKING_HEART, u"全体人気", 8,
+    return row(index, R::Icon::IMG_ICO12X12_RANKING_HEART, kCaptions[0],
                Label([this] { return Comma(popularity_); }).OffsetX(-3));
   };
-  const auto guests = [&](int index, const String& caption, int font, const int* count) {
-    return row(index, R::Icon::IMG_ICO12X12_RANKING_VISITORS, caption, font,
+  const auto guests = [&](int index, const Caption& caption, const int* count) {
+    return row(index, R::Icon::IMG_ICO12X12_RANKING_VISITORS, caption,
                Label(u"<0>人", [count] { return Comma(*count); }).OffsetX(-2));
   };
   return Group().OffsetY(&boardY_).Children({
       popularity(0),
-      guests(1, u"本日のｹﾞｽﾄ", 7, &dailyCustomerNum_),
-      guests(2, u"滞在数", 8, &currentCustomerNum_),
+      guests(1, kCaptions[1], &dailyCustomerNum_),
+      guests(2, kCaptions[2], &currentCustomerNum_),
       popularity(3),
   });
 }

@@ -32,8 +32,32 @@ class SubFormStatusBar : public LayoutForm {
  protected:
   static constexpr int kBoardRowHeight = 20;
   // The board's window in the main strip.
-  static constexpr int kBoardLeft = 25, kBoardWidth = 47;
+  static constexpr int kBoardLeft = 25, kBoardTop = 5, kBoardWidth = 47, kBoardHeight = 18;
+  // The window's bevel, drawn over the rows along its top and its foot, this many pixels deep: a row rolls in and out
+  // of sight under it, and a row at rest stands wholly on the face between, which is shaded a row deeper.
+  static constexpr int kBoardBevel = 1;
+  static constexpr int kBoardFaceTop = kBoardBevel, kBoardFaceBottom = kBoardHeight - kBoardBevel;
   static constexpr Key::ID kBoardKey = Key::ID::_1;
+  // The rows' captions, each with the largest size that it is drawn at.
+  struct Caption {
+    const char16_t* words;
+    int font;
+  };
+  static constexpr std::array<Caption, 3> kCaptions{{{u"全体人気", 8}, {u"本日のｹﾞｽﾄ", 7}, {u"滞在数", 8}}};
+  // The room of a caption beside its icon. A long caption is squeezed to leave a pixel on each side, so that it
+  // touches neither the icon nor the board's edge.
+  static constexpr int kCaptionLeft = 12, kCaptionWidth = 35, kCaptionMargin = 1;
+  static constexpr int kCaptionRoom = kCaptionWidth - 2 * kCaptionMargin;
+  // A row's figure stands on a line that ends a pixel above the face's foot: digits stand on its baseline, and the
+  // tail of a thousands' comma reaches past the line's foot. Its caption stands above that line, a pixel into the
+  // face, since the tops of some Japanese letters rise above their own line; it is drawn no higher than the room
+  // between.
+  static constexpr int kFigureFont = 9, kFigureFoot = kBoardFaceBottom - 1;
+  static constexpr int kCaptionTop = kBoardFaceTop + 1, kCaptionLineHeight = kFigureFoot - kFigureFont - kCaptionTop;
+  // The one size that the captions are drawn at in the game's language, so that no row's words stand larger than
+  // another's: the largest, up to each caption's own and to the room above the figure, at which all of them fit
+  // beside their icons.
+  static int CaptionFont(Graphics& g);
 
   Layout Declare() override;
 
@@ -44,6 +68,7 @@ class SubFormStatusBar : public LayoutForm {
   int dailyCustomerNum_ = 0;
   int currentCustomerNum_ = 0;
   int boardY_ = 0;
+  int captionFont_ = kCaptions[0].font;
   bool newRecordVisible_ = false;
   int newRecordX_ = 0;
   int newRecordY_ = 0;

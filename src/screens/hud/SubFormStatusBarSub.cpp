@@ -64,6 +64,7 @@ void SubFormStatusBarSub::Draw(Graphics& g) {
   UpdateInfo(/*flush=*/false);
   if (!ParkHost::Current().IsChoosingInformation()) draw_ = NextCount(draw_);
   PlaceBoard();
+  captionFont_ = CaptionFont(g);
   SubFormStatusBar::Draw(g);
   if (IsFocused()) DrawFocus(g);
 }

@@ -15,8 +15,9 @@ from builder.art import PICTURE, Pack
 
 # The park screen clips the board's rows to this box of the status bar's first frame: x, y, width, height.
 BOARD_CLIP = 25, 5, 47, 18
-# It draws the bar's fourth frame over the rows; the frames stand side by side, each as wide as the bar.
-BOARD_SHADE_FRAME, BAR_WIDTH = 3, 220
+# It draws the bar's fourth frame, the window's bevel, over the rows; the frames stand side by side, each as wide as
+# the bar.
+BOARD_BEVEL_FRAME, BAR_WIDTH = 3, 220
 # The title tiles its hedge along its foot, one pixel below it, and writes the version 5 pixels above the foot in
 # letters about 10 high with a one-pixel outline.
 HEDGE_BELOW_FOOT = 1
@@ -50,18 +51,16 @@ class BackingsTest(unittest.TestCase):
         self.assertLess(luminance(inside[0]).mean(), middle)
         self.assertLess(luminance(inside[-1]).mean(), middle)
 
-    def test_the_board_shade_lies_see_through_over_the_rows_only_where_the_face_darkens(self):
+    def test_the_board_bevel_covers_the_rows_only_along_the_faces_outer_rows(self):
         bar = picture(park_screen, "uisozai", "STATUS_BAR")
         x, y, width, height = BOARD_CLIP
-        shade = bar[:80, BOARD_SHADE_FRAME * BAR_WIDTH : (BOARD_SHADE_FRAME + 1) * BAR_WIDTH]
-        inside = shade[y : y + height, x : x + width, 3]
-        for edge in (inside[:2], inside[-2:]):
-            self.assertTrue(((edge > 0) & (edge < 255)).all(), edge)
-        # The top row and the foot row are darker than the ones next to them, as on the face under the rows.
-        self.assertGreater(inside[0].min(), inside[1].max())
-        self.assertGreater(inside[-1].min(), inside[-2].max())
-        covered = shade[..., 3] > 0
-        covered[y : y + 2, x : x + width] = covered[y + height - 2 : y + height, x : x + width] = False
+        bevel = bar[:80, BOARD_BEVEL_FRAME * BAR_WIDTH : (BOARD_BEVEL_FRAME + 1) * BAR_WIDTH]
+        # Opaque, so that a row rolling under it shows no sliver of its letters, and in the face's own shading.
+        for row in (y, y + height - 1):
+            self.assertTrue((bevel[row, x : x + width, 3] == 255).all(), bevel[row, x : x + width, 3])
+            self.assertTrue((bevel[row, x : x + width] == bar[row, x : x + width]).all())
+        covered = bevel[..., 3] > 0
+        covered[y, x : x + width] = covered[y + height - 1, x : x + width] = False
         self.assertFalse(covered.any())
 
     def test_the_hedge_is_plain_where_the_version_stands(self):
