@@ -2121,6 +2121,9 @@ TEST_F(RealMouseTest, AClickOnTheTopOfABuildingsPicturePicksTheBuildingAndNotThe
   const Location chosen = buttons.OrderedButtons()[0].Location;
   EXPECT_EQ(map.GetBuilding(chosen), stallBuilt)
       << "the click at " << aim[0] << ", " << aim[1] << " on the stall's roof chose " << chosen.ToString().ToUtf8();
+  const Location marked = MapChip::ToCellLocation(PointF(world.GetCamera().Cursor()));
+  EXPECT_EQ(map.GetBuilding(marked), stallBuilt)
+      << "the marker stands on " << marked.ToString().ToUtf8() << ", not on the stall the row is for";
   Key("Escape");
   WaitFor("the stall's row to go", [&] { return !buttons.IsRowShown(); });
 

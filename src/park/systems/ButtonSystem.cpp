@@ -86,10 +86,15 @@ bool ButtonSystem::IsWaitingForPlayer() const {
 
 void ButtonSystem::OnTouchCamera(const TouchCameraEvent& ev) {
   if (ev.EventType != TouchEvent::TYPE_CLICK) return;
-  UpdateButtons(ev.Position);
+  const Location picked = GetMap().CellDrawnAt(ev.Position);
+  UpdateButtons(picked);
   if (buttonParams_.IsEmpty()) return;
+  // A click on a building's picture, over the ground behind it, marks the building's cell, which the row is for.
+  if (picked != MapChip::ToCellLocation(ev.Position)) {
+    GetWorld().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(picked), false);
+  }
 
-  const List<ZoneComponent*> inFront = SearchZoneRightAndDown(GetMap().CellDrawnAt(ev.Position));
+  const List<ZoneComponent*> inFront = SearchZoneRightAndDown(picked);
   for (const ZoneComponent* zone : inFront) {
     if (lastZoneChipDataIds_.Remove(zone->ChipDataId())) continue;
     SetWallAlpha(*zone, kSeeThroughAlpha);
@@ -127,10 +132,9 @@ void ButtonSystem::RestoreWalls() {
   lastZoneChipDataIds_.Clear();
 }
 
-void ButtonSystem::UpdateButtons(const Point& position) {
+void ButtonSystem::UpdateButtons(const Location& cell) {
   ParkHost& host = ParkHost::Current();
   if (!host.IsMainState() || host.IsOpeningShown()) return;
-  const Location cell = GetMap().CellDrawnAt(position);
   ClearButtons();
   host.HideStaffEffects();
 

@@ -58,7 +58,7 @@ class ButtonSystem : public SystemBase {
 
   // --- The row
   // For the cell under a point of the map, in view units.
-  void UpdateButtons(const Point& position);
+  void UpdateButtons(const Location& cell);
   // The first of each kind wins.
   void AddButton(int buttonId, const Location& cell, int chipDataId, Entity* entity = nullptr, bool enabled = true);
   void ClearButtons();
