@@ -53,6 +53,7 @@ class SubFormSNSWishSub : public SubFormSNSWish {
   void UpdatePromotion();
   void PayPromotion();
   void AnimatePromotion();
+  int ToastPlaceY() const;
   void OnDrawPlus(const OnDrawData& at) override;
   void OnDrawPoints(const OnDrawData& at) override;
 

@@ -8,7 +8,9 @@
 #include "park/util/Random.h"
 #include "screens/feed/SubFormSNSWishSub.h"
 #include "screens/hud/SubFormToastSub.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/widgets/SebImage.h"
+#include "ui/widgets/View.h"
 
 namespace merrow {
 
@@ -26,6 +28,7 @@ void SubFormSNSWishSub::PayPromotion() {
   fluctuation_.Start({{gauge, gauge + sum}}, PROMO_SPAN_MOVE);
   const auto toast = New<SubFormToastSub>(DialogData::Get(DialogData::ToastPromotionPoint, 0, Concat(newCount_)),
                                           SubFormToastSub::Style::Promotion, kToastSpan, kNoFace, kToastFade);
+  toast->StandAt(ToastPlaceY());
   toast->PassBackOn([weak = WeakRef(this)] {
     if (const auto self = weak.Lock()) self->isBackPassedOn_ = true;
   });
@@ -41,6 +44,16 @@ void SubFormSNSWishSub::PayPromotion() {
                  .startY_ = math::Random::Rand(2 * kScatter) - kScatter,
                  .rotSpeed_ = kLeastSpin + math::Random::Rand(kLeastSpin)});
   }
+}
+
+// The toast that counts the new posts stands over the window's title and tabs, above the list, so that it covers none
+// of the posts that it speaks of; in the middle of the screen it lay over the first of them.
+int SubFormSNSWishSub::ToastPlaceY() const {
+  constexpr int kAboveList = 2;
+  const std::optional<editor::Rect>& list = At(kListUids[Ordinal(Tab::Timeline)]).Node().bounds;
+  if (!list) return 0;
+  const int screenMiddle = topY_ + View::Height() / 2;
+  return list->y - kAboveList - SubFormToastSub::kStripHeight / 2 - screenMiddle;
 }
 
 void SubFormSNSWishSub::AnimatePromotion() {

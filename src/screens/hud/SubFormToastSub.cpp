@@ -31,9 +31,10 @@ bool SubFormToastSub::Update() {
   isFixed_ = update_ > fadeSpan_;
   if (!isFixed_) {
     alpha_ = Graph::Easing(0, kOpaque, fadeSpan_, update_, 0);
-    windowPosY_ = Graph::Easing(kRise, 0, fadeSpan_, update_, kRiseEdging);
-  } else if (span_ >= 0 && update_ >= fadeSpan_ + span_) {
-    Close();
+    windowPosY_ = standY_ + Graph::Easing(kRise, 0, fadeSpan_, update_, kRiseEdging);
+  } else {
+    windowPosY_ = standY_;
+    if (span_ >= 0 && update_ >= fadeSpan_ + span_) Close();
   }
   nextVisible_ = isFixed_ && span_ < 0;
   const bool result = SubFormToast::Update();

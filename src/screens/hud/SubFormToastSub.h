@@ -21,6 +21,9 @@ class SubFormToastSub : public SubFormToast {
                            int fadeSpan = DEFAULT_FADE_SPAN);
 
   int Alpha() const { return alpha_; }
+  // Where the strip stands, in pixels down from the middle of the screen (up when negative); it rises to there. A
+  // screen whose own words fill its middle puts the strip over a part that they leave free.
+  void StandAt(int offsetY) { standY_ = offsetY; }
 
   // Called with the window pixel, from the top left, of the click or touch that closed the toast, so that the screen
   // below can take it too: news over the park must not swallow a click that was aimed at one of its buttons.
@@ -45,6 +48,7 @@ class SubFormToastSub : public SubFormToast {
   int fadeSpan_;
   bool isFirstUpdated_ = false;
   bool isFixed_ = false;  // It has risen.
+  int standY_ = 0;
   OnTappedAt onTapped_;
   OnBack onBack_;
   std::optional<std::array<int, 2>> clickedAt_;  // Window pixels.

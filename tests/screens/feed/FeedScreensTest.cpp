@@ -32,6 +32,7 @@
 #include "screens/feed/SubFormSNSPhotoPopupSub.h"
 #include "screens/feed/SubFormSNSSub.h"
 #include "screens/feed/SubFormSNSWishSub.h"
+#include "screens/hud/SubFormToastSub.h"
 #include "support/ButtonTouch.h"
 #include "support/Overlap.h"
 #include "support/ScopedConfig.h"
@@ -418,6 +419,40 @@ TEST_F(FeedScreensTest, BackShowsAndClosesTheFeedWhileItsToastStands) {
     AwaitScreen();
     EXPECT_FALSE(IsOnTop("Toast")) << how;
     EXPECT_FALSE(IsOnTop("SNSWish")) << how << ": the feed stays open";
+  }
+}
+
+// The toast that counts the new posts stands clear of every post that it counts, and the NEW badge of the posts' tab
+// clear of the tab's icon.
+TEST_F(FeedScreensTest, NeitherTheToastNorTheTabsBadgeHidesWhatItSpeaksOf) {
+  constexpr int kPostWidth = 214, kPostHeight = 53;
+  for (int post = 0; post < 3; ++post) SnsPost::AddPost(SnsData::Type::Notice, 1);
+  FormManager::GetInstance().Push(New<SubFormSNSWishSub>(Tab::Timeline));
+  for (int frame = 0; frame < 90 && !IsOnTop("Toast"); ++frame) player_.Frames(1);
+  ASSERT_TRUE(IsOnTop("Toast"));
+  player_.Frames(SubFormToastSub::DEFAULT_FADE_SPAN);
+
+  std::optional<editor::Rect> strip;
+  std::vector<editor::Rect> posts;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+    if (!node.bounds) return;
+    const editor::Rect& at = *node.bounds;
+    if (dynamic_cast<const SubFormToastSub*>(&form) && at.width == SubFormToastSub::kStripWidth &&
+        at.height == SubFormToastSub::kStripHeight)
+      strip = at;
+    if (dynamic_cast<const SubFormSNSWishSub*>(&form) && at.width == kPostWidth && at.height == kPostHeight)
+      posts.push_back(at);
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  const std::vector<DrawnOverlap> overlaps = player_.Overlaps();
+  ASSERT_TRUE(IsOnTop("Toast"));
+  ASSERT_TRUE(strip);
+  ASSERT_FALSE(posts.empty());
+  for (const editor::Rect& post : posts) {
+    EXPECT_GE(Apart(Edges(*strip), Edges(post)), 0) << "the toast at " << strip->y << " covers the post at " << post.y;
+  }
+  for (const DrawnOverlap& overlap : overlaps) {
+    EXPECT_NE(overlap.kind, DrawnOverlap::Kind::BadgeOverPicture) << overlap.ToString();
   }
 }
 
