@@ -10,7 +10,6 @@
 #include "screens/hud/SubFormToastSub.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/widgets/SebImage.h"
-#include "ui/widgets/View.h"
 
 namespace merrow {
 
@@ -28,7 +27,8 @@ void SubFormSNSWishSub::PayPromotion() {
   fluctuation_.Start({{gauge, gauge + sum}}, PROMO_SPAN_MOVE);
   const auto toast = New<SubFormToastSub>(DialogData::Get(DialogData::ToastPromotionPoint, 0, Concat(newCount_)),
                                           SubFormToastSub::Style::Promotion, kToastSpan, kNoFace, kToastFade);
-  toast->StandAt(ToastPlaceY());
+  PlaceToast(*toast);
+  promotionToast_ = toast;
   toast->PassBackOn([weak = WeakRef(this)] {
     if (const auto self = weak.Lock()) self->isBackPassedOn_ = true;
   });
@@ -48,12 +48,16 @@ void SubFormSNSWishSub::PayPromotion() {
 
 // The toast that counts the new posts stands over the window's title and tabs, above the list, so that it covers none
 // of the posts that it speaks of; in the middle of the screen it lay over the first of them.
-int SubFormSNSWishSub::ToastPlaceY() const {
+void SubFormSNSWishSub::PlaceToast(SubFormToastSub& toast) const {
   constexpr int kAboveList = 2;
-  const std::optional<editor::Rect>& list = At(kListUids[Ordinal(Tab::Timeline)]).Node().bounds;
-  if (!list) return 0;
-  const int screenMiddle = topY_ + View::Height() / 2;
-  return list->y - kAboveList - SubFormToastSub::kStripHeight / 2 - screenMiddle;
+  if (const std::optional<editor::Rect>& list = At(kListUids[Ordinal(Tab::Timeline)]).Node().bounds)
+    toast.StandAbove(list->y - kAboveList);
+}
+
+// The window may still be sliding into place when the toast comes up, so the toast follows it.
+void SubFormSNSWishSub::Draw(Graphics& g) {
+  SubFormSNSWish::Draw(g);
+  if (const Ref<SubFormToastSub> toast = promotionToast_.Lock()) PlaceToast(*toast);
 }
 
 void SubFormSNSWishSub::AnimatePromotion() {

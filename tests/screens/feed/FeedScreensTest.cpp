@@ -422,10 +422,10 @@ TEST_F(FeedScreensTest, BackShowsAndClosesTheFeedWhileItsToastStands) {
   }
 }
 
-// The toast that counts the new posts stands clear of every post that it counts, and the NEW badge of the posts' tab
-// clear of the tab's icon.
+// The toast that counts the new posts stands on the window's title and tabs, right above the first of the posts that
+// it counts, and the NEW badge of the posts' tab clear of the tab's icon.
 TEST_F(FeedScreensTest, NeitherTheToastNorTheTabsBadgeHidesWhatItSpeaksOf) {
-  constexpr int kPostWidth = 214, kPostHeight = 53;
+  constexpr int kPostWidth = 214, kPostHeight = 53, kNearest = 4;
   for (int post = 0; post < 3; ++post) SnsPost::AddPost(SnsData::Type::Notice, 1);
   FormManager::GetInstance().Push(New<SubFormSNSWishSub>(Tab::Timeline));
   for (int frame = 0; frame < 90 && !IsOnTop("Toast"); ++frame) player_.Frames(1);
@@ -451,6 +451,8 @@ TEST_F(FeedScreensTest, NeitherTheToastNorTheTabsBadgeHidesWhatItSpeaksOf) {
   for (const editor::Rect& post : posts) {
     EXPECT_GE(Apart(Edges(*strip), Edges(post)), 0) << "the toast at " << strip->y << " covers the post at " << post.y;
   }
+  const int firstPost = std::ranges::min(posts, {}, &editor::Rect::y).y;
+  EXPECT_LE(firstPost - (strip->y + strip->height), kNearest) << "the toast stands far above the window's tabs";
   for (const DrawnOverlap& overlap : overlaps) {
     EXPECT_NE(overlap.kind, DrawnOverlap::Kind::BadgeOverPicture) << overlap.ToString();
   }
