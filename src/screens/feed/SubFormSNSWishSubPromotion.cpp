@@ -9,6 +9,7 @@
 #include "screens/feed/SubFormSNSWishSub.h"
 #include "screens/hud/SubFormToastSub.h"
 #include "ui/layout/ElementNode.h"
+#include "ui/widgets/MyMath.h"
 #include "ui/widgets/SebImage.h"
 
 namespace merrow {
@@ -50,8 +51,11 @@ void SubFormSNSWishSub::PayPromotion() {
 // of the posts that it speaks of; in the middle of the screen it lay over the first of them.
 void SubFormSNSWishSub::PlaceToast(SubFormToastSub& toast) const {
   constexpr int kAboveList = 2;
-  if (const std::optional<editor::Rect>& list = At(kListUids[Ordinal(Tab::Timeline)]).Node().bounds)
-    toast.StandAbove(list->y - kAboveList);
+  const std::optional<editor::Rect>& list = At(kListUids[Ordinal(Tab::Timeline)]).Node().bounds;
+  if (!list) return;
+  // The window lays out its insides from its own corner, and centres itself on the screen.
+  const Pos window = MyMath::GetAnchorPos(windowSize_[0], windowSize_[1]);
+  toast.StandAbove(window.y + list->y - kAboveList);
 }
 
 // The window may still be sliding into place when the toast comes up, so the toast follows it.

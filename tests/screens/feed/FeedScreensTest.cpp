@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "R/Icon.h"
+#include "R/Window.h"
 #include "Rows.h"
 #include "framework/app/Canvas.h"
 #include "framework/base/ScopeGuard.h"
@@ -422,38 +424,51 @@ TEST_F(FeedScreensTest, BackShowsAndClosesTheFeedWhileItsToastStands) {
   }
 }
 
-// The toast that counts the new posts stands on the window's title and tabs, right above the first of the posts that
-// it counts, and the NEW badge of the posts' tab clear of the tab's icon.
+// The toast that counts the new posts stands on the window's title and tabs, clear of the posts that it counts and
+// right above the first of them, and the NEW badge of the posts' tab stands clear of the tab's icon.
 TEST_F(FeedScreensTest, NeitherTheToastNorTheTabsBadgeHidesWhatItSpeaksOf) {
-  constexpr int kPostWidth = 214, kPostHeight = 53, kNearest = 4;
+  constexpr float kNearest = 16;  // Device pixels: a few of the window's.
   for (int post = 0; post < 3; ++post) SnsPost::AddPost(SnsData::Type::Notice, 1);
   FormManager::GetInstance().Push(New<SubFormSNSWishSub>(Tab::Timeline));
   for (int frame = 0; frame < 90 && !IsOnTop("Toast"); ++frame) player_.Frames(1);
   ASSERT_TRUE(IsOnTop("Toast"));
   player_.Frames(SubFormToastSub::DEFAULT_FADE_SPAN);
 
-  std::optional<editor::Rect> strip;
-  std::vector<editor::Rect> posts;
-  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
-    if (!node.bounds) return;
-    const editor::Rect& at = *node.bounds;
-    if (dynamic_cast<const SubFormToastSub*>(&form) && at.width == SubFormToastSub::kStripWidth &&
-        at.height == SubFormToastSub::kStripHeight)
-      strip = at;
-    if (dynamic_cast<const SubFormSNSWishSub*>(&form) && at.width == kPostWidth && at.height == kPostHeight)
-      posts.push_back(at);
+  // The screen under the toast is drawn first; its title and tabs may lie under the strip, and nothing else of it.
+  const String strip = R::Window::ImgNineSlice08()->GetFullName();
+  const std::vector<String> header{u"Posts", u"Wishes", u"Channels"};
+  std::optional<RectangleF> stripBox;
+  std::vector<RectangleF> words;
+  drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+    if (drawn.kind == velmo::DrawnBox::Kind::Picture && drawn.name == strip) {
+      stripBox = stripBox ? RectangleF{std::min(stripBox->left, drawn.box.left), std::min(stripBox->top, drawn.box.top),
+                                       std::max(stripBox->right, drawn.box.right),
+                                       std::max(stripBox->bottom, drawn.box.bottom)}
+                          : drawn.box;
+    }
+    if (stripBox || drawn.kind != velmo::DrawnBox::Kind::Text || drawn.name.IsNullOrEmpty()) return;
+    const bool isHeader = std::ranges::find(header, drawn.name) != header.end() || drawn.name.StartsWith(u"#");
+    // Only what its clip lets show: the status bar rolls its counters through a box.
+    RectangleF shown = drawn.box;
+    if (drawn.clip) {
+      shown = {std::max(shown.left, drawn.clip->left), std::max(shown.top, drawn.clip->top),
+               std::min(shown.right, drawn.clip->right), std::min(shown.bottom, drawn.clip->bottom)};
+    }
+    if (!isHeader && shown.left < shown.right && shown.top < shown.bottom) words.push_back(shown);
   };
-  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
-  const std::vector<DrawnOverlap> overlaps = player_.Overlaps();
-  ASSERT_TRUE(IsOnTop("Toast"));
-  ASSERT_TRUE(strip);
-  ASSERT_FALSE(posts.empty());
-  for (const editor::Rect& post : posts) {
-    EXPECT_GE(Apart(Edges(*strip), Edges(post)), 0) << "the toast at " << strip->y << " covers the post at " << post.y;
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  player_.Frames(1);
+  drawnBoxObserver = nullptr;
+  ASSERT_TRUE(stripBox);
+  float nearestBelow = std::numeric_limits<float>::infinity();
+  for (const RectangleF& text : words) {
+    EXPECT_FALSE(Overlap(*stripBox, text)) << "the toast covers words at " << text.left << "," << text.top;
+    if (text.top >= stripBox->bottom && text.left < stripBox->right && stripBox->left < text.right)
+      nearestBelow = std::min(nearestBelow, text.top - stripBox->bottom);
   }
-  const int firstPost = std::ranges::min(posts, {}, &editor::Rect::y).y;
-  EXPECT_LE(firstPost - (strip->y + strip->height), kNearest) << "the toast stands far above the window's tabs";
-  for (const DrawnOverlap& overlap : overlaps) {
+  EXPECT_LE(nearestBelow, kNearest) << "the toast stands far above the first post";
+
+  for (const DrawnOverlap& overlap : player_.Overlaps()) {
     EXPECT_NE(overlap.kind, DrawnOverlap::Kind::BadgeOverPicture) << overlap.ToString();
   }
 }
