@@ -78,7 +78,8 @@ Element SubFormSNSWish::TabButton(Tab tab, int x, const Element& icon) {
               .Font(10)
               .Color([isActive] { return isActive() ? +kActive : +kInactive; })
               .TextAlign(MiddleLeft),
-          NewBadge(&tabNews_[index]).Offset(1, -2),
+          // In the corner over the label's free end, clear of the icon that begins the tab.
+          NewBadge(&tabNews_[index]).Align(TopRight).Offset(-1, -2),
       });
 }
 

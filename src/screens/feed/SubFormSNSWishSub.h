@@ -5,6 +5,8 @@
 
 namespace merrow {
 
+class SubFormToastSub;
+
 // The park's social feed: the posts, the guests' wishes and the reviewers' channels. New posts fill the promotion gauge
 // when the timeline is first shown, and closing the screen clears the new marks of the tabs that were looked at.
 class SubFormSNSWishSub : public SubFormSNSWish {
@@ -22,6 +24,7 @@ class SubFormSNSWishSub : public SubFormSNSWish {
 
   bool Init() override;
   bool Update() override;
+  void Draw(Graphics& g) override;
   bool OnTouch(Key::ID key) override;
   bool OnTouch(CUSTOM_KEY_ID key) override;
   bool OnSelectedScrollList(int id) override;
@@ -53,6 +56,7 @@ class SubFormSNSWishSub : public SubFormSNSWish {
   void UpdatePromotion();
   void PayPromotion();
   void AnimatePromotion();
+  void PlaceToast(SubFormToastSub& toast) const;
   void OnDrawPlus(const OnDrawData& at) override;
   void OnDrawPoints(const OnDrawData& at) override;
 
@@ -70,6 +74,7 @@ class SubFormSNSWishSub : public SubFormSNSWish {
   int promoNumCount_ = 0;
   FormUtil::Fluctuation fluctuation_;
   List<Point> points_;
+  WeakRef<SubFormToastSub> promotionToast_;  // While it stands.
 };
 
 }  // namespace merrow

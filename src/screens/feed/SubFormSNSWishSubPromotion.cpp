@@ -8,6 +8,8 @@
 #include "park/util/Random.h"
 #include "screens/feed/SubFormSNSWishSub.h"
 #include "screens/hud/SubFormToastSub.h"
+#include "ui/layout/ElementNode.h"
+#include "ui/widgets/MyMath.h"
 #include "ui/widgets/SebImage.h"
 
 namespace merrow {
@@ -26,6 +28,8 @@ void SubFormSNSWishSub::PayPromotion() {
   fluctuation_.Start({{gauge, gauge + sum}}, PROMO_SPAN_MOVE);
   const auto toast = New<SubFormToastSub>(DialogData::Get(DialogData::ToastPromotionPoint, 0, Concat(newCount_)),
                                           SubFormToastSub::Style::Promotion, kToastSpan, kNoFace, kToastFade);
+  PlaceToast(*toast);
+  promotionToast_ = toast;
   toast->PassBackOn([weak = WeakRef(this)] {
     if (const auto self = weak.Lock()) self->isBackPassedOn_ = true;
   });
@@ -41,6 +45,23 @@ void SubFormSNSWishSub::PayPromotion() {
                  .startY_ = math::Random::Rand(2 * kScatter) - kScatter,
                  .rotSpeed_ = kLeastSpin + math::Random::Rand(kLeastSpin)});
   }
+}
+
+// The toast that counts the new posts stands over the window's title and tabs, above the list, so that it covers none
+// of the posts that it speaks of; in the middle of the screen it lay over the first of them.
+void SubFormSNSWishSub::PlaceToast(SubFormToastSub& toast) const {
+  constexpr int kAboveList = 2;
+  const std::optional<editor::Rect>& list = At(kListUids[Ordinal(Tab::Timeline)]).Node().bounds;
+  if (!list) return;
+  // The window lays out its insides from its own corner, and centres itself on the screen.
+  const Pos window = MyMath::GetAnchorPos(windowSize_[0], windowSize_[1]);
+  toast.StandAbove(window.y + list->y - kAboveList);
+}
+
+// The window may still be sliding into place when the toast comes up, so the toast follows it.
+void SubFormSNSWishSub::Draw(Graphics& g) {
+  SubFormSNSWish::Draw(g);
+  if (const Ref<SubFormToastSub> toast = promotionToast_.Lock()) PlaceToast(*toast);
 }
 
 void SubFormSNSWishSub::AnimatePromotion() {

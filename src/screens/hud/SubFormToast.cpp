@@ -24,7 +24,7 @@ Layout SubFormToast::Declare() {
 
 Element SubFormToast::Strip(ImgId frame) {
   return NineSlice(frame)
-      .Size(220, 50)
+      .Size(kStripWidth, kStripHeight)
       .Centered()
       .OffsetY(&windowPosY_)
       .Alpha(&alpha_)

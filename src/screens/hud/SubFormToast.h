@@ -7,6 +7,9 @@ namespace merrow {
 
 // A strip of text in the middle of the screen, with a speaker's face above it.
 class SubFormToast : public LayoutForm {
+ public:
+  static constexpr int kStripWidth = 220, kStripHeight = 50;
+
  protected:
   enum TimeLineEventId { Standard, Promotion, MAX_ID };
 

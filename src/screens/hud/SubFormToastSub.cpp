@@ -5,6 +5,7 @@
 #include "park/state/AppData.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/surfaces/GameView.h"
+#include "ui/widgets/View.h"
 
 namespace merrow {
 namespace {
@@ -31,15 +32,21 @@ bool SubFormToastSub::Update() {
   isFixed_ = update_ > fadeSpan_;
   if (!isFixed_) {
     alpha_ = Graph::Easing(0, kOpaque, fadeSpan_, update_, 0);
-    windowPosY_ = Graph::Easing(kRise, 0, fadeSpan_, update_, kRiseEdging);
-  } else if (span_ >= 0 && update_ >= fadeSpan_ + span_) {
-    Close();
+    windowPosY_ = PlaceY() + Graph::Easing(kRise, 0, fadeSpan_, update_, kRiseEdging);
+  } else {
+    windowPosY_ = PlaceY();
+    if (span_ >= 0 && update_ >= fadeSpan_ + span_) Close();
   }
   nextVisible_ = isFixed_ && span_ < 0;
   const bool result = SubFormToast::Update();
   // The strip has no window to wait for, and the key is the screen's below, which is open.
   if (onBack_) SetSoftLabel(defaultSoftId1_, defaultSoftId2_, /*isWaitWindowOpen=*/false);
   return result;
+}
+
+int SubFormToastSub::PlaceY() const {
+  if (!standBottom_) return 0;
+  return *standBottom_ - kStripHeight / 2 - (topY_ + View::Height() / 2);
 }
 
 void SubFormToastSub::PassBackOn(OnBack onBack) {

@@ -33,6 +33,11 @@ Bound<int> VersionRight() {
   return [] { return -std::max(kVersionRight, GameView::GetInstance().GetSideSoftWidth() + kVersionGap); };
 }
 
+// The guests walk in two bands whose feet end where the flower border's flowers begin, so that the border, drawn over
+// them, hides no more than the feet of the lowest: reaching further down, the lower band left a guest half hidden.
+constexpr int kBorderTop = 28;  // From the foot of the screen.
+constexpr int kUpperBand = 14, kLowerBand = 5;
+
 // Guests who cross the screen, each at a height of their own within the band.
 Element Walkers(bool leftwards, ImgId first, ImgId second) {
   const auto walk = [leftwards](const Particle& walker, int width, int) {
@@ -90,8 +95,12 @@ Layout SubFormTitle::Declare() {
               .Align(BottomCenter)
               .Blend()
               .Keys({KeyFrame(0).Y(6).Alpha(188), KeyFrame(1, 20).Eased()}),
-          Walkers(/*leftwards=*/true, Load::IMG_TITLE_WALKER_2, Load::IMG_TITLE_WALKER_1).Height(14).Offset(-60, -28),
-          Walkers(/*leftwards=*/false, Load::IMG_TITLE_WALKER_0, Load::IMG_TITLE_WALKER_6).Height(16).Offset(-20, -10),
+          Walkers(/*leftwards=*/true, Load::IMG_TITLE_WALKER_2, Load::IMG_TITLE_WALKER_1)
+              .Height(kUpperBand)
+              .Offset(-60, -kBorderTop),
+          Walkers(/*leftwards=*/false, Load::IMG_TITLE_WALKER_0, Load::IMG_TITLE_WALKER_6)
+              .Height(kLowerBand)
+              .Offset(-20, kLowerBand - kBorderTop),
           Tiles(Load::IMG_TITLE_HEDGE, {.start = {-20, 0}})
               .Align(BottomLeft)
               .Width(ScreenWide())

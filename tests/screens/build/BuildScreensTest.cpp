@@ -228,6 +228,38 @@ TEST_F(BuildScreensTest, ARideChosenInTheListIsBuiltFromItsPanel) {
   EXPECT_FALSE(IsOnTop("BuildAndResearchList")) << player_.TopFormName();
 }
 
+// A tab's NEW tag tells that a facility found in it is new. Opening the list, and so the tab, keeps it; it goes when
+// the last of them has been built.
+TEST_F(BuildScreensTest, ATabsNewTagStaysUntilTheLastNewFacilityInItIsBuilt) {
+  struct TaggedList : SubFormBuildAndResearchListSub {
+    bool RidesTagged() const { return tabIsNews_[Ordinal(TabCategory::Attraction)]; }
+  };
+  const List<ResearchData*> rides = RideCells();
+  ASSERT_GE(rides.Count(), 2);
+  for (const ResearchData* ride : rides) Data::Facility[ride->facilityId].new_ = false;
+  List<FacilityData*> fresh{&Data::Facility[rides[0]->facilityId], &Data::Facility[rides[1]->facilityId]};
+  for (FacilityData* facility : fresh) {
+    facility->new_ = true;
+    facility->deleteNew_ = false;
+    facility->TotalBuiltCount = 0;
+    facility->builtScript = {};
+  }
+  const auto tagged = [this] {
+    const auto list = New<TaggedList>();
+    Open(list);
+    const bool shown = list->RidesTagged();
+    Press("escape");
+    EXPECT_TRUE(list->IsFinished());
+    return shown;
+  };
+  EXPECT_TRUE(tagged());
+  EXPECT_TRUE(tagged()) << "the tag went with the tab's first showing";
+  fresh[0]->AddBuiltCount();
+  EXPECT_TRUE(tagged()) << "the tag went while a new ride was left";
+  fresh[1]->AddBuiltCount();
+  EXPECT_FALSE(tagged());
+}
+
 // The research done from an item's details can raise its level, which the cells show once the player is back.
 TEST_F(BuildScreensTest, ALevelGainedFromTheDetailsShowsInTheListOnReturn) {
   struct ShownList : SubFormBuildAndResearchListSub {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "R/Icon.h"
+#include "R/Window.h"
 #include "Rows.h"
 #include "framework/app/Canvas.h"
 #include "framework/base/ScopeGuard.h"
@@ -32,6 +34,7 @@
 #include "screens/feed/SubFormSNSPhotoPopupSub.h"
 #include "screens/feed/SubFormSNSSub.h"
 #include "screens/feed/SubFormSNSWishSub.h"
+#include "screens/hud/SubFormToastSub.h"
 #include "support/ButtonTouch.h"
 #include "support/Overlap.h"
 #include "support/ScopedConfig.h"
@@ -418,6 +421,55 @@ TEST_F(FeedScreensTest, BackShowsAndClosesTheFeedWhileItsToastStands) {
     AwaitScreen();
     EXPECT_FALSE(IsOnTop("Toast")) << how;
     EXPECT_FALSE(IsOnTop("SNSWish")) << how << ": the feed stays open";
+  }
+}
+
+// The toast that counts the new posts stands on the window's title and tabs, clear of the posts that it counts and
+// right above the first of them, and the NEW badge of the posts' tab stands clear of the tab's icon.
+TEST_F(FeedScreensTest, NeitherTheToastNorTheTabsBadgeHidesWhatItSpeaksOf) {
+  constexpr float kNearest = 16;  // Device pixels: a few of the window's.
+  for (int post = 0; post < 3; ++post) SnsPost::AddPost(SnsData::Type::Notice, 1);
+  FormManager::GetInstance().Push(New<SubFormSNSWishSub>(Tab::Timeline));
+  for (int frame = 0; frame < 90 && !IsOnTop("Toast"); ++frame) player_.Frames(1);
+  ASSERT_TRUE(IsOnTop("Toast"));
+  player_.Frames(SubFormToastSub::DEFAULT_FADE_SPAN);
+
+  // The screen under the toast is drawn first; its title and tabs may lie under the strip, and nothing else of it.
+  const String strip = R::Window::ImgNineSlice08()->GetFullName();
+  const std::vector<String> header{u"Posts", u"Wishes", u"Channels"};
+  std::optional<RectangleF> stripBox;
+  std::vector<RectangleF> words;
+  drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+    if (drawn.kind == velmo::DrawnBox::Kind::Picture && drawn.name == strip) {
+      stripBox = stripBox ? RectangleF{std::min(stripBox->left, drawn.box.left), std::min(stripBox->top, drawn.box.top),
+                                       std::max(stripBox->right, drawn.box.right),
+                                       std::max(stripBox->bottom, drawn.box.bottom)}
+                          : drawn.box;
+    }
+    if (stripBox || drawn.kind != velmo::DrawnBox::Kind::Text || drawn.name.IsNullOrEmpty()) return;
+    const bool isHeader = std::ranges::find(header, drawn.name) != header.end() || drawn.name.StartsWith(u"#");
+    // Only what its clip lets show: the status bar rolls its counters through a box.
+    RectangleF shown = drawn.box;
+    if (drawn.clip) {
+      shown = {std::max(shown.left, drawn.clip->left), std::max(shown.top, drawn.clip->top),
+               std::min(shown.right, drawn.clip->right), std::min(shown.bottom, drawn.clip->bottom)};
+    }
+    if (!isHeader && shown.left < shown.right && shown.top < shown.bottom) words.push_back(shown);
+  };
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  player_.Frames(1);
+  drawnBoxObserver = nullptr;
+  ASSERT_TRUE(stripBox);
+  float nearestBelow = std::numeric_limits<float>::infinity();
+  for (const RectangleF& text : words) {
+    EXPECT_FALSE(Overlap(*stripBox, text)) << "the toast covers words at " << text.left << "," << text.top;
+    if (text.top >= stripBox->bottom && text.left < stripBox->right && stripBox->left < text.right)
+      nearestBelow = std::min(nearestBelow, text.top - stripBox->bottom);
+  }
+  EXPECT_LE(nearestBelow, kNearest) << "the toast stands far above the first post";
+
+  for (const DrawnOverlap& overlap : player_.Overlaps()) {
+    EXPECT_NE(overlap.kind, DrawnOverlap::Kind::BadgeOverPicture) << overlap.ToString();
   }
 }
 
