@@ -757,9 +757,11 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
     EXPECT_TRUE(isPath(cell)) << "a cell of the path was not laid, at " << cell.Xi << ", " << cell.Yi;
   EXPECT_LT(AppData::GetInstance().GetMoney(), beforeThePath);
   Shot("05c-path-laid");
-  // The building guide has been read, on the way or now; Back leaves the build, and the list of paths if it opens
-  // again.
+  // The building guide has been read, on the way or now, once the hand has left Confirm, which holds it back; Back
+  // leaves the build, and the list of paths if it opens again.
   if (guides_ == guidesBeforeThePath) {
+    const Graphics::Point openMap{MiddleOfTheView()[0], MiddleOfTheView()[1] / 2};
+    Do("mousemove --window %1 " + std::to_string(ToInt(openMap[0])) + " " + std::to_string(ToInt(openMap[1])));
     WaitFor("the building guide", [] { return IsOnTop("Talk"); });
     ReadTheGuide();
   }
