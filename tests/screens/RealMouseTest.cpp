@@ -801,9 +801,11 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
     EXPECT_TRUE(isPath(cell)) << "a cell of the path was not laid, at " << cell.Xi << ", " << cell.Yi;
   EXPECT_LT(AppData::GetInstance().GetMoney(), beforeThePath);
   Shot("05c-path-laid");
-  // The building guide has been read, on the way or now; Back leaves the build, and the list of paths if it opens
-  // again.
+  // The building guide has been read, on the way or now, once the hand has left Confirm, which holds it back; Back
+  // leaves the build, and the list of paths if it opens again.
   if (guides_ == guidesBeforeThePath) {
+    const Graphics::Point openMap{MiddleOfTheView()[0], MiddleOfTheView()[1] / 2};
+    Do("mousemove --window %1 " + std::to_string(ToInt(openMap[0])) + " " + std::to_string(ToInt(openMap[1])));
     WaitFor("the building guide", [] { return IsOnTop("Talk"); });
     ReadTheGuide();
   }
@@ -1752,6 +1754,93 @@ TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfte
       for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
     }
     ASSERT_TRUE(IsInPark()) << TopForm();
+  }
+}
+
+// The building guide comes due a couple of seconds into laying a path, and a person may be clicking Confirm just then,
+// the marker on the cell where the path is to start, or resting on Confirm while reading, past the guide's moment. That
+// click chooses the start, whichever way the hand came to it, and the guide comes after it, once the hand has left the
+// build's buttons, over the build and on its first page.
+TEST_F(RealMouseTest, AConfirmClickedInTheFrameTheBuildingGuideIsDueChoosesThePathsStartAndTheGuideComesAfter) {
+  StartANewPark();
+  GameForm& park = GameForm::GetInstance();
+  EventData& guide = Data::Event[EventData::ID_TUTORIAL_BUILD];
+  const String upToWhere = Language::LT(u"どこまで建築しますか");
+  const auto asksForTheEnd = [&] {
+    return std::ranges::any_of(texts_, [&](const auto& drawn) { return drawn.first == upToWhere; });
+  };
+  // The guide's first page has begun once its first words are drawn.
+  const String firstWords = Language::LT(Data::Talk[Rows::Talk::kEventTutorialBuildRun_1].text[0]).Substring(0, 12);
+  const auto onItsFirstPage = [&] {
+    std::u16string all;
+    for (const auto& [text, at] : texts_) all += text.View();
+    return IsOnTop("Talk") && all.find(firstWords.View()) != std::u16string::npos;
+  };
+  const auto place = [](const Graphics::Point& at) {
+    return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+  };
+  // The opening's look at the park ends first; a build begun under it would end with it.
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  WaitFor("the look to end", [&] { return park.CurrentState() == GameForm::STATE_MAIN && !camera.IsMoving(); });
+  // Confirm stands beside the marker, which stays in the middle, so it comes where it stood before.
+  park.ChangeToBuildState(Rows::Chip::kSandstonePath);
+  const Graphics::Point confirm = WaitForText(ConfirmLabel());
+  // Above the marker the map lies open, away from the build's buttons.
+  const Graphics::Point aside{MiddleOfTheView()[0], MiddleOfTheView()[1] / 2};
+  park.ChangeState(GameForm::STATE_MAIN);
+
+  // Where the hand rests before, what it does in the frame that the guide is due, and what it does after the frames
+  // between: a person who rests on Confirm while reading clicks it long after the guide's moment.
+  struct Hand {
+    const char* name;
+    bool restsOnConfirm;
+    std::string inTheFrame;
+    int framesBetween;
+    std::string after;
+  };
+  constexpr int kReadingFrames = 45;
+  const std::string onto = "mousemove --window %1 " + place(confirm);
+  const Hand hands[] = {
+      {"moving onto Confirm", false, onto, 0, "click 1"},
+      {"pressing Confirm", true, "mousedown 1", 0, "mouseup 1"},
+      {"clicking Confirm", true, "click 1", 0, ""},
+      {"moving onto Confirm and clicking it", false, onto + " click 1", 0, ""},
+      {"resting on Confirm and clicking it later", true, "", kReadingFrames, "click 1"},
+  };
+  for (const auto& [name, restsOnConfirm, inTheFrame, framesBetween, after] : hands) {
+    SCOPED_TRACE(std::string("the hand ") + name);
+    guide.NewGame();
+    Do("mousemove --window %1 " + place(restsOnConfirm ? confirm : aside));
+    LetTheHandRest();
+    park.ChangeToBuildState(Rows::Chip::kSandstonePath);
+    WaitFor("the guide to be due", [&] { return park.StepsInBuild() >= GameForm::kStepsBeforeBuildingGuide; });
+    ASSERT_EQ(park.StepsInBuild(), GameForm::kStepsBeforeBuildingGuide) << "the guide came before the hand";
+    ASSERT_TRUE(IsInPark()) << TopForm();
+    // The hand's input waits in the window's queue until the next frame, whose step the guide is due in.
+    if (!inTheFrame.empty()) {
+      ASSERT_TRUE(VirtualDesktop::Do(kTitle, inTheFrame));
+    }
+    for (int frame = 0; frame <= framesBetween; ++frame) ASSERT_TRUE(Step());
+    if (!after.empty()) {
+      ASSERT_TRUE(VirtualDesktop::Do(kTitle, after));
+    }
+    for (int frame = 0; frame < 30 && !asksForTheEnd(); ++frame) ASSERT_TRUE(Step());
+    EXPECT_TRUE(asksForTheEnd()) << "the click chose no start, on " << TopForm();
+    // The guide waits while the hand stays on the build's buttons, and comes once it has gone to the map.
+    Do("mousemove --window %1 " + place(aside));
+    WaitFor("the guide", [] { return IsOnTop("Talk"); });
+    for (int frame = 0; frame < 40; ++frame) ASSERT_TRUE(Step());
+    EXPECT_TRUE(onItsFirstPage()) << "the click read the guide on, which shows " << Shown();
+    std::string shot = std::string("building-guide-due-the-hand-") + name;
+    std::ranges::replace(shot, ' ', '-');
+    Shot(shot);
+
+    for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+    ASSERT_TRUE(IsInPark()) << TopForm();
+    park.ChangeState(GameForm::STATE_MAIN);
   }
 }
 

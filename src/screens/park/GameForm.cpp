@@ -200,14 +200,16 @@ bool GameForm::_update(int frameCount) {
   return ParkStepper::Step(frameCount);
 }
 
-// The building guide opens once the build state has run for a while. A press under way at that step, on Confirm or
-// dragging the selection, is let go first and does its job: a talk that opened under it would take it, and the press
-// would choose nothing, or drop the dragged cells. The step is held until then, and for the frame in which the press
-// is let go, whose release reaches the park's buttons only after this update.
+// The building guide opens once the build state has run for a while, but not while the player is placing. A press
+// under way at that step, on Confirm or dragging the selection, is let go first and does its job: a talk that opened
+// under it would take it, and the press would choose nothing, or drop the dragged cells. A pointer that rests on
+// Confirm, or on another of the build's buttons, is the hand about to press it, however long it reads first: a talk
+// that came up under it would take the click that follows. The step is held while either lasts, and for the frame in
+// which the press is let go, whose release reaches the park's buttons only after this update.
 void GameForm::CountBuildSteps() {
-  constexpr int kStepsBeforeBuildTutorial = 60;
-  if (frame_ == kStepsBeforeBuildTutorial && FormManager::IsHandPressing()) return;
-  if (frame_++ == kStepsBeforeBuildTutorial) apdat_.ExecEvent(EventData::ID_TUTORIAL_BUILD);
+  const bool isPlacing = FormManager::IsHandPressing() || FormManager::IsHandOnAButton();
+  if (frame_ == kStepsBeforeBuildingGuide && isPlacing) return;
+  if (frame_++ == kStepsBeforeBuildingGuide) apdat_.ExecEvent(EventData::ID_TUTORIAL_BUILD);
 }
 
 void GameForm::OnActiveForm() {

@@ -72,6 +72,9 @@ class GameForm : public MyFormBase {
   void ChangeToVipState(int vipDataId) { ChangeState(STATE_VIP, vipDataId); }
   void SetStateSoftLabel(int state);
   int CurrentState() const { return state_; }
+  // The building guide opens in the step that the build state's count of steps passes this.
+  static constexpr int kStepsBeforeBuildingGuide = 60;
+  int StepsInBuild() const { return frame_; }
   const Ref<GameState>& GetState() const { return currentState_; }
 
   // --- The map image

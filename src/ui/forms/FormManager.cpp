@@ -92,19 +92,24 @@ void FormManager::OpenUnasked(Ref<FormBase> position, Ref<FormBase> form) {
 // Notes when the hand last pressed, or moved over something that a press there would press; moving over the open map
 // aims at nothing.
 void FormManager::WatchTheHand() {
-  const Input& input = Input::Current();
-  const ScreenPoint mouse = input.MousePosition();
-  // In the canvas's pixels, whose rows count down from the top, as the touches are.
-  const std::array<int, 2> pointer{ToInt(mouse.x), velmo::Window::Current().Height() - ToInt(mouse.y)};
+  const std::array<int, 2> pointer = Pointer();
   const bool moved = lastPointer_ && *lastPointer_ != pointer;
   lastPointer_ = pointer;
-  const bool pressing = IsHandPressing();
-  SurfaceManagerBase* surfaces = Canvas::GetInstance().GetSurfaceManager();
-  const auto overAButton = [&] {
-    return surfaces && surfaces->AnyComponentAt(pointer[0], pointer[1], GameView::IsButton);
-  };
-  if (pressing || (moved && overAButton())) handBusyAt_ = JSystem::UptimeMillis();
+  if (IsHandPressing() || (moved && IsOverAButton(pointer))) handBusyAt_ = JSystem::UptimeMillis();
 }
+
+// In the canvas's pixels, whose rows count down from the top, as the touches are.
+std::array<int, 2> FormManager::Pointer() {
+  const ScreenPoint mouse = Input::Current().MousePosition();
+  return {ToInt(mouse.x), velmo::Window::Current().Height() - ToInt(mouse.y)};
+}
+
+bool FormManager::IsOverAButton(const std::array<int, 2>& pointer) {
+  SurfaceManagerBase* surfaces = Canvas::GetInstance().GetSurfaceManager();
+  return surfaces && surfaces->AnyComponentAt(pointer[0], pointer[1], GameView::IsButton);
+}
+
+bool FormManager::IsHandOnAButton() { return IsOverAButton(Pointer()); }
 
 bool FormManager::IsHandPressing() {
   const Input& input = Input::Current();

@@ -58,6 +58,8 @@ class FormManager : public FormManagerBase {
   void OpenUnasked(Ref<FormBase> position, Ref<FormBase> form);
   // A press is down, or was let go in this frame and its release has yet to reach what it was aimed at.
   static bool IsHandPressing();
+  // The pointer rests on something that a press there would press, as the last paint registered it.
+  static bool IsHandOnAButton();
   // Whether a screen waits for the hand. The park stands still meanwhile, as it would under the screen.
   bool HoldsScreensBack() const { return !heldBack_.IsEmpty(); }
   // Whether this one waits for the hand, not yet come or stepped aside.
@@ -99,6 +101,8 @@ class FormManager : public FormManagerBase {
   bool ExistsFormAmong(int first, int end, const FormTest& test) const;
   void StampFirstMomentOfTop();
   void WatchTheHand();
+  static std::array<int, 2> Pointer();
+  static bool IsOverAButton(const std::array<int, 2>& pointer);
   static bool IsHandDown();
   bool IsHandAtRest() const;
   void OpenHeldScreens();

@@ -1078,8 +1078,17 @@ class BuildGuideTest : public EditingStatesTest {
       if (IsGuideOpen()) return false;
     }
     Hand().Release(KeyCode::MouseLeft);
+    LeaveTheButtons();
     for (int frame = 0; frame < kGuideOpening && !IsGuideOpen(); ++frame) player.Frames(1);
     return IsGuideOpen();
+  }
+  // The hand goes to the marker in the middle of the map, off the build's buttons, which hold the guide back while it
+  // rests on them.
+  static void LeaveTheButtons() {
+    const Location marker = MapChip::ToCellLocation(Park().GetWorld().GetCamera().Cursor());
+    const Point at = Park().GetWorld().GetCamera().ToScreenPosition(marker);
+    const auto [x, y] = GameView::GetInstance().LocalTouchToScreen(at.X, at.Y);
+    Hand().MoveMouse(static_cast<float>(x), static_cast<float>(y));
   }
   bool IsGuideOpen() const { return player.TopFormName().find("Talk") != std::string::npos; }
   void LayFromTwoTwoToFourThree(const std::function<void()>& firstHalf, const std::function<void()>& secondHalf) {
@@ -1103,6 +1112,31 @@ TEST_F(BuildGuideTest, AConfirmHeldAsTheGuideComesDueChoosesTheStart) {
         Hand().MoveMouse(button.x, button.y);
         Hand().Press(KeyCode::MouseLeft);
         EXPECT_TRUE(HoldPastTheGuide()) << "the guide opened under the press, on " << player.TopFormName();
+        player.CloseAll();
+      },
+      [&] { ConfirmAt(4, 3); });
+}
+
+// A hand that rests on Confirm while the player reads is about to click it: the guide waits for the click, however
+// long the rest, and comes once the hand has left the build's buttons.
+TEST_F(BuildGuideTest, AHandRestingOnConfirmPastTheGuidesMomentKeepsItBackUntilTheClickHasChosenTheStart) {
+  const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
+  constexpr int kReading = 60;
+  LayFromTwoTwoToFourThree(
+      [&] {
+        NearlyToTheGuide();
+        const auto button = std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text == confirm; });
+        ASSERT_NE(button, player.Texts().end()) << "the guide came before the hand, on " << player.TopFormName();
+        Hand().MoveMouse(button->x, button->y);
+        player.Frames(kReading);
+        ASSERT_FALSE(IsGuideOpen()) << "the guide came up under the resting hand";
+        Hand().Press(KeyCode::MouseLeft);
+        player.Frames(1);
+        Hand().Release(KeyCode::MouseLeft);
+        player.Frames(kReading);
+        EXPECT_FALSE(IsGuideOpen()) << "the guide came while the hand stayed on Confirm";
+        LeaveTheButtons();
+        player.WaitUntil("the guide", [&] { return IsGuideOpen(); });
         player.CloseAll();
       },
       [&] { ConfirmAt(4, 3); });
@@ -1160,6 +1194,7 @@ TEST_F(BuildGuideTest, AQuickClickOnConfirmUpToTheFrameInWhichTheGuideOpensChoos
     Hand().Press(KeyCode::MouseLeft);
     player.Frames(1);
     Hand().Release(KeyCode::MouseLeft);
+    LeaveTheButtons();
     player.WaitUntil("the guide", [&] { return IsGuideOpen(); });
     player.CloseAll();
     player.Frames(kPointing);
