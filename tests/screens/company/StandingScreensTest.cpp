@@ -18,11 +18,13 @@
 #include "park/state/SaveIndex.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/tables/AnnualEventData.h"
+#include "park/tables/EmotionData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/MascotData.h"
 #include "park/tables/PointData.h"
 #include "park/tables/RankData.h"
+#include "park/tables/ReturnReasonData.h"
 #include "park/tables/RankingData.h"
 #include "park/tables/RewardData.h"
 #include "park/util/Format.h"
@@ -544,6 +546,96 @@ TEST_F(StandingScreensTest, TheNightSummaryCentresItsBoardAndKeepsItsBarClearOfN
                                              << bar->x + bar->width << ", " << bar->y + bar->height
                                              << ") under Next at (" << next.left << ", " << next.top << ")";
     EXPECT_FALSE(Overlap(Edges(*bar), Edges(*window)));
+  }
+}
+
+// The night's tallies keep their tracks off the board's rim, and each figure clear of the end of its gauge and inside
+// its track: the day's longest gauge, one that ends where a figure stands, and figures of many digits, landscape and
+// portrait, on both pages.
+TEST_F(StandingScreensTest, TheNightTalliesKeepTheirGaugesAndFiguresInsideTheBoard) {
+  const std::vector<std::vector<int>> kDays = {{81, 41, 9, 6, 4}, {154, 81, 51, 2}, {99'999, 98'000, 50'000, 1}};
+  constexpr int kOpeningWait = 24 + 10;
+  constexpr std::pair kBoardSize{215, 150};
+  // A track is the row's one wide strip of its height; the name's plate beside it is narrower.
+  constexpr int kTrackHeight = 16, kLeastTrackWidth = 100;
+  for (const std::vector<int>& day : kDays) {
+    SCOPED_TRACE(testing::PrintToString(day));
+    const auto tally = [&](auto& table) {
+      int i = 0;
+      for (auto& row : table) row.DailyTotal = i < std::ssize(day) ? day[i++] : 0;
+    };
+    tally(Data::Emotion);
+    tally(Data::ReturnReason);
+    const Ref<SubFormAggregateSub> summary = New<SubFormAggregateSub>();
+    FormManager::GetInstance().Push(summary);
+    player_.Frames(kOpeningWait + kOpening);
+    for (const char* page : {"the feelings", "the reasons for going home"}) {
+      SCOPED_TRACE(page);
+      for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        player_.Resize(size);
+        player_.Frames(5);
+        const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+        std::optional<editor::Rect> board, gauge, drawnLast;
+        int boardShownWidth = 0;
+        std::vector<editor::Rect> tracks;
+        std::vector<std::pair<editor::Rect, editor::Rect>> figuresOnGauges;  // A figure's box and its row's gauge.
+        std::optional<RectangleF> lastText;
+        const auto observer = drawnBoxObserver;
+        const ScopeGuard restore([&] {
+          drawnBoxObserver = observer;
+          ElementNode::drawObserver_ = nullptr;
+        });
+        drawnBoxObserver = [&](const DrawnBox& drawn) {
+          if (drawn.kind == DrawnBox::Kind::Text) lastText = drawn.box;
+        };
+        // A node is told of after what it drew: a row's gauge, then its track, then its figure's words and the figure.
+        ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+          if (!node.bounds || &form != summary.Get()) return;
+          const editor::Rect& at = *node.bounds;
+          const ScopeGuard remember([&] { drawnLast = at; });
+          if (std::pair{at.width, at.height} == kBoardSize) {
+            board = at;
+            boardShownWidth = node.RightOutline() >= 0 ? node.RightOutline() + 1 : at.width;
+          } else if (at.height == kTrackHeight && at.width >= kLeastTrackWidth) {
+            tracks.push_back(at);
+            gauge = drawnLast;
+          } else if (at.width == 0 && at.height == 0 && lastText && gauge) {
+            const int width = static_cast<int>(std::lround((lastText->right - lastText->left) / zoom));
+            figuresOnGauges.emplace_back(editor::Rect{at.x, at.y, width, 1}, *gauge);
+            gauge.reset();
+          }
+        };
+        player_.Frames(1);
+        ASSERT_TRUE(board);
+        ASSERT_EQ(tracks.size(), day.size());
+        ASSERT_EQ(figuresOnGauges.size(), day.size());
+        // The board's right rim is its last shown column; the cream before it shows as the cream inside its left rim.
+        const int rim = board->x + boardShownWidth - 1;
+        for (const editor::Rect& track : tracks) {
+          EXPECT_LT(track.x + track.width, rim) << "a track ends on the board's rim at " << rim;
+        }
+        for (size_t i = 0; i < day.size(); ++i) {
+          const auto& [figure, bar] = figuresOnGauges[i];
+          const editor::Rect& track = tracks[i];
+          const int gaugeEnd = bar.x + bar.width, figureEnd = figure.x + figure.width;
+          EXPECT_TRUE(gaugeEnd <= figure.x || gaugeEnd >= figureEnd)
+              << day[i] << " at " << figure.x << " to " << figureEnd << ", cut by its gauge's end at " << gaugeEnd;
+          EXPECT_GE(figure.x, track.x) << day[i];
+          EXPECT_LE(figureEnd, track.x + track.width) << day[i] << " runs past its track";
+        }
+      }
+      player_.Resize(HeadlessWindow::kDefaultSize);
+      player_.Frames(2);
+      player_.Tap(u"Next");
+      player_.Frames(kOpening);
+    }
+    for (const char* page : {"the takings", "the points"}) {
+      player_.WaitUntil(std::string("Next on ") + page, [&] { return player_.Sees(u"Next"); });
+      player_.Tap(u"Next");
+      player_.Frames(kOpening);
+    }
+    player_.WaitUntil("the summary to close", [&] { return !FormManager::GetInstance().Forms().Contains(summary.Get()); });
   }
 }
 
