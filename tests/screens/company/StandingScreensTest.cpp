@@ -665,6 +665,83 @@ TEST_F(StandingScreensTest, EveryPageOfTheNightSummaryMovesOnByItsNextKey) {
   player_.WaitUntil("the summary to close", [&] { return !forms.Forms().Contains(summary.Get()); });
 }
 
+// A record's slip on the page of points meets no figure and no season icon, and the top rows' slips stand two rows clear
+// of the figures that they mark (the bottom rows' one, all the room that there is between the rows), in both
+// languages, under a full row of season icons.
+TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
+  constexpr int kClearRows = 2;
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    S::Int(SAVEI_DAILY_CUSTOMERS_NUM) = 120;
+    for (int day = 0; day < BalanceRecordManager::RECENT_DAILY_RECORDS_NUM; ++day) {
+      BalanceRecordManager::RecordTodayDailyTotal();
+    }
+    const int figures[] = {15, 7, 123, 4567};
+    int i = 0;
+    for (const PointType type : {PointType::Point1, PointType::Point2, PointType::Point3, PointType::Point4}) {
+      PointData& points = const_cast<PointData&>(Require(PointData::GetPointDataByType(type)));
+      points.DailyTotal = figures[i++];
+      points.IsDailyRecord = true;
+    }
+    const Ref<SubFormBalanceReportSub> report = New<SubFormBalanceReportSub>();
+    FormManager::GetInstance().Push(report);
+    player.Frames(SubFormBalanceReportSub::TOTAL_SPAN + kOpening);
+    player.Tap(String(std::string(language) == "en" ? u"Next" : u"次へ"));
+    player.Frames(kOpening);
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+      player.Resize(size);
+      player.Frames(5);
+      const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+      std::vector<RectangleF> slips, digits, icons;
+      const auto observer = drawnBoxObserver;
+      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        if (drawn.kind != DrawnBox::Kind::Picture) return;
+        const std::string name = drawn.name.ToUtf8();
+        if (name.find("new_record") != std::string::npos) slips.push_back(drawn.box);
+        if (name.find("num_8x10_navy") != std::string::npos) digits.push_back(drawn.box);
+        if (name.find("season") != std::string::npos) icons.push_back(drawn.box);
+      };
+      // The slips blink: a frame in which they show.
+      for (int frame = 0; frame < 40 && slips.empty(); ++frame) {
+        digits.clear();
+        icons.clear();
+        player.Frames(1);
+      }
+      ASSERT_EQ(slips.size(), 4u);
+      const auto meet = [](const RectangleF& a, const RectangleF& b) {
+        constexpr float kTouch = 0.01f;
+        return a.left < b.right - kTouch && b.left < a.right - kTouch && a.top < b.bottom - kTouch &&
+               b.top < a.bottom - kTouch;
+      };
+      for (size_t row = 0; row < slips.size(); ++row) {
+        const RectangleF& slip = slips[row];
+        for (const RectangleF& other : digits) EXPECT_FALSE(meet(slip, other)) << "slip " << row << " on a figure";
+        for (const RectangleF& other : icons) EXPECT_FALSE(meet(slip, other)) << "slip " << row << " on an icon";
+        // Its figure begins under its left end.
+        const auto figure = std::ranges::find_if(digits, [&](const RectangleF& digit) {
+          return std::abs(digit.left - slip.left) < 1 && digit.top >= slip.bottom - 1;
+        });
+        ASSERT_NE(figure, digits.end()) << "slip " << row;
+        // The slip's last row is clear; the rows between its face and the figure's top.
+        const float clearRows = (figure->top - slip.bottom) / zoom + 1;
+        constexpr size_t kTopRows = 2;
+        constexpr float kRounding = 0.1f;
+        EXPECT_GE(clearRows + kRounding, row < kTopRows ? kClearRows : 1) << "slip " << row;
+      }
+      for (const DrawnOverlap& overlap : player.Overlaps()) {
+        const bool isSlip = overlap.ToString().find("new_record") != std::string::npos;
+        EXPECT_FALSE(isSlip) << overlap.ToString();
+      }
+    }
+  }
+}
+
 // The best score before the ending, which the tally beats or not.
 struct StoredBest {
   int score;
