@@ -1,7 +1,7 @@
 """Badges, arrows, digits and other small things that many screens share."""
 import numpy as np
 
-from builder.art import Cut, artwork, hold
+from builder.art import Cut, Sprite, artwork, hold
 
 from ..interface import motifs
 from ..interface.digits import BLUE, DIGITS, DOLLAR_FRAME, WHITE, glyph
@@ -59,10 +59,49 @@ NEW_RECORD_GLYPHS = (
 )
 
 
-def new_record_lettering():
-    glyphs = [bitmap(art) for art in NEW_RECORD_GLYPHS]
+# 新 in seven rows, for the small marks of something new: 立 over 木 on the left, 斤 on the right.
+NEW_GLYPH = """
+    ..#.....#
+    #####.##.
+    .#.#..#..
+    #####.###
+    ..#...#.#
+    .###..#.#
+    #.#.#.#.#
+    """
+NEW_EXCLAMATION = "# # # # # . #"
+
+# レコード! in the five rows of the capitals, for the slip of a record badge: katakana keep their strokes apart there,
+# where no kanji does.
+RECORD_KATAKANA = (
+    "#... #... #..# #.#. ##..",
+    "#### ...# ...# ...# ####",
+    ".... .... #### .... ....",
+    "#..#.# #..... ##.... #.#... #.....",
+    "# # # . #",
+)
+
+
+def glyph_row(glyphs):
+    """Glyphs of one height side by side, a column apart."""
     gap = np.zeros((len(glyphs[0]), 1), bool)
     return np.concatenate([part for glyph in glyphs for part in (gap, glyph)][1:], axis=1)
+
+
+def new_lettering():
+    return bitmap(NEW_GLYPH)
+
+
+def new_balloon_lettering():
+    return glyph_row([bitmap(NEW_GLYPH), bitmap(NEW_EXCLAMATION)])
+
+
+def record_slip_lettering():
+    return glyph_row([bitmap(art) for art in RECORD_KATAKANA])
+
+
+def new_record_lettering():
+    return glyph_row([bitmap(art) for art in NEW_RECORD_GLYPHS])
 
 
 def arrow():
@@ -81,10 +120,6 @@ def pointing_hand():
     return (hand @ "white" + box(8, 6, 11, 7).row(2, 0, 2) @ "white.shade" + box(1, 3, 4, 10) @ "red").draw(16, 12)
 
 
-def words_on(base, text, ink="white.light", y=None):
-    return compose(base, (inked(tiny(text), ink), None, y))
-
-
 def number_sheet(pack, name, alphabet, cell, style, signs, frames):
     """Frames that have no glyph are clear."""
     characters = DIGITS + "".join(signs.values())
@@ -98,21 +133,37 @@ def number_sheet(pack, name, alphabet, cell, style, signs, frames):
 def badges(com):
     # The mark keeps its two right columns clear, so that it stands apart from a count that a screen lays just right
     # of it, as the park screen's people button does with the wishes.
-    strip_sheet(com, "NEW", [compose((19, 7), (words_on(panel(17, 7, "red.base", radius=2), "NEW"), 0, 0))])
-    balloon = words_on(bubble(31, 16, "red.outline", "white.light", "red.base", tail_at=9), "NEW!", y=3)
-    (cut,) = strip(com, "NEW_BALLOON", [compose((35, 20), (balloon, 2, 2))], anchor=(17, 20))
+    # In Japanese the marks read 新, as tall as the mark's plate and the balloon's face allow.
+    def mark(lettering):
+        plate = panel(17, 7, "red.base", radius=2)
+        return compose((19, 7), (compose(plate, (inked(lettering, "white.light"), None, None)), 0, 0))
+
+    strip_sheet(com, "NEW", [bilingual(mark, new_lettering(), tiny("NEW"))])
+
+    def balloon(lettering, y):
+        face = bubble(31, 16, "red.outline", "white.light", "red.base", tail_at=9)
+        return compose((35, 20), (compose(face, (inked(lettering, "white.light"), None, y)), 2, 2))
+
+    (cut,) = strip(
+        com,
+        "NEW_BALLOON",
+        [Sprite(balloon(new_balloon_lettering(), 2), english=balloon(tiny("NEW!"), 3))],
+        anchor=(17, 20),
+    )
     com.sheet("NEW_BALLOON", [[cut, cut.moved(0, -1)]])
 
     def record(mask):
         return centred(panel(36, 14, "red.outline", "gold.base", "red.shade", radius=4), inked(mask, "gold.light"))
 
     # The second frame is a slip of a badge for a row too short to hold the whole one above its figure; its letters are
-    # the capitals in both languages, since no kanji keeps its strokes apart at five pixels. The figure begins on the
-    # row below the frame, so the slip leaves its own last row clear and stands apart from the figure's rim.
+    # the capitals, and in Japanese katakana, since no kanji keeps its strokes apart at five pixels. The figure begins on
+    # the row below the frame, so the slip leaves its own last row clear and stands apart from the figure's rim.
     (whole_badge,) = strip(com, "NEW_RECORD", [bilingual(record, new_record_lettering(), tiny("RECORD!"))])
-    slip_face = centred(panel(29, 7, "red.outline", "red.shade", radius=2), inked(tiny("RECORD!"), "gold.light"))
-    slip = compose((29, 8), (slip_face, 0, 0))
-    (slip_badge,) = strip(com, "NEW_RECORD_SLIP", [slip])
+    def slip(lettering):
+        face = centred(panel(29, 7, "red.outline", "red.shade", radius=2), inked(lettering, "gold.light"))
+        return compose((29, 8), (face, 0, 0))
+
+    (slip_badge,) = strip(com, "NEW_RECORD_SLIP", [bilingual(slip, record_slip_lettering(), tiny("RECORD!"))])
     com.sheet("NEW_RECORD", [[whole_badge, slip_badge]])
     strip_sheet(
         com,

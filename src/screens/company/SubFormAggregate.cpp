@@ -4,6 +4,7 @@
 
 #include "R/Effect.h"
 #include "R/Window.h"
+#include "framework/text/Font.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/Elements.h"
 #include "ui/surfaces/SoftKeyRoom.h"
@@ -20,6 +21,19 @@ constexpr int kBarDrop = 1;  // Below the screen's bottom edge, where it stands 
 // A tally's figure stands this far below its row's top, so that its outlined digits sit in the middle of the gauge,
 // clear of the gauge's rims above and below.
 constexpr int kNumberTop = 2;
+constexpr int kNumberFontSize = 12;
+constexpr int kNumberRim = 1;  // The outline round the figure's digits, on each side.
+
+// A row is an icon and a name on the left and a gauge in its track on the right. The track ends inside the row, so
+// that the board's cream shows between it and the board's right rim, as it does at its left.
+constexpr int kRowWidth = 209, kRowHeight = 18;
+constexpr int kTrackWidth = 130, kTrackHeight = 16;
+constexpr int kTrackLeft = kRowWidth - kTrackWidth;
+constexpr int kGaugeLeft = kTrackLeft + 1, kGaugeHeight = 14;
+// A figure stands at this point of its row, unless the end of its gauge would cut through it.
+constexpr int kNumberLeft = 132;
+// Between a figure and the end of the gauge, and between a figure and the end of the track.
+constexpr int kNumberGap = 2;
 constexpr int kSoftKeyGap = 2;
 
 // The board of tallies stands in the middle of the window's cream panel, which the window's picture centres. Its
@@ -35,7 +49,26 @@ int BarOffsetY() {
   return -(GameView::GetInstance().GetSideSoftHeight() + kSoftKeyGap);
 }
 
+int NumberWidth(int num) {
+  Font font;
+  font.SetSize(kNumberFontSize);
+  return font.StringWidth(Concat(num)) + 2 * kNumberRim;
+}
+
 }  // namespace
+
+// A figure that the end of its gauge would cut through moves into the gauge, against its end, or past the end where the
+// gauge is too short to hold it. It never reaches past its track.
+int SubFormAggregate::NumberLeft(int gaugeWidth, int numberWidth) {
+  const int gaugeEnd = kGaugeLeft + gaugeWidth;
+  const bool cut = gaugeEnd > kNumberLeft - kNumberGap && gaugeEnd < kNumberLeft + numberWidth + kNumberGap;
+  int left = kNumberLeft;
+  if (cut) {
+    const int inside = gaugeEnd - kNumberGap - numberWidth;
+    left = inside >= kGaugeLeft + kNumberGap ? inside : gaugeEnd + kNumberGap;
+  }
+  return std::min(left, kRowWidth - kNumberGap - numberWidth);
+}
 
 Layout SubFormAggregate::Declare() {
   return Layout()
@@ -95,22 +128,25 @@ Element SubFormAggregate::Stars() {
 
 Element SubFormAggregate::TallyList() {
   const auto column = [this](auto Tally::*field) { return [this, field](int row) { return tallies_[row].*field; }; };
-  return Rows(ListOf(&tallies_).Cell(209, 18).Visible(1, 8).Bar(5).KeysScroll())
+  const auto numberLeft = [this](int row) {
+    const Tally& tally = tallies_[row];
+    return NumberLeft(tally.gaugeWidth, NumberWidth(tally.num));
+  };
+  return Rows(ListOf(&tallies_).Cell(kRowWidth, kRowHeight).Visible(1, 8).Bar(5).KeysScroll())
       .Id(kList)
       .Children({
           Gradient(Rgb(40, 41, 91), Rgb(86, 100, 167))
-              .Size(131, 16)
+              .Size(kTrackWidth, kTrackHeight)
               .Align(TopRight)
-              .OffsetX(1)
               .Children({
                   Picture(Pack::UISOZAI, &gaugeImgId_)
                       .Width(column(&Tally::gaugeWidth))
-                      .Height(14)
+                      .Height(kGaugeHeight)
                       .Align(MiddleLeft)
-                      .OffsetX(1),
+                      .OffsetX(kGaugeLeft - kTrackLeft),
               }),
           Box({Rgb(197, 196, 152), Rgb(254, 240, 123)})
-              .Size(79, 16)
+              .Size(kTrackLeft, kTrackHeight)
               .Children({
                   Sprite(Pack::ICON, &iconSebId_)
                       .Frame(column(&Tally::iconSebFrame))
@@ -125,7 +161,12 @@ Element SubFormAggregate::TallyList() {
                       .Color(72, 72, 72)
                       .TextAlign(Center),
               }),
-          Label(column(&Tally::num)).Offset(132, kNumberTop).White().Outline(43, 100, 199),
+          Label(column(&Tally::num))
+              .OffsetX(numberLeft)
+              .OffsetY(kNumberTop)
+              .Font(kNumberFontSize)
+              .White()
+              .Outline(43, 100, 199),
       });
 }
 

@@ -21,6 +21,9 @@ class SubFormAggregate : public LayoutForm {
 
   Layout Declare() override;
 
+  // Where a figure stands in its row, beside or in a gauge of that width.
+  static int NumberLeft(int gaugeWidth, int numberWidth);
+
   bool windowVisible_ = false;
   String title_;
   List<Tally> tallies_;

@@ -118,14 +118,16 @@ Element SubFormBalanceReport::DatePlate() {
 
 // A row is too narrow to hold its icon, its figure and a record badge side by side, and the rows stand too close for
 // the whole badge to go above or below. So a row marks its record with the sheet's slip of a badge, above its figure:
-// the bottom rows' slips lie between the two rows' figures, over the top row's underline, and the list stands 2
-// pixels nearer the bottom than the graph's other panels would leave it, so that the top rows' slips clear the season
-// icons over it.
+// the bottom rows' slips lie between the two rows' figures, over the top row's underline, a row clear of their own
+// figures, which is all the room there is. The list stands 3 pixels nearer the bottom than the graph's other panels
+// would leave it, and the top rows' slips a row higher in their rows than the bottom rows' do, so that they clear the
+// season icons over them and stand two rows clear of their figures.
 Element SubFormBalanceReport::PointList() {
   constexpr int kColumns = 2, kIconX = 3, kIconSize = 16, kFigureX = kIconX + kIconSize + 2;
   constexpr int kSlipFrame = 1, kSlipHeight = 8, kFigureHeight = 10, kRowHeight = 18;
   constexpr int kSlipY = (kRowHeight - kFigureHeight) / 2 - kSlipHeight;
-  constexpr int kListBottom = -2;
+  constexpr int kTopRowsRaise = 1;
+  constexpr int kListBottom = -1;
   return Rows(ListOf(kPointKinds)
                   .Cell(50, kRowHeight)
                   .Visible(kColumns, 2)
@@ -147,7 +149,7 @@ Element SubFormBalanceReport::PointList() {
           Sprite(R::Com::SEB_NEW_RECORD)
               .Frame(kSlipFrame)
               .OffsetX(kFigureX)
-              .OffsetY(kSlipY)
+              .OffsetY([](int row) { return row < kColumns ? kSlipY - kTopRowsRaise : kSlipY; })
               .ShownIf(&newRecordVisibles_)
               .Blink(),
       });

@@ -18,11 +18,13 @@
 #include "park/state/SaveIndex.h"
 #include "park/systems/BalanceRecordManager.h"
 #include "park/tables/AnnualEventData.h"
+#include "park/tables/EmotionData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/MascotData.h"
 #include "park/tables/PointData.h"
 #include "park/tables/RankData.h"
+#include "park/tables/ReturnReasonData.h"
 #include "park/tables/RankingData.h"
 #include "park/tables/RewardData.h"
 #include "park/util/Format.h"
@@ -547,6 +549,96 @@ TEST_F(StandingScreensTest, TheNightSummaryCentresItsBoardAndKeepsItsBarClearOfN
   }
 }
 
+// The night's tallies keep their tracks off the board's rim, and each figure clear of the end of its gauge and inside
+// its track: the day's longest gauge, one that ends where a figure stands, and figures of many digits, landscape and
+// portrait, on both pages.
+TEST_F(StandingScreensTest, TheNightTalliesKeepTheirGaugesAndFiguresInsideTheBoard) {
+  const std::vector<std::vector<int>> kDays = {{81, 41, 9, 6, 4}, {154, 81, 51, 2}, {99'999, 98'000, 50'000, 1}};
+  constexpr int kOpeningWait = 24 + 10;
+  constexpr std::pair kBoardSize{215, 150};
+  // A track is the row's one wide strip of its height; the name's plate beside it is narrower.
+  constexpr int kTrackHeight = 16, kLeastTrackWidth = 100;
+  for (const std::vector<int>& day : kDays) {
+    SCOPED_TRACE(testing::PrintToString(day));
+    const auto tally = [&](auto& table) {
+      int i = 0;
+      for (auto& row : table) row.DailyTotal = i < std::ssize(day) ? day[i++] : 0;
+    };
+    tally(Data::Emotion);
+    tally(Data::ReturnReason);
+    const Ref<SubFormAggregateSub> summary = New<SubFormAggregateSub>();
+    FormManager::GetInstance().Push(summary);
+    player_.Frames(kOpeningWait + kOpening);
+    for (const char* page : {"the feelings", "the reasons for going home"}) {
+      SCOPED_TRACE(page);
+      for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        player_.Resize(size);
+        player_.Frames(5);
+        const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+        std::optional<editor::Rect> board, gauge, drawnLast;
+        int boardShownWidth = 0;
+        std::vector<editor::Rect> tracks;
+        std::vector<std::pair<editor::Rect, editor::Rect>> figuresOnGauges;  // A figure's box and its row's gauge.
+        std::optional<RectangleF> lastText;
+        const auto observer = drawnBoxObserver;
+        const ScopeGuard restore([&] {
+          drawnBoxObserver = observer;
+          ElementNode::drawObserver_ = nullptr;
+        });
+        drawnBoxObserver = [&](const DrawnBox& drawn) {
+          if (drawn.kind == DrawnBox::Kind::Text) lastText = drawn.box;
+        };
+        // A node is told of after what it drew: a row's gauge, then its track, then its figure's words and the figure.
+        ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+          if (!node.bounds || &form != summary.Get()) return;
+          const editor::Rect& at = *node.bounds;
+          const ScopeGuard remember([&] { drawnLast = at; });
+          if (std::pair{at.width, at.height} == kBoardSize) {
+            board = at;
+            boardShownWidth = node.RightOutline() >= 0 ? node.RightOutline() + 1 : at.width;
+          } else if (at.height == kTrackHeight && at.width >= kLeastTrackWidth) {
+            tracks.push_back(at);
+            gauge = drawnLast;
+          } else if (at.width == 0 && at.height == 0 && lastText && gauge) {
+            const int width = static_cast<int>(std::lround((lastText->right - lastText->left) / zoom));
+            figuresOnGauges.emplace_back(editor::Rect{at.x, at.y, width, 1}, *gauge);
+            gauge.reset();
+          }
+        };
+        player_.Frames(1);
+        ASSERT_TRUE(board);
+        ASSERT_EQ(tracks.size(), day.size());
+        ASSERT_EQ(figuresOnGauges.size(), day.size());
+        // The board's right rim is its last shown column; the cream before it shows as the cream inside its left rim.
+        const int rim = board->x + boardShownWidth - 1;
+        for (const editor::Rect& track : tracks) {
+          EXPECT_LT(track.x + track.width, rim) << "a track ends on the board's rim at " << rim;
+        }
+        for (size_t i = 0; i < day.size(); ++i) {
+          const auto& [figure, bar] = figuresOnGauges[i];
+          const editor::Rect& track = tracks[i];
+          const int gaugeEnd = bar.x + bar.width, figureEnd = figure.x + figure.width;
+          EXPECT_TRUE(gaugeEnd <= figure.x || gaugeEnd >= figureEnd)
+              << day[i] << " at " << figure.x << " to " << figureEnd << ", cut by its gauge's end at " << gaugeEnd;
+          EXPECT_GE(figure.x, track.x) << day[i];
+          EXPECT_LE(figureEnd, track.x + track.width) << day[i] << " runs past its track";
+        }
+      }
+      player_.Resize(HeadlessWindow::kDefaultSize);
+      player_.Frames(2);
+      player_.Tap(u"Next");
+      player_.Frames(kOpening);
+    }
+    for (const char* page : {"the takings", "the points"}) {
+      player_.WaitUntil(std::string("Next on ") + page, [&] { return player_.Sees(u"Next"); });
+      player_.Tap(u"Next");
+      player_.Frames(kOpening);
+    }
+    player_.WaitUntil("the summary to close", [&] { return !FormManager::GetInstance().Forms().Contains(summary.Get()); });
+  }
+}
+
 // Every page of the night's summary shows the same way on: its Next key, which turns to the next page, from the
 // guests' feelings to their reasons for going home, the takings and the points, and then closes the summary.
 TEST_F(StandingScreensTest, EveryPageOfTheNightSummaryMovesOnByItsNextKey) {
@@ -571,6 +663,83 @@ TEST_F(StandingScreensTest, EveryPageOfTheNightSummaryMovesOnByItsNextKey) {
   EXPECT_FALSE(player_.Sees(u"Sales")) << "the takings still stand";
   next("the points");
   player_.WaitUntil("the summary to close", [&] { return !forms.Forms().Contains(summary.Get()); });
+}
+
+// A record's slip on the page of points meets no figure and no season icon, and the top rows' slips stand two rows clear
+// of the figures that they mark (the bottom rows' one, all the room that there is between the rows), in both
+// languages, under a full row of season icons.
+TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
+  constexpr int kClearRows = 2;
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    S::Int(SAVEI_DAILY_CUSTOMERS_NUM) = 120;
+    for (int day = 0; day < BalanceRecordManager::RECENT_DAILY_RECORDS_NUM; ++day) {
+      BalanceRecordManager::RecordTodayDailyTotal();
+    }
+    const int figures[] = {15, 7, 123, 4567};
+    int i = 0;
+    for (const PointType type : {PointType::Point1, PointType::Point2, PointType::Point3, PointType::Point4}) {
+      PointData& points = const_cast<PointData&>(Require(PointData::GetPointDataByType(type)));
+      points.DailyTotal = figures[i++];
+      points.IsDailyRecord = true;
+    }
+    const Ref<SubFormBalanceReportSub> report = New<SubFormBalanceReportSub>();
+    FormManager::GetInstance().Push(report);
+    player.Frames(SubFormBalanceReportSub::TOTAL_SPAN + kOpening);
+    player.Tap(String(std::string(language) == "en" ? u"Next" : u"次へ"));
+    player.Frames(kOpening);
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+      player.Resize(size);
+      player.Frames(5);
+      const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+      std::vector<RectangleF> slips, digits, icons;
+      const auto observer = drawnBoxObserver;
+      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        if (drawn.kind != DrawnBox::Kind::Picture) return;
+        const std::string name = drawn.name.ToUtf8();
+        if (name.find("new_record") != std::string::npos) slips.push_back(drawn.box);
+        if (name.find("num_8x10_navy") != std::string::npos) digits.push_back(drawn.box);
+        if (name.find("season") != std::string::npos) icons.push_back(drawn.box);
+      };
+      // The slips blink: a frame in which they show.
+      for (int frame = 0; frame < 40 && slips.empty(); ++frame) {
+        digits.clear();
+        icons.clear();
+        player.Frames(1);
+      }
+      ASSERT_EQ(slips.size(), 4u);
+      const auto meet = [](const RectangleF& a, const RectangleF& b) {
+        constexpr float kTouch = 0.01f;
+        return a.left < b.right - kTouch && b.left < a.right - kTouch && a.top < b.bottom - kTouch &&
+               b.top < a.bottom - kTouch;
+      };
+      for (size_t row = 0; row < slips.size(); ++row) {
+        const RectangleF& slip = slips[row];
+        for (const RectangleF& other : digits) EXPECT_FALSE(meet(slip, other)) << "slip " << row << " on a figure";
+        for (const RectangleF& other : icons) EXPECT_FALSE(meet(slip, other)) << "slip " << row << " on an icon";
+        // Its figure begins under its left end.
+        const auto figure = std::ranges::find_if(digits, [&](const RectangleF& digit) {
+          return std::abs(digit.left - slip.left) < 1 && digit.top >= slip.bottom - 1;
+        });
+        ASSERT_NE(figure, digits.end()) << "slip " << row;
+        // The slip's last row is clear; the rows between its face and the figure's top.
+        const float clearRows = (figure->top - slip.bottom) / zoom + 1;
+        constexpr size_t kTopRows = 2;
+        constexpr float kRounding = 0.1f;
+        EXPECT_GE(clearRows + kRounding, row < kTopRows ? kClearRows : 1) << "slip " << row;
+      }
+      for (const DrawnOverlap& overlap : player.Overlaps()) {
+        const bool isSlip = overlap.ToString().find("new_record") != std::string::npos;
+        EXPECT_FALSE(isSlip) << overlap.ToString();
+      }
+    }
+  }
 }
 
 // The best score before the ending, which the tally beats or not.

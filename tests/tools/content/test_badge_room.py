@@ -218,7 +218,6 @@ class BadgeRoomTest(unittest.TestCase):
         # A row of the main menu lays the new mark at (10, 4) and the count's plate, the 30-pixel picture drawn whole,
         # at (8, 6): the mark's foot met the top of the plate's ring. A clear pixel stays all round the mark.
         mark_at, plate_at, gap = (10, 4), (8, 6), 1
-        [mark] = pictures("com", marks.badges, "NEW")
         [plate] = pictures("uisozai", bars.badges, "NUMBER_BG")
 
         def laid(picture, left, top, grow=0):
@@ -227,8 +226,10 @@ class BadgeRoomTest(unittest.TestCase):
                 row[top + y - grow : top + y + grow + 1, left + x - grow : left + x + grow + 1] = True
             return row
 
-        met = np.argwhere(laid(mark, *mark_at, grow=gap) & laid(plate, *plate_at))
-        self.assertEqual(len(met), 0, f"the new mark meets the count's ring at {met[:4]}")
+        for language, mark in enumerate(pictures("com", marks.badges, "NEW")):
+            with self.subTest(language=language):
+                met = np.argwhere(laid(mark, *mark_at, grow=gap) & laid(plate, *plate_at))
+                self.assertEqual(len(met), 0, f"the new mark meets the count's ring at {met[:4]}")
 
     def test_the_letters_paper_ends_above_the_present_button(self):
         # The letter hangs its present's button from row 175 of its picture: the button covered the paper's foot and
@@ -264,11 +265,12 @@ class BadgeRoomTest(unittest.TestCase):
         # The park screen lays the new mark at 32 left of the screen's right edge and the count's plate, the
         # 30-pixel picture drawn at 15, at 13 left of it.
         mark_left, plate_left, plate_scale = -32, -13, 15 / 30
-        [mark] = pictures("com", marks.badges, "NEW")
         [plate] = pictures("uisozai", bars.badges, "NUMBER_BG")
-        mark_right = mark_left + np.flatnonzero((mark[..., 3] > 0).any(0)).max()
         plate_ink = plate_left + np.flatnonzero((plate[..., 3] > 0).any(0)).min() * plate_scale
-        self.assertGreaterEqual(plate_ink - mark_right, 3, "the mark and the count run together")
+        for language, mark in enumerate(pictures("com", marks.badges, "NEW")):
+            with self.subTest(language=language):
+                mark_right = mark_left + np.flatnonzero((mark[..., 3] > 0).any(0)).max()
+                self.assertGreaterEqual(plate_ink - mark_right, 3, "the mark and the count run together")
 
     def test_the_entrance_fee_boards_rim_runs_below_the_clipped_steward(self):
         # The notice clips its steward to 100 x 35 pixels, centred across the 180-pixel picture and moved 3 right, 22
