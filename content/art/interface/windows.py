@@ -158,12 +158,13 @@ def windows(pack):
 
 
 # Where the screens print the promotion tickets over the promote button, as "x" and two figures of eight pixels: x, y,
-# width, height. The main menu sets the count's top right corner at (29, 22), the feed screen its foot's middle at
+# width, height. The main menu sets the count's top right corner at (29, 21), the feed screen its foot's middle at
 # (23, 32).
-PROMOTION_COUNT = 5, 22, 30, 10
+PROMOTION_COUNT = 5, 21, 30, 10
 # The plate under the count ends three columns short of the count's box, where the button's word begins a row above
-# it: the menu's count, set from its right, ends there, and so does the feed's up to "x9".
-PROMOTION_COUNT_GROUND = 4, 21, 28, 11
+# it: the menu's count, set from its right, ends there, and so does the feed's up to "x9". Its pale inside reaches a
+# row above and below the menu's figures and a column past their right end, so that they stand clear of its rim.
+PROMOTION_COUNT_GROUND = 4, 19, 28, 14
 
 
 @artwork("window")

@@ -12,6 +12,9 @@ using namespace layout;
 namespace {
 
 constexpr int kSkyBlue = Rgb(102, 202, 253);
+// A season's bonus starts two pixels left of its box, since the figures' outlines fill their cells: it then stands
+// nearer its own icon than the next season's, so that summer's "+30" does not read as autumn's.
+constexpr int kSeasonWidth = 51, kSeasonValueX = 18;
 // Four pixels further right than the box of the Japanese count, so that the English count clears the green caption.
 constexpr int kCastCountRight = -47;
 
@@ -63,12 +66,12 @@ Element Parts_BonusInfo::Seasons() {
       if (const int value = seasonValues_[season]; value != 0) DrawSeasonNums(at.g, at.x, at.y, value, MiddleLeft);
     };
     elements.Add(Group()
-                     .Size(51, 18)
+                     .Size(kSeasonWidth, 18)
                      .Align(BottomLeft)
-                     .OffsetX(7 + 51 * season)
+                     .OffsetX(7 + kSeasonWidth * season)
                      .Children({
                          Sprite(R::Icon::SEB_ICO16X16_SEASON00).OffsetY(1).Frame(season),
-                         Custom(drawValue).Size(10, 10).Offset(20, 9),
+                         Custom(drawValue).Size(10, 10).Offset(kSeasonValueX, 9),
                      }));
   }
   return Box({kWhite}).Size(219, 33).OffsetY(2).Children(elements);

@@ -28,6 +28,13 @@ constexpr int kFrameX = 2, kFrameY = 1;
 // The new mark's corner in the cell, above the largest cost of a locked card.
 constexpr int kNewMarkX = 4, kNewMarkY = 4;
 constexpr int kBarGap = 4;
+// A thumbnail is drawn as wide as the card's meadow, so that a picture whose ground runs to its sides (a path, a
+// building site) fills the card without a strip of the meadow beside it; its middle rows show, a little above centre,
+// where the pictures stand their subjects clear of the level plate. Thumbnails are stored finer than they are shown,
+// so the larger size keeps their pixels.
+constexpr int kMeadowWidth = 99, kMeadowHeight = 49, kThumbnailWidth = 78, kThumbnailHeight = 58;
+constexpr int kThumbnailScale = (kMeadowWidth * 100 + kThumbnailWidth - 1) / kThumbnailWidth;
+constexpr int kThumbnailY = (kMeadowHeight - kThumbnailHeight * kThumbnailScale / 100) / 2;
 constexpr ScrollList::BarColors kBarColors{Rgb(255, 239, 0), Rgb(202, 202, 202), Rgb(89, 97, 99)};
 
 // Shows through where the tab has no more cells.
@@ -88,8 +95,12 @@ Element SubFormBuildAndResearchList::Grid() {
                   .Size(116, 64)
                   .Offset(-6, -5)
                   .Children({
-                      Clip().Size(99, 49).Centered().Children({
-                          Sprite(R::Thumbnail::SEB_THUMB).Image(&thumbnailImageIds_).Size(78, 58).Offset(5, -3),
+                      Clip().Size(kMeadowWidth, kMeadowHeight).Centered().Children({
+                          Sprite(R::Thumbnail::SEB_THUMB)
+                              .Image(&thumbnailImageIds_)
+                              .Size(78, 58)
+                              .Scale(kThumbnailScale)
+                              .Offset(0, kThumbnailY),
                           Sprite(R::Window::SEB_BUILD_STATUS_BG)
                               .Frame(&stateFrames_)
                               .Size(56, 19)

@@ -4,6 +4,11 @@
 #include "R/FormEditor.h"
 #include "R/Num.h"
 #include "R/Window.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/Seb.h"
+#include "framework/graphics/SebData.h"
+#include "park/state/Res.h"
 #include "park/tables/ChipData.h"
 #include "screens/hud/SubFormStatusBar.h"
 #include "screens/hud/SubFormTimeBar.h"
@@ -41,21 +46,79 @@ Place PanelPlace(int viewWidth) {
   return {SubFormStatusBar::LandscapePointsRight() + kPanelGap, SubFormTimeBar::kClockHeight + 1};
 }
 
-// A card is drawn at 84 % from a pixel into its cell, and its price centred 2 right of the cell's middle at 85 %. A
-// price too long for that, from six figures on, shrinks until it stays inside the card's outline.
-constexpr int kCardInset = 1, kCardScale = 84, kCardOutline = 1;
+// A card is drawn at 84 % from a pixel into its cell. Inside the chosen card's gold frame, with a pixel to spare, it
+// holds three bands, each clear of the others: the new mark and the count of pieces held at the top, the thumbnail on
+// its plate, and the price at the foot, centred 2 right of the cell's middle at 85 % or smaller, so that the longest
+// price stays inside the frame.
+constexpr int kCardInset = 1, kCardScale = 84;
+constexpr float kChosenFrame = 4 * kCardScale / 100.0f;  // The chosen card's four rings of gold.
+constexpr float kCardMargin = 1;
 constexpr int kCellWidth = 52, kPriceCentre = kCellWidth / 2 + 2, kPriceScale = 85;
-// Inside the chosen card's gold frame, and above the price.
-constexpr int kPlateLeft = 5, kPlateTop = 5, kPlateWidth = 43, kPlateHeight = 33;
+constexpr int kNewTop = 5, kCountRight = 46, kCountMiddle = 9;
+constexpr int kPlateLeft = 5, kPlateTop = 13, kPlateWidth = 43, kPlateHeight = 20;
+constexpr int kPriceTop = kPlateTop + kPlateHeight + 1;
 
+float CardWidth() { return static_cast<float>(R::Window::ObjWindowBg()->GetSprite(0, 0).W() * kCardScale) / 100; }
+
+// The largest scale, up to 85 %, at which the price stands inside the frame. A figure centred on a point starts half
+// its width, in whole pixels, left of it.
 int PriceScale(const String& price) {
-  const float cardWidth = static_cast<float>(R::Window::ObjWindowBg()->GetSprite(0, 0).W() * kCardScale) / 100;
-  const float outline = static_cast<float>(kCardOutline * kCardScale) / 100;
-  const float left = kCardInset + outline, right = kCardInset + cardWidth - outline;
-  const float room = 2 * std::min(kPriceCentre - left, right - kPriceCentre);
-  const float width = NumImage::Width(*R::Num::Res(), R::Num::SEB_NUM_8X10, price, {});
-  return width * kPriceScale / 100 <= room ? kPriceScale : ToInt(std::floor(room * 100 / width));
+  const float left = kCardInset + kChosenFrame + kCardMargin;
+  const float right = kCardInset + CardWidth() - kChosenFrame - kCardMargin;
+  for (int scale = kPriceScale; scale > 1; --scale) {
+    const float width =
+        NumImage::Width(*R::Num::Res(), R::Num::SEB_NUM_8X10, price, {.scale = static_cast<float>(scale) / 100});
+    const float start = static_cast<float>(kPriceCentre - ToInt(std::round(width)) / 2);
+    if (start >= left && start + width <= right) return scale;
+  }
+  return 1;
 }
+
+// Where the picture's pixels show, from its origin: read from the chip's own picture, since the sheets of a group
+// share their cells; the cells themselves where the picture cannot be read.
+std::optional<Rect> InkOf(const ChipData& chip, Seb& sheet) {
+  const Ref<ResourceManager>& pack = Res::GetResManager(Pack{chip.res});
+  std::optional<Rect> ink;
+  for (const velmo::Sprite& part : sheet.GetSprites(0)) {
+    const Image* image = pack ? pack->img[chip.imgId >= 0 ? chip.imgId : part.TexId()].Get() : nullptr;
+    const Texture* texture = image ? image->GetImage() : nullptr;
+    const bool readable = image && (image->IsInAtlas() || (texture && !texture->IsRenderTarget()));
+    if (!readable) return sheet.GetPixelRect(0);
+    int left = part.W(), top = part.H(), right = -1, bottom = -1;
+    for (int v = 0; v < part.H(); ++v) {
+      for (int u = 0; u < part.W(); ++u) {
+        const int x = part.U() + u, y = part.V() + v;
+        if (x >= image->GetWidth() || y >= image->GetHeight()) continue;
+        if (static_cast<unsigned>(image->GetARGBPixel(x, y)) >> 24 == 0) continue;
+        left = std::min(left, u), top = std::min(top, v), right = std::max(right, u), bottom = std::max(bottom, v);
+      }
+    }
+    if (right < 0) continue;
+    const Rect shown(part.X() + left, part.Y() + top, right - left + 1, bottom - top + 1);
+    ink = ink ? Enclose(*ink, shown) : shown;
+  }
+  return ink;
+}
+
+}  // namespace
+
+// The picture whole and centred on its plate, made smaller where it would not fit.
+SubFormBuildingObj::ThumbnailFit SubFormBuildingObj::FitThumbnail(const ChipData& chip) {
+  const Ref<Seb> sheet = chip.sebId < 0 ? nullptr : Res::GetSeb({Pack{chip.res}, chip.sebId});
+  if (!sheet || sheet->GetMaxFrame() <= 0) return {};
+  const std::optional<Rect> ink = InkOf(chip, *sheet);
+  if (!ink || ink->Width <= 0 || ink->Height <= 0) return {};
+  const float scale = std::min({1.0f, static_cast<float>(kPlateWidth) / static_cast<float>(ink->Width),
+                                static_cast<float>(kPlateHeight) / static_cast<float>(ink->Height)});
+  const int percent = ToInt(std::floor(scale * 100));
+  const float shown = static_cast<float>(percent) / 100;
+  const auto middle = [shown](int room, int from, int length) {
+    return ToInt(std::round((static_cast<float>(room) - shown * static_cast<float>(2 * from + length)) / 2));
+  };
+  return {middle(kPlateWidth, ink->X, ink->Width), middle(kPlateHeight, ink->Y, ink->Height), percent};
+}
+
+namespace {
 
 Bound<int> Turned(int portrait, int landscape) {
   return [=] { return FormUtil::IsPortrait() ? portrait : landscape; };
@@ -149,17 +212,17 @@ Element SubFormBuildingObj::Thumbnails() {
               .Frame([this](int row) { return row == dispInfo_; }),
           // The card stays translucent; the thumbnail stands on a solid plate in it, so the park does not show through.
           Picture(R::Window::IMG_OBJ_THUMB_PLATE).Offset(kPlateLeft, kPlateTop).Size(kPlateWidth, kPlateHeight).Blend(),
-          Clip().Offset(2, 5).Size(48, 40).Children({Thumbnail(0), Thumbnail(1)}),
+          Clip().Offset(kPlateLeft, kPlateTop).Size(kPlateWidth, kPlateHeight).Children({Thumbnail(0), Thumbnail(1)}),
           Number(R::Num::SEB_NUM_8X10, price)
-              .Offset(kPriceCentre, 38)
+              .Offset(kPriceCentre, kPriceTop)
               .Scale([price](int row) { return PriceScale(price(row)); })
               .TextAlign(TopCenter)
               .Image([this](int row) {
                 return entries_[row].isAffordable ? R::Num::IMG_NUM_8X10_B : R::Num::IMG_NUM_8X10_R;
               })
               .ShownIf([this](int row) { return entries_[row].isFound && entries_[row].ownNum > 0; }),
-          Sprite(R::Com::SEB_NEW).Offset(1, 1).Blink().ShownIf(field(&Entry::isNew)),
-          Number(R::Num::SEB_NUM_5X7, stock).Offset(50, 6).TextAlign(MiddleRight).ShownIf(field(&Entry::stockVisible)),
+          Sprite(R::Com::SEB_NEW).Offset(kPlateLeft, kNewTop).Blink().ShownIf(field(&Entry::isNew)),
+          Number(R::Num::SEB_NUM_5X7, stock).Offset(kCountRight, kCountMiddle).TextAlign(MiddleRight).ShownIf(field(&Entry::stockVisible)),
       });
 }
 
@@ -171,10 +234,13 @@ Element SubFormBuildingObj::Thumbnail(int layer) {
     const int shownLayer = entries_[row].chip->SubFormLayerNo();
     return shownLayer == layer || shownLayer == -1;
   };
+  const auto fit = [this](int row) { return entries_[row].thumbnail; };
   return Sprite(column(&ChipData::res), column(&ChipData::sebId))
       .Image(column(&ChipData::imgId))
       .Layer(layer)
-      .Offset(27, 28)
+      .OffsetX([fit](int row) { return fit(row).x; })
+      .OffsetY([fit](int row) { return fit(row).y; })
+      .Scale([fit](int row) { return fit(row).scale; })
       .Darken()
       .Alpha([this](int row) { return entries_[row].bright; })
       .ShownIf(isShown);

@@ -11,8 +11,15 @@ class ChipData;
 // A bar of thumbnails at the bottom of the park view, and a panel at the top about the one selected.
 class SubFormBuildingObj : public LayoutForm {
  protected:
+  // Where a thumbnail stands on its plate, from the plate's corner, and how large it is drawn.
+  struct ThumbnailFit {
+    int x = 0, y = 0, scale = 100;
+  };
+  static ThumbnailFit FitThumbnail(const ChipData& chip);
+
   struct Entry {
     ChipData* chip = nullptr;
+    ThumbnailFit thumbnail;
     bool isFound = false;
     bool canPlace = false;
     int price = 0;

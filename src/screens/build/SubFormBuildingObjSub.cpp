@@ -81,6 +81,7 @@ bool SubFormBuildingObjSub::Init() {
 SubFormBuildingObj::Entry SubFormBuildingObjSub::MakeEntry(ChipData& chip) const {
   const FacilityData& facility = Require(chip.GetFacilityData());
   Entry entry{.chip = &chip,
+              .thumbnail = FitThumbnail(chip),
               .isFound = facility.isFound(),
               .canPlace = CanPlaceObject(apdat_.GetWorld().GetMap(), chipGroup_->category, chip, selectedLocation_),
               .price = chip.CalcBuildCost(),

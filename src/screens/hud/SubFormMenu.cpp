@@ -210,8 +210,8 @@ Element SubFormMenu::PromoteButton() {
       .NoFocus()
       .Children({
           Text(u"宣伝する").Size(40, 10).Align(TopRight).Offset(-19, 13).Font(10).TextAlign(TopRight),
-          // The letter draws a multiplication sign.
-          Number(R::Num::SEB_NUM_8X10, [this] { return Concat("k", promoNum_); }).Offset(29, 22),
+          // The letter draws a multiplication sign. The figures stand a row clear of their plate's rim all round.
+          Number(R::Num::SEB_NUM_8X10, [this] { return Concat("k", promoNum_); }).Offset(29, 21),
           Sprite(R::Moji::SEB_OK).Offset(27, -7).StepEvery(10).ShownIf(&promoOkVisible_),
       });
 }

@@ -22,11 +22,11 @@ using namespace layout;
 namespace {
 
 constexpr int kRowWidth = 116;
-// The rows' figures end two pixels inside the rows' right end.
+// The rows' figures end two pixels inside the rows' right end, clear of the panel's frame.
 constexpr int kFigureEnd = kRowWidth - 2;
-// The upkeep ends against its row's right end, so that a five-digit upkeep leaves a few pixels after its caption, in
-// either language.
-constexpr int kUpkeepEnd = kRowWidth;
+// The upkeep's caption, between its coin and the figure, is narrower than the others, so that a five-digit upkeep
+// ending where the other figures do leaves a few pixels after it, in either language.
+constexpr int kUpkeepCaptionWidth = 42;
 
 Element FigureRow(int x, int y) { return Group().Size(kRowWidth, 20).Offset(x, y); }
 
@@ -158,10 +158,10 @@ Element SubFormObjInfo::UpkeepRow() {
       .Keys({KeyFrame(PARADE).X(105)})
       .Children({
           // The caption's box is too narrow beside its coin and the figure to add "a day".
-          Caption(u"維持費"),
+          Caption(u"維持費").Size(kUpkeepCaptionWidth, 12),
           Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5),
-          MoneyFigure(&upkeep_).Image(R::Num::IMG_NUM_8X10_GRAY).Offset(kUpkeepEnd, 11).TextAlign(MiddleRight),
-          PlusMark(kUpkeep).Offset(kUpkeepEnd, 11),
+          MoneyFigure(&upkeep_).Image(R::Num::IMG_NUM_8X10_GRAY).Offset(kFigureEnd, 11).TextAlign(MiddleRight),
+          PlusMark(kUpkeep).Offset(kFigureEnd, 11),
       });
 }
 

@@ -402,9 +402,9 @@ TEST(ShopMoneyRowTest, TheUpkeepCaptionStandsClearOfItsCoinAndOfAFiveDigitUpkeep
   ExpectTextClearOfThePicturesBeside(u"ObjInfo", kOpened, u"維持費", kLeastGap, costlyShop);
 }
 
-// A shop page's fee, stock and arrivals end two pixels inside their rows, and the upkeep, which has a caption and a
-// coin to clear, against its row's right end, in either language and either way up. Each row is found by its icon.
-TEST(ShopMoneyRowTest, TheFiguresEndTwoPixelsInsideTheirRowsAndTheUpkeepAtItsEnd) {
+// A shop page's fee, upkeep, stock and arrivals end two pixels inside their rows, clear of the panel's frame, in either
+// language and either way up. Each row is found by its icon.
+TEST(ShopMoneyRowTest, TheFiguresEndTwoPixelsInsideTheirRows) {
   constexpr int kOpened = 5;
   constexpr float kRowWidth = 116, kRowHeight = 20, kCaptionEnd = 68;  // In the game's units.
   struct Row {
@@ -415,7 +415,7 @@ TEST(ShopMoneyRowTest, TheFiguresEndTwoPixelsInsideTheirRowsAndTheUpkeepAtItsEnd
     float endInside;
   };
   const Row rows[] = {{"the fee", u"ico16x16_guest", 0, 3, 2},
-                      {"the upkeep", u"ico32x32_okane", -8, -5, 0},
+                      {"the upkeep", u"ico32x32_okane", -8, -5, 2},
                       {"the stock", u"ico16x16_stock", 0, 3, 2},
                       {"the arrivals", u"ico16x16_arrive", -1, 20, 2}};
   std::vector<DrawnBox> pictures;
