@@ -87,7 +87,7 @@ bool ButtonSystem::IsWaitingForPlayer() const {
 void ButtonSystem::OnTouchCamera(const TouchCameraEvent& ev) {
   if (ev.EventType != TouchEvent::TYPE_CLICK) return;
   const Location picked = GetMap().CellDrawnAt(ev.Position);
-  UpdateButtons(picked);
+  ShowButtonsFor(picked);
   if (buttonParams_.IsEmpty()) return;
   // A click on a building's picture, over the ground behind it, marks the building's cell, which the row is for.
   if (picked != MapChip::ToCellLocation(ev.Position)) {
@@ -132,7 +132,9 @@ void ButtonSystem::RestoreWalls() {
   lastZoneChipDataIds_.Clear();
 }
 
-void ButtonSystem::UpdateButtons(const Location& cell) {
+void ButtonSystem::UpdateButtons(const Point& position) { ShowButtonsFor(GetMap().CellDrawnAt(position)); }
+
+void ButtonSystem::ShowButtonsFor(const Location& cell) {
   ParkHost& host = ParkHost::Current();
   if (!host.IsMainState() || host.IsOpeningShown()) return;
   ClearButtons();

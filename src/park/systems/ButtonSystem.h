@@ -57,8 +57,8 @@ class ButtonSystem : public SystemBase {
   };
 
   // --- The row
-  // For the cell under a point of the map, in view units.
-  void UpdateButtons(const Location& cell);
+  // For what is drawn at a point of the map, in view units: the building whose picture covers it, or else its ground.
+  void UpdateButtons(const Point& position);
   // The first of each kind wins.
   void AddButton(int buttonId, const Location& cell, int chipDataId, Entity* entity = nullptr, bool enabled = true);
   void ClearButtons();
@@ -115,6 +115,8 @@ class ButtonSystem : public SystemBase {
   void Deserialize(InputStream& stream) override;
 
  private:
+  void ShowButtonsFor(const Location& cell);
+
   // The game view's kinds of touch region.
   static constexpr int kTouchIdKeyClick = 5;
   static constexpr int kTouchIdButton = 39;

@@ -108,7 +108,10 @@ void MainState::OnTouchCamera(int type, int v, TouchEvent& e) {
     case TouchEvent::TYPE_CANCEL:
       if (std::exchange(cameraDown_, false)) GetCamera().SetCursor(position, false);
       break;
+    // A press that ends in a click leaves the cursor where the click put it: on the building it chose, when it chose
+    // one drawn over the ground behind it.
     case TouchEvent::TYPE_CLICK:
+      cameraDown_ = false;
       EventManager::Send(TouchCameraEvent{type, position});
       break;
     // A zoom moves the map under the row of buttons as a drag does.
