@@ -1061,14 +1061,18 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
   }
 }
 
-// The ticker's text runs on under the window's two soft keys, Save and Menu, whole, to the strip's ends: their plates
-// stand over it and shade it on their way. Stopped or faded short of a plate, it read as cut off there.
-TEST_F(HudScreensTest, TheTickerRunsOnUnderTheSoftKeys) {
+// The ticker's text shows only in the open stretch of its strip between the plates of the window's two soft keys, Save
+// and Menu: a letter that ran on under a plate came out cut at its edge and read as a fault. It fades in and out at
+// the plates' edges, so that no letter is cut against a hard edge, and shows whole in between.
+TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeysPlates) {
   constexpr float kStripHeight = 22;
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}, PixelSize{500, 800}}) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}, PixelSize{800, 500}}) {
     player_.Resize(size);
     player_.Frames(5);
-    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    GameView& view = GameView::GetInstance();
+    const float scale = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
+    const float plate = static_cast<float>(view.GetSideSoftKeyReach()) * scale;
+    ASSERT_GT(plate, 0) << size.width;
     const auto softLabel = [](int label) { return Language::TranslateSoftLabel(AppData::softLabels[label]); };
     const std::array<String, 2> keys{softLabel(AppData::SOFT_SAVE), softLabel(AppData::SOFT_MENU)};
     ASSERT_FALSE(keys[0].IsNullOrEmpty() || keys[1].IsNullOrEmpty());
@@ -1085,14 +1089,27 @@ TEST_F(HudScreensTest, TheTickerRunsOnUnderTheSoftKeys) {
         draws.push_back({g->GetClip(), AlphaOf(g->GetColor())});
       observer(text, at);
     };
-    player_.Frames(SubFormHeadLineSub::Length);  // A whole text's run, which crosses every point of the strip.
+    player_.Frames(SubFormHeadLineSub::Length + 1);  // A whole loop, in which the text crosses every point of the strip.
     ASSERT_FALSE(draws.empty()) << "no ticker at " << size.width;
+    const float menuPlate = static_cast<float>(size.width) - plate;
+    const float slack = scale;  // The clip lies on whole units of the view.
+    const float middle = static_cast<float>(size.width) / 2;
+    float leftmost = static_cast<float>(size.width), rightmost = 0;
+    int alphaAtAPlate = 255, alphaInTheMiddle = 0;
     for (const auto& [clip, alpha] : draws) {
       const auto& [x, y, width, height] = clip;
-      EXPECT_LE(x, 0) << size.width;
-      EXPECT_GE(x + width, size.width) << size.width;
-      EXPECT_EQ(alpha, 255) << size.width;
+      const float left = static_cast<float>(x), right = static_cast<float>(x + width);
+      EXPECT_GE(left, plate - slack) << size.width << " x " << size.height;
+      EXPECT_LE(right, menuPlate + slack) << size.width << " x " << size.height;
+      leftmost = std::min(leftmost, left);
+      rightmost = std::max(rightmost, right);
+      if (left <= plate + slack || right >= menuPlate - slack) alphaAtAPlate = std::min(alphaAtAPlate, alpha);
+      if (left < middle && right > middle) alphaInTheMiddle = std::max(alphaInTheMiddle, alpha);
     }
+    EXPECT_LE(leftmost, plate + slack) << size.width;
+    EXPECT_GE(rightmost, menuPlate - slack) << size.width;
+    EXPECT_EQ(alphaInTheMiddle, 255) << size.width;
+    EXPECT_LT(alphaAtAPlate, 64) << size.width;
   }
 }
 
