@@ -28,8 +28,8 @@ constexpr float kFullFeverSeconds = 4 * AppData::kSecondsPerHour;
 constexpr int kTickerFont = 10;
 constexpr int kHintScale = 80;
 // The stretch at each end of the ticker's open part over which its text fades, and in how many steps.
-constexpr float kTickerFadeWidth = 6;
-constexpr int kTickerFadeSteps = 6;
+constexpr float kTickerFadeWidth = 2.5f;
+constexpr int kTickerFadeSteps = 5;
 constexpr int kOpaqueText = 255;
 
 bool IsRunning() {
@@ -124,9 +124,9 @@ void SubFormHeadLineSub::DrawTicker(const OnDrawData& strip) {
 
 // The part of the strip that the corner soft keys' plates leave open. A key without a label still shows its plate.
 SubFormHeadLineSub::Span SubFormHeadLineSub::OpenStretch(const OnDrawData& strip) {
-  const int plate = GameView::GetInstance().GetSideSoftKeyReach();
-  return {.left = static_cast<float>(std::max(strip.x, plate)),
-          .right = static_cast<float>(std::min(strip.x + strip.width, GetGameWidth() - plate))};
+  const float plate = GameView::GetInstance().GetSideSoftPlateReach();
+  return {.left = std::max(static_cast<float>(strip.x), plate),
+          .right = std::min(static_cast<float>(strip.x + strip.width), static_cast<float>(GetGameWidth()) - plate)};
 }
 
 void SubFormHeadLineSub::Toggle() {

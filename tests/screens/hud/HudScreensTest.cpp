@@ -1071,7 +1071,7 @@ TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeysPlates) {
     player_.Frames(5);
     GameView& view = GameView::GetInstance();
     const float scale = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
-    const float plate = static_cast<float>(view.GetSideSoftKeyReach()) * scale;
+    const float plate = view.GetSideSoftPlateReach() * scale;
     ASSERT_GT(plate, 0) << size.width;
     const auto softLabel = [](int label) { return Language::TranslateSoftLabel(AppData::softLabels[label]); };
     const std::array<String, 2> keys{softLabel(AppData::SOFT_SAVE), softLabel(AppData::SOFT_MENU)};
@@ -1092,7 +1092,8 @@ TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeysPlates) {
     player_.Frames(SubFormHeadLineSub::Length + 1);  // A whole loop, in which the text crosses every point of the strip.
     ASSERT_FALSE(draws.empty()) << "no ticker at " << size.width;
     const float menuPlate = static_cast<float>(size.width) - plate;
-    const float slack = scale;  // The clip lies on whole units of the view.
+    const float slack = 1;  // The clip lies on whole pixels.
+    const float reach = scale;  // And the strip on whole units of the view.
     const float middle = static_cast<float>(size.width) / 2;
     float leftmost = static_cast<float>(size.width), rightmost = 0;
     int alphaAtAPlate = 255, alphaInTheMiddle = 0;
@@ -1103,11 +1104,11 @@ TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeysPlates) {
       EXPECT_LE(right, menuPlate + slack) << size.width << " x " << size.height;
       leftmost = std::min(leftmost, left);
       rightmost = std::max(rightmost, right);
-      if (left <= plate + slack || right >= menuPlate - slack) alphaAtAPlate = std::min(alphaAtAPlate, alpha);
+      if (left <= plate + reach || right >= menuPlate - reach) alphaAtAPlate = std::min(alphaAtAPlate, alpha);
       if (left < middle && right > middle) alphaInTheMiddle = std::max(alphaInTheMiddle, alpha);
     }
-    EXPECT_LE(leftmost, plate + slack) << size.width;
-    EXPECT_GE(rightmost, menuPlate - slack) << size.width;
+    EXPECT_LE(leftmost, plate + reach) << size.width;
+    EXPECT_GE(rightmost, menuPlate - reach) << size.width;
     EXPECT_EQ(alphaInTheMiddle, 255) << size.width;
     EXPECT_LT(alphaAtAPlate, 64) << size.width;
   }
