@@ -502,41 +502,51 @@ TEST_F(HudScreensTest, MoneyStaysClearOfEveryButtonOverTheMap) {
 }
 
 // Two guests who pay at one stall in one frame, and a third who pays there a step later, are shown as figures one over
-// another with clear space between them all through their rise, in both orientations: a quarter of a figure's height
-// at least, so that their outlines do not run together into one block. So are the guests' balloons.
+// another with clear space between them all through their rise, in both orientations and at every zoom: a quarter of a
+// figure's height at the normal zoom at least, as drawn, so that their outlines do not run together into one block.
+// Zoomed out, a space kept in map pixels shrank with the figures to a sliver. So are the guests' balloons.
 TEST_F(HudScreensTest, SalesAtOneStallInOneFrameAreDrawnALineApart) {
   constexpr int kSale = 200, kLife = 30;
-  constexpr float kFigureHeight = 10;
+  constexpr float kFigureHeight = 10, kNormalScale = 100;
+  Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const int normal = camera.Scale();
+  const ScopeGuard unzoom([&] { camera.SetScale(normal); });
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
     player_.Resize(size);
     player_.Frames(5);
-    const PointF stall = ViewMiddle();
-    List<Ref<Entity>> sales{EntityFactory::CreateMoneyEffect(stall, kSale),
-                            EntityFactory::CreateMoneyEffect(stall, kSale)};
-    player_.Frames(1);
-    sales.Add(EntityFactory::CreateMoneyEffect(stall, kSale));
-    int stacked = 0;
-    for (int frame = 0; frame < kLife / 2; ++frame) {
+    for (const int zoom : {camera.GetScaleMin(), static_cast<int>(kNormalScale), camera.GetScaleMax()}) {
+      camera.SetScale(zoom);
       player_.Frames(1);
-      // With the balloons and any other money over the map, which keep the same space.
-      const std::vector<RectangleF>& figures = FloatingTexts::DrawnAreas();
-      for (size_t a = 0; a < figures.size(); ++a) {
-        for (size_t b = a + 1; b < figures.size(); ++b) {
-          const RectangleF& one = figures[a];
-          const RectangleF& other = figures[b];
-          if (one.right <= other.left || other.right <= one.left) continue;
-          ++stacked;
-          const float space = std::max(other.top - one.bottom, one.top - other.bottom);
-          EXPECT_GE(space, kFigureHeight / 4) << size.width << " at frame " << frame << ": (" << one.left << ", "
-                                              << one.top << ") and (" << other.left << ", " << other.top << ")";
+      const std::string where = std::to_string(size.width) + " at zoom " + std::to_string(camera.Scale());
+      const float unitsPerMapPixel = static_cast<float>(camera.Scale()) / kNormalScale;
+      const PointF stall = ViewMiddle();
+      List<Ref<Entity>> sales{EntityFactory::CreateMoneyEffect(stall, kSale),
+                              EntityFactory::CreateMoneyEffect(stall, kSale)};
+      player_.Frames(1);
+      sales.Add(EntityFactory::CreateMoneyEffect(stall, kSale));
+      int stacked = 0;
+      for (int frame = 0; frame < kLife / 2; ++frame) {
+        player_.Frames(1);
+        // With the balloons and any other money over the map, which keep the same space.
+        const std::vector<RectangleF>& figures = FloatingTexts::DrawnAreas();
+        for (size_t a = 0; a < figures.size(); ++a) {
+          for (size_t b = a + 1; b < figures.size(); ++b) {
+            const RectangleF& one = figures[a];
+            const RectangleF& other = figures[b];
+            if (one.right <= other.left || other.right <= one.left) continue;
+            ++stacked;
+            const float space = std::max(other.top - one.bottom, one.top - other.bottom) * unitsPerMapPixel;
+            EXPECT_GE(space, kFigureHeight / 4) << where << ", frame " << frame << ": (" << one.left << ", " << one.top
+                                                << ") and (" << other.left << ", " << other.top << ")";
+          }
         }
       }
+      EXPECT_GT(stacked, kLife / 2) << where;
+      for (const Ref<Entity>& sale : sales) {
+        if (IsAlive(sale)) sale->Destroy();
+      }
+      player_.Frames(1);
     }
-    EXPECT_GT(stacked, kLife / 2) << size.width;
-    for (const Ref<Entity>& sale : sales) {
-      if (IsAlive(sale)) sale->Destroy();
-    }
-    player_.Frames(1);
   }
 }
 
