@@ -190,6 +190,11 @@ class FormManagerBase : public Object {
   virtual void OnWaitFinished() {}
   // Before each dispatch of the touches, while what came since the last one can still be put off to the next.
   virtual void TouchesArriving(SurfaceManagerBase& /*surfaces*/) {}
+  // Before the quit question is asked over the last frame painted: takes off the screen what is still coming up by
+  // itself, and is true when it did, so that a frame without it is painted first.
+  virtual bool ClearTheWayForTheQuitQuestion() { return false; }
+  // The quit question is due or on the screen.
+  bool IsQuitQuestionStanding() const { return askingToQuit_ || showTerminationDialog_; }
 
   // Takes a form off the stack and keeps it alive until the frame ends.
   void RemoveFormAt(int index);

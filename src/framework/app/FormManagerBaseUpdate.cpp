@@ -145,7 +145,8 @@ void FormManagerBase::ResumeTopForm() {
 
 // True when the question ends this pass.
 bool FormManagerBase::AskToQuit() {
-  if (!std::exchange(showTerminationDialog_, false)) return false;
+  if (!showTerminationDialog_ || ClearTheWayForTheQuitQuestion()) return false;
+  showTerminationDialog_ = false;
   if (Config::GUI_DIALOG) {
     ShowTerminationForm();
     return true;

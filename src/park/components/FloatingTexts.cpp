@@ -33,9 +33,9 @@ Shift Plus(const Shift& a, const Shift& b) { return {a.right + b.right, a.lift +
 
 // A placed box with its leading above and below, which another box keeps out of as it keeps out of the box: with the
 // gap that it keeps from what it meets, the two stand a leading apart.
-RectangleF WithLeading(const RectangleF& area) {
-  constexpr float kMargin = FloatingTexts::kLeading - kGap;
-  return {area.left, area.top - kMargin, area.right, area.bottom + kMargin};
+RectangleF WithLeading(const RectangleF& area, float leading) {
+  const float margin = leading - kGap;
+  return {area.left, area.top - margin, area.right, area.bottom + margin};
 }
 
 // Along, to lie within the sides of the view with a little room, for a box that stands partly past one of them or in
@@ -185,6 +185,12 @@ FloatingTexts::Shift FloatingTexts::PlaceAlone(const RectangleF& area, const Rec
   return distance(aside) < distance(staggered) ? aside : staggered;
 }
 
+float FloatingTexts::LeadingOnMap(const Camera& camera) {
+  constexpr float kNormalScale = 100;
+  const float mapPixelsPerUnit = kNormalScale / static_cast<float>(std::max(1, camera.Scale()));
+  return kLeading * std::max(1.0f, mapPixelsPerUnit);
+}
+
 void FloatingTexts::BeginDrawing() {
   placed_ = false;
   labelsLeaveAt_.reset();
@@ -274,7 +280,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   std::vector<RectangleF> standing = badgeAreas_;
   standing.insert(standing.end(), moodAreas_.begin(), moodAreas_.end());
   standing.insert(standing.end(), needAreas_.begin(), needAreas_.end());
-  const std::vector<Shift> shifts = Stagger(boxes, bands_, view, standing);
+  const std::vector<Shift> shifts = Stagger(boxes, bands_, view, standing, LeadingOnMap(camera));
   keptLifts_.clear();
   for (size_t i = 0; i < owners.size(); ++i) {
     if (shifts[i] != Shift{}) shifts_[owners[i]] = shifts[i];
@@ -286,7 +292,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
 std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>& boxes,
                                                          const std::vector<RectangleF>& bands,
                                                          const RectangleF& view,
-                                                         const std::vector<RectangleF>& standing) {
+                                                         const std::vector<RectangleF>& standing, float leading) {
   std::vector<size_t> order(boxes.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::ranges::stable_sort(order, [&](size_t a, size_t b) { return boxes[a].age > boxes[b].age; });
@@ -323,7 +329,8 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
       shift = PastPlaced(area, {outOfBands.right, std::min(outOfBands.lift, lowestLift)}, true, passed);
     }
     shifts[index] = shift;
-    for (std::vector<RectangleF>* list : {&placed, &placedForLabels}) list->push_back(WithLeading(Moved(area, shift)));
+    for (std::vector<RectangleF>* list : {&placed, &placedForLabels})
+      list->push_back(WithLeading(Moved(area, shift), leading));
   }
   return shifts;
 }

@@ -50,7 +50,8 @@ class FloatingTexts {
   // Space kept between a box and a bar, and between a box and a face or a need that stands.
   static constexpr float kGap = 1;
   // Space kept between two boxes, one over the other: a line's leading, so that two sales at one stall read as two
-  // figures rather than as one block of outlines.
+  // figures rather than as one block of outlines. It is this many map pixels, and never less than as many view units
+  // as drawn: zoomed out, three map pixels shrink to a sliver between two figures that read as one.
   static constexpr float kLeading = 3;
   // Space kept between a box brought in from a side of the screen and that side.
   static constexpr float kSideRoom = 2;
@@ -100,8 +101,12 @@ class FloatingTexts {
   // band's side by kBarSideRoom, and past its top or foot by kBarEndRoom), of the boxes that stand (which never move)
   // and of one another, within the view's sides and never rising past its top, rising at least as far as it keeps. Of
   // two of the same age, the first keeps its place.
+  // Two boxes one over the other stand `leading` map pixels apart.
   static std::vector<Shift> Stagger(const std::vector<Box>& boxes, const std::vector<RectangleF>& bands = {},
-                                    const RectangleF& view = {}, const std::vector<RectangleF>& standing = {});
+                                    const RectangleF& view = {}, const std::vector<RectangleF>& standing = {},
+                                    float leading = kLeading);
+  // The leading in map pixels as the camera shows the map now.
+  static float LeadingOnMap(const Camera& camera);
   // Which of these thoughts, in their order of choice, are drawn: each that covers none of those kept before it, nor
   // any of what stands, by more than a pixel along an edge.
   static std::vector<bool> Thin(const std::vector<RectangleF>& thoughts, const std::vector<RectangleF>& standing = {});

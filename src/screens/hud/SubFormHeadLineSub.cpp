@@ -1,5 +1,7 @@
 #include "screens/hud/SubFormHeadLineSub.h"
 
+#include <algorithm>
+
 #include "framework/app/Canvas.h"
 #include "framework/app/Joystick.h"
 #include "framework/data/Graph.h"
@@ -17,6 +19,7 @@
 #include "park/tables/VipData.h"
 #include "park/world/Entity.h"
 #include "park/world/World.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -24,6 +27,10 @@ namespace {
 constexpr float kFullFeverSeconds = 4 * AppData::kSecondsPerHour;
 constexpr int kTickerFont = 10;
 constexpr int kHintScale = 80;
+// The stretch at each end of the ticker's open part over which its text fades, and in how many steps.
+constexpr float kTickerFadeWidth = 2.5f;
+constexpr int kTickerFadeSteps = 5;
+constexpr int kOpaqueText = 255;
 
 bool IsRunning() {
   return AppData::GetInstance().IsTopFormGame() &&
@@ -87,15 +94,39 @@ void SubFormHeadLineSub::Draw(Graphics& g) {
 }
 
 // The text comes in at the right edge, and has just left at the other when its time is up. The window's soft keys stand
-// over the ends of the strip, and the text passes under their plates, which cast a shadow on the strip.
+// over the ends of the strip, so the text is shown only in the open stretch between their plates: it comes out at the
+// right plate's inner edge and goes in at the left one's, fading over a few units at either end so that no letter is
+// cut against a hard edge.
 void SubFormHeadLineSub::DrawTicker(const OnDrawData& strip) {
   Graphics& g = strip.g;
   g.PushFont(kTickerFont);
   const ScopeGuard popFont([&] { g.PopFont(); });
   const float textWidth = g.StringWidth(currentText_);
   const float rate = Graph::Easing(1.0f, -textWidth / strip.width, Length, textFrame_, 0);
-  g.DrawString(currentText_, strip.x + rate * strip.width, strip.y + strip.height / 2, Graphics::ANCHOR_MIDDLE,
-               Graphics::YELLOW);
+  const float x = strip.x + rate * strip.width;
+  const Span open = OpenStretch(strip);
+  const auto write = [&](float from, float to, int alpha) {
+    if (to <= from || x >= to || x + textWidth <= from) return;
+    g.ClipRect(from, strip.y, to - from, strip.height, /*push=*/true);
+    const ScopeGuard unclip([&] { g.PopClip(); });
+    g.DrawString(currentText_, x, strip.y + strip.height / 2, Graphics::ANCHOR_MIDDLE,
+                 WithAlpha(Graphics::YELLOW, alpha));
+  };
+  const float fade = std::min(kTickerFadeWidth, (open.right - open.left) / 2);
+  write(open.left + fade, open.right - fade, kOpaqueText);
+  for (int step = 0; step < kTickerFadeSteps; ++step) {
+    const int alpha = kOpaqueText * (2 * step + 1) / (2 * kTickerFadeSteps);
+    const float outer = fade * step / kTickerFadeSteps, inner = fade * (step + 1) / kTickerFadeSteps;
+    write(open.left + outer, open.left + inner, alpha);
+    write(open.right - inner, open.right - outer, alpha);
+  }
+}
+
+// The part of the strip that the corner soft keys' plates leave open. A key without a label still shows its plate.
+SubFormHeadLineSub::Span SubFormHeadLineSub::OpenStretch(const OnDrawData& strip) {
+  const float plate = GameView::GetInstance().GetSideSoftPlateReach();
+  return {.left = std::max(static_cast<float>(strip.x), plate),
+          .right = std::min(static_cast<float>(strip.x + strip.width), static_cast<float>(GetGameWidth()) - plate)};
 }
 
 void SubFormHeadLineSub::Toggle() {

@@ -26,7 +26,12 @@ class SubFormHeadLineSub : public SubFormHeadLine, public IHostDrawnUIForm {
   String GetNextText();
   void UpdateFeverGauge();
   void UpdateVipGauge();
+  struct Span {
+    float left, right;
+  };
+
   void DrawTicker(const OnDrawData& strip) override;
+  Span OpenStretch(const OnDrawData& strip);
 
   TipRotation tips_;
   TipsData* currentTip_ = nullptr;

@@ -156,7 +156,8 @@ const FormManager::HeldScreen* FormManager::FindIn(const List<HeldScreen>& scree
 // Each goes above the form that it was to stand over or, once that has closed or is closing, above the nearest one
 // under it that stays open, where it would have stood had it opened at once.
 void FormManager::OpenHeldScreens() {
-  if (heldBack_.IsEmpty()) return;
+  // The quit question stands over the park as it was: nothing comes up by itself behind it.
+  if (heldBack_.IsEmpty() || IsQuitQuestionStanding()) return;
   if (!IsHandAtRest() && (IsHandDown() || !HasWaitedLongest(heldBack_))) return;
   // Those that came a moment ago are still in their first glance too.
   if (IsFirstGlanceOver()) arrived_.Clear();
@@ -244,10 +245,19 @@ bool FormManager::IsFirstGlanceOver() const {
 // The screens wait before any that the park opened since, as they came first. The press waits for the next dispatch,
 // so that it meets the regions of what they covered, painted once more without them.
 void FormManager::StepAsideForThePress(SurfaceManagerBase& surfaces) {
+  StepAsideArrived();
+  handBusyAt_ = JSystem::UptimeMillis();
+  surfaces.PutOffTouches();
+  // A screen that started as the press came forgot it with the other touches under way; it was not aimed at that one.
+  Canvas::GetInstance().ResumeForgottenPress();
+}
+
+bool FormManager::StepAsideArrived() {
   List<HeldScreen> stepping = std::exchange(arrived_, {});
   stepping.RemoveAll([&](const HeldScreen& held) {
     return !Forms().Contains(held.form) || held.form->GetProcessMode() == MODE_FINISH;
   });
+  const bool any = !stepping.IsEmpty();
   for (HeldScreen& held : stepping) {
     StepAside(held.form);
     if (const Ref<SubForm> screen = As<SubForm>(held.form)) screen->OnSteppedAside();
@@ -255,10 +265,15 @@ void FormManager::StepAsideForThePress(SurfaceManagerBase& surfaces) {
   }
   stepping.AddRange(std::exchange(heldBack_, {}));
   heldBack_ = std::move(stepping);
-  handBusyAt_ = JSystem::UptimeMillis();
-  surfaces.PutOffTouches();
-  // A screen that started as the press came forgot it with the other touches under way; it was not aimed at that one.
-  Canvas::GetInstance().ResumeForgottenPress();
+  return any;
+}
+
+// A screen that the park had begun to open by itself a moment ago is still coming up, half drawn: left standing, the
+// question would cover it as it was in the last frame, with its edges showing round the question. It steps aside as
+// it would for an early press, and comes back as it was once the question is answered and the hand has rested.
+bool FormManager::ClearTheWayForTheQuitQuestion() {
+  if (arrived_.IsEmpty() || IsFirstGlanceOver()) return false;
+  return StepAsideArrived();
 }
 
 bool FormManager::IsTopTouchSuspended() const {

@@ -96,6 +96,7 @@ class FormManager : public FormManagerBase {
   void PreUpdate() override;
   void Updated() override;
   void TouchesArriving(SurfaceManagerBase& surfaces) override;
+  bool ClearTheWayForTheQuitQuestion() override;
 
  private:
   bool ExistsFormAmong(int first, int end, const FormTest& test) const;
@@ -124,6 +125,9 @@ class FormManager : public FormManagerBase {
   static bool HasWaitedLongest(const List<HeldScreen>& screens);
   bool IsFirstGlanceOver() const;
   void StepAsideForThePress(SurfaceManagerBase& surfaces);
+  // The screens that came up a moment ago step aside, unfinished, and wait again before any held back; false when none
+  // did.
+  bool StepAsideArrived();
   List<Ref<FormBase>> FormsFromDownward(const Ref<FormBase>& position) const;
   const HeldScreen* FindHeld(const Ref<FormBase>& form) const;
   const HeldScreen* FindArrived(const Ref<FormBase>& form) const;

@@ -63,6 +63,8 @@ class GamePad : public SurfaceBase {
   static constexpr int kOptionPages = 2;  // Of developer buttons.
   // How far each corner soft key's picture reaches in from its side of the pad while the keys overlap the view.
   static constexpr int kOverlapKeyReach = 68;
+  // How far the plate itself reaches: the picture keeps a margin of soft shadow beside the plate.
+  static constexpr int kOverlapPlateReach = kOverlapKeyReach - 12;
   // Heights of the band.
   static constexpr int SIZE_FULL = 160, SIZE_PLAIN = 90, SIZE_PLAIN_MIN = 40;
 

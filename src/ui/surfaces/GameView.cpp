@@ -444,6 +444,12 @@ int GameView::GetSideSoftHeight() const {
 
 int GameView::GetSideSoftKeyReach() const { return OverlappingKeysToView(GamePad::kOverlapKeyReach).value_or(0); }
 
+float GameView::GetSideSoftPlateReach() const {
+  const GamePad& pad = GamePad::GetInstance();
+  if (pad.GetMode() != GamePad::MODE_OVERLAP) return 0;
+  return static_cast<float>(pad.GetScaleRatio()) * GamePad::kOverlapPlateReach / static_cast<float>(scaleRatio_);
+}
+
 int GameView::GetMouseWheelMode() {
   const Ref<MyFormBase> top = As<MyFormBase>(FormManager::GetInstance().GetTopForm());
   return top ? top->GetMouseWheelMode() : 0;

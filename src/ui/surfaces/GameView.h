@@ -107,6 +107,8 @@ class GameView : public SurfaceBase, public TouchKinds {
   int GetSideSoftHeight() const;
   // How far in from each side the corner soft keys' pictures reach, which is less than the part they cover.
   int GetSideSoftKeyReach() const;
+  // How far in from each side the corner soft keys' plates reach, less their pictures' shadow, in view units.
+  float GetSideSoftPlateReach() const;
   int BottomSafeAreaHeight() const { return bottomSafeAreaHeight_; }
   void SetBottomSafeAreaHeight(int height) { bottomSafeAreaHeight_ = height; }
 

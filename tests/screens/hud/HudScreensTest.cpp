@@ -526,41 +526,51 @@ TEST_F(HudScreensTest, MoneyStaysClearOfEveryButtonOverTheMap) {
 }
 
 // Two guests who pay at one stall in one frame, and a third who pays there a step later, are shown as figures one over
-// another with clear space between them all through their rise, in both orientations: a quarter of a figure's height
-// at least, so that their outlines do not run together into one block. So are the guests' balloons.
+// another with clear space between them all through their rise, in both orientations and at every zoom: a quarter of a
+// figure's height at the normal zoom at least, as drawn, so that their outlines do not run together into one block.
+// Zoomed out, a space kept in map pixels shrank with the figures to a sliver. So are the guests' balloons.
 TEST_F(HudScreensTest, SalesAtOneStallInOneFrameAreDrawnALineApart) {
   constexpr int kSale = 200, kLife = 30;
-  constexpr float kFigureHeight = 10;
+  constexpr float kFigureHeight = 10, kNormalScale = 100;
+  Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const int normal = camera.Scale();
+  const ScopeGuard unzoom([&] { camera.SetScale(normal); });
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
     player_.Resize(size);
     player_.Frames(5);
-    const PointF stall = ViewMiddle();
-    List<Ref<Entity>> sales{EntityFactory::CreateMoneyEffect(stall, kSale),
-                            EntityFactory::CreateMoneyEffect(stall, kSale)};
-    player_.Frames(1);
-    sales.Add(EntityFactory::CreateMoneyEffect(stall, kSale));
-    int stacked = 0;
-    for (int frame = 0; frame < kLife / 2; ++frame) {
+    for (const int zoom : {camera.GetScaleMin(), static_cast<int>(kNormalScale), camera.GetScaleMax()}) {
+      camera.SetScale(zoom);
       player_.Frames(1);
-      // With the balloons and any other money over the map, which keep the same space.
-      const std::vector<RectangleF>& figures = FloatingTexts::DrawnAreas();
-      for (size_t a = 0; a < figures.size(); ++a) {
-        for (size_t b = a + 1; b < figures.size(); ++b) {
-          const RectangleF& one = figures[a];
-          const RectangleF& other = figures[b];
-          if (one.right <= other.left || other.right <= one.left) continue;
-          ++stacked;
-          const float space = std::max(other.top - one.bottom, one.top - other.bottom);
-          EXPECT_GE(space, kFigureHeight / 4) << size.width << " at frame " << frame << ": (" << one.left << ", "
-                                              << one.top << ") and (" << other.left << ", " << other.top << ")";
+      const std::string where = std::to_string(size.width) + " at zoom " + std::to_string(camera.Scale());
+      const float unitsPerMapPixel = static_cast<float>(camera.Scale()) / kNormalScale;
+      const PointF stall = ViewMiddle();
+      List<Ref<Entity>> sales{EntityFactory::CreateMoneyEffect(stall, kSale),
+                              EntityFactory::CreateMoneyEffect(stall, kSale)};
+      player_.Frames(1);
+      sales.Add(EntityFactory::CreateMoneyEffect(stall, kSale));
+      int stacked = 0;
+      for (int frame = 0; frame < kLife / 2; ++frame) {
+        player_.Frames(1);
+        // With the balloons and any other money over the map, which keep the same space.
+        const std::vector<RectangleF>& figures = FloatingTexts::DrawnAreas();
+        for (size_t a = 0; a < figures.size(); ++a) {
+          for (size_t b = a + 1; b < figures.size(); ++b) {
+            const RectangleF& one = figures[a];
+            const RectangleF& other = figures[b];
+            if (one.right <= other.left || other.right <= one.left) continue;
+            ++stacked;
+            const float space = std::max(other.top - one.bottom, one.top - other.bottom) * unitsPerMapPixel;
+            EXPECT_GE(space, kFigureHeight / 4) << where << ", frame " << frame << ": (" << one.left << ", " << one.top
+                                                << ") and (" << other.left << ", " << other.top << ")";
+          }
         }
       }
+      EXPECT_GT(stacked, kLife / 2) << where;
+      for (const Ref<Entity>& sale : sales) {
+        if (IsAlive(sale)) sale->Destroy();
+      }
+      player_.Frames(1);
     }
-    EXPECT_GT(stacked, kLife / 2) << size.width;
-    for (const Ref<Entity>& sale : sales) {
-      if (IsAlive(sale)) sale->Destroy();
-    }
-    player_.Frames(1);
   }
 }
 
@@ -1085,14 +1095,18 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
   }
 }
 
-// The ticker's text runs on under the window's two soft keys, Save and Menu, whole, to the strip's ends: their plates
-// stand over it and shade it on their way. Stopped or faded short of a plate, it read as cut off there.
-TEST_F(HudScreensTest, TheTickerRunsOnUnderTheSoftKeys) {
+// The ticker's text shows only in the open stretch of its strip between the plates of the window's two soft keys, Save
+// and Menu: a letter that ran on under a plate came out cut at its edge and read as a fault. It fades in and out at
+// the plates' edges, so that no letter is cut against a hard edge, and shows whole in between.
+TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeysPlates) {
   constexpr float kStripHeight = 22;
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}, PixelSize{500, 800}}) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}, PixelSize{800, 500}}) {
     player_.Resize(size);
     player_.Frames(5);
-    const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    GameView& view = GameView::GetInstance();
+    const float scale = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
+    const float plate = view.GetSideSoftPlateReach() * scale;
+    ASSERT_GT(plate, 0) << size.width;
     const auto softLabel = [](int label) { return Language::TranslateSoftLabel(AppData::softLabels[label]); };
     const std::array<String, 2> keys{softLabel(AppData::SOFT_SAVE), softLabel(AppData::SOFT_MENU)};
     ASSERT_FALSE(keys[0].IsNullOrEmpty() || keys[1].IsNullOrEmpty());
@@ -1109,14 +1123,28 @@ TEST_F(HudScreensTest, TheTickerRunsOnUnderTheSoftKeys) {
         draws.push_back({g->GetClip(), AlphaOf(g->GetColor())});
       observer(text, at);
     };
-    player_.Frames(SubFormHeadLineSub::Length);  // A whole text's run, which crosses every point of the strip.
+    player_.Frames(SubFormHeadLineSub::Length + 1);  // A whole loop, in which the text crosses every point of the strip.
     ASSERT_FALSE(draws.empty()) << "no ticker at " << size.width;
+    const float menuPlate = static_cast<float>(size.width) - plate;
+    const float slack = 1;  // The clip lies on whole pixels.
+    const float reach = scale;  // And the strip on whole units of the view.
+    const float middle = static_cast<float>(size.width) / 2;
+    float leftmost = static_cast<float>(size.width), rightmost = 0;
+    int alphaAtAPlate = 255, alphaInTheMiddle = 0;
     for (const auto& [clip, alpha] : draws) {
       const auto& [x, y, width, height] = clip;
-      EXPECT_LE(x, 0) << size.width;
-      EXPECT_GE(x + width, size.width) << size.width;
-      EXPECT_EQ(alpha, 255) << size.width;
+      const float left = static_cast<float>(x), right = static_cast<float>(x + width);
+      EXPECT_GE(left, plate - slack) << size.width << " x " << size.height;
+      EXPECT_LE(right, menuPlate + slack) << size.width << " x " << size.height;
+      leftmost = std::min(leftmost, left);
+      rightmost = std::max(rightmost, right);
+      if (left <= plate + reach || right >= menuPlate - reach) alphaAtAPlate = std::min(alphaAtAPlate, alpha);
+      if (left < middle && right > middle) alphaInTheMiddle = std::max(alphaInTheMiddle, alpha);
     }
+    EXPECT_LE(leftmost, plate + reach) << size.width;
+    EXPECT_GE(rightmost, menuPlate - reach) << size.width;
+    EXPECT_EQ(alphaInTheMiddle, 255) << size.width;
+    EXPECT_LT(alphaAtAPlate, 64) << size.width;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "framework/app/SurfaceManagerBase.h"
 #include "framework/app/TouchComponent.h"
 #include "framework/base/JSystem.h"
+#include "framework/services/WindowPanels.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/tables/CharaData.h"
@@ -198,6 +199,30 @@ TEST_F(TouchGuardStampTest, WhatTheParkOpensDuringAPressComesOnceTheHandHasReste
   EXPECT_EQ(forms.GetTopForm(), first);
   EXPECT_LT(forms.GetFormIndex(park), forms.GetFormIndex(second));
   EXPECT_LT(forms.GetFormIndex(second), forms.GetFormIndex(first));
+}
+
+// The window is closed just as the park has begun to open a notice by itself: the quit question is asked over the last
+// frame painted, which must not show the notice half come up behind it. The notice steps aside for a frame painted
+// without it, waits while the question stands, and comes back as it was once the question is answered no.
+TEST_F(TouchGuardStampTest, AScreenComingUpByItselfStandsAsideForTheQuitQuestion) {
+  FormManager& forms = FormManager::GetInstance();
+  const Ref<FormBase> notice = ParkHost::Current().ShowNotice(u"Coming up");
+  player_.Frames(1);
+  ASSERT_EQ(forms.GetTopForm(), notice) << "the notice came at once";
+  // The question is answered no as soon as it stands; what stood behind it then is the frame painted last.
+  std::optional<bool> noticeBehindTheQuestion;
+  player_.SetFrameHook([&] {
+    if (!WindowPanels::GetInstance().Top()) return;
+    noticeBehindTheQuestion = IsOpen(notice);
+    WindowPanels::GetInstance().CloseAll();
+  });
+  const ScopeGuard unhook([&] { player_.SetFrameHook(nullptr); });
+  ASSERT_TRUE(forms.AskBeforeClosing());
+  for (int frame = 0; frame < 5 && !noticeBehindTheQuestion; ++frame) player_.Frames(1);
+  ASSERT_TRUE(noticeBehindTheQuestion) << "the question was never asked";
+  EXPECT_FALSE(*noticeBehindTheQuestion) << "the question was asked over the notice coming up";
+  EXPECT_FALSE(forms.CheckShowTerminationDialog());
+  player_.WaitUntil("the notice to come back", [&] { return forms.GetTopForm() == notice; });
 }
 
 // Those that the park opens on top of every form wait for the hand as well: a ride's new vehicle, which comes as the
