@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 #include "platform/Files.h"
 
@@ -62,6 +63,9 @@ std::unique_lock<std::mutex> Preferences::LockAndLoad() {
   loadedFrom_ = file;
   values_.clear();
   changed_ = false;
+  // A failure to write the file of another folder is no news of this one.
+  unkept_.reset();
+  failedBefore_ = false;
   for (std::string line; std::getline(lines, line);) {
     const size_t keyEnd = line.find('\t', 2);
     if (keyEnd == std::string::npos || line[1] != '\t') continue;
@@ -147,8 +151,18 @@ void Preferences::Save() {
       text += Line(kBytesKind, key, std::string(bytes.begin(), bytes.end()));
     }
   }
-  Files::WriteText(loadedFrom_, text);
+  try {
+    Files::WriteText(loadedFrom_, text);
+  } catch (const FileWriteError& error) {
+    if (!std::exchange(failedBefore_, true)) unkept_ = error;
+    return;
+  }
   changed_ = false;
+}
+
+std::optional<FileWriteError> Preferences::TakeUnkept() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(unkept_, std::nullopt);
 }
 
 }  // namespace velmo

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/FileWriteError.h"
+
 namespace velmo {
 
 /// A small key-value store, kept in one file of the player's data folder. Usable from any thread.
@@ -38,8 +40,12 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  /// Writes the file if anything has changed.
+  /// Writes the file if anything has changed. A file that cannot be written keeps its values for this run, to be
+  /// written again at the next Save(), and the first such failure waits in TakeUnkept(); any other failure is thrown.
   void Save();
+  /// The first write to the file that failed since the store followed its folder there, the first time it is asked
+  /// for: the game tells the player of that one and of no later one.
+  std::optional<FileWriteError> TakeUnkept();
   /// The name of its file within the data folder.
   const std::string& FileName() const { return fileName_; }
 
@@ -56,6 +62,8 @@ class Preferences {
   std::filesystem::path loadedFrom_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
+  std::optional<FileWriteError> unkept_;
+  bool failedBefore_ = false;
 };
 
 }  // namespace velmo

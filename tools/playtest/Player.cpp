@@ -84,6 +84,9 @@ bool HasEnglishWord(const String& text) {
   return false;
 }
 
+// A folder of the player's, as a message about the player's files names it, is written as the system spells it.
+bool IsFolderPath(const String& text) { return text.StartsWith(u"/"); }
+
 // The parks' names are the player's, in whatever words: the open park's, those of the slots and the records.
 bool IsPlayersName(const String& text) {
   const AppData* app = AppData::Instance();
@@ -609,7 +612,7 @@ void Player::OnText(const String& text, float x, float y) {
   if (!Language::Japanese() && HasJapanese(text) && !IsLanguageName(text))
     Notice("Japanese was drawn in English: " + text.ToUtf8());
   if (Language::Japanese() && !HasJapanese(text) && HasEnglishWord(text) && !IsMakersMark(text) &&
-      !IsLanguageName(text) && !IsPlayersName(text) && !SpeaksEnglishEverywhere(TopFormName()))
+      !IsLanguageName(text) && !IsPlayersName(text) && !IsFolderPath(text) && !SpeaksEnglishEverywhere(TopFormName()))
     Notice("English was drawn in Japanese: " + text.ToUtf8());
   // An outlined text is drawn several times, and last in its own place.
   if (!texts_.empty() && texts_.back().text == text &&

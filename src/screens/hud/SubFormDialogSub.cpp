@@ -1,6 +1,9 @@
 #include "screens/hud/SubFormDialogSub.h"
 
 #include "framework/app/IApplication.h"
+#include "framework/base/Log.h"
+#include "framework/data/WriteFailure.h"
+#include "platform/Preferences.h"
 #include "park/state/AppData.h"
 #include "ui/forms/FormManager.h"
 
@@ -59,6 +62,15 @@ void SubFormDialogSub::ShowExitGameDialog() {
 void SubFormDialogSub::ShowSaveFailure() {
   FormManager::GetInstance().OpenUnasked(
       nullptr, New<SubFormDialogSub>(kNotice, LT(u"メッセージ"), LT(u"セーブに失敗しました")));
+}
+
+// The settings are kept for this run all the same, and each later change is written again when it can be.
+void SubFormDialogSub::ShowUnkeptSettings() {
+  const std::optional<FileWriteError> unkept = Preferences::Current().TakeUnkept();
+  if (!unkept) return;
+  Log::Info(*unkept);
+  FormManager::GetInstance().OpenUnasked(
+      nullptr, New<SubFormDialogSub>(kNotice, LT(u"メッセージ"), WriteFailure::MessageFor(*unkept)));
 }
 
 bool SubFormDialogSub::OnClick(Key::ID key) {

@@ -31,6 +31,8 @@ class SubFormDialogSub : public SubFormDialog {
   static void ShowExitGameDialog();
   // The automatic save failed: a notice that the park opens by itself, on top.
   static void ShowSaveFailure();
+  // The settings could not be written since the game started: a notice that opens by itself, on top, once a run.
+  static void ShowUnkeptSettings();
 
   using SubFormDialog::OnClick;
   bool OnClick(Key::ID key) override;

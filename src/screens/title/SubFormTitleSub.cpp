@@ -51,6 +51,7 @@ bool SubFormTitleSub::Update() {
   showContinueButton_ = kSingleSlot && isExistSaveData_;
   IApplication::SetScreenLimit(true);
   isCapturing_ = formMan_.IsCapturing();
+  SubFormDialogSub::ShowUnkeptSettings();
   SubFormTitle::Update();
   return true;
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchEvent.h"
 #include "framework/base/ScopeGuard.h"
+#include "framework/data/PlayerPrefs.h"
 #include "framework/data/RecordStore.h"
 #include "framework/graphics/ImageAtlasManager.h"
 #include "framework/graphics/Texture.h"
@@ -155,9 +157,9 @@ TEST(GameStartTest, APlayerGivesUpOnABlockingDialogThatItCannotAnswer) {
   EXPECT_TRUE(player.HasFailed());
 }
 
-// A player's folder that the start cannot use: an empty one that has become read-only, whose settings cannot be
-// written, or one whose saves folder is a plain file. The dialog tells in the player's language why the game cannot go
-// on, naming the folder and showing no raw error, and its one button ends the game; the file stays as it was.
+// A player's folder that the start cannot use: an empty one that has become read-only, where no save can be made,
+// or one whose saves folder is a plain file. The dialog tells in the player's language why the game cannot go on,
+// naming the folder and showing no raw error, and its one button ends the game; the file stays as it was.
 struct UnusableFolder {
   const char* name;
   bool readOnly;
@@ -216,8 +218,8 @@ TEST_P(UnusableFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
 INSTANTIATE_TEST_SUITE_P(
     Folders, UnusableFolderTest,
     testing::Values(
-        UnusableFolder{"ReadOnlyEnglish", true, "en", {"settings could not be saved", "can't be written to"}},
-        UnusableFolder{"ReadOnlyJapanese", true, "ja", {"設定を保存できませんでした", "書き込めません"}},
+        UnusableFolder{"ReadOnlyEnglish", true, "en", {"saves folder can't be used", "can't be written to"}},
+        UnusableFolder{"ReadOnlyJapanese", true, "ja", {"セーブフォルダを使えない", "書き込めません"}},
         UnusableFolder{"SavesAFileEnglish",
                        false,
                        "en",
@@ -226,6 +228,67 @@ INSTANTIATE_TEST_SUITE_P(
                        false,
                        "ja",
                        {"セーブフォルダを使えない", "パークのデータはそのまま", "起動し直してください"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Settings that cannot be written, with a folder in the file's place or on a full disk, stop nothing: the game tells once
+// in the player's language that they could not be saved, keeps them for the run, and plays on. The fault was an error
+// that ended every start.
+struct UnkeptSettings {
+  const char* name;
+  const char* language;
+  bool fullDisk;
+  const char16_t* said;
+  const char16_t* answer;
+};
+
+class UnkeptSettingsTest : public testing::TestWithParam<UnkeptSettings> {};
+
+TEST_P(UnkeptSettingsTest, TellsOnceAndKeepsThemForTheRun) {
+  const UnkeptSettings& kind = GetParam();
+  const TempPlayerFolder folder;
+  const Player::Options options{.launch = {.dataDir = folder.Path(), .language = kind.language}};
+  std::optional<SmallDisk> disk;
+  if (kind.fullDisk) {
+    disk.emplace(folder.Path());
+    if (!disk->IsMounted()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
+    {
+      Player player(options);
+      player.NewPark();
+      player.Save();
+    }
+    std::ofstream filler(folder.Path() / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) {
+    }
+  } else {
+    std::filesystem::create_directory(folder.Path() / "preferences");
+  }
+
+  Player player(options);
+  velmo::PlayerPrefs::SetInt(u"unkept", 7);
+  velmo::PlayerPrefs::Save();
+  const String said(kind.said);
+  player.WaitUntil("the notice", [&] { return player.Sees(said); });
+  player.Tap(String(kind.answer));
+  player.WaitUntil("the notice to close", [&] { return !player.Sees(said); });
+  velmo::PlayerPrefs::Save();
+  EXPECT_EQ(velmo::PlayerPrefs::GetInt(u"unkept"), 7);
+  if (kind.fullDisk) {
+    player.ContinuePark();
+  } else {
+    player.NewPark();
+    player.Save();
+  }
+  player.Frames(60);
+  EXPECT_FALSE(player.Sees(said)) << "told again";
+  EXPECT_FALSE(player.HasFailed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, UnkeptSettingsTest,
+    testing::Values(UnkeptSettings{"AFolderInItsPlace", "en", false, u"settings could not be saved", u"OK"},
+                    UnkeptSettings{"AFolderInItsPlaceJapanese", "ja", false, u"設定を保存できませんでした", u"了解"},
+                    UnkeptSettings{"AFullDisk", "en", true, u"settings could not be saved", u"OK"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A damaged settings file of the player's is left out and the game starts on its own: its error dialog names the file
