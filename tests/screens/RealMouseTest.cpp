@@ -1,5 +1,6 @@
 // A new player's first minutes, played by the real mouse and keys in a real window on an X server of the test's own.
 // Each step is checked in the game's own state, so that a click that falls through to the map fails the test.
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -1862,6 +1863,9 @@ TEST_F(RealMouseTest, AClickOnARowButtonInTheFrameThatTheParkChangesIsTheButtons
       Do("mousemove --window %1 " + std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1])));
       LetTheHandRest();
       ASSERT_TRUE(buttons.IsShowing(click.button)) << "the row went while the hand came";
+      std::string shot = std::string(click.name) + "-" + name;
+      std::replace(shot.begin(), shot.end(), ' ', '-');
+      Shot(shot + "-1-aimed");
       due();
       ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
       // The park stands still under a screen that it opened, and a glide that the click began goes on once that
@@ -1878,6 +1882,7 @@ TEST_F(RealMouseTest, AClickOnARowButtonInTheFrameThatTheParkChangesIsTheButtons
       }
       EXPECT_TRUE(IsOnTop(click.opens)) << "the click was lost, on " << TopForm() << "; the row "
                                         << (buttons.IsRowShown() ? "shows" : "went");
+      Shot(shot + "-2-opened");
       if (comesAfter && !dueCame) {
         FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
         for (int frame = 0; frame < 90 && !dueCame; ++frame) {
