@@ -1,5 +1,6 @@
 // A new player's first minutes, played by the real mouse and keys in a real window on an X server of the test's own.
 // Each step is checked in the game's own state, so that a click that falls through to the map fails the test.
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "park/rules/ObjectPlacement.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/RecordType.h"
 #include "park/state/SaveIndex.h"
 #include "park/state/ScriptCodes.h"
 #include "park/systems/AttractionSystem.h"
@@ -1841,6 +1843,106 @@ TEST_F(RealMouseTest, AConfirmClickedInTheFrameTheBuildingGuideIsDueChoosesThePa
     }
     ASSERT_TRUE(IsInPark()) << TopForm();
     park.ChangeState(GameForm::STATE_MAIN);
+  }
+}
+
+// A click on a button of the map's row may come in the very frame in which the park changes by itself: money comes in,
+// a notice or a talk is due, or the view begins to glide to something. The click is the button's: Place on a path
+// opens the list of what the path can hold, Details on a stall its page, and never does it fall through to the map. A
+// notice or a talk that was due is not lost either.
+TEST_F(RealMouseTest, AClickOnARowButtonInTheFrameThatTheParkChangesIsTheButtons) {
+  StartANewPark();
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const Location stallCell = FreePathNearTheMiddle();
+  AppData::GetInstance().GetWorld().GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kDrinksStall], stallCell, 0, 1,
+                                                               Map::BuildFlags::SkipConstruction);
+  ASSERT_TRUE(AppData::GetInstance().GetWorld().GetMap().ExistsBuilding(stallCell));
+  const EventMessageData& skipTimers = Require(Data::EventMessage.FindFirst([](const EventMessageData& row) {
+    return row.title == u"Skip Timers" || row.title == u"スキップタイマー";
+  }));
+  const auto script = [](ScriptLines lines) {
+    return [=] { AppData::GetInstance().ExecDelayEvent(lines, 1); };
+  };
+  struct Click {
+    const char* name;
+    std::function<Graphics::Point()> cell;
+    int button;
+    String label;
+    const char* opens;
+  };
+  const Click clicks[] = {
+      {"Place on a path", [] { return InWindow(FreePathNearTheMiddle()); }, ButtonSystem::BUTTON_ID_PLACE, u"設置",
+       "BuildingObj"},
+      {"Details on a stall", [&] { return InWindow(stallCell); }, ButtonSystem::BUTTON_ID_INFO, u"詳細", "ObjInfo"},
+  };
+  struct Due {
+    const char* name;
+    std::function<void()> due;
+    const char* comesAfter;  // The screen that the park then shows, once what the click opened has closed.
+  };
+  const Due dues[] = {
+      {"money", [] { AppData::GetInstance().AddMoney(1000, RecordType::Fee); }, nullptr},
+      {"a notice", script({{Ordinal(ScriptCommand::EventMessage), skipTimers.id}}), "EventSub"},
+      {"a talk", script({{Ordinal(ScriptCommand::Talk), 0}}), "TalkSub"},
+      {"a look",
+       script({{Ordinal(ScriptCommand::CameraToPoint), ToInt(camera.Position().X) + 300,
+                ToInt(camera.Position().Y) + 200, 30}}),
+       nullptr},
+  };
+  const auto backToThePark = [&] {
+    LetTheHandRest();
+    for (int tries = 0; tries < kTries * 2 && !IsInPark(); ++tries) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+  };
+  for (const Click& click : clicks) {
+    for (const auto& [name, due, comesAfter] : dues) {
+      SCOPED_TRACE(std::string(click.name) + ", " + name);
+      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+      ClickInThePark(click.cell, click.name, [&] { return buttons.IsShowing(click.button); });
+      const Graphics::Point at = WaitForText(Language::LT(click.label));
+      Do("mousemove --window %1 " + std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1])));
+      LetTheHandRest();
+      ASSERT_TRUE(buttons.IsShowing(click.button)) << "the row went while the hand came";
+      std::string shot = std::string(click.name) + "-" + name;
+      std::replace(shot.begin(), shot.end(), ' ', '-');
+      Shot(shot + "-1-aimed");
+      due();
+      ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
+      // The park stands still under a screen that it opened, and a glide that the click began goes on once that
+      // screen has been read: the click's own screen may come before it or after it, but both come.
+      bool dueCame = false;
+      const auto readWhatWasDue = [&] {
+        if (!comesAfter || !IsOnTop(comesAfter)) return;
+        dueCame = true;
+        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      };
+      for (int frame = 0; frame < 150 && !IsOnTop(click.opens); ++frame) {
+        ASSERT_TRUE(Step());
+        readWhatWasDue();
+      }
+      EXPECT_TRUE(IsOnTop(click.opens)) << "the click was lost, on " << TopForm() << "; the row "
+                                        << (buttons.IsRowShown() ? "shows" : "went");
+      Shot(shot + "-2-opened");
+      if (comesAfter && !dueCame) {
+        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+        for (int frame = 0; frame < 90 && !dueCame; ++frame) {
+          ASSERT_TRUE(Step());
+          readWhatWasDue();
+        }
+      }
+      if (comesAfter) {
+        EXPECT_TRUE(dueCame) << "what was due never came, on " << TopForm();
+      }
+      backToThePark();
+      WaitFor("the look to end", [&] { return !camera.IsMoving(); });
+      if (GameForm::GetInstance().CurrentState() != GameForm::STATE_MAIN)
+        GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
   }
 }
 

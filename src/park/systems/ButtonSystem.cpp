@@ -74,7 +74,8 @@ void ButtonSystem::OnCreate() {
 }
 
 void ButtonSystem::OnUpdate(int frameCount) {
-  if (!isJoystickMode_ && !IsWaitingForPlayer()) --hideCounter_;
+  // The walls that the row made see-through stay so while it stands aside.
+  if (!isJoystickMode_ && !IsWaitingForPlayer() && !rowAside_) --hideCounter_;
   if (hideCounter_ < 0) ClearButtons();
   ++buttonEasingFrame_;
 }
@@ -82,6 +83,23 @@ void ButtonSystem::OnUpdate(int frameCount) {
 // Where the row waits for the player, only a row that has gone counts on, so that the walls come back a step later.
 bool ButtonSystem::IsWaitingForPlayer() const {
   return !buttonParams_.IsEmpty() && ParkHost::Current().MapButtonsWait();
+}
+
+void ButtonSystem::OnGameStateChanged(const GameStateChangedEvent& ev) {
+  const bool isLookBeginning = ev.NewState == ParkHost::STATE_MOVE_CAMERA && IsRowShown();
+  const bool isLookPutOff = ev.OldState == ParkHost::STATE_MOVE_CAMERA && GetCamera().IsMovePutOff();
+  std::optional<RowAside> aside = std::exchange(rowAside_, std::nullopt);
+  if (isLookBeginning) aside = RowAside{buttonParams_, hideCounter_, buttonEasingFrame_, focus_};
+  ClearButtons();
+  if (isLookBeginning) {
+    rowAside_ = std::move(aside);
+  } else if (isLookPutOff && aside) {
+    buttonParams_ = std::move(aside->buttons);
+    hideCounter_ = aside->hideCounter;
+    buttonEasingFrame_ = aside->easingFrame;
+    focus_ = aside->focus;
+    ParkHost::Current().RefreshSoftLabels();
+  }
 }
 
 void ButtonSystem::OnTouchCamera(const TouchCameraEvent& ev) {

@@ -144,7 +144,9 @@ class ButtonSystem : public SystemBase {
   void OnTouchCamera(const TouchCameraEvent& ev);
   void OnDragCamera(const DragCameraEvent&) { ClearButtons(); }
   void OnTouchButton(const TouchButtonEvent& ev);
-  void OnGameStateChanged(const GameStateChangedEvent&) { ClearButtons(); }
+  // A look that the park takes by itself puts the row aside while it glides, and a look put off for the hand gives it
+  // back as it stood, so that a click begun on one of its buttons ends on it; any other change of state lets it go.
+  void OnGameStateChanged(const GameStateChangedEvent& ev);
 
   List<ButtonParam> buttonParams_;  // In the order of adding.
   List<Rect> drawnAreas_;
@@ -154,6 +156,15 @@ class ButtonSystem : public SystemBase {
   List<int> lastZoneChipDataIds_;  // The zones whose walls are see-through.
   bool isJoystickMode_ = false;    // The row then stays.
   int focus_ = 0;                  // In the row's order from the left.
+
+  // The row as it stood when a look began, until the look either glides on or is put off.
+  struct RowAside {
+    List<ButtonParam> buttons;
+    int hideCounter = 0;
+    int easingFrame = 0;
+    int focus = 0;
+  };
+  std::optional<RowAside> rowAside_;
 };
 
 }  // namespace merrow
