@@ -104,7 +104,8 @@ void ButtonSystem::OnGameStateChanged(const GameStateChangedEvent& ev) {
 
 void ButtonSystem::OnTouchCamera(const TouchCameraEvent& ev) {
   if (ev.EventType != TouchEvent::TYPE_CLICK) return;
-  const Location picked = GetMap().CellDrawnAt(ev.Position);
+  // The select key acts on the marked cell itself, so that a cell behind a tall building stays within its reach.
+  const Location picked = ev.AtMarker ? MapChip::ToCellLocation(ev.Position) : GetMap().CellDrawnAt(ev.Position);
   ShowButtonsFor(picked);
   if (buttonParams_.IsEmpty()) return;
   // A click on a building's picture, over the ground behind it, marks the building's cell, which the row is for.

@@ -42,6 +42,8 @@ struct TouchButtonEvent {
 struct TouchCameraEvent {
   int EventType = 0;
   Point Position;
+  // A press of the select key, aimed at the cell under the map's marker rather than at what is drawn at a point.
+  bool AtMarker = false;
 };
 
 // A drag on the map, in view units.

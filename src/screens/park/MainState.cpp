@@ -48,7 +48,7 @@ void MainState::UseKeys() {
   if (!atKeyboard) return;
   if (buttons.IsRowShown()) return UseKeysOnRow();
   if (canvas_.CheckKeyPulse(Canvas::KEY_SELECT))
-    EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, GetCamera().Cursor()});
+    EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, GetCamera().Cursor(), /*AtMarker=*/true});
 }
 
 void MainState::UseKeysOnRow() {

@@ -35,6 +35,7 @@
 #include "park/state/Res.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/ButtonSystem.h"
+#include "park/systems/ConstructionSystem.h"
 #include "park/tables/BalloonData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/ChipGroupData.h"
@@ -296,6 +297,41 @@ TEST_F(EditingStatesTest, APointPicksTheBuildingDrawnThereOverTheGroundBehindIt)
   const Location bare = At(3, 3);
   ASSERT_EQ(map.GetBuilding(bare), nullptr);
   EXPECT_EQ(map.CellDrawnAt(MapChip::ToIsometricViewCenter(bare)), bare);
+}
+
+// The select key acts on the cell under the marker: a cell behind a building whose picture covers its middle is still
+// the one that it opens the row for, and the marker stays on it.
+TEST_F(EditingStatesTest, TheSelectKeyActsOnTheMarkedCellEvenWhereABuildingInFrontCoversIt) {
+  Map& map = GetMap();
+  Camera& camera = Park().GetWorld().GetCamera();
+  const auto markedCell = [&] { return MapChip::ToCellLocation(camera.Cursor()); };
+  // A tall building on the cleared lawn, and a bare cell behind it whose middle its picture covers, so that a click
+  // there is for the building.
+  const Location front = At(8, 8);
+  map.BuildSinglepart(Data::Chip[Rows::Chip::kTownHall], front, 0, Direction::Right, Map::BuildFlags::None);
+  auto& works = Park().GetWorld().GetSystem<ConstructionSystem>();
+  while (!works.Constructions().IsEmpty()) works.Update(0);
+  player.Frames(kPointing);
+  std::optional<Location> behind;
+  for (int dx = 0; dx <= 4 && !behind; ++dx) {
+    for (int dy = 0; dy <= 4 && !behind; ++dy) {
+      const Location cell(front.Xi - dx, front.Yi - dy);
+      if (map.GetBuilding(cell)) continue;
+      const PointF middle = MapChip::ToIsometricViewCenter(cell);
+      if (map.GetBuilding(map.CellDrawnAt(middle)) != map.GetBuilding(front)) continue;
+      camera.SetCursor(middle, false);
+      EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+      if (markedCell() != cell) behind = cell;
+      EventManager::Send(DragCameraEvent{TouchEvent::TYPE_GRID_DRAG, camera.Cursor()});
+    }
+  }
+  ASSERT_TRUE(behind) << "the building's picture covers the middle of no bare cell behind it";
+  player.Frames(kPointing);
+
+  // The select key's press, as the main state sends it.
+  camera.SetCursor(MapChip::ToIsometricViewCenter(*behind), false);
+  EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor(), /*AtMarker=*/true});
+  EXPECT_EQ(markedCell(), *behind);
 }
 
 TEST_F(EditingStatesTest, APathIsChosenLaidAndFurnished) {
