@@ -27,9 +27,10 @@ namespace {
 constexpr float kFullFeverSeconds = 4 * AppData::kSecondsPerHour;
 constexpr int kTickerFont = 10;
 constexpr int kHintScale = 80;
-// The stretch at each end of the ticker's open part over which its text fades, and in how many steps.
-constexpr float kTickerFadeWidth = 2.5f;
-constexpr int kTickerFadeSteps = 5;
+// The stretch at each end of the ticker's open part over which its text fades, and in how many steps: about two letters,
+// so that a word comes out of a soft edge and not from behind a plate.
+constexpr float kTickerFadeWidth = 12.0f;
+constexpr int kTickerFadeSteps = 8;
 constexpr int kOpaqueText = 255;
 
 bool IsRunning() {
