@@ -142,8 +142,8 @@ void Canvas::ApplyEditorTools(MouseSample& mouse) {
 }
 
 // The second click of a quick pair, which the desktop counts as one double click, after the first closed the screen
-// under the hand: the press lands on what the closing revealed, which the hand was not aimed at (Back clicked twice on a
-// screen whose corner the park's Menu shares). It presses nothing, down to its release.
+// under the hand: the press lands on what the closing revealed, which the hand was not aimed at (Back clicked twice on
+// a screen whose corner the park's Menu shares). It presses nothing, down to its release.
 bool Canvas::IsFollowOnPress() const {
   const FormManagerBase* manager = IApplication::FindFormManager();
   if (!manager || formsAtLastPress_.IsEmpty() || Input::Current().MouseClicks() < 2) return false;
@@ -151,8 +151,8 @@ bool Canvas::IsFollowOnPress() const {
   const bool closed = !pressed || pressed->GetProcessMode() == FormManagerBase::MODE_FINISH ||
                       !manager->Forms().Any([&](const Ref<FormBase>& form) { return form == pressed; });
   const Ref<FormBase> top = manager->GetTopForm();
-  const bool revealed = top && top != pressed &&
-                        formsAtLastPress_.Any([&](const WeakRef<FormBase>& form) { return form.Lock() == top; });
+  const bool revealed =
+      top && top != pressed && formsAtLastPress_.Any([&](const WeakRef<FormBase>& form) { return form.Lock() == top; });
   return closed && revealed;
 }
 
