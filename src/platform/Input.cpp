@@ -113,6 +113,7 @@ bool Input::Apply(const ButtonInput& event) {
     // A new press begins a new trail, so that the way the hand came to it is not taken for its drag.
     if (event.down && !GetMouseButton(0) && !GetMouseButton(1)) mouseTrail_.Clear();
     mouseButtonMillis_ = event.atMillis;
+    if (event.down) mouseClicks_ = event.clicks;
     mouseTrail_.Add(mouse_.x, static_cast<float>(screenHeight_) - mouse_.y, HeardAt(event.atMillis));
   }
   changed_[key] = true;

@@ -61,6 +61,8 @@ class Input {
   /// times of those events, in Clock::MonotonicMillis, or 0 when the window did not note them.
   int64_t MouseMovedMillis() const { return mouseMovedMillis_; }
   int64_t MouseButtonMillis() const { return mouseButtonMillis_; }
+  /// How the desktop counted the latest press of a mouse button: 1 alone, 2 the second of a double click, and so on.
+  int MouseClicks() const { return mouseClicks_; }
   /// The mouse's places since its last press, from the top left, event by event.
   const PointerTrail& MouseTrail() const { return mouseTrail_; }
   float Wheel() const { return wheel_; }
@@ -110,6 +112,7 @@ class Input {
   ScreenPoint mouse_;
   int64_t mouseMovedMillis_ = 0;
   int64_t mouseButtonMillis_ = 0;
+  int mouseClicks_ = 1;
   PointerTrail mouseTrail_;
   float wheel_ = 0;
   std::vector<Touch> touches_;

@@ -22,6 +22,9 @@ struct ButtonInput {
   bool down;
   /// When the window heard of it, in Clock::MonotonicMillis; 0 when it did not note the time.
   int64_t atMillis = 0;
+  /// For a mouse button going down: 1 for a lone click, 2 when the desktop counts it the second of a double click (it
+  /// came within the desktop's double-click time and distance of the press before it), and so on.
+  int clicks = 1;
 };
 
 struct MouseMoveInput {

@@ -196,7 +196,7 @@ void TranslateSdlEvent(const SDL_Event& event, const SdlEventSpace& space, Event
     case SDL_MOUSEBUTTONUP:
       if (const auto key = Lookup(kMouseButtons, event.button.button)) {
         out.emplace_back(MouseAt(event.button.x, event.button.y, space));
-        out.emplace_back(ButtonInput{*key, event.button.state == SDL_PRESSED, space.atMillis});
+        out.emplace_back(ButtonInput{*key, event.button.state == SDL_PRESSED, space.atMillis, event.button.clicks});
       }
       break;
     case SDL_MOUSEWHEEL:

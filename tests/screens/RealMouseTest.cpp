@@ -1323,6 +1323,42 @@ TEST_F(RealMouseTest, MenuClickedJustAfterATalkClosesOpensTheMenu) {
   }
 }
 
+// The menu's Back stands where the park's Menu does. A quick second click on Back, which the desktop counts with the
+// first as a double click, meets the park that the first revealed, and does not open the menu again; a click after the
+// double-click time is a click of its own and does.
+TEST_F(RealMouseTest, BackClickedTwiceQuicklyClosesTheMenuAndDoesNotOpenItAgain) {
+  StartANewPark();
+  const String menuLabel = Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MENU]);
+  const String backLabel = Language::TranslateSoftLabel(u"戻る");
+  const auto place = [](const Graphics::Point& at) {
+    return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+  };
+  const auto settle = [&] {
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  };
+  struct Pair {
+    const char* between;  // Seconds from the first click's release to the second press.
+    bool opensAgain;
+  };
+  // The desktop's double-click time is half a second.
+  for (const auto& [between, opensAgain] : {Pair{"0.15", false}, Pair{"0.3", false}, Pair{"0.9", true}}) {
+    SCOPED_TRACE(std::string("the second click ") + between + " s after the first");
+    Click(menuLabel);
+    WaitFor("the menu", [] { return IsOnTop("SubFormMenu"); });
+    const Graphics::Point back = WaitForText(backLabel);
+    Do("mousemove --window %1 " + place(back) + " sleep 0.5");
+    LetTheHandRest();
+    Do("click 1 sleep " + std::string(between) + " click 1");
+    settle();
+    EXPECT_EQ(IsOnTop("SubFormMenu"), opensAgain) << "on " << TopForm();
+    if (IsOnTop("SubFormMenu")) {
+      Key("Escape");
+      settle();
+    }
+    EXPECT_TRUE(IsInPark()) << TopForm();
+  }
+}
+
 // The points pop-up and a notice that waits for a tap open by themselves as well, and their first moment takes no click
 // either: neither a press in it, nor one that began over the park before they came. One click after it closes them.
 TEST_F(RealMouseTest, OneClickClosesAPopUpThatOpenedByItselfOnceItsFirstMomentIsOver) {

@@ -405,6 +405,7 @@ class Canvas : public KeyConstants {
   MouseSample SampleMouse();
   void ApplyEditorTools(MouseSample& mouse);
   void TrackMousePress(const MouseSample& mouse);
+  bool IsFollowOnPress() const;
   void ZoomByWheel(float wheel);
   float ZoomValue() const;
   void UpdateZoom();
@@ -476,6 +477,10 @@ class Canvas : public KeyConstants {
   std::optional<FingerState> mousePress_;
   // The mouse press that the last clear forgot, while the button stays down.
   std::optional<FingerState> forgottenMousePress_;
+  // The forms as they stood, bottom first, when the last press that reached them went down.
+  List<WeakRef<FormBase>> formsAtLastPress_;
+  // The press under way follows on one that closed the screen it was on, and presses nothing.
+  bool followOnPress_ = false;
   bool onMouseRight_ = false;
   std::optional<Pinch> onMousePinch_;
   int64_t onMousePinchTime_ = 0;

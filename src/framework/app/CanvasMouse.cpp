@@ -141,16 +141,43 @@ void Canvas::ApplyEditorTools(MouseSample& mouse) {
   if (capture) CaptureFirstSurface(*manager);
 }
 
+// The second click of a quick pair, which the desktop counts as one double click, after the first closed the screen
+// under the hand: the press lands on what the closing revealed, which the hand was not aimed at (Back clicked twice on
+// a screen whose corner the park's Menu shares). It presses nothing, down to its release.
+bool Canvas::IsFollowOnPress() const {
+  const FormManagerBase* manager = IApplication::FindFormManager();
+  if (!manager || formsAtLastPress_.IsEmpty() || Input::Current().MouseClicks() < 2) return false;
+  const Ref<FormBase> pressed = formsAtLastPress_.Last().Lock();
+  const bool closed = !pressed || pressed->GetProcessMode() == FormManagerBase::MODE_FINISH ||
+                      !manager->Forms().Any([&](const Ref<FormBase>& form) { return form == pressed; });
+  const Ref<FormBase> top = manager->GetTopForm();
+  const bool revealed =
+      top && top != pressed && formsAtLastPress_.Any([&](const WeakRef<FormBase>& form) { return form.Lock() == top; });
+  return closed && revealed;
+}
+
 void Canvas::TrackMousePress(const MouseSample& mouse) {
   const bool rightClick =
       mouse.right && surfaceManager_ && surfaceManager_->CheckTouchRightComponent(ToInt(mouse.x), ToInt(mouse.y));
   const bool pressed = mouse.left || rightClick;
+  if (followOnPress_) {
+    followOnPress_ = mouse.left || mouse.right;
+    return;
+  }
   if (!pressed && !mousePress_) return;
 
   int action = MotionEvent::ACTION_MOVE;
   if (!pressed) {
     action = MotionEvent::ACTION_UP;
   } else if (!mousePress_) {
+    if (IsFollowOnPress()) {
+      followOnPress_ = true;
+      return;
+    }
+    formsAtLastPress_.Clear();
+    if (const FormManagerBase* manager = IApplication::FindFormManager()) {
+      for (const Ref<FormBase>& form : manager->Forms()) formsAtLastPress_.Add(WeakRef<FormBase>(form));
+    }
     action = MotionEvent::ACTION_DOWN;
     AddTouchEffect(mouse.x, mouse.y);
   } else if (ToInt(mouse.x - mousePress_->x) == 0 && ToInt(mouse.y - mousePress_->y) == 0) {

@@ -12,7 +12,9 @@
 #include "screens/title/SlotRecords.h"
 #include "screens/title/SubFormGameStartSub.h"
 #include "screens/title/SubFormMapLoadingSub.h"
+#include "screens/title/SubFormTitle.h"
 #include "ui/forms/FormManager.h"
+#include "ui/widgets/MyMath.h"
 
 namespace merrow {
 
@@ -54,6 +56,15 @@ void SaveSlotSub::UpdateSaveSlotInfo() {
     }
     AddSaveData(name, apdat_.GetSaveDataMoney(slot), /*isRoundPlay=*/false, time);
   }
+}
+
+// Centred in the view, the window cut the title's logo through its letters where the two meet, as they do in a
+// landscape view; the title then leaves its logo out while the window stands.
+bool SaveSlotSub::LogoCovered() const {
+  const Ref<SubFormTitle> title = FormManager::GetInstance().FindForm<SubFormTitle>();
+  const std::optional<editor::Rect> logo = title ? title->LogoBounds() : std::nullopt;
+  const int top = MyMath::GetAnchorPos(WindowWidth, WindowHeight).y;
+  return logo && top < logo->y + logo->height && top + WindowHeight > logo->y;
 }
 
 bool SaveSlotSub::Update() {

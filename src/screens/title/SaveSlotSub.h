@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "ui/widgets/SaveSlotEx.h"
 
@@ -18,6 +19,8 @@ class SaveSlotSub : public SaveSlotEx {
   bool OnSelected(RESULT result);
 
   void UpdateSaveSlotInfo();
+  // The window stands over some of the title's logo, which would show cut through it.
+  bool LogoCovered() const;
 
  private:
   using Step = std::function<void(SaveSlotSub& self)>;

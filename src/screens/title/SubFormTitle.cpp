@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "R/Load.h"
+#include "framework/graphics/Seb.h"
+#include "park/state/Res.h"
 #include "screens/title/Decorations.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/layout/Elements.h"
 #include "ui/surfaces/GameView.h"
 #include "ui/widgets/MyMath.h"
@@ -20,7 +23,9 @@ using Scatter = EmitterOptions::Scatter;
 constexpr int kTimeLineFrames = 60;
 constexpr int kSubTitleFrame = 46;
 
-Element Logo() { return Sprite(Load::SEB_TITLE_LOGO).Scale(28); }
+constexpr int kLogoScale = 28;  // Percent.
+
+Element Logo() { return Sprite(Load::SEB_TITLE_LOGO).Scale(kLogoScale); }
 
 // The version stands left of the Quit key that the window draws in its corner, with room between them, and low on
 // the flower border, which is drawn over the feet of the guests who walk along the foot of the screen: raised above
@@ -109,10 +114,15 @@ Layout SubFormTitle::Declare() {
               .Blend()
               .Keys({KeyFrame(0).Alpha(0), KeyFrame(1, 20).Eased()}),
           RisingBalloons().Width(ScreenWide()).Height(100).OffsetY(27),
-          Logo().Align(TopCenter).OffsetY(64).StepEvery(20).Keys(
-              {KeyFrame(0, 18).Y(19).Alpha(0).Frame(0), KeyFrame(18, 20).Eased().Frame(0)}),
+          Logo()
+              .Id(kLogoUid)
+              .Align(TopCenter)
+              .OffsetY(64)
+              .StepEvery(20)
+              .HiddenIf(&logoHidden_)
+              .Keys({KeyFrame(0, 18).Y(19).Alpha(0).Frame(0), KeyFrame(18, 20).Eased().Frame(0)}),
           ContinueButton().ShownIf(&showContinueButton_),
-          LogoGlow().Align(TopCenter).OffsetY(65),
+          LogoGlow().Align(TopCenter).OffsetY(65).HiddenIf(&logoHidden_),
           Label(&appVerText_)
               .Align(BottomRight)
               .OffsetX(VersionRight())
@@ -126,6 +136,19 @@ Layout SubFormTitle::Declare() {
           StartButton(kStartKey, u"スタート", 20).ShownIf(&showStartButton_),
           StartButton(kNewGameKey, u"はじめから", 5).ShownIf(&showNewGameButton_),
       });
+}
+
+// The layout places the sheet's origin; the logo's own pixels lie about it. A hidden logo has no place in the layout,
+// and keeps the one where it was last drawn.
+std::optional<editor::Rect> SubFormTitle::LogoBounds() const {
+  const std::optional<editor::Rect>& origin = At(kLogoUid).Node().bounds;
+  const Ref<velmo::Seb> sheet = Res::GetSeb(Load::SEB_TITLE_LOGO);
+  if (!origin || !sheet) return logoBounds_;
+  const auto scaled = [](int length) { return ToInt(static_cast<float>(length) * kLogoScale / 100); };
+  const velmo::Rect pixels = sheet->GetPixelRect(0);
+  logoBounds_ = editor::Rect{origin->x + scaled(pixels.X), origin->y + scaled(pixels.Y), scaled(pixels.Width),
+                             scaled(pixels.Height)};
+  return logoBounds_;
 }
 
 Element SubFormTitle::StartButton(Key::ID key, const String& caption, int touchMargin) {

@@ -58,6 +58,8 @@ bool SubFormTitleSub::Update() {
 
 void SubFormTitleSub::Draw(Graphics& g) {
   PlaceButtons();
+  const Ref<SaveSlotSub> slots = formMan_.FindForm<SaveSlotSub>();
+  logoHidden_ = slots && slots->LogoCovered();
   SubFormTitle::Draw(g);
   if (IsTopForm()) DrawLanguageButton(g);
   if (Config::DEBUG && Config::SHOW_DEBUG && !Config::PTW && !formMan_.IsPause() && !pad_.IsHide()) DrawDebugMark(g);

@@ -14,9 +14,11 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "screens/title/GameSettings.h"
+#include "screens/title/SaveSlotSub.h"
 #include "screens/title/SubFormExitSub.h"
 #include "screens/title/SubFormGameStartSub.h"
 #include "screens/title/SubFormMapLoadingSub.h"
+#include "screens/title/SubFormTitleSub.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "ui/layout/ElementNode.h"
@@ -209,6 +211,62 @@ TEST_F(TitleLayoutsTest, TheExitScreenLeavesOnlyItsQuestion) {
   EXPECT_FALSE(FormManager::GetInstance().FindForm<SubFormExitSub>());
   Tap(u"No");
   EXPECT_TRUE(IsOnTop("GameForm")) << player_.TopFormName();
+}
+
+// The save slots' window, which stands in the middle of the view, never cuts the title's logo through its letters:
+// where the two meet, as in a landscape view, the logo is left out while the window stands, and comes back when it
+// closes; in a portrait view the logo stands whole above the window.
+TEST_F(TitleLayoutsTest, TheSlotWindowNeverCutsTheTitlesLogo) {
+  constexpr int kLogoUid = 16;
+  constexpr float kFrameAboveTitle = 12;  // The window's frame rises this far above the words of its title bar.
+  struct Size {
+    PixelSize size;
+    bool logoShows;
+  };
+  for (const auto& [size, logoShows] : {Size{{1280, 800}, false}, Size{{852, 532}, false}, Size{{720, 1280}, true}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    player_.Resize(size);
+    player_.CloseAll();
+    Open(u"Title");
+    const Ref<SubFormTitleSub> title = FormManager::GetInstance().FindForm<SubFormTitleSub>();
+    ASSERT_TRUE(title);
+    bool logoDrawn = false;
+    std::optional<float> windowTitleTop;
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+      if (&form == title.Get() && node.uid == kLogoUid && node.bounds) logoDrawn = true;
+    };
+    const auto observer = drawnBoxObserver;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind == DrawnBox::Kind::Text && drawn.name.ToUtf8().starts_with("Save Slot"))
+        windowTitleTop = drawn.box.top;
+    };
+    const ScopeGuard restore([&] {
+      drawnBoxObserver = observer;
+      ElementNode::drawObserver_ = nullptr;
+    });
+    const auto frame = [&] {
+      logoDrawn = false;
+      windowTitleTop.reset();
+      player_.Frames(1);
+    };
+    frame();
+    ASSERT_TRUE(logoDrawn) << "no logo on the title";
+    Open(New<SaveSlotSub>());
+    player_.WaitUntil("the slot window", [&] { return player_.Sees(u"Choose a slot"); });
+    frame();
+    ASSERT_TRUE(windowTitleTop);
+    EXPECT_EQ(logoDrawn, logoShows);
+    if (logoDrawn) {
+      const float scale = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+      const editor::Rect logo = title->LogoBounds().value();
+      EXPECT_LE(static_cast<float>(logo.y + logo.height) * scale, *windowTitleTop - kFrameAboveTitle * scale)
+          << "the window stands over the logo";
+    }
+    player_.Key("escape");
+    player_.WaitUntil("the title", [&] { return IsOnTop("TitleSub"); });
+    frame();
+    EXPECT_TRUE(logoDrawn) << "the logo did not come back";
+  }
 }
 
 // How to Play's cross stands apart from the next-page arrow beside it in the title bar, on every page and either way
