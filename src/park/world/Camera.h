@@ -127,10 +127,6 @@ class Camera : public Object {
   };
 
   static int ScaleMinForQuality();
-  // Whether a point of the map shows on the screen clear of the bars and the buttons down its sides.
-  bool IsInOpenView(const Point& at) const;
-  // Whether any of the map shows in that open part of the view.
-  bool OpenViewShowsTheMap() const;
   int ToViewUnits(int screenUnits) const { return ToViewUnits(screenUnits, scale_); }
   static int ToViewUnits(int screenUnits, int scale) { return DivideOrZero(screenUnits * kNormalScale, scale); }
   // Half of what shows at that scale, in view units.
