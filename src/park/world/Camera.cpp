@@ -27,6 +27,9 @@ constexpr int kMapDepth = MapChip::Step.Y * (Define::MAP_WIDTH + Define::MAP_HEI
 constexpr int kScaleMinForLooks = 50;
 constexpr int kScaleMinForSpeed = 85;
 constexpr int kZoomOutAllowance = 20;
+// Displayed frames that a glide to a picked cell takes: long enough to be followed by the eye, short enough not to
+// keep the player waiting for the row of buttons that stands under it.
+constexpr int kGlideFrames = 12;
 
 bool HasParkSave() { return AppData::Instance() && AppData::Instance()->save_; }
 
@@ -56,7 +59,21 @@ bool Camera::Update() {
     return true;
   }
   if (!isPinch_ && pinchScaleFrame_ < PINCH_SCALE_HIDE_FRAME) ++pinchScaleFrame_;
-  return UpdateCursor();
+  const bool glided = UpdateGlide();
+  return UpdateCursor() || glided;
+}
+
+void Camera::GlideTo(const PointF& centre) {
+  glide_ = Glide{.from = PointF(ViewCenter()), .to = centre};
+}
+
+bool Camera::UpdateGlide() {
+  if (!glide_) return false;
+  ++glide_->frame;
+  const PointF centre = Easing::CubicInOut(glide_->from, glide_->to, kGlideFrames, glide_->frame);
+  PlaceWithinLimits(centre.X - GetGameWidth() / 2, centre.Y - GetGameHeight() / 2);
+  if (glide_->frame >= kGlideFrames) glide_.reset();
+  return true;
 }
 
 int Camera::GetGameWidth() const { return ToViewUnits(ParkHost::Current().ParkViewSize().Width); }
@@ -180,6 +197,7 @@ void Camera::BeginMove(const PointF& destination, int movingLength, bool keepGam
   oldScale_ = scale_;
   destinationScale_ = MathUtil::Clamp(scale, GetScaleMin(), kScaleMax);
   destination_ = destination - HalfViewAt(destinationScale_);
+  glide_.reset();
   movingLength_ = movingLength;
   movingFrame_ = 0;
   oldPosition_ = position_;

@@ -7,6 +7,8 @@
 
 #include "framework/app/TouchEvent.h"
 #include "park/state/AnsweringParkHost.h"
+#include "park/systems/ButtonSystem.h"
+#include "park/world/Events.h"
 #include "park/world/Camera.h"
 #include "park/world/MapChip.h"
 #include "platform/Clock.h"
@@ -237,6 +239,56 @@ TEST_F(CameraOfASavedParkTest, AParkSavedLookingAtTheMapsTipOpensAsCloseToItAsTh
     EXPECT_EQ(MiddleOf(loaded).Y, lookedAt.Y) << openedIn.Width;
     EXPECT_LE(std::abs(MiddleOf(loaded).X - lookedAt.X), 1) << openedIn.Width;
   }
+}
+
+// A tapped cell with a row of buttons comes to the middle of the view, under the marker, and the row stays up as the map
+// glides. A cell with no row, or a press during the glide, leaves the map where it is.
+TEST_F(CameraOfASavedParkTest, APickedCellGlidesUnderTheMiddleOfTheViewWithItsRowUp) {
+  const Location path = At(3, 2);
+  GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kSandstonePath], path, 0, 1, Map::BuildFlags::None);
+  FinishWorks();
+  Camera& camera = GetWorld().GetCamera();
+  auto& buttons = GetWorld().GetSystem<ButtonSystem>();
+  const PointF cell = MapChip::ToIsometricViewCenter(path);
+  const auto tap = [&](const PointF& at) {
+    EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(at) + Point(3, 1)});
+  };
+  const Point offCentre(150, 90);
+  const auto lookAway = [&] { camera.SetCameraPosition(Point(cell) - offCentre - Point(view.Width / 2, view.Height / 2)); };
+
+  lookAway();
+  tap(cell);
+  ASSERT_TRUE(buttons.IsRowShown());
+  EXPECT_EQ(camera.Cursor(), Point(cell));
+  int frames = 0;
+  for (; camera.IsGliding() && frames < 100; ++frames) {
+    const Point before = MiddleOf(camera);
+    camera.Update();
+    EXPECT_NE(MiddleOf(camera), before) << frames;
+    EXPECT_EQ(camera.Cursor(), Point(cell)) << frames;
+  }
+  EXPECT_GT(frames, 1);
+  EXPECT_LT(frames, 30);
+  EXPECT_EQ(MiddleOf(camera), Point(cell));
+  EXPECT_TRUE(buttons.IsRowShown());
+
+  lookAway();
+  const PointF stillCorner = camera.Position();
+  tap(MapChip::ToIsometricViewCenter(At(-6, -6)));  // Wild land, with nothing to do.
+  EXPECT_FALSE(buttons.IsRowShown());
+  EXPECT_FALSE(camera.IsGliding());
+  camera.Update();
+  EXPECT_EQ(camera.Position(), stillCorner);
+
+  lookAway();
+  tap(cell);
+  camera.Update();
+  TouchEvent press;
+  camera.OnTouchCamera(TouchEvent::TYPE_DOWN, 0, press);
+  EXPECT_FALSE(camera.IsGliding());
+  const PointF stoppedAt = camera.Position();
+  camera.Update();
+  EXPECT_EQ(camera.Position(), stoppedAt);
 }
 
 }  // namespace
