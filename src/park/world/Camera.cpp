@@ -320,8 +320,8 @@ void Camera::Serialize(OutputStream& stream) const {
 // The record keeps the view's top-left corner, which means another place on the map in a window of another size or
 // shape: the same corner in a portrait window shows what lay to the left of and below what the player looked at in a
 // landscape one. The cursor, kept in the park save, stands where the player last looked: the view's middle, which a
-// drag, the arrows and every look that the park takes leave it at, or the cell that a tap last picked. So the park opens
-// with the view centred on the cursor, as far as the map's limits allow, in any window; in the window that it was
+// drag, the arrows and every look that the park takes leave it at, or the cell that a tap last picked. So the park
+// opens with the view centred on the cursor, as far as the map's limits allow, in any window; in the window that it was
 // saved in, a cursor in the middle opens the view on the very corner that it was saved on. The record is read by the
 // loader, away from the screens, so nothing here may ask the park screen what it is doing.
 void Camera::Deserialize(InputStream& stream) {

@@ -8,8 +8,8 @@
 #include "framework/app/TouchEvent.h"
 #include "park/state/AnsweringParkHost.h"
 #include "park/systems/ButtonSystem.h"
-#include "park/world/Events.h"
 #include "park/world/Camera.h"
+#include "park/world/Events.h"
 #include "park/world/MapChip.h"
 #include "platform/Clock.h"
 #include "support/Flick.h"
@@ -241,8 +241,8 @@ TEST_F(CameraOfASavedParkTest, AParkSavedLookingAtTheMapsTipOpensAsCloseToItAsTh
   }
 }
 
-// A tapped cell with a row of buttons comes to the middle of the view, under the marker, and the row stays up as the map
-// glides. A cell with no row, or a press during the glide, leaves the map where it is.
+// A tapped cell with a row of buttons comes to the middle of the view, under the marker, and the row stays up as the
+// map glides. A cell with no row, or a press during the glide, leaves the map where it is.
 TEST_F(CameraOfASavedParkTest, APickedCellGlidesUnderTheMiddleOfTheViewWithItsRowUp) {
   const Location path = At(3, 2);
   GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kSandstonePath], path, 0, 1, Map::BuildFlags::None);
@@ -254,7 +254,9 @@ TEST_F(CameraOfASavedParkTest, APickedCellGlidesUnderTheMiddleOfTheViewWithItsRo
     EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(at) + Point(3, 1)});
   };
   const Point offCentre(150, 90);
-  const auto lookAway = [&] { camera.SetCameraPosition(Point(cell) - offCentre - Point(view.Width / 2, view.Height / 2)); };
+  const auto lookAway = [&] {
+    camera.SetCameraPosition(Point(cell) - offCentre - Point(view.Width / 2, view.Height / 2));
+  };
 
   lookAway();
   tap(cell);
