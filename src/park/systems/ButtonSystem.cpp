@@ -108,10 +108,13 @@ void ButtonSystem::OnTouchCamera(const TouchCameraEvent& ev) {
   const Location picked = ev.AtMarker ? MapChip::ToCellLocation(ev.Position) : GetMap().CellDrawnAt(ev.Position);
   ShowButtonsFor(picked);
   if (buttonParams_.IsEmpty()) return;
-  // A click on a building's picture, over the ground behind it, marks the building's cell, which the row is for.
-  if (picked != MapChip::ToCellLocation(ev.Position)) {
-    GetWorld().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(picked), false);
-  }
+  // The marker stands on the picked cell, also where a click on a building's picture, over the ground behind it, picked
+  // the building's cell, which the row is for; and the map glides to bring that cell under the middle of the view,
+  // where the marker stays as the map moves, so that the row below reads as the cell's.
+  Camera& camera = GetWorld().GetCamera();
+  const PointF cellCentre = MapChip::ToIsometricViewCenter(picked);
+  camera.SetCursor(cellCentre, false);
+  camera.GlideTo(cellCentre);
 
   const List<ZoneComponent*> inFront = SearchZoneRightAndDown(picked);
   for (const ZoneComponent* zone : inFront) {

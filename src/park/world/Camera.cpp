@@ -27,6 +27,9 @@ constexpr int kMapDepth = MapChip::Step.Y * (Define::MAP_WIDTH + Define::MAP_HEI
 constexpr int kScaleMinForLooks = 50;
 constexpr int kScaleMinForSpeed = 85;
 constexpr int kZoomOutAllowance = 20;
+// Displayed frames that a glide to a picked cell takes: long enough to be followed by the eye, short enough not to
+// keep the player waiting for the row of buttons that stands under it.
+constexpr int kGlideFrames = 12;
 
 bool HasParkSave() { return AppData::Instance() && AppData::Instance()->save_; }
 
@@ -56,7 +59,21 @@ bool Camera::Update() {
     return true;
   }
   if (!isPinch_ && pinchScaleFrame_ < PINCH_SCALE_HIDE_FRAME) ++pinchScaleFrame_;
-  return UpdateCursor();
+  const bool glided = UpdateGlide();
+  return UpdateCursor() || glided;
+}
+
+void Camera::GlideTo(const PointF& centre) {
+  glide_ = Glide{.from = PointF(ViewCenter()), .to = centre};
+}
+
+bool Camera::UpdateGlide() {
+  if (!glide_) return false;
+  ++glide_->frame;
+  const PointF centre = Easing::CubicInOut(glide_->from, glide_->to, kGlideFrames, glide_->frame);
+  PlaceWithinLimits(centre.X - GetGameWidth() / 2, centre.Y - GetGameHeight() / 2);
+  if (glide_->frame >= kGlideFrames) glide_.reset();
+  return true;
 }
 
 int Camera::GetGameWidth() const { return ToViewUnits(ParkHost::Current().ParkViewSize().Width); }
@@ -180,6 +197,7 @@ void Camera::BeginMove(const PointF& destination, int movingLength, bool keepGam
   oldScale_ = scale_;
   destinationScale_ = MathUtil::Clamp(scale, GetScaleMin(), kScaleMax);
   destination_ = destination - HalfViewAt(destinationScale_);
+  glide_.reset();
   movingLength_ = movingLength;
   movingFrame_ = 0;
   oldPosition_ = position_;
@@ -299,39 +317,20 @@ void Camera::Serialize(OutputStream& stream) const {
   StreamUtil::WriteInt(stream, pinchScaleValue_);
 }
 
-// The record keeps the view's top-left corner, and the park opens on it as it was saved. The cursor can still lie
-// outside what shows clear of the bars and the buttons down the sides: a drag of the map leaves it where the last touch
-// went down, and a narrower or lower window leaves it past an edge. It then comes to the middle of the view, where the
-// next arrow or build step starts. A park always opens in its main state, with no build under way, so only a view
-// that shows nothing of the map in this window brings the view round to the cursor instead. The record is read by the
+// The record keeps the view's top-left corner, which means another place on the map in a window of another size or
+// shape: the same corner in a portrait window shows what lay to the left of and below what the player looked at in a
+// landscape one. The cursor, kept in the park save, stands where the player last looked: the view's middle, which a
+// drag, the arrows and every look that the park takes leave it at, or the cell that a tap last picked. So the park
+// opens with the view centred on the cursor, as far as the map's limits allow, in any window; in the window that it was
+// saved in, a cursor in the middle opens the view on the very corner that it was saved on. The record is read by the
 // loader, away from the screens, so nothing here may ask the park screen what it is doing.
 void Camera::Deserialize(InputStream& stream) {
   position_ = StreamUtil::ReadPointF(stream);
   scale_ = StreamUtil::ReadInt(stream);
   pinchScaleValue_ = StreamUtil::ReadInt(stream);
-  if (!HasParkSave() || IsInOpenView(Cursor())) return;
-  if (OpenViewShowsTheMap()) {
-    SetCursor(ViewCenter());
-  } else {
-    SetCursor(Cursor().X, Cursor().Y, true);
-  }
-}
-
-bool Camera::OpenViewShowsTheMap() const {
-  const Rect open = ParkHost::Current().OpenMapArea();
-  const PointF topLeft = position_ + PointF(ToViewUnits(open.X), ToViewUnits(open.Y));
-  const PointF bottomRight = position_ + PointF(ToViewUnits(open.Right()), ToViewUnits(open.Bottom()));
-  // The map is a diamond about its middle, twice as wide as it is deep; the point of the open area nearest to that
-  // middle, taken along each axis on its own, is the one that lies inside it if any does.
-  const PointF middle(0, kMapDepth / 2.0f);
-  const float nearestX = MathUtil::Clamp(middle.X, topLeft.X, bottomRight.X);
-  const float nearestY = MathUtil::Clamp(middle.Y, topLeft.Y, bottomRight.Y);
-  return std::abs(nearestX - middle.X) / kMapHalfWidth + std::abs(nearestY - middle.Y) / (kMapDepth / 2.0f) <= 1;
-}
-
-bool Camera::IsInOpenView(const Point& at) const {
-  const Point onScreen = ToScreenPosition(PointF(at));
-  return ParkHost::Current().OpenMapArea().Contains(onScreen.X, onScreen.Y);
+  if (!HasParkSave()) return;
+  const Point cursor = Cursor();
+  SetCursor(cursor.X, cursor.Y, true);
 }
 
 }  // namespace merrow

@@ -72,6 +72,11 @@ class Camera : public Object {
   // and the buttons: the present one when it already does, else the largest smaller one, never below the minimum.
   int ScaleToShow(const Size& extent) const;
   bool IsMoving() const { return destination_ != PointF::Null; }
+  // Slides the map under the middle of the view until `centre` stands there, as far as the limits allow, over a few
+  // frames: the park stays in its state, the cursor where it is. A touch, a drag, a pinch, an arrow step or a scripted
+  // move stops it where it has got to.
+  void GlideTo(const PointF& centre);
+  bool IsGliding() const { return glide_.has_value(); }
   // A move that a press met before the player could see it begin: the view goes back to where it was and the park to
   // the state that it was in, and the move waits, the park standing still, until ResumeMove starts it again from there.
   void PutOffMove();
@@ -127,10 +132,6 @@ class Camera : public Object {
   };
 
   static int ScaleMinForQuality();
-  // Whether a point of the map shows on the screen clear of the bars and the buttons down its sides.
-  bool IsInOpenView(const Point& at) const;
-  // Whether any of the map shows in that open part of the view.
-  bool OpenViewShowsTheMap() const;
   int ToViewUnits(int screenUnits) const { return ToViewUnits(screenUnits, scale_); }
   static int ToViewUnits(int screenUnits, int scale) { return DivideOrZero(screenUnits * kNormalScale, scale); }
   // Half of what shows at that scale, in view units.
@@ -142,6 +143,8 @@ class Camera : public Object {
   void PlaceWithinLimits(float x, float y);
   void RaiseScaleToMin();
   void UpdateMove();
+  // One frame of GlideTo; true while it moved the view.
+  bool UpdateGlide();
 
   bool UpdateCursor();
   // Moves the cursor to the neighbouring cell that a held arrow points to, as the key goes down and then as it repeats.
@@ -211,6 +214,12 @@ class Camera : public Object {
     std::function<void()> callback;
   };
   std::optional<PutOff> putOff_;
+  struct Glide {
+    PointF from;  // The view's middle, as it began.
+    PointF to;
+    int frame = 0;
+  };
+  std::optional<Glide> glide_;
 };
 
 }  // namespace merrow

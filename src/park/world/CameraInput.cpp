@@ -155,6 +155,7 @@ Camera::CursorStep Camera::ReadCursorStep(int elapsedMs, bool keysHeld) const {
 }
 
 void Camera::ApplyCursorStep(const CursorStep& step) {
+  glide_.reset();
   if (step.fromScreenEdge) {
     SetCursor(Cursor() + step.offset);
     position_ += PointF(step.offset);
@@ -237,6 +238,7 @@ bool Camera::AcceptDrag(const TouchEvent& e) {
 }
 
 void Camera::OnDown(const TouchEvent& e, const Point& viewPoint) {
+  glide_.reset();
   touchCameraPoint_.Clear();
   touchCameraSpeed_ = {};
   cursorHideWait_ = CURSOR_HIDE_WAIT;
@@ -249,6 +251,7 @@ void Camera::OnDown(const TouchEvent& e, const Point& viewPoint) {
 
 void Camera::OnDrag(const Point& delta, int64_t at) {
   if (touchDragCamera_) {
+    glide_.reset();
     SetCameraPosition(Point(position_) - delta);
     cursorHideWait_ = 0;
   }
@@ -286,6 +289,7 @@ void Camera::OnClick() {
 }
 
 void Camera::OnPinch(int amount) {
+  glide_.reset();
   constexpr int kDeadZoneEnd = kNormalScale + PINCH_SCALE_PADDING;
 
   // The dead zone makes a gesture stop at 100 percent; a new gesture leaves it at once.

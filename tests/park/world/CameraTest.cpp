@@ -7,7 +7,9 @@
 
 #include "framework/app/TouchEvent.h"
 #include "park/state/AnsweringParkHost.h"
+#include "park/systems/ButtonSystem.h"
 #include "park/world/Camera.h"
+#include "park/world/Events.h"
 #include "park/world/MapChip.h"
 #include "platform/Clock.h"
 #include "support/Flick.h"
@@ -170,120 +172,125 @@ class CameraOfASavedParkTest : public SiteFixture, public AnsweringParkHost {
   CameraOfASavedParkTest() { Install(this); }
 
   Size ParkViewSize() const override { return view; }
-  Rect OpenMapArea() const override { return open.value_or(AnsweringParkHost::OpenMapArea()); }
   int ParkState() const override { return state; }
   static Point MiddleOf(const Camera& camera) {
     return Point(camera.Position()) + Point(camera.GetGameWidth() / 2, camera.GetGameHeight() / 2);
   }
 
   Size view{426, 266};
-  std::optional<Rect> open;
   int state = STATE_MAIN;
 };
 
 const Point kGate = Point(MapChip::ToIsometricViewCenter(Location(99, 56)));
+constexpr Size kLandscape(640, 400), kPortrait(360, 640);
 
-// A narrower or lower window opens on the same corner; the cursor, which would lie past its edge, comes to its middle.
-TEST_F(CameraOfASavedParkTest, AParkOpenedInANarrowerWindowKeepsItsViewAndCentresTheCursor) {
-  for (const Size shape : {Size(133, 213), Size(100, 266), Size(426, 100)}) {
-    view = Size(426, 266);
-    GetWorld().GetCamera().SetCameraPosition(kGate - Point(view.Width / 2, view.Height / 2));
-    const PointF saved = GetWorld().GetCamera().Position();
-    view = shape;
-    SaveAndLoad();
-    const Camera& loaded = GetWorld().GetCamera();
-    EXPECT_EQ(loaded.Position(), saved) << shape.Width << "x" << shape.Height;
-    EXPECT_EQ(loaded.Cursor(), MiddleOf(loaded)) << shape.Width << "x" << shape.Height;
-  }
-}
-
-// A tap leaves the cursor where it fell; the park opens again as it was, in its own window and in a wider one.
-TEST_F(CameraOfASavedParkTest, AParkOpenedInTheSameOrAWiderWindowOpensAsItWasSaved) {
-  for (const Size shape : {Size(426, 266), Size(640, 360)}) {
-    view = Size(426, 266);
-    Camera& camera = GetWorld().GetCamera();
-    camera.SetCameraPosition(kGate - Point(view.Width / 2, view.Height / 2));
-    const Point tapped = kGate + Point(view.Width / 5, view.Height / 5);
-    camera.SetCursor(tapped);
-    const PointF saved = camera.Position();
-    view = shape;
-    SaveAndLoad();
-    EXPECT_EQ(GetWorld().GetCamera().Position(), saved) << shape.Width << "x" << shape.Height;
-    EXPECT_EQ(GetWorld().GetCamera().Cursor(), tapped) << shape.Width << "x" << shape.Height;
-  }
-}
-
-// A park continued in the same window opens as it was saved. A cursor that still shows stays where the last tap left
-// it; one that a drag of the map carried off the screen, or under the bars or the buttons down the sides, comes to the
-// middle of the view.
-TEST_F(CameraOfASavedParkTest, AParkContinuedInTheSameWindowKeepsItsViewWhereverTheCursorWas) {
-  constexpr int kLeftColumn = 30, kTopBar = 20, kSideMenu = 40, kSoftKeys = 25;
-  open = Rect(kLeftColumn, kTopBar, view.Width - kLeftColumn - kSideMenu, view.Height - kTopBar - kSoftKeys);
-  const struct {
-    const char* where;
-    Point onScreen;
-    bool hidden;
-  } cases[] = {
-      {"near the right edge", {open->Right() - 2, view.Height / 2}, false},
-      {"near the bottom left corner", {open->X + 1, open->Bottom() - 2}, false},
-      {"near the top", {view.Width / 2, open->Y}, false},
-      {"under the side menu", {view.Width - kSideMenu / 2, view.Height / 2}, true},
-      {"under the column at the left", {kLeftColumn / 2, view.Height / 2}, true},
-      {"under the top bar", {view.Width / 2, kTopBar / 2}, true},
-      {"under the soft keys", {view.Width / 2, view.Height - 1}, true},
-      {"a drag away past the left edge", {-view.Width, view.Height / 2}, true},
-      {"a drag away below the bottom", {view.Width / 3, view.Height * 2}, true},
-  };
-  for (const auto& [where, onScreen, hidden] : cases) {
-    Camera& camera = GetWorld().GetCamera();
-    camera.SetCameraPosition(kGate - Point(view.Width / 2, view.Height / 2));
-    const PointF saved = camera.Position();
-    const Point cursor = Point(saved) + onScreen;
-    camera.SetCursor(cursor);
-    SaveAndLoad();
-    const Camera& loaded = GetWorld().GetCamera();
-    EXPECT_EQ(loaded.Position(), saved) << where;
-    EXPECT_EQ(loaded.Cursor(), hidden ? MiddleOf(loaded) : cursor) << where;
-  }
-}
-
-// A park opens in its main state, so what the screen up before the load was doing, even a build, decides nothing: a
-// hidden cursor comes to the middle of the saved view. Only a saved corner that shows nothing of the map in the new
-// window brings the view round to the cursor.
-TEST_F(CameraOfASavedParkTest, AParkCentresOnItsCursorOnlyWhereItsViewShowsNoMap) {
-  const Point mapLeftCorner = Point(MapChip::ToIsometricViewCenter(Location(0, 110)));
+// What the player last looked at, the middle of the view or the cell last tapped, is in the middle of the view when the
+// park opens again, in the window it was saved in and in one of any other size or shape, at any zoom. A park saved
+// with its cursor in the middle opens on the very corner it was saved on in the same window.
+TEST_F(CameraOfASavedParkTest, AContinuedParkIsCentredOnWhatThePlayerLastLookedAtInAnyWindow) {
   const struct {
     const char* what;
-    int stateDuringLoad;
-    Point cursor;
-    Point corner;  // Of the saved view.
-    Size reopenedIn;
-    bool viewComesToCursor;
+    Size savedIn;
+    Point cursorOffCentre;  // On the saved view.
+    int scale;
+    Size openedIn;
   } cases[] = {
-      {"a road under way on the screen left", STATE_BUILD_ROAD, kGate, kGate - Point(600, 0), view, false},
-      {"a ride carried to its place on the screen left", STATE_BUILD, kGate, kGate - Point(0, 400), view, false},
-      {"a corner left of the map's left tip", STATE_MAIN, mapLeftCorner + Point(200, 0),
-       mapLeftCorner - Point(300, 150), Size(100, 100), true},
+      {"landscape to portrait", kLandscape, {}, 100, kPortrait},
+      {"portrait to landscape", kPortrait, {}, 100, kLandscape},
+      {"into a smaller window, zoomed out", kLandscape, {}, 60, Size(240, 265)},
+      {"into a wider window, zoomed in", Size(426, 266), {}, 150, Size(1280, 400)},
+      {"a tapped cell, landscape to portrait", kLandscape, {200, -120}, 100, kPortrait},
+      {"a tapped cell, in the same window", kLandscape, {-250, 150}, 100, kLandscape},
+      {"the same window", kLandscape, {}, 100, kLandscape},
   };
-  for (const auto& [what, stateDuringLoad, cursor, corner, reopenedIn, viewComesToCursor] : cases) {
-    view = Size(426, 266);
+  for (const auto& [what, savedIn, cursorOffCentre, scale, openedIn] : cases) {
+    view = savedIn;
     Camera& camera = GetWorld().GetCamera();
-    camera.SetCameraPosition(corner);
-    camera.SetCursor(cursor);
-    const PointF saved = camera.Position();
-    state = stateDuringLoad;
-    view = reopenedIn;
+    camera.SetScale(scale);
+    camera.SetCameraPosition(kGate - Point(camera.GetGameWidth() / 2, camera.GetGameHeight() / 2));
+    const PointF savedCorner = camera.Position();
+    const Point lookedAt = MiddleOf(camera) + cursorOffCentre;
+    camera.SetCursor(lookedAt);
+    view = openedIn;
     SaveAndLoad();
-    state = STATE_MAIN;
     const Camera& loaded = GetWorld().GetCamera();
-    if (viewComesToCursor) {
-      EXPECT_EQ(MiddleOf(loaded), cursor) << what;
-      EXPECT_EQ(loaded.Cursor(), cursor) << what;
-    } else {
-      EXPECT_EQ(loaded.Position(), saved) << what;
-      EXPECT_EQ(loaded.Cursor(), MiddleOf(loaded)) << what;
+    EXPECT_EQ(loaded.Scale(), scale) << what;
+    EXPECT_EQ(MiddleOf(loaded), lookedAt) << what;
+    EXPECT_EQ(loaded.Cursor(), lookedAt) << what;
+    if (savedIn == openedIn && cursorOffCentre == Point()) {
+      EXPECT_EQ(loaded.Position(), savedCorner) << what;
     }
   }
+}
+
+// Near the map's edge the view stops at its limits, as it does in play, and the cursor stays on what it was.
+TEST_F(CameraOfASavedParkTest, AParkSavedLookingAtTheMapsTipOpensAsCloseToItAsTheLimitsAllow) {
+  const Point leftTip = Point(MapChip::ToIsometricViewCenter(Location(0, 110)));
+  for (const Size openedIn : {kPortrait, kLandscape, Size(1280, 800)}) {
+    view = kLandscape;
+    Camera& camera = GetWorld().GetCamera();
+    camera.SetCameraPosition(leftTip - Point(view.Width / 2, view.Height / 2));
+    const Point lookedAt = MiddleOf(camera);
+    view = openedIn;
+    SaveAndLoad();
+    const Camera& loaded = GetWorld().GetCamera();
+    EXPECT_EQ(loaded.Cursor(), lookedAt) << openedIn.Width;
+    // The left limit lets the view's middle reach the map's left tip and no farther.
+    EXPECT_EQ(MiddleOf(loaded).Y, lookedAt.Y) << openedIn.Width;
+    EXPECT_LE(std::abs(MiddleOf(loaded).X - lookedAt.X), 1) << openedIn.Width;
+  }
+}
+
+// A tapped cell with a row of buttons comes to the middle of the view, under the marker, and the row stays up as the
+// map glides. A cell with no row, or a press during the glide, leaves the map where it is.
+TEST_F(CameraOfASavedParkTest, APickedCellGlidesUnderTheMiddleOfTheViewWithItsRowUp) {
+  const Location path = At(3, 2);
+  GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kSandstonePath], path, 0, 1, Map::BuildFlags::None);
+  FinishWorks();
+  Camera& camera = GetWorld().GetCamera();
+  auto& buttons = GetWorld().GetSystem<ButtonSystem>();
+  const PointF cell = MapChip::ToIsometricViewCenter(path);
+  const auto tap = [&](const PointF& at) {
+    EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(at) + Point(3, 1)});
+  };
+  const Point offCentre(150, 90);
+  const auto lookAway = [&] {
+    camera.SetCameraPosition(Point(cell) - offCentre - Point(view.Width / 2, view.Height / 2));
+  };
+
+  lookAway();
+  tap(cell);
+  ASSERT_TRUE(buttons.IsRowShown());
+  EXPECT_EQ(camera.Cursor(), Point(cell));
+  int frames = 0;
+  for (; camera.IsGliding() && frames < 100; ++frames) {
+    const Point before = MiddleOf(camera);
+    camera.Update();
+    EXPECT_NE(MiddleOf(camera), before) << frames;
+    EXPECT_EQ(camera.Cursor(), Point(cell)) << frames;
+  }
+  EXPECT_GT(frames, 1);
+  EXPECT_LT(frames, 30);
+  EXPECT_EQ(MiddleOf(camera), Point(cell));
+  EXPECT_TRUE(buttons.IsRowShown());
+
+  lookAway();
+  const PointF stillCorner = camera.Position();
+  tap(MapChip::ToIsometricViewCenter(At(-6, -6)));  // Wild land, with nothing to do.
+  EXPECT_FALSE(buttons.IsRowShown());
+  EXPECT_FALSE(camera.IsGliding());
+  camera.Update();
+  EXPECT_EQ(camera.Position(), stillCorner);
+
+  lookAway();
+  tap(cell);
+  camera.Update();
+  TouchEvent press;
+  camera.OnTouchCamera(TouchEvent::TYPE_DOWN, 0, press);
+  EXPECT_FALSE(camera.IsGliding());
+  const PointF stoppedAt = camera.Position();
+  camera.Update();
+  EXPECT_EQ(camera.Position(), stoppedAt);
 }
 
 }  // namespace
