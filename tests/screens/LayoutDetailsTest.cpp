@@ -7,8 +7,10 @@
 
 #include "R/Com.h"
 #include "R/Ev.h"
+#include "R/Icon.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "park/tables/Data.h"
@@ -205,6 +207,49 @@ TEST_F(LayoutDetailsTest, LevelsAndMarksKeepClearOfThePicturesBesideThem) {
           << c.screen << ": " << overlap.ToString();
     }
   }
+}
+
+// A ride's details: the research gauge's pips lie whole on the ride's picture, not on its frame, and the point's icon
+// keeps clear of the name's box beside it.
+TEST_F(LayoutDetailsTest, TheDetailsGaugeLiesOnThePictureAndThePointIconBesideTheName) {
+  const String star = R::Icon::ImgResearchStar()->GetFullName();
+  std::vector<RectangleF> stars, pictures;
+  player.CloseAll();
+  player.Open(u"AttractionInfo");
+  player.Frames(40);
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    if (drawn.kind != DrawnBox::Kind::Picture) return;
+    if (drawn.name == star) stars.push_back(drawn.box);
+    if (drawn.name.View().starts_with(u"thumb_")) pictures.push_back(drawn.box);
+  };
+  std::vector<Drawn> drawn;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int depth) {
+    if (node.bounds) drawn.push_back({*node.bounds, node.FillsRectangle(), node.color.At(kNoRow), depth, &node});
+  };
+  const ScopeGuard stopWatching([] {
+    drawnBoxObserver = nullptr;
+    ElementNode::drawObserver_ = nullptr;
+  });
+  player.Frames(1);
+  ASSERT_EQ(pictures.size(), 1u);
+  ASSERT_FALSE(stars.empty()) << "a ride below its highest level shows its gauge";
+  for (const RectangleF& pip : stars) {
+    EXPECT_TRUE(pip.left >= pictures[0].left && pip.right <= pictures[0].right && pip.top >= pictures[0].top &&
+                pip.bottom <= pictures[0].bottom)
+        << "a pip at " << pip.left << "," << pip.top << "," << pip.right << "," << pip.bottom << " leaves the picture at "
+        << pictures[0].left << "," << pictures[0].top << "," << pictures[0].right << "," << pictures[0].bottom;
+  }
+  const std::vector<Drawn> icons = [&] {
+    std::vector<Drawn> found;
+    std::ranges::copy_if(drawn, std::back_inserter(found), [](const Drawn& d) {
+      return d.node->sheet.At(kNoRow) == R::Icon::SEB_ICO16X16_POINT.index && d.box.y < 60;
+    });
+    return found;
+  }();
+  const std::vector<Drawn> names = Sized(drawn, 116, 20);
+  ASSERT_EQ(icons.size(), 1u);
+  ASSERT_FALSE(names.empty());
+  EXPECT_LT(icons[0].box.x + icons[0].box.width, names[0].box.x) << "the icon runs into the name's box";
 }
 
 // The negotiation with its assistant's talk switched on from outside.

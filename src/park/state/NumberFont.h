@@ -25,7 +25,7 @@ struct NumberFont {
   // A comma stands in a room of its own between the digits, with `kCommaClearance` clear columns on each side of its
   // picture, so that it reads as a mark apart even where the digits' outlines meet. The room takes the place of the
   // spacing between the digits on either side of it.
-  static constexpr int kCommaClearance = 1;
+  static constexpr int kCommaClearance = 2;
   static bool HasOwnComma(const Seb& sheet, int frame = kComma) {
     return frame >= 0 && frame < sheet.GetMaxFrame() && !sheet.CheckEmpty(frame);
   }

@@ -36,6 +36,13 @@ constexpr int kUnitInset = 2, kUnitRoom = 15, kUnitGap = 4;
 constexpr int kNaturalUnitX = 95, kNaturalUnitGap = 2;
 constexpr int kFiguresShift = kNaturalUnitX - kNaturalUnitGap - (kMeasureBarWidth - kUnitInset - kUnitRoom - kUnitGap);
 
+// The point's icon stands left of the name's box, which begins a pixel after it and ends before the popularity plate.
+constexpr int kPointIconX = 6, kPointIconWidth = 16;
+constexpr int kNameBoxLeft = kPointIconX + kPointIconWidth + 1, kNameBoxRight = 139;
+// The level gauge's pips run leftwards from their first, whose cell this moves from the frame's border to a pixel inside
+// the picture.
+constexpr int kGaugeIntoPicture = -11;
+
 Element MeasureRow(int y, const String& caption, std::initializer_list<Element> figures) {
   return Picture(R::Window::IMG_ATTRACTION_INFO_BACK)
       .Size(kMeasureBarWidth, kMeasureBarHeight)
@@ -74,7 +81,10 @@ Layout SubFormFacilityInfo::Declare() {
               NameBox(),
               PopularityPlate(&popularity_, isZone_ ? R::Num::IMG_NUM_8X10_Y : R::Num::IMG_NUM_8X10_Y_A)
                   .ShownIf(&popularityVisible_),
-              Sprite(R::Icon::SEB_ICO16X16_POINT).Offset(6, 32).Frame(&pointIconFrame_).ShownIf(&pointIconVisible_),
+              Sprite(R::Icon::SEB_ICO16X16_POINT)
+                  .Offset(kPointIconX, 32)
+                  .Frame(&pointIconFrame_)
+                  .ShownIf(&pointIconVisible_),
               BottomButton(settingButton_, kSettingKey, -55).Id(BUTTON0).Focus({.IsForceNextPageOnTouchLeft = true}),
               BottomButton(researchButton_, kResearchKey, 55).Id(BUTTON1).Focus({.IsForcedNextPageOnTouchRight = true}),
               ClosedPlate().ShownIf(&closedVisible_),
@@ -127,7 +137,8 @@ Element SubFormFacilityInfo::Thumbnail() {
           Sprite(R::Thumbnail::SEB_THUMB).Size(78, 58).Align(TopCenter).OffsetY(3).Image(&thumbnailImgId_),
           Sprite(R::Icon::SEB_ICO16X16_SEASON00).OffsetX(-1).Frame(&seasonIconSebFrame_).ShownIf(&seasonIconVisible_),
           LevelBadge(&level_),
-          Part(&parts_LevelGauge_).Size(35, 16).Align(TopRight).OffsetY(16),
+          // Under the level badge, the first pip a pixel inside the picture's right edge and the others towards its middle.
+          Part(&parts_LevelGauge_).Size(35, 16).Align(TopRight).Offset(kGaugeIntoPicture, 16),
       });
 }
 
@@ -136,14 +147,21 @@ Element SubFormFacilityInfo::NameBox() {
       .IsEnableMoveToOtherFocus = kUpAndDown, .IsForcedNextPageOnTouchRight = true, .IsForceNextPageOnTouchLeft = true};
   return Group()
       .Id(NAME)
-      .Size(120, 20)
-      .Offset(isZone_ ? 18 : 19, 29)
+      .Size(kNameBoxRight - kNameBoxLeft, 20)
+      .Offset(kNameBoxLeft, 29)
       .Touch(kNameKey)
       .TouchMargin(10, 5)
       .Focus(turnsPages)
       .Children({
-          Box({Rgb(30, 184, 236), Rgb(219, 243, 254)}).Size(120, 20).ShownIf(&nameEditVisible_),
-          Text(&name_).Size(115, 15).Align(MiddleLeft).OffsetX(4).Color(kInk).TextAlign(MiddleLeft),
+          Box({Rgb(30, 184, 236), Rgb(219, 243, 254)})
+              .Size(kNameBoxRight - kNameBoxLeft, 20)
+              .ShownIf(&nameEditVisible_),
+          Text(&name_)
+              .Size(kNameBoxRight - kNameBoxLeft - 5, 15)
+              .Align(MiddleLeft)
+              .OffsetX(4)
+              .Color(kInk)
+              .TextAlign(MiddleLeft),
       });
 }
 

@@ -28,6 +28,9 @@ constexpr int kFrameX = 2, kFrameY = 1;
 // The new mark's corner in the cell, above the largest cost of a locked card.
 constexpr int kNewMarkX = 4, kNewMarkY = 4;
 constexpr int kBarGap = 4;
+// The lock plate's offset from the middle of the cost box: low enough that the "OK!" stamped over its top stands a pixel
+// below the level plate.
+constexpr int kLockPlateY = 2;
 // A thumbnail is drawn as wide as the card's meadow, so that a picture whose ground runs to its sides (a path, a
 // building site) fills the card without a strip of the meadow beside it; its middle rows show, a little above centre,
 // where the pictures stand their subjects clear of the level plate. Thumbnails are stored finer than they are shown,
@@ -125,7 +128,8 @@ Element SubFormBuildAndResearchList::Grid() {
 
 Element SubFormBuildAndResearchList::Level() {
   return Group().Children({
-      Box({kLevelPlateOutline, kWhite}).Size(34, 10).Offset(66, 17).Children({
+      // A locked card cannot be researched: its lock plate takes the gauge's place under the level plate.
+      Box({kLevelPlateOutline, kWhite}).Size(34, 10).Offset(66, 17).HiddenIf(&lockedVisibles_).Children({
           Custom([this](const OnDrawData& at) { OnDrawGauge(at.g, at.x, at.y, at.id); })
               .Size(14, 14)
               .Offset(21, -2)
@@ -169,7 +173,7 @@ Element SubFormBuildAndResearchList::LockVeil() {
                       .Frame(&unlockVisibles_)
                       .Size(33, 25)
                       .Align(MiddleLeft)
-                      .Offset(65, -1)
+                      .Offset(65, kLockPlateY)
                       .Children({
                           Picture(R::Icon::IMG_ICO32X32_LOCK)
                               .Size(32, 32)

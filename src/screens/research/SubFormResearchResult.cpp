@@ -21,9 +21,9 @@ struct RowInsets {
   int captionLeft = 16;
   int figureRight = -4;
 };
-// The upkeep's caption stands closer to its coin and its figure on the row's right end, so that the widest upkeep, six
-// digits and a comma, leaves a clear pixel after a caption that fills its box.
-constexpr RowInsets kUpkeepInsets{.captionLeft = 12, .figureRight = 0};
+// The upkeep's caption stands closer to its coin and its figure two pixels past the row's right end, so that the widest
+// upkeep, six digits and a comma in its own room, leaves a clear pixel after a caption that fills its box.
+constexpr RowInsets kUpkeepInsets{.captionLeft = 12, .figureRight = 2};
 
 Element FigureRow(int dy, String caption, Element icon, Element figure, RowInsets insets = {}) {
   return Group().Size(116, 20).Centered().OffsetY(dy).Children({

@@ -136,9 +136,9 @@ TEST_F(DrawingTest, NumbersShowTheirMoneySignOnEitherSideAndCentreWithIt) {
     y += 2;
   }
 
-  // A comma takes no cell but a room of its own, its picture 3 wide and a clear column each side; neither the sign nor
-  // the unit counts as a digit of a group.
-  constexpr int kCommaRoom = 5;
+  // A comma takes no cell but a room of its own, its picture 3 wide and two clear columns each side; neither the sign
+  // nor the unit counts as a digit of a group.
+  constexpr int kCommaRoom = 7;
   for (const auto& [text, cells] :
        {std::pair{u"¥100,000", 7}, {u"100,000円", 7}, {u"¥-1,000", 6}, {u"¥1,000", 5}, {u"$1,000", 5}}) {
     EXPECT_EQ(AppData::DrawNumImage(*g, *pack, String(text), 0, 0, 20, y, 0, Graphics::kTopLeft, 0, 0, /*sign=*/0, 100),
@@ -265,9 +265,9 @@ TEST_F(DrawingTest, NumbersCountTheirCellsAndHideTheMinusWhenAsked) {
     int sign;
     int width;
   } cases[] = {
-      // Cells 3 wide, 1 apart: a comma's room of 5 stands in place of a gap, a hidden minus takes no cell, and "万"
+      // Cells 3 wide, 1 apart: a comma's room of 7 stands in place of a gap, a hidden minus takes no cell, and "万"
       // adds a pixel.
-      {u"1,234", 0, 4 * 4 - 1 - 1 + 5}, {u"-500", 1, 3 * 4 - 1}, {u"-500", 0, 4 * 4 - 1}, {u"12万", 0, 3 * 4 - 1 + 1}};
+      {u"1,234", 0, 4 * 4 - 1 - 1 + 7}, {u"-500", 1, 3 * 4 - 1}, {u"-500", 0, 4 * 4 - 1}, {u"12万", 0, 3 * 4 - 1 + 1}};
   for (const auto& [text, sign, width] : cases) {
     for (const int anchor : {Graphics::kTopLeft, Graphics::ANCHOR_RIGHT}) {
       EXPECT_EQ(AppData::DrawNumImage(*g, *pack, String(text), 0, 0, 60, 0, 1, anchor, 0, 0, sign, 100), width)

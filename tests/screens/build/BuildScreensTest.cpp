@@ -38,6 +38,8 @@
 #include "support/ScreenFixture.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
+#include "ui/layout/ElementNode.h"
+#include "ui/layout/LayoutForm.h"
 #include "ui/surfaces/GameView.h"
 #include "ui/widgets/ScrollList.h"
 
@@ -148,15 +150,42 @@ TEST_F(BuildScreensTest, ALockedCardsNewMarkStandsClearOfItsCostIcon) {
 }
 
 // A card that can be unlocked stamps "OK!" over the top of its lock, below the corner where its level is written: the
-// level's word and figures stay uncovered through both frames of the stamp.
+// level's plate, word and figures stay uncovered through both frames of the stamp, and the key too keeps off them.
 TEST_F(BuildScreensTest, AnUnlockableCardsStampLeavesItsLevelUncovered) {
   constexpr int kStampFrames = 20;  // Ten for each of its two frames.
+  const String levelPlate = R::Window::ImgBuildLevelBack()->GetFullName();
   const List<ResearchData*> cells = RideCells();
   const int cell = cells.FindIndex([](const ResearchData* row) { return row->isLocked() && row->maxLevel > 1; });
   ASSERT_GE(cell, 0);
   cells[cell]->releaseCost = Array<int>(kResearchPointKinds);
   Open(New<SubFormBuildAndResearchListSub>());
-  ExpectApart(kStampFrames, {u"ok_"}, {u"level_", u"num_8x10_y_"});
+  ExpectApart(kStampFrames, {u"ok_", u"ico32x32_key"}, {u"level_", u"num_8x10_y_", levelPlate.View()});
+}
+
+// A locked card draws no research gauge: nothing can be researched until it is unlocked, and its lock plate stands where
+// the gauge's white bar would.
+TEST_F(BuildScreensTest, ALockedCardDrawsNoGaugeUnderItsLevel) {
+  constexpr int kCellsInView = 6;
+  const List<ResearchData*> cells = RideCells();
+  const int cell = cells.FindIndex([](const ResearchData* row) { return row->isLocked() && row->maxLevel > 1; });
+  ASSERT_GE(cell, 0);
+  ASSERT_LT(cell, kCellsInView);
+  int levelled = 0, lockedAndLevelled = 0;
+  for (int i = 0; i < std::min(kCellsInView, cells.Count()); ++i) {
+    levelled += cells[i]->maxLevel > 1;
+    lockedAndLevelled += cells[i]->maxLevel > 1 && cells[i]->isLocked();
+  }
+  Open(New<SubFormBuildAndResearchListSub>());
+  int plates = 0, gauges = 0;  // The level plate is 60 x 26, the gauge's frame 34 x 10.
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+    if (!node.bounds) return;
+    plates += node.bounds->width == 60 && node.bounds->height == 26;
+    gauges += node.bounds->width == 34 && node.bounds->height == 10;
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  player_.Frames(1);
+  EXPECT_EQ(plates, levelled);
+  EXPECT_EQ(gauges, levelled - lockedAndLevelled);
 }
 
 // A locked card lays its lock plate below its level plate, whether it can be unlocked now or not, so that the plate

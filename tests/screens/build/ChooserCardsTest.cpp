@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,150 @@ TEST_P(ChooserCardsTest, PricesAndCountsStandClearOfThePicturesInsideTheFrames) 
     player.Frames(10);
   }
 }
+
+// The marks that a card of the facility chooser draws, as boxes in window pixels: the NEW mark, the count of pieces held
+// and the price, each the box round all the pictures that draw it.
+struct CardMarks {
+  RectangleF card;
+  std::optional<RectangleF> isNew, count, price;
+};
+
+RectangleF Around(const std::optional<RectangleF>& so_far, const RectangleF& box) {
+  if (!so_far) return box;
+  return {std::min(so_far->left, box.left), std::min(so_far->top, box.top), std::max(so_far->right, box.right),
+          std::max(so_far->bottom, box.bottom)};
+}
+
+// Watches the cards of the next frame: every card that is drawn, with the marks drawn on it.
+class CardWatch {
+ public:
+  CardWatch() {
+    Seb& cards = *R::Window::ObjWindowBg();
+    card_ = cards.GetImage(cards.GetSprite(0, 0).TexId())->GetFullName();
+    newMark_ = Res::GetImage(R::Com::IMG_NEW)->GetFullName();
+    count_ = Res::GetImage(R::Num::IMG_NUM_5X7_O)->GetFullName();
+    for (const ImgId image : {R::Num::IMG_NUM_8X10_B, R::Num::IMG_NUM_8X10_R})
+      prices_.push_back(Res::GetImage(image)->GetFullName());
+  }
+
+  std::vector<CardMarks> Next(Player& player) const {
+    std::vector<CardMarks> cards;
+    std::vector<std::pair<const String*, RectangleF>> marks;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture) return;
+      if (drawn.name == card_) {
+        cards.push_back({drawn.box});
+      } else if (drawn.name == newMark_) {
+        marks.emplace_back(&newMark_, drawn.box);
+      } else if (drawn.name == count_) {
+        marks.emplace_back(&count_, drawn.box);
+      } else if (std::ranges::find(prices_, drawn.name) != prices_.end()) {
+        marks.emplace_back(&prices_[0], drawn.box);
+      }
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player.Frames(1);
+    for (const auto& [kind, box] : marks) {
+      const auto on = std::ranges::find_if(cards, [&](const CardMarks& c) {
+        const float x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
+        return x >= c.card.left && x < c.card.right && y >= c.card.top && y < c.card.bottom;
+      });
+      if (on == cards.end()) continue;
+      std::optional<RectangleF>& slot = kind == &newMark_ ? on->isNew : kind == &count_ ? on->count : on->price;
+      slot = Around(slot, box);
+    }
+    return cards;
+  }
+
+ private:
+  String card_, newMark_, count_;
+  std::vector<String> prices_;
+};
+
+// Two boxes touch when they meet or lie side by side with no pixel between them.
+bool Touch(const RectangleF& a, const RectangleF& b) {
+  constexpr float kGap = 1;
+  return a.left < b.right + kGap && b.left < a.right + kGap && a.top < b.bottom + kGap && b.top < a.bottom + kGap;
+}
+
+// The facility chooser that a path's Place button opens, with every facility of the group found and new, and all the
+// pieces that it can ever have held and none placed, so that each card shows all of its marks at their widest.
+class ChooserMarksTest : public ChooserCardsTest {
+ protected:
+  static const ChipGroupData& Group() {
+    return Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
+  }
+
+  void MarkEveryFacilityNewAndHeld() {
+    for (const int chipId : Group().chipIds) {
+      FacilityData& facility = *Data::Chip[chipId].GetFacilityData();
+      facility.Find(true);
+      facility.Stock = std::max(1, std::accumulate(facility.rankStocks.begin(), facility.rankStocks.end(),
+                                                   facility.initStock));
+      facility.BuildNum = 0;
+    }
+  }
+
+  void OpenTheChooser(PixelSize size) {
+    player.Resize(size);
+    const auto& lot = GameForm::GetInstance().GetWorld().GetMap().Lot();
+    GameForm::GetInstance().Push(New<SubFormBuildingObjSub>(Group().id, Location(lot.Left() + 20, lot.Top() + 20)));
+  }
+};
+
+// On every card the NEW mark, the count of pieces held and the price keep a pixel apart, in both languages, either way
+// up, with the widest count that a card can show.
+TEST_P(ChooserMarksTest, TheNewMarkTheCountAndThePriceOfACardNeverTouch) {
+  player.NewPark();
+  MarkEveryFacilityNewAndHeld();
+  const CardWatch watch;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width));
+    OpenTheChooser(size);
+    player.Frames(25);
+    int seen = 0;
+    for (int column = 0; column <= Group().chipIds.Length() / 2; ++column) {
+      // The NEW mark blinks: look on a frame where it shows.
+      std::vector<CardMarks> cards;
+      for (int frame = 0; frame < 40; ++frame) {
+        cards = watch.Next(player);
+        if (std::ranges::any_of(cards, [](const CardMarks& c) { return c.isNew.has_value(); })) break;
+      }
+      for (const CardMarks& card : cards) {
+        if (!card.isNew || !card.count) continue;
+        ++seen;
+        EXPECT_FALSE(Touch(*card.isNew, *card.count))
+            << "NEW " << Describe(*card.isNew) << " touches the count " << Describe(*card.count);
+        if (!card.price) continue;
+        EXPECT_FALSE(Touch(*card.isNew, *card.price)) << "NEW " << Describe(*card.isNew) << " touches the price";
+        EXPECT_FALSE(Touch(*card.count, *card.price)) << "the count " << Describe(*card.count) << " touches the price";
+      }
+      player.Key("right");
+      player.Key("right");
+    }
+    EXPECT_GE(seen, Group().chipIds.Length()) << "a NEW mark and a count on every card";
+    player.Key("escape");
+    player.Frames(10);
+  }
+}
+
+// A card whose facility is new shows its NEW mark from the chooser's first frame on, for the first half of every blink.
+TEST_P(ChooserMarksTest, ANewCardShowsItsMarkFromTheFirstFrame) {
+  player.NewPark();
+  MarkEveryFacilityNewAndHeld();
+  const CardWatch watch;
+  OpenTheChooser({1280, 800});
+  constexpr int kShownFrames = 20;
+  for (int frame = 0; frame < kShownFrames; ++frame) {
+    const std::vector<CardMarks> cards = watch.Next(player);
+    if (cards.empty()) continue;  // Before the chooser draws its cards.
+    for (const CardMarks& card : cards) EXPECT_TRUE(card.isNew) << "frame " << frame << ": a card without NEW";
+    if (HasFailure()) break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChooserMarksTest, testing::Values("en", "ja"),
+                         [](const auto& info) { return info.param == std::string("en") ? "English" : "Japanese"; });
 
 INSTANTIATE_TEST_SUITE_P(Languages, ChooserCardsTest, testing::Values("en", "ja"),
                          [](const auto& info) { return info.param == std::string("en") ? "English" : "Japanese"; });

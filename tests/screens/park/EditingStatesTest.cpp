@@ -1055,7 +1055,9 @@ TEST_F(EditingStatesTest, APriceTagGrowsToHoldItsFigure) {
     EXPECT_EQ(tag.Y, art.Y);
     EXPECT_EQ(tag.Height, art.Height);
   }
-  EXPECT_EQ(PriceBalloonArea(PriceBalloon::Below, 70'000).Width, art.Width);
+  // Four figures fit the art; a comma's room in five makes the tag a little wider than it.
+  EXPECT_EQ(PriceBalloonArea(PriceBalloon::Below, 7'000).Width, art.Width);
+  EXPECT_GT(PriceBalloonArea(PriceBalloon::Below, 70'000).Width, art.Width);
 }
 
 // The price balloon under a ride's marker stands clear of the two figures that peek over the bar at the bottom, on a

@@ -18,21 +18,25 @@ REACH = {"EFFECT_SELECT": 3, "EFFECT_KEY_SELECT": 2}
 # stands at the foot of that cell.
 CARD_TOP_MARGIN = 3
 # The build card: its cell, the inner margins that its selection marks (left, top, right, bottom), and its price, whose
-# top stands 9 above the cell's foot, centred 2 right of the cell's middle, in the everyday digits at 85 %. The widest
-# price has six characters and a comma, which stands in a room of its own a clear column each side of its cut.
+# top stands 9 above the cell's foot, centred 2 right of the cell's middle, in the everyday digits at 85 %, or smaller
+# where that would run into the chosen card's frame. The widest price has six characters and a comma, which stands in a
+# room of its own, COMMA_CLEARANCE clear columns each side of its cut.
 CARD_CELL = 52, 47
 CARD_MARGINS = 4, 3, 3, 2
 PRICE_SCALE, PRICE_ABOVE_FOOT, PRICE_RIGHT_OF_MIDDLE = 0.85, 9, 2
 DIGIT = 8, 10
-WIDEST_PRICE = 6 * DIGIT[0] + 1 + HANGING_COMMA.shape[1] + 2 + 1
+COMMA_CLEARANCE = 2
+WIDEST_PRICE = 6 * DIGIT[0] + 1 + HANGING_COMMA.shape[1] + 2 * COMMA_CLEARANCE + 1
 CORNER, EDGE, FAR_CORNER = 8, 9, 11
 # A card of the build list: its cell and inner margins, its frame's place and size in the cell, and where the back that
 # draws a chosen card's frame lies from that frame.
 LIST_CELL = 106, 55
 LIST_MARGINS = 2, 1, 1, 1
 LIST_FRAME_AT, LIST_FRAME = (2, 1), (103, 53)
-# The chooser's card, drawn at 84 % from a pixel in: the pixels that it covers more than half.
+# The chooser's card, drawn at 84 % from a pixel in: the pixels that it covers more than half. The chosen card's frame
+# is four rings of its art at that scale, and a price keeps a pixel clear inside it.
 CHOOSER_CARD = 1, 1, 51, 46
+CHOSEN_FRAME = 4 * 0.84
 
 
 def _pictures(artwork, name):
@@ -43,6 +47,20 @@ def _pictures(artwork, name):
 
 def _opaque(picture):
     return np.asarray(picture.convert("RGBA"))[..., 3] > 0
+
+
+def _price_scale(width):
+    """The largest scale, up to 85 %, at which a price so wide stands inside the chosen card's frame; centred, it starts
+    half its width in whole pixels left of its middle."""
+    left = CHOOSER_CARD[0] + CHOSEN_FRAME + 1
+    right = CHOOSER_CARD[0] + CHOOSER_CARD[2] - CHOSEN_FRAME - 1
+    middle = CARD_CELL[0] // 2 + PRICE_RIGHT_OF_MIDDLE
+    for percent in range(round(PRICE_SCALE * 100), 1, -1):
+        shown = width * percent / 100
+        start = middle - round(shown) // 2
+        if start >= left and start + shown <= right:
+            return percent / 100
+    return 0.01
 
 
 def _selection_at_rest(cell, margins):
@@ -77,11 +95,12 @@ class SelectionFrameTest(unittest.TestCase):
 
     def test_the_selection_on_a_build_card_passes_round_its_price(self):
         frame, (left, top) = _selection_at_rest(CARD_CELL, CARD_MARGINS)
-        price_width = WIDEST_PRICE * PRICE_SCALE
+        scale = _price_scale(WIDEST_PRICE)
+        price_width = WIDEST_PRICE * scale
         middle = CARD_CELL[0] / 2 + PRICE_RIGHT_OF_MIDDLE
         price_top = CARD_CELL[1] - PRICE_ABOVE_FOOT
         # The pixels that the scaled price covers more than half.
-        rows = slice(price_top + top, round(price_top + DIGIT[1] * PRICE_SCALE) + top)
+        rows = slice(price_top + top, round(price_top + DIGIT[1] * scale) + top)
         columns = slice(round(middle - price_width / 2) + left, round(middle + price_width / 2) + left)
         self.assertFalse(frame[rows, columns].any(), "the selection runs over the card's price")
 

@@ -73,23 +73,23 @@ TEST_F(NumImageTest, AScaledFigureKeepsTheSpacingOfItsDigitsAndCommas) {
     int width;
     const char* drawn;
   } cases[] = {
-      {u"100", 23, "..GGG.....RRR....RRR......"},  // 22.5 wide
-      // The comma, yellow here, stands where it does unscaled: in a room of its own, a clear column each side of its
-      // frame, 12.5 wide.
-      {u"0,0", 28, "..RRR.......YYY.......RRR."},
+      {u"100", 23, "..GGG.....RRR....RRR.............."},  // 22.5 wide
+      // The comma, yellow here, stands where it does unscaled: in a room of its own, two clear columns each side of its
+      // frame, 17.5 wide.
+      {u"0,0", 33, "..RRR..........YYY.........RRR...."},
   };
   int y = 0;
   for (const auto& [text, width, drawn] : cases) {
     const Ref<ResourceManager> pack = MakeNumberPack(true, 'Y');
     EXPECT_EQ(NumImage::Draw(*g, *pack, 0, String(text), 0, static_cast<float>(y), {.scale = 2.5f}), width)
         << String(text);
-    EXPECT_EQ(Picture(0, y, 26, 1), Rows{drawn}) << String(text);
+    EXPECT_EQ(Picture(0, y, 34, 1), Rows{drawn}) << String(text);
     y += 4;
   }
 }
 
 // In every size of the game's own digits that has a comma, a grouped figure's comma stands within the digits' row
-// and apart from both of its digits, with at least one clear column on each side, so that "70,000" cannot read as
+// and apart from both of its digits, with at least two clear columns on each side, so that "70,000" cannot read as
 // "70.000" or "70000" even where the digits' outlines meet.
 TEST_F(NumImageTest, AGroupedFiguresCommaStandsApartFromItsDigitsInEverySize) {
   const TempPlayerFolder folder;
@@ -140,8 +140,8 @@ TEST_F(NumImageTest, AGroupedFiguresCommaStandsApartFromItsDigitsInEverySize) {
     const std::string size = Concat(u"sheet ", sheet, u" picture ", picture.index).ToUtf8();
     ASSERT_LE(commaStart, commaEnd) << size << ": no comma";
     EXPECT_TRUE(commaInRow) << size << ": the comma leaves the digits' row";
-    EXPECT_GE(commaStart - firstEnd, 2) << size << ": the comma touches the digit before it";
-    EXPECT_GE(secondStart - commaEnd, 2) << size << ": the comma touches the digit after it";
+    EXPECT_GE(commaStart - firstEnd, 3) << size << ": the comma presses on the digit before it";
+    EXPECT_GE(secondStart - commaEnd, 3) << size << ": the comma presses on the digit after it";
   }
 }
 
