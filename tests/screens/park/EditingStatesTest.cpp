@@ -57,6 +57,7 @@
 #include "platform/HeadlessWindow.h"
 #include "platform/Window.h"
 #include "playtest/Player.h"
+#include "playtest/SamplePark.h"
 #include "screens/build/SubFormBuildingObjSub.h"
 #include "screens/hud/SubFormStatusBar.h"
 #include "screens/park/BuildState.h"
@@ -915,6 +916,85 @@ TEST_F(EditingStatesTest, ARideIsPicturedWithItsWaysInAndOutFromTheFrameItComesO
   EXPECT_NE(PlacedCells(Rows::Chip::kTeacups), before) << "the Teacups were not carried";
   hand.Release(KeyCode::MouseLeft);
   expectShownFrom(frames.size(), "let go");
+}
+
+// What the park shows of its running: the clock, the money and the guests of the day and in the park.
+struct ParkFigures {
+  int time;
+  int64_t money;
+  int guestsToday, guestsIn;
+  bool operator==(const ParkFigures&) const = default;
+};
+ParkFigures ReadFigures() {
+  const AppData& park = AppData::GetInstance();
+  return {park.GetTime(), park.GetMoney(), park.GetDailyCustomersNum(), park.GetCurrentCustomersNum()};
+}
+std::ostream& operator<<(std::ostream& out, const ParkFigures& figures) {
+  return out << "time " << figures.time << ", money " << figures.money << ", guests today " << figures.guestsToday
+             << ", in the park " << figures.guestsIn;
+}
+
+// The clock waits while something is placed, as the guide says: a ride from its first frame on the map until it is
+// confirmed, and a stall from the press on a path's Place, through its list and its picture on the cell, until it is
+// confirmed. Nothing that the guests do moves the money or their count meanwhile. While the map is only looked at, a
+// path's buttons and all, the park runs.
+TEST_F(EditingStatesTest, TheParkWaitsWhileAThingIsPlacedAndRunsWhileTheMapIsLookedAt) {
+  constexpr int kWhile = 90;
+  GrowSamplePark(3);
+  LayAPath();
+  S::SetTime(12 * AppData::kSecondsPerHour);
+  // The crowd comes in, and spends.
+  const ParkFigures morning = ReadFigures();
+  for (int second = 0; second < 60 && ReadFigures().guestsIn < 5; ++second) {
+    player.Frames(30);
+    player.Settle();
+  }
+  ASSERT_GE(ReadFigures().guestsIn, 5) << "nobody came: " << ReadFigures() << ", from " << morning;
+
+  // A ride, from its first frame on the map.
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  const ParkFigures rideBegun = ReadFigures();
+  player.Frames(kWhile);
+  EXPECT_EQ(ReadFigures(), rideBegun) << "the park ran while a ride was placed";
+  Press("escape");
+  player.Settle();
+
+  // A path's buttons: the park runs under them.
+  ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  PointAt(3, 2);
+  Press("enter");
+  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << player.Describe();
+  const ParkFigures buttonsUp = ReadFigures();
+  player.Frames(kWhile);
+  EXPECT_GT(ReadFigures().time, buttonsUp.time) << "the clock stood while only a path's buttons were up";
+
+  // Place, the list, the stall on its cell and Confirm, each frame watched.
+  ChipData& stall = Data::Chip[Rows::Chip::kDrinksStall];
+  const int price = stall.CalcBuildCost();
+  std::vector<ParkFigures> placing;
+  player.SetFrameHook([&] { placing.push_back(ReadFigures()); });
+  const ScopeGuard unhook([&] { player.SetFrameHook(nullptr); });
+  player.Key("enter");  // Place, framed on the row.
+  const ParkFigures placeBegun = placing.front();
+  player.Frames(25);
+  ASSERT_TRUE(player.Sees(Language::TranslateSoftLabel(u"戻る"))) << player.Describe();
+  Press("down");
+  Press("right");
+  ASSERT_TRUE(player.Sees(stall.Name())) << player.Describe();
+  Press("enter");
+  player.Frames(kWhile);
+  const size_t confirmed = placing.size();
+  Press("enter");
+  player.SetFrameHook(nullptr);
+  ASSERT_TRUE(GetMap().ExistsBuilding(At(3, 2)));
+  for (size_t frame = 0; frame < confirmed; ++frame) {
+    EXPECT_EQ(placing[frame], placeBegun) << "frame " << frame << " of placing the stall";
+  }
+  // Confirm takes the price, and the park runs on from there.
+  const auto paid = std::find_if(placing.begin() + static_cast<std::ptrdiff_t>(confirmed), placing.end(),
+                                 [&](const ParkFigures& figures) { return figures.money != placeBegun.money; });
+  ASSERT_NE(paid, placing.end());
+  EXPECT_EQ(paid->money, placeBegun.money - price);
 }
 
 // Each price in the stall picker stays between the sides of its own card, from five figures (a stall's first price,
