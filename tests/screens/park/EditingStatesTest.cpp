@@ -220,6 +220,17 @@ class EditingStatesTest : public testing::Test {
     player.Frames(kPointing);
   }
 
+  // The picker of what stands on a path, opened for the middle cell (3, 2) of a path of three cells laid for it.
+  void OpenThePickerOnAPath(const ChipData& path) {
+    Park().ChangeToBuildState(path.id);
+    ConfirmAt(2, 2);
+    ConfirmAt(4, 2);
+    Press("escape");
+    PointAt(3, 2);
+    Park().Push(New<SubFormBuildingObjSub>(path.ChipGroupId(), At(3, 2)));
+    player.Frames(25);
+  }
+
   // A short path for things to stand on, from (2, 2) to (4, 3).
   void LayAPath() {
     Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
@@ -746,13 +757,7 @@ TEST_F(EditingStatesTest, AChosenStallIsPicturedOnItsCellHalfOfEachSecond) {
   constexpr int kBlinkCycle = 30;
   ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
   ChipData& stall = Data::Chip[Rows::Chip::kDrinksStall];
-  Park().ChangeToBuildState(path.id);
-  ConfirmAt(2, 2);
-  ConfirmAt(4, 2);
-  Press("escape");
-  PointAt(3, 2);
-  Park().Push(New<SubFormBuildingObjSub>(path.ChipGroupId(), At(3, 2)));
-  player.Frames(25);
+  OpenThePickerOnAPath(path);
   drawStall = std::exchange(stall.OnDraw, &RecordStallPreview);
   const ScopeGuard restore([&] { stall.OnDraw = drawStall; });
 
@@ -799,13 +804,7 @@ TEST_F(EditingStatesTest, AStallIsPicturedFromTheFrameItIsTakenOrTurned) {
   ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
   ChipData& stall = Data::Chip[Rows::Chip::kDrinksStall];
   ASSERT_TRUE(stall.CanRotate());
-  Park().ChangeToBuildState(path.id);
-  ConfirmAt(2, 2);
-  ConfirmAt(4, 2);
-  Press("escape");
-  PointAt(3, 2);
-  Park().Push(New<SubFormBuildingObjSub>(path.ChipGroupId(), At(3, 2)));
-  player.Frames(25);
+  OpenThePickerOnAPath(path);
   drawStall = std::exchange(stall.OnDraw, &RecordStallPreview);
   const ScopeGuard restore([&] { stall.OnDraw = drawStall; });
   Press("down");
