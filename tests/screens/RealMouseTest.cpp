@@ -880,6 +880,7 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   Shot("07-ride");
   Click(DialogData::Get(DialogData::ButtonBuildSelect, 0));  // Build
   WaitFor("the marker", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; });
+  Shot("07a-ride-comes");
   const Location rideCell = BringToTheMiddle(kBesideThePath, teacups);
   ASSERT_LE(std::abs(rideCell.Xi - kBesideThePath.Xi) + std::abs(rideCell.Yi - kBesideThePath.Yi), 1)
       << "the map would not bring the ride's place under the marker";
@@ -917,6 +918,7 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   const int64_t builtBefore = BalanceRecordManager::GetExpense(RecordPeriod::Daily, RecordType::Construction);
   const int price = stall.CalcBuildCost();  // Each one built raises the next one's.
   Click(ListCell(drinks));
+  WaitForText(ConfirmLabel());
   Shot("15-drinks-on-the-path");
   Click(ConfirmLabel());
   WaitFor("the Drinks Stall", [&] {

@@ -4,6 +4,7 @@
 
 #include "park/world/Direction.h"
 #include "screens/build/SubFormBuildingObj.h"
+#include "screens/park/EditingSupport.h"
 #include "ui/widgets/EffectSelect.h"
 
 namespace merrow {
@@ -52,6 +53,8 @@ class SubFormBuildingObjSub : public SubFormBuildingObj {
   void FocusButton(const ChipData& chip, MapButton button);
   bool GoBack();
 
+  // The object shows again from the frame in which it comes onto its cell or turns.
+  void FollowTheObject(bool isShown);
   void DrawNoLoadMarks(Graphics& g) const;
   void DrawPreview(Graphics& g, const ChipData& chip) const;
   void DrawEffectRange(Graphics& g, const ChipData& chip) const;
@@ -67,6 +70,8 @@ class SubFormBuildingObjSub : public SubFormBuildingObj {
   List<Ref<Entity>> attractionsInEffectRange_;
   Direction direction_ = Direction::Right;
   int confirmationStart_ = 0;  // The value of `update_`.
+  PlacingBlink blink_;
+  std::optional<Direction> shownFacing_;  // Of the object pictured on its cell; empty while the list is up.
   MapButton focusedButton_ = MapButton::Build;
   EffectSelectKeyFocus focusFrame_;
 };

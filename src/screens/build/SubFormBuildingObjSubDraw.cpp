@@ -46,8 +46,10 @@ bool HasFront(const ChipData& chip) {
 
 void SubFormBuildingObjSub::Draw(Graphics& g) {
   DrawNoLoadMarks(g);
-  if (const ChipData* chip = isConfirmation_ ? GetSelectedChipData() : nullptr) {
-    if (BlinkPhase(loopCounter_) == 0) DrawPreview(g, *chip);
+  const ChipData* chip = isConfirmation_ ? GetSelectedChipData() : nullptr;
+  FollowTheObject(chip != nullptr);
+  if (chip) {
+    if (blink_.IsOn(loopCounter_)) DrawPreview(g, *chip);
     DrawEffectRange(g, *chip);
     if (chip->CanRotate() && HasFront(*chip)) DrawFacingArrow(g);
     DrawCheckButton(g, *chip);
@@ -57,6 +59,13 @@ void SubFormBuildingObjSub::Draw(Graphics& g) {
     }
   }
   SubFormBuildingObj::Draw(g);
+}
+
+void SubFormBuildingObjSub::FollowTheObject(bool isShown) {
+  if (!isShown) return shownFacing_.reset();
+  if (shownFacing_ == direction_) return;
+  blink_.Restart(loopCounter_);
+  shownFacing_ = direction_;
 }
 
 // Beside the middle of the view, where the chosen cell lies.

@@ -2,6 +2,8 @@
 
 #include "park/components/MiniToastComponent.h"
 #include "park/rules/BuildMode.h"
+#include "park/world/Direction.h"
+#include "screens/park/EditingSupport.h"
 #include "screens/park/GameState.h"
 #include "screens/park/SelectionDrag.h"
 
@@ -76,6 +78,8 @@ class BuildState : public GameState {
   void DrawToastOver(Graphics& g, const Location& cell, MiniToastType type, int value) const;
   void DrawBuildCost(Graphics& g, int x, int y) const;
   bool IsBlinkOn() const;
+  // The piece shows again whenever it comes to another cell or height, turns, or is held by the hand.
+  void FollowThePiece();
   void DrawEntranceExpansionFrame(Graphics& g) const;
   void DrawMapChip(Graphics& g) const;
   void DrawSimpleMapChip(Graphics& g, const Location& loc) const;
@@ -92,6 +96,9 @@ class BuildState : public GameState {
   Ref<SubFormBottomBarSub> bottomBar_;
   SelectionDrag drag_;
   int loopCounter_ = 0;
+  PlacingBlink blink_;
+  Location shownAt_;
+  Direction shownFacing_ = Direction::Right;
 };
 
 }  // namespace merrow

@@ -199,10 +199,20 @@ void BuildState::DrawBuildCost(Graphics& g, int x, int y) const {
 
 // On the map
 
-bool BuildState::IsBlinkOn() const { return BlinkPhase(loopCounter_) == 0; }
+bool BuildState::IsBlinkOn() const { return blink_.IsOn(loopCounter_); }
+
+void BuildState::FollowThePiece() {
+  const Location at = plan_->Cursor();
+  const Direction facing = plan_->GetDirection();
+  if (at == shownAt_ && facing == shownFacing_ && !drag_.IsDragging()) return;
+  blink_.Restart(loopCounter_);
+  shownAt_ = at;
+  shownFacing_ = facing;
+}
 
 void BuildState::DynamicRender(Graphics& g) {
   const BuildPlan& plan = Plan();
+  FollowThePiece();
   DrawCursorFrame(g, drag_.Offset(), kFrameCursor);
   DrawEntranceExpansionFrame(g);
   if (IsBlinkOn()) DrawMapChip(g);

@@ -24,6 +24,18 @@ inline constexpr int kButtonSpread = 21, kButtonsBelow = 24, kPriceBelow = 61;
 // 0 and 1 by turns, half a second each, for what blinks or bobs.
 constexpr int BlinkPhase(int loopCounter) { return loopCounter / 15 % 2; }
 
+// The picture of what is about to be placed blinks, but from the frame in which it appears or moves: a glance at a
+// piece just put down, turned or carried never finds it gone.
+class PlacingBlink {
+ public:
+  // Shows the piece again from the frame counted by `loopCounter`.
+  void Restart(int loopCounter) { since_ = loopCounter; }
+  bool IsOn(int loopCounter) const { return BlinkPhase(loopCounter - since_) == 0; }
+
+ private:
+  int since_ = 0;
+};
+
 // Each returns to the main state. Going back also reopens a build list that was put aside, and closing forgets it.
 void GoBackToBuildList(GameForm& form);
 void CloseEditing(GameForm& form);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@
 #include "platform/HeadlessWindow.h"
 #include "platform/Window.h"
 #include "playtest/Player.h"
+#include "playtest/SamplePark.h"
 #include "screens/build/SubFormBuildingObjSub.h"
 #include "screens/hud/SubFormStatusBar.h"
 #include "screens/park/BuildState.h"
@@ -216,6 +218,17 @@ class EditingStatesTest : public testing::Test {
   void LetGo() {
     static_cast<HeadlessWindow&>(Window::Current()).Release(KeyCode::MouseLeft);
     player.Frames(kPointing);
+  }
+
+  // The picker of what stands on a path, opened for the middle cell (3, 2) of a path of three cells laid for it.
+  void OpenThePickerOnAPath(const ChipData& path) {
+    Park().ChangeToBuildState(path.id);
+    ConfirmAt(2, 2);
+    ConfirmAt(4, 2);
+    Press("escape");
+    PointAt(3, 2);
+    Park().Push(New<SubFormBuildingObjSub>(path.ChipGroupId(), At(3, 2)));
+    player.Frames(25);
   }
 
   // A short path for things to stand on, from (2, 2) to (4, 3).
@@ -727,10 +740,14 @@ TEST_F(EditingStatesTest, ThePreviewedPathReachesTheCursorAndIsLaidWhereItWasSho
 
 // Where each frame drew a stall as the picture of what is about to be placed.
 std::vector<Point> stallsPreviewed;
+int stallFacing = -1;  // The layer of the last one.
 ChipData::DrawCallback drawStall = nullptr;
 void RecordStallPreview(const ChipData& chip, Graphics& g, const PointF& pos, int depth, int frame, int layer,
                         const ChipData::DrawingOption& option, int imgId) {
-  if (option.IsPreview) stallsPreviewed.emplace_back(static_cast<int>(pos.X), static_cast<int>(pos.Y));
+  if (option.IsPreview) {
+    stallsPreviewed.emplace_back(static_cast<int>(pos.X), static_cast<int>(pos.Y));
+    stallFacing = layer;
+  }
   drawStall(chip, g, pos, depth, frame, layer, option, imgId);
 }
 
@@ -740,13 +757,7 @@ TEST_F(EditingStatesTest, AChosenStallIsPicturedOnItsCellHalfOfEachSecond) {
   constexpr int kBlinkCycle = 30;
   ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
   ChipData& stall = Data::Chip[Rows::Chip::kDrinksStall];
-  Park().ChangeToBuildState(path.id);
-  ConfirmAt(2, 2);
-  ConfirmAt(4, 2);
-  Press("escape");
-  PointAt(3, 2);
-  Park().Push(New<SubFormBuildingObjSub>(path.ChipGroupId(), At(3, 2)));
-  player.Frames(25);
+  OpenThePickerOnAPath(path);
   drawStall = std::exchange(stall.OnDraw, &RecordStallPreview);
   const ScopeGuard restore([&] { stall.OnDraw = drawStall; });
 
@@ -771,6 +782,218 @@ TEST_F(EditingStatesTest, AChosenStallIsPicturedOnItsCellHalfOfEachSecond) {
   }
   EXPECT_EQ(shown, kBlinkCycle);
   EXPECT_FALSE(GetMap().ExistsBuilding(At(3, 2)));
+}
+
+// Where the stall's picture stood in each frame from the one in which a key goes down, empty where it was not drawn.
+std::vector<std::vector<Point>> StallPicturedAfter(Player& player, const std::string& key, int frames) {
+  // The hook runs as a frame begins, before its input: it finds what the frame before drew.
+  std::vector<std::vector<Point>> pictured;
+  player.SetFrameHook([&] { pictured.push_back(std::exchange(stallsPreviewed, {})); });
+  player.Key(key);
+  player.Frames(std::max(0, frames + 1 - static_cast<int>(pictured.size())));
+  player.SetFrameHook(nullptr);
+  pictured.erase(pictured.begin());
+  return pictured;
+}
+
+// However far the list's own blinking has come when the stall is taken, its picture stands on the cell from the first
+// frame for a whole half second, and again from the frame in which Rotate turns it; only then does it blink.
+TEST_F(EditingStatesTest, AStallIsPicturedFromTheFrameItIsTakenOrTurned) {
+  // The frame in which the key goes down may come before the one that answers it.
+  constexpr int kShownFrames = 15, kBlinkCycle = 30, kLanding = 1;
+  ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
+  ChipData& stall = Data::Chip[Rows::Chip::kDrinksStall];
+  ASSERT_TRUE(stall.CanRotate());
+  OpenThePickerOnAPath(path);
+  drawStall = std::exchange(stall.OnDraw, &RecordStallPreview);
+  const ScopeGuard restore([&] { stall.OnDraw = drawStall; });
+  Press("down");
+  Press("right");
+  ASSERT_TRUE(player.Sees(stall.Name())) << player.Describe();
+
+  // Taken at four moments half a blink apart, so that some of them fall where a blink counted from the list's opening
+  // would hide it. The select key takes it from the list, and presses Rotate once the left arrow has framed it.
+  for (const int wait : {0, 7, 15, 22}) {
+    player.Frames(wait);
+    for (const char* step : {"taken", "turned"}) {
+      if (step == std::string("turned")) Press("left");
+      const auto pictured = StallPicturedAfter(player, "enter", 2 * kBlinkCycle);
+      int shown = 0;
+      for (int frame = 0; frame < 2 * kBlinkCycle; ++frame) {
+        if (frame >= kLanding && frame < kShownFrames) {
+          EXPECT_FALSE(pictured[frame].empty()) << step << ", " << wait << " frames on: not pictured in frame " << frame;
+        }
+        shown += pictured[frame].empty() ? 0 : 1;
+      }
+      EXPECT_EQ(shown, kBlinkCycle) << step << ", " << wait << " frames on: it no longer blinks";
+    }
+    EXPECT_NE(stallFacing, Direction::Right.Value()) << "Rotate did not turn it";
+    Press("escape");  // Back to the list, still on the stall.
+    ASSERT_TRUE(player.Sees(stall.Name())) << player.Describe();
+  }
+  EXPECT_FALSE(GetMap().ExistsBuilding(At(3, 2)));
+}
+
+// The rows of the pieces that were drawn as the picture of what is about to be built, since the list was last cleared.
+std::vector<int> piecesPreviewed;
+std::map<int, ChipData::DrawCallback> drawPiece;
+void RecordPiecePreview(const ChipData& chip, Graphics& g, const PointF& pos, int depth, int frame, int layer,
+                        const ChipData::DrawingOption& option, int imgId) {
+  if (option.IsPreview) piecesPreviewed.push_back(chip.id);
+  drawPiece.at(chip.id)(chip, g, pos, depth, frame, layer, option, imgId);
+}
+
+// A ride being placed is pictured whole, itself with its way in and its way out, from the frame in which it comes up,
+// from the frame in which it comes to another cell, and in every frame that the hand carries it; only a ride left
+// lying blinks.
+TEST_F(EditingStatesTest, ARideIsPicturedWithItsWaysInAndOutFromTheFrameItComesOrMovesAndWhileItIsCarried) {
+  constexpr int kShownFrames = 15, kBlinkCycle = 30;
+  constexpr int kLanding = 1;  // The frame that the cursor or the hand moves in may come before the one that answers.
+  for (ChipData& chip : Data::Chip) {
+    if (chip.OnDraw) drawPiece[chip.id] = std::exchange(chip.OnDraw, &RecordPiecePreview);
+  }
+  const ScopeGuard restore([] {
+    for (const auto& [id, draw] : drawPiece) Data::Chip[id].OnDraw = draw;
+    drawPiece.clear();
+  });
+  std::vector<std::vector<int>> frames;
+  player.SetFrameHook([&] { frames.push_back(std::exchange(piecesPreviewed, {})); });
+  const ScopeGuard unhook([&] { player.SetFrameHook(nullptr); });
+  // Each frame since `from`, the first left out: the hook runs before its frame, and finds what the one before drew.
+  const auto whole = [&](size_t frame) {
+    const std::vector<int>& drawn = frames[frame + 1];
+    const auto has = [&](auto test) { return std::ranges::any_of(drawn, [&](int id) { return test(Data::Chip[id]); }); };
+    return has([](const ChipData& piece) { return piece.id == Rows::Chip::kTeacups; }) &&
+           has([](const ChipData& piece) { return piece.type == ChipType::AttractionEntranceSidewalk; }) &&
+           has([](const ChipData& piece) { return piece.type == ChipType::AttractionExitSidewalk; });
+  };
+  const auto expectShownFrom = [&](size_t from, const std::string& what) {
+    player.Frames(2 * kBlinkCycle + 1);
+    int shown = 0;
+    for (int frame = 0; frame < 2 * kBlinkCycle; ++frame) {
+      const bool isWhole = whole(from + frame);
+      if (frame >= kLanding && frame < kShownFrames) {
+        EXPECT_TRUE(isWhole) << what << ": not whole in frame " << frame;
+      }
+      shown += isWhole ? 1 : 0;
+    }
+    EXPECT_EQ(shown, kBlinkCycle) << what << ": it no longer blinks";
+  };
+
+  frames.clear();
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  expectShownFrom(0, "as it comes up");
+  // Moved at four moments half a blink apart, so that some fall where a blink that ran on regardless would hide it.
+  Camera& camera = Park().GetWorld().GetCamera();
+  for (const int wait : {0, 7, 15, 22}) {
+    player.Frames(wait);
+    const Location next = As<BuildState>(Park().GetState())->GetCursorLocation() + Location(1, 0);
+    const size_t from = frames.size();
+    camera.SetCursor(MapChip::ToIsometricViewCenter(next), false);
+    expectShownFrom(from, "moved " + std::to_string(wait) + " frames on");
+  }
+
+  // Taken up by the hand and carried slowly, a blink and more long, then let go.
+  const Rect taken = PlacedCells(Rows::Chip::kTeacups);
+  const Point grip =
+      camera.ToScreenPosition(MapChip::ToIsometricViewCenter(Location(taken.Right() - 1, taken.Bottom() - 1)));
+  const auto [gripX, gripY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+  auto& hand = static_cast<HeadlessWindow&>(Window::Current());
+  hand.MoveMouse(static_cast<float>(gripX), static_cast<float>(gripY));
+  hand.Press(KeyCode::MouseLeft);
+  player.Frames(3);
+  ASSERT_TRUE(As<BuildState>(Park().GetState())->IsDragging()) << "the Teacups were not taken up";
+  const size_t carried = frames.size();
+  const Rect before = PlacedCells(Rows::Chip::kTeacups);
+  for (int step = 1; step <= 2 * kBlinkCycle; ++step) {
+    hand.MoveMouse(static_cast<float>(gripX) + static_cast<float>(step) * 4, static_cast<float>(gripY));
+    player.Frames(1);
+  }
+  for (size_t frame = carried; frame + 1 < frames.size(); ++frame) {
+    EXPECT_TRUE(whole(frame)) << "carried: not whole in frame " << frame - carried;
+  }
+  EXPECT_NE(PlacedCells(Rows::Chip::kTeacups), before) << "the Teacups were not carried";
+  hand.Release(KeyCode::MouseLeft);
+  expectShownFrom(frames.size(), "let go");
+}
+
+// What the park shows of its running: the clock, the money and the guests of the day and in the park.
+struct ParkFigures {
+  int time;
+  int64_t money;
+  int guestsToday, guestsIn;
+  bool operator==(const ParkFigures&) const = default;
+};
+ParkFigures ReadFigures() {
+  const AppData& park = AppData::GetInstance();
+  return {park.GetTime(), park.GetMoney(), park.GetDailyCustomersNum(), park.GetCurrentCustomersNum()};
+}
+std::ostream& operator<<(std::ostream& out, const ParkFigures& figures) {
+  return out << "time " << figures.time << ", money " << figures.money << ", guests today " << figures.guestsToday
+             << ", in the park " << figures.guestsIn;
+}
+
+// The clock waits while something is placed, as the guide says: a ride from its first frame on the map until it is
+// confirmed, and a stall from the press on a path's Place, through its list and its picture on the cell, until it is
+// confirmed. Nothing that the guests do moves the money or their count meanwhile. While the map is only looked at, a
+// path's buttons and all, the park runs.
+TEST_F(EditingStatesTest, TheParkWaitsWhileAThingIsPlacedAndRunsWhileTheMapIsLookedAt) {
+  constexpr int kWhile = 90;
+  GrowSamplePark(3);
+  LayAPath();
+  S::SetTime(12 * AppData::kSecondsPerHour);
+  // The crowd comes in, and spends.
+  const ParkFigures morning = ReadFigures();
+  for (int second = 0; second < 60 && ReadFigures().guestsIn < 5; ++second) {
+    player.Frames(30);
+    player.Settle();
+  }
+  ASSERT_GE(ReadFigures().guestsIn, 5) << "nobody came: " << ReadFigures() << ", from " << morning;
+
+  // A ride, from its first frame on the map.
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  const ParkFigures rideBegun = ReadFigures();
+  player.Frames(kWhile);
+  EXPECT_EQ(ReadFigures(), rideBegun) << "the park ran while a ride was placed";
+  Press("escape");
+  player.Settle();
+
+  // A path's buttons: the park runs under them.
+  ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  PointAt(3, 2);
+  Press("enter");
+  ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << player.Describe();
+  const ParkFigures buttonsUp = ReadFigures();
+  player.Frames(kWhile);
+  EXPECT_GT(ReadFigures().time, buttonsUp.time) << "the clock stood while only a path's buttons were up";
+
+  // Place, the list, the stall on its cell and Confirm, each frame watched.
+  ChipData& stall = Data::Chip[Rows::Chip::kDrinksStall];
+  const int price = stall.CalcBuildCost();
+  std::vector<ParkFigures> placing;
+  player.SetFrameHook([&] { placing.push_back(ReadFigures()); });
+  const ScopeGuard unhook([&] { player.SetFrameHook(nullptr); });
+  player.Key("enter");  // Place, framed on the row.
+  const ParkFigures placeBegun = placing.front();
+  player.Frames(25);
+  ASSERT_TRUE(player.Sees(Language::TranslateSoftLabel(u"戻る"))) << player.Describe();
+  Press("down");
+  Press("right");
+  ASSERT_TRUE(player.Sees(stall.Name())) << player.Describe();
+  Press("enter");
+  player.Frames(kWhile);
+  const size_t confirmed = placing.size();
+  Press("enter");
+  player.SetFrameHook(nullptr);
+  ASSERT_TRUE(GetMap().ExistsBuilding(At(3, 2)));
+  for (size_t frame = 0; frame < confirmed; ++frame) {
+    EXPECT_EQ(placing[frame], placeBegun) << "frame " << frame << " of placing the stall";
+  }
+  // Confirm takes the price, and the park runs on from there.
+  const auto paid = std::find_if(placing.begin() + static_cast<std::ptrdiff_t>(confirmed), placing.end(),
+                                 [&](const ParkFigures& figures) { return figures.money != placeBegun.money; });
+  ASSERT_NE(paid, placing.end());
+  EXPECT_EQ(paid->money, placeBegun.money - price);
 }
 
 // Each price in the stall picker stays between the sides of its own card, from five figures (a stall's first price,
