@@ -33,6 +33,7 @@
 #include "park/util/ThreadPool.h"
 #include "screens/online/ConnectForm.h"
 #include "screens/online/LanguageForm.h"
+#include "platform/Files.h"
 #include "screens/online/LoginForm.h"
 #include "screens/online/SpForm.h"
 #include "screens/title/SubFormBootSub.h"
@@ -113,6 +114,7 @@ bool BootForm::Init() {
       AppData::SetResourceManager(id, nullptr);
     }
   }
+  if (!velmo::Files::HoldDataFolder()) throw SavesFolderInUse(velmo::Files::DataFolder().string());
   OpenSystemSave();
   MarkUsedSlots();
   ApplyDefaults();
