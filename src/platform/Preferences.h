@@ -17,8 +17,8 @@ namespace velmo {
 /// A small key-value store, kept in one file of the player's data folder. Usable from any thread.
 ///
 /// Keys and texts are UTF-8. A key holds one value; asking for another kind gives the default. Changes reach the disk
-/// at Save(). A damaged file reads as far as it is sound. A file that is there but cannot be read gives the defaults and
-/// is never written over, since the player may still mend it: the store keeps its values for the run only. When the
+/// at Save(). A damaged file reads as far as it is sound. A file that is there but cannot be read gives the defaults
+/// and is never written over, since the player may still mend it: the store keeps its values for the run only. When the
 /// data folder changes, the store follows it and drops what was not saved.
 class Preferences {
  public:

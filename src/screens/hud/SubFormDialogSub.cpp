@@ -4,8 +4,8 @@
 #include "framework/base/Log.h"
 #include "framework/data/RecordStore.h"
 #include "framework/data/WriteFailure.h"
-#include "platform/Preferences.h"
 #include "park/state/AppData.h"
+#include "platform/Preferences.h"
 #include "ui/forms/FormManager.h"
 
 namespace merrow {

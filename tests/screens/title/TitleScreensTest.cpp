@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -39,7 +39,6 @@
 #include "playtest/Player.h"
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/online/LanguageForm.h"
-#include "ui/forms/SubFormEx.h"
 #include "screens/online/LoginForm.h"
 #include "screens/online/SpForm.h"
 #include "screens/title/GameSettings.h"
@@ -50,6 +49,7 @@
 #include "support/StoredCarryOver.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
+#include "ui/forms/SubFormEx.h"
 #include "ui/surfaces/GameView.h"
 #include "ui/widgets/SettingBase.h"
 #include "ui/widgets/View.h"
@@ -258,7 +258,8 @@ TEST_P(UnusableFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
 INSTANTIATE_TEST_SUITE_P(
     Folders, UnusableFolderTest,
     testing::Values(
-        UnusableFolder{"ReadOnlyEnglish", Unusable::ReadOnly, "en", {"saves folder can't be used", "can't be written to"}},
+        UnusableFolder{
+            "ReadOnlyEnglish", Unusable::ReadOnly, "en", {"saves folder can't be used", "can't be written to"}},
         UnusableFolder{"ReadOnlyJapanese", Unusable::ReadOnly, "ja", {"セーブフォルダを使えない", "書き込めません"}},
         UnusableFolder{"SavesAFileEnglish",
                        Unusable::SavesAFile,
@@ -268,10 +269,15 @@ INSTANTIATE_TEST_SUITE_P(
                        Unusable::SavesAFile,
                        "ja",
                        {"セーブフォルダを使えない", "パークのデータはそのまま", "起動し直してください"}},
-        UnusableFolder{"InUseEnglish", Unusable::InUse, "en", {"Another game that is running uses this saves folder",
-                                                               "Close that one, then start the game again"}},
-        UnusableFolder{"InUseJapanese", Unusable::InUse, "ja", {"もう一つ起動しているゲームが使っています",
-                                                                "起動し直してください"}}),
+        UnusableFolder{
+            "InUseEnglish",
+            Unusable::InUse,
+            "en",
+            {"Another game that is running uses this saves folder", "Close that one, then start the game again"}},
+        UnusableFolder{"InUseJapanese",
+                       Unusable::InUse,
+                       "ja",
+                       {"もう一つ起動しているゲームが使っています", "起動し直してください"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Settings that cannot be written, with a folder in the file's place or on a full disk, stop nothing: the game tells once
