@@ -22,6 +22,7 @@
 #include "framework/graphics/SoundPlayer.h"
 #include "framework/graphics/Texture.h"
 #include "framework/services/Http.h"
+#include "park/online/MyMigration.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
 #include "park/state/SaveIndex.h"
@@ -29,8 +30,8 @@
 #include "park/tables/Data.h"
 #include "park/util/AnalyticsSender.h"
 #include "park/util/MyConfig.h"
-#include "park/online/MyMigration.h"
 #include "park/util/ThreadPool.h"
+#include "platform/Files.h"
 #include "screens/online/ConnectForm.h"
 #include "screens/online/LanguageForm.h"
 #include "screens/online/LoginForm.h"
@@ -113,6 +114,7 @@ bool BootForm::Init() {
       AppData::SetResourceManager(id, nullptr);
     }
   }
+  if (!velmo::Files::HoldDataFolder()) throw SavesFolderInUse(velmo::Files::DataFolder().string());
   OpenSystemSave();
   MarkUsedSlots();
   ApplyDefaults();

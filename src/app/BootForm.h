@@ -28,6 +28,18 @@ class SavesFolderUnusable : public std::runtime_error {
   velmo::WriteFailure failure_;
 };
 
+// Another game runs on the player's folder; this one must neither read what that one is writing nor write over it.
+class SavesFolderInUse : public std::runtime_error {
+ public:
+  explicit SavesFolderInUse(const std::string& folder)
+      : std::runtime_error("another game is using " + folder), folder_(folder) {}
+
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+};
+
 // The first form. It reads or creates the system save, loads the packs and the tables on workers behind a gauge, and
 // hands over to the title screen.
 class BootForm : public MyFormBase {

@@ -19,6 +19,7 @@
 #include "park/state/Res.h"
 #include "park/util/AnalyticsSender.h"
 #include "park/util/MyConfig.h"
+#include "platform/Files.h"
 #include "platform/Settings.h"
 #include "screens/online/LoginForm.h"
 #include "screens/online/SpForm.h"
@@ -103,6 +104,11 @@ void Main::OnUpdate() {
   try {
     if (!std::exchange(settingsChecked_, true)) TellOfIgnoredSettings();
     RunFrame();
+  } catch (const SavesFolderInUse& error) {
+    Log::Info(String::FromUtf8(error.what()));
+    EndWithMessage(LT(u"ｴﾗｰ"), LT(u"このセーブフォルダは、もう一つ起動しているゲームが使っています：\n<0>\n"
+                                  u"そちらを閉じてから、起動し直してください。",
+                                  String::FromUtf8(error.Folder())));
   } catch (const SavesFolderUnusable& error) {
     Log::Info(String::FromUtf8(error.what()));
     EndWithMessage(LT(u"ｴﾗｰ"), error.Failure().SavesFolderMessage());
@@ -175,6 +181,7 @@ void Main::OnReceiveReferrer(const String& referrer) { AnalyticsSender::OnReceiv
 
 // Forms refer to the surfaces and to AppData, and pictures to the GPU, so the order matters.
 void Main::OnDestroy() {
+  velmo::Files::LetGoOfDataFolder();
   UIFormManager::Dispose();
   FormManager::DestroyInstance();
   ParkHost::Install(nullptr);

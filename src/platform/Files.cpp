@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 constexpr char kGameFolder[] = "merrow-hill";
 // Starts the name of a file that is still being written. A power cut or a killed game may leave one behind.
 constexpr std::string_view kUnfinishedPrefix = ".unfinished-";
+// The file of the data folder that a running game keeps locked.
+constexpr char kInUseMark[] = ".in-use";
 // What mkostemp puts after the prefix: six letters or digits.
 constexpr std::string_view kUnfinishedPattern = "XXXXXX";
 // The game's own files lie at most this far below its folder; a leftover is never looked for deeper.
@@ -275,6 +277,52 @@ void Files::Write(const Path& file, std::span<const uint8_t> bytes) {
     throw;
   }
   FlushFolder(folder);
+}
+
+namespace {
+
+struct HeldFolder {
+  std::mutex mutex;
+  Files::Path folder;
+  int mark = -1;
+
+  void LetGo() {
+    if (mark >= 0) ::close(std::exchange(mark, -1));
+  }
+};
+
+HeldFolder& Held() {
+  static HeldFolder held;
+  return held;
+}
+
+}  // namespace
+
+bool Files::HoldDataFolder() {
+  HeldFolder& held = Held();
+  const std::lock_guard lock(held.mutex);
+  const Path folder = DataFolder();
+  if (held.mark >= 0 && folder == held.folder) return true;
+  held.LetGo();
+  std::error_code unmade;
+  fs::create_directories(folder, unmade);
+  const int mark = ::open((folder / kInUseMark).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (mark < 0) return true;
+  // The system lets go of the lock of a process that ends, however it ends.
+  if (::flock(mark, LOCK_EX | LOCK_NB) != 0) {
+    const bool inUse = errno == EWOULDBLOCK;
+    ::close(mark);
+    return !inUse;
+  }
+  held.mark = mark;
+  held.folder = folder;
+  return true;
+}
+
+void Files::LetGoOfDataFolder() {
+  HeldFolder& held = Held();
+  const std::lock_guard lock(held.mutex);
+  held.LetGo();
 }
 
 int Files::RemoveUnfinished(const Path& folder) {

@@ -59,13 +59,22 @@ std::unique_lock<std::mutex> Preferences::LockAndLoad() {
   const Files::Path file = Files::DataFolder() / fileName_;
   if (file == loadedFrom_) return lock;
 
-  std::istringstream lines(Files::ReadText(file).value_or(""));
   loadedFrom_ = file;
   values_.clear();
   changed_ = false;
-  // A failure to write the file of another folder is no news of this one.
+  // A failure to read or write the file of another folder is no news of this one.
   unkept_.reset();
   failedBefore_ = false;
+  unread_.reset();
+  unreadable_ = false;
+  std::string text;
+  try {
+    text = Files::ReadText(file).value_or("");
+  } catch (const std::filesystem::filesystem_error& error) {
+    unreadable_ = true;
+    unread_ = error;
+  }
+  std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     const size_t keyEnd = line.find('\t', 2);
     if (keyEnd == std::string::npos || line[1] != '\t') continue;
@@ -139,7 +148,7 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
   const auto lock = LockAndLoad();
-  if (!changed_) return;
+  if (!changed_ || unreadable_) return;
   std::string text;
   for (const auto& [key, value] : values_) {
     if (const auto* number = std::get_if<int>(&value)) {
@@ -163,6 +172,11 @@ void Preferences::Save() {
 std::optional<FileWriteError> Preferences::TakeUnkept() {
   const std::lock_guard lock(mutex_);
   return std::exchange(unkept_, std::nullopt);
+}
+
+std::optional<std::filesystem::filesystem_error> Preferences::TakeUnread() {
+  const auto lock = LockAndLoad();
+  return std::exchange(unread_, std::nullopt);
 }
 
 }  // namespace velmo

@@ -3,6 +3,7 @@
 #include "framework/app/Dialog.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/Log.h"
+#include "framework/base/VelmoException.h"
 #include "framework/data/CRC64.h"
 #include "framework/data/Compressor.h"
 #include "framework/data/Config.h"
@@ -185,9 +186,13 @@ Bytes RecordStore::ReadRecord(int rcId) const {
 // preference mode a record is a value and always whole.
 void RecordStore::SetAsideUnlessReadable(int rcId) {
   if (usePreference_) return;
+  bool refused = false;
   try {
     ReadRecord(rcId);
     return;
+  } catch (const NotPermitException& error) {
+    Log::Info(error);
+    refused = true;
   } catch (const Exception& error) {
     Log::Info(error);
   }
@@ -195,6 +200,16 @@ void RecordStore::SetAsideUnlessReadable(int rcId) {
   String aside = kDamagedFolder + name;
   for (int copy = 2; !storage_->Move(name, aside); ++copy) aside = Concat(kDamagedFolder, name, u'-', copy);
   Log::Print(Concat(u"Record ", name, u" could not be read and was set aside as ", aside));
+  // A damaged record is told of where it is loaded; one that the system would not let the game read may be whole, and
+  // the player hears where it went.
+  const std::lock_guard lock(refusedMutex_);
+  const String& folder = storage_->Folder();
+  if (refused && refusedAside_.IsNull()) refusedAside_ = Concat(folder, folder.EndsWith(u"/") ? u"" : u"/", aside);
+}
+
+String RecordStore::TakeRefusedAside() {
+  const std::lock_guard lock(refusedMutex_);
+  return std::exchange(refusedAside_, nullptr);
 }
 
 void RecordStore::RemoveLastRecord() {

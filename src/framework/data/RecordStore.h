@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "framework/base/Array.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Ref.h"
@@ -70,6 +72,9 @@ class RecordStore : public Object {
   void RemoveAllRecord();
   static void WriteRecord(int rsId, int rcId, const Bytes& data);
   static Bytes ReadRecord(int rsId, int rcId);
+  /// Where a record went that was set aside because the system refused to read it, as a path on the disc, once: the
+  /// first of those not yet asked for, or null.
+  static String TakeRefusedAside();
 
   // Sizes
 
@@ -125,6 +130,8 @@ class RecordStore : public Object {
   static inline Ref<Storage> rootStorage_;
   static inline bool usePreference_ = false;
   static inline bool testDataDialog_ = false;
+  static inline std::mutex refusedMutex_;
+  static inline String refusedAside_;
 
   int rsId_;
   Ref<Storage> storage_;

@@ -2,9 +2,10 @@
 
 #include "framework/app/IApplication.h"
 #include "framework/base/Log.h"
+#include "framework/data/RecordStore.h"
 #include "framework/data/WriteFailure.h"
-#include "platform/Preferences.h"
 #include "park/state/AppData.h"
+#include "platform/Preferences.h"
 #include "ui/forms/FormManager.h"
 
 namespace merrow {
@@ -64,13 +65,24 @@ void SubFormDialogSub::ShowSaveFailure() {
       nullptr, New<SubFormDialogSub>(kNotice, LT(u"メッセージ"), LT(u"セーブに失敗しました")));
 }
 
-// The settings are kept for this run all the same, and each later change is written again when it can be.
-void SubFormDialogSub::ShowUnkeptSettings() {
-  const std::optional<FileWriteError> unkept = Preferences::Current().TakeUnkept();
-  if (!unkept) return;
-  Log::Info(*unkept);
-  FormManager::GetInstance().OpenUnasked(
-      nullptr, New<SubFormDialogSub>(kNotice, LT(u"メッセージ"), WriteFailure::MessageFor(*unkept)));
+// Unwritten settings are kept for this run all the same, and each later change is written again when it can be.
+// Unreadable ones give way to the defaults for the run, and the file stays as it was.
+void SubFormDialogSub::ShowFileTroubles() {
+  const auto notice = [](const String& text) {
+    FormManager::GetInstance().OpenUnasked(nullptr, New<SubFormDialogSub>(kNotice, LT(u"メッセージ"), text));
+  };
+  if (const std::optional<FileWriteError> unkept = Preferences::Current().TakeUnkept()) {
+    Log::Info(*unkept);
+    notice(WriteFailure::MessageFor(*unkept));
+  }
+  if (const auto unread = Preferences::Current().TakeUnread()) {
+    Log::Print(String::FromUtf8(unread->what()));
+    notice(Concat(LT(u"設定を読み込めませんでした。\n今回は初めの設定で始め、ファイルはそのままにします。"), u"\n",
+                  LT(u"このファイルを読み込めません：\n<0>", String::FromUtf8(unread->path1().string()))));
+  }
+  if (const String aside = RecordStore::TakeRefusedAside(); !aside.IsNull()) {
+    notice(Concat(LT(u"読み込めないセーブファイルを、消さずに移しました。"), u"\n", LT(u"移した先：\n<0>", aside)));
+  }
 }
 
 bool SubFormDialogSub::OnClick(Key::ID key) {

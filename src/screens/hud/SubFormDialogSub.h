@@ -31,8 +31,9 @@ class SubFormDialogSub : public SubFormDialog {
   static void ShowExitGameDialog();
   // The automatic save failed: a notice that the park opens by itself, on top.
   static void ShowSaveFailure();
-  // The settings could not be written since the game started: a notice that opens by itself, on top, once a run.
-  static void ShowUnkeptSettings();
+  // The settings could not be read or written, or a save file that could not be read was moved aside, since the game
+  // started: a notice of each that opens by itself, on top, once.
+  static void ShowFileTroubles();
 
   using SubFormDialog::OnClick;
   bool OnClick(Key::ID key) override;

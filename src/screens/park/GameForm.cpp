@@ -139,7 +139,7 @@ void GameForm::UpdateFrame() {
   GivePassedTap();
   for (const Ref<FormBase>& form : std::exchange(delayForms_, {})) Push(form);
   if (apdat_.TakeAutoSaveFailure()) SubFormDialogSub::ShowSaveFailure();
-  SubFormDialogSub::ShowUnkeptSettings();
+  SubFormDialogSub::ShowFileTroubles();
   OnActiveForm();
 
   const int steps = StepsPerFrame();

@@ -51,7 +51,7 @@ bool SubFormTitleSub::Update() {
   showContinueButton_ = kSingleSlot && isExistSaveData_;
   IApplication::SetScreenLimit(true);
   isCapturing_ = formMan_.IsCapturing();
-  SubFormDialogSub::ShowUnkeptSettings();
+  SubFormDialogSub::ShowFileTroubles();
   SubFormTitle::Update();
   return true;
 }

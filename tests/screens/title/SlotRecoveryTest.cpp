@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/PlayerPrefs.h"
 #include "framework/data/RecordStore.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
@@ -139,9 +141,10 @@ class DamagedFolder {
 // The player, from the title onwards.
 class SlotPlayer {
  public:
-  explicit SlotPlayer(const DamagedFolder& folder)
+  // Waits for the title, or for a notice that the start opened over it.
+  explicit SlotPlayer(const DamagedFolder& folder, const char* firstForm = "Title")
       : player_({.launch = {.dataDir = folder.Path(), .language = "en"}}) {
-    player_.WaitForForm("Title");
+    player_.WaitForForm(firstForm);
   }
 
   // What the first slot's page shows.
@@ -345,6 +348,81 @@ TEST(SlotDamageTest, AParkThatIsALinkLoopOffersItsBackup) {
   EXPECT_TRUE(fs::is_symlink(folder.Path() / "rs" / RecordStore::kDamagedFolder.ToUtf8() / "0001"));
   EXPECT_FALSE(player.Get().HasFailed());
 }
+
+// A file that the system will not let the game read: for a normal user one that grants no rights; for root, who may
+// read any file, a link to a kernel switch that can only be written.
+constexpr char kWriteOnlySwitch[] = "/proc/sys/vm/compact_memory";
+
+void MakeUnreadable(const fs::path& path) {
+  if (::geteuid() != 0) return fs::permissions(path, fs::perms::none);
+  fs::remove(path);
+  fs::create_symlink(kWriteOnlySwitch, path);
+}
+
+bool IsTheUnreadableFile(const fs::path& path) {
+  if (::geteuid() != 0) return fs::is_regular_file(path) && fs::status(path).permissions() == fs::perms::none;
+  return fs::is_symlink(path) && fs::read_symlink(path) == kWriteOnlySwitch;
+}
+
+struct Unreadable {
+  const char* name;
+  const char* file;
+  // Where the file is afterwards, when it was moved aside, else null.
+  const char* aside;
+  const char16_t* told;
+};
+
+class UnreadableFileTest : public testing::TestWithParam<Unreadable> {};
+
+// A file that the start reads but may not, the settings, the system save or the slot's park, stops nothing: the game
+// starts, with its own settings or with the backup, tells the player once, and neither writes over nor deletes the
+// file, which the player may still make readable. The fault was an error that ended every start for the settings, and
+// a system save or park moved aside without a word.
+TEST_P(UnreadableFileTest, StartsTellsOnceAndLosesNothing) {
+  const Unreadable& kind = GetParam();
+  const DamagedFolder folder(Damage::Good, Damage::Good, Damage::Good, Damage::Good);
+  MakeUnreadable(folder.Path() / kind.file);
+  if (::geteuid() == 0 && velmo::Files::IsFile(folder.Path() / kind.file) &&
+      ::access((folder.Path() / kind.file).c_str(), R_OK) == 0) {
+    GTEST_SKIP() << kWriteOnlySwitch << " can be read here";
+  }
+  const bool parkUnreadable = std::string_view(kind.file) == kPark;
+  SlotPlayer player(folder, parkUnreadable ? "Title" : "SubFormDialogSub");
+  Player& hand = player.Get();
+  const String told(kind.told);
+  const auto answerTheNotice = [&] {
+    hand.WaitUntil("the notice", [&] { return hand.Sees(told); });
+    hand.Tap(u"OK");
+    hand.WaitUntil("the notice to close", [&] { return !hand.Sees(told); });
+  };
+  if (!parkUnreadable) answerTheNotice();
+  player.OpenSlots();
+  using Outcome = SlotPlayer::Outcome;
+  if (parkUnreadable) {
+    ASSERT_STREQ(SlotPlayer::NameOf(player.Continue()), SlotPlayer::NameOf(Outcome::Offer));
+    player.Answer(true);
+    ASSERT_STREQ(SlotPlayer::NameOf(player.Await()), SlotPlayer::NameOf(Outcome::Park));
+    answerTheNotice();
+  } else {
+    ASSERT_STREQ(SlotPlayer::NameOf(player.Continue()), SlotPlayer::NameOf(Outcome::Park));
+  }
+  velmo::PlayerPrefs::SetInt(u"unreadable", 1);
+  velmo::PlayerPrefs::Save();
+  hand.Save();
+  hand.Frames(60);
+  EXPECT_FALSE(hand.Sees(told)) << "told again";
+
+  const fs::path now = folder.Path() / (kind.aside ? kind.aside : kind.file);
+  EXPECT_TRUE(IsTheUnreadableFile(now)) << now << " was written over or lost";
+  EXPECT_FALSE(hand.HasFailed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFileTest,
+    testing::Values(Unreadable{"Settings", "preferences", nullptr, u"Your settings could not be read."},
+                    Unreadable{"SystemSave", kSystem, "rs/damaged/0000", u"A save file that can't be read"},
+                    Unreadable{"Park", kPark, "rs/damaged/0001", u"A save file that can't be read"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace merrow

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -36,7 +39,6 @@
 #include "playtest/Player.h"
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/online/LanguageForm.h"
-#include "ui/forms/SubFormEx.h"
 #include "screens/online/LoginForm.h"
 #include "screens/online/SpForm.h"
 #include "screens/title/GameSettings.h"
@@ -47,6 +49,7 @@
 #include "support/StoredCarryOver.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
+#include "ui/forms/SubFormEx.h"
 #include "ui/surfaces/GameView.h"
 #include "ui/widgets/SettingBase.h"
 #include "ui/widgets/View.h"
@@ -158,16 +161,31 @@ TEST(GameStartTest, APlayerGivesUpOnABlockingDialogThatItCannotAnswer) {
 }
 
 // A player's folder that the start cannot use: an empty one that has become read-only, where no save can be made,
-// or one whose saves folder is a plain file. The dialog tells in the player's language why the game cannot go on,
-// naming the folder and showing no raw error, and its one button ends the game; the file stays as it was.
+// one whose saves folder is a plain file, or one that another game which is running uses. The dialog tells in the
+// player's language why the game cannot go on, naming the folder and showing no raw error, and its one button ends the
+// game; the player's files stay as they were. A second game on a folder in use used to start, and the two wrote over
+// each other's saves.
+enum class Unusable { ReadOnly, SavesAFile, InUse };
+
 struct UnusableFolder {
   const char* name;
-  bool readOnly;
+  Unusable cause;
   const char* language;
   std::vector<std::string> said;
 };
 
 class UnusableFolderTest : public testing::TestWithParam<UnusableFolder> {};
+
+// The bytes of every file of the folder but the mark of the game that holds it.
+std::map<std::string, std::optional<std::string>> FilesOf(const std::filesystem::path& folder) {
+  std::map<std::string, std::optional<std::string>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().filename() != ".in-use") {
+      files[entry.path().string()] = velmo::Files::ReadText(entry.path());
+    }
+  }
+  return files;
+}
 
 TEST_P(UnusableFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
   constexpr int kFramesToAnswer = 30, kFramesToEnd = 300;
@@ -176,13 +194,32 @@ TEST_P(UnusableFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
   const TempPlayerFolder folder;
   const std::filesystem::path records = folder.Path() / "rs";
   std::optional<SmallDisk> disk;
-  if (kind.readOnly) {
-    disk.emplace(folder.Path());
-    if (!disk->IsMounted()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
-    ASSERT_TRUE(disk->MakeReadOnly()) << std::strerror(errno);
-  } else {
-    velmo::Files::WriteText(records, kNotes);
+  int otherGame = -1;
+  const ScopeGuard letGo([&] {
+    if (otherGame >= 0) ::close(otherGame);
+  });
+  switch (kind.cause) {
+    case Unusable::ReadOnly:
+      disk.emplace(folder.Path());
+      if (!disk->IsMounted()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
+      ASSERT_TRUE(disk->MakeReadOnly()) << std::strerror(errno);
+      break;
+    case Unusable::SavesAFile:
+      velmo::Files::WriteText(records, kNotes);
+      break;
+    case Unusable::InUse: {
+      {
+        Player player({.launch = {.dataDir = folder.Path(), .language = kind.language}});
+        player.NewPark();
+        player.Save();
+      }
+      // What a running game holds while it runs.
+      otherGame = ::open((folder.Path() / ".in-use").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+      ASSERT_EQ(::flock(otherGame, LOCK_EX | LOCK_NB), 0) << std::strerror(errno);
+      break;
+    }
   }
+  const auto before = FilesOf(folder.Path());
   std::u16string title, message;
   int shownFrames = 0;
   // The dialog comes up within the start, so the hook is there from the first frame.
@@ -205,12 +242,15 @@ TEST_P(UnusableFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
   EXPECT_EQ(String(title), kind.language == std::string("en") ? String(u"Error") : String(u"ｴﾗｰ"));
   const std::string told = String(message).ToUtf8();
   for (const std::string& said : kind.said) EXPECT_NE(told.find(said), std::string::npos) << told;
-  EXPECT_NE(told.find((kind.readOnly ? folder.Path() : records).string()), std::string::npos) << told;
+  EXPECT_NE(told.find((kind.cause == Unusable::SavesAFile ? records : folder.Path()).string()), std::string::npos)
+      << told;
   for (const char* raw : {"ermission", "cannot", "rror", "xception", "preferences", "irectory"}) {
     EXPECT_EQ(told.find(raw), std::string::npos) << told;
   }
   EXPECT_LE(shownFrames, kFramesToEnd) << "the game went on after the dialog was answered";
-  if (!kind.readOnly) {
+  if (kind.cause == Unusable::InUse) {
+    EXPECT_EQ(FilesOf(folder.Path()), before) << "a file of the other game's was written";
+  } else if (kind.cause == Unusable::SavesAFile) {
     EXPECT_EQ(velmo::Files::ReadText(records.string()), std::string(kNotes)) << "the file was written over";
   }
 }
@@ -218,16 +258,26 @@ TEST_P(UnusableFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
 INSTANTIATE_TEST_SUITE_P(
     Folders, UnusableFolderTest,
     testing::Values(
-        UnusableFolder{"ReadOnlyEnglish", true, "en", {"saves folder can't be used", "can't be written to"}},
-        UnusableFolder{"ReadOnlyJapanese", true, "ja", {"セーブフォルダを使えない", "書き込めません"}},
+        UnusableFolder{
+            "ReadOnlyEnglish", Unusable::ReadOnly, "en", {"saves folder can't be used", "can't be written to"}},
+        UnusableFolder{"ReadOnlyJapanese", Unusable::ReadOnly, "ja", {"セーブフォルダを使えない", "書き込めません"}},
         UnusableFolder{"SavesAFileEnglish",
-                       false,
+                       Unusable::SavesAFile,
                        "en",
                        {"saves folder can't be used", "No park has been changed", "start the game again"}},
         UnusableFolder{"SavesAFileJapanese",
-                       false,
+                       Unusable::SavesAFile,
                        "ja",
-                       {"セーブフォルダを使えない", "パークのデータはそのまま", "起動し直してください"}}),
+                       {"セーブフォルダを使えない", "パークのデータはそのまま", "起動し直してください"}},
+        UnusableFolder{
+            "InUseEnglish",
+            Unusable::InUse,
+            "en",
+            {"Another game that is running uses this saves folder", "Close that one, then start the game again"}},
+        UnusableFolder{"InUseJapanese",
+                       Unusable::InUse,
+                       "ja",
+                       {"もう一つ起動しているゲームが使っています", "起動し直してください"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Settings that cannot be written, with a folder in the file's place or on a full disk, stop nothing: the game tells once
