@@ -62,6 +62,7 @@
 #include "screens/park/DevelopState.h"
 #include "screens/park/EditingSupport.h"
 #include "screens/park/GameForm.h"
+#include "ui/forms/FormManager.h"
 #include "screens/park/VipState.h"
 #include "support/Overlap.h"
 #include "support/TempPlayerFolder.h"
@@ -1174,6 +1175,32 @@ TEST_F(BuildGuideTest, AHandRestingOnConfirmPastTheGuidesMomentKeepsItBackUntilT
         LeaveTheButtons();
         player.WaitUntil("the guide", [&] { return IsGuideOpen(); });
         player.CloseAll();
+      },
+      [&] { ConfirmAt(4, 3); });
+}
+
+// A pointer left on Confirm while the player is away from the desk keeps the guide back only for a while: it comes
+// with the hand still there, and Confirm then chooses the start as ever.
+TEST_F(BuildGuideTest, AHandLeftOnConfirmKeepsTheGuideBackOnlyForAWhile) {
+  const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
+  constexpr int64_t kMillisPerFrame = 1000 / FormManager::kFramesPerSecond;
+  constexpr int kRestFrames = static_cast<int>(FormManager::kLongestRestOnAButtonMillis / kMillisPerFrame);
+  constexpr int kLeeway = 20;
+  LayFromTwoTwoToFourThree(
+      [&] {
+        NearlyToTheGuide();
+        const auto button = std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text == confirm; });
+        ASSERT_NE(button, player.Texts().end()) << "the guide came before the hand, on " << player.TopFormName();
+        Hand().MoveMouse(button->x, button->y);
+        player.WaitUntil("the guide to come due",
+                         [&] { return Park().StepsInBuild() >= GameForm::kStepsBeforeBuildingGuide; });
+        player.Frames(kRestFrames - kLeeway);
+        ASSERT_FALSE(IsGuideOpen()) << "the guide came up under the resting hand at once";
+        for (int frame = 0; frame < 2 * kLeeway && !IsGuideOpen(); ++frame) player.Frames(1);
+        ASSERT_TRUE(IsGuideOpen()) << "a pointer left on Confirm kept the guide away";
+        player.CloseAll();
+        player.Frames(25);
+        Press("enter");
       },
       [&] { ConfirmAt(4, 3); });
 }
