@@ -140,20 +140,23 @@ TEST_F(RealTablesTest, NoBuildingsPictureReachesFartherThanAPointLooksForIt) {
           if (!pictures || imageId < 0 || imageId >= pictures->img.Length() || !pictures->img[imageId]) continue;
           const Image& image = *pictures->img[imageId];
           ++checked;
-          // The farthest opaque pixel of the picture in each way, as DepthOfPictureAt tells opaque from clear.
-          std::optional<Location> farthest;
-          for (int down = 0; down < cut.H() && !farthest; ++down) {
-            for (int across = 0; across < cut.W() && !farthest; ++across) {
+          // The cell under the first opaque pixel that lies out of the reach, as its anchor sees it.
+          std::optional<Location> outOfReach;
+          for (int down = 0; down < cut.H() && !outOfReach; ++down) {
+            for (int across = 0; across < cut.W() && !outOfReach; ++across) {
               const auto argb = static_cast<unsigned>(image.GetARGBPixel(cut.U() + across, cut.V() + down));
               if (argb >> 24 < kClearBelow) continue;
-              const PointF pixel = origin + PointF(static_cast<float>(cut.X() + across) + 0.5f,
-                                                   static_cast<float>(cut.Y() + down) + 0.5f);
+              // Where it shows, as a mirrored cut shows it.
+              const int x = cut.ReverseU() ? cut.W() - 1 - across : across;
+              const int y = cut.ReverseV() ? cut.H() - 1 - down : down;
+              const PointF pixel =
+                  origin + PointF(static_cast<float>(cut.X() + x) + 0.5f, static_cast<float>(cut.Y() + y) + 0.5f);
               const Location back = anchor - MapChip::ToCellLocation(pixel);
-              if (!isInReach(back)) farthest = back;
+              if (!isInReach(back)) outOfReach = back;
             }
           }
-          EXPECT_FALSE(farthest) << "chip " << chip.id << " in pack " << pack << ", frame " << frame << ", layer "
-                                 << layer << " is drawn over the cell " << farthest->Xi << ", " << farthest->Yi
+          EXPECT_FALSE(outOfReach) << "chip " << chip.id << " in pack " << pack << ", frame " << frame << ", layer "
+                                 << layer << " is drawn over the cell " << outOfReach->Xi << ", " << outOfReach->Yi
                                  << " behind its anchor";
         }
       }

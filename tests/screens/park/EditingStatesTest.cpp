@@ -300,6 +300,41 @@ TEST_F(EditingStatesTest, APointPicksTheBuildingDrawnThereOverTheGroundBehindIt)
   EXPECT_EQ(map.CellDrawnAt(MapChip::ToIsometricViewCenter(bare)), bare);
 }
 
+// An arch's feet stand a little past its own cell, over the bare cells beside it in front: a point on them is the
+// arch's, not the ground's.
+TEST_F(EditingStatesTest, APointOnABuildingsFootOverTheCellInFrontPicksTheBuilding) {
+  constexpr unsigned kOpaque = 0xff;
+  Map& map = GetMap();
+  const Location anchor = At(8, 8);
+  map.BuildSinglepart(Data::Chip[Rows::Chip::kRedArch], anchor, 0, Direction::Right, Map::BuildFlags::None);
+  auto& works = Park().GetWorld().GetSystem<ConstructionSystem>();
+  while (!works.Constructions().IsEmpty()) works.Update(0);
+  player.Frames(kPointing);
+  const Entity* arch = map.GetBuilding(anchor);
+  ASSERT_NE(arch, nullptr);
+
+  const auto& sprite = arch->Require<SpriteComponent>();
+  const velmo::Sprite cut = Res::GetSeb({Pack{R::Res::GetSheetResourceId(sprite.ResId())}, sprite.SebId()})
+                                ->GetSpriteLocal(sprite.Frame(), sprite.Layer());
+  const int imageId = Data::Chip[Rows::Chip::kRedArch].imgId;
+  const Image& image = *R::PackageAt(sprite.ResId())->img[imageId == -1 ? cut.TexId() : imageId];
+  const PointF at = arch->Position();
+  const PointF origin(at.X, at.Y + MapChip::Step.Y - at.H);
+  std::optional<PointF> foot;
+  for (int y = cut.H() - 1; y >= 0 && !foot; --y) {
+    for (int x = 0; x < cut.W() && !foot; ++x) {
+      const int across = cut.ReverseU() ? cut.W() - 1 - x : x;
+      const int down = cut.ReverseV() ? cut.H() - 1 - y : y;
+      if (static_cast<unsigned>(image.GetARGBPixel(cut.U() + across, cut.V() + down)) >> 24 != kOpaque) continue;
+      const PointF pixel = origin + PointF(static_cast<float>(cut.X() + x) + 0.5f, static_cast<float>(cut.Y() + y) + 0.5f);
+      const Location ground = MapChip::ToCellLocation(pixel);
+      if (ground.Xi + ground.Yi > anchor.Xi + anchor.Yi && !map.GetBuilding(ground)) foot = pixel;
+    }
+  }
+  ASSERT_TRUE(foot) << "the arch stands over no bare cell in front of its own";
+  EXPECT_EQ(map.CellDrawnAt(*foot), anchor);
+}
+
 // The select key acts on the cell under the marker: a cell behind a building whose picture covers its middle is still
 // the one that it opens the row for, and the marker stays on it.
 TEST_F(EditingStatesTest, TheSelectKeyActsOnTheMarkedCellEvenWhereABuildingInFrontCoversIt) {
