@@ -1163,6 +1163,13 @@ class BuildGuideTest : public EditingStatesTest {
     Hand().MoveMouse(static_cast<float>(x), static_cast<float>(y));
   }
   bool IsGuideOpen() const { return player.TopFormName().find("Talk") != std::string::npos; }
+  // The hand comes to Confirm, before the guide has come, and rests there.
+  void RestOnConfirm() {
+    const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
+    const auto button = std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text == confirm; });
+    ASSERT_NE(button, player.Texts().end()) << "the guide came before the hand, on " << player.TopFormName();
+    Hand().MoveMouse(button->x, button->y);
+  }
   void LayFromTwoTwoToFourThree(const std::function<void()>& firstHalf, const std::function<void()>& secondHalf) {
     const int64_t before = Money();
     Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
@@ -1192,14 +1199,11 @@ TEST_F(BuildGuideTest, AConfirmHeldAsTheGuideComesDueChoosesTheStart) {
 // A hand that rests on Confirm while the player reads is about to click it: the guide waits for the click, however
 // long the rest, and comes once the hand has left the build's buttons.
 TEST_F(BuildGuideTest, AHandRestingOnConfirmPastTheGuidesMomentKeepsItBackUntilTheClickHasChosenTheStart) {
-  const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
   constexpr int kReading = 60;
   LayFromTwoTwoToFourThree(
       [&] {
         NearlyToTheGuide();
-        const auto button = std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text == confirm; });
-        ASSERT_NE(button, player.Texts().end()) << "the guide came before the hand, on " << player.TopFormName();
-        Hand().MoveMouse(button->x, button->y);
+        ASSERT_NO_FATAL_FAILURE(RestOnConfirm());
         player.Frames(kReading);
         ASSERT_FALSE(IsGuideOpen()) << "the guide came up under the resting hand";
         Hand().Press(KeyCode::MouseLeft);
@@ -1217,16 +1221,13 @@ TEST_F(BuildGuideTest, AHandRestingOnConfirmPastTheGuidesMomentKeepsItBackUntilT
 // A pointer left on Confirm while the player is away from the desk keeps the guide back only for a while: it comes
 // with the hand still there, and Confirm then chooses the start as ever.
 TEST_F(BuildGuideTest, AHandLeftOnConfirmKeepsTheGuideBackOnlyForAWhile) {
-  const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
   constexpr int64_t kMillisPerFrame = 1000 / FormManager::kFramesPerSecond;
   constexpr int kRestFrames = static_cast<int>(FormManager::kLongestRestOnAButtonMillis / kMillisPerFrame);
   constexpr int kLeeway = 20;
   LayFromTwoTwoToFourThree(
       [&] {
         NearlyToTheGuide();
-        const auto button = std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text == confirm; });
-        ASSERT_NE(button, player.Texts().end()) << "the guide came before the hand, on " << player.TopFormName();
-        Hand().MoveMouse(button->x, button->y);
+        ASSERT_NO_FATAL_FAILURE(RestOnConfirm());
         player.WaitUntil("the guide to come due",
                          [&] { return Park().StepsInBuild() >= GameForm::kStepsBeforeBuildingGuide; });
         player.Frames(kRestFrames - kLeeway);
