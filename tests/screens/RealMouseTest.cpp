@@ -1830,24 +1830,27 @@ TEST_F(RealMouseTest, AConfirmClickedInTheFrameTheBuildingGuideIsDueChoosesThePa
   park.ChangeState(GameForm::STATE_MAIN);
 
   // Where the hand rests before, what it does in the frame that the guide is due, and what it does after the frames
-  // between: a person who rests on Confirm while reading clicks it long after the guide's moment.
+  // between, or once the guide has come up: a person who rests on Confirm while reading clicks it long after the
+  // guide's moment, and one who rests there longer than the guide waits clicks it as the guide comes.
   struct Hand {
     const char* name;
     bool restsOnConfirm;
     std::string inTheFrame;
     int framesBetween;
+    bool untilTheGuideComes;
     std::string after;
   };
   constexpr int kReadingFrames = 45;
   const std::string onto = "mousemove --window %1 " + place(confirm);
   const Hand hands[] = {
-      {"moving onto Confirm", false, onto, 0, "click 1"},
-      {"pressing Confirm", true, "mousedown 1", 0, "mouseup 1"},
-      {"clicking Confirm", true, "click 1", 0, ""},
-      {"moving onto Confirm and clicking it", false, onto + " click 1", 0, ""},
-      {"resting on Confirm and clicking it later", true, "", kReadingFrames, "click 1"},
+      {"moving onto Confirm", false, onto, 0, false, "click 1"},
+      {"pressing Confirm", true, "mousedown 1", 0, false, "mouseup 1"},
+      {"clicking Confirm", true, "click 1", 0, false, ""},
+      {"moving onto Confirm and clicking it", false, onto + " click 1", 0, false, ""},
+      {"resting on Confirm and clicking it later", true, "", kReadingFrames, false, "click 1"},
+      {"resting on Confirm and clicking it as the guide comes", true, "", 0, true, "click 1"},
   };
-  for (const auto& [name, restsOnConfirm, inTheFrame, framesBetween, after] : hands) {
+  for (const auto& [name, restsOnConfirm, inTheFrame, framesBetween, untilTheGuideComes, after] : hands) {
     SCOPED_TRACE(std::string("the hand ") + name);
     guide.NewGame();
     Do("mousemove --window %1 " + place(restsOnConfirm ? confirm : aside));
@@ -1861,6 +1864,7 @@ TEST_F(RealMouseTest, AConfirmClickedInTheFrameTheBuildingGuideIsDueChoosesThePa
       ASSERT_TRUE(VirtualDesktop::Do(kTitle, inTheFrame));
     }
     for (int frame = 0; frame <= framesBetween; ++frame) ASSERT_TRUE(Step());
+    if (untilTheGuideComes) WaitFor("the guide over the resting hand", [] { return IsOnTop("Talk"); });
     if (!after.empty()) {
       ASSERT_TRUE(VirtualDesktop::Do(kTitle, after));
     }

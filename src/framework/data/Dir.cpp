@@ -16,7 +16,7 @@ int StepToward(int from, int to) { return (to > from) - (to < from); }
 
 Point Dir::GetIsometricOffset(int dir) { return Lookup(ISOMETRIC_OFFSET, dir); }
 
-Location Dir::GetCellOffset(int dir) { return Lookup(CELL_OFFSET, dir); }
+Location Dir::GetCellOffset(int dir) { return Location(Lookup(CELL_OFFSET, dir)); }
 
 int Dir::GetDirect(int xi1, int yi1, int xi2, int yi2, bool adjacentOnly) {
   const int dx = adjacentOnly ? xi2 - xi1 : StepToward(xi1, xi2);

@@ -15,7 +15,7 @@ struct Location : TripleValue<Location, int> {
 
   constexpr Location() = default;
   constexpr Location(int xi, int yi, int hi = 0, bool empty = false) : TripleValue(empty), Xi(xi), Yi(yi), Hi(hi) {}
-  constexpr Location(const Point& p) : Location(p.X, p.Y, p.H, p.empty_) {}
+  explicit constexpr Location(const Point& p) : Location(p.X, p.Y, p.H, p.empty_) {}
   constexpr operator Point() const { return Point(Xi, Yi, Hi, empty_); }
 
   /// Leaves the empty flag as it is.

@@ -92,6 +92,13 @@ class Map : public Object {
   // The cell of what is drawn at a view position: the anchor of the building drawn in front there, whose picture shows
   // an opaque pixel at it and which may stand on a cell in front, or else the ground cell under it.
   Location CellDrawnAt(const PointF& position) const;
+  // How far a building's picture can rise over the cells behind its anchor, in cells along each axis; how far it can
+  // reach sideways, along either axis; and how far its foot and front can stand over the cells in front, in diagonal
+  // rows: a building of several cells stands on those in front of its anchor, and the eaves and the steps of some
+  // lean a little past their cells. CellDrawnAt asks the anchors within these of the ground under a point.
+  static constexpr int kPictureReachBehind = 16;
+  static constexpr int kPictureReachAside = 3;
+  static constexpr int kPictureReachForward = 2;
 
   // The whole map, in the order of registration. The lists are copies, so a walk may build and demolish.
   EntityList EnumerateChipEntitiesByDataId(int chipDataId) const {

@@ -105,24 +105,16 @@ int Map::CountTreesInLot() const {
   return treesInLot_.count;
 }
 
-namespace {
-
-// How far a picture can rise over the cells behind its own, in cells along each axis, and how far it can reach
-// sideways over those beside it.
-constexpr int kPictureReachBehind = 16;
-constexpr int kPictureReachAside = 3;
-
-}  // namespace
-
-// The buildings that may be drawn over the point stand on its ground cell or on cells in front of it; each is asked
-// once, at its anchor, for the depth of its picture there, and the one in front wins as it does on the screen.
+// The buildings that may be drawn over the point stand on its ground cell, on cells in front of it, or a little behind
+// it; each is asked once, at its anchor, for the depth of its picture there, and the one in front wins as it does on
+// the screen.
 Location Map::CellDrawnAt(const PointF& position) const {
   const Location ground = MapChip::ToCellLocation(position);
   Location best = ground;
   int bestDepth = std::numeric_limits<int>::min();
   for (int dx = -kPictureReachAside; dx <= kPictureReachBehind; ++dx) {
     for (int dy = -kPictureReachAside; dy <= kPictureReachBehind; ++dy) {
-      if (dx + dy < 0) continue;
+      if (dx + dy < -kPictureReachForward) continue;
       const Location cell(ground.Xi + dx, ground.Yi + dy);
       const Entity* building = GetBuilding(cell);
       if (!building) continue;

@@ -3,6 +3,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/SurfaceManagerBase.h"
+#include "framework/base/JSystem.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "park/systems/AreaSystem.h"
@@ -204,13 +205,20 @@ bool GameForm::_update(int frameCount) {
 // The building guide opens once the build state has run for a while, but not while the player is placing. A press
 // under way at that step, on Confirm or dragging the selection, is let go first and does its job: a talk that opened
 // under it would take it, and the press would choose nothing, or drop the dragged cells. A pointer that rests on
-// Confirm, or on another of the build's buttons, is the hand about to press it, however long it reads first: a talk
-// that came up under it would take the click that follows. The step is held while either lasts, and for the frame in
-// which the press is let go, whose release reaches the park's buttons only after this update.
+// Confirm, or on another of the build's buttons, is the hand about to press it while it reads: a talk that came up
+// under it would take the click that follows. The step is held while either lasts, and for the frame in which the
+// press is let go, whose release reaches the park's buttons only after this update; a rest is waited for only up to
+// kLongestRestOnAButtonMillis after the guide came due, so that a pointer left on a button does not keep it away.
 void GameForm::CountBuildSteps() {
-  const bool isPlacing = FormManager::IsHandPressing() || FormManager::IsHandOnAButton();
-  if (frame_ == kStepsBeforeBuildingGuide && isPlacing) return;
+  if (frame_ == kStepsBeforeBuildingGuide && IsBuildingGuideHeldByTheHand()) return;
   if (frame_++ == kStepsBeforeBuildingGuide) apdat_.ExecEvent(EventData::ID_TUTORIAL_BUILD);
+}
+
+bool GameForm::IsBuildingGuideHeldByTheHand() {
+  const int64_t now = JSystem::UptimeMillis();
+  if (!buildingGuideDueAt_) buildingGuideDueAt_ = now;
+  if (FormManager::IsHandPressing()) return true;
+  return FormManager::IsHandOnAButton() && now - *buildingGuideDueAt_ < FormManager::kLongestRestOnAButtonMillis;
 }
 
 void GameForm::OnActiveForm() {

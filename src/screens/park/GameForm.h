@@ -131,6 +131,8 @@ class GameForm : public MyFormBase {
   int StepsPerFrame() const;
   bool _update(int frameCount);
   void CountBuildSteps();
+  // A press under way, or a hand that has not rested on the build's buttons for long, keeps the guide back.
+  bool IsBuildingGuideHeldByTheHand();
 
   Ref<GameState> CreateState(int state);
 
@@ -157,6 +159,7 @@ class GameForm : public MyFormBase {
   List<Ref<Control>> controls_;
   List<Subscription> subscriptions_;
   int frame_ = 0;  // Steps spent in the build state.
+  std::optional<int64_t> buildingGuideDueAt_;  // On the clock that paces the frames, once the guide has come due.
   Phase errFunc_ = Phase::None;
   bool oldActive_ = false;
   bool enableTouchEvent_ = true;

@@ -61,6 +61,7 @@ void GameForm::ChangeState(int state, std::optional<int> arg) {
 
   SetStateSoftLabel(state);
   frame_ = 0;
+  buildingGuideDueAt_.reset();
   dialog_ = nullptr;
   state_ = state;
   currentState_ = CreateState(state);

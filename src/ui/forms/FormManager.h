@@ -70,6 +70,12 @@ class FormManager : public FormManagerBase {
     arrived_.Clear();
   }
   static constexpr int64_t kHandSettleMillis = 300;
+  // A pointer that rests on one of the park's buttons is the hand about to press it, and what the park would bring up
+  // there by itself waits for the press. A pointer can also be left where it stopped while the player reads, looks away
+  // or leaves the desk: a rest this long, from the moment that the screen came due, is taken for that, and the screen
+  // comes, so that no still pointer keeps it away for ever. Reading a button's label and the hint beside it, and
+  // pressing, takes a person a second or two; this leaves room for a slow reader several times over.
+  static constexpr int64_t kLongestRestOnAButtonMillis = 5000;
   // A press this soon after such screens came up was aimed before they could be seen, at what they cover: they step
   // aside, unfinished, and wait for the hand again, the press goes to what lay under them, and they come back as they
   // were, in their order and places, once the hand has rested. The glance at a screen on top lasts at least this long,

@@ -1,9 +1,11 @@
 #include "framework/data/Config.h"
 #include "framework/data/JarInflater.h"
 #include "framework/data/StreamUtil.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/MeshBuilder.h"
 #include "framework/graphics/MeshManager.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/Seb.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
 #include "park/systems/SeasonImageChangeSystem.h"
@@ -13,6 +15,8 @@
 #include "park/tables/FacilityData.h"
 #include "park/tables/ResearchData.h"
 #include "park/world/Brightness.h"
+#include "park/world/Map.h"
+#include "park/world/MapChip.h"
 #include "support/GpuFixture.h"
 #include "support/TempPlayerFolder.h"
 
@@ -95,6 +99,68 @@ TEST_F(RealTablesTest, AChipThatFollowsTheSeasonDrawsNoneOfItsOwnPiecesFromThePl
       }
     }
     ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// A point of the map finds the building drawn there among the anchors within Map's picture reach of the ground under
+// it: no building's picture, in any frame, facing or season, may reach farther from its anchor's cell, or a click on
+// its far part would go to the ground there.
+TEST_F(RealTablesTest, NoBuildingsPictureReachesFartherThanAPointLooksForIt) {
+  // As DepthOfPictureAt tells an opaque pixel from a clear one.
+  constexpr unsigned kClearBelow = 128;
+  AppData::GetInstance().LoadAllResources();
+  // Far from the map's edge, where the truncation of cell numbers is even.
+  const Location anchor(100, 100);
+  const PointF corner = MapChip::ToIsometricView(anchor);
+  const PointF origin(corner.X, corner.Y + MapChip::Step.Y, 0);
+  const auto isInReach = [](const Location& back) {
+    const auto inRange = [](int cells) {
+      return cells >= -Map::kPictureReachAside && cells <= Map::kPictureReachBehind;
+    };
+    return inRange(back.Xi) && inRange(back.Yi) && back.Xi + back.Yi >= -Map::kPictureReachForward;
+  };
+  int checked = 0;
+  for (const ChipData& chip : Data::Chip) {
+    if (!chip.IsUpperLayer() || chip.sebId < 0) continue;
+    List<int> packs{chip.res};
+    for (int season = 0; season < AppData::SEASON_END; ++season) {
+      const int pack = SeasonImageChangeSystem::GetResId(season, chip, /*forceChange=*/true);
+      if (pack >= 0 && !packs.Contains(pack)) packs.Add(pack);
+    }
+    for (const int pack : packs) {
+      const Ref<velmo::Seb>& sheet = R::PackageSheet(R::Res::GetSheetResourceId(pack), chip.sebId);
+      if (!sheet) continue;
+      for (int frame = 0; frame < std::max(sheet->GetMaxFrame(), 1); ++frame) {
+        for (int layer = 0; layer < sheet->GetLayersNum(); ++layer) {
+          const velmo::Sprite cut = sheet->GetSpriteLocal(frame, layer);
+          if (cut.Kind() == velmo::Sprite::TEXID_NONE) continue;
+          const int imageId = chip.imgId == -1 ? cut.TexId() : chip.imgId;
+          const Ref<ResourceManager>& pictures = R::PackageAt(pack);
+          if (!pictures || imageId < 0 || imageId >= pictures->img.Length() || !pictures->img[imageId]) continue;
+          const Image& image = *pictures->img[imageId];
+          ++checked;
+          // The cell under the first opaque pixel that lies out of the reach, as its anchor sees it.
+          std::optional<Location> outOfReach;
+          for (int down = 0; down < cut.H() && !outOfReach; ++down) {
+            for (int across = 0; across < cut.W() && !outOfReach; ++across) {
+              const auto argb = static_cast<unsigned>(image.GetARGBPixel(cut.U() + across, cut.V() + down));
+              if (argb >> 24 < kClearBelow) continue;
+              // Where it shows, as a mirrored cut shows it.
+              const int x = cut.ReverseU() ? cut.W() - 1 - across : across;
+              const int y = cut.ReverseV() ? cut.H() - 1 - down : down;
+              const PointF pixel =
+                  origin + PointF(static_cast<float>(cut.X() + x) + 0.5f, static_cast<float>(cut.Y() + y) + 0.5f);
+              const Location back = anchor - MapChip::ToCellLocation(pixel);
+              if (!isInReach(back)) outOfReach = back;
+            }
+          }
+          EXPECT_FALSE(outOfReach) << "chip " << chip.id << " in pack " << pack << ", frame " << frame << ", layer "
+                                 << layer << " is drawn over the cell " << outOfReach->Xi << ", " << outOfReach->Yi
+                                 << " behind its anchor";
+        }
+      }
+    }
   }
   EXPECT_GT(checked, 0);
 }

@@ -64,6 +64,7 @@
 #include "screens/park/DevelopState.h"
 #include "screens/park/EditingSupport.h"
 #include "screens/park/GameForm.h"
+#include "ui/forms/FormManager.h"
 #include "screens/park/VipState.h"
 #include "support/Overlap.h"
 #include "support/TempPlayerFolder.h"
@@ -310,6 +311,41 @@ TEST_F(EditingStatesTest, APointPicksTheBuildingDrawnThereOverTheGroundBehindIt)
   const Location bare = At(3, 3);
   ASSERT_EQ(map.GetBuilding(bare), nullptr);
   EXPECT_EQ(map.CellDrawnAt(MapChip::ToIsometricViewCenter(bare)), bare);
+}
+
+// An arch's feet stand a little past its own cell, over the bare cells beside it in front: a point on them is the
+// arch's, not the ground's.
+TEST_F(EditingStatesTest, APointOnABuildingsFootOverTheCellInFrontPicksTheBuilding) {
+  constexpr unsigned kOpaque = 0xff;
+  Map& map = GetMap();
+  const Location anchor = At(8, 8);
+  map.BuildSinglepart(Data::Chip[Rows::Chip::kRedArch], anchor, 0, Direction::Right, Map::BuildFlags::None);
+  auto& works = Park().GetWorld().GetSystem<ConstructionSystem>();
+  while (!works.Constructions().IsEmpty()) works.Update(0);
+  player.Frames(kPointing);
+  const Entity* arch = map.GetBuilding(anchor);
+  ASSERT_NE(arch, nullptr);
+
+  const auto& sprite = arch->Require<SpriteComponent>();
+  const velmo::Sprite cut = Res::GetSeb({Pack{R::Res::GetSheetResourceId(sprite.ResId())}, sprite.SebId()})
+                                ->GetSpriteLocal(sprite.Frame(), sprite.Layer());
+  const int imageId = Data::Chip[Rows::Chip::kRedArch].imgId;
+  const Image& image = *R::PackageAt(sprite.ResId())->img[imageId == -1 ? cut.TexId() : imageId];
+  const PointF at = arch->Position();
+  const PointF origin(at.X, at.Y + MapChip::Step.Y - at.H);
+  std::optional<PointF> foot;
+  for (int y = cut.H() - 1; y >= 0 && !foot; --y) {
+    for (int x = 0; x < cut.W() && !foot; ++x) {
+      const int across = cut.ReverseU() ? cut.W() - 1 - x : x;
+      const int down = cut.ReverseV() ? cut.H() - 1 - y : y;
+      if (static_cast<unsigned>(image.GetARGBPixel(cut.U() + across, cut.V() + down)) >> 24 != kOpaque) continue;
+      const PointF pixel = origin + PointF(static_cast<float>(cut.X() + x) + 0.5f, static_cast<float>(cut.Y() + y) + 0.5f);
+      const Location ground = MapChip::ToCellLocation(pixel);
+      if (ground.Xi + ground.Yi > anchor.Xi + anchor.Yi && !map.GetBuilding(ground)) foot = pixel;
+    }
+  }
+  ASSERT_TRUE(foot) << "the arch stands over no bare cell in front of its own";
+  EXPECT_EQ(map.CellDrawnAt(*foot), anchor);
 }
 
 // The select key acts on the cell under the marker: a cell behind a building whose picture covers its middle is still
@@ -1352,6 +1388,13 @@ class BuildGuideTest : public EditingStatesTest {
     Hand().MoveMouse(static_cast<float>(x), static_cast<float>(y));
   }
   bool IsGuideOpen() const { return player.TopFormName().find("Talk") != std::string::npos; }
+  // The hand comes to Confirm, before the guide has come, and rests there.
+  void RestOnConfirm() {
+    const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
+    const auto button = std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text == confirm; });
+    ASSERT_NE(button, player.Texts().end()) << "the guide came before the hand, on " << player.TopFormName();
+    Hand().MoveMouse(button->x, button->y);
+  }
   void LayFromTwoTwoToFourThree(const std::function<void()>& firstHalf, const std::function<void()>& secondHalf) {
     const int64_t before = Money();
     Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
@@ -1381,14 +1424,11 @@ TEST_F(BuildGuideTest, AConfirmHeldAsTheGuideComesDueChoosesTheStart) {
 // A hand that rests on Confirm while the player reads is about to click it: the guide waits for the click, however
 // long the rest, and comes once the hand has left the build's buttons.
 TEST_F(BuildGuideTest, AHandRestingOnConfirmPastTheGuidesMomentKeepsItBackUntilTheClickHasChosenTheStart) {
-  const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
   constexpr int kReading = 60;
   LayFromTwoTwoToFourThree(
       [&] {
         NearlyToTheGuide();
-        const auto button = std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text == confirm; });
-        ASSERT_NE(button, player.Texts().end()) << "the guide came before the hand, on " << player.TopFormName();
-        Hand().MoveMouse(button->x, button->y);
+        ASSERT_NO_FATAL_FAILURE(RestOnConfirm());
         player.Frames(kReading);
         ASSERT_FALSE(IsGuideOpen()) << "the guide came up under the resting hand";
         Hand().Press(KeyCode::MouseLeft);
@@ -1399,6 +1439,29 @@ TEST_F(BuildGuideTest, AHandRestingOnConfirmPastTheGuidesMomentKeepsItBackUntilT
         LeaveTheButtons();
         player.WaitUntil("the guide", [&] { return IsGuideOpen(); });
         player.CloseAll();
+      },
+      [&] { ConfirmAt(4, 3); });
+}
+
+// A pointer left on Confirm while the player is away from the desk keeps the guide back only for a while: it comes
+// with the hand still there, and Confirm then chooses the start as ever.
+TEST_F(BuildGuideTest, AHandLeftOnConfirmKeepsTheGuideBackOnlyForAWhile) {
+  constexpr int64_t kMillisPerFrame = 1000 / FormManager::kFramesPerSecond;
+  constexpr int kRestFrames = static_cast<int>(FormManager::kLongestRestOnAButtonMillis / kMillisPerFrame);
+  constexpr int kLeeway = 20;
+  LayFromTwoTwoToFourThree(
+      [&] {
+        NearlyToTheGuide();
+        ASSERT_NO_FATAL_FAILURE(RestOnConfirm());
+        player.WaitUntil("the guide to come due",
+                         [&] { return Park().StepsInBuild() >= GameForm::kStepsBeforeBuildingGuide; });
+        player.Frames(kRestFrames - kLeeway);
+        ASSERT_FALSE(IsGuideOpen()) << "the guide came up under the resting hand at once";
+        for (int frame = 0; frame < 2 * kLeeway && !IsGuideOpen(); ++frame) player.Frames(1);
+        ASSERT_TRUE(IsGuideOpen()) << "a pointer left on Confirm kept the guide away";
+        player.CloseAll();
+        player.Frames(25);
+        Press("enter");
       },
       [&] { ConfirmAt(4, 3); });
 }
