@@ -639,6 +639,65 @@ TEST_F(StandingScreensTest, TheNightTalliesKeepTheirGaugesAndFiguresInsideTheBoa
   }
 }
 
+// The key focus on a tally breathes inside the board, clear of its rim, on both pages, landscape and portrait.
+TEST_F(StandingScreensTest, TheNightTallysFocusBreathesInsideTheBoard) {
+  constexpr int kOpeningWait = 24 + 10, kBreathFrames = 31;
+  constexpr float kRim = 1;  // The board's frame, in view units.
+  const auto tally = [](auto& table) {
+    int i = 0;
+    for (auto& row : table) row.DailyTotal = std::max(0, 90 - 30 * i++);
+  };
+  tally(Data::Emotion);
+  tally(Data::ReturnReason);
+  const Ref<SubFormAggregateSub> summary = New<SubFormAggregateSub>();
+  FormManager::GetInstance().Push(summary);
+  player_.Frames(kOpeningWait + kOpening);
+  for (const char* page : {"the feelings", "the reasons for going home"}) {
+    SCOPED_TRACE(page);
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+      player_.Resize(size);
+      player_.Frames(5);
+      // The first press shows the focus, on the first row; the second moves it down a row.
+      player_.Key("down");
+      player_.Key("down");
+      player_.Frames(5);
+      const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+      std::optional<RectangleF> board;
+      std::vector<RectangleF> frames;  // The pieces of the focus's frame, corners and sides.
+      const auto unite = [](std::optional<RectangleF>& into, const RectangleF& r) {
+        into = into ? RectangleF{std::min(into->left, r.left), std::min(into->top, r.top),
+                                 std::max(into->right, r.right), std::max(into->bottom, r.bottom)}
+                    : r;
+      };
+      const auto observer = drawnBoxObserver;
+      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        const std::string name = drawn.name.ToUtf8();
+        const std::optional<RectangleF> shown = ShownBox(drawn);
+        if (!shown) return;
+        if (name.find("nine_slice_27") != std::string::npos) unite(board, *shown);
+        if (name.find("key_select") != std::string::npos) frames.push_back(*shown);
+      };
+      for (int frame = 0; frame < kBreathFrames; ++frame) player_.Frames(1);
+      drawnBoxObserver = observer;
+      ASSERT_TRUE(board);
+      ASSERT_FALSE(frames.empty()) << "no focus was drawn";
+      const float rim = kRim * zoom, touch = 0.01f;
+      for (const RectangleF& frame : frames) {
+        EXPECT_GE(frame.left, board->left + rim - touch) << "the focus at " << frame.left << " over the rim at " << board->left;
+        EXPECT_LE(frame.right, board->right - rim + touch) << "the focus to " << frame.right << " over the rim at " << board->right;
+        EXPECT_GE(frame.top, board->top + rim - touch) << "the focus at " << frame.top << " over the rim at " << board->top;
+        EXPECT_LE(frame.bottom, board->bottom - rim + touch) << "the focus to " << frame.bottom << " over the rim at " << board->bottom;
+      }
+    }
+    player_.Resize(HeadlessWindow::kDefaultSize);
+    player_.Frames(2);
+    player_.Tap(u"Next");
+    player_.Frames(kOpening);
+  }
+}
+
 // Every page of the night's summary shows the same way on: its Next key, which turns to the next page, from the
 // guests' feelings to their reasons for going home, the takings and the points, and then closes the summary.
 TEST_F(StandingScreensTest, EveryPageOfTheNightSummaryMovesOnByItsNextKey) {
@@ -738,6 +797,55 @@ TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
         const bool isSlip = overlap.ToString().find("new_record") != std::string::npos;
         EXPECT_FALSE(isSlip) << overlap.ToString();
       }
+    }
+  }
+}
+
+// The underlines of the day's points stand clear of the panel's frame: the bottom rows' a pixel above it, and every one
+// inside its sides, landscape and portrait.
+TEST_F(StandingScreensTest, ThePointsUnderlinesStandClearOfThePanelsFrame) {
+  // In the view's pixels: the panel's frame, the room to be left inside it, and an underline's size.
+  constexpr float kRim = 1, kGap = 1;
+  constexpr float kUnderlineWidth = 46, kUnderlineHeight = 2;
+  constexpr int kRows = 4;
+  const Ref<SubFormBalanceReportSub> report = New<SubFormBalanceReportSub>();
+  FormManager::GetInstance().Push(report);
+  player_.Frames(SubFormBalanceReportSub::TOTAL_SPAN + kOpening);
+  player_.Tap(u"Next");
+  player_.Frames(kOpening);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    player_.Resize(size);
+    player_.Frames(5);
+    std::optional<RectangleF> panel;
+    std::vector<RectangleF> underlines;
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      // An underline is known by its shape: no other fill of the page is so long for its height.
+      const RectangleF& box = drawn.box;
+      const float shape = (box.right - box.left) / (box.bottom - box.top);
+      if (drawn.kind == DrawnBox::Kind::Fill && std::abs(shape - kUnderlineWidth / kUnderlineHeight) < 1) {
+        underlines.push_back(box);
+      }
+      if (drawn.name.ToUtf8().find("nine_slice_27") == std::string::npos) return;
+      if (const std::optional<RectangleF> shown = ShownBox(drawn)) {
+        panel = panel ? RectangleF{std::min(panel->left, shown->left), std::min(panel->top, shown->top),
+                                   std::max(panel->right, shown->right), std::max(panel->bottom, shown->bottom)}
+                      : *shown;
+      }
+    };
+    player_.Frames(1);
+    drawnBoxObserver = observer;
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(underlines.size(), static_cast<size_t>(kRows));
+    const float touch = 0.01f;
+    for (const RectangleF& line : underlines) {
+      const float zoom = (line.bottom - line.top) / kUnderlineHeight;  // The view's pixels to the window's.
+      EXPECT_LE(line.bottom, panel->bottom - (kRim + kGap) * zoom + touch)
+          << "an underline down to " << line.bottom << " by the frame at " << panel->bottom;
+      EXPECT_GE(line.left, panel->left + kRim * zoom - touch);
+      EXPECT_LE(line.right, panel->right - kRim * zoom + touch);
     }
   }
 }
