@@ -17,6 +17,7 @@
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
 #include "ui/forms/FormManager.h"
+#include "ui/forms/MyFormBase.h"
 #include "ui/surfaces/GameView.h"
 #include "ui/surfaces/SurfaceManager.h"
 #include "ui/surfaces/TouchEffect.h"
@@ -41,6 +42,11 @@ constexpr int kPadSwitchIconX = 10;
 constexpr int kPadSwitchIconY = 4;
 // How far the right soft key's touch region is moved down when the park's telephone stands above it.
 constexpr int kBelowPhoneDrop = 15;
+
+// The blank right key of a screen whose Next is still to come shows a row of dots, lit in turn from the left.
+constexpr int kWaitingDots = 3, kWaitingDotSize = 4, kWaitingDotGap = 4, kWaitingDotFrames = 8;
+constexpr int kWaitingDotLit = Graphics::GetColorOfRGB(30, 30, 30, 200);
+constexpr int kWaitingDotDim = Graphics::GetColorOfRGB(30, 30, 30, 70);
 // Long presses: on the site key for the support screen, on the pad switch for the developer buttons.
 constexpr int64_t kSupportHoldMillis = 5000;
 constexpr int64_t kDeveloperButtonsHoldMillis = 1000;
@@ -239,7 +245,21 @@ void GamePad::DrawButton(Graphics& g, float x, float y, int id) {
 void GamePad::DrawDisabledButton(Graphics& g, float x, float y, int id) const {
   if ((id == ID_SOFT3 || id == ID_SOFT4) && !HasSoftLabel(id)) return;
   if (id == ID_SOFTM && (!HasSoftLabel(MiddleSoftKey()) || mode_ == MODE_FULL)) return;
-  DrawImage(g, x, y, ComponentOf(id).disabled);
+  const int plate = ComponentOf(id).disabled;
+  DrawImage(g, x, y, plate);
+  const Ref<MyFormBase> top = As<MyFormBase>(FormManager::GetInstance().GetTopForm());
+  if (id == ID_SOFT2 && top && top->IsWayOnComing()) DrawWaitingDots(g, x, y, Textures()[plate]);
+}
+
+void GamePad::DrawWaitingDots(Graphics& g, float x, float y, const TextureTable::Texture& face) {
+  constexpr int kRowWidth = kWaitingDots * kWaitingDotSize + (kWaitingDots - 1) * kWaitingDotGap;
+  const int lit = FormManager::GetInstance().LoopCounter() / kWaitingDotFrames % kWaitingDots;
+  // Whole pixels of the key's picture, so that the dots keep to its grid.
+  const float left = x + face.x + (face.w - kRowWidth) / 2, top = y + face.y + (face.h - kWaitingDotSize) / 2 - 1;
+  for (int dot = 0; dot < kWaitingDots; ++dot) {
+    g.FillRect(left + dot * (kWaitingDotSize + kWaitingDotGap), top, kWaitingDotSize, kWaitingDotSize,
+               dot == lit ? kWaitingDotLit : kWaitingDotDim);
+  }
 }
 
 void GamePad::Register(float x, float y, int id, int value) {

@@ -698,6 +698,64 @@ TEST_F(StandingScreensTest, TheNightTallysFocusBreathesInsideTheBoard) {
   }
 }
 
+// Every reason for going home, the longest drawn smaller to fit, stands clear of its icon, in both languages, landscape
+// and portrait.
+TEST(NightReasonsTest, EveryReasonStandsClearOfItsIcon) {
+  constexpr int kOpeningWait = 24 + 10;
+  constexpr float kLeastGap = 0.5f;  // In the view's pixels.
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    for (EmotionData& row : Data::Emotion) row.DailyTotal = 1;
+    int count = 0;
+    for (ReturnReasonData& row : Data::ReturnReason) row.DailyTotal = 100 + count++;
+    const Ref<SubFormAggregateSub> summary = New<SubFormAggregateSub>();
+    FormManager::GetInstance().Push(summary);
+    player.Frames(kOpeningWait + kOpening);
+    player.Key("enter");
+    player.Frames(kOpening);
+    std::vector<String> names;
+    for (const ReturnReasonData& row : Data::ReturnReason) names.push_back(LT(row.name));
+    // Eight rows show at once; the list scrolls to the rest.
+    for (int scrolled = 0; scrolled < 2; ++scrolled) {
+      for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        player.Resize(size);
+        player.Frames(5);
+        std::vector<RectangleF> icons, words;
+        float zoom = 0;
+        const auto observer = drawnBoxObserver;
+        const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+        drawnBoxObserver = [&](const DrawnBox& drawn) {
+          const bool isName = drawn.kind == DrawnBox::Kind::Text && std::ranges::find(names, drawn.name) != names.end();
+          if (isName) words.push_back(drawn.box);
+          // The rows' icons; the bar above the summary shows the season in one of the same size.
+          const std::string picture = drawn.name.ToUtf8();
+          if (picture.find("ico16x16_") == std::string::npos || picture.find("season") != std::string::npos) return;
+          if (const std::optional<RectangleF> shown = ShownBox(drawn)) {
+            icons.push_back(*shown);
+            zoom = (drawn.box.bottom - drawn.box.top) / 16;
+          }
+        };
+        player.Frames(1);
+        drawnBoxObserver = observer;
+        ASSERT_FALSE(words.empty());
+        ASSERT_EQ(words.size(), icons.size());
+        for (size_t row = 0; row < words.size(); ++row) {
+          EXPECT_GE(words[row].left - icons[row].right, kLeastGap * zoom)
+              << "a name at " << words[row].left << " against its icon, which ends at " << icons[row].right;
+        }
+      }
+      player.Resize(HeadlessWindow::kDefaultSize);
+      for (int row = 0; row < 8; ++row) player.Key("down");
+      player.Frames(10);
+    }
+  }
+}
+
 // Every page of the night's summary shows the same way on: its Next key, which turns to the next page, from the
 // guests' feelings to their reasons for going home, the takings and the points, and then closes the summary.
 TEST_F(StandingScreensTest, EveryPageOfTheNightSummaryMovesOnByItsNextKey) {
@@ -722,6 +780,46 @@ TEST_F(StandingScreensTest, EveryPageOfTheNightSummaryMovesOnByItsNextKey) {
   EXPECT_FALSE(player_.Sees(u"Sales")) << "the takings still stand";
   next("the points");
   player_.WaitUntil("the summary to close", [&] { return !forms.Forms().Contains(summary.Get()); });
+}
+
+// While the takings' graphs grow, the blank Next key shows a row of dots, so that the page does not seem stuck; once
+// they stand, Next shows in their place, and the dots are gone.
+TEST_F(StandingScreensTest, TheTakingsShowThatNextIsComingWhileTheGraphsGrow) {
+  constexpr size_t kDots = 3;
+  const auto dotsOnTheRightKey = [&](PixelSize size) {
+    const float width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    std::vector<RectangleF> dots;
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const RectangleF& box = drawn.box;
+      const float w = box.right - box.left, h = box.bottom - box.top;
+      const bool inTheCorner = box.left > width * 3 / 4 && box.top > height * 3 / 4;
+      if (drawn.kind == DrawnBox::Kind::Fill && inTheCorner && w > 0 && std::abs(w - h) < 0.5f && w < 20) {
+        dots.push_back(box);
+      }
+    };
+    player_.Frames(1);
+    return dots;
+  };
+  const Ref<SubFormBalanceReportSub> report = New<SubFormBalanceReportSub>();
+  FormManager::GetInstance().Push(report);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    player_.Resize(size);
+    player_.Frames(10);
+    ASSERT_FALSE(player_.Sees(u"Next"));
+    const std::vector<RectangleF> dots = dotsOnTheRightKey(size);
+    ASSERT_EQ(dots.size(), kDots);
+    for (size_t i = 1; i < dots.size(); ++i) {
+      EXPECT_FLOAT_EQ(dots[i].top, dots[0].top) << "the dots stand in a row";
+      EXPECT_GT(dots[i].left, dots[i - 1].right) << "the dots stand apart";
+    }
+  }
+  player_.Frames(SubFormBalanceReportSub::TOTAL_SPAN);
+  EXPECT_TRUE(player_.Sees(u"Next"));
+  EXPECT_TRUE(dotsOnTheRightKey(PixelSize{720, 1280}).empty());
+  player_.Resize(HeadlessWindow::kDefaultSize);
 }
 
 // A record's slip on the page of points meets no figure and no season icon, and the top rows' slips stand two rows clear
