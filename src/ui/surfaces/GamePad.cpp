@@ -43,10 +43,13 @@ constexpr int kPadSwitchIconY = 4;
 // How far the right soft key's touch region is moved down when the park's telephone stands above it.
 constexpr int kBelowPhoneDrop = 15;
 
-// The blank right key of a screen whose Next is still to come shows a row of dots, lit in turn from the left.
-constexpr int kWaitingDots = 3, kWaitingDotSize = 4, kWaitingDotGap = 4, kWaitingDotFrames = 8;
-constexpr int kWaitingDotLit = Graphics::GetColorOfRGB(30, 30, 30, 200);
-constexpr int kWaitingDotDim = Graphics::GetColorOfRGB(30, 30, 30, 70);
+// The blank right key of a screen whose Next is still to come shows a row of dots, lit in turn from the left. A blank
+// key shows no plate over the screen's own backdrop, which is most often dark: the dots are light, each in a dark rim
+// that keeps it whole on a light one.
+constexpr int kWaitingDots = 3, kWaitingDotSize = 6, kWaitingDotGap = 6, kWaitingDotFrames = 8, kWaitingDotRim = 1;
+constexpr int kWaitingDotLit = Graphics::GetColorOfRGB(255, 250, 230);
+constexpr int kWaitingDotDim = Graphics::GetColorOfRGB(255, 250, 230, 110);
+constexpr int kWaitingDotEdge = Graphics::GetColorOfRGB(30, 30, 30, 160);
 // Long presses: on the site key for the support screen, on the pad switch for the developer buttons.
 constexpr int64_t kSupportHoldMillis = 5000;
 constexpr int64_t kDeveloperButtonsHoldMillis = 1000;
@@ -257,8 +260,10 @@ void GamePad::DrawWaitingDots(Graphics& g, float x, float y, const TextureTable:
   // Whole pixels of the key's picture, so that the dots keep to its grid.
   const float left = x + face.x + (face.w - kRowWidth) / 2, top = y + face.y + (face.h - kWaitingDotSize) / 2 - 1;
   for (int dot = 0; dot < kWaitingDots; ++dot) {
-    g.FillRect(left + dot * (kWaitingDotSize + kWaitingDotGap), top, kWaitingDotSize, kWaitingDotSize,
-               dot == lit ? kWaitingDotLit : kWaitingDotDim);
+    const float x = left + dot * (kWaitingDotSize + kWaitingDotGap);
+    g.DrawRect(x - kWaitingDotRim, top - kWaitingDotRim, kWaitingDotSize + kWaitingDotRim,
+               kWaitingDotSize + kWaitingDotRim, kWaitingDotEdge);
+    g.FillRect(x, top, kWaitingDotSize, kWaitingDotSize, dot == lit ? kWaitingDotLit : kWaitingDotDim);
   }
 }
 

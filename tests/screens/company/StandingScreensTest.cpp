@@ -94,6 +94,22 @@ void OpenTheRecords(Player& player) {
   player.WaitForForm("HighScore");
 }
 
+// Opens the night's summary on a day of these tallies, the same for the guests' feelings and for their reasons for going
+// home, and waits until its window shows, once the season's events have ended.
+Ref<SubFormAggregateSub> OpenTheNightSummary(Player& player, const std::vector<int>& day) {
+  constexpr int kOpeningWait = 24 + 10;
+  const auto tally = [&](auto& table) {
+    int i = 0;
+    for (auto& row : table) row.DailyTotal = i < std::ssize(day) ? day[i++] : 0;
+  };
+  tally(Data::Emotion);
+  tally(Data::ReturnReason);
+  const Ref<SubFormAggregateSub> summary = New<SubFormAggregateSub>();
+  FormManager::GetInstance().Push(summary);
+  player.Frames(kOpeningWait + kOpening);
+  return summary;
+}
+
 class StandingScreensTest : public ScreenFixture {
  protected:
   StandingScreensTest() : ScreenFixture(kOpening) { player_.Settle(); }
@@ -554,21 +570,12 @@ TEST_F(StandingScreensTest, TheNightSummaryCentresItsBoardAndKeepsItsBarClearOfN
 // portrait, on both pages.
 TEST_F(StandingScreensTest, TheNightTalliesKeepTheirGaugesAndFiguresInsideTheBoard) {
   const std::vector<std::vector<int>> kDays = {{81, 41, 9, 6, 4}, {154, 81, 51, 2}, {99'999, 98'000, 50'000, 1}};
-  constexpr int kOpeningWait = 24 + 10;
   constexpr std::pair kBoardSize{215, 150};
   // A track is the row's one wide strip of its height; the name's plate beside it is narrower.
   constexpr int kTrackHeight = 16, kLeastTrackWidth = 100;
   for (const std::vector<int>& day : kDays) {
     SCOPED_TRACE(testing::PrintToString(day));
-    const auto tally = [&](auto& table) {
-      int i = 0;
-      for (auto& row : table) row.DailyTotal = i < std::ssize(day) ? day[i++] : 0;
-    };
-    tally(Data::Emotion);
-    tally(Data::ReturnReason);
-    const Ref<SubFormAggregateSub> summary = New<SubFormAggregateSub>();
-    FormManager::GetInstance().Push(summary);
-    player_.Frames(kOpeningWait + kOpening);
+    const Ref<SubFormAggregateSub> summary = OpenTheNightSummary(player_, day);
     for (const char* page : {"the feelings", "the reasons for going home"}) {
       SCOPED_TRACE(page);
       for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
@@ -641,17 +648,9 @@ TEST_F(StandingScreensTest, TheNightTalliesKeepTheirGaugesAndFiguresInsideTheBoa
 
 // The key focus on a tally breathes inside the board, clear of its rim, on both pages, landscape and portrait.
 TEST_F(StandingScreensTest, TheNightTallysFocusBreathesInsideTheBoard) {
-  constexpr int kOpeningWait = 24 + 10, kBreathFrames = 31;
+  constexpr int kBreathFrames = 31;
   constexpr float kRim = 1;  // The board's frame, in view units.
-  const auto tally = [](auto& table) {
-    int i = 0;
-    for (auto& row : table) row.DailyTotal = std::max(0, 90 - 30 * i++);
-  };
-  tally(Data::Emotion);
-  tally(Data::ReturnReason);
-  const Ref<SubFormAggregateSub> summary = New<SubFormAggregateSub>();
-  FormManager::GetInstance().Push(summary);
-  player_.Frames(kOpeningWait + kOpening);
+  const Ref<SubFormAggregateSub> summary = OpenTheNightSummary(player_, {90, 60, 30});
   for (const char* page : {"the feelings", "the reasons for going home"}) {
     SCOPED_TRACE(page);
     for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
@@ -701,7 +700,6 @@ TEST_F(StandingScreensTest, TheNightTallysFocusBreathesInsideTheBoard) {
 // Every reason for going home, the longest drawn smaller to fit, stands clear of its icon, in both languages, landscape
 // and portrait.
 TEST(NightReasonsTest, EveryReasonStandsClearOfItsIcon) {
-  constexpr int kOpeningWait = 24 + 10;
   constexpr float kLeastGap = 0.5f;  // In the view's pixels.
   for (const char* language : {"en", "ja"}) {
     SCOPED_TRACE(language);
@@ -709,12 +707,12 @@ TEST(NightReasonsTest, EveryReasonStandsClearOfItsIcon) {
     Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
     player.NewPark();
     player.Settle();
-    for (EmotionData& row : Data::Emotion) row.DailyTotal = 1;
-    int count = 0;
-    for (ReturnReasonData& row : Data::ReturnReason) row.DailyTotal = 100 + count++;
-    const Ref<SubFormAggregateSub> summary = New<SubFormAggregateSub>();
-    FormManager::GetInstance().Push(summary);
-    player.Frames(kOpeningWait + kOpening);
+    // Every reason, in the order of the table.
+    std::vector<int> day;
+    for ([[maybe_unused]] const ReturnReasonData& reason : Data::ReturnReason) {
+      day.push_back(200 - static_cast<int>(day.size()));
+    }
+    OpenTheNightSummary(player, day);
     player.Key("enter");
     player.Frames(kOpening);
     std::vector<String> names;
