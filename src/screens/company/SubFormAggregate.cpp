@@ -35,6 +35,9 @@ constexpr int kNumberLeft = 132;
 // Between a figure and the end of the gauge, and between a figure and the end of the track.
 constexpr int kNumberGap = 2;
 constexpr int kSoftKeyGap = 2;
+// The key focus's frame breathes out round the row it holds; held in this far from the row's ends, it stays on the
+// board's face, clear of its rim, however far it breathes.
+constexpr Margins kFocusInset{.left = 2, .top = 2, .right = 3, .bottom = 2};
 
 // The board of tallies stands in the middle of the window's cream panel, which the window's picture centres. Its
 // picture leaves its right column clear, so the part that shows is a pixel narrower than the board.
@@ -132,7 +135,7 @@ Element SubFormAggregate::TallyList() {
     const Tally& tally = tallies_[row];
     return NumberLeft(tally.gaugeWidth, NumberWidth(tally.num));
   };
-  return Rows(ListOf(&tallies_).Cell(kRowWidth, kRowHeight).Visible(1, 8).Bar(5).KeysScroll())
+  return Rows(ListOf(&tallies_).Cell(kRowWidth, kRowHeight).Visible(1, 8).Bar(5).KeysScroll().Padding(kFocusInset))
       .Id(kList)
       .Children({
           Gradient(Rgb(40, 41, 91), Rgb(86, 100, 167))

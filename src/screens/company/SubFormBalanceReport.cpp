@@ -128,6 +128,9 @@ Element SubFormBalanceReport::PointList() {
   constexpr int kSlipY = (kRowHeight - kFigureHeight) / 2 - kSlipHeight;
   constexpr int kTopRowsRaise = 1;
   constexpr int kListBottom = -1;
+  // The underline stands a pixel up in its row, so that the bottom rows' keep a pixel of the panel's face between them
+  // and its frame, and still a pixel below their figures.
+  constexpr int kUnderlineRise = 1;
   return Rows(ListOf(kPointKinds)
                   .Cell(50, kRowHeight)
                   .Visible(kColumns, 2)
@@ -144,7 +147,7 @@ Element SubFormBalanceReport::PointList() {
               .Size(kIconSize, kIconSize)
               .Align(MiddleLeft)
               .OffsetX(kIconX),
-          Box({Rgb(206, 206, 206)}).Size(46, 2).Align(BottomCenter),
+          Box({Rgb(206, 206, 206)}).Size(46, 2).Align(BottomCenter).OffsetY(-kUnderlineRise),
           Number(R::Num::SEB_NUM_8X10, &pointNums_).Align(MiddleLeft).OffsetX(kFigureX).TextAlign(MiddleLeft),
           Sprite(R::Com::SEB_NEW_RECORD)
               .Frame(kSlipFrame)

@@ -22,6 +22,8 @@ class SubFormBalanceReportSub : public SubFormBalanceReport {
   void Draw(Graphics& g) override;
   bool OnTouchEvent(TouchEvent& e) override;
   bool OnTouch(Key::ID key) override;
+  // Next shows once the graphs stand; until then its key says that it is coming.
+  bool IsWayOnComing() const override { return isFirstUpdated_ && !IsAnimationOver(); }
 
  private:
   enum class Phase { Normal, Points };

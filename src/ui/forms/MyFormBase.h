@@ -48,6 +48,10 @@ class MyFormBase : public FormBase {
   virtual int GetMouseWheelMode() const { return 0; }
   virtual int GetMouseWheelOrientation() const { return 0; }
 
+  // Whether the form will soon put its way on, Next, on the right soft key, which it leaves blank until then: the key
+  // shows that it is coming.
+  virtual bool IsWayOnComing() const { return false; }
+
   // The type is one of GameView's VALUE_ kinds.
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;

@@ -17,6 +17,7 @@
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
 #include "ui/forms/FormManager.h"
+#include "ui/forms/MyFormBase.h"
 #include "ui/surfaces/GameView.h"
 #include "ui/surfaces/SurfaceManager.h"
 #include "ui/surfaces/TouchEffect.h"
@@ -41,6 +42,14 @@ constexpr int kPadSwitchIconX = 10;
 constexpr int kPadSwitchIconY = 4;
 // How far the right soft key's touch region is moved down when the park's telephone stands above it.
 constexpr int kBelowPhoneDrop = 15;
+
+// The blank right key of a screen whose Next is still to come shows a row of dots, lit in turn from the left. A blank
+// key shows no plate over the screen's own backdrop, which is most often dark: the dots are light, each in a dark rim
+// that keeps it whole on a light one.
+constexpr int kWaitingDots = 3, kWaitingDotSize = 6, kWaitingDotGap = 6, kWaitingDotFrames = 8, kWaitingDotRim = 1;
+constexpr int kWaitingDotLit = Graphics::GetColorOfRGB(255, 250, 230);
+constexpr int kWaitingDotDim = Graphics::GetColorOfRGB(255, 250, 230, 110);
+constexpr int kWaitingDotEdge = Graphics::GetColorOfRGB(30, 30, 30, 160);
 // Long presses: on the site key for the support screen, on the pad switch for the developer buttons.
 constexpr int64_t kSupportHoldMillis = 5000;
 constexpr int64_t kDeveloperButtonsHoldMillis = 1000;
@@ -239,7 +248,23 @@ void GamePad::DrawButton(Graphics& g, float x, float y, int id) {
 void GamePad::DrawDisabledButton(Graphics& g, float x, float y, int id) const {
   if ((id == ID_SOFT3 || id == ID_SOFT4) && !HasSoftLabel(id)) return;
   if (id == ID_SOFTM && (!HasSoftLabel(MiddleSoftKey()) || mode_ == MODE_FULL)) return;
-  DrawImage(g, x, y, ComponentOf(id).disabled);
+  const int plate = ComponentOf(id).disabled;
+  DrawImage(g, x, y, plate);
+  const Ref<MyFormBase> top = As<MyFormBase>(FormManager::GetInstance().GetTopForm());
+  if (id == ID_SOFT2 && top && top->IsWayOnComing()) DrawWaitingDots(g, x, y, Textures()[plate]);
+}
+
+void GamePad::DrawWaitingDots(Graphics& g, float x, float y, const TextureTable::Texture& face) {
+  constexpr int kRowWidth = kWaitingDots * kWaitingDotSize + (kWaitingDots - 1) * kWaitingDotGap;
+  const int lit = FormManager::GetInstance().LoopCounter() / kWaitingDotFrames % kWaitingDots;
+  // Whole pixels of the key's picture, so that the dots keep to its grid.
+  const float left = x + face.x + (face.w - kRowWidth) / 2, top = y + face.y + (face.h - kWaitingDotSize) / 2 - 1;
+  for (int dot = 0; dot < kWaitingDots; ++dot) {
+    const float x = left + dot * (kWaitingDotSize + kWaitingDotGap);
+    g.DrawRect(x - kWaitingDotRim, top - kWaitingDotRim, kWaitingDotSize + kWaitingDotRim,
+               kWaitingDotSize + kWaitingDotRim, kWaitingDotEdge);
+    g.FillRect(x, top, kWaitingDotSize, kWaitingDotSize, dot == lit ? kWaitingDotLit : kWaitingDotDim);
+  }
 }
 
 void GamePad::Register(float x, float y, int id, int value) {

@@ -117,6 +117,7 @@ class GamePad : public SurfaceBase {
   const Label& Parse(const String& label);
   void DrawButton(Graphics& g, float x, float y, int id);
   void DrawDisabledButton(Graphics& g, float x, float y, int id) const;
+  static void DrawWaitingDots(Graphics& g, float x, float y, const TextureTable::Texture& face);
   void Register(float x, float y, int id, int value);
   void AddSoftKey(Graphics& g, float x, float y, int id, int softKey);
   void AddDeveloperButton(Graphics& g, float x, float y, int id);

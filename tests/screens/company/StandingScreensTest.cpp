@@ -94,6 +94,22 @@ void OpenTheRecords(Player& player) {
   player.WaitForForm("HighScore");
 }
 
+// Opens the night's summary on a day of these tallies, the same for the guests' feelings and for their reasons for going
+// home, and waits until its window shows, once the season's events have ended.
+Ref<SubFormAggregateSub> OpenTheNightSummary(Player& player, const std::vector<int>& day) {
+  constexpr int kOpeningWait = 24 + 10;
+  const auto tally = [&](auto& table) {
+    int i = 0;
+    for (auto& row : table) row.DailyTotal = i < std::ssize(day) ? day[i++] : 0;
+  };
+  tally(Data::Emotion);
+  tally(Data::ReturnReason);
+  const Ref<SubFormAggregateSub> summary = New<SubFormAggregateSub>();
+  FormManager::GetInstance().Push(summary);
+  player.Frames(kOpeningWait + kOpening);
+  return summary;
+}
+
 class StandingScreensTest : public ScreenFixture {
  protected:
   StandingScreensTest() : ScreenFixture(kOpening) { player_.Settle(); }
@@ -554,21 +570,12 @@ TEST_F(StandingScreensTest, TheNightSummaryCentresItsBoardAndKeepsItsBarClearOfN
 // portrait, on both pages.
 TEST_F(StandingScreensTest, TheNightTalliesKeepTheirGaugesAndFiguresInsideTheBoard) {
   const std::vector<std::vector<int>> kDays = {{81, 41, 9, 6, 4}, {154, 81, 51, 2}, {99'999, 98'000, 50'000, 1}};
-  constexpr int kOpeningWait = 24 + 10;
   constexpr std::pair kBoardSize{215, 150};
   // A track is the row's one wide strip of its height; the name's plate beside it is narrower.
   constexpr int kTrackHeight = 16, kLeastTrackWidth = 100;
   for (const std::vector<int>& day : kDays) {
     SCOPED_TRACE(testing::PrintToString(day));
-    const auto tally = [&](auto& table) {
-      int i = 0;
-      for (auto& row : table) row.DailyTotal = i < std::ssize(day) ? day[i++] : 0;
-    };
-    tally(Data::Emotion);
-    tally(Data::ReturnReason);
-    const Ref<SubFormAggregateSub> summary = New<SubFormAggregateSub>();
-    FormManager::GetInstance().Push(summary);
-    player_.Frames(kOpeningWait + kOpening);
+    const Ref<SubFormAggregateSub> summary = OpenTheNightSummary(player_, day);
     for (const char* page : {"the feelings", "the reasons for going home"}) {
       SCOPED_TRACE(page);
       for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
@@ -639,6 +646,114 @@ TEST_F(StandingScreensTest, TheNightTalliesKeepTheirGaugesAndFiguresInsideTheBoa
   }
 }
 
+// The key focus on a tally breathes inside the board, clear of its rim, on both pages, landscape and portrait.
+TEST_F(StandingScreensTest, TheNightTallysFocusBreathesInsideTheBoard) {
+  constexpr int kBreathFrames = 31;
+  constexpr float kRim = 1;  // The board's frame, in view units.
+  const Ref<SubFormAggregateSub> summary = OpenTheNightSummary(player_, {90, 60, 30});
+  for (const char* page : {"the feelings", "the reasons for going home"}) {
+    SCOPED_TRACE(page);
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+      player_.Resize(size);
+      player_.Frames(5);
+      // The first press shows the focus, on the first row; the second moves it down a row.
+      player_.Key("down");
+      player_.Key("down");
+      player_.Frames(5);
+      const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+      std::optional<RectangleF> board;
+      std::vector<RectangleF> frames;  // The pieces of the focus's frame, corners and sides.
+      const auto unite = [](std::optional<RectangleF>& into, const RectangleF& r) {
+        into = into ? RectangleF{std::min(into->left, r.left), std::min(into->top, r.top),
+                                 std::max(into->right, r.right), std::max(into->bottom, r.bottom)}
+                    : r;
+      };
+      const auto observer = drawnBoxObserver;
+      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        const std::string name = drawn.name.ToUtf8();
+        const std::optional<RectangleF> shown = ShownBox(drawn);
+        if (!shown) return;
+        if (name.find("nine_slice_27") != std::string::npos) unite(board, *shown);
+        if (name.find("key_select") != std::string::npos) frames.push_back(*shown);
+      };
+      for (int frame = 0; frame < kBreathFrames; ++frame) player_.Frames(1);
+      drawnBoxObserver = observer;
+      ASSERT_TRUE(board);
+      ASSERT_FALSE(frames.empty()) << "no focus was drawn";
+      const float rim = kRim * zoom, touch = 0.01f;
+      for (const RectangleF& frame : frames) {
+        EXPECT_GE(frame.left, board->left + rim - touch) << "the focus at " << frame.left << " over the rim at " << board->left;
+        EXPECT_LE(frame.right, board->right - rim + touch) << "the focus to " << frame.right << " over the rim at " << board->right;
+        EXPECT_GE(frame.top, board->top + rim - touch) << "the focus at " << frame.top << " over the rim at " << board->top;
+        EXPECT_LE(frame.bottom, board->bottom - rim + touch) << "the focus to " << frame.bottom << " over the rim at " << board->bottom;
+      }
+    }
+    player_.Resize(HeadlessWindow::kDefaultSize);
+    player_.Frames(2);
+    player_.Tap(u"Next");
+    player_.Frames(kOpening);
+  }
+}
+
+// Every reason for going home, the longest drawn smaller to fit, stands clear of its icon, in both languages, landscape
+// and portrait.
+TEST(NightReasonsTest, EveryReasonStandsClearOfItsIcon) {
+  constexpr float kLeastGap = 0.5f;  // In the view's pixels.
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    // Every reason, in the order of the table.
+    std::vector<int> day;
+    for ([[maybe_unused]] const ReturnReasonData& reason : Data::ReturnReason) {
+      day.push_back(200 - static_cast<int>(day.size()));
+    }
+    OpenTheNightSummary(player, day);
+    player.Key("enter");
+    player.Frames(kOpening);
+    std::vector<String> names;
+    for (const ReturnReasonData& row : Data::ReturnReason) names.push_back(LT(row.name));
+    // Eight rows show at once; the list scrolls to the rest.
+    for (int scrolled = 0; scrolled < 2; ++scrolled) {
+      for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        player.Resize(size);
+        player.Frames(5);
+        std::vector<RectangleF> icons, words;
+        float zoom = 0;
+        const auto observer = drawnBoxObserver;
+        const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+        drawnBoxObserver = [&](const DrawnBox& drawn) {
+          const bool isName = drawn.kind == DrawnBox::Kind::Text && std::ranges::find(names, drawn.name) != names.end();
+          if (isName) words.push_back(drawn.box);
+          // The rows' icons; the bar above the summary shows the season in one of the same size.
+          const std::string picture = drawn.name.ToUtf8();
+          if (picture.find("ico16x16_") == std::string::npos || picture.find("season") != std::string::npos) return;
+          if (const std::optional<RectangleF> shown = ShownBox(drawn)) {
+            icons.push_back(*shown);
+            zoom = (drawn.box.bottom - drawn.box.top) / 16;
+          }
+        };
+        player.Frames(1);
+        drawnBoxObserver = observer;
+        ASSERT_FALSE(words.empty());
+        ASSERT_EQ(words.size(), icons.size());
+        for (size_t row = 0; row < words.size(); ++row) {
+          EXPECT_GE(words[row].left - icons[row].right, kLeastGap * zoom)
+              << "a name at " << words[row].left << " against its icon, which ends at " << icons[row].right;
+        }
+      }
+      player.Resize(HeadlessWindow::kDefaultSize);
+      for (int row = 0; row < 8; ++row) player.Key("down");
+      player.Frames(10);
+    }
+  }
+}
+
 // Every page of the night's summary shows the same way on: its Next key, which turns to the next page, from the
 // guests' feelings to their reasons for going home, the takings and the points, and then closes the summary.
 TEST_F(StandingScreensTest, EveryPageOfTheNightSummaryMovesOnByItsNextKey) {
@@ -663,6 +778,46 @@ TEST_F(StandingScreensTest, EveryPageOfTheNightSummaryMovesOnByItsNextKey) {
   EXPECT_FALSE(player_.Sees(u"Sales")) << "the takings still stand";
   next("the points");
   player_.WaitUntil("the summary to close", [&] { return !forms.Forms().Contains(summary.Get()); });
+}
+
+// While the takings' graphs grow, the blank Next key shows a row of dots, so that the page does not seem stuck; once
+// they stand, Next shows in their place, and the dots are gone.
+TEST_F(StandingScreensTest, TheTakingsShowThatNextIsComingWhileTheGraphsGrow) {
+  constexpr size_t kDots = 3;
+  const auto dotsOnTheRightKey = [&](PixelSize size) {
+    const float width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    std::vector<RectangleF> dots;
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const RectangleF& box = drawn.box;
+      const float w = box.right - box.left, h = box.bottom - box.top;
+      const bool inTheCorner = box.left > width * 3 / 4 && box.top > height * 3 / 4;
+      if (drawn.kind == DrawnBox::Kind::Fill && inTheCorner && w > 0 && std::abs(w - h) < 0.5f && w < 20) {
+        dots.push_back(box);
+      }
+    };
+    player_.Frames(1);
+    return dots;
+  };
+  const Ref<SubFormBalanceReportSub> report = New<SubFormBalanceReportSub>();
+  FormManager::GetInstance().Push(report);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    player_.Resize(size);
+    player_.Frames(10);
+    ASSERT_FALSE(player_.Sees(u"Next"));
+    const std::vector<RectangleF> dots = dotsOnTheRightKey(size);
+    ASSERT_EQ(dots.size(), kDots);
+    for (size_t i = 1; i < dots.size(); ++i) {
+      EXPECT_FLOAT_EQ(dots[i].top, dots[0].top) << "the dots stand in a row";
+      EXPECT_GT(dots[i].left, dots[i - 1].right) << "the dots stand apart";
+    }
+  }
+  player_.Frames(SubFormBalanceReportSub::TOTAL_SPAN);
+  EXPECT_TRUE(player_.Sees(u"Next"));
+  EXPECT_TRUE(dotsOnTheRightKey(PixelSize{720, 1280}).empty());
+  player_.Resize(HeadlessWindow::kDefaultSize);
 }
 
 // A record's slip on the page of points meets no figure and no season icon, and the top rows' slips stand two rows clear
@@ -738,6 +893,55 @@ TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
         const bool isSlip = overlap.ToString().find("new_record") != std::string::npos;
         EXPECT_FALSE(isSlip) << overlap.ToString();
       }
+    }
+  }
+}
+
+// The underlines of the day's points stand clear of the panel's frame: the bottom rows' a pixel above it, and every one
+// inside its sides, landscape and portrait.
+TEST_F(StandingScreensTest, ThePointsUnderlinesStandClearOfThePanelsFrame) {
+  // In the view's pixels: the panel's frame, the room to be left inside it, and an underline's size.
+  constexpr float kRim = 1, kGap = 1;
+  constexpr float kUnderlineWidth = 46, kUnderlineHeight = 2;
+  constexpr int kRows = 4;
+  const Ref<SubFormBalanceReportSub> report = New<SubFormBalanceReportSub>();
+  FormManager::GetInstance().Push(report);
+  player_.Frames(SubFormBalanceReportSub::TOTAL_SPAN + kOpening);
+  player_.Tap(u"Next");
+  player_.Frames(kOpening);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    player_.Resize(size);
+    player_.Frames(5);
+    std::optional<RectangleF> panel;
+    std::vector<RectangleF> underlines;
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      // An underline is known by its shape: no other fill of the page is so long for its height.
+      const RectangleF& box = drawn.box;
+      const float shape = (box.right - box.left) / (box.bottom - box.top);
+      if (drawn.kind == DrawnBox::Kind::Fill && std::abs(shape - kUnderlineWidth / kUnderlineHeight) < 1) {
+        underlines.push_back(box);
+      }
+      if (drawn.name.ToUtf8().find("nine_slice_27") == std::string::npos) return;
+      if (const std::optional<RectangleF> shown = ShownBox(drawn)) {
+        panel = panel ? RectangleF{std::min(panel->left, shown->left), std::min(panel->top, shown->top),
+                                   std::max(panel->right, shown->right), std::max(panel->bottom, shown->bottom)}
+                      : *shown;
+      }
+    };
+    player_.Frames(1);
+    drawnBoxObserver = observer;
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(underlines.size(), static_cast<size_t>(kRows));
+    const float touch = 0.01f;
+    for (const RectangleF& line : underlines) {
+      const float zoom = (line.bottom - line.top) / kUnderlineHeight;  // The view's pixels to the window's.
+      EXPECT_LE(line.bottom, panel->bottom - (kRim + kGap) * zoom + touch)
+          << "an underline down to " << line.bottom << " by the frame at " << panel->bottom;
+      EXPECT_GE(line.left, panel->left + kRim * zoom - touch);
+      EXPECT_LE(line.right, panel->right - kRim * zoom + touch);
     }
   }
 }

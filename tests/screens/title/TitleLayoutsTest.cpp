@@ -18,6 +18,7 @@
 #include "screens/title/SubFormExitSub.h"
 #include "screens/title/SubFormGameStartSub.h"
 #include "screens/title/SubFormMapLoadingSub.h"
+#include "screens/title/SubFormOpen.h"
 #include "screens/title/SubFormTitleSub.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
@@ -309,6 +310,49 @@ TEST_F(TitleLayoutsTest, HowToPlaysCrossStandsApartFromTheNextPageArrow) {
       EXPECT_NEAR(drawn->x, (previous->right + next->left) / 2, scale);
       Press("right");
     }
+  }
+}
+
+}  // namespace
+}  // namespace merrow
+
+namespace merrow {
+namespace {
+
+// The card that opens a season stands clear of the park's buttons down the right side, with room between, balloons
+// and all, in portrait as in landscape.
+TEST_F(TitleLayoutsTest, TheSeasonsCardStandsClearOfTheSideButtons) {
+  for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{500, 800}, PixelSize{1280, 800}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    player_.Resize(size);
+    player_.Settle();
+    player_.Frames(10);
+    Open(String(u"Open"));
+    std::optional<RectangleF> card;
+    std::vector<RectangleF> buttons;
+    float zoom = 0;
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const std::string name = drawn.name.ToUtf8();
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      if (name.find("main_button") != std::string::npos) buttons.push_back(*shown);
+      if (name.find("openig_dialog") != std::string::npos) {
+        card = shown;
+        zoom = (drawn.box.right - drawn.box.left) / SubFormOpen::kCardWidth;
+      }
+    };
+    player_.Frames(1);
+    drawnBoxObserver = observer;
+    ASSERT_TRUE(card) << "no card";
+    ASSERT_FALSE(buttons.empty()) << "no side buttons";
+    for (const RectangleF& button : buttons) {
+      EXPECT_GE(Apart(*card, button), SubFormOpen::kButtonsGap * zoom - 0.5f)
+          << "the card to " << card->right << " by a button from " << button.left << ", " << button.top;
+    }
+    EXPECT_GE(card->left, 0) << "the card runs off the left edge";
+    player_.Frames(200);  // The card closes by itself.
   }
 }
 
