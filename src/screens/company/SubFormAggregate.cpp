@@ -37,7 +37,7 @@ constexpr int kNumberGap = 2;
 constexpr int kSoftKeyGap = 2;
 // The key focus's frame breathes out round the row it holds; held in this far from the row's ends, it stays on the
 // board's face, clear of its rim, however far it breathes.
-constexpr Margins kFocusInset{.left = 2, .top = 2, .right = 3, .bottom = 2};
+constexpr Margins kFocusInset{.left = 1, .top = 1, .right = 3, .bottom = 1};
 
 // The board of tallies stands in the middle of the window's cream panel, which the window's picture centres. Its
 // picture leaves its right column clear, so the part that shows is a pixel narrower than the board.

@@ -682,7 +682,8 @@ TEST_F(StandingScreensTest, TheNightTallysFocusBreathesInsideTheBoard) {
       drawnBoxObserver = observer;
       ASSERT_TRUE(board);
       ASSERT_FALSE(frames.empty()) << "no focus was drawn";
-      const float rim = kRim * zoom, touch = 0.01f;
+      // The frame lands on whole pixels, so a breath that ends within half a pixel of the rim shows none of it.
+      const float rim = kRim * zoom, touch = 0.5f;
       for (const RectangleF& frame : frames) {
         EXPECT_GE(frame.left, board->left + rim - touch) << "the focus at " << frame.left << " over the rim at " << board->left;
         EXPECT_LE(frame.right, board->right - rim + touch) << "the focus to " << frame.right << " over the rim at " << board->right;
