@@ -369,6 +369,10 @@ class RealMouseTest : public testing::Test {
   // which the building alone paints a small square, by the window read back with the building and without it.
   Graphics::Point TopOfTheDrawnBuilding(Entity& building) {
     constexpr int kSquare = 3, kChanged = 60;
+    // A map still moving, by the park or by the glide to a picked cell, would show the building in another place in
+    // each picture.
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    WaitFor("the map to rest", [&] { return !camera.IsMoving() && !camera.IsGliding(); });
     const Picture with = TakePicture();
     auto& sprite = building.Require<SpriteComponent>();
     const int alpha = sprite.Alpha();
@@ -2332,16 +2336,25 @@ TEST_F(RealMouseTest, AClickOnTheTopOfABuildingsPicturePicksTheBuildingAndNotThe
     const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
     return MapChip::ToCellLocation(camera.Position() + PointF(x * viewUnits, y * viewUnits));
   };
+  // Something that moves between the two pictures of TopOfTheDrawnBuilding, a guest or a puff of dust, can hide the
+  // building's top from the comparison; the pictures are taken again then.
   const auto aimAtTheTop = [&](Entity& building, const std::string& what) {
-    const Graphics::Point aim = TopOfTheDrawnBuilding(building);
+    constexpr int kLooks = 4;
     const Location own = building.Require<ChipComponent>().GetLocation();
-    const Location under = groundUnder(aim);
-    EXPECT_TRUE(under.Xi < own.Xi || under.Yi < own.Yi) << "the " << what << "'s top was aimed at over its own cell";
+    const auto overGroundBehind = [&](const Graphics::Point& at) {
+      const Location under = groundUnder(at);
+      return under.Xi < own.Xi || under.Yi < own.Yi;
+    };
+    Graphics::Point aim = TopOfTheDrawnBuilding(building);
+    for (int look = 1; look < kLooks && !overGroundBehind(aim); ++look) aim = TopOfTheDrawnBuilding(building);
+    EXPECT_TRUE(overGroundBehind(aim)) << "the " << what << "'s top was aimed at over its own cell";
     return aim;
   };
 
   Entity* stallBuilt = map.GetBuilding(stallCell);
   ASSERT_TRUE(stallBuilt && stallBuilt->Visible()) << "the stall was not built";
+  // The pick glides the stall under the middle of the view; the gate is looked for where the view stood before it.
+  const PointF viewBeforeThePick = world.GetCamera().Position();
   Graphics::Point aim{};
   ClickInThePark(
       [&] {
@@ -2359,6 +2372,7 @@ TEST_F(RealMouseTest, AClickOnTheTopOfABuildingsPicturePicksTheBuildingAndNotThe
       << "the marker stands on " << marked.ToString().ToUtf8() << ", not on the stall the row is for";
   Key("Escape");
   WaitFor("the stall's row to go", [&] { return !buttons.IsRowShown(); });
+  world.GetCamera().SetCameraPosition(viewBeforeThePick.X, viewBeforeThePick.Y);
 
   // The gate has no buttons of its own: a click on its top brings up none, where the path behind it would have its
   // row with Place. The opening, which takes no touch while it plays, or a talk that opens by itself, would hide what
