@@ -1129,8 +1129,11 @@ TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeysPlates) {
     const float slack = 1;  // The clip lies on whole pixels.
     const float reach = scale;  // And the strip on whole units of the view.
     const float middle = static_cast<float>(size.width) / 2;
+    // About a letter in from either plate the words are still faint, so that they come out of a soft edge and do not
+    // read as cut under the button.
+    const float softEdge = 5 * scale;
     float leftmost = static_cast<float>(size.width), rightmost = 0;
-    int alphaAtAPlate = 255, alphaInTheMiddle = 0;
+    int alphaAtAPlate = 255, alphaInTheMiddle = 0, alphaNearAPlate = 0;
     for (const auto& [clip, alpha] : draws) {
       const auto& [x, y, width, height] = clip;
       const float left = static_cast<float>(x), right = static_cast<float>(x + width);
@@ -1139,12 +1142,14 @@ TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeysPlates) {
       leftmost = std::min(leftmost, left);
       rightmost = std::max(rightmost, right);
       if (left <= plate + reach || right >= menuPlate - reach) alphaAtAPlate = std::min(alphaAtAPlate, alpha);
+      if (left < plate + softEdge || right > menuPlate - softEdge) alphaNearAPlate = std::max(alphaNearAPlate, alpha);
       if (left < middle && right > middle) alphaInTheMiddle = std::max(alphaInTheMiddle, alpha);
     }
     EXPECT_LE(leftmost, plate + reach) << size.width;
     EXPECT_GE(rightmost, menuPlate - reach) << size.width;
     EXPECT_EQ(alphaInTheMiddle, 255) << size.width;
     EXPECT_LT(alphaAtAPlate, 64) << size.width;
+    EXPECT_LT(alphaNearAPlate, 128) << size.width;
   }
 }
 
