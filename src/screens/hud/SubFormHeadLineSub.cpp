@@ -27,8 +27,8 @@ namespace {
 constexpr float kFullFeverSeconds = 4 * AppData::kSecondsPerHour;
 constexpr int kTickerFont = 10;
 constexpr int kHintScale = 80;
-// The stretch at each end of the ticker's open part over which its text fades, and in how many steps: about two letters,
-// so that a word comes out of a soft edge and not from behind a plate.
+// The stretch at each end of the ticker's open part over which its text fades, and in how many steps: about two
+// letters, so that a word comes out of a soft edge and not from behind a plate.
 constexpr float kTickerFadeWidth = 12.0f;
 constexpr int kTickerFadeSteps = 8;
 constexpr int kOpaqueText = 255;
@@ -95,9 +95,9 @@ void SubFormHeadLineSub::Draw(Graphics& g) {
 }
 
 // The text comes in at the right edge, and has just left at the other when its time is up. The window's soft keys stand
-// over the ends of the strip, so the text is shown only in the open stretch between their plates: it comes out at the
-// right plate's inner edge and goes in at the left one's, fading over a few units at either end so that no letter is
-// cut against a hard edge.
+// over the ends of the strip, so the text is shown only in the open stretch between their plates: it comes out a little
+// in from the right plate's inner edge and goes in a little before the left one's, fading over a few units at either
+// end so that no letter is cut against a hard edge.
 void SubFormHeadLineSub::DrawTicker(const OnDrawData& strip) {
   Graphics& g = strip.g;
   g.PushFont(kTickerFont);
@@ -123,9 +123,10 @@ void SubFormHeadLineSub::DrawTicker(const OnDrawData& strip) {
   }
 }
 
-// The part of the strip that the corner soft keys' plates leave open. A key without a label still shows its plate.
+// The part of the strip that the corner soft keys' plates leave open, a bare gap in from each. A key without a label
+// still shows its plate.
 SubFormHeadLineSub::Span SubFormHeadLineSub::OpenStretch(const OnDrawData& strip) {
-  const float plate = GameView::GetInstance().GetSideSoftPlateReach();
+  const float plate = GameView::GetInstance().GetSideSoftPlateReach() + kPlateGap;
   return {.left = std::max(static_cast<float>(strip.x), plate),
           .right = std::min(static_cast<float>(strip.x + strip.width), static_cast<float>(GetGameWidth()) - plate)};
 }

@@ -21,6 +21,10 @@ class SubFormHeadLineSub : public SubFormHeadLine, public IHostDrawnUIForm {
   using SubFormHeadLine::OnTouch;
   bool OnTouch(Key::ID key) override;
 
+  // The bare strip, in view units, left between each soft key's plate and where the ticker's words begin to show, so
+  // that they are seen to come out of the strip and not from under the button.
+  static constexpr float kPlateGap = 4;
+
  private:
   bool IsTextOver();
   String GetNextText();

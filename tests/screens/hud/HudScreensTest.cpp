@@ -29,9 +29,9 @@
 #include "park/components/BalloonComponent.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
-#include "park/components/EffectComponent.h"
 #include "park/components/CustomerComponent.h"
 #include "park/components/CustomerFlags.h"
+#include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/components/ScaleComponent.h"
@@ -103,8 +103,8 @@ PointF OnMap(int x, int y) {
 // The middle of the view, on the map in map pixels.
 PointF ViewMiddle() {
   const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-  return camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
-                                    static_cast<float>(camera.GetGameHeight()) / 2, 0);
+  return camera.Position() +
+         PointF(static_cast<float>(camera.GetGameWidth()) / 2, static_cast<float>(camera.GetGameHeight()) / 2, 0);
 }
 RectangleF OnMap(const Rect& rect) {
   const PointF topLeft = OnMap(rect.Left(), rect.Top()), bottomRight = OnMap(rect.Right(), rect.Bottom());
@@ -392,8 +392,8 @@ TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
 }
 
 // Three notices that come at once slide in one after another, wait and slide out. A plate shows only while its notice
-// is on its way in, at rest or on its way out: one waiting its turn, or one that has slid out, leaves no end of an empty
-// plate beside the point column.
+// is on its way in, at rest or on its way out: one waiting its turn, or one that has slid out, leaves no end of an
+// empty plate beside the point column.
 TEST_F(HudScreensTest, NoticesWaitingTheirTurnOrGoneShowNoPlate) {
   const String plate = R::Uisozai::ImgPopup00()->GetFullName();
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
@@ -610,8 +610,8 @@ TEST_F(HudScreensTest, ALaterSaleAtAStallRisesFromAboveTheEarlierOne) {
 }
 
 // A sale whose money rises partly past the left or the right side of the view is drawn whole within the view, with the
-// room kept at its sides, in both orientations and high or low beside the bars: the box that is placed is as wide as the
-// figures drawn, the comma of a thousand taking room of its own.
+// room kept at its sides, in both orientations and high or low beside the bars: the box that is placed is as wide as
+// the figures drawn, the comma of a thousand taking room of its own.
 TEST_F(HudScreensTest, MoneyAtTheViewsSideIsDrawnWhole) {
   constexpr int kSale = 2160;
   constexpr float kSideRoom = FloatingTexts::kSideRoom;
@@ -627,8 +627,8 @@ TEST_F(HudScreensTest, MoneyAtTheViewsSideIsDrawnWhole) {
       const std::string what =
           std::to_string(size.width) + " at " + std::to_string(across) + ", " + std::to_string(down);
       const float inward = across == 0 ? 6.0f : -6.0f;
-      const Ref<Entity> sale =
-          EntityFactory::CreateMoneyEffect(camera.Position() + PointF(across * width + inward, down * height, 0), kSale);
+      const Ref<Entity> sale = EntityFactory::CreateMoneyEffect(
+          camera.Position() + PointF(across * width + inward, down * height, 0), kSale);
       player_.Frames(2);
       const std::optional<RectangleF> spot = sale->Require<EffectComponent>().DrawnArea();
       ASSERT_TRUE(spot) << what;
@@ -771,9 +771,9 @@ TEST_F(HudScreensTest, PortraitFeedMarkHangsClearOfThePointStocks) {
   const Rect marked = VisibleRect(*R::Uisozai::ReviewButton(), *R::Uisozai::ImgReviewButton(), kNewPostsFrame);
   const Rect row = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kPortraitPointsFrame);
   const auto drawnAt = [](const ElementNode& node, const Rect& shown) {
-    return RectangleF(static_cast<float>(node.bounds->x + shown.Left()), static_cast<float>(node.bounds->y + shown.Top()),
-                      static_cast<float>(node.bounds->x + shown.Right()),
-                      static_cast<float>(node.bounds->y + shown.Bottom()));
+    return RectangleF(
+        static_cast<float>(node.bounds->x + shown.Left()), static_cast<float>(node.bounds->y + shown.Top()),
+        static_cast<float>(node.bounds->x + shown.Right()), static_cast<float>(node.bounds->y + shown.Bottom()));
   };
   for (const PixelSize size : {PixelSize{500, 800}, PixelSize{540, 960}, PixelSize{480, 800}}) {
     const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
@@ -794,8 +794,8 @@ TEST_F(HudScreensTest, PortraitFeedMarkHangsClearOfThePointStocks) {
         stocks = drawnAt(*node, row);
     }
     ASSERT_TRUE(mark && stocks) << at;
-    const float gap = kLeastGap * static_cast<float>(GameView::GetInstance().GetGameWidth()) /
-                      static_cast<float>(size.width);
+    const float gap =
+        kLeastGap * static_cast<float>(GameView::GetInstance().GetGameWidth()) / static_cast<float>(size.width);
     const RectangleF room(mark->left - gap, mark->top - gap, mark->right + gap, mark->bottom + gap);
     EXPECT_FALSE(Overlap(room, *stocks)) << at << ": the mark's top at " << mark->top << ", the stocks' foot at "
                                          << stocks->bottom;
@@ -1123,10 +1123,11 @@ TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeysPlates) {
         draws.push_back({g->GetClip(), AlphaOf(g->GetColor())});
       observer(text, at);
     };
-    player_.Frames(SubFormHeadLineSub::Length + 1);  // A whole loop, in which the text crosses every point of the strip.
+    player_.Frames(SubFormHeadLineSub::Length +
+                   1);  // A whole loop, in which the text crosses every point of the strip.
     ASSERT_FALSE(draws.empty()) << "no ticker at " << size.width;
     const float menuPlate = static_cast<float>(size.width) - plate;
-    const float slack = 1;  // The clip lies on whole pixels.
+    const float slack = 1;      // The clip lies on whole pixels.
     const float reach = scale;  // And the strip on whole units of the view.
     const float middle = static_cast<float>(size.width) / 2;
     // About a letter in from either plate the words are still faint, so that they come out of a soft edge and do not
@@ -1141,12 +1142,18 @@ TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeysPlates) {
       EXPECT_LE(right, menuPlate + slack) << size.width << " x " << size.height;
       leftmost = std::min(leftmost, left);
       rightmost = std::max(rightmost, right);
-      if (left <= plate + reach || right >= menuPlate - reach) alphaAtAPlate = std::min(alphaAtAPlate, alpha);
-      if (left < plate + softEdge || right > menuPlate - softEdge) alphaNearAPlate = std::max(alphaNearAPlate, alpha);
+      const float gap = SubFormHeadLineSub::kPlateGap * scale;
+      if (left <= plate + gap + reach || right >= menuPlate - gap - reach)
+        alphaAtAPlate = std::min(alphaAtAPlate, alpha);
+      if (left < plate + gap + softEdge || right > menuPlate - gap - softEdge)
+        alphaNearAPlate = std::max(alphaNearAPlate, alpha);
       if (left < middle && right > middle) alphaInTheMiddle = std::max(alphaInTheMiddle, alpha);
     }
-    EXPECT_LE(leftmost, plate + reach) << size.width;
-    EXPECT_GE(rightmost, menuPlate - reach) << size.width;
+    const float gap = SubFormHeadLineSub::kPlateGap * scale;
+    EXPECT_GE(leftmost, plate + gap - slack) << size.width;
+    EXPECT_LE(rightmost, menuPlate - gap + slack) << size.width;
+    EXPECT_LE(leftmost, plate + gap + reach) << size.width;
+    EXPECT_GE(rightmost, menuPlate - gap - reach) << size.width;
     EXPECT_EQ(alphaInTheMiddle, 255) << size.width;
     EXPECT_LT(alphaAtAPlate, 64) << size.width;
     EXPECT_LT(alphaNearAPlate, 128) << size.width;
@@ -1175,7 +1182,8 @@ TEST_F(HudScreensTest, TheParksButtonsStandInsideTheWindow) {
     ASSERT_TRUE(GameForm::GetInstance().GetPhoneButton()->Enabled());
     std::vector<std::pair<String, RectangleF>> shown;
     drawnBoxObserver = [&](const DrawnBox& drawn) {
-      const bool watched = std::ranges::any_of(pictures, [&](const auto& picture) { return picture.first == drawn.name; });
+      const bool watched =
+          std::ranges::any_of(pictures, [&](const auto& picture) { return picture.first == drawn.name; });
       if (const auto box = watched ? ShownBox(drawn) : std::nullopt) shown.emplace_back(drawn.name, *box);
     };
     const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
@@ -1805,13 +1813,14 @@ RectangleF BandOnMap(const Camera& camera, const Rect& band) {
   const float perUnit = 100.0f / static_cast<float>(camera.Scale());
   const PointF origin = camera.Position();
   return {origin.X + static_cast<float>(band.Left()) * perUnit, origin.Y + static_cast<float>(band.Top()) * perUnit,
-          origin.X + static_cast<float>(band.Right()) * perUnit, origin.Y + static_cast<float>(band.Bottom()) * perUnit};
+          origin.X + static_cast<float>(band.Right()) * perUnit,
+          origin.Y + static_cast<float>(band.Bottom()) * perUnit};
 }
 
 // The middle of the game view on the map, as the camera shows it now.
 PointF ViewOnMapMiddle(const Camera& camera) {
-  return camera.Position() + PointF(static_cast<float>(camera.GetGameWidth()) / 2,
-                                    static_cast<float>(camera.GetGameHeight()) / 2);
+  return camera.Position() +
+         PointF(static_cast<float>(camera.GetGameWidth()) / 2, static_cast<float>(camera.GetGameHeight()) / 2);
 }
 
 // A works' board of the time left, with its Finish button above it, moves out from under the bars over the map and
@@ -1867,8 +1876,8 @@ TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfThe
   player_.Frames(5);
   ASSERT_TRUE(works->DrawnSign());
   const RectangleF met = *works->DrawnSign();
-  const PointF free = camera.Position() + PointF((met.left + met.right) / 2, (met.top + met.bottom) / 2) -
-                      ViewOnMapMiddle(camera);
+  const PointF free =
+      camera.Position() + PointF((met.left + met.right) / 2, (met.top + met.bottom) / 2) - ViewOnMapMiddle(camera);
   camera.SetCameraPosition(free.X, free.Y);
   player_.Frames(2);
   awaitSign();
@@ -1897,7 +1906,7 @@ TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfThe
       const Rect button = ButtonSystem::DrawnArea(0, 0);
       const Rect face = ButtonSystem::FaceArea(0, 0);
       const PointF press((drawn.left + drawn.right) / 2, drawn.top - static_cast<float>(button.Top()) +
-                                                            static_cast<float>(face.Top() + face.Bottom()) / 2);
+                                                             static_cast<float>(face.Top() + face.Bottom()) / 2);
       // What the corner keys cover, besides what the park noted.
       GameView& window = GameView::GetInstance();
       const int keyWidth = window.GetSideSoftKeyReach(), keyHeight = window.GetSideSoftHeight();
@@ -1973,8 +1982,8 @@ TEST_F(HudScreensTest, ABoardPartlyPastTheSideUnderTheBarsGoesDownClearOfThem) {
       << "the board at (" << moved.left << ", " << moved.top << ") is cut by the edge of the view";
   for (const Rect& bar : bars) {
     const RectangleF onMap = BandOnMap(camera, bar);
-    EXPECT_FALSE(Overlap(moved, onMap)) << "the board at (" << moved.left << ", " << moved.top
-                                        << ") meets the bar at (" << onMap.left << ", " << onMap.top << ")";
+    EXPECT_FALSE(Overlap(moved, onMap)) << "the board at (" << moved.left << ", " << moved.top << ") meets the bar at ("
+                                        << onMap.left << ", " << onMap.top << ")";
   }
 }
 
@@ -2109,8 +2118,9 @@ TEST_F(HudScreensTest, NarrowPortraitRowsKeepAGapBetweenNeighbours) {
     for (size_t i = 0; i + 1 < row.size(); ++i) {
       const auto& [leftName, left] = row[i];
       const auto& [rightName, right] = row[i + 1];
-      EXPECT_GE(right.left - left.right, kLeastTouchGap) << size.width << "x" << size.height << ": " << leftName << " at "
-                                                    << text(left) << " and " << rightName << " at " << text(right);
+      EXPECT_GE(right.left - left.right, kLeastTouchGap)
+          << size.width << "x" << size.height << ": " << leftName << " at " << text(left) << " and " << rightName
+          << " at " << text(right);
     }
     // Standing, the site button starts where Save's reach ends, 46 in from the left edge, and the promote button ends
     // 46 in from the right edge, where Back's reach begins; both are pressed down to the bottom edge.
