@@ -11,6 +11,7 @@
 #include "ui/layout/ElementNode.h"
 #include "ui/widgets/MyMath.h"
 #include "ui/widgets/SebImage.h"
+#include "ui/widgets/View.h"
 
 namespace merrow {
 
@@ -47,15 +48,40 @@ void SubFormSNSWishSub::PayPromotion() {
   }
 }
 
-// The toast that counts the new posts stands over the window's title and tabs, above the list, so that it covers none
-// of the posts that it speaks of; in the middle of the screen it lay over the first of them.
+// The toast that counts the new posts stands clear of the window, so that it covers neither its title, its tabs nor
+// the posts that it speaks of. A wide screen has room right of the window, between the money at the top and Back at
+// the foot, for a narrower strip whose text wraps; a tall one has room below the window, above Back, or else above it,
+// below the park's figures. Where none is free it stands over the title and tabs, the least of the window to hide.
 void SubFormSNSWishSub::PlaceToast(SubFormToastSub& toast) const {
-  constexpr int kAboveList = 2;
-  const std::optional<editor::Rect>& list = At(kListUids[Ordinal(Tab::Timeline)]).Node().bounds;
-  if (!list) return;
+  constexpr int kGap = 3;            // Between the strip and the window.
+  constexpr int kBesideWidth = 86;   // Holds "New posts: 10." or seven letters of Japanese on a line,
+  constexpr int kBesideHeight = 60;  // and three lines.
+  constexpr int kWidth = SubFormToastSub::kStripWidth;
+  constexpr int kHeight = 44;        // Two lines, which the full width holds in either language.
+  constexpr int kBackBand = 32;      // The foot of a tall screen, where Back stands.
+  constexpr int kFiguresBand = 46;   // The top of a tall screen: the clock, the money and the park's figures.
+  constexpr int kOverTitle = 2;      // Above the list, in the last resort.
   // The window lays out its insides from its own corner, and centres itself on the screen.
   const Pos window = MyMath::GetAnchorPos(windowSize_[0], windowSize_[1]);
-  toast.StandAbove(window.y + list->y - kAboveList);
+  const int windowRight = window.x + windowSize_[0], windowBottom = window.y + windowSize_[1];
+
+  if (const int besideRoom = View::Width() - windowRight; besideRoom >= kBesideWidth + 2 * kGap) {
+    toast.StandIn({windowRight + (besideRoom - kBesideWidth) / 2, (View::Height() - kBesideHeight) / 2, kBesideWidth,
+                   kBesideHeight});
+    return;
+  }
+  const int middleX = (View::Width() - kWidth) / 2;
+  if (windowBottom + kGap + kHeight <= View::Height() - kBackBand) {
+    toast.StandIn({middleX, windowBottom + kGap, kWidth, kHeight});
+    return;
+  }
+  if (window.y - kGap - kHeight >= kFiguresBand) {
+    toast.StandIn({middleX, window.y - kGap - kHeight, kWidth, kHeight});
+    return;
+  }
+  const std::optional<editor::Rect>& list = At(kListUids[Ordinal(Tab::Timeline)]).Node().bounds;
+  if (!list) return;
+  toast.StandIn({middleX, window.y + list->y - kOverTitle - kHeight, kWidth, kHeight});
 }
 
 // The window may still be sliding into place when the toast comes up, so the toast follows it.

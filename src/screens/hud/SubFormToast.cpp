@@ -24,15 +24,17 @@ Layout SubFormToast::Declare() {
 
 Element SubFormToast::Strip(ImgId frame) {
   return NineSlice(frame)
-      .Size(kStripWidth, kStripHeight)
+      .Width(&stripWidth_)
+      .Height(&stripHeight_)
       .Centered()
+      .OffsetX(&windowPosX_)
       .OffsetY(&windowPosY_)
       .Alpha(&alpha_)
       .Blend()
       .PassAlpha()
       .AfterStart()
       .Children({
-          Text(&text_).Size(212, 40).Centered().Font(11).LineSpace(6).TextAlign(Center),
+          Text(&text_).Width(&textWidth_).Height(&textHeight_).Centered().Font(11).LineSpace(6).TextAlign(Center),
           Clip()
               .Offset(180, -22)
               .Size(24, 22)

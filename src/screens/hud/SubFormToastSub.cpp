@@ -30,6 +30,7 @@ void SubFormToastSub::FirstUpdate() {
 bool SubFormToastSub::Update() {
   if (!std::exchange(isFirstUpdated_, true)) FirstUpdate();
   isFixed_ = update_ > fadeSpan_;
+  windowPosX_ = PlaceX();
   if (!isFixed_) {
     alpha_ = Graph::Easing(0, kOpaque, fadeSpan_, update_, 0);
     windowPosY_ = PlaceY() + Graph::Easing(kRise, 0, fadeSpan_, update_, kRiseEdging);
@@ -44,9 +45,22 @@ bool SubFormToastSub::Update() {
   return result;
 }
 
+void SubFormToastSub::StandIn(const editor::Rect& box) {
+  standIn_ = box;
+  stripWidth_ = box.width;
+  stripHeight_ = box.height;
+  textWidth_ = box.width - 2 * kTextInsetX;
+  textHeight_ = box.height - 2 * kTextInsetY;
+}
+
+int SubFormToastSub::PlaceX() const {
+  if (!standIn_) return 0;
+  return standIn_->x + standIn_->width / 2 - (leftX_ + View::Width() / 2);
+}
+
 int SubFormToastSub::PlaceY() const {
-  if (!standBottom_) return 0;
-  return *standBottom_ - kStripHeight / 2 - (topY_ + View::Height() / 2);
+  if (!standIn_) return 0;
+  return standIn_->y + standIn_->height / 2 - (topY_ + View::Height() / 2);
 }
 
 void SubFormToastSub::PassBackOn(OnBack onBack) {

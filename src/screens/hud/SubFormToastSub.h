@@ -21,9 +21,10 @@ class SubFormToastSub : public SubFormToast {
                            int fadeSpan = DEFAULT_FADE_SPAN);
 
   int Alpha() const { return alpha_; }
-  // Lifts the strip from the middle of the screen until its foot stands at `bottom`, a row of the screen's pixels; it
-  // rises to there. A screen whose own words fill its middle puts the strip over a part that they leave free.
-  void StandAbove(int bottom) { standBottom_ = bottom; }
+  // Moves the strip from the middle of the screen into `box`, in the screen's pixels, and gives it the box's size; its
+  // text wraps to the narrower width. It rises to there. A screen whose own words fill its middle puts the strip
+  // where they leave room.
+  void StandIn(const editor::Rect& box);
 
   // Called with the window pixel, from the top left, of the click or touch that closed the toast, so that the screen
   // below can take it too: news over the park must not swallow a click that was aimed at one of its buttons.
@@ -42,14 +43,16 @@ class SubFormToastSub : public SubFormToast {
 
  private:
   void FirstUpdate();
-  int PlaceY() const;  // From the middle of the screen.
+  // From the middle of the screen.
+  int PlaceX() const;
+  int PlaceY() const;
 
   Style style_;
   int span_;
   int fadeSpan_;
   bool isFirstUpdated_ = false;
   bool isFixed_ = false;  // It has risen.
-  std::optional<int> standBottom_;
+  std::optional<editor::Rect> standIn_;
   OnTappedAt onTapped_;
   OnBack onBack_;
   std::optional<std::array<int, 2>> clickedAt_;  // Window pixels.

@@ -19,6 +19,7 @@
 #include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
+#include "park/tables/DialogData.h"
 #include "park/tables/EventData.h"
 #include "park/tables/GoodsData.h"
 #include "park/tables/MenuData.h"
@@ -39,6 +40,7 @@
 #include "support/Overlap.h"
 #include "support/ScopedConfig.h"
 #include "support/ScreenFixture.h"
+#include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/surfaces/GameView.h"
@@ -424,52 +426,77 @@ TEST_F(FeedScreensTest, BackShowsAndClosesTheFeedWhileItsToastStands) {
   }
 }
 
-// The toast that counts the new posts stands on the window's title and tabs, clear of the posts that it counts and
-// right above the first of them, and the NEW badge of the posts' tab stands clear of the tab's icon.
-TEST_F(FeedScreensTest, NeitherTheToastNorTheTabsBadgeHidesWhatItSpeaksOf) {
-  constexpr float kNearest = 16;  // Device pixels: a few of the window's.
-  for (int post = 0; post < 3; ++post) SnsPost::AddPost(SnsData::Type::Notice, 1);
-  FormManager::GetInstance().Push(New<SubFormSNSWishSub>(Tab::Timeline));
-  for (int frame = 0; frame < 90 && !IsOnTop("Toast"); ++frame) player_.Frames(1);
-  ASSERT_TRUE(IsOnTop("Toast"));
-  player_.Frames(SubFormToastSub::DEFAULT_FADE_SPAN);
+// Grows `into` to hold `box` too: a nine-slice strip is drawn in pieces, and a text of several lines line by line.
+void Spread(std::optional<RectangleF>& into, const RectangleF& box) {
+  into = into ? RectangleF{std::min(into->left, box.left), std::min(into->top, box.top),
+                           std::max(into->right, box.right), std::max(into->bottom, box.bottom)}
+              : box;
+}
 
-  // The screen under the toast is drawn first; its title and tabs may lie under the strip, and nothing else of it.
-  const String strip = R::Window::ImgNineSlice08()->GetFullName();
-  const std::vector<String> header{u"Posts", u"Wishes", u"Channels"};
-  std::optional<RectangleF> stripBox;
-  std::vector<RectangleF> words;
-  drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
-    if (drawn.kind == velmo::DrawnBox::Kind::Picture && drawn.name == strip) {
-      stripBox = stripBox ? RectangleF{std::min(stripBox->left, drawn.box.left), std::min(stripBox->top, drawn.box.top),
-                                       std::max(stripBox->right, drawn.box.right),
-                                       std::max(stripBox->bottom, drawn.box.bottom)}
-                          : drawn.box;
-    }
-    if (stripBox || drawn.kind != velmo::DrawnBox::Kind::Text || drawn.name.IsNullOrEmpty()) return;
-    const bool isHeader = std::ranges::find(header, drawn.name) != header.end() || drawn.name.StartsWith(u"#");
-    // Only what its clip lets show: the status bar rolls its counters through a box.
-    RectangleF shown = drawn.box;
-    if (drawn.clip) {
-      shown = {std::max(shown.left, drawn.clip->left), std::max(shown.top, drawn.clip->top),
-               std::min(shown.right, drawn.clip->right), std::min(shown.bottom, drawn.clip->bottom)};
-    }
-    if (!isHeader && shown.left < shown.right && shown.top < shown.bottom) words.push_back(shown);
-  };
-  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
-  player_.Frames(1);
-  drawnBoxObserver = nullptr;
-  ASSERT_TRUE(stripBox);
-  float nearestBelow = std::numeric_limits<float>::infinity();
-  for (const RectangleF& text : words) {
-    EXPECT_FALSE(Overlap(*stripBox, text)) << "the toast covers words at " << text.left << "," << text.top;
-    if (text.top >= stripBox->bottom && text.left < stripBox->right && stripBox->left < text.right)
-      nearestBelow = std::min(nearestBelow, text.top - stripBox->bottom);
-  }
-  EXPECT_LE(nearestBelow, kNearest) << "the toast stands far above the first post";
+// The toast that counts the new posts covers no word of the feed under it, neither the window's title nor its tabs
+// nor a post, nor the money or Back, and stands whole on the screen with its text inside it, in either language and
+// at every shape of window; and the NEW badge of the posts' tab stands clear of the tab's icon.
+TEST(FeedToastTest, NeitherTheToastNorTheTabsBadgeHidesWhatItSpeaksOf) {
+  for (const char* language : {"en", "ja"}) {
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    const String strip = R::Window::ImgNineSlice08()->GetFullName();
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{852, 532}, PixelSize{720, 1280}, PixelSize{500, 800}}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width) + "x" + std::to_string(size.height));
+      player.Resize(size);
+      player.CloseAll();
+      SnsPost::snsPosts_.Clear();
+      for (int post = 0; post < 3; ++post) SnsPost::AddPost(SnsData::Type::Notice, 1);
+      FormManager::GetInstance().Push(New<SubFormSNSWishSub>(Tab::Timeline));
+      for (int frame = 0; frame < 90 && player.TopFormName().find("Toast") == std::string::npos; ++frame)
+        player.Frames(1);
+      ASSERT_NE(player.TopFormName().find("Toast"), std::string::npos);
+      player.Frames(SubFormToastSub::DEFAULT_FADE_SPAN);
 
-  for (const DrawnOverlap& overlap : player_.Overlaps()) {
-    EXPECT_NE(overlap.kind, DrawnOverlap::Kind::BadgeOverPicture) << overlap.ToString();
+      // The screen under the toast is drawn first, then the strip and its text, then the soft keys.
+      const String message = DialogData::Get(DialogData::ToastPromotionPoint, 0, u"3");
+      std::optional<RectangleF> stripBox;
+      std::optional<RectangleF> toastText;
+      std::vector<std::pair<String, RectangleF>> words;
+      drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+        if (drawn.kind == velmo::DrawnBox::Kind::Picture && drawn.name == strip) {
+          Spread(stripBox, drawn.box);
+        }
+        if (drawn.kind != velmo::DrawnBox::Kind::Text || drawn.name.IsNullOrEmpty()) return;
+        if (stripBox && message.Contains(drawn.name)) {
+          Spread(toastText, drawn.box);
+          return;
+        }
+        // Only what its clip lets show: the status bar rolls its counters through a box.
+        RectangleF shown = drawn.box;
+        if (drawn.clip) {
+          shown = {std::max(shown.left, drawn.clip->left), std::max(shown.top, drawn.clip->top),
+                   std::min(shown.right, drawn.clip->right), std::min(shown.bottom, drawn.clip->bottom)};
+        }
+        if (shown.left < shown.right && shown.top < shown.bottom) words.emplace_back(drawn.name, shown);
+      };
+      const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+      player.Frames(1);
+      drawnBoxObserver = nullptr;
+      ASSERT_TRUE(stripBox && toastText);
+      ASSERT_FALSE(words.empty());
+      for (const auto& [text, box] : words) {
+        EXPECT_FALSE(Overlap(*stripBox, box)) << "the toast covers \"" << text.ToUtf8() << "\" at " << box.left << ","
+                                              << box.top;
+      }
+      EXPECT_TRUE(stripBox->left >= 0 && stripBox->top >= 0 && stripBox->right <= static_cast<float>(size.width) &&
+                  stripBox->bottom <= static_cast<float>(size.height))
+          << "the toast runs off the screen";
+      EXPECT_TRUE(toastText->left >= stripBox->left && toastText->right <= stripBox->right &&
+                  toastText->top >= stripBox->top && toastText->bottom <= stripBox->bottom)
+          << "the toast's text runs past its strip";
+
+      for (const DrawnOverlap& overlap : player.Overlaps()) {
+        EXPECT_NE(overlap.kind, DrawnOverlap::Kind::BadgeOverPicture) << overlap.ToString();
+      }
+    }
   }
 }
 
