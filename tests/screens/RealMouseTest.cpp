@@ -1944,15 +1944,37 @@ TEST_F(RealMouseTest, AClickOnARowButtonInTheFrameThatTheParkChangesIsTheButtons
       for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
     }
   };
-  for (const Click& click : clicks) {
-    for (const auto& [name, due, comesAfter] : dues) {
-      SCOPED_TRACE(std::string(click.name) + ", " + name);
-      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+  // The park's clock is held before the first day's hint all the while: on a loaded machine the hand's way to the
+  // button is hours of the stepped clock, and the hint or the next morning's opening would take the row away with
+  // nothing that the test made due.
+  // The park's own looks are watched too: one of its events may turn the view to something as the hand comes, which
+  // takes the row away as any look does, and a person waits for it and clicks the cell again.
+  bool theParkLooked = false;
+  beforeFrame_ = [&] {
+    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    theParkLooked = theParkLooked || camera.IsMoving();
+  };
+  const ScopeGuard stopHolding([this] { beforeFrame_ = nullptr; });
+  const auto aimAt = [&](const Click& click) {
+    for (int tries = 0; tries < kTries; ++tries) {
       ClickInThePark(click.cell, click.name, [&] { return buttons.IsShowing(click.button); });
+      theParkLooked = false;
       const Graphics::Point at = WaitForText(Language::LT(click.label));
       Do("mousemove --window %1 " + std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1])));
       LetTheHandRest();
-      ASSERT_TRUE(buttons.IsShowing(click.button)) << "the row went while the hand came";
+      if (buttons.IsShowing(click.button)) return;
+      if (!theParkLooked && !OpenedByItself()) break;
+      WaitFor("the park's look to end", [&] { return !camera.IsMoving(); });
+      AnswerWhatOpens();
+    }
+    FAIL() << "the row went while the hand came, on " << TopForm() << ", in state " << ParkHost::Current().ParkState()
+           << ", the view " << (camera.IsMoving() ? "moving" : "still");
+  };
+  for (const Click& click : clicks) {
+    for (const auto& [name, due, comesAfter] : dues) {
+      SCOPED_TRACE(std::string(click.name) + ", " + name);
+      aimAt(click);
+      if (HasFatalFailure()) return;
       std::string shot = std::string(click.name) + "-" + name;
       std::replace(shot.begin(), shot.end(), ' ', '-');
       Shot(shot + "-1-aimed");

@@ -26,13 +26,22 @@
 namespace merrow {
 namespace {
 
-// A title screen as the migration client expects one: it asks the client every frame and draws its panel.
+// The migration screen, on top or under the message it shows.
+bool MigrationScreenIsOpen() {
+  return FormManager::GetInstance().Forms().Any(
+      [](const Ref<FormBase>& form) { return form->ToString().StartsWith(u"MigrationForm"); });
+}
+
+// A title screen as the migration client expects one: it asks the client every frame and draws its panel. Whether
+// the client opened the migration screen is seen at once after it was asked: the request fails without a host, and
+// the screen may close again before the next frame begins.
 class MigrationHost : public MyFormBase {
  public:
   MigrationHost() : MyFormBase(AppData::FORMID_SUB) {}
 
   bool Update() override {
     answers.push_back(MyMigration::GetInstance().Update(*this));
+    openedTheScreen = openedTheScreen || MigrationScreenIsOpen();
     return true;
   }
   void Draw(Graphics& g) override {
@@ -44,25 +53,14 @@ class MigrationHost : public MyFormBase {
 
   std::vector<bool> answers;
   bool drewNothing = true;
+  bool openedTheScreen = false;
 };
 
 class MigrationPanelTest : public ScreenFixture {
  protected:
-  MigrationPanelTest() {
-    migration_.migSave_ = Migration::MakeBlock();
-    // The request fails at once without a host, and its screen may close within a step of the player.
-    player_.SetFrameHook([this] { migrationScreenOpened_ = migrationScreenOpened_ || MigrationScreenIsOpen(); });
-  }
-  ~MigrationPanelTest() override {
-    player_.SetFrameHook(nullptr);
-    migration_.migSave_ = blockBefore_;
-  }
+  MigrationPanelTest() { migration_.migSave_ = Migration::MakeBlock(); }
+  ~MigrationPanelTest() override { migration_.migSave_ = blockBefore_; }
 
-  // The migration screen, on top or under the message it shows.
-  static bool MigrationScreenIsOpen() {
-    return FormManager::GetInstance().Forms().Any(
-        [](const Ref<FormBase>& form) { return form->ToString().StartsWith(u"MigrationForm"); });
-  }
   static bool AllAre(const std::vector<bool>& answers, bool answer) {
     return !answers.empty() && std::ranges::all_of(answers, [&](bool a) { return a == answer; });
   }
@@ -70,7 +68,6 @@ class MigrationPanelTest : public ScreenFixture {
   MyMigration& migration_ = MyMigration::GetInstance();
   const Ref<Property> blockBefore_ = migration_.migSave_;
   const Ref<MigrationHost> host_ = New<MigrationHost>();
-  bool migrationScreenOpened_ = false;
 };
 
 // While a migration waits, the host is held, the panel shows, and the cancel key asks first; in the frame of the key
@@ -93,18 +90,19 @@ TEST_F(MigrationPanelTest, TheCancelKeyAsksBeforeItCancelsAndLetsTheHostGoOnInIt
   EXPECT_EQ(std::ranges::count(host_->answers, true), 1);
   Tap(u"No");
   EXPECT_EQ(FormManager::GetInstance().GetTopForm(), host_);
-  EXPECT_FALSE(migrationScreenOpened_);
+  EXPECT_FALSE(host_->openedTheScreen);
   EXPECT_EQ(migration_.State(), VelmoBase::MIGRATION_START);
 
   Press("escape");
   Tap(u"Yes");
-  EXPECT_TRUE(std::exchange(migrationScreenOpened_, false));
+  EXPECT_TRUE(host_->openedTheScreen);
   player_.CloseAll();
 
   migration_.SetForced(true);
-  Open(New<MigrationHost>());
+  const Ref<MigrationHost> forcedHost = New<MigrationHost>();
+  Open(forcedHost);
   Press("escape");
-  EXPECT_TRUE(migrationScreenOpened_);
+  EXPECT_TRUE(forcedHost->openedTheScreen);
   EXPECT_FALSE(player_.Sees(u"Stop moving your data?"));
   player_.CloseAll();
 }
