@@ -2219,5 +2219,89 @@ TEST_F(ExpansionTest, NextOneSendsAWorkerAndStaysOnTheLandScreen) {
   EXPECT_TRUE(Expansion().CanDevelop());
 }
 
+
+// Place opens the list of what may stand on the cell once the view has come to the cell, whatever else moved the view
+// when it was clicked or on the way: a look that the park took by itself and put off for the hand that then clicks, the
+// glide to the cell just picked, a look of the park's own begun during the Place move or over it while it was put off,
+// or the Place move put off until the hand rests.
+TEST_F(EditingStatesTest, PlaceOpensTheListOnceTheViewHasComeWhateverElseMovedIt) {
+  LayAPath();
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  auto& hand = static_cast<HeadlessWindow&>(Window::Current());
+  // A look that the park takes by itself, as when new land opens, to a place away from the path.
+  constexpr int kParkLookFrames = 30;
+  const auto parkLooks = [&] {
+    camera.StartMove(MapChip::ToIsometricViewCenter(At(12, 12)), kParkLookFrames, /*keepGameFormState=*/false);
+  };
+  const auto nothing = [] {};
+  struct Order {
+    std::string name;
+    // Between the press on Place and its release; and after the release, as the Place move goes.
+    std::function<void()> underThePress, onTheWay;
+  };
+  const Order orders[] = {
+      {"nothing else", nothing, nothing},
+      {"a park look put off for the pressing hand",
+       [&] {
+         parkLooks();
+         player.Frames(1);
+         camera.PutOffMove();
+         player.Frames(1);
+         EXPECT_TRUE(camera.IsMovePutOff()) << "the park's look began again under the press";
+       },
+       nothing},
+      {"the glide to the cell just picked",
+       [&] {
+         EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+         player.Frames(1);
+       },
+       nothing},
+      {"a park look begun on the way", nothing, parkLooks},
+      {"a park look over the Place move put off",
+       nothing,
+       [&] {
+         camera.PutOffMove();
+         parkLooks();
+       }},
+      {"the Place move put off until the hand rests", nothing, [&] { camera.PutOffMove(); }},
+  };
+  // The frames that a release takes to reach the button.
+  constexpr int kReaching = 3;
+  // Each order on the next cell of the path, so that each picks a cell afresh.
+  const std::array<Location, 6> around = {At(2, 2), At(3, 2), At(4, 2), At(2, 3), At(3, 3), At(4, 3)};
+  size_t next = 0;
+  for (const Order& order : orders) {
+    for (size_t tried = 0; tried < around.size() && !buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); ++tried) {
+      camera.SetCursor(MapChip::ToIsometricViewCenter(around[next++ % around.size()]), true);
+      player.Frames(kPointing);
+      EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+      player.Frames(kPointing);
+    }
+    ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << order.name << ": " << player.Describe();
+    const Ref<TouchComponent> face =
+        GameView::GetInstance().GetComponent(GameView::ID_BUTTON, ButtonSystem::BUTTON_ID_PLACE);
+    ASSERT_TRUE(face) << order.name;
+    const auto [x, y] = GameView::GetInstance().LocalTouchToScreen(face->x + face->width / 2, face->y + face->height / 2);
+    hand.MoveMouse(static_cast<float>(x), static_cast<float>(y));
+    hand.Press(KeyCode::MouseLeft);
+    player.Frames(1);
+    order.underThePress();
+    hand.Release(KeyCode::MouseLeft);
+    for (int frame = 0; frame < kReaching && buttons.IsRowShown(); ++frame) player.Frames(1);
+    ASSERT_FALSE(buttons.IsRowShown()) << order.name << ": the click did not reach Place";
+    EXPECT_TRUE(camera.IsMoving()) << order.name << ": the Place move is not under way";
+    order.onTheWay();
+    constexpr int kSecondsOfFrames = 180;
+    for (int frame = 0; frame < kSecondsOfFrames && (camera.IsMoving() || camera.IsMovePutOff()); ++frame) {
+      player.Frames(1);
+    }
+    player.Frames(kPointing);
+    EXPECT_TRUE(As<SubFormBuildingObjSub>(FormManager::GetInstance().GetTopForm()))
+        << order.name << ": no list once the view had come, " << player.Describe();
+    for (int key = 0; key < 3 && !Park().IsTopForm(); ++key) Press("escape");
+  }
+}
+
 }  // namespace
 }  // namespace merrow
