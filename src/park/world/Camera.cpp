@@ -243,6 +243,11 @@ void Camera::ResumeMove() {
   BeginMove(move.destination, move.movingLength, /*keepGameFormState=*/true, std::move(move.callback), move.scale);
 }
 
+void Camera::ForgetWhatTheMoveOpens() {
+  callback_ = nullptr;
+  if (putOff_) putOff_->callback = nullptr;
+}
+
 void Camera::StartMove(const Entity& destination, int movingLength, bool keepGameFormState) {
   StartMove(MapChip::ToSnappedIsometricViewCenter(destination.Position()), movingLength, keepGameFormState);
 }
