@@ -104,6 +104,9 @@ void ButtonSystem::OnGameStateChanged(const GameStateChangedEvent& ev) {
 
 void ButtonSystem::OnTouchCamera(const TouchCameraEvent& ev) {
   if (ev.EventType != TouchEvent::TYPE_CLICK) return;
+  // A list that an earlier Place left waiting at the end of a move, put off or taken over by a look of the park's, would
+  // open over whatever this tap brings.
+  GetCamera().ForgetWhatTheMoveOpens();
   // The select key acts on the marked cell itself, so that a cell behind a tall building stays within its reach.
   const Location picked = ev.AtMarker ? MapChip::ToCellLocation(ev.Position) : GetMap().CellDrawnAt(ev.Position);
   ShowButtonsFor(picked);

@@ -1,6 +1,7 @@
 #include "park/world/Camera.h"
 
 #include <cmath>
+#include <utility>
 
 #include "framework/app/FormManagerBase.h"
 #include "framework/data/Config.h"
@@ -201,7 +202,11 @@ void Camera::BeginMove(const PointF& destination, int movingLength, bool keepGam
   movingLength_ = movingLength;
   movingFrame_ = 0;
   oldPosition_ = position_;
-  callback_ = std::move(callback);
+  // A move that takes over another, under way or put off, and has nothing of its own to do at its end still does what
+  // that one was to: the list that a Place button asked for opens when the look that the park took on the way ends.
+  std::function<void()> earlier = std::exchange(callback_, nullptr);
+  if (putOff_ && putOff_->callback) earlier = std::move(putOff_->callback);
+  callback_ = callback ? std::move(callback) : std::move(earlier);
   // One that was put off is taken over too.
   putOff_.reset();
 
@@ -236,6 +241,11 @@ void Camera::ResumeMove() {
   if (!CanResumeMove()) return;
   PutOff move = *std::exchange(putOff_, std::nullopt);
   BeginMove(move.destination, move.movingLength, /*keepGameFormState=*/true, std::move(move.callback), move.scale);
+}
+
+void Camera::ForgetWhatTheMoveOpens() {
+  callback_ = nullptr;
+  if (putOff_) putOff_->callback = nullptr;
 }
 
 void Camera::StartMove(const Entity& destination, int movingLength, bool keepGameFormState) {

@@ -86,6 +86,9 @@ class Camera : public Object {
   // end in its own state, not in that one.
   bool CanResumeMove() const;
   void ResumeMove();
+  // The player has moved on, by a tap on the map: what an earlier press was to open once its move, or a look that
+  // took the move over, came to an end is no longer wanted. The moves themselves go on as they were.
+  void ForgetWhatTheMoveOpens();
 
   // Visibility, by the size at the last Update. The forms with a position lift it by its height and count a touching
   // edge; the last form does neither.

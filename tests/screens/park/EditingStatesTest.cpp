@@ -240,8 +240,49 @@ class EditingStatesTest : public testing::Test {
     Press("escape");
   }
 
+  // Taps the path's cells in turn until one brings a row with Place: each call picks a cell afresh.
+  bool PickAPathCell() {
+    Camera& camera = Park().GetWorld().GetCamera();
+    const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+    const std::array<Location, 6> around = {At(2, 2), At(3, 2), At(4, 2), At(2, 3), At(3, 3), At(4, 3)};
+    for (size_t tried = 0; tried < around.size() && !buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); ++tried) {
+      camera.SetCursor(MapChip::ToIsometricViewCenter(around[nextPathCell_++ % around.size()]), true);
+      player.Frames(kPointing);
+      EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+      player.Frames(kPointing);
+    }
+    return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE);
+  }
+  // Clicks the row's Place as a mouse does, with what comes between the press and the release, and waits the frames
+  // that the release takes to reach the button.
+  void ClickPlace(const std::function<void()>& underThePress = [] {}) {
+    const Ref<TouchComponent> face =
+        GameView::GetInstance().GetComponent(GameView::ID_BUTTON, ButtonSystem::BUTTON_ID_PLACE);
+    ASSERT_TRUE(face);
+    const auto [x, y] = GameView::GetInstance().LocalTouchToScreen(face->x + face->width / 2, face->y + face->height / 2);
+    auto& hand = static_cast<HeadlessWindow&>(Window::Current());
+    hand.MoveMouse(static_cast<float>(x), static_cast<float>(y));
+    hand.Press(KeyCode::MouseLeft);
+    player.Frames(1);
+    underThePress();
+    hand.Release(KeyCode::MouseLeft);
+    constexpr int kReaching = 3;
+    const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+    for (int frame = 0; frame < kReaching && buttons.IsRowShown(); ++frame) player.Frames(1);
+  }
+  // Until the view has stopped, with nothing put off, for three seconds of frames at most.
+  void LetTheViewSettle() {
+    const Camera& camera = Park().GetWorld().GetCamera();
+    constexpr int kSecondsOfFrames = 180;
+    for (int frame = 0; frame < kSecondsOfFrames && (camera.IsMoving() || camera.IsMovePutOff()); ++frame) {
+      player.Frames(1);
+    }
+    player.Frames(kPointing);
+  }
+
   TempPlayerFolder folder;
   Player player{{}};
+  size_t nextPathCell_ = 0;
 };
 
 // A tall building's picture rises over the cells behind it: a point on an opaque pixel of its top is the building's,
@@ -2217,6 +2258,95 @@ TEST_F(ExpansionTest, NextOneSendsAWorkerAndStaysOnTheLandScreen) {
   EXPECT_EQ(Park().apdat_.GetRemainingWorkersNum(), workers - 1) << "no worker was sent";
   // The land stays undeveloped until the worker has dug it, so the plot can still be given to the next one.
   EXPECT_TRUE(Expansion().CanDevelop());
+}
+
+// Place opens the list of what may stand on the cell once the view has come to the cell, whatever else moved the view
+// when it was clicked or on the way: a look that the park took by itself and put off for the hand that then clicks, the
+// glide to the cell just picked, a look of the park's own begun during the Place move or over it while it was put off,
+// or the Place move put off until the hand rests.
+TEST_F(EditingStatesTest, PlaceOpensTheListOnceTheViewHasComeWhateverElseMovedIt) {
+  LayAPath();
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  // A look that the park takes by itself, as when new land opens, to a place away from the path.
+  constexpr int kParkLookFrames = 30;
+  const auto parkLooks = [&] {
+    camera.StartMove(MapChip::ToIsometricViewCenter(At(12, 12)), kParkLookFrames, /*keepGameFormState=*/false);
+  };
+  const auto nothing = [] {};
+  struct Order {
+    std::string name;
+    // Between the press on Place and its release; and after the release, as the Place move goes.
+    std::function<void()> underThePress, onTheWay;
+  };
+  const Order orders[] = {
+      {"nothing else", nothing, nothing},
+      {"a park look put off for the pressing hand",
+       [&] {
+         parkLooks();
+         player.Frames(1);
+         camera.PutOffMove();
+         player.Frames(1);
+         EXPECT_TRUE(camera.IsMovePutOff()) << "the park's look began again under the press";
+       },
+       nothing},
+      {"the glide to the cell just picked",
+       [&] {
+         EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+         player.Frames(1);
+       },
+       nothing},
+      {"a park look begun on the way", nothing, parkLooks},
+      {"a park look over the Place move put off",
+       nothing,
+       [&] {
+         camera.PutOffMove();
+         parkLooks();
+       }},
+      {"the Place move put off until the hand rests", nothing, [&] { camera.PutOffMove(); }},
+  };
+  for (const Order& order : orders) {
+    ASSERT_TRUE(PickAPathCell()) << order.name << ": " << player.Describe();
+    ClickPlace(order.underThePress);
+    ASSERT_FALSE(buttons.IsRowShown()) << order.name << ": the click did not reach Place";
+    EXPECT_TRUE(camera.IsMoving()) << order.name << ": the Place move is not under way";
+    order.onTheWay();
+    LetTheViewSettle();
+    EXPECT_TRUE(As<SubFormBuildingObjSub>(FormManager::GetInstance().GetTopForm()))
+        << order.name << ": no list once the view had come, " << player.Describe();
+    for (int key = 0; key < 3 && !Park().IsTopForm(); ++key) Press("escape");
+  }
+}
+
+// A tap on the map after Place is the player moving on: the list that Place was to open at the end of its move, put
+// off for the hand or taken over by a look of the park's, does not come later over the row that the tap brought.
+TEST_F(EditingStatesTest, ATapAfterPlaceForgetsTheListThatPlaceLeftWaiting) {
+  LayAPath();
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  const auto parkLooks = [&] {
+    camera.StartMove(MapChip::ToIsometricViewCenter(At(12, 12)), 30, /*keepGameFormState=*/false);
+  };
+  const std::pair<std::string, std::function<void()>> waits[] = {
+      {"the Place move put off", [&] { camera.PutOffMove(); }},
+      {"a park look over the Place move, put off", [&] {
+         parkLooks();
+         camera.PutOffMove();
+       }},
+  };
+  for (const auto& [name, wait] : waits) {
+    ASSERT_TRUE(PickAPathCell()) << name << ": " << player.Describe();
+    ClickPlace();
+    ASSERT_FALSE(buttons.IsRowShown()) << name << ": the click did not reach Place";
+    ASSERT_TRUE(camera.IsMoving()) << name << ": the Place move is not under way";
+    wait();
+    ASSERT_TRUE(camera.IsMovePutOff()) << name;
+    EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+    LetTheViewSettle();
+    EXPECT_FALSE(As<SubFormBuildingObjSub>(FormManager::GetInstance().GetTopForm()))
+        << name << ": the list came after the tap, " << player.Describe();
+    for (int key = 0; key < 3 && !Park().IsTopForm(); ++key) Press("escape");
+  }
 }
 
 }  // namespace
