@@ -164,7 +164,7 @@ class EventNoticeThatTellsItsTyping : public SubFormEventSub {
 class RealMouseTest : public testing::Test {
  protected:
   void SetUp() override {
-    OpenDesktopWindow({kTitle, WindowSize()});
+    OpenDesktopWindow({kTitle, WindowToOpen()});
     Graphics::textObserver_ = [this](const String& text, Graphics::Point at) { texts_.push_back({text, at}); };
     Start();
   }
@@ -174,6 +174,8 @@ class RealMouseTest : public testing::Test {
     CloseDesktopWindow();
   }
 
+  // The window that the game opens in.
+  virtual PixelSize WindowToOpen() const { return WindowSize(); }
   void Start() {
     LaunchOptions{.dataDir = folder_.Path().string(), .language = Setting("REAL_MOUSE_LANG", "en")}.Apply();
     game_ = New<Main>();
@@ -2547,6 +2549,35 @@ TEST_F(RealMouseTest, TheWheelTurnedWhileTheTeacupsAreCarriedLeavesThemWhereTheH
   Shot("teacups-zoomed");
 }
 
+class RealMouseInPortraitTest : public RealMouseTest {
+ protected:
+  PixelSize WindowToOpen() const override { return {480, 852}; }
+};
+
+// The row of a clicked cell and the name over it stand at the foot of the view, which in a tall portrait window lies
+// far below its middle. The cell glides to stand just over them there too, so that they read as its own.
+TEST_F(RealMouseInPortraitTest, AClickedPathStandsJustOverItsNameAndItsButtons) {
+  StartANewPark();
+  ASSERT_GT(GameView::GetInstance().GetGameHeight(), GameView::GetInstance().GetGameWidth()) << "not a portrait view";
+  DragAPathToTheMiddle();
+  const ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                 [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+  WaitFor("the path to glide to its place", [&] { return !camera.IsGliding(); });
+  for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
+  Shot("portrait-path-and-its-row");
+
+  ASSERT_TRUE(buttons.IsRowShown()) << "the row went before it could be seen";
+  ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << "no name drawn over the row";
+  const Rect row = buttons.DrawnAreas()[0], name = buttons.DrawnAreas()[1];
+  const int path = camera.ToScreenPosition(PointF(camera.Cursor())).Y;
+  const int tile = camera.ToScreenUnits(2 * MapChip::Step.Y);
+  EXPECT_GT(name.Y, path) << "the name stands over the path's middle";
+  EXPECT_LE(name.Y - path, 2 * tile) << "the name stands " << name.Y - path << " below the path, whose tile is " << tile
+                                     << " high";
+  EXPECT_GT(row.Y, name.Y) << "the row stands over its name";
+}
+
 }  // namespace
 }  // namespace merrow
-

@@ -112,12 +112,13 @@ void ButtonSystem::OnTouchCamera(const TouchCameraEvent& ev) {
   ShowButtonsFor(picked);
   if (buttonParams_.IsEmpty()) return;
   // The marker stands on the picked cell, also where a click on a building's picture, over the ground behind it, picked
-  // the building's cell, which the row is for; and the map glides to bring that cell under the middle of the view,
-  // where the marker stays as the map moves, so that the row below reads as the cell's.
+  // the building's cell, which the row is for; and the map glides to bring that cell just over the row, the marker
+  // staying on it as the map moves, so that the row reads as the cell's.
   Camera& camera = GetWorld().GetCamera();
   const PointF cellCentre = MapChip::ToIsometricViewCenter(picked);
   camera.SetCursor(cellCentre, false);
-  camera.GlideTo(cellCentre);
+  const int cellFoot = camera.ToScreenUnits(MapChip::Step.Y);
+  camera.GlideTo(cellCentre, PickedCellPlace(ParkHost::Current().ParkViewSize(), cellFoot));
 
   const List<ZoneComponent*> inFront = SearchZoneRightAndDown(picked);
   for (const ZoneComponent* zone : inFront) {

@@ -105,6 +105,9 @@ class ButtonSystem : public SystemBase {
   // Where the middle of the name of the row's facility stands, for a name box of that size in a view of that size,
   // with the map's marker at `marker`, all on the screen.
   static Point NamePlace(const Size& view, const Size& box, const Rect& marker);
+  // Where a picked cell's middle comes to stand on the screen, in a view of that size, for a cell whose lowest corner
+  // is drawn `cellFoot` below its middle.
+  static Point PickedCellPlace(const Size& view, int cellFoot);
   // Where the row and the name above it were drawn last, on the screen; empty while they are not shown.
   const List<Rect>& DrawnAreas() const { return drawnAreas_; }
   // What the row covers on the screen from where it is now until it stands at rest, its faces whole and the room of

@@ -38,6 +38,9 @@ constexpr int kPitch = ButtonSystem::BUTTON_WIDTH + ButtonSystem::BUTTON_MARGIN;
 // Above the bottom of the view.
 constexpr int kRowHeight = 81;
 constexpr int kNameHeight = 104;
+constexpr int kNameBoxHeight = 14;
+// Between the name and the marker over it.
+constexpr int kNameGap = 2;
 
 std::optional<Matrix> ScaleAbout(float scale, float x, float y) {
   return scale == 1 ? std::nullopt : std::optional(Matrix::Scale(scale, scale, x, y));
@@ -73,7 +76,7 @@ void DrawLabel(Graphics& g, int buttonId, int x, int y) {
 // The facility's name and level, and what the season does for it, centred where `place` puts a box of its size. Answers
 // where it lies, when it is drawn.
 std::optional<Rect> DrawNameBox(Graphics& g, const ChipData& chip, const std::function<Point(const Size&)>& place) {
-  constexpr int kFontSize = 8, kMargin = 5, kBonusGap = 10, kHeight = 14;
+  constexpr int kFontSize = 8, kMargin = 5, kBonusGap = 10, kHeight = kNameBoxHeight;
   constexpr int kShadeAlpha = 128;
   constexpr int kLeftMiddle = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE;
   const FacilityData* facility = chip.GetFacilityData();
@@ -179,13 +182,22 @@ void ButtonSystem::OnDraw(Graphics& g) {
 // Over the row; or, where that would hide the marker on the cell that it names, just over the marker, or under it when
 // the marker stands at the top of the view.
 Point ButtonSystem::NamePlace(const Size& view, const Size& box, const Rect& marker) {
-  constexpr int kGap = 2;
+  constexpr int kGap = kNameGap;
   const Point over(view.Width / 2, view.Height - kNameHeight);
   const auto at = [&](int middle) { return Rect(over.X - box.Width / 2, middle - box.Height / 2, box.Width, box.Height); };
   if (!Meet(at(over.Y), marker)) return over;
   const int aboveMarker = marker.Top() - kGap - (box.Height - box.Height / 2);
   if (aboveMarker - box.Height / 2 >= 0) return {over.X, aboveMarker};
   return {over.X, marker.Bottom() + kGap + box.Height / 2};
+}
+
+// In the middle of the view, over the row and its name at the view's foot. In a view so tall that the name would stand
+// far below the cell there, as a portrait window is, the cell comes lower, to stand no farther over the name than that,
+// so that the name and the row still read as the cell's.
+Point ButtonSystem::PickedCellPlace(const Size& view, int cellFoot) {
+  constexpr int kFarthestOverTheName = 16;
+  const int nameTop = view.Height - kNameHeight - kNameBoxHeight / 2;
+  return {view.Width / 2, std::max(view.Height / 2, nameTop - kFarthestOverTheName - cellFoot)};
 }
 
 std::optional<Rect> ButtonSystem::FocusedArea() const {

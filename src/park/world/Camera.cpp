@@ -68,6 +68,11 @@ void Camera::GlideTo(const PointF& centre) {
   glide_ = Glide{.from = PointF(ViewCenter()), .to = centre};
 }
 
+void Camera::GlideTo(const PointF& position, const Point& onScreen) {
+  const Size view = ParkHost::Current().ParkViewSize();
+  GlideTo(position + PointF(ToViewUnits(view.Width / 2 - onScreen.X), ToViewUnits(view.Height / 2 - onScreen.Y)));
+}
+
 bool Camera::UpdateGlide() {
   if (!glide_) return false;
   ++glide_->frame;

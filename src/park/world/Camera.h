@@ -76,6 +76,8 @@ class Camera : public Object {
   // frames: the park stays in its state, the cursor where it is. A touch, a drag, a pinch, an arrow step or a scripted
   // move stops it where it has got to.
   void GlideTo(const PointF& centre);
+  // As GlideTo, until `position` stands at `onScreen`, a point of the park's view in its pixels.
+  void GlideTo(const PointF& position, const Point& onScreen);
   bool IsGliding() const { return glide_.has_value(); }
   // A move that a press met before the player could see it begin: the view goes back to where it was and the park to
   // the state that it was in, and the move waits, the park standing still, until ResumeMove starts it again from there.

@@ -293,5 +293,40 @@ TEST_F(CameraOfASavedParkTest, APickedCellGlidesUnderTheMiddleOfTheViewWithItsRo
   EXPECT_EQ(camera.Position(), stoppedAt);
 }
 
+// The row of a tapped cell and the name over it stand at the foot of the view. In a view whose foot lies far below its
+// middle, as a portrait one's does, the cell glides on down to stand just over the name, clear of it; in a low one, as
+// a window of 1280 x 800 shows, the middle is that near already.
+TEST_F(CameraOfASavedParkTest, APickedCellGlidesToStandJustOverItsNameInAnyView) {
+  // Where the name's box over the row begins, from the view's foot.
+  constexpr int kNameTopFromTheFoot = 104 + 7;
+  const Location path = At(3, 2);
+  GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kSandstonePath], path, 0, 1, Map::BuildFlags::None);
+  FinishWorks();
+  Camera& camera = GetWorld().GetCamera();
+  const PointF cell = MapChip::ToIsometricViewCenter(path);
+  // Rounding to whole units of the map leaves the cell this far off its place on the screen.
+  constexpr int kRounding = 1;
+  for (const auto& [shape, size] :
+       {std::pair{"low", Size(426, 266)}, std::pair{"landscape", kLandscape}, std::pair{"portrait", kPortrait}}) {
+    view = size;
+    for (const int scale : {60, 100, 160}) {
+      const std::string what = std::string(shape) + " at " + std::to_string(scale) + "%";
+      camera.SetScale(scale);
+      camera.SetCameraPosition(Point(cell) - Point(150, 90) - Point(view.Width / 2, view.Height / 2));
+      EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(cell) + Point(3, 1)});
+      for (int frames = 0; camera.IsGliding() && frames < 100; ++frames) camera.Update();
+      ASSERT_FALSE(camera.IsGliding()) << what;
+
+      const int middle = camera.ToScreenPosition(cell).Y, foot = middle + camera.ToScreenUnits(MapChip::Step.Y);
+      const int nameTop = view.Height - kNameTopFromTheFoot, tile = camera.ToScreenUnits(2 * MapChip::Step.Y);
+      EXPECT_NEAR(camera.ToScreenPosition(cell).X, view.Width / 2, kRounding) << what;
+      EXPECT_GE(middle, view.Height / 2 - kRounding) << what << ": the cell stands over the middle";
+      EXPECT_LT(foot, nameTop) << what << ": the cell runs into its name";
+      EXPECT_LE(nameTop - middle, 2 * tile) << what << ": the name stands " << nameTop - middle
+                                            << " below the cell's middle";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace merrow
