@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "R/Com.h"
 #include "R/FormEditor.h"
 #include "R/Game.h"
 #include "R/Icon.h"
@@ -47,6 +48,7 @@
 #include "park/tables/AreaData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
+#include "park/tables/MailData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/RankData.h"
 #include "park/tables/TalkData.h"
@@ -81,6 +83,7 @@
 #include "screens/park/PhoneButton.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
+#include "support/TempPlayerFolder.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/FormUtil.h"
@@ -1411,6 +1414,63 @@ TEST_F(HudScreensTest, MenuMascotWalksOnlyWhereNoRowCoversIt) {
     }
   }
   EXPECT_GT(tabsWithTheMascot, 0);  // A tab of four rows leaves it room.
+}
+
+// A menu row that shows a count and is new, as the mail box is with a letter unread, keeps its new mark clear of the
+// count's plate, in both languages, on its side and standing: the mark stood on the plate and hid half of the figure.
+TEST(MenuBadgesTest, ARowsNewMarkStandsClearOfItsCount) {
+  constexpr int kOpening = 20;
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    Require(Data::Mail.FindFirst([](const MailData& mail) { return mail.type == MailType::Guest; })).Find();
+    ASSERT_GT(MailData::GetUnreadNum(), 0);
+    MenuData& mailBox = Data::Menu[MenuData::ID_MAILBOX];
+    mailBox.state_ = BaseData::STATE_FOUND;
+    mailBox.new_ = true;
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+      player.Resize(size);
+      int rowsWithBoth = 0;
+      for (int tab = 0; tab < SubFormMenuSub::TABMAX; ++tab) {
+        FormManager::GetInstance().Push(New<SubFormMenuSub>(tab));
+        player.Frames(kOpening);
+        std::vector<RectangleF> marks, plates;
+        ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+          if (!node.bounds || !dynamic_cast<const SubFormMenuSub*>(&form)) return;
+          const Pack pack = node.pack.At(kNoRow);
+          if (pack == R::Com::SEB_NEW.pack && node.sheet.At(kNoRow) == R::Com::SEB_NEW.index) {
+            marks.push_back(DrawnPicture(*node.bounds, *R::Com::New(), 0));
+          } else if (pack == R::Uisozai::IMG_NUMBER_BG.pack && node.image.At(kNoRow) == R::Uisozai::IMG_NUMBER_BG) {
+            plates.push_back(Edges(*node.bounds));
+          }
+        };
+        const ScopeGuard stop([] { ElementNode::drawObserver_ = nullptr; });
+        // The marks blink: a whole period shows them lit.
+        constexpr int kBlinkPeriod = 50;
+        for (int frame = 0; frame < kBlinkPeriod; ++frame) player.Frames(1);
+        ElementNode::drawObserver_ = nullptr;
+        for (const RectangleF& plate : plates) {
+          const bool marked = std::ranges::any_of(marks, [&](const RectangleF& mark) {
+            return mark.top < plate.bottom && plate.top < mark.bottom;
+          });
+          rowsWithBoth += marked;
+          for (const RectangleF& mark : marks) {
+            EXPECT_GT(Apart(mark, plate), 0) << "tab " << tab << ": the new mark at (" << mark.left << ", "
+                                             << mark.top << ")-(" << mark.right << ", " << mark.bottom
+                                             << ") on the count at (" << plate.left << ", " << plate.top << ")-("
+                                             << plate.right << ", " << plate.bottom << ")";
+          }
+        }
+        player.CloseAll();
+        player.Frames(kOpening);
+      }
+      EXPECT_GT(rowsWithBoth, 0) << "no row showed a count and a new mark";
+    }
+  }
 }
 
 // The device's toast, such as the one that says a link cannot open here, leaves the menu's tabs and its site button
