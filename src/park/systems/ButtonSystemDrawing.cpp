@@ -144,11 +144,9 @@ List<Rect> ButtonSystem::CoveredAreas() const {
 void ButtonSystem::OnDraw(Graphics& g) {
   constexpr int kPopSteps = 7, kBlinkSteps = 10;
   constexpr Point kBadgeOffset{0, 3};
-  // The tickets left for featuring a ride end a pixel inside the top right of the Feature button's face, within its rim,
-  // and grow to the left, in small figures that stand between the rim and the ticket drawn on the face: at full size
-  // they lay over the rim's corner and down onto the ticket.
-  constexpr Point kTicketsCorner{14, 4};
-  constexpr int kTicketsScale = 70;
+  // The tickets left for featuring a ride end against the top right of the Feature button's face, inside it, and grow
+  // to the left: the focus frame round the button beside it breathes out to three pixels short of this face's edge.
+  constexpr Point kTicketsCorner{15, 1};
   drawnAreas_.Clear();
   const std::optional<RowPlace> place = Place();
   if (!place) return;
@@ -164,8 +162,7 @@ void ButtonSystem::OnDraw(Graphics& g) {
     if (param.ButtonId == BUTTON_ID_RECOMMENDED) {
       ResourceManagerExtension::DrawNum(*R::Num::Res(), g, LT(u"x<0>", Apdat().GetRecommendTicket()),
                                         x + kTicketsCorner.X, y + kTicketsCorner.Y, R::Num::SEB_NUM_8X10,
-                                        R::Num::IMG_NUM_8X10_W, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, 0,
-                                        kTicketsScale);
+                                        R::Num::IMG_NUM_8X10_W, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
     }
     if (ShouldDrawNew(param.ButtonId)) {
       R::Com::NewBalloon()->Draw(g, x + kBadgeOffset.X, y + kBadgeOffset.Y, Time::FrameCount() / kBlinkSteps % 2);

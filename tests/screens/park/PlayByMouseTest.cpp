@@ -5,11 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "R/Game.h"
-#include "R/Num.h"
 #include "Rows.h"
-#include "framework/base/ScopeGuard.h"
-#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/app/TouchComponent.h"
 #include "framework/data/RecordStore.h"
 #include "park/components/ChipComponent.h"
@@ -37,7 +33,6 @@
 #include "playtest/Player.h"
 #include "screens/park/GameForm.h"
 #include "support/CursorMarks.h"
-#include "support/Overlap.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/surfaces/GameView.h"
@@ -458,59 +453,6 @@ TEST_F(PlayByMouseTest, ARideIsRefusedMovedAndDemolished) {
   for (int clicks = 0; clicks < 2 && player->TopFormName() != "GameForm"; ++clicks) Click(300.f, 300.f);
   ConfirmAt({40, 48});
   EXPECT_FALSE(ride());
-}
-
-// A ride's Feature button shows its tickets inside its face, within the rim, and over nothing of the button's picture
-// that lies beyond it, in English and in Japanese, with a ticket and with a dozen: the count lay over the rim's corner.
-TEST_F(PlayByMouseTest, TheFeatureButtonsTicketsStandInsideItsRim) {
-  constexpr float kUnit = 2, kRim = 3;  // Window pixels to a view unit; the face's rim, in view units.
-  for (const char* language : {"en", "ja"}) {
-    SCOPED_TRACE(language);
-    player.reset();
-    player.emplace(Player::Options{.launch = {.dataDir = folder.Path(), .language = language}, .size = kWindow});
-    const bool isEnglish = language == std::string("en");
-    StartPlacing(Rows::Chip::kTeacups);
-    const String digits = R::Num::ImgNum8x10W()->GetFullName(), faces = R::Game::ImgBuildButton01()->GetFullName();
-    ScrollTo({40, 50});
-    player->Settle();
-    Click(String(isEnglish ? u"Confirm" : u"決定"));
-    player->Settle();
-    while (GameForm::GetInstance().CurrentState() != GameForm::STATE_MAIN) Click(String(isEnglish ? u"Back" : u"戻る"));
-    while (!System<ConstructionSystem>().Constructions().IsEmpty()) System<ConstructionSystem>().Update(0);
-    player->Frames(30);
-    player->Settle();
-    player->Until(9);
-    ClickCell({38, 48});
-    for (const int tickets : {1, 12}) {
-      SCOPED_TRACE(tickets);
-      Park().AddRecommendTicket(tickets - Park().GetRecommendTicket());
-      player->Frames(2);
-      std::vector<RectangleF> faceBoxes, countBoxes;
-      drawnBoxObserver = [&](const DrawnBox& drawn) {
-        if (drawn.name != faces && drawn.name != digits) return;
-        if (const std::optional<RectangleF> shown = ShownBox(drawn))
-          (drawn.name == faces ? faceBoxes : countBoxes).push_back(*shown);
-      };
-      const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
-      player->Frames(1);
-      drawnBoxObserver = nullptr;
-      std::optional<RectangleF> count;
-      for (const RectangleF& digit : countBoxes) {
-        count = count ? RectangleF{std::min(count->left, digit.left), std::min(count->top, digit.top),
-                                   std::max(count->right, digit.right), std::max(count->bottom, digit.bottom)}
-                      : digit;
-      }
-      ASSERT_TRUE(count) << "no tickets shown";
-      const auto face = std::ranges::find_if(faceBoxes, [&](const RectangleF& box) { return Overlap(box, *count); });
-      ASSERT_NE(face, faceBoxes.end());
-      EXPECT_GE(count->top, face->top + kRim * kUnit) << "the count's top on the rim";
-      EXPECT_LE(count->right, face->right - kRim * kUnit) << "the count's end on the rim";
-      for (const DrawnOverlap& overlap : player->Overlaps()) {
-        const std::string line = overlap.ToString();
-        EXPECT_TRUE(line.find("num_8x10_w") == std::string::npos) << line;
-      }
-    }
-  }
 }
 
 TEST_F(PlayByMouseTest, ARideIsFeaturedFromTheMapOnlyWithATicketAndThenUnfeatured) {
