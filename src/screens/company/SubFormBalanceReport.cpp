@@ -86,14 +86,16 @@ Element SubFormBalanceReport::Chart() {
                    .Align(BottomLeft)
                    .Offset(1, -1 - i * kStripeHeight));
   }
+  const auto lineGraph = [](auto draw) { return Custom(draw).Size(30, 30).Align(BottomLeft).OffsetY(30); };
+  layers.Add(lineGraph([this](const OnDrawData& at) { OnDrawLineGraphLines(at); }));
   for (int i = 0; i < DATA_MAX; ++i) {
     layers.Add(Box({&columns_[i].barColor})
-                   .Width(6)
+                   .Width(kBarWidth)
                    .Height(&columns_[i].barHeight)
                    .Align(BottomLeft)
-                   .OffsetX(7 + i * kColumnStep));
+                   .OffsetX(kBarX + i * kColumnStep));
   }
-  layers.Add(Custom([this](const OnDrawData& at) { OnDrawLineGraph(at); }).Size(30, 30).Align(BottomLeft).OffsetY(30));
+  layers.Add(lineGraph([this](const OnDrawData& at) { OnDrawLineGraph(at); }));
   return Clip().Size(145, 90).Align(BottomLeft).Offset(38, -56).Children(layers);
 }
 

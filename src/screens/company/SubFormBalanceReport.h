@@ -24,9 +24,12 @@ class SubFormBalanceReport : public LayoutForm {
 
   static constexpr Key::ID kWindowKey = Key::ID::_0;
   static constexpr int kColumnStep = 18;
+  // The first bar's left, from the graph's; each bar's width.
+  static constexpr int kBarX = 7, kBarWidth = 6;
 
   Layout Declare() override;
-  // At the graph's bottom left corner.
+  // At the graph's bottom left corner: the visitors' line, under the bars, and then its points, over them.
+  virtual void OnDrawLineGraphLines(const OnDrawData& at) {}
   virtual void OnDrawLineGraph(const OnDrawData& at) {}
 
   int year_ = 0;  // From 0.

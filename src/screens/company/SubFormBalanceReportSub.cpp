@@ -3,6 +3,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchEvent.h"
 #include "framework/data/Graph.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
 #include "park/state/AppData.h"
 #include "park/systems/BalanceRecordManager.h"
@@ -130,15 +131,32 @@ void SubFormBalanceReportSub::Draw(Graphics& g) {
   if (isFirstUpdated_ && IsTopForm()) SubFormBalanceReport::Draw(g);
 }
 
-// Today's point is joined to the line once it has come to rest.
-void SubFormBalanceReportSub::OnDrawLineGraph(const OnDrawData& at) {
-  constexpr int kFirstX = 10, kRadius = 2, kVertices = 32;
-  for (int i = 0; i <= currentIndex_; ++i) {
+// Each day's point stands just right of its bar, a pixel clear of it and further from the next, so that a point never
+// lands on a bar's top and hides part of it, as one drawn over the middle of its bar did where the two figures met.
+// The lines that join the points run behind the bars they cross; today's point is joined once it has come to rest.
+Point SubFormBalanceReportSub::PointOf(const OnDrawData& at, int column) const {
+  return {at.x + kPointX + column * kColumnStep, at.y - pointValues_[column]};
+}
+
+void SubFormBalanceReportSub::OnDrawLineGraphLines(const OnDrawData& at) {
+  for (int i = 1; i <= currentIndex_; ++i) {
     const bool isToday = i == currentIndex_;
-    const int x = at.x + kFirstX + i * kColumnStep, y = at.y - pointValues_[i];
+    if (isToday && !IsAnimationOver()) continue;
+    const Point from = PointOf(at, i - 1), to = PointOf(at, i);
     at.g.SetColor(isToday ? kTodayPoint : kEarlierPoint);
-    MyMath::DrawCircle(at.g, x, y, kRadius, kVertices, 0);
-    if (i > 0 && (!isToday || IsAnimationOver())) at.g.DrawLine(x, y, x - kColumnStep, at.y - pointValues_[i - 1]);
+    at.g.DrawLine(to.X, to.Y, from.X, from.Y);
+  }
+}
+
+void SubFormBalanceReportSub::OnDrawLineGraph(const OnDrawData& at) {
+  constexpr int kVertices = 32;
+  for (int i = 0; i <= currentIndex_; ++i) {
+    const Point point = PointOf(at, i);
+    at.g.SetColor(i == currentIndex_ ? kTodayPoint : kEarlierPoint);
+    MyMath::DrawCircle(at.g, point.X, point.Y, kPointRadius, kVertices, 0);
+    // A tool that reads the screen sees the point as the square about it.
+    TellDrawnBox(at.g, DrawnBox::Kind::Fill, String(), static_cast<float>(point.X - kPointRadius),
+                 static_cast<float>(point.Y - kPointRadius), 2 * kPointRadius, 2 * kPointRadius);
   }
 }
 

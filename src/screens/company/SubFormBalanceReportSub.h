@@ -31,6 +31,12 @@ class SubFormBalanceReportSub : public SubFormBalanceReport {
   void FirstUpdate();
   void ReadHistory();
   void Animate();
+  // A day's point, a pixel clear of its bar's right side.
+  static constexpr int kPointRadius = 2, kPointGap = 1;
+  static constexpr int kPointX = kBarX + kBarWidth + kPointGap + kPointRadius;
+
+  Point PointOf(const OnDrawData& at, int column) const;
+  void OnDrawLineGraphLines(const OnDrawData& at) override;
   void OnDrawLineGraph(const OnDrawData& at) override;
   bool IsAnimationOver() const { return phaseCnt_ > TOTAL_SPAN; }
 
@@ -38,7 +44,7 @@ class SubFormBalanceReportSub : public SubFormBalanceReport {
   Phase phase_ = Phase::Normal;
   int phaseCnt_ = 0;
   bool isTouch_ = false;
-  bool canExit_ = false;  // So that a touch held through the animation does not move on when released.
+  bool canExit_ = false;    // So that a touch held through the animation does not move on when released.
   int lastStepFrame_ = -1;  // The form manager's frame of the last step on.
 
   // Oldest first; today is at `currentIndex_`.

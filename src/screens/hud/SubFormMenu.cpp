@@ -58,6 +58,11 @@ constexpr int kCancelMarginAboveRows = 0;
 // height.
 constexpr int kSoftKeysRow = 36, kWindowFrame = 2;
 
+// A row's count plate, and its new mark.
+constexpr int kCountX = 8, kCountY = 6, kCountSize = 30;
+constexpr int kNewX = 10, kNewY = 4, kNewGap = 2;
+constexpr int kNewBesideCountX = kCountX + kCountSize + kNewGap;
+
 Element NewMark() { return Sprite(R::Com::SEB_NEW).Blink(50); }
 
 bool IsWideConsole() { return !FormUtil::IsPortrait() && Config::Platform() == Platforms::x86; }
@@ -138,8 +143,8 @@ Element SubFormMenu::Entry() {
   return MenuEntry::Plate(&entries_, &selectedIndex_)
       .Children({
           Picture(R::Uisozai::IMG_NUMBER_BG)
-              .Offset(8, 6)
-              .Size(30, 30)
+              .Offset(kCountX, kCountY)
+              .Size(kCountSize, kCountSize)
               .ShownIf([this](int row) { return entries_[row].count > 0; })
               .Children({
                   Number(R::Num::IMG_NUM_8X10_Y, kDigitCells, [this](int row) { return entries_[row].count; })
@@ -157,7 +162,12 @@ Element SubFormMenu::Entry() {
               .Offset(-4, 1)
               .Blink(30)
               .ShownIf([this](int row) { return entries_[row].canRankUp; }),
-          NewMark().Offset(10, 4).ShownIf([this](int row) { return entries_[row].isNew; }),
+          // The new mark stands over the plate's top left corner, or past the count's plate where the row shows one,
+          // level with the plate's top and above the name: over the count it hid half of the figure.
+          NewMark()
+              .OffsetX([this](int row) { return entries_[row].count > 0 ? kNewBesideCountX : kNewX; })
+              .OffsetY(kNewY)
+              .ShownIf([this](int row) { return entries_[row].isNew; }),
       });
 }
 

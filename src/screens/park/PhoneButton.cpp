@@ -8,8 +8,8 @@
 #include "R/Num.h"
 #include "R/Uisozai.h"
 #include "framework/data/Graph.h"
-#include "framework/graphics/Image.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/state/AppData.h"
 #include "park/util/ResourceManagerExtension.h"
@@ -59,6 +59,9 @@ void PhoneButton::OnUpdate() {
   frame_ = NextCount(frame_);
 }
 
+// The face holds, from the left, the ringing telephone, the count of free workers on its round plate and the worker
+// with his telephone, each clear of the others. The count used to stand at the worker's feet, and its plate on his
+// legs.
 void PhoneButton::OnDraw(Graphics& g) {
   constexpr int kReadyFace = 0, kEmptyFace = 1;
   const int x = Position().X, y = Position().Y;
@@ -68,27 +71,30 @@ void PhoneButton::OnDraw(Graphics& g) {
       *R::Game::Res(), g, GameView::ID_BUTTON, x, y, R::Game::SEB_PHONE_BUTTON, GameView::VALUE_PHONE_BUTTON,
       {.frame = hasWorker ? kReadyFace : kEmptyFace, .alignment = Graphics::kCentered, .resize = true}, false,
       TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
-  if (hasWorker) R::Game::Res()->DrawSeb(g, x + 11, y + 7, R::Game::SEB_PHONE_ICON, frame_);
+  if (hasWorker) R::Game::Res()->DrawSeb(g, x + kPhoneIconX, y + kPhoneIconY, R::Game::SEB_PHONE_ICON, frame_);
   DrawWorker(g, x + 43, y + 27);
-  constexpr int kCountRight = 50, kCountFoot = 28;
-  DrawCountPlate(g, x + kCountRight, y + kCountFoot);
-  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, workerNum_, x + kCountRight, y + kCountFoot,
-                                    R::Num::SEB_NUM_5X7, R::Num::IMG_NUM_5X7_O,
-                                    Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM, 0, 100, 0, false);
+  DrawCount(g, x, y);
   if (isNew_ && hasWorker) SubFormMenuSub::DrawNew(g, x + 32, y);
 }
 
-// The count stands at the worker's feet, so it sits on a round plate of its own, as the side menu's counts do, rather
-// than over his legs. (right, foot) is the count's lower right corner.
-void PhoneButton::DrawCountPlate(Graphics& g, int right, int foot) const {
+// In the room between the telephone and the worker, level with the telephone's middle. A count too wide for the
+// plate's whole rim there keeps as much of it as fits.
+void PhoneButton::DrawCount(Graphics& g, int x, int y) const {
   // The digits stand six columns apart, each inked in the first five, and seven rows high.
-  constexpr int kDigitStep = 6, kDigitHeight = 7, kRoom = 3, kSourceSize = 30;
+  constexpr int kDigitStep = 6, kDigitHeight = 7, kRim = 3, kGap = 1, kSourceSize = 30;
+  constexpr int kRoomLeft = kPhoneIconX + kPhoneIconInkRight, kRoomRight = kWorkerInkLeft;
   const int width = kDigitStep * Concat(workerNum_).Length() - 1;
-  const int size = std::max(width, kDigitHeight) + 2 * kRoom;
-  const int middleX = right - 1 - width + width / 2, middleY = foot - kDigitHeight + kDigitHeight / 2;
-  const int left = middleX - size / 2, top = middleY - size / 2;
+  const int rim = std::clamp((kRoomRight - kRoomLeft - 2 * kGap - std::max(width, kDigitHeight)) / 2, 0, kRim);
+  const int size = std::max(width, kDigitHeight) + 2 * rim;
+  const int middleX = x + (kRoomLeft + kRoomRight) / 2, middleY = y + kPhoneIconY + kPhoneIconInkMiddle;
   g.SetRenderMode();
-  g.DrawScaledImage(Res::GetImage(R::Uisozai::IMG_NUMBER_BG), left, top, size, size, 0, 0, kSourceSize, kSourceSize);
+  g.DrawScaledImage(Res::GetImage(R::Uisozai::IMG_NUMBER_BG), middleX - size / 2, middleY - size / 2, size, size, 0, 0,
+                    kSourceSize, kSourceSize);
+  // The figures' lower right corner.
+  const int right = middleX - width / 2 + width + 1, foot = middleY - kDigitHeight / 2 + kDigitHeight;
+  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, workerNum_, right, foot, R::Num::SEB_NUM_5X7,
+                                    R::Num::IMG_NUM_5X7_O, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM, 0, 100, 0,
+                                    false);
 }
 
 void PhoneButton::DrawWorker(Graphics& g, int x, int y) const {

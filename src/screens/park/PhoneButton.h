@@ -26,8 +26,13 @@ class PhoneButton : public Control {
  private:
   // Slides in from the right edge, and follows the size of the view.
   void Place();
-  void DrawCountPlate(Graphics& g, int right, int foot) const;
+  void DrawCount(Graphics& g, int x, int y) const;
   void DrawWorker(Graphics& g, int x, int y) const;
+
+  // From the button's corner: where the ringing telephone is drawn, and where its ink ends on the right and has its
+  // middle, whichever way it shakes; and the leftmost column of the worker's ink, in every pose.
+  static constexpr int kPhoneIconX = 0, kPhoneIconY = 7, kPhoneIconInkRight = 18, kPhoneIconInkMiddle = 12;
+  static constexpr int kWorkerInkLeft = 33;
 
   int frame_ = 0;
   int workerNum_ = 0;

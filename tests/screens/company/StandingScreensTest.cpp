@@ -821,6 +821,56 @@ TEST_F(StandingScreensTest, TheTakingsShowThatNextIsComingWhileTheGraphsGrow) {
   player_.Resize(HeadlessWindow::kDefaultSize);
 }
 
+// Each day's visitors' point stands clear of every bar of the takings, whether it falls inside its own bar's height, at
+// its top or above it, landscape and portrait: a point drawn over the middle of its bar covered part of the bar.
+TEST_F(StandingScreensTest, TheVisitorsPointsStandClearOfTheTakingsBars) {
+  constexpr int64_t kSales = 90'000;
+  // The visitors of eight days, their top 80: a point 84 pixels up at the top, the bars all 60 high.
+  constexpr int kVisitors[] = {20, 40, 80, 30, 57, 10, 50, 70};
+  for (const int visitors : kVisitors) {
+    S::Long(SAVEL_DAILY_SALES) = kSales;
+    S::Int(SAVEI_DAILY_CUSTOMERS_NUM) = visitors;
+    BalanceRecordManager::RecordTodayDailyTotal();
+  }
+  const Ref<SubFormBalanceReportSub> report = New<SubFormBalanceReportSub>();
+  FormManager::GetInstance().Push(report);
+  player_.Frames(SubFormBalanceReportSub::TOTAL_SPAN + kOpening);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    player_.Resize(size);
+    player_.Frames(5);
+    const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    // The window may stand a little smaller than the view.
+    constexpr float kBarWidth = 6, kPointSize = 4, kSlack = 0.5f;
+    std::vector<RectangleF> bars, points;
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Fill) return;
+      const RectangleF& box = drawn.box;
+      const float width = (box.right - box.left) / zoom, height = (box.bottom - box.top) / zoom;
+      if (std::abs(width - kBarWidth) < kSlack && height > 1) bars.push_back(box);
+      if (std::abs(width - kPointSize) < kSlack && std::abs(height - width) < kSlack / 10) points.push_back(box);
+    };
+    player_.Frames(1);
+    ASSERT_EQ(bars.size(), std::size(kVisitors));
+    ASSERT_EQ(points.size(), std::size(kVisitors));
+    for (size_t day = 0; day < points.size(); ++day) {
+      const RectangleF& point = points[day];
+      for (const RectangleF& bar : bars) {
+        EXPECT_GT(Apart(point, bar), 0) << "day " << day << ": the point at (" << point.left << ", " << point.top
+                                        << ")-(" << point.right << ", " << point.bottom << ") on the bar at ("
+                                        << bar.left << ", " << bar.top << ")-(" << bar.right << ", " << bar.bottom
+                                        << ")";
+      }
+      // It stands by its own day's bar, nearer it than the next.
+      EXPECT_LT(point.left - bars[day].right, day + 1 < bars.size() ? bars[day + 1].left - point.right : INFINITY)
+          << "day " << day;
+    }
+  }
+  player_.Resize(HeadlessWindow::kDefaultSize);
+}
+
 // A record's slip on the page of points meets no figure and no season icon, and the top rows' slips stand two rows clear
 // of the figures that they mark (the bottom rows' one, all the room that there is between the rows), in both
 // languages, under a full row of season icons.

@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "R/Chara.h"
+#include "R/Charapart.h"
+#include "R/Com.h"
 #include "R/FormEditor.h"
 #include "R/Game.h"
 #include "R/Icon.h"
@@ -47,6 +50,7 @@
 #include "park/tables/AreaData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
+#include "park/tables/MailData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/RankData.h"
 #include "park/tables/TalkData.h"
@@ -81,6 +85,7 @@
 #include "screens/park/PhoneButton.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
+#include "support/TempPlayerFolder.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/FormUtil.h"
@@ -1205,6 +1210,54 @@ TEST_F(HudScreensTest, TheParksButtonsStandInsideTheWindow) {
   }
 }
 
+// The telephone's count of free workers stands on its own plate clear of the worker who holds the telephone and of the
+// ringing telephone, with one worker free and with more than nine, on its side and standing: the plate stood on the
+// worker's legs.
+TEST_F(HudScreensTest, ThePhonesCountStandsClearOfTheWorkerAndTheTelephone) {
+  Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
+  const String worker = R::Chara::ImgWorker00()->GetFullName(), handset = R::Charapart::ImgPhone00()->GetFullName();
+  const String ringing = R::Game::ImgPhoneIcon()->GetFullName(), plate = R::Uisozai::ImgNumberBg()->GetFullName();
+  const String face = R::Game::ImgPhoneButton()->GetFullName();
+  for (const int workers : {1, 12}) {
+    S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = workers;
+    GameForm::GetInstance().UpdatePhone();
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      const std::string where =
+          std::to_string(workers) + " free, " + std::to_string(size.width) + "x" + std::to_string(size.height);
+      player_.Resize(size);
+      player_.Frames(40);  // The telephone slides in and counts its workers.
+      std::vector<RectangleF> figures, counts;
+      std::optional<RectangleF> button;
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        const std::optional<RectangleF> shown = ShownBox(drawn);
+        if (!shown) return;
+        if (drawn.name == face) button = *shown;
+        if (drawn.name == worker || drawn.name == handset || drawn.name == ringing) figures.push_back(*shown);
+        if (drawn.name == plate && button && Overlap(*shown, *button)) counts.push_back(*shown);
+      };
+      const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+      // The worker changes his pose every 24 frames, and the telephone shakes as it rings.
+      constexpr int kPoses = 3, kFramesAPose = 24;
+      player_.Frames(kPoses * kFramesAPose);
+      drawnBoxObserver = nullptr;
+      ASSERT_TRUE(button) << where;
+      ASSERT_FALSE(counts.empty()) << where;
+      ASSERT_GE(figures.size(), 3u) << where;
+      for (const RectangleF& count : counts) {
+        for (const RectangleF& figure : figures) {
+          EXPECT_GT(Apart(count, figure), 0)
+              << where << ": the count at (" << count.left << ", " << count.top << ")-(" << count.right << ", "
+              << count.bottom << ") on a picture at (" << figure.left << ", " << figure.top << ")-(" << figure.right
+              << ", " << figure.bottom << ")";
+        }
+        EXPECT_TRUE(count.left >= button->left && count.top >= button->top && count.right <= button->right &&
+                    count.bottom <= button->bottom)
+            << where << ": the count leaves the button's face";
+      }
+    }
+  }
+}
+
 // The park's promote button carries its ticket count inside its face, a column clear of the face's right outline,
 // on its side and standing: standing, the count's last figure lay on the outline, at the window's edge.
 TEST_F(HudScreensTest, TheParksPromoteCountStandsInsideItsFace) {
@@ -1411,6 +1464,62 @@ TEST_F(HudScreensTest, MenuMascotWalksOnlyWhereNoRowCoversIt) {
     }
   }
   EXPECT_GT(tabsWithTheMascot, 0);  // A tab of four rows leaves it room.
+}
+
+// A menu row that shows a count and is new, as the mail box is with a letter unread, keeps its new mark clear of the
+// count's plate, in both languages, on its side and standing: the mark stood on the plate and hid half of the figure.
+TEST(MenuBadgesTest, ARowsNewMarkStandsClearOfItsCount) {
+  constexpr int kOpening = 20;
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    Require(Data::Mail.FindFirst([](const MailData& mail) { return mail.type == MailType::Guest; })).Find();
+    ASSERT_GT(MailData::GetUnreadNum(), 0);
+    MenuData& mailBox = Data::Menu[MenuData::ID_MAILBOX];
+    mailBox.state_ = BaseData::STATE_FOUND;
+    mailBox.new_ = true;
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+      player.Resize(size);
+      int rowsWithBoth = 0;
+      for (int tab = 0; tab < SubFormMenuSub::TABMAX; ++tab) {
+        FormManager::GetInstance().Push(New<SubFormMenuSub>(tab));
+        player.Frames(kOpening);
+        std::vector<RectangleF> marks, plates;
+        ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+          if (!node.bounds || !dynamic_cast<const SubFormMenuSub*>(&form)) return;
+          const Pack pack = node.pack.At(kNoRow);
+          if (pack == R::Com::SEB_NEW.pack && node.sheet.At(kNoRow) == R::Com::SEB_NEW.index) {
+            marks.push_back(DrawnPicture(*node.bounds, *R::Com::New(), 0));
+          } else if (pack == R::Uisozai::IMG_NUMBER_BG.pack && node.image.At(kNoRow) == R::Uisozai::IMG_NUMBER_BG) {
+            plates.push_back(Edges(*node.bounds));
+          }
+        };
+        const ScopeGuard stop([] { ElementNode::drawObserver_ = nullptr; });
+        // The marks blink: a whole period shows them lit.
+        constexpr int kBlinkPeriod = 50;
+        for (int frame = 0; frame < kBlinkPeriod; ++frame) player.Frames(1);
+        ElementNode::drawObserver_ = nullptr;
+        for (const RectangleF& plate : plates) {
+          const bool marked = std::ranges::any_of(
+              marks, [&](const RectangleF& mark) { return mark.top < plate.bottom && plate.top < mark.bottom; });
+          rowsWithBoth += marked;
+          for (const RectangleF& mark : marks) {
+            EXPECT_GT(Apart(mark, plate), 0)
+                << "tab " << tab << ": the new mark at (" << mark.left << ", " << mark.top << ")-(" << mark.right
+                << ", " << mark.bottom << ") on the count at (" << plate.left << ", " << plate.top << ")-("
+                << plate.right << ", " << plate.bottom << ")";
+          }
+        }
+        player.CloseAll();
+        player.Frames(kOpening);
+      }
+      EXPECT_GT(rowsWithBoth, 0) << "no row showed a count and a new mark";
+    }
+  }
 }
 
 // The device's toast, such as the one that says a link cannot open here, leaves the menu's tabs and its site button
