@@ -62,7 +62,8 @@ class SubFormSNSWish : public LayoutForm {
   Element NoticePost();
   Element PosterName();
   Element PostText();
-  Element StandingPoster(std::initializer_list<Element> speech = {});
+  // A guest's post always stands its poster in the picture's frame; a review's poster reaches down to the row's foot.
+  Element StandingPoster(std::initializer_list<Element> speech = {}, bool inThePicture = false);
   Element DateStamp();
   Element FacilitySnapshot();
   Element Marks();

@@ -23,8 +23,10 @@ constexpr int kPictureTop = (kRowHeight - kPictureHeight) / 2 + 1;
 constexpr int kFaceRight = kPictureLeft + kPictureWidth - kPictureRing;
 constexpr int kFaceBottom = kPictureTop + kPictureHeight - kPictureRing;
 // The poster stands at the right of that face, as in a snapshot of the two, and is cut at its ring, so that no part of
-// the portrait sticks out past the frame, runs into the scroll bar or reaches the foot of the list. A post without a
-// picture shows its poster in the same place, down to the row's foot. The figure's middle is the middle of the room.
+// the portrait sticks out past the frame, runs into the scroll bar or reaches the foot of the list. A guest's post
+// about no facility keeps the frame and its sky, with the poster alone in it: left bare, the portrait's foot met the
+// row's divider and looked cut off by it. A review shows its poster in the same place, down to the row's foot. The
+// figure's middle is the middle of the room.
 constexpr int kPosterLeft = 175, kPosterTop = 7;
 constexpr int kPosterWidth = kFaceRight - kPosterLeft, kPosterMiddle = kPosterWidth / 2, kPosterFoot = 52;
 constexpr int kFramedPosterHeight = kFaceBottom - kPosterTop, kPosterHeight = kRowHeight - kPosterTop;
@@ -123,7 +125,7 @@ Element SubFormSNSWish::GuestPost(Variant variant, int textY, Pos dateOffset) {
       PosterName().Offset(28, 1),
       PostText().Offset(6, textY),
       FacilitySnapshot().Align(MiddleLeft).Offset(kPictureLeft, 1),
-      StandingPoster(),
+      StandingPoster({}, /*inThePicture=*/true),
       DateStamp().Align(BottomRight).Offset(dateOffset.x, dateOffset.y),
       NewBadge(&isNews_).Offset(5, 3),
   });
@@ -156,14 +158,12 @@ Element SubFormSNSWish::PostText() {
   return Text(FieldOf(timelineRows_, &TimelineRow::explain)).Size(144, 36).Font(9).LineSpace(4).Color(kInk);
 }
 
-Element SubFormSNSWish::StandingPoster(std::initializer_list<Element> speech) {
+Element SubFormSNSWish::StandingPoster(std::initializer_list<Element> speech, bool inThePicture) {
   const auto layers = [this](int row) {
     const int body = timelineRows_[row].charaImgId;
     return Array<int>{body, body, -1};
   };
-  const auto height = [this](int row) {
-    return timelineRows_[row].facility.visible ? kFramedPosterHeight : kPosterHeight;
-  };
+  const int height = inThePicture ? kFramedPosterHeight : kPosterHeight;
   return Clip()
       .Width(kPosterWidth)
       .Height(height)
@@ -187,17 +187,19 @@ Element SubFormSNSWish::DateStamp() {
 Element SubFormSNSWish::FacilitySnapshot() {
   const auto of = [this](auto field) { return [this, field](int row) { return timelineRows_[row].facility.*field; }; };
   const auto thumbnail = of(&FacilityPicture::thumbnailImgId);
+  const auto shown = of(&FacilityPicture::visible);
   const auto ownLayer = [&](int layer) {
     return Sprite(of(&FacilityPicture::pack), of(&FacilityPicture::sebId))
         .Image(of(&FacilityPicture::imgId))
         .Layer(layer)
         .Offset(29, 34)
-        .ShownIf(
-            [chosen = of(&FacilityPicture::layer), layer](int row) { return chosen(row) < 0 || chosen(row) == layer; });
+        .ShownIf([shown, chosen = of(&FacilityPicture::layer), layer](int row) {
+          return shown(row) && (chosen(row) < 0 || chosen(row) == layer);
+        });
   };
+  // The frame and its sky stand in every guest's post; the facility, when the post names one.
   return Box({Rgb(168, 168, 168), kWhite, kWhite})
       .Size(kPictureWidth, kPictureHeight)
-      .ShownIf(of(&FacilityPicture::visible))
       .Children({
           Gradient(Rgb(65, 215, 253), Rgb(189, 234, 244), 2)
               .Size(kPictureWidth - 2 * kPictureRing, kPictureHeight - 2 * kPictureRing)
@@ -209,7 +211,7 @@ Element SubFormSNSWish::FacilitySnapshot() {
                       .Size(78, 58)
                       .Scale(90)
                       .Centered()
-                      .ShownIf([thumbnail](int row) { return thumbnail(row) >= 0; }),
+                      .ShownIf([shown, thumbnail](int row) { return shown(row) && thumbnail(row) >= 0; }),
                   ownLayer(0),
                   ownLayer(1),
               }),

@@ -40,8 +40,14 @@ Layout SubFormNews::Declare() {
                   .TouchMargin(20, 20)
                   .ShownIf(&rewardVisible_)
                   .Children({
-                      Sprite(R::Icon::SEB_ICO16X16).Image(R::Icon::IMG_ICO16X16_WISH_REWARD).Offset(14, 4).Scale(200),
-                      Text(u"を受け取る").Size(60, 12).Align(MiddleLeft).OffsetX(43).White().TextAlign(Center),
+                      Sprite(R::Icon::SEB_ICO16X16).Image(R::Icon::IMG_ICO16X16_WISH_REWARD).Offset(10, 8).Scale(150),
+                      Text(String(kCollectLabel))
+                          .Size(86, 12)
+                          .Align(MiddleLeft)
+                          .OffsetX(36)
+                          .Font(10)
+                          .White()
+                          .TextAlign(Center),
                   }),
               Text(&text_).Offset(29, 104).Size(179, 65).Font(10).LineSpace(4).Color(32, 32, 32),
               Clip()

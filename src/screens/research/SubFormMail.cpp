@@ -3,6 +3,7 @@
 #include "R/Chara.h"
 #include "R/Icon.h"
 #include "R/Window.h"
+#include "screens/hud/SubFormNews.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -55,8 +56,14 @@ Element SubFormMail::RewardButton() {
       .TouchMargin(60, 130, 60, 20)
       .ShownIf(&rewardVisible_)
       .Children({
-          Sprite(R::Icon::SEB_ICO16X16).Image(R::Icon::IMG_ICO16X16_WISH_REWARD).Offset(14, 4).Scale(200),
-          Text(u"を受け取る").Size(60, 12).Align(MiddleLeft).OffsetX(43).White().TextAlign(Center),
+          Sprite(R::Icon::SEB_ICO16X16).Image(R::Icon::IMG_ICO16X16_WISH_REWARD).Offset(10, 8).Scale(150),
+          Text(String(SubFormNews::kCollectLabel))
+              .Size(86, 12)
+              .Align(MiddleLeft)
+              .OffsetX(36)
+              .Font(10)
+              .White()
+              .TextAlign(Center),
       });
 }
 

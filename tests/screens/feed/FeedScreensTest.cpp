@@ -327,12 +327,14 @@ TEST_F(FeedScreensTest, PanelsAndPostsDrawTheirWhiteBoxes) {
 // The guest who stands at a post's right end stands whole beside the posts' scroll bar, in every pose that a post
 // gives its poster: the clip that keeps the figure off the bar cuts nothing of it at its right.
 TEST_F(FeedScreensTest, PostersStandWholeBesideTheScrollBar) {
-  constexpr int kPosterClipWidth = 35, kPosterClipHeight = 46;
+  // A review's poster reaches the row's foot; a guest's is cut at its picture's face.
+  constexpr int kPosterClipWidth = 35, kPosterClipHeight = 46, kFramedPosterClipHeight = 41;
   const float scale = static_cast<float>(HeadlessWindow::kDefaultSize.width) /
                       static_cast<float>(GameView::GetInstance().GetGameWidth());
   const auto isPosterClip = [&](const RectangleF& clip) {
+    const float height = (clip.bottom - clip.top) / scale;
     return std::abs((clip.right - clip.left) / scale - kPosterClipWidth) < 1 &&
-           std::abs((clip.bottom - clip.top) / scale - kPosterClipHeight) < 1;
+           (std::abs(height - kPosterClipHeight) < 1 || std::abs(height - kFramedPosterClipHeight) < 1);
   };
   std::vector<int> poses;
   for (const WishTextData& text : Data::WishText) {
@@ -360,36 +362,48 @@ TEST_F(FeedScreensTest, PostersStandWholeBesideTheScrollBar) {
 
 // A guest's post shows the facility in a framed picture at the row's right end, and its poster stands in that picture:
 // the clip that cuts the figure lies on the picture's face, inside its frame, so that no part of the portrait sticks
-// out past the frame, into the scroll bar or down to the foot of the list.
+// out past the frame, into the scroll bar or down to the foot of the list. A post about no facility keeps the frame,
+// with its poster alone in it: the bare portrait used to end on the row's divider, as if cut off by it.
 TEST_F(FeedScreensTest, PostersStandInsideTheirPostsPictures) {
   constexpr int kFaceWidth = 56, kFaceHeight = 41;
   constexpr int kFacility = 0;  // The first facility, as a guest's post names the one it is about.
   const auto guest = std::ranges::find_if(Data::Chara, &CharaData::CanBeFan);
   ASSERT_NE(guest, Data::Chara.end());
-  SnsPost::snsPosts_.Clear();
-  SnsPost::AddPost(SnsData::Type::WishText, Data::WishText[0].id, {guest->id, kFacility});
-  Open<SubFormSNSWishSub>(Tab::Timeline);
+  const auto aboutNoFacility =
+      std::ranges::find_if(Data::WishText, [](const WishTextData& text) { return text.facilityId < 0; });
+  ASSERT_NE(aboutNoFacility, Data::WishText.end());
+  for (const bool aboutAFacility : {true, false}) {
+    SCOPED_TRACE(aboutAFacility ? "a post about a facility" : "a post about no facility");
+    player_.CloseAll();
+    SnsPost::snsPosts_.Clear();
+    if (aboutAFacility) {
+      SnsPost::AddPost(SnsData::Type::WishText, Data::WishText[0].id, {guest->id, kFacility});
+    } else {
+      SnsPost::AddPost(SnsData::Type::WishText, aboutNoFacility->id, {guest->id});
+    }
+    Open<SubFormSNSWishSub>(Tab::Timeline);
 
-  std::optional<editor::Rect> face, poster;
-  // The poster's figure is the one child of the rows drawn from the people's pack whatever the row.
-  const auto holdsAFigure = [](const ElementNode& node) {
-    return std::ranges::any_of(node.children, [](const Element& child) {
-      const Bound<Pack>& pack = child.Node().pack;
-      return !pack.IsVariable() && pack.At(kNoRow) == Pack::CHARA;
-    });
-  };
-  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
-    if (!node.bounds) return;
-    if (node.bounds->width == kFaceWidth && node.bounds->height == kFaceHeight) face = node.bounds;
-    if (holdsAFigure(node)) poster = node.bounds;
-  };
-  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
-  player_.Frames(1);
-  ASSERT_TRUE(face && poster);
-  EXPECT_TRUE(poster->x >= face->x && poster->y >= face->y && poster->x + poster->width <= face->x + face->width &&
-              poster->y + poster->height <= face->y + face->height)
-      << "the poster's clip (" << poster->x << ", " << poster->y << ") " << poster->width << " x " << poster->height
-      << " on a face of (" << face->x << ", " << face->y << ") " << face->width << " x " << face->height;
+    std::optional<editor::Rect> face, poster;
+    // The poster's figure is the one child of the rows drawn from the people's pack whatever the row.
+    const auto holdsAFigure = [](const ElementNode& node) {
+      return std::ranges::any_of(node.children, [](const Element& child) {
+        const Bound<Pack>& pack = child.Node().pack;
+        return !pack.IsVariable() && pack.At(kNoRow) == Pack::CHARA;
+      });
+    };
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+      if (!node.bounds) return;
+      if (node.bounds->width == kFaceWidth && node.bounds->height == kFaceHeight) face = node.bounds;
+      if (holdsAFigure(node)) poster = node.bounds;
+    };
+    const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+    player_.Frames(1);
+    ASSERT_TRUE(face && poster);
+    EXPECT_TRUE(poster->x >= face->x && poster->y >= face->y && poster->x + poster->width <= face->x + face->width &&
+                poster->y + poster->height <= face->y + face->height)
+        << "the poster's clip (" << poster->x << ", " << poster->y << ") " << poster->width << " x " << poster->height
+        << " on a face of (" << face->x << ", " << face->y << ") " << face->width << " x " << face->height;
+  }
 }
 
 // New posts bring up a toast over the feed that closes by itself two seconds later. From the first frame that the feed
@@ -443,7 +457,8 @@ TEST(FeedToastTest, NeitherTheToastNorTheTabsBadgeHidesWhatItSpeaksOf) {
     player.NewPark();
     player.Settle();
     const String strip = R::Window::ImgNineSlice08()->GetFullName();
-    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{852, 532}, PixelSize{720, 1280}, PixelSize{500, 800}}) {
+    for (const PixelSize size :
+         {PixelSize{1280, 800}, PixelSize{852, 532}, PixelSize{720, 1280}, PixelSize{500, 800}}) {
       SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width) + "x" + std::to_string(size.height));
       player.Resize(size);
       player.CloseAll();
@@ -483,8 +498,8 @@ TEST(FeedToastTest, NeitherTheToastNorTheTabsBadgeHidesWhatItSpeaksOf) {
       ASSERT_TRUE(stripBox && toastText);
       ASSERT_FALSE(words.empty());
       for (const auto& [text, box] : words) {
-        EXPECT_FALSE(Overlap(*stripBox, box)) << "the toast covers \"" << text.ToUtf8() << "\" at " << box.left << ","
-                                              << box.top;
+        EXPECT_FALSE(Overlap(*stripBox, box))
+            << "the toast covers \"" << text.ToUtf8() << "\" at " << box.left << "," << box.top;
       }
       EXPECT_TRUE(stripBox->left >= 0 && stripBox->top >= 0 && stripBox->right <= static_cast<float>(size.width) &&
                   stripBox->bottom <= static_cast<float>(size.height))

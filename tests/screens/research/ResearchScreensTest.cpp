@@ -28,6 +28,7 @@
 #include "park/tables/SubjectData.h"
 #include "park/util/Format.h"
 #include "playtest/Player.h"
+#include "screens/hud/SubFormNews.h"
 #include "screens/research/SubFormGetSub.h"
 #include "screens/research/SubFormGetSubjectSub.h"
 #include "screens/research/SubFormMailBoxSub.h"
@@ -358,11 +359,14 @@ TEST_F(MailScreensTest, CollectButtonLeavesTheAirmailBorderWhole) {
   }
 }
 
-// The label of a letter's Collect button stands a few pixels clear of the present beside it: the Japanese label fills
-// its box, which begins where the present's picture, drawn twice its size, used to end.
+// The label of a letter's Collect button, which a news article's shares, stands a few pixels clear of the present
+// beside it. In Japanese it names what is taken before the verb: a label that began with the particle
+// read as if the present's picture were a word of it.
 TEST(CollectButtonTest, TheLabelStandsClearOfThePresent) {
   constexpr int kTypedOut = 160;  // Frames until the letter is typed out and the button shows.
-  ExpectTextClearOfThePicturesBeside(u"Mail", kTypedOut, u"を受け取る");
+  const std::u16string_view label = SubFormNews::kCollectLabel;
+  EXPECT_EQ(std::u16string_view(u"をがにへでと").find(label.front()), std::u16string_view::npos);
+  ExpectTextClearOfThePicturesBeside(u"Mail", kTypedOut, String(SubFormNews::kCollectLabel));
 }
 
 // The upkeep row of a research's results writes its caption in a box only 48 wide, between its coin and the figure: a
@@ -505,8 +509,9 @@ std::string Corners(const RectangleF& r) {
 }
 
 // The ribbon across the top of an acquisition's scene leaves the picture of what was got whole, in either language and
-// either way up: a new facility's thumbnail, and a new special's icon with the found facility that offers it. A facility
-// with no thumbnail shows its map chip whole between the ribbon and the scene's foot, a tall one and a flat one.
+// either way up: a new facility's thumbnail, and a new special's icon with the found facility that offers it. A
+// facility with no thumbnail shows its map chip whole between the ribbon and the scene's foot, a tall one and a flat
+// one.
 TEST(GetRibbonTest, TheRibbonLeavesThePictureOfWhatWasGotWhole) {
   for (const char* language : {"en", "ja"}) {
     TempPlayerFolder folder;
