@@ -1,6 +1,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/LineBreaks.h"
 #include "framework/text/TextFormat.h"
+#include "framework/text/WideKana.h"
 #include "platform/Clock.h"
 #include "support/LanguageFixture.h"
 
@@ -189,6 +190,17 @@ TEST_F(Layout, TheGamesJapaneseLinesBreakWhereJapaneseMay) {
       }
     }
   }
+}
+
+TEST(WideKanaTest, HalfWidthKatakanaAndMarksComeOutInFullWidth) {
+  const std::pair<String, String> cases[] = {
+      {u"ｽﾋﾟｰﾄﾞ", u"スピード"},         {u"自動ｾｰﾌﾞ", u"自動セーブ"},   {u"ｽﾞｰﾑｱｳﾄ", u"ズームアウト"},
+      {u"画面ｻｲｽﾞ", u"画面サイズ"},     {u"本日のｹﾞｽﾄ", u"本日のゲスト"}, {u"ﾆｭｰｽ", u"ニュース"},
+      {u"ﾊﾟﾚｰﾄﾞ", u"パレード"},         {u"ｳﾞｨ", u"ヴィ"},              {u"ﾒﾆｭｰ｢ｼｽﾃﾑ｣､ﾎﾞﾀﾝ｡", u"メニュー「システム」、ボタン。"},
+      // A mark that no letter before it takes stands as a mark of its own; the rest is left as it is.
+      {u"ｱﾞﾞ", u"ア゛゛"},              {u"BGM ON/OFF", u"BGM ON/OFF"}, {u"ガイド", u"ガイド"},
+  };
+  for (const auto& [narrow, wide] : cases) EXPECT_EQ(WidenKana(narrow), wide) << narrow;
 }
 
 // Where lines break at blanks, the words of a coloured run go down together with what ends their last word.
