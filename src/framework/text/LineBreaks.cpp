@@ -12,6 +12,23 @@ bool MayNotBeginALine(char16_t c) {
   return kFollowers.find(c) != std::u16string_view::npos;
 }
 
+bool MayNotEndALine(char16_t c) {
+  static constexpr std::u16string_view kLeaders = u"「『（〔［｛〈《【〘〖〝‘“｢([{";
+  return kLeaders.find(c) != std::u16string_view::npos;
+}
+
+bool IsDigit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); }
+
+bool ContinuesNumber(char16_t c, char16_t after) {
+  static constexpr std::u16string_view kSeparators = u",.:，．：";
+  return IsDigit(c) || (kSeparators.find(c) != std::u16string_view::npos && IsDigit(after));
+}
+
+bool IsCounter(char16_t c) {
+  constexpr char16_t kFirstIdeograph = 0x4E00, kLastIdeograph = 0x9FFF;
+  return (c >= kFirstIdeograph && c <= kLastIdeograph) || c == u'つ' || c == u'%' || c == u'％';
+}
+
 bool IsKatakanaLetter(char16_t c) {
   return (c >= u'ァ' && c <= u'ヺ') || (c >= u'ㇰ' && c <= u'ㇿ') || (c >= u'ｦ' && c <= u'ﾝ' && c != u'ｰ');
 }

@@ -7,6 +7,18 @@ namespace velmo {
 // Small kana, the long-vowel and repetition marks, stops and closing marks: no line begins with one.
 bool MayNotBeginALine(char16_t c);
 
+// Opening brackets and quotation marks: no line ends with one, as it belongs to what follows it.
+bool MayNotEndALine(char16_t c);
+
+// A number is a run of digits, in either width, with the commas, points and colons between them ("1,200", "12:25"),
+// and is read with the counter that follows it ("40年", "3人", "2つ", "50%"). Where lines break between characters,
+// the number and its counter start the next line together when they do not fit in what is left of a line, unless
+// they are longer than a line.
+bool IsDigit(char16_t c);
+// Whether `c`, between the digits `before` it and the character `after` it, goes on the number.
+bool ContinuesNumber(char16_t c, char16_t after);
+bool IsCounter(char16_t c);
+
 // A katakana word is a run that begins with a katakana letter, whose letters may carry the long-vowel or repetition
 // mark and, in half width, the voicing marks. A middle dot or any other character ends it. A loanword is one, and a
 // line breaks inside it only when it is longer than a line.

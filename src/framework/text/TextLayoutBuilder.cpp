@@ -248,6 +248,7 @@ class TextLayout::Builder {
     const bool wordBreaks = WordNeedsNewLine(found.end + 1, width);
     if (wordBreaks || Overflows(width)) EndLine();
     inKatakanaWord_ = false;
+    inNumber_ = false;
 
     TextBlock& block = BeginBlock();
     (found.tag == Tag::Button ? block.isButton_ : block.isPictograph_) = true;
@@ -270,10 +271,12 @@ class TextLayout::Builder {
     const bool hangs = Overflows(width) && layout_.format_ && (c == u'、' || c == u'。');
     const bool wordBreaks = c != u' ' && WordNeedsNewLine(pos, 0);
     const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs) || GoesDownWithNext(pos, width) ||
-                        KatakanaWordGoesDown(pos, width) || BracketedWordGoesDown(pos, width);
+                        KatakanaWordGoesDown(pos, width) || BracketedWordGoesDown(pos, width) ||
+                        LeadOrNumberGoesDown(pos, width);
     const bool separatesWords = c == u' ' && !japaneseStyle_;
     if (breaks) EndLine();
     inKatakanaWord_ = ContinuesKatakanaWord(c) && (inKatakanaWord_ || IsKatakanaLetter(c));
+    inNumber_ = IsDigit(c) || (inNumber_ && ContinuesNumber(c, CharacterAfter(pos)));
 
     if (width > 0 && !(breaks && separatesWords)) {
       Take(pos, 1);
@@ -327,6 +330,58 @@ class TextLayout::Builder {
     }
     return Overflows(word) && word <= layout_.width_;
   }
+
+  // Where lines break between characters, an opening bracket or quotation mark is not left at the end of a line, and
+  // a number is not parted from its digits or its counter: one that would not fit in what is left of the line starts
+  // the next one, with what may not be parted from it. Longer than a line, they break by characters all the same.
+  bool LeadOrNumberGoesDown(int pos, float width) const {
+    const char16_t c = text_[pos];
+    if (wordWrap_ || !(MayNotEndALine(c) || (IsDigit(c) && !inNumber_))) return false;
+    if (width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded || Overflows(width)) return false;
+    const float unit = UnbrokenWidth(pos);
+    return Overflows(unit) && unit <= layout_.width_;
+  }
+
+  // The width of what may not be parted from the character at `start`: the opening marks there, then a katakana word,
+  // a number with its counter or one character, then the marks that may not begin a line, of which a stop that hangs
+  // needs no room. Colour and size tags are passed over.
+  float UnbrokenWidth(int start) const {
+    enum class Part { Leads, Character, Katakana, Number, Counter, Followers };
+    Part part = Part::Leads;
+    float width = 0;
+    for (int next = start; next < text_.Length();) {
+      if (const std::optional<FoundTag> found = FindTag(text_, next)) {
+        if (found->tag == Tag::Picture || found->tag == Tag::Button) break;
+        next = found->end + 1;
+        continue;
+      }
+      const char16_t c = text_[next];
+      if (c == u'\n') break;
+      switch (part) {
+        case Part::Leads:
+          if (!MayNotEndALine(c)) part = IsKatakanaLetter(c) ? Part::Katakana : IsDigit(c) ? Part::Number : Part::Character;
+          break;
+        case Part::Katakana:
+          if (!ContinuesKatakanaWord(c)) part = Part::Followers;
+          break;
+        case Part::Number:
+          if (!ContinuesNumber(c, CharacterAfter(next))) part = IsCounter(c) ? Part::Counter : Part::Followers;
+          break;
+        case Part::Character:
+        case Part::Counter:
+          part = Part::Followers;
+          break;
+        case Part::Followers:
+          break;
+      }
+      if (part == Part::Followers && !MayNotBeginALine(c)) break;
+      if (!(part == Part::Followers && layout_.format_ && (c == u'、' || c == u'。'))) width += Measure(next, 1);
+      ++next;
+    }
+    return width;
+  }
+
+  char16_t CharacterAfter(int pos) const { return pos + 1 < text_.Length() ? text_[pos + 1] : u'\0'; }
 
   // A marked word, coloured or between corner brackets, names what the reader is to press or look for, and is read
   // whole: one that would not fit in what is left of the line starts the next one, with what may not be parted from
@@ -546,6 +601,7 @@ class TextLayout::Builder {
   bool wordWrap_ = false;
   bool atWordStart_ = true;
   bool inKatakanaWord_ = false;
+  bool inNumber_ = false;  // after a digit, or a comma, point or colon between digits
   bool needsBlock_ = true;
   std::u16string blockText_;  // without joining marks
 };

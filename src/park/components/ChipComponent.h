@@ -79,6 +79,9 @@ class ChipComponent : public Component {
   // The depth at which an opaque pixel of the chip's own picture is drawn at a point of the map view, or none where its
   // picture leaves that point clear.
   std::optional<int> DepthOfPictureAt(const PointF& position) const;
+  // The rectangle of the map view that the chip's own picture (with an entrance's roof) is drawn in, in map pixels:
+  // none while it is not drawn.
+  std::optional<RectangleF> PictureArea() const;
 
   void OnAdded() override;
   bool DisabledDynamicRender() const override;

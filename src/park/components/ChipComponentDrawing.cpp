@@ -200,6 +200,17 @@ struct StandingPicture {
   int imgId;
   PointF origin;
 
+  // The rectangle of the map that its cut covers.
+  std::optional<RectangleF> Area() const {
+    const Ref<velmo::Seb>& sheet = R::PackageSheet(R::Res::GetSheetResourceId(resId), sebId);
+    if (!sheet) return std::nullopt;
+    const velmo::Sprite cut =
+        sheet->GetSpriteLocal(frame % std::max(sheet->GetMaxFrame(), 1), std::min(layer, sheet->GetLayersNum() - 1));
+    if (cut.Kind() == velmo::Sprite::TEXID_NONE) return std::nullopt;
+    const float left = origin.X + static_cast<float>(cut.X()), top = origin.Y + static_cast<float>(cut.Y());
+    return RectangleF{left, top, left + static_cast<float>(cut.W()), top + static_cast<float>(cut.H())};
+  }
+
   // Whether its pixel at a point of the map is opaque.
   bool IsOpaqueAt(const PointF& position) const {
     constexpr unsigned kClearBelow = 128;
@@ -222,11 +233,30 @@ struct StandingPicture {
   }
 };
 
+// The frame of the roof that an entrance's drawing puts over its gate.
+constexpr int kEntranceRoofFrame = 1;
+
 }  // namespace
 
+std::optional<RectangleF> ChipComponent::PictureArea() const {
+  const SpriteComponent& sprite = Sprite();
+  if (!GetEntity().Visible() || sprite.Alpha() <= 0) return std::nullopt;
+  const ChipData& chip = GetChipData();
+  const PointF origin(X(), Y() + MapChip::Step.Y - H());
+  std::optional<RectangleF> area =
+      StandingPicture{sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer(), -1, origin}.Area();
+  if (chip.type == ChipType::Entrance) {
+    const ChipData& roof = Require(DataQuerySystem::GetChipDataByType(ChipType::EntranceRoof));
+    if (const auto roofArea = StandingPicture{roof.res, roof.sebId, kEntranceRoofFrame, 0, -1, origin}.Area()) {
+      area = area ? RectangleF{std::min(area->left, roofArea->left), std::min(area->top, roofArea->top),
+                               std::max(area->right, roofArea->right), std::max(area->bottom, roofArea->bottom)}
+                  : *roofArea;
+    }
+  }
+  return area;
+}
+
 std::optional<int> ChipComponent::DepthOfPictureAt(const PointF& position) const {
-  // The frame of the roof that an entrance's drawing puts over its gate.
-  constexpr int kEntranceRoofFrame = 1;
   const SpriteComponent& sprite = Sprite();
   if (!GetEntity().Visible() || sprite.Alpha() <= 0) return std::nullopt;
   const ChipData& chip = GetChipData();

@@ -31,6 +31,49 @@ RectangleF Moved(const RectangleF& area, const Shift& shift) {
 
 Shift Plus(const Shift& a, const Shift& b) { return {a.right + b.right, a.lift + b.lift}; }
 
+// A building's picture, where it stands on the map.
+struct Picture {
+  const ChipComponent* chip;
+  RectangleF area;
+};
+
+std::vector<Picture> BuildingPictures(World& world) {
+  std::vector<Picture> pictures;
+  for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
+    const auto* chip = building->GetComponent<ChipComponent>();
+    if (const auto area = chip ? chip->PictureArea() : std::nullopt) pictures.push_back({chip, *area});
+  }
+  return pictures;
+}
+
+// How far words that lie on the pictures of buildings rise to stand clear of them, tested a pixel at a time up to the
+// reach: none when they lie on none, and none either when no lift within the reach clears them, so that the words stay
+// over their guest. Their box is the pixels of their letters, and is tested every other pixel.
+float LiftOffPictures(const RectangleF& words, const std::vector<Picture>& pictures) {
+  constexpr float kReach = FloatingTexts::kMostLiftOffRoofs;
+  constexpr float kStep = 2;
+  const RectangleF column{words.left, words.top - kReach, words.right, words.bottom};
+  std::vector<const ChipComponent*> under;
+  for (const Picture& picture : pictures) {
+    if (picture.area.Meets(column)) under.push_back(picture.chip);
+  }
+  const auto covers = [&](float lift) {
+    for (float y = words.top - lift; y < words.bottom - lift; y += kStep) {
+      for (float x = words.left; x < words.right; x += kStep) {
+        for (const ChipComponent* chip : under) {
+          if (chip->DepthOfPictureAt(PointF(x, y, 0))) return true;
+        }
+      }
+    }
+    return false;
+  };
+  if (under.empty() || !covers(0)) return 0;
+  for (float lift = 1; lift <= kReach; ++lift) {
+    if (!covers(lift)) return lift + FloatingTexts::kGap;
+  }
+  return 0;
+}
+
 // A placed box with its leading above and below, which another box keeps out of as it keeps out of the box: with the
 // gap that it keeps from what it meets, the two stand a leading apart.
 RectangleF WithLeading(const RectangleF& area, float leading) {
@@ -228,13 +271,24 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     }
   }
   const size_t balloons = boxes.size();
+  std::vector<Picture> pictures;
+  bool picturesFound = false;
+  std::vector<float> roofLifts(boxes.size(), 0);
   for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
-    if (const auto area = effect->DrawnArea()) {
+    if (auto area = effect->DrawnArea()) {
+      // Words over a guest read clear of the buildings that the map shows under them.
+      float roofLift = 0;
+      if (effect->Type() == EffectType::Text) {
+        if (!std::exchange(picturesFound, true)) pictures = BuildingPictures(world);
+        roofLift = LiftOffPictures(*area, pictures);
+        *area = Moved(*area, {0, roofLift});
+      }
+      roofLifts.push_back(roofLift);
       // A label that has taken the place of one gone since is younger than the one that was there.
       const auto kept = keptLifts_.find(effect);
       const bool keeps = kept != keptLifts_.end() && kept->second.age <= effect->Frame();
       owners.push_back(effect);
-      boxes.push_back({*area, effect->Frame(), keeps ? kept->second.lift : 0, true});
+      boxes.push_back({*area, effect->Frame(), keeps ? std::max(kept->second.lift - roofLift, 0.0f) : 0, true});
       if (const auto leaves = effect->LeavesStandingAt())
         labelsLeaveAt_ = labelsLeaveAt_ ? std::min(*labelsLeaveAt_, *leaves) : *leaves;
     }
@@ -283,8 +337,9 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   const std::vector<Shift> shifts = Stagger(boxes, bands_, view, standing, LeadingOnMap(camera));
   keptLifts_.clear();
   for (size_t i = 0; i < owners.size(); ++i) {
-    if (shifts[i] != Shift{}) shifts_[owners[i]] = shifts[i];
-    if (i >= balloons && shifts[i].lift > 0) keptLifts_[owners[i]] = {shifts[i].lift, boxes[i].age};
+    const Shift shift = Plus(shifts[i], {0, roofLifts[i]});
+    if (shift != Shift{}) shifts_[owners[i]] = shift;
+    if (i >= balloons && shift.lift > 0) keptLifts_[owners[i]] = {shift.lift, boxes[i].age};
     drawnAreas_.push_back(Moved(boxes[i].area, shifts[i]));
   }
 }

@@ -15,7 +15,9 @@ class Camera;
 class World;
 
 // The guests' speech balloons, the words that pop up over a person ("BYE BYE") and the money that rises from a sale,
-// placed for one drawing of the map so that none covers another or the bars and panels drawn over the map. One that
+// placed for one drawing of the map so that none covers another or the bars and panels drawn over the map. Words that
+// would lie on a building's picture, a roof in front of their guest or a fence behind, first rise until they read
+// clear of it, within kMostLiftOffRoofs. One that
 // stands partly past the left or right side of the screen comes in within it, and one that meets a bar moves out past
 // the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that
 // would cover a box placed before it, or come within a line's leading of it, rises above that box, and on up until it
@@ -62,6 +64,10 @@ class FloatingTexts {
   // the whole pixel of the map at or above their place, up to a pixel nearer a bar above, and with a single pixel
   // between their outline and a button's foot the two read as touching: so two pixels stay clear as drawn.
   static constexpr float kBarEndRoom = 2;
+  // How far words over a guest ("BYE BYE") rise at most to stand clear of the pictures of the buildings under them,
+  // in map pixels: over a stall's roof from a guest behind it. Where that is not enough (a tall ride behind), they
+  // stay over their guest.
+  static constexpr float kMostLiftOffRoofs = 40;
 
   // Before each drawing of the map.
   static void BeginDrawing();

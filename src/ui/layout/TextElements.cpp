@@ -2,6 +2,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
+#include "framework/text/WideKana.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/Elements.h"
 #include "ui/layout/LayoutForm.h"
@@ -16,6 +17,14 @@ using layout::SpeechOptions;
 using layout::TypingOptions;
 
 const String kPlaceholder = u"<0>";
+
+// A Japanese label kept in half-width katakana (ｽﾋﾟｰﾄﾞ) is shown in full width (スピード) where that fits its box on
+// one line at its font, and as it is where it would have to shrink. Texts with markup or more than one line stay.
+String WideWhereItFits(Graphics& g, const String& words, float width) {
+  if (!Language::Japanese() || words.Contains(u'<') || words.Contains(u'\n')) return words;
+  const String wide = WidenKana(words);
+  return wide != words && g.StringWidthF(wide) <= width ? wide : words;
+}
 
 class WordsElement : public ElementNode {
  public:
@@ -85,13 +94,12 @@ class TextElement : public WordsElement {
  protected:
   void Paint(Graphics& g, const Look& look) override {
     HighlightIfFocused(g, TouchRect(g, look));
-    const String words = Outlined(WordsOf(look), look.alpha);
     g.PushFont(font.At(look.row));
     ScopeGuard restore([&] {
       Graphics::SetLineSpace(0);
       g.PopFont();
     });
-    DrawWords(g, look, words);
+    DrawWords(g, look, Outlined(WideWhereItFits(g, WordsOf(look), look.width), look.alpha));
   }
 
   // The framework keeps the layouts of recent texts, so a plain text needs none of its own.

@@ -77,7 +77,8 @@ TEST_F(PanelsTest, TheLanguageListAnswersWithAnIndex) {
 }
 
 // At every width that holds its longest word, a Japanese message breaks neither inside a katakana word, nor inside a
-// word between corner brackets, nor before a mark that may not begin a line, and each of its lines fits.
+// word between corner brackets or a number with its counter, nor before a mark that may not begin a line or after
+// an opening bracket, and each of its lines fits.
 TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
   const PanelPainter painter;
   const auto opensBrackets = [](const std::u16string& line) {
@@ -86,7 +87,9 @@ TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
   for (const std::u16string_view text :
        {u"最後のセーブ（12:00）より後のプレイは失われます", u"パークはセーブ済みです（12:00）",
         u"ドリンクスタンドをコーヒーカップの前に置こう。", u"「フル」は縦画面いっぱいに表示します",
-        u"在庫が足りないときは「もっと広く」を研究するか、「ひと」メニューからVIPを招待できます"}) {
+        u"在庫が足りないときは「もっと広く」を研究するか、「ひと」メニューからVIPを招待できます",
+        u"台所まで音楽が聞こえて、スコーンを焦がしちゃったよ。40年ぶりだねえ。", u"いとこ14人分のおみやげが要るの",
+        u"速度優先は演出を減らします（このパークのみ）"}) {
     const int longestWord = static_cast<int>(painter.TextWidth(u"ドリンクスタンド")) + 1;
     for (int width = longestWord; width <= static_cast<int>(painter.TextWidth(text)) + 1; ++width) {
       const std::vector<std::u16string> lines = painter.Wrap(text, width);
@@ -98,6 +101,8 @@ TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
         EXPECT_FALSE(ContinuesKatakanaWord(last) && ContinuesKatakanaWord(first)) << line << " at " << width;
         EXPECT_FALSE(MayNotBeginALine(first)) << line << " at " << width;
         EXPECT_EQ(opensBrackets(lines[i - 1]), 0) << line << " at " << width;
+        EXPECT_FALSE(MayNotEndALine(last)) << line << " at " << width;
+        EXPECT_FALSE(IsDigit(last) && (IsDigit(first) || IsCounter(first))) << line << " at " << width;
       }
     }
   }

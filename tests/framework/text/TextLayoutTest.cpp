@@ -1,5 +1,7 @@
 #include "framework/graphics/Graphics.h"
+#include "framework/text/LineBreaks.h"
 #include "framework/text/TextFormat.h"
+#include "framework/text/WideKana.h"
 #include "platform/Clock.h"
 #include "support/LanguageFixture.h"
 
@@ -129,6 +131,76 @@ TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAKatakanaOrMarkedW
     layout_.SetTextFormat(c.hanging);
     EXPECT_EQ(Lay(c.text, c.width), c.expected) << c.text;
   }
+}
+
+TEST_F(Layout, NoLineEndsWithAnOpeningBracketNorPartsANumberFromItsCounter) {
+  struct Case {
+    String text;
+    float width;
+    String expected;
+  };
+  const float digit = WidthOf(u"0");
+  const Case cases[] = {
+      {u"あいう（回数）", 48, u"あいう@0,0 （回数）@0,14"},
+      {u"あいう「すぐ完成」", 48, u"あいう@0,0 「すぐ完@0,14 成」@0,28"},
+      {u"あいう40年ぶり", 36 + digit, u"あいう@0,0 40年ぶ@0,14 り@0,28"},
+      {u"あい1,200円", 24 + 4 * digit, u"あい@0,0 1,200円@0,14"},
+      {u"あいう2つめ", 48, u"あいう@0,0 2つめ@0,14"},
+      {u"あ（12:00）", WidthOf(u"（12:00）"), u"あ@0,0 （12:00）@0,14"},
+      // Longer than a line, a number breaks by characters.
+      {u"1234567", 3 * digit, u"123@0,0 456@0,14 7@0,28"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lay(c.text, c.width), c.expected) << c.text;
+}
+
+// Lines of the game's own texts, laid out at every width from that of their longest unbroken run to their whole
+// width: no line begins with a mark that may not begin one or ends with an opening bracket, and none cuts a katakana
+// word, a number or a number from its counter.
+TEST_F(Layout, TheGamesJapaneseLinesBreakWhereJapaneseMay) {
+  const String lines[] = {
+      u"台所まで音楽が聞こえて、スコーンを焦がしちゃったよ。40年ぶりだねえ。",
+      u"いとこ14人分のおみやげが要るの",
+      u"今日で約束の12年。丘をどうするか、村のみんなで投票しました。",
+      u"スキップタイマーを2個入手！建設がすぐに終わります。「すぐ完成」の数字が残りの数です",
+      u"速度優先は演出を減らします（このパークのみ）",
+      u"BGMの音量を設定します（0〜5）",
+      u"ショップの維持費を5%下げます",
+      u"最後のセーブ（12:25）より後のプレイは失われます",
+  };
+  const float longestRun = WidthOf(u"スキップタイマー");
+  for (const String& text : lines) {
+    for (float width = longestRun; width <= WidthOf(text); width += 1) {
+      Lay(text, width);
+      std::vector<String> rows;
+      float y = -1;
+      for (const TextBlock& block : layout_.Blocks()) {
+        if (block.text_.IsEmpty()) continue;
+        if (rows.empty() || block.y_ != y) rows.emplace_back();
+        y = block.y_;
+        rows.back() += block.text_;
+      }
+      for (size_t i = 1; i < rows.size(); ++i) {
+        const String& before = rows[i - 1];
+        const char16_t last = before[before.Length() - 1], first = rows[i][0];
+        const std::string where = Concat(before, u" | ", rows[i], u" at ", width).ToUtf8();
+        EXPECT_FALSE(MayNotBeginALine(first)) << where;
+        EXPECT_FALSE(MayNotEndALine(last)) << where;
+        EXPECT_FALSE(ContinuesKatakanaWord(last) && ContinuesKatakanaWord(first)) << where;
+        EXPECT_FALSE(IsDigit(last) && (IsDigit(first) || IsCounter(first))) << where;
+      }
+    }
+  }
+}
+
+TEST(WideKanaTest, HalfWidthKatakanaAndMarksComeOutInFullWidth) {
+  const std::pair<String, String> cases[] = {
+      {u"ｽﾋﾟｰﾄﾞ", u"スピード"},         {u"自動ｾｰﾌﾞ", u"自動セーブ"},   {u"ｽﾞｰﾑｱｳﾄ", u"ズームアウト"},
+      {u"画面ｻｲｽﾞ", u"画面サイズ"},     {u"本日のｹﾞｽﾄ", u"本日のゲスト"}, {u"ﾆｭｰｽ", u"ニュース"},
+      {u"ﾊﾟﾚｰﾄﾞ", u"パレード"},         {u"ｳﾞｨ", u"ヴィ"},              {u"ﾒﾆｭｰ｢ｼｽﾃﾑ｣､ﾎﾞﾀﾝ｡", u"メニュー「システム」、ボタン。"},
+      // A mark that no letter before it takes stands as a mark of its own; the rest is left as it is.
+      {u"ｱﾞﾞ", u"ア゛゛"},              {u"BGM ON/OFF", u"BGM ON/OFF"}, {u"ガイド", u"ガイド"},
+  };
+  for (const auto& [narrow, wide] : cases) EXPECT_EQ(WidenKana(narrow), wide) << narrow;
 }
 
 // Where lines break at blanks, the words of a coloured run go down together with what ends their last word.

@@ -698,8 +698,8 @@ TEST_F(StandingScreensTest, TheNightTallysFocusBreathesInsideTheBoard) {
   }
 }
 
-// Every reason for going home, the longest drawn smaller to fit, stands clear of its icon, in both languages, landscape
-// and portrait.
+// Every reason for going home, the longest English one drawn smaller to fit, stands clear of its icon, in both
+// languages, landscape and portrait.
 TEST(NightReasonsTest, EveryReasonStandsClearOfItsIcon) {
   constexpr float kLeastGap = 0.5f;  // In the view's pixels.
   for (const char* language : {"en", "ja"}) {
@@ -746,6 +746,11 @@ TEST(NightReasonsTest, EveryReasonStandsClearOfItsIcon) {
         for (size_t row = 0; row < words.size(); ++row) {
           EXPECT_GE(words[row].left - icons[row].right, kLeastGap * zoom)
               << "a name at " << words[row].left << " against its icon, which ends at " << icons[row].right;
+          // The Japanese names are short enough to stand at the rows' own size, none smaller than its neighbours.
+          if (std::string(language) == "ja") {
+            EXPECT_NEAR(words[row].bottom - words[row].top, words[0].bottom - words[0].top, 0.1f)
+                << "row " << row << " against the first";
+          }
         }
       }
       player.Resize(HeadlessWindow::kDefaultSize);

@@ -62,6 +62,8 @@
 #include "park/world/ConstructionBase.h"
 #include "park/world/EntityFactory.h"
 #include "park/world/EntityManager.h"
+#include "park/world/Map.h"
+#include "park/world/MapChip.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
@@ -1098,6 +1100,77 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
     }
     player_.Frames(30);  // Until they have gone, before the next size.
   }
+}
+
+// The words over a guest who sets off home behind a building ("BYE BYE") rise off the building's roof until no pixel
+// of its picture lies under them, as near to their guest as that allows; over open ground they stay where they stand.
+TEST_F(HudScreensTest, WordsOverAGuestReadClearOfTheRoofUnderThem) {
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  const Camera& camera = world.GetCamera();
+  const RectangleF view = FloatingTexts::ViewOnMap(camera);
+  constexpr float kStep = 1;
+  const auto onPicture = [](const ChipComponent& chip, const RectangleF& area) {
+    for (float y = area.top; y < area.bottom; y += kStep) {
+      for (float x = area.left; x < area.right; x += kStep) {
+        if (chip.DepthOfPictureAt(PointF(x, y, 0))) return true;
+      }
+    }
+    return false;
+  };
+  // A stall in the middle of the view, and the top of its picture's middle.
+  Entity* stall = world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall],
+                                               MapChip::ToCellLocation(ViewMiddle()), 0, 0);
+  ASSERT_NE(stall, nullptr);
+  player_.Frames(1);
+  const auto& roof = stall->Require<ChipComponent>();
+  const std::optional<RectangleF> picture = roof.PictureArea();
+  ASSERT_TRUE(picture);
+  std::optional<PointF> top;
+  const float middle = (picture->left + picture->right) / 2;
+  for (float y = picture->top; y < picture->bottom && !top; y += kStep) {
+    if (roof.DepthOfPictureAt(PointF(middle, y, 0))) top = PointF(middle, y, 0);
+  }
+  ASSERT_TRUE(top) << "the stall's picture is clear down its middle";
+
+  // Words whose letters stand a few pixels down on the roof.
+  const Ref<Entity> words = EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN);
+  words->SetPosition(*top + PointF(0, 0, 30));
+  player_.Frames(1);
+  const std::optional<RectangleF> natural = words->Require<EffectComponent>().DrawnArea();
+  ASSERT_TRUE(natural);
+  words->SetPosition(words->Position() + PointF(0, top->Y + 4 - natural->top, 0));
+  player_.Frames(1);
+  const std::optional<RectangleF> standing = words->Require<EffectComponent>().DrawnArea();
+  ASSERT_TRUE(standing);
+  ASSERT_TRUE(onPicture(roof, *standing)) << "the words are not on the roof to begin with";
+  ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u);
+  const RectangleF drawn = FloatingTexts::DrawnAreas().front();
+  EXPECT_FALSE(onPicture(roof, drawn)) << "the words drawn at " << drawn.top << " on a roof that begins at " << top->Y;
+  EXPECT_LE(standing->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap);
+  words->Destroy();
+
+  // Over open ground, where no building's picture comes near, nothing moves them.
+  std::vector<RectangleF> pictures;
+  for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
+    if (const auto area = building->Require<ChipComponent>().PictureArea()) pictures.push_back(*area);
+  }
+  std::optional<PointF> ground;
+  for (float y = view.top + 80; y < view.bottom - 60 && !ground; y += 10) {
+    for (float x = view.left + 60; x < view.right - 60 && !ground; x += 10) {
+      const RectangleF around{x - 30, y - 60, x + 30, y + 10};
+      if (std::ranges::none_of(pictures, [&](const RectangleF& area) { return area.Meets(around); }))
+        ground = PointF(x, y, 0);
+    }
+  }
+  ASSERT_TRUE(ground) << "no open ground in the view";
+  const Ref<Entity> open = EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN);
+  open->SetPosition(*ground + PointF(0, 0, 30));
+  player_.Frames(1);
+  const std::optional<RectangleF> alone = open->Require<EffectComponent>().DrawnArea();
+  ASSERT_TRUE(alone);
+  ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u);
+  EXPECT_EQ(FloatingTexts::DrawnAreas().front(), *alone);
 }
 
 // The ticker's text shows only in the open stretch of its strip between the plates of the window's two soft keys, Save

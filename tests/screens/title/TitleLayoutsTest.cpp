@@ -356,5 +356,37 @@ TEST_F(TitleLayoutsTest, TheSeasonsCardStandsClearOfTheSideButtons) {
   }
 }
 
+// A Japanese label kept in half-width katakana is drawn in full width where that fits its box at its font, as the
+// first page of the settings' names do, and as it is where it would not: the mail box's ﾆｭｰｽ tab, whose box is
+// narrower than ニュース.
+TEST(HalfWidthLabelsTest, JapaneseLabelsThatFitInFullWidthAreDrawnSo) {
+  TempPlayerFolder folder;
+  Player player{{.launch = {.dataDir = folder.Path(), .language = "ja"}}};
+  player.NewPark();
+  player.Settle();
+  const auto textsOf = [&](const char* screen) {
+    player.Open(String::FromUtf8(screen));
+    std::vector<std::string> texts;
+    const auto observer = Graphics::textObserver_;
+    const ScopeGuard restore([&] { Graphics::textObserver_ = observer; });
+    Graphics::textObserver_ = [&](const String& text, Graphics::Point at) {
+      texts.push_back(text.ToUtf8());
+      if (observer) observer(text, at);
+    };
+    player.Frames(1);
+    player.CloseAll();
+    return texts;
+  };
+  const auto has = [](const std::vector<std::string>& texts, const char* text) {
+    return std::ranges::find(texts, std::string(text)) != texts.end();
+  };
+  const std::vector<std::string> settings = textsOf("Setting");
+  for (const char* wide : {"スピード", "自動セーブ", "画面回転"}) EXPECT_TRUE(has(settings, wide)) << wide;
+  for (const char* narrow : {"ｽﾋﾟｰﾄﾞ", "自動ｾｰﾌﾞ"}) EXPECT_FALSE(has(settings, narrow)) << narrow;
+  const std::vector<std::string> mail = textsOf("MailBox");
+  EXPECT_TRUE(has(mail, "ﾆｭｰｽ"));
+  EXPECT_FALSE(has(mail, "ニュース"));
+}
+
 }  // namespace
 }  // namespace merrow

@@ -30,15 +30,21 @@ size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
   size_t lastBreak = 0;
   char16_t before = 0;
   char16_t closingBracket = 0;  // while inside a word between corner brackets
+  bool inNumber = false;         // after a digit, or a comma, point or colon between digits
   for (size_t next = 0; next < text.size();) {
     const size_t index = next;
     const char32_t character = NextCharacter(text, next);
     if (character == U'\n') return index;
-    // Wide scripts have no blanks, and may break before any character but one that may not begin a line, one that
-    // goes on a katakana word, or one inside a word between corner brackets, which the line before it gives up whole.
+    // Wide scripts have no blanks, and may break before any character but one that may not begin a line, one after
+    // an opening bracket, one that goes on a katakana word or on a number with its counter, or one inside a word
+    // between corner brackets, which the line before it gives up whole.
     const char16_t c = text[index];
-    const bool inWord = (ContinuesKatakanaWord(before) && ContinuesKatakanaWord(c)) || closingBracket != 0;
+    const char16_t after = next < text.size() ? text[next] : u'\0';
+    const bool goesOnNumber = inNumber && (ContinuesNumber(c, after) || IsCounter(c));
+    const bool inWord = (ContinuesKatakanaWord(before) && ContinuesKatakanaWord(c)) || closingBracket != 0 ||
+                        MayNotEndALine(before) || goesOnNumber;
     const bool wide = character >= U'\u3000' && !MayNotBeginALine(c) && !inWord;
+    inNumber = IsDigit(c) || (inNumber && ContinuesNumber(c, after));
     if ((character == U' ' && closingBracket == 0) || wide) lastBreak = index;
     if (c == closingBracket) {
       closingBracket = 0;
