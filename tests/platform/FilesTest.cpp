@@ -73,35 +73,43 @@ TEST(Files, MapsWhatReadGivesAndNothingForAMissingFileOrAFolder) {
 }
 
 // Another game holds the folder while it runs and lets go however it ends, a kill included; a game that holds a folder
-// holds it again at once, and lets go of it when it moves to another.
+// holds it again at once, and lets go of it when it moves to another. What stands in the place of the folder's mark, a
+// folder or a link, leaves it held all the same.
 TEST(Files, AFolderHeldByAnotherGameIsFreeOnceThatGameIsKilled) {
-  const TempPlayerFolder player, elsewhere;
-  int held[2];
-  ASSERT_EQ(::pipe(held), 0);
-  const pid_t other = ::fork();
-  ASSERT_GE(other, 0);
-  if (other == 0) {
-    Files::SetDataFolder(player.Path());
-    const char answer = Files::HoldDataFolder() ? 'y' : 'n';
-    if (::write(held[1], &answer, 1) != 1) ::_exit(1);
-    ::pause();
-    ::_exit(0);
-  }
-  char answer = 0;
-  ASSERT_EQ(::read(held[0], &answer, 1), 1);
-  ::close(held[0]);
-  ::close(held[1]);
-  EXPECT_EQ(answer, 'y');
+  namespace fs = std::filesystem;
+  for (const char* mark : {"none", "folder", "link"}) {
+    SCOPED_TRACE(mark);
+    const TempPlayerFolder player, elsewhere;
+    const fs::path markFile = player.Path() / ".in-use";
+    if (mark == std::string_view("folder")) fs::create_directories(markFile / "notes");
+    if (mark == std::string_view("link")) fs::create_symlink(elsewhere.Path() / "gone", markFile);
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+      Files::SetDataFolder(player.Path());
+      const char answer = Files::HoldDataFolder() ? 'y' : 'n';
+      if (::write(held[1], &answer, 1) != 1) ::_exit(1);
+      ::pause();
+      ::_exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(held[0], &answer, 1), 1);
+    ::close(held[0]);
+    ::close(held[1]);
+    EXPECT_EQ(answer, 'y');
 
-  Files::SetDataFolder(player.Path());
-  EXPECT_FALSE(Files::HoldDataFolder()) << "two games hold one folder";
-  ::kill(other, SIGKILL);
-  ::waitpid(other, nullptr, 0);
-  EXPECT_TRUE(Files::HoldDataFolder());
-  EXPECT_TRUE(Files::HoldDataFolder());
-  Files::SetDataFolder(elsewhere.Path());
-  EXPECT_TRUE(Files::HoldDataFolder());
-  Files::LetGoOfDataFolder();
+    Files::SetDataFolder(player.Path());
+    EXPECT_FALSE(Files::HoldDataFolder()) << "two games hold one folder";
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    EXPECT_TRUE(Files::HoldDataFolder());
+    EXPECT_TRUE(Files::HoldDataFolder());
+    Files::SetDataFolder(elsewhere.Path());
+    EXPECT_TRUE(Files::HoldDataFolder());
+    Files::LetGoOfDataFolder();
+  }
 }
 
 TEST(Files, RemovesOnlyTheUnfinishedFilesThatNoWriterHolds) {
