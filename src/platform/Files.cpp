@@ -291,6 +291,13 @@ struct HeldFolder {
   int mark = -1;
 
   bool IsHeld() const { return self >= 0 || mark >= 0; }
+  // The folder held is still the one at its path: not deleted, nor deleted and made again, as by putting back a copy.
+  bool StillThere() const {
+    const fs::path named = self >= 0 ? folder : folder / kInUseMark;
+    struct stat opened, now;
+    return ::fstat(self >= 0 ? self : mark, &opened) == 0 && ::stat(named.c_str(), &now) == 0 &&
+           opened.st_dev == now.st_dev && opened.st_ino == now.st_ino;
+  }
   void LetGo() {
     for (int* lock : {&self, &mark}) {
       if (*lock >= 0) ::close(std::exchange(*lock, -1));
@@ -316,7 +323,7 @@ bool Files::HoldDataFolder() {
   HeldFolder& held = Held();
   const std::lock_guard lock(held.mutex);
   const Path folder = DataFolder();
-  if (held.IsHeld() && folder == held.folder) return true;
+  if (held.IsHeld() && folder == held.folder && held.StillThere()) return true;
   held.LetGo();
   std::error_code unmade;
   fs::create_directories(folder, unmade);
