@@ -89,6 +89,7 @@ class Descriptor {
 
   bool IsOpen() const { return value_ >= 0; }
   int Get() const { return value_; }
+  int Release() { return std::exchange(value_, -1); }
 
  private:
   int value_;
@@ -284,10 +285,24 @@ namespace {
 struct HeldFolder {
   std::mutex mutex;
   Files::Path folder;
+  // The folder itself, which can be locked wherever it can be opened, and the mark file in it, which an older game
+  // looks for. Either held by another process means that the folder is in use.
+  int self = -1;
   int mark = -1;
 
+  bool IsHeld() const { return self >= 0 || mark >= 0; }
+  // The folder held is still the one at its path: not deleted, nor deleted and made again, as by putting back a copy.
+  bool StillThere() const {
+    const fs::path named = self >= 0 ? folder : folder / kInUseMark;
+    struct stat opened, now;
+    return ::fstat(self >= 0 ? self : mark, &opened) == 0 && ::stat(named.c_str(), &now) == 0 &&
+           opened.st_dev == now.st_dev && opened.st_ino == now.st_ino;
+  }
   void LetGo() {
-    if (mark >= 0) ::close(std::exchange(mark, -1));
+    for (int* lock : {&self, &mark}) {
+      if (*lock >= 0) ::close(std::exchange(*lock, -1));
+    }
+    folder.clear();
   }
 };
 
@@ -296,26 +311,29 @@ HeldFolder& Held() {
   return held;
 }
 
+// False when another process holds `lock`; a lock that could not be opened, or a file system without locks, stops
+// nothing. The system lets go of the lock of a process that ends, however it ends.
+bool TakeUnlessHeld(int lock) {
+  return lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
 }  // namespace
 
 bool Files::HoldDataFolder() {
   HeldFolder& held = Held();
   const std::lock_guard lock(held.mutex);
   const Path folder = DataFolder();
-  if (held.mark >= 0 && folder == held.folder) return true;
+  if (held.IsHeld() && folder == held.folder && held.StillThere()) return true;
   held.LetGo();
   std::error_code unmade;
   fs::create_directories(folder, unmade);
-  const int mark = ::open((folder / kInUseMark).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (mark < 0) return true;
-  // The system lets go of the lock of a process that ends, however it ends.
-  if (::flock(mark, LOCK_EX | LOCK_NB) != 0) {
-    const bool inUse = errno == EWOULDBLOCK;
-    ::close(mark);
-    return !inUse;
-  }
-  held.mark = mark;
-  held.folder = folder;
+  // A folder or an unreadable file in the mark's place leaves the lock on the folder, so that two games never share it.
+  Descriptor self(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Descriptor mark(::open((folder / kInUseMark).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!TakeUnlessHeld(self.Get()) || !TakeUnlessHeld(mark.Get())) return false;
+  held.self = self.Release();
+  held.mark = mark.Release();
+  if (held.IsHeld()) held.folder = folder;
   return true;
 }
 

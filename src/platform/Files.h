@@ -26,8 +26,11 @@ class Files {
   /// An empty path brings back the default.
   static void SetDataFolder(const Path& folder);
   /// Marks the data folder as in use by this process, so that another game started on it can tell: false when another
-  /// process holds it. The mark lasts until the process ends, killed or not, or holds another folder. A folder that
-  /// cannot be made or marked counts as free here; whatever would write to it fails on its own.
+  /// process holds it. The mark lasts until the process ends, killed or not, or holds another folder. It is a lock on the
+  /// folder itself and on its `.in-use` file, so that whatever stands in that file's place cannot let two games in. A
+  /// folder that cannot be made or opened counts as free here; whatever would write to it fails on its own. A folder
+  /// held that has been deleted, or put back as a new folder, is held again, or found in use by a game started on it
+  /// meanwhile; a save asks first.
   static bool HoldDataFolder();
   /// Takes the mark off the folder held, as a game that ends does.
   static void LetGoOfDataFolder();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -72,35 +73,82 @@ TEST(Files, MapsWhatReadGivesAndNothingForAMissingFileOrAFolder) {
   EXPECT_FALSE(Files::Map(player.Path() / "folder"));
 }
 
-// Another game holds the folder while it runs and lets go however it ends, a kill included; a game that holds a folder
-// holds it again at once, and lets go of it when it moves to another.
-TEST(Files, AFolderHeldByAnotherGameIsFreeOnceThatGameIsKilled) {
-  const TempPlayerFolder player, elsewhere;
-  int held[2];
-  ASSERT_EQ(::pipe(held), 0);
-  const pid_t other = ::fork();
-  ASSERT_GE(other, 0);
-  if (other == 0) {
-    Files::SetDataFolder(player.Path());
-    const char answer = Files::HoldDataFolder() ? 'y' : 'n';
-    if (::write(held[1], &answer, 1) != 1) ::_exit(1);
-    ::pause();
-    ::_exit(0);
+// Another process that holds `folder` as a game does, until it is killed: whether it could.
+class OtherGame {
+ public:
+  explicit OtherGame(const Files::Path& folder) {
+    int held[2];
+    if (::pipe(held) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // A game of its own: what the fork copied of this one's hold is not its.
+      Files::LetGoOfDataFolder();
+      Files::SetDataFolder(folder);
+      const char answer = Files::HoldDataFolder() ? 'y' : 'n';
+      if (::write(held[1], &answer, 1) != 1) ::_exit(1);
+      ::pause();
+      ::_exit(0);
+    }
+    char answer = 0;
+    holds_ = pid_ > 0 && ::read(held[0], &answer, 1) == 1 && answer == 'y';
+    ::close(held[0]);
+    ::close(held[1]);
   }
-  char answer = 0;
-  ASSERT_EQ(::read(held[0], &answer, 1), 1);
-  ::close(held[0]);
-  ::close(held[1]);
-  EXPECT_EQ(answer, 'y');
+  ~OtherGame() { Kill(); }
+  bool Holds() const { return holds_; }
+  void Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(std::exchange(pid_, -1), nullptr, 0);
+  }
 
+ private:
+  pid_t pid_ = -1;
+  bool holds_ = false;
+};
+
+// Another game holds the folder while it runs and lets go however it ends, a kill included; a game that holds a folder
+// holds it again at once, and lets go of it when it moves to another. What stands in the place of the folder's mark, a
+// folder or a link, leaves it held all the same.
+TEST(Files, AFolderHeldByAnotherGameIsFreeOnceThatGameIsKilled) {
+  namespace fs = std::filesystem;
+  for (const char* mark : {"none", "folder", "link"}) {
+    SCOPED_TRACE(mark);
+    const TempPlayerFolder player, elsewhere;
+    const fs::path markFile = player.Path() / ".in-use";
+    if (mark == std::string_view("folder")) fs::create_directories(markFile / "notes");
+    if (mark == std::string_view("link")) fs::create_symlink(elsewhere.Path() / "gone", markFile);
+    OtherGame other(player.Path());
+    EXPECT_TRUE(other.Holds());
+
+    Files::SetDataFolder(player.Path());
+    EXPECT_FALSE(Files::HoldDataFolder()) << "two games hold one folder";
+    other.Kill();
+    EXPECT_TRUE(Files::HoldDataFolder());
+    EXPECT_TRUE(Files::HoldDataFolder());
+    Files::SetDataFolder(elsewhere.Path());
+    EXPECT_TRUE(Files::HoldDataFolder());
+    Files::LetGoOfDataFolder();
+  }
+}
+
+// A held folder that is deleted, or put back as a copy, while the game runs is held again when the game next asks, as
+// each save does; a game that took the new folder first keeps it.
+TEST(Files, AHeldFolderPutBackIsHeldAgain) {
+  namespace fs = std::filesystem;
+  const TempPlayerFolder player;
   Files::SetDataFolder(player.Path());
-  EXPECT_FALSE(Files::HoldDataFolder()) << "two games hold one folder";
-  ::kill(other, SIGKILL);
-  ::waitpid(other, nullptr, 0);
+  ASSERT_TRUE(Files::HoldDataFolder());
+  fs::remove_all(player.Path());
+  fs::create_directories(player.Path() / "rs");
   EXPECT_TRUE(Files::HoldDataFolder());
-  EXPECT_TRUE(Files::HoldDataFolder());
-  Files::SetDataFolder(elsewhere.Path());
-  EXPECT_TRUE(Files::HoldDataFolder());
+  EXPECT_FALSE(OtherGame(player.Path()).Holds()) << "a second game took the folder put back";
+
+  fs::remove_all(player.Path());
+  OtherGame first(player.Path());
+  EXPECT_TRUE(first.Holds());
+  EXPECT_FALSE(Files::HoldDataFolder()) << "the folder of the game started on it meanwhile is shared";
+  first.Kill();
   Files::LetGoOfDataFolder();
 }
 

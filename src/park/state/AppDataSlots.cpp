@@ -12,6 +12,7 @@
 #include "park/state/SaveIndex.h"
 #include "park/util/Format.h"
 #include "park/util/Lib.h"
+#include "platform/Files.h"
 
 namespace merrow {
 namespace {
@@ -182,6 +183,9 @@ void AppData::RunSave(bool automatic) {
   // player has replaced.
   const bool firstOfPark = !parkIsInItsSlot_;
   const auto postSave = [this, slot, packed, automatic, firstOfPark](const Bytes& data) {
+    // A saves folder deleted or put back while the park is open has lost its mark, and a game started on it since
+    // may have saved over the slot: the park is then never written over that game's.
+    if (!velmo::Files::HoldDataFolder()) throw IOException(u"Another game that is running uses the saves folder");
     if (firstOfPark) {
       RecordStore::WriteRecord(RS_SYSTEM, GetSaveBackupRecordId(slot), Bytes::Empty());
     } else if (automatic) {

@@ -133,6 +133,8 @@ TEST_F(SaveSafetyTest, AFullDiskOrAReadOnlyFolderRefusesTheSaveAndKeepsTheOldOne
   EXPECT_EQ(Restart(), saved);
 
   std::filesystem::remove(folder.Path() / "filler");
+  // A disk is made read-only only once nothing on it is open for writing, as the folder's in-use mark is.
+  velmo::Files::LetGoOfDataFolder();
   ASSERT_EQ(::mount(nullptr, folder.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
   park.AddMoney(5, RecordType::Fee);
   EXPECT_EQ(RefusedSave(), WriteFailure::Cause::ReadOnly);
