@@ -388,12 +388,19 @@ class RealMouseTest : public testing::Test {
     showOrHide(0);
     const Picture without = TakePicture();
     showOrHide(alpha);
-    if (with.width != without.width || with.height != without.height)
+    // A third picture, with the building again: what moved by itself between the pictures, a guest, a puff of dust or
+    // a word over a guest's head, differs between the two pictures with it, where the building does not.
+    const Picture again = TakePicture();
+    if (with.width != without.width || with.height != without.height || with.width != again.width ||
+        with.height != again.height)
       throw std::runtime_error("the window changed size");
-    const auto changed = [&](int x, int y) {
-      const auto [r0, g0, b0] = with.At(x, y);
-      const auto [r1, g1, b1] = without.At(x, y);
+    const auto differ = [&](const Picture& one, const Picture& other, int x, int y) {
+      const auto [r0, g0, b0] = one.At(x, y);
+      const auto [r1, g1, b1] = other.At(x, y);
       return std::abs(r0 - r1) + std::abs(g0 - g1) + std::abs(b0 - b1) >= kChanged;
+    };
+    const auto changed = [&](int x, int y) {
+      return differ(with, without, x, y) && differ(again, without, x, y) && !differ(with, again, x, y);
     };
     // Only about the building's own cells, so that a guest who walks on between the two pictures is not taken for it.
     const ChipData& chip = building.Require<ChipComponent>().GetChipData();
@@ -2396,16 +2403,23 @@ TEST_F(RealMouseTest, AClickOnTheTopOfABuildingsPicturePicksTheBuildingAndNotThe
       << "the marker stands on " << marked.ToString().ToUtf8() << ", not on the stall the row is for";
   Key("Escape");
   WaitFor("the stall's row to go", [&] { return !buttons.IsRowShown(); });
+  // The glide that the pick began would carry the view on from where it is put back.
+  WaitFor("the glide to the stall to end", [&] { return !world.GetCamera().IsGliding(); });
   world.GetCamera().SetCameraPosition(viewBeforeThePick.X, viewBeforeThePick.Y);
 
   // The gate has no buttons of its own: a click on its top brings up none, where the path behind it would have its
   // row with Place. The opening, which takes no touch while it plays, or a talk that opens by itself, would hide what
   // the click did, and the click is made again after it.
+  std::string gateTops;
   const auto aimAtTheGateOverAPath = [&]() -> std::optional<Graphics::Point> {
+    gateTops.clear();
     for (const Ref<Entity>& piece : gates) {
       const Graphics::Point top = aimAtTheTop(*piece, "gate");
-      const Entity* behind = map.GetMapChip(groundUnder(top));
+      const Location under = groundUnder(top);
+      const Entity* behind = map.GetMapChip(under);
       if (behind && ChipRowOf(*behind).IsPassage()) return top;
+      gateTops += " " + std::to_string(ToInt(top[0])) + "," + std::to_string(ToInt(top[1])) + " over " +
+                  under.ToString().ToUtf8();
     }
     return std::nullopt;
   };
@@ -2413,7 +2427,7 @@ TEST_F(RealMouseTest, AClickOnTheTopOfABuildingsPicturePicksTheBuildingAndNotThe
   for (int tries = 0; tries < kTries && !clickedThePark; ++tries) {
     WaitForTheOpening();
     const std::optional<Graphics::Point> top = aimAtTheGateOverAPath();
-    ASSERT_TRUE(top) << "no path lies behind the gate's top";
+    ASSERT_TRUE(top) << "no path lies behind the gate's top; the tops:" << gateTops;
     aim = *top;
     clickedThePark = PressMetThePark([&] { Click(aim); });
     for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
