@@ -280,7 +280,9 @@ class TextLayout::Builder {
 
     if (width > 0 && !(breaks && separatesWords)) {
       Take(pos, 1);
-      if (!hangs) Advance(WidthInBlock(c));
+      const float advance = WidthInBlock(c), blankBefore = trailingBlank_;
+      if (!hangs) Advance(advance);
+      if (separatesWords) trailingBlank_ = blankBefore + advance;
       blockText_ += c;
       if (rubyOpen_) ExtendRuby(c);
     }
@@ -482,6 +484,7 @@ class TextLayout::Builder {
   void Advance(float width) {
     blocks_.Last().width_ += width;
     penX_ += width;
+    trailingBlank_ = 0;
     layout_.textWidth_ = std::max(layout_.textWidth_, penX_);
   }
 
@@ -531,11 +534,13 @@ class TextLayout::Builder {
     return false;
   }
 
+  // The space that ends a line where the next word went down is not part of what is centred or set to the right.
   void AlignLine() {
     const float boxWidth = layout_.width_ == kUnbounded ? 0 : layout_.width_;
+    const float lineWidth = penX_ - trailingBlank_;
     float x = 0;
-    if (horizontal_ == Graphics::ANCHOR_RIGHT) x = boxWidth - penX_;
-    if (horizontal_ == Graphics::ANCHOR_CENTER) x = boxWidth / 2 - penX_ / 2;
+    if (horizontal_ == Graphics::ANCHOR_RIGHT) x = boxWidth - lineWidth;
+    if (horizontal_ == Graphics::ANCHOR_CENTER) x = boxWidth / 2 - lineWidth / 2;
     for (TextBlock& block : blocks_.Span().subspan(lineStart_)) {
       block.x_ = x;
       block.y_ = penY_ + static_cast<float>((lineSize_ - block.font_.usedSize_) / 2);
@@ -549,6 +554,7 @@ class TextLayout::Builder {
     const bool turnsPage = std::exchange(formFeed_, false) && !layout_.autoScale_;
     penY_ += static_cast<float>(step) * static_cast<float>(turnsPage ? LinesToNextPage(step) : 1);
     penX_ = 0;
+    trailingBlank_ = 0;
     lineStart_ = blocks_.Count();
     needsBlock_ = true;
     lineSize_ = font_.usedSize_;
@@ -597,6 +603,8 @@ class TextLayout::Builder {
   int lineSize_;
   int lineStart_ = 0;
   float penX_ = 0;
+  // The width of the spaces at the end of the line so far.
+  float trailingBlank_ = 0;
   float penY_ = 0;
   bool wordWrap_ = false;
   bool atWordStart_ = true;

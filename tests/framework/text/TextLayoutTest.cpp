@@ -221,6 +221,16 @@ TEST_F(Layout, WrapsEnglishByWordsEvenWhenItTranslates) {
   EXPECT_EQ(Lay(u"m mmm", WidthOf(u"mm")), u"m @0,0 mm@0,14 m@0,28");
 }
 
+// A line that ends where the next word went down is centred, or set to the right, by its words: the blank that
+// parted them from the next word is not drawn, so it takes no room at the line's end.
+TEST_F(Layout, AWrappedLineIsAlignedByItsWordsWithoutTheBlankAtItsEnd) {
+  language_.Switch("en");
+  const float width = WidthOf(u"mmmm"), shortWord = WidthOf(u"mm");
+  EXPECT_EQ(Lay(u"<po=ct>mm mmmm", width), Concat(u"mm @", (width - shortWord) / 2, u",0 mmmm@0,14"));
+  EXPECT_EQ(Lay(u"<po=rt>mm mmmm", width), Concat(u"mm @", width - shortWord, u",0 mmmm@0,14"));
+  EXPECT_EQ(Lay(u"<po=ct>mm", width), Concat(u"mm@", (width - shortWord) / 2, u",0"));
+}
+
 TEST_F(Layout, TagsSetTheLookOfBlocks) {
   layout_.SetColor(Graphics::NAVY);
   Lay(u"<co=FF0000>a<co=255,0,0>b<co=>c</co><bo=00ff00>d</bo><bl=3>e");
