@@ -77,7 +77,9 @@ class ChipComponent : public Component {
   std::optional<RectangleF> BadgeArea() const;
   // Whether a building can show either at all: only one with points or with goods for sale can. Cheaper than asking
   // for the area, for walking every building of the park.
-  static bool MayShowBadge(const Entity& building);
+  static bool MayShowBadge(const Entity& building) {
+    return building.HasComponent<PointComponent>() || building.HasComponent<GoodsSlotComponent>();
+  }
   void DrawFeverSearchLight(Graphics& g) const;
   // The depth at which an opaque pixel of the chip's own picture is drawn at a point of the map view, or none where its
   // picture leaves that point clear.

@@ -354,10 +354,6 @@ RectangleF Placed(const Rect& drawn, float left, float top) {
 
 }  // namespace
 
-bool ChipComponent::MayShowBadge(const Entity& building) {
-  return building.HasComponent<PointComponent>() || building.HasComponent<GoodsSlotComponent>();
-}
-
 std::optional<RectangleF> ChipComponent::BadgeArea() const {
   std::optional<RectangleF> area;
   const ChipType type = GetChipData().type;
