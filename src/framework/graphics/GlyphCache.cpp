@@ -14,6 +14,13 @@ const Typeface& TypefaceOf(const GuiStyle& style) {
   return style.font ? *style.font : CallPlatform([]() -> const Typeface& { return Fonts::Current().Fallback(); });
 }
 
+// Whether a glyph's box, in target pixels from its bottom left corner, can leave a pixel inside the clip. One wholly
+// outside a scissor is not sent: a label under a narrow clip, as a ticker's fading strips are, would otherwise send all
+// of its glyphs for each strip.
+bool MayShow(const GpuClip& clip, const GpuRect& box) {
+  return clip.kind != GpuClip::Kind::Scissor || !clip.scissor.Intersection(box).IsEmpty();
+}
+
 }  // namespace
 
 size_t GlyphCache::KeyHash::operator()(const Key& key) const {
@@ -40,6 +47,7 @@ void GlyphCache::Draw(std::u16string_view text, const GuiStyle& style, int left,
   const FontMetrics metrics = typeface.Metrics(style.fontSize);
   const GpuPipeline pipeline{.shading = GpuShading::TextureColor, .blend = kGpuAlphaBlend, .clipped = true};
   const GpuColor color = ToGpuColor(style.textColor);
+  const GpuClip clip = gpu.Clip();
   int pen = left;
   int baseline = top - metrics.ascent;
   for (size_t index = 0; index < text.size();) {
@@ -62,7 +70,8 @@ void GlyphCache::Draw(std::u16string_view text, const GuiStyle& style, int left,
                        static_cast<float>(area.y + down) / size,
                        color};
     };
-    if (area.width > 0) {
+    const GpuRect box{pen + glyph.left, baseline + glyph.top - area.height, area.width, area.height};
+    if (area.width > 0 && MayShow(clip, box)) {
       gpu.DrawQuad({pipeline, atlas_.get()},
                    {corner(0, 0), corner(area.width, 0), corner(area.width, area.height), corner(0, area.height)});
     }

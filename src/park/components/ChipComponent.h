@@ -75,6 +75,11 @@ class ChipComponent : public Component {
   // Where the board of points over a point board's base or a staff house, or the mark over a stall that has sold out,
   // stands on the map, in map pixels, both in one: none while neither is drawn.
   std::optional<RectangleF> BadgeArea() const;
+  // Whether a building can show either at all: only one with points or with goods for sale can. Cheaper than asking
+  // for the area, for walking every building of the park.
+  static bool MayShowBadge(const Entity& building) {
+    return building.HasComponent<PointComponent>() || building.HasComponent<GoodsSlotComponent>();
+  }
   void DrawFeverSearchLight(Graphics& g) const;
   // The depth at which an opaque pixel of the chip's own picture is drawn at a point of the map view, or none where its
   // picture leaves that point clear.

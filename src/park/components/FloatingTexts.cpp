@@ -308,7 +308,9 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   for (const MultilayerSpriteRendererComponent* person : world.GetComponents<MultilayerSpriteRendererComponent>()) {
     if (const auto need = person->NeedIconArea()) thoughts.push_back({person, *need, 0});
   }
+  // Most of the buildings are paths and plain rides, which carry no badge: they are passed over by their components.
   for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
+    if (!ChipComponent::MayShowBadge(*building)) continue;
     const auto* chip = building->GetComponent<ChipComponent>();
     if (const auto badge = chip ? chip->BadgeArea() : std::nullopt) badgeAreas_.push_back(*badge);
   }

@@ -95,6 +95,24 @@ TEST_F(GraphicsTextTest, BoxedTextShrinksToItsWidth) {
   EXPECT_EQ(g->font_->usedSize_, 30);
 }
 
+// A label under a narrow clip, as each of a ticker's fading strips is, sends only the glyphs that meet the clip, and
+// still shows there the one that does.
+TEST_F(GraphicsTextTest, ALabelUnderANarrowClipSendsOnlyTheGlyphsThatMeetIt) {
+  constexpr int kLeft = 50, kWidth = 3;
+  g->PushFont(16);
+  g->ClipRect(kLeft, 0, kWidth, kScreenSize, /*push=*/true);
+  Gpu::Current().ResetStats();
+  g->DrawString(u"HHHHHHHHHHHHHHHH", 2, 20, G::kTopLeft, G::WHITE);
+  g->PopClip();
+  const Rectangle ink = InkBounds();
+  // Two glyphs at most meet a strip narrower than one.
+  EXPECT_GT(Gpu::Current().Stats().triangles, 0);
+  EXPECT_LE(Gpu::Current().Stats().triangles, 4);
+  EXPECT_GE(ink.left, kLeft);
+  EXPECT_LE(ink.right, kLeft + kWidth);
+  EXPECT_GT(ink.Height(), 0);
+}
+
 TEST_F(GraphicsTextTest, TextSurvivesTheGlyphAtlasGrowingAndFillingUp) {
   g->SetColor(G::WHITE);
   g->DrawString(u"Park", 5, 5);
