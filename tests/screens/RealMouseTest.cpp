@@ -388,19 +388,12 @@ class RealMouseTest : public testing::Test {
     showOrHide(0);
     const Picture without = TakePicture();
     showOrHide(alpha);
-    // A third picture, with the building again: what moved by itself between the pictures, a guest, a puff of dust or
-    // a word over a guest's head, differs between the two pictures with it, where the building does not.
-    const Picture again = TakePicture();
-    if (with.width != without.width || with.height != without.height || with.width != again.width ||
-        with.height != again.height)
+    if (with.width != without.width || with.height != without.height)
       throw std::runtime_error("the window changed size");
-    const auto differ = [&](const Picture& one, const Picture& other, int x, int y) {
-      const auto [r0, g0, b0] = one.At(x, y);
-      const auto [r1, g1, b1] = other.At(x, y);
-      return std::abs(r0 - r1) + std::abs(g0 - g1) + std::abs(b0 - b1) >= kChanged;
-    };
     const auto changed = [&](int x, int y) {
-      return differ(with, without, x, y) && differ(again, without, x, y) && !differ(with, again, x, y);
+      const auto [r0, g0, b0] = with.At(x, y);
+      const auto [r1, g1, b1] = without.At(x, y);
+      return std::abs(r0 - r1) + std::abs(g0 - g1) + std::abs(b0 - b1) >= kChanged;
     };
     // Only about the building's own cells, so that a guest who walks on between the two pictures is not taken for it.
     const ChipData& chip = building.Require<ChipComponent>().GetChipData();
