@@ -277,13 +277,46 @@ class RealMouseTest : public testing::Test {
   void Click(const String& text) { Click(WaitForText(text)); }
   void Key(const std::string& name) { Do("key --window %1 " + name); }
   // As the window manager's close button does.
-  void CloseWindow() {
-    const std::string line = std::string(TESTS_SOURCE_DIR) + "/support/close-window.py \"$(xdotool search --name '" +
-                             kTitle + "' | head -1)\"";
-    RunBeside(line, [line] {
-      return std::system(velmo::WithTimeLimit(line, VirtualDesktop::kCommandLimitSeconds).c_str()) == 0;
-    });
+  void CloseWindow() { CloseWindow(1); }
+  // So many close requests, one right after another.
+  void CloseWindow(int times) {
+    RunBeside("closing the window", [times] { return RequestClosing(times); });
   }
+  static bool RequestClosing(int times = 1) {
+    const std::string once = std::string(TESTS_SOURCE_DIR) + "/support/close-window.py \"$(xdotool search --name '" +
+                             kTitle + "' | head -1)\"";
+    std::string line = once;
+    for (int more = 1; more < times; ++more) line += " && " + once;
+    return std::system(velmo::WithTimeLimit(line, VirtualDesktop::kCommandLimitSeconds).c_str()) == 0;
+  }
+  // The window's close button is pressed `times` at once, while a hand beside the game answers each question to quit
+  // that comes with its safe No, first doing `whileAsked` as it stands; how many came in the frames that follow. The
+  // question holds the frame in which it came until it is answered.
+  int QuestionsOnClosing(int times = 1, const std::function<void()>& whileAsked = {}) {
+    std::atomic<int> asked = 0;
+    std::jthread hand([&](std::stop_token stop) {
+      bool standing = false;
+      while (!stop.stop_requested()) {
+        const bool now = WindowPanels::GetInstance().Top() != nullptr;
+        if (now && !standing) {
+          ++asked;
+          if (whileAsked) whileAsked();
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          VirtualDesktop::Do(kTitle, "key --window %1 Escape");
+        }
+        standing = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    });
+    CloseWindow(times);
+    for (int frame = 0; frame < kFramesToAsk; ++frame) {
+      if (!Step()) throw std::runtime_error("closing ended the game without asking");
+    }
+    hand.request_stop();
+    hand.join();
+    return asked;
+  }
+  static constexpr int kFramesToAsk = 30;
 
   // With REAL_MOUSE_SHOTS set to a folder, a picture of the window as it stands, for the eye.
   static void Shot(const std::string& name) {
@@ -1006,6 +1039,44 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   Shot("22-continued");
 }
 
+
+// The window's close button asks at once whatever the park has just done or is about to do: after a save and its
+// notice, during a talk and right after one, with a talk of the park's due as the hand rests on Menu, pressed twice
+// quickly, and pressed again while the question stands. Each question is answered No, and the game goes on.
+TEST_F(RealMouseTest, TheCloseButtonAsksOnceAtOnceWhateverTheParkHasJustDoneOrIsAboutToDo) {
+  StartANewPark();
+  const auto asksOnce = [this](const std::string& when, int times = 1, const std::function<void()>& whileAsked = {}) {
+    EXPECT_EQ(QuestionsOnClosing(times, whileAsked), 1) << "closing " << when << ", on " << TopForm();
+  };
+
+  Click(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
+  WaitForText(Language::LT(u"セーブできました！"));
+  Click(Language::TranslateSoftLabel(u"戻る"));
+  WaitFor("the park after saving", [] { return IsInPark(); });
+  asksOnce("right after the save's notice");
+  asksOnce("a moment after the save's notice");
+
+  S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+  const Ref<FormBase> talk = ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
+  WaitFor("the talk", [&] { return FormManager::GetInstance().GetTopForm() == talk; });
+  asksOnce("during a talk");
+  EXPECT_TRUE(FormManager::GetInstance().Forms().Contains(talk.Get())) << "No closed the talk";
+  ReadTheGuide();
+  asksOnce("right after a talk");
+
+  const Graphics::Point menu = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MENU]));
+  Do("mousemove --window %1 " + std::to_string(ToInt(menu[0])) + " " + std::to_string(ToInt(menu[1])));
+  LetTheHandRest();
+  AppData::GetInstance().ExecDelayEvent({{Ordinal(ScriptCommand::Talk), 0}}, 1);
+  ASSERT_TRUE(Step());
+  asksOnce("with a talk due as the hand rests on Menu");
+  AnswerWhatOpens();
+
+  asksOnce("twice quickly", 2);
+  asksOnce("again while the question stands", 1, [] { RequestClosing(); });
+  for (int frame = 0; frame < kFramesToAsk; ++frame) ASSERT_TRUE(Step());
+  EXPECT_TRUE(IsInPark()) << "No left the park, on " << TopForm();
+}
 
 // The title's corner button leads to the language list; another language asks for a restart, and the toast that asks
 // ends the game when it is clicked.

@@ -29,7 +29,8 @@ class Event(ctypes.Union):
 
 display = x11.XOpenDisplay(None)
 if not display:
-    sys.exit(1)
+    # Said aloud: a request that never left would look like a window that ignores its close button.
+    sys.exit("close-window.py: cannot open the display; is DISPLAY set?")
 window = int(sys.argv[1])
 event = Event()
 event.message.type = CLIENT_MESSAGE
