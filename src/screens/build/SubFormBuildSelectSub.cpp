@@ -124,7 +124,9 @@ bool SubFormBuildSelectSub::OnTouch(Key::ID key) {
     result_ = FormUtil::JoinResults(Ordinal(extend_ ? Result::Extend : Result::Build), CurrentFacility().id);
     return true;
   }
-  if (key == kResearchKey) OpenResearch();
+  // The research button has a key only while it is active; a key that comes otherwise, from a focus or region left
+  // from another page, finds no page of the current facility to open on.
+  if (key == kResearchKey && isActives_[kResearch]) OpenResearch();
   return SubFormBuildSelect::OnTouch(key);
 }
 
@@ -132,8 +134,9 @@ void SubFormBuildSelectSub::OpenResearch() {
   apdat_.PlaySe(Se::Click);
   clearTouchReq_ = true;
   const List<int> ids = List<int>::From(facilityIds_).Where([](int id) { return Data::Facility[id].CanResearchNow(); });
-  const Ref<MyFormBase> research =
-      ResearchScreen::ResearchList(ids.ToArray(), ids.IndexOf(CurrentFacility().id));
+  const int page = ids.IndexOf(CurrentFacility().id);
+  if (page < 0) return;
+  const Ref<MyFormBase> research = ResearchScreen::ResearchList(ids.ToArray(), page);
   if (!research) return;
   Push(research, [weak = WeakRef(this)](int answer) {
     if (weak) weak->answer_ = answer;

@@ -32,6 +32,7 @@
 #include "platform/Window.h"
 #include "playtest/SamplePark.h"
 #include "screens/build/SubFormBuildAndResearchListSub.h"
+#include "screens/build/SubFormBuildSelectSub.h"
 #include "screens/build/SubFormInfraListSub.h"
 #include "screens/park/GameForm.h"
 #include "support/Overlap.h"
@@ -255,6 +256,23 @@ TEST_F(BuildScreensTest, ARideChosenInTheListIsBuiltFromItsPanel) {
   EXPECT_EQ(GameForm::GetInstance().CurrentState(), GameForm::STATE_BUILD);
   EXPECT_EQ(list->GetResult(), SubFormBuildAndResearchListSub::kBuildChosen);
   EXPECT_FALSE(IsOnTop("BuildAndResearchList")) << player_.TopFormName();
+}
+
+// The research key of a facility panel whose research cannot be done now (the facility stands nowhere in the park)
+// opens nothing, whatever sent the key: the research list would have no page of the facility to open on.
+TEST_F(BuildScreensTest, TheResearchKeyOfAFacilityThatCannotBeResearchedNowOpensNothing) {
+  ASSERT_FALSE(Data::Facility[Rows::Facility::kTeacups].CanResearchNow());
+  struct Panel : SubFormBuildSelectSub {
+    using SubFormBuildSelectSub::SubFormBuildSelectSub;
+    bool PressResearch() { return OnTouch(kResearchKey); }
+  };
+  auto panel = New<Panel>(Rows::Facility::kTeacups);
+  Open(panel);
+  EXPECT_FALSE(panel->PressResearch());
+  EXPECT_FALSE(FormManager::GetInstance().Forms().Any(
+      [](const Ref<FormBase>& form) { return form->ToString().StartsWith(u"SubFormResearchList"); }));
+  player_.Frames(5);
+  EXPECT_EQ(FormManager::GetInstance().GetTopForm(), panel) << player_.TopFormName();
 }
 
 // A tab's NEW tag tells that a facility found in it is new. Opening the list, and so the tab, keeps it; it goes when
