@@ -402,7 +402,16 @@ class RealMouseTest : public testing::Test {
   static constexpr float kWhollySandstone = 0.97f;
   // The top of a building's picture as the window shows it, found by the eye: the highest point of the window about
   // which the building alone paints a small square, by the window read back with the building and without it.
+  // A picture of the window may be read before the display server has shown the frame that hid or showed the building
+  // again, on a loaded machine: the two pictures then do not differ, and they are taken again.
   Graphics::Point TopOfTheDrawnBuilding(Entity& building) {
+    constexpr int kLooks = 3;
+    for (int look = 0; look < kLooks; ++look) {
+      if (const std::optional<Graphics::Point> top = LookForTheTopOf(building)) return *top;
+    }
+    throw std::runtime_error("the building is not to be seen in the window");
+  }
+  std::optional<Graphics::Point> LookForTheTopOf(Entity& building) {
     constexpr int kSquare = 3, kChanged = 60;
     // A map still moving, by the park or by the glide to a picked cell, would show the building in another place in
     // each picture.
@@ -441,10 +450,10 @@ class RealMouseTest : public testing::Test {
         for (int dy = -kSquare; dy <= kSquare && whole; ++dy) {
           for (int dx = -kSquare; dx <= kSquare && whole; ++dx) whole = changed(x + dx, y + dy);
         }
-        if (whole) return {static_cast<float>(x), static_cast<float>(y + kSquare)};
+        if (whole) return Graphics::Point{static_cast<float>(x), static_cast<float>(y + kSquare)};
       }
     }
-    throw std::runtime_error("the building is not to be seen in the window");
+    return std::nullopt;
   }
 
   // The check button below the marker, which reads "Confirm" and, in Japanese, 決定.
