@@ -278,15 +278,15 @@ class RealMouseTest : public testing::Test {
   void Key(const std::string& name) { Do("key --window %1 " + name); }
   // As the window manager's close button does.
   void CloseWindow() { CloseWindow(1); }
-  // So many close requests, one right after another.
+  // So many close requests at once.
   void CloseWindow(int times) {
     RunBeside("closing the window", [times] { return RequestClosing(times); });
   }
+  // Several requests go in one message to the display server: sent one after another, on a loaded machine the game
+  // could answer the first before the next had left.
   static bool RequestClosing(int times = 1) {
-    const std::string once = std::string(TESTS_SOURCE_DIR) + "/support/close-window.py \"$(xdotool search --name '" +
-                             kTitle + "' | head -1)\"";
-    std::string line = once;
-    for (int more = 1; more < times; ++more) line += " && " + once;
+    const std::string line = std::string(TESTS_SOURCE_DIR) + "/support/close-window.py \"$(xdotool search --name '" +
+                             kTitle + "' | head -1)\" " + std::to_string(times);
     return std::system(velmo::WithTimeLimit(line, VirtualDesktop::kCommandLimitSeconds).c_str()) == 0;
   }
   // The window's close button is pressed `times` at once, while a hand beside the game answers each question to quit

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Asks a window to close, as a window manager's close button does: close-window.py WINDOW_ID.
+"""Asks a window to close, as a window manager's close button does: close-window.py WINDOW_ID [TIMES].
 
 Sends WM_PROTOCOLS / WM_DELETE_WINDOW to the window through the X library, so that the program decides what closing
-means, and exits 1 when the display cannot be opened."""
+means, and exits 1 when the display cannot be opened. With TIMES, sends that many requests at once, as a close button
+clicked again before the program has answered the first."""
 import ctypes
 import sys
 
@@ -38,6 +39,7 @@ event.message.window = window
 event.message.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
 event.message.format = 32
 event.message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+for _ in range(int(sys.argv[2]) if len(sys.argv) > 2 else 1):
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
 x11.XFlush(display)
 x11.XCloseDisplay(display)
