@@ -2,6 +2,7 @@
 
 #include "R/Game.h"
 #include "R/Icon.h"
+#include "framework/base/JSystem.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/components/MiniToastComponent.h"
@@ -49,7 +50,7 @@ void SubFormBuildingObjSub::Draw(Graphics& g) {
   const ChipData* chip = isConfirmation_ ? GetSelectedChipData() : nullptr;
   FollowTheObject(chip != nullptr);
   if (chip) {
-    if (blink_.IsOn(loopCounter_)) DrawPreview(g, *chip);
+    if (blink_.IsOn()) DrawPreview(g, *chip);
     DrawEffectRange(g, *chip);
     if (chip->CanRotate() && HasFront(*chip)) DrawFacingArrow(g);
     DrawCheckButton(g, *chip);
@@ -63,8 +64,9 @@ void SubFormBuildingObjSub::Draw(Graphics& g) {
 
 void SubFormBuildingObjSub::FollowTheObject(bool isShown) {
   if (!isShown) return shownFacing_.reset();
-  if (shownFacing_ == direction_) return;
-  blink_.Restart(loopCounter_);
+  const int64_t now = JSystem::UptimeMillis();
+  if (shownFacing_ == direction_) return blink_.Decide(loopCounter_, now);
+  blink_.Restart(loopCounter_, now);
   shownFacing_ = direction_;
 }
 

@@ -4,6 +4,7 @@
 #include "R/Game.h"
 #include "R/Num.h"
 #include "framework/app/Canvas.h"
+#include "framework/base/JSystem.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/SebData.h"
@@ -199,13 +200,14 @@ void BuildState::DrawBuildCost(Graphics& g, int x, int y) const {
 
 // On the map
 
-bool BuildState::IsBlinkOn() const { return blink_.IsOn(loopCounter_); }
+bool BuildState::IsBlinkOn() const { return blink_.IsOn(); }
 
 void BuildState::FollowThePiece() {
   const Location at = plan_->Cursor();
   const Direction facing = plan_->GetDirection();
-  if (at == shownAt_ && facing == shownFacing_ && !drag_.IsDragging()) return;
-  blink_.Restart(loopCounter_);
+  const int64_t now = JSystem::UptimeMillis();
+  if (at == shownAt_ && facing == shownFacing_ && !drag_.IsDragging()) return blink_.Decide(loopCounter_, now);
+  blink_.Restart(loopCounter_, now);
   shownAt_ = at;
   shownFacing_ = facing;
 }

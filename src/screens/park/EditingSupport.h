@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/base/Ref.h"
 #include "framework/data/Location.h"
 #include "framework/data/Point.h"
@@ -25,15 +27,33 @@ inline constexpr int kButtonSpread = 21, kButtonsBelow = 24, kPriceBelow = 61;
 constexpr int BlinkPhase(int loopCounter) { return loopCounter / 15 % 2; }
 
 // The picture of what is about to be placed blinks, but from the frame in which it appears or moves: a glance at a
-// piece just put down, turned or carried never finds it gone.
+// piece just put down, turned or carried never finds it gone. The blink counts updates, and when the frames come too
+// slowly for it, it never hides the piece for longer than its hidden half lasts at full speed: an update count that
+// crawls would otherwise keep the piece out of sight for seconds.
 class PlacingBlink {
  public:
-  // Shows the piece again from the frame counted by `loopCounter`.
-  void Restart(int loopCounter) { since_ = loopCounter; }
-  bool IsOn(int loopCounter) const { return BlinkPhase(loopCounter - since_) == 0; }
+  // The hidden half at full speed, 15 updates at 30 a second, and some leeway for the clock that paces the frames.
+  static constexpr int64_t kHiddenHalfMillis = 15 * 1000 / 30, kLeewayMillis = 50;
+
+  // Shows the piece again from the frame counted by `loopCounter`, drawn at `nowMillis` on the pacing clock.
+  void Restart(int loopCounter, int64_t nowMillis) {
+    since_ = loopCounter;
+    shownAtMillis_ = nowMillis;
+    isOn_ = true;
+  }
+  // Once a frame, before it is drawn: whether the piece shows in it. A hidden half that has outlasted its time starts
+  // the blink again, so that the piece then shows for a whole half as well.
+  void Decide(int loopCounter, int64_t nowMillis) {
+    if (nowMillis - shownAtMillis_ > kHiddenHalfMillis + kLeewayMillis) return Restart(loopCounter, nowMillis);
+    isOn_ = BlinkPhase(loopCounter - since_) == 0;
+    if (isOn_) shownAtMillis_ = nowMillis;
+  }
+  bool IsOn() const { return isOn_; }
 
  private:
   int since_ = 0;
+  int64_t shownAtMillis_ = 0;
+  bool isOn_ = true;
 };
 
 // Each returns to the main state. Going back also reopens a build list that was put aside, and closing forgets it.

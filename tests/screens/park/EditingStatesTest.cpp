@@ -17,6 +17,7 @@
 #include "Rows.h"
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchComponent.h"
+#include "framework/base/JSystem.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
@@ -54,6 +55,7 @@
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
+#include "platform/Clock.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/Window.h"
 #include "playtest/Player.h"
@@ -992,6 +994,85 @@ TEST_F(EditingStatesTest, ARideIsPicturedWithItsWaysInAndOutFromTheFrameItComesO
   EXPECT_NE(PlacedCells(Rows::Chip::kTeacups), before) << "the Teacups were not carried";
   hand.Release(KeyCode::MouseLeft);
   expectShownFrom(frames.size(), "let go");
+}
+
+// Since the lists were cleared: the rows of the pieces drawn as what is about to be placed, and the pictures that they
+// put on the screen, in window pixels, leaving out what shows wholly through. The map's own picture tells no boxes, so
+// a piece drawn into it, as a ride is, counts by its draw.
+std::vector<int> previewsDrawn;
+std::vector<RectangleF> previewPictures;
+bool isDrawingPreview = false;
+std::map<int, ChipData::DrawCallback> drawWatched;
+void WatchPreviewPictures(const ChipData& chip, Graphics& g, const PointF& pos, int depth, int frame, int layer,
+                          const ChipData::DrawingOption& option, int imgId) {
+  if (option.IsPreview) previewsDrawn.push_back(chip.id);
+  const ScopedValue drawing(isDrawingPreview, option.IsPreview);
+  drawWatched.at(chip.id)(chip, g, pos, depth, frame, layer, option, imgId);
+}
+
+// On a busy machine the frames come slowly, and a blink counted in updates stretches with them: what is about to be
+// placed, a stall on its path or a ride on its cells, is out of sight for no longer than the blink's hidden half lasts
+// at full speed, however far apart the frames are, and it is in sight in a good share of them.
+TEST_F(EditingStatesTest, APieceBeingPlacedIsNeverOutOfSightForLongerThanHalfASecondHoweverSlowlyTheFramesCome) {
+  constexpr int64_t kFrameMillis = 1000 / 30, kHiddenHalfMillis = 500, kLeeway = kFrameMillis;
+  constexpr int kFrames = 40;
+  for (const int watched : {Rows::Chip::kDrinksStall, Rows::Chip::kTeacups})
+    drawWatched[watched] = std::exchange(Data::Chip[watched].OnDraw, &WatchPreviewPictures);
+  const ScopeGuard restore([] {
+    for (const auto& [id, draw] : drawWatched) Data::Chip[id].OnDraw = draw;
+    drawWatched.clear();
+  });
+  GameView& view = GameView::GetInstance();
+  const auto [viewRight, viewBottom] = view.LocalTouchToScreen(view.GetGameWidth(), view.GetGameHeight());
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    constexpr int kSeeThrough = 255;
+    const bool inView = drawn.box.right > 0 && drawn.box.bottom > 0 && drawn.box.left < static_cast<float>(viewRight) &&
+                        drawn.box.top < static_cast<float>(viewBottom);
+    if (isDrawingPreview && drawn.kind == DrawnBox::Kind::Picture && drawn.showsUnder < kSeeThrough && inView)
+      previewPictures.push_back(drawn.box);
+  };
+  const ScopeGuard unobserve([] { drawnBoxObserver = nullptr; });
+  auto& clock = static_cast<SteppedClock&>(Clock::Current());
+
+  const auto watch = [&](const std::string& what, const std::function<bool()>& inSight) {
+    for (const int64_t frameMillis : {kFrameMillis, int64_t{150}, int64_t{250}, int64_t{400}, int64_t{1000}}) {
+      const std::string where = what + ", a frame every " + std::to_string(frameMillis) + " ms";
+      int64_t lastSeen = JSystem::UptimeMillis(), longestOut = 0;
+      int seen = 0;
+      for (int frame = 0; frame < kFrames; ++frame) {
+        previewsDrawn.clear();
+        previewPictures.clear();
+        clock.AdvanceMillis(frameMillis - kFrameMillis);
+        player.Frames(1);
+        const int64_t now = JSystem::UptimeMillis();
+        if (!inSight()) {
+          longestOut = std::max(longestOut, now - lastSeen);
+        } else {
+          ++seen;
+          lastSeen = now;
+        }
+      }
+      EXPECT_LE(longestOut, kHiddenHalfMillis + kLeeway) << where << ": out of sight too long";
+      EXPECT_GE(3 * seen, kFrames) << where << ": in sight in " << seen << " of " << kFrames << " frames";
+    }
+  };
+
+  OpenThePickerOnAPath(Data::Chip[Rows::Chip::kSandstonePath]);
+  Press("down");
+  Press("right");
+  ASSERT_TRUE(player.Sees(Data::Chip[Rows::Chip::kDrinksStall].Name())) << player.Describe();
+  player.Key("enter");
+  player.Frames(1);
+  ASSERT_TRUE(As<SubFormBuildingObjSub>(FormManager::GetInstance().GetTopForm())->FocusedButtonArea())
+      << "the stall is not waiting for Confirm";
+  watch("the Drinks Stall", [] { return !previewPictures.empty(); });
+  Press("escape");
+  Press("escape");
+  player.Frames(kPointing);
+
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  player.Frames(1);
+  watch("the Teacups", [] { return std::ranges::count(previewsDrawn, Rows::Chip::kTeacups) > 0; });
 }
 
 // What the park shows of its running: the clock, the money and the guests of the day and in the park.
