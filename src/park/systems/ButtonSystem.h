@@ -103,8 +103,8 @@ class ButtonSystem : public SystemBase {
   void OnUpdate(int frameCount) override;
   void OnDraw(Graphics& g) override;
   // Where the middle of the name of the row's facility stands, for a name box of that size in a view of that size,
-  // with the map's marker at `marker`, all on the screen.
-  static Point NamePlace(const Size& view, const Size& box, const Rect& marker);
+  // with the map's marker at `marker` and the boards and marks over the buildings at `badges`, all on the screen.
+  static Point NamePlace(const Size& view, const Size& box, const Rect& marker, const List<Rect>& badges = {});
   // Where a picked cell's middle comes to stand on the screen, in a view of that size, for a cell whose lowest corner
   // is drawn `cellFoot` below its middle.
   static Point PickedCellPlace(const Size& view, int cellFoot);

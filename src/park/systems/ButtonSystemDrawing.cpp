@@ -13,6 +13,7 @@
 #include "framework/graphics/SebData.h"
 #include "framework/text/ScopedMatrix.h"
 #include "framework/text/TextLayout.h"
+#include "park/components/ChipComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/Res.h"
@@ -26,6 +27,7 @@
 #include "park/util/Format.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "park/world/Camera.h"
+#include "park/world/EntityManager.h"
 #include "park/world/MapChip.h"
 #include "park/world/ScopedDrawing.h"
 #include "park/world/Time.h"
@@ -115,6 +117,22 @@ Rect MarkerArea(const Camera& camera) {
   return Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y);
 }
 
+// Where the boards of points and the sold-out marks over the buildings stand on the screen.
+List<Rect> BadgeAreas(World& world) {
+  List<Rect> areas;
+  const Camera& camera = world.GetCamera();
+  for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
+    if (!ChipComponent::MayShowBadge(*building)) continue;
+    const auto* chip = building->GetComponent<ChipComponent>();
+    const std::optional<RectangleF> badge = chip ? chip->BadgeArea() : std::nullopt;
+    if (!badge) continue;
+    const Point from = camera.ToScreenPosition(PointF(badge->left, badge->top));
+    const Point to = camera.ToScreenPosition(PointF(badge->right, badge->bottom));
+    areas.Add(Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y));
+  }
+  return areas;
+}
+
 bool Meet(const Rect& a, const Rect& b) {
   return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() && b.Top() < a.Bottom();
 }
@@ -174,20 +192,35 @@ void ButtonSystem::OnDraw(Graphics& g) {
   }
   if (const ChipData* chip = Data::Chip.Find(buttonParams_.First().ChipDataId)) {
     const Rect marker = MarkerArea(GetWorld().GetCamera());
-    if (const auto name = DrawNameBox(g, *chip, [&](const Size& size) { return NamePlace(view, size, marker); }))
+    const List<Rect> badges = BadgeAreas(GetWorld());
+    if (const auto name =
+            DrawNameBox(g, *chip, [&](const Size& size) { return NamePlace(view, size, marker, badges); }))
       drawnAreas_.Add(*name);
   }
 }
 
-// Over the row; or, where that would hide the marker on the cell that it names, just over the marker, or under it when
-// the marker stands at the top of the view.
-Point ButtonSystem::NamePlace(const Size& view, const Size& box, const Rect& marker) {
+// Over the row; or, where that would hide the marker on the cell that it names or a board or mark over a building, just
+// over the highest of them that it would meet there, and so on up; or under the marker when there is no room for that
+// up to the top of the view.
+Point ButtonSystem::NamePlace(const Size& view, const Size& box, const Rect& marker, const List<Rect>& badges) {
   constexpr int kGap = kNameGap;
   const Point over(view.Width / 2, view.Height - kNameHeight);
   const auto at = [&](int middle) { return Rect(over.X - box.Width / 2, middle - box.Height / 2, box.Width, box.Height); };
-  if (!Meet(at(over.Y), marker)) return over;
-  const int aboveMarker = marker.Top() - kGap - (box.Height - box.Height / 2);
-  if (aboveMarker - box.Height / 2 >= 0) return {over.X, aboveMarker};
+  // The top of the highest of the marker and the badges that a name there would meet.
+  const auto highestMet = [&](int middle) {
+    std::optional<int> top;
+    const auto meet = [&](const Rect& area) {
+      if (Meet(at(middle), area)) top = std::min(top.value_or(area.Top()), area.Top());
+    };
+    meet(marker);
+    for (const Rect& badge : badges) meet(badge);
+    return top;
+  };
+  for (int middle = over.Y; middle - box.Height / 2 >= 0;) {
+    const std::optional<int> top = highestMet(middle);
+    if (!top) return {over.X, middle};
+    middle = *top - kGap - (box.Height - box.Height / 2);
+  }
   return {over.X, marker.Bottom() + kGap + box.Height / 2};
 }
 

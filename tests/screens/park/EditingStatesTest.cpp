@@ -1755,6 +1755,57 @@ TEST_F(EditingStatesTest, ThePickedObjectStaysInSightOfItsButtonsAndPrice) {
   }
 }
 
+// The name of a tapped ride keeps clear of the board of points at the ride's exit, wherever the board comes to stand
+// about the name's place over the row, on a screen lying on its side and on one standing up.
+TEST_F(EditingStatesTest, TheNameOverTheRowKeepsClearOfTheBoardOfPoints) {
+  constexpr int kNameAbove = 104;  // The name's middle, over the foot of the view.
+  Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData()).buildTime = 0;  // Its row comes with no works.
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ConfirmAt(6, 6);
+  player.Settle();
+  ASSERT_TRUE(Ride());
+  const Entity* board = GetMap().GetBuilding(ChipType::PointBoardBase, AttractionSystem::PointBoardLocation(*Ride()));
+  ASSERT_TRUE(board) << "the ride has no board of points";
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  const PointF ride = MapChip::ToIsometricViewCenter(At(6, 6));
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const float name = static_cast<float>(GameView::GetInstance().GetGameHeight()) - kNameAbove;
+    for (const float aside : {-60.0f, -20.0f, 0.0f, 20.0f, 60.0f}) {
+      for (const float down : {-8.0f, 0.0f, 8.0f}) {
+        const std::string where = std::to_string(size.width) + ", the board " + std::to_string(int(aside)) +
+                                  " aside and " + std::to_string(int(down)) + " down";
+        const std::optional<RectangleF> badge = board->Require<ChipComponent>().BadgeArea();
+        ASSERT_TRUE(badge) << where;
+        const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
+        const PointF middle((badge->left + badge->right) / 2, (badge->top + badge->bottom) / 2);
+        if (!buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) {
+          camera.SetCursor(ride, false);
+          EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+          player.Frames(kPointing);
+        }
+        // The view moved under the row once the tap's glide is over.
+        camera.SetCameraPosition(middle.X - (width / 2 + aside) * viewUnits, middle.Y - (name + down) * viewUnits);
+        player.Frames(2);
+        ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) << where;
+        ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << where << ": the row and the name";
+        const Rect shown = buttons.DrawnAreas()[1];
+        const Point from = camera.ToScreenPosition(PointF(badge->left, badge->top));
+        const Point to = camera.ToScreenPosition(PointF(badge->right, badge->bottom));
+        const RectangleF onScreen{static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(to.X),
+                                  static_cast<float>(to.Y)};
+        EXPECT_FALSE(Overlap(Covered(shown), onScreen))
+            << where << ": the name at (" << shown.X << ", " << shown.Y << ") " << shown.Width << " x "
+            << shown.Height << " over the board at (" << onScreen.left << ", " << onScreen.top << ")-("
+            << onScreen.right << ", " << onScreen.bottom << ")";
+        EXPECT_GE(shown.Top(), 0) << where;
+      }
+    }
+  }
+}
+
 // The name of what stands on a tapped path keeps clear of the marker on that cell, wherever the cell lies on the
 // screen, so that the player sees which cell was chosen; on a screen lying on its side and on one standing up.
 TEST_F(EditingStatesTest, TheNameOverTheRowLeavesTheChosenCellsMarkerInSight) {
