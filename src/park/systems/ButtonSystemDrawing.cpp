@@ -75,39 +75,6 @@ void DrawLabel(Graphics& g, int buttonId, int x, int y) {
                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM, false);
 }
 
-// The facility's name and level, and what the season does for it, centred where `place` puts a box of its size. Answers
-// where it lies, when it is drawn.
-std::optional<Rect> DrawNameBox(Graphics& g, const ChipData& chip, const std::function<Point(const Size&)>& place) {
-  constexpr int kFontSize = 8, kMargin = 5, kBonusGap = 10, kHeight = kNameBoxHeight;
-  constexpr int kShadeAlpha = 128;
-  constexpr int kLeftMiddle = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE;
-  const FacilityData* facility = chip.GetFacilityData();
-  if (!facility || chip.Name().IsNullOrEmpty()) return std::nullopt;
-
-  const ScopedFontSize font(g, kFontSize);
-  const String text = chip.GetResearchData() ? Concat(chip.Name(), u" ", LT(u"Lv.<0>", chip.Level())) : chip.Name();
-  const int season = AppData::GetInstance().GetSeason();
-  const int bonus = facility->GetSeasonPopularityBonusRelativeRate(season);
-  const String bonusText = bonus > 0 ? Concat(u"+", bonus) : Concat(bonus);
-  Seb& icon = *R::Icon::Ico16x16Season00();
-
-  const int iconOffset = kMargin + g.StringWidth(text) + kBonusGap;
-  const int bonusOffset = iconOffset + icon.GetBRect().Width + kMargin;
-  const int bonusWidth = AppData::GetNumImageWidth(bonusText, R::Res::NUM, R::Num::SEB_NUM_10X10_SEASON_BONUS, 100, 0);
-  const int width = (bonus == 0 ? iconOffset - kBonusGap : bonusOffset + bonusWidth) + kMargin;
-  const Point center = place(Size(width, kHeight));
-  const int left = center.X - width / 2;
-  const Rect box(left, center.Y - kHeight / 2, width, kHeight);
-
-  g.FillRect(box.X, box.Y, box.Width, box.Height, Graphics::GetColorOfRGB(0, 0, 0, kShadeAlpha));
-  g.DrawString(text, left + kMargin, center.Y, kLeftMiddle, Graphics::WHITE);
-  if (bonus == 0) return box;
-  icon.DrawAnchor(g, left + iconOffset, center.Y, season, kLeftMiddle);
-  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, bonusText, left + bonusOffset, center.Y,
-                                    R::Num::SEB_NUM_10X10_SEASON_BONUS, R::Num::IMG_NUM_10X10_W, kLeftMiddle);
-  return box;
-}
-
 // Where the map's marker stands on the screen, on the cell under the cursor.
 Rect MarkerArea(const Camera& camera) {
   const PointF center = MapChip::ToSnappedIsometricViewCenter(camera.Cursor());
@@ -139,6 +106,49 @@ bool Meet(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+// The facility's name and level, and what the season does for it, in a box centred where `place` puts a box of its
+// size.
+struct ButtonSystem::NameBox {
+  static constexpr int kFontSize = 8, kMargin = 5, kBonusGap = 10, kHeight = kNameBoxHeight;
+
+  // Measured with `g` in the name's type, kFontSize, which the caller sets. None for a facility with no name.
+  static std::optional<NameBox> LayOut(Graphics& g, const ChipData& chip,
+                                       const std::function<Point(const Size&)>& place) {
+    const FacilityData* facility = chip.GetFacilityData();
+    if (!facility || chip.Name().IsNullOrEmpty()) return std::nullopt;
+    NameBox name;
+    name.text = chip.GetResearchData() ? Concat(chip.Name(), u" ", LT(u"Lv.<0>", chip.Level())) : chip.Name();
+    name.season = AppData::GetInstance().GetSeason();
+    name.bonus = facility->GetSeasonPopularityBonusRelativeRate(name.season);
+    name.bonusText = name.bonus > 0 ? Concat(u"+", name.bonus) : Concat(name.bonus);
+    name.iconOffset = kMargin + g.StringWidth(name.text) + kBonusGap;
+    name.bonusOffset = name.iconOffset + R::Icon::Ico16x16Season00()->GetBRect().Width + kMargin;
+    const int bonusWidth =
+        AppData::GetNumImageWidth(name.bonusText, R::Res::NUM, R::Num::SEB_NUM_10X10_SEASON_BONUS, 100, 0);
+    const int width = (name.bonus == 0 ? name.iconOffset - kBonusGap : name.bonusOffset + bonusWidth) + kMargin;
+    const Point center = place(Size(width, kHeight));
+    name.box = Rect(center.X - width / 2, center.Y - kHeight / 2, width, kHeight);
+    name.middle = center.Y;
+    return name;
+  }
+
+  void Draw(Graphics& g) const {
+    constexpr int kShadeAlpha = 128;
+    constexpr int kLeftMiddle = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE;
+    g.FillRect(box.X, box.Y, box.Width, box.Height, Graphics::GetColorOfRGB(0, 0, 0, kShadeAlpha));
+    g.DrawString(text, box.X + kMargin, middle, kLeftMiddle, Graphics::WHITE);
+    if (bonus == 0) return;
+    R::Icon::Ico16x16Season00()->DrawAnchor(g, box.X + iconOffset, middle, season, kLeftMiddle);
+    ResourceManagerExtension::DrawNum(*R::Num::Res(), g, bonusText, box.X + bonusOffset, middle,
+                                      R::Num::SEB_NUM_10X10_SEASON_BONUS, R::Num::IMG_NUM_10X10_W, kLeftMiddle);
+  }
+
+  Rect box;
+  int middle = 0;
+  String text, bonusText;
+  int season = 0, bonus = 0, iconOffset = 0, bonusOffset = 0;
+};
+
 std::optional<ButtonSystem::RowPlace> ButtonSystem::Place() const {
   constexpr int kSlide = 20, kSlideSteps = 5;
   if (!Apdat().IsTopFormGame() || !IsRowShown()) return std::nullopt;
@@ -148,7 +158,17 @@ std::optional<ButtonSystem::RowPlace> ButtonSystem::Place() const {
   return RowPlace{{rest.X, rest.Y + Graph::Easing(kSlide, 0, kSlideSteps, buttonEasingFrame_, 80)}, rest};
 }
 
-List<Rect> ButtonSystem::CoveredAreas() const {
+std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g) const {
+  const ChipData* chip = buttonParams_.IsEmpty() ? nullptr : Data::Chip.Find(buttonParams_.First().ChipDataId);
+  if (!chip) return std::nullopt;
+  const Size view = ParkHost::Current().ParkViewSize();
+  const Rect marker = MarkerArea(GetWorld().GetCamera());
+  const List<Rect> badges = BadgeAreas(GetWorld());
+  const ScopedFontSize font(g, NameBox::kFontSize);
+  return NameBox::LayOut(g, *chip, [&](const Size& size) { return NamePlace(view, size, marker, badges); });
+}
+
+List<Rect> ButtonSystem::CoveredAreas(Graphics& g) const {
   List<Rect> areas;
   const std::optional<RowPlace> place = Place();
   if (!place) return areas;
@@ -158,7 +178,7 @@ List<Rect> ButtonSystem::CoveredAreas() const {
     return Rect(button.X, button.Y, buttonParams_.Count() * kPitch, button.Height);
   };
   areas.Add(Enclose(row(place->first), row(place->rest)));
-  if (drawnAreas_.Count() > 1) areas.Add(drawnAreas_[1]);
+  if (const std::optional<NameBox> name = LayOutName(g)) areas.Add(name->box);
   return areas;
 }
 
@@ -172,7 +192,6 @@ void ButtonSystem::OnDraw(Graphics& g) {
   const std::optional<RowPlace> place = Place();
   if (!place) return;
 
-  const Size view = ParkHost::Current().ParkViewSize();
   const float scale = Easing::BackOut(0.0f, 1.0f, kPopSteps, buttonEasingFrame_);
   const int y = place->first.Y;
   int x = place->first.X;
@@ -190,12 +209,10 @@ void ButtonSystem::OnDraw(Graphics& g) {
     }
     x += kPitch;
   }
-  if (const ChipData* chip = Data::Chip.Find(buttonParams_.First().ChipDataId)) {
-    const Rect marker = MarkerArea(GetWorld().GetCamera());
-    const List<Rect> badges = BadgeAreas(GetWorld());
-    if (const auto name =
-            DrawNameBox(g, *chip, [&](const Size& size) { return NamePlace(view, size, marker, badges); }))
-      drawnAreas_.Add(*name);
+  if (const std::optional<NameBox> name = LayOutName(g)) {
+    const ScopedFontSize font(g, NameBox::kFontSize);
+    name->Draw(g);
+    drawnAreas_.Add(name->box);
   }
 }
 

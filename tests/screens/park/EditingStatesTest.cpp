@@ -1806,6 +1806,82 @@ TEST_F(EditingStatesTest, TheNameOverTheRowKeepsClearOfTheBoardOfPoints) {
   }
 }
 
+// Money that rises where the name over a tapped ride's row comes to stand is drawn clear of the name from the frame
+// that first draws it there, in both orientations: the name stands over the board of points at the ride's exit as the
+// view moves, and the map's picture, drawn first, keeps out of where this frame puts the name, not where it last was.
+TEST_F(EditingStatesTest, MoneyKeepsClearOfTheNameOverTheRowWhereverItMoves) {
+  constexpr int kNameAbove = 104, kSale = 200;  // The name's middle over the foot of the view, over the row.
+  Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData()).buildTime = 0;  // Its row comes with no works.
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ConfirmAt(6, 6);
+  player.Settle();
+  ASSERT_TRUE(Ride());
+  const Entity* board = GetMap().GetBuilding(ChipType::PointBoardBase, AttractionSystem::PointBoardLocation(*Ride()));
+  ASSERT_TRUE(board);
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  const PointF ride = MapChip::ToIsometricViewCenter(At(6, 6));
+  // A rectangle of the screen on the map as the view stands now, in map pixels.
+  const auto onMap = [&](const Rect& area) {
+    const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
+    const PointF corner = camera.Position();
+    return RectangleF{corner.X + static_cast<float>(area.Left()) * viewUnits,
+                      corner.Y + static_cast<float>(area.Top()) * viewUnits,
+                      corner.X + static_cast<float>(area.Right()) * viewUnits,
+                      corner.Y + static_cast<float>(area.Bottom()) * viewUnits};
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string where = std::to_string(size.width);
+    player.Resize(size);
+    if (!buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) {
+      camera.SetCursor(ride, false);
+      EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+      player.Frames(kPointing);
+    }
+    ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << where << ": the row and the name";
+    const PointF before = camera.Position();
+    // The view that puts the board where the name stands over the row, so that the name stands over the board.
+    const std::optional<RectangleF> badge = board->Require<ChipComponent>().BadgeArea();
+    ASSERT_TRUE(badge) << where;
+    const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
+    const PointF onBoard((badge->left + badge->right) / 2 -
+                             static_cast<float>(GameView::GetInstance().GetGameWidth()) / 2 * viewUnits,
+                         (badge->top + badge->bottom) / 2 -
+                             static_cast<float>(GameView::GetInstance().GetGameHeight() - kNameAbove) * viewUnits);
+    camera.SetCameraPosition(onBoard.X, onBoard.Y);
+    player.Frames(2);
+    const RectangleF name = onMap(buttons.DrawnAreas()[1]);
+    camera.SetCameraPosition(before.X, before.Y);
+    player.Frames(2);
+    ASSERT_FALSE(Overlap(onMap(buttons.DrawnAreas()[1]), name)) << where << ": the name stood in the same place";
+
+    // Each figure's middle on the name that the view will bring, at its left end, its middle and its right end.
+    List<Ref<Entity>> sales;
+    for (const float across : {0.2f, 0.5f, 0.8f})
+      sales.Add(EntityFactory::CreateMoneyEffect(PointF(name.left + name.Width() * across, name.top, 0), kSale));
+    player.Frames(1);
+    for (const Ref<Entity>& sale : sales) {
+      const std::optional<RectangleF> spot = sale->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(spot) << where;
+      sale->SetPosition(sale->Position() + PointF(0, (name.top + name.bottom) / 2 - (spot->top + spot->bottom) / 2, 0));
+    }
+    camera.SetCameraPosition(onBoard.X, onBoard.Y);
+    player.Frames(1);
+    ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << where;
+    const RectangleF drawn = onMap(buttons.DrawnAreas()[1]);
+    ASSERT_TRUE(Overlap(drawn, name)) << where << ": the name stands where it stood over the board";
+    ASSERT_GE(FloatingTexts::DrawnAreas().size(), sales.Count()) << where;
+    for (const RectangleF& money : FloatingTexts::DrawnAreas()) {
+      EXPECT_FALSE(Overlap(money, drawn)) << where << ": (" << money.left << ", " << money.top << ")-(" << money.right
+                                          << ", " << money.bottom << ") under the name at (" << drawn.left << ", "
+                                          << drawn.top << ")-(" << drawn.right << ", " << drawn.bottom << ")";
+    }
+    for (const Ref<Entity>& sale : sales) {
+      if (IsAlive(sale)) sale->Destroy();
+    }
+  }
+}
+
 // The name of what stands on a tapped path keeps clear of the marker on that cell, wherever the cell lies on the
 // screen, so that the player sees which cell was chosen; on a screen lying on its side and on one standing up.
 TEST_F(EditingStatesTest, TheNameOverTheRowLeavesTheChosenCellsMarkerInSight) {
