@@ -19,6 +19,7 @@
 #include "framework/app/TouchComponent.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
+#include "park/rules/BuildPlan.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
@@ -992,6 +993,58 @@ TEST_F(EditingStatesTest, ARideIsPicturedWithItsWaysInAndOutFromTheFrameItComesO
   EXPECT_NE(PlacedCells(Rows::Chip::kTeacups), before) << "the Teacups were not carried";
   hand.Release(KeyCode::MouseLeft);
   expectShownFrom(frames.size(), "let go");
+}
+
+// The tag that tells what the facilities nearby add to a ride being placed stands clear of every square that marks the
+// piece's cells, the entrance's and the exit's among them, whichever way the ride faces, in both orientations. A
+// square is the diamond of its cell; the tag is the box of its words as drawn.
+TEST_F(EditingStatesTest, TheNearbyTagOverARideBeingPlacedCoversNoneOfItsSquares) {
+  constexpr int kFacings = 4;
+  Camera& camera = Park().GetWorld().GetCamera();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    Park().ChangeToBuildState(Rows::Chip::kTeacups);
+    PointAt(6, 6);
+    BuildPlan& plan = As<BuildState>(Park().GetState())->Plan();
+    ASSERT_TRUE(plan.CanRotate());
+    const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    for (int facing = 0; facing < kFacings; ++facing) {
+      const std::string where = std::to_string(size.width) + " facing " + std::to_string(facing);
+      std::optional<RectangleF> tag;
+      velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+        if (drawn.kind != DrawnBox::Kind::Text || !drawn.name.StartsWith(u"Nearby")) return;
+        tag = tag ? RectangleF{std::min(tag->left, drawn.box.left), std::min(tag->top, drawn.box.top),
+                               std::max(tag->right, drawn.box.right), std::max(tag->bottom, drawn.box.bottom)}
+                  : drawn.box;
+      };
+      const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+      player.Frames(1);
+      velmo::drawnBoxObserver = nullptr;
+      ASSERT_TRUE(tag) << where << ": no tag";
+      ASSERT_FALSE(plan.Selections().IsEmpty()) << where;
+      for (const BuildPlan::Selection& selection : plan.Selections()) {
+        // The diamond's corners in window pixels: top, right, bottom, left.
+        const Location cell = selection.Location;
+        std::array<PointF, 4> corners;
+        const std::array<Location, 4> around{cell, cell + Location(1, 0), cell + Location(1, 1), cell + Location(0, 1)};
+        for (size_t i = 0; i < around.size(); ++i) {
+          const Point at = camera.ToScreenPosition(MapChip::ToIsometricView(around[i]));
+          corners[i] = PointF(static_cast<float>(at.X) * perUnit, static_cast<float>(at.Y) * perUnit);
+        }
+        const float middleX = (corners[0].X + corners[2].X) / 2, middleY = (corners[0].Y + corners[2].Y) / 2;
+        const float halfWidth = std::abs(corners[1].X - corners[3].X) / 2;
+        const float halfHeight = std::abs(corners[2].Y - corners[0].Y) / 2;
+        // The point of the tag's box nearest the diamond's middle lies outside the diamond.
+        const float across = std::max({0.0f, tag->left - middleX, middleX - tag->right});
+        const float down = std::max({0.0f, tag->top - middleY, middleY - tag->bottom});
+        EXPECT_GE(across / halfWidth + down / halfHeight, 1.0f)
+            << where << ": the tag at (" << tag->left << ", " << tag->top << ")-(" << tag->right << ", " << tag->bottom
+            << ") over the square of " << cell.Xi << ", " << cell.Yi << " about (" << middleX << ", " << middleY << ")";
+      }
+      plan.Rotate();
+    }
+    Press("escape");
+  }
 }
 
 // What the park shows of its running: the clock, the money and the guests of the day and in the park.
