@@ -39,10 +39,18 @@ namespace {
 constexpr int kPitch = ButtonSystem::BUTTON_WIDTH + ButtonSystem::BUTTON_MARGIN;
 // Above the bottom of the view.
 constexpr int kRowHeight = 81;
-constexpr int kNameHeight = 104;
 constexpr int kNameBoxHeight = 14;
-// Between the name and the marker over it.
+// Between the name and the marker over it, and between the name and the NEW badges over the row under it.
 constexpr int kNameGap = 2;
+// Where a button's NEW badge hangs from, below the middle of the button's top edge.
+constexpr Point kBadgeOffset{0, 3};
+
+// How far the name's middle stands over the foot of the view: as low as it may while it keeps clear of the NEW badges
+// over the row at rest, so that it reads as the row's and a badge never touches it.
+int NameHeight() {
+  const int badgeTop = kBadgeOffset.Y + R::Com::NewBalloon()->GetBRect().Y;
+  return kRowHeight - badgeTop + kNameGap + (kNameBoxHeight - kNameBoxHeight / 2);
+}
 
 std::optional<Matrix> ScaleAbout(float scale, float x, float y) {
   return scale == 1 ? std::nullopt : std::optional(Matrix::Scale(scale, scale, x, y));
@@ -184,7 +192,6 @@ List<Rect> ButtonSystem::CoveredAreas(Graphics& g) const {
 
 void ButtonSystem::OnDraw(Graphics& g) {
   constexpr int kPopSteps = 7, kBlinkSteps = 10;
-  constexpr Point kBadgeOffset{0, 3};
   // The tickets left for featuring a ride end against the top right of the Feature button's face, inside it, and grow
   // to the left: the focus frame round the button beside it breathes out to three pixels short of this face's edge.
   constexpr Point kTicketsCorner{15, 1};
@@ -221,7 +228,7 @@ void ButtonSystem::OnDraw(Graphics& g) {
 // up to the top of the view.
 Point ButtonSystem::NamePlace(const Size& view, const Size& box, const Rect& marker, const List<Rect>& badges) {
   constexpr int kGap = kNameGap;
-  const Point over(view.Width / 2, view.Height - kNameHeight);
+  const Point over(view.Width / 2, view.Height - NameHeight());
   const auto at = [&](int middle) { return Rect(over.X - box.Width / 2, middle - box.Height / 2, box.Width, box.Height); };
   // The top of the highest of the marker and the badges that a name there would meet.
   const auto highestMet = [&](int middle) {
@@ -246,7 +253,7 @@ Point ButtonSystem::NamePlace(const Size& view, const Size& box, const Rect& mar
 // so that the name and the row still read as the cell's.
 Point ButtonSystem::PickedCellPlace(const Size& view, int cellFoot) {
   constexpr int kFarthestOverTheName = 16;
-  const int nameTop = view.Height - kNameHeight - kNameBoxHeight / 2;
+  const int nameTop = view.Height - NameHeight() - kNameBoxHeight / 2;
   return {view.Width / 2, std::max(view.Height / 2, nameTop - kFarthestOverTheName - cellFoot)};
 }
 

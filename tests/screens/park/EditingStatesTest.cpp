@@ -1811,7 +1811,7 @@ TEST_F(EditingStatesTest, ThePickedObjectStaysInSightOfItsButtonsAndPrice) {
 // The name of a tapped ride keeps clear of the board of points at the ride's exit, wherever the board comes to stand
 // about the name's place over the row, on a screen lying on its side and on one standing up.
 TEST_F(EditingStatesTest, TheNameOverTheRowKeepsClearOfTheBoardOfPoints) {
-  constexpr int kNameAbove = 104;  // The name's middle, over the foot of the view.
+  constexpr int kNameAbove = 108;  // The name's middle, over the foot of the view and the row's badges.
   Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData()).buildTime = 0;  // Its row comes with no works.
   Park().ChangeToBuildState(Rows::Chip::kTeacups);
   ConfirmAt(6, 6);
@@ -1859,11 +1859,53 @@ TEST_F(EditingStatesTest, TheNameOverTheRowKeepsClearOfTheBoardOfPoints) {
   }
 }
 
+// The name over a tapped ride's row keeps clear of the NEW badges over the row's buttons, with room between, in both
+// orientations: a badge that touches the name reads as part of it.
+TEST_F(EditingStatesTest, TheNameOverTheRowKeepsClearOfTheRowsBadges) {
+  Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData()).buildTime = 0;  // Its row comes with no works.
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ConfirmAt(6, 6);
+  player.Settle();
+  ASSERT_TRUE(Ride());
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  const Image* badge = R::Com::ImgNewBalloon().Get();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string where = std::to_string(size.width);
+    player.Resize(size);
+    if (!buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) {
+      camera.SetCursor(MapChip::ToIsometricViewCenter(At(6, 6)), false);
+      EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+    }
+    player.Frames(kPointing);
+    const float perPixel = static_cast<float>(GameView::GetInstance().GetGameWidth()) / static_cast<float>(size.width);
+    std::vector<RectangleF> badges;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture || drawn.image.Get() != badge) return;
+      badges.push_back({drawn.box.left * perPixel, drawn.box.top * perPixel, drawn.box.right * perPixel,
+                        drawn.box.bottom * perPixel});
+    };
+    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+    player.Frames(1);
+    velmo::drawnBoxObserver = nullptr;
+    ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << where << ": the row and the name";
+    ASSERT_FALSE(badges.empty()) << where << ": no NEW badge over the row";
+    const Rect name = buttons.DrawnAreas()[1];
+    for (const RectangleF& mark : badges) {
+      const bool across = mark.left < static_cast<float>(name.Right()) && static_cast<float>(name.Left()) < mark.right;
+      if (!across) continue;
+      EXPECT_LT(static_cast<float>(name.Bottom()), mark.top)
+          << where << ": the name at (" << name.X << ", " << name.Y << ") " << name.Width << " x " << name.Height
+          << " on the badge at (" << mark.left << ", " << mark.top << ")-(" << mark.right << ", " << mark.bottom << ")";
+    }
+  }
+}
+
 // Money that rises where the name over a tapped ride's row comes to stand is drawn clear of the name from the frame
 // that first draws it there, in both orientations: the name stands over the board of points at the ride's exit as the
 // view moves, and the map's picture, drawn first, keeps out of where this frame puts the name, not where it last was.
 TEST_F(EditingStatesTest, MoneyKeepsClearOfTheNameOverTheRowWhereverItMoves) {
-  constexpr int kNameAbove = 104, kSale = 200;  // The name's middle over the foot of the view, over the row.
+  constexpr int kNameAbove = 108, kSale = 200;  // The name's middle over the foot of the view, over the row.
   Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData()).buildTime = 0;  // Its row comes with no works.
   Park().ChangeToBuildState(Rows::Chip::kTeacups);
   ConfirmAt(6, 6);
@@ -1938,7 +1980,8 @@ TEST_F(EditingStatesTest, MoneyKeepsClearOfTheNameOverTheRowWhereverItMoves) {
 // The name of what stands on a tapped path keeps clear of the marker on that cell, wherever the cell lies on the
 // screen, so that the player sees which cell was chosen; on a screen lying on its side and on one standing up.
 TEST_F(EditingStatesTest, TheNameOverTheRowLeavesTheChosenCellsMarkerInSight) {
-  constexpr int kNameAbove = 104;  // The name's middle, over the foot of the view, where nothing is under it.
+  // The name's middle, over the foot of the view and the row's badges, where nothing is under it.
+  constexpr int kNameAbove = 108;
   LayAPath();
   Camera& camera = Park().GetWorld().GetCamera();
   const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
