@@ -134,8 +134,8 @@ void GameForm::AddCameraTouch(Graphics& g) {
 }
 
 // What the bars, the corner keys, the side menu, the map's row of buttons with its focus frame and the notices at the
-// top left cover, for the balloons, the money and the works' boards over the map to keep out of: the bars and menus as
-// they were last drawn, and the row and the notices where they stand now.
+// top left cover, for the balloons, the money and the works' boards over the map to keep out of: the bars as they were
+// last drawn, and the side menu, the row and the notices where this frame draws them.
 List<Rect> GameForm::HudCovers(Graphics& g) {
   List<Rect> bands;
   if (const auto bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>(); bar && bar->visible_)
