@@ -103,17 +103,17 @@ class ButtonSystem : public SystemBase {
   void OnUpdate(int frameCount) override;
   void OnDraw(Graphics& g) override;
   // Where the middle of the name of the row's facility stands, for a name box of that size in a view of that size,
-  // with the map's marker at `marker`, all on the screen.
-  static Point NamePlace(const Size& view, const Size& box, const Rect& marker);
+  // with the map's marker at `marker` and the boards and marks over the buildings at `badges`, all on the screen.
+  static Point NamePlace(const Size& view, const Size& box, const Rect& marker, const List<Rect>& badges = {});
   // Where a picked cell's middle comes to stand on the screen, in a view of that size, for a cell whose lowest corner
   // is drawn `cellFoot` below its middle.
   static Point PickedCellPlace(const Size& view, int cellFoot);
   // Where the row and the name above it were drawn last, on the screen; empty while they are not shown.
   const List<Rect>& DrawnAreas() const { return drawnAreas_; }
   // What the row covers on the screen from where it is now until it stands at rest, its faces whole and the room of
-  // their badges over them, and its name where it was drawn last; empty while it is not drawn. It is known before the
-  // row is drawn in a frame, so that the labels over the map drawn first keep out of it from the row's first frame.
-  List<Rect> CoveredAreas() const;
+  // their badges over them, and its name where this frame draws it; empty while it is not drawn. It is known before
+  // the row is drawn in a frame, so that the labels over the map drawn first keep out of it from the row's first frame.
+  List<Rect> CoveredAreas(Graphics& g) const;
   void Serialize(OutputStream& stream) const override;
   void Deserialize(InputStream& stream) override;
 
@@ -132,6 +132,9 @@ class ButtonSystem : public SystemBase {
     Point rest;
   };
   std::optional<RowPlace> Place() const;
+  struct NameBox;
+  // The name of the row's facility where it stands now, measured with `g`.
+  std::optional<NameBox> LayOutName(Graphics& g) const;
   bool IsWaitingForPlayer() const;
   void AddBuildingButtons(const Location& cell, Entity& building);
   void AddAttractionButtons(const Location& cell, const AttractionComponent& attraction);

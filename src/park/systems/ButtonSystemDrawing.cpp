@@ -13,6 +13,7 @@
 #include "framework/graphics/SebData.h"
 #include "framework/text/ScopedMatrix.h"
 #include "framework/text/TextLayout.h"
+#include "park/components/ChipComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/Res.h"
@@ -26,6 +27,7 @@
 #include "park/util/Format.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "park/world/Camera.h"
+#include "park/world/EntityManager.h"
 #include "park/world/MapChip.h"
 #include "park/world/ScopedDrawing.h"
 #include "park/world/Time.h"
@@ -37,10 +39,18 @@ namespace {
 constexpr int kPitch = ButtonSystem::BUTTON_WIDTH + ButtonSystem::BUTTON_MARGIN;
 // Above the bottom of the view.
 constexpr int kRowHeight = 81;
-constexpr int kNameHeight = 104;
 constexpr int kNameBoxHeight = 14;
-// Between the name and the marker over it.
+// Between the name and the marker over it, and between the name and the NEW badges over the row under it.
 constexpr int kNameGap = 2;
+// Where a button's NEW badge hangs from, below the middle of the button's top edge.
+constexpr Point kBadgeOffset{0, 3};
+
+// How far the name's middle stands over the foot of the view: as low as it may while it keeps clear of the NEW badges
+// over the row at rest, so that it reads as the row's and a badge never touches it.
+int NameHeight() {
+  const int badgeTop = kBadgeOffset.Y + R::Com::NewBalloon()->GetBRect().Y;
+  return kRowHeight - badgeTop + kNameGap + (kNameBoxHeight - kNameBoxHeight / 2);
+}
 
 std::optional<Matrix> ScaleAbout(float scale, float x, float y) {
   return scale == 1 ? std::nullopt : std::optional(Matrix::Scale(scale, scale, x, y));
@@ -73,39 +83,6 @@ void DrawLabel(Graphics& g, int buttonId, int x, int y) {
                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM, false);
 }
 
-// The facility's name and level, and what the season does for it, centred where `place` puts a box of its size. Answers
-// where it lies, when it is drawn.
-std::optional<Rect> DrawNameBox(Graphics& g, const ChipData& chip, const std::function<Point(const Size&)>& place) {
-  constexpr int kFontSize = 8, kMargin = 5, kBonusGap = 10, kHeight = kNameBoxHeight;
-  constexpr int kShadeAlpha = 128;
-  constexpr int kLeftMiddle = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE;
-  const FacilityData* facility = chip.GetFacilityData();
-  if (!facility || chip.Name().IsNullOrEmpty()) return std::nullopt;
-
-  const ScopedFontSize font(g, kFontSize);
-  const String text = chip.GetResearchData() ? Concat(chip.Name(), u" ", LT(u"Lv.<0>", chip.Level())) : chip.Name();
-  const int season = AppData::GetInstance().GetSeason();
-  const int bonus = facility->GetSeasonPopularityBonusRelativeRate(season);
-  const String bonusText = bonus > 0 ? Concat(u"+", bonus) : Concat(bonus);
-  Seb& icon = *R::Icon::Ico16x16Season00();
-
-  const int iconOffset = kMargin + g.StringWidth(text) + kBonusGap;
-  const int bonusOffset = iconOffset + icon.GetBRect().Width + kMargin;
-  const int bonusWidth = AppData::GetNumImageWidth(bonusText, R::Res::NUM, R::Num::SEB_NUM_10X10_SEASON_BONUS, 100, 0);
-  const int width = (bonus == 0 ? iconOffset - kBonusGap : bonusOffset + bonusWidth) + kMargin;
-  const Point center = place(Size(width, kHeight));
-  const int left = center.X - width / 2;
-  const Rect box(left, center.Y - kHeight / 2, width, kHeight);
-
-  g.FillRect(box.X, box.Y, box.Width, box.Height, Graphics::GetColorOfRGB(0, 0, 0, kShadeAlpha));
-  g.DrawString(text, left + kMargin, center.Y, kLeftMiddle, Graphics::WHITE);
-  if (bonus == 0) return box;
-  icon.DrawAnchor(g, left + iconOffset, center.Y, season, kLeftMiddle);
-  ResourceManagerExtension::DrawNum(*R::Num::Res(), g, bonusText, left + bonusOffset, center.Y,
-                                    R::Num::SEB_NUM_10X10_SEASON_BONUS, R::Num::IMG_NUM_10X10_W, kLeftMiddle);
-  return box;
-}
-
 // Where the map's marker stands on the screen, on the cell under the cursor.
 Rect MarkerArea(const Camera& camera) {
   const PointF center = MapChip::ToSnappedIsometricViewCenter(camera.Cursor());
@@ -115,11 +92,70 @@ Rect MarkerArea(const Camera& camera) {
   return Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y);
 }
 
+// Where the boards of points and the sold-out marks over the buildings stand on the screen.
+List<Rect> BadgeAreas(World& world) {
+  List<Rect> areas;
+  const Camera& camera = world.GetCamera();
+  for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
+    if (!ChipComponent::MayShowBadge(*building)) continue;
+    const auto* chip = building->GetComponent<ChipComponent>();
+    const std::optional<RectangleF> badge = chip ? chip->BadgeArea() : std::nullopt;
+    if (!badge) continue;
+    const Point from = camera.ToScreenPosition(PointF(badge->left, badge->top));
+    const Point to = camera.ToScreenPosition(PointF(badge->right, badge->bottom));
+    areas.Add(Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y));
+  }
+  return areas;
+}
+
 bool Meet(const Rect& a, const Rect& b) {
   return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() && b.Top() < a.Bottom();
 }
 
 }  // namespace
+
+// The facility's name and level, and what the season does for it, in a box centred where `place` puts a box of its
+// size.
+struct ButtonSystem::NameBox {
+  static constexpr int kFontSize = 8, kMargin = 5, kBonusGap = 10, kHeight = kNameBoxHeight;
+
+  // Measured with `g` in the name's type, kFontSize, which the caller sets. None for a facility with no name.
+  static std::optional<NameBox> LayOut(Graphics& g, const ChipData& chip,
+                                       const std::function<Point(const Size&)>& place) {
+    const FacilityData* facility = chip.GetFacilityData();
+    if (!facility || chip.Name().IsNullOrEmpty()) return std::nullopt;
+    NameBox name;
+    name.text = chip.GetResearchData() ? Concat(chip.Name(), u" ", LT(u"Lv.<0>", chip.Level())) : chip.Name();
+    name.season = AppData::GetInstance().GetSeason();
+    name.bonus = facility->GetSeasonPopularityBonusRelativeRate(name.season);
+    name.bonusText = name.bonus > 0 ? Concat(u"+", name.bonus) : Concat(name.bonus);
+    name.iconOffset = kMargin + g.StringWidth(name.text) + kBonusGap;
+    name.bonusOffset = name.iconOffset + R::Icon::Ico16x16Season00()->GetBRect().Width + kMargin;
+    const int bonusWidth =
+        AppData::GetNumImageWidth(name.bonusText, R::Res::NUM, R::Num::SEB_NUM_10X10_SEASON_BONUS, 100, 0);
+    const int width = (name.bonus == 0 ? name.iconOffset - kBonusGap : name.bonusOffset + bonusWidth) + kMargin;
+    const Point center = place(Size(width, kHeight));
+    name.box = Rect(center.X - width / 2, center.Y - kHeight / 2, width, kHeight);
+    name.middle = center.Y;
+    return name;
+  }
+
+  void Draw(Graphics& g) const {
+    constexpr int kShadeAlpha = 128;
+    constexpr int kLeftMiddle = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE;
+    g.FillRect(box.X, box.Y, box.Width, box.Height, Graphics::GetColorOfRGB(0, 0, 0, kShadeAlpha));
+    g.DrawString(text, box.X + kMargin, middle, kLeftMiddle, Graphics::WHITE);
+    if (bonus == 0) return;
+    R::Icon::Ico16x16Season00()->DrawAnchor(g, box.X + iconOffset, middle, season, kLeftMiddle);
+    ResourceManagerExtension::DrawNum(*R::Num::Res(), g, bonusText, box.X + bonusOffset, middle,
+                                      R::Num::SEB_NUM_10X10_SEASON_BONUS, R::Num::IMG_NUM_10X10_W, kLeftMiddle);
+  }
+
+  Rect box;
+  int middle = 0;
+  String text, bonusText;
+  int season = 0, bonus = 0, iconOffset = 0, bonusOffset = 0;
+};
 
 std::optional<ButtonSystem::RowPlace> ButtonSystem::Place() const {
   constexpr int kSlide = 20, kSlideSteps = 5;
@@ -130,7 +166,17 @@ std::optional<ButtonSystem::RowPlace> ButtonSystem::Place() const {
   return RowPlace{{rest.X, rest.Y + Graph::Easing(kSlide, 0, kSlideSteps, buttonEasingFrame_, 80)}, rest};
 }
 
-List<Rect> ButtonSystem::CoveredAreas() const {
+std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g) const {
+  const ChipData* chip = buttonParams_.IsEmpty() ? nullptr : Data::Chip.Find(buttonParams_.First().ChipDataId);
+  if (!chip) return std::nullopt;
+  const Size view = ParkHost::Current().ParkViewSize();
+  const Rect marker = MarkerArea(GetWorld().GetCamera());
+  const List<Rect> badges = BadgeAreas(GetWorld());
+  const ScopedFontSize font(g, NameBox::kFontSize);
+  return NameBox::LayOut(g, *chip, [&](const Size& size) { return NamePlace(view, size, marker, badges); });
+}
+
+List<Rect> ButtonSystem::CoveredAreas(Graphics& g) const {
   List<Rect> areas;
   const std::optional<RowPlace> place = Place();
   if (!place) return areas;
@@ -140,13 +186,12 @@ List<Rect> ButtonSystem::CoveredAreas() const {
     return Rect(button.X, button.Y, buttonParams_.Count() * kPitch, button.Height);
   };
   areas.Add(Enclose(row(place->first), row(place->rest)));
-  if (drawnAreas_.Count() > 1) areas.Add(drawnAreas_[1]);
+  if (const std::optional<NameBox> name = LayOutName(g)) areas.Add(name->box);
   return areas;
 }
 
 void ButtonSystem::OnDraw(Graphics& g) {
   constexpr int kPopSteps = 7, kBlinkSteps = 10;
-  constexpr Point kBadgeOffset{0, 3};
   // The tickets left for featuring a ride end against the top right of the Feature button's face, inside it, and grow
   // to the left: the focus frame round the button beside it breathes out to three pixels short of this face's edge.
   constexpr Point kTicketsCorner{15, 1};
@@ -154,7 +199,6 @@ void ButtonSystem::OnDraw(Graphics& g) {
   const std::optional<RowPlace> place = Place();
   if (!place) return;
 
-  const Size view = ParkHost::Current().ParkViewSize();
   const float scale = Easing::BackOut(0.0f, 1.0f, kPopSteps, buttonEasingFrame_);
   const int y = place->first.Y;
   int x = place->first.X;
@@ -172,22 +216,35 @@ void ButtonSystem::OnDraw(Graphics& g) {
     }
     x += kPitch;
   }
-  if (const ChipData* chip = Data::Chip.Find(buttonParams_.First().ChipDataId)) {
-    const Rect marker = MarkerArea(GetWorld().GetCamera());
-    if (const auto name = DrawNameBox(g, *chip, [&](const Size& size) { return NamePlace(view, size, marker); }))
-      drawnAreas_.Add(*name);
+  if (const std::optional<NameBox> name = LayOutName(g)) {
+    const ScopedFontSize font(g, NameBox::kFontSize);
+    name->Draw(g);
+    drawnAreas_.Add(name->box);
   }
 }
 
-// Over the row; or, where that would hide the marker on the cell that it names, just over the marker, or under it when
-// the marker stands at the top of the view.
-Point ButtonSystem::NamePlace(const Size& view, const Size& box, const Rect& marker) {
+// Over the row; or, where that would hide the marker on the cell that it names or a board or mark over a building, just
+// over the highest of them that it would meet there, and so on up; or under the marker when there is no room for that
+// up to the top of the view.
+Point ButtonSystem::NamePlace(const Size& view, const Size& box, const Rect& marker, const List<Rect>& badges) {
   constexpr int kGap = kNameGap;
-  const Point over(view.Width / 2, view.Height - kNameHeight);
+  const Point over(view.Width / 2, view.Height - NameHeight());
   const auto at = [&](int middle) { return Rect(over.X - box.Width / 2, middle - box.Height / 2, box.Width, box.Height); };
-  if (!Meet(at(over.Y), marker)) return over;
-  const int aboveMarker = marker.Top() - kGap - (box.Height - box.Height / 2);
-  if (aboveMarker - box.Height / 2 >= 0) return {over.X, aboveMarker};
+  // The top of the highest of the marker and the badges that a name there would meet.
+  const auto highestMet = [&](int middle) {
+    std::optional<int> top;
+    const auto meet = [&](const Rect& area) {
+      if (Meet(at(middle), area)) top = std::min(top.value_or(area.Top()), area.Top());
+    };
+    meet(marker);
+    for (const Rect& badge : badges) meet(badge);
+    return top;
+  };
+  for (int middle = over.Y; middle - box.Height / 2 >= 0;) {
+    const std::optional<int> top = highestMet(middle);
+    if (!top) return {over.X, middle};
+    middle = *top - kGap - (box.Height - box.Height / 2);
+  }
   return {over.X, marker.Bottom() + kGap + box.Height / 2};
 }
 
@@ -196,7 +253,7 @@ Point ButtonSystem::NamePlace(const Size& view, const Size& box, const Rect& mar
 // so that the name and the row still read as the cell's.
 Point ButtonSystem::PickedCellPlace(const Size& view, int cellFoot) {
   constexpr int kFarthestOverTheName = 16;
-  const int nameTop = view.Height - kNameHeight - kNameBoxHeight / 2;
+  const int nameTop = view.Height - NameHeight() - kNameBoxHeight / 2;
   return {view.Width / 2, std::max(view.Height / 2, nameTop - kFarthestOverTheName - cellFoot)};
 }
 

@@ -32,15 +32,14 @@ class BuildState : public GameState {
   bool IsDragging() const { return drag_.IsDragging(); }
   // What the buttons and prices beside the cursor cover on the screen, in view units.
   List<Rect> ButtonAreas() const;
+  // The plan, at the cell where the cursor is now.
+  BuildPlan& Plan() const;
 
  protected:
   void OnInitializing() override;
 
   // Takes the plan and enters its first mode.
   void Begin(Ref<BuildPlan> plan);
-  // The plan, at the cell where the cursor is now.
-  BuildPlan& Plan() const;
-
   virtual bool IsBackRequested();
   virtual bool IsConfirmPressed();
   virtual String GetExplain() const;
@@ -74,6 +73,8 @@ class BuildState : public GameState {
   ButtonsPlace PlaceButtons() const;
   // What the piece pictured at the cursor covers on the screen, part by part over its cells.
   List<Rect> PieceAreas() const;
+  // The rectangle about a cell's diamond on the screen.
+  Rect CellOnScreen(const Location& cell) const;
   void DrawButtons(Graphics& g, const ButtonsPlace& place) const;
   void DrawToastOver(Graphics& g, const Location& cell, MiniToastType type, int value) const;
   void DrawBuildCost(Graphics& g, int x, int y) const;

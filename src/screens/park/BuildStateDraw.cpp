@@ -148,6 +148,17 @@ void BuildState::Draw(Graphics& g) { DrawButtons(g, PlaceButtons()); }
 
 List<Rect> BuildState::ButtonAreas() const { return PlaceButtons().areas; }
 
+Rect BuildState::CellOnScreen(const Location& cell) const {
+  const Camera& camera = GetCamera();
+  const Point first = camera.ToScreenPosition(MapChip::ToIsometricView(cell));
+  int left = first.X, top = first.Y, right = first.X, bottom = first.Y;
+  for (const Location& corner : {cell + Location(1, 0), cell + Location(1, 1), cell + Location(0, 1)}) {
+    const Point at = camera.ToScreenPosition(MapChip::ToIsometricView(corner));
+    left = std::min(left, at.X), top = std::min(top, at.Y), right = std::max(right, at.X), bottom = std::max(bottom, at.Y);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
 List<Rect> BuildState::PieceAreas() const {
   const Location cursor = plan_->Cursor();
   const ChipData& chip = plan_->CurrentChipData();
@@ -350,12 +361,15 @@ void BuildState::DrawPopularity(Graphics& g) const {
                 world_.GetSystem<PopularitySystem>().CalcPopularity(chip.id, PopularityFlags::IgnoreClosingTime));
 }
 
-// A label over a cell, moved clear of the buttons and prices beside the cursor and of the bars over the map.
+// A label over a cell, moved clear of the buttons and prices beside the cursor, of the bars over the map, and of the
+// squares that mark the piece's cells, whose colours show where its entrance and exit come.
 void BuildState::DrawToastOver(Graphics& g, const Location& cell, MiniToastType type, int value) const {
   constexpr PointF kRaised{0, 0, 30};
   if (cell.IsEmpty()) return;
   const PointF at = MapChip::ToIsometricViewCenter(cell) + kRaised;
-  const auto [right, lift] = FloatingTexts::ClearOf(MiniToastComponent::Area(at), ButtonAreas(), GetCamera());
+  List<Rect> covers = ButtonAreas();
+  for (const BuildPlan::Selection& selection : plan_->Selections()) covers.Add(CellOnScreen(selection.Location));
+  const auto [right, lift] = FloatingTexts::ClearOf(MiniToastComponent::Area(at), covers, GetCamera());
   MiniToastComponent::Draw(g, at + PointF(right, -lift, 0), type, value, kOpaque, MiniToastValueFormat::Normal, false);
 }
 

@@ -146,10 +146,14 @@ class GameForm : public MyFormBase {
   void RedrawChips(Offscreen& offscreen);
   void AddCameraTouch(Graphics& g);
   void _draw(Graphics& g);
-  List<Rect> HudCovers();
+  List<Rect> HudCovers(Graphics& g);
   void DrawIndicator(Graphics& g);
+  // Whether the buttons down the right edge are drawn in this frame: only over the park in its main state.
+  bool IsSideMenuShown() const;
+  // Where the entry's button face stands on the screen.
+  Rect SideMenuFace(int entry) const;
   void DrawSideMenu(Graphics& g);
-  // Adds the rectangles of the entry's badges that it draws to sideMenuAreas_.
+  // Adds the rectangles of the entry's badges that it draws to sideMenuBadges_.
   void DrawSideMenuBadges(Graphics& g, int entry, int x, int y);
   void DrawDebugInfo(Graphics& g);
 
@@ -181,9 +185,9 @@ class GameForm : public MyFormBase {
   bool canRankUp_ = false;
   int wishNum_ = 0;
   int mailNum_ = 0;
-  // What the side menu's buttons and their badges covered when they were last drawn, on the screen; empty while the
-  // menu is not drawn.
-  List<Rect> sideMenuAreas_;
+  // What the side menu's badges covered when they were last drawn, on the screen. They are kept while the menu is away,
+  // so that the money drawn in the frame that brings it back already keeps out of them.
+  List<Rect> sideMenuBadges_;
 };
 
 }  // namespace merrow

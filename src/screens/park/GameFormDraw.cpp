@@ -134,9 +134,9 @@ void GameForm::AddCameraTouch(Graphics& g) {
 }
 
 // What the bars, the corner keys, the side menu, the map's row of buttons with its focus frame and the notices at the
-// top left cover, for the balloons, the money and the works' boards over the map to keep out of: the bars and menus as
-// they were last drawn, and the row and the notices where they stand now.
-List<Rect> GameForm::HudCovers() {
+// top left cover, for the balloons, the money and the works' boards over the map to keep out of: the bars as they were
+// last drawn, and the side menu, the row and the notices where this frame draws them.
+List<Rect> GameForm::HudCovers(Graphics& g) {
   List<Rect> bands;
   if (const auto bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>(); bar && bar->visible_)
     bands.AddRange(bar->Bands(view_.GetGameWidth()));
@@ -144,9 +144,13 @@ List<Rect> GameForm::HudCovers() {
   AddDrawnElements<SubFormReviewBarSub>(bands);
   AddDrawnElements<SubFormHeadLineSub>(bands);
   AddCornerKeys(view_, canvas_, bands);
-  // The side menu's buttons and badges, each badge that stands out past its button included.
-  bands.AddRange(sideMenuAreas_);
-  if (const ButtonSystem* buttons = world_->GetExistingSystem<ButtonSystem>()) bands.AddRange(buttons->CoveredAreas());
+  // The side menu's buttons and badges, each badge that stands out past its button included, whenever this frame draws
+  // them: the map's picture is drawn before them, also in the frame in which the menu comes back from under a screen.
+  if (IsSideMenuShown()) {
+    for (int entry = 0; entry < kSideMenuEntries; ++entry) bands.Add(SideMenuFace(entry));
+    bands.AddRange(sideMenuBadges_);
+  }
+  if (const ButtonSystem* buttons = world_->GetExistingSystem<ButtonSystem>()) bands.AddRange(buttons->CoveredAreas(g));
   if (currentState_) bands.AddRange(currentState_->CoveredAreas());
   if (const PopupSystem* notices = world_->GetExistingSystem<PopupSystem>()) bands.AddRange(notices->CoveredAreas());
   if (IsPlaying()) {
@@ -160,9 +164,7 @@ List<Rect> GameForm::HudCovers() {
 
 void GameForm::_draw(Graphics& g) {
   constexpr int kDimmed = Graphics::GetColorOfRGB(0, 0, 0, 164);
-  HudBands::Set(HudCovers());
-  // The menu drawn in this frame records its buttons again.
-  sideMenuAreas_.Clear();
+  HudBands::Set(HudCovers(g));
 
   // The map's texts, such as a popularity tag, come back with its picture, and a batch draws its texts last: the map
   // has a batch of its own, so that what stands over it covers its texts too.
@@ -181,7 +183,7 @@ void GameForm::_draw(Graphics& g) {
   });
   // A batch draws its texts last, so those on the map would show through overlays of the same batch.
   DrawBatched(g, [&] {
-    if (!IsConsoleLayout() || canvas_.GetCurrentInputDevice() == Canvas::InputDevices::Mouse) DrawSideMenu(g);
+    DrawSideMenu(g);
     UIFormManager::DrawFront(g);
     if (IsPlaying()) {
       for (const Ref<Control>& control : controls_) control->Draw(g);
@@ -217,18 +219,27 @@ int GameForm::SideMenuTop(int gameHeight) {
   return (gameHeight - kSideMenuEntries * height) / 2 - (IsConsoleLayout() ? kConsoleLift : 0);
 }
 
-void GameForm::DrawSideMenu(Graphics& g) {
-  if (state_ != STATE_MAIN || !IsTopForm()) return;
+bool GameForm::IsSideMenuShown() const {
+  const bool isPointing = !IsConsoleLayout() || canvas_.GetCurrentInputDevice() == Canvas::InputDevices::Mouse;
+  return isPointing && state_ == STATE_MAIN && IsTopForm();
+}
 
+Rect GameForm::SideMenuFace(int entry) const {
   // The column stands clear of the view's right edge, so that the buttons' rims close inside the window in either
   // orientation rather than on its last column.
   constexpr int kEdgeRoom = 2;
   const Rect face = R::Uisozai::MainButton()->GetBRect();
-  const int x = view_.GetGameWidth() - kEdgeRoom;
-  const int top = SideMenuTop(view_.GetGameHeight());
+  const int right = view_.GetGameWidth() - kEdgeRoom;
+  return {right - face.Width, SideMenuTop(view_.GetGameHeight()) + entry * face.Height, face.Width, face.Height};
+}
+
+void GameForm::DrawSideMenu(Graphics& g) {
+  if (!IsSideMenuShown()) return;
+
+  sideMenuBadges_.Clear();
   for (int entry = 0; entry < kSideMenuEntries; ++entry) {
-    const int y = top + entry * face.Height;
-    sideMenuAreas_.Add(Rect(x - face.Width, y, face.Width, face.Height));
+    const Rect face = SideMenuFace(entry);
+    const int x = face.Right(), y = face.Y;
     ResourceManagerExtension::DrawTouchButton(*R::Uisozai::Res(), g, GameView::ID_LIST, x, y,
                                               R::Uisozai::SEB_MAIN_BUTTON, GameView::VALUE_SIDE_MENU + entry,
                                               {.frame = entry,
@@ -247,14 +258,14 @@ void GameForm::DrawSideMenuBadges(Graphics& g, int entry, int x, int y) {
       apdat_.SetSaveFlag(GameFlag::MailArrived, false);
       mailNum_ = MailData::GetUnreadNum();
     }
-    if (mailNum_ > 0) sideMenuAreas_.Add(SubFormMenuSub::DrawMailNum(g, mailNum_, x, y));
+    if (mailNum_ > 0) sideMenuBadges_.Add(SubFormMenuSub::DrawMailNum(g, mailNum_, x, y));
     return;
   }
   if (entry < menuStates_.Count() && menuStates_[entry] == kMenuHasNews)
-    sideMenuAreas_.Add(SubFormMenuSub::DrawNew(g, x, y));
+    sideMenuBadges_.Add(SubFormMenuSub::DrawNew(g, x, y));
   if (entry != kSideManage) return;
-  if (wishNum_ > 0) sideMenuAreas_.Add(SubFormMenuSub::DrawWishNum(g, wishNum_, x, y));
-  if (canRankUp_) sideMenuAreas_.Add(SubFormMenuSub::DrawRankUp(g, x, y));
+  if (wishNum_ > 0) sideMenuBadges_.Add(SubFormMenuSub::DrawWishNum(g, wishNum_, x, y));
+  if (canRankUp_) sideMenuBadges_.Add(SubFormMenuSub::DrawRankUp(g, x, y));
 }
 
 void GameForm::DrawDebugInfo(Graphics& g) {

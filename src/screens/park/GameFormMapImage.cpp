@@ -48,7 +48,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const bool isResized = apdat_.WindowChangeCamera();
   // The map's picture is drawn before the screen over it in each frame: the labels on it keep out of the row of
   // buttons that this frame's update brought up, and of where the row will stand as it slides into place.
-  HudBands::Set(HudCovers());
+  HudBands::Set(HudCovers(g));
   const Ref<FormBase> top = formMan_.GetTopForm();
   // The park stands still under another form, so the picture that is there will do: blurred as the form opened, or
   // sharp once the money over the map has moved out from under the form's panels as they were last drawn.

@@ -505,6 +505,63 @@ TEST_F(HudScreensTest, MoneyStaysClearOfTheSideMenusBadges) {
   }
 }
 
+// Money that rose beside the side menu while a screen stood over the park is drawn clear of the menu's buttons in every
+// frame once the screen has gone, the frame that draws the menu again included, in both orientations: the map's
+// picture is drawn before the menu in each frame, so it keeps out of where the menu will stand, not where it last did.
+TEST_F(HudScreensTest, MoneyKeepsClearOfTheSideMenuFromTheFrameThatBringsItBack) {
+  constexpr int kSale = 200, kFramesAfter = 6;
+  const Image* button = Res::GetImage(R::Uisozai::IMG_MAIN_BUTTON).Get();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string what = std::to_string(size.width);
+    player_.Resize(size);
+    player_.Frames(5);
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    // The menu's buttons as each frame draws them, in map pixels.
+    const auto onMap = [&](const RectangleF& pixels) {
+      const float perPixel = static_cast<float>(camera.GetGameWidth()) / static_cast<float>(size.width);
+      const float perUnit = 100.0f / static_cast<float>(camera.Scale());
+      const auto at = [&](float x, float y) { return camera.Position() + PointF(x * perPixel * perUnit, y * perPixel * perUnit, 0); };
+      const PointF from = at(pixels.left, pixels.top), to = at(pixels.right, pixels.bottom);
+      return RectangleF{from.X, from.Y, to.X, to.Y};
+    };
+    std::vector<RectangleF> drawing, drawn;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& box) {
+      if (box.kind == DrawnBox::Kind::Picture && box.image.Get() == button) drawing.push_back(onMap(box.box));
+    };
+    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    const std::vector<RectangleF> faces = std::exchange(drawing, {});
+    ASSERT_EQ(faces.size(), 3u) << what;
+
+    SubFormDialogSub::Show(SubFormDialogSub::kNotice, u"Shall we?", nullptr);
+    AwaitScreen();
+    List<Ref<Entity>> sales;
+    for (const RectangleF& face : faces) {
+      for (const float down : {0.25f, 0.75f}) {
+        const float x = face.left + face.Width() / 3, y = face.top + face.Height() * down;
+        sales.Add(EntityFactory::CreateMoneyEffect(PointF(x, y, 0), kSale));
+      }
+    }
+    player_.Frames(2);
+    int checked = 0;
+    // At the start of each frame, the last one's money and buttons.
+    player_.SetFrameHook([&] {
+      drawn = std::exchange(drawing, {});
+      if (drawn.empty()) return;
+      ++checked;
+      ExpectClear(FloatingTexts::DrawnAreas(), drawn, what + " at the " + std::to_string(checked) + ". frame of the menu");
+    });
+    const ScopeGuard unhook([&] { player_.SetFrameHook(nullptr); });
+    Tap(u"OK");
+    player_.Frames(kFramesAfter);
+    EXPECT_TRUE(IsParkOnTop()) << what;
+    EXPECT_GT(checked, kFramesAfter) << what;
+    for (const Ref<Entity>& sale : sales) {
+      if (IsAlive(sale)) sale->Destroy();
+    }
+  }
+}
+
 // Money that rises under any picture of the clock's bar, the feed's button and its count, the ticker's pull tab or the
 // telephone is drawn clear of it, in both orientations: a button's face covers the map as its badge does.
 TEST_F(HudScreensTest, MoneyStaysClearOfEveryButtonOverTheMap) {

@@ -20,6 +20,7 @@
 #include "framework/base/JSystem.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
+#include "park/rules/BuildPlan.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
@@ -1075,6 +1076,58 @@ TEST_F(EditingStatesTest, APieceBeingPlacedIsNeverOutOfSightForLongerThanHalfASe
   watch("the Teacups", [] { return std::ranges::count(previewsDrawn, Rows::Chip::kTeacups) > 0; });
 }
 
+// The tag that tells what the facilities nearby add to a ride being placed stands clear of every square that marks the
+// piece's cells, the entrance's and the exit's among them, whichever way the ride faces, in both orientations. A
+// square is the diamond of its cell; the tag is the box of its words as drawn.
+TEST_F(EditingStatesTest, TheNearbyTagOverARideBeingPlacedCoversNoneOfItsSquares) {
+  constexpr int kFacings = 4;
+  Camera& camera = Park().GetWorld().GetCamera();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    Park().ChangeToBuildState(Rows::Chip::kTeacups);
+    PointAt(6, 6);
+    BuildPlan& plan = As<BuildState>(Park().GetState())->Plan();
+    ASSERT_TRUE(plan.CanRotate());
+    const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    for (int facing = 0; facing < kFacings; ++facing) {
+      const std::string where = std::to_string(size.width) + " facing " + std::to_string(facing);
+      std::optional<RectangleF> tag;
+      velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+        if (drawn.kind != DrawnBox::Kind::Text || !drawn.name.StartsWith(u"Nearby")) return;
+        tag = tag ? RectangleF{std::min(tag->left, drawn.box.left), std::min(tag->top, drawn.box.top),
+                               std::max(tag->right, drawn.box.right), std::max(tag->bottom, drawn.box.bottom)}
+                  : drawn.box;
+      };
+      const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+      player.Frames(1);
+      velmo::drawnBoxObserver = nullptr;
+      ASSERT_TRUE(tag) << where << ": no tag";
+      ASSERT_FALSE(plan.Selections().IsEmpty()) << where;
+      for (const BuildPlan::Selection& selection : plan.Selections()) {
+        // The diamond's corners in window pixels: top, right, bottom, left.
+        const Location cell = selection.Location;
+        std::array<PointF, 4> corners;
+        const std::array<Location, 4> around{cell, cell + Location(1, 0), cell + Location(1, 1), cell + Location(0, 1)};
+        for (size_t i = 0; i < around.size(); ++i) {
+          const Point at = camera.ToScreenPosition(MapChip::ToIsometricView(around[i]));
+          corners[i] = PointF(static_cast<float>(at.X) * perUnit, static_cast<float>(at.Y) * perUnit);
+        }
+        const float middleX = (corners[0].X + corners[2].X) / 2, middleY = (corners[0].Y + corners[2].Y) / 2;
+        const float halfWidth = std::abs(corners[1].X - corners[3].X) / 2;
+        const float halfHeight = std::abs(corners[2].Y - corners[0].Y) / 2;
+        // The point of the tag's box nearest the diamond's middle lies outside the diamond.
+        const float across = std::max({0.0f, tag->left - middleX, middleX - tag->right});
+        const float down = std::max({0.0f, tag->top - middleY, middleY - tag->bottom});
+        EXPECT_GE(across / halfWidth + down / halfHeight, 1.0f)
+            << where << ": the tag at (" << tag->left << ", " << tag->top << ")-(" << tag->right << ", " << tag->bottom
+            << ") over the square of " << cell.Xi << ", " << cell.Yi << " about (" << middleX << ", " << middleY << ")";
+      }
+      plan.Rotate();
+    }
+    Press("escape");
+  }
+}
+
 // What the park shows of its running: the clock, the money and the guests of the day and in the park.
 struct ParkFigures {
   int time;
@@ -1836,10 +1889,180 @@ TEST_F(EditingStatesTest, ThePickedObjectStaysInSightOfItsButtonsAndPrice) {
   }
 }
 
+// The name of a tapped ride keeps clear of the board of points at the ride's exit, wherever the board comes to stand
+// about the name's place over the row, on a screen lying on its side and on one standing up.
+TEST_F(EditingStatesTest, TheNameOverTheRowKeepsClearOfTheBoardOfPoints) {
+  constexpr int kNameAbove = 108;  // The name's middle, over the foot of the view and the row's badges.
+  Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData()).buildTime = 0;  // Its row comes with no works.
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ConfirmAt(6, 6);
+  player.Settle();
+  ASSERT_TRUE(Ride());
+  const Entity* board = GetMap().GetBuilding(ChipType::PointBoardBase, AttractionSystem::PointBoardLocation(*Ride()));
+  ASSERT_TRUE(board) << "the ride has no board of points";
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  const PointF ride = MapChip::ToIsometricViewCenter(At(6, 6));
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const float name = static_cast<float>(GameView::GetInstance().GetGameHeight()) - kNameAbove;
+    for (const float aside : {-60.0f, -20.0f, 0.0f, 20.0f, 60.0f}) {
+      for (const float down : {-8.0f, 0.0f, 8.0f}) {
+        const std::string where = std::to_string(size.width) + ", the board " + std::to_string(int(aside)) +
+                                  " aside and " + std::to_string(int(down)) + " down";
+        const std::optional<RectangleF> badge = board->Require<ChipComponent>().BadgeArea();
+        ASSERT_TRUE(badge) << where;
+        const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
+        const PointF middle((badge->left + badge->right) / 2, (badge->top + badge->bottom) / 2);
+        if (!buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) {
+          camera.SetCursor(ride, false);
+          EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+          player.Frames(kPointing);
+        }
+        // The view moved under the row once the tap's glide is over.
+        camera.SetCameraPosition(middle.X - (width / 2 + aside) * viewUnits, middle.Y - (name + down) * viewUnits);
+        player.Frames(2);
+        ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) << where;
+        ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << where << ": the row and the name";
+        const Rect shown = buttons.DrawnAreas()[1];
+        const Point from = camera.ToScreenPosition(PointF(badge->left, badge->top));
+        const Point to = camera.ToScreenPosition(PointF(badge->right, badge->bottom));
+        const RectangleF onScreen{static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(to.X),
+                                  static_cast<float>(to.Y)};
+        EXPECT_FALSE(Overlap(Covered(shown), onScreen))
+            << where << ": the name at (" << shown.X << ", " << shown.Y << ") " << shown.Width << " x "
+            << shown.Height << " over the board at (" << onScreen.left << ", " << onScreen.top << ")-("
+            << onScreen.right << ", " << onScreen.bottom << ")";
+        EXPECT_GE(shown.Top(), 0) << where;
+      }
+    }
+  }
+}
+
+// The name over a tapped ride's row keeps clear of the NEW badges over the row's buttons, with room between, in both
+// orientations: a badge that touches the name reads as part of it.
+TEST_F(EditingStatesTest, TheNameOverTheRowKeepsClearOfTheRowsBadges) {
+  Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData()).buildTime = 0;  // Its row comes with no works.
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ConfirmAt(6, 6);
+  player.Settle();
+  ASSERT_TRUE(Ride());
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  const Image* badge = R::Com::ImgNewBalloon().Get();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string where = std::to_string(size.width);
+    player.Resize(size);
+    if (!buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) {
+      camera.SetCursor(MapChip::ToIsometricViewCenter(At(6, 6)), false);
+      EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+    }
+    player.Frames(kPointing);
+    const float perPixel = static_cast<float>(GameView::GetInstance().GetGameWidth()) / static_cast<float>(size.width);
+    std::vector<RectangleF> badges;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture || drawn.image.Get() != badge) return;
+      badges.push_back({drawn.box.left * perPixel, drawn.box.top * perPixel, drawn.box.right * perPixel,
+                        drawn.box.bottom * perPixel});
+    };
+    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+    player.Frames(1);
+    velmo::drawnBoxObserver = nullptr;
+    ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << where << ": the row and the name";
+    ASSERT_FALSE(badges.empty()) << where << ": no NEW badge over the row";
+    const Rect name = buttons.DrawnAreas()[1];
+    for (const RectangleF& mark : badges) {
+      const bool across = mark.left < static_cast<float>(name.Right()) && static_cast<float>(name.Left()) < mark.right;
+      if (!across) continue;
+      EXPECT_LT(static_cast<float>(name.Bottom()), mark.top)
+          << where << ": the name at (" << name.X << ", " << name.Y << ") " << name.Width << " x " << name.Height
+          << " on the badge at (" << mark.left << ", " << mark.top << ")-(" << mark.right << ", " << mark.bottom << ")";
+    }
+  }
+}
+
+// Money that rises where the name over a tapped ride's row comes to stand is drawn clear of the name from the frame
+// that first draws it there, in both orientations: the name stands over the board of points at the ride's exit as the
+// view moves, and the map's picture, drawn first, keeps out of where this frame puts the name, not where it last was.
+TEST_F(EditingStatesTest, MoneyKeepsClearOfTheNameOverTheRowWhereverItMoves) {
+  constexpr int kNameAbove = 108, kSale = 200;  // The name's middle over the foot of the view, over the row.
+  Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData()).buildTime = 0;  // Its row comes with no works.
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ConfirmAt(6, 6);
+  player.Settle();
+  ASSERT_TRUE(Ride());
+  const Entity* board = GetMap().GetBuilding(ChipType::PointBoardBase, AttractionSystem::PointBoardLocation(*Ride()));
+  ASSERT_TRUE(board);
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  const PointF ride = MapChip::ToIsometricViewCenter(At(6, 6));
+  // A rectangle of the screen on the map as the view stands now, in map pixels.
+  const auto onMap = [&](const Rect& area) {
+    const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
+    const PointF corner = camera.Position();
+    return RectangleF{corner.X + static_cast<float>(area.Left()) * viewUnits,
+                      corner.Y + static_cast<float>(area.Top()) * viewUnits,
+                      corner.X + static_cast<float>(area.Right()) * viewUnits,
+                      corner.Y + static_cast<float>(area.Bottom()) * viewUnits};
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string where = std::to_string(size.width);
+    player.Resize(size);
+    if (!buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) {
+      camera.SetCursor(ride, false);
+      EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, camera.Cursor()});
+      player.Frames(kPointing);
+    }
+    ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << where << ": the row and the name";
+    const PointF before = camera.Position();
+    // The view that puts the board where the name stands over the row, so that the name stands over the board.
+    const std::optional<RectangleF> badge = board->Require<ChipComponent>().BadgeArea();
+    ASSERT_TRUE(badge) << where;
+    const float viewUnits = 100.0f / static_cast<float>(camera.Scale());
+    const PointF onBoard((badge->left + badge->right) / 2 -
+                             static_cast<float>(GameView::GetInstance().GetGameWidth()) / 2 * viewUnits,
+                         (badge->top + badge->bottom) / 2 -
+                             static_cast<float>(GameView::GetInstance().GetGameHeight() - kNameAbove) * viewUnits);
+    camera.SetCameraPosition(onBoard.X, onBoard.Y);
+    player.Frames(2);
+    const RectangleF name = onMap(buttons.DrawnAreas()[1]);
+    camera.SetCameraPosition(before.X, before.Y);
+    player.Frames(2);
+    ASSERT_FALSE(Overlap(onMap(buttons.DrawnAreas()[1]), name)) << where << ": the name stood in the same place";
+
+    // Each figure's middle on the name that the view will bring, at its left end, its middle and its right end.
+    List<Ref<Entity>> sales;
+    for (const float across : {0.2f, 0.5f, 0.8f})
+      sales.Add(EntityFactory::CreateMoneyEffect(PointF(name.left + name.Width() * across, name.top, 0), kSale));
+    player.Frames(1);
+    for (const Ref<Entity>& sale : sales) {
+      const std::optional<RectangleF> spot = sale->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(spot) << where;
+      sale->SetPosition(sale->Position() + PointF(0, (name.top + name.bottom) / 2 - (spot->top + spot->bottom) / 2, 0));
+    }
+    camera.SetCameraPosition(onBoard.X, onBoard.Y);
+    player.Frames(1);
+    ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << where;
+    const RectangleF drawn = onMap(buttons.DrawnAreas()[1]);
+    ASSERT_TRUE(Overlap(drawn, name)) << where << ": the name stands where it stood over the board";
+    ASSERT_GE(FloatingTexts::DrawnAreas().size(), sales.Count()) << where;
+    for (const RectangleF& money : FloatingTexts::DrawnAreas()) {
+      EXPECT_FALSE(Overlap(money, drawn)) << where << ": (" << money.left << ", " << money.top << ")-(" << money.right
+                                          << ", " << money.bottom << ") under the name at (" << drawn.left << ", "
+                                          << drawn.top << ")-(" << drawn.right << ", " << drawn.bottom << ")";
+    }
+    for (const Ref<Entity>& sale : sales) {
+      if (IsAlive(sale)) sale->Destroy();
+    }
+  }
+}
+
 // The name of what stands on a tapped path keeps clear of the marker on that cell, wherever the cell lies on the
 // screen, so that the player sees which cell was chosen; on a screen lying on its side and on one standing up.
 TEST_F(EditingStatesTest, TheNameOverTheRowLeavesTheChosenCellsMarkerInSight) {
-  constexpr int kNameAbove = 104;  // The name's middle, over the foot of the view, where nothing is under it.
+  // The name's middle, over the foot of the view and the row's badges, where nothing is under it.
+  constexpr int kNameAbove = 108;
   LayAPath();
   Camera& camera = Park().GetWorld().GetCamera();
   const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
