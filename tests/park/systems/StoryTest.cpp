@@ -8,8 +8,10 @@
 #include "park/tables/MenuData.h"
 #include "park/tables/RankData.h"
 #include "park/tables/ReturnReasonData.h"
+#include "park/tables/TalkData.h"
 #include "park/tables/TipsData.h"
 #include "park/tables/WishData.h"
+#include "support/InstalledParkHost.h"
 #include "support/ParkFixture.h"
 
 namespace merrow {
@@ -92,6 +94,27 @@ TEST_F(StoryTest, TheSecondRideTipNamesARideThatIsReadyToBuild) {
   ASSERT_EQ(named.Count(), 1) << tip.ToUtf8();
   EXPECT_NE(named.First()->id, Rows::Facility::kTeacups);
   EXPECT_TRUE(named.First()->IsUnlocked());
+}
+
+// Whoever sends the player to Develop Land does so once it is on the menu, not at the end of the talk that names it.
+TEST_F(StoryTest, TheTalkThatNamesDevelopLandFindsItOnTheMenu) {
+  struct : AnsweringParkHost {
+    Ref<FormBase> ShowTalk(int talkId, const String& arg, int charaIndex, bool blur) override {
+      const String& item = Data::Menu[Rows::Menu::kPhone].name;
+      for (const String& page : Data::Talk[talkId].text) {
+        if (page.Contains(item)) openWhenNamed.Add(IsOpen(Rows::Menu::kPhone));
+      }
+      return AnsweringParkHost::ShowTalk(talkId, arg, charaIndex, blur);
+    }
+    List<bool> openWhenNamed;
+  } host;
+  const InstalledParkHost installed(host);
+  RunFrames(10);
+  BuildTeacups();
+  BuildStall();
+  ParkStepper::RunUntil(13);
+  ASSERT_FALSE(host.openWhenNamed.IsEmpty()) << "the foreman speaks of it on the first day";
+  for (const bool open : host.openWhenNamed) EXPECT_TRUE(open);
 }
 
 }  // namespace
