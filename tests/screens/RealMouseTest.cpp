@@ -401,51 +401,52 @@ class RealMouseTest : public testing::Test {
   }
   static constexpr float kWhollySandstone = 0.97f;
   // The top of a building's picture as the window shows it, found by the eye: the highest point of the window about
-  // which the building alone paints a small square, by the window read back with the building and without it.
-  // A picture of the window may be read before the display server has shown the frame that hid or showed the building
-  // again, on a loaded machine: the two pictures then do not differ, and they are taken again.
-  Graphics::Point TopOfTheDrawnBuilding(Entity& building) {
-    constexpr int kLooks = 3;
+  // which the building alone paints a small square, by the window read back with the building, without it and with it
+  // again. A look that cannot tell is made again: one over which a talk or the park's opening came up by itself, or
+  // during which the park moved the view, as its own glides to a facility do.
+  Graphics::Point TopOfTheDrawnBuilding(Entity& building, const std::string& what) {
+    constexpr int kLooks = 4;
+    std::string seen;
     for (int look = 0; look < kLooks; ++look) {
-      if (const std::optional<Graphics::Point> top = LookForTheTopOf(building)) return *top;
+      const Look found = LookForTheTopOf(building, "look-" + std::to_string(++looks_) + "-at-the-" + FileName(what));
+      if (found.top) return *found.top;
+      seen += "\n  " + found.seen;
     }
-    throw std::runtime_error("the building is not to be seen in the window");
+    throw std::runtime_error("the " + what + " is not to be seen in the window:" + seen);
   }
-  std::optional<Graphics::Point> LookForTheTopOf(Entity& building) {
-    constexpr int kSquare = 3, kChanged = 60;
-    // A map still moving, by the park or by the glide to a picked cell, would show the building in another place in
-    // each picture.
+  // What one look found: the top, or what its pictures showed instead.
+  struct Look {
+    std::optional<Graphics::Point> top;
+    std::string seen;
+  };
+  // Where the camera stands, and at what scale: the view that a picture of the window shows.
+  struct View {
+    PointF position;
+    int scale = 0;
+    bool operator==(const View& other) const { return position == other.position && scale == other.scale; }
+  };
+  static View CurrentView() {
     const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-    WaitFor("the map to rest", [&] { return !camera.IsMoving() && !camera.IsGliding(); });
-    const Picture with = TakePicture();
-    auto& sprite = building.Require<SpriteComponent>();
-    const int alpha = sprite.Alpha();
-    const auto showOrHide = [&](int to) {
-      sprite.SetAlpha(to);
-      GameForm::GetInstance().Refresh();
-      for (int frame = 0; frame < 3; ++frame) {
-        if (!Step()) throw std::runtime_error("the game quit while a building was hidden");
-      }
-    };
-    showOrHide(0);
-    const Picture without = TakePicture();
-    showOrHide(alpha);
-    if (with.width != without.width || with.height != without.height)
-      throw std::runtime_error("the window changed size");
-    const auto changed = [&](int x, int y) {
-      const auto [r0, g0, b0] = with.At(x, y);
-      const auto [r1, g1, b1] = without.At(x, y);
-      return std::abs(r0 - r1) + std::abs(g0 - g1) + std::abs(b0 - b1) >= kChanged;
-    };
-    // Only about the building's own cells, so that a guest who walks on between the two pictures is not taken for it.
+    return {camera.Position(), camera.Scale()};
+  }
+  // The columns of the window over a building's cells, the only ones looked at, so that a guest who walks on between
+  // the pictures is not taken for it.
+  struct Span {
+    int from = 0, to = 0;
+  };
+  static constexpr int kSquare = 3;
+  static Span ColumnsOver(const Entity& building, int width) {
     const ChipData& chip = building.Require<ChipComponent>().GetChipData();
     const Location anchor = building.Require<ChipComponent>().GetLocation();
     const float left = InWindow(anchor - Location(chip.sizeWidth, 0))[0],
                 right = InWindow(anchor + Location(1, -chip.sizeHeight))[0];
-    const int from = std::max(kSquare, ToInt(std::min(left, right))),
-              to = std::min(with.width - kSquare, ToInt(std::max(left, right)));
-    for (int y = kSquare; y < with.height - kSquare; ++y) {
-      for (int x = from; x < to; ++x) {
+    return {std::max(kSquare, ToInt(std::min(left, right))), std::min(width - kSquare, ToInt(std::max(left, right)))};
+  }
+  // The highest point in the span about which every pixel of a small square is changed.
+  static std::optional<Graphics::Point> HighestChangedSquare(const Span& span, int height,
+                                                             const std::function<bool(int x, int y)>& changed) {
+    for (int y = kSquare; y < height - kSquare; ++y) {
+      for (int x = span.from; x < span.to; ++x) {
         bool whole = true;
         for (int dy = -kSquare; dy <= kSquare && whole; ++dy) {
           for (int dx = -kSquare; dx <= kSquare && whole; ++dx) whole = changed(x + dx, y + dy);
@@ -454,6 +455,115 @@ class RealMouseTest : public testing::Test {
       }
     }
     return std::nullopt;
+  }
+  static bool Differs(const Picture& one, const Picture& other, int x, int y) {
+    constexpr int kChanged = 60;
+    const auto [r0, g0, b0] = one.At(x, y);
+    const auto [r1, g1, b1] = other.At(x, y);
+    return std::abs(r0 - r1) + std::abs(g0 - g1) + std::abs(b0 - b1) >= kChanged;
+  }
+  Look LookForTheTopOf(Entity& building, const std::string& name) {
+    if (!IsInPark() || OpenedByItself()) AnswerWhatOpens();
+    WaitForTheViewToRest();
+    const View view = CurrentView();
+    std::string covered;
+    // Each frame of the look must show the park alone, in the view in which it began.
+    const auto step = [&] {
+      if (!Step()) throw std::runtime_error("the game quit while a building was hidden");
+      if (covered.empty() && (!IsInPark() || OpenedByItself())) covered = WhatTheViewShows(building);
+      if (covered.empty() && !(CurrentView() == view)) covered = "the view moved: " + WhatTheViewShows(building);
+    };
+    const Picture with = TakePicture();
+    const Span span = ColumnsOver(building, with.width);
+    // A loaded display server may show a frame well after the game has presented it, so the window is read again,
+    // frame by frame, until it shows the building gone, or back, or a few seconds have passed.
+    const auto showOrHide = [&](int alpha, const Picture& before) {
+      building.Require<SpriteComponent>().SetAlpha(alpha);
+      GameForm::GetInstance().Refresh();
+      const auto deadline = std::chrono::steady_clock::now() + kShowingTime;
+      for (int frame = 0; frame < kFramesToShow; ++frame) step();
+      Picture after = TakePicture();
+      const auto differs = [&](int x, int y) { return Differs(before, after, x, y); };
+      while (covered.empty() && !HighestChangedSquare(span, after.height, differs) &&
+             std::chrono::steady_clock::now() < deadline) {
+        step();
+        after = TakePicture();
+      }
+      return after;
+    };
+    const int alpha = building.Require<SpriteComponent>().Alpha();
+    const Picture without = showOrHide(0, with);
+    const Picture again = showOrHide(alpha, without);
+    if (with.width != without.width || with.height != without.height || with.width != again.width ||
+        with.height != again.height)
+      throw std::runtime_error("the window changed size");
+    // What the building alone paints, in both pictures that show it.
+    const auto paintedByTheBuilding = [&](int x, int y) {
+      return Differs(with, without, x, y) && Differs(again, without, x, y);
+    };
+    const std::optional<Graphics::Point> top =
+        covered.empty() ? HighestChangedSquare(span, with.height, paintedByTheBuilding) : std::nullopt;
+    if (top) return {top, {}};
+    Keep(with, name + "-with");
+    Keep(without, name + "-without");
+    Keep(again, name + "-again");
+    int changed = 0, changedInTheSpan = 0;
+    for (int y = 0; y < with.height; ++y) {
+      for (int x = 0; x < with.width; ++x) {
+        if (!paintedByTheBuilding(x, y)) continue;
+        ++changed;
+        if (x >= span.from && x < span.to) ++changedInTheSpan;
+      }
+    }
+    return {std::nullopt, name + ": " + (covered.empty() ? WhatTheViewShows(building) : "covered, " + covered) +
+                              "; searched x " + std::to_string(span.from) + " to " + std::to_string(span.to) + " of " +
+                              std::to_string(with.width) + ", pixels changed " + std::to_string(changed) +
+                              ", in the span " + std::to_string(changedInTheSpan)};
+  }
+  static constexpr int kFramesToShow = 3;
+  static constexpr auto kShowingTime = std::chrono::seconds(5);
+  // Until the view has stood still for some frames, by the hand's glide, the park's own moves and the map's coasting
+  // after a drag alike, so that the window shows the view as it stands.
+  void WaitForTheViewToRest() {
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    View last = CurrentView();
+    int still = 0;
+    WaitFor("the map to rest", [&] {
+      const View now = CurrentView();
+      still = now == last && !camera.IsMoving() && !camera.IsGliding() ? still + 1 : 0;
+      last = now;
+      return still >= kStillFrames;
+    });
+  }
+  // What stands between the view and a building: the screen on top, what opened by itself, the camera and the
+  // building's own showing.
+  std::string WhatTheViewShows(const Entity& building) const {
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const Location cell = building.Require<ChipComponent>().GetLocation();
+    const Graphics::Point at = InWindow(cell);
+    constexpr size_t kTextsTold = 120;
+    return "on top " + TopForm() +
+           (OpenedByItself() ? " (opened by itself, showing " + Shown().substr(0, kTextsTold) + ")" : "") +
+           ", camera at " + std::to_string(camera.Position().X) + "," + std::to_string(camera.Position().Y) +
+           " scale " + std::to_string(camera.Scale()) + ", the building's cell " + CellName(cell) + " at " +
+           std::to_string(ToInt(at[0])) + "," + std::to_string(ToInt(at[1])) + " in the window" +
+           (building.Visible() ? "" : ", not visible");
+  }
+  int looks_ = 0;
+  static std::string CellName(const Location& cell) { return std::to_string(cell.Xi) + "," + std::to_string(cell.Yi); }
+  // A name for a picture's file, in letters, digits and dashes.
+  static std::string FileName(std::string name) {
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
+    return name;
+  }
+  // With REAL_MOUSE_SHOTS set to a folder, a picture read back from the window is kept there, for the eye.
+  static void Keep(const Picture& picture, const std::string& name) {
+    const char* folder = std::getenv("REAL_MOUSE_SHOTS");
+    if (!folder) return;
+    std::ofstream out(std::string(folder) + "/" + name + ".ppm", std::ios::binary);
+    out << "P6\n" << picture.width << " " << picture.height << "\n255\n";
+    out.write(reinterpret_cast<const char*>(picture.rgb.data()), static_cast<std::streamsize>(picture.rgb.size()));
   }
 
   // The check button below the marker, which reads "Confirm" and, in Japanese, 決定.
@@ -2449,8 +2559,8 @@ TEST_F(RealMouseTest, AClickOnTheTopOfABuildingsPicturePicksTheBuildingAndNotThe
       const Location under = groundUnder(at);
       return under.Xi < own.Xi || under.Yi < own.Yi;
     };
-    Graphics::Point aim = TopOfTheDrawnBuilding(building);
-    for (int look = 1; look < kLooks && !overGroundBehind(aim); ++look) aim = TopOfTheDrawnBuilding(building);
+    Graphics::Point aim = TopOfTheDrawnBuilding(building, what);
+    for (int look = 1; look < kLooks && !overGroundBehind(aim); ++look) aim = TopOfTheDrawnBuilding(building, what);
     EXPECT_TRUE(overGroundBehind(aim)) << "the " << what << "'s top was aimed at over its own cell";
     return aim;
   };
@@ -2487,7 +2597,8 @@ TEST_F(RealMouseTest, AClickOnTheTopOfABuildingsPicturePicksTheBuildingAndNotThe
   const auto aimAtTheGateOverAPath = [&]() -> std::optional<Graphics::Point> {
     gateTops.clear();
     for (const Ref<Entity>& piece : gates) {
-      const Graphics::Point top = aimAtTheTop(*piece, "gate");
+      const Graphics::Point top =
+          aimAtTheTop(*piece, "gate's piece at " + CellName(piece->Require<ChipComponent>().GetLocation()));
       const Location under = groundUnder(top);
       const Entity* behind = map.GetMapChip(under);
       if (behind && ChipRowOf(*behind).IsPassage()) return top;
@@ -2500,7 +2611,9 @@ TEST_F(RealMouseTest, AClickOnTheTopOfABuildingsPicturePicksTheBuildingAndNotThe
   for (int tries = 0; tries < kTries && !clickedThePark; ++tries) {
     WaitForTheOpening();
     const std::optional<Graphics::Point> top = aimAtTheGateOverAPath();
-    ASSERT_TRUE(top) << "no path lies behind the gate's top; the tops:" << gateTops;
+    if (!top) Shot("gate-tops-over-no-path");
+    ASSERT_TRUE(top) << "no path lies behind the gate's top; the tops:" << gateTops << "; "
+                     << WhatTheViewShows(*gates[0]);
     aim = *top;
     clickedThePark = PressMetThePark([&] { Click(aim); });
     for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
