@@ -1883,6 +1883,70 @@ TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfte
   }
 }
 
+// A talk of the park's own that has waited its longest for a hand that kept moving over the corner keys no longer waits
+// for the hand to rest, only for the button to be up. A quick click whose press and release come in one frame is still
+// the hand's: Menu opens, or Save saves, and the talk comes after, under it and unread.
+TEST_F(RealMouseTest, AQuickClickOnACornerKeyAsALongHeldTalkComesUpGoesToTheKey) {
+  StartANewPark();
+  const auto place = [](const Graphics::Point& at) {
+    return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+  };
+  const auto isOpen = [](const Ref<FormBase>& form) { return FormManager::GetInstance().Forms().Contains(form.Get()); };
+  struct Key {
+    const char* name;
+    int label;
+    const char* form;
+  };
+  const Key keys[] = {{"Menu", AppData::SOFT_MENU, "SubFormMenu"}, {"Save", AppData::SOFT_SAVE, "SubFormSave"}};
+  for (const auto& [name, label, form] : keys) {
+    SCOPED_TRACE(name);
+    const Graphics::Point key = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[label]));
+    // The park's clock is held before the hour at which the first day's hint opens by itself.
+    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    AppData::GetInstance().SetSaveDataExists(0, false);
+    // The hand comes onto the key, and the talk is due while it is busy there.
+    Do("mousemove --window %1 " + place(key));
+    ASSERT_TRUE(Step());
+    const int64_t due = GameMillis();
+    const Ref<FormBase> talk = ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
+    ASSERT_TRUE(Step());
+    ASSERT_FALSE(isOpen(talk)) << "the talk did not wait for a busy hand";
+    // The hand stirs on the key, a pixel at a time and more often than the hand settles, until the talk has waited all
+    // but the last frame of its longest wait; the click comes in the frame in which the wait ends.
+    int64_t frameMillis = 0;
+    for (int stir = 0; GameMillis() - due + frameMillis < FormManager::kLongestWaitMillis; ++stir) {
+      const Graphics::Point at{key[0] + static_cast<float>(stir % 2), key[1]};
+      ASSERT_TRUE(VirtualDesktop::Do(kTitle, "mousemove --window %1 " + place(at)));
+      const int64_t stirred = GameMillis();
+      while (GameMillis() - stirred < FormManager::kHandSettleMillis / 3 &&
+             GameMillis() - due + frameMillis < FormManager::kLongestWaitMillis) {
+        const int64_t before = GameMillis();
+        ASSERT_TRUE(Step());
+        frameMillis = GameMillis() - before;
+      }
+    }
+    ASSERT_FALSE(isOpen(talk)) << "the talk came up under a stirring hand";
+    ASSERT_TRUE(ClickBetweenFrames());
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    EXPECT_TRUE(IsOnTop(form)) << "the click on " << name << " was lost, on " << TopForm();
+    LetTheHandRest();
+    WaitFor("the talk to come", [&] { return isOpen(talk); });
+    for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
+    EXPECT_TRUE(IsOnTop(form)) << "the talk came over the key's screen: " << TopForm();
+    EXPECT_NE(talk->GetProcessMode(), FormManagerBase::MODE_FINISH) << "the click closed it";
+    if (label == AppData::SOFT_SAVE) {
+      EXPECT_TRUE(AppData::GetInstance().SaveDataExists(0)) << "the park was not saved";
+    }
+    Shot(std::string("long-held-talk-after-a-quick-click-on-") + name);
+
+    for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+    ASSERT_TRUE(IsInPark()) << TopForm();
+  }
+}
+
 // The building guide comes due a couple of seconds into laying a path, and a person may be clicking Confirm just then,
 // the marker on the cell where the path is to start, or resting on Confirm while reading, past the guide's moment. That
 // click chooses the start, whichever way the hand came to it, and the guide comes after it, once the hand has left the
@@ -2297,6 +2361,62 @@ TEST_F(RealMouseTest, TheKeyThatClosesATalkDoesNotAlsoActOnTheParkUnderIt) {
   Shot("keys-row-after-a-talk");
   Key("Return");
   WaitFor("Enter to open the stall picker", [] { return IsOnTop("BuildingObj"); });
+}
+
+// The click that closes a talk over the park ends there too, whether its press and release come in frames of their own
+// or in one: the path chosen under the talk stays chosen, and nothing behind the talk's window is picked.
+TEST_F(RealMouseTest, TheClickThatClosesATalkDoesNotAlsoPickOnTheMapUnderIt) {
+  StartANewPark();
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const auto settle = [&] {
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  };
+  const Array<String> page{String(u"A short page that ends here")};
+  ScopedValue<Array<String>> talk(Data::Talk[0].text, page);
+  std::optional<Graphics::Point> onThePage;
+  const auto whole = [&] {
+    for (const auto& [text, at] : texts_) {
+      if (text.View().find(u"ends here") != std::u16string_view::npos) onThePage = at;
+    }
+    return onThePage.has_value();
+  };
+  ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                 [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+  AnswerWhatOpens();
+  const Location chosen = UnderTheMarker();
+
+  for (const bool inOneFrame : {false, true}) {
+    SCOPED_TRACE(inOneFrame ? "press and release in one frame" : "press and release in frames of their own");
+    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
+    onThePage.reset();
+    WaitFor("the page to be whole", whole);
+    const Graphics::Point at = *onThePage;
+    if (inOneFrame) {
+      Do("mousemove --window %1 " + std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1])));
+      const int64_t arrived = GameMillis();
+      WaitFor("the window to take clicks", [&] { return GameMillis() - arrived > 2 * kReadingMillis; });
+      ASSERT_TRUE(ClickBetweenFrames());
+    } else {
+      Click(at);
+    }
+    WaitFor("the talk to close", [] { return !IsOnTop("Talk"); });
+    settle();
+    EXPECT_TRUE(IsInPark()) << "the click that closed the talk went on to open " << TopForm();
+    EXPECT_EQ(UnderTheMarker(), chosen) << "the click that closed the talk picked on the map";
+    EXPECT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "the click that closed the talk let go of the path";
+    Shot(std::string("map-after-a-click-closed-a-talk") + (inOneFrame ? "-in-one-frame" : ""));
+    while (!IsInPark()) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      settle();
+    }
+    if (!buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) {
+      ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                     [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+      settle();
+    }
+  }
 }
 
 // The stall picker's arrows scroll its list a column at a time, as a drag does.

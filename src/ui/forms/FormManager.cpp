@@ -95,7 +95,15 @@ void FormManager::WatchTheHand() {
   const std::array<int, 2> pointer = Pointer();
   const bool moved = lastPointer_ && *lastPointer_ != pointer;
   lastPointer_ = pointer;
+  if (IsHandPressing()) pressedInLoop_ = loopCounter_;
   if (IsHandPressing() || (moved && IsOverAButton(pointer))) handBusyAt_ = JSystem::UptimeMillis();
+}
+
+// The touches that the hand's input of one frame makes reach the forms in the dispatch of the next, before the held
+// screens open, and the park reads a soft key that they clicked only in its update after that: a release seen in the
+// last frame still has to be read.
+bool FormManager::IsClickUnderWay() const {
+  return IsHandPressing() || (pressedInLoop_ && NextCount(*pressedInLoop_) == loopCounter_);
 }
 
 // In the canvas's pixels, whose rows count down from the top, as the touches are.
@@ -158,7 +166,7 @@ const FormManager::HeldScreen* FormManager::FindIn(const List<HeldScreen>& scree
 void FormManager::OpenHeldScreens() {
   // The quit question stands over the park as it was: nothing comes up by itself behind it.
   if (heldBack_.IsEmpty() || IsQuitQuestionStanding()) return;
-  if (!IsHandAtRest() && (IsHandDown() || !HasWaitedLongest(heldBack_))) return;
+  if (!IsHandAtRest() && (IsClickUnderWay() || !HasWaitedLongest(heldBack_))) return;
   // Those that came a moment ago are still in their first glance too.
   if (IsFirstGlanceOver()) arrived_.Clear();
   arrivedAt_ = JSystem::UptimeMillis();

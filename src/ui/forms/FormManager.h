@@ -112,6 +112,7 @@ class FormManager : public FormManagerBase {
   static bool IsOverAButton(const std::array<int, 2>& pointer);
   static bool IsHandDown();
   bool IsHandAtRest() const;
+  bool IsClickUnderWay() const;
   void OpenHeldScreens();
   void WatchTheLook();
   bool IsLookInFirstGlance() const;
@@ -149,6 +150,8 @@ class FormManager : public FormManagerBase {
   int64_t arrivedAt_ = 0;
   // On the clock that paces the frames, when the hand last pressed or moved over something to press.
   std::optional<int64_t> handBusyAt_;
+  // The frame, by loopCounter_, in which the hand last pressed or let go.
+  std::optional<int> pressedInLoop_;
   // On the clock that paces the frames, when the park's view was first seen gliding by itself, while it does.
   std::optional<int64_t> lookSeenAt_;
   // When the look that was put off first began, until it has glided to its end.
