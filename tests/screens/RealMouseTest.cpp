@@ -1835,51 +1835,88 @@ TEST_F(RealMouseTest, AClickOnMenuInTheFirstGlanceAtTheDaysEndOpensTheMenuAndThe
   Shot("summary-after-the-menu");
 }
 
-// A talk of the park's own may come up in the very frame before the hand presses what it was aiming at, a path or
-// BUILD. That click is the path's, whose buttons show, or BUILD's, whose list opens, and the talk comes after it, once
-// the hand has rested, unread, in its place over the park: over the chosen path, and under the list.
+// A talk or a notice of the park's own, as the first guest's, may come up in the very frame before the hand presses what
+// it was aiming at, a path or BUILD. That click is the path's, whose buttons show, or BUILD's, whose list opens, and the
+// pop-up comes after it, once the hand has rested, unread, in its place over the park: over the chosen path, and under
+// the list. A picked path glides to the middle of the view first, and the pop-up waits for that too: come half-way,
+// it would stop the map there and hide what the click did, which would then show, gliding on, only once the pop-up
+// had closed, as if the click that closed it had picked the path.
 TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfter) {
   StartANewPark();
   DragAPathToTheMiddle();
   ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
   const auto isOpen = [](const Ref<FormBase>& form) { return FormManager::GetInstance().Forms().Contains(form.Get()); };
   struct Aim {
     const char* name;
     std::function<Graphics::Point()> at;
     std::function<bool()> taken;
-    bool talkOnTop;
+    bool popUpOnTop;
+  };
+  // Each time another path than the one picked last, so that the click moves the marker.
+  Location path;
+  const auto anotherPath = [&] {
+    const World& world = AppData::GetInstance().GetWorld();
+    const Graphics::Point middle = MiddleOfTheView();
+    for (int reach = 1; reach <= kSearch; ++reach) {
+      for (const Location& step : {Location(reach, 0), Location(-reach, 0), Location(0, reach), Location(0, -reach)}) {
+        const Location cell = UnderTheMarker() + step;
+        const Entity* chip = world.GetMap().GetMapChip(cell);
+        const Graphics::Point at = InWindow(cell);
+        const bool inView = std::abs(at[0] - middle[0]) < middle[0] / 2 && std::abs(at[1] - middle[1]) < middle[1] / 2;
+        if (!inView || !chip || !ChipRowOf(*chip).IsPassage() || world.GetMap().ExistsBuilding(cell)) continue;
+        path = cell;
+        return at;
+      }
+    }
+    throw std::runtime_error("no other path in sight");
   };
   const Aim aims[] = {
-      {"path", [] { return InWindow(FreePathNearTheMiddle()); }, [&] { return buttons.IsRowShown(); }, true},
+      {"path", anotherPath, [&] { return buttons.IsRowShown() && UnderTheMarker() == path; }, true},
       {"BUILD", [this] { return SideMenuButton(kBuildMenu); }, [] { return IsOnTop("BuildAndResearchList"); }, false},
   };
-  for (const auto& [name, at, taken, talkOnTop] : aims) {
-    SCOPED_TRACE(name);
-    const Graphics::Point point = at();
-    Do("mousemove --window %1 " + std::to_string(ToInt(point[0])) + " " + std::to_string(ToInt(point[1])));
-    LetTheHandRest();
-    // The park's clock is held before the hour at which the first day's hint opens by itself.
-    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
-    const Ref<FormBase> talk = ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
-    ASSERT_TRUE(Step());
-    ASSERT_TRUE(FormManager::GetInstance().GetTopForm() == talk) << "the talk waited, on " << TopForm();
-    const std::string shot = std::string(name) + "-clicked-as-a-talk-comes";
-    Shot(shot);
-    ASSERT_TRUE(ClickBetweenFrames());
-    WaitFor(std::string(name) + " to take the click", taken);
-    EXPECT_FALSE(isOpen(talk)) << "the talk stood over what the click was aimed at";
-    Shot(shot + "-taken");
-    WaitFor("the talk to come again", [&] { return isOpen(talk); });
-    for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
-    Shot(shot + "-talk-again");
-    EXPECT_EQ(FormManager::GetInstance().GetTopForm() == talk, talkOnTop) << TopForm();
-    EXPECT_TRUE(taken()) << "the talk undid the click";
+  struct PopUp {
+    const char* name;
+    std::function<Ref<FormBase>()> open;
+  };
+  const PopUp popUps[] = {
+      {"a talk", [] { return ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }},
+      {"a notice", [] { return ParkHost::Current().ShowToast(u"Our first guest, who waits for a tap", -1); }},
+  };
+  for (const auto& [name, at, taken, popUpOnTop] : aims) {
+    for (const auto& [popUpName, open] : popUps) {
+      SCOPED_TRACE(std::string(name) + ", " + popUpName);
+      const Graphics::Point point = at();
+      Do("mousemove --window %1 " + std::to_string(ToInt(point[0])) + " " + std::to_string(ToInt(point[1])));
+      LetTheHandRest();
+      // The park's clock is held before the hour at which the first day's hint opens by itself.
+      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+      const Ref<FormBase> popUp = open();
+      ASSERT_TRUE(Step());
+      ASSERT_TRUE(FormManager::GetInstance().GetTopForm() == popUp) << "the pop-up waited, on " << TopForm();
+      const std::string shot = std::string(name) + "-clicked-as-" + (popUpName + 2) + "-comes";
+      Shot(shot);
+      ASSERT_TRUE(ClickBetweenFrames());
+      WaitFor(std::string(name) + " to take the click", taken);
+      EXPECT_FALSE(isOpen(popUp)) << "the pop-up stood over what the click was aimed at";
+      Shot(shot + "-taken");
+      WaitFor("the pop-up to come again", [&] { return isOpen(popUp); });
+      EXPECT_FALSE(camera.IsGliding()) << "the pop-up came while the chosen path was still on its way to the middle";
+      const PointF view = camera.Position();
+      for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
+      Shot(shot + "-again");
+      EXPECT_EQ(FormManager::GetInstance().GetTopForm() == popUp, popUpOnTop) << TopForm();
+      EXPECT_TRUE(taken()) << "the pop-up undid the click";
 
-    for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
-      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
-      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+      for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+        for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+      }
+      ASSERT_TRUE(IsInPark()) << TopForm();
+      // What the click did stood whole before the pop-up came, and nothing moves on once it has gone.
+      EXPECT_EQ(camera.Position(), view) << "the map glided on once the pop-up had gone";
+      Shot(shot + "-after");
     }
-    ASSERT_TRUE(IsInPark()) << TopForm();
   }
 }
 
