@@ -1945,45 +1945,146 @@ TEST_F(RealMouseTest, AClickOnMenuInTheFirstGlanceAtTheDaysEndOpensTheMenuAndThe
   Shot("summary-after-the-menu");
 }
 
-// A talk of the park's own may come up in the very frame before the hand presses what it was aiming at, a path or
-// BUILD. That click is the path's, whose buttons show, or BUILD's, whose list opens, and the talk comes after it, once
-// the hand has rested, unread, in its place over the park: over the chosen path, and under the list.
+// A talk or a notice of the park's own, as the first guest's, may come up in the very frame before the hand presses what
+// it was aiming at, a path or BUILD. That click is the path's, whose buttons show, or BUILD's, whose list opens, and the
+// pop-up comes after it, once the hand has rested, unread, in its place over the park: over the chosen path, and under
+// the list. A picked path glides to the middle of the view first, and the pop-up waits for that too: come half-way,
+// it would stop the map there and hide what the click did, which would then show, gliding on, only once the pop-up
+// had closed, as if the click that closed it had picked the path.
 TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfter) {
   StartANewPark();
   DragAPathToTheMiddle();
   ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
   const auto isOpen = [](const Ref<FormBase>& form) { return FormManager::GetInstance().Forms().Contains(form.Get()); };
   struct Aim {
     const char* name;
     std::function<Graphics::Point()> at;
     std::function<bool()> taken;
-    bool talkOnTop;
+    bool popUpOnTop;
+  };
+  // Each time another path than the one picked last, so that the click moves the marker.
+  Location path;
+  const auto anotherPath = [&] {
+    const World& world = AppData::GetInstance().GetWorld();
+    const Graphics::Point middle = MiddleOfTheView();
+    for (int reach = 1; reach <= kSearch; ++reach) {
+      for (const Location& step : {Location(reach, 0), Location(-reach, 0), Location(0, reach), Location(0, -reach)}) {
+        const Location cell = UnderTheMarker() + step;
+        const Entity* chip = world.GetMap().GetMapChip(cell);
+        const Graphics::Point at = InWindow(cell);
+        const bool inView = std::abs(at[0] - middle[0]) < middle[0] / 2 && std::abs(at[1] - middle[1]) < middle[1] / 2;
+        if (!inView || !chip || !ChipRowOf(*chip).IsPassage() || world.GetMap().ExistsBuilding(cell)) continue;
+        path = cell;
+        return at;
+      }
+    }
+    throw std::runtime_error("no other path in sight");
   };
   const Aim aims[] = {
-      {"path", [] { return InWindow(FreePathNearTheMiddle()); }, [&] { return buttons.IsRowShown(); }, true},
+      {"path", anotherPath, [&] { return buttons.IsRowShown() && UnderTheMarker() == path; }, true},
       {"BUILD", [this] { return SideMenuButton(kBuildMenu); }, [] { return IsOnTop("BuildAndResearchList"); }, false},
   };
-  for (const auto& [name, at, taken, talkOnTop] : aims) {
+  struct PopUp {
+    const char* name;
+    std::function<Ref<FormBase>()> open;
+  };
+  const PopUp popUps[] = {
+      {"a talk", [] { return ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }},
+      {"a notice", [] { return ParkHost::Current().ShowToast(u"Our first guest, who waits for a tap", -1); }},
+  };
+  for (const auto& [name, at, taken, popUpOnTop] : aims) {
+    for (const auto& [popUpName, open] : popUps) {
+      SCOPED_TRACE(std::string(name) + ", " + popUpName);
+      const Graphics::Point point = at();
+      Do("mousemove --window %1 " + std::to_string(ToInt(point[0])) + " " + std::to_string(ToInt(point[1])));
+      LetTheHandRest();
+      // The park's clock is held before the hour at which the first day's hint opens by itself.
+      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+      const Ref<FormBase> popUp = open();
+      ASSERT_TRUE(Step());
+      ASSERT_TRUE(FormManager::GetInstance().GetTopForm() == popUp) << "the pop-up waited, on " << TopForm();
+      const std::string shot = std::string(name) + "-clicked-as-" + (popUpName + 2) + "-comes";
+      Shot(shot);
+      ASSERT_TRUE(ClickBetweenFrames());
+      WaitFor(std::string(name) + " to take the click", taken);
+      EXPECT_FALSE(isOpen(popUp)) << "the pop-up stood over what the click was aimed at";
+      Shot(shot + "-taken");
+      WaitFor("the pop-up to come again", [&] { return isOpen(popUp); });
+      EXPECT_FALSE(camera.IsGliding()) << "the pop-up came while the chosen path was still on its way to the middle";
+      const PointF view = camera.Position();
+      for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
+      Shot(shot + "-again");
+      EXPECT_EQ(FormManager::GetInstance().GetTopForm() == popUp, popUpOnTop) << TopForm();
+      EXPECT_TRUE(taken()) << "the pop-up undid the click";
+
+      for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+        for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+      }
+      ASSERT_TRUE(IsInPark()) << TopForm();
+      // What the click did stood whole before the pop-up came, and nothing moves on once it has gone.
+      EXPECT_EQ(camera.Position(), view) << "the map glided on once the pop-up had gone";
+      Shot(shot + "-after");
+    }
+  }
+}
+
+// A talk of the park's own that has waited its longest for a hand that kept moving over the corner keys no longer waits
+// for the hand to rest, only for the button to be up. A quick click whose press and release come in one frame is still
+// the hand's: Menu opens, or Save saves, and the talk comes after, under it and unread.
+TEST_F(RealMouseTest, AQuickClickOnACornerKeyAsALongHeldTalkComesUpGoesToTheKey) {
+  StartANewPark();
+  const auto place = [](const Graphics::Point& at) {
+    return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+  };
+  const auto isOpen = [](const Ref<FormBase>& form) { return FormManager::GetInstance().Forms().Contains(form.Get()); };
+  struct Key {
+    const char* name;
+    int label;
+    const char* form;
+  };
+  const Key keys[] = {{"Menu", AppData::SOFT_MENU, "SubFormMenu"}, {"Save", AppData::SOFT_SAVE, "SubFormSave"}};
+  for (const auto& [name, label, form] : keys) {
     SCOPED_TRACE(name);
-    const Graphics::Point point = at();
-    Do("mousemove --window %1 " + std::to_string(ToInt(point[0])) + " " + std::to_string(ToInt(point[1])));
-    LetTheHandRest();
+    const Graphics::Point key = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[label]));
     // The park's clock is held before the hour at which the first day's hint opens by itself.
     S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    AppData::GetInstance().SetSaveDataExists(0, false);
+    // The hand comes onto the key, and the talk is due while it is busy there.
+    Do("mousemove --window %1 " + place(key));
+    ASSERT_TRUE(Step());
+    const int64_t due = GameMillis();
     const Ref<FormBase> talk = ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
     ASSERT_TRUE(Step());
-    ASSERT_TRUE(FormManager::GetInstance().GetTopForm() == talk) << "the talk waited, on " << TopForm();
-    const std::string shot = std::string(name) + "-clicked-as-a-talk-comes";
-    Shot(shot);
+    ASSERT_FALSE(isOpen(talk)) << "the talk did not wait for a busy hand";
+    // The hand stirs on the key, a pixel at a time and more often than the hand settles, until the talk has waited all
+    // but the last frame of its longest wait; the click comes in the frame in which the wait ends.
+    int64_t frameMillis = 0;
+    for (int stir = 0; GameMillis() - due + frameMillis < FormManager::kLongestWaitMillis; ++stir) {
+      const Graphics::Point at{key[0] + static_cast<float>(stir % 2), key[1]};
+      ASSERT_TRUE(VirtualDesktop::Do(kTitle, "mousemove --window %1 " + place(at)));
+      const int64_t stirred = GameMillis();
+      while (GameMillis() - stirred < FormManager::kHandSettleMillis / 3 &&
+             GameMillis() - due + frameMillis < FormManager::kLongestWaitMillis) {
+        const int64_t before = GameMillis();
+        ASSERT_TRUE(Step());
+        frameMillis = GameMillis() - before;
+      }
+    }
+    ASSERT_FALSE(isOpen(talk)) << "the talk came up under a stirring hand";
     ASSERT_TRUE(ClickBetweenFrames());
-    WaitFor(std::string(name) + " to take the click", taken);
-    EXPECT_FALSE(isOpen(talk)) << "the talk stood over what the click was aimed at";
-    Shot(shot + "-taken");
-    WaitFor("the talk to come again", [&] { return isOpen(talk); });
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    EXPECT_TRUE(IsOnTop(form)) << "the click on " << name << " was lost, on " << TopForm();
+    LetTheHandRest();
+    WaitFor("the talk to come", [&] { return isOpen(talk); });
     for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
-    Shot(shot + "-talk-again");
-    EXPECT_EQ(FormManager::GetInstance().GetTopForm() == talk, talkOnTop) << TopForm();
-    EXPECT_TRUE(taken()) << "the talk undid the click";
+    EXPECT_TRUE(IsOnTop(form)) << "the talk came over the key's screen: " << TopForm();
+    EXPECT_NE(talk->GetProcessMode(), FormManagerBase::MODE_FINISH) << "the click closed it";
+    if (label == AppData::SOFT_SAVE) {
+      EXPECT_TRUE(AppData::GetInstance().SaveDataExists(0)) << "the park was not saved";
+    }
+    Shot(std::string("long-held-talk-after-a-quick-click-on-") + name);
 
     for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
       FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
@@ -2407,6 +2508,62 @@ TEST_F(RealMouseTest, TheKeyThatClosesATalkDoesNotAlsoActOnTheParkUnderIt) {
   Shot("keys-row-after-a-talk");
   Key("Return");
   WaitFor("Enter to open the stall picker", [] { return IsOnTop("BuildingObj"); });
+}
+
+// The click that closes a talk over the park ends there too, whether its press and release come in frames of their own
+// or in one: the path chosen under the talk stays chosen, and nothing behind the talk's window is picked.
+TEST_F(RealMouseTest, TheClickThatClosesATalkDoesNotAlsoPickOnTheMapUnderIt) {
+  StartANewPark();
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const auto settle = [&] {
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  };
+  const Array<String> page{String(u"A short page that ends here")};
+  ScopedValue<Array<String>> talk(Data::Talk[0].text, page);
+  std::optional<Graphics::Point> onThePage;
+  const auto whole = [&] {
+    for (const auto& [text, at] : texts_) {
+      if (text.View().find(u"ends here") != std::u16string_view::npos) onThePage = at;
+    }
+    return onThePage.has_value();
+  };
+  ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                 [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+  AnswerWhatOpens();
+  const Location chosen = UnderTheMarker();
+
+  for (const bool inOneFrame : {false, true}) {
+    SCOPED_TRACE(inOneFrame ? "press and release in one frame" : "press and release in frames of their own");
+    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
+    onThePage.reset();
+    WaitFor("the page to be whole", whole);
+    const Graphics::Point at = *onThePage;
+    if (inOneFrame) {
+      Do("mousemove --window %1 " + std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1])));
+      const int64_t arrived = GameMillis();
+      WaitFor("the window to take clicks", [&] { return GameMillis() - arrived > 2 * kReadingMillis; });
+      ASSERT_TRUE(ClickBetweenFrames());
+    } else {
+      Click(at);
+    }
+    WaitFor("the talk to close", [] { return !IsOnTop("Talk"); });
+    settle();
+    EXPECT_TRUE(IsInPark()) << "the click that closed the talk went on to open " << TopForm();
+    EXPECT_EQ(UnderTheMarker(), chosen) << "the click that closed the talk picked on the map";
+    EXPECT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "the click that closed the talk let go of the path";
+    Shot(std::string("map-after-a-click-closed-a-talk") + (inOneFrame ? "-in-one-frame" : ""));
+    while (!IsInPark()) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      settle();
+    }
+    if (!buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) {
+      ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                     [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+      settle();
+    }
+  }
 }
 
 // The stall picker's arrows scroll its list a column at a time, as a drag does.

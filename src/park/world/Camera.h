@@ -79,6 +79,8 @@ class Camera : public Object {
   // As GlideTo, until `position` stands at `onScreen`, a point of the park's view in its pixels.
   void GlideTo(const PointF& position, const Point& onScreen);
   bool IsGliding() const { return glide_.has_value(); }
+  // One frame of the glide alone, for a park that stands still otherwise; true while it moved the view.
+  bool UpdateGlide();
   // A move that a press met before the player could see it begin: the view goes back to where it was and the park to
   // the state that it was in, and the move waits, the park standing still, until ResumeMove starts it again from there.
   void PutOffMove();
@@ -148,8 +150,6 @@ class Camera : public Object {
   void PlaceWithinLimits(float x, float y);
   void RaiseScaleToMin();
   void UpdateMove();
-  // One frame of GlideTo; true while it moved the view.
-  bool UpdateGlide();
 
   bool UpdateCursor();
   // Moves the cursor to the neighbouring cell that a held arrow points to, as the key goes down and then as it repeats.

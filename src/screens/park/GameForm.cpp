@@ -159,6 +159,10 @@ void GameForm::UpdateFrame() {
   for (int frameCount = 0; frameCount < steps && IsTopForm() && !isHeld; ++frameCount) {
     if (!_update(frameCount)) break;
   }
+  // The glide that brings a picked cell to the middle is the click's own doing, and the screens wait for it to end:
+  // left standing half-way while they wait, it would go on only once they had been read and closed, as if the click
+  // that closed the last of them had picked the cell.
+  if (isHeld && IsTopForm() && !camera.CanResumeMove() && !camera.IsMoving()) world_->GetCamera().UpdateGlide();
   // One that began under a press, or before the press's release has reached the buttons, is put off before it shows.
   if (!wasLooking && camera.IsMoving()) forms.LookBegan();
 }

@@ -90,12 +90,29 @@ void FormManager::OpenUnasked(Ref<FormBase> position, Ref<FormBase> form) {
 }
 
 // Notes when the hand last pressed, or moved over something that a press there would press; moving over the open map
-// aims at nothing.
+// aims at nothing. A click that picked a cell is still at work while the map glides to bring that cell to the middle,
+// its name and buttons coming with it: a screen that came over the park then would stop the glide half-way and hide
+// what the click did, which shows only once that screen has gone, as if its own closing click had picked the cell.
 void FormManager::WatchTheHand() {
   const std::array<int, 2> pointer = Pointer();
   const bool moved = lastPointer_ && *lastPointer_ != pointer;
   lastPointer_ = pointer;
-  if (IsHandPressing() || (moved && IsOverAButton(pointer))) handBusyAt_ = JSystem::UptimeMillis();
+  if (IsHandPressing()) pressedInLoop_ = loopCounter_;
+  if (IsHandPressing() || (moved && IsOverAButton(pointer)) || IsParkGlidingToAPick())
+    handBusyAt_ = JSystem::UptimeMillis();
+}
+
+// The park's view glides only while the park is on top; under a screen the glide stands where it got to.
+bool FormManager::IsParkGlidingToAPick() {
+  const AppData* apdat = AppData::Instance();
+  return apdat && apdat->world_ && apdat->IsTopFormGame() && apdat->world_->GetCamera().IsGliding();
+}
+
+// The touches that the hand's input of one frame makes reach the forms in the dispatch of the next, before the held
+// screens open, and the park reads a soft key that they clicked only in its update after that: a release seen in the
+// last frame still has to be read.
+bool FormManager::IsClickUnderWay() const {
+  return IsHandPressing() || (pressedInLoop_ && NextCount(*pressedInLoop_) == loopCounter_);
 }
 
 // In the canvas's pixels, whose rows count down from the top, as the touches are.
@@ -158,7 +175,9 @@ const FormManager::HeldScreen* FormManager::FindIn(const List<HeldScreen>& scree
 void FormManager::OpenHeldScreens() {
   // The quit question stands over the park as it was: nothing comes up by itself behind it.
   if (heldBack_.IsEmpty() || IsQuitQuestionStanding()) return;
-  if (!IsHandAtRest() && (IsHandDown() || !HasWaitedLongest(heldBack_))) return;
+  // The glide is the click's own doing and ends within a few frames, however long the screens have waited.
+  if (IsParkGlidingToAPick()) return;
+  if (!IsHandAtRest() && (IsClickUnderWay() || !HasWaitedLongest(heldBack_))) return;
   // Those that came a moment ago are still in their first glance too.
   if (IsFirstGlanceOver()) arrived_.Clear();
   arrivedAt_ = JSystem::UptimeMillis();

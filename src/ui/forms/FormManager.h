@@ -53,7 +53,8 @@ class FormManager : public FormManagerBase {
   // A screen that the park opens by itself, and not in answer to the player's own click or key, must not take a click
   // that the player had already aimed at what lay there. It is opened above `position` at once while the hand rests,
   // and otherwise held back until it does: the button is up, and kHandSettleMillis have passed since a press last went
-  // down or the pointer last moved over something to press. Held screens open in the order in which they came. With no
+  // down, the pointer last moved over something to press, or the park's view last glided to a cell that a click
+  // picked. Held screens open in the order in which they came. With no
   // `position` it stands on top of the forms as they are now. Null opens nothing.
   void OpenUnasked(Ref<FormBase> position, Ref<FormBase> form);
   // A press is down, or was let go in this frame and its release has yet to reach what it was aimed at.
@@ -111,7 +112,9 @@ class FormManager : public FormManagerBase {
   static std::array<int, 2> Pointer();
   static bool IsOverAButton(const std::array<int, 2>& pointer);
   static bool IsHandDown();
+  static bool IsParkGlidingToAPick();
   bool IsHandAtRest() const;
+  bool IsClickUnderWay() const;
   void OpenHeldScreens();
   void WatchTheLook();
   bool IsLookInFirstGlance() const;
@@ -149,6 +152,8 @@ class FormManager : public FormManagerBase {
   int64_t arrivedAt_ = 0;
   // On the clock that paces the frames, when the hand last pressed or moved over something to press.
   std::optional<int64_t> handBusyAt_;
+  // The frame, by loopCounter_, in which the hand last pressed or let go.
+  std::optional<int> pressedInLoop_;
   // On the clock that paces the frames, when the park's view was first seen gliding by itself, while it does.
   std::optional<int64_t> lookSeenAt_;
   // When the look that was put off first began, until it has glided to its end.
