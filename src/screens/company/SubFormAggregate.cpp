@@ -30,6 +30,11 @@ constexpr int kRowWidth = 209, kRowHeight = 18;
 constexpr int kTrackWidth = 130, kTrackHeight = 16;
 constexpr int kTrackLeft = kRowWidth - kTrackWidth;
 constexpr int kGaugeLeft = kTrackLeft + 1, kGaugeHeight = 14;
+// The name is centred in the room between the icon and the track, a few pixels clear of the icon, so that the
+// longest Japanese reason does not touch it.
+constexpr int kIconLeft = 1, kIconSize = 16;
+constexpr int kNameGap = 3, kNameRightGap = 1;
+constexpr int kNameWidth = kTrackLeft - (kIconLeft + kIconSize + kNameGap) - kNameRightGap;
 // A figure stands at this point of its row, unless the end of its gauge would cut through it.
 constexpr int kNumberLeft = 132;
 // Between a figure and the end of the gauge, and between a figure and the end of the track.
@@ -153,13 +158,13 @@ Element SubFormAggregate::TallyList() {
               .Children({
                   Sprite(Pack::ICON, &iconSebId_)
                       .Frame(column(&Tally::iconSebFrame))
-                      .Size(16, 16)
+                      .Size(kIconSize, kIconSize)
                       .Align(MiddleLeft)
-                      .OffsetX(1),
+                      .OffsetX(kIconLeft),
                   Text(column(&Tally::name))
-                      .Size(62, 14)
+                      .Size(kNameWidth, 14)
                       .Align(MiddleRight)
-                      .OffsetX(-1)
+                      .OffsetX(-kNameRightGap)
                       .Font(8)
                       .Color(72, 72, 72)
                       .TextAlign(Center),

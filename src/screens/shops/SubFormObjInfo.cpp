@@ -28,6 +28,10 @@ constexpr int kFigureEnd = kRowWidth - 2;
 // ending where the other figures do leaves a few pixels after it, in either language.
 constexpr int kUpkeepCaptionWidth = 42;
 
+// The name stands in line with the frame of the picture below it, a few pixels in from the panel's rim, and keeps
+// its right end where it was.
+constexpr int kNameLeft = 10, kNameRight = 121;
+
 Element FigureRow(int x, int y) { return Group().Size(kRowWidth, 20).Offset(x, y); }
 
 Element Caption(Bound<String> text) {
@@ -54,7 +58,7 @@ Layout SubFormObjInfo::Declare() {
           .Size(kScreenWindowWidth, kScreenWindowHeight)
           .OffsetY([] { return WindowOffsetY(); })
           .Children({
-              Text(&name_).Size(113, 15).Offset(8, 33).Color(kInk),
+              Text(&name_).Size(kNameRight - kNameLeft, 15).Offset(kNameLeft, 33).Color(kInk),
               Group().HiddenIf(isClosed).Children({
                   PopularityPlate(&popularity_, R::Num::IMG_NUM_8X10_Y_A),
                   DownMark().Offset(139, 28),

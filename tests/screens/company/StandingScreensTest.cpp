@@ -698,10 +698,12 @@ TEST_F(StandingScreensTest, TheNightTallysFocusBreathesInsideTheBoard) {
   }
 }
 
-// Every reason for going home, the longest English one drawn smaller to fit, stands clear of its icon, in both
-// languages, landscape and portrait.
+// Every reason for going home, the longest English one drawn smaller to fit, stands a few pixels clear of its icon,
+// in both languages, landscape and portrait: おなかが空いた, centred in a box that began under the icon, seemed to
+// touch its fork.
 TEST(NightReasonsTest, EveryReasonStandsClearOfItsIcon) {
-  constexpr float kLeastGap = 0.5f;  // In the view's pixels.
+  constexpr float kLeastGap = 4;     // In the game's pixels.
+  constexpr float kLanding = 0.5f;  // A box lands on whole pixels of the view.
   for (const char* language : {"en", "ja"}) {
     SCOPED_TRACE(language);
     TempPlayerFolder folder;
@@ -744,7 +746,7 @@ TEST(NightReasonsTest, EveryReasonStandsClearOfItsIcon) {
         ASSERT_FALSE(words.empty());
         ASSERT_EQ(words.size(), icons.size());
         for (size_t row = 0; row < words.size(); ++row) {
-          EXPECT_GE(words[row].left - icons[row].right, kLeastGap * zoom)
+          EXPECT_GE(words[row].left - icons[row].right, kLeastGap * zoom - kLanding)
               << "a name at " << words[row].left << " against its icon, which ends at " << icons[row].right;
           // The Japanese names are short enough to stand at the rows' own size, none smaller than its neighbours.
           if (std::string(language) == "ja") {

@@ -402,6 +402,40 @@ TEST(ShopMoneyRowTest, TheUpkeepCaptionStandsClearOfItsCoinAndOfAFiveDigitUpkeep
   ExpectTextClearOfThePicturesBeside(u"ObjInfo", kOpened, u"維持費", kLeastGap, costlyShop);
 }
 
+// A shop's name stands in line with the frame of its picture below, a few pixels in from the panel's rim, in either
+// language and either way up: it used to sit against the rim.
+TEST(ShopNameTest, TheNameStandsInLineWithThePictureBelow) {
+  constexpr int kOpened = 5;
+  constexpr float kLanding = 1;  // Boxes land on whole pixels of the window.
+  String name;
+  std::optional<RectangleF> label, frame;
+  const auto watch = [&](const DrawnBox& drawn) {
+    if (drawn.kind == DrawnBox::Kind::Text && drawn.name == name) label = drawn.box;
+    // The picture's frame, the only one of its kind on the page.
+    if (drawn.kind == DrawnBox::Kind::Picture && drawn.name.StartsWith(u"nine_slice_21")) {
+      frame = frame ? RectangleF{std::min(frame->left, drawn.box.left), std::min(frame->top, drawn.box.top),
+                                 std::max(frame->right, drawn.box.right), std::max(frame->bottom, drawn.box.bottom)}
+                    : drawn.box;
+    }
+  };
+  const auto check = [&](PixelSize) {
+    ASSERT_TRUE(label) << "no name drawn";
+    ASSERT_TRUE(frame) << "no picture's frame drawn";
+    EXPECT_LT(label->bottom, frame->top) << "the name stands above the picture";
+    EXPECT_GE(label->left, frame->left - kLanding) << "the name at " << label->left << ", the frame at " << frame->left;
+    label.reset();
+    frame.reset();
+  };
+  const auto firstShop = [&] {
+    GrowSamplePark(/*mostRides=*/1);
+    // The screen's sample opens on the park's first shop.
+    const EntryRef shop = InformationForms::AllFacilities().Find([](const EntryRef& entry) { return entry->IsShop(); });
+    ASSERT_TRUE(shop);
+    name = shop->GetName(/*withSerialNo=*/true);
+  };
+  WatchScreenInBothLanguagesAndShapes(u"ObjInfo", kOpened, watch, check, firstShop);
+}
+
 // A shop page's fee, upkeep, stock and arrivals end two pixels inside their rows, clear of the panel's frame, in either
 // language and either way up. Each row is found by its icon.
 TEST(ShopMoneyRowTest, TheFiguresEndTwoPixelsInsideTheirRows) {
