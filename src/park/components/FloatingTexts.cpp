@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <unordered_map>
 
 #include "framework/app/IApplication.h"
 #include "park/components/BalloonComponent.h"
@@ -57,13 +58,24 @@ float LiftOffPictures(const RectangleF& words, const std::vector<Picture>& pictu
   for (const Picture& picture : pictures) {
     if (picture.area.Meets(column)) under.push_back(picture.chip);
   }
-  const auto covers = [&](float lift) {
-    for (float y = words.top - lift; y < words.bottom - lift; y += kStep) {
-      for (float x = words.left; x < words.right; x += kStep) {
-        for (const ChipComponent* chip : under) {
-          if (chip->DepthOfPictureAt(PointF(x, y, 0))) return true;
+  // Each lift tests the rows of the one two pixels lower but its lowest, so a row's answer is kept once found.
+  std::unordered_map<float, bool> rowsMet;
+  const auto rowMeets = [&](float y) {
+    const auto [row, isNew] = rowsMet.try_emplace(y, false);
+    if (!isNew) return row->second;
+    for (float x = words.left; x < words.right && !row->second; x += kStep) {
+      for (const ChipComponent* chip : under) {
+        if (chip->DepthOfPictureAt(PointF(x, y, 0))) {
+          row->second = true;
+          break;
         }
       }
+    }
+    return row->second;
+  };
+  const auto covers = [&](float lift) {
+    for (float y = words.top - lift; y < words.bottom - lift; y += kStep) {
+      if (rowMeets(y)) return true;
     }
     return false;
   };
