@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <unordered_map>
 
 #include "framework/app/IApplication.h"
 #include "park/components/BalloonComponent.h"
@@ -52,18 +53,37 @@ std::vector<Picture> BuildingPictures(World& world) {
 float LiftOffPictures(const RectangleF& words, const std::vector<Picture>& pictures) {
   constexpr float kReach = FloatingTexts::kMostLiftOffRoofs;
   constexpr float kStep = 2;
+  // A point shows a picture only within its area, give or take the pixel by which a point is cut to a whole one.
+  constexpr float kCutSlack = 2;
+  const auto near = [](float at, float low, float high) { return low - kCutSlack < at && at < high + kCutSlack; };
   const RectangleF column{words.left, words.top - kReach, words.right, words.bottom};
-  std::vector<const ChipComponent*> under;
+  std::vector<const Picture*> under;
   for (const Picture& picture : pictures) {
-    if (picture.area.Meets(column)) under.push_back(picture.chip);
+    if (picture.area.Meets(column)) under.push_back(&picture);
   }
-  const auto covers = [&](float lift) {
-    for (float y = words.top - lift; y < words.bottom - lift; y += kStep) {
-      for (float x = words.left; x < words.right; x += kStep) {
-        for (const ChipComponent* chip : under) {
-          if (chip->DepthOfPictureAt(PointF(x, y, 0))) return true;
+  // Each lift tests the rows of the one two pixels lower but its lowest, so a row's answer is kept once found.
+  std::unordered_map<float, bool> rowsMet;
+  std::vector<const Picture*> inRow;
+  const auto rowMeets = [&](float y) {
+    const auto [row, isNew] = rowsMet.try_emplace(y, false);
+    if (!isNew) return row->second;
+    inRow.clear();
+    for (const Picture* picture : under) {
+      if (near(y, picture->area.top, picture->area.bottom)) inRow.push_back(picture);
+    }
+    for (float x = words.left; x < words.right && !inRow.empty() && !row->second; x += kStep) {
+      for (const Picture* picture : inRow) {
+        if (near(x, picture->area.left, picture->area.right) && picture->chip->DepthOfPictureAt(PointF(x, y, 0))) {
+          row->second = true;
+          break;
         }
       }
+    }
+    return row->second;
+  };
+  const auto covers = [&](float lift) {
+    for (float y = words.top - lift; y < words.bottom - lift; y += kStep) {
+      if (rowMeets(y)) return true;
     }
     return false;
   };
