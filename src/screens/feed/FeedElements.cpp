@@ -15,7 +15,9 @@ using namespace layout;
 
 int WindowOffsetY() { return FormUtil::WindowOffsetY(kScreenWindowHeight); }
 
-Element NewBadge(Bound<bool> isNew) { return Sprite(R::Com::SEB_NEW).Size(19, 7).ShownIf(std::move(isNew)); }
+Element NewBadge(Bound<bool> isNew) {
+  return Sprite(R::Com::SEB_NEW).Size(19, 7).ShownIf(std::move(isNew)).KeepsFocusFrameOff();
+}
 
 Element FaceCircle() { return Picture(R::Sns::IMG_CIRCLE).Size(38, 38); }
 

@@ -293,6 +293,11 @@ Element& Element::PopIn() {
   return *this;
 }
 
+Element& Element::KeepsFocusFrameOff() {
+  node_->keepsFocusFrameOff = true;
+  return *this;
+}
+
 Element& Element::FocusIf(Bound<bool> condition) {
   node_->touch.focusable = std::move(condition);
   return *this;

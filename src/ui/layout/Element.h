@@ -142,6 +142,9 @@ class Element {
   // A window takes the focus only if this says so.
   Element& FocusIf(Bound<bool> condition);
   Element& Focus(const FocusRules& rules);
+  // The key focus's frame, of this element's parent or of anything near, stays off it, so that it shows whole, as a
+  // badge that hangs over its element's edge must.
+  Element& KeepsFocusFrameOff();
 
   ElementNode& Node() const;
 

@@ -81,6 +81,10 @@ DrawResult ElementNode::Draw(const DrawContext& parent) {
   look.alpha = parent.alpha.value_or(look.alpha);
   Place(look, parent);
   bounds = editor::Rect{ToInt(look.x), ToInt(look.y), look.width, look.height};
+  if (keepsFocusFrameOff) {
+    Form().keyFocus_->KeepClear({bounds->x + parent.g.GetOriginX(), bounds->y + parent.g.GetOriginY(),
+                                 bounds->width, bounds->height});
+  }
   if (!drawObserver_) return DrawTree(parent, look);
 
   static int depth = 0;

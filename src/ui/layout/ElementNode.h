@@ -144,6 +144,7 @@ class ElementNode : public Object {
   bool fitsWidth = false;
   int thaiOffsetY = 0;
   TouchSettings touch;
+  bool keepsFocusFrameOff = false;
 
   // What changes as the screen runs.
   int runningFrame = 0;

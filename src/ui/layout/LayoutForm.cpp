@@ -164,6 +164,7 @@ void LayoutForm::BeginDraw(Graphics& g) {
   IsInOffscreen = false;
   if (isSubForm_) g.SetOrigin(0, 0);
   keyFocus_->BeginCollecting();
+  keyFocus_->BeginKeepingClear();
   DrawBefore(g);
   if (layout_.screenTouch_) AddScreenTouch(g);
 }

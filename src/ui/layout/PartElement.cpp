@@ -87,6 +87,7 @@ class PartElement : public ElementNode {
     part->DrawAt(g, look.x, look.y);
     if (hostFocus.IsCollecting() && collected) hostFocus.listKeyFocusRects_->AddRange(*collected);
     collected.reset();
+    for (const editor::Rect& rect : part->keyFocus_->KeptClear()) hostFocus.KeepClear(rect);
   }
 
   PartSlots slots_;

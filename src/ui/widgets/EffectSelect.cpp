@@ -1,7 +1,9 @@
 #include "ui/widgets/EffectSelect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -33,6 +35,36 @@ void DrawCornersAndEdges(Graphics& g, Image& image, float x, float y, float widt
   }
 }
 
+struct Area {
+  float left, top, right, bottom;
+};
+
+// What is left of `area` without `hole`: up to four bands, above, below, left and right of it.
+void Subtract(const Area& area, const Area& hole, std::vector<Area>& left) {
+  if (hole.left >= area.right || hole.right <= area.left || hole.top >= area.bottom || hole.bottom <= area.top) {
+    left.push_back(area);
+    return;
+  }
+  const float top = std::max(area.top, hole.top), bottom = std::min(area.bottom, hole.bottom);
+  if (area.top < hole.top) left.push_back({area.left, area.top, area.right, hole.top});
+  if (hole.bottom < area.bottom) left.push_back({area.left, hole.bottom, area.right, area.bottom});
+  if (area.left < hole.left) left.push_back({area.left, top, hole.left, bottom});
+  if (hole.right < area.right) left.push_back({hole.right, top, area.right, bottom});
+}
+
+// The parts of `area` that none of the holes cover, as rectangles that do not overlap.
+std::vector<Area> Uncovered(const Area& area, std::span<const editor::Rect> holes) {
+  std::vector<Area> parts{area};
+  for (const editor::Rect& rect : holes) {
+    const Area hole{static_cast<float>(rect.GetX()), static_cast<float>(rect.GetY()),
+                    static_cast<float>(rect.GetX() + rect.GetWidth()), static_cast<float>(rect.GetY() + rect.GetHeight())};
+    std::vector<Area> left;
+    for (const Area& part : parts) Subtract(part, hole, left);
+    parts = std::move(left);
+  }
+  return parts;
+}
+
 }  // namespace
 
 void EffectSelect::Update(bool isTopForm) {
@@ -47,7 +79,7 @@ Rect EffectSelect::WidestAround(const Rect& area) const {
   return Rect(area.X - out, area.Y - out, area.Width + 2 * out, area.Height + 2 * out);
 }
 
-void EffectSelect::Draw(Graphics& g) const {
+void EffectSelect::Draw(Graphics& g, std::span<const editor::Rect> keptClear) const {
   if (!isVisible) return;
   const Ref<Image> image = Res::GetImage(ImgId{Pack::FORMEDITOR, imgId_});
   g.PushRenderQueue(1);
@@ -59,10 +91,32 @@ void EffectSelect::Draw(Graphics& g) const {
 
   const float out = plusSize_ + kStandOff;
   const float x = bounds.x - out, y = bounds.y - out, width = bounds.width + 2 * out, height = bounds.height + 2 * out;
-  if (image->GetWidth() == kCornerPictureSize && image->GetHeight() == kCornerPictureSize) {
-    DrawCornersAndEdges(g, *image, x, y, width, height);
-  } else {
-    editor::Shape::DrawNineSlice(g, image, x, y, width, height);
+  const auto drawFrame = [&] {
+    if (image->GetWidth() == kCornerPictureSize && image->GetHeight() == kCornerPictureSize) {
+      DrawCornersAndEdges(g, *image, x, y, width, height);
+    } else {
+      editor::Shape::DrawNineSlice(g, image, x, y, width, height);
+    }
+  };
+  const Area whole{x, y, x + width, y + height};
+  const std::vector<Area> parts = Uncovered(whole, keptClear);
+  if (parts.size() == 1 && parts.front().left == whole.left && parts.front().top == whole.top &&
+      parts.front().right == whole.right && parts.front().bottom == whole.bottom) {
+    drawFrame();
+    return;
+  }
+  // The frame is drawn once in each part that it may show in, cut to that part.
+  const bool wasClipping = g.IsClipEnable();
+  for (const Area& part : parts) {
+    if (wasClipping) {
+      g.ClipRect(part.left, part.top, part.right - part.left, part.bottom - part.top, /*push=*/true);
+    } else {
+      g.PushClipEnable(true);
+      g.PushClip(part.left, part.top, part.right - part.left, part.bottom - part.top);
+    }
+    drawFrame();
+    g.PopClip();
+    if (!wasClipping) g.PopClipEnable();
   }
 }
 

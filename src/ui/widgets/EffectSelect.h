@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "framework/data/Rect.h"
 #include "park/util/Merrow.h"
 #include "ui/widgets/EditorRect.h"
@@ -24,7 +26,9 @@ class EffectSelect {
   void Init() { counter_ = 0; }
   // Under another form the frame stays faded out.
   virtual void Update(bool isTopForm);
-  void Draw(Graphics& g) const;
+  void Draw(Graphics& g) const { Draw(g, {}); }
+  // The frame stays off these rectangles, such as a badge that hangs over its element's edge, and leaves them whole.
+  void Draw(Graphics& g, std::span<const editor::Rect> keptClear) const;
 
   void SetPos(float leftX, float topY, int width, int height) { bounds = {ToInt(leftX), ToInt(topY), width, height}; }
   // What the frame drawn round `area` covers when it stands out farthest.

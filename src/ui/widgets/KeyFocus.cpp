@@ -395,7 +395,7 @@ void KeyFocus::DrawRect(Graphics& g) {
   if (rules.IsHiddenFocusAlways || !isShowRect_ || rules.option == FocusRules::OPTION::LABEL) return;
   if (FocusedList() && !SubFormEx::IsShowKeyFocusRectInScrollList) return;
   effectSelect_.bounds = rectFocus_->bounds;
-  effectSelect_.Draw(g);
+  effectSelect_.Draw(g, keptClear_);
 }
 
 // Two bobbing arrows. The picture's top row points to the start, and its right column marks a way that can scroll.

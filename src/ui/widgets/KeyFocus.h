@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "ui/widgets/EffectSelect.h"
 #include "ui/widgets/Finger.h"
@@ -47,6 +48,11 @@ class KeyFocus : public Object {
   // Called by the screen as its draw begins, and by each element as it is drawn.
   void BeginCollecting();
   void Collect(KeyFocusRect rect);
+  // What the frame must stay off in this draw, such as a badge on an element's edge: the screen starts each draw with
+  // none, and its elements add theirs, on the screen, as they are drawn.
+  void BeginKeepingClear() { keptClear_.clear(); }
+  void KeepClear(const editor::Rect& rect) { keptClear_.push_back(rect); }
+  const std::vector<editor::Rect>& KeptClear() const { return keptClear_; }
 
   int GetFocusUId() const { return rectFocus_ ? rectFocus_->uId_ : -1; }
   bool IsForceNextPageOnTouchRight() const { return rectFocus_ && rectFocus_->rules.IsForcedNextPageOnTouchRight; }
@@ -97,6 +103,7 @@ class KeyFocus : public Object {
 
   SubFormEx* form_;
   EffectSelectKeyFocus effectSelect_;
+  std::vector<editor::Rect> keptClear_;
   Finger finger_;  // Its phase also bobs the scroll arrows.
   int fingerCounter_ = 0;
   bool isShowRect_ = true;

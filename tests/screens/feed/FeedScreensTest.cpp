@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "R/Com.h"
+#include "R/FormEditor.h"
 #include "R/Icon.h"
 #include "R/Window.h"
 #include "Rows.h"
@@ -16,6 +18,7 @@
 #include "framework/graphics/Image.h"
 #include "park/rules/Timeline.h"
 #include "park/state/AppData.h"
+#include "park/state/Res.h"
 #include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
@@ -84,6 +87,14 @@ class ReviewTestProbe : public SubFormSNSSub {
 class PhotoProbe : public Parts_SNSPhotoSub {
  public:
   const ReviewPhoto& Photo() const { return photo_; }
+};
+
+// The feed, with the ids of its tabs and lists.
+class WishFeedProbe : public SubFormSNSWishSub {
+ public:
+  using SubFormSNSWishSub::SubFormSNSWishSub;
+  using SubFormSNSWish::kListUids;
+  using SubFormSNSWish::kTabUids;
 };
 
 class FeedScreensTest : public ScreenFixture {
@@ -543,6 +554,82 @@ TEST_F(FeedScreensTest, TheWishTabsIconStandsClearOfItsLabel) {
   }
   const int iconRight = icon->x + shownRight * icon->width / picture.GetWidth();
   EXPECT_GE(label->x - iconRight, kLeastGap) << "icon at " << icon->x << ", label at " << label->x;
+}
+
+// A NEW badge shows whole beside the key focus: on the Posts tab, over whose top edge it hangs, and on a post, in whose
+// corner it sits, the breathing frame of the focus leaves the badge's pixels alone in every frame of a breath.
+TEST_F(FeedScreensTest, TheKeyFocusFrameStaysOffTheNewBadges) {
+  constexpr int kBreathFrames = 31;
+  SnsPost::AddPost(SnsData::Type::WishText, Data::WishText[0].id);
+  const auto feed = Open<WishFeedProbe>(Tab::Timeline);
+  const Image* frame = Res::GetImage(ImgId{Pack::FORMEDITOR, R::FormEditor::IMG_EFFECT_KEY_SELECT}).Get();
+  const auto isBadge = [](const ElementNode& node) {
+    return node.pack.At(kNoRow) == R::Com::SEB_NEW.pack && node.sheet.At(kNoRow) == R::Com::SEB_NEW.index;
+  };
+  const auto cut = [](const velmo::DrawnBox& drawn) {
+    RectangleF box = drawn.box;
+    if (drawn.clip) {
+      box = {std::max(box.left, drawn.clip->left), std::max(box.top, drawn.clip->top),
+             std::min(box.right, drawn.clip->right), std::min(box.bottom, drawn.clip->bottom)};
+    }
+    return box;
+  };
+  const struct {
+    const char* what;
+    int uid;
+    std::vector<const char*> keys;
+  } focused[] = {
+      {"the Posts tab", WishFeedProbe::kTabUids[Ordinal(Tab::Timeline)], {"down", "up", "up"}},
+      {"the first post", WishFeedProbe::kListUids[Ordinal(Tab::Timeline)], {"down", "down"}},
+  };
+  for (const auto& [what, uid, keys] : focused) {
+    SCOPED_TRACE(what);
+    // The arrows show the focus, then move it.
+    feed->keyFocus_->ResetFocus(uid);
+    for (const char* key : keys) {
+      if (feed->keyFocus_->GetFocusUId() != uid) Press(key);
+    }
+    ASSERT_EQ(feed->keyFocus_->GetFocusUId(), uid);
+
+    std::vector<velmo::DrawnBox> sinceLastElement, frames;
+    std::vector<RectangleF> badges;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      (drawn.image.Get() == frame ? frames : sinceLastElement).push_back(drawn);
+    };
+    ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+      if (isBadge(node)) {
+        for (const velmo::DrawnBox& drawn : sinceLastElement) {
+          if (const std::optional<RectangleF> shown = ShownBox(drawn)) badges.push_back(*shown);
+        }
+      }
+      sinceLastElement.clear();
+    };
+    const ScopeGuard stopWatching([] {
+      velmo::drawnBoxObserver = nullptr;
+      ElementNode::drawObserver_ = nullptr;
+    });
+    int framesNearABadge = 0;
+    for (int update = 0; update < kBreathFrames; ++update) {
+      frames.clear();
+      badges.clear();
+      player_.Frames(1);
+      ASSERT_FALSE(frames.empty()) << "the focus frame is drawn";
+      ASSERT_FALSE(badges.empty()) << "the badges are drawn";
+      for (const RectangleF& badge : badges) {
+        const RectangleF around{badge.left - 8, badge.top - 8, badge.right + 8, badge.bottom + 8};
+        bool near = false;
+        for (const velmo::DrawnBox& piece : frames) {
+          near = near || Overlap(cut(piece), around);
+          EXPECT_FALSE(Overlap(cut(piece), badge))
+              << "in update " << update << " the frame lights (" << cut(piece).left << ", " << cut(piece).top
+              << ")-(" << cut(piece).right << ", " << cut(piece).bottom << ") over the badge at (" << badge.left
+              << ", " << badge.top << ")";
+        }
+        framesNearABadge += near;
+      }
+    }
+    EXPECT_GT(framesNearABadge, 0) << "the frame passes by a badge";
+  }
 }
 
 TEST_F(FeedScreensTest, ReviewersAreAnnouncedOneAtATime) {
