@@ -105,7 +105,8 @@ void FormManager::WatchTheHand() {
 // The park's view glides only while the park is on top; under a screen the glide stands where it got to.
 bool FormManager::IsParkGlidingToAPick() {
   const AppData* apdat = AppData::Instance();
-  return apdat && apdat->world_ && apdat->IsTopFormGame() && apdat->world_->GetCamera().IsGliding();
+  // The park on top first: a park that a slot's Continue opens is made on the loader's thread, world_ with it.
+  return apdat && apdat->IsTopFormGame() && apdat->world_ && apdat->world_->GetCamera().IsGliding();
 }
 
 // The touches that the hand's input of one frame makes reach the forms in the dispatch of the next, before the held
