@@ -25,8 +25,11 @@
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
+#include "park/tables/GoodsData.h"
 #include "park/tables/ReturnReasonData.h"
+#include "park/tables/SnsPost.h"
 #include "park/tables/VehicleData.h"
+#include "park/tables/WishTextData.h"
 #include "park/util/Define.h"
 #include "park/world/EntityFactory.h"
 #include "park/world/Map.h"
@@ -148,6 +151,39 @@ TEST_F(VisitorTest, SeeksOutAShopOnceAndBuysThere) {
   EXPECT_GT(park.GetMoney(), money);
   EXPECT_GT(customer.Statuses()[StatusType::Thirst].Value(), 0);
   EXPECT_EQ(customer.SearchLocation(StatusType::Thirst, customer.EnumerateExcludeChipDataIds(), false), nullptr);
+}
+
+// A drink is carried to a seat as a meal is, and one who finds none goes home for the same reason: what that guest
+// tells the feed holds of whichever it had.
+TEST_F(VisitorTest, AGuestWithADrinkAndNoSeatGoesHomeAndPostsNothingOfAMeal) {
+  const Ref<Entity> stall = Build(Rows::Chip::kDrinksStall);
+  const Ref<Entity> visitor = SendTo(stall);
+  TasksOf(*visitor).Clear();
+  auto& customer = visitor->Require<CustomerComponent>();
+  customer.Statuses()[StatusType::Thirst].ChangeValue(0);
+  customer.FlagOn(CustomerFlags::IsInRestaurant);  // Looks for a seat at once, not at the odd decision.
+  SnsPost::snsPosts_.Clear();
+  park.GetWorld().GetSystemManager().Update(0);
+  ASSERT_TRUE(RunUntil([&] { return customer.ShouldReturn(); }));
+  ASSERT_FALSE(customer.GetActionRecorder().IsEmpty()) << customer.ReturnReason();
+  EXPECT_EQ(Data::Goods[customer.GoodsDataId()].category, GoodsCategory::Drink);
+  EXPECT_EQ(customer.ReturnReason(), Define::RETURN_REASON_NO_PLACE_TO_EAT_OR_DRINK);
+
+  ASSERT_TRUE(RunUntil([&] { return visitor->IsDestroyed(); }));
+  const int postedId = Data::ReturnReason[Define::RETURN_REASON_NO_PLACE_TO_EAT_OR_DRINK].timelineId;
+  const Ref<SnsPost> post = SnsPost::snsPosts_.Find([&](const Ref<SnsPost>& each) { return each->dataId_ == postedId; });
+  ASSERT_NE(post, nullptr);
+  const String text = Data::WishText[post->dataId_].timeline;
+  std::u16string lowered(text.ToLowerAscii().View()), word;
+  for (const char16_t unit : lowered + u' ') {
+    if (unit >= u'a' && unit <= u'z') {
+      word += unit;
+      continue;
+    }
+    for (const std::u16string_view had : {u"meal", u"food", u"ate", u"eat", u"drink", u"drank"})
+      EXPECT_FALSE(word.starts_with(had)) << text << " names what the guest may not have had";
+    word.clear();
+  }
 }
 
 TEST_F(VisitorTest, OnlyThoseBehindALeaverMoveUp) {

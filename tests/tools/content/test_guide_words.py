@@ -76,6 +76,17 @@ class GuideWordsTest(unittest.TestCase):
                             with self.subTest(f"{path.name}: {name}"):
                                 self.assertIn(tabs[name], line, f"the tab of {name} goes unnamed: {line}")
 
+    def test_the_ticker_tells_of_a_want_only_while_the_wishes_list_one(self):
+        # What guests want is what the feed's Wishes tab lists: the ticker that says guests want something while that
+        # tab says "No wishes just now." sends the player looking for a wish that is not there.
+        tips = tomllib.loads((CONTENT / "tables" / "tips.toml").read_text(encoding="utf-8"))
+        wanting = re.compile(r"\bwants?\b|\bwish\b", re.I)
+        for key, row in tips.items():
+            if key == "presets" or not wanting.search(row["text"][0]):
+                continue
+            with self.subTest(key):
+                self.assertIn("wishes_released", row.get("when", ""), f"told with no wish listed: {row['text'][0]}")
+
 
 if __name__ == "__main__":
     unittest.main()
