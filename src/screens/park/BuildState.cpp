@@ -1,8 +1,11 @@
 #include "screens/park/BuildState.h"
 
+#include <algorithm>
+
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchEvent.h"
 #include "park/components/AttractionComponent.h"
+#include "park/components/ChipComponent.h"
 #include "park/rules/BuildPlan.h"
 #include "park/rules/Building.h"
 #include "park/state/AppData.h"
@@ -124,8 +127,21 @@ void BuildState::UpdateBottomBar() {
   bottomBar_->SetExplain(LT(GetExplain()));
 
   const bool isShort = !plan.IsNormalMode() && !plan.CheckStock(std::max(planned, 1));
-  bottomBar_->SetIsBalloonVisible(isShort);
-  bottomBar_->SetBalloonText(isShort ? LT(u"数が足りません") : String(u""));
+  const bool coversPaths = !isShort && CoversPaths();
+  bottomBar_->SetIsBalloonVisible(isShort || coversPaths);
+  bottomBar_->SetBalloonText(isShort         ? LT(u"数が足りません")
+                             : coversPaths ? LT(u"下の道はなくなります")
+                                           : String(u""));
+}
+
+// A piece may stand on paths, which it then takes the place of: the player is told before confirming.
+bool BuildState::CoversPaths() const {
+  const BuildPlan& plan = Plan();
+  if (plan.CurrentChipData().IsPassage()) return false;
+  return std::ranges::any_of(plan.Selections(), [&](const BuildPlan::Selection& cell) {
+    const Entity* ground = cell.CanPlace ? GetMap().GetMapChip(cell.Location) : nullptr;
+    return ground && ground->Require<ChipComponent>().GetChipData().IsPassage();
+  });
 }
 
 String BuildState::GetExplain() const {
