@@ -8,11 +8,13 @@
 #include "park/components/ChipComponent.h"
 #include "park/rules/BuildPlan.h"
 #include "park/rules/Building.h"
+#include "park/rules/CellShapes.h"
 #include "park/state/AppData.h"
 #include "park/systems/CourseSystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
+#include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
@@ -134,13 +136,26 @@ void BuildState::UpdateBottomBar() {
                                            : String(u""));
 }
 
-// A piece may stand on paths, which it then takes the place of: the player is told before confirming.
+// A piece of the lower layer takes the place of the path on its cells, where one of the upper layer stands on the path
+// and leaves it: the player is told before confirming.
 bool BuildState::CoversPaths() const {
   const BuildPlan& plan = Plan();
-  if (plan.CurrentChipData().IsPassage()) return false;
-  return std::ranges::any_of(plan.Selections(), [&](const BuildPlan::Selection& cell) {
-    const Entity* ground = cell.CanPlace ? GetMap().GetMapChip(cell.Location) : nullptr;
+  const ChipData& chip = plan.CurrentChipData();
+  if (chip.IsPassage()) return false;
+  const auto isPath = [&](const Location& cell) {
+    const Entity* ground = GetMap().GetMapChip(cell);
     return ground && ground->Require<ChipComponent>().GetChipData().IsPassage();
+  };
+  if (!plan.IsCommand()) {
+    return chip.IsLowerLayer() && std::ranges::any_of(plan.Selections(), [&](const BuildPlan::Selection& cell) {
+             return cell.CanPlace && isPath(cell.Location);
+           });
+  }
+  return std::ranges::any_of(plan.EnumerateBuildCommandArgs(), [&](const BuildPlan::Arg& piece) {
+    const ChipData& part = Data::Chip[piece.ChipDataId];
+    if (!part.IsLowerLayer()) return false;
+    const Rect cells = FootprintOf(part, plan.Cursor() + piece.Offset);
+    return std::ranges::any_of(LocationUtil::EnumerateLocationsInRect(cells), isPath);
   });
 }
 

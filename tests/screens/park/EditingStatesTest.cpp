@@ -495,6 +495,18 @@ TEST_F(EditingStatesTest, ARideOverAPathSaysThatThePathWillGoAndTakesItsPlace) {
   ASSERT_TRUE(GetMap().GetMapChip(At(3, 2))->Require<ChipComponent>().GetChipData().IsPassage());
   EXPECT_TRUE(player.Sees(notice)) << player.Describe();
 
+  // A stall of the upper layer stands on the path and leaves it.
+  Press("escape");
+  ASSERT_TRUE(Data::Chip[Rows::Chip::kToilet].IsUpperLayer());
+  Park().ChangeToBuildState(Rows::Chip::kToilet);
+  PointAt(3, 2);
+  ASSERT_EQ(Park().CurrentState(), GameForm::STATE_BUILD);
+  EXPECT_FALSE(player.Sees(notice)) << "a building on a path said that the path would go";
+  Press("escape");
+
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  PointAt(over.Xi - GetMap().Lot().Left() - 20, over.Yi - GetMap().Lot().Top() - 20);
+  ASSERT_TRUE(player.Sees(notice)) << player.Describe();
   Press("enter");
   player.Settle();
   ASSERT_TRUE(Ride()) << "not built over the path";
