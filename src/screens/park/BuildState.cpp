@@ -1,15 +1,20 @@
 #include "screens/park/BuildState.h"
 
+#include <algorithm>
+
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchEvent.h"
 #include "park/components/AttractionComponent.h"
+#include "park/components/ChipComponent.h"
 #include "park/rules/BuildPlan.h"
 #include "park/rules/Building.h"
+#include "park/rules/CellShapes.h"
 #include "park/state/AppData.h"
 #include "park/systems/CourseSystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
+#include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
@@ -124,8 +129,34 @@ void BuildState::UpdateBottomBar() {
   bottomBar_->SetExplain(LT(GetExplain()));
 
   const bool isShort = !plan.IsNormalMode() && !plan.CheckStock(std::max(planned, 1));
-  bottomBar_->SetIsBalloonVisible(isShort);
-  bottomBar_->SetBalloonText(isShort ? LT(u"数が足りません") : String(u""));
+  const bool coversPaths = !isShort && CoversPaths();
+  bottomBar_->SetIsBalloonVisible(isShort || coversPaths);
+  bottomBar_->SetBalloonText(isShort         ? LT(u"数が足りません")
+                             : coversPaths ? LT(u"下の道はなくなります")
+                                           : String(u""));
+}
+
+// A piece of the lower layer takes the place of the path on its cells, where one of the upper layer stands on the path
+// and leaves it: the player is told before confirming.
+bool BuildState::CoversPaths() const {
+  const BuildPlan& plan = Plan();
+  const ChipData& chip = plan.CurrentChipData();
+  if (chip.IsPassage()) return false;
+  const auto isPath = [&](const Location& cell) {
+    const Entity* ground = GetMap().GetMapChip(cell);
+    return ground && ground->Require<ChipComponent>().GetChipData().IsPassage();
+  };
+  if (!plan.IsCommand()) {
+    return chip.IsLowerLayer() && std::ranges::any_of(plan.Selections(), [&](const BuildPlan::Selection& cell) {
+             return cell.CanPlace && isPath(cell.Location);
+           });
+  }
+  return std::ranges::any_of(plan.EnumerateBuildCommandArgs(), [&](const BuildPlan::Arg& piece) {
+    const ChipData& part = Data::Chip[piece.ChipDataId];
+    if (!part.IsLowerLayer()) return false;
+    const Rect cells = FootprintOf(part, plan.Cursor() + piece.Offset);
+    return std::ranges::any_of(LocationUtil::EnumerateLocationsInRect(cells), isPath);
+  });
 }
 
 String BuildState::GetExplain() const {

@@ -51,6 +51,7 @@ class BuildState : public GameState {
   Rect CarriedCells(const Location& cursor) const;
   void ChangeMode(BuildMode mode);
   void UpdateBottomBar();
+  bool CoversPaths() const;
   void UpdateProposal();
   void UpdateNormalState();
   void UpdateSelectStartPointState();

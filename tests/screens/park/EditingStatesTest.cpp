@@ -480,6 +480,40 @@ TEST_F(EditingStatesTest, ARideIsRefusedBuiltMovedAndDemolished) {
   EXPECT_FALSE(Ride());
 }
 
+// A ride may stand on paths, and takes their place: while its cells cover a path, the bar says that the path under it
+// will go, and once it is built the path's cells are the ride's. Away from paths nothing is said.
+TEST_F(EditingStatesTest, ARideOverAPathSaysThatThePathWillGoAndTakesItsPlace) {
+  const String notice = u"The path under it will go";
+  const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
+  Require(teacups.GetFacilityData()).buildTime = 0;
+  LayAPath();
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  PointAt(14, 14);
+  EXPECT_FALSE(player.Sees(notice)) << "told of a path where there is none";
+  const Location over = At(2, 2) - teacups.TopLeftOffset();  // Its top left cell on the path's first.
+  PointAt(over.Xi - GetMap().Lot().Left() - 20, over.Yi - GetMap().Lot().Top() - 20);
+  ASSERT_TRUE(GetMap().GetMapChip(At(3, 2))->Require<ChipComponent>().GetChipData().IsPassage());
+  EXPECT_TRUE(player.Sees(notice)) << player.Describe();
+
+  // A stall of the upper layer stands on the path and leaves it.
+  Press("escape");
+  ASSERT_TRUE(Data::Chip[Rows::Chip::kToilet].IsUpperLayer());
+  Park().ChangeToBuildState(Rows::Chip::kToilet);
+  PointAt(3, 2);
+  ASSERT_EQ(Park().CurrentState(), GameForm::STATE_BUILD);
+  EXPECT_FALSE(player.Sees(notice)) << "a building on a path said that the path would go";
+  Press("escape");
+
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  PointAt(over.Xi - GetMap().Lot().Left() - 20, over.Yi - GetMap().Lot().Top() - 20);
+  ASSERT_TRUE(player.Sees(notice)) << player.Describe();
+  Press("enter");
+  player.Settle();
+  ASSERT_TRUE(Ride()) << "not built over the path";
+  EXPECT_FALSE(GetMap().GetMapChip(At(3, 2))->Require<ChipComponent>().GetChipData().IsPassage());
+  EXPECT_FALSE(player.Sees(notice));
+}
+
 // The count of tickets left for featuring a ride stands on the Feature button's face, clear of the Details button
 // beside it and of the focus frame round Details at every breath: drawn centred on the face's right edge, it ran into
 // the gap between the two, and the frame hid its digit.
@@ -1074,6 +1108,78 @@ TEST_F(EditingStatesTest, APieceBeingPlacedIsNeverOutOfSightForLongerThanHalfASe
   Park().ChangeToBuildState(Rows::Chip::kTeacups);
   player.Frames(1);
   watch("the Teacups", [] { return std::ranges::count(previewsDrawn, Rows::Chip::kTeacups) > 0; });
+}
+
+// A bin or a stall chosen for a path in a window standing up is pictured on its cell at every zoom of the map, frame by
+// frame: in the shown half of each blink its picture is drawn, solid and in the view, over the cell's diamond and the
+// height of its own picture, and nowhere else.
+TEST_F(EditingStatesTest, AChosenBinOrStallIsPicturedOnItsCellAtEveryZoomInAPortraitWindow) {
+  constexpr int kBlinkCycle = 30, kShownHalf = 15;
+  const PixelSize portrait{720, 1280};
+  const ChipGroupData& group = Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
+  for (const int watched : {Rows::Chip::kLitterBin, Rows::Chip::kHotDogStall})
+    drawWatched[watched] = std::exchange(Data::Chip[watched].OnDraw, &WatchPreviewPictures);
+  const ScopeGuard restore([] {
+    for (const auto& [id, draw] : drawWatched) Data::Chip[id].OnDraw = draw;
+    drawWatched.clear();
+  });
+  GameView& view = GameView::GetInstance();
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    constexpr int kSeeThrough = 255;
+    if (isDrawingPreview && drawn.kind == DrawnBox::Kind::Picture && drawn.showsUnder < kSeeThrough)
+      previewPictures.push_back(drawn.box);
+  };
+  const ScopeGuard unobserve([] { drawnBoxObserver = nullptr; });
+  player.Resize(portrait);
+  LayAPath();
+  Camera& camera = Park().GetWorld().GetCamera();
+
+  for (const int piece : {Rows::Chip::kLitterBin, Rows::Chip::kHotDogStall}) {
+    const ChipData& chip = Data::Chip[piece];
+    const auto entry = std::ranges::find(group.chipIds, piece);
+    ASSERT_NE(entry, group.chipIds.end()) << chip.Name().ToUtf8();
+    for (const int scale : {camera.GetScaleMin(), 100, 150, camera.GetScaleMax()}) {
+      const std::string where = chip.Name().ToUtf8() + " at a zoom of " + std::to_string(scale);
+      camera.SetScale(scale);
+      PointAt(3, 2);
+      ASSERT_EQ(camera.Scale(), scale) << where;
+      const Ref<SubFormBuildingObjSub> chooser = New<SubFormBuildingObjSub>(group.id, At(3, 2));
+      Park().Push(chooser);
+      player.Frames(kPointing);
+      const int index = static_cast<int>(entry - group.chipIds.begin());
+      chooser->ListAt().SetSelectId(index);
+      player.Frames(1);
+      chooser->OnSelectedScrollList(index);
+      player.Frames(1);
+      ASSERT_TRUE(chooser->FocusedButtonArea()) << where << ": not waiting for Confirm";
+
+      // The cell and the picture's height over it, in window pixels.
+      const RectangleF cell = CoveredByPiece(chip, At(3, 2));
+      const auto [left, top] = view.LocalTouchToScreen(ToInt(cell.left), ToInt(cell.top));
+      const auto [right, bottom] = view.LocalTouchToScreen(ToInt(cell.right), ToInt(cell.bottom));
+      const RectangleF onCell{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                              static_cast<float>(bottom)};
+      const RectangleF window{0, 0, static_cast<float>(portrait.width), static_cast<float>(portrait.height)};
+      int shown = 0;
+      for (int frame = 0; frame < 2 * kBlinkCycle; ++frame) {
+        previewsDrawn.clear();
+        previewPictures.clear();
+        player.Frames(1);
+        if (previewsDrawn.empty()) continue;
+        ++shown;
+        EXPECT_FALSE(previewPictures.empty()) << where << ": drawn but nothing shows in frame " << frame;
+        for (const RectangleF& picture : previewPictures) {
+          EXPECT_TRUE(Overlap(picture, onCell) && Overlap(picture, window))
+              << where << ", frame " << frame << ": pictured at (" << picture.left << ", " << picture.top << ")-("
+              << picture.right << ", " << picture.bottom << "), away from its cell at (" << onCell.left << ", "
+              << onCell.top << ")-(" << onCell.right << ", " << onCell.bottom << ")";
+        }
+      }
+      EXPECT_EQ(shown, 2 * kShownHalf) << where << ": pictured in " << shown << " of " << 2 * kBlinkCycle << " frames";
+      Press("escape");
+      Press("escape");
+    }
+  }
 }
 
 // The tag that tells what the facilities nearby add to a ride being placed stands clear of every square that marks the
