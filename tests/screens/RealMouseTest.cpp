@@ -2846,37 +2846,6 @@ TEST_F(RealMouseTest, ADragThatRestsBeforeTheReleaseMovesTheMapAsFarAsTheHandAnd
 }
 
 
-// A drag of the map picks nothing: once the hand has let go, the cursor stands in the middle of the view, where the
-// moving map keeps it, and not on the cell of the lawn that the hand held, and no row of buttons comes up.
-TEST_F(RealMouseTest, ADragOfTheMapLeavesTheCursorInTheMiddleAndPicksNothing) {
-  StartANewPark();
-  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-  const ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
-  WaitFor("the camera to rest", [&] { return !camera.IsMoving(); });
-  // The open lawn above the gate, dragged to the right and down, resting before the release so that nothing glides.
-  const Graphics::Point hold = InWindow(GameView::GetInstance().GetGameWidth() * 0.4f,
-                                        GameView::GetInstance().GetGameHeight() * 0.2f);
-  constexpr int kAcross = 145, kDown = 90;
-  Do("mousemove --window %1 " + std::to_string(ToInt(hold[0])) + " " + std::to_string(ToInt(hold[1])) +
-     " mousedown 1 mousemove_relative --sync -- " + std::to_string(kAcross) + " " + std::to_string(kDown) +
-     " sleep 0.6 mouseup 1");
-  WaitForTheMapToSettle();
-  for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
-  Shot("after-a-drag-of-the-lawn");
-
-  // In the map's units: the view's corner, where the hand let go, and the view's middle.
-  const float mapPerPixel = static_cast<float>(camera.GetGameWidth()) / WindowWidth();
-  const PointF corner = camera.Position();
-  const Location held = MapChip::ToCellLocation(PointF(corner.X + (hold[0] + kAcross) * mapPerPixel,
-                                                       corner.Y + (hold[1] + kDown) * mapPerPixel));
-  const Location middle = MapChip::ToCellLocation(PointF(corner.X + static_cast<float>(camera.GetGameWidth()) / 2,
-                                                         corner.Y + static_cast<float>(camera.GetGameHeight()) / 2));
-  EXPECT_NE(UnderTheMarker(), held) << "the cursor stayed on the cell that the hand held";
-  EXPECT_EQ(UnderTheMarker(), middle) << "the cursor is not in the middle of the view";
-  EXPECT_FALSE(buttons.IsRowShown()) << "the drag brought up a row of buttons";
-}
-
-
 // The wheel zooms the map while the Teacups are carried, and the ride stays in the cell where the hand put it: the
 // zoom's made-up fingers are no touch on the map. While the button is held the wheel waits, as the zoom keys do.
 TEST_F(RealMouseTest, TheWheelTurnedWhileTheTeacupsAreCarriedLeavesThemWhereTheHandPutThem) {

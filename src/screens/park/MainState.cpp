@@ -103,13 +103,10 @@ void MainState::OnTouchCamera(int type, int v, TouchEvent& e) {
     case TouchEvent::TYPE_DOWN:
       EventManager::Send(TouchCameraEvent{type, position});
       cameraDown_ = true;
-      mapDragged_ = false;
       break;
-    // A press let go without a click moves the cursor to where it ended, but a drag picks nothing: the cursor stays
-    // in the middle of the view, where the moving map keeps it, and not on the cell that the hand held.
     case TouchEvent::TYPE_LEAVE:
     case TouchEvent::TYPE_CANCEL:
-      if (std::exchange(cameraDown_, false) && !mapDragged_) GetCamera().SetCursor(position, false);
+      if (std::exchange(cameraDown_, false)) GetCamera().SetCursor(position, false);
       break;
     // A press that ends in a click leaves the cursor where the click put it: on the building it chose, when it chose
     // one drawn over the ground behind it.
@@ -120,7 +117,6 @@ void MainState::OnTouchCamera(int type, int v, TouchEvent& e) {
     // A zoom moves the map under the row of buttons as a drag does.
     case TouchEvent::TYPE_GRID_DRAG:
     case TouchEvent::TYPE_PINCH:
-      mapDragged_ = mapDragged_ || cameraDown_;
       EventManager::Send(DragCameraEvent{type, position});
       break;
   }

@@ -28,7 +28,6 @@ class MainState : public GameState {
   void UseKeysOnRow();
 
   bool cameraDown_ = false;
-  bool mapDragged_ = false;  // By the press that is down.
   EffectSelectKeyFocus focusFrame_;
 };
 
