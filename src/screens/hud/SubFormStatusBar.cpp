@@ -118,7 +118,7 @@ Element SubFormStatusBar::Board() {
   static constexpr int kIconTop = kBoardFaceTop + (kBoardFaceBottom - kBoardFaceTop - kIconSize) / 2;
   const auto row = [this](int index, ImgId icon, const Caption& caption, Element figure) {
     return Group()
-        .OffsetY(index * kBoardRowHeight)
+        .OffsetY(index * kBoardRowPitch)
         .Size(kBoardWidth, kBoardRowHeight)
         .Children({
             Label(String(caption.words))
