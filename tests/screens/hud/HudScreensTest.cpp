@@ -1944,32 +1944,39 @@ TEST_F(HudScreensTest, FailedAutomaticSaveIsToldOnce) {
 // the next in two thirds of a second, at the game's thirty frames a second: it steps once a drawn frame, neither faster
 // nor slower, so about one still in nine catches a row mid-roll.
 TEST_F(HudScreensTest, TheBoardRestsOnARowFiveSecondsAndRollsToTheNextInTwoThirdsOfASecond) {
-  constexpr int kBoardWidth = 47, kRowHeight = 20, kRows = 3, kCycles = 2;
+  constexpr int kBoardWidth = 47, kWindowHeight = 18, kRowHeight = 20, kRows = 3, kCycles = 2;
   constexpr int kRestMillis = 5333, kRollMillis = 667, kPageMillis = 6000;
   ASSERT_EQ(FormManager::kFramesPerSecond, 30);
   const auto millis = [](int frames) { return frames * 1000 / FormManager::kFramesPerSecond; };
-  // The board's first row, which stands highest.
-  std::optional<int> firstRowY;
+  // The board draws only the rows that meet its window; each row is told by its caption, and its fourth is its first.
+  const std::vector<String> captions{LT(u"全体人気"), LT(u"本日のｹﾞｽﾄ"), LT(u"滞在数")};
+  std::optional<int> windowY;
+  std::vector<int> rowYs;
+  std::vector<int> captionsDrawn;
   ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
-    if (node.bounds && dynamic_cast<const SubFormStatusBarSub*>(&form) && node.bounds->width == kBoardWidth &&
-        node.bounds->height == kRowHeight)
-      firstRowY = std::min(firstRowY.value_or(node.bounds->y), node.bounds->y);
+    if (!node.bounds || !dynamic_cast<const SubFormStatusBarSub*>(&form) || node.bounds->width != kBoardWidth) return;
+    if (node.bounds->height == kRowHeight) rowYs.push_back(node.bounds->y);
+    if (node.bounds->height == kWindowHeight) windowY = node.bounds->y;
   };
-  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
-  const auto drawn = [&] {
-    firstRowY.reset();
-    player_.Frames(1);
-    return firstRowY;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    const auto caption = std::ranges::find(captions, drawn.name);
+    if (drawn.kind == DrawnBox::Kind::Text && caption != captions.end())
+      captionsDrawn.push_back(static_cast<int>(caption - captions.begin()));
   };
-  const std::optional<int> top = drawn();
-  ASSERT_TRUE(top);
-  // The row shown whole in each frame, or none while the board rolls; its fourth row is its first again.
+  const ScopeGuard stopWatching([] {
+    ElementNode::drawObserver_ = nullptr;
+    drawnBoxObserver = nullptr;
+  });
+  // The row shown whole in each frame, or none while the board rolls.
   std::vector<std::optional<int>> shown;
   for (int frame = 0; frame < kCycles * kRows * kPageMillis / 1000 * FormManager::kFramesPerSecond; ++frame) {
-    const std::optional<int> y = drawn();
-    ASSERT_TRUE(y) << "the board is drawn in every frame";
-    const int down = *top - *y;
-    shown.push_back(down % kRowHeight == 0 ? std::optional(down / kRowHeight % kRows) : std::nullopt);
+    windowY.reset();
+    rowYs.clear();
+    captionsDrawn.clear();
+    player_.Frames(1);
+    ASSERT_TRUE(windowY && !rowYs.empty()) << "the board is drawn in every frame";
+    const bool atRest = rowYs.size() == 1 && rowYs.front() == *windowY && captionsDrawn.size() == 1;
+    shown.push_back(atRest ? std::optional(captionsDrawn.front()) : std::nullopt);
   }
   // The rests and rolls between the first row that comes whole and the last that goes, in frames.
   std::vector<int> rests, rolls;
@@ -2263,9 +2270,16 @@ TEST_F(HudScreensTest, StatusBoardCaptionsStandClearOfTheirIcons) {
         captionLefts.emplace_back(text, at[0] * perPixel - g->StringWidthF(text) / 2);
       observer(text, at);
     };
-    player_.Frames(1);
+    // The board draws only the row in its window: each of its pages in turn.
+    for (size_t page = 0; page < captions.size(); ++page) {
+      UIFormManager::SearchFrontForm<SubFormStatusBarSub>()->TurnBoard(1);
+      player_.Frames(1);
+    }
     ASSERT_FALSE(iconRights.empty()) << size.width;
-    ASSERT_EQ(captionLefts.size(), 4u) << size.width;  // The first row shows again at the foot of the board.
+    for (const String& caption : captions) {
+      EXPECT_TRUE(std::ranges::any_of(captionLefts, [&](const auto& drawn) { return drawn.first == caption; }))
+          << caption << " at " << size.width;
+    }
     const float iconRight = *std::ranges::max_element(iconRights);
     // A pixel of the view between them at least: closer, the letters met the icon's outline.
     for (const auto& [caption, left] : captionLefts) EXPECT_GE(left, iconRight + 1) << caption << " at " << size.width;
@@ -2279,8 +2293,15 @@ TEST_F(HudScreensTest, StatusBoardGroupsItsFigures) {
   AwaitScreen();
   const int popularity = AppData::GetInstance().GetPopularity();
   ASSERT_GE(popularity, 1000);
-  EXPECT_TRUE(player_.Sees(Comma(popularity))) << player_.Describe();
-  EXPECT_FALSE(player_.Sees(Concat(popularity)));
+  // The board draws only the row in its window: its popularity page is one of three.
+  bool seen = false;
+  for (int page = 0; page < 3 && !seen; ++page) {
+    UIFormManager::SearchFrontForm<SubFormStatusBarSub>()->TurnBoard(1);
+    player_.Frames(1);
+    seen = player_.Sees(Comma(popularity));
+    EXPECT_FALSE(player_.Sees(Concat(popularity)));
+  }
+  EXPECT_TRUE(seen) << player_.Describe();
 }
 
 // On a narrow standing window every counter along the top, the clock with the date, the money with the board and the
