@@ -5,6 +5,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/Joystick.h"
 #include "framework/data/Graph.h"
+#include "framework/graphics/Argb.h"
 #include "framework/graphics/Graphics.h"
 #include "park/components/CharacterComponent.h"
 #include "park/components/CustomerComponent.h"
@@ -27,11 +28,9 @@ namespace {
 constexpr float kFullFeverSeconds = 4 * AppData::kSecondsPerHour;
 constexpr int kTickerFont = 10;
 constexpr int kHintScale = 80;
-// The stretch at each end of the ticker's open part over which its text fades, and in how many steps: about two
-// letters, so that a word comes out of a soft edge and not from behind a plate.
-constexpr float kTickerFadeWidth = 12.0f;
-constexpr int kTickerFadeSteps = 8;
-constexpr int kOpaqueText = 255;
+// The ticker's window is sunk into the strip: a deeper blue face with a dark outline, like the strip's own.
+constexpr int kWindowFace = Rgb(0, 40, 100);
+constexpr int kWindowOutline = Rgb(20, 20, 46);
 
 bool IsRunning() {
   return AppData::GetInstance().IsTopFormGame() &&
@@ -94,38 +93,33 @@ void SubFormHeadLineSub::Draw(Graphics& g) {
   Joystick::ShowButton(g, Joystick::Buttons::X, GetGameWidth() / 2, GetGameHeight() - aboveBottom, kHintScale);
 }
 
-// The text comes in at the right edge, and has just left at the other when its time is up. The window's soft keys stand
-// over the ends of the strip, so the text is shown only in the open stretch between their plates: it comes out a little
-// in from the right plate's inner edge and goes in a little before the left one's, fading over a few units at either
-// end so that no letter is cut against a hard edge.
+// The text scrolls through the ticker's window: it comes in at the window's right end, and has just left at its left
+// end when its time is up, cut at both ends a little in from the window's outline.
 void SubFormHeadLineSub::DrawTicker(const OnDrawData& strip) {
   Graphics& g = strip.g;
+  const Span window = WindowSpan(strip);
+  const float top = static_cast<float>(strip.y) + kWindowInset;
+  const float height = static_cast<float>(strip.height) - 2 * kWindowInset;
+  if (window.right - window.left <= 2 * kTextMargin || height <= 0) return;
+  g.FillRect(window.left, top, window.right - window.left, height, kWindowFace);
+  g.SetColor(kWindowOutline);
+  g.DrawRect2(window.left, top, window.right - window.left, height);
+
+  const float roomLeft = window.left + kTextMargin, roomWidth = window.right - window.left - 2 * kTextMargin;
   g.PushFont(kTickerFont);
   const ScopeGuard popFont([&] { g.PopFont(); });
   const float textWidth = g.StringWidth(currentText_);
-  const float rate = Graph::Easing(1.0f, -textWidth / strip.width, Length, textFrame_, 0);
-  const float x = strip.x + rate * strip.width;
-  const Span open = OpenStretch(strip);
-  const auto write = [&](float from, float to, int alpha) {
-    if (to <= from || x >= to || x + textWidth <= from) return;
-    g.ClipRect(from, strip.y, to - from, strip.height, /*push=*/true);
-    const ScopeGuard unclip([&] { g.PopClip(); });
-    g.DrawString(currentText_, x, strip.y + strip.height / 2, Graphics::ANCHOR_MIDDLE,
-                 WithAlpha(Graphics::YELLOW, alpha));
-  };
-  const float fade = std::min(kTickerFadeWidth, (open.right - open.left) / 2);
-  write(open.left + fade, open.right - fade, kOpaqueText);
-  for (int step = 0; step < kTickerFadeSteps; ++step) {
-    const int alpha = kOpaqueText * (2 * step + 1) / (2 * kTickerFadeSteps);
-    const float outer = fade * step / kTickerFadeSteps, inner = fade * (step + 1) / kTickerFadeSteps;
-    write(open.left + outer, open.left + inner, alpha);
-    write(open.right - inner, open.right - outer, alpha);
-  }
+  const float rate = Graph::Easing(1.0f, -textWidth / roomWidth, Length, textFrame_, 0);
+  g.ClipRect(roomLeft, top, roomWidth, height, /*push=*/true);
+  const ScopeGuard unclip([&] { g.PopClip(); });
+  g.DrawString(currentText_, roomLeft + rate * roomWidth,
+               static_cast<float>(strip.y) + static_cast<float>(strip.height) / 2, Graphics::ANCHOR_MIDDLE,
+               Graphics::YELLOW);
 }
 
-// The part of the strip that the corner soft keys' plates leave open, a bare gap in from each. A key without a label
-// still shows its plate.
-SubFormHeadLineSub::Span SubFormHeadLineSub::OpenStretch(const OnDrawData& strip) {
+// The part of the strip between the corner soft keys' plates, a bare gap in from each. A key without a label still
+// shows its plate.
+SubFormHeadLineSub::Span SubFormHeadLineSub::WindowSpan(const OnDrawData& strip) const {
   const float plate = GameView::GetInstance().GetSideSoftPlateReach() + kPlateGap;
   return {.left = std::max(static_cast<float>(strip.x), plate),
           .right = std::min(static_cast<float>(strip.x + strip.width), static_cast<float>(GetGameWidth()) - plate)};

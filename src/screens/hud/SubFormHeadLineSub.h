@@ -21,9 +21,12 @@ class SubFormHeadLineSub : public SubFormHeadLine, public IHostDrawnUIForm {
   using SubFormHeadLine::OnTouch;
   bool OnTouch(Key::ID key) override;
 
-  // The bare strip, in view units, left between each soft key's plate and where the ticker's words begin to show, so
-  // that they are seen to come out of the strip and not from under the button.
+  // The ticker has a window of its own in the strip, between the corner soft keys' plates: its ends stand this far, in
+  // view units, in from each plate, its face this far in from the strip's top and foot, and its words are cut this far
+  // in from its ends. So the words come out of the window's end and go into its other, and never from under a key.
   static constexpr float kPlateGap = 4;
+  static constexpr float kWindowInset = 3;
+  static constexpr float kTextMargin = 2;
 
  private:
   bool IsTextOver();
@@ -35,7 +38,7 @@ class SubFormHeadLineSub : public SubFormHeadLine, public IHostDrawnUIForm {
   };
 
   void DrawTicker(const OnDrawData& strip) override;
-  Span OpenStretch(const OnDrawData& strip);
+  Span WindowSpan(const OnDrawData& strip) const;
 
   TipRotation tips_;
   TipsData* currentTip_ = nullptr;

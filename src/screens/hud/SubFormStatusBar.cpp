@@ -112,14 +112,20 @@ int SubFormStatusBar::CaptionFont(Graphics& g) {
 }
 
 // The last row repeats the first, so that the slide past the last page ends on the first without a jump. Each row's
-// icon, caption and figure stand on the window's face, clear of its bevel and of one another.
+// icon, caption and figure stand on the window's face, clear of its bevel and of one another. A row is drawn only
+// while some of it is in the window: the others lie wholly outside its clip.
 Element SubFormStatusBar::Board() {
   static constexpr int kIconSize = 12;
   static constexpr int kIconTop = kBoardFaceTop + (kBoardFaceBottom - kBoardFaceTop - kIconSize) / 2;
   const auto row = [this](int index, ImgId icon, const Caption& caption, Element figure) {
+    const auto inWindow = [this, index] {
+      const int top = boardY_ + index * kBoardRowPitch;
+      return top < kBoardHeight && top + kBoardRowHeight > 0;
+    };
     return Group()
-        .OffsetY(index * kBoardRowHeight)
+        .OffsetY(index * kBoardRowPitch)
         .Size(kBoardWidth, kBoardRowHeight)
+        .ShownIf(inWindow)
         .Children({
             Label(String(caption.words))
                 .Offset(kCaptionLeft + kCaptionWidth / 2, kCaptionTop)

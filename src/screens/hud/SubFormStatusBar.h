@@ -30,9 +30,12 @@ class SubFormStatusBar : public LayoutForm {
   static std::optional<Rect> BadgeArea(bool portrait);
 
  protected:
-  static constexpr int kBoardRowHeight = 20;
   // The board's window in the main strip.
   static constexpr int kBoardLeft = 25, kBoardTop = 5, kBoardWidth = 47, kBoardHeight = 18;
+  // A row is this high, and stands a whole window below the one before it: in a slide a row's caption and figure go
+  // out of the window together before the next row's come in, so that no caption is ever seen beside another row's
+  // figure.
+  static constexpr int kBoardRowHeight = 20, kBoardRowPitch = 2 * kBoardHeight;
   // The window's bevel, drawn over the rows along its top and its foot, this many pixels deep: a row rolls in and out
   // of sight under it, and a row at rest stands wholly on the face between, which is shaded a row deeper.
   static constexpr int kBoardBevel = 1;

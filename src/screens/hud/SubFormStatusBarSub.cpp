@@ -72,7 +72,7 @@ void SubFormStatusBarSub::Draw(Graphics& g) {
 void SubFormStatusBarSub::PlaceBoard() {
   const int page = draw_ / BOARD_SPAN % kPageCount;
   const int intoSlide = draw_ % BOARD_SPAN - (BOARD_SPAN - BOARD_TRANSITION_SPAN);
-  boardY_ = -kBoardRowHeight * page - Graph::Easing(0, kBoardRowHeight, BOARD_TRANSITION_SPAN, intoSlide, kSlideEdging);
+  boardY_ = -kBoardRowPitch * page - Graph::Easing(0, kBoardRowPitch, BOARD_TRANSITION_SPAN, intoSlide, kSlideEdging);
   newRecordVisible_ = intoSlide < 0 && page == kGuestsTodayPage && NewRecordBadge::IsEarned();
   if (const std::optional<Rect> badge = BadgeArea(isPortrait_)) {
     const Rect mark = *NewRecordBadge::Picture();

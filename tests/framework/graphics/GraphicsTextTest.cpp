@@ -95,7 +95,7 @@ TEST_F(GraphicsTextTest, BoxedTextShrinksToItsWidth) {
   EXPECT_EQ(g->font_->usedSize_, 30);
 }
 
-// A label under a narrow clip, as each of a ticker's fading strips is, sends only the glyphs that meet the clip, and
+// A label under a narrow clip, as a long ticker text is in its window, sends only the glyphs that meet the clip, and
 // still shows there the one that does.
 TEST_F(GraphicsTextTest, ALabelUnderANarrowClipSendsOnlyTheGlyphsThatMeetIt) {
   constexpr int kLeft = 50, kWidth = 3;

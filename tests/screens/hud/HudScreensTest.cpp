@@ -1230,68 +1230,63 @@ TEST_F(HudScreensTest, WordsOverAGuestReadClearOfTheRoofUnderThem) {
   EXPECT_EQ(FloatingTexts::DrawnAreas().front(), *alone);
 }
 
-// The ticker's text shows only in the open stretch of its strip between the plates of the window's two soft keys, Save
-// and Menu: a letter that ran on under a plate came out cut at its edge and read as a fault. It fades in and out at
-// the plates' edges, so that no letter is cut against a hard edge, and shows whole in between.
-TEST_F(HudScreensTest, TheTickerShowsOnlyBetweenTheSoftKeysPlates) {
+// The ticker scrolls its text through a window of its own in the strip, between the plates of the window's two soft
+// keys, Save and Menu: its words come in at the window's right end and go out at its left, cut a little in from its
+// ends and never beside or under a plate. They were cut in the open strip a few pixels from each plate, where they read
+// as sliding under the button ("Build the Teacu").
+TEST_F(HudScreensTest, TheTickerScrollsInAWindowOfItsOwnBetweenTheSoftKeys) {
   constexpr float kStripHeight = 22;
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}, PixelSize{800, 500}}) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 600}, PixelSize{720, 1280}}) {
+    const std::string where = std::to_string(size.width) + " x " + std::to_string(size.height);
     player_.Resize(size);
     player_.Frames(5);
     GameView& view = GameView::GetInstance();
-    const float scale = static_cast<float>(size.width) / static_cast<float>(view.GetGameWidth());
+    const float width = static_cast<float>(size.width);
+    const float scale = width / static_cast<float>(view.GetGameWidth());
     const float plate = view.GetSideSoftPlateReach() * scale;
-    ASSERT_GT(plate, 0) << size.width;
+    ASSERT_GT(plate, 0) << where;
+    const float stripTop = static_cast<float>(size.height) - kStripHeight * scale;
     const auto softLabel = [](int label) { return Language::TranslateSoftLabel(AppData::softLabels[label]); };
     const std::array<String, 2> keys{softLabel(AppData::SOFT_SAVE), softLabel(AppData::SOFT_MENU)};
     ASSERT_FALSE(keys[0].IsNullOrEmpty() || keys[1].IsNullOrEmpty());
+    // Each of the ticker's texts, with the clip that cuts it and the face last filled on the strip before it.
     struct Draw {
-      std::array<int, 4> clip;
-      int alpha;
+      RectangleF clip;
+      std::optional<RectangleF> face;
+      float left;
     };
     std::vector<Draw> draws;
-    const auto observer = Graphics::textObserver_;
-    const ScopeGuard restore([&] { Graphics::textObserver_ = observer; });
-    Graphics::textObserver_ = [&](const String& text, Graphics::Point at) {
-      const bool onStrip = at[1] > static_cast<float>(size.height) - kStripHeight * scale;
-      if (const Graphics* g = Graphics::GetCurrent(); onStrip && std::ranges::find(keys, text) == keys.end() && g)
-        draws.push_back({g->GetClip(), AlphaOf(g->GetColor())});
-      observer(text, at);
+    std::optional<RectangleF> face;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.box.top < stripTop) return;
+      if (drawn.kind == DrawnBox::Kind::Fill) face = drawn.box;
+      if (drawn.kind == DrawnBox::Kind::Text && drawn.clip && std::ranges::find(keys, drawn.name) == keys.end())
+        draws.push_back({*drawn.clip, face, drawn.box.left});
     };
-    player_.Frames(SubFormHeadLineSub::Length +
-                   1);  // A whole loop, in which the text crosses every point of the strip.
-    ASSERT_FALSE(draws.empty()) << "no ticker at " << size.width;
-    const float menuPlate = static_cast<float>(size.width) - plate;
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    // A whole loop, in which the text crosses every point of the window.
+    player_.Frames(SubFormHeadLineSub::Length + 1);
+    ASSERT_FALSE(draws.empty()) << "no ticker at " << where;
     const float slack = 1;      // The clip lies on whole pixels.
     const float reach = scale;  // And the strip on whole units of the view.
-    const float middle = static_cast<float>(size.width) / 2;
-    // About a letter in from either plate the words are still faint, so that they come out of a soft edge and do not
-    // read as cut under the button.
-    const float softEdge = 5 * scale;
-    float leftmost = static_cast<float>(size.width), rightmost = 0;
-    int alphaAtAPlate = 255, alphaInTheMiddle = 0, alphaNearAPlate = 0;
-    for (const auto& [clip, alpha] : draws) {
-      const auto& [x, y, width, height] = clip;
-      const float left = static_cast<float>(x), right = static_cast<float>(x + width);
-      EXPECT_GE(left, plate - slack) << size.width << " x " << size.height;
-      EXPECT_LE(right, menuPlate + slack) << size.width << " x " << size.height;
-      leftmost = std::min(leftmost, left);
-      rightmost = std::max(rightmost, right);
-      const float gap = SubFormHeadLineSub::kPlateGap * scale;
-      if (left <= plate + gap + reach || right >= menuPlate - gap - reach)
-        alphaAtAPlate = std::min(alphaAtAPlate, alpha);
-      if (left < plate + gap + softEdge || right > menuPlate - gap - softEdge)
-        alphaNearAPlate = std::max(alphaNearAPlate, alpha);
-      if (left < middle && right > middle) alphaInTheMiddle = std::max(alphaInTheMiddle, alpha);
+    const float gap = SubFormHeadLineSub::kPlateGap * scale, margin = SubFormHeadLineSub::kTextMargin * scale;
+    float leftmost = width, rightmost = 0, furthestRight = 0;
+    for (const auto& [clip, window, left] : draws) {
+      ASSERT_TRUE(window) << where << ": the ticker's words are drawn on the bare strip";
+      EXPECT_GE(window->left, plate + gap - slack) << where;
+      EXPECT_LE(window->right, width - plate - gap + slack) << where;
+      EXPECT_GE(clip.left, window->left + margin - slack) << where;
+      EXPECT_LE(clip.right, window->right - margin + slack) << where;
+      EXPECT_GE(clip.top, window->top - slack) << where;
+      EXPECT_LE(clip.bottom, window->bottom + slack) << where;
+      leftmost = std::min(leftmost, clip.left);
+      rightmost = std::max(rightmost, clip.right);
+      furthestRight = std::max(furthestRight, left);
     }
-    const float gap = SubFormHeadLineSub::kPlateGap * scale;
-    EXPECT_GE(leftmost, plate + gap - slack) << size.width;
-    EXPECT_LE(rightmost, menuPlate - gap + slack) << size.width;
-    EXPECT_LE(leftmost, plate + gap + reach) << size.width;
-    EXPECT_GE(rightmost, menuPlate - gap - reach) << size.width;
-    EXPECT_EQ(alphaInTheMiddle, 255) << size.width;
-    EXPECT_LT(alphaAtAPlate, 64) << size.width;
-    EXPECT_LT(alphaNearAPlate, 128) << size.width;
+    // The window takes the whole room between the plates, and the words cross all of it, coming in at its right end.
+    EXPECT_LE(leftmost, plate + gap + margin + reach) << where;
+    EXPECT_GE(rightmost, width - plate - gap - margin - reach) << where;
+    EXPECT_GE(furthestRight, rightmost - reach) << where;
   }
 }
 
@@ -1949,32 +1944,39 @@ TEST_F(HudScreensTest, FailedAutomaticSaveIsToldOnce) {
 // the next in two thirds of a second, at the game's thirty frames a second: it steps once a drawn frame, neither faster
 // nor slower, so about one still in nine catches a row mid-roll.
 TEST_F(HudScreensTest, TheBoardRestsOnARowFiveSecondsAndRollsToTheNextInTwoThirdsOfASecond) {
-  constexpr int kBoardWidth = 47, kRowHeight = 20, kRows = 3, kCycles = 2;
+  constexpr int kBoardWidth = 47, kWindowHeight = 18, kRowHeight = 20, kRows = 3, kCycles = 2;
   constexpr int kRestMillis = 5333, kRollMillis = 667, kPageMillis = 6000;
   ASSERT_EQ(FormManager::kFramesPerSecond, 30);
   const auto millis = [](int frames) { return frames * 1000 / FormManager::kFramesPerSecond; };
-  // The board's first row, which stands highest.
-  std::optional<int> firstRowY;
+  // The board draws only the rows that meet its window; each row is told by its caption, and its fourth is its first.
+  const std::vector<String> captions{LT(u"全体人気"), LT(u"本日のｹﾞｽﾄ"), LT(u"滞在数")};
+  std::optional<int> windowY;
+  std::vector<int> rowYs;
+  std::vector<int> captionsDrawn;
   ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
-    if (node.bounds && dynamic_cast<const SubFormStatusBarSub*>(&form) && node.bounds->width == kBoardWidth &&
-        node.bounds->height == kRowHeight)
-      firstRowY = std::min(firstRowY.value_or(node.bounds->y), node.bounds->y);
+    if (!node.bounds || !dynamic_cast<const SubFormStatusBarSub*>(&form) || node.bounds->width != kBoardWidth) return;
+    if (node.bounds->height == kRowHeight) rowYs.push_back(node.bounds->y);
+    if (node.bounds->height == kWindowHeight) windowY = node.bounds->y;
   };
-  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
-  const auto drawn = [&] {
-    firstRowY.reset();
-    player_.Frames(1);
-    return firstRowY;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    const auto caption = std::ranges::find(captions, drawn.name);
+    if (drawn.kind == DrawnBox::Kind::Text && caption != captions.end())
+      captionsDrawn.push_back(static_cast<int>(caption - captions.begin()));
   };
-  const std::optional<int> top = drawn();
-  ASSERT_TRUE(top);
-  // The row shown whole in each frame, or none while the board rolls; its fourth row is its first again.
+  const ScopeGuard stopWatching([] {
+    ElementNode::drawObserver_ = nullptr;
+    drawnBoxObserver = nullptr;
+  });
+  // The row shown whole in each frame, or none while the board rolls.
   std::vector<std::optional<int>> shown;
   for (int frame = 0; frame < kCycles * kRows * kPageMillis / 1000 * FormManager::kFramesPerSecond; ++frame) {
-    const std::optional<int> y = drawn();
-    ASSERT_TRUE(y) << "the board is drawn in every frame";
-    const int down = *top - *y;
-    shown.push_back(down % kRowHeight == 0 ? std::optional(down / kRowHeight % kRows) : std::nullopt);
+    windowY.reset();
+    rowYs.clear();
+    captionsDrawn.clear();
+    player_.Frames(1);
+    ASSERT_TRUE(windowY && !rowYs.empty()) << "the board is drawn in every frame";
+    const bool atRest = rowYs.size() == 1 && rowYs.front() == *windowY && captionsDrawn.size() == 1;
+    shown.push_back(atRest ? std::optional(captionsDrawn.front()) : std::nullopt);
   }
   // The rests and rolls between the first row that comes whole and the last that goes, in frames.
   std::vector<int> rests, rolls;
@@ -2268,9 +2270,16 @@ TEST_F(HudScreensTest, StatusBoardCaptionsStandClearOfTheirIcons) {
         captionLefts.emplace_back(text, at[0] * perPixel - g->StringWidthF(text) / 2);
       observer(text, at);
     };
-    player_.Frames(1);
+    // The board draws only the row in its window: each of its pages in turn.
+    for (size_t page = 0; page < captions.size(); ++page) {
+      UIFormManager::SearchFrontForm<SubFormStatusBarSub>()->TurnBoard(1);
+      player_.Frames(1);
+    }
     ASSERT_FALSE(iconRights.empty()) << size.width;
-    ASSERT_EQ(captionLefts.size(), 4u) << size.width;  // The first row shows again at the foot of the board.
+    for (const String& caption : captions) {
+      EXPECT_TRUE(std::ranges::any_of(captionLefts, [&](const auto& drawn) { return drawn.first == caption; }))
+          << caption << " at " << size.width;
+    }
     const float iconRight = *std::ranges::max_element(iconRights);
     // A pixel of the view between them at least: closer, the letters met the icon's outline.
     for (const auto& [caption, left] : captionLefts) EXPECT_GE(left, iconRight + 1) << caption << " at " << size.width;
@@ -2284,8 +2293,15 @@ TEST_F(HudScreensTest, StatusBoardGroupsItsFigures) {
   AwaitScreen();
   const int popularity = AppData::GetInstance().GetPopularity();
   ASSERT_GE(popularity, 1000);
-  EXPECT_TRUE(player_.Sees(Comma(popularity))) << player_.Describe();
-  EXPECT_FALSE(player_.Sees(Concat(popularity)));
+  // The board draws only the row in its window: its popularity page is one of three.
+  bool seen = false;
+  for (int page = 0; page < 3 && !seen; ++page) {
+    UIFormManager::SearchFrontForm<SubFormStatusBarSub>()->TurnBoard(1);
+    player_.Frames(1);
+    seen = player_.Sees(Comma(popularity));
+    EXPECT_FALSE(player_.Sees(Concat(popularity)));
+  }
+  EXPECT_TRUE(seen) << player_.Describe();
 }
 
 // On a narrow standing window every counter along the top, the clock with the date, the money with the board and the

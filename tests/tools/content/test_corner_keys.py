@@ -2,8 +2,8 @@
 the same picture, over the right: the plate of each key keeps clear of both sides by that much, so that it stands whole
 on the screen in either corner. Its soft shadow may run on to the screen's edge.
 
-The ticker runs on under the plates, so the shadow that each casts beside its sides lies on the strip, darkest at the
-plate: the ticker's words dim as they pass behind a key instead of looking cut off at its edge."""
+Each plate casts a soft shadow beside its sides, darkest at the plate, so that the key stands on the ticker's strip
+rather than looking pasted over it."""
 
 import sys
 import unittest
