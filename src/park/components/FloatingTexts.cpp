@@ -47,58 +47,89 @@ std::vector<Picture> BuildingPictures(World& world) {
   return pictures;
 }
 
-// How far words that lie on the pictures of buildings rise to stand clear of them, tested a pixel at a time up to the
-// reach: none when they lie on none, and none either when no lift within the reach clears them, so that the words stay
-// over their guest. Their box is the pixels of their letters, and is tested every other pixel.
-float LiftOffPictures(const RectangleF& words, const std::vector<Picture>& pictures) {
-  constexpr float kReach = FloatingTexts::kMostLiftOffRoofs;
-  constexpr float kStep = 2;
-  // A point shows a picture only within its area, give or take the pixel by which a point is cut to a whole one.
-  constexpr float kCutSlack = 2;
-  const auto near = [](float at, float low, float high) { return low - kCutSlack < at && at < high + kCutSlack; };
-  const RectangleF column{words.left, words.top - kReach, words.right, words.bottom};
-  std::vector<const Picture*> under;
-  for (const Picture& picture : pictures) {
-    if (picture.area.Meets(column)) under.push_back(&picture);
-  }
-  // Each lift tests the rows of the one two pixels lower but its lowest, so a row's answer is kept once found.
-  std::unordered_map<float, bool> rowsMet;
-  std::vector<const Picture*> inRow;
-  const auto rowMeets = [&](float y) {
-    const auto [row, isNew] = rowsMet.try_emplace(y, false);
-    if (!isNew) return row->second;
-    inRow.clear();
-    for (const Picture* picture : under) {
-      if (near(y, picture->area.top, picture->area.bottom)) inRow.push_back(picture);
+// Which of the pictures about some words show a pixel under their letters as they are lifted, tested every other
+// pixel: each row's answer is kept once found, as each lift tests the rows of the one two pixels lower but its lowest.
+class PicturesUnderWords {
+ public:
+  static constexpr float kStep = 2;
+
+  PicturesUnderWords(const RectangleF& words, std::vector<const Picture*> pictures)
+      : words_(words), pictures_(std::move(pictures)) {}
+
+  bool Covers(float lift) {
+    for (float y = words_.top - lift; y < words_.bottom - lift; y += kStep) {
+      if (RowMeets(y)) return true;
     }
-    for (float x = words.left; x < words.right && !inRow.empty() && !row->second; x += kStep) {
+    return false;
+  }
+  // The pictures of which a pixel lies under the letters where they stand.
+  std::vector<const Picture*> UnderLetters() const {
+    std::vector<const Picture*> met;
+    for (const Picture* picture : pictures_) {
+      if (PicturesUnderWords(words_, {picture}).Covers(0)) met.push_back(picture);
+    }
+    return met;
+  }
+
+ private:
+  // A point shows a picture only within its area, give or take the pixel by which a point is cut to a whole one.
+  static constexpr float kCutSlack = 2;
+  static bool Near(float at, float low, float high) { return low - kCutSlack < at && at < high + kCutSlack; }
+
+  bool RowMeets(float y) {
+    const auto [row, isNew] = rowsMet_.try_emplace(y, false);
+    if (!isNew) return row->second;
+    std::vector<const Picture*> inRow;
+    for (const Picture* picture : pictures_) {
+      if (Near(y, picture->area.top, picture->area.bottom)) inRow.push_back(picture);
+    }
+    for (float x = words_.left; x < words_.right && !inRow.empty() && !row->second; x += kStep) {
       for (const Picture* picture : inRow) {
-        if (near(x, picture->area.left, picture->area.right) && picture->chip->DepthOfPictureAt(PointF(x, y, 0))) {
+        if (Near(x, picture->area.left, picture->area.right) && picture->chip->DepthOfPictureAt(PointF(x, y, 0))) {
           row->second = true;
           break;
         }
       }
     }
     return row->second;
-  };
-  const auto covers = [&](float lift) {
-    for (float y = words.top - lift; y < words.bottom - lift; y += kStep) {
-      if (rowMeets(y)) return true;
-    }
-    return false;
-  };
-  if (under.empty() || !covers(0)) return 0;
-  for (float lift = 1; lift <= kReach; ++lift) {
-    if (!covers(lift)) return lift + FloatingTexts::kGap;
   }
-  return 0;
+
+  RectangleF words_;
+  std::vector<const Picture*> pictures_;
+  std::unordered_map<float, bool> rowsMet_;
+};
+
+// How far words that lie on the pictures of buildings rise to stand clear of them, tested a pixel at a time up to the
+// reach: none when they lie on none. Where no lift within the reach clears them all (a stall's sign with a ride
+// behind its roof), they rise off the pictures that they lie on, as far as that takes, whatever they then lie
+// on: a sign read through words is what reads as a fault. Where neither is within the reach, the words stay over their
+// guest. Their box is the pixels of their letters.
+float LiftOffPictures(const RectangleF& words, const std::vector<Picture>& pictures) {
+  constexpr float kReach = FloatingTexts::kMostLiftOffRoofs;
+  const RectangleF column{words.left, words.top - kReach, words.right, words.bottom};
+  std::vector<const Picture*> about;
+  for (const Picture& picture : pictures) {
+    if (picture.area.Meets(column)) about.push_back(&picture);
+  }
+  PicturesUnderWords all(words, about);
+  if (about.empty() || !all.Covers(0)) return 0;
+  const auto firstClear = [](PicturesUnderWords& under) -> std::optional<float> {
+    for (float lift = 1; lift <= kReach; ++lift) {
+      if (!under.Covers(lift)) return lift + FloatingTexts::kGap;
+    }
+    return std::nullopt;
+  };
+  if (const auto clear = firstClear(all)) return *clear;
+  PicturesUnderWords own(words, all.UnderLetters());
+  return firstClear(own).value_or(0);
 }
 
-// A placed box with its leading above and below, which another box keeps out of as it keeps out of the box: with the
-// gap that it keeps from what it meets, the two stand a leading apart.
-RectangleF WithLeading(const RectangleF& area, float leading) {
+// A placed box with its leading above and below, and `side` map pixels of room at its left and right, which another box
+// keeps out of as it keeps out of the box: with the gap that it keeps from what it meets, the two stand a leading
+// apart.
+RectangleF WithLeading(const RectangleF& area, float leading, float side = 0) {
   const float margin = leading - kGap;
-  return {area.left, area.top - margin, area.right, area.bottom + margin};
+  return {area.left - side, area.top - margin, area.right + side, area.bottom + margin};
 }
 
 // Along, to lie within the sides of the view with a little room, for a box that stands partly past one of them or in
@@ -406,8 +437,10 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
       shift = PastPlaced(area, {outOfBands.right, std::min(outOfBands.lift, lowestLift)}, true, passed);
     }
     shifts[index] = shift;
-    for (std::vector<RectangleF>* list : {&placed, &placedForLabels})
-      list->push_back(WithLeading(Moved(area, shift), leading));
+    const RectangleF at = Moved(area, shift);
+    placed.push_back(WithLeading(at, leading));
+    // Another label keeps a figure's width from a label at its side, and rises over it where it comes nearer.
+    placedForLabels.push_back(WithLeading(at, leading, boxes[index].isLabel ? kLabelSideRoom : 0));
   }
   return shifts;
 }

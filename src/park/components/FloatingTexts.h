@@ -17,10 +17,11 @@ class World;
 // The guests' speech balloons, the words that pop up over a person ("BYE BYE") and the money that rises from a sale,
 // placed for one drawing of the map so that none covers another or the bars and panels drawn over the map. Words that
 // would lie on a building's picture, a roof in front of their guest or a fence behind, first rise until they read
-// clear of it, within kMostLiftOffRoofs. One that
+// clear of it, within kMostLiftOffRoofs, or at least clear of the pictures that they lay on. One that
 // stands partly past the left or right side of the screen comes in within it, and one that meets a bar moves out past
 // the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that
-// would cover a box placed before it, or come within a line's leading of it, rises above that box, and on up until it
+// would cover a box placed before it, or come within a line's leading of it (money or words beside other money or
+// words, within a figure's width of it), rises above that box, and on up until it
 // is clear; money or words so lifted rise on from there in the drawings after, and do not fall back onto their spot
 // when the box under them goes. One that would so rise past
 // the top of the screen, or that stands partly above it, comes down within the top edge and goes on down past the
@@ -55,6 +56,10 @@ class FloatingTexts {
   // figures rather than as one block of outlines. It is this many map pixels, and never less than as many view units
   // as drawn: zoomed out, three map pixels shrink to a sliver between two figures that read as one.
   static constexpr float kLeading = 3;
+  // Space kept between two labels of money or words side by side, in map pixels: a figure's width, so that two sales
+  // beside each other read as two amounts ("150円 200円") rather than as one figure ("150円200円"). A label that would
+  // come nearer to one placed before it rises over it, a leading apart, as over one under it.
+  static constexpr float kLabelSideRoom = 8;
   // Space kept between a box brought in from a side of the screen and that side.
   static constexpr float kSideRoom = 2;
   // Space kept between money or words and a bar at their side, in map pixels: a figure's width, so that money beside a
@@ -65,9 +70,9 @@ class FloatingTexts {
   // between their outline and a button's foot the two read as touching: so two pixels stay clear as drawn.
   static constexpr float kBarEndRoom = 2;
   // How far words over a guest ("BYE BYE") rise at most to stand clear of the pictures of the buildings under them,
-  // in map pixels: over a stall's roof from a guest behind it. Where that is not enough (a tall ride behind), they
-  // stay over their guest.
-  static constexpr float kMostLiftOffRoofs = 40;
+  // in map pixels: a stall's whole height, over its roof both from a guest behind it and from one at its counter in
+  // front, whose words lie low on its sign. Where that is not enough (a tall ride behind), they stay over their guest.
+  static constexpr float kMostLiftOffRoofs = 72;
 
   // Before each drawing of the map.
   static void BeginDrawing();

@@ -83,6 +83,40 @@ TEST(FloatingTextsTest, ALabelRisesOnFromTheLiftThatItKeeps) {
   for (const Case& test : cases) EXPECT_EQ(FloatingTexts::Stagger(test.boxes, bands, view), test.shifts) << test.what;
 }
 
+// Two sales 10 high side by side, as at a ride's gate and a stall beside it: money or words keep a figure's width from
+// others at their side, and the newer rises over the older where they come nearer, as over one under it; a balloon
+// beside money keeps no such room.
+TEST(FloatingTextsTest, MoneyBesideOtherMoneyKeepsAFiguresWidthOrRisesOverIt) {
+  constexpr float kLeading = FloatingTexts::kLeading, kRoom = FloatingTexts::kLabelSideRoom;
+  const auto label = [](Box box) {
+    box.isLabel = true;
+    return box;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Box> boxes;
+    std::vector<float> lifts;
+  };
+  const Case cases[] = {
+      {"touching", {label(At(0, 0, 32, 10, 9)), label(At(32, 0, 32, 10, 2))}, {0, 10 + kLeading}},
+      {"a pixel short of the room, on the left",
+       {label(At(0, 0, 32, 10, 9)), label(At(-32 - kRoom + 1, 4, 32, 10, 2))},
+       {0, 14 + kLeading}},
+      {"a figure's width apart", {label(At(0, 0, 32, 10, 9)), label(At(32 + kRoom, 0, 32, 10, 2))}, {0, 0}},
+      {"beside, but a leading above", {label(At(0, 0, 32, 10, 9)), label(At(32, -10 - kLeading, 32, 10, 2))}, {0, 0}},
+      {"a balloon touching money", {label(At(0, 0, 32, 10, 9)), At(32, 0, 40, 21, 2)}, {0, 0}},
+      {"money touching a balloon", {At(0, 0, 40, 21, 9), label(At(40, 0, 32, 10, 2))}, {0, 0}},
+  };
+  for (const Case& test : cases) {
+    std::vector<float> lifts;
+    for (const FloatingTexts::Shift& shift : FloatingTexts::Stagger(test.boxes)) {
+      EXPECT_EQ(shift.right, 0) << test.what;
+      lifts.push_back(shift.lift);
+    }
+    EXPECT_EQ(lifts, test.lifts) << test.what;
+  }
+}
+
 // The faces and needs over guests, 16 wide, in their order of choice, and a building's badge that stands among them.
 TEST(FloatingTextsTest, AThoughtThatWouldCoverOneKeptBeforeItOrABadgeIsLeftOut) {
   const auto at = [](float left, float top) { return RectangleF{left, top, left + 16, top + 16}; };

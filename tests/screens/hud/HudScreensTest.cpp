@@ -1230,6 +1230,90 @@ TEST_F(HudScreensTest, WordsOverAGuestReadClearOfTheRoofUnderThem) {
   EXPECT_EQ(FloatingTexts::DrawnAreas().front(), *alone);
 }
 
+// Two sales side by side, the second beginning where the first ends (a ride's gate and a stall beside it), read as two
+// amounts in both orientations: where the boxes drawn share a row they stand a figure's width apart, else the newer
+// has risen over the older.
+TEST_F(HudScreensTest, SalesSideBySideReadAsTwoAmounts) {
+  constexpr int kDrink = 150, kTicket = 200;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const Ref<Entity> first = EntityFactory::CreateMoneyEffect(ViewMiddle(), kDrink);
+    player_.Frames(3);
+    // Made away from the first, so that it has not risen over it before it moves beside it.
+    const Ref<Entity> second = EntityFactory::CreateMoneyEffect(ViewMiddle() + PointF(0, 60, 0), kTicket);
+    player_.Frames(1);
+    const std::optional<RectangleF> left = first->Require<EffectComponent>().DrawnArea();
+    const std::optional<RectangleF> right = second->Require<EffectComponent>().DrawnArea();
+    ASSERT_TRUE(left && right) << size.width;
+    second->SetPosition(second->Position() + PointF(left->right - right->left, left->top - right->top, 0));
+    player_.Frames(1);
+    const std::vector<RectangleF>& areas = FloatingTexts::DrawnAreas();
+    ASSERT_EQ(areas.size(), 2u) << size.width;
+    const RectangleF& older = areas[0];
+    const RectangleF& newer = areas[1];
+    const bool shareARow = newer.top < older.bottom && older.top < newer.bottom;
+    const float apart = std::max(newer.left - older.right, older.left - newer.right);
+    EXPECT_TRUE(!shareARow || apart >= FloatingTexts::kLabelSideRoom)
+        << size.width << ": " << apart << " apart at (" << older.left << ", " << older.top << ") and (" << newer.left
+        << ", " << newer.top << ")";
+    EXPECT_LE(newer.bottom + FloatingTexts::kLeading, older.top + 1) << size.width << ": the newer did not rise over";
+    player_.Frames(40);  // Until they have gone, before the next size.
+  }
+}
+
+// The words over a guest at a stall's counter, in front of it, lie low on its sign: they rise off the stall, by no
+// more than a stall's height, also where a ride stands behind the stall's roof so that nothing within that height is
+// clear of every picture.
+TEST_F(HudScreensTest, WordsOverAGuestAtAStallsCounterRiseOffItsSign) {
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  const auto onPicture = [](const ChipComponent& chip, const RectangleF& area) {
+    for (float y = area.top; y < area.bottom; ++y) {
+      for (float x = area.left; x < area.right; ++x) {
+        if (chip.DepthOfPictureAt(PointF(x, y, 0))) return true;
+      }
+    }
+    return false;
+  };
+  struct Case {
+    const char* what;
+    std::optional<Location> rideFromStall;
+  };
+  const Case cases[] = {{"alone", std::nullopt}, {"with a ride behind", Location(-3, -3, 0)}};
+  for (const Case& test : cases) {
+    // The first cells near the middle of the view where the stall, and the ride, can stand.
+    Entity* stall = nullptr;
+    for (int tried = 0; tried < 8 && !stall; ++tried) {
+      const Location cell = MapChip::ToCellLocation(ViewMiddle() + PointF(0, static_cast<float>(tried) * -48, 0));
+      if (test.rideFromStall) {
+        const Location at(cell.Xi + test.rideFromStall->Xi, cell.Yi + test.rideFromStall->Yi, 0);
+        if (!world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kTeacups], at, 0, 0)) continue;
+      }
+      stall = world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall], cell, 0, 0);
+    }
+    ASSERT_NE(stall, nullptr) << test.what;
+    player_.Frames(1);
+    const auto& chip = stall->Require<ChipComponent>();
+    const std::optional<RectangleF> picture = chip.PictureArea();
+    ASSERT_TRUE(picture) << test.what;
+    // A guest a cell in front of the stall's front corner, whose words lie on its counter and sign.
+    const Ref<Entity> words = EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN);
+    words->SetPosition(stall->Position() + PointF(0, 3 * MapChip::HalfStep.Y * 2 - 4, 30));
+    player_.Frames(1);
+    const std::optional<RectangleF> standing = words->Require<EffectComponent>().DrawnArea();
+    ASSERT_TRUE(standing) << test.what;
+    ASSERT_TRUE(onPicture(chip, *standing)) << test.what << ": the words are not on the stall to begin with";
+    ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << test.what;
+    const RectangleF drawn = FloatingTexts::DrawnAreas().front();
+    EXPECT_FALSE(onPicture(chip, drawn)) << test.what << ": the words drawn at " << drawn.top << " on a stall from "
+                                         << picture->top << " to " << picture->bottom;
+    EXPECT_LE(standing->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap) << test.what;
+    words->Destroy();
+    player_.Frames(3);
+  }
+}
+
 // The ticker scrolls its text through a window of its own in the strip, between the plates of the window's two soft
 // keys, Save and Menu: its words come in at the window's right end and go out at its left, cut a little in from its
 // ends and never beside or under a plate. They were cut in the open strip a few pixels from each plate, where they read
