@@ -33,8 +33,8 @@ bool IsKanji(char16_t c);
 bool ContinuesKanjiWord(char16_t c);
 
 // A short ending is one to three hiragana closed by a stop or a closing mark, as a particle or the end of a verb is
-// (谷まで、 完成です。). After a kanji or katakana word it goes down with the word rather than be cut from it or in two.
-// Answers how many kana the ending at the head of `text` has, or 0 when none begins there.
+// (谷まで、 完成です。). After a kanji or katakana word it goes down with the word rather than be cut from it or in
+// two. Answers how many kana the ending at the head of `text` has, or 0 when none begins there.
 int ShortEndingLength(std::u16string_view text);
 
 // A marked word is one that a text sets apart to be pressed or named: a coloured run in the layout's markup, or a run

@@ -392,8 +392,9 @@ class TextLayout::Builder {
   }
 
   // The width of what may not be parted from the character at `start`: the opening marks there, then a katakana or
-  // kanji word, a number with its counter (and the rest of a kanji word that the counter opens) or one character, then the marks that may not begin a line, of which a stop that hangs
-  // needs no room. Colour and size tags are passed over.
+  // kanji word, a number with its counter (and the rest of a kanji word that the counter opens) or one character, then
+  // the marks that may not begin a line, of which a stop that hangs needs no room. Colour and size tags are passed
+  // over.
   float UnbrokenWidth(int start) const {
     enum class Part { Leads, Character, Word, Number, Counter, Followers };
     Part part = Part::Leads;
@@ -661,7 +662,7 @@ class TextLayout::Builder {
   bool wordWrap_ = false;
   bool atWordStart_ = true;
   const WordScript* word_ = nullptr;  // the katakana or kanji word that the last character went on
-  bool inNumber_ = false;  // after a digit, or a comma, point or colon between digits
+  bool inNumber_ = false;             // after a digit, or a comma, point or colon between digits
   bool needsBlock_ = true;
   std::u16string blockText_;  // without joining marks
 };

@@ -78,8 +78,8 @@ TEST_F(PanelsTest, TheLanguageListAnswersWithAnIndex) {
 }
 
 // At every width that holds its longest word, a Japanese message breaks neither inside a katakana or kanji word or
-// the short ending after one, nor inside a word between corner brackets or a number with its counter, nor before a mark that may not begin a line or after
-// an opening bracket, and each of its lines fits.
+// the short ending after one, nor inside a word between corner brackets or a number with its counter, nor before a mark
+// that may not begin a line or after an opening bracket, and each of its lines fits.
 TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
   const PanelPainter painter;
   const auto opensBrackets = [](const std::u16string& line) {

@@ -28,11 +28,11 @@ float PanelPainter::TextWidth(std::u16string_view text) const {
 size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
   int pixels = 0;
   size_t lastBreak = 0;
-  size_t lastBreakInEnding = 0;  // where a line longer than the word and its ending may break, if nowhere else
+  size_t lastBreakInEnding = 0;  // inside a short ending, for a word and ending that no line holds
   char16_t before = 0;
   char16_t closingBracket = 0;  // while inside a word between corner brackets
-  bool inNumber = false;         // after a digit, or a comma, point or colon between digits
-  size_t endingEnd = 0;          // where the short ending after a word ends, while inside it
+  bool inNumber = false;        // after a digit, or a comma, point or colon between digits
+  size_t endingEnd = 0;         // where the short ending after a word ends, while inside it
   for (size_t next = 0; next < text.size();) {
     const size_t index = next;
     const char32_t character = NextCharacter(text, next);
