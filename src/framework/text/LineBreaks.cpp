@@ -1,5 +1,6 @@
 #include "framework/text/LineBreaks.h"
 
+#include <iterator>
 #include <string_view>
 
 namespace velmo {
@@ -35,6 +36,34 @@ bool IsKatakanaLetter(char16_t c) {
 
 bool ContinuesKatakanaWord(char16_t c) {
   return IsKatakanaLetter(c) || c == u'ー' || c == u'ヽ' || c == u'ヾ' || c == u'ｰ' || c == u'ﾞ' || c == u'ﾟ';
+}
+
+bool IsKanji(char16_t c) {
+  constexpr char16_t kFirstRareIdeograph = 0x3400, kLastRareIdeograph = 0x4DBF;
+  constexpr char16_t kFirstIdeograph = 0x4E00, kLastIdeograph = 0x9FFF;
+  constexpr char16_t kFirstCompatibilityIdeograph = 0xF900, kLastCompatibilityIdeograph = 0xFAFF;
+  return (c >= kFirstRareIdeograph && c <= kLastRareIdeograph) || (c >= kFirstIdeograph && c <= kLastIdeograph) ||
+         (c >= kFirstCompatibilityIdeograph && c <= kLastCompatibilityIdeograph);
+}
+
+bool ContinuesKanjiWord(char16_t c) { return IsKanji(c) || c == u'々'; }
+
+namespace {
+
+bool IsHiragana(char16_t c) { return (c >= u'ぁ' && c <= u'ゖ') || c == u'ゝ' || c == u'ゞ' || c == u'ー'; }
+
+}  // namespace
+
+int ShortEndingLength(std::u16string_view text) {
+  constexpr int kLongestEnding = 3;
+  int kana = 0;
+  while (kana < std::ssize(text) && IsHiragana(text[kana])) {
+    if (++kana > kLongestEnding) return 0;
+  }
+  if (kana == 0 || kana == std::ssize(text)) return 0;
+  const char16_t close = text[kana];
+  const bool closes = MayNotBeginALine(close) && !ContinuesKatakanaWord(close) && !ContinuesKanjiWord(close);
+  return closes ? kana : 0;
 }
 
 char16_t ClosingBracketOf(char16_t c) {

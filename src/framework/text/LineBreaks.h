@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace velmo {
 
 // Where a Japanese line may not break, shared by the text layout and the panels drawn inside the window.
@@ -24,6 +26,16 @@ bool IsCounter(char16_t c);
 // line breaks inside it only when it is longer than a line.
 bool IsKatakanaLetter(char16_t c);
 bool ContinuesKatakanaWord(char16_t c);
+
+// A kanji word is a run of ideographs, which may carry the repetition mark (開園, 遊園地, 人々). It is kept whole as a
+// katakana word is.
+bool IsKanji(char16_t c);
+bool ContinuesKanjiWord(char16_t c);
+
+// A short ending is one to three hiragana closed by a stop or a closing mark, as a particle or the end of a verb is
+// (谷まで、 完成です。). After a kanji or katakana word it goes down with the word rather than be cut from it or in
+// two. Answers how many kana the ending at the head of `text` has, or 0 when none begins there.
+int ShortEndingLength(std::u16string_view text);
 
 // A marked word is one that a text sets apart to be pressed or named: a coloured run in the layout's markup, or a run
 // between corner brackets (「ひと」, 『ガイド』), which plain text has too. Like a katakana word, it starts the next line

@@ -103,6 +103,23 @@ bool StartsWithAny(std::u16string_view text, std::initializer_list<std::u16strin
   return std::ranges::any_of(heads, [&](std::u16string_view head) { return text.starts_with(head); });
 }
 
+// A script whose runs are words that lines do not cut: what opens a word, and what goes on one.
+struct WordScript {
+  bool (*opens)(char16_t);
+  bool (*continues)(char16_t);
+};
+constexpr WordScript kKatakana{IsKatakanaLetter, ContinuesKatakanaWord};
+constexpr WordScript kKanji{IsKanji, ContinuesKanjiWord};
+
+// The word that `c` goes on or opens, after the character that went on `word` (none when null).
+const WordScript* WordWith(const WordScript* word, char16_t c) {
+  if (word && word->continues(c)) return word;
+  for (const WordScript* script : {&kKatakana, &kKanji}) {
+    if (script->opens(c)) return script;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 class TextLayout::Builder {
@@ -247,7 +264,7 @@ class TextLayout::Builder {
 
     const bool wordBreaks = WordNeedsNewLine(found.end + 1, width);
     if (wordBreaks || Overflows(width)) EndLine();
-    inKatakanaWord_ = false;
+    word_ = nullptr;
     inNumber_ = false;
 
     TextBlock& block = BeginBlock();
@@ -268,14 +285,14 @@ class TextLayout::Builder {
     }
 
     const float width = c == u'\n' || c == u'\r' ? 0 : WidthInBlock(c);
-    const bool hangs = Overflows(width) && layout_.format_ && (c == u'、' || c == u'。');
+    const bool hangs = Overflows(width) && Hangs(c);
     const bool wordBreaks = c != u' ' && WordNeedsNewLine(pos, 0);
     const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs) || GoesDownWithNext(pos, width) ||
-                        KatakanaWordGoesDown(pos, width) || BracketedWordGoesDown(pos, width) ||
+                        WordGoesDown(pos, width) || BracketedWordGoesDown(pos, width) ||
                         LeadOrNumberGoesDown(pos, width);
     const bool separatesWords = c == u' ' && !japaneseStyle_;
     if (breaks) EndLine();
-    inKatakanaWord_ = ContinuesKatakanaWord(c) && (inKatakanaWord_ || IsKatakanaLetter(c));
+    word_ = WordWith(word_, c);
     inNumber_ = IsDigit(c) || (inNumber_ && ContinuesNumber(c, CharacterAfter(pos)));
 
     if (width > 0 && !(breaks && separatesWords)) {
@@ -304,34 +321,64 @@ class TextLayout::Builder {
       }
       const char16_t c = text_[next];
       if (!MayNotBeginALine(c)) break;
-      if (!(layout_.format_ && (c == u'、' || c == u'。'))) followers += Measure(next, 1);
+      if (!Hangs(c)) followers += Measure(next, 1);
       ++next;
     }
     return followers > 0 && Overflows(width + followers);
   }
 
-  // Where lines break between characters, a katakana word that would not fit in what is left of the line starts the
-  // next one whole, with the marks that may not begin a line after it, so that a loanword is never cut in two. A word
-  // longer than a line is broken by characters all the same. Colour and size tags inside the word are passed over.
-  bool KatakanaWordGoesDown(int pos, float width) const {
-    if (wordWrap_ || inKatakanaWord_ || !IsKatakanaLetter(text_[pos])) return false;
+  // Where lines break between characters, a katakana or kanji word that would not fit in what is left of the line
+  // starts the next one whole, with the marks that may not begin a line after it, so that a word (プレイ, 開園) is
+  // never cut in two. A short ending after it (谷まで、) goes down with it too, where the word, the ending and its
+  // stop fit on a line. A word longer than a line is broken by characters all the same, and a kanji that counts a
+  // number stays with the number. Colour and size tags inside the word are passed over.
+  bool WordGoesDown(int pos, float width) const {
+    const char16_t c = text_[pos];
+    const WordScript* word = WordWith(word_, c);
+    if (wordWrap_ || !word || word == word_ || (inNumber_ && IsCounter(c))) return false;
     if (width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded) return false;
-    float word = 0;
+    const auto [alone, end] = RunWidth(pos, *word);
+    if (const int ending = ShortEndingLength(text_.View().substr(end)); ending > 0) {
+      const float withEnding = alone + FollowersWidth(end, ending);
+      if (Overflows(withEnding) && withEnding <= layout_.width_) return true;
+    }
+    return Overflows(alone) && alone <= layout_.width_;
+  }
+
+  // The width of the word that opens at `start`, with the marks that may not begin a line after it, and where they
+  // end.
+  std::pair<float, int> RunWidth(int start, const WordScript& script) const {
+    float width = 0;
     bool followers = false;
-    for (int next = pos; next < text_.Length();) {
+    int next = start;
+    while (next < text_.Length()) {
       if (const std::optional<FoundTag> found = FindTag(text_, next)) {
         if (found->tag == Tag::Picture || found->tag == Tag::Button) break;
         next = found->end + 1;
         continue;
       }
       const char16_t c = text_[next];
-      followers = followers || !ContinuesKatakanaWord(c);
+      followers = followers || !script.continues(c);
       if (followers && !MayNotBeginALine(c)) break;
-      if (!(followers && layout_.format_ && (c == u'、' || c == u'。'))) word += Measure(next, 1);
+      if (!(followers && Hangs(c))) width += Measure(next, 1);
       ++next;
     }
-    return Overflows(word) && word <= layout_.width_;
+    return {width, next};
   }
+
+  // The width of `kana` characters from `start` and of the marks that may not begin a line after them.
+  float FollowersWidth(int start, int kana) const {
+    float width = 0;
+    for (int next = start; next < text_.Length(); ++next) {
+      const char16_t c = text_[next];
+      if (next >= start + kana && !MayNotBeginALine(c)) break;
+      if (!(next >= start + kana && Hangs(c))) width += Measure(next, 1);
+    }
+    return width;
+  }
+
+  // A stop that hangs past the end of a line needs no room on it.
+  bool Hangs(char16_t c) const { return layout_.format_ && (c == u'、' || c == u'。'); }
 
   // Where lines break between characters, an opening bracket or quotation mark is not left at the end of a line, and
   // a number is not parted from its digits or its counter: one that would not fit in what is left of the line starts
@@ -344,12 +391,14 @@ class TextLayout::Builder {
     return Overflows(unit) && unit <= layout_.width_;
   }
 
-  // The width of what may not be parted from the character at `start`: the opening marks there, then a katakana word,
-  // a number with its counter or one character, then the marks that may not begin a line, of which a stop that hangs
-  // needs no room. Colour and size tags are passed over.
+  // The width of what may not be parted from the character at `start`: the opening marks there, then a katakana or
+  // kanji word, a number with its counter (and the rest of a kanji word that the counter opens) or one character, then
+  // the marks that may not begin a line, of which a stop that hangs needs no room. Colour and size tags are passed
+  // over.
   float UnbrokenWidth(int start) const {
-    enum class Part { Leads, Character, Katakana, Number, Counter, Followers };
+    enum class Part { Leads, Character, Word, Number, Counter, Followers };
     Part part = Part::Leads;
+    const WordScript* word = nullptr;
     float width = 0;
     for (int next = start; next < text_.Length();) {
       if (const std::optional<FoundTag> found = FindTag(text_, next)) {
@@ -361,13 +410,17 @@ class TextLayout::Builder {
       if (c == u'\n') break;
       switch (part) {
         case Part::Leads:
-          if (!MayNotEndALine(c)) part = IsKatakanaLetter(c) ? Part::Katakana : IsDigit(c) ? Part::Number : Part::Character;
+          word = WordWith(nullptr, c);
+          if (!MayNotEndALine(c)) part = word ? Part::Word : IsDigit(c) ? Part::Number : Part::Character;
           break;
-        case Part::Katakana:
-          if (!ContinuesKatakanaWord(c)) part = Part::Followers;
+        case Part::Word:
+          if (!word->continues(c)) part = Part::Followers;
           break;
         case Part::Number:
-          if (!ContinuesNumber(c, CharacterAfter(next))) part = IsCounter(c) ? Part::Counter : Part::Followers;
+          if (ContinuesNumber(c, CharacterAfter(next))) break;
+          // A kanji counter goes on with the rest of its kanji word (14人分).
+          word = IsKanji(c) ? &kKanji : nullptr;
+          part = word ? Part::Word : IsCounter(c) ? Part::Counter : Part::Followers;
           break;
         case Part::Character:
         case Part::Counter:
@@ -377,7 +430,7 @@ class TextLayout::Builder {
           break;
       }
       if (part == Part::Followers && !MayNotBeginALine(c)) break;
-      if (!(part == Part::Followers && layout_.format_ && (c == u'、' || c == u'。'))) width += Measure(next, 1);
+      if (!(part == Part::Followers && Hangs(c))) width += Measure(next, 1);
       ++next;
     }
     return width;
@@ -402,7 +455,7 @@ class TextLayout::Builder {
         }
         const char16_t c = text_[next];
         if (c == u'\n' || ends(c, wordWrap_)) break;
-        if (!(hangingStops && layout_.format_ && (c == u'、' || c == u'。'))) sum += Measure(next, 1);
+        if (!(hangingStops && Hangs(c))) sum += Measure(next, 1);
         ++next;
       }
       return std::pair{sum, next};
@@ -608,8 +661,8 @@ class TextLayout::Builder {
   float penY_ = 0;
   bool wordWrap_ = false;
   bool atWordStart_ = true;
-  bool inKatakanaWord_ = false;
-  bool inNumber_ = false;  // after a digit, or a comma, point or colon between digits
+  const WordScript* word_ = nullptr;  // the katakana or kanji word that the last character went on
+  bool inNumber_ = false;             // after a digit, or a comma, point or colon between digits
   bool needsBlock_ = true;
   std::u16string blockText_;  // without joining marks
 };

@@ -5,6 +5,7 @@
 #include "framework/text/LineBreaks.h"
 #include "framework/text/MainPanel.h"
 #include "support/AppFixture.h"
+#include "support/JapaneseBreaks.h"
 #include "support/PanelPlayer.h"
 
 namespace velmo {
@@ -76,9 +77,9 @@ TEST_F(PanelsTest, TheLanguageListAnswersWithAnIndex) {
   EXPECT_EQ(choose(), nullptr);
 }
 
-// At every width that holds its longest word, a Japanese message breaks neither inside a katakana word, nor inside a
-// word between corner brackets or a number with its counter, nor before a mark that may not begin a line or after
-// an opening bracket, and each of its lines fits.
+// At every width that holds its longest word, a Japanese message breaks neither inside a katakana or kanji word or
+// the short ending after one, nor inside a word between corner brackets or a number with its counter, nor before a mark
+// that may not begin a line or after an opening bracket, and each of its lines fits.
 TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
   const PanelPainter painter;
   const auto opensBrackets = [](const std::u16string& line) {
@@ -89,8 +90,9 @@ TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
         u"ドリンクスタンドをコーヒーカップの前に置こう。", u"「フル」は縦画面いっぱいに表示します",
         u"在庫が足りないときは「もっと広く」を研究するか、「ひと」メニューからVIPを招待できます",
         u"台所まで音楽が聞こえて、スコーンを焦がしちゃったよ。40年ぶりだねえ。", u"いとこ14人分のおみやげが要るの",
-        u"速度優先は演出を減らします（このパークのみ）"}) {
-    const int longestWord = static_cast<int>(painter.TextWidth(u"ドリンクスタンド")) + 1;
+        u"速度優先は演出を減らします（このパークのみ）",
+        u"発明家のスプロケットじゃ。隣の谷まで、きしむ音が聞こえたぞ。改良してやろう！"}) {
+    const int longestWord = static_cast<int>(painter.TextWidth(u"スプロケットじゃ。")) + 1;  // with its ending
     for (int width = longestWord; width <= static_cast<int>(painter.TextWidth(text)) + 1; ++width) {
       const std::vector<std::u16string> lines = painter.Wrap(text, width);
       for (size_t i = 0; i < lines.size(); ++i) {
@@ -98,7 +100,7 @@ TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
         EXPECT_LE(painter.TextWidth(lines[i]), static_cast<float>(width)) << line << " at " << width;
         if (i == 0) continue;
         const char16_t last = lines[i - 1].back(), first = lines[i].front();
-        EXPECT_FALSE(ContinuesKatakanaWord(last) && ContinuesKatakanaWord(first)) << line << " at " << width;
+        EXPECT_FALSE(CutsAWord(lines[i - 1], lines[i])) << line << " at " << width;
         EXPECT_FALSE(MayNotBeginALine(first)) << line << " at " << width;
         EXPECT_EQ(opensBrackets(lines[i - 1]), 0) << line << " at " << width;
         EXPECT_FALSE(MayNotEndALine(last)) << line << " at " << width;

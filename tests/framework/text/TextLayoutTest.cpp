@@ -3,6 +3,7 @@
 #include "framework/text/TextFormat.h"
 #include "framework/text/WideKana.h"
 #include "platform/Clock.h"
+#include "support/JapaneseBreaks.h"
 #include "support/LanguageFixture.h"
 
 namespace velmo {
@@ -73,7 +74,7 @@ TEST_F(Layout, BreaksAndAlignsJapanese) {
   EXPECT_EQ(layout_.GetTextWidth(), 24);
 }
 
-TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAKatakanaOrMarkedWord) {
+TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAWord) {
   struct Case {
     String text;
     float width;
@@ -109,6 +110,18 @@ TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAKatakanaOrMarkedW
       {u"あアトラクション", 36, false, u"あアト@0,0 ラク@0,14 ション@0,28"},
       // A long-vowel mark after a kana is not a katakana word.
       {u"あいうー", 36, false, u"あい@0,0 うー@0,14"},
+      // A kanji word goes down whole in the same way, with its stop, and breaks by characters only when it is
+      // longer than a line. A katakana word and a kanji word that meet are two words.
+      {u"あいう開園。", 48, false, u"あいう@0,0 開園。@0,14"},
+      {u"あいう開園。", 60, true, u"あいう開園。@0,0"},
+      {u"あ遊園地跡", 36, false, u"あ遊園@0,0 地跡@0,14"},
+      {u"あいゲーム機", 60, false, u"あいゲーム@0,0 機@0,14"},
+      // A short ending, one to three kana that a stop closes, goes down with the word before it; a longer run of
+      // kana is no ending, and breaks where it may.
+      {u"隣の谷まで、きしむ", 60, false, u"隣の@0,0 谷まで、き@0,14 しむ@0,28"},
+      {u"あいうえスープです。", 96, false, u"あいうえ@0,0 スープです。@0,14"},
+      {u"あ谷までには、", 72, false, u"あ谷までに@0,0 は、@0,14"},
+      {u"あい谷まで", 48, false, u"あい谷ま@0,0 で@0,14"},
       // A word that the text marks to be pressed or looked for, in colour or between corner brackets, is read whole
       // in the same way.
       {u"あいう<co=0070c0>遊び方</co>を見て", 60, false, u"あいう@0,0 遊び方@0,14 を見@36,14 て@0,28"},
@@ -123,7 +136,7 @@ TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAKatakanaOrMarkedW
       {u"「ひと」あ", 48, false, u"「ひと」@0,0 あ@0,14"},
       // Longer than a line, a marked word breaks by characters.
       {u"あ<co=0070c0>工事の依頼</co>", 36, false, u"あ@0,0 工事@12,0 の依頼@0,14"},
-      {u"あ「工事の依頼」", 36, false, u"あ「工@0,0 事の依@0,14 頼」@0,28"},
+      {u"あ「工事の依頼」", 36, false, u"あ@0,0 「工事@0,14 の@0,28 依頼」@0,42"},
       // Colour that starts on a mark that may not begin a line is no word of its own.
       {u"あいう<co=0070c0>。え</co>", 48, false, u"あいう@0,0 。@36,0 え@0,14"},
   };
@@ -142,7 +155,9 @@ TEST_F(Layout, NoLineEndsWithAnOpeningBracketNorPartsANumberFromItsCounter) {
   const float digit = WidthOf(u"0");
   const Case cases[] = {
       {u"あいう（回数）", 48, u"あいう@0,0 （回数）@0,14"},
-      {u"あいう「すぐ完成」", 48, u"あいう@0,0 「すぐ完@0,14 成」@0,28"},
+      {u"あいう「すぐ完成」", 48, u"あいう@0,0 「すぐ@0,14 完成」@0,28"},
+      // A kanji counter keeps the rest of its word.
+      {u"あい14人分", 36 + 2 * digit, u"あい@0,0 14人分@0,14"},
       {u"あいう40年ぶり", 36 + digit, u"あいう@0,0 40年ぶ@0,14 り@0,28"},
       {u"あい1,200円", 24 + 4 * digit, u"あい@0,0 1,200円@0,14"},
       {u"あいう2つめ", 48, u"あいう@0,0 2つめ@0,14"},
@@ -155,7 +170,7 @@ TEST_F(Layout, NoLineEndsWithAnOpeningBracketNorPartsANumberFromItsCounter) {
 
 // Lines of the game's own texts, laid out at every width from that of their longest unbroken run to their whole
 // width: no line begins with a mark that may not begin one or ends with an opening bracket, and none cuts a katakana
-// word, a number or a number from its counter.
+// or kanji word, the short ending after one, a number or a number from its counter.
 TEST_F(Layout, TheGamesJapaneseLinesBreakWhereJapaneseMay) {
   const String lines[] = {
       u"台所まで音楽が聞こえて、スコーンを焦がしちゃったよ。40年ぶりだねえ。",
@@ -166,8 +181,10 @@ TEST_F(Layout, TheGamesJapaneseLinesBreakWhereJapaneseMay) {
       u"BGMの音量を設定します（0〜5）",
       u"ショップの維持費を5%下げます",
       u"最後のセーブ（12:25）より後のプレイは失われます",
+      u"メロウヒルの遊園地跡にGull Coveが開園。羊たちもおおむね歓迎しているという。",
+      u"発明家のスプロケットじゃ。隣の谷まで、きしむ音が聞こえたぞ。改良してやろう！",
   };
-  const float longestRun = WidthOf(u"スキップタイマー");
+  const float longestRun = WidthOf(u"スプロケットじゃ。");  // a word with its ending
   for (const String& text : lines) {
     for (float width = longestRun; width <= WidthOf(text); width += 1) {
       Lay(text, width);
@@ -185,7 +202,7 @@ TEST_F(Layout, TheGamesJapaneseLinesBreakWhereJapaneseMay) {
         const std::string where = Concat(before, u" | ", rows[i], u" at ", width).ToUtf8();
         EXPECT_FALSE(MayNotBeginALine(first)) << where;
         EXPECT_FALSE(MayNotEndALine(last)) << where;
-        EXPECT_FALSE(ContinuesKatakanaWord(last) && ContinuesKatakanaWord(first)) << where;
+        EXPECT_FALSE(CutsAWord(before.View(), rows[i].View())) << where;
         EXPECT_FALSE(IsDigit(last) && (IsDigit(first) || IsCounter(first))) << where;
       }
     }

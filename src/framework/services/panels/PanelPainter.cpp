@@ -28,24 +28,31 @@ float PanelPainter::TextWidth(std::u16string_view text) const {
 size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
   int pixels = 0;
   size_t lastBreak = 0;
+  size_t lastBreakInEnding = 0;  // inside a short ending, for a word and ending that no line holds
   char16_t before = 0;
   char16_t closingBracket = 0;  // while inside a word between corner brackets
-  bool inNumber = false;         // after a digit, or a comma, point or colon between digits
+  bool inNumber = false;        // after a digit, or a comma, point or colon between digits
+  size_t endingEnd = 0;         // where the short ending after a word ends, while inside it
   for (size_t next = 0; next < text.size();) {
     const size_t index = next;
     const char32_t character = NextCharacter(text, next);
     if (character == U'\n') return index;
     // Wide scripts have no blanks, and may break before any character but one that may not begin a line, one after
-    // an opening bracket, one that goes on a katakana word or on a number with its counter, or one inside a word
-    // between corner brackets, which the line before it gives up whole.
+    // an opening bracket, one that goes on a katakana or kanji word, on the short ending after such a word or on a
+    // number with its counter, or one inside a word between corner brackets, which the line before it gives up whole.
     const char16_t c = text[index];
     const char16_t after = next < text.size() ? text[next] : u'\0';
     const bool goesOnNumber = inNumber && (ContinuesNumber(c, after) || IsCounter(c));
-    const bool inWord = (ContinuesKatakanaWord(before) && ContinuesKatakanaWord(c)) || closingBracket != 0 ||
-                        MayNotEndALine(before) || goesOnNumber;
+    const bool goesOnWord = (ContinuesKatakanaWord(before) && ContinuesKatakanaWord(c)) ||
+                            (ContinuesKanjiWord(before) && ContinuesKanjiWord(c));
+    if (index >= endingEnd && (ContinuesKanjiWord(before) || ContinuesKatakanaWord(before))) {
+      endingEnd = index + ShortEndingLength(text.substr(index));
+    }
+    const bool inWord = goesOnWord || closingBracket != 0 || MayNotEndALine(before) || goesOnNumber;
     const bool wide = character >= U'\u3000' && !MayNotBeginALine(c) && !inWord;
     inNumber = IsDigit(c) || (inNumber && ContinuesNumber(c, after));
-    if ((character == U' ' && closingBracket == 0) || wide) lastBreak = index;
+    if ((character == U' ' && closingBracket == 0) || (wide && index >= endingEnd)) lastBreak = index;
+    if (wide && index < endingEnd) lastBreakInEnding = index;
     if (c == closingBracket) {
       closingBracket = 0;
     } else if (closingBracket == 0) {
@@ -53,7 +60,9 @@ size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
     }
     before = c;
     pixels += typeface_.Advance(character, kFontSize * unit_);
-    if (pixels > width * unit_ && index > 0) return lastBreak > 0 ? lastBreak : index;
+    if (pixels > width * unit_ && index > 0) {
+      return lastBreak > 0 ? lastBreak : lastBreakInEnding > 0 ? lastBreakInEnding : index;
+    }
   }
   return text.size();
 }
