@@ -70,6 +70,16 @@ Element ClosedPlate() {
       .Children({Text(u"準備中").Size(81, 14).Centered().White().TextAlign(Center)});
 }
 
+Element RowCaption(Bound<String> text, int end) {
+  constexpr int kTop = 4, kHeight = 12;
+  return Label(std::move(text))
+      .Size(end - kRowCaptionLeft, kHeight)
+      .Offset(kRowCaptionLeft, kTop)
+      .FitWidth()
+      .Color(kInk)
+      .TextAlign(MiddleLeft);
+}
+
 Element LevelBadge(const int* level) {
   constexpr int kLettersWidth = 14, kDigitsWidth = 16, kHeight = 10;
   // The figure follows the letters: right-aligned at the far end of the plate, it stood apart from them on the frame.
