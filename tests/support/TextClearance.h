@@ -92,6 +92,7 @@ inline void ExpectFigureRowsInLine(const std::function<void(Player&)>& open, con
     // Each digit belongs to the caption before it whose line's middle is nearest its own, within a line's height.
     const auto middle = [](const RectangleF& box) { return (box.top + box.bottom) / 2; };
     std::vector<std::optional<float>> ends(labels.size());
+    std::vector<std::optional<RectangleF>> figures(labels.size());
     for (const DrawnBox& box : drawn) {
       if (box.kind != DrawnBox::Kind::Picture || !box.name.StartsWith(u"num_8x10")) continue;
       std::optional<size_t> nearest;
@@ -100,11 +101,15 @@ inline void ExpectFigureRowsInLine(const std::function<void(Player&)>& open, con
         const bool onItsLine = box.box.left > labels[i].left && apart < labels[i].bottom - labels[i].top;
         if (onItsLine && (!nearest || apart < std::abs(middle(labels[*nearest]) - middle(box.box)))) nearest = i;
       }
-      if (nearest) ends[*nearest] = std::max(ends[*nearest].value_or(box.box.right), box.box.right);
+      if (!nearest) continue;
+      ends[*nearest] = std::max(ends[*nearest].value_or(box.box.right), box.box.right);
+      figures[*nearest] = box.box;
     }
     std::vector<float> starts, figureEnds;
     for (size_t i = 0; i < labels.size(); ++i) {
       ASSERT_TRUE(ends[i]) << LT(captions[i]).ToUtf8() << " has no figure";
+      EXPECT_TRUE(labels[i].top < figures[i]->bottom && figures[i]->top < labels[i].bottom)
+          << LT(captions[i]).ToUtf8() << " stands off its figure's line";
       starts.push_back(labels[i].left);
       figureEnds.push_back(*ends[i]);
     }

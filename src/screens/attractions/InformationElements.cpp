@@ -70,11 +70,12 @@ Element ClosedPlate() {
       .Children({Text(u"準備中").Size(81, 14).Centered().White().TextAlign(Center)});
 }
 
-Element RowCaption(Bound<String> text, int end) {
-  constexpr int kTop = 4, kHeight = 12;
+Element RowCaption(Bound<String> text, int end, int top) {
+  // Its line's middle, on which the label stands.
+  constexpr int kLineHeight = 12;
   return Label(std::move(text))
-      .Size(end - kRowCaptionLeft, kHeight)
-      .Offset(kRowCaptionLeft, kTop)
+      .Width(end - kRowCaptionLeft)
+      .Offset(kRowCaptionLeft, top + kLineHeight / 2)
       .FitWidth()
       .Color(kInk)
       .TextAlign(MiddleLeft);

@@ -166,7 +166,7 @@ Element SubFormObjInfo::StockRows() {
   return FigureRow(kRowX, 39).Children({
       Box({Rgb(41, 162, 235)}).Size(kRowWidth, 20).ShownIf(&goodsOutOfStock_),
       RowCaption(u"在庫"),
-      RowCaption(u"入荷数").OffsetY(22),
+      RowCaption(u"入荷数", kRowCaptionEnd, /*top=*/22),
       Picture(R::Icon::IMG_ICO16X16_ARRIVE).Size(16, 16).Offset(-1, 20),
       Picture(R::Icon::IMG_ICO16X16_STOCK).Size(16, 16).OffsetY(3),
       Figure(&goodsStockNum_).Offset(kFigureEnd, 6),
