@@ -70,6 +70,17 @@ Element ClosedPlate() {
       .Children({Text(u"準備中").Size(81, 14).Centered().White().TextAlign(Center)});
 }
 
+Element RowCaption(Bound<String> text, int end, int top) {
+  // Its line's middle, on which the label stands.
+  constexpr int kLineHeight = 12;
+  return Label(std::move(text))
+      .Width(end - kRowCaptionLeft)
+      .Offset(kRowCaptionLeft, top + kLineHeight / 2)
+      .FitWidth()
+      .Color(kInk)
+      .TextAlign(MiddleLeft);
+}
+
 Element LevelBadge(const int* level) {
   constexpr int kLettersWidth = 14, kDigitsWidth = 16, kHeight = 10;
   // The figure follows the letters: right-aligned at the far end of the plate, it stood apart from them on the frame.

@@ -14,4 +14,12 @@ Element LevelBadge(const int* level);
 // Stands in for the popularity of a facility that is not open.
 Element ClosedPlate();
 
+// The caption of a row of figures on a page: an icon at the row's left, the caption, and the figure against the row's
+// right end. Every caption begins at one place, a few pixels past the widest icon (the upkeep's coin), so that a page's
+// captions stand in line however long each is; one that is longer than its room is drawn narrower.
+inline constexpr int kRowCaptionLeft = 19, kRowCaptionEnd = 68, kRowCaptionTop = 4;
+// The upkeep's caption ends sooner, so that a five-digit upkeep still leaves a few pixels after it, in either language.
+inline constexpr int kUpkeepCaptionEnd = 58;
+Element RowCaption(Bound<String> text, int end = kRowCaptionEnd, int top = kRowCaptionTop);
+
 }  // namespace merrow

@@ -19,10 +19,11 @@ using namespace layout;
 namespace {
 
 // A figure of money with its caption between its icon and the figure, which ends a little inside the row's right end.
-// The caption is short enough that a five-digit upkeep still leaves a few pixels after it, in either language.
-Element MoneyRow(int y, Element icon, const String& caption, const int* amount, int digits = -1) {
+// Both rows' figures end at that one place.
+Element MoneyRow(int y, Element icon, const String& caption, const int* amount, int digits = -1,
+                 int captionEnd = kRowCaptionEnd) {
   return Group().Size(116, 20).Offset(106, y).Children({
-      Text(caption).Size(52, 12).Offset(16, 4).Color(kInk).TextAlign(Center),
+      RowCaption(caption, captionEnd),
       icon,
       Number(R::Num::SEB_NUM_8X10, [amount] { return MoneyDigits(*amount); }).Image(digits).Align(TopRight).Offset(-2, 6),
   });
@@ -116,7 +117,7 @@ Element SubFormFacilityInfo::TopTab() {
           .NotOnFrames({Closed}),
       // The caption's box is too narrow beside its coin and the figure to add "a day".
       MoneyRow(21, Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5), u"維持費", &upkeep_,
-               R::Num::IMG_NUM_8X10_GRAY),
+               R::Num::IMG_NUM_8X10_GRAY, kUpkeepCaptionEnd),
   });
 }
 

@@ -41,7 +41,8 @@ constexpr int kNumberLeft = 132;
 constexpr int kNumberGap = 2;
 constexpr int kSoftKeyGap = 2;
 // The key focus's frame breathes out round the row it holds; held in this far from the row's ends, it stays on the
-// board's face, clear of its rim, however far it breathes.
+// board's face, clear of its rim, however far it breathes. A row is too low to hold the frame's band and its breath
+// above and below its icon and figure, so the frame leaves them whole and is drawn round them.
 constexpr Margins kFocusInset{.left = 1, .top = 1, .right = 3, .bottom = 1};
 
 // The board of tallies stands in the middle of the window's cream panel, which the window's picture centres. Its
@@ -136,6 +137,7 @@ Element SubFormAggregate::Stars() {
 
 Element SubFormAggregate::TallyList() {
   const auto column = [this](auto Tally::*field) { return [this, field](int row) { return tallies_[row].*field; }; };
+  const auto numberWidth = [this](int row) { return NumberWidth(tallies_[row].num); };
   const auto numberLeft = [this](int row) {
     const Tally& tally = tallies_[row];
     return NumberLeft(tally.gaugeWidth, NumberWidth(tally.num));
@@ -160,7 +162,8 @@ Element SubFormAggregate::TallyList() {
                       .Frame(column(&Tally::iconSebFrame))
                       .Size(kIconSize, kIconSize)
                       .Align(MiddleLeft)
-                      .OffsetX(kIconLeft),
+                      .OffsetX(kIconLeft)
+                      .KeepsFocusFrameOff(),
                   Text(column(&Tally::name))
                       .Size(kNameWidth, 14)
                       .Align(MiddleRight)
@@ -175,6 +178,13 @@ Element SubFormAggregate::TallyList() {
               .Font(kNumberFontSize)
               .White()
               .Outline(43, 100, 199),
+          // Where the figure's outlined digits may show, down to the row's foot, which the key focus leaves whole.
+          Group()
+              .Width([numberWidth](int row) { return numberWidth(row) + 2 * kNumberRim; })
+              .Height(kRowHeight - kNumberTop + kNumberRim)
+              .OffsetX([numberLeft](int row) { return numberLeft(row) - kNumberRim; })
+              .OffsetY(kNumberTop - kNumberRim)
+              .KeepsFocusFrameOff(),
       });
 }
 

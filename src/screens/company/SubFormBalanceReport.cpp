@@ -27,6 +27,10 @@ Element FigurePlate(const String& caption, Bound<String> figure) {
       });
 }
 
+Element Title(const String& text) {
+  return Label(text).Size(150, 10).FitWidth().Align(TopCenter).OffsetY(28).Font(10).White().TextAlign(Center);
+}
+
 Element SeasonIcon(const int* frame) { return Sprite(R::Icon::SEB_ICO16X16_SEASON00).Frame(frame).Scale(80); }
 
 }  // namespace
@@ -43,14 +47,10 @@ Layout SubFormBalanceReport::Declare() {
               .Touch(kWindowKey)
               .TouchMargin(240, 240)
               .Children({
-                  Label(u"今期の営業結果")
-                      .Size(150, 10)
-                      .FitWidth()
-                      .Align(TopCenter)
-                      .OffsetY(28)
-                      .Font(10)
-                      .White()
-                      .TextAlign(Center),
+                  // The points page names what its four counts are: the day's points of each kind, by the icons
+                  // that the park's counters show.
+                  Title(u"今期の営業結果").OnFrames({Top}),
+                  Title(u"本日のポイント").OnFrames({Points}),
                   NineSlice(R::Window::IMG_NINE_SLICE_27)
                       .Size(220, 150)
                       .Align(BottomCenter)

@@ -22,21 +22,16 @@ using namespace layout;
 namespace {
 
 constexpr int kRowWidth = 116;
-// The rows' figures end two pixels inside the rows' right end, clear of the panel's frame.
+// The rows stand in one column, and their figures end two pixels inside the rows' right end, clear of the panel's
+// frame, so that every figure ends at one place.
+constexpr int kRowX = 106;
 constexpr int kFigureEnd = kRowWidth - 2;
-// The upkeep's caption, between its coin and the figure, is narrower than the others, so that a five-digit upkeep
-// ending where the other figures do leaves a few pixels after it, in either language.
-constexpr int kUpkeepCaptionWidth = 42;
 
 // The name stands in line with the frame of the picture below it, a few pixels in from the panel's rim, and keeps
 // its right end where it was.
 constexpr int kNameLeft = 10, kNameRight = 121;
 
 Element FigureRow(int x, int y) { return Group().Size(kRowWidth, 20).Offset(x, y); }
-
-Element Caption(Bound<String> text) {
-  return Text(std::move(text)).Size(52, 12).Offset(16, 4).Color(kInk).TextAlign(Center);
-}
 
 Element ExplainBox(int height, Element text) {
   return Box({kWhite})
@@ -147,22 +142,20 @@ Element SubFormObjInfo::Portrait() {
 }
 
 Element SubFormObjInfo::FeeRow() {
-  return FigureRow(105, 3)
-      .Keys({KeyFrame(SHOP).X(106)})
+  return FigureRow(kRowX, 3)
       .Children({
           Picture(R::Icon::IMG_ICO16X16_GUEST).Size(16, 16).OffsetY(3).Children({DownMark().Offset(-3, -3)}),
-          Caption(&feeName_),
+          RowCaption(&feeName_),
           MoneyFigure(&fee_).Offset(kFigureEnd, 10).TextAlign(MiddleRight),
           PlusMark(kFee).Offset(kFigureEnd, 10),
       });
 }
 
 Element SubFormObjInfo::UpkeepRow() {
-  return FigureRow(106, 21)
-      .Keys({KeyFrame(PARADE).X(105)})
+  return FigureRow(kRowX, 21)
       .Children({
           // The caption's box is too narrow beside its coin and the figure to add "a day".
-          Caption(u"維持費").Size(kUpkeepCaptionWidth, 12),
+          RowCaption(u"維持費", kUpkeepCaptionEnd),
           Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5),
           MoneyFigure(&upkeep_).Image(R::Num::IMG_NUM_8X10_GRAY).Offset(kFigureEnd, 11).TextAlign(MiddleRight),
           PlusMark(kUpkeep).Offset(kFigureEnd, 11),
@@ -170,10 +163,10 @@ Element SubFormObjInfo::UpkeepRow() {
 }
 
 Element SubFormObjInfo::StockRows() {
-  return FigureRow(106, 39).Children({
+  return FigureRow(kRowX, 39).Children({
       Box({Rgb(41, 162, 235)}).Size(kRowWidth, 20).ShownIf(&goodsOutOfStock_),
-      Caption(u"在庫"),
-      Caption(u"入荷数").OffsetY(22),
+      RowCaption(u"在庫"),
+      RowCaption(u"入荷数", kRowCaptionEnd, /*top=*/22),
       Picture(R::Icon::IMG_ICO16X16_ARRIVE).Size(16, 16).Offset(-1, 20),
       Picture(R::Icon::IMG_ICO16X16_STOCK).Size(16, 16).OffsetY(3),
       Figure(&goodsStockNum_).Offset(kFigureEnd, 6),
@@ -194,8 +187,8 @@ Element SubFormObjInfo::ParadeRows() {
               Text(u"コース長").Size(44, 15).Align(MiddleLeft).Offset(4, 2).Font(10).White().TextAlign(Center),
           }),
       Part(&parts_Specials_, {.keptWhenHidden = true}).Size(219, 50).Offset(4, 85),
-      Box({kWhite}).Size(kRowWidth, 20).Offset(105, 4).Children({
-          Caption(u"ｷｬﾊﾟｼﾃｨ"),
+      Box({kWhite}).Size(kRowWidth, 20).Offset(kRowX, 4).Children({
+          RowCaption(u"ｷｬﾊﾟｼﾃｨ"),
           Number(R::Num::SEB_NUM_8X10, &capacity_).Offset(kFigureEnd, 10).TextAlign(MiddleRight),
           Sprite(R::Icon::SEB_ICO16X16).Image(R::Icon::IMG_ICO16X16_PARADE).Offset(1, 1),
       }),

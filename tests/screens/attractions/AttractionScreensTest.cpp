@@ -374,6 +374,13 @@ TEST(FacilityMoneyRowTest, TheUpkeepCaptionStandsClearOfItsCoinAndOfAFiveDigitUp
   ExpectTextClearOfThePicturesBeside(u"AttractionInfo", kOpened, u"維持費", kLeastGap, RaiseEveryUpkeepToFiveDigits);
 }
 
+// The ticket's and the upkeep's captions begin at one place and their figures end at one place, in either language and
+// either way up: the captions were centred, so "Fee" and "Bills" began at different places.
+TEST(FacilityMoneyRowTest, TheCaptionsAndTheFiguresStandInLine) {
+  ExpectFigureRowsInLine([](Player& player) { player.Open(u"AttractionInfo"); }, {u"ﾁｹｯﾄ代", u"維持費"},
+                         [] { GrowSamplePark(/*mostRides=*/1); });
+}
+
 // The size row's unit stands inside the right end of its bar, and its count ends a clear gap before it, in either
 // language and at every shape of window.
 TEST(FacilityMeasureRowTest, TheUnitAndTheCountStayInsideTheirBarAGapApart) {

@@ -438,6 +438,53 @@ TEST(BalanceReportPointsTest, RecordBadgesLeaveEveryPointIconAndFigureWhole) {
   }
 }
 
+// The points page says what its four counts are, the day's points of each kind, in either language and either way up:
+// it kept the takings' title, and the counts stood unnamed beside their icons. Its title stands in the window's head,
+// above the board, clear of everything else.
+TEST(BalanceReportPointsTest, ThePointsPageIsTitledWithWhatItCounts) {
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    const String takings = LT(u"今期の営業結果"), points = LT(u"本日のポイント");
+    FormManager::GetInstance().Push(New<SubFormBalanceReportSub>());
+    player.Frames(SubFormBalanceReportSub::TOTAL_SPAN + kOpening);
+    EXPECT_TRUE(player.Sees(takings));
+    EXPECT_FALSE(player.Sees(points));
+    player.Key("enter");
+    player.Frames(kOpening);
+    EXPECT_FALSE(player.Sees(takings));
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+      player.Resize(size);
+      player.Frames(2);
+      std::optional<RectangleF> title, board;
+      const auto observer = drawnBoxObserver;
+      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        if (drawn.kind == DrawnBox::Kind::Text && drawn.name == points) title = drawn.box;
+        if (!drawn.name.IsNull() && drawn.name.Contains(u"nine_slice_27")) {
+          board = board ? RectangleF{std::min(board->left, drawn.box.left), std::min(board->top, drawn.box.top),
+                                     std::max(board->right, drawn.box.right), std::max(board->bottom, drawn.box.bottom)}
+                        : drawn.box;
+        }
+      };
+      player.Frames(1);
+      drawnBoxObserver = observer;
+      ASSERT_TRUE(title) << "the points page has no title";
+      ASSERT_TRUE(board);
+      EXPECT_LE(title->bottom, board->top) << "the title runs onto the board";
+      EXPECT_GE(title->left, board->left);
+      EXPECT_LE(title->right, board->right);
+      for (const DrawnOverlap& overlap : player.Overlaps()) {
+        EXPECT_FALSE(overlap.first.name == points || overlap.second.name == points) << overlap.ToString();
+      }
+    }
+  }
+}
+
 // A day's figure, as both the sales and the visitors of every day in the window, and the labels of the tops that it
 // gives: in yen in English and in Japanese, and in dollars.
 struct ScaleCase {
@@ -689,6 +736,65 @@ TEST_F(StandingScreensTest, TheNightTallysFocusBreathesInsideTheBoard) {
         EXPECT_LE(frame.right, board->right - rim + touch) << "the focus to " << frame.right << " over the rim at " << board->right;
         EXPECT_GE(frame.top, board->top + rim - touch) << "the focus at " << frame.top << " over the rim at " << board->top;
         EXPECT_LE(frame.bottom, board->bottom - rim + touch) << "the focus to " << frame.bottom << " over the rim at " << board->bottom;
+      }
+    }
+    player_.Resize(HeadlessWindow::kDefaultSize);
+    player_.Frames(2);
+    player_.Tap(u"Next");
+    player_.Frames(kOpening);
+  }
+}
+
+// The key focus on a tally leaves the row's icon and figure whole over a whole breath, on both pages, landscape and
+// portrait: a row is too low for the frame's band, which crossed the top and foot of the icon and the top of the figure.
+TEST_F(StandingScreensTest, TheNightTallysFocusLeavesItsRowsIconAndFigureWhole) {
+  constexpr int kBreathFrames = 31;
+  const Ref<SubFormAggregateSub> summary = OpenTheNightSummary(player_, {90, 60, 30});
+  for (const char* page : {"the feelings", "the reasons for going home"}) {
+    SCOPED_TRACE(page);
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+      player_.Resize(size);
+      player_.Frames(5);
+      player_.Key("down");
+      player_.Key("down");
+      player_.Frames(5);
+      std::vector<RectangleF> frames, kept;  // The focus's pieces as they show; the icons and figures that they must miss.
+      const auto observer = drawnBoxObserver;
+      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        const std::string name = drawn.name.ToUtf8();
+        if (drawn.kind == DrawnBox::Kind::Text && !name.empty() && std::ranges::all_of(name, ::isdigit)) {
+          kept.push_back(drawn.box);
+          return;
+        }
+        std::optional<RectangleF> shown = ShownBox(drawn);
+        if (!shown) return;
+        if (name.starts_with("ico16x16")) kept.push_back(*shown);
+        if (name.find("key_select") == std::string::npos) return;
+        if (drawn.clip) {
+          shown = RectangleF{std::max(shown->left, drawn.clip->left), std::max(shown->top, drawn.clip->top),
+                             std::min(shown->right, drawn.clip->right), std::min(shown->bottom, drawn.clip->bottom)};
+        }
+        if (shown->left < shown->right && shown->top < shown->bottom) frames.push_back(*shown);
+      };
+      for (int frame = 0; frame < kBreathFrames; ++frame) player_.Frames(1);
+      drawnBoxObserver = observer;
+      ASSERT_FALSE(frames.empty()) << "no focus was drawn";
+      ASSERT_FALSE(kept.empty()) << "no icon or figure was drawn";
+      // The frame lands on whole pixels: what it shares with a box by less than one of them shows nothing.
+      constexpr float kPixel = 1;
+      const auto crosses = [&](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) - std::max(a.left, b.left) >= kPixel &&
+               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) >= kPixel;
+      };
+      for (const RectangleF& frame : frames) {
+        for (const RectangleF& whole : kept) {
+          EXPECT_FALSE(crosses(frame, whole)) << "the focus at (" << frame.left << ", " << frame.top << ")-("
+                                              << frame.right << ", " << frame.bottom << ") over (" << whole.left
+                                              << ", " << whole.top << ")-(" << whole.right << ", " << whole.bottom
+                                              << ")";
+        }
       }
     }
     player_.Resize(HeadlessWindow::kDefaultSize);

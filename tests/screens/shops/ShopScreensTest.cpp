@@ -485,5 +485,17 @@ TEST(ShopMoneyRowTest, TheFiguresEndTwoPixelsInsideTheirRows) {
   WatchScreenInBothLanguagesAndShapes(u"ObjInfo", kOpened, watch, check, [] { GrowSamplePark(/*mostRides=*/1); });
 }
 
+// Every row of a shop's page begins its caption at one place and ends its figure at one place, in either language and
+// either way up: the captions were centred, so "Bills" stood further in than the others.
+TEST(ShopMoneyRowTest, TheCaptionsAndTheFiguresOfEveryRowStandInLine) {
+  const auto shopPage = [](Player&) {
+    const EntryRef shop = InformationForms::AllFacilities().Find([](const EntryRef& entry) { return entry->IsShop(); });
+    ASSERT_TRUE(shop) << "no shop in the park";
+    FormUtil::SetActiveTabNo(0);
+    InformationForms::ShowInformationForm({shop}, 0);
+  };
+  ExpectFigureRowsInLine(shopPage, {u"客単価", u"維持費", u"在庫", u"入荷数"}, [] { GrowSamplePark(/*mostRides=*/1); });
+}
+
 }  // namespace
 }  // namespace merrow
