@@ -2095,9 +2095,10 @@ TEST_F(RealMouseTest, AQuickClickOnACornerKeyAsALongHeldTalkComesUpGoesToTheKey)
 }
 
 // The building guide comes due a couple of seconds into laying a path, and a person may be clicking Confirm just then,
-// the marker on the cell where the path is to start, or resting on Confirm while reading, past the guide's moment. That
-// click chooses the start, whichever way the hand came to it, and the guide comes after it, once the hand has left the
-// build's buttons, over the build and on its first page.
+// the marker on the cell where the path is to start, or resting on Confirm while reading, past the guide's moment, or
+// coming onto Confirm with one quick move and click in the frames just after the guide came up, before it could be
+// seen. That click chooses the start, whichever way the hand came to it, and the guide comes after it, once the hand
+// has left the build's buttons, over the build and on its first page.
 TEST_F(RealMouseTest, AConfirmClickedInTheFrameTheBuildingGuideIsDueChoosesThePathsStartAndTheGuideComesAfter) {
   StartANewPark();
   GameForm& park = GameForm::GetInstance();
@@ -2146,6 +2147,10 @@ TEST_F(RealMouseTest, AConfirmClickedInTheFrameTheBuildingGuideIsDueChoosesThePa
       {"moving onto Confirm and clicking it", false, onto + " click 1", 0, false, ""},
       {"resting on Confirm and clicking it later", true, "", kReadingFrames, false, "click 1"},
       {"resting on Confirm and clicking it as the guide comes", true, "", 0, true, "click 1"},
+      {"moving onto Confirm and clicking it a frame after the guide", false, "", 0, false, onto + " click 1"},
+      {"moving onto Confirm and clicking it two frames after the guide", false, "", 1, false, onto + " click 1"},
+      {"moving onto Confirm and clicking it four frames after the guide", false, "", 3, false, onto + " click 1"},
+      {"moving onto Confirm and clicking it eight frames after the guide", false, "", 7, false, onto + " click 1"},
   };
   for (const auto& [name, restsOnConfirm, inTheFrame, framesBetween, untilTheGuideComes, after] : hands) {
     SCOPED_TRACE(std::string("the hand ") + name);
