@@ -2190,6 +2190,55 @@ TEST_F(RealMouseTest, AConfirmClickedInTheFrameTheBuildingGuideIsDueChoosesThePa
   }
 }
 
+// On a loaded machine the frames come a few a second, and the guide's window opens over as many of them as it does on
+// a quiet one: its first moment that takes no touch is over while it is still opening, and reads no press. A person who
+// moves onto Confirm and clicks as it comes up chooses the path's start, and the guide comes after, on its first page.
+TEST_F(RealMouseTest, AConfirmClickedAsTheBuildingGuideOpensOverSlowFramesChoosesThePathsStart) {
+  StartANewPark();
+  GameForm& park = GameForm::GetInstance();
+  const String upToWhere = Language::LT(u"どこまで建築しますか");
+  const auto asksForTheEnd = [&] {
+    return std::ranges::any_of(texts_, [&](const auto& drawn) { return drawn.first == upToWhere; });
+  };
+  const String firstWords = Language::LT(Data::Talk[Rows::Talk::kEventTutorialBuildRun_1].text[0]).Substring(0, 12);
+  const auto onItsFirstPage = [&] {
+    std::u16string all;
+    for (const auto& [text, at] : texts_) all += text.View();
+    return IsOnTop("Talk") && all.find(firstWords.View()) != std::u16string::npos;
+  };
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  WaitFor("the look to end", [&] { return park.CurrentState() == GameForm::STATE_MAIN && !camera.IsMoving(); });
+  park.ChangeToBuildState(Rows::Chip::kSandstonePath);
+  const Graphics::Point confirm = WaitForText(ConfirmLabel());
+  const Graphics::Point aside{MiddleOfTheView()[0], MiddleOfTheView()[1] / 2};
+  park.ChangeState(GameForm::STATE_MAIN);
+  Do("mousemove --window %1 " + std::to_string(ToInt(aside[0])) + " " + std::to_string(ToInt(aside[1])));
+  LetTheHandRest();
+
+  // Each frame takes about a sixth of a second.
+  constexpr int64_t kSlowFrameMillis = 140;
+  beforeFrame_ = [this] { clock_.AdvanceMillis(kSlowFrameMillis); };
+  const ScopeGuard quickAgain([this] { beforeFrame_ = nullptr; });
+  park.ChangeToBuildState(Rows::Chip::kSandstonePath);
+  WaitFor("the guide", [] { return IsOnTop("Talk"); });
+  const auto* guide = dynamic_cast<const SubFormEx*>(FormManager::GetInstance().GetTopForm().Get());
+  ASSERT_NE(guide, nullptr) << TopForm();
+  // Past the first moment by a frame, so that a paint has registered the guide's regions.
+  WaitFor("the guide's first moment to pass",
+          [&] { return GameMillis() - topSince_ > SubForm::kTouchGuardMillis + kSlowFrameMillis; });
+  ASSERT_TRUE(guide->IsOpenEffect()) << "the guide opened before its first moment was over";
+  ASSERT_TRUE(VirtualDesktop::Do(kTitle, "mousemove --window %1 " + std::to_string(ToInt(confirm[0])) + " " +
+                                             std::to_string(ToInt(confirm[1])) + " click 1"));
+  for (int frame = 0; frame < 30 && !asksForTheEnd(); ++frame) ASSERT_TRUE(Step());
+  EXPECT_TRUE(asksForTheEnd()) << "the click chose no start, on " << TopForm() << ", which shows " << Shown();
+
+  Do("mousemove --window %1 " + std::to_string(ToInt(aside[0])) + " " + std::to_string(ToInt(aside[1])));
+  WaitFor("the guide again", [] { return IsOnTop("Talk"); });
+  for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
+  EXPECT_TRUE(onItsFirstPage()) << "the click read the guide on, which shows " << Shown();
+  Shot("building-guide-over-slow-frames");
+}
+
 // A click on a button of the map's row may come in the very frame in which the park changes by itself: money comes in,
 // a notice or a talk is due, or the view begins to glide to something. The click is the button's: Place on a path
 // opens the list of what the path can hold, Details on a stall its page, and never does it fall through to the map. A
