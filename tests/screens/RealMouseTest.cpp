@@ -2095,9 +2095,10 @@ TEST_F(RealMouseTest, AQuickClickOnACornerKeyAsALongHeldTalkComesUpGoesToTheKey)
 }
 
 // The building guide comes due a couple of seconds into laying a path, and a person may be clicking Confirm just then,
-// the marker on the cell where the path is to start, or resting on Confirm while reading, past the guide's moment. That
-// click chooses the start, whichever way the hand came to it, and the guide comes after it, once the hand has left the
-// build's buttons, over the build and on its first page.
+// the marker on the cell where the path is to start, or resting on Confirm while reading, past the guide's moment, or
+// coming onto Confirm with one quick move and click in the frames just after the guide came up, before it could be
+// seen. That click chooses the start, whichever way the hand came to it, and the guide comes after it, once the hand
+// has left the build's buttons, over the build and on its first page.
 TEST_F(RealMouseTest, AConfirmClickedInTheFrameTheBuildingGuideIsDueChoosesThePathsStartAndTheGuideComesAfter) {
   StartANewPark();
   GameForm& park = GameForm::GetInstance();
@@ -2146,6 +2147,10 @@ TEST_F(RealMouseTest, AConfirmClickedInTheFrameTheBuildingGuideIsDueChoosesThePa
       {"moving onto Confirm and clicking it", false, onto + " click 1", 0, false, ""},
       {"resting on Confirm and clicking it later", true, "", kReadingFrames, false, "click 1"},
       {"resting on Confirm and clicking it as the guide comes", true, "", 0, true, "click 1"},
+      {"moving onto Confirm and clicking it a frame after the guide", false, "", 0, false, onto + " click 1"},
+      {"moving onto Confirm and clicking it two frames after the guide", false, "", 1, false, onto + " click 1"},
+      {"moving onto Confirm and clicking it four frames after the guide", false, "", 3, false, onto + " click 1"},
+      {"moving onto Confirm and clicking it eight frames after the guide", false, "", 7, false, onto + " click 1"},
   };
   for (const auto& [name, restsOnConfirm, inTheFrame, framesBetween, untilTheGuideComes, after] : hands) {
     SCOPED_TRACE(std::string("the hand ") + name);
@@ -2183,6 +2188,55 @@ TEST_F(RealMouseTest, AConfirmClickedInTheFrameTheBuildingGuideIsDueChoosesThePa
     ASSERT_TRUE(IsInPark()) << TopForm();
     park.ChangeState(GameForm::STATE_MAIN);
   }
+}
+
+// On a loaded machine the frames come a few a second, and the guide's window opens over as many of them as it does on
+// a quiet one: its first moment that takes no touch is over while it is still opening, and reads no press. A person who
+// moves onto Confirm and clicks as it comes up chooses the path's start, and the guide comes after, on its first page.
+TEST_F(RealMouseTest, AConfirmClickedAsTheBuildingGuideOpensOverSlowFramesChoosesThePathsStart) {
+  StartANewPark();
+  GameForm& park = GameForm::GetInstance();
+  const String upToWhere = Language::LT(u"どこまで建築しますか");
+  const auto asksForTheEnd = [&] {
+    return std::ranges::any_of(texts_, [&](const auto& drawn) { return drawn.first == upToWhere; });
+  };
+  const String firstWords = Language::LT(Data::Talk[Rows::Talk::kEventTutorialBuildRun_1].text[0]).Substring(0, 12);
+  const auto onItsFirstPage = [&] {
+    std::u16string all;
+    for (const auto& [text, at] : texts_) all += text.View();
+    return IsOnTop("Talk") && all.find(firstWords.View()) != std::u16string::npos;
+  };
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  WaitFor("the look to end", [&] { return park.CurrentState() == GameForm::STATE_MAIN && !camera.IsMoving(); });
+  park.ChangeToBuildState(Rows::Chip::kSandstonePath);
+  const Graphics::Point confirm = WaitForText(ConfirmLabel());
+  const Graphics::Point aside{MiddleOfTheView()[0], MiddleOfTheView()[1] / 2};
+  park.ChangeState(GameForm::STATE_MAIN);
+  Do("mousemove --window %1 " + std::to_string(ToInt(aside[0])) + " " + std::to_string(ToInt(aside[1])));
+  LetTheHandRest();
+
+  // Each frame takes about a sixth of a second.
+  constexpr int64_t kSlowFrameMillis = 140;
+  beforeFrame_ = [this] { clock_.AdvanceMillis(kSlowFrameMillis); };
+  const ScopeGuard quickAgain([this] { beforeFrame_ = nullptr; });
+  park.ChangeToBuildState(Rows::Chip::kSandstonePath);
+  WaitFor("the guide", [] { return IsOnTop("Talk"); });
+  const auto* guide = dynamic_cast<const SubFormEx*>(FormManager::GetInstance().GetTopForm().Get());
+  ASSERT_NE(guide, nullptr) << TopForm();
+  // Past the first moment by a frame, so that a paint has registered the guide's regions.
+  WaitFor("the guide's first moment to pass",
+          [&] { return GameMillis() - topSince_ > SubForm::kTouchGuardMillis + kSlowFrameMillis; });
+  ASSERT_TRUE(guide->IsOpenEffect()) << "the guide opened before its first moment was over";
+  ASSERT_TRUE(VirtualDesktop::Do(kTitle, "mousemove --window %1 " + std::to_string(ToInt(confirm[0])) + " " +
+                                             std::to_string(ToInt(confirm[1])) + " click 1"));
+  for (int frame = 0; frame < 30 && !asksForTheEnd(); ++frame) ASSERT_TRUE(Step());
+  EXPECT_TRUE(asksForTheEnd()) << "the click chose no start, on " << TopForm() << ", which shows " << Shown();
+
+  Do("mousemove --window %1 " + std::to_string(ToInt(aside[0])) + " " + std::to_string(ToInt(aside[1])));
+  WaitFor("the guide again", [] { return IsOnTop("Talk"); });
+  for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
+  EXPECT_TRUE(onItsFirstPage()) << "the click read the guide on, which shows " << Shown();
+  Shot("building-guide-over-slow-frames");
 }
 
 // A click on a button of the map's row may come in the very frame in which the park changes by itself: money comes in,

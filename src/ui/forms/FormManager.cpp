@@ -111,9 +111,11 @@ bool FormManager::IsParkGlidingToAPick() {
 
 // The touches that the hand's input of one frame makes reach the forms in the dispatch of the next, before the held
 // screens open, and the park reads a soft key that they clicked only in its update after that: a release seen in the
-// last frame still has to be read.
+// last frame still has to be read, and so does one that reached its region in the last frame, put off by a screen
+// that stepped aside for its press.
 bool FormManager::IsClickUnderWay() const {
-  return IsHandPressing() || (pressedInLoop_ && NextCount(*pressedInLoop_) == loopCounter_);
+  const auto wasLastFrame = [this](const std::optional<int>& loop) { return loop && NextCount(*loop) == loopCounter_; };
+  return IsHandPressing() || wasLastFrame(pressedInLoop_) || wasLastFrame(putOffClickInLoop_);
 }
 
 // In the canvas's pixels, whose rows count down from the top, as the touches are.
@@ -178,7 +180,8 @@ void FormManager::OpenHeldScreens() {
   if (heldBack_.IsEmpty() || IsQuitQuestionStanding()) return;
   // The glide is the click's own doing and ends within a few frames, however long the screens have waited.
   if (IsParkGlidingToAPick()) return;
-  if (!IsHandAtRest() && (IsClickUnderWay() || !HasWaitedLongest(heldBack_))) return;
+  // When the frames come slowly the hand is at rest again before the park has read the click.
+  if (IsClickUnderWay() || (!IsHandAtRest() && !HasWaitedLongest(heldBack_))) return;
   // Those that came a moment ago are still in their first glance too.
   if (IsFirstGlanceOver()) arrived_.Clear();
   arrivedAt_ = JSystem::UptimeMillis();
@@ -268,6 +271,7 @@ void FormManager::StepAsideForThePress(SurfaceManagerBase& surfaces) {
   StepAsideArrived();
   handBusyAt_ = JSystem::UptimeMillis();
   surfaces.PutOffTouches();
+  putOffClickInLoop_ = NextCount(loopCounter_);
   // A screen that started as the press came forgot it with the other touches under way; it was not aimed at that one.
   Canvas::GetInstance().ResumeForgottenPress();
 }

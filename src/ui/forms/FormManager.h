@@ -154,6 +154,8 @@ class FormManager : public FormManagerBase {
   std::optional<int64_t> handBusyAt_;
   // The frame, by loopCounter_, in which the hand last pressed or let go.
   std::optional<int> pressedInLoop_;
+  // The frame in which the press and release that a stepping aside put off reach their regions.
+  std::optional<int> putOffClickInLoop_;
   // On the clock that paces the frames, when the park's view was first seen gliding by itself, while it does.
   std::optional<int64_t> lookSeenAt_;
   // When the look that was put off first began, until it has glided to its end.

@@ -142,9 +142,12 @@ bool SubForm::IsTouchSuspended() const {
   return within(touchInvalidTime_, kTouchGuardMillis) || within(touchInvalidTime2_, touchInvalidLength_);
 }
 
+// Regions that a screen still opening registers keep a press from what lies under it, but it does not read that press
+// yet: until it does, it has not taken presses.
 void SubForm::DropTouchesWhileSuspended() {
-  tookTouchesAtLastPaint_ = !IsTouchSuspended();
-  if (!tookTouchesAtLastPaint_) view_.ClearTouchComponent();
+  const bool isSuspended = IsTouchSuspended();
+  tookTouchesAtLastPaint_ = !isSuspended && ReadsPresses();
+  if (isSuspended) view_.ClearTouchComponent();
 }
 
 // A redeemed gift is spent at the service before its reply comes, so a form that closes while its job runs, as when

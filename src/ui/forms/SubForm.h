@@ -57,8 +57,12 @@ class SubForm : public MyFormBase {
   void OnSteppedAside();
   // Whether its touches are suspended now: its regions, and the soft keys while it is on top, take no press.
   bool IsTouchSuspended() const;
-  // Whether its last paint on top registered its regions to take presses; not before its first.
+  // Whether its last paint on top registered its regions to take presses, and it read what they took; not before its
+  // first.
   bool TookTouchesAtLastPaint() const { return tookTouchesAtLastPaint_; }
+  // Whether a press that comes in the next frame is read as it reaches a region; a screen whose opening still runs
+  // drops it.
+  virtual bool ReadsPresses() const { return true; }
   // Its first moment on top begins now: it takes no touch for kTouchGuardMillis, as if it had never painted before.
   void GuardTouchesFrom(int64_t now) {
     touchInvalidTime_ = now;

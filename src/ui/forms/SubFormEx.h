@@ -171,6 +171,9 @@ class SubFormEx : public SubForm {
   // last, stands whole in the view.
   void BeginWindow(Graphics& g) const;
   bool IsOpenEffect() const { return loopCounterEx_ < kOpeningOver; }
+  // Its keys are read from the update after the opening, which counts updates: when the frames come slowly, it lasts
+  // well past the first moment that takes no touch.
+  bool ReadsPresses() const override { return loopCounterEx_ >= kOpeningOver; }
   // The key, or the select key that the focus turned into it, has been down since the frame before: what it does now
   // is a repeat of its press.
   bool IsHeldOver(Key::ID key);
