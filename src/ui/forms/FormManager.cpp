@@ -84,7 +84,7 @@ void FormManager::OpenUnasked(Ref<FormBase> position, Ref<FormBase> form) {
   IApplication::RunOnUiThread([&] {
     // Where it would stand now, also once something else has opened above.
     if (!position) position = GetTopForm();
-    heldBack_.Add({FormsFromDownward(position), std::move(form), false, JSystem::UptimeMillis()});
+    heldBack_.Add({FormsFromDownward(position), std::move(form), false, JSystem::UptimeMillis(), false});
     OpenHeldScreens();
   });
 }
@@ -148,6 +148,10 @@ bool FormManager::HasWaitedLongest(const List<HeldScreen>& screens) {
   return screens.Any([&](const HeldScreen& held) { return now - held.dueAt >= kLongestWaitMillis; });
 }
 
+bool FormManager::HasSteppedAsideLate(const List<HeldScreen>& screens) {
+  return screens.Any([](const HeldScreen& held) { return held.steppedAsideLate; });
+}
+
 // The form itself, then what it stands over, nearest first: the forms under it on the stack, or, for a screen still
 // held back, the forms that screen is to stand over.
 List<Ref<FormBase>> FormManager::FormsFromDownward(const Ref<FormBase>& position) const {
@@ -185,7 +189,7 @@ void FormManager::OpenHeldScreens() {
   const auto staysOpen = [&](const Ref<FormBase>& below) { return Forms().Contains(below) && below->CheckUsable(); };
   const List<HeldScreen> opening = std::exchange(heldBack_, {});
   arrived_.AddRange(opening);
-  for (const auto& [over, form, started, dueAt] : opening) {
+  for (const auto& [over, form, started, dueAt, steppedAsideLate] : opening) {
     // One that closed itself while it stood aside stays closed.
     if (started && form->GetProcessMode() == MODE_FINISH) continue;
     const Ref<FormBase> position = over.Find(staysOpen);
@@ -247,7 +251,7 @@ void FormManager::TouchesArriving(SurfaceManagerBase& surfaces) {
     surfaces.PutOffTouches();
   }
   if (arrived_.IsEmpty()) return;
-  if (IsFirstGlanceOver() || HasWaitedLongest(arrived_)) {
+  if (IsFirstGlanceOver() || HasSteppedAsideLate(arrived_)) {
     arrived_.Clear();
   } else if (surfaces.IsPressRecorded() && FindArrived(GetTopForm())) {
     StepAsideForThePress(surfaces);
@@ -278,7 +282,9 @@ bool FormManager::StepAsideArrived() {
     return !Forms().Contains(held.form) || held.form->GetProcessMode() == MODE_FINISH;
   });
   const bool any = !stepping.IsEmpty();
+  const bool late = HasWaitedLongest(stepping);
   for (HeldScreen& held : stepping) {
+    held.steppedAsideLate = held.steppedAsideLate || late;
     StepAside(held.form);
     if (const Ref<SubForm> screen = As<SubForm>(held.form)) screen->OnSteppedAside();
     held.started = true;

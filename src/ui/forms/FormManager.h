@@ -82,9 +82,11 @@ class FormManager : public FormManagerBase {
   // were, in their order and places, once the hand has rested. The glance at a screen on top lasts at least this long,
   // and on until it has painted the regions that take presses, so that no press is lost to both it and what it covers.
   static constexpr int64_t kFirstGlanceMillis = 250;
-  // A screen that has been due this long, since it was first opened or held back, waits no more for the hand to rest
-  // and steps aside no more: it comes as soon as the button is up and stays, taking presses as any screen does, so
-  // that steady clicking cannot keep it away, and the park standing still, for as long as it goes on.
+  // A screen that has been due this long, since it was first opened or held back, waits no more for the hand to rest:
+  // it comes as soon as the button is up. A hand that kept moving over the park's buttons meanwhile is about to press
+  // one, so a press in this coming's first glance is still the hand's, and the screen steps aside for it once more;
+  // after that it stays, taking presses as any screen does, so that steady clicking cannot keep it away, and the park
+  // standing still, for as long as it goes on.
   static constexpr int64_t kLongestWaitMillis = 2000;
   // A look that the park takes by itself, gliding the view to something, changes the park's state and takes its
   // buttons and soft keys away while it lasts. It waits for the hand as those screens do, so that it never seems to be
@@ -130,7 +132,10 @@ class FormManager : public FormManagerBase {
     bool started = false;
     // On the clock that paces the frames, when it was first opened or held back.
     int64_t dueAt = 0;
+    // It stepped aside for a press after it had waited its longest, and steps aside no more.
+    bool steppedAsideLate = false;
   };
+  static bool HasSteppedAsideLate(const List<HeldScreen>& screens);
   static bool HasWaitedLongest(const List<HeldScreen>& screens);
   bool IsFirstGlanceOver() const;
   void StepAsideForThePress(SurfaceManagerBase& surfaces);
