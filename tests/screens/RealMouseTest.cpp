@@ -587,6 +587,11 @@ class RealMouseTest : public testing::Test {
 
   // The path nearest the middle of the view that has room for a stall, in its middle half unless it may lie anywhere.
   static Location FreePathNearTheMiddle(bool inView = true) {
+    const std::optional<Location> found = FindFreePathNearTheMiddle(inView);
+    if (!found) throw std::runtime_error("no free path in sight");
+    return *found;
+  }
+  static std::optional<Location> FindFreePathNearTheMiddle(bool inView) {
     const World& world = AppData::GetInstance().GetWorld();
     const Location cursor = MapChip::ToCellLocation(world.GetCamera().Cursor());
     const Graphics::Point middle = MiddleOfTheView();
@@ -605,19 +610,24 @@ class RealMouseTest : public testing::Test {
         if (!best || distance(cell) < distance(*best)) best = cell;
       }
     }
-    if (!best) throw std::runtime_error("no free path in sight");
-    return *best;
+    return best;
   }
   static constexpr int kSearch = 8;
-  // Drags the map until the nearest path with room for a stall lies in the middle of the view.
+  // Drags the map until the nearest path with room for a stall lies in the middle of the view. A drag that a screen
+  // of the park's own took, or that left no such path in the middle half, is made again once that has been answered.
   void DragAPathToTheMiddle() {
-    const Graphics::Point far = InWindow(FreePathNearTheMiddle(/*inView=*/false)), middle = MiddleOfTheView();
-    const int dx = ToInt(middle[0] - far[0]), dy = ToInt(middle[1] - far[1]);
-    Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1] * 1.1f)) +
-       " mousedown 1 mousemove_relative --sync -- " + std::to_string(dx / 2) + " " + std::to_string(dy / 2) +
-       " sleep 0.2 mousemove_relative --sync -- " + std::to_string(dx - dx / 2) + " " + std::to_string(dy - dy / 2) +
-       " sleep 0.2 mouseup 1");
-    WaitForTheMapToSettle();
+    for (int drags = 0; drags < kDrags; ++drags) {
+      if (!IsInPark() || OpenedByItself()) AnswerWhatOpens();
+      const Graphics::Point far = InWindow(FreePathNearTheMiddle(/*inView=*/false)), middle = MiddleOfTheView();
+      const int dx = ToInt(middle[0] - far[0]), dy = ToInt(middle[1] - far[1]);
+      Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1] * 1.1f)) +
+         " mousedown 1 mousemove_relative --sync -- " + std::to_string(dx / 2) + " " + std::to_string(dy / 2) +
+         " sleep 0.2 mousemove_relative --sync -- " + std::to_string(dx - dx / 2) + " " + std::to_string(dy - dy / 2) +
+         " sleep 0.2 mouseup 1");
+      WaitForTheMapToSettle();
+      if (IsInPark() && !OpenedByItself() && FindFreePathNearTheMiddle(/*inView=*/true)) return;
+    }
+    throw std::runtime_error("no drag brought a free path to the middle of the view, on " + TopForm());
   }
 
   // Where a point of the game's view lies in the window.
