@@ -2104,50 +2104,72 @@ TEST_F(RealMouseTest, AQuickClickOnACornerKeyAsALongHeldTalkComesUpGoesToTheKey)
   }
 }
 
-// The news of the park's opening, or a talk, may be due for a while as the hand picks a stall, waits for the map to
-// bring it to the middle, and moves onto its Details: it comes up as soon as its longest wait is over, just as the hand
-// presses Details. That press was aimed before it could be seen: the stall's page opens, and what was due comes after,
-// under the page and unread.
+// The news of the park's opening, a talk, or a look of the park's own that turns the view to something, may be due for
+// a while as the hand picks a stall, waits for the map to bring it to the middle, and moves onto its Details: it comes
+// as soon as its longest wait is over, just as the hand presses Details. That press was aimed before it could be seen:
+// the stall's page opens, and what was due comes after, a screen under the page and unread, a look once the park is
+// on top again.
 TEST_F(RealMouseTest, AClickOnDetailsAsALongHeldScreenComesUpOpensTheDetails) {
   StartANewPark();
   DragAPathToTheMiddle();
   ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
   const Location stallCell = FreePathNearTheMiddle();
   AppData::GetInstance().GetWorld().GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kDrinksStall], stallCell, 0, 1,
                                                                Map::BuildFlags::SkipConstruction);
   const auto place = [](const Graphics::Point& at) {
     return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
   };
-  const auto isOpen = [](const Ref<FormBase>& form) { return FormManager::GetInstance().Forms().Contains(form.Get()); };
+  const auto screen = [](std::function<Ref<FormBase>()> open) {
+    return [open] {
+      const Ref<FormBase> form = open();
+      return std::function<bool()>([form] { return FormManager::GetInstance().Forms().Contains(form.Get()); });
+    };
+  };
   struct PopUp {
     const char* name;
-    std::function<Ref<FormBase>()> open;
+    // Makes it due, and answers whether it has come.
+    std::function<std::function<bool()>()> makeDue;
+    // A screen comes again under the stall's page; a look waits for the park to be on top.
+    bool isScreen;
   };
   const PopUp popUps[] = {
-      {"the news", [] { return ParkHost::Current().ShowNews(0, u""); }},
-      {"a talk", [] { return ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }},
+      {"the news", screen([] { return ParkHost::Current().ShowNews(0, u""); }), true},
+      {"a talk", screen([] { return ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }), true},
+      {"a look",
+       [&] {
+         const ScriptLines lookAway{{Ordinal(ScriptCommand::CameraToPoint), ToInt(camera.Position().X) + 300,
+                                     ToInt(camera.Position().Y) + 200, 30}};
+         AppData::GetInstance().ExecDelayEvent(lookAway, 1);
+         return std::function<bool()>([&] { return camera.IsMoving(); });
+       },
+       false},
   };
   // The park's clock is held before the first day's hint all the while.
   beforeFrame_ = [] { S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint)); };
   const ScopeGuard stopHolding([this] { beforeFrame_ = nullptr; });
-  for (const auto& [name, open] : popUps) {
+  for (const auto& [name, makeDue, isScreen] : popUps) {
     SCOPED_TRACE(name);
+    // A look that the park takes by itself, as closing the stall's page may bring, ends before the hand picks the
+    // stall: only what the case makes due is to come as the hand presses Details.
+    WaitFor("the park's own look to end", [&] { return !camera.IsMoving() && !camera.IsMovePutOff(); });
     ClickInThePark([&] { return InWindow(stallCell); }, "the stall",
                    [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO); });
     const Graphics::Point details = WaitForText(Language::LT(u"詳細"));
     Do("mousemove --window %1 " + place(details));
     ASSERT_TRUE(Step());
     const int64_t due = GameMillis();
-    const Ref<FormBase> popUp = open();
+    const std::function<bool()> hasCome = makeDue();
     ASSERT_TRUE(Step());
-    ASSERT_FALSE(isOpen(popUp)) << "it did not wait for a busy hand";
+    ASSERT_TRUE(Step());
+    ASSERT_FALSE(hasCome()) << "it did not wait for a busy hand";
     // The hand stirs on Details, more often than the hand settles, until the wait is over and the pop-up comes.
-    for (int stir = 0; !isOpen(popUp); ++stir) {
+    for (int stir = 0; !hasCome(); ++stir) {
       ASSERT_LT(GameMillis() - due, 2 * FormManager::kLongestWaitMillis) << "it never came";
       ASSERT_TRUE(VirtualDesktop::Do(kTitle, "mousemove --window %1 " +
                                                  place({details[0] + static_cast<float>(stir % 2), details[1]})));
       const int64_t stirred = GameMillis();
-      while (!isOpen(popUp) && GameMillis() - stirred < FormManager::kHandSettleMillis / 3) ASSERT_TRUE(Step());
+      while (!hasCome() && GameMillis() - stirred < FormManager::kHandSettleMillis / 3) ASSERT_TRUE(Step());
     }
     ASSERT_GE(GameMillis() - due, FormManager::kLongestWaitMillis) << "it came before its longest wait";
     std::string file = std::string("details-clicked-as-long-held-") + name + "-comes";
@@ -2157,11 +2179,14 @@ TEST_F(RealMouseTest, AClickOnDetailsAsALongHeldScreenComesUpOpensTheDetails) {
     for (int frame = 0; frame < 60 && !IsOnTop("ObjInfo"); ++frame) ASSERT_TRUE(Step());
     EXPECT_TRUE(IsOnTop("ObjInfo")) << "the click on Details was lost, on " << TopForm();
     Shot(file + "-taken");
-    LetTheHandRest();
-    WaitFor("it to come again", [&] { return isOpen(popUp); });
-    for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
-    EXPECT_TRUE(IsOnTop("ObjInfo")) << "it came over the stall's page: " << TopForm();
-    EXPECT_NE(popUp->GetProcessMode(), FormManagerBase::MODE_FINISH) << "the click closed it";
+    if (isScreen) {
+      LetTheHandRest();
+      WaitFor("it to come again", hasCome);
+      for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
+      EXPECT_TRUE(IsOnTop("ObjInfo")) << "it came over the stall's page: " << TopForm();
+    } else {
+      EXPECT_TRUE(camera.IsMovePutOff()) << "the look was lost";
+    }
 
     for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
       FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());

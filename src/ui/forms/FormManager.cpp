@@ -216,20 +216,26 @@ void FormManager::WatchTheLook() {
   // While a park loads its world is being made on the loader's thread, and the loading screen is on top.
   if (!apdat.IsTopFormGame() || !apdat.world_) return;
   Camera& camera = apdat.world_->GetCamera();
-  if (camera.IsMovePutOff() && (IsHandAtRest() || (!IsHandDown() && HasLookWaitedLongest()))) camera.ResumeMove();
+  // A click that put it off reaches its button first, as it does before a held screen comes.
+  const bool clickIsOver = !IsClickUnderWay();
+  if (camera.IsMovePutOff() && (IsHandAtRest() || (clickIsOver && HasLookWaitedLongest()))) camera.ResumeMove();
   if (camera.IsMoving()) {
     if (!lookSeenAt_) lookSeenAt_ = JSystem::UptimeMillis();
     return;
   }
   lookSeenAt_.reset();
-  if (!camera.IsMovePutOff()) lookDueAt_.reset();
+  if (!camera.IsMovePutOff()) {
+    lookDueAt_.reset();
+    lookPutOffLate_ = false;
+  }
 }
 
 // A look that began in this frame's update has not been seen yet.
 bool FormManager::IsLookInFirstGlance() const {
   const AppData& apdat = AppData::GetInstance();
   if (!apdat.IsTopFormGame() || !apdat.world_ || !apdat.world_->GetCamera().IsMoving()) return false;
-  return !HasLookWaitedLongest() && (!lookSeenAt_ || JSystem::UptimeMillis() - *lookSeenAt_ < kFirstGlanceMillis);
+  if (HasLookWaitedLongest() && lookPutOffLate_) return false;
+  return !lookSeenAt_ || JSystem::UptimeMillis() - *lookSeenAt_ < kFirstGlanceMillis;
 }
 
 bool FormManager::HasLookWaitedLongest() const {
@@ -237,6 +243,7 @@ bool FormManager::HasLookWaitedLongest() const {
 }
 
 void FormManager::PutOffTheLook(bool handBusyNow) {
+  lookPutOffLate_ = lookPutOffLate_ || HasLookWaitedLongest();
   AppData::GetInstance().world_->GetCamera().PutOffMove();
   lookSeenAt_.reset();
   const int64_t now = JSystem::UptimeMillis();

@@ -91,9 +91,12 @@ class FormManager : public FormManagerBase {
   // A look that the park takes by itself, gliding the view to something, changes the park's state and takes its
   // buttons and soft keys away while it lasts. It waits for the hand as those screens do, so that it never seems to be
   // what a click just did, and it has a first glance as they do: a press in it, or one still down as it began, was
-  // aimed at what the park showed there; the look is put off, the park standing still, and the press goes on, and the look begins again from where it was once the hand has rested, or once it has been due for
-  // kLongestWaitMillis and the button is up; from then on it is put off no more. The park's update calls this as a
-  // look begins in its steps.
+  // aimed at what the park showed there; the look is put off, the park standing still, and the press goes on, and the
+  // look begins again from where it was once the hand has rested, or once it has been due for kLongestWaitMillis and
+  // the button is up, with the click that it met gone to its button. A hand that kept moving over the park's buttons
+  // meanwhile is about to press one, as it is under a long-held screen: a press in that beginning's first glance is put
+  // off once more, and after that the look is put off no more. The park's update calls this as a look begins in its
+  // steps.
   void LookBegan();
 
   // Forms that are off the stack but will be shown again.
@@ -163,6 +166,8 @@ class FormManager : public FormManagerBase {
   std::optional<int64_t> lookSeenAt_;
   // When the look that was put off first began, until it has glided to its end.
   std::optional<int64_t> lookDueAt_;
+  // The look was put off for a press after it had waited its longest, and is put off no more.
+  bool lookPutOffLate_ = false;
   std::optional<std::array<int, 2>> lastPointer_;
 };
 
