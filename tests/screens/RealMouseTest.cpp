@@ -587,6 +587,11 @@ class RealMouseTest : public testing::Test {
 
   // The path nearest the middle of the view that has room for a stall, in its middle half unless it may lie anywhere.
   static Location FreePathNearTheMiddle(bool inView = true) {
+    const std::optional<Location> found = FindFreePathNearTheMiddle(inView);
+    if (!found) throw std::runtime_error("no free path in sight");
+    return *found;
+  }
+  static std::optional<Location> FindFreePathNearTheMiddle(bool inView) {
     const World& world = AppData::GetInstance().GetWorld();
     const Location cursor = MapChip::ToCellLocation(world.GetCamera().Cursor());
     const Graphics::Point middle = MiddleOfTheView();
@@ -605,19 +610,24 @@ class RealMouseTest : public testing::Test {
         if (!best || distance(cell) < distance(*best)) best = cell;
       }
     }
-    if (!best) throw std::runtime_error("no free path in sight");
-    return *best;
+    return best;
   }
   static constexpr int kSearch = 8;
-  // Drags the map until the nearest path with room for a stall lies in the middle of the view.
+  // Drags the map until the nearest path with room for a stall lies in the middle of the view. A drag that a screen
+  // of the park's own took, or that left no such path in the middle half, is made again once that has been answered.
   void DragAPathToTheMiddle() {
-    const Graphics::Point far = InWindow(FreePathNearTheMiddle(/*inView=*/false)), middle = MiddleOfTheView();
-    const int dx = ToInt(middle[0] - far[0]), dy = ToInt(middle[1] - far[1]);
-    Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1] * 1.1f)) +
-       " mousedown 1 mousemove_relative --sync -- " + std::to_string(dx / 2) + " " + std::to_string(dy / 2) +
-       " sleep 0.2 mousemove_relative --sync -- " + std::to_string(dx - dx / 2) + " " + std::to_string(dy - dy / 2) +
-       " sleep 0.2 mouseup 1");
-    WaitForTheMapToSettle();
+    for (int drags = 0; drags < kDrags; ++drags) {
+      if (!IsInPark() || OpenedByItself()) AnswerWhatOpens();
+      const Graphics::Point far = InWindow(FreePathNearTheMiddle(/*inView=*/false)), middle = MiddleOfTheView();
+      const int dx = ToInt(middle[0] - far[0]), dy = ToInt(middle[1] - far[1]);
+      Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1] * 1.1f)) +
+         " mousedown 1 mousemove_relative --sync -- " + std::to_string(dx / 2) + " " + std::to_string(dy / 2) +
+         " sleep 0.2 mousemove_relative --sync -- " + std::to_string(dx - dx / 2) + " " + std::to_string(dy - dy / 2) +
+         " sleep 0.2 mouseup 1");
+      WaitForTheMapToSettle();
+      if (IsInPark() && !OpenedByItself() && FindFreePathNearTheMiddle(/*inView=*/true)) return;
+    }
+    throw std::runtime_error("no drag brought a free path to the middle of the view, on " + TopForm());
   }
 
   // Where a point of the game's view lies in the window.
@@ -2085,6 +2095,98 @@ TEST_F(RealMouseTest, AQuickClickOnACornerKeyAsALongHeldTalkComesUpGoesToTheKey)
       EXPECT_TRUE(AppData::GetInstance().SaveDataExists(0)) << "the park was not saved";
     }
     Shot(std::string("long-held-talk-after-a-quick-click-on-") + name);
+
+    for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+    ASSERT_TRUE(IsInPark()) << TopForm();
+  }
+}
+
+// The news of the park's opening, a talk, or a look of the park's own that turns the view to something, may be due for
+// a while as the hand picks a stall, waits for the map to bring it to the middle, and moves onto its Details: it comes
+// as soon as its longest wait is over, just as the hand presses Details. That press was aimed before it could be seen:
+// the stall's page opens, and what was due comes after, a screen under the page and unread, a look once the park is
+// on top again.
+TEST_F(RealMouseTest, AClickOnDetailsAsALongHeldScreenComesUpOpensTheDetails) {
+  StartANewPark();
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const Location stallCell = FreePathNearTheMiddle();
+  AppData::GetInstance().GetWorld().GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kDrinksStall], stallCell, 0, 1,
+                                                               Map::BuildFlags::SkipConstruction);
+  const auto place = [](const Graphics::Point& at) {
+    return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+  };
+  const auto screen = [](std::function<Ref<FormBase>()> open) {
+    return [open] {
+      const Ref<FormBase> form = open();
+      return std::function<bool()>([form] { return FormManager::GetInstance().Forms().Contains(form.Get()); });
+    };
+  };
+  struct PopUp {
+    const char* name;
+    // Makes it due, and answers whether it has come.
+    std::function<std::function<bool()>()> makeDue;
+    // A screen comes again under the stall's page; a look waits for the park to be on top.
+    bool isScreen;
+  };
+  const PopUp popUps[] = {
+      {"the news", screen([] { return ParkHost::Current().ShowNews(0, u""); }), true},
+      {"a talk", screen([] { return ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }), true},
+      {"a look",
+       [&] {
+         const ScriptLines lookAway{{Ordinal(ScriptCommand::CameraToPoint), ToInt(camera.Position().X) + 300,
+                                     ToInt(camera.Position().Y) + 200, 30}};
+         AppData::GetInstance().ExecDelayEvent(lookAway, 1);
+         return std::function<bool()>([&] { return camera.IsMoving(); });
+       },
+       false},
+  };
+  // The park's clock is held before the first day's hint all the while.
+  beforeFrame_ = [] { S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint)); };
+  const ScopeGuard stopHolding([this] { beforeFrame_ = nullptr; });
+  for (const auto& [name, makeDue, isScreen] : popUps) {
+    SCOPED_TRACE(name);
+    // A look that the park takes by itself, as closing the stall's page may bring, ends before the hand picks the
+    // stall: only what the case makes due is to come as the hand presses Details.
+    WaitFor("the park's own look to end", [&] { return !camera.IsMoving() && !camera.IsMovePutOff(); });
+    ClickInThePark([&] { return InWindow(stallCell); }, "the stall",
+                   [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO); });
+    const Graphics::Point details = WaitForText(Language::LT(u"詳細"));
+    Do("mousemove --window %1 " + place(details));
+    ASSERT_TRUE(Step());
+    const int64_t due = GameMillis();
+    const std::function<bool()> hasCome = makeDue();
+    ASSERT_TRUE(Step());
+    ASSERT_TRUE(Step());
+    ASSERT_FALSE(hasCome()) << "it did not wait for a busy hand";
+    // The hand stirs on Details, more often than the hand settles, until the wait is over and the pop-up comes.
+    for (int stir = 0; !hasCome(); ++stir) {
+      ASSERT_LT(GameMillis() - due, 2 * FormManager::kLongestWaitMillis) << "it never came";
+      ASSERT_TRUE(VirtualDesktop::Do(kTitle, "mousemove --window %1 " +
+                                                 place({details[0] + static_cast<float>(stir % 2), details[1]})));
+      const int64_t stirred = GameMillis();
+      while (!hasCome() && GameMillis() - stirred < FormManager::kHandSettleMillis / 3) ASSERT_TRUE(Step());
+    }
+    ASSERT_GE(GameMillis() - due, FormManager::kLongestWaitMillis) << "it came before its longest wait";
+    std::string file = std::string("details-clicked-as-long-held-") + name + "-comes";
+    std::replace(file.begin(), file.end(), ' ', '-');
+    Shot(file);
+    ASSERT_TRUE(ClickBetweenFrames());
+    for (int frame = 0; frame < 60 && !IsOnTop("ObjInfo"); ++frame) ASSERT_TRUE(Step());
+    EXPECT_TRUE(IsOnTop("ObjInfo")) << "the click on Details was lost, on " << TopForm();
+    Shot(file + "-taken");
+    if (isScreen) {
+      LetTheHandRest();
+      WaitFor("it to come again", hasCome);
+      for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
+      EXPECT_TRUE(IsOnTop("ObjInfo")) << "it came over the stall's page: " << TopForm();
+    } else {
+      EXPECT_TRUE(camera.IsMovePutOff()) << "the look was lost";
+    }
 
     for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
       FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());

@@ -84,7 +84,7 @@ void FormManager::OpenUnasked(Ref<FormBase> position, Ref<FormBase> form) {
   IApplication::RunOnUiThread([&] {
     // Where it would stand now, also once something else has opened above.
     if (!position) position = GetTopForm();
-    heldBack_.Add({FormsFromDownward(position), std::move(form), false, JSystem::UptimeMillis()});
+    heldBack_.Add({FormsFromDownward(position), std::move(form), false, JSystem::UptimeMillis(), false});
     OpenHeldScreens();
   });
 }
@@ -150,6 +150,10 @@ bool FormManager::HasWaitedLongest(const List<HeldScreen>& screens) {
   return screens.Any([&](const HeldScreen& held) { return now - held.dueAt >= kLongestWaitMillis; });
 }
 
+bool FormManager::HasSteppedAsideLate(const List<HeldScreen>& screens) {
+  return screens.Any([](const HeldScreen& held) { return held.steppedAsideLate; });
+}
+
 // The form itself, then what it stands over, nearest first: the forms under it on the stack, or, for a screen still
 // held back, the forms that screen is to stand over.
 List<Ref<FormBase>> FormManager::FormsFromDownward(const Ref<FormBase>& position) const {
@@ -188,7 +192,7 @@ void FormManager::OpenHeldScreens() {
   const auto staysOpen = [&](const Ref<FormBase>& below) { return Forms().Contains(below) && below->CheckUsable(); };
   const List<HeldScreen> opening = std::exchange(heldBack_, {});
   arrived_.AddRange(opening);
-  for (const auto& [over, form, started, dueAt] : opening) {
+  for (const auto& [over, form, started, dueAt, steppedAsideLate] : opening) {
     // One that closed itself while it stood aside stays closed.
     if (started && form->GetProcessMode() == MODE_FINISH) continue;
     const Ref<FormBase> position = over.Find(staysOpen);
@@ -215,20 +219,26 @@ void FormManager::WatchTheLook() {
   // While a park loads its world is being made on the loader's thread, and the loading screen is on top.
   if (!apdat.IsTopFormGame() || !apdat.world_) return;
   Camera& camera = apdat.world_->GetCamera();
-  if (camera.IsMovePutOff() && (IsHandAtRest() || (!IsHandDown() && HasLookWaitedLongest()))) camera.ResumeMove();
+  // A click that put it off reaches its button first, as it does before a held screen comes.
+  const bool clickIsOver = !IsClickUnderWay();
+  if (camera.IsMovePutOff() && (IsHandAtRest() || (clickIsOver && HasLookWaitedLongest()))) camera.ResumeMove();
   if (camera.IsMoving()) {
     if (!lookSeenAt_) lookSeenAt_ = JSystem::UptimeMillis();
     return;
   }
   lookSeenAt_.reset();
-  if (!camera.IsMovePutOff()) lookDueAt_.reset();
+  if (!camera.IsMovePutOff()) {
+    lookDueAt_.reset();
+    lookPutOffLate_ = false;
+  }
 }
 
 // A look that began in this frame's update has not been seen yet.
 bool FormManager::IsLookInFirstGlance() const {
   const AppData& apdat = AppData::GetInstance();
   if (!apdat.IsTopFormGame() || !apdat.world_ || !apdat.world_->GetCamera().IsMoving()) return false;
-  return !HasLookWaitedLongest() && (!lookSeenAt_ || JSystem::UptimeMillis() - *lookSeenAt_ < kFirstGlanceMillis);
+  if (HasLookWaitedLongest() && lookPutOffLate_) return false;
+  return !lookSeenAt_ || JSystem::UptimeMillis() - *lookSeenAt_ < kFirstGlanceMillis;
 }
 
 bool FormManager::HasLookWaitedLongest() const {
@@ -236,6 +246,7 @@ bool FormManager::HasLookWaitedLongest() const {
 }
 
 void FormManager::PutOffTheLook(bool handBusyNow) {
+  lookPutOffLate_ = lookPutOffLate_ || HasLookWaitedLongest();
   AppData::GetInstance().world_->GetCamera().PutOffMove();
   lookSeenAt_.reset();
   const int64_t now = JSystem::UptimeMillis();
@@ -250,7 +261,7 @@ void FormManager::TouchesArriving(SurfaceManagerBase& surfaces) {
     surfaces.PutOffTouches();
   }
   if (arrived_.IsEmpty()) return;
-  if (IsFirstGlanceOver() || HasWaitedLongest(arrived_)) {
+  if (IsFirstGlanceOver() || HasSteppedAsideLate(arrived_)) {
     arrived_.Clear();
   } else if (surfaces.IsPressRecorded() && FindArrived(GetTopForm())) {
     StepAsideForThePress(surfaces);
@@ -282,7 +293,9 @@ bool FormManager::StepAsideArrived() {
     return !Forms().Contains(held.form) || held.form->GetProcessMode() == MODE_FINISH;
   });
   const bool any = !stepping.IsEmpty();
+  const bool late = HasWaitedLongest(stepping);
   for (HeldScreen& held : stepping) {
+    held.steppedAsideLate = held.steppedAsideLate || late;
     StepAside(held.form);
     if (const Ref<SubForm> screen = As<SubForm>(held.form)) screen->OnSteppedAside();
     held.started = true;

@@ -82,16 +82,21 @@ class FormManager : public FormManagerBase {
   // were, in their order and places, once the hand has rested. The glance at a screen on top lasts at least this long,
   // and on until it has painted the regions that take presses, so that no press is lost to both it and what it covers.
   static constexpr int64_t kFirstGlanceMillis = 250;
-  // A screen that has been due this long, since it was first opened or held back, waits no more for the hand to rest
-  // and steps aside no more: it comes as soon as the button is up and stays, taking presses as any screen does, so
-  // that steady clicking cannot keep it away, and the park standing still, for as long as it goes on.
+  // A screen that has been due this long, since it was first opened or held back, waits no more for the hand to rest:
+  // it comes as soon as the button is up. A hand that kept moving over the park's buttons meanwhile is about to press
+  // one, so a press in this coming's first glance is still the hand's, and the screen steps aside for it once more;
+  // after that it stays, taking presses as any screen does, so that steady clicking cannot keep it away, and the park
+  // standing still, for as long as it goes on.
   static constexpr int64_t kLongestWaitMillis = 2000;
   // A look that the park takes by itself, gliding the view to something, changes the park's state and takes its
   // buttons and soft keys away while it lasts. It waits for the hand as those screens do, so that it never seems to be
   // what a click just did, and it has a first glance as they do: a press in it, or one still down as it began, was
-  // aimed at what the park showed there; the look is put off, the park standing still, and the press goes on, and the look begins again from where it was once the hand has rested, or once it has been due for
-  // kLongestWaitMillis and the button is up; from then on it is put off no more. The park's update calls this as a
-  // look begins in its steps.
+  // aimed at what the park showed there; the look is put off, the park standing still, and the press goes on, and the
+  // look begins again from where it was once the hand has rested, or once it has been due for kLongestWaitMillis and
+  // the button is up, with the click that it met gone to its button. A hand that kept moving over the park's buttons
+  // meanwhile is about to press one, as it is under a long-held screen: a press in that beginning's first glance is put
+  // off once more, and after that the look is put off no more. The park's update calls this as a look begins in its
+  // steps.
   void LookBegan();
 
   // Forms that are off the stack but will be shown again.
@@ -130,7 +135,10 @@ class FormManager : public FormManagerBase {
     bool started = false;
     // On the clock that paces the frames, when it was first opened or held back.
     int64_t dueAt = 0;
+    // It stepped aside for a press after it had waited its longest, and steps aside no more.
+    bool steppedAsideLate = false;
   };
+  static bool HasSteppedAsideLate(const List<HeldScreen>& screens);
   static bool HasWaitedLongest(const List<HeldScreen>& screens);
   bool IsFirstGlanceOver() const;
   void StepAsideForThePress(SurfaceManagerBase& surfaces);
@@ -160,6 +168,8 @@ class FormManager : public FormManagerBase {
   std::optional<int64_t> lookSeenAt_;
   // When the look that was put off first began, until it has glided to its end.
   std::optional<int64_t> lookDueAt_;
+  // The look was put off for a press after it had waited its longest, and is put off no more.
+  bool lookPutOffLate_ = false;
   std::optional<std::array<int, 2>> lastPointer_;
 };
 

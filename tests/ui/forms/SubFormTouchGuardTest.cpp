@@ -848,8 +848,8 @@ TEST_F(SteadyClicksOnALookTest, TheLookGlidesToItsEndWithinAFewSeconds) {
   ASSERT_TRUE(menu) << "the park shows no Menu key";
   // Faster than the first glance, on the place of the Menu key, which the look puts away while it glides and which is
   // the menu's Back key once it is open.
-  // The longest wait, then the button up and the glide.
-  constexpr int64_t kRhythmMillis = 200, kClickingMillis = 5000, kFewSecondsMillis = 3500;
+  // The longest wait, then the button up, the one more first glance that a click in it puts off, and the glide.
+  constexpr int64_t kRhythmMillis = 200, kClickingMillis = 5000, kFewSecondsMillis = 4000;
   LookAside();
   const int64_t due = JSystem::UptimeMillis();
   bool putOff = false, glided = false;
