@@ -96,6 +96,7 @@ class ChipComponent : public Component {
   void Deserialize(InputStream& stream) override;
 
  private:
+  class ScopedFade;
   SpriteComponent& Sprite() const { return Require<SpriteComponent>(); }
   int GetLowerDepth(int depth) const;
   int GetUpperDepth(int depth) const;

@@ -66,6 +66,37 @@ void DrawGauge(Graphics& g, Image* picture, const PointF& board, int value, int 
 
 }  // namespace
 
+// Half-see-through pictures are drawn by render queue and then by picture sheet, not from back to front, and they leave
+// no depth behind them. So while the map is faded a piece that stands on the ground is drawn in a later queue than the
+// faded ground, and a piece that moves, drawn anew each frame, in a later one than those that keep still: the parts of
+// a ride that turn over its floor, the floor over the ground. Each shows whole, at half strength, over what lies under
+// it. Solid pieces keep their queue and their depth.
+class [[nodiscard]] ChipComponent::ScopedFade {
+ public:
+  ScopedFade(Graphics& g, const ChipComponent& chip, bool isStatic) : fade_(g, chip.Sprite().Alpha()) {
+    constexpr int kOpaque = 255;
+    if (chip.Sprite().Alpha() >= kOpaque) return;
+    const ChipData& data = chip.GetChipData();
+    const bool isFlat = data.IsGround() || data.IsPassage() || data.IsUndeveloped();
+    const int later = isStatic ? (isFlat ? kFlat : kStanding) : kMoving;
+    if (later == kFlat) return;
+    g_ = &g;
+    g.PushRenderQueue(g.GetRenderQueue() + later);
+  }
+  ScopedFade(const ScopedFade&) = delete;
+  ScopedFade& operator=(const ScopedFade&) = delete;
+  ~ScopedFade() {
+    if (g_) g_->PopRenderQueue();
+  }
+
+ private:
+  // How many queues after the faded ground each kind of piece is drawn.
+  static constexpr int kFlat = 0, kStanding = 1, kMoving = 2;
+
+  ScopedTranslucency fade_;
+  Graphics* g_ = nullptr;
+};
+
 bool ChipComponent::DisabledDynamicRender() const {
   const ChipType type = GetChipData().type;
   const bool hasOverlay = type == ChipType::Stage || type == ChipType::StaffHouse || type == ChipType::PointBoardBase ||
@@ -75,13 +106,13 @@ bool ChipComponent::DisabledDynamicRender() const {
 
 void ChipComponent::OnStaticRender(Graphics& g) {
   if (IsDynamicRender()) return;
-  const ScopedTranslucency fade(g, Sprite().Alpha());
+  const ScopedFade fade(g, *this, true);
   Draw(g, true);
 }
 
 void ChipComponent::OnDynamicRender(Graphics& g) {
   {
-    const ScopedTranslucency fade(g, Sprite().Alpha());
+    const ScopedFade fade(g, *this, false);
     if (IsDynamicRender()) Draw(g, false);
     DrawOverlay(g);
     DrawOutOfStockMark(g);
