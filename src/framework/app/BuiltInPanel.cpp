@@ -6,6 +6,7 @@
 #include "framework/data/Config.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
+#include "framework/text/WideKana.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
 
@@ -258,8 +259,10 @@ void BuiltInPanel::DrawText(Graphics& g, const String& text, const Box& box, int
   g.PushFont(ToInt(lineHeight));
   const ScopeGuard restore([&] { g.PopFont(); });
   float y = box.y + (box.height - lineHeight * static_cast<float>(lines.Length() - 1)) / 2;
+  const auto widthOf = [&g](const String& words) { return g.StringWidthF(words); };
   for (const String& line : lines) {
-    g.DrawString(line, box.x + box.width / 2, y, Graphics::kCentered);
+    g.DrawString(WideKanaWhereItFits(line, static_cast<float>(box.width), widthOf), box.x + box.width / 2, y,
+                 Graphics::kCentered);
     y += lineHeight;
   }
 }

@@ -13,6 +13,7 @@
 #include "framework/text/TextFormat.h"
 #include "framework/text/TextLayout.h"
 #include "framework/text/TextMetrics.h"
+#include "framework/text/WideKana.h"
 
 namespace velmo {
 namespace {
@@ -176,7 +177,10 @@ RectF TextLayout::Draw(const TextFormat* lf, Graphics& g, const String& text, fl
     if (!fromTop) g.fontScaleOffsetEnable_ = true;
   });
 
-  const Ref<TextLayout> layout = LayOut(text,
+  // A text in a box is drawn in full-width katakana where that fits the box at this font.
+  const String drawn =
+      WideKanaWhereItFits(text, w, [&](const String& words) { return StringWidthF(lf, *g.font_, words); });
+  const Ref<TextLayout> layout = LayOut(drawn,
                                         {.Width = w,
                                          .Height = h,
                                          .Color = color,

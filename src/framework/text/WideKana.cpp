@@ -3,12 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "framework/text/Language.h"
+
 namespace velmo {
 namespace {
 
 // The full-width forms of U+FF61 to U+FF9F, in order.
 constexpr std::u16string_view kWide =
-    u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン"
+    u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリ"
+    u"ルレロワン"
     u"゛゜";
 constexpr char16_t kFirstNarrow = u'｡';
 constexpr char16_t kVoicing = u'ﾞ', kHalfVoicing = u'ﾟ';
@@ -46,6 +49,12 @@ String WidenKana(const String& text) {
     wide += letter;
   }
   return String(wide);
+}
+
+String WideKanaWhereItFits(const String& text, float room, const std::function<float(const String&)>& widthOf) {
+  if (room <= 0 || !Language::Japanese() || text.Contains(u'<') || text.Contains(u'\n')) return text;
+  const String wide = WidenKana(text);
+  return wide != text && widthOf(wide) <= room ? wide : text;
 }
 
 }  // namespace velmo

@@ -3,6 +3,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/text/TextLayout.h"
+#include "framework/text/WideKana.h"
 #include "park/state/NumberFont.h"
 #include "park/state/ParkHost.h"
 #include "park/util/Lib.h"
@@ -81,12 +82,23 @@ std::optional<Rect> Lib::ClipArea(int clipX, int clipY, int clipW, int clipH, in
 
 // --- Text
 
+namespace {
+
+// How wide a text is at the context's font, to fit a box's katakana to it.
+std::function<float(const String&)> WidthIn(Graphics& g) {
+  return [&g](const String& words) { return g.StringWidthF(words); };
+}
+
+}  // namespace
+
 void Lib::DrawString2(Graphics& g, const String& str, int x, int y, int anchor, int lineSpace) {
   DrawString2(g, str, x, y, kNoBox, kNoBox, anchor, lineSpace);
 }
 
 void Lib::DrawString2(Graphics& g, const String& str, int x, int y, int w, int h, int anchor, int lineSpace, int bold) {
-  const String text = bold & 1 ? Concat(u"<bo=303030>", str, u"</bo>") : str;
+  // The bold rim is markup, so the katakana are widened to the box before it is added.
+  const String wide = WideKanaWhereItFits(str, static_cast<float>(w), WidthIn(g));
+  const String text = bold & 1 ? Concat(u"<bo=303030>", wide, u"</bo>") : wide;
   TextLayout::Draw(g, text, x, y, w, h, g.GetColor(), lineSpace, anchor, false);
 }
 
@@ -123,7 +135,8 @@ void Lib::DrawTextBox(Graphics& g, const String& text, int color, int x, int y, 
 
 void Lib::DrawTextBox2(Graphics& g, const String& text, int color, int x, int y, int w, int h, const Colors& colors) {
   FillBox(g, x, y, w, h, colors);
-  g.DrawString2(text, x + w / 2, y + h / 2, Graphics::kCentered, color);
+  g.DrawString2(WideKanaWhereItFits(text, static_cast<float>(w), WidthIn(g)), x + w / 2, y + h / 2, Graphics::kCentered,
+                color);
 }
 
 void Lib::DrawButtonBox(Graphics& g, const String& str, int x, int y, int w, int h, int fontColor, int buttonId,
@@ -131,7 +144,8 @@ void Lib::DrawButtonBox(Graphics& g, const String& str, int x, int y, int w, int
   constexpr int kButtonRegion = 39;
   constexpr int kButtonValueType = 0x110000;
   FillBox(g, x, y, w, h, colors);
-  g.DrawString(str, x + w / 2, y + h / 2, Graphics::kCentered, fontColor);
+  g.DrawString(WideKanaWhereItFits(str, static_cast<float>(w), WidthIn(g)), x + w / 2, y + h / 2, Graphics::kCentered,
+               fontColor);
   ParkHost::Current().AddTouch(g, kButtonRegion, Rect(x, y, w, h), buttonId | kButtonValueType, nullptr);
 }
 

@@ -18,12 +18,9 @@ using layout::TypingOptions;
 
 const String kPlaceholder = u"<0>";
 
-// A Japanese label kept in half-width katakana (ｽﾋﾟｰﾄﾞ) is shown in full width (スピード) where that fits its box on
-// one line at its font, and as it is where it would have to shrink. Texts with markup or more than one line stay.
+// The outline is markup, which the box's own widening leaves alone, so a text's katakana are widened before it.
 String WideWhereItFits(Graphics& g, const String& words, float width) {
-  if (!Language::Japanese() || words.Contains(u'<') || words.Contains(u'\n')) return words;
-  const String wide = WidenKana(words);
-  return wide != words && g.StringWidthF(wide) <= width ? wide : words;
+  return WideKanaWhereItFits(words, width, [&g](const String& wide) { return g.StringWidthF(wide); });
 }
 
 class WordsElement : public ElementNode {

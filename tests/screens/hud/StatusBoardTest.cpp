@@ -10,6 +10,7 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/text/Font.h"
+#include "framework/text/WideKana.h"
 #include "park/state/AppData.h"
 #include "park/util/Format.h"
 #include "platform/Fonts.h"
@@ -108,7 +109,9 @@ TEST(StatusBoardTest, RowsRollUnderTheBevelAndRestWholeOnTheFace) {
       }
       player.Resize(size);
       player.Frames(5);
-      const std::vector<String> captions{LT(u"全体人気"), LT(u"本日のｹﾞｽﾄ"), LT(u"滞在数")};
+      // In Japanese the guests' caption is drawn in full-width katakana where that fits its room.
+      const std::vector<String> captions{LT(u"全体人気"), LT(u"本日のｹﾞｽﾄ"), WidenKana(LT(u"本日のｹﾞｽﾄ")),
+                                         LT(u"滞在数")};
       // The board's slide eases into its rest and stands a pixel or two short of it for some frames: it rests once it
       // has stood still longer than that.
       constexpr int kStillFrames = 8;
