@@ -24,6 +24,7 @@
 #include "playtest/Player.h"
 #include "screens/park/GameForm.h"
 #include "support/TempPlayerFolder.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -31,9 +32,9 @@ namespace {
 // While a shop is being placed the map fades. The Teacups' teapot and cups turn over the ride's floor, drawn anew each
 // frame; faded, they show at half strength over the faded floor too. They were drawn first and the floor over them, so that
 // the ride stood there without them. What they add to the faded picture is measured against what they add solid: drawn
-// under the floor they added 0.23 of it, over it they add 0.31 (the view's own backdrop shows through the faded map).
+// under the floor they added 0.26 of it, over it they add 0.35 (the view's own backdrop shows through the faded map).
 TEST(FadedMapTest, ARidesTurningPartsShowOverItsFadedFloor) {
-  constexpr double kLeast = 0.28;
+  constexpr double kLeast = 0.30;
   TempPlayerFolder folder;
   Player player{{.launch = {.dataDir = folder.Path(), .language = "en"}, .size = {720, 1280}, .gpu = true}};
   player.NewPark();
@@ -83,16 +84,31 @@ TEST(FadedMapTest, ARidesTurningPartsShowOverItsFadedFloor) {
   park.ChangeState(GameForm::STATE_BUILD_FACILITY);
   player.Frames(3);
   const int atTurn = turn.Frame();
+  // Only the teapot's own picture is measured: the rest of the window has its own moving things (the ticker's
+  // scroll, a blink, the clock, a float), which would count as the teapot's.
+  const auto picture = teapot->Require<ChipComponent>().PictureArea();
+  ASSERT_TRUE(picture) << "the teapot is not drawn";
+  const Camera& camera = park.GetWorld().GetCamera();
+  const auto inWindow = [&](float x, float y) {
+    const Point onScreen = camera.ToScreenPosition(PointF(x, y));
+    return GameView::GetInstance().LocalTouchToScreen(onScreen.X, onScreen.Y);
+  };
+  const auto [left, top] = inWindow(picture->left, picture->top);
+  const auto [right, bottom] = inWindow(picture->right, picture->bottom);
   const std::vector<GpuColor> faded = frame(true, atTurn), fadedUnder = frame(false, atTurn);
   park.ChangeState(GameForm::STATE_MAIN);
   const std::vector<GpuColor> solid = frame(true, atTurn), solidUnder = frame(false, atTurn);
   ASSERT_FALSE(solid.empty() || faded.empty()) << "the teapot never came back to its turn";
   ASSERT_TRUE(solid.size() == solidUnder.size() && solid.size() == faded.size() && solid.size() == fadedUnder.size());
 
-  // Where the teapot and cups stand: how far the faded picture lies from the faded map under them towards them.
+  // Where the teapot and cups stand: how far the faded picture lies from the faded map under them towards them. The
+  // pixels are read from the bottom row up.
+  const PixelSize size = Window::Current().ScreenSize();
   long shown = 0, full = 0;
   for (size_t i = 0; i < solid.size(); ++i) {
-    if (difference(solid[i], solidUnder[i]) == 0) continue;
+    const int x = static_cast<int>(i) % size.width, y = size.height - 1 - static_cast<int>(i) / size.width;
+    const bool inTeapot = left <= x && x < right && top <= y && y < bottom;
+    if (!inTeapot || difference(solid[i], solidUnder[i]) == 0) continue;
     full += difference(solid[i], fadedUnder[i]);
     shown += difference(faded[i], fadedUnder[i]);
   }
