@@ -110,6 +110,29 @@ Ref<SubFormAggregateSub> OpenTheNightSummary(Player& player, const std::vector<i
   return summary;
 }
 
+// Walks both pages of the night's summary on a day of tallies, landscape and portrait, with the key focus moved down to
+// the second row, and hands each to `look`, which watches the frames that follow.
+void OnEachTallyPageWithItsFocus(Player& player, const std::function<void(const PixelSize&)>& look) {
+  OpenTheNightSummary(player, {90, 60, 30});
+  for (const char* page : {"the feelings", "the reasons for going home"}) {
+    SCOPED_TRACE(page);
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+      player.Resize(size);
+      player.Frames(5);
+      // The first press shows the focus, on the first row; the second moves it down a row.
+      player.Key("down");
+      player.Key("down");
+      player.Frames(5);
+      look(size);
+    }
+    player.Resize(HeadlessWindow::kDefaultSize);
+    player.Frames(2);
+    player.Tap(u"Next");
+    player.Frames(kOpening);
+  }
+}
+
 class StandingScreensTest : public ScreenFixture {
  protected:
   StandingScreensTest() : ScreenFixture(kOpening) { player_.Settle(); }
@@ -697,111 +720,82 @@ TEST_F(StandingScreensTest, TheNightTalliesKeepTheirGaugesAndFiguresInsideTheBoa
 TEST_F(StandingScreensTest, TheNightTallysFocusBreathesInsideTheBoard) {
   constexpr int kBreathFrames = 31;
   constexpr float kRim = 1;  // The board's frame, in view units.
-  const Ref<SubFormAggregateSub> summary = OpenTheNightSummary(player_, {90, 60, 30});
-  for (const char* page : {"the feelings", "the reasons for going home"}) {
-    SCOPED_TRACE(page);
-    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
-      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-      player_.Resize(size);
-      player_.Frames(5);
-      // The first press shows the focus, on the first row; the second moves it down a row.
-      player_.Key("down");
-      player_.Key("down");
-      player_.Frames(5);
-      const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
-      std::optional<RectangleF> board;
-      std::vector<RectangleF> frames;  // The pieces of the focus's frame, corners and sides.
-      const auto unite = [](std::optional<RectangleF>& into, const RectangleF& r) {
-        into = into ? RectangleF{std::min(into->left, r.left), std::min(into->top, r.top),
-                                 std::max(into->right, r.right), std::max(into->bottom, r.bottom)}
-                    : r;
-      };
-      const auto observer = drawnBoxObserver;
-      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
-      drawnBoxObserver = [&](const DrawnBox& drawn) {
-        const std::string name = drawn.name.ToUtf8();
-        const std::optional<RectangleF> shown = ShownBox(drawn);
-        if (!shown) return;
-        if (name.find("nine_slice_27") != std::string::npos) unite(board, *shown);
-        if (name.find("key_select") != std::string::npos) frames.push_back(*shown);
-      };
-      for (int frame = 0; frame < kBreathFrames; ++frame) player_.Frames(1);
-      drawnBoxObserver = observer;
-      ASSERT_TRUE(board);
-      ASSERT_FALSE(frames.empty()) << "no focus was drawn";
-      // The frame lands on whole pixels, so a breath that ends within half a pixel of the rim shows none of it.
-      const float rim = kRim * zoom, touch = 0.5f;
-      for (const RectangleF& frame : frames) {
-        EXPECT_GE(frame.left, board->left + rim - touch) << "the focus at " << frame.left << " over the rim at " << board->left;
-        EXPECT_LE(frame.right, board->right - rim + touch) << "the focus to " << frame.right << " over the rim at " << board->right;
-        EXPECT_GE(frame.top, board->top + rim - touch) << "the focus at " << frame.top << " over the rim at " << board->top;
-        EXPECT_LE(frame.bottom, board->bottom - rim + touch) << "the focus to " << frame.bottom << " over the rim at " << board->bottom;
-      }
+  OnEachTallyPageWithItsFocus(player_, [&](const PixelSize& size) {
+    const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    std::optional<RectangleF> board;
+    std::vector<RectangleF> frames;  // The pieces of the focus's frame, corners and sides.
+    const auto unite = [](std::optional<RectangleF>& into, const RectangleF& r) {
+      into = into ? RectangleF{std::min(into->left, r.left), std::min(into->top, r.top),
+                               std::max(into->right, r.right), std::max(into->bottom, r.bottom)}
+                  : r;
+    };
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const std::string name = drawn.name.ToUtf8();
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      if (name.find("nine_slice_27") != std::string::npos) unite(board, *shown);
+      if (name.find("key_select") != std::string::npos) frames.push_back(*shown);
+    };
+    for (int frame = 0; frame < kBreathFrames; ++frame) player_.Frames(1);
+    drawnBoxObserver = observer;
+    ASSERT_TRUE(board);
+    ASSERT_FALSE(frames.empty()) << "no focus was drawn";
+    // The frame lands on whole pixels, so a breath that ends within half a pixel of the rim shows none of it.
+    const float rim = kRim * zoom, touch = 0.5f;
+    for (const RectangleF& frame : frames) {
+      EXPECT_GE(frame.left, board->left + rim - touch) << "the focus at " << frame.left << " over the rim at " << board->left;
+      EXPECT_LE(frame.right, board->right - rim + touch) << "the focus to " << frame.right << " over the rim at " << board->right;
+      EXPECT_GE(frame.top, board->top + rim - touch) << "the focus at " << frame.top << " over the rim at " << board->top;
+      EXPECT_LE(frame.bottom, board->bottom - rim + touch) << "the focus to " << frame.bottom << " over the rim at " << board->bottom;
     }
-    player_.Resize(HeadlessWindow::kDefaultSize);
-    player_.Frames(2);
-    player_.Tap(u"Next");
-    player_.Frames(kOpening);
-  }
+  });
 }
 
 // The key focus on a tally leaves the row's icon and figure whole over a whole breath, on both pages, landscape and
 // portrait: a row is too low for the frame's band, which crossed the top and foot of the icon and the top of the figure.
 TEST_F(StandingScreensTest, TheNightTallysFocusLeavesItsRowsIconAndFigureWhole) {
   constexpr int kBreathFrames = 31;
-  const Ref<SubFormAggregateSub> summary = OpenTheNightSummary(player_, {90, 60, 30});
-  for (const char* page : {"the feelings", "the reasons for going home"}) {
-    SCOPED_TRACE(page);
-    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
-      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-      player_.Resize(size);
-      player_.Frames(5);
-      player_.Key("down");
-      player_.Key("down");
-      player_.Frames(5);
-      std::vector<RectangleF> frames, kept;  // The focus's pieces as they show; the icons and figures that they must miss.
-      const auto observer = drawnBoxObserver;
-      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
-      drawnBoxObserver = [&](const DrawnBox& drawn) {
-        const std::string name = drawn.name.ToUtf8();
-        if (drawn.kind == DrawnBox::Kind::Text && !name.empty() && std::ranges::all_of(name, ::isdigit)) {
-          kept.push_back(drawn.box);
-          return;
-        }
-        std::optional<RectangleF> shown = ShownBox(drawn);
-        if (!shown) return;
-        if (name.starts_with("ico16x16")) kept.push_back(*shown);
-        if (name.find("key_select") == std::string::npos) return;
-        if (drawn.clip) {
-          shown = RectangleF{std::max(shown->left, drawn.clip->left), std::max(shown->top, drawn.clip->top),
-                             std::min(shown->right, drawn.clip->right), std::min(shown->bottom, drawn.clip->bottom)};
-        }
-        if (shown->left < shown->right && shown->top < shown->bottom) frames.push_back(*shown);
-      };
-      for (int frame = 0; frame < kBreathFrames; ++frame) player_.Frames(1);
-      drawnBoxObserver = observer;
-      ASSERT_FALSE(frames.empty()) << "no focus was drawn";
-      ASSERT_FALSE(kept.empty()) << "no icon or figure was drawn";
-      // The frame lands on whole pixels: what it shares with a box by less than one of them shows nothing.
-      constexpr float kPixel = 1;
-      const auto crosses = [&](const RectangleF& a, const RectangleF& b) {
-        return std::min(a.right, b.right) - std::max(a.left, b.left) >= kPixel &&
-               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) >= kPixel;
-      };
-      for (const RectangleF& frame : frames) {
-        for (const RectangleF& whole : kept) {
-          EXPECT_FALSE(crosses(frame, whole)) << "the focus at (" << frame.left << ", " << frame.top << ")-("
-                                              << frame.right << ", " << frame.bottom << ") over (" << whole.left
-                                              << ", " << whole.top << ")-(" << whole.right << ", " << whole.bottom
-                                              << ")";
-        }
+  OnEachTallyPageWithItsFocus(player_, [&](const PixelSize&) {
+    std::vector<RectangleF> frames, kept;  // The focus's pieces as they show; the icons and figures that they must miss.
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const std::string name = drawn.name.ToUtf8();
+      if (drawn.kind == DrawnBox::Kind::Text && !name.empty() && std::ranges::all_of(name, ::isdigit)) {
+        kept.push_back(drawn.box);
+        return;
+      }
+      std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      if (name.starts_with("ico16x16")) kept.push_back(*shown);
+      if (name.find("key_select") == std::string::npos) return;
+      if (drawn.clip) {
+        shown = RectangleF{std::max(shown->left, drawn.clip->left), std::max(shown->top, drawn.clip->top),
+                           std::min(shown->right, drawn.clip->right), std::min(shown->bottom, drawn.clip->bottom)};
+      }
+      if (shown->left < shown->right && shown->top < shown->bottom) frames.push_back(*shown);
+    };
+    for (int frame = 0; frame < kBreathFrames; ++frame) player_.Frames(1);
+    drawnBoxObserver = observer;
+    ASSERT_FALSE(frames.empty()) << "no focus was drawn";
+    ASSERT_FALSE(kept.empty()) << "no icon or figure was drawn";
+    // The frame lands on whole pixels: what it shares with a box by less than one of them shows nothing.
+    constexpr float kPixel = 1;
+    const auto crosses = [&](const RectangleF& a, const RectangleF& b) {
+      return std::min(a.right, b.right) - std::max(a.left, b.left) >= kPixel &&
+             std::min(a.bottom, b.bottom) - std::max(a.top, b.top) >= kPixel;
+    };
+    for (const RectangleF& frame : frames) {
+      for (const RectangleF& whole : kept) {
+        EXPECT_FALSE(crosses(frame, whole)) << "the focus at (" << frame.left << ", " << frame.top << ")-("
+                                            << frame.right << ", " << frame.bottom << ") over (" << whole.left
+                                            << ", " << whole.top << ")-(" << whole.right << ", " << whole.bottom
+                                            << ")";
       }
     }
-    player_.Resize(HeadlessWindow::kDefaultSize);
-    player_.Frames(2);
-    player_.Tap(u"Next");
-    player_.Frames(kOpening);
-  }
+  });
 }
 
 // Every reason for going home, the longest English one drawn smaller to fit, stands a few pixels clear of its icon,
