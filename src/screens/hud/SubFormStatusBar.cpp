@@ -111,7 +111,8 @@ int SubFormStatusBar::CaptionFont(Graphics& g) {
   return size;
 }
 
-// The last row repeats the first, so that the slide past the last page ends on the first without a jump. Each row's
+// The last row repeats the first, so that the slide past the last page ends on the first without a jump. Its figures
+// are plain digits, unlike the money's grouped ones: they fit the narrow rows of the board. Each row's
 // icon, caption and figure stand on the window's face, clear of its bevel and of one another. A row is drawn only
 // while some of it is in the window: the others lie wholly outside its clip.
 Element SubFormStatusBar::Board() {
@@ -145,11 +146,11 @@ Element SubFormStatusBar::Board() {
   };
   const auto popularity = [&](int index) {
     return row(index, R::Icon::IMG_ICO12X12_RANKING_HEART, kCaptions[0],
-               Label([this] { return Comma(popularity_); }).OffsetX(-3));
+               Label([this] { return Concat(popularity_); }).OffsetX(-3));
   };
   const auto guests = [&](int index, const Caption& caption, const int* count) {
     return row(index, R::Icon::IMG_ICO12X12_RANKING_VISITORS, caption,
-               Label(u"<0>人", [count] { return Comma(*count); }).OffsetX(-2));
+               Label(u"<0>人", [count] { return Concat(*count); }).OffsetX(-2));
   };
   return Group().OffsetY(&boardY_).Children({
       popularity(0),

@@ -2370,22 +2370,33 @@ TEST_F(HudScreensTest, StatusBoardCaptionsStandClearOfTheirIcons) {
   }
 }
 
-// The board beside the money groups its figures as the money does.
-TEST_F(HudScreensTest, StatusBoardGroupsItsFigures) {
+// The board beside the money shows its figures as plain digits, though the money is grouped by thousands.
+TEST_F(HudScreensTest, StatusBoardShowsPlainFigures) {
   GrowSamplePark();
   player_.Until(10);
   AwaitScreen();
-  const int popularity = AppData::GetInstance().GetPopularity();
-  ASSERT_GE(popularity, 1000);
-  // The board draws only the row in its window: its popularity page is one of three.
-  bool seen = false;
-  for (int page = 0; page < 3 && !seen; ++page) {
-    UIFormManager::SearchFrontForm<SubFormStatusBarSub>()->TurnBoard(1);
-    player_.Frames(1);
-    seen = player_.Sees(Comma(popularity));
-    EXPECT_FALSE(player_.Sees(Concat(popularity)));
+  // A day of the park's busiest, as the sample park has not had.
+  S::Int(SAVEI_DAILY_CUSTOMERS_NUM) = 12'345;
+  const AppData& apdat = AppData::GetInstance();
+  const struct {
+    const char* what;
+    std::function<int()> figure;
+    const char16_t* format;
+  } rows[]{{"popularity", [&] { return apdat.GetPopularity(); }, u"<0>"},
+           {"guests today", [&] { return apdat.GetDailyCustomersNum(); }, u"<0>人"}};
+  for (const auto& row : rows) {
+    ASSERT_GE(row.figure(), 1000) << row.what;
+    const auto shown = [&](const String& figure) { return LT(String(row.format)).Replace(u"<0>", figure); };
+    // The board draws only the row in its window: each figure's page is one of three.
+    bool seen = false;
+    for (int page = 0; page < 3 && !seen; ++page) {
+      UIFormManager::SearchFrontForm<SubFormStatusBarSub>()->TurnBoard(1);
+      player_.Frames(1);
+      seen = player_.Sees(shown(Concat(row.figure())));
+      EXPECT_FALSE(player_.Sees(shown(Comma(row.figure())))) << row.what;
+    }
+    EXPECT_TRUE(seen) << row.what << ": " << player_.Describe();
   }
-  EXPECT_TRUE(seen) << player_.Describe();
 }
 
 // On a narrow standing window every counter along the top, the clock with the date, the money with the board and the
