@@ -27,6 +27,7 @@
 #include "park/util/ResourceManagerExtension.h"
 #include "park/world/Camera.h"
 #include "park/world/EntityFactory.h"
+#include "park/world/ScopedDrawing.h"
 
 namespace merrow {
 
@@ -193,6 +194,9 @@ void EffectComponent::DrawMoney(Graphics& g) {
   const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *this);
   const float x = MoneyTop().X + shift.right, y = MoneyTop().Y - shift.lift;
   if (!GetCamera().Contains(x - kMoneyWidth / 2, y, kMoneyWidth, kMoneyHeight)) return;
+  // Over every building and person, as the balloons are: a guest, a fence or a rope in front of the stall would hide
+  // part of the figures, and a sign half hidden reads as another one ("x150").
+  const ScopedTopLayer overTheMap(g);
   g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
   ResourceManagerExtension::DrawNum(*R::Num::Res(), g, YEN(option1_), ToInt(x), ToInt(y), R::Num::SEB_NUM_8X10,
                                     R::Num::IMG_NUM_8X10_B, Graphics::ANCHOR_CENTER, 0, 100, 0, /*sign=*/false);
@@ -208,6 +212,7 @@ void EffectComponent::DrawText(Graphics& g) {
   const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *this);
   const float x = X() + shift.right, y = TextTop() - shift.lift;
   if (!GetCamera().Contains(x - kWidth / 2, y, kWidth, kHeight)) return;
+  const ScopedTopLayer overTheMap(g);
   g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
   const auto& sprite = Require<SpriteComponent>();
   const ScopedTranslucency fade(g, DrawnAlpha(Graph::Easing(SpriteComponent::kOpaque, 0, life_, frame_, 0)));

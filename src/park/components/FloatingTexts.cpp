@@ -413,10 +413,12 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
         {band.left - kBarSideRoom, band.top - kBarEndRoom, band.right + kBarSideRoom, band.bottom + kBarEndRoom});
     tallBands.push_back({band.left, band.top - kBarEndRoom, band.right, band.bottom + kBarEndRoom});
   }
-  // The bands and the boxes that stand stay where they are; the labels' bands come first in their own copy.
+  // The bands and the boxes that stand stay where they are; the labels' bands come first in their own copy. What
+  // stands keeps a leading from the boxes, as they keep from one another: a balloon a pixel over a guest's "zz" reads
+  // as touching it.
   std::vector<RectangleF> placed = bands, placedForLabels = tallBands;
   for (std::vector<RectangleF>* list : {&placed, &placedForLabels}) {
-    list->insert(list->end(), standing.begin(), standing.end());
+    for (const RectangleF& box : standing) list->push_back(WithLeading(box, leading));
     list->reserve(list->size() + boxes.size());
   }
   const bool hasView = view.Width() > 0;

@@ -52,23 +52,27 @@ class FloatingTexts {
   };
   // Space kept between a box and a bar, and between a box and a face or a need that stands.
   static constexpr float kGap = 1;
-  // Space kept between two boxes, one over the other: a line's leading, so that two sales at one stall read as two
-  // figures rather than as one block of outlines. It is this many map pixels, and never less than as many view units
-  // as drawn: zoomed out, three map pixels shrink to a sliver between two figures that read as one.
-  static constexpr float kLeading = 3;
+  // Space kept between two boxes, one over the other, and between a box and a face, a need or a badge under or over
+  // it: a line's leading, so that two sales at one stall read as two figures rather than as one block of outlines. It
+  // is half a figure's height in map pixels, and never less than as many view units as drawn: zoomed out, map pixels
+  // shrink to a sliver between two figures that read as one. Three were too few over a crowd, whose dark hair and
+  // outlines filled the space and joined the two figures' outlines.
+  static constexpr float kLeading = 5;
   // Space kept between two labels of money or words side by side, in map pixels: a figure's width, so that two sales
   // beside each other read as two amounts ("150円 200円") rather than as one figure ("150円200円"). A label that would
   // come nearer to one placed before it rises over it, a leading apart, as over one under it.
   static constexpr float kLabelSideRoom = 8;
-  // Space kept between a box brought in from a side of the screen and that side.
-  static constexpr float kSideRoom = 2;
+  // Space kept between a box brought in from a side of the screen and that side: two pixels more than the one or two
+  // that drawing from a whole pixel may take, so that the figures' outline does not seem to run on past the edge.
+  static constexpr float kSideRoom = 4;
   // Space kept between money or words and a bar at their side, in map pixels: a figure's width, so that money beside a
   // stock's count does not read as more of the count.
   static constexpr float kBarSideRoom = 8;
-  // Space kept between money or words and a bar above or below them, in map pixels, past kGap. They are drawn from
-  // the whole pixel of the map at or above their place, up to a pixel nearer a bar above, and with a single pixel
-  // between their outline and a button's foot the two read as touching: so two pixels stay clear as drawn.
-  static constexpr float kBarEndRoom = 2;
+  // Space kept between money or words and a bar above or below them, in map pixels, past kGap: with it, half a
+  // figure's height, as between two figures. They are drawn from the whole pixel of the map at or above their place,
+  // up to a pixel nearer a bar above, and a few pixels between their outline and a button's foot, over a roof's
+  // outline or a crowd, still read as touching.
+  static constexpr float kBarEndRoom = 4;
   // How far words over a guest ("BYE BYE") rise at most to stand clear of the pictures of the buildings under them,
   // in map pixels: a stall's whole height, over its roof both from a guest behind it and from one at its counter in
   // front, whose words lie low on its sign. Where that is not enough (a tall ride behind), they stay over their guest.
@@ -112,7 +116,7 @@ class FloatingTexts {
   // band's side by kBarSideRoom, and past its top or foot by kBarEndRoom), of the boxes that stand (which never move)
   // and of one another, within the view's sides and never rising past its top, rising at least as far as it keeps. Of
   // two of the same age, the first keeps its place.
-  // Two boxes one over the other stand `leading` map pixels apart.
+  // Two boxes one over the other, and a box and one that stands, stand `leading` map pixels apart.
   static std::vector<Shift> Stagger(const std::vector<Box>& boxes, const std::vector<RectangleF>& bands = {},
                                     const RectangleF& view = {}, const std::vector<RectangleF>& standing = {},
                                     float leading = kLeading);

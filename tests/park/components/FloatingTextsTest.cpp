@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace merrow {
 namespace {
 
@@ -114,6 +116,57 @@ TEST(FloatingTextsTest, MoneyBesideOtherMoneyKeepsAFiguresWidthOrRisesOverIt) {
       lifts.push_back(shift.lift);
     }
     EXPECT_EQ(lifts, test.lifts) << test.what;
+  }
+}
+
+// Money 10 high keeps half a figure's height of clear space from another figure over or under it, from a bar's foot
+// and from a guest's need ("zz") under it, and a balloon keeps as much from a need: in a view 0 to 400 wide and 0 to
+// 300 high with a strip along its top right. Fewer pixels read as touching over a crowd's dark hair and outlines.
+TEST(FloatingTextsTest, MoneyAndBalloonsStandHalfAFigureClearOfFiguresBarsAndNeeds) {
+  constexpr float kHalfAFigure = 5;
+  const RectangleF view{0, 0, 400, 300};
+  const RectangleF strip{180, 0, 400, 27};
+  const RectangleF need{60, 150, 76, 166};
+  const auto label = [](Box box) {
+    box.isLabel = true;
+    return box;
+  };
+  // The clear space between two boxes one over the other.
+  const auto spaceBetween = [](const RectangleF& a, const RectangleF& b) {
+    return std::max(b.top - a.bottom, a.top - b.bottom);
+  };
+  const auto moved = [](const Box& box, const FloatingTexts::Shift& shift) {
+    return RectangleF{box.area.left + shift.right, box.area.top - shift.lift, box.area.right + shift.right,
+                      box.area.bottom - shift.lift};
+  };
+  struct Case {
+    const char* what;
+    std::vector<Box> boxes;
+    // What the last box keeps its space from.
+    RectangleF from;
+  };
+  const Case cases[] = {
+      {"two sales at one stall", {label(At(60, 100, 30, 10, 9)), label(At(60, 100, 30, 10, 2))}, {60, 100, 90, 110}},
+      {"a sale a pixel under another",
+       {label(At(60, 100, 30, 10, 9)), label(At(60, 111, 30, 10, 2))},
+       {60, 100, 90, 110}},
+      {"money under the strip", {label(At(300, 10, 30, 10, 9))}, strip},
+      {"money on a need", {label(At(55, 145, 30, 10, 9))}, need},
+      {"money a pixel over a need", {label(At(55, 139, 30, 10, 9))}, need},
+      {"a balloon a pixel over a need", {At(50, 128, 40, 21, 9)}, need},
+  };
+  for (const Case& test : cases) {
+    const std::vector<FloatingTexts::Shift> shifts = FloatingTexts::Stagger(test.boxes, {strip}, view, {need});
+    const RectangleF last = moved(test.boxes.back(), shifts.back());
+    EXPECT_GE(spaceBetween(last, test.from), kHalfAFigure) << test.what;
+    EXPECT_LE(spaceBetween(last, test.from), kHalfAFigure + 1) << test.what << ": moved further than it needs";
+  }
+  // Brought in from a side of the view, money keeps four pixels from it: drawn from a whole pixel, it may come one or
+  // two nearer, and its outline at a pixel from the window's edge reads as cut by it.
+  constexpr float kFromTheSide = 4;
+  for (const Box& sale : {label(At(380, 150, 30, 10, 9)), label(At(-10, 150, 30, 10, 9))}) {
+    const RectangleF drawn = moved(sale, FloatingTexts::Stagger({sale}, {strip}, view).front());
+    EXPECT_EQ(std::min(drawn.left - view.left, view.right - drawn.right), kFromTheSide) << sale.area.left;
   }
 }
 

@@ -25,7 +25,9 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/Argb.h"
 #include "framework/graphics/DrawnBoxObserver.h"
+#include "framework/graphics/FigureObserver.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/MeshManager.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/services/WindowPanels.h"
 #include "framework/text/Language.h"
@@ -590,12 +592,13 @@ TEST_F(HudScreensTest, MoneyStaysClearOfEveryButtonOverTheMap) {
 }
 
 // Two guests who pay at one stall in one frame, and a third who pays there a step later, are shown as figures one over
-// another with clear space between them all through their rise, in both orientations and at every zoom: a quarter of a
-// figure's height at the normal zoom at least, as drawn, so that their outlines do not run together into one block.
+// another with clear space between them all through their rise, in both orientations and at every zoom: half a figure's
+// height at least, as drawn, so that their outlines do not run together into one block.
 // Zoomed out, a space kept in map pixels shrank with the figures to a sliver. So are the guests' balloons.
 TEST_F(HudScreensTest, SalesAtOneStallInOneFrameAreDrawnALineApart) {
   constexpr int kSale = 200, kLife = 30;
-  constexpr float kFigureHeight = 10, kNormalScale = 100;
+  // Zoomed out, the leading in map pixels is reckoned back from view units, a hair short of its figure at most.
+  constexpr float kFigureHeight = 10, kNormalScale = 100, kRounding = 0.01f;
   Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
   const int normal = camera.Scale();
   const ScopeGuard unzoom([&] { camera.SetScale(normal); });
@@ -624,8 +627,9 @@ TEST_F(HudScreensTest, SalesAtOneStallInOneFrameAreDrawnALineApart) {
             if (one.right <= other.left || other.right <= one.left) continue;
             ++stacked;
             const float space = std::max(other.top - one.bottom, one.top - other.bottom) * unitsPerMapPixel;
-            EXPECT_GE(space, kFigureHeight / 4) << where << ", frame " << frame << ": (" << one.left << ", " << one.top
-                                                << ") and (" << other.left << ", " << other.top << ")";
+            EXPECT_GE(space, kFigureHeight / 2 - kRounding)
+                << where << ", frame " << frame << ": (" << one.left << ", " << one.top << ") and (" << other.left
+                << ", " << other.top << ")";
           }
         }
       }
@@ -710,6 +714,23 @@ TEST_F(HudScreensTest, MoneyAtTheViewsSideIsDrawnWhole) {
       player_.Frames(1);
     }
   }
+}
+
+// The money of a sale is drawn over everything on the map, as the balloons are, whatever stands in front of the stall:
+// a guest, a fence or a rope drawn over part of its figures left half a sign that read as another one ("x150").
+TEST_F(HudScreensTest, MoneyIsDrawnOverEverythingOnTheMap) {
+  constexpr int kSale = 150, kTopLayer = 1;
+  player_.Frames(5);
+  const Ref<Entity> sale = EntityFactory::CreateMoneyEffect(ViewMiddle(), kSale);
+  std::vector<int> layers;
+  velmo::figureObserver = [&](const String& value, Graphics::Point) {
+    if (value == YEN(kSale)) layers.push_back(Graphics::GetCurrent()->GetMeshManager().GetDepthLayer());
+  };
+  const ScopeGuard stopWatching([] { velmo::figureObserver = nullptr; });
+  player_.Frames(3);
+  ASSERT_FALSE(layers.empty()) << "the sale was not drawn";
+  for (const int layer : layers) EXPECT_EQ(layer, kTopLayer);
+  sale->Destroy();
 }
 
 // A guest's face ("zz") that pops up under the counters, the clock or any other bar over the map is drawn clear of it,

@@ -1944,9 +1944,12 @@ TEST_F(EditingStatesTest, ARidesButtonsAndPriceLeaveItsCellsInSight) {
 }
 
 // An object picked to stand on a path keeps its Confirm, its Rotate and its price off its cell and picture, so that the
-// player sees it blink where it will stand; on a screen lying on its side and on one standing up.
+// player sees it blink where it will stand; on a screen lying on its side and on ones standing up, at every zoom.
 TEST_F(EditingStatesTest, ThePickedObjectStaysInSightOfItsButtonsAndPrice) {
   constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
+  Camera& camera = Park().GetWorld().GetCamera();
+  const int normal = camera.Scale();
+  const ScopeGuard unzoom([&] { camera.SetScale(normal); });
   LayAPath();
   const ChipGroupData& group = Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
   // Confirm alone, and Rotate beside it.
@@ -1954,9 +1957,13 @@ TEST_F(EditingStatesTest, ThePickedObjectStaysInSightOfItsButtonsAndPrice) {
     const ChipData& chip = Data::Chip[piece];
     const auto entry = std::ranges::find(group.chipIds, piece);
     ASSERT_NE(entry, group.chipIds.end()) << chip.Name().ToUtf8();
-    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
-      const std::string where = chip.Name().ToUtf8() + ", " + std::to_string(size.width);
+    for (const auto& [size, zoom] : {std::pair{PixelSize{1280, 800}, normal}, {PixelSize{500, 800}, normal},
+                                     {PixelSize{720, 1280}, camera.GetScaleMin()}, {PixelSize{720, 1280}, normal},
+                                     {PixelSize{720, 1280}, camera.GetScaleMax()}}) {
+      const std::string where =
+          chip.Name().ToUtf8() + ", " + std::to_string(size.width) + " at zoom " + std::to_string(zoom);
       player.Resize(size);
+      camera.SetScale(zoom);
       PointAt(3, 2);
       const Ref<SubFormBuildingObjSub> chooser = New<SubFormBuildingObjSub>(group.id, At(3, 2));
       Park().Push(chooser);
