@@ -85,6 +85,13 @@ void PopupSystem::Popup::Deserialize(InputStream& stream) {
 }
 
 void PopupSystem::AddPopup(const String& text, int iconResId, int iconSebId, int iconImgId) {
+  // While the map is covered the notices stand still, and all that came meanwhile would slide in together when it shows
+  // again, one under another. Of those with the same words, the first says it for all.
+  if (!IsDrawn() && std::ranges::any_of(popups_, [&](const Popup& waiting) {
+        return waiting.State == PopupState::Entering && waiting.TextLayout->GetText() == text;
+      })) {
+    return;
+  }
   // Behind others, it waits until they have made room.
   const int frame = popups_.IsEmpty() ? 0 : -SLIDE_DOWN_FRAME_LENGTH;
   popups_.Add({iconResId, iconSebId, iconImgId, PopupState::Entering, frame, Point(), Popup::CreateTextLayout(text)});

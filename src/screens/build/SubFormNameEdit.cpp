@@ -5,6 +5,7 @@
 #include "R/Icon.h"
 #include "R/Thumbnail.h"
 #include "R/Window.h"
+#include "framework/text/FepPanel.h"
 #include "ui/layout/Elements.h"
 
 namespace merrow {
@@ -26,7 +27,14 @@ Layout SubFormNameEdit::Declare() {
                       .Align(TopCenter)
                       .Offset(1, 31)
                       .Children({
-                          Speech(u"名付けて見ましょう").Offset(62, 12).Font(9).LineSpace(6).TextAlign(MiddleLeft),
+                          // The panel in which the name is typed stands over the window's top half: the balloon
+                          // gives way to it rather than show a line cut through by its edge.
+                          Speech(u"名付けて見ましょう")
+                              .Offset(62, 12)
+                              .Font(9)
+                              .LineSpace(6)
+                              .TextAlign(MiddleLeft)
+                              .HiddenIf([] { return FepPanel::Current() != nullptr; }),
                           Picture(R::Ev::IMG_EVENT_BG03)
                               .Size(206, 93)
                               .Unscaled()

@@ -32,10 +32,9 @@ class SubFormStatusBar : public LayoutForm {
  protected:
   // The board's window in the main strip.
   static constexpr int kBoardLeft = 25, kBoardTop = 5, kBoardWidth = 47, kBoardHeight = 18;
-  // A row is this high, and stands a whole window below the one before it: in a slide a row's caption and figure go
-  // out of the window together before the next row's come in, so that no caption is ever seen beside another row's
-  // figure.
-  static constexpr int kBoardRowHeight = 20, kBoardRowPitch = 2 * kBoardHeight;
+  // A row is this high, and the next stands right under it: the window shows one row at rest, and in a slide the foot
+  // of one goes out as the top of the next comes in, so that the window is never empty.
+  static constexpr int kBoardRowHeight = 20, kBoardRowPitch = kBoardRowHeight;
   // The window's bevel, drawn over the rows along its top and its foot, this many pixels deep: a row rolls in and out
   // of sight under it, and a row at rest stands wholly on the face between, which is shaded a row deeper.
   static constexpr int kBoardBevel = 1;

@@ -13,6 +13,7 @@
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
+#include "framework/text/FepPanel.h"
 #include "park/rules/Research.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
@@ -34,6 +35,7 @@
 #include "screens/build/SubFormBuildAndResearchListSub.h"
 #include "screens/build/SubFormBuildSelectSub.h"
 #include "screens/build/SubFormInfraListSub.h"
+#include "screens/build/SubFormNameEditSub.h"
 #include "screens/park/GameForm.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
@@ -256,6 +258,28 @@ TEST_F(BuildScreensTest, ARideChosenInTheListIsBuiltFromItsPanel) {
   EXPECT_EQ(GameForm::GetInstance().CurrentState(), GameForm::STATE_BUILD);
   EXPECT_EQ(list->GetResult(), SubFormBuildAndResearchListSub::kBuildChosen);
   EXPECT_FALSE(IsOnTop("BuildAndResearchList")) << player_.TopFormName();
+}
+
+// The naming screen's balloon gives way to the panel in which the name is typed, which stands over the window's top
+// half, and comes back with the panel gone: it stayed under the panel, its words cut through by the panel's edge.
+TEST_F(BuildScreensTest, TheNamingScreensBalloonGivesWayToTheNamePanel) {
+  const String hint = LT(u"名付けて見ましょう");
+  const ResearchData& ride = Require(Data::Research.FindFirst([](const ResearchData& row) {
+    return row.maxLevel >= 1 && row.Check(ResearchData::FLAG_INIT_UNLOCKED) && !row.Name.IsNullOrEmpty();
+  }));
+  const auto naming = New<SubFormNameEditSub>(ride.facilityId);
+  Open(naming);
+  // Through the talk before the naming.
+  for (int page = 0; page < 10 && !IsOnTop("NameEdit"); ++page) Press("enter");
+  ASSERT_TRUE(IsOnTop("NameEdit")) << player_.TopFormName();
+  player_.WaitUntil("the balloon", [&] { return player_.Sees(hint); });
+  naming->OnTouch(Key::ID::_1);  // The name button.
+  player_.Frames(2);
+  ASSERT_TRUE(FepPanel::Current()) << "the name button opens the panel";
+  EXPECT_FALSE(player_.Sees(hint));
+  Press("escape");
+  ASSERT_FALSE(FepPanel::Current());
+  EXPECT_TRUE(player_.Sees(hint));
 }
 
 // The research key of a facility panel whose research cannot be done now (the facility stands nowhere in the park)

@@ -48,6 +48,7 @@
 #include "park/state/ScriptCodes.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/systems/ConstructionSystem.h"
+#include "framework/text/TextLayout.h"
 #include "park/systems/PopupSystem.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/CharaData.h"
@@ -428,6 +429,33 @@ TEST_F(HudScreensTest, NoticesWaitingTheirTurnOrGoneShowNoPlate) {
     }
     EXPECT_GT(shownPlates, 3 * PopupSystem::WAITING_FRAME_LENGTH) << size.width;
   }
+}
+
+// Notices stand still while a screen covers the map. Of those that came meanwhile with the same words, one comes in when
+// the map shows again: five wishes made while the settings were open had stacked five like plates down the map's left.
+// On the map itself like notices still come in one after another.
+TEST_F(HudScreensTest, LikeNoticesThatCameWhileTheMapWasCoveredComeInOnce) {
+  const String wish = u"A guest has a wish", costs = u"Upkeep and wages were paid";
+  const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+  const auto count = [&](const String& words) {
+    return std::ranges::count_if(
+        notices.Popups(), [&](const PopupSystem::Popup& notice) { return notice.TextLayout->GetText() == words; });
+  };
+  Open(u"Setting");
+  ASSERT_FALSE(IsParkOnTop());
+  for (int i = 0; i < 5; ++i) PopupSystem::AddPopup(wish);
+  PopupSystem::AddPopup(costs);
+  PopupSystem::AddPopup(wish);
+  EXPECT_EQ(count(wish), 1);
+  EXPECT_EQ(count(costs), 1);
+
+  player_.CloseAll();
+  ASSERT_TRUE(IsParkOnTop());
+  PopupSystem::AddPopup(wish);
+  EXPECT_EQ(count(wish), 2) << "on the map";
+  player_.Frames(1);
+  EXPECT_EQ(notices.Popups().First().State, PopupSystem::PopupState::Entering);
+  EXPECT_GE(notices.Popups().First().Frame, 1) << "the first came in once the map showed";
 }
 
 // Money that rises under each bar, button and panel over the map is drawn clear of all of them while the park plays

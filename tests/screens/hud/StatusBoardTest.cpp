@@ -79,9 +79,9 @@ BoardFrame DrawBoard(Player& player, const std::vector<String>& captions) {
 // The board of park figures rolls its rows up under the bevel of its window: wherever a letter runs past the window's
 // top or foot, the bevel drawn over the rows covers that edge, so that no letter shows cut off against the face. A row
 // at rest stands whole on the face, none of its letters under the bevel, and its caption is as large as the other
-// rows' are, and no row's caption is ever seen with another row's figure. So in English and in Japanese, lying on its
-// side and standing: "In park" stood larger than "Popularity", the foot of each figure lay under the bevel's shading,
-// as if cut by the box's edge, and mid-slide "Guests today" rose under the popularity's figure.
+// rows' are, and the window never stands empty. So in English and in Japanese, lying on its side and standing: "In
+// park" stood larger than "Popularity", the foot of each figure lay under the bevel's shading, as if cut by the box's
+// edge, and mid-slide the window showed nothing for frames on end.
 TEST(StatusBoardTest, RowsRollUnderTheBevelAndRestWholeOnTheFace) {
   constexpr int kFramesOfACycle = 280;
   const struct {
@@ -171,21 +171,17 @@ TEST(StatusBoardTest, RowsRollUnderTheBevelAndRestWholeOnTheFace) {
                                << otherInk.top << " to " << otherInk.bottom << ")";
           }
         }
-        // A row's caption and figure slide together, and one row has gone before the next comes in: the window never
-        // shows one row's caption with another's figure, as it did mid-slide with the figure above the next caption.
-        std::vector<const DrawnBox*> seenCaptions, seenFigures;
-        for (const DrawnBox& text : board.texts) {
+        // Rows stand one under another, as the board's twenty-pixel steps show them: in a slide the foot of one row
+        // leaves as the top of the next comes in, and some letter always shows on the window's open face. Rows that
+        // stood a whole window apart left it empty for frames in the middle of each slide.
+        const bool shows = std::ranges::any_of(board.texts, [&](const DrawnBox& text) {
           const Ink ink = InkOf(text);
-          if (ink.bottom <= text.clip->top || ink.top >= text.clip->bottom) continue;
-          (std::ranges::find(captions, text.name) != captions.end() ? seenCaptions : seenFigures).push_back(&text);
-        }
-        EXPECT_LE(seenCaptions.size(), 1u) << where << " at frame " << frame;
-        EXPECT_LE(seenFigures.size(), 1u) << where << " at frame " << frame;
-        if (seenCaptions.size() == 1 && seenFigures.size() == 1) {
-          EXPECT_LT(seenCaptions[0]->box.top, seenFigures[0]->box.top)
-              << where << " at frame " << frame << ": \"" << seenFigures[0]->name.ToUtf8() << "\" is seen above \""
-              << seenCaptions[0]->name.ToUtf8() << "\", the figure of another row";
-        }
+          const float x = (text.box.left + text.box.right) / 2;
+          for (float y = std::max(ink.top, text.clip->top); y < std::min(ink.bottom, text.clip->bottom); ++y)
+            if (!under(x, y)) return true;
+          return false;
+        });
+        EXPECT_TRUE(shows) << where << " at frame " << frame << ": the board's window stands empty";
         if (HasFailure()) return;
       }
       EXPECT_GT(rests, kFramesOfACycle / 2) << where;
