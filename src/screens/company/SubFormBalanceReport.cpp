@@ -47,10 +47,7 @@ Layout SubFormBalanceReport::Declare() {
               .Touch(kWindowKey)
               .TouchMargin(240, 240)
               .Children({
-                  // The points page names what its four counts are: the day's points of each kind, by the icons
-                  // that the park's counters show.
-                  Title(u"今期の営業結果").OnFrames({Top}),
-                  Title(u"本日のポイント").OnFrames({Points}),
+                  Title(u"今期の営業結果"),
                   NineSlice(R::Window::IMG_NINE_SLICE_27)
                       .Size(220, 150)
                       .Align(BottomCenter)

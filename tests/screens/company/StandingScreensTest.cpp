@@ -461,53 +461,6 @@ TEST(BalanceReportPointsTest, RecordBadgesLeaveEveryPointIconAndFigureWhole) {
   }
 }
 
-// The points page says what its four counts are, the day's points of each kind, in either language and either way up:
-// it kept the takings' title, and the counts stood unnamed beside their icons. Its title stands in the window's head,
-// above the board, clear of everything else.
-TEST(BalanceReportPointsTest, ThePointsPageIsTitledWithWhatItCounts) {
-  for (const char* language : {"en", "ja"}) {
-    SCOPED_TRACE(language);
-    TempPlayerFolder folder;
-    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
-    player.NewPark();
-    player.Settle();
-    const String takings = LT(u"今期の営業結果"), points = LT(u"本日のポイント");
-    FormManager::GetInstance().Push(New<SubFormBalanceReportSub>());
-    player.Frames(SubFormBalanceReportSub::TOTAL_SPAN + kOpening);
-    EXPECT_TRUE(player.Sees(takings));
-    EXPECT_FALSE(player.Sees(points));
-    player.Key("enter");
-    player.Frames(kOpening);
-    EXPECT_FALSE(player.Sees(takings));
-    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
-      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-      player.Resize(size);
-      player.Frames(2);
-      std::optional<RectangleF> title, board;
-      const auto observer = drawnBoxObserver;
-      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
-      drawnBoxObserver = [&](const DrawnBox& drawn) {
-        if (drawn.kind == DrawnBox::Kind::Text && drawn.name == points) title = drawn.box;
-        if (!drawn.name.IsNull() && drawn.name.Contains(u"nine_slice_27")) {
-          board = board ? RectangleF{std::min(board->left, drawn.box.left), std::min(board->top, drawn.box.top),
-                                     std::max(board->right, drawn.box.right), std::max(board->bottom, drawn.box.bottom)}
-                        : drawn.box;
-        }
-      };
-      player.Frames(1);
-      drawnBoxObserver = observer;
-      ASSERT_TRUE(title) << "the points page has no title";
-      ASSERT_TRUE(board);
-      EXPECT_LE(title->bottom, board->top) << "the title runs onto the board";
-      EXPECT_GE(title->left, board->left);
-      EXPECT_LE(title->right, board->right);
-      for (const DrawnOverlap& overlap : player.Overlaps()) {
-        EXPECT_FALSE(overlap.first.name == points || overlap.second.name == points) << overlap.ToString();
-      }
-    }
-  }
-}
-
 // A day's figure, as both the sales and the visitors of every day in the window, and the labels of the tops that it
 // gives: in yen in English and in Japanese, and in dollars.
 struct ScaleCase {
