@@ -820,6 +820,9 @@ class RealMouseTest : public testing::Test {
     Do("windowfocus --sync %1");
     Click(Language::LT(u"スタート"));
     WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
+    StartANewParkFromTheSlots();
+  }
+  void StartANewParkFromTheSlots() {
     Click(Language::LT(u"空きスロット"));
     WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
     Click(Language::LT(u"スタート"));
@@ -2664,6 +2667,130 @@ TEST_F(RealMouseTest, TheKeyThatClosesATalkDoesNotAlsoActOnTheParkUnderIt) {
   Shot("keys-row-after-a-talk");
   Key("Return");
   WaitFor("Enter to open the stall picker", [] { return IsOnTop("BuildingObj"); });
+}
+
+
+// Enter pressed again quickly, or held, after it closed a talk over the park is still the hand reading on: the talk goes
+// at the first press, and the next, which the hand had already begun, lands on the park that the closing revealed. It
+// presses nothing there, neither the Details button that the focus frames on the row of the stall under the talk nor
+// anything else, however many quick presses follow; one after a pause is the hand's own again and opens the stall's page.
+TEST_F(RealMouseTest, EnterPressedAgainQuicklyOrHeldAfterItClosedATalkDoesNotOpenTheBuildingUnderIt) {
+  StartANewPark();
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const Location stallCell = FreePathNearTheMiddle();
+  AppData::GetInstance().GetWorld().GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kDrinksStall], stallCell, 0, 1,
+                                                               Map::BuildFlags::SkipConstruction);
+  const auto settle = [&] {
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  };
+  const Array<String> page{String(u"A short page that ends here")};
+  ScopedValue<Array<String>> talk(Data::Talk[0].text, page);
+  const auto whole = [&] {
+    std::u16string all;
+    for (const auto& [text, at] : texts_) all += text.View();
+    return all.find(u"ends here") != std::u16string::npos;
+  };
+  // The talk over the stall's row, its page whole and ready for keys.
+  const auto talkOverTheRow = [&] {
+    WaitFor("the park's own look to end", [&] { return !camera.IsMoving() && !camera.IsMovePutOff(); });
+    if (!buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) {
+      ClickInThePark([&] { return InWindow(stallCell); }, "the stall's row",
+                     [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO); });
+      settle();
+    }
+    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
+    WaitFor("the page to be whole", whole);
+    const int64_t opened = GameMillis();
+    WaitFor("the window to take keys", [&] { return GameMillis() - opened > 2 * kReadingMillis; });
+  };
+  const auto backToThePark = [&] {
+    while (!IsInPark()) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      settle();
+    }
+  };
+
+  // The hand's presses come within a few tenths of a second of each other, which is less on the game's clock.
+  for (const char* hand : {"key --window %1 --delay 12 Return Return", "key --window %1 --delay 150 Return Return Return",
+                           "keydown --window %1 Return sleep 1.5 keyup --window %1 Return"}) {
+    SCOPED_TRACE(hand);
+    talkOverTheRow();
+    Do(hand);
+    WaitFor("the talk to close", [] { return !IsOnTop("Talk"); });
+    settle();
+    EXPECT_TRUE(IsInPark()) << "a press that followed the one that closed the talk opened " << TopForm();
+    // A look that the park takes by itself lets the row go.
+    EXPECT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO) || camera.IsMoving() || camera.IsMovePutOff())
+        << "the stall's row went";
+    Shot("keys-row-after-quick-enters");
+    backToThePark();
+  }
+
+  talkOverTheRow();
+  Key("Return");
+  WaitFor("the talk to close", [] { return !IsOnTop("Talk"); });
+  const int64_t closed = GameMillis();
+  WaitFor("a pause", [&] { return GameMillis() - closed > 1000; });
+  ASSERT_TRUE(IsInPark()) << TopForm();
+  Key("Return");
+  WaitFor("Enter after a pause to open the stall's page", [] { return IsOnTop("ObjInfo"); });
+  Shot("keys-enter-after-a-pause");
+}
+
+// Escape in a name's text entry cancels the entry alone: the window under it stays, with its name. Escape on the window
+// then does what its Back does. The park's name has one, and Escape goes back to the slots; an attraction's name has
+// none, and the window is left only by deciding, so Escape decides on the name as it stands, which the talk after it
+// says aloud.
+TEST_F(RealMouseTest, EscapeInANamesEntryCancelsItAndOnTheWindowDoesWhatItsBackDoes) {
+  const auto settle = [&] {
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  };
+  // A short tap of Escape, and one held as a person may hold it.
+  const auto escapeInTheEntry = [&](const String& name, const std::string& window) {
+    for (const char* hand : {"key --window %1 Escape", "keydown --window %1 Escape sleep 0.4 keyup --window %1 Escape"}) {
+      SCOPED_TRACE(hand);
+      Click(WaitForText(name));
+      WaitFor("the text entry", [] { return WindowPanels::GetInstance().Top() != nullptr; });
+      settle();
+      Do(hand);
+      WaitFor("the entry to close", [] { return WindowPanels::GetInstance().Top() == nullptr; });
+      settle();
+      EXPECT_TRUE(IsOnTop(window)) << "Escape in the entry went on to " << TopForm();
+      WaitForText(name);
+    }
+  };
+
+  Do("windowfocus --sync %1");
+  Click(Language::LT(u"スタート"));
+  WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
+  Click(Language::LT(u"空きスロット"));
+  WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
+  escapeInTheEntry(Language::LT(u"わくわくランド"), "GameStart");
+  Key("Escape");
+  WaitFor("Escape to go back to the slots", [] { return IsOnTop("SaveSlot"); });
+
+  StartANewParkFromTheSlots();
+  const FacilityData& teacups = Data::Facility[Rows::Facility::kTeacups];
+  const String name = teacups.Name();
+  ParkHost::Current().EditFacilityName(Rows::Facility::kTeacups);
+  WaitFor("the talk before the naming", [] { return IsOnTop("Talk"); });
+  AnswerWhatOpens();
+  WaitFor("the naming window", [] { return IsOnTop("NameEdit"); });
+  escapeInTheEntry(name, "NameEdit");
+  Shot("keys-naming-after-escape-in-its-entry");
+  Key("Escape");
+  WaitFor("the talk after the naming", [] { return IsOnTop("Talk"); });
+  std::u16string said;
+  WaitFor("the talk to say the name", [&] {
+    said.clear();
+    for (const auto& [text, at] : texts_) said += text.View();
+    return said.find(name.View()) != std::u16string::npos;
+  });
+  Shot("keys-naming-decided-by-escape");
+  EXPECT_EQ(teacups.Name(), name);
 }
 
 // The click that closes a talk over the park ends there too, whether its press and release come in frames of their own

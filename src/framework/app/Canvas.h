@@ -406,6 +406,9 @@ class Canvas : public KeyConstants {
   void ApplyEditorTools(MouseSample& mouse);
   void TrackMousePress(const MouseSample& mouse);
   bool IsFollowOnPress() const;
+  static List<WeakRef<FormBase>> FormsNow();
+  static bool IsClosedToReveal(const List<WeakRef<FormBase>>& formsAtPress);
+  bool IsFollowOnKeyPress(int id);
   void ZoomByWheel(float wheel);
   float ZoomValue() const;
   void UpdateZoom();
@@ -481,6 +484,16 @@ class Canvas : public KeyConstants {
   List<WeakRef<FormBase>> formsAtLastPress_;
   // The press under way follows on one that closed the screen it was on, and presses nothing.
   bool followOnPress_ = false;
+  // A key pressed again within this time of its last press is one of a quick series, as a desktop counts a double
+  // click.
+  static constexpr int64_t kKeySeriesMillis = 500;
+  // The latest key press of a series, and the forms as they stood, bottom first, at the series' first press.
+  struct KeySeries {
+    int id = -1;
+    int64_t lastMillis = 0;
+    List<WeakRef<FormBase>> forms;
+  };
+  KeySeries keySeries_;
   bool onMouseRight_ = false;
   std::optional<Pinch> onMousePinch_;
   int64_t onMousePinchTime_ = 0;

@@ -11,6 +11,7 @@
 #include "framework/app/ShellSupport.h"
 #include "framework/app/SurfaceBase.h"
 #include "framework/app/SurfaceManagerBase.h"
+#include "framework/base/JSystem.h"
 #include "framework/graphics/UIComponent.h"
 
 namespace velmo {
@@ -263,10 +264,28 @@ bool Canvas::OnKeyDown(KeyCode code, const KeyEvent& evt, Keypad* keypad) {
     Keypad& target = keypad ? *keypad : *keypad_;
     target.keyStateWork_ |= Bit(id);
     target.physicalInputWork_ = beginPhysicalInput_;
-    if (surfaceManager_) surfaceManager_->OnKeyDown(id);
+    if (IsFollowOnKeyPress(id)) {
+      target.SetAside(Bit(id));
+    } else if (surfaceManager_) {
+      surfaceManager_->OnKeyDown(id);
+    }
   }
   if (IsOneOf(code, {Backspace, Escape, M}) && !IApplication::IsTermination()) PressBackOrMenu(code);
   return true;
+}
+
+// A key pressed again quickly, after its press closed the screen on top, lands on the screen that the closing revealed,
+// which the hand was not aimed at: Enter pressed twice to read through a talk, the talk gone at the first, would choose
+// on the park below. As the second click of a double click, it presses nothing, down to its release, and it keeps the
+// series going, so that Enter pressed over and over reaches the park only once the hand has paused.
+bool Canvas::IsFollowOnKeyPress(int id) {
+  const int64_t now = JSystem::UptimeMillis();
+  const bool inSeries = keySeries_.id == id && now - keySeries_.lastMillis < kKeySeriesMillis;
+  keySeries_.lastMillis = now;
+  if (inSeries && IsClosedToReveal(keySeries_.forms)) return true;
+  keySeries_.id = id;
+  keySeries_.forms = FormsNow();
+  return false;
 }
 
 void Canvas::PressBackOrMenu(KeyCode code) {

@@ -145,14 +145,27 @@ void Canvas::ApplyEditorTools(MouseSample& mouse) {
 // under the hand: the press lands on what the closing revealed, which the hand was not aimed at (Back clicked twice on
 // a screen whose corner the park's Menu shares). It presses nothing, down to its release.
 bool Canvas::IsFollowOnPress() const {
+  return Input::Current().MouseClicks() >= 2 && IsClosedToReveal(formsAtLastPress_);
+}
+
+List<WeakRef<FormBase>> Canvas::FormsNow() {
+  List<WeakRef<FormBase>> forms;
+  if (const FormManagerBase* manager = IApplication::FindFormManager()) {
+    for (const Ref<FormBase>& form : manager->Forms()) forms.Add(WeakRef<FormBase>(form));
+  }
+  return forms;
+}
+
+// The form that was on top at a press has closed since, and the one on top now lay under it then.
+bool Canvas::IsClosedToReveal(const List<WeakRef<FormBase>>& formsAtPress) {
   const FormManagerBase* manager = IApplication::FindFormManager();
-  if (!manager || formsAtLastPress_.IsEmpty() || Input::Current().MouseClicks() < 2) return false;
-  const Ref<FormBase> pressed = formsAtLastPress_.Last().Lock();
+  if (!manager || formsAtPress.IsEmpty()) return false;
+  const Ref<FormBase> pressed = formsAtPress.Last().Lock();
   const bool closed = !pressed || pressed->GetProcessMode() == FormManagerBase::MODE_FINISH ||
                       !manager->Forms().Any([&](const Ref<FormBase>& form) { return form == pressed; });
   const Ref<FormBase> top = manager->GetTopForm();
   const bool revealed =
-      top && top != pressed && formsAtLastPress_.Any([&](const WeakRef<FormBase>& form) { return form.Lock() == top; });
+      top && top != pressed && formsAtPress.Any([&](const WeakRef<FormBase>& form) { return form.Lock() == top; });
   return closed && revealed;
 }
 
@@ -174,10 +187,7 @@ void Canvas::TrackMousePress(const MouseSample& mouse) {
       followOnPress_ = true;
       return;
     }
-    formsAtLastPress_.Clear();
-    if (const FormManagerBase* manager = IApplication::FindFormManager()) {
-      for (const Ref<FormBase>& form : manager->Forms()) formsAtLastPress_.Add(WeakRef<FormBase>(form));
-    }
+    formsAtLastPress_ = FormsNow();
     action = MotionEvent::ACTION_DOWN;
     AddTouchEffect(mouse.x, mouse.y);
   } else if (ToInt(mouse.x - mousePress_->x) == 0 && ToInt(mouse.y - mousePress_->y) == 0) {

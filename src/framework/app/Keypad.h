@@ -26,6 +26,8 @@ class Keypad : public Object {
   // The keys held now have done their work: from this moment they count as up, for the press, the hold and the repeat
   // alike, until they are let go. The back key that came with them is spent as well.
   void SetAsideHeldKeys();
+  // These keys count as up from this moment until they are let go.
+  void SetAside(int keys) { keysSetAside_ |= keys; }
 
   int GetKeyState() const { return keyState_; }
   // The keys held at this moment, before they are committed.
