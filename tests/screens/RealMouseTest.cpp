@@ -2107,6 +2107,137 @@ TEST_F(RealMouseTest, AQuickClickOnACornerKeyAsALongHeldTalkComesUpGoesToTheKey)
   }
 }
 
+// A talk of the park's own may come up a moment before the hand sets off for a button, too late for the eye to stop
+// the hand: a person takes some tenths of a second to see it and turn, and a pointer already on its way, or a click
+// already meant, goes on. The hand moves onto the button, rests there as a person's does, and clicks: the click is the
+// button's, Save saving the park, the telephone opening the construction screen and Confirm choosing the path's start,
+// and the talk comes after, unread. A talk that stood in sight for a second before the hand set off was seen, and the
+// click is its own.
+TEST_F(RealMouseTest, AClickThatTheHandWasAlreadyMakingAsATalkOfTheParksOwnCameUpGoesToTheButton) {
+  StartANewPark();
+  GameForm& park = GameForm::GetInstance();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  WaitFor("the look to end", [&] { return park.CurrentState() == GameForm::STATE_MAIN && !camera.IsMoving(); });
+  ScopedValue<bool> everyFirstWish(Data::Event[Rows::Event::kFirstWish].onceLimit, false);
+  ScopedValue<bool> everyWishTold(Data::Event[Rows::Event::kExplainWish].onceLimit, false);
+  ScopedValue<bool> everyHunger(Data::Event[Rows::Event::kFirstHungryGuests].onceLimit, false);
+  EventData& guide = Data::Event[EventData::ID_TUTORIAL_BUILD];
+  const auto place = [](const Graphics::Point& at) {
+    return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+  };
+  const auto find = [](const char* name) {
+    return FormManager::GetInstance().Forms().Find(
+        [&](const Ref<FormBase>& form) { return form->GetTypeName().Contains(String::FromUtf8(name)); });
+  };
+  const auto backToThePark = [&] {
+    for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+    }
+    ASSERT_TRUE(IsInPark()) << TopForm();
+    park.ChangeState(GameForm::STATE_MAIN);
+    for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
+  };
+  const String upToWhere = Language::LT(u"どこまで建築しますか");
+  const auto drawn = [&](const String& text) {
+    return std::ranges::any_of(texts_, [&](const auto& shown) { return shown.first == text; });
+  };
+
+  // The telephone of the land's workers, as it stands once the foreman has called.
+  Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 3;
+  park.UpdatePhone();
+  const Graphics::Point phone = Button(GameView::ID_BUTTON, GameView::VALUE_PHONE_BUTTON);
+  const Graphics::Point save = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
+  park.ChangeToBuildState(Rows::Chip::kSandstonePath);
+  const Graphics::Point confirm = WaitForText(ConfirmLabel());
+  backToThePark();
+  // Above the marker the map lies open, away from every button.
+  const Graphics::Point aside{MiddleOfTheView()[0], MiddleOfTheView()[1] / 2};
+
+  struct Aim {
+    const char* name;
+    Graphics::Point at;
+    // The park's own talk, opened as the park opens it in play.
+    std::function<void()> talk;
+    std::function<void()> before;
+    std::function<bool()> done;
+    // Whether the hand also sets off only once the talk has stood in sight for a second.
+    bool alsoSeen;
+  };
+  const Aim aims[] = {
+      {"Save, as a guest's first wish is told",
+       save,
+       [] {
+         AppData& app = AppData::GetInstance();
+         app.ExecEvent(Rows::Event::kFirstWish, nullptr, u"Cyclist", 0);
+         app.ExecEvent(Rows::Event::kExplainWish, nullptr, u"Cyclist");
+       },
+       [] { AppData::GetInstance().SetSaveDataExists(0, false); },
+       [] { return IsOnTop("SubFormSave") && AppData::GetInstance().SaveDataExists(0); },
+       true},
+      {"the telephone, as hungry guests are told of",
+       phone,
+       [] { AppData::GetInstance().ExecEvent(Rows::Event::kFirstHungryGuests); },
+       [] {},
+       [] { return IsOnTop("Construction"); },
+       false},
+      {"Confirm, as the building guide comes",
+       confirm,
+       [] { AppData::GetInstance().ExecEvent(EventData::ID_TUTORIAL_BUILD); },
+       [&] {
+         // The guide is told once in a park, and would come by itself after the build's first steps.
+         guide.NewGame();
+         park.ChangeToBuildState(Rows::Chip::kSandstonePath);
+         WaitForText(ConfirmLabel());
+       },
+       [&] { return drawn(upToWhere); },
+       false},
+  };
+  // The hand rests, the talk comes, and after so many frames, 30 to a second, the hand moves onto the button, rests a
+  // third of a second, and clicks.
+  constexpr int kSeenFrames = 30;
+  constexpr int kRestFrames = 9;
+  for (const auto& [name, at, talk, before, done, alsoSeen] : aims) {
+    for (const int framesBefore : {6, 12, kSeenFrames}) {
+      if (framesBefore == kSeenFrames && !alsoSeen) continue;
+      const bool seen = framesBefore == kSeenFrames;
+      SCOPED_TRACE(std::string(name) + ", the hand setting off " + std::to_string(framesBefore) +
+                   " frames after it came");
+      // The park's clock is held before the hour at which the first day's hint opens by itself.
+      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+      before();
+      Do("mousemove --window %1 " + place(aside));
+      LetTheHandRest();
+      talk();
+      ASSERT_TRUE(Step());
+      const Ref<FormBase> window = FormManager::GetInstance().GetTopForm();
+      ASSERT_TRUE(IsOnTop("Talk")) << "the talk did not come over the resting hand, on " << TopForm();
+      for (int frame = 1; frame < framesBefore; ++frame) ASSERT_TRUE(Step());
+      // Each input waits in the window's queue until the next frame, as one does that comes while a frame is made.
+      ASSERT_TRUE(VirtualDesktop::Do(kTitle, "mousemove --window %1 " + place(at)));
+      for (int frame = 0; frame < kRestFrames; ++frame) ASSERT_TRUE(Step());
+      ASSERT_TRUE(VirtualDesktop::Do(kTitle, "click 1"));
+      for (int frame = 0; frame < 30 && !done(); ++frame) ASSERT_TRUE(Step());
+      std::string shot = std::string("hand-on-its-way-to-") + name + "-" + std::to_string(framesBefore);
+      std::ranges::replace_if(shot, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
+      Shot(shot);
+      if (seen) {
+        EXPECT_FALSE(done()) << "a talk in sight before the hand set off let the click through";
+        EXPECT_TRUE(IsOnTop("Talk")) << "the talk did not take the click, on " << TopForm();
+      } else {
+        EXPECT_TRUE(done()) << "the click was lost, on " << TopForm() << ", which shows " << Shown();
+        LetTheHandRest();
+        WaitFor("the talk to come again", [&] { return find("Talk") != nullptr; });
+        EXPECT_NE(window->GetProcessMode(), FormManagerBase::MODE_FINISH) << "the click closed the talk";
+        for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
+        Shot(shot + "-after");
+      }
+      backToThePark();
+    }
+  }
+}
+
 // The news of the park's opening, a talk, or a look of the park's own that turns the view to something, may be due for
 // a while as the hand picks a stall, waits for the map to bring it to the middle, and moves onto its Details: it comes
 // as soon as its longest wait is over, just as the hand presses Details. That press was aimed before it could be seen:

@@ -84,7 +84,8 @@ void FormManager::OpenUnasked(Ref<FormBase> position, Ref<FormBase> form) {
   IApplication::RunOnUiThread([&] {
     // Where it would stand now, also once something else has opened above.
     if (!position) position = GetTopForm();
-    heldBack_.Add({FormsFromDownward(position), std::move(form), false, JSystem::UptimeMillis(), false});
+    heldBack_.Add(
+        {FormsFromDownward(position), std::move(form), false, JSystem::UptimeMillis(), false, IsAnsweringAClick()});
     OpenHeldScreens();
   });
 }
@@ -97,7 +98,11 @@ void FormManager::WatchTheHand() {
   const std::array<int, 2> pointer = Pointer();
   const bool moved = lastPointer_ && *lastPointer_ != pointer;
   lastPointer_ = pointer;
-  if (IsHandPressing()) pressedInLoop_ = loopCounter_;
+  if (moved) handMovedAt_ = JSystem::UptimeMillis();
+  if (IsHandPressing()) {
+    pressedInLoop_ = loopCounter_;
+    pressedAt_ = JSystem::UptimeMillis();
+  }
   if (IsHandPressing() || (moved && IsOverAButton(pointer)) || IsParkGlidingToAPick())
     handBusyAt_ = JSystem::UptimeMillis();
 }
@@ -192,7 +197,7 @@ void FormManager::OpenHeldScreens() {
   const auto staysOpen = [&](const Ref<FormBase>& below) { return Forms().Contains(below) && below->CheckUsable(); };
   const List<HeldScreen> opening = std::exchange(heldBack_, {});
   arrived_.AddRange(opening);
-  for (const auto& [over, form, started, dueAt, steppedAsideLate] : opening) {
+  for (const auto& [over, form, started, dueAt, steppedAsideLate, answersAClick] : opening) {
     // One that closed itself while it stood aside stays closed.
     if (started && form->GetProcessMode() == MODE_FINISH) continue;
     const Ref<FormBase> position = over.Find(staysOpen);
@@ -261,10 +266,12 @@ void FormManager::TouchesArriving(SurfaceManagerBase& surfaces) {
     surfaces.PutOffTouches();
   }
   if (arrived_.IsEmpty()) return;
-  if (IsFirstGlanceOver() || HasSteppedAsideLate(arrived_)) {
+  if (HasSteppedAsideLate(arrived_) || (IsFirstGlanceOver() && !MayTheHandStillBeOnItsWay())) {
     arrived_.Clear();
   } else if (surfaces.IsPressRecorded() && FindArrived(GetTopForm())) {
-    StepAsideForThePress(surfaces);
+    if (!IsFirstGlanceOver() || IsTheHandOnItsWayFromBefore()) return StepAsideForThePress(surfaces);
+    // The screens were seen, and the press is theirs.
+    arrived_.Clear();
   }
 }
 
@@ -274,6 +281,26 @@ bool FormManager::IsFirstGlanceOver() const {
   if (JSystem::UptimeMillis() - arrivedAt_ < kFirstGlanceMillis) return false;
   const Ref<SubForm> top = As<SubForm>(GetTopForm());
   return !top || !FindArrived(top) || top->TookTouchesAtLastPaint();
+}
+
+// A screen that the park opens as a click is under way, or a moment after it, is that click's doing: the player
+// waits for it.
+bool FormManager::IsAnsweringAClick() const {
+  return IsClickUnderWay() || (pressedAt_ && JSystem::UptimeMillis() - *pressedAt_ < kHandSettleMillis);
+}
+
+// The latest that a hand which came to rest within the reaction time can still press as it meant to.
+bool FormManager::MayTheHandStillBeOnItsWay() const {
+  return JSystem::UptimeMillis() - arrivedAt_ < kReactionMillis + kClickAfterRestMillis;
+}
+
+// A pointer that moves on, or comes to rest, only once the screens could have been seen, has been turned to them; one
+// that has rested long since was not on its way. Nor is one that has just clicked and waits for what the click brings.
+bool FormManager::IsTheHandOnItsWayFromBefore() const {
+  if (!handMovedAt_ || arrived_.Any([](const HeldScreen& held) { return held.answersAClick; })) return false;
+  const int64_t movedAt = *handMovedAt_;
+  const bool movedAsTheyCame = movedAt > arrivedAt_ - kHandSettleMillis && movedAt < arrivedAt_ + kReactionMillis;
+  return movedAsTheyCame && JSystem::UptimeMillis() - movedAt < kClickAfterRestMillis;
 }
 
 // The screens wait before any that the park opened since, as they came first. The press waits for the next dispatch,

@@ -88,6 +88,14 @@ class FormManager : public FormManagerBase {
   // after that it stays, taking presses as any screen does, so that steady clicking cannot keep it away, and the park
   // standing still, for as long as it goes on.
   static constexpr int64_t kLongestWaitMillis = 2000;
+  // A person sees a screen come up, and turns the hand to it, this long after it came at the soonest. A pointer that
+  // moved in the moment before the screens came, or came to rest this soon after, was on its way to what lay there,
+  // and a press that follows its coming to rest within kClickAfterRestMillis, as a click meant before they could be
+  // seen does, was aimed there too: the screens step aside for it as they do for a press in their first glance. Not
+  // so a screen that came in answer to a click, as it went down or up or within kHandSettleMillis after: the player
+  // waits for that one, and its first glance is all.
+  static constexpr int64_t kReactionMillis = 500;
+  static constexpr int64_t kClickAfterRestMillis = 2 * kHandSettleMillis;
   // A look that the park takes by itself, gliding the view to something, changes the park's state and takes its
   // buttons and soft keys away while it lasts. It waits for the hand as those screens do, so that it never seems to be
   // what a click just did, and it has a first glance as they do: a press in it, or one still down as it began, was
@@ -137,10 +145,16 @@ class FormManager : public FormManagerBase {
     int64_t dueAt = 0;
     // It stepped aside for a press after it had waited its longest, and steps aside no more.
     bool steppedAsideLate = false;
+    // It was opened as a click went down or up, or a moment after, and so in answer to it, as the player sees it.
+    bool answersAClick = false;
   };
   static bool HasSteppedAsideLate(const List<HeldScreen>& screens);
   static bool HasWaitedLongest(const List<HeldScreen>& screens);
   bool IsFirstGlanceOver() const;
+  // Whether a press now may still be one that the hand was already making as the last screens came.
+  bool MayTheHandStillBeOnItsWay() const;
+  bool IsTheHandOnItsWayFromBefore() const;
+  bool IsAnsweringAClick() const;
   void StepAsideForThePress(SurfaceManagerBase& surfaces);
   // The screens that came up a moment ago step aside, unfinished, and wait again before any held back; false when none
   // did.
@@ -160,6 +174,9 @@ class FormManager : public FormManagerBase {
   int64_t arrivedAt_ = 0;
   // On the clock that paces the frames, when the hand last pressed or moved over something to press.
   std::optional<int64_t> handBusyAt_;
+  // When the pointer last moved, wherever it was, and when a press was last down or let go.
+  std::optional<int64_t> handMovedAt_;
+  std::optional<int64_t> pressedAt_;
   // The frame, by loopCounter_, in which the hand last pressed or let go.
   std::optional<int> pressedInLoop_;
   // The frame in which the press and release that a stepping aside put off reach their regions.

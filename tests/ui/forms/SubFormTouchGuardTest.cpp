@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "framework/app/Canvas.h"
@@ -442,6 +443,72 @@ INSTANTIATE_TEST_SUITE_P(Moments, FirstGlanceTest,
                                          GlanceCase{"wish", true, FormManager::kFirstGlanceMillis - 2 * kFrameMillis},
                                          GlanceCase{"points", false,
                                                     FormManager::kFirstGlanceMillis - 2 * kFrameMillis}));
+
+// A pointer that was already on its way to a button as such a window came, coming to rest there before a person could
+// have seen the window and turned the hand to it, makes the click that follows at once the hand's: the window steps
+// aside for it as it does in its first glance, the soft key below takes it, and the window comes again once the hand
+// has rested. A pointer that moved only once the window could be seen, one that had long rested, or a click long after
+// the hand came to rest, meets the window, which takes the click; and so does any click on a window that came in
+// answer to the click before, which the player was waiting for.
+struct OnItsWayCase {
+  // The pointer moves onto the soft key so long after the window came; without, it rests there from before.
+  std::optional<int64_t> movedAfterMillis;
+  int64_t clickAfterMillis;
+  bool afterAClick;
+  bool stepsAside;
+};
+
+void PrintTo(const OnItsWayCase& c, std::ostream* out) {
+  *out << (c.afterAClick ? "in answer to a click, " : "")
+       << (c.movedAfterMillis ? "moved " + std::to_string(*c.movedAfterMillis) + " ms" : std::string("resting"))
+       << ", clicked " << c.clickAfterMillis << " ms after the window came";
+}
+
+class HandOnItsWayTest : public UnaskedWindowFixture<testing::TestWithParam<OnItsWayCase>> {};
+
+TEST_P(HandOnItsWayTest, AClickThatTheHandWasAlreadyMakingGoesUnderTheWindow) {
+  const auto& [movedAfterMillis, clickAfterMillis, afterAClick, stepsAside] = GetParam();
+  FormManager& forms = FormManager::GetInstance();
+  GameView& view = GameView::GetInstance();
+  const std::array<int, 2> middle = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
+  const std::optional<std::array<int, 2>> key = RightSoftKey();
+  ASSERT_TRUE(key) << "the park shows no right soft key";
+  const std::array<int, 2> from = movedAfterMillis ? middle : *key;
+  Hand().MoveMouse(static_cast<float>(from[0]), static_cast<float>(from[1]));
+  player_.Frames(2 * FormManager::kHandSettleMillis / kFrameMillis);
+  const Ref<SubForm> window = OpenedByItself([&] {
+    if (afterAClick) {
+      Hand().Click(static_cast<float>(from[0]), static_cast<float>(from[1]));
+      player_.Frames(1);
+    }
+    Show("talk");
+  });
+  // Each input comes in the frame after the paint, up to a frame after the moment aimed at.
+  if (movedAfterMillis) {
+    PaintAt(player_, opened_ + *movedAfterMillis - kFrameMillis);
+    Hand().MoveMouse(static_cast<float>((*key)[0]), static_cast<float>((*key)[1]));
+  }
+  PaintAt(player_, opened_ + clickAfterMillis - kFrameMillis);
+  Hand().Click(static_cast<float>((*key)[0]), static_cast<float>((*key)[1]));
+  player_.Frames(3);
+  const bool menuOpen =
+      forms.Forms().Any([](const Ref<FormBase>& form) { return form->GetTypeName().Contains(u"SubFormMenu"); });
+  EXPECT_EQ(menuOpen, stepsAside) << "the soft key below " << (stepsAside ? "did not take" : "took") << " the click";
+  EXPECT_EQ(IsOpen(window), !stepsAside);
+  if (stepsAside) {
+    player_.WaitUntil("the window to come again", [&] { return IsOpen(window); });
+    EXPECT_NE(forms.GetTopForm(), window) << "it came over the menu that the click opened";
+    EXPECT_NE(window->GetProcessMode(), FormManagerBase::MODE_FINISH);
+  } else {
+    EXPECT_EQ(forms.GetTopForm(), window);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, HandOnItsWayTest,
+    testing::Values(OnItsWayCase{200, 550, false, true}, OnItsWayCase{450, 800, false, true},
+                    OnItsWayCase{550, 800, false, false}, OnItsWayCase{200, 900, false, false},
+                    OnItsWayCase{std::nullopt, 600, false, false}, OnItsWayCase{200, 550, true, false}));
 
 // Steady clicking on the park cannot keep such a window away, and the park standing still, for long: however quick the
 // rhythm, a guide's talk that comes while the player clicks is on top within a couple of seconds of when it came, and
