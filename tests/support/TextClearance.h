@@ -12,6 +12,7 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/RectangleF.h"
+#include "framework/text/WideKana.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
 #include "park/util/Format.h"
@@ -83,9 +84,11 @@ inline void ExpectFigureRowsInLine(const std::function<void(Player&)>& open, con
   const auto check = [&](PixelSize) {
     std::vector<RectangleF> labels;
     for (const String& caption : captions) {
-      const String shown = LT(caption);
-      const auto label = std::ranges::find_if(
-          drawn, [&](const DrawnBox& box) { return box.kind == DrawnBox::Kind::Text && box.name == shown; });
+      // A Japanese caption kept in half-width katakana is drawn in full width.
+      const String shown = LT(caption), wide = WidenKana(shown);
+      const auto label = std::ranges::find_if(drawn, [&](const DrawnBox& box) {
+        return box.kind == DrawnBox::Kind::Text && (box.name == shown || box.name == wide);
+      });
       ASSERT_NE(label, drawn.end()) << shown.ToUtf8() << " is not drawn";
       labels.push_back(label->box);
     }

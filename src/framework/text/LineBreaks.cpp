@@ -1,5 +1,6 @@
 #include "framework/text/LineBreaks.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -64,6 +65,17 @@ int ShortEndingLength(std::u16string_view text) {
   const char16_t close = text[kana];
   const bool closes = MayNotBeginALine(close) && !ContinuesKatakanaWord(close) && !ContinuesKanjiWord(close);
   return closes ? kana : 0;
+}
+
+char16_t ClosingOfBracketedFigure(std::u16string_view text) {
+  if (text.empty()) return 0;
+  const char16_t closing = text[0] == u'(' ? u')' : text[0] == u'（' ? u'）' : 0;
+  if (closing == 0) return 0;
+  const size_t close = text.find(closing, 1);
+  if (close == text.npos) return 0;
+  const std::u16string_view inside = text.substr(1, close - 1);
+  if (inside.find(u'\n') != inside.npos) return 0;
+  return std::ranges::any_of(inside, IsDigit) ? closing : 0;
 }
 
 char16_t ClosingBracketOf(char16_t c) {

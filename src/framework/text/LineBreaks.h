@@ -43,4 +43,10 @@ int ShortEndingLength(std::u16string_view text);
 // Answers the closing bracket of a run that `c` opens, or 0.
 char16_t ClosingBracketOf(char16_t c);
 
+// A bracketed figure is a run between round brackets, in either width, that holds a digit, as a time or a date in
+// brackets does ("(Y1 Summer 8:07)", "（1年目 夏 8:07）"). It is read whole as a marked word is, where lines break at
+// blanks as well as between characters: one that would not fit in what is left of a line starts the next one.
+// Answers the closing bracket of such a run that opens at the head of `text`, or 0.
+char16_t ClosingOfBracketedFigure(std::u16string_view text);
+
 }  // namespace velmo

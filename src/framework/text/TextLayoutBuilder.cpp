@@ -482,9 +482,14 @@ class TextLayout::Builder {
     return MarkedWordGoesDown(start, end);
   }
 
+  // A run between corner brackets where lines break between characters, and a bracketed figure where a line may
+  // break before it: after a blank, or anywhere where lines break between characters.
   bool BracketedWordGoesDown(int pos, float width) const {
-    const char16_t closing = ClosingBracketOf(text_[pos]);
-    if (wordWrap_ || closing == 0 || width <= 0 || Overflows(width)) return false;
+    if (width <= 0 || Overflows(width)) return false;
+    const bool afterBlank = pos > 0 && text_[pos - 1] == u' ';
+    char16_t closing = wordWrap_ ? 0 : ClosingBracketOf(text_[pos]);
+    if (closing == 0 && (!wordWrap_ || afterBlank)) closing = ClosingOfBracketedFigure(text_.View().substr(pos));
+    if (closing == 0) return false;
     const int close = text_.IndexOf(closing, pos + 1);
     return close > pos && MarkedWordGoesDown(pos, close + 1);
   }

@@ -70,13 +70,13 @@ Element ClosedPlate() {
       .Children({Text(u"準備中").Size(81, 14).Centered().White().TextAlign(Center)});
 }
 
-Element RowCaption(Bound<String> text, int end, int top) {
+Element RowCaption(const Ref<OneSize>& size, Bound<String> text, int end, int top) {
   // Its line's middle, on which the label stands.
   constexpr int kLineHeight = 12;
   return Label(std::move(text))
       .Width(end - kRowCaptionLeft)
       .Offset(kRowCaptionLeft, top + kLineHeight / 2)
-      .FitWidth()
+      .OneSizeWith(size)
       .Color(kInk)
       .TextAlign(MiddleLeft);
 }

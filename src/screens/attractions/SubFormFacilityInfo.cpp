@@ -20,10 +20,10 @@ namespace {
 
 // A figure of money with its caption between its icon and the figure, which ends a little inside the row's right end.
 // Both rows' figures end at that one place.
-Element MoneyRow(int y, Element icon, const String& caption, const int* amount, int digits = -1,
-                 int captionEnd = kRowCaptionEnd) {
+Element MoneyRow(const Ref<OneSize>& captionSize, int y, Element icon, const String& caption, const int* amount,
+                 int digits = -1, int captionEnd = kRowCaptionEnd) {
   return Group().Size(116, 20).Offset(106, y).Children({
-      RowCaption(caption, captionEnd),
+      RowCaption(captionSize, caption, captionEnd),
       icon,
       Number(R::Num::SEB_NUM_8X10, [amount] { return MoneyDigits(*amount); }).Image(digits).Align(TopRight).Offset(-2, 6),
   });
@@ -112,11 +112,11 @@ Element SubFormFacilityInfo::TopTab() {
                      HeightFigure(&maxHeight_).Offset(78, 12).TextAlign(MiddleLeft),
                  })
           .ShownIf(&heightVisible_),
-      MoneyRow(3, Picture(R::Icon::IMG_ICO16X16_TICKET).Size(16, 16).OffsetY(3), u"ﾁｹｯﾄ代", &ticketFee_)
+      MoneyRow(captionSize_, 3, Picture(R::Icon::IMG_ICO16X16_TICKET).Size(16, 16).OffsetY(3), u"ﾁｹｯﾄ代", &ticketFee_)
           .ShownIf(&ticketFeeVisible_)
           .NotOnFrames({Closed}),
       // The caption's box is too narrow beside its coin and the figure to add "a day".
-      MoneyRow(21, Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5), u"維持費", &upkeep_,
+      MoneyRow(captionSize_, 21, Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5), u"維持費", &upkeep_,
                R::Num::IMG_NUM_8X10_GRAY, kUpkeepCaptionEnd),
   });
 }

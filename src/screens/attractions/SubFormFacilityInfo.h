@@ -3,6 +3,7 @@
 #include <array>
 
 #include "screens/attractions/InformationScreen.h"
+#include "ui/layout/OneSize.h"
 
 namespace merrow {
 
@@ -58,6 +59,9 @@ class SubFormFacilityInfo : public InformationScreen {
   Ref<Parts_BonusInfoSub> parts_BonusInfo_;
 
  private:
+  // The one size of the captions of the page's figures.
+  Ref<OneSize> captionSize_ = New<OneSize>();
+
   Element TopTab();
   Element Thumbnail();
   Element NameBox();

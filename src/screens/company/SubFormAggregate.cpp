@@ -33,7 +33,7 @@ constexpr int kGaugeLeft = kTrackLeft + 1, kGaugeHeight = 14;
 // The name is centred in the room between the icon and the track, a few pixels clear of the icon, so that the
 // longest Japanese reason does not touch it.
 constexpr int kIconLeft = 1, kIconSize = 16;
-constexpr int kNameGap = 3, kNameRightGap = 1;
+constexpr int kNameGap = 3, kNameRightGap = 1, kNameMargin = 1;
 constexpr int kNameWidth = kTrackLeft - (kIconLeft + kIconSize + kNameGap) - kNameRightGap;
 // A figure stands at this point of its row, unless the end of its gauge would cut through it.
 constexpr int kNumberLeft = 132;
@@ -169,6 +169,7 @@ Element SubFormAggregate::TallyList() {
                       .Align(MiddleRight)
                       .OffsetX(-kNameRightGap)
                       .Font(8)
+                      .OneSizeWith(nameSize_, kNameMargin)
                       .Color(72, 72, 72)
                       .TextAlign(Center),
               }),

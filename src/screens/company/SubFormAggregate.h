@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/layout/LayoutForm.h"
+#include "ui/layout/OneSize.h"
 
 namespace merrow {
 
@@ -31,6 +32,9 @@ class SubFormAggregate : public LayoutForm {
   int gaugeImgId_ = 0;
 
  private:
+  // The rows' names share one size, a pixel clear of the ends of their room.
+  Ref<OneSize> nameSize_ = New<OneSize>();
+
   Element Stars();
   Element TallyList();
 };

@@ -35,7 +35,7 @@ constexpr int kMascotX = 192, kMascotY = 174, kMascotSize = 40;
 // the site button stands a pixel from Save.
 constexpr int kSiteButtonWidth = 56, kSiteButtonHeight = 30, kSiteButtonLeft = 47;
 constexpr int kPortraitSiteLeft = 46, kPromoteRightMargin = 46;
-constexpr int kPromoteWidth = 90;
+constexpr int kPromoteWidth = 90, kPromoteCaptionTop = 7;
 // Standing, the promote button stands two pixels up from the bottom edge, so that its plate's foot is on the line of
 // the site button's and the soft keys' plates, two rows above the edge, and the ticket count, which ends two rows above
 // the plate's foot, stands whole inside the screen instead of on its edge. Its touch still reaches down to the edge.
@@ -194,7 +194,15 @@ List<Element> SubFormMenu::TabButtons() {
 Element SubFormMenu::SiteButton() {
   List<Element> children;
   Element button = Picture(R::Uisozai::IMG_SITE_BUTTON).Size(kSiteButtonWidth, kSiteButtonHeight);
-  children.Add(Text(u"ｻｲﾄへ").Offset(20, 10).Size(25, 10).Font(10).TextAlign(MiddleLeft));
+  // The caption has the button's room after the globe, a few pixels clear of its right end, and is drawn smaller
+  // where it needs to, to stand in full-width katakana.
+  constexpr int kCaptionLeft = 20, kCaptionEndGap = 3;
+  children.Add(Text(u"ｻｲﾄへ")
+                   .Offset(kCaptionLeft, 10)
+                   .Size(kSiteButtonWidth - kCaptionLeft - kCaptionEndGap, 10)
+                   .Font(10)
+                   .OneSizeWith(siteCaptionSize_)
+                   .TextAlign(MiddleLeft));
   children.Add(Box({Rgb(0, 61, 141)}).Size(393, 33).Align(BottomCenter).Offset(49, 33).Alpha(201).HiddenIf([] {
     return RaisesSiteButton();
   }));
@@ -219,7 +227,8 @@ Element SubFormMenu::PromoteButton() {
       .TouchMargin([] { return Margins{.bottom = FormUtil::IsPortrait() ? -kPortraitPromoteY : 0}; })
       .NoFocus()
       .Children({
-          Text(u"宣伝する").Size(40, 10).Align(TopRight).Offset(-19, 13).Font(10).TextAlign(TopRight),
+          // The caption stands beside the loudspeaker and above the count's plate, a gap clear of the plate's top.
+          Text(u"宣伝する").Size(40, 10).Align(TopRight).Offset(-19, kPromoteCaptionTop).Font(10).TextAlign(TopRight),
           // The letter draws a multiplication sign. The figures stand a row clear of their plate's rim all round.
           Number(R::Num::SEB_NUM_8X10, [this] { return Concat("k", promoNum_); }).Offset(29, 21),
           Sprite(R::Moji::SEB_OK).Offset(27, -7).StepEvery(10).ShownIf(&promoOkVisible_),

@@ -4,6 +4,7 @@
 
 #include "screens/hud/MenuEntry.h"
 #include "ui/layout/LayoutForm.h"
+#include "ui/layout/OneSize.h"
 
 namespace merrow {
 
@@ -56,6 +57,9 @@ class SubFormMenu : public LayoutForm {
   int promoNum_ = 0;
 
  private:
+  // The site button's caption, alone in its list.
+  Ref<OneSize> siteCaptionSize_ = New<OneSize>();
+
   Element Entry();
   List<Element> TabButtons();
   Element SiteButton();

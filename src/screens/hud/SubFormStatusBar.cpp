@@ -7,6 +7,7 @@
 #include "framework/graphics/Seb.h"
 #include "screens/hud/NewRecordBadge.h"
 #include "ui/layout/Elements.h"
+#include "ui/layout/OneSize.h"
 
 namespace merrow {
 
@@ -100,13 +101,7 @@ std::optional<Rect> SubFormStatusBar::BadgeArea(bool portrait) {
 int SubFormStatusBar::CaptionFont(Graphics& g) {
   int size = kCaptionLineHeight;
   for (const Caption& caption : kCaptions) {
-    const String words = LT(String(caption.words));
-    for (size = std::min(size, caption.font); size > 1; --size) {
-      g.PushFont(size);
-      const float width = g.StringWidthF(words);
-      g.PopFont();
-      if (width <= kCaptionRoom) break;
-    }
+    size = OneSize::Fitting(g, LT(String(caption.words)), kCaptionRoom, std::min(size, caption.font));
   }
   return size;
 }

@@ -58,7 +58,7 @@ class SubFormStatusBar : public LayoutForm {
   static constexpr int kCaptionTop = kBoardFaceTop + 1, kCaptionLineHeight = kFigureFoot - kFigureFont - kCaptionTop;
   // The one size that the captions are drawn at in the game's language, so that no row's words stand larger than
   // another's: the largest, up to each caption's own and to the room above the figure, at which all of them fit
-  // beside their icons.
+  // beside their icons, a Japanese caption's half-width katakana in full width.
   static int CaptionFont(Graphics& g);
 
   Layout Declare() override;

@@ -26,6 +26,9 @@ constexpr int kRowWidth = 116;
 // frame, so that every figure ends at one place.
 constexpr int kRowX = 106;
 constexpr int kFigureEnd = kRowWidth - 2;
+// A stock is counted in three digits at most, so the stock's captions have the room up to a gap before them.
+constexpr int kStockDigitsWidth = 3 * 8, kStockCaptionGap = 4;
+constexpr int kStockCaptionEnd = kFigureEnd - kStockDigitsWidth - kStockCaptionGap;
 
 // The name stands in line with the frame of the picture below it, a few pixels in from the panel's rim, and keeps
 // its right end where it was.
@@ -145,7 +148,7 @@ Element SubFormObjInfo::FeeRow() {
   return FigureRow(kRowX, 3)
       .Children({
           Picture(R::Icon::IMG_ICO16X16_GUEST).Size(16, 16).OffsetY(3).Children({DownMark().Offset(-3, -3)}),
-          RowCaption(&feeName_),
+          RowCaption(captionSize_, &feeName_),
           MoneyFigure(&fee_).Offset(kFigureEnd, 10).TextAlign(MiddleRight),
           PlusMark(kFee).Offset(kFigureEnd, 10),
       });
@@ -155,7 +158,7 @@ Element SubFormObjInfo::UpkeepRow() {
   return FigureRow(kRowX, 21)
       .Children({
           // The caption's box is too narrow beside its coin and the figure to add "a day".
-          RowCaption(u"維持費", kUpkeepCaptionEnd),
+          RowCaption(captionSize_, u"維持費", kUpkeepCaptionEnd),
           Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(-8, -5),
           MoneyFigure(&upkeep_).Image(R::Num::IMG_NUM_8X10_GRAY).Offset(kFigureEnd, 11).TextAlign(MiddleRight),
           PlusMark(kUpkeep).Offset(kFigureEnd, 11),
@@ -165,8 +168,8 @@ Element SubFormObjInfo::UpkeepRow() {
 Element SubFormObjInfo::StockRows() {
   return FigureRow(kRowX, 39).Children({
       Box({Rgb(41, 162, 235)}).Size(kRowWidth, 20).ShownIf(&goodsOutOfStock_),
-      RowCaption(u"在庫"),
-      RowCaption(u"入荷数", kRowCaptionEnd, /*top=*/22),
+      RowCaption(captionSize_, u"在庫", kStockCaptionEnd),
+      RowCaption(captionSize_, u"入荷数", kStockCaptionEnd, /*top=*/22),
       Picture(R::Icon::IMG_ICO16X16_ARRIVE).Size(16, 16).Offset(-1, 20),
       Picture(R::Icon::IMG_ICO16X16_STOCK).Size(16, 16).OffsetY(3),
       Figure(&goodsStockNum_).Offset(kFigureEnd, 6),
@@ -188,7 +191,7 @@ Element SubFormObjInfo::ParadeRows() {
           }),
       Part(&parts_Specials_, {.keptWhenHidden = true}).Size(219, 50).Offset(4, 85),
       Box({kWhite}).Size(kRowWidth, 20).Offset(kRowX, 4).Children({
-          RowCaption(u"ｷｬﾊﾟｼﾃｨ"),
+          RowCaption(captionSize_, u"ｷｬﾊﾟｼﾃｨ"),
           Number(R::Num::SEB_NUM_8X10, &capacity_).Offset(kFigureEnd, 10).TextAlign(MiddleRight),
           Sprite(R::Icon::SEB_ICO16X16).Image(R::Icon::IMG_ICO16X16_PARADE).Offset(1, 1),
       }),

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "screens/attractions/InformationScreen.h"
+#include "ui/layout/OneSize.h"
 #include "ui/forms/OnDrawData.h"
 
 namespace merrow {
@@ -81,6 +82,9 @@ class SubFormObjInfo : public InformationScreen {
   Ref<Parts_BonusInfoSub> parts_BonusInfo_;
 
  private:
+  // The one size of the captions of the page's figures.
+  Ref<OneSize> captionSize_ = New<OneSize>();
+
   Element Body();
   Element Portrait();
   Element FeeRow();

@@ -15,7 +15,7 @@ namespace {
 
 using Loop = ScrollList::LoopKindByButtonId;
 
-constexpr int kRowHeight = 24;
+constexpr int kRowHeight = 24, kNameMargin = 1;
 constexpr int kInactiveAlpha = 50;
 constexpr int kPlusFrame = 0, kMinusFrame = 1;
 
@@ -74,7 +74,13 @@ Element SubFormSetting::Names() {
               .Touch(CUSTOM_KEY_ID::SETTING_ITEM)
               .Focus(focus)
               .Children({
-                  Text(name).Size(58, 18).Centered().Font(10).Color(42, 101, 173).TextAlign(Center),
+                  Text(name)
+                      .Size(58, 18)
+                      .Centered()
+                      .Font(10)
+                      .OneSizeWith(nameSize_, kNameMargin)
+                      .Color(42, 101, 173)
+                      .TextAlign(Center),
               }),
       });
 }

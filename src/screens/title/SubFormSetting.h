@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/layout/LayoutForm.h"
+#include "ui/layout/OneSize.h"
 
 namespace merrow {
 
@@ -27,6 +28,9 @@ class SubFormSetting : public LayoutForm {
   int activeTab_ = -1;  // The row that is explained.
 
  private:
+  // The names of the rows shown share one size, a pixel clear of their boxes' ends.
+  Ref<OneSize> nameSize_ = New<OneSize>();
+
   Element Names();
   Element Controls();
   Element Choice(int value);

@@ -227,6 +227,13 @@ Element& Element::FitWidth() {
   return *this;
 }
 
+Element& Element::OneSizeWith(const Ref<OneSize>& size, int margin) {
+  node_->fitsWidth = true;
+  node_->oneSize = size;
+  node_->oneSizeMargin = margin;
+  return *this;
+}
+
 Element& Element::ThaiOffsetY(int dy) {
   node_->thaiOffsetY = dy;
   return *this;

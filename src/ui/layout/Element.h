@@ -11,6 +11,7 @@
 namespace merrow {
 
 class ElementNode;
+class OneSize;
 
 // A place in a rectangle: where an element sits in its parent, and how a text sits on its point. The numbers are the
 // anchor bits of Graphics.
@@ -115,6 +116,9 @@ class Element {
   Element& Shadow(int red, int green, int blue);
   // A label is squeezed into the element's width.
   Element& FitWidth();
+  // A text or a label drawn at the one size of its list of captions (OneSize), `margin` clear of its box's ends. A
+  // label is squeezed into its width as well.
+  Element& OneSizeWith(const Ref<OneSize>& size, int margin = 0);
   // Lower in Thai, whose marks need the room, by this many pixels (negative for higher).
   Element& ThaiOffsetY(int dy);
 

@@ -17,6 +17,7 @@ namespace merrow {
 
 class LayoutForm;
 class MyTextLayout;
+class OneSize;
 class Particle;
 class ScrollList;
 
@@ -142,6 +143,8 @@ class ElementNode : public Object {
   int lineSpace = 0;
   std::optional<int> outline, shadow;
   bool fitsWidth = false;
+  Ref<OneSize> oneSize;
+  int oneSizeMargin = 0;
   int thaiOffsetY = 0;
   TouchSettings touch;
   bool keepsFocusFrameOff = false;

@@ -6,6 +6,7 @@
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/Elements.h"
 #include "ui/layout/LayoutForm.h"
+#include "ui/layout/OneSize.h"
 #include "ui/widgets/MyBalloon.h"
 #include "ui/widgets/MyTextLayout.h"
 #include "ui/widgets/View.h"
@@ -42,6 +43,16 @@ class WordsElement : public ElementNode {
     return words == kPlaceholder ? String(u"") : words;
   }
 
+  void BeginFrame() override {
+    if (oneSize) oneSize->BeginFrame();
+  }
+
+  // Its own size, or the one size of its list of captions.
+  int SizeOf(Graphics& g, const String& words, const Look& look) const {
+    const int own = font.At(look.row);
+    return oneSize ? oneSize->SizeFor(g, words, look.width, oneSizeMargin, own) : own;
+  }
+
  private:
   Bound<String> format_;
   Bound<String> argument_;
@@ -64,7 +75,7 @@ class LabelElement : public WordsElement {
   void Paint(Graphics& g, const Look& look) override {
     const String words = WordsOf(look);
     if (words.IsEmpty()) return;
-    g.PushFont(font.At(look.row));
+    g.PushFont(SizeOf(g, words, look));
     ScopeGuard popFont([&] { g.PopFont(); });
     if (touch.key != Key::ID::MAX) HighlightIfFocused(g, Around(look, g.StringWidth(words), look.height));
 
@@ -91,12 +102,13 @@ class TextElement : public WordsElement {
  protected:
   void Paint(Graphics& g, const Look& look) override {
     HighlightIfFocused(g, TouchRect(g, look));
-    g.PushFont(font.At(look.row));
+    const String words = WordsOf(look);
+    g.PushFont(SizeOf(g, words, look));
     ScopeGuard restore([&] {
       Graphics::SetLineSpace(0);
       g.PopFont();
     });
-    DrawWords(g, look, Outlined(WideWhereItFits(g, WordsOf(look), look.width), look.alpha));
+    DrawWords(g, look, Outlined(WideWhereItFits(g, words, look.width), look.alpha));
   }
 
   // The framework keeps the layouts of recent texts, so a plain text needs none of its own.

@@ -230,6 +230,32 @@ TEST_F(Layout, MarkedEnglishWordsGoDownTogether) {
   EXPECT_TRUE(longerThanALine.Contains(u"Develop@0,14 Land@0,28")) << longerThanALine;
 }
 
+// A time or a date in round brackets is read whole: where it would not fit in what is left of the line it starts the
+// next one, with what ends its last word, in either script. A bracket without a figure, or one longer than a line,
+// breaks as any words do.
+TEST_F(Layout, ABracketedTimeGoesDownWhole) {
+  struct Case {
+    const char* language;
+    String text;
+    String line;
+    String expected;
+  };
+  const Case cases[] = {
+      {"en", u"It was lost since (Y1 Summer 8:07).", u"It was lost since (Y1 Summer",
+       u"It was lost since @0,0 (Y1 Summer 8:07).@0,14"},
+      {"en", u"It was lost since (Y1 Summer 8:07).", u"It was lost since (Y1 Summer 8:07).",
+       u"It was lost since (Y1 Summer 8:07).@0,0"},
+      {"en", u"It was lost since (last summer time).", u"It was lost since (last summer",
+       u"It was lost since (last summer@0,0 time).@0,14"},
+      {"en", u"a (Y1 Summer 8:07)", u"a (Y1 Summer", u"a (Y1 Summer@0,0 8:07)@0,14"},
+      {"ja", u"あいうえお（1年目 夏 8:07）", u"あいうえお（1年目 夏", u"あいうえお@0,0 （1年目 夏 8:07）@0,14"},
+  };
+  for (const Case& c : cases) {
+    language_.Switch(c.language, std::string(c.language) == "ja" ? "JP" : "");
+    EXPECT_EQ(Lay(c.text, WidthOf(c.line)), c.expected) << c.text;
+  }
+}
+
 TEST_F(Layout, WrapsEnglishByWordsEvenWhenItTranslates) {
   language_.Switch("en");
   const float width = WidthOf(u"Not enough mo");
