@@ -12,6 +12,7 @@
 #include "park/components/ComponentSupport.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/ZoneComponent.h"
+#include "park/rules/BuildPlan.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
@@ -26,11 +27,13 @@
 #include "park/tables/FacilityData.h"
 #include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
+#include "park/world/Direction.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
 #include "platform/HeadlessWindow.h"
 #include "playtest/Player.h"
+#include "screens/park/BuildState.h"
 #include "screens/park/GameForm.h"
 #include "support/CursorMarks.h"
 #include "support/TempPlayerFolder.h"
@@ -201,6 +204,71 @@ TEST_F(PlayByMouseTest, FromTheTitleToTheSecondMorningAndBackAfterARestart) {
 }
 
 // The first notch of the wheel over a new park's first view zooms it by a step that the eye can tell, either way.
+// The guide's first path starts where its opening looked, on the lawn beside the old path, and runs any way from
+// there. The ride that it asks for next comes up where the guide then looks, in the middle of the view: on open lawn
+// that touches a path and bears none, so that one Confirm builds it and takes no path away.
+TEST_F(PlayByMouseTest, TheGuidesFirstRideComesUpBesideThePathsAndOnNone) {
+  const struct {
+    const char* way;
+    Location step;
+  } kFirstPaths[] = {{"away from the old path", {0, -3}}, {"along the old path", {-3, 0}}, {"towards the gate", {1, 0}}};
+  const auto isPath = [](const Location& cell) {
+    const Entity* ground = GetMap().GetMapChip(cell);
+    return ground && ChipRowOf(*ground).IsPassage();
+  };
+  const auto building = [] { return As<BuildState>(GameForm::GetInstance().GetState()); };
+  const auto waitForTheView = [&] {
+    for (int frames = 0; GetCamera().IsMoving() || !player->IsInPark(); frames += 30) {
+      ASSERT_LT(frames, 900) << "the view never came to rest";
+      player->Frames(30);
+      player->Settle();
+    }
+  };
+  for (const auto& [way, step] : kFirstPaths) {
+    SCOPED_TRACE(way);
+    Launch();
+    player->NewPark(Player::Story::Told);
+    waitForTheView();
+    OpenBuildList();
+    Click(String(u"Facilities"));
+    ClickFirstCell();
+    Click(260.f, 330.f);
+    ASSERT_TRUE(building());
+    const Location start = building()->GetCursorLocation();
+    ConfirmAt(start);
+    ConfirmAt(start + step);
+    LeaveEditing();
+    ASSERT_TRUE(isPath(start) && isPath(start + step));
+    // The guide praises the path, looks away and asks for the ride.
+    for (int lessons = 0; lessons < 3; ++lessons) {
+      player->Frames(60);
+      waitForTheView();
+    }
+    const int paths = GetMap().CountChipEntitiesByType(ChipType::Passage);
+
+    OpenBuildList();
+    ClickFirstCell();
+    Click(String(u"Build"));
+    ASSERT_TRUE(building()) << player->Describe();
+    const BuildPlan& ride = building()->Plan();
+    ASSERT_EQ(ride.CurrentChipData().id, Rows::Chip::kTeacups);
+    ASSERT_FALSE(ride.Selections().IsEmpty());
+    bool besideAPath = false;
+    for (const BuildPlan::Selection& selection : ride.Selections()) {
+      const Location& cell = selection.Location;
+      EXPECT_TRUE(selection.CanPlace) << "the ride may not stand on " << cell.Xi << ", " << cell.Yi;
+      EXPECT_FALSE(isPath(cell)) << "the ride comes up on the path at " << cell.Xi << ", " << cell.Yi;
+      besideAPath |= std::ranges::any_of(Direction::Offset::FourWays,
+                                         [&](const Location& toward) { return isPath(cell + toward); });
+    }
+    EXPECT_TRUE(besideAPath) << "the ride comes up away from every path";
+    Click(String(u"Confirm"));
+    player->Settle();
+    EXPECT_TRUE(System<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups));
+    EXPECT_EQ(GetMap().CountChipEntitiesByType(ChipType::Passage), paths);
+  }
+}
+
 TEST_F(PlayByMouseTest, OneNotchOfTheWheelFromTheFirstViewZoomsItBySeveralPercentEitherWay) {
   constexpr int kLeastSeenStep = 8;  // Percent of the scale.
   for (const int notches : {-1, 1}) {
