@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "park/state/AppData.h"
 #include "park/state/ScriptCodes.h"
 #include "park/systems/ParkSystem.h"
@@ -19,7 +20,6 @@
 #include "screens/hud/SubFormNewsPopupSub.h"
 #include "screens/hud/SubFormNewsSub.h"
 #include "screens/hud/SubFormToastSub.h"
-#include "framework/graphics/DrawnBoxObserver.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
@@ -163,7 +163,7 @@ TEST_F(OverlayScreensTest, NewsComesAfterItsBannerAndItsLastPageWaitsForAReward)
 // The guests who stroll across the news picture stay whole in it, coming and going by fading, to either side: one
 // walked out through the picture's edge, cut in half by it.
 TEST_F(OverlayScreensTest, TheNewsStrollersStayWholeInThePicture) {
-  constexpr int kFrames = 400;  // Longer than the longest walk and its wait.
+  constexpr int kFrames = 400;   // Longer than the longest walk and its wait.
   constexpr float kLanding = 1;  // Boxes land on whole pixels of the window.
   NewsData& news = Data::News[0];
   ScopedValue pages(news.text, Array<String>{u"A page"});

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "framework/base/ScopeGuard.h"
+#include "park/components/StockComponent.h"
 #include "park/rules/BuildPlan.h"
 #include "park/rules/Shopping.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
-#include "park/components/StockComponent.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/GoodsSystem.h"
