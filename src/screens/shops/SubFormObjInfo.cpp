@@ -32,8 +32,8 @@ constexpr int kStockCaptionEnd = kFigureEnd - kStockDigitsWidth - kStockCaptionG
 
 // A sold-out shop marks the figures that went down with a tag, which sits on top of the figure's end: the icons and
 // the captions before the figures fill their lines. The popularity's figure ends two pixels past the right end of its
-// plate's inner box and stands from its top; the fee's stands from five pixels down its row. Each tag ends a couple
-// of pixels above its figure, clear of the window's title above the plate and of the plate itself above the fee.
+// plate's inner box and stands from a pixel above its top; the fee's stands from five pixels down its row. Each tag
+// ends a pixel or two above its figure, clear of the window's title above the plate and of the plate above the fee.
 constexpr int kPopularityFigureEnd = 224, kPopularityFigureTop = 34;
 constexpr int kFeeFigureTop = 5, kTagGap = 1;
 
