@@ -108,6 +108,9 @@ bool IsPlayersName(const String& text) {
 // A maker's mark reads the same in every language.
 bool IsMakersMark(const String& text) { return text.StartsWith(u"(C) ") || text.StartsWith(u"© "); }
 
+// The marks that a figure's badge writes in English in every language, as the NEW and GET! badges do in capitals.
+bool IsBadgeWord(const String& text) { return text == u"Down"; }
+
 // The developer's screens and the system's forms that write their words as they stand, in every language.
 bool SpeaksEnglishEverywhere(const std::string& formName) {
   static const std::string kForms[] = {"SubFormDebugListSub", "SubFormTestSub", "LanguageSelectForm", "HttpForm",
@@ -611,7 +614,7 @@ void Player::OnText(const String& text, float x, float y) {
   constexpr float kOutlineReach = 12;
   if (!Language::Japanese() && HasJapanese(text) && !IsLanguageName(text))
     Notice("Japanese was drawn in English: " + text.ToUtf8());
-  if (Language::Japanese() && !HasJapanese(text) && HasEnglishWord(text) && !IsMakersMark(text) &&
+  if (Language::Japanese() && !HasJapanese(text) && HasEnglishWord(text) && !IsMakersMark(text) && !IsBadgeWord(text) &&
       !IsLanguageName(text) && !IsPlayersName(text) && !IsFolderPath(text) && !SpeaksEnglishEverywhere(TopFormName()))
     Notice("English was drawn in Japanese: " + text.ToUtf8());
   // An outlined text is drawn several times, and last in its own place.

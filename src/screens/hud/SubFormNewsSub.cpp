@@ -1,8 +1,10 @@
 #include "screens/hud/SubFormNewsSub.h"
 
 #include "R/Chara.h"
+#include "framework/base/ScopeGuard.h"
 #include "framework/data/Graph.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/Seb.h"
 #include "park/state/AppData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
@@ -16,6 +18,11 @@ namespace {
 
 // The kind of article whose word is a figure.
 constexpr int kFigureType = 1;
+
+// A stroller's feet stand this far right of the hook's point, and the picture's middle there.
+constexpr int kFeetX = 5;
+// A stroller fades in over the first frames of its walk and out over the last.
+constexpr int kFadeFrames = 10;
 
 String DigitsOf(const String& word) {
   std::u16string digits;
@@ -44,6 +51,7 @@ bool SubFormNewsSub::Init() {
   text_ = texts_.First();
   title_ = newsData_->GetTitle();
   keyFocus_->IsChangePageLeftRight = true;
+  walkReach_ = WalkReach();
   MakeWalkers();
   return SubFormNews::Init();
 }
@@ -62,8 +70,21 @@ void SubFormNewsSub::MakeWalkers() {
 bool SubFormNewsSub::Update() {
   if (texts_.IsEmpty()) return true;
   rewardVisible_ = IsOnLastPage() && mailData_ && mailData_->CanReceiveReward();
-  for (Chara& walker : charas_) walker.Update(charaIds_);
+  for (Chara& walker : charas_) walker.Update(charaIds_, walkReach_);
   return SubFormNews::Update();
+}
+
+int SubFormNewsSub::WalkReach() {
+  // The farthest that any frame of the walk reaches from the feet, to either side, since a stroller to the left is
+  // drawn mirrored.
+  Seb& sheet = *AppData::resChara_()->seb[R::Chara::SEB_SUBFORM_WALKING_RIGHT];
+  int halfWidth = 0;
+  for (int frame = 0; frame < std::max(sheet.Length(), 1); ++frame) {
+    for (const velmo::Sprite& part : sheet.GetSprites(frame)) {
+      halfWidth = std::max({halfWidth, std::abs(part.X()), std::abs(part.X() + part.W())});
+    }
+  }
+  return std::max(CHARA_WINDOW_WIDTH / 2 - halfWidth, 0);
 }
 
 bool SubFormNewsSub::OnTouch(Key::ID key) {
@@ -90,10 +111,12 @@ void SubFormNewsSub::OnDrawChara(Graphics& g, int x, int y) {
   // The hook's top is ten rows above the picture's foot, and a walker's row lies up to five below the first, its feet
   // on the row's own line: with the first row four below the hook, those on the lowest row stand on the picture's last
   // row, and none is cut off by its foot.
-  constexpr int kFeetX = 5, kFeetY = 4;
+  constexpr int kFeetY = 4;
   List<Chara> walking = charas_.Where([](const Chara& walker) { return walker.IsWalking(); });
   walking.SortBy([](const Chara& walker) { return walker.pos_.Y; });
+  const ScopeGuard restore([&] { g.SetRenderMode(); });
   for (const Chara& walker : walking) {
+    g.SetRenderMode(Graphics::OP_ADD, walker.Alpha());
     SebImage::Draw(
         *AppData::resChara_(), g, x + kFeetX + walker.pos_.X * walker.sign_, y + kFeetY + walker.pos_.Y,
         R::Chara::SEB_SUBFORM_WALKING_RIGHT, update_ / 2,
@@ -112,15 +135,22 @@ void SubFormNewsSub::Chara::StartWalk(const List<int>& charaIds) {
   imgId_ = chara ? chara->imgId : -1;
 }
 
-void SubFormNewsSub::Chara::Update(const List<int>& charaIds) {
-  constexpr int kOutOfSight = CHARA_WINDOW_WIDTH / 2 + 10;
+void SubFormNewsSub::Chara::Update(const List<int>& charaIds, int reach) {
+  // The stroller walks from one side of the picture to the other and stays whole in it, coming and going by fading,
+  // since the picture's edges hide nobody: a figure cut off by an edge read as a fault.
   if (span_ == 0) {
     StartWalk(charaIds);
   } else {
     ++count_;
   }
-  pos_.X = Graph::Easing(-kOutOfSight, kOutOfSight, span_, count_ - interval_, 0);
+  pos_.X = Graph::Easing(-reach, reach, span_, count_ - interval_, 0);
   if (count_ >= interval_ + span_) span_ = 0;
+}
+
+int SubFormNewsSub::Chara::Alpha() const {
+  constexpr int kOpaque = 255;
+  const int walked = count_ - interval_, left = span_ - walked;
+  return std::clamp(std::min(walked, left) * kOpaque / kFadeFrames, 0, kOpaque);
 }
 
 }  // namespace merrow

@@ -26,8 +26,11 @@ class SubFormNewsSub : public SubFormNews {
     static constexpr int WALK_SPAN = 180;
 
     void StartWalk(const List<int>& charaIds);
-    void Update(const List<int>& charaIds);
+    // `reach` is how far from the picture's middle the stroller's feet go either way.
+    void Update(const List<int>& charaIds, int reach);
     bool IsWalking() const { return span_ > 0 && count_ >= interval_; }
+    // Opaque in the middle of the walk, and clear at its ends, where the stroller comes and goes.
+    int Alpha() const;
 
     int imgId_ = -1;
     int interval_ = 0;  // Frames of waiting before the walk.
@@ -38,6 +41,8 @@ class SubFormNewsSub : public SubFormNews {
   };
 
   void MakeWalkers();
+  // How far from the picture's middle a stroller's feet may go and leave the whole figure in the picture.
+  static int WalkReach();
   bool IsOnLastPage() const { return pageNum_ >= maxPage_ - 1; }
   void OnDrawChara(Graphics& g, int x, int y) override;
 
@@ -46,6 +51,7 @@ class SubFormNewsSub : public SubFormNews {
   List<String> texts_;
   List<int> charaIds_;
   List<Chara> charas_;
+  int walkReach_ = 0;
 };
 
 }  // namespace merrow

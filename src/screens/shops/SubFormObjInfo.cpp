@@ -30,6 +30,13 @@ constexpr int kFigureEnd = kRowWidth - 2;
 constexpr int kStockDigitsWidth = 3 * 8, kStockCaptionGap = 4;
 constexpr int kStockCaptionEnd = kFigureEnd - kStockDigitsWidth - kStockCaptionGap;
 
+// A sold-out shop marks the figures that went down with a tag, which sits on top of the figure's end: the icons and
+// the captions before the figures fill their lines. The popularity's figure ends two pixels past the right end of its
+// plate's inner box and stands from a pixel above its top; the fee's stands from five pixels down its row. Each tag
+// ends a pixel or two above its figure, clear of the window's title above the plate and of the plate above the fee.
+constexpr int kPopularityFigureEnd = 224, kPopularityFigureTop = 34;
+constexpr int kFeeFigureTop = 5, kTagGap = 1;
+
 // The name stands in line with the frame of the picture below it, a few pixels in from the panel's rim, and keeps
 // its right end where it was.
 constexpr int kNameLeft = 10, kNameRight = 121;
@@ -59,7 +66,7 @@ Layout SubFormObjInfo::Declare() {
               Text(&name_).Size(kNameRight - kNameLeft, 15).Offset(kNameLeft, 33).Color(kInk),
               Group().HiddenIf(isClosed).Children({
                   PopularityPlate(&popularity_, R::Num::IMG_NUM_8X10_Y_A),
-                  DownMark().Offset(139, 28),
+                  DownMark().Offset(kPopularityFigureEnd, kPopularityFigureTop - 2 * kTagGap),
                   PlusMark(kPopularity).Offset(224, 39),
               }),
               ClosedPlate().ShownIf(isClosed),
@@ -147,7 +154,8 @@ Element SubFormObjInfo::Portrait() {
 Element SubFormObjInfo::FeeRow() {
   return FigureRow(kRowX, 3)
       .Children({
-          Picture(R::Icon::IMG_ICO16X16_GUEST).Size(16, 16).OffsetY(3).Children({DownMark().Offset(-3, -3)}),
+          Picture(R::Icon::IMG_ICO16X16_GUEST).Size(16, 16).OffsetY(3),
+          DownMark().Offset(kFigureEnd, kFeeFigureTop - kTagGap),
           RowCaption(captionSize_, &feeName_),
           MoneyFigure(&fee_).Offset(kFigureEnd, 10).TextAlign(MiddleRight),
           PlusMark(kFee).Offset(kFigureEnd, 10),
@@ -254,7 +262,7 @@ Element SubFormObjInfo::BottomButton(const Button& button, Key::ID key, int dx) 
 }
 
 Element SubFormObjInfo::DownMark() {
-  return Label(u"Down").Font(8).White().Outline(0, 112, 192).ShownIf(&goodsOutOfStock_);
+  return Label(u"Down").Font(8).White().Outline(0, 112, 192).TextAlign(BottomRight).ShownIf(&goodsOutOfStock_);
 }
 
 Element SubFormObjInfo::PlusMark(Plus figure) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "park/state/AppData.h"
 #include "park/state/ScriptCodes.h"
 #include "park/systems/ParkSystem.h"
@@ -17,6 +20,7 @@
 #include "screens/hud/SubFormNewsPopupSub.h"
 #include "screens/hud/SubFormNewsSub.h"
 #include "screens/hud/SubFormToastSub.h"
+#include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "ui/forms/FormManager.h"
 
@@ -154,6 +158,43 @@ TEST_F(OverlayScreensTest, NewsComesAfterItsBannerAndItsLastPageWaitsForAReward)
   Tap(u"Second page");
   Tap(u"Third page");
   EXPECT_TRUE(IsParkOnTop()) << player_.TopFormName();
+}
+
+// The guests who stroll across the news picture stay whole in it, coming and going by fading, to either side: one
+// walked out through the picture's edge, cut in half by it.
+TEST_F(OverlayScreensTest, TheNewsStrollersStayWholeInThePicture) {
+  constexpr int kFrames = 400;   // Longer than the longest walk and its wait.
+  constexpr float kLanding = 1;  // Boxes land on whole pixels of the window.
+  NewsData& news = Data::News[0];
+  ScopedValue pages(news.text, Array<String>{u"A page"});
+  Open(New<SubFormNewsSub>(news.id));
+  std::optional<RectangleF> picture;
+  std::vector<RectangleF> strollers;
+  // The strollers are drawn over the picture, before the title.
+  bool overThePicture = false;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    if (drawn.kind == DrawnBox::Kind::Text) overThePicture = false;
+    if (drawn.kind != DrawnBox::Kind::Picture) return;
+    if (drawn.name.StartsWith(u"thumb_101")) {
+      picture = drawn.box;
+      overThePicture = true;
+    } else if (overThePicture) {
+      if (const std::optional<RectangleF> shown = ShownBox(drawn)) strollers.push_back(*shown);
+    }
+  };
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  int seen = 0;
+  for (int frame = 0; frame < kFrames && IsArticleOnTop(); ++frame) {
+    player_.Frames(1);
+    ASSERT_TRUE(picture) << "no picture drawn";
+    for (const RectangleF& figure : strollers) {
+      ++seen;
+      EXPECT_GE(figure.left, picture->left - kLanding) << "frame " << frame;
+      EXPECT_LE(figure.right, picture->right + kLanding) << "frame " << frame;
+    }
+    strollers.clear();
+  }
+  EXPECT_GT(seen, 0) << "nobody strolled";
 }
 
 // The day's page tells the opening hours from 8 to the closing hour; the ranking lists the kinds of guest that came

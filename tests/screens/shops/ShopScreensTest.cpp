@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/base/ScopeGuard.h"
+#include "park/components/StockComponent.h"
 #include "park/rules/BuildPlan.h"
 #include "park/rules/Shopping.h"
 #include "park/state/AppData.h"
@@ -434,6 +436,66 @@ TEST(ShopNameTest, TheNameStandsInLineWithThePictureBelow) {
     name = shop->GetName(/*withSerialNo=*/true);
   };
   WatchScreenInBothLanguagesAndShapes(u"ObjInfo", kOpened, watch, check, firstShop);
+}
+
+// Sells the last piece of the park's first shop, the one that the page's sample opens on.
+void EmptyTheFirstShop() {
+  GrowSamplePark(/*mostRides=*/1);
+  const EntryRef shop = InformationForms::AllFacilities().Find([](const EntryRef& entry) { return entry->IsShop(); });
+  ASSERT_TRUE(shop && shop->facilityEntity_);
+  auto& stock = shop->facilityEntity_->Require<StockComponent>();
+  stock.Sub(stock.Value());
+  ASSERT_EQ(GoodsSystem::GetStock(*shop->facilityEntity_), 0);
+}
+
+// A sold-out shop's "Down" tags stand clear of the popularity's heart and the fee's guest, of their captions and of
+// every other text, each beside the figure that went down, in either language and either way up: they lay over the
+// icons and ran into the captions.
+TEST(ShopDownTagTest, TheTagsStandClearOfTheIconsAndCaptionsBesideTheirFigures) {
+  constexpr int kOpened = 5;
+  constexpr float kBesideItsFigure = 3;  // In the game's units.
+  std::vector<DrawnBox> texts, icons, digits;
+  const auto watch = [&](const DrawnBox& drawn) {
+    if (drawn.kind == DrawnBox::Kind::Text) texts.push_back(drawn);
+    if (drawn.kind != DrawnBox::Kind::Picture) return;
+    const bool icon = drawn.name.StartsWith(u"ico32x32_popularity") || drawn.name.StartsWith(u"ico16x16_guest");
+    if (const std::optional<RectangleF> shown = ShownBox(drawn); icon && shown) {
+      icons.push_back({drawn.kind, drawn.name, *shown});
+    }
+    if (drawn.name.StartsWith(u"num_8x10")) digits.push_back(drawn);
+  };
+  const auto check = [&](PixelSize size) {
+    const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    // An outlined text is drawn once for each side of its rim, and then in its place: one tag is all that meet.
+    std::vector<RectangleF> tags;
+    for (const DrawnBox& text : texts) {
+      if (text.name != u"Down") continue;
+      const auto same = std::ranges::find_if(tags, [&](const RectangleF& tag) { return Overlap(tag, text.box); });
+      if (same == tags.end()) {
+        tags.push_back(text.box);
+      } else {
+        *same = {std::min(same->left, text.box.left), std::min(same->top, text.box.top),
+                 std::max(same->right, text.box.right), std::max(same->bottom, text.box.bottom)};
+      }
+    }
+    ASSERT_EQ(tags.size(), 2u) << "the popularity's and the fee's";
+    ASSERT_EQ(icons.size(), 2u) << "the heart and the guest";
+    for (const RectangleF& tag : tags) {
+      for (const DrawnBox& icon : icons) EXPECT_FALSE(Overlap(tag, icon.box)) << "over " << icon.name.ToUtf8();
+      for (const DrawnBox& text : texts) {
+        if (text.name != u"Down") {
+          EXPECT_FALSE(Overlap(tag, text.box)) << "over " << text.name.ToUtf8();
+        }
+      }
+      float nearest = std::numeric_limits<float>::infinity();
+      for (const DrawnBox& digit : digits) nearest = std::min(nearest, Apart(tag, digit.box));
+      EXPECT_LE(nearest, kBesideItsFigure * perUnit) << "no figure beside the tag";
+    }
+    texts.clear();
+    icons.clear();
+    digits.clear();
+  };
+  WatchScreenInBothLanguagesAndShapes(u"ObjInfo", kOpened, watch, check, EmptyTheFirstShop);
 }
 
 // A shop page's fee, upkeep, stock and arrivals end two pixels inside their rows, clear of the panel's frame, in either
