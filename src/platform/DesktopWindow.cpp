@@ -44,6 +44,8 @@ class VideoSystem {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The click that gives the window the focus is the player's, and acts like any other.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const bool driverChosen = IsSet("SDL_VIDEODRIVER");
     if (!driverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) throw std::runtime_error(kNoDisplay);
     if (!StartSdlSubsystems(SDL_INIT_VIDEO)) Fail("no display to open a window on");
@@ -206,6 +208,7 @@ class SdlWindow final : public Window {
   bool IsFullscreen() const override { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
   void KeepAwake() override { SDL_DisableScreenSaver(); }
+  void TakeFocus() override { SDL_SetWindowInputFocus(window_.get()); }
 
   void StartTextInput(int x, int y, int width, int height) override {
     const PixelSize screen = ScreenSize();

@@ -170,6 +170,12 @@ void Platform::PumpEvents() {
   Window& window = Window::Current();
   for (WindowEvent& event : window.PollEvents()) {
     if (auto* input = std::get_if<InputEvent>(&event)) {
+      // A press that reaches the window finds it in front, as a click on a desktop window brings it there: the window
+      // takes the keyboard, the game hears of the focus first, and the press acts.
+      if (IsPress(*input) && !FocusedOnceChanged()) {
+        window.TakeFocus();
+        windowChanges_.push_back(WindowChange::FocusGained);
+      }
       if (std::holds_alternative<MouseMoveInput>(*input)) bystander.Queue(*input);
       receiver.Queue(std::move(*input));
     } else if (const auto change = std::get<WindowChange>(event); change == WindowChange::CloseRequested) {
@@ -183,6 +189,20 @@ void Platform::PumpEvents() {
   const float frameSeconds = 1.0f / static_cast<float>(targetFrameRate_);
   game.BeginFrame(window.Height(), frameSeconds);
   overlayInput_.BeginFrame(window.Height(), frameSeconds);
+}
+
+bool Platform::IsPress(const InputEvent& input) {
+  if (const auto* button = std::get_if<ButtonInput>(&input)) return button->down;
+  const auto* finger = std::get_if<FingerInput>(&input);
+  return finger && finger->phase == TouchPhase::Began;
+}
+
+bool Platform::FocusedOnceChanged() const {
+  for (auto change = windowChanges_.rbegin(); change != windowChanges_.rend(); ++change) {
+    if (*change == WindowChange::FocusGained || *change == WindowChange::FocusLost)
+      return *change == WindowChange::FocusGained;
+  }
+  return focused_;
 }
 
 void Platform::DeliverWindowChanges() {

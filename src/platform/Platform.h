@@ -92,6 +92,10 @@ class Platform {
  private:
   void PumpEvents();
   void DeliverWindowChanges();
+  /// A key, button or finger that went down.
+  static bool IsPress(const InputEvent& input);
+  /// Whether the window has the focus once the changes that wait have been delivered.
+  bool FocusedOnceChanged() const;
   void PaintGame();
   void DrawOverlayAndPresent();
   void WaitForNextFrame();

@@ -50,6 +50,8 @@ class Window {
   virtual float Dpi() const = 0;
   virtual bool IsFullscreen() const = 0;
   virtual void KeepAwake() {}
+  /// Takes the keyboard, as a click on a window does on a desktop.
+  virtual void TakeFocus() {}
   /// Somebody is there to answer a blocking dialog.
   virtual bool IsAttended() const { return true; }
 

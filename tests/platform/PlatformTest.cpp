@@ -92,6 +92,7 @@ TEST_F(PlatformTest, StartingTheGpuAndTheSoundLeavesTheStopSignalsAlone) {
   }
 }
 
+// The press that answers the dialog also finds the window in front again, and that waits with the rest.
 TEST_F(PlatformTest, AModalLoopTakesTheInputAndPutsOffFocusChanges) {
   platform.SetOverlay(&dialog);
   platform.Launch(game);
@@ -105,13 +106,60 @@ TEST_F(PlatformTest, AModalLoopTakesTheInputAndPutsOffFocusChanges) {
   EXPECT_TRUE(platform.RunModal([&] { return !dialog.open; }));
   EXPECT_EQ(game.calls, "");
   platform.Step();
-  EXPECT_EQ(game.calls, "blur update paint end ");
+  EXPECT_EQ(game.calls, "blur focus update paint end ");
   EXPECT_FALSE(Input::Current().AnyKey());
 
   dialog.open = true;
   window.Post(WindowChange::CloseRequested);
   EXPECT_FALSE(platform.RunModal([&] { return !dialog.open; }));
   EXPECT_FALSE(platform.Step());
+  platform.Shutdown();
+}
+
+// A press that reaches the window while it lacks the focus finds it in front, as a click on a desktop window does: the
+// game hears of the focus before the frame in which the press counts, and only once, whatever the window says after.
+TEST_F(PlatformTest, APressOnTheWindowWithoutTheFocusGivesTheGameTheFocusFirst) {
+  const std::pair<const char*, InputEvent> presses[] = {
+      {"a click", ButtonInput{KeyCode::MouseLeft, true}},
+      {"a key", ButtonInput{KeyCode::Return, true}},
+      {"a finger", FingerInput{1, TouchPhase::Began, 5, 5}},
+  };
+  for (const auto& [what, press] : presses) {
+    for (const bool sameFrame : {false, true}) {
+      SCOPED_TRACE(std::string(what) + (sameFrame ? " that came with the loss" : " after the loss"));
+      platform.Launch(game);
+      window.Post(WindowChange::FocusLost);
+      if (!sameFrame) platform.Step();
+      game.calls.clear();
+      window.Post(press);
+      bool pressed = false;
+      game.onUpdate = [&] { pressed = Input::Current().AnyKey() || Input::Current().TouchCount() > 0; };
+      platform.Step();
+      EXPECT_TRUE(game.calls.starts_with(sameFrame ? "blur focus update " : "focus update ")) << game.calls;
+      EXPECT_TRUE(pressed);
+
+      game.calls.clear();
+      window.Post(WindowChange::FocusGained);
+      platform.Step();
+      EXPECT_EQ(game.calls.find("focus"), std::string::npos) << game.calls;
+      game.onUpdate = nullptr;
+      platform.Shutdown();
+    }
+  }
+}
+
+// What only passes over the window, or lets go, brings it no focus: a click elsewhere may follow.
+TEST_F(PlatformTest, AMoveAWheelOrAReleaseLeavesTheWindowWithoutTheFocus) {
+  platform.Launch(game);
+  window.Post(WindowChange::FocusLost);
+  window.MoveMouse(10, 10);
+  window.TurnWheel(1);
+  window.Post(ButtonInput{KeyCode::MouseLeft, false});
+  window.Post(FingerInput{1, TouchPhase::Moved, 5, 5});
+  window.Post(FingerInput{1, TouchPhase::Ended, 5, 5});
+  platform.Step();
+  platform.Step();
+  EXPECT_EQ(game.calls.find("focus"), std::string::npos) << game.calls;
   platform.Shutdown();
 }
 

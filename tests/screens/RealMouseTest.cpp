@@ -263,8 +263,9 @@ class RealMouseTest : public testing::Test {
   // game's clock stands still meanwhile, so a busy display server that is slow to hand the click over cannot carry it
   // past what the next frame shows. The hand's command ends only once the server has answered a question asked after
   // the click, and so has made the click's events: a loaded server may otherwise still hold them when the frames go on.
-  static bool ClickBetweenFrames() {
-    const bool clicked = VirtualDesktop::Do(kTitle, "click 1 getmouselocation >/dev/null");
+  // What comes with the click in the same command reaches the game in the same frame.
+  static bool ClickBetweenFrames(const std::string& click = "click 1") {
+    const bool clicked = VirtualDesktop::Do(kTitle, click + " getmouselocation >/dev/null");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     return clicked;
   }
@@ -276,6 +277,13 @@ class RealMouseTest : public testing::Test {
   static int64_t GameMillis() { return velmo::Clock::Current().MonotonicNanos() / 1'000'000; }
   void Click(const String& text) { Click(WaitForText(text)); }
   void Key(const std::string& name) { Do("key --window %1 " + name); }
+  // Another program's window opens, takes the keyboard and closes, which leaves no window with it; then the frames go on
+  // until the game has heard that its window lost it.
+  void TakeTheFocusAway() {
+    const std::string line = std::string(TESTS_SOURCE_DIR) + "/support/take-focus.py";
+    ASSERT_EQ(std::system(velmo::WithTimeLimit(line, VirtualDesktop::kCommandLimitSeconds).c_str()), 0);
+    WaitFor("the window to lose the focus", [] { return !IApplication::GetInstance().HasWindowFocus(); });
+  }
   // As the window manager's close button does.
   void CloseWindow() { CloseWindow(1); }
   // So many close requests at once.
@@ -317,6 +325,8 @@ class RealMouseTest : public testing::Test {
     return asked;
   }
   static constexpr int kFramesToAsk = 30;
+  // Frames in which a click has long done what it does, on a loaded machine too.
+  static constexpr int kFramesToAct = 60;
 
   // With REAL_MOUSE_SHOTS set to a folder, a picture of the window as it stands, for the eye.
   static void Shot(const std::string& name) {
@@ -1238,6 +1248,31 @@ TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestar
   for (int frames = 0; !ended && Step();)
     ASSERT_LT(++frames, 600) << "the restart notice did not end the game on " << TopForm();
   EXPECT_TRUE(Language::Japanese());
+}
+
+// After another program's window has taken the keyboard and closed, the game's window is still in front of the player,
+// and one click on a button there acts: a click alone, as on a desktop without a window manager, and a click that comes
+// just after the focus that a click-to-focus window manager gives the window as it passes the click on. Each time the
+// window has the focus again afterwards, so that the next program to take it holds the game still once more.
+TEST_F(RealMouseTest, OneClickOnAButtonActsAfterAnotherWindowTookTheFocus) {
+  const std::pair<const char*, const char*> clicks[] = {
+      {"alone", "click 1"},
+      {"with the window manager's focus", "windowfocus %1 click 1"},
+  };
+  const Graphics::Point start = WaitForText(Language::LT(u"スタート"));
+  Do("mousemove --window %1 " + std::to_string(ToInt(start[0])) + " " + std::to_string(ToInt(start[1])));
+  for (const auto& [how, click] : clicks) {
+    SCOPED_TRACE(how);
+    WaitFor("the title to be read", [&] { return IsOnTop("TitleSub") && GameMillis() - topSince_ >= kReadingMillis; });
+    TakeTheFocusAway();
+    ASSERT_TRUE(ClickBetweenFrames(click));
+    for (int frame = 0; frame < kFramesToAct && !IsOnTop("SaveSlot"); ++frame) ASSERT_TRUE(Step());
+    EXPECT_TRUE(IsOnTop("SaveSlot")) << "the click did nothing, on " << TopForm();
+    EXPECT_TRUE(IApplication::GetInstance().HasWindowFocus());
+    if (!IsOnTop("SaveSlot")) continue;
+    Click(Language::TranslateSoftLabel(u"戻る"));
+    Do("mousemove --window %1 " + std::to_string(ToInt(start[0])) + " " + std::to_string(ToInt(start[1])));
+  }
 }
 
 // The bonus list frames every row in view, also those that no bonus fills: a click there picks nothing, and a bonus's
