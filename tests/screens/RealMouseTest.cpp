@@ -2858,13 +2858,21 @@ TEST_F(RealMouseTest, EnterPressedAgainQuicklyOrHeldAfterItClosedATalkDoesNotOpe
     for (const auto& [text, at] : texts_) all += text.View();
     return all.find(u"ends here") != std::u16string::npos;
   };
-  // The talk over the stall's row, its page whole and ready for keys.
+  const auto lookIsOver = [&] { return !camera.IsMoving() && !camera.IsMovePutOff(); };
+  // The talk over the stall's row, its page whole and ready for keys. The new stall and path have the park's own looks
+  // to come, each waiting for the hand to rest after the click that picked the row and letting the row go as it
+  // begins: the row is picked again once such a look is over, so that no key is pressed with the row already gone.
   const auto talkOverTheRow = [&] {
-    WaitFor("the park's own look to end", [&] { return !camera.IsMoving() && !camera.IsMovePutOff(); });
-    if (!buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) {
-      ClickInThePark([&] { return InWindow(stallCell); }, "the stall's row",
-                     [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO); });
-      settle();
+    for (int tries = 0;; ++tries) {
+      WaitFor("the park's own look to end", lookIsOver);
+      if (!buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) {
+        ClickInThePark([&] { return InWindow(stallCell); }, "the stall's row",
+                       [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO); });
+        settle();
+      }
+      if (IsInPark() && buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO) && lookIsOver()) break;
+      if (tries == kTries) throw std::runtime_error("the park's own looks kept the stall's row from staying");
+      if (!IsInPark() || OpenedByItself()) AnswerWhatOpens();
     }
     S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
     ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true);
