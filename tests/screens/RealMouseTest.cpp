@@ -2887,12 +2887,23 @@ TEST_F(RealMouseTest, EnterPressedAgainQuicklyOrHeldAfterItClosedATalkDoesNotOpe
     }
   };
 
-  // The hand's presses come within a few tenths of a second of each other, which is less on the game's clock.
+  // The hand's presses come within a few tenths of a second of each other. The stepped clock keeps to the hand's time
+  // while they come, as the game's own clock does: a machine with time to spare would otherwise run the frames ahead
+  // of it, and presses a tenth of a second apart would stand seconds apart on the game's clock.
   for (const char* hand : {"key --window %1 --delay 12 Return Return", "key --window %1 --delay 150 Return Return Return",
                            "keydown --window %1 Return sleep 1.5 keyup --window %1 Return"}) {
     SCOPED_TRACE(hand);
     talkOverTheRow();
+    const auto handFrom = std::chrono::steady_clock::now();
+    const int64_t gameFrom = GameMillis();
+    beforeFrame_ = [&] {
+      const auto ahead =
+          std::chrono::milliseconds(GameMillis() - gameFrom) - (std::chrono::steady_clock::now() - handFrom);
+      if (ahead > std::chrono::milliseconds(0)) std::this_thread::sleep_for(ahead);
+    };
+    const ScopeGuard keepsNoPace([this] { beforeFrame_ = nullptr; });
     Do(hand);
+    beforeFrame_ = nullptr;
     WaitFor("the talk to close", [] { return !IsOnTop("Talk"); });
     settle();
     EXPECT_TRUE(IsInPark()) << "a press that followed the one that closed the talk opened " << TopForm();
