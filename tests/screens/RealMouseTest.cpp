@@ -2901,15 +2901,18 @@ TEST_F(RealMouseTest, EnterPressedAgainQuicklyOrHeldAfterItClosedATalkDoesNotOpe
           std::chrono::milliseconds(GameMillis() - gameFrom) - (std::chrono::steady_clock::now() - handFrom);
       if (ahead > std::chrono::milliseconds(0)) std::this_thread::sleep_for(ahead);
     };
-    const ScopeGuard keepsNoPace([this] { beforeFrame_ = nullptr; });
+    // A look that the park takes by itself lets the row go; on a loaded machine one can come and end while the keys
+    // and the frames after them run, so any frame that showed or held one counts.
+    bool lookCame = false;
+    afterFrame_ = [&] { lookCame = lookCame || camera.IsMoving() || camera.IsMovePutOff(); };
+    const ScopeGuard keepsNoPace([this] { beforeFrame_ = afterFrame_ = nullptr; });
     Do(hand);
     beforeFrame_ = nullptr;
     WaitFor("the talk to close", [] { return !IsOnTop("Talk"); });
     settle();
+    afterFrame_ = nullptr;
     EXPECT_TRUE(IsInPark()) << "a press that followed the one that closed the talk opened " << TopForm();
-    // A look that the park takes by itself lets the row go.
-    EXPECT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO) || camera.IsMoving() || camera.IsMovePutOff())
-        << "the stall's row went";
+    EXPECT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO) || lookCame) << "the stall's row went";
     Shot("keys-row-after-quick-enters");
     backToThePark();
   }
