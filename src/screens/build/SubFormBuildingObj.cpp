@@ -47,16 +47,19 @@ Place PanelPlace(int viewWidth) {
 }
 
 // A card is drawn at 84 % from a pixel into its cell. Inside the chosen card's gold frame, with a pixel to spare, it
-// holds three bands, each clear of the others: the new mark and the count of pieces held at the top, the thumbnail on
-// its plate, and the price at the foot, centred 2 right of the cell's middle at 85 % or smaller, so that the longest
-// price stays inside the frame.
+// holds three bands, each clear of the others by a gap that reads as one at a glance: the new mark and the count of
+// pieces held at the top, the thumbnail on its plate, and the price at the foot, centred 2 right of the cell's middle
+// at 85 % or smaller, so that the longest price stays inside the frame.
 constexpr int kCardInset = 1, kCardScale = 84;
 constexpr float kChosenFrame = 4 * kCardScale / 100.0f;  // The chosen card's four rings of gold.
 constexpr float kCardMargin = 1;
 constexpr int kCellWidth = 52, kPriceCentre = kCellWidth / 2 + 2, kPriceScale = 85;
-constexpr int kNewTop = 5, kCountRight = 46, kCountMiddle = 9;
-constexpr int kPlateLeft = 5, kPlateTop = 13, kPlateWidth = 43, kPlateHeight = 20;
-constexpr int kPriceTop = kPlateTop + kPlateHeight + 1;
+constexpr int kPriceTop = 34;
+// The count's digits are 7 high and stand from 3 above its middle.
+constexpr int kNewTop = 5, kCountRight = 46, kCountMiddle = 9, kCountBottom = kCountMiddle + 4;
+constexpr int kBandGap = 2;
+constexpr int kPlateLeft = 5, kPlateTop = kCountBottom + kBandGap, kPlateWidth = 43;
+constexpr int kPlateHeight = kPriceTop - kBandGap - kPlateTop;
 
 float CardWidth() { return static_cast<float>(R::Window::ObjWindowBg()->GetSprite(0, 0).W() * kCardScale) / 100; }
 

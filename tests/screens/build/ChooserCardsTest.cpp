@@ -36,9 +36,16 @@ using velmo::drawnBoxObserver;
 
 // In the cell's pixels: the chosen card's gold frame, four rings of its art drawn at 84 %, and a pixel clear inside it.
 constexpr float kInsideTheFrame = 4 * 0.84f + 1;
+// In the cell's pixels: the least room between a mark and the plate that its card's picture stands on, so that the two
+// read apart at a glance.
+constexpr float kClearOfThePlate = 1.5f;
 
 bool Meet(const RectangleF& a, const RectangleF& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+RectangleF Grown(const RectangleF& box, float by) {
+  return {box.left - by, box.top - by, box.right + by, box.bottom + by};
 }
 
 std::string Describe(const RectangleF& box) {
@@ -53,8 +60,8 @@ class ChooserCardsTest : public testing::TestWithParam<const char*> {
 };
 
 // In the chooser that a path's Place button opens, each card's price, at the most it can cost once all but one of its
-// pieces stand, and its count of pieces held stay inside the card's frame with a pixel to spare, and clear of the
-// plate that its picture stands on; the picture stays on its plate. In both languages, either way up.
+// pieces stand, and its count of pieces held stay inside the card's frame with a pixel to spare, and a clear gap away
+// from the plate that its picture stands on; the picture stays on its plate. In both languages, either way up.
 TEST_P(ChooserCardsTest, PricesAndCountsStandClearOfThePicturesInsideTheFrames) {
   player.NewPark();
   const ChipGroupData& group = Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
@@ -90,6 +97,7 @@ TEST_P(ChooserCardsTest, PricesAndCountsStandClearOfThePicturesInsideTheFrames) 
     const float perCell = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
     // Less what the scaling of the card and the figures leaves in the last places.
     const float inset = kInsideTheFrame * perCell - 0.05f;
+    const float clearance = kClearOfThePlate * perCell;
     int figuresSeen = 0;
     // A column at a time, until every card has been in view.
     for (int column = 0; column <= group.chipIds.Length() / 2; ++column) {
@@ -121,13 +129,14 @@ TEST_P(ChooserCardsTest, PricesAndCountsStandClearOfThePicturesInsideTheFrames) 
           return mark.left >= on.left + inset && mark.right <= on.right - inset && mark.top >= on.top + inset &&
                  mark.bottom <= on.bottom - inset;
         });
-        const bool onAPicture = std::ranges::any_of(platesDrawn, [&](const RectangleF& under) { return Meet(mark, under); });
+        const bool onAPicture = std::ranges::any_of(
+            platesDrawn, [&](const RectangleF& under) { return Meet(Grown(mark, clearance), under); });
         // Cards cut at the ends of the list hold marks cut with them.
         const bool inView = std::ranges::any_of(cardsDrawn, [&](const RectangleF& on) { return Meet(mark, on); });
         if (!inView) continue;
         ++figuresSeen;
         EXPECT_TRUE(insideACard) << Describe(mark) << " runs into or past its card's frame";
-        EXPECT_FALSE(onAPicture) << Describe(mark) << " stands on a picture's plate";
+        EXPECT_FALSE(onAPicture) << Describe(mark) << " stands on or against a picture's plate";
       }
       for (const RectangleF& picture : picturesDrawn) {
         // The plate's clip lies on whole pixels of the window.

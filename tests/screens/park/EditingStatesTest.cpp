@@ -1509,7 +1509,7 @@ TEST_F(EditingStatesTest, ThePlaceListsPanelLeavesTheBarsAndTheClockClearAtEvery
 // drawn solid before it, so that the park under the list does not show through the piece's picture: the path's pieces
 // and the facilities, at both shapes of window.
 TEST_F(EditingStatesTest, ThePlaceListsThumbnailsStandOnSolidGround) {
-  constexpr float kClipWidth = 43, kClipHeight = 20, kMiddle = 8;  // The thumbnail's clip, its plate, and half its middle.
+  constexpr float kClipWidth = 43, kClipHeight = 17, kMiddle = 7;  // The thumbnail's clip, its plate, and half its middle.
   LayAPath();
   const std::pair<const char*, std::function<void()>> lists[] = {
       {"the paths", [&] { player.Open(u"BuildingObj"); }},
