@@ -32,9 +32,9 @@ STAMP_TILT = 8  # Degrees, rising to the right.
 STAMP_WEAR = 0.07  # The share of the ring's ink that did not take.
 STAMP_PAPER = 200  # The alpha of the paper inside the ring.
 # The "OK!" stamp's size, its lettering's as the box that it fills, and the lettering's top row.
-OK_STAMP = 35, 21
+OK_STAMP = 35, 45
 OK_STAMP_LETTERING = 26, 10
-OK_STAMP_TOP = 11
+OK_STAMP_TOP = 35
 
 
 def _tilted(mask, degrees):
@@ -96,9 +96,10 @@ def lettering(moji):
     strip_sheet(moji, "GET", [_headline((48, 22), "gold", "入手!", "GET!")])
     strip_sheet(moji, "LEVELUP", [centred((54, 20), banner("Lv UP!", 54, 20, ramp)) for ramp in ("gold", "orange")])
     strip_sheet(moji, "RANKUP", [_headline((100, 20), "gold", "ランクアップ!", "RANK UP!")])
-    # The build list lays this stamp from 8 rows above the key of an unlockable card, below the card's level, and the
-    # park menu from 7 rows above its promote button, whose caption begins 13 rows down: the lettering keeps to the
-    # rows between, and its two frames differ in colour alone.
+    # The build list lays this stamp from 8 rows above the key of an unlockable card, whose lock and key stand under
+    # the card's level: the lettering hangs below them both, on the card's foot, so that the lock and the stamp each
+    # read whole. The park menu lays it from 31 rows above its promote button, whose caption begins 13 rows down: the
+    # lettering keeps to the rows between. Its two frames differ in colour alone.
     ok = compose(OK_STAMP, (banner("OK!", *OK_STAMP_LETTERING, "lime"), None, OK_STAMP_TOP))
     strip_sheet(moji, "OK", [ok, recolour(ok, lime="gold")])
     strip_sheet(moji, "WISH_CLEAR", [bilingual(_wish_stamp, "達成!", "GRANTED!")])

@@ -36,6 +36,8 @@ constexpr int kMascotX = 192, kMascotY = 174, kMascotSize = 40;
 constexpr int kSiteButtonWidth = 56, kSiteButtonHeight = 30, kSiteButtonLeft = 47;
 constexpr int kPortraitSiteLeft = 46, kPromoteRightMargin = 46;
 constexpr int kPromoteWidth = 90, kPromoteCaptionTop = 7;
+// The "OK!" stamp's lettering stands 35 rows down its picture: this lays it 4 rows into the button, above the count.
+constexpr int kPromoteStampY = -31;
 // Standing, the promote button stands two pixels up from the bottom edge, so that its plate's foot is on the line of
 // the site button's and the soft keys' plates, two rows above the edge, and the ticket count, which ends two rows above
 // the plate's foot, stands whole inside the screen instead of on its edge. Its touch still reaches down to the edge.
@@ -231,7 +233,7 @@ Element SubFormMenu::PromoteButton() {
           Text(u"宣伝する").Size(40, 10).Align(TopRight).Offset(-19, kPromoteCaptionTop).Font(10).TextAlign(TopRight),
           // The letter draws a multiplication sign. The figures stand a row clear of their plate's rim all round.
           Number(R::Num::SEB_NUM_8X10, [this] { return Concat("k", promoNum_); }).Offset(29, 21),
-          Sprite(R::Moji::SEB_OK).Offset(27, -7).StepEvery(10).ShownIf(&promoOkVisible_),
+          Sprite(R::Moji::SEB_OK).Offset(27, kPromoteStampY).StepEvery(10).ShownIf(&promoOkVisible_),
       });
 }
 

@@ -165,6 +165,18 @@ TEST_F(BuildScreensTest, AnUnlockableCardsStampLeavesItsLevelUncovered) {
   ExpectApart(kStampFrames, {u"ok_", u"ico32x32_key"}, {u"level_", u"num_8x10_y_", levelPlate.View()});
 }
 
+// A card that can be unlocked hangs its "OK!" stamp below its lock and key, so that the lock, its shackle and the key
+// read whole beside the stamp through both of its frames.
+TEST_F(BuildScreensTest, AnUnlockableCardsStampStandsClearOfItsLockAndKey) {
+  constexpr int kStampFrames = 20;  // Ten for each of its two frames.
+  const List<ResearchData*> cells = RideCells();
+  const int cell = cells.FindIndex([](const ResearchData* row) { return row->isLocked(); });
+  ASSERT_GE(cell, 0);
+  cells[cell]->releaseCost = Array<int>(kResearchPointKinds);
+  Open(New<SubFormBuildAndResearchListSub>());
+  ExpectApart(kStampFrames, {u"ok_"}, {u"ico32x32_lock", u"ico32x32_key"});
+}
+
 // A locked card draws no research gauge: nothing can be researched until it is unlocked, and its lock plate stands where
 // the gauge's white bar would.
 TEST_F(BuildScreensTest, ALockedCardDrawsNoGaugeUnderItsLevel) {
