@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Image.h"
+#include "framework/text/WideKana.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "park/tables/Data.h"
@@ -17,6 +19,7 @@
 #include "screens/feed/SubFormSNSWishSub.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -119,6 +122,43 @@ TEST_P(EdgeButtonsInsideTheWindowTest, EachStandsWholeInsideTheWindow) {
     player_.CloseAll();
     player_.Frames(20);
   }
+}
+
+// The title's site key shows its globe left of its caption: the caption stands clear of the globe and of the key's
+// right rim, by a pixel of the game at least. サイト, widened to the whole width of a key, met the globe and the rim.
+TEST_P(EdgeButtonsInsideTheWindowTest, TheSiteKeysCaptionStandsClearOfItsGlobeAndRim) {
+  constexpr float kLeastGap = 1;  // In the game's pixels.
+  player_.WaitForForm("Title");
+  player_.Frames(30);
+  const float scale =
+      static_cast<float>(GetParam().size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+  const String caption = LT(u"ｻｲﾄ");
+  std::vector<DrawnBox> pictures;
+  std::optional<RectangleF> words;
+  drawnBoxObserver = [&](const DrawnBox& box) {
+    if (box.kind == DrawnBox::Kind::Picture && box.image) pictures.push_back(box);
+    if (box.kind == DrawnBox::Kind::Text && (box.name == caption || box.name == WidenKana(caption))) words = box.box;
+  };
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  player_.Frames(1);
+  drawnBoxObserver = nullptr;
+  ASSERT_TRUE(words);
+  // The key is the picture that the caption stands on, and its globe the picture on the key left of the caption.
+  const auto holds = [](const RectangleF& outer, const RectangleF& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+  };
+  const auto key = std::ranges::find_if(pictures, [&](const DrawnBox& box) { return holds(box.box, *words); });
+  ASSERT_NE(key, pictures.end());
+  const auto globe = std::ranges::find_if(pictures, [&](const DrawnBox& box) {
+    const float middleX = (box.box.left + box.box.right) / 2, middleY = (box.box.top + box.box.bottom) / 2;
+    return &box != &*key && key->box.left < middleX && middleX < words->left && key->box.top < middleY &&
+           middleY < key->box.bottom;
+  });
+  ASSERT_NE(globe, pictures.end());
+  const RectangleF face = Shown(*key), mascot = Shown(*globe);
+  EXPECT_GE(words->left - mascot.right, kLeastGap * scale) << "the caption meets the globe";
+  EXPECT_GE(face.right - words->right, kLeastGap * scale) << "the caption meets the key's rim";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, EdgeButtonsInsideTheWindowTest,
