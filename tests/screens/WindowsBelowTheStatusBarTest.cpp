@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "R/Uisozai.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "park/util/Define.h"
+#include "playtest/Player.h"
 #include "support/ScreenFixture.h"
+#include "support/TempPlayerFolder.h"
 #include "support/VisibleRect.h"
 #include "ui/layout/Elements.h"
 #include "ui/surfaces/GameView.h"
@@ -92,6 +98,76 @@ TEST_F(SettingsListTest, StandsBelowTheBarWithItsFrameClearOfTheBottomEdge) {
     AwaitScreen();
   }
 }
+
+struct SettingsView {
+  const char* language;
+  PixelSize size;
+};
+
+void PrintTo(const SettingsView& view, std::ostream* out) {
+  *out << view.language << " " << view.size.width << "x" << view.size.height;
+}
+
+class SettingsListFitTest : public testing::TestWithParam<SettingsView> {
+ protected:
+  TempPlayerFolder folder_;
+  Player player_{{.launch = {.dataDir = folder_.Path(), .language = GetParam().language}, .size = GetParam().size}};
+};
+
+// Standing or lying on its side, in either language, the settings list stands whole inside the window, and each row's
+// name ends a few pixels before the row's first button: 自動セーブ and 画面サイズ, in full width as wide as their box,
+// ran up to their buttons' rims.
+TEST_P(SettingsListFitTest, StandsInsideTheWindowWithEachNameClearOfItsButtons) {
+  // In the game's pixels: the gap, and the window's frame beyond the panels, which is thinnest at the foot.
+  constexpr float kLeastGap = 4, kFrame = 2, kRounding = 0.5f;
+  const float width = static_cast<float>(GetParam().size.width), height = static_cast<float>(GetParam().size.height);
+  player_.NewPark();
+  player_.Open(u"SettingList");
+  const float scale = width / static_cast<float>(GameView::GetInstance().GetGameWidth());
+  std::vector<RectangleF> panels, buttons, texts;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    if (drawn.kind == DrawnBox::Kind::Picture && drawn.name.StartsWith(u"template_setting_bg"))
+      panels.push_back(drawn.box);
+    if (drawn.kind == DrawnBox::Kind::Text) texts.push_back(drawn.box);
+    if (drawn.kind == DrawnBox::Kind::Picture && drawn.name.StartsWith(u"template_setting_button"))
+      buttons.push_back(drawn.box);
+  };
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  player_.Frames(1);
+  drawnBoxObserver = nullptr;
+
+  // The rows' panel and the explanation's, with the window's frame round them.
+  ASSERT_FALSE(panels.empty());
+  const float frame = kFrame * scale - kRounding;
+  for (const RectangleF& panel : panels) {
+    EXPECT_GE(panel.left, frame);
+    EXPECT_GE(panel.top, frame);
+    EXPECT_LE(panel.right, width - frame);
+    EXPECT_LE(panel.bottom, height - frame) << "the list's foot is cut";
+  }
+  // A row's buttons begin at the left end of the pieces beside its name; its name is the text that ends left of them.
+  int rows = 0;
+  for (const RectangleF& text : texts) {
+    const float middle = (text.top + text.bottom) / 2;
+    float firstButton = width;
+    for (const RectangleF& piece : buttons) {
+      if (piece.top <= middle && middle <= piece.bottom) firstButton = std::min(firstButton, piece.left);
+    }
+    if (firstButton == width || text.left >= firstButton) continue;  // No row of buttons, or a button's caption.
+    ++rows;
+    EXPECT_GE(firstButton - text.right, kLeastGap * scale - kRounding)
+        << "a name ends at " << text.right << ", its row's first button begins at " << firstButton;
+  }
+  EXPECT_EQ(rows, 6) << "the rows with two choices";
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, SettingsListFitTest,
+                         testing::Values(SettingsView{"ja", {720, 1280}}, SettingsView{"en", {720, 1280}},
+                                         SettingsView{"ja", {1280, 800}}, SettingsView{"en", {1280, 800}}),
+                         [](const auto& info) {
+                           return std::string(info.param.language) + "_" + std::to_string(info.param.size.width) +
+                                  "x" + std::to_string(info.param.size.height);
+                         });
 
 }  // namespace
 }  // namespace merrow

@@ -38,6 +38,8 @@ constexpr int kLockPlateY = 2;
 constexpr int kMeadowWidth = 99, kMeadowHeight = 49, kThumbnailWidth = 78, kThumbnailHeight = 58;
 constexpr int kThumbnailScale = (kMeadowWidth * 100 + kThumbnailWidth - 1) / kThumbnailWidth;
 constexpr int kThumbnailY = (kMeadowHeight - kThumbnailHeight * kThumbnailScale / 100) / 2;
+// In the footer's face: its middle row, and the row where the researcher's picture begins.
+constexpr int kFooterMiddle = 10, kResearcherTop = 0;
 constexpr ScrollList::BarColors kBarColors{Rgb(255, 239, 0), Rgb(202, 202, 202), Rgb(89, 97, 99)};
 
 // Shows through where the tab has no more cells.
@@ -253,11 +255,19 @@ Element SubFormBuildAndResearchList::Footer() {
                       .Offset(4, 1)
                       .ShownIf(&pointVisible_)
                       .Children({Sprite(R::Icon::SEB_ICO16X16_POINT).Frame(&pointFrame_)}),
-                  Group()
+                  // The researcher looks out of the footer's face as through a window, from his hair down, and his
+                  // balloon points at him from the face's middle row: both stay inside the frame, whose top edge his
+                  // head and the balloon's rim crossed.
+                  Clip()
+                      .Size(220, 20)
                       .ShownIf(&canResearchVisible_)
                       .Children({
-                          Sprite(R::Window::SEB_RESEARCH_CHARA00).Size(34, 34).Offset(223, -8).Mirrored().StepEvery(5),
-                          Speech(u"研究できます").Offset(195, 5).Font(9).TextAlign(MiddleRight),
+                          Sprite(R::Window::SEB_RESEARCH_CHARA00)
+                              .Size(34, 34)
+                              .Offset(223, kResearcherTop)
+                              .Mirrored()
+                              .StepEvery(5),
+                          Speech(u"研究できます").Offset(195, kFooterMiddle).Font(9).TextAlign(MiddleRight),
                       }),
               }),
       });

@@ -8,6 +8,7 @@
 #include "park/util/Define.h"
 #include "screens/feed/FeedElements.h"
 #include "screens/guests/Parts_FansSub.h"
+#include "screens/hud/SubFormMenu.h"
 
 namespace merrow {
 
@@ -199,7 +200,7 @@ Element SubFormSNSWish::PromotionCounter() {
       .Size(90, 34)
       .Align(BottomRight)
       .OffsetX([] { return FormUtil::IsPortrait() ? -46 : 1; })
-      .OffsetY([] { return FormUtil::IsPortrait() ? 1 : -38; })
+      .OffsetY([] { return FormUtil::IsPortrait() ? SubFormMenu::kPortraitPromoteY : -38; })
       .Alpha(&promoButtonAlpha_)
       .Blend()
       .PassAlpha()

@@ -38,10 +38,8 @@ constexpr int kPortraitSiteLeft = 46, kPromoteRightMargin = 46;
 constexpr int kPromoteWidth = 90, kPromoteCaptionTop = 7;
 // The "OK!" stamp's lettering stands 35 rows down its picture: this lays it 4 rows into the button, above the count.
 constexpr int kPromoteStampY = -31;
-// Standing, the promote button stands two pixels up from the bottom edge, so that its plate's foot is on the line of
-// the site button's and the soft keys' plates, two rows above the edge, and the ticket count, which ends two rows above
-// the plate's foot, stands whole inside the screen instead of on its edge. Its touch still reaches down to the edge.
-constexpr int kPortraitPromoteY = -2, kLandscapePromoteY = -43;
+// Standing, the promote button's touch still reaches down to the bottom edge below it (see kPortraitPromoteY).
+constexpr int kLandscapePromoteY = -43;
 // Raised, the site button stands at the left edge above the Save key.
 constexpr int kRaisedSiteButtonY = -45;
 // The rows and their scroll bar fill the window up to its frame, so the cancel button, which stands inside the

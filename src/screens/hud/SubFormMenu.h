@@ -12,6 +12,10 @@ namespace merrow {
 class SubFormMenu : public LayoutForm {
  public:
   static constexpr int TABMAX = 4;
+  // Standing, a promote button stands two pixels up from the bottom edge, so that its plate's foot is on the line of
+  // the site button's and the soft keys' plates, two rows above the edge, and the ticket count, which ends two rows
+  // above the plate's foot, stands whole inside the screen instead of on its edge. The feed's button stands so too.
+  static constexpr int kPortraitPromoteY = -2;
 
   // How far the window's cancel button stands from its usual place inside the window's top right corner, and
   // whether it is then wholly outside the window's frame.

@@ -31,11 +31,12 @@ constexpr int kButtonFontSize = 10;
 constexpr int kSmallButtonFontSize = 8;
 // A button's label is centred in a box of this width.
 constexpr int kLabelWidth = 60;
-// The site key shows the mascot left of its label, which moves right to make room; the mascot blinks between two
-// pictures.
+// The site key shows the mascot left of its label; the mascot blinks between two pictures. The label has the room
+// between them and the face's right rim, from the key's middle, a little clear of each: in the whole width of a key,
+// サイト in full width ran from the mascot's edge up to the rim.
 constexpr int kWebMascotX = -22;
 constexpr int kWebMascotY = -10;
-constexpr int kWebLabelShift = 12;
+constexpr int kWebLabelLeft = -3, kWebLabelRight = 26;
 constexpr int64_t kWebMascotBlinkMillis = 800;
 // Where the pad switch's own picture lies on its button.
 constexpr int kPadSwitchIconX = 10;
@@ -230,19 +231,19 @@ void GamePad::DrawButton(Graphics& g, float x, float y, int id) {
   const Label& label = Parse(source);
   const TextureTable::Texture& face = Textures()[component.picture];
   // Whole halves, so that an odd-sized button's label keeps to the pixel grid.
-  float centerX = x + (face.x + face.w) / 2 - 1;
+  const float centerX = x + (face.x + face.w) / 2 - 1;
   const float centerY = y + (face.y + face.h) / 2 - 1;
   if (label.fill != 0 && !pressed) g.FillRect(x + face.x + 1, y + face.y + 1, face.w - 3, face.h - 3, label.fill);
   if (id == ID_WEB) {
     const bool firstPicture = JSystem::CurrentTimeMillis() % kWebMascotBlinkMillis < kWebMascotBlinkMillis / 2;
     DrawImage(g, centerX + kWebMascotX, centerY + kWebMascotY, firstPicture ? TEX_VELMO1 : TEX_VELMO2);
-    centerX += kWebLabelShift;
   }
+  const float labelLeft = id == ID_WEB ? centerX + kWebLabelLeft : centerX - kLabelWidth / 2;
+  const float labelWidth = id == ID_WEB ? kWebLabelRight - kWebLabelLeft : kLabelWidth;
   g.PushFont(component.picture == TEX_SBUTTON ? kSmallButtonFontSize : kButtonFontSize);
   const ScopeGuard restore([&] { g.PopFont(); });
   g.SetColor(label.color != 0 ? label.color : kDarkText);
-  g.DrawText(Language::TranslateSoftLabel(label.text), centerX - kLabelWidth / 2, centerY, kLabelWidth,
-             Graphics::kCentered);
+  g.DrawText(Language::TranslateSoftLabel(label.text), labelLeft, centerY, labelWidth, Graphics::kCentered);
 }
 
 void GamePad::DrawDisabledButton(Graphics& g, float x, float y, int id) const {

@@ -16,6 +16,9 @@ namespace {
 constexpr int kPartsPerItem = 10;
 constexpr int kName = 0, kMinus = 1, kPlus = 2, kFirstButton = 1;
 constexpr int kRepeatDelay = 10;
+// The name's words end this far inside the name's box, so that a name as wide as the box (自動セーブ in full width)
+// stands a little apart from the row's first button instead of running up to its rim.
+constexpr int kNameClearance = 4;
 
 }  // namespace
 
@@ -65,8 +68,8 @@ bool SettingItem::UpdateTouch(int touchCounter) {
 void SettingItem::Draw(Graphics& g, const SettingBase& owner, int x, int y, bool isSelecting) const {
   const int top = y - NAME_HEIGHT / 2;
   if (isSelecting) g.FillRect(x - 4, top, NAME_WIDTH + 4, NAME_HEIGHT, owner.ColorItemNameSelectBg);
-  SettingBase::DrawLine(g, LT(name_), {x, top, NAME_WIDTH, NAME_HEIGHT}, owner.MyFontSize, owner.FontColorItem,
-                        Graphics::ANCHOR_MIDDLE);
+  SettingBase::DrawLine(g, LT(name_), {x, top, NAME_WIDTH - kNameClearance, NAME_HEIGHT}, owner.MyFontSize,
+                        owner.FontColorItem, Graphics::ANCHOR_MIDDLE);
   AddTouch(g, {x - 2, top + 2, NAME_WIDTH + 4, NAME_HEIGHT}, kName);
 
   const ScopeGuard opaque([&] { g.SetRenderMode(); });

@@ -445,9 +445,12 @@ struct BrowsedList : SubFormBuildAndResearchListSub {
 
 // Where the inventor says in the footer that the chosen ride can be researched, its name ends before his balloon, in
 // either language and either way up: every ride of a grown park, with research open. The price never stands under
-// him either: he speaks only of what is built and cannot be built again.
+// him either: he speaks only of what is built and cannot be built again. He and his balloon stand inside the footer's
+// frame, clear of its rim: his head and the balloon's top lay over the frame's upper edge.
 TEST(BuildListFooterTest, TheNameEndsBeforeTheResearchBalloon) {
   constexpr int kTabs = 4, kOpeningFrames = 20;
+  // The footer's rim, in the game's pixels.
+  constexpr float kRim = 2;
   for (const char* language : {"en", "ja"}) {
     TempPlayerFolder folder;
     Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
@@ -455,9 +458,11 @@ TEST(BuildListFooterTest, TheNameEndsBeforeTheResearchBalloon) {
     GrowSamplePark();
     player.Settle();
     Data::Menu[MenuData::ID_RESEARCH].state_ = MenuData::STATE_FOUND;
-    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{720, 1280}}) {
       SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width));
       player.Resize(size);
+      const float rim =
+          kRim * static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
       const Ref<BrowsedList> list = New<BrowsedList>();
       FormManager::GetInstance().Push(list);
       player.Frames(kOpeningFrames);
@@ -470,12 +475,19 @@ TEST(BuildListFooterTest, TheNameEndsBeforeTheResearchBalloon) {
           if (!list->ShowsResearchBalloon()) continue;
           ++balloons;
           std::optional<RectangleF> name;
-          std::vector<RectangleF> balloon, price;
+          std::vector<RectangleF> balloon, price, frames;
           drawnBoxObserver = [&](const DrawnBox& drawn) {
             if (drawn.kind == DrawnBox::Kind::Text && drawn.name == list->FooterName()) name = drawn.box;
             if (drawn.kind != DrawnBox::Kind::Picture) return;
-            if (drawn.name.StartsWith(u"nine_slice_00_") || drawn.name.StartsWith(u"research_chara"))
-              balloon.push_back(drawn.box);
+            if (drawn.name.StartsWith(u"nine_slice_00_") || drawn.name.StartsWith(u"research_chara")) {
+              RectangleF shown = drawn.box;
+              if (drawn.clip) {
+                shown = {std::max(shown.left, drawn.clip->left), std::max(shown.top, drawn.clip->top),
+                         std::min(shown.right, drawn.clip->right), std::min(shown.bottom, drawn.clip->bottom)};
+              }
+              balloon.push_back(shown);
+            }
+            if (drawn.name.StartsWith(u"nine_slice_15_")) frames.push_back(drawn.box);
             if (drawn.name.StartsWith(u"num_8x10_b")) price.push_back(drawn.box);
           };
           const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
@@ -487,6 +499,31 @@ TEST(BuildListFooterTest, TheNameEndsBeforeTheResearchBalloon) {
           };
           EXPECT_FALSE(underTheBalloon(*name)) << list->FooterName().ToUtf8() << " ends at " << name->right;
           EXPECT_TRUE(std::ranges::none_of(price, underTheBalloon)) << list->FooterName().ToUtf8();
+          // The footer is the frame that the name stands in: the pieces of that picture beside the name, and the
+          // corners and edges that close them above and below.
+          const float nameMiddle = (name->top + name->bottom) / 2;
+          std::optional<RectangleF> footer;
+          const auto add = [&](const RectangleF& piece) {
+            footer = footer ? RectangleF{std::min(footer->left, piece.left), std::min(footer->top, piece.top),
+                                         std::max(footer->right, piece.right), std::max(footer->bottom, piece.bottom)}
+                            : piece;
+          };
+          for (const RectangleF& piece : frames) {
+            if (piece.top <= nameMiddle && nameMiddle <= piece.bottom) add(piece);
+          }
+          ASSERT_TRUE(footer);
+          const RectangleF sides = *footer;
+          constexpr float kTouching = 0.5f;
+          for (const RectangleF& piece : frames) {
+            const bool closes =
+                std::abs(piece.bottom - sides.top) < kTouching || std::abs(piece.top - sides.bottom) < kTouching;
+            if (closes && piece.left >= sides.left - kTouching && piece.right <= sides.right + kTouching) add(piece);
+          }
+          for (const RectangleF& piece : balloon) {
+            EXPECT_GE(piece.top, footer->top + rim) << "over the footer's upper rim, at " << piece.top;
+            EXPECT_LE(piece.bottom, footer->bottom - rim) << "over the footer's lower rim, at " << piece.bottom;
+            EXPECT_LE(piece.right, footer->right - rim) << "over the footer's right rim, at " << piece.right;
+          }
         }
       }
       EXPECT_GT(balloons, 0);
