@@ -2772,8 +2772,9 @@ TEST_F(RealMouseTest, EscapePressedAgainQuicklyOrHeldAfterItClosedAWindowGoesBac
        "SubMenu", "SubFormMenu"},
   };
   for (const auto& [name, open, window, revealed] : stacks) {
-    for (const char* hand : {"key --window %1 --delay 150 Escape Escape", "key --window %1 --delay 12 Escape Escape Escape",
-                             "keydown --window %1 Escape sleep 1.5 keyup --window %1 Escape"}) {
+    for (const auto& [how, hand] : {std::pair{"twice", "key --window %1 --delay 150 Escape Escape"},
+                                    {"three-times", "key --window %1 --delay 12 Escape Escape Escape"},
+                                    {"held", "keydown --window %1 Escape sleep 1.5 keyup --window %1 Escape"}}) {
       SCOPED_TRACE(std::string(name) + ", " + hand);
       S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
       open();
@@ -2786,6 +2787,7 @@ TEST_F(RealMouseTest, EscapePressedAgainQuicklyOrHeldAfterItClosedAWindowGoesBac
       settle();
       EXPECT_FALSE(answer.Held()) << "a press after the one that closed the window asked to quit";
       EXPECT_TRUE(IsOnTop(revealed)) << "on " << TopForm();
+      Shot("escape-" + std::string(how) + "-on-" + FileName(name));
       while (!IsInPark()) {
         FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
         settle();
