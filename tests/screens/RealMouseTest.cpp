@@ -576,6 +576,10 @@ class RealMouseTest : public testing::Test {
     out.write(reinterpret_cast<const char*>(picture.rgb.data()), static_cast<std::streamsize>(picture.rgb.size()));
   }
 
+  // The name of a tab or an entry of the menu, as the menu's table gives it in the language of the run.
+  static String InTheMenu(const char16_t* english, const char16_t* japanese) {
+    return String(Language::Japanese() ? japanese : english);
+  }
   // The check button below the marker, which reads "Confirm" and, in Japanese, 決定.
   static String ConfirmLabel() { return Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認"); }
 
@@ -868,6 +872,18 @@ class RealMouseTest : public testing::Test {
       if (!Step()) throw std::runtime_error("the game quit after the hand's press");
     }
     return metThePark.value_or(false);
+  }
+  // The stepped clock keeps to the hand's time from now on, as the game's own clock does, until beforeFrame_ is let
+  // go: a machine with time to spare would otherwise run the frames ahead of the hand, and key presses a tenth of a
+  // second apart would stand seconds apart on the game's clock.
+  void KeepTheClockToTheHand() {
+    const auto handFrom = std::chrono::steady_clock::now();
+    const int64_t gameFrom = GameMillis();
+    beforeFrame_ = [handFrom, gameFrom] {
+      const auto ahead =
+          std::chrono::milliseconds(GameMillis() - gameFrom) - (std::chrono::steady_clock::now() - handFrom);
+      if (ahead > std::chrono::milliseconds(0)) std::this_thread::sleep_for(ahead);
+    };
   }
   // Once the press met the park the hand's job is done, or has gone wrong; a press that a talk took is made again once
   // the talk has been read.
@@ -2655,6 +2671,145 @@ TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
   EXPECT_TRUE(IsInPark()) << "Enter on the question left the park, on " << TopForm();
 }
 
+// Escape on a window that the menu opened does what the window's Back does, and goes no further: the one press closes
+// that window alone, and asks nothing. The menu's own Save and its Records list go back to the menu. A screen that an
+// entry of the menu opened takes the menu with it as it closes, as the menu's rule is, so Back and Escape alike bring
+// the park back.
+TEST_F(RealMouseTest, EscapeOnEachWindowThatTheMenuOpensDoesWhatItsBackDoes) {
+  StartANewPark();
+  const String menuLabel = Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MENU]);
+  const String saveLabel = Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]);
+  const String backLabel = Language::TranslateSoftLabel(u"戻る");
+  const String info = InTheMenu(u"Info", u"情報"), system = InTheMenu(u"System", u"システム");
+  const String records = InTheMenu(u"Records", u"記録");
+  const auto settle = [&] {
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  };
+  struct Window {
+    const char* name;
+    // Clicked in turn on the menu, its tab first: the menu opens on the tab that it last showed.
+    std::vector<String> clicks;
+    // A part of the name of the window's class.
+    const char* form;
+    bool menuStays;
+  };
+  const Window windows[] = {
+      {"the menu's Save", {info, saveLabel}, "SubFormSave", true},
+      {"Records", {info, records}, "SubMenu", true},
+      {"Company, from Records", {info, records, InTheMenu(u"Company", u"会社情報")}, "Company", false},
+      {"Today's Park", {info, InTheMenu(u"Today's Park", u"本日のパーク情報")}, "TodaysInfo", false},
+      {"Settings", {system, InTheMenu(u"Settings", u"設定")}, "Setting", false},
+      {"How to Play", {system, InTheMenu(u"How to Play", u"遊び方")}, "Manual", false},
+  };
+  for (const auto& [name, clicks, form, menuStays] : windows) {
+    for (const bool byEscape : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (byEscape ? ", Escape" : ", Back"));
+      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+      Click(menuLabel);
+      WaitFor("the menu", [] { return IsOnTop("SubFormMenu"); });
+      for (const String& label : clicks) {
+        Click(label);
+        settle();
+      }
+      WaitFor(name, [form] { return IsOnTop(form); });
+      settle();
+      if (byEscape) Shot("escape-on-" + FileName(name));
+      AnswerIfHeld answer;
+      if (byEscape) {
+        Key("Escape");
+      } else {
+        Click(backLabel);
+      }
+      settle();
+      EXPECT_FALSE(answer.Held()) << "it asked to quit";
+      EXPECT_FALSE(IsOnTop(form)) << "the window stayed";
+      EXPECT_EQ(IsOnTop("SubFormMenu"), menuStays) << "on " << TopForm();
+      if (!menuStays) {
+        EXPECT_TRUE(IsInPark()) << "on " << TopForm();
+      }
+      while (!IsInPark()) {
+        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+        settle();
+      }
+    }
+  }
+}
+
+// Escape pressed again quickly, or held, after it closed a window is still the hand backing out of that window: the
+// next press, which the hand had already begun, lands on what the closing revealed and does nothing there. It neither
+// asks to quit over the park nor closes the menu under the window, however many quick presses follow; one after a
+// pause is the hand's own again and goes back once more.
+TEST_F(RealMouseTest, EscapePressedAgainQuicklyOrHeldAfterItClosedAWindowGoesBackNoFurther) {
+  StartANewPark();
+  const String menuLabel = Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MENU]);
+  const String saveLabel = Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]);
+  const auto settle = [&] {
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  };
+  struct Stack {
+    const char* name;
+    std::function<void()> open;
+    // A part of the name of the window's class, and of what its closing reveals.
+    const char* window;
+    const char* revealed;
+  };
+  const Stack stacks[] = {
+      {"the save window over the park",
+       [&] {
+         Click(saveLabel);
+         WaitFor("the save window", [] { return IsOnTop("SubFormSave"); });
+       },
+       "SubFormSave", "GameForm"},
+      {"Records over the menu",
+       [&] {
+         Click(menuLabel);
+         WaitFor("the menu", [] { return IsOnTop("SubFormMenu"); });
+         Click(InTheMenu(u"Info", u"情報"));
+         settle();
+         Click(InTheMenu(u"Records", u"記録"));
+         WaitFor("Records", [] { return IsOnTop("SubMenu"); });
+       },
+       "SubMenu", "SubFormMenu"},
+  };
+  for (const auto& [name, open, window, revealed] : stacks) {
+    for (const auto& [how, hand] : {std::pair{"twice", "key --window %1 --delay 150 Escape Escape"},
+                                    {"three-times", "key --window %1 --delay 12 Escape Escape Escape"},
+                                    {"held", "keydown --window %1 Escape sleep 1.5 keyup --window %1 Escape"}}) {
+      SCOPED_TRACE(std::string(name) + ", " + hand);
+      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+      open();
+      settle();
+      AnswerIfHeld answer;
+      KeepTheClockToTheHand();
+      const ScopeGuard keepsNoPace([this] { beforeFrame_ = nullptr; });
+      Do(hand);
+      beforeFrame_ = nullptr;
+      settle();
+      EXPECT_FALSE(answer.Held()) << "a press after the one that closed the window asked to quit";
+      EXPECT_TRUE(IsOnTop(revealed)) << "on " << TopForm();
+      Shot("escape-" + std::string(how) + "-on-" + FileName(name));
+      while (!IsInPark()) {
+        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+        settle();
+      }
+    }
+  }
+
+  // After a pause each press goes back a window, and from the plain park asks to quit, which Enter answers with No.
+  Click(menuLabel);
+  WaitFor("the menu", [] { return IsOnTop("SubFormMenu"); });
+  settle();
+  Key("Escape");
+  WaitFor("Escape to close the menu", [] { return IsInPark(); });
+  const int64_t closed = GameMillis();
+  WaitFor("a pause", [&] { return GameMillis() - closed > 1000; });
+  AnswerIfHeld answer;
+  Key("Escape");
+  settle();
+  EXPECT_TRUE(answer.Held()) << "Escape after a pause did not ask to quit";
+  EXPECT_TRUE(IsInPark()) << TopForm();
+}
+
 // A question over the park hears the mouse in place of the game. A click that answers it is the player's hand on the
 // mouse, as one on the map is, though the question came by a key: back in the park, no hand points at the map's cell,
 // as the system's own pointer already shows where the player points.
@@ -2887,20 +3042,13 @@ TEST_F(RealMouseTest, EnterPressedAgainQuicklyOrHeldAfterItClosedATalkDoesNotOpe
     }
   };
 
-  // The hand's presses come within a few tenths of a second of each other. The stepped clock keeps to the hand's time
-  // while they come, as the game's own clock does: a machine with time to spare would otherwise run the frames ahead
-  // of it, and presses a tenth of a second apart would stand seconds apart on the game's clock.
+  // The hand's presses come within a few tenths of a second of each other, and the stepped clock keeps to its time
+  // while they come.
   for (const char* hand : {"key --window %1 --delay 12 Return Return", "key --window %1 --delay 150 Return Return Return",
                            "keydown --window %1 Return sleep 1.5 keyup --window %1 Return"}) {
     SCOPED_TRACE(hand);
     talkOverTheRow();
-    const auto handFrom = std::chrono::steady_clock::now();
-    const int64_t gameFrom = GameMillis();
-    beforeFrame_ = [&] {
-      const auto ahead =
-          std::chrono::milliseconds(GameMillis() - gameFrom) - (std::chrono::steady_clock::now() - handFrom);
-      if (ahead > std::chrono::milliseconds(0)) std::this_thread::sleep_for(ahead);
-    };
+    KeepTheClockToTheHand();
     // A look that the park takes by itself lets the row go; on a loaded machine one can come and end while the keys
     // and the frames after them run, so any frame that showed or held one counts.
     bool lookCame = false;

@@ -487,6 +487,8 @@ class Canvas : public KeyConstants {
   // A key pressed again within this time of its last press is one of a quick series, as a desktop counts a double
   // click.
   static constexpr int64_t kKeySeriesMillis = 500;
+  // Escape and Backspace both press Back, and quick presses of the two make one series, apart from any key's.
+  static constexpr int kBackSeries = KEYID_B_BACK + 1;
   // The latest key press of a series, and the forms as they stood, bottom first, at the series' first press.
   struct KeySeries {
     int id = -1;

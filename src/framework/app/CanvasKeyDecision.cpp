@@ -260,24 +260,29 @@ bool Canvas::OnKeyDown(KeyCode code, const KeyEvent& evt, Keypad* keypad) {
   if (surfaceManager_) surfaceManager_->OnKeyDown(code, evt);
   if (evt.GetRepeatCount() != 0) return true;
 
-  if (const int id = EnabledKeyID(code); id != -1) {
+  const bool back = IsOneOf(code, {Backspace, Escape});
+  const int id = EnabledKeyID(code);
+  const int series = back ? kBackSeries : id;
+  const bool followOn = series != -1 && IsFollowOnKeyPress(series);
+  if (id != -1) {
     Keypad& target = keypad ? *keypad : *keypad_;
     target.keyStateWork_ |= Bit(id);
     target.physicalInputWork_ = beginPhysicalInput_;
-    if (IsFollowOnKeyPress(id)) {
+    if (followOn) {
       target.SetAside(Bit(id));
     } else if (surfaceManager_) {
       surfaceManager_->OnKeyDown(id);
     }
   }
-  if (IsOneOf(code, {Backspace, Escape, M}) && !IApplication::IsTermination()) PressBackOrMenu(code);
+  if ((back || code == M) && !followOn && !IApplication::IsTermination()) PressBackOrMenu(code);
   return true;
 }
 
 // A key pressed again quickly, after its press closed the screen on top, lands on the screen that the closing revealed,
 // which the hand was not aimed at: Enter pressed twice to read through a talk, the talk gone at the first, would choose
-// on the park below. As the second click of a double click, it presses nothing, down to its release, and it keeps the
-// series going, so that Enter pressed over and over reaches the park only once the hand has paused.
+// on the park below, and Escape pressed twice to leave a window would go back from the screen under it too, or ask to
+// quit over the park. As the second click of a double click, it presses nothing, down to its release, and it keeps the
+// series going, so that a key pressed over and over reaches the screen below only once the hand has paused.
 bool Canvas::IsFollowOnKeyPress(int id) {
   const int64_t now = JSystem::UptimeMillis();
   const bool inSeries = keySeries_.id == id && now - keySeries_.lastMillis < kKeySeriesMillis;
