@@ -102,3 +102,17 @@ LORRY_16 = grid(
         "h": "stone.light",
     },
 )
+
+# A heart small enough for the feed button's counting telephone, under the count of new posts: the motif drawn this
+# small lost its two lobes and read as a heart's tip only.
+HEART_7 = grid(
+    """
+    .oo.oo.
+    orlorro
+    orrrrro
+    .orrro.
+    ..oro..
+    ...o...
+    """,
+    {"o": "red.outline", "l": "pink.light", "r": "red.base"},
+)
