@@ -30,7 +30,7 @@ from .parts import (
     strip_sheet,
     whole,
 )
-from .pixel_icons import BOLT_14, CROWD_12, GUEST_12, HEART_7
+from .pixel_icons import BOLT_14, CHART_12, CROWD_12, GUEST_12, HEART_7
 
 SEASON_RAMPS = ("pink", "green", "orange", "blue")
 HANDS_PIVOT = 20, 15  # The game draws the clock's hands about this point.
@@ -50,7 +50,7 @@ class _HandDrawn:
 SIDE_BUTTONS = (
     (m.HAMMER, "orange", "建設", "BUILD"),
     (_HandDrawn(m.CROWD, small=CROWD_12), "pink", "ひと", "PEOPLE"),
-    (m.CHART, "blue", "情報", "INFO"),
+    (_HandDrawn(m.CHART, small=CHART_12), "blue", "情報", "INFO"),
 )
 SIDE_INFORMATION = 2  # the button that shows the unread mails in place of a new mark
 SIDE_PEOPLE = 1  # the button that also shows the count of open wishes, on a plate at its top right
@@ -147,7 +147,7 @@ SIDE_FACE_WIDTH = 34
 # The picture is this tall, so that on every button, over a Japanese caption of 12-pixel kanji as over the English one,
 # the icon stands below all the marks and counts that the park screen lays along the button's top, not beside them; the
 # park screen stacks the buttons by it.
-SIDE_HEIGHT = 50
+SIDE_HEIGHT = 48
 # The face's outline is the picture's top row, so that the envelope of unread mails, laid from the button's top, falls
 # inside the face below its rim instead of on it. The picture's last two rows are clear, a gap to the next button.
 SIDE_FACE_TOP = 0

@@ -116,3 +116,33 @@ HEART_7 = grid(
     """,
     {"o": "red.outline", "l": "pink.light", "r": "red.base"},
 )
+
+# Three bars rising to the right, each with its own outline. The motif drawn at 12 pixels bevels its narrow bars into
+# slanted stones.
+CHART_12 = grid(
+    """
+    ........SSSS
+    ........SLrS
+    ........SLrS
+    ....QQQQSLrS
+    ....QGgQSLrS
+    ....QGgQSLrS
+    PPPPQGgQSLrS
+    PBbPQGgQSLrS
+    PBbPQGgQSLrS
+    PBbPQGgQSLrS
+    PBbPQGgQSLrS
+    PPPPQQQQSSSS
+    """,
+    {
+        "P": "blue.outline",
+        "B": "blue.light",
+        "b": "blue.base",
+        "Q": "green.outline",
+        "G": "green.light",
+        "g": "green.base",
+        "S": "red.outline",
+        "L": "red.light",
+        "r": "red.base",
+    },
+)

@@ -607,6 +607,36 @@ TEST_F(HudScreensTest, TheSideMenusMarksLieOnTheirButtonsFacesBelowTheirOutline)
   }
 }
 
+// The column of side buttons, which stands in the middle of the view's height, ends above the telephone at the foot of
+// the view's right edge with a clear row between, lying on its side down to the lowest view: taller buttons met it.
+TEST_F(HudScreensTest, TheSideMenuEndsAboveTheTelephone) {
+  Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 1;
+  GameForm::GetInstance().UpdatePhone();
+  const Image* face = Res::GetImage(R::Uisozai::IMG_MAIN_BUTTON).Get();
+  const Image* phone = R::Game::ImgPhoneButton().Get();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{1060, 795}}) {
+    const std::string what = std::to_string(size.width) + " x " + std::to_string(size.height);
+    player_.Resize(size);
+    player_.Frames(40);  // The telephone slides in.
+    float lowest = 0;
+    std::optional<float> phoneTop;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture) return;
+      if (drawn.image.Get() == face) lowest = std::max(lowest, InkOf(drawn).bottom);
+      if (drawn.image.Get() == phone) phoneTop = InkOf(drawn).top;
+    };
+    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    velmo::drawnBoxObserver = nullptr;
+    ASSERT_TRUE(phoneTop && lowest > 0) << what;
+    // A row of the view, less what the window's rounding of it to whole pixels may take.
+    const float row = static_cast<float>(size.height) / static_cast<float>(GameView::GetInstance().GetGameHeight());
+    EXPECT_GE(*phoneTop - lowest, row - 0.5f)
+        << what << ": the side menu ends at " << lowest << ", the telephone begins at " << *phoneTop;
+  }
+}
+
 // Money that rose beside the side menu while a screen stood over the park is drawn clear of the menu's buttons in every
 // frame once the screen has gone, the frame that draws the menu again included, in both orientations: the map's
 // picture is drawn before the menu in each frame, so it keeps out of where the menu will stand, not where it last did.

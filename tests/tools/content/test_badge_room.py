@@ -157,9 +157,10 @@ class BadgeRoomTest(unittest.TestCase):
                 self.assertFalse(covered.any(), f"the icon lies under the count at {np.argwhere(covered)[:4]}")
 
     def test_the_side_buttons_icons_keep_clear_of_their_japanese_captions_the_badges_and_the_screens_edge(self):
-        # Beside the mark over the taller Japanese caption, the icon leaves a clear row above the caption's outline,
-        # two pixels round the badge and the face's last column, which is the screen's right edge.
-        width, spots = 34, [(2, 3, 19, 7), (2, 3, 19, 7), (16, 1, 18, 15)]
+        # Over the taller Japanese caption, the icon leaves a clear row above the caption's outline, two pixels round
+        # the badge (on the information button the envelope's ink and its count) and the face's last column, which is
+        # the screen's right edge.
+        width, spots = 34, [(2, 3, 19, 7), (2, 3, 19, 7), bars.side_mail_mark()]
         [japanese, _] = pictures("uisozai", bars.park_screen, "MAIN_BUTTON")
         with mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS)):
             [bare, _] = pictures("uisozai", bars.park_screen, "MAIN_BUTTON")
