@@ -30,7 +30,7 @@ from .parts import (
     strip_sheet,
     whole,
 )
-from .pixel_icons import BOLT_14, CROWD_12, GUEST_12
+from .pixel_icons import BOLT_14, CHART_12, CROWD_12, GUEST_12, HEART_7
 
 SEASON_RAMPS = ("pink", "green", "orange", "blue")
 HANDS_PIVOT = 20, 15  # The game draws the clock's hands about this point.
@@ -50,7 +50,7 @@ class _HandDrawn:
 SIDE_BUTTONS = (
     (m.HAMMER, "orange", "建設", "BUILD"),
     (_HandDrawn(m.CROWD, small=CROWD_12), "pink", "ひと", "PEOPLE"),
-    (m.CHART, "blue", "情報", "INFO"),
+    (_HandDrawn(m.CHART, small=CHART_12), "blue", "情報", "INFO"),
 )
 SIDE_INFORMATION = 2  # the button that shows the unread mails in place of a new mark
 SIDE_PEOPLE = 1  # the button that also shows the count of open wishes, on a plate at its top right
@@ -144,19 +144,19 @@ def _status_bars():
 # right edge, which stands two pixels inside the screen's, and 3 below its top; the mark is 19 x 7.
 SIDE_NEW_MARK = 2, 3, 19, 7
 SIDE_FACE_WIDTH = 34
-# The picture is this tall, so that over a Japanese caption of 12-pixel kanji the icon still stands below the mark as
-# it does over the English one; the park screen stacks the buttons by it.
-SIDE_HEIGHT = 44
-SIDE_CAPTION_FOOT = SIDE_HEIGHT - 5  # the row below the caption's last
-# The face's last column is its rim, which closes the button as it does on the left: the icon keeps this column clear
-# of it.
-SIDE_EDGE_CLEAR = 1
+# The picture is this tall, so that on every button, over a Japanese caption of 12-pixel kanji as over the English one,
+# the icon stands below all the marks and counts that the park screen lays along the button's top, not beside them; the
+# park screen stacks the buttons by it.
+SIDE_HEIGHT = 48
+# The face's outline is the picture's top row, so that the envelope of unread mails, laid from the button's top, falls
+# inside the face below its rim instead of on it. The picture's last two rows are clear, a gap to the next button.
+SIDE_FACE_TOP = 0
+SIDE_FACE_HEIGHT = SIDE_HEIGHT - 2
+SIDE_CAPTION_FOOT = SIDE_HEIGHT - 6  # the row below the caption's last
 SIDE_ICON_MOST = 16
 # The least icon that reads on a side button: the hand-drawn crowd is this size, and drawn smaller its figures run
 # together.
 SIDE_ICON_LEAST = 12
-# Where the caption leaves room for an icon at least this large below the mark, the icon stands there, centred.
-SIDE_ICON_BELOW_MARK = 15
 SIDE_MARK_CLEAR = 2  # clear pixels between an icon and a mark
 
 
@@ -197,20 +197,15 @@ def _side_marks(entry):
 
 
 def _side_button(motif, ramp, japanese, english, marks=(SIDE_NEW_MARK,)):
-    face = button(SIDE_FACE_WIDTH, SIDE_HEIGHT - 2, ramp, "shade", radius=7)
+    face = button(SIDE_FACE_WIDTH, SIDE_FACE_HEIGHT, ramp, "shade", radius=7)
     mark = list(marks)
-    _, mark_top, _, mark_height = mark[0]
-    below_mark = mark_top + mark_height + SIDE_MARK_CLEAR
+    below_marks = max(top + height for _, top, _, height in mark) + SIDE_MARK_CLEAR
 
     def icon_over(words, most):
-        # The icon keeps a row of the face above the caption's outline and two pixels from the mark: closer, the
-        # large Japanese letters and the badge crowded it. Where the caption leaves too little room below the mark, it
-        # stands beside the mark instead.
+        # The icon stands between the marks along the top and the caption, a row of the face above the caption's
+        # outline, and two pixels from every mark: beside them, the large Japanese letters pushed it up among the badges.
         top = SIDE_CAPTION_FOOT - len(words)
-        room = 0, below_mark, SIDE_FACE_WIDTH, top - 1 - below_mark
-        if room[3] < SIDE_ICON_BELOW_MARK:
-            room = 1, 2, SIDE_FACE_WIDTH - 1 - SIDE_EDGE_CLEAR, top - 3
-        return clear_of(motif, mark, room, most, SIDE_MARK_CLEAR)
+        return clear_of(motif, mark, (0, below_marks, SIDE_FACE_WIDTH, top - 1 - below_marks), most, SIDE_MARK_CLEAR)
 
     # One icon size in both languages: the largest that fits over each caption.
     size = min(icon_over(words, SIDE_ICON_MOST)[0].shape[0] for words in caption_words(japanese, english))
@@ -220,7 +215,7 @@ def _side_button(motif, ramp, japanese, english, marks=(SIDE_NEW_MARK,)):
     def draw(words):
         return compose(
             (SIDE_FACE_WIDTH, SIDE_HEIGHT),
-            (face, 0, 1),
+            (face, 0, SIDE_FACE_TOP),
             icon_over(words, size),
             (inked(words, "white.light", f"{ramp}.outline"), None, SIDE_CAPTION_FOOT - len(words)),
         )
@@ -287,6 +282,10 @@ FEED_FACE_SIZE = 32
 FEED_FACE_RADIUS = 10
 FEED_FACE_AT = 36 - FEED_BUTTON_OVERHANG - FEED_FACE_SIZE, 2
 NEWS_SPARKLE_SIZE = 11
+# Where the park screen writes the count of new posts over the feed button, in the button's pixels (x, y, width and
+# height): its figures, ten rows tall, centred 18 across and 15 down, on a white plate of 16 by 9 from (10, 10).
+FEED_COUNT = 10, 10, 16, 10
+FEED_HEART_CLEAR = 1  # clear rows between the count's figures and the heart below them
 # The row of the count's plate where its round ring begins.
 NUMBER_RING_TOP = 6
 GUEST_GAUGE_SHINE_ROWS = 0
@@ -311,7 +310,7 @@ def buttons(uisozai):
     strip_sheet(
         uisozai,
         "REVIEW_BUTTON",
-        [feed, compose(round_button(m.COUNTING_MOBILE, "gold"), (sparkle, face_x, face_y))],
+        [feed, compose(round_button(m.COUNTING_MOBILE, "gold"), counted_heart(), (sparkle, face_x, face_y))],
     )
     strip_sheet(
         uisozai,
@@ -328,6 +327,12 @@ def buttons(uisozai):
         TIPS_BUTTON=compose((56, 30), (button(54, 22, "pink", "light", radius=8), 1, 4), (m.BULB.icon(14), 1, 0)),
         SITE_BUTTON=site_button(),
     )
+
+
+def counted_heart():
+    """The counting telephone's heart, for `compose`: whole, in the middle of the telephone's foot, below the count."""
+    left, top, width, height = FEED_COUNT
+    return HEART_7, left + (width - HEART_7.shape[1] + 1) // 2, top + height + FEED_HEART_CLEAR
 
 
 def site_button():

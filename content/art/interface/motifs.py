@@ -288,13 +288,9 @@ WIDE_MOBILE = (
     + box(7, 13, 9, 14) @ WHITE
 )
 # With new posts the feed button writes their count on a white plate that takes this telephone's whole screen, wide
-# enough for two figures, so its heart stands below the screen, where the other has its home key, small enough to keep a
-# clear row below the figures, which reach a row past the plate.
-COUNTING_MOBILE = (
-    box(1, 1, 15, 16, 1.6) @ "slate"
-    + box(2, 3, 14, 10.4) @ "sky.base"
-    + HEART.small(0.36, 8, 13.9)
-)
+# enough for two figures, so its heart stands below the screen, where the other has its home key (the feed button lays
+# it there, drawn by hand).
+COUNTING_MOBILE = box(1, 1, 15, 16, 1.6) @ "slate" + box(2, 3, 14, 10.4) @ "sky.base"
 TELEVISION = (
     line(5, 1.5, 8, 4.5).both() @ "steel.base"
     + box(1, 4, 15, 14, 1.5) @ "wood"

@@ -102,3 +102,47 @@ LORRY_16 = grid(
         "h": "stone.light",
     },
 )
+
+# A heart small enough for the feed button's counting telephone, under the count of new posts: the motif drawn this
+# small lost its two lobes and read as a heart's tip only.
+HEART_7 = grid(
+    """
+    .oo.oo.
+    orlorro
+    orrrrro
+    .orrro.
+    ..oro..
+    ...o...
+    """,
+    {"o": "red.outline", "l": "pink.light", "r": "red.base"},
+)
+
+# Three bars rising to the right, each with its own outline. The motif drawn at 12 pixels bevels its narrow bars into
+# slanted stones.
+CHART_12 = grid(
+    """
+    ........SSSS
+    ........SLrS
+    ........SLrS
+    ....QQQQSLrS
+    ....QGgQSLrS
+    ....QGgQSLrS
+    PPPPQGgQSLrS
+    PBbPQGgQSLrS
+    PBbPQGgQSLrS
+    PBbPQGgQSLrS
+    PBbPQGgQSLrS
+    PPPPQQQQSSSS
+    """,
+    {
+        "P": "blue.outline",
+        "B": "blue.light",
+        "b": "blue.base",
+        "Q": "green.outline",
+        "G": "green.light",
+        "g": "green.base",
+        "S": "red.outline",
+        "L": "red.light",
+        "r": "red.base",
+    },
+)

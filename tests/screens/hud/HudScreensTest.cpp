@@ -58,6 +58,7 @@
 #include "park/tables/RankData.h"
 #include "park/tables/TalkData.h"
 #include "park/tables/TipsData.h"
+#include "park/tables/WishData.h"
 #include "park/util/Define.h"
 #include "park/util/Format.h"
 #include "park/util/Script.h"
@@ -532,6 +533,107 @@ TEST_F(HudScreensTest, MoneyStaysClearOfTheSideMenusBadges) {
     ASSERT_TRUE(marks.Any([&](const Rect& mark) { return mark.Left() < view.GetGameWidth() - face.Width; }))
         << what << ": the rank-up mark stands out past the buttons";
     ExpectSalesClearOf(marks, what + ", money under a badge");
+  }
+}
+
+// Where a drawn picture shows its pixels, in window pixels: the box of its opaque pixels inside the part of it drawn.
+RectangleF InkOf(const DrawnBox& drawn) {
+  const Image& picture = *drawn.image;
+  const RectangleF& cut = drawn.source;
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (int y = ToInt(cut.top); y < ToInt(cut.bottom); ++y) {
+    for (int x = ToInt(cut.left); x < ToInt(cut.right); ++x) {
+      if (static_cast<unsigned>(picture.GetARGBPixel(x, y)) >> 24 == 0) continue;
+      left = std::min(left, x), right = std::max(right, x + 1), top = std::min(top, y), bottom = std::max(bottom, y + 1);
+    }
+  }
+  const float across = drawn.box.Width() / cut.Width(), down = drawn.box.Height() / cut.Height();
+  const auto atX = [&](int x) { return drawn.box.left + (static_cast<float>(x) - cut.left) * across; };
+  const auto atY = [&](int y) { return drawn.box.top + (static_cast<float>(y) - cut.top) * down; };
+  return {atX(left), atY(top), atX(right), atY(bottom)};
+}
+
+// The new marks, the count of open wishes and the envelope of unread mails that the park screen lays along the top of
+// its side buttons lie on the buttons' faces, below the outline along the face's top, and inside the window, lying on
+// its side and standing: the envelope lay on the information button's outline and seemed to stick out over its top.
+TEST_F(HudScreensTest, TheSideMenusMarksLieOnTheirButtonsFacesBelowTheirOutline) {
+  const ScopeGuard restore([] {
+    Data::Wish.RestoreLoadedRows();
+    Data::Mail.RestoreLoadedRows();
+  });
+  Data::Wish[0].state_ = WishData::STATE_RELEASED;
+  for (MailData& mail : Data::Mail) {
+    if (mail.type != MailType::Guest) continue;
+    mail.Find(true);
+    break;
+  }
+  ASSERT_GT(MailData::GetUnreadNum(), 0);
+  const Image* face = Res::GetImage(R::Uisozai::IMG_MAIN_BUTTON).Get();
+  const List<const Image*> marks{Res::GetImage(R::Com::IMG_NEW).Get(), Res::GetImage(R::Uisozai::IMG_NUMBER_BG).Get(),
+                                 Res::GetImage(R::Icon::IMG_ICO16X16_MAIL).Get()};
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string what = std::to_string(size.width) + " x " + std::to_string(size.height);
+    player_.Resize(size);
+    player_.Open(u"BuildingObj");
+    player_.CloseAll();
+    player_.Frames(40);
+    std::vector<RectangleF> faces;
+    std::vector<std::pair<const Image*, RectangleF>> inks;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture) return;
+      if (drawn.image.Get() == face) faces.push_back(InkOf(drawn));
+      if (marks.Contains(drawn.image.Get())) inks.emplace_back(drawn.image.Get(), InkOf(drawn));
+    };
+    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    velmo::drawnBoxObserver = nullptr;
+    ASSERT_EQ(faces.size(), 3u) << what;
+    for (const Image* mark : marks)
+      EXPECT_TRUE(std::ranges::any_of(inks, [&](const auto& ink) { return ink.first == mark; })) << what;
+    const float pixel = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    for (const auto& [mark, ink] : inks) {
+      const float middle = (ink.left + ink.right) / 2;
+      // The button whose top the mark is laid along.
+      const auto under = std::ranges::min_element(faces, {}, [&](const RectangleF& button) {
+        return middle < button.left || middle > button.right ? INFINITY : std::abs(button.top - ink.top);
+      });
+      ASSERT_NE(under, faces.end()) << what;
+      const std::string at = what + ": a mark at " + std::to_string(ink.left) + ", " + std::to_string(ink.top);
+      EXPECT_GE(ink.top, under->top + pixel) << at << " lies on the outline from " << under->top;
+      EXPECT_TRUE(ink.left >= 0 && ink.top >= 0 && ink.right <= static_cast<float>(size.width) &&
+                  ink.bottom <= static_cast<float>(size.height))
+          << at << " runs out of the window";
+    }
+  }
+}
+
+// The column of side buttons, which stands in the middle of the view's height, ends above the telephone at the foot of
+// the view's right edge with a clear row between, lying on its side down to the lowest view: taller buttons met it.
+TEST_F(HudScreensTest, TheSideMenuEndsAboveTheTelephone) {
+  Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 1;
+  GameForm::GetInstance().UpdatePhone();
+  const Image* face = Res::GetImage(R::Uisozai::IMG_MAIN_BUTTON).Get();
+  const Image* phone = R::Game::ImgPhoneButton().Get();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{1060, 795}}) {
+    const std::string what = std::to_string(size.width) + " x " + std::to_string(size.height);
+    player_.Resize(size);
+    player_.Frames(40);  // The telephone slides in.
+    float lowest = 0;
+    std::optional<float> phoneTop;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture) return;
+      if (drawn.image.Get() == face) lowest = std::max(lowest, InkOf(drawn).bottom);
+      if (drawn.image.Get() == phone) phoneTop = InkOf(drawn).top;
+    };
+    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    velmo::drawnBoxObserver = nullptr;
+    ASSERT_TRUE(phoneTop && lowest > 0) << what;
+    // A row of the view, less what the window's rounding of it to whole pixels may take.
+    const float row = static_cast<float>(size.height) / static_cast<float>(GameView::GetInstance().GetGameHeight());
+    EXPECT_GE(*phoneTop - lowest, row - 0.5f)
+        << what << ": the side menu ends at " << lowest << ", the telephone begins at " << *phoneTop;
   }
 }
 

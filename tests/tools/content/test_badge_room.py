@@ -157,9 +157,10 @@ class BadgeRoomTest(unittest.TestCase):
                 self.assertFalse(covered.any(), f"the icon lies under the count at {np.argwhere(covered)[:4]}")
 
     def test_the_side_buttons_icons_keep_clear_of_their_japanese_captions_the_badges_and_the_screens_edge(self):
-        # Beside the mark over the taller Japanese caption, the icon leaves a clear row above the caption's outline,
-        # two pixels round the badge and the face's last column, which is the screen's right edge.
-        width, spots = 34, [(2, 3, 19, 7), (2, 3, 19, 7), (16, 1, 18, 15)]
+        # Over the taller Japanese caption, the icon leaves a clear row above the caption's outline, two pixels round
+        # the badge (on the information button the envelope's ink and its count) and the face's last column, which is
+        # the screen's right edge.
+        width, spots = 34, [(2, 3, 19, 7), (2, 3, 19, 7), bars.side_mail_mark()]
         [japanese, _] = pictures("uisozai", bars.park_screen, "MAIN_BUTTON")
         with mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS)):
             [bare, _] = pictures("uisozai", bars.park_screen, "MAIN_BUTTON")
@@ -195,17 +196,18 @@ class BadgeRoomTest(unittest.TestCase):
         # With new posts the park screen shows the second picture and lays a white plate of 16 x 9 at (10, 10) over its
         # phone's screen, with the count's figures, ten rows high, from its top row: the phone's heart keeps out from
         # under them and the news sparkle on the face's top left corner from the plate, each with a clear row round,
-        # and both are still there.
+        # and both are still there. The heart shows whole below the figures, both lobes over its point: drawn smaller,
+        # it read as the tip of a heart hidden under the count.
         width = 36
         hearts = {tuple(colour(ink)) for ink in ("red.base", "red.light", "red.shade", "red.outline", "pink.light")}
         [drawn] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
         counting = drawn[:, width : 2 * width]
-        for what, motif, (x, y, w, h), inks in [
-            ("heart", "COUNTING_MOBILE", (10, 10, 16, 10), hearts),
-            ("sparkle", "SPARKLE", (10, 10, 16, 9), None),
+        for what, clearing, (x, y, w, h), inks in [
+            ("heart", mock.patch.object(bars, "HEART_7", blank(7, 6)), (10, 10, 16, 10), hearts),
+            ("sparkle", mock.patch.object(motifs, "SPARKLE", CLEAR), (10, 10, 16, 9), None),
         ]:
             with self.subTest(what):
-                with mock.patch.object(motifs, motif, CLEAR):
+                with clearing:
                     [bare] = pictures("uisozai", bars.buttons, "REVIEW_BUTTON")
                 part = (counting != bare[:, width : 2 * width]).any(-1)
                 if inks:
@@ -213,6 +215,48 @@ class BadgeRoomTest(unittest.TestCase):
                 self.assertTrue(part.any(), f"the button has lost its {what}")
                 under = np.argwhere(part[y - 1 : y + h + 1, x - 1 : x + w + 1])
                 self.assertEqual(len(under), 0, f"the {what} lies under the count at {under[:4]}")
+                if what == "heart":
+                    rows = np.flatnonzero(part.any(1))
+                    top_row = part[rows.min()].astype(int)
+                    lobes = np.count_nonzero(np.diff(np.concatenate([[0], top_row, [0]])) == 1)
+                    self.assertEqual(lobes, 2, "the heart's top shows no two lobes")
+                    # Its own outline parts it from the telephone's grey: without one, the lobes ran into it.
+                    padded = np.pad(part, 1)
+                    edge = part & ~(padded[:-2, 1:-1] & padded[2:, 1:-1] & padded[1:-1, :-2] & padded[1:-1, 2:])
+                    outline = (counting[..., :3] == colour("red.outline")[:3]).all(-1)
+                    self.assertTrue(outline[edge].all(), f"the heart has no outline at {np.argwhere(edge & ~outline)[:4]}")
+
+    def test_the_side_buttons_icons_stand_below_every_mark_in_both_languages(self):
+        # The park screen lays its new mark, the wish count's plate and the unread mails with their count along the top
+        # of the buttons (the spots of BADGED). The icon stands below all of them, a clear row between, over the English
+        # and the taller Japanese caption alike: beside the marks it read as stacked under the envelope and its count.
+        width, spots = 34, [[(2, 3, 19, 7)], [(2, 3, 19, 7), (21, -1, 13, 15)], [(16, 1, 18, 15)]]
+        drawn = pictures("uisozai", bars.park_screen, "MAIN_BUTTON")
+        with mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS)):
+            bare = pictures("uisozai", bars.park_screen, "MAIN_BUTTON")
+        for language, (picture, plain) in enumerate(zip(drawn, bare)):
+            for left in range(0, picture.shape[1], width):
+                button = slice(left, left + width)
+                icon = (picture[:, button] != plain[:, button]).any(-1)
+                marks_end = max(y + h for _, y, _, h in spots[left // width])
+                with self.subTest(language=language, button=left // width):
+                    self.assertGreater(np.flatnonzero(icon.any(1)).min(), marks_end, "the icon stands among the marks")
+
+    def test_the_unread_mails_envelope_lies_inside_the_information_buttons_face(self):
+        # The envelope's 30-pixel picture is drawn at 22 from 18 left of the button's right edge, at its top: its ink
+        # begins below the face's outline, not on it, where it read as sticking out over the button's top.
+        width, information, plate_left, plate_size, source = 34, 2, 16, 22, 30
+        [envelope] = pictures("icon", icons.small_families, "ICO16X16_MAIL")
+        ink = np.argwhere(envelope[:source, :source, 3] > 0)
+        scale = plate_size / source
+        first_row = int(ink[:, 0].min() * scale)
+        columns = slice(plate_left + int(ink[:, 1].min() * scale), plate_left + int((ink[:, 1].max() + 1) * scale))
+        self.assertLessEqual(columns.stop, width, "the envelope runs past the button")
+        for language, picture in enumerate(pictures("uisozai", bars.park_screen, "MAIN_BUTTON")):
+            face = picture[:, information * width : (information + 1) * width, 3] > 0
+            outline = max(np.flatnonzero(column).min() for column in face[:, columns].T)
+            with self.subTest(language=language):
+                self.assertGreater(first_row, outline, "the envelope lies on the face's outline")
 
     def test_the_main_menus_new_mark_stands_a_row_above_a_rows_count(self):
         # A row of the main menu lays the new mark at (10, 4) and the count's plate, the 30-pixel picture drawn whole,
