@@ -14,6 +14,10 @@ using namespace layout;
 
 Layout SubFormWishInfo::Declare() {
   constexpr int kFrames = 12;
+  // The guest stands in a clip whose top, the top of the guest's row on the panel, cuts through the hair: the
+  // balloon's tail points down at the head from a little above it, where one that reached into the hair read as
+  // touching the head.
+  constexpr int kPanelTop = 50, kGuestRowTop = kPanelTop + 114, kRoomOverHead = 2;
   return Layout()
       .Pages()
       .TimeLine(kFrames, {MyFrameEvent(kFrames - 1).Stop()})
@@ -24,9 +28,9 @@ Layout SubFormWishInfo::Declare() {
               .Children({
                   NineSlice(R::Window::IMG_NINE_SLICE_00)
                       .Size(225, 150)
-                      .Offset(7, 50)
+                      .Offset(7, kPanelTop)
                       .Children({
-                          Wisher().Offset(44, 114),
+                          Wisher().Offset(44, kGuestRowTop - kPanelTop),
                           Request().Offset(3, 7),
                           Reward().Offset(3, 68),
                           Picture(R::Uisozai::IMG_TIPS_BUTTON)
@@ -47,7 +51,10 @@ Layout SubFormWishInfo::Declare() {
                               .Keys({KeyFrame(0).Scale(50), KeyFrame(1, kFrames - 1).Eased().Scale(100)}),
                       }),
                   Text(&wishName_).Size(210, 12).Offset(15, 34).Color(42, 101, 173).TextAlign(TopCenter),
-                  GuestSpeech(u"満足です").Offset(217, 174).TextAlign(BottomRight).ShownIf(&okVisible_),
+                  GuestSpeech(u"満足です")
+                      .Offset(217, kGuestRowTop - kRoomOverHead)
+                      .TextAlign(BottomRight)
+                      .ShownIf(&okVisible_),
               }),
       });
 }

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
+#include "R/Chara.h"
+#include "R/FormEditor.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "park/components/AttractionComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/ResourcePackage.h"
 #include "park/systems/VipSystem.h"
 #include "park/tables/CharaData.h"
-#include "park/tables/EmotionData.h"
 #include "park/tables/Data.h"
+#include "park/tables/EmotionData.h"
 #include "park/tables/ReturnReasonData.h"
 #include "park/tables/SeasonEventData.h"
 #include "park/tables/VipData.h"
@@ -25,6 +32,7 @@
 #include "screens/guests/SubFormVipResultSub.h"
 #include "screens/guests/SubFormWishInfoSub.h"
 #include "support/ScreenFixture.h"
+#include "support/TextClearance.h"
 #include "ui/forms/FormManager.h"
 
 namespace merrow {
@@ -288,6 +296,59 @@ TEST_F(GuestScreensTest, AVipResultIsSkippedByOneTouchAndClosedByTheNext) {
     EXPECT_FALSE(IsOnTop("VipResult"));
     EXPECT_EQ(AppData::GetInstance().GetPlayingBgm(), music);
   }
+}
+
+// The top of what a picture drawn by the observer shows, in device pixels, within its clip: none when it shows nothing.
+std::optional<float> ShownTop(const DrawnBox& drawn) {
+  const int left = static_cast<int>(std::min(drawn.source.left, drawn.source.right));
+  const int right = static_cast<int>(std::max(drawn.source.left, drawn.source.right));
+  const int top = static_cast<int>(drawn.source.top), bottom = static_cast<int>(drawn.source.bottom);
+  const float perRow = drawn.box.Height() / static_cast<float>(bottom - top);
+  for (int y = top; y < bottom; ++y) {
+    const float rowTop = drawn.box.top + static_cast<float>(y - top) * perRow;
+    if (drawn.clip && rowTop + perRow <= drawn.clip->top) continue;
+    for (int x = left; x < right; ++x) {
+      if (static_cast<unsigned>(drawn.image->GetARGBPixel(x, y)) >> 24 != 0)
+        return drawn.clip ? std::max(rowTop, drawn.clip->top) : rowTop;
+    }
+  }
+  return std::nullopt;
+}
+
+// A fulfilled wish's "Just lovely!" balloon stands over its guest's head with room to spare: its outline and its tail
+// end above the guest's topmost pixel, in both languages and both shapes of window.
+TEST(WishBalloonTest, TheFulfilledWishsBalloonStandsClearOfTheGuestsHead) {
+  constexpr int kOpeningFrames = 20;
+  constexpr float kRoom = 2;  // In the game's units.
+  std::optional<RectangleF> balloon;
+  std::optional<float> head;
+  String guest;
+  const auto watch = [&](const DrawnBox& drawn) {
+    if (drawn.kind != DrawnBox::Kind::Picture || !drawn.image) return;
+    // A balloon is a nine-slice of the form editor's pack, with its tail from the pack's other nine-slice.
+    if (drawn.name == R::FormEditor::ImgNineSlice00()->GetFullName() ||
+        drawn.name == R::FormEditor::ImgNineSlice()->GetFullName()) {
+      balloon = balloon
+                    ? RectangleF{std::min(balloon->left, drawn.box.left), std::min(balloon->top, drawn.box.top),
+                                 std::max(balloon->right, drawn.box.right), std::max(balloon->bottom, drawn.box.bottom)}
+                    : drawn.box;
+    }
+    if (drawn.name == guest) head = ShownTop(drawn);
+  };
+  const auto check = [&](PixelSize size) {
+    ASSERT_TRUE(balloon && head);
+    const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    EXPECT_LE(balloon->bottom + kRoom * perUnit, *head + 0.5f)
+        << "the balloon ends at " << balloon->bottom << " over a head whose top is at " << *head;
+    balloon.reset();
+    head.reset();
+  };
+  const auto prepare = [&] {
+    Data::Wish[0].state_ = WishData::STATE_COMPLETED;
+    guest = R::PackageImage(R::Chara::kId, Data::Chara[Data::Wish[0].charaId].imgId)->GetFullName();
+  };
+  const auto open = [](Player& player) { GameForm::GetInstance().Push(New<SubFormWishInfoSub>(List<int>{0}, 0)); };
+  WatchScreenInBothLanguagesAndShapes(open, kOpeningFrames, watch, check, prepare);
 }
 
 }  // namespace
