@@ -36,6 +36,11 @@ constexpr int kLabelWidth = 60;
 constexpr int kWebMascotX = -22;
 constexpr int kWebMascotY = -10;
 constexpr int kWebLabelShift = 12;
+// Its label is centred in the room right of the mascot, a pixel clear of it, so that a label widened to full width to
+// fill the whole box does not run into the mascot.
+constexpr int kWebMascotWidth = 21;
+constexpr int kWebLabelClear = 1;
+constexpr int kWebLabelWidth = 2 * (kWebLabelShift - (kWebMascotX + kWebMascotWidth) - kWebLabelClear);
 constexpr int64_t kWebMascotBlinkMillis = 800;
 // Where the pad switch's own picture lies on its button.
 constexpr int kPadSwitchIconX = 10;
@@ -241,8 +246,8 @@ void GamePad::DrawButton(Graphics& g, float x, float y, int id) {
   g.PushFont(component.picture == TEX_SBUTTON ? kSmallButtonFontSize : kButtonFontSize);
   const ScopeGuard restore([&] { g.PopFont(); });
   g.SetColor(label.color != 0 ? label.color : kDarkText);
-  g.DrawText(Language::TranslateSoftLabel(label.text), centerX - kLabelWidth / 2, centerY, kLabelWidth,
-             Graphics::kCentered);
+  const int width = id == ID_WEB ? kWebLabelWidth : kLabelWidth;
+  g.DrawText(Language::TranslateSoftLabel(label.text), centerX - width / 2, centerY, width, Graphics::kCentered);
 }
 
 void GamePad::DrawDisabledButton(Graphics& g, float x, float y, int id) const {
