@@ -67,6 +67,46 @@ int ShortEndingLength(std::u16string_view text) {
   return closes ? kana : 0;
 }
 
+namespace {
+
+bool Among(std::u16string_view set, char16_t c) { return c != 0 && set.find(c) != std::u16string_view::npos; }
+
+bool IsLatinOrDigit(char16_t c) {
+  return IsDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'ａ' && c <= u'ｚ') ||
+         (c >= u'Ａ' && c <= u'Ｚ');
+}
+
+// Kana after a particle that show it to be the start of a word's ending instead (要望で|す, 確認で|きる).
+constexpr std::u16string_view kEndingKana = u"すきしるいまただ";
+constexpr std::u16string_view kParticles = u"はがをにでともへ";
+// The verbs that help a te-form: もらう, くれる, いる, みる, おく, あげる, ほしい.
+constexpr std::u16string_view kHelpingVerbs = u"もくいみおあほ";
+// Prefixes that belong to the kanji after them (お礼, ご案内).
+constexpr std::u16string_view kHonorifics = u"おご";
+constexpr std::u16string_view kStopsAndBlanks = u"、。，．！？!?,. 　";
+
+bool KanaBreaksWell(char16_t twoBefore, char16_t before, char16_t c) {
+  const bool particleAfterWord = Among(kParticles, before) && twoBefore != 0 && !IsHiragana(twoBefore) &&
+                                 !Among(kStopsAndBlanks, twoBefore) && !Among(kEndingKana, c);
+  const bool helpedTeForm = (before == u'て' || before == u'で') && Among(kHelpingVerbs, c);
+  return particleAfterWord || helpedTeForm;
+}
+
+}  // namespace
+
+bool BreaksWell(char16_t twoBefore, char16_t before, char16_t c) {
+  if (before == 0 || MayNotBeginALine(c) || MayNotEndALine(before)) return false;
+  if (Among(kStopsAndBlanks, before) || (MayNotBeginALine(before) && !ContinuesKatakanaWord(before) &&
+                                         !IsHiragana(before) && !ContinuesKanjiWord(before))) {
+    return true;
+  }
+  if (IsHiragana(c)) return IsHiragana(before) && KanaBreaksWell(twoBefore, before, c);
+  if (IsKanji(c)) return IsHiragana(before) ? !Among(kHonorifics, before) : !ContinuesKanjiWord(before) && !IsDigit(before);
+  if (ContinuesKatakanaWord(c)) return !ContinuesKatakanaWord(before);
+  if (IsLatinOrDigit(c)) return !IsLatinOrDigit(before);
+  return true;
+}
+
 char16_t ClosingOfBracketedFigure(std::u16string_view text) {
   if (text.empty()) return 0;
   const char16_t closing = text[0] == u'(' ? u')' : text[0] == u'（' ? u'）' : 0;

@@ -49,4 +49,12 @@ char16_t ClosingBracketOf(char16_t c);
 // Answers the closing bracket of such a run that opens at the head of `text`, or 0.
 char16_t ClosingOfBracketedFigure(std::u16string_view text);
 
+// Whether a line of Japanese reads well when it breaks between `before` and `c`, `twoBefore` being the character
+// before `before` (0 for none): after a stop, a mark or a blank; between a kana and the kanji or katakana word that
+// follows it; after a particle that ends a kanji or katakana word (お礼が|もらえる, ファンに|なって); and between a
+// verb's te-form and the verb that helps it (楽しんで|もらう). Inside a run of kana (できま|す), between a kanji and its
+// kana (当た|り), between a word and its particle, and inside a word or a number, a line may break only where no
+// better place lies near.
+bool BreaksWell(char16_t twoBefore, char16_t before, char16_t c);
+
 }  // namespace velmo

@@ -266,6 +266,7 @@ class TextLayout::Builder {
     if (wordBreaks || Overflows(width)) EndLine();
     word_ = nullptr;
     inNumber_ = false;
+    before_ = twoBefore_ = 0;
 
     TextBlock& block = BeginBlock();
     (found.tag == Tag::Button ? block.isButton_ : block.isPictograph_) = true;
@@ -289,10 +290,16 @@ class TextLayout::Builder {
     const bool wordBreaks = c != u' ' && WordNeedsNewLine(pos, 0);
     const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs) || GoesDownWithNext(pos, width) ||
                         WordGoesDown(pos, width) || BracketedWordGoesDown(pos, width) ||
-                        LeadOrNumberGoesDown(pos, width);
+                        LeadOrNumberGoesDown(pos, width) || PhraseGoesDown(pos, width);
     const bool separatesWords = c == u' ' && !japaneseStyle_;
     if (breaks) EndLine();
     word_ = WordWith(word_, c);
+    twoBefore_ = std::exchange(before_, c);
+    if (c == closingBracket_) {
+      closingBracket_ = 0;
+    } else if (closingBracket_ == 0) {
+      closingBracket_ = ClosingBracketOf(c);
+    }
     inNumber_ = IsDigit(c) || (inNumber_ && ContinuesNumber(c, CharacterAfter(pos)));
 
     if (width > 0 && !(breaks && separatesWords)) {
@@ -431,6 +438,39 @@ class TextLayout::Builder {
       }
       if (part == Part::Followers && !MayNotBeginALine(c)) break;
       if (!(part == Part::Followers && Hangs(c))) width += Measure(next, 1);
+      ++next;
+    }
+    return width;
+  }
+
+  // Where lines break between characters in Japanese, a line that is at least half full breaks where it reads well
+  // (after a stop or a particle, before a word) rather than inside the phrase that follows, when that phrase would
+  // not fit in what is left of the line and fits on the next one. A marked word, coloured or between corner brackets,
+  // is not parted in this way. Colour and size tags are passed over.
+  bool PhraseGoesDown(int pos, float width) const {
+    if (!japaneseStyle_ || wordWrap_ || width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded) return false;
+    if (color_ != layout_.color_ || closingBracket_ != 0) return false;
+    if (Overflows(width) || !BreaksWell(twoBefore_, before_, text_[pos])) return false;
+    if (layout_.width_ - penX_ > layout_.width_ / 2) return false;
+    const float phrase = PhraseWidth(pos);
+    return Overflows(phrase) && phrase <= layout_.width_;
+  }
+
+  // The width of the phrase that opens at `start`, up to the next place where a line breaks well; a stop that hangs
+  // at its end needs no room.
+  float PhraseWidth(int start) const {
+    float width = 0;
+    char16_t twoBefore = 0, before = 0;
+    for (int next = start; next < text_.Length();) {
+      if (const std::optional<FoundTag> found = FindTag(text_, next)) {
+        if (found->tag == Tag::Picture || found->tag == Tag::Button) break;
+        next = found->end + 1;
+        continue;
+      }
+      const char16_t c = text_[next];
+      if (c == u'\n' || (next > start && BreaksWell(twoBefore, before, c))) break;
+      if (!Hangs(c)) width += Measure(next, 1);
+      twoBefore = std::exchange(before, c);
       ++next;
     }
     return width;
@@ -667,6 +707,8 @@ class TextLayout::Builder {
   bool wordWrap_ = false;
   bool atWordStart_ = true;
   const WordScript* word_ = nullptr;  // the katakana or kanji word that the last character went on
+  char16_t before_ = 0, twoBefore_ = 0;  // the last two characters laid out since an item
+  char16_t closingBracket_ = 0;          // while inside a word between corner brackets
   bool inNumber_ = false;             // after a digit, or a comma, point or colon between digits
   bool needsBlock_ = true;
   std::u16string blockText_;  // without joining marks

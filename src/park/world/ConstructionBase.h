@@ -55,6 +55,9 @@ class ConstructionBase : public Object, public ISerializable {
 
   virtual bool ShowsWallAndTent() const { return true; }
   virtual bool ShowsTents() const { return true; }
+  // Where the count of skip timers stands on the Finish button whose top middle is at `button`: at the top right of its
+  // face, inside the face's rim.
+  static Rect SkipCountArea(const Point& button, int stock);
   // Whether tents stand in place of the chips just now.
   bool CoversChips() const { return ShowsWallAndTent() && ShowsTents(); }
   void ShowChips() { SetChipsVisible(true); }

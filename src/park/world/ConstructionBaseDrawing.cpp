@@ -9,6 +9,7 @@
 #include "park/components/WallComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/Res.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/util/Format.h"
 #include "park/util/ResourceManagerExtension.h"
@@ -132,8 +133,18 @@ void ConstructionBase::DrawSkipButton(Graphics& g, const Location& cell, const P
   button.IsDynamic = true;
   button.Enabled = true;
   ButtonSystem::DrawButton(g, button, x, y, apdat.CheckSkipTimer(), 1);
-  Sheets::DrawNum(*R::Num::Res(), g, Concat(u"x", apdat.GetSkipTimersStock()), x + 1, y + 1, R::Num::SEB_NUM_8X10,
+  const int stock = apdat.GetSkipTimersStock();
+  const Rect count = SkipCountArea(at, stock);
+  Sheets::DrawNum(*R::Num::Res(), g, Concat(u"x", stock), count.X, count.Y, R::Num::SEB_NUM_8X10,
                   R::Num::IMG_NUM_8X10_W);
+}
+
+Rect ConstructionBase::SkipCountArea(const Point& button, int stock) {
+  // The count ends this far right of the button's middle, two pixels inside the rim of the face, which ends 18 right
+  // of it: begun just right of the middle, "x3" ran onto the rim and past it.
+  constexpr int kRight = 14, kBelowTop = 1, kFigureHeight = 10;
+  const int width = AppData::GetNumImageWidth(Concat(u"x", stock), R::Res::NUM, R::Num::SEB_NUM_8X10, 100, 0);
+  return {button.X + kRight - width, button.Y + kBelowTop, width, kFigureHeight};
 }
 
 }  // namespace merrow

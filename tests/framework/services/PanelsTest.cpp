@@ -110,6 +110,27 @@ TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
   }
 }
 
+// A line at least half full breaks after a stop or a particle, or before a word, rather than inside the phrase after
+// it; with no such place near, it breaks between characters where it may.
+TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenPhrases) {
+  const PanelPainter painter;
+  struct Case {
+    std::u16string_view text, firstLine;
+    std::vector<std::u16string> lines;
+  };
+  const Case cases[] = {
+      {u"ハートのモニターの要望で確認できますよ。", u"ハートのモニターの要望で確認できま",
+       {u"ハートのモニターの要望で", u"確認できますよ。"}},
+      {u"偶然見つけたLantern Vale、当たりです", u"偶然見つけたLantern Vale、当た",
+       {u"偶然見つけたLantern Vale、", u"当たりです"}},
+      {u"あいうえおかきくけこ", u"あいうえお", {u"あいうえお", u"かきくけこ"}},
+  };
+  for (const Case& c : cases) {
+    const int width = static_cast<int>(painter.TextWidth(c.firstLine)) + 1;
+    EXPECT_EQ(painter.Wrap(c.text, width), c.lines) << String(c.text).ToUtf8();
+  }
+}
+
 TEST_F(PanelsTest, ToastsTakeTurnsAndLeaveTheInputToTheGame) {
   const WindowPanels& panels = WindowPanels::GetInstance();
   for (const String& text : List<String>{u"one", u"one", u"two"}) VelmoPlugin::ShowToast(text, 0);

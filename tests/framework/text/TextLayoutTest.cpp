@@ -118,13 +118,14 @@ TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAWord) {
       {u"あいゲーム機", 60, false, u"あいゲーム@0,0 機@0,14"},
       // A short ending, one to three kana that a stop closes, goes down with the word before it; a longer run of
       // kana is no ending, and breaks where it may.
-      {u"隣の谷まで、きしむ", 60, false, u"隣の@0,0 谷まで、き@0,14 しむ@0,28"},
+      {u"隣の谷まで、きしむ", 60, false, u"隣の@0,0 谷まで、@0,14 きしむ@0,28"},
       {u"あいうえスープです。", 96, false, u"あいうえ@0,0 スープです。@0,14"},
       {u"あ谷までには、", 72, false, u"あ谷までに@0,0 は、@0,14"},
-      {u"あい谷まで", 48, false, u"あい谷ま@0,0 で@0,14"},
+      // A line at least half full breaks before a word rather than inside the one after it.
+      {u"あい谷まで", 48, false, u"あい@0,0 谷まで@0,14"},
       // A word that the text marks to be pressed or looked for, in colour or between corner brackets, is read whole
       // in the same way.
-      {u"あいう<co=0070c0>遊び方</co>を見て", 60, false, u"あいう@0,0 遊び方@0,14 を見@36,14 て@0,28"},
+      {u"あいう<co=0070c0>遊び方</co>を見て", 60, false, u"あいう@0,0 遊び方@0,14 を@36,14 見て@0,28"},
       {u"建設タブの<co=0070c0>工事の依頼</co>を", 96, false, u"建設タブの@0,0 工事の依頼@0,14 を@60,14"},
       {u"あいう<co=0070c0>遊び方</co>。", 48, false, u"あいう@0,0 遊び方@0,14 。@36,14"},
       {u"あいう<co=0070c0>遊び方</co>。", 36, true, u"あいう@0,0 遊び方@0,14 。@36,14"},
@@ -206,6 +207,50 @@ TEST_F(Layout, TheGamesJapaneseLinesBreakWhereJapaneseMay) {
         EXPECT_FALSE(IsDigit(last) && (IsDigit(first) || IsCounter(first))) << where;
       }
     }
+  }
+}
+
+// The game's own lines as its screens lay them out, each at its box's width and font: a line that is at least half
+// full breaks after a stop or a particle, or before a word, rather than inside a run of kana (できま|す), between a
+// kanji and its kana (当た|り) or between a word and its particle; a marked word stays whole, and where no good place
+// lies near, the line breaks by characters as before.
+TEST_F(Layout, JapaneseLinesBreakBetweenPhrases) {
+  struct Case {
+    String text;
+    int font;
+    float width;
+    std::vector<String> lines;
+  };
+  const Case cases[] = {
+      // A guide's talk.
+      {u"おさげの女の子から要望です！上のハートのモニターの<co=0070c0>要望</co>で確認できますよ。", 12, 204,
+       {u"おさげの女の子から要望です！上の", u"ハートのモニターの要望で", u"確認できますよ。"}},
+      {u"かなえるとお礼がもらえます。全部かなえると、ファンになってくれます！", 12, 204,
+       {u"かなえるとお礼がもらえます。", u"全部かなえると、ファンになって", u"くれます！"}},
+      // A wish's explanation.
+      {u"<co=22a0e0>メリーゴーランド</co>を建てて、楽しんでもらいましょう", 11, 209,
+       {u"メリーゴーランドを建てて、楽しんで", u"もらいましょう"}},
+      // A guest's post.
+      {u"偶然見つけたLantern Vale、当たりです", 9, 144, {u"偶然見つけたLantern Vale、", u"当たりです"}},
+      {u"孫に打ってもらっとる。よい遊園地じゃ", 9, 144, {u"孫に打ってもらっとる。よい", u"遊園地じゃ"}},
+      // Less than half a line back, a better place is too far: the line breaks by characters.
+      {u"あいうえおかきくけこさしす。たちつ", 12, 72, {u"あいうえおか", u"きくけこさし", u"す。たちつ"}},
+      // A te-form and the verb that helps it part; a word and the copula after it do not.
+      {u"ああ楽しんでもらう", 12, 96, {u"ああ楽しんで", u"もらう"}},
+      {u"ああああ要望です", 12, 84, {u"ああああ", u"要望です"}},
+  };
+  for (const Case& c : cases) {
+    layout_.SetFontSize(c.font);
+    Lay(c.text, c.width);
+    std::vector<String> rows;
+    float y = -1;
+    for (const TextBlock& block : layout_.Blocks()) {
+      if (block.text_.IsEmpty()) continue;
+      if (rows.empty() || block.y_ != y) rows.emplace_back();
+      y = block.y_;
+      rows.back() += block.text_;
+    }
+    EXPECT_EQ(rows, c.lines) << c.text;
   }
 }
 

@@ -61,6 +61,7 @@
 #include "park/tables/WishData.h"
 #include "park/util/Define.h"
 #include "park/util/Format.h"
+#include "park/util/ResourceManagerExtension.h"
 #include "park/util/Script.h"
 #include "park/world/Camera.h"
 #include "park/world/ConstructionBase.h"
@@ -2399,6 +2400,33 @@ TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfThe
             << bar.left << ", " << bar.top << ")";
       }
     }
+  }
+}
+
+// The count of skip timers stands at the top right of the works' Finish button, inside the rim of its face, however
+// many there are: begun just right of the button's middle, "x3" ran onto the rim and past the face's edge.
+TEST_F(HudScreensTest, TheSkipTimerCountStandsInsideTheFinishButtonsFace) {
+  constexpr float kScale = ButtonSystem::BUTTON_SCALE_RATE / 100.0f;
+  constexpr int kFrame = ButtonSystem::BUTTON_ID_SKIP_TIME;
+  ResourceManager& game = *R::Game::Res();
+  const Sprite face = game.seb[R::Game::SEB_BUILD_BUTTON_01]->GetSprite(kFrame, 0);
+  Image* picture = ResourceManagerExtension::GetImage(game, R::Game::SEB_BUILD_BUTTON_01, kFrame, 0);
+  ASSERT_TRUE(picture);
+  // The face's last column that shows, which is its rim.
+  int rim = -1;
+  for (int u = face.U(); u < face.U() + face.W(); ++u) {
+    for (int v = face.V(); v < face.V() + face.H(); ++v) {
+      if (static_cast<unsigned>(picture->GetARGBPixel(u, v)) >> 24 != 0) rim = std::max(rim, u - face.U());
+    }
+  }
+  ASSERT_GT(rim, 0);
+  const Point button(200, 100);
+  const float left = static_cast<float>(button.X + face.X()) - kScale * static_cast<float>(face.W()) / 2;
+  const float rimLeft = left + kScale * static_cast<float>(rim);
+  for (const int stock : {0, 3, 12}) {
+    const Rect count = ConstructionBase::SkipCountArea(button, stock);
+    EXPECT_LE(static_cast<float>(count.Right()), rimLeft) << "x" << stock << " meets the rim";
+    EXPECT_GE(static_cast<float>(count.Left()), left + kScale) << "x" << stock << " meets the left rim";
   }
 }
 

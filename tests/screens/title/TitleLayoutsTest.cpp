@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -386,6 +387,35 @@ TEST(HalfWidthLabelsTest, JapaneseLabelsThatFitInFullWidthAreDrawnSo) {
   const std::vector<std::string> mail = textsOf("MailBox");
   EXPECT_TRUE(has(mail, "ﾆｭｰｽ"));
   EXPECT_FALSE(has(mail, "ニュース"));
+}
+
+// The title's site key shows its mascot left of its label, which stands clear of it in either language: widened to
+// full width in the key's whole box, サイト ran into the mascot.
+TEST(SiteKeyTest, TheLabelStandsClearOfTheMascot) {
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.WaitForForm("Title");
+    player.Frames(30);
+    std::optional<RectangleF> label, mascot;
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const std::string name = drawn.name.ToUtf8();
+      if (drawn.kind == DrawnBox::Kind::Text && (name == "Site" || name == "ｻｲﾄ" || name == "サイト")) label = drawn.box;
+      // The mascot's two pictures are 21 and 20 pixels wide and 19 high on the pad's sheet, which has no name.
+      const float sourceWidth = std::abs(drawn.source.right - drawn.source.left);
+      const float sourceHeight = std::abs(drawn.source.bottom - drawn.source.top);
+      if (drawn.kind == DrawnBox::Kind::Picture && name.empty() && sourceHeight == 19 &&
+          (sourceWidth == 20 || sourceWidth == 21)) {
+        mascot = drawn.box;
+      }
+    };
+    player.Frames(1);
+    ASSERT_TRUE(label && mascot) << "no site key";
+    EXPECT_GE(label->left - mascot->right, 1) << label->left << " " << mascot->right;
+  }
 }
 
 }  // namespace

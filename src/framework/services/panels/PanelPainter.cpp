@@ -1,6 +1,7 @@
 #include "framework/services/panels/PanelPainter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/base/Numeric.h"
 #include "framework/graphics/GlyphCache.h"
@@ -29,7 +30,9 @@ size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
   int pixels = 0;
   size_t lastBreak = 0;
   size_t lastBreakInEnding = 0;  // inside a short ending, for a word and ending that no line holds
-  char16_t before = 0;
+  size_t lastGoodBreak = 0;  // where the line reads well when it breaks
+  int pixelsAtGoodBreak = 0;
+  char16_t twoBefore = 0, before = 0;
   char16_t closingBracket = 0;  // while inside a word between corner brackets
   bool inNumber = false;        // after a digit, or a comma, point or colon between digits
   size_t endingEnd = 0;         // where the short ending after a word ends, while inside it
@@ -51,16 +54,23 @@ size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
     const bool inWord = goesOnWord || closingBracket != 0 || MayNotEndALine(before) || goesOnNumber;
     const bool wide = character >= U'\u3000' && !MayNotBeginALine(c) && !inWord;
     inNumber = IsDigit(c) || (inNumber && ContinuesNumber(c, after));
-    if ((character == U' ' && closingBracket == 0) || (wide && index >= endingEnd)) lastBreak = index;
+    const bool mayBreak = (character == U' ' && closingBracket == 0) || (wide && index >= endingEnd);
+    if (mayBreak) lastBreak = index;
+    if (mayBreak && index > 0 && BreaksWell(twoBefore, before, c)) {
+      lastGoodBreak = index;
+      pixelsAtGoodBreak = pixels;
+    }
     if (wide && index < endingEnd) lastBreakInEnding = index;
     if (c == closingBracket) {
       closingBracket = 0;
     } else if (closingBracket == 0) {
       closingBracket = ClosingBracketOf(c);
     }
-    before = c;
+    twoBefore = std::exchange(before, c);
     pixels += typeface_.Advance(character, kFontSize * unit_);
     if (pixels > width * unit_ && index > 0) {
+      // A line at least half full breaks where it reads well, rather than inside the phrase after that.
+      if (lastGoodBreak > 0 && 2 * pixelsAtGoodBreak >= width * unit_) return lastGoodBreak;
       return lastBreak > 0 ? lastBreak : lastBreakInEnding > 0 ? lastBreakInEnding : index;
     }
   }
