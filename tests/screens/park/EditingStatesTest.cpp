@@ -66,6 +66,7 @@
 #include "screens/park/BuildState.h"
 #include "screens/park/DevelopState.h"
 #include "screens/park/EditingSupport.h"
+#include "screens/park/GameState.h"
 #include "screens/park/GameForm.h"
 #include "ui/forms/FormManager.h"
 #include "screens/park/VipState.h"
@@ -1178,6 +1179,88 @@ TEST_F(EditingStatesTest, AChosenBinOrStallIsPicturedOnItsCellAtEveryZoomInAPort
       EXPECT_EQ(shown, 2 * kShownHalf) << where << ": pictured in " << shown << " of " << 2 * kBlinkCycle << " frames";
       Press("escape");
       Press("escape");
+    }
+  }
+}
+
+// A bin or a stall waiting for Confirm keeps its cell marked in every frame, those in which it blinks out as much as
+// those in which it shows, so that a glance at any moment finds where it will stand; in a window lying on its side and
+// in one standing up, zoomed out and in. The mark is the square of a cell that takes what is placed, as large as the
+// map shows the cell.
+TEST_F(EditingStatesTest, TheCellOfAChosenBinOrStallStaysMarkedWhileItBlinks) {
+  constexpr int kBlinkCycle = 30, kHiddenHalf = 15;
+  const ChipGroupData& group = Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
+  for (const int watched : {Rows::Chip::kLitterBin, Rows::Chip::kDrinksStall})
+    drawWatched[watched] = std::exchange(Data::Chip[watched].OnDraw, &WatchPreviewPictures);
+  const ScopeGuard restore([] {
+    for (const auto& [id, draw] : drawWatched) Data::Chip[id].OnDraw = draw;
+    drawWatched.clear();
+  });
+  const Sprite mark = R::Game::SelectFrame()->GetSprite(GameState::kFrameAllowed, 0);
+  const Image* markImage = R::Game::Res()->img[mark.TexId()].Get();
+  std::vector<RectangleF> marks;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    if (drawn.kind == DrawnBox::Kind::Picture && drawn.image.Get() == markImage &&
+        std::min(drawn.source.left, drawn.source.right) == static_cast<float>(mark.U()) &&
+        std::min(drawn.source.top, drawn.source.bottom) == static_cast<float>(mark.V()))
+      marks.push_back(drawn.box);
+  };
+  const ScopeGuard unobserve([] { drawnBoxObserver = nullptr; });
+  LayAPath();
+  GameView& view = GameView::GetInstance();
+  Camera& camera = Park().GetWorld().GetCamera();
+  const int normal = camera.Scale();
+  const ScopeGuard unzoom([&] { camera.SetScale(normal); });
+
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    for (const int zoom : {camera.GetScaleMin(), camera.GetScaleMax()}) {
+      for (const int piece : {Rows::Chip::kLitterBin, Rows::Chip::kDrinksStall}) {
+        const ChipData& chip = Data::Chip[piece];
+        const std::string where =
+            chip.Name().ToUtf8() + ", " + std::to_string(size.width) + " at zoom " + std::to_string(zoom);
+        camera.SetScale(zoom);
+        PointAt(3, 2);
+        const Ref<SubFormBuildingObjSub> chooser = New<SubFormBuildingObjSub>(group.id, At(3, 2));
+        Park().Push(chooser);
+        player.Frames(kPointing);
+        const int index = static_cast<int>(std::ranges::find(group.chipIds, piece) - group.chipIds.begin());
+        chooser->ListAt().SetSelectId(index);
+        player.Frames(1);
+        chooser->OnSelectedScrollList(index);
+        player.Frames(1);
+        ASSERT_TRUE(chooser->FocusedButtonArea()) << where << ": not waiting for Confirm";
+
+        // The cell's diamond in window pixels: its middle, and its width from the left corner to the right.
+        const auto toWindow = [&](const Location& corner) {
+          const Point at = camera.ToScreenPosition(MapChip::ToIsometricView(corner));
+          const auto [x, y] = view.LocalTouchToScreen(at.X, at.Y);
+          return PointF(static_cast<float>(x), static_cast<float>(y));
+        };
+        const PointF top = toWindow(At(3, 2)), right = toWindow(At(4, 2)), bottom = toWindow(At(4, 3)),
+                     left = toWindow(At(3, 3));
+        const PointF middle((top.X + bottom.X) / 2, (top.Y + bottom.Y) / 2);
+        const float width = right.X - left.X, nearby = width / 8;
+        int hidden = 0;
+        for (int frame = 0; frame < 2 * kBlinkCycle; ++frame) {
+          previewsDrawn.clear();
+          marks.clear();
+          player.Frames(1);
+          const bool isShown = !previewsDrawn.empty();
+          hidden += isShown ? 0 : 1;
+          const bool isMarked = std::ranges::any_of(marks, [&](const RectangleF& box) {
+            return std::abs((box.left + box.right) / 2 - middle.X) <= nearby &&
+                   std::abs((box.top + box.bottom) / 2 - middle.Y) <= nearby &&
+                   std::abs(box.right - box.left - width) <= nearby;
+          });
+          EXPECT_TRUE(isMarked) << where << ", frame " << frame << (isShown ? ", shown" : ", blinked out")
+                                << ": the cell about (" << middle.X << ", " << middle.Y << "), " << width
+                                << " wide, is not marked (" << marks.size() << " marks drawn)";
+        }
+        EXPECT_EQ(hidden, 2 * kHiddenHalf) << where << ": it no longer blinks";
+        Press("escape");
+        Press("escape");
+      }
     }
   }
 }
