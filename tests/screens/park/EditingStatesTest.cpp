@@ -1976,53 +1976,75 @@ TEST_F(EditingStatesTest, TheBuildRowLeavesTheCarriedPieceInSight) {
   }
 }
 
-// A ride's Confirm, Entrance and price stand clear of the cells that the ride and its gates will take, so that the
-// player sees where it goes and where its way in is; on a screen lying on its side and on one standing up.
+// A ride's Confirm, Entrance, price and Nearby tag stand clear of the cells that the ride and its gates will take, and
+// of the cells in front of the gates, where the arrows in and out lie, so that the player sees where it goes and where
+// its way in is; whichever way it faces, on a screen lying on its side and on one standing up.
 TEST_F(EditingStatesTest, ARidesButtonsAndPriceLeaveItsCellsInSight) {
   constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
   constexpr float kNormalScale = 100;
   const String price = YEN(Data::Chip[Rows::Chip::kTeacups].CalcBuildCost());
   const Camera& camera = Park().GetWorld().GetCamera();
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
-    const std::string where = std::to_string(size.width);
     player.Resize(size);
-    Park().ChangeToBuildState(Rows::Chip::kTeacups);
-    PointAt(6, 6);
-    std::vector<RectangleF> covers;
-    for (const int key : {Canvas::KEYID_SELECT, Canvas::KEYID_USER3}) {
-      const auto button = GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, key | kKeyValue);
-      ASSERT_TRUE(button) << where << ": a button is missing";
-      covers.push_back({static_cast<float>(button->x), static_cast<float>(button->y),
-                        static_cast<float>(button->x + button->width), static_cast<float>(button->y + button->height)});
-    }
-    const std::optional<RectangleF> tag = PriceTag(player, price, size);
-    ASSERT_TRUE(tag) << where << ": no price drawn";
-    covers.push_back(*tag);
-    Press("enter");
-    player.Settle();
-    const AttractionComponent* ride = Ride();
-    ASSERT_TRUE(ride) << where << ": not built where it was shown";
-
-    List<Location> cells = LocationUtil::EnumerateLocationsInRect(ride->Loc(), ride->GetSize());
-    cells.Add(ride->GetEntranceLoc());
-    cells.Add(ride->GetExitLoc());
-    const float toScreen = static_cast<float>(camera.Scale()) / kNormalScale;
-    for (const Location& cell : cells) {
-      const Point top = camera.ToScreenPosition(MapChip::ToIsometricView(cell));
-      const RectangleF diamond{static_cast<float>(top.X) - MapChip::Step.X * toScreen, static_cast<float>(top.Y),
-                               static_cast<float>(top.X) + MapChip::Step.X * toScreen,
-                               static_cast<float>(top.Y) + 2 * MapChip::Step.Y * toScreen};
-      for (const RectangleF& cover : covers) {
-        EXPECT_FALSE(Overlap(diamond, cover))
-            << where << ": a button or the price at (" << cover.left << ", " << cover.top << ")-(" << cover.right
-            << ", " << cover.bottom << ") over the cell (" << cell.Xi << ", " << cell.Yi << ")";
+    const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    for (const int turns : {0, 1, 2}) {
+      const std::string where = std::to_string(size.width) + ", turned " + std::to_string(turns) + " times";
+      Park().ChangeToBuildState(Rows::Chip::kTeacups);
+      PointAt(6, 6);
+      for (int turn = 0; turn < turns; ++turn) As<BuildState>(Park().GetState())->Plan().Rotate();
+      std::optional<RectangleF> nearby;
+      velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+        if (drawn.kind != DrawnBox::Kind::Text || !drawn.name.StartsWith(u"Nearby")) return;
+        const RectangleF box{drawn.box.left / perUnit, drawn.box.top / perUnit, drawn.box.right / perUnit,
+                             drawn.box.bottom / perUnit};
+        nearby = nearby ? RectangleF{std::min(nearby->left, box.left), std::min(nearby->top, box.top),
+                                     std::max(nearby->right, box.right), std::max(nearby->bottom, box.bottom)}
+                        : box;
+      };
+      const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+      player.Frames(1);
+      velmo::drawnBoxObserver = nullptr;
+      std::vector<RectangleF> covers;
+      for (const int key : {Canvas::KEYID_SELECT, Canvas::KEYID_USER3}) {
+        const auto button = GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, key | kKeyValue);
+        ASSERT_TRUE(button) << where << ": a button is missing";
+        covers.push_back({static_cast<float>(button->x), static_cast<float>(button->y),
+                          static_cast<float>(button->x + button->width),
+                          static_cast<float>(button->y + button->height)});
       }
+      const std::optional<RectangleF> tag = PriceTag(player, price, size);
+      ASSERT_TRUE(tag) << where << ": no price drawn";
+      covers.push_back(*tag);
+      ASSERT_TRUE(nearby) << where << ": no Nearby tag";
+      covers.push_back(*nearby);
+      Press("enter");
+      player.Settle();
+      const AttractionComponent* ride = Ride();
+      ASSERT_TRUE(ride) << where << ": not built where it was shown";
+
+      List<Location> cells = LocationUtil::EnumerateLocationsInRect(ride->Loc(), ride->GetSize());
+      cells.Add(ride->GetEntranceLoc());
+      cells.Add(ride->GetExitLoc());
+      cells.Add(ride->GetFrontOfEntranceLoc());
+      cells.Add(ride->GetFrontOfExitLoc());
+      const float toScreen = static_cast<float>(camera.Scale()) / kNormalScale;
+      for (const Location& cell : cells) {
+        const Point top = camera.ToScreenPosition(MapChip::ToIsometricView(cell));
+        const RectangleF diamond{static_cast<float>(top.X) - MapChip::Step.X * toScreen, static_cast<float>(top.Y),
+                                 static_cast<float>(top.X) + MapChip::Step.X * toScreen,
+                                 static_cast<float>(top.Y) + 2 * MapChip::Step.Y * toScreen};
+        for (const RectangleF& cover : covers) {
+          EXPECT_FALSE(Overlap(diamond, cover))
+              << where << ": a button, the price or the tag at (" << cover.left << ", " << cover.top << ")-("
+              << cover.right << ", " << cover.bottom << ") over the cell (" << cell.Xi << ", " << cell.Yi << ")";
+        }
+      }
+      Park().ChangeState(GameForm::STATE_DESTRUCT);
+      ConfirmAt(5, 5);
+      player.Tap(u"Yes");
+      player.Frames(25);
+      ASSERT_FALSE(Ride()) << where;
     }
-    Park().ChangeState(GameForm::STATE_DESTRUCT);
-    ConfirmAt(5, 5);
-    player.Tap(u"Yes");
-    player.Frames(25);
-    ASSERT_FALSE(Ride()) << where;
   }
 }
 
