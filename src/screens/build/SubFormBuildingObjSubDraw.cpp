@@ -85,7 +85,7 @@ void SubFormBuildingObjSub::DrawNoLoadMarks(Graphics& g) const {
 }
 
 // The cells under the object stay marked in every frame, so that the frames in which it blinks out still show where it
-// will stand. It is drawn over them.
+// will stand; its picture stands over the marks.
 void SubFormBuildingObjSub::DrawCells(Graphics& g, const ChipData& chip) const {
   Seb& marks = *R::Game::SelectFrame();
   for (const Location& cell : LocationUtil::EnumerateLocationsInRect(FootprintOf(chip, selectedLocation_))) {
