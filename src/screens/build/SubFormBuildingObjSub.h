@@ -56,6 +56,7 @@ class SubFormBuildingObjSub : public SubFormBuildingObj {
   // The object shows again from the frame in which it comes onto its cell or turns.
   void FollowTheObject(bool isShown);
   void DrawNoLoadMarks(Graphics& g) const;
+  void DrawCells(Graphics& g, const ChipData& chip) const;
   void DrawPreview(Graphics& g, const ChipData& chip) const;
   void DrawEffectRange(Graphics& g, const ChipData& chip) const;
   void DrawFacingArrow(Graphics& g) const;

@@ -6,6 +6,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/components/MiniToastComponent.h"
+#include "park/rules/CellShapes.h"
 #include "park/rules/ObjectPlacement.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
@@ -13,6 +14,7 @@
 #include "park/systems/ButtonSystem.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/FacilityData.h"
+#include "park/util/LocationUtil.h"
 #include "park/world/Brightness.h"
 #include "park/world/Camera.h"
 #include "park/world/MapChip.h"
@@ -20,6 +22,7 @@
 #include "park/world/World.h"
 #include "screens/build/SubFormBuildingObjSub.h"
 #include "screens/park/EditingSupport.h"
+#include "screens/park/GameState.h"
 
 namespace merrow {
 namespace {
@@ -50,6 +53,7 @@ void SubFormBuildingObjSub::Draw(Graphics& g) {
   const ChipData* chip = isConfirmation_ ? GetSelectedChipData() : nullptr;
   FollowTheObject(chip != nullptr);
   if (chip) {
+    DrawCells(g, *chip);
     if (blink_.IsOn()) DrawPreview(g, *chip);
     DrawEffectRange(g, *chip);
     if (chip->CanRotate() && HasFront(*chip)) DrawFacingArrow(g);
@@ -78,6 +82,16 @@ void SubFormBuildingObjSub::DrawNoLoadMarks(Graphics& g) const {
   const PointF offset = (step + Step::Above) * Zoom();
   R::Icon::NoLoadIcon00()->Draw(g, GetGameWidth() / 2 + offset.X,
                                 SubForm::GetGameHeight() / 2 + offset.Y - offset.H + BlinkPhase(loopCounter_));
+}
+
+// The cells under the object stay marked in every frame, so that the frames in which it blinks out still show where it
+// will stand; its picture stands over the marks.
+void SubFormBuildingObjSub::DrawCells(Graphics& g, const ChipData& chip) const {
+  Seb& marks = *R::Game::SelectFrame();
+  for (const Location& cell : LocationUtil::EnumerateLocationsInRect(FootprintOf(chip, selectedLocation_))) {
+    const Point middle = ParkCamera().ToScreenPosition(AtHeight(cell, selectedLocation_.Hi));
+    DrawZoomed(g, {}, [&] { marks.Draw(g, middle.X, middle.Y, GameState::kFrameAllowed); });
+  }
 }
 
 void SubFormBuildingObjSub::DrawPreview(Graphics& g, const ChipData& chip) const {

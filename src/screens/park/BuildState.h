@@ -72,8 +72,15 @@ class BuildState : public GameState {
     List<Rect> areas;
   };
   ButtonsPlace PlaceButtons() const;
-  // What the piece pictured at the cursor covers on the screen, part by part over its cells.
+  // What the piece pictured at the cursor covers on the screen, part by part over its cells, with the cells of the
+  // arrows before a ride's gates.
   List<Rect> PieceAreas() const;
+  // The arrows that lie before a ride's way in and way out, pointing in and out; none for other pieces.
+  struct GateArrow {
+    Location cell;
+    Direction pointing;
+  };
+  List<GateArrow> EntranceArrows() const;
   // The rectangle about a cell's diamond on the screen.
   Rect CellOnScreen(const Location& cell) const;
   void DrawButtons(Graphics& g, const ButtonsPlace& place) const;

@@ -164,6 +164,7 @@ List<Rect> BuildState::PieceAreas() const {
   const ChipData& chip = plan_->CurrentChipData();
   List<Rect> areas;
   areas.Add(PieceOnScreen(GetCamera(), chip, cursor, 0));
+  for (const GateArrow& arrow : EntranceArrows()) areas.Add(CellOnScreen(arrow.cell));
   if (!chip.IsComplexBuildCommand() || !plan_->IsCommand()) return areas;
   for (const BuildPlan::Arg& piece : plan_->EnumerateBuildCommandArgs())
     areas.Add(PieceOnScreen(GetCamera(), Data::Chip[piece.ChipDataId], cursor + piece.Offset, piece.SebFrame));
@@ -321,21 +322,28 @@ void BuildState::DrawCoursePivots(Graphics& g) const {
   }
 }
 
-void BuildState::DrawAttractionEntranceArrows(Graphics& g) const {
+List<BuildState::GateArrow> BuildState::EntranceArrows() const {
   using Offset = Direction::Offset;
   const ChipData& chip = plan_->CurrentChipData();
   const Direction facing = plan_->GetDirection();
-  if (!chip.IsAttraction() || !plan_->CanRotate() || !IsBlinkOn() || facing == Direction::Left) return;
+  if (!chip.IsAttraction() || !plan_->CanRotate() || facing == Direction::Left) return {};
 
   // The cells in front of the ride's corner and of the one beside it.
   const Location front = facing == Direction::Up ? Location(0, chip.TopLeftOffset().Yi - 1) : Offset::Of(facing);
   const Location beside = front + (facing == Direction::Right ? Offset::Up : Offset::Left);
-  const auto drawArrow = [&](const Location& offset, Direction pointing) {
-    const PointF at = MapChip::ToIsometricViewCenter(plan_->Cursor() + plan_->SidewalkOffset() + offset);
-    R::Game::Arrow00()->Draw(g, at.X, at.Y, pointing.Value());
-  };
-  drawArrow(facing == Direction::Down ? front : beside, facing.Invert());
-  drawArrow(facing == Direction::Down ? beside : front, facing);
+  const Location gates = plan_->Cursor() + plan_->SidewalkOffset();
+  List<GateArrow> arrows;
+  arrows.Add({gates + (facing == Direction::Down ? front : beside), facing.Invert()});
+  arrows.Add({gates + (facing == Direction::Down ? beside : front), facing});
+  return arrows;
+}
+
+void BuildState::DrawAttractionEntranceArrows(Graphics& g) const {
+  if (!IsBlinkOn()) return;
+  for (const GateArrow& arrow : EntranceArrows()) {
+    const PointF at = MapChip::ToIsometricViewCenter(arrow.cell);
+    R::Game::Arrow00()->Draw(g, at.X, at.Y, arrow.pointing.Value());
+  }
 }
 
 // What the facilities nearby would add to a new attraction.
@@ -361,14 +369,16 @@ void BuildState::DrawPopularity(Graphics& g) const {
                 world_.GetSystem<PopularitySystem>().CalcPopularity(chip.id, PopularityFlags::IgnoreClosingTime));
 }
 
-// A label over a cell, moved clear of the buttons and prices beside the cursor, of the bars over the map, and of the
-// squares that mark the piece's cells, whose colours show where its entrance and exit come.
+// A label over a cell, moved clear of the buttons and prices beside the cursor, of the bars over the map, of the
+// squares that mark the piece's cells, whose colours show where its entrance and exit come, and of the arrows before
+// them.
 void BuildState::DrawToastOver(Graphics& g, const Location& cell, MiniToastType type, int value) const {
   constexpr PointF kRaised{0, 0, 30};
   if (cell.IsEmpty()) return;
   const PointF at = MapChip::ToIsometricViewCenter(cell) + kRaised;
   List<Rect> covers = ButtonAreas();
   for (const BuildPlan::Selection& selection : plan_->Selections()) covers.Add(CellOnScreen(selection.Location));
+  for (const GateArrow& arrow : EntranceArrows()) covers.Add(CellOnScreen(arrow.cell));
   const auto [right, lift] = FloatingTexts::ClearOf(MiniToastComponent::Area(at), covers, GetCamera());
   MiniToastComponent::Draw(g, at + PointF(right, -lift, 0), type, value, kOpaque, MiniToastValueFormat::Normal, false);
 }

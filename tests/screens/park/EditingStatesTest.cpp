@@ -66,6 +66,7 @@
 #include "screens/park/BuildState.h"
 #include "screens/park/DevelopState.h"
 #include "screens/park/EditingSupport.h"
+#include "screens/park/GameState.h"
 #include "screens/park/GameForm.h"
 #include "ui/forms/FormManager.h"
 #include "screens/park/VipState.h"
@@ -1182,6 +1183,88 @@ TEST_F(EditingStatesTest, AChosenBinOrStallIsPicturedOnItsCellAtEveryZoomInAPort
   }
 }
 
+// A bin or a stall waiting for Confirm keeps its cell marked in every frame, those in which it blinks out as much as
+// those in which it shows, so that a glance at any moment finds where it will stand; in a window lying on its side and
+// in one standing up, zoomed out and in. The mark is the square of a cell that takes what is placed, as large as the
+// map shows the cell.
+TEST_F(EditingStatesTest, TheCellOfAChosenBinOrStallStaysMarkedWhileItBlinks) {
+  constexpr int kBlinkCycle = 30, kHiddenHalf = 15;
+  const ChipGroupData& group = Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
+  for (const int watched : {Rows::Chip::kLitterBin, Rows::Chip::kDrinksStall})
+    drawWatched[watched] = std::exchange(Data::Chip[watched].OnDraw, &WatchPreviewPictures);
+  const ScopeGuard restore([] {
+    for (const auto& [id, draw] : drawWatched) Data::Chip[id].OnDraw = draw;
+    drawWatched.clear();
+  });
+  const Sprite mark = R::Game::SelectFrame()->GetSprite(GameState::kFrameAllowed, 0);
+  const Image* markImage = R::Game::Res()->img[mark.TexId()].Get();
+  std::vector<RectangleF> marks;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    if (drawn.kind == DrawnBox::Kind::Picture && drawn.image.Get() == markImage &&
+        std::min(drawn.source.left, drawn.source.right) == static_cast<float>(mark.U()) &&
+        std::min(drawn.source.top, drawn.source.bottom) == static_cast<float>(mark.V()))
+      marks.push_back(drawn.box);
+  };
+  const ScopeGuard unobserve([] { drawnBoxObserver = nullptr; });
+  LayAPath();
+  GameView& view = GameView::GetInstance();
+  Camera& camera = Park().GetWorld().GetCamera();
+  const int normal = camera.Scale();
+  const ScopeGuard unzoom([&] { camera.SetScale(normal); });
+
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    for (const int zoom : {camera.GetScaleMin(), camera.GetScaleMax()}) {
+      for (const int piece : {Rows::Chip::kLitterBin, Rows::Chip::kDrinksStall}) {
+        const ChipData& chip = Data::Chip[piece];
+        const std::string where =
+            chip.Name().ToUtf8() + ", " + std::to_string(size.width) + " at zoom " + std::to_string(zoom);
+        camera.SetScale(zoom);
+        PointAt(3, 2);
+        const Ref<SubFormBuildingObjSub> chooser = New<SubFormBuildingObjSub>(group.id, At(3, 2));
+        Park().Push(chooser);
+        player.Frames(kPointing);
+        const int index = static_cast<int>(std::ranges::find(group.chipIds, piece) - group.chipIds.begin());
+        chooser->ListAt().SetSelectId(index);
+        player.Frames(1);
+        chooser->OnSelectedScrollList(index);
+        player.Frames(1);
+        ASSERT_TRUE(chooser->FocusedButtonArea()) << where << ": not waiting for Confirm";
+
+        // The cell's diamond in window pixels: its middle, and its width from the left corner to the right.
+        const auto toWindow = [&](const Location& corner) {
+          const Point at = camera.ToScreenPosition(MapChip::ToIsometricView(corner));
+          const auto [x, y] = view.LocalTouchToScreen(at.X, at.Y);
+          return PointF(static_cast<float>(x), static_cast<float>(y));
+        };
+        const PointF top = toWindow(At(3, 2)), right = toWindow(At(4, 2)), bottom = toWindow(At(4, 3)),
+                     left = toWindow(At(3, 3));
+        const PointF middle((top.X + bottom.X) / 2, (top.Y + bottom.Y) / 2);
+        const float width = right.X - left.X, nearby = width / 8;
+        int hidden = 0;
+        for (int frame = 0; frame < 2 * kBlinkCycle; ++frame) {
+          previewsDrawn.clear();
+          marks.clear();
+          player.Frames(1);
+          const bool isShown = !previewsDrawn.empty();
+          hidden += isShown ? 0 : 1;
+          const bool isMarked = std::ranges::any_of(marks, [&](const RectangleF& box) {
+            return std::abs((box.left + box.right) / 2 - middle.X) <= nearby &&
+                   std::abs((box.top + box.bottom) / 2 - middle.Y) <= nearby &&
+                   std::abs(box.right - box.left - width) <= nearby;
+          });
+          EXPECT_TRUE(isMarked) << where << ", frame " << frame << (isShown ? ", shown" : ", blinked out")
+                                << ": the cell about (" << middle.X << ", " << middle.Y << "), " << width
+                                << " wide, is not marked (" << marks.size() << " marks drawn)";
+        }
+        EXPECT_EQ(hidden, 2 * kHiddenHalf) << where << ": it no longer blinks";
+        Press("escape");
+        Press("escape");
+      }
+    }
+  }
+}
+
 // The tag that tells what the facilities nearby add to a ride being placed stands clear of every square that marks the
 // piece's cells, the entrance's and the exit's among them, whichever way the ride faces, in both orientations. A
 // square is the diamond of its cell; the tag is the box of its words as drawn.
@@ -1893,53 +1976,75 @@ TEST_F(EditingStatesTest, TheBuildRowLeavesTheCarriedPieceInSight) {
   }
 }
 
-// A ride's Confirm, Entrance and price stand clear of the cells that the ride and its gates will take, so that the
-// player sees where it goes and where its way in is; on a screen lying on its side and on one standing up.
+// A ride's Confirm, Entrance, price and Nearby tag stand clear of the cells that the ride and its gates will take, and
+// of the cells in front of the gates, where the arrows in and out lie, so that the player sees where it goes and where
+// its way in is; whichever way it faces, on a screen lying on its side and on one standing up.
 TEST_F(EditingStatesTest, ARidesButtonsAndPriceLeaveItsCellsInSight) {
   constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
   constexpr float kNormalScale = 100;
   const String price = YEN(Data::Chip[Rows::Chip::kTeacups].CalcBuildCost());
   const Camera& camera = Park().GetWorld().GetCamera();
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
-    const std::string where = std::to_string(size.width);
     player.Resize(size);
-    Park().ChangeToBuildState(Rows::Chip::kTeacups);
-    PointAt(6, 6);
-    std::vector<RectangleF> covers;
-    for (const int key : {Canvas::KEYID_SELECT, Canvas::KEYID_USER3}) {
-      const auto button = GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, key | kKeyValue);
-      ASSERT_TRUE(button) << where << ": a button is missing";
-      covers.push_back({static_cast<float>(button->x), static_cast<float>(button->y),
-                        static_cast<float>(button->x + button->width), static_cast<float>(button->y + button->height)});
-    }
-    const std::optional<RectangleF> tag = PriceTag(player, price, size);
-    ASSERT_TRUE(tag) << where << ": no price drawn";
-    covers.push_back(*tag);
-    Press("enter");
-    player.Settle();
-    const AttractionComponent* ride = Ride();
-    ASSERT_TRUE(ride) << where << ": not built where it was shown";
-
-    List<Location> cells = LocationUtil::EnumerateLocationsInRect(ride->Loc(), ride->GetSize());
-    cells.Add(ride->GetEntranceLoc());
-    cells.Add(ride->GetExitLoc());
-    const float toScreen = static_cast<float>(camera.Scale()) / kNormalScale;
-    for (const Location& cell : cells) {
-      const Point top = camera.ToScreenPosition(MapChip::ToIsometricView(cell));
-      const RectangleF diamond{static_cast<float>(top.X) - MapChip::Step.X * toScreen, static_cast<float>(top.Y),
-                               static_cast<float>(top.X) + MapChip::Step.X * toScreen,
-                               static_cast<float>(top.Y) + 2 * MapChip::Step.Y * toScreen};
-      for (const RectangleF& cover : covers) {
-        EXPECT_FALSE(Overlap(diamond, cover))
-            << where << ": a button or the price at (" << cover.left << ", " << cover.top << ")-(" << cover.right
-            << ", " << cover.bottom << ") over the cell (" << cell.Xi << ", " << cell.Yi << ")";
+    const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    for (const int turns : {0, 1, 2}) {
+      const std::string where = std::to_string(size.width) + ", turned " + std::to_string(turns) + " times";
+      Park().ChangeToBuildState(Rows::Chip::kTeacups);
+      PointAt(6, 6);
+      for (int turn = 0; turn < turns; ++turn) As<BuildState>(Park().GetState())->Plan().Rotate();
+      std::optional<RectangleF> nearby;
+      velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+        if (drawn.kind != DrawnBox::Kind::Text || !drawn.name.StartsWith(u"Nearby")) return;
+        const RectangleF box{drawn.box.left / perUnit, drawn.box.top / perUnit, drawn.box.right / perUnit,
+                             drawn.box.bottom / perUnit};
+        nearby = nearby ? RectangleF{std::min(nearby->left, box.left), std::min(nearby->top, box.top),
+                                     std::max(nearby->right, box.right), std::max(nearby->bottom, box.bottom)}
+                        : box;
+      };
+      const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+      player.Frames(1);
+      velmo::drawnBoxObserver = nullptr;
+      std::vector<RectangleF> covers;
+      for (const int key : {Canvas::KEYID_SELECT, Canvas::KEYID_USER3}) {
+        const auto button = GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, key | kKeyValue);
+        ASSERT_TRUE(button) << where << ": a button is missing";
+        covers.push_back({static_cast<float>(button->x), static_cast<float>(button->y),
+                          static_cast<float>(button->x + button->width),
+                          static_cast<float>(button->y + button->height)});
       }
+      const std::optional<RectangleF> tag = PriceTag(player, price, size);
+      ASSERT_TRUE(tag) << where << ": no price drawn";
+      covers.push_back(*tag);
+      ASSERT_TRUE(nearby) << where << ": no Nearby tag";
+      covers.push_back(*nearby);
+      Press("enter");
+      player.Settle();
+      const AttractionComponent* ride = Ride();
+      ASSERT_TRUE(ride) << where << ": not built where it was shown";
+
+      List<Location> cells = LocationUtil::EnumerateLocationsInRect(ride->Loc(), ride->GetSize());
+      cells.Add(ride->GetEntranceLoc());
+      cells.Add(ride->GetExitLoc());
+      cells.Add(ride->GetFrontOfEntranceLoc());
+      cells.Add(ride->GetFrontOfExitLoc());
+      const float toScreen = static_cast<float>(camera.Scale()) / kNormalScale;
+      for (const Location& cell : cells) {
+        const Point top = camera.ToScreenPosition(MapChip::ToIsometricView(cell));
+        const RectangleF diamond{static_cast<float>(top.X) - MapChip::Step.X * toScreen, static_cast<float>(top.Y),
+                                 static_cast<float>(top.X) + MapChip::Step.X * toScreen,
+                                 static_cast<float>(top.Y) + 2 * MapChip::Step.Y * toScreen};
+        for (const RectangleF& cover : covers) {
+          EXPECT_FALSE(Overlap(diamond, cover))
+              << where << ": a button, the price or the tag at (" << cover.left << ", " << cover.top << ")-("
+              << cover.right << ", " << cover.bottom << ") over the cell (" << cell.Xi << ", " << cell.Yi << ")";
+        }
+      }
+      Park().ChangeState(GameForm::STATE_DESTRUCT);
+      ConfirmAt(5, 5);
+      player.Tap(u"Yes");
+      player.Frames(25);
+      ASSERT_FALSE(Ride()) << where;
     }
-    Park().ChangeState(GameForm::STATE_DESTRUCT);
-    ConfirmAt(5, 5);
-    player.Tap(u"Yes");
-    player.Frames(25);
-    ASSERT_FALSE(Ride()) << where;
   }
 }
 
