@@ -4,7 +4,7 @@ import math
 import numpy as np
 
 from art.kit.palette import colour
-from art.kit.pixels import blank, paste
+from art.kit.pixels import paste
 from builder.art import artwork
 
 from . import motifs as m
@@ -99,33 +99,12 @@ BOARD_WINDOW = 25, 5, 47, 18
 
 
 def _board_window():
-    """The window that the board rolls behind: a light rim inside its outline, and a face shaded at its top and foot as
-    a drum turning out of sight."""
+    """The window that the board rolls behind: a light rim inside its outline round a plain face, so that a row half
+    way past is cut cleanly at the rim, with no band of shading inside the window for half a letter to stand on."""
     x, y, width, height = BOARD_WINDOW
     rim = 2  # the outline and the light ring inside it
     window = panel(width + 2 * rim, height + 2 * rim, "navy.outline", "blue.light", "navy.base")
-    for depth, ink in enumerate(BOARD_SHADING):
-        for row in (rim + depth, rim + height - 1 - depth):
-            fill(window, rim, row, width, 1, ink)
     return window, x - rim, y - rim
-
-
-# The shading of the window's top and foot, outermost row first. The outer row is also the bevel that the rows roll
-# under; a row at rest may stand on the inner one.
-BOARD_SHADING = ("navy.deep", "navy.shade")
-BOARD_BEVEL = BOARD_SHADING[:1]
-
-
-def _board_bevel():
-    """The window's shading once more, for the park screen to lay over the rows it rolls: a row half way past goes
-    under the bevel, and no part of a letter shows cut off against the face. A row at rest stands on the face between
-    the bevel's top and foot."""
-    x, y, width, height = BOARD_WINDOW
-    bevel = blank(220, 80)
-    for depth, ink in enumerate(BOARD_BEVEL):
-        for row in (y + depth, y + height - 1 - depth):
-            bevel[row, x : x + width] = filled(width, 1, ink)[0]
-    return bevel
 
 
 def _status_bars():
@@ -137,7 +116,7 @@ def _status_bars():
     )
     row = compose((220, 80), *((_point_plate(point), 47 * index - 1, 0) for index, point in enumerate(m.POINTS)))
     column = compose((220, 80), *((_point_plate(point), 0, 20 * index) for index, point in enumerate(m.POINTS)))
-    return [purse, row, column, _board_bevel()]
+    return [purse, row, column]
 
 
 # Where the park screen lays its new mark over a side button, in the button's own pixels: 32 left of the button's

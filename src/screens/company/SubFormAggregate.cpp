@@ -30,11 +30,11 @@ constexpr int kRowWidth = 209, kRowHeight = 18;
 constexpr int kTrackWidth = 130, kTrackHeight = 16;
 constexpr int kTrackLeft = kRowWidth - kTrackWidth;
 constexpr int kGaugeLeft = kTrackLeft + 1, kGaugeHeight = 14;
-// The name is centred in the room between the icon and the track, a few pixels clear of the icon, so that the
-// longest Japanese reason does not touch it.
+// The name is centred in the room between the icon and the box's frame, and keeps a margin as wide from each, so that
+// a long reason neither touches the icon nor runs up to the frame: the longest are drawn smaller to keep it.
 constexpr int kIconLeft = 1, kIconSize = 16;
-constexpr int kNameGap = 3, kNameRightGap = 1, kNameMargin = 1;
-constexpr int kNameWidth = kTrackLeft - (kIconLeft + kIconSize + kNameGap) - kNameRightGap;
+constexpr int kBoxFrame = 1, kNameMargin = 4;
+constexpr int kNameWidth = kTrackLeft - kBoxFrame - (kIconLeft + kIconSize);
 // A figure stands at this point of its row, unless the end of its gauge would cut through it.
 constexpr int kNumberLeft = 132;
 // Between a figure and the end of the gauge, and between a figure and the end of the track.
@@ -167,7 +167,7 @@ Element SubFormAggregate::TallyList() {
                   Text(column(&Tally::name))
                       .Size(kNameWidth, 14)
                       .Align(MiddleRight)
-                      .OffsetX(-kNameRightGap)
+                      .OffsetX(-kBoxFrame)
                       .Font(8)
                       .OneSizeWith(nameSize_, kNameMargin)
                       .Color(72, 72, 72)

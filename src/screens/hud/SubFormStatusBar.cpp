@@ -15,8 +15,7 @@ using namespace layout;
 
 namespace {
 
-// The board's bevel lies over the rows it rolls, so that a row half way past goes under the rim.
-enum BarFrame { kMainStrip, kPortraitPoints, kLandscapePoints, kBoardBevelFrame };
+enum BarFrame { kMainStrip, kPortraitPoints, kLandscapePoints };
 constexpr int kLandscapePointsX = 0, kLandscapePointsY = 70;
 constexpr int kPortraitPointsX = 52;
 // The landscape column's frame is mostly clear; its picture shows this wide from the frame's left edge.
@@ -44,7 +43,6 @@ Layout SubFormStatusBar::Declare() {
                   .Children({
                       Board(),
                   }),
-              Strip(kBoardBevelFrame),
               Sprite(R::Com::SEB_NEW_RECORD)
                   .Size(36, 14)
                   .OffsetX(&newRecordX_)
@@ -108,11 +106,11 @@ int SubFormStatusBar::CaptionFont(Graphics& g) {
 
 // The last row repeats the first, so that the slide past the last page ends on the first without a jump. Its figures
 // are plain digits, unlike the money's grouped ones: they fit the narrow rows of the board. Each row's
-// icon, caption and figure stand on the window's face, clear of its bevel and of one another. A row is drawn only
-// while some of it is in the window: the others lie wholly outside its clip.
+// icon, caption and figure stand whole in the window at rest, clear of one another. A row is drawn only while some of
+// it is in the window: the others lie wholly outside its clip.
 Element SubFormStatusBar::Board() {
   static constexpr int kIconSize = 12;
-  static constexpr int kIconTop = kBoardFaceTop + (kBoardFaceBottom - kBoardFaceTop - kIconSize) / 2;
+  static constexpr int kIconTop = (kBoardHeight - kIconSize) / 2;
   const auto row = [this](int index, ImgId icon, const Caption& caption, Element figure) {
     const auto inWindow = [this, index] {
       const int top = boardY_ + index * kBoardRowPitch;

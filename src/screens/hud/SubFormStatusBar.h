@@ -30,15 +30,11 @@ class SubFormStatusBar : public LayoutForm {
   static std::optional<Rect> BadgeArea(bool portrait);
 
  protected:
-  // The board's window in the main strip.
+  // The board's window in the main strip: one plain face inside a light rim, which clips the rows.
   static constexpr int kBoardLeft = 25, kBoardTop = 5, kBoardWidth = 47, kBoardHeight = 18;
   // A row is this high, and the next stands right under it: the window shows one row at rest, and in a slide the foot
-  // of one goes out as the top of the next comes in, so that the window is never empty.
+  // of one goes out at the rim as the top of the next comes in, so that the window is never empty.
   static constexpr int kBoardRowHeight = 20, kBoardRowPitch = kBoardRowHeight;
-  // The window's bevel, drawn over the rows along its top and its foot, this many pixels deep: a row rolls in and out
-  // of sight under it, and a row at rest stands wholly on the face between, which is shaded a row deeper.
-  static constexpr int kBoardBevel = 1;
-  static constexpr int kBoardFaceTop = kBoardBevel, kBoardFaceBottom = kBoardHeight - kBoardBevel;
   static constexpr Key::ID kBoardKey = Key::ID::_1;
   // The rows' captions, each with the largest size that it is drawn at.
   struct Caption {
@@ -50,12 +46,12 @@ class SubFormStatusBar : public LayoutForm {
   // touches neither the icon nor the board's edge.
   static constexpr int kCaptionLeft = 12, kCaptionWidth = 35, kCaptionMargin = 1;
   static constexpr int kCaptionRoom = kCaptionWidth - 2 * kCaptionMargin;
-  // A row's figure stands on a line that ends a pixel above the face's foot: digits stand on its baseline, and the
-  // tail of a thousands' comma reaches past the line's foot. Its caption stands above that line, a pixel into the
-  // face, since the tops of some Japanese letters rise above their own line; it is drawn no higher than the room
-  // between.
-  static constexpr int kFigureFont = 9, kFigureFoot = kBoardFaceBottom - 1;
-  static constexpr int kCaptionTop = kBoardFaceTop + 1, kCaptionLineHeight = kFigureFoot - kFigureFont - kCaptionTop;
+  // A row's caption stands a pixel under the window's top, and its figure on a line that ends at the window's foot,
+  // where the digits' own room under their baseline keeps them off the rim. The caption is drawn no higher than the
+  // room between, so its descenders stay clear of the digits at rest and all through the slide, as the two move
+  // together.
+  static constexpr int kFigureFont = 9, kFigureFoot = kBoardHeight;
+  static constexpr int kCaptionTop = 1, kCaptionLineHeight = kFigureFoot - kFigureFont - kCaptionTop;
   // The one size that the captions are drawn at in the game's language, so that no row's words stand larger than
   // another's: the largest, up to each caption's own and to the room above the figure, at which all of them fit
   // beside their icons, a Japanese caption's half-width katakana in full width.

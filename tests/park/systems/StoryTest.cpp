@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "park/state/SaveIndex.h"
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "park/tables/CharaData.h"
+#include "park/tables/DialogData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/EventData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/RankData.h"
+#include "park/tables/ResearchData.h"
 #include "park/tables/ReturnReasonData.h"
 #include "park/tables/TalkData.h"
 #include "park/tables/TipsData.h"
@@ -115,6 +122,79 @@ TEST_F(StoryTest, TheTalkThatNamesDevelopLandFindsItOnTheMenu) {
   ParkStepper::RunUntil(13);
   ASSERT_FALSE(host.openWhenNamed.IsEmpty()) << "the foreman speaks of it on the first day";
   for (const bool open : host.openWhenNamed) EXPECT_TRUE(open);
+}
+
+
+// What the first days' guides say of the windows matches what the windows show at the moment it is said. The ride
+// window that Build opens counts only the rides that can be built, so the count that Hattie reads out is theirs, and
+// she says so while Build also shows a locked ride: "our rides" read as all three cards. A ride's page shows its
+// Research button as ??? until the inventor calls: the guide names the ??? as Research while it is still locked, and
+// the player, who meets it on the first day, no longer waits a season to learn what it is.
+TEST_F(StoryTest, TheGuidesWordsOfTheRideWindowsMatchWhatTheyShow) {
+  struct Said {
+    std::string page;
+    int unlockedRides = 0, rides = 0;
+    bool researchOpen = false;
+  };
+  struct : AnsweringParkHost {
+    Ref<FormBase> ShowTalk(int talkId, const String& arg, int charaIndex, bool blur) override {
+      // The rides that Build's rides tab shows as cards, and of those the ones that its ride window pages through.
+      std::optional<TabCategory> ridesTab;
+      for (const ResearchData& row : Data::Research)
+        if (row.facilityId == Rows::Facility::kTeacups) ridesTab = row.tabCategory;
+      int unlocked = 0, rides = 0;
+      for (const ResearchData& row : Data::Research) {
+        const FacilityData& facility = Data::Facility[row.facilityId];
+        if (row.tabCategory != ridesTab || !facility.isFound() || !facility.IsBuildSelect()) continue;
+        ++rides;
+        unlocked += facility.IsUnlocked();
+      }
+      for (const String& page : Data::Talk[talkId].text)
+        said.push_back({page.ToUtf8(), unlocked, rides, IsOpen(Rows::Menu::kResearch)});
+      return AnsweringParkHost::ShowTalk(talkId, arg, charaIndex, blur);
+    }
+    std::vector<Said> said;
+  } host;
+  const InstalledParkHost installed(host);
+  RunFrames(10);
+  AppData::GetInstance().ExecEvent(Rows::Event::kFirstPath);
+  RunFrames(60);
+  BuildTeacups();
+  BuildStall();
+  ParkStepper::RunUntil(13);
+  ParkStepper::RunUntil(7);
+  ParkStepper::RunUntil(15);
+
+  const std::string research = DialogData::Get(DialogData::ButtonZoneInfo, 1).ToUtf8();
+  const std::string lockedResearch = DialogData::Get(DialogData::ButtonZoneInfo, 3).ToUtf8();
+  const std::string unlockedWord = AppData::IsEnglish() ? "unlocked" : "解放";
+  const std::regex count(R"((\d+)/(\d+))");
+  int counts = 0, namesOfTheLocked = 0;
+  for (const Said& said : host.said) {
+    std::smatch page;
+    if (std::regex_search(said.page, page, count)) {
+      ++counts;
+      EXPECT_EQ(std::stoi(page[2]), said.unlockedRides) << said.page;
+      if (said.rides > said.unlockedRides) {
+        EXPECT_NE(said.page.find(unlockedWord), std::string::npos) << said.page << ": Build shows " << said.rides;
+      }
+    }
+    // The inventor's bidding, which names Research in colour, comes as it opens; the guide's word on the ??? before.
+    const bool bids = said.page.find(">" + research + "<") != std::string::npos;
+    if (!bids && said.page.find(lockedResearch) != std::string::npos && said.page.find(research) != std::string::npos) {
+      ++namesOfTheLocked;
+      EXPECT_FALSE(said.researchOpen) << said.page;
+    }
+  }
+  EXPECT_EQ(counts, 1);
+  EXPECT_EQ(namesOfTheLocked, 1) << "nobody says what the " << lockedResearch << " on a ride's page is";
+}
+
+// Guests' words over their heads are not wishes, and the empty list of wishes says so, naming the notice that a wish
+// comes with.
+TEST_F(StoryTest, TheEmptyListOfWishesNamesTheNoticeThatAWishComesWith) {
+  EXPECT_TRUE(DialogData::Get(DialogData::SNSWishVacant, 1).Contains(DialogData::Get(DialogData::PopupNewWish, 0)))
+      << DialogData::Get(DialogData::SNSWishVacant, 1).ToUtf8();
 }
 
 }  // namespace

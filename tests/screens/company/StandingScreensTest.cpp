@@ -751,12 +751,14 @@ TEST_F(StandingScreensTest, TheNightTallysFocusLeavesItsRowsIconAndFigureWhole) 
   });
 }
 
-// Every reason for going home, the longest English one drawn smaller to fit, stands a few pixels clear of its icon,
-// in both languages, landscape and portrait: おなかが空いた, centred in a box that began under the icon, seemed to
-// touch its fork.
-TEST(NightReasonsTest, EveryReasonStandsClearOfItsIcon) {
+// Every reason for going home, the longest ones drawn smaller to fit, stands a few pixels clear of its icon and as
+// far from its box's frame, in both languages, landscape and portrait: おなかが空いた, centred in a box that began
+// under the icon, seemed to touch its fork, and "Closing Time" ran up to the frame with twice the room at its left.
+TEST(NightReasonsTest, EveryReasonStandsClearOfItsIconAndItsFrameAlike) {
   constexpr float kLeastGap = 4;     // In the game's pixels.
   constexpr float kLanding = 0.5f;  // A box lands on whole pixels of the view.
+  // The icon stands a pixel into the box, whose frame, a pixel wide, ends it 79 pixels from its left.
+  constexpr float kIconLeft = 1, kBoxWidth = 79, kFrame = 1;
   for (const char* language : {"en", "ja"}) {
     SCOPED_TRACE(language);
     TempPlayerFolder folder;
@@ -799,8 +801,16 @@ TEST(NightReasonsTest, EveryReasonStandsClearOfItsIcon) {
         ASSERT_FALSE(words.empty());
         ASSERT_EQ(words.size(), icons.size());
         for (size_t row = 0; row < words.size(); ++row) {
-          EXPECT_GE(words[row].left - icons[row].right, kLeastGap * zoom - kLanding)
+          const float fromIcon = words[row].left - icons[row].right;
+          const float frame = icons[row].left + (kBoxWidth - kIconLeft - kFrame) * zoom;
+          const float fromFrame = frame - words[row].right;
+          EXPECT_GE(fromIcon, kLeastGap * zoom - kLanding)
               << "a name at " << words[row].left << " against its icon, which ends at " << icons[row].right;
+          EXPECT_GE(fromFrame, kLeastGap * zoom - kLanding)
+              << "a name ending at " << words[row].right << " against its box's frame at " << frame;
+          EXPECT_NEAR(fromIcon, fromFrame, zoom + kLanding)
+              << "a name ending at " << words[row].right << " stands " << fromIcon << " from its icon and " << fromFrame
+              << " from its frame";
           // The Japanese names are short enough to stand at the rows' own size, none smaller than its neighbours.
           if (std::string(language) == "ja") {
             EXPECT_NEAR(words[row].bottom - words[row].top, words[0].bottom - words[0].top, 0.1f)

@@ -41,53 +41,55 @@ Ink InkOf(const DrawnBox& text) {
   return ink.value_or(Ink{baseline, baseline});
 }
 
-// Whether a picture shows an opaque pixel at the window pixel whose top left corner is (x, y).
-bool IsOpaqueAt(const DrawnBox& picture, float x, float y) {
+// The colour that a picture shows at the window pixel whose top left corner is (x, y), if it covers that pixel.
+std::optional<uint32_t> ColourAt(const DrawnBox& picture, float x, float y) {
   const RectangleF& box = picture.box;
   const RectangleF& source = picture.source;
-  if (!picture.image || x < box.left || x >= box.right || y < box.top || y >= box.bottom) return false;
+  if (!picture.image || x < box.left || x >= box.right || y < box.top || y >= box.bottom) return std::nullopt;
   const int u = static_cast<int>(std::floor(source.left + (x + 0.5f - box.left) / box.Width() * source.Width()));
   const int v = static_cast<int>(std::floor(source.top + (y + 0.5f - box.top) / box.Height() * source.Height()));
   const Image& image = *picture.image;
-  if (u < 0 || v < 0 || u >= image.GetWidth() || v >= image.GetHeight()) return false;
-  return static_cast<unsigned>(image.GetARGBPixel(u, v)) >> 24 == 0xFF;
+  if (u < 0 || v < 0 || u >= image.GetWidth() || v >= image.GetHeight()) return std::nullopt;
+  return static_cast<uint32_t>(image.GetARGBPixel(u, v));
 }
 
-// One drawing of the status board: its texts, in the window that clips them, and the bar's pictures drawn after them.
+// One drawing of the status board: its texts, in the window that clips them, and the bar's pictures drawn before and
+// after them.
 struct BoardFrame {
   std::vector<DrawnBox> texts;
-  std::vector<DrawnBox> over;
+  std::vector<DrawnBox> under, over;
 };
 
 BoardFrame DrawBoard(Player& player, const std::vector<String>& captions) {
   const String strip = R::Uisozai::ImgStatusBar()->GetFullName();
-  std::vector<DrawnBox> texts, pictures;
+  BoardFrame board;
   std::optional<RectangleF> window;
   drawnBoxObserver = [&](const DrawnBox& drawn) {
     if (drawn.kind == DrawnBox::Kind::Text) {
       if (!window && drawn.clip && std::ranges::find(captions, drawn.name) != captions.end()) window = drawn.clip;
-      if (window && drawn.clip == window) texts.push_back(drawn);
+      if (window && drawn.clip == window) board.texts.push_back(drawn);
     }
-    if (window && !texts.empty() && drawn.kind == DrawnBox::Kind::Picture && drawn.name == strip)
-      pictures.push_back(drawn);
+    if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == strip)
+      (board.texts.empty() ? board.under : board.over).push_back(drawn);
   };
   const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
   player.Frames(1);
-  return {texts, pictures};
+  return board;
 }
 
-// The board of park figures rolls its rows up under the bevel of its window: wherever a letter runs past the window's
-// top or foot, the bevel drawn over the rows covers that edge, so that no letter shows cut off against the face. A row
-// at rest stands whole on the face, none of its letters under the bevel, and its caption is as large as the other
-// rows' are, and the window never stands empty. So in English and in Japanese, lying on its side and standing: "In
-// park" stood larger than "Popularity", the foot of each figure lay under the bevel's shading, as if cut by the box's
-// edge, and mid-slide the window showed nothing for frames on end.
-TEST(StatusBoardTest, RowsRollUnderTheBevelAndRestWholeOnTheFace) {
+// The board of park figures slides its rows up through a window of one plain face, which clips them: a letter half way
+// past is cut at the window's rim, and no band of the window's frame lies inside the clip for half a letter to show
+// on. A caption's letters, its descenders too, keep a clear pixel from its figure's digits in every frame of the
+// slide; a row at rest stands whole in the window, its caption as large as the other rows' are; and the window never
+// stands empty. So in English and in Japanese, lying on its side and standing: mid-slide "Guests today" showed as a
+// strip of half letters on the shaded rows of the window's top, its "y" a tick over the figure under it.
+TEST(StatusBoardTest, RowsSlideCleanlyThroughTheWindowAndKeepTheirCaptionsOffTheirFigures) {
   constexpr int kFramesOfACycle = 280;
+  constexpr float kWindowHeight = 18;  // in the game's pixels
   const struct {
     std::string language;
     PixelSize size;
-    bool grown;  // With figures of four digits, whose thousands' comma and unit reach under the caption.
+    bool grown;  // With figures of four digits.
   } cases[] = {
       {"en", {1280, 800}, false},
       {"ja", {720, 1280}, false},
@@ -112,6 +114,7 @@ TEST(StatusBoardTest, RowsRollUnderTheBevelAndRestWholeOnTheFace) {
       // In Japanese the guests' caption is drawn in full-width katakana where that fits its room.
       const std::vector<String> captions{LT(u"全体人気"), LT(u"本日のｹﾞｽﾄ"), WidenKana(LT(u"本日のｹﾞｽﾄ")),
                                          LT(u"滞在数")};
+      const auto isCaption = [&](const DrawnBox& text) { return std::ranges::find(captions, text.name) != captions.end(); };
       // The board's slide eases into its rest and stands a pixel or two short of it for some frames: it rests once it
       // has stood still longer than that.
       constexpr int kStillFrames = 8;
@@ -122,9 +125,23 @@ TEST(StatusBoardTest, RowsRollUnderTheBevelAndRestWholeOnTheFace) {
       for (int frame = 0; frame < kFramesOfACycle; ++frame) {
         const BoardFrame board = DrawBoard(player, captions);
         ASSERT_FALSE(board.texts.empty()) << where;
-        const auto under = [&](float x, float y) {
-          return std::ranges::any_of(board.over, [&](const DrawnBox& picture) { return IsOpaqueAt(picture, x, y); });
+        const RectangleF& window = *board.texts.front().clip;
+        const float pixel = window.Height() / kWindowHeight;
+        const auto colourUnder = [&](float x, float y) {
+          std::optional<uint32_t> colour;
+          for (const DrawnBox& picture : board.under)
+            if (const std::optional<uint32_t> shown = ColourAt(picture, x, y); shown && *shown >> 24 == 0xFF) colour = shown;
+          return colour;
         };
+        const auto coveredOver = [&](float x, float y) {
+          return std::ranges::any_of(board.over, [&](const DrawnBox& picture) {
+            const std::optional<uint32_t> shown = ColourAt(picture, x, y);
+            return shown && *shown >> 24 != 0;
+          });
+        };
+        const std::optional<uint32_t> face =
+            colourUnder((window.left + window.right) / 2, (window.top + window.bottom) / 2);
+        ASSERT_TRUE(face) << where;
         const auto same = [](const std::vector<DrawnBox>& one, const std::vector<DrawnBox>& other) {
           return std::ranges::equal(one, other, [](const DrawnBox& a, const DrawnBox& b) {
             return a.name == b.name && a.box.top == b.box.top && a.box.left == b.box.left;
@@ -135,51 +152,50 @@ TEST(StatusBoardTest, RowsRollUnderTheBevelAndRestWholeOnTheFace) {
         const bool still = stillFor >= kStillFrames;
         rests += still;
         for (const DrawnBox& text : board.texts) {
-          const RectangleF& window = *text.clip;
           const Ink ink = InkOf(text);
           if (ink.bottom <= window.top || ink.top >= window.bottom) continue;
           const std::string what = where + " at frame " + std::to_string(frame) + ": \"" + text.name.ToUtf8() + "\"";
           // Its columns: both ends and the middle.
           const float columns[] = {text.box.left + 1, (text.box.left + text.box.right) / 2, text.box.right - 1};
           for (const float x : columns) {
-            if (ink.top < window.top) {
+            // Where the clip cuts a letter, the letter's last row inside stands on the window's plain face, and the
+            // row outside is the rim; nothing of the bar is laid over the letters.
+            const auto cutCleanly = [&](float inside, float outside, const char* edge) {
               ++cuts;
-              EXPECT_TRUE(under(x, window.top)) << what << " is cut by the window's top, in the open";
-            }
-            if (ink.bottom > window.bottom) {
-              ++cuts;
-              EXPECT_TRUE(under(x, window.bottom - 1)) << what << " is cut by the window's foot, in the open";
-            }
+              EXPECT_EQ(colourUnder(x, inside), face) << what << " is cut at the window's " << edge
+                                                      << " on a band of its frame";
+              EXPECT_NE(colourUnder(x, outside), face) << what << ": the window's " << edge << " is not its rim";
+              EXPECT_FALSE(coveredOver(x, inside)) << what << " is drawn over at the window's " << edge;
+            };
+            if (ink.top < window.top) cutCleanly(window.top, window.top - 1, "top");
+            if (ink.bottom > window.bottom) cutCleanly(window.bottom - 1, window.bottom, "foot");
             if (!still) continue;
             EXPECT_GE(ink.top, window.top) << what;
             EXPECT_LE(ink.bottom, window.bottom) << what;
             for (float y = std::max(ink.top, window.top); y < std::min(ink.bottom, window.bottom); ++y)
-              EXPECT_FALSE(under(x, y)) << what << " has its row " << y << " under the bevel at rest";
+              EXPECT_FALSE(coveredOver(x, y)) << what << " has its row " << y << " drawn over at rest";
           }
-          if (still && std::ranges::find(captions, text.name) != captions.end())
-            captionHeights.emplace_back(text.name, text.box.Height());
+          if (still && isCaption(text)) captionHeights.emplace_back(text.name, text.box.Height());
         }
-        // At rest a row's caption and figure keep apart: their letters' rows or their columns do not meet.
-        for (size_t a = 0; still && a < board.texts.size(); ++a) {
-          for (size_t b = a + 1; b < board.texts.size(); ++b) {
-            const DrawnBox &one = board.texts[a], &other = board.texts[b];
-            const Ink oneInk = InkOf(one), otherInk = InkOf(other);
-            const bool apart = oneInk.bottom <= otherInk.top || otherInk.bottom <= oneInk.top ||
-                               one.box.right <= other.box.left || other.box.right <= one.box.left;
-            EXPECT_TRUE(apart) << where << " at frame " << frame << ": \"" << one.name.ToUtf8() << "\" (" << oneInk.top
-                               << " to " << oneInk.bottom << ") meets \"" << other.name.ToUtf8() << "\" ("
-                               << otherInk.top << " to " << otherInk.bottom << ")";
+        // A caption and a figure whose columns meet keep a clear pixel between their letters' rows, whole or cut:
+        // a descender left over the digits as the rest of its caption slides out reads as a mark on the figure.
+        for (const DrawnBox& caption : board.texts) {
+          if (!isCaption(caption)) continue;
+          for (const DrawnBox& figure : board.texts) {
+            if (isCaption(figure) || caption.box.right <= figure.box.left || figure.box.right <= caption.box.left)
+              continue;
+            const Ink captionInk = InkOf(caption), figureInk = InkOf(figure);
+            const bool clear = captionInk.bottom + pixel <= figureInk.top || figureInk.bottom + pixel <= captionInk.top;
+            EXPECT_TRUE(clear) << where << " at frame " << frame << ": \"" << caption.name.ToUtf8() << "\" ("
+                               << captionInk.top << " to " << captionInk.bottom << ") comes within a pixel of \""
+                               << figure.name.ToUtf8() << "\" (" << figureInk.top << " to " << figureInk.bottom << ")";
           }
         }
         // Rows stand one under another, as the board's twenty-pixel steps show them: in a slide the foot of one row
-        // leaves as the top of the next comes in, and some letter always shows on the window's open face. Rows that
-        // stood a whole window apart left it empty for frames in the middle of each slide.
+        // leaves as the top of the next comes in, and some letter always shows in the window.
         const bool shows = std::ranges::any_of(board.texts, [&](const DrawnBox& text) {
           const Ink ink = InkOf(text);
-          const float x = (text.box.left + text.box.right) / 2;
-          for (float y = std::max(ink.top, text.clip->top); y < std::min(ink.bottom, text.clip->bottom); ++y)
-            if (!under(x, y)) return true;
-          return false;
+          return std::max(ink.top, window.top) < std::min(ink.bottom, window.bottom);
         });
         EXPECT_TRUE(shows) << where << " at frame " << frame << ": the board's window stands empty";
         if (HasFailure()) return;
@@ -190,7 +206,7 @@ TEST(StatusBoardTest, RowsRollUnderTheBevelAndRestWholeOnTheFace) {
         EXPECT_EQ(height, captionHeights.front().second)
             << where << ": \"" << caption.ToUtf8() << "\" is drawn at a size of its own";
       }
-      EXPECT_GT(cuts, 0) << where << ": the board rolled";
+      EXPECT_GT(cuts, 0) << where << ": the board slid";
     }
   }
 }

@@ -15,9 +15,6 @@ from builder.art import PICTURE, Pack
 
 # The park screen clips the board's rows to this box of the status bar's first frame: x, y, width, height.
 BOARD_CLIP = 25, 5, 47, 18
-# It draws the bar's fourth frame, the window's bevel, over the rows; the frames stand side by side, each as wide as
-# the bar.
-BOARD_BEVEL_FRAME, BAR_WIDTH = 3, 220
 # The title tiles its hedge along its foot, one pixel below it, and writes the version 5 pixels above the foot in
 # letters about 10 high with a one-pixel outline.
 HEDGE_BELOW_FOOT = 1
@@ -46,22 +43,9 @@ class BackingsTest(unittest.TestCase):
         )
         self.assertTrue((rim[..., 3] == 255).all())
         self.assertGreater(luminance(rim).min(), luminance(inside).max() + 60)
-        # The face darkens towards its top and foot, where a row rolls out of sight.
-        middle = luminance(inside[height // 2]).mean()
-        self.assertLess(luminance(inside[0]).mean(), middle)
-        self.assertLess(luminance(inside[-1]).mean(), middle)
-
-    def test_the_board_bevel_covers_the_rows_only_along_the_faces_outer_rows(self):
-        bar = picture(park_screen, "uisozai", "STATUS_BAR")
-        x, y, width, height = BOARD_CLIP
-        bevel = bar[:80, BOARD_BEVEL_FRAME * BAR_WIDTH : (BOARD_BEVEL_FRAME + 1) * BAR_WIDTH]
-        # Opaque, so that a row rolling under it shows no sliver of its letters, and in the face's own shading.
-        for row in (y, y + height - 1):
-            self.assertTrue((bevel[row, x : x + width, 3] == 255).all(), bevel[row, x : x + width, 3])
-            self.assertTrue((bevel[row, x : x + width] == bar[row, x : x + width]).all())
-        covered = bevel[..., 3] > 0
-        covered[y, x : x + width] = covered[y + height - 1, x : x + width] = False
-        self.assertFalse(covered.any())
+        # One plain face edge to edge: a row that the clip cuts half way past is cut at the rim, with no band of
+        # shading inside the clip for half a letter to show on.
+        self.assertTrue((inside == inside[height // 2, width // 2]).all())
 
     def test_the_hedge_is_plain_where_the_version_stands(self):
         hedge = picture(title_parts, "load", "TITLE_HEDGE")
