@@ -2649,7 +2649,7 @@ TEST_F(RealMouseTest, AClickOnARowButtonInTheFrameThatTheParkChangesIsTheButtons
 }
 
 // Escape is the game's Back: with a cell chosen on the map, it lets go of the cell's buttons, and only from the plain
-// park does it ask whether to quit. The question starts on No, so that Escape and then Enter plays on.
+// park, after a pause, does it ask whether to quit. The question starts on No, so that Escape and then Enter plays on.
 TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
   StartANewPark();
   DragAPathToTheMiddle();
@@ -2667,6 +2667,9 @@ TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
   EXPECT_FALSE(buttons.IsRowShown()) << "Escape left the cell chosen";
   EXPECT_TRUE(IsInPark()) << TopForm();
 
+  // A quick second press would only follow on the first; the hand pauses, as the test after this one shows.
+  const int64_t letGo = GameMillis();
+  WaitFor("a pause", [&] { return GameMillis() - letGo > 1000; });
   escape(/*asks=*/true);
   EXPECT_TRUE(IsInPark()) << "Enter on the question left the park, on " << TopForm();
 }
@@ -2808,6 +2811,54 @@ TEST_F(RealMouseTest, EscapePressedAgainQuicklyOrHeldAfterItClosedAWindowGoesBac
   settle();
   EXPECT_TRUE(answer.Held()) << "Escape after a pause did not ask to quit";
   EXPECT_TRUE(IsInPark()) << TopForm();
+}
+
+// Escape pressed again quickly, or held, after it let go of a cell chosen on the map is still the hand backing out of
+// the cell: the first press lets the cell's buttons go, no window closing, and the presses that follow it press
+// nothing, so that no quit question comes over the park. After a pause Escape asks, as the test before shows.
+TEST_F(RealMouseTest, EscapePressedAgainQuicklyOrHeldAfterItLetGoOfAChosenCellAsksNothing) {
+  StartANewPark();
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const auto settle = [&] {
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  };
+  const auto lookIsOver = [&] { return !camera.IsMoving() && !camera.IsMovePutOff(); };
+  // The park's own looks let a chosen cell go as they begin, so the cell is chosen again once such a look is over.
+  const auto chooseTheCell = [&] {
+    for (int tries = 0;; ++tries) {
+      WaitFor("the park's own look to end", lookIsOver);
+      if (IsInPark() && !buttons.IsRowShown()) {
+        ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                       [&] { return buttons.IsRowShown(); });
+      }
+      settle();
+      if (IsInPark() && buttons.IsRowShown() && lookIsOver()) return;
+      if (tries == kTries) throw std::runtime_error("the park's own looks kept the path's buttons from staying");
+      if (!IsInPark() || OpenedByItself()) AnswerWhatOpens();
+    }
+  };
+
+  for (const auto& [how, hand] : {std::pair{"twice", "key --window %1 --delay 150 Escape Escape"},
+                                  {"three-times", "key --window %1 --delay 12 Escape Escape Escape"},
+                                  {"held", "keydown --window %1 Escape sleep 1.5 keyup --window %1 Escape"}}) {
+    SCOPED_TRACE(hand);
+    chooseTheCell();
+    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    AnswerIfHeld answer;
+    KeepTheClockToTheHand();
+    const ScopeGuard keepsNoPace([this] { beforeFrame_ = nullptr; });
+    Do(hand);
+    beforeFrame_ = nullptr;
+    settle();
+    EXPECT_FALSE(answer.Held()) << "a press after the one that let go of the cell asked to quit";
+    EXPECT_FALSE(buttons.IsRowShown()) << "Escape left the cell chosen";
+    EXPECT_TRUE(IsInPark()) << TopForm();
+    Shot("escape-" + std::string(how) + "-on-a-chosen-cell");
+    const int64_t pressed = GameMillis();
+    WaitFor("a pause", [&] { return GameMillis() - pressed > 1000; });
+  }
 }
 
 // A question over the park hears the mouse in place of the game. A click that answers it is the player's hand on the

@@ -489,11 +489,13 @@ class Canvas : public KeyConstants {
   static constexpr int64_t kKeySeriesMillis = 500;
   // Escape and Backspace both press Back, and quick presses of the two make one series, apart from any key's.
   static constexpr int kBackSeries = KEYID_B_BACK + 1;
-  // The latest key press of a series, and the forms as they stood, bottom first, at the series' first press.
+  // The latest key press of a series, the forms as they stood, bottom first, at the series' first press, and whether
+  // that press went back a step on the screen on top, letting go of what it showed.
   struct KeySeries {
     int id = -1;
     int64_t lastMillis = 0;
     List<WeakRef<FormBase>> forms;
+    bool steppedBack = false;
   };
   KeySeries keySeries_;
   bool onMouseRight_ = false;

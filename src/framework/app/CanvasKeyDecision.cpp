@@ -278,18 +278,18 @@ bool Canvas::OnKeyDown(KeyCode code, const KeyEvent& evt, Keypad* keypad) {
   return true;
 }
 
-// A key pressed again quickly, after its press closed the screen on top, lands on the screen that the closing revealed,
-// which the hand was not aimed at: Enter pressed twice to read through a talk, the talk gone at the first, would choose
-// on the park below, and Escape pressed twice to leave a window would go back from the screen under it too, or ask to
-// quit over the park. As the second click of a double click, it presses nothing, down to its release, and it keeps the
-// series going, so that a key pressed over and over reaches the screen below only once the hand has paused.
+// A key pressed again quickly, after its press closed the screen on top or went back a step on it, lands on what the
+// first press left, which the hand was not aimed at: Enter pressed twice to read through a talk, the talk gone at the
+// first, would choose on the park below, and Escape pressed twice to leave a window, or to let go of a cell chosen on
+// the map, would go back from the screen under the window too, or ask to quit over the park. As the second click of a
+// double click, it presses nothing, down to its release, and it keeps the series going, so that a key pressed over and
+// over reaches what the first press left only once the hand has paused.
 bool Canvas::IsFollowOnKeyPress(int id) {
   const int64_t now = JSystem::UptimeMillis();
   const bool inSeries = keySeries_.id == id && now - keySeries_.lastMillis < kKeySeriesMillis;
   keySeries_.lastMillis = now;
-  if (inSeries && IsClosedToReveal(keySeries_.forms)) return true;
-  keySeries_.id = id;
-  keySeries_.forms = FormsNow();
+  if (inSeries && (keySeries_.steppedBack || IsClosedToReveal(keySeries_.forms))) return true;
+  keySeries_ = {.id = id, .lastMillis = now, .forms = FormsNow()};
   return false;
 }
 
@@ -304,7 +304,7 @@ void Canvas::PressBackOrMenu(KeyCode code) {
     // A keypad lets go of the first two soft keys by itself, but the others would stay down for good.
     KeyClick(softKey);
   } else if (back && manager && !CheckInputGuard()) {
-    manager->ProcessBackKey(code == Escape);
+    keySeries_.steppedBack = manager->ProcessBackKey(code == Escape);
   }
 }
 

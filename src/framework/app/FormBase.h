@@ -42,9 +42,12 @@ class FormBase : public Object, public TouchValueAccessor, public IComponentCont
   virtual void Suspend() {}
   virtual bool Finish() { return true; }
   virtual void RefreshSoftLabel() {}
-  // True keeps the event, or the back key, from the forms below.
+  // True keeps the event from the forms below.
   virtual bool ProcessEvent(const AppEvent&) { return false; }
-  virtual bool ProcessBackKey() { return !CheckMainWindow(); }
+  // What a form made of the back key: it left it to the forms below, it kept it from them, or it went back a step on
+  // itself, letting go of something that it showed, and so kept it too.
+  enum class BackKeyUse { Passed, Kept, SteppedBack };
+  virtual BackKeyUse ProcessBackKey() { return CheckMainWindow() ? BackKeyUse::Passed : BackKeyUse::Kept; }
   // A screen in its own right, not a window over one.
   virtual bool CheckMainWindow();
   virtual bool IsFilledScreen() { return CheckMainWindow(); }

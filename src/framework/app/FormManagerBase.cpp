@@ -345,9 +345,18 @@ void FormManagerBase::ProcessEvent(AppEventType type, List<String> args) {
     manager->ProcessEvent(AppEvent(type, std::move(args)));
 }
 
-void FormManagerBase::ProcessBackKey(bool terminate) {
-  if (const Ref<WebBox> box = FindBrowsingWebBox()) return box->Back();
-  if (!OfferToLiveForms([](FormBase& form) { return form.ProcessBackKey(); }) && terminate) ShowTerminationDialog();
+bool FormManagerBase::ProcessBackKey(bool terminate) {
+  if (const Ref<WebBox> box = FindBrowsingWebBox()) {
+    box->Back();
+    return false;
+  }
+  FormBase::BackKeyUse use = FormBase::BackKeyUse::Passed;
+  OfferToLiveForms([&use](FormBase& form) {
+    use = form.ProcessBackKey();
+    return use != FormBase::BackKeyUse::Passed;
+  });
+  if (use == FormBase::BackKeyUse::Passed && terminate) ShowTerminationDialog();
+  return use == FormBase::BackKeyUse::SteppedBack;
 }
 
 String FormManagerBase::QuitQuestion() {

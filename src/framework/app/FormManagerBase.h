@@ -102,8 +102,9 @@ class FormManagerBase : public Object {
   void ProcessEvent(const AppEvent& evt);
   // To the application's manager, if there is one.
   static void ProcessEvent(AppEventType type, List<String> args = {});
-  // With `terminate`, a back key that no form takes asks whether to quit.
-  void ProcessBackKey(bool terminate = true);
+  // With `terminate`, a back key that no form takes asks whether to quit. True when a form went back a step on itself
+  // with it, closing nothing.
+  bool ProcessBackKey(bool terminate = true);
   void ShowTerminationDialog();
   // The quit question in the player's language, with the manager's line on what quitting loses, if it has one.
   static String QuitQuestion();

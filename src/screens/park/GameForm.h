@@ -52,7 +52,7 @@ class GameForm : public MyFormBase {
   bool Update() override;
   void Draw(Graphics& g) override;
   bool Finish() override;
-  bool ProcessBackKey() override;
+  BackKeyUse ProcessBackKey() override;
   String ToString() const override;
 
   World& GetWorld() const;

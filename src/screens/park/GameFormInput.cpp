@@ -64,17 +64,17 @@ void GameForm::SetTouchValue(int type, int value) {
 
 // Back first lets go of what the player chose on the map, and only the plain park leaves the key to the question
 // whether to quit.
-bool GameForm::ProcessBackKey() {
+GameForm::BackKeyUse GameForm::ProcessBackKey() {
   if (state_ == STATE_HEAT_MAP) {
     ChangeState(STATE_MAIN);
-    return true;
+    return BackKeyUse::SteppedBack;
   }
   ButtonSystem& buttons = world_->GetSystem<ButtonSystem>();
-  if (state_ != STATE_MAIN || !buttons.IsRowShown()) return false;
+  if (state_ != STATE_MAIN || !buttons.IsRowShown()) return BackKeyUse::Passed;
   apdat_.PlaySe(Se::Cancel);
   buttons.ClearButtons();
   ParkHost::Current().HideStaffEffects();
-  return true;
+  return BackKeyUse::SteppedBack;
 }
 
 int GameForm::GetMouseWheelMode() const { return Canvas::kWheelZooms; }

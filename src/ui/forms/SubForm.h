@@ -45,7 +45,7 @@ class SubForm : public MyFormBase {
   // Lets a job that still runs end on its own, so that its outcome is whole once it has.
   bool Finish() override;
   bool Pop() override;
-  bool ProcessBackKey() override { return true; }
+  BackKeyUse ProcessBackKey() override { return BackKeyUse::Kept; }
   bool OnTouchEvent(TouchEvent& e) override;
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;

@@ -152,7 +152,7 @@ TEST_F(FormStackTest, AFormThatPopsItselfLivesToTheEndOfTheFrame) {
 TEST_F(FormStackTest, AFormClosedByTheBackKeyStaysClosed) {
   struct Closing : TraceForm {
     using TraceForm::TraceForm;
-    bool ProcessBackKey() override { return Pop(); }
+    BackKeyUse ProcessBackKey() override { return Pop() ? BackKeyUse::Kept : BackKeyUse::Passed; }
   };
   forms->Push(New<Closing>("top", trace));
   Step();
@@ -170,9 +170,9 @@ class KeyForm : public TraceForm {
       if (canvas.CheckKeyPulse(key_) || (key_ != Canvas::KEY_BACK && canvas.CheckKeyRepeat(key_))) Hear();
     };
   }
-  bool ProcessBackKey() override {
+  BackKeyUse ProcessBackKey() override {
     if (key_ == Canvas::KEY_BACK) Hear();
-    return true;
+    return BackKeyUse::Kept;
   }
 
   std::function<void(KeyForm&)> onKey;

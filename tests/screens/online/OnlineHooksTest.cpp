@@ -49,7 +49,7 @@ class MigrationHost : public MyFormBase {
     drewNothing = MyMigration::GetInstance().Draw(g);
   }
   // Back belongs to the client here.
-  bool ProcessBackKey() override { return true; }
+  BackKeyUse ProcessBackKey() override { return BackKeyUse::Kept; }
 
   std::vector<bool> answers;
   bool drewNothing = true;
