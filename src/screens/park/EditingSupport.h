@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "framework/base/Ref.h"
@@ -27,32 +28,38 @@ inline constexpr int kButtonSpread = 21, kButtonsBelow = 24, kPriceBelow = 61;
 constexpr int BlinkPhase(int loopCounter) { return loopCounter / 15 % 2; }
 
 // The picture of what is about to be placed blinks, but from the frame in which it appears or moves: a glance at a
-// piece just put down, turned or carried never finds it gone. The blink counts updates, and when the frames come too
-// slowly for it, it never hides the piece for longer than its hidden half lasts at full speed: an update count that
-// crawls would otherwise keep the piece out of sight for seconds.
+// piece just put down, turned or carried never finds it gone. The blink counts updates, 15 to each half, and keeps to
+// the time that they take at full speed when they come more slowly than that: on a busy machine each drawn frame has
+// one update however long it took, and a blink counted in updates alone would show the piece for a second and more and
+// then hide it just when the player looks again after a click. Nor is it ever hidden for longer than a half and a
+// frame at full speed: frames as far apart as the blink's halves, or its whole, would otherwise keep falling in the
+// hidden half.
 class PlacingBlink {
  public:
-  // The hidden half at full speed, 15 updates at 30 a second, and some leeway for the clock that paces the frames.
-  static constexpr int64_t kHiddenHalfMillis = 15 * 1000 / 30, kLeewayMillis = 50;
+  // A half of the blink, 15 updates at 30 a second, and the time of one of them.
+  static constexpr int kHalfUpdates = 15, kUpdatesPerSecond = 30;
+  static constexpr int64_t kHalfMillis = int64_t{kHalfUpdates} * 1000 / kUpdatesPerSecond,
+                           kUpdateMillis = 1000 / kUpdatesPerSecond;
 
   // Shows the piece again from the frame counted by `loopCounter`, drawn at `nowMillis` on the pacing clock.
   void Restart(int loopCounter, int64_t nowMillis) {
     since_ = loopCounter;
-    shownAtMillis_ = nowMillis;
+    startedAtMillis_ = shownAtMillis_ = nowMillis;
     isOn_ = true;
   }
-  // Once a frame, before it is drawn: whether the piece shows in it. A hidden half that has outlasted its time starts
-  // the blink again, so that the piece then shows for a whole half as well.
+  // Once a frame, before it is drawn: whether the piece shows in it.
   void Decide(int loopCounter, int64_t nowMillis) {
-    if (nowMillis - shownAtMillis_ > kHiddenHalfMillis + kLeewayMillis) return Restart(loopCounter, nowMillis);
-    isOn_ = BlinkPhase(loopCounter - since_) == 0;
+    const int64_t counted = loopCounter - since_;
+    const int64_t timed = (nowMillis - startedAtMillis_) * kUpdatesPerSecond / 1000;
+    const bool isShownHalf = std::max(counted, timed) / kHalfUpdates % 2 == 0;
+    isOn_ = isShownHalf || nowMillis - shownAtMillis_ > kHalfMillis + kUpdateMillis;
     if (isOn_) shownAtMillis_ = nowMillis;
   }
   bool IsOn() const { return isOn_; }
 
  private:
   int since_ = 0;
-  int64_t shownAtMillis_ = 0;
+  int64_t startedAtMillis_ = 0, shownAtMillis_ = 0;
   bool isOn_ = true;
 };
 
