@@ -328,13 +328,17 @@ class RealMouseTest : public testing::Test {
   // Frames in which a click has long done what it does, on a loaded machine too.
   static constexpr int kFramesToAct = 60;
 
+  // The window's pixels as the display server shows them, written to `file` (a PNG when it ends in .png, else a PPM).
+  static bool ReadTheWindowInto(const std::string& file) {
+    const std::string line = std::string(TESTS_SOURCE_DIR) + "/support/window-picture.py \"$(xdotool search --name '" +
+                             kTitle + "' | head -1)\" '" + file + "'";
+    return std::system(velmo::WithTimeLimit(line, VirtualDesktop::kCommandLimitSeconds).c_str()) == 0;
+  }
   // With REAL_MOUSE_SHOTS set to a folder, a picture of the window as it stands, for the eye.
   static void Shot(const std::string& name) {
     const char* folder = std::getenv("REAL_MOUSE_SHOTS");
     if (!folder) return;
-    const std::string line = "import -window \"$(xdotool search --name '" + std::string(kTitle) + "' | head -1)\" '" +
-                             folder + "/" + name + ".png'";
-    std::system(velmo::WithTimeLimit(line, VirtualDesktop::kCommandLimitSeconds).c_str());
+    ReadTheWindowInto(std::string(folder) + "/" + name + ".png");
   }
 
   // The window as the display server shows it, read back as a person's eye sees it, in window pixels.
@@ -348,10 +352,7 @@ class RealMouseTest : public testing::Test {
   };
   Picture TakePicture() const {
     const std::string file = (folder_.Path() / "window.ppm").string();
-    const std::string line = "import -window \"$(xdotool search --name '" + std::string(kTitle) + "' | head -1)\" -depth 8 'ppm:" +
-                             file + "'";
-    if (std::system(velmo::WithTimeLimit(line, VirtualDesktop::kCommandLimitSeconds).c_str()) != 0)
-      throw std::runtime_error("the window could not be read back");
+    if (!ReadTheWindowInto(file)) throw std::runtime_error("the window could not be read back");
     std::ifstream in(file, std::ios::binary);
     std::string magic;
     Picture picture;
