@@ -103,9 +103,12 @@ def panels(pack):
     )
 
 
+# The talk window is the speech bubble alone. Its name plate, which the talk lays at (67, 121) under the speaker's name,
+# is a picture of its own, so that the bubble grows open empty and the plate comes with the name, the speaker and the
+# words; a blank plate under an empty bubble read as a talk that had lost them.
 def _talk():
     speech = bubble(228, 102, "path.outline", "cream.shade", PAPER, tail_at=42, tail=7, radius=9)
-    return compose((240, 160), (speech, 6, 22), (button(140, 20, "blue", "shade", radius=8), 67, 121))
+    return compose((240, 160), (speech, 6, 22))
 
 
 def _letter():
@@ -153,6 +156,7 @@ def windows(pack):
         INFO_BACK=framed(200, 100, "gold", "navy.base", radius=8),
         MENU_WINDOW=_menu(),
         WINDOW_TALK=_talk(),
+        TALK_NAME_PLATE=button(140, 20, "blue", "shade", radius=8),
         WINDOW_MAIL=_letter(),
     )
 

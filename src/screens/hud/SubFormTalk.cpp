@@ -20,6 +20,8 @@ Layout SubFormTalk::Declare() {
               .Touch(kWindowKey)
               .TouchMargin(100, 200)
               .Children({
+                  // The plate is no part of the window's picture: it comes with the name, once the window has opened.
+                  Picture(R::Window::IMG_TALK_NAME_PLATE).Offset(67, 121).Size(140, 20),
                   Text(&charaName_).Offset(71, 125).Size(132, 17).White().Outline(32, 32, 32).TextAlign(TopCenter),
                   TypedText(&message_, {.speed = 1000, .blocksInput = false, .skippable = false})
                       .Id(kMessageUid)

@@ -1951,6 +1951,89 @@ TEST_F(HudScreensTest, TalkCompletesThenTurnsThenCloses) {
   EXPECT_FALSE(AppData::GetInstance().CheckSaveFlag(GameFlag::NewCustomerLocked));
 }
 
+// A talk opens as its bubble alone, growing into place for its first few frames; the name plate comes in the same frame
+// as the name on it, the speaker beside it and the first words. The plate was part of the window's picture, and in the
+// opening frames a blank plate stood under an empty bubble, which read as a talk that had lost its speaker and words.
+TEST_F(HudScreensTest, TalkOpensAsItsBubbleAloneAndShowsThePlateOnlyWithNameSpeakerAndWords) {
+  // The window's picture is 240 x 160, and the name lies at (71, 125), 132 x 17, in it.
+  constexpr float kWindowWidth = 240, kNameX = 71, kNameY = 125, kNameWidth = 132, kNameHeight = 17;
+  // The window grows open while its production counter runs up to 2, from -1 at most.
+  constexpr int kOpeningFrames = 4;
+  const String window = R::Window::ImgWindowTalk()->GetFullName();
+  struct Speaker {
+    const char* what;
+    TalkCharaType type;
+    int eventCharaId;
+    int charaIndex;
+  };
+  const int guest = Data::Chara.FindFirst([](const CharaData& chara) { return chara.imgId >= 0; })->id;
+  for (const Speaker& speaker :
+       {Speaker{"an event character", TalkCharaType::EventChara, Data::Talk[0].eventCharaId, -1},
+        Speaker{"a guest", TalkCharaType::Chara, -1, guest}}) {
+    ScopedValue type(Data::Talk[0].charaType, speaker.type);
+    ScopedValue eventChara(Data::Talk[0].eventCharaId, speaker.eventCharaId);
+    FormManager::GetInstance().Push(New<SubFormTalkSub>(0, u"", speaker.charaIndex));
+
+    std::optional<RectangleF> bubble;
+    std::vector<velmo::DrawnBox> overIt;  // what the frame draws after the window's picture
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == window) {
+        bubble = bubble
+                     ? RectangleF{std::min(bubble->left, drawn.box.left), std::min(bubble->top, drawn.box.top),
+                                  std::max(bubble->right, drawn.box.right), std::max(bubble->bottom, drawn.box.bottom)}
+                     : drawn.box;
+        overIt.push_back(drawn);  // its own pixels count under the name too
+      } else if (bubble) {
+        overIt.push_back(drawn);
+      }
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    int emptyFrames = 0, fullFrames = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      bubble.reset();
+      overIt.clear();
+      player_.Frames(1);
+      if (!bubble) {
+        EXPECT_EQ(emptyFrames + fullFrames, 0) << speaker.what << ": the window left at frame " << frame;
+        continue;
+      }
+      const float scale = bubble->Width() / kWindowWidth;
+      const RectangleF name{bubble->left + kNameX * scale, bubble->top + kNameY * scale,
+                            bubble->left + (kNameX + kNameWidth) * scale, bubble->top + (kNameY + kNameHeight) * scale};
+      bool underName = false, nameShown = false, wordsShown = false, speakerShown = false;
+      for (const DrawnBox& drawn : overIt) {
+        const bool onName = drawn.box.Meets(name);
+        if (drawn.kind == DrawnBox::Kind::Text && !drawn.name.IsEmpty()) {
+          (onName ? nameShown : wordsShown) = true;
+        } else if (const std::optional<RectangleF> shown = ShownBox(drawn)) {
+          if (shown->Meets(name)) underName = true;
+          // The speaker stands at the bubble's foot, left of the plate.
+          if (drawn.name != window && shown->left >= bubble->left && shown->right <= name.left &&
+              shown->top >= bubble->top + kNameY * scale / 2)
+            speakerShown = true;
+        }
+      }
+      const bool content = nameShown || wordsShown || speakerShown;
+      if (!content) {
+        ++emptyFrames;
+        EXPECT_EQ(fullFrames, 0) << speaker.what << ": the window emptied again at frame " << frame;
+      } else {
+        ++fullFrames;
+        EXPECT_TRUE(nameShown && wordsShown && speakerShown)
+            << speaker.what << " at frame " << frame << ": name " << nameShown << ", words " << wordsShown
+            << ", speaker " << speakerShown;
+      }
+      EXPECT_EQ(underName, content) << speaker.what << " at frame " << frame
+                                    << (underName ? ": a plate without its name" : ": a name without its plate");
+    }
+    EXPECT_GT(emptyFrames, 0) << speaker.what << ": the window did not grow open";
+    EXPECT_LE(emptyFrames, kOpeningFrames) << speaker.what;
+    EXPECT_GT(fullFrames, 0) << speaker.what;
+    player_.CloseAll();
+    AwaitScreen();
+  }
+}
+
 TEST_F(HudScreensTest, MenuOutlivesItsSubMenuButNotAChosenScreen) {
   Data::Menu[MenuData::ID_MAILBOX].ChangeState(MenuData::STATE_LOCKED);
   Open(New<SubFormMenuSub>(0));
