@@ -141,7 +141,10 @@ struct ButtonSystem::NameBox {
   }
 
   void Draw(Graphics& g) const {
-    constexpr int kShadeAlpha = 128;
+    // The plate stands over the park, where guests walk by under it. At half strength their hair and outlines showed
+    // across the letters, as if they were drawn over the name; at this strength what passes under it shows only
+    // faintly, so that the name reads whole.
+    constexpr int kShadeAlpha = 232;
     constexpr int kLeftMiddle = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE;
     g.FillRect(box.X, box.Y, box.Width, box.Height, Graphics::GetColorOfRGB(0, 0, 0, kShadeAlpha));
     g.DrawString(text, box.X + kMargin, middle, kLeftMiddle, Graphics::WHITE);
