@@ -114,8 +114,10 @@ std::optional<RectangleF> EffectComponent::MoodArea() const {
   if (!IsMoodIcon() || !IsSeen()) return std::nullopt;
   const auto& sprite = Require<SpriteComponent>();
   const ResourceManager& icons = *R::PackageAt(sprite.ResId());
+  // Drawn at its height over the ground, as every sprite is: a guest's face stands well above the guest's feet.
   const PointF at = DrawnPosition();
-  const auto [left, top] = icons.GetSebAnchorPosition(at.X, at.Y, sprite.SebId(), sprite.Frame(), sprite.Anchor());
+  const auto [left, top] =
+      icons.GetSebAnchorPosition(at.X, at.Y - at.H, sprite.SebId(), sprite.Frame(), sprite.Anchor());
   const Rect face = icons.seb[sprite.SebId()]->GetPixelRect(sprite.Frame());
   const RectangleF natural{left + static_cast<float>(face.X), top + static_cast<float>(face.Y),
                            left + static_cast<float>(face.Right()), top + static_cast<float>(face.Bottom())};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 #include <unordered_map>
 
@@ -9,6 +10,7 @@
 #include "park/components/BalloonComponent.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/EffectComponent.h"
+#include "park/components/GoodsSlotComponent.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/state/HudBands.h"
 #include "park/world/Camera.h"
@@ -32,26 +34,35 @@ RectangleF Moved(const RectangleF& area, const Shift& shift) {
 
 Shift Plus(const Shift& a, const Shift& b) { return {a.right + b.right, a.lift + b.lift}; }
 
-// A building's picture, where it stands on the map.
+// A building's picture, where it stands on the map, and whether the building sells goods: a stall.
 struct Picture {
   const ChipComponent* chip;
   RectangleF area;
+  bool sells;
 };
 
 std::vector<Picture> BuildingPictures(World& world) {
   std::vector<Picture> pictures;
   for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
     const auto* chip = building->GetComponent<ChipComponent>();
-    if (const auto area = chip ? chip->PictureArea() : std::nullopt) pictures.push_back({chip, *area});
+    if (const auto area = chip ? chip->PictureArea() : std::nullopt)
+      pictures.push_back({chip, *area, building->HasComponent<GoodsSlotComponent>()});
   }
   return pictures;
 }
 
-// Which of the pictures about some words show a pixel under their letters as they are lifted, tested every other
-// pixel: each row's answer is kept once found, as each lift tests the rows of the one two pixels lower but its lowest.
+std::vector<Picture> StallPictures(const std::vector<Picture>& pictures) {
+  std::vector<Picture> stalls;
+  std::ranges::copy_if(pictures, std::back_inserter(stalls), &Picture::sells);
+  return stalls;
+}
+
+// Which of the pictures about some words show a pixel under their letters as they are lifted, tested at every pixel:
+// tested at every other one, money was let stand on the pixels of a stall's sign that the test stepped over. Each
+// row's answer is kept once found, as each lift tests the rows of the one a pixel lower but its lowest.
 class PicturesUnderWords {
  public:
-  static constexpr float kStep = 2;
+  static constexpr float kStep = 1;
 
   PicturesUnderWords(const RectangleF& words, std::vector<const Picture*> pictures)
       : words_(words), pictures_(std::move(pictures)) {}
@@ -322,16 +333,22 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     }
   }
   const size_t balloons = boxes.size();
-  std::vector<Picture> pictures;
+  std::vector<Picture> pictures, stallPictures;
   bool picturesFound = false;
   std::vector<float> roofLifts(boxes.size(), 0);
   for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
     if (auto area = effect->DrawnArea()) {
-      // Words over a guest read clear of the buildings that the map shows under them.
+      // Words over a guest read clear of the buildings that the map shows under them, and a sale's money clear of the
+      // stalls: a stall's takings rise from its counter, over its sign and roof. Money elsewhere rises where it was
+      // made, over a ride's gate or the ground.
       float roofLift = 0;
-      if (effect->Type() == EffectType::Text) {
-        if (!std::exchange(picturesFound, true)) pictures = BuildingPictures(world);
-        roofLift = LiftOffPictures(*area, pictures);
+      const bool isMoney = effect->Type() == EffectType::Money;
+      if (effect->Type() == EffectType::Text || isMoney) {
+        if (!std::exchange(picturesFound, true)) {
+          pictures = BuildingPictures(world);
+          stallPictures = StallPictures(pictures);
+        }
+        roofLift = LiftOffPictures(*area, isMoney ? stallPictures : pictures);
         *area = Moved(*area, {0, roofLift});
       }
       roofLifts.push_back(roofLift);

@@ -16,8 +16,9 @@ class World;
 
 // The guests' speech balloons, the words that pop up over a person ("BYE BYE") and the money that rises from a sale,
 // placed for one drawing of the map so that none covers another or the bars and panels drawn over the map. Words that
-// would lie on a building's picture, a roof in front of their guest or a fence behind, first rise until they read
-// clear of it, within kMostLiftOffRoofs, or at least clear of the pictures that they lay on. One that
+// would lie on a building's picture, a roof in front of their guest or a fence behind, and money that would lie on a
+// stall's sign or roof, first rise until they read clear of it, within kMostLiftOffRoofs, or at least clear of the
+// pictures that they lay on. One that
 // stands partly past the left or right side of the screen comes in within it, and one that meets a bar moves out past
 // the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that
 // would cover a box placed before it, or come within a line's leading of it (money or words beside other money or
@@ -73,9 +74,10 @@ class FloatingTexts {
   // up to a pixel nearer a bar above, and a few pixels between their outline and a button's foot, over a roof's
   // outline or a crowd, still read as touching.
   static constexpr float kBarEndRoom = 4;
-  // How far words over a guest ("BYE BYE") rise at most to stand clear of the pictures of the buildings under them,
-  // in map pixels: a stall's whole height, over its roof both from a guest behind it and from one at its counter in
-  // front, whose words lie low on its sign. Where that is not enough (a tall ride behind), they stay over their guest.
+  // How far money or words over a guest ("BYE BYE") rise at most to stand clear of the pictures of the buildings
+  // under them, in map pixels: a stall's whole height, over its roof both from a guest behind it and from one at its
+  // counter in front, whose sale or words lie low on its sign. Where that is not enough (a tall ride behind), they
+  // stay over their guest.
   static constexpr float kMostLiftOffRoofs = 72;
 
   // Before each drawing of the map.

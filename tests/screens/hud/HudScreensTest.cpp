@@ -41,6 +41,7 @@
 #include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/components/ScaleComponent.h"
 #include "park/components/SpriteComponent.h"
+#include "park/components/TaskComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
@@ -67,6 +68,7 @@
 #include "park/world/ConstructionBase.h"
 #include "park/world/EntityFactory.h"
 #include "park/world/EntityManager.h"
+#include "park/world/EntityTask.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
@@ -1117,6 +1119,63 @@ TEST_F(HudScreensTest, BalloonsRiseClearOfTheNeedsOverWalkersHeads) {
   }
 }
 
+// A guest in a crowd who shows a favourite mood: its face pops up over the guest's head, where the emote draws it, to
+// three times its size, over the "zz" of a tired guest beside and the balloon of one who talks. The face is placed
+// where it is drawn, so the need under it is left out and the balloon rises clear of it, in both orientations; a face
+// placed at its guest's feet let both be drawn through it.
+TEST_F(HudScreensTest, AFaceThatPopsUpOverACrowdKeepsItsNeedsAndBalloonsClear) {
+  constexpr float kFavourite = 3;
+  constexpr int kGrowing = 40;                                // Steps until the face has grown to its size.
+  constexpr float kFaceLeftOfGuest = 8, kFaceOverGuest = 40;  // Where the emote draws the face's top left corner.
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string what = std::to_string(size.width);
+    player_.Resize(size);
+    player_.Frames(5);
+    // Three guests who stand still in the middle of the view.
+    const auto standing = [&] {
+      const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], ViewMiddle());
+      guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+      TasksOf(*guest).AddWait(INT32_MAX);
+      return guest;
+    };
+    const Ref<Entity> happy = standing(), tired = standing(), talker = standing();
+    tired->Require<CustomerComponent>().FlagOn(CustomerFlags::IsTired);
+    talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
+    happy->Require<TaskComponent>().Emote(Define::EMOTION_FUN, /*popIcon=*/true, /*balloon=*/false, kFavourite);
+    player_.Frames(kGrowing);
+    const EffectComponent* face = nullptr;
+    for (const EffectComponent* effect : World::Current().GetComponents<EffectComponent>()) {
+      if (effect->MoodArea()) face = effect;
+    }
+    ASSERT_TRUE(face) << what;
+    const RectangleF grown = *face->MoodArea();
+    const PointF& guest = happy->Position();
+    EXPECT_NEAR(grown.left, guest.X - kFaceLeftOfGuest, 1) << what;
+    EXPECT_NEAR(grown.top, guest.Y - guest.H - kFaceOverGuest, 1) << what;
+    // The need and the balloon, where they stand, on the middle of the face where it is drawn.
+    const PointF drawnMiddle(guest.X - kFaceLeftOfGuest + grown.Width() / 2,
+                             guest.Y - guest.H - kFaceOverGuest + grown.Height() / 2, 0);
+    const auto centreOn = [&](const Ref<Entity>& entity, const RectangleF& area) {
+      entity->SetPosition(entity->Position() + PointF(drawnMiddle.X - (area.left + area.right) / 2,
+                                                      drawnMiddle.Y - (area.top + area.bottom) / 2, 0));
+    };
+    const std::optional<RectangleF> need = tired->Require<MultilayerSpriteRendererComponent>().NeedIconArea();
+    const std::optional<RectangleF> balloon = talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent());
+    ASSERT_TRUE(need && balloon) << what;
+    centreOn(tired, *need);
+    centreOn(talker, *balloon);
+    player_.Frames(1);
+    ASSERT_EQ(FloatingTexts::MoodAreas().size(), 1u) << what << ": the face is drawn";
+    ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what << ": the balloon is drawn";
+    EXPECT_TRUE(FloatingTexts::NeedAreas().empty()) << what << ": the need under the face is drawn";
+    const RectangleF drawnFace = FloatingTexts::MoodAreas().front();
+    EXPECT_NEAR(drawnFace.top, guest.Y - guest.H - kFaceOverGuest, 1) << what;
+    ExpectClear(FloatingTexts::DrawnAreas(), {drawnFace}, what + ", a balloon over the face");
+    for (const Ref<Entity>& entity : {happy, tired, talker}) entity->Destroy();
+    player_.Frames(kGrowing);  // Until the face has gone, before the next size.
+  }
+}
+
 // A crowd at a ride's exit, at the board of points over it: tired guests ("zz") who talk, faces that pop up over them,
 // and the money and words of those who pay and leave there, all set on the board. What is drawn of them covers neither
 // the board nor one another, in both orientations: the balloons, money and words rise clear, and a thought that has no
@@ -1414,10 +1473,12 @@ TEST_F(HudScreensTest, SalesSideBySideReadAsTwoAmounts) {
   }
 }
 
-// The words over a guest at a stall's counter, in front of it, lie low on its sign: they rise off the stall, by no
-// more than a stall's height, also where a ride stands behind the stall's roof so that nothing within that height is
-// clear of every picture.
-TEST_F(HudScreensTest, WordsOverAGuestAtAStallsCounterRiseOffItsSign) {
+// The words over a guest at a stall's counter, in front of it, and the money of the guest's drink lie low on its sign:
+// they rise off the stall, by no more than a stall's height, also where a ride stands behind the stall's roof so that
+// nothing within that height is clear of every picture. Money left there stood on the sign and roof for all of a busy
+// stall's day.
+TEST_F(HudScreensTest, WordsAndMoneyOverAGuestAtAStallsCounterRiseOffItsSign) {
+  constexpr int kDrink = 150;
   player_.Frames(5);
   World& world = AppData::GetInstance().GetWorld();
   const auto onPicture = [](const ChipComponent& chip, const RectangleF& area) {
@@ -1429,36 +1490,61 @@ TEST_F(HudScreensTest, WordsOverAGuestAtAStallsCounterRiseOffItsSign) {
     return false;
   };
   struct Case {
-    const char* what;
+    std::string what;
     std::optional<Location> rideFromStall;
+    bool money;
   };
-  const Case cases[] = {{"alone", std::nullopt}, {"with a ride behind", Location(-3, -3, 0)}};
+  std::vector<Case> cases;
+  for (const bool money : {false, true}) {
+    const std::string label = money ? "money " : "words ";
+    cases.push_back({label + "alone", std::nullopt, money});
+    cases.push_back({label + "with a ride behind", Location(-3, -3, 0), money});
+  }
   for (const Case& test : cases) {
-    // The first cells near the middle of the view where the stall, and the ride, can stand.
+    // The first cells near the middle of the view where the stall, and the ride, can stand; taken down after.
     Entity* stall = nullptr;
+    Entity* ride = nullptr;
     for (int tried = 0; tried < 8 && !stall; ++tried) {
       const Location cell = MapChip::ToCellLocation(ViewMiddle() + PointF(0, static_cast<float>(tried) * -48, 0));
       if (test.rideFromStall) {
         const Location at(cell.Xi + test.rideFromStall->Xi, cell.Yi + test.rideFromStall->Yi, 0);
-        if (!world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kTeacups], at, 0, 0)) continue;
+        ride = world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kTeacups], at, 0, 0);
+        if (!ride) continue;
       }
       stall = world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall], cell, 0, 0);
     }
     ASSERT_NE(stall, nullptr) << test.what;
+    const ScopeGuard takeDown([&] {
+      world.GetMap().DestroyBuilding(*stall);
+      if (ride) world.GetMap().DestroyBuilding(*ride);
+    });
     player_.Frames(1);
     const auto& chip = stall->Require<ChipComponent>();
-    const std::optional<RectangleF> picture = chip.PictureArea();
+    std::optional<RectangleF> picture = chip.PictureArea();
     ASSERT_TRUE(picture) << test.what;
-    // A guest a cell in front of the stall's front corner, whose words lie on its counter and sign.
-    const Ref<Entity> words = EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN);
-    words->SetPosition(stall->Position() + PointF(0, 3 * MapChip::HalfStep.Y * 2 - 4, 30));
+    // The view brings the stall to its middle, with room over its roof.
+    Camera& camera = world.GetCamera();
+    camera.SetCameraPosition((picture->left + picture->right - static_cast<float>(camera.GetGameWidth())) / 2,
+                             (picture->top + picture->bottom - static_cast<float>(camera.GetGameHeight())) / 2);
+    player_.Frames(1);
+    picture = chip.PictureArea();
+    ASSERT_TRUE(picture) << test.what;
+    // A guest a cell in front of the stall's front corner, whose words or money lie on its counter and sign.
+    const PointF guest = stall->Position() + PointF(0, 3 * MapChip::HalfStep.Y * 2 - 4, 0);
+    Ref<Entity> words;
+    if (test.money) {
+      words = EntityFactory::CreateMoneyEffect(guest, kDrink);
+    } else {
+      words = EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN);
+      words->SetPosition(guest + PointF(0, 0, 30));
+    }
     player_.Frames(1);
     const std::optional<RectangleF> standing = words->Require<EffectComponent>().DrawnArea();
     ASSERT_TRUE(standing) << test.what;
     ASSERT_TRUE(onPicture(chip, *standing)) << test.what << ": the words are not on the stall to begin with";
     ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << test.what;
     const RectangleF drawn = FloatingTexts::DrawnAreas().front();
-    EXPECT_FALSE(onPicture(chip, drawn)) << test.what << ": the words drawn at " << drawn.top << " on a stall from "
+    EXPECT_FALSE(onPicture(chip, drawn)) << test.what << ": drawn at " << drawn.top << " from " << standing->top << " on a stall from "
                                          << picture->top << " to " << picture->bottom;
     EXPECT_LE(standing->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap) << test.what;
     words->Destroy();
