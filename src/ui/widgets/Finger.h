@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "park/util/Merrow.h"
 #include "ui/widgets/EditorRect.h"
 
@@ -23,9 +25,12 @@ class Finger {
   // How far it has moved in, 0 to Reach().
   int Bob() const;
 
-  // At (X, Y), or beside a rectangle.
+  // At (X, Y), or beside a rectangle. Where what else stands beside it leaves the hand less room than its width, the
+  // hand moves in over the rectangle's own edge until it stands clear of them.
   void Draw(Graphics& g) const { PointAt(g, {X, Y, 0, 0}); }
-  void PointAt(Graphics& g, const editor::Rect& target) const;
+  void PointAt(Graphics& g, const editor::Rect& target, std::span<const editor::Rect> neighbours = {}) const;
+  // Where the hand covers when it points at a rectangle, as PointAt draws it now.
+  editor::Rect Box(const editor::Rect& target, std::span<const editor::Rect> neighbours = {}) const;
 
   FINGER_POS FingerPos = FINGER_POS::LEFT;
   int X = 0;
@@ -34,6 +39,12 @@ class Finger {
 
  private:
   static constexpr int kReach = 4;
+
+  bool StandsLeftOf(const editor::Rect& target, int handWidth) const;
+  // How far the hand must move in over the target to stand clear of the neighbours on its side, at most its width and
+  // reach, so that the hand never passes the target's edge.
+  static int Inset(const editor::Rect& hand, const editor::Rect& target, bool left,
+                   std::span<const editor::Rect> neighbours);
 
   int animCounter_ = 0;
 };

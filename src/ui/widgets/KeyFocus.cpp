@@ -58,6 +58,7 @@ void KeyFocus::ResetFocus(int uidFocus, bool isForce, bool isResetFirstFocusUid,
   if (uidFocus != -1 && isResetFirstFocusUid) firstFocusUid_ = uidFocus;
   forcedUid_ = isForce ? uidFocus : -1;
   if (listKeyFocusRects_) listKeyFocusRects_->Clear();
+  lastCollected_.clear();
   isSelectingScrollBar_ = false;
   OnTouch(ID::DOWN, /*isFirst=*/true);
   if (!isResetKeyFocus) return;
@@ -126,6 +127,8 @@ KeyFocus::Step KeyFocus::Update(bool isChangePageByKeyFocusOut) {
 
   const bool collected = listKeyFocusRects_ && isGetedKeyFocusRects_;
   if (collected) {
+    lastCollected_.clear();
+    for (const KeyFocusRect& rect : *listKeyFocusRects_) lastCollected_.push_back(rect);
     step.isExistFocusRect = !listKeyFocusRects_->IsEmpty();
     step.isLooped = listKeyFocusRects_->IsEmpty() && Key::IsSideways(keyId_) && isChangePageByKeyFocusOut;
   }
@@ -387,7 +390,23 @@ void KeyFocus::Draw(Graphics& g) {
 void KeyFocus::DrawFinger(Graphics& g) {
   if (!isShowFinger_ || fingerCounter_ >= kFingerFrames) return;
   finger_.FingerPos = FingerPos;
-  finger_.PointAt(g, rectFocus_->bounds);
+  finger_.PointAt(g, rectFocus_->bounds, FingerNeighbours());
+}
+
+std::vector<editor::Rect> KeyFocus::FingerNeighbours() const {
+  const KeyFocusRect& focus = *rectFocus_;
+  std::vector<editor::Rect> neighbours;
+  for (const KeyFocusRect& other : lastCollected_) {
+    const bool isFocus = other.uId_ == focus.uId_ && (other.IsWholeList() || focus.IsWholeList() ||
+                                                      other.scrollListElementId_ == focus.scrollListElementId_);
+    if (!isFocus && CanTakeFocus(other)) neighbours.push_back(Extent(other));
+  }
+  if (const ScrollList* list = focus.IsWholeList() ? FocusedList() : nullptr) {
+    for (const editor::Rect& cell : list->VisibleCells()) {
+      if (!cell.Overlaps(focus.bounds)) neighbours.push_back(cell);
+    }
+  }
+  return neighbours;
 }
 
 void KeyFocus::DrawRect(Graphics& g) {

@@ -98,12 +98,16 @@ class KeyFocus : public Object {
   ScrollList* FocusedList() const;
   bool ShouldDraw() const;
   void DrawFinger(Graphics& g);
+  // What else stands on the screen that the finger must leave readable: the other elements found at the last look, and
+  // the other visible cells of a focused list.
+  std::vector<editor::Rect> FingerNeighbours() const;
   void DrawRect(Graphics& g);
   void DrawScrollBar(Graphics& g);
 
   SubFormEx* form_;
   EffectSelectKeyFocus effectSelect_;
   std::vector<editor::Rect> keptClear_;
+  std::vector<KeyFocusRect> lastCollected_;  // What the last draw that collected found.
   Finger finger_;  // Its phase also bobs the scroll arrows.
   int fingerCounter_ = 0;
   bool isShowRect_ = true;

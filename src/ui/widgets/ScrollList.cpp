@@ -1,6 +1,8 @@
 // Size, scrolling, the frame's update and drawing.
 #include "ui/widgets/ScrollList.h"
 
+#include <algorithm>
+
 #include "R/FormEditor.h"
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchOption.h"
@@ -112,6 +114,20 @@ editor::Rect ScrollList::TouchCell(int index) const {
   return Grown(CellRect(index),
                {column == 0 ? MarginTouch.left : 0, row == 0 ? MarginTouch.top : 0,
                 column == dispXNum_ - 1 ? MarginTouch.right : 0, row == dispYNum_ - 1 ? MarginTouch.bottom : 0});
+}
+
+std::vector<editor::Rect> ScrollList::VisibleCells() const {
+  std::vector<editor::Rect> cells;
+  if (!AllRect) return cells;
+  const editor::Rect& area = *AllRect;
+  for (int index = 0; index < allNum_; ++index) {
+    const editor::Rect cell = CellRect(index);
+    const int left = std::max(cell.x, area.x), top = std::max(cell.y, area.y);
+    const int right = std::min(cell.x + cell.width, area.x + area.width);
+    const int bottom = std::min(cell.y + cell.height, area.y + area.height);
+    if (left < right && top < bottom) cells.push_back({left, top, right - left, bottom - top});
+  }
+  return cells;
 }
 
 int ScrollList::GetElementY(int elementId) const { return AllRect ? CellRect(elementId).y : 0; }

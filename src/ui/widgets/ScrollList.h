@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "framework/app/HandRest.h"
 #include "ui/widgets/Colors.h"
@@ -87,6 +88,9 @@ class ScrollList : public Object {
   Pos CellOffset(int index) const;
   editor::Rect CellRect(int index) const;
   int GetElementY(int elementId) const;
+  // Each element's cell, all that its card may cover, as much of it as shows in the list's rectangle, in the order of
+  // the elements.
+  std::vector<editor::Rect> VisibleCells() const;
   // The columns and the rows in view.
   void SetElementsNum(int columns) { dispXNum_ = std::max(1, columns); }
   void SetElementsMaxNum(int rows);
