@@ -53,6 +53,32 @@ def menu_tabs():
     return english, japanese
 
 
+# Menu entries that a button on the park's own screen opens as well, with that button's name in each language: the
+# foreman's telephone opens Develop Land.
+OPENED_BESIDE_THE_MENU = {"phone": ("telephone", "電話")}
+
+
+def guiding_lines():
+    """Everything that tells the player where to go, as (where it comes from, English, Japanese): each event's talk as
+    a whole, the ticker's tips, the talks of the tables and the pages of How to Play."""
+    for path in sorted((CONTENT / "events").glob("*.toml")):
+        for key, event in tomllib.loads(path.read_text(encoding="utf-8")).items():
+            said = re.findall(r"^say [^:]+: (.*) \| (.*)$", event.get("run", ""), re.M) if isinstance(event, dict) else []
+            if said:
+                yield f"{path.name}: {key}", " ".join(english for english, _ in said), " ".join(ja for _, ja in said)
+    for key, row in tomllib.loads((CONTENT / "tables" / "tips.toml").read_text(encoding="utf-8")).items():
+        if key != "presets":
+            yield f"tips.toml: {key}", row["text"][0], row["text"][1]
+    for path in sorted((CONTENT / "tables").glob("*.toml")):
+        talks = tomllib.loads(path.read_text(encoding="utf-8")).get("also", {}).get("talk", {})
+        for key, talk in talks.items():
+            for english, japanese in talk.get("pages", []):
+                yield f"{path.name}: {key}", english, japanese
+    for key, page in tomllib.loads((CONTENT / "tables" / "manual.toml").read_text(encoding="utf-8")).items():
+        if isinstance(page, dict) and isinstance(page.get("text"), dict):
+            yield f"manual.toml: {key}", page["text"]["en"], page["text"]["ja"]
+
+
 class GuideWordsTest(unittest.TestCase):
     def test_every_name_that_the_talk_points_to_is_shown_by_the_game(self):
         english, japanese = shown_names()
@@ -75,6 +101,26 @@ class GuideWordsTest(unittest.TestCase):
                         if name in tabs:
                             with self.subTest(f"{path.name}: {name}"):
                                 self.assertIn(tabs[name], line, f"the tab of {name} goes unnamed: {line}")
+
+
+    def test_a_menu_entry_that_a_button_also_opens_is_sent_to_both_ways(self):
+        # A player told by one helper to click a button and by the ticker to look in the Menu cannot tell which is
+        # right: whatever names such an entry names the button and the Menu's tab alike.
+        menu = tomllib.loads((CONTENT / "tables" / "menu.toml").read_text(encoding="utf-8"))
+        english_tabs, japanese_tabs = menu_tabs()
+        for entry, buttons in OPENED_BESIDE_THE_MENU.items():
+            names = menu[entry]["name"]
+            ways = [
+                (buttons[0], menu["root"]["name"][0], english_tabs[names[0]]),
+                (buttons[1], menu["root"]["name"][1], japanese_tabs[names[1]]),
+            ]
+            for where, *lines in guiding_lines():
+                for line, name, (button, root, tab) in zip(lines, names, ways):
+                    if name not in line:
+                        continue
+                    with self.subTest(f"{where}: {name}"):
+                        for way in (button, root, tab):
+                            self.assertIn(way, line, f"{name} without {way}: {line}")
 
     def test_the_ticker_tells_of_a_want_only_while_the_wishes_list_one(self):
         # What guests want is what the feed's Wishes tab lists: the ticker that says guests want something while that
