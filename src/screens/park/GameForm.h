@@ -88,6 +88,9 @@ class GameForm : public MyFormBase {
 
   // The top of the buttons down the right edge of a game screen of this height, which stand centred on it.
   static int SideMenuTop(int gameHeight);
+  // What the buttons down the right edge cover in view units, their faces and the badges that they wore when last
+  // drawn, while this frame draws them; nothing while it does not.
+  List<Rect> SideMenuCovers() const;
 
   // --- Input
   bool OnTouchEvent(TouchEvent& e) override;
@@ -162,14 +165,14 @@ class GameForm : public MyFormBase {
   Ref<GameState> currentState_;
   List<Ref<Control>> controls_;
   List<Subscription> subscriptions_;
-  int frame_ = 0;  // Steps spent in the build state.
+  int frame_ = 0;                              // Steps spent in the build state.
   std::optional<int64_t> buildingGuideDueAt_;  // On the clock that paces the frames, once the guide has come due.
   Phase errFunc_ = Phase::None;
   bool oldActive_ = false;
   bool enableTouchEvent_ = true;
   struct PassedTap {
     float x, y;
-    int passedAt;  // The form manager's frame.
+    int passedAt;          // The form manager's frame.
     bool isDrawn = false;  // The park has drawn its buttons since.
   };
   std::optional<PassedTap> passedTap_;

@@ -36,12 +36,13 @@
 namespace merrow {
 namespace {
 
-// The three layers of the overlays that the park screen draws itself, from the back.
+// The four layers of the overlays that the park screen draws itself, from the back.
 bool IsOnGround(const Ref<SubFormEx>& form) { return dynamic_cast<IGroundUIForm*>(form.Get()) != nullptr; }
+bool IsUnderButtons(const Ref<SubFormEx>& form) { return dynamic_cast<IUnderButtonsUIForm*>(form.Get()) != nullptr; }
 bool IsBar(const Ref<SubFormEx>& form) {
   return As<SubFormStatusBarSub>(form) || As<SubFormTimeBarSub>(form) || As<SubFormReviewBarSub>(form);
 }
-bool IsAboveBars(const Ref<SubFormEx>& form) { return !IsOnGround(form) && !IsBar(form); }
+bool IsAboveBars(const Ref<SubFormEx>& form) { return !IsOnGround(form) && !IsUnderButtons(form) && !IsBar(form); }
 
 template <class Draw>
 void DrawBatched(Graphics& g, Draw draw) {
@@ -146,10 +147,7 @@ List<Rect> GameForm::HudCovers(Graphics& g) {
   AddCornerKeys(view_, canvas_, bands);
   // The side menu's buttons and badges, each badge that stands out past its button included, whenever this frame draws
   // them: the map's picture is drawn before them, also in the frame in which the menu comes back from under a screen.
-  if (IsSideMenuShown()) {
-    for (int entry = 0; entry < kSideMenuEntries; ++entry) bands.Add(SideMenuFace(entry));
-    bands.AddRange(sideMenuBadges_);
-  }
+  bands.AddRange(SideMenuCovers());
   if (const ButtonSystem* buttons = world_->GetExistingSystem<ButtonSystem>()) bands.AddRange(buttons->CoveredAreas(g));
   if (currentState_) bands.AddRange(currentState_->CoveredAreas());
   if (const PopupSystem* notices = world_->GetExistingSystem<PopupSystem>()) bands.AddRange(notices->CoveredAreas());
@@ -181,6 +179,8 @@ void GameForm::_draw(Graphics& g) {
     if (IsTopForm() || !lastRenderBlurred_) currentState_->Draw(g);
     DrawIndicator(g);
   });
+  // A show over the whole view passes under the park's buttons, its texts with it.
+  DrawBatched(g, [&] { UIFormManager::DrawHosted(g, IsUnderButtons); });
   // A batch draws its texts last, so those on the map would show through overlays of the same batch.
   DrawBatched(g, [&] {
     DrawSideMenu(g);
@@ -231,6 +231,14 @@ Rect GameForm::SideMenuFace(int entry) const {
   const Rect face = R::Uisozai::MainButton()->GetBRect();
   const int right = view_.GetGameWidth() - kEdgeRoom;
   return {right - face.Width, SideMenuTop(view_.GetGameHeight()) + entry * face.Height, face.Width, face.Height};
+}
+
+List<Rect> GameForm::SideMenuCovers() const {
+  List<Rect> covers;
+  if (!IsSideMenuShown()) return covers;
+  for (int entry = 0; entry < kSideMenuEntries; ++entry) covers.Add(SideMenuFace(entry));
+  covers.AddRange(sideMenuBadges_);
+  return covers;
 }
 
 void GameForm::DrawSideMenu(Graphics& g) {

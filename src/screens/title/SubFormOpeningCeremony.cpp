@@ -35,15 +35,16 @@ Element Fireworks() {
       });
 }
 
-Element Banner() {
+Element Banner(const int* y) {
   return NineSlice(R::Window::IMG_OPENING_BG)
-      .Size(202, 27)
+      .Size(SubFormOpeningCeremony::kBannerWidth, SubFormOpeningCeremony::kBannerHeight)
       .Centered()
-      .OffsetY(-45)
+      .OffsetY(y)
       .Blend()
       .PassAlpha()
       .OnlyInKeys()
-      .Keys({KeyFrame(0).Size(100, 27).Alpha(0), KeyFrame(1, 15).Eased(), KeyFrame(16, kWhiteOutFrame - 16)})
+      .Keys({KeyFrame(0).Size(100, SubFormOpeningCeremony::kBannerHeight).Alpha(0), KeyFrame(1, 15).Eased(),
+             KeyFrame(16, kWhiteOutFrame - 16)})
       .Children({Label(u"オープン！").Centered().Font(16).Color(255, 255, 0).Outline(32, 32, 32).TextAlign(Center)});
 }
 
@@ -58,7 +59,7 @@ Layout SubFormOpeningCeremony::Declare() {
       .Children({
           ScreenSized(RisingBalloons()).Keys({GoneInTheFlash()}),
           ScreenSized(Fireworks()).Keys({GoneInTheFlash()}),
-          Banner(),
+          Banner(&bannerY_),
           ScreenSized(Box({kWhite}))
               .Alpha(0)
               .OnlyInKeys()

@@ -19,6 +19,10 @@ class IHostDrawnUIForm {
 // Marks those of them that lie directly on the map, beneath everything else.
 class IGroundUIForm : public IHostDrawnUIForm {};
 
+// Marks those of them that play over the whole view, the map and what stands on it, but beneath the park screen's own
+// buttons, bars and keys, which stay whole to read and press.
+class IUnderButtonsUIForm : public IHostDrawnUIForm {};
+
 // The park's overlays: screens that lie on no stack, drawn in front of the park view or behind it. Adding one calls its
 // Init. It leaves when it has finished or is removed; Finish is never called. A class matches its subclasses too.
 class UIFormManager {

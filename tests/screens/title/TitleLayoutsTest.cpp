@@ -6,10 +6,15 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "R/Com.h"
 #include "R/FormEditor.h"
+#include "R/Icon.h"
+#include "R/Uisozai.h"
+#include "R/Window.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/graphics/Graphics.h"
@@ -20,9 +25,11 @@
 #include "screens/title/SubFormGameStartSub.h"
 #include "screens/title/SubFormMapLoadingSub.h"
 #include "screens/title/SubFormOpen.h"
+#include "screens/title/SubFormOpeningCeremonySub.h"
 #include "screens/title/SubFormTitleSub.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
+#include "ui/forms/UIFormManager.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
 #include "ui/surfaces/GameView.h"
@@ -415,6 +422,92 @@ TEST(SiteKeyTest, TheLabelStandsClearOfTheMascot) {
     player.Frames(1);
     ASSERT_TRUE(label && mascot) << "no site key";
     EXPECT_GE(label->left - mascot->right, 1) << label->left << " " << mascot->right;
+  }
+}
+
+}  // namespace
+}  // namespace merrow
+
+namespace merrow {
+namespace {
+
+// The opening show, which says when it is drawing.
+class WatchedOpeningShow : public SubFormOpeningCeremonySub {
+ public:
+  void Draw(Graphics& g) override {
+    const ScopedValue drawing(isDrawing, true);
+    SubFormOpeningCeremonySub::Draw(g);
+  }
+  static inline bool isDrawing = false;
+};
+
+// The opening show plays over the park but beneath its buttons down the right edge, whose faces and marks read whole
+// all through it, and on a standing screen its banner stands clear of them with room between, as it does lying on its
+// side: its balloons and fireworks were drawn over the buttons, and its banner over the top one's name.
+TEST_F(TitleLayoutsTest, TheOpeningShowPassesUnderTheSideButtons) {
+  constexpr int kShowFrames = 154;
+  const List<const Image*> marks{R::Com::ImgNew().Get(), R::Uisozai::ImgRankupOk().Get(),
+                                 R::Uisozai::ImgNumberBg().Get(), R::Icon::ImgIco16x16Mail().Get()};
+  const Image* face = R::Uisozai::ImgMainButton().Get();
+  const Image* banner = R::Window::ImgOpeningBg().Get();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height);
+    player_.Resize(size);
+    player_.Settle();
+    player_.Frames(10);
+    const float zoom = static_cast<float>(size.width) / static_cast<float>(View::Width());
+    UIFormManager::AddFrontForm(New<WatchedOpeningShow>());
+    struct Drawn {
+      RectangleF box;
+      bool isShow, isBanner;
+      std::string name;
+    };
+    int framesShown = 0, bannersSeen = 0, passesUnder = 0;
+    for (int frame = 0; frame < kShowFrames + 2; ++frame) {
+      std::vector<Drawn> drawn;
+      const auto observer = drawnBoxObserver;
+      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+      drawnBoxObserver = [&](const DrawnBox& box) {
+        if (box.kind == DrawnBox::Kind::Frame) return;
+        const bool isPicture = box.kind == DrawnBox::Kind::Picture;
+        if (WatchedOpeningShow::isDrawing) {
+          const std::optional<RectangleF> shown = isPicture ? ShownBox(box) : std::optional(box.box);
+          const bool isBanner = box.kind == DrawnBox::Kind::Text || (isPicture && box.image.Get() == banner);
+          if (shown) drawn.push_back({*shown, true, isBanner, box.name.ToUtf8()});
+        } else if (isPicture && (box.image.Get() == face || marks.Contains(box.image.Get()))) {
+          if (const std::optional<RectangleF> shown = ShownBox(box)) drawn.push_back({*shown, false, false, "button"});
+        }
+      };
+      player_.Frames(1);
+      drawnBoxObserver = observer;
+      const auto buttons = std::ranges::count_if(drawn, [](const Drawn& d) { return !d.isShow; });
+      if (std::ranges::any_of(drawn, &Drawn::isShow)) ++framesShown;
+      ASSERT_GE(buttons, 3) << what << ": no side buttons";
+      for (std::size_t later = 0; later < drawn.size(); ++later) {
+        for (std::size_t first = 0; first < later; ++first) {
+          const Drawn& a = drawn[first];
+          const Drawn& b = drawn[later];
+          if (a.isShow == b.isShow || !Overlap(a.box, b.box)) continue;
+          if (a.isShow) ++passesUnder;
+          EXPECT_FALSE(b.isShow) << what << ", frame " << frame << ": the show's " << b.name << " at " << b.box.left
+                                 << ", " << b.box.top << " over a button at " << a.box.left << ", " << a.box.top;
+        }
+      }
+      for (const Drawn& shown : drawn) {
+        if (!shown.isBanner) continue;
+        ++bannersSeen;
+        for (const Drawn& button : drawn) {
+          if (button.isShow) continue;
+          EXPECT_GE(Apart(shown.box, button.box), SubFormOpeningCeremonySub::kButtonsGap * zoom - 0.5f)
+              << what << ", frame " << frame << ": the banner's " << shown.name << " at " << shown.box.left << ", "
+              << shown.box.top << " by a button at " << button.box.left << ", " << button.box.top;
+        }
+      }
+      if (HasFailure()) break;
+    }
+    EXPECT_GT(framesShown, kShowFrames - 10) << what;
+    EXPECT_GT(bannersSeen, 0) << what;
+    EXPECT_GT(passesUnder, 0) << what << ": nothing of the show came near the buttons";
   }
 }
 
