@@ -20,6 +20,8 @@ class Finger {
   void Reset() { animCounter_ = 0; }
   // How far it stands off what it points at, at most.
   static constexpr int Reach() { return kReach; }
+  // How much room it takes beside what it points at, from that thing's edge to the far end of the hand.
+  static int Room();
   // How far it has moved in, 0 to Reach().
   int Bob() const;
 
@@ -34,6 +36,13 @@ class Finger {
 
  private:
   static constexpr int kReach = 4;
+  // How far it stands off at least: at the end of its bob it stops short of what it points at, so that its tip never
+  // meets a button's rim.
+  static constexpr int kGap = 1;
+
+  bool IsLeftOf(const editor::Rect& target, int handWidth) const;
+  // Where the hand's picture lies when it points at the target now.
+  editor::Rect HandAt(const editor::Rect& target) const;
 
   int animCounter_ = 0;
 };

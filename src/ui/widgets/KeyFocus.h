@@ -99,6 +99,7 @@ class KeyFocus : public Object {
   bool ShouldDraw() const;
   void DrawFinger(Graphics& g);
   void DrawRect(Graphics& g);
+  bool DrawsRect() const;
   void DrawScrollBar(Graphics& g);
 
   SubFormEx* form_;
