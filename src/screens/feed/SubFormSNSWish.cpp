@@ -58,6 +58,7 @@ Element SubFormSNSWish::TabButton(Tab tab, int x, const Element& icon) {
   constexpr int kActive = Rgb(93, 147, 245), kInactive = Rgb(128, 128, 128);
   // The underline of each tab has a blue of its own.
   constexpr std::array<int, kTabCount> kUnderlines{Rgb(93, 147, 244), Rgb(93, 147, 244), Rgb(93, 148, 245)};
+  constexpr int kBadgeDrop = 1, kLabelDrop = 2;
   const int index = Ordinal(tab);
   const auto isActive = [this, tab] { return activeTab_ == tab; };
   return Group()
@@ -75,12 +76,14 @@ Element SubFormSNSWish::TabButton(Tab tab, int x, const Element& icon) {
           Text(Define::SNS_WISH_TAB_NAMES[index])
               .Size(42, 12)
               .Align(MiddleLeft)
-              .OffsetX(22)
+              .Offset(22, kLabelDrop)
               .Font(10)
               .Color([isActive] { return isActive() ? +kActive : +kInactive; })
               .TextAlign(MiddleLeft),
-          // In the corner over the label's free end, clear of the icon that begins the tab.
-          NewBadge(&tabNews_[index]).Align(TopRight).Offset(-1, -2),
+          // In the corner over the label's free end, clear of the icon that begins the tab. The tab's top comes to two
+          // pixels of the line along the top of the window's panel, so the badge, which bobs a pixel up, stands a pixel
+          // into the tab to keep off that line, and the label sits a little low to leave it room.
+          NewBadge(&tabNews_[index]).Align(TopRight).Offset(-1, kBadgeDrop),
       });
 }
 

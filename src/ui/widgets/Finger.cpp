@@ -9,6 +9,14 @@
 #include "ui/widgets/MyMath.h"
 
 namespace merrow {
+namespace {
+
+Ref<Image> Hand() { return Res::GetImage(R::FormEditor::IMG_FINGER); }
+
+}  // namespace
+
+int Finger::Room() { return Hand()->GetWidth() + kReach; }
+
 int Finger::Bob() const { return MyMath::GetPosByCos(FRAME_NUM, animCounter_, 0, kReach); }
 
 bool Finger::StandsLeftOf(const editor::Rect& target, int handWidth) const {
@@ -30,21 +38,22 @@ int Finger::Inset(const editor::Rect& hand, const editor::Rect& target, bool lef
 }
 
 editor::Rect Finger::Box(const editor::Rect& target, std::span<const editor::Rect> neighbours) const {
-  const Ref<Image> hand = Res::GetImage(R::FormEditor::IMG_FINGER);
+  const Ref<Image> hand = Hand();
   const int width = hand->GetWidth(), height = hand->GetHeight();
   const bool left = StandsLeftOf(target, width);
   const int y = target.y + (target.height - height) / 2;
   // Farthest out, where the bob begins: the room that it needs on the target's side.
   const editor::Rect farthest{left ? target.x - width - kReach : target.x + target.width + kReach, y, width, height};
-  const int inwards = Inset(farthest, target, left, neighbours) + Bob();
+  // The tip stops short of the target's edge and waits there until its bob turns back.
+  const int inwards = Inset(farthest, target, left, neighbours) + std::min(Bob(), Travel());
   return {left ? farthest.x + inwards : farthest.x - inwards, y, width, height};
 }
 
 void Finger::PointAt(Graphics& g, const editor::Rect& target, std::span<const editor::Rect> neighbours) const {
   if (!IsVisible) return;
-  const Ref<Image> hand = Res::GetImage(R::FormEditor::IMG_FINGER);
+  const Ref<Image> hand = Hand();
   const editor::Rect box = Box(target, neighbours);
-  if (StandsLeftOf(target, hand->GetWidth())) {
+  if (StandsLeftOf(target, box.width)) {
     g.DrawImage(hand, box.x, box.y);
     return;
   }

@@ -22,6 +22,10 @@ class Finger {
   void Reset() { animCounter_ = 0; }
   // How far it stands off what it points at, at most.
   static constexpr int Reach() { return kReach; }
+  // How much room it takes beside what it points at, from that thing's edge to the far end of the hand.
+  static int Room();
+  // How far its bob carries it in: all its reach but the gap that it keeps from what it points at.
+  static constexpr int Travel() { return kReach - kGap; }
   // How far it has moved in, 0 to Reach().
   int Bob() const;
 
@@ -39,6 +43,9 @@ class Finger {
 
  private:
   static constexpr int kReach = 4;
+  // How far it stands off at least: at the end of its bob it stops short of what it points at, so that its tip never
+  // meets a button's rim.
+  static constexpr int kGap = 1;
 
   bool StandsLeftOf(const editor::Rect& target, int handWidth) const;
   // How far the hand must move in over the target to stand clear of the neighbours on its side, at most its width and

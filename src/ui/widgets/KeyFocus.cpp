@@ -387,10 +387,19 @@ void KeyFocus::Draw(Graphics& g) {
   finger_.Update();
 }
 
+// The hand points at the focus frame where one is drawn, and so stays off it, and off the rim inside it.
 void KeyFocus::DrawFinger(Graphics& g) {
   if (!isShowFinger_ || fingerCounter_ >= kFingerFrames) return;
   finger_.FingerPos = FingerPos;
-  finger_.PointAt(g, rectFocus_->bounds, FingerNeighbours());
+  const editor::Rect& bounds = rectFocus_->bounds;
+  const std::vector<editor::Rect> neighbours = FingerNeighbours();
+  if (!DrawsRect()) {
+    finger_.PointAt(g, bounds, neighbours);
+    return;
+  }
+  // With a frame round the focus, the hand points at the frame, so that its tip stops short of that too.
+  const Rect frame = effectSelect_.WidestAround(Rect(bounds.x, bounds.y, bounds.width, bounds.height));
+  finger_.PointAt(g, {frame.X, frame.Y, frame.Width, frame.Height}, neighbours);
 }
 
 std::vector<editor::Rect> KeyFocus::FingerNeighbours() const {
@@ -409,10 +418,14 @@ std::vector<editor::Rect> KeyFocus::FingerNeighbours() const {
   return neighbours;
 }
 
-void KeyFocus::DrawRect(Graphics& g) {
+bool KeyFocus::DrawsRect() const {
   const FocusRules& rules = rectFocus_->rules;
-  if (rules.IsHiddenFocusAlways || !isShowRect_ || rules.option == FocusRules::OPTION::LABEL) return;
-  if (FocusedList() && !SubFormEx::IsShowKeyFocusRectInScrollList) return;
+  if (rules.IsHiddenFocusAlways || !isShowRect_ || rules.option == FocusRules::OPTION::LABEL) return false;
+  return !FocusedList() || SubFormEx::IsShowKeyFocusRectInScrollList;
+}
+
+void KeyFocus::DrawRect(Graphics& g) {
+  if (!DrawsRect()) return;
   effectSelect_.bounds = rectFocus_->bounds;
   effectSelect_.Draw(g, keptClear_);
 }

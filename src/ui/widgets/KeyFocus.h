@@ -102,6 +102,7 @@ class KeyFocus : public Object {
   // the other visible cells of a focused list.
   std::vector<editor::Rect> FingerNeighbours() const;
   void DrawRect(Graphics& g);
+  bool DrawsRect() const;
   void DrawScrollBar(Graphics& g);
 
   SubFormEx* form_;

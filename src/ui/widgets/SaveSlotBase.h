@@ -101,6 +101,7 @@ class SaveSlotBase : public WidgetWindow {
   MenuPlace PlaceMenu(const Graphics& g, int slotBottom) const;
   void DrawMenu(Graphics& g, const MenuPlace& place);
   void PointFingerAt(const editor::Rect& rect);
+  void PointFingerAtSlot(const Graphics& g, const editor::Rect& slot);
   bool IsUnderPointer(const Graphics& g, const editor::Rect& rect) const;
 
   const SaveDataInfo& Shown() const { return listSaveDataInfo_[page_]; }

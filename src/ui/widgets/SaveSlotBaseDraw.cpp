@@ -111,7 +111,7 @@ void SaveSlotBase::DrawSlot(Graphics& g, SLOT_TYPE slot, const editor::Rect& fra
     if (slot == keyFocusSelectSlotId_) {
       effectSelect_.isVisible = true;
       effectSelect_.bounds = frame;
-      PointFingerAt(frame);
+      PointFingerAtSlot(g, frame);
     }
   }
 
@@ -180,7 +180,7 @@ SaveSlotBase::MenuPlace SaveSlotBase::PlaceMenu(const Graphics& g, int slotBotto
 
   // The finger's bob keeps it off the window's edge. Beside the window the menu may come to a pixel of the screen's
   // side, which a screen of 16:10 lying on its side, 424 wide, leaves it.
-  const int besideX = WindowWidth + Finger::Reach() + Res::GetImage(Art::IMG_FINGER)->GetWidth();
+  const int besideX = WindowWidth + Finger::Room();
   const int slotTop = PlusHeaderHeight + kFirstSlotTop;
   if (besideX + MenuButtonWidth <= rightmost + kScreenEdgeMargin - kBesideEdgeMargin) {
     const int top = std::max(std::min(slotTop, lowest - count * MenuButtonHeight), kScreenEdgeMargin - g.GetOriginY());
@@ -222,8 +222,29 @@ void SaveSlotBase::DrawMenu(Graphics& g, const MenuPlace& place) {
 
 void SaveSlotBase::PointFingerAt(const editor::Rect& rect) {
   finger_.IsVisible = true;
+  finger_.FingerPos = Finger::FINGER_POS::LEFT;
   finger_.X = rect.x;
   finger_.Y = rect.y + rect.height / 2;
+}
+
+// A slot comes almost to the window's sides, so the hand points at it from outside the window, level with its middle:
+// between them it covered the window's rim and the slot's focus frame. It takes the left where the screen has room for
+// it, else the right; a window that leaves neither room, as on a narrow screen standing upright, shows the slot's
+// focus by its frame alone.
+void SaveSlotBase::PointFingerAtSlot(const Graphics& g, const editor::Rect& slot) {
+  constexpr int kScreenEdgeMargin = 2;
+  const int leftmost = kScreenEdgeMargin - g.GetOriginX();
+  const int rightmost = View::Width() - g.GetOriginX() - kScreenEdgeMargin;
+  finger_.Y = slot.y + slot.height / 2;
+  if (-Finger::Room() >= leftmost) {
+    finger_.FingerPos = Finger::FINGER_POS::LEFT;
+    finger_.X = 0;
+  } else if (WindowWidth + Finger::Room() <= rightmost) {
+    finger_.FingerPos = Finger::FINGER_POS::RIGHT;
+    finger_.X = WindowWidth;
+  } else {
+    finger_.IsVisible = false;
+  }
 }
 
 bool SaveSlotBase::IsUnderPointer(const Graphics& g, const editor::Rect& rect) const {

@@ -21,6 +21,7 @@
 #include "park/state/Res.h"
 #include "park/state/SaveIndex.h"
 #include "park/tables/CharaData.h"
+#include "park/util/Define.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
 #include "park/tables/EventData.h"
@@ -629,6 +630,91 @@ TEST_F(FeedScreensTest, TheKeyFocusFrameStaysOffTheNewBadges) {
       }
     }
     EXPECT_GT(framesNearABadge, 0) << "the frame passes by a badge";
+  }
+}
+
+// Where a picture drawn into `box` from `source` shows its pixel at a point of the screen; none outside the box.
+std::optional<int> PixelUnder(const velmo::DrawnBox& drawn, float x, float y) {
+  const RectangleF& box = drawn.box;
+  if (x < box.left || x >= box.right || y < box.top || y >= box.bottom) return std::nullopt;
+  const RectangleF& from = drawn.source;
+  const float u = from.left + (x - box.left) * (from.right - from.left) / (box.right - box.left);
+  const float v = from.top + (y - box.top) * (from.bottom - from.top) / (box.bottom - box.top);
+  return drawn.image->GetARGBPixel(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v)));
+}
+
+// The Posts tab's NEW badge, which bobs a pixel up now and then, sits wholly on the window's plain panel below the
+// title bar, a pixel and more clear of the frame's line all round, and off the tab's label, in either language and
+// either way up.
+TEST(FeedTabBadgeTest, StandsOnThePanelClearOfTheFrameAndTheLabel) {
+  constexpr int kBobFrames = 17;  // The badge's sheet holds each of its two places for eight.
+  constexpr int kOpeningFrames = 24;
+  constexpr float kTabHeight = 22;
+  for (const char* language : {"en", "ja"}) {
+    const TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    const Image* const badge = R::Com::ImgNew().Get();
+    const Image* const window = R::Window::ImgNineSlice28().Get();
+    SnsPost::snsPosts_.Clear();
+    SnsPost::AddPost(SnsData::Type::WishText, Data::WishText[0].id);
+    const String label = LT(Define::SNS_WISH_TAB_NAMES[Ordinal(Tab::Timeline)]);
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      const std::string what = std::string(language) + " at " + std::to_string(size.width);
+      player.Resize(size);
+      FormManager::GetInstance().Push(New<SubFormSNSWishSub>(Tab::Timeline));
+      player.Frames(kOpeningFrames);
+      const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+      int seen = 0;
+      for (int frame = 0; frame < kBobFrames; ++frame) {
+        std::vector<velmo::DrawnBox> panel;
+        std::vector<RectangleF> badges, labels;
+        velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+          if (drawn.kind == velmo::DrawnBox::Kind::Text && drawn.name == label) labels.push_back(drawn.box);
+          if (drawn.kind != velmo::DrawnBox::Kind::Picture) return;
+          if (drawn.image.Get() == window) panel.push_back(drawn);
+          if (drawn.image.Get() == badge) badges.push_back(ShownBox(drawn).value_or(drawn.box));
+        };
+        const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+        player.Frames(1);
+        velmo::drawnBoxObserver = nullptr;
+        ASSERT_FALSE(panel.empty()) << what;
+        ASSERT_FALSE(labels.empty()) << what << ": " << player.Describe();
+        // The panel's own colour, at the middle of the window.
+        const auto middle = std::ranges::max_element(panel, {}, [](const velmo::DrawnBox& d) {
+          return (d.box.right - d.box.left) * (d.box.bottom - d.box.top);
+        });
+        const int body =
+            PixelUnder(*middle, (middle->box.left + middle->box.right) / 2, (middle->box.top + middle->box.bottom) / 2)
+                .value();
+        // The tab's badge stands on the label's line or just above it; the posts' badges are further down.
+        const RectangleF& line = labels.front();
+        for (const RectangleF& shown : badges) {
+          if (shown.bottom <= line.top - kTabHeight * perUnit || shown.top >= line.bottom) continue;
+          ++seen;
+          // The badge and a pixel round it, sampled at the middle of every screen pixel.
+          const auto meetsFrame = [&]() -> std::optional<std::pair<float, float>> {
+            for (float y = std::floor(shown.top - perUnit) + 0.5f; y < shown.bottom + perUnit; ++y) {
+              for (float x = std::floor(shown.left - perUnit) + 0.5f; x < shown.right + perUnit; ++x) {
+                for (const velmo::DrawnBox& piece : panel) {
+                  const std::optional<int> under = PixelUnder(piece, x, y);
+                  if (under && *under != body) return std::pair{x, y};
+                }
+              }
+            }
+            return std::nullopt;
+          };
+          if (const auto met = meetsFrame()) {
+            ADD_FAILURE() << what << ", frame " << frame << ": the badge at " << shown.left << ", " << shown.top
+                          << " meets the window's frame at " << met->first << ", " << met->second;
+          }
+          for (const RectangleF& text : labels) EXPECT_FALSE(Overlap(shown, text)) << what << ": the badge on the label";
+        }
+      }
+      EXPECT_GT(seen, 0) << what << ": no badge on the Posts tab";
+      player.CloseAll();
+    }
   }
 }
 

@@ -51,6 +51,7 @@
 #include "ui/forms/FormManager.h"
 #include "ui/forms/SubFormEx.h"
 #include "ui/surfaces/GameView.h"
+#include "ui/widgets/Finger.h"
 #include "ui/widgets/SettingBase.h"
 #include "ui/widgets/View.h"
 
@@ -450,6 +451,87 @@ TEST(SlotLineTest, ReadsInTheLanguageShownAndTheMenuLeavesTheWindowWhole) {
   }
 }
 
+
+// What one frame draws of the pointing hand and of what it must keep off: the focus frame's pieces, the window's frame,
+// the slot menu's buttons and every text. The hand counts by the pixels that it shows.
+struct HandAndNeighbours {
+  std::optional<RectangleF> hand;
+  std::vector<RectangleF> focusFrame, window, buttons, texts;
+
+  void Watch(const velmo::DrawnBox& drawn) {
+    static const String finger = R::FormEditor::ImgFinger()->GetFullName();
+    static const String frame = R::FormEditor::ImgEffectKeySelect()->GetFullName();
+    static const String windowBase = R::FormEditor::ImgWindowBase()->GetFullName();
+    static const std::vector<String> faces{R::FormEditor::ImgTemplateSaveSlotButton()->GetFullName(),
+                                           R::FormEditor::ImgTemplateSaveSlotButtonSelect()->GetFullName()};
+    if (drawn.kind == velmo::DrawnBox::Kind::Text) texts.push_back(drawn.box);
+    if (drawn.kind != velmo::DrawnBox::Kind::Picture) return;
+    if (drawn.name == finger) hand = ShownBox(drawn).value_or(drawn.box);
+    if (drawn.name == frame) focusFrame.push_back(ShownBox(drawn).value_or(drawn.box));
+    if (drawn.name == windowBase) window.push_back(ShownBox(drawn).value_or(drawn.box));
+    if (std::ranges::find(faces, drawn.name) != faces.end()) buttons.push_back(drawn.box);
+  }
+};
+
+// The pointing hand points at the title's button, at a save slot and at the slot menu's buttons from beside them, and
+// all through its bob keeps a gap from what it points at, from the focus frame round it, from the window's frame and
+// from every text, either way up and in either language. Where a slot's window leaves no room beside it on the screen
+// the slot shows its focus by its frame alone; a button in the menu is always pointed at.
+TEST(PointingHandTest, StandsClearOfTheButtonItsFrameAndTheWindowAllThroughItsBob) {
+  constexpr int kBobFrames = Finger::FRAME_NUM + 1;
+  const TempPlayerFolder folder;
+  {
+    Player english({.launch = {.dataDir = folder.Path(), .language = "en"}});
+    english.NewPark();
+    english.Save();
+  }
+  struct Case {
+    PixelSize size;
+    bool slotHasRoomBeside;
+  };
+  for (const std::string language : {"en", "ja"}) {
+    for (const auto& [size, slotHasRoomBeside] : {Case{{1280, 800}, true}, Case{{720, 1280}, false},
+                                                  Case{{640, 400}, true}, Case{{1024, 600}, true}}) {
+      const std::string what = language + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+      Player player({.launch = {.dataDir = folder.Path(), .language = language}, .size = size});
+      const auto watch = [&](const std::string& where, bool mustPoint, bool keepsOffWindow) {
+        int pointed = 0;
+        for (int frame = 0; frame < kBobFrames; ++frame) {
+          HandAndNeighbours drawn;
+          velmo::drawnBoxObserver = [&](const velmo::DrawnBox& box) { drawn.Watch(box); };
+          const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+          player.Frames(1);
+          if (!drawn.hand) continue;
+          ++pointed;
+          const std::string at = what + ", " + where + ", frame " + std::to_string(frame);
+          for (const RectangleF& piece : drawn.focusFrame) EXPECT_GT(Apart(*drawn.hand, piece), 0) << at << ": frame";
+          for (const RectangleF& button : drawn.buttons) EXPECT_GT(Apart(*drawn.hand, button), 0) << at << ": button";
+          for (const RectangleF& text : drawn.texts) EXPECT_FALSE(Overlap(*drawn.hand, text)) << at << ": text";
+          if (!keepsOffWindow) continue;
+          for (const RectangleF& piece : drawn.window) EXPECT_FALSE(Overlap(*drawn.hand, piece)) << at << ": window";
+        }
+        EXPECT_EQ(pointed, mustPoint ? kBobFrames : 0)
+            << what << ", " << where << (mustPoint ? ": the hand is not drawn" : ": the hand has no room to be drawn");
+      };
+
+      player.WaitForForm("Title");
+      player.Frames(kOpening);
+      player.Key("down");
+      watch("the title's button", true, false);
+
+      player.Tap(LT(u"スタート"));
+      player.WaitForForm("SaveSlot");
+      player.Frames(kOpening);
+      player.Key("down");
+      watch("the slot", slotHasRoomBeside, true);
+
+      player.Key("enter");
+      player.Frames(kOpening);
+      // A menu with no room outside the window hangs over its foot, and the hand with it.
+      watch("the slot menu", true, false);
+    }
+  }
+}
 
 // The game's own tables damaged: the start says that the game could not be loaded, and once that is answered the run
 // ends; a player who holds # as it comes up is taken to the support screen instead, which keeps the failure.

@@ -69,10 +69,10 @@ TEST_F(FingerTest, BobsTowardsTheTarget) {
   for (int frame = 0; frame < Finger::FRAME_NUM; ++frame, finger.Update()) {
     const int in = finger.Box(target, neighbour).x - rest;
     EXPECT_GE(in, 0);
-    EXPECT_LE(in, Finger::Reach());
+    EXPECT_LE(in, Finger::Travel());
     farthest = std::max(farthest, in);
   }
-  EXPECT_EQ(farthest, Finger::Reach());
+  EXPECT_EQ(farthest, Finger::Travel());
 }
 
 }  // namespace
