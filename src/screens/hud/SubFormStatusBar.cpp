@@ -104,22 +104,28 @@ int SubFormStatusBar::CaptionFont(Graphics& g) {
   return size;
 }
 
+bool SubFormStatusBar::RowShown(int row) const {
+  const int top = RowTop(row);
+  return -kBoardRowPitch / 2 < top && top <= kBoardRowPitch / 2;
+}
+
+bool SubFormStatusBar::FigureShown(int row) const {
+  const int foot = RowTop(row) + kFigureFoot;
+  return RowShown(row) && foot - kFigureFont >= 0 && foot <= kBoardHeight;
+}
+
 // The last row repeats the first, so that the slide past the last page ends on the first without a jump. Its figures
 // are plain digits, unlike the money's grouped ones: they fit the narrow rows of the board. Each row's
-// icon, caption and figure stand whole in the window at rest, clear of one another. A row is drawn only while some of
-// it is in the window: the others lie wholly outside its clip.
+// icon, caption and figure stand whole in the window at rest, clear of one another. In a slide the icon and caption
+// of the row shown move through the rim, and its figure shows while it is whole.
 Element SubFormStatusBar::Board() {
   static constexpr int kIconSize = 12;
   static constexpr int kIconTop = (kBoardHeight - kIconSize) / 2;
   const auto row = [this](int index, ImgId icon, const Caption& caption, Element figure) {
-    const auto inWindow = [this, index] {
-      const int top = boardY_ + index * kBoardRowPitch;
-      return top < kBoardHeight && top + kBoardRowHeight > 0;
-    };
     return Group()
         .OffsetY(index * kBoardRowPitch)
         .Size(kBoardWidth, kBoardRowHeight)
-        .ShownIf(inWindow)
+        .ShownIf([this, index] { return RowShown(index); })
         .Children({
             Label(String(caption.words))
                 .Offset(kCaptionLeft + kCaptionWidth / 2, kCaptionTop)
@@ -133,7 +139,8 @@ Element SubFormStatusBar::Board() {
                 .Font(kFigureFont)
                 .White()
                 .TextAlign(BottomRight)
-                .ThaiOffsetY(-2),
+                .ThaiOffsetY(-2)
+                .ShownIf([this, index] { return FigureShown(index); }),
             Picture(icon).OffsetY(kIconTop).Size(kIconSize, kIconSize),
         });
   };

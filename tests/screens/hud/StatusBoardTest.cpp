@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,86 @@ TEST(StatusBoardTest, RowsSlideCleanlyThroughTheWindowAndKeepTheirCaptionsOffThe
       }
       EXPECT_GT(cuts, 0) << where << ": the board slid";
     }
+  }
+}
+
+// The board rolls its rows frame by frame through a grown park, whose popularity differs from its guest counts. In
+// any frame whatever the window shows of a caption and of a figure belongs to one row, the figure being that row's
+// count (two counts that happen to be equal may stand for either), and a figure shows whole or not at all. So in
+// English and in Japanese, lying on its side and standing: mid-slide the in-park count stood over the caption
+// "Popularity", and the coming row's figure rose half cut at the window's foot.
+TEST(StatusBoardTest, EachFrameShowsACaptionOnlyWithItsOwnFigure) {
+  constexpr int kFramesOfACycle = 3 * 180 + 20;
+  const struct {
+    std::string language;
+    PixelSize size;
+  } cases[] = {{"en", {1280, 800}}, {"ja", {720, 1280}}, {"en", {720, 1280}}, {"ja", {1280, 800}}};
+  for (const auto& [language, size] : cases) {
+    const std::string where = language + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    GrowSamplePark();
+    player.Until(10);
+    player.Settle();
+    player.Resize(size);
+    player.Frames(5);
+    enum Row { kPopularity, kGuestsToday, kInPark, kRows };
+    const std::vector<std::pair<String, Row>> captions{{LT(u"全体人気"), kPopularity},
+                                                        {LT(u"本日のｹﾞｽﾄ"), kGuestsToday},
+                                                        {WidenKana(LT(u"本日のｹﾞｽﾄ")), kGuestsToday},
+                                                        {LT(u"滞在数"), kInPark}};
+    std::vector<String> captionWords;
+    for (const auto& [words, row] : captions) captionWords.push_back(words);
+    const auto digitsOf = [](const String& words) {
+      std::string digits;
+      for (const char c : words.ToUtf8())
+        if (c >= '0' && c <= '9') digits += c;
+      return digits;
+    };
+    int slidingFrames = 0;
+    for (int frame = 0; frame < kFramesOfACycle; ++frame) {
+      const BoardFrame board = DrawBoard(player, captionWords);
+      const AppData& park = AppData::GetInstance();
+      const std::string counts[kRows] = {std::to_string(park.GetShownPopularity()),
+                                         std::to_string(park.GetDailyCustomersNum()),
+                                         std::to_string(park.GetCurrentCustomersNum())};
+      ASSERT_NE(counts[kPopularity], counts[kGuestsToday]) << where;
+      ASSERT_NE(counts[kPopularity], counts[kInPark]) << where;
+      ASSERT_FALSE(board.texts.empty()) << where;
+      const RectangleF& window = *board.texts.front().clip;
+      // What shows, with the rows that it may belong to.
+      std::vector<std::pair<std::string, std::vector<Row>>> seen;
+      bool cut = false;
+      for (const DrawnBox& text : board.texts) {
+        const Ink ink = InkOf(text);
+        if (ink.bottom <= window.top || ink.top >= window.bottom) continue;
+        const std::string what = "\"" + text.name.ToUtf8() + "\"";
+        const auto caption = std::ranges::find(captions, text.name, &std::pair<String, Row>::first);
+        if (caption != captions.end()) {
+          seen.push_back({what, {caption->second}});
+          cut = cut || ink.top < window.top || ink.bottom > window.bottom;
+          continue;
+        }
+        std::vector<Row> rows;
+        for (int row = 0; row < kRows; ++row)
+          if (counts[row] == digitsOf(text.name)) rows.push_back(Row(row));
+        ASSERT_FALSE(rows.empty()) << where << " at frame " << frame << ": " << what << " is no row's figure";
+        seen.push_back({what, rows});
+        EXPECT_TRUE(ink.top >= window.top && ink.bottom <= window.bottom)
+            << where << " at frame " << frame << ": " << what << " is cut by the window (" << ink.top << " to "
+            << ink.bottom << " in " << window.top << " to " << window.bottom << ")";
+      }
+      slidingFrames += cut;
+      const bool oneRow = std::ranges::any_of(std::views::iota(0, int(kRows)), [&](int row) {
+        return std::ranges::all_of(seen, [&](const auto& shown) { return std::ranges::count(shown.second, row) > 0; });
+      });
+      std::string shown;
+      for (const auto& [what, rows] : seen) shown += " " + what;
+      EXPECT_TRUE(oneRow) << where << " at frame " << frame << ": the window shows" << shown << ", of different rows";
+      if (HasFailure()) return;
+    }
+    EXPECT_GT(slidingFrames, 0) << where << ": the board slid";
   }
 }
 
