@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/text/LineBreaks.h"
 
@@ -11,10 +13,8 @@ namespace velmo {
 // such a word from it or cuts the ending itself.
 inline bool CutsAWord(std::u16string_view before, std::u16string_view after) {
   const char16_t last = before.back(), first = after.front();
-  if ((ContinuesKatakanaWord(last) && ContinuesKatakanaWord(first)) ||
-      (ContinuesKanjiWord(last) && ContinuesKanjiWord(first))) {
-    return true;
-  }
+  const char16_t twoBefore = before.size() > 1 ? before[before.size() - 2] : 0;
+  if (GoesOnWord(twoBefore, last, first, after.size() > 1 ? after[1] : 0)) return true;
   const auto isHiragana = [](char16_t c) { return c >= u'ぁ' && c <= u'ゖ'; };
   const std::u16string joined = std::u16string(before) + std::u16string(after);
   size_t kana = before.size();
@@ -23,5 +23,60 @@ inline bool CutsAWord(std::u16string_view before, std::u16string_view after) {
   const size_t ending = ShortEndingLength(std::u16string_view(joined).substr(kana));
   return ending > 0 && before.size() < kana + ending;
 }
+
+// An inline picture or button, where the lines of a laid-out text are read as text.
+inline constexpr char16_t kItem = u'\uFFFC';
+
+// What reads badly where a line ends with `before` and the next begins with `after`, or nothing: a word or the ending
+// after it cut, a number parted from its sign, a picture left at the end of a line away from its word, a letter of
+// a run of kana or of a word left alone at either side, or a name that the player gave cut, where it would have fit
+// on the line after.
+inline std::string BadBreak(std::u16string_view before, std::u16string_view after, float lineWidth,
+                            const std::function<float(std::u16string_view)>& width) {
+  if (before.empty() || after.empty()) return {};
+  const char16_t last = before.back(), first = after.front();
+  const auto isLetter = [](char16_t c) { return IsHiragana(c) || ContinuesKatakanaWord(c) || ContinuesKanjiWord(c); };
+  const auto isMark = [&](char16_t c) { return c == kItem || c == u' ' || (MayNotBeginALine(c) && !isLetter(c)); };
+  const auto sameRun = [](char16_t a, char16_t b) {
+    return (IsHiragana(a) && IsHiragana(b)) || GoesOnWord(0, a, b, 0) || (MayNotBeginALine(b) && IsHiragana(b));
+  };
+  if (CutsAWord(before, after)) return "cuts a word";
+  if (IsSign(last) && IsDigit(first)) return "parts a number from its sign";
+  if (last == kItem) return "leaves a picture at the end of a line";
+  size_t head = 1;
+  while (head < after.size() && MayNotBeginALine(after[head]) && isLetter(after[head])) ++head;
+  if (isLetter(first) && sameRun(last, first) && (head == after.size() || isMark(after[head]))) {
+    return "leaves the last letter of a word alone";
+  }
+  size_t tail = before.size() - 1;
+  while (tail > 0 && MayNotBeginALine(before[tail]) && isLetter(before[tail])) --tail;
+  if (tail > 0 && isLetter(before[tail]) && sameRun(last, first) && isMark(before[tail - 1])) {
+    return "leaves the first letter of a word alone";
+  }
+  const std::u16string joined = std::u16string(before) + std::u16string(after);
+  for (size_t at = 0; at < before.size(); ++at) {
+    const int name = KeptNameLength(std::u16string_view(joined).substr(at));
+    if (name > 0 && at + name > before.size() && width(joined.substr(at, name)) <= lineWidth) return "cuts the name";
+  }
+  return {};
+}
+
+// Texts that a player read broken badly, each in the box where the game shows it: a guide's talk (12 at 204) and a
+// news page (10 at 179). A button stands in for each inline picture of points, taking about as much room.
+struct ShownText {
+  std::u16string text;
+  int font;
+  float width;
+};
+inline const std::vector<ShownText> kTextsReadBadly = {
+    {u"昔、祖母がこの丘で遊園地を開いていたんです。村が12年間貸してくれるので、五つ星パークにしましょう！", 12, 204},
+    {u"あの4つの数字はポイントです。<btn=1>楽しさ、<btn=2>スリル、<btn=3>感動、<btn=4>いやし。", 12, 204},
+    {u"乗り物を押すと、つかんで運べます。マップを動かすときは、乗り物のそばをドラッグしてください。", 12, 204},
+    {u"置く場所を選ぶ間の「人気 +」は、まわりの建物が足してくれる人気です。まだ何もないので+0です。", 12, 204},
+    {u"一覧では下の段の左から2つ目、カップのある緑の屋台です。1回クリックで名前が出て、もう1回で選べます。", 12, 204},
+    {u"見つけたら、四角をピンのそばの荒れ地に合わせな。", 12, 204},
+    {u"<btn=1>楽しさ、<btn=2>スリル、<btn=3>感動、<btn=4>いやしの4種類。建設リストで施設の解放に使えます。", 12, 204},
+    {u"メロウヒルの遊園地跡にわくわくランドが開園。羊たちもおおむね歓迎しているという。", 10, 179},
+};
 
 }  // namespace velmo

@@ -1,7 +1,9 @@
 #include "framework/text/LineBreaks.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
+#include <mutex>
 #include <string_view>
 
 namespace velmo {
@@ -21,9 +23,22 @@ bool MayNotEndALine(char16_t c) {
 
 bool IsDigit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); }
 
+namespace {
+
+constexpr std::u16string_view kSigns = u"+-＋－−±¥￥$＄";
+
+}  // namespace
+
+bool IsSign(char16_t c) { return kSigns.find(c) != std::u16string_view::npos; }
+
+bool OpensNumber(std::u16string_view text) {
+  const size_t digit = text.find_first_not_of(kSigns);
+  return digit != text.npos && IsDigit(text[digit]);
+}
+
 bool ContinuesNumber(char16_t c, char16_t after) {
   static constexpr std::u16string_view kSeparators = u",.:，．：";
-  return IsDigit(c) || (kSeparators.find(c) != std::u16string_view::npos && IsDigit(after));
+  return IsDigit(c) || ((kSeparators.find(c) != std::u16string_view::npos || IsSign(c)) && IsDigit(after));
 }
 
 bool IsCounter(char16_t c) {
@@ -49,11 +64,33 @@ bool IsKanji(char16_t c) {
 
 bool ContinuesKanjiWord(char16_t c) { return IsKanji(c) || c == u'々'; }
 
-namespace {
-
 bool IsHiragana(char16_t c) { return (c >= u'ぁ' && c <= u'ゖ') || c == u'ゝ' || c == u'ゞ' || c == u'ー'; }
 
+namespace {
+
+bool Among(std::u16string_view set, char16_t c) { return c != 0 && set.find(c) != std::u16string_view::npos; }
+
+bool ContinuesAnyWord(char16_t c) { return ContinuesKanjiWord(c) || ContinuesKatakanaWord(c); }
+
+// Kana that stand between two kanji as a particle, not as the kana of one word (丘で遊園地, 女の子).
+constexpr std::u16string_view kJoiningParticles = u"はがをにでともへのやか";
+
+// The one kana that a kanji word carries between its kanji (乗り物).
+bool IsInnerKana(char16_t before, char16_t c, char16_t after) {
+  return IsKanji(before) && IsHiragana(c) && c != u'ー' && !Among(kJoiningParticles, c) && IsKanji(after);
+}
+
 }  // namespace
+
+bool OpensWord(char16_t c) { return IsKanji(c) || IsKatakanaLetter(c); }
+
+bool GoesOnWord(char16_t twoBefore, char16_t before, char16_t c, char16_t after) {
+  if (ContinuesAnyWord(before) && ContinuesAnyWord(c)) {
+    // A long-vowel mark after a kana is no katakana word (うー), and a word does not go on across it.
+    return before != u'ー' || IsKatakanaLetter(twoBefore);
+  }
+  return IsInnerKana(before, c, after) || IsInnerKana(twoBefore, before, c);
+}
 
 int ShortEndingLength(std::u16string_view text) {
   constexpr int kLongestEnding = 3;
@@ -68,8 +105,6 @@ int ShortEndingLength(std::u16string_view text) {
 }
 
 namespace {
-
-bool Among(std::u16string_view set, char16_t c) { return c != 0 && set.find(c) != std::u16string_view::npos; }
 
 bool IsLatinOrDigit(char16_t c) {
   return IsDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'ａ' && c <= u'ｚ') ||
@@ -100,11 +135,48 @@ bool BreaksWell(char16_t twoBefore, char16_t before, char16_t c) {
                                          !IsHiragana(before) && !ContinuesKanjiWord(before))) {
     return true;
   }
+  if (GoesOnWord(twoBefore, before, c, 0)) return false;
   if (IsHiragana(c)) return IsHiragana(before) && KanaBreaksWell(twoBefore, before, c);
-  if (IsKanji(c)) return IsHiragana(before) ? !Among(kHonorifics, before) : !ContinuesKanjiWord(before) && !IsDigit(before);
-  if (ContinuesKatakanaWord(c)) return !ContinuesKatakanaWord(before);
-  if (IsLatinOrDigit(c)) return !IsLatinOrDigit(before);
+  if (IsKanji(c))
+    return IsHiragana(before) ? !Among(kHonorifics, before) : !ContinuesAnyWord(before) && !IsDigit(before);
+  if (ContinuesKatakanaWord(c)) return !ContinuesAnyWord(before);
+  if (IsLatinOrDigit(c)) return !IsLatinOrDigit(before) && !(IsSign(before) && IsDigit(c));
   return true;
+}
+
+namespace {
+
+constexpr size_t kKeptNames = 8;
+
+struct KeptNames {
+  std::mutex mutex;
+  std::deque<std::u16string> names;  // the most recent last
+};
+
+KeptNames& Kept() {
+  static KeptNames kept;
+  return kept;
+}
+
+}  // namespace
+
+void KeepNameWhole(std::u16string_view name) {
+  if (name.size() < 2) return;
+  KeptNames& kept = Kept();
+  const std::scoped_lock lock(kept.mutex);
+  std::erase(kept.names, name);
+  kept.names.emplace_back(name);
+  if (kept.names.size() > kKeptNames) kept.names.pop_front();
+}
+
+int KeptNameLength(std::u16string_view text) {
+  KeptNames& kept = Kept();
+  const std::scoped_lock lock(kept.mutex);
+  size_t longest = 0;
+  for (const std::u16string& name : kept.names) {
+    if (name.size() > longest && text.starts_with(name)) longest = name.size();
+  }
+  return static_cast<int>(longest);
 }
 
 char16_t ClosingOfBracketedFigure(std::u16string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace velmo {
@@ -17,6 +18,10 @@ bool MayNotEndALine(char16_t c);
 // the number and its counter start the next line together when they do not fit in what is left of a line, unless
 // they are longer than a line.
 bool IsDigit(char16_t c);
+// A sign goes on the number after it ("+0", "-5", "¥500"), and a line never breaks between them.
+bool IsSign(char16_t c);
+// Whether a number opens at the head of `text`: a digit, or the signs before one.
+bool OpensNumber(std::u16string_view text);
 // Whether `c`, between the digits `before` it and the character `after` it, goes on the number.
 bool ContinuesNumber(char16_t c, char16_t after);
 bool IsCounter(char16_t c);
@@ -32,14 +37,23 @@ bool ContinuesKatakanaWord(char16_t c);
 bool IsKanji(char16_t c);
 bool ContinuesKanjiWord(char16_t c);
 
+bool IsHiragana(char16_t c);
+
+// A word, as lines keep it, is a run of kanji and katakana together (ゲーム機, 建設リスト) with the single kana that
+// a kanji word carries between its kanji (乗り物, 荒れ地, 五つ星): a particle between two kanji parts them instead
+// (丘で遊園地). A number's counter opens one (1回クリック). Whether `c`, after `twoBefore` and `before` and followed by
+// `after`, goes on the word that `before` is part of.
+bool OpensWord(char16_t c);
+bool GoesOnWord(char16_t twoBefore, char16_t before, char16_t c, char16_t after);
+
 // A short ending is one to three hiragana closed by a stop or a closing mark, as a particle or the end of a verb is
 // (谷まで、 完成です。). After a kanji or katakana word it goes down with the word rather than be cut from it or in
 // two. Answers how many kana the ending at the head of `text` has, or 0 when none begins there.
 int ShortEndingLength(std::u16string_view text);
 
 // A marked word is one that a text sets apart to be pressed or named: a coloured run in the layout's markup, or a run
-// between corner brackets (「ひと」, 『ガイド』), which plain text has too. Like a katakana word, it starts the next line
-// whole when it does not fit in what is left of a line, and breaks inside only when it is longer than a line.
+// between corner brackets (「ひと」, 『ガイド』), which plain text has too. Like a katakana word, it starts the next
+// line whole when it does not fit in what is left of a line, and breaks inside only when it is longer than a line.
 // Answers the closing bracket of a run that `c` opens, or 0.
 char16_t ClosingBracketOf(char16_t c);
 
@@ -52,9 +66,15 @@ char16_t ClosingOfBracketedFigure(std::u16string_view text);
 // Whether a line of Japanese reads well when it breaks between `before` and `c`, `twoBefore` being the character
 // before `before` (0 for none): after a stop, a mark or a blank; between a kana and the kanji or katakana word that
 // follows it; after a particle that ends a kanji or katakana word (お礼が|もらえる, ファンに|なって); and between a
-// verb's te-form and the verb that helps it (楽しんで|もらう). Inside a run of kana (できま|す), between a kanji and its
-// kana (当た|り), between a word and its particle, and inside a word or a number, a line may break only where no
+// verb's te-form and the verb that helps it (楽しんで|もらう). Inside a run of kana (できま|す), between a kanji and
+// its kana (当た|り), between a word and its particle, and inside a word or a number, a line may break only where no
 // better place lies near.
 bool BreaksWell(char16_t twoBefore, char16_t before, char16_t c);
+
+// Names that the player gave (the park's), which a line breaks inside only when one is longer than a line, since
+// nothing in them tells where their words part. The most recent few are kept.
+void KeepNameWhole(std::u16string_view name);
+// The length of the kept name that opens at the head of `text`, the longest when several do, or 0.
+int KeptNameLength(std::u16string_view text);
 
 }  // namespace velmo

@@ -103,23 +103,6 @@ bool StartsWithAny(std::u16string_view text, std::initializer_list<std::u16strin
   return std::ranges::any_of(heads, [&](std::u16string_view head) { return text.starts_with(head); });
 }
 
-// A script whose runs are words that lines do not cut: what opens a word, and what goes on one.
-struct WordScript {
-  bool (*opens)(char16_t);
-  bool (*continues)(char16_t);
-};
-constexpr WordScript kKatakana{IsKatakanaLetter, ContinuesKatakanaWord};
-constexpr WordScript kKanji{IsKanji, ContinuesKanjiWord};
-
-// The word that `c` goes on or opens, after the character that went on `word` (none when null).
-const WordScript* WordWith(const WordScript* word, char16_t c) {
-  if (word && word->continues(c)) return word;
-  for (const WordScript* script : {&kKatakana, &kKanji}) {
-    if (script->opens(c)) return script;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 class TextLayout::Builder {
@@ -263,10 +246,11 @@ class TextLayout::Builder {
     }
 
     const bool wordBreaks = WordNeedsNewLine(found.end + 1, width);
-    if (wordBreaks || Overflows(width)) EndLine();
-    word_ = nullptr;
+    if (wordBreaks || Overflows(width) || ItemGoesDownWithWord(found.end + 1, width)) EndLine();
+    inWord_ = false;
     inNumber_ = false;
     before_ = twoBefore_ = 0;
+    afterItem_ = true;
 
     TextBlock& block = BeginBlock();
     (found.tag == Tag::Button ? block.isButton_ : block.isPictograph_) = true;
@@ -288,19 +272,28 @@ class TextLayout::Builder {
     const float width = c == u'\n' || c == u'\r' ? 0 : WidthInBlock(c);
     const bool hangs = Overflows(width) && Hangs(c);
     const bool wordBreaks = c != u' ' && WordNeedsNewLine(pos, 0);
-    const bool breaks = c == u'\n' || wordBreaks || (Overflows(width) && !hangs) || GoesDownWithNext(pos, width) ||
-                        WordGoesDown(pos, width) || BracketedWordGoesDown(pos, width) ||
-                        LeadOrNumberGoesDown(pos, width) || PhraseGoesDown(pos, width);
+    // What follows an inline picture went down with it, or stays with it.
+    const bool looksAhead = !std::exchange(afterItem_, false) && pos >= nameEnd_;
+    const bool breaks =
+        c == u'\n' || wordBreaks || (Overflows(width) && !hangs) ||
+        (looksAhead && (GoesDownWithNext(pos, width) || NameGoesDown(pos, width) || WordGoesDown(pos, width) ||
+                        BracketedWordGoesDown(pos, width) || LeadOrNumberGoesDown(pos, width) ||
+                        LoneLetterGoesDown(pos, width) || PhraseGoesDown(pos, width)));
     const bool separatesWords = c == u' ' && !japaneseStyle_;
     if (breaks) EndLine();
-    word_ = WordWith(word_, c);
+    const char16_t after = CharacterAfter(pos);
+    inWord_ = (inWord_ && GoesOnWord(twoBefore_, before_, c, after)) || OpensWord(c);
+    if (pos >= nameEnd_) {
+      if (const int name = KeptNameLength(text_.View().substr(pos)); name > 0) nameEnd_ = pos + name;
+    }
     twoBefore_ = std::exchange(before_, c);
     if (c == closingBracket_) {
       closingBracket_ = 0;
     } else if (closingBracket_ == 0) {
       closingBracket_ = ClosingBracketOf(c);
     }
-    inNumber_ = IsDigit(c) || (inNumber_ && ContinuesNumber(c, CharacterAfter(pos)));
+    inNumber_ =
+        IsDigit(c) || (inNumber_ && ContinuesNumber(c, after)) || (IsSign(c) && OpensNumber(text_.View().substr(pos)));
 
     if (width > 0 && !(breaks && separatesWords)) {
       Take(pos, 1);
@@ -341,22 +334,34 @@ class TextLayout::Builder {
   // number stays with the number. Colour and size tags inside the word are passed over.
   bool WordGoesDown(int pos, float width) const {
     const char16_t c = text_[pos];
-    const WordScript* word = WordWith(word_, c);
-    if (wordWrap_ || !word || word == word_ || (inNumber_ && IsCounter(c))) return false;
+    if (wordWrap_ || !OpensWord(c) || (inWord_ && GoesOnWord(twoBefore_, before_, c, CharacterAfter(pos))) ||
+        (inNumber_ && IsCounter(c))) {
+      return false;
+    }
     if (width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded) return false;
-    const auto [alone, end] = RunWidth(pos, *word);
+    return UnitGoesDown(WordWithEndingWidth(pos));
+  }
+
+  // Whether a unit of this width that would not fit in what is left of the line fits on the next one.
+  bool UnitGoesDown(float unit) const { return Overflows(unit) && unit <= layout_.width_; }
+
+  // The width of the word that opens at `start` with the marks that may not begin a line after it, and with the
+  // short ending after it where the word, the ending and its stop fit on a line.
+  float WordWithEndingWidth(int start) const {
+    const auto [alone, end] = RunWidth(start);
     if (const int ending = ShortEndingLength(text_.View().substr(end)); ending > 0) {
       const float withEnding = alone + FollowersWidth(end, ending);
-      if (Overflows(withEnding) && withEnding <= layout_.width_) return true;
+      if (withEnding <= layout_.width_) return withEnding;
     }
-    return Overflows(alone) && alone <= layout_.width_;
+    return alone;
   }
 
   // The width of the word that opens at `start`, with the marks that may not begin a line after it, and where they
   // end.
-  std::pair<float, int> RunWidth(int start, const WordScript& script) const {
+  std::pair<float, int> RunWidth(int start) const {
     float width = 0;
     bool followers = false;
+    char16_t twoBefore = 0, before = 0;
     int next = start;
     while (next < text_.Length()) {
       if (const std::optional<FoundTag> found = FindTag(text_, next)) {
@@ -365,9 +370,10 @@ class TextLayout::Builder {
         continue;
       }
       const char16_t c = text_[next];
-      followers = followers || !script.continues(c);
+      followers = followers || (next > start && !GoesOnWord(twoBefore, before, c, CharacterAfter(next)));
       if (followers && !MayNotBeginALine(c)) break;
       if (!(followers && Hangs(c))) width += Measure(next, 1);
+      twoBefore = std::exchange(before, c);
       ++next;
     }
     return {width, next};
@@ -392,7 +398,7 @@ class TextLayout::Builder {
   // the next one, with what may not be parted from it. Longer than a line, they break by characters all the same.
   bool LeadOrNumberGoesDown(int pos, float width) const {
     const char16_t c = text_[pos];
-    if (wordWrap_ || !(MayNotEndALine(c) || (IsDigit(c) && !inNumber_))) return false;
+    if (wordWrap_ || !(MayNotEndALine(c) || (!inNumber_ && OpensNumber(text_.View().substr(pos))))) return false;
     if (width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded || Overflows(width)) return false;
     const float unit = UnbrokenWidth(pos);
     return Overflows(unit) && unit <= layout_.width_;
@@ -405,8 +411,8 @@ class TextLayout::Builder {
   float UnbrokenWidth(int start) const {
     enum class Part { Leads, Character, Word, Number, Counter, Followers };
     Part part = Part::Leads;
-    const WordScript* word = nullptr;
     float width = 0;
+    char16_t twoBefore = 0, before = 0;
     for (int next = start; next < text_.Length();) {
       if (const std::optional<FoundTag> found = FindTag(text_, next)) {
         if (found->tag == Tag::Picture || found->tag == Tag::Button) break;
@@ -417,17 +423,17 @@ class TextLayout::Builder {
       if (c == u'\n') break;
       switch (part) {
         case Part::Leads:
-          word = WordWith(nullptr, c);
-          if (!MayNotEndALine(c)) part = word ? Part::Word : IsDigit(c) ? Part::Number : Part::Character;
+          if (!MayNotEndALine(c)) {
+            part = OpensWord(c) ? Part::Word : OpensNumber(text_.View().substr(next)) ? Part::Number : Part::Character;
+          }
           break;
         case Part::Word:
-          if (!word->continues(c)) part = Part::Followers;
+          if (!GoesOnWord(twoBefore, before, c, CharacterAfter(next))) part = Part::Followers;
           break;
         case Part::Number:
           if (ContinuesNumber(c, CharacterAfter(next))) break;
-          // A kanji counter goes on with the rest of its kanji word (14人分).
-          word = IsKanji(c) ? &kKanji : nullptr;
-          part = word ? Part::Word : IsCounter(c) ? Part::Counter : Part::Followers;
+          // A kanji counter goes on with the rest of its word (14人分, 1回クリック).
+          part = IsKanji(c) ? Part::Word : IsCounter(c) ? Part::Counter : Part::Followers;
           break;
         case Part::Character:
         case Part::Counter:
@@ -438,9 +444,111 @@ class TextLayout::Builder {
       }
       if (part == Part::Followers && !MayNotBeginALine(c)) break;
       if (!(part == Part::Followers && Hangs(c))) width += Measure(next, 1);
+      twoBefore = std::exchange(before, c);
       ++next;
     }
     return width;
+  }
+
+  // Where lines break between characters, an inline picture stays with the word after it: one that fits in what is
+  // left of the line while the word does not goes down with it, where the two fit on a line. The word is a kanji or
+  // katakana word with its ending, a number, or in Japanese the phrase of kana up to where a line breaks well.
+  bool ItemGoesDownWithWord(int start, float width) const {
+    if (wordWrap_ || width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded || Overflows(width)) return false;
+    const int first = NextCharacterIndex(start);
+    if (first < 0) return false;
+    const char16_t c = text_[first];
+    const float word = OpensWord(c)                      ? WordWithEndingWidth(first)
+                       : japaneseStyle_ && IsHiragana(c) ? PhraseWidth(first)
+                                                         : UnbrokenWidth(first);
+    return word > 0 && UnitGoesDown(width + word);
+  }
+
+  // Where the next character of the text is from `start`, past colour and size tags, or -1 at an item or the end.
+  int NextCharacterIndex(int start) const {
+    for (int next = start; next < text_.Length();) {
+      const std::optional<FoundTag> found = FindTag(text_, next);
+      if (!found) return text_[next] == u'\n' ? -1 : next;
+      if (found->tag == Tag::Picture || found->tag == Tag::Button) return -1;
+      next = found->end + 1;
+    }
+    return -1;
+  }
+
+  // A name that the player gave starts the next line whole when it would not fit in what is left of the line, and
+  // is broken inside only when it is longer than a line.
+  bool NameGoesDown(int pos, float width) const {
+    if (width <= 0 || Overflows(width) || pos < nameEnd_) return false;
+    const int name = KeptNameLength(text_.View().substr(pos));
+    return name > 0 && MarkedWordGoesDown(pos, pos + name);
+  }
+
+  // Where lines break between characters, a word's letter is not left alone at the end of a line or at the head of
+  // the next. A run of letters (kana, or a word of kanji and katakana) that a stop, a mark, a blank, a picture or the
+  // end closes starts the next line with at least its last two letters; one that a mark or a blank opens ends a line
+  // with at least its first two, and goes down whole when it has no more than three. Small kana and the marks that go
+  // on a letter count with it. Letters longer than a line break by characters all the same.
+  bool LoneLetterGoesDown(int pos, float width) const {
+    if (wordWrap_ || width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded || Overflows(width)) return false;
+    const char16_t c = text_[pos];
+    if (!IsLetter(c) || MayNotBeginALine(c)) return false;
+    const bool opensRun = !IsLetter(before_) || !InOneRun(twoBefore_, before_, c, CharacterAfter(pos));
+    const bool opensAfterAMark = opensRun && (MayNotEndALine(before_) || ClosesARun(before_));
+    constexpr int kShortRun = 3;
+    const RunStretch tail = MeasureRun(pos, kShortRun, true);
+    if (tail.closed && tail.letters == 2) return UnitGoesDown(tail.width);
+    if (!opensAfterAMark || tail.letters < 2) return false;
+    if (tail.closed) return UnitGoesDown(tail.width);
+    return UnitGoesDown(MeasureRun(pos, 2, false).width);
+  }
+
+  static bool IsLetter(char16_t c) { return IsHiragana(c) || ContinuesKatakanaWord(c) || ContinuesKanjiWord(c); }
+
+  // Whether `c` goes on the run of letters that `before` is part of.
+  static bool InOneRun(char16_t twoBefore, char16_t before, char16_t c, char16_t after) {
+    if (MayNotBeginALine(c) && IsLetter(c)) return true;  // small kana, long-vowel and repetition marks
+    return (IsHiragana(before) && IsHiragana(c)) || GoesOnWord(twoBefore, before, c, after);
+  }
+
+  // A stop, a closing mark or a blank ends what a run of letters says.
+  static bool ClosesARun(char16_t c) { return c == u' ' || c == u'　' || (MayNotBeginALine(c) && !IsLetter(c)); }
+
+  struct RunStretch {
+    int letters = 0;
+    bool closed = false;  // by a mark, a blank, a picture, a line feed or the end, within the letters counted
+    float width = 0;
+  };
+
+  // The first letters of the run from `start`, up to `most` of them, and their width; where the run closes within
+  // them, with `withMarks` the width takes in the marks after them that may not begin a line too.
+  RunStretch MeasureRun(int start, int most, bool withMarks) const {
+    RunStretch run;
+    char16_t twoBefore = 0, before = 0;
+    bool atItem = false;
+    int next = start;
+    for (; next < text_.Length(); ++next) {
+      if (const std::optional<FoundTag> found = FindTag(text_, next)) {
+        atItem = found->tag == Tag::Picture || found->tag == Tag::Button;
+        if (atItem) break;
+        next = found->end;
+        continue;
+      }
+      const char16_t c = text_[next];
+      if (!IsLetter(c) || (next > start && !InOneRun(twoBefore, before, c, CharacterAfter(next)))) break;
+      if (!MayNotBeginALine(c) && run.letters++ == most) {
+        run.letters = most;
+        return run;
+      }
+      run.width += Measure(next, 1);
+      twoBefore = std::exchange(before, c);
+    }
+    const bool atEnd = atItem || next >= text_.Length() || text_[next] == u'\n';
+    run.closed = atEnd || ClosesARun(text_[next]);
+    if (!withMarks || !run.closed) return run;
+    for (; next < text_.Length() && MayNotBeginALine(text_[next]) && !IsLetter(text_[next]); ++next) {
+      if (!Hangs(text_[next])) run.width += Measure(next, 1);
+    }
+    return run;
   }
 
   // Where lines break between characters in Japanese, a line that is at least half full breaks where it reads well
@@ -449,7 +557,7 @@ class TextLayout::Builder {
   // is not parted in this way. Colour and size tags are passed over.
   bool PhraseGoesDown(int pos, float width) const {
     if (!japaneseStyle_ || wordWrap_ || width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded) return false;
-    if (color_ != layout_.color_ || closingBracket_ != 0) return false;
+    if (color_ != layout_.color_ || closingBracket_ != 0 || pos < nameEnd_) return false;
     if (Overflows(width) || !BreaksWell(twoBefore_, before_, text_[pos])) return false;
     if (layout_.width_ - penX_ > layout_.width_ / 2) return false;
     const float phrase = PhraseWidth(pos);
@@ -706,10 +814,12 @@ class TextLayout::Builder {
   float penY_ = 0;
   bool wordWrap_ = false;
   bool atWordStart_ = true;
-  const WordScript* word_ = nullptr;  // the katakana or kanji word that the last character went on
+  bool inWord_ = false;                  // the last character went on a word of kanji and katakana
+  bool afterItem_ = false;               // an inline picture was the last thing laid out
+  int nameEnd_ = 0;                      // where the name that the player gave ends, while inside it
   char16_t before_ = 0, twoBefore_ = 0;  // the last two characters laid out since an item
   char16_t closingBracket_ = 0;          // while inside a word between corner brackets
-  bool inNumber_ = false;             // after a digit, or a comma, point or colon between digits
+  bool inNumber_ = false;                // after a digit, or a comma, point or colon between digits
   bool needsBlock_ = true;
   std::u16string blockText_;  // without joining marks
 };

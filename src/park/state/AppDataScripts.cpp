@@ -1,6 +1,7 @@
 #include "framework/app/FormBase.h"
 #include "framework/base/Log.h"
 #include "framework/data/StringUtil.h"
+#include "framework/text/LineBreaks.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
 #include "park/state/ScriptCommands.h"
@@ -107,7 +108,9 @@ void AppData::UpdateDelayEvents() {
 String AppData::Replace(const String& text, const String& args) const {
   String result = args.IsNull() ? text : StringUtil::Replace(text, args);
   if (!result.Contains(u'<')) return result;
-  result = result.Replace(u"<name>", save_ ? save_->strs[SAVES_NAME] : String(u"")).Replace(u"<point>", u" ");
+  const String parkName = save_ ? save_->strs[SAVES_NAME] : String(u"");
+  if (result.Contains(u"<name>")) velmo::KeepNameWhole(parkName.View());
+  result = result.Replace(u"<name>", parkName).Replace(u"<point>", u" ");
   for (const auto& [tag, value] : VariableTagReplacementTable) result = result.Replace(tag, Concat(value));
   for (const auto& [tag, value] : StringTagReplacementTable) result = result.Replace(tag, value);
   return result;

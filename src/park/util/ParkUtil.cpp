@@ -1,6 +1,7 @@
 #include "park/util/ParkUtil.h"
 
 #include "framework/data/StringUtil.h"
+#include "framework/text/LineBreaks.h"
 #include "park/components/CharacterComponent.h"
 #include "park/components/CustomerComponent.h"
 #include "park/state/AppData.h"
@@ -31,6 +32,7 @@ int ParkUtil::GetSerialNumber() {
 String ParkUtil::Replace(const String& text, const String& args) {
   const Ref<Property>& save = AppData::GetInstance().save_;
   const String parkName = save ? save->strs[SAVES_NAME] : nullptr;
+  if (!parkName.IsNull() && text.Contains(u"<name>")) velmo::KeepNameWhole(parkName.View());
   return StringUtil::Replace(StringUtil::Replace(text, u"<name>", parkName.IsNull() ? u"" : parkName), args);
 }
 

@@ -48,8 +48,8 @@ TEST_F(Layout, BreaksAndAlignsJapanese) {
       // to the next line.
       {u"あい。", 24, -1, u"あ@0,0 い。@0,14"},
       {u"あい」。う", 36, -1, u"あ@0,0 い」。@0,14 う@0,28"},
-      {u"あ<si=12>いう</si>。", 36, -1, u"あ@0,0 い@12,0 う@0,14 。@12,14"},
-      {u"あいうー", 36, -1, u"あい@0,0 うー@0,14"},
+      {u"あ<si=12>いう</si>。", 36, -1, u"あ@0,0 いう@0,14 。@24,14"},
+      {u"あいうー", 36, -1, u"あ@0,0 いうー@0,14"},
       {u"あ<pic=none>。", 12, -1, u"あ@0,0 。@0,14"},
       {u"あ。", 12, -1, u"あ@0,0 。@0,14"},
       {u"<po=cr>あい", -1, -1, u"あい@-24,0"},
@@ -87,7 +87,7 @@ TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAWord) {
       {u"あいゥ", 24, false, u"あ@0,0 いゥ@0,14"},
       {u"あい』", 24, false, u"あ@0,0 い』@0,14"},
       // A break after a small kana is allowed, and so is one before an ordinary kana.
-      {u"ましょう。", 36, true, u"ましょ@0,0 う。@0,14"},
+      {u"ましょう。", 36, true, u"ま@0,0 しょう。@0,14"},
       // A character alone on its line cannot help: the follower goes on.
       {u"しょ", 12, false, u"し@0,0 ょ@0,14"},
       // A stop that hangs needs no room; the bracket before it does.
@@ -97,7 +97,7 @@ TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAWord) {
       // it.
       {u"あいプレイ", 36, false, u"あい@0,0 プレイ@0,14"},
       {u"あコーヒー", 48, false, u"あ@0,0 コーヒー@0,14"},
-      {u"後のプレイは失われます", 48, false, u"後の@0,0 プレイは@0,14 失われま@0,28 す@0,42"},
+      {u"後のプレイは失われます", 48, false, u"後の@0,0 プレイは@0,14 失われ@0,28 ます@0,42"},
       {u"あいプレイ。", 48, false, u"あい@0,0 プレイ。@0,14"},
       {u"あいプレイ。", 48, true, u"あい@0,0 プレイ。@0,14"},
       {u"あいうプレイ。", 48, true, u"あいう@0,0 プレイ。@0,14"},
@@ -109,18 +109,18 @@ TEST_F(Layout, NoLineBeginsWithASmallKanaOrAClosingMarkNorCutsAWord) {
       // Longer than a line, a word breaks by characters, and still not before a small kana.
       {u"あアトラクション", 36, false, u"あアト@0,0 ラク@0,14 ション@0,28"},
       // A long-vowel mark after a kana is not a katakana word.
-      {u"あいうー", 36, false, u"あい@0,0 うー@0,14"},
+      {u"あいうー", 36, false, u"あ@0,0 いうー@0,14"},
       // A kanji word goes down whole in the same way, with its stop, and breaks by characters only when it is
-      // longer than a line. A katakana word and a kanji word that meet are two words.
+      // longer than a line. A katakana word and a kanji word that meet are one.
       {u"あいう開園。", 48, false, u"あいう@0,0 開園。@0,14"},
       {u"あいう開園。", 60, true, u"あいう開園。@0,0"},
       {u"あ遊園地跡", 36, false, u"あ遊園@0,0 地跡@0,14"},
-      {u"あいゲーム機", 60, false, u"あいゲーム@0,0 機@0,14"},
+      {u"あいゲーム機", 60, false, u"あい@0,0 ゲーム機@0,14"},
       // A short ending, one to three kana that a stop closes, goes down with the word before it; a longer run of
       // kana is no ending, and breaks where it may.
       {u"隣の谷まで、きしむ", 60, false, u"隣の@0,0 谷まで、@0,14 きしむ@0,28"},
       {u"あいうえスープです。", 96, false, u"あいうえ@0,0 スープです。@0,14"},
-      {u"あ谷までには、", 72, false, u"あ谷までに@0,0 は、@0,14"},
+      {u"あ谷までには、", 72, false, u"あ谷まで@0,0 には、@0,14"},
       // A line at least half full breaks before a word rather than inside the one after it.
       {u"あい谷まで", 48, false, u"あい@0,0 谷まで@0,14"},
       // A word that the text marks to be pressed or looked for, in colour or between corner brackets, is read whole
@@ -159,7 +159,7 @@ TEST_F(Layout, NoLineEndsWithAnOpeningBracketNorPartsANumberFromItsCounter) {
       {u"あいう「すぐ完成」", 48, u"あいう@0,0 「すぐ@0,14 完成」@0,28"},
       // A kanji counter keeps the rest of its word.
       {u"あい14人分", 36 + 2 * digit, u"あい@0,0 14人分@0,14"},
-      {u"あいう40年ぶり", 36 + digit, u"あいう@0,0 40年ぶ@0,14 り@0,28"},
+      {u"あいう40年ぶり", 36 + digit, u"あいう@0,0 40年@0,14 ぶり@0,28"},
       {u"あい1,200円", 24 + 4 * digit, u"あい@0,0 1,200円@0,14"},
       {u"あいう2つめ", 48, u"あいう@0,0 2つめ@0,14"},
       {u"あ（12:00）", WidthOf(u"（12:00）"), u"あ@0,0 （12:00）@0,14"},
@@ -223,18 +223,24 @@ TEST_F(Layout, JapaneseLinesBreakBetweenPhrases) {
   };
   const Case cases[] = {
       // A guide's talk.
-      {u"おさげの女の子から要望です！上のハートのモニターの<co=0070c0>要望</co>で確認できますよ。", 12, 204,
+      {u"おさげの女の子から要望です！上のハートのモニターの<co=0070c0>要望</co>で確認できますよ。",
+       12,
+       204,
        {u"おさげの女の子から要望です！上の", u"ハートのモニターの要望で", u"確認できますよ。"}},
-      {u"かなえるとお礼がもらえます。全部かなえると、ファンになってくれます！", 12, 204,
+      {u"かなえるとお礼がもらえます。全部かなえると、ファンになってくれます！",
+       12,
+       204,
        {u"かなえるとお礼がもらえます。", u"全部かなえると、ファンになって", u"くれます！"}},
       // A wish's explanation.
-      {u"<co=22a0e0>メリーゴーランド</co>を建てて、楽しんでもらいましょう", 11, 209,
+      {u"<co=22a0e0>メリーゴーランド</co>を建てて、楽しんでもらいましょう",
+       11,
+       209,
        {u"メリーゴーランドを建てて、楽しんで", u"もらいましょう"}},
       // A guest's post.
       {u"偶然見つけたLantern Vale、当たりです", 9, 144, {u"偶然見つけたLantern Vale、", u"当たりです"}},
       {u"孫に打ってもらっとる。よい遊園地じゃ", 9, 144, {u"孫に打ってもらっとる。よい", u"遊園地じゃ"}},
       // Less than half a line back, a better place is too far: the line breaks by characters.
-      {u"あいうえおかきくけこさしす。たちつ", 12, 72, {u"あいうえおか", u"きくけこさし", u"す。たちつ"}},
+      {u"あいうえおかきくけこさしす。たちつ", 12, 72, {u"あいうえおか", u"きくけこさ", u"しす。たちつ"}},
       // A te-form and the verb that helps it part; a word and the copula after it do not.
       {u"ああ楽しんでもらう", 12, 96, {u"ああ楽しんで", u"もらう"}},
       {u"ああああ要望です", 12, 84, {u"ああああ", u"要望です"}},
@@ -254,13 +260,69 @@ TEST_F(Layout, JapaneseLinesBreakBetweenPhrases) {
   }
 }
 
+// The texts that a player read broken badly, in their boxes: no line cuts a word of kanji with its kana (乗り物,
+// 五つ星パーク), a number from its counter, its sign or the word that the counter opens (+0, 1回クリック), leaves a
+// picture away from the word after it or a letter alone, or cuts the park's name; and a word longer than a line still
+// breaks where nothing else fits.
+TEST_F(Layout, TheLinesThatReadBadlyKeepTheirWordsWhole) {
+  KeepNameWhole(u"わくわくランド");
+  for (const ShownText& shown : kTextsReadBadly) {
+    Font font;
+    font.SetSize(shown.font);
+    const auto width = [&](std::u16string_view text) { return font.PlainWidth(text); };
+    layout_.SetFontSize(shown.font);
+    Lay(String(shown.text), shown.width);
+    std::vector<std::u16string> rows;
+    float y = -1;
+    for (const TextBlock& block : layout_.Blocks()) {
+      const bool item = block.isPictograph_ || block.isButton_;
+      if (block.text_.IsEmpty() && !item) continue;
+      if (rows.empty() || block.y_ != y) rows.emplace_back();
+      y = block.y_;
+      rows.back() += item ? std::u16string(1, kItem) : std::u16string(block.text_.View());
+    }
+    for (size_t i = 1; i < rows.size(); ++i) {
+      const std::string bad = BadBreak(rows[i - 1], rows[i], shown.width, width);
+      EXPECT_EQ(bad, "") << String(rows[i - 1]).ToUtf8() << " | " << String(rows[i]).ToUtf8();
+    }
+  }
+  layout_.SetFontSize(12);
+  struct Case {
+    String text;
+    float width;
+    String expected;
+  };
+  const Case cases[] = {
+      {u"あいう乗り物", 48, u"あいう@0,0 乗り物@0,14"},
+      {u"あい荒れ地に", 48, u"あい@0,0 荒れ地に@0,14"},
+      {u"あいうえ+0です", 60, u"あいうえ@0,0 +0です@0,14"},
+      {u"あいうえ1回クリック", 72, u"あいうえ@0,0 1回クリック@0,14"},
+      {u"あいう、いやし。", 60, u"あいう、@0,0 いやし。@0,14"},
+      {u"あいうえおいやし。", 72, u"あいうえおい@0,0 やし。@0,14"},
+      {u"あいう<btn=1>いやし。", 72, u"あいう@0,0 いやし。@14,14"},
+      {u"あいうわくわくランド", 84, u"あいう@0,0 わくわくランド@0,14"},
+      // Longer than a line, a word and a name break by characters all the same.
+      {u"あ五つ星パーク", 36, u"あ五つ@0,0 星@0,14 パーク@0,28"},
+      {u"あわくわくランド", 48, u"あわくわ@0,0 くランド@0,14"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lay(c.text, c.width), c.expected) << c.text;
+}
+
 TEST(WideKanaTest, HalfWidthKatakanaAndMarksComeOutInFullWidth) {
   const std::pair<String, String> cases[] = {
-      {u"ｽﾋﾟｰﾄﾞ", u"スピード"},         {u"自動ｾｰﾌﾞ", u"自動セーブ"},   {u"ｽﾞｰﾑｱｳﾄ", u"ズームアウト"},
-      {u"画面ｻｲｽﾞ", u"画面サイズ"},     {u"本日のｹﾞｽﾄ", u"本日のゲスト"}, {u"ﾆｭｰｽ", u"ニュース"},
-      {u"ﾊﾟﾚｰﾄﾞ", u"パレード"},         {u"ｳﾞｨ", u"ヴィ"},              {u"ﾒﾆｭｰ｢ｼｽﾃﾑ｣､ﾎﾞﾀﾝ｡", u"メニュー「システム」、ボタン。"},
+      {u"ｽﾋﾟｰﾄﾞ", u"スピード"},
+      {u"自動ｾｰﾌﾞ", u"自動セーブ"},
+      {u"ｽﾞｰﾑｱｳﾄ", u"ズームアウト"},
+      {u"画面ｻｲｽﾞ", u"画面サイズ"},
+      {u"本日のｹﾞｽﾄ", u"本日のゲスト"},
+      {u"ﾆｭｰｽ", u"ニュース"},
+      {u"ﾊﾟﾚｰﾄﾞ", u"パレード"},
+      {u"ｳﾞｨ", u"ヴィ"},
+      {u"ﾒﾆｭｰ｢ｼｽﾃﾑ｣､ﾎﾞﾀﾝ｡", u"メニュー「システム」、ボタン。"},
       // A mark that no letter before it takes stands as a mark of its own; the rest is left as it is.
-      {u"ｱﾞﾞ", u"ア゛゛"},              {u"BGM ON/OFF", u"BGM ON/OFF"}, {u"ガイド", u"ガイド"},
+      {u"ｱﾞﾞ", u"ア゛゛"},
+      {u"BGM ON/OFF", u"BGM ON/OFF"},
+      {u"ガイド", u"ガイド"},
   };
   for (const auto& [narrow, wide] : cases) EXPECT_EQ(WidenKana(narrow), wide) << narrow;
 }

@@ -30,7 +30,7 @@ size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
   int pixels = 0;
   size_t lastBreak = 0;
   size_t lastBreakInEnding = 0;  // inside a short ending, for a word and ending that no line holds
-  size_t lastGoodBreak = 0;  // where the line reads well when it breaks
+  size_t lastGoodBreak = 0;      // where the line reads well when it breaks
   int pixelsAtGoodBreak = 0;
   char16_t twoBefore = 0, before = 0;
   char16_t closingBracket = 0;  // while inside a word between corner brackets
@@ -46,14 +46,13 @@ size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
     const char16_t c = text[index];
     const char16_t after = next < text.size() ? text[next] : u'\0';
     const bool goesOnNumber = inNumber && (ContinuesNumber(c, after) || IsCounter(c));
-    const bool goesOnWord = (ContinuesKatakanaWord(before) && ContinuesKatakanaWord(c)) ||
-                            (ContinuesKanjiWord(before) && ContinuesKanjiWord(c));
+    const bool goesOnWord = GoesOnWord(twoBefore, before, c, after);
     if (index >= endingEnd && (ContinuesKanjiWord(before) || ContinuesKatakanaWord(before))) {
       endingEnd = index + ShortEndingLength(text.substr(index));
     }
     const bool inWord = goesOnWord || closingBracket != 0 || MayNotEndALine(before) || goesOnNumber;
     const bool wide = character >= U'\u3000' && !MayNotBeginALine(c) && !inWord;
-    inNumber = IsDigit(c) || (inNumber && ContinuesNumber(c, after));
+    inNumber = IsDigit(c) || (inNumber && ContinuesNumber(c, after)) || (IsSign(c) && OpensNumber(text.substr(index)));
     const bool mayBreak = (character == U' ' && closingBracket == 0) || (wide && index >= endingEnd);
     if (mayBreak) lastBreak = index;
     if (mayBreak && index > 0 && BreaksWell(twoBefore, before, c)) {
