@@ -120,6 +120,12 @@ PointF ViewMiddle() {
   return camera.Position() +
          PointF(static_cast<float>(camera.GetGameWidth()) / 2, static_cast<float>(camera.GetGameHeight()) / 2, 0);
 }
+// Moves the view so that its middle is the middle of the area, in map pixels.
+void CentreViewOn(const RectangleF& area) {
+  Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  camera.SetCameraPosition((area.left + area.right - static_cast<float>(camera.GetGameWidth())) / 2,
+                           (area.top + area.bottom - static_cast<float>(camera.GetGameHeight())) / 2);
+}
 RectangleF OnMap(const Rect& rect) {
   const PointF topLeft = OnMap(rect.Left(), rect.Top()), bottomRight = OnMap(rect.Right(), rect.Bottom());
   return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
@@ -1523,9 +1529,7 @@ TEST_F(HudScreensTest, WordsAndMoneyOverAGuestAtAStallsCounterRiseOffItsSign) {
     std::optional<RectangleF> picture = chip.PictureArea();
     ASSERT_TRUE(picture) << test.what;
     // The view brings the stall to its middle, with room over its roof.
-    Camera& camera = world.GetCamera();
-    camera.SetCameraPosition((picture->left + picture->right - static_cast<float>(camera.GetGameWidth())) / 2,
-                             (picture->top + picture->bottom - static_cast<float>(camera.GetGameHeight())) / 2);
+    CentreViewOn(*picture);
     player_.Frames(1);
     picture = chip.PictureArea();
     ASSERT_TRUE(picture) << test.what;
@@ -1586,9 +1590,7 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfASmallBuildingAndStaysOverARide) {
     const auto& chip = building->Require<ChipComponent>();
     std::optional<RectangleF> picture = chip.PictureArea();
     ASSERT_TRUE(picture) << test.what;
-    Camera& camera = world.GetCamera();
-    camera.SetCameraPosition((picture->left + picture->right - static_cast<float>(camera.GetGameWidth())) / 2,
-                             (picture->top + picture->bottom - static_cast<float>(camera.GetGameHeight())) / 2);
+    CentreViewOn(*picture);
     player_.Frames(1);
     picture = chip.PictureArea();
     ASSERT_TRUE(picture) << test.what;
