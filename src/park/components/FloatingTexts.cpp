@@ -57,6 +57,17 @@ std::vector<Picture> StallPictures(const std::vector<Picture>& pictures) {
   return stalls;
 }
 
+// The facilities of one cell: a bin, a toilet, a stall, which a guest's balloon over them would hide whole or most of.
+// A ride, with its gate, is larger than any balloon, and one that rose clear of it would stand far from its guest.
+std::vector<Picture> SmallPictures(const std::vector<Picture>& pictures) {
+  std::vector<Picture> small;
+  std::ranges::copy_if(pictures, std::back_inserter(small), [](const Picture& picture) {
+    const ChipData& chip = picture.chip->GetChipData();
+    return chip.category == ChipCategory::Facility && chip.sizeWidth == 1 && chip.sizeHeight == 1;
+  });
+  return small;
+}
+
 // Which of the pictures about some words show a pixel under their letters as they are lifted, tested at every pixel:
 // tested at every other one, money was let stand on the pixels of a stall's sign that the test stepped over. Each
 // row's answer is kept once found, as each lift tests the rows of the one a pixel lower but its lowest.
@@ -326,16 +337,28 @@ bool FloatingTexts::IsShown(Graphics& g, const Component& owner) {
 void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   std::vector<const Component*> owners;
   std::vector<Box> boxes;
+  std::vector<Picture> pictures, stallPictures, smallPictures;
+  bool picturesFound = false;
+  const auto findPictures = [&] {
+    if (std::exchange(picturesFound, true)) return;
+    pictures = BuildingPictures(world);
+    stallPictures = StallPictures(pictures);
+    smallPictures = SmallPictures(pictures);
+  };
+  std::vector<float> roofLifts;
+  // A guest's balloon rises clear of the small buildings under it, as words do off a stall's sign: over a bin or a
+  // toilet it would hide the building whole.
   for (const BalloonComponent* balloon : world.GetComponents<BalloonComponent>()) {
-    if (const auto area = balloon->DrawnArea(g)) {
+    if (auto area = balloon->DrawnArea(g)) {
+      findPictures();
+      const float roofLift = LiftOffPictures(*area, smallPictures);
+      *area = Moved(*area, {0, roofLift});
+      roofLifts.push_back(roofLift);
       owners.push_back(balloon);
       boxes.push_back({*area, balloon->ShownSteps()});
     }
   }
   const size_t balloons = boxes.size();
-  std::vector<Picture> pictures, stallPictures;
-  bool picturesFound = false;
-  std::vector<float> roofLifts(boxes.size(), 0);
   for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
     if (auto area = effect->DrawnArea()) {
       // Words over a guest read clear of the buildings that the map shows under them, and a sale's money clear of the
@@ -344,10 +367,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
       float roofLift = 0;
       const bool isMoney = effect->Type() == EffectType::Money;
       if (effect->Type() == EffectType::Text || isMoney) {
-        if (!std::exchange(picturesFound, true)) {
-          pictures = BuildingPictures(world);
-          stallPictures = StallPictures(pictures);
-        }
+        findPictures();
         roofLift = LiftOffPictures(*area, isMoney ? stallPictures : pictures);
         *area = Moved(*area, {0, roofLift});
       }

@@ -16,8 +16,9 @@ class World;
 
 // The guests' speech balloons, the words that pop up over a person ("BYE BYE") and the money that rises from a sale,
 // placed for one drawing of the map so that none covers another or the bars and panels drawn over the map. Words that
-// would lie on a building's picture, a roof in front of their guest or a fence behind, and money that would lie on a
-// stall's sign or roof, first rise until they read clear of it, within kMostLiftOffRoofs, or at least clear of the
+// would lie on a building's picture, a roof in front of their guest or a fence behind, money that would lie on a
+// stall's sign or roof, and a balloon that would lie on a building of one cell (a bin, a toilet, a stall), which it
+// would hide whole, first rise until they read clear of it, within kMostLiftOffRoofs, or at least clear of the
 // pictures that they lay on. One that
 // stands partly past the left or right side of the screen comes in within it, and one that meets a bar moves out past
 // the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that

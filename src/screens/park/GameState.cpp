@@ -4,6 +4,7 @@
 #include "R/Game.h"
 #include "framework/app/Canvas.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/MeshManager.h"
 #include "framework/graphics/ResourceManager.h"
 #include "park/components/ChipComponent.h"
 #include "park/state/AppData.h"
@@ -11,6 +12,7 @@
 #include "park/systems/ConstructionSystem.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "park/world/Camera.h"
+#include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
 
@@ -56,6 +58,23 @@ void GameState::DrawCursorFrame(Graphics& g, const Point& offset, int frame) con
   if (!CursorFrameArea(offset)) return;
   const PointF center = CursorCellCenter(offset);
   R::Game::SelectFrame()->Draw(g, center.X, center.Y, frame);
+}
+
+void GameState::DrawCursorFrameInBuildingsDepth(Graphics& g, int frame) const {
+  // The layer of the map's own pictures, and how far in front of the building the outline lies, as a stall's mark.
+  constexpr int kMapLayer = 0;
+  constexpr float kInFrontOfBuilding = 1;
+  const Entity* building = GetMap().GetBuilding(MapChip::ToCellLocation(GetCamera().Cursor()));
+  const auto* chip = building ? building->GetComponent<ChipComponent>() : nullptr;
+  if (!chip) return DrawCursorFrame(g, {}, frame);
+  MeshManager& meshes = g.GetMeshManager();
+  const int layerBefore = meshes.GetDepthLayer();
+  const float depthBefore = g.GetDepth();
+  meshes.SetDepthLayer(kMapLayer);
+  g.SetDepth(static_cast<float>(chip->GetDepth()) + kInFrontOfBuilding);
+  DrawCursorFrame(g, {}, frame);
+  g.SetDepth(depthBefore);
+  meshes.SetDepthLayer(layerBefore);
 }
 
 void GameState::DrawCursor(Graphics& g, const Point& offset) const {

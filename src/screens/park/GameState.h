@@ -57,6 +57,10 @@ class GameState : public Object {
   // For DynamicRender: the outline of the cursor's cell, the pointing finger (not while the mouse is used), and the
   // outline of any cell in view.
   void DrawCursorFrame(Graphics& g, const Point& offset, int frame) const;
+  // The same, unmoved, where the cursor's cell holds a building: laid among the map's pictures just in front of the
+  // building, so that the guests and the pieces who stand before it cover the outline as they cover the building,
+  // rather than it crossing their heads. Over a cell with no building it lies over the map as before.
+  void DrawCursorFrameInBuildingsDepth(Graphics& g, int frame) const;
   void DrawCursor(Graphics& g, const Point& offset) const;
   void DrawCellFrame(Graphics& g, const Location& cell, int frame) const;
 

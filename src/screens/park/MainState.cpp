@@ -91,7 +91,7 @@ void MainState::Draw(Graphics& g) {
 
 void MainState::DynamicRender(Graphics& g) {
   const bool canPlace = world_.GetSystem<ButtonSystem>().IsShowing(ButtonSystem::BUTTON_ID_PLACE);
-  DrawCursorFrame(g, {}, canPlace ? kFrameCursorHeld : kFrameCursor);
+  DrawCursorFrameInBuildingsDepth(g, canPlace ? kFrameCursorHeld : kFrameCursor);
   DrawCursor(g, {});
 }
 

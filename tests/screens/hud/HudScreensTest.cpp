@@ -120,6 +120,12 @@ PointF ViewMiddle() {
   return camera.Position() +
          PointF(static_cast<float>(camera.GetGameWidth()) / 2, static_cast<float>(camera.GetGameHeight()) / 2, 0);
 }
+// Moves the view so that its middle is the middle of the area, in map pixels.
+void CentreViewOn(const RectangleF& area) {
+  Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  camera.SetCameraPosition((area.left + area.right - static_cast<float>(camera.GetGameWidth())) / 2,
+                           (area.top + area.bottom - static_cast<float>(camera.GetGameHeight())) / 2);
+}
 RectangleF OnMap(const Rect& rect) {
   const PointF topLeft = OnMap(rect.Left(), rect.Top()), bottomRight = OnMap(rect.Right(), rect.Bottom());
   return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
@@ -1523,9 +1529,7 @@ TEST_F(HudScreensTest, WordsAndMoneyOverAGuestAtAStallsCounterRiseOffItsSign) {
     std::optional<RectangleF> picture = chip.PictureArea();
     ASSERT_TRUE(picture) << test.what;
     // The view brings the stall to its middle, with room over its roof.
-    Camera& camera = world.GetCamera();
-    camera.SetCameraPosition((picture->left + picture->right - static_cast<float>(camera.GetGameWidth())) / 2,
-                             (picture->top + picture->bottom - static_cast<float>(camera.GetGameHeight())) / 2);
+    CentreViewOn(*picture);
     player_.Frames(1);
     picture = chip.PictureArea();
     ASSERT_TRUE(picture) << test.what;
@@ -1549,6 +1553,85 @@ TEST_F(HudScreensTest, WordsAndMoneyOverAGuestAtAStallsCounterRiseOffItsSign) {
     EXPECT_LE(standing->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap) << test.what;
     words->Destroy();
     player_.Frames(3);
+  }
+}
+
+// A guest's balloon ("Muddy shoes...") that would lie on a building of one cell, a litter bin or a toilet, and hide it
+// whole, rises clear of its picture, by no more than a stall's height; one on a ride, larger than any balloon, stays
+// over its guest.
+TEST_F(HudScreensTest, ABalloonRisesClearOfASmallBuildingAndStaysOverARide) {
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  const auto onPicture = [](const ChipComponent& chip, const RectangleF& area) {
+    for (float y = area.top; y < area.bottom; ++y) {
+      for (float x = area.left; x < area.right; ++x) {
+        if (chip.DepthOfPictureAt(PointF(x, y, 0))) return true;
+      }
+    }
+    return false;
+  };
+  const struct {
+    const char* what;
+    int chip;
+    bool rises;
+  } cases[] = {{"a litter bin", Rows::Chip::kLitterBin, true},
+               {"a toilet", Rows::Chip::kToilet, true},
+               {"a stall", Rows::Chip::kDrinksStall, true},
+               {"a ride", Rows::Chip::kTeacups, false}};
+  for (const auto& test : cases) {
+    Entity* building = nullptr;
+    for (int tried = 0; tried < 8 && !building; ++tried) {
+      const Location cell = MapChip::ToCellLocation(ViewMiddle() + PointF(0, static_cast<float>(tried) * -48, 0));
+      building = world.GetMap().BuildBuilding(Data::Chip[test.chip], cell, 0, 0);
+    }
+    ASSERT_NE(building, nullptr) << test.what;
+    const ScopeGuard takeDown([&] { world.GetMap().DestroyBuilding(*building); });
+    player_.Frames(1);
+    const auto& chip = building->Require<ChipComponent>();
+    std::optional<RectangleF> picture = chip.PictureArea();
+    ASSERT_TRUE(picture) << test.what;
+    CentreViewOn(*picture);
+    player_.Frames(1);
+    picture = chip.PictureArea();
+    ASSERT_TRUE(picture) << test.what;
+
+    // What the picture shows: its frame is much larger than a bin.
+    std::optional<RectangleF> shown;
+    for (float y = picture->top; y < picture->bottom; ++y) {
+      for (float x = picture->left; x < picture->right; ++x) {
+        if (!chip.DepthOfPictureAt(PointF(x, y, 0))) continue;
+        shown = shown ? RectangleF{std::min(shown->left, x), std::min(shown->top, y), std::max(shown->right, x + 1),
+                                   std::max(shown->bottom, y + 1)}
+                      : RectangleF{x, y, x + 1, y + 1};
+      }
+    }
+    ASSERT_TRUE(shown) << test.what;
+    // A guest whose balloon, where it stands, has its middle on the middle of what the building's picture shows.
+    const Ref<Entity> guest = New<Entity>(EntityType::Effect, building->Position());
+    guest->AddComponent<BalloonComponent>()->Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
+    player_.Frames(1);
+    ASSERT_TRUE(Graphics::GetCurrent());
+    const auto balloonArea = [&] { return guest->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent()); };
+    std::optional<RectangleF> standing = balloonArea();
+    ASSERT_TRUE(standing) << test.what;
+    guest->SetPosition(guest->Position() +
+                       PointF((shown->left + shown->right - standing->left - standing->right) / 2,
+                              (shown->top + shown->bottom - standing->top - standing->bottom) / 2, 0));
+    player_.Frames(1);
+    standing = balloonArea();
+    ASSERT_TRUE(standing) << test.what;
+    ASSERT_TRUE(onPicture(chip, *standing)) << test.what << ": the balloon is not on the building to begin with";
+    ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << test.what;
+    const RectangleF drawn = FloatingTexts::DrawnAreas().front();
+    if (test.rises) {
+      EXPECT_FALSE(onPicture(chip, drawn)) << test.what << ": drawn at " << drawn.top << " from " << standing->top
+                                           << " on a building shown from " << shown->top << " to " << shown->bottom;
+      EXPECT_LE(standing->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap) << test.what;
+    } else {
+      EXPECT_EQ(drawn, *standing) << test.what << ": the balloon left its guest";
+    }
+    guest->Destroy();
+    player_.Frames(1);
   }
 }
 

@@ -405,6 +405,35 @@ TEST_F(PlayByMouseTest, AClickFramesTheCellWithoutAHandWhichComesBackWithTheArro
   EXPECT_FALSE(CursorMarks::Drawn().pointed) << "the hand stays once the mouse is back";
 }
 
+// The outline round a chosen stall lies among the map's pictures, just in front of the stall: a guest at its counter,
+// nearer, covers the outline as it covers the stall, rather than the outline crossing the guest's head. Over bare
+// ground it still lies over the whole map.
+TEST_F(PlayByMouseTest, TheOutlineRoundAChosenStallLiesBehindTheGuestsBeforeIt) {
+  player->NewPark();
+  const std::optional<Location> path = FreePathByTheGate();
+  const std::optional<Location> lawn =
+      FreeCellByTheGate([](const ChipData& ground) { return ground.id == Rows::Chip::kLawn; });
+  ASSERT_TRUE(path && lawn) << "no free path or lawn by the gate";
+  GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kDrinksStall], *path, 0, 1, Map::BuildFlags::None);
+  FinishWorks();
+
+  GetCamera().SetCursor(MapChip::ToIsometricViewCenter(*path), true);
+  const CursorMarks onStall = CursorMarks::Drawn();
+  ASSERT_TRUE(onStall.framed);
+  const float stall = static_cast<float>(Require(GetMap().GetBuilding(*path)).Require<ChipComponent>().GetDepth());
+  EXPECT_EQ(onStall.frameLayer, 0) << "the outline is drawn over the whole map";
+  EXPECT_GT(onStall.frameDepth, stall) << "the stall hides its own outline";
+  for (const Location& before : {Location(path->Xi + 1, path->Yi), Location(path->Xi, path->Yi + 1)}) {
+    EXPECT_LT(onStall.frameDepth, MapChip::CalcDepth(MapChip::ToIsometricViewCenter(before)))
+        << "the outline crosses a guest in front of the stall, on " << before.ToString();
+  }
+
+  GetCamera().SetCursor(MapChip::ToIsometricViewCenter(*lawn), true);
+  const CursorMarks onLawn = CursorMarks::Drawn();
+  EXPECT_TRUE(onLawn.framed);
+  EXPECT_EQ(onLawn.frameLayer, CursorMarks::kLayerOverTheMap);
+}
+
 // A save asked for as soon as the welcome has closed still happens, though the first tap may come too early.
 TEST_F(PlayByMouseTest, AParkIsSavedRightAfterItsWelcome) {
   player->NewPark(Player::Story::Told);
