@@ -87,6 +87,8 @@ class ChipComponent : public Component {
   // The rectangle of the map view that the chip's own picture (with an entrance's roof) is drawn in, in map pixels:
   // none while it is not drawn.
   std::optional<RectangleF> PictureArea() const;
+  // The part of that rectangle that its opaque pixels reach, in map pixels: none while nothing of it shows.
+  std::optional<RectangleF> ShownPictureArea() const;
 
   void OnAdded() override;
   bool DisabledDynamicRender() const override;

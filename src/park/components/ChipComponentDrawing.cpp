@@ -287,6 +287,21 @@ std::optional<RectangleF> ChipComponent::PictureArea() const {
   return area;
 }
 
+std::optional<RectangleF> ChipComponent::ShownPictureArea() const {
+  const std::optional<RectangleF> area = PictureArea();
+  if (!area) return std::nullopt;
+  std::optional<RectangleF> shown;
+  for (float y = area->top; y < area->bottom; ++y) {
+    for (float x = area->left; x < area->right; ++x) {
+      if (!DepthOfPictureAt({x + 0.5f, y + 0.5f})) continue;
+      shown = shown ? RectangleF{std::min(shown->left, x), std::min(shown->top, y), std::max(shown->right, x + 1),
+                                 std::max(shown->bottom, y + 1)}
+                    : RectangleF{x, y, x + 1, y + 1};
+    }
+  }
+  return shown;
+}
+
 std::optional<int> ChipComponent::DepthOfPictureAt(const PointF& position) const {
   const SpriteComponent& sprite = Sprite();
   if (!GetEntity().Visible() || sprite.Alpha() <= 0) return std::nullopt;

@@ -660,6 +660,8 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   int saveLine_ = 0;
 
   int currentCharaIndex_ = -1;
+  // The script that runs shows a talk after the line that runs: a look that the line takes leaves room for it.
+  bool isTalkAhead_ = false;
   bool isRandomPickup_ = false;
   int randomPickupNum_ = 0;
   List<EventScript> randomPickupEventScripts_;

@@ -22,6 +22,14 @@ Dictionary<String, Value> MakeTagTable(char16_t letter, const Value& initial) {
 
 bool Is(const ScriptLine& line, ScriptCommand command) { return line[0] == Ordinal(command); }
 
+bool IsTalkAhead(const ScriptLines& script, int line) {
+  for (; line < script.Length(); ++line) {
+    const ScriptLine& scr = script[line];
+    if (!scr.IsNullOrEmpty() && (Is(scr, ScriptCommand::Talk) || Is(scr, ScriptCommand::TalkWithoutBlur))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Dictionary<String, int> AppData::VariableTagReplacementTable = MakeTagTable(u'v', 0);
@@ -65,6 +73,7 @@ Ref<FormBase> AppData::ExecuteScript(const ScriptLines& script, const ScriptLine
       delayEvents_.Add(DelayEvent(script, line, scr[1], argi, currentCharaIndex_));
       break;
     }
+    const ScopedValue talkAhead(isTalkAhead_, IsTalkAhead(script, line));
     screen = ExecuteScript(scr, arg, currentCharaIndex_);
   }
   return screen;

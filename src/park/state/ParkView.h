@@ -57,6 +57,8 @@ class ParkView {
   // What of it the main state leaves open to the map: clear of the bar along its top, the soft keys along its bottom,
   // the column of point stocks down its left side and the menu down its right.
   virtual Rect OpenMapArea() const = 0;
+  // What a talk window over the park covers of the view, its bubble, name plate and speaker: empty where no talk comes.
+  virtual Rect TalkArea() const { return {}; }
   virtual Point LastTouchPoint() const = 0;
   virtual int FingersOnParkView() const = 0;
   // Whether the row of buttons that a tap on the map brings up stays until the player taps elsewhere, moves the map or

@@ -36,6 +36,7 @@
 #include "park/util/Extensions.h"
 #include "park/util/Format.h"
 #include "park/util/Random.h"
+#include "park/components/ChipComponent.h"
 #include "park/world/Camera.h"
 #include "park/world/EntityFactory.h"
 #include "park/world/EventManager.h"
@@ -47,6 +48,20 @@
 
 namespace merrow {
 namespace {
+
+// What a look at a place shows: the cell, and the picture of the building that stands on it.
+RectangleF ShownAbout(const Map& map, const PointF& place) {
+  const auto step = [](int length) { return static_cast<float>(length); };
+  RectangleF shown{place.X - step(MapChip::Step.X), place.Y - step(MapChip::Step.Y), place.X + step(MapChip::Step.X),
+                   place.Y + step(MapChip::Step.Y)};
+  const Entity* building = map.GetBuilding(MapChip::ToCellLocation(place));
+  const ChipComponent* chip = building ? building->GetComponent<ChipComponent>() : nullptr;
+  if (const std::optional<RectangleF> picture = chip ? chip->ShownPictureArea() : std::nullopt) {
+    shown = {std::min(shown.left, picture->left), std::min(shown.top, picture->top),
+             std::max(shown.right, picture->right), std::max(shown.bottom, picture->bottom)};
+  }
+  return shown;
+}
 
 constexpr int kAllPointTypes = 0;
 constexpr int kAllAreas = -1;
@@ -369,7 +384,11 @@ void ScriptCommands::FindSeasonEvent() {
 
 void ScriptCommands::ExecuteScriptMoveCamera(int facilityDataId, int frameLength) {
   const FacilityData* facility = Data::Facility.Find(facilityDataId < 0 ? park_.latestFacilityId_ : facilityDataId);
-  if (facility) park_.GetWorld().GetCamera().StartMove(*facility, frameLength, false);
+  if (!facility) return;
+  Camera& camera = park_.GetWorld().GetCamera();
+  camera.StartMove(*facility, frameLength, false);
+  if (park_.isTalkAhead_ && camera.IsMoving())
+    camera.LeaveRoomForTalk(ShownAbout(park_.GetWorld().GetMap(), camera.MoveDestination()));
 }
 
 void ScriptCommands::CameraToFacility() { ExecuteScriptMoveCamera(scr_[1], scr_[2]); }
@@ -377,16 +396,19 @@ void ScriptCommands::CameraToFacility() { ExecuteScriptMoveCamera(scr_[1], scr_[
 void ScriptCommands::CameraToFlag() {
   const PointF* place = park_.FlagFacilities_.Find(FlagOfBit(scr_[1]));
   if (!place) return ExecuteScriptMoveCamera(park_.latestFacilityId_, scr_[2]);
-  park_.GetWorld().GetCamera().StartMove(*place, scr_[2], false);
+  LookAt(*place, scr_[2]);
 }
 
 void ScriptCommands::CameraToMark() {
-  const World& world = park_.GetWorld();
-  if (const auto place = FindCameraPoint(world.GetMap(), scr_[1])) world.GetCamera().StartMove(*place, scr_[2], false);
+  if (const auto place = FindCameraPoint(park_.GetWorld().GetMap(), scr_[1])) LookAt(*place, scr_[2]);
 }
 
-void ScriptCommands::CameraToPoint() {
-  park_.GetWorld().GetCamera().StartMove(Point(scr_[1], scr_[2]), scr_[3], false);
+void ScriptCommands::CameraToPoint() { LookAt(PointF(Point(scr_[1], scr_[2])), scr_[3]); }
+
+void ScriptCommands::LookAt(const PointF& place, int frames) {
+  Camera& camera = park_.GetWorld().GetCamera();
+  camera.StartMove(place, frames, false);
+  if (park_.isTalkAhead_) camera.LeaveRoomForTalk(ShownAbout(park_.GetWorld().GetMap(), place));
 }
 
 void ScriptCommands::ExecuteTempCharaShow() {

@@ -79,6 +79,8 @@ class ScriptCommands {
   void CameraToPoint();
   void ExecuteScriptMoveCamera(int facilityDataId, int frameLength);
   void ExecuteTempCharaShow();
+  // A scripted move of the view to a place, which leaves room for a talk that the script shows next.
+  void LookAt(const PointF& place, int frames);
 
   // Screens
   void ExecuteScriptSubForm();

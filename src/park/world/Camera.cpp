@@ -59,6 +59,8 @@ bool Camera::Update() {
     UpdateMove();
     return true;
   }
+  // The talk that the room was left for has come and gone.
+  if (room_ && room_->covered) GlideTo(PointF(std::exchange(room_, std::nullopt)->destination));
   if (!isPinch_ && pinchScaleFrame_ < PINCH_SCALE_HIDE_FRAME) ++pinchScaleFrame_;
   const bool glided = UpdateGlide();
   return UpdateCursor() || glided;
@@ -170,11 +172,13 @@ void Camera::RaiseScaleToMin() {
 
 void Camera::StartMove(const PointF& destination, int movingLength, bool keepGameFormState,
                        std::function<void()> callback) {
+  room_.reset();
   BeginMove(destination, movingLength, keepGameFormState, std::move(callback), scale_);
 }
 
 void Camera::StartMoveToShow(const PointF& destination, const Size& extent, int movingLength,
                              bool keepGameFormState) {
+  room_.reset();
   BeginMove(destination, movingLength, keepGameFormState, nullptr, ScaleToShow(extent));
 }
 
@@ -224,6 +228,32 @@ void Camera::BeginMove(const PointF& destination, int movingLength, bool keepGam
   }
   host.SetParkTouchEnabled(false);
   host.ChangeParkState(ParkHost::STATE_MOVE_CAMERA);
+}
+
+void Camera::LeaveRoomForTalk(const RectangleF& subject) {
+  // Logical pixels between the subject and the talk, or the bars.
+  constexpr float kRoom = 4;
+  const ParkHost& host = ParkHost::Current();
+  const Rect talk = host.TalkArea();
+  if (!IsMoving() || talk.Width <= 0 || talk.Height <= 0) return;
+  const Rect open = host.OpenMapArea();
+  const PointF destination = destination_ + HalfViewAt(destinationScale_);
+  // On the screen, at the scale that the move ends at: how far the subject reaches above and below the destination.
+  const float perUnit = static_cast<float>(destinationScale_) / kNormalScale;
+  const float above = std::max(0.f, destination.Y - subject.top) * perUnit;
+  const float below = std::max(0.f, subject.bottom - destination.Y) * perUnit;
+  const float height = above + below + 2 * kRoom;
+  const float roomAbove = static_cast<float>(talk.Y - open.Y);
+  const float roomBelow = static_cast<float>(open.Bottom() - talk.Bottom());
+  // In the middle of the room where it fits; where it fits nowhere, against the talk in the larger room, so that it
+  // runs under a bar rather than under the talk.
+  const bool isAbove = height <= roomAbove || (height > roomBelow && roomAbove >= roomBelow);
+  const float spare = std::max(0.f, (isAbove ? roomAbove : roomBelow) - height) / 2;
+  const float top = isAbove ? static_cast<float>(talk.Y) - height - spare : static_cast<float>(talk.Bottom()) + spare;
+  const float onScreen = top + kRoom + above;
+  const float middle = static_cast<float>(host.ParkViewSize().Height) / 2;
+  destination_.Y += (middle - onScreen) / perUnit;
+  room_ = Room{Point(ToInt(destination.X), ToInt(destination.Y))};
 }
 
 void Camera::PutOffMove() {
@@ -278,6 +308,8 @@ void Camera::UpdateMove() {
     const std::function<void()> callback = std::exchange(callback_, nullptr);
     ParkHost::Current().SetParkTouchEnabled(true);
     ParkHost::Current().ChangeParkState(oldGameFormState_);
+    // The state puts the cursor in the middle of the view, which a room left for a talk has moved off the destination.
+    if (room_) SetCursor(room_->destination);
     if (callback) callback();
   }
   ++movingFrame_;

@@ -5,6 +5,7 @@
 
 #include "framework/data/Location.h"
 #include "framework/data/Size.h"
+#include "framework/graphics/RectangleF.h"
 #include "park/util/Merrow.h"
 
 namespace velmo {
@@ -72,6 +73,14 @@ class Camera : public Object {
   // and the buttons: the present one when it already does, else the largest smaller one, never below the minimum.
   int ScaleToShow(const Size& extent) const;
   bool IsMoving() const { return destination_ != PointF::Null; }
+  // For a move under way that a talk over the park will explain: the move ends with `subject`, the piece of the map
+  // that it shows, in view units, standing in the part of the view that the talk leaves clear, above the talk where it
+  // fits there and else below it, and the cursor on the destination. Once a screen has come over the park and gone,
+  // the view glides back to centre the destination, as the move alone would have left it.
+  void LeaveRoomForTalk(const RectangleF& subject);
+  // Where the move under way centres the view.
+  PointF MoveDestination() const { return destination_ + HalfViewAt(destinationScale_); }
+  bool IsLeavingRoomForTalk() const { return room_.has_value(); }
   // Slides the map under the middle of the view until `centre` stands there, as far as the limits allow, over a few
   // frames: the park stays in its state, the cursor where it is. A touch, a drag, a pinch, an arrow step or a scripted
   // move stops it where it has got to.
@@ -120,8 +129,11 @@ class Camera : public Object {
   // Takes every touch of the game view, and passes it to OnTouchCameraEvent in view units: (type, value, event).
   void OnTouchCamera(int type, int v, const TouchEvent& e);
   Signal<int, int, TouchEvent&> OnTouchCameraEvent;
-  // Stops coasting.
-  void OnTopFormChangedToSubForm() { touchCameraSpeed_ = {}; }
+  // Stops coasting, and notes the screen for a room left for a talk.
+  void OnTopFormChangedToSubForm() {
+    touchCameraSpeed_ = {};
+    if (room_) room_->covered = true;
+  }
 
   void DrawPinchScaleForDebug(Graphics& g);
 
@@ -225,6 +237,11 @@ class Camera : public Object {
     int frame = 0;
   };
   std::optional<Glide> glide_;
+  struct Room {
+    Point destination;  // What the move centres without a talk.
+    bool covered = false;  // A screen has come over the park since.
+  };
+  std::optional<Room> room_;
 };
 
 }  // namespace merrow

@@ -239,6 +239,7 @@ bool Camera::AcceptDrag(const TouchEvent& e) {
 
 void Camera::OnDown(const TouchEvent& e, const Point& viewPoint) {
   glide_.reset();
+  room_.reset();
   touchCameraPoint_.Clear();
   touchCameraSpeed_ = {};
   cursorHideWait_ = CURSOR_HIDE_WAIT;

@@ -9,13 +9,27 @@ namespace merrow {
 
 using namespace layout;
 
+namespace {
+
+// In the window's box: the bubble's top, and the foot of the speaker, who stands a little below the name plate.
+constexpr int kBubbleTop = 22, kSpeakerFoot = 148;
+// The bubble's sides.
+constexpr int kBubbleLeft = 6, kBubbleRight = 234;
+
+}  // namespace
+
+Rect SubFormTalk::CoveredArea(const Size& screen) {
+  const int left = (screen.Width - kWindowWidth) / 2, top = (screen.Height - kWindowHeight) / 2;
+  return {left + kBubbleLeft, top + kBubbleTop, kBubbleRight - kBubbleLeft, kSpeakerFoot - kBubbleTop};
+}
+
 Layout SubFormTalk::Declare() {
   return Layout()
       .SoftKeys(SOFT::NONE, SOFT::NONE)
       .EnterOnly()
       .Children({
           Window({.picture = R::Window::IMG_WINDOW_TALK, .stretch = true, .corner = 40})
-              .Size(240, 160)
+              .Size(kWindowWidth, kWindowHeight)
               .OffsetY(&windowY_)
               .Touch(kWindowKey)
               .TouchMargin(100, 200)

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "framework/data/Rect.h"
+#include "framework/data/Size.h"
 #include "ui/layout/LayoutForm.h"
 
 namespace merrow {
 
 // A window in which a message is typed out above its speaker and a name plate.
 class SubFormTalk : public LayoutForm {
+ public:
+  // What the window covers of a screen of that size, where the park's talks stand: its bubble, the name plate under it
+  // and the speaker beside the plate. The rest of its box is clear.
+  static Rect CoveredArea(const Size& screen);
+
  protected:
+  static constexpr int kWindowWidth = 240, kWindowHeight = 160;
   static constexpr int kMessageUid = 6;
   static constexpr Key::ID kWindowKey = Key::ID::_0;
 

@@ -6,6 +6,7 @@
 #include "park/state/AppData.h"
 #include "park/world/World.h"
 #include "screens/hud/SubFormStatusBar.h"
+#include "screens/hud/SubFormTalk.h"
 #include "screens/park/GameForm.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/FormUtil.h"
@@ -89,6 +90,8 @@ Rect GameHost::OpenMapArea() const {
     return Rect(left, top, std::max(0, right - left), std::max(0, bottom - top));
   });
 }
+
+Rect GameHost::TalkArea() const { return SubFormTalk::CoveredArea(ParkViewSize()); }
 
 void GameHost::AddTouch(Graphics& g, int id, const Rect& area, int value, const Ref<TouchOption>& option) {
   GameView::AddTouch(g, id, area.X, area.Y, area.Width, area.Height, value, option);

@@ -27,6 +27,7 @@ class GameHost : public ParkHost {
   float ViewScaleRatio() const override;
   Size ParkViewSize() const override;
   Rect OpenMapArea() const override;
+  Rect TalkArea() const override;
   Point LastTouchPoint() const override;
   int FingersOnParkView() const override;
   bool MapButtonsWait() const override { return true; }

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "R/Window.h"
+#include "Rows.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
+#include "park/components/ChipComponent.h"
+#include "park/components/GoodsSlotComponent.h"
+#include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
+#include "park/tables/Data.h"
+#include "park/tables/EventData.h"
+#include "park/tables/FacilityData.h"
+#include "park/world/Camera.h"
+#include "park/world/Map.h"
+#include "park/world/MapChip.h"
+#include "park/world/World.h"
+#include "playtest/Player.h"
+#include "playtest/SamplePark.h"
+#include "support/Overlap.h"
+#include "support/TempPlayerFolder.h"
+
+namespace merrow {
+namespace {
+
+RectangleF Union(const std::optional<RectangleF>& a, const RectangleF& b) {
+  return a ? RectangleF{std::min(a->left, b.left), std::min(a->top, b.top), std::max(a->right, b.right),
+                        std::max(a->bottom, b.bottom)}
+           : b;
+}
+
+// The speaker's feet may stand a little below the window's box.
+RectangleF Expanded(const RectangleF& box) {
+  constexpr float kReach = 30;
+  return {box.left - kReach, box.top - kReach, box.right + kReach, box.bottom + kReach};
+}
+
+bool Within(const RectangleF& outer, const RectangleF& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// When a stall sells out for the first time, the park looks at it and a talk explains it. The look centred the stall,
+// and the talk, which stands in the middle of the window, hid all of it but its roof.
+class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
+ protected:
+  LookUnderTalkTest() { player_.NewPark(); }
+
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("LOOK_UNDER_TALK_SHOTS"))
+      player_.Shot(std::string(folder) + "/" + std::to_string(GetParam().width) + "-" + name + ".png");
+  }
+
+  TempPlayerFolder folder_;
+  Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"},
+                  .size = GetParam(),
+                  .gpu = std::getenv("LOOK_UNDER_TALK_SHOTS") != nullptr}};
+};
+
+TEST_P(LookUnderTalkTest, TheSoldOutStallStandsClearOfTheTalkThatExplainsItAndComesBackToTheMiddleAfter) {
+  GrowSamplePark();
+  player_.Settle();
+  Map& map = World::Current().GetMap();
+  Entity* stall = nullptr;
+  for (const Ref<Entity>& shop : map.EnumerateChipEntitiesByType(ChipType::Shop)) {
+    if (!stall && shop->HasComponent<GoodsSlotComponent>()) stall = shop.Get();
+  }
+  ASSERT_TRUE(stall);
+  const ChipComponent& chip = stall->Require<ChipComponent>();
+  AppData& park = AppData::GetInstance();
+  park.SetSaveFlag(GameFlag::FirstOutOfStock, chip.GetChipData().GetFacilityData()->id, chip.GetLocation(), true);
+  const PointF place = park.FlagFacilities_[GameFlag::FirstOutOfStock];
+  park.ExecuteScript(Data::Event[Rows::Event::kFirstSellOut].execScript, {}, 0, String(), -1);
+  player_.WaitForForm("SubFormTalkSub");
+
+  const String window = R::Window::ImgWindowTalk()->GetFullName();
+  player_.Frames(20);  // until the talk has opened, with its speaker
+  // The pictures of the talk's last frame, from its window's on: its bubble, the plate and the speaker.
+  // Other pictures drawn after it, such as a full-screen one of the GPU's, lie outside the window's box.
+  std::optional<RectangleF> talk, box;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    if (drawn.kind != DrawnBox::Kind::Picture) return;
+    if (drawn.name == window) box = Union(box, drawn.box);
+    if (!box || !Within(Expanded(*box), drawn.box)) return;
+    if (const std::optional<RectangleF> shown = ShownBox(drawn)) talk = Union(talk, *shown);
+  };
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  player_.Frames(1);
+  ASSERT_TRUE(talk);
+  Shot("talk");
+
+  const Camera& camera = World::Current().GetCamera();
+  const float perUnit = ParkHost::Current().ViewScaleRatio() / 100;
+  ASSERT_TRUE(chip.ShownPictureArea());
+  const RectangleF shown = *chip.ShownPictureArea();
+  const Point topLeft = camera.ToScreenPosition(PointF(shown.left, shown.top));
+  const Point bottomRight = camera.ToScreenPosition(PointF(shown.right, shown.bottom));
+  const RectangleF drawn{topLeft.X * perUnit, topLeft.Y * perUnit, bottomRight.X * perUnit, bottomRight.Y * perUnit};
+  EXPECT_FALSE(Overlap(drawn, *talk)) << "the stall at " << drawn.left << "," << drawn.top << " to " << drawn.right
+                                      << "," << drawn.bottom << " lies under the talk at " << talk->left << ","
+                                      << talk->top << " to " << talk->right << "," << talk->bottom;
+  const float windowHeight = static_cast<float>(GetParam().height);
+  EXPECT_GE(drawn.top, 0.f);
+  EXPECT_LE(drawn.bottom, windowHeight);
+
+  drawnBoxObserver = nullptr;
+  player_.Settle();
+  player_.Frames(30);
+  Shot("after");
+  EXPECT_EQ(camera.Cursor(), Point(place)) << "the look's place is still the marked one";
+  const Size view = ParkHost::Current().ParkViewSize();
+  EXPECT_EQ(camera.ToScreenPosition(place), Point(view.Width / 2, view.Height / 2))
+      << "the view comes back to centre the stall once the talk has gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LookUnderTalkTest, testing::Values(PixelSize{1280, 800}, PixelSize{720, 1280}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace merrow
