@@ -134,5 +134,72 @@ class GuideWordsTest(unittest.TestCase):
                 self.assertIn("wishes_released", row.get("when", ""), f"told with no wish listed: {row['text'][0]}")
 
 
+# Things that the player holds and spends with a button, by the type of the message that hands them over: the
+# button's label, and the form that says one more came.
+HELD_WITH_A_BUTTON = {
+    "skip": ("すぐ完了", "スキップタイマーを\n1つ手に入れた"),
+    "recommend": ("オススメ", "オススメメガホンを\n１つ手に入れた"),
+}
+
+
+def translated(japanese):
+    """The English that the text tables give a Japanese text."""
+    for path in (CONTENT / "text").glob("*.toml"):
+        for section in tomllib.loads(path.read_text(encoding="utf-8")).values():
+            if isinstance(section, dict) and japanese in section:
+                return section[japanese]
+    raise AssertionError(f"no English for {japanese!r}")
+
+
+def name_handed_over(text):
+    """The name that the form handing a thing over gives it: what comes before its particle."""
+    return text.split("を")[0]
+
+
+def singular(title):
+    return re.sub(r"s$", "", title.lower())
+
+
+class HeldThingsTest(unittest.TestCase):
+    def test_a_held_thing_goes_by_one_name(self):
+        # The card that hands it over, the form that says one more came and the manual name it alike, and where the
+        # thing is named after its button, it is the name that the button shows.
+        messages = tomllib.loads((CONTENT / "tables" / "event_message.toml").read_text(encoding="utf-8"))
+        manual = tomllib.loads((CONTENT / "tables" / "manual.toml").read_text(encoding="utf-8"))["tickets"]["text"]
+        for kind, (button, handed_over) in HELD_WITH_A_BUTTON.items():
+            label = translated(button)
+            for key, row in messages.items():
+                if row.get("type") != kind:
+                    continue
+                english, japanese = row["title"]
+                with self.subTest(key):
+                    self.assertIn(singular(english), translated(handed_over).lower().replace("\n", " "))
+                    self.assertIn(singular(english), row["text"][0].lower())
+                    self.assertIn(singular(english), manual["en"].lower())
+                    self.assertIn(japanese, manual["ja"])
+                    if button in japanese:
+                        self.assertIn(label, english, f"{english} is not what the button {label} shows")
+                    else:
+                        self.assertIn(japanese, name_handed_over(handed_over), f"{japanese} names what nothing shows")
+
+    def test_a_button_label_is_not_the_name_of_what_it_spends(self):
+        # "how many Finishes we hold" counts a thing that no card or button calls so.
+        for kind, (button, _) in HELD_WITH_A_BUTTON.items():
+            plural = re.compile(rf"\b{re.escape(translated(button))}(e?s)\b")
+            for where, english, _ in guiding_lines():
+                with self.subTest(f"{where}: {kind}"):
+                    self.assertIsNone(plural.search(english), english)
+
+
+class UnknownMarkTest(unittest.TestCase):
+    def test_a_button_marked_unknown_is_quoted(self):
+        # A bare ??? in a sentence reads as text that failed to load; quoted, it is the label that the button shows.
+        bare = re.compile(r'(?<!["「])(\?\?\?|？？？)(?!["」])')
+        for where, english, japanese in guiding_lines():
+            for line in (english, japanese):
+                with self.subTest(where):
+                    self.assertIsNone(bare.search(line), line)
+
+
 if __name__ == "__main__":
     unittest.main()
