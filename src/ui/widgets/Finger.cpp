@@ -28,9 +28,10 @@ int Finger::Inset(const editor::Rect& hand, const editor::Rect& target, bool lef
   const int targetRight = target.x + target.width;
   int inset = 0;
   for (const editor::Rect& other : neighbours) {
-    // Only what stands wholly on the hand's side can be left clear by moving in; the target itself, what holds it and
-    // what lies above or below are no neighbours.
-    const bool onItsSide = left ? other.GetX() + other.GetWidth() <= target.x : other.GetX() >= targetRight;
+    // Only what stands on the hand's side can be left clear by moving in; the target itself, what holds it and what
+    // lies above or below are no neighbours. Its middle decides, since a frame round the target may reach over it.
+    const int middle = other.GetX() + other.GetWidth() / 2;
+    const bool onItsSide = left ? middle < target.x : middle >= targetRight;
     if (!onItsSide || !hand.Overlaps(other)) continue;
     inset = std::max(inset, left ? other.GetX() + other.GetWidth() - hand.x : hand.x + hand.width - other.GetX());
   }

@@ -397,9 +397,12 @@ void KeyFocus::DrawFinger(Graphics& g) {
     finger_.PointAt(g, bounds, neighbours);
     return;
   }
-  // With a frame round the focus, the hand points at the frame, so that its tip stops short of that too.
-  const Rect frame = effectSelect_.WidestAround(Rect(bounds.x, bounds.y, bounds.width, bounds.height));
-  finger_.PointAt(g, {frame.X, frame.Y, frame.Width, frame.Height}, neighbours);
+  // With a frame round the focus, the hand points at the frame, so that its tip stops short of that too; but where the
+  // cards stand too close for that, it points at the card itself and keeps off the one beside it.
+  const Rect widest = effectSelect_.WidestAround(Rect(bounds.x, bounds.y, bounds.width, bounds.height));
+  const editor::Rect frame{widest.X, widest.Y, widest.Width, widest.Height};
+  const bool crowded = finger_.Box(frame, neighbours).x != finger_.Box(frame).x;
+  finger_.PointAt(g, crowded ? bounds : frame, neighbours);
 }
 
 std::vector<editor::Rect> KeyFocus::FingerNeighbours() const {
