@@ -151,7 +151,9 @@ def windows(pack):
         RANKING_WINDOW=_stretched("wine", "navy.shade", drop=3),
         BUILD_SELECT_WINDOW=window(205, 179, "teal", drop=TITLE_DROP),
         ATTRACTION_DESIGN_WINDOW=window(219, 156, "pink", drop=TITLE_DROP),
-        AGGREGATE_WINDOW=window(240, 217, "navy", title=44),
+        # The night's summary and the day's takings write their titles 28 to 32 below the picture's top, over a sheet
+        # that begins 43 below it: the bar begins lower, so that they stand in its middle.
+        AGGREGATE_WINDOW=window(240, 217, "navy", title=29, drop=15),
         WINDOW_SAVE=window(214, 85, "green", title=25),
         INFO_BACK=framed(200, 100, "gold", "navy.base", radius=8),
         MENU_WINDOW=_menu(),

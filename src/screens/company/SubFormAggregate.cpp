@@ -31,9 +31,11 @@ constexpr int kTrackWidth = 130, kTrackHeight = 16;
 constexpr int kTrackLeft = kRowWidth - kTrackWidth;
 constexpr int kGaugeLeft = kTrackLeft + 1, kGaugeHeight = 14;
 // The name is centred in the room between the icon and the box's frame, and keeps a margin as wide from each, so that
-// a long reason neither touches the icon nor runs up to the frame: the longest are drawn smaller to keep it.
+// a long reason neither touches the icon nor runs up to the frame. The margin is as narrow as keeps a clear pixel or
+// two, so that the longest Japanese names, of seven letters, still stand at the rows' own size: a wider one set every
+// name of the reasons' page smaller than the feelings' page, and the longest only are drawn smaller to keep it.
 constexpr int kIconLeft = 1, kIconSize = 16;
-constexpr int kBoxFrame = 1, kNameMargin = 4;
+constexpr int kBoxFrame = 1, kNameMargin = 2;
 constexpr int kNameWidth = kTrackLeft - kBoxFrame - (kIconLeft + kIconSize);
 // A figure stands at this point of its row, unless the end of its gauge would cut through it.
 constexpr int kNumberLeft = 132;

@@ -14,6 +14,10 @@ using namespace layout;
 namespace {
 
 constexpr int kNavy = Rgb(7, 47, 124);
+// The visitors' axis is labelled in red at the chart's top right, its top value and, under it where the language's
+// figures carry no counter word, what it counts: the sales' axis says its money by its currency.
+constexpr int kVisitorsRed = Rgb(255, 23, 0);
+constexpr int kVisitorsScaleX = 186, kVisitorsScaleY = 6, kScaleLine = 9;
 constexpr int kPointKinds = 4;
 // The report stands a little above the usual place of a window, which in landscape is lowered to clear the status bar.
 constexpr int kRaise = 5;
@@ -64,7 +68,16 @@ Layout SubFormBalanceReport::Declare() {
                           Label(u"0").Offset(33, 90).Font(8).Color(kNavy).TextAlign(TopRight),
                           Text(&salesScale_).Offset(3, 30).Size(32, 8).Font(8).Color(0, 83, 245).TextAlign(TopRight),
                           SeasonIcons(),
-                          Text(&customerScale_).Offset(186, 6).Size(32, 8).Font(8).Color(255, 23, 0),
+                          Text(&customerScale_)
+                              .Offset(kVisitorsScaleX, kVisitorsScaleY)
+                              .Size(32, 8)
+                              .Font(8)
+                              .Color(kVisitorsRed),
+                          Text(&customerUnit_)
+                              .Offset(kVisitorsScaleX, kVisitorsScaleY + kScaleLine)
+                              .Size(32, 8)
+                              .Font(8)
+                              .Color(kVisitorsRed),
                           Clip().Offset(7, 127).Size(20, 23).Children(
                               {Picture(R::Window::IMG_REPORT_CHARA).Size(30, 30).Offset(-5, -2)}),
                           DatePlate(),

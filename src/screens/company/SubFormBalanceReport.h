@@ -39,6 +39,9 @@ class SubFormBalanceReport : public LayoutForm {
   std::array<Column, DATA_MAX> columns_;
   String salesScale_;
   String customerScale_;
+  // What the visitors' axis counts, under its top value, in a language whose figures carry no counter word as the
+  // Japanese "人" does; empty otherwise.
+  String customerUnit_;
   List<int> pointNums_;
   List<bool> newRecordVisibles_;
 

@@ -75,6 +75,8 @@ void SubFormBalanceReportSub::FirstUpdate() {
                            LargeSales(salesTop_));
   customerScale_ = ScaleLabel(customerTop_, LT(u"<0>人", Comma(customerTop_)), LT(u"<0>万人", customerTop_ / kTenThousand),
                               InLargeUnit(customerTop_, u"<0>百万人", u"<0>万人", u"<0>億人"));
+  // English has no counter word to follow the visitors' figure as "人" does, so the axis names its guests under it.
+  customerUnit_ = AppData::IsEnglish() ? LT(u"入場者数") : String(u"");
 
   for (int i = 0; i <= currentIndex_; ++i) {
     columns_[i] = {.barColor = i == currentIndex_ ? kTodayBar : kEarlierBar,

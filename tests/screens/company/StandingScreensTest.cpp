@@ -8,6 +8,7 @@
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "R/Com.h"
 #include "R/Icon.h"
+#include "R/Window.h"
 #include "Rows.h"
 #include "park/rules/AnnualRanking.h"
 #include "park/rules/CompanyReport.h"
@@ -20,6 +21,7 @@
 #include "park/tables/AnnualEventData.h"
 #include "park/tables/EmotionData.h"
 #include "park/tables/Data.h"
+#include "park/tables/DialogData.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/MascotData.h"
 #include "park/tables/PointData.h"
@@ -512,25 +514,37 @@ TEST(BalanceReportScaleTest, TopsAreLabelledInTheLanguagesOwnUnitsAndFitBesideTh
                                   std::to_string(scale.dayFigure) + " a day";
         EXPECT_TRUE(player.Sees(sales)) << where << ": " << sales.ToUtf8();
         EXPECT_TRUE(player.Sees(visitors)) << where << ": " << visitors.ToUtf8();
+        // The English figures carry no counter word as "人" does, so the visitors' axis says what it counts under its
+        // top value: a bare "200" in red beside the sales' blue left the guests' axis to be guessed.
+        const String unit = english ? String(u"Guests") : String(u"");
         for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
           player.Resize(size);
           const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
           std::vector<float> heights;
+          bool unitDrawn = false;
           const auto observer = drawnBoxObserver;
           const ScopeGuard restore([&] { drawnBoxObserver = observer; });
           drawnBoxObserver = [&](const DrawnBox& drawn) {
-            if (drawn.kind == DrawnBox::Kind::Text && (drawn.name == sales || drawn.name == visitors)) {
+            if (drawn.kind == DrawnBox::Kind::Text &&
+                (drawn.name == sales || drawn.name == visitors || (english && drawn.name == unit))) {
+              unitDrawn = unitDrawn || drawn.name == unit;
               heights.push_back((drawn.box.bottom - drawn.box.top) / zoom);
             }
           };
           player.Frames(1);
           drawnBoxObserver = observer;
+          if (english) {
+            EXPECT_TRUE(unitDrawn) << where << " at " << size.width << "x" << size.height
+                                   << ": the visitors' axis does not say what it counts";
+          }
           for (const float height : heights) {
             EXPECT_GT(height, kLeastHeight) << where << " at " << size.width << "x" << size.height;
           }
           for (const DrawnOverlap& overlap : player.Overlaps()) {
-            const bool isLabel = overlap.first.name == sales || overlap.first.name == visitors ||
-                                 overlap.second.name == sales || overlap.second.name == visitors;
+            const auto isOurs = [&](const String& name) {
+              return name == sales || name == visitors || (english && name == unit);
+            };
+            const bool isLabel = isOurs(overlap.first.name) || isOurs(overlap.second.name);
             EXPECT_FALSE(isLabel) << where << " at " << size.width << "x" << size.height << ": "
                                   << overlap.ToString();
           }
@@ -541,6 +555,71 @@ TEST(BalanceReportScaleTest, TopsAreLabelledInTheLanguagesOwnUnitsAndFitBesideTh
       }
     }
     S::Int(SYSSAVEI_CURRENCY) = 0;
+  }
+}
+
+// The night's summary and the day's takings write their titles lower in their window than most windows do; the
+// window's title bar stands round them, its band of colour as deep above the title's words as below them. So in
+// English and in Japanese, lying on its side and standing: "How many times guests felt" sat low in its bar, with an
+// empty band of the bar above it.
+TEST(NightWindowTitleTest, EachTitleStandsInTheMiddleOfItsBar) {
+  constexpr float kLeeway = 2;  // In the game's pixels: the bar and the words land on whole pixels of their own.
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    const Image& window = *R::Window::ImgAggregateWindow();
+    // The bar in the picture's middle column: from its first opaque row to the cream of the sheet under it.
+    const int column = window.GetWidth() / 2;
+    int barTop = 0;
+    while (barTop < window.GetHeight() && (static_cast<uint32_t>(window.GetARGBPixel(column, barTop)) >> 24) != 0xFF)
+      ++barTop;
+    const auto isCream = [&](int row) {
+      const auto argb = static_cast<uint32_t>(window.GetARGBPixel(column, row));
+      return ((argb >> 16) & 0xFF) > 200 && ((argb >> 8) & 0xFF) > 180;
+    };
+    int barFoot = barTop;
+    while (barFoot < window.GetHeight() && !isCream(barFoot)) ++barFoot;
+    ASSERT_LT(barFoot, window.GetHeight()) << "the window's picture has no sheet";
+    const float barMiddle = static_cast<float>(barTop + barFoot) / 2;
+    const String titles[] = {DialogData::Get(DialogData::TitleAggregate, 0),
+                             DialogData::Get(DialogData::TitleAggregate, 1), LT(u"今期の営業結果")};
+    OpenTheNightSummary(player, {30, 20, 10});
+    for (const String& title : titles) {
+      SCOPED_TRACE(title.ToUtf8());
+      for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        player.Resize(size);
+        player.Frames(5);
+        std::optional<RectangleF> words, picture;
+        const auto observer = drawnBoxObserver;
+        const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+        drawnBoxObserver = [&](const DrawnBox& drawn) {
+          if (drawn.kind == DrawnBox::Kind::Text && drawn.name == title) words = drawn.box;
+          // The window is drawn in pieces of its picture.
+          if (drawn.kind != DrawnBox::Kind::Picture || drawn.image.Get() != &window) return;
+          const RectangleF& piece = drawn.box;
+          picture = picture ? RectangleF{std::min(picture->left, piece.left), std::min(picture->top, piece.top),
+                                         std::max(picture->right, piece.right), std::max(picture->bottom, piece.bottom)}
+                            : piece;
+        };
+        player.Frames(1);
+        drawnBoxObserver = observer;
+        ASSERT_TRUE(words) << "the title is not drawn";
+        ASSERT_TRUE(picture) << "the window is not drawn";
+        const float zoom = picture->Height() / static_cast<float>(window.GetHeight());
+        const float middle = ((words->top + words->bottom) / 2 - picture->top) / zoom;
+        EXPECT_NEAR(middle, barMiddle, kLeeway)
+            << "the title's middle stands " << middle << " below the window's top, in a bar from " << barTop << " to "
+            << barFoot;
+      }
+      player.Resize(HeadlessWindow::kDefaultSize);
+      player.Frames(2);
+      player.Key("enter");
+      player.Frames(kOpening + SubFormBalanceReportSub::TOTAL_SPAN);
+    }
   }
 }
 
@@ -755,7 +834,8 @@ TEST_F(StandingScreensTest, TheNightTallysFocusLeavesItsRowsIconAndFigureWhole) 
 // far from its box's frame, in both languages, landscape and portrait: おなかが空いた, centred in a box that began
 // under the icon, seemed to touch its fork, and "Closing Time" ran up to the frame with twice the room at its left.
 TEST(NightReasonsTest, EveryReasonStandsClearOfItsIconAndItsFrameAlike) {
-  constexpr float kLeastGap = 4;     // In the game's pixels.
+  constexpr float kLeastGap = 2;     // In the game's pixels.
+  constexpr float kRowsOwnSize = 8;
   constexpr float kLanding = 0.5f;  // A box lands on whole pixels of the view.
   // The icon stands a pixel into the box, whose frame, a pixel wide, ends it 79 pixels from its left.
   constexpr float kIconLeft = 1, kBoxWidth = 79, kFrame = 1;
@@ -811,10 +891,11 @@ TEST(NightReasonsTest, EveryReasonStandsClearOfItsIconAndItsFrameAlike) {
           EXPECT_NEAR(fromIcon, fromFrame, zoom + kLanding)
               << "a name ending at " << words[row].right << " stands " << fromIcon << " from its icon and " << fromFrame
               << " from its frame";
-          // The Japanese names are short enough to stand at the rows' own size, none smaller than its neighbours.
+          // The Japanese names are short enough to stand at the rows' own size, as the feelings' names do: with room
+          // to spare beside the longest, "おなかが空いた" and "座る場所がない" set the whole page a size smaller.
           if (std::string(language) == "ja") {
-            EXPECT_NEAR(words[row].bottom - words[row].top, words[0].bottom - words[0].top, 0.1f)
-                << "row " << row << " against the first";
+            EXPECT_NEAR(words[row].bottom - words[row].top, kRowsOwnSize * zoom, 0.1f)
+                << "row " << row << " is drawn smaller than the rows' own size";
           }
         }
       }
