@@ -27,6 +27,13 @@ constexpr int kLogoScale = 28;  // Percent.
 
 Element Logo() { return Sprite(Load::SEB_TITLE_LOGO).Scale(kLogoScale); }
 
+// The logo, its glow and the subtitle under it stand this far below the view's top, and lower by the logo's drop.
+constexpr int kLogoY = 64, kLogoGlowY = 65, kSubTitleY = 112;
+
+Bound<int> BelowTheTop(int y, const int* drop) {
+  return [y, drop] { return y + *drop; };
+}
+
 // The version stands left of the Quit key that the window draws in its corner, with room between them, and low on
 // the flower border, which is drawn over the feet of the guests who walk along the foot of the screen: raised above
 // the border, it stood in their band, and a guest passing behind it hid its figures.
@@ -117,12 +124,12 @@ Layout SubFormTitle::Declare() {
           Logo()
               .Id(kLogoUid)
               .Align(TopCenter)
-              .OffsetY(64)
+              .OffsetY(BelowTheTop(kLogoY, &logoDrop_))
               .StepEvery(20)
               .HiddenIf(&logoHidden_)
               .Keys({KeyFrame(0, 18).Y(19).Alpha(0).Frame(0), KeyFrame(18, 20).Eased().Frame(0)}),
           ContinueButton().ShownIf(&showContinueButton_),
-          LogoGlow().Align(TopCenter).OffsetY(65).HiddenIf(&logoHidden_),
+          LogoGlow().Align(TopCenter).OffsetY(BelowTheTop(kLogoGlowY, &logoDrop_)).HiddenIf(&logoHidden_),
           Label(&appVerText_)
               .Align(BottomRight)
               .OffsetX(VersionRight())
@@ -138,16 +145,28 @@ Layout SubFormTitle::Declare() {
       });
 }
 
+int SubFormTitle::LoneLogoDrop(int viewHeight) {
+  constexpr int kTitleHeight = 300;
+  return std::max(0, viewHeight - kTitleHeight) / 2;
+}
+
+void SubFormTitle::DropLogo(int drop) { logoDrop_ = drop; }
+
+void SubFormTitle::Draw(Graphics& g) {
+  LayoutForm::Draw(g);
+  if (!logoHidden_) drawnLogoDrop_ = logoDrop_;
+}
+
 // The layout places the sheet's origin; the logo's own pixels lie about it. A hidden logo has no place in the layout,
-// and keeps the one where it was last drawn.
+// and keeps the one where it was last drawn, moved by the drop since.
 std::optional<editor::Rect> SubFormTitle::LogoBounds() const {
   const std::optional<editor::Rect>& origin = At(kLogoUid).Node().bounds;
   const Ref<velmo::Seb> sheet = Res::GetSeb(Load::SEB_TITLE_LOGO);
   if (!origin || !sheet) return logoBounds_;
   const auto scaled = [](int length) { return ToInt(static_cast<float>(length) * kLogoScale / 100); };
   const velmo::Rect pixels = sheet->GetPixelRect(0);
-  logoBounds_ = editor::Rect{origin->x + scaled(pixels.X), origin->y + scaled(pixels.Y), scaled(pixels.Width),
-                             scaled(pixels.Height)};
+  logoBounds_ = editor::Rect{origin->x + scaled(pixels.X), origin->y + logoDrop_ - drawnLogoDrop_ + scaled(pixels.Y),
+                             scaled(pixels.Width), scaled(pixels.Height)};
   return logoBounds_;
 }
 
@@ -180,7 +199,7 @@ Element SubFormTitle::SubTitle() {
   return Box({Rgb(255, 240, 66), Rgb(2, 3, 180)})
       .Size(94, 13)
       .Align(TopCenter)
-      .OffsetY(112)
+      .OffsetY(BelowTheTop(kSubTitleY, &logoDrop_))
       .Alpha(64)
       .Keys({KeyFrame(0, kSubTitleFrame).Y(-33).Size(101, 13).Alpha(72)})
       .Children({

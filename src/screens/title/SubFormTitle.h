@@ -7,8 +7,13 @@ namespace merrow {
 // A park under drifting clouds, the game's logo, and the buttons that lead to the save slots.
 class SubFormTitle : public LayoutForm {
  public:
-  // Where the logo stands in the view as last drawn; none before it is.
+  // Where the logo stands in the view, from where it was last drawn; none before it is.
   std::optional<editor::Rect> LogoBounds() const;
+  // How far below its place at the view's top the logo stands while the title is alone in a view this high. The park
+  // stands on the view's foot; a view taller than the title's own height has its sky between them, and there the logo,
+  // its glow and its subtitle come down by half of the extra height, into the middle of the sky. At the top, they left
+  // a tall window's sky empty below them. Under a window, the logo keeps its place at the top, clear of the window.
+  static int LoneLogoDrop(int viewHeight);
 
  protected:
   static constexpr int kLogoUid = 16;
@@ -17,6 +22,8 @@ class SubFormTitle : public LayoutForm {
   static constexpr Key::ID kNewGameKey = Key::ID::_3;
 
   Layout Declare() override;
+  void Draw(Graphics& g) override;
+  void DropLogo(int drop);
 
   bool showStartButton_ = true;
   bool showNewGameButton_ = false;
@@ -33,6 +40,8 @@ class SubFormTitle : public LayoutForm {
 
  private:
   mutable std::optional<editor::Rect> logoBounds_;
+  int logoDrop_ = 0;
+  int drawnLogoDrop_ = 0;  // The drop where the logo was last drawn.
 
   Element StartButton(Key::ID key, const String& caption, int touchMargin);
   Element ContinueButton();

@@ -59,6 +59,7 @@ bool SubFormTitleSub::Update() {
 void SubFormTitleSub::Draw(Graphics& g) {
   PlaceButtons();
   const Ref<SaveSlotSub> slots = formMan_.FindForm<SaveSlotSub>();
+  DropLogo(slots ? 0 : LoneLogoDrop(GetGameHeight()));
   logoHidden_ = slots && slots->LogoCovered();
   SubFormTitle::Draw(g);
   if (IsTopForm()) DrawLanguageButton(g);

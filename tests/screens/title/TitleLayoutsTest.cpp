@@ -13,6 +13,7 @@
 #include "R/Com.h"
 #include "R/FormEditor.h"
 #include "R/Icon.h"
+#include "R/Load.h"
 #include "R/Uisozai.h"
 #include "R/Window.h"
 #include "framework/base/ScopeGuard.h"
@@ -220,6 +221,54 @@ TEST_F(TitleLayoutsTest, TheExitScreenLeavesOnlyItsQuestion) {
   EXPECT_FALSE(FormManager::GetInstance().FindForm<SubFormExitSub>());
   Tap(u"No");
   EXPECT_TRUE(IsOnTop("GameForm")) << player_.TopFormName();
+}
+
+// Alone on the title, the logo stands in the middle of the sky between the view's top and the park on its foot, as
+// deep below the top as above the park's highest roof; in a view of the title's own height it keeps its place. So at
+// 720x1280 the logo hung from the top with a sky as tall again as itself empty under it.
+TEST_F(TitleLayoutsTest, TheLoneLogoStandsInTheMiddleOfTheSky) {
+  constexpr float kLeeway = 20;  // In the game's pixels.
+  const Image& park = *R::Load::ImgTitlePark();
+  for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{600, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    player_.Resize(size);
+    player_.CloseAll();
+    Open(u"Title");
+    const Ref<SubFormTitleSub> title = FormManager::GetInstance().FindForm<SubFormTitleSub>();
+    ASSERT_TRUE(title);
+    player_.Frames(60);
+    std::optional<RectangleF> parkBox;
+    std::optional<RectangleF> parkSource;
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind == DrawnBox::Kind::Picture && drawn.image.Get() == &park) {
+        parkBox = drawn.box;
+        parkSource = drawn.source;
+      }
+    };
+    player_.Frames(1);
+    drawnBoxObserver = observer;
+    ASSERT_TRUE(parkBox);
+    const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    // The park's highest opaque pixel that the view shows.
+    std::optional<float> roof;
+    for (int v = 0; v < park.GetHeight() && !roof; ++v) {
+      for (int u = 0; u < park.GetWidth(); ++u) {
+        const float x = parkBox->left + (static_cast<float>(u) + 0.5f - parkSource->left) / parkSource->Width() *
+                                            parkBox->Width();
+        if (x < 0 || x >= static_cast<float>(size.width)) continue;
+        if ((static_cast<uint32_t>(park.GetARGBPixel(u, v)) >> 24) != 0xFF) continue;
+        roof = (parkBox->top + (static_cast<float>(v) - parkSource->top) / parkSource->Height() * parkBox->Height()) / zoom;
+        break;
+      }
+    }
+    ASSERT_TRUE(roof);
+    const editor::Rect logo = title->LogoBounds().value();
+    const float above = static_cast<float>(logo.y), below = *roof - static_cast<float>(logo.y + logo.height);
+    EXPECT_NEAR(above, below, kLeeway) << "the logo stands " << above << " below the top and " << below
+                                       << " above the park";
+  }
 }
 
 // The save slots' window, which stands in the middle of the view, never cuts the title's logo through its letters:
