@@ -7,6 +7,9 @@
 #include "R/Thumbnail.h"
 #include "R/Uisozai.h"
 #include "R/Window.h"
+#include "framework/text/Font.h"
+#include "framework/text/Language.h"
+#include "framework/text/WideKana.h"
 #include "park/util/Define.h"
 #include "screens/build/Prices.h"
 #include "ui/forms/FormUtil.h"
@@ -192,6 +195,22 @@ Element SubFormBuildAndResearchList::LockVeil() {
       });
 }
 
+namespace {
+
+constexpr int kTabNameWidth = 52, kTabNameSize = 8;
+
+// A tab's name too long for the tab at the tabs' own size is drawn a size smaller, where a Japanese name of seven
+// letters such as "アトラクション" fits whole; one that is longer still is squeezed into the tab at that size.
+int TabNameSize(const String& name) {
+  constexpr int kSmaller = kTabNameSize - 1;
+  Font font;
+  font.SetSize(kTabNameSize);
+  const String drawn = Language::Japanese() ? WidenKana(name) : name;
+  return font.StringWidthF(nullptr, drawn) <= kTabNameWidth ? kTabNameSize : kSmaller;
+}
+
+}  // namespace
+
 Element SubFormBuildAndResearchList::Tab(int tab) {
   static constexpr std::array<int, CATEGORY_NUM> tbl_tabFrame{3, 0, 1, 2};
   static constexpr int kNewMarkAt[CATEGORY_NUM][2]{{28, 5}, {27, 5}, {27, 5}, {21, 11}};
@@ -207,11 +226,11 @@ Element SubFormBuildAndResearchList::Tab(int tab) {
       .Children({
           Sprite(R::Icon::SEB_BUILD_ICON).Frame(tbl_tabFrame[tab]).Scale(80).Size(56, 44).OffsetY(-6).ShownIf(open),
           Label(Define::BUILD_RESEARCH_TAB_NAMES[tab])
-              .Size(52, 8)
+              .Size(kTabNameWidth, kTabNameSize)
               .FitWidth()
               .Align(TopCenter)
               .OffsetY(19)
-              .Font(8)
+              .Font([tab] { return TabNameSize(LT(Define::BUILD_RESEARCH_TAB_NAMES[tab])); })
               .White()
               .Outline(32, 32, 32)
               .TextAlign(TopCenter)

@@ -14,6 +14,8 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/text/FepPanel.h"
+#include "framework/text/Font.h"
+#include "framework/text/WideKana.h"
 #include "park/rules/Research.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
@@ -447,6 +449,46 @@ struct BrowsedList : SubFormBuildAndResearchListSub {
 // either language and either way up: every ride of a grown park, with research open. The price never stands under
 // him either: he speaks only of what is built and cannot be built again. He and his balloon stand inside the footer's
 // frame, clear of its rim: his head and the balloon's top lay over the frame's upper edge.
+// A tab's name too long for its tab is drawn a size smaller, in the letters it is written in, as wide as they are at
+// that size: the tabs are too narrow to be widened. So in Japanese "アトラクション" was squeezed narrow into its tab.
+TEST(BuildListTabsTest, TheRidesTabsNameFitsItsTabUnsqueezed) {
+  constexpr int kTabNameSize = 8, kOpeningFrames = 20;
+  TempPlayerFolder folder;
+  Player player{{.launch = {.dataDir = folder.Path(), .language = "ja"}}};
+  player.NewPark();
+  player.Settle();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    player.Resize(size);
+    const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const Ref<SubFormBuildAndResearchListSub> list = New<SubFormBuildAndResearchListSub>();
+    FormManager::GetInstance().Push(list);
+    player.Frames(kOpeningFrames);
+    const String rides = WidenKana(LT(u"ｱﾄﾗｸｼｮﾝ")), facilities = LT(u"設備");
+    std::optional<DrawnBox> ridesName, facilitiesName;
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Text) return;
+      if (drawn.name == rides || drawn.name == LT(u"ｱﾄﾗｸｼｮﾝ")) ridesName = drawn;
+      if (drawn.name == facilities) facilitiesName = drawn;
+    };
+    player.Frames(1);
+    drawnBoxObserver = observer;
+    ASSERT_TRUE(ridesName) << "the rides' tab has no name";
+    ASSERT_TRUE(facilitiesName) << "the facilities' tab has no name";
+    EXPECT_EQ(ridesName->name, rides) << "the rides' tab is named in half-width letters";
+    EXPECT_NEAR(facilitiesName->box.Height(), kTabNameSize * zoom, 0.5f)
+        << "a short name is drawn smaller than the tabs' size";
+    EXPECT_NEAR(ridesName->box.Height(), (kTabNameSize - 1) * zoom, 0.5f);
+    Font font;
+    font.SetSize(kTabNameSize - 1);
+    EXPECT_GE(ridesName->box.Width(), (font.StringWidthF(nullptr, rides) - 0.5f) * zoom) << "the name is squeezed";
+    FormManager::GetInstance().RemoveForm(*list);
+    player.Frames(2);
+  }
+}
+
 TEST(BuildListFooterTest, TheNameEndsBeforeTheResearchBalloon) {
   constexpr int kTabs = 4, kOpeningFrames = 20;
   // The footer's rim, in the game's pixels.
