@@ -225,6 +225,12 @@ Shift IntoSides(const RectangleF& area, const RectangleF& view) {
   return {};
 }
 
+// Whether the guest under a balloon, at the middle of its foot, stands within the sides of the view.
+bool SpeakerInSight(const RectangleF& balloon, const RectangleF& view) {
+  const float speaker = (balloon.left + balloon.right) / 2;
+  return view.left <= speaker && speaker <= view.right;
+}
+
 // Down, to lie within the top of the view with a little room, for a box that stands partly past it. One wholly past
 // it belongs to something out of sight and stays.
 Shift IntoTop(const RectangleF& area, const RectangleF& view) {
@@ -405,7 +411,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
       *area = Moved(*area, {0, roofLift});
       roofLifts.push_back(roofLift);
       owners.push_back(balloon);
-      boxes.push_back({*area, balloon->ShownSteps()});
+      boxes.push_back({*area, balloon->ShownSteps(), 0, false, true});
     }
   }
   const size_t balloons = boxes.size();
@@ -510,7 +516,7 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
   const bool hasView = view.Width() > 0;
   for (const size_t index : order) {
     const RectangleF& area = boxes[index].area;
-    const Shift inward = IntoSides(area, view);
+    const Shift inward = boxes[index].isBalloon && !SpeakerInSight(area, view) ? Shift{} : IntoSides(area, view);
     const std::vector<RectangleF>& bars = boxes[index].isLabel ? roomyBands : bands;
     const std::vector<RectangleF>& passed = boxes[index].isLabel ? placedForLabels : placed;
     const Shift outOfBands = Plus(inward, OutOfBands(Moved(area, inward), bars, view));
