@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/graphics/RectangleF.h"
 
+#include "framework/base/Numeric.h"
 #include "framework/data/Location.h"
 #include "park/components/SpriteComponent.h"
 #include "park/tables/ChipData.h"
@@ -84,6 +87,37 @@ class ChipComponent : public Component {
   // The depth at which an opaque pixel of the chip's own picture is drawn at a point of the map view, or none where its
   // picture leaves that point clear.
   std::optional<int> DepthOfPictureAt(const PointF& position) const;
+  // The opaque pixels of the chip's own picture (with an entrance's roof) where it stands now, for testing many points
+  // of the map against it at little cost: the picture is looked up once, and the opacity of each cut's pixels is kept
+  // for every chip that shows the same cut.
+  class PictureShape {
+   public:
+    // Whether it shows an opaque pixel at a point of the map, as DepthOfPictureAt finds one.
+    bool IsOpaqueAt(const PointF& position) const {
+      for (const Cut& cut : cuts_) {
+        const int x = velmo::ToInt(position.X - cut.origin.X) - cut.left;
+        const int y = velmo::ToInt(position.Y - cut.origin.Y) - cut.top;
+        if (0 <= x && x < cut.width && 0 <= y && y < cut.height &&
+            (*cut.opaque)[static_cast<size_t>(y) * cut.width + x])
+          return true;
+      }
+      return false;
+    }
+
+    // One picture of it: a cut of a sheet's frame, placed on the map.
+    struct Cut {
+      PointF origin;
+      // The cut's rectangle from the origin, in whole map pixels.
+      int left, top, width, height;
+      // Row by row from its top left, whether each pixel is opaque.
+      std::shared_ptr<const std::vector<bool>> opaque;
+    };
+
+   private:
+    friend class ChipComponent;
+    std::vector<Cut> cuts_;
+  };
+  PictureShape ShapeOfPicture() const;
   // The rectangle of the map view that the chip's own picture (with an entrance's roof) is drawn in, in map pixels:
   // none while it is not drawn.
   std::optional<RectangleF> PictureArea() const;

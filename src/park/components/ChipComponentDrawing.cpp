@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
 #include "R/Building.h"
 #include "R/BuildingNight.h"
 #include "R/Chip.h"
@@ -242,25 +246,71 @@ struct StandingPicture {
     return RectangleF{left, top, left + static_cast<float>(cut.W()), top + static_cast<float>(cut.H())};
   }
 
-  // Whether its pixel at a point of the map is opaque.
-  bool IsOpaqueAt(const PointF& position) const {
-    constexpr unsigned kClearBelow = 128;
+  // Its cut where it stands, with the opacity of the cut's pixels: none where the sheet, its cut or its picture is
+  // missing, which shows nothing.
+  std::optional<ChipComponent::PictureShape::Cut> Shape() const {
     const Ref<velmo::Seb>& sheet = R::PackageSheet(R::Res::GetSheetResourceId(resId), sebId);
     const Ref<ResourceManager>& pictures = R::PackageAt(resId);
-    if (!sheet || !pictures) return false;
-    const int x = ToInt(position.X - origin.X);
-    const int y = ToInt(position.Y - origin.Y);
+    if (!sheet || !pictures) return std::nullopt;
     const velmo::Sprite cut =
         sheet->GetSpriteLocal(frame % std::max(sheet->GetMaxFrame(), 1), std::min(layer, sheet->GetLayersNum() - 1));
-    if (cut.Kind() == velmo::Sprite::TEXID_NONE || !Rect(cut.X(), cut.Y(), cut.W(), cut.H()).Contains(x, y))
-      return false;
-
+    if (cut.Kind() == velmo::Sprite::TEXID_NONE || cut.W() <= 0 || cut.H() <= 0) return std::nullopt;
     const int imageId = imgId == -1 ? cut.TexId() : imgId;
-    if (imageId < 0 || imageId >= pictures->img.Length() || !pictures->img[imageId]) return false;
-    const int across = cut.ReverseU() ? cut.W() - 1 - (x - cut.X()) : x - cut.X();
-    const int down = cut.ReverseV() ? cut.H() - 1 - (y - cut.Y()) : y - cut.Y();
-    const auto argb = static_cast<unsigned>(pictures->img[imageId]->GetARGBPixel(cut.U() + across, cut.V() + down));
-    return argb >> 24 >= kClearBelow;
+    if (imageId < 0 || imageId >= pictures->img.Length() || !pictures->img[imageId]) return std::nullopt;
+    return ChipComponent::PictureShape::Cut{origin,  cut.X(), cut.Y(),
+                                            cut.W(), cut.H(), OpacityOf(pictures->img[imageId], cut)};
+  }
+
+ private:
+  // The pixels of a picture that a cut shows, as a cut, turned as the cut turns them.
+  struct CutKey {
+    const Image* image;
+    int u, v, width, height;
+    bool reverseU, reverseV;
+    bool operator==(const CutKey&) const = default;
+  };
+  struct CutKeyHash {
+    size_t operator()(const CutKey& key) const {
+      size_t hash = std::hash<const void*>()(key.image);
+      for (const int part : {key.u, key.v, key.width, key.height, key.reverseU ? 1 : 0, key.reverseV ? 2 : 0})
+        hash = hash * 1'000'003 ^ std::hash<int>()(part);
+      return hash;
+    }
+  };
+  // A cut's opacity, kept while its picture lives: a picture let go and another made at its address is not taken for
+  // it.
+  struct KeptOpacity {
+    WeakRef<Image> image;
+    std::shared_ptr<const std::vector<bool>> opaque;
+  };
+
+  static std::shared_ptr<const std::vector<bool>> OpacityOf(const Ref<Image>& image, const velmo::Sprite& cut) {
+    constexpr unsigned kClearBelow = 128;
+    static std::mutex guard;
+    static std::unordered_map<CutKey, KeptOpacity, CutKeyHash> kept;
+    const CutKey key{image.Get(), cut.U(), cut.V(), cut.W(), cut.H(), cut.ReverseU() != 0, cut.ReverseV() != 0};
+    const std::scoped_lock lock(guard);
+    KeptOpacity& entry = kept[key];
+    if (entry.opaque && entry.image.Get() == image.Get()) return entry.opaque;
+    auto opaque = std::make_shared<std::vector<bool>>(static_cast<size_t>(key.width) * key.height);
+    for (int y = 0; y < key.height; ++y) {
+      for (int x = 0; x < key.width; ++x) {
+        const int across = key.reverseU ? key.width - 1 - x : x;
+        const int down = key.reverseV ? key.height - 1 - y : y;
+        const auto argb = static_cast<unsigned>(image->GetARGBPixel(key.u + across, key.v + down));
+        (*opaque)[static_cast<size_t>(y) * key.width + x] = argb >> 24 >= kClearBelow;
+      }
+    }
+    entry = {WeakRef<Image>(image), std::move(opaque)};
+    const std::shared_ptr<const std::vector<bool>> found = entry.opaque;
+    // The cuts of pictures let go since (a game started again, a season's pictures changed) are let go in turn, each
+    // time that the cuts kept have doubled.
+    static size_t sweepAt = 256;
+    if (kept.size() >= sweepAt) {
+      std::erase_if(kept, [](const auto& cut) { return !cut.second.image.Get(); });
+      sweepAt = std::max<size_t>(256, 2 * kept.size());
+    }
+    return found;
   }
 };
 
@@ -290,10 +340,11 @@ std::optional<RectangleF> ChipComponent::PictureArea() const {
 std::optional<RectangleF> ChipComponent::ShownPictureArea() const {
   const std::optional<RectangleF> area = PictureArea();
   if (!area) return std::nullopt;
+  const PictureShape shape = ShapeOfPicture();
   std::optional<RectangleF> shown;
   for (float y = area->top; y < area->bottom; ++y) {
     for (float x = area->left; x < area->right; ++x) {
-      if (!DepthOfPictureAt({x + 0.5f, y + 0.5f})) continue;
+      if (!shape.IsOpaqueAt({x + 0.5f, y + 0.5f})) continue;
       shown = shown ? RectangleF{std::min(shown->left, x), std::min(shown->top, y), std::max(shown->right, x + 1),
                                  std::max(shown->bottom, y + 1)}
                     : RectangleF{x, y, x + 1, y + 1};
@@ -302,22 +353,29 @@ std::optional<RectangleF> ChipComponent::ShownPictureArea() const {
   return shown;
 }
 
-std::optional<int> ChipComponent::DepthOfPictureAt(const PointF& position) const {
+ChipComponent::PictureShape ChipComponent::ShapeOfPicture() const {
+  PictureShape shape;
   const SpriteComponent& sprite = Sprite();
-  if (!GetEntity().Visible() || sprite.Alpha() <= 0) return std::nullopt;
+  if (!GetEntity().Visible() || sprite.Alpha() <= 0) return shape;
   const ChipData& chip = GetChipData();
   const PointF origin(X(), Y() + MapChip::Step.Y - H());
   const int ownImage = alternativeImgId_ == ChipData::kOwnImage ? chip.imgId : alternativeImgId_;
-
-  bool isShown =
-      StandingPicture{sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer(), ownImage, origin}.IsOpaqueAt(
-          position);
-  if (!isShown && chip.type == ChipType::Entrance) {
+  const auto add = [&](const std::optional<PictureShape::Cut>& cut) {
+    if (cut) shape.cuts_.push_back(*cut);
+  };
+  add(StandingPicture{sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer(), ownImage, origin}.Shape());
+  if (chip.type == ChipType::Entrance) {
     const ChipData& roof = Require(DataQuerySystem::GetChipDataByType(ChipType::EntranceRoof));
     const int roofImage = alternativeImgId_ == ChipData::kOwnImage ? roof.imgId : alternativeImgId_;
-    isShown = StandingPicture{roof.res, roof.sebId, kEntranceRoofFrame, 0, roofImage, origin}.IsOpaqueAt(position);
+    add(StandingPicture{roof.res, roof.sebId, kEntranceRoofFrame, 0, roofImage, origin}.Shape());
   }
-  if (!isShown) return std::nullopt;
+  return shape;
+}
+
+std::optional<int> ChipComponent::DepthOfPictureAt(const PointF& position) const {
+  if (!ShapeOfPicture().IsOpaqueAt(position)) return std::nullopt;
+  const SpriteComponent& sprite = Sprite();
+  const ChipData& chip = GetChipData();
   if (chip.sizeWidth == 1 && chip.sizeHeight == 1) return GetDepth();
   const int strip = (ToInt(position.X - X()) -
                      R::Res::GetSprite(sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer()).TransX) /

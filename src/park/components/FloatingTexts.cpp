@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <numeric>
+#include <type_traits>
 #include <unordered_map>
 
 #include "framework/app/IApplication.h"
 #include "park/components/BalloonComponent.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/EffectComponent.h"
+#include "park/components/FacilityComponent.h"
 #include "park/components/GoodsSlotComponent.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/state/HudBands.h"
 #include "park/world/Camera.h"
 #include "park/world/EntityManager.h"
+#include "park/world/Map.h"
 #include "park/world/World.h"
 
 namespace merrow {
@@ -39,34 +43,85 @@ struct Picture {
   const ChipComponent* chip;
   RectangleF area;
   bool sells;
+
+  // Whether it shows an opaque pixel at a point of the map; its shape is found at the first point asked.
+  bool IsOpaqueAt(const PointF& position) const {
+    if (!shape) shape = chip->ShapeOfPicture();
+    return shape->IsOpaqueAt(position);
+  }
+  mutable std::optional<ChipComponent::PictureShape> shape;
 };
 
-std::vector<Picture> BuildingPictures(World& world) {
+std::optional<Picture> PictureOf(const Entity& building) {
+  const auto* chip = building.GetComponent<ChipComponent>();
+  const auto area = chip ? chip->PictureArea() : std::nullopt;
+  if (!area) return std::nullopt;
+  return Picture{chip, *area, building.HasComponent<GoodsSlotComponent>(), std::nullopt};
+}
+
+// The pictures of the buildings that pass the test: of every building, or of those with a part T, found through the
+// world's list of those parts. A park has some thousands of buildings, most of them paths, and a walk over them all in
+// each drawing costs more than the placing itself.
+template <class T = void, class Test>
+std::vector<Picture> PicturesOf(World& world, Test test) {
   std::vector<Picture> pictures;
-  for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
-    const auto* chip = building->GetComponent<ChipComponent>();
-    if (const auto area = chip ? chip->PictureArea() : std::nullopt)
-      pictures.push_back({chip, *area, building->HasComponent<GoodsSlotComponent>()});
+  const auto add = [&](const Entity& building) {
+    if (building.Type() != EntityType::Building) return;
+    if (auto picture = PictureOf(building); picture && std::invoke(test, *picture))
+      pictures.push_back(std::move(*picture));
+  };
+  if constexpr (std::is_void_v<T>) {
+    for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) add(*building);
+  } else {
+    for (const T* part : world.GetComponents<T>()) add(part->GetEntity());
   }
   return pictures;
 }
 
-std::vector<Picture> StallPictures(const std::vector<Picture>& pictures) {
-  std::vector<Picture> stalls;
-  std::ranges::copy_if(pictures, std::back_inserter(stalls), &Picture::sells);
-  return stalls;
-}
-
 // The facilities of one cell: a bin, a toilet, a stall, which a guest's balloon over them would hide whole or most of.
 // A ride, with its gate, is larger than any balloon, and one that rose clear of it would stand far from its guest.
-std::vector<Picture> SmallPictures(const std::vector<Picture>& pictures) {
-  std::vector<Picture> small;
-  std::ranges::copy_if(pictures, std::back_inserter(small), [](const Picture& picture) {
-    const ChipData& chip = picture.chip->GetChipData();
-    return chip.category == ChipCategory::Facility && chip.sizeWidth == 1 && chip.sizeHeight == 1;
-  });
-  return small;
+bool IsSmall(const Picture& picture) {
+  const ChipData& chip = picture.chip->GetChipData();
+  return chip.category == ChipCategory::Facility && chip.sizeWidth == 1 && chip.sizeHeight == 1;
 }
+
+// The buildings' pictures that the words, the money and the balloons of one drawing rise clear of, each found once
+// and only when asked for: every building's for words, the stalls' for money, the small facilities' for balloons.
+// Every stall has its goods (GoodsSlotComponent), and every small facility its facility's part (FacilityComponent)
+// but the seasons' ornaments, which the map lists by their type: the two lesser kinds are found through those.
+class BuildingPictures {
+ public:
+  explicit BuildingPictures(World& world) : world_(world) {}
+
+  const std::vector<Picture>& All() {
+    return Found(all_, [&] { return PicturesOf(world_, [](const Picture&) { return true; }); });
+  }
+  const std::vector<Picture>& Stalls() {
+    return Found(stalls_, [&] { return PicturesOf<GoodsSlotComponent>(world_, &Picture::sells); });
+  }
+  const std::vector<Picture>& Small() {
+    return Found(small_, [&] {
+      std::vector<Picture> small = PicturesOf<FacilityComponent>(world_, IsSmall);
+      for (const Ref<Entity>& ornament : world_.GetMap().EnumerateChipEntitiesByType(ChipType::SeasonObj)) {
+        const auto picture = ornament->Type() == EntityType::Building && !ornament->HasComponent<FacilityComponent>()
+                                 ? PictureOf(*ornament)
+                                 : std::nullopt;
+        if (picture && IsSmall(*picture)) small.push_back(*picture);
+      }
+      return small;
+    });
+  }
+
+ private:
+  template <class Find>
+  static const std::vector<Picture>& Found(std::optional<std::vector<Picture>>& kept, Find find) {
+    if (!kept) kept = find();
+    return *kept;
+  }
+
+  World& world_;
+  std::optional<std::vector<Picture>> all_, stalls_, small_;
+};
 
 // Which of the pictures about some words show a pixel under their letters as they are lifted, tested at every pixel:
 // tested at every other one, money was let stand on the pixels of a stall's sign that the test stepped over. Each
@@ -101,13 +156,14 @@ class PicturesUnderWords {
   bool RowMeets(float y) {
     const auto [row, isNew] = rowsMet_.try_emplace(y, false);
     if (!isNew) return row->second;
-    std::vector<const Picture*> inRow;
+    std::vector<const Picture*>& inRow = inRow_;
+    inRow.clear();
     for (const Picture* picture : pictures_) {
       if (Near(y, picture->area.top, picture->area.bottom)) inRow.push_back(picture);
     }
     for (float x = words_.left; x < words_.right && !inRow.empty() && !row->second; x += kStep) {
       for (const Picture* picture : inRow) {
-        if (Near(x, picture->area.left, picture->area.right) && picture->chip->DepthOfPictureAt(PointF(x, y, 0))) {
+        if (Near(x, picture->area.left, picture->area.right) && picture->IsOpaqueAt(PointF(x, y, 0))) {
           row->second = true;
           break;
         }
@@ -119,6 +175,8 @@ class PicturesUnderWords {
   RectangleF words_;
   std::vector<const Picture*> pictures_;
   std::unordered_map<float, bool> rowsMet_;
+  // The pictures about the row being tested, kept to be filled again.
+  std::vector<const Picture*> inRow_;
 };
 
 // How far words that lie on the pictures of buildings rise to stand clear of them, tested a pixel at a time up to the
@@ -165,6 +223,12 @@ Shift IntoSides(const RectangleF& area, const RectangleF& view) {
   if (area.left < left) return {left - area.left, 0};
   if (right < area.right) return {std::max(right - area.right, left - area.left), 0};
   return {};
+}
+
+// Whether the guest under a balloon, at the middle of its foot, stands within the sides of the view.
+bool SpeakerInSight(const RectangleF& balloon, const RectangleF& view) {
+  const float speaker = (balloon.left + balloon.right) / 2;
+  return view.left <= speaker && speaker <= view.right;
 }
 
 // Down, to lie within the top of the view with a little room, for a box that stands partly past it. One wholly past
@@ -337,25 +401,17 @@ bool FloatingTexts::IsShown(Graphics& g, const Component& owner) {
 void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   std::vector<const Component*> owners;
   std::vector<Box> boxes;
-  std::vector<Picture> pictures, stallPictures, smallPictures;
-  bool picturesFound = false;
-  const auto findPictures = [&] {
-    if (std::exchange(picturesFound, true)) return;
-    pictures = BuildingPictures(world);
-    stallPictures = StallPictures(pictures);
-    smallPictures = SmallPictures(pictures);
-  };
+  BuildingPictures pictures(world);
   std::vector<float> roofLifts;
   // A guest's balloon rises clear of the small buildings under it, as words do off a stall's sign: over a bin or a
   // toilet it would hide the building whole.
   for (const BalloonComponent* balloon : world.GetComponents<BalloonComponent>()) {
     if (auto area = balloon->DrawnArea(g)) {
-      findPictures();
-      const float roofLift = LiftOffPictures(*area, smallPictures);
+      const float roofLift = LiftOffPictures(*area, pictures.Small());
       *area = Moved(*area, {0, roofLift});
       roofLifts.push_back(roofLift);
       owners.push_back(balloon);
-      boxes.push_back({*area, balloon->ShownSteps()});
+      boxes.push_back({*area, balloon->ShownSteps(), 0, false, true});
     }
   }
   const size_t balloons = boxes.size();
@@ -367,8 +423,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
       float roofLift = 0;
       const bool isMoney = effect->Type() == EffectType::Money;
       if (effect->Type() == EffectType::Text || isMoney) {
-        findPictures();
-        roofLift = LiftOffPictures(*area, isMoney ? stallPictures : pictures);
+        roofLift = LiftOffPictures(*area, isMoney ? pictures.Stalls() : pictures.All());
         *area = Moved(*area, {0, roofLift});
       }
       roofLifts.push_back(roofLift);
@@ -461,7 +516,7 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
   const bool hasView = view.Width() > 0;
   for (const size_t index : order) {
     const RectangleF& area = boxes[index].area;
-    const Shift inward = IntoSides(area, view);
+    const Shift inward = boxes[index].isBalloon && !SpeakerInSight(area, view) ? Shift{} : IntoSides(area, view);
     const std::vector<RectangleF>& bars = boxes[index].isLabel ? roomyBands : bands;
     const std::vector<RectangleF>& passed = boxes[index].isLabel ? placedForLabels : placed;
     const Shift outOfBands = Plus(inward, OutOfBands(Moved(area, inward), bars, view));

@@ -20,7 +20,8 @@ class World;
 // stall's sign or roof, and a balloon that would lie on a building of one cell (a bin, a toilet, a stall), which it
 // would hide whole, first rise until they read clear of it, within kMostLiftOffRoofs, or at least clear of the
 // pictures that they lay on. One that
-// stands partly past the left or right side of the screen comes in within it, and one that meets a bar moves out past
+// stands partly past the left or right side of the screen comes in within it (a balloon only while its guest is on
+// the screen, for it goes with its guest), and one that meets a bar moves out past
 // the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that
 // would cover a box placed before it, or come within a line's leading of it (money or words beside other money or
 // words, within a figure's width of it), rises above that box, and on up until it
@@ -45,6 +46,10 @@ class FloatingTexts {
     float keptLift = 0;
     // Money or words, which keep kBarSideRoom from a bar beside them and kBarEndRoom from one above or below.
     bool isLabel = false;
+    // A guest's balloon, whose tail points at its guest below the middle of its foot: it comes in from a side of the
+    // screen only while its guest stands within the screen, as one brought in over the grass without its guest reads
+    // as said by nobody.
+    bool isBalloon = false;
   };
   // How far a box is drawn from where it stands, in map pixels: right, and up.
   struct Shift {

@@ -244,5 +244,34 @@ TEST(FloatingTextsTest, OneThatMeetsABarMovesOutPastItsNearestEdgeWithinTheView)
   for (const Case& test : cases) EXPECT_EQ(FloatingTexts::Stagger(test.boxes, bands, view), test.shifts) << test.what;
 }
 
+// A guest's balloon 40 wide points at its guest below its middle, in the view of the test above: it comes in from a
+// side only while its guest is on the screen, as one over the grass at the edge with its guest out of sight reads as
+// said by nobody.
+TEST(FloatingTextsTest, ABalloonComesInFromASideOnlyWithItsGuest) {
+  using Shift = FloatingTexts::Shift;
+  constexpr float kSideRoom = FloatingTexts::kSideRoom;
+  const RectangleF view{0, 0, 400, 300};
+  const auto balloon = [](Box box) {
+    box.isBalloon = true;
+    return box;
+  };
+  struct Case {
+    const char* what;
+    Box box;
+    Shift shift;
+  };
+  const Case cases[] = {
+      {"its guest on the screen at the left", balloon(At(-12, 40, 40, 21, 3)), {12 + kSideRoom, 0}},
+      {"its guest on the left side itself", balloon(At(-20, 40, 40, 21, 3)), {20 + kSideRoom, 0}},
+      {"its guest past the left side", balloon(At(-30, 40, 40, 21, 3)), {0, 0}},
+      {"its guest on the screen at the right", balloon(At(370, 40, 40, 21, 3)), {-10 - kSideRoom, 0}},
+      {"its guest past the right side", balloon(At(390, 40, 40, 21, 3)), {0, 0}},
+      // Money and words have no tail, and come in whole.
+      {"any other box, partly past the left side", At(-30, 40, 40, 21, 3), {30 + kSideRoom, 0}},
+  };
+  for (const Case& test : cases)
+    EXPECT_EQ(FloatingTexts::Stagger({test.box}, {}, view), std::vector{test.shift}) << test.what;
+}
+
 }  // namespace
 }  // namespace merrow

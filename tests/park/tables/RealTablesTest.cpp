@@ -165,6 +165,18 @@ TEST_F(RealTablesTest, NoBuildingsPictureReachesFartherThanAPointLooksForIt) {
   EXPECT_GT(checked, 0);
 }
 
+// A guest's balloon rises off the facilities of one cell, which it finds among the buildings that have a facility's
+// part and among the seasons' ornaments: each other such facility must have its row, which gives the part.
+TEST_F(RealTablesTest, EveryFacilityOfOneCellHasItsFacilityRowOrIsAnOrnament) {
+  int checked = 0;
+  for (const ChipData& chip : Data::Chip) {
+    if (chip.category != ChipCategory::Facility || chip.sizeWidth != 1 || chip.sizeHeight != 1) continue;
+    ++checked;
+    EXPECT_TRUE(chip.GetFacilityData() || chip.type == ChipType::SeasonObj) << "chip " << chip.id;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 // The depth of each figure that one draw of a chip leaves in the map's batch, a hundred to a depth of the map. Nearer
 // is less.
 List<float> DepthsOfDraw(Graphics& g, const std::function<void()>& draw) {
