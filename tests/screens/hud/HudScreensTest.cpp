@@ -441,8 +441,8 @@ TEST_F(HudScreensTest, NoticesWaitingTheirTurnOrGoneShowNoPlate) {
   }
 }
 
-// Stacked notices keep a gap between their plates, in a wide window and in a tall one: their rims met, and so read as one
-// thick rim.
+// Stacked notices keep a gap between their plates, in a wide window and in a tall one: their rims met, and so read as
+// one thick rim.
 TEST_F(HudScreensTest, StackedNoticesKeepAGapBetweenTheirPlates) {
   const String plate = R::Uisozai::ImgPopup00()->GetFullName();
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
