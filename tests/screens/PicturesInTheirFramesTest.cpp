@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "R/Com.h"
@@ -22,6 +23,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Seb.h"
 #include "platform/HeadlessWindow.h"
+#include "screens/build/BuildGuidePage.h"
 #include "screens/events/SubFormEventSub.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "park/state/StatusBarBand.h"
@@ -218,19 +220,42 @@ TEST_F(PicturesInTheirFramesTest, TheNewsGuestsWalkWholeAboveThePicturesFoot) {
 }
 
 // The placing guide writes Place in white over its marked picture, centred on a point of it; the picture gives the word
-// a button there, and the word's line, in either language, stands on the button's face, clear of the windmill behind.
+// a button there, and the word's line, in either language, stands on the button's face.
 TEST_F(PicturesInTheirFramesTest, TheGuidesPlaceStandsOnItsButton) {
-  constexpr int kFontSize = 10, kWordX = 105, kWordY = 72;
+  constexpr int kFontSize = 10;
+  constexpr Point kWord = SubFormBuildGuide3::kPlaceWord;
   const Image& picture = *R::Ev::ImgEvGuid02A();
-  const Rect face = FaceThrough(picture, kWordX, kWordY, WholeOf(picture));
+  const Rect face = FaceThrough(picture, kWord.X, kWord.Y, WholeOf(picture));
   const Ref<Graphics> g = Image::CreateImage(1, 1)->GetGraphics();
   g->PushFont(kFontSize);
   for (const String& word : {LT(u"設置"), String(u"設置")}) {
     const int width = g->StringWidth(word);
-    const Rect line{kWordX - width / 2, kWordY - kFontSize / 2, width, kFontSize};
+    const Rect line{kWord.X - width / 2, kWord.Y - kFontSize / 2, width, kFontSize};
     EXPECT_TRUE(Within(face, line)) << word.ToUtf8() << " takes " << Described(line) << " over a face of "
                                     << Described(face);
   }
+}
+
+// The button under Place stands on the open lawn, a little clear of everything in the garden: where it and a rim of
+// two pixels round it lie, the picture without the mark shows only the lawn's own colours, grass and flowers, which the
+// empty lawn at its top right holds. Over the windmill's door the word read as a sign on the mill.
+TEST_F(PicturesInTheirFramesTest, TheGuidesPlaceStandsClearOfTheGarden) {
+  constexpr int kRim = 2;
+  constexpr Rect kLawn{125, 2, 65, 44};
+  constexpr Point kWord = SubFormBuildGuide3::kPlaceWord;
+  const Image& marked = *R::Ev::ImgEvGuid02A();
+  const Image& plain = *R::Ev::ImgEvGuid02B();
+  const Rect button = FaceThrough(marked, kWord.X, kWord.Y, WholeOf(marked));
+  std::set<int> lawn;
+  for (int y = kLawn.Y; y < kLawn.Bottom(); ++y) {
+    for (int x = kLawn.X; x < kLawn.Right(); ++x) lawn.insert(plain.GetARGBPixel(x, y));
+  }
+  int covered = 0;
+  for (int y = button.Y - kRim; y < button.Bottom() + kRim; ++y) {
+    for (int x = button.X - kRim; x < button.Right() + kRim; ++x) covered += !lawn.contains(plain.GetARGBPixel(x, y));
+  }
+  EXPECT_EQ(covered, 0) << "Place's button at " << Described(button) << " covers " << covered
+                        << " pixels of the garden";
 }
 
 // The stall guide's "Click a path tile" balloon stands inside the guide's picture, clear of its frame's sides, in

@@ -21,6 +21,8 @@ GARDEN_CENTRE = (24, -21)
 # cuff stands inside the border.
 GARDEN_HAND_PRESSING = 85, 125
 GARDEN_HAND_RAISED = 85, 131
+# Where the guide writes Place over the marked garden, clear of the windmill's door and the flowers round its foot.
+PLACE_WORD = 150, 60
 
 
 def loop(diorama, length, raised=0):
@@ -91,13 +93,17 @@ def guides(ev, stock):
         garden.build(name, x, y)
     ev.picture("EV_GUID_02_B", illustration(garden, GARDEN_CENTRE, (hand, *GARDEN_HAND_RAISED), shown=GARDEN_SHOWN))
     garden.build("OBJ_1_1_FLOWER_GARDEN_2", 1, 0)
-    # The guide writes Place in white at font 10, centred on (105, 72), over the windmill's door: the picture gives it
-    # the button that the player will press, whose face holds the word's line in either language.
+    # The guide writes Place in white at font 10, centred on PLACE_WORD: the picture gives it the button that the player
+    # will press, whose face holds the word's line in either language.
     place = button(38, 16, "green", "shade")
     ev.picture(
         "EV_GUID_02_A",
         illustration(
-            garden, GARDEN_CENTRE, highlight(96, 129), (hand, *GARDEN_HAND_PRESSING), (place, 105 - 19, 72 - 8),
+            garden,
+            GARDEN_CENTRE,
+            highlight(96, 129),
+            (hand, *GARDEN_HAND_PRESSING),
+            (place, PLACE_WORD[0] - 19, PLACE_WORD[1] - 8),
             shown=GARDEN_SHOWN,
         ),
     )

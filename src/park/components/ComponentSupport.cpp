@@ -1,5 +1,7 @@
 #include "park/components/ComponentSupport.h"
 
+#include <algorithm>
+
 #include "park/components/ChipComponent.h"
 #include "park/components/ChipObjectComponent.h"
 #include "park/components/EffectType.h"
@@ -7,12 +9,16 @@
 #include "park/components/SpriteComponent.h"
 #include "park/components/TaskComponent.h"
 #include "park/components/TweenComponent.h"
+#include "park/state/ParkHost.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/util/Easing.h"
 #include "park/world/Entity.h"
 #include "park/world/EntityFactory.h"
 #include "park/world/EntityTask.h"
+#include "park/world/Map.h"
+#include "park/world/MapChip.h"
+#include "park/world/World.h"
 
 namespace merrow {
 
@@ -33,6 +39,15 @@ Entity* FirstObjectOf(const Entity& chip) {
   const auto* objects = chip.GetComponent<ChipObjectComponent>();
   Entity* first = objects && !objects->Entities().IsEmpty() ? objects->Entities().First().Get() : nullptr;
   return IsAlive(first) ? first : nullptr;
+}
+
+int AlphaOverTheMap(const PointF& position, int alpha) {
+  if (ParkHost::Current().ShowsCharacters()) return alpha;
+  const Map* map = World::Current().FindMap();
+  const Location cell = MapChip::ToCellLocation(position);
+  const Entity* piece = map && map->Contains(cell) ? map->GetChip(cell) : nullptr;
+  const auto* sprite = piece ? piece->GetComponent<SpriteComponent>() : nullptr;
+  return sprite ? std::min(alpha, sprite->Alpha()) : alpha;
 }
 
 int AlphaOfFirstObject(const Entity& chip) {

@@ -25,6 +25,12 @@ List<Ref<Entity>> ObjectsOf(const Entity& chip);
 Entity* FirstObjectOf(const Entity& chip);
 int AlphaOfFirstObject(const Entity& chip);
 
+// How opaque what floats over the map at `position` is drawn, from its own `alpha`. While the player builds, the map
+// is drawn faded but for what may be built on, and the people are hidden; a mark left in the park, such as the sparkle
+// of a mood that reached its stocks or the point that it gave, fades with the piece of the map under it (the building
+// on that cell, or else its ground), so that it does not stand out bright over a faded ride. Elsewhere it is as it is.
+int AlphaOverTheMap(const PointF& position, int alpha);
+
 // What the walls of a toilet zone hold, by their sprite layer.
 constexpr bool IsSinkLayer(int layer) { return layer == 0; }
 constexpr bool IsCubicleLayer(int layer) { return layer == 1 || layer == 3 || layer == 5 || layer == 6; }

@@ -75,7 +75,7 @@ const Entity* EffectComponent::Owner() const {
 int EffectComponent::DrawnAlpha(int alpha) const {
   const Entity* owner = Owner();
   const auto* sprite = IsAlive(owner) ? owner->GetComponent<SpriteComponent>() : nullptr;
-  return sprite ? std::min(alpha, sprite->Alpha()) : alpha;
+  return AlphaOverTheMap(DrawnPosition(), sprite ? std::min(alpha, sprite->Alpha()) : alpha);
 }
 
 bool EffectComponent::IsSeen() const {
@@ -200,6 +200,7 @@ void EffectComponent::DrawMoney(Graphics& g) {
   // part of the figures, and a sign half hidden reads as another one ("x150").
   const ScopedTopLayer overTheMap(g);
   g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
+  const ScopedTranslucency fade(g, DrawnAlpha(SpriteComponent::kOpaque));
   ResourceManagerExtension::DrawNum(*R::Num::Res(), g, YEN(option1_), ToInt(x), ToInt(y), R::Num::SEB_NUM_8X10,
                                     R::Num::IMG_NUM_8X10_B, Graphics::ANCHOR_CENTER, 0, 100, 0, /*sign=*/false);
 }

@@ -45,7 +45,7 @@ class EffectComponent : public Component {
   // icons of a person's mood never show while people are hidden.
   bool IsSeen() const;
   // How opaque it is drawn, from its own `alpha`: no more than the person whom it follows or is drawn over, so that it
-  // fades out with somebody who vanishes at the gate.
+  // fades out with somebody who vanishes at the gate, nor than the map under it while that is faded (AlphaOverTheMap).
   int DrawnAlpha(int alpha) const;
   // Draws a mark made where somebody stood over them as they move on, `offset` from their feet, and only while they
   // show. Only the drawing follows them: the mark stays where it was made, and is not saved with that link, so one read

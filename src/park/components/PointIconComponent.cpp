@@ -6,8 +6,10 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/ResourceManager.h"
+#include "park/components/ComponentSupport.h"
 #include "park/components/SavedFields.h"
 #include "park/components/ScopedTranslucency.h"
+#include "park/components/SpriteComponent.h"
 #include "park/state/Res.h"
 #include "park/util/Easing.h"
 #include "park/util/ResourceManagerExtension.h"
@@ -39,8 +41,11 @@ void PointIconComponent::Update() {
   if (++frame_ > Duration) GetEntity().Destroy();
 }
 
+int PointIconComponent::DrawnAlpha() const { return AlphaOverTheMap(Position(), SpriteComponent::kOpaque); }
+
 void PointIconComponent::OnDynamicRender(Graphics& g) {
   g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
+  const ScopedTranslucency fade(g, DrawnAlpha());
   Draw(g, ToInt(X()), ToInt(Y() - H()), pointType_, value_, Easing::BackOut(0.0f, 1.0f, kPopSteps, frame_));
 }
 

@@ -17,6 +17,8 @@ class PointIconComponent : public Component {
   PointIconComponent(PointType pointType, int value) : pointType_(pointType), value_(value) {}
 
   static void Draw(Graphics& g, int x, int y, PointType pointType, int value, float scale);
+  // How opaque it is drawn: as the map under it while that is faded (AlphaOverTheMap).
+  int DrawnAlpha() const;
 
   void OnAdded() override;
   void Update() override;

@@ -4,6 +4,8 @@
 
 #include "R/Chara.h"
 #include "R/Uisozai.h"
+#include "framework/app/FormManagerBase.h"
+#include "framework/app/IApplication.h"
 #include "framework/data/Graph.h"
 #include "framework/data/StreamUtil.h"
 #include "framework/graphics/Graphics.h"
@@ -34,6 +36,8 @@ constexpr int kIconClipX = 20;
 // Between a column down the screen's left edge and the notices, at rest and as they slide.
 constexpr int kColumnGap = 2;
 constexpr int kIconX = 30;
+// Between the plates of stacked notices.
+constexpr int kStackGap = 2;
 
 // Where the feet of a pack's figures go, so that the face shows in the strip.
 int IconY(int resId) { return resId == R::Res::COM ? 28 : resId == R::Res::CHARA ? 21 : 0; }
@@ -155,7 +159,13 @@ bool PopupSystem::Slide(Popup& popup) {
   return false;
 }
 
-bool PopupSystem::IsDrawn() { return Apdat().IsTopFormGame() && ParkHost::Current().IsMainState(); }
+bool PopupSystem::IsDrawn() {
+  const FormManagerBase* forms = FormManagerBase::TryGetInstance();
+  const bool isQuitAsked = forms && forms->CheckShowTerminationDialog();
+  return !isQuitAsked && Apdat().IsTopFormGame() && ParkHost::Current().IsMainState();
+}
+
+bool PopupSystem::WereShownInTheLastFrame() { return lastShownFrame_ == IApplication::TotalFrames() - 1; }
 
 void PopupSystem::OnDraw(Graphics& g) {
   if (!IsDrawn()) return;
@@ -164,8 +174,9 @@ void PopupSystem::OnDraw(Graphics& g) {
   g.ClipRect(static_cast<float>(shownFrom), 0, static_cast<float>(view.Width - shownFrom),
              static_cast<float>(view.Height), true);
   const ScopeGuard unclip([&] { g.PopClip(); });
+  if (!popups_.IsEmpty()) lastShownFrame_ = IApplication::TotalFrames();
   for (const Popup& popup : popups_) {
-    const Point at(DrawnX(popup.Position.X), popup.Position.Y);
+    const Point at(DrawnX(popup.Position.X), DrawnY(popup.Position.Y));
     R::Uisozai::Res()->DrawSeb(g, at.X, at.Y, R::Uisozai::SEB_POPUP_00);
     DrawIcon(g, popup, at);
     DrawWords(g, popup, at, shownFrom);
@@ -200,6 +211,11 @@ int PopupSystem::ShiftClearOfLeftColumn() {
   return std::max(0, columnRight + kColumnGap - restingLeft);
 }
 
+int PopupSystem::DrawnY(int y) {
+  const int height = GetPopupHeight();
+  return kTop + Divide((y - kTop) * (height + kStackGap), height);
+}
+
 int PopupSystem::DrawnX(int x) {
   const int hidden = -GetPopupWidth(), rest = RestX();
   return x + Divide(ShiftClearOfLeftColumn() * (x - hidden), rest - hidden);
@@ -221,7 +237,7 @@ List<Rect> PopupSystem::CoveredAreas() const {
   for (const Popup& popup : popups_) {
     // One that waits behind the others has not begun to slide in.
     if (popup.State == PopupState::Entering && popup.Frame < 0) continue;
-    areas.Add(Rect(left, popup.Position.Y + strip.Y, restingX + strip.Right() - left, strip.Height));
+    areas.Add(Rect(left, DrawnY(popup.Position.Y) + strip.Y, restingX + strip.Right() - left, strip.Height));
   }
   return areas;
 }

@@ -56,10 +56,17 @@ class PopupSystem : public SystemBase {
   // Left of this the notices are not drawn: a little right of a column down the screen's left edge, where their
   // plates rest, or 0.
   static int ShownFrom();
+  // Where a notice whose place is `y` is drawn down: the notices stacked under the newest keep a gap between their
+  // plates, which otherwise meet rim to rim. Only the drawing moves: the saved places stay one plate's height apart.
+  static int DrawnY(int y);
   // What the notices cover of the park view, in view units, while they are drawn: each from the moment that it begins
   // to slide in until it has gone, across the whole width that it has at rest, so that a balloon on the map below it
   // moves out of its way once instead of being pushed along by it. Empty while they are not drawn.
   List<Rect> CoveredAreas() const;
+  // Whether the frame painted last drew the notices. The question before the game quits stands over the frame painted
+  // last: from the moment that it is called for the notices are not drawn, and it waits for a frame painted without
+  // them.
+  static bool WereShownInTheLastFrame();
 
   void OnUpdate(int frameCount) override;
   void OnDraw(Graphics& g) override;
@@ -75,6 +82,7 @@ class PopupSystem : public SystemBase {
 
   List<Popup> popups_;
   int slideDownFrame_ = 0;
+  static inline int lastShownFrame_ = -1;
 };
 
 }  // namespace merrow

@@ -51,6 +51,8 @@ Camera& World::GetCamera() const { return *camera_; }
 
 Map& World::GetMap() const { return *map_; }
 
+Map* World::FindMap() const { return map_.Get(); }
+
 void World::OnNewGame() {
   WorldBase::OnNewGame();
   map_->OnNewGame();

@@ -28,6 +28,8 @@ class World final : public WorldBase {
 
   Camera& GetCamera() const;
   Map& GetMap() const;
+  // Null until it has one.
+  Map* FindMap() const;
 
   void OnNewGame() override;
   void OnLoad() override;

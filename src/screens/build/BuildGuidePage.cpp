@@ -55,7 +55,12 @@ Layout SubFormBuildGuide3::Declare() {
           .Size(192, 192)
           .Offset(20, 14)
           .NotOnFrames({Plain})
-          .Children({Label(u"設置").Offset(105, 72).Font(10).White().Outline(32, 32, 32).TextAlign(Center)}),
+          .Children({Label(u"設置")
+                         .Offset(kPlaceWord.X, kPlaceWord.Y)
+                         .Font(10)
+                         .White()
+                         .Outline(32, 32, 32)
+                         .TextAlign(Center)}),
       Speech(u"通路をクリック")
           .Offset(kCalloutMiddle, kCalloutFoot)
           .Font(9)

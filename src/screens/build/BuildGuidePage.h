@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/Point.h"
 #include "ui/layout/LayoutForm.h"
 
 namespace merrow {
@@ -24,6 +25,11 @@ class SubFormBuildGuide2 : public BuildGuidePage {
 
 // Furnishing a path.
 class SubFormBuildGuide3 : public BuildGuidePage {
+ public:
+  // Where the word Place stands in the marked picture, on the button that the picture gives it: on the lawn right of
+  // the windmill, clear of its door and of the flowers round its foot.
+  static constexpr Point kPlaceWord{150, 60};
+
  protected:
   Layout Declare() override;
 };

@@ -9,6 +9,7 @@
 #include "framework/data/Config.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
+#include "park/systems/PopupSystem.h"
 #include "park/world/Camera.h"
 #include "park/world/World.h"
 #include "platform/Input.h"
@@ -335,9 +336,10 @@ bool FormManager::StepAsideArrived() {
 // A screen that the park had begun to open by itself a moment ago is still coming up, half drawn: left standing, the
 // question would cover it as it was in the last frame, with its edges showing round the question. It steps aside as
 // it would for an early press, and comes back as it was once the question is answered and the hand has rested.
+// The park's notices, which slide by themselves, would stand cut by its edge: a frame is painted without them first.
 bool FormManager::ClearTheWayForTheQuitQuestion() {
-  if (arrived_.IsEmpty() || IsFirstGlanceOver()) return false;
-  return StepAsideArrived();
+  const bool screensStepAside = !arrived_.IsEmpty() && !IsFirstGlanceOver() && StepAsideArrived();
+  return screensStepAside || PopupSystem::WereShownInTheLastFrame();
 }
 
 bool FormManager::IsTopTouchSuspended() const {

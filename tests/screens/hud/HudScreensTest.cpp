@@ -441,6 +441,73 @@ TEST_F(HudScreensTest, NoticesWaitingTheirTurnOrGoneShowNoPlate) {
   }
 }
 
+// Stacked notices keep a gap between their plates, in a wide window and in a tall one: their rims met, and so read as
+// one thick rim.
+TEST_F(HudScreensTest, StackedNoticesKeepAGapBetweenTheirPlates) {
+  const String plate = R::Uisozai::ImgPopup00()->GetFullName();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    SCOPED_TRACE(size.width);
+    player_.Resize(size);
+    player_.Frames(5);
+    for (int i = 0; i < 3; ++i) PopupSystem::AddPopup(u"A guest has a wish");
+    const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+    player_.WaitUntil("the notices to rest", [&] {
+      return std::ranges::all_of(notices.Popups(), [](const PopupSystem::Popup& notice) {
+        return notice.State == PopupSystem::PopupState::Waiting;
+      });
+    });
+    std::vector<RectangleF> plates;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == plate) plates.push_back(drawn.box);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    ASSERT_EQ(plates.size(), 3u);
+    const float pixelsPerUnit = plates[0].Height() / static_cast<float>(PopupSystem::GetPopupHeight());
+    std::ranges::sort(plates, {}, &RectangleF::top);
+    for (size_t i = 1; i < plates.size(); ++i) {
+      EXPECT_GE(plates[i].top - plates[i - 1].bottom, pixelsPerUnit) << "plates " << i - 1 << " and " << i << " meet";
+    }
+    player_.WaitUntil("the notices to leave", [&] { return notices.Popups().IsEmpty(); });
+  }
+}
+
+// The window is closed while a notice rests at the top left: the question whether to quit stands over the frame painted
+// last, which then shows no notice, and the notice is back once the question is answered no.
+TEST_F(HudScreensTest, NoNoticeStandsUnderTheQuitQuestion) {
+  FormManager& forms = FormManager::GetInstance();
+  const String plate = R::Uisozai::ImgPopup00()->GetFullName();
+  PopupSystem::AddPopup(u"A guest has a wish");
+  const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+  player_.WaitUntil("the notice to rest",
+                    [&] { return notices.Popups().Last().State == PopupSystem::PopupState::Waiting; });
+  int platesInFrame = 0, platesInLastFrame = 0;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == plate) ++platesInFrame;
+  };
+  std::optional<int> platesUnderTheQuestion;
+  player_.SetFrameHook([&] {
+    if (WindowPanels::GetInstance().Top()) {
+      platesUnderTheQuestion = platesInLastFrame;
+      WindowPanels::GetInstance().CloseAll();
+      return;
+    }
+    platesInLastFrame = std::exchange(platesInFrame, 0);
+  });
+  const ScopeGuard unhook([&] {
+    player_.SetFrameHook(nullptr);
+    drawnBoxObserver = nullptr;
+  });
+  player_.Frames(2);
+  ASSERT_EQ(platesInLastFrame, 1) << "the notice was not shown before the question";
+  ASSERT_TRUE(forms.AskBeforeClosing());
+  for (int frame = 0; frame < 5 && !platesUnderTheQuestion; ++frame) player_.Frames(1);
+  ASSERT_TRUE(platesUnderTheQuestion) << "the question was never asked";
+  EXPECT_EQ(*platesUnderTheQuestion, 0) << "the question stood over a notice";
+  player_.Frames(2);
+  EXPECT_EQ(platesInLastFrame, 1) << "the notice did not come back";
+}
+
 // Notices stand still while a screen covers the map. Of those that came meanwhile with the same words, one comes in when
 // the map shows again: five wishes made while the settings were open had stacked five like plates down the map's left.
 // On the map itself like notices still come in one after another.
