@@ -92,7 +92,7 @@ Element SubFormBuildAndResearchList::Grid() {
                            .Configure([](ScrollList& list) {
                              list.IsKeyFocusSelectEnableOverAllNum_ = true;
                              // The cards stand 3 apart: the chosen card's pulse grows into the gaps and under the
-                             // cards beside and below, so that it never draws a line over their edges.
+                             // cards round it, so that it never draws a line over their edges.
                              list.isSelectFrameUnderOtherCells_ = true;
                            });
   return Rows(options).Id(kListUid).Children({

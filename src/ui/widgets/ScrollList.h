@@ -217,7 +217,7 @@ class ScrollList : public Object {
   bool isOneTouchSelect_ = false;
   bool isShowSelectEffect_ = true;
   // The selection frame passes under the other cells, less the padding: in a grid of cards its pulse grows out into the
-  // gaps and never over the cards beside and below the chosen one.
+  // gaps and never over the cards round the chosen one.
   bool isSelectFrameUnderOtherCells_ = false;
   bool isAutoSelectKeyFocus_ = true;  // Moving the cursor selects,
   bool isAutoSelected_ = false;       // and that counts as choosing.

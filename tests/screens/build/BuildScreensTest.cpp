@@ -154,7 +154,7 @@ TEST_F(BuildScreensTest, ALockedCardsNewMarkStandsClearOfItsCostIcon) {
 }
 
 // The chosen card's selection frame pulses out from the card's own frame into the gaps between the cards and passes
-// under the cards beside and below it: through whole pulses no line of it lands on another card, while it still shows.
+// under the cards round it: through whole pulses no line of it lands on another card, while it still shows.
 TEST_F(BuildScreensTest, TheChosenCardsPulseNeverDrawsOverTheCardsBesideIt) {
   constexpr int kPulses = 2, kPulseFrames = 21;
   ASSERT_GE(RideCells().Count(), 3);  // The chosen card has one beside it and one below it.
