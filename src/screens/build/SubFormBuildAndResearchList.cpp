@@ -92,7 +92,12 @@ Element SubFormBuildAndResearchList::Grid() {
                            .Clipped(ListOptions::ClipTo::Area)
                            .InitialSelection(0)
                            .OnLooped([this](Key::ID key) { OnLoopedKeyFocus9(key); })
-                           .Configure([](ScrollList& list) { list.IsKeyFocusSelectEnableOverAllNum_ = true; });
+                           .Configure([](ScrollList& list) {
+                             list.IsKeyFocusSelectEnableOverAllNum_ = true;
+                             // The cards stand 3 apart: the chosen card's pulse grows into the gaps and under the
+                             // cards round it, so that it never draws a line over their edges.
+                             list.isSelectFrameUnderOtherCells_ = true;
+                           });
   return Rows(options).Id(kListUid).Children({
       NineSlice(R::Window::IMG_NINE_SLICE_21)
           .Size(103, 53)

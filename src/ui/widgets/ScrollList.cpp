@@ -299,13 +299,23 @@ void ScrollList::DrawTouch(Graphics& g, int index, bool showFrame) {
   effectSelect_.bounds = Local(g, Shrunk(CellRect(index), padding_));
 }
 
+std::vector<editor::Rect> ScrollList::CellsOverTheSelectFrame(const Graphics& g) const {
+  std::vector<editor::Rect> cells;
+  if (!isSelectFrameUnderOtherCells_) return cells;
+  for (int index = 0; index < allNum_; ++index) {
+    const editor::Rect cell = CellRect(index);
+    if (index != selectedId_ && MyMath::IsHit(cell, *AllRect)) cells.push_back(Local(g, Shrunk(cell, padding_)));
+  }
+  return cells;
+}
+
 void ScrollList::Draw(Graphics& g, bool isDrawEffect) {
   if (!AllRect) return;
   const editor::Rect area = Local(g, *AllRect);
   if (isDrawEffect) {
     editor::Rect& frame = effectSelect_.bounds;
     IsVertical() ? Trim(frame.y, frame.height, area.y, area.height) : Trim(frame.x, frame.width, area.x, area.width);
-    effectSelect_.Draw(g);
+    effectSelect_.Draw(g, CellsOverTheSelectFrame(g));
   }
   if (messageForEmpty_.IsNullOrEmpty() || allNum_ > 0) return;
   g.SetColor(kBlack);

@@ -216,6 +216,9 @@ class ScrollList : public Object {
   std::function<void(Key::ID key)> OnLoopedKeyFocus_;
   bool isOneTouchSelect_ = false;
   bool isShowSelectEffect_ = true;
+  // The selection frame passes under the other cells, less the padding: in a grid of cards its pulse grows out into the
+  // gaps and never over the cards round the chosen one.
+  bool isSelectFrameUnderOtherCells_ = false;
   bool isAutoSelectKeyFocus_ = true;  // Moving the cursor selects,
   bool isAutoSelected_ = false;       // and that counts as choosing.
   bool isAutoScrollWhenKeyFocusOutside_ = true;
@@ -278,6 +281,8 @@ class ScrollList : public Object {
   void MarkOwnerDragging(bool dragging);
   void ScrollByWheel();
   void DrawTouch(Graphics& g, int index, bool showFrame);
+  // What the selection frame keeps off, in the graphics' own coordinates.
+  std::vector<editor::Rect> CellsOverTheSelectFrame(const Graphics& g) const;
 
   RESULT_ONCLICK OnClickNewList(Key::ID key);
   RESULT_ONCLICK ChooseCursor();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "R/Chara.h"
+#include "R/FormEditor.h"
 #include "R/Window.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
@@ -152,6 +153,61 @@ TEST_F(BuildScreensTest, ALockedCardsNewMarkStandsClearOfItsCostIcon) {
     Open(New<SubFormBuildAndResearchListSub>());
     ExpectApart(kBlinkFrames, {u"new_"}, {u"ico16x16_point_"});
   }
+}
+
+// The chosen card's selection frame pulses out from the card's own frame into the gaps between the cards and passes
+// under the cards round it: through whole pulses no line of it lands on another card, while it still shows.
+TEST_F(BuildScreensTest, TheChosenCardsPulseNeverDrawsOverTheCardsBesideIt) {
+  constexpr int kPulses = 2, kPulseFrames = 21;
+  ASSERT_GE(RideCells().Count(), 3);  // The chosen card has one beside it and one below it.
+  const String cardFrame = R::Window::ImgNineSlice21()->GetFullName();
+  const String pulse = R::FormEditor::ImgEffectSelect()->GetFullName();
+  Open(New<SubFormBuildAndResearchListSub>());
+
+  const auto joined = [](const RectangleF& a, const RectangleF& b) {
+    return RectangleF{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                      std::max(a.bottom, b.bottom)};
+  };
+  std::vector<RectangleF> pieces, lines;  // Of the frame being drawn: the cards' frames and what shows of the pulse.
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    const std::optional<RectangleF> shown = ShownBox(drawn);
+    if (shown && drawn.name == cardFrame) pieces.push_back(*shown);
+    if (!shown || drawn.name != pulse) return;
+    const RectangleF clip = drawn.clip.value_or(*shown);
+    const RectangleF line{std::max(shown->left, clip.left), std::max(shown->top, clip.top),
+                          std::min(shown->right, clip.right), std::min(shown->bottom, clip.bottom)};
+    if (line.left < line.right && line.top < line.bottom) lines.push_back(line);
+  };
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  int framesShown = 0;
+  for (int frame = 0; frame < kPulses * kPulseFrames; ++frame) {
+    SCOPED_TRACE(frame);
+    pieces.clear();
+    lines.clear();
+    player_.Frames(1);
+    ASSERT_FALSE(pieces.empty());
+    // Each card is the union of its frame's pieces, which touch; the first drawn is the chosen one, the first cell.
+    std::vector<RectangleF> cards = pieces;
+    for (size_t a = 0; a < cards.size(); ++a) {
+      for (size_t b = a + 1; b < cards.size(); ++b) {
+        if (Apart(cards[a], cards[b]) > 0) continue;
+        cards[a] = joined(cards[a], cards[b]);
+        cards.erase(cards.begin() + static_cast<std::ptrdiff_t>(b));
+        b = a;  // What has grown may now touch a piece passed over.
+      }
+    }
+    ASSERT_GE(cards.size(), 3u);
+    framesShown += !lines.empty();
+    for (const RectangleF& line : lines) {
+      for (size_t other = 1; other < cards.size(); ++other) {
+        EXPECT_FALSE(Overlap(line, cards[other]))
+            << "a line of the pulse at " << line.left << "," << line.top << "," << line.right << "," << line.bottom
+            << " over the card at " << cards[other].left << "," << cards[other].top << "," << cards[other].right
+            << "," << cards[other].bottom;
+      }
+    }
+  }
+  EXPECT_GT(framesShown, kPulses * kPulseFrames / 2);
 }
 
 // A card that can be unlocked stamps "OK!" over the top of its lock, below the corner where its level is written: the
