@@ -90,8 +90,6 @@ class BuildState : public GameState {
   // The piece shows again whenever it comes to another cell or height, turns, or is held by the hand.
   void FollowThePiece();
   void DrawEntranceExpansionFrame(Graphics& g) const;
-  // Whether the piece is previewed as the pieces of its build command: a ride, standing on several cells.
-  bool PreviewsPieces() const;
   void DrawMapChip(Graphics& g) const;
   void DrawSimpleMapChip(Graphics& g, const Location& loc) const;
   void DrawMultiMapChips(Graphics& g) const;

@@ -229,12 +229,8 @@ void BuildState::DynamicRender(Graphics& g) {
   FollowThePiece();
   DrawCursorFrame(g, drag_.Offset(), kFrameCursor);
   DrawEntranceExpansionFrame(g);
-  // A ride stands over the marks of its cells, which still show where it goes while it blinks out; the marks lie over
-  // a path or any other piece drawn cell by cell, so that a refused cell stays red on it.
-  const bool isPicturedOverMarks = PreviewsPieces();
-  if (isPicturedOverMarks) DrawSelectionFrames(g);
   if (IsBlinkOn()) DrawMapChip(g);
-  if (!isPicturedOverMarks) DrawSelectionFrames(g);
+  DrawSelectionFrames(g);
   if (plan.IsSelectEndPointMode()) DrawSelectedRect(g);
   if (plan.IsSelectStartPointMode()) DrawCoursePivots(g);
   DrawAttractionEntranceArrows(g);
@@ -254,13 +250,9 @@ void BuildState::DrawEntranceExpansionFrame(Graphics& g) const {
   }
 }
 
-bool BuildState::PreviewsPieces() const {
-  return plan_->CurrentChipData().IsComplexBuildCommand() && plan_->IsCommand();
-}
-
 void BuildState::DrawMapChip(Graphics& g) const {
   if (plan_->CurrentChipData().IsComplexBuildCommand()) {
-    if (PreviewsPieces()) DrawComplexMapChip(g);
+    if (plan_->IsCommand()) DrawComplexMapChip(g);
   } else if (plan_->IsSelectEndPointMode()) {
     DrawMultiMapChips(g);
   } else {

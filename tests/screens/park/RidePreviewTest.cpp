@@ -26,7 +26,7 @@ namespace merrow {
 namespace {
 
 // A ride being placed shows its way in and its way out in their own colours, red and teal, in the half of its blink in
-// which it is pictured: the marks of its cells lie under it. Over it, their blue wash turned the teal blue and the red
+// which it is pictured, through the light wash of the marks over its cells. A full wash turned the teal blue and the red
 // mauve, and a picture of the screen showed only a blue grid.
 TEST(RidePreviewTest, ARideBeingPlacedShowsItsWayInAndOutInTheirOwnColoursHalfOfEachBlink) {
   constexpr int kBlinkFrames = 30, kClear = 80, kLeast = 40;
