@@ -12,6 +12,8 @@ CELL = 48, 24
 CELL_CENTRE = 24, 12
 PRICE_TAG = 64, 24
 FILL_ALPHA = 110
+# A cell that takes the piece is washed only lightly: the piece is drawn under its mark and must show through it.
+PLACEABLE_ALPHA = 32
 UP, RIGHT, DOWN, LEFT = range(4)
 
 # By button id. The game writes a white label over the lower third.
@@ -41,11 +43,11 @@ def _diamond(width, height):
     return Shape(lambda x, y: abs(x / width - 0.5) + abs(y / height - 0.5) <= 0.5)
 
 
-def _cell_mark(ramp, filled=True, size=CELL):
+def _cell_mark(ramp, filled=True, size=CELL, alpha=FILL_ALPHA):
     mask = _diamond(*size).mask(*size)
     mark = blank(*size)
     if filled:
-        mark[mask] = (*colour(f"{ramp}.base")[:3], FILL_ALPHA)
+        mark[mask] = (*colour(f"{ramp}.base")[:3], alpha)
     return paste(mark, ringed(mask, f"{ramp}.shade", f"{ramp}.light", None), 0, 0)
 
 
@@ -75,7 +77,7 @@ def cell_marks(game):
         _cell_mark("purple"),
         _cell_mark("pink"),
         _cell_mark("teal"),
-        _cell_mark("blue"),
+        _cell_mark("blue", alpha=PLACEABLE_ALPHA),
         _cell_mark("red"),
         _cell_mark("gold"),
     ]
