@@ -2326,6 +2326,71 @@ TEST_F(EditingStatesTest, TheNameOverTheRowLeavesTheChosenCellsMarkerInSight) {
 // The label by a ride's gate of the popularity that the places nearby would add ("Nearby +0") stands clear of the
 // buttons and the price beside the ride's marker, whichever way its entrance faces, also where the marker's buttons
 // move to stay in the view or above the bar at the bottom; on a screen lying on its side and on one standing up.
+// A path picked beside a ride, where the ride lies under the path's column, and the ride picked itself: the view brings
+// the picked cell up far enough that the name and the row of buttons at the foot of the view stand off the ride, and
+// the marker on the cell stays in the open part of the view, over the name.
+TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRide) {
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ConfirmAt(6, 6);
+  player.Settle();
+  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+  ConfirmAt(4, 1);
+  ConfirmAt(4, 1);
+  Press("escape");
+  player.Settle();
+  auto& works = Park().GetWorld().GetSystem<ConstructionSystem>();
+  while (!works.Constructions().IsEmpty()) works.Update(0);
+  ASSERT_TRUE(Ride());
+  // The ride's ground and the pictures of its pieces that stand on it, on the screen.
+  const auto rideOnScreen = [&] {
+    const Camera& camera = Park().GetWorld().GetCamera();
+    const std::array<PointF, 4> ground = DiamondOnScreen(Ride()->GetRect());
+    RectangleF area{ground[3].X, ground[0].Y, ground[1].X, ground[2].Y};
+    for (const Location& cell : LocationUtil::EnumerateLocationsInRect(Ride()->Loc(), Ride()->GetSize())) {
+      const Entity* piece = GetMap().GetBuilding(cell);
+      const std::optional<RectangleF> shown =
+          piece ? piece->Require<ChipComponent>().ShownPictureArea() : std::optional<RectangleF>();
+      if (!shown) continue;
+      const Point from = camera.ToScreenPosition(PointF(shown->left, shown->top));
+      const Point to = camera.ToScreenPosition(PointF(shown->right, shown->bottom));
+      area = {std::min(area.left, static_cast<float>(from.X)), std::min(area.top, static_cast<float>(from.Y)),
+              std::max(area.right, static_cast<float>(to.X)), std::max(area.bottom, static_cast<float>(to.Y))};
+    }
+    return area;
+  };
+
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{480, 852}}) {
+    player.Resize(size);
+    for (const Location picked : {At(4, 1), At(4, 4)}) {
+      const std::string what = std::to_string(size.width) + ", the " + (picked == At(4, 1) ? "path" : "ride");
+      PointAt(10, 10);
+      // The park's opening shows, which the first ride brings, take no taps on the map.
+      player.WaitUntil("the opening show to go", [] { return !ParkHost::Current().IsOpeningShown(); });
+      player.Settle();
+      EventManager::Send(
+          TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(MapChip::ToIsometricViewCenter(picked)), /*AtMarker=*/true});
+      for (int frame = 0; frame < 20 && buttons.IsRowShown(); ++frame) player.Frames(1);
+      ASSERT_FALSE(camera.IsGliding()) << what;
+      ASSERT_TRUE(buttons.IsRowShown()) << what;
+      ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << what << ": no name over the row";
+      const RectangleF ride = rideOnScreen();
+      for (const Rect& drawn : buttons.DrawnAreas()) {
+        EXPECT_FALSE(Overlap(ride, Covered(drawn)))
+            << what << ": the name or row at (" << drawn.X << ", " << drawn.Y << ") " << drawn.Width << " x "
+            << drawn.Height << " over the ride, (" << ride.left << ", " << ride.top << ") to (" << ride.right << ", "
+            << ride.bottom << ")";
+      }
+      const Point cell = camera.ToScreenPosition(MapChip::ToIsometricViewCenter(picked));
+      EXPECT_GT(cell.Y, ParkHost::Current().OpenMapArea().Top()) << what << ": the cell went under the top bar";
+      EXPECT_LT(cell.Y, buttons.DrawnAreas()[1].Y) << what << ": the cell stands under its name";
+      EXPECT_NEAR(cell.X, GameView::GetInstance().GetGameWidth() / 2, 1) << what;
+      Press("escape");
+    }
+  }
+}
+
 TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice) {
   constexpr int kTurns = 4;
   const Rect label = Res::GetSeb(R::Game::SEB_TOAST_00)->GetBRect();
