@@ -81,6 +81,9 @@ class BuildState : public GameState {
     Direction pointing;
   };
   List<GateArrow> EntranceArrows() const;
+  // Zooms the view out as far as it must, and may, for the squares of the piece at the cursor and the arrows before its
+  // gates to show whole in the part of the view that the bars and the buttons down its sides leave open.
+  void ZoomOutToShowThePiece();
   // The rectangle about a cell's diamond on the screen.
   Rect CellOnScreen(const Location& cell) const;
   void DrawButtons(Graphics& g, const ButtonsPlace& place) const;

@@ -2391,13 +2391,49 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
   }
 }
 
+// A ride picked to be placed in a narrow window, as a portrait one is, shows its ground whole from side to side: the
+// view, its cursor staying in the middle, zooms out until the ride's squares stand between the side buttons and the
+// view's other edge. A piece that already shows whole keeps the zoom.
+TEST_F(EditingStatesTest, ARidePickedToBePlacedShowsItsGroundWholeInANarrowWindow) {
+  Camera& camera = Park().GetWorld().GetCamera();
+  const int normal = camera.Scale();
+  for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{1280, 800}}) {
+    for (const int chip : {Rows::Chip::kTeacups, Rows::Chip::kDrinksStall}) {
+      const std::string what = std::to_string(size.width) + ", " + Data::Chip[chip].Name().ToUtf8();
+      player.Resize(size);
+      camera.SetScale(normal);
+      PointAt(6, 6);
+      Park().ChangeToBuildState(chip);
+      player.Frames(kPointing);
+      const Size view = ParkHost::Current().ParkViewSize();
+      const Point cursor = camera.ToScreenPosition(PointF(camera.Cursor()));
+      EXPECT_NEAR(cursor.X, view.Width / 2, 1) << what << ": the cursor left the middle";
+      EXPECT_NEAR(cursor.Y, view.Height / 2, 1) << what << ": the cursor left the middle";
+      const std::array<PointF, 4> diamond = DiamondOnScreen(PlacedCells(chip));
+      const Rect open = ParkHost::Current().OpenMapArea();
+      EXPECT_TRUE(diamond[3].X >= open.Left() && diamond[1].X <= open.Right())
+          << what << ": the ground from " << diamond[3].X << " to " << diamond[1].X
+          << " runs past the sides of the open part of the view, " << open.Left() << " to " << open.Right();
+      if (chip == Rows::Chip::kDrinksStall || size.width == 1280) {
+        EXPECT_EQ(camera.Scale(), normal) << what << ": zoomed out for a piece that shows whole";
+      }
+      Press("escape");
+      ASSERT_EQ(Park().CurrentState(), GameForm::STATE_MAIN) << what;
+    }
+  }
+  camera.SetScale(normal);
+}
+
 TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice) {
   constexpr int kTurns = 4;
   const Rect label = Res::GetSeb(R::Game::SEB_TOAST_00)->GetBRect();
-  Park().ChangeToBuildState(Rows::Chip::kTeacups);
   Camera& camera = Park().GetWorld().GetCamera();
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+  const int normal = camera.Scale();
+  // In the portrait window the ride is placed in a view zoomed out to show its ground whole.
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{720, 1280}}) {
     player.Resize(size);
+    camera.SetScale(normal);
+    Park().ChangeToBuildState(Rows::Chip::kTeacups);
     PointAt(6, 6);
     const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
     const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
@@ -2421,8 +2457,10 @@ TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice
         // The label's words are centred to a whole pixel of the window, so the label found from them may lie up to
         // half a pixel off its place, which can be just beside a button.
         const float x = shown->x / scale, y = shown->y / scale, halfPixel = 0.5f / scale;
-        const float halfWidth = static_cast<float>(label.Width) / 2 - halfPixel;
-        const float halfHeight = static_cast<float>(label.Height) / 2 - halfPixel;
+        // The label is drawn on the map, as large as the zoom draws the map.
+        const float zoom = static_cast<float>(camera.Scale()) / 100;
+        const float halfWidth = static_cast<float>(label.Width) * zoom / 2 - halfPixel;
+        const float halfHeight = static_cast<float>(label.Height) * zoom / 2 - halfPixel;
         const RectangleF area{x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight};
         const auto* build = dynamic_cast<const BuildState*>(Park().GetState().Get());
         ASSERT_TRUE(build) << where;
