@@ -76,9 +76,12 @@ void BuildState::ZoomOutToShowThePiece() {
   if (fitting >= scale) return;
   camera.SetScale(fitting);
   camera.SetCursorToCenterOfScreen();
+  zoomedOut_ = ZoomedOut{scale, camera.Scale()};
 }
 
 void BuildState::Finish() {
+  // The zoom that placing took comes back, unless the player has zoomed since.
+  if (zoomedOut_ && GetCamera().Scale() == zoomedOut_->to) GetCamera().SetScale(zoomedOut_->from);
   UIFormManager::RemoveAllForms<SubFormBottomBarSub>();
   UIFormManager::RemoveAllForms<SubFormEditModeSub>();
 }

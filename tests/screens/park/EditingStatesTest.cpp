@@ -2393,7 +2393,7 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
 
 // A ride picked to be placed in a narrow window, as a portrait one is, shows its ground whole from side to side: the
 // view, its cursor staying in the middle, zooms out until the ride's squares stand between the side buttons and the
-// view's other edge. A piece that already shows whole keeps the zoom.
+// view's other edge, and zooms back in once placing ends. A piece that already shows whole keeps the zoom.
 TEST_F(EditingStatesTest, ARidePickedToBePlacedShowsItsGroundWholeInANarrowWindow) {
   Camera& camera = Park().GetWorld().GetCamera();
   const int normal = camera.Scale();
@@ -2419,6 +2419,7 @@ TEST_F(EditingStatesTest, ARidePickedToBePlacedShowsItsGroundWholeInANarrowWindo
       }
       Press("escape");
       ASSERT_EQ(Park().CurrentState(), GameForm::STATE_MAIN) << what;
+      EXPECT_EQ(camera.Scale(), normal) << what << ": the zoom did not come back after placing";
     }
   }
   camera.SetScale(normal);
