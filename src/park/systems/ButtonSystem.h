@@ -144,7 +144,8 @@ class ButtonSystem : public SystemBase {
   // What the row covers at rest, with the room of its NEW badges over it.
   Rect RowAtRest(const RowPlace& place) const;
   // Once the row of a picked cell is first drawn, and its name can be measured: where its name and its row would stand
-  // over a ride, stall or other facility beside the cell, the glide takes the cell higher, as little as clears them.
+  // over a ride, stall or other facility beside the cell, the glide takes the cell higher, as little as clears them;
+  // what stands on the cell itself may lie under its own row.
   void ClearThePickedCell(Graphics& g);
   bool IsWaitingForPlayer() const;
   void AddBuildingButtons(const Location& cell, Entity& building);

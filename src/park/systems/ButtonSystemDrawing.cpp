@@ -129,14 +129,16 @@ Rect OnScreen(const Camera& camera, const RectangleF& onMap) {
 }
 
 // What the rides, stalls and other facilities show of themselves on the screen, of those that reach into `column`: a
-// ride's ground and the pictures of its pieces, and the pictures of the others.
-List<Rect> FacilitiesIn(World& world, const Rect& column) {
+// ride's ground and the pictures of its pieces, and the pictures of the others. What stands on the `picked` cell is
+// left out: the row is its own, and its name may stand over it.
+List<Rect> FacilitiesIn(World& world, const Rect& column, const Location& picked) {
   List<Rect> pictures;
   const Camera& camera = world.GetCamera();
   const AttractionSystem& attractions = world.GetSystem<AttractionSystem>();
+  const AttractionComponent* pickedRide = attractions.TryFindByLocation(picked);
   for (const Entity* ride : world.GetEntityManager().PeekEntities(EntityType::Attraction)) {
     const auto* attraction = ride->GetComponent<AttractionComponent>();
-    if (!attraction) continue;
+    if (!attraction || attraction == pickedRide) continue;
     const Rect cells = attraction->GetRect();
     const PointF top = MapChip::ToIsometricView(Location(cells.X, cells.Y));
     const PointF right = MapChip::ToIsometricView(Location(cells.Right(), cells.Y));
@@ -147,8 +149,9 @@ List<Rect> FacilitiesIn(World& world, const Rect& column) {
   }
   for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
     const auto* chip = building->GetComponent<ChipComponent>();
-    if (!chip) continue;
-    if (!chip->GetChipData().GetFacilityData() && !attractions.TryFindByLocation(chip->GetLocation())) continue;
+    if (!chip || (chip->GetLocation().Xi == picked.Xi && chip->GetLocation().Yi == picked.Yi)) continue;
+    const AttractionComponent* ride = attractions.TryFindByLocation(chip->GetLocation());
+    if ((ride && ride == pickedRide) || (!ride && !chip->GetChipData().GetFacilityData())) continue;
     const std::optional<RectangleF> drawn = chip->PictureArea();
     if (!drawn || !Meet(OnScreen(camera, *drawn), column)) continue;
     if (const std::optional<RectangleF> shown = chip->ShownPictureArea()) pictures.Add(OnScreen(camera, *shown));
@@ -250,10 +253,11 @@ void ButtonSystem::ClearThePickedCell(Graphics& g) {
   const int markerAbove = now.Y - MarkerArea(camera).Top();
   const int most = home.Y - markerAbove - ParkHost::Current().OpenMapArea().Top() - kRoomUnderTheTop;
 
-  // Any facility whose picture a name or a row that stands over the cell's column can meet, as the map rises.
+  // Any other facility whose picture a name or a row that stands over the cell's column can meet, as the map rises.
   const int halfWidth = std::max(row.Width, name ? name->box.Width : 0) / 2;
-  const List<Rect> facilities = FacilitiesIn(GetWorld(), Rect(view.Width / 2 - halfWidth, now.Y - view.Height,
-                                                              2 * halfWidth, 2 * view.Height + std::max(0, most)));
+  const List<Rect> facilities =
+      FacilitiesIn(GetWorld(), Rect(view.Width / 2 - halfWidth, now.Y - view.Height, 2 * halfWidth, 2 * view.Height),
+                   *picked);
   if (facilities.IsEmpty()) return;
   const auto isClear = [&](int rise) {
     const Point shift = home - Point(0, rise) - now;

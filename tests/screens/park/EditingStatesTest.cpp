@@ -2326,9 +2326,9 @@ TEST_F(EditingStatesTest, TheNameOverTheRowLeavesTheChosenCellsMarkerInSight) {
 // The label by a ride's gate of the popularity that the places nearby would add ("Nearby +0") stands clear of the
 // buttons and the price beside the ride's marker, whichever way its entrance faces, also where the marker's buttons
 // move to stay in the view or above the bar at the bottom; on a screen lying on its side and on one standing up.
-// A path picked beside a ride, where the ride lies under the path's column, and the ride picked itself: the view brings
-// the picked cell up far enough that the name and the row of buttons at the foot of the view stand off the ride, and
-// the marker on the cell stays in the open part of the view, over the name.
+// A path picked beside a ride, where the ride lies under the path's column: the view brings the picked cell up far
+// enough that the name and the row of buttons at the foot of the view stand off the ride, and the marker on the cell
+// stays in the open part of the view, over the name.
 TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRide) {
   Park().ChangeToBuildState(Rows::Chip::kTeacups);
   ConfirmAt(6, 6);
@@ -2363,8 +2363,9 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
   const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
   for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{480, 852}}) {
     player.Resize(size);
-    for (const Location picked : {At(4, 1), At(4, 4)}) {
-      const std::string what = std::to_string(size.width) + ", the " + (picked == At(4, 1) ? "path" : "ride");
+    {
+      const Location picked = At(4, 1);
+      const std::string what = std::to_string(size.width);
       PointAt(10, 10);
       // The park's opening shows, which the first ride brings, take no taps on the map.
       player.WaitUntil("the opening show to go", [] { return !ParkHost::Current().IsOpeningShown(); });
