@@ -2017,10 +2017,15 @@ TEST_F(EditingStatesTest, ARidesButtonsAndPriceLeaveItsCellsInSight) {
       covers.push_back(*tag);
       ASSERT_TRUE(nearby) << where << ": no Nearby tag";
       covers.push_back(*nearby);
+      // Placing ends with the zoom that it began with: the cells are looked at as the view showed them.
+      const int shownAt = camera.Scale();
+      const PointF shownFrom = camera.Position();
       Press("enter");
       player.Settle();
       const AttractionComponent* ride = Ride();
       ASSERT_TRUE(ride) << where << ": not built where it was shown";
+      Park().GetWorld().GetCamera().SetScale(shownAt);
+      Park().GetWorld().GetCamera().SetCameraPosition(shownFrom.X, shownFrom.Y);
 
       List<Location> cells = LocationUtil::EnumerateLocationsInRect(ride->Loc(), ride->GetSize());
       cells.Add(ride->GetEntranceLoc());
