@@ -119,6 +119,7 @@ void ButtonSystem::OnTouchCamera(const TouchCameraEvent& ev) {
   camera.SetCursor(cellCentre, false);
   const int cellFoot = camera.ToScreenUnits(MapChip::Step.Y);
   camera.GlideTo(cellCentre, PickedCellPlace(ParkHost::Current().ParkViewSize(), cellFoot));
+  pickedToClear_ = picked;
 
   const List<ZoneComponent*> inFront = SearchZoneRightAndDown(picked);
   for (const ZoneComponent* zone : inFront) {
@@ -288,6 +289,7 @@ void ButtonSystem::ClearButtons() {
   if (isJoystickMode_ || hideCounter_ < 0) RestoreWalls();
   hideCounter_ = 0;
   buttonParams_.Clear();
+  pickedToClear_.reset();
   ParkHost::Current().RefreshSoftLabels();
 }
 

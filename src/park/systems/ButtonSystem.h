@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "park/world/SystemBase.h"
@@ -108,6 +109,9 @@ class ButtonSystem : public SystemBase {
   // Where a picked cell's middle comes to stand on the screen, in a view of that size, for a cell whose lowest corner
   // is drawn `cellFoot` below its middle.
   static Point PickedCellPlace(const Size& view, int cellFoot);
+  // How far over `from` a picked cell's place rises, by whole steps of `step` up to `most`, for the first rise at which
+  // `isClear` holds; none when it holds at none of them.
+  static std::optional<int> RiseToClear(int most, int step, const std::function<bool(int)>& isClear);
   // Where the row and the name above it were drawn last, on the screen; empty while they are not shown.
   const List<Rect>& DrawnAreas() const { return drawnAreas_; }
   // What the row covers on the screen from where it is now until it stands at rest, its faces whole and the room of
@@ -135,6 +139,14 @@ class ButtonSystem : public SystemBase {
   struct NameBox;
   // The name of the row's facility where it stands now, measured with `g`.
   std::optional<NameBox> LayOutName(Graphics& g) const;
+  // The name as it would stand were the map moved by `shift` on the screen, the marker and the badges with it.
+  std::optional<NameBox> LayOutName(Graphics& g, const Point& shift) const;
+  // What the row covers at rest, with the room of its NEW badges over it.
+  Rect RowAtRest(const RowPlace& place) const;
+  // Once the row of a picked cell is first drawn, and its name can be measured: where its name and its row would stand
+  // over a ride, stall or other facility beside the cell, the glide takes the cell higher, as little as clears them;
+  // what stands on the cell itself may lie under its own row.
+  void ClearThePickedCell(Graphics& g);
   bool IsWaitingForPlayer() const;
   void AddBuildingButtons(const Location& cell, Entity& building);
   void AddAttractionButtons(const Location& cell, const AttractionComponent& attraction);
@@ -162,6 +174,8 @@ class ButtonSystem : public SystemBase {
   List<int> lastZoneChipDataIds_;  // The zones whose walls are see-through.
   bool isJoystickMode_ = false;    // The row then stays.
   int focus_ = 0;                  // In the row's order from the left.
+  // The cell that a tap picked, whose glide the row's first drawn frame may take higher.
+  std::optional<Location> pickedToClear_;
 
   // The row as it stood when a look began, until the look either glides on or is put off.
   struct RowAside {

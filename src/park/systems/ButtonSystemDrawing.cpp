@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "R/Com.h"
 #include "R/Game.h"
@@ -13,10 +15,12 @@
 #include "framework/graphics/SebData.h"
 #include "framework/text/ScopedMatrix.h"
 #include "framework/text/TextLayout.h"
+#include "park/components/AttractionComponent.h"
 #include "park/components/ChipComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/Res.h"
+#include "park/systems/AttractionSystem.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
@@ -112,6 +116,49 @@ bool Meet(const Rect& a, const Rect& b) {
   return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() && b.Top() < a.Bottom();
 }
 
+Rect Moved(Rect area, const Point& by) {
+  area.X += by.X;
+  area.Y += by.Y;
+  return area;
+}
+
+Rect OnScreen(const Camera& camera, const RectangleF& onMap) {
+  const Point from = camera.ToScreenPosition(PointF(onMap.left, onMap.top));
+  const Point to = camera.ToScreenPosition(PointF(onMap.right, onMap.bottom));
+  return Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y);
+}
+
+// What the rides, stalls and other facilities show of themselves on the screen, of those that reach into `column`: a
+// ride's ground and the pictures of its pieces, and the pictures of the others. What stands on the `picked` cell is
+// left out: the row is its own, and its name may stand over it.
+List<Rect> FacilitiesIn(World& world, const Rect& column, const Location& picked) {
+  List<Rect> pictures;
+  const Camera& camera = world.GetCamera();
+  const AttractionSystem& attractions = world.GetSystem<AttractionSystem>();
+  const AttractionComponent* pickedRide = attractions.TryFindByLocation(picked);
+  for (const Entity* ride : world.GetEntityManager().PeekEntities(EntityType::Attraction)) {
+    const auto* attraction = ride->GetComponent<AttractionComponent>();
+    if (!attraction || attraction == pickedRide) continue;
+    const Rect cells = attraction->GetRect();
+    const PointF top = MapChip::ToIsometricView(Location(cells.X, cells.Y));
+    const PointF right = MapChip::ToIsometricView(Location(cells.Right(), cells.Y));
+    const PointF bottom = MapChip::ToIsometricView(Location(cells.Right(), cells.Bottom()));
+    const PointF left = MapChip::ToIsometricView(Location(cells.X, cells.Bottom()));
+    const Rect ground = OnScreen(camera, RectangleF{left.X, top.Y, right.X, bottom.Y});
+    if (Meet(ground, column)) pictures.Add(ground);
+  }
+  for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
+    const auto* chip = building->GetComponent<ChipComponent>();
+    if (!chip || (chip->GetLocation().Xi == picked.Xi && chip->GetLocation().Yi == picked.Yi)) continue;
+    const AttractionComponent* ride = attractions.TryFindByLocation(chip->GetLocation());
+    if ((ride && ride == pickedRide) || (!ride && !chip->GetChipData().GetFacilityData())) continue;
+    const std::optional<RectangleF> drawn = chip->PictureArea();
+    if (!drawn || !Meet(OnScreen(camera, *drawn), column)) continue;
+    if (const std::optional<RectangleF> shown = chip->ShownPictureArea()) pictures.Add(OnScreen(camera, *shown));
+  }
+  return pictures;
+}
+
 }  // namespace
 
 // The facility's name and level, and what the season does for it, in a box centred where `place` puts a box of its
@@ -169,14 +216,66 @@ std::optional<ButtonSystem::RowPlace> ButtonSystem::Place() const {
   return RowPlace{{rest.X, rest.Y + Graph::Easing(kSlide, 0, kSlideSteps, buttonEasingFrame_, 80)}, rest};
 }
 
-std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g) const {
+std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g) const { return LayOutName(g, Point()); }
+
+std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g, const Point& shift) const {
   const ChipData* chip = buttonParams_.IsEmpty() ? nullptr : Data::Chip.Find(buttonParams_.First().ChipDataId);
   if (!chip) return std::nullopt;
   const Size view = ParkHost::Current().ParkViewSize();
-  const Rect marker = MarkerArea(GetWorld().GetCamera());
-  const List<Rect> badges = BadgeAreas(GetWorld());
+  const Rect marker = Moved(MarkerArea(GetWorld().GetCamera()), shift);
+  List<Rect> badges = BadgeAreas(GetWorld());
+  for (Rect& badge : badges) badge = Moved(badge, shift);
   const ScopedFontSize font(g, NameBox::kFontSize);
   return NameBox::LayOut(g, *chip, [&](const Size& size) { return NamePlace(view, size, marker, badges); });
+}
+
+Rect ButtonSystem::RowAtRest(const RowPlace& place) const {
+  const Rect button = Enclose(DrawnArea(place.rest.X, place.rest.Y), FaceArea(place.rest.X, place.rest.Y));
+  Rect row(button.X, button.Y, buttonParams_.Count() * kPitch, button.Height);
+  if (!buttonParams_.Any([&](const ButtonParam& param) { return ShouldDrawNew(param.ButtonId); })) return row;
+  const int badgeTop = place.rest.Y + kBadgeOffset.Y + R::Com::NewBalloon()->GetBRect().Y;
+  return Enclose(row, Rect(row.X, badgeTop, row.Width, row.Y - badgeTop));
+}
+
+void ButtonSystem::ClearThePickedCell(Graphics& g) {
+  // The steps of the rise, in pixels of the view, and the room left between the marker and what covers the top.
+  constexpr int kRiseStep = 2, kRoomUnderTheTop = 4;
+  const std::optional<Location> picked = std::exchange(pickedToClear_, std::nullopt);
+  Camera& camera = GetWorld().GetCamera();
+  const std::optional<RowPlace> place = Place();
+  if (!picked || !place || !camera.IsGliding()) return;
+  const std::optional<NameBox> name = LayOutName(g);
+  const Rect row = RowAtRest(*place);
+  const Size view = ParkHost::Current().ParkViewSize();
+  const PointF cell = MapChip::ToIsometricViewCenter(*picked);
+  const Point now = camera.ToScreenPosition(cell);
+  const Point home = PickedCellPlace(view, camera.ToScreenUnits(MapChip::Step.Y));
+  const int markerAbove = now.Y - MarkerArea(camera).Top();
+  const int most = home.Y - markerAbove - ParkHost::Current().OpenMapArea().Top() - kRoomUnderTheTop;
+
+  // Any other facility whose picture a name or a row that stands over the cell's column can meet, as the map rises.
+  const int halfWidth = std::max(row.Width, name ? name->box.Width : 0) / 2;
+  const List<Rect> facilities =
+      FacilitiesIn(GetWorld(), Rect(view.Width / 2 - halfWidth, now.Y - view.Height, 2 * halfWidth, 2 * view.Height),
+                   *picked);
+  if (facilities.IsEmpty()) return;
+  const auto isClear = [&](int rise) {
+    const Point shift = home - Point(0, rise) - now;
+    const std::optional<NameBox> risen = LayOutName(g, shift);
+    return std::ranges::none_of(facilities, [&](const Rect& picture) {
+      const Rect there = Moved(picture, shift);
+      return Meet(there, row) || (risen && Meet(there, risen->box));
+    });
+  };
+  const std::optional<int> rise = RiseToClear(most, kRiseStep, isClear);
+  if (rise && *rise > 0) camera.GlideTo(cell, home - Point(0, *rise));
+}
+
+std::optional<int> ButtonSystem::RiseToClear(int most, int step, const std::function<bool(int)>& isClear) {
+  for (int rise = 0; rise <= most; rise += step) {
+    if (isClear(rise)) return rise;
+  }
+  return std::nullopt;
 }
 
 List<Rect> ButtonSystem::CoveredAreas(Graphics& g) const {
@@ -199,6 +298,7 @@ void ButtonSystem::OnDraw(Graphics& g) {
   // to the left: the focus frame round the button beside it breathes out to three pixels short of this face's edge.
   constexpr Point kTicketsCorner{15, 1};
   drawnAreas_.Clear();
+  ClearThePickedCell(g);
   const std::optional<RowPlace> place = Place();
   if (!place) return;
 

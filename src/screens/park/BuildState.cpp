@@ -54,9 +54,34 @@ BuildPlan& BuildState::Plan() const {
 void BuildState::OnInitializing() {
   GetCamera().SetCursorToTouchEnabled(false);
   GetCamera().SetCursorToCenterOfScreen();
+  ZoomOutToShowThePiece();
+}
+
+// The piece's ground stands about the cursor in the middle of the view, which stays there: the view only zooms out,
+// where the ground is wider than the open part of the view, as a large ride's is in a portrait window, and would run
+// past its side edges. The pictures standing on the ground are left out, so that a tall ride does not take the view
+// far out; so is the ground's height, which a carried piece brings into sight as it goes up or down with the hand.
+void BuildState::ZoomOutToShowThePiece() {
+  Camera& camera = GetCamera();
+  List<Rect> parts;
+  for (const BuildPlan::Selection& selection : Plan().Selections()) parts.Add(CellOnScreen(selection.Location));
+  for (const GateArrow& arrow : EntranceArrows()) parts.Add(CellOnScreen(arrow.cell));
+  const int cursor = camera.ToScreenPosition(PointF(camera.Cursor())).X;
+  int halfWidth = 0;
+  for (const Rect& part : parts) halfWidth = std::max({halfWidth, cursor - part.Left(), part.Right() - cursor});
+  // The camera measures a piece at the normal zoom.
+  constexpr int kNormalScale = 100;
+  const int scale = camera.Scale();
+  const int fitting = camera.ScaleToShow(Size(2 * halfWidth * kNormalScale / scale, 0));
+  if (fitting >= scale) return;
+  camera.SetScale(fitting);
+  camera.SetCursorToCenterOfScreen();
+  zoomedOut_ = ZoomedOut{scale, camera.Scale()};
 }
 
 void BuildState::Finish() {
+  // The zoom that placing took comes back, unless the player has zoomed since.
+  if (zoomedOut_ && GetCamera().Scale() == zoomedOut_->to) GetCamera().SetScale(zoomedOut_->from);
   UIFormManager::RemoveAllForms<SubFormBottomBarSub>();
   UIFormManager::RemoveAllForms<SubFormEditModeSub>();
 }

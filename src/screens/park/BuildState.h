@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "park/components/MiniToastComponent.h"
 #include "park/rules/BuildMode.h"
 #include "park/world/Direction.h"
@@ -81,6 +83,10 @@ class BuildState : public GameState {
     Direction pointing;
   };
   List<GateArrow> EntranceArrows() const;
+  // Zooms the view out as far as it must, and may, for the squares of the piece at the cursor and the arrows before its
+  // gates to show whole in the part of the view that the bars and the buttons down its sides leave open. The zoom comes
+  // back as the state ends.
+  void ZoomOutToShowThePiece();
   // The rectangle about a cell's diamond on the screen.
   Rect CellOnScreen(const Location& cell) const;
   void DrawButtons(Graphics& g, const ButtonsPlace& place) const;
@@ -108,6 +114,11 @@ class BuildState : public GameState {
   PlacingBlink blink_;
   Location shownAt_;
   Direction shownFacing_ = Direction::Right;
+  // The zoom before and after the view zoomed out to show the piece.
+  struct ZoomedOut {
+    int from, to;
+  };
+  std::optional<ZoomedOut> zoomedOut_;
 };
 
 }  // namespace merrow

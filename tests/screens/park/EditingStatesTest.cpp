@@ -2017,10 +2017,15 @@ TEST_F(EditingStatesTest, ARidesButtonsAndPriceLeaveItsCellsInSight) {
       covers.push_back(*tag);
       ASSERT_TRUE(nearby) << where << ": no Nearby tag";
       covers.push_back(*nearby);
+      // Placing ends with the zoom that it began with: the cells are looked at as the view showed them.
+      const int shownAt = camera.Scale();
+      const PointF shownFrom = camera.Position();
       Press("enter");
       player.Settle();
       const AttractionComponent* ride = Ride();
       ASSERT_TRUE(ride) << where << ": not built where it was shown";
+      Park().GetWorld().GetCamera().SetScale(shownAt);
+      Park().GetWorld().GetCamera().SetCameraPosition(shownFrom.X, shownFrom.Y);
 
       List<Location> cells = LocationUtil::EnumerateLocationsInRect(ride->Loc(), ride->GetSize());
       cells.Add(ride->GetEntranceLoc());
@@ -2326,13 +2331,116 @@ TEST_F(EditingStatesTest, TheNameOverTheRowLeavesTheChosenCellsMarkerInSight) {
 // The label by a ride's gate of the popularity that the places nearby would add ("Nearby +0") stands clear of the
 // buttons and the price beside the ride's marker, whichever way its entrance faces, also where the marker's buttons
 // move to stay in the view or above the bar at the bottom; on a screen lying on its side and on one standing up.
+// A path picked beside a ride, where the ride lies under the path's column: the view brings the picked cell up far
+// enough that the name and the row of buttons at the foot of the view stand off the ride, and the marker on the cell
+// stays in the open part of the view, over the name.
+TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRide) {
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ConfirmAt(6, 6);
+  player.Settle();
+  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+  ConfirmAt(4, 1);
+  ConfirmAt(4, 1);
+  Press("escape");
+  player.Settle();
+  auto& works = Park().GetWorld().GetSystem<ConstructionSystem>();
+  while (!works.Constructions().IsEmpty()) works.Update(0);
+  ASSERT_TRUE(Ride());
+  // The ride's ground and the pictures of its pieces that stand on it, on the screen.
+  const auto rideOnScreen = [&] {
+    const Camera& camera = Park().GetWorld().GetCamera();
+    const std::array<PointF, 4> ground = DiamondOnScreen(Ride()->GetRect());
+    RectangleF area{ground[3].X, ground[0].Y, ground[1].X, ground[2].Y};
+    for (const Location& cell : LocationUtil::EnumerateLocationsInRect(Ride()->Loc(), Ride()->GetSize())) {
+      const Entity* piece = GetMap().GetBuilding(cell);
+      const std::optional<RectangleF> shown =
+          piece ? piece->Require<ChipComponent>().ShownPictureArea() : std::optional<RectangleF>();
+      if (!shown) continue;
+      const Point from = camera.ToScreenPosition(PointF(shown->left, shown->top));
+      const Point to = camera.ToScreenPosition(PointF(shown->right, shown->bottom));
+      area = {std::min(area.left, static_cast<float>(from.X)), std::min(area.top, static_cast<float>(from.Y)),
+              std::max(area.right, static_cast<float>(to.X)), std::max(area.bottom, static_cast<float>(to.Y))};
+    }
+    return area;
+  };
+
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{480, 852}}) {
+    player.Resize(size);
+    {
+      const Location picked = At(4, 1);
+      const std::string what = std::to_string(size.width);
+      PointAt(10, 10);
+      // The park's opening shows, which the first ride brings, take no taps on the map.
+      player.WaitUntil("the opening show to go", [] { return !ParkHost::Current().IsOpeningShown(); });
+      player.Settle();
+      EventManager::Send(
+          TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(MapChip::ToIsometricViewCenter(picked)), /*AtMarker=*/true});
+      for (int frame = 0; frame < 20 && buttons.IsRowShown(); ++frame) player.Frames(1);
+      ASSERT_FALSE(camera.IsGliding()) << what;
+      ASSERT_TRUE(buttons.IsRowShown()) << what;
+      ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << what << ": no name over the row";
+      const RectangleF ride = rideOnScreen();
+      for (const Rect& drawn : buttons.DrawnAreas()) {
+        EXPECT_FALSE(Overlap(ride, Covered(drawn)))
+            << what << ": the name or row at (" << drawn.X << ", " << drawn.Y << ") " << drawn.Width << " x "
+            << drawn.Height << " over the ride, (" << ride.left << ", " << ride.top << ") to (" << ride.right << ", "
+            << ride.bottom << ")";
+      }
+      const Point cell = camera.ToScreenPosition(MapChip::ToIsometricViewCenter(picked));
+      EXPECT_GT(cell.Y, ParkHost::Current().OpenMapArea().Top()) << what << ": the cell went under the top bar";
+      EXPECT_LT(cell.Y, buttons.DrawnAreas()[1].Y) << what << ": the cell stands under its name";
+      EXPECT_NEAR(cell.X, GameView::GetInstance().GetGameWidth() / 2, 1) << what;
+      Press("escape");
+    }
+  }
+}
+
+// A ride picked to be placed in a narrow window, as a portrait one is, shows its ground whole from side to side: the
+// view, its cursor staying in the middle, zooms out until the ride's squares stand between the side buttons and the
+// view's other edge, and zooms back in once placing ends. A piece that already shows whole keeps the zoom.
+TEST_F(EditingStatesTest, ARidePickedToBePlacedShowsItsGroundWholeInANarrowWindow) {
+  Camera& camera = Park().GetWorld().GetCamera();
+  const int normal = camera.Scale();
+  for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{1280, 800}}) {
+    for (const int chip : {Rows::Chip::kTeacups, Rows::Chip::kDrinksStall}) {
+      const std::string what = std::to_string(size.width) + ", " + Data::Chip[chip].Name().ToUtf8();
+      player.Resize(size);
+      camera.SetScale(normal);
+      PointAt(6, 6);
+      Park().ChangeToBuildState(chip);
+      player.Frames(kPointing);
+      const Size view = ParkHost::Current().ParkViewSize();
+      const Point cursor = camera.ToScreenPosition(PointF(camera.Cursor()));
+      EXPECT_NEAR(cursor.X, view.Width / 2, 1) << what << ": the cursor left the middle";
+      EXPECT_NEAR(cursor.Y, view.Height / 2, 1) << what << ": the cursor left the middle";
+      const std::array<PointF, 4> diamond = DiamondOnScreen(PlacedCells(chip));
+      const Rect open = ParkHost::Current().OpenMapArea();
+      EXPECT_TRUE(diamond[3].X >= open.Left() && diamond[1].X <= open.Right())
+          << what << ": the ground from " << diamond[3].X << " to " << diamond[1].X
+          << " runs past the sides of the open part of the view, " << open.Left() << " to " << open.Right();
+      if (chip == Rows::Chip::kDrinksStall || size.width == 1280) {
+        EXPECT_EQ(camera.Scale(), normal) << what << ": zoomed out for a piece that shows whole";
+      }
+      Press("escape");
+      ASSERT_EQ(Park().CurrentState(), GameForm::STATE_MAIN) << what;
+      EXPECT_EQ(camera.Scale(), normal) << what << ": the zoom did not come back after placing";
+    }
+  }
+  camera.SetScale(normal);
+}
+
 TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice) {
   constexpr int kTurns = 4;
   const Rect label = Res::GetSeb(R::Game::SEB_TOAST_00)->GetBRect();
-  Park().ChangeToBuildState(Rows::Chip::kTeacups);
   Camera& camera = Park().GetWorld().GetCamera();
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+  const int normal = camera.Scale();
+  // In the portrait window the ride is placed in a view zoomed out to show its ground whole.
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{720, 1280}}) {
     player.Resize(size);
+    camera.SetScale(normal);
+    Park().ChangeToBuildState(Rows::Chip::kTeacups);
     PointAt(6, 6);
     const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
     const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
@@ -2356,8 +2464,10 @@ TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice
         // The label's words are centred to a whole pixel of the window, so the label found from them may lie up to
         // half a pixel off its place, which can be just beside a button.
         const float x = shown->x / scale, y = shown->y / scale, halfPixel = 0.5f / scale;
-        const float halfWidth = static_cast<float>(label.Width) / 2 - halfPixel;
-        const float halfHeight = static_cast<float>(label.Height) / 2 - halfPixel;
+        // The label is drawn on the map, as large as the zoom draws the map.
+        const float zoom = static_cast<float>(camera.Scale()) / 100;
+        const float halfWidth = static_cast<float>(label.Width) * zoom / 2 - halfPixel;
+        const float halfHeight = static_cast<float>(label.Height) * zoom / 2 - halfPixel;
         const RectangleF area{x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight};
         const auto* build = dynamic_cast<const BuildState*>(Park().GetState().Get());
         ASSERT_TRUE(build) << where;
