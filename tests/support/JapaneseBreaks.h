@@ -24,6 +24,24 @@ inline bool CutsAWord(std::u16string_view before, std::u16string_view after) {
   return ending > 0 && before.size() < kana + ending;
 }
 
+// Whether a line break between `before` and `after` cuts a verb's polite ending (しま|しょう), parts a verb of one
+// kana from it (に|しましょう), or parts a kanji from the kana of its verb (置|きます).
+inline bool PartsAVerbFromItsEnding(std::u16string_view before, std::u16string_view after) {
+  const std::u16string joined = std::u16string(before) + std::u16string(after);
+  const std::u16string_view text = joined;
+  const size_t cut = before.size();
+  constexpr size_t kLongestEnding = 6;  // ませんでした
+  for (size_t at = cut > kLongestEnding ? cut - kLongestEnding : 0; at < cut; ++at) {
+    if (const size_t ending = PoliteEndingLength(text.substr(at)); ending > 0 && at + ending > cut) return true;
+  }
+  const char16_t twoBefore = cut > 1 ? text[cut - 2] : 0, last = text[cut - 1];
+  if (VerbWithEndingLength(twoBefore, last, text.substr(cut)) > 0) return false;
+  const char16_t threeBefore = cut > 2 ? text[cut - 3] : 0;
+  if (PoliteEndingLength(text.substr(cut)) > 0 && VerbWithEndingLength(threeBefore, twoBefore, text.substr(cut - 1)) > 0)
+    return true;
+  return ContinuesKanjiWord(last) && IsHiragana(text[cut]) && PoliteEndingLength(text.substr(cut + 1)) > 0;
+}
+
 // An inline picture or button, where the lines of a laid-out text are read as text.
 inline constexpr char16_t kItem = u'\uFFFC';
 
@@ -41,6 +59,7 @@ inline std::string BadBreak(std::u16string_view before, std::u16string_view afte
     return (IsHiragana(a) && IsHiragana(b)) || GoesOnWord(0, a, b, 0) || (MayNotBeginALine(b) && IsHiragana(b));
   };
   if (CutsAWord(before, after)) return "cuts a word";
+  if (PartsAVerbFromItsEnding(before, after)) return "parts a verb from its ending";
   if (IsSign(last) && IsDigit(first)) return "parts a number from its sign";
   if (last == kItem) return "leaves a picture at the end of a line";
   size_t head = 1;

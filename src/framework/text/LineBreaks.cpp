@@ -120,6 +120,27 @@ constexpr std::u16string_view kHelpingVerbs = u"もくいみおあほ";
 constexpr std::u16string_view kHonorifics = u"おご";
 constexpr std::u16string_view kStopsAndBlanks = u"、。，．！？!?,. 　";
 
+}  // namespace
+
+int PoliteEndingLength(std::u16string_view text) {
+  // Longest first, so that ませんでした is not read as ません.
+  static constexpr std::u16string_view kPoliteEndings[] = {u"ませんでした", u"ましょう", u"ました", u"ません", u"ます"};
+  for (const std::u16string_view ending : kPoliteEndings) {
+    if (text.starts_with(ending)) return static_cast<int>(ending.size());
+  }
+  return 0;
+}
+
+int VerbWithEndingLength(char16_t twoBefore, char16_t before, std::u16string_view text) {
+  if (text.size() < 2 || !IsHiragana(text[0]) || text[0] == u'ー' || MayNotBeginALine(text[0])) return 0;
+  const int ending = PoliteEndingLength(text.substr(1));
+  if (ending == 0 || ContinuesKanjiWord(before)) return 0;
+  const bool afterParticle = Among(kParticles, before) && twoBefore != 0 && ContinuesAnyWord(twoBefore);
+  return !IsHiragana(before) || ContinuesKatakanaWord(before) || afterParticle ? 1 + ending : 0;
+}
+
+namespace {
+
 bool KanaBreaksWell(char16_t twoBefore, char16_t before, char16_t c) {
   const bool particleAfterWord = Among(kParticles, before) && twoBefore != 0 && !IsHiragana(twoBefore) &&
                                  !Among(kStopsAndBlanks, twoBefore) && !Among(kEndingKana, c);

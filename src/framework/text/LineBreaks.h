@@ -51,6 +51,18 @@ bool GoesOnWord(char16_t twoBefore, char16_t before, char16_t c, char16_t after)
 // two. Answers how many kana the ending at the head of `text` has, or 0 when none begins there.
 int ShortEndingLength(std::u16string_view text);
 
+// A verb's polite ending (ます, ました, ましょう, ません, ませんでした) is read whole, and no line cuts it (しま|しょう).
+// Answers how many kana the ending at the head of `text` has, or 0 when none begins there.
+int PoliteEndingLength(std::u16string_view text);
+
+// A verb of one kana before its polite ending goes down with the ending rather than be left at the end of a line
+// (パークに|しましょう, ドラッグ|します), where the kana opens the verb: after a particle that ends a kanji or katakana
+// word, after a katakana word, or after a stop, a mark or a blank. After a kanji, the kana goes on the kanji instead
+// (置きます); inside a run of kana it is the end of a longer stem, and the ending alone goes down (失われ|ます). Answers
+// how many kana such a verb and its ending at the head of `text` have, `twoBefore` and `before` being the characters
+// before it (0 for none), or 0.
+int VerbWithEndingLength(char16_t twoBefore, char16_t before, std::u16string_view text);
+
 // A marked word is one that a text sets apart to be pressed or named: a coloured run in the layout's markup, or a run
 // between corner brackets (「ひと」, 『ガイド』), which plain text has too. Like a katakana word, it starts the next
 // line whole when it does not fit in what is left of a line, and breaks inside only when it is longer than a line.

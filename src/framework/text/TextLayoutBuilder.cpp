@@ -278,7 +278,7 @@ class TextLayout::Builder {
         c == u'\n' || wordBreaks || (Overflows(width) && !hangs) ||
         (looksAhead && (GoesDownWithNext(pos, width) || NameGoesDown(pos, width) || WordGoesDown(pos, width) ||
                         BracketedWordGoesDown(pos, width) || LeadOrNumberGoesDown(pos, width) ||
-                        LoneLetterGoesDown(pos, width) || PhraseGoesDown(pos, width)));
+                        LoneLetterGoesDown(pos, width) || VerbGoesDown(pos, width) || PhraseGoesDown(pos, width)));
     const bool separatesWords = c == u' ' && !japaneseStyle_;
     if (breaks) EndLine();
     const char16_t after = CharacterAfter(pos);
@@ -349,11 +349,27 @@ class TextLayout::Builder {
   // short ending after it where the word, the ending and its stop fit on a line.
   float WordWithEndingWidth(int start) const {
     const auto [alone, end] = RunWidth(start);
-    if (const int ending = ShortEndingLength(text_.View().substr(end)); ending > 0) {
+    const std::u16string_view after = text_.View().substr(end);
+    int ending = ShortEndingLength(after);
+    if (ending == 0 && IsKanji(text_[end - 1]) && after.size() > 1 && IsHiragana(after[0])) {
+      if (const int polite = PoliteEndingLength(after.substr(1)); polite > 0) ending = 1 + polite;  // 置きます
+    }
+    if (ending > 0) {
       const float withEnding = alone + FollowersWidth(end, ending);
       if (withEnding <= layout_.width_) return withEnding;
     }
     return alone;
+  }
+
+  // Where lines break between characters, a verb's polite ending, and a verb of one kana with it (しましょう), starts
+  // the next line whole when it would not fit in what is left of the line, with the marks that may not begin a line
+  // after it. A verb whose stem is a kanji goes down with the kanji's word instead.
+  bool VerbGoesDown(int pos, float width) const {
+    if (wordWrap_ || width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded || Overflows(width)) return false;
+    const std::u16string_view rest = text_.View().substr(pos);
+    int verb = VerbWithEndingLength(twoBefore_, before_, rest);
+    if (verb == 0 && IsHiragana(before_)) verb = PoliteEndingLength(rest);  // after the kana of a longer stem
+    return verb > 0 && UnitGoesDown(FollowersWidth(pos, verb));
   }
 
   // The width of the word that opens at `start`, with the marks that may not begin a line after it, and where they

@@ -124,6 +124,8 @@ TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenPhrases) {
       {u"偶然見つけたLantern Vale、当たりです", u"偶然見つけたLantern Vale、当た",
        {u"偶然見つけたLantern Vale、", u"当たりです"}},
       {u"あいうえおかきくけこ", u"あいうえお", {u"あいうえお", u"かきくけこ"}},
+      // A verb keeps its polite ending and the kana of its stem.
+      {u"ああ五つ星パークにしましょう！", u"ああ五つ星パークにしま", {u"ああ五つ星パークに", u"しましょう！"}},
   };
   for (const Case& c : cases) {
     const int width = static_cast<int>(painter.TextWidth(c.firstLine)) + 1;

@@ -301,6 +301,10 @@ TEST_F(Layout, TheLinesThatReadBadlyKeepTheirWordsWhole) {
       {u"あいうえおいやし。", 72, u"あいうえおい@0,0 やし。@0,14"},
       {u"あいう<btn=1>いやし。", 72, u"あいう@0,0 いやし。@14,14"},
       {u"あいうわくわくランド", 84, u"あいう@0,0 わくわくランド@0,14"},
+      // A polite ending is not cut; a verb of one kana goes down with it, and a kanji with the kana of its verb.
+      {u"パークにしましょう！", 108, u"パークに@0,0 しましょう！@0,14"},
+      {u"あいうえおかしましょう！", 120, u"あいうえおかし@0,0 ましょう！@0,14"},
+      {u"あいうえお置きます。", 96, u"あいうえお@0,0 置きます。@0,14"},
       // Longer than a line, a word and a name break by characters all the same.
       {u"あ五つ星パーク", 36, u"あ五つ@0,0 星@0,14 パーク@0,28"},
       {u"あわくわくランド", 48, u"あわくわ@0,0 くランド@0,14"},

@@ -203,3 +203,24 @@ class UnknownMarkTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class RepeatedWordsTest(unittest.TestCase):
+    def test_no_sentence_of_the_talk_is_said_twice(self):
+        # A player who clicks through a lesson and meets a sentence again takes it for a page shown twice. Short calls
+        # ("Lovely!") may come back; a sentence that tells the player something is said once.
+        english = re.compile(r"[^.!?]+[.!?]+")
+        japanese = re.compile(r"[^。！？]+[。！？]+")
+        where_said = {}
+        for path in sorted((CONTENT / "events").glob("*.toml")):
+            for key, event in tomllib.loads(path.read_text(encoding="utf-8")).items():
+                if not isinstance(event, dict):
+                    continue
+                for en, ja in re.findall(r"^say [^:]+: (.*) \| (.*)$", event.get("run", ""), re.M):
+                    sentences = [s.strip() for s in english.findall(en) if len(s.split()) >= 3]
+                    sentences += [s.strip() for s in japanese.findall(ja) if len(s.strip()) >= 6]
+                    for sentence in sentences:
+                        here = f"{path.name}: {key}"
+                        with self.subTest(sentence):
+                            self.assertNotIn(sentence, where_said, f"said in {where_said.get(sentence)} and {here}")
+                        where_said.setdefault(sentence, here)

@@ -36,6 +36,7 @@ size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
   char16_t closingBracket = 0;  // while inside a word between corner brackets
   bool inNumber = false;        // after a digit, or a comma, point or colon between digits
   size_t endingEnd = 0;         // where the short ending after a word ends, while inside it
+  size_t verbStart = 0, verbEnd = 0;  // a verb of kana with its polite ending, which no line parts
   for (size_t next = 0; next < text.size();) {
     const size_t index = next;
     const char32_t character = NextCharacter(text, next);
@@ -49,17 +50,30 @@ size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
     const bool goesOnWord = GoesOnWord(twoBefore, before, c, after);
     if (index >= endingEnd && (ContinuesKanjiWord(before) || ContinuesKatakanaWord(before))) {
       endingEnd = index + ShortEndingLength(text.substr(index));
+      // A verb whose stem is a kanji keeps its kana and ending on it (置きます).
+      if (endingEnd == index && ContinuesKanjiWord(before) && IsHiragana(c)) {
+        if (const int polite = PoliteEndingLength(text.substr(index + 1)); polite > 0) endingEnd = index + 1 + polite;
+      }
     }
+    if (index >= endingEnd && index >= verbEnd) {
+      int verb = VerbWithEndingLength(twoBefore, before, text.substr(index));
+      if (verb == 0 && IsHiragana(before)) verb = PoliteEndingLength(text.substr(index));
+      if (verb > 0) {
+        verbStart = index;
+        verbEnd = index + verb;
+      }
+    }
+    const bool inVerb = index > verbStart && index < verbEnd;
     const bool inWord = goesOnWord || closingBracket != 0 || MayNotEndALine(before) || goesOnNumber;
     const bool wide = character >= U'\u3000' && !MayNotBeginALine(c) && !inWord;
     inNumber = IsDigit(c) || (inNumber && ContinuesNumber(c, after)) || (IsSign(c) && OpensNumber(text.substr(index)));
-    const bool mayBreak = (character == U' ' && closingBracket == 0) || (wide && index >= endingEnd);
+    const bool mayBreak = (character == U' ' && closingBracket == 0) || (wide && index >= endingEnd && !inVerb);
     if (mayBreak) lastBreak = index;
     if (mayBreak && index > 0 && BreaksWell(twoBefore, before, c)) {
       lastGoodBreak = index;
       pixelsAtGoodBreak = pixels;
     }
-    if (wide && index < endingEnd) lastBreakInEnding = index;
+    if (wide && (index < endingEnd || inVerb)) lastBreakInEnding = index;
     if (c == closingBracket) {
       closingBracket = 0;
     } else if (closingBracket == 0) {
