@@ -78,7 +78,7 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
 
   // Once the talk on top has opened, with its speaker, the stall's picture stands clear of what the talk's last frame
   // draws, from its window's picture on: its bubble, the plate and the speaker, and inside the window.
-  void ExpectClearOfTheTalk(const ChipComponent& chip) {
+  void ExpectClearOfTheTalk(const ChipComponent& chip, const std::string& shot) {
     player_.Frames(20);
     const String window = R::Window::ImgWindowTalk()->GetFullName();
     // Other pictures drawn after it, such as a full-screen one of the GPU's, lie outside the window's box.
@@ -92,7 +92,7 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
     const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
     player_.Frames(1);
     ASSERT_TRUE(talk);
-    Shot(testing::UnitTest::GetInstance()->current_test_info()->name() + std::string("-talk"));
+    Shot(shot);
 
     const Camera& camera = World::Current().GetCamera();
     const float perUnit = ParkHost::Current().ViewScaleRatio() / 100;
@@ -120,7 +120,7 @@ TEST_P(LookUnderTalkTest, TheSoldOutStallStandsClearOfTheTalkThatExplainsItAndCo
   const ChipComponent& chip = SellOut();
   const PointF place = AppData::GetInstance().FlagFacilities_[GameFlag::FirstOutOfStock];
   player_.WaitForForm("SubFormTalkSub");
-  ExpectClearOfTheTalk(chip);
+  ExpectClearOfTheTalk(chip, "talk");
 
   player_.Settle();
   player_.Frames(30);
@@ -148,7 +148,7 @@ TEST_P(LookUnderTalkTest, TheSoldOutStallStandsClearOfItsTalkWhenAnotherTalkCome
   });
   player_.WaitForForm("SubFormTalkSub");
   ASSERT_NE(forms.GetTopForm(), other);
-  ExpectClearOfTheTalk(chip);
+  ExpectClearOfTheTalk(chip, "talk-after-another");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LookUnderTalkTest, testing::Values(PixelSize{1280, 800}, PixelSize{720, 1280}),
