@@ -662,6 +662,10 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   int currentCharaIndex_ = -1;
   // The script that runs shows a talk after the line that runs: a look that the line takes leaves room for it.
   bool isTalkAhead_ = false;
+  // The script that runs, and the one whose look left room for a talk that it has yet to show: the room is that talk's
+  // alone, and a talk of another script, such as an event that comes due meanwhile, is not it.
+  ScriptLines runningScript_;
+  ScriptLines roomScript_;
   bool isRandomPickup_ = false;
   int randomPickupNum_ = 0;
   List<EventScript> randomPickupEventScripts_;

@@ -74,6 +74,7 @@ Ref<FormBase> AppData::ExecuteScript(const ScriptLines& script, const ScriptLine
       break;
     }
     const ScopedValue talkAhead(isTalkAhead_, IsTalkAhead(script, line));
+    const ScopedValue running(runningScript_, script);
     screen = ExecuteScript(scr, arg, currentCharaIndex_);
   }
   return screen;

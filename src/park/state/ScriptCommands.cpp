@@ -168,11 +168,22 @@ Ref<FormBase> ScriptCommands::Execute() {
 // --- Talks and messages
 
 void ScriptCommands::ExecuteScriptTalk() {
-  if (Data::Talk.Find(scr_[1])) screen_ = Host().ShowTalk(scr_[1], arg_, charaIndex_, true);
+  if (!Data::Talk.Find(scr_[1])) return;
+  NoteTalkComing();
+  screen_ = Host().ShowTalk(scr_[1], arg_, charaIndex_, true);
 }
 
 void ScriptCommands::TalkWithoutBlur() {
-  if (Data::Talk.Find(scr_[1])) screen_ = Host().ShowTalk(scr_[1], u"", -1, false);
+  if (!Data::Talk.Find(scr_[1])) return;
+  NoteTalkComing();
+  screen_ = Host().ShowTalk(scr_[1], u"", -1, false);
+}
+
+// A look of the same script may have left room for this talk, which then holds the room until it has gone.
+void ScriptCommands::NoteTalkComing() {
+  if (!park_.world_ || park_.roomScript_ == nullptr || !(park_.roomScript_ == park_.runningScript_)) return;
+  park_.roomScript_ = nullptr;
+  park_.world_->GetCamera().OnTalkComing();
 }
 
 void ScriptCommands::ExecuteScriptDialog() { screen_ = Host().ShowNotice(FirstText(Data::Talk.Find(scr_[1]))); }
@@ -387,8 +398,7 @@ void ScriptCommands::ExecuteScriptMoveCamera(int facilityDataId, int frameLength
   if (!facility) return;
   Camera& camera = park_.GetWorld().GetCamera();
   camera.StartMove(*facility, frameLength, false);
-  if (park_.isTalkAhead_ && camera.IsMoving())
-    camera.LeaveRoomForTalk(ShownAbout(park_.GetWorld().GetMap(), camera.MoveDestination()));
+  if (park_.isTalkAhead_ && camera.IsMoving()) LeaveRoomForTalk(camera.MoveDestination());
 }
 
 void ScriptCommands::CameraToFacility() { ExecuteScriptMoveCamera(scr_[1], scr_[2]); }
@@ -408,7 +418,12 @@ void ScriptCommands::CameraToPoint() { LookAt(PointF(Point(scr_[1], scr_[2])), s
 void ScriptCommands::LookAt(const PointF& place, int frames) {
   Camera& camera = park_.GetWorld().GetCamera();
   camera.StartMove(place, frames, false);
-  if (park_.isTalkAhead_) camera.LeaveRoomForTalk(ShownAbout(park_.GetWorld().GetMap(), place));
+  if (park_.isTalkAhead_) LeaveRoomForTalk(place);
+}
+
+void ScriptCommands::LeaveRoomForTalk(const PointF& place) {
+  park_.GetWorld().GetCamera().LeaveRoomForTalk(ShownAbout(park_.GetWorld().GetMap(), place));
+  park_.roomScript_ = park_.runningScript_;
 }
 
 void ScriptCommands::ExecuteTempCharaShow() {

@@ -81,6 +81,9 @@ class ScriptCommands {
   void ExecuteTempCharaShow();
   // A scripted move of the view to a place, which leaves room for a talk that the script shows next.
   void LookAt(const PointF& place, int frames);
+  // Leaves room in the view, about that place, for the talk that the running script shows next.
+  void LeaveRoomForTalk(const PointF& place);
+  void NoteTalkComing();
 
   // Screens
   void ExecuteScriptSubForm();

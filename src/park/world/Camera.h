@@ -75,9 +75,14 @@ class Camera : public Object {
   bool IsMoving() const { return destination_ != PointF::Null; }
   // For a move under way that a talk over the park will explain: the move ends with `subject`, the piece of the map
   // that it shows, in view units, standing in the part of the view that the talk leaves clear, above the talk where it
-  // fits there and else below it, and the cursor on the destination. Once a screen has come over the park and gone,
-  // the view glides back to centre the destination, as the move alone would have left it.
+  // fits there and else below it, and the cursor on the destination. Once that talk has come over the park and gone,
+  // the view glides back to centre the destination, as the move alone would have left it; a screen that comes and goes
+  // before it, such as another event's card or talk, leaves the room as it is.
   void LeaveRoomForTalk(const RectangleF& subject);
+  // The talk that a room was left for is on its way: the next screen over the park is, or comes before, that talk.
+  void OnTalkComing() {
+    if (room_) room_->isTalkComing = true;
+  }
   // Where the move under way centres the view.
   PointF MoveDestination() const { return destination_ + HalfViewAt(destinationScale_); }
   bool IsLeavingRoomForTalk() const { return room_.has_value(); }
@@ -129,10 +134,10 @@ class Camera : public Object {
   // Takes every touch of the game view, and passes it to OnTouchCameraEvent in view units: (type, value, event).
   void OnTouchCamera(int type, int v, const TouchEvent& e);
   Signal<int, int, TouchEvent&> OnTouchCameraEvent;
-  // Stops coasting, and notes the screen for a room left for a talk.
+  // Stops coasting, and notes the talk that a room was left for as it comes over the park.
   void OnTopFormChangedToSubForm() {
     touchCameraSpeed_ = {};
-    if (room_) room_->covered = true;
+    if (room_ && room_->isTalkComing) room_->covered = true;
   }
 
   void DrawPinchScaleForDebug(Graphics& g);
@@ -238,8 +243,9 @@ class Camera : public Object {
   };
   std::optional<Glide> glide_;
   struct Room {
-    Point destination;  // What the move centres without a talk.
-    bool covered = false;  // A screen has come over the park since.
+    Point destination;          // What the move centres without a talk.
+    bool isTalkComing = false;  // The talk has been asked for.
+    bool covered = false;       // The talk, or a screen after the ask, has come over the park since.
   };
   std::optional<Room> room_;
 };

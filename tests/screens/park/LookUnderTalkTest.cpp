@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "R/Window.h"
@@ -24,6 +25,7 @@
 #include "playtest/SamplePark.h"
 #include "support/Overlap.h"
 #include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
 
 namespace merrow {
 namespace {
@@ -56,6 +58,58 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
       player_.Shot(std::string(folder) + "/" + std::to_string(GetParam().width) + "-" + name + ".png");
   }
 
+  // In a grown park, the first stall with goods sells out and the park's script for it runs, as the hour's check of
+  // the stock starts it: a look at the stall, and then a talk about it.
+  const ChipComponent& SellOut() {
+    GrowSamplePark();
+    player_.Settle();
+    Map& map = World::Current().GetMap();
+    Entity* stall = nullptr;
+    for (const Ref<Entity>& shop : map.EnumerateChipEntitiesByType(ChipType::Shop)) {
+      if (!stall && shop->HasComponent<GoodsSlotComponent>()) stall = shop.Get();
+    }
+    if (!stall) throw std::runtime_error("the grown park has no stall");
+    const ChipComponent& chip = stall->Require<ChipComponent>();
+    AppData& park = AppData::GetInstance();
+    park.SetSaveFlag(GameFlag::FirstOutOfStock, chip.GetChipData().GetFacilityData()->id, chip.GetLocation(), true);
+    park.ExecuteScript(Data::Event[Rows::Event::kFirstSellOut].execScript, {}, 0, String(), -1);
+    return chip;
+  }
+
+  // Once the talk on top has opened, with its speaker, the stall's picture stands clear of what the talk's last frame
+  // draws, from its window's picture on: its bubble, the plate and the speaker, and inside the window.
+  void ExpectClearOfTheTalk(const ChipComponent& chip, const std::string& shot) {
+    player_.Frames(20);
+    const String window = R::Window::ImgWindowTalk()->GetFullName();
+    // Other pictures drawn after it, such as a full-screen one of the GPU's, lie outside the window's box.
+    std::optional<RectangleF> talk, box;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture) return;
+      if (drawn.name == window) box = Union(box, drawn.box);
+      if (!box || !Within(Expanded(*box), drawn.box)) return;
+      if (const std::optional<RectangleF> shown = ShownBox(drawn)) talk = Union(talk, *shown);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    ASSERT_TRUE(talk);
+    Shot(shot);
+
+    const Camera& camera = World::Current().GetCamera();
+    const float perUnit = ParkHost::Current().ViewScaleRatio() / 100;
+    ASSERT_TRUE(chip.ShownPictureArea());
+    const RectangleF shown = *chip.ShownPictureArea();
+    const Point topLeft = camera.ToScreenPosition(PointF(shown.left, shown.top));
+    const Point bottomRight = camera.ToScreenPosition(PointF(shown.right, shown.bottom));
+    const RectangleF drawn{topLeft.X * perUnit, topLeft.Y * perUnit, bottomRight.X * perUnit,
+                           bottomRight.Y * perUnit};
+    EXPECT_FALSE(Overlap(drawn, *talk)) << "the stall at " << drawn.left << "," << drawn.top << " to " << drawn.right
+                                        << "," << drawn.bottom << " lies under the talk at " << talk->left << ","
+                                        << talk->top << " to " << talk->right << "," << talk->bottom;
+    const float windowHeight = static_cast<float>(GetParam().height);
+    EXPECT_GE(drawn.top, 0.f);
+    EXPECT_LE(drawn.bottom, windowHeight);
+  }
+
   TempPlayerFolder folder_;
   Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"},
                   .size = GetParam(),
@@ -63,59 +117,38 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
 };
 
 TEST_P(LookUnderTalkTest, TheSoldOutStallStandsClearOfTheTalkThatExplainsItAndComesBackToTheMiddleAfter) {
-  GrowSamplePark();
-  player_.Settle();
-  Map& map = World::Current().GetMap();
-  Entity* stall = nullptr;
-  for (const Ref<Entity>& shop : map.EnumerateChipEntitiesByType(ChipType::Shop)) {
-    if (!stall && shop->HasComponent<GoodsSlotComponent>()) stall = shop.Get();
-  }
-  ASSERT_TRUE(stall);
-  const ChipComponent& chip = stall->Require<ChipComponent>();
-  AppData& park = AppData::GetInstance();
-  park.SetSaveFlag(GameFlag::FirstOutOfStock, chip.GetChipData().GetFacilityData()->id, chip.GetLocation(), true);
-  const PointF place = park.FlagFacilities_[GameFlag::FirstOutOfStock];
-  park.ExecuteScript(Data::Event[Rows::Event::kFirstSellOut].execScript, {}, 0, String(), -1);
+  const ChipComponent& chip = SellOut();
+  const PointF place = AppData::GetInstance().FlagFacilities_[GameFlag::FirstOutOfStock];
   player_.WaitForForm("SubFormTalkSub");
+  ExpectClearOfTheTalk(chip, "talk");
 
-  const String window = R::Window::ImgWindowTalk()->GetFullName();
-  player_.Frames(20);  // until the talk has opened, with its speaker
-  // The pictures of the talk's last frame, from its window's on: its bubble, the plate and the speaker.
-  // Other pictures drawn after it, such as a full-screen one of the GPU's, lie outside the window's box.
-  std::optional<RectangleF> talk, box;
-  drawnBoxObserver = [&](const DrawnBox& drawn) {
-    if (drawn.kind != DrawnBox::Kind::Picture) return;
-    if (drawn.name == window) box = Union(box, drawn.box);
-    if (!box || !Within(Expanded(*box), drawn.box)) return;
-    if (const std::optional<RectangleF> shown = ShownBox(drawn)) talk = Union(talk, *shown);
-  };
-  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
-  player_.Frames(1);
-  ASSERT_TRUE(talk);
-  Shot("talk");
-
-  const Camera& camera = World::Current().GetCamera();
-  const float perUnit = ParkHost::Current().ViewScaleRatio() / 100;
-  ASSERT_TRUE(chip.ShownPictureArea());
-  const RectangleF shown = *chip.ShownPictureArea();
-  const Point topLeft = camera.ToScreenPosition(PointF(shown.left, shown.top));
-  const Point bottomRight = camera.ToScreenPosition(PointF(shown.right, shown.bottom));
-  const RectangleF drawn{topLeft.X * perUnit, topLeft.Y * perUnit, bottomRight.X * perUnit, bottomRight.Y * perUnit};
-  EXPECT_FALSE(Overlap(drawn, *talk)) << "the stall at " << drawn.left << "," << drawn.top << " to " << drawn.right
-                                      << "," << drawn.bottom << " lies under the talk at " << talk->left << ","
-                                      << talk->top << " to " << talk->right << "," << talk->bottom;
-  const float windowHeight = static_cast<float>(GetParam().height);
-  EXPECT_GE(drawn.top, 0.f);
-  EXPECT_LE(drawn.bottom, windowHeight);
-
-  drawnBoxObserver = nullptr;
   player_.Settle();
   player_.Frames(30);
   Shot("after");
+  const Camera& camera = World::Current().GetCamera();
   EXPECT_EQ(camera.Cursor(), Point(place)) << "the look's place is still the marked one";
   const Size view = ParkHost::Current().ParkViewSize();
   EXPECT_EQ(camera.ToScreenPosition(place), Point(view.Width / 2, view.Height / 2))
       << "the view comes back to centre the stall once the talk has gone";
+}
+
+// The stall sells out at the hour that another event's talk comes due too, as the evening's does: the look begins, the
+// other talk comes over the park and is read and closed, and only then does the talk about the stall come. The room
+// left for it is its own, and the view is not taken back to centre the stall when the other talk closes.
+TEST_P(LookUnderTalkTest, TheSoldOutStallStandsClearOfItsTalkWhenAnotherTalkComesAndGoesBetweenTheLookAndIt) {
+  const ChipComponent& chip = SellOut();
+  AppData::GetInstance().ExecuteScript(Data::Event[Rows::Event::kFirstTopLevel].execScript, {}, 0, String(), -1);
+  player_.WaitForForm("SubFormTalkSub");
+  const FormManager& forms = FormManager::GetInstance();
+  const Ref<FormBase> other = forms.GetTopForm();
+  player_.WaitUntil("the other talk to be read and closed", [&] {
+    if (forms.GetTopForm() != other) return true;
+    player_.Key("enter");
+    return false;
+  });
+  player_.WaitForForm("SubFormTalkSub");
+  ASSERT_NE(forms.GetTopForm(), other);
+  ExpectClearOfTheTalk(chip, "talk-after-another");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LookUnderTalkTest, testing::Values(PixelSize{1280, 800}, PixelSize{720, 1280}),
