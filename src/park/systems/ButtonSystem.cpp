@@ -120,6 +120,7 @@ void ButtonSystem::OnTouchCamera(const TouchCameraEvent& ev) {
   const int cellFoot = camera.ToScreenUnits(MapChip::Step.Y);
   camera.GlideTo(cellCentre, PickedCellPlace(ParkHost::Current().ParkViewSize(), cellFoot));
   pickedToClear_ = picked;
+  pickedCellRise_ = 0;
 
   const List<ZoneComponent*> inFront = SearchZoneRightAndDown(picked);
   for (const ZoneComponent* zone : inFront) {

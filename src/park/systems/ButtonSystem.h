@@ -112,6 +112,9 @@ class ButtonSystem : public SystemBase {
   // How far over `from` a picked cell's place rises, by whole steps of `step` up to `most`, for the first rise at which
   // `isClear` holds; none when it holds at none of them.
   static std::optional<int> RiseToClear(int most, int step, const std::function<bool(int)>& isClear);
+  // How far the last picked cell rose over its place at the foot of the view to bring its name and row off a facility
+  // beside it, on the screen; 0 when it did not.
+  int PickedCellRise() const { return pickedCellRise_; }
   // Where the row and the name above it were drawn last, on the screen; empty while they are not shown.
   const List<Rect>& DrawnAreas() const { return drawnAreas_; }
   // What the row covers on the screen from where it is now until it stands at rest, its faces whole and the room of
@@ -176,6 +179,7 @@ class ButtonSystem : public SystemBase {
   int focus_ = 0;                  // In the row's order from the left.
   // The cell that a tap picked, whose glide the row's first drawn frame may take higher.
   std::optional<Location> pickedToClear_;
+  int pickedCellRise_ = 0;
 
   // The row as it stood when a look began, until the look either glides on or is put off.
   struct RowAside {

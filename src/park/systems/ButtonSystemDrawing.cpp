@@ -268,7 +268,9 @@ void ButtonSystem::ClearThePickedCell(Graphics& g) {
     });
   };
   const std::optional<int> rise = RiseToClear(most, kRiseStep, isClear);
-  if (rise && *rise > 0) camera.GlideTo(cell, home - Point(0, *rise));
+  if (!rise || *rise == 0) return;
+  pickedCellRise_ = *rise;
+  camera.GlideTo(cell, home - Point(0, *rise));
 }
 
 std::optional<int> ButtonSystem::RiseToClear(int most, int step, const std::function<bool(int)>& isClear) {
