@@ -25,7 +25,7 @@ inline bool CutsAWord(std::u16string_view before, std::u16string_view after) {
 }
 
 // Whether a line break between `before` and `after` cuts a verb's polite ending (しま|しょう), parts a verb of one
-// kana from it (に|しましょう), or parts a kanji from the kana of its verb (置|きます).
+// kana from it (に|しましょう), or parts a kanji from the kana of its verb (置|きます, 上が|ります).
 inline bool PartsAVerbFromItsEnding(std::u16string_view before, std::u16string_view after) {
   const std::u16string joined = std::u16string(before) + std::u16string(after);
   const std::u16string_view text = joined;
@@ -39,7 +39,13 @@ inline bool PartsAVerbFromItsEnding(std::u16string_view before, std::u16string_v
   const char16_t threeBefore = cut > 2 ? text[cut - 3] : 0;
   if (PoliteEndingLength(text.substr(cut)) > 0 && VerbWithEndingLength(threeBefore, twoBefore, text.substr(cut - 1)) > 0)
     return true;
-  return ContinuesKanjiWord(last) && IsHiragana(text[cut]) && PoliteEndingLength(text.substr(cut + 1)) > 0;
+  constexpr size_t kLongestStem = 2;
+  for (size_t kanji = cut > kLongestStem + 1 ? cut - kLongestStem - 1 : 0; kanji < cut; ++kanji) {
+    if (!ContinuesKanjiWord(text[kanji])) continue;
+    const size_t verb = KanaStemWithEndingLength(text.substr(kanji + 1));
+    if (verb > 0 && kanji + 1 + verb > cut) return true;
+  }
+  return false;
 }
 
 // An inline picture or button, where the lines of a laid-out text are read as text.

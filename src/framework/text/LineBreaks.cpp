@@ -139,25 +139,43 @@ int VerbWithEndingLength(char16_t twoBefore, char16_t before, std::u16string_vie
   return !IsHiragana(before) || ContinuesKatakanaWord(before) || afterParticle ? 1 + ending : 0;
 }
 
+int KanaStemWithEndingLength(std::u16string_view text) {
+  constexpr int kLongestStem = 2;
+  for (int stem = 1; stem <= kLongestStem && stem < std::ssize(text); ++stem) {
+    const char16_t kana = text[stem - 1];
+    if (!IsHiragana(kana) || kana == u'ー' || MayNotBeginALine(kana)) return 0;
+    if (const int polite = PoliteEndingLength(text.substr(stem)); polite > 0) return stem + polite;
+  }
+  return 0;
+}
+
 namespace {
 
-bool KanaBreaksWell(char16_t twoBefore, char16_t before, char16_t c) {
+// The helping verbs whose first kana is also that of a copula or of できる, told by the kana after it: しまう (しま,
+// not でしょう) after て or で, and くる (きます, きた, きて, not できる) after て only.
+bool HelpsTeForm(char16_t before, char16_t c, char16_t after) {
+  if (c == u'し') return after == u'ま';
+  if (c == u'き') return before == u'て' && (after == u'ま' || after == u'た' || after == u'て');
+  return Among(kHelpingVerbs, c);
+}
+
+bool KanaBreaksWell(char16_t twoBefore, char16_t before, char16_t c, char16_t after) {
   const bool particleAfterWord = Among(kParticles, before) && twoBefore != 0 && !IsHiragana(twoBefore) &&
                                  !Among(kStopsAndBlanks, twoBefore) && !Among(kEndingKana, c);
-  const bool helpedTeForm = (before == u'て' || before == u'で') && Among(kHelpingVerbs, c);
+  const bool helpedTeForm = (before == u'て' || before == u'で') && HelpsTeForm(before, c, after);
   return particleAfterWord || helpedTeForm;
 }
 
 }  // namespace
 
-bool BreaksWell(char16_t twoBefore, char16_t before, char16_t c) {
+bool BreaksWell(char16_t twoBefore, char16_t before, char16_t c, char16_t after) {
   if (before == 0 || MayNotBeginALine(c) || MayNotEndALine(before)) return false;
   if (Among(kStopsAndBlanks, before) || (MayNotBeginALine(before) && !ContinuesKatakanaWord(before) &&
                                          !IsHiragana(before) && !ContinuesKanjiWord(before))) {
     return true;
   }
   if (GoesOnWord(twoBefore, before, c, 0)) return false;
-  if (IsHiragana(c)) return IsHiragana(before) && KanaBreaksWell(twoBefore, before, c);
+  if (IsHiragana(c)) return IsHiragana(before) && KanaBreaksWell(twoBefore, before, c, after);
   if (IsKanji(c))
     return IsHiragana(before) ? !Among(kHonorifics, before) : !ContinuesAnyWord(before) && !IsDigit(before);
   if (ContinuesKatakanaWord(c)) return !ContinuesAnyWord(before);

@@ -63,6 +63,10 @@ int PoliteEndingLength(std::u16string_view text);
 // before it (0 for none), or 0.
 int VerbWithEndingLength(char16_t twoBefore, char16_t before, std::u16string_view text);
 
+// After a kanji, the length of the kana of its verb's stem, one or two (置き, 上がり), with the polite ending after
+// them (置きます, 上がります), or 0 when no such ending follows.
+int KanaStemWithEndingLength(std::u16string_view text);
+
 // A marked word is one that a text sets apart to be pressed or named: a coloured run in the layout's markup, or a run
 // between corner brackets (「ひと」, 『ガイド』), which plain text has too. Like a katakana word, it starts the next
 // line whole when it does not fit in what is left of a line, and breaks inside only when it is longer than a line.
@@ -78,10 +82,10 @@ char16_t ClosingOfBracketedFigure(std::u16string_view text);
 // Whether a line of Japanese reads well when it breaks between `before` and `c`, `twoBefore` being the character
 // before `before` (0 for none): after a stop, a mark or a blank; between a kana and the kanji or katakana word that
 // follows it; after a particle that ends a kanji or katakana word (お礼が|もらえる, ファンに|なって); and between a
-// verb's te-form and the verb that helps it (楽しんで|もらう). Inside a run of kana (できま|す), between a kanji and
-// its kana (当た|り), between a word and its particle, and inside a word or a number, a line may break only where no
-// better place lies near.
-bool BreaksWell(char16_t twoBefore, char16_t before, char16_t c);
+// verb's te-form and the verb that helps it (楽しんで|もらう, 言って|しまう, 持って|きました), `after` being the
+// character after `c` (0 for none). Inside a run of kana (できま|す), between a kanji and its kana (当た|り), between a
+// word and its particle, and inside a word or a number, a line may break only where no better place lies near.
+bool BreaksWell(char16_t twoBefore, char16_t before, char16_t c, char16_t after = 0);
 
 // Names that the player gave (the park's), which a line breaks inside only when one is longer than a line, since
 // nothing in them tells where their words part. The most recent few are kept.

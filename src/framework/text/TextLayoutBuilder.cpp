@@ -351,9 +351,7 @@ class TextLayout::Builder {
     const auto [alone, end] = RunWidth(start);
     const std::u16string_view after = text_.View().substr(end);
     int ending = ShortEndingLength(after);
-    if (ending == 0 && IsKanji(text_[end - 1]) && after.size() > 1 && IsHiragana(after[0])) {
-      if (const int polite = PoliteEndingLength(after.substr(1)); polite > 0) ending = 1 + polite;  // 置きます
-    }
+    if (ending == 0 && IsKanji(text_[end - 1])) ending = KanaStemWithEndingLength(after);  // 置きます, 上がります
     if (ending > 0) {
       const float withEnding = alone + FollowersWidth(end, ending);
       if (withEnding <= layout_.width_) return withEnding;
@@ -363,13 +361,33 @@ class TextLayout::Builder {
 
   // Where lines break between characters, a verb's polite ending, and a verb of one kana with it (しましょう), starts
   // the next line whole when it would not fit in what is left of the line, with the marks that may not begin a line
-  // after it. A verb whose stem is a kanji goes down with the kanji's word instead.
+  // after it, and with the last kana of the sentence where no more than two follow it before a stop (ますよ。,
+  // ましたわ。), which would otherwise be left alone or part the ending. A verb whose stem is a kanji goes down with
+  // the kanji's word instead.
   bool VerbGoesDown(int pos, float width) const {
     if (wordWrap_ || width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded || Overflows(width)) return false;
     const std::u16string_view rest = text_.View().substr(pos);
     int verb = VerbWithEndingLength(twoBefore_, before_, rest);
     if (verb == 0 && IsHiragana(before_)) verb = PoliteEndingLength(rest);  // after the kana of a longer stem
-    return verb > 0 && UnitGoesDown(FollowersWidth(pos, verb));
+    if (verb == 0) return false;
+    constexpr int kClosingKana = 2;
+    float unit = FollowersWidth(pos, verb);
+    if (pos + verb < text_.Length() && IsHiragana(text_[pos + verb])) {
+      const RunStretch tail = MeasureRun(pos + verb, kClosingKana, true);
+      if (tail.closed) unit += tail.width;
+    }
+    return UnitGoesDown(unit);
+  }
+
+  // Whether `pos` lies inside a verb's polite ending, after its first kana (まし|た), that fits on a line; one longer
+  // than a line breaks by characters all the same.
+  bool InsidePoliteEnding(int pos) const {
+    constexpr int kLongestEnding = 6;  // ませんでした
+    for (int start = std::max(0, pos - kLongestEnding + 1); start < pos; ++start) {
+      const int ending = PoliteEndingLength(text_.View().substr(start));
+      if (start + ending > pos) return FollowersWidth(start, ending) <= layout_.width_;
+    }
+    return false;
   }
 
   // The width of the word that opens at `start`, with the marks that may not begin a line after it, and where they
@@ -507,7 +525,7 @@ class TextLayout::Builder {
   bool LoneLetterGoesDown(int pos, float width) const {
     if (wordWrap_ || width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded || Overflows(width)) return false;
     const char16_t c = text_[pos];
-    if (!IsLetter(c) || MayNotBeginALine(c)) return false;
+    if (!IsLetter(c) || MayNotBeginALine(c) || InsidePoliteEnding(pos)) return false;
     const bool opensRun = !IsLetter(before_) || !InOneRun(twoBefore_, before_, c, CharacterAfter(pos));
     const bool opensAfterAMark = opensRun && (MayNotEndALine(before_) || ClosesARun(before_));
     constexpr int kShortRun = 3;
@@ -574,7 +592,7 @@ class TextLayout::Builder {
   bool PhraseGoesDown(int pos, float width) const {
     if (!japaneseStyle_ || wordWrap_ || width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded) return false;
     if (color_ != layout_.color_ || closingBracket_ != 0 || pos < nameEnd_) return false;
-    if (Overflows(width) || !BreaksWell(twoBefore_, before_, text_[pos])) return false;
+    if (Overflows(width) || !BreaksWell(twoBefore_, before_, text_[pos], CharacterAfter(pos))) return false;
     if (layout_.width_ - penX_ > layout_.width_ / 2) return false;
     const float phrase = PhraseWidth(pos);
     return Overflows(phrase) && phrase <= layout_.width_;
@@ -592,7 +610,7 @@ class TextLayout::Builder {
         continue;
       }
       const char16_t c = text_[next];
-      if (c == u'\n' || (next > start && BreaksWell(twoBefore, before, c))) break;
+      if (c == u'\n' || (next > start && BreaksWell(twoBefore, before, c, CharacterAfter(next)))) break;
       if (!Hangs(c)) width += Measure(next, 1);
       twoBefore = std::exchange(before, c);
       ++next;

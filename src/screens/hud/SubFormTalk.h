@@ -12,10 +12,11 @@ class SubFormTalk : public LayoutForm {
   // What the window covers of a screen of that size, where the park's talks stand: its bubble, the name plate under it
   // and the speaker beside the plate. The rest of its box is clear.
   static Rect CoveredArea(const Size& screen);
+  // The typed message, for TextOf.
+  static constexpr int kMessageUid = 6;
 
  protected:
   static constexpr int kWindowWidth = 240, kWindowHeight = 160;
-  static constexpr int kMessageUid = 6;
   static constexpr Key::ID kWindowKey = Key::ID::_0;
 
   Layout Declare() override;

@@ -244,6 +244,12 @@ TEST_F(Layout, JapaneseLinesBreakBetweenPhrases) {
       // A te-form and the verb that helps it part; a word and the copula after it do not.
       {u"ああ楽しんでもらう", 12, 96, {u"ああ楽しんで", u"もらう"}},
       {u"ああああ要望です", 12, 84, {u"ああああ", u"要望です"}},
+      // So do a te-form and しまう or くる after it, and a verb keeps its ending and the kana of its stem, with the
+      // last kana of the sentence after it.
+      {u"あいうえお言ってしまいましたわ。", 12, 120, {u"あいうえお言って", u"しまいましたわ。"}},
+      {u"あいうえお持ってきました。", 12, 120, {u"あいうえお持って", u"きました。"}},
+      {u"あいうえお人気が上がります。", 12, 144, {u"あいうえお人気が", u"上がります。"}},
+      {u"あいうえおかきくけこさいましたわ。", 12, 180, {u"あいうえおかきくけこさい", u"ましたわ。"}},
   };
   for (const Case& c : cases) {
     layout_.SetFontSize(c.font);

@@ -50,10 +50,9 @@ size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
     const bool goesOnWord = GoesOnWord(twoBefore, before, c, after);
     if (index >= endingEnd && (ContinuesKanjiWord(before) || ContinuesKatakanaWord(before))) {
       endingEnd = index + ShortEndingLength(text.substr(index));
-      // A verb whose stem is a kanji keeps its kana and ending on it (置きます).
-      if (endingEnd == index && ContinuesKanjiWord(before) && IsHiragana(c)) {
-        if (const int polite = PoliteEndingLength(text.substr(index + 1)); polite > 0) endingEnd = index + 1 + polite;
-      }
+      // A verb whose stem is a kanji keeps its kana and ending on it (置きます, 上がります).
+      if (endingEnd == index && ContinuesKanjiWord(before))
+        endingEnd = index + KanaStemWithEndingLength(text.substr(index));
     }
     if (index >= endingEnd && index >= verbEnd) {
       int verb = VerbWithEndingLength(twoBefore, before, text.substr(index));
@@ -69,7 +68,7 @@ size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
     inNumber = IsDigit(c) || (inNumber && ContinuesNumber(c, after)) || (IsSign(c) && OpensNumber(text.substr(index)));
     const bool mayBreak = (character == U' ' && closingBracket == 0) || (wide && index >= endingEnd && !inVerb);
     if (mayBreak) lastBreak = index;
-    if (mayBreak && index > 0 && BreaksWell(twoBefore, before, c)) {
+    if (mayBreak && index > 0 && BreaksWell(twoBefore, before, c, after)) {
       lastGoodBreak = index;
       pixelsAtGoodBreak = pixels;
     }
