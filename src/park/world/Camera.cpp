@@ -1,7 +1,10 @@
 #include "park/world/Camera.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "framework/app/FormManagerBase.h"
 #include "framework/data/Config.h"
@@ -31,6 +34,63 @@ constexpr int kZoomOutAllowance = 20;
 // Displayed frames that a glide to a picked cell takes: long enough to be followed by the eye, short enough not to
 // keep the player waiting for the row of buttons that stands under it.
 constexpr int kGlideFrames = 12;
+
+RectangleF AsEdges(const Rect& r) {
+  return {static_cast<float>(r.X), static_cast<float>(r.Y), static_cast<float>(r.Right()),
+          static_cast<float>(r.Bottom())};
+}
+
+// Where a span of this length that starts at `start` goes to lie within `from` to `to`: moved no further than it must,
+// or in the middle where it is the longer.
+float StartWithin(float start, float length, float from, float to) {
+  if (length >= to - from) return (from + to - length) / 2;
+  return std::clamp(start, from, to - length);
+}
+
+float CoveredArea(const RectangleF& a, const RectangleF& b) {
+  const float across = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const float down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return across > 0 && down > 0 ? across * down : 0;
+}
+
+RectangleF MovedTo(const RectangleF& box, float left, float top) {
+  return {left, top, left + box.Width(), top + box.Height()};
+}
+
+// Where `box`, a piece of the view standing about its middle, goes to stand so that a talk over `talk` leaves it clear,
+// within `open`, what the bars and the buttons leave of the view: in the middle of the room above the talk where it
+// fits there, else in that below it, else in the middle of the wider room beside it, at the height that it stood.
+// Where it fits whole nowhere it goes where the talk covers least of it, nearest to where it stood, and still clear of
+// the bars and the buttons.
+RectangleF PlaceClearOfTalk(const RectangleF& box, const RectangleF& talk, const RectangleF& open) {
+  const float width = box.Width(), height = box.Height();
+  const float left = StartWithin(box.left, width, open.left, open.right);
+  const float top = StartWithin(box.top, height, open.top, open.bottom);
+  const float roomAbove = talk.top - open.top, roomBelow = open.bottom - talk.bottom;
+  if (height <= roomAbove) return MovedTo(box, left, talk.top - height - (roomAbove - height) / 2);
+  if (height <= roomBelow) return MovedTo(box, left, talk.bottom + (roomBelow - height) / 2);
+  const float roomLeft = talk.left - open.left, roomRight = open.right - talk.right;
+  const float roomBeside = std::max(roomLeft, roomRight);
+  if (width <= roomBeside) {
+    const float spare = (roomBeside - width) / 2;
+    return MovedTo(box, roomLeft >= roomRight ? talk.left - width - spare : talk.right + spare, top);
+  }
+  // The talk covers least of it in one of these places across and down: where it stood, against a side of the open
+  // area, or against a side of the talk; of those that it covers as little, the nearest.
+  const std::array<float, 5> lefts{left, open.left, talk.left - width, talk.right, open.right - width};
+  const std::array<float, 5> tops{top, open.top, talk.top - height, talk.bottom, open.bottom - height};
+  std::vector<RectangleF> places;
+  for (const float x : lefts) {
+    for (const float y : tops) {
+      places.push_back(
+          MovedTo(box, StartWithin(x, width, open.left, open.right), StartWithin(y, height, open.top, open.bottom)));
+    }
+  }
+  const auto covered = [&](const RectangleF& placed) { return CoveredArea(placed, talk); };
+  const auto moved = [&](const RectangleF& placed) { return std::hypot(placed.left - box.left, placed.top - box.top); };
+  return *std::ranges::min_element(places, {},
+                                   [&](const RectangleF& placed) { return std::pair(covered(placed), moved(placed)); });
+}
 
 bool HasParkSave() { return AppData::Instance() && AppData::Instance()->save_; }
 
@@ -236,23 +296,19 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
   const ParkHost& host = ParkHost::Current();
   const Rect talk = host.TalkArea();
   if (!IsMoving() || talk.Width <= 0 || talk.Height <= 0) return;
-  const Rect open = host.OpenMapArea();
   const PointF destination = destination_ + HalfViewAt(destinationScale_);
-  // On the screen, at the scale that the move ends at: how far the subject reaches above and below the destination.
+  // On the screen, at the scale that the move ends at: where the subject, with the destination and its room round it,
+  // would stand with the destination in the middle of the view.
   const float perUnit = static_cast<float>(destinationScale_) / kNormalScale;
-  const float above = std::max(0.f, destination.Y - subject.top) * perUnit;
-  const float below = std::max(0.f, subject.bottom - destination.Y) * perUnit;
-  const float height = above + below + 2 * kRoom;
-  const float roomAbove = static_cast<float>(talk.Y - open.Y);
-  const float roomBelow = static_cast<float>(open.Bottom() - talk.Bottom());
-  // In the middle of the room where it fits; where it fits nowhere, against the talk in the larger room, so that it
-  // runs under a bar rather than under the talk.
-  const bool isAbove = height <= roomAbove || (height > roomBelow && roomAbove >= roomBelow);
-  const float spare = std::max(0.f, (isAbove ? roomAbove : roomBelow) - height) / 2;
-  const float top = isAbove ? static_cast<float>(talk.Y) - height - spare : static_cast<float>(talk.Bottom()) + spare;
-  const float onScreen = top + kRoom + above;
-  const float middle = static_cast<float>(host.ParkViewSize().Height) / 2;
-  destination_.Y += (middle - onScreen) / perUnit;
+  const Size view = host.ParkViewSize();
+  const PointF middle(static_cast<float>(view.Width) / 2, static_cast<float>(view.Height) / 2);
+  const auto onScreen = [&](float at, float from, float centre) { return centre + (at - from) * perUnit; };
+  const RectangleF centred{onScreen(std::min(subject.left, destination.X), destination.X, middle.X) - kRoom,
+                           onScreen(std::min(subject.top, destination.Y), destination.Y, middle.Y) - kRoom,
+                           onScreen(std::max(subject.right, destination.X), destination.X, middle.X) + kRoom,
+                           onScreen(std::max(subject.bottom, destination.Y), destination.Y, middle.Y) + kRoom};
+  const RectangleF placed = PlaceClearOfTalk(centred, AsEdges(talk), AsEdges(host.OpenMapArea()));
+  destination_ += PointF((centred.left - placed.left) / perUnit, (centred.top - placed.top) / perUnit);
   room_ = Room{Point(ToInt(destination.X), ToInt(destination.Y))};
 }
 

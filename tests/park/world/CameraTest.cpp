@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -164,6 +165,109 @@ TEST_F(CameraTest, AMoveToShowAPieceZoomsOutOnTheWayAndAPutOffMoveZoomsBack) {
   EXPECT_EQ(camera.Scale(), 96);
   // 400 by 200 pixels are 416 by 208 view units at 96 %.
   EXPECT_EQ(camera.Position(), middle - PointF(208, 104));
+}
+
+// A look that a talk will explain, in the game's own windows: the talk stands in the middle, the bar along the top and
+// the soft keys along the bottom, and lying on its side, the point stocks down the left and the menu down the right.
+class CameraLeavingRoomForTalkTest : public testing::Test, public AnsweringParkHost {
+ protected:
+  CameraLeavingRoomForTalkTest() { Install(this); }
+  ~CameraLeavingRoomForTalkTest() override { Install(nullptr); }
+
+  Size ParkViewSize() const override { return view; }
+  Rect OpenMapArea() const override { return open; }
+  Rect TalkArea() const override { return talk; }
+
+  Size view;
+  Rect open, talk;
+};
+
+struct Window {
+  Size view;
+  Rect open, talk;
+};
+constexpr Window kLyingWindow{{426, 266}, {46, 27, 346, 209}, {99, 75, 228, 126}};
+constexpr Window kStandingWindow{{240, 426}, {0, 45, 206, 351}, {6, 155, 228, 126}};
+
+RectangleF Edges(const Rect& r) {
+  return {static_cast<float>(r.X), static_cast<float>(r.Y), static_cast<float>(r.Right()),
+          static_cast<float>(r.Bottom())};
+}
+
+float SharedArea(const RectangleF& a, const RectangleF& b) {
+  return std::max(0.f, std::min(a.right, b.right) - std::max(a.left, b.left)) *
+         std::max(0.f, std::min(a.bottom, b.bottom) - std::max(a.top, b.top));
+}
+
+// The subject ends in the room above the talk where it fits, else in that below, else beside it; where it fits nowhere
+// the talk covers as little of it as any place could, and in every case nothing of it stands under the bars or the
+// buttons, as a tall stall's roof did in the top bar's row and the money's box beside it.
+TEST_F(CameraLeavingRoomForTalkTest, TheSubjectStandsClearOfTheTalkWhereItFitsAndNeverUnderTheBarsOrButtons) {
+  enum class Where { Above, Below, Beside, LeastCovered };
+  struct Case {
+    const char* what;
+    Window window;
+    int scale;
+    // How far the subject reaches from the place that the look centres: left, up, right and down, in view units.
+    float left, up, right, down;
+    Where where;
+    float covered;  // Of the subject on the screen, by the talk.
+  };
+  const Case cases[] = {
+      {"a stall, lying", kLyingWindow, 100, 24, 24, 24, 12, Where::Above, 0},
+      {"a stall too tall for above or below, lying", kLyingWindow, 100, 24, 50, 24, 12, Where::Beside, 0},
+      // Against the top right corner of the open area: 9 of its columns and 18 of its rows lie under the talk.
+      {"a tall stall standing out to the right, lying", kLyingWindow, 100, 10, 50, 60, 12, Where::LeastCovered,
+       9 * 18},
+      // 80 by 62 pixels with the room round it, in that corner: 12 columns and 9 rows under the talk, as the view's
+      // pixels fall.
+      {"a stall looked at closely, lying", kLyingWindow, 150, 24, 24, 24, 12, Where::LeastCovered, 12 * 9},
+      {"a stall, standing", kStandingWindow, 100, 24, 24, 24, 12, Where::Above, 0},
+      {"a stall a little too tall for above, standing", kStandingWindow, 100, 24, 90, 24, 13, Where::Below, 0},
+      // In the bottom left corner of the open area, where the room below is the larger and the talk's bubble leaves
+      // a strip down the left edge: 21 of its rows and 46 of its columns under the talk.
+      {"a stall too tall for above or below, standing", kStandingWindow, 100, 24, 120, 24, 12,
+       Where::LeastCovered, 21 * 46},
+  };
+  constexpr int kFrames = 10;
+  for (const Case& c : cases) {
+    view = c.window.view;
+    open = c.window.open;
+    talk = c.window.talk;
+    Camera camera(Location(50, 50));
+    camera.SetScale(c.scale);
+    const PointF place = MapChip::ToIsometricViewCenter(Location(52, 50));
+    camera.StartMove(place, kFrames, false);
+    camera.LeaveRoomForTalk({place.X - c.left, place.Y - c.up, place.X + c.right, place.Y + c.down});
+    for (int frame = 0; frame < kFrames + 2; ++frame) camera.Update();
+    ASSERT_FALSE(camera.IsMoving()) << c.what;
+
+    const Point topLeft = camera.ToScreenPosition(PointF(place.X - c.left, place.Y - c.up));
+    const Point bottomRight = camera.ToScreenPosition(PointF(place.X + c.right, place.Y + c.down));
+    const RectangleF shown{static_cast<float>(topLeft.X), static_cast<float>(topLeft.Y),
+                           static_cast<float>(bottomRight.X), static_cast<float>(bottomRight.Y)};
+    const RectangleF clear = Edges(open), covering = Edges(talk);
+    const std::string at = std::string(c.what) + ": at " + std::to_string(shown.left) + "," +
+                           std::to_string(shown.top) + " to " + std::to_string(shown.right) + "," +
+                           std::to_string(shown.bottom);
+    EXPECT_TRUE(shown.left >= clear.left && shown.top >= clear.top && shown.right <= clear.right &&
+                shown.bottom <= clear.bottom)
+        << at << ", under a bar or the buttons";
+    EXPECT_NEAR(SharedArea(shown, covering), c.covered, 1) << at;
+    switch (c.where) {
+      case Where::Above:
+        EXPECT_LE(shown.bottom, covering.top) << at;
+        break;
+      case Where::Below:
+        EXPECT_GE(shown.top, covering.bottom) << at;
+        break;
+      case Where::Beside:
+        EXPECT_TRUE(shown.right <= covering.left || shown.left >= covering.right) << at;
+        break;
+      case Where::LeastCovered:
+        break;
+    }
+  }
 }
 
 // The camera's record keeps the corner of the view, and the window may have another shape when the park opens again.

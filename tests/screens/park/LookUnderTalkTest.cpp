@@ -21,11 +21,13 @@
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
+#include "screens/hud/SubFormStatusBarSub.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "support/Overlap.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
+#include "ui/forms/UIFormManager.h"
 
 namespace merrow {
 namespace {
@@ -60,9 +62,10 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
 
   // In a grown park, the first stall with goods sells out and the park's script for it runs, as the hour's check of
   // the stock starts it: a look at the stall, and then a talk about it.
-  const ChipComponent& SellOut() {
+  const ChipComponent& SellOut(std::optional<int> scale = std::nullopt) {
     GrowSamplePark();
     player_.Settle();
+    if (scale) World::Current().GetCamera().SetScale(*scale);
     Map& map = World::Current().GetMap();
     Entity* stall = nullptr;
     for (const Ref<Entity>& shop : map.EnumerateChipEntitiesByType(ChipType::Shop)) {
@@ -78,6 +81,16 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
 
   // Once the talk on top has opened, with its speaker, the stall's picture stands clear of what the talk's last frame
   // draws, from its window's picture on: its bubble, the plate and the speaker, and inside the window.
+  // Where the stall's picture is drawn, in the window's pixels.
+  static RectangleF DrawnStall(const ChipComponent& chip) {
+    const Camera& camera = World::Current().GetCamera();
+    const float perUnit = ParkHost::Current().ViewScaleRatio() / 100;
+    const RectangleF shown = chip.ShownPictureArea().value_or(RectangleF{});
+    const Point topLeft = camera.ToScreenPosition(PointF(shown.left, shown.top));
+    const Point bottomRight = camera.ToScreenPosition(PointF(shown.right, shown.bottom));
+    return {topLeft.X * perUnit, topLeft.Y * perUnit, bottomRight.X * perUnit, bottomRight.Y * perUnit};
+  }
+
   void ExpectClearOfTheTalk(const ChipComponent& chip, const std::string& shot) {
     player_.Frames(20);
     const String window = R::Window::ImgWindowTalk()->GetFullName();
@@ -94,14 +107,8 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
     ASSERT_TRUE(talk);
     Shot(shot);
 
-    const Camera& camera = World::Current().GetCamera();
-    const float perUnit = ParkHost::Current().ViewScaleRatio() / 100;
     ASSERT_TRUE(chip.ShownPictureArea());
-    const RectangleF shown = *chip.ShownPictureArea();
-    const Point topLeft = camera.ToScreenPosition(PointF(shown.left, shown.top));
-    const Point bottomRight = camera.ToScreenPosition(PointF(shown.right, shown.bottom));
-    const RectangleF drawn{topLeft.X * perUnit, topLeft.Y * perUnit, bottomRight.X * perUnit,
-                           bottomRight.Y * perUnit};
+    const RectangleF drawn = DrawnStall(chip);
     EXPECT_FALSE(Overlap(drawn, *talk)) << "the stall at " << drawn.left << "," << drawn.top << " to " << drawn.right
                                         << "," << drawn.bottom << " lies under the talk at " << talk->left << ","
                                         << talk->top << " to " << talk->right << "," << talk->bottom;
@@ -149,6 +156,31 @@ TEST_P(LookUnderTalkTest, TheSoldOutStallStandsClearOfItsTalkWhenAnotherTalkCome
   player_.WaitForForm("SubFormTalkSub");
   ASSERT_NE(forms.GetTopForm(), other);
   ExpectClearOfTheTalk(chip, "talk-after-another");
+}
+
+// Looked at closely, the stall is too tall for the room above the talk and below it, and too wide for the room beside
+// it. Its roof ran up into the row of the top bar, by the guests' box and the money's; it now stands where the talk
+// covers least of it, clear of the bar's boxes and the point stocks, and whole in the window.
+TEST_P(LookUnderTalkTest, AStallLookedAtCloselyStandsClearOfTheBarsBesideTheTalk) {
+  constexpr int kClose = 150;
+  const ChipComponent& chip = SellOut(kClose);
+  player_.WaitForForm("SubFormTalkSub");
+  player_.Frames(20);
+  Shot("close");
+  ASSERT_TRUE(chip.ShownPictureArea());
+  const RectangleF drawn = DrawnStall(chip);
+  const std::string at = "the stall at " + std::to_string(drawn.left) + "," + std::to_string(drawn.top) + " to " +
+                         std::to_string(drawn.right) + "," + std::to_string(drawn.bottom);
+  const float perUnit = ParkHost::Current().ViewScaleRatio() / 100;
+  const Ref<SubFormStatusBarSub> bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>();
+  ASSERT_TRUE(bar);
+  for (const Rect& band : bar->Bands(ParkHost::Current().ParkViewSize().Width)) {
+    const RectangleF box{band.X * perUnit, band.Y * perUnit, band.Right() * perUnit, band.Bottom() * perUnit};
+    EXPECT_FALSE(Overlap(drawn, box)) << at << " lies under the bar at " << box.left << "," << box.top << " to "
+                                      << box.right << "," << box.bottom;
+  }
+  EXPECT_GE(drawn.top, 0.f) << at;
+  EXPECT_LE(drawn.bottom, static_cast<float>(GetParam().height)) << at;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LookUnderTalkTest, testing::Values(PixelSize{1280, 800}, PixelSize{720, 1280}),
