@@ -64,7 +64,7 @@ RectangleF BalloonComponent::FukidashiArea(Graphics& g, const BalloonData& ballo
 // among themselves the balloons keep their guests' order.
 void BalloonComponent::OnDynamicRender(Graphics& g) {
   const BalloonData* row = DrawnRow();
-  if (!row) return;
+  if (!row || !FloatingTexts::IsShown(g, *this)) return;
   const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *this);
   const float depthBefore = g.GetDepth();
   {

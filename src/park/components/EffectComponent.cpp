@@ -16,9 +16,9 @@
 #include "park/components/ParentComponent.h"
 #include "park/components/RigidbodyComponent.h"
 #include "park/components/SavedFields.h"
-#include "park/components/ScaleComponent.h"
 #include "park/components/ScopedTranslucency.h"
 #include "park/components/SpriteComponent.h"
+#include "park/components/SpriteRendererComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/Res.h"
@@ -95,35 +95,10 @@ bool EffectComponent::IsMoodIcon() const {
          (sprite->SebId() == R::Icon::SEB_ICO16X16_EMOTION || sprite->SebId() == R::Icon::SEB_ICO16X16_RETURN_REASON);
 }
 
-namespace {
-
-// The area drawn at that scale, grown or shrunk about the point of it that the anchor names.
-RectangleF ScaledAbout(const RectangleF& area, float scale, int anchor) {
-  const auto pivot = [&](float low, float high, int middle, int far) {
-    return (anchor & middle) ? (low + high) / 2 : (anchor & far) ? high : low;
-  };
-  const float x = pivot(area.left, area.right, Graphics::ANCHOR_CENTER, Graphics::ANCHOR_RIGHT);
-  const float y = pivot(area.top, area.bottom, Graphics::ANCHOR_MIDDLE, Graphics::ANCHOR_BOTTOM);
-  return {x + (area.left - x) * scale, y + (area.top - y) * scale, x + (area.right - x) * scale,
-          y + (area.bottom - y) * scale};
-}
-
-}  // namespace
-
 std::optional<RectangleF> EffectComponent::MoodArea() const {
   if (!IsMoodIcon() || !IsSeen()) return std::nullopt;
-  const auto& sprite = Require<SpriteComponent>();
-  const ResourceManager& icons = *R::PackageAt(sprite.ResId());
-  // Drawn at its height over the ground, as every sprite is: a guest's face stands well above the guest's feet.
-  const PointF at = DrawnPosition();
-  const auto [left, top] =
-      icons.GetSebAnchorPosition(at.X, at.Y - at.H, sprite.SebId(), sprite.Frame(), sprite.Anchor());
-  const Rect face = icons.seb[sprite.SebId()]->GetPixelRect(sprite.Frame());
-  const RectangleF natural{left + static_cast<float>(face.X), top + static_cast<float>(face.Y),
-                           left + static_cast<float>(face.Right()), top + static_cast<float>(face.Bottom())};
   // A face that pops in grows from the point it is anchored at, up to three times its size for a favourite mood.
-  const auto* scale = GetComponent<ScaleComponent>();
-  return scale ? ScaledAbout(natural, scale->Value(), sprite.Anchor()) : natural;
+  return SpriteRendererComponent::SpriteArea(GetEntity(), DrawnPosition());
 }
 
 void EffectComponent::NoteDrawnStep() {

@@ -12,9 +12,11 @@
 #include "park/components/BalloonComponent.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/EffectComponent.h"
+#include "park/components/EmotionPointComponent.h"
 #include "park/components/FacilityComponent.h"
 #include "park/components/GoodsSlotComponent.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
+#include "park/components/SpriteRendererComponent.h"
 #include "park/state/HudBands.h"
 #include "park/world/Camera.h"
 #include "park/world/EntityManager.h"
@@ -38,6 +40,15 @@ RectangleF Moved(const RectangleF& area, const Shift& shift) {
 
 Shift Plus(const Shift& a, const Shift& b) { return {a.right + b.right, a.lift + b.lift}; }
 
+// Two pictures that meet along a line no more than this wide still read as two: a face and a need over guests a step
+// apart often do.
+constexpr float kMayMeet = 1;
+
+// A picture but for the line along its edges by which it may meet another.
+RectangleF Core(const RectangleF& area) {
+  return {area.left + kMayMeet, area.top + kMayMeet, area.right - kMayMeet, area.bottom - kMayMeet};
+}
+
 // A building's picture, where it stands on the map, and whether the building sells goods: a stall.
 struct Picture {
   const ChipComponent* chip;
@@ -52,23 +63,24 @@ struct Picture {
   mutable std::optional<ChipComponent::PictureShape> shape;
 };
 
-std::optional<Picture> PictureOf(const Entity& building) {
-  const auto* chip = building.GetComponent<ChipComponent>();
-  const auto area = chip ? chip->PictureArea() : std::nullopt;
+std::optional<Picture> PictureOf(const Entity& building, const ChipComponent& chip) {
+  const auto area = chip.PictureArea();
   if (!area) return std::nullopt;
-  return Picture{chip, *area, building.HasComponent<GoodsSlotComponent>(), std::nullopt};
+  return Picture{&chip, *area, building.HasComponent<GoodsSlotComponent>(), std::nullopt};
 }
 
-// The pictures of the buildings that pass the test: of every building, or of those with a part T, found through the
-// world's list of those parts. A park has some thousands of buildings, most of them paths, and a walk over them all in
-// each drawing costs more than the placing itself.
+// The pictures of the buildings that pass the test, which is asked of the building and its chip before its picture is
+// looked up: of every building, or of those with a part T, found through the world's list of those parts. A park has
+// some thousands of buildings, most of them paths, and a walk over them all in each drawing costs more than the
+// placing itself.
 template <class T = void, class Test>
 std::vector<Picture> PicturesOf(World& world, Test test) {
   std::vector<Picture> pictures;
   const auto add = [&](const Entity& building) {
     if (building.Type() != EntityType::Building) return;
-    if (auto picture = PictureOf(building); picture && std::invoke(test, *picture))
-      pictures.push_back(std::move(*picture));
+    const auto* chip = building.GetComponent<ChipComponent>();
+    if (!chip || !std::invoke(test, building, *chip)) return;
+    if (auto picture = PictureOf(building, *chip)) pictures.push_back(std::move(*picture));
   };
   if constexpr (std::is_void_v<T>) {
     for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) add(*building);
@@ -80,9 +92,9 @@ std::vector<Picture> PicturesOf(World& world, Test test) {
 
 // The facilities of one cell: a bin, a toilet, a stall, which a guest's balloon over them would hide whole or most of.
 // A ride, with its gate, is larger than any balloon, and one that rose clear of it would stand far from its guest.
-bool IsSmall(const Picture& picture) {
-  const ChipData& chip = picture.chip->GetChipData();
-  return chip.category == ChipCategory::Facility && chip.sizeWidth == 1 && chip.sizeHeight == 1;
+bool IsSmall(const ChipComponent& chip) {
+  const ChipData& data = chip.GetChipData();
+  return data.category == ChipCategory::Facility && data.sizeWidth == 1 && data.sizeHeight == 1;
 }
 
 // The buildings' pictures that the words, the money and the balloons of one drawing rise clear of, each found once
@@ -94,19 +106,23 @@ class BuildingPictures {
   explicit BuildingPictures(World& world) : world_(world) {}
 
   const std::vector<Picture>& All() {
-    return Found(all_, [&] { return PicturesOf(world_, [](const Picture&) { return true; }); });
+    return Found(all_, [&] { return PicturesOf(world_, [](const Entity&, const ChipComponent&) { return true; }); });
   }
   const std::vector<Picture>& Stalls() {
-    return Found(stalls_, [&] { return PicturesOf<GoodsSlotComponent>(world_, &Picture::sells); });
+    return Found(stalls_, [&] {
+      return PicturesOf<GoodsSlotComponent>(
+          world_, [](const Entity& building, const ChipComponent&) { return building.HasComponent<GoodsSlotComponent>(); });
+    });
   }
   const std::vector<Picture>& Small() {
     return Found(small_, [&] {
-      std::vector<Picture> small = PicturesOf<FacilityComponent>(world_, IsSmall);
+      std::vector<Picture> small =
+          PicturesOf<FacilityComponent>(world_, [](const Entity&, const ChipComponent& chip) { return IsSmall(chip); });
       for (const Ref<Entity>& ornament : world_.GetMap().EnumerateChipEntitiesByType(ChipType::SeasonObj)) {
-        const auto picture = ornament->Type() == EntityType::Building && !ornament->HasComponent<FacilityComponent>()
-                                 ? PictureOf(*ornament)
-                                 : std::nullopt;
-        if (picture && IsSmall(*picture)) small.push_back(*picture);
+        if (ornament->Type() != EntityType::Building || ornament->HasComponent<FacilityComponent>()) continue;
+        const auto* chip = ornament->GetComponent<ChipComponent>();
+        if (!chip || !IsSmall(*chip)) continue;
+        if (auto picture = PictureOf(*ornament, *chip)) small.push_back(std::move(*picture));
       }
       return small;
     });
@@ -138,6 +154,12 @@ class PicturesUnderWords {
       if (RowMeets(y)) return true;
     }
     return false;
+  }
+  // How many of the rows of their box show a pixel of a picture, as they are lifted.
+  int RowsCovered(float lift) {
+    int rows = 0;
+    for (float y = words_.top - lift; y < words_.bottom - lift; y += kStep) rows += RowMeets(y) ? 1 : 0;
+    return rows;
   }
   // The pictures of which a pixel lies under the letters where they stand.
   std::vector<const Picture*> UnderLetters() const {
@@ -179,12 +201,26 @@ class PicturesUnderWords {
   std::vector<const Picture*> inRow_;
 };
 
+// What a box does where no lift within the reach clears every picture under it.
+enum class WhenHemmedIn {
+  // Words and money rise off the pictures that they lie on, whatever they then lie on: a sign read through words is
+  // what reads as a fault.
+  RiseOffTheirOwn,
+  // A balloon, as wide as a stall or wider, over a stall with a toilet behind it: it stands where the fewest of its rows
+  // lie on a picture, nearest its guest, and waits where even that is more than the line of its outline, for between
+  // the two it would end on the roof of the one behind.
+  CoverLeast,
+};
+
+// The rows along a balloon's edge by which it may lie on a roof and still read, as its outline meeting the roof's.
+constexpr int kRowsOfOutline = 2;
+
 // How far words that lie on the pictures of buildings rise to stand clear of them, tested a pixel at a time up to the
 // reach: none when they lie on none. Where no lift within the reach clears them all (a stall's sign with a ride
-// behind its roof), they rise off the pictures that they lie on, as far as that takes, whatever they then lie
-// on: a sign read through words is what reads as a fault. Where neither is within the reach, the words stay over their
-// guest. Their box is the pixels of their letters.
-float LiftOffPictures(const RectangleF& words, const std::vector<Picture>& pictures) {
+// behind its roof), they do as `hemmedIn` says; where that is not within the reach either, words stay over their
+// guest, and none is the balloon that waits. Their box is the pixels of their letters.
+std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<Picture>& pictures,
+                                     WhenHemmedIn hemmedIn = WhenHemmedIn::RiseOffTheirOwn) {
   constexpr float kReach = FloatingTexts::kMostLiftOffRoofs;
   const RectangleF column{words.left, words.top - kReach, words.right, words.bottom};
   std::vector<const Picture*> about;
@@ -200,8 +236,31 @@ float LiftOffPictures(const RectangleF& words, const std::vector<Picture>& pictu
     return std::nullopt;
   };
   if (const auto clear = firstClear(all)) return *clear;
+  if (hemmedIn == WhenHemmedIn::CoverLeast) {
+    // Each row is tested once, for all the lifts that share it.
+    float least = 0;
+    int fewest = all.RowsCovered(0);
+    for (float lift = 1; lift <= kReach; ++lift) {
+      if (const int rows = all.RowsCovered(lift); rows < fewest) {
+        fewest = rows;
+        least = lift;
+      }
+    }
+    return fewest <= kRowsOfOutline ? std::optional<float>(least) : std::nullopt;
+  }
   PicturesUnderWords own(words, all.UnderLetters());
   return firstClear(own).value_or(0);
+}
+
+// Whether a face or a need over a guest's head lies on a bin, a toilet or a stall, but for a line along its edge: on one
+// of one cell it covers the sign or the door that tells what the building is.
+bool LiesOnSmallBuilding(const RectangleF& thought, const std::vector<Picture>& small) {
+  const RectangleF core = Core(thought);
+  std::vector<const Picture*> under;
+  for (const Picture& picture : small) {
+    if (picture.area.Meets(core)) under.push_back(&picture);
+  }
+  return !under.empty() && PicturesUnderWords(core, std::move(under)).Covers(0);
 }
 
 // A placed box with its leading above and below, and `side` map pixels of room at its left and right, which another box
@@ -379,6 +438,7 @@ void FloatingTexts::BeginDrawing() {
   drawnAreas_.clear();
   moodAreas_.clear();
   needAreas_.clear();
+  flyingAreas_.clear();
   badgeAreas_.clear();
   bands_.clear();
 }
@@ -407,7 +467,12 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   // toilet it would hide the building whole.
   for (const BalloonComponent* balloon : world.GetComponents<BalloonComponent>()) {
     if (auto area = balloon->DrawnArea(g)) {
-      const float roofLift = LiftOffPictures(*area, pictures.Small());
+      const std::optional<float> liftOffRoofs = LiftOffPictures(*area, pictures.Small(), WhenHemmedIn::CoverLeast);
+      if (!liftOffRoofs) {
+        leftOut_.insert(balloon);
+        continue;
+      }
+      const float roofLift = *liftOffRoofs;
       *area = Moved(*area, {0, roofLift});
       roofLifts.push_back(roofLift);
       owners.push_back(balloon);
@@ -423,7 +488,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
       float roofLift = 0;
       const bool isMoney = effect->Type() == EffectType::Money;
       if (effect->Type() == EffectType::Text || isMoney) {
-        roofLift = LiftOffPictures(*area, isMoney ? pictures.Stalls() : pictures.All());
+        roofLift = *LiftOffPictures(*area, isMoney ? pictures.Stalls() : pictures.All());
         *area = Moved(*area, {0, roofLift});
       }
       roofLifts.push_back(roofLift);
@@ -457,7 +522,17 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     const auto* chip = building->GetComponent<ChipComponent>();
     if (const auto badge = chip ? chip->BadgeArea() : std::nullopt) badgeAreas_.push_back(*badge);
   }
-  if (boxes.empty() && thoughts.empty()) {
+  // The points that fly from the guests' moods to the stocks.
+  std::vector<const Component*> flying;
+  std::vector<RectangleF> flyingAreas;
+  for (const EmotionPointComponent* point : world.GetComponents<EmotionPointComponent>()) {
+    const auto* renderer = point->GetComponent<SpriteRendererComponent>();
+    if (const auto area = renderer ? renderer->FlyingPointArea() : std::nullopt) {
+      flying.push_back(renderer);
+      flyingAreas.push_back(*area);
+    }
+  }
+  if (boxes.empty() && thoughts.empty() && flying.empty()) {
     keptLifts_.clear();
     return;
   }
@@ -470,10 +545,29 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     if (shift != Shift{}) shifts_[thoughts[i].owner] = shift;
     thoughtAreas.push_back(Moved(thoughts[i].area, shift));
   }
-  const std::vector<bool> shown = Thin(thoughtAreas, badgeAreas_);
+  // A thought on a small building gives way to it, before it is weighed against the others.
+  std::vector<size_t> weighed;
+  std::vector<RectangleF> weighedAreas;
   for (size_t i = 0; i < thoughts.size(); ++i) {
-    if (!shown[i]) leftOut_.insert(thoughts[i].owner);
+    if (LiesOnSmallBuilding(thoughtAreas[i], pictures.Small())) {
+      leftOut_.insert(thoughts[i].owner);
+      continue;
+    }
+    weighed.push_back(i);
+    weighedAreas.push_back(thoughtAreas[i]);
+  }
+  const std::vector<bool> shown = Thin(weighedAreas, badgeAreas_);
+  for (size_t k = 0; k < weighed.size(); ++k) {
+    const size_t i = weighed[k];
+    if (!shown[k]) leftOut_.insert(thoughts[i].owner);
     else (i < faces ? moodAreas_ : needAreas_).push_back(thoughtAreas[i]);
+  }
+  // Two points that fly side by side, thrown at one board at once, would read as one blot: the one thrown later waits
+  // out of sight until it is clear of the other and of the faces over the guests, as it flies on where it was going.
+  const std::vector<bool> flyingShown = Thin(flyingAreas, moodAreas_);
+  for (size_t i = 0; i < flying.size(); ++i) {
+    if (!flyingShown[i]) leftOut_.insert(flying[i]);
+    else flyingAreas_.push_back(flyingAreas[i]);
   }
   // The words and the money rise above the thoughts and the badges, as above one another.
   std::vector<RectangleF> standing = badgeAreas_;
@@ -540,14 +634,10 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
 }
 
 std::vector<bool> FloatingTexts::Thin(const std::vector<RectangleF>& thoughts, const std::vector<RectangleF>& standing) {
-  // Two pictures that meet along a line no more than this wide still read as two: a face and a need over guests a step
-  // apart often do.
-  constexpr float kMayMeet = 1;
   std::vector<RectangleF> kept = standing;
   std::vector<bool> shown;
   for (const RectangleF& thought : thoughts) {
-    const RectangleF core{thought.left + kMayMeet, thought.top + kMayMeet, thought.right - kMayMeet,
-                          thought.bottom - kMayMeet};
+    const RectangleF core = Core(thought);
     const bool clear = std::ranges::none_of(kept, [&](const RectangleF& other) { return core.Meets(other); });
     if (clear) kept.push_back(thought);
     shown.push_back(clear);

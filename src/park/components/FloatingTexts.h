@@ -19,7 +19,8 @@ class World;
 // would lie on a building's picture, a roof in front of their guest or a fence behind, money that would lie on a
 // stall's sign or roof, and a balloon that would lie on a building of one cell (a bin, a toilet, a stall), which it
 // would hide whole, first rise until they read clear of it, within kMostLiftOffRoofs, or at least clear of the
-// pictures that they lay on. One that
+// pictures that they lay on; a balloon that no lift within it clears of two such buildings stands where the fewest of
+// its rows lie on them, and waits out of the drawing where even that is more than its outline. One that
 // stands partly past the left or right side of the screen comes in within it (a balloon only while its guest is on
 // the screen, for it goes with its guest), and one that meets a bar moves out past
 // the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that
@@ -33,7 +34,8 @@ class World;
 // guests' heads ("zz") never move off their guests, as a thought would no longer read as its guest's: in a crowd, one
 // that would cover a thought kept before it, or a building's badge (the board of points at a ride's exit, the mark of a
 // stall that has sold out), is left out of the drawing, the face shown longest and the faces before the needs kept
-// first. The balloons, words and money rise above the thoughts kept and the badges, as above a box placed before. Only the drawing moves: the park goes on as it was.
+// first; a face or a need that would lie on a bin, a toilet or a stall, on its sign or its door, is left out too. A point that
+// flies from a guest's mood to the stocks and would cover a face or another point is left out while it does. The balloons, words and money rise above the thoughts kept and the badges, as above a box placed before. Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:
   // A box in map pixels, and how many steps it has been shown.
@@ -90,7 +92,8 @@ class FloatingTexts {
   static void BeginDrawing();
   // How far this balloon or pop-up is moved, in the drawing under way.
   static Shift ShiftOf(Graphics& g, const Component& owner);
-  // Whether this face, or this walker's need, is drawn in the drawing under way.
+  // Whether this face, this walker's need, this balloon or this point flying to the stocks is drawn in the drawing
+  // under way.
   static bool IsShown(Graphics& g, const Component& owner);
   // Whether money or words drawn in the last drawing have since stood on the screen for as long as they had left to
   // live, so that a picture of the map kept while the park waits would show them stuck.
@@ -103,6 +106,9 @@ class FloatingTexts {
   // clear of one another and of the badges.
   static const std::vector<RectangleF>& MoodAreas() { return moodAreas_; }
   static const std::vector<RectangleF>& NeedAreas() { return needAreas_; }
+  // Where the points flying from the guests' moods to the stocks are drawn, in map pixels: each clear of the others and
+  // of the faces.
+  static const std::vector<RectangleF>& FlyingAreas() { return flyingAreas_; }
   // The buildings' badges that the drawing under way keeps clear, in map pixels.
   static const std::vector<RectangleF>& BadgeAreas() { return badgeAreas_; }
 
@@ -152,6 +158,7 @@ class FloatingTexts {
   static inline std::vector<RectangleF> drawnAreas_;
   static inline std::vector<RectangleF> moodAreas_;
   static inline std::vector<RectangleF> needAreas_;
+  static inline std::vector<RectangleF> flyingAreas_;
   static inline std::vector<RectangleF> badgeAreas_;
   static inline std::vector<RectangleF> bands_;
 };

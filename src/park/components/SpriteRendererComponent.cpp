@@ -28,7 +28,37 @@ namespace {
 constexpr ImgId kCoveringEffect = R::Effect::IMG_EFF_ZONE_02;
 constexpr float kCoveringDepth = 20;
 
+// The area drawn at that scale, grown or shrunk about the point of it that the anchor names.
+RectangleF ScaledAbout(const RectangleF& area, float scale, int anchor) {
+  const auto pivot = [&](float low, float high, int middle, int far) {
+    return (anchor & middle) ? (low + high) / 2 : (anchor & far) ? high : low;
+  };
+  const float x = pivot(area.left, area.right, Graphics::ANCHOR_CENTER, Graphics::ANCHOR_RIGHT);
+  const float y = pivot(area.top, area.bottom, Graphics::ANCHOR_MIDDLE, Graphics::ANCHOR_BOTTOM);
+  return {x + (area.left - x) * scale, y + (area.top - y) * scale, x + (area.right - x) * scale,
+          y + (area.bottom - y) * scale};
+}
+
 }  // namespace
+
+RectangleF SpriteRendererComponent::SpriteArea(const Entity& entity, const PointF& at) {
+  const auto& sprite = entity.Require<SpriteComponent>();
+  const ResourceManager& pack = *R::PackageAt(sprite.ResId());
+  const auto [left, top] = pack.GetSebAnchorPosition(at.X, at.Y - at.H, sprite.SebId(), sprite.Frame(), sprite.Anchor());
+  const Rect pixels = pack.seb[sprite.SebId()]->GetPixelRect(sprite.Frame());
+  const RectangleF natural{left + static_cast<float>(pixels.X), top + static_cast<float>(pixels.Y),
+                           left + static_cast<float>(pixels.Right()), top + static_cast<float>(pixels.Bottom())};
+  const auto* scale = entity.GetComponent<ScaleComponent>();
+  return scale ? ScaledAbout(natural, scale->Value(), sprite.Anchor()) : natural;
+}
+
+std::optional<RectangleF> SpriteRendererComponent::FlyingPointArea() const {
+  const Entity& entity = GetEntity();
+  if (!HasComponent<EmotionPointComponent>()) return std::nullopt;
+  const auto& sprite = Require<SpriteComponent>();
+  if (sprite.Alpha() <= 0 || !entity.Visible() || !entity.IsInCamera() || !IsShownInView()) return std::nullopt;
+  return SpriteArea(entity, Position());
+}
 
 bool SpriteRendererComponent::IsShownInView() const {
   const bool goesWithPeople =
@@ -44,6 +74,7 @@ void SpriteRendererComponent::Draw(Graphics& g) {
   const auto* vehicle = GetComponent<VehicleComponent>();
   const auto* effect = GetComponent<EffectComponent>();
   if (effect && (!effect->IsSeen() || !FloatingTexts::IsShown(g, *effect))) return;
+  if (HasComponent<EmotionPointComponent>() && !FloatingTexts::IsShown(g, *this)) return;
   PointF at = effect ? effect->DrawnPosition() : Position();
   if (effect) {
     const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *effect);

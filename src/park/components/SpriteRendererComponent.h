@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "framework/data/PointF.h"
+#include "framework/graphics/RectangleF.h"
 #include "park/world/Component.h"
 
 namespace merrow {
@@ -17,6 +21,11 @@ class SpriteRendererComponent : public Component {
   // with them while the park's view leaves people out, as in building.
   bool IsShownInView() const;
   void Draw(Graphics& g);
+  // Where a point flying to the stocks is drawn now, in map pixels: none for anything else, or while it is not drawn.
+  std::optional<RectangleF> FlyingPointArea() const;
+  // The pixels of an entity's sprite drawn from `at`, in map pixels: at its height over the ground, as every sprite is,
+  // and grown or shrunk about the point that its anchor names, as its scale draws it.
+  static RectangleF SpriteArea(const Entity& entity, const PointF& at);
 
   void OnDynamicRender(Graphics& g) override { Draw(g); }
   void Serialize(OutputStream& stream) const override;

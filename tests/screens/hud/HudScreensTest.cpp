@@ -41,6 +41,7 @@
 #include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/components/ScaleComponent.h"
 #include "park/components/SpriteComponent.h"
+#include "park/components/SpriteRendererComponent.h"
 #include "park/components/TaskComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
@@ -54,6 +55,7 @@
 #include "park/tables/AreaData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
+#include "park/tables/EmotionData.h"
 #include "park/tables/MailData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/RankData.h"
@@ -1700,6 +1702,188 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfASmallBuildingAndStaysOverARide) {
     guest->Destroy();
     player_.Frames(1);
   }
+}
+
+// How many rows of an area show a pixel of one of these buildings' pictures.
+int RowsOnPictures(const std::vector<const ChipComponent*>& chips, const RectangleF& area) {
+  int rows = 0;
+  for (float y = area.top; y < area.bottom; ++y) {
+    bool met = false;
+    for (float x = area.left; x < area.right && !met; ++x) {
+      met = std::ranges::any_of(
+          chips, [&](const ChipComponent* chip) { return chip->DepthOfPictureAt(PointF(x, y, 0)).has_value(); });
+    }
+    rows += met ? 1 : 0;
+  }
+  return rows;
+}
+
+// The buildings built on cells about the middle of the view, `apart` cells from the first, on the first cell from the
+// middle up on which all can stand; none where none can.
+std::vector<Entity*> BuildAboutTheMiddle(const std::vector<int>& kinds, const std::vector<Location>& apart) {
+  Map& map = AppData::GetInstance().GetWorld().GetMap();
+  constexpr int kTries = 8;
+  for (int tried = 0; tried < kTries; ++tried) {
+    const Location first = MapChip::ToCellLocation(ViewMiddle() + PointF(0, static_cast<float>(tried) * -48, 0));
+    std::vector<Entity*> built;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      const Location cell(first.Xi + apart[i].Xi, first.Yi + apart[i].Yi);
+      if (Entity* building = map.BuildBuilding(Data::Chip[kinds[i]], cell, 0, 0)) built.push_back(building);
+    }
+    if (built.size() == kinds.size()) return built;
+    for (Entity* building : built) map.DestroyBuilding(*building);
+  }
+  return {};
+}
+
+// A guest standing still in the middle of the view, faded in.
+Ref<Entity> StandingGuest() {
+  const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], ViewMiddle());
+  guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+  TasksOf(*guest).AddWait(INT32_MAX);
+  return guest;
+}
+
+// A tired guest's "zz" or a face that would lie on a toilet's door sign, or on a stall's, gives way to the building and
+// is left out; the same a step aside on the grass is drawn.
+TEST_F(HudScreensTest, ANeedOrAFaceOverASmallBuildingsSignGivesWayToIt) {
+  constexpr int kTired = 5, kLife = 600;
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  for (const int kind : {Rows::Chip::kToilet, Rows::Chip::kDrinksStall}) {
+    const std::string what = "chip " + std::to_string(kind);
+    const std::vector<Entity*> built = BuildAboutTheMiddle({kind}, {Location(0, 0)});
+    ASSERT_EQ(built.size(), 1u) << what;
+    Entity* building = built.front();
+    const ScopeGuard takeDown([&] { world.GetMap().DestroyBuilding(*building); });
+    player_.Frames(1);
+    const auto& chip = building->Require<ChipComponent>();
+    const std::optional<RectangleF> shown = chip.ShownPictureArea();
+    ASSERT_TRUE(shown) << what;
+    const Ref<Entity> tired = StandingGuest();
+    tired->Require<CustomerComponent>().FlagOn(CustomerFlags::IsTired);
+    player_.Frames(1);
+    const auto needArea = [&] { return tired->Require<MultilayerSpriteRendererComponent>().NeedIconArea(); };
+    // Its need on the middle of the front of the building, its sign and door, and then well to its left.
+    const auto standAt = [&](float x, float y) {
+      const std::optional<RectangleF> need = needArea();
+      ASSERT_TRUE(need) << what;
+      tired->SetPosition(tired->Position() +
+                         PointF(x - (need->left + need->right) / 2, y - (need->top + need->bottom) / 2, 0));
+      player_.Frames(1);
+    };
+    const float front = shown->top + shown->Height() * 2 / 3;
+    standAt((shown->left + shown->right) / 2, front);
+    ASSERT_TRUE(needArea() && RowsOnPictures({&chip}, *needArea()) > 0) << what << ": the need is not on the building";
+    EXPECT_TRUE(FloatingTexts::NeedAreas().empty()) << what << ": the need is drawn over the building";
+    standAt(shown->left - 2 * shown->Width(), front);
+    ASSERT_TRUE(needArea() && RowsOnPictures({&chip}, *needArea()) == 0) << what;
+    EXPECT_EQ(FloatingTexts::NeedAreas().size(), 1u) << what << ": the need on the grass is left out";
+    tired->Destroy();
+
+    const SheetEffect tiredFace{
+        .sheet = R::Icon::SEB_ICO16X16_EMOTION, .imgId = R::Icon::IMG_ICO16X16_EMOTION, .frame = kTired, .life = kLife};
+    const Ref<Entity> face = tiredFace.CreateAt(ViewMiddle());
+    player_.Frames(1);
+    const auto faceArea = [&] { return face->Require<EffectComponent>().MoodArea(); };
+    const auto faceAt = [&](float x, float y) {
+      const std::optional<RectangleF> area = faceArea();
+      ASSERT_TRUE(area) << what;
+      face->SetPosition(face->Position() +
+                        PointF(x - (area->left + area->right) / 2, y - (area->top + area->bottom) / 2, 0));
+      player_.Frames(1);
+    };
+    faceAt((shown->left + shown->right) / 2, front);
+    ASSERT_TRUE(faceArea() && RowsOnPictures({&chip}, *faceArea()) > 0) << what << ": the face is not on the building";
+    EXPECT_TRUE(FloatingTexts::MoodAreas().empty()) << what << ": the face is drawn over the building";
+    faceAt(shown->left - 2 * shown->Width(), front);
+    EXPECT_EQ(FloatingTexts::MoodAreas().size(), 1u) << what << ": the face on the grass is left out";
+    face->Destroy();
+    player_.Frames(1);
+  }
+}
+
+// A balloon over a stall with a toilet behind it, where no lift within a stall's height clears both, does not end on
+// the toilet's roof: it stands where no more than its outline lies on the two, or waits out of the drawing.
+TEST_F(HudScreensTest, ABalloonBetweenAStallAndAToiletBehindItCoversNeither) {
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  constexpr int kOutline = 2;
+  int hemmedIn = 0;
+  for (const Location& behind : {Location(-1, -1), Location(-2, -1), Location(-1, -2), Location(-2, -2),
+                                 Location(0, -2), Location(-2, 0)}) {
+    const std::string what = "toilet " + std::to_string(behind.Xi) + ", " + std::to_string(behind.Yi) + " cells away";
+    const std::vector<Entity*> built =
+        BuildAboutTheMiddle({Rows::Chip::kDrinksStall, Rows::Chip::kToilet}, {Location(0, 0), behind});
+    const ScopeGuard takeDown([&] {
+      for (Entity* building : built) world.GetMap().DestroyBuilding(*building);
+    });
+    ASSERT_EQ(built.size(), 2u) << what;
+    Entity* stall = built[0];
+    Entity* toilet = built[1];
+    player_.Frames(1);
+    const std::vector<const ChipComponent*> chips{&stall->Require<ChipComponent>(), &toilet->Require<ChipComponent>()};
+    const std::optional<RectangleF> shown = chips.front()->ShownPictureArea();
+    ASSERT_TRUE(shown) << what;
+    const Ref<Entity> talker = StandingGuest();
+    talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
+    player_.Frames(1);
+    const auto balloonArea = [&] { return talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent()); };
+    // The balloon, where it stands, on the middle of the stall's roof, from its left to its right.
+    for (const float across : {0.0f, -0.25f, 0.25f}) {
+      const std::optional<RectangleF> standing = balloonArea();
+      ASSERT_TRUE(standing) << what;
+      talker->SetPosition(talker->Position() +
+                          PointF((shown->left + shown->right) / 2 + shown->Width() * across -
+                                     (standing->left + standing->right) / 2,
+                                 shown->top + shown->Height() / 3 - (standing->top + standing->bottom) / 2, 0));
+      player_.Frames(1);
+      const std::optional<RectangleF> at = balloonArea();
+      ASSERT_TRUE(at) << what;
+      bool clears = false;
+      for (float lift = 0; lift <= FloatingTexts::kMostLiftOffRoofs && !clears; ++lift) {
+        clears = RowsOnPictures(chips, {at->left, at->top - lift, at->right, at->bottom - lift}) == 0;
+      }
+      if (clears) continue;
+      ++hemmedIn;
+      for (const RectangleF& drawn : FloatingTexts::DrawnAreas()) {
+        EXPECT_LE(RowsOnPictures(chips, drawn), kOutline)
+            << what << ", " << across << " across: the balloon is drawn on the buildings, from " << at->top << " to "
+            << drawn.top;
+      }
+    }
+    talker->Destroy();
+    player_.Frames(1);
+  }
+  EXPECT_GT(hemmedIn, 0) << "no balloon was hemmed in between the two";
+}
+
+// Two points of one mood thrown at one board at once, from one spot, fly as one: the one thrown later is left out of
+// the drawing while it would cover the other, and the other is drawn.
+TEST_F(HudScreensTest, TwoPointsFlyingSideBySideAreNotDrawnOverEachOther) {
+  constexpr int kFlying = 10;
+  player_.Frames(5);
+  const PointF from = ViewMiddle(), to = ViewMiddle() + PointF(-40, 20, 0);
+  const EmotionData& fun = Data::Emotion[Define::EMOTION_FUN];
+  const Ref<Entity> first = EntityFactory::CreateEmotionPoint(fun, 1, from, to, 0, nullptr);
+  const Ref<Entity> second = EntityFactory::CreateEmotionPoint(fun, 1, from + PointF(3, 0, 0), to, 0, nullptr);
+  const ScopeGuard takeDown([&] {
+    first->Destroy();
+    second->Destroy();
+  });
+  int bothInSight = 0;
+  for (int frame = 0; frame < kFlying; ++frame) {
+    player_.Frames(1);
+    const auto& one = first->Require<SpriteRendererComponent>();
+    const auto& other = second->Require<SpriteRendererComponent>();
+    const std::optional<RectangleF> oneArea = one.FlyingPointArea(), otherArea = other.FlyingPointArea();
+    if (!oneArea || !otherArea || oneArea->Width() < 4 || otherArea->Width() < 4) continue;
+    ++bothInSight;
+    Graphics& g = *Graphics::GetCurrent();
+    EXPECT_TRUE(FloatingTexts::IsShown(g, one)) << "frame " << frame << ": the first point is left out";
+    EXPECT_FALSE(FloatingTexts::IsShown(g, other)) << "frame " << frame << ": the two points are drawn over each other";
+  }
+  EXPECT_GT(bothInSight, 0);
 }
 
 // The ticker scrolls its text through a window of its own in the strip, between the plates of the window's two soft
