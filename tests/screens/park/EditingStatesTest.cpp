@@ -2398,8 +2398,9 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
 }
 
 // A ride picked to be placed in a narrow window, as a portrait one is, shows its ground whole from side to side: the
-// view, its cursor staying in the middle, zooms out until the ride's squares stand between the side buttons and the
-// view's other edge, and zooms back in once placing ends. A piece that already shows whole keeps the zoom.
+// view, its cursor staying in the middle, zooms out just until the ride's squares stand within the view's sides, which
+// the menu down the right side leaves free while placing, and zooms back in once placing ends. A piece that already
+// shows whole keeps the zoom.
 TEST_F(EditingStatesTest, ARidePickedToBePlacedShowsItsGroundWholeInANarrowWindow) {
   Camera& camera = Park().GetWorld().GetCamera();
   const int normal = camera.Scale();
@@ -2416,12 +2417,21 @@ TEST_F(EditingStatesTest, ARidePickedToBePlacedShowsItsGroundWholeInANarrowWindo
       EXPECT_NEAR(cursor.X, view.Width / 2, 1) << what << ": the cursor left the middle";
       EXPECT_NEAR(cursor.Y, view.Height / 2, 1) << what << ": the cursor left the middle";
       const std::array<PointF, 4> diamond = DiamondOnScreen(PlacedCells(chip));
-      const Rect open = ParkHost::Current().OpenMapArea();
-      EXPECT_TRUE(diamond[3].X >= open.Left() && diamond[1].X <= open.Right())
-          << what << ": the ground from " << diamond[3].X << " to " << diamond[1].X
-          << " runs past the sides of the open part of the view, " << open.Left() << " to " << open.Right();
+      const auto width = static_cast<float>(view.Width);
+      EXPECT_TRUE(diamond[3].X >= 0 && diamond[1].X <= width)
+          << what << ": the ground from " << diamond[3].X << " to " << diamond[1].X << " runs past the view's sides";
+      // A ride's ground rises from the cursor in the middle of the view, in a landscape one up under the bar along the
+      // top.
+      if (size.width == 720) ExpectCellsInSight(PlacedCells(chip), what);
       if (chip == Rows::Chip::kDrinksStall || size.width == 1280) {
         EXPECT_EQ(camera.Scale(), normal) << what << ": zoomed out for a piece that shows whole";
+      } else {
+        // The Teacups' ground, as they come, reaches further from the cursor than the arrows before their gates, so
+        // zoomed out no further than it must be, it comes within half a cell of a side.
+        const float halfCell = MapChip::Step.X * static_cast<float>(camera.Scale()) / 100;
+        EXPECT_LE(std::min(diamond[3].X, width - diamond[1].X), halfCell)
+            << what << ": zoomed out to " << camera.Scale() << "%, further than the ground from " << diamond[3].X
+            << " to " << diamond[1].X << " needs in a view " << view.Width << " wide";
       }
       Press("escape");
       ASSERT_EQ(Park().CurrentState(), GameForm::STATE_MAIN) << what;
