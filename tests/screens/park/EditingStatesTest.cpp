@@ -2808,7 +2808,9 @@ TEST_F(EditingStatesTest, WhatADragCarriesOnTheMapStaysInSight) {
 
 // A ride's or a stall's footprint carried a little at a time towards the clock, the top bar, the point column and the
 // far corner goes with the hand wherever it can: at no step does it move against the hand's motion or leap further than
-// the hand, its cells as drawn stay whole in sight, and it is let go where it was held.
+// the hand, its cells as drawn stay whole in sight, and it is let go where it was held. So it does in a window made
+// narrower or taller while the piece was placed, where the bars stand elsewhere than when it was picked, and in a
+// portrait window that it was picked in, zoomed out to show the ride's ground whole.
 TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
   constexpr float kStep = 12;  // Window pixels the hand moves in a frame.
   // View units: short of the strip along the view's edge where the view steps on under a held touch, so that the view
@@ -2818,16 +2820,26 @@ TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
       {"the clock", {0, 0}}, {"the top bar", {0.5f, 0}}, {"the point column", {0, 0.5f}}, {"the far corner", {1, 1}}};
   const std::pair<const char*, int> pieces[] = {{"the Teacups", Rows::Chip::kTeacups},
                                                  {"a hot dog stall", Rows::Chip::kHotDogStall}};
+  struct Sizing {
+    PixelSize size;
+    bool picksThePiece;  // Or carries on with the piece that a window before picked.
+  };
+  const Sizing windows[] = {
+      {{1280, 800}, true}, {{500, 800}, false}, {{720, 1280}, false}, {{720, 1280}, true}};
   for (const auto& [piece, chipId] : pieces) {
-    Park().ChangeToBuildState(chipId);
-    player.Frames(kPointing);
-    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    for (const auto& [size, picksThePiece] : windows) {
       player.Resize(size);
+      if (picksThePiece) {
+        if (Park().CurrentState() != GameForm::STATE_MAIN) Press("escape");
+        Park().ChangeToBuildState(chipId);
+        player.Frames(kPointing);
+      }
       const float viewPerPixel =
           static_cast<float>(GameView::GetInstance().GetGameWidth()) / static_cast<float>(size.width);
       for (const auto& [name, corner] : towards) {
         const std::string where = std::string(piece) + ", " + std::to_string(size.width) + "x" +
-                                  std::to_string(size.height) + ", towards " + name;
+                                  std::to_string(size.height) +
+                                  (picksThePiece ? ", picked there" : ", picked in another window") + ", towards " + name;
         PointAtTheMiddleOf([chipId] { return PlacedCells(chipId); });
         const Rect grabbed = PlacedCells(chipId);
         // A ride wider than a narrow view cannot be whole in it; it still goes with the hand.
@@ -2877,6 +2889,8 @@ TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
           handAt = handNext, footprintAt = footprintNext;
         }
         EXPECT_TRUE(!fits || furthest > 0) << where << ": the footprint was not carried";
+        // The map takes the hand's last move in the frame after it, and the hand rests there before it lets go.
+        player.Frames(1);
         const Rect held = PlacedCells(chipId);
         LetGo();
         EXPECT_EQ(PlacedCells(chipId), held) << where << ": let go somewhere other than where it was held";
