@@ -247,11 +247,12 @@ PointF Camera::HalfViewAt(int scale) {
   return PointF(ToViewUnits(view.Width, scale) / 2, ToViewUnits(view.Height, scale) / 2);
 }
 
-int Camera::ScaleToShow(const Size& extent) const {
+int Camera::ScaleToShow(const Size& extent) const { return ScaleToShow(extent, ParkHost::Current().OpenMapArea()); }
+
+int Camera::ScaleToShow(const Size& extent, const Rect& open) const {
   // Room, in logical pixels, between the piece and the bars or the buttons.
   constexpr int kRoom = 8;
   const Size view = ParkHost::Current().ParkViewSize();
-  const Rect open = ParkHost::Current().OpenMapArea();
   // The piece stands about the view's centre, so the nearer edge of the open area on each axis bounds it.
   const int halfWidth = std::min(view.Width / 2 - open.X, open.Right() - view.Width / 2) - kRoom;
   const int halfHeight = std::min(view.Height / 2 - open.Y, open.Bottom() - view.Height / 2) - kRoom;

@@ -72,6 +72,8 @@ class Camera : public Object {
   // The scale at which a piece of the map of `extent` view units, centred in the view, shows whole clear of the bars
   // and the buttons: the present one when it already does, else the largest smaller one, never below the minimum.
   int ScaleToShow(const Size& extent) const;
+  // The same within `open`, the part of the view that the bars and buttons of the moment leave open.
+  int ScaleToShow(const Size& extent, const Rect& open) const;
   bool IsMoving() const { return destination_ != PointF::Null; }
   // For a move under way that a talk over the park will explain: the move ends with `subject`, the piece of the map
   // that it shows, in view units, standing in the part of the view that the talk leaves clear, above the talk where it

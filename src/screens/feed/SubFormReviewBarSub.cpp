@@ -55,7 +55,7 @@ bool SubFormReviewBarSub::Update() {
 }
 
 void SubFormReviewBarSub::Draw(Graphics& g) {
-  if (!IsInService()) return;
+  if (!IsInService()) return DrawNothing();
   SubFormReviewBar::Draw(g);
 
   constexpr int kGlyphInset = 8, kGlyphScale = 80;

@@ -86,7 +86,7 @@ void SubFormHeadLineSub::UpdateVipGauge() {
 }
 
 void SubFormHeadLineSub::Draw(Graphics& g) {
-  if (!IsRunning()) return;
+  if (!IsRunning()) return DrawNothing();
   SubFormHeadLine::Draw(g);
   if (!ParkHost::Current().IsChoosingInformation()) return;
   const int aboveBottom = IsOnTimeLineFrame(OFF) ? 6 : 27;

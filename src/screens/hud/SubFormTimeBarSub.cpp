@@ -21,7 +21,7 @@ void DrawHand(Graphics& g, int degrees, int length) {
 }  // namespace
 
 void SubFormTimeBarSub::Draw(Graphics& g) {
-  if (ParkHost::Current().IsChoosingInformation()) return;
+  if (ParkHost::Current().IsChoosingInformation()) return DrawNothing();
   SubFormTimeBar::Draw(g);
   const int minute = apdat_.GetMinute();
   DrawHand(g, minute * kDegreesPerMinute, kMinuteHand);

@@ -10,6 +10,7 @@
 #include "park/rules/Building.h"
 #include "park/rules/CellShapes.h"
 #include "park/state/AppData.h"
+#include "park/state/ParkHost.h"
 #include "park/systems/CourseSystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/ChipData.h"
@@ -72,11 +73,18 @@ void BuildState::ZoomOutToShowThePiece() {
   // The camera measures a piece at the normal zoom.
   constexpr int kNormalScale = 100;
   const int scale = camera.Scale();
-  const int fitting = camera.ScaleToShow(Size(2 * halfWidth * kNormalScale / scale, 0));
+  const int fitting = camera.ScaleToShow(Size(2 * halfWidth * kNormalScale / scale, 0), OpenWhilePlacing());
   if (fitting >= scale) return;
   camera.SetScale(fitting);
   camera.SetCursorToCenterOfScreen();
   zoomedOut_ = ZoomedOut{scale, camera.Scale()};
+}
+
+Rect BuildState::OpenWhilePlacing() const {
+  const ParkHost& host = ParkHost::Current();
+  const Rect open = host.OpenMapArea();
+  const int right = host.ParkViewSize().Width, bottom = std::min(open.Bottom(), bottomBar_->FiguresTop());
+  return Rect(open.X, open.Y, std::max(0, right - open.X), std::max(0, bottom - open.Y));
 }
 
 void BuildState::Finish() {

@@ -84,9 +84,12 @@ class BuildState : public GameState {
   };
   List<GateArrow> EntranceArrows() const;
   // Zooms the view out as far as it must, and may, for the squares of the piece at the cursor and the arrows before its
-  // gates to show whole in the part of the view that the bars and the buttons down its sides leave open. The zoom comes
-  // back as the state ends.
+  // gates to show whole in the part of the view that placing leaves open. The zoom comes back as the state ends.
   void ZoomOutToShowThePiece();
+  // What of the view the bars leave open to the map while a piece is placed: those along the top, the point column
+  // down the left side and the bar at the foot that names the piece. The main state's menu down the right side is away
+  // meanwhile.
+  Rect OpenWhilePlacing() const;
   // The rectangle about a cell's diamond on the screen.
   Rect CellOnScreen(const Location& cell) const;
   void DrawButtons(Graphics& g, const ButtonsPlace& place) const;

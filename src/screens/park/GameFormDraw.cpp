@@ -20,6 +20,7 @@
 #include "park/world/Map.h"
 #include "park/world/World.h"
 #include "screens/feed/SubFormReviewBarSub.h"
+#include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormHeadLineSub.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormStatusBarSub.h"
@@ -136,7 +137,8 @@ void GameForm::AddCameraTouch(Graphics& g) {
 
 // What the bars, the corner keys, the side menu, the map's row of buttons with its focus frame and the notices at the
 // top left cover, for the balloons, the money and the works' boards over the map to keep out of: the bars as they were
-// last drawn, and the side menu, the row and the notices where this frame draws them.
+// last drawn, the one at the foot that names what is being placed or chosen with the two figures over it included, and
+// the side menu, the row and the notices where this frame draws them.
 List<Rect> GameForm::HudCovers(Graphics& g) {
   List<Rect> bands;
   if (const auto bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>(); bar && bar->visible_)
@@ -144,6 +146,7 @@ List<Rect> GameForm::HudCovers(Graphics& g) {
   AddDrawnElements<SubFormTimeBarSub>(bands);
   AddDrawnElements<SubFormReviewBarSub>(bands);
   AddDrawnElements<SubFormHeadLineSub>(bands);
+  AddDrawnElements<SubFormBottomBarSub>(bands);
   AddCornerKeys(view_, canvas_, bands);
   // The side menu's buttons and badges, each badge that stands out past its button included, whenever this frame draws
   // them: the map's picture is drawn before them, also in the frame in which the menu comes back from under a screen.

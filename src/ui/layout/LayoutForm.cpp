@@ -134,6 +134,10 @@ void LayoutForm::UpdateSoftLabels() {
   }
 }
 
+void LayoutForm::DrawNothing() {
+  for (ElementNode* node : nodes_) node->bounds.reset();
+}
+
 void LayoutForm::Draw(Graphics& g) {
   listDisableTouchKeyIds_.Clear();
   listDisableTouchCustomKeyIds_.Clear();

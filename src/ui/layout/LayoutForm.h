@@ -20,6 +20,10 @@ class LayoutForm : public SubFormEx {
   bool Init() override;
   bool Update() override;
   void Draw(Graphics& g) override;
+  // In place of a draw, for a screen that stays unseen meanwhile: none of its elements stands anywhere until it draws
+  // again, so that what keeps clear of them does not keep clear of where they stood, perhaps in a window of another
+  // size.
+  void DrawNothing();
 
   bool OnTouchEvent(TouchEvent& e) override;
   bool OnClick(Key::ID key) override;

@@ -2398,8 +2398,9 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
 }
 
 // A ride picked to be placed in a narrow window, as a portrait one is, shows its ground whole from side to side: the
-// view, its cursor staying in the middle, zooms out until the ride's squares stand between the side buttons and the
-// view's other edge, and zooms back in once placing ends. A piece that already shows whole keeps the zoom.
+// view, its cursor staying in the middle, zooms out just until the ride's squares stand within the view's sides, which
+// the menu down the right side leaves free while placing, and zooms back in once placing ends. A piece that already
+// shows whole keeps the zoom.
 TEST_F(EditingStatesTest, ARidePickedToBePlacedShowsItsGroundWholeInANarrowWindow) {
   Camera& camera = Park().GetWorld().GetCamera();
   const int normal = camera.Scale();
@@ -2416,12 +2417,21 @@ TEST_F(EditingStatesTest, ARidePickedToBePlacedShowsItsGroundWholeInANarrowWindo
       EXPECT_NEAR(cursor.X, view.Width / 2, 1) << what << ": the cursor left the middle";
       EXPECT_NEAR(cursor.Y, view.Height / 2, 1) << what << ": the cursor left the middle";
       const std::array<PointF, 4> diamond = DiamondOnScreen(PlacedCells(chip));
-      const Rect open = ParkHost::Current().OpenMapArea();
-      EXPECT_TRUE(diamond[3].X >= open.Left() && diamond[1].X <= open.Right())
-          << what << ": the ground from " << diamond[3].X << " to " << diamond[1].X
-          << " runs past the sides of the open part of the view, " << open.Left() << " to " << open.Right();
+      const auto width = static_cast<float>(view.Width);
+      EXPECT_TRUE(diamond[3].X >= 0 && diamond[1].X <= width)
+          << what << ": the ground from " << diamond[3].X << " to " << diamond[1].X << " runs past the view's sides";
+      // A ride's ground rises from the cursor in the middle of the view, in a landscape one up under the bar along the
+      // top.
+      if (size.width == 720) ExpectCellsInSight(PlacedCells(chip), what);
       if (chip == Rows::Chip::kDrinksStall || size.width == 1280) {
         EXPECT_EQ(camera.Scale(), normal) << what << ": zoomed out for a piece that shows whole";
+      } else {
+        // The Teacups' ground, as they come, reaches further from the cursor than the arrows before their gates, so
+        // zoomed out no further than it must be, it comes within half a cell of a side.
+        const float halfCell = MapChip::Step.X * static_cast<float>(camera.Scale()) / 100;
+        EXPECT_LE(std::min(diamond[3].X, width - diamond[1].X), halfCell)
+            << what << ": zoomed out to " << camera.Scale() << "%, further than the ground from " << diamond[3].X
+            << " to " << diamond[1].X << " needs in a view " << view.Width << " wide";
       }
       Press("escape");
       ASSERT_EQ(Park().CurrentState(), GameForm::STATE_MAIN) << what;
@@ -2798,7 +2808,9 @@ TEST_F(EditingStatesTest, WhatADragCarriesOnTheMapStaysInSight) {
 
 // A ride's or a stall's footprint carried a little at a time towards the clock, the top bar, the point column and the
 // far corner goes with the hand wherever it can: at no step does it move against the hand's motion or leap further than
-// the hand, its cells as drawn stay whole in sight, and it is let go where it was held.
+// the hand, its cells as drawn stay whole in sight, and it is let go where it was held. So it does in a window made
+// narrower or taller while the piece was placed, where the bars stand elsewhere than when it was picked, and in a
+// portrait window that it was picked in, zoomed out to show the ride's ground whole.
 TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
   constexpr float kStep = 12;  // Window pixels the hand moves in a frame.
   // View units: short of the strip along the view's edge where the view steps on under a held touch, so that the view
@@ -2808,16 +2820,26 @@ TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
       {"the clock", {0, 0}}, {"the top bar", {0.5f, 0}}, {"the point column", {0, 0.5f}}, {"the far corner", {1, 1}}};
   const std::pair<const char*, int> pieces[] = {{"the Teacups", Rows::Chip::kTeacups},
                                                  {"a hot dog stall", Rows::Chip::kHotDogStall}};
+  struct Sizing {
+    PixelSize size;
+    bool picksThePiece;  // Or carries on with the piece that a window before picked.
+  };
+  const Sizing windows[] = {
+      {{1280, 800}, true}, {{500, 800}, false}, {{720, 1280}, false}, {{720, 1280}, true}};
   for (const auto& [piece, chipId] : pieces) {
-    Park().ChangeToBuildState(chipId);
-    player.Frames(kPointing);
-    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
+    for (const auto& [size, picksThePiece] : windows) {
       player.Resize(size);
+      if (picksThePiece) {
+        if (Park().CurrentState() != GameForm::STATE_MAIN) Press("escape");
+        Park().ChangeToBuildState(chipId);
+        player.Frames(kPointing);
+      }
       const float viewPerPixel =
           static_cast<float>(GameView::GetInstance().GetGameWidth()) / static_cast<float>(size.width);
       for (const auto& [name, corner] : towards) {
         const std::string where = std::string(piece) + ", " + std::to_string(size.width) + "x" +
-                                  std::to_string(size.height) + ", towards " + name;
+                                  std::to_string(size.height) +
+                                  (picksThePiece ? ", picked there" : ", picked in another window") + ", towards " + name;
         PointAtTheMiddleOf([chipId] { return PlacedCells(chipId); });
         const Rect grabbed = PlacedCells(chipId);
         // A ride wider than a narrow view cannot be whole in it; it still goes with the hand.
@@ -2867,6 +2889,8 @@ TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
           handAt = handNext, footprintAt = footprintNext;
         }
         EXPECT_TRUE(!fits || furthest > 0) << where << ": the footprint was not carried";
+        // The map takes the hand's last move in the frame after it, and the hand rests there before it lets go.
+        player.Frames(1);
         const Rect held = PlacedCells(chipId);
         LetGo();
         EXPECT_EQ(PlacedCells(chipId), held) << where << ": let go somewhere other than where it was held";
