@@ -1,3 +1,4 @@
+#include "framework/text/Language.h"
 #include "park/components/AttractionComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/GoodsSlotComponent.h"
@@ -5,6 +6,7 @@
 #include "park/components/TreasureComponent.h"
 #include "park/components/WallComponent.h"
 #include "park/components/ZoneComponent.h"
+#include "park/rules/BuildPlan.h"
 #include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/CellLabelingSystem.h"
@@ -13,6 +15,7 @@
 #include "park/tables/AreaData.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/FacilityData.h"
+#include "park/tables/TalkData.h"
 #include "park/tables/VehicleData.h"
 #include "park/world/EntityFactory.h"
 #include "park/world/HeatMapManager.h"
@@ -328,6 +331,55 @@ TEST_F(SiteTest, TheForemansLookAtTheScrubStaysInTheParkWithTheScrubBesideIt) {
     for (int dy = -kCellsToTheScrub; dy <= kCellsToTheScrub; ++dy) scrubNear |= isScrub(*look + Location(dx, dy));
   }
   EXPECT_TRUE(scrubNear) << "no scrub beside the look's aim";
+}
+
+// The guide shows the first ride a lawn of its own, below the old path, and tells how to put it down there. Put down
+// at the marker and turned with the Entrance button as often as the guide says, it takes none of the path, and its way
+// in and its way out both open onto the path, straight or across the ride's own walk, as the lessons after it take for
+// granted.
+TEST_F(SiteTest, TheFirstRidePutDownAsTheGuideSaysOpensOntoThePath) {
+  constexpr int kRideLawnCameraPoint = 98;  // The ninth camera point of the site.
+  Map& map = GetMap();
+  const std::optional<Location> marker = CameraPoint(map, kRideLawnCameraPoint);
+  ASSERT_TRUE(marker);
+
+  // How often the guide's words ask for the Entrance button, by its name as the button shows it.
+  const bool japanese = Language::Japanese();
+  const String button = japanese ? String(u"入口") : String(u"Entrance");
+  const List<String> often = japanese ? List<String>{u"1回", u"2回"} : List<String>{u"once", u"twice"};
+  int presses = 0;
+  for (const TalkData& talk : Data::Talk) {
+    for (const String& page : talk.text) {
+      if (!page.Contains(button)) continue;
+      for (int count = 1; count <= often.Count(); ++count) {
+        if (page.Contains(often[count - 1])) presses = count;
+      }
+    }
+  }
+
+  ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
+  const int pathCells = map.CountChipEntitiesByType(ChipType::Passage);
+  const auto plan = New<BuildPlan>(GetWorld(), teacups, true);
+  for (int press = 0; press < presses; ++press) plan->Rotate();
+  plan->SetCursor(*marker);
+  plan->UpdateSelections();
+  ASSERT_TRUE(plan->CanBuild()) << "the ride, turned " << presses << " times, does not fit at the marker";
+  plan->ExecuteBuild(plan->EnumerateBuildLocations());
+  FinishWorks();
+  EXPECT_EQ(map.CountChipEntitiesByType(ChipType::Passage), pathCells) << "the ride took path";
+
+  const AttractionComponent& ride = Require(GetWorld().GetSystem<AttractionSystem>().TryFindByChipDataId(teacups.id));
+  const Location ahead = Direction::Offset::Of(ride.GetDirection());
+  const auto typeAt = [&](const Location& cell) {
+    const Entity* chip = map.Contains(cell) ? map.GetMapChip(cell) : nullptr;
+    return chip ? ChipRowOf(*chip).type : ChipType::NONE;
+  };
+  const auto opensOntoThePath = [&](const Location& front) {
+    return typeAt(front) == ChipType::Passage ||
+           (typeAt(front) == ChipType::EntranceFloor && typeAt(front + ahead) == ChipType::Passage);
+  };
+  EXPECT_TRUE(opensOntoThePath(ride.GetFrontOfEntranceLoc())) << "the way in faces grass, turned " << presses;
+  EXPECT_TRUE(opensOntoThePath(ride.GetFrontOfExitLoc())) << "the way out faces grass, turned " << presses;
 }
 
 }  // namespace
