@@ -57,12 +57,14 @@ def _worn(seal, paper):
 
 def _wish_stamp(words):
     """The seal, pressed askew, with its star pinned on the left end and two sparkles at its corners. The stamp lands
-    on the wish's words, so nothing of it rises more than a sparkle's tip above the seal."""
+    on the wish's words, so nothing of it rises more than a sparkle's tip above the seal; and it is no taller than
+    the reward's box, whose right end, under the seal's lower right corner, is where the wisher's balloon stands, so
+    that the balloon never hides the ring's corner."""
     paper = "cream.light"
-    width, height = 100, 44
+    width, height = 100, 34
     star = motifs.STAR.icon(22)
     star_in_seal = star.shape[1] - 12
-    lettering = fitted(words, 84, 22, "Black")
+    lettering = fitted(words, 84, 18, "Black")
     words_left = star_in_seal + (width - 4 - star_in_seal - lettering.shape[1]) // 2
     words_top = (height - lettering.shape[0]) // 2
     words_mask = np.zeros((height, width), bool)

@@ -7,7 +7,6 @@ from .parts import (
     BODY,
     PAPER,
     bar_window,
-    bubble,
     button,
     centred,
     clear_of_count,
@@ -106,9 +105,25 @@ def panels(pack):
 # The talk window is the speech bubble alone. Its name plate, which the talk lays at (67, 121) under the speaker's name,
 # is a picture of its own, so that the bubble grows open empty and the plate comes with the name, the speaker and the
 # words; a blank plate under an empty bubble read as a talk that had lost them.
+# The speaker, whose picture the talk draws from (22, 117) to (46, 146) of the window, stands in a pocket of the bubble
+# that hangs below its left end, down to the speaker's foot (148): over a park that is not blurred behind the talk, a
+# speaker standing on the map itself read as one of the guests there, or as pasted over one.
+TALK_BUBBLE_AT = 6, 22
+TALK_BUBBLE_WIDTH, TALK_BUBBLE_HEIGHT = 228, 95
+TALK_POCKET = 16, 52  # Its left and right in the window, six and four pixels from the speaker.
+TALK_SPEAKER_FOOT = 148
+
+
 def _talk():
-    speech = bubble(228, 102, "path.outline", "cream.shade", PAPER, tail_at=42, tail=7, radius=9)
-    return compose((240, 160), (speech, 6, 22))
+    left, top = TALK_BUBBLE_AT
+    pocket_left, pocket_right = (x - left for x in TALK_POCKET)
+    height = TALK_SPEAKER_FOOT - top
+    radius = 9
+    shape = box(0, 0, TALK_BUBBLE_WIDTH, TALK_BUBBLE_HEIGHT, radius) | box(
+        pocket_left, TALK_BUBBLE_HEIGHT - 2 * radius, pocket_right, height, radius
+    )
+    speech = ringed(shape.mask(TALK_BUBBLE_WIDTH, height), "path.outline", "cream.shade", PAPER)
+    return compose((240, 160), (speech, left, top))
 
 
 def _letter():

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "R/Chara.h"
 #include "R/FormEditor.h"
+#include "R/Moji.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "park/components/AttractionComponent.h"
 #include "park/state/AppData.h"
@@ -315,6 +319,13 @@ std::optional<float> ShownTop(const DrawnBox& drawn) {
   return std::nullopt;
 }
 
+// The box that holds a box so far and another, as the pieces of a balloon are told one at a time.
+void Enlarge(std::optional<RectangleF>& whole, const RectangleF& piece) {
+  whole = whole ? RectangleF{std::min(whole->left, piece.left), std::min(whole->top, piece.top),
+                             std::max(whole->right, piece.right), std::max(whole->bottom, piece.bottom)}
+                : piece;
+}
+
 // A fulfilled wish's "Just lovely!" balloon stands over its guest's head with room to spare: its outline and its tail
 // end above the guest's topmost pixel, in both languages and both shapes of window.
 TEST(WishBalloonTest, TheFulfilledWishsBalloonStandsClearOfTheGuestsHead) {
@@ -328,10 +339,7 @@ TEST(WishBalloonTest, TheFulfilledWishsBalloonStandsClearOfTheGuestsHead) {
     // A balloon is a nine-slice of the form editor's pack, with its tail from the pack's other nine-slice.
     if (drawn.name == R::FormEditor::ImgNineSlice00()->GetFullName() ||
         drawn.name == R::FormEditor::ImgNineSlice()->GetFullName()) {
-      balloon = balloon
-                    ? RectangleF{std::min(balloon->left, drawn.box.left), std::min(balloon->top, drawn.box.top),
-                                 std::max(balloon->right, drawn.box.right), std::max(balloon->bottom, drawn.box.bottom)}
-                    : drawn.box;
+      Enlarge(balloon, drawn.box);
     }
     if (drawn.name == guest) head = ShownTop(drawn);
   };
@@ -349,6 +357,58 @@ TEST(WishBalloonTest, TheFulfilledWishsBalloonStandsClearOfTheGuestsHead) {
   };
   const auto open = [](Player& player) { GameForm::GetInstance().Push(New<SubFormWishInfoSub>(List<int>{0}, 0)); };
   WatchScreenInBothLanguagesAndShapes(open, kOpeningFrames, watch, check, prepare);
+}
+
+// How many of a drawn picture's pixels that are not clear land within a rectangle, in device pixels.
+int ShownPixelsWithin(const DrawnBox& drawn, const RectangleF& area) {
+  const RectangleF& from = drawn.source;
+  const float perX = drawn.box.Width() / std::abs(from.right - from.left);
+  const float perY = drawn.box.Height() / std::abs(from.bottom - from.top);
+  int within = 0;
+  for (int y = static_cast<int>(std::min(from.top, from.bottom)); y < static_cast<int>(std::max(from.top, from.bottom));
+       ++y) {
+    for (int x = static_cast<int>(std::min(from.left, from.right));
+         x < static_cast<int>(std::max(from.left, from.right)); ++x) {
+      if (static_cast<unsigned>(drawn.image->GetARGBPixel(x, y)) >> 24 == 0) continue;
+      const float left = drawn.box.left + std::abs(static_cast<float>(x) - from.left) * perX;
+      const float top = drawn.box.top + std::abs(static_cast<float>(y) - from.top) * perY;
+      if (RectangleF{left, top, left + perX, top + perY}.Meets(area)) ++within;
+    }
+  }
+  return within;
+}
+
+// The "Just lovely!" balloon of a fulfilled wish and its GRANTED! stamp, which have grown to their size by then, stand
+// apart: no pixel of the stamp, its frame, its star or its sparkles, lies under the balloon, in either language or
+// shape of window, and at each turn of the stamp's sparkles.
+TEST(WishBalloonTest, TheFulfilledWishsBalloonLeavesTheStampWhole) {
+  constexpr int kSparkleTurns = 4, kFramesATurn = 10, kGrown = 12;
+  for (int turn = 0; turn < kSparkleTurns; ++turn) {
+    SCOPED_TRACE("sparkles at turn " + std::to_string(turn));
+    std::optional<RectangleF> balloon;
+    std::vector<DrawnBox> stamp;
+    const auto watch = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture || !drawn.image) return;
+      if (drawn.name == R::FormEditor::ImgNineSlice00()->GetFullName() ||
+          drawn.name == R::FormEditor::ImgNineSlice()->GetFullName()) {
+        Enlarge(balloon, drawn.box);
+      }
+      if (drawn.name == R::Moji::ImgWishClear()->GetFullName()) stamp.push_back(drawn);
+    };
+    const auto check = [&](PixelSize) {
+      ASSERT_TRUE(balloon);
+      ASSERT_FALSE(stamp.empty());
+      int under = 0;
+      for (const DrawnBox& piece : stamp) under += ShownPixelsWithin(piece, *balloon);
+      EXPECT_EQ(under, 0) << "pixels of the stamp under the balloon at " << balloon->left << "," << balloon->top << " "
+                          << balloon->Width() << "x" << balloon->Height();
+      balloon.reset();
+      stamp.clear();
+    };
+    const auto prepare = [] { Data::Wish[0].state_ = WishData::STATE_COMPLETED; };
+    const auto open = [](Player& player) { GameForm::GetInstance().Push(New<SubFormWishInfoSub>(List<int>{0}, 0)); };
+    WatchScreenInBothLanguagesAndShapes(open, kGrown + turn * kFramesATurn, watch, check, prepare);
+  }
 }
 
 }  // namespace

@@ -2454,6 +2454,73 @@ TEST_F(HudScreensTest, TalkOpensAsItsBubbleAloneAndShowsThePlateOnlyWithNameSpea
   }
 }
 
+// Whether the pixel of a drawn picture under a point of the screen is not clear; false off the picture.
+bool ShowsAt(const DrawnBox& drawn, float x, float y) {
+  const RectangleF& box = drawn.box;
+  if (!drawn.image || x < box.left || x >= box.right || y < box.top || y >= box.bottom) return false;
+  const RectangleF& from = drawn.source;
+  const int column = static_cast<int>(from.left + (x - drawn.box.left) / drawn.box.Width() * (from.right - from.left));
+  const int row = static_cast<int>(from.top + (y - drawn.box.top) / drawn.box.Height() * (from.bottom - from.top));
+  return static_cast<unsigned>(drawn.image->GetARGBPixel(column, row)) >> 24 != 0;
+}
+
+// Over a park that is not blurred behind the talk, the speaker, an event character or a guest, stands wholly on the
+// talk window's own picture, and none of it on the map, where it read as one of the guests there.
+TEST_F(HudScreensTest, TheTalksSpeakerStandsOnTheWindowAndNotOnThePark) {
+  constexpr float kWindowWidth = 240, kNameX = 71, kNameY = 125;
+  constexpr int kOpened = 12;
+  const String window = R::Window::ImgWindowTalk()->GetFullName();
+  const int guest = Data::Chara.FindFirst([](const CharaData& chara) { return chara.imgId >= 0; })->id;
+  for (const auto& [what, type, eventCharaId, charaIndex] :
+       {std::tuple{"an event character", TalkCharaType::EventChara, Data::Talk[0].eventCharaId, -1},
+        std::tuple{"a guest", TalkCharaType::Chara, -1, guest}}) {
+    SCOPED_TRACE(what);
+    ScopedValue typeOfSpeaker(Data::Talk[0].charaType, type);
+    ScopedValue eventChara(Data::Talk[0].eventCharaId, eventCharaId);
+    FormManager::GetInstance().Push(New<SubFormTalkSub>(0, u"", charaIndex, false));
+    player_.Frames(kOpened);
+    std::vector<DrawnBox> windowPieces, afterIt;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture) return;
+      (drawn.name == window ? windowPieces : afterIt).push_back(drawn);
+    };
+    player_.Frames(1);
+    drawnBoxObserver = nullptr;
+    ASSERT_FALSE(windowPieces.empty());
+    RectangleF bubble = windowPieces.front().box;
+    for (const DrawnBox& piece : windowPieces) {
+      bubble = {std::min(bubble.left, piece.box.left), std::min(bubble.top, piece.box.top),
+                std::max(bubble.right, piece.box.right), std::max(bubble.bottom, piece.box.bottom)};
+    }
+    const float scale = bubble.Width() / kWindowWidth;
+    int speakerPixels = 0, offTheWindow = 0;
+    for (const DrawnBox& drawn : afterIt) {
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      // The speaker stands at the bubble's foot, left of the name plate; the bars beside the window are no part of it.
+      if (!shown || shown->left < bubble.left || shown->right > bubble.left + kNameX * scale ||
+          shown->top < bubble.top + kNameY * scale / 2)
+        continue;
+      const RectangleF& from = drawn.source;
+      const float perX = drawn.box.Width() / (from.right - from.left), perY = drawn.box.Height() / (from.bottom - from.top);
+      for (int row = static_cast<int>(from.top); row < static_cast<int>(from.bottom); ++row) {
+        for (int column = static_cast<int>(std::min(from.left, from.right));
+             column < static_cast<int>(std::max(from.left, from.right)); ++column) {
+          if (static_cast<unsigned>(drawn.image->GetARGBPixel(column, row)) >> 24 == 0) continue;
+          const float x = drawn.box.left + (static_cast<float>(column) + 0.5f - from.left) * perX;
+          const float y = drawn.box.top + (static_cast<float>(row) + 0.5f - from.top) * perY;
+          ++speakerPixels;
+          if (std::ranges::none_of(windowPieces, [&](const DrawnBox& piece) { return ShowsAt(piece, x, y); }))
+            ++offTheWindow;
+        }
+      }
+    }
+    EXPECT_GT(speakerPixels, 0);
+    EXPECT_EQ(offTheWindow, 0) << "of " << speakerPixels << " pixels of the speaker";
+    player_.CloseAll();
+    AwaitScreen();
+  }
+}
+
 TEST_F(HudScreensTest, MenuOutlivesItsSubMenuButNotAChosenScreen) {
   Data::Menu[MenuData::ID_MAILBOX].ChangeState(MenuData::STATE_LOCKED);
   Open(New<SubFormMenuSub>(0));
