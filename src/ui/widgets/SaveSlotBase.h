@@ -106,8 +106,6 @@ class SaveSlotBase : public WidgetWindow {
 
   const SaveDataInfo& Shown() const { return listSaveDataInfo_[page_]; }
   const Summary& SummaryOf(SLOT_TYPE slot) const { return slot == SLOT_TYPE::AUTO ? Shown().Auto : Shown().Manual; }
-  // The line over the slots says what choosing one does: loading a park, or starting one where every slot is empty.
-  String HeaderText() const;
   String DateText(const Summary& summary) const;
   String MoneyText(int64_t money) const;
 

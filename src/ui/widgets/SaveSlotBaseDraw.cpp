@@ -57,7 +57,7 @@ void SaveSlotBase::Draw(Graphics& g) {
 
 void SaveSlotBase::DrawContents(Graphics& g) {
   DrawPageArrows(g);
-  DrawCaption(g, HeaderText(), WINDOW_HEADER_H);
+  DrawCaption(g, LT(u"セーブデータを読込"), WINDOW_HEADER_H);
 
   editor::Rect frame{kSlotInset, PlusHeaderHeight + kFirstSlotTop, WindowWidth - 2 * kSlotInset,
                      PlusSlotHeight + SLOT_H};
@@ -142,11 +142,6 @@ void SaveSlotBase::DrawSummary(Graphics& g, SLOT_TYPE slot, const editor::Rect& 
            Graphics::ANCHOR_BOTTOM);
   DrawLine(g, MoneyText(summary.Money), {right - kMoneyWidth, lastLine, kMoneyWidth, kLineHeight}, 10, FontColorContent,
            Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM);
-}
-
-String SaveSlotBase::HeaderText() const {
-  const bool anyPark = !Shown().Manual.Name.IsNullOrEmpty() || (IsShowAutoSlot && !Shown().Auto.Name.IsNullOrEmpty());
-  return anyPark ? LT(u"セーブデータを読込") : LT(u"新しいパークをはじめる");
 }
 
 String SaveSlotBase::DateText(const Summary& summary) const {

@@ -736,29 +736,6 @@ TEST_F(TitleScreensTest, PagesWrapAndBackClosesTheMenuBeforeTheList) {
   EXPECT_EQ(player_.TopFormName(), "SubFormTitleSub");
 }
 
-// The line over the slot says what choosing it does: an empty slot starts a park, and a saved one is loaded or started
-// again from its menu. In either language.
-TEST(SlotHeaderTest, AnEmptySlotSaysItStartsAParkAndASavedOneThatItLoads) {
-  const TempPlayerFolder folder;
-  for (const bool saved : {false, true}) {
-    if (saved) {
-      Player english({.launch = {.dataDir = folder.Path(), .language = "en"}});
-      english.NewPark();
-      english.Save();
-    }
-    for (const std::string language : {"en", "ja"}) {
-      Player player({.launch = {.dataDir = folder.Path(), .language = language}});
-      player.WaitForForm("Title");
-      player.Tap(LT(u"スタート"));
-      player.WaitForForm("SaveSlot");
-      player.Frames(kOpening);
-      const String load = LT(u"セーブデータを読込"), start = LT(u"新しいパークをはじめる");
-      EXPECT_EQ(player.Sees(load), saved) << language << " shows " << player.Describe();
-      EXPECT_EQ(player.Sees(start), !saved) << language << " shows " << player.Describe();
-    }
-  }
-}
-
 TEST_F(TitleScreensTest, ASlotIsDeletedOnlyAfterYes) {
   StoreRubbish({1}, {2});
   OpenSlots();
