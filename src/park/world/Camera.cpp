@@ -92,6 +92,9 @@ RectangleF PlaceClearOfTalk(const RectangleF& box, const RectangleF& talk, const
                                    [&](const RectangleF& placed) { return std::pair(covered(placed), moved(placed)); });
 }
 
+// Room, in logical pixels, between a piece that the view is to show and the bars or the buttons.
+constexpr int kRoomToShow = 8;
+
 bool HasParkSave() { return AppData::Instance() && AppData::Instance()->save_; }
 
 bool IsZoomOutAllowed() {
@@ -249,18 +252,41 @@ PointF Camera::HalfViewAt(int scale) {
 
 int Camera::ScaleToShow(const Size& extent) const { return ScaleToShow(extent, ParkHost::Current().OpenMapArea()); }
 
+int Camera::FittingScale(int room, float length) {
+  if (length <= 0) return kScaleMax;
+  if (room <= 0) return 0;
+  return static_cast<int>(std::floor(static_cast<double>(room) * kNormalScale / length));
+}
+
 int Camera::ScaleToShow(const Size& extent, const Rect& open) const {
-  // Room, in logical pixels, between the piece and the bars or the buttons.
-  constexpr int kRoom = 8;
+  const float halfWidth = static_cast<float>(extent.Width) / 2, halfHeight = static_cast<float>(extent.Height) / 2;
+  return ScaleToShowAround({-halfWidth, -halfHeight, halfWidth, halfHeight}, open);
+}
+
+int Camera::ScaleToShowAround(const RectangleF& reach, const Rect& open) const {
   const Size view = ParkHost::Current().ParkViewSize();
-  // The piece stands about the view's centre, so the nearer edge of the open area on each axis bounds it.
-  const int halfWidth = std::min(view.Width / 2 - open.X, open.Right() - view.Width / 2) - kRoom;
-  const int halfHeight = std::min(view.Height / 2 - open.Y, open.Bottom() - view.Height / 2) - kRoom;
-  const auto fitting = [](int half, int length) {
-    return length <= 0 ? kScaleMax : half <= 0 ? 0 : 2 * half * kNormalScale / length;
-  };
-  const int fits = std::min(fitting(halfWidth, extent.Width), fitting(halfHeight, extent.Height));
+  const int middleX = view.Width / 2, middleY = view.Height / 2;
+  // The piece stands about the view's centre, so on each side the open area's edge there bounds it.
+  const int fits = std::min({FittingScale(middleX - open.Left() - kRoomToShow, -reach.left),
+                             FittingScale(open.Right() - middleX - kRoomToShow, reach.right),
+                             FittingScale(middleY - open.Top() - kRoomToShow, -reach.top),
+                             FittingScale(open.Bottom() - middleY - kRoomToShow, reach.bottom)});
   return std::max(std::min(scale_, fits), std::min(scale_, GetScaleMin()));
+}
+
+void Camera::ShowWithin(const RectangleF& piece, const Rect& open, int scale) {
+  const int fits = std::min(FittingScale(open.Width - 2 * kRoomToShow, piece.Width()),
+                            FittingScale(open.Height - 2 * kRoomToShow, piece.Height()));
+  SetScale(std::max(std::min(scale, fits), std::min(scale, GetScaleMin())));
+  const auto perUnit = static_cast<float>(scale_) / kNormalScale;
+  const RectangleF onScreen{(piece.left - position_.X) * perUnit, (piece.top - position_.Y) * perUnit,
+                            (piece.right - position_.X) * perUnit, (piece.bottom - position_.Y) * perUnit};
+  const RectangleF room{static_cast<float>(open.Left() + kRoomToShow), static_cast<float>(open.Top() + kRoomToShow),
+                        static_cast<float>(open.Right() - kRoomToShow),
+                        static_cast<float>(open.Bottom() - kRoomToShow)};
+  const float left = StartWithin(onScreen.left, onScreen.Width(), room.left, room.right);
+  const float top = StartWithin(onScreen.top, onScreen.Height(), room.top, room.bottom);
+  SetCameraPosition(position_.X + (onScreen.left - left) / perUnit, position_.Y + (onScreen.top - top) / perUnit);
 }
 
 void Camera::BeginMove(const PointF& destination, int movingLength, bool keepGameFormState,

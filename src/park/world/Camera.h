@@ -74,6 +74,13 @@ class Camera : public Object {
   int ScaleToShow(const Size& extent) const;
   // The same within `open`, the part of the view that the bars and buttons of the moment leave open.
   int ScaleToShow(const Size& extent, const Rect& open) const;
+  // The same for a piece that stands about the view's centre unevenly: `reach` is how far it reaches from the centre
+  // to each side at the normal zoom, in view units, left and top as negative numbers.
+  int ScaleToShowAround(const RectangleF& reach, const Rect& open) const;
+  // Brings a piece of the map, `piece` in view units, whole into `open`: the view zooms to `scale`, or out from it no
+  // further than the piece needs and the limits allow, and then moves no further than it must, the piece in the
+  // middle of `open` where it is still the larger. The cursor goes to the view's centre.
+  void ShowWithin(const RectangleF& piece, const Rect& open, int scale);
   bool IsMoving() const { return destination_ != PointF::Null; }
   // For a move under way that a talk over the park will explain: the move ends with `subject`, the piece of the map
   // that it shows, in view units, standing in the part of the view that the talk leaves clear, above the talk where it
@@ -152,6 +159,9 @@ class Camera : public Object {
   static constexpr int kNormalScale = 100;
   static constexpr int kScaleMax = 200;
   static constexpr int kPinchValueMax = kScaleMax + PINCH_SCALE_PADDING;
+  // The largest scale at which a piece that reaches `length` view units from a point at the normal zoom stays within
+  // `room` logical pixels of it.
+  static int FittingScale(int room, float length);
 
   struct CursorStep {
     Point offset;

@@ -1,6 +1,7 @@
 #include "screens/park/BuildState.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/TouchEvent.h"
@@ -58,26 +59,47 @@ void BuildState::OnInitializing() {
   ZoomOutToShowThePiece();
 }
 
-// The piece's ground stands about the cursor in the middle of the view, which stays there: the view only zooms out,
-// where the ground is wider than the open part of the view, as a large ride's is in a portrait window, and would run
-// past its side edges. The pictures standing on the ground are left out, so that a tall ride does not take the view
-// far out; so is the ground's height, which a carried piece brings into sight as it goes up or down with the hand.
+// The piece stands about the cursor in the middle of the view, which stays there: the view only zooms out, where the
+// piece reaches further from the cursor than the open part of the view, as a large ride's ground does past the sides of
+// a portrait window, or its picture up under the bar along the top of a landscape one. The piece's height is left out,
+// which a carried piece brings into sight as it goes up or down with the hand.
 void BuildState::ZoomOutToShowThePiece() {
   Camera& camera = GetCamera();
-  List<Rect> parts;
-  for (const BuildPlan::Selection& selection : Plan().Selections()) parts.Add(CellOnScreen(selection.Location));
-  for (const GateArrow& arrow : EntranceArrows()) parts.Add(CellOnScreen(arrow.cell));
-  const int cursor = camera.ToScreenPosition(PointF(camera.Cursor())).X;
-  int halfWidth = 0;
-  for (const Rect& part : parts) halfWidth = std::max({halfWidth, cursor - part.Left(), part.Right() - cursor});
-  // The camera measures a piece at the normal zoom.
-  constexpr int kNormalScale = 100;
+  const Size view = ParkHost::Current().ParkViewSize();
   const int scale = camera.Scale();
-  const int fitting = camera.ScaleToShow(Size(2 * halfWidth * kNormalScale / scale, 0), OpenWhilePlacing());
+  // The camera measures a piece at the normal zoom, from the view's centre.
+  constexpr float kNormalScale = 100;
+  const float toNormal = kNormalScale / static_cast<float>(scale);
+  const float middleX = static_cast<float>(view.Width / 2), middleY = static_cast<float>(view.Height / 2);
+  RectangleF reach;
+  for (const Rect& part : ShownPiece()) {
+    reach = {std::min(reach.left, (static_cast<float>(part.Left()) - middleX) * toNormal),
+             std::min(reach.top, (static_cast<float>(part.Top()) - middleY) * toNormal),
+             std::max(reach.right, (static_cast<float>(part.Right()) - middleX) * toNormal),
+             std::max(reach.bottom, (static_cast<float>(part.Bottom()) - middleY) * toNormal)};
+  }
+  const int fitting = camera.ScaleToShowAround(reach, OpenWhilePlacing());
   if (fitting >= scale) return;
   camera.SetScale(fitting);
   camera.SetCursorToCenterOfScreen();
   zoomedOut_ = ZoomedOut{scale, camera.Scale()};
+}
+
+RectangleF BuildState::SiteOnMap() const {
+  const Camera& camera = GetCamera();
+  const float toMap = 100.0f / static_cast<float>(camera.Scale());
+  const PointF corner = camera.Position();
+  std::optional<RectangleF> site;
+  for (const Rect& part : ShownPiece()) {
+    const RectangleF onMap{corner.X + static_cast<float>(part.Left()) * toMap,
+                           corner.Y + static_cast<float>(part.Top()) * toMap,
+                           corner.X + static_cast<float>(part.Right()) * toMap,
+                           corner.Y + static_cast<float>(part.Bottom()) * toMap};
+    site = !site ? onMap
+                 : RectangleF{std::min(site->left, onMap.left), std::min(site->top, onMap.top),
+                              std::max(site->right, onMap.right), std::max(site->bottom, onMap.bottom)};
+  }
+  return site.value_or(RectangleF{corner.X, corner.Y, corner.X, corner.Y});
 }
 
 Rect BuildState::OpenWhilePlacing() const {
@@ -88,8 +110,16 @@ Rect BuildState::OpenWhilePlacing() const {
 }
 
 void BuildState::Finish() {
-  // The zoom that placing took comes back, unless the player has zoomed since.
-  if (zoomedOut_ && GetCamera().Scale() == zoomedOut_->to) GetCamera().SetScale(zoomedOut_->from);
+  // The zoom that placing took comes back, unless the player has zoomed since. A piece just built stays whole in sight
+  // of the main state's bars and its menu down the side, which come back now: the view comes back only as far in as
+  // that allows, and moves no further than it must.
+  Camera& camera = GetCamera();
+  const int scale = zoomedOut_ && camera.Scale() == zoomedOut_->to ? zoomedOut_->from : camera.Scale();
+  if (std::exchange(built_, false)) {
+    camera.ShowWithin(SiteOnMap(), ParkHost::Current().OpenMapArea(), scale);
+  } else {
+    camera.SetScale(scale);
+  }
   UIFormManager::RemoveAllForms<SubFormBottomBarSub>();
   UIFormManager::RemoveAllForms<SubFormEditModeSub>();
 }
@@ -126,6 +156,7 @@ void BuildState::OnTouchCamera(int type, int v, TouchEvent& e) {
 // Each update
 
 void BuildState::Update() {
+  built_ = false;
   UpdateBottomBar();
   if (IsBackRequested()) {
     return plan_->IsSelectEndPointMode() ? ChangeMode(BuildMode::SelectStartPoint) : GoBackToBuildList(form_);
@@ -278,6 +309,8 @@ void BuildState::OnBuilt() {
   // and a work puts up its tents, so those draw the whole layer again.
   const ChipData& chip = plan_->CurrentChipData();
   if (chip.IsCourse() || chip.IsZone() || chip.BuildTime() >= 1) form_.Refresh();
+  // Should the state end with it, the view makes sure of the site on the way out.
+  built_ = true;
   OnBuild();
 }
 

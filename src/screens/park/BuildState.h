@@ -36,6 +36,9 @@ class BuildState : public GameState {
   List<Rect> ButtonAreas() const;
   // The plan, at the cell where the cursor is now.
   BuildPlan& Plan() const;
+  // What of the screen the piece at the cursor shows on as it is drawn, in view units, part by part: its picture, its
+  // squares and the arrows before a ride's gates.
+  List<Rect> ShownPiece() const;
 
  protected:
   void OnInitializing() override;
@@ -77,15 +80,20 @@ class BuildState : public GameState {
   // What the piece pictured at the cursor covers on the screen, part by part over its cells, with the cells of the
   // arrows before a ride's gates.
   List<Rect> PieceAreas() const;
+  // Those of the parts of a ride that is built part by part; none for other pieces.
+  List<Rect> PartsOnScreen() const;
   // The arrows that lie before a ride's way in and way out, pointing in and out; none for other pieces.
   struct GateArrow {
     Location cell;
     Direction pointing;
   };
   List<GateArrow> EntranceArrows() const;
-  // Zooms the view out as far as it must, and may, for the squares of the piece at the cursor and the arrows before its
-  // gates to show whole in the part of the view that placing leaves open. The zoom comes back as the state ends.
+  // Zooms the view out as far as it must, and may, for the piece at the cursor, its squares, its picture and the
+  // arrows before its gates, to show whole in the part of the view that placing leaves open. The zoom comes back as the
+  // state ends.
   void ZoomOutToShowThePiece();
+  // What the piece at the cursor shows on, in view units on the map, as one box.
+  RectangleF SiteOnMap() const;
   // What of the view the bars leave open to the map while a piece is placed: those along the top, the point column
   // down the left side and the bar at the foot that names the piece. The main state's menu down the right side is away
   // meanwhile.
@@ -122,6 +130,8 @@ class BuildState : public GameState {
     int from, to;
   };
   std::optional<ZoomedOut> zoomedOut_;
+  // A piece was built in this update.
+  bool built_ = false;
 };
 
 }  // namespace merrow

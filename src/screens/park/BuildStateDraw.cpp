@@ -160,15 +160,30 @@ Rect BuildState::CellOnScreen(const Location& cell) const {
 }
 
 List<Rect> BuildState::PieceAreas() const {
-  const Location cursor = plan_->Cursor();
-  const ChipData& chip = plan_->CurrentChipData();
   List<Rect> areas;
-  areas.Add(PieceOnScreen(GetCamera(), chip, cursor, 0));
+  areas.Add(PieceOnScreen(GetCamera(), plan_->CurrentChipData(), plan_->Cursor(), 0));
   for (const GateArrow& arrow : EntranceArrows()) areas.Add(CellOnScreen(arrow.cell));
-  if (!chip.IsComplexBuildCommand() || !plan_->IsCommand()) return areas;
-  for (const BuildPlan::Arg& piece : plan_->EnumerateBuildCommandArgs())
-    areas.Add(PieceOnScreen(GetCamera(), Data::Chip[piece.ChipDataId], cursor + piece.Offset, piece.SebFrame));
+  areas.AddRange(PartsOnScreen());
   return areas;
+}
+
+List<Rect> BuildState::PartsOnScreen() const {
+  List<Rect> areas;
+  if (!plan_->CurrentChipData().IsComplexBuildCommand() || !plan_->IsCommand()) return areas;
+  for (const BuildPlan::Arg& piece : plan_->EnumerateBuildCommandArgs())
+    areas.Add(PieceOnScreen(GetCamera(), Data::Chip[piece.ChipDataId], plan_->Cursor() + piece.Offset, piece.SebFrame));
+  return areas;
+}
+
+// A ride that is built part by part is pictured by its parts alone (see DrawMapChip), each at its full height.
+List<Rect> BuildState::ShownPiece() const {
+  const BuildPlan& plan = Plan();
+  const ChipData& chip = plan.CurrentChipData();
+  List<Rect> parts = PartsOnScreen();
+  if (!chip.IsComplexBuildCommand()) parts.Add(PieceOnScreen(GetCamera(), chip, plan.Cursor(), 0));
+  for (const GateArrow& arrow : EntranceArrows()) parts.Add(CellOnScreen(arrow.cell));
+  for (const BuildPlan::Selection& selection : plan.Selections()) parts.Add(CellOnScreen(selection.Location));
+  return parts;
 }
 
 void BuildState::DrawButtons(Graphics& g, const ButtonsPlace& place) const {

@@ -284,6 +284,29 @@ class EditingStatesTest : public testing::Test {
     player.Frames(kPointing);
   }
 
+  // A ride confirmed leaves its site whole in sight of the main state's bars and of the menu down the right side, which
+  // come back with it: a portrait view zoomed out to place the ride comes back in only as far as that allows, and a
+  // landscape view moves the site out from under the bar along the top, back at the zoom it had before placing.
+  void ExpectTheSiteClearOnceConfirmed(const PixelSize& size) {
+    Camera& camera = Park().GetWorld().GetCamera();
+    const int normal = camera.Scale();
+    const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height);
+    player.Resize(size);
+    PointAt(6, 6);
+    Park().ChangeToBuildState(Rows::Chip::kTeacups);
+    player.Frames(kPointing);
+    const Rect site = PlacedCells(Rows::Chip::kTeacups);
+    player.Key("enter");
+    player.Settle();
+    ASSERT_TRUE(Ride()) << what << ": not built";
+    ASSERT_EQ(Park().CurrentState(), GameForm::STATE_MAIN) << what;
+    player.Frames(kPointing);
+    ExpectCellsInSight(site, what + ", the site");
+    if (size.width > size.height) {
+      EXPECT_EQ(camera.Scale(), normal) << what << ": the zoom did not come back";
+    }
+  }
+
   TempPlayerFolder folder;
   Player player{{}};
   size_t nextPathCell_ = 0;
@@ -2397,15 +2420,17 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
   }
 }
 
-// A ride picked to be placed in a narrow window, as a portrait one is, shows its ground whole from side to side: the
-// view, its cursor staying in the middle, zooms out just until the ride's squares stand within the view's sides, which
-// the menu down the right side leaves free while placing, and zooms back in once placing ends. A piece that already
-// shows whole keeps the zoom.
-TEST_F(EditingStatesTest, ARidePickedToBePlacedShowsItsGroundWholeInANarrowWindow) {
+// A ride picked to be placed shows whole, its picture at its full height, its squares and the arrows before its gates,
+// inside the view and clear of every bar: the view, its cursor staying in the middle, zooms out as far as that needs,
+// in a portrait window for the ground to stand between the view's sides, which the menu down the right side leaves
+// free while placing, and in a landscape one for the ground and the Carousel's canopy, which rise from the cursor, to
+// stand below the bar along the top. Scrolling the map keeps it so. The zoom comes back once placing ends, and a piece
+// that already shows whole keeps it.
+TEST_F(EditingStatesTest, ARidePickedToBePlacedShowsWholeClearOfTheBars) {
   Camera& camera = Park().GetWorld().GetCamera();
   const int normal = camera.Scale();
   for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{1280, 800}}) {
-    for (const int chip : {Rows::Chip::kTeacups, Rows::Chip::kDrinksStall}) {
+    for (const int chip : {Rows::Chip::kTeacups, Rows::Chip::kCarousel, Rows::Chip::kDrinksStall}) {
       const std::string what = std::to_string(size.width) + ", " + Data::Chip[chip].Name().ToUtf8();
       player.Resize(size);
       camera.SetScale(normal);
@@ -2416,29 +2441,43 @@ TEST_F(EditingStatesTest, ARidePickedToBePlacedShowsItsGroundWholeInANarrowWindo
       const Point cursor = camera.ToScreenPosition(PointF(camera.Cursor()));
       EXPECT_NEAR(cursor.X, view.Width / 2, 1) << what << ": the cursor left the middle";
       EXPECT_NEAR(cursor.Y, view.Height / 2, 1) << what << ": the cursor left the middle";
-      const std::array<PointF, 4> diamond = DiamondOnScreen(PlacedCells(chip));
-      const auto width = static_cast<float>(view.Width);
-      EXPECT_TRUE(diamond[3].X >= 0 && diamond[1].X <= width)
-          << what << ": the ground from " << diamond[3].X << " to " << diamond[1].X << " runs past the view's sides";
-      // A ride's ground rises from the cursor in the middle of the view, in a landscape one up under the bar along the
-      // top.
-      if (size.width == 720) ExpectCellsInSight(PlacedCells(chip), what);
-      if (chip == Rows::Chip::kDrinksStall || size.width == 1280) {
+      const auto expectWhole = [&](const std::string& where) {
+        ExpectCellsInSight(PlacedCells(chip), where);
+        for (const Rect& part : As<BuildState>(Park().GetState())->ShownPiece()) ExpectInSight(Covered(part), where);
+      };
+      expectWhole(what);
+      if (chip == Rows::Chip::kDrinksStall) {
         EXPECT_EQ(camera.Scale(), normal) << what << ": zoomed out for a piece that shows whole";
-      } else {
-        // The Teacups' ground, as they come, reaches further from the cursor than the arrows before their gates, so
-        // zoomed out no further than it must be, it comes within half a cell of a side.
+      } else if (size.width == 720 && chip == Rows::Chip::kTeacups) {
+        // The Teacups' ground, as they come, reaches further from the cursor than their picture and the arrows before
+        // their gates, so zoomed out no further than it must be, it comes within half a cell of a side.
+        const std::array<PointF, 4> diamond = DiamondOnScreen(PlacedCells(chip));
         const float halfCell = MapChip::Step.X * static_cast<float>(camera.Scale()) / 100;
+        const auto width = static_cast<float>(view.Width);
         EXPECT_LE(std::min(diamond[3].X, width - diamond[1].X), halfCell)
             << what << ": zoomed out to " << camera.Scale() << "%, further than the ground from " << diamond[3].X
             << " to " << diamond[1].X << " needs in a view " << view.Width << " wide";
       }
+      // The map scrolled, as a drag on the grass beside the ride scrolls it, takes the ride along in the middle of the
+      // view.
+      const PointF scrolled = camera.Position() + PointF(-90, 45);
+      camera.SetCameraPosition(scrolled.X, scrolled.Y);
+      player.Frames(kPointing);
+      expectWhole(what + ", the map scrolled");
       Press("escape");
       ASSERT_EQ(Park().CurrentState(), GameForm::STATE_MAIN) << what;
       EXPECT_EQ(camera.Scale(), normal) << what << ": the zoom did not come back after placing";
     }
   }
   camera.SetScale(normal);
+}
+
+TEST_F(EditingStatesTest, AConfirmedRideLeavesItsSiteClearOfTheButtonsInAPortraitWindow) {
+  ExpectTheSiteClearOnceConfirmed({720, 1280});
+}
+
+TEST_F(EditingStatesTest, AConfirmedRideLeavesItsSiteClearOfTheBarsInALandscapeWindow) {
+  ExpectTheSiteClearOnceConfirmed({1280, 800});
 }
 
 TEST_F(EditingStatesTest, TheRidesPopularityLabelStandsClearOfItsButtonsAndPrice) {
