@@ -168,6 +168,7 @@ std::optional<RectangleF> EffectComponent::DrawnArea() const {
 }
 
 void EffectComponent::DrawMoney(Graphics& g) {
+  if (!FloatingTexts::IsShown(g, *this)) return;
   const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *this);
   const float x = MoneyTop().X + shift.right, y = MoneyTop().Y - shift.lift;
   if (!GetCamera().Contains(x - kMoneyWidth / 2, y, kMoneyWidth, kMoneyHeight)) return;
@@ -187,6 +188,7 @@ float EffectComponent::TextTop() const {
 
 void EffectComponent::DrawText(Graphics& g) {
   constexpr int kWidth = 36, kHeight = 20;
+  if (!FloatingTexts::IsShown(g, *this)) return;
   const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *this);
   const float x = X() + shift.right, y = TextTop() - shift.lift;
   if (!GetCamera().Contains(x - kWidth / 2, y, kWidth, kHeight)) return;

@@ -573,9 +573,14 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   std::vector<RectangleF> standing = badgeAreas_;
   standing.insert(standing.end(), moodAreas_.begin(), moodAreas_.end());
   standing.insert(standing.end(), needAreas_.begin(), needAreas_.end());
-  const std::vector<Shift> shifts = Stagger(boxes, bands_, view, standing, LeadingOnMap(camera));
+  std::vector<bool> waiting;
+  const std::vector<Shift> shifts = Stagger(boxes, bands_, view, standing, LeadingOnMap(camera), &waiting);
   keptLifts_.clear();
   for (size_t i = 0; i < owners.size(); ++i) {
+    if (waiting[i]) {
+      leftOut_.insert(owners[i]);
+      continue;
+    }
     const Shift shift = Plus(shifts[i], {0, roofLifts[i]});
     if (shift != Shift{}) shifts_[owners[i]] = shift;
     if (i >= balloons && shift.lift > 0) keptLifts_[owners[i]] = {shift.lift, boxes[i].age};
@@ -586,7 +591,9 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
 std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>& boxes,
                                                          const std::vector<RectangleF>& bands,
                                                          const RectangleF& view,
-                                                         const std::vector<RectangleF>& standing, float leading) {
+                                                         const std::vector<RectangleF>& standing, float leading,
+                                                         std::vector<bool>* waiting) {
+  if (waiting) waiting->assign(boxes.size(), false);
   std::vector<size_t> order(boxes.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::ranges::stable_sort(order, [&](size_t a, size_t b) { return boxes[a].age > boxes[b].age; });
@@ -617,13 +624,23 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
     // One moved down below a bar goes on down, away from it; the others rise, from as high as they keep.
     const bool down = outOfBands.lift < 0;
     const Shift start{outOfBands.right, down ? outOfBands.lift : std::max(outOfBands.lift, boxes[index].keptLift)};
-    Shift shift = PastPlaced(area, start, down, passed);
+    Passage passage = PastPlaced(area, start, down, passed, bands.size());
+    // Money or words stacked at a spot under a button, as over the telephone below the side menu, would climb past the
+    // button and the buttons over it: they go down below the stack instead, and wait where a bar stands that way too.
+    if (boxes[index].isLabel && !down && passage.metBar) {
+      passage = PastPlaced(area, outOfBands, true, passed, bands.size());
+      if (passage.metBar) {
+        if (waiting) (*waiting)[index] = true;
+        continue;
+      }
+    }
     // One that would rise past the top of the screen, or that stands partly above it, comes down to the top edge
     // instead, and on down past what it meets there. One wholly above the screen belongs to someone out of sight.
     const float lowestLift = area.top - view.top;
-    if (hasView && area.bottom > view.top && shift.lift > lowestLift) {
-      shift = PastPlaced(area, {outOfBands.right, std::min(outOfBands.lift, lowestLift)}, true, passed);
+    if (hasView && area.bottom > view.top && passage.shift.lift > lowestLift) {
+      passage = PastPlaced(area, {outOfBands.right, std::min(outOfBands.lift, lowestLift)}, true, passed, bands.size());
     }
+    const Shift shift = passage.shift;
     shifts[index] = shift;
     const RectangleF at = Moved(area, shift);
     placed.push_back(WithLeading(at, leading));
@@ -647,18 +664,23 @@ std::vector<bool> FloatingTexts::Thin(const std::vector<RectangleF>& thoughts, c
 
 // Each pass ends beyond the box that it met, so the move ends within as many passes as there are boxes and bands in
 // its way.
-FloatingTexts::Shift FloatingTexts::PastPlaced(const RectangleF& area, Shift shift, bool down,
-                                               const std::vector<RectangleF>& placed) {
+FloatingTexts::Passage FloatingTexts::PastPlaced(const RectangleF& area, Shift shift, bool down,
+                                                 const std::vector<RectangleF>& placed, size_t bars) {
+  const Shift from = shift;
+  bool metBar = false;
   for (bool clear = false; !clear;) {
     clear = true;
-    for (const RectangleF& other : placed) {
+    for (size_t i = 0; i < placed.size(); ++i) {
+      const RectangleF& other = placed[i];
       const RectangleF at = Moved(area, shift);
       if (!at.Meets(other)) continue;
+      // A bar that it stood on from the start is one that it could not leave within the view, not one run into.
+      metBar = metBar || (i < bars && shift != from);
       shift.lift += down ? -(other.bottom - at.top + kGap) : at.bottom - other.top + kGap;
       clear = false;
     }
   }
-  return shift;
+  return {shift, metBar};
 }
 
 }  // namespace merrow

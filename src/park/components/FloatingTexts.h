@@ -26,16 +26,19 @@ class World;
 // the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that
 // would cover a box placed before it, or come within a line's leading of it (money or words beside other money or
 // words, within a figure's width of it), rises above that box, and on up until it
-// is clear; money or words so lifted rise on from there in the drawings after, and do not fall back onto their spot
-// when the box under them goes. One that would so rise past
-// the top of the screen, or that stands partly above it, comes down within the top edge and goes on down past the
-// boxes that it meets there. One clear of all of these is drawn where it stands. The icons of the guests' moods keep
-// out of the bars in the same way, at the size that they are drawn. They and the icons of the needs over walking
-// guests' heads ("zz") never move off their guests, as a thought would no longer read as its guest's: in a crowd, one
-// that would cover a thought kept before it, or a building's badge (the board of points at a ride's exit, the mark of a
-// stall that has sold out), is left out of the drawing, the face shown longest and the faces before the needs kept
-// first; a face or a need that would lie on a bin, a toilet or a stall, on its sign or its door, is left out too. A point that
-// flies from a guest's mood to the stocks and would cover a face or another point is left out while it does. The balloons, words and money rise above the thoughts kept and the badges, as above a box placed before. Only the drawing moves: the park goes on as it was.
+// is clear; money or words that would so rise into a bar (a side button over the telephone) go down below the boxes
+// at their spot instead, and wait out of the drawing where a bar stands that way too; money or words so lifted rise
+// on from there in the drawings after, and do not fall back onto their spot when the box under them goes. One that
+// would so rise past the top of the screen, or that stands partly above it, comes down within the top edge and goes
+// on down past the boxes that it meets there. One clear of all of these is drawn where it stands. The icons of the
+// guests' moods keep out of the bars in the same way, at the size that they are drawn. They and the icons of the needs
+// over walking guests' heads ("zz") never move off their guests, as a thought would no longer read as its guest's: in a
+// crowd, one that would cover a thought kept before it, or a building's badge (the board of points at a ride's exit,
+// the mark of a stall that has sold out), is left out of the drawing, the face shown longest and the faces before the
+// needs kept first; a face or a need that would lie on a bin, a toilet or a stall, on its sign or its door, is left out
+// too. A point that flies from a guest's mood to the stocks and would cover a face or another point is left out while
+// it does. The balloons, words and money rise above the thoughts kept and the badges, as above a box placed before.
+// Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:
   // A box in map pixels, and how many steps it has been shown.
@@ -129,11 +132,14 @@ class FloatingTexts {
   // How far each box moves, in the boxes' order, to be clear of the bands within the view (a label moved out past a
   // band's side by kBarSideRoom, and past its top or foot by kBarEndRoom), of the boxes that stand (which never move)
   // and of one another, within the view's sides and never rising past its top, rising at least as far as it keeps. Of
-  // two of the same age, the first keeps its place.
+  // two of the same age, the first keeps its place. A label whose way up past the others runs into a band goes down
+  // below them from its spot instead, and where that runs into a band too it waits out of the drawing, keeping no
+  // place: `waiting`, when given, tells which do. Stacked beside a button, it would otherwise climb past it and the
+  // buttons over it, and read as theirs, far from where it was made.
   // Two boxes one over the other, and a box and one that stands, stand `leading` map pixels apart.
   static std::vector<Shift> Stagger(const std::vector<Box>& boxes, const std::vector<RectangleF>& bands = {},
                                     const RectangleF& view = {}, const std::vector<RectangleF>& standing = {},
-                                    float leading = kLeading);
+                                    float leading = kLeading, std::vector<bool>* waiting = nullptr);
   // The leading in map pixels as the camera shows the map now.
   static float LeadingOnMap(const Camera& camera);
   // Which of these thoughts, in their order of choice, are drawn: each that covers none of those kept before it, nor
@@ -142,8 +148,14 @@ class FloatingTexts {
 
  private:
   static void PlaceAll(Graphics& g, World& world);
-  // The shift moved on, up or down, until the box is clear of every box placed.
-  static Shift PastPlaced(const RectangleF& area, Shift shift, bool down, const std::vector<RectangleF>& placed);
+  // The shift moved on, up or down, until the box is clear of every box placed, and whether it ran into one of the
+  // first `bars` of them, the bars, on the way.
+  struct Passage {
+    Shift shift;
+    bool metBar = false;
+  };
+  static Passage PastPlaced(const RectangleF& area, Shift shift, bool down, const std::vector<RectangleF>& placed,
+                            size_t bars);
 
   static inline bool placed_ = false;
   static inline std::optional<int> labelsLeaveAt_;

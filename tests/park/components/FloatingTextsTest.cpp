@@ -244,6 +244,41 @@ TEST(FloatingTextsTest, OneThatMeetsABarMovesOutPastItsNearestEdgeWithinTheView)
   for (const Case& test : cases) EXPECT_EQ(FloatingTexts::Stagger(test.boxes, bands, view), test.shifts) << test.what;
 }
 
+// Sales 10 high at one spot under a side button, in a view 0 to 400 wide and 0 to 300 high: a newer one that would rise
+// over the older into the button goes down below them instead, and one that meets a bar that way too, the telephone
+// under them, waits out of the drawing and keeps no place.
+TEST(FloatingTextsTest, MoneyThatWouldClimbIntoAButtonGoesBelowTheStackOrWaits) {
+  using Shift = FloatingTexts::Shift;
+  constexpr float kLeading = FloatingTexts::kLeading;
+  const RectangleF view{0, 0, 400, 300};
+  const RectangleF button{340, 120, 400, 184}, telephone{330, 240, 400, 272};
+  const auto sale = [](int age) {
+    Box box = At(320, 200, 32, 10, age);
+    box.isLabel = true;
+    return box;
+  };
+  struct Case {
+    const char* what;
+    std::vector<RectangleF> bands;
+    std::vector<Box> boxes;
+    std::vector<Shift> shifts;
+    std::vector<bool> waiting;
+  };
+  const Case cases[] = {
+      {"room below", {button}, {sale(20), sale(1)}, {{0, 0}, {0, -(10 + kLeading)}}, {false, false}},
+      {"the telephone below",
+       {button, telephone},
+       {sale(20), sale(10), sale(1)},
+       {{0, 0}, {0, -(10 + kLeading)}, {0, 0}},
+       {false, false, true}},
+  };
+  for (const Case& test : cases) {
+    std::vector<bool> waiting;
+    EXPECT_EQ(FloatingTexts::Stagger(test.boxes, test.bands, view, {}, kLeading, &waiting), test.shifts) << test.what;
+    EXPECT_EQ(waiting, test.waiting) << test.what;
+  }
+}
+
 // A guest's balloon 40 wide points at its guest below its middle, in the view of the test above: it comes in from a
 // side only while its guest is on the screen, as one over the grass at the edge with its guest out of sight reads as
 // said by nobody.

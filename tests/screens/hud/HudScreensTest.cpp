@@ -799,6 +799,59 @@ TEST_F(HudScreensTest, MoneyStaysClearOfEveryButtonOverTheMap) {
   }
 }
 
+// Money of many sales at one spot just above the telephone, standing, under the side button over it, stays by that
+// spot: the figures that find no room there without passing the button wait, and none climbs over the button and the
+// side menu to stand against them far from its sale. Lying on its side the lowest button meets the telephone.
+TEST_F(HudScreensTest, MoneyStackedOverTheTelephoneWaitsRatherThanClimbPastTheSideButtons) {
+  constexpr int kSale = 100, kSales = 8, kRisen = 7;
+  constexpr float kBelowTheRoom = 2;
+  Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 1;
+  GameForm::GetInstance().UpdatePhone();
+  for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{800, 1280}}) {
+    const std::string what = std::to_string(size.width);
+    player_.Resize(size);
+    player_.Frames(40);  // The telephone slides in.
+    const Ref<PhoneButton> phone = GameForm::GetInstance().GetPhoneButton();
+    ASSERT_TRUE(phone && phone->Enabled()) << what;
+    const Rect face = phone->GetBounds();
+    // The lowest band over the telephone's face that shares columns with it: a side button.
+    std::optional<Rect> above;
+    for (const Rect& band : HudBands::Get()) {
+      if (band.Top() >= face.Top() || band.Right() <= face.Left() || face.Right() <= band.Left()) continue;
+      if (!above || band.Bottom() > above->Bottom()) above = band;
+    }
+    ASSERT_TRUE(above && above->Bottom() < face.Top()) << what;
+    const int left = std::max(face.Left(), above->Left()), right = std::min(face.Right(), above->Right());
+    const RectangleF button = OnMap(*above);
+    const float spotFoot = OnMap((left + right) / 2, face.Top()).Y - FloatingTexts::kBarEndRoom - kBelowTheRoom;
+    const float spotMiddle = OnMap((left + right) / 2, face.Top()).X;
+
+    List<Ref<Entity>> sales;
+    for (int i = 0; i < kSales; ++i) sales.Add(EntityFactory::CreateMoneyEffect(OnMap(left, face.Top()), kSale));
+    player_.Frames(kRisen);
+    for (const Ref<Entity>& sale : sales) {
+      const std::optional<RectangleF> drawn = sale->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(drawn) << what;
+      sale->SetPosition(sale->Position() +
+                        PointF(spotMiddle - (drawn->left + drawn->right) / 2, spotFoot - drawn->bottom, 0));
+    }
+    player_.Frames(1);
+    const std::vector<RectangleF>& drawn = FloatingTexts::DrawnAreas();
+    EXPECT_GE(drawn.size(), 2) << what << ": a stack stands by the spot";
+    EXPECT_LT(drawn.size(), kSales) << what << ": those without room wait";
+    for (const RectangleF& figure : drawn) {
+      EXPECT_GT(figure.top, button.bottom) << what << ": a figure at (" << figure.left << ", " << figure.top
+                                           << ") stands over the side button ending at " << button.bottom;
+    }
+    ExpectClear(drawn, FloatingTexts::Bands(), what + ", under a bar");
+    for (const Ref<Entity>& sale : sales) {
+      if (IsAlive(sale)) sale->Destroy();
+    }
+    player_.Frames(1);
+  }
+}
+
 // Two guests who pay at one stall in one frame, and a third who pays there a step later, are shown as figures one over
 // another with clear space between them all through their rise, in both orientations and at every zoom: half a figure's
 // height at least, as drawn, so that their outlines do not run together into one block.
