@@ -46,6 +46,7 @@
 #include "park/tables/FormData.h"
 #include "park/tables/MenuData.h"
 #include "park/tables/TalkData.h"
+#include "park/util/Define.h"
 #include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
 #include "park/world/Direction.h"
@@ -71,6 +72,7 @@
 #include "support/TimeLimit.h"
 #include "support/VirtualDesktop.h"
 #include "ui/forms/FormManager.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
 #include "ui/surfaces/GameView.h"
 #include "ui/widgets/EffectSelect.h"
@@ -777,6 +779,7 @@ class RealMouseTest : public testing::Test {
     return *best;
   }
   static float WindowWidth() { return static_cast<float>(velmo::Window::Current().Width()); }
+  static float WindowHeight() { return static_cast<float>(velmo::Window::Current().Height()); }
   // The talks, notices and guides that open by themselves, clicked through until the park is on top again. The opening
   // over the park is watched until it goes; a talk may open over it and is answered first.
   // Bounded as every wait is: a click that cannot answer what stands on top would otherwise be made for ever.
@@ -1671,6 +1674,133 @@ TEST_F(RealMouseTest, OneClickClosesAPopUpThatOpenedByItselfOnceItsFirstMomentIs
     }
     ASSERT_TRUE(IsInPark()) << TopForm();
   }
+}
+
+// A notice of the park's own, as the first guest's, closes at a click anywhere once it has risen. A click beside it, on
+// a path of the map above it, also picks that path, as the same click would with no notice up; a click on the notice
+// was aimed at it and only closes it, though the picked path and its buttons lie under it.
+TEST_F(RealMouseTest, AClickAboveANoticeClosesItAndPicksThePathThere) {
+  // Window pixels that a hand keeps from an edge, of the window or of the notice.
+  constexpr float kEdge = 24;
+  StartANewPark();
+  // The first morning's opening picks nothing on the map while it plays, so it is let come and go first.
+  constexpr int kOpened = Define::OPENING_TIME * AppData::kSecondsPerHour + 5 * 60;
+  WaitFor("the park's opening to come and go",
+          [] { return AppData::GetInstance().GetTime() > kOpened && !IsOpeningShown(); });
+  // The path in the middle of the view is drawn up into its upper part, above where the notice will stand.
+  DragAPathToTheMiddle();
+  const Graphics::Point middle = MiddleOfTheView();
+  const int up = ToInt(WindowHeight() * 0.3f);
+  Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1] * 1.1f)) +
+     " mousedown 1 mousemove_relative --sync -- 0 -" + std::to_string(up / 2) + " sleep 0.2 mousemove_relative --sync -- 0 -" +
+     std::to_string(up - up / 2) + " sleep 0.2 mouseup 1");
+  WaitForTheMapToSettle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const World& world = AppData::GetInstance().GetWorld();
+  const auto isOpen = [](const Ref<FormBase>& form) { return FormManager::GetInstance().Forms().Contains(form.Get()); };
+  // What the notice drew, its strip and the face above it, in window pixels.
+  const auto drawnBox = [](const Ref<FormBase>& form) {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    const Ref<LayoutForm> drawn = As<LayoutForm>(form);
+    if (!drawn) throw std::runtime_error("the notice is no screen of its own");
+    for (const ElementNode* node : drawn->Elements()) {
+      if (!node->bounds) continue;
+      const Graphics::Point from = InWindow(static_cast<float>(node->bounds->x), static_cast<float>(node->bounds->y));
+      const Graphics::Point to = InWindow(static_cast<float>(node->bounds->x + node->bounds->width),
+                                          static_cast<float>(node->bounds->y + node->bounds->height));
+      left = std::min(left, from[0]), top = std::min(top, from[1]);
+      right = std::max(right, to[0]), bottom = std::max(bottom, to[1]);
+    }
+    if (left > right) throw std::runtime_error("the notice drew nothing");
+    return std::array{left, top, right, bottom};
+  };
+  // Free paths in view where a click reaches the map alone, nearest the middle first: taken before the notice is up,
+  // whose own touch lies over the whole view.
+  const auto pathsOnTheBareMap = [&] {
+    GameView& view = GameView::GetInstance();
+    const auto onTheMapAlone = [&](const Graphics::Point& at) {
+      for (int index = 0; index < view.GetComponentLength(); ++index) {
+        const TouchComponent& region = *view.GetComponent(index);
+        const Graphics::Point from = InWindow(static_cast<float>(region.x), static_cast<float>(region.y));
+        const Graphics::Point to = InWindow(static_cast<float>(region.x + region.width),
+                                            static_cast<float>(region.y + region.height));
+        const bool inside = at[0] >= from[0] && at[0] < to[0] && at[1] >= from[1] && at[1] < to[1];
+        if (inside && region.id != GameView::ID_CAMERA) return false;
+      }
+      return true;
+    };
+    // A click there picks the cell itself, and not a building drawn over it, as the gate's picture stands over the paths
+    // behind it.
+    const Camera& camera = world.GetCamera();
+    const auto drawnThere = [&](const Location& cell) {
+      constexpr float kWholeScale = 100;  // The camera's scale is in percent.
+      const float unitsPerPixel = kWholeScale / static_cast<float>(camera.Scale());
+      const Point at = camera.ToScreenPosition(cell);
+      const PointF onTheMap(camera.Position().X + static_cast<float>(at.X) * unitsPerPixel,
+                            camera.Position().Y + static_cast<float>(at.Y) * unitsPerPixel);
+      return world.GetMap().CellDrawnAt(onTheMap) == cell;
+    };
+    const Graphics::Point middle = MiddleOfTheView();
+    std::vector<Location> paths;
+    // A tall window shows more of the map above the notice.
+    constexpr int kReach = 2 * kSearch;
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      for (int dy = -kReach; dy <= kReach; ++dy) {
+        const Location cell = UnderTheMarker() + Location(dx, dy);
+        const Entity* chip = world.GetMap().GetMapChip(cell);
+        // A path of the park's own lot, whose row offers to place something there.
+        const bool ofTheLot = chip && ChipRowOf(*chip).IsPassage() && ChipRowOf(*chip).CanPlaceInLotOnly();
+        if (!ofTheLot || world.GetMap().ExistsBuilding(cell)) continue;
+        const Graphics::Point at = InWindow(cell);
+        const bool inView =
+            at[0] > kEdge && at[1] > kEdge && at[0] < WindowWidth() - kEdge && at[1] < WindowHeight() - kEdge;
+        if (inView && onTheMapAlone(at) && drawnThere(cell)) paths.push_back(cell);
+      }
+    }
+    const auto distance = [&](const Location& cell) {
+      const Graphics::Point at = InWindow(cell);
+      return std::hypot(at[0] - middle[0], at[1] - middle[1]);
+    };
+    std::ranges::sort(paths, [&](const Location& a, const Location& b) { return distance(a) < distance(b); });
+    return paths;
+  };
+  const auto showNotice = [&] {
+    // The park's clock is held before the hour at which the first day's hint opens by itself.
+    S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+    LetTheHandRest();
+    const Ref<FormBase> notice = ParkHost::Current().ShowToast(u"Our first guest! Act natural!", 0);
+    WaitFor("the notice", [&] { return FormManager::GetInstance().GetTopForm() == notice; });
+    // Until it has risen into its place, where it takes a click.
+    for (int frame = 0; frame < kFramesToAct; ++frame) {
+      if (!Step()) throw std::runtime_error("the game ended under the notice");
+    }
+    return notice;
+  };
+
+  const std::vector<Location> paths = pathsOnTheBareMap();
+  const Ref<FormBase> notice = showNotice();
+  const std::array<float, 4> box = drawnBox(notice);
+  Shot("notice-before-a-click-above-it");
+  const auto above = std::ranges::find_if(paths, [&](const Location& cell) { return InWindow(cell)[1] < box[1] - kEdge; });
+  ASSERT_NE(above, paths.end()) << "no path in sight above the notice";
+  const Location path = *above;
+  ASSERT_NE(UnderTheMarker(), path);
+  Click(InWindow(path));
+  WaitFor("the path to be picked", [&] { return !isOpen(notice) && buttons.IsRowShown() && UnderTheMarker() == path; });
+  EXPECT_TRUE(IsInPark()) << TopForm();
+  for (int frame = 0; frame < kFramesToAct; ++frame) ASSERT_TRUE(Step());
+  Shot("notice-after-a-click-above-it");
+
+  // The picked path has glided to the middle of the view, under where the notice stands.
+  const Ref<FormBase> again = showNotice();
+  const auto [againLeft, againTop, againRight, againBottom] = drawnBox(again);
+  const Location marker = UnderTheMarker();
+  Click(Graphics::Point{(againLeft + againRight) / 2, (againTop + againBottom) / 2});
+  WaitFor("the notice to close", [&] { return !isOpen(again); });
+  for (int frame = 0; frame < kFramesToAct; ++frame) ASSERT_TRUE(Step());
+  EXPECT_TRUE(IsInPark()) << "the click on the notice went on to " << TopForm();
+  EXPECT_EQ(UnderTheMarker(), marker) << "the click on the notice went on to the map";
+  Shot("notice-after-a-click-on-it");
 }
 
 // What the park opens by itself, a message of things got, the short scene of a new ride, a talk, a notice or the news,

@@ -4,6 +4,7 @@
 #include "framework/data/Graph.h"
 #include "park/state/AppData.h"
 #include "ui/forms/FormUtil.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/surfaces/GameView.h"
 #include "ui/widgets/View.h"
 
@@ -78,6 +79,8 @@ void SubFormToastSub::Draw(Graphics& g) {
 }
 
 bool SubFormToastSub::OnTouch(Key::ID key) {
+  // A tap while the strip still rises does nothing, and leaves nothing for a later key to pass on.
+  if (key == Key::ID::_0 && !isFixed_) clickedAt_.reset();
   if (FormUtil::ShouldExcludeKeyInput(*this, key) || !isFixed_ || (key != Key::ID::_0 && key != Key::ID::BACK))
     return false;
   apdat_.PlaySe(Se::Cancel);
@@ -88,8 +91,14 @@ bool SubFormToastSub::OnTouch(Key::ID key) {
   return true;
 }
 
+bool SubFormToastSub::IsOnStrip(int x, int y) const {
+  return Elements().Any([&](const ElementNode* node) { return node->bounds && node->bounds->Contains(x, y); });
+}
+
 bool SubFormToastSub::OnTouchEvent(TouchEvent& e) {
-  if (e.type == TouchEvent::TYPE_CLICK) clickedAt_ = view_.LocalTouchToScreen(e.x, e.y);
+  if (e.type == TouchEvent::TYPE_CLICK) {
+    clickedAt_ = IsOnStrip(e.x, e.y) ? std::nullopt : std::optional(view_.LocalTouchToScreen(e.x, e.y));
+  }
   return SubFormToast::OnTouchEvent(e);
 }
 

@@ -26,8 +26,10 @@ class SubFormToastSub : public SubFormToast {
   // where they leave room.
   void StandIn(const editor::Rect& box);
 
-  // Called with the window pixel, from the top left, of the click or touch that closed the toast, so that the screen
-  // below can take it too: news over the park must not swallow a click that was aimed at one of its buttons.
+  // A tap anywhere closes the toast once it has risen. Called with the window pixel, from the top left, of a click or
+  // touch beside the strip that closed it, so that the screen below can take it too: news over the park must not
+  // swallow a click that was aimed at the map or at one of its buttons. A click on the strip, or on the face above it,
+  // was aimed at the toast, and only closes it.
   using OnTappedAt = std::function<void(float x, float y)>;
   void PassTapsOn(OnTappedAt onTapped) { onTapped_ = std::move(onTapped); }
   // Over a screen whose way out is "back", the toast shows that key too, and Back closes the toast and then calls
@@ -43,6 +45,8 @@ class SubFormToastSub : public SubFormToast {
 
  private:
   void FirstUpdate();
+  // Whether the point, in the screen's pixels, lies on what the toast drew last: its strip, its text or the face.
+  bool IsOnStrip(int x, int y) const;
   // From the middle of the screen.
   int PlaceX() const;
   int PlaceY() const;
@@ -55,7 +59,7 @@ class SubFormToastSub : public SubFormToast {
   std::optional<editor::Rect> standIn_;
   OnTappedAt onTapped_;
   OnBack onBack_;
-  std::optional<std::array<int, 2>> clickedAt_;  // Window pixels.
+  std::optional<std::array<int, 2>> clickedAt_;  // Window pixels of the last click beside the strip.
 };
 
 }  // namespace merrow

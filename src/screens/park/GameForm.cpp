@@ -2,7 +2,6 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
-#include "framework/app/SurfaceManagerBase.h"
 #include "framework/base/JSystem.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
@@ -170,7 +169,8 @@ void GameForm::UpdateFrame() {
 void GameForm::PassOnTap(float x, float y) { passedTap_ = PassedTap{x, y, FormManager::GetInstance().LoopCounter()}; }
 
 // The click comes again from the pointer, as a press and a release where it was, so that it goes the whole way that
-// a click goes. It is given only in the first few frames after the notice closed; later it would come as a surprise.
+// a click goes: to a button, or to the map, which picks or lays what it would have without the notice. It is given
+// only in the first few frames after the notice closed; later it would come as a surprise.
 void GameForm::GivePassedTap() {
   constexpr int kFramesToReach = 3;
   if (!passedTap_) return;
@@ -178,8 +178,6 @@ void GameForm::GivePassedTap() {
   if (since < 0 || since > kFramesToReach) return passedTap_.reset();
   if (!passedTap_->isDrawn) return;
   const PassedTap tap = *std::exchange(passedTap_, std::nullopt);
-  SurfaceManagerBase* surfaces = canvas_.GetSurfaceManager();
-  if (!surfaces || !surfaces->AnyComponentAt(ToInt(tap.x), ToInt(tap.y), GameView::IsButton)) return;
   Input& input = Input::Current();
   input.Queue(MouseMoveInput{tap.x, tap.y});
   input.Queue(ButtonInput{KeyCode::MouseLeft, true});

@@ -38,6 +38,8 @@
 #include "support/CursorMarks.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
+#include "ui/layout/ElementNode.h"
+#include "ui/layout/LayoutForm.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -303,9 +305,10 @@ TEST_F(PlayByMouseTest, NotchesOutInARowEachZoomFurtherOutAtEveryWindowSize) {
   }
 }
 
-// News over the park, such as the first guest's, waits for a click. A click aimed at a button of the park under it
-// closes the news and presses the button, and one on the bare map only closes it.
-TEST_F(PlayByMouseTest, AClickOnAButtonUnderTheNewsClosesTheNewsAndPressesTheButton) {
+// News over the park, such as the first guest's, waits for a click anywhere. A click beside it closes the news and goes
+// on where it was aimed: a button of the park is pressed, and a path of the map is picked. A click on the news itself
+// only closes it, though the map lies under it.
+TEST_F(PlayByMouseTest, AClickBesideTheNewsClosesItAndPressesTheButtonOrPicksThePathThere) {
   player->NewPark();
   const auto showNews = [&] {
     ParkHost::Current().ShowToast(u"Our first guest!", 0);
@@ -325,12 +328,43 @@ TEST_F(PlayByMouseTest, AClickOnAButtonUnderTheNewsClosesTheNewsAndPressesTheBut
 
   Click(String(u"Back"));
   player->Settle();
-  const Point marker = GetCamera().Cursor();
+  ASSERT_FALSE(System<ButtonSystem>().IsRowShown());
+  // The park's opening, which comes over it by itself, picks nothing on the map while it plays.
+  for (int frames = 0; frames < 600 && ParkHost::Current().IsOpeningShown(); ++frames) player->Frames(1);
+  ASSERT_FALSE(ParkHost::Current().IsOpeningShown());
+  // The path is dragged from the middle of the view up to above where the news stands.
+  constexpr float kFromX = 630, kFromY = 420, kUp = 136;
+  ScrollTo(*path);
+  player->Drag(kFromX, kFromY, kFromX, kFromY - kUp);
+  player->Settle();
   showNews();
-  Click(kMiddleX, kMiddleY / 2);
+  int top = kWindow.height;
+  const Ref<LayoutForm> news = As<LayoutForm>(FormManager::GetInstance().GetTopForm());
+  ASSERT_TRUE(news) << player->Describe();
+  for (const ElementNode* node : news->Elements()) {
+    if (node->bounds) top = std::min(top, 2 * node->bounds->y);
+  }
+  // Above the strip of the news and the face over it, and below the bar at the top.
+  constexpr int kMargin = 16, kTopBar = 90;
+  const Point above = PixelOf(*path);
+  ASSERT_LT(above.Y, top - kMargin) << "the path is not above the news";
+  ASSERT_GT(above.Y, kTopBar) << "the path is under the bar at the top";
+  Click(float(above.X), float(above.Y));
   EXPECT_EQ(player->TopFormName(), "GameForm");
-  EXPECT_TRUE(GetCamera().Cursor().X == marker.X && GetCamera().Cursor().Y == marker.Y)
-      << "the click that closed the news moved the marker";
+  EXPECT_TRUE(System<ButtonSystem>().IsShowing(ButtonSystem::BUTTON_ID_PLACE))
+      << "the click above the news left the map alone, " << player->Describe();
+  EXPECT_EQ(MapChip::ToCellLocation(GetCamera().Cursor()), *path);
+
+  player->Key("escape");
+  player->Settle();
+  ASSERT_FALSE(System<ButtonSystem>().IsRowShown());
+  const Point picked = GetCamera().Cursor();
+  showNews();
+  Click(kMiddleX, kMiddleY);
+  EXPECT_EQ(player->TopFormName(), "GameForm");
+  EXPECT_FALSE(System<ButtonSystem>().IsRowShown()) << "the click on the news picked what lies under it";
+  EXPECT_TRUE(GetCamera().Cursor().X == picked.X && GetCamera().Cursor().Y == picked.Y)
+      << "the click on the news moved the marker";
 }
 
 // A press that began on a talk belongs to it: when the talk ends before the button is let go, as a script ends it, the
