@@ -209,10 +209,6 @@ def _hazard_banner(phase):
     return centred((180, 30), centred(board, plate(132, 16, "navy")))
 
 
-# Where a notice shows its portrait, in its plate's pixels: x, y, width and height.
-NOTICE_PORTRAIT_WINDOW = 20, 1, 24, 16
-
-
 @artwork("uisozai")
 def park_screen(uisozai):
     strip_sheet(uisozai, "STATUS_BAR", _status_bars())
@@ -225,10 +221,10 @@ def park_screen(uisozai):
     strip_sheet(uisozai, "MODE_GUIDE", [_hazard_banner(phase) for phase in range(2)])
     # A notice's plate is rounded at both ends: on a tall screen its left end lies off the edge while it rests, and
     # beside the point column of a wide one it rests whole, just right of the column.
-    # The notice shows its portrait through a window one row inside the plate's top and foot, so behind the window
-    # the gold inner rim gives way to the face: the portrait then stands within the outline rather than over the rim.
+    # The notice shows its portrait inside the plate's rim, the outline and the gold within it, which runs unbroken
+    # above and below the face: the park screen clips the portrait two rows inside the plate's top and foot.
     notice = panel(184, 18, "orange.outline", "gold.base", PAPER, radius=7)
-    strip_sheet(uisozai, "POPUP_00", [fill(notice, *NOTICE_PORTRAIT_WINDOW, PAPER)])
+    strip_sheet(uisozai, "POPUP_00", [notice])
 
     line = compose(panel(108, 16, "navy.outline", PAPER, radius=5), (plate(64, 16, "blue", "shade", radius=5), 0, 0))
     # Each box closes a few pixels inside the picture's right edge, which on a tall screen stands clear of the edge,
