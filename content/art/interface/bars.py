@@ -114,7 +114,8 @@ def _status_bars():
         _board_window(),
         (panel(140, 18, "blue.outline", PAPER, radius=5), 76, 5),
     )
-    row = compose((220, 80), *((_point_plate(point), 47 * index - 1, 0) for index, point in enumerate(m.POINTS)))
+    # The row's plates lie under their figures as the column's do, with two pixels of face between a figure and the rim.
+    row = compose((220, 80), *((_point_plate(point), 47 * index, 0) for index, point in enumerate(m.POINTS)))
     column = compose((220, 80), *((_point_plate(point), 0, 20 * index) for index, point in enumerate(m.POINTS)))
     return [purse, row, column]
 

@@ -1178,6 +1178,62 @@ TEST_F(HudScreensTest, PortraitPointStocksStayWholeInsideTheRightEdge) {
   }
 }
 
+// On a portrait screen each point stock's figures end two pixels of its plate's face short of its right rim, as in the
+// column of a screen lying on its side: one pixel from it, the figures' own outline ran into the rim, and the last
+// stock, beside the window's edge, seemed to have lost its right side.
+TEST_F(HudScreensTest, PortraitPointFiguresEndClearOfTheirPlatesRims) {
+  constexpr int kPortraitPointsFrame = 1, kStocks = 4;
+  constexpr float kRimAndFace = 3;  // In the game's pixels: the plate's outline and two of its face.
+  const std::vector<bool> shown =
+      ShownColumns(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kPortraitPointsFrame);
+  const int rowLeft = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kPortraitPointsFrame).X;
+  std::vector<std::pair<int, int>> plates;  // Left and right ends in the frame's own pixels.
+  for (size_t x = 0; x < shown.size(); ++x) {
+    if (!shown[x]) continue;
+    const int column = rowLeft + static_cast<int>(x);
+    if (x == 0 || !shown[x - 1]) plates.emplace_back(column, column);
+    plates.back().second = column + 1;
+  }
+  ASSERT_EQ(plates.size(), static_cast<size_t>(kStocks));
+  const String digits = R::Num::ImgNum8x9B()->GetFullName();
+  for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{500, 800}, PixelSize{800, 1280}}) {
+    const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
+    player_.Resize(size);
+    player_.Frames(5);
+    const Ref<SubFormStatusBarSub> bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>();
+    ASSERT_TRUE(bar) << at;
+    std::optional<float> rowX;
+    for (const ElementNode* node : bar->Elements()) {
+      if (node->bounds && node->sheet.At(kNoRow) == R::Uisozai::SEB_STATUS_BAR &&
+          node->frame.At(kNoRow) == kPortraitPointsFrame)
+        rowX = static_cast<float>(node->bounds->x);
+    }
+    ASSERT_TRUE(rowX) << at;
+    const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    std::vector<std::optional<float>> figuresRight(kStocks);
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.name != digits) return;
+      const std::optional<RectangleF> ink = ShownBox(drawn);
+      if (!ink) return;
+      const float middle = (ink->left + ink->right) / 2 / zoom - *rowX;
+      for (int i = 0; i < kStocks; ++i) {
+        if (middle < static_cast<float>(plates[i].first) || middle >= static_cast<float>(plates[i].second)) continue;
+        figuresRight[i] = std::max(figuresRight[i].value_or(ink->right), ink->right);
+      }
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    drawnBoxObserver = nullptr;
+    for (int i = 0; i < kStocks; ++i) {
+      ASSERT_TRUE(figuresRight[i]) << at << ": stock " << i << " has no figures on its plate";
+      const float rim = (*rowX + static_cast<float>(plates[i].second)) * zoom;
+      constexpr float kRounding = 0.5f;
+      EXPECT_LE(*figuresRight[i], rim - kRimAndFace * zoom + kRounding)
+          << at << ": stock " << i << "'s figures end at " << *figuresRight[i] << ", its plate at " << rim;
+    }
+  }
+}
+
 // Money that rises where guests' faces stand side by side, and the words over guests who leave there, are drawn clear
 // of the faces, in both orientations.
 TEST_F(HudScreensTest, MoneyAndWordsRiseClearOfTheFaces) {
