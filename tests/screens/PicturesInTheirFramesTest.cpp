@@ -259,10 +259,16 @@ TEST_F(PicturesInTheirFramesTest, TheGuidesPlaceStandsClearOfTheGarden) {
 }
 
 // The stall guide's "Click a path tile" balloon stands inside the guide's picture, clear of its frame's sides, in
-// both languages and at both shapes of window.
+// both languages and at both shapes of window. The tip of its tail stops above the two lines of the frame's foot: it
+// poked through them.
 TEST(GuidePictureTest, TheStallGuidesBalloonStandsInsideThePicture) {
-  constexpr int kOpeningFrames = 20;
-  std::optional<RectangleF> balloon, frame;
+  constexpr int kOpeningFrames = 20, kFrameLines = 2;
+  const auto joined = [](const std::optional<RectangleF>& all, const RectangleF& box) {
+    return all ? RectangleF{std::min(all->left, box.left), std::min(all->top, box.top), std::max(all->right, box.right),
+                            std::max(all->bottom, box.bottom)}
+               : box;
+  };
+  std::optional<RectangleF> balloon, ink, frame;
   const auto watch = [&](const DrawnBox& drawn) {
     if (drawn.kind != DrawnBox::Kind::Picture) return;
     // A balloon is a nine-slice of the form editor's pack, with its tail from the pack's other nine-slice.
@@ -270,18 +276,24 @@ TEST(GuidePictureTest, TheStallGuidesBalloonStandsInsideThePicture) {
                            drawn.name == R::FormEditor::ImgNineSlice()->GetFullName();
     if (drawn.name == R::Ev::ImgEvGuid02B()->GetFullName()) frame = drawn.box;
     if (!isBalloon) return;
-    balloon = balloon ? RectangleF{std::min(balloon->left, drawn.box.left), std::min(balloon->top, drawn.box.top),
-                                   std::max(balloon->right, drawn.box.right), std::max(balloon->bottom, drawn.box.bottom)}
-                      : drawn.box;
+    balloon = joined(balloon, drawn.box);
+    if (const std::optional<RectangleF> shown = ShownBox(drawn)) ink = joined(ink, *shown);
   };
   const auto check = [&](PixelSize) {
-    ASSERT_TRUE(frame && balloon);
+    ASSERT_TRUE(frame && balloon && ink);
+    // The picture shows down to its frame's foot, and is clear below.
+    const int shownRows = WholeVisibleRect(*R::Ev::ImgEvGuid02B()).Bottom();
     // The picture's frame is a line one of its pixels wide at each side.
     const float line = frame->Width() / static_cast<float>(R::Ev::ImgEvGuid02B()->GetWidth());
     EXPECT_GE(balloon->left, frame->left + line) << "the balloon sticks out past the picture's left side";
     EXPECT_LE(balloon->right, frame->right - line) << "the balloon sticks out past its right side";
     EXPECT_GE(balloon->top, frame->top + line);
+    constexpr float kRounding = 0.5f;
+    const float frameFoot = frame->top + static_cast<float>(shownRows - kFrameLines) * line;
+    EXPECT_LE(ink->bottom, frameFoot + kRounding)
+        << "the tail ends at " << ink->bottom << ", the frame's foot begins at " << frameFoot;
     balloon.reset();
+    ink.reset();
     frame.reset();
   };
   WatchScreenInBothLanguagesAndShapes(u"BuildGuide3", kOpeningFrames, watch, check);

@@ -114,7 +114,8 @@ def _status_bars():
         _board_window(),
         (panel(140, 18, "blue.outline", PAPER, radius=5), 76, 5),
     )
-    row = compose((220, 80), *((_point_plate(point), 47 * index - 1, 0) for index, point in enumerate(m.POINTS)))
+    # The row's plates lie under their figures as the column's do, with two pixels of face between a figure and the rim.
+    row = compose((220, 80), *((_point_plate(point), 47 * index, 0) for index, point in enumerate(m.POINTS)))
     column = compose((220, 80), *((_point_plate(point), 0, 20 * index) for index, point in enumerate(m.POINTS)))
     return [purse, row, column]
 
@@ -209,10 +210,6 @@ def _hazard_banner(phase):
     return centred((180, 30), centred(board, plate(132, 16, "navy")))
 
 
-# Where a notice shows its portrait, in its plate's pixels: x, y, width and height.
-NOTICE_PORTRAIT_WINDOW = 20, 1, 24, 16
-
-
 @artwork("uisozai")
 def park_screen(uisozai):
     strip_sheet(uisozai, "STATUS_BAR", _status_bars())
@@ -225,10 +222,10 @@ def park_screen(uisozai):
     strip_sheet(uisozai, "MODE_GUIDE", [_hazard_banner(phase) for phase in range(2)])
     # A notice's plate is rounded at both ends: on a tall screen its left end lies off the edge while it rests, and
     # beside the point column of a wide one it rests whole, just right of the column.
-    # The notice shows its portrait through a window one row inside the plate's top and foot, so behind the window
-    # the gold inner rim gives way to the face: the portrait then stands within the outline rather than over the rim.
+    # The notice shows its portrait inside the plate's rim, the outline and the gold within it, which runs unbroken
+    # above and below the face: the park screen clips the portrait two rows inside the plate's top and foot.
     notice = panel(184, 18, "orange.outline", "gold.base", PAPER, radius=7)
-    strip_sheet(uisozai, "POPUP_00", [fill(notice, *NOTICE_PORTRAIT_WINDOW, PAPER)])
+    strip_sheet(uisozai, "POPUP_00", [notice])
 
     line = compose(panel(108, 16, "navy.outline", PAPER, radius=5), (plate(64, 16, "blue", "shade", radius=5), 0, 0))
     # Each box closes a few pixels inside the picture's right edge, which on a tall screen stands clear of the edge,

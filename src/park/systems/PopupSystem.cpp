@@ -33,6 +33,8 @@ constexpr Point kTextOffset{44, 4};
 // From the edge where the notices show, for words whose own place on a sliding plate lies beyond it.
 constexpr int kWordsInset = 3;
 constexpr int kIconClipX = 20;
+// The plate's rim, its outline and the gold inside it, runs unbroken past the portrait, which shows only within it.
+constexpr int kPlateRim = 2;
 // Between a column down the screen's left edge and the notices, at rest and as they slide.
 constexpr int kColumnGap = 2;
 constexpr int kIconX = 30;
@@ -244,8 +246,8 @@ List<Rect> PopupSystem::CoveredAreas() const {
 
 void PopupSystem::DrawIcon(Graphics& g, const Popup& popup, const Point& at) {
   if (popup.IconResId == -1 || popup.IconSebId == -1) return;
-  g.ClipRect(static_cast<float>(at.X + kIconClipX), static_cast<float>(at.Y + 1), POPUP_ICON_WIDTH,
-             static_cast<float>(GetPopupHeight() - 2), true);
+  g.ClipRect(static_cast<float>(at.X + kIconClipX), static_cast<float>(at.Y + kPlateRim), POPUP_ICON_WIDTH,
+             static_cast<float>(GetPopupHeight() - 2 * kPlateRim), true);
   const ScopeGuard unclip([&] { g.PopClip(); });
   ResourceManagerExtension::DrawSebImg(*AppData::GetResourceManager(popup.IconResId), g, at.X + kIconX,
                                        at.Y + IconY(popup.IconResId), popup.IconSebId, 0, popup.IconImgId);

@@ -45,10 +45,10 @@ Layout SubFormBuildGuide2::Declare() { return Page(Animation(R::Ev::SEB_EV_GUID_
 Layout SubFormBuildGuide3::Declare() {
   enum TimeLineEventId { Plain, Marked, Again };
   constexpr int kHold = 15;
-  // The balloon stands on the path in the picture's lower left, its foot on the picture's frame, and far enough in for
-  // its words in either language to stay inside the frame's left side (the picture is 192 wide from x 20), and left of
-  // the pointing hand.
-  constexpr int kCalloutMiddle = 64, kCalloutFoot = 176;
+  // The balloon stands on the path in the picture's lower left, the tip of its tail just above the two lines of the
+  // picture's frame (its foot, drawn from y 14, at 174 and 173), and far enough in for its words in either language to
+  // stay inside the frame's left side (the picture is 192 wide from x 20), and left of the pointing hand.
+  constexpr int kCalloutMiddle = 64, kCalloutFoot = 173;
   const Element illustration = Group().Children({
       Picture(R::Ev::IMG_EV_GUID_02_B).Size(192, 192).Offset(20, 14),
       Picture(R::Ev::IMG_EV_GUID_02_A)

@@ -1,5 +1,7 @@
 #include "screens/build/SubFormBuildAndResearchList.h"
 
+#include <optional>
+
 #include "R/Com.h"
 #include "R/Icon.h"
 #include "R/Moji.h"
@@ -202,16 +204,29 @@ Element SubFormBuildAndResearchList::LockVeil() {
 
 namespace {
 
-constexpr int kTabNameWidth = 52, kTabNameSize = 8;
+constexpr int kTabNameWidth = 52, kTabNameSize = 8, kLeastTabNameSize = 6;
+// The name's box is the tab's face. The name keeps this much of it clear at each side: its outline and two pixels.
+constexpr int kTabNameRoom = 3;
 
-// A tab's name too long for the tab at the tabs' own size is drawn a size smaller, where a Japanese name of seven
-// letters such as "アトラクション" fits whole; one that is longer still is squeezed into the tab at that size.
+// A tab's name that would fill its tab from side to side at the tabs' own size is drawn at the largest smaller size
+// that leaves it room at both sides, down to the least that reads: a Japanese name of seven letters such as
+// "アトラクション" takes six, as at seven its outline met the tab's rim. A name whose katakana leave no room in full
+// width at any of those sizes keeps them in half width, as the label draws them where full ones do not fit the tab,
+// and is sized by them; one that is longer still is squeezed into the tab at the least size.
 int TabNameSize(const String& name) {
-  constexpr int kSmaller = kTabNameSize - 1;
   Font font;
-  font.SetSize(kTabNameSize);
-  const String drawn = Language::Japanese() ? WidenKana(name) : name;
-  return font.StringWidthF(nullptr, drawn) <= kTabNameWidth ? kTabNameSize : kSmaller;
+  const auto widthOf = [&font](const String& words) { return font.StringWidthF(nullptr, words); };
+  const auto largestWithRoom = [&](const auto& drawnAt) -> std::optional<int> {
+    for (int size = kTabNameSize; size >= kLeastTabNameSize; --size) {
+      font.SetSize(size);
+      if (widthOf(drawnAt()) <= kTabNameWidth - 2 * kTabNameRoom) return size;
+    }
+    return std::nullopt;
+  };
+  const String wide = Language::Japanese() ? WidenKana(name) : name;
+  if (const std::optional<int> size = largestWithRoom([&] { return wide; })) return *size;
+  const auto asDrawn = [&] { return WideKanaWhereItFits(name, kTabNameWidth, widthOf); };
+  return largestWithRoom(asDrawn).value_or(kLeastTabNameSize);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ namespace {
 
 enum BarFrame { kMainStrip, kPortraitPoints, kLandscapePoints };
 constexpr int kLandscapePointsX = 0, kLandscapePointsY = 70;
-constexpr int kPortraitPointsX = 52;
+// The row's plates stand where the figures in them have two pixels of face before the rim, as in the landscape column,
+// and the last ends two pixels inside a portrait screen's right edge, as the side buttons do.
+constexpr int kPortraitPointsX = 51;
 // The landscape column's frame is mostly clear; its picture shows this wide from the frame's left edge.
 constexpr int kLandscapePointsShownWidth = 46;
 

@@ -501,19 +501,19 @@ struct BrowsedList : SubFormBuildAndResearchListSub {
   const String& FooterName() const { return footerName_; }
 };
 
-// Where the inventor says in the footer that the chosen ride can be researched, its name ends before his balloon, in
-// either language and either way up: every ride of a grown park, with research open. The price never stands under
-// him either: he speaks only of what is built and cannot be built again. He and his balloon stand inside the footer's
-// frame, clear of its rim: his head and the balloon's top lay over the frame's upper edge.
-// A tab's name too long for its tab is drawn a size smaller, in the letters it is written in, as wide as they are at
-// that size: the tabs are too narrow to be widened. So in Japanese "アトラクション" was squeezed narrow into its tab.
-TEST(BuildListTabsTest, TheRidesTabsNameFitsItsTabUnsqueezed) {
+// A tab's name too long for its tab at the tabs' size is drawn smaller, in the letters it is written in, as wide as
+// they are at that size: the tabs are too narrow to be widened. It leaves the tab's face clear at both sides: in
+// Japanese "アトラクション" was first squeezed narrow into its tab, and then, a size smaller, ran from rim to rim.
+TEST(BuildListTabsTest, TheRidesTabsNameFitsItsTabUnsqueezedWithRoom) {
   constexpr int kTabNameSize = 8, kOpeningFrames = 20;
+  // In the game's pixels: the tab's outline and the gleam inside it, then the name's outline and two clear pixels.
+  constexpr float kFaceInset = 2, kRoom = 3;
   TempPlayerFolder folder;
   Player player{{.launch = {.dataDir = folder.Path(), .language = "ja"}}};
   player.NewPark();
   player.Settle();
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+  const String tab = R::Window::ImgBuildIconBg()->GetFullName();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}, PixelSize{500, 800}}) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     player.Resize(size);
     const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
@@ -522,9 +522,11 @@ TEST(BuildListTabsTest, TheRidesTabsNameFitsItsTabUnsqueezed) {
     player.Frames(kOpeningFrames);
     const String rides = WidenKana(LT(u"ｱﾄﾗｸｼｮﾝ")), facilities = LT(u"設備");
     std::optional<DrawnBox> ridesName, facilitiesName;
+    std::vector<RectangleF> tabs;
     const auto observer = drawnBoxObserver;
     const ScopeGuard restore([&] { drawnBoxObserver = observer; });
     drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == tab) tabs.push_back(drawn.box);
       if (drawn.kind != DrawnBox::Kind::Text) return;
       if (drawn.name == rides || drawn.name == LT(u"ｱﾄﾗｸｼｮﾝ")) ridesName = drawn;
       if (drawn.name == facilities) facilitiesName = drawn;
@@ -536,15 +538,30 @@ TEST(BuildListTabsTest, TheRidesTabsNameFitsItsTabUnsqueezed) {
     EXPECT_EQ(ridesName->name, rides) << "the rides' tab is named in half-width letters";
     EXPECT_NEAR(facilitiesName->box.Height(), kTabNameSize * zoom, 0.5f)
         << "a short name is drawn smaller than the tabs' size";
-    EXPECT_NEAR(ridesName->box.Height(), (kTabNameSize - 1) * zoom, 0.5f);
+    const RectangleF& name = ridesName->box;
+    const int drawnSize = static_cast<int>(std::lround(name.Height() / zoom));
+    EXPECT_LT(drawnSize, kTabNameSize);
     Font font;
-    font.SetSize(kTabNameSize - 1);
-    EXPECT_GE(ridesName->box.Width(), (font.StringWidthF(nullptr, rides) - 0.5f) * zoom) << "the name is squeezed";
+    font.SetSize(drawnSize);
+    EXPECT_GE(name.Width(), (font.StringWidthF(nullptr, rides) - 0.5f) * zoom) << "the name is squeezed";
+    const float middle = (name.left + name.right) / 2;
+    const auto under = std::ranges::find_if(tabs, [&](const RectangleF& box) {
+      return box.left <= middle && middle < box.right && box.top <= name.top && name.bottom <= box.bottom;
+    });
+    ASSERT_NE(under, tabs.end()) << "no tab under the rides' name";
+    constexpr float kRounding = 0.5f;
+    EXPECT_GE(name.left, under->left + (kFaceInset + kRoom) * zoom - kRounding) << "the name meets the tab's left rim";
+    EXPECT_LE(name.right, under->right - (kFaceInset + kRoom) * zoom + kRounding)
+        << "the name meets the tab's right rim";
     FormManager::GetInstance().RemoveForm(*list);
     player.Frames(2);
   }
 }
 
+// Where the inventor says in the footer that the chosen ride can be researched, its name ends before his balloon, in
+// either language and either way up: every ride of a grown park, with research open. The price never stands under
+// him either: he speaks only of what is built and cannot be built again. He and his balloon stand inside the footer's
+// frame, clear of its rim: his head and the balloon's top lay over the frame's upper edge.
 TEST(BuildListFooterTest, TheNameEndsBeforeTheResearchBalloon) {
   constexpr int kTabs = 4, kOpeningFrames = 20;
   // The footer's rim, in the game's pixels.

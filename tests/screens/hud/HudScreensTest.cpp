@@ -46,6 +46,7 @@
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
 #include "park/state/ParkHost.h"
+#include "park/state/Res.h"
 #include "park/state/SaveIndex.h"
 #include "park/state/ScriptCodes.h"
 #include "park/systems/ButtonSystem.h"
@@ -470,6 +471,65 @@ TEST_F(HudScreensTest, StackedNoticesKeepAGapBetweenTheirPlates) {
     for (size_t i = 1; i < plates.size(); ++i) {
       EXPECT_GE(plates[i].top - plates[i - 1].bottom, pixelsPerUnit) << "plates " << i - 1 << " and " << i << " meet";
     }
+    player_.WaitUntil("the notices to leave", [&] { return notices.Popups().IsEmpty(); });
+  }
+}
+
+// A wishing guest's face shows inside the rim of the notice's plate, which runs unbroken above and below it: the head
+// stood over the gold inside the outline, and seemed to poke out of the plate. Guests of a few looks, in either shape
+// of window.
+TEST_F(HudScreensTest, ANoticesPortraitStandsInsideThePlatesRim) {
+  constexpr int kGuests = 3, kRim = 2;  // The plate's outline and the gold inside it.
+  const String plate = R::Uisozai::ImgPopup00()->GetFullName();
+  const ResourceManager* people = AppData::GetResourceManager(R::Res::CHARA).Get();
+  std::vector<const CharaData*> guests;
+  for (const CharaData& chara : Data::Chara) {
+    if (chara.category == CharaCategory::Customer && chara.res == R::Res::CHARA && guests.size() < kGuests)
+      guests.push_back(&chara);
+  }
+  ASSERT_EQ(guests.size(), static_cast<size_t>(kGuests));
+  const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    SCOPED_TRACE(size.width);
+    player_.Resize(size);
+    player_.Frames(5);
+    player_.WaitUntil("the park's own notices to leave", [&] { return notices.Popups().IsEmpty(); });
+    for (const CharaData* guest : guests) PopupSystem::AddPopup(u"A guest has a wish", *guest);
+    player_.WaitUntil("the notices to rest", [&] {
+      return std::ranges::all_of(notices.Popups(), [](const PopupSystem::Popup& notice) {
+        return notice.State == PopupSystem::PopupState::Waiting;
+      });
+    });
+    // Each notice draws its plate, then its face; the guests on the map, drawn before, are no notice's.
+    std::vector<RectangleF> plates;
+    std::vector<std::pair<size_t, RectangleF>> faces;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture) return;
+      if (drawn.name == plate) plates.push_back(drawn.box);
+      if (plates.empty() || !drawn.image || drawn.image->Resource() != people) return;
+      std::optional<RectangleF> shown = ShownBox(drawn);
+      if (shown && drawn.clip) {
+        shown = RectangleF{std::max(shown->left, drawn.clip->left), std::max(shown->top, drawn.clip->top),
+                           std::min(shown->right, drawn.clip->right), std::min(shown->bottom, drawn.clip->bottom)};
+      }
+      if (shown && shown->right > shown->left && shown->bottom > shown->top)
+        faces.emplace_back(plates.size() - 1, *shown);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    drawnBoxObserver = nullptr;
+    ASSERT_EQ(plates.size(), static_cast<size_t>(kGuests));
+    const float pixel = plates[0].Height() / static_cast<float>(PopupSystem::GetPopupHeight());
+    constexpr float kRounding = 1;  // In window pixels: the clip takes whole ones.
+    // A face may be drawn in layers, each inside its plate's rim.
+    std::vector<int> layers(plates.size());
+    for (const auto& [index, face] : faces) {
+      const RectangleF& on = plates[index];
+      ++layers[index];
+      EXPECT_GE(face.top, on.top + kRim * pixel - kRounding) << "the face stands over the plate's rim at its top";
+      EXPECT_LE(face.bottom, on.bottom - kRim * pixel + kRounding) << "the face stands over the rim at its foot";
+    }
+    EXPECT_TRUE(std::ranges::none_of(layers, [](int count) { return count == 0; })) << "a notice shows no face";
     player_.WaitUntil("the notices to leave", [&] { return notices.Popups().IsEmpty(); });
   }
 }
@@ -1168,6 +1228,62 @@ TEST_F(HudScreensTest, PortraitPointStocksStayWholeInsideTheRightEdge) {
     }
     ASSERT_TRUE(stocksRight) << at;
     EXPECT_LE(*stocksRight, width) << at << ": the point stocks run past the right edge";
+  }
+}
+
+// On a portrait screen each point stock's figures end two pixels of its plate's face short of its right rim, as in the
+// column of a screen lying on its side: one pixel from it, the figures' own outline ran into the rim, and the last
+// stock, beside the window's edge, seemed to have lost its right side.
+TEST_F(HudScreensTest, PortraitPointFiguresEndClearOfTheirPlatesRims) {
+  constexpr int kPortraitPointsFrame = 1, kStocks = 4;
+  constexpr float kRimAndFace = 3;  // In the game's pixels: the plate's outline and two of its face.
+  const std::vector<bool> shown =
+      ShownColumns(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kPortraitPointsFrame);
+  const int rowLeft = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kPortraitPointsFrame).X;
+  std::vector<std::pair<int, int>> plates;  // Left and right ends in the frame's own pixels.
+  for (size_t x = 0; x < shown.size(); ++x) {
+    if (!shown[x]) continue;
+    const int column = rowLeft + static_cast<int>(x);
+    if (x == 0 || !shown[x - 1]) plates.emplace_back(column, column);
+    plates.back().second = column + 1;
+  }
+  ASSERT_EQ(plates.size(), static_cast<size_t>(kStocks));
+  const String digits = R::Num::ImgNum8x9B()->GetFullName();
+  for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{500, 800}, PixelSize{800, 1280}}) {
+    const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
+    player_.Resize(size);
+    player_.Frames(5);
+    const Ref<SubFormStatusBarSub> bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>();
+    ASSERT_TRUE(bar) << at;
+    std::optional<float> rowX;
+    for (const ElementNode* node : bar->Elements()) {
+      if (node->bounds && node->sheet.At(kNoRow) == R::Uisozai::SEB_STATUS_BAR &&
+          node->frame.At(kNoRow) == kPortraitPointsFrame)
+        rowX = static_cast<float>(node->bounds->x);
+    }
+    ASSERT_TRUE(rowX) << at;
+    const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    std::vector<std::optional<float>> figuresRight(kStocks);
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.name != digits) return;
+      const std::optional<RectangleF> ink = ShownBox(drawn);
+      if (!ink) return;
+      const float middle = (ink->left + ink->right) / 2 / zoom - *rowX;
+      for (int i = 0; i < kStocks; ++i) {
+        if (middle < static_cast<float>(plates[i].first) || middle >= static_cast<float>(plates[i].second)) continue;
+        figuresRight[i] = std::max(figuresRight[i].value_or(ink->right), ink->right);
+      }
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    drawnBoxObserver = nullptr;
+    for (int i = 0; i < kStocks; ++i) {
+      ASSERT_TRUE(figuresRight[i]) << at << ": stock " << i << " has no figures on its plate";
+      const float rim = (*rowX + static_cast<float>(plates[i].second)) * zoom;
+      constexpr float kRounding = 0.5f;
+      EXPECT_LE(*figuresRight[i], rim - kRimAndFace * zoom + kRounding)
+          << at << ": stock " << i << "'s figures end at " << *figuresRight[i] << ", its plate at " << rim;
+    }
   }
 }
 

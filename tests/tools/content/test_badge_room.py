@@ -298,12 +298,16 @@ class BadgeRoomTest(unittest.TestCase):
                 self.assertTrue((inside == colour(f"{ramp}.base")[:3]).all(), "the fill under the figure is not plain")
 
     def test_the_notice_plate_has_only_its_face_behind_the_portrait(self):
-        # The notice clips its portrait to 24 columns from 20, and to a row inside the plate's top and foot.
-        left, width = 20, 24
+        # The notice clips its portrait to 24 columns from 20, and to two rows inside the plate's top and foot, its
+        # outline and the gold within it, which run on above and below the face as they do beside it.
+        left, width, rim = 20, 24, 2
         for plate in pictures("uisozai", bars.park_screen, "POPUP_00"):
-            window = plate[1 : plate.shape[0] - 1, left : left + width]
-            rim = np.argwhere((window != colour(bars.PAPER)).any(-1))
-            self.assertEqual(len(rim), 0, f"the rim lies under the portrait at {rim[:4]}")
+            window = plate[rim : plate.shape[0] - rim, left : left + width]
+            behind = np.argwhere((window != colour(bars.PAPER)).any(-1))
+            self.assertEqual(len(behind), 0, f"the rim lies under the portrait at {behind[:4]}")
+            beside = plate[:, left + width]
+            for row in (*range(rim), *range(plate.shape[0] - rim, plate.shape[0])):
+                self.assertTrue((plate[row, left : left + width] == beside[row]).all(), f"the rim breaks at row {row}")
 
     def test_the_people_buttons_new_mark_stands_apart_from_its_wish_count(self):
         # The park screen lays the new mark at 32 left of the screen's right edge and the count's plate, the
