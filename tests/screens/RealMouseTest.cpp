@@ -3714,8 +3714,8 @@ class RealMouseInPortraitTest : public RealMouseTest {
 };
 
 // The row of a clicked cell and the name over it stand at the foot of the view, which in a tall portrait window lies
-// far below its middle. The cell glides to stand just over them there too, so that they read as its own, but for as
-// far as it rises to bring them off a building beside it.
+// far below its middle. The cell glides to stand just over them there too, so that they read as its own; where a
+// building beside it would stand under them or between, they stand just over the cell instead.
 TEST_F(RealMouseInPortraitTest, AClickedPathStandsJustOverItsNameAndItsButtons) {
   StartANewPark();
   ASSERT_GT(GameView::GetInstance().GetGameHeight(), GameView::GetInstance().GetGameWidth()) << "not a portrait view";
@@ -3733,11 +3733,17 @@ TEST_F(RealMouseInPortraitTest, AClickedPathStandsJustOverItsNameAndItsButtons) 
   const Rect row = buttons.DrawnAreas()[0], name = buttons.DrawnAreas()[1];
   const int path = camera.ToScreenPosition(PointF(camera.Cursor())).Y;
   const int tile = camera.ToScreenUnits(2 * MapChip::Step.Y);
-  EXPECT_GT(name.Y, path) << "the name stands over the path's middle";
-  // Unless it rose to bring them off a building beside it, which the park's gate can be.
-  const int rise = buttons.PickedCellRise();
-  EXPECT_LE(name.Y - path - rise, 2 * tile) << "the name stands " << name.Y - path << " below the path, whose tile is "
-                                            << tile << " high, and which rose " << rise;
+  if (name.Y > path) {
+    // Unless it rose to bring them off a building beside it, which the park's gate can be.
+    const int rise = buttons.PickedCellRise();
+    EXPECT_LE(name.Y - path - rise, 2 * tile) << "the name stands " << name.Y - path
+                                              << " below the path, whose tile is " << tile << " high, and which rose "
+                                              << rise;
+  } else {
+    // Where a building of the park's gate stands under them or between, they stand just over the path.
+    EXPECT_LE(path - row.Bottom(), 2 * tile) << "the row ends " << path - row.Bottom() << " over the path, whose tile is "
+                                             << tile << " high";
+  }
   EXPECT_GT(row.Y, name.Y) << "the row stands over its name";
 }
 

@@ -166,6 +166,7 @@ void ButtonSystem::ShowButtonsFor(const Location& cell) {
   ParkHost& host = ParkHost::Current();
   if (!host.IsMainState() || host.IsOpeningShown()) return;
   ClearButtons();
+  rowLift_ = 0;
   host.HideStaffEffects();
 
   if (Entity* building = GetMap().GetBuilding(cell)) AddBuildingButtons(cell, *building);

@@ -105,7 +105,9 @@ class ButtonSystem : public SystemBase {
   void OnDraw(Graphics& g) override;
   // Where the middle of the name of the row's facility stands, for a name box of that size in a view of that size,
   // with the map's marker at `marker` and the boards and marks over the buildings at `badges`, all on the screen.
-  static Point NamePlace(const Size& view, const Size& box, const Rect& marker, const List<Rect>& badges = {});
+  // `lift` over its place at the foot of the view, with its row.
+  static Point NamePlace(const Size& view, const Size& box, const Rect& marker, const List<Rect>& badges = {},
+                         int lift = 0);
   // Where a picked cell's middle comes to stand on the screen, in a view of that size, for a cell whose lowest corner
   // is drawn `cellFoot` below its middle.
   static Point PickedCellPlace(const Size& view, int cellFoot);
@@ -115,6 +117,8 @@ class ButtonSystem : public SystemBase {
   // How far the last picked cell rose over its place at the foot of the view to bring its name and row off a facility
   // beside it, on the screen; 0 when it did not.
   int PickedCellRise() const { return pickedCellRise_; }
+  // How far the row and its name stand over their place at the foot of the view, to stand by the picked cell.
+  int RowLift() const { return rowLift_; }
   // Where the row and the name above it were drawn last, on the screen; empty while they are not shown.
   const List<Rect>& DrawnAreas() const { return drawnAreas_; }
   // What the row covers on the screen from where it is now until it stands at rest, its faces whole and the room of
@@ -142,13 +146,16 @@ class ButtonSystem : public SystemBase {
   struct NameBox;
   // The name of the row's facility where it stands now, measured with `g`.
   std::optional<NameBox> LayOutName(Graphics& g) const;
-  // The name as it would stand were the map moved by `shift` on the screen, the marker and the badges with it.
-  std::optional<NameBox> LayOutName(Graphics& g, const Point& shift) const;
+  // The name as it would stand were the map moved by `shift` on the screen, the marker and the badges with it, and the
+  // row `lift` over its place at the foot of the view.
+  std::optional<NameBox> LayOutName(Graphics& g, const Point& shift, int lift) const;
   // What the row covers at rest, with the room of its NEW badges over it.
   Rect RowAtRest(const RowPlace& place) const;
-  // Once the row of a picked cell is first drawn, and its name can be measured: where its name and its row would stand
-  // over a ride, stall or other facility beside the cell, the glide takes the cell higher, as little as clears them;
-  // what stands on the cell itself may lie under its own row.
+  // Once the row of a picked cell is first drawn, and its name can be measured: the name and the row stand just under
+  // the cell, at the foot of the view or higher where the edge of the map keeps the cell from coming down to them;
+  // where a ride, stall or other facility beside the cell would lie under them or between them and the cell, they stand
+  // just over what stands on the cell instead; and where neither is clear, the glide takes the cell higher, as little
+  // as clears them. What stands on the cell itself may lie under its own row.
   void ClearThePickedCell(Graphics& g);
   bool IsWaitingForPlayer() const;
   void AddBuildingButtons(const Location& cell, Entity& building);
@@ -180,6 +187,8 @@ class ButtonSystem : public SystemBase {
   // The cell that a tap picked, whose glide the row's first drawn frame may take higher.
   std::optional<Location> pickedToClear_;
   int pickedCellRise_ = 0;
+  // How far the row and its name stand over their place at the foot of the view, to stand by the picked cell.
+  int rowLift_ = 0;
 
   // The row as it stood when a look began, until the look either glides on or is put off.
   struct RowAside {

@@ -17,6 +17,7 @@
 #include "framework/text/TextLayout.h"
 #include "park/components/AttractionComponent.h"
 #include "park/components/ChipComponent.h"
+#include "park/components/ZoneComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/Res.h"
@@ -32,6 +33,7 @@
 #include "park/util/ResourceManagerExtension.h"
 #include "park/world/Camera.h"
 #include "park/world/EntityManager.h"
+#include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/ScopedDrawing.h"
 #include "park/world/Time.h"
@@ -128,33 +130,96 @@ Rect OnScreen(const Camera& camera, const RectangleF& onMap) {
   return Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y);
 }
 
-// What the rides, stalls and other facilities show of themselves on the screen, of those that reach into `column`: a
-// ride's ground and the pictures of its pieces, and the pictures of the others. What stands on the `picked` cell is
-// left out: the row is its own, and its name may stand over it.
-List<Rect> FacilitiesIn(World& world, const Rect& column, const Location& picked) {
-  List<Rect> pictures;
+// A diamond of ground on the screen, from its top corner round by the right, as bands across it from top to bottom,
+// each as wide as the diamond within it: a name beside a ride's corner meets its ground only where the ground is.
+List<Rect> GroundInBands(const Point& top, const Point& right, const Point& bottom, const Point& left) {
+  constexpr int kBands = 8;
+  // Where the diamond's left and right edges cross the line at y.
+  const auto across = [&](int y) {
+    const auto along = [y](const Point& from, const Point& to) {
+      return to.Y == from.Y ? from.X : from.X + (to.X - from.X) * (y - from.Y) / (to.Y - from.Y);
+    };
+    const int leftEdge = y <= left.Y ? along(top, left) : along(left, bottom);
+    const int rightEdge = y <= right.Y ? along(top, right) : along(right, bottom);
+    return std::pair{leftEdge, rightEdge};
+  };
+  List<Rect> bands;
+  const int height = bottom.Y - top.Y;
+  if (height <= 0) return bands;
+  for (int band = 0; band < kBands; ++band) {
+    const int from = top.Y + height * band / kBands, to = top.Y + height * (band + 1) / kBands;
+    auto [x0, x1] = across(from);
+    const auto [lower0, lower1] = across(to);
+    x0 = std::min(x0, lower0);
+    x1 = std::max(x1, lower1);
+    // The corners at the sides lie inside a band, where the diamond is widest.
+    if (from < left.Y && left.Y < to) x0 = std::min(x0, left.X);
+    if (from < right.Y && right.Y < to) x1 = std::max(x1, right.X);
+    bands.Add(Rect(x0, from, x1 - x0, to - from));
+  }
+  return bands;
+}
+
+// What the rides, stalls, zones and other facilities show of themselves on the screen: a ride's ground and the pictures
+// of its pieces, a zone's pieces, and the pictures of the others. What stands on the `picked` cell is its own, and its
+// row and name may stand over it; of the others, only those that reach into `column` count.
+struct Picture {
+  Rect area;
+  int foot = 0;  // The lowest that the thing it belongs to reaches, on the screen.
+};
+struct Pictures {
+  List<Rect> own;
+  List<Picture> others;
+};
+
+Pictures PicturesIn(World& world, const Rect& column, const Location& picked) {
+  Pictures pictures;
   const Camera& camera = world.GetCamera();
   const AttractionSystem& attractions = world.GetSystem<AttractionSystem>();
   const AttractionComponent* pickedRide = attractions.TryFindByLocation(picked);
+  const auto add = [&](bool isOwn, const Rect& area, int foot) {
+    if (isOwn) {
+      pictures.own.Add(area);
+    } else if (Meet(area, column)) {
+      pictures.others.Add(Picture{area, foot});
+    }
+  };
   for (const Entity* ride : world.GetEntityManager().PeekEntities(EntityType::Attraction)) {
     const auto* attraction = ride->GetComponent<AttractionComponent>();
-    if (!attraction || attraction == pickedRide) continue;
+    if (!attraction) continue;
     const Rect cells = attraction->GetRect();
-    const PointF top = MapChip::ToIsometricView(Location(cells.X, cells.Y));
-    const PointF right = MapChip::ToIsometricView(Location(cells.Right(), cells.Y));
-    const PointF bottom = MapChip::ToIsometricView(Location(cells.Right(), cells.Bottom()));
-    const PointF left = MapChip::ToIsometricView(Location(cells.X, cells.Bottom()));
-    const Rect ground = OnScreen(camera, RectangleF{left.X, top.Y, right.X, bottom.Y});
-    if (Meet(ground, column)) pictures.Add(ground);
+    const Point top = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.X, cells.Y)));
+    const Point right = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.Right(), cells.Y)));
+    const Point bottom = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.Right(), cells.Bottom())));
+    const Point left = camera.ToScreenPosition(MapChip::ToIsometricView(Location(cells.X, cells.Bottom())));
+    for (const Rect& band : GroundInBands(top, right, bottom, left)) add(attraction == pickedRide, band, bottom.Y);
   }
   for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
     const auto* chip = building->GetComponent<ChipComponent>();
-    if (!chip || (chip->GetLocation().Xi == picked.Xi && chip->GetLocation().Yi == picked.Yi)) continue;
+    if (!chip) continue;
     const AttractionComponent* ride = attractions.TryFindByLocation(chip->GetLocation());
-    if ((ride && ride == pickedRide) || (!ride && !chip->GetChipData().GetFacilityData())) continue;
+    const bool isOwn =
+        (chip->GetLocation().Xi == picked.Xi && chip->GetLocation().Yi == picked.Yi) || (ride && ride == pickedRide);
+    if (!ride && !isOwn && !chip->GetChipData().GetFacilityData()) continue;
     const std::optional<RectangleF> drawn = chip->PictureArea();
-    if (!drawn || !Meet(OnScreen(camera, *drawn), column)) continue;
-    if (const std::optional<RectangleF> shown = chip->ShownPictureArea()) pictures.Add(OnScreen(camera, *shown));
+    if (!drawn || (!isOwn && !Meet(OnScreen(camera, *drawn), column))) continue;
+    if (const std::optional<RectangleF> shown = chip->ShownPictureArea()) {
+      const Rect area = OnScreen(camera, *shown);
+      add(isOwn, area, area.Bottom());
+    }
+  }
+  // A zone's floor, walls and entrances, but that of a zone that the cell lies in, which its row does not name apart.
+  for (const Entity* entity : world.GetEntityManager().PeekEntities(EntityType::Zone)) {
+    const auto* zone = entity->GetComponent<ZoneComponent>();
+    if (!zone || zone->Contains(picked, true)) continue;
+    for (const Location& cell : zone->EnumerateLocations()) {
+      const Entity* piece = world.GetMap().GetMapChip(ChipCategory::Zone, cell);
+      const auto* chip = piece ? piece->GetComponent<ChipComponent>() : nullptr;
+      if (const std::optional<RectangleF> shown = chip ? chip->ShownPictureArea() : std::nullopt) {
+        const Rect area = OnScreen(camera, *shown);
+        add(false, area, area.Bottom());
+      }
+    }
   }
   return pictures;
 }
@@ -212,13 +277,15 @@ std::optional<ButtonSystem::RowPlace> ButtonSystem::Place() const {
   if (!Apdat().IsTopFormGame() || !IsRowShown()) return std::nullopt;
   const Size view = ParkHost::Current().ParkViewSize();
   const Point rest((view.Width + BUTTON_MARGIN - buttonParams_.Count() * kPitch) / 2 + BUTTON_WIDTH / 2,
-                   view.Height - kRowHeight);
+                   view.Height - kRowHeight - rowLift_);
   return RowPlace{{rest.X, rest.Y + Graph::Easing(kSlide, 0, kSlideSteps, buttonEasingFrame_, 80)}, rest};
 }
 
-std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g) const { return LayOutName(g, Point()); }
+std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g) const {
+  return LayOutName(g, Point(), rowLift_);
+}
 
-std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g, const Point& shift) const {
+std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g, const Point& shift, int lift) const {
   const ChipData* chip = buttonParams_.IsEmpty() ? nullptr : Data::Chip.Find(buttonParams_.First().ChipDataId);
   if (!chip) return std::nullopt;
   const Size view = ParkHost::Current().ParkViewSize();
@@ -226,7 +293,7 @@ std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g, const
   List<Rect> badges = BadgeAreas(GetWorld());
   for (Rect& badge : badges) badge = Moved(badge, shift);
   const ScopedFontSize font(g, NameBox::kFontSize);
-  return NameBox::LayOut(g, *chip, [&](const Size& size) { return NamePlace(view, size, marker, badges); });
+  return NameBox::LayOut(g, *chip, [&](const Size& size) { return NamePlace(view, size, marker, badges, lift); });
 }
 
 Rect ButtonSystem::RowAtRest(const RowPlace& place) const {
@@ -239,7 +306,7 @@ Rect ButtonSystem::RowAtRest(const RowPlace& place) const {
 
 void ButtonSystem::ClearThePickedCell(Graphics& g) {
   // The steps of the rise, in pixels of the view, and the room left between the marker and what covers the top.
-  constexpr int kRiseStep = 2, kRoomUnderTheTop = 4;
+  constexpr int kRiseStep = 2, kRoomUnderTheTop = 4, kRoundingOfTheGlide = 2;
   const std::optional<Location> picked = std::exchange(pickedToClear_, std::nullopt);
   Camera& camera = GetWorld().GetCamera();
   const std::optional<RowPlace> place = Place();
@@ -250,24 +317,66 @@ void ButtonSystem::ClearThePickedCell(Graphics& g) {
   const PointF cell = MapChip::ToIsometricViewCenter(*picked);
   const Point now = camera.ToScreenPosition(cell);
   const Point home = PickedCellPlace(view, camera.ToScreenUnits(MapChip::Step.Y));
-  const int markerAbove = now.Y - MarkerArea(camera).Top();
-  const int most = home.Y - markerAbove - ParkHost::Current().OpenMapArea().Top() - kRoomUnderTheTop;
+  const Rect marker = MarkerArea(camera);
+  const int openTop = ParkHost::Current().OpenMapArea().Top() + kRoomUnderTheTop;
+  const int most = home.Y - (now.Y - marker.Top()) - openTop;
 
-  // Any other facility whose picture a name or a row that stands over the cell's column can meet, as the map rises.
+  // What stands on the cell, and any other facility whose picture a name or a row that stands over the cell's column
+  // can meet, as the map moves.
   const int halfWidth = std::max(row.Width, name ? name->box.Width : 0) / 2;
-  const List<Rect> facilities =
-      FacilitiesIn(GetWorld(), Rect(view.Width / 2 - halfWidth, now.Y - view.Height, 2 * halfWidth, 2 * view.Height),
-                   *picked);
-  if (facilities.IsEmpty()) return;
-  const auto isClear = [&](int rise) {
-    const Point shift = home - Point(0, rise) - now;
-    const std::optional<NameBox> risen = LayOutName(g, shift);
-    return std::ranges::none_of(facilities, [&](const Rect& picture) {
-      const Rect there = Moved(picture, shift);
-      return Meet(there, row) || (risen && Meet(there, risen->box));
-    });
+  const Rect column(view.Width / 2 - halfWidth, now.Y - view.Height, 2 * halfWidth, 2 * view.Height);
+  const Pictures pictures = PicturesIn(GetWorld(), column, *picked);
+  // With the map moved by `shift` on the screen, and the row and its name `lift` over their place at the foot.
+  const auto meetsAnother = [&](const Rect& area, const Point& shift) {
+    return std::ranges::any_of(pictures.others,
+                               [&](const Picture& picture) { return Meet(Moved(picture.area, shift), area); });
   };
-  const std::optional<int> rise = RiseToClear(most, kRiseStep, isClear);
+  const auto topOfTheRow = [&](const Point& shift, int lift) {
+    const std::optional<NameBox> moved = LayOutName(g, shift, lift);
+    return moved ? std::min(moved->box.Top(), row.Top() - lift) : row.Top() - lift;
+  };
+  const auto isClear = [&](const Point& shift, int lift) {
+    const std::optional<NameBox> moved = LayOutName(g, shift, lift);
+    return !meetsAnother(Moved(row, Point(0, -lift)), shift) && !(moved && meetsAnother(moved->box, shift));
+  };
+
+  // Where the map will stand once it has glided, as near as the edge of the map lets it bring the cell to its place.
+  const Point settled = camera.GlideShift(cell, home);
+  const Rect markerThere = Moved(marker, settled);
+  // Just under the cell: at the foot of the view, or as much higher as the cell falls short of its place there, with
+  // nothing between the marker and them. A pixel or two short is only the rounding of the glide.
+  const int shortOfHome = home.Y - (now.Y + settled.Y);
+  const int under = shortOfHome > kRoundingOfTheGlide ? shortOfHome : 0;
+  const int underTop = topOfTheRow(settled, under);
+  const Rect between(column.X, markerThere.Bottom(), column.Width, underTop - markerThere.Bottom());
+  if (underTop >= markerThere.Bottom() && isClear(settled, under) &&
+      (between.Height <= 0 || !meetsAnother(between, settled))) {
+    rowLift_ = under;
+    return;
+  }
+  // Else just over what stands on the cell, or a little higher to clear a facility that rises beside it, where that is
+  // clear and in the open part of the view, and nothing that stands behind the cell lies between them and it.
+  int ownTop = markerThere.Top();
+  for (const Rect& own : pictures.own) ownTop = std::min(ownTop, Moved(own, settled).Top());
+  const int over = row.Bottom() - (ownTop - kNameGap);
+  const int farthestOver = camera.ToScreenUnits(2 * MapChip::Step.Y);
+  const auto isClearOver = [&](int higher) {
+    const int lift = over + higher;
+    const Rect gap(column.X, row.Bottom() - lift, column.Width, ownTop - (row.Bottom() - lift));
+    const bool behindBetween = std::ranges::any_of(pictures.others, [&](const Picture& picture) {
+      return picture.foot + settled.Y <= markerThere.Bottom() && Meet(Moved(picture.area, settled), gap);
+    });
+    return topOfTheRow(settled, lift) >= openTop && isClear(settled, lift) && !behindBetween;
+  };
+  if (over > 0) {
+    if (const std::optional<int> higher = RiseToClear(farthestOver, kRiseStep, isClearOver)) {
+      rowLift_ = over + *higher;
+      return;
+    }
+  }
+  // Else at the foot of the view, the cell as much higher as clears them.
+  const auto risenClear = [&](int rise) { return isClear(home - Point(0, rise) - now, 0); };
+  const std::optional<int> rise = RiseToClear(most, kRiseStep, risenClear);
   if (!rise || *rise == 0) return;
   pickedCellRise_ = *rise;
   camera.GlideTo(cell, home - Point(0, *rise));
@@ -331,9 +440,10 @@ void ButtonSystem::OnDraw(Graphics& g) {
 // Over the row; or, where that would hide the marker on the cell that it names or a board or mark over a building, just
 // over the highest of them that it would meet there, and so on up; or under the marker when there is no room for that
 // up to the top of the view.
-Point ButtonSystem::NamePlace(const Size& view, const Size& box, const Rect& marker, const List<Rect>& badges) {
+Point ButtonSystem::NamePlace(const Size& view, const Size& box, const Rect& marker, const List<Rect>& badges,
+                              int lift) {
   constexpr int kGap = kNameGap;
-  const Point over(view.Width / 2, view.Height - NameHeight());
+  const Point over(view.Width / 2, view.Height - NameHeight() - lift);
   const auto at = [&](int middle) { return Rect(over.X - box.Width / 2, middle - box.Height / 2, box.Width, box.Height); };
   // The top of the highest of the marker and the badges that a name there would meet.
   const auto highestMet = [&](int middle) {

@@ -158,9 +158,25 @@ Point Camera::ViewCenter() const {
 }
 
 void Camera::PlaceWithinLimits(float x, float y) {
+  const PointF place = WithinLimits(x, y);
+  position_.X = place.X;
+  position_.Y = place.Y;
+}
+
+PointF Camera::WithinLimits(float x, float y) const {
   const int height = GetGameHeight();
-  position_.X = MathUtil::Clamp(x, -HorizontalLimit(), HorizontalLimit() - GetGameWidth());
-  position_.Y = MathUtil::ClampMax(MathUtil::ClampMin(y, -height / 2), kMapDepth + height / 2 - height);
+  PointF place;
+  place.X = MathUtil::Clamp(x, -HorizontalLimit(), HorizontalLimit() - GetGameWidth());
+  place.Y = MathUtil::ClampMax(MathUtil::ClampMin(y, -height / 2), kMapDepth + height / 2 - height);
+  return place;
+}
+
+Point Camera::GlideShift(const PointF& position, const Point& onScreen) const {
+  const Size view = ParkHost::Current().ParkViewSize();
+  const PointF centre =
+      position + PointF(ToViewUnits(view.Width / 2 - onScreen.X), ToViewUnits(view.Height / 2 - onScreen.Y));
+  const PointF rest = WithinLimits(centre.X - GetGameWidth() / 2, centre.Y - GetGameHeight() / 2);
+  return Point(position_ - rest) * scale_ / kNormalScale;
 }
 
 void Camera::SetCameraPosition(float x, float y) {

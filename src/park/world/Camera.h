@@ -102,6 +102,9 @@ class Camera : public Object {
   void GlideTo(const PointF& centre);
   // As GlideTo, until `position` stands at `onScreen`, a point of the park's view in its pixels.
   void GlideTo(const PointF& position, const Point& onScreen);
+  // How far what is on the screen moves, were the view to glide to put `position` at `onScreen`: less than asked where
+  // the edge of the map stops the view.
+  Point GlideShift(const PointF& position, const Point& onScreen) const;
   bool IsGliding() const { return glide_.has_value(); }
   // One frame of the glide alone, for a park that stands still otherwise; true while it moved the view.
   bool UpdateGlide();
@@ -178,6 +181,8 @@ class Camera : public Object {
   int HorizontalLimit() const;
   Point ViewCenter() const;
   void PlaceWithinLimits(float x, float y);
+  // Where the view's top left would stand for a wish to put it at (x, y), kept within the map.
+  PointF WithinLimits(float x, float y) const;
   void RaiseScaleToMin();
   void UpdateMove();
 

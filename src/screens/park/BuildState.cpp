@@ -193,7 +193,8 @@ void BuildState::UpdateBottomBar() {
   bottomBar_->SetExplain(LT(GetExplain()));
 
   const bool isShort = !plan.IsNormalMode() && !plan.CheckStock(std::max(planned, 1));
-  const bool coversPaths = !isShort && CoversPaths();
+  // Only where it can be built, as Confirm then shows, would the path go.
+  const bool coversPaths = !isShort && CanExecuteBuild() && CoversPaths();
   bottomBar_->SetIsBalloonVisible(isShort || coversPaths);
   bottomBar_->SetBalloonText(isShort         ? LT(u"数が足りません")
                              : coversPaths ? LT(u"下の道はなくなります")

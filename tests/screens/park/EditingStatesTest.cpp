@@ -538,6 +538,40 @@ TEST_F(EditingStatesTest, ARideOverAPathSaysThatThePathWillGoAndTakesItsPlace) {
   EXPECT_FALSE(player.Sees(notice));
 }
 
+// The bar says that the path under a ride will go only while the ride can be built where it stands, as its lit Confirm
+// shows: with a stall in its way on the path it says nothing, and once the ride is carried off the path, on bare lawn,
+// it stops saying it.
+TEST_F(EditingStatesTest, ThePathUnderARideIsSaidToGoOnlyWhereTheRideCanBeBuilt) {
+  const String notice = u"The path under it will go";
+  const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
+  Require(teacups.GetFacilityData()).buildTime = 0;
+  LayAPath();
+  Park().ChangeToBuildState(Rows::Chip::kToilet);
+  ConfirmAt(2, 2);
+  Press("escape");
+  player.Settle();
+  ASSERT_TRUE(GetMap().GetBuilding(At(2, 2))) << "no stall on the path";
+
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  // With its top left cell on that of the ride's footprint.
+  const auto carryTo = [&](int x, int y) {
+    const Location anchor = At(x, y) - teacups.TopLeftOffset();
+    PointAt(anchor.Xi - GetMap().Lot().Left() - 20, anchor.Yi - GetMap().Lot().Top() - 20);
+    return As<BuildState>(Park().GetState())->Plan().CanBuild();
+  };
+  struct Case {
+    const char* where;
+    int x, y;
+    bool canBuild, tells;
+  };
+  for (const Case& at : {Case{"over the path, on the stall", 2, 2, false, false},
+                         Case{"over the path, beside the stall", 3, 3, true, true},
+                         Case{"on bare lawn", 9, 9, true, false}, Case{"back on the stall", 2, 2, false, false}}) {
+    ASSERT_EQ(carryTo(at.x, at.y), at.canBuild) << at.where;
+    EXPECT_EQ(player.Sees(notice), at.tells) << at.where << ": " << player.Describe();
+  }
+}
+
 // The count of tickets left for featuring a ride stands on the Feature button's face, clear of the Details button
 // beside it and of the focus frame round Details at every breath: drawn centred on the face's right edge, it ran into
 // the gap between the two, and the frame hid its digit.
@@ -2354,9 +2388,9 @@ TEST_F(EditingStatesTest, TheNameOverTheRowLeavesTheChosenCellsMarkerInSight) {
 // The label by a ride's gate of the popularity that the places nearby would add ("Nearby +0") stands clear of the
 // buttons and the price beside the ride's marker, whichever way its entrance faces, also where the marker's buttons
 // move to stay in the view or above the bar at the bottom; on a screen lying on its side and on one standing up.
-// A path picked beside a ride, where the ride lies under the path's column: the view brings the picked cell up far
-// enough that the name and the row of buttons at the foot of the view stand off the ride, and the marker on the cell
-// stays in the open part of the view, over the name.
+// A path picked beside a ride, where the ride lies under the path's column: the name and the row of buttons stand off
+// the ride and next to the path, with nothing of the ride between them, and the marker on the cell stays in the open
+// part of the view.
 TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRide) {
   Park().ChangeToBuildState(Rows::Chip::kTeacups);
   ConfirmAt(6, 6);
@@ -2369,11 +2403,41 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
   auto& works = Park().GetWorld().GetSystem<ConstructionSystem>();
   while (!works.Constructions().IsEmpty()) works.Update(0);
   ASSERT_TRUE(Ride());
-  // The ride's ground and the pictures of its pieces that stand on it, on the screen.
+  // The ride's ground, a diamond, and the pictures of its pieces that stand on it, on the screen.
+  struct RideOnScreen {
+    std::array<PointF, 4> ground;
+    std::vector<RectangleF> pieces;
+    float bottom = 0;
+    // Whether the ground, by the sides of the area and of the diamond, or a piece meets the area.
+    bool Meets(const RectangleF& area) const {
+      const std::array<PointF, 4> corners{PointF(area.left, area.top), PointF(area.right, area.top),
+                                          PointF(area.right, area.bottom), PointF(area.left, area.bottom)};
+      const auto apart = [](const std::array<PointF, 4>& a, const std::array<PointF, 4>& b, const PointF& axis) {
+        const auto span = [&](const std::array<PointF, 4>& points) {
+          float low = points[0].X * axis.X + points[0].Y * axis.Y, high = low;
+          for (const PointF& point : points) {
+            low = std::min(low, point.X * axis.X + point.Y * axis.Y);
+            high = std::max(high, point.X * axis.X + point.Y * axis.Y);
+          }
+          return std::pair{low, high};
+        };
+        const auto [lowA, highA] = span(a);
+        const auto [lowB, highB] = span(b);
+        return highA <= lowB || highB <= lowA;
+      };
+      bool groundMeets = !apart(ground, corners, PointF(1, 0)) && !apart(ground, corners, PointF(0, 1));
+      for (size_t side = 0; side < ground.size() && groundMeets; ++side) {
+        const PointF& from = ground[side];
+        const PointF& to = ground[(side + 1) % ground.size()];
+        groundMeets = !apart(ground, corners, PointF(from.Y - to.Y, to.X - from.X));
+      }
+      return groundMeets || std::ranges::any_of(pieces, [&](const RectangleF& piece) { return Overlap(piece, area); });
+    }
+  };
   const auto rideOnScreen = [&] {
     const Camera& camera = Park().GetWorld().GetCamera();
-    const std::array<PointF, 4> ground = DiamondOnScreen(Ride()->GetRect());
-    RectangleF area{ground[3].X, ground[0].Y, ground[1].X, ground[2].Y};
+    RideOnScreen ride{DiamondOnScreen(Ride()->GetRect()), {}, 0};
+    ride.bottom = ride.ground[2].Y;
     for (const Location& cell : LocationUtil::EnumerateLocationsInRect(Ride()->Loc(), Ride()->GetSize())) {
       const Entity* piece = GetMap().GetBuilding(cell);
       const std::optional<RectangleF> shown =
@@ -2381,10 +2445,11 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
       if (!shown) continue;
       const Point from = camera.ToScreenPosition(PointF(shown->left, shown->top));
       const Point to = camera.ToScreenPosition(PointF(shown->right, shown->bottom));
-      area = {std::min(area.left, static_cast<float>(from.X)), std::min(area.top, static_cast<float>(from.Y)),
-              std::max(area.right, static_cast<float>(to.X)), std::max(area.bottom, static_cast<float>(to.Y))};
+      ride.pieces.push_back({static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(to.X),
+                             static_cast<float>(to.Y)});
+      ride.bottom = std::max(ride.bottom, static_cast<float>(to.Y));
     }
-    return area;
+    return ride;
   };
 
   Camera& camera = Park().GetWorld().GetCamera();
@@ -2404,16 +2469,30 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
       ASSERT_FALSE(camera.IsGliding()) << what;
       ASSERT_TRUE(buttons.IsRowShown()) << what;
       ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << what << ": no name over the row";
-      const RectangleF ride = rideOnScreen();
+      const RideOnScreen ride = rideOnScreen();
       for (const Rect& drawn : buttons.DrawnAreas()) {
-        EXPECT_FALSE(Overlap(ride, Covered(drawn)))
+        EXPECT_FALSE(ride.Meets(Covered(drawn)))
             << what << ": the name or row at (" << drawn.X << ", " << drawn.Y << ") " << drawn.Width << " x "
-            << drawn.Height << " over the ride, (" << ride.left << ", " << ride.top << ") to (" << ride.right << ", "
-            << ride.bottom << ")";
+            << drawn.Height << " over the ride, whose ground's top corner is at (" << ride.ground[0].X << ", "
+            << ride.ground[0].Y << ")";
       }
       const Point cell = camera.ToScreenPosition(MapChip::ToIsometricViewCenter(picked));
       EXPECT_GT(cell.Y, ParkHost::Current().OpenMapArea().Top()) << what << ": the cell went under the top bar";
-      EXPECT_LT(cell.Y, buttons.DrawnAreas()[1].Y) << what << ": the cell stands under its name";
+      // Next to the cell, under it or over it, with nothing of the ride between them: a cell risen over the ride, and
+      // a name and a row at the foot of the view under it, read as the ride's. Over the cell, the ride stands between
+      // only where it stands behind the cell.
+      const Rect& row = buttons.DrawnAreas()[0];
+      const Rect& name = buttons.DrawnAreas()[1];
+      const bool under = name.Y > cell.Y;
+      const int from = under ? cell.Y : row.Bottom(), to = under ? name.Y : cell.Y;
+      const int left = std::min(row.X, name.X), right = std::max(row.Right(), name.Right());
+      const int tile = camera.ToScreenUnits(2 * MapChip::Step.Y);
+      EXPECT_LE(to - from, 2 * tile) << what << ": the name and the row stand " << to - from << " "
+                                     << (under ? "under" : "over") << " the cell, whose tile is " << tile << " high";
+      EXPECT_FALSE(ride.Meets(Covered(Rect(left, from, right - left, to - from))) &&
+                   (under || ride.bottom <= static_cast<float>(to)))
+          << what << ": the ride, its ground's top corner at (" << ride.ground[0].X << ", " << ride.ground[0].Y
+          << "), stands between the cell at " << cell.Y << " and its name and row, from " << from << " to " << to;
       EXPECT_NEAR(cell.X, GameView::GetInstance().GetGameWidth() / 2, 1) << what;
       Press("escape");
     }
