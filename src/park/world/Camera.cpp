@@ -324,6 +324,23 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
   const Rect talk = host.TalkArea();
   if (!IsMoving() || talk.Width <= 0 || talk.Height <= 0) return;
   const PointF destination = destination_ + HalfViewAt(destinationScale_);
+  const RectangleF open = AsEdges(host.OpenMapArea()), covering = AsEdges(talk);
+  // The move ends zoomed out, no further than the minimum, where the subject would fit the room above, below or beside
+  // the talk only so.
+  const float across = std::max(subject.right, destination.X) - std::min(subject.left, destination.X);
+  const float down = std::max(subject.bottom, destination.Y) - std::min(subject.top, destination.Y);
+  const auto fitting = [&](float width, float height) {
+    constexpr int kRoomRound = static_cast<int>(2 * kRoom);
+    return std::min(FittingScale(static_cast<int>(width) - kRoomRound, across),
+                    FittingScale(static_cast<int>(height) - kRoomRound, down));
+  };
+  const int fits = std::max({fitting(open.Width(), covering.top - open.top),
+                             fitting(open.Width(), open.bottom - covering.bottom),
+                             fitting(std::max(covering.left - open.left, open.right - covering.right), open.Height())});
+  if (fits < destinationScale_) {
+    destinationScale_ = std::max(fits, std::min(destinationScale_, GetScaleMin()));
+    destination_ = destination - HalfViewAt(destinationScale_);
+  }
   // On the screen, at the scale that the move ends at: where the subject, with the destination and its room round it,
   // would stand with the destination in the middle of the view.
   const float perUnit = static_cast<float>(destinationScale_) / kNormalScale;
@@ -334,7 +351,7 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
                            onScreen(std::min(subject.top, destination.Y), destination.Y, middle.Y) - kRoom,
                            onScreen(std::max(subject.right, destination.X), destination.X, middle.X) + kRoom,
                            onScreen(std::max(subject.bottom, destination.Y), destination.Y, middle.Y) + kRoom};
-  const RectangleF placed = PlaceClearOfTalk(centred, AsEdges(talk), AsEdges(host.OpenMapArea()));
+  const RectangleF placed = PlaceClearOfTalk(centred, covering, open);
   destination_ += PointF((centred.left - placed.left) / perUnit, (centred.top - placed.top) / perUnit);
   room_ = Room{Point(ToInt(destination.X), ToInt(destination.Y))};
 }

@@ -85,7 +85,8 @@ class Camera : public Object {
   // For a move under way that a talk over the park will explain: the move ends with `subject`, the piece of the map
   // that it shows, in view units, standing in the part of the view that the talk leaves clear, above the talk where it
   // fits there, else below it, else beside it, and where it fits nowhere, where the talk covers least of it; always
-  // clear of the bars and the buttons down the sides. The cursor stays on the destination. Once that talk has come
+  // clear of the bars and the buttons down the sides. Where it fits none of those rooms at the scale that the move
+  // ends at, the move zooms out as far as it needs to fit the roomiest, but never below the minimum. The cursor stays on the destination. Once that talk has come
   // over the park and gone, the view glides back to centre the destination, as the move alone would have left it; a
   // screen that comes and goes before it, such as another event's card or talk, leaves the room as it is.
   void LeaveRoomForTalk(const RectangleF& subject);
