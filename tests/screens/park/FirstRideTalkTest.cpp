@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "R/Uisozai.h"
 #include "Rows.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "park/components/AttractionComponent.h"
 #include "park/components/ChipComponent.h"
 #include "park/state/AppData.h"
@@ -19,8 +22,10 @@
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
+#include "screens/attractions/SubFormEntranceFeeSub.h"
 #include "screens/park/GameForm.h"
 #include "support/TempPlayerFolder.h"
+#include "ui/forms/UIFormManager.h"
 
 namespace merrow {
 namespace {
@@ -34,6 +39,11 @@ RectangleF Joined(const std::optional<RectangleF>& a, const RectangleF& b) {
 RectangleF Edges(const Rect& r) {
   return {static_cast<float>(r.X), static_cast<float>(r.Y), static_cast<float>(r.Right()),
           static_cast<float>(r.Bottom())};
+}
+
+bool Inside(const RectangleF& outer, const RectangleF& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
 }
 
 float SharedArea(const RectangleF& a, const RectangleF& b) {
@@ -53,12 +63,17 @@ class FirstRideTalkTest : public testing::TestWithParam<PixelSize> {
       player_.Shot(std::string(folder) + "/" + std::to_string(GetParam().width) + "-" + name + ".png");
   }
 
-  // The Teacups, placed by their Confirm on the lawn beside the gate's path and built.
-  const AttractionComponent& BuildTheFirstRide() {
+  // The Teacups, carried over the lawn beside the gate's path.
+  void PickTheFirstRide() {
     World::Current().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(89, 57), true);
     GameForm::GetInstance().ChangeToBuildState(Rows::Chip::kTeacups);
     player_.Frames(30);
     player_.Settle();
+  }
+
+  // The Teacups, placed there by their Confirm, and built.
+  const AttractionComponent& BuildTheFirstRide(bool picked = false) {
+    if (!picked) PickTheFirstRide();
     player_.Tap(String(u"Confirm"));
     player_.Frames(30);
     player_.Settle();
@@ -113,9 +128,7 @@ TEST_P(FirstRideTalkTest, TheLookAtTheFirstRideShowsAllOfItClearOfTheBarsAndTheT
   const RectangleF open = Edges(ParkHost::Current().OpenMapArea()), talk = Edges(ParkHost::Current().TalkArea());
   const std::string at = "the ride at " + std::to_string(shown.left) + "," + std::to_string(shown.top) + " to " +
                          std::to_string(shown.right) + "," + std::to_string(shown.bottom);
-  EXPECT_TRUE(shown.left >= open.left && shown.top >= open.top && shown.right <= open.right &&
-              shown.bottom <= open.bottom)
-      << at << ", outside the open part of the view from " << open.left << "," << open.top << " to " << open.right
+  EXPECT_TRUE(Inside(open, shown)) << at << ", outside the open part of the view from " << open.left << "," << open.top << " to " << open.right
       << "," << open.bottom;
   const bool standing = GetParam().height > GetParam().width;
   const float hidden = SharedArea(shown, talk), area = shown.Width() * shown.Height();
@@ -124,6 +137,34 @@ TEST_P(FirstRideTalkTest, TheLookAtTheFirstRideShowsAllOfItClearOfTheBarsAndTheT
   } else {
     EXPECT_LT(hidden, area / 4) << at << " lies under the talk";
   }
+}
+
+// The quarter past the hour raises the entrance fee to a record while the ride is carried, and the ticket that says so
+// shows, under the bar along the top, as soon as the ride is confirmed. The view left the ride's site just clear of the
+// bar, under the ticket.
+TEST_P(FirstRideTalkTest, ARideConfirmedAsTheTicketOfANewEntranceFeeIsToShowStandsBelowIt) {
+  PickTheFirstRide();
+  ParkHost::Current().ShowEntranceFeeRise(0, 100);
+  const AttractionComponent& ride = BuildTheFirstRide(/*picked=*/true);
+  const Ref<SubFormEntranceFeeSub> ticket = UIFormManager::SearchFrontForm<SubFormEntranceFeeSub>();
+  ASSERT_TRUE(ticket) << "the ticket has had its two seconds already";
+  const String picture = R::Uisozai::ImgTicketBg()->GetFullName();
+  std::optional<RectangleF> drawn;
+  drawnBoxObserver = [&](const DrawnBox& box) {
+    if (box.kind == DrawnBox::Kind::Picture && box.name == picture) drawn = box.box;
+  };
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  player_.Frames(1);
+  ASSERT_TRUE(drawn) << "the ticket is not drawn";
+  Shot("ticket");
+
+  const float perUnit = ParkHost::Current().ViewScaleRatio() / 100;
+  const RectangleF shown = ShownRide(ride);
+  const RectangleF site{shown.left * perUnit, shown.top * perUnit, shown.right * perUnit, shown.bottom * perUnit};
+  EXPECT_EQ(SharedArea(site, *drawn), 0) << "the site at " << site.left << "," << site.top << " to " << site.right
+                                         << "," << site.bottom << " lies under the ticket at " << drawn->left << ","
+                                         << drawn->top << " to " << drawn->right << "," << drawn->bottom;
+  EXPECT_TRUE(Inside(Edges(ParkHost::Current().OpenMapArea()), shown)) << "the site is cut by the bars or the menu";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FirstRideTalkTest, testing::Values(PixelSize{1280, 800}, PixelSize{720, 1280}),
