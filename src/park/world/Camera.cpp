@@ -123,14 +123,18 @@ bool Camera::Update() {
     return true;
   }
   // The talk that the room was left for has come and gone.
-  if (room_ && room_->covered) GlideTo(PointF(std::exchange(room_, std::nullopt)->destination));
+  if (room_ && room_->covered) {
+    const Room room = *std::exchange(room_, std::nullopt);
+    GlideTo(PointF(room.destination));
+    glide_->toScale = room.scale;
+  }
   if (!isPinch_ && pinchScaleFrame_ < PINCH_SCALE_HIDE_FRAME) ++pinchScaleFrame_;
   const bool glided = UpdateGlide();
   return UpdateCursor() || glided;
 }
 
 void Camera::GlideTo(const PointF& centre) {
-  glide_ = Glide{.from = PointF(ViewCenter()), .to = centre};
+  glide_ = Glide{.from = PointF(ViewCenter()), .to = centre, .fromScale = scale_, .toScale = scale_};
 }
 
 void Camera::GlideTo(const PointF& position, const Point& onScreen) {
@@ -142,6 +146,10 @@ bool Camera::UpdateGlide() {
   if (!glide_) return false;
   ++glide_->frame;
   const PointF centre = Easing::CubicInOut(glide_->from, glide_->to, kGlideFrames, glide_->frame);
+  if (glide_->fromScale != glide_->toScale) {
+    scale_ = ToInt(Easing::CubicInOut(static_cast<float>(glide_->fromScale), static_cast<float>(glide_->toScale),
+                                      kGlideFrames, glide_->frame));
+  }
   PlaceWithinLimits(centre.X - GetGameWidth() / 2, centre.Y - GetGameHeight() / 2);
   if (glide_->frame >= kGlideFrames) glide_.reset();
   return true;
@@ -337,6 +345,7 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
   const int fits = std::max({fitting(open.Width(), covering.top - open.top),
                              fitting(open.Width(), open.bottom - covering.bottom),
                              fitting(std::max(covering.left - open.left, open.right - covering.right), open.Height())});
+  const int ownScale = destinationScale_;
   if (fits < destinationScale_) {
     destinationScale_ = std::max(fits, std::min(destinationScale_, GetScaleMin()));
     destination_ = destination - HalfViewAt(destinationScale_);
@@ -353,7 +362,7 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
                            onScreen(std::max(subject.bottom, destination.Y), destination.Y, middle.Y) + kRoom};
   const RectangleF placed = PlaceClearOfTalk(centred, covering, open);
   destination_ += PointF((centred.left - placed.left) / perUnit, (centred.top - placed.top) / perUnit);
-  room_ = Room{Point(ToInt(destination.X), ToInt(destination.Y))};
+  room_ = Room{Point(ToInt(destination.X), ToInt(destination.Y)), ownScale};
 }
 
 void Camera::PutOffMove() {

@@ -13,6 +13,7 @@
 #include "park/components/ChipComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/SaveIndex.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/tables/Data.h"
@@ -119,6 +120,8 @@ class FirstRideTalkTest : public testing::TestWithParam<PixelSize> {
 // talk for it; a lying one leaves only narrow strips round the talk, and there the talk hides no more than a corner.
 TEST_P(FirstRideTalkTest, TheLookAtTheFirstRideShowsAllOfItClearOfTheBarsAndTheTalk) {
   const AttractionComponent& ride = BuildTheFirstRide();
+  const Camera& camera = World::Current().GetCamera();
+  const int scale = camera.Scale();
   AppData::GetInstance().ExecuteScript(Data::Event[Rows::Event::kFirstRide].execScript, {}, 0, String(), -1);
   player_.WaitForForm("SubFormTalkSub");
   player_.Frames(20);
@@ -137,6 +140,17 @@ TEST_P(FirstRideTalkTest, TheLookAtTheFirstRideShowsAllOfItClearOfTheBarsAndTheT
   } else {
     EXPECT_LT(hidden, area / 4) << at << " lies under the talk";
   }
+
+  // Once the guide has had her say, the view comes back to where and how close the look alone would have left it.
+  player_.Settle();
+  player_.Frames(30);
+  EXPECT_EQ(camera.Scale(), scale);
+  const PointF place = AppData::GetInstance().FlagFacilities_[GameFlag::FirstAttractionCompleted];
+  const Size view = ParkHost::Current().ParkViewSize();
+  // Within a pixel, as the view's units fall at that zoom.
+  const Point middle = camera.ToScreenPosition(place);
+  EXPECT_NEAR(middle.X, view.Width / 2, 1);
+  EXPECT_NEAR(middle.Y, view.Height / 2, 1);
 }
 
 // The quarter past the hour raises the entrance fee to a record while the ride is carried, and the ticket that says so
