@@ -36,7 +36,10 @@
 #include "park/util/Extensions.h"
 #include "park/util/Format.h"
 #include "park/util/Random.h"
+#include "park/components/AttractionComponent.h"
 #include "park/components/ChipComponent.h"
+#include "park/systems/AttractionSystem.h"
+#include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
 #include "park/world/EntityFactory.h"
 #include "park/world/EventManager.h"
@@ -49,17 +52,31 @@
 namespace merrow {
 namespace {
 
-// What a look at a place shows: the cell, and the picture of the building that stands on it.
-RectangleF ShownAbout(const Map& map, const PointF& place) {
+RectangleF Joined(const RectangleF& a, const RectangleF& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// A cell's square about its middle, and the picture that its chip shows there, if any.
+RectangleF ShownAt(const Map& map, const PointF& middle, const Entity* chipEntity) {
   const auto step = [](int length) { return static_cast<float>(length); };
-  RectangleF shown{place.X - step(MapChip::Step.X), place.Y - step(MapChip::Step.Y), place.X + step(MapChip::Step.X),
-                   place.Y + step(MapChip::Step.Y)};
-  const Entity* building = map.GetBuilding(MapChip::ToCellLocation(place));
-  const ChipComponent* chip = building ? building->GetComponent<ChipComponent>() : nullptr;
-  if (const std::optional<RectangleF> picture = chip ? chip->ShownPictureArea() : std::nullopt) {
-    shown = {std::min(shown.left, picture->left), std::min(shown.top, picture->top),
-             std::max(shown.right, picture->right), std::max(shown.bottom, picture->bottom)};
-  }
+  const RectangleF square{middle.X - step(MapChip::Step.X), middle.Y - step(MapChip::Step.Y),
+                          middle.X + step(MapChip::Step.X), middle.Y + step(MapChip::Step.Y)};
+  const ChipComponent* chip = chipEntity ? chipEntity->GetComponent<ChipComponent>() : nullptr;
+  const std::optional<RectangleF> picture = chip ? chip->ShownPictureArea() : std::nullopt;
+  return picture ? Joined(square, *picture) : square;
+}
+
+// What a look at a place shows: the cell, and the picture of the building that stands on it. A ride stands on many
+// cells, each with a piece of its picture, and none of them need be the one looked at: all of its squares and pieces
+// are shown.
+RectangleF ShownAbout(const World& world, const PointF& place) {
+  const Map& map = world.GetMap();
+  const Location cell = MapChip::ToCellLocation(place);
+  const AttractionComponent* ride = world.GetSystem<AttractionSystem>().TryFindByLocation(cell);
+  if (!ride) return ShownAt(map, place, map.GetBuilding(cell));
+  RectangleF shown = ShownAt(map, place, nullptr);
+  for (const Location& piece : LocationUtil::EnumerateLocationsInRect(ride->GetRect()))
+    shown = Joined(shown, ShownAt(map, MapChip::ToIsometricViewCenter(piece), map.GetChip(piece)));
   return shown;
 }
 
@@ -422,7 +439,7 @@ void ScriptCommands::LookAt(const PointF& place, int frames) {
 }
 
 void ScriptCommands::LeaveRoomForTalk(const PointF& place) {
-  park_.GetWorld().GetCamera().LeaveRoomForTalk(ShownAbout(park_.GetWorld().GetMap(), place));
+  park_.GetWorld().GetCamera().LeaveRoomForTalk(ShownAbout(park_.GetWorld(), place));
   park_.roomScript_ = park_.runningScript_;
 }
 

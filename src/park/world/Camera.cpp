@@ -123,14 +123,18 @@ bool Camera::Update() {
     return true;
   }
   // The talk that the room was left for has come and gone.
-  if (room_ && room_->covered) GlideTo(PointF(std::exchange(room_, std::nullopt)->destination));
+  if (room_ && room_->covered) {
+    const Room room = *std::exchange(room_, std::nullopt);
+    GlideTo(PointF(room.destination));
+    glide_->toScale = room.scale;
+  }
   if (!isPinch_ && pinchScaleFrame_ < PINCH_SCALE_HIDE_FRAME) ++pinchScaleFrame_;
   const bool glided = UpdateGlide();
   return UpdateCursor() || glided;
 }
 
 void Camera::GlideTo(const PointF& centre) {
-  glide_ = Glide{.from = PointF(ViewCenter()), .to = centre};
+  glide_ = Glide{.from = PointF(ViewCenter()), .to = centre, .fromScale = scale_, .toScale = scale_};
 }
 
 void Camera::GlideTo(const PointF& position, const Point& onScreen) {
@@ -142,6 +146,10 @@ bool Camera::UpdateGlide() {
   if (!glide_) return false;
   ++glide_->frame;
   const PointF centre = Easing::CubicInOut(glide_->from, glide_->to, kGlideFrames, glide_->frame);
+  if (glide_->fromScale != glide_->toScale) {
+    scale_ = ToInt(Easing::CubicInOut(static_cast<float>(glide_->fromScale), static_cast<float>(glide_->toScale),
+                                      kGlideFrames, glide_->frame));
+  }
   PlaceWithinLimits(centre.X - GetGameWidth() / 2, centre.Y - GetGameHeight() / 2);
   if (glide_->frame >= kGlideFrames) glide_.reset();
   return true;
@@ -340,6 +348,24 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
   const Rect talk = host.TalkArea();
   if (!IsMoving() || talk.Width <= 0 || talk.Height <= 0) return;
   const PointF destination = destination_ + HalfViewAt(destinationScale_);
+  const RectangleF open = AsEdges(host.OpenMapArea()), covering = AsEdges(talk);
+  // The move ends zoomed out, no further than the minimum, where the subject would fit the room above, below or beside
+  // the talk only so.
+  const float across = std::max(subject.right, destination.X) - std::min(subject.left, destination.X);
+  const float down = std::max(subject.bottom, destination.Y) - std::min(subject.top, destination.Y);
+  const auto fitting = [&](float width, float height) {
+    constexpr int kRoomRound = static_cast<int>(2 * kRoom);
+    return std::min(FittingScale(static_cast<int>(width) - kRoomRound, across),
+                    FittingScale(static_cast<int>(height) - kRoomRound, down));
+  };
+  const int fits = std::max({fitting(open.Width(), covering.top - open.top),
+                             fitting(open.Width(), open.bottom - covering.bottom),
+                             fitting(std::max(covering.left - open.left, open.right - covering.right), open.Height())});
+  const int ownScale = destinationScale_;
+  if (fits < destinationScale_) {
+    destinationScale_ = std::max(fits, std::min(destinationScale_, GetScaleMin()));
+    destination_ = destination - HalfViewAt(destinationScale_);
+  }
   // On the screen, at the scale that the move ends at: where the subject, with the destination and its room round it,
   // would stand with the destination in the middle of the view.
   const float perUnit = static_cast<float>(destinationScale_) / kNormalScale;
@@ -350,9 +376,9 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
                            onScreen(std::min(subject.top, destination.Y), destination.Y, middle.Y) - kRoom,
                            onScreen(std::max(subject.right, destination.X), destination.X, middle.X) + kRoom,
                            onScreen(std::max(subject.bottom, destination.Y), destination.Y, middle.Y) + kRoom};
-  const RectangleF placed = PlaceClearOfTalk(centred, AsEdges(talk), AsEdges(host.OpenMapArea()));
+  const RectangleF placed = PlaceClearOfTalk(centred, covering, open);
   destination_ += PointF((centred.left - placed.left) / perUnit, (centred.top - placed.top) / perUnit);
-  room_ = Room{Point(ToInt(destination.X), ToInt(destination.Y))};
+  room_ = Room{Point(ToInt(destination.X), ToInt(destination.Y)), ownScale};
 }
 
 void Camera::PutOffMove() {

@@ -85,8 +85,10 @@ class Camera : public Object {
   // For a move under way that a talk over the park will explain: the move ends with `subject`, the piece of the map
   // that it shows, in view units, standing in the part of the view that the talk leaves clear, above the talk where it
   // fits there, else below it, else beside it, and where it fits nowhere, where the talk covers least of it; always
-  // clear of the bars and the buttons down the sides. The cursor stays on the destination. Once that talk has come
-  // over the park and gone, the view glides back to centre the destination, as the move alone would have left it; a
+  // clear of the bars and the buttons down the sides. Where it fits none of those rooms at the scale that the move
+  // ends at, the move zooms out as far as it needs to fit the roomiest, but never below the minimum. The cursor stays on the destination. Once that talk has come
+  // over the park and gone, the view glides back to centre the destination at the move's own zoom, as the move alone
+  // would have left it; a
   // screen that comes and goes before it, such as another event's card or talk, leaves the room as it is.
   void LeaveRoomForTalk(const RectangleF& subject);
   // The talk that a room was left for is on its way: the next screen over the park is, or comes before, that talk.
@@ -257,11 +259,14 @@ class Camera : public Object {
   struct Glide {
     PointF from;  // The view's middle, as it began.
     PointF to;
+    int fromScale = kNormalScale;  // The zoom, as it began,
+    int toScale = kNormalScale;    // and as it ends.
     int frame = 0;
   };
   std::optional<Glide> glide_;
   struct Room {
-    Point destination;          // What the move centres without a talk.
+    Point destination;          // What the move centres without a talk,
+    int scale = kNormalScale;   // at the zoom that it ends at without one.
     bool isTalkComing = false;  // The talk has been asked for.
     bool covered = false;       // The talk, or a screen after the ask, has come over the park since.
   };

@@ -12,8 +12,19 @@ namespace merrow {
 
 using namespace layout;
 
+namespace {
+
+constexpr int kTicketWidth = 180, kTicketHeight = 60, kLandscapeY = 29;
+
+}  // namespace
+
+Rect SubFormEntranceFee::CoveredArea(const Size& screen) const {
+  const int top = screen.Height >= screen.Width ? portraitY_ : kLandscapeY;
+  return {(screen.Width - kTicketWidth) / 2, top, kTicketWidth, kTicketHeight};
+}
+
 Layout SubFormEntranceFee::Declare() {
-  constexpr int kFrames = 60, kPoseFrames = 10, kLandscapeY = 29;
+  constexpr int kFrames = 60, kPoseFrames = 10;
   // The steward cheers at the left end of the ticket, beside the fees, and shows his head and shoulders whole over its
   // bottom edge: in the middle his chin was cut by the edge and his hair touched the fees.
   constexpr int kFigureLeft = 18, kFigureWidth = 46, kFigureX = 3, kFigureY = 30;
@@ -27,7 +38,7 @@ Layout SubFormEntranceFee::Declare() {
       .TimeLine(kFrames, {MyFrameEvent(kFrames - 1).End()})
       .Children({
           Picture(R::Uisozai::IMG_TICKET_BG)
-              .Size(180, 60)
+              .Size(kTicketWidth, kTicketHeight)
               .Align(TopCenter)
               .OffsetY([this] { return IsScreenTate() ? portraitY_ : kLandscapeY; })
               .Children({

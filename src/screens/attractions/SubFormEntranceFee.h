@@ -6,6 +6,10 @@ namespace merrow {
 
 // A ticket with the old and the new entrance fee.
 class SubFormEntranceFee : public LayoutForm {
+ public:
+  // What the ticket covers of a screen of that size, across its middle under the top.
+  Rect CoveredArea(const Size& screen) const;
+
  protected:
   Layout Declare() override;
 

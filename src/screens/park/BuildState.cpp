@@ -20,6 +20,7 @@
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
+#include "screens/attractions/SubFormEntranceFeeSub.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/hud/SubFormEditModeSub.h"
 #include "screens/park/EditingSupport.h"
@@ -109,6 +110,17 @@ Rect BuildState::OpenWhilePlacing() const {
   return Rect(open.X, open.Y, std::max(0, right - open.X), std::max(0, bottom - open.Y));
 }
 
+// The ticket of a new entrance fee that is still to show over the park as it comes back stands under the bar along the
+// top, across the middle: a piece just built stays below it.
+Rect BuildState::OpenOnceBuilt() {
+  const ParkHost& host = ParkHost::Current();
+  const Rect open = host.OpenMapArea();
+  const Ref<SubFormEntranceFeeSub> ticket = UIFormManager::SearchFrontForm<SubFormEntranceFeeSub>();
+  if (!ticket) return open;
+  const int top = std::max(open.Top(), ticket->CoveredArea(host.ParkViewSize()).Bottom());
+  return Rect(open.X, top, open.Width, std::max(0, open.Bottom() - top));
+}
+
 void BuildState::Finish() {
   // The zoom that placing took comes back, unless the player has zoomed since. A piece just built stays whole in sight
   // of the main state's bars and its menu down the side, which come back now: the view comes back only as far in as
@@ -116,7 +128,7 @@ void BuildState::Finish() {
   Camera& camera = GetCamera();
   const int scale = zoomedOut_ && camera.Scale() == zoomedOut_->to ? zoomedOut_->from : camera.Scale();
   if (std::exchange(built_, false)) {
-    camera.ShowWithin(SiteOnMap(), ParkHost::Current().OpenMapArea(), scale);
+    camera.ShowWithin(SiteOnMap(), OpenOnceBuilt(), scale);
   } else {
     camera.SetScale(scale);
   }

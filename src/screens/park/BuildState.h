@@ -98,6 +98,9 @@ class BuildState : public GameState {
   // down the left side and the bar at the foot that names the piece. The main state's menu down the right side is away
   // meanwhile.
   Rect OpenWhilePlacing() const;
+  // What of the view the main state's bars and menu leave open to the map once a piece is built, and a ticket of a new
+  // entrance fee that is still to show.
+  static Rect OpenOnceBuilt();
   // The rectangle about a cell's diamond on the screen.
   Rect CellOnScreen(const Location& cell) const;
   void DrawButtons(Graphics& g, const ButtonsPlace& place) const;

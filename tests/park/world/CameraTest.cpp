@@ -199,9 +199,10 @@ float SharedArea(const RectangleF& a, const RectangleF& b) {
          std::max(0.f, std::min(a.bottom, b.bottom) - std::max(a.top, b.top));
 }
 
-// The subject ends in the room above the talk where it fits, else in that below, else beside it; where it fits nowhere
-// the talk covers as little of it as any place could, and in every case nothing of it stands under the bars or the
-// buttons, as a tall stall's roof did in the top bar's row and the money's box beside it.
+// The subject ends in the room above the talk where it fits, else in that below, else beside it, zoomed out as far as
+// it needs to fit one of them; where it fits nowhere even at the smallest scale the talk covers as little of it as any
+// place could, and in every case nothing of it stands under the bars or the buttons, as a tall stall's roof did in the
+// top bar's row and the money's box beside it.
 TEST_F(CameraLeavingRoomForTalkTest, TheSubjectStandsClearOfTheTalkWhereItFitsAndNeverUnderTheBarsOrButtons) {
   enum class Where { Above, Below, Beside, LeastCovered };
   struct Case {
@@ -216,18 +217,17 @@ TEST_F(CameraLeavingRoomForTalkTest, TheSubjectStandsClearOfTheTalkWhereItFitsAn
   const Case cases[] = {
       {"a stall, lying", kLyingWindow, 100, 24, 24, 24, 12, Where::Above, 0},
       {"a stall too tall for above or below, lying", kLyingWindow, 100, 24, 50, 24, 12, Where::Beside, 0},
-      // Against the top right corner of the open area: 9 of its columns and 18 of its rows lie under the talk.
-      {"a tall stall standing out to the right, lying", kLyingWindow, 100, 10, 50, 60, 12, Where::LeastCovered,
-       9 * 18},
-      // 80 by 62 pixels with the room round it, in that corner: 12 columns and 9 rows under the talk, as the view's
-      // pixels fall.
-      {"a stall looked at closely, lying", kLyingWindow, 150, 24, 24, 24, 12, Where::LeastCovered, 12 * 9},
+      // Too tall for above or below and too wide for beside at the scale that it was looked at: the look zooms out
+      // until it fits the room beside the talk.
+      {"a tall stall standing out to the right, lying", kLyingWindow, 100, 10, 50, 60, 12, Where::Beside, 0},
+      {"a stall looked at closely, lying", kLyingWindow, 150, 24, 24, 24, 12, Where::Beside, 0},
       {"a stall, standing", kStandingWindow, 100, 24, 24, 24, 12, Where::Above, 0},
       {"a stall a little too tall for above, standing", kStandingWindow, 100, 24, 90, 24, 13, Where::Below, 0},
-      // In the bottom left corner of the open area, where the room below is the larger and the talk's bubble leaves
-      // a strip down the left edge: 21 of its rows and 46 of its columns under the talk.
+      // Even at the smallest scale it fits nowhere: in the bottom left corner of the open area, where the room below
+      // is the larger and the talk's bubble leaves a strip down the left edge, 3 of its rows and 38 of its columns
+      // lie under the talk.
       {"a stall too tall for above or below, standing", kStandingWindow, 100, 24, 120, 24, 12,
-       Where::LeastCovered, 21 * 46},
+       Where::LeastCovered, 3 * 38},
   };
   constexpr int kFrames = 10;
   for (const Case& c : cases) {
@@ -241,6 +241,8 @@ TEST_F(CameraLeavingRoomForTalkTest, TheSubjectStandsClearOfTheTalkWhereItFitsAn
     camera.LeaveRoomForTalk({place.X - c.left, place.Y - c.up, place.X + c.right, place.Y + c.down});
     for (int frame = 0; frame < kFrames + 2; ++frame) camera.Update();
     ASSERT_FALSE(camera.IsMoving()) << c.what;
+    EXPECT_LE(camera.Scale(), c.scale) << c.what << ": a look for a talk never zooms in";
+    EXPECT_GE(camera.Scale(), camera.GetScaleMin()) << c.what;
 
     const Point topLeft = camera.ToScreenPosition(PointF(place.X - c.left, place.Y - c.up));
     const Point bottomRight = camera.ToScreenPosition(PointF(place.X + c.right, place.Y + c.down));
