@@ -225,18 +225,19 @@ constexpr int kRowsOfOutline = 2;
 // How far words that lie on the pictures of buildings rise to stand clear of them, tested a pixel at a time up to the
 // reach: none when they lie on none. Where no lift within the reach clears them all (a stall's sign with a ride
 // behind its roof), they do as `hemmedIn` says; where that is not within the reach either, words stay over their
-// guest, and none is the balloon that waits. Their box is the pixels of their letters. A balloon keeps clear of the
-// other guests' `heads` under it as well, where it can: hemmed in, it stands where it lies on the buildings by no more
-// than its outline and on the fewest rows of heads, rather than wait for a crowd to walk on.
+// guest, and none is the balloon that waits. Their box is the pixels of their letters, and `reach` how far they rise
+// at most. A balloon keeps clear of the `heads` under it as well but its own guest's, where it can: hemmed in, it
+// stands where it lies on the buildings by no more than its outline and on the fewest rows of heads, rather than wait
+// for a crowd to walk on.
 std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<Picture>& pictures,
                                      WhenHemmedIn hemmedIn = WhenHemmedIn::RiseOffTheirOwn,
-                                     const std::vector<Picture>& heads = {}) {
-  constexpr float kReach = FloatingTexts::kMostLiftOffRoofs;
-  const RectangleF column{words.left, words.top - kReach, words.right, words.bottom};
+                                     const std::vector<Picture>& heads = {}, const Picture* ownHead = nullptr,
+                                     float reach = FloatingTexts::kMostLiftOffRoofs) {
+  const RectangleF column{words.left, words.top - reach, words.right, words.bottom};
   const auto about = [&](const std::vector<Picture>& from) {
     std::vector<const Picture*> near;
     for (const Picture& picture : from) {
-      if (picture.area.Meets(column)) near.push_back(&picture);
+      if (&picture != ownHead && picture.area.Meets(column)) near.push_back(&picture);
     }
     return near;
   };
@@ -244,8 +245,8 @@ std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<
   PicturesUnderWords faces(words, about(heads));
   const auto coversAny = [&](float lift) { return all.Covers(lift) || faces.Covers(lift); };
   if ((all.IsEmpty() && faces.IsEmpty()) || !coversAny(0)) return 0;
-  const auto firstClear = [](const auto& covers) -> std::optional<float> {
-    for (float lift = 1; lift <= kReach; ++lift) {
+  const auto firstClear = [reach](const auto& covers) -> std::optional<float> {
+    for (float lift = 1; lift <= reach; ++lift) {
       if (!covers(lift)) return lift + FloatingTexts::kGap;
     }
     return std::nullopt;
@@ -266,7 +267,7 @@ std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<
     };
     float least = 0;
     Covered fewest = covered(0);
-    for (float lift = 1; lift <= kReach; ++lift) {
+    for (float lift = 1; lift <= reach; ++lift) {
       if (const Covered rows = covered(lift); rows < fewest) {
         fewest = rows;
         least = lift;
@@ -490,62 +491,83 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   std::vector<Box> boxes;
   BuildingPictures pictures(world);
   std::vector<float> roofLifts;
-  struct Said {
-    const BalloonComponent* balloon;
-    RectangleF area;
-  };
-  std::vector<Said> said;
+  // The balloons where they stand, before they rise clear of anything below.
   for (const BalloonComponent* balloon : world.GetComponents<BalloonComponent>()) {
-    if (const auto area = balloon->DrawnArea(g)) said.push_back({balloon, *area});
+    if (const auto area = balloon->DrawnArea(g)) {
+      owners.push_back(balloon);
+      boxes.push_back({*area, balloon->ShownSteps(), 0, false, true});
+    }
   }
+  // The faces over a crowd keep out of the bars, and are seen first: the one shown longest, then the needs.
+  struct Thought {
+    const Component* owner;
+    RectangleF area;
+    int age;
+  };
+  std::vector<Thought> thoughts;
+  for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
+    if (const auto area = effect->MoodArea()) thoughts.push_back({effect, *area, effect->Frame()});
+  }
+  std::ranges::stable_sort(thoughts, [](const Thought& a, const Thought& b) { return a.age > b.age; });
+  const size_t faces = thoughts.size();
   // The needs over the walkers' heads, and the heads that a balloon could lie on as it rises: only those of the
-  // characters within reach of a balloon are looked up.
-  std::vector<std::pair<const Component*, RectangleF>> needs;
-  std::vector<std::pair<const Entity*, Picture>> heads;
-  for (const MultilayerSpriteRendererComponent* person : world.GetComponents<MultilayerSpriteRendererComponent>()) {
-    if (const auto need = person->NeedIconArea()) needs.emplace_back(person, *need);
-    if (said.empty()) continue;
-    const float x = person->X(), foot = person->Y() - person->H();
-    const bool withinReach = std::ranges::any_of(said, [&](const Said& balloon) {
+  // characters within reach of a balloon's box are looked up.
+  std::vector<Picture> heads;
+  std::vector<const Entity*> headsOf;
+  const auto withinReach = [&](const MultilayerSpriteRendererComponent& person) {
+    const float x = person.X(), foot = person.Y() - person.H();
+    return std::any_of(boxes.begin(), boxes.end(), [&](const Box& balloon) {
       return balloon.area.left - kFigureReach < x && x < balloon.area.right + kFigureReach &&
              balloon.area.top - kMostLiftOffRoofs < foot && foot < balloon.area.bottom + kFigureReach;
     });
-    if (!withinReach) continue;
-    if (const auto head = person->HeadArea()) heads.emplace_back(&person->GetEntity(), Picture{nullptr, *head, false, {}});
+  };
+  for (const MultilayerSpriteRendererComponent* person : world.GetComponents<MultilayerSpriteRendererComponent>()) {
+    if (const auto need = person->NeedIconArea()) thoughts.push_back({person, *need, 0});
+    if (boxes.empty() || !withinReach(*person)) continue;
+    if (const auto head = person->HeadArea()) {
+      heads.push_back({nullptr, *head, false, std::nullopt});
+      headsOf.push_back(&person->GetEntity());
+    }
   }
   // A guest's balloon rises clear of the small buildings under it, as words do off a stall's sign: over a bin or a
   // toilet it would hide the building whole. It rises clear of the other guests' heads too, which it would hide, where
   // that leaves it on the screen clear of the bars: one that rose into a bar or past the top would be moved on down
   // past it, away from its guest, and stands off the buildings alone instead.
   const Camera& camera = world.GetCamera();
-  const std::vector<RectangleF> bars = said.empty() ? std::vector<RectangleF>{} : BandsOnMap(camera);
-  const RectangleF inSight = said.empty() ? RectangleF{} : ViewOnMap(camera);
-  const auto staysInSight = [&](const RectangleF& at) {
-    return inSight.top + kSideRoom <= at.top && !FirstMet(at, bars);
+  const bool hasBalloons = !boxes.empty();
+  if (hasBalloons) bands_ = BandsOnMap(camera);
+  const RectangleF onScreen = hasBalloons ? ViewOnMap(camera) : RectangleF{};
+  const auto staysOnScreen = [&](const RectangleF& at) {
+    return onScreen.top + kSideRoom <= at.top && !FirstMet(at, bands_);
   };
-  std::vector<Picture> othersHeads;
-  for (const auto& [balloon, area] : said) {
-    othersHeads.clear();
-    for (const auto& [person, head] : heads) {
-      if (person != &balloon->GetEntity()) othersHeads.push_back(head);
+  size_t balloons = 0;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const RectangleF& area = boxes[i].area;
+    const auto own = std::ranges::find(headsOf, &owners[i]->GetEntity());
+    const Picture* ownHead = own == headsOf.end() ? nullptr : &heads[static_cast<size_t>(own - headsOf.begin())];
+    const RectangleF reach{area.left, area.top - kMostLiftOffHeads, area.right, area.bottom};
+    const bool overHeads = std::ranges::any_of(
+        heads, [&](const Picture& head) { return &head != ownHead && head.area.Meets(reach); });
+    std::optional<float> lift;
+    if (overHeads) {
+      lift = LiftOffPictures(area, pictures.Small(), WhenHemmedIn::CoverLeast, heads, ownHead, kMostLiftOffHeads);
     }
-    std::optional<float> liftOffRoofs = LiftOffPictures(area, pictures.Small(), WhenHemmedIn::CoverLeast);
-    if (!othersHeads.empty() && liftOffRoofs) {
-      const std::optional<float> liftOffHeads =
-          LiftOffPictures(area, pictures.Small(), WhenHemmedIn::CoverLeast, othersHeads);
-      if (liftOffHeads && staysInSight(Moved(area, {0, *liftOffHeads}))) liftOffRoofs = liftOffHeads;
+    if (!lift || !staysOnScreen(Moved(area, {0, *lift}))) {
+      lift = LiftOffPictures(area, pictures.Small(), WhenHemmedIn::CoverLeast);
     }
-    if (!liftOffRoofs) {
-      leftOut_.insert(balloon);
+    if (!lift) {
+      leftOut_.insert(owners[i]);
       continue;
     }
-    const float roofLift = *liftOffRoofs;
-    roofLifts.push_back(roofLift);
-    owners.push_back(balloon);
-    boxes.push_back({Moved(area, {0, roofLift}), balloon->ShownSteps(), 0, false, true});
+    roofLifts.push_back(*lift);
+    owners[balloons] = owners[i];
+    boxes[balloons] = boxes[i];
+    boxes[balloons].area = Moved(area, {0, *lift});
+    ++balloons;
   }
-  for (const auto& [person, head] : heads) headAreas_.push_back(head.area);
-  const size_t balloons = boxes.size();
+  owners.resize(balloons);
+  boxes.resize(balloons);
+  for (const Picture& head : heads) headAreas_.push_back(head.area);
   for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
     if (auto area = effect->DrawnArea()) {
       // Words over a guest read clear of the buildings that the map shows under them, and a sale's money clear of the
@@ -567,19 +589,6 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
         labelsLeaveAt_ = labelsLeaveAt_ ? std::min(*labelsLeaveAt_, *leaves) : *leaves;
     }
   }
-  // The faces over a crowd keep out of the bars, and are seen first: the one shown longest, then the needs.
-  struct Thought {
-    const Component* owner;
-    RectangleF area;
-    int age;
-  };
-  std::vector<Thought> thoughts;
-  for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
-    if (const auto area = effect->MoodArea()) thoughts.push_back({effect, *area, effect->Frame()});
-  }
-  std::ranges::stable_sort(thoughts, [](const Thought& a, const Thought& b) { return a.age > b.age; });
-  const size_t faces = thoughts.size();
-  for (const auto& [person, need] : needs) thoughts.push_back({person, need, 0});
   // Most of the buildings are paths and plain rides, which carry no badge: they are passed over by their components.
   for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
     if (!ChipComponent::MayShowBadge(*building)) continue;
@@ -600,8 +609,8 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     keptLifts_.clear();
     return;
   }
-  bands_ = BandsOnMap(camera);
-  const RectangleF view = ViewOnMap(camera);
+  if (!hasBalloons) bands_ = BandsOnMap(camera);
+  const RectangleF view = hasBalloons ? onScreen : ViewOnMap(camera);
   std::vector<RectangleF> thoughtAreas;
   for (size_t i = 0; i < thoughts.size(); ++i) {
     const Shift shift = i < faces ? OutOfBands(thoughts[i].area, bands_, view) : Shift{};

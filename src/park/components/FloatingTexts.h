@@ -22,7 +22,7 @@ class World;
 // pictures that they lay on; a balloon that no lift within it clears of two such buildings stands where the fewest of
 // its rows lie on them, and waits out of the drawing where even that is more than its outline. A balloon rises so
 // clear of the heads of the other characters under it too, within the same reach; where no lift clears them, it
-// stands where it lies on the fewest rows of heads. A character's balloon shows only while the character is drawn. One that
+// stands where it lies on the fewest rows of heads within kMostLiftOffHeads. A character's balloon shows only while the character is drawn. One that
 // stands partly past the left or right side of the screen comes in within it (a balloon only while its guest is on
 // the screen, for it goes with its guest), and one that meets a bar moves out past
 // the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that
@@ -92,6 +92,10 @@ class FloatingTexts {
   // counter in front, whose sale or words lie low on its sign. Where that is not enough (a tall ride behind), they
   // stay over their guest.
   static constexpr float kMostLiftOffRoofs = 72;
+  // How far a guest's balloon rises at most to stand clear of the heads of other guests under it, in map pixels: over
+  // one row of heads, from a head under its foot. Over a crowd, a balloon lifted further reads as said by nobody, far
+  // over its guest: it stands where it covers the fewest heads within this instead.
+  static constexpr float kMostLiftOffHeads = 36;
 
   // Before each drawing of the map.
   static void BeginDrawing();

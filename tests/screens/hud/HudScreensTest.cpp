@@ -1278,9 +1278,9 @@ TEST_F(HudScreensTest, ABalloonShowsOnlyWhileItsGuestIsDrawn) {
   player_.Frames(1);
 }
 
-// A guest's balloon that would hide the head of a guest standing behind its own rises clear of it, within the lift that
-// it takes off a roof, in both orientations; its own guest's head, under its tail, does not lift it. In a crowd whose
-// heads no lift within it clears, it is still drawn, over as few of them as it can.
+// A guest's balloon that would hide the head of a guest standing behind its own rises clear of it, over one row of
+// heads at most, in both orientations; its own guest's head, under its tail, does not lift it. In a crowd whose heads
+// no lift within that clears, it is still drawn, over as few of them as it can.
 TEST_F(HudScreensTest, ABalloonRisesClearOfTheHeadsOfOtherGuests) {
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
     const std::string what = std::to_string(size.width);
@@ -1312,12 +1312,12 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfTheHeadsOfOtherGuests) {
     ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what << ": over one head";
     const RectangleF drawn = FloatingTexts::DrawnAreas().front();
     ExpectClear({drawn}, {headOf(behind)}, what + ", a balloon over a head");
-    EXPECT_LE(said->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap) << what;
+    EXPECT_LE(said->top - drawn.top, FloatingTexts::kMostLiftOffHeads + FloatingTexts::kGap) << what;
 
     // A column of heads, one over another, from under the balloon up past its reach.
     List<Ref<Entity>> crowd;
     const float step = headOf(behind).Height();
-    for (float up = step; up <= FloatingTexts::kMostLiftOffRoofs + said->Height() + step; up += step) {
+    for (float up = step; up <= FloatingTexts::kMostLiftOffHeads + said->Height() + step; up += step) {
       crowd.Add(standing(behind->Position() - PointF(0, up, 0)));
     }
     player_.Frames(1);
