@@ -514,16 +514,29 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   // characters within reach of a balloon's box are looked up.
   std::vector<Picture> heads;
   std::vector<const Entity*> headsOf;
-  const auto withinReach = [&](const MultilayerSpriteRendererComponent& person) {
-    const float x = person.X(), foot = person.Y() - person.H();
-    return std::any_of(boxes.begin(), boxes.end(), [&](const Box& balloon) {
-      return balloon.area.left - kFigureReach < x && x < balloon.area.right + kFigureReach &&
-             balloon.area.top - kMostLiftOffRoofs < foot && foot < balloon.area.bottom + kFigureReach;
-    });
+  // Where a character's point over the ground lies when its head may lie under a balloon as it rises; the first test
+  // is of all the balloons at once, as most of the crowd is far from any.
+  const auto footReach = [](const RectangleF& balloon) {
+    return RectangleF{balloon.left - kFigureReach, balloon.top - kMostLiftOffHeads, balloon.right + kFigureReach,
+                      balloon.bottom + kFigureReach};
+  };
+  std::optional<RectangleF> anyReach;
+  for (const Box& balloon : boxes) {
+    const RectangleF reach = footReach(balloon.area);
+    anyReach = anyReach ? RectangleF{std::min(anyReach->left, reach.left), std::min(anyReach->top, reach.top),
+                                     std::max(anyReach->right, reach.right), std::max(anyReach->bottom, reach.bottom)}
+                        : reach;
+  }
+  const auto within = [](const RectangleF& reach, float x, float y) {
+    return reach.left < x && x < reach.right && reach.top < y && y < reach.bottom;
   };
   for (const MultilayerSpriteRendererComponent* person : world.GetComponents<MultilayerSpriteRendererComponent>()) {
     if (const auto need = person->NeedIconArea()) thoughts.push_back({person, *need, 0});
-    if (boxes.empty() || !withinReach(*person)) continue;
+    if (!anyReach) continue;
+    const float x = person->X(), foot = person->Y() - person->H();
+    if (!within(*anyReach, x, foot) ||
+        std::ranges::none_of(boxes, [&](const Box& balloon) { return within(footReach(balloon.area), x, foot); }))
+      continue;
     if (const auto head = person->HeadArea()) {
       heads.push_back({nullptr, *head, false, std::nullopt});
       headsOf.push_back(&person->GetEntity());
