@@ -4,6 +4,7 @@
 #include "framework/text/Balloon.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/FloatingTexts.h"
+#include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/components/SavedFields.h"
 #include "park/state/ParkHost.h"
 #include "park/tables/BalloonData.h"
@@ -39,11 +40,14 @@ constexpr int kLift = 30, kMargin = 10, kHeight = 21;
 
 int BalloonComponent::Reach() { return kLift + kHeight; }
 
-// The row that is drawn now, when one is.
+// The row that is drawn now, when one is. A character's balloon shows only while the character is drawn: one over a
+// guest waiting unseen for a seat, inside a building or faded out at the gate would point at the grass, said by nobody.
 const BalloonData* BalloonComponent::DrawnRow() const {
   if (!Visible()) return nullptr;
   const ParkHost& host = ParkHost::Current();
-  return host.ShowsCharacters() && host.IsParkOnTop() ? Data::Balloon.Find(balloonDataId_) : nullptr;
+  if (!host.ShowsCharacters() || !host.IsParkOnTop()) return nullptr;
+  const auto* figure = GetComponent<MultilayerSpriteRendererComponent>();
+  return figure && !figure->IsSeen() ? nullptr : Data::Balloon.Find(balloonDataId_);
 }
 
 std::optional<RectangleF> BalloonComponent::DrawnArea(Graphics& g) const {

@@ -19,6 +19,7 @@
 #include "park/components/SpriteRendererComponent.h"
 #include "park/state/HudBands.h"
 #include "park/world/Camera.h"
+#include "park/world/Entity.h"
 #include "park/world/EntityManager.h"
 #include "park/world/Map.h"
 #include "park/world/World.h"
@@ -29,6 +30,8 @@ namespace {
 
 using Shift = FloatingTexts::Shift;
 constexpr float kGap = FloatingTexts::kGap;
+// How far a character's figure reaches from its point over the ground, in map pixels, at most: to either side, and up.
+constexpr float kFigureReach = 40;
 
 bool Inside(const RectangleF& area, const RectangleF& view) {
   return view.left <= area.left && area.right <= view.right && view.top <= area.top && area.bottom <= view.bottom;
@@ -49,7 +52,8 @@ RectangleF Core(const RectangleF& area) {
   return {area.left + kMayMeet, area.top + kMayMeet, area.right - kMayMeet, area.bottom - kMayMeet};
 }
 
-// A building's picture, where it stands on the map, and whether the building sells goods: a stall.
+// A building's picture, where it stands on the map, and whether the building sells goods: a stall. Without a chip, it
+// is a guest's head, which shows over the whole of its box.
 struct Picture {
   const ChipComponent* chip;
   RectangleF area;
@@ -57,6 +61,7 @@ struct Picture {
 
   // Whether it shows an opaque pixel at a point of the map; its shape is found at the first point asked.
   bool IsOpaqueAt(const PointF& position) const {
+    if (!chip) return true;
     if (!shape) shape = chip->ShapeOfPicture();
     return shape->IsOpaqueAt(position);
   }
@@ -149,6 +154,8 @@ class PicturesUnderWords {
   PicturesUnderWords(const RectangleF& words, std::vector<const Picture*> pictures)
       : words_(words), pictures_(std::move(pictures)) {}
 
+  bool IsEmpty() const { return pictures_.empty(); }
+
   bool Covers(float lift) {
     for (float y = words_.top - lift; y < words_.bottom - lift; y += kStep) {
       if (RowMeets(y)) return true;
@@ -218,38 +225,58 @@ constexpr int kRowsOfOutline = 2;
 // How far words that lie on the pictures of buildings rise to stand clear of them, tested a pixel at a time up to the
 // reach: none when they lie on none. Where no lift within the reach clears them all (a stall's sign with a ride
 // behind its roof), they do as `hemmedIn` says; where that is not within the reach either, words stay over their
-// guest, and none is the balloon that waits. Their box is the pixels of their letters.
+// guest, and none is the balloon that waits. Their box is the pixels of their letters, and `reach` how far they rise
+// at most. A balloon keeps clear of the `heads` under it as well but its own guest's, where it can: hemmed in, it
+// stands where it lies on the buildings by no more than its outline and on the fewest rows of heads, rather than wait
+// for a crowd to walk on.
 std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<Picture>& pictures,
-                                     WhenHemmedIn hemmedIn = WhenHemmedIn::RiseOffTheirOwn) {
-  constexpr float kReach = FloatingTexts::kMostLiftOffRoofs;
-  const RectangleF column{words.left, words.top - kReach, words.right, words.bottom};
-  std::vector<const Picture*> about;
-  for (const Picture& picture : pictures) {
-    if (picture.area.Meets(column)) about.push_back(&picture);
-  }
-  PicturesUnderWords all(words, about);
-  if (about.empty() || !all.Covers(0)) return 0;
-  const auto firstClear = [](PicturesUnderWords& under) -> std::optional<float> {
-    for (float lift = 1; lift <= kReach; ++lift) {
-      if (!under.Covers(lift)) return lift + FloatingTexts::kGap;
+                                     WhenHemmedIn hemmedIn = WhenHemmedIn::RiseOffTheirOwn,
+                                     const std::vector<Picture>& heads = {}, const Picture* ownHead = nullptr,
+                                     float reach = FloatingTexts::kMostLiftOffRoofs) {
+  const RectangleF column{words.left, words.top - reach, words.right, words.bottom};
+  const auto about = [&](const std::vector<Picture>& from) {
+    std::vector<const Picture*> near;
+    for (const Picture& picture : from) {
+      if (&picture != ownHead && picture.area.Meets(column)) near.push_back(&picture);
+    }
+    return near;
+  };
+  PicturesUnderWords all(words, about(pictures));
+  PicturesUnderWords faces(words, about(heads));
+  const auto coversAny = [&](float lift) { return all.Covers(lift) || faces.Covers(lift); };
+  if ((all.IsEmpty() && faces.IsEmpty()) || !coversAny(0)) return 0;
+  const auto firstClear = [reach](const auto& covers) -> std::optional<float> {
+    for (float lift = 1; lift <= reach; ++lift) {
+      if (!covers(lift)) return lift + FloatingTexts::kGap;
     }
     return std::nullopt;
   };
-  if (const auto clear = firstClear(all)) return *clear;
+  if (const auto clear = firstClear(coversAny)) return *clear;
   if (hemmedIn == WhenHemmedIn::CoverLeast) {
-    // Each row is tested once, for all the lifts that share it.
+    // Each row is tested once, for all the lifts that share it. Any lift on the buildings by no more than the outline
+    // will do; of those, the one on the fewest rows of heads, and then on the fewest rows of the buildings, lowest.
+    struct Covered {
+      bool pastOutline;
+      int headRows;
+      int buildingRows;
+      auto operator<=>(const Covered&) const = default;
+    };
+    const auto covered = [&](float lift) {
+      const int rows = all.RowsCovered(lift);
+      return Covered{rows > kRowsOfOutline, faces.IsEmpty() ? 0 : faces.RowsCovered(lift), rows};
+    };
     float least = 0;
-    int fewest = all.RowsCovered(0);
-    for (float lift = 1; lift <= kReach; ++lift) {
-      if (const int rows = all.RowsCovered(lift); rows < fewest) {
+    Covered fewest = covered(0);
+    for (float lift = 1; lift <= reach; ++lift) {
+      if (const Covered rows = covered(lift); rows < fewest) {
         fewest = rows;
         least = lift;
       }
     }
-    return fewest <= kRowsOfOutline ? std::optional<float>(least) : std::nullopt;
+    return fewest.pastOutline ? std::nullopt : std::optional<float>(least);
   }
   PicturesUnderWords own(words, all.UnderLetters());
-  return firstClear(own).value_or(0);
+  return firstClear([&](float lift) { return own.Covers(lift); }).value_or(0);
 }
 
 // Whether a face or a need over a guest's head lies on a bin, a toilet or a stall, but for a line along its edge: on one
@@ -440,6 +467,7 @@ void FloatingTexts::BeginDrawing() {
   needAreas_.clear();
   flyingAreas_.clear();
   badgeAreas_.clear();
+  headAreas_.clear();
   bands_.clear();
 }
 
@@ -463,23 +491,96 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   std::vector<Box> boxes;
   BuildingPictures pictures(world);
   std::vector<float> roofLifts;
-  // A guest's balloon rises clear of the small buildings under it, as words do off a stall's sign: over a bin or a
-  // toilet it would hide the building whole.
+  // The balloons where they stand, before they rise clear of anything below.
   for (const BalloonComponent* balloon : world.GetComponents<BalloonComponent>()) {
-    if (auto area = balloon->DrawnArea(g)) {
-      const std::optional<float> liftOffRoofs = LiftOffPictures(*area, pictures.Small(), WhenHemmedIn::CoverLeast);
-      if (!liftOffRoofs) {
-        leftOut_.insert(balloon);
-        continue;
-      }
-      const float roofLift = *liftOffRoofs;
-      *area = Moved(*area, {0, roofLift});
-      roofLifts.push_back(roofLift);
+    if (const auto area = balloon->DrawnArea(g)) {
       owners.push_back(balloon);
       boxes.push_back({*area, balloon->ShownSteps(), 0, false, true});
     }
   }
-  const size_t balloons = boxes.size();
+  // The faces over a crowd keep out of the bars, and are seen first: the one shown longest, then the needs.
+  struct Thought {
+    const Component* owner;
+    RectangleF area;
+    int age;
+  };
+  std::vector<Thought> thoughts;
+  for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
+    if (const auto area = effect->MoodArea()) thoughts.push_back({effect, *area, effect->Frame()});
+  }
+  std::ranges::stable_sort(thoughts, [](const Thought& a, const Thought& b) { return a.age > b.age; });
+  const size_t faces = thoughts.size();
+  // The needs over the walkers' heads, and the heads that a balloon could lie on as it rises: only those of the
+  // characters within reach of a balloon's box are looked up.
+  std::vector<Picture> heads;
+  std::vector<const Entity*> headsOf;
+  // Where a character's point over the ground lies when its head may lie under a balloon as it rises; the first test
+  // is of all the balloons at once, as most of the crowd is far from any.
+  const auto footReach = [](const RectangleF& balloon) {
+    return RectangleF{balloon.left - kFigureReach, balloon.top - kMostLiftOffHeads, balloon.right + kFigureReach,
+                      balloon.bottom + kFigureReach};
+  };
+  std::optional<RectangleF> anyReach;
+  for (const Box& balloon : boxes) {
+    const RectangleF reach = footReach(balloon.area);
+    anyReach = anyReach ? RectangleF{std::min(anyReach->left, reach.left), std::min(anyReach->top, reach.top),
+                                     std::max(anyReach->right, reach.right), std::max(anyReach->bottom, reach.bottom)}
+                        : reach;
+  }
+  const auto within = [](const RectangleF& reach, float x, float y) {
+    return reach.left < x && x < reach.right && reach.top < y && y < reach.bottom;
+  };
+  for (const MultilayerSpriteRendererComponent* person : world.GetComponents<MultilayerSpriteRendererComponent>()) {
+    if (const auto need = person->NeedIconArea()) thoughts.push_back({person, *need, 0});
+    if (!anyReach) continue;
+    const float x = person->X(), foot = person->Y() - person->H();
+    if (!within(*anyReach, x, foot) ||
+        std::ranges::none_of(boxes, [&](const Box& balloon) { return within(footReach(balloon.area), x, foot); }))
+      continue;
+    if (const auto head = person->HeadArea()) {
+      heads.push_back({nullptr, *head, false, std::nullopt});
+      headsOf.push_back(&person->GetEntity());
+    }
+  }
+  // A guest's balloon rises clear of the small buildings under it, as words do off a stall's sign: over a bin or a
+  // toilet it would hide the building whole. It rises clear of the other guests' heads too, which it would hide, where
+  // that leaves it on the screen clear of the bars: one that rose into a bar or past the top would be moved on down
+  // past it, away from its guest, and stands off the buildings alone instead.
+  const Camera& camera = world.GetCamera();
+  const bool hasBalloons = !boxes.empty();
+  if (hasBalloons) bands_ = BandsOnMap(camera);
+  const RectangleF onScreen = hasBalloons ? ViewOnMap(camera) : RectangleF{};
+  const auto staysOnScreen = [&](const RectangleF& at) {
+    return onScreen.top + kSideRoom <= at.top && !FirstMet(at, bands_);
+  };
+  size_t balloons = 0;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const RectangleF& area = boxes[i].area;
+    const auto own = std::ranges::find(headsOf, &owners[i]->GetEntity());
+    const Picture* ownHead = own == headsOf.end() ? nullptr : &heads[static_cast<size_t>(own - headsOf.begin())];
+    const RectangleF reach{area.left, area.top - kMostLiftOffHeads, area.right, area.bottom};
+    const bool overHeads = std::ranges::any_of(
+        heads, [&](const Picture& head) { return &head != ownHead && head.area.Meets(reach); });
+    std::optional<float> lift;
+    if (overHeads) {
+      lift = LiftOffPictures(area, pictures.Small(), WhenHemmedIn::CoverLeast, heads, ownHead, kMostLiftOffHeads);
+    }
+    if (!lift || !staysOnScreen(Moved(area, {0, *lift}))) {
+      lift = LiftOffPictures(area, pictures.Small(), WhenHemmedIn::CoverLeast);
+    }
+    if (!lift) {
+      leftOut_.insert(owners[i]);
+      continue;
+    }
+    roofLifts.push_back(*lift);
+    owners[balloons] = owners[i];
+    boxes[balloons] = boxes[i];
+    boxes[balloons].area = Moved(area, {0, *lift});
+    ++balloons;
+  }
+  owners.resize(balloons);
+  boxes.resize(balloons);
+  for (const Picture& head : heads) headAreas_.push_back(head.area);
   for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
     if (auto area = effect->DrawnArea()) {
       // Words over a guest read clear of the buildings that the map shows under them, and a sale's money clear of the
@@ -501,21 +602,6 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
         labelsLeaveAt_ = labelsLeaveAt_ ? std::min(*labelsLeaveAt_, *leaves) : *leaves;
     }
   }
-  // The faces over a crowd keep out of the bars, and are seen first: the one shown longest, then the needs.
-  struct Thought {
-    const Component* owner;
-    RectangleF area;
-    int age;
-  };
-  std::vector<Thought> thoughts;
-  for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
-    if (const auto area = effect->MoodArea()) thoughts.push_back({effect, *area, effect->Frame()});
-  }
-  std::ranges::stable_sort(thoughts, [](const Thought& a, const Thought& b) { return a.age > b.age; });
-  const size_t faces = thoughts.size();
-  for (const MultilayerSpriteRendererComponent* person : world.GetComponents<MultilayerSpriteRendererComponent>()) {
-    if (const auto need = person->NeedIconArea()) thoughts.push_back({person, *need, 0});
-  }
   // Most of the buildings are paths and plain rides, which carry no badge: they are passed over by their components.
   for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
     if (!ChipComponent::MayShowBadge(*building)) continue;
@@ -536,9 +622,8 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     keptLifts_.clear();
     return;
   }
-  const Camera& camera = world.GetCamera();
-  bands_ = BandsOnMap(camera);
-  const RectangleF view = ViewOnMap(camera);
+  if (!hasBalloons) bands_ = BandsOnMap(camera);
+  const RectangleF view = hasBalloons ? onScreen : ViewOnMap(camera);
   std::vector<RectangleF> thoughtAreas;
   for (size_t i = 0; i < thoughts.size(); ++i) {
     const Shift shift = i < faces ? OutOfBands(thoughts[i].area, bands_, view) : Shift{};

@@ -20,7 +20,9 @@ class World;
 // stall's sign or roof, and a balloon that would lie on a building of one cell (a bin, a toilet, a stall), which it
 // would hide whole, first rise until they read clear of it, within kMostLiftOffRoofs, or at least clear of the
 // pictures that they lay on; a balloon that no lift within it clears of two such buildings stands where the fewest of
-// its rows lie on them, and waits out of the drawing where even that is more than its outline. One that
+// its rows lie on them, and waits out of the drawing where even that is more than its outline. A balloon rises so
+// clear of the heads of the other characters under it too, within the same reach; where no lift clears them, it
+// stands where it lies on the fewest rows of heads within kMostLiftOffHeads. A character's balloon shows only while the character is drawn. One that
 // stands partly past the left or right side of the screen comes in within it (a balloon only while its guest is on
 // the screen, for it goes with its guest), and one that meets a bar moves out past
 // the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that
@@ -90,6 +92,10 @@ class FloatingTexts {
   // counter in front, whose sale or words lie low on its sign. Where that is not enough (a tall ride behind), they
   // stay over their guest.
   static constexpr float kMostLiftOffRoofs = 72;
+  // How far a guest's balloon rises at most to stand clear of the heads of other guests under it, in map pixels: over
+  // one row of heads, from a head under its foot. Over a crowd, a balloon lifted further reads as said by nobody, far
+  // over its guest: it stands where it covers the fewest heads within this instead.
+  static constexpr float kMostLiftOffHeads = 36;
 
   // Before each drawing of the map.
   static void BeginDrawing();
@@ -114,6 +120,9 @@ class FloatingTexts {
   static const std::vector<RectangleF>& FlyingAreas() { return flyingAreas_; }
   // The buildings' badges that the drawing under way keeps clear, in map pixels.
   static const std::vector<RectangleF>& BadgeAreas() { return badgeAreas_; }
+  // The heads of the characters within reach of a balloon in the drawing under way, in map pixels, which the balloons
+  // of the others keep clear of where they can.
+  static const std::vector<RectangleF>& HeadAreas() { return headAreas_; }
 
   // How far a box drawn on the map, in map pixels, moves to be clear of the bars and panels over the map as the camera
   // shows it now, as a balloon meeting one would, and down within the top of the view when it stands partly past it.
@@ -172,6 +181,7 @@ class FloatingTexts {
   static inline std::vector<RectangleF> needAreas_;
   static inline std::vector<RectangleF> flyingAreas_;
   static inline std::vector<RectangleF> badgeAreas_;
+  static inline std::vector<RectangleF> headAreas_;
   static inline std::vector<RectangleF> bands_;
 };
 

@@ -1,14 +1,20 @@
 #include "park/components/MultilayerSpriteRendererComponent.h"
 
 #include <algorithm>
+#include <functional>
+#include <mutex>
 #include <span>
+#include <unordered_map>
 
 #include "R/Charapart.h"
 #include "R/Effect.h"
 #include "framework/data/Graph.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/Seb.h"
+#include "framework/graphics/SebData.h"
 #include "park/components/Animation.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/CustomerComponent.h"
@@ -105,10 +111,12 @@ int NightLightAlpha() {
 
 }  // namespace
 
+bool MultilayerSpriteRendererComponent::IsSeen() const {
+  return Require<SpriteComponent>().Alpha() >= 1 && GetEntity().Visible();
+}
+
 bool MultilayerSpriteRendererComponent::IsDrawn() const {
-  const auto& sprite = Require<SpriteComponent>();
-  return sprite.Alpha() >= 1 && GetEntity().Visible() && GetEntity().IsInCamera() &&
-         ParkHost::Current().ShowsCharacters();
+  return IsSeen() && GetEntity().IsInCamera() && ParkHost::Current().ShowsCharacters();
 }
 
 // Only a guest on foot shows a need.
@@ -128,6 +136,83 @@ std::optional<RectangleF> MultilayerSpriteRendererComponent::NeedIconArea() cons
   return RectangleF{x + static_cast<float>(std::max(pixels.X, layer.X)), y + static_cast<float>(std::max(pixels.Y, layer.Y)),
                     x + static_cast<float>(std::min(pixels.Right(), layer.Right())),
                     y + static_cast<float>(std::min(pixels.Bottom(), layer.Bottom()))};
+}
+
+namespace {
+
+// The rectangle of a layer's cut that its opaque pixels reach, from the cut's top left corner, turned as the cut is
+// drawn: a figure's cell leaves room about it. Each is found once and kept while its picture lives, so that a picture
+// let go and another made at its address is not taken for it.
+std::optional<Rect> OpaqueBoundsOf(const Ref<Image>& image, const Sprite& cut) {
+  constexpr unsigned kClearBelow = 128;
+  struct Key {
+    const Image* image;
+    int u, v, width, height;
+    bool mirrored;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      size_t hash = std::hash<const void*>()(key.image);
+      for (const int part : {key.u, key.v, key.width, key.height, key.mirrored ? 1 : 0})
+        hash = hash * 1'000'003 ^ std::hash<int>()(part);
+      return hash;
+    }
+  };
+  struct Kept {
+    WeakRef<Image> image;
+    std::optional<Rect> bounds;
+  };
+  static std::mutex guard;
+  static std::unordered_map<Key, Kept, KeyHash> kept;
+  const Key key{image.Get(), cut.U(), cut.V(), cut.W(), cut.H(), cut.ReverseU() != 0};
+  const std::scoped_lock lock(guard);
+  Kept& entry = kept[key];
+  if (entry.image.Get() == image.Get()) return entry.bounds;
+  int left = key.width, top = key.height, right = 0, bottom = 0;
+  for (int y = 0; y < key.height; ++y) {
+    for (int x = 0; x < key.width; ++x) {
+      if (static_cast<unsigned>(image->GetARGBPixel(key.u + x, key.v + y)) >> 24 < kClearBelow) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  std::optional<Rect> bounds;
+  if (left < right) bounds = Rect(key.mirrored ? key.width - right : left, top, right - left, bottom - top);
+  entry = {WeakRef<Image>(image), bounds};
+  return bounds;
+}
+
+}  // namespace
+
+std::optional<RectangleF> MultilayerSpriteRendererComponent::HeadArea() const {
+  if (!IsDrawn()) return std::nullopt;
+  const auto& sprite = Require<SpriteComponent>();
+  const auto& images = Require<ImageSlotComponent>();
+  Seb& sheet = *R::PackageAt(sprite.ResId())->seb[sprite.SebId()];
+  const int frame = sheet.GetMaxFrame() == 0 ? sprite.Frame() : sprite.Frame() % sheet.GetMaxFrame();
+  const std::span<const ImageTable::Layer> layers = ImageTable::GetLayers(sprite.SebId(), Dir());
+  // The body with the hair and face, and a hat on it, as DrawLayers draws them.
+  std::optional<Rect> figure;
+  for (int i = 0; i < std::ssize(layers) && i < sheet.GetLayersNum(); ++i) {
+    if (layers[i].slot != ImageSlotId::Body && layers[i].slot != ImageSlotId::Headgear) continue;
+    const int imgId = images.Item(layers[i].slot);
+    const Sprite cut = sheet.GetSprite(frame, i);
+    if (imgId == ImageSlotComponent::kNoImage || cut.Kind() == Sprite::TEXID_NONE) continue;
+    const ResourceManager& pictures = *R::PackageAt(Ordinal(layers[i].pack));
+    if (imgId < 0 || imgId >= pictures.img.Length() || !pictures.img[imgId]) continue;
+    const std::optional<Rect> shown = OpaqueBoundsOf(pictures.img[imgId], cut);
+    if (!shown) continue;
+    const Rect placed(shown->X + cut.X(), shown->Y + cut.Y(), shown->Width, shown->Height);
+    figure = figure ? Enclose(*figure, placed) : placed;
+  }
+  if (!figure) return std::nullopt;
+  // Drawn from its top left corner at the point over the ground; the head is the upper half of the figure.
+  const float left = X() + static_cast<float>(figure->X), top = Y() - H() + static_cast<float>(figure->Y);
+  return RectangleF{left, top, left + static_cast<float>(figure->Width),
+                    top + static_cast<float>(figure->Height) / 2};
 }
 
 void MultilayerSpriteRendererComponent::Draw(Graphics& g) {

@@ -18,6 +18,11 @@ class MultilayerSpriteRendererComponent : public Component {
   // Where the icon of a walking guest's need (hungry, tired, ...) is drawn over the head now, in map pixels; none while
   // none is drawn.
   std::optional<RectangleF> NeedIconArea() const;
+  // Where the head of the character is drawn now, in map pixels: the upper half of the figure's opaque pixels, which a
+  // balloon over it would hide. None while the character is not drawn.
+  std::optional<RectangleF> HeadArea() const;
+  // Whether the character shows where it stands: neither hidden nor faded out, wherever the view looks.
+  bool IsSeen() const;
 
   void OnDynamicRender(Graphics& g) override { Draw(g); }
 

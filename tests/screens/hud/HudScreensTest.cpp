@@ -1363,6 +1363,88 @@ TEST_F(HudScreensTest, BalloonsRiseClearOfTheNeedsOverWalkersHeads) {
   }
 }
 
+// A guest's balloon shows only while its guest is drawn: a guest waiting unseen for a seat on a ride, or gone into a
+// building, leaves no balloon over the grass where it stands, pointing at nobody; it shows again when the guest does.
+TEST_F(HudScreensTest, ABalloonShowsOnlyWhileItsGuestIsDrawn) {
+  player_.Resize({1280, 800});
+  player_.Frames(5);
+  const Ref<Entity> talker = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], ViewMiddle());
+  talker->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+  TasksOf(*talker).AddWait(INT32_MAX);
+  talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::WALK_ON_GROUND, BalloonComponent::kEndless, 0);
+  const auto shown = [&] {
+    player_.Frames(1);
+    const bool drawn = talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent()).has_value();
+    EXPECT_EQ(drawn, !FloatingTexts::DrawnAreas().empty());
+    return drawn;
+  };
+  ASSERT_TRUE(shown()) << "with its guest in sight";
+  const std::tuple<const char*, std::function<void(bool)>> hidings[] = {
+      {"waiting unseen for a seat",
+       [&](bool hide) { talker->Require<SpriteComponent>().SetAlpha(hide ? 0 : SpriteComponent::kOpaque); }},
+      {"inside a building", [&](bool hide) { talker->SetVisible(!hide); }},
+  };
+  for (const auto& [how, hide] : hidings) {
+    hide(true);
+    EXPECT_FALSE(shown()) << how;
+    hide(false);
+    EXPECT_TRUE(shown()) << how << ", seen again";
+  }
+  talker->Destroy();
+  player_.Frames(1);
+}
+
+// A guest's balloon that would hide the head of a guest standing behind its own rises clear of it, over one row of
+// heads at most, in both orientations; its own guest's head, under its tail, does not lift it. In a crowd whose heads
+// no lift within that clears, it is still drawn, over as few of them as it can.
+TEST_F(HudScreensTest, ABalloonRisesClearOfTheHeadsOfOtherGuests) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string what = std::to_string(size.width);
+    player_.Resize(size);
+    player_.Frames(5);
+    const auto standing = [&](const PointF& at) {
+      const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], at);
+      guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+      TasksOf(*guest).AddWait(INT32_MAX);
+      return guest;
+    };
+    const Ref<Entity> talker = standing(ViewMiddle());
+    talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::WALK_ON_GROUND, BalloonComponent::kEndless, 0);
+    player_.Frames(1);
+    const std::optional<RectangleF> said = talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent());
+    ASSERT_TRUE(said) << what;
+    ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what << ": alone";
+    EXPECT_EQ(FloatingTexts::DrawnAreas().front(), *said) << what << ": alone, over its own guest";
+
+    // One guest behind, whose head the balloon covers where it stands.
+    const Ref<Entity> behind = standing(ViewMiddle());
+    const auto headOf = [](const Ref<Entity>& guest) {
+      return *guest->Require<MultilayerSpriteRendererComponent>().HeadArea();
+    };
+    const RectangleF head = headOf(behind);
+    behind->SetPosition(behind->Position() + PointF((said->left + said->right - head.left - head.right) / 2,
+                                                    (said->top + said->bottom - head.top - head.bottom) / 2, 0));
+    player_.Frames(1);
+    ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what << ": over one head";
+    const RectangleF drawn = FloatingTexts::DrawnAreas().front();
+    ExpectClear({drawn}, {headOf(behind)}, what + ", a balloon over a head");
+    EXPECT_LE(said->top - drawn.top, FloatingTexts::kMostLiftOffHeads + FloatingTexts::kGap) << what;
+
+    // A column of heads, one over another, from under the balloon up past its reach.
+    List<Ref<Entity>> crowd;
+    const float step = headOf(behind).Height();
+    for (float up = step; up <= FloatingTexts::kMostLiftOffHeads + said->Height() + step; up += step) {
+      crowd.Add(standing(behind->Position() - PointF(0, up, 0)));
+    }
+    player_.Frames(1);
+    EXPECT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what << ": a balloon hemmed in by heads waits";
+    for (const Ref<Entity>& guest : crowd) guest->Destroy();
+    behind->Destroy();
+    talker->Destroy();
+    player_.Frames(1);
+  }
+}
+
 // A guest in a crowd who shows a favourite mood: its face pops up over the guest's head, where the emote draws it, to
 // three times its size, over the "zz" of a tired guest beside and the balloon of one who talks. The face is placed
 // where it is drawn, so the need under it is left out and the balloon rises clear of it, in both orientations; a face
