@@ -28,6 +28,7 @@
 #include "framework/text/Language.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
+#include "park/components/QueueComponent.h"
 #include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/components/SpriteComponent.h"
@@ -45,6 +46,7 @@
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
 #include "park/tables/FacilityData.h"
+#include "park/tables/TalkData.h"
 #include "park/util/Define.h"
 #include "park/util/Format.h"
 #include "park/util/LocationUtil.h"
@@ -83,7 +85,7 @@ namespace {
 
 class EditingStatesTest : public testing::Test {
  protected:
-  EditingStatesTest() {
+  explicit EditingStatesTest(const std::string& language = "en") : player({.launch = {.language = language}}) {
     player.NewPark();
     for (const Location& cell : LocationUtil::EnumerateLocationsInRect(At(0, 0), Size(16, 16)))
       GetMap().DestroyMapChip(cell);
@@ -308,7 +310,7 @@ class EditingStatesTest : public testing::Test {
   }
 
   TempPlayerFolder folder;
-  Player player{{}};
+  Player player;
   size_t nextPathCell_ = 0;
 };
 
@@ -3122,6 +3124,99 @@ TEST_F(EditingStatesTest, ATapAfterPlaceForgetsTheListThatPlaceLeftWaiting) {
     for (int key = 0; key < 3 && !Park().IsTopForm(); ++key) Press("escape");
   }
 }
+
+
+// The guide asks for a Toilet on a path, and tells the player to press Rotate until the arrow that marks where guests
+// walk up to its door lies on the path. Done so at the end of a path, which a Toilet turns its back on as it comes, in
+// either language, the Toilet opens onto the path: the guide names the button as the placing screen labels it, and the
+// arrow stands on the square that the Toilet's guests queue on.
+class ToiletDoorTest : public EditingStatesTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ToiletDoorTest() : EditingStatesTest(GetParam()) {}
+
+  static bool IsPath(const Location& cell) {
+    const Entity* ground = GetMap().GetMapChip(cell);
+    return ground && ground->Require<ChipComponent>().GetChipData().IsPassage();
+  }
+};
+
+TEST_P(ToiletDoorTest, AToiletTurnedAsTheGuideSaysOpensOntoThePath) {
+  const String rotate = LT(Define::BUILD_BUTTON_TEXTS[ButtonSystem::BUTTON_ID_ROTATE]);
+  const String confirm = LT(Define::BUILD_BUTTON_TEXTS[ButtonSystem::BUTTON_ID_SELECT]);
+  String lesson;
+  for (const String& page : Data::Talk[Rows::Talk::kEventToiletAndBinRun_1].text) lesson = Concat(lesson, page, u" ");
+  ASSERT_TRUE(lesson.Contains(Data::Facility[Rows::Facility::kToilet].Name())) << "not the lesson on the Toilet";
+  EXPECT_TRUE(lesson.Contains(rotate)) << "the lesson does not say to turn the Toilet with " << rotate.ToUtf8() << ": "
+                                       << lesson.ToUtf8();
+
+  FacilityData& toilet = Require(Data::Chip[Rows::Chip::kToilet].GetFacilityData());
+  const int buildTime = std::exchange(toilet.buildTime, 0);  // It stands at once, with its lines.
+  const ScopeGuard restore([&] { toilet.buildTime = buildTime; });
+  // A path along the row from (2, 2) to its end at (4, 2): the one square of path beside the end lies behind it.
+  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+  ConfirmAt(2, 2);
+  ConfirmAt(4, 2);
+  Press("escape");
+  const Location end = At(4, 2);
+  PointAt(4, 2);
+  const ChipGroupData& group = Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
+  const auto entry = std::ranges::find(group.chipIds, Rows::Chip::kToilet);
+  ASSERT_NE(entry, group.chipIds.end());
+  const Ref<SubFormBuildingObjSub> chooser = New<SubFormBuildingObjSub>(group.id, end);
+  Park().Push(chooser);
+  player.Frames(kPointing);
+  const int index = static_cast<int>(entry - group.chipIds.begin());
+  chooser->ListAt().SetSelectId(index);
+  player.Frames(1);
+  chooser->OnSelectedScrollList(index);
+  player.Frames(kPointing);
+  ASSERT_TRUE(chooser->FocusedButtonArea()) << "the Toilet is not waiting for Confirm";
+
+  // The square beside the end on which the arrow is drawn: the one whose middle lies nearest the arrow's.
+  std::optional<RectangleF> arrow;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    if (drawn.kind == DrawnBox::Kind::Picture && drawn.image.Get() == R::Game::ImgArrow00().Get()) arrow = drawn.box;
+  };
+  const ScopeGuard unobserve([] { drawnBoxObserver = nullptr; });
+  const auto arrowCell = [&]() -> std::optional<Location> {
+    arrow.reset();
+    player.Frames(2);
+    if (!arrow) return std::nullopt;
+    const Camera& camera = Park().GetWorld().GetCamera();
+    const PointF middle((arrow->left + arrow->right) / 2, (arrow->top + arrow->bottom) / 2);
+    std::optional<Location> nearest;
+    float nearestDistance = 0;
+    for (const Direction side : {Direction::Up, Direction::Right, Direction::Down, Direction::Left}) {
+      const Location cell = end + Direction::Offset::Of(side);
+      const Point onView = camera.ToScreenPosition(MapChip::ToIsometricViewCenter(cell));
+      const auto [x, y] = GameView::GetInstance().LocalTouchToScreen(onView.X, onView.Y);
+      const float dx = static_cast<float>(x) - middle.X, dy = static_cast<float>(y) - middle.Y;
+      if (!nearest || dx * dx + dy * dy < nearestDistance) nearest = cell, nearestDistance = dx * dx + dy * dy;
+    }
+    return nearest;
+  };
+  std::optional<Location> front = arrowCell();
+  ASSERT_TRUE(front) << "no arrow by the Toilet";
+  EXPECT_FALSE(IsPath(*front)) << "the Toilet comes facing the path already, which shows nothing";
+  for (int turns = 0; turns < 4 && front && !IsPath(*front); ++turns) {
+    player.Tap(rotate);
+    player.Frames(kPointing);
+    front = arrowCell();
+  }
+  ASSERT_TRUE(front && IsPath(*front)) << "the arrow never came onto the path";
+  player.Tap(confirm);
+  player.Frames(kPointing);
+
+  const Entity* built = GetMap().GetBuilding(end);
+  ASSERT_TRUE(built && built->Require<ChipComponent>().GetChipData().id == Rows::Chip::kToilet) << "not built";
+  const QueueComponent& lines = built->Require<QueueComponent>();
+  ASSERT_GT(lines.GetQueueNodeNum(), 0);
+  const Location queue = MapChip::ToCellLocation(lines.GetQueuePosition(0, 0));
+  EXPECT_EQ(queue, *front) << "the guests queue on (" << queue.Xi << ", " << queue.Yi << "), not where the arrow stood";
+  EXPECT_TRUE(IsPath(queue)) << "the Toilet opens onto the grass";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ToiletDoorTest, testing::Values("en", "ja"));
 
 }  // namespace
 }  // namespace merrow
