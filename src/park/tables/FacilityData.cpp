@@ -182,7 +182,11 @@ void FacilityData::EnableAllBonus() {
 // Saving and carrying over
 
 void FacilityData::Serialize(OutputStream& stream) const {
-  BaseData::Serialize(stream);
+  // The base record, but for the new mark: a facility is found only once, so a mark that a screen has shown and left
+  // for the next clearing is one that nothing will set again. It is kept as gone, since the flag that would clear it
+  // is not saved and the mark would come back in the park loaded from this save.
+  StreamUtil::WriteInt(stream, state_);
+  StreamUtil::WriteBoolean(stream, new_ && !deleteNew_);
   StreamUtil::WriteInt(stream, Level);
   StreamUtil::WriteInt(stream, Popularity);
   StreamUtil::WriteInt(stream, nextSerialNumber);
