@@ -327,6 +327,8 @@ TEST_F(Layout, ANameThePlayerTypedStartsTheNextLineWhole) {
   const String news = Language::TranslateText(String(u"パーク跡に") + typed + u"が開園。");
   EXPECT_EQ(Lay(news, 96), u"パーク跡に@0,0 かもめ園が開園。@0,14");
   EXPECT_EQ(Lay(String(u"あいうえ") + news, 132), u"あいうえパーク跡に@0,0 かもめ園が開園。@0,14");
+  // The particle after it goes down with it, rather than begin the next line alone.
+  EXPECT_EQ(Lay(news, 108), u"パーク跡に@0,0 かもめ園が開園。@0,14");
 }
 
 TEST(WideKanaTest, HalfWidthKatakanaAndMarksComeOutInFullWidth) {
