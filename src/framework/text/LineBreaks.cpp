@@ -4,7 +4,9 @@
 #include <deque>
 #include <iterator>
 #include <mutex>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace velmo {
 
@@ -199,12 +201,16 @@ KeptNames& Kept() {
 
 }  // namespace
 
-void KeepNameWhole(std::u16string_view name) {
+void KeepNameWhole(std::u16string_view given) {
+  // A name that the player typed carries a mark that keeps it from being translated, which the text loses before it
+  // is laid out: the name is kept as it is drawn.
+  std::u16string name(given);
+  std::erase_if(name, [](char16_t c) { return c < u' '; });
   if (name.size() < 2) return;
   KeptNames& kept = Kept();
   const std::scoped_lock lock(kept.mutex);
   std::erase(kept.names, name);
-  kept.names.emplace_back(name);
+  kept.names.push_back(std::move(name));
   if (kept.names.size() > kKeptNames) kept.names.pop_front();
 }
 

@@ -510,11 +510,23 @@ class TextLayout::Builder {
   }
 
   // A name that the player gave starts the next line whole when it would not fit in what is left of the line, and
-  // is broken inside only when it is longer than a line.
+  // is broken inside only when it is longer than a line. In Japanese the particle after it goes with it
+  // (かもめ園が|開園), as after any word.
   bool NameGoesDown(int pos, float width) const {
     if (width <= 0 || Overflows(width) || pos < nameEnd_) return false;
     const int name = KeptNameLength(text_.View().substr(pos));
-    return name > 0 && MarkedWordGoesDown(pos, pos + name);
+    return name > 0 && MarkedWordGoesDown(pos, japaneseStyle_ ? ParticleEnd(pos + name) : pos + name);
+  }
+
+  // Where the particle that follows a word at `end` ends: the kana after it up to where a line breaks well.
+  int ParticleEnd(int end) const {
+    constexpr int kLongestParticle = 2;  // には, では
+    int next = end;
+    while (next < text_.Length() && next - end < kLongestParticle && IsHiragana(text_[next]) &&
+           !BreaksWell(next >= 2 ? text_[next - 2] : u'\0', text_[next - 1], text_[next], CharacterAfter(next))) {
+      ++next;
+    }
+    return next;
   }
 
   // Where lines break between characters, a word's letter is not left alone at the end of a line or at the head of

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "framework/services/VelmoPlugin.h"
 #include "framework/services/panels/PanelPainter.h"
+#include "framework/services/panels/TextEntryPanel.h"
 #include "framework/text/LineBreaks.h"
 #include "framework/text/MainPanel.h"
 #include "support/AppFixture.h"
@@ -30,6 +33,26 @@ TEST_F(PanelsTest, TextEntryEditsAtTheCaretUpToItsLimit) {
 
   player.Then([&](const Panel& panel) { window.Click(224, panel.ButtonCenter(0)[1] - 64); }).Types(u"x").Clicks(0);
   EXPECT_EQ(Enter(u"abc")[1], u"xabc") << "a click places the caret";
+}
+
+// The caret stays lit while one types and for a second after, so that a look up from the keys finds it; only then
+// does it blink, and it goes with the field's focus.
+TEST_F(PanelsTest, TheCaretStaysLitWhileOneTypesAndBlinksAfter) {
+  constexpr int kFramesPerMove = 3;
+  const int second = Platform::Current().TargetFrameRate();
+  std::vector<bool> lit;  // a move apart, from the first after the typing on
+  const auto look = [&](const Panel& panel) { lit.push_back(dynamic_cast<const TextEntryPanel&>(panel).ShowsCaret()); };
+  player.Types(u"かもめ");
+  for (int move = 0; move < 3 * second / kFramesPerMove; ++move) player.Then(look);
+  player.Strokes(Down).Then(look).Strokes(Return);
+  Enter(u"");
+
+  ASSERT_EQ(lit.size(), 3 * second / kFramesPerMove + 1);
+  const auto firstSecond = lit.begin() + (second - 1) / kFramesPerMove;
+  EXPECT_TRUE(std::all_of(lit.begin(), firstSecond, std::identity{}));
+  EXPECT_TRUE(std::any_of(firstSecond, lit.end() - 1, std::identity{}));
+  EXPECT_FALSE(std::all_of(firstSecond, lit.end() - 1, std::identity{})) << "it blinks";
+  EXPECT_FALSE(lit.back()) << "the buttons have the focus";
 }
 
 TEST_F(PanelsTest, TextEntryIsCancelledByEscapeOrItsSecondButton) {

@@ -1,4 +1,5 @@
 #include "framework/graphics/Graphics.h"
+#include "framework/text/Language.h"
 #include "framework/text/LineBreaks.h"
 #include "framework/text/TextFormat.h"
 #include "framework/text/WideKana.h"
@@ -316,6 +317,18 @@ TEST_F(Layout, TheLinesThatReadBadlyKeepTheirWordsWhole) {
       {u"あわくわくランド", 48, u"あわくわ@0,0 くランド@0,14"},
   };
   for (const Case& c : cases) EXPECT_EQ(Lay(c.text, c.width), c.expected) << c.text;
+}
+
+// A name that the player typed comes from the entry with the mark that keeps it from being translated, and is drawn
+// without it; it is kept whole all the same, and the line breaks before it.
+TEST_F(Layout, ANameThePlayerTypedStartsTheNextLineWhole) {
+  const String typed = String(u"かもめ園") + Language::kKeepMark;
+  KeepNameWhole(typed.View());
+  const String news = Language::TranslateText(String(u"パーク跡に") + typed + u"が開園。");
+  EXPECT_EQ(Lay(news, 96), u"パーク跡に@0,0 かもめ園が開園。@0,14");
+  EXPECT_EQ(Lay(String(u"あいうえ") + news, 132), u"あいうえパーク跡に@0,0 かもめ園が開園。@0,14");
+  // The particle after it goes down with it, rather than begin the next line alone.
+  EXPECT_EQ(Lay(news, 108), u"パーク跡に@0,0 かもめ園が開園。@0,14");
 }
 
 TEST(WideKanaTest, HalfWidthKatakanaAndMarksComeOutInFullWidth) {

@@ -103,9 +103,17 @@ void TextEntryPanel::DrawBody(const PanelPainter& painter) const {
     const int start = std::max(box.x, caret - ToInt(painter.TextWidth(composition_)));
     painter.Fill({start, box.Bottom() - 2, caret - start, 1}, P::kBlue.light);
   }
+  if (ShowsCaret()) painter.Fill({caret, box.y + 3, 1, box.height - 6}, P::kBlue.face);
+}
+
+// The caret stands lit while the player types, deletes or clicks, and for a second after, so that it is there to be
+// seen whenever one looks up from the keys; then it blinks, lit for two thirds of each second.
+bool TextEntryPanel::ShowsCaret() const {
+  constexpr int kLitThirds = 2, kThirds = 3;
   const int framesPerSecond = Platform::Current().TargetFrameRate();
-  const bool blinkOn = framesSinceEdit_ % framesPerSecond * 2 < framesPerSecond;
-  if (IsEditing() && blinkOn) painter.Fill({caret, box.y + 3, 1, box.height - 6}, P::kBlue.face);
+  if (!IsEditing()) return false;
+  return framesSinceEdit_ < framesPerSecond ||
+         framesSinceEdit_ % framesPerSecond * kThirds < framesPerSecond * kLitThirds;
 }
 
 }  // namespace velmo

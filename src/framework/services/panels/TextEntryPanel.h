@@ -14,6 +14,8 @@ class TextEntryPanel : public Panel {
 
   const std::u16string& Text() const { return editor_.Text(); }
   bool IsAccepted() const { return Choice() == 0; }
+  // Whether the caret is drawn in this frame.
+  bool ShowsCaret() const;
 
  private:
   int LayOutBody(const PanelPainter& painter, int width, int room) override;
