@@ -24,6 +24,7 @@
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/SpriteComponent.h"
+#include "park/rules/BuildPlan.h"
 #include "park/rules/CellShapes.h"
 #include "park/rules/FacilityBonus.h"
 #include "park/rules/ObjectPlacement.h"
@@ -3403,6 +3404,28 @@ TEST_F(RealMouseTest, TheArrowsOfTheStallPickerScrollItsList) {
 
 // Once a facility stands on a path, the cell beside it is still chosen under the marker; one click on a button at the
 // side of the park does what it says at once, as the Menu key and the PEOPLE button do here.
+// Two clicks at one spot on a ride's Entrance button turn the ride twice: the button stays under the hand as the ride
+// turns, as the guide's words take for granted.
+TEST_F(RealMouseTest, TwoClicksOnEntranceAtOneSpotTurnTheRideTwice) {
+  StartANewPark();
+  GameForm& park = GameForm::GetInstance();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  WaitFor("the look to end", [&] { return park.CurrentState() == GameForm::STATE_MAIN && !camera.IsMoving(); });
+  park.ChangeToBuildState(Rows::Chip::kTeacups);
+  // The building guide comes a couple of seconds into the first build, and is read to its end first.
+  WaitFor("the building guide", [] { return IsOnTop("Talk"); });
+  AnswerWhatOpens();
+  const Graphics::Point entrance = WaitForText(Language::LT(u"入口"));
+  const auto facing = [&] { return As<BuildState>(park.GetState())->Plan().GetDirection(); };
+  for (int click = 1; click <= 2; ++click) {
+    SCOPED_TRACE("click " + std::to_string(click));
+    const Direction before = facing();
+    Click(entrance);
+    WaitFor("the ride to turn", [&] { return facing() != before; });
+    LetTheHandRest();
+  }
+}
+
 TEST_F(RealMouseTest, OneClickOnASideButtonOpensItAfterAFacilityIsPlaced) {
   StartANewPark();
   // The telephone stands below the side buttons, as it does once workers can be called.

@@ -63,6 +63,8 @@ class SubFormBuildingObjSub : public SubFormBuildingObj {
   void DrawCheckButton(Graphics& g, const ChipData& chip) const;
   // Where a map button stands on the screen, at the cell under the map's cursor.
   Point MapButtonPosition(const ChipData& chip, MapButton button) const;
+  // The column that the row of map buttons is centred on and the line that it hangs from, on the screen.
+  Point RowPosition(const ChipData& chip) const;
 
   std::function<void(int)> callback_;
   Location selectedLocation_;

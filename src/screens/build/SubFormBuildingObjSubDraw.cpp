@@ -2,6 +2,7 @@
 
 #include "R/Game.h"
 #include "R/Icon.h"
+#include "framework/graphics/SebData.h"
 #include "framework/base/JSystem.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
@@ -120,14 +121,52 @@ void SubFormBuildingObjSub::DrawFacingArrow(Graphics& g) const {
 
 // The build button stands under the cell, or right of it beside the rotate button. The row and its price hang below
 // the object's picture and the cell's foot, so that the player sees what is being placed, and end above the foot of
-// the view.
+// the view. Where they would hide a ride or stall that stands by the object, they step aside along their line to the
+// nearest spot within reach that hides none, or else that hides least, and always stay whole in the view.
 Point SubFormBuildingObjSub::MapButtonPosition(const ChipData& chip, MapButton button) const {
+  const Point row = RowPosition(chip);
+  const int spread = !chip.CanRotate() ? 0 : button == MapButton::Build ? kButtonSpread : -kButtonSpread;
+  return {row.X + spread, row.Y + kButtonsBelow};
+}
+
+Point SubFormBuildingObjSub::RowPosition(const ChipData& chip) const {
   const Point cursor = ParkCamera().ToScreenPosition(MapChip::ToCellLocation(ParkCamera().Cursor()));
   const int faceTop = ButtonSystem::FaceArea(0, kButtonsBelow).Top();
   const int belowPiece = PieceOnScreen(ParkCamera(), chip, selectedLocation_, 0).Bottom() - faceTop;
   const int line = RowBelowCursor(std::max(cursor.Y, belowPiece), BuildRowDepth(), SubForm::GetGameHeight());
-  const int spread = !chip.CanRotate() ? 0 : button == MapButton::Build ? kButtonSpread : -kButtonSpread;
-  return {cursor.X + spread, line + kButtonsBelow};
+
+  // What the row covers, centred on `column`.
+  const int build = chip.CanRotate() ? kButtonSpread : 0, cost = chip.CalcBuildCost();
+  const auto cover = [&](int column) {
+    List<Rect> areas;
+    areas.Add(ButtonSystem::FaceArea(column + build, line + kButtonsBelow));
+    if (chip.CanRotate()) areas.Add(ButtonSystem::FaceArea(column - kButtonSpread, line + kButtonsBelow));
+    const Rect price = PriceBalloonArea(PriceBalloon::Below, cost);
+    areas.Add(Rect(column + build + price.X, line + kPriceBelow + price.Y, price.Width, price.Height));
+    return areas;
+  };
+  const List<Rect> atCursor = cover(cursor.X);
+  Rect reach = atCursor.First();
+  for (const Rect& area : atCursor) reach = Enclose(reach, area);
+  const int width = SubForm::GetGameWidth();
+  const List<Rect> standing =
+      FacilityPicturesOnScreen(apdat_.GetWorld(), Rect(0, 0, width, SubForm::GetGameHeight()),
+                               LocationUtil::EnumerateLocationsInRect(FootprintOf(chip, selectedLocation_)));
+  int64_t leastHidden = HiddenArea(atCursor, standing);
+  int best = cursor.X;
+  // Along the line, the nearest first and the right first of two alike; the row lies under the object all along.
+  constexpr int kStep = 2;
+  for (int shift = kStep; leastHidden > 0 && shift <= kRowWidthsOfReach * reach.Width; shift += kStep) {
+    for (const int column : {cursor.X + shift, cursor.X - shift}) {
+      if (reach.Left() + column - cursor.X < 0 || width < reach.Right() + column - cursor.X) continue;
+      const int64_t hides = HiddenArea(cover(column), standing);
+      if (hides >= leastHidden) continue;
+      leastHidden = hides;
+      best = column;
+      if (hides == 0) break;
+    }
+  }
+  return {best, line};
 }
 
 void SubFormBuildingObjSub::DrawCheckButton(Graphics& g, const ChipData& chip) const {

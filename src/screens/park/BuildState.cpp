@@ -145,6 +145,7 @@ int BuildState::GetChipAlpha(const ChipData& chipData, const Location& location)
 
 void BuildState::ChangeMode(BuildMode mode) {
   apdat_.PlaySe(mode == BuildMode::SelectStartPoint ? Se::Cancel : Se::Click);
+  turnedRow_.reset();
   Plan().SetMode(mode);
 
   UIFormManager::RemoveAllForms<SubFormEditModeSub>();
@@ -253,6 +254,7 @@ void BuildState::UpdateProposal() {
 
 void BuildState::UpdateNormalState() {
   UpdateProposal();
+  if (turnedRow_ && !turnedRow_->IsFor(*plan_, GetCamera().Scale())) turnedRow_.reset();
   if (const AttractionComponent* tower = plan_->IsStandingTower() ? plan_->FindAttraction() : nullptr) {
     const Location pivot = tower->BottomRightLoc() + tower->GetAttractionData().PivotLocationOffset();
     GetCamera().SetCursor(MapChip::ToIsometricViewCenter(pivot), true);
@@ -261,7 +263,21 @@ void BuildState::UpdateNormalState() {
   if (IsConfirmPressed()) return Build();
   if (UpdateHeightKeys() || !canvas_.CheckKeyPulse(Canvas::KEY_USER3)) return;
   apdat_.PlaySe(Se::Click);
+  Turn();
+}
+
+bool BuildState::TurnedRow::IsFor(const BuildPlan& plan, int scale) const {
+  return cursor == plan.Cursor() && chipId == plan.CurrentChipData().id && facing == plan.GetDirection() &&
+         zoom == scale;
+}
+
+// The row stays where the hand found it for as long as the piece stays on its cell at the same zoom, facing that way.
+void BuildState::Turn() {
+  const ButtonsPlace before = PlaceButtons();
+  const Point cursor = GetCamera().ToScreenPosition(GetCursorLocation());
   plan_->Rotate();
+  turnedRow_ = TurnedRow{plan_->Cursor(), plan_->CurrentChipData().id, plan_->GetDirection(), GetCamera().Scale(),
+                         Point(before.column - cursor.X, before.row - cursor.Y)};
 }
 
 void BuildState::UpdateSelectStartPointState() {
@@ -283,6 +299,7 @@ void BuildState::UpdateSelectEndPointState() {
 bool BuildState::UpdateHeightKeys() {
   const bool raising = canvas_.CheckKeyPulse(Canvas::KEY_USER1);
   if (!raising && !canvas_.CheckKeyPulse(Canvas::KEY_USER2)) return false;
+  turnedRow_.reset();
   if (raising ? Raise() : Lower()) {
     apdat_.PlaySe(Se::Click);
     form_.Refresh();

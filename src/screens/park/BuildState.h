@@ -77,9 +77,18 @@ class BuildState : public GameState {
     List<Rect> areas;
   };
   ButtonsPlace PlaceButtons() const;
+  // Turns the piece, and remembers where the build row stood as it turned.
+  void Turn();
+  // Where the build row stood as the piece last turned, from the cursor's point: only while the piece has neither
+  // moved nor changed since, nor the view zoomed.
+  std::optional<Point> RowKeptOnTheTurn() const;
+  // What the rides, stalls and other facilities already built show of themselves on the screen, in view units, of
+  // those that reach into `within`: the pictures of a ride's pieces and of the others, but for what stands on the cells
+  // of the piece being placed, which it is drawn over.
+  List<Rect> StandingPictures(const Rect& within) const;
   // What the piece pictured at the cursor covers on the screen, part by part over its cells, with the cells of the
-  // arrows before a ride's gates.
-  List<Rect> PieceAreas() const;
+  // arrows before a ride's gates unless they are left out.
+  List<Rect> PieceAreas(bool withArrows = true) const;
   // Those of the parts of a ride that is built part by part; none for other pieces.
   List<Rect> PartsOnScreen() const;
   // The arrows that lie before a ride's way in and way out, pointing in and out; none for other pieces.
@@ -128,6 +137,16 @@ class BuildState : public GameState {
   PlacingBlink blink_;
   Location shownAt_;
   Direction shownFacing_ = Direction::Right;
+  // Where the build row stood, from the cursor's point, as the piece on that cell turned to that facing at that zoom.
+  struct TurnedRow {
+    Location cursor;
+    int chipId;
+    Direction facing;
+    int zoom;
+    Point offset;
+    bool IsFor(const BuildPlan& plan, int scale) const;
+  };
+  std::optional<TurnedRow> turnedRow_;
   // The zoom before and after the view zoomed out to show the piece.
   struct ZoomedOut {
     int from, to;

@@ -24,6 +24,7 @@
 #include "park/util/ResourceManagerExtension.h"
 #include "park/world/Camera.h"
 #include "park/world/Map.h"
+#include "park/world/MapChip.h"
 #include "park/world/World.h"
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/park/BuildState.h"
@@ -82,7 +83,10 @@ bool Meet(const Rect& a, const Rect& b) {
 // A piece carried to a side of the view keeps every button and price whole inside it, as one group, and clear of the
 // column down the screen's left edge. One laid low on the screen keeps its build button and price in sight above the
 // bar and the figures on it. The build row stays off the piece and its height buttons, so that the player sees what is
-// being placed: under them where the bar leaves room, else along the line beside them, else over them.
+// being placed: under them where the bar leaves room, else along the line beside them, else over them. Nor does it
+// hide a ride or stall already standing by the piece, where a spot within reach of the piece leaves them all in sight;
+// where none does, it stands where it hides least of them. A piece that has only turned keeps the row where it stood,
+// for as long as the row is clear of the turned piece and in the view, so that the hand finds the button again.
 BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   constexpr int kButtonsAbove = 55;
   const BuildPlan& plan = Plan();
@@ -112,34 +116,91 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   List<Rect> kept = PieceAreas();
   kept.AddRange(heights);
   const Rect whole = Around(kept.First(), kept);
-  const auto isClear = [&](const ButtonsPlace& placed) {
+  const auto isClearOf = [](const ButtonsPlace& placed, const List<Rect>& parts) {
     return std::ranges::none_of(placed.areas, [&](const Rect& area) {
-      return std::ranges::any_of(kept, [&](const Rect& part) { return Meet(area, part); });
+      return std::ranges::any_of(parts, [&](const Rect& part) { return Meet(area, part); });
     });
   };
-  const auto chosen = [&] {
+  const auto isClear = [&](const ButtonsPlace& placed) { return isClearOf(placed, kept); };
+  const auto finished = [&](ButtonsPlace placed) {
+    placed.areas.AddRange(heights);
+    return placed;
+  };
+  // A turned piece keeps the row where it stood while the row lies clear of its picture, its parts and its height
+  // buttons, and of the middle of each arrow before a ride's gates, which then still shows where it points.
+  if (const std::optional<Point> spot = RowKeptOnTheTurn()) {
+    const int column = pos.X + spot->X, line = pos.Y + spot->Y;
+    ButtonsPlace stays = place(line, column);
+    const bool inView = stays.column == column && line + reach.Top() >= 0 && line + depth <= floor;
+    List<Rect> turned = PieceAreas(/*withArrows=*/false);
+    turned.AddRange(heights);
+    for (const GateArrow& arrow : EntranceArrows()) {
+      const Point middle = GetCamera().ToScreenPosition(MapChip::ToIsometricViewCenter(arrow.cell));
+      turned.Add(Rect(middle.X, middle.Y, 1, 1));
+    }
+    if (inView && isClearOf(stays, turned)) return finished(std::move(stays));
+  }
+
+  // What the row would hide of the rides and stalls beside the piece, in square units of the view.
+  const List<Rect> standing = StandingPictures(Rect(viewLeft, 0, viewRight - viewLeft, floor));
+  const auto hidden = [&](const ButtonsPlace& placed) { return HiddenArea(placed.areas, standing); };
+
+  // The spots clear of the piece, in the order that they are preferred: under it, along the line beside it, the
+  // nearest first and the right first of two alike, and over it. Beside the piece, a spot lies within reach up to a
+  // few rows' widths past the nearest one clear of it on that side; `visit` is shown each in turn until it answers
+  // true.
+  const auto eachSpotClearOfThePiece = [&](const auto& visit) {
     ButtonsPlace under = place(row, heightColumn);
-    if (isClear(under)) return under;
+    if (isClear(under) && visit(under)) return;
     const int belowPiece = whole.Bottom() - reach.Top();
     if (belowPiece > row && belowPiece + depth <= floor) {
       ButtonsPlace lowered = place(belowPiece, heightColumn);
-      if (isClear(lowered)) return lowered;
+      if (isClear(lowered) && visit(lowered)) return;
     }
-    // Along the line to the nearest room beside the piece, the right first of two alike.
     constexpr int kStep = 2;
+    std::optional<int> nearestRight, nearestLeft;
     for (int shift = kStep; shift <= viewRight - viewLeft; shift += kStep) {
-      for (const int column : {heightColumn + shift, heightColumn - shift}) {
+      for (const bool toTheRight : {true, false}) {
+        std::optional<int>& nearest = toTheRight ? nearestRight : nearestLeft;
+        if (nearest && shift > *nearest + kRowWidthsOfReach * reach.Width) continue;
+        const int column = toTheRight ? heightColumn + shift : heightColumn - shift;
         if (column + reach.Left() < viewLeft || viewRight < column + reach.Right()) continue;
         ButtonsPlace beside = place(row, column);
-        if (isClear(beside)) return beside;
+        if (!isClear(beside)) continue;
+        if (!nearest) nearest = shift;
+        if (visit(beside)) return;
       }
     }
-    if (whole.Top() >= depth) return place(std::min(row, whole.Top() - depth), heightColumn);
-    return under;
+    if (whole.Top() >= depth) {
+      ButtonsPlace over = place(std::min(row, whole.Top() - depth), heightColumn);
+      if (isClear(over)) visit(over);
+    }
   };
-  ButtonsPlace placed = chosen();
-  placed.areas.AddRange(heights);
-  return placed;
+  std::optional<ButtonsPlace> best;
+  int64_t leastHidden = 0;
+  eachSpotClearOfThePiece([&](ButtonsPlace& spot) {
+    const int64_t hides = hidden(spot);
+    if (!best || hides < leastHidden) {
+      leastHidden = hides;
+      best = std::move(spot);
+    }
+    return leastHidden == 0;
+  });
+  if (best) return finished(std::move(*best));
+  // No spot is clear of the piece: over it where there is room, else under the cursor.
+  if (whole.Top() >= depth) return finished(place(std::min(row, whole.Top() - depth), heightColumn));
+  return finished(place(row, heightColumn));
+}
+
+std::optional<Point> BuildState::RowKeptOnTheTurn() const {
+  if (!turnedRow_ || !turnedRow_->IsFor(Plan(), GetCamera().Scale())) return std::nullopt;
+  return turnedRow_->offset;
+}
+
+List<Rect> BuildState::StandingPictures(const Rect& within) const {
+  List<Location> own;
+  for (const BuildPlan::Selection& selection : plan_->Selections()) own.Add(selection.Location);
+  return FacilityPicturesOnScreen(world_, within, own);
 }
 
 // On the screen
@@ -159,10 +220,12 @@ Rect BuildState::CellOnScreen(const Location& cell) const {
   return {left, top, right - left, bottom - top};
 }
 
-List<Rect> BuildState::PieceAreas() const {
+List<Rect> BuildState::PieceAreas(bool withArrows) const {
   List<Rect> areas;
   areas.Add(PieceOnScreen(GetCamera(), plan_->CurrentChipData(), plan_->Cursor(), 0));
-  for (const GateArrow& arrow : EntranceArrows()) areas.Add(CellOnScreen(arrow.cell));
+  if (withArrows) {
+    for (const GateArrow& arrow : EntranceArrows()) areas.Add(CellOnScreen(arrow.cell));
+  }
   areas.AddRange(PartsOnScreen());
   return areas;
 }

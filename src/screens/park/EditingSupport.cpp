@@ -8,11 +8,15 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/SebData.h"
+#include "park/components/ChipComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
+#include "park/systems/AttractionSystem.h"
 #include "park/tables/ChipData.h"
 #include "park/world/Camera.h"
+#include "park/world/EntityManager.h"
 #include "park/world/MapChip.h"
+#include "park/world/World.h"
 #include "park/util/ResourceManagerExtension.h"
 #include "screens/build/SubFormBuilding.h"
 #include "screens/build/SubFormBuildingObj.h"
@@ -104,6 +108,41 @@ Rect PieceOnScreen(const Camera& camera, const ChipData& chip, const Location& c
   const Point from = camera.ToScreenPosition(middle + PointF(bounds.X, bounds.Y));
   const Point to = camera.ToScreenPosition(middle + PointF(bounds.Right(), bounds.Bottom()));
   return Enclose(cellArea, Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y));
+}
+
+List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List<Location>& own) {
+  const Camera& camera = world.GetCamera();
+  const AttractionSystem& rides = world.GetSystem<AttractionSystem>();
+  List<Rect> pictures;
+  for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
+    const auto* chip = building->GetComponent<ChipComponent>();
+    if (!chip) continue;
+    const Location& cell = chip->GetLocation();
+    if (!chip->GetChipData().GetFacilityData() && !rides.TryFindByLocation(cell)) continue;
+    if (std::ranges::any_of(own, [&](const Location& mine) { return mine.Xi == cell.Xi && mine.Yi == cell.Yi; }))
+      continue;
+    const std::optional<RectangleF> shown = chip->ShownPictureArea();
+    if (!shown) continue;
+    const Point from = camera.ToScreenPosition(PointF(shown->left, shown->top));
+    const Point to = camera.ToScreenPosition(PointF(shown->right, shown->bottom));
+    const Rect picture(from.X, from.Y, to.X - from.X, to.Y - from.Y);
+    if (picture.Left() < within.Right() && within.Left() < picture.Right() && picture.Top() < within.Bottom() &&
+        within.Top() < picture.Bottom())
+      pictures.Add(picture);
+  }
+  return pictures;
+}
+
+int64_t HiddenArea(const List<Rect>& areas, const List<Rect>& pictures) {
+  int64_t hidden = 0;
+  for (const Rect& area : areas) {
+    for (const Rect& picture : pictures) {
+      const int64_t across = std::min(area.Right(), picture.Right()) - std::max(area.Left(), picture.Left());
+      const int64_t down = std::min(area.Bottom(), picture.Bottom()) - std::max(area.Top(), picture.Top());
+      if (across > 0 && down > 0) hidden += across * down;
+    }
+  }
+  return hidden;
 }
 
 int RowBelowCursor(int cursorY, int depth, int floor) { return cursorY - std::max(0, cursorY + depth - floor); }

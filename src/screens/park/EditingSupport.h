@@ -20,6 +20,7 @@ namespace merrow {
 class Camera;
 class ChipData;
 class GameForm;
+class World;
 
 // The on-map buttons, from the cursor's cell on the screen.
 inline constexpr int kButtonSpread = 21, kButtonsBelow = 24, kPriceBelow = 61;
@@ -90,6 +91,15 @@ Ref<Seb> FindSheet(const ChipData& chip);
 // What a chip pictured on a cell covers on the screen: the cell's diamond and the frame of its sheet standing on the
 // cell's middle.
 Rect PieceOnScreen(const Camera& camera, const ChipData& chip, const Location& cell, int frame);
+// What the rides, stalls and other facilities already built show of themselves on the screen, in view units, of those
+// that reach into `within`: the pictures of a ride's pieces and of the others, but for what stands on the cells `own`,
+// which the piece being placed is drawn over.
+List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List<Location>& own);
+// How much of the pictures the areas cover together, in square units of the view.
+int64_t HiddenArea(const List<Rect>& areas, const List<Rect>& pictures);
+// A row of on-map buttons that would hide a facility beside the piece looks sideways for a clear spot this many of its
+// own widths past the nearest spot clear of the piece, and no farther, so that it still stands by the piece.
+inline constexpr int kRowWidthsOfReach = 2;
 // Centred on the point, and red when the park cannot pay it.
 void DrawPrice(Graphics& g, int price, const Point& center);
 

@@ -2112,6 +2112,115 @@ TEST_F(EditingStatesTest, ARidesButtonsAndPriceLeaveItsCellsInSight) {
   }
 }
 
+// The picture of the building on a cell as the map shows it, in view units.
+RectangleF BuildingOnScreen(const Location& cell) {
+  const Entity* building = GameForm::GetInstance().GetWorld().GetMap().GetBuilding(cell);
+  const std::optional<RectangleF> shown =
+      building ? building->Require<ChipComponent>().ShownPictureArea() : std::nullopt;
+  if (!shown) return {};
+  const Camera& camera = GameForm::GetInstance().GetWorld().GetCamera();
+  const Point from = camera.ToScreenPosition(PointF(shown->left, shown->top));
+  const Point to = camera.ToScreenPosition(PointF(shown->right, shown->bottom));
+  return {static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(to.X), static_cast<float>(to.Y)};
+}
+
+// A bin or a toilet being placed keeps its buttons and price off a stall that stands beside it, as well as off itself:
+// with the stall in front of it, before it to the left and to the right, on a screen lying on its side and on one
+// standing up.
+TEST_F(EditingStatesTest, TheBuildRowLeavesTheStallBesideThePieceInSight) {
+  LayAPath();
+  Park().ChangeToBuildState(Rows::Chip::kDrinksStall);
+  ConfirmAt(4, 3);
+  Press("escape");
+  const Location stallAt = At(4, 3);
+  ASSERT_TRUE(GetMap().ExistsBuilding(stallAt)) << "the stall was not built";
+  struct Case {
+    const char* stallStands;
+    int x, y;  // The piece's cell.
+  };
+  const Case cases[] = {{"in front", 3, 2}, {"before it to the left", 4, 2}, {"before it to the right", 3, 3}};
+  for (const int piece : {Rows::Chip::kLitterBin, Rows::Chip::kToilet}) {
+    const ChipData& chip = Data::Chip[piece];
+    Park().ChangeToBuildState(chip.id);
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      player.Resize(size);
+      for (const Case& beside : cases) {
+        const std::string where = chip.Name().ToUtf8() + " with the stall " + beside.stallStands + ", " +
+                                  std::to_string(size.width) + "x" + std::to_string(size.height);
+        PointAt(beside.x, beside.y);
+        const Ref<BuildState> build = As<BuildState>(Park().GetState());
+        ASSERT_TRUE(build) << where;
+        const RectangleF stall = BuildingOnScreen(stallAt);
+        ASSERT_GT(stall.right - stall.left, 0) << where << ": the stall shows nothing";
+        const RectangleF placed = CoveredByPiece(chip, build->GetCursorLocation());
+        for (const Rect& cover : build->ButtonAreas()) {
+          const std::string at = "(" + std::to_string(cover.X) + ", " + std::to_string(cover.Y) + ") " +
+                                 std::to_string(cover.Width) + " x " + std::to_string(cover.Height);
+          EXPECT_FALSE(Overlap(stall, Covered(cover)))
+              << where << ": a button or the price at " << at << " over the stall at (" << stall.left << ", "
+              << stall.top << ")-(" << stall.right << ", " << stall.bottom << ")";
+          EXPECT_FALSE(Overlap(placed, Covered(cover))) << where << ": a button or the price at " << at << " over the piece";
+        }
+      }
+    }
+    Press("escape");
+  }
+}
+
+// A ride turned by a click on its Entrance button keeps the button under the hand, so that a second click where the
+// first one was turns it again, as the guide asks for: in a landscape window, with the ride in the middle of the view
+// and carried low, where the row cannot hang under the ride and stands beside it. The row stays clear of the turned
+// ride all the while.
+TEST_F(EditingStatesTest, TheEntranceButtonStaysUnderTheHandAsTheRideTurns) {
+  constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
+  player.Resize({1280, 800});
+  const float perUnit = 1280.0f / static_cast<float>(GameView::GetInstance().GetGameWidth());
+  const auto entrance = [&]() -> std::optional<Rect> {
+    const auto button = GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, Canvas::KEYID_USER3 | kKeyValue);
+    if (!button) return std::nullopt;
+    return Rect(button->x, button->y, button->width, button->height);
+  };
+  const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+  const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+  for (const float low : {height / 2, height * 5 / 8, height * 3 / 4}) {
+    const std::string where = std::to_string(static_cast<int>(low)) + " down";
+    Park().ChangeToBuildState(Rows::Chip::kTeacups);
+    PointAt(6, 6);
+    CarryCursorTo(width / 2, low);
+    const Ref<BuildState> build = As<BuildState>(Park().GetState());
+    ASSERT_TRUE(build) << where;
+    const std::optional<Rect> first = entrance();
+    ASSERT_TRUE(first) << where << ": no Entrance button";
+    // The hand stays where it clicked first.
+    auto& hand = static_cast<HeadlessWindow&>(Window::Current());
+    hand.MoveMouse((static_cast<float>(first->X) + static_cast<float>(first->Width) / 2) * perUnit,
+                   (static_cast<float>(first->Y) + static_cast<float>(first->Height) / 2) * perUnit);
+    for (int click = 1; click <= 2; ++click) {
+      const Direction facing = build->Plan().GetDirection();
+      hand.Press(KeyCode::MouseLeft);
+      player.Frames(2);
+      hand.Release(KeyCode::MouseLeft);
+      player.Frames(kPointing);
+      EXPECT_NE(build->Plan().GetDirection(), facing) << where << ": click " << click << " did not turn the ride";
+      const std::optional<Rect> now = entrance();
+      ASSERT_TRUE(now) << where << ": no Entrance button after click " << click;
+      EXPECT_EQ(*now, *first) << where << ": the Entrance button moved from (" << first->X << ", " << first->Y
+                              << ") to (" << now->X << ", " << now->Y << ") on click " << click;
+      // Clear of the squares of the ride's cells.
+      for (const BuildPlan::Selection& cell : build->Plan().Selections()) {
+        const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cell.Location.Xi, cell.Location.Yi, 1, 1));
+        const RectangleF square{diamond[3].X, diamond[0].Y, diamond[1].X, diamond[2].Y};
+        for (const Rect& cover : build->ButtonAreas()) {
+          EXPECT_FALSE(Overlap(square, Covered(cover)))
+              << where << ": after click " << click << ", a button at (" << cover.X << ", " << cover.Y
+              << ") over the ride's square at (" << square.left << ", " << square.top << ")";
+        }
+      }
+    }
+    Press("escape");
+  }
+}
+
 // An object picked to stand on a path keeps its Confirm, its Rotate and its price off its cell and picture, so that the
 // player sees it blink where it will stand; on a screen lying on its side and on ones standing up, at every zoom.
 TEST_F(EditingStatesTest, ThePickedObjectStaysInSightOfItsButtonsAndPrice) {
@@ -2167,6 +2276,78 @@ TEST_F(EditingStatesTest, ThePickedObjectStaysInSightOfItsButtonsAndPrice) {
       }
       Press("escape");
       Press("escape");
+    }
+  }
+}
+
+// A bin or a toilet picked to stand on a path beside a stall keeps its Confirm, its Rotate and its price off the stall
+// as well as off itself, so that the player sees what it will stand by: with the stall in front of it, before it to
+// the left and to the right, on a screen lying on its side and on one standing up.
+TEST_F(EditingStatesTest, ThePickedObjectsButtonsAndPriceLeaveTheStallBesideItInSight) {
+  constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
+  LayAPath();
+  const ChipGroupData& group = Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
+  const auto choose = [&](int piece, const Location& cell) {
+    const auto entry = std::ranges::find(group.chipIds, piece);
+    const Ref<SubFormBuildingObjSub> chooser = New<SubFormBuildingObjSub>(group.id, cell);
+    Park().Push(chooser);
+    player.Frames(kPointing);
+    const int index = static_cast<int>(entry - group.chipIds.begin());
+    chooser->ListAt().SetSelectId(index);
+    player.Frames(1);
+    chooser->OnSelectedScrollList(index);
+    player.Frames(kPointing);
+    return chooser;
+  };
+  const Location stallAt = At(4, 3);
+  PointAt(4, 3);
+  ASSERT_TRUE(choose(Rows::Chip::kDrinksStall, stallAt)->FocusedButtonArea());
+  Press("enter");
+  ASSERT_TRUE(GetMap().ExistsBuilding(stallAt)) << "the stall was not built";
+  struct Case {
+    const char* stallStands;
+    int x, y;  // The object's cell.
+  };
+  const Case cases[] = {{"in front", 3, 2}, {"before it to the left", 4, 2}, {"before it to the right", 3, 3}};
+  for (const Case& beside : cases) {
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      player.Resize(size);
+      for (const int piece : {Rows::Chip::kLitterBin, Rows::Chip::kToilet}) {
+        const ChipData& chip = Data::Chip[piece];
+        const std::string where = chip.Name().ToUtf8() + " with the stall " + beside.stallStands + ", " +
+                                  std::to_string(size.width) + "x" + std::to_string(size.height);
+        PointAt(beside.x, beside.y);
+        const Ref<SubFormBuildingObjSub> chooser = choose(piece, At(beside.x, beside.y));
+        ASSERT_TRUE(chooser->FocusedButtonArea()) << where << ": not waiting for Confirm";
+        const RectangleF stall = BuildingOnScreen(stallAt);
+        ASSERT_GT(stall.right - stall.left, 0) << where << ": the stall shows nothing";
+        const RectangleF placed = CoveredByPiece(chip, At(beside.x, beside.y));
+        std::vector<RectangleF> covers;
+        for (const Key::ID key : {Key::ID::_9, Key::ID::_8}) {
+          const auto button = GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, Ordinal(key) | kKeyValue);
+          if (!button) continue;
+          covers.push_back({static_cast<float>(button->x), static_cast<float>(button->y),
+                            static_cast<float>(button->x + button->width),
+                            static_cast<float>(button->y + button->height)});
+        }
+        ASSERT_EQ(covers.size(), chip.CanRotate() ? 2u : 1u) << where << ": a button is missing";
+        const std::optional<RectangleF> tag = PriceTag(player, YEN(chip.CalcBuildCost()), size);
+        ASSERT_TRUE(tag) << where << ": no price drawn";
+        covers.push_back(*tag);
+        for (const RectangleF& cover : covers) {
+          const std::string at = "(" + std::to_string(cover.left) + ", " + std::to_string(cover.top) + ")-(" +
+                                 std::to_string(cover.right) + ", " + std::to_string(cover.bottom) + ")";
+          EXPECT_FALSE(Overlap(stall, cover))
+              << where << ": a button or the price at " << at << " over the stall at (" << stall.left << ", "
+              << stall.top << ")-(" << stall.right << ", " << stall.bottom << ")";
+          EXPECT_FALSE(Overlap(placed, cover)) << where << ": a button or the price at " << at << " over the object";
+          EXPECT_TRUE(cover.left >= 0 && cover.right <= static_cast<float>(GameView::GetInstance().GetGameWidth()) &&
+                      cover.bottom <= static_cast<float>(GameView::GetInstance().GetGameHeight()))
+              << where << ": a button or the price at " << at << " is cut by the view's edge";
+        }
+        Press("escape");
+        Press("escape");
+      }
     }
   }
 }
