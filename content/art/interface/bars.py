@@ -220,12 +220,19 @@ def park_screen(uisozai):
     marks = [_side_marks(entry) for entry in range(len(SIDE_BUTTONS))]
     strip_sheet(uisozai, "MAIN_BUTTON", [_side_button(*side, mark) for side, mark in zip(SIDE_BUTTONS, marks)])
     strip_sheet(uisozai, "MODE_GUIDE", [_hazard_banner(phase) for phase in range(2)])
-    # A notice's plate is rounded at both ends: on a tall screen its left end lies off the edge while it rests, and
-    # beside the point column of a wide one it rests whole, just right of the column.
+    # A notice's plate is rounded at both ends. On a tall screen its first columns lie off the edge while it rests, and
+    # the portrait stands at the edge. Beside the point column of a wide one it rests whole, just right of the column,
+    # in the second frame: the same plate without those columns, whose round end closes just before the room where the
+    # park screen shows the portrait, so that no empty end of plate stands before the face.
     # The notice shows its portrait inside the plate's rim, the outline and the gold within it, which runs unbroken
     # above and below the face: the park screen clips the portrait two rows inside the plate's top and foot.
-    notice = panel(184, 18, "orange.outline", "gold.base", PAPER, radius=7)
-    strip_sheet(uisozai, "POPUP_00", [notice])
+    width, height, radius = 184, 18, 7
+    portrait_left = 20
+    notice = panel(width, height, "orange.outline", "gold.base", PAPER, radius=radius)
+    closed_left = portrait_left - radius
+    closed = panel(width - closed_left, height, "orange.outline", "gold.base", PAPER, radius=radius)
+    beside_column = compose((width, height), (closed, closed_left, 0))
+    strip_sheet(uisozai, "POPUP_00", [notice, beside_column])
 
     line = compose(panel(108, 16, "navy.outline", PAPER, radius=5), (plate(64, 16, "blue", "shade", radius=5), 0, 0))
     # Each box closes a few pixels inside the picture's right edge, which on a tall screen stands clear of the edge,

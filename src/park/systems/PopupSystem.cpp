@@ -30,22 +30,36 @@ constexpr int kEdging = 80;
 constexpr int kFontSize = 10;
 constexpr Size kTextSize{136, 8};
 constexpr Point kTextOffset{44, 4};
-// From the edge where the notices show, for words whose own place on a sliding plate lies beyond it.
-constexpr int kWordsInset = 3;
 constexpr int kIconClipX = 20;
 // The plate's rim, its outline and the gold inside it, runs unbroken past the portrait, which shows only within it.
 constexpr int kPlateRim = 2;
-// Between a column down the screen's left edge and the notices, at rest and as they slide.
-constexpr int kColumnGap = 2;
+// Between a column down the screen's left edge and the notices at rest.
+constexpr int kColumnGap = 4;
 constexpr int kIconX = 30;
 // Between the plates of stacked notices.
-constexpr int kStackGap = 2;
+constexpr int kStackGap = 4;
+// The plate's looks: the whole plate, whose first columns lie beyond the screen's edge at rest, and the same plate
+// without them, which rests whole beside a column down the screen's left edge. That one's left end, rounded over this
+// many columns, closes where the portrait's room begins.
+constexpr int kPlateAtTheEdge = 0, kPlateBesideAColumn = 1;
+constexpr int kPlateRoundEnd = 7;
 
 // Where the feet of a pack's figures go, so that the face shows in the strip.
 int IconY(int resId) { return resId == R::Res::COM ? 28 : resId == R::Res::CHARA ? 21 : 0; }
 
 // The strip begins with a margin for a camera cut-out, which otherwise stays off the screen.
 int RestX() { return ParkHost::Current().HasSensorHousingOnLeft() ? 0 : -PopupSystem::SENSORHOUSING_WIDTH; }
+
+// What the plate's look covers of its frame.
+Rect PlateShown() {
+  Rect shown = R::Uisozai::Popup00()->GetBRect(PopupSystem::PlateFrame());
+  if (PopupSystem::PlateFrame() == kPlateBesideAColumn) {
+    const int leftOut = kIconClipX - kPlateRoundEnd - shown.X;
+    shown.X += leftOut;
+    shown.Width -= leftOut;
+  }
+  return shown;
+}
 
 PopupSystem& Current() { return World::Current().GetSystem<PopupSystem>(); }
 
@@ -114,6 +128,10 @@ void PopupSystem::AddPopup(const String& text, const EventCharaData& eventCharaD
   Current().AddPopup(text, eventCharaData.res, eventCharaData.sebId, eventCharaData.imgId);
 }
 
+int PopupSystem::PlateFrame() {
+  return ParkHost::Current().LeftColumnRight() > 0 ? kPlateBesideAColumn : kPlateAtTheEdge;
+}
+
 int PopupSystem::GetPopupWidth() { return R::Uisozai::Popup00()->GetBRect().Width; }
 
 int PopupSystem::GetPopupHeight() { return R::Uisozai::Popup00()->GetBRect().Height; }
@@ -169,47 +187,30 @@ bool PopupSystem::IsDrawn() {
 
 bool PopupSystem::WereShownInTheLastFrame() { return lastShownFrame_ == IApplication::TotalFrames() - 1; }
 
+// Each notice slides in from the screen's left edge and out to it as one piece, its plate, portrait and words together,
+// cut by nothing but that edge: a column down the edge is drawn over them after, so that a plate passes under the
+// column on its way and never shows a part of its words cut where the column ends.
 void PopupSystem::OnDraw(Graphics& g) {
   if (!IsDrawn()) return;
-  const int shownFrom = ShownFrom();
   const Size view = ParkHost::Current().ParkViewSize();
-  g.ClipRect(static_cast<float>(shownFrom), 0, static_cast<float>(view.Width - shownFrom),
-             static_cast<float>(view.Height), true);
+  g.ClipRect(0, 0, static_cast<float>(view.Width), static_cast<float>(view.Height), true);
   const ScopeGuard unclip([&] { g.PopClip(); });
   if (!popups_.IsEmpty()) lastShownFrame_ = IApplication::TotalFrames();
   for (const Popup& popup : popups_) {
     const Point at(DrawnX(popup.Position.X), DrawnY(popup.Position.Y));
-    R::Uisozai::Res()->DrawSeb(g, at.X, at.Y, R::Uisozai::SEB_POPUP_00);
+    R::Uisozai::Res()->DrawSeb(g, at.X, at.Y, R::Uisozai::SEB_POPUP_00, PlateFrame());
     DrawIcon(g, popup, at);
-    DrawWords(g, popup, at, shownFrom);
+    popup.TextLayout->Draw(g, static_cast<float>(at.X + kTextOffset.X), static_cast<float>(at.Y + kTextOffset.Y));
   }
 }
 
-// The words stand at their place on the plate. While the plate slides past the edge from which the notices show and
-// that place is beyond the edge, they keep to the edge on the part of the plate that shows, cut where its span for
-// them ends, so that no plate shows without its words.
-void PopupSystem::DrawWords(Graphics& g, const Popup& popup, const Point& at, int shownFrom) {
-  const int place = at.X + kTextOffset.X, spanEnd = place + kTextSize.Width;
-  const int x = std::max(place, shownFrom + kWordsInset);
-  if (x >= spanEnd) return;
-  const bool keptToTheEdge = x > place;
-  if (keptToTheEdge) {
-    g.ClipRect(static_cast<float>(x), static_cast<float>(at.Y), static_cast<float>(spanEnd - x),
-               static_cast<float>(GetPopupHeight()), true);
-  }
-  const ScopeGuard unclip([&] {
-    if (keptToTheEdge) g.PopClip();
-  });
-  popup.TextLayout->Draw(g, static_cast<float>(x), static_cast<float>(at.Y + kTextOffset.Y));
-}
-
-// Where the screen shows a column down its left edge, a notice at rest stands just right of it, and slides in from the
-// column's edge and out to it (ShownFrom), never drawn over it. Only the drawing moves (DrawnX): the notices' saved
-// places stay those of the column-free screen.
+// Where the screen shows a column down its left edge, a notice at rest stands just right of it, with a gap, in the
+// plate's look that rests whole there. Only the drawing moves (DrawnX): the notices' saved places stay those of the
+// column-free screen.
 int PopupSystem::ShiftClearOfLeftColumn() {
   const int columnRight = ParkHost::Current().LeftColumnRight();
   if (columnRight <= 0) return 0;
-  const int restingLeft = RestX() + R::Uisozai::Popup00()->GetPixelRect(0).X;
+  const int restingLeft = RestX() + PlateShown().X;
   return std::max(0, columnRight + kColumnGap - restingLeft);
 }
 
@@ -223,19 +224,12 @@ int PopupSystem::DrawnX(int x) {
   return x + Divide(ShiftClearOfLeftColumn() * (x - hidden), rest - hidden);
 }
 
-// A plate that slides in or out keeps the gap by which it rests clear of the column: cut at the column's very edge, a
-// plate low enough to meet the column's stocks seemed to butt against one.
-int PopupSystem::ShownFrom() {
-  const int columnRight = ParkHost::Current().LeftColumnRight();
-  return columnRight > 0 ? columnRight + kColumnGap : 0;
-}
-
 List<Rect> PopupSystem::CoveredAreas() const {
   List<Rect> areas;
   if (!IsDrawn()) return areas;
-  const Rect strip = R::Uisozai::Popup00()->GetPixelRect(0);
+  const Rect strip = PlateShown();
   const int restingX = RestX() + ShiftClearOfLeftColumn();
-  const int left = std::max(ShownFrom(), restingX + strip.X);
+  const int left = std::max(0, restingX + strip.X);
   for (const Popup& popup : popups_) {
     // One that waits behind the others has not begun to slide in.
     if (popup.State == PopupState::Entering && popup.Frame < 0) continue;

@@ -48,14 +48,13 @@ class PopupSystem : public SystemBase {
 
   static int GetPopupWidth();
   static int GetPopupHeight();
+  // The frame of `SEB_POPUP_00` that the plates are drawn in as the screen now stands.
+  static int PlateFrame();
   // How far right of their places the notices at rest are drawn.
   static int ShiftClearOfLeftColumn();
   // Where a notice whose place is `x` is drawn across: as far right of it as it has come of its way in, so that at the
-  // ends of its slide it lies wholly left of where the notices are shown, as on a screen with no column.
+  // ends of its slide it lies wholly beyond the screen's left edge, as on a screen with no column.
   static int DrawnX(int x);
-  // Left of this the notices are not drawn: a little right of a column down the screen's left edge, where their
-  // plates rest, or 0.
-  static int ShownFrom();
   // Where a notice whose place is `y` is drawn down: the notices stacked under the newest keep a gap between their
   // plates, which otherwise meet rim to rim. Only the drawing moves: the saved places stay one plate's height apart.
   static int DrawnY(int y);
@@ -78,7 +77,6 @@ class PopupSystem : public SystemBase {
   static bool Slide(Popup& popup);
   static bool IsDrawn();
   static void DrawIcon(Graphics& g, const Popup& popup, const Point& at);
-  static void DrawWords(Graphics& g, const Popup& popup, const Point& at, int shownFrom);
 
   List<Popup> popups_;
   int slideDownFrame_ = 0;

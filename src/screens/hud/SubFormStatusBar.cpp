@@ -107,19 +107,16 @@ int SubFormStatusBar::CaptionFont(Graphics& g) {
 }
 
 bool SubFormStatusBar::RowShown(int row) const {
+  // The highest that a coming row stands once the window has turned to it, and so the lowest of a leaving one before.
+  constexpr int kTurnAt = kBoardHeight - kFigureRisenIn - (kFigureFoot - kFigureFont);
   const int top = RowTop(row);
-  return -kBoardRowPitch / 2 < top && top <= kBoardRowPitch / 2;
-}
-
-bool SubFormStatusBar::FigureShown(int row) const {
-  const int foot = RowTop(row) + kFigureFoot;
-  return RowShown(row) && foot - kFigureFont >= 0 && foot <= kBoardHeight;
+  return kTurnAt - kBoardRowPitch < top && top <= kTurnAt;
 }
 
 // The last row repeats the first, so that the slide past the last page ends on the first without a jump. Its figures
 // are plain digits, unlike the money's grouped ones: they fit the narrow rows of the board. Each row's
-// icon, caption and figure stand whole in the window at rest, clear of one another. In a slide the icon and caption
-// of the row shown move through the rim, and its figure shows while it is whole.
+// icon, caption and figure stand whole in the window at rest, clear of one another. In a slide they move through the
+// rim together, so that the row shown always shows its figure with its caption.
 Element SubFormStatusBar::Board() {
   static constexpr int kIconSize = 12;
   static constexpr int kIconTop = (kBoardHeight - kIconSize) / 2;
@@ -141,8 +138,7 @@ Element SubFormStatusBar::Board() {
                 .Font(kFigureFont)
                 .White()
                 .TextAlign(BottomRight)
-                .ThaiOffsetY(-2)
-                .ShownIf([this, index] { return FigureShown(index); }),
+                .ThaiOffsetY(-2),
             Picture(icon).OffsetY(kIconTop).Size(kIconSize, kIconSize),
         });
   };

@@ -32,9 +32,10 @@ class SubFormStatusBar : public LayoutForm {
  protected:
   // The board's window in the main strip: one plain face inside a light rim, which clips the rows.
   static constexpr int kBoardLeft = 25, kBoardTop = 5, kBoardWidth = 47, kBoardHeight = 18;
-  // A row is this high, and the next stands right under it. The window shows one row at a time: at rest the row in
-  // its place, and in a slide the row nearer its place, the leaving one until it has gone half a row and then the
-  // coming one. So the foot of one row is never seen over the top of the next, a figure beside the next row's caption.
+  // A row is this high, and the next stands right under it. The window shows one row at a time, its icon, caption and
+  // figure moving as one: at rest the row in its place, and in a slide the leaving row until the coming row's figure
+  // has begun to come into the window, then the coming row. So the foot of one row is never seen over the top of the
+  // next, a figure beside the next row's caption, and no caption comes in ahead of its figure.
   static constexpr int kBoardRowHeight = 20, kBoardRowPitch = kBoardRowHeight;
   static constexpr Key::ID kBoardKey = Key::ID::_1;
   // The rows' captions, each with the largest size that it is drawn at.
@@ -53,14 +54,13 @@ class SubFormStatusBar : public LayoutForm {
   // together.
   static constexpr int kFigureFont = 9, kFigureFoot = kBoardHeight;
   static constexpr int kCaptionTop = 1, kCaptionLineHeight = kFigureFoot - kFigureFont - kCaptionTop;
+  // How far into the window a coming row's figure line has risen when the window turns to that row: far enough for the
+  // tops of its digits to show with the caption above them.
+  static constexpr int kFigureRisenIn = 4;
   // Where a row's top stands from the window's top, as the board now lies.
   int RowTop(int row) const { return boardY_ + row * kBoardRowPitch; }
   // Whether the row is the one that the window shows.
   bool RowShown(int row) const;
-  // A figure is drawn only while its line stands whole in the window, since one cut at the foot or the top could read
-  // as another number. The leaving row's stands whole for as long as that row is shown, and the coming row's shows once
-  // the row is at rest: even a pixel low, the foot of a counter word such as 人 goes past the rim.
-  bool FigureShown(int row) const;
   // The one size that the captions are drawn at in the game's language, so that no row's words stand larger than
   // another's: the largest, up to each caption's own and to the room above the figure, at which all of them fit
   // beside their icons, a Japanese caption's half-width katakana in full width.

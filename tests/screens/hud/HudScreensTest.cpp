@@ -383,14 +383,16 @@ TEST_F(HudScreensTest, PortraitPointStocksStandApart) {
 }
 
 // On a landscape screen the park's notices rest just right of the column of point stocks down the left edge, which
-// would cover them, and slide in and out from its edge, never under it; resting there, a plate shows its left end
-// closed, as rounded as its right end, not cut straight. On a portrait screen, with the stocks along the top, they keep
-// their places.
+// would cover them, with a gap that reads as one; resting there, a plate shows its left end closed, as rounded as its
+// right end, not cut straight, and closing just before the portrait, with no empty end of plate before the face. On a
+// portrait screen, with the stocks along the top, they keep their places.
 TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
-  constexpr int kLandscapePointsFrame = 2;
+  constexpr int kLandscapePointsFrame = 2, kLeastGap = 3, kMostGap = 6;
+  constexpr int kPortraitRoom = 20;  // From the plate's place: where the notice's portrait is shown from.
+  constexpr int kRoundEnd = 8;       // The plate's end is rounded over this many columns at most.
   const Rect column = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kLandscapePointsFrame);
-  const Rect notice = VisibleRect(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), 0);
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    SCOPED_TRACE(size.width);
     player_.Resize(size);
     player_.Frames(5);
     PopupSystem::AddPopup(u"A guest has a wish");
@@ -398,18 +400,21 @@ TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
     player_.WaitUntil("the notice to rest",
                       [&] { return notices.Popups().Last().State == PopupSystem::PopupState::Waiting; });
     const PopupSystem::Popup& resting = notices.Popups().Last();
-    const int left = resting.Position.X + PopupSystem::ShiftClearOfLeftColumn() + notice.X;
+    const int frame = PopupSystem::PlateFrame();
+    const Rect notice = VisibleRect(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), frame);
+    const int place = PopupSystem::DrawnX(resting.Position.X), left = place + notice.X;
     if (size.width > size.height) {
-      EXPECT_GE(left, column.Right()) << "under the point stocks";
-      EXPECT_LE(left, column.Right() + 4) << "far from the point stocks";
-      // Sliding in and out, a notice shows only right of the column, and whole while at rest.
-      EXPECT_GE(PopupSystem::ShownFrom(), column.Right()) << "shown under the point stocks as it slides";
-      EXPECT_LE(PopupSystem::ShownFrom(), left) << "cut at rest";
-      const auto shownAt = [](int x) { return ShownInColumn(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), 0, x); };
+      EXPECT_GE(left, column.Right() + kLeastGap) << "against the point stocks";
+      EXPECT_LE(left, column.Right() + kMostGap) << "far from the point stocks";
+      const auto shownAt = [&](int x) {
+        return ShownInColumn(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), frame, x);
+      };
       EXPECT_LE(shownAt(notice.X), shownAt(notice.Right() - 1)) << "its left end cut straight";
+      EXPECT_GE(place + kPortraitRoom - left, kRoundEnd - 1) << "the portrait stands on the plate's round end";
+      EXPECT_LE(place + kPortraitRoom - left, kRoundEnd) << "an empty end of plate before the portrait";
     } else {
       EXPECT_EQ(PopupSystem::ShiftClearOfLeftColumn(), 0);
-      EXPECT_EQ(PopupSystem::ShownFrom(), 0);
+      EXPECT_LE(left, 0) << "the plate's left end stands inside the screen";
     }
   }
 }
@@ -441,6 +446,46 @@ TEST_F(HudScreensTest, NoticesWaitingTheirTurnOrGoneShowNoPlate) {
       shownPlates += plates;
     }
     EXPECT_GT(shownPlates, 3 * PopupSystem::WAITING_FRAME_LENGTH) << size.width;
+  }
+}
+
+// A notice slides in from the window's left edge and out to it as one piece: in every frame its words stand at their
+// own place on its plate, and nothing but that edge cuts the plate or the words. Beside the point column of a wide
+// window the words had kept to the column's edge and been cut where their room on the plate ended, so that a plate
+// sliding in read "A guest has a wi" in the middle of the window.
+TEST_F(HudScreensTest, ANoticeSlidesAsOnePieceCutOnlyByTheWindowsEdge) {
+  const String plate = R::Uisozai::ImgPopup00()->GetFullName(), wish = u"A guest has a wish";
+  const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+    SCOPED_TRACE(size.width);
+    player_.Resize(size);
+    player_.Frames(5);
+    player_.WaitUntil("the park's own notices to leave", [&] { return notices.Popups().IsEmpty(); });
+    PopupSystem::AddPopup(wish);
+    std::optional<float> wordsFromPlate;
+    int sliding = 0;
+    for (int frame = 0; !notices.Popups().IsEmpty(); ++frame) {
+      std::optional<DrawnBox> shownPlate, words;
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == plate) shownPlate = drawn;
+        if (drawn.kind == DrawnBox::Kind::Text && !drawn.name.IsEmpty() && wish.StartsWith(drawn.name)) words = drawn;
+      };
+      const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+      player_.Frames(1);
+      drawnBoxObserver = nullptr;
+      if (!shownPlate || shownPlate->box.right <= 0 || !words) continue;
+      const std::string where = "at frame " + std::to_string(frame);
+      for (const DrawnBox* drawn : {&*shownPlate, &*words}) {
+        if (!drawn->clip) continue;
+        EXPECT_LE(drawn->clip->left, 0.5f) << where << ": \"" << drawn->name.ToUtf8() << "\" cut right of the edge";
+        EXPECT_GE(drawn->clip->right, drawn->box.right) << where << ": \"" << drawn->name.ToUtf8() << "\" cut";
+      }
+      const float offset = words->box.left - shownPlate->box.left;
+      if (!wordsFromPlate) wordsFromPlate = offset;
+      EXPECT_NEAR(offset, *wordsFromPlate, 0.5f) << where << ": the words move on the plate";
+      sliding += shownPlate->box.left < 0 || notices.Popups().First().State != PopupSystem::PopupState::Waiting;
+    }
+    EXPECT_GT(sliding, 0) << "the notice never slid";
   }
 }
 
@@ -1095,7 +1140,6 @@ TEST_F(HudScreensTest, MoodFacesStayClearOfTheBars) {
 // would be drawn under one of them, at rest or sliding in, is drawn clear of it, in both orientations.
 TEST_F(HudScreensTest, BalloonsAndMoneyStayClearOfTheNotices) {
   constexpr int kNotices = 3, kSale = 200;
-  const Rect strip = VisibleRect(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), 0);
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
@@ -1109,9 +1153,11 @@ TEST_F(HudScreensTest, BalloonsAndMoneyStayClearOfTheNotices) {
     std::vector<RectangleF> covers;
     for (const PopupSystem::Popup& notice : notices.Popups()) {
       // Where it is drawn now.
+      const Rect strip = VisibleRect(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), PopupSystem::PlateFrame());
       const int x = notice.Position.X + PopupSystem::ShiftClearOfLeftColumn();
-      const int left = std::max(PopupSystem::ShownFrom(), x + strip.X);
-      covers.push_back(OnMap(Rect(left, notice.Position.Y + strip.Y, x + strip.Right() - left, strip.Height)));
+      const int left = std::max(0, x + strip.X);
+      covers.push_back(
+          OnMap(Rect(left, PopupSystem::DrawnY(notice.Position.Y) + strip.Y, x + strip.Right() - left, strip.Height)));
       const PointF middle((covers.back().left + covers.back().right) / 2,
                           (covers.back().top + covers.back().bottom) / 2, 0);
       made.Add(EntityFactory::CreateMoneyEffect(middle, kSale));

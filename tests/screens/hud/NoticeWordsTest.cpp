@@ -55,22 +55,30 @@ struct DrawnFrame {
   std::vector<RectangleF> plates;
   std::vector<DrawnBox> texts;
   std::vector<RectangleF> stocks;  // What shows of the pictures of the point stocks.
+  // Where in the frame's order of drawing each plate and each stock was drawn.
+  std::vector<int> platesDrawn, stocksDrawn;
 };
 
 DrawnFrame DrawFrame(Player& player) {
   const String plateName = R::Uisozai::ImgPopup00()->GetFullName();
   const String stocksName = R::Uisozai::ImgStatusBar()->GetFullName();
   DrawnFrame frame;
+  int order = 0;
   drawnBoxObserver = [&](const DrawnBox& drawn) {
+    ++order;
     if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == plateName) {
-      // Clipped to where the notices show, as the eye sees it.
-      const RectangleF clip = drawn.clip.value_or(drawn.box);
-      frame.plates.push_back({std::max(drawn.box.left, clip.left), drawn.box.top, std::min(drawn.box.right, clip.right),
-                              drawn.box.bottom});
+      // What shows of it, clipped to where the notices show, as the eye sees it.
+      const RectangleF shown = ShownBox(drawn).value_or(drawn.box), clip = drawn.clip.value_or(shown);
+      frame.plates.push_back(
+          {std::max(shown.left, clip.left), shown.top, std::min(shown.right, clip.right), shown.bottom});
+      frame.platesDrawn.push_back(order);
     }
     if (drawn.kind == DrawnBox::Kind::Text) frame.texts.push_back(drawn);
     if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == stocksName) {
-      if (const std::optional<RectangleF> shown = ShownBox(drawn)) frame.stocks.push_back(*shown);
+      if (const std::optional<RectangleF> shown = ShownBox(drawn)) {
+        frame.stocks.push_back(*shown);
+        frame.stocksDrawn.push_back(order);
+      }
     }
   };
   const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
@@ -139,8 +147,11 @@ TEST(NoticeWordsTest, EveryNoticeReadsWholeOnItsPlate) {
       const DrawnNotice drawn = DrawNewestNotice(player, text);
       ASSERT_TRUE(drawn.plate) << what;
       ASSERT_FALSE(drawn.words.empty()) << what;
-      const float unit = drawn.plate->Width() / static_cast<float>(PopupSystem::GetPopupWidth());
-      const float spanLeft = drawn.plate->left + kWordsLeft * unit, spanRight = spanLeft + kWordsSpan * unit;
+      // From the plate's right end: beside the point column its left end is drawn closer to the words.
+      const float unit = 1280.0f / static_cast<float>(GameView::GetInstance().GetGameWidth());
+      const float spanLeft =
+          drawn.plate->right - (static_cast<float>(PopupSystem::GetPopupWidth()) - kWordsLeft) * unit;
+      const float spanRight = spanLeft + kWordsSpan * unit;
       for (const DrawnBox& words : drawn.words) {
         EXPECT_GE(words.box.left, spanLeft - unit) << what << ": " << words.name.ToUtf8();
         EXPECT_LE(words.box.right, spanRight + unit) << what << ": " << words.name.ToUtf8() << " runs past the plate";
@@ -154,13 +165,10 @@ TEST(NoticeWordsTest, EveryNoticeReadsWholeOnItsPlate) {
 }
 
 // Three notices of the widest words come at once, in English and in Japanese, on a wide and on a tall window. They
-// slide in one after another, type, rest and slide out, and whenever a plate shows more than its rounded right end,
-// words of its own show on it: none slides in or out blank. Resting, typed out, each one's words lie whole on their
-// span of the plate and inside the window.
+// slide in one after another, type, rest and slide out, and whenever the place of a plate's words has come into the
+// window, words of its own show on it: the words ride on their plate and none reaches that place blank. Resting, typed
+// out, each one's words lie whole on their span of the plate and inside the window.
 TEST(NoticeWordsTest, StackedNoticesShowTheirWordsWheneverTheirPlatesShowAndRestWhole) {
-  // A plate's right end beyond the words' span, and the few pixels by which the words keep clear of the edge from
-  // which the notices show, in the plate's own pixels.
-  constexpr float kBareEnd = 7;
   constexpr int kNotices = 3;
   for (const std::string language : {"en", "ja"}) {
     for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
@@ -199,14 +207,15 @@ TEST(NoticeWordsTest, StackedNoticesShowTheirWordsWheneverTheirPlatesShowAndRest
           const float unit =
               static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
           const std::vector<DrawnBox> on = WordsOn(plate, frame.texts, words);
-          if (plate.Width() > kBareEnd * unit) {
+          const float spanLeft = plate.right - (static_cast<float>(PopupSystem::GetPopupWidth()) - kWordsLeft) * unit;
+          const float spanRight = spanLeft + kWordsSpan * unit;
+          const bool typing = notice.State == PopupSystem::PopupState::Entering && notice.Frame <= 1;
+          if (spanLeft >= 0 && !typing) {
             EXPECT_FALSE(on.empty()) << what << ": a plate without its words";
           }
           if (notice.State != PopupSystem::PopupState::Waiting || !notice.TextLayout->IsEnd()) continue;
 
           if (std::ranges::find(rested, words.ToUtf8()) == rested.end()) rested.push_back(words.ToUtf8());
-          const float spanLeft = plate.right - (static_cast<float>(PopupSystem::GetPopupWidth()) - kWordsLeft) * unit;
-          const float spanRight = spanLeft + kWordsSpan * unit;
           String whole;
           for (const DrawnBox& piece : on) {
             whole = whole + piece.name;
@@ -227,11 +236,11 @@ TEST(NoticeWordsTest, StackedNoticesShowTheirWordsWheneverTheirPlatesShowAndRest
 }
 
 // Two notices come at once, on a wide and on a tall window. On a wide one the older, pushed down, lies level with the
-// first of the point stocks down the left edge. As they slide in and out, and while they rest, no plate comes nearer
-// the stocks' picture where it shares their rows than the gap by which the plates rest clear of it: cut at the stocks'
-// very edge, a sliding plate seemed to butt against the balloon's stock.
+// first of the point stocks down the left edge. While they rest, no plate comes nearer the stocks' picture where it
+// shares their rows than a gap that reads as one: the plates had rested all but against the stocks. As they slide in
+// from the window's edge and out to it, a plate passes under the stocks, which are drawn over it, and never covers one.
 TEST(NoticeWordsTest, SlidingPlatesKeepClearOfThePointStocks) {
-  constexpr float kLeastGap = 2;  // View pixels.
+  constexpr float kLeastGap = 4;  // View pixels.
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
     const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
     TempPlayerFolder folder;
@@ -250,15 +259,25 @@ TEST(NoticeWordsTest, SlidingPlatesKeepClearOfThePointStocks) {
           << where << ": the notices do not leave";
       const DrawnFrame frame = DrawFrame(player);
       ASSERT_FALSE(frame.stocks.empty()) << where << ": no point stocks drawn";
-      for (const RectangleF& plate : frame.plates) {
+      for (size_t p = 0; p < frame.plates.size(); ++p) {
+        const RectangleF& plate = frame.plates[p];
         if (plate.Width() <= 0) continue;
-        for (const RectangleF& stock : frame.stocks) {
+        const bool resting = system.Popups()[static_cast<int>(p)].State == PopupSystem::PopupState::Waiting;
+        for (size_t s = 0; s < frame.stocks.size(); ++s) {
+          const RectangleF& stock = frame.stocks[s];
           if (plate.bottom <= stock.top || stock.bottom <= plate.top) continue;
           metTheStocksRows = true;
+          const std::string what = where + " at frame " + std::to_string(frameCount) + ": a plate from " +
+                                   std::to_string(plate.left) + " to " + std::to_string(plate.right) +
+                                   " beside a stock from " + std::to_string(stock.left) + " to " +
+                                   std::to_string(stock.right);
           const float gap = std::max(plate.left - stock.right, stock.left - plate.right) / unit;
-          EXPECT_GE(gap, kLeastGap - 0.5F)
-              << where << " at frame " << frameCount << ": a plate from " << plate.left << " to " << plate.right
-              << " beside a stock from " << stock.left << " to " << stock.right;
+          if (resting) {
+            EXPECT_GE(gap, kLeastGap - 0.5F) << what;
+          }
+          if (gap < 0) {
+            EXPECT_GT(frame.stocksDrawn[s], frame.platesDrawn[p]) << what << ", drawn over the stock";
+          }
         }
       }
     }

@@ -214,9 +214,10 @@ TEST(StatusBoardTest, RowsSlideCleanlyThroughTheWindowAndKeepTheirCaptionsOffThe
 
 // The board rolls its rows frame by frame through a grown park, whose popularity differs from its guest counts. In
 // any frame whatever the window shows of a caption and of a figure belongs to one row, the figure being that row's
-// count (two counts that happen to be equal may stand for either), and a figure shows whole or not at all. So in
-// English and in Japanese, lying on its side and standing: mid-slide the in-park count stood over the caption
-// "Popularity", and the coming row's figure rose half cut at the window's foot.
+// count (two counts that happen to be equal may stand for either), and a caption never shows without its figure: the
+// two roll as one. So in English and in Japanese, lying on its side and standing: mid-slide the in-park count stood
+// over the caption "Popularity", and for most of a slide the coming row showed its caption with no figure, which came
+// only once the row stood still.
 TEST(StatusBoardTest, EachFrameShowsACaptionOnlyWithItsOwnFigure) {
   constexpr int kFramesOfACycle = 3 * 180 + 20;
   const struct {
@@ -259,7 +260,7 @@ TEST(StatusBoardTest, EachFrameShowsACaptionOnlyWithItsOwnFigure) {
       const RectangleF& window = *board.texts.front().clip;
       // What shows, with the rows that it may belong to.
       std::vector<std::pair<std::string, std::vector<Row>>> seen;
-      bool cut = false;
+      bool cut = false, captionShown = false, figureShown = false;
       for (const DrawnBox& text : board.texts) {
         const Ink ink = InkOf(text);
         if (ink.bottom <= window.top || ink.top >= window.bottom) continue;
@@ -268,6 +269,7 @@ TEST(StatusBoardTest, EachFrameShowsACaptionOnlyWithItsOwnFigure) {
         if (caption != captions.end()) {
           seen.push_back({what, {caption->second}});
           cut = cut || ink.top < window.top || ink.bottom > window.bottom;
+          captionShown = true;
           continue;
         }
         std::vector<Row> rows;
@@ -275,9 +277,7 @@ TEST(StatusBoardTest, EachFrameShowsACaptionOnlyWithItsOwnFigure) {
           if (counts[row] == digitsOf(text.name)) rows.push_back(Row(row));
         ASSERT_FALSE(rows.empty()) << where << " at frame " << frame << ": " << what << " is no row's figure";
         seen.push_back({what, rows});
-        EXPECT_TRUE(ink.top >= window.top && ink.bottom <= window.bottom)
-            << where << " at frame " << frame << ": " << what << " is cut by the window (" << ink.top << " to "
-            << ink.bottom << " in " << window.top << " to " << window.bottom << ")";
+        figureShown = true;
       }
       slidingFrames += cut;
       const bool oneRow = std::ranges::any_of(std::views::iota(0, int(kRows)), [&](int row) {
@@ -286,6 +286,8 @@ TEST(StatusBoardTest, EachFrameShowsACaptionOnlyWithItsOwnFigure) {
       std::string shown;
       for (const auto& [what, rows] : seen) shown += " " + what;
       EXPECT_TRUE(oneRow) << where << " at frame " << frame << ": the window shows" << shown << ", of different rows";
+      EXPECT_TRUE(figureShown || !captionShown) << where << " at frame " << frame << ": the window shows" << shown
+                                                << " with no figure";
       if (HasFailure()) return;
     }
     EXPECT_GT(slidingFrames, 0) << where << ": the board slid";
