@@ -98,8 +98,8 @@ class Camera : public Object {
   void ForgetTheTalk() { room_.reset(); }
   // The view stands where the park took it and not the player: a look for a talk is under way, or has ended and waits
   // for its talk, or the view glides back once that talk has gone. A press on the map then would pick what the park
-  // happened to bring under the pointer, which the player did not aim at, so the map takes none. A look that a press
-  // has put off gives the map back the view the player saw.
+  // happened to bring under the pointer, which the player did not aim at, so the plain park's map takes none. A look
+  // that a press has put off gives the map back the view the player saw.
   bool HoldsTheMap() const { return (room_ && !putOff_) || (glide_ && glide_->isBackFromTalk); }
   // The talk that a room was left for is on its way: the next screen over the park is, or comes before, that talk.
   void OnTalkComing() {

@@ -200,7 +200,10 @@ void Camera::Coast(float frames) {
 }
 
 void Camera::OnTouchCamera(int type, int v, const TouchEvent& e) {
-  if (ParkHost::Current().IsChoosingInformation() || HoldsTheMap()) return;
+  const ParkHost& host = ParkHost::Current();
+  if (host.IsChoosingInformation()) return;
+  // Where the player has gone on to place something, the park's script waits, and so would its talk: the map is theirs.
+  if (HoldsTheMap() && host.IsMainState()) return;
   const Point viewPoint(ToInt(position_.X + ToViewUnits(e.x)), ToInt(position_.Y + ToViewUnits(e.y)));
   const Point delta(ToViewUnits(e.dx), ToViewUnits(e.dy));
   if (type == TouchEvent::TYPE_GRID_DRAG && !AcceptDrag(e)) return;

@@ -24,6 +24,7 @@
 #include "park/systems/ButtonSystem.h"
 #include "platform/HeadlessWindow.h"
 #include "screens/hud/SubFormStatusBarSub.h"
+#include "screens/park/GameForm.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "support/Overlap.h"
@@ -301,6 +302,23 @@ TEST_P(LookUnderTalkTest, ALookThatAClickPutOffHoldsTheMapOnceItHasCome) {
   ASSERT_NE(FormManager::GetInstance().GetTopForm()->GetTypeName(), String(u"SubFormTalkSub"));
   ClickAt(MiddleOf(chip));
   EXPECT_FALSE(IsAnyRowShown()) << "the click picked the stall that the look had brought under the pointer";
+}
+
+// The player goes on to place a ride while the look waits for its talk, whose script waits in turn until the park is
+// plain again: the map is theirs to drag meanwhile.
+TEST_P(LookUnderTalkTest, APlayerWhoGoesOnToPlaceARideBeforeTheTalkDragsTheMap) {
+  SellOut();
+  const Camera& camera = World::Current().GetCamera();
+  player_.WaitUntil("the look to end", [&] { return !camera.IsMoving(); });
+  ASSERT_TRUE(camera.HoldsTheMap());
+  GameForm::GetInstance().ChangeToBuildState(Rows::Chip::kTeacups);
+  player_.Frames(30);
+  ASSERT_EQ(GameForm::GetInstance().CurrentState(), GameForm::STATE_BUILD);
+  const Point before(camera.Position());
+  const auto width = static_cast<float>(GetParam().width), height = static_cast<float>(GetParam().height);
+  player_.Drag(width * 0.15f, height * 0.75f, width * 0.35f, height * 0.65f);
+  player_.Frames(5);
+  EXPECT_NE(Point(camera.Position()), before) << "the drag did not move the map";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LookUnderTalkTest, testing::Values(PixelSize{1280, 800}, PixelSize{720, 1280}),
