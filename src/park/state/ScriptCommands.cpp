@@ -438,25 +438,9 @@ void ScriptCommands::LookAt(const PointF& place, int frames) {
   if (!park_.talkAhead_.IsNullOrEmpty()) LeaveRoomForTalk(place);
 }
 
-// Behind a talk that blurs the park, what stands clear of the talk is no clearer than what it covers: the look ends
-// where it would alone, on the view that the talk closes onto. Over a park that stays sharp, it leaves the talk room.
 void ScriptCommands::LeaveRoomForTalk(const PointF& place) {
-  Camera& camera = park_.GetWorld().GetCamera();
-  if (BlursThePark(park_.talkAhead_)) {
-    camera.LookForTalk();
-  } else {
-    camera.LeaveRoomForTalk(ShownAbout(park_.GetWorld(), place));
-  }
+  park_.GetWorld().GetCamera().LeaveRoomForTalk(ShownAbout(park_.GetWorld(), place));
   park_.roomScript_ = park_.runningScript_;
-}
-
-// As the talk window decides it: the plain talk command blurs the park unless the talk's row says not to, and only
-// while the park is drawn for its looks rather than for speed.
-bool ScriptCommands::BlursThePark(const ScriptLine& talk) const {
-  constexpr int kTalkValue = 1;
-  if (talk.Length() <= kTalkValue || talk[0] != Ordinal(ScriptCommand::Talk)) return false;
-  const TalkData* row = Data::Talk.Find(talk[kTalkValue]);
-  return row && !row->Check(TalkData::FLAG_BLUR_DISABLE) && park_.GetPriority() == AppData::PRIORITY_DRAW;
 }
 
 void ScriptCommands::ExecuteTempCharaShow() {

@@ -82,9 +82,8 @@ class ScriptCommands {
   // A scripted move of the view to a place, which is the look for a talk that the script shows next, if any.
   void LookAt(const PointF& place, int frames);
   // Makes the look under way the one for the talk that the running script shows next, and leaves room in the view
-  // about that place for it where the park stays sharp behind it.
+  // about that place for it.
   void LeaveRoomForTalk(const PointF& place);
-  bool BlursThePark(const ScriptLine& talk) const;
   void NoteTalkComing();
 
   // Screens

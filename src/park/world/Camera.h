@@ -82,7 +82,7 @@ class Camera : public Object {
   // middle of `open` where it is still the larger. The cursor goes to the view's centre.
   void ShowWithin(const RectangleF& piece, const Rect& open, int scale);
   bool IsMoving() const { return destination_ != PointF::Null; }
-  // For a move under way that a talk over a park that stays sharp behind it will explain: the move ends with
+  // For a move under way that a talk over the park will explain: the move ends with
   // `subject`, the piece of the map that it shows, in view units, standing in the part of the view that the talk leaves
   // clear, above the talk where it fits there, else below it, else beside it, and where it fits nowhere, where the talk
   // covers least of it; always clear of the bars and the buttons down the sides. Where it fits none of those rooms at
@@ -91,8 +91,8 @@ class Camera : public Object {
   // to centre the destination at the move's own zoom, as the move alone would have left it; a screen that comes and
   // goes before it, such as another event's card or talk, leaves the room as it is.
   void LeaveRoomForTalk(const RectangleF& subject);
-  // For a move under way that a talk over a blurred park will explain: the move ends where it would alone, which is
-  // what the talk's blurred picture of the park shows and what the talk closes onto, and nothing glides after.
+  // For a move under way that a talk will explain where the view has no room to leave it: the move ends where it would
+  // alone, and nothing glides after, but the map is held for the talk as for any look.
   void LookForTalk();
   // The talk that the look was for will not come: its script has ended without it.
   void ForgetTheTalk() { room_.reset(); }

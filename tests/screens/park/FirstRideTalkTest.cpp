@@ -25,7 +25,6 @@
 #include "playtest/Player.h"
 #include "screens/attractions/SubFormEntranceFeeSub.h"
 #include "screens/park/GameForm.h"
-#include "support/SharpTalks.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/UIFormManager.h"
 
@@ -117,11 +116,9 @@ class FirstRideTalkTest : public testing::TestWithParam<PixelSize> {
                   .gpu = std::getenv("FIRST_RIDE_SHOTS") != nullptr}};
 };
 
-// All of the ride stands in sight, clear of the bars and inside the window. Over a park that stays sharp behind the
-// talk, a standing window leaves room above the talk for it; a lying one leaves only narrow strips round the talk, and
-// there the talk hides no more than a corner.
+// All of the ride stands in sight, clear of the bars and inside the window. A standing window leaves room above the
+// talk for it; a lying one leaves only narrow strips round the talk, and there the talk hides no more than a corner.
 TEST_P(FirstRideTalkTest, TheLookAtTheFirstRideShowsAllOfItClearOfTheBarsAndTheTalk) {
-  const SharpTalks sharp(Data::Event[Rows::Event::kFirstRide].execScript);
   const AttractionComponent& ride = BuildTheFirstRide();
   const Camera& camera = World::Current().GetCamera();
   const int scale = camera.Scale();

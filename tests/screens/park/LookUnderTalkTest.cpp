@@ -54,9 +54,7 @@ bool Within(const RectangleF& outer, const RectangleF& inner) {
 }
 
 // When a stall sells out for the first time, the park looks at it and a talk explains it. The look centred the stall,
-// and the talk, which stands in the middle of the window, hid all of it but its roof: over a park that stays sharp
-// behind the talk, the look leaves the talk room. Over one that the talk blurs, it ends where it would alone, for the
-// talk closes onto that view.
+// and the talk, which stands in the middle of the window, hid all of it but its roof.
 class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
  public:
   LookUnderTalkTest() { player_.NewPark(); }
@@ -162,7 +160,6 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
 };
 
 TEST_P(LookUnderTalkTest, TheSoldOutStallStandsClearOfTheTalkThatExplainsItAndComesBackToTheMiddleAfter) {
-  const SharpTalks sharp(Data::Event[Rows::Event::kFirstSellOut].execScript);
   const ChipComponent& chip = SellOut();
   const PointF place = AppData::GetInstance().FlagFacilities_[GameFlag::FirstOutOfStock];
   player_.WaitForForm("SubFormTalkSub");
@@ -182,7 +179,6 @@ TEST_P(LookUnderTalkTest, TheSoldOutStallStandsClearOfTheTalkThatExplainsItAndCo
 // other talk comes over the park and is read and closed, and only then does the talk about the stall come. The room
 // left for it is its own, and the view is not taken back to centre the stall when the other talk closes.
 TEST_P(LookUnderTalkTest, TheSoldOutStallStandsClearOfItsTalkWhenAnotherTalkComesAndGoesBetweenTheLookAndIt) {
-  const SharpTalks sharp(Data::Event[Rows::Event::kFirstSellOut].execScript);
   const ChipComponent& chip = SellOut();
   AppData::GetInstance().ExecuteScript(Data::Event[Rows::Event::kFirstTopLevel].execScript, {}, 0, String(), -1);
   player_.WaitForForm("SubFormTalkSub");
@@ -203,7 +199,6 @@ TEST_P(LookUnderTalkTest, TheSoldOutStallStandsClearOfItsTalkWhenAnotherTalkCome
 // covers least of it, clear of the bar's boxes and the point stocks, and whole in the window.
 TEST_P(LookUnderTalkTest, AStallLookedAtCloselyStandsClearOfTheBarsBesideTheTalk) {
   constexpr int kClose = 150;
-  const SharpTalks sharp(Data::Event[Rows::Event::kFirstSellOut].execScript);
   const ChipComponent& chip = SellOut(kClose);
   player_.WaitForForm("SubFormTalkSub");
   player_.Frames(20);
@@ -222,29 +217,6 @@ TEST_P(LookUnderTalkTest, AStallLookedAtCloselyStandsClearOfTheBarsBesideTheTalk
   }
   EXPECT_GE(drawn.top, 0.f) << at;
   EXPECT_LE(drawn.bottom, static_cast<float>(GetParam().height)) << at;
-}
-
-// The talk blurs the park behind it, and that picture showed the view with the stall moved up clear of the talk; once
-// the talk had gone, the view glided back to centre the stall, a jump from what the player had last seen.
-TEST_P(LookUnderTalkTest, ATalkThatBlursTheParkClosesOntoTheViewThatItsPictureShows) {
-  ASSERT_EQ(AppData::GetInstance().GetPriority(), AppData::PRIORITY_DRAW) << "a new park is drawn for its looks";
-  SellOut();
-  player_.WaitForForm("SubFormTalkSub");
-  player_.Frames(20);
-  Shot("blurred");
-  // The park stands still under the talk, so its picture is the view as it stands.
-  const Camera& camera = World::Current().GetCamera();
-  const PointF behind = camera.Position();
-  const int scale = camera.Scale();
-
-  ReadTheTalks();
-  player_.Frames(30);
-  Shot("blurred-after");
-  EXPECT_EQ(camera.Scale(), scale);
-  EXPECT_EQ(Point(camera.Position()), Point(behind)) << "the view moved once the talk had gone";
-  const PointF place = AppData::GetInstance().FlagFacilities_[GameFlag::FirstOutOfStock];
-  const Size view = ParkHost::Current().ParkViewSize();
-  EXPECT_EQ(camera.ToScreenPosition(place), Point(view.Width / 2, view.Height / 2)) << "the look centres the stall";
 }
 
 // The look and the talk are the park's doing: a click that the player aimed at the view before them would pick what
@@ -266,11 +238,9 @@ void ClicksOnTheMapPickNothingAroundTheTalk(LookUnderTalkTest& test, bool sharpB
 
   test.ReadTheTalks();
   const Camera& camera = World::Current().GetCamera();
-  if (sharpBehind) {
-    test.player_.WaitUntil("the view to glide back", [&] { return camera.IsGliding(); });
-    test.ClickAt(LookUnderTalkTest::MiddleOf(chip));
-    EXPECT_FALSE(LookUnderTalkTest::IsAnyRowShown()) << "the click picked what the gliding view held under the pointer";
-  }
+  test.player_.WaitUntil("the view to glide back", [&] { return camera.IsGliding(); });
+  test.ClickAt(LookUnderTalkTest::MiddleOf(chip));
+  EXPECT_FALSE(LookUnderTalkTest::IsAnyRowShown()) << "the click picked what the gliding view held under the pointer";
   test.player_.Frames(30);
   const PointF place = AppData::GetInstance().FlagFacilities_[GameFlag::FirstOutOfStock];
   const Size view = ParkHost::Current().ParkViewSize();
