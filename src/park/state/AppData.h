@@ -660,8 +660,9 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   int saveLine_ = 0;
 
   int currentCharaIndex_ = -1;
-  // The script that runs shows a talk after the line that runs: a look that the line takes leaves room for it.
-  bool isTalkAhead_ = false;
+  // The talk line that the script that runs shows after the line that runs, null where it shows none: a look that the
+  // line takes is that talk's.
+  ScriptLine talkAhead_;
   // The script that runs, and the one whose look left room for a talk that it has yet to show: the room is that talk's
   // alone, and a talk of another script, such as an event that comes due meanwhile, is not it.
   ScriptLines runningScript_;

@@ -7,6 +7,8 @@
 #include "park/state/ScriptCommands.h"
 #include "park/tables/Data.h"
 #include "park/tables/EventData.h"
+#include "park/world/Camera.h"
+#include "park/world/World.h"
 
 namespace merrow {
 namespace {
@@ -22,12 +24,12 @@ Dictionary<String, Value> MakeTagTable(char16_t letter, const Value& initial) {
 
 bool Is(const ScriptLine& line, ScriptCommand command) { return line[0] == Ordinal(command); }
 
-bool IsTalkAhead(const ScriptLines& script, int line) {
+ScriptLine TalkAhead(const ScriptLines& script, int line) {
   for (; line < script.Length(); ++line) {
     const ScriptLine& scr = script[line];
-    if (!scr.IsNullOrEmpty() && (Is(scr, ScriptCommand::Talk) || Is(scr, ScriptCommand::TalkWithoutBlur))) return true;
+    if (!scr.IsNullOrEmpty() && (Is(scr, ScriptCommand::Talk) || Is(scr, ScriptCommand::TalkWithoutBlur))) return scr;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
@@ -65,17 +67,25 @@ Ref<FormBase> AppData::ExecuteScript(const ScriptLines& script, const ScriptLine
                                      int charaIndex) {
   currentCharaIndex_ = charaIndex;
   Ref<FormBase> screen;
+  bool waits = false;
   while (script && line < script.Length()) {
     ScriptLine scr = script[line++];
     if (scr.IsNullOrEmpty()) continue;
     if (!argi.IsNullOrEmpty() && argi[0] == scr[0]) scr = argi.Clone();
     if (Is(scr, ScriptCommand::Wait) && scr.Length() > 1) {
       delayEvents_.Add(DelayEvent(script, line, scr[1], argi, currentCharaIndex_));
+      waits = true;
       break;
     }
-    const ScopedValue talkAhead(isTalkAhead_, IsTalkAhead(script, line));
+    const ScopedValue talkAhead(talkAhead_, TalkAhead(script, line));
     const ScopedValue running(runningScript_, script);
     screen = ExecuteScript(scr, arg, currentCharaIndex_);
+  }
+  // A script whose look was for a talk and that ended without showing it, as for a talk row that is missing, leaves
+  // the map free again: no talk is coming to hold it for.
+  if (!waits && roomScript_ != nullptr && roomScript_ == script) {
+    roomScript_ = nullptr;
+    if (world_) world_->GetCamera().ForgetTheTalk();
   }
   return screen;
 }

@@ -415,7 +415,7 @@ void ScriptCommands::ExecuteScriptMoveCamera(int facilityDataId, int frameLength
   if (!facility) return;
   Camera& camera = park_.GetWorld().GetCamera();
   camera.StartMove(*facility, frameLength, false);
-  if (park_.isTalkAhead_ && camera.IsMoving()) LeaveRoomForTalk(camera.MoveDestination());
+  if (!park_.talkAhead_.IsNullOrEmpty() && camera.IsMoving()) LeaveRoomForTalk(camera.MoveDestination());
 }
 
 void ScriptCommands::CameraToFacility() { ExecuteScriptMoveCamera(scr_[1], scr_[2]); }
@@ -435,7 +435,7 @@ void ScriptCommands::CameraToPoint() { LookAt(PointF(Point(scr_[1], scr_[2])), s
 void ScriptCommands::LookAt(const PointF& place, int frames) {
   Camera& camera = park_.GetWorld().GetCamera();
   camera.StartMove(place, frames, false);
-  if (park_.isTalkAhead_) LeaveRoomForTalk(place);
+  if (!park_.talkAhead_.IsNullOrEmpty()) LeaveRoomForTalk(place);
 }
 
 void ScriptCommands::LeaveRoomForTalk(const PointF& place) {

@@ -79,9 +79,10 @@ class ScriptCommands {
   void CameraToPoint();
   void ExecuteScriptMoveCamera(int facilityDataId, int frameLength);
   void ExecuteTempCharaShow();
-  // A scripted move of the view to a place, which leaves room for a talk that the script shows next.
+  // A scripted move of the view to a place, which is the look for a talk that the script shows next, if any.
   void LookAt(const PointF& place, int frames);
-  // Leaves room in the view, about that place, for the talk that the running script shows next.
+  // Makes the look under way the one for the talk that the running script shows next, and leaves room in the view
+  // about that place for it.
   void LeaveRoomForTalk(const PointF& place);
   void NoteTalkComing();
 

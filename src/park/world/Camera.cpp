@@ -125,8 +125,11 @@ bool Camera::Update() {
   // The talk that the room was left for has come and gone.
   if (room_ && room_->covered) {
     const Room room = *std::exchange(room_, std::nullopt);
-    GlideTo(PointF(room.destination));
-    glide_->toScale = room.scale;
+    if (room.isLeft) {
+      GlideTo(PointF(room.destination));
+      glide_->toScale = room.scale;
+      glide_->isBackFromTalk = true;
+    }
   }
   if (!isPinch_ && pinchScaleFrame_ < PINCH_SCALE_HIDE_FRAME) ++pinchScaleFrame_;
   const bool glided = UpdateGlide();
@@ -346,7 +349,8 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
   constexpr float kRoom = 4;
   const ParkHost& host = ParkHost::Current();
   const Rect talk = host.TalkArea();
-  if (!IsMoving() || talk.Width <= 0 || talk.Height <= 0) return;
+  if (!IsMoving()) return;
+  if (talk.Width <= 0 || talk.Height <= 0) return LookForTalk();
   const PointF destination = destination_ + HalfViewAt(destinationScale_);
   const RectangleF open = AsEdges(host.OpenMapArea()), covering = AsEdges(talk);
   // The move ends zoomed out, no further than the minimum, where the subject would fit the room above, below or beside
@@ -379,6 +383,14 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
   const RectangleF placed = PlaceClearOfTalk(centred, covering, open);
   destination_ += PointF((centred.left - placed.left) / perUnit, (centred.top - placed.top) / perUnit);
   room_ = Room{Point(ToInt(destination.X), ToInt(destination.Y)), ownScale};
+}
+
+void Camera::LookForTalk() {
+  if (!IsMoving()) return;
+  const PointF destination = MoveDestination();
+  room_ = Room{.destination = Point(ToInt(destination.X), ToInt(destination.Y)),
+               .scale = destinationScale_,
+               .isLeft = false};
 }
 
 void Camera::PutOffMove() {

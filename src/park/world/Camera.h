@@ -82,15 +82,25 @@ class Camera : public Object {
   // middle of `open` where it is still the larger. The cursor goes to the view's centre.
   void ShowWithin(const RectangleF& piece, const Rect& open, int scale);
   bool IsMoving() const { return destination_ != PointF::Null; }
-  // For a move under way that a talk over the park will explain: the move ends with `subject`, the piece of the map
-  // that it shows, in view units, standing in the part of the view that the talk leaves clear, above the talk where it
-  // fits there, else below it, else beside it, and where it fits nowhere, where the talk covers least of it; always
-  // clear of the bars and the buttons down the sides. Where it fits none of those rooms at the scale that the move
-  // ends at, the move zooms out as far as it needs to fit the roomiest, but never below the minimum. The cursor stays on the destination. Once that talk has come
-  // over the park and gone, the view glides back to centre the destination at the move's own zoom, as the move alone
-  // would have left it; a
-  // screen that comes and goes before it, such as another event's card or talk, leaves the room as it is.
+  // For a move under way that a talk over the park will explain: the move ends with
+  // `subject`, the piece of the map that it shows, in view units, standing in the part of the view that the talk leaves
+  // clear, above the talk where it fits there, else below it, else beside it, and where it fits nowhere, where the talk
+  // covers least of it; always clear of the bars and the buttons down the sides. Where it fits none of those rooms at
+  // the scale that the move ends at, the move zooms out as far as it needs to fit the roomiest, but never below the
+  // minimum. The cursor stays on the destination. Once that talk has come over the park and gone, the view glides back
+  // to centre the destination at the move's own zoom, as the move alone would have left it; a screen that comes and
+  // goes before it, such as another event's card or talk, leaves the room as it is.
   void LeaveRoomForTalk(const RectangleF& subject);
+  // For a move under way that a talk will explain where the view has no room to leave it: the move ends where it would
+  // alone, and nothing glides after, but the map is held for the talk as for any look.
+  void LookForTalk();
+  // The talk that the look was for will not come: its script has ended without it.
+  void ForgetTheTalk() { room_.reset(); }
+  // The view stands where the park took it and not the player: a look for a talk is under way, or has ended and waits
+  // for its talk, or the view glides back once that talk has gone. A press on the map then would pick what the park
+  // happened to bring under the pointer, which the player did not aim at, so the plain park's map takes none. A look
+  // that a press has put off gives the map back the view the player saw.
+  bool HoldsTheMap() const { return (room_ && !putOff_) || (glide_ && glide_->isBackFromTalk); }
   // The talk that a room was left for is on its way: the next screen over the park is, or comes before, that talk.
   void OnTalkComing() {
     if (room_) room_->isTalkComing = true;
@@ -262,13 +272,16 @@ class Camera : public Object {
     int fromScale = kNormalScale;  // The zoom, as it began,
     int toScale = kNormalScale;    // and as it ends.
     int frame = 0;
+    bool isBackFromTalk = false;  // To where a look would have ended, had it left no room for its talk.
   };
   std::optional<Glide> glide_;
+  // A look for a talk, from the move's start until the talk has come and gone.
   struct Room {
     Point destination;          // What the move centres without a talk,
     int scale = kNormalScale;   // at the zoom that it ends at without one.
     bool isTalkComing = false;  // The talk has been asked for.
     bool covered = false;       // The talk, or a screen after the ask, has come over the park since.
+    bool isLeft = true;         // The move ends elsewhere, for the talk to leave room for what it shows.
   };
   std::optional<Room> room_;
 };

@@ -200,7 +200,10 @@ void Camera::Coast(float frames) {
 }
 
 void Camera::OnTouchCamera(int type, int v, const TouchEvent& e) {
-  if (ParkHost::Current().IsChoosingInformation()) return;
+  const ParkHost& host = ParkHost::Current();
+  if (host.IsChoosingInformation()) return;
+  // Where the player has gone on to place something, the park's script waits, and so would its talk: the map is theirs.
+  if (HoldsTheMap() && host.IsMainState()) return;
   const Point viewPoint(ToInt(position_.X + ToViewUnits(e.x)), ToInt(position_.Y + ToViewUnits(e.y)));
   const Point delta(ToViewUnits(e.dx), ToViewUnits(e.dy));
   if (type == TouchEvent::TYPE_GRID_DRAG && !AcceptDrag(e)) return;
@@ -238,8 +241,9 @@ bool Camera::AcceptDrag(const TouchEvent& e) {
 }
 
 void Camera::OnDown(const TouchEvent& e, const Point& viewPoint) {
+  // The map takes no press while a look for a talk holds it, but one on the view that a look has stepped back to for
+  // it: the look is left as it was, to come once the hand rests.
   glide_.reset();
-  room_.reset();
   touchCameraPoint_.Clear();
   touchCameraSpeed_ = {};
   cursorHideWait_ = CURSOR_HIDE_WAIT;

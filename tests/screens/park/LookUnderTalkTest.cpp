@@ -21,10 +21,14 @@
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
+#include "park/systems/ButtonSystem.h"
+#include "platform/HeadlessWindow.h"
 #include "screens/hud/SubFormStatusBarSub.h"
+#include "screens/park/GameForm.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
 #include "support/Overlap.h"
+#include "support/SharpTalks.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
@@ -52,7 +56,7 @@ bool Within(const RectangleF& outer, const RectangleF& inner) {
 // When a stall sells out for the first time, the park looks at it and a talk explains it. The look centred the stall,
 // and the talk, which stands in the middle of the window, hid all of it but its roof.
 class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
- protected:
+ public:
   LookUnderTalkTest() { player_.NewPark(); }
 
   void Shot(const std::string& name) {
@@ -62,7 +66,8 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
 
   // In a grown park, the first stall with goods sells out and the park's script for it runs, as the hour's check of
   // the stock starts it: a look at the stall, and then a talk about it.
-  const ChipComponent& SellOut(std::optional<int> scale = std::nullopt) {
+  // Where the script is left to the park's next step, it runs as in play, and its look begins in the park screen's update.
+  const ChipComponent& SellOut(std::optional<int> scale = std::nullopt, bool inTheParksStep = false) {
     GrowSamplePark();
     player_.Settle();
     if (scale) World::Current().GetCamera().SetScale(*scale);
@@ -75,7 +80,12 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
     const ChipComponent& chip = stall->Require<ChipComponent>();
     AppData& park = AppData::GetInstance();
     park.SetSaveFlag(GameFlag::FirstOutOfStock, chip.GetChipData().GetFacilityData()->id, chip.GetLocation(), true);
-    park.ExecuteScript(Data::Event[Rows::Event::kFirstSellOut].execScript, {}, 0, String(), -1);
+    const ScriptLines& script = Data::Event[Rows::Event::kFirstSellOut].execScript;
+    if (inTheParksStep) {
+      park.ExecDelayEvent(script, 0);
+    } else {
+      park.ExecuteScript(script, {}, 0, String(), -1);
+    }
     return chip;
   }
 
@@ -115,6 +125,32 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
     const float windowHeight = static_cast<float>(GetParam().height);
     EXPECT_GE(drawn.top, 0.f);
     EXPECT_LE(drawn.bottom, windowHeight);
+  }
+
+  // A click of the mouse at a point of the park's view, in its own units, pressed and let go over a frame.
+  void ClickAt(const Point& onView) {
+    auto& hand = static_cast<HeadlessWindow&>(Window::Current());
+    const float perUnit = ParkHost::Current().ViewScaleRatio() / 100;
+    hand.MoveMouse(static_cast<float>(onView.X) * perUnit, static_cast<float>(onView.Y) * perUnit);
+    player_.Frames(1);
+    hand.Press(KeyCode::MouseLeft);
+    player_.Frames(1);
+    hand.Release(KeyCode::MouseLeft);
+    player_.Frames(2);
+  }
+  static Point MiddleOf(const ChipComponent& chip) {
+    const RectangleF shown = chip.ShownPictureArea().value_or(RectangleF{});
+    return World::Current().GetCamera().ToScreenPosition(
+        PointF((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2));
+  }
+  static bool IsAnyRowShown() { return World::Current().GetSystem<ButtonSystem>().IsRowShown(); }
+  void ReadTheTalks() {
+    const FormManager& forms = FormManager::GetInstance();
+    player_.WaitUntil("the talks to be read", [&] {
+      if (forms.GetTopForm()->GetTypeName() != String(u"SubFormTalkSub")) return true;
+      player_.Key("enter");
+      return false;
+    });
   }
 
   TempPlayerFolder folder_;
@@ -181,6 +217,78 @@ TEST_P(LookUnderTalkTest, AStallLookedAtCloselyStandsClearOfTheBarsBesideTheTalk
   }
   EXPECT_GE(drawn.top, 0.f) << at;
   EXPECT_LE(drawn.bottom, static_cast<float>(GetParam().height)) << at;
+}
+
+// The look and the talk are the park's doing: a click that the player aimed at the view before them would pick what
+// the view has moved under the pointer since. While the look moves, while it waits for its talk, as the talk comes up
+// and while the view glides back after it, a click on the map picks nothing; once the view is at rest, it does.
+void ClicksOnTheMapPickNothingAroundTheTalk(LookUnderTalkTest& test, bool sharpBehind) {
+  std::optional<SharpTalks> sharp;
+  if (sharpBehind) sharp.emplace(Data::Event[Rows::Event::kFirstSellOut].execScript);
+  const ChipComponent& chip = test.SellOut();
+  // A click a few frames apart from the look's start on, until the talk is up.
+  int clicks = 0;
+  while (FormManager::GetInstance().GetTopForm()->GetTypeName() != String(u"SubFormTalkSub")) {
+    ASSERT_LT(clicks, 100) << "the talk never came";
+    test.ClickAt(LookUnderTalkTest::MiddleOf(chip));
+    ++clicks;
+    EXPECT_FALSE(LookUnderTalkTest::IsAnyRowShown()) << "click " << clicks << " picked the stall";
+  }
+  EXPECT_GT(clicks, 2);
+
+  test.ReadTheTalks();
+  const Camera& camera = World::Current().GetCamera();
+  test.player_.WaitUntil("the view to glide back", [&] { return camera.IsGliding(); });
+  test.ClickAt(LookUnderTalkTest::MiddleOf(chip));
+  EXPECT_FALSE(LookUnderTalkTest::IsAnyRowShown()) << "the click picked what the gliding view held under the pointer";
+  test.player_.Frames(30);
+  const PointF place = AppData::GetInstance().FlagFacilities_[GameFlag::FirstOutOfStock];
+  const Size view = ParkHost::Current().ParkViewSize();
+  EXPECT_EQ(camera.ToScreenPosition(place), Point(view.Width / 2, view.Height / 2)) << "the view stopped short";
+  test.ClickAt(LookUnderTalkTest::MiddleOf(chip));
+  EXPECT_TRUE(LookUnderTalkTest::IsAnyRowShown()) << "a click on the stall at rest picks it";
+}
+
+TEST_P(LookUnderTalkTest, AClickOnTheMapPicksNothingWhileTheViewIsTheParksOwnAroundATalkOverABlurredPark) {
+  ClicksOnTheMapPickNothingAroundTheTalk(*this, /*sharpBehind=*/false);
+}
+
+TEST_P(LookUnderTalkTest, AClickOnTheMapPicksNothingWhileTheViewIsTheParksOwnAroundATalkOverASharpPark) {
+  ClicksOnTheMapPickNothingAroundTheTalk(*this, /*sharpBehind=*/true);
+}
+
+// A click that comes as the look begins reaches the view that the player saw, and the look waits for the hand to rest.
+// That click let go of the look's hold on the map, so that one after the look had come picked the stall it moved there.
+TEST_P(LookUnderTalkTest, ALookThatAClickPutOffHoldsTheMapOnceItHasCome) {
+  const ChipComponent& chip = SellOut(std::nullopt, /*inTheParksStep=*/true);
+  const Camera& camera = World::Current().GetCamera();
+  player_.WaitUntil("the look to begin", [&] { return camera.IsMoving(); });
+  const Size view = ParkHost::Current().ParkViewSize();
+  ClickAt(Point(view.Width / 2, view.Height / 2));
+  ASSERT_TRUE(camera.IsMovePutOff()) << "the click did not put the look off";
+  // What that click picked, on the view as it was, is let go.
+  World::Current().GetSystem<ButtonSystem>().ClearButtons();
+  player_.WaitUntil("the look to come", [&] { return !camera.IsMovePutOff() && !camera.IsMoving(); });
+  ASSERT_NE(FormManager::GetInstance().GetTopForm()->GetTypeName(), String(u"SubFormTalkSub"));
+  ClickAt(MiddleOf(chip));
+  EXPECT_FALSE(IsAnyRowShown()) << "the click picked the stall that the look had brought under the pointer";
+}
+
+// The player goes on to place a ride while the look waits for its talk, whose script waits in turn until the park is
+// plain again: the map is theirs to drag meanwhile.
+TEST_P(LookUnderTalkTest, APlayerWhoGoesOnToPlaceARideBeforeTheTalkDragsTheMap) {
+  SellOut();
+  const Camera& camera = World::Current().GetCamera();
+  player_.WaitUntil("the look to end", [&] { return !camera.IsMoving(); });
+  ASSERT_TRUE(camera.HoldsTheMap());
+  GameForm::GetInstance().ChangeToBuildState(Rows::Chip::kTeacups);
+  player_.Frames(30);
+  ASSERT_EQ(GameForm::GetInstance().CurrentState(), GameForm::STATE_BUILD);
+  const Point before(camera.Position());
+  const auto width = static_cast<float>(GetParam().width), height = static_cast<float>(GetParam().height);
+  player_.Drag(width * 0.15f, height * 0.75f, width * 0.35f, height * 0.65f);
+  player_.Frames(5);
+  EXPECT_NE(Point(camera.Position()), before) << "the drag did not move the map";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LookUnderTalkTest, testing::Values(PixelSize{1280, 800}, PixelSize{720, 1280}),
