@@ -65,13 +65,31 @@ struct Picture {
     if (!shape) shape = chip->ShapeOfPicture();
     return shape->IsOpaqueAt(position);
   }
+  // The box of its opaque pixels, found at the first time asked: a picture's frame is often much larger.
+  const RectangleF& ShownArea() const {
+    if (shown) return *shown;
+    shown = area;
+    if (!chip) return *shown;
+    std::optional<RectangleF> found;
+    for (float y = area.top; y < area.bottom; ++y) {
+      for (float x = area.left; x < area.right; ++x) {
+        if (!IsOpaqueAt(PointF(x + 0.5f, y + 0.5f, 0))) continue;
+        found = found ? RectangleF{std::min(found->left, x), std::min(found->top, y), std::max(found->right, x + 1),
+                                   std::max(found->bottom, y + 1)}
+                      : RectangleF{x, y, x + 1, y + 1};
+      }
+    }
+    if (found) shown = found;
+    return *shown;
+  }
   mutable std::optional<ChipComponent::PictureShape> shape;
+  mutable std::optional<RectangleF> shown;
 };
 
 std::optional<Picture> PictureOf(const Entity& building, const ChipComponent& chip) {
   const auto area = chip.PictureArea();
   if (!area) return std::nullopt;
-  return Picture{&chip, *area, building.HasComponent<GoodsSlotComponent>(), std::nullopt};
+  return Picture{&chip, *area, building.HasComponent<GoodsSlotComponent>(), std::nullopt, std::nullopt};
 }
 
 // The pictures of the buildings that pass the test, which is asked of the building and its chip before its picture is
@@ -277,6 +295,83 @@ std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<
   }
   PicturesUnderWords own(words, all.UnderLetters());
   return firstClear([&](float lift) { return own.Covers(lift); }).value_or(0);
+}
+
+// How far apart a box and a picture's area lie, across and down added up; 0 where they meet.
+float Distance(const RectangleF& a, const RectangleF& b) {
+  const float across = std::max({0.0f, a.left - b.right, b.left - a.right});
+  const float down = std::max({0.0f, a.top - b.bottom, b.top - a.bottom});
+  return across + down;
+}
+
+// How far a sale's money rises to read as its own building's. It first rises off the stalls' pictures as words do
+// (LiftOffPictures); where that leaves it on a neighbour's picture (a bin or a stall behind its own) or a guest's head,
+// or nearer a neighbour than its own stall, it stands, within the same reach, at the lowest lift clear of all of them
+// and nearer its own, and else at the lowest of those that lie on no neighbour nor head, on the fewest rows of its own
+// stall's roof: above the bin, it would read as the bin's. Where every lift lies on a neighbour, it rises off its own
+// stall as before.
+float MoneyLift(const RectangleF& money, BuildingPictures& pictures, const std::vector<Picture>& heads) {
+  constexpr float kReach = FloatingTexts::kMostLiftOffRoofs;
+  const std::vector<Picture>& stalls = pictures.Stalls();
+  const float offStalls = *LiftOffPictures(money, stalls);
+  const RectangleF column{money.left, money.top - kReach, money.right, money.bottom};
+  std::vector<const Picture*> nearStalls;
+  for (const Picture& stall : stalls) {
+    if (stall.area.Meets(column)) nearStalls.push_back(&stall);
+  }
+  // Its own stall is the one under it where it was made; the neighbours are the other small buildings and stalls.
+  const std::vector<const Picture*> own = PicturesUnderWords(money, nearStalls).UnderLetters();
+  std::vector<const Picture*> neighbours;
+  const auto addNeighbour = [&](const Picture& picture) {
+    if (!picture.area.Meets(column)) return;
+    const bool known = std::ranges::any_of(own, [&](const Picture* o) { return o->chip == picture.chip; }) ||
+                       std::ranges::any_of(neighbours, [&](const Picture* n) { return n->chip == picture.chip; });
+    if (!known) neighbours.push_back(&picture);
+  };
+  for (const Picture& stall : stalls) addNeighbour(stall);
+  for (const Picture& small : pictures.Small()) addNeighbour(small);
+  for (const Picture& head : heads) {
+    if (head.area.Meets(column)) neighbours.push_back(&head);
+  }
+  if (neighbours.empty()) return offStalls;
+  PicturesUnderWords onNeighbours(money, neighbours), onOwn(money, own);
+  const auto nearerOwn = [&](float lift) {
+    if (own.empty()) return true;
+    const RectangleF at = Moved(money, {0, lift});
+    float ownDistance = Distance(at, own.front()->ShownArea());
+    for (const Picture* o : own) ownDistance = std::min(ownDistance, Distance(at, o->ShownArea()));
+    return std::ranges::none_of(neighbours, [&](const Picture* n) {
+      return n->chip && Distance(at, n->ShownArea()) < ownDistance;
+    });
+  };
+  if (!onNeighbours.Covers(offStalls) && nearerOwn(offStalls)) return offStalls;
+  // Over a crowd it rises no further than a balloon does off the heads, so as not to stand far from its stall. On its
+  // own stall it stands as high as it can, on the roof rather than on the sign at the counter.
+  const float highest = std::min(kReach, offStalls + FloatingTexts::kMostLiftOffHeads);
+  std::optional<float> onOwnRoof;
+  for (float lift = 0; lift <= highest; ++lift) {
+    if (onNeighbours.Covers(lift)) continue;
+    if (!onOwn.Covers(lift)) {
+      if (nearerOwn(lift)) return lift;
+    } else if (lift <= offStalls) {
+      onOwnRoof = lift;
+    }
+  }
+  if (onOwnRoof) return *onOwnRoof;
+  // Where every lift lies on a neighbour, as a bin behind the stall's side shows beside the sign and above the roof
+  // alike, it stands where the fewest of its rows lie on the neighbours, at its own stall where it can, lowest.
+  struct Cover {
+    int neighbourRows;
+    bool awayFromOwn;
+    float lift;
+    auto operator<=>(const Cover&) const = default;
+  };
+  std::optional<Cover> least;
+  for (float lift = 0; lift <= highest; ++lift) {
+    const Cover cover{onNeighbours.RowsCovered(lift), !onOwn.Covers(lift) && !nearerOwn(lift), lift};
+    if (!least || cover < *least) least = cover;
+  }
+  return least->lift;
 }
 
 // Whether a face or a need over a guest's head lies on a bin, a toilet or a stall, but for a line along its edge: on one
@@ -520,12 +615,26 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     return RectangleF{balloon.left - kFigureReach, balloon.top - kMostLiftOffHeads, balloon.right + kFigureReach,
                       balloon.bottom + kFigureReach};
   };
+  // The sales' money where it stands, before it rises: the heads under it are looked up with those under balloons.
+  std::vector<std::pair<const EffectComponent*, RectangleF>> sales;
+  for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
+    if (effect->Type() != EffectType::Money) continue;
+    if (const auto area = effect->DrawnArea()) sales.emplace_back(effect, *area);
+  }
+  const auto moneyReach = [](const RectangleF& money) {
+    return RectangleF{money.left - kFigureReach, money.top - kMostLiftOffRoofs, money.right + kFigureReach,
+                      money.bottom + kFigureReach};
+  };
+  std::vector<Picture> headsUnderMoney;
   std::optional<RectangleF> anyReach;
-  for (const Box& balloon : boxes) {
-    const RectangleF reach = footReach(balloon.area);
+  const auto widen = [&](const RectangleF& reach) {
     anyReach = anyReach ? RectangleF{std::min(anyReach->left, reach.left), std::min(anyReach->top, reach.top),
                                      std::max(anyReach->right, reach.right), std::max(anyReach->bottom, reach.bottom)}
                         : reach;
+  };
+  for (const auto& [effect, money] : sales) widen(moneyReach(money));
+  for (const Box& balloon : boxes) {
+    widen(footReach(balloon.area));
   }
   const auto within = [](const RectangleF& reach, float x, float y) {
     return reach.left < x && x < reach.right && reach.top < y && y < reach.bottom;
@@ -534,12 +643,18 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     if (const auto need = person->NeedIconArea()) thoughts.push_back({person, *need, 0});
     if (!anyReach) continue;
     const float x = person->X(), foot = person->Y() - person->H();
-    if (!within(*anyReach, x, foot) ||
-        std::ranges::none_of(boxes, [&](const Box& balloon) { return within(footReach(balloon.area), x, foot); }))
-      continue;
+    if (!within(*anyReach, x, foot)) continue;
+    const bool nearBalloon =
+        std::ranges::any_of(boxes, [&](const Box& balloon) { return within(footReach(balloon.area), x, foot); });
+    const bool nearMoney =
+        std::ranges::any_of(sales, [&](const auto& sale) { return within(moneyReach(sale.second), x, foot); });
+    if (!nearBalloon && !nearMoney) continue;
     if (const auto head = person->HeadArea()) {
-      heads.push_back({nullptr, *head, false, std::nullopt});
-      headsOf.push_back(&person->GetEntity());
+      if (nearBalloon) {
+        heads.push_back({nullptr, *head, false, std::nullopt, std::nullopt});
+        headsOf.push_back(&person->GetEntity());
+      }
+      if (nearMoney) headsUnderMoney.push_back({nullptr, *head, false, std::nullopt, std::nullopt});
     }
   }
   // A guest's balloon rises clear of the small buildings under it, as words do off a stall's sign: over a bin or a
@@ -584,14 +699,17 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
     if (auto area = effect->DrawnArea()) {
       // Words over a guest read clear of the buildings that the map shows under them, and a sale's money clear of the
-      // stalls: a stall's takings rise from its counter, over its sign and roof. Money elsewhere rises where it was
-      // made, over a ride's gate or the ground.
+      // stalls: a stall's takings rise from its counter, over its sign and roof, and stand where they read as its own,
+      // not on a bin or a stall beside it nor on a guest's head. Money elsewhere rises where it was made, over a
+      // ride's gate or the ground, clear of the heads and small buildings there where a short lift clears them.
       float roofLift = 0;
       const bool isMoney = effect->Type() == EffectType::Money;
-      if (effect->Type() == EffectType::Text || isMoney) {
-        roofLift = *LiftOffPictures(*area, isMoney ? pictures.Stalls() : pictures.All());
-        *area = Moved(*area, {0, roofLift});
+      if (isMoney) {
+        roofLift = MoneyLift(*area, pictures, headsUnderMoney);
+      } else if (effect->Type() == EffectType::Text) {
+        roofLift = *LiftOffPictures(*area, pictures.All());
       }
+      *area = Moved(*area, {0, roofLift});
       roofLifts.push_back(roofLift);
       // A label that has taken the place of one gone since is younger than the one that was there.
       const auto kept = keptLifts_.find(effect);

@@ -20,7 +20,9 @@ class World;
 // stall's sign or roof, and a balloon that would lie on a building of one cell (a bin, a toilet, a stall), which it
 // would hide whole, first rise until they read clear of it, within kMostLiftOffRoofs, or at least clear of the
 // pictures that they lay on; a balloon that no lift within it clears of two such buildings stands where the fewest of
-// its rows lie on them, and waits out of the drawing where even that is more than its outline. A balloon rises so
+// its rows lie on them, and waits out of the drawing where even that is more than its outline. Money so lifted that would
+// end on a neighbour (a bin or a stall behind its own) or a guest's head, or nearer a neighbour than its own stall,
+// stands instead where it lies on none of them, nearer its own stall, or on the top of its own stall's roof. A balloon rises so
 // clear of the heads of the other characters under it too, within the same reach; where no lift clears them, it
 // stands where it lies on the fewest rows of heads within kMostLiftOffHeads. A character's balloon shows only while the character is drawn. One that
 // stands partly past the left or right side of the screen comes in within it (a balloon only while its guest is on

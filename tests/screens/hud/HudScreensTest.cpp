@@ -37,6 +37,7 @@
 #include "park/components/CustomerComponent.h"
 #include "park/components/CustomerFlags.h"
 #include "park/components/EffectComponent.h"
+#include "park/components/StockComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/components/ScaleComponent.h"
@@ -2107,6 +2108,100 @@ TEST_F(HudScreensTest, ABalloonBetweenAStallAndAToiletBehindItCoversNeither) {
     player_.Frames(1);
   }
   EXPECT_GT(hemmedIn, 0) << "no balloon was hemmed in between the two";
+}
+
+// A drink's money rises off its stall's sign and roof. With a bin or a toilet behind the stall, where the lift off the
+// stall alone leaves the money on that neighbour's picture, so that it reads as the neighbour's takings, it stands
+// instead where it lies on no part of the neighbour, nearer its own stall or on that stall's own roof, or straight
+// above its own stall where the neighbour stands beside it all the way up.
+TEST_F(HudScreensTest, AStallsMoneyDoesNotEndOnTheBuildingBehindIt) {
+  constexpr int kDrink = 150;
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  const auto apart = [](const RectangleF& a, const RectangleF& b) {
+    return std::max({0.0f, a.left - b.right, b.left - a.right}) + std::max({0.0f, a.top - b.bottom, b.top - a.bottom});
+  };
+  const auto lifted = [](const RectangleF& area, float lift) {
+    return RectangleF{area.left, area.top - lift, area.right, area.bottom - lift};
+  };
+  int landedOnNeighbour = 0;
+  for (const int neighbourKind : {Rows::Chip::kLitterBin, Rows::Chip::kToilet}) {
+    for (const Location& behind : {Location(-1, -1), Location(-1, 0), Location(0, -1)}) {
+      const std::string what = std::to_string(neighbourKind) + " at " + std::to_string(behind.Xi) + ", " +
+                               std::to_string(behind.Yi);
+      const std::vector<Entity*> built =
+          BuildAboutTheMiddle({Rows::Chip::kDrinksStall, neighbourKind}, {Location(0, 0), behind});
+      const ScopeGuard takeDown([&] {
+        for (Entity* building : built) world.GetMap().DestroyBuilding(*building);
+      });
+      ASSERT_EQ(built.size(), 2u) << what;
+      player_.Frames(1);
+      // In stock, so that no mark of a sold-out stall stands over its sign.
+      ASSERT_TRUE(built[0]->Require<StockComponent>().Restock(100)) << what;
+      const ChipComponent& stall = built[0]->Require<ChipComponent>();
+      const ChipComponent& neighbour = built[1]->Require<ChipComponent>();
+      std::optional<RectangleF> stallArea = stall.ShownPictureArea();
+      ASSERT_TRUE(stallArea) << what;
+      CentreViewOn(*stallArea);
+      player_.Frames(1);
+      stallArea = stall.ShownPictureArea();
+      const std::optional<RectangleF> neighbourArea = neighbour.ShownPictureArea();
+      ASSERT_TRUE(stallArea && neighbourArea) << what;
+      // A guest a cell in front of the stall's front corner, at its counter.
+      const PointF guest = built[0]->Position() + PointF(0, 3 * MapChip::HalfStep.Y * 2 - 4, 0);
+      const Ref<Entity> money = EntityFactory::CreateMoneyEffect(guest, kDrink);
+      player_.Frames(1);
+      const std::optional<RectangleF> standing = money->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(standing) << what;
+      // Where the lift off the stall's picture alone would end.
+      float offStall = 0;
+      while (offStall <= FloatingTexts::kMostLiftOffRoofs &&
+             RowsOnPictures({&stall}, lifted(*standing, offStall)) > 0)
+        ++offStall;
+      if (RowsOnPictures({&neighbour}, lifted(*standing, offStall + FloatingTexts::kGap)) > 0) ++landedOnNeighbour;
+      ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what;
+      const RectangleF drawn = FloatingTexts::DrawnAreas().front();
+      EXPECT_EQ(RowsOnPictures({&neighbour}, drawn), 0) << what << ": drawn on the neighbour at " << drawn.top << " from " << standing->top << " badges " << FloatingTexts::BadgeAreas().size() << " moods " << FloatingTexts::MoodAreas().size();
+      // On its roof, nearer it than the neighbour, or straight above it where the neighbour stands beside it from
+      // the sign up past the roof.
+      const bool overOwn = RowsOnPictures({&stall}, drawn) > 0;
+      const float middle = (drawn.left + drawn.right) / 2;
+      const bool aboveOwn = drawn.bottom <= stallArea->top && stallArea->left <= middle && middle <= stallArea->right;
+      EXPECT_TRUE(overOwn || aboveOwn || apart(drawn, *stallArea) <= apart(drawn, *neighbourArea))
+          << what << ": drawn nearer the neighbour, at " << drawn.left << ", " << drawn.top << " from " << standing->top
+          << ", the stall " << stallArea->left << ", " << stallArea->top << " to " << stallArea->right << ", "
+          << stallArea->bottom << ", the neighbour " << neighbourArea->left << ", " << neighbourArea->top << " to "
+          << neighbourArea->right << ", " << neighbourArea->bottom;
+      EXPECT_LE(standing->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap) << what;
+      money->Destroy();
+      player_.Frames(3);
+    }
+  }
+  EXPECT_GT(landedOnNeighbour, 0) << "no stall's money rose onto the building behind it";
+}
+
+// Zoomed out, as a tall window shows the park, a sale's money stands as tall on the screen as at the normal zoom, where
+// it is drawn at its own size, 10 map pixels high.
+TEST_F(HudScreensTest, MoneyKeepsItsSizeOnTheScreenWhenTheViewIsZoomedOut) {
+  constexpr float kFigureHeight = 10;
+  player_.Frames(5);
+  Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const int before = camera.Scale();
+  const ScopeGuard restore([&] { camera.SetScale(before); });
+  for (const int zoom : {camera.GetScaleMin(), 75, 100, 150}) {
+    camera.SetScale(zoom);
+    player_.Frames(1);
+    ASSERT_EQ(camera.Scale(), zoom);
+    const Ref<Entity> money = EntityFactory::CreateMoneyEffect(ViewMiddle(), 150);
+    player_.Frames(1);
+    const std::optional<RectangleF> area = money->Require<EffectComponent>().DrawnArea();
+    ASSERT_TRUE(area) << zoom;
+    const float onScreen = area->Height() * static_cast<float>(zoom) / 100;
+    if (zoom >= 100) EXPECT_EQ(area->Height(), kFigureHeight) << zoom;
+    else EXPECT_GE(onScreen, kFigureHeight) << zoom << ": " << area->Height() << " map pixels high";
+    money->Destroy();
+    player_.Frames(2);
+  }
 }
 
 // Two points of one mood thrown at one board at once, from one spot, fly as one: the one thrown later is left out of
