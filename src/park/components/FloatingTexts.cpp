@@ -65,31 +65,13 @@ struct Picture {
     if (!shape) shape = chip->ShapeOfPicture();
     return shape->IsOpaqueAt(position);
   }
-  // The box of its opaque pixels, found at the first time asked: a picture's frame is often much larger.
-  const RectangleF& ShownArea() const {
-    if (shown) return *shown;
-    shown = area;
-    if (!chip) return *shown;
-    std::optional<RectangleF> found;
-    for (float y = area.top; y < area.bottom; ++y) {
-      for (float x = area.left; x < area.right; ++x) {
-        if (!IsOpaqueAt(PointF(x + 0.5f, y + 0.5f, 0))) continue;
-        found = found ? RectangleF{std::min(found->left, x), std::min(found->top, y), std::max(found->right, x + 1),
-                                   std::max(found->bottom, y + 1)}
-                      : RectangleF{x, y, x + 1, y + 1};
-      }
-    }
-    if (found) shown = found;
-    return *shown;
-  }
   mutable std::optional<ChipComponent::PictureShape> shape;
-  mutable std::optional<RectangleF> shown;
 };
 
 std::optional<Picture> PictureOf(const Entity& building, const ChipComponent& chip) {
   const auto area = chip.PictureArea();
   if (!area) return std::nullopt;
-  return Picture{&chip, *area, building.HasComponent<GoodsSlotComponent>(), std::nullopt, std::nullopt};
+  return Picture{&chip, *area, building.HasComponent<GoodsSlotComponent>(), std::nullopt};
 }
 
 // The pictures of the buildings that pass the test, which is asked of the building and its chip before its picture is
@@ -297,27 +279,38 @@ std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<
   return firstClear([&](float lift) { return own.Covers(lift); }).value_or(0);
 }
 
-// How far apart a box and a picture's area lie, across and down added up; 0 where they meet.
-float Distance(const RectangleF& a, const RectangleF& b) {
-  const float across = std::max({0.0f, a.left - b.right, b.left - a.right});
-  const float down = std::max({0.0f, a.top - b.bottom, b.top - a.bottom});
-  return across + down;
-}
+// How far a sale's money rises over a guest's head at most to stand clear of it: within the rise of its own figures,
+// so that over a crowd it stays where it was made.
+constexpr float kMostLiftOffHeadsForMoney = 8;
 
 // How far a sale's money rises to read as its own building's. It first rises off the stalls' pictures as words do
-// (LiftOffPictures); where that leaves it on a neighbour's picture (a bin or a stall behind its own) or a guest's head,
-// or nearer a neighbour than its own stall, it stands, within the same reach, at the lowest lift clear of all of them
-// and nearer its own, and else at the lowest of those that lie on no neighbour nor head, on the fewest rows of its own
-// stall's roof: above the bin, it would read as the bin's. Where every lift lies on a neighbour, it rises off its own
-// stall as before.
+// (LiftOffPictures). Where a neighbour (a bin, a toilet or a stall behind its own) lies in its way up, it does not rise
+// past the neighbour, where it would read as the neighbour's, nor stand on it: it stands at the lowest lift clear of
+// every picture before it meets the neighbour, else as high on its own stall's roof as it can below the neighbour, and
+// where the neighbour stands beside it from the sign up past the roof, where the fewest of its rows lie on the
+// neighbour, lowest. Then, where a short lift within kMostLiftOffHeadsForMoney clears the guests' heads under it as
+// well, it takes that.
 float MoneyLift(const RectangleF& money, BuildingPictures& pictures, const std::vector<Picture>& heads) {
   constexpr float kReach = FloatingTexts::kMostLiftOffRoofs;
   const std::vector<Picture>& stalls = pictures.Stalls();
   const float offStalls = *LiftOffPictures(money, stalls);
+  constexpr float kGap = FloatingTexts::kGap;
+  // Most money meets no building but its own stall on its way up off the stalls: it rises as words do.
+  const RectangleF way{money.left - kGap, money.top - offStalls - kGap, money.right + kGap, money.bottom + kGap};
+  const ChipComponent* met = nullptr;
+  const auto metOnTheWay = [&](const std::vector<Picture>& from) {
+    return std::ranges::any_of(from, [&](const Picture& picture) {
+      if (!picture.area.Meets(way) || picture.chip == met) return false;
+      if (met) return true;
+      met = picture.chip;
+      return false;
+    });
+  };
+  const bool passesANeighbour = metOnTheWay(stalls) || metOnTheWay(pictures.Small());
   const RectangleF column{money.left, money.top - kReach, money.right, money.bottom};
   std::vector<const Picture*> nearStalls;
   for (const Picture& stall : stalls) {
-    if (stall.area.Meets(column)) nearStalls.push_back(&stall);
+    if (passesANeighbour && stall.area.Meets(column)) nearStalls.push_back(&stall);
   }
   // Its own stall is the one under it where it was made; the neighbours are the other small buildings and stalls.
   const std::vector<const Picture*> own = PicturesUnderWords(money, nearStalls).UnderLetters();
@@ -328,50 +321,51 @@ float MoneyLift(const RectangleF& money, BuildingPictures& pictures, const std::
                        std::ranges::any_of(neighbours, [&](const Picture* n) { return n->chip == picture.chip; });
     if (!known) neighbours.push_back(&picture);
   };
-  for (const Picture& stall : stalls) addNeighbour(stall);
-  for (const Picture& small : pictures.Small()) addNeighbour(small);
-  for (const Picture& head : heads) {
-    if (head.area.Meets(column)) neighbours.push_back(&head);
+  for (const Picture* stall : nearStalls) addNeighbour(*stall);
+  if (passesANeighbour) {
+    for (const Picture& small : pictures.Small()) addNeighbour(small);
   }
-  if (neighbours.empty()) return offStalls;
-  PicturesUnderWords onNeighbours(money, neighbours), onOwn(money, own);
-  const auto nearerOwn = [&](float lift) {
-    if (own.empty()) return true;
-    const RectangleF at = Moved(money, {0, lift});
-    float ownDistance = Distance(at, own.front()->ShownArea());
-    for (const Picture* o : own) ownDistance = std::min(ownDistance, Distance(at, o->ShownArea()));
-    return std::ranges::none_of(neighbours, [&](const Picture* n) {
-      return n->chip && Distance(at, n->ShownArea()) < ownDistance;
-    });
-  };
-  if (!onNeighbours.Covers(offStalls) && nearerOwn(offStalls)) return offStalls;
-  // Over a crowd it rises no further than a balloon does off the heads, so as not to stand far from its stall. On its
-  // own stall it stands as high as it can, on the roof rather than on the sign at the counter.
-  const float highest = std::min(kReach, offStalls + FloatingTexts::kMostLiftOffHeads);
-  std::optional<float> onOwnRoof;
-  for (float lift = 0; lift <= highest; ++lift) {
-    if (onNeighbours.Covers(lift)) continue;
-    if (!onOwn.Covers(lift)) {
-      if (nearerOwn(lift)) return lift;
-    } else if (lift <= offStalls) {
-      onOwnRoof = lift;
+  // It keeps a gap from a neighbour, as a pixel of the neighbour's outline may be cut either way.
+  const RectangleF withGap{money.left - kGap, money.top - kGap, money.right + kGap, money.bottom + kGap};
+  PicturesUnderWords onNeighbours(withGap, neighbours), onOwn(money, own);
+  float lift = offStalls;
+  if (!neighbours.empty()) {
+    std::optional<float> clear, onOwnRoof;
+    for (float at = 0; at <= kReach && !clear; ++at) {
+      if (onNeighbours.Covers(at)) {
+        if (onOwnRoof || at >= offStalls) break;
+        continue;
+      }
+      if (!onOwn.Covers(at)) clear = at;
+      else if (at <= offStalls) onOwnRoof = at;
+    }
+    if (clear || onOwnRoof) {
+      lift = clear ? *clear : *onOwnRoof;
+    } else {
+      struct Cover {
+        int neighbourRows;
+        float lift;
+        auto operator<=>(const Cover&) const = default;
+      };
+      Cover least{onNeighbours.RowsCovered(0), 0};
+      for (float at = 1; at <= kReach; ++at) least = std::min(least, Cover{onNeighbours.RowsCovered(at), at});
+      lift = least.lift;
     }
   }
-  if (onOwnRoof) return *onOwnRoof;
-  // Where every lift lies on a neighbour, as a bin behind the stall's side shows beside the sign and above the roof
-  // alike, it stands where the fewest of its rows lie on the neighbours, at its own stall where it can, lowest.
-  struct Cover {
-    int neighbourRows;
-    bool awayFromOwn;
-    float lift;
-    auto operator<=>(const Cover&) const = default;
-  };
-  std::optional<Cover> least;
-  for (float lift = 0; lift <= highest; ++lift) {
-    const Cover cover{onNeighbours.RowsCovered(lift), !onOwn.Covers(lift) && !nearerOwn(lift), lift};
-    if (!least || cover < *least) least = cover;
+  std::vector<const Picture*> nearHeads;
+  const RectangleF headRoom{money.left, money.top - lift - kMostLiftOffHeadsForMoney, money.right,
+                            money.bottom - lift};
+  for (const Picture& head : heads) {
+    if (head.area.Meets(headRoom)) nearHeads.push_back(&head);
   }
-  return least->lift;
+  if (nearHeads.empty()) return lift;
+  PicturesUnderWords onHeads(money, std::move(nearHeads));
+  const bool onItsOwn = onOwn.Covers(lift), onANeighbour = onNeighbours.Covers(lift);
+  for (float at = lift; at <= lift + kMostLiftOffHeadsForMoney; ++at) {
+    if (onHeads.Covers(at)) continue;
+    if (at == lift || (onOwn.Covers(at) == onItsOwn && (onANeighbour || !onNeighbours.Covers(at)))) return at;
+  }
+  return lift;
 }
 
 // Whether a face or a need over a guest's head lies on a bin, a toilet or a stall, but for a line along its edge: on one
@@ -622,8 +616,8 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     if (const auto area = effect->DrawnArea()) sales.emplace_back(effect, *area);
   }
   const auto moneyReach = [](const RectangleF& money) {
-    return RectangleF{money.left - kFigureReach, money.top - kMostLiftOffRoofs, money.right + kFigureReach,
-                      money.bottom + kFigureReach};
+    return RectangleF{money.left - kFigureReach, money.top - kMostLiftOffRoofs - kMostLiftOffHeadsForMoney,
+                      money.right + kFigureReach, money.bottom + kFigureReach};
   };
   std::vector<Picture> headsUnderMoney;
   std::optional<RectangleF> anyReach;
@@ -651,10 +645,10 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     if (!nearBalloon && !nearMoney) continue;
     if (const auto head = person->HeadArea()) {
       if (nearBalloon) {
-        heads.push_back({nullptr, *head, false, std::nullopt, std::nullopt});
+        heads.push_back({nullptr, *head, false, std::nullopt});
         headsOf.push_back(&person->GetEntity());
       }
-      if (nearMoney) headsUnderMoney.push_back({nullptr, *head, false, std::nullopt, std::nullopt});
+      if (nearMoney) headsUnderMoney.push_back({nullptr, *head, false, std::nullopt});
     }
   }
   // A guest's balloon rises clear of the small buildings under it, as words do off a stall's sign: over a bin or a
@@ -696,12 +690,15 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   owners.resize(balloons);
   boxes.resize(balloons);
   for (const Picture& head : heads) headAreas_.push_back(head.area);
+  // The money's places were found above, in the same order.
+  auto sale = sales.begin();
   for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
-    if (auto area = effect->DrawnArea()) {
+    const bool isSale = sale != sales.end() && sale->first == effect;
+    if (auto area = isSale ? std::optional<RectangleF>((sale++)->second) : effect->DrawnArea()) {
       // Words over a guest read clear of the buildings that the map shows under them, and a sale's money clear of the
       // stalls: a stall's takings rise from its counter, over its sign and roof, and stand where they read as its own,
-      // not on a bin or a stall beside it nor on a guest's head. Money elsewhere rises where it was made, over a
-      // ride's gate or the ground, clear of the heads and small buildings there where a short lift clears them.
+      // not on or past a bin or a stall behind it, and off a guest's head where a short lift clears it. Money
+      // elsewhere rises where it was made, over a ride's gate or the ground.
       float roofLift = 0;
       const bool isMoney = effect->Type() == EffectType::Money;
       if (isMoney) {
@@ -767,9 +764,11 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   }
   // Two points that fly side by side, thrown at one board at once, would read as one blot: the one thrown later waits
   // out of sight until it is clear of the other and of the faces over the guests, as it flies on where it was going.
+  // One that flies under a bar, as from a ride at the side of the view under the point stocks, waits out of sight
+  // there too: it cannot step aside off its course, and half of a face under a stock's plate reads as a fault.
   const std::vector<bool> flyingShown = Thin(flyingAreas, moodAreas_);
   for (size_t i = 0; i < flying.size(); ++i) {
-    if (!flyingShown[i]) leftOut_.insert(flying[i]);
+    if (!flyingShown[i] || FirstMet(flyingAreas[i], bands_)) leftOut_.insert(flying[i]);
     else flyingAreas_.push_back(flyingAreas[i]);
   }
   // The words and the money rise above the thoughts and the badges, as above one another.

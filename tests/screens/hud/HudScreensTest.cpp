@@ -2161,7 +2161,8 @@ TEST_F(HudScreensTest, AStallsMoneyDoesNotEndOnTheBuildingBehindIt) {
       if (RowsOnPictures({&neighbour}, lifted(*standing, offStall + FloatingTexts::kGap)) > 0) ++landedOnNeighbour;
       ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what;
       const RectangleF drawn = FloatingTexts::DrawnAreas().front();
-      EXPECT_EQ(RowsOnPictures({&neighbour}, drawn), 0) << what << ": drawn on the neighbour at " << drawn.top << " from " << standing->top << " badges " << FloatingTexts::BadgeAreas().size() << " moods " << FloatingTexts::MoodAreas().size();
+      EXPECT_EQ(RowsOnPictures({&neighbour}, drawn), 0)
+          << what << ": drawn on the neighbour at " << drawn.top << " from " << standing->top;
       // On its roof, nearer it than the neighbour, or straight above it where the neighbour stands beside it from
       // the sign up past the roof.
       const bool overOwn = RowsOnPictures({&stall}, drawn) > 0;
@@ -2230,6 +2231,45 @@ TEST_F(HudScreensTest, TwoPointsFlyingSideBySideAreNotDrawnOverEachOther) {
     EXPECT_FALSE(FloatingTexts::IsShown(g, other)) << "frame " << frame << ": the two points are drawn over each other";
   }
   EXPECT_GT(bothInSight, 0);
+}
+
+// A point thrown from a guest's mood that flies under a bar over the map, as from a ride at the side of the view under
+// the point stocks, is left out of the drawing while it does, as it cannot step aside off its course; one in the open
+// is drawn.
+TEST_F(HudScreensTest, APointFlyingUnderABarWaitsOutOfSight) {
+  player_.Frames(5);
+  const std::vector<RectangleF> bars = FloatingTexts::BandsOnMap(AppData::GetInstance().GetWorld().GetCamera());
+  ASSERT_FALSE(bars.empty());
+  const EmotionData& fun = Data::Emotion[Define::EMOTION_FUN];
+  const auto under = [](const RectangleF& bar) {
+    return PointF((bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2, 0);
+  };
+  // The widest bar, on which a point fully lies.
+  const auto widest = std::ranges::max_element(bars, {}, [](const RectangleF& bar) {
+    return std::min(bar.Width(), bar.Height());
+  });
+  const struct {
+    const char* what;
+    PointF at;
+    bool shown;
+  } cases[] = {{"under a bar", under(*widest), false}, {"in the open", ViewMiddle(), true}};
+  for (const auto& test : cases) {
+    // Thrown at a spot a few pixels on, so that it flies about where it was thrown.
+    const Ref<Entity> point = EntityFactory::CreateEmotionPoint(fun, 1, test.at, test.at + PointF(4, 0, 0), 0, nullptr);
+    const ScopeGuard takeDown([&] { point->Destroy(); });
+    int inSight = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+      player_.Frames(1);
+      const auto& renderer = point->Require<SpriteRendererComponent>();
+      const std::optional<RectangleF> area = renderer.FlyingPointArea();
+      if (!area || area->Width() < 4) continue;
+      const bool meetsBar = std::ranges::any_of(bars, [&](const RectangleF& bar) { return bar.Meets(*area); });
+      if (meetsBar != !test.shown) continue;
+      ++inSight;
+      EXPECT_EQ(FloatingTexts::IsShown(*Graphics::GetCurrent(), renderer), test.shown) << test.what << ", frame " << frame;
+    }
+    EXPECT_GT(inSight, 0) << test.what;
+  }
 }
 
 // The ticker scrolls its text through a window of its own in the strip, between the plates of the window's two soft
