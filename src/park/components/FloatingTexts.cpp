@@ -284,7 +284,7 @@ std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<
 constexpr float kMostLiftOffHeadsForMoney = 8;
 
 // How far a sale's money rises to read as its own building's. It first rises off the stalls' pictures as words do
-// (LiftOffPictures). Where a neighbour (a bin, a toilet or a stall behind its own) lies in its way up, it does not rise
+// (LiftOffPictures). Where that leaves it on a neighbour (a bin, a toilet or a stall behind its own), it does not rise
 // past the neighbour, where it would read as the neighbour's, nor stand on it: it stands at the lowest lift clear of
 // every picture before it meets the neighbour, else as high on its own stall's roof as it can below the neighbour, and
 // where the neighbour stands beside it from the sign up past the roof, where the fewest of its rows lie on the
@@ -329,7 +329,9 @@ float MoneyLift(const RectangleF& money, BuildingPictures& pictures, const std::
   const RectangleF withGap{money.left - kGap, money.top - kGap, money.right + kGap, money.bottom + kGap};
   PicturesUnderWords onNeighbours(withGap, neighbours), onOwn(money, own);
   float lift = offStalls;
-  if (!neighbours.empty()) {
+  // Clear of the neighbours where it rose off the stalls, it has passed none of them: one under its way up would lie
+  // in front of the sign that it rose off.
+  if (!neighbours.empty() && onNeighbours.Covers(offStalls)) {
     std::optional<float> clear, onOwnRoof;
     for (float at = 0; at <= kReach && !clear; ++at) {
       if (onNeighbours.Covers(at)) {
@@ -355,10 +357,18 @@ float MoneyLift(const RectangleF& money, BuildingPictures& pictures, const std::
   std::vector<const Picture*> nearHeads;
   const RectangleF headRoom{money.left, money.top - lift - kMostLiftOffHeadsForMoney, money.right,
                             money.bottom - lift};
+  bool onAHead = false;
+  // A head's picture shows over the whole of its box, and a point is cut to a whole pixel: a box a pixel or two apart
+  // may still meet one.
+  constexpr float kCutSlack = 2;
+  const RectangleF standing{money.left - kCutSlack, money.top - lift - kCutSlack, money.right + kCutSlack,
+                            money.bottom - lift + kCutSlack};
   for (const Picture& head : heads) {
-    if (head.area.Meets(headRoom)) nearHeads.push_back(&head);
+    if (!head.area.Meets(headRoom)) continue;
+    nearHeads.push_back(&head);
+    onAHead = onAHead || head.area.Meets(standing);
   }
-  if (nearHeads.empty()) return lift;
+  if (!onAHead) return lift;
   PicturesUnderWords onHeads(money, std::move(nearHeads));
   const bool onItsOwn = onOwn.Covers(lift), onANeighbour = onNeighbours.Covers(lift);
   for (float at = lift; at <= lift + kMostLiftOffHeadsForMoney; ++at) {
