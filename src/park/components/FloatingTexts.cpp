@@ -1,7 +1,9 @@
 #include "park/components/FloatingTexts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <numeric>
@@ -16,6 +18,7 @@
 #include "park/components/FacilityComponent.h"
 #include "park/components/GoodsSlotComponent.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
+#include "park/components/SpriteComponent.h"
 #include "park/components/SpriteRendererComponent.h"
 #include "park/state/HudBands.h"
 #include "park/world/Camera.h"
@@ -282,15 +285,23 @@ std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<
 // How far a sale's money rises over a guest's head at most to stand clear of it: within the rise of its own figures,
 // so that over a crowd it stays where it was made.
 constexpr float kMostLiftOffHeadsForMoney = 8;
+// The lifts that the step off the heads may take, from the lift off the buildings up, a pixel apart.
+constexpr size_t kHeadSteps = static_cast<size_t>(kMostLiftOffHeadsForMoney) + 1;
+
+// Where a sale's money stands off the buildings: its lift, and at that lift and each lift a pixel over it within
+// kMostLiftOffHeadsForMoney, whether it lies on its own stall's picture and on a neighbour's.
+struct MoneyOffBuildings {
+  float lift = 0;
+  std::array<bool, kHeadSteps> onOwn{}, onNeighbour{};
+};
 
 // How far a sale's money rises to read as its own building's. It first rises off the stalls' pictures as words do
 // (LiftOffPictures). Where that leaves it on a neighbour (a bin, a toilet or a stall behind its own), it does not rise
 // past the neighbour, where it would read as the neighbour's, nor stand on it: it stands at the lowest lift clear of
 // every picture before it meets the neighbour, else as high on its own stall's roof as it can below the neighbour, and
 // where the neighbour stands beside it from the sign up past the roof, where the fewest of its rows lie on the
-// neighbour, lowest. Then, where a short lift within kMostLiftOffHeadsForMoney clears the guests' heads under it as
-// well, it takes that.
-float MoneyLift(const RectangleF& money, BuildingPictures& pictures, const std::vector<Picture>& heads) {
+// neighbour, lowest. Only the pictures that meet AboutTheWayUp(money) count.
+MoneyOffBuildings MoneyLiftOffBuildings(const RectangleF& money, BuildingPictures& pictures) {
   constexpr float kReach = FloatingTexts::kMostLiftOffRoofs;
   const std::vector<Picture>& stalls = pictures.Stalls();
   const float offStalls = *LiftOffPictures(money, stalls);
@@ -328,7 +339,7 @@ float MoneyLift(const RectangleF& money, BuildingPictures& pictures, const std::
   // It keeps a gap from a neighbour, as a pixel of the neighbour's outline may be cut either way.
   const RectangleF withGap{money.left - kGap, money.top - kGap, money.right + kGap, money.bottom + kGap};
   PicturesUnderWords onNeighbours(withGap, neighbours), onOwn(money, own);
-  float lift = offStalls;
+  MoneyOffBuildings off{offStalls};
   // Clear of the neighbours where it rose off the stalls, it has passed none of them: one under its way up would lie
   // in front of the sign that it rose off.
   if (!neighbours.empty() && onNeighbours.Covers(offStalls)) {
@@ -342,7 +353,7 @@ float MoneyLift(const RectangleF& money, BuildingPictures& pictures, const std::
       else if (at <= offStalls) onOwnRoof = at;
     }
     if (clear || onOwnRoof) {
-      lift = clear ? *clear : *onOwnRoof;
+      off.lift = clear ? *clear : *onOwnRoof;
     } else {
       struct Cover {
         int neighbourRows;
@@ -351,9 +362,97 @@ float MoneyLift(const RectangleF& money, BuildingPictures& pictures, const std::
       };
       Cover least{onNeighbours.RowsCovered(0), 0};
       for (float at = 1; at <= kReach; ++at) least = std::min(least, Cover{onNeighbours.RowsCovered(at), at});
-      lift = least.lift;
+      off.lift = least.lift;
     }
   }
+  float at = off.lift;
+  for (size_t step = 0; step < kHeadSteps; ++step, ++at) {
+    off.onOwn[step] = onOwn.Covers(at);
+    off.onNeighbour[step] = onNeighbours.Covers(at);
+  }
+  return off;
+}
+
+// The box about a sale's money within which a building's picture may change its lift off the buildings: its column up
+// over the reach of the lift, with the gap that it keeps from a neighbour.
+RectangleF AboutTheWayUp(const RectangleF& money) {
+  constexpr float kGap = FloatingTexts::kGap;
+  // The lift off the stalls ends up to a gap past the reach.
+  constexpr float kHighest = FloatingTexts::kMostLiftOffRoofs + 2 * kGap;
+  return {money.left - kGap, money.top - kHighest, money.right + kGap, money.bottom + kGap};
+}
+
+// Where a sale's money rises off the buildings, kept from one drawing to the next for as long as it stands where it
+// did and the buildings about its way up stand and show as they did: money stands still over its stall but for the few
+// steps of its rise, and testing its way up a row of pixels at a time in every drawing is dear. Each is dropped when
+// its money is no longer drawn.
+class KeptMoneyLifts {
+ public:
+  const MoneyOffBuildings& Find(const Component& sale, const RectangleF& money, BuildingPictures& pictures) {
+    const RectangleF about = AboutTheWayUp(money);
+    std::vector<Shown>& around = around_;
+    around.clear();
+    const auto add = [&](const std::vector<Picture>& from) {
+      for (const Picture& picture : from) {
+        if (picture.area.Meets(about)) around.push_back(ShownOf(picture));
+      }
+    };
+    add(pictures.Stalls());
+    add(pictures.Small());
+    const auto [entry, isNew] = kept_.try_emplace(&sale);
+    Kept& kept = entry->second;
+    kept.drawing = drawing_;
+    if (isNew || kept.money != money || kept.around != around) {
+      kept.money = money;
+      kept.around = around;
+      kept.off = MoneyLiftOffBuildings(money, pictures);
+    }
+    return kept.off;
+  }
+  // After each drawing's placing: the money not drawn in it is let go.
+  void DropUnused() {
+    std::erase_if(kept_, [&](const auto& entry) { return entry.second.drawing != drawing_; });
+    ++drawing_;
+  }
+
+ private:
+  // A building's picture as it shows: its chip, what it is, where it stands, and the frame and image that it shows.
+  struct Shown {
+    const ChipComponent* chip;
+    const ChipData* row;
+    RectangleF area;
+    int resource, sheet, frame, layer, image;
+    bool operator==(const Shown&) const = default;
+  };
+  static Shown ShownOf(const Picture& picture) {
+    const auto& sprite = picture.chip->Require<SpriteComponent>();
+    return {picture.chip,     &picture.chip->GetChipData(), picture.area,   sprite.ResId(),
+            sprite.SebId(),   sprite.Frame(),               sprite.Layer(), picture.chip->AlternativeImgId()};
+  }
+  struct Kept {
+    RectangleF money;
+    std::vector<Shown> around;
+    MoneyOffBuildings off;
+    uint64_t drawing = 0;
+  };
+  std::unordered_map<const Component*, Kept> kept_;
+  uint64_t drawing_ = 0;
+  // The pictures about the money being placed, kept to be filled again.
+  std::vector<Shown> around_;
+};
+
+KeptMoneyLifts& MoneyLifts() {
+  static KeptMoneyLifts kept;
+  return kept;
+}
+
+// How far a sale's money rises to read as its own building's: off the buildings (MoneyLiftOffBuildings), and then,
+// where a short lift within kMostLiftOffHeadsForMoney clears the guests' heads under it as well, it takes that. The
+// heads move from drawing to drawing: their pixels are tested only where a head's box meets the figures.
+float MoneyLift(const Component& sale, const RectangleF& money, BuildingPictures& pictures,
+                const std::vector<Picture>& heads) {
+  const MoneyOffBuildings& off = MoneyLifts().Find(sale, money, pictures);
+  const float lift = off.lift;
   std::vector<const Picture*> nearHeads;
   const RectangleF headRoom{money.left, money.top - lift - kMostLiftOffHeadsForMoney, money.right,
                             money.bottom - lift};
@@ -370,10 +469,10 @@ float MoneyLift(const RectangleF& money, BuildingPictures& pictures, const std::
   }
   if (!onAHead) return lift;
   PicturesUnderWords onHeads(money, std::move(nearHeads));
-  const bool onItsOwn = onOwn.Covers(lift), onANeighbour = onNeighbours.Covers(lift);
-  for (float at = lift; at <= lift + kMostLiftOffHeadsForMoney; ++at) {
+  float at = lift;
+  for (size_t step = 0; step < kHeadSteps; ++step, ++at) {
     if (onHeads.Covers(at)) continue;
-    if (at == lift || (onOwn.Covers(at) == onItsOwn && (onANeighbour || !onNeighbours.Covers(at)))) return at;
+    if (step == 0 || (off.onOwn[step] == off.onOwn[0] && (off.onNeighbour[0] || !off.onNeighbour[step]))) return at;
   }
   return lift;
 }
@@ -712,7 +811,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
       float roofLift = 0;
       const bool isMoney = effect->Type() == EffectType::Money;
       if (isMoney) {
-        roofLift = MoneyLift(*area, pictures, headsUnderMoney);
+        roofLift = MoneyLift(*effect, *area, pictures, headsUnderMoney);
       } else if (effect->Type() == EffectType::Text) {
         roofLift = *LiftOffPictures(*area, pictures.All());
       }
@@ -727,6 +826,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
         labelsLeaveAt_ = labelsLeaveAt_ ? std::min(*labelsLeaveAt_, *leaves) : *leaves;
     }
   }
+  MoneyLifts().DropUnused();
   // Most of the buildings are paths and plain rides, which carry no badge: they are passed over by their components.
   for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
     if (!ChipComponent::MayShowBadge(*building)) continue;

@@ -2181,6 +2181,56 @@ TEST_F(HudScreensTest, AStallsMoneyDoesNotEndOnTheBuildingBehindIt) {
   EXPECT_GT(landedOnNeighbour, 0) << "no stall's money rose onto the building behind it";
 }
 
+// Money that has risen and stands still over its stall keeps its place from one drawing to the next; a bin or a toilet
+// built behind the stall while it stands is looked at as one there from the start: the money moves off it.
+TEST_F(HudScreensTest, MoneyMovesOffABuildingBuiltBehindItsStallWhileItStands) {
+  constexpr int kDrink = 150;
+  // Past the few steps of its rise, while it still stands.
+  constexpr int kRisen = 10;
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  int cameOnNeighbour = 0;
+  for (const int neighbourKind : {Rows::Chip::kLitterBin, Rows::Chip::kToilet}) {
+    for (const Location& behind : {Location(-1, -1), Location(-1, 0), Location(0, -1)}) {
+      const std::string what = std::to_string(neighbourKind) + " at " + std::to_string(behind.Xi) + ", " +
+                               std::to_string(behind.Yi);
+      std::vector<Entity*> built =
+          BuildAboutTheMiddle({Rows::Chip::kDrinksStall, neighbourKind}, {Location(0, 0), behind});
+      ASSERT_EQ(built.size(), 2u) << what;
+      const Location neighbourCell = built[1]->Require<ChipComponent>().GetLocation();
+      world.GetMap().DestroyBuilding(*built[1]);
+      built.pop_back();
+      const ScopeGuard takeDown([&] {
+        for (Entity* building : built) world.GetMap().DestroyBuilding(*building);
+      });
+      player_.Frames(1);
+      ASSERT_TRUE(built[0]->Require<StockComponent>().Restock(100)) << what;
+      const ChipComponent& stall = built[0]->Require<ChipComponent>();
+      std::optional<RectangleF> stallArea = stall.ShownPictureArea();
+      ASSERT_TRUE(stallArea) << what;
+      CentreViewOn(*stallArea);
+      player_.Frames(1);
+      const PointF guest = built[0]->Position() + PointF(0, 3 * MapChip::HalfStep.Y * 2 - 4, 0);
+      const Ref<Entity> money = EntityFactory::CreateMoneyEffect(guest, kDrink);
+      const ScopeGuard letGo([&] { money->Destroy(); });
+      player_.Frames(kRisen);
+      ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what;
+      const RectangleF alone = FloatingTexts::DrawnAreas().front();
+      Entity* neighbour = world.GetMap().BuildBuilding(Data::Chip[neighbourKind], neighbourCell, 0, 0);
+      ASSERT_TRUE(neighbour) << what;
+      built.push_back(neighbour);
+      const ChipComponent& neighbourChip = neighbour->Require<ChipComponent>();
+      if (RowsOnPictures({&neighbourChip}, alone) > 0) ++cameOnNeighbour;
+      player_.Frames(1);
+      ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what;
+      const RectangleF drawn = FloatingTexts::DrawnAreas().front();
+      EXPECT_EQ(RowsOnPictures({&neighbourChip}, drawn), 0)
+          << what << ": left on the building built behind, at " << drawn.top << " as before, " << alone.top;
+    }
+  }
+  EXPECT_GT(cameOnNeighbour, 0) << "no building built behind a stall came under its money";
+}
+
 // Zoomed out, as a tall window shows the park, a sale's money stands as tall on the screen as at the normal zoom, where
 // it is drawn at its own size, 10 map pixels high.
 TEST_F(HudScreensTest, MoneyKeepsItsSizeOnTheScreenWhenTheViewIsZoomedOut) {
