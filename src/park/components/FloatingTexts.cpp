@@ -147,6 +147,10 @@ class BuildingPictures {
   std::optional<std::vector<Picture>> all_, stalls_, small_;
 };
 
+// A point shows a picture only within its area, give or take the pixel by which a point is cut to a whole one.
+constexpr float kCutSlack = 2;
+bool Near(float at, float low, float high) { return low - kCutSlack < at && at < high + kCutSlack; }
+
 // Which of the pictures about some words show a pixel under their letters as they are lifted, tested at every pixel:
 // tested at every other one, money was let stand on the pixels of a stall's sign that the test stepped over. Each
 // row's answer is kept once found, as each lift tests the rows of the one a pixel lower but its lowest.
@@ -181,10 +185,6 @@ class PicturesUnderWords {
   }
 
  private:
-  // A point shows a picture only within its area, give or take the pixel by which a point is cut to a whole one.
-  static constexpr float kCutSlack = 2;
-  static bool Near(float at, float low, float high) { return low - kCutSlack < at && at < high + kCutSlack; }
-
   bool RowMeets(float y) {
     const auto [row, isNew] = rowsMet_.try_emplace(y, false);
     if (!isNew) return row->second;
@@ -367,8 +367,8 @@ MoneyOffBuildings MoneyLiftOffBuildings(const RectangleF& money, BuildingPicture
   }
   float at = off.lift;
   for (size_t step = 0; step < kHeadSteps; ++step, ++at) {
-    off.onOwn[step] = onOwn.Covers(at);
-    off.onNeighbour[step] = onNeighbours.Covers(at);
+    off.onOwn[step] = !onOwn.IsEmpty() && onOwn.Covers(at);
+    off.onNeighbour[step] = !onNeighbours.IsEmpty() && onNeighbours.Covers(at);
   }
   return off;
 }
@@ -446,32 +446,48 @@ KeptMoneyLifts& MoneyLifts() {
   return kept;
 }
 
-// How far a sale's money rises to read as its own building's: off the buildings (MoneyLiftOffBuildings), and then,
-// where a short lift within kMostLiftOffHeadsForMoney clears the guests' heads under it as well, it takes that. The
-// heads move from drawing to drawing: their pixels are tested only where a head's box meets the figures.
-float MoneyLift(const Component& sale, const RectangleF& money, BuildingPictures& pictures,
-                const std::vector<Picture>& heads) {
-  const MoneyOffBuildings& off = MoneyLifts().Find(sale, money, pictures);
+// The room over a sale's money lifted off the buildings that it may rise through to step off a head.
+RectangleF HeadRoom(const RectangleF& money, float lift) {
+  return {money.left, money.top - lift - kMostLiftOffHeadsForMoney, money.right, money.bottom - lift};
+}
+
+// How far a sale's money rises to read as its own building's: off the buildings (`off`), and then, where a short lift
+// within kMostLiftOffHeadsForMoney clears the guests' heads under it as well, it takes that. The heads move from
+// drawing to drawing: their pixels are tested only where a head's box meets the figures.
+float MoneyLift(const RectangleF& money, const MoneyOffBuildings& off, const std::vector<RectangleF>& heads) {
   const float lift = off.lift;
-  std::vector<const Picture*> nearHeads;
-  const RectangleF headRoom{money.left, money.top - lift - kMostLiftOffHeadsForMoney, money.right,
-                            money.bottom - lift};
+  std::vector<const RectangleF*> nearHeads;
+  const RectangleF headRoom = HeadRoom(money, lift);
   bool onAHead = false;
   // A head's picture shows over the whole of its box, and a point is cut to a whole pixel: a box a pixel or two apart
   // may still meet one.
-  constexpr float kCutSlack = 2;
   const RectangleF standing{money.left - kCutSlack, money.top - lift - kCutSlack, money.right + kCutSlack,
                             money.bottom - lift + kCutSlack};
-  for (const Picture& head : heads) {
-    if (!head.area.Meets(headRoom)) continue;
+  for (const RectangleF& head : heads) {
+    if (!head.Meets(headRoom)) continue;
     nearHeads.push_back(&head);
-    onAHead = onAHead || head.area.Meets(standing);
+    onAHead = onAHead || head.Meets(standing);
   }
   if (!onAHead) return lift;
-  PicturesUnderWords onHeads(money, std::move(nearHeads));
+  // The figures' pixels are tested as PicturesUnderWords tests them, column by column along each row; a head shows at
+  // each of them within its box, so that whether a column meets it holds for every row and lift alike.
+  std::erase_if(nearHeads, [&](const RectangleF* head) {
+    for (float x = money.left; x < money.right; x += PicturesUnderWords::kStep) {
+      if (Near(x, head->left, head->right)) return false;
+    }
+    return true;
+  });
+  const auto onHeads = [&](float at) {
+    for (float y = money.top - at; y < money.bottom - at; y += PicturesUnderWords::kStep) {
+      for (const RectangleF* head : nearHeads) {
+        if (Near(y, head->top, head->bottom)) return true;
+      }
+    }
+    return false;
+  };
   float at = lift;
   for (size_t step = 0; step < kHeadSteps; ++step, ++at) {
-    if (onHeads.Covers(at)) continue;
+    if (onHeads(at)) continue;
     if (step == 0 || (off.onOwn[step] == off.onOwn[0] && (off.onNeighbour[0] || !off.onNeighbour[step]))) return at;
   }
   return lift;
@@ -718,24 +734,31 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     return RectangleF{balloon.left - kFigureReach, balloon.top - kMostLiftOffHeads, balloon.right + kFigureReach,
                       balloon.bottom + kFigureReach};
   };
-  // The sales' money where it stands, before it rises: the heads under it are looked up with those under balloons.
-  std::vector<std::pair<const EffectComponent*, RectangleF>> sales;
+  // The sales' money where it stands, lifted off the buildings: the heads in the room over it, which it may step off,
+  // are looked up with those under balloons.
+  struct Sale {
+    const EffectComponent* effect;
+    RectangleF area;
+    const MoneyOffBuildings* off;
+  };
+  std::vector<Sale> sales;
   for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
     if (effect->Type() != EffectType::Money) continue;
-    if (const auto area = effect->DrawnArea()) sales.emplace_back(effect, *area);
+    if (const auto area = effect->DrawnArea())
+      sales.push_back({effect, *area, &MoneyLifts().Find(*effect, *area, pictures)});
   }
-  const auto moneyReach = [](const RectangleF& money) {
-    return RectangleF{money.left - kFigureReach, money.top - kMostLiftOffRoofs - kMostLiftOffHeadsForMoney,
-                      money.right + kFigureReach, money.bottom + kFigureReach};
+  const auto moneyReach = [](const Sale& sale) {
+    const RectangleF room = HeadRoom(sale.area, sale.off->lift);
+    return RectangleF{room.left - kFigureReach, room.top, room.right + kFigureReach, room.bottom + kFigureReach};
   };
-  std::vector<Picture> headsUnderMoney;
+  std::vector<RectangleF> headsUnderMoney;
   std::optional<RectangleF> anyReach;
   const auto widen = [&](const RectangleF& reach) {
     anyReach = anyReach ? RectangleF{std::min(anyReach->left, reach.left), std::min(anyReach->top, reach.top),
                                      std::max(anyReach->right, reach.right), std::max(anyReach->bottom, reach.bottom)}
                         : reach;
   };
-  for (const auto& [effect, money] : sales) widen(moneyReach(money));
+  for (const Sale& sale : sales) widen(moneyReach(sale));
   for (const Box& balloon : boxes) {
     widen(footReach(balloon.area));
   }
@@ -750,14 +773,14 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     const bool nearBalloon =
         std::ranges::any_of(boxes, [&](const Box& balloon) { return within(footReach(balloon.area), x, foot); });
     const bool nearMoney =
-        std::ranges::any_of(sales, [&](const auto& sale) { return within(moneyReach(sale.second), x, foot); });
+        std::ranges::any_of(sales, [&](const Sale& sale) { return within(moneyReach(sale), x, foot); });
     if (!nearBalloon && !nearMoney) continue;
     if (const auto head = person->HeadArea()) {
       if (nearBalloon) {
         heads.push_back({nullptr, *head, false, std::nullopt});
         headsOf.push_back(&person->GetEntity());
       }
-      if (nearMoney) headsUnderMoney.push_back({nullptr, *head, false, std::nullopt});
+      if (nearMoney) headsUnderMoney.push_back(*head);
     }
   }
   // A guest's balloon rises clear of the small buildings under it, as words do off a stall's sign: over a bin or a
@@ -802,16 +825,15 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   // The money's places were found above, in the same order.
   auto sale = sales.begin();
   for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
-    const bool isSale = sale != sales.end() && sale->first == effect;
-    if (auto area = isSale ? std::optional<RectangleF>((sale++)->second) : effect->DrawnArea()) {
+    const Sale* const isSale = sale != sales.end() && sale->effect == effect ? &*sale++ : nullptr;
+    if (auto area = isSale ? std::optional<RectangleF>(isSale->area) : effect->DrawnArea()) {
       // Words over a guest read clear of the buildings that the map shows under them, and a sale's money clear of the
       // stalls: a stall's takings rise from its counter, over its sign and roof, and stand where they read as its own,
       // not on or past a bin or a stall behind it, and off a guest's head where a short lift clears it. Money
       // elsewhere rises where it was made, over a ride's gate or the ground.
       float roofLift = 0;
-      const bool isMoney = effect->Type() == EffectType::Money;
-      if (isMoney) {
-        roofLift = MoneyLift(*effect, *area, pictures, headsUnderMoney);
+      if (isSale) {
+        roofLift = MoneyLift(*area, *isSale->off, headsUnderMoney);
       } else if (effect->Type() == EffectType::Text) {
         roofLift = *LiftOffPictures(*area, pictures.All());
       }
