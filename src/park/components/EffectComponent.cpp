@@ -133,8 +133,17 @@ void EffectComponent::OnDynamicRender(Graphics& g) {
 namespace {
 
 constexpr int kMoneyWidth = 48, kMoneyHeight = 10;
+constexpr int kNormalScale = 100;
 
 }  // namespace
+
+int EffectComponent::MoneyScale() const {
+  // At the normal zoom and nearer, the figures are drawn at their own size. Zoomed out, as a tall window shows the
+  // park, they keep the size that they have on the screen at the normal zoom: drawn at their own size on the map,
+  // they shrank with it to figures five pixels high that no one could read.
+  const int zoom = std::max(1, GetCamera().Scale());
+  return zoom >= kNormalScale ? kNormalScale : (kNormalScale * kNormalScale + zoom - 1) / zoom;
+}
 
 PointF EffectComponent::MoneyTop() const {
   constexpr int kRiseSteps = 6;
@@ -148,11 +157,13 @@ std::optional<RectangleF> EffectComponent::DrawnArea() const {
     const PointF top = MoneyTop();
     // As wide as DrawMoney draws the figures, the comma's own room included, so that one brought in from a side of the
     // view keeps its last figure.
+    const int scale = MoneyScale();
     const float halfWidth =
         static_cast<float>(AppData::MeasureNumImage(*R::Num::Res(), YEN(option1_), R::Num::SEB_NUM_8X10, 0,
-                                                    AppData::NO, 100)) / 2;
+                                                    AppData::NO, scale)) / 2;
     // The figures hang from their point, centred across it (DrawMoney).
-    return RectangleF{top.X - halfWidth, top.Y, top.X + halfWidth, top.Y + kMoneyHeight};
+    return RectangleF{top.X - halfWidth, top.Y, top.X + halfWidth,
+                      top.Y + static_cast<float>(kMoneyHeight * scale) / kNormalScale};
   }
   if (type_ == EffectType::Text) {
     const auto& sprite = Require<SpriteComponent>();
@@ -171,14 +182,16 @@ void EffectComponent::DrawMoney(Graphics& g) {
   if (!FloatingTexts::IsShown(g, *this)) return;
   const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *this);
   const float x = MoneyTop().X + shift.right, y = MoneyTop().Y - shift.lift;
-  if (!GetCamera().Contains(x - kMoneyWidth / 2, y, kMoneyWidth, kMoneyHeight)) return;
+  const int scale = MoneyScale();
+  const int width = kMoneyWidth * scale / kNormalScale, height = kMoneyHeight * scale / kNormalScale;
+  if (!GetCamera().Contains(x - static_cast<float>(width) / 2, y, width, height)) return;
   // Over every building and person, as the balloons are: a guest, a fence or a rope in front of the stall would hide
   // part of the figures, and a sign half hidden reads as another one ("x150").
   const ScopedTopLayer overTheMap(g);
   g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
   const ScopedTranslucency fade(g, DrawnAlpha(SpriteComponent::kOpaque));
   ResourceManagerExtension::DrawNum(*R::Num::Res(), g, YEN(option1_), ToInt(x), ToInt(y), R::Num::SEB_NUM_8X10,
-                                    R::Num::IMG_NUM_8X10_B, Graphics::ANCHOR_CENTER, 0, 100, 0, /*sign=*/false);
+                                    R::Num::IMG_NUM_8X10_B, Graphics::ANCHOR_CENTER, 0, scale, 0, /*sign=*/false);
 }
 
 float EffectComponent::TextTop() const {

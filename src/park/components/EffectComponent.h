@@ -61,6 +61,8 @@ class EffectComponent : public Component {
   void DrawMoney(Graphics& g);
   // The middle of the top edge of the money's figures, as it rises.
   PointF MoneyTop() const;
+  // The size of the money's figures on the map, in percent.
+  int MoneyScale() const;
   // The top of the words, as they rise.
   float TextTop() const;
   void DrawText(Graphics& g);

@@ -1,7 +1,9 @@
 #include "park/components/FloatingTexts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <numeric>
@@ -16,6 +18,7 @@
 #include "park/components/FacilityComponent.h"
 #include "park/components/GoodsSlotComponent.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
+#include "park/components/SpriteComponent.h"
 #include "park/components/SpriteRendererComponent.h"
 #include "park/state/HudBands.h"
 #include "park/world/Camera.h"
@@ -144,6 +147,10 @@ class BuildingPictures {
   std::optional<std::vector<Picture>> all_, stalls_, small_;
 };
 
+// A point shows a picture only within its area, give or take the pixel by which a point is cut to a whole one.
+constexpr float kCutSlack = 2;
+bool Near(float at, float low, float high) { return low - kCutSlack < at && at < high + kCutSlack; }
+
 // Which of the pictures about some words show a pixel under their letters as they are lifted, tested at every pixel:
 // tested at every other one, money was let stand on the pixels of a stall's sign that the test stepped over. Each
 // row's answer is kept once found, as each lift tests the rows of the one a pixel lower but its lowest.
@@ -178,10 +185,6 @@ class PicturesUnderWords {
   }
 
  private:
-  // A point shows a picture only within its area, give or take the pixel by which a point is cut to a whole one.
-  static constexpr float kCutSlack = 2;
-  static bool Near(float at, float low, float high) { return low - kCutSlack < at && at < high + kCutSlack; }
-
   bool RowMeets(float y) {
     const auto [row, isNew] = rowsMet_.try_emplace(y, false);
     if (!isNew) return row->second;
@@ -277,6 +280,217 @@ std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<
   }
   PicturesUnderWords own(words, all.UnderLetters());
   return firstClear([&](float lift) { return own.Covers(lift); }).value_or(0);
+}
+
+// How far a sale's money rises over a guest's head at most to stand clear of it: within the rise of its own figures,
+// so that over a crowd it stays where it was made.
+constexpr float kMostLiftOffHeadsForMoney = 8;
+// The lifts that the step off the heads may take, from the lift off the buildings up, a pixel apart.
+constexpr size_t kHeadSteps = static_cast<size_t>(kMostLiftOffHeadsForMoney) + 1;
+
+// Where a sale's money stands off the buildings: its lift, and at that lift and each lift a pixel over it within
+// kMostLiftOffHeadsForMoney, whether it lies on its own stall's picture and on a neighbour's.
+struct MoneyOffBuildings {
+  float lift = 0;
+  std::array<bool, kHeadSteps> onOwn{}, onNeighbour{};
+};
+
+// How far a sale's money rises to read as its own building's. It first rises off the stalls' pictures as words do
+// (LiftOffPictures). Where that leaves it on a neighbour (a bin, a toilet or a stall behind its own), it does not rise
+// past the neighbour, where it would read as the neighbour's, nor stand on it: it stands at the lowest lift clear of
+// every picture before it meets the neighbour, else as high on its own stall's roof as it can below the neighbour, and
+// where the neighbour stands beside it from the sign up past the roof, where the fewest of its rows lie on the
+// neighbour, lowest. Only the pictures that meet AboutTheWayUp(money) count.
+MoneyOffBuildings MoneyLiftOffBuildings(const RectangleF& money, BuildingPictures& pictures) {
+  constexpr float kReach = FloatingTexts::kMostLiftOffRoofs;
+  const std::vector<Picture>& stalls = pictures.Stalls();
+  const float offStalls = *LiftOffPictures(money, stalls);
+  constexpr float kGap = FloatingTexts::kGap;
+  // Most money meets no building but its own stall on its way up off the stalls: it rises as words do.
+  const RectangleF way{money.left - kGap, money.top - offStalls - kGap, money.right + kGap, money.bottom + kGap};
+  const ChipComponent* met = nullptr;
+  const auto metOnTheWay = [&](const std::vector<Picture>& from) {
+    return std::ranges::any_of(from, [&](const Picture& picture) {
+      if (!picture.area.Meets(way) || picture.chip == met) return false;
+      if (met) return true;
+      met = picture.chip;
+      return false;
+    });
+  };
+  const bool passesANeighbour = metOnTheWay(stalls) || metOnTheWay(pictures.Small());
+  const RectangleF column{money.left, money.top - kReach, money.right, money.bottom};
+  std::vector<const Picture*> nearStalls;
+  for (const Picture& stall : stalls) {
+    if (passesANeighbour && stall.area.Meets(column)) nearStalls.push_back(&stall);
+  }
+  // Its own stall is the one under it where it was made; the neighbours are the other small buildings and stalls.
+  const std::vector<const Picture*> own = PicturesUnderWords(money, nearStalls).UnderLetters();
+  std::vector<const Picture*> neighbours;
+  const auto addNeighbour = [&](const Picture& picture) {
+    if (!picture.area.Meets(column)) return;
+    const bool known = std::ranges::any_of(own, [&](const Picture* o) { return o->chip == picture.chip; }) ||
+                       std::ranges::any_of(neighbours, [&](const Picture* n) { return n->chip == picture.chip; });
+    if (!known) neighbours.push_back(&picture);
+  };
+  for (const Picture* stall : nearStalls) addNeighbour(*stall);
+  if (passesANeighbour) {
+    for (const Picture& small : pictures.Small()) addNeighbour(small);
+  }
+  // It keeps a gap from a neighbour, as a pixel of the neighbour's outline may be cut either way.
+  const RectangleF withGap{money.left - kGap, money.top - kGap, money.right + kGap, money.bottom + kGap};
+  PicturesUnderWords onNeighbours(withGap, neighbours), onOwn(money, own);
+  MoneyOffBuildings off{offStalls};
+  // Clear of the neighbours where it rose off the stalls, it has passed none of them: one under its way up would lie
+  // in front of the sign that it rose off.
+  if (!neighbours.empty() && onNeighbours.Covers(offStalls)) {
+    std::optional<float> clear, onOwnRoof;
+    for (float at = 0; at <= kReach && !clear; ++at) {
+      if (onNeighbours.Covers(at)) {
+        if (onOwnRoof || at >= offStalls) break;
+        continue;
+      }
+      if (!onOwn.Covers(at)) clear = at;
+      else if (at <= offStalls) onOwnRoof = at;
+    }
+    if (clear || onOwnRoof) {
+      off.lift = clear ? *clear : *onOwnRoof;
+    } else {
+      struct Cover {
+        int neighbourRows;
+        float lift;
+        auto operator<=>(const Cover&) const = default;
+      };
+      Cover least{onNeighbours.RowsCovered(0), 0};
+      for (float at = 1; at <= kReach; ++at) least = std::min(least, Cover{onNeighbours.RowsCovered(at), at});
+      off.lift = least.lift;
+    }
+  }
+  float at = off.lift;
+  for (size_t step = 0; step < kHeadSteps; ++step, ++at) {
+    off.onOwn[step] = !onOwn.IsEmpty() && onOwn.Covers(at);
+    off.onNeighbour[step] = !onNeighbours.IsEmpty() && onNeighbours.Covers(at);
+  }
+  return off;
+}
+
+// The box about a sale's money within which a building's picture may change its lift off the buildings: its column up
+// over the reach of the lift, with the gap that it keeps from a neighbour.
+RectangleF AboutTheWayUp(const RectangleF& money) {
+  constexpr float kGap = FloatingTexts::kGap;
+  // The lift off the stalls ends up to a gap past the reach.
+  constexpr float kHighest = FloatingTexts::kMostLiftOffRoofs + 2 * kGap;
+  return {money.left - kGap, money.top - kHighest, money.right + kGap, money.bottom + kGap};
+}
+
+// Where a sale's money rises off the buildings, kept from one drawing to the next for as long as it stands where it
+// did and the buildings about its way up stand and show as they did: money stands still over its stall but for the few
+// steps of its rise, and testing its way up a row of pixels at a time in every drawing is dear. Each is dropped when
+// its money is no longer drawn.
+class KeptMoneyLifts {
+ public:
+  const MoneyOffBuildings& Find(const Component& sale, const RectangleF& money, BuildingPictures& pictures) {
+    const RectangleF about = AboutTheWayUp(money);
+    std::vector<Shown>& around = around_;
+    around.clear();
+    const auto add = [&](const std::vector<Picture>& from) {
+      for (const Picture& picture : from) {
+        if (picture.area.Meets(about)) around.push_back(ShownOf(picture));
+      }
+    };
+    add(pictures.Stalls());
+    add(pictures.Small());
+    const auto [entry, isNew] = kept_.try_emplace(&sale);
+    Kept& kept = entry->second;
+    kept.drawing = drawing_;
+    if (isNew || kept.money != money || kept.around != around) {
+      kept.money = money;
+      kept.around = around;
+      kept.off = MoneyLiftOffBuildings(money, pictures);
+    }
+    return kept.off;
+  }
+  // After each drawing's placing: the money not drawn in it is let go.
+  void DropUnused() {
+    std::erase_if(kept_, [&](const auto& entry) { return entry.second.drawing != drawing_; });
+    ++drawing_;
+  }
+
+ private:
+  // A building's picture as it shows: its chip, what it is, where it stands, and the frame and image that it shows.
+  struct Shown {
+    const ChipComponent* chip;
+    const ChipData* row;
+    RectangleF area;
+    int resource, sheet, frame, layer, image;
+    bool operator==(const Shown&) const = default;
+  };
+  static Shown ShownOf(const Picture& picture) {
+    const auto& sprite = picture.chip->Require<SpriteComponent>();
+    return {picture.chip,     &picture.chip->GetChipData(), picture.area,   sprite.ResId(),
+            sprite.SebId(),   sprite.Frame(),               sprite.Layer(), picture.chip->AlternativeImgId()};
+  }
+  struct Kept {
+    RectangleF money;
+    std::vector<Shown> around;
+    MoneyOffBuildings off;
+    uint64_t drawing = 0;
+  };
+  std::unordered_map<const Component*, Kept> kept_;
+  uint64_t drawing_ = 0;
+  // The pictures about the money being placed, kept to be filled again.
+  std::vector<Shown> around_;
+};
+
+KeptMoneyLifts& MoneyLifts() {
+  static KeptMoneyLifts kept;
+  return kept;
+}
+
+// The room over a sale's money lifted off the buildings that it may rise through to step off a head.
+RectangleF HeadRoom(const RectangleF& money, float lift) {
+  return {money.left, money.top - lift - kMostLiftOffHeadsForMoney, money.right, money.bottom - lift};
+}
+
+// How far a sale's money rises to read as its own building's: off the buildings (`off`), and then, where a short lift
+// within kMostLiftOffHeadsForMoney clears the guests' heads under it as well, it takes that. The heads move from
+// drawing to drawing: their pixels are tested only where a head's box meets the figures.
+float MoneyLift(const RectangleF& money, const MoneyOffBuildings& off, const std::vector<RectangleF>& heads) {
+  const float lift = off.lift;
+  std::vector<const RectangleF*> nearHeads;
+  const RectangleF headRoom = HeadRoom(money, lift);
+  bool onAHead = false;
+  // A head's picture shows over the whole of its box, and a point is cut to a whole pixel: a box a pixel or two apart
+  // may still meet one.
+  const RectangleF standing{money.left - kCutSlack, money.top - lift - kCutSlack, money.right + kCutSlack,
+                            money.bottom - lift + kCutSlack};
+  for (const RectangleF& head : heads) {
+    if (!head.Meets(headRoom)) continue;
+    nearHeads.push_back(&head);
+    onAHead = onAHead || head.Meets(standing);
+  }
+  if (!onAHead) return lift;
+  // The figures' pixels are tested as PicturesUnderWords tests them, column by column along each row; a head shows at
+  // each of them within its box, so that whether a column meets it holds for every row and lift alike.
+  std::erase_if(nearHeads, [&](const RectangleF* head) {
+    for (float x = money.left; x < money.right; x += PicturesUnderWords::kStep) {
+      if (Near(x, head->left, head->right)) return false;
+    }
+    return true;
+  });
+  const auto onHeads = [&](float at) {
+    for (float y = money.top - at; y < money.bottom - at; y += PicturesUnderWords::kStep) {
+      for (const RectangleF* head : nearHeads) {
+        if (Near(y, head->top, head->bottom)) return true;
+      }
+    }
+    return false;
+  };
+  float at = lift;
+  for (size_t step = 0; step < kHeadSteps; ++step, ++at) {
+    if (onHeads(at)) continue;
+    if (step == 0 || (off.onOwn[step] == off.onOwn[0] && (off.onNeighbour[0] || !off.onNeighbour[step]))) return at;
+  }
+  return lift;
 }
 
 // Whether a face or a need over a guest's head lies on a bin, a toilet or a stall, but for a line along its edge: on one
@@ -520,12 +734,33 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     return RectangleF{balloon.left - kFigureReach, balloon.top - kMostLiftOffHeads, balloon.right + kFigureReach,
                       balloon.bottom + kFigureReach};
   };
+  // The sales' money where it stands, lifted off the buildings: the heads in the room over it, which it may step off,
+  // are looked up with those under balloons.
+  struct Sale {
+    const EffectComponent* effect;
+    RectangleF area;
+    const MoneyOffBuildings* off;
+  };
+  std::vector<Sale> sales;
+  for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
+    if (effect->Type() != EffectType::Money) continue;
+    if (const auto area = effect->DrawnArea())
+      sales.push_back({effect, *area, &MoneyLifts().Find(*effect, *area, pictures)});
+  }
+  const auto moneyReach = [](const Sale& sale) {
+    const RectangleF room = HeadRoom(sale.area, sale.off->lift);
+    return RectangleF{room.left - kFigureReach, room.top, room.right + kFigureReach, room.bottom + kFigureReach};
+  };
+  std::vector<RectangleF> headsUnderMoney;
   std::optional<RectangleF> anyReach;
-  for (const Box& balloon : boxes) {
-    const RectangleF reach = footReach(balloon.area);
+  const auto widen = [&](const RectangleF& reach) {
     anyReach = anyReach ? RectangleF{std::min(anyReach->left, reach.left), std::min(anyReach->top, reach.top),
                                      std::max(anyReach->right, reach.right), std::max(anyReach->bottom, reach.bottom)}
                         : reach;
+  };
+  for (const Sale& sale : sales) widen(moneyReach(sale));
+  for (const Box& balloon : boxes) {
+    widen(footReach(balloon.area));
   }
   const auto within = [](const RectangleF& reach, float x, float y) {
     return reach.left < x && x < reach.right && reach.top < y && y < reach.bottom;
@@ -534,12 +769,18 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     if (const auto need = person->NeedIconArea()) thoughts.push_back({person, *need, 0});
     if (!anyReach) continue;
     const float x = person->X(), foot = person->Y() - person->H();
-    if (!within(*anyReach, x, foot) ||
-        std::ranges::none_of(boxes, [&](const Box& balloon) { return within(footReach(balloon.area), x, foot); }))
-      continue;
+    if (!within(*anyReach, x, foot)) continue;
+    const bool nearBalloon =
+        std::ranges::any_of(boxes, [&](const Box& balloon) { return within(footReach(balloon.area), x, foot); });
+    const bool nearMoney =
+        std::ranges::any_of(sales, [&](const Sale& sale) { return within(moneyReach(sale), x, foot); });
+    if (!nearBalloon && !nearMoney) continue;
     if (const auto head = person->HeadArea()) {
-      heads.push_back({nullptr, *head, false, std::nullopt});
-      headsOf.push_back(&person->GetEntity());
+      if (nearBalloon) {
+        heads.push_back({nullptr, *head, false, std::nullopt});
+        headsOf.push_back(&person->GetEntity());
+      }
+      if (nearMoney) headsUnderMoney.push_back(*head);
     }
   }
   // A guest's balloon rises clear of the small buildings under it, as words do off a stall's sign: over a bin or a
@@ -581,17 +822,22 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   owners.resize(balloons);
   boxes.resize(balloons);
   for (const Picture& head : heads) headAreas_.push_back(head.area);
+  // The money's places were found above, in the same order.
+  auto sale = sales.begin();
   for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
-    if (auto area = effect->DrawnArea()) {
+    const Sale* const isSale = sale != sales.end() && sale->effect == effect ? &*sale++ : nullptr;
+    if (auto area = isSale ? std::optional<RectangleF>(isSale->area) : effect->DrawnArea()) {
       // Words over a guest read clear of the buildings that the map shows under them, and a sale's money clear of the
-      // stalls: a stall's takings rise from its counter, over its sign and roof. Money elsewhere rises where it was
-      // made, over a ride's gate or the ground.
+      // stalls: a stall's takings rise from its counter, over its sign and roof, and stand where they read as its own,
+      // not on or past a bin or a stall behind it, and off a guest's head where a short lift clears it. Money
+      // elsewhere rises where it was made, over a ride's gate or the ground.
       float roofLift = 0;
-      const bool isMoney = effect->Type() == EffectType::Money;
-      if (effect->Type() == EffectType::Text || isMoney) {
-        roofLift = *LiftOffPictures(*area, isMoney ? pictures.Stalls() : pictures.All());
-        *area = Moved(*area, {0, roofLift});
+      if (isSale) {
+        roofLift = MoneyLift(*area, *isSale->off, headsUnderMoney);
+      } else if (effect->Type() == EffectType::Text) {
+        roofLift = *LiftOffPictures(*area, pictures.All());
       }
+      *area = Moved(*area, {0, roofLift});
       roofLifts.push_back(roofLift);
       // A label that has taken the place of one gone since is younger than the one that was there.
       const auto kept = keptLifts_.find(effect);
@@ -602,6 +848,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
         labelsLeaveAt_ = labelsLeaveAt_ ? std::min(*labelsLeaveAt_, *leaves) : *leaves;
     }
   }
+  MoneyLifts().DropUnused();
   // Most of the buildings are paths and plain rides, which carry no badge: they are passed over by their components.
   for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
     if (!ChipComponent::MayShowBadge(*building)) continue;
@@ -649,9 +896,11 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   }
   // Two points that fly side by side, thrown at one board at once, would read as one blot: the one thrown later waits
   // out of sight until it is clear of the other and of the faces over the guests, as it flies on where it was going.
+  // One that flies under a bar, as from a ride at the side of the view under the point stocks, waits out of sight
+  // there too: it cannot step aside off its course, and half of a face under a stock's plate reads as a fault.
   const std::vector<bool> flyingShown = Thin(flyingAreas, moodAreas_);
   for (size_t i = 0; i < flying.size(); ++i) {
-    if (!flyingShown[i]) leftOut_.insert(flying[i]);
+    if (!flyingShown[i] || FirstMet(flyingAreas[i], bands_)) leftOut_.insert(flying[i]);
     else flyingAreas_.push_back(flyingAreas[i]);
   }
   // The words and the money rise above the thoughts and the badges, as above one another.

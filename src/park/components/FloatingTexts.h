@@ -20,7 +20,10 @@ class World;
 // stall's sign or roof, and a balloon that would lie on a building of one cell (a bin, a toilet, a stall), which it
 // would hide whole, first rise until they read clear of it, within kMostLiftOffRoofs, or at least clear of the
 // pictures that they lay on; a balloon that no lift within it clears of two such buildings stands where the fewest of
-// its rows lie on them, and waits out of the drawing where even that is more than its outline. A balloon rises so
+// its rows lie on them, and waits out of the drawing where even that is more than its outline. Money so lifted does not
+// rise past a neighbour in its way (a bin, a toilet or a stall behind its own), where it would read as the
+// neighbour's, nor stand on it: it stands on its own stall's roof below the neighbour instead; and it rises off a
+// guest's head where a lift within the rise of its own figures clears it. A balloon rises so
 // clear of the heads of the other characters under it too, within the same reach; where no lift clears them, it
 // stands where it lies on the fewest rows of heads within kMostLiftOffHeads. A character's balloon shows only while the character is drawn. One that
 // stands partly past the left or right side of the screen comes in within it (a balloon only while its guest is on
@@ -38,8 +41,8 @@ class World;
 // crowd, one that would cover a thought kept before it, or a building's badge (the board of points at a ride's exit,
 // the mark of a stall that has sold out), is left out of the drawing, the face shown longest and the faces before the
 // needs kept first; a face or a need that would lie on a bin, a toilet or a stall, on its sign or its door, is left out
-// too. A point that flies from a guest's mood to the stocks and would cover a face or another point is left out while
-// it does. The balloons, words and money rise above the thoughts kept and the badges, as above a box placed before.
+// too. A point that flies from a guest's mood to the stocks and would cover a face or another point, or lie under a
+// bar, is left out while it does. The balloons, words and money rise above the thoughts kept and the badges, as above a box placed before.
 // Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:

@@ -37,6 +37,7 @@
 #include "park/components/CustomerComponent.h"
 #include "park/components/CustomerFlags.h"
 #include "park/components/EffectComponent.h"
+#include "park/components/StockComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/components/ScaleComponent.h"
@@ -2155,6 +2156,151 @@ TEST_F(HudScreensTest, ABalloonBetweenAStallAndAToiletBehindItCoversNeither) {
   EXPECT_GT(hemmedIn, 0) << "no balloon was hemmed in between the two";
 }
 
+// A drink's money rises off its stall's sign and roof. With a bin or a toilet behind the stall, where the lift off the
+// stall alone leaves the money on that neighbour's picture, so that it reads as the neighbour's takings, it stands
+// instead where it lies on no part of the neighbour, nearer its own stall or on that stall's own roof, or straight
+// above its own stall where the neighbour stands beside it all the way up.
+TEST_F(HudScreensTest, AStallsMoneyDoesNotEndOnTheBuildingBehindIt) {
+  constexpr int kDrink = 150;
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  const auto apart = [](const RectangleF& a, const RectangleF& b) {
+    return std::max({0.0f, a.left - b.right, b.left - a.right}) + std::max({0.0f, a.top - b.bottom, b.top - a.bottom});
+  };
+  const auto lifted = [](const RectangleF& area, float lift) {
+    return RectangleF{area.left, area.top - lift, area.right, area.bottom - lift};
+  };
+  int landedOnNeighbour = 0;
+  for (const int neighbourKind : {Rows::Chip::kLitterBin, Rows::Chip::kToilet}) {
+    for (const Location& behind : {Location(-1, -1), Location(-1, 0), Location(0, -1)}) {
+      const std::string what = std::to_string(neighbourKind) + " at " + std::to_string(behind.Xi) + ", " +
+                               std::to_string(behind.Yi);
+      const std::vector<Entity*> built =
+          BuildAboutTheMiddle({Rows::Chip::kDrinksStall, neighbourKind}, {Location(0, 0), behind});
+      const ScopeGuard takeDown([&] {
+        for (Entity* building : built) world.GetMap().DestroyBuilding(*building);
+      });
+      ASSERT_EQ(built.size(), 2u) << what;
+      player_.Frames(1);
+      // In stock, so that no mark of a sold-out stall stands over its sign.
+      ASSERT_TRUE(built[0]->Require<StockComponent>().Restock(100)) << what;
+      const ChipComponent& stall = built[0]->Require<ChipComponent>();
+      const ChipComponent& neighbour = built[1]->Require<ChipComponent>();
+      std::optional<RectangleF> stallArea = stall.ShownPictureArea();
+      ASSERT_TRUE(stallArea) << what;
+      CentreViewOn(*stallArea);
+      player_.Frames(1);
+      stallArea = stall.ShownPictureArea();
+      const std::optional<RectangleF> neighbourArea = neighbour.ShownPictureArea();
+      ASSERT_TRUE(stallArea && neighbourArea) << what;
+      // A guest a cell in front of the stall's front corner, at its counter.
+      const PointF guest = built[0]->Position() + PointF(0, 3 * MapChip::HalfStep.Y * 2 - 4, 0);
+      const Ref<Entity> money = EntityFactory::CreateMoneyEffect(guest, kDrink);
+      player_.Frames(1);
+      const std::optional<RectangleF> standing = money->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(standing) << what;
+      // Where the lift off the stall's picture alone would end.
+      float offStall = 0;
+      while (offStall <= FloatingTexts::kMostLiftOffRoofs &&
+             RowsOnPictures({&stall}, lifted(*standing, offStall)) > 0)
+        ++offStall;
+      if (RowsOnPictures({&neighbour}, lifted(*standing, offStall + FloatingTexts::kGap)) > 0) ++landedOnNeighbour;
+      ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what;
+      const RectangleF drawn = FloatingTexts::DrawnAreas().front();
+      EXPECT_EQ(RowsOnPictures({&neighbour}, drawn), 0)
+          << what << ": drawn on the neighbour at " << drawn.top << " from " << standing->top;
+      // On its roof, nearer it than the neighbour, or straight above it where the neighbour stands beside it from
+      // the sign up past the roof.
+      const bool overOwn = RowsOnPictures({&stall}, drawn) > 0;
+      const float middle = (drawn.left + drawn.right) / 2;
+      const bool aboveOwn = drawn.bottom <= stallArea->top && stallArea->left <= middle && middle <= stallArea->right;
+      EXPECT_TRUE(overOwn || aboveOwn || apart(drawn, *stallArea) <= apart(drawn, *neighbourArea))
+          << what << ": drawn nearer the neighbour, at " << drawn.left << ", " << drawn.top << " from " << standing->top
+          << ", the stall " << stallArea->left << ", " << stallArea->top << " to " << stallArea->right << ", "
+          << stallArea->bottom << ", the neighbour " << neighbourArea->left << ", " << neighbourArea->top << " to "
+          << neighbourArea->right << ", " << neighbourArea->bottom;
+      EXPECT_LE(standing->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap) << what;
+      money->Destroy();
+      player_.Frames(3);
+    }
+  }
+  EXPECT_GT(landedOnNeighbour, 0) << "no stall's money rose onto the building behind it";
+}
+
+// Money that has risen and stands still over its stall keeps its place from one drawing to the next; a bin or a toilet
+// built behind the stall while it stands is looked at as one there from the start: the money moves off it.
+TEST_F(HudScreensTest, MoneyMovesOffABuildingBuiltBehindItsStallWhileItStands) {
+  constexpr int kDrink = 150;
+  // Past the few steps of its rise, while it still stands.
+  constexpr int kRisen = 10;
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  int cameOnNeighbour = 0;
+  for (const int neighbourKind : {Rows::Chip::kLitterBin, Rows::Chip::kToilet}) {
+    for (const Location& behind : {Location(-1, -1), Location(-1, 0), Location(0, -1)}) {
+      const std::string what = std::to_string(neighbourKind) + " at " + std::to_string(behind.Xi) + ", " +
+                               std::to_string(behind.Yi);
+      std::vector<Entity*> built =
+          BuildAboutTheMiddle({Rows::Chip::kDrinksStall, neighbourKind}, {Location(0, 0), behind});
+      ASSERT_EQ(built.size(), 2u) << what;
+      const Location neighbourCell = built[1]->Require<ChipComponent>().GetLocation();
+      world.GetMap().DestroyBuilding(*built[1]);
+      built.pop_back();
+      const ScopeGuard takeDown([&] {
+        for (Entity* building : built) world.GetMap().DestroyBuilding(*building);
+      });
+      player_.Frames(1);
+      ASSERT_TRUE(built[0]->Require<StockComponent>().Restock(100)) << what;
+      const ChipComponent& stall = built[0]->Require<ChipComponent>();
+      std::optional<RectangleF> stallArea = stall.ShownPictureArea();
+      ASSERT_TRUE(stallArea) << what;
+      CentreViewOn(*stallArea);
+      player_.Frames(1);
+      const PointF guest = built[0]->Position() + PointF(0, 3 * MapChip::HalfStep.Y * 2 - 4, 0);
+      const Ref<Entity> money = EntityFactory::CreateMoneyEffect(guest, kDrink);
+      const ScopeGuard letGo([&] { money->Destroy(); });
+      player_.Frames(kRisen);
+      ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what;
+      const RectangleF alone = FloatingTexts::DrawnAreas().front();
+      Entity* neighbour = world.GetMap().BuildBuilding(Data::Chip[neighbourKind], neighbourCell, 0, 0);
+      ASSERT_TRUE(neighbour) << what;
+      built.push_back(neighbour);
+      const ChipComponent& neighbourChip = neighbour->Require<ChipComponent>();
+      if (RowsOnPictures({&neighbourChip}, alone) > 0) ++cameOnNeighbour;
+      player_.Frames(1);
+      ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what;
+      const RectangleF drawn = FloatingTexts::DrawnAreas().front();
+      EXPECT_EQ(RowsOnPictures({&neighbourChip}, drawn), 0)
+          << what << ": left on the building built behind, at " << drawn.top << " as before, " << alone.top;
+    }
+  }
+  EXPECT_GT(cameOnNeighbour, 0) << "no building built behind a stall came under its money";
+}
+
+// Zoomed out, as a tall window shows the park, a sale's money stands as tall on the screen as at the normal zoom, where
+// it is drawn at its own size, 10 map pixels high.
+TEST_F(HudScreensTest, MoneyKeepsItsSizeOnTheScreenWhenTheViewIsZoomedOut) {
+  constexpr float kFigureHeight = 10;
+  player_.Frames(5);
+  Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const int before = camera.Scale();
+  const ScopeGuard restore([&] { camera.SetScale(before); });
+  for (const int zoom : {camera.GetScaleMin(), 75, 100, 150}) {
+    camera.SetScale(zoom);
+    player_.Frames(1);
+    ASSERT_EQ(camera.Scale(), zoom);
+    const Ref<Entity> money = EntityFactory::CreateMoneyEffect(ViewMiddle(), 150);
+    player_.Frames(1);
+    const std::optional<RectangleF> area = money->Require<EffectComponent>().DrawnArea();
+    ASSERT_TRUE(area) << zoom;
+    const float onScreen = area->Height() * static_cast<float>(zoom) / 100;
+    if (zoom >= 100) EXPECT_EQ(area->Height(), kFigureHeight) << zoom;
+    else EXPECT_GE(onScreen, kFigureHeight) << zoom << ": " << area->Height() << " map pixels high";
+    money->Destroy();
+    player_.Frames(2);
+  }
+}
+
 // Two points of one mood thrown at one board at once, from one spot, fly as one: the one thrown later is left out of
 // the drawing while it would cover the other, and the other is drawn.
 TEST_F(HudScreensTest, TwoPointsFlyingSideBySideAreNotDrawnOverEachOther) {
@@ -2181,6 +2327,45 @@ TEST_F(HudScreensTest, TwoPointsFlyingSideBySideAreNotDrawnOverEachOther) {
     EXPECT_FALSE(FloatingTexts::IsShown(g, other)) << "frame " << frame << ": the two points are drawn over each other";
   }
   EXPECT_GT(bothInSight, 0);
+}
+
+// A point thrown from a guest's mood that flies under a bar over the map, as from a ride at the side of the view under
+// the point stocks, is left out of the drawing while it does, as it cannot step aside off its course; one in the open
+// is drawn.
+TEST_F(HudScreensTest, APointFlyingUnderABarWaitsOutOfSight) {
+  player_.Frames(5);
+  const std::vector<RectangleF> bars = FloatingTexts::BandsOnMap(AppData::GetInstance().GetWorld().GetCamera());
+  ASSERT_FALSE(bars.empty());
+  const EmotionData& fun = Data::Emotion[Define::EMOTION_FUN];
+  const auto under = [](const RectangleF& bar) {
+    return PointF((bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2, 0);
+  };
+  // The widest bar, on which a point fully lies.
+  const auto widest = std::ranges::max_element(bars, {}, [](const RectangleF& bar) {
+    return std::min(bar.Width(), bar.Height());
+  });
+  const struct {
+    const char* what;
+    PointF at;
+    bool shown;
+  } cases[] = {{"under a bar", under(*widest), false}, {"in the open", ViewMiddle(), true}};
+  for (const auto& test : cases) {
+    // Thrown at a spot a few pixels on, so that it flies about where it was thrown.
+    const Ref<Entity> point = EntityFactory::CreateEmotionPoint(fun, 1, test.at, test.at + PointF(4, 0, 0), 0, nullptr);
+    const ScopeGuard takeDown([&] { point->Destroy(); });
+    int inSight = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+      player_.Frames(1);
+      const auto& renderer = point->Require<SpriteRendererComponent>();
+      const std::optional<RectangleF> area = renderer.FlyingPointArea();
+      if (!area || area->Width() < 4) continue;
+      const bool meetsBar = std::ranges::any_of(bars, [&](const RectangleF& bar) { return bar.Meets(*area); });
+      if (meetsBar != !test.shown) continue;
+      ++inSight;
+      EXPECT_EQ(FloatingTexts::IsShown(*Graphics::GetCurrent(), renderer), test.shown) << test.what << ", frame " << frame;
+    }
+    EXPECT_GT(inSight, 0) << test.what;
+  }
 }
 
 // The ticker scrolls its text through a window of its own in the strip, between the plates of the window's two soft
