@@ -1,6 +1,7 @@
 #include "screens/park/EditingSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "R/Game.h"
 #include "R/Num.h"
@@ -120,6 +121,12 @@ List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List
     const Location& cell = chip->GetLocation();
     if (!chip->GetChipData().GetFacilityData() && !rides.TryFindByLocation(cell)) continue;
     if (std::ranges::any_of(own, [&](const Location& mine) { return mine.Xi == cell.Xi && mine.Yi == cell.Yi; }))
+      continue;
+    // Only what stands beside the piece is what the player places it by; the gate or a lamp further off is not.
+    constexpr int kBeside = 2;
+    if (std::ranges::none_of(own, [&](const Location& mine) {
+          return std::abs(mine.Xi - cell.Xi) <= kBeside && std::abs(mine.Yi - cell.Yi) <= kBeside;
+        }))
       continue;
     const std::optional<RectangleF> shown = chip->ShownPictureArea();
     if (!shown) continue;

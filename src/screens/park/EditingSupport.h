@@ -92,8 +92,8 @@ Ref<Seb> FindSheet(const ChipData& chip);
 // cell's middle.
 Rect PieceOnScreen(const Camera& camera, const ChipData& chip, const Location& cell, int frame);
 // What the rides, stalls and other facilities already built show of themselves on the screen, in view units, of those
-// that reach into `within`: the pictures of a ride's pieces and of the others, but for what stands on the cells `own`,
-// which the piece being placed is drawn over.
+// that reach into `within` and stand within two cells of the cells `own` that the piece being placed is drawn over:
+// the pictures of a ride's pieces and of the others, but for what stands on `own` itself.
 List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List<Location>& own);
 // How much of the pictures the areas cover together, in square units of the view.
 int64_t HiddenArea(const List<Rect>& areas, const List<Rect>& pictures);

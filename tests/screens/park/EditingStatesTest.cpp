@@ -2134,6 +2134,12 @@ TEST_F(EditingStatesTest, TheBuildRowLeavesTheStallBesideThePieceInSight) {
   Press("escape");
   const Location stallAt = At(4, 3);
   ASSERT_TRUE(GetMap().ExistsBuilding(stallAt)) << "the stall was not built";
+  // Only what stands beside the object is kept in sight: a stall further down the path, like the gate or a lamp, does
+  // not send the row off along its line, away from the object.
+  const Rect view(0, 0, GameView::GetInstance().GetGameWidth(), GameView::GetInstance().GetGameHeight());
+  EXPECT_EQ(FacilityPicturesOnScreen(Park().GetWorld(), view, List<Location>{At(3, 2)}).Count(), 1);
+  EXPECT_TRUE(FacilityPicturesOnScreen(Park().GetWorld(), view, List<Location>{At(4, 6)}).IsEmpty())
+      << "a stall three cells off counts as standing beside the object";
   struct Case {
     const char* stallStands;
     int x, y;  // The piece's cell.
@@ -2304,6 +2310,12 @@ TEST_F(EditingStatesTest, ThePickedObjectsButtonsAndPriceLeaveTheStallBesideItIn
   ASSERT_TRUE(choose(Rows::Chip::kDrinksStall, stallAt)->FocusedButtonArea());
   Press("enter");
   ASSERT_TRUE(GetMap().ExistsBuilding(stallAt)) << "the stall was not built";
+  // Only what stands beside the object is kept in sight: a stall further down the path, like the gate or a lamp, does
+  // not send the row off along its line, away from the object.
+  const Rect view(0, 0, GameView::GetInstance().GetGameWidth(), GameView::GetInstance().GetGameHeight());
+  EXPECT_EQ(FacilityPicturesOnScreen(Park().GetWorld(), view, List<Location>{At(3, 2)}).Count(), 1);
+  EXPECT_TRUE(FacilityPicturesOnScreen(Park().GetWorld(), view, List<Location>{At(4, 6)}).IsEmpty())
+      << "a stall three cells off counts as standing beside the object";
   struct Case {
     const char* stallStands;
     int x, y;  // The object's cell.
