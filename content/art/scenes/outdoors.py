@@ -158,7 +158,7 @@ def backdrops(ev, stock):
     square = Landscape(stock, BACKDROP, 50).pave(66).add((FIR, 50, 58), (CHERRY, 160, 58), reduction=1.5)
     ev.picture(
         "EVENT_BG05",
-        square.add(("OBJ_2_2_00_TICKET_OFFICE", 103, 68), reduction=1.5)
+        square.add(("OBJ_2_2_00_TICKET_OFFICE", 103, 73), reduction=1.5)
         .add((ROUND_TREE, 16, 68), ("OBJ_1_1_BALLOON_OJISAN", 188, 74))
         .picture(),
     )

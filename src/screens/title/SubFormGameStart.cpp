@@ -45,7 +45,7 @@ Layout SubFormGameStart::Declare() {
                                       .Align(BottomCenter)
                                       .Offset(17, 23)
                                       .Frame(kLandedFrame),
-                                  NameField().Align(TopCenter).OffsetY(3),
+                                  NameField().Align(TopCenter).OffsetY(kNameFieldTop),
                               }),
                           Label(u"新遊園地の名前").Align(TopCenter).OffsetY(10).TextAlign(Center),
                           Text(u"5つ星のステキな遊園地を\n作り上げましょう")
@@ -72,7 +72,7 @@ Layout SubFormGameStart::Declare() {
 Element SubFormGameStart::NameField() {
   return Box({Rgb(161, 128, 25), Rgb(250, 255, 103), Rgb(254, 226, 126), kWhite})
       .Id(kNameFieldUid)
-      .Size(148, 31)
+      .Size(kNameFieldWidth, kNameFieldHeight)
       .Alpha(240)
       .Touch(kNameKey)
       .TouchMargin(40, 20, 40, 40)

@@ -103,6 +103,22 @@ TEST_F(StoryTest, TheSecondRideTipNamesARideThatIsReadyToBuild) {
   EXPECT_TRUE(named.First()->IsUnlocked());
 }
 
+// The ticker asks for a Drinks Stall only until one is placed: while it is still being built, the guide's step is done.
+TEST_F(StoryTest, TheTipThatAsksForAStallEndsOnceTheStallIsPlaced) {
+  const TipsData& tip = Data::Tips[Rows::Tips::kBuildAStall];
+  const auto over = [&] { return AppData::GetInstance().CheckTerm(tip.endScript, /*allowNoTerm=*/false); };
+  RunFrames(10);
+  BuildTeacups();
+  RunFrames(30);
+  ASSERT_TRUE(Ran(Rows::Event::kFirstRide));
+  EXPECT_FALSE(over());
+
+  GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kDrinksStall], kStallCell, 0, 1, Map::BuildFlags::None);
+  RunFrames(2);
+  ASSERT_FALSE(Works().Constructions().IsEmpty()) << "the stall is still being built";
+  EXPECT_TRUE(over());
+}
+
 // Whoever sends the player to Develop Land does so once it is on the menu, not at the end of the talk that names it.
 TEST_F(StoryTest, TheTalkThatNamesDevelopLandFindsItOnTheMenu) {
   struct : AnsweringParkHost {

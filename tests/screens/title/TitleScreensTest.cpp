@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "R/Ev.h"
 #include "R/FormEditor.h"
 #include "app/BootForm.h"
 #include "framework/app/Canvas.h"
@@ -31,6 +32,7 @@
 #include "park/online/MyMigration.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
+#include "park/state/Res.h"
 #include "park/state/SaveIndex.h"
 #include "park/util/Format.h"
 #include "platform/Files.h"
@@ -43,6 +45,7 @@
 #include "screens/online/SpForm.h"
 #include "screens/title/GameSettings.h"
 #include "screens/title/SlotRecords.h"
+#include "screens/title/SubFormGameStart.h"
 #include "screens/title/SubFormMapLoadingSub.h"
 #include "support/Overlap.h"
 #include "support/ServiceThreads.h"
@@ -970,6 +973,26 @@ TEST_F(TitleScreensTest, TheRingOfTheClickThatOpensTheNameEntryFadesBehindIt) {
   ASSERT_GT(start->TouchRingCount(), 0) << "the click leaves a ring";
   player_.Frames(30);
   EXPECT_EQ(start->TouchRingCount(), 0);
+}
+
+// Above the name field on Getting Ready the picture of the park square shows only sky, blue or the white of a cloud:
+// nothing of the square stands so tall that a sliver of it peeps out between the field and the picture's top edge.
+TEST_F(TitleScreensTest, OnlySkyShowsAboveTheNameField) {
+  OpenSlots();
+  Press("enter");
+  player_.WaitForForm("GameStart");
+  const Ref<Image> square = Res::GetImage(R::Ev::IMG_EVENT_BG05);
+  ASSERT_TRUE(square);
+  const int left = (square->GetWidth() - SubFormGameStart::kNameFieldWidth) / 2;
+  for (int y = 0; y < SubFormGameStart::kNameFieldTop; ++y) {
+    for (int x = left; x < left + SubFormGameStart::kNameFieldWidth; ++x) {
+      const auto argb = static_cast<uint32_t>(square->GetARGBPixel(x, y));
+      const uint32_t red = argb >> 16 & 0xFF, green = argb >> 8 & 0xFF, blue = argb & 0xFF;
+      EXPECT_TRUE(blue >= red && blue >= green) << "at " << x << ", " << y << ": rgb " << red << " " << green << " "
+                                                << blue;
+      if (HasFailure()) return;
+    }
+  }
 }
 
 // A talk can be read with no park open, one over another: closing each has no park's flag to clear.
