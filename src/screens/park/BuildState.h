@@ -86,9 +86,11 @@ class BuildState : public GameState {
   // those that reach into `within`: the pictures of a ride's pieces and of the others, but for what stands on the cells
   // of the piece being placed, which it is drawn over.
   List<Rect> StandingPictures(const Rect& within) const;
-  // What the piece pictured at the cursor covers on the screen, part by part over its cells, with the cells of the
-  // arrows before a ride's gates unless they are left out.
-  List<Rect> PieceAreas(bool withArrows = true) const;
+  // What the piece pictured at the cursor covers on the screen, part by part over its cells, with the arrows before a
+  // ride's gates.
+  List<Rect> PieceAreas() const;
+  // Those of the piece in each way that it can turn to, one after the other.
+  List<Rect> PieceAreasInEveryFacing() const;
   // Those of the parts of a ride that is built part by part; none for other pieces.
   List<Rect> PartsOnScreen() const;
   // The arrows that lie before a ride's way in and way out, pointing in and out; none for other pieces.
@@ -97,6 +99,8 @@ class BuildState : public GameState {
     Direction pointing;
   };
   List<GateArrow> EntranceArrows() const;
+  // What an arrow before a ride's gate covers on the screen: its picture and the rectangle about its cell.
+  Rect ArrowOnScreen(const GateArrow& arrow) const;
   // Zooms the view out as far as it must, and may, for the piece at the cursor, its squares, its picture and the
   // arrows before its gates, to show whole in the part of the view that placing leaves open. The zoom comes back as the
   // state ends.

@@ -82,11 +82,13 @@ bool Meet(const Rect& a, const Rect& b) {
 
 // A piece carried to a side of the view keeps every button and price whole inside it, as one group, and clear of the
 // column down the screen's left edge. One laid low on the screen keeps its build button and price in sight above the
-// bar and the figures on it. The build row stays off the piece and its height buttons, so that the player sees what is
-// being placed: under them where the bar leaves room, else along the line beside them, else over them. Nor does it
-// hide a ride or stall already standing by the piece, where a spot within reach of the piece leaves them all in sight;
-// where none does, it stands where it hides least of them. A piece that has only turned keeps the row where it stood,
-// for as long as the row is clear of the turned piece and in the view, so that the hand finds the button again.
+// bar and the figures on it. The build row stays off the piece, the arrows before a ride's gates and its height
+// buttons, so that the player sees what is being placed and which way it faces: under them where the bar leaves room,
+// else along the line beside them, else over them. Nor does it hide a ride or stall already standing by the piece,
+// where a spot within reach of the piece leaves them all in sight; where none does, it stands where it hides least of
+// them. A ride that Entrance turns gets a spot clear of it in all its facings where there is one, and a piece that has
+// only turned keeps the row where it stood, for as long as the row is clear of the turned piece and in the view, so
+// that the hand finds the button again.
 BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   constexpr int kButtonsAbove = 55;
   const BuildPlan& plan = Plan();
@@ -112,44 +114,40 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
     for (Rect& area : areas) area.X += column;
     return {column, line, above, heightColumn, std::move(areas)};
   };
-  // The piece part by part, for a ride's parts leave room between them and the corners of its ground.
-  List<Rect> kept = PieceAreas();
+  // The piece part by part, for a ride's parts leave room between them and the corners of its ground: as it faces
+  // now, and in every way that Entrance turns it.
+  List<Rect> kept = PieceAreas(), keptOnEveryTurn = PieceAreasInEveryFacing();
   kept.AddRange(heights);
-  const Rect whole = Around(kept.First(), kept);
+  keptOnEveryTurn.AddRange(heights);
   const auto isClearOf = [](const ButtonsPlace& placed, const List<Rect>& parts) {
     return std::ranges::none_of(placed.areas, [&](const Rect& area) {
       return std::ranges::any_of(parts, [&](const Rect& part) { return Meet(area, part); });
     });
   };
-  const auto isClear = [&](const ButtonsPlace& placed) { return isClearOf(placed, kept); };
   const auto finished = [&](ButtonsPlace placed) {
     placed.areas.AddRange(heights);
     return placed;
   };
-  // A turned piece keeps the row where it stood while the row lies clear of its picture, its parts and its height
-  // buttons, and of the middle of each arrow before a ride's gates, which then still shows where it points.
+  // A turned piece keeps the row where it stood while the row lies clear of its picture, its parts, the arrows before
+  // a ride's gates and its height buttons.
   if (const std::optional<Point> spot = RowKeptOnTheTurn()) {
     const int column = pos.X + spot->X, line = pos.Y + spot->Y;
     ButtonsPlace stays = place(line, column);
     const bool inView = stays.column == column && line + reach.Top() >= 0 && line + depth <= floor;
-    List<Rect> turned = PieceAreas(/*withArrows=*/false);
-    turned.AddRange(heights);
-    for (const GateArrow& arrow : EntranceArrows()) {
-      const Point middle = GetCamera().ToScreenPosition(MapChip::ToIsometricViewCenter(arrow.cell));
-      turned.Add(Rect(middle.X, middle.Y, 1, 1));
-    }
-    if (inView && isClearOf(stays, turned)) return finished(std::move(stays));
+    if (inView && isClearOf(stays, kept)) return finished(std::move(stays));
   }
 
   // What the row would hide of the rides and stalls beside the piece, in square units of the view.
   const List<Rect> standing = StandingPictures(Rect(viewLeft, 0, viewRight - viewLeft, floor));
   const auto hidden = [&](const ButtonsPlace& placed) { return HiddenArea(placed.areas, standing); };
 
-  // The spots clear of the piece, in the order that they are preferred: under it, along the line beside it, the
-  // nearest first and the right first of two alike, and over it. Beside the piece, a spot lies within reach up to a
-  // few rows' widths past the nearest one clear of it on that side; `visit` is shown each in turn until it answers
+  // The spots clear of the piece's `parts`, in the order that they are preferred: under it, along the line beside it,
+  // the nearest first and the right first of two alike, and over it. Beside the piece, a spot lies within reach up to
+  // a few rows' widths past the nearest one clear of it on that side; `visit` is shown each in turn until it answers
   // true.
-  const auto eachSpotClearOfThePiece = [&](const auto& visit) {
+  const auto eachSpotClearOf = [&](const List<Rect>& parts, const auto& visit) {
+    const Rect whole = Around(parts.First(), parts);
+    const auto isClear = [&](const ButtonsPlace& placed) { return isClearOf(placed, parts); };
     ButtonsPlace under = place(row, heightColumn);
     if (isClear(under) && visit(under)) return;
     const int belowPiece = whole.Bottom() - reach.Top();
@@ -176,18 +174,24 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
       if (isClear(over)) visit(over);
     }
   };
+  // A spot clear of the piece however it turns comes first, where one hides no more than the others, so that the row
+  // need not move as the piece turns.
   std::optional<ButtonsPlace> best;
   int64_t leastHidden = 0;
-  eachSpotClearOfThePiece([&](ButtonsPlace& spot) {
-    const int64_t hides = hidden(spot);
-    if (!best || hides < leastHidden) {
-      leastHidden = hides;
-      best = std::move(spot);
-    }
-    return leastHidden == 0;
-  });
+  for (const List<Rect>* parts : {&keptOnEveryTurn, &kept}) {
+    eachSpotClearOf(*parts, [&](ButtonsPlace& spot) {
+      const int64_t hides = hidden(spot);
+      if (!best || hides < leastHidden) {
+        leastHidden = hides;
+        best = std::move(spot);
+      }
+      return leastHidden == 0;
+    });
+    if (best && leastHidden == 0) break;
+  }
   if (best) return finished(std::move(*best));
   // No spot is clear of the piece: over it where there is room, else under the cursor.
+  const Rect whole = Around(kept.First(), kept);
   if (whole.Top() >= depth) return finished(place(std::min(row, whole.Top() - depth), heightColumn));
   return finished(place(row, heightColumn));
 }
@@ -220,12 +224,33 @@ Rect BuildState::CellOnScreen(const Location& cell) const {
   return {left, top, right - left, bottom - top};
 }
 
-List<Rect> BuildState::PieceAreas(bool withArrows) const {
+// The plan turns through its facings and back to the one that it had.
+List<Rect> BuildState::PieceAreasInEveryFacing() const {
+  List<Rect> areas = PieceAreas();
+  if (!plan_->CanRotate()) return areas;
+  const Direction facing = plan_->GetDirection();
+  for (int turns = 0; turns < Direction::Count; ++turns) {
+    plan_->Rotate();
+    if (plan_->GetDirection() == facing) break;
+    areas.AddRange(PieceAreas());
+  }
+  return areas;
+}
+
+// The arrow's picture reaches past the diamond of its cell where it points.
+Rect BuildState::ArrowOnScreen(const GateArrow& arrow) const {
+  const Camera& camera = GetCamera();
+  const PointF at = MapChip::ToIsometricViewCenter(arrow.cell);
+  const Rect bounds = R::Game::Arrow00()->GetPixelRect(arrow.pointing.Value());
+  const Point from = camera.ToScreenPosition(at + PointF(bounds.X, bounds.Y));
+  const Point to = camera.ToScreenPosition(at + PointF(bounds.Right(), bounds.Bottom()));
+  return Enclose(CellOnScreen(arrow.cell), Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y));
+}
+
+List<Rect> BuildState::PieceAreas() const {
   List<Rect> areas;
   areas.Add(PieceOnScreen(GetCamera(), plan_->CurrentChipData(), plan_->Cursor(), 0));
-  if (withArrows) {
-    for (const GateArrow& arrow : EntranceArrows()) areas.Add(CellOnScreen(arrow.cell));
-  }
+  for (const GateArrow& arrow : EntranceArrows()) areas.Add(ArrowOnScreen(arrow));
   areas.AddRange(PartsOnScreen());
   return areas;
 }
@@ -244,7 +269,7 @@ List<Rect> BuildState::ShownPiece() const {
   const ChipData& chip = plan.CurrentChipData();
   List<Rect> parts = PartsOnScreen();
   if (!chip.IsComplexBuildCommand()) parts.Add(PieceOnScreen(GetCamera(), chip, plan.Cursor(), 0));
-  for (const GateArrow& arrow : EntranceArrows()) parts.Add(CellOnScreen(arrow.cell));
+  for (const GateArrow& arrow : EntranceArrows()) parts.Add(ArrowOnScreen(arrow));
   for (const BuildPlan::Selection& selection : plan.Selections()) parts.Add(CellOnScreen(selection.Location));
   return parts;
 }
@@ -456,7 +481,7 @@ void BuildState::DrawToastOver(Graphics& g, const Location& cell, MiniToastType 
   const PointF at = MapChip::ToIsometricViewCenter(cell) + kRaised;
   List<Rect> covers = ButtonAreas();
   for (const BuildPlan::Selection& selection : plan_->Selections()) covers.Add(CellOnScreen(selection.Location));
-  for (const GateArrow& arrow : EntranceArrows()) covers.Add(CellOnScreen(arrow.cell));
+  for (const GateArrow& arrow : EntranceArrows()) covers.Add(ArrowOnScreen(arrow));
   const auto [right, lift] = FloatingTexts::ClearOf(MiniToastComponent::Area(at), covers, GetCamera());
   MiniToastComponent::Draw(g, at + PointF(right, -lift, 0), type, value, kOpaque, MiniToastValueFormat::Normal, false);
 }

@@ -2227,6 +2227,64 @@ TEST_F(EditingStatesTest, TheEntranceButtonStaysUnderTheHandAsTheRideTurns) {
   }
 }
 
+// A ride turned by its Entrance button keeps its Confirm, its Entrance and its price off the arrows before its gates, so
+// that the player sees which way its way in now lies: in the middle of a landscape window, the ride left where it
+// comes and carried low. The arrows stand on the cells in front of the gates, as large as their pictures.
+TEST_F(EditingStatesTest, ARideTurnedByItsEntranceButtonKeepsItsButtonsOffTheArrowsBeforeItsGates) {
+  constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
+  player.Resize({1280, 800});
+  const float perUnit = 1280.0f / static_cast<float>(GameView::GetInstance().GetGameWidth());
+  const Camera& camera = Park().GetWorld().GetCamera();
+  Seb& arrows = *R::Game::Arrow00();
+  const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+  const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+  int checked = 0;
+  for (const float low : {0.0f, height / 2, height * 5 / 8, height * 3 / 4}) {
+    const std::string where =
+        low == 0 ? std::string("where it comes") : std::to_string(static_cast<int>(low)) + " down";
+    Park().ChangeToBuildState(Rows::Chip::kTeacups);
+    PointAt(6, 6);
+    if (low > 0) CarryCursorTo(width / 2, low);
+    const Ref<BuildState> build = As<BuildState>(Park().GetState());
+    ASSERT_TRUE(build) << where;
+    for (int click = 1; click <= 3; ++click) {
+      const auto button = GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, Canvas::KEYID_USER3 | kKeyValue);
+      ASSERT_TRUE(button) << where << ": no Entrance button before click " << click;
+      auto& hand = static_cast<HeadlessWindow&>(Window::Current());
+      hand.MoveMouse((static_cast<float>(button->x) + static_cast<float>(button->width) / 2) * perUnit,
+                     (static_cast<float>(button->y) + static_cast<float>(button->height) / 2) * perUnit);
+      hand.Press(KeyCode::MouseLeft);
+      player.Frames(2);
+      hand.Release(KeyCode::MouseLeft);
+      player.Frames(kPointing);
+      const Direction facing = build->Plan().GetDirection();
+      if (facing == Direction::Left) continue;  // A ride facing so has no arrows.
+      for (const BuildPlan::Arg& piece : build->Plan().EnumerateBuildCommandArgs()) {
+        const ChipType type = Data::Chip[piece.ChipDataId].type;
+        if (type != ChipType::AttractionEntranceSidewalk && type != ChipType::AttractionExitSidewalk) continue;
+        const PointF middle = MapChip::ToIsometricViewCenter(build->GetCursorLocation() + piece.Offset +
+                                                             Direction::Offset::Of(facing));
+        for (const Direction pointing : {facing, facing.Invert()}) {
+          const Rect picture = arrows.GetPixelRect(pointing.Value());
+          const Point from = camera.ToScreenPosition(middle + PointF(picture.X, picture.Y));
+          const Point to = camera.ToScreenPosition(middle + PointF(picture.Right(), picture.Bottom()));
+          const RectangleF arrow{static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(to.X),
+                                 static_cast<float>(to.Y)};
+          ++checked;
+          for (const Rect& cover : build->ButtonAreas()) {
+            EXPECT_FALSE(Overlap(arrow, Covered(cover)))
+                << where << ", after click " << click << ": a button or price at (" << cover.X << ", " << cover.Y
+                << ") " << cover.Width << " x " << cover.Height << " over an arrow at (" << arrow.left << ", "
+                << arrow.top << ")-(" << arrow.right << ", " << arrow.bottom << ")";
+          }
+        }
+      }
+    }
+    Press("escape");
+  }
+  EXPECT_GT(checked, 0) << "no arrows were looked at";
+}
+
 // An object picked to stand on a path keeps its Confirm, its Rotate and its price off its cell and picture, so that the
 // player sees it blink where it will stand; on a screen lying on its side and on ones standing up, at every zoom.
 TEST_F(EditingStatesTest, ThePickedObjectStaysInSightOfItsButtonsAndPrice) {
