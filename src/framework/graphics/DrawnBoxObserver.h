@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "framework/graphics/Argb.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/RectangleF.h"
@@ -23,14 +24,16 @@ struct DrawnBox {
   // so a side that the matrices mirror has its ends swapped.
   Ref<const Image> image;
   RectangleF source;
-  // How much of what lies under shows through, from 0 to 255, by the blending in effect; a picture's clear pixels let it
-  // show besides.
+  // How much of what lies under shows through, from 0 to 255, by the blending in effect and, for a text, by its
+  // colour's alpha; a picture's clear pixels let it show besides.
   int showsUnder = 0;
 };
 
 inline std::function<void(const DrawnBox&)> drawnBoxObserver;
 
 namespace detail {
+
+inline constexpr int kOpaqueAlpha = 255;
 
 inline DrawnBox PlaceDrawnBox(const Graphics& g, DrawnBox::Kind kind, const String& name, float x, float y, float width,
                               float height) {
@@ -40,6 +43,9 @@ inline DrawnBox PlaceDrawnBox(const Graphics& g, DrawnBox::Kind kind, const Stri
       kind, name, {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}};
   // Replacing ignores the ratio of what lies under.
   drawn.showsUnder = g.GetRenderModeOperator() == Graphics::OP_ADD ? g.GetRenderModeDstRatio() : 0;
+  if (kind == DrawnBox::Kind::Text) {
+    drawn.showsUnder = std::max(drawn.showsUnder, kOpaqueAlpha - AlphaOf(g.GetColor()));
+  }
   if (g.IsClipEnable()) {
     const auto [clipX, clipY, clipWidth, clipHeight] = g.GetClip();
     drawn.clip = RectangleF{static_cast<float>(clipX), static_cast<float>(clipY), static_cast<float>(clipX + clipWidth),

@@ -1,5 +1,7 @@
 #include "screens/hud/SubFormStatusBar.h"
 
+#include <cstdlib>
+
 #include "R/Com.h"
 #include "R/Icon.h"
 #include "R/Num.h"
@@ -113,6 +115,14 @@ bool SubFormStatusBar::RowShown(int row) const {
   return kTurnAt - kBoardRowPitch < top && top <= kTurnAt;
 }
 
+int SubFormStatusBar::RowAlpha(int row) const {
+  const int off = std::abs(RowTop(row));
+  if (off >= kRowFadeReach) return 0;
+  // Falling off as the square of the way left, a row is faint long before the rim cuts much of it.
+  const float left = 1 - static_cast<float>(off) / kRowFadeReach;
+  return ToInt(kOpaque * left * left);
+}
+
 // The last row repeats the first, so that the slide past the last page ends on the first without a jump. Its figures
 // are plain digits, unlike the money's grouped ones: they fit the narrow rows of the board. Each row's
 // icon, caption and figure stand whole in the window at rest, clear of one another. In a slide they move through the
@@ -125,6 +135,8 @@ Element SubFormStatusBar::Board() {
         .OffsetY(index * kBoardRowPitch)
         .Size(kBoardWidth, kBoardRowHeight)
         .ShownIf([this, index] { return RowShown(index); })
+        .Alpha([this, index] { return RowAlpha(index); })
+        .PassAlpha()
         .Children({
             Label(String(caption.words))
                 .Offset(kCaptionLeft + kCaptionWidth / 2, kCaptionTop)
@@ -139,7 +151,7 @@ Element SubFormStatusBar::Board() {
                 .White()
                 .TextAlign(BottomRight)
                 .ThaiOffsetY(-2),
-            Picture(icon).OffsetY(kIconTop).Size(kIconSize, kIconSize),
+            Picture(icon).OffsetY(kIconTop).Size(kIconSize, kIconSize).Blend(),
         });
   };
   const auto popularity = [&](int index) {

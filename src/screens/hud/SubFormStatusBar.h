@@ -61,6 +61,11 @@ class SubFormStatusBar : public LayoutForm {
   int RowTop(int row) const { return boardY_ + row * kBoardRowPitch; }
   // Whether the row is the one that the window shows.
   bool RowShown(int row) const;
+  // A row fades as it slides off its rest and comes clear as it slides onto it, all of it as one, so that whatever the
+  // rim cuts of a row in a slide is too faint to read as a broken piece: a pixel off, it is still plain; by the time
+  // its caption, icon or figure would lose a third of itself at the rim it has nearly gone. At rest it is opaque.
+  static constexpr int kRowFadeReach = 6;
+  int RowAlpha(int row) const;
   // The one size that the captions are drawn at in the game's language, so that no row's words stand larger than
   // another's: the largest, up to each caption's own and to the room above the figure, at which all of them fit
   // beside their icons, a Japanese caption's half-width katakana in full width.

@@ -59,6 +59,7 @@ std::optional<uint32_t> ColourAt(const DrawnBox& picture, float x, float y) {
 struct BoardFrame {
   std::vector<DrawnBox> texts;
   std::vector<DrawnBox> under, over;
+  std::vector<DrawnBox> icons;  // The rows' icons, in the window's clip.
 };
 
 BoardFrame DrawBoard(Player& player, const std::vector<String>& captions) {
@@ -72,6 +73,7 @@ BoardFrame DrawBoard(Player& player, const std::vector<String>& captions) {
     }
     if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == strip)
       (board.texts.empty() ? board.under : board.over).push_back(drawn);
+    if (drawn.kind == DrawnBox::Kind::Picture && window && drawn.clip == window) board.icons.push_back(drawn);
   };
   const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
   player.Frames(1);
@@ -291,6 +293,57 @@ TEST(StatusBoardTest, EachFrameShowsACaptionOnlyWithItsOwnFigure) {
       if (HasFailure()) return;
     }
     EXPECT_GT(slidingFrames, 0) << where << ": the board slid";
+  }
+}
+
+// Whatever the window's rim cuts of a row in a slide, its caption, figure or icon, is drawn faint, so that the box never
+// shows a piece broken off at its edge: a caption with its top gone, an icon cut in half, digits without their feet.
+// At rest every piece is drawn whole and opaque. So in English and in Japanese, lying on its side and standing: each
+// slide showed a row's pieces cut at the rim as plainly as at rest, and the box read as half drawn.
+TEST(StatusBoardTest, WhatTheRimCutsOfASlidingRowIsFaint) {
+  constexpr int kFramesOfACycle = 3 * 180 + 20;
+  // A piece that has lost more than a third of its height at the rim shows no more than a quarter of its ink.
+  constexpr float kCutShare = 1.0f / 3;
+  constexpr int kFaint = 255 * 3 / 4;  // How much of the face it lets show through, at the least.
+  const struct {
+    std::string language;
+    PixelSize size;
+  } cases[] = {{"en", {1280, 800}}, {"ja", {720, 1280}}};
+  for (const auto& [language, size] : cases) {
+    const std::string where = language + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Resize(size);
+    player.Frames(5);
+    const std::vector<String> captions{LT(u"全体人気"), LT(u"本日のｹﾞｽﾄ"), WidenKana(LT(u"本日のｹﾞｽﾄ")),
+                                       LT(u"滞在数")};
+    int cutPieces = 0, wholePieces = 0;
+    for (int frame = 0; frame < kFramesOfACycle; ++frame) {
+      const BoardFrame board = DrawBoard(player, captions);
+      ASSERT_FALSE(board.texts.empty()) << where;
+      const RectangleF& window = *board.texts.front().clip;
+      const auto check = [&](const DrawnBox& piece, float top, float bottom, const std::string& what) {
+        const float height = bottom - top;
+        if (height <= 0 || bottom <= window.top || top >= window.bottom) return;
+        const float cut = std::max(0.0f, window.top - top) + std::max(0.0f, bottom - window.bottom);
+        if (cut > kCutShare * height) {
+          ++cutPieces;
+          EXPECT_GE(piece.showsUnder, kFaint) << where << " at frame " << frame << ": " << what << " is cut by "
+                                              << cut << " of its " << height << " pixels at the rim, and drawn plain";
+        } else if (cut == 0 && piece.showsUnder == 0) {
+          ++wholePieces;
+        }
+      };
+      for (const DrawnBox& text : board.texts) {
+        const Ink ink = InkOf(text);
+        check(text, ink.top, ink.bottom, "\"" + text.name.ToUtf8() + "\"");
+      }
+      for (const DrawnBox& icon : board.icons) check(icon, icon.box.top, icon.box.bottom, "the icon " + icon.name.ToUtf8());
+      if (HasFailure()) return;
+    }
+    EXPECT_GT(cutPieces, 0) << where << ": the board slid";
+    EXPECT_GT(wholePieces, kFramesOfACycle) << where << ": the rows at rest are drawn whole and opaque";
   }
 }
 

@@ -41,6 +41,7 @@
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/LayoutForm.h"
 #include "ui/surfaces/GameView.h"
+#include "ui/surfaces/GameView.h"
 
 namespace merrow {
 namespace {
@@ -437,6 +438,47 @@ TEST_F(PlayByMouseTest, AClickFramesTheCellWithoutAHandWhichComesBackWithTheArro
 
   ClickCell(*lawn);
   EXPECT_FALSE(CursorMarks::Drawn().pointed) << "the hand stays once the mouse is back";
+}
+
+// A click anywhere inside a cell's diamond, near its corners as in its middle, picks that cell and no neighbour, at
+// every zoom of a portrait window, where a placed ride leaves the view zoomed out and the cells small, and at the
+// zooms either side of it.
+TEST_F(PlayByMouseTest, AClickPicksTheCellDrawnUnderThePointerAtEveryZoomOfAPortraitWindow) {
+  // How far from the diamond's middle towards each corner the clicks go.
+  constexpr float kTowardsCorner = 0.7f;
+  player->NewPark();
+  player->Resize({720, 1280});
+  player->Settle();
+  const std::optional<Location> lawn =
+      FreeCellByTheGate([](const ChipData& ground) { return ground.id == Rows::Chip::kLawn; });
+  ASSERT_TRUE(lawn) << "no lawn by the gate";
+  Camera& camera = GetCamera();
+  GameView& view = GameView::GetInstance();
+  const auto toWindow = [&](const Location& corner) {
+    const Point at = camera.ToScreenPosition(MapChip::ToIsometricView(corner));
+    const auto [x, y] = view.LocalTouchToScreen(at.X, at.Y);
+    return PointF(static_cast<float>(x), static_cast<float>(y));
+  };
+  for (const int zoom : {camera.GetScaleMin(), 72, 100, camera.GetScaleMax()}) {
+    camera.SetScale(zoom);
+    camera.SetCursor(MapChip::ToIsometricViewCenter(*lawn), true);
+    player->Frames(30);
+    const PointF top = toWindow(*lawn), right = toWindow(Location(lawn->Xi + 1, lawn->Yi)),
+                 bottom = toWindow(Location(lawn->Xi + 1, lawn->Yi + 1)), left = toWindow(Location(lawn->Xi, lawn->Yi + 1));
+    const PointF middle((top.X + bottom.X) / 2, (top.Y + bottom.Y) / 2);
+    const auto towards = [&](const PointF& corner) {
+      return PointF(middle.X + (corner.X - middle.X) * kTowardsCorner, middle.Y + (corner.Y - middle.Y) * kTowardsCorner);
+    };
+    for (const PointF& aim : {middle, towards(top), towards(right), towards(bottom), towards(left)}) {
+      // Each click starts from the cell in the middle of the view.
+      camera.SetCursor(MapChip::ToIsometricViewCenter(*lawn), true);
+      player->Frames(30);
+      Click(aim.X, aim.Y);
+      EXPECT_EQ(MapChip::ToCellLocation(camera.Cursor()), *lawn)
+          << "at zoom " << zoom << " (a cell " << right.X - left.X << " pixels wide), the click at " << aim.X << ","
+          << aim.Y << " picked another cell";
+    }
+  }
 }
 
 // The outline round a chosen stall lies among the map's pictures, just in front of the stall: a guest at its counter,
