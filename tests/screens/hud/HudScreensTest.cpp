@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "R/Chara.h"
 #include "R/Charapart.h"
 #include "R/Com.h"
+#include "R/Effect.h"
 #include "R/FormEditor.h"
 #include "R/Game.h"
 #include "R/Icon.h"
@@ -1439,6 +1441,56 @@ TEST_F(HudScreensTest, ABalloonShowsOnlyWhileItsGuestIsDrawn) {
   }
   talker->Destroy();
   player_.Frames(1);
+}
+
+// A firework launched from the park just under the bars at the top of the view bursts whole in the sky under them: the
+// rocket is drawn no higher than its burst may open, and every frame of the burst stands within the view and clear of
+// each bar across its top, in both orientations.
+TEST_F(HudScreensTest, AFireworkBurstsWholeUnderTheBarsAtTheTop) {
+  constexpr int kFlight = 120;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const int width = camera.GetGameWidth();
+    // Under the clock, under the counts and the money at the top right, and in the middle of the top.
+    for (const Point launch : {Point(60, 150), Point(width - 120, 110), Point(width / 2, 40)}) {
+      const std::string where = std::to_string(size.width) + " wide, launched at (" + std::to_string(launch.X) +
+                                ", " + std::to_string(launch.Y) + ")";
+      const Ref<Entity> rocket = EntityFactory::CreateFireworkEffect(OnMap(launch.X, launch.Y));
+      Ref<Entity> burst;
+      std::set<int> burstFrames;
+      for (int frame = 0; frame < kFlight && !(burst && !IsAlive(burst)); ++frame) {
+        player_.Frames(1);
+        if (!burst && !IsAlive(rocket)) {
+          for (const Ref<Entity>& effect : AppData::GetInstance().GetWorld().GetEntityManager().GetEntities(
+                   EntityType::Effect)) {
+            const auto* sprite = effect->GetComponent<SpriteComponent>();
+            if (sprite && sprite->SebId() == R::Effect::SEB_HANABI_00 && sprite->ResId() == R::Effect::kId)
+              burst = effect;
+          }
+          ASSERT_TRUE(burst) << where << ": the rocket went without a burst";
+        }
+        const Ref<Entity>& piece = burst ? burst : rocket;
+        if (!IsAlive(piece)) continue;
+        const auto& effect = piece->Require<EffectComponent>();
+        const PointF at = effect.DrawnPosition();
+        const RectangleF drawn =
+            SpriteRendererComponent::SpriteArea(*piece, at + PointF(0, effect.SkyDrop(at), 0));
+        const RectangleF view = FloatingTexts::ViewOnMap(camera);
+        if (burst) {
+          burstFrames.insert(piece->Require<SpriteComponent>().Frame());
+          EXPECT_TRUE(drawn.left >= view.left && drawn.top >= view.top && drawn.right <= view.right)
+              << where << ": the burst is cut by the view's edge at its top, frame " << frame;
+        }
+        for (const RectangleF& bar : FloatingTexts::BandsOnMap(camera)) {
+          if (bar.bottom > (view.top + view.bottom) / 3) continue;
+          EXPECT_FALSE(Overlap(drawn, bar)) << where << ": the firework under a bar at the top, frame " << frame;
+        }
+      }
+      EXPECT_GT(burstFrames.size(), 1u) << where << ": no burst opened";
+    }
+  }
 }
 
 // A guest's balloon that would hide the head of a guest standing behind its own rises clear of it, over one row of
