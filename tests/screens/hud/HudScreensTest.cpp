@@ -1443,6 +1443,52 @@ TEST_F(HudScreensTest, ABalloonShowsOnlyWhileItsGuestIsDrawn) {
   player_.Frames(1);
 }
 
+// A guest's wish for a path ("Muddy shoes...") shows while the guest stands on the grass, and not once the cell under
+// the guest is paved, where the words would stand over the path that they ask for.
+TEST_F(HudScreensTest, AWishForAPathShowsOnlyOverTheGrass) {
+  player_.Resize({1280, 800});
+  player_.Frames(5);
+  Map& map = AppData::GetInstance().GetWorld().GetMap();
+  const Ref<Entity> talker = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], ViewMiddle());
+  talker->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+  TasksOf(*talker).AddWait(INT32_MAX);
+  // A cell of the lot's grass, brought to the middle of the view.
+  Location cell;
+  const MapLot& lot = map.Lot();
+  const auto found = [&] { return talker->Require<CustomerComponent>().StandsOnBareGround(); };
+  for (int y = (lot.Top() + lot.Bottom()) / 2; y < lot.Bottom() && !found(); ++y) {
+    for (int x = (lot.Left() + lot.Right()) / 2; x < lot.Right() && !found(); ++x) {
+      cell = Location(x, y);
+      talker->SetPosition(MapChip::ToIsometricViewCenter(cell));
+    }
+  }
+  const PointF onCell = MapChip::ToIsometricViewCenter(cell);
+  CentreViewOn({onCell.X, onCell.Y, onCell.X, onCell.Y});
+  ASSERT_TRUE(talker->Require<CustomerComponent>().StandsOnBareGround()) << "no grass in the lot";
+  const auto shown = [&] {
+    player_.Frames(1);
+    return talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent()).has_value();
+  };
+  const List<BalloonData*> wishes = Data::Balloon.Where(
+      [](const BalloonData& row) { return row.CheckFlag(BalloonData::BalloonFlags::WALK_ON_GROUND); });
+  ASSERT_FALSE(wishes.IsEmpty());
+  for (const BalloonData* wish : wishes) {
+    talker->Require<BalloonComponent>().Show(wish, BalloonComponent::kEndless, 0);
+    EXPECT_TRUE(shown()) << wish->text.ToUtf8() << ", on the grass";
+  }
+  map.BuildSinglepart(Data::Chip[Rows::Chip::kSandstonePath], cell, 0, 0, Map::BuildFlags::SkipConstruction);
+  ASSERT_FALSE(talker->Require<CustomerComponent>().StandsOnBareGround());
+  for (const BalloonData* wish : wishes) {
+    talker->Require<BalloonComponent>().Show(wish, BalloonComponent::kEndless, 0);
+    EXPECT_FALSE(shown()) << wish->text.ToUtf8() << ", on the path";
+  }
+  // Another balloon still shows over the path.
+  talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
+  EXPECT_TRUE(shown()) << "a tired guest's balloon on the path";
+  talker->Destroy();
+  player_.Frames(1);
+}
+
 // A firework launched from the park just under the bars at the top of the view bursts whole in the sky under them: the
 // rocket is drawn no higher than its burst may open, and every frame of the burst stands within the view and clear of
 // each bar across its top, in both orientations.
