@@ -1420,7 +1420,7 @@ TEST_F(HudScreensTest, ABalloonShowsOnlyWhileItsGuestIsDrawn) {
   const Ref<Entity> talker = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], ViewMiddle());
   talker->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
   TasksOf(*talker).AddWait(INT32_MAX);
-  talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::WALK_ON_GROUND, BalloonComponent::kEndless, 0);
+  talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
   const auto shown = [&] {
     player_.Frames(1);
     const bool drawn = talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent()).has_value();
@@ -1554,7 +1554,7 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfTheHeadsOfOtherGuests) {
       return guest;
     };
     const Ref<Entity> talker = standing(ViewMiddle());
-    talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::WALK_ON_GROUND, BalloonComponent::kEndless, 0);
+    talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
     player_.Frames(1);
     const std::optional<RectangleF> said = talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent());
     ASSERT_TRUE(said) << what;
