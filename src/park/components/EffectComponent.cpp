@@ -10,6 +10,7 @@
 #include "framework/data/Graph.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/SebData.h"
 #include "park/components/AnimationComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/EffectType.h"
@@ -130,22 +131,19 @@ int EffectComponent::DrawnSheetFrame() const {
 
 namespace {
 
-// Where a burst made at `at` opens over the whole of its sheet, in map pixels.
+// Where a burst made at `at` opens over the whole of its sheet, in map pixels, as its frames are drawn.
 RectangleF BurstArea(const PointF& at, int anchor) {
   const ResourceManager& sheets = *R::Effect::Res();
-  const int frames = R::Res::GetMaxFrame(R::Effect::kId, R::Effect::SEB_HANABI_00);
-  std::optional<RectangleF> area;
-  for (int frame = 0; frame < frames; ++frame) {
-    const auto [left, top] = sheets.GetSebAnchorPosition(at.X, at.Y - at.H, R::Effect::SEB_HANABI_00, frame, anchor);
-    const Rect pixels = sheets.seb[R::Effect::SEB_HANABI_00]->GetPixelRect(frame);
-    if (pixels.Width <= 0 || pixels.Height <= 0) continue;
-    const RectangleF drawn{left + static_cast<float>(pixels.X), top + static_cast<float>(pixels.Y),
-                           left + static_cast<float>(pixels.Right()), top + static_cast<float>(pixels.Bottom())};
-    area = area ? RectangleF{std::min(area->left, drawn.left), std::min(area->top, drawn.top),
-                             std::max(area->right, drawn.right), std::max(area->bottom, drawn.bottom)}
-                : drawn;
+  const int x = ToInt(at.X), y = ToInt(at.Y - at.H);
+  std::optional<Rect> area;
+  for (int frame = 0; frame < R::Res::GetMaxFrame(R::Effect::kId, R::Effect::SEB_HANABI_00); ++frame) {
+    const std::optional<Rect> drawn =
+        ResourceManagerExtension::SebDrawnArea(sheets, x, y, R::Effect::SEB_HANABI_00, frame, anchor);
+    if (drawn) area = area ? Enclose(*area, *drawn) : *drawn;
   }
-  return area.value_or(RectangleF{at.X, at.Y - at.H, at.X, at.Y - at.H});
+  if (!area) return {at.X, at.Y - at.H, at.X, at.Y - at.H};
+  return {static_cast<float>(area->Left()), static_cast<float>(area->Top()), static_cast<float>(area->Right()),
+          static_cast<float>(area->Bottom())};
 }
 
 bool Meet(const RectangleF& a, const RectangleF& b) {
@@ -179,7 +177,8 @@ float EffectComponent::SkyDrop(const PointF& at) const {
     if (met == bars.end()) break;
     drop = met->bottom + kSkyRoom - burst.top;
   }
-  return std::clamp(drop, 0.0f, std::max(at.H, 0.0f));
+  // One launched just under the top bursts lower than it flew, over its own spot, rather than cut.
+  return std::max(drop, 0.0f);
 }
 
 void EffectComponent::NoteDrawnStep() {

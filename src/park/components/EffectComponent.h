@@ -45,8 +45,8 @@ class EffectComponent : public Component {
   // The frame of its sheet drawn now: its own, or, for such a puff, as far on as the frames that it has stood.
   int DrawnSheetFrame() const;
   // How far a firework, rising or burst, is drawn down from where it flies, in map pixels, so that its burst opens
-  // whole in the park's sky, under the bars across the top of the view; never past its launch, and 0 for another
-  // effect and for a firework launched out of the view.
+  // whole in the park's sky, under the bars across the top of the view; 0 for another effect and for a firework
+  // launched out of the view.
   float SkyDrop(const PointF& at) const;
 
   void Update() override;

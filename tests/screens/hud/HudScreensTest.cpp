@@ -1489,6 +1489,16 @@ TEST_F(HudScreensTest, AWishForAPathShowsOnlyOverTheGrass) {
   player_.Frames(1);
 }
 
+// Where the frame that an effect's sprite shows now is drawn at `at`, in map pixels.
+RectangleF FrameBox(const Entity& effect, const PointF& at) {
+  const auto& sprite = effect.Require<SpriteComponent>();
+  const std::optional<Rect> box = ResourceManagerExtension::SebDrawnArea(
+      *R::PackageAt(sprite.ResId()), ToInt(at.X), ToInt(at.Y - at.H), sprite.SebId(), sprite.Frame(), sprite.Anchor());
+  if (!box) return {at.X, at.Y - at.H, at.X, at.Y - at.H};
+  return {static_cast<float>(box->Left()), static_cast<float>(box->Top()), static_cast<float>(box->Right()),
+          static_cast<float>(box->Bottom())};
+}
+
 // A firework launched from the park just under the bars at the top of the view bursts whole in the sky under them: the
 // rocket is drawn no higher than its burst may open, and every frame of the burst stands within the view and clear of
 // each bar across its top, in both orientations.
@@ -1499,8 +1509,8 @@ TEST_F(HudScreensTest, AFireworkBurstsWholeUnderTheBarsAtTheTop) {
     player_.Frames(5);
     const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
     const int width = camera.GetGameWidth();
-    // Under the clock, under the counts and the money at the top right, and in the middle of the top.
-    for (const Point launch : {Point(60, 150), Point(width - 120, 110), Point(width / 2, 40)}) {
+    // Under the clock, under the counts and the money at the top right, and in the middle, at the top and lower down.
+    for (const Point launch : {Point(60, 150), Point(width - 120, 110), Point(width / 2, 40), Point(width / 2, 128)}) {
       const std::string where = std::to_string(size.width) + " wide, launched at (" + std::to_string(launch.X) +
                                 ", " + std::to_string(launch.Y) + ")";
       const Ref<Entity> rocket = EntityFactory::CreateFireworkEffect(OnMap(launch.X, launch.Y));
@@ -1521,8 +1531,7 @@ TEST_F(HudScreensTest, AFireworkBurstsWholeUnderTheBarsAtTheTop) {
         if (!IsAlive(piece)) continue;
         const auto& effect = piece->Require<EffectComponent>();
         const PointF at = effect.DrawnPosition();
-        const RectangleF drawn =
-            SpriteRendererComponent::SpriteArea(*piece, at + PointF(0, effect.SkyDrop(at), 0));
+        const RectangleF drawn = FrameBox(*piece, at + PointF(0, effect.SkyDrop(at), 0));
         const RectangleF view = FloatingTexts::ViewOnMap(camera);
         if (burst) {
           burstFrames.insert(piece->Require<SpriteComponent>().Frame());
