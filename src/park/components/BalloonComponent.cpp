@@ -3,6 +3,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Balloon.h"
 #include "park/components/ComponentSupport.h"
+#include "park/components/CustomerComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/components/SavedFields.h"
@@ -47,7 +48,14 @@ const BalloonData* BalloonComponent::DrawnRow() const {
   const ParkHost& host = ParkHost::Current();
   if (!host.ShowsCharacters() || !host.IsParkOnTop()) return nullptr;
   const auto* figure = GetComponent<MultilayerSpriteRendererComponent>();
-  return figure && !figure->IsSeen() ? nullptr : Data::Balloon.Find(balloonDataId_);
+  if (figure && !figure->IsSeen()) return nullptr;
+  const BalloonData* row = Data::Balloon.Find(balloonDataId_);
+  // A wish for a path is said on the grass: a guest who has stepped back onto a path, or who cut a corner of the grass
+  // by a step, no longer says it, as the words would then stand over the paving that they ask for.
+  const auto* guest = GetComponent<CustomerComponent>();
+  if (row && guest && row->CheckFlag(BalloonData::BalloonFlags::WALK_ON_GROUND) && !guest->StandsOnBareGround())
+    return nullptr;
+  return row;
 }
 
 std::optional<RectangleF> BalloonComponent::DrawnArea(Graphics& g) const {

@@ -61,6 +61,12 @@ CharaData& CustomerComponent::GetCharaData() const { return Require<CharacterCom
 
 Location CustomerComponent::Cell() const { return MapChip::ToCellLocation(Position()); }
 
+bool CustomerComponent::StandsOnBareGround() const {
+  const Location cell = Cell();
+  const Entity* mapChip = GetMap().GetMapChip(cell);
+  return mapChip && !GetMap().GetBuilding(cell) && ChipRowOf(*mapChip).IsGround();
+}
+
 CustomerFlags CustomerComponent::FlagOfNeed(StatusType type) {
   static constexpr std::array kByType{Flags::IsHungry, Flags::IsThirsty, Flags::None,   Flags::IsTired,
                                       Flags::IsToilet, Flags::None,      Flags::IsSick, Flags::None};

@@ -57,6 +57,8 @@ class CustomerComponent : public Component {
   bool IsEmotionCollectLocked() const { return HasFlag(Flags::IsEmotionCollectLocked); }
   bool IsVip() const { return HasFlag(Flags::IsVip); }
   bool OnGround() const { return HasFlag(Flags::OnGround); }
+  // Whether the cell that it stands in now is bare ground, with neither a path nor a building on it.
+  bool StandsOnBareGround() const;
   bool IsSkipping() const { return HasFlag(Flags::IsSkipping); }
   bool IsFine() const { return HasFlag(Flags::IsFine); }
   bool CanUseSameFacility() const { return HasFlag(Flags::CanUseSameFacility); }

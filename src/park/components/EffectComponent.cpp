@@ -1,6 +1,7 @@
 #include "park/components/EffectComponent.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "R/Effect.h"
 #include "R/Icon.h"
@@ -9,6 +10,8 @@
 #include "framework/data/Graph.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/SebData.h"
+#include "park/components/AnimationComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/EffectType.h"
 #include "park/components/FloatingTexts.h"
@@ -101,6 +104,83 @@ std::optional<RectangleF> EffectComponent::MoodArea() const {
   return SpriteRendererComponent::SpriteArea(GetEntity(), DrawnPosition());
 }
 
+bool EffectComponent::PlaysOnItsOwn() const {
+  return type_ == EffectType::Default && endProcess_ == EffectEndProcess::DestroyEntity && !Owner() &&
+         !HasComponent<ParentComponent>() && HasComponent<AnimationComponent>() && HasComponent<SpriteComponent>();
+}
+
+bool EffectComponent::IsFirework() const {
+  if (type_ == EffectType::Firework) return true;
+  const auto* sprite = GetComponent<SpriteComponent>();
+  return type_ == EffectType::Default && sprite && sprite->ResId() == R::Effect::kId &&
+         sprite->SebId() == R::Effect::SEB_HANABI_00;
+}
+
+int EffectComponent::StandingFrames() const {
+  if (!PlaysOnItsOwn() || frame_ != lastDrawnFrame_) return 0;
+  return IApplication::TotalFrames() - stillSince_;
+}
+
+int EffectComponent::DrawnSheetFrame() const {
+  const auto& sprite = Require<SpriteComponent>();
+  const int standing = StandingFrames();
+  if (standing == 0) return sprite.Frame();
+  const int frames = R::Res::GetMaxFrame(sprite.ResId(), sprite.SebId());
+  return std::min(sprite.Frame() + standing, std::max(frames - 1, 0));
+}
+
+namespace {
+
+// Where a burst made at `at` opens over the whole of its sheet, in map pixels, as its frames are drawn.
+RectangleF BurstArea(const PointF& at, int anchor) {
+  const ResourceManager& sheets = *R::Effect::Res();
+  const int x = ToInt(at.X), y = ToInt(at.Y - at.H);
+  std::optional<Rect> area;
+  for (int frame = 0; frame < R::Res::GetMaxFrame(R::Effect::kId, R::Effect::SEB_HANABI_00); ++frame) {
+    const std::optional<Rect> drawn =
+        ResourceManagerExtension::SebDrawnArea(sheets, x, y, R::Effect::SEB_HANABI_00, frame, anchor);
+    if (drawn) area = area ? Enclose(*area, *drawn) : *drawn;
+  }
+  if (!area) return {at.X, at.Y - at.H, at.X, at.Y - at.H};
+  return {static_cast<float>(area->Left()), static_cast<float>(area->Top()), static_cast<float>(area->Right()),
+          static_cast<float>(area->Bottom())};
+}
+
+bool Meet(const RectangleF& a, const RectangleF& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+float EffectComponent::SkyDrop(const PointF& at) const {
+  // Room kept between a burst and the top of the view or a bar over it, in map pixels.
+  constexpr float kSkyRoom = 2;
+  // A bar whose foot lies within this share of the view from its top stands across the sky: the clock, the counts and
+  // the money. The buttons down the sides do not.
+  constexpr float kTopShare = 1.0f / 3;
+  if (!IsFirework()) return 0;
+  const Camera& camera = GetCamera();
+  const RectangleF view = FloatingTexts::ViewOnMap(camera);
+  if (at.X < view.left || at.X > view.right || at.Y < view.top || at.Y > view.bottom) return 0;
+
+  const RectangleF burst = BurstArea(at, Require<SpriteComponent>().Anchor());
+  const float skyTop = view.top + (view.bottom - view.top) * kTopShare;
+  std::vector<RectangleF> bars;
+  for (const RectangleF& band : FloatingTexts::BandsOnMap(camera)) {
+    if (band.bottom <= skyTop) bars.push_back(band);
+  }
+  float drop = std::max(0.0f, view.top + kSkyRoom - burst.top);
+  // Each bar met moves the burst down past its foot, which may bring it onto another bar below that.
+  for (size_t passes = 0; passes <= bars.size(); ++passes) {
+    const RectangleF dropped{burst.left, burst.top + drop, burst.right, burst.bottom + drop};
+    const auto met = std::ranges::find_if(bars, [&](const RectangleF& bar) { return Meet(dropped, bar); });
+    if (met == bars.end()) break;
+    drop = met->bottom + kSkyRoom - burst.top;
+  }
+  // One launched just under the top bursts lower than it flew, over its own spot, rather than cut.
+  return std::max(drop, 0.0f);
+}
+
 void EffectComponent::NoteDrawnStep() {
   if (frame_ == lastDrawnFrame_) return;
   lastDrawnFrame_ = frame_;
@@ -108,7 +188,7 @@ void EffectComponent::NoteDrawnStep() {
 }
 
 std::optional<int> EffectComponent::LeavesStandingAt() const {
-  if (type_ != EffectType::Money && type_ != EffectType::Text) return std::nullopt;
+  if (type_ != EffectType::Money && type_ != EffectType::Text && !PlaysOnItsOwn()) return std::nullopt;
   // Until it has been drawn at this step, it has not stood.
   if (frame_ != lastDrawnFrame_) return std::nullopt;
   return stillSince_ + life_ - frame_;
@@ -121,7 +201,9 @@ bool EffectComponent::HasOutstayed() const {
 }
 
 void EffectComponent::OnDynamicRender(Graphics& g) {
-  if (frame_ < 0 || ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return;
+  if (ParkHost::Current().ParkState() == ParkHost::STATE_HEAT_MAP || !IsSeen()) return;
+  // A puff made while the park stands still has not had its first step, and plays from the frame that it is drawn in.
+  if (frame_ < 0 && !PlaysOnItsOwn()) return;
   NoteDrawnStep();
   // Once it has gone it stays gone, also when the park runs on before its life is over.
   hasGone_ = HasOutstayed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "framework/data/PointF.h"
@@ -36,8 +37,17 @@ class EffectComponent : public Component {
   // they had steps left to live, as they would have gone had the park run on, and do not come back when it runs on
   // before they have lived out their life. The frame of the application's count at which that comes, or none for
   // another kind.
+  // A puff that plays its sheet once by itself, such as the dust over a new path or the burst of a firework, plays on
+  // over the screen's frames in the same way while the park stands still under the build screens, and is gone once it
+  // has played out: the player who goes on laying path sees what was laid.
   std::optional<int> LeavesStandingAt() const;
   bool HasOutstayed() const;
+  // The frame of its sheet drawn now: its own, or, for such a puff, as far on as the frames that it has stood.
+  int DrawnSheetFrame() const;
+  // How far a firework, rising or burst, is drawn down from where it flies, in map pixels, so that its burst opens
+  // whole in the park's sky, under the bars across the top of the view; 0 for another effect and for a firework
+  // launched out of the view.
+  float SkyDrop(const PointF& at) const;
 
   void Update() override;
   void OnDynamicRender(Graphics& g) override;
@@ -72,6 +82,11 @@ class EffectComponent : public Component {
   bool IsMoodIcon() const;
   // Notes the frame from which it has been drawn at one step, as when the park stands still under the build screens.
   void NoteDrawnStep();
+  // Plays its sheet once where it was made, following nobody, and is then destroyed.
+  bool PlaysOnItsOwn() const;
+  bool IsFirework() const;
+  // The screen's frames for which it has been drawn at the step that it stands at.
+  int StandingFrames() const;
 
   EffectType type_ = EffectType::Default;
   int life_ = 0;
@@ -83,7 +98,9 @@ class EffectComponent : public Component {
   Ref<Entity> drawnOver_;
   PointF drawnOffset_;
   // Only the drawing counts these; they are not saved.
-  int lastDrawnFrame_ = -1;
+  // A puff is made at frame -1, before its first step.
+  static constexpr int kNeverDrawn = std::numeric_limits<int>::min();
+  int lastDrawnFrame_ = kNeverDrawn;
   int stillSince_ = 0;
   bool hasGone_ = false;
 };

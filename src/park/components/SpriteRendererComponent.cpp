@@ -73,13 +73,14 @@ void SpriteRendererComponent::Draw(Graphics& g) {
   if (!IsShownInView()) return;
   const auto* vehicle = GetComponent<VehicleComponent>();
   const auto* effect = GetComponent<EffectComponent>();
-  if (effect && (!effect->IsSeen() || !FloatingTexts::IsShown(g, *effect))) return;
+  if (effect && (!effect->IsSeen() || effect->HasOutstayed() || !FloatingTexts::IsShown(g, *effect))) return;
   if (HasComponent<EmotionPointComponent>() && !FloatingTexts::IsShown(g, *this)) return;
   PointF at = effect ? effect->DrawnPosition() : Position();
   if (effect) {
     const FloatingTexts::Shift shift = FloatingTexts::ShiftOf(g, *effect);
-    at = at + PointF(shift.right, -shift.lift, 0);
+    at = at + PointF(shift.right, effect->SkyDrop(at) - shift.lift, 0);
   }
+  const int frame = effect ? effect->DrawnSheetFrame() : sprite.Frame();
 
   float depth = entity.GetDepth();
   if (vehicle) depth += vehicle->GetVehicleData().extraDepth;
@@ -98,7 +99,7 @@ void SpriteRendererComponent::Draw(Graphics& g) {
       if (sprite.AddOne()) g.PopRenderMode();
     });
     const auto* scale = GetComponent<ScaleComponent>();
-    ResourceManagerExtension::RenderSeb(pack, g, at, sprite.SebId(), sprite.Frame(), imgId_, sprite.Layer(),
+    ResourceManagerExtension::RenderSeb(pack, g, at, sprite.SebId(), frame, imgId_, sprite.Layer(),
                                         scale ? ToInt(scale->Value() * 100) : 100, sprite.Anchor());
   }
   if (vehicle && vehicle->IsLighting() && AppData::GetInstance().IsNight()) {

@@ -254,9 +254,9 @@ struct ButtonSystem::NameBox {
 
   void Draw(Graphics& g) const {
     // The plate stands over the park, where guests walk by under it. At half strength their hair and outlines showed
-    // across the letters, as if they were drawn over the name; at this strength what passes under it shows only
-    // faintly, so that the name reads whole.
-    constexpr int kShadeAlpha = 232;
+    // across the letters, as if they were drawn over the name, and even faintly a hat passing under it read as part of
+    // the plate: it is solid, as the buttons under it are, so that the name reads whole over whatever passes.
+    constexpr int kShadeAlpha = 255;
     constexpr int kLeftMiddle = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE;
     g.FillRect(box.X, box.Y, box.Width, box.Height, Graphics::GetColorOfRGB(0, 0, 0, kShadeAlpha));
     g.DrawString(text, box.X + kMargin, middle, kLeftMiddle, Graphics::WHITE);

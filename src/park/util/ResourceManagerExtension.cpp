@@ -1,5 +1,7 @@
 #include "park/util/ResourceManagerExtension.h"
 
+#include "framework/graphics/SebData.h"
+
 #include "framework/app/TouchOption.h"
 #include "framework/base/JInteger.h"
 #include "framework/data/Graph.h"
@@ -57,10 +59,16 @@ int HorizontalFlipOf(const Sprite& sprite) {
   return sprite.ReverseU() ? Graphics::FLIP_HORIZONTAL : Graphics::FLIP_NONE;
 }
 
-void DrawUnscaled(Graphics& g, Image* image, const Sprite& sprite, const Rect& cut, int x, int y, int anchor) {
+// Where a layer's picture drawn at its own size at (x, y) lands its top left corner.
+Point UnscaledCorner(const Sprite& sprite, int x, int y, int anchor) {
   const Point shift = AnchorShift(sprite.W(), sprite.H() - sprite.Y(), anchor);
+  return {x - shift.X + sprite.X(), y - shift.Y + sprite.Y()};
+}
+
+void DrawUnscaled(Graphics& g, Image* image, const Sprite& sprite, const Rect& cut, int x, int y, int anchor) {
+  const Point corner = UnscaledCorner(sprite, x, y, anchor);
   try {
-    g.DrawImage(image, x - shift.X + sprite.X(), y - shift.Y + sprite.Y(), cut.X, cut.Y, cut.Width, cut.Height);
+    g.DrawImage(image, corner.X, corner.Y, cut.X, cut.Y, cut.Width, cut.Height);
   } catch (const OverflowException&) {
     // It lies far off the screen.
   }
@@ -149,6 +157,21 @@ void ResourceManagerExtension::DrawSebImg(ResourceManager& source, Graphics& g, 
 void ResourceManagerExtension::DrawSebEx(ResourceManager& source, Graphics& g, int x, int y, int sebId, int frame,
                                          int scale, int anchor, int layer) {
   DrawSebImg(source, g, x, y, sebId, OrCurrentFrame(*source.seb[sebId], frame), kOwnImage, layer, scale, anchor);
+}
+
+std::optional<Rect> ResourceManagerExtension::SebDrawnArea(const ResourceManager& source, int x, int y, int sebId,
+                                                          int frame, int anchor) {
+  Seb& sheet = *source.seb[sebId];
+  frame = WrapFrame(sheet, frame);
+  std::optional<Rect> area;
+  for (int index = 0; index < sheet.GetLayersNum(); ++index) {
+    const Sprite sprite = sheet.GetSprite(frame, index);
+    if (sprite.Kind() == Sprite::TEXID_NONE) continue;
+    const Point corner = UnscaledCorner(sprite, x, y, anchor);
+    const Rect drawn(corner.X, corner.Y, sprite.W(), sprite.H());
+    area = area ? Enclose(*area, drawn) : drawn;
+  }
+  return area;
 }
 
 int ResourceManagerExtension::RenderSeb(ResourceManager& source, Graphics& g, const PointF& position, int sebId,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/data/Point.h"
 #include "framework/data/Rect.h"
 #include "park/util/Merrow.h"
@@ -82,6 +84,9 @@ class ResourceManagerExtension {
                                       int right, int anchor, int space);
 
   static int GetMaxFrame(const ResourceManager& source, int sebId);
+  // The box that a frame of a sheet covers drawn at its own size at (x, y) with that anchor, all its layers together;
+  // none for a frame with no pictures.
+  static std::optional<Rect> SebDrawnArea(const ResourceManager& source, int x, int y, int sebId, int frame, int anchor);
   static Image* GetImage(const ResourceManager& source, int sebId, int frame, int layer);
 
   // Numbers. Without `sign` a minus is left out. The result is the width drawn.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "R/Chara.h"
 #include "R/Charapart.h"
 #include "R/Com.h"
+#include "R/Effect.h"
 #include "R/FormEditor.h"
 #include "R/Game.h"
 #include "R/Icon.h"
@@ -1418,7 +1420,7 @@ TEST_F(HudScreensTest, ABalloonShowsOnlyWhileItsGuestIsDrawn) {
   const Ref<Entity> talker = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], ViewMiddle());
   talker->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
   TasksOf(*talker).AddWait(INT32_MAX);
-  talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::WALK_ON_GROUND, BalloonComponent::kEndless, 0);
+  talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
   const auto shown = [&] {
     player_.Frames(1);
     const bool drawn = talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent()).has_value();
@@ -1441,6 +1443,111 @@ TEST_F(HudScreensTest, ABalloonShowsOnlyWhileItsGuestIsDrawn) {
   player_.Frames(1);
 }
 
+// A guest's wish for a path ("Muddy shoes...") shows while the guest stands on the grass, and not once the cell under
+// the guest is paved, where the words would stand over the path that they ask for.
+TEST_F(HudScreensTest, AWishForAPathShowsOnlyOverTheGrass) {
+  player_.Resize({1280, 800});
+  player_.Frames(5);
+  Map& map = AppData::GetInstance().GetWorld().GetMap();
+  const Ref<Entity> talker = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], ViewMiddle());
+  talker->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+  TasksOf(*talker).AddWait(INT32_MAX);
+  // A cell of the lot's grass, brought to the middle of the view.
+  Location cell;
+  const MapLot& lot = map.Lot();
+  const auto found = [&] { return talker->Require<CustomerComponent>().StandsOnBareGround(); };
+  for (int y = (lot.Top() + lot.Bottom()) / 2; y < lot.Bottom() && !found(); ++y) {
+    for (int x = (lot.Left() + lot.Right()) / 2; x < lot.Right() && !found(); ++x) {
+      cell = Location(x, y);
+      talker->SetPosition(MapChip::ToIsometricViewCenter(cell));
+    }
+  }
+  const PointF onCell = MapChip::ToIsometricViewCenter(cell);
+  CentreViewOn({onCell.X, onCell.Y, onCell.X, onCell.Y});
+  ASSERT_TRUE(talker->Require<CustomerComponent>().StandsOnBareGround()) << "no grass in the lot";
+  const auto shown = [&] {
+    player_.Frames(1);
+    return talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent()).has_value();
+  };
+  const List<BalloonData*> wishes = Data::Balloon.Where(
+      [](const BalloonData& row) { return row.CheckFlag(BalloonData::BalloonFlags::WALK_ON_GROUND); });
+  ASSERT_FALSE(wishes.IsEmpty());
+  for (const BalloonData* wish : wishes) {
+    talker->Require<BalloonComponent>().Show(wish, BalloonComponent::kEndless, 0);
+    EXPECT_TRUE(shown()) << wish->text.ToUtf8() << ", on the grass";
+  }
+  map.BuildSinglepart(Data::Chip[Rows::Chip::kSandstonePath], cell, 0, 0, Map::BuildFlags::SkipConstruction);
+  ASSERT_FALSE(talker->Require<CustomerComponent>().StandsOnBareGround());
+  for (const BalloonData* wish : wishes) {
+    talker->Require<BalloonComponent>().Show(wish, BalloonComponent::kEndless, 0);
+    EXPECT_FALSE(shown()) << wish->text.ToUtf8() << ", on the path";
+  }
+  // Another balloon still shows over the path.
+  talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
+  EXPECT_TRUE(shown()) << "a tired guest's balloon on the path";
+  talker->Destroy();
+  player_.Frames(1);
+}
+
+// Where the frame that an effect's sprite shows now is drawn at `at`, in map pixels.
+RectangleF FrameBox(const Entity& effect, const PointF& at) {
+  const auto& sprite = effect.Require<SpriteComponent>();
+  const std::optional<Rect> box = ResourceManagerExtension::SebDrawnArea(
+      *R::PackageAt(sprite.ResId()), ToInt(at.X), ToInt(at.Y - at.H), sprite.SebId(), sprite.Frame(), sprite.Anchor());
+  if (!box) return {at.X, at.Y - at.H, at.X, at.Y - at.H};
+  return {static_cast<float>(box->Left()), static_cast<float>(box->Top()), static_cast<float>(box->Right()),
+          static_cast<float>(box->Bottom())};
+}
+
+// A firework launched from the park just under the bars at the top of the view bursts whole in the sky under them: the
+// rocket is drawn no higher than its burst may open, and every frame of the burst stands within the view and clear of
+// each bar across its top, in both orientations.
+TEST_F(HudScreensTest, AFireworkBurstsWholeUnderTheBarsAtTheTop) {
+  constexpr int kFlight = 120;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player_.Resize(size);
+    player_.Frames(5);
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const int width = camera.GetGameWidth();
+    // Under the clock, under the counts and the money at the top right, and in the middle, at the top and lower down.
+    for (const Point launch : {Point(60, 150), Point(width - 120, 110), Point(width / 2, 40), Point(width / 2, 128)}) {
+      const std::string where = std::to_string(size.width) + " wide, launched at (" + std::to_string(launch.X) +
+                                ", " + std::to_string(launch.Y) + ")";
+      const Ref<Entity> rocket = EntityFactory::CreateFireworkEffect(OnMap(launch.X, launch.Y));
+      Ref<Entity> burst;
+      std::set<int> burstFrames;
+      for (int frame = 0; frame < kFlight && !(burst && !IsAlive(burst)); ++frame) {
+        player_.Frames(1);
+        if (!burst && !IsAlive(rocket)) {
+          for (const Ref<Entity>& effect : AppData::GetInstance().GetWorld().GetEntityManager().GetEntities(
+                   EntityType::Effect)) {
+            const auto* sprite = effect->GetComponent<SpriteComponent>();
+            if (sprite && sprite->SebId() == R::Effect::SEB_HANABI_00 && sprite->ResId() == R::Effect::kId)
+              burst = effect;
+          }
+          ASSERT_TRUE(burst) << where << ": the rocket went without a burst";
+        }
+        const Ref<Entity>& piece = burst ? burst : rocket;
+        if (!IsAlive(piece)) continue;
+        const auto& effect = piece->Require<EffectComponent>();
+        const PointF at = effect.DrawnPosition();
+        const RectangleF drawn = FrameBox(*piece, at + PointF(0, effect.SkyDrop(at), 0));
+        const RectangleF view = FloatingTexts::ViewOnMap(camera);
+        if (burst) {
+          burstFrames.insert(piece->Require<SpriteComponent>().Frame());
+          EXPECT_TRUE(drawn.left >= view.left && drawn.top >= view.top && drawn.right <= view.right)
+              << where << ": the burst is cut by the view's edge at its top, frame " << frame;
+        }
+        for (const RectangleF& bar : FloatingTexts::BandsOnMap(camera)) {
+          if (bar.bottom > (view.top + view.bottom) / 3) continue;
+          EXPECT_FALSE(Overlap(drawn, bar)) << where << ": the firework under a bar at the top, frame " << frame;
+        }
+      }
+      EXPECT_GT(burstFrames.size(), 1u) << where << ": no burst opened";
+    }
+  }
+}
+
 // A guest's balloon that would hide the head of a guest standing behind its own rises clear of it, over one row of
 // heads at most, in both orientations; its own guest's head, under its tail, does not lift it. In a crowd whose heads
 // no lift within that clears, it is still drawn, over as few of them as it can.
@@ -1456,7 +1563,7 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfTheHeadsOfOtherGuests) {
       return guest;
     };
     const Ref<Entity> talker = standing(ViewMiddle());
-    talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::WALK_ON_GROUND, BalloonComponent::kEndless, 0);
+    talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
     player_.Frames(1);
     const std::optional<RectangleF> said = talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent());
     ASSERT_TRUE(said) << what;

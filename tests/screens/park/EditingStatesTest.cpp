@@ -5,10 +5,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "R/Com.h"
+#include "R/Effect.h"
 #include "R/FormEditor.h"
 #include "R/Game.h"
 #include "R/Num.h"
@@ -53,6 +55,7 @@
 #include "park/world/Camera.h"
 #include "park/world/Direction.h"
 #include "park/world/EntityFactory.h"
+#include "park/world/EntityManager.h"
 #include "park/world/EventManager.h"
 #include "park/world/Events.h"
 #include "park/world/Map.h"
@@ -910,6 +913,42 @@ TEST_F(EditingStatesTest, ThePreviewedPathReachesTheCursorAndIsLaidWhereItWasSho
   }
   EXPECT_TRUE(GetMap().ExistsMapChipOrBuilding(path, end)) << "the confirm did not build up to the cursor";
   EXPECT_GT(laid, 0);
+}
+
+// The dust that rises over a path just laid plays out while the player goes on laying path, the park standing still
+// all the while, and is then gone, so that the new path shows under it.
+TEST_F(EditingStatesTest, TheDustOverANewPathPlaysOutWhileThePlayerGoesOnLayingPath) {
+  constexpr int kLongest = 90, kLastFrames = 10;
+  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+  ConfirmAt(2, 2);
+  PointAt(4, 3);
+  player.Key("enter");
+  player.Frames(1);
+  ASSERT_TRUE(GetMap().ExistsMapChipOrBuilding(Data::Chip[Rows::Chip::kSandstonePath], At(4, 3)));
+  List<Ref<Entity>> dust;
+  for (const Ref<Entity>& effect : Park().GetWorld().GetEntityManager().GetEntities(EntityType::Effect)) {
+    const auto* sprite = effect->GetComponent<SpriteComponent>();
+    if (sprite && sprite->ResId() == R::Effect::kId && sprite->SebId() == R::Effect::SEB_AROUND_EFFECT)
+      dust.Add(effect);
+  }
+  ASSERT_FALSE(dust.IsEmpty()) << "no dust rose over the new path";
+  // Each puff's frames as drawn, frame by frame, while it is drawn.
+  std::vector<std::set<int>> sheetFrames(dust.Count());
+  std::vector<int> lastDrawn(dust.Count(), -1);
+  for (int frame = 0; frame < kLongest; ++frame) {
+    for (int i = 0; i < dust.Count(); ++i) {
+      const auto& puff = dust[i]->Require<EffectComponent>();
+      if (puff.HasOutstayed()) continue;
+      sheetFrames[i].insert(puff.DrawnSheetFrame());
+      lastDrawn[i] = frame;
+    }
+    player.Frames(1);
+  }
+  ASSERT_EQ(Park().CurrentState(), GameForm::STATE_BUILD);
+  for (int i = 0; i < dust.Count(); ++i) {
+    EXPECT_GT(sheetFrames[i].size(), 2u) << "puff " << i << " stood still over the new path";
+    EXPECT_LT(lastDrawn[i], kLongest - kLastFrames) << "puff " << i << " still over the new path at the end";
+  }
 }
 
 // Where each frame drew a stall as the picture of what is about to be placed.

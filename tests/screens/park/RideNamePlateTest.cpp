@@ -46,11 +46,11 @@ class RideNamePlateTest : public testing::TestWithParam<Look> {};
 
 // A tapped facility's name stands on a dark plate at the foot of the view, over the park. Guests walking by under it
 // showed through the plate at half strength, dark hair and outlines across the letters, so that the name read as if
-// they were drawn over it. Whatever passes under the plate now shows through it only faintly, so the name reads whole.
-TEST_P(RideNamePlateTest, AGuestUnderTheNameShowsOnlyFaintlyThroughItsPlate) {
-  // Of red, green and blue each, out of 255: the most that a guest under the plate may change a pixel of it by.
-  constexpr int kMostShowing = 32;
-  // Pixels of the plate that the guest must change at all, so that it is known to stand under it.
+// they were drawn over it, and even faintly a hat passing under it read as part of the plate. Nothing that passes under
+// the plate shows through it, so the name reads whole.
+TEST_P(RideNamePlateTest, AGuestUnderTheNameDoesNotShowThroughItsPlate) {
+  // Pixels just over or under the plate that the guest must change, its head or its feet standing out past the name,
+  // so that it is known to stand under the plate.
   constexpr int kLeastCovered = 20;
   TempPlayerFolder folder;
   Player player{
@@ -116,18 +116,21 @@ TEST_P(RideNamePlateTest, AGuestUnderTheNameShowsOnlyFaintlyThroughItsPlate) {
 
   // The pixels are read from the bottom row up. A pixel or two in from the plate's edges, which fall on half pixels.
   const PixelSize size = Window::Current().ScreenSize();
+  const auto change = [&](int x, int y) {
+    const size_t i = static_cast<size_t>(size.height - 1 - y) * size.width + x;
+    return std::max({std::abs(with[i].r - without[i].r), std::abs(with[i].g - without[i].g),
+                     std::abs(with[i].b - without[i].b)});
+  };
   int covered = 0, most = 0;
+  for (int y = std::max(0, 2 * top - bottom); y < std::min(size.height, 2 * bottom - top); ++y) {
+    if (y >= top && y < bottom) continue;
+    for (int x = left + 2; x < right - 2; ++x) covered += change(x, y) > 0 ? 1 : 0;
+  }
   for (int y = top + 2; y < bottom - 2; ++y) {
-    for (int x = left + 2; x < right - 2; ++x) {
-      const size_t i = static_cast<size_t>(size.height - 1 - y) * size.width + x;
-      const int change = std::max({std::abs(with[i].r - without[i].r), std::abs(with[i].g - without[i].g),
-                                   std::abs(with[i].b - without[i].b)});
-      if (change > 0) ++covered;
-      most = std::max(most, change);
-    }
+    for (int x = left + 2; x < right - 2; ++x) most = std::max(most, change(x, y));
   }
   ASSERT_GE(covered, kLeastCovered) << "the guest does not stand under the plate";
-  EXPECT_LE(most, kMostShowing) << "the guest shows through the name's plate";
+  EXPECT_EQ(most, 0) << "the guest shows through the name's plate";
   guest->Destroy();
 }
 
