@@ -950,7 +950,7 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
 
   // The guide asks first for a longer path: Paths under Build's Facilities tab, its start chosen under the marker by
   // Confirm, the marker dragged on to the end, and Confirm again, which lays the cells between. The building guide
-  // opens by itself a moment into the build, but not under a press: the press met the park, and does its job first.
+  // opens by itself a moment into the build and tells what Confirm does, and Confirm comes once it has been read.
   ClickInThePark([&] { return SideMenuButton(kBuildMenu); }, "the build list",
                  [] { return IsOnTop("BuildAndResearchList"); });
   Click(Language::LT(u"設備"));
@@ -973,8 +973,10 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
   const auto asksForTheEnd = [&] {
     return std::ranges::any_of(texts_, [&](const auto& drawn) { return drawn.first == upToWhere; });
   };
+  EXPECT_FALSE(std::ranges::any_of(texts_, [&](const auto& drawn) { return drawn.first == ConfirmLabel(); }))
+      << "Confirm showed before the building guide";
+  ReadTheGuide();
   const Location start = UnderTheMarker();
-  const int guidesBeforeThePath = guides_;
   UntilDone("the start to be chosen", [&] { Click(ConfirmLabel()); }, asksForTheEnd);
   // The end lies three cells on along the map, on open ground beside the start.
   const Map& map = AppData::GetInstance().GetWorld().GetMap();
@@ -1005,14 +1007,7 @@ TEST_F(RealMouseTest, ANewParkIsNamedBuiltOnSavedAndContinuedByMouseAndKeys) {
     EXPECT_TRUE(isPath(cell)) << "a cell of the path was not laid, at " << cell.Xi << ", " << cell.Yi;
   EXPECT_LT(AppData::GetInstance().GetMoney(), beforeThePath);
   Shot("05c-path-laid");
-  // The building guide has been read, on the way or now, once the hand has left Confirm, which holds it back; Back
-  // leaves the build, and the list of paths if it opens again.
-  if (guides_ == guidesBeforeThePath) {
-    const Graphics::Point openMap{MiddleOfTheView()[0], MiddleOfTheView()[1] / 2};
-    Do("mousemove --window %1 " + std::to_string(ToInt(openMap[0])) + " " + std::to_string(ToInt(openMap[1])));
-    WaitFor("the building guide", [] { return IsOnTop("Talk"); });
-    ReadTheGuide();
-  }
+  // Back leaves the build, and the list of paths if it opens again.
   Click(Language::TranslateSoftLabel(u"戻る"));
   WaitFor("the build to end", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_MAIN; });
   for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
@@ -2332,6 +2327,9 @@ TEST_F(RealMouseTest, AClickThatTheHandWasAlreadyMakingAsATalkOfTheParksOwnCameU
   park.UpdatePhone();
   const Graphics::Point phone = Button(GameView::ID_BUTTON, GameView::VALUE_PHONE_BUTTON);
   const Graphics::Point save = WaitForText(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
+  // The building guide is told once in a park, and a build that waits for it shows no Confirm: it is told here by the
+  // hand's aim alone.
+  guide.AddExeCount(1);
   park.ChangeToBuildState(Rows::Chip::kSandstonePath);
   const Graphics::Point confirm = WaitForText(ConfirmLabel());
   backToThePark();
@@ -2367,10 +2365,11 @@ TEST_F(RealMouseTest, AClickThatTheHandWasAlreadyMakingAsATalkOfTheParksOwnCameU
        false},
       {"Confirm, as the building guide comes",
        confirm,
-       [] { AppData::GetInstance().ExecEvent(EventData::ID_TUTORIAL_BUILD); },
        [&] {
-         // The guide is told once in a park, and would come by itself after the build's first steps.
          guide.NewGame();
+         AppData::GetInstance().ExecEvent(EventData::ID_TUTORIAL_BUILD);
+       },
+       [&] {
          park.ChangeToBuildState(Rows::Chip::kSandstonePath);
          WaitForText(ConfirmLabel());
        },
@@ -2513,149 +2512,51 @@ TEST_F(RealMouseTest, AClickOnDetailsAsALongHeldScreenComesUpOpensTheDetails) {
   }
 }
 
-// The building guide comes due a couple of seconds into laying a path, and a person may be clicking Confirm just then,
-// the marker on the cell where the path is to start, or resting on Confirm while reading, past the guide's moment, or
-// coming onto Confirm with one quick move and click in the frames just after the guide came up, before it could be
-// seen. That click chooses the start, whichever way the hand came to it, and the guide comes after it, once the hand
-// has left the build's buttons, over the build and on its first page.
-TEST_F(RealMouseTest, AConfirmClickedInTheFrameTheBuildingGuideIsDueChoosesThePathsStartAndTheGuideComesAfter) {
+// The building guide comes a couple of seconds into the park's first build and tells what Confirm does. A person who
+// saw the build open, with Confirm beside the marker, and clicked Confirm some seconds later, after the guide had come
+// over it, would only read the guide on: so Confirm shows only once the guide has been read, and then one click on it
+// chooses the path's start.
+TEST_F(RealMouseTest, TheFirstBuildShowsConfirmOnlyOnceItsGuideIsReadAndThenOneClickChoosesThePathsStart) {
   StartANewPark();
   GameForm& park = GameForm::GetInstance();
   EventData& guide = Data::Event[EventData::ID_TUTORIAL_BUILD];
   const String upToWhere = Language::LT(u"どこまで建築しますか");
-  const auto asksForTheEnd = [&] {
-    return std::ranges::any_of(texts_, [&](const auto& drawn) { return drawn.first == upToWhere; });
-  };
-  // The guide's first page has begun once its first words are drawn.
-  const String firstWords = Language::LT(Data::Talk[Rows::Talk::kEventTutorialBuildRun_1].text[0]).Substring(0, 12);
-  const auto onItsFirstPage = [&] {
-    std::u16string all;
-    for (const auto& [text, at] : texts_) all += text.View();
-    return IsOnTop("Talk") && all.find(firstWords.View()) != std::u16string::npos;
+  const auto drawn = [&](const String& text) {
+    return std::ranges::any_of(texts_, [&](const auto& shown) { return shown.first == text; });
   };
   const auto place = [](const Graphics::Point& at) {
     return std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
   };
-  // The opening's look at the park ends first; a build begun under it would end with it.
   const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
   WaitFor("the look to end", [&] { return park.CurrentState() == GameForm::STATE_MAIN && !camera.IsMoving(); });
-  // Confirm stands beside the marker, which stays in the middle, so it comes where it stood before.
+  // Confirm stands beside the marker, which stays in the middle, so it comes where it stands in a build whose guide
+  // has been told.
+  guide.AddExeCount(1);
   park.ChangeToBuildState(Rows::Chip::kSandstonePath);
   const Graphics::Point confirm = WaitForText(ConfirmLabel());
-  // Above the marker the map lies open, away from the build's buttons.
-  const Graphics::Point aside{MiddleOfTheView()[0], MiddleOfTheView()[1] / 2};
   park.ChangeState(GameForm::STATE_MAIN);
-
-  // Where the hand rests before, what it does in the frame that the guide is due, and what it does after the frames
-  // between, or once the guide has come up: a person who rests on Confirm while reading clicks it long after the
-  // guide's moment, and one who rests there longer than the guide waits clicks it as the guide comes.
-  struct Hand {
-    const char* name;
-    bool restsOnConfirm;
-    std::string inTheFrame;
-    int framesBetween;
-    bool untilTheGuideComes;
-    std::string after;
-  };
-  constexpr int kReadingFrames = 45;
-  const std::string onto = "mousemove --window %1 " + place(confirm);
-  const Hand hands[] = {
-      {"moving onto Confirm", false, onto, 0, false, "click 1"},
-      {"pressing Confirm", true, "mousedown 1", 0, false, "mouseup 1"},
-      {"clicking Confirm", true, "click 1", 0, false, ""},
-      {"moving onto Confirm and clicking it", false, onto + " click 1", 0, false, ""},
-      {"resting on Confirm and clicking it later", true, "", kReadingFrames, false, "click 1"},
-      {"resting on Confirm and clicking it as the guide comes", true, "", 0, true, "click 1"},
-      {"moving onto Confirm and clicking it a frame after the guide", false, "", 0, false, onto + " click 1"},
-      {"moving onto Confirm and clicking it two frames after the guide", false, "", 1, false, onto + " click 1"},
-      {"moving onto Confirm and clicking it four frames after the guide", false, "", 3, false, onto + " click 1"},
-      {"moving onto Confirm and clicking it eight frames after the guide", false, "", 7, false, onto + " click 1"},
-  };
-  for (const auto& [name, restsOnConfirm, inTheFrame, framesBetween, untilTheGuideComes, after] : hands) {
-    SCOPED_TRACE(std::string("the hand ") + name);
-    guide.NewGame();
-    Do("mousemove --window %1 " + place(restsOnConfirm ? confirm : aside));
-    LetTheHandRest();
-    park.ChangeToBuildState(Rows::Chip::kSandstonePath);
-    WaitFor("the guide to be due", [&] { return park.StepsInBuild() >= GameForm::kStepsBeforeBuildingGuide; });
-    ASSERT_EQ(park.StepsInBuild(), GameForm::kStepsBeforeBuildingGuide) << "the guide came before the hand";
-    ASSERT_TRUE(IsInPark()) << TopForm();
-    // The hand's input waits in the window's queue until the next frame, whose step the guide is due in.
-    if (!inTheFrame.empty()) {
-      ASSERT_TRUE(VirtualDesktop::Do(kTitle, inTheFrame));
-    }
-    for (int frame = 0; frame <= framesBetween; ++frame) ASSERT_TRUE(Step());
-    if (untilTheGuideComes) WaitFor("the guide over the resting hand", [] { return IsOnTop("Talk"); });
-    if (!after.empty()) {
-      ASSERT_TRUE(VirtualDesktop::Do(kTitle, after));
-    }
-    for (int frame = 0; frame < 30 && !asksForTheEnd(); ++frame) ASSERT_TRUE(Step());
-    EXPECT_TRUE(asksForTheEnd()) << "the click chose no start, on " << TopForm();
-    // The guide waits while the hand stays on the build's buttons, and comes once it has gone to the map.
-    Do("mousemove --window %1 " + place(aside));
-    WaitFor("the guide", [] { return IsOnTop("Talk"); });
-    for (int frame = 0; frame < 40; ++frame) ASSERT_TRUE(Step());
-    EXPECT_TRUE(onItsFirstPage()) << "the click read the guide on, which shows " << Shown();
-    std::string shot = std::string("building-guide-due-the-hand-") + name;
-    std::ranges::replace(shot, ' ', '-');
-    Shot(shot);
-
-    for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
-      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
-      for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
-    }
-    ASSERT_TRUE(IsInPark()) << TopForm();
-    park.ChangeState(GameForm::STATE_MAIN);
-  }
-}
-
-// On a loaded machine the frames come a few a second, and the guide's window opens over as many of them as it does on
-// a quiet one: its first moment that takes no touch is over while it is still opening, and reads no press. A person who
-// moves onto Confirm and clicks as it comes up chooses the path's start, and the guide comes after, on its first page.
-TEST_F(RealMouseTest, AConfirmClickedAsTheBuildingGuideOpensOverSlowFramesChoosesThePathsStart) {
-  StartANewPark();
-  GameForm& park = GameForm::GetInstance();
-  const String upToWhere = Language::LT(u"どこまで建築しますか");
-  const auto asksForTheEnd = [&] {
-    return std::ranges::any_of(texts_, [&](const auto& drawn) { return drawn.first == upToWhere; });
-  };
-  const String firstWords = Language::LT(Data::Talk[Rows::Talk::kEventTutorialBuildRun_1].text[0]).Substring(0, 12);
-  const auto onItsFirstPage = [&] {
-    std::u16string all;
-    for (const auto& [text, at] : texts_) all += text.View();
-    return IsOnTop("Talk") && all.find(firstWords.View()) != std::u16string::npos;
-  };
-  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-  WaitFor("the look to end", [&] { return park.CurrentState() == GameForm::STATE_MAIN && !camera.IsMoving(); });
-  park.ChangeToBuildState(Rows::Chip::kSandstonePath);
-  const Graphics::Point confirm = WaitForText(ConfirmLabel());
+  guide.NewGame();
   const Graphics::Point aside{MiddleOfTheView()[0], MiddleOfTheView()[1] / 2};
-  park.ChangeState(GameForm::STATE_MAIN);
-  Do("mousemove --window %1 " + std::to_string(ToInt(aside[0])) + " " + std::to_string(ToInt(aside[1])));
+  Do("mousemove --window %1 " + place(aside));
   LetTheHandRest();
 
-  // Each frame takes about a sixth of a second.
-  constexpr int64_t kSlowFrameMillis = 140;
-  beforeFrame_ = [this] { clock_.AdvanceMillis(kSlowFrameMillis); };
-  const ScopeGuard quickAgain([this] { beforeFrame_ = nullptr; });
   park.ChangeToBuildState(Rows::Chip::kSandstonePath);
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  Shot("first-build-before-its-guide");
+  EXPECT_FALSE(drawn(ConfirmLabel())) << "Confirm showed before the guide";
   WaitFor("the guide", [] { return IsOnTop("Talk"); });
-  const auto* guide = dynamic_cast<const SubFormEx*>(FormManager::GetInstance().GetTopForm().Get());
-  ASSERT_NE(guide, nullptr) << TopForm();
-  // Past the first moment by a frame, so that a paint has registered the guide's regions.
-  WaitFor("the guide's first moment to pass",
-          [&] { return GameMillis() - topSince_ > SubForm::kTouchGuardMillis + kSlowFrameMillis; });
-  ASSERT_TRUE(guide->IsOpenEffect()) << "the guide opened before its first moment was over";
-  ASSERT_TRUE(VirtualDesktop::Do(kTitle, "mousemove --window %1 " + std::to_string(ToInt(confirm[0])) + " " +
-                                             std::to_string(ToInt(confirm[1])) + " click 1"));
-  for (int frame = 0; frame < 30 && !asksForTheEnd(); ++frame) ASSERT_TRUE(Step());
-  EXPECT_TRUE(asksForTheEnd()) << "the click chose no start, on " << TopForm() << ", which shows " << Shown();
-
-  Do("mousemove --window %1 " + std::to_string(ToInt(aside[0])) + " " + std::to_string(ToInt(aside[1])));
-  WaitFor("the guide again", [] { return IsOnTop("Talk"); });
-  for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
-  EXPECT_TRUE(onItsFirstPage()) << "the click read the guide on, which shows " << Shown();
-  Shot("building-guide-over-slow-frames");
+  // The click that the person aimed at the Confirm seen a while ago.
+  for (int frame = 0; frame < 40; ++frame) ASSERT_TRUE(Step());
+  Click(confirm);
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  EXPECT_FALSE(drawn(upToWhere)) << "a start was chosen under the guide";
+  ReadTheGuide();
+  ASSERT_TRUE(IsInPark()) << TopForm();
+  EXPECT_EQ(WaitForText(ConfirmLabel()), confirm) << "Confirm came elsewhere";
+  Click(confirm);
+  for (int frame = 0; frame < 30 && !drawn(upToWhere); ++frame) ASSERT_TRUE(Step());
+  EXPECT_TRUE(drawn(upToWhere)) << "the first click on Confirm chose no start, on " << TopForm();
+  Shot("first-build-after-its-guide");
 }
 
 // A click on a button of the map's row may come in the very frame in which the park changes by itself: money comes in,
@@ -3445,6 +3346,12 @@ TEST_F(RealMouseTest, OneClickOnASideButtonOpensItAfterAFacilityIsPlaced) {
     Click(ListCell(0));
     for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
     Click(ListCell(0));
+    // The park's first build shows Confirm once its guide has been read.
+    WaitFor("Confirm or the building guide", [&] {
+      return IsOnTop("Talk") ||
+             std::ranges::any_of(texts_, [&](const auto& drawn) { return drawn.first == ConfirmLabel(); });
+    });
+    if (IsOnTop("Talk")) ReadTheGuide();
     Click(ConfirmLabel());
     WaitFor("the facility", [&] { return map.ExistsBuilding(cell); });
     WaitFor("the build to end", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_MAIN; });

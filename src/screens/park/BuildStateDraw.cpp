@@ -29,6 +29,7 @@
 #include "screens/hud/SubFormBottomBarSub.h"
 #include "screens/park/BuildState.h"
 #include "screens/park/EditingSupport.h"
+#include "screens/park/GameForm.h"
 #include "ui/widgets/Colors.h"
 
 namespace merrow {
@@ -209,9 +210,14 @@ List<Rect> BuildState::StandingPictures(const Rect& within) const {
 
 // On the screen
 
-void BuildState::Draw(Graphics& g) { DrawButtons(g, PlaceButtons()); }
+// Until the building guide has come, the buttons wait for it, and so does the room kept for them.
+void BuildState::Draw(Graphics& g) {
+  if (!form_.IsBuildingGuideToCome()) DrawButtons(g, PlaceButtons());
+}
 
-List<Rect> BuildState::ButtonAreas() const { return PlaceButtons().areas; }
+List<Rect> BuildState::ButtonAreas() const {
+  return form_.IsBuildingGuideToCome() ? List<Rect>() : PlaceButtons().areas;
+}
 
 Rect BuildState::CellOnScreen(const Location& cell) const {
   const Camera& camera = GetCamera();

@@ -8,6 +8,7 @@
 #include "park/systems/AreaSystem.h"
 #include "park/systems/ParkStepper.h"
 #include "park/systems/SeasonEventSystem.h"
+#include "park/tables/Data.h"
 #include "park/tables/EventData.h"
 #include "park/tables/MenuData.h"
 #include "park/world/Camera.h"
@@ -205,15 +206,30 @@ bool GameForm::_update(int frameCount) {
 }
 
 // The building guide opens once the build state has run for a while, but not while the player is placing. A press
-// under way at that step, on Confirm or dragging the selection, is let go first and does its job: a talk that opened
-// under it would take it, and the press would choose nothing, or drop the dragged cells. A pointer that rests on
-// Confirm, or on another of the build's buttons, is the hand about to press it while it reads: a talk that came up
-// under it would take the click that follows. The step is held while either lasts, and for the frame in which the
+// under way at that step, on the marker or dragging the selection, is let go first and does its job: a talk that
+// opened under it would take it, and the press would choose nothing, or drop the dragged cells. A pointer that rests
+// on one of the build's buttons is the hand about to press it while it reads: a talk that came up under it would take
+// the click that follows. The step is held while either lasts, and for the frame in which the
 // press is let go, whose release reaches the park's buttons only after this update; a rest is waited for only up to
 // kLongestRestOnAButtonMillis after the guide came due, so that a pointer left on a button does not keep it away.
 void GameForm::CountBuildSteps() {
+  // The park runs its steps again on top, the guide gone.
+  if (frame_ > kStepsBeforeBuildingGuide) isBuildingGuideOver_ = false;
   if (frame_ == kStepsBeforeBuildingGuide && IsBuildingGuideHeldByTheHand()) return;
-  if (frame_++ == kStepsBeforeBuildingGuide) apdat_.ExecEvent(EventData::ID_TUTORIAL_BUILD);
+  if (frame_++ != kStepsBeforeBuildingGuide) return;
+  isBuildingGuideOver_ = apdat_.ExecEvent(EventData::ID_TUTORIAL_BUILD) != nullptr;
+}
+
+// The guide tells how Confirm chooses a path's start, and comes a couple of seconds into the build, over a park that
+// stays as it was. A person who saw Confirm beside the marker before the guide came, and clicked it after, would only
+// read the guide on: the click would be lost to it, and the start not chosen. So a build whose guide is still to speak
+// shows Confirm only once the guide has come and gone, and the park is on top again; a press on the map, or a key,
+// does its job before it as ever.
+bool GameForm::IsBuildingGuideToCome() const {
+  if (state_ != STATE_BUILD) return false;
+  if (frame_ > kStepsBeforeBuildingGuide) return isBuildingGuideOver_ && !IsTopForm();
+  const EventData* guide = Data::Event.Find(EventData::ID_TUTORIAL_BUILD);
+  return guide && !guide->IsSpent() && !guide->mute && !guide->execScript.IsNullOrEmpty();
 }
 
 bool GameForm::IsBuildingGuideHeldByTheHand() {

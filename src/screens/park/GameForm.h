@@ -75,6 +75,9 @@ class GameForm : public MyFormBase {
   // The building guide opens in the step that the build state's count of steps passes this.
   static constexpr int kStepsBeforeBuildingGuide = 60;
   int StepsInBuild() const { return frame_; }
+  // The build runs toward its guide, which will speak when it comes due, or the guide that came is still over the
+  // park: until the park is on top again the build offers no Confirm.
+  bool IsBuildingGuideToCome() const;
   const Ref<GameState>& GetState() const { return currentState_; }
 
   // --- The map image
@@ -167,6 +170,7 @@ class GameForm : public MyFormBase {
   List<Subscription> subscriptions_;
   int frame_ = 0;                              // Steps spent in the build state.
   std::optional<int64_t> buildingGuideDueAt_;  // On the clock that paces the frames, once the guide has come due.
+  bool isBuildingGuideOver_ = false;           // It opened a screen over the park, which is not on top again since.
   Phase errFunc_ = Phase::None;
   bool oldActive_ = false;
   bool enableTouchEvent_ = true;

@@ -62,6 +62,7 @@ void GameForm::ChangeState(int state, std::optional<int> arg) {
   SetStateSoftLabel(state);
   frame_ = 0;
   buildingGuideDueAt_.reset();
+  isBuildingGuideOver_ = false;
   dialog_ = nullptr;
   state_ = state;
   currentState_ = CreateState(state);

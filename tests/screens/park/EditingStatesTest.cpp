@@ -1809,9 +1809,9 @@ TEST_F(EditingStatesTest, TheBuildPriceStandsClearOfTheFiguresOverTheBar) {
   }
 }
 
-// The building guide comes due a couple of seconds into a build. A press under way then, on Confirm or dragging the
-// marker, does its job first and the guide opens after it, so that the path is laid from the start that the held
-// Confirm chose, up to the end that the held drag brought.
+// The building guide comes due a couple of seconds into a build, and tells what Confirm does: the build shows Confirm
+// only once the guide has been read. A press under way as the guide comes due, dragging the marker, does its job first
+// and the guide opens after it, so that the path is laid up to the end that the held drag brought.
 class BuildGuideTest : public EditingStatesTest {
  protected:
   // Skipping the story counted the lesson as told; it is told again.
@@ -1822,11 +1822,6 @@ class BuildGuideTest : public EditingStatesTest {
     const Point at = Park().GetWorld().GetCamera().ToScreenPosition(At(x, y));
     const auto [windowX, windowY] = GameView::GetInstance().LocalTouchToScreen(at.X, at.Y);
     return {static_cast<float>(windowX), static_cast<float>(windowY)};
-  }
-  // The build has run a little less than the steps after which its guide comes due.
-  void NearlyToTheGuide() {
-    constexpr int kBeforeTheGuide = 55;
-    player.Frames(kBeforeTheGuide - kPointing);
   }
   // Holds the button down, as a slow click does, until the build has run past the step at which its guide comes due,
   // lets go, and answers that the guide opened only then.
@@ -1850,13 +1845,6 @@ class BuildGuideTest : public EditingStatesTest {
     Hand().MoveMouse(static_cast<float>(x), static_cast<float>(y));
   }
   bool IsGuideOpen() const { return player.TopFormName().find("Talk") != std::string::npos; }
-  // The hand comes to Confirm, before the guide has come, and rests there.
-  void RestOnConfirm() {
-    const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
-    const auto button = std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text == confirm; });
-    ASSERT_NE(button, player.Texts().end()) << "the guide came before the hand, on " << player.TopFormName();
-    Hand().MoveMouse(button->x, button->y);
-  }
   void LayFromTwoTwoToFourThree(const std::function<void()>& firstHalf, const std::function<void()>& secondHalf) {
     const int64_t before = Money();
     Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
@@ -1867,65 +1855,51 @@ class BuildGuideTest : public EditingStatesTest {
   }
 };
 
-TEST_F(BuildGuideTest, AConfirmHeldAsTheGuideComesDueChoosesTheStart) {
+// A person who saw Confirm beside the marker before the guide came up over it, and clicked it after, would only read
+// the guide on. So Confirm is not there until the guide has come and been read, and then its first click chooses the
+// start. Once the guide has been told, a build shows Confirm from its first frame.
+TEST_F(BuildGuideTest, ConfirmComesOnlyOnceTheGuideIsReadAndItsFirstClickChoosesTheStart) {
   const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
-  LayFromTwoTwoToFourThree(
-      [&] {
-        NearlyToTheGuide();
-        ASSERT_TRUE(player.Sees(confirm)) << "the guide came before the press, on " << player.TopFormName();
-        const Player::DrawnText button = *std::ranges::find_if(
-            player.Texts(), [&](const Player::DrawnText& drawn) { return drawn.text == confirm; });
-        Hand().MoveMouse(button.x, button.y);
-        Hand().Press(KeyCode::MouseLeft);
-        EXPECT_TRUE(HoldPastTheGuide()) << "the guide opened under the press, on " << player.TopFormName();
-        player.CloseAll();
-      },
-      [&] { ConfirmAt(4, 3); });
-}
+  const String upToWhere = Language::LT(u"どこまで建築しますか");
+  constexpr int kMostFrames = 200;
+  const auto confirmRegion = [] {
+    constexpr int kKeyValue = 0x10000;  // Marks the value of a region that clicks a key.
+    return GameView::GetInstance().GetComponent(GameView::ID_KEYCLICK, Canvas::KEYID_SELECT | kKeyValue) != nullptr;
+  };
+  LeaveTheButtons();
+  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+  int frames = 0;
+  for (; frames < kMostFrames && !IsGuideOpen(); ++frames) {
+    player.Frames(1);
+    if (IsGuideOpen()) break;
+    ASSERT_FALSE(player.Sees(confirm)) << "Confirm showed " << frames << " frames in, before the guide";
+    ASSERT_FALSE(confirmRegion()) << "Confirm took clicks " << frames << " frames in, before the guide";
+  }
+  ASSERT_TRUE(IsGuideOpen()) << "no guide after " << frames << " frames";
+  // Nor does it show under the guide as the guide opens over the park.
+  constexpr int kOpening = 10;
+  for (int frame = 0; frame < kOpening; ++frame) {
+    player.Frames(1);
+    ASSERT_FALSE(player.Sees(confirm)) << "Confirm showed under the opening guide, " << frame << " frames in";
+  }
+  player.CloseAll();
+  PointAt(2, 2);
+  const auto button = std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text == confirm; });
+  ASSERT_NE(button, player.Texts().end()) << "no Confirm once the guide was read, on " << player.TopFormName();
+  Hand().MoveMouse(button->x, button->y);
+  Hand().Press(KeyCode::MouseLeft);
+  player.Frames(1);
+  Hand().Release(KeyCode::MouseLeft);
+  player.Frames(kPointing);
+  EXPECT_TRUE(player.Sees(upToWhere)) << "the first click on Confirm chose no start";
+  EXPECT_FALSE(IsGuideOpen()) << "the guide came again";
 
-// A hand that rests on Confirm while the player reads is about to click it: the guide waits for the click, however
-// long the rest, and comes once the hand has left the build's buttons.
-TEST_F(BuildGuideTest, AHandRestingOnConfirmPastTheGuidesMomentKeepsItBackUntilTheClickHasChosenTheStart) {
-  constexpr int kReading = 60;
-  LayFromTwoTwoToFourThree(
-      [&] {
-        NearlyToTheGuide();
-        ASSERT_NO_FATAL_FAILURE(RestOnConfirm());
-        player.Frames(kReading);
-        ASSERT_FALSE(IsGuideOpen()) << "the guide came up under the resting hand";
-        Hand().Press(KeyCode::MouseLeft);
-        player.Frames(1);
-        Hand().Release(KeyCode::MouseLeft);
-        player.Frames(kReading);
-        EXPECT_FALSE(IsGuideOpen()) << "the guide came while the hand stayed on Confirm";
-        LeaveTheButtons();
-        player.WaitUntil("the guide", [&] { return IsGuideOpen(); });
-        player.CloseAll();
-      },
-      [&] { ConfirmAt(4, 3); });
-}
-
-// A pointer left on Confirm while the player is away from the desk keeps the guide back only for a while: it comes
-// with the hand still there, and Confirm then chooses the start as ever.
-TEST_F(BuildGuideTest, AHandLeftOnConfirmKeepsTheGuideBackOnlyForAWhile) {
-  constexpr int64_t kMillisPerFrame = 1000 / FormManager::kFramesPerSecond;
-  constexpr int kRestFrames = static_cast<int>(FormManager::kLongestRestOnAButtonMillis / kMillisPerFrame);
-  constexpr int kLeeway = 20;
-  LayFromTwoTwoToFourThree(
-      [&] {
-        NearlyToTheGuide();
-        ASSERT_NO_FATAL_FAILURE(RestOnConfirm());
-        player.WaitUntil("the guide to come due",
-                         [&] { return Park().StepsInBuild() >= GameForm::kStepsBeforeBuildingGuide; });
-        player.Frames(kRestFrames - kLeeway);
-        ASSERT_FALSE(IsGuideOpen()) << "the guide came up under the resting hand at once";
-        for (int frame = 0; frame < 2 * kLeeway && !IsGuideOpen(); ++frame) player.Frames(1);
-        ASSERT_TRUE(IsGuideOpen()) << "a pointer left on Confirm kept the guide away";
-        player.CloseAll();
-        player.Frames(25);
-        Press("enter");
-      },
-      [&] { ConfirmAt(4, 3); });
+  Data::Event[EventData::ID_TUTORIAL_BUILD].onceLimit = true;
+  Park().ChangeState(GameForm::STATE_MAIN);
+  player.Frames(kPointing);
+  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+  player.Frames(2);
+  EXPECT_TRUE(player.Sees(confirm)) << "a build after the guide was told waited for it";
 }
 
 TEST_F(BuildGuideTest, ADragOfTheEndHeldAsTheGuideComesDueKeepsItsEnd) {
@@ -1946,46 +1920,6 @@ TEST_F(BuildGuideTest, ADragOfTheEndHeldAsTheGuideComesDueKeepsItsEnd) {
                              player.Frames(25);
                              Press("enter");
                            });
-}
-
-// A quick click on Confirm, let go a frame after its press, chooses the start when the press comes in the frame in
-// which the guide opens or before it; the guide follows.
-TEST_F(BuildGuideTest, AQuickClickOnConfirmUpToTheFrameInWhichTheGuideOpensChoosesTheStart) {
-  const String confirm = Language::Japanese() ? String(u"決定") : Language::TranslateSoftLabel(u"確認");
-  const String upToWhere = Language::LT(u"どこまで建築しますか");
-  constexpr int kMostFrames = 200;
-  const auto startBuilding = [] {
-    Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
-    Park().GetWorld().GetCamera().SetCursor(MapChip::ToIsometricViewCenter(At(2, 2)), true);
-  };
-  // The frames that the build runs before its guide is on top.
-  startBuilding();
-  int untilTheGuide = 0;
-  for (; untilTheGuide < kMostFrames && !IsGuideOpen(); ++untilTheGuide) player.Frames(1);
-  ASSERT_TRUE(IsGuideOpen());
-  player.CloseAll();
-  const int guideOpens = untilTheGuide - 1;
-
-  for (const int framesBefore : {5, 1, 0}) {
-    SCOPED_TRACE("pressed " + std::to_string(framesBefore) + " frames before the guide opens");
-    Park().ChangeState(GameForm::STATE_MAIN);
-    player.Frames(kPointing);
-    startBuilding();
-    const int pressAt = guideOpens - framesBefore;
-    for (int frame = 0; frame < pressAt; ++frame) player.Frames(1);
-    ASSERT_FALSE(IsGuideOpen()) << "the guide came before the press";
-    const auto button = std::ranges::find_if(player.Texts(), [&](const auto& drawn) { return drawn.text == confirm; });
-    ASSERT_NE(button, player.Texts().end());
-    Hand().MoveMouse(button->x, button->y);
-    Hand().Press(KeyCode::MouseLeft);
-    player.Frames(1);
-    Hand().Release(KeyCode::MouseLeft);
-    LeaveTheButtons();
-    player.WaitUntil("the guide", [&] { return IsGuideOpen(); });
-    player.CloseAll();
-    player.Frames(kPointing);
-    EXPECT_TRUE(player.Sees(upToWhere)) << "the click chose no start";
-  }
 }
 
 // Carried to a side of the view, a ride keeps its build and entrance buttons and its price whole inside it, each button

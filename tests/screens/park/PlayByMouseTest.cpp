@@ -106,10 +106,14 @@ class PlayByMouseTest : public testing::Test {
   static std::optional<Location> FreePathByTheGate() {
     return FreeCellByTheGate([](const ChipData& ground) { return ground.IsPassage(); });
   }
-  // While building, the marker stays in the middle of the view as the map is dragged beneath it.
+  // While building, the marker stays in the middle of the view as the map is dragged beneath it. The park's first
+  // build shows Confirm once its guide has come and been read.
   void ConfirmAt(const Location& cell) {
     ScrollTo(cell);
-    player->Settle();
+    player->WaitUntil("Confirm", [&] {
+      player->Settle();
+      return player->Sees(u"Confirm");
+    });
     Click(String(u"Confirm"));
     player->Settle();
   }
