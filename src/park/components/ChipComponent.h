@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "framework/graphics/RectangleF.h"
@@ -100,6 +101,20 @@ class ChipComponent : public Component {
         if (0 <= x && x < cut.width && 0 <= y && y < cut.height &&
             (*cut.opaque)[static_cast<size_t>(y) * cut.width + x])
           return true;
+      }
+      return false;
+    }
+    // Whether it shows an opaque pixel at any of these points of one row of the map, as IsOpaqueAt finds one at each:
+    // each cut's row is found once for them all.
+    bool IsOpaqueAlong(float y, std::span<const float> xs) const {
+      for (const Cut& cut : cuts_) {
+        const int row = velmo::ToInt(y - cut.origin.Y) - cut.top;
+        if (row < 0 || row >= cut.height) continue;
+        const size_t start = static_cast<size_t>(row) * cut.width;
+        for (const float x : xs) {
+          const int column = velmo::ToInt(x - cut.origin.X) - cut.left;
+          if (0 <= column && column < cut.width && (*cut.opaque)[start + column]) return true;
+        }
       }
       return false;
     }

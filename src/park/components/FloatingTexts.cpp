@@ -7,6 +7,8 @@
 #include <functional>
 #include <iterator>
 #include <numeric>
+#include <ranges>
+#include <span>
 #include <type_traits>
 #include <unordered_map>
 
@@ -46,6 +48,14 @@ RectangleF Moved(const RectangleF& area, const Shift& shift) {
 
 Shift Plus(const Shift& a, const Shift& b) { return {a.right + b.right, a.lift + b.lift}; }
 
+// Every T of the world in its array's order, read in place: the placing changes no part of the world, and a copy of
+// the list of every guest's parts in each drawing costs more than the walk over it.
+template <class T>
+auto PartsOf(const World& world) {
+  return world.GetComponentArray<T>().Data() |
+         std::views::transform([](const Ref<Component>& part) { return static_cast<const T*>(part.Get()); });
+}
+
 // Two pictures that meet along a line no more than this wide still read as two: a face and a need over guests a step
 // apart often do.
 constexpr float kMayMeet = 1;
@@ -62,11 +72,15 @@ struct Picture {
   RectangleF area;
   bool sells;
 
-  // Whether it shows an opaque pixel at a point of the map; its shape is found at the first point asked.
-  bool IsOpaqueAt(const PointF& position) const {
-    if (!chip) return true;
+  // Whether it shows an opaque pixel at any of these points of a row of the map; its shape is found at the first row
+  // asked.
+  bool IsOpaqueAlong(float y, std::span<const float> xs) const {
+    if (!chip) return !xs.empty();
+    return Shape().IsOpaqueAlong(y, xs);
+  }
+  const ChipComponent::PictureShape& Shape() const {
     if (!shape) shape = chip->ShapeOfPicture();
-    return shape->IsOpaqueAt(position);
+    return *shape;
   }
   mutable std::optional<ChipComponent::PictureShape> shape;
 };
@@ -91,9 +105,13 @@ std::vector<Picture> PicturesOf(World& world, Test test) {
     if (auto picture = PictureOf(building, *chip)) pictures.push_back(std::move(*picture));
   };
   if constexpr (std::is_void_v<T>) {
-    for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) add(*building);
+    const auto buildings = world.GetEntityManager().PeekEntities(EntityType::Building);
+    pictures.reserve(std::ranges::size(buildings));
+    for (const Entity* building : buildings) add(*building);
   } else {
-    for (const T* part : world.GetComponents<T>()) add(part->GetEntity());
+    const auto parts = PartsOf<T>(world);
+    pictures.reserve(std::ranges::size(parts));
+    for (const T* part : parts) add(part->GetEntity());
   }
   return pictures;
 }
@@ -185,30 +203,67 @@ class PicturesUnderWords {
   }
 
  private:
+  // Whether a row of the box shows a pixel of a picture under a letter: each picture about the row is tested only at
+  // the letters' columns within its reach.
   bool RowMeets(float y) {
-    const auto [row, isNew] = rowsMet_.try_emplace(y, false);
-    if (!isNew) return row->second;
-    std::vector<const Picture*>& inRow = inRow_;
-    inRow.clear();
+    Row* const kept = KeptRow(y);
+    if (kept && kept->known && kept->y == y) return kept->met;
+    const std::vector<float>& columns = Columns();
+    bool met = false;
     for (const Picture* picture : pictures_) {
-      if (Near(y, picture->area.top, picture->area.bottom)) inRow.push_back(picture);
+      if (met) break;
+      if (!Near(y, picture->area.top, picture->area.bottom)) continue;
+      const size_t first = FirstColumnPast(picture->area.left - kCutSlack, false);
+      const size_t last = std::max(first, FirstColumnPast(picture->area.right + kCutSlack, true));
+      met = picture->IsOpaqueAlong(y, std::span(columns).subspan(first, last - first));
     }
-    for (float x = words_.left; x < words_.right && !inRow.empty() && !row->second; x += kStep) {
-      for (const Picture* picture : inRow) {
-        if (Near(x, picture->area.left, picture->area.right) && picture->IsOpaqueAt(PointF(x, y, 0))) {
-          row->second = true;
-          break;
-        }
-      }
-    }
-    return row->second;
+    if (kept) *kept = {y, true, met};
+    return met;
   }
+
+  // The columns of the letters, from their left a pixel at a time.
+  const std::vector<float>& Columns() {
+    if (!columns_) {
+      columns_.emplace();
+      for (float x = words_.left; x < words_.right; x += kStep) columns_->push_back(x);
+    }
+    return *columns_;
+  }
+
+  // The first of the columns past a line, or also on it, found from where a whole step from the left would put it.
+  size_t FirstColumnPast(float line, bool orOn) {
+    const std::vector<float>& columns = Columns();
+    const auto isPast = [&](size_t column) { return orOn ? columns[column] >= line : columns[column] > line; };
+    const float along = line - words_.left;
+    const float steps = along > 0 ? std::min(std::floor(along) + 1, static_cast<float>(columns.size())) : 0;
+    auto column = static_cast<size_t>(steps);
+    while (column > 0 && isPast(column - 1)) --column;
+    while (column < columns.size() && !isPast(column)) ++column;
+    return column;
+  }
+
+  // The answer kept for a row, found by its whole pixels above the box's foot: a row lifted by a whole number of
+  // pixels lands on the place of the one that it reaches. It holds the row itself, as a row reached by another sum of
+  // steps may lie a hair off it and is then tested afresh.
+  struct Row {
+    float y = 0;
+    bool known = false;
+    bool met = false;
+  };
+  Row* KeptRow(float y) {
+    const float above = std::floor(words_.bottom - y + 0.5f);
+    if (!(above >= 0 && above < kMostRowsKept)) return nullptr;
+    const auto index = static_cast<size_t>(above);
+    if (index >= rows_.size()) rows_.resize(index + 1);
+    return &rows_[index];
+  }
+  // Past any lift that the placing asks for, over the tallest box.
+  static constexpr float kMostRowsKept = 1024;
 
   RectangleF words_;
   std::vector<const Picture*> pictures_;
-  std::unordered_map<float, bool> rowsMet_;
-  // The pictures about the row being tested, kept to be filled again.
-  std::vector<const Picture*> inRow_;
+  std::vector<Row> rows_;
+  std::optional<std::vector<float>> columns_;
 };
 
 // What a box does where no lift within the reach clears every picture under it.
@@ -706,7 +761,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   BuildingPictures pictures(world);
   std::vector<float> roofLifts;
   // The balloons where they stand, before they rise clear of anything below.
-  for (const BalloonComponent* balloon : world.GetComponents<BalloonComponent>()) {
+  for (const BalloonComponent* balloon : PartsOf<BalloonComponent>(world)) {
     if (const auto area = balloon->DrawnArea(g)) {
       owners.push_back(balloon);
       boxes.push_back({*area, balloon->ShownSteps(), 0, false, true});
@@ -719,7 +774,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     int age;
   };
   std::vector<Thought> thoughts;
-  for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
+  for (const EffectComponent* effect : PartsOf<EffectComponent>(world)) {
     if (const auto area = effect->MoodArea()) thoughts.push_back({effect, *area, effect->Frame()});
   }
   std::ranges::stable_sort(thoughts, [](const Thought& a, const Thought& b) { return a.age > b.age; });
@@ -742,7 +797,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     const MoneyOffBuildings* off;
   };
   std::vector<Sale> sales;
-  for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
+  for (const EffectComponent* effect : PartsOf<EffectComponent>(world)) {
     if (effect->Type() != EffectType::Money) continue;
     if (const auto area = effect->DrawnArea())
       sales.push_back({effect, *area, &MoneyLifts().Find(*effect, *area, pictures)});
@@ -758,22 +813,20 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
                                      std::max(anyReach->right, reach.right), std::max(anyReach->bottom, reach.bottom)}
                         : reach;
   };
-  for (const Sale& sale : sales) widen(moneyReach(sale));
-  for (const Box& balloon : boxes) {
-    widen(footReach(balloon.area));
-  }
+  std::vector<RectangleF> moneyReaches, balloonReaches;
+  for (const Sale& sale : sales) widen(moneyReaches.emplace_back(moneyReach(sale)));
+  for (const Box& balloon : boxes) widen(balloonReaches.emplace_back(footReach(balloon.area)));
   const auto within = [](const RectangleF& reach, float x, float y) {
     return reach.left < x && x < reach.right && reach.top < y && y < reach.bottom;
   };
-  for (const MultilayerSpriteRendererComponent* person : world.GetComponents<MultilayerSpriteRendererComponent>()) {
+  for (const MultilayerSpriteRendererComponent* person : PartsOf<MultilayerSpriteRendererComponent>(world)) {
     if (const auto need = person->NeedIconArea()) thoughts.push_back({person, *need, 0});
     if (!anyReach) continue;
     const float x = person->X(), foot = person->Y() - person->H();
     if (!within(*anyReach, x, foot)) continue;
-    const bool nearBalloon =
-        std::ranges::any_of(boxes, [&](const Box& balloon) { return within(footReach(balloon.area), x, foot); });
-    const bool nearMoney =
-        std::ranges::any_of(sales, [&](const Sale& sale) { return within(moneyReach(sale), x, foot); });
+    const auto isWithin = [&](const RectangleF& reach) { return within(reach, x, foot); };
+    const bool nearBalloon = std::ranges::any_of(balloonReaches, isWithin);
+    const bool nearMoney = std::ranges::any_of(moneyReaches, isWithin);
     if (!nearBalloon && !nearMoney) continue;
     if (const auto head = person->HeadArea()) {
       if (nearBalloon) {
@@ -824,7 +877,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   for (const Picture& head : heads) headAreas_.push_back(head.area);
   // The money's places were found above, in the same order.
   auto sale = sales.begin();
-  for (const EffectComponent* effect : world.GetComponents<EffectComponent>()) {
+  for (const EffectComponent* effect : PartsOf<EffectComponent>(world)) {
     const Sale* const isSale = sale != sales.end() && sale->effect == effect ? &*sale++ : nullptr;
     if (auto area = isSale ? std::optional<RectangleF>(isSale->area) : effect->DrawnArea()) {
       // Words over a guest read clear of the buildings that the map shows under them, and a sale's money clear of the
@@ -858,7 +911,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   // The points that fly from the guests' moods to the stocks.
   std::vector<const Component*> flying;
   std::vector<RectangleF> flyingAreas;
-  for (const EmotionPointComponent* point : world.GetComponents<EmotionPointComponent>()) {
+  for (const EmotionPointComponent* point : PartsOf<EmotionPointComponent>(world)) {
     const auto* renderer = point->GetComponent<SpriteRendererComponent>();
     if (const auto area = renderer ? renderer->FlyingPointArea() : std::nullopt) {
       flying.push_back(renderer);

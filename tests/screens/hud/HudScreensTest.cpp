@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -1848,6 +1849,38 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
     }
     player_.Frames(30);  // Until they have gone, before the next size.
   }
+}
+
+// A row of points tested against a building's picture at once finds a pixel where one of its points does, and none
+// where none does: along the roof's edge and its clear corners, on points a fraction off the map's pixels, from either
+// side of the picture and past it.
+TEST_F(HudScreensTest, ARowOfPointsMeetsAPictureWhereOneOfThemDoes) {
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  Entity* stall = world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall],
+                                               MapChip::ToCellLocation(ViewMiddle()), 0, 0);
+  ASSERT_NE(stall, nullptr);
+  player_.Frames(1);
+  const auto& chip = stall->Require<ChipComponent>();
+  const std::optional<RectangleF> area = chip.PictureArea();
+  ASSERT_TRUE(area);
+  const ChipComponent::PictureShape shape = chip.ShapeOfPicture();
+  constexpr float kPast = 3, kOffPixel = 0.4f;
+  constexpr size_t kLongest = 12, kStride = 5;
+  std::vector<float> xs;
+  for (float x = area->left - kPast + kOffPixel; x < area->right + kPast; ++x) xs.push_back(x);
+  int met = 0, clear = 0;
+  for (float y = area->top - kPast + kOffPixel; y < area->bottom + kPast; ++y) {
+    for (size_t first = 0; first < xs.size(); first += kStride) {
+      const std::span<const float> row = std::span(xs).subspan(first, std::min(kLongest, xs.size() - first));
+      const bool any = std::ranges::any_of(row, [&](float x) { return shape.IsOpaqueAt(PointF(x, y, 0)); });
+      EXPECT_EQ(shape.IsOpaqueAlong(y, row), any) << "at " << row.front() << ".." << row.back() << ", " << y;
+      ++(any ? met : clear);
+    }
+    EXPECT_FALSE(shape.IsOpaqueAlong(y, {}));
+  }
+  EXPECT_GT(met, 0);
+  EXPECT_GT(clear, 0);
 }
 
 // The words over a guest who sets off home behind a building ("BYE BYE") rise off the building's roof until no pixel
