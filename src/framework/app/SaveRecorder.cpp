@@ -186,6 +186,10 @@ void SaveRecorder::StartDueAutoSave() {
     writer->Start();
   } catch (const std::exception& error) {
     asWriting_ = false;
+    {
+      const std::lock_guard lock(asWriteFailureMutex_);
+      asWriteFailure_ = std::nullopt;
+    }
     asFailed_ = true;
     ReportAutoSaveFailure(error, request.log);
     ReportSwallowed("Packing an automatic save", error);
@@ -202,9 +206,18 @@ void SaveRecorder::AutoSaveRun(const Request& request, const Bytes& data, int64_
       ShowShortToast(Concat(u"try : 1\npack : ", packTime, u" ms\ntotal : ", total, u" ms"));
     }
   } catch (const std::exception& error) {
+    {
+      const std::lock_guard lock(asWriteFailureMutex_);
+      asWriteFailure_ = WriteFailure::Of(error);
+    }
     asFailed_ = true;
     ReportAutoSaveFailure(error, request.log);
   }
+}
+
+std::optional<WriteFailure> SaveRecorder::TakeAutoSaveWriteFailure() {
+  const std::lock_guard lock(asWriteFailureMutex_);
+  return std::exchange(asWriteFailure_, std::nullopt);
 }
 
 bool SaveRecorder::IsAutoSaving() const { return asWriting_ || (asRequest_ && CheckSaveForm()); }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "framework/base/Vocabulary.h"
+#include "framework/data/WriteFailure.h"
 
 namespace velmo {
 
@@ -76,6 +77,8 @@ class SaveRecorder : public SaveRecorderBase {
   bool IsAutoSaving() const;
   // Whether an automatic save has failed to be packed or written since this was last asked. The game tells the player.
   bool TakeAutoSaveFailure() { return asFailed_.exchange(false); }
+  // The failed write behind the last automatic save that failed, once; none when it failed otherwise, or none failed.
+  std::optional<WriteFailure> TakeAutoSaveWriteFailure();
   // The save being written has been cancelled or overtaken by a newer request.
   bool IsBreak() const { return asCancel_ || asRedo_; }
   // The top form was open when the automatic save was asked for.
@@ -137,6 +140,9 @@ class SaveRecorder : public SaveRecorderBase {
   std::atomic<bool> asRedo_ = false;
   std::atomic<bool> asCancel_ = false;
   std::atomic<bool> asFailed_ = false;
+  // Set by the writer's thread before asFailed_.
+  std::mutex asWriteFailureMutex_;
+  std::optional<WriteFailure> asWriteFailure_;
 };
 
 }  // namespace velmo

@@ -48,6 +48,10 @@ String WriteFailure::Message() const {
   return Concat(what, u"\n", Reason());
 }
 
+String WriteFailure::KeptAndWhy() const {
+  return Concat(Language::LT(u"前のセーブはそのまま残っています。"), u"\n", Reason());
+}
+
 String WriteFailure::SavesFolderMessage() const {
   return Concat(Language::LT(u"セーブフォルダを使えないため、起動できません。\nパークのデータはそのままです。"), u"\n",
                 Reason(), u"\n",

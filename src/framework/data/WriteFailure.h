@@ -26,6 +26,8 @@ class WriteFailure {
   bool IsSettings() const { return settings_; }
   // In the player's language.
   String Message() const;
+  // For the line under the words that say a save failed: that the last save is kept, and why this one failed.
+  String KeptAndWhy() const;
   // For a start that cannot open the saves folder at all: the game cannot go on, nothing of the player's was changed,
   // and what the player can do about the folder, in the player's language.
   String SavesFolderMessage() const;

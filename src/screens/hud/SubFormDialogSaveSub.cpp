@@ -24,7 +24,7 @@ void SubFormDialogSaveSub::Save() {
     message_ = LT(u"ゲームセーブ完了");
   } catch (const std::exception& error) {
     Log::Info(error);
-    message_ = LT(u"セーブに失敗しました");
+    message_ = SaveFailureText(error);
   }
 }
 

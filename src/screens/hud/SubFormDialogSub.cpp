@@ -59,11 +59,24 @@ void SubFormDialogSub::ShowExitGameDialog() {
   });
 }
 
-// The automatic save fails in the park's own time, whatever the hand is doing.
-void SubFormDialogSub::ShowSaveFailure() {
-  FormManager::GetInstance().OpenUnasked(
-      nullptr, New<SubFormDialogSub>(kNotice, LT(u"メッセージ"), LT(u"セーブに失敗しました")));
+namespace {
+
+// The game's words for a failed save, and under them, when a file could not be written, that the last save is kept and
+// why, such as a full disk.
+String SaveFailureWords(const std::optional<WriteFailure>& write) {
+  const String failed = LT(u"セーブに失敗しました");
+  return write ? Concat(failed, u"\n", write->KeptAndWhy()) : failed;
 }
+
+}  // namespace
+
+// The automatic save fails in the park's own time, whatever the hand is doing.
+void SubFormDialogSub::ShowSaveFailure(const std::optional<WriteFailure>& write) {
+  FormManager::GetInstance().OpenUnasked(nullptr,
+                                         New<SubFormDialogSub>(kNotice, LT(u"メッセージ"), SaveFailureWords(write)));
+}
+
+String SubFormDialogSub::SaveFailureText(const std::exception& error) { return SaveFailureWords(WriteFailure::Of(error)); }
 
 // Unwritten settings are kept for this run all the same, and each later change is written again when it can be.
 // Unreadable ones give way to the defaults for the run, and the file stays as it was.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <optional>
+
+#include "framework/data/WriteFailure.h"
 
 #include "screens/hud/SubFormDialog.h"
 
@@ -29,8 +33,12 @@ class SubFormDialogSub : public SubFormDialog {
   static bool Show(int type, const String& message, Callback callback);
   static bool Show(const String& message, Callback callback = nullptr, bool blur = true);
   static void ShowExitGameDialog();
-  // The automatic save failed: a notice that the park opens by itself, on top.
-  static void ShowSaveFailure();
+  // The automatic save failed, when a file could not be written because of `write`: a notice that the park opens by
+  // itself, on top.
+  static void ShowSaveFailure(const std::optional<WriteFailure>& write = std::nullopt);
+  // What the player is told of a save that the player asked for and that threw `error`: that it failed, and when a
+  // file could not be written, that the last save is kept and why, such as a full disk.
+  static String SaveFailureText(const std::exception& error);
   // The settings could not be read or written, or a save file that could not be read was moved aside, since the game
   // started: a notice of each that opens by itself, on top, once.
   static void ShowFileTroubles();

@@ -139,7 +139,7 @@ void GameForm::UpdateFrame() {
   result_ = 0;
   GivePassedTap();
   for (const Ref<FormBase>& form : std::exchange(delayForms_, {})) Push(form);
-  if (apdat_.TakeAutoSaveFailure()) SubFormDialogSub::ShowSaveFailure();
+  if (apdat_.TakeAutoSaveFailure()) SubFormDialogSub::ShowSaveFailure(apdat_.TakeAutoSaveWriteFailure());
   SubFormDialogSub::ShowFileTroubles();
   OnActiveForm();
 

@@ -21,7 +21,7 @@ void SubFormSaveSub::Save() {
     GotoTimeLineFrame(Page2);
   } catch (const std::exception& error) {
     Log::Error(error);
-    SubFormDialogSub::Show(LT(u"セーブに失敗しました"), nullptr, /*blur=*/false);
+    SubFormDialogSub::Show(SubFormDialogSub::SaveFailureText(error), nullptr, /*blur=*/false);
     Close();
   }
 }

@@ -43,7 +43,7 @@ String FormManager::PlayLostByQuitting() const {
   const String lastSave = AppData::GetInstance().LastSaveTime();
   if (lastSave.IsNullOrEmpty()) return Language::LT(u"このパークはまだセーブしていません");
   if (AppData::GetInstance().IsParkAsLastSaved()) return Language::LT(u"パークはセーブ済みです（<0>）", lastSave);
-  return Language::LT(u"最後のセーブ（<0>）より後のプレイは失われます", lastSave);
+  return Language::LT(u"最後のセーブ（<0>）より後のプレイは失われ、続きからはそこから始まります", lastSave);
 }
 
 // The held screens open once this frame's touches have gone where they were aimed, and start in this frame, before the

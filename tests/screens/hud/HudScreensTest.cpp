@@ -3350,6 +3350,7 @@ TEST_F(HudScreensTest, GuidingTipsTakeEverySecondPick) {
   EXPECT_EQ(picks, (List<int>{0, 2, 1, 2, 0, 2}));
 }
 
+// The automatic save at the end of a day that cannot be written is told once, with what is kept and why.
 TEST_F(HudScreensTest, FailedAutomaticSaveIsToldOnce) {
   // A file in the folder's place makes every write fail, whoever runs the test.
   const std::filesystem::path folder = folder_.Path();
@@ -3364,6 +3365,9 @@ TEST_F(HudScreensTest, FailedAutomaticSaveIsToldOnce) {
   std::filesystem::create_directory(folder);
 
   EXPECT_TRUE(player_.Sees(u"could not be saved"));
+  // And that nothing saved before is lost, and which folder would not take the save.
+  EXPECT_TRUE(player_.Sees(u"Your last save is safe."));
+  EXPECT_TRUE(player_.Sees(u"Something went wrong writing to:"));
   Tap(u"OK");
   EXPECT_TRUE(IsParkOnTop());
 }

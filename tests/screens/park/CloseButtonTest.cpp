@@ -67,8 +67,8 @@ TEST_F(CloseButtonTest, ThePlayIsNeverEndedUnasked) {
 }
 
 // The question tells what quitting loses: the whole of a park never saved; nothing while the park stands as its last
-// save wrote it; and else the play since that save, which it names as the slot shows it. A change made while the clock
-// stands still counts as play.
+// save wrote it; and else the play since that save, which it names as the slot shows it, and that Continue begins there.
+// A change made while the clock stands still counts as play.
 TEST_F(CloseButtonTest, TheQuestionSaysWhatQuittingLoses) {
   const auto ask = [this](const String& said, const String& unsaid) {
     read_ = [&] {
@@ -89,7 +89,10 @@ TEST_F(CloseButtonTest, TheQuestionSaysWhatQuittingLoses) {
     return slotLine.Substring(slotLine.LastIndexOf(u"<br>") + 4);
   };
   const auto saved = [](const String& at) { return Concat(u"Your park is saved (", at, u")"); };
-  const auto lost = [](const String& at) { return Concat(u"Play since the last save (", at, u") will be lost"); };
+  // Continue plays on from the save, so what came after it may well come again.
+  const auto lost = [](const String& at) {
+    return Concat(u"Play since the last save (", at, u") will be lost: Continue starts again from there.");
+  };
   ask(u"This park has not been saved yet.", u"Play since the last save");
 
   // The Menu holds the clock, so only what is done to the park changes it.

@@ -100,8 +100,6 @@ TEST(GameStartTest, ClearsWhatASaveKilledMidwayLeftBehind) {
   EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
-// The saves of a folder that has become read-only still open; only a save is refused, with a message, and the old one
-// stays as it was.
 // A player's folder on a small disk of its own, which can be made read-only; empty where the machine allows no mount.
 class SmallDisk {
  public:
@@ -115,13 +113,34 @@ class SmallDisk {
   }
   bool IsMounted() const { return mounted_; }
   bool MakeReadOnly() const { return ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+  // Fills what room is left with a file of its own.
+  bool Fill() const {
+    std::ofstream filler(std::filesystem::path(path_) / "filler", std::ios::binary);
+    const std::vector<char> block(64 * 1024, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+    return std::filesystem::exists(std::filesystem::path(path_) / "filler");
+  }
 
  private:
   std::string path_;
   bool mounted_ = false;
 };
 
-TEST(GameStartTest, OpensTheParkOfAReadOnlyFolderAndRefusesOnlyItsSave) {
+struct RefusingDisk {
+  const char* name;
+  bool full;
+  // Why the save failed, as the player is told.
+  const char16_t* why;
+};
+
+class RefusingDiskTest : public testing::TestWithParam<RefusingDisk> {};
+
+// The saves of a folder that has become read-only, or of a disk that has filled up, still open; only a save is refused,
+// with a message that says that the last save is kept and why, and the old one stays as it was. The fault was a notice
+// that said only that the save failed, leaving the player to guess whether the park was lost and what to do.
+TEST_P(RefusingDiskTest, OpensTheParkAndRefusesOnlyItsSaveSayingWhy) {
+  const RefusingDisk& kind = GetParam();
   const TempPlayerFolder folder;
   const SmallDisk disk(folder.Path());
   if (!disk.IsMounted()) GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno) << ")";
@@ -134,13 +153,17 @@ TEST(GameStartTest, OpensTheParkOfAReadOnlyFolderAndRefusesOnlyItsSave) {
   const auto saves = [&] {
     std::map<std::string, std::string> contents;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
-      if (entry.is_regular_file())
+      if (entry.is_regular_file() && entry.path().filename() != "filler")
         contents[entry.path().string()] = velmo::Files::ReadText(entry.path().string()).value_or("");
     }
     return contents;
   };
   const auto before = saves();
-  ASSERT_TRUE(disk.MakeReadOnly()) << std::strerror(errno);
+  if (kind.full) {
+    ASSERT_TRUE(disk.Fill());
+  } else {
+    ASSERT_TRUE(disk.MakeReadOnly()) << std::strerror(errno);
+  }
 
   Player player(options);
   player.ContinuePark();
@@ -149,8 +172,16 @@ TEST(GameStartTest, OpensTheParkOfAReadOnlyFolderAndRefusesOnlyItsSave) {
     if (player.Sees(u"Save")) player.Tap(u"Save");
     return player.Sees(refused);
   });
+  EXPECT_TRUE(player.Sees(u"Your last save is safe.")) << player.Describe();
+  EXPECT_TRUE(player.Sees(String(kind.why))) << player.Describe();
   EXPECT_EQ(saves(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, RefusingDiskTest,
+    testing::Values(RefusingDisk{"ReadOnly", false, u"This folder can't be written to:"},
+                    RefusingDisk{"Full", true, u"There's no room left"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // An empty read-only folder stops the first start with a blocking error dialog, which a script cannot answer: the
 // player gives up on it, even when it is told to keep going, instead of waiting for ever.
