@@ -321,10 +321,13 @@ void ButtonSystem::ClearThePickedCell(Graphics& g) {
   const int openTop = ParkHost::Current().OpenMapArea().Top() + kRoomUnderTheTop;
   const int most = home.Y - (now.Y - marker.Top()) - openTop;
 
+  // Where the map will stand once it has glided, as near as the edge of the map lets it bring the cell to its place.
+  const Point settled = camera.GlideShift(cell, home);
   // What stands on the cell, and any other facility whose picture a name or a row that stands over the cell's column
-  // can meet, as the map moves.
+  // can meet, as the map moves. The column is the one down the middle of the view once the map has glided, where the
+  // pictures stand now: a cell picked aside glides sideways, and brings beside it what stood under the row then.
   const int halfWidth = std::max(row.Width, name ? name->box.Width : 0) / 2;
-  const Rect column(view.Width / 2 - halfWidth, now.Y - view.Height, 2 * halfWidth, 2 * view.Height);
+  const Rect column(view.Width / 2 - halfWidth - settled.X, now.Y - view.Height, 2 * halfWidth, 2 * view.Height);
   const Pictures pictures = PicturesIn(GetWorld(), column, *picked);
   // With the map moved by `shift` on the screen, and the row and its name `lift` over their place at the foot.
   const auto meetsAnother = [&](const Rect& area, const Point& shift) {
@@ -340,8 +343,6 @@ void ButtonSystem::ClearThePickedCell(Graphics& g) {
     return !meetsAnother(Moved(row, Point(0, -lift)), shift) && !(moved && meetsAnother(moved->box, shift));
   };
 
-  // Where the map will stand once it has glided, as near as the edge of the map lets it bring the cell to its place.
-  const Point settled = camera.GlideShift(cell, home);
   const Rect markerThere = Moved(marker, settled);
   // Just under the cell: at the foot of the view, or as much higher as the cell falls short of its place there, with
   // nothing between the marker and them. A pixel or two short is only the rounding of the glide.

@@ -2725,6 +2725,70 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
   }
 }
 
+// A path cell picked away from the middle of the view, beside a stall that stands in front of it: the map glides the
+// cell sideways to its place over the row, which brings the stall under where the row and its name stand at the foot
+// of the view. They keep off the stall there as they do where the cell was picked in the middle of the view.
+TEST_F(EditingStatesTest, APathPickedAsideKeepsItsNameAndButtonsOffTheStallThatTheGlideBringsUnderThem) {
+  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+  ConfirmAt(2, 2);
+  ConfirmAt(8, 2);
+  ConfirmAt(6, 2);
+  ConfirmAt(6, 4);
+  Press("escape");
+  player.Settle();
+  // The stall two cells in front of the picked cell, straight below it on the screen.
+  const Location picked = At(4, 2), stallAt = At(6, 4);
+  const ChipGroupData& group = Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
+  PointAt(6, 4);
+  const Ref<SubFormBuildingObjSub> chooser = New<SubFormBuildingObjSub>(group.id, stallAt);
+  Park().Push(chooser);
+  player.Frames(kPointing);
+  const int index = static_cast<int>(std::ranges::find(group.chipIds, Rows::Chip::kDrinksStall) - group.chipIds.begin());
+  chooser->ListAt().SetSelectId(index);
+  player.Frames(1);
+  chooser->OnSelectedScrollList(index);
+  player.Frames(kPointing);
+  Press("enter");
+  player.Settle();
+  ASSERT_TRUE(GetMap().ExistsBuilding(stallAt)) << "the stall was not built";
+
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  struct Case {
+    const char* viewed;
+    int x, y;  // The cell in the middle of the view when the path is picked.
+  };
+  const Case cases[] = {{"in the middle", 4, 2}, {"to the right", 1, 5}, {"to the left", 7, -1}};
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    for (const Case& viewed : cases) {
+      const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height) + ", the path " +
+                               viewed.viewed + " of the view";
+      PointAt(viewed.x, viewed.y);
+      player.WaitUntil("the opening show to go", [] { return !ParkHost::Current().IsOpeningShown(); });
+      player.Settle();
+      ASSERT_TRUE(ParkHost::Current().IsMainState()) << what;
+      EventManager::Send(
+          TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(MapChip::ToIsometricViewCenter(picked)), /*AtMarker=*/true});
+      for (int frame = 0; frame < 20 && (camera.IsGliding() || frame < 2); ++frame) player.Frames(1);
+      ASSERT_FALSE(camera.IsGliding()) << what;
+      ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << what;
+      ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << what << ": no name over the row";
+      const RectangleF stall = BuildingOnScreen(stallAt);
+      ASSERT_GT(stall.right - stall.left, 0) << what << ": the stall shows nothing";
+      for (const Rect& drawn : buttons.DrawnAreas()) {
+        EXPECT_FALSE(Overlap(stall, Covered(drawn)))
+            << what << ": the name or the row at (" << drawn.X << ", " << drawn.Y << ") " << drawn.Width << " x "
+            << drawn.Height << " over the stall at (" << stall.left << ", " << stall.top << ")-(" << stall.right
+            << ", " << stall.bottom << ")";
+      }
+      const Point cell = camera.ToScreenPosition(MapChip::ToIsometricViewCenter(picked));
+      EXPECT_NEAR(cell.X, GameView::GetInstance().GetGameWidth() / 2, 1) << what << ": the cell did not glide";
+      Press("escape");
+    }
+  }
+}
+
 // A ride picked to be placed shows whole, its picture at its full height, its squares and the arrows before its gates,
 // inside the view and clear of every bar: the view, its cursor staying in the middle, zooms out as far as that needs,
 // in a portrait window for the ground to stand between the view's sides, which the menu down the right side leaves
