@@ -17,7 +17,11 @@ using namespace layout;
 namespace {
 
 constexpr int kBarWidth = 240, kBarHeight = 22;
-constexpr int kBarDrop = 1;  // Below the screen's bottom edge, where it stands when nothing is in its way.
+// The bar's picture leaves its bottom rows clear, below its frame.
+constexpr int kBarClearBelow = 2;
+// Between the bar's frame and the screen's edges: on a screen about as narrow as the bar, the bar narrows to keep it,
+// its rounded ends drawn whole.
+constexpr int kBarMargin = 3;
 // A tally's figure stands this far below its row's top, so that its outlined digits sit in the middle of the gauge,
 // clear of the gauge's rims above and below.
 constexpr int kNumberTop = 2;
@@ -53,10 +57,12 @@ constexpr int kBoardWidth = 215, kBoardHeight = 150;
 constexpr int kBoardShownWidth = kBoardWidth - 1;
 constexpr int kBoardX = (kScreenWindowWidth - kBoardShownWidth) / 2, kBoardY = 50;
 
+int BarWidth() { return std::min(kBarWidth, View::Width() - 2 * kBarMargin); }
+
 // On a narrow screen the Next key in the bottom right corner reaches over the end of the centred bar, which is about
 // as wide as the screen; there the bar rises to stand clear above the keys.
 int BarOffsetY() {
-  if (ReachUnderRightSoftKey(kBarWidth) + kSoftKeyGap <= 0) return kBarDrop;
+  if (ReachUnderRightSoftKey(BarWidth()) + kSoftKeyGap <= 0) return kBarClearBelow - kBarMargin;
   return -(GameView::GetInstance().GetSideSoftHeight() + kSoftKeyGap);
 }
 
@@ -104,9 +110,10 @@ Layout SubFormAggregate::Declare() {
                       .Size(kBoardWidth, kBoardHeight)
                       .Children({TallyList().Offset(3, 3)}),
               }),
-          Picture(R::Window::IMG_AGGREGATE_BAR)
+          NineSlice(R::Window::IMG_AGGREGATE_BAR)
               .Id(kBar)
-              .Size(kBarWidth, kBarHeight)
+              .Width([] { return BarWidth(); })
+              .Height(kBarHeight)
               .Align(BottomCenter)
               .OffsetY([] { return BarOffsetY(); })
               .Children({

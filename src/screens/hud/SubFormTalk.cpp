@@ -51,8 +51,8 @@ Layout SubFormTalk::Declare() {
                       .HiddenIf(&customerVisible_),
                   Sprite(R::Chara::SEB_SUBFORM_WAITING_RIGHT)
                       .Image(&charaImageId_)
-                      .Offset(32, 143)
-                      .Scale(150)
+                      .Offset(kGuestFootX, kGuestFootY)
+                      .Scale(kGuestScale)
                       .StepEvery()
                       .ShownIf(&customerVisible_),
                   Sprite(R::Icon::SEB_ICO16X16_NEXT)

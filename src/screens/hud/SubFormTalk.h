@@ -14,6 +14,13 @@ class SubFormTalk : public LayoutForm {
   static Rect CoveredArea(const Size& screen);
   // The typed message, for TextOf.
   static constexpr int kMessageUid = 6;
+  // In the window's box: the pocket below the bubble where the speaker stands, inside its rim, from the line of the
+  // bubble's foot down to the pocket's foot. A guest is drawn there at its own size, its feet on the guest's foot, so
+  // that a helmet or a pony tail stays inside as the event characters' pictures do: drawn half as large again, every
+  // guest rose over the bubble's foot and the wider ones reached past the pocket's sides.
+  static constexpr Rect kPocketInside{18, 116, 32, 30};
+  static constexpr int kGuestFootX = 34, kGuestFootY = 145;
+  static constexpr int kGuestScale = 100;
 
  protected:
   static constexpr int kWindowWidth = 240, kWindowHeight = 160;

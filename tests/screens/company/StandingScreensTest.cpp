@@ -624,19 +624,25 @@ TEST(NightWindowTitleTest, EachTitleStandsInTheMiddleOfItsBar) {
 }
 
 // The night's summary keeps its board in the middle of its window, and its closing bar clear of the Next key in the
-// corner, landscape and portrait.
+// corner and whole inside the screen, a margin from its edges, landscape and portrait. The bar stood a pixel into
+// the bottom edge, its frame against the window's edge, and on a standing screen as narrow as itself ran from edge
+// to edge.
 TEST_F(StandingScreensTest, TheNightSummaryCentresItsBoardAndKeepsItsBarClearOfNext) {
   constexpr int kOpeningWait = 24 + 10;
+  // The bar's picture leaves a row clear above its frame and two below; its frame keeps this far from the edges.
+  constexpr int kClearAbove = 1, kClearBelow = 2, kLeastMargin = 2;
   FormManager::GetInstance().Push(New<SubFormAggregateSub>());
   player_.Frames(kOpeningWait + kOpening);
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 500}}) {
+  for (const PixelSize size :
+       {PixelSize{1280, 800}, PixelSize{500, 800}, PixelSize{800, 500}, PixelSize{720, 1280}}) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     player_.Resize(size);
     player_.Frames(5);
     std::optional<editor::Rect> window, board, bar;
     int boardShownWidth = 0;  // A nine-slice picture with a clear last column shows a pixel short of its box.
     // Known by their sizes: the window, the board of tallies in it and the bar at the bottom.
-    constexpr std::pair kBoardSize{215, 150}, kBarSize{240, 22};
+    constexpr std::pair kBoardSize{215, 150};
+    constexpr int kBarHeight = 22, kBarWidest = 240, kBarNarrowest = 200;
     ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
       if (!node.bounds || !dynamic_cast<const SubFormAggregateSub*>(&form)) return;
       const std::pair drawnSize{node.bounds->width, node.bounds->height};
@@ -645,7 +651,8 @@ TEST_F(StandingScreensTest, TheNightSummaryCentresItsBoardAndKeepsItsBarClearOfN
         board = node.bounds;
         boardShownWidth = node.RightOutline() >= 0 ? node.RightOutline() + 1 : node.bounds->width;
       }
-      if (drawnSize == kBarSize) bar = node.bounds;
+      if (drawnSize.second == kBarHeight && drawnSize.first >= kBarNarrowest && drawnSize.first <= kBarWidest)
+        bar = node.bounds;
     };
     const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
     player_.Frames(1);
@@ -664,6 +671,11 @@ TEST_F(StandingScreensTest, TheNightSummaryCentresItsBoardAndKeepsItsBarClearOfN
                                              << bar->x + bar->width << ", " << bar->y + bar->height
                                              << ") under Next at (" << next.left << ", " << next.top << ")";
     EXPECT_FALSE(Overlap(Edges(*bar), Edges(*window)));
+    const int frameTop = bar->y + kClearAbove, frameBottom = bar->y + bar->height - kClearBelow;
+    EXPECT_GE(bar->x, kLeastMargin) << "the bar's left end at " << bar->x;
+    EXPECT_LE(bar->x + bar->width, view.GetGameWidth() - kLeastMargin) << "the bar's right end at " << bar->x + bar->width;
+    EXPECT_LE(frameBottom, view.GetGameHeight() - kLeastMargin) << "the bar's frame ends at " << frameBottom;
+    EXPECT_GE(frameTop, 0);
   }
 }
 

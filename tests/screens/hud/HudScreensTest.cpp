@@ -524,6 +524,30 @@ TEST_F(HudScreensTest, StackedNoticesKeepAGapBetweenTheirPlates) {
   }
 }
 
+// Every guest who may speak in a talk stands inside the pocket under the bubble, in every frame of its picture, as the
+// event characters do: the cyclist's helmet rose over the bubble's foot and her pony tail past the pocket's side.
+TEST_F(HudScreensTest, EveryGuestInATalkStandsInsideThePocket) {
+  const ResourceManager* people = AppData::GetResourceManager(R::Res::CHARA).Get();
+  Seb& sheet = *R::Chara::SubformWaitingRight();
+  const Rect pocket = SubFormTalk::kPocketInside;
+  int checked = 0;
+  for (const CharaData& chara : Data::Chara) {
+    if (chara.res != R::Res::CHARA || chara.imgId < 0) continue;
+    const Image* picture = people->GetImage(chara.imgId);
+    if (!picture) continue;
+    ++checked;
+    for (int frame = 0; frame < sheet.GetMaxFrame(); ++frame) {
+      const Rect shown = VisibleRect(sheet, *picture, frame);
+      const Rect placed(SubFormTalk::kGuestFootX + shown.X * SubFormTalk::kGuestScale / 100,
+                        SubFormTalk::kGuestFootY + shown.Y * SubFormTalk::kGuestScale / 100,
+                        shown.Width * SubFormTalk::kGuestScale / 100, shown.Height * SubFormTalk::kGuestScale / 100);
+      EXPECT_TRUE(Within(pocket, placed)) << chara.Name().ToUtf8() << " frame " << frame << " at (" << placed.X << ", "
+                                          << placed.Y << ")-(" << placed.Right() << ", " << placed.Bottom() << ")";
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
 // A wishing guest's face shows inside the rim of the notice's plate, which runs unbroken above and below it: the head
 // stood over the gold inside the outline, and seemed to poke out of the plate. Guests of a few looks, in either shape
 // of window.
