@@ -151,7 +151,8 @@ Point SubFormBuildingObjSub::RowPosition(const ChipData& chip) const {
   const int width = SubForm::GetGameWidth();
   const List<Rect> standing =
       FacilityPicturesOnScreen(apdat_.GetWorld(), Rect(0, 0, width, SubForm::GetGameHeight()),
-                               LocationUtil::EnumerateLocationsInRect(FootprintOf(chip, selectedLocation_)));
+                               LocationUtil::EnumerateLocationsInRect(FootprintOf(chip, selectedLocation_)),
+                               Rect(0, reach.Top(), width, reach.Height));
   int64_t leastHidden = HiddenArea(atCursor, standing);
   int best = cursor.X;
   // Along the line, the nearest first and the right first of two alike; the row lies under the object all along.

@@ -111,7 +111,8 @@ Rect PieceOnScreen(const Camera& camera, const ChipData& chip, const Location& c
   return Enclose(cellArea, Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y));
 }
 
-List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List<Location>& own) {
+List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List<Location>& own,
+                                    const Rect& underRow) {
   const Camera& camera = world.GetCamera();
   const AttractionSystem& rides = world.GetSystem<AttractionSystem>();
   List<Rect> pictures;
@@ -124,15 +125,17 @@ List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List
       continue;
     // Only what stands beside the piece is what the player places it by; the gate or a lamp further off is not.
     constexpr int kBeside = 2;
-    if (std::ranges::none_of(own, [&](const Location& mine) {
-          return std::abs(mine.Xi - cell.Xi) <= kBeside && std::abs(mine.Yi - cell.Yi) <= kBeside;
-        }))
-      continue;
+    const bool isBeside = std::ranges::any_of(own, [&](const Location& mine) {
+      return std::abs(mine.Xi - cell.Xi) <= kBeside && std::abs(mine.Yi - cell.Yi) <= kBeside;
+    });
+    if (!isBeside && underRow.Height <= 0) continue;
     const std::optional<RectangleF> shown = chip->ShownPictureArea();
     if (!shown) continue;
     const Point from = camera.ToScreenPosition(PointF(shown->left, shown->top));
     const Point to = camera.ToScreenPosition(PointF(shown->right, shown->bottom));
     const Rect picture(from.X, from.Y, to.X - from.X, to.Y - from.Y);
+    // A tall stall a few cells in front stands with its foot among the row's buttons, as near to the eye as one beside.
+    if (!isBeside && (picture.Bottom() <= underRow.Top() || underRow.Bottom() < picture.Bottom())) continue;
     if (picture.Left() < within.Right() && within.Left() < picture.Right() && picture.Top() < within.Bottom() &&
         within.Top() < picture.Bottom())
       pictures.Add(picture);

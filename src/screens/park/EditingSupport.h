@@ -93,8 +93,11 @@ Ref<Seb> FindSheet(const ChipData& chip);
 Rect PieceOnScreen(const Camera& camera, const ChipData& chip, const Location& cell, int frame);
 // What the rides, stalls and other facilities already built show of themselves on the screen, in view units, of those
 // that reach into `within` and stand within two cells of the cells `own` that the piece being placed is drawn over:
-// the pictures of a ride's pieces and of the others, but for what stands on `own` itself.
-List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List<Location>& own);
+// the pictures of a ride's pieces and of the others, but for what stands on `own` itself. What stands further off in
+// front of the piece counts too where the foot of its picture lies between the screen lines of `underRow`: a row of
+// buttons hanging there would stand over it, not over the top of something tall beyond it such as the gate or a lamp.
+List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List<Location>& own,
+                                    const Rect& underRow = {});
 // How much of the pictures the areas cover together, in square units of the view.
 int64_t HiddenArea(const List<Rect>& areas, const List<Rect>& pictures);
 // A row of on-map buttons that would hide a facility beside the piece looks sideways for a clear spot this many of its

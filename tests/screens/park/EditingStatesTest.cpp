@@ -2351,7 +2351,16 @@ TEST_F(EditingStatesTest, ThePickedObjectsButtonsAndPriceLeaveTheStallBesideItIn
     const char* stallStands;
     int x, y;  // The object's cell.
   };
-  const Case cases[] = {{"in front", 3, 2}, {"before it to the left", 4, 2}, {"before it to the right", 3, 3}};
+  // Three cells before it and one to the left, the tall stall's roof reaches up among the buttons under the object: a
+  // path leads up to that cell.
+  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+  ConfirmAt(3, 0);
+  ConfirmAt(3, 1);
+  Press("escape");
+  const Case cases[] = {{"in front", 3, 2},
+                        {"before it to the left", 4, 2},
+                        {"before it to the right", 3, 3},
+                        {"three cells before it to the left", 3, 0}};
   for (const Case& beside : cases) {
     for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
       player.Resize(size);
