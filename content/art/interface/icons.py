@@ -25,7 +25,7 @@ def _raised(motif):
 
 EMOTIONS = (
     m.HAPPY,
-    m.MOVED,
+    m.WONDER,
     m.LAUGHING,
     m.MOUNTAIN,
     m.BURGER,

@@ -139,6 +139,14 @@ LAUGHING = (
     + box(6, 11, 10, 13) @ "pink.base"
 )
 MOVED = _face("gold") + box(4, 7, 6, 13).both() @ "water.base" + box(3, 6, 7, 7).both() @ INK + box(7, 10, 9, 12) @ INK
+# Wonder: eyes wide open with a shine in them, and the mouth a small round "oh". No tears, which would read as sorrow.
+WONDER = (
+    _face("gold")
+    + box(4, 5, 7, 9, 1).both() @ INK
+    + box(4.6, 5.6, 5.8, 6.8).both() @ WHITE
+    + _CHEEKS
+    + disc(8, 11.4, 1.8) @ "red.outline"
+)
 EXCITED = _face("red") + star(5, 6.2, 2.7, 0.45, 4).both() @ "gold.light" + _SMILE
 SCREAMING = (
     _face("sky")

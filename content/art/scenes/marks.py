@@ -69,15 +69,28 @@ NEW_GLYPH = """
     .###..#.#
     #.#.#.#.#
     """
-NEW_EXCLAMATION = "# # # # # . #"
+# 新! in eight rows, for the balloon, whose face has room for one more: 木 keeps its stem below its branches, and 斤
+# its slanted head and both legs, so that neither half runs into a grid of bars.
+NEW_BALLOON_GLYPH = """
+    ..#.....##
+    #####.##..
+    .#.#..#...
+    #####.####
+    ..#...#.#.
+    .###..#.#.
+    #.#.#.#.#.
+    ..#.....#.
+    """
+NEW_BALLOON_EXCLAMATION = "# # # # # # . #"
 
 # レコード! in the five rows of the capitals, for the slip of a record badge: katakana keep their strokes apart there,
-# where no kanji does.
+# where no kanji does. The two ticks of ド's voicing mark lean at the head of its stem, close enough to read as one
+# letter with it.
 RECORD_KATAKANA = (
     "#... #... #..# #.#. ##..",
     "#### ...# ...# ...# ####",
     ".... .... #### .... ....",
-    "#..#.# #..... ##.... #.#... #.....",
+    "#.#.#. #..#.# ##.... #.#... #.....",
     "# # # . #",
 )
 
@@ -93,7 +106,7 @@ def new_lettering():
 
 
 def new_balloon_lettering():
-    return glyph_row([bitmap(NEW_GLYPH), bitmap(NEW_EXCLAMATION)])
+    return glyph_row([bitmap(NEW_BALLOON_GLYPH), bitmap(NEW_BALLOON_EXCLAMATION)])
 
 
 def record_slip_lettering():

@@ -1,6 +1,9 @@
 #include "screens/company/SubFormAggregate.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "R/Effect.h"
 #include "R/Window.h"
@@ -41,7 +44,7 @@ constexpr int kGaugeLeft = kTrackLeft + 1, kGaugeHeight = 14;
 constexpr int kIconLeft = 1, kIconSize = 16;
 constexpr int kBoxFrame = 1, kNameMargin = 2;
 constexpr int kNameWidth = kTrackLeft - kBoxFrame - (kIconLeft + kIconSize);
-// A figure stands at this point of its row, unless the end of its gauge would cut through it.
+// The figures stand at this point of their rows, unless the end of a gauge would cut through one of them.
 constexpr int kNumberLeft = 132;
 // Between a figure and the end of the gauge, and between a figure and the end of the track.
 constexpr int kNumberGap = 2;
@@ -72,19 +75,46 @@ int NumberWidth(int num) {
   return font.StringWidth(Concat(num)) + 2 * kNumberRim;
 }
 
+// Whether the end of a gauge of that width would cut through a figure of that width standing at that point.
+bool IsCut(int gaugeWidth, int left, int numberWidth) {
+  const int gaugeEnd = kGaugeLeft + gaugeWidth;
+  return gaugeEnd > left - kNumberGap && gaugeEnd < left + numberWidth + kNumberGap;
+}
+
 }  // namespace
 
 // A figure that the end of its gauge would cut through moves into the gauge, against its end, or past the end where the
 // gauge is too short to hold it. It never reaches past its track.
 int SubFormAggregate::NumberLeft(int gaugeWidth, int numberWidth) {
-  const int gaugeEnd = kGaugeLeft + gaugeWidth;
-  const bool cut = gaugeEnd > kNumberLeft - kNumberGap && gaugeEnd < kNumberLeft + numberWidth + kNumberGap;
   int left = kNumberLeft;
-  if (cut) {
+  if (IsCut(gaugeWidth, kNumberLeft, numberWidth)) {
+    const int gaugeEnd = kGaugeLeft + gaugeWidth;
     const int inside = gaugeEnd - kNumberGap - numberWidth;
     left = inside >= kGaugeLeft + kNumberGap ? inside : gaugeEnd + kNumberGap;
   }
   return std::min(left, kRowWidth - kNumberGap - numberWidth);
+}
+
+// The figures of a page stand in one column and read down it as a table does: at their own point when no gauge's end
+// cuts through any of them there, else at the point nearest it where none does, within the tracks. A figure moved on
+// its own, into its gauge or past its end, stood apart from the others and seemed to follow a rule of its own.
+std::optional<int> SubFormAggregate::ColumnLeft(const List<Tally>& tallies) {
+  std::vector<std::pair<int, int>> rows;  // Each row's gauge and figure widths.
+  int widest = 0;
+  for (const Tally& tally : tallies) {
+    rows.emplace_back(tally.gaugeWidth, NumberWidth(tally.num));
+    widest = std::max(widest, rows.back().second);
+  }
+  const int first = kGaugeLeft + kNumberGap, last = kRowWidth - kNumberGap - widest;
+  const auto isClear = [&](int left) {
+    if (left < first || left > last) return false;
+    return std::ranges::none_of(rows, [&](const auto& row) { return IsCut(row.first, left, row.second); });
+  };
+  for (int away = 0; kNumberLeft + away <= last || kNumberLeft - away >= first; ++away) {
+    if (isClear(kNumberLeft + away)) return kNumberLeft + away;
+    if (isClear(kNumberLeft - away)) return kNumberLeft - away;
+  }
+  return std::nullopt;
 }
 
 Layout SubFormAggregate::Declare() {
@@ -148,6 +178,7 @@ Element SubFormAggregate::TallyList() {
   const auto column = [this](auto Tally::*field) { return [this, field](int row) { return tallies_[row].*field; }; };
   const auto numberWidth = [this](int row) { return NumberWidth(tallies_[row].num); };
   const auto numberLeft = [this](int row) {
+    if (const std::optional<int> column = ColumnLeft(tallies_)) return *column;
     const Tally& tally = tallies_[row];
     return NumberLeft(tally.gaugeWidth, NumberWidth(tally.num));
   };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/layout/LayoutForm.h"
 #include "ui/layout/OneSize.h"
 
@@ -24,6 +26,8 @@ class SubFormAggregate : public LayoutForm {
 
   // Where a figure stands in its row, beside or in a gauge of that width.
   static int NumberLeft(int gaugeWidth, int numberWidth);
+  // Where all the figures of a page stand, in one column clear of every gauge's end; none where there is no room.
+  static std::optional<int> ColumnLeft(const List<Tally>& tallies);
 
   bool windowVisible_ = false;
   String title_;

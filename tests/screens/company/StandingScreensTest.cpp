@@ -680,10 +680,12 @@ TEST_F(StandingScreensTest, TheNightSummaryCentresItsBoardAndKeepsItsBarClearOfN
 }
 
 // The night's tallies keep their tracks off the board's rim, and each figure clear of the end of its gauge and inside
-// its track: the day's longest gauge, one that ends where a figure stands, and figures of many digits, landscape and
-// portrait, on both pages.
+// its track, all of a page's figures in one column: the day's longest gauge, one that ends where a figure stands (as
+// 28 beside 63 did, which moved into its gauge alone), and figures of many digits, landscape and portrait, on both
+// pages.
 TEST_F(StandingScreensTest, TheNightTalliesKeepTheirGaugesAndFiguresInsideTheBoard) {
-  const std::vector<std::vector<int>> kDays = {{81, 41, 9, 6, 4}, {154, 81, 51, 2}, {99'999, 98'000, 50'000, 1}};
+  const std::vector<std::vector<int>> kDays = {
+      {81, 41, 9, 6, 4}, {154, 81, 51, 2}, {99'999, 98'000, 50'000, 1}, {63, 28, 20, 3, 3}};
   constexpr std::pair kBoardSize{215, 150};
   // A track is the row's one wide strip of its height; the name's plate beside it is narrower.
   constexpr int kTrackHeight = 16, kLeastTrackWidth = 100;
@@ -744,6 +746,8 @@ TEST_F(StandingScreensTest, TheNightTalliesKeepTheirGaugesAndFiguresInsideTheBoa
               << day[i] << " at " << figure.x << " to " << figureEnd << ", cut by its gauge's end at " << gaugeEnd;
           EXPECT_GE(figure.x, track.x) << day[i];
           EXPECT_LE(figureEnd, track.x + track.width) << day[i] << " runs past its track";
+          EXPECT_EQ(figure.x, figuresOnGauges.front().first.x)
+              << day[i] << " stands apart from " << day.front() << ", out of the figures' column";
         }
       }
       player_.Resize(HeadlessWindow::kDefaultSize);

@@ -3721,7 +3721,7 @@ TEST_F(HudScreensTest, WorksBoardTakesTurnsBetweenTheOpeningAndTheTimeLeft) {
     player_.Frames(15);
     texts.Add(work->GetPeriodText());
   }
-  EXPECT_TRUE(texts.Contains(u"Opening:<br>Spring, Y1"));
+  EXPECT_TRUE(texts.Contains(u"Ready by<br>Spring, Y1"));
   EXPECT_TRUE(std::ranges::any_of(texts, [](const String& text) { return text.StartsWith(u"Ready in<br>"); }))
       << String::Join(u" | ", texts);
 }

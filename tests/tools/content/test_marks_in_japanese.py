@@ -29,5 +29,29 @@ class MarksInJapaneseTest(unittest.TestCase):
                 self.assertFalse(np.array_equal(japanese, english), "the Japanese picture is the English one")
 
 
+class JapaneseBadgeLettersTest(unittest.TestCase):
+    """The letters drawn pixel by pixel read at their size."""
+
+    def test_the_new_balloon_letters_are_as_tall_as_its_face_allows(self):
+        # The face of the balloon is 16 rows with its tail: an outline row above, ten of face and the outline below.
+        # Its letters stand two rows down, and keep a row of face clear under them.
+        face_rows, letters_top = 10, 2
+        lettering = marks.new_balloon_lettering()
+        self.assertEqual(lettering.shape[0], face_rows - letters_top)
+        # 新 keeps its two halves a clear column apart, with 木's stem reaching the foot.
+        new = marks.bitmap(marks.NEW_BALLOON_GLYPH)
+        self.assertFalse(new[:, 5].any(), "the halves of 新 run together")
+        self.assertTrue(new[-1, 2], "木 has no stem below its branches")
+
+    def test_the_voicing_mark_of_do_stands_at_the_head_of_its_stem(self):
+        do = marks.bitmap(marks.RECORD_KATAKANA[3])
+        stem = 0
+        self.assertTrue(do[:, stem].all())
+        # The mark is what the head's two rows hold beside the stem.
+        mark = [column for column in range(stem + 1, do.shape[1]) if do[:2, column].any()]
+        self.assertTrue(mark, "ド has no voicing mark")
+        self.assertLessEqual(mark[0] - stem - 1, 1, "the voicing mark of ド stands loose of its stem")
+
+
 if __name__ == "__main__":
     unittest.main()
