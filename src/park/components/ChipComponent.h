@@ -79,6 +79,8 @@ class ChipComponent : public Component {
   // Where the board of points over a point board's base or a staff house, or the mark over a stall that has sold out,
   // stands on the map, in map pixels, both in one: none while neither is drawn.
   std::optional<RectangleF> BadgeArea() const;
+  // The mark hangs at the counter, in front of the guests who stand in the stall's lines or are served at it.
+  float OutOfStockMarkDepth() const;
   // Whether a building can show either at all: only one with points or with goods for sale can. Cheaper than asking
   // for the area, for walking every building of the park.
   static bool MayShowBadge(const Entity& building) {

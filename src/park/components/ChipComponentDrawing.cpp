@@ -11,6 +11,7 @@
 #include "park/components/AttractionComponent.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/PointComponent.h"
+#include "park/components/QueueComponent.h"
 #include "park/components/RotationComponent.h"
 #include "park/components/ScopedTranslucency.h"
 #include "park/components/SpriteComponent.h"
@@ -421,9 +422,26 @@ int ChipComponent::OutOfStockMarkFacing() const {
   return GetChipData().CanRotate() ? Sprite().Layer() : Direction::Right.Value();
 }
 
+// Each place of a line or of service is taken by a guest who is drawn at the depth of the cell it stands on, and who
+// would otherwise hide the mark at the counter behind it.
+float ChipComponent::OutOfStockMarkDepth() const {
+  constexpr float kInFront = 1;
+  float depth = static_cast<float>(GetDepth()) + kInFront;
+  const auto* queue = GetComponent<QueueComponent>();
+  if (!queue) return depth;
+  const auto standsAt = [&](const PointF& place) {
+    depth = std::max(depth, MapChip::CalcDepth(place) + kInFront);
+  };
+  for (int node = 0; node < queue->GetQueueNodeNum(); ++node) {
+    for (int index = 0; index < queue->MaxQueuerNum(); ++index) standsAt(queue->GetQueuePosition(node, index));
+  }
+  for (int node = 0; node < queue->GetUsageNodeNum(); ++node) standsAt(queue->GetUsagePosition(node));
+  return depth;
+}
+
 void ChipComponent::DrawOutOfStockMark(Graphics& g) const {
   if (!ShowsOutOfStockMark()) return;
-  g.SetDepth(static_cast<float>(GetDepth() + 1));
+  g.SetDepth(OutOfStockMarkDepth());
   const ScopedTint tint(g, Grayscale, brightness_);
   const PointF at = OutOfStockMarkAt();
   R::Building::OutOfStockMark()->Draw(g, at.X, at.Y, 0, OutOfStockMarkFacing());

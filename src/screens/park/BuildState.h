@@ -84,8 +84,8 @@ class BuildState : public GameState {
   std::optional<Point> RowKeptOnTheTurn() const;
   // What the rides, stalls and other facilities already built show of themselves on the screen, in view units, of
   // those that reach into `within`: the pictures of a ride's pieces and of the others, but for what stands on the cells
-  // of the piece being placed, which it is drawn over.
-  List<Rect> StandingPictures(const Rect& within) const;
+  // of the piece being placed, which it is drawn over. Each is told apart as beside the piece or further off.
+  List<StandingPicture> StandingPictures(const Rect& within) const;
   // What the piece pictured at the cursor covers on the screen, part by part over its cells, with the arrows before a
   // ride's gates.
   List<Rect> PieceAreas() const;

@@ -85,9 +85,9 @@ bool Meet(const Rect& a, const Rect& b) {
 // column down the screen's left edge. One laid low on the screen keeps its build button and price in sight above the
 // bar and the figures on it. The build row stays off the piece, the arrows before a ride's gates and its height
 // buttons, so that the player sees what is being placed and which way it faces: under them where the bar leaves room,
-// else along the line beside them, else over them. Nor does it hide a ride or stall already standing by the piece,
-// where a spot within reach of the piece leaves them all in sight; where none does, it stands where it hides least of
-// them. A ride that Entrance turns gets a spot clear of it in all its facings where there is one, and a piece that has
+// else along the line beside them, else over them. Nor does it hide a ride or stall already standing by the piece, or
+// further in front with its foot among the buttons, where a spot within reach of the piece leaves them all in sight;
+// where none does, it stands where it hides least of them. A ride that Entrance turns gets a spot clear of it in all its facings where there is one, and a piece that has
 // only turned keeps the row where it stood, for as long as the row is clear of the turned piece and in the view, so
 // that the hand finds the button again.
 BuildState::ButtonsPlace BuildState::PlaceButtons() const {
@@ -138,9 +138,12 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
     if (inView && isClearOf(stays, kept)) return finished(std::move(stays));
   }
 
-  // What the row would hide of the rides and stalls beside the piece, in square units of the view.
-  const List<Rect> standing = StandingPictures(Rect(viewLeft, 0, viewRight - viewLeft, floor));
-  const auto hidden = [&](const ButtonsPlace& placed) { return HiddenArea(placed.areas, standing); };
+  // What the row would hide of the rides and stalls beside the piece, and of those further off in front of it whose
+  // foot lies among the row's buttons where it hangs, in square units of the view.
+  const List<StandingPicture> standing = StandingPictures(Rect(viewLeft, 0, viewRight - viewLeft, floor));
+  const auto hidden = [&](const ButtonsPlace& placed) {
+    return HiddenArea(placed.areas, PicturesUnderRow(standing, Around(placed.areas.First(), placed.areas)));
+  };
 
   // The spots clear of the piece's `parts`, in the order that they are preferred: under it, along the line beside it,
   // the nearest first and the right first of two alike, and over it. Beside the piece, a spot lies within reach up to
@@ -202,10 +205,10 @@ std::optional<Point> BuildState::RowKeptOnTheTurn() const {
   return turnedRow_->offset;
 }
 
-List<Rect> BuildState::StandingPictures(const Rect& within) const {
+List<StandingPicture> BuildState::StandingPictures(const Rect& within) const {
   List<Location> own;
   for (const BuildPlan::Selection& selection : plan_->Selections()) own.Add(selection.Location);
-  return FacilityPicturesOnScreen(world_, within, own);
+  return StandingFacilityPictures(world_, within, own);
 }
 
 // On the screen

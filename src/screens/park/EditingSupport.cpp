@@ -111,11 +111,20 @@ Rect PieceOnScreen(const Camera& camera, const ChipData& chip, const Location& c
   return Enclose(cellArea, Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y));
 }
 
-List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List<Location>& own,
-                                    const Rect& underRow) {
+List<StandingPicture> StandingFacilityPictures(World& world, const Rect& within, const List<Location>& own) {
   const Camera& camera = world.GetCamera();
   const AttractionSystem& rides = world.GetSystem<AttractionSystem>();
-  List<Rect> pictures;
+  // Only what stands beside the piece is what the player places it by; the gate or a lamp further off is not.
+  const auto isBeside = [&](const Location& cell) {
+    constexpr int kBeside = 2;
+    return std::ranges::any_of(own, [&](const Location& mine) {
+      return std::abs(mine.Xi - cell.Xi) <= kBeside && std::abs(mine.Yi - cell.Yi) <= kBeside;
+    });
+  };
+  const auto meet = [](const Rect& a, const Rect& b) {
+    return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() && b.Top() < a.Bottom();
+  };
+  List<StandingPicture> pictures;
   for (const Entity* building : world.GetEntityManager().PeekEntities(EntityType::Building)) {
     const auto* chip = building->GetComponent<ChipComponent>();
     if (!chip) continue;
@@ -123,24 +132,31 @@ List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List
     if (!chip->GetChipData().GetFacilityData() && !rides.TryFindByLocation(cell)) continue;
     if (std::ranges::any_of(own, [&](const Location& mine) { return mine.Xi == cell.Xi && mine.Yi == cell.Yi; }))
       continue;
-    // Only what stands beside the piece is what the player places it by; the gate or a lamp further off is not.
-    constexpr int kBeside = 2;
-    const bool isBeside = std::ranges::any_of(own, [&](const Location& mine) {
-      return std::abs(mine.Xi - cell.Xi) <= kBeside && std::abs(mine.Yi - cell.Yi) <= kBeside;
-    });
-    if (!isBeside && underRow.Height <= 0) continue;
     const std::optional<RectangleF> shown = chip->ShownPictureArea();
     if (!shown) continue;
     const Point from = camera.ToScreenPosition(PointF(shown->left, shown->top));
     const Point to = camera.ToScreenPosition(PointF(shown->right, shown->bottom));
     const Rect picture(from.X, from.Y, to.X - from.X, to.Y - from.Y);
-    // A tall stall a few cells in front stands with its foot among the row's buttons, as near to the eye as one beside.
-    if (!isBeside && (picture.Bottom() <= underRow.Top() || underRow.Bottom() < picture.Bottom())) continue;
-    if (picture.Left() < within.Right() && within.Left() < picture.Right() && picture.Top() < within.Bottom() &&
-        within.Top() < picture.Bottom())
-      pictures.Add(picture);
+    if (meet(picture, within)) pictures.Add(StandingPicture{picture, isBeside(cell)});
   }
   return pictures;
+}
+
+List<Rect> PicturesUnderRow(const List<StandingPicture>& standing, const Rect& underRow) {
+  List<Rect> pictures;
+  for (const StandingPicture& picture : standing) {
+    // A tall ride or stall some cells in front stands with its foot under the row's top and its roof up among the
+    // buttons, as near to the eye as one beside.
+    const int foot = picture.area.Bottom();
+    if (picture.isBeside || (underRow.Height > 0 && underRow.Top() < foot))
+      pictures.Add(picture.area);
+  }
+  return pictures;
+}
+
+List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List<Location>& own,
+                                    const Rect& underRow) {
+  return PicturesUnderRow(StandingFacilityPictures(world, within, own), underRow);
 }
 
 int64_t HiddenArea(const List<Rect>& areas, const List<Rect>& pictures) {

@@ -94,10 +94,21 @@ Rect PieceOnScreen(const Camera& camera, const ChipData& chip, const Location& c
 // What the rides, stalls and other facilities already built show of themselves on the screen, in view units, of those
 // that reach into `within` and stand within two cells of the cells `own` that the piece being placed is drawn over:
 // the pictures of a ride's pieces and of the others, but for what stands on `own` itself. What stands further off in
-// front of the piece counts too where the foot of its picture lies between the screen lines of `underRow`: a row of
-// buttons hanging there would stand over it, not over the top of something tall beyond it such as the gate or a lamp.
+// front of the piece counts too where the foot of its picture lies below the top of `underRow`: a row of buttons
+// hanging there would stand over it, up to its roof however tall, not over the top of something tall behind the row
+// such as the gate or a lamp.
 List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List<Location>& own,
                                     const Rect& underRow = {});
+// The same pictures before they are sorted by a row's screen lines, each with whether it stands beside the piece, for
+// weighing rows that hang at different lines against them: all that reach into `within`, but for what stands on `own`.
+struct StandingPicture {
+  Rect area;
+  bool isBeside = false;
+};
+List<StandingPicture> StandingFacilityPictures(World& world, const Rect& within, const List<Location>& own);
+// Those of `standing` that a row reaching from the top of `underRow` down is kept off, as FacilityPicturesOnScreen
+// chooses them.
+List<Rect> PicturesUnderRow(const List<StandingPicture>& standing, const Rect& underRow);
 // How much of the pictures the areas cover together, in square units of the view.
 int64_t HiddenArea(const List<Rect>& areas, const List<Rect>& pictures);
 // A row of on-map buttons that would hide a facility beside the piece looks sideways for a clear spot this many of its

@@ -199,6 +199,26 @@ TEST_F(VisitorTest, OnlyThoseBehindALeaverMoveUp) {
   EXPECT_EQ(line[2]->Require<QueuerComponent>().TargetQueueIndex(), 1);
 }
 
+// A stall that has sold out shows its mark at the counter, before which its line stands: each guest waiting there or
+// being served is drawn behind the mark, not over it.
+TEST_F(VisitorTest, TheSoldOutMarkStandsInFrontOfTheStallsLine) {
+  const Ref<Entity> stall = Build(Rows::Chip::kDrinksStall);
+  const auto& queue = stall->Require<QueueComponent>();
+  const auto& chip = stall->Require<ChipComponent>();
+  ASSERT_GT(queue.GetQueueNodeNum(), 0);
+  List<PointF> places;
+  for (int node = 0; node < queue.GetQueueNodeNum(); ++node) {
+    for (int index = 0; index < queue.MaxQueuerNum(); ++index) places.Add(queue.GetQueuePosition(node, index));
+  }
+  for (int node = 0; node < queue.GetUsageNodeNum(); ++node) places.Add(queue.GetUsagePosition(node));
+  for (const PointF& place : places) {
+    const Ref<Entity> guest = Arrive(kLawn);
+    guest->SetPosition(place);
+    EXPECT_GT(chip.OutOfStockMarkDepth(), guest->Require<MultilayerSpriteRendererComponent>().CalcDepth())
+        << "a guest at " << place.X << "," << place.Y << " is drawn over the sold-out mark";
+  }
+}
+
 TEST_F(VisitorTest, ACrowdIsServedInTurnWithinTheCapacity) {
   const Ref<Entity> toilet = Build(Rows::Chip::kToilet);
   const auto& queue = toilet->Require<QueueComponent>();

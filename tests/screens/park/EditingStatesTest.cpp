@@ -2117,7 +2117,13 @@ TEST_F(EditingStatesTest, TheBuildRowLeavesTheStallBesideThePieceInSight) {
     const char* stallStands;
     int x, y;  // The piece's cell.
   };
-  const Case cases[] = {{"in front", 3, 2}, {"before it to the left", 4, 2}, {"before it to the right", 3, 3}};
+  // Three or more cells before it, the tall stall's roof reaches up among the buttons under the piece.
+  const Case cases[] = {{"in front", 3, 2},
+                        {"before it to the left", 4, 2},
+                        {"before it to the right", 3, 3},
+                        {"three cells before it to the left", 3, 0},
+                        {"three cells before it on both sides", 1, 0},
+                        {"far before it", 0, 0}};
   for (const int piece : {Rows::Chip::kLitterBin, Rows::Chip::kToilet}) {
     const ChipData& chip = Data::Chip[piece];
     Park().ChangeToBuildState(chip.id);
@@ -2351,16 +2357,20 @@ TEST_F(EditingStatesTest, ThePickedObjectsButtonsAndPriceLeaveTheStallBesideItIn
     const char* stallStands;
     int x, y;  // The object's cell.
   };
-  // Three cells before it and one to the left, the tall stall's roof reaches up among the buttons under the object: a
-  // path leads up to that cell.
+  // Three or more cells before it, the tall stall's roof reaches up among the buttons under the object: a path leads
+  // up to those cells.
   Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
   ConfirmAt(3, 0);
   ConfirmAt(3, 1);
+  ConfirmAt(0, 0);
+  ConfirmAt(2, 0);
   Press("escape");
   const Case cases[] = {{"in front", 3, 2},
                         {"before it to the left", 4, 2},
                         {"before it to the right", 3, 3},
-                        {"three cells before it to the left", 3, 0}};
+                        {"three cells before it to the left", 3, 0},
+                        {"three cells before it on both sides", 1, 0},
+                        {"far before it", 0, 0}};
   for (const Case& beside : cases) {
     for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
       player.Resize(size);
