@@ -87,9 +87,9 @@ bool Meet(const Rect& a, const Rect& b) {
 // buttons, so that the player sees what is being placed and which way it faces: under them where the bar leaves room,
 // else along the line beside them, else over them. Nor does it hide a ride or stall already standing by the piece, or
 // further in front with its foot among the buttons, where a spot within reach of the piece leaves them all in sight;
-// where none does, it stands where it hides least of them. A ride that Entrance turns gets a spot clear of it in all its facings where there is one, and a piece that has
-// only turned keeps the row where it stood, for as long as the row is clear of the turned piece and in the view, so
-// that the hand finds the button again.
+// where none does, it stands where it hides least of them. A ride that Entrance turns gets a spot clear of it in all
+// its facings where there is one, and a piece that has only turned keeps the row where it stood, for as long as the
+// row is clear of the turned piece and in the view, so that the hand finds the button again.
 BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   constexpr int kButtonsAbove = 55;
   const BuildPlan& plan = Plan();
