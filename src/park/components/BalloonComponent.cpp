@@ -1,5 +1,7 @@
 #include "park/components/BalloonComponent.h"
 
+#include <algorithm>
+
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Balloon.h"
 #include "park/components/ComponentSupport.h"
@@ -49,6 +51,7 @@ const BalloonData* BalloonComponent::DrawnRow() const {
   if (!host.ShowsCharacters() || !host.IsParkOnTop()) return nullptr;
   const auto* figure = GetComponent<MultilayerSpriteRendererComponent>();
   if (figure && !figure->IsSeen()) return nullptr;
+  if (IsSpeakerUnderABar(figure)) return nullptr;
   const BalloonData* row = Data::Balloon.Find(balloonDataId_);
   // A wish for a path is said on the grass: a guest who has stepped back onto a path, or who cut a corner of the grass
   // by a step, no longer says it, as the words would then stand over the paving that they ask for.
@@ -56,6 +59,18 @@ const BalloonData* BalloonComponent::DrawnRow() const {
   if (row && guest && row->CheckFlag(BalloonData::BalloonFlags::WALK_ON_GROUND) && !guest->StandsOnBareGround())
     return nullptr;
   return row;
+}
+
+// A character standing under a bar or a panel over the map, as a guest under the column of point counts, is out of
+// sight there: its balloon, moved out beside the bar, would have its tail on the bar's counts, said by nobody, and read
+// as the bar's own. It is hidden when the middle of its head is. A building's balloon keeps to the bars' edges as before.
+bool BalloonComponent::IsSpeakerUnderABar(const MultilayerSpriteRendererComponent* figure) const {
+  const std::optional<RectangleF> head = figure ? figure->HeadArea() : std::nullopt;
+  if (!head) return false;
+  const float x = (head->left + head->right) / 2, y = (head->top + head->bottom) / 2;
+  return std::ranges::any_of(FloatingTexts::BandsOnMap(GetCamera()), [&](const RectangleF& band) {
+    return band.left <= x && x < band.right && band.top <= y && y < band.bottom;
+  });
 }
 
 std::optional<RectangleF> BalloonComponent::DrawnArea(Graphics& g) const {

@@ -10,6 +10,8 @@
 
 namespace merrow {
 
+class MultilayerSpriteRendererComponent;
+
 // A character's speech balloon.
 class BalloonComponent : public Component {
  public:
@@ -43,6 +45,7 @@ class BalloonComponent : public Component {
   static constexpr int kHidden = -1;
 
   const BalloonData* DrawnRow() const;
+  bool IsSpeakerUnderABar(const MultilayerSpriteRendererComponent* figure) const;
 
   int balloonDataId_ = -1;
   int frame_ = kHidden;

@@ -25,7 +25,8 @@ class World;
 // neighbour's, nor stand on it: it stands on its own stall's roof below the neighbour instead; and it rises off a
 // guest's head where a lift within the rise of its own figures clears it. A balloon rises so
 // clear of the heads of the other characters under it too, within the same reach; where no lift clears them, it
-// stands where it lies on the fewest rows of heads within kMostLiftOffHeads. A character's balloon shows only while the character is drawn. One that
+// stands where it lies on the fewest rows of heads within kMostLiftOffHeads. A character's balloon shows only while the character is drawn,
+// and not while its head lies under a bar, where the balloon would point at the bar's counts. One that
 // stands partly past the left or right side of the screen comes in within it (a balloon only while its guest is on
 // the screen, for it goes with its guest), and one that meets a bar moves out past
 // the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that

@@ -1468,6 +1468,57 @@ TEST_F(HudScreensTest, ABalloonShowsOnlyWhileItsGuestIsDrawn) {
   player_.Frames(1);
 }
 
+// A guest whose head lies under a bar or a panel over the map, as under the column of point counts at the left, says
+// nothing: its balloon, moved out beside the bar, had its tail on the counts and no speaker in sight. Back in the open
+// it speaks again, in both orientations.
+TEST_F(HudScreensTest, ABalloonWaitsWhileItsGuestsHeadIsUnderABar) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string what = std::to_string(size.width) + " x " + std::to_string(size.height);
+    player_.Resize(size);
+    player_.Frames(5);
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const Ref<Entity> talker = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], ViewMiddle());
+    talker->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+    TasksOf(*talker).AddWait(INT32_MAX);
+    talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
+    // Stands the guest with the middle of its head at `head`, in map pixels.
+    const auto headAt = [&](const PointF& head) {
+      const std::optional<RectangleF> now = talker->Require<MultilayerSpriteRendererComponent>().HeadArea();
+      ASSERT_TRUE(now.has_value());
+      const PointF middle((now->left + now->right) / 2, (now->top + now->bottom) / 2, 0);
+      talker->SetPosition(talker->Position() + (head - middle));
+    };
+    const auto shown = [&] {
+      player_.Frames(1);
+      return talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent()).has_value() &&
+             !FloatingTexts::DrawnAreas().empty();
+    };
+    headAt(ViewMiddle());
+    ASSERT_TRUE(shown()) << what << ", in the open";
+    player_.Frames(1);
+    const std::vector<RectangleF> bars = FloatingTexts::BandsOnMap(camera);
+    ASSERT_FALSE(bars.empty()) << what;
+    int tried = 0;
+    for (const RectangleF& bar : bars) {
+      // The guest stands on the map within the view, and the bar is wide enough to hide a head.
+      if (bar.Width() < 16 || bar.Height() < 16) continue;
+      const PointF under((bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2, 0);
+      headAt(under);
+      if (!talker->Require<MultilayerSpriteRendererComponent>().IsSeen()) continue;
+      ++tried;
+      const std::string where = what + ", head under the bar at (" + std::to_string(bar.left) + ", " +
+                                std::to_string(bar.top) + ")-(" + std::to_string(bar.right) + ", " +
+                                std::to_string(bar.bottom) + ")";
+      EXPECT_FALSE(shown()) << where;
+      headAt(ViewMiddle());
+      EXPECT_TRUE(shown()) << where << ", back in the open";
+    }
+    EXPECT_GT(tried, 2) << what;
+    talker->Destroy();
+    player_.Frames(1);
+  }
+}
+
 // A guest's wish for a path ("Muddy shoes...") shows while the guest stands on the grass, and not once the cell under
 // the guest is paved, where the words would stand over the path that they ask for.
 TEST_F(HudScreensTest, AWishForAPathShowsOnlyOverTheGrass) {
