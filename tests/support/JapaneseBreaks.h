@@ -52,9 +52,9 @@ inline bool PartsAVerbFromItsEnding(std::u16string_view before, std::u16string_v
 inline constexpr char16_t kItem = u'\uFFFC';
 
 // What reads badly where a line ends with `before` and the next begins with `after`, or nothing: a word or the ending
-// after it cut, a number parted from its sign, a picture left at the end of a line away from its word, a letter of
-// a run of kana or of a word left alone at either side, or a name that the player gave cut, where it would have fit
-// on the line after.
+// after it cut, a verb parted from the いる after its te-form, a number parted from its sign, a picture left at the
+// end of a line away from its word, a letter of a run of kana or of a word left alone at either side, or a name that
+// the player gave cut, where it would have fit on the line after.
 inline std::string BadBreak(std::u16string_view before, std::u16string_view after, float lineWidth,
                             const std::function<float(std::u16string_view)>& width) {
   if (before.empty() || after.empty()) return {};
@@ -65,6 +65,7 @@ inline std::string BadBreak(std::u16string_view before, std::u16string_view afte
     return (IsHiragana(a) && IsHiragana(b)) || GoesOnWord(0, a, b, 0) || (MayNotBeginALine(b) && IsHiragana(b));
   };
   if (CutsAWord(before, after)) return "cuts a word";
+  if ((last == u'て' || last == u'で') && first == u'い') return "parts a verb from the いる of its te-form";
   if (PartsAVerbFromItsEnding(before, after)) return "parts a verb from its ending";
   if (IsSign(last) && IsDigit(first)) return "parts a number from its sign";
   if (last == kItem) return "leaves a picture at the end of a line";

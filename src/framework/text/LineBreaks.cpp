@@ -77,9 +77,11 @@ bool ContinuesAnyWord(char16_t c) { return ContinuesKanjiWord(c) || ContinuesKat
 // Kana that stand between two kanji as a particle, not as the kana of one word (丘で遊園地, 女の子).
 constexpr std::u16string_view kJoiningParticles = u"はがをにでともへのやか";
 
-// The one kana that a kanji word carries between its kanji (乗り物).
+// The one kana that a kanji word carries between its kanji (乗り物), and the counter つ between a number and the
+// kanji that it opens (5つ星, 1つ目), which reads as 五つ星 does.
 bool IsInnerKana(char16_t before, char16_t c, char16_t after) {
-  return IsKanji(before) && IsHiragana(c) && c != u'ー' && !Among(kJoiningParticles, c) && IsKanji(after);
+  const bool afterKanji = IsKanji(before) && IsHiragana(c) && c != u'ー' && !Among(kJoiningParticles, c);
+  return (afterKanji || (IsDigit(before) && c == u'つ')) && IsKanji(after);
 }
 
 }  // namespace
@@ -116,8 +118,9 @@ bool IsLatinOrDigit(char16_t c) {
 // Kana after a particle that show it to be the start of a word's ending instead (要望で|す, 確認で|きる).
 constexpr std::u16string_view kEndingKana = u"すきしるいまただ";
 constexpr std::u16string_view kParticles = u"はがをにでともへ";
-// The verbs that help a te-form: もらう, くれる, いる, みる, おく, あげる, ほしい.
-constexpr std::u16string_view kHelpingVerbs = u"もくいみおあほ";
+// The verbs that help a te-form and read as verbs of their own: もらう, くれる, みる, おく, あげる, ほしい. いる and
+// いく, which only tell that the verb goes on (見ている, 歓迎している, 増えていく), are read with it as one word.
+constexpr std::u16string_view kHelpingVerbs = u"もくみおあほ";
 // Prefixes that belong to the kanji after them (お礼, ご案内).
 constexpr std::u16string_view kHonorifics = u"おご";
 constexpr std::u16string_view kStopsAndBlanks = u"、。，．！？!?,. 　";

@@ -83,8 +83,9 @@ char16_t ClosingOfBracketedFigure(std::u16string_view text);
 // before `before` (0 for none): after a stop, a mark or a blank; between a kana and the kanji or katakana word that
 // follows it; after a particle that ends a kanji or katakana word (お礼が|もらえる, ファンに|なって); and between a
 // verb's te-form and the verb that helps it (楽しんで|もらう, 言って|しまう, 持って|きました), `after` being the
-// character after `c` (0 for none). Inside a run of kana (できま|す), between a kanji and its kana (当た|り), between a
-// word and its particle, and inside a word or a number, a line may break only where no better place lies near.
+// character after `c` (0 for none). Inside a run of kana (できま|す, 見て|いる), between a kanji and its kana (当た|り),
+// between a word and its particle, and inside a word or a number, a line may break only where no better place lies
+// near.
 bool BreaksWell(char16_t twoBefore, char16_t before, char16_t c, char16_t after = 0);
 
 // Names that the player gave (the park's), which a line breaks inside only when one is longer than a line, since

@@ -470,8 +470,11 @@ class TextLayout::Builder {
           part = IsKanji(c) ? Part::Word : IsCounter(c) ? Part::Counter : Part::Followers;
           break;
         case Part::Character:
-        case Part::Counter:
           part = Part::Followers;
+          break;
+        case Part::Counter:
+          // A kanji after a counter of kana goes on with it as a word (5つ星, 1つ目).
+          part = IsKanji(c) ? Part::Word : Part::Followers;
           break;
         case Part::Followers:
           break;

@@ -41,8 +41,13 @@ bool FormManager::HasPlayToLose() const {
 String FormManager::PlayLostByQuitting() const {
   if (!HasPlayToLose()) return String();
   const String lastSave = AppData::GetInstance().LastSaveTime();
-  if (lastSave.IsNullOrEmpty()) return Language::LT(u"このパークはまだセーブしていません");
-  if (AppData::GetInstance().IsParkAsLastSaved()) return Language::LT(u"パークはセーブ済みです（<0>）", lastSave);
+  if (lastSave.IsNullOrEmpty()) {
+    return Concat(Language::LT(u"このパークはまだセーブしていません"), u"\n",
+                  Language::LT(u"ここまでのプレイはすべて失われます"));
+  }
+  if (AppData::GetInstance().IsParkAsLastSaved()) {
+    return Language::LT(u"パークはセーブ済みです（<0>）。失われるプレイはありません", lastSave);
+  }
   return Language::LT(u"最後のセーブ（<0>）より後のプレイは失われ、続きからはそこから始まります", lastSave);
 }
 

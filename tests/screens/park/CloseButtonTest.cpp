@@ -93,7 +93,7 @@ TEST_F(CloseButtonTest, TheQuestionSaysWhatQuittingLoses) {
   const auto lost = [](const String& at) {
     return Concat(u"Play since the last save (", at, u") will be lost: Continue starts again from there.");
   };
-  ask(u"This park has not been saved yet.", u"Play since the last save");
+  ask(u"This park has not been saved yet.\nAll play so far will be lost.", u"Play since the last save");
 
   // The Menu holds the clock, so only what is done to the park changes it.
   Open(u"Menu");
@@ -110,6 +110,23 @@ TEST_F(CloseButtonTest, TheQuestionSaysWhatQuittingLoses) {
   player_.Frames(30);
   ask(lost(savedAgainAt), u"is saved");
   EXPECT_EQ(questions_, 6);
+}
+
+// The Japanese question tells what quitting loses as the English does: all of a park never saved, nothing while it
+// stands as saved, and else the play since the save, Continue beginning there.
+TEST(CloseButtonInJapaneseTest, TheQuestionSaysWhatQuittingLoses) {
+  TempPlayerFolder folder;
+  Player player({.launch = {.dataDir = folder.Path(), .language = "ja"}});
+  player.NewPark();
+  player.Frames(20);
+  const auto said = [] { return FormManager::GetInstance().PlayLostByQuitting(); };
+  EXPECT_TRUE(said().Contains(u"ここまでのプレイはすべて失われます")) << said().ToUtf8();
+
+  AppData& apdat = AppData::GetInstance();
+  apdat.SaveGame(/*automatic=*/false, /*immediate=*/true);
+  EXPECT_TRUE(said().Contains(u"失われるプレイはありません")) << said().ToUtf8();
+  apdat.AddMoney(1, RecordType::Fee);
+  EXPECT_TRUE(said().Contains(u"より後のプレイは失われ、続きからはそこから始まります")) << said().ToUtf8();
 }
 
 TEST(CloseButtonOnTheTitleTest, QuitsAtOnce) {
