@@ -986,12 +986,14 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
   std::ranges::stable_sort(order, [&](size_t a, size_t b) { return boxes[a].age > boxes[b].age; });
 
   std::vector<Shift> shifts(boxes.size());
-  // A label keeps its room from the bands both as it moves out of them and as it rises or falls past them.
+  // A label keeps its room from the bands both as it moves out of them and as it rises or falls past them. The room
+  // grows as the leading does when the view zooms out, so that it stays as wide on the screen as at the normal zoom.
+  const float zoomedOut = std::max(1.0f, leading / kLeading);
+  const float sideRoom = kBarSideRoom * zoomedOut, endRoom = kBarEndRoom * zoomedOut;
   std::vector<RectangleF> roomyBands, tallBands;
   for (const RectangleF& band : bands) {
-    roomyBands.push_back(
-        {band.left - kBarSideRoom, band.top - kBarEndRoom, band.right + kBarSideRoom, band.bottom + kBarEndRoom});
-    tallBands.push_back({band.left, band.top - kBarEndRoom, band.right, band.bottom + kBarEndRoom});
+    roomyBands.push_back({band.left - sideRoom, band.top - endRoom, band.right + sideRoom, band.bottom + endRoom});
+    tallBands.push_back({band.left, band.top - endRoom, band.right, band.bottom + endRoom});
   }
   // The bands and the boxes that stand stay where they are; the labels' bands come first in their own copy. What
   // stands keeps a leading from the boxes, as they keep from one another: a balloon a pixel over a guest's "zz" reads

@@ -86,11 +86,10 @@ class FloatingTexts {
   // Space kept between money or words and a bar at their side, in map pixels: a figure's width, so that money beside a
   // stock's count does not read as more of the count.
   static constexpr float kBarSideRoom = 8;
-  // Space kept between money or words and a bar above or below them, in map pixels, past kGap: with it, half a
-  // figure's height, as between two figures. They are drawn from the whole pixel of the map at or above their place,
-  // up to a pixel nearer a bar above, and a few pixels between their outline and a button's foot, over a roof's
-  // outline or a crowd, still read as touching.
-  static constexpr float kBarEndRoom = 4;
+  // Space kept between money or words and a bar above or below them, in map pixels, past kGap: a figure's width, as
+  // from a bar at their side. Half a figure's height, as between two figures, still read as touching under a side
+  // button, where a guest's dark hair between the button's foot and the figures' outline joined the two.
+  static constexpr float kBarEndRoom = kBarSideRoom;
   // How far money or words over a guest ("BYE BYE") rise at most to stand clear of the pictures of the buildings
   // under them, in map pixels: a stall's whole height, over its roof both from a guest behind it and from one at its
   // counter in front, whose sale or words lie low on its sign. Where that is not enough (a tall ride behind), they
@@ -149,7 +148,8 @@ class FloatingTexts {
   // below them from its spot instead, and where that runs into a band too it waits out of the drawing, keeping no
   // place: `waiting`, when given, tells which do. Stacked beside a button, it would otherwise climb past it and the
   // buttons over it, and read as theirs, far from where it was made.
-  // Two boxes one over the other, and a box and one that stands, stand `leading` map pixels apart.
+  // Two boxes one over the other, and a box and one that stands, stand `leading` map pixels apart; a leading wider
+  // than kLeading, as zoomed out, widens a label's room from the bands by as much.
   static std::vector<Shift> Stagger(const std::vector<Box>& boxes, const std::vector<RectangleF>& bands = {},
                                     const RectangleF& view = {}, const std::vector<RectangleF>& standing = {},
                                     float leading = kLeading, std::vector<bool>* waiting = nullptr);

@@ -85,6 +85,40 @@ TEST(FloatingTextsTest, ALabelRisesOnFromTheLiftThatItKeeps) {
   for (const Case& test : cases) EXPECT_EQ(FloatingTexts::Stagger(test.boxes, bands, view), test.shifts) << test.what;
 }
 
+// Money 30 x 10 that meets a side button 40 square at (100, 100), as a sale under the park's side menu does, keeps a
+// figure's width (8 map pixels) and a pixel from the button on whichever side it leaves by: under it, the guests' dark
+// hair filled half as much between the button's foot and the figures and joined them. Zoomed out to half size, the
+// leading doubles, and so does the room, which keeps its width on the screen.
+TEST(FloatingTextsTest, MoneyKeepsAFiguresWidthFromABarOnEverySideAtEveryZoom) {
+  using Shift = FloatingTexts::Shift;
+  constexpr float kLeading = FloatingTexts::kLeading, kRoom = 8 + 1;
+  const RectangleF view{0, 0, 400, 300};
+  const std::vector<RectangleF> button{{100, 100, 140, 140}};
+  const auto sale = [](float left, float top) {
+    Box box = At(left, top, 30, 10, 5);
+    box.isLabel = true;
+    return box;
+  };
+  struct Case {
+    const char* what;
+    Box box;
+    float leading;
+    Shift shift;
+  };
+  const Case cases[] = {
+      {"over its foot, below", sale(105, 135), kLeading, {0, -(140 + kRoom - 135)}},
+      {"over its top, above", sale(105, 95), kLeading, {0, 105 - (100 - kRoom)}},
+      {"over its right side, to the right", sale(135, 120), kLeading, {140 + kRoom - 135, 0}},
+      {"over its left side, to the left", sale(75, 120), kLeading, {-(105 - (100 - kRoom)), 0}},
+      {"over its foot, zoomed out", sale(105, 135), 2 * kLeading, {0, -(140 + 2 * kRoom - 1 - 135)}},
+      {"over its right side, zoomed out", sale(135, 120), 2 * kLeading, {140 + 2 * kRoom - 1 - 135, 0}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(FloatingTexts::Stagger({test.box}, button, view, {}, test.leading), std::vector{test.shift})
+        << test.what;
+  }
+}
+
 // Two sales 10 high side by side, as at a ride's gate and a stall beside it: money or words keep a figure's width from
 // others at their side, and the newer rises over the older where they come nearer, as over one under it; a balloon
 // beside money keeps no such room.
@@ -119,9 +153,10 @@ TEST(FloatingTextsTest, MoneyBesideOtherMoneyKeepsAFiguresWidthOrRisesOverIt) {
   }
 }
 
-// Money 10 high keeps half a figure's height of clear space from another figure over or under it, from a bar's foot
-// and from a guest's need ("zz") under it, and a balloon keeps as much from a need: in a view 0 to 400 wide and 0 to
-// 300 high with a strip along its top right. Fewer pixels read as touching over a crowd's dark hair and outlines.
+// Money 10 high keeps half a figure's height of clear space from another figure over or under it and from a guest's
+// need ("zz") under it, and a balloon keeps as much from a need: in a view 0 to 400 wide and 0 to 300 high with a
+// strip along its top right. Fewer pixels read as touching over a crowd's dark hair and outlines. (From a bar it keeps
+// a figure's width, below.)
 TEST(FloatingTextsTest, MoneyAndBalloonsStandHalfAFigureClearOfFiguresBarsAndNeeds) {
   constexpr float kHalfAFigure = 5;
   const RectangleF view{0, 0, 400, 300};
@@ -150,7 +185,6 @@ TEST(FloatingTextsTest, MoneyAndBalloonsStandHalfAFigureClearOfFiguresBarsAndNee
       {"a sale a pixel under another",
        {label(At(60, 100, 30, 10, 9)), label(At(60, 111, 30, 10, 2))},
        {60, 100, 90, 110}},
-      {"money under the strip", {label(At(300, 10, 30, 10, 9))}, strip},
       {"money on a need", {label(At(55, 145, 30, 10, 9))}, need},
       {"money a pixel over a need", {label(At(55, 139, 30, 10, 9))}, need},
       {"a balloon a pixel over a need", {At(50, 128, 40, 21, 9)}, need},

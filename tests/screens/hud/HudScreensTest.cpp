@@ -985,6 +985,47 @@ TEST_F(HudScreensTest, MoneyStackedOverTheTelephoneWaitsRatherThanClimbPastTheSi
   }
 }
 
+// The first guest's money at the gate, standing, rose from under the lowest side button and stood five map pixels below
+// its foot, where the guest's dark hair between them joined the two. Money whose figures would meet the foot of the
+// side menu's lowest button stands a figure's width (8 map pixels) and a pixel clear of it, standing and lying: below
+// it, or beside it where the bar along the foot of a lying screen leaves no room below.
+TEST_F(HudScreensTest, MoneyUnderTheLowestSideButtonStandsAFiguresWidthClearOfIt) {
+  constexpr int kSale = 100, kRisen = 7;
+  constexpr float kFiguresWidthAndAPixel = 8 + 1, kOverTheFoot = 2, kRounding = 0.01f;
+  for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{1280, 800}}) {
+    const std::string what = std::to_string(size.width);
+    player_.Resize(size);
+    player_.Frames(2);
+    const List<Rect> menu = GameForm::GetInstance().SideMenuCovers();
+    ASSERT_GT(menu.Count(), 0) << what;
+    const Rect lowest = *std::ranges::max_element(menu, {}, &Rect::Bottom);
+    const RectangleF button = OnMap(lowest);
+    const float middle = (button.left + button.right) / 2;
+
+    const Ref<Entity> sale = EntityFactory::CreateMoneyEffect({middle, button.bottom, 0}, kSale);
+    player_.Frames(kRisen);
+    const std::optional<RectangleF> risen = sale->Require<EffectComponent>().DrawnArea();
+    ASSERT_TRUE(risen) << what;
+    // Its figures' tops, where they stand of themselves, a little over the button's foot.
+    sale->SetPosition(sale->Position() + PointF(middle - (risen->left + risen->right) / 2,
+                                                button.bottom - kOverTheFoot - risen->top, 0));
+    player_.Frames(1);
+    // Where it is drawn, clear of what it meets: of what the map draws over it now, the nearest across to its spot.
+    const std::vector<RectangleF>& placed = FloatingTexts::DrawnAreas();
+    ASSERT_FALSE(placed.empty()) << what;
+    const auto across = [&](const RectangleF& area) { return std::abs((area.left + area.right) / 2 - middle); };
+    const RectangleF* drawn = &*std::ranges::min_element(placed, {}, across);
+    const float space = std::max({drawn->top - button.bottom, button.left - drawn->right, drawn->left - button.right,
+                                  button.top - drawn->bottom});
+    EXPECT_GE(space, kFiguresWidthAndAPixel - kRounding)
+        << what << ": the figures at (" << drawn->left << ", " << drawn->top << ")-(" << drawn->right << ", "
+        << drawn->bottom << ") under the button's foot at " << button.bottom << ", from " << button.left << " to "
+        << button.right;
+    sale->Destroy();
+    player_.Frames(1);
+  }
+}
+
 // Two guests who pay at one stall in one frame, and a third who pays there a step later, are shown as figures one over
 // another with clear space between them all through their rise, in both orientations and at every zoom: half a figure's
 // height at least, as drawn, so that their outlines do not run together into one block.
