@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,6 +14,10 @@
 #include "park/tables/ChipData.h"
 #include "park/world/Brightness.h"
 #include "park/world/Component.h"
+
+namespace velmo {
+class Seb;
+}
 
 namespace merrow {
 
@@ -184,6 +189,17 @@ class ChipComponent : public Component {
   bool isLighting_ = false;
   int alternativeImgId_ = ChipData::kOwnImage;
   Brightness brightness_ = Brightness::Normal;
+  // The cut of its sheet that the picture last showed, kept with the sheet, frame and layer that it was found for: a
+  // building shows one frame for many drawings, and the labels over the map ask where every building's picture stands
+  // in each of them. The sheet is held, so that one let go and another made at its address is not taken for it.
+  struct KeptCut {
+    Ref<velmo::Seb> sheet;
+    int frame = 0;
+    int layer = 0;
+    // Its rectangle from the origin, in whole map pixels: none where the frame shows nothing of that layer.
+    std::optional<std::array<int, 4>> cut;
+  };
+  mutable KeptCut keptCut_;
 };
 
 }  // namespace merrow

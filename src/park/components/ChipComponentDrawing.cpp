@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <unordered_map>
 
@@ -236,15 +237,33 @@ struct StandingPicture {
   int imgId;
   PointF origin;
 
+  using CutRectangle = std::array<int, 4>;
+
+  // The sheet that its cut comes from: none where the pack has no such sheet.
+  const Ref<velmo::Seb>& Sheet() const { return R::PackageSheet(R::Res::GetSheetResourceId(resId), sebId); }
+
+  // Its cut's rectangle from the origin (left, top, width, height), in that sheet: none where the frame shows nothing
+  // of the layer.
+  std::optional<CutRectangle> CutOf(const velmo::Seb& sheet) const {
+    const velmo::Sprite cut =
+        sheet.GetSpriteLocal(frame % std::max(sheet.GetMaxFrame(), 1), std::min(layer, sheet.GetLayersNum() - 1));
+    if (cut.Kind() == velmo::Sprite::TEXID_NONE) return std::nullopt;
+    return CutRectangle{cut.X(), cut.Y(), cut.W(), cut.H()};
+  }
+
+  // The rectangle of the map that a cut covers, placed at the origin.
+  std::optional<RectangleF> AreaOf(const std::optional<CutRectangle>& cut) const {
+    if (!cut) return std::nullopt;
+    const auto [x, y, width, height] = *cut;
+    const float left = origin.X + static_cast<float>(x), top = origin.Y + static_cast<float>(y);
+    return RectangleF{left, top, left + static_cast<float>(width), top + static_cast<float>(height)};
+  }
+
   // The rectangle of the map that its cut covers.
   std::optional<RectangleF> Area() const {
-    const Ref<velmo::Seb>& sheet = R::PackageSheet(R::Res::GetSheetResourceId(resId), sebId);
+    const Ref<velmo::Seb>& sheet = Sheet();
     if (!sheet) return std::nullopt;
-    const velmo::Sprite cut =
-        sheet->GetSpriteLocal(frame % std::max(sheet->GetMaxFrame(), 1), std::min(layer, sheet->GetLayersNum() - 1));
-    if (cut.Kind() == velmo::Sprite::TEXID_NONE) return std::nullopt;
-    const float left = origin.X + static_cast<float>(cut.X()), top = origin.Y + static_cast<float>(cut.Y());
-    return RectangleF{left, top, left + static_cast<float>(cut.W()), top + static_cast<float>(cut.H())};
+    return AreaOf(CutOf(*sheet));
   }
 
   // Its cut where it stands, with the opacity of the cut's pixels: none where the sheet, its cut or its picture is
@@ -325,8 +344,13 @@ std::optional<RectangleF> ChipComponent::PictureArea() const {
   if (!GetEntity().Visible() || sprite.Alpha() <= 0) return std::nullopt;
   const ChipData& chip = GetChipData();
   const PointF origin(X(), Y() + MapChip::Step.Y - H());
-  std::optional<RectangleF> area =
-      StandingPicture{sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer(), -1, origin}.Area();
+  const StandingPicture own{sprite.ResId(), sprite.SebId(), sprite.Frame(), sprite.Layer(), -1, origin};
+  std::optional<RectangleF> area;
+  if (const Ref<velmo::Seb>& sheet = own.Sheet()) {
+    if (keptCut_.sheet.Get() != sheet.Get() || keptCut_.frame != own.frame || keptCut_.layer != own.layer)
+      keptCut_ = {sheet, own.frame, own.layer, own.CutOf(*sheet)};
+    area = own.AreaOf(keptCut_.cut);
+  }
   if (chip.type == ChipType::Entrance) {
     const ChipData& roof = Require(DataQuerySystem::GetChipDataByType(ChipType::EntranceRoof));
     if (const auto roofArea = StandingPicture{roof.res, roof.sebId, kEntranceRoofFrame, 0, -1, origin}.Area()) {

@@ -85,28 +85,30 @@ struct Picture {
   mutable std::optional<ChipComponent::PictureShape> shape;
 };
 
-std::optional<Picture> PictureOf(const Entity& building, const ChipComponent& chip) {
+// None where it is not drawn, or where it does not meet `within`.
+std::optional<Picture> PictureOf(const Entity& building, const ChipComponent& chip,
+                                 const std::optional<RectangleF>& within = std::nullopt) {
   const auto area = chip.PictureArea();
-  if (!area) return std::nullopt;
+  if (!area || (within && !area->Meets(*within))) return std::nullopt;
   return Picture{&chip, *area, building.HasComponent<GoodsSlotComponent>(), std::nullopt};
 }
 
 // The pictures of the buildings that pass the test, which is asked of the building and its chip before its picture is
 // looked up: of every building, or of those with a part T, found through the world's list of those parts. A park has
 // some thousands of buildings, most of them paths, and a walk over them all in each drawing costs more than the
-// placing itself.
+// placing itself. Every building's are kept only where they meet `within`.
 template <class T = void, class Test>
-std::vector<Picture> PicturesOf(World& world, Test test) {
+std::vector<Picture> PicturesOf(World& world, Test test, const std::optional<RectangleF>& within = std::nullopt) {
   std::vector<Picture> pictures;
   const auto add = [&](const Entity& building) {
     if (building.Type() != EntityType::Building) return;
     const auto* chip = building.GetComponent<ChipComponent>();
     if (!chip || !std::invoke(test, building, *chip)) return;
-    if (auto picture = PictureOf(building, *chip)) pictures.push_back(std::move(*picture));
+    if (auto picture = PictureOf(building, *chip, within)) pictures.push_back(std::move(*picture));
   };
   if constexpr (std::is_void_v<T>) {
     const auto buildings = world.GetEntityManager().PeekEntities(EntityType::Building);
-    pictures.reserve(std::ranges::size(buildings));
+    if (!within) pictures.reserve(std::ranges::size(buildings));
     for (const Entity* building : buildings) add(*building);
   } else {
     const auto parts = PartsOf<T>(world);
@@ -124,15 +126,20 @@ bool IsSmall(const ChipComponent& chip) {
 }
 
 // The buildings' pictures that the words, the money and the balloons of one drawing rise clear of, each found once
-// and only when asked for: every building's for words, the stalls' for money, the small facilities' for balloons.
+// and only when asked for: every building's about the words for words, the stalls' for money, the small facilities'
+// for balloons.
 // Every stall has its goods (GoodsSlotComponent), and every small facility its facility's part (FacilityComponent)
 // but the seasons' ornaments, which the map lists by their type: the two lesser kinds are found through those.
 class BuildingPictures {
  public:
   explicit BuildingPictures(World& world) : world_(world) {}
 
-  const std::vector<Picture>& All() {
-    return Found(all_, [&] { return PicturesOf(world_, [](const Entity&, const ChipComponent&) { return true; }); });
+  // Of every building, those that meet `reach`: the first asked for is kept, and takes in every column that words rise
+  // through in the drawing (WordsReach).
+  const std::vector<Picture>& AllWithin(const RectangleF& reach) {
+    return Found(all_, [&] {
+      return PicturesOf(world_, [](const Entity&, const ChipComponent&) { return true; }, reach);
+    });
   }
   const std::vector<Picture>& Stalls() {
     return Found(stalls_, [&] {
@@ -144,7 +151,7 @@ class BuildingPictures {
     return Found(small_, [&] {
       std::vector<Picture> small =
           PicturesOf<FacilityComponent>(world_, [](const Entity&, const ChipComponent& chip) { return IsSmall(chip); });
-      for (const Ref<Entity>& ornament : world_.GetMap().EnumerateChipEntitiesByType(ChipType::SeasonObj)) {
+      for (const Ref<Entity>& ornament : world_.GetMap().PeekChipEntitiesByType(ChipType::SeasonObj)) {
         if (ornament->Type() != EntityType::Building || ornament->HasComponent<FacilityComponent>()) continue;
         const auto* chip = ornament->GetComponent<ChipComponent>();
         if (!chip || !IsSmall(*chip)) continue;
@@ -210,15 +217,32 @@ class PicturesUnderWords {
     if (kept && kept->known && kept->y == y) return kept->met;
     const std::vector<float>& columns = Columns();
     bool met = false;
-    for (const Picture* picture : pictures_) {
-      if (met) break;
-      if (!Near(y, picture->area.top, picture->area.bottom)) continue;
-      const size_t first = FirstColumnPast(picture->area.left - kCutSlack, false);
-      const size_t last = std::max(first, FirstColumnPast(picture->area.right + kCutSlack, true));
-      met = picture->IsOpaqueAlong(y, std::span(columns).subspan(first, last - first));
+    for (size_t i = 0; i < pictures_.size() && !met; ++i) {
+      const Picture& picture = *pictures_[i];
+      if (!Near(y, picture.area.top, picture.area.bottom)) continue;
+      const Span span = ColumnsWithin(i);
+      met = picture.IsOpaqueAlong(y, std::span(columns).subspan(span.first, span.last - span.first));
     }
     if (kept) *kept = {y, true, met};
     return met;
+  }
+
+  // The letters' columns within the reach of a picture, from the first to past the last: the same for each of its rows,
+  // they are found at the first row that it is tested along.
+  struct Span {
+    size_t first = 0;
+    size_t last = 0;
+    bool known = false;
+  };
+  Span ColumnsWithin(size_t picture) {
+    if (spans_.empty()) spans_.resize(pictures_.size());
+    Span& span = spans_[picture];
+    if (!span.known) {
+      const RectangleF& area = pictures_[picture]->area;
+      const size_t first = FirstColumnPast(area.left - kCutSlack, false);
+      span = {first, std::max(first, FirstColumnPast(area.right + kCutSlack, true)), true};
+    }
+    return span;
   }
 
   // The columns of the letters, from their left a pixel at a time.
@@ -251,7 +275,9 @@ class PicturesUnderWords {
     bool met = false;
   };
   Row* KeptRow(float y) {
-    const float above = std::floor(words_.bottom - y + 0.5f);
+    // Rounded to the nearest whole pixel: cut toward zero, which is the floor for every row kept, none of which lies
+    // below the foot.
+    const float above = words_.bottom - y + 0.5f;
     if (!(above >= 0 && above < kMostRowsKept)) return nullptr;
     const auto index = static_cast<size_t>(above);
     if (index >= rows_.size()) rows_.resize(index + 1);
@@ -264,7 +290,21 @@ class PicturesUnderWords {
   std::vector<const Picture*> pictures_;
   std::vector<Row> rows_;
   std::optional<std::vector<float>> columns_;
+  std::vector<Span> spans_;
 };
+
+// The column of the map that a box rises through, up to `reach` over it: only a picture that meets it can lie under the
+// box as it rises.
+RectangleF ColumnOver(const RectangleF& box, float reach) {
+  return {box.left, box.top - reach, box.right, box.bottom};
+}
+
+// The smallest rectangle about both, or the one where there is no other yet.
+RectangleF Widened(const std::optional<RectangleF>& area, const RectangleF& more) {
+  if (!area) return more;
+  return {std::min(area->left, more.left), std::min(area->top, more.top), std::max(area->right, more.right),
+          std::max(area->bottom, more.bottom)};
+}
 
 // What a box does where no lift within the reach clears every picture under it.
 enum class WhenHemmedIn {
@@ -291,7 +331,7 @@ std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<
                                      WhenHemmedIn hemmedIn = WhenHemmedIn::RiseOffTheirOwn,
                                      const std::vector<Picture>& heads = {}, const Picture* ownHead = nullptr,
                                      float reach = FloatingTexts::kMostLiftOffRoofs) {
-  const RectangleF column{words.left, words.top - reach, words.right, words.bottom};
+  const RectangleF column = ColumnOver(words, reach);
   const auto about = [&](const std::vector<Picture>& from) {
     std::vector<const Picture*> near;
     for (const Picture& picture : from) {
@@ -373,7 +413,7 @@ MoneyOffBuildings MoneyLiftOffBuildings(const RectangleF& money, BuildingPicture
     });
   };
   const bool passesANeighbour = metOnTheWay(stalls) || metOnTheWay(pictures.Small());
-  const RectangleF column{money.left, money.top - kReach, money.right, money.bottom};
+  const RectangleF column = ColumnOver(money, kReach);
   std::vector<const Picture*> nearStalls;
   for (const Picture& stall : stalls) {
     if (passesANeighbour && stall.area.Meets(column)) nearStalls.push_back(&stall);
@@ -504,6 +544,17 @@ KeptMoneyLifts& MoneyLifts() {
 // The room over a sale's money lifted off the buildings that it may rise through to step off a head.
 RectangleF HeadRoom(const RectangleF& money, float lift) {
   return {money.left, money.top - lift - kMostLiftOffHeadsForMoney, money.right, money.bottom - lift};
+}
+
+// The columns that the words over the guests rise through off the buildings, all in one: the pictures that lie outside
+// it lie under none of them.
+RectangleF WordsReach(World& world) {
+  std::optional<RectangleF> reach;
+  for (const EffectComponent* effect : PartsOf<EffectComponent>(world)) {
+    if (effect->Type() != EffectType::Text) continue;
+    if (const auto area = effect->DrawnArea()) reach = Widened(reach, ColumnOver(*area, FloatingTexts::kMostLiftOffRoofs));
+  }
+  return reach.value_or(RectangleF{});
 }
 
 // How far a sale's money rises to read as its own building's: off the buildings (`off`), and then, where a short lift
@@ -808,11 +859,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   };
   std::vector<RectangleF> headsUnderMoney;
   std::optional<RectangleF> anyReach;
-  const auto widen = [&](const RectangleF& reach) {
-    anyReach = anyReach ? RectangleF{std::min(anyReach->left, reach.left), std::min(anyReach->top, reach.top),
-                                     std::max(anyReach->right, reach.right), std::max(anyReach->bottom, reach.bottom)}
-                        : reach;
-  };
+  const auto widen = [&](const RectangleF& reach) { anyReach = Widened(anyReach, reach); };
   std::vector<RectangleF> moneyReaches, balloonReaches;
   for (const Sale& sale : sales) widen(moneyReaches.emplace_back(moneyReach(sale)));
   for (const Box& balloon : boxes) widen(balloonReaches.emplace_back(footReach(balloon.area)));
@@ -888,7 +935,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
       if (isSale) {
         roofLift = MoneyLift(*area, *isSale->off, headsUnderMoney);
       } else if (effect->Type() == EffectType::Text) {
-        roofLift = *LiftOffPictures(*area, pictures.All());
+        roofLift = *LiftOffPictures(*area, pictures.AllWithin(WordsReach(world)));
       }
       *area = Moved(*area, {0, roofLift});
       roofLifts.push_back(roofLift);
