@@ -333,53 +333,58 @@ TEST_F(SiteTest, TheForemansLookAtTheScrubStaysInTheParkWithTheScrubBesideIt) {
   EXPECT_TRUE(scrubNear) << "no scrub beside the look's aim";
 }
 
-// The guide shows the first ride a lawn of its own, below the old path, and tells how to put it down there. Put down
-// at the marker and turned with the Entrance button as often as the guide says, it takes none of the path, and its way
-// in and its way out both open onto the path, straight or across the ride's own walk, as the lessons after it take for
-// granted.
+// The guide shows the first ride a lawn of its own, below the old path, and asks for the Entrance button to be pressed
+// until the ride's squares face the path. Put down at the marker, it takes none of the path, and within a round of
+// turns its way in and its way out both open onto the path, straight or across the ride's own walk, as the lessons
+// after it take for granted.
 TEST_F(SiteTest, TheFirstRidePutDownAsTheGuideSaysOpensOntoThePath) {
   constexpr int kRideLawnCameraPoint = 98;  // The ninth camera point of the site.
-  Map& map = GetMap();
-  const std::optional<Location> marker = CameraPoint(map, kRideLawnCameraPoint);
+  constexpr int kFacings = 4;
+  const std::optional<Location> marker = CameraPoint(GetMap(), kRideLawnCameraPoint);
   ASSERT_TRUE(marker);
 
-  // How often the guide's words ask for the Entrance button, by its name as the button shows it.
   const bool japanese = Language::Japanese();
   const String button = japanese ? String(u"入口") : String(u"Entrance");
-  const List<String> often = japanese ? List<String>{u"1回", u"2回"} : List<String>{u"once", u"twice"};
-  int presses = 0;
+  const String untilItFaces = japanese ? String(u"通路へ向けて") : String(u"until they face the path");
+  bool guideSaysSo = false;
   for (const TalkData& talk : Data::Talk) {
-    for (const String& page : talk.text) {
-      if (!page.Contains(button)) continue;
-      for (int count = 1; count <= often.Count(); ++count) {
-        if (page.Contains(often[count - 1])) presses = count;
-      }
-    }
+    for (const String& page : talk.text) guideSaysSo |= page.Contains(button) && page.Contains(untilItFaces);
   }
+  EXPECT_TRUE(guideSaysSo) << "no page of the guide asks for Entrance until the ride faces the path";
 
-  ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
-  const int pathCells = map.CountChipEntitiesByType(ChipType::Passage);
-  const auto plan = New<BuildPlan>(GetWorld(), teacups, true);
-  for (int press = 0; press < presses; ++press) plan->Rotate();
-  plan->SetCursor(*marker);
-  plan->UpdateSelections();
-  ASSERT_TRUE(plan->CanBuild()) << "the ride, turned " << presses << " times, does not fit at the marker";
-  plan->ExecuteBuild(plan->EnumerateBuildLocations());
-  FinishWorks();
-  EXPECT_EQ(map.CountChipEntitiesByType(ChipType::Passage), pathCells) << "the ride took path";
-
-  const AttractionComponent& ride = Require(GetWorld().GetSystem<AttractionSystem>().TryFindByChipDataId(teacups.id));
-  const Location ahead = Direction::Offset::Of(ride.GetDirection());
+  // Each facing in the order that the button turns the ride is built on the park as it stood before, kept in its save.
   const auto typeAt = [&](const Location& cell) {
-    const Entity* chip = map.Contains(cell) ? map.GetMapChip(cell) : nullptr;
+    const Entity* chip = GetMap().Contains(cell) ? GetMap().GetMapChip(cell) : nullptr;
     return chip ? ChipRowOf(*chip).type : ChipType::NONE;
   };
-  const auto opensOntoThePath = [&](const Location& front) {
-    return typeAt(front) == ChipType::Passage ||
-           (typeAt(front) == ChipType::EntranceFloor && typeAt(front + ahead) == ChipType::Passage);
-  };
-  EXPECT_TRUE(opensOntoThePath(ride.GetFrontOfEntranceLoc())) << "the way in faces grass, turned " << presses;
-  EXPECT_TRUE(opensOntoThePath(ride.GetFrontOfExitLoc())) << "the way out faces grass, turned " << presses;
+  park.SaveGame(false, true);
+  std::optional<int> presses;
+  for (int turns = 0; turns < kFacings && !presses; ++turns) {
+    if (turns > 0) {
+      park.InitGameData();
+      park.LoadGame(0);
+    }
+    ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
+    const int pathCells = GetMap().CountChipEntitiesByType(ChipType::Passage);
+    const auto plan = New<BuildPlan>(GetWorld(), teacups, true);
+    for (int press = 0; press < turns; ++press) plan->Rotate();
+    plan->SetCursor(*marker);
+    plan->UpdateSelections();
+    if (!plan->CanBuild()) continue;
+    plan->ExecuteBuild(plan->EnumerateBuildLocations());
+    FinishWorks();
+    EXPECT_EQ(GetMap().CountChipEntitiesByType(ChipType::Passage), pathCells) << "the ride took path, turned " << turns;
+
+    const AttractionComponent& ride =
+        Require(GetWorld().GetSystem<AttractionSystem>().TryFindByChipDataId(teacups.id));
+    const Location ahead = Direction::Offset::Of(ride.GetDirection());
+    const auto opensOntoThePath = [&](const Location& front) {
+      return typeAt(front) == ChipType::Passage ||
+             (typeAt(front) == ChipType::EntranceFloor && typeAt(front + ahead) == ChipType::Passage);
+    };
+    if (opensOntoThePath(ride.GetFrontOfEntranceLoc()) && opensOntoThePath(ride.GetFrontOfExitLoc())) presses = turns;
+  }
+  EXPECT_TRUE(presses) << "no facing of the ride at the marker opens onto the path";
 }
 
 }  // namespace
