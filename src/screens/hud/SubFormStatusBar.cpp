@@ -108,13 +108,7 @@ int SubFormStatusBar::CaptionFont(Graphics& g) {
   return size;
 }
 
-namespace {
-// Half a row: how far the board slides before the window turns to the coming row.
-constexpr int kHandOverAt = 10;
-}  // namespace
-
 bool SubFormStatusBar::RowShown(int row) const {
-  static_assert(2 * kHandOverAt == kBoardRowPitch);
   const int top = RowTop(row);
   return -kHandOverAt < top && top <= kHandOverAt;
 }

@@ -56,7 +56,9 @@ class SubFormStatusBar : public LayoutForm {
   static constexpr int kCaptionTop = 1, kCaptionLineHeight = kFigureFoot - kFigureFont - kCaptionTop;
   // Where a row's top stands from the window's top, as the board now lies.
   int RowTop(int row) const { return boardY_ + row * kBoardRowPitch; }
-  // Whether the row is the one that the window shows: the one that stands within half a row of its rest.
+  // Whether the row is the one that the window shows: the one that stands within half a row of its rest. The window
+  // turns to the coming row once the board has slid this far.
+  static constexpr int kHandOverAt = kBoardRowPitch / 2;
   bool RowShown(int row) const;
   // Where the shown row is drawn: the leaving one rises as far as this, which leaves its caption whole under the rim,
   // and the coming one stands in its place, since the digits and the Japanese counter word reach the window's foot.
