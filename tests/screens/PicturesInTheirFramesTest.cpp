@@ -174,10 +174,10 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
 }
 
 // A points row of the season's report is 18 high, its figure's 10-high cell in the middle from column 21; a record
-// puts the badge's slip, the sheet's second frame, over the figure from 8 rows above its cell. The slip keeps a clear
+// puts the badge's slip, the sheet's second frame, over the figure from 6 rows above its cell. The slip keeps a clear
 // row between itself and the figure's rim.
 TEST_F(PicturesInTheirFramesTest, ARecordsSlipStandsClearAboveItsFigure) {
-  constexpr int kRowHeight = 18, kFigureHeight = 10, kFigureX = 21, kSlipFrame = 1, kSlipHeight = 8;
+  constexpr int kRowHeight = 18, kFigureHeight = 10, kFigureX = 21, kSlipFrame = 1, kSlipHeight = 6;
   constexpr int kFigureCellTop = (kRowHeight - kFigureHeight) / 2;
   const Ref<Seb>& digits = R::Num::Num8x10();
   Rect digitInk = VisibleRect(*digits, *R::Num::ImgNum8x10W(), 0);

@@ -168,13 +168,13 @@ def badges(com):
     def record(mask):
         return centred(panel(36, 14, "red.outline", "gold.base", "red.shade", radius=4), inked(mask, "gold.light"))
 
-    # The second frame is a slip of a badge for a row too short to hold the whole one above its figure; its letters are
-    # the capitals, and in Japanese katakana, since no kanji keeps its strokes apart at five pixels. The figure begins on
-    # the row below the frame, so the slip leaves its own last row clear and stands apart from the figure's rim.
+    # The second frame is the word alone, for a row too short to hold the whole badge above its figure: the capitals in
+    # the badge's red, and in Japanese katakana, since no kanji keeps its strokes apart at five pixels, standing on the
+    # page's face as the figures do. The figure begins on the row below the frame, so the word leaves its own last row
+    # clear and stands apart from the figure's rim.
     (whole_badge,) = strip(com, "NEW_RECORD", [bilingual(record, new_record_lettering(), tiny("RECORD!"))])
     def slip(lettering):
-        face = centred(panel(29, 7, "red.outline", "red.shade", radius=2), inked(lettering, "gold.light"))
-        return compose((29, 8), (face, 0, 0))
+        return compose((29, 6), (inked(lettering, "red.base"), None, 0))
 
     (slip_badge,) = strip(com, "NEW_RECORD_SLIP", [bilingual(slip, record_slip_lettering(), tiny("RECORD!"))])
     com.sheet("NEW_RECORD", [[whole_badge, slip_badge]])

@@ -129,20 +129,21 @@ Element SubFormBalanceReport::DatePlate() {
 }
 
 // A row is too narrow to hold its icon, its figure and a record badge side by side, and the rows stand too close for
-// the whole badge to go above or below. So a row marks its record with the sheet's slip of a badge, above its figure:
-// the bottom rows' slips lie between the two rows' figures, over the top row's underline, a row clear of their own
-// figures, which is all the room there is. The list stands 3 pixels nearer the bottom than the graph's other panels
-// would leave it, and the top rows' slips a row higher in their rows than the bottom rows' do, so that they clear the
-// season icons over them and stand two rows clear of their figures.
+// the whole badge to go above or below. So a row marks its record with the badge's word alone, above its figure. The
+// top rows stand two pixels higher than their cells, so that the bottom rows' words keep a clear row from the top
+// rows' underlines over them as well as from their own figures; the top rows' words stand a row higher in their rows
+// than the bottom rows' do, clear of the season icons over them and two rows clear of their figures. The list stands
+// 3 pixels nearer the bottom than the graph's other panels would leave it.
 Element SubFormBalanceReport::PointList() {
   constexpr int kColumns = 2, kIconX = 3, kIconSize = 16, kFigureX = kIconX + kIconSize + 2;
-  constexpr int kSlipFrame = 1, kSlipHeight = 8, kFigureHeight = 10, kRowHeight = 18;
+  constexpr int kSlipFrame = 1, kSlipHeight = 6, kFigureHeight = 10, kRowHeight = 18;
   constexpr int kSlipY = (kRowHeight - kFigureHeight) / 2 - kSlipHeight;
-  constexpr int kTopRowsRaise = 1;
+  constexpr int kTopRowsRaise = 2, kTopSlipsRaise = 1;
   constexpr int kListBottom = -1;
   // The underline stands a pixel up in its row, so that the bottom rows' keep a pixel of the panel's face between them
   // and its frame, and still a pixel below their figures.
   constexpr int kUnderlineRise = 1;
+  const auto raised = [](int y) { return [y](int row) { return row < kColumns ? y - kTopRowsRaise : y; }; };
   return Rows(ListOf(kPointKinds)
                   .Cell(50, kRowHeight)
                   .Visible(kColumns, 2)
@@ -158,13 +159,18 @@ Element SubFormBalanceReport::PointList() {
               .Frame([](int row) { return row; })
               .Size(kIconSize, kIconSize)
               .Align(MiddleLeft)
-              .OffsetX(kIconX),
-          Box({Rgb(206, 206, 206)}).Size(46, 2).Align(BottomCenter).OffsetY(-kUnderlineRise),
-          Number(R::Num::SEB_NUM_8X10, &pointNums_).Align(MiddleLeft).OffsetX(kFigureX).TextAlign(MiddleLeft),
+              .OffsetX(kIconX)
+              .OffsetY(raised(0)),
+          Box({Rgb(206, 206, 206)}).Size(46, 2).Align(BottomCenter).OffsetY(raised(-kUnderlineRise)),
+          Number(R::Num::SEB_NUM_8X10, &pointNums_)
+              .Align(MiddleLeft)
+              .OffsetX(kFigureX)
+              .OffsetY(raised(0))
+              .TextAlign(MiddleLeft),
           Sprite(R::Com::SEB_NEW_RECORD)
               .Frame(kSlipFrame)
               .OffsetX(kFigureX)
-              .OffsetY([](int row) { return row < kColumns ? kSlipY - kTopRowsRaise : kSlipY; })
+              .OffsetY([raised](int row) { return raised(kSlipY)(row) - (row < kColumns ? kTopSlipsRaise : 0); })
               .ShownIf(&newRecordVisibles_)
               .Blink(),
       });

@@ -109,30 +109,30 @@ int SubFormStatusBar::CaptionFont(Graphics& g) {
 }
 
 bool SubFormStatusBar::RowShown(int row) const {
-  // The highest that a coming row stands once the window has turned to it, and so the lowest of a leaving one before.
-  constexpr int kTurnAt = kBoardHeight - kFigureRisenIn - (kFigureFoot - kFigureFont);
   const int top = RowTop(row);
-  return kTurnAt - kBoardRowPitch < top && top <= kTurnAt;
+  return -kHandOverAt < top && top <= kHandOverAt;
+}
+
+int SubFormStatusBar::RowDrawnTop(int row) const {
+  const int top = RowTop(row);
+  return top < 0 ? -((kRowLift * -top + kHandOverAt / 2) / kHandOverAt) : 0;
 }
 
 int SubFormStatusBar::RowAlpha(int row) const {
-  const int off = std::abs(RowTop(row));
-  if (off >= kRowFadeReach) return 0;
-  // Falling off as the square of the way left, a row is faint long before the rim cuts much of it.
-  const float left = 1 - static_cast<float>(off) / kRowFadeReach;
-  return ToInt(kOpaque * left * left);
+  const int off = std::min(std::abs(RowTop(row)), kHandOverAt);
+  return kOpaque - (kOpaque - kHandOverAlpha) * off / kHandOverAt;
 }
 
 // The last row repeats the first, so that the slide past the last page ends on the first without a jump. Its figures
 // are plain digits, unlike the money's grouped ones: they fit the narrow rows of the board. Each row's
-// icon, caption and figure stand whole in the window at rest, clear of one another. In a slide they move through the
-// rim together, so that the row shown always shows its figure with its caption.
+// icon, caption and figure stand whole in the window at rest, clear of one another, and move together as their row
+// is handed over.
 Element SubFormStatusBar::Board() {
   static constexpr int kIconSize = 12;
   static constexpr int kIconTop = (kBoardHeight - kIconSize) / 2;
   const auto row = [this](int index, ImgId icon, const Caption& caption, Element figure) {
     return Group()
-        .OffsetY(index * kBoardRowPitch)
+        .OffsetY([this, index] { return RowDrawnTop(index); })
         .Size(kBoardWidth, kBoardRowHeight)
         .ShownIf([this, index] { return RowShown(index); })
         .Alpha([this, index] { return RowAlpha(index); })
@@ -162,7 +162,7 @@ Element SubFormStatusBar::Board() {
     return row(index, R::Icon::IMG_ICO12X12_RANKING_VISITORS, caption,
                Label(u"<0>人", [count] { return Concat(*count); }).OffsetX(-2));
   };
-  return Group().OffsetY(&boardY_).Children({
+  return Group().Children({
       popularity(0),
       guests(1, kCaptions[1], &dailyCustomerNum_),
       guests(2, kCaptions[2], &currentCustomerNum_),

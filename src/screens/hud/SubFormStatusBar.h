@@ -32,10 +32,10 @@ class SubFormStatusBar : public LayoutForm {
  protected:
   // The board's window in the main strip: one plain face inside a light rim, which clips the rows.
   static constexpr int kBoardLeft = 25, kBoardTop = 5, kBoardWidth = 47, kBoardHeight = 18;
-  // A row is this high, and the next stands right under it. The window shows one row at a time, its icon, caption and
-  // figure moving as one: at rest the row in its place, and in a slide the leaving row until the coming row's figure
-  // has begun to come into the window, then the coming row. So the foot of one row is never seen over the top of the
-  // next, a figure beside the next row's caption, and no caption comes in ahead of its figure.
+  // A row is this high, and the next stands right under it. As the board slides, the window hands over from the leaving
+  // row to the coming one half way through: the leaving row rises a pixel and dims until then, and the coming row shows
+  // in its place, dimmed as much, and brightens as the board settles. So the window always shows one whole row, its
+  // icon, caption and figure together, never cut at the rim and never faded away.
   static constexpr int kBoardRowHeight = 20, kBoardRowPitch = kBoardRowHeight;
   static constexpr Key::ID kBoardKey = Key::ID::_1;
   // The rows' captions, each with the largest size that it is drawn at.
@@ -54,17 +54,18 @@ class SubFormStatusBar : public LayoutForm {
   // together.
   static constexpr int kFigureFont = 9, kFigureFoot = kBoardHeight;
   static constexpr int kCaptionTop = 1, kCaptionLineHeight = kFigureFoot - kFigureFont - kCaptionTop;
-  // How far into the window a coming row's figure line has risen when the window turns to that row: far enough for the
-  // tops of its digits to show with the caption above them.
-  static constexpr int kFigureRisenIn = 4;
   // Where a row's top stands from the window's top, as the board now lies.
   int RowTop(int row) const { return boardY_ + row * kBoardRowPitch; }
-  // Whether the row is the one that the window shows.
+  // Whether the row is the one that the window shows: the one that stands within half a row of its rest. The window
+  // turns to the coming row once the board has slid this far.
+  static constexpr int kHandOverAt = kBoardRowPitch / 2;
   bool RowShown(int row) const;
-  // A row fades as it slides off its rest and comes clear as it slides onto it, all of it as one, so that whatever the
-  // rim cuts of a row in a slide is too faint to read as a broken piece: a pixel off, it is still plain; by the time
-  // its caption, icon or figure would lose a third of itself at the rim it has nearly gone. At rest it is opaque.
-  static constexpr int kRowFadeReach = 6;
+  // Where the shown row is drawn: the leaving one rises as far as this, which leaves its caption whole under the rim,
+  // and the coming one stands in its place, since the digits and the Japanese counter word reach the window's foot.
+  static constexpr int kRowLift = 1;
+  int RowDrawnTop(int row) const;
+  // How opaque the shown row is: whole at rest, and as dim as this at the hand-over.
+  static constexpr int kHandOverAlpha = kOpaque / 2;
   int RowAlpha(int row) const;
   // The one size that the captions are drawn at in the game's language, so that no row's words stand larger than
   // another's: the largest, up to each caption's own and to the room above the figure, at which all of them fit

@@ -1039,10 +1039,12 @@ TEST_F(StandingScreensTest, TheVisitorsPointsStandClearOfTheTakingsBars) {
 }
 
 // A record's slip on the page of points meets no figure and no season icon, and the top rows' slips stand two rows clear
-// of the figures that they mark (the bottom rows' one, all the room that there is between the rows), in both
-// languages, under a full row of season icons.
+// of the figures that they mark (the bottom rows' one), in both languages, under a full row of season icons. A bottom
+// row's slip keeps a clear row from the underline of the row above it: it lay over that underline, touching the row
+// above.
 TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
   constexpr int kClearRows = 2;
+  constexpr float kUnderlineWidth = 46, kUnderlineHeight = 2;
   for (const char* language : {"en", "ja"}) {
     SCOPED_TRACE(language);
     TempPlayerFolder folder;
@@ -1070,10 +1072,14 @@ TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
       player.Resize(size);
       player.Frames(5);
       const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
-      std::vector<RectangleF> slips, digits, icons;
+      std::vector<RectangleF> slips, digits, icons, underlines;
       const auto observer = drawnBoxObserver;
       const ScopeGuard restore([&] { drawnBoxObserver = observer; });
       drawnBoxObserver = [&](const DrawnBox& drawn) {
+        // An underline is known by its shape: no other fill of the page is so long for its height.
+        const float shape = (drawn.box.right - drawn.box.left) / (drawn.box.bottom - drawn.box.top);
+        if (drawn.kind == DrawnBox::Kind::Fill && std::abs(shape - kUnderlineWidth / kUnderlineHeight) < 1)
+          underlines.push_back(drawn.box);
         if (drawn.kind != DrawnBox::Kind::Picture) return;
         const std::string name = drawn.name.ToUtf8();
         if (name.find("new_record") != std::string::npos) slips.push_back(drawn.box);
@@ -1084,9 +1090,11 @@ TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
       for (int frame = 0; frame < 40 && slips.empty(); ++frame) {
         digits.clear();
         icons.clear();
+        underlines.clear();
         player.Frames(1);
       }
       ASSERT_EQ(slips.size(), 4u);
+      ASSERT_EQ(underlines.size(), 4u);
       const auto meet = [](const RectangleF& a, const RectangleF& b) {
         constexpr float kTouch = 0.01f;
         return a.left < b.right - kTouch && b.left < a.right - kTouch && a.top < b.bottom - kTouch &&
@@ -1096,6 +1104,14 @@ TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
         const RectangleF& slip = slips[row];
         for (const RectangleF& other : digits) EXPECT_FALSE(meet(slip, other)) << "slip " << row << " on a figure";
         for (const RectangleF& other : icons) EXPECT_FALSE(meet(slip, other)) << "slip " << row << " on an icon";
+        for (const RectangleF& underline : underlines) {
+          if (underline.right <= slip.left || slip.right <= underline.left) continue;
+          constexpr float kRounding = 0.1f;
+          const float pixel = (underline.bottom - underline.top) / kUnderlineHeight;  // The window's pixel.
+          EXPECT_TRUE(slip.bottom <= underline.top + kRounding || slip.top + kRounding >= underline.bottom + pixel)
+              << "slip " << row << " (" << slip.top << " to " << slip.bottom << ") within a row of an underline ("
+              << underline.top << " to " << underline.bottom << ")";
+        }
         // Its figure begins under its left end.
         const auto figure = std::ranges::find_if(digits, [&](const RectangleF& digit) {
           return std::abs(digit.left - slip.left) < 1 && digit.top >= slip.bottom - 1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,12 +81,13 @@ BoardFrame DrawBoard(Player& player, const std::vector<String>& captions) {
   return board;
 }
 
-// The board of park figures slides its rows up through a window of one plain face, which clips them: a letter half way
-// past is cut at the window's rim, and no band of the window's frame lies inside the clip for half a letter to show
-// on. A caption's letters, its descenders too, keep a clear pixel from its figure's digits in every frame of the
-// slide; a row at rest stands whole in the window, its caption as large as the other rows' are; and the window never
-// stands empty. So in English and in Japanese, lying on its side and standing: mid-slide "Guests today" showed as a
-// strip of half letters on the shaded rows of the window's top, its "y" a tick over the figure under it.
+// The board of park figures turns its rows in a window of one plain face, which clips them: were a letter cut at the
+// window's rim, no band of the window's frame lies inside the clip for half a letter to show on. A caption's letters,
+// its descenders too, keep a clear pixel from its figure's digits in every frame of a turn; a row at rest stands whole
+// in the window, its caption as large as the other rows' are; and the window never stands empty, nor so faint that it
+// reads as empty. So in English and in Japanese, lying on its side and standing: mid-slide "Guests today" showed as a
+// strip of half letters on the shaded rows of the window's top, its "y" a tick over the figure under it, and later
+// the window stood blank for a fifth of a second of every turn, its rows faded away.
 TEST(StatusBoardTest, RowsSlideCleanlyThroughTheWindowAndKeepTheirCaptionsOffTheirFigures) {
   constexpr int kFramesOfACycle = 280;
   constexpr float kWindowHeight = 18;  // in the game's pixels
@@ -124,6 +126,7 @@ TEST(StatusBoardTest, RowsSlideCleanlyThroughTheWindowAndKeepTheirCaptionsOffThe
       std::vector<DrawnBox> before;
       int stillFor = 0;
       int rests = 0, cuts = 0;
+      std::set<std::string> shownCaptions;
       std::vector<std::pair<String, float>> captionHeights;
       for (int frame = 0; frame < kFramesOfACycle; ++frame) {
         const BoardFrame board = DrawBoard(player, captions);
@@ -194,13 +197,14 @@ TEST(StatusBoardTest, RowsSlideCleanlyThroughTheWindowAndKeepTheirCaptionsOffThe
                                << figure.name.ToUtf8() << "\" (" << figureInk.top << " to " << figureInk.bottom << ")";
           }
         }
-        // Rows stand one under another, as the board's twenty-pixel steps show them: in a slide the foot of one row
-        // leaves as the top of the next comes in, and some letter always shows in the window.
+        // Some letter always shows in the window, at least half as strong as at rest.
+        constexpr int kFaintest = 255 / 2 + 1;  // The most of the face that a letter shown lets through.
         const bool shows = std::ranges::any_of(board.texts, [&](const DrawnBox& text) {
           const Ink ink = InkOf(text);
-          return std::max(ink.top, window.top) < std::min(ink.bottom, window.bottom);
+          return std::max(ink.top, window.top) < std::min(ink.bottom, window.bottom) && text.showsUnder <= kFaintest;
         });
         EXPECT_TRUE(shows) << where << " at frame " << frame << ": the board's window stands empty";
+        if (!board.texts.empty() && isCaption(board.texts.front())) shownCaptions.insert(board.texts.front().name.ToUtf8());
         if (HasFailure()) return;
       }
       EXPECT_GT(rests, kFramesOfACycle / 2) << where;
@@ -209,7 +213,8 @@ TEST(StatusBoardTest, RowsSlideCleanlyThroughTheWindowAndKeepTheirCaptionsOffThe
         EXPECT_EQ(height, captionHeights.front().second)
             << where << ": \"" << caption.ToUtf8() << "\" is drawn at a size of its own";
       }
-      EXPECT_GT(cuts, 0) << where << ": the board slid";
+      EXPECT_EQ(cuts, 0) << where << ": the window's rim cut letters";
+      EXPECT_GE(shownCaptions.size(), 2u) << where << ": the board turned";
     }
   }
 }
@@ -262,7 +267,7 @@ TEST(StatusBoardTest, EachFrameShowsACaptionOnlyWithItsOwnFigure) {
       const RectangleF& window = *board.texts.front().clip;
       // What shows, with the rows that it may belong to.
       std::vector<std::pair<std::string, std::vector<Row>>> seen;
-      bool cut = false, captionShown = false, figureShown = false;
+      bool turning = false, captionShown = false, figureShown = false;
       for (const DrawnBox& text : board.texts) {
         const Ink ink = InkOf(text);
         if (ink.bottom <= window.top || ink.top >= window.bottom) continue;
@@ -270,7 +275,7 @@ TEST(StatusBoardTest, EachFrameShowsACaptionOnlyWithItsOwnFigure) {
         const auto caption = std::ranges::find(captions, text.name, &std::pair<String, Row>::first);
         if (caption != captions.end()) {
           seen.push_back({what, {caption->second}});
-          cut = cut || ink.top < window.top || ink.bottom > window.bottom;
+          turning = turning || text.showsUnder > 0;
           captionShown = true;
           continue;
         }
@@ -281,7 +286,7 @@ TEST(StatusBoardTest, EachFrameShowsACaptionOnlyWithItsOwnFigure) {
         seen.push_back({what, rows});
         figureShown = true;
       }
-      slidingFrames += cut;
+      slidingFrames += turning;
       const bool oneRow = std::ranges::any_of(std::views::iota(0, int(kRows)), [&](int row) {
         return std::ranges::all_of(seen, [&](const auto& shown) { return std::ranges::count(shown.second, row) > 0; });
       });
@@ -292,19 +297,17 @@ TEST(StatusBoardTest, EachFrameShowsACaptionOnlyWithItsOwnFigure) {
                                                 << " with no figure";
       if (HasFailure()) return;
     }
-    EXPECT_GT(slidingFrames, 0) << where << ": the board slid";
+    EXPECT_GT(slidingFrames, 0) << where << ": the board turned";
   }
 }
 
-// Whatever the window's rim cuts of a row in a slide, its caption, figure or icon, is drawn faint, so that the box never
-// shows a piece broken off at its edge: a caption with its top gone, an icon cut in half, digits without their feet.
-// At rest every piece is drawn whole and opaque. So in English and in Japanese, lying on its side and standing: each
-// slide showed a row's pieces cut at the rim as plainly as at rest, and the box read as half drawn.
-TEST(StatusBoardTest, WhatTheRimCutsOfASlidingRowIsFaint) {
+// The window's rim cuts nothing of a turning row, its caption, figure or icon, however faint: the box never shows a
+// piece broken off at its edge, a caption with its top gone, an icon cut in half, digits without their feet. At rest
+// every piece is drawn whole and opaque. So in English and in Japanese, lying on its side and standing: the coming
+// row stood a pixel or two low, half faded, for most of a third of a second of every turn, its figure cut by the
+// window's foot.
+TEST(StatusBoardTest, TheRimCutsNothingOfATurningRow) {
   constexpr int kFramesOfACycle = 3 * 180 + 20;
-  // A piece that has lost more than a third of its height at the rim shows no more than a quarter of its ink.
-  constexpr float kCutShare = 1.0f / 3;
-  constexpr int kFaint = 255 * 3 / 4;  // How much of the face it lets show through, at the least.
   const struct {
     std::string language;
     PixelSize size;
@@ -318,31 +321,29 @@ TEST(StatusBoardTest, WhatTheRimCutsOfASlidingRowIsFaint) {
     player.Frames(5);
     const std::vector<String> captions{LT(u"全体人気"), LT(u"本日のｹﾞｽﾄ"), WidenKana(LT(u"本日のｹﾞｽﾄ")),
                                        LT(u"滞在数")};
-    int cutPieces = 0, wholePieces = 0;
+    int turningFrames = 0, wholePieces = 0;
     for (int frame = 0; frame < kFramesOfACycle; ++frame) {
       const BoardFrame board = DrawBoard(player, captions);
       ASSERT_FALSE(board.texts.empty()) << where;
       const RectangleF& window = *board.texts.front().clip;
+      bool turning = false;
       const auto check = [&](const DrawnBox& piece, float top, float bottom, const std::string& what) {
-        const float height = bottom - top;
-        if (height <= 0 || bottom <= window.top || top >= window.bottom) return;
-        const float cut = std::max(0.0f, window.top - top) + std::max(0.0f, bottom - window.bottom);
-        if (cut > kCutShare * height) {
-          ++cutPieces;
-          EXPECT_GE(piece.showsUnder, kFaint) << where << " at frame " << frame << ": " << what << " is cut by "
-                                              << cut << " of its " << height << " pixels at the rim, and drawn plain";
-        } else if (cut == 0 && piece.showsUnder == 0) {
-          ++wholePieces;
-        }
+        if (bottom <= top || piece.showsUnder >= 255) return;
+        EXPECT_GE(top, window.top) << where << " at frame " << frame << ": " << what << " loses its top to the rim";
+        EXPECT_LE(bottom, window.bottom) << where << " at frame " << frame << ": " << what
+                                         << " loses its foot to the rim";
+        turning = turning || piece.showsUnder > 0;
+        wholePieces += piece.showsUnder == 0;
       };
       for (const DrawnBox& text : board.texts) {
         const Ink ink = InkOf(text);
         check(text, ink.top, ink.bottom, "\"" + text.name.ToUtf8() + "\"");
       }
       for (const DrawnBox& icon : board.icons) check(icon, icon.box.top, icon.box.bottom, "the icon " + icon.name.ToUtf8());
+      turningFrames += turning;
       if (HasFailure()) return;
     }
-    EXPECT_GT(cutPieces, 0) << where << ": the board slid";
+    EXPECT_GT(turningFrames, 0) << where << ": the board turned";
     EXPECT_GT(wholePieces, kFramesOfACycle) << where << ": the rows at rest are drawn whole and opaque";
   }
 }
