@@ -104,10 +104,12 @@ bool SubForm::Update() {
   return true;
 }
 
+bool SubForm::BlursThePark() const { return blur_ && apdat_.GetPriority() == AppData::PRIORITY_DRAW; }
+
 // The park is blurred once, as the form opens, and that picture stays.
 void SubForm::UpdateBlur() {
   ParkHost& host = ParkHost::Current();
-  if (!blur_ || apdat_.GetPriority() != AppData::PRIORITY_DRAW) {
+  if (!BlursThePark()) {
     host.BlurPark(false);
   } else if (blurFrame_ == -1) {
     blurFrame_ = 0;

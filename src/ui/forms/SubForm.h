@@ -52,6 +52,8 @@ class SubForm : public MyFormBase {
   String ToString() const override { return Concat(u"SubForm: ", type_); }
 
   bool IsMenu() const { return type_ == TYPE_MENU; }
+  // Whether the park is blurred behind it while it stands, by its own choice and the park's quality setting.
+  bool BlursThePark() const;
   // It has stepped off the stack unfinished, to come again: the park shows clear meanwhile, and it comes back as it
   // came the first time, blurring the park anew and taking no touch for its first moment.
   void OnSteppedAside();
