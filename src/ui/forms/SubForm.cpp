@@ -109,7 +109,7 @@ bool SubForm::BlursThePark() const { return blur_ && apdat_.GetPriority() == App
 // The park is blurred once, as the form opens, and that picture stays.
 void SubForm::UpdateBlur() {
   ParkHost& host = ParkHost::Current();
-  if (!BlursThePark()) {
+  if (!blur_ || apdat_.GetPriority() != AppData::PRIORITY_DRAW) {
     host.BlurPark(false);
   } else if (blurFrame_ == -1) {
     blurFrame_ = 0;
