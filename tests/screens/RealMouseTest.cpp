@@ -2894,6 +2894,66 @@ TEST_F(RealMouseTest, EscapePressedAgainQuicklyOrHeldAfterItLetGoOfAChosenCellAs
   }
 }
 
+// The park turns the view by itself to what a talk of its own is about to explain, and the talk comes once the view
+// has stood there a moment. The look takes the buttons of a cell chosen on the map off the screen as it begins, and a
+// player who then presses Escape to let go of them presses it as the view moves, or in the moment after, before the
+// talk: neither press asks to quit. The first lets go of the cell for good; the second finds nothing to go back from.
+// The talk comes after either, and the cell's buttons do not.
+class RealMouseEscapeBeforeATalkTest : public RealMouseTest {
+ protected:
+  // The phase in which the key lands lasts long enough for any machine; the other is short.
+  static constexpr int kLong = 300, kShort = 10;
+  void PressEscapeBeforeATalk(const std::string& name, int lookFrames, int waitSteps,
+                              const std::function<bool(const Camera&)>& isInTheGap) {
+    StartANewPark();
+    DragAPathToTheMiddle();
+    AppData& apdat = AppData::GetInstance();
+    ButtonSystem& buttons = apdat.world_->GetSystem<ButtonSystem>();
+    const Camera& camera = apdat.GetWorld().GetCamera();
+    ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                   [&] { return buttons.IsRowShown(); });
+    LetTheHandRest();
+    ASSERT_TRUE(buttons.IsRowShown()) << "the path's buttons went before the look";
+    const ScopeGuard letGo([this] { beforeFrame_ = nullptr; });
+    KeepTheClockToTheHand();
+    const auto keepsTheClock = beforeFrame_;
+    beforeFrame_ = [keepsTheClock] {
+      S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+      keepsTheClock();
+    };
+    const PointF from = camera.Position();
+    apdat.ExecDelayEvent({{Ordinal(ScriptCommand::CameraToPoint), ToInt(from.X) + 300, ToInt(from.Y) + 200, lookFrames},
+                          {Ordinal(ScriptCommand::Wait), waitSteps},
+                          {Ordinal(ScriptCommand::Talk), 0}},
+                         1);
+    WaitFor("the look to begin", [&] { return camera.IsMoving(); });
+    EXPECT_FALSE(buttons.IsRowShown()) << "the look left the path's buttons on the screen";
+    WaitFor("the gap", [&] { return isInTheGap(camera); });
+    Shot("escape-before-a-talk-" + name);
+
+    AnswerIfHeld answer;
+    Key("Escape");
+    for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
+    const bool inTheGap = isInTheGap(camera) && !IsOnTop("Talk");
+    EXPECT_FALSE(answer.Held()) << "Escape asked to quit as the park's talk was on its way";
+    EXPECT_TRUE(inTheGap) << "the key came after the gap, on " << TopForm();
+    WaitFor("the talk", [] { return IsOnTop("Talk"); });
+    EXPECT_FALSE(buttons.IsRowShown()) << "the path's buttons came back";
+    beforeFrame_ = nullptr;
+    ReadTheGuide();
+    EXPECT_FALSE(buttons.IsRowShown()) << "the path's buttons came back after the talk";
+  }
+};
+
+TEST_F(RealMouseEscapeBeforeATalkTest, EscapeAsTheViewMovesToATalkOfTheParksOwnAsksNothingAndTheTalkComes) {
+  PressEscapeBeforeATalk("as-the-view-moves", kLong, kShort, [](const Camera& camera) { return camera.IsMoving(); });
+}
+
+TEST_F(RealMouseEscapeBeforeATalkTest, EscapeAfterTheViewHasMovedToATalkOfTheParksOwnAsksNothingAndTheTalkComes) {
+  PressEscapeBeforeATalk("as-the-talk-is-due", kShort, kLong,
+                         [](const Camera& camera) { return !camera.IsMoving() && IsInPark(); });
+}
+
 // A question over the park hears the mouse in place of the game. A click that answers it is the player's hand on the
 // mouse, as one on the map is, though the question came by a key: back in the park, no hand points at the map's cell,
 // as the system's own pointer already shows where the player points.

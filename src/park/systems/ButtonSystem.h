@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "park/world/SystemBase.h"
 
@@ -66,6 +67,9 @@ class ButtonSystem : public SystemBase {
   bool IsShowing(int buttonId) const;
   // The row stands on the screen, for the player to use or let go of.
   bool IsRowShown() const { return hideCounter_ >= 1 && !buttonParams_.IsEmpty(); }
+  // A row that a look of the park's took off the screen as it began is let go of for good: it does not come back
+  // should the hand put the look off. False when no row stands aside.
+  bool LetGoOfTheRowAside() { return std::exchange(rowAside_, std::nullopt).has_value(); }
   // From left to right.
   List<ButtonParam> OrderedButtons() const;
   // The zones whose walls stand in front of the cell.

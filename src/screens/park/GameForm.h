@@ -87,6 +87,8 @@ class GameForm : public MyFormBase {
   void RefreshChip(Entity& chip) { chipsToRedraw_.Add(&chip); }
   void UpdateOffscreen();
   bool Blur() const;
+  // Whether the park's picture was blurred when it was last drawn.
+  bool IsPictureBlurred() const { return lastRenderBlurred_; }
   void SetBlur(bool blur);
 
   // The top of the buttons down the right edge of a game screen of this height, which stand centred on it.

@@ -63,13 +63,21 @@ void GameForm::SetTouchValue(int type, int value) {
 }
 
 // Back first lets go of what the player chose on the map, and only the plain park leaves the key to the question
-// whether to quit.
+// whether to quit. While the park turns the view by itself, or holds it for a talk that is on its way, the view is not
+// the player's: the key lets go of the row that the look took off the screen, which the player was backing out of,
+// and otherwise does nothing, so that no quit question comes up as the talk is about to.
 GameForm::BackKeyUse GameForm::ProcessBackKey() {
   if (state_ == STATE_HEAT_MAP) {
     ChangeState(STATE_MAIN);
     return BackKeyUse::SteppedBack;
   }
   ButtonSystem& buttons = world_->GetSystem<ButtonSystem>();
+  if (buttons.LetGoOfTheRowAside()) {
+    apdat_.PlaySe(Se::Cancel);
+    return BackKeyUse::SteppedBack;
+  }
+  const Camera& camera = world_->GetCamera();
+  if (state_ == STATE_MOVE_CAMERA || camera.HoldsTheMap()) return BackKeyUse::Kept;
   if (state_ != STATE_MAIN || !buttons.IsRowShown()) return BackKeyUse::Passed;
   apdat_.PlaySe(Se::Cancel);
   buttons.ClearButtons();

@@ -12,6 +12,7 @@
 #include "screens/park/GameForm.h"
 #include "screens/park/GameState.h"
 #include "ui/forms/FormManager.h"
+#include "ui/forms/SubForm.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -61,6 +62,11 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
                        (lastRenderBlurred_ || std::ranges::equal(HudBands::Get(), lastRenderBands_, same)) &&
                        !FloatingTexts::HasLabelOutstayed();
   if (isStill && !offscreen.IsEmpty()) return false;
+  // The picture that is drawn again under a screen that blurs the park, as the map glides on under it or the money over
+  // it goes, or as the screen comes and goes by its effect, is blurred as the one that it opened over was: one screen,
+  // and a run of them, keeps one backdrop. The park on top, and under a screen that leaves it sharp, is drawn sharp.
+  const Ref<SubForm> over = As<SubForm>(top);
+  offscreen.SetBlur(!IsTopForm() && over && over->BlursThePark());
   lastRenderTopForm_ = top;
   lastRenderBands_ = HudBands::Get();
   lastRenderBlurred_ = offscreen.Blur();

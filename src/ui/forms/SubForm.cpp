@@ -104,6 +104,8 @@ bool SubForm::Update() {
   return true;
 }
 
+bool SubForm::BlursThePark() const { return blur_ && apdat_.GetPriority() == AppData::PRIORITY_DRAW; }
+
 // The park is blurred once, as the form opens, and that picture stays.
 void SubForm::UpdateBlur() {
   ParkHost& host = ParkHost::Current();

@@ -52,6 +52,9 @@ class SubForm : public MyFormBase {
   String ToString() const override { return Concat(u"SubForm: ", type_); }
 
   bool IsMenu() const { return type_ == TYPE_MENU; }
+  // Whether the picture of the park behind it is blurred each time it is drawn while it stands, by its own choice and
+  // the park's quality setting.
+  virtual bool BlursThePark() const;
   // It has stepped off the stack unfinished, to come again: the park shows clear meanwhile, and it comes back as it
   // came the first time, blurring the park anew and taking no touch for its first moment.
   void OnSteppedAside();

@@ -48,6 +48,9 @@ class SubFormEx : public SubForm {
 
   bool Init() override;
   bool Update() override;
+  // One that leaves the view behind it sharp, as a part, a toast or a picker does, has the park drawn sharp again under
+  // it, so that the money over the map can move out from under its panels.
+  bool BlursThePark() const override { return isUseBlur_ && SubForm::BlursThePark(); }
   void Draw(Graphics& g) override;
   void DrawAt(Graphics& g, float x, float y);
   bool HasFormEditorLayout() const override { return true; }
