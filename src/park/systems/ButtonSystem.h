@@ -159,7 +159,9 @@ class ButtonSystem : public SystemBase {
   // the cell, at the foot of the view or higher where the edge of the map keeps the cell from coming down to them;
   // where a ride, stall or other facility beside the cell would lie under them or between them and the cell, they stand
   // just over what stands on the cell instead; and where neither is clear, the glide takes the cell higher, as little
-  // as clears them. What stands on the cell itself may lie under its own row.
+  // as clears them and as far as the edge of the map lets it. Where none of these is clear, they stand just under or
+  // just over the cell, where they hide the least of what stands around it. What stands on the cell itself may lie
+  // under its own row.
   void ClearThePickedCell(Graphics& g);
   bool IsWaitingForPlayer() const;
   void AddBuildingButtons(const Location& cell, Entity& building);

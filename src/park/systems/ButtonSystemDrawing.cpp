@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -375,12 +377,48 @@ void ButtonSystem::ClearThePickedCell(Graphics& g) {
       return;
     }
   }
-  // Else at the foot of the view, the cell as much higher as clears them.
-  const auto risenClear = [&](int rise) { return isClear(home - Point(0, rise) - now, 0); };
-  const std::optional<int> rise = RiseToClear(most, kRiseStep, risenClear);
-  if (!rise || *rise == 0) return;
-  pickedCellRise_ = *rise;
-  camera.GlideTo(cell, home - Point(0, *rise));
+  // Else at the foot of the view, the cell as much higher as clears them. Where the edge of the map keeps the cell
+  // from rising that far, the map stops short, and so does the cell.
+  const auto risenShift = [&](int rise) { return camera.GlideShift(cell, home - Point(0, rise)); };
+  const auto isRisen = [&](int rise) {
+    return std::abs(now.Y + risenShift(rise).Y - (home.Y - rise)) <= kRoundingOfTheGlide;
+  };
+  const auto risenClear = [&](int rise) { return isRisen(rise) && isClear(risenShift(rise), 0); };
+  if (const std::optional<int> rise = RiseToClear(most, kRiseStep, risenClear)) {
+    if (*rise == 0) return;
+    pickedCellRise_ = *rise;
+    camera.GlideTo(cell, home - Point(0, *rise));
+    return;
+  }
+
+  // Hemmed in, where no place is clear: the cell stays where the glide brings it, and the name and the row stand
+  // next to it, just under it or just over it, where they hide the least of the facilities around, of the places that
+  // keep them in the open part of the view and off the marker on the cell. The first wins a tie, as the first clear
+  // place would.
+  const auto hiddenBy = [&](const Rect& area) {
+    int64_t hidden = 0;
+    for (const Picture& picture : pictures.others) {
+      const Rect there = Moved(picture.area, settled);
+      const int64_t across = std::min(area.Right(), there.Right()) - std::max(area.Left(), there.Left());
+      const int64_t down = std::min(area.Bottom(), there.Bottom()) - std::max(area.Top(), there.Top());
+      if (across > 0 && down > 0) hidden += across * down;
+    }
+    return hidden;
+  };
+  std::optional<std::pair<int, int64_t>> leastHidden;  // The lift, and what it hides.
+  const auto consider = [&](int lift) {
+    const Rect rowThere = Moved(row, Point(0, -lift));
+    const std::optional<NameBox> moved = LayOutName(g, settled, lift);
+    if (topOfTheRow(settled, lift) < openTop || Meet(rowThere, markerThere) ||
+        (moved && Meet(moved->box, markerThere))) {
+      return;
+    }
+    const int64_t hidden = hiddenBy(rowThere) + (moved ? hiddenBy(moved->box) : 0);
+    if (!leastHidden || hidden < leastHidden->second) leastHidden = std::pair(lift, hidden);
+  };
+  if (underTop >= markerThere.Bottom()) consider(under);
+  for (int higher = 0; over > 0 && higher <= farthestOver; higher += kRiseStep) consider(over + higher);
+  if (leastHidden) rowLift_ = leastHidden->first;
 }
 
 std::optional<int> ButtonSystem::RiseToClear(int most, int step, const std::function<bool(int)>& isClear) {

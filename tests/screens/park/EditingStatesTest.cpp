@@ -2808,6 +2808,86 @@ TEST_F(EditingStatesTest, APathPickedAsideKeepsItsNameAndButtonsOffTheStallThatT
   }
 }
 
+// The path cells along the park's gate, whose arches stand on the next cells in front and rise high over them. Where
+// no place under the cell, over it or with the cell risen keeps the cell's name and row of buttons clear of the gate,
+// as on a screen lying on its side, they stand next to the cell where they hide the least of it: less than at the foot
+// of the view, where they covered the arches. On a screen standing up the cell rises clear of them. Either way they
+// keep off the marker on the cell and in the open part of the view.
+TEST_F(EditingStatesTest, APathHemmedInByTheGateShowsItsNameAndButtonsWhereTheyHideTheLeastOfIt) {
+  const MapLot& lot = GetMap().Lot();
+  const auto facilityAt = [&](const Location& cell) {
+    const Entity* building = GetMap().GetBuilding(cell);
+    return building && building->Require<ChipComponent>().GetChipData().GetFacilityData();
+  };
+  List<Location> alongTheGate;
+  for (const Location& cell : LocationUtil::EnumerateLocationsInRect(
+           Location(lot.Left(), lot.Top()), Size(lot.Right() - lot.Left() + 1, lot.Bottom() - lot.Top() + 1))) {
+    const Entity* chip = GetMap().GetMapChip(cell);
+    if (chip && chip->Require<ChipComponent>().GetChipData().type == ChipType::Passage && !GetMap().GetBuilding(cell) &&
+        facilityAt(cell + Direction::Offset::Right)) {
+      alongTheGate.Add(cell);
+    }
+  }
+  ASSERT_GE(alongTheGate.Count(), 2) << "no path along the gate";
+
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    for (const Location& picked : alongTheGate) {
+      const std::string what = std::to_string(size.width) + ", the path at (" + std::to_string(picked.Xi) + ", " +
+                               std::to_string(picked.Yi) + ")";
+      PointAt(picked.Xi - lot.Left() - 20, picked.Yi - lot.Top() - 20);
+      player.WaitUntil("the opening show to go", [] { return !ParkHost::Current().IsOpeningShown(); });
+      player.Settle();
+      EventManager::Send(
+          TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(MapChip::ToIsometricViewCenter(picked)), /*AtMarker=*/true});
+      for (int frame = 0; frame < 20 && (camera.IsGliding() || frame < 2); ++frame) player.Frames(1);
+      ASSERT_FALSE(camera.IsGliding()) << what;
+      ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << what;
+      ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << what << ": no name over the row";
+
+      // The facilities' pictures around the cell, and how much of them the areas hide, with the map moved by `down`.
+      List<RectangleF> around;
+      for (const Location& cell : LocationUtil::EnumerateLocationsInRect(picked - Location(6, 6), Size(13, 13))) {
+        if (cell != picked && facilityAt(cell)) around.Add(BuildingOnScreen(cell));
+      }
+      const auto hidden = [&](float lower, float down) {
+        float area = 0;
+        for (const Rect& drawn : buttons.DrawnAreas()) {
+          for (const RectangleF& picture : around) {
+            const float across = std::min(picture.right, static_cast<float>(drawn.Right())) -
+                                 std::max(picture.left, static_cast<float>(drawn.Left()));
+            const float deep = std::min(picture.bottom + down, static_cast<float>(drawn.Bottom()) + lower) -
+                               std::max(picture.top + down, static_cast<float>(drawn.Top()) + lower);
+            if (across > 0 && deep > 0) area += across * deep;
+          }
+        }
+        return area;
+      };
+      // At the foot of the view, with the cell at its place over them.
+      const float atTheFoot =
+          hidden(static_cast<float>(buttons.RowLift()), static_cast<float>(buttons.PickedCellRise()));
+      const float here = hidden(0, 0);
+      EXPECT_TRUE(here == 0 || here < atTheFoot)
+          << what << ": the name and the row hide " << here << " of the gate, and " << atTheFoot << " at the foot";
+
+      const Point cell = camera.ToScreenPosition(MapChip::ToIsometricViewCenter(picked));
+      // The cell's diamond.
+      const float halfWidth = static_cast<float>(camera.ToScreenUnits(MapChip::Step.X));
+      const float halfHeight = static_cast<float>(camera.ToScreenUnits(MapChip::Step.Y));
+      const RectangleF marker{static_cast<float>(cell.X) - halfWidth, static_cast<float>(cell.Y) - halfHeight,
+                              static_cast<float>(cell.X) + halfWidth, static_cast<float>(cell.Y) + halfHeight};
+      for (const Rect& drawn : buttons.DrawnAreas()) {
+        EXPECT_FALSE(Overlap(marker, Covered(drawn)))
+            << what << ": the name or the row at " << drawn.Y << " over the cell";
+        EXPECT_GE(drawn.Top(), ParkHost::Current().OpenMapArea().Top()) << what << ": cut by the top bar";
+      }
+      Press("escape");
+    }
+  }
+}
+
 // A ride picked to be placed shows whole, its picture at its full height, its squares and the arrows before its gates,
 // inside the view and clear of every bar: the view, its cursor staying in the middle, zooms out as far as that needs,
 // in a portrait window for the ground to stand between the view's sides, which the menu down the right side leaves
