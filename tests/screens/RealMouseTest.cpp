@@ -2137,12 +2137,12 @@ TEST_F(RealMouseTest, AClickOnMenuInTheFirstGlanceAtTheDaysEndOpensTheMenuAndThe
 }
 
 // A talk or a notice of the park's own, as the first guest's, may come up in the very frame before the hand presses what
-// it was aiming at, a path or BUILD. That click is the path's, whose buttons show, or BUILD's, whose list opens, and the
-// pop-up comes after it, once the hand has rested, unread, in its place over the park: over the chosen path, and under
-// the list. A picked path glides to the middle of the view first, and the pop-up waits for that too: come half-way,
-// it would stop the map there and hide what the click did, which would then show, gliding on, only once the pop-up
-// had closed, as if the click that closed it had picked the path.
-TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfter) {
+// it was aiming at, a path or BUILD. A click on BUILD is the button's, whose list opens, and the pop-up comes after it,
+// once the hand has rested, unread, in its place over the park: under the list. A click on the map is the pop-up's,
+// which the player saw come as the button went down: the map picks nothing, and the pop-up comes back on top, unread.
+// Had the map taken it, the chosen path and its buttons would lie hidden under the pop-up and show only once it had
+// closed, as if the click that closed it had picked the path.
+TEST_F(RealMouseTest, AClickAsATalkComesUpGoesToTheButtonItWasAimedAtButNeverToTheMapUnderIt) {
   StartANewPark();
   DragAPathToTheMiddle();
   ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
@@ -2152,9 +2152,9 @@ TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfte
     const char* name;
     std::function<Graphics::Point()> at;
     std::function<bool()> taken;
-    bool popUpOnTop;
+    bool goesUnder;
   };
-  // Each time another path than the one picked last, so that the click moves the marker.
+  // Each time another path than the one under the marker, so that a click there would move the marker.
   Location path;
   const auto anotherPath = [&] {
     const World& world = AppData::GetInstance().GetWorld();
@@ -2173,8 +2173,8 @@ TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfte
     throw std::runtime_error("no other path in sight");
   };
   const Aim aims[] = {
-      {"path", anotherPath, [&] { return buttons.IsRowShown() && UnderTheMarker() == path; }, true},
-      {"BUILD", [this] { return SideMenuButton(kBuildMenu); }, [] { return IsOnTop("BuildAndResearchList"); }, false},
+      {"path", anotherPath, [&] { return buttons.IsRowShown() || UnderTheMarker() == path; }, false},
+      {"BUILD", [this] { return SideMenuButton(kBuildMenu); }, [] { return IsOnTop("BuildAndResearchList"); }, true},
   };
   struct PopUp {
     const char* name;
@@ -2184,12 +2184,14 @@ TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfte
       {"a talk", [] { return ParkHost::Current().ShowTalk(0, u"", -1, /*blur=*/true); }},
       {"a notice", [] { return ParkHost::Current().ShowToast(u"Our first guest, who waits for a tap", -1); }},
   };
-  for (const auto& [name, at, taken, popUpOnTop] : aims) {
+  for (const auto& [name, at, taken, goesUnder] : aims) {
     for (const auto& [popUpName, open] : popUps) {
       SCOPED_TRACE(std::string(name) + ", " + popUpName);
+      buttons.ClearButtons();
       const Graphics::Point point = at();
       Do("mousemove --window %1 " + std::to_string(ToInt(point[0])) + " " + std::to_string(ToInt(point[1])));
       LetTheHandRest();
+      ASSERT_FALSE(taken()) << "taken before the click";
       // The park's clock is held before the hour at which the first day's hint opens by itself.
       S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
       const Ref<FormBase> popUp = open();
@@ -2198,24 +2200,26 @@ TEST_F(RealMouseTest, AClickAsATalkComesUpGoesWhereItWasAimedAndTheTalkComesAfte
       const std::string shot = std::string(name) + "-clicked-as-" + (popUpName + 2) + "-comes";
       Shot(shot);
       ASSERT_TRUE(ClickBetweenFrames());
-      WaitFor(std::string(name) + " to take the click", taken);
-      EXPECT_FALSE(isOpen(popUp)) << "the pop-up stood over what the click was aimed at";
-      Shot(shot + "-taken");
+      if (goesUnder) WaitFor(std::string(name) + " to take the click", taken);
       WaitFor("the pop-up to come again", [&] { return isOpen(popUp); });
       EXPECT_FALSE(camera.IsGliding()) << "the pop-up came while the chosen path was still on its way to the middle";
       const PointF view = camera.Position();
       for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(Step());
       Shot(shot + "-again");
-      EXPECT_EQ(FormManager::GetInstance().GetTopForm() == popUp, popUpOnTop) << TopForm();
-      EXPECT_TRUE(taken()) << "the pop-up undid the click";
+      EXPECT_EQ(FormManager::GetInstance().GetTopForm() == popUp, !goesUnder) << TopForm();
+      EXPECT_NE(popUp->GetProcessMode(), FormManagerBase::MODE_FINISH) << "the click closed it unread";
+      EXPECT_EQ(taken(), goesUnder) << (goesUnder ? "the pop-up undid the click" : "the map under the pop-up took it");
 
       for (int tries = 0; tries < kTries && !IsInPark(); ++tries) {
         FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
         for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
       }
       ASSERT_TRUE(IsInPark()) << TopForm();
-      // What the click did stood whole before the pop-up came, and nothing moves on once it has gone.
+      // What the click did stood whole before the pop-up came, and nothing shows or moves on once it has gone.
       EXPECT_EQ(camera.Position(), view) << "the map glided on once the pop-up had gone";
+      if (!goesUnder) {
+        EXPECT_FALSE(taken()) << "the path was chosen once the pop-up had gone";
+      }
       Shot(shot + "-after");
     }
   }

@@ -152,6 +152,8 @@ class SurfaceBase : public Object {
   // registered its regions, waits for the dispatch after that paint, so that it meets those regions.
   void PutOffRecorded();
   void RecordPutOff();
+  // What came since the last dispatch waits for the next paint.
+  bool IsPuttingOff() const { return puttingOff_; }
   // The finger is on the region.
   bool CheckTouch(int id, int value) const { return IsPressed(lastTouchList_, id, value); }
   bool CheckTouch(int id) const { return IsPressed(lastTouchList_, id); }

@@ -111,6 +111,10 @@ void SurfaceManagerBase::PutOffTouches() {
   for (const Ref<SurfaceBase>& surface : surfaceList_) surface->PutOffRecorded();
 }
 
+bool SurfaceManagerBase::IsPuttingOffTouches() const {
+  return surfaceList_.Any([](const Ref<SurfaceBase>& surface) { return surface->IsPuttingOff(); });
+}
+
 // Denying the flag does not count here.
 bool SurfaceManagerBase::CheckTouchRightComponent(int x, int y) {
   return AnyComponentAt(x, y, [](const TouchComponent& c) {

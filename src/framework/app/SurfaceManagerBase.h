@@ -52,6 +52,8 @@ class SurfaceManagerBase : public Object {
   bool IsPressRecorded() const;
   // What came since the last dispatch waits for the one after the next paint, to meet the regions that it registers.
   void PutOffTouches();
+  // Whether any surface still holds what it put off for the next paint.
+  bool IsPuttingOffTouches() const;
   // Whether a region that takes right clicks lies at a screen point.
   bool CheckTouchRightComponent(int x, int y);
   // Whether any region of the last paint lies at a screen point, that is, whether a touch there would reach one.

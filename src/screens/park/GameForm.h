@@ -99,6 +99,8 @@ class GameForm : public MyFormBase {
 
   // --- Input
   bool OnTouchEvent(TouchEvent& e) override;
+  // Whether an event of the map belongs to a press that the screens over the park took.
+  bool IsTheScreensPressOnTheMap(const TouchEvent& e);
   void SetTouchEnable(bool enabled) { enableTouchEvent_ = enabled; }
   void SetTouchValue(int type, int value) override;
   int GetMouseWheelMode() const override;
@@ -176,6 +178,8 @@ class GameForm : public MyFormBase {
   Phase errFunc_ = Phase::None;
   bool oldActive_ = false;
   bool enableTouchEvent_ = true;
+  // The map's gesture under way began as a press that screens over the park took; the map lets it pass unheeded.
+  bool isMapPressTheScreens_ = false;
   struct PassedTap {
     float x, y;
     int passedAt;          // The form manager's frame.

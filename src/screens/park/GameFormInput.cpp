@@ -10,6 +10,7 @@
 #include "screens/park/Control.h"
 #include "screens/park/GameForm.h"
 #include "screens/park/GameState.h"
+#include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
 #include "ui/surfaces/GameView.h"
 
@@ -17,6 +18,7 @@ namespace merrow {
 
 bool GameForm::OnTouchEvent(TouchEvent& e) {
   if (!enableTouchEvent_ || !UIFormManager::OnTouchEvent(e)) return false;
+  if (IsTheScreensPressOnTheMap(e)) return true;
   EventManager::Send(MyTouchEvent{&e});
   for (const Ref<Control>& control : controls_) {
     if (!control->OnTouchEvent(e)) return false;
@@ -37,6 +39,17 @@ bool GameForm::OnTouchEvent(TouchEvent& e) {
     default:
       return true;
   }
+}
+
+// The press is judged as it goes down, and the whole gesture with it, to its release or its end.
+bool GameForm::IsTheScreensPressOnTheMap(const TouchEvent& e) {
+  if (!e.component || e.component->id != GameView::ID_CAMERA) return false;
+  const bool handedOn = FormManager::GetInstance().IsHandingOnAPressForScreens();
+  if (e.type == TouchEvent::TYPE_DOWN) isMapPressTheScreens_ = handedOn;
+  const bool theScreens = handedOn || isMapPressTheScreens_;
+  const bool ends = e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_CANCEL || e.type == TouchEvent::TYPE_LOST;
+  if (ends) isMapPressTheScreens_ = false;
+  return theScreens;
 }
 
 // The lower two buttons stand for the menu's tabs of the same numbers.

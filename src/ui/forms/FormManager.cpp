@@ -266,6 +266,9 @@ void FormManager::PutOffTheLook(bool handBusyNow) {
 }
 
 void FormManager::TouchesArriving(SurfaceManagerBase& surfaces) {
+  const bool waits = pressForScreens_ == PressForScreens::Waiting && surfaces.IsPuttingOffTouches();
+  const bool handedOn = pressForScreens_ == PressForScreens::Waiting && !waits;
+  pressForScreens_ = waits ? PressForScreens::Waiting : handedOn ? PressForScreens::HandedOn : PressForScreens::None;
   // The press waits for the next dispatch, when the park's buttons and soft keys have been painted again.
   if (surfaces.IsPressRecorded() && IsLookInFirstGlance()) {
     PutOffTheLook();
@@ -316,6 +319,7 @@ void FormManager::StepAsideForThePress(SurfaceManagerBase& surfaces) {
   handBusyAt_ = JSystem::UptimeMillis();
   surfaces.PutOffTouches();
   putOffClickInLoop_ = NextCount(loopCounter_);
+  pressForScreens_ = PressForScreens::Waiting;
   // A screen that started as the press came forgot it with the other touches under way; it was not aimed at that one.
   Canvas::GetInstance().ResumeForgottenPress();
 }

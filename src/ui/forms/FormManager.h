@@ -57,6 +57,11 @@ class FormManager : public FormManagerBase {
   // picked. Held screens open in the order in which they came. With no
   // `position` it stands on top of the forms as they are now. Null opens nothing.
   void OpenUnasked(Ref<FormBase> position, Ref<FormBase> form);
+  // The dispatch that runs hands on the press that screens which had just come up stepped aside for. A button or soft
+  // key under them takes it as the hand meant; the map does not: the player saw the screens come as the press went
+  // down, and what a press on the map picks would lie hidden under them once they are back, showing only as the last
+  // of them closes, as if that click had picked it.
+  bool IsHandingOnAPressForScreens() const { return pressForScreens_ == PressForScreens::HandedOn; }
   // A press is down, or was let go in this frame and its release has yet to reach what it was aimed at.
   static bool IsHandPressing();
   // The pointer rests on something that a press there would press, as the last paint registered it.
@@ -181,6 +186,9 @@ class FormManager : public FormManagerBase {
   std::optional<int> pressedInLoop_;
   // The frame in which the press and release that a stepping aside put off reach their regions.
   std::optional<int> putOffClickInLoop_;
+  // That press waits for the paint without the screens, and is then handed on in the dispatch after it.
+  enum class PressForScreens { None, Waiting, HandedOn };
+  PressForScreens pressForScreens_ = PressForScreens::None;
   // On the clock that paces the frames, when the park's view was first seen gliding by itself, while it does.
   std::optional<int64_t> lookSeenAt_;
   // When the look that was put off first began, until it has glided to its end.
