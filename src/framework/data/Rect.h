@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "framework/data/Point.h"
 
 namespace velmo {
@@ -72,6 +75,12 @@ struct Rect : BasicRect<Rect, int> {
   }
 
   constexpr Point Center() const { return Point(X + Width / 2, Y + Height / 2); }
+  /// How much of the plane the two cover both, in square units: none where they only touch.
+  constexpr int64_t SharedArea(const Rect& other) const {
+    const int64_t across = std::min(Right(), other.Right()) - std::max(Left(), other.Left());
+    const int64_t down = std::min(Bottom(), other.Bottom()) - std::max(Top(), other.Top());
+    return across > 0 && down > 0 ? across * down : 0;
+  }
 
   friend constexpr RectF operator*(const Rect& r, float n) { return r.operator RectF() * n; }
   friend constexpr RectF operator/(const Rect& r, float n) { return r.operator RectF() / n; }

@@ -397,12 +397,7 @@ void ButtonSystem::ClearThePickedCell(Graphics& g) {
   // place would.
   const auto hiddenBy = [&](const Rect& area) {
     int64_t hidden = 0;
-    for (const Picture& picture : pictures.others) {
-      const Rect there = Moved(picture.area, settled);
-      const int64_t across = std::min(area.Right(), there.Right()) - std::max(area.Left(), there.Left());
-      const int64_t down = std::min(area.Bottom(), there.Bottom()) - std::max(area.Top(), there.Top());
-      if (across > 0 && down > 0) hidden += across * down;
-    }
+    for (const Picture& picture : pictures.others) hidden += area.SharedArea(Moved(picture.area, settled));
     return hidden;
   };
   std::optional<std::pair<int, int64_t>> leastHidden;  // The lift, and what it hides.

@@ -162,11 +162,7 @@ List<Rect> FacilityPicturesOnScreen(World& world, const Rect& within, const List
 int64_t HiddenArea(const List<Rect>& areas, const List<Rect>& pictures) {
   int64_t hidden = 0;
   for (const Rect& area : areas) {
-    for (const Rect& picture : pictures) {
-      const int64_t across = std::min(area.Right(), picture.Right()) - std::max(area.Left(), picture.Left());
-      const int64_t down = std::min(area.Bottom(), picture.Bottom()) - std::max(area.Top(), picture.Top());
-      if (across > 0 && down > 0) hidden += across * down;
-    }
+    for (const Rect& picture : pictures) hidden += area.SharedArea(picture);
   }
   return hidden;
 }
