@@ -2963,6 +2963,10 @@ TEST_F(RealMouseEscapeBeforeATalkTest, EscapeAfterTheViewHasMovedToATalkOfThePar
 // as the system's own pointer already shows where the player points.
 TEST_F(RealMouseTest, AQuestionAnsweredByAClickLeavesNoHandOnTheMap) {
   StartANewPark();
+  // The guide's word on the first ride comes by itself soon after the park opens, and the view is held for it until
+  // then, in which time the key asks nothing: it is pressed once that talk has been read.
+  WaitFor("the guide's word on the first ride", [] { return IsOnTop("Talk"); });
+  ReadTheGuide();
   ASSERT_FALSE(CursorMarks::Drawn().pointed) << "the clicks that read the guide left a hand on the map";
 
   // The question holds the game's frame until it is answered, so the hand clicks its first, safe answer beside it.
