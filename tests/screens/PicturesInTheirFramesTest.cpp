@@ -22,14 +22,22 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Seb.h"
+#include "park/state/ParkHost.h"
+#include "park/state/StatusBarBand.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/tables/DataQuerySystem.h"
+#include "park/tables/FacilityData.h"
+#include "park/tables/PriceRangeData.h"
+#include "park/util/Format.h"
 #include "platform/HeadlessWindow.h"
 #include "screens/build/BuildGuidePage.h"
 #include "screens/events/SubFormEventSub.h"
 #include "screens/hud/SubFormBottomBarSub.h"
-#include "park/state/StatusBarBand.h"
 #include "screens/hud/SubFormMenu.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
+#include "support/TempPlayerFolder.h"
 #include "support/TextClearance.h"
 #include "support/VisibleRect.h"
 #include "ui/forms/SubFormEx.h"
@@ -74,6 +82,26 @@ std::string Described(const Rect& r) {
          std::to_string(r.Height);
 }
 
+std::string Described(const RectangleF& r) {
+  const auto at = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+  return "(" + at(r.left) + ", " + at(r.top) + ") to (" + at(r.right) + ", " + at(r.bottom) + ")";
+}
+
+RectangleF Joined(const RectangleF& a, const RectangleF& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// The part of a box inside a clip.
+RectangleF Clipped(const RectangleF& r, const RectangleF& clip) {
+  return {std::max(r.left, clip.left), std::max(r.top, clip.top), std::min(r.right, clip.right),
+          std::min(r.bottom, clip.bottom)};
+}
+
+bool Inside(const RectangleF& outer, const RectangleF& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
 class PicturesInTheirFramesTest : public ScreenFixture {};
 
 // A figure or a mark laid in a framed panel stands on the panel's face, clear of the lines of its frame: the places are
@@ -108,8 +136,8 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
   constexpr Rect kCountPlate{10, 10, 16, 9};
   constexpr int kFeedButtonWidth = 36;
   const Image& feedButtons = *R::Uisozai::ImgReviewButton();
-  const Rect feedScreen = FaceThrough(feedButtons, kCountPlate.X + 1, kCountPlate.Y + 1,
-                                      {0, 0, kFeedButtonWidth, feedButtons.GetHeight()});
+  const Rect feedScreen =
+      FaceThrough(feedButtons, kCountPlate.X + 1, kCountPlate.Y + 1, {0, 0, kFeedButtonWidth, feedButtons.GetHeight()});
   // The news window's red title bar runs from (12, 8) to (224, 26) with corners of radius 3, and the title's box
   // begins at x 35; its lamp blinks at the window's corner, in the bar's left end between the two.
   constexpr int kTitleBarLeft = 12, kCornerRadius = 3, kTitleLeft = 35;
@@ -121,12 +149,6 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
     return Rect{kFieldRings, kFieldRings, width - 2 * kFieldRings, height - 2 * kFieldRings};
   };
   const Rect pencil = WholeVisibleRect(*R::Icon::ImgIco32x32Pencil());
-  // The admission notice clips its steward to 100 x 35 at (43, 22) of its ticket, and her feet lie below, so she fills
-  // the clip to its foot; the ticket's board is the dark face round the clip's middle.
-  constexpr Rect kStewardClip{43, 22, 100, 35};
-  const Image& ticket = *R::Uisozai::ImgTicketBg();
-  const Rect feeBoard = FaceThrough(ticket, kStewardClip.X + kStewardClip.Width / 2,
-                                    kStewardClip.Y + kStewardClip.Height / 2, WholeOf(ticket));
   // The manual's window is its picture stretched to 216 wide, whose frame keeps its width at the corners; the cross
   // stands in the title bar's right end, the bar being the colour just left of it, on a row above the bar's studs.
   constexpr int kManualWidth = 216, kTitleBarRow = 6;
@@ -157,7 +179,6 @@ TEST_F(PicturesInTheirFramesTest, FiguresAndMarksStandInsideTheFramesAroundThem)
                 kSavePanel},
            Case{"the new park's pencil", [&] { return Moved(pencil, 129, -2); }, fieldFace(148, 31)},
            Case{"the name editor's pencil", [&] { return Moved(pencil, 150, -2); }, fieldFace(169, 32)},
-           Case{"the admission notice's steward", [&] { return kStewardClip; }, feeBoard},
            Case{"the manual's cross",
                 [&] { return Moved(WholeVisibleRect(cross), crossLeft, SubFormEx::kCancelButtonInset); }, titleBar},
            Case{"the summary's feelings",
@@ -305,8 +326,8 @@ TEST(GuidePictureTest, TheStallGuidesBalloonStandsInsideThePicture) {
 TEST_F(PicturesInTheirFramesTest, TheMenusCrossStandsClearOfTheWindowsFrame) {
   constexpr int kWindowWidth = 232, kWindowHeight = 218;
   const Image& cross = *R::FormEditor::ImgCancelButton();
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{1000, 640}, PixelSize{800, 1280}, PixelSize{500, 800},
-                               PixelSize{720, 1000}}) {
+  for (const PixelSize size :
+       {PixelSize{1280, 800}, PixelSize{1000, 640}, PixelSize{800, 1280}, PixelSize{500, 800}, PixelSize{720, 1000}}) {
     player_.Resize(size);
     player_.Frames(2);
     GameView& view = GameView::GetInstance();
@@ -345,8 +366,7 @@ TEST_F(PicturesInTheirFramesTest, TheScreensWindowKeepsOffTheSidesOfTheGamesWind
       if (!shown) return;
       ++seen;
       EXPECT_TRUE(shown->left >= kLeastGap && shown->right <= static_cast<float>(size.width) - kLeastGap)
-          << size.width << " x " << size.height << ": the window shows from " << shown->left << " to "
-          << shown->right;
+          << size.width << " x " << size.height << ": the window shows from " << shown->left << " to " << shown->right;
     };
     const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
     player_.Frames(1);
@@ -491,9 +511,89 @@ TEST_F(PicturesInTheirFramesTest, TheResearchTicketAndItsCountStandWholeInsideTh
     EXPECT_GE(ticket->Y, panel->Bottom()) << size.width << " x " << size.height << ": the ticket shows "
                                           << Described(*ticket) << " under a panel of " << Described(*panel);
     EXPECT_TRUE(Contains(*windowBox, *ticket)) << size.width << " x " << size.height << ": the ticket shows "
-                                                << Described(*ticket) << " in a window of " << Described(*windowBox);
+                                               << Described(*ticket) << " in a window of " << Described(*windowBox);
     EXPECT_TRUE(Contains(*windowBox, *count)) << size.width << " x " << size.height << ": its count shows "
-                                               << Described(*count) << " in a window of " << Described(*windowBox);
+                                              << Described(*count) << " in a window of " << Described(*windowBox);
+  }
+}
+
+// The gate's price climbs the tiers of the price ladder as the park's facilities grow in number, and each new record
+// shows the admission ticket with the change from the fee stored before, which may be that of any lower tier, or none
+// at first. The widest change that the gate can reach in the player's language, and the first one, stand on the
+// ticket's board, clear of its cheering steward in both of his poses, in either language and either way up; he stands
+// on the board too.
+TEST(AdmissionTicketTest, EveryFeeChangeStandsOnTheBoardClearOfTheSteward) {
+  constexpr int kRankingFont = 11;  // The fee line's own size: the changes are ranked by their width in it.
+  constexpr int kBothPoses = 25;    // The steward changes his pose every 10 frames.
+  constexpr int kNoticeFrames = 60;
+  constexpr float kLeastGap = 2;  // Pixels of the game's screen between the figures and his hair.
+  // The board is the dark face that the fee line lies on, round its middle.
+  constexpr int kFeeLineMiddle = 32;
+
+  for (const char* language : {"en", "ja"}) {
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    const Image& ticket = *R::Uisozai::ImgTicketBg();
+    const Rect board = FaceThrough(ticket, ticket.GetWidth() / 2, kFeeLineMiddle, WholeOf(ticket));
+    const String ticketName = ticket.GetFullName();
+    const String steward = R::Ev::ImgGetChara00()->GetFullName();
+
+    // Every change that a new record can show: to a tier's fee from none or from a lower tier's.
+    const int rate = Require(DataQuerySystem::GetChipDataByType(ChipType::TicketOffice)).GetFacilityData()->priceRate;
+    std::vector<int> fees{0};
+    for (const PriceRangeData& tier : Data::PriceRange) fees.push_back(tier.price * rate / 100);
+    const Ref<Graphics> g = Image::CreateImage(1, 1)->GetGraphics();
+    g->PushFont(kRankingFont);
+    const auto line = [](int from, int to) { return LT(u"<0> → <1>", Concat(YEN(from), u"\t", YEN(to))); };
+    std::pair<int, int> widest{fees[0], fees[1]};
+    for (std::size_t to = 1; to < fees.size(); ++to)
+      for (std::size_t from = 0; from < to; ++from)
+        if (g->StringWidth(line(fees[from], fees[to])) > g->StringWidth(line(widest.first, widest.second)))
+          widest = {fees[from], fees[to]};
+
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      player.Resize(size);
+      player.Frames(2);
+      for (const auto& [from, to] : {std::pair{fees[0], fees[1]}, widest}) {
+        const std::string shown = line(from, to).ToUtf8();
+        SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+                     ": " + shown);
+        ParkHost::Current().ShowEntranceFeeRise(from, to);
+        std::optional<RectangleF> ticketBox, feeLine, figure;
+        int frames = 0;
+        drawnBoxObserver = [&](const DrawnBox& drawn) {
+          if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == ticketName) ticketBox = drawn.box;
+          if (drawn.kind == DrawnBox::Kind::Text && drawn.name.ToUtf8() == shown)
+            feeLine = feeLine ? Joined(*feeLine, drawn.box) : drawn.box;
+          if (drawn.kind != DrawnBox::Kind::Picture || drawn.name != steward) return;
+          if (const std::optional<RectangleF> ink = ShownBox(drawn))
+            figure = drawn.clip ? Clipped(*ink, *drawn.clip) : *ink;
+        };
+        const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+        for (; frames < kBothPoses; ++frames) {
+          ticketBox = feeLine = figure = std::nullopt;
+          player.Frames(1);
+          ASSERT_TRUE(ticketBox && feeLine && figure) << "frame " << frames << " does not draw the whole ticket";
+          const float scale = (ticketBox->right - ticketBox->left) / static_cast<float>(ticket.GetWidth());
+          const RectangleF face{ticketBox->left + static_cast<float>(board.X) * scale,
+                                ticketBox->top + static_cast<float>(board.Y) * scale,
+                                ticketBox->left + static_cast<float>(board.Right()) * scale,
+                                ticketBox->top + static_cast<float>(board.Bottom()) * scale};
+          EXPECT_TRUE(Inside(face, *feeLine))
+              << "frame " << frames << ": the fees " << Described(*feeLine) << " run off the board " << Described(face);
+          EXPECT_TRUE(Inside(face, *figure)) << "frame " << frames << ": the steward " << Described(*figure)
+                                             << " stands off the board " << Described(face);
+          // What is drawn lands on whole pixels of the window, so a gap may come out a fraction of one short.
+          EXPECT_GE(Apart(*feeLine, *figure), std::floor(kLeastGap * scale))
+              << "frame " << frames << ": the fees " << Described(*feeLine) << " beside the steward "
+              << Described(*figure);
+        }
+        // The notice has its two seconds before the next is shown.
+        player.Frames(kNoticeFrames - kBothPoses);
+      }
+    }
   }
 }
 

@@ -338,8 +338,9 @@ def badges(uisozai):
 
     # The new fee is written in yellow, so the board behind it is dark. The notice clips its cheering steward below
     # row 56 of the picture, and the board's three-row rim takes the rows under that, down to the picture's last, so
-    # that she stands on its face, inside the rim, not over it.
-    fee_board = panel(150, 48, "pink.outline", "pink.light", "pink.base", "wine.shade", radius=7)
+    # that she stands on its face, inside the rim, not over it. The board runs to 5 pixels of the ticket's sides: the
+    # steward stands at its left end, and the widest change of fees, centred on the ticket, still ends clear of her.
+    fee_board = panel(170, 48, "pink.outline", "pink.light", "pink.base", "wine.shade", radius=7)
     pictures(
         uisozai,
         # The mail box lays it over the left end of a tab, 27 left of the tab's icon: the ring ends a pixel short of it.

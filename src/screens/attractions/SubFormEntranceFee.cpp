@@ -25,9 +25,11 @@ Rect SubFormEntranceFee::CoveredArea(const Size& screen) const {
 
 Layout SubFormEntranceFee::Declare() {
   constexpr int kFrames = 60, kPoseFrames = 10;
-  // The steward cheers at the left end of the ticket, beside the fees, and shows his head and shoulders whole over its
-  // bottom edge: in the middle his chin was cut by the edge and his hair touched the fees.
-  constexpr int kFigureLeft = 18, kFigureWidth = 46, kFigureX = 3, kFigureY = 30;
+  // The steward cheers at the left end of the board, beside the fees, and shows his head and shoulders whole over its
+  // bottom edge: in the middle his chin was cut by the edge and his hair touched the fees. He is clipped from the first
+  // column of the board's face to the end of his raised hand, 25 columns on, which leaves the widest change of fees,
+  // centred on the ticket, some pixels clear of him.
+  constexpr int kFigureLeft = 8, kFigureWidth = 25, kFigureX = 13, kFigureY = 30;
   List<KeyFrame> poses;
   for (int pose = 0; pose < kFrames / kPoseFrames; ++pose)
     poses.Add(KeyFrame(pose * kPoseFrames, kPoseFrames).Frame(pose % 2 * 4));
@@ -51,8 +53,14 @@ Layout SubFormEntranceFee::Declare() {
                       .Outline(32, 32, 32)
                       .TextAlign(Center),
                   Label(u"入園料").Align(TopCenter).OffsetY(10).Font(10).White().TextAlign(Center),
-                  Clip().Size(kFigureWidth, 35).Offset(kFigureLeft, 22).Children(
-                      {Sprite(R::Ev::SEB_GET_CHARA00).Size(30, 28).Align(BottomCenter).Offset(kFigureX, kFigureY).Keys(poses)}),
+                  Clip()
+                      .Size(kFigureWidth, 35)
+                      .Offset(kFigureLeft, 22)
+                      .Children({Sprite(R::Ev::SEB_GET_CHARA00)
+                                     .Size(30, 28)
+                                     .Align(BottomCenter)
+                                     .Offset(kFigureX, kFigureY)
+                                     .Keys(poses)}),
               }),
       });
 }

@@ -321,9 +321,9 @@ class BadgeRoomTest(unittest.TestCase):
                 self.assertGreaterEqual(plate_ink - mark_right, 3, "the mark and the count run together")
 
     def test_the_entrance_fee_boards_rim_runs_below_the_clipped_steward(self):
-        # The notice clips its steward to 100 x 35 pixels, centred across the 180-pixel picture and moved 3 right, 22
-        # below its top; the steward stands on the clip's foot.
-        left, top, width, height = (180 - 100) // 2 + 3, 22, 100, 35
+        # The notice clips its steward to 25 x 35 pixels, 8 from the picture's left and 22 below its top; the steward
+        # stands on the clip's foot.
+        left, top, width, height = 8, 22, 25, 35
         [board] = pictures("uisozai", bars.badges, "TICKET_BG")
         rim = board[top + height : top + height + 2, left : left + width, 3]
         self.assertTrue((rim > 0).all(), "the steward stands over the board's edge")
