@@ -84,6 +84,9 @@ class ChipComponent : public Component {
   // Where the board of points over a point board's base or a staff house, or the mark over a stall that has sold out,
   // stands on the map, in map pixels, both in one: none while neither is drawn.
   std::optional<RectangleF> BadgeArea() const;
+  // Where the mark of a stall that has sold out hangs, in map pixels, whether the view shows it at present or not: none
+  // while the stall has stock.
+  std::optional<RectangleF> OutOfStockMarkArea() const;
   // The mark hangs at the counter, in front of the guests who stand in the stall's lines or are served at it.
   float OutOfStockMarkDepth() const;
   // Whether a building can show either at all: only one with points or with goods for sale can. Cheaper than asking
@@ -172,6 +175,7 @@ class ChipComponent : public Component {
   void DrawOverlay(Graphics& g) const;
   void DrawStageCanopy(Graphics& g) const;
   void DrawOutOfStockMark(Graphics& g) const;
+  bool HangsOutOfStockMark() const;
   bool ShowsOutOfStockMark() const;
   PointF OutOfStockMarkAt() const;
   int OutOfStockMarkFacing() const;

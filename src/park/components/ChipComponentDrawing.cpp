@@ -434,11 +434,13 @@ void ChipComponent::DrawStageCanopy(Graphics& g) const {
                      R::Chip::IMG_OBJ_1_1_SHOW_CURTAIN);
 }
 
-bool ChipComponent::ShowsOutOfStockMark() const {
+bool ChipComponent::HangsOutOfStockMark() const {
   const auto* stock = GetComponent<StockComponent>();
   return HasComponent<GoodsSlotComponent>() && !isUnderConstruction_ && stock && !stock->IsInStock() &&
-         IsShown(GetEntity());
+         GetEntity().Visible();
 }
+
+bool ChipComponent::ShowsOutOfStockMark() const { return HangsOutOfStockMark() && IsShown(GetEntity()); }
 
 PointF ChipComponent::OutOfStockMarkAt() const { return {X(), Y() + MapChip::Step.Y - H(), 0}; }
 
@@ -539,11 +541,14 @@ std::optional<RectangleF> ChipComponent::BadgeArea() const {
     const PointF board = PointBoardAt();
     area = Placed(R::Building::Res()->seb[R::Building::SEB_OBJ_1_1_POINT_BOARD]->GetPixelRect(0), board.X, board.Y);
   }
-  if (ShowsOutOfStockMark()) {
-    const PointF at = OutOfStockMarkAt();
-    area = Joined(area, Placed(R::Building::OutOfStockMark()->GetPixelRect(0), at.X, at.Y));
-  }
+  if (ShowsOutOfStockMark()) area = Joined(area, *OutOfStockMarkArea());
   return area;
+}
+
+std::optional<RectangleF> ChipComponent::OutOfStockMarkArea() const {
+  if (!HangsOutOfStockMark()) return std::nullopt;
+  const PointF at = OutOfStockMarkAt();
+  return Placed(R::Building::OutOfStockMark()->GetPixelRect(0), at.X, at.Y);
 }
 
 void ChipComponent::DrawFeverSearchLight(Graphics& g) const {

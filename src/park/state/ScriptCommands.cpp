@@ -56,14 +56,17 @@ RectangleF Joined(const RectangleF& a, const RectangleF& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-// A cell's square about its middle, and the picture that its chip shows there, if any.
-RectangleF ShownAt(const Map& map, const PointF& middle, const Entity* chipEntity) {
+// A cell's square about its middle, and the picture that its chip shows there, if any, with the red sign of a stall
+// that has sold out: the talk about it points at the sign. The look begins where neither need be in view.
+RectangleF ShownAt(const PointF& middle, const Entity* chipEntity) {
   const auto step = [](int length) { return static_cast<float>(length); };
-  const RectangleF square{middle.X - step(MapChip::Step.X), middle.Y - step(MapChip::Step.Y),
-                          middle.X + step(MapChip::Step.X), middle.Y + step(MapChip::Step.Y)};
+  RectangleF shown{middle.X - step(MapChip::Step.X), middle.Y - step(MapChip::Step.Y),
+                   middle.X + step(MapChip::Step.X), middle.Y + step(MapChip::Step.Y)};
   const ChipComponent* chip = chipEntity ? chipEntity->GetComponent<ChipComponent>() : nullptr;
-  const std::optional<RectangleF> picture = chip ? chip->ShownPictureArea() : std::nullopt;
-  return picture ? Joined(square, *picture) : square;
+  if (!chip) return shown;
+  if (const std::optional<RectangleF> picture = chip->ShownPictureArea()) shown = Joined(shown, *picture);
+  if (const std::optional<RectangleF> sign = chip->OutOfStockMarkArea()) shown = Joined(shown, *sign);
+  return shown;
 }
 
 // What a look at a place shows: the cell, and the picture of the building that stands on it. A ride stands on many
@@ -73,10 +76,10 @@ RectangleF ShownAbout(const World& world, const PointF& place) {
   const Map& map = world.GetMap();
   const Location cell = MapChip::ToCellLocation(place);
   const AttractionComponent* ride = world.GetSystem<AttractionSystem>().TryFindByLocation(cell);
-  if (!ride) return ShownAt(map, place, map.GetBuilding(cell));
-  RectangleF shown = ShownAt(map, place, nullptr);
+  if (!ride) return ShownAt(place, map.GetBuilding(cell));
+  RectangleF shown = ShownAt(place, nullptr);
   for (const Location& piece : LocationUtil::EnumerateLocationsInRect(ride->GetRect()))
-    shown = Joined(shown, ShownAt(map, MapChip::ToIsometricViewCenter(piece), map.GetChip(piece)));
+    shown = Joined(shown, ShownAt(MapChip::ToIsometricViewCenter(piece), map.GetChip(piece)));
   return shown;
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "R/Window.h"
 #include "Rows.h"
@@ -11,6 +13,7 @@
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/GoodsSlotComponent.h"
+#include "park/components/StockComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
@@ -67,7 +70,9 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
   // In a grown park, the first stall with goods sells out and the park's script for it runs, as the hour's check of
   // the stock starts it: a look at the stall, and then a talk about it.
   // Where the script is left to the park's next step, it runs as in play, and its look begins in the park screen's update.
-  const ChipComponent& SellOut(std::optional<int> scale = std::nullopt, bool inTheParksStep = false) {
+  // With `emptied`, the stall's stock runs out first, as it does in play, and its red sign hangs on it.
+  const ChipComponent& SellOut(std::optional<int> scale = std::nullopt, bool inTheParksStep = false,
+                               bool emptied = false) {
     GrowSamplePark();
     player_.Settle();
     if (scale) World::Current().GetCamera().SetScale(*scale);
@@ -78,6 +83,11 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
     }
     if (!stall) throw std::runtime_error("the grown park has no stall");
     const ChipComponent& chip = stall->Require<ChipComponent>();
+    if (emptied) {
+      StockComponent& stock = stall->Require<StockComponent>();
+      stock.Sub(stock.Value());
+      if (!chip.OutOfStockMarkArea()) throw std::runtime_error("the emptied stall hangs no red sign");
+    }
     AppData& park = AppData::GetInstance();
     park.SetSaveFlag(GameFlag::FirstOutOfStock, chip.GetChipData().GetFacilityData()->id, chip.GetLocation(), true);
     const ScriptLines& script = Data::Event[Rows::Event::kFirstSellOut].execScript;
@@ -91,17 +101,17 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
 
   // Once the talk on top has opened, with its speaker, the stall's picture stands clear of what the talk's last frame
   // draws, from its window's picture on: its bubble, the plate and the speaker, and inside the window.
-  // Where the stall's picture is drawn, in the window's pixels.
-  static RectangleF DrawnStall(const ChipComponent& chip) {
+  // Where the stall's picture, or a piece of the map, is drawn, in the window's pixels.
+  static RectangleF DrawnStall(const ChipComponent& chip) { return Drawn(chip.ShownPictureArea().value_or(RectangleF{})); }
+  static RectangleF Drawn(const RectangleF& shown) {
     const Camera& camera = World::Current().GetCamera();
     const float perUnit = ParkHost::Current().ViewScaleRatio() / 100;
-    const RectangleF shown = chip.ShownPictureArea().value_or(RectangleF{});
     const Point topLeft = camera.ToScreenPosition(PointF(shown.left, shown.top));
     const Point bottomRight = camera.ToScreenPosition(PointF(shown.right, shown.bottom));
     return {topLeft.X * perUnit, topLeft.Y * perUnit, bottomRight.X * perUnit, bottomRight.Y * perUnit};
   }
 
-  void ExpectClearOfTheTalk(const ChipComponent& chip, const std::string& shot) {
+  void ExpectClearOfTheTalk(const ChipComponent& chip, const std::string& shot, bool withItsSign = false) {
     player_.Frames(20);
     const String window = R::Window::ImgWindowTalk()->GetFullName();
     // Other pictures drawn after it, such as a full-screen one of the GPU's, lie outside the window's box.
@@ -125,6 +135,14 @@ class LookUnderTalkTest : public testing::TestWithParam<PixelSize> {
     const float windowHeight = static_cast<float>(GetParam().height);
     EXPECT_GE(drawn.top, 0.f);
     EXPECT_LE(drawn.bottom, windowHeight);
+    if (!withItsSign) return;
+    ASSERT_TRUE(chip.BadgeArea()) << "the sold-out stall shows no red sign";
+    const RectangleF sign = Drawn(*chip.BadgeArea());
+    EXPECT_FALSE(Overlap(sign, *talk)) << "the red sign at " << sign.left << "," << sign.top << " to " << sign.right
+                                       << "," << sign.bottom << " lies under the talk at " << talk->left << ","
+                                       << talk->top << " to " << talk->right << "," << talk->bottom;
+    EXPECT_GE(sign.top, 0.f);
+    EXPECT_LE(sign.bottom, windowHeight);
   }
 
   // A click of the mouse at a point of the park's view, in its own units, pressed and let go over a frame.
@@ -175,6 +193,14 @@ TEST_P(LookUnderTalkTest, TheSoldOutStallStandsClearOfTheTalkThatExplainsItAndCo
       << "the view comes back to centre the stall once the talk has gone";
 }
 
+// The talk asks the player to see the stall's red sign, which hangs on its front: the sign stands clear of the talk
+// with the stall, also where it reaches past the stall's picture.
+TEST_P(LookUnderTalkTest, TheRedSignOfTheSoldOutStallStandsClearOfTheTalkThatPointsAtIt) {
+  const ChipComponent& chip = SellOut(std::nullopt, false, /*emptied=*/true);
+  player_.WaitForForm("SubFormTalkSub");
+  ExpectClearOfTheTalk(chip, "sign", /*withItsSign=*/true);
+}
+
 // The stall sells out at the hour that another event's talk comes due too, as the evening's does: the look begins, the
 // other talk comes over the park and is read and closed, and only then does the talk about the stall come. The room
 // left for it is its own, and the view is not taken back to centre the stall when the other talk closes.
@@ -196,27 +222,45 @@ TEST_P(LookUnderTalkTest, TheSoldOutStallStandsClearOfItsTalkWhenAnotherTalkCome
 
 // Looked at closely, the stall is too tall for the room above the talk and below it, and too wide for the room beside
 // it. Its roof ran up into the row of the top bar, by the guests' box and the money's; it now stands where the talk
-// covers least of it, clear of the bar's boxes and the point stocks, and whole in the window.
-TEST_P(LookUnderTalkTest, AStallLookedAtCloselyStandsClearOfTheBarsBesideTheTalk) {
-  constexpr int kClose = 150;
-  const ChipComponent& chip = SellOut(kClose);
-  player_.WaitForForm("SubFormTalkSub");
-  player_.Frames(20);
-  Shot("close");
+// covers least of it, clear of the bar's boxes and the point stocks, and whole in the window. Sold out, its red sign
+// reaches above its roof, and the sign stands clear of them too: a little closer than the stall alone needs, the sign
+// stood under the bar's money box.
+void StallLookedAtCloselyStandsClearOfTheBars(LookUnderTalkTest& test, int scale, bool soldOut) {
+  const ChipComponent& chip = test.SellOut(scale, false, soldOut);
+  test.player_.WaitForForm("SubFormTalkSub");
+  test.player_.Frames(20);
+  test.Shot((soldOut ? "close-sold-out-" : "close-") + std::to_string(scale));
   ASSERT_TRUE(chip.ShownPictureArea());
-  const RectangleF drawn = DrawnStall(chip);
-  const std::string at = "the stall at " + std::to_string(drawn.left) + "," + std::to_string(drawn.top) + " to " +
-                         std::to_string(drawn.right) + "," + std::to_string(drawn.bottom);
+  std::vector<std::pair<std::string, RectangleF>> shown{{"the stall", LookUnderTalkTest::DrawnStall(chip)}};
+  if (soldOut) {
+    ASSERT_TRUE(chip.BadgeArea()) << "the sold-out stall shows no red sign";
+    shown.emplace_back("its red sign", LookUnderTalkTest::Drawn(*chip.BadgeArea()));
+  }
   const float perUnit = ParkHost::Current().ViewScaleRatio() / 100;
   const Ref<SubFormStatusBarSub> bar = UIFormManager::SearchFrontForm<SubFormStatusBarSub>();
   ASSERT_TRUE(bar);
-  for (const Rect& band : bar->Bands(ParkHost::Current().ParkViewSize().Width)) {
-    const RectangleF box{band.X * perUnit, band.Y * perUnit, band.Right() * perUnit, band.Bottom() * perUnit};
-    EXPECT_FALSE(Overlap(drawn, box)) << at << " lies under the bar at " << box.left << "," << box.top << " to "
-                                      << box.right << "," << box.bottom;
+  for (const auto& [what, drawn] : shown) {
+    const std::string at = what + " at " + std::to_string(drawn.left) + "," + std::to_string(drawn.top) + " to " +
+                           std::to_string(drawn.right) + "," + std::to_string(drawn.bottom);
+    for (const Rect& band : bar->Bands(ParkHost::Current().ParkViewSize().Width)) {
+      const RectangleF box{band.X * perUnit, band.Y * perUnit, band.Right() * perUnit, band.Bottom() * perUnit};
+      EXPECT_FALSE(Overlap(drawn, box)) << at << " lies under the bar at " << box.left << "," << box.top << " to "
+                                        << box.right << "," << box.bottom;
+    }
+    EXPECT_GE(drawn.top, 0.f) << at;
+    EXPECT_LE(drawn.bottom, static_cast<float>(test.GetParam().height)) << at;
   }
-  EXPECT_GE(drawn.top, 0.f) << at;
-  EXPECT_LE(drawn.bottom, static_cast<float>(GetParam().height)) << at;
+}
+
+constexpr int kClose = 150;
+constexpr int kALittleClose = 110;
+
+TEST_P(LookUnderTalkTest, AStallLookedAtCloselyStandsClearOfTheBarsBesideTheTalk) {
+  StallLookedAtCloselyStandsClearOfTheBars(*this, kClose, /*soldOut=*/false);
+}
+
+TEST_P(LookUnderTalkTest, ASoldOutStallLookedAtCloselyStandsClearOfTheBarsWithItsRedSign) {
+  StallLookedAtCloselyStandsClearOfTheBars(*this, kALittleClose, /*soldOut=*/true);
 }
 
 // The look and the talk are the park's doing: a click that the player aimed at the view before them would pick what
