@@ -28,9 +28,15 @@ Overlays& UIFormManager::Back() {
   return backForms;
 }
 
+uint64_t& UIFormManager::FrontRevision() {
+  static uint64_t revision = 0;
+  return revision;
+}
+
 void UIFormManager::Insert(Overlays& overlays, int index, const Ref<SubFormEx>& form) {
   form->Init();
   overlays.Insert(index, form);
+  ++FrontRevision();
 }
 
 void UIFormManager::RemoveForm(const SubFormEx* form) {
@@ -42,13 +48,17 @@ void UIFormManager::RemoveWhere(const std::function<bool(const Ref<SubFormEx>&)>
     for (const Ref<SubFormEx>& form : overlays->Where(matches)) FrameKeeper::Keep(form);
     overlays->RemoveAll(matches);
   }
+  ++FrontRevision();
 }
 
 void UIFormManager::Update() {
   for (Overlays* overlays : {&Front(), &Back()}) {
     ForEach(*overlays, [overlays](const Ref<SubFormEx>& form) {
       form->Update();
-      if (form->IsFinished() && overlays->Remove(form)) FrameKeeper::Keep(form);
+      if (form->IsFinished() && overlays->Remove(form)) {
+        FrameKeeper::Keep(form);
+        ++FrontRevision();
+      }
     });
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/forms/SubFormEx.h"
 
 namespace merrow {
@@ -49,9 +51,17 @@ class UIFormManager {
   }
   static void InsertBackForm(int index, const Ref<SubFormEx>& form) { Insert(Back(), index, form); }
 
+  // The first front overlay that is a T. The answer is kept until an overlay is added or removed, as an overlay's class
+  // never changes: the park screen asks for each of its bars in every frame.
   template <class T>
   static Ref<T> SearchFrontForm() {
-    return As<T>(Front().Find(Is<T>));
+    static uint64_t searchedAt = kNeverSearched;
+    static T* found = nullptr;
+    if (searchedAt != FrontRevision()) {
+      found = As<T>(Front().Find(Is<T>)).Get();
+      searchedAt = FrontRevision();
+    }
+    return Ref<T>(found);
   }
   template <class T>
   static Ref<T> SearchBackForm() {
@@ -94,6 +104,9 @@ class UIFormManager {
 
   static Overlays& Front();
   static Overlays& Back();
+  // Counts each change to the front overlays, which is made only here.
+  static uint64_t& FrontRevision();
+  static constexpr uint64_t kNeverSearched = ~uint64_t{0};
   static void Insert(Overlays& overlays, int index, const Ref<SubFormEx>& form);
   static void RemoveWhere(const std::function<bool(const Ref<SubFormEx>&)>& matches);
 };
