@@ -52,7 +52,8 @@ inline bool PartsAVerbFromItsEnding(std::u16string_view before, std::u16string_v
 inline constexpr char16_t kItem = u'\uFFFC';
 
 // What reads badly where a line ends with `before` and the next begins with `after`, or nothing: a word or the ending
-// after it cut, a verb parted from the いる after its te-form, a number parted from its sign, a picture left at the
+// after it cut, a verb parted from the いる after its te-form, an adverb parted from the count it leads (もう|一度),
+// a number parted from its sign, a picture left at the
 // end of a line away from its word, a letter of a run of kana or of a word left alone at either side, or a name that
 // the player gave cut, where it would have fit on the line after.
 inline std::string BadBreak(std::u16string_view before, std::u16string_view after, float lineWidth,
@@ -66,6 +67,10 @@ inline std::string BadBreak(std::u16string_view before, std::u16string_view afte
   };
   if (CutsAWord(before, after)) return "cuts a word";
   if ((last == u'て' || last == u'で') && first == u'い') return "parts a verb from the いる of its te-form";
+  for (size_t lead = before.size() > 2 ? before.size() - 2 : 0; lead < before.size(); ++lead) {
+    const std::u16string joined = std::u16string(before.substr(lead)) + after.front();
+    if (CountLeadLength(joined) == static_cast<int>(before.size() - lead)) return "parts an adverb from its count";
+  }
   if (PartsAVerbFromItsEnding(before, after)) return "parts a verb from its ending";
   if (IsSign(last) && IsDigit(first)) return "parts a number from its sign";
   if (last == kItem) return "leaves a picture at the end of a line";
@@ -103,6 +108,7 @@ inline const std::vector<ShownText> kTextsReadBadly = {
     {u"見つけたら、四角をピンのそばの荒れ地に合わせな。", 12, 204},
     {u"<btn=1>楽しさ、<btn=2>スリル、<btn=3>感動、<btn=4>いやしの4種類。建設リストで施設の解放に使えます。", 12, 204},
     {u"メロウヒルの遊園地跡にわくわくランドが開園。羊たちもおおむね歓迎しているという。", 10, 179},
+    {u"通路なら決定は2回です。始点で決定し、終点までドラッグしたらもう一度決定。", 12, 204},
 };
 
 }  // namespace velmo

@@ -26,6 +26,23 @@ REMARKS = (
     ("帰ろう", "BYE BYE", "purple"),
 )
 
+# 帰ろう drawn pixel by pixel in the font's ten rows, since the font at that size runs the bars of 帰's ヨ into a block
+# and its 巾 into a grid: リ, then ヨ with a clear row between its bars, 冖 under it, and 巾's stem through its box. ろう
+# are the font's own.
+GO_HOME = """
+    ..#..######.....................
+    #.#.......#..#######.....#####..
+    #.#..######......##.............
+    #.#.......#....##.......#######.
+    #.#.#######...#####....##.....##
+    ..#.#..#..#.##.....#...........#
+    ..#..#####..........#.........##
+    ..#..#.#.#.........##.........#.
+    .#...#.#.#.........#........##..
+    #......#.....######......###....
+    """
+DRAWN_REMARKS = {"帰ろう": GO_HOME}
+
 
 def thought(canvas, t, sign):
     bob = int(t > 0.5)
@@ -107,7 +124,9 @@ def remark(japanese, english, ramp):
         return canvas.image
 
     # Capitals seven pixels high: the words fade as they rise, and the five-pixel ones were gone before they were read.
-    return Sprite(lettered(typeset(japanese, 11, "Medium")), WORDS.anchor, english=lettered(typeset(english, 9)))
+    drawn = DRAWN_REMARKS.get(japanese)
+    mask = bitmap(drawn) if drawn else typeset(japanese, 11, "Medium")
+    return Sprite(lettered(mask), WORDS.anchor, english=lettered(typeset(english, 9)))
 
 
 @artwork("effect")

@@ -144,6 +144,17 @@ int VerbWithEndingLength(char16_t twoBefore, char16_t before, std::u16string_vie
   return !IsHiragana(before) || ContinuesKatakanaWord(before) || afterParticle ? 1 + ending : 0;
 }
 
+int CountLeadLength(std::u16string_view text) {
+  static constexpr std::u16string_view kLeads[] = {u"もう"};
+  static constexpr std::u16string_view kNumerals = u"一二三四五六七八九十百千何";
+  for (const std::u16string_view lead : kLeads) {
+    if (text.size() <= lead.size() || !text.starts_with(lead)) continue;
+    const char16_t counted = text[lead.size()];
+    if (IsDigit(counted) || kNumerals.find(counted) != std::u16string_view::npos) return static_cast<int>(lead.size());
+  }
+  return 0;
+}
+
 int KanaStemWithEndingLength(std::u16string_view text) {
   constexpr int kLongestStem = 2;
   for (int stem = 1; stem <= kLongestStem && stem < std::ssize(text); ++stem) {
@@ -175,6 +186,7 @@ bool KanaBreaksWell(char16_t twoBefore, char16_t before, char16_t c, char16_t af
 
 bool BreaksWell(char16_t twoBefore, char16_t before, char16_t c, char16_t after) {
   if (before == 0 || MayNotBeginALine(c) || MayNotEndALine(before)) return false;
+  if (const char16_t lead[] = {twoBefore, before, c}; twoBefore != 0 && CountLeadLength({lead, 3}) == 2) return false;
   if (Among(kStopsAndBlanks, before) || (MayNotBeginALine(before) && !ContinuesKatakanaWord(before) &&
                                          !IsHiragana(before) && !ContinuesKanjiWord(before))) {
     return true;

@@ -63,6 +63,10 @@ int PoliteEndingLength(std::u16string_view text);
 // before it (0 for none), or 0.
 int VerbWithEndingLength(char16_t twoBefore, char16_t before, std::u16string_view text);
 
+// An adverb that leads the count after it is read with the count (もう一度, もう1回, もう一つ): no line parts them.
+// Answers how many kana such an adverb at the head of `text` has, or 0 when none that leads a count begins there.
+int CountLeadLength(std::u16string_view text);
+
 // After a kanji, the length of the kana of its verb's stem, one or two (置き, 上がり), with the polite ending after
 // them (置きます, 上がります), or 0 when no such ending follows.
 int KanaStemWithEndingLength(std::u16string_view text);

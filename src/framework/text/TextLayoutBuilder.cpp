@@ -427,26 +427,30 @@ class TextLayout::Builder {
   // A stop that hangs past the end of a line needs no room on it.
   bool Hangs(char16_t c) const { return layout_.format_ && (c == u'、' || c == u'。'); }
 
-  // Where lines break between characters, an opening bracket or quotation mark is not left at the end of a line, and
-  // a number is not parted from its digits or its counter: one that would not fit in what is left of the line starts
-  // the next one, with what may not be parted from it. Longer than a line, they break by characters all the same.
+  // Where lines break between characters, an opening bracket or quotation mark is not left at the end of a line, nor
+  // an adverb that leads a count (もう一度), and a number is not parted from its digits or its counter: one that would
+  // not fit in what is left of the line starts the next one, with what may not be parted from it. Longer than a line,
+  // they break by characters all the same.
   bool LeadOrNumberGoesDown(int pos, float width) const {
     const char16_t c = text_[pos];
-    if (wordWrap_ || !(MayNotEndALine(c) || (!inNumber_ && OpensNumber(text_.View().substr(pos))))) return false;
+    const std::u16string_view rest = text_.View().substr(pos);
+    const bool leads = MayNotEndALine(c) || CountLeadLength(rest) > 0;
+    if (wordWrap_ || !(leads || (!inNumber_ && OpensNumber(rest)))) return false;
     if (width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded || Overflows(width)) return false;
     const float unit = UnbrokenWidth(pos);
     return Overflows(unit) && unit <= layout_.width_;
   }
 
-  // The width of what may not be parted from the character at `start`: the opening marks there, then a katakana or
-  // kanji word, a number with its counter (and the rest of a kanji word that the counter opens) or one character, then
-  // the marks that may not begin a line, of which a stop that hangs needs no room. Colour and size tags are passed
-  // over.
+  // The width of what may not be parted from the character at `start`: the opening marks there or an adverb that
+  // leads a count, then a katakana or kanji word, a number with its counter (and the rest of a kanji word that the
+  // counter opens) or one character, then the marks that may not begin a line, of which a stop that hangs needs no
+  // room. Colour and size tags are passed over.
   float UnbrokenWidth(int start) const {
     enum class Part { Leads, Character, Word, Number, Counter, Followers };
     Part part = Part::Leads;
     float width = 0;
     char16_t twoBefore = 0, before = 0;
+    const int leadEnd = start + CountLeadLength(text_.View().substr(start));
     for (int next = start; next < text_.Length();) {
       if (const std::optional<FoundTag> found = FindTag(text_, next)) {
         if (found->tag == Tag::Picture || found->tag == Tag::Button) break;
@@ -457,7 +461,7 @@ class TextLayout::Builder {
       if (c == u'\n') break;
       switch (part) {
         case Part::Leads:
-          if (!MayNotEndALine(c)) {
+          if (next >= leadEnd && !MayNotEndALine(c)) {
             part = OpensWord(c) ? Part::Word : OpensNumber(text_.View().substr(next)) ? Part::Number : Part::Character;
           }
           break;

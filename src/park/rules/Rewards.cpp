@@ -12,15 +12,16 @@
 namespace merrow {
 namespace {
 
-void Teach(GameFlag lesson, int eventId) {
+// The lesson's words can name the ride that it is about.
+void Teach(GameFlag lesson, int eventId, const FacilityData& facility) {
   AppData& apdat = AppData::GetInstance();
   apdat.SetSaveFlag(lesson, true);
-  apdat.ExecEvent(eventId);
+  apdat.ExecEvent(eventId, nullptr, facility.Name());
 }
 
-bool TeachOnce(GameFlag lesson, int eventId) {
+bool TeachOnce(GameFlag lesson, int eventId, const FacilityData& facility) {
   if (AppData::GetInstance().CheckSaveFlag(lesson)) return false;
-  Teach(lesson, eventId);
+  Teach(lesson, eventId, facility);
   return true;
 }
 
@@ -51,16 +52,16 @@ bool StartPromotion() {
 
 BuildHint TeachFirstAcquisition(const FacilityData& facility) {
   const ChipData& chip = Data::Chip[facility.chipDataId];
-  if (chip.IsCourse() && TeachOnce(GameFlag::FirstCourseFound, EventData::ID_COURSE_FOUND))
+  if (chip.IsCourse() && TeachOnce(GameFlag::FirstCourseFound, EventData::ID_COURSE_FOUND, facility))
     return BuildHint::ExtendCourse;
-  if (chip.CanHeightChange() && TeachOnce(GameFlag::FirstHeightFound, EventData::ID_HEIGHT_FOUND))
+  if (chip.CanHeightChange() && TeachOnce(GameFlag::FirstHeightFound, EventData::ID_HEIGHT_FOUND, facility))
     return BuildHint::RaiseCourse;
   if (chip.IsCourse() && chip.CanHeightChange() &&
-      TeachOnce(GameFlag::FirstHeightCourseFound, EventData::ID_HEIGHTCOURSE_FOUND))
+      TeachOnce(GameFlag::FirstHeightCourseFound, EventData::ID_HEIGHTCOURSE_FOUND, facility))
     return BuildHint::None;
 
   // The event itself runs only once.
-  if (facility.IsTabCategory(TabCategory::Zone)) Teach(GameFlag::FirstZoneFound, EventData::ID_ZONE_FOUND);
+  if (facility.IsTabCategory(TabCategory::Zone)) Teach(GameFlag::FirstZoneFound, EventData::ID_ZONE_FOUND, facility);
   return BuildHint::None;
 }
 

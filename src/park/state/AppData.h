@@ -150,6 +150,8 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   String LastSaveTime() const;
   // Whether the open park stands as its last save in this session wrote it, so that quitting now loses nothing.
   bool IsParkAsLastSaved() const;
+  // Whether the last save of the open park in this session was an automatic one, which the player did not ask for.
+  bool WasLastSaveAutomatic() const { return parkIsInItsSlot_ && lastSaveWasAutomatic_; }
   int64_t GetSaveDataMoney(int slot) const;
   void SetSaveDataExists(int slot, bool exists);
   void EmptySaveDataDescription(int slot);
@@ -674,6 +676,8 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   std::optional<Size> saveView_;
   // The fingerprint of the record that the last save of the open park wrote; none before its first in this session.
   std::optional<uint64_t> lastSaveFingerprint_;
+  // Whether that last save was one that the park made by itself at the start of a day; not known for a loaded park.
+  bool lastSaveWasAutomatic_ = false;
   Point saveCamCenter_;
 
   static constexpr int kSoundCount = 89;

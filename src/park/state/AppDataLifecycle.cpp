@@ -108,6 +108,7 @@ bool AppData::NewGame(int slot, const String& parkName, bool carryOver) {
   ClearNewMarksOfBuiltFacilities();
   parkIsInItsSlot_ = false;
   lastSaveFingerprint_ = std::nullopt;
+  lastSaveWasAutomatic_ = false;
   discard.Dismiss();
   return true;
 }
@@ -164,6 +165,7 @@ void AppData::LoadGame(int slot, const Bytes& data) {
   parkIsInItsSlot_ = true;
   // Only what a save wrote is known to match the park as it stands.
   lastSaveFingerprint_ = std::nullopt;
+  lastSaveWasAutomatic_ = false;
   discard.Dismiss();
 }
 

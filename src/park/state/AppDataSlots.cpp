@@ -196,6 +196,7 @@ void AppData::RunSave(bool automatic) {
     IApplication::RunOnUiThread([&] {
       parkIsInItsSlot_ = true;
       lastSaveFingerprint_ = fingerprint;
+      lastSaveWasAutomatic_ = automatic;
       UpdateSlotSummary(slot, *packed, data.Length());
     });
   };

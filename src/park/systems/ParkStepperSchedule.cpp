@@ -106,7 +106,7 @@ void ParkStepper::ReleaseWish(WishData& wish) {
   if (isFirst) {
     AppData& app = AppData::GetInstance();
     app.ExecEvent(EventData::ID_FIRST_WISH, nullptr, chara.Name(), chara.id);
-    app.ExecEvent(EventData::ID_EXPLAIN_WISH, nullptr, chara.Name());
+    app.ExecEvent(EventData::ID_EXPLAIN_WISH, nullptr, chara.NameInSentence());
   }
   if (MenuData& guestList = Data::Menu[MenuData::ID_CUSTOMERLIST]; !guestList.isFound()) guestList.Find();
 }

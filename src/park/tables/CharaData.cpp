@@ -11,6 +11,7 @@
 #include "park/tables/StaffData.h"
 #include "park/tables/WishData.h"
 #include "park/util/Define.h"
+#include "park/util/Format.h"
 #include "park/util/StringArrayStream.h"
 
 namespace merrow {
@@ -48,6 +49,8 @@ void CharaData::ReadColumns(StringArrayStream& cells) {
 }
 
 String CharaData::Name() const { return mascotId >= 0 ? Data::Mascot[mascotId].Name : name; }
+
+String CharaData::NameInSentence() const { return IsGuestKind() && !Jp() ? LT(u"その<0>", Name()) : Name(); }
 
 StaffData* CharaData::GetStaffData() const { return Data::Staff.Find(staffId); }
 MascotData* CharaData::GetMascotData() const { return Data::Mascot.Find(mascotId); }

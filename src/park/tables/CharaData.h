@@ -74,6 +74,10 @@ class CharaData : public BaseData {
 
   // A mascot's character goes by the name that the player gave it.
   String Name() const;
+  // A guest known by what it is (the Cyclist), not by a name of its own as a VIP, a reviewer or a mascot is.
+  bool IsGuestKind() const { return category == CharaCategory::Customer && !Check(FLAG_REVIEWER | FLAG_SINGLE_WISH); }
+  // The name as a sentence puts it: a guest's kind with its article where the language has one ("the Cyclist").
+  String NameInSentence() const;
   StaffData* GetStaffData() const;
   MascotData* GetMascotData() const;
   ParadeElementData* GetParadeElementData() const;
@@ -100,7 +104,7 @@ class CharaData : public BaseData {
 
   // Fans: kinds with no wish left to grant
 
-  bool CanBeFan() const { return category == CharaCategory::Customer && !Check(FLAG_REVIEWER | FLAG_SINGLE_WISH); }
+  bool CanBeFan() const { return IsGuestKind(); }
   void UpdateIsFan();
   static void UpdateIsFans();
 

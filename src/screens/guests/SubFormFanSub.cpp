@@ -19,7 +19,7 @@ void SubFormFanSub::FirstUpdate() {
   constexpr int kEverybody = 0, kOneMore = 1;
   apdat_.PlayJingleEx(completed_ ? SoundDefine::FanComplete : SoundDefine::Fan);
   message_ = DialogData::Get(DialogData::FanText, completed_ ? kEverybody : kOneMore,
-                             Concat(charaData_.Name(), u'\t', fanNum_));
+                             Concat(charaData_.NameInSentence(), u'\t', fanNum_));
   if (parts_Fans_) parts_Fans_->Start(charaData_.id, completed_);
 }
 

@@ -73,7 +73,7 @@ void SubFormNewCustomerSub::Advance() {
 void SubFormNewCustomerSub::Step() {
   const int turn = std::min(frameCnt_ / GUEST_INTERVAL, charas_.Count() - 1);
   const int t = frameCnt_ - turn * GUEST_INTERVAL;
-  if (t == 0) message_ = DialogData::Get(DialogData::NewCustomerText, 0, charas_[turn]->Name());
+  if (t == 0) message_ = DialogData::Get(DialogData::NewCustomerText, 0, charas_[turn]->NameInSentence());
   if (t == GUEST_FIXED) apdat_.PlaySe(Se::Idea);
   if (t == kMessageCleared) message_ = u" ";
   messageHeight_ = Graph::Easing(0, kMessageHeight, kMessageSpan, t, 0);

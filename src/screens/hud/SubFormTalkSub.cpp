@@ -21,8 +21,9 @@ namespace {
 
 String NameOrUnknown(const String& name) { return name.IsNull() ? String(u"？？？") : name; }
 
-// With MERROW_TRACE_TALK set, the error output tells when each page begins typing and is whole, and what each tap
-// did, with the application's frame and the clock, so that a tap can be set beside the page it met.
+// With MERROW_TRACE_TALK set, the error output tells when the window opens, when each page begins typing and is
+// whole, and what each tap did, with the application's frame and the clock, so that a tap can be set beside the page
+// it met.
 bool IsTracing() {
   static const bool tracing = std::getenv("MERROW_TRACE_TALK") != nullptr;
   return tracing;
@@ -47,6 +48,7 @@ bool SubFormTalkSub::Update() {
 }
 
 void SubFormTalkSub::Begin() {
+  if (IsTracing()) Trace(Concat(u"the window opens on ", messages_.Count(), u" pages"));
   if (talkData_->jingleId >= 0) apdat_.PlayJingleEx(talkData_->jingleId);
   if (!messages_.IsEmpty()) message_ = messages_.First();
   const int speaker = talkData_->eventCharaId >= 0 ? talkData_->eventCharaId : charaIndex_;

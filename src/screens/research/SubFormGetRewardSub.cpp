@@ -43,7 +43,7 @@ String SubFormGetRewardSub::PresentGiver() {
   eventCharaVisible_ = eventChara_ != nullptr;
   if (!chara_ && !eventChara_) return u"";
   charaImgId_ = chara_ ? chara_->imgId : eventChara_->imgId;
-  return LineOf(kGiverLine, chara_ ? chara_->Name() : eventChara_->name);
+  return LineOf(kGiverLine, chara_ ? chara_->NameInSentence() : eventChara_->name);
 }
 
 String SubFormGetRewardSub::PresentReward() {

@@ -45,10 +45,19 @@ String FormManager::PlayLostByQuitting() const {
     return Concat(Language::LT(u"このパークはまだセーブしていません"), u"\n",
                   Language::LT(u"ここまでのプレイはすべて失われます"));
   }
+  // The park saves itself as each day starts, under the night's pages: one whose player never saved is told that the
+  // save named is that one.
+  const bool automatic = AppData::GetInstance().WasLastSaveAutomatic();
   if (AppData::GetInstance().IsParkAsLastSaved()) {
-    return Language::LT(u"パークはセーブ済みです（<0>）。失われるプレイはありません", lastSave);
+    const String nothingLost(automatic
+                                 ? u"パークは一日の始まりに自動でセーブされています（<0>）。失われるプレイはありません"
+                                 : u"パークはセーブ済みです（<0>）。失われるプレイはありません");
+    return Language::LT(nothingLost, lastSave);
   }
-  return Language::LT(u"最後のセーブ（<0>）より後のプレイは失われ、続きからはそこから始まります", lastSave);
+  const String playLost(automatic
+                            ? u"一日の始まりの自動セーブ（<0>）より後のプレイは失われ、続きからはそこから始まります"
+                            : u"最後のセーブ（<0>）より後のプレイは失われ、続きからはそこから始まります");
+  return Language::LT(playLost, lastSave);
 }
 
 // The held screens open once this frame's touches have gone where they were aimed, and start in this frame, before the

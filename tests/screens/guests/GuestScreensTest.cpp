@@ -21,6 +21,7 @@
 #include "park/tables/SeasonEventData.h"
 #include "park/tables/VipData.h"
 #include "park/tables/WishData.h"
+#include "park/util/Format.h"
 #include "park/world/Camera.h"
 #include "park/world/HeatMapManager.h"
 #include "park/world/MapChip.h"
@@ -118,6 +119,8 @@ TEST_F(GuestScreensTest, TheLastWishOfAKindPaysItsRewardAndMakesAFan) {
   Press("enter");
   EXPECT_FALSE(IsOnTop("WishInfo"));
   ASSERT_TRUE(leafTo("Fan")) << player_.Describe();
+  // The kind is named as a sentence names a kind: "Tourist is now a fan!" read as a name.
+  EXPECT_TRUE(player_.Sees(Concat(u"A new fan: the ", LT(chara.Name()), u"!"))) << player_.Describe();
   Press("escape");
   EXPECT_TRUE(IsOnTop("Fan")) << "It stays until it has settled.";
   player_.Settle();

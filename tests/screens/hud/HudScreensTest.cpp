@@ -78,6 +78,7 @@
 #include "park/world/EntityTask.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
+#include "park/world/Time.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "playtest/SamplePark.h"
@@ -3803,19 +3804,42 @@ TEST_F(HudScreensTest, ABoardPartlyPastTheSideUnderTheBarsGoesDownClearOfThem) {
   }
 }
 
-// The works' board takes turns between the season that it opens in and the hours and minutes left, both in English.
-TEST_F(HudScreensTest, WorksBoardTakesTurnsBetweenTheOpeningAndTheTimeLeft) {
-  auto& works = World::Current().GetSystem<ConstructionSystem>();
-  ASSERT_TRUE(works.StartInfraConstruction(Data::Area[Rows::Area::kCloverCarPark]));
-  const Ref<ConstructionBase> work = works.Constructions().Last();
-  HashSet<String> texts;
-  for (int step = 0; step < 12; ++step) {
-    player_.Frames(15);
-    texts.Add(work->GetPeriodText());
+// The works' board takes turns between the season that it opens in and the hours and minutes left. A work that opens
+// in the season in hand, which is one day, says in English that it opens today: "Ready by Spring, Y1" told a player in
+// spring of the first year nothing. One that runs past midnight names the next season. Japanese keeps its own words.
+TEST(WorksBoardTest, TakesTurnsBetweenTheOpeningAndTheTimeLeft) {
+  constexpr int kStepsPerText = 90;
+  struct Case {
+    int hour;
+    int steps;
+    const char16_t* text;
+  };
+  const std::vector<std::pair<const char*, std::vector<Case>>> languages{
+      {"en",
+       {{8, 0, u"Ready<br>today"},
+        {8, kStepsPerText, u"Ready in<br>3h 0m"},
+        {20, 0, u"Ready<br>today"},
+        {22, 0, u"Ready by<br>Summer, Y1"},
+        {22, kStepsPerText, u"Ready in<br>3h 0m"}}},
+      {"ja",
+       {{8, 0, u"1年 春<br>ｵｰﾌﾟﾝ予定"}, {8, kStepsPerText, u"あと<br>3時間0分"}, {22, 0, u"1年 夏<br>ｵｰﾌﾟﾝ予定"}}},
+  };
+  for (const auto& [language, cases] : languages) {
+    SCOPED_TRACE(language);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    auto& works = World::Current().GetSystem<ConstructionSystem>();
+    ASSERT_TRUE(works.StartInfraConstruction(Data::Area[Rows::Area::kCloverCarPark]));
+    const Ref<ConstructionBase> work = works.Constructions().Last();
+    ASSERT_EQ(work->RemainingTime(), 3 * AppData::kSecondsPerHour);
+    for (const Case& c : cases) {
+      S::SetTime(c.hour * AppData::kSecondsPerHour);
+      Time::SetFrameCount(c.steps);
+      EXPECT_EQ(work->GetPeriodText(), String(c.text)) << "at " << c.hour << ":00, step " << c.steps;
+    }
   }
-  EXPECT_TRUE(texts.Contains(u"Ready by<br>Spring, Y1"));
-  EXPECT_TRUE(std::ranges::any_of(texts, [](const String& text) { return text.StartsWith(u"Ready in<br>"); }))
-      << String::Join(u" | ", texts);
 }
 
 // The board's captions are squeezed into the room beside their icons and touch none of them: in a tall window

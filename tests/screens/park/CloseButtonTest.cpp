@@ -6,6 +6,7 @@
 #include "framework/services/WindowPanels.h"
 #include "framework/services/panels/MessagePanel.h"
 #include "park/state/AppData.h"
+#include "park/systems/ParkStepper.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/Platform.h"
 #include "support/ScreenFixture.h"
@@ -110,6 +111,42 @@ TEST_F(CloseButtonTest, TheQuestionSaysWhatQuittingLoses) {
   player_.Frames(30);
   ask(lost(savedAgainAt), u"is saved");
   EXPECT_EQ(questions_, 6);
+}
+
+// The park saves itself as each day starts, which a player who never saved does not know of: the question names that
+// save as the one made at the start of the day, whether quitting loses nothing or the play since. A save by hand after
+// it is the last save again.
+TEST_F(CloseButtonTest, TheQuestionNamesTheSaveThatTheDayStartMade) {
+  constexpr int kMostFramesToWrite = 600;
+  const auto ask = [this](const String& said) {
+    read_ = [&] {
+      const auto* question = dynamic_cast<const MessagePanel*>(WindowPanels::GetInstance().Top());
+      ASSERT_TRUE(question);
+      const String message(question->Message());
+      EXPECT_TRUE(message.Contains(said)) << message;
+    };
+    PressCloseButton();
+    AwaitScreen();
+  };
+  AppData& apdat = AppData::GetInstance();
+  const auto slotTime = [&] {
+    const String slotLine = apdat.GetSaveDataDescription(AppData::currentSaveSlot_);
+    return slotLine.Substring(slotLine.LastIndexOf(u"<br>") + 4);
+  };
+  Open(u"Menu");
+  ASSERT_TRUE(ParkStepper::FinishDay());
+  for (int frame = 0; frame < kMostFramesToWrite && apdat.LastSaveTime().IsNullOrEmpty(); ++frame) player_.Frames(1);
+  ASSERT_FALSE(apdat.LastSaveTime().IsNullOrEmpty()) << "the day's save never reached its slot";
+  const String savedAt = slotTime();
+  ask(Concat(u"The park saved itself at the start of the day (", savedAt, u"): nothing will be lost."));
+  apdat.AddMoney(1, RecordType::Fee);
+  ask(Concat(u"Play since the park saved itself at the start of the day (", savedAt,
+             u") will be lost: Continue starts again from there."));
+
+  apdat.SaveGame(/*automatic=*/false, /*immediate=*/true);
+  apdat.AddMoney(1, RecordType::Fee);
+  ask(Concat(u"Play since the last save (", slotTime(), u") will be lost"));
+  EXPECT_EQ(questions_, 3);
 }
 
 // The Japanese question tells what quitting loses as the English does: all of a park never saved, nothing while it

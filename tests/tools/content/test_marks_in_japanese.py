@@ -10,6 +10,7 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools" / "content"))
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "content"))
 
+from art.effects import moods
 from art.scenes import marks
 from builder.art import PICTURE, Pack
 
@@ -52,6 +53,34 @@ class JapaneseBadgeLettersTest(unittest.TestCase):
         self.assertTrue(mark, "ド has no voicing mark")
         self.assertLessEqual(mark[0] - stem - 1, 1, "the voicing mark of ド stands loose of its stem")
 
+
+class JapaneseRemarkLettersTest(unittest.TestCase):
+    """The words that float up from guests read at their size, kanji among them."""
+
+    def test_go_home_keeps_the_strokes_of_its_kanji_apart(self):
+        drawn = marks.bitmap(moods.GO_HOME)
+        # As tall as the font draws the word, as the other remarks are drawn.
+        self.assertEqual(drawn.shape, moods.typeset("帰ろう", 11, "Medium").shape[:1] + drawn.shape[1:])
+        kanji = drawn[:, :11]
+        self.assertFalse(kanji[:, 3].any(), "リ runs into the rest of 帰")
+        # ヨ keeps a clear row between its bars but for its right stroke: the font ran the three into a block.
+        for row in (1, 3):
+            self.assertFalse(kanji[row, 5:10].any(), f"the bars of ヨ meet in row {row}")
+        for row in (0, 2):
+            self.assertTrue(kanji[row, 5:11].all(), f"ヨ has no bar in row {row}")
+        # 巾's stem runs through its box to the foot.
+        self.assertTrue(kanji[5:, 7].all(), "巾 has no stem")
+
+    def test_the_float_is_drawn_with_those_letters(self):
+        image = moods.remark("帰ろう", "BYE BYE", "purple").image
+        covered = image[..., 3] > 0
+        # The letters stand inside a line of one colour, which the first covered pixel of the top row holds.
+        top = np.flatnonzero(covered.any(axis=1))[0]
+        line = image[top, np.flatnonzero(covered[top])[0], :3]
+        letters = covered & (image[..., :3] != line).any(axis=2)
+        rows, columns = np.flatnonzero(letters.any(axis=1)), np.flatnonzero(letters.any(axis=0))
+        drawn = letters[rows[0] : rows[-1] + 1, columns[0] : columns[-1] + 1]
+        np.testing.assert_array_equal(drawn, marks.bitmap(moods.GO_HOME))
 
 if __name__ == "__main__":
     unittest.main()
