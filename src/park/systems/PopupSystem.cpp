@@ -13,6 +13,7 @@
 #include "framework/text/Language.h"
 #include "framework/text/TextLayout.h"
 #include "park/components/SavedFields.h"
+#include "park/components/ScopedTranslucency.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/Res.h"
@@ -33,22 +34,34 @@ constexpr Point kTextOffset{44, 4};
 constexpr int kIconClipX = 20;
 // The plate's rim, its outline and the gold inside it, runs unbroken past the portrait, which shows only within it.
 constexpr int kPlateRim = 2;
-// Between a column down the screen's left edge and the notices at rest.
-constexpr int kColumnGap = 4;
+// Between the edge that the notices come in from, the screen's or a column's down it, and the notices at rest.
+constexpr int kEdgeGap = 4;
 constexpr int kIconX = 30;
 // Between the plates of stacked notices.
 constexpr int kStackGap = 4;
-// The plate's looks: the whole plate, whose first columns lie beyond the screen's edge at rest, and the same plate
-// without them, which rests whole beside a column down the screen's left edge. That one's left end, rounded over this
-// many columns, closes where the portrait's room begins.
+// The plate's looks: the whole plate, whose first columns lie under a camera cut-out at the screen's edge at rest, and
+// the same plate without them, which rests whole beside the screen's edge or a column down it. That one's left end,
+// rounded over this many columns, closes where the portrait's room begins.
 constexpr int kPlateAtTheEdge = 0, kPlateBesideAColumn = 1;
 constexpr int kPlateRoundEnd = 7;
+// How far a notice shows through: one that has come all the way in shows whole.
+constexpr int kWhole = 255;
 
 // Where the feet of a pack's figures go, so that the face shows in the strip.
 int IconY(int resId) { return resId == R::Res::COM ? 28 : resId == R::Res::CHARA ? 21 : 0; }
 
 // The strip begins with a margin for a camera cut-out, which otherwise stays off the screen.
 int RestX() { return ParkHost::Current().HasSensorHousingOnLeft() ? 0 : -PopupSystem::SENSORHOUSING_WIDTH; }
+
+// Where the notices come in from: the right of a column down the screen's left edge, or the edge itself.
+int EdgeX() { return std::max(0, ParkHost::Current().LeftColumnRight()); }
+
+// How far a notice whose place is `x` has come of its way in, from its place before it comes (0) to its place at rest
+// (kWhole), along which it also goes back as it leaves.
+int WayIn(int x) {
+  const int hidden = -PopupSystem::GetPopupWidth(), rest = RestX();
+  return std::clamp(Divide((x - hidden) * kWhole, rest - hidden), 0, kWhole);
+}
 
 // What the plate's look covers of its frame.
 Rect PlateShown() {
@@ -129,7 +142,8 @@ void PopupSystem::AddPopup(const String& text, const EventCharaData& eventCharaD
 }
 
 int PopupSystem::PlateFrame() {
-  return ParkHost::Current().LeftColumnRight() > 0 ? kPlateBesideAColumn : kPlateAtTheEdge;
+  const bool underACutOut = RestX() == 0 && ParkHost::Current().LeftColumnRight() <= 0;
+  return underACutOut ? kPlateAtTheEdge : kPlateBesideAColumn;
 }
 
 int PopupSystem::GetPopupWidth() { return R::Uisozai::Popup00()->GetBRect().Width; }
@@ -187,9 +201,10 @@ bool PopupSystem::IsDrawn() {
 
 bool PopupSystem::WereShownInTheLastFrame() { return lastShownFrame_ == IApplication::TotalFrames() - 1; }
 
-// Each notice slides in from the screen's left edge and out to it as one piece, its plate, portrait and words together,
-// cut by nothing but that edge: a column down the edge is drawn over them after, so that a plate passes under the
-// column on its way and never shows a part of its words cut where the column ends.
+// Each notice comes in whole, plate, portrait and words together: it slides the last few pixels of its way from the edge
+// that notices come in from, the screen's or that of the column of point stocks down it, showing more and more as it
+// comes, and goes back so. Sliding all the way from beyond the screen's edge, it was cut by that edge and passed under
+// the column, whose stocks then stood across the portraits and words.
 void PopupSystem::OnDraw(Graphics& g) {
   if (!IsDrawn()) return;
   const Size view = ParkHost::Current().ParkViewSize();
@@ -197,6 +212,9 @@ void PopupSystem::OnDraw(Graphics& g) {
   const ScopeGuard unclip([&] { g.PopClip(); });
   if (!popups_.IsEmpty()) lastShownFrame_ = IApplication::TotalFrames();
   for (const Popup& popup : popups_) {
+    const int shown = WayIn(popup.Position.X);
+    if (shown == 0) continue;
+    const ScopedTranslucency fade(g, shown);
     const Point at(DrawnX(popup.Position.X), DrawnY(popup.Position.Y));
     R::Uisozai::Res()->DrawSeb(g, at.X, at.Y, R::Uisozai::SEB_POPUP_00, PlateFrame());
     DrawIcon(g, popup, at);
@@ -204,14 +222,13 @@ void PopupSystem::OnDraw(Graphics& g) {
   }
 }
 
-// Where the screen shows a column down its left edge, a notice at rest stands just right of it, with a gap, in the
-// plate's look that rests whole there. Only the drawing moves (DrawnX): the notices' saved places stay those of the
-// column-free screen.
-int PopupSystem::ShiftClearOfLeftColumn() {
-  const int columnRight = ParkHost::Current().LeftColumnRight();
-  if (columnRight <= 0) return 0;
+// A notice at rest stands clear of the edge that notices come in from, with a gap, in the plate's look that rests whole
+// there; under a camera cut-out, the whole plate stands at the screen's edge. Only the drawing moves (DrawnX): the
+// notices' saved places stay those of the screen without a column.
+int PopupSystem::RestShift() {
+  if (PlateFrame() == kPlateAtTheEdge) return 0;
   const int restingLeft = RestX() + PlateShown().X;
-  return std::max(0, columnRight + kColumnGap - restingLeft);
+  return std::max(0, EdgeX() + kEdgeGap - restingLeft);
 }
 
 int PopupSystem::DrawnY(int y) {
@@ -220,20 +237,25 @@ int PopupSystem::DrawnY(int y) {
 }
 
 int PopupSystem::DrawnX(int x) {
-  const int hidden = -GetPopupWidth(), rest = RestX();
-  return x + Divide(ShiftClearOfLeftColumn() * (x - hidden), rest - hidden);
+  const int rest = RestX() + RestShift();
+  const int run = std::max(0, rest + PlateShown().X - EdgeX());
+  return rest - Divide(run * (kWhole - WayIn(x)), kWhole);
+}
+
+Rect PopupSystem::RestingArea(int y) {
+  const Rect strip = PlateShown();
+  const int restingX = RestX() + RestShift();
+  const int left = std::max(0, restingX + strip.X);
+  return Rect(left, DrawnY(y) + strip.Y, restingX + strip.Right() - left, strip.Height);
 }
 
 List<Rect> PopupSystem::CoveredAreas() const {
   List<Rect> areas;
   if (!IsDrawn()) return areas;
-  const Rect strip = PlateShown();
-  const int restingX = RestX() + ShiftClearOfLeftColumn();
-  const int left = std::max(0, restingX + strip.X);
   for (const Popup& popup : popups_) {
-    // One that waits behind the others has not begun to slide in.
+    // One that waits behind the others has not begun to come in.
     if (popup.State == PopupState::Entering && popup.Frame < 0) continue;
-    areas.Add(Rect(left, DrawnY(popup.Position.Y) + strip.Y, restingX + strip.Right() - left, strip.Height));
+    areas.Add(RestingArea(popup.Position.Y));
   }
   return areas;
 }

@@ -50,16 +50,17 @@ class PopupSystem : public SystemBase {
   static int GetPopupHeight();
   // The frame of `SEB_POPUP_00` that the plates are drawn in as the screen now stands.
   static int PlateFrame();
-  // How far right of their places the notices at rest are drawn.
-  static int ShiftClearOfLeftColumn();
-  // Where a notice whose place is `x` is drawn across: as far right of it as it has come of its way in, so that at the
-  // ends of its slide it lies wholly beyond the screen's left edge, as on a screen with no column.
+  // How far right of their places the notices at rest are drawn: clear of the screen's left edge, or of a column down
+  // it, by a gap.
+  static int RestShift();
+  // Where a notice whose place is `x` is drawn across: at rest, at its place shifted so; on its way in or out, nearer
+  // the edge that it comes in from by as much of the gap as it has yet to come, and never beyond that edge.
   static int DrawnX(int x);
   // Where a notice whose place is `y` is drawn down: the notices stacked under the newest keep a gap between their
   // plates, which otherwise meet rim to rim. Only the drawing moves: the saved places stay one plate's height apart.
   static int DrawnY(int y);
   // What the notices cover of the park view, in view units, while they are drawn: each from the moment that it begins
-  // to slide in until it has gone, across the whole width that it has at rest, so that a balloon on the map below it
+  // to come in until it has gone, across the whole width that it has at rest, so that a balloon on the map below it
   // moves out of its way once instead of being pushed along by it. Empty while they are not drawn.
   List<Rect> CoveredAreas() const;
   // Whether the frame painted last drew the notices. The question before the game quits stands over the frame painted
@@ -76,6 +77,8 @@ class PopupSystem : public SystemBase {
   // False once it has left.
   static bool Slide(Popup& popup);
   static bool IsDrawn();
+  // What a notice whose place is `y` covers at rest.
+  static Rect RestingArea(int y);
   static void DrawIcon(Graphics& g, const Popup& popup, const Point& at);
 
   List<Popup> popups_;

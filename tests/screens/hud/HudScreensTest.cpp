@@ -388,15 +388,16 @@ TEST_F(HudScreensTest, PortraitPointStocksStandApart) {
 }
 
 // On a landscape screen the park's notices rest just right of the column of point stocks down the left edge, which
-// would cover them, with a gap that reads as one; resting there, a plate shows its left end closed, as rounded as its
-// right end, not cut straight, and closing just before the portrait, with no empty end of plate before the face. On a
-// portrait screen, with the stocks along the top, they keep their places.
-TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
+// would cover them, and on a portrait screen, with the stocks along the top, just right of the window's edge, which
+// cut their plates' ends and the portraits there: with a gap that reads as one. Resting there, a plate shows its left
+// end closed, as rounded as its right end, not cut straight, and closing just before the portrait, with no empty end of
+// plate before the face.
+TEST_F(HudScreensTest, NoticesRestClearOfThePointColumnAndTheWindowsEdge) {
   constexpr int kLandscapePointsFrame = 2, kLeastGap = 3, kMostGap = 6;
   constexpr int kPortraitRoom = 20;  // From the plate's place: where the notice's portrait is shown from.
   constexpr int kRoundEnd = 8;       // The plate's end is rounded over this many columns at most.
   const Rect column = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kLandscapePointsFrame);
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
     SCOPED_TRACE(size.width);
     player_.Resize(size);
     player_.Frames(5);
@@ -408,19 +409,15 @@ TEST_F(HudScreensTest, NoticesStandClearOfTheLandscapePointColumn) {
     const int frame = PopupSystem::PlateFrame();
     const Rect notice = VisibleRect(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), frame);
     const int place = PopupSystem::DrawnX(resting.Position.X), left = place + notice.X;
-    if (size.width > size.height) {
-      EXPECT_GE(left, column.Right() + kLeastGap) << "against the point stocks";
-      EXPECT_LE(left, column.Right() + kMostGap) << "far from the point stocks";
-      const auto shownAt = [&](int x) {
-        return ShownInColumn(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), frame, x);
-      };
-      EXPECT_LE(shownAt(notice.X), shownAt(notice.Right() - 1)) << "its left end cut straight";
-      EXPECT_GE(place + kPortraitRoom - left, kRoundEnd - 1) << "the portrait stands on the plate's round end";
-      EXPECT_LE(place + kPortraitRoom - left, kRoundEnd) << "an empty end of plate before the portrait";
-    } else {
-      EXPECT_EQ(PopupSystem::ShiftClearOfLeftColumn(), 0);
-      EXPECT_LE(left, 0) << "the plate's left end stands inside the screen";
-    }
+    const int edge = size.width > size.height ? column.Right() : 0;
+    EXPECT_GE(left, edge + kLeastGap) << "against the point stocks or the window's edge";
+    EXPECT_LE(left, edge + kMostGap) << "far from the point stocks or the window's edge";
+    const auto shownAt = [&](int x) {
+      return ShownInColumn(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), frame, x);
+    };
+    EXPECT_LE(shownAt(notice.X), shownAt(notice.Right() - 1)) << "its left end cut straight";
+    EXPECT_GE(place + kPortraitRoom - left, kRoundEnd - 1) << "the portrait stands on the plate's round end";
+    EXPECT_LE(place + kPortraitRoom - left, kRoundEnd) << "an empty end of plate before the portrait";
   }
 }
 
@@ -1224,7 +1221,7 @@ TEST_F(HudScreensTest, BalloonsAndMoneyStayClearOfTheNotices) {
     for (const PopupSystem::Popup& notice : notices.Popups()) {
       // Where it is drawn now.
       const Rect strip = VisibleRect(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), PopupSystem::PlateFrame());
-      const int x = notice.Position.X + PopupSystem::ShiftClearOfLeftColumn();
+      const int x = PopupSystem::DrawnX(notice.Position.X);
       const int left = std::max(0, x + strip.X);
       covers.push_back(
           OnMap(Rect(left, PopupSystem::DrawnY(notice.Position.Y) + strip.Y, x + strip.Right() - left, strip.Height)));

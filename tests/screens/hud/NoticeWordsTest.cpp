@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,9 +13,15 @@
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "framework/text/TextLayout.h"
+#include "framework/graphics/ResourceManager.h"
 #include "park/state/AppData.h"
+#include "park/state/Res.h"
 #include "park/systems/PopupSystem.h"
+#include "park/tables/CharaData.h"
+#include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
+#include "park/tables/EventCharaData.h"
+#include "park/util/Define.h"
 #include "park/util/Format.h"
 #include "park/world/World.h"
 #include "playtest/Player.h"
@@ -53,6 +61,8 @@ const std::vector<Wording>& Wordings() {
 // The notices' plates, oldest first, and every text, as the next frame draws them, in window pixels.
 struct DrawnFrame {
   std::vector<RectangleF> plates;
+  std::vector<RectangleF> wholePlates;  // What each shows of itself, before the clip of the view cuts it.
+  std::vector<RectangleF> faces;        // What shows of the portraits on the plates, inside their windows.
   std::vector<DrawnBox> texts;
   std::vector<RectangleF> stocks;  // What shows of the pictures of the point stocks.
   // Where in the frame's order of drawing each plate and each stock was drawn.
@@ -62,6 +72,8 @@ struct DrawnFrame {
 DrawnFrame DrawFrame(Player& player) {
   const String plateName = R::Uisozai::ImgPopup00()->GetFullName();
   const String stocksName = R::Uisozai::ImgStatusBar()->GetFullName();
+  const std::array<const ResourceManager*, 2> portraits{AppData::GetResourceManager(R::Res::CHARA).Get(),
+                                                        AppData::GetResourceManager(R::Res::COM).Get()};
   DrawnFrame frame;
   int order = 0;
   drawnBoxObserver = [&](const DrawnBox& drawn) {
@@ -71,7 +83,17 @@ DrawnFrame DrawFrame(Player& player) {
       const RectangleF shown = ShownBox(drawn).value_or(drawn.box), clip = drawn.clip.value_or(shown);
       frame.plates.push_back(
           {std::max(shown.left, clip.left), shown.top, std::min(shown.right, clip.right), shown.bottom});
+      frame.wholePlates.push_back(shown);
       frame.platesDrawn.push_back(order);
+    }
+    // The people of the map are drawn before the first plate, and the bars over it after the last portrait.
+    const bool onAPlate = !frame.plates.empty() && frame.stocks.empty();
+    if (drawn.kind == DrawnBox::Kind::Picture && onAPlate && drawn.image &&
+        std::ranges::find(portraits, drawn.image->Resource()) != portraits.end()) {
+      const RectangleF shown = ShownBox(drawn).value_or(drawn.box), clip = drawn.clip.value_or(shown);
+      const RectangleF face{std::max(shown.left, clip.left), std::max(shown.top, clip.top),
+                            std::min(shown.right, clip.right), std::min(shown.bottom, clip.bottom)};
+      if (face.right > face.left && face.bottom > face.top) frame.faces.push_back(face);
     }
     if (drawn.kind == DrawnBox::Kind::Text) frame.texts.push_back(drawn);
     if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == stocksName) {
@@ -197,10 +219,14 @@ TEST(NoticeWordsTest, StackedNoticesShowTheirWordsWheneverTheirPlatesShowAndRest
                                    PopupSystem::EXITING_FRAME_LENGTH))
             << where << ": the notices do not leave";
         const DrawnFrame frame = DrawFrame(player);
-        const List<PopupSystem::Popup>& notices = system.Popups();
-        ASSERT_EQ(frame.plates.size(), static_cast<size_t>(notices.Count())) << where << " at frame " << frameCount;
-        for (int i = 0; i < notices.Count(); ++i) {
-          const PopupSystem::Popup& notice = notices[i];
+        // Those that wait their turn show nothing yet.
+        std::vector<const PopupSystem::Popup*> notices;
+        for (const PopupSystem::Popup& notice : system.Popups()) {
+          if (notice.Position.X > -PopupSystem::GetPopupWidth()) notices.push_back(&notice);
+        }
+        ASSERT_EQ(frame.plates.size(), notices.size()) << where << " at frame " << frameCount;
+        for (size_t i = 0; i < notices.size(); ++i) {
+          const PopupSystem::Popup& notice = *notices[i];
           const RectangleF& plate = frame.plates[i];
           const String words = notice.TextLayout->GetText();
           const std::string what = where + " at frame " + std::to_string(frameCount) + ", " + words.ToUtf8();
@@ -235,54 +261,97 @@ TEST(NoticeWordsTest, StackedNoticesShowTheirWordsWheneverTheirPlatesShowAndRest
   }
 }
 
-// Two notices come at once, on a wide and on a tall window. On a wide one the older, pushed down, lies level with the
-// first of the point stocks down the left edge. While they rest, no plate comes nearer the stocks' picture where it
-// shares their rows than a gap that reads as one: the plates had rested all but against the stocks. As they slide in
-// from the window's edge and out to it, a plate passes under the stocks, which are drawn over it, and never covers one.
-TEST(NoticeWordsTest, SlidingPlatesKeepClearOfThePointStocks) {
+// Four notices come at once, three wishes with their guests' faces and the morning's bills with the assistant's, and a
+// fifth as the first of them leave, on a wide window in English and on a tall one in Japanese. On the wide one the
+// older ones, pushed down, lie level with the point stocks down the left edge. In every frame, as they come in, rest
+// and go, each plate, face and word lies whole inside the window and clear of the stocks, and at rest a plate keeps a
+// gap from the stocks that reads as one: sliding in from beyond the window's edge, the plates were cut by it and passed
+// under the stocks, which stood across the faces and words, and at rest on the tall window a plate's end and the
+// assistant's face stayed cut by the edge.
+TEST(NoticeWordsTest, NoticesComeAndGoWholeInTheWindowAndClearOfThePointStocks) {
   constexpr float kLeastGap = 4;  // View pixels.
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{500, 800}}) {
-    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+  constexpr int kAtOnce = 4, kGuests = 3;
+  for (const auto& [language, size] : {std::pair{"en", PixelSize{1280, 800}}, std::pair{"ja", PixelSize{720, 1280}}}) {
+    const std::string where = std::string(language) + " " + std::to_string(size.width) + "x" +
+                              std::to_string(size.height);
     TempPlayerFolder folder;
-    Player player{{.launch = {.dataDir = folder.Path(), .language = "en"}}};
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
     player.NewPark();
     player.Resize(size);
     player.Frames(5);
-    const float unit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
-    PopupSystem::AddPopup(DialogData::Get(DialogData::PopupNewWish));
-    PopupSystem::AddPopup(DialogData::Get(DialogData::PopupNewWish));
     const PopupSystem& system = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
-    bool metTheStocksRows = false;
+    player.WaitUntil("the park's own notices to leave", [&] { return system.Popups().IsEmpty(); });
+    const float unit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const auto inTheWindow = [&](const RectangleF& box) {
+      return box.left >= -0.5f && box.top >= -0.5f && box.right <= static_cast<float>(size.width) + 0.5f &&
+             box.bottom <= static_cast<float>(size.height) + 0.5f;
+    };
+    const String wish = DialogData::Get(DialogData::PopupNewWish);
+    const String bills = LT(u"維持費が<0>ひかれました", YEN(5000));
+    int guests = 0;
+    for (const CharaData& chara : Data::Chara) {
+      if (chara.category != CharaCategory::Customer || chara.res != R::Res::CHARA || guests == kGuests) continue;
+      PopupSystem::AddPopup(wish, chara);
+      ++guests;
+    }
+    ASSERT_EQ(guests, kGuests);
+    PopupSystem::AddPopup(bills, Data::EventChara[Define::EVENT_CHARA_ID_ASSISTANT]);
+    ASSERT_EQ(system.Popups().Count(), kAtOnce);
+    bool metTheStocksRows = false, cameLater = false;
+    int drawnFaces = 0;
     for (int frameCount = 0; !system.Popups().IsEmpty(); ++frameCount) {
-      ASSERT_LT(frameCount, 2 * (PopupSystem::ENTERING_FRAME_LENGTH + PopupSystem::WAITING_FRAME_LENGTH +
-                                 PopupSystem::EXITING_FRAME_LENGTH))
+      ASSERT_LT(frameCount, (kAtOnce + 1) * (PopupSystem::ENTERING_FRAME_LENGTH + PopupSystem::WAITING_FRAME_LENGTH +
+                                             PopupSystem::EXITING_FRAME_LENGTH))
           << where << ": the notices do not leave";
+      if (!cameLater && system.Popups().First().State == PopupSystem::PopupState::Exiting) {
+        PopupSystem::AddPopup(wish);
+        cameLater = true;
+      }
       const DrawnFrame frame = DrawFrame(player);
       ASSERT_FALSE(frame.stocks.empty()) << where << ": no point stocks drawn";
+      const std::string when = where + " at frame " + std::to_string(frameCount);
+      const auto box = [](const RectangleF& area) {
+        return "(" + std::to_string(area.left) + ", " + std::to_string(area.top) + ")-(" + std::to_string(area.right) +
+               ", " + std::to_string(area.bottom) + ")";
+      };
+      std::vector<std::pair<std::string, RectangleF>> pieces;
+      for (const RectangleF& plate : frame.wholePlates) pieces.emplace_back("a plate", plate);
+      for (const RectangleF& face : frame.faces) pieces.emplace_back("a face", face);
+      for (const RectangleF& plate : frame.plates) {
+        for (const String& words : {wish, bills}) {
+          for (const DrawnBox& text : WordsOn(plate, frame.texts, words))
+            pieces.emplace_back("\"" + text.name.ToUtf8() + "\"", text.box);
+        }
+      }
+      drawnFaces += static_cast<int>(frame.faces.size());
+      for (const auto& [what, area] : pieces) {
+        EXPECT_TRUE(inTheWindow(area)) << when << ": " << what << " at " << box(area) << " cut by the window's edge";
+        for (const RectangleF& stock : frame.stocks) {
+          EXPECT_FALSE(Overlap(area, stock)) << when << ": " << what << " at " << box(area) << " meets a stock at "
+                                             << box(stock);
+        }
+      }
       for (size_t p = 0; p < frame.plates.size(); ++p) {
         const RectangleF& plate = frame.plates[p];
-        if (plate.Width() <= 0) continue;
-        const bool resting = system.Popups()[static_cast<int>(p)].State == PopupSystem::PopupState::Waiting;
-        for (size_t s = 0; s < frame.stocks.size(); ++s) {
-          const RectangleF& stock = frame.stocks[s];
+        const bool resting = std::ranges::any_of(system.Popups(), [&](const PopupSystem::Popup& notice) {
+          return notice.State == PopupSystem::PopupState::Waiting &&
+                 std::abs(static_cast<float>(PopupSystem::DrawnY(notice.Position.Y)) * unit - plate.top) < 2 * unit;
+        });
+        for (const RectangleF& stock : frame.stocks) {
           if (plate.bottom <= stock.top || stock.bottom <= plate.top) continue;
           metTheStocksRows = true;
-          const std::string what = where + " at frame " + std::to_string(frameCount) + ": a plate from " +
-                                   std::to_string(plate.left) + " to " + std::to_string(plate.right) +
-                                   " beside a stock from " + std::to_string(stock.left) + " to " +
-                                   std::to_string(stock.right);
           const float gap = std::max(plate.left - stock.right, stock.left - plate.right) / unit;
           if (resting) {
-            EXPECT_GE(gap, kLeastGap - 0.5F) << what;
-          }
-          if (gap < 0) {
-            EXPECT_GT(frame.stocksDrawn[s], frame.platesDrawn[p]) << what << ", drawn over the stock";
+            EXPECT_GE(gap, kLeastGap - 0.5F) << when << ": a plate at " << box(plate) << " against a stock at "
+                                             << box(stock);
           }
         }
       }
     }
+    EXPECT_TRUE(cameLater) << where;
+    EXPECT_GT(drawnFaces, 0) << where << ": no face drawn";
     if (size.width > size.height) {
-      EXPECT_TRUE(metTheStocksRows) << where << ": the older notice never came level with a stock";
+      EXPECT_TRUE(metTheStocksRows) << where << ": no notice came level with a stock";
     }
   }
 }
