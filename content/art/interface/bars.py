@@ -4,7 +4,7 @@ import math
 import numpy as np
 
 from art.kit.palette import colour
-from art.kit.pixels import paste
+from art.kit.pixels import grid, paste
 from builder.art import artwork
 
 from . import motifs as m
@@ -245,10 +245,14 @@ def park_screen(uisozai):
 
     ticker = filled(16, 22, "#003d8d")
     uisozai.picture("HEDLINE_BAR00", fill(fill(ticker, 0, 0, 16, 1, "navy.outline"), 0, 1, 16, 1, "blue.base"))
-    handle = button(50, 16, "blue", "shade", radius=5)[:10]
-    strip_sheet(
-        uisozai, "HEADLINE_BUTTON00", [compose(handle, (m.POINTER.turn(turn).icon(8), None, 2)) for turn in (90, -90)]
-    )
+    # The tab that folds the ticker stands on the strip's top edge, or at the window's foot while the strip is folded
+    # away: a whole button, closed by its outline on every side, so that it never reads as cut by the strip or the
+    # edge. Its arrow points the way that the strip goes at a click, inside the outline.
+    handle = button(50, 10, "blue", "shade", radius=4)
+    arrow_inks = {"#": "orange.outline", "l": "gold.light", "b": "gold.base"}
+    fold = grid("######### #lllllll# .#bbbbb#. ..#bbb#.. ...#b#... ....#....", arrow_inks)
+    unfold = grid("....#.... ...#l#... ..#lbl#.. .#bbbbb#. #bbbbbbb# #########", arrow_inks)
+    strip_sheet(uisozai, "HEADLINE_BUTTON00", [compose(handle, (arrow, None, 2)) for arrow in (fold, unfold)])
 
 
 # Where the park screen prints the promotion tickets over its promote button, as "x" and two figures of eight pixels:

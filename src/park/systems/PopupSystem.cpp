@@ -63,6 +63,13 @@ int WayIn(int x) {
   return std::clamp(Divide((x - hidden) * kWhole, rest - hidden), 0, kWhole);
 }
 
+// A notice has no place of its own until its first step: one that came while the map was covered, or after the
+// notices had stepped in this frame, still stands at the view's corner, above its top edge, with none of its words
+// typed. It is drawn from its first step, when it begins to come in from the edge.
+bool HasStepped(const PopupSystem::Popup& popup) {
+  return popup.State != PopupSystem::PopupState::Entering || popup.Frame > 0;
+}
+
 // What the plate's look covers of its frame.
 Rect PlateShown() {
   Rect shown = R::Uisozai::Popup00()->GetBRect(PopupSystem::PlateFrame());
@@ -212,6 +219,7 @@ void PopupSystem::OnDraw(Graphics& g) {
   const ScopeGuard unclip([&] { g.PopClip(); });
   if (!popups_.IsEmpty()) lastShownFrame_ = IApplication::TotalFrames();
   for (const Popup& popup : popups_) {
+    if (!HasStepped(popup)) continue;
     const int shown = WayIn(popup.Position.X);
     if (shown == 0) continue;
     const ScopedTranslucency fade(g, shown);

@@ -1,5 +1,7 @@
 #include "screens/build/SubFormBuildingObj.h"
 
+#include <algorithm>
+
 #include "R/Com.h"
 #include "R/FormEditor.h"
 #include "R/Num.h"
@@ -123,6 +125,29 @@ SubFormBuildingObj::ThumbnailFit SubFormBuildingObj::FitThumbnail(const ChipData
 
 namespace {
 
+constexpr int kListWidth = 208, kListHeight = 94;
+
+// The scroll arrows stand beside the list, outside it, as its own controls: the cards reach the list's sides, and an
+// arrowhead that touched them read as a mark on the map behind. Each arrow's picture is 30 columns wide; its head takes
+// 12 of them, from 8 columns in from the side that faces the list, and sways 2 further out every other frame.
+constexpr int kArrowWidth = 30, kArrowHeadInset = 8, kArrowHeadWidth = 12, kArrowSway = 2;
+// Between the list and the arrowhead at its nearest, where the view has room for it, and between the head at its
+// farthest and the view's side.
+constexpr int kArrowGap = 3, kArrowEdgeMargin = 1;
+
+}  // namespace
+
+// How far each arrow's outer side stands past its side of the list. A narrow view, standing up, leaves little room
+// beside the list: the gap narrows there so that the arrowhead stays whole inside the view.
+int SubFormBuildingObj::ArrowOutset(int viewWidth) {
+  const int room = (viewWidth - kListWidth) / 2;
+  const int headReach = kArrowHeadWidth + kArrowSway;
+  const int gap = std::clamp(room - headReach - kArrowEdgeMargin, 0, kArrowGap);
+  return kArrowWidth - kArrowHeadInset + gap;
+}
+
+namespace {
+
 Bound<int> Turned(int portrait, int landscape) {
   return [=] { return FormUtil::IsPortrait() ? portrait : landscape; };
 }
@@ -133,14 +158,14 @@ Layout SubFormBuildingObj::Declare() {
   return Layout().NoBlur().Children({
       InformationPanel(),
       Group()
-          .Size(208, 94)
+          .Size(kListWidth, kListHeight)
           .Align(BottomCenter)
           .OffsetY(Turned(-LIST_BASEY_PORTRAIT, -LIST_BASEY_LANDSCAPE))
           .HiddenIf(&isConfirmation_)
           .Children({
               Thumbnails(),
-              Arrow(kLeft).Align(MiddleLeft).OffsetX(-21),
-              Arrow(kRight).Align(MiddleRight).OffsetX(21),
+              Arrow(kLeft).Align(MiddleLeft).OffsetX([this] { return -ArrowOutset(GetGameWidth()); }),
+              Arrow(kRight).Align(MiddleRight).OffsetX([this] { return ArrowOutset(GetGameWidth()); }),
           }),
   });
 }

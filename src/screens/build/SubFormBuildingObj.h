@@ -49,6 +49,7 @@ class SubFormBuildingObj : public LayoutForm {
   Element Thumbnails();
   Element Thumbnail(int layer);
   Element Arrow(int side);
+  static int ArrowOutset(int viewWidth);
 
   static constexpr std::array<Key::ID, 2> kArrowKeys{Key::ID::_7, Key::ID::_6};
 };

@@ -12,8 +12,8 @@
 #include "R/Uisozai.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
-#include "framework/text/TextLayout.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/text/TextLayout.h"
 #include "park/state/AppData.h"
 #include "park/state/Res.h"
 #include "park/systems/PopupSystem.h"
@@ -24,9 +24,12 @@
 #include "park/util/Define.h"
 #include "park/util/Format.h"
 #include "park/world/World.h"
+#include "platform/Input.h"
 #include "playtest/Player.h"
+#include "screens/hud/SubFormDialogSub.h"
 #include "support/Overlap.h"
 #include "support/TempPlayerFolder.h"
+#include "ui/forms/FormManager.h"
 #include "ui/surfaces/GameView.h"
 
 namespace merrow {
@@ -353,6 +356,54 @@ TEST(NoticeWordsTest, NoticesComeAndGoWholeInTheWindowAndClearOfThePointStocks) 
     if (size.width > size.height) {
       EXPECT_TRUE(metTheStocksRows) << where << ": no notice came level with a stock";
     }
+  }
+}
+
+// A wish comes with a screen of its own while the player's hand is down on the map: the screen waits for the hand, and
+// the park stands still under it meanwhile, as it would under the screen, still drawn. The wish's notice has not yet
+// begun to come in, so no frame shows its plate, on a wide window or on a tall one; once the hand is lifted it comes in
+// from the edge, inside the window. Drawn before its first step, the plate stood blank and whole at the view's corner,
+// above the window's top edge, for as long as the park stood still.
+TEST(NoticeWordsTest, ANoticeThatCameAsThePlayerPressedShowsNothingUntilItComesIn) {
+  constexpr int kHeldFrames = 10;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path()}}};
+    player.NewPark();
+    player.Resize(size);
+    player.Frames(5);
+    const PopupSystem& system = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+    player.WaitUntil("the park's own notices to leave", [&] { return system.Popups().IsEmpty(); });
+    Input& input = Input::Current();
+    input.Queue(MouseMoveInput{static_cast<float>(size.width) / 2, static_cast<float>(size.height) / 2});
+    input.Queue(ButtonInput{KeyCode::MouseLeft, true});
+    player.Frames(1);
+    PopupSystem::AddPopup(DialogData::Get(DialogData::PopupNewWish));
+    FormManager::GetInstance().OpenUnasked(nullptr, New<SubFormDialogSub>(DialogData::Get(DialogData::PopupNewWish)));
+    for (int frameCount = 0; frameCount < kHeldFrames; ++frameCount) {
+      const DrawnFrame frame = DrawFrame(player);
+      ASSERT_TRUE(FormManager::GetInstance().HoldsScreensBack()) << where << ": the screen did not wait for the hand";
+      for (const RectangleF& plate : frame.wholePlates) {
+        ADD_FAILURE() << where << " at held frame " << frameCount << ": a plate at (" << plate.left << ", " << plate.top
+                      << ")-(" << plate.right << ", " << plate.bottom << ") before the notice began to come in";
+      }
+    }
+    input.Queue(ButtonInput{KeyCode::MouseLeft, false});
+    player.Settle();
+    bool shown = false;
+    for (int frameCount = 0; !system.Popups().IsEmpty(); ++frameCount) {
+      ASSERT_LT(frameCount, PopupSystem::ENTERING_FRAME_LENGTH + PopupSystem::WAITING_FRAME_LENGTH +
+                                PopupSystem::EXITING_FRAME_LENGTH + kHeldFrames)
+          << where << ": the notice does not leave";
+      for (const RectangleF& plate : DrawFrame(player).wholePlates) {
+        shown = true;
+        EXPECT_TRUE(plate.left >= 0 && plate.top >= 0 && plate.right <= static_cast<float>(size.width))
+            << where << " at frame " << frameCount << ": a plate at (" << plate.left << ", " << plate.top
+            << ") cut by the window's edge";
+      }
+    }
+    EXPECT_TRUE(shown) << where << ": the notice never showed";
   }
 }
 
