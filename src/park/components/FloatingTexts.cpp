@@ -176,6 +176,33 @@ class BuildingPictures {
 constexpr float kCutSlack = 2;
 bool Near(float at, float low, float high) { return low - kCutSlack < at && at < high + kCutSlack; }
 
+// The answers of the buildings' pictures along the rows of one box's columns, kept while the pictures show as they did
+// and the box keeps its columns: a sale's money rises a pixel or two at a time through its first drawings, past the
+// same pictures and along the same columns, and is placed afresh at each step.
+class PictureRows {
+ public:
+  // Whether the building's picture shows an opaque pixel at any of the columns of this row.
+  bool IsOpaqueAlong(const Picture& picture, float y, std::span<const float> columns) {
+    const auto [entry, isNew] = rows_.try_emplace(Row{picture.chip, y}, false);
+    if (isNew) entry->second = picture.IsOpaqueAlong(y, columns);
+    return entry->second;
+  }
+  void Clear() { rows_.clear(); }
+
+ private:
+  struct Row {
+    const ChipComponent* chip;
+    float y;
+    bool operator==(const Row&) const = default;
+  };
+  struct RowHash {
+    size_t operator()(const Row& row) const {
+      return std::hash<const void*>()(row.chip) ^ (std::hash<float>()(row.y) * 31);
+    }
+  };
+  std::unordered_map<Row, bool, RowHash> rows_;
+};
+
 // Which of the pictures about some words show a pixel under their letters as they are lifted, tested at every pixel:
 // tested at every other one, money was let stand on the pixels of a stall's sign that the test stepped over. Each
 // row's answer is kept once found, as each lift tests the rows of the one a pixel lower but its lowest.
@@ -183,8 +210,10 @@ class PicturesUnderWords {
  public:
   static constexpr float kStep = 1;
 
-  PicturesUnderWords(const RectangleF& words, std::vector<const Picture*> pictures)
-      : words_(words), pictures_(std::move(pictures)) {}
+  // The buildings' answers along the rows are kept in `kept` where there is one, which serves only boxes with the
+  // columns of this one.
+  PicturesUnderWords(const RectangleF& words, std::vector<const Picture*> pictures, PictureRows* kept = nullptr)
+      : words_(words), pictures_(std::move(pictures)), keptRows_(kept) {}
 
   bool IsEmpty() const { return pictures_.empty(); }
 
@@ -204,7 +233,7 @@ class PicturesUnderWords {
   std::vector<const Picture*> UnderLetters() const {
     std::vector<const Picture*> met;
     for (const Picture* picture : pictures_) {
-      if (PicturesUnderWords(words_, {picture}).Covers(0)) met.push_back(picture);
+      if (PicturesUnderWords(words_, {picture}, keptRows_).Covers(0)) met.push_back(picture);
     }
     return met;
   }
@@ -221,7 +250,8 @@ class PicturesUnderWords {
       const Picture& picture = *pictures_[i];
       if (!Near(y, picture.area.top, picture.area.bottom)) continue;
       const Span span = ColumnsWithin(i);
-      met = picture.IsOpaqueAlong(y, std::span(columns).subspan(span.first, span.last - span.first));
+      const auto along = std::span(columns).subspan(span.first, span.last - span.first);
+      met = keptRows_ && picture.chip ? keptRows_->IsOpaqueAlong(picture, y, along) : picture.IsOpaqueAlong(y, along);
     }
     if (kept) *kept = {y, true, met};
     return met;
@@ -288,6 +318,7 @@ class PicturesUnderWords {
 
   RectangleF words_;
   std::vector<const Picture*> pictures_;
+  PictureRows* keptRows_;
   std::vector<Row> rows_;
   std::optional<std::vector<float>> columns_;
   std::vector<Span> spans_;
@@ -330,7 +361,7 @@ constexpr int kRowsOfOutline = 2;
 std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<Picture>& pictures,
                                      WhenHemmedIn hemmedIn = WhenHemmedIn::RiseOffTheirOwn,
                                      const std::vector<Picture>& heads = {}, const Picture* ownHead = nullptr,
-                                     float reach = FloatingTexts::kMostLiftOffRoofs) {
+                                     float reach = FloatingTexts::kMostLiftOffRoofs, PictureRows* keptRows = nullptr) {
   const RectangleF column = ColumnOver(words, reach);
   const auto about = [&](const std::vector<Picture>& from) {
     std::vector<const Picture*> near;
@@ -339,7 +370,7 @@ std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<
     }
     return near;
   };
-  PicturesUnderWords all(words, about(pictures));
+  PicturesUnderWords all(words, about(pictures), keptRows);
   PicturesUnderWords faces(words, about(heads));
   const auto coversAny = [&](float lift) { return all.Covers(lift) || faces.Covers(lift); };
   if ((all.IsEmpty() && faces.IsEmpty()) || !coversAny(0)) return 0;
@@ -373,7 +404,7 @@ std::optional<float> LiftOffPictures(const RectangleF& words, const std::vector<
     }
     return fewest.pastOutline ? std::nullopt : std::optional<float>(least);
   }
-  PicturesUnderWords own(words, all.UnderLetters());
+  PicturesUnderWords own(words, all.UnderLetters(), keptRows);
   return firstClear([&](float lift) { return own.Covers(lift); }).value_or(0);
 }
 
@@ -395,11 +426,16 @@ struct MoneyOffBuildings {
 // past the neighbour, where it would read as the neighbour's, nor stand on it: it stands at the lowest lift clear of
 // every picture before it meets the neighbour, else as high on its own stall's roof as it can below the neighbour, and
 // where the neighbour stands beside it from the sign up past the roof, where the fewest of its rows lie on the
-// neighbour, lowest. Only the pictures that meet AboutTheWayUp(money) count.
-MoneyOffBuildings MoneyLiftOffBuildings(const RectangleF& money, BuildingPictures& pictures) {
+// neighbour, lowest. Only the pictures that meet AboutTheWayUp(money) count. The pictures' answers along the rows of
+// the money's columns, and of those of the money with its gap from a neighbour, are kept in `rows`.
+struct MoneyRows {
+  PictureRows money, withGap;
+};
+MoneyOffBuildings MoneyLiftOffBuildings(const RectangleF& money, BuildingPictures& pictures, MoneyRows& rows) {
   constexpr float kReach = FloatingTexts::kMostLiftOffRoofs;
   const std::vector<Picture>& stalls = pictures.Stalls();
-  const float offStalls = *LiftOffPictures(money, stalls);
+  const float offStalls =
+      *LiftOffPictures(money, stalls, WhenHemmedIn::RiseOffTheirOwn, {}, nullptr, kReach, &rows.money);
   constexpr float kGap = FloatingTexts::kGap;
   // Most money meets no building but its own stall on its way up off the stalls: it rises as words do.
   const RectangleF way{money.left - kGap, money.top - offStalls - kGap, money.right + kGap, money.bottom + kGap};
@@ -419,7 +455,7 @@ MoneyOffBuildings MoneyLiftOffBuildings(const RectangleF& money, BuildingPicture
     if (passesANeighbour && stall.area.Meets(column)) nearStalls.push_back(&stall);
   }
   // Its own stall is the one under it where it was made; the neighbours are the other small buildings and stalls.
-  const std::vector<const Picture*> own = PicturesUnderWords(money, nearStalls).UnderLetters();
+  const std::vector<const Picture*> own = PicturesUnderWords(money, nearStalls, &rows.money).UnderLetters();
   std::vector<const Picture*> neighbours;
   const auto addNeighbour = [&](const Picture& picture) {
     if (!picture.area.Meets(column)) return;
@@ -433,7 +469,7 @@ MoneyOffBuildings MoneyLiftOffBuildings(const RectangleF& money, BuildingPicture
   }
   // It keeps a gap from a neighbour, as a pixel of the neighbour's outline may be cut either way.
   const RectangleF withGap{money.left - kGap, money.top - kGap, money.right + kGap, money.bottom + kGap};
-  PicturesUnderWords onNeighbours(withGap, neighbours), onOwn(money, own);
+  PicturesUnderWords onNeighbours(withGap, neighbours, &rows.withGap), onOwn(money, own, &rows.money);
   MoneyOffBuildings off{offStalls};
   // Clear of the neighbours where it rose off the stalls, it has passed none of them: one under its way up would lie
   // in front of the sign that it rose off.
@@ -479,8 +515,9 @@ RectangleF AboutTheWayUp(const RectangleF& money) {
 
 // Where a sale's money rises off the buildings, kept from one drawing to the next for as long as it stands where it
 // did and the buildings about its way up stand and show as they did: money stands still over its stall but for the few
-// steps of its rise, and testing its way up a row of pixels at a time in every drawing is dear. Each is dropped when
-// its money is no longer drawn.
+// steps of its rise, and testing its way up a row of pixels at a time in every drawing is dear. Through the rise, the
+// pictures' answers along its rows are kept while the money keeps its columns and the buildings show as they did. Each
+// is dropped when its money is no longer drawn.
 class KeptMoneyLifts {
  public:
   const MoneyOffBuildings& Find(const Component& sale, const RectangleF& money, BuildingPictures& pictures) {
@@ -498,9 +535,13 @@ class KeptMoneyLifts {
     Kept& kept = entry->second;
     kept.drawing = drawing_;
     if (isNew || kept.money != money || kept.around != around) {
+      if (kept.money.left != money.left || kept.money.right != money.right || kept.around != around) {
+        kept.rows.money.Clear();
+        kept.rows.withGap.Clear();
+      }
       kept.money = money;
       kept.around = around;
-      kept.off = MoneyLiftOffBuildings(money, pictures);
+      kept.off = MoneyLiftOffBuildings(money, pictures, kept.rows);
     }
     return kept.off;
   }
@@ -528,6 +569,7 @@ class KeptMoneyLifts {
     RectangleF money;
     std::vector<Shown> around;
     MoneyOffBuildings off;
+    MoneyRows rows;
     uint64_t drawing = 0;
   };
   std::unordered_map<const Component*, Kept> kept_;
