@@ -1075,14 +1075,16 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
   std::ranges::stable_sort(order, [&](size_t a, size_t b) { return boxes[a].age > boxes[b].age; });
 
   std::vector<Shift> shifts(boxes.size());
-  // A label keeps its room from the bands both as it moves out of them and as it rises or falls past them. The room
+  // A label keeps its room from the bands both as it moves out of them and as it rises or falls past them, and a
+  // balloon the room at their sides as it moves out of them. The room
   // grows as the leading does when the view zooms out, so that it stays as wide on the screen as at the normal zoom.
   const float zoomedOut = std::max(1.0f, leading / kLeading);
   const float sideRoom = kBarSideRoom * zoomedOut, endRoom = kBarEndRoom * zoomedOut;
-  std::vector<RectangleF> roomyBands, tallBands;
+  std::vector<RectangleF> roomyBands, tallBands, wideBands;
   for (const RectangleF& band : bands) {
     roomyBands.push_back({band.left - sideRoom, band.top - endRoom, band.right + sideRoom, band.bottom + endRoom});
     tallBands.push_back({band.left, band.top - endRoom, band.right, band.bottom + endRoom});
+    wideBands.push_back({band.left - sideRoom, band.top, band.right + sideRoom, band.bottom});
   }
   // The bands and the boxes that stand stay where they are; the labels' bands come first in their own copy. What
   // stands keeps a leading from the boxes, as they keep from one another: a balloon a pixel over a guest's "zz" reads
@@ -1096,7 +1098,11 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
   for (const size_t index : order) {
     const RectangleF& area = boxes[index].area;
     const Shift inward = boxes[index].isBalloon && !SpeakerInSight(area, view) ? Shift{} : IntoSides(area, view);
-    const std::vector<RectangleF>& bars = boxes[index].isLabel ? roomyBands : bands;
+    // A guest's balloon keeps the room at a bar's sides as it moves out of it: one that stopped a pixel from the frame
+    // of a stock's count read as run into it. Above and below, it keeps to the bars' edges, as it rises off the roofs
+    // under it as high as it may.
+    const std::vector<RectangleF>& bars =
+        boxes[index].isLabel ? roomyBands : (boxes[index].isBalloon ? wideBands : bands);
     const std::vector<RectangleF>& passed = boxes[index].isLabel ? placedForLabels : placed;
     const Shift outOfBands = Plus(inward, OutOfBands(Moved(area, inward), bars, view));
     // One moved down below a bar goes on down, away from it; the others rise, from as high as they keep.

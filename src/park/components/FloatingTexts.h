@@ -59,7 +59,7 @@ class FloatingTexts {
     bool isLabel = false;
     // A guest's balloon, whose tail points at its guest below the middle of its foot: it comes in from a side of the
     // screen only while its guest stands within the screen, as one brought in over the grass without its guest reads
-    // as said by nobody.
+    // as said by nobody. It keeps the labels' room from the side of a bar that it is moved out of.
     bool isBalloon = false;
   };
   // How far a box is drawn from where it stands, in map pixels: right, and up.

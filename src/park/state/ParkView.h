@@ -59,6 +59,8 @@ class ParkView {
   virtual Rect OpenMapArea() const = 0;
   // What a talk window over the park covers of the view, its bubble, name plate and speaker: empty where no talk comes.
   virtual Rect TalkArea() const { return {}; }
+  // What the banner of the park's opening show covers of the view while it stands there: empty at other times.
+  virtual Rect OpeningBannerArea() const { return {}; }
   virtual Point LastTouchPoint() const = 0;
   virtual int FingersOnParkView() const = 0;
   // Whether the row of buttons that a tap on the map brings up stays until the player taps elsewhere, moves the map or

@@ -112,6 +112,10 @@ class ButtonSystem : public SystemBase {
   // `lift` over its place at the foot of the view, with its row.
   static Point NamePlace(const Size& view, const Size& box, const Rect& marker, const List<Rect>& badges = {},
                          int lift = 0);
+  // How far the name at `name` steps aside from the notices at the top left that it meets, in the open part of the view
+  // `open`: right of them, as near as it may, or where the view has no room for it there, down below them; not at all
+  // where it meets none.
+  static Point NameShiftClearOf(const Rect& name, const List<Rect>& notices, const Rect& open);
   // Where a picked cell's middle comes to stand on the screen, in a view of that size, for a cell whose lowest corner
   // is drawn `cellFoot` below its middle.
   static Point PickedCellPlace(const Size& view, int cellFoot);

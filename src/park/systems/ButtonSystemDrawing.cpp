@@ -25,6 +25,7 @@
 #include "park/state/Res.h"
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/ButtonSystem.h"
+#include "park/systems/PopupSystem.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
@@ -254,6 +255,11 @@ struct ButtonSystem::NameBox {
     return name;
   }
 
+  void MoveBy(const Point& shift) {
+    box = Moved(box, shift);
+    middle += shift.Y;
+  }
+
   void Draw(Graphics& g) const {
     // The plate stands over the park, where guests walk by under it. At half strength their hair and outlines showed
     // across the letters, as if they were drawn over the name, and even faintly a hat passing under it read as part of
@@ -283,8 +289,42 @@ std::optional<ButtonSystem::RowPlace> ButtonSystem::Place() const {
   return RowPlace{{rest.X, rest.Y + Graph::Easing(kSlide, 0, kSlideSteps, buttonEasingFrame_, 80)}, rest};
 }
 
+// Where the name has risen over the marker near the top of the view, a notice that comes in at the top left meanwhile
+// would stand over it: it steps aside, and only while the notices are there.
 std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g) const {
-  return LayOutName(g, Point(), rowLift_);
+  std::optional<NameBox> name = LayOutName(g, Point(), rowLift_);
+  const PopupSystem* popups = GetWorld().GetExistingSystem<PopupSystem>();
+  if (name && popups)
+    name->MoveBy(NameShiftClearOf(name->box, popups->CoveredAreas(), ParkHost::Current().OpenMapArea()));
+  return name;
+}
+
+Point ButtonSystem::NameShiftClearOf(const Rect& name, const List<Rect>& notices, const Rect& open) {
+  const auto firstMet = [&](const Rect& box) -> const Rect* {
+    const auto met = std::ranges::find_if(notices, [&](const Rect& notice) {
+      return Meet(
+          Rect(notice.X - kNameGap, notice.Y - kNameGap, notice.Width + 2 * kNameGap, notice.Height + 2 * kNameGap),
+          box);
+    });
+    return met == notices.end() ? nullptr : &*met;
+  };
+  // Past each notice that it meets on its way, right or down, until it meets none.
+  const auto away = [&](bool right) {
+    Point shift;
+    for (int step = 0; step < notices.Count(); ++step) {
+      const Rect* met = firstMet(Moved(name, shift));
+      if (!met) break;
+      if (right)
+        shift.X = met->Right() + kNameGap - name.Left();
+      else
+        shift.Y = met->Bottom() + kNameGap - name.Top();
+    }
+    return shift;
+  };
+  if (!firstMet(name)) return {};
+  const Point aside = away(true);
+  const Rect besideThem = Moved(name, aside);
+  return !firstMet(besideThem) && besideThem.Right() <= open.Right() ? aside : away(false);
 }
 
 std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g, const Point& shift, int lift) const {

@@ -1,6 +1,7 @@
 #include "park/systems/PopupSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "R/Chara.h"
 #include "R/Uisozai.h"
@@ -34,10 +35,12 @@ constexpr Point kTextOffset{44, 4};
 constexpr int kIconClipX = 20;
 // The plate's rim, its outline and the gold inside it, runs unbroken past the portrait, which shows only within it.
 constexpr int kPlateRim = 2;
-// Between the edge that the notices come in from, the screen's or a column's down it, and the notices at rest.
+// Between the edge that the notices come in from and the notices at rest: the screen's edge, and the column of point
+// stocks down it, whose framed counts read as run into a plate that stands as near as to the edge.
 constexpr int kEdgeGap = 4;
+constexpr int kColumnGap = 8;
 constexpr int kIconX = 30;
-// Between the plates of stacked notices.
+// Between the plates of stacked notices, and between a plate and the banner of the park's opening show.
 constexpr int kStackGap = 4;
 // The plate's looks: the whole plate, whose first columns lie under a camera cut-out at the screen's edge at rest, and
 // the same plate without them, which rests whole beside the screen's edge or a column down it. That one's left end,
@@ -55,6 +58,19 @@ int RestX() { return ParkHost::Current().HasSensorHousingOnLeft() ? 0 : -PopupSy
 
 // Where the notices come in from: the right of a column down the screen's left edge, or the edge itself.
 int EdgeX() { return std::max(0, ParkHost::Current().LeftColumnRight()); }
+
+int EdgeGap() { return ParkHost::Current().LeftColumnRight() > 0 ? kColumnGap : kEdgeGap; }
+
+// Whether two areas share a pixel or come nearer than `gap`.
+bool ComeNear(const Rect& a, const Rect& b, int gap) {
+  return a.Left() < b.Right() + gap && b.Left() < a.Right() + gap && a.Top() < b.Bottom() + gap &&
+         b.Top() < a.Bottom() + gap;
+}
+
+// One that waits behind the others, not yet begun to come in.
+bool WaitsItsTurn(const PopupSystem::Popup& popup) {
+  return popup.State == PopupSystem::PopupState::Entering && popup.Frame < 0;
+}
 
 // How far a notice whose place is `x` has come of its way in, from its place before it comes (0) to its place at rest
 // (kWhole), along which it also goes back as it leaves.
@@ -135,7 +151,7 @@ void PopupSystem::AddPopup(const String& text, int iconResId, int iconSebId, int
   // Behind others, it waits until they have made room.
   const int frame = popups_.IsEmpty() ? 0 : -SLIDE_DOWN_FRAME_LENGTH;
   popups_.Add({iconResId, iconSebId, iconImgId, PopupState::Entering, frame, Point(), Popup::CreateTextLayout(text)});
-  slideDownFrame_ = 0;
+  slideDownBeforeTheNewest_ = std::exchange(slideDownFrame_, 0);
 }
 
 void PopupSystem::AddPopup(const String& text) { Current().AddPopup(text, -1, -1, -1); }
@@ -159,9 +175,19 @@ int PopupSystem::GetPopupHeight() { return R::Uisozai::Popup00()->GetBRect().Hei
 
 void PopupSystem::OnUpdate(int frameCount) {
   if (!ParkHost::Current().IsMainState()) return;
-  for (int i = 0; i < popups_.Count();) {
-    const int height = GetPopupHeight();
-    const int newerOnes = popups_.Count() - 1 - i;
+  const int held = HeldBack();
+  // The others make room for one as it joins them, not for one held back: those stand still meanwhile.
+  if (held > held_) slideDownFrame_ = slideDownBeforeTheNewest_;
+  if (held < held_) slideDownFrame_ = 0;
+  held_ = held;
+  const int height = GetPopupHeight();
+  int stacked = popups_.Count() - held;
+  for (int i = stacked; i < popups_.Count(); ++i) {
+    popups_[i].Frame = -SLIDE_DOWN_FRAME_LENGTH;
+    popups_[i].Position = Point(-GetPopupWidth(), kTop);
+  }
+  for (int i = 0; i < stacked;) {
+    const int newerOnes = stacked - 1 - i;
     popups_[i].Position.Y = kTop + height * newerOnes;
     if (newerOnes > 0)
       popups_[i].Position.Y += Graph::Easing(-height, 0, SLIDE_DOWN_FRAME_LENGTH, slideDownFrame_, kEdging);
@@ -169,9 +195,30 @@ void PopupSystem::OnUpdate(int frameCount) {
       ++i;
     } else {
       popups_.RemoveAt(i);
+      --stacked;
     }
   }
   ++slideDownFrame_;
+}
+
+// While the banner of the park's opening show stands in the middle of the view, the stack reaches no lower than the
+// places that keep clear of it: the newest notices that have not begun to come in wait, all of their kind, until one
+// of those above the banner has left, or the banner has gone. Pushed down under it one by one, the oldest ran over it.
+int PopupSystem::HeldBack() const {
+  const Rect banner = ParkHost::Current().OpeningBannerArea();
+  if (banner.Width <= 0 || banner.Height <= 0) return 0;
+  const int height = GetPopupHeight();
+  // The places from the top down to the first that comes near the banner; all of them where none does.
+  int room = 0;
+  for (;; ++room) {
+    const Rect place = RestingArea(kTop + height * room);
+    if (ComeNear(place, banner, kStackGap)) break;
+    if (place.Top() >= banner.Bottom()) return 0;
+  }
+  int held = 0;
+  while (popups_.Count() - held > room && held < popups_.Count() && WaitsItsTurn(popups_[popups_.Count() - 1 - held]))
+    ++held;
+  return held;
 }
 
 bool PopupSystem::Slide(Popup& popup) {
@@ -236,7 +283,7 @@ void PopupSystem::OnDraw(Graphics& g) {
 int PopupSystem::RestShift() {
   if (PlateFrame() == kPlateAtTheEdge) return 0;
   const int restingLeft = RestX() + PlateShown().X;
-  return std::max(0, EdgeX() + kEdgeGap - restingLeft);
+  return std::max(0, EdgeX() + EdgeGap() - restingLeft);
 }
 
 int PopupSystem::DrawnY(int y) {
@@ -262,7 +309,7 @@ List<Rect> PopupSystem::CoveredAreas() const {
   if (!IsDrawn()) return areas;
   for (const Popup& popup : popups_) {
     // One that waits behind the others has not begun to come in.
-    if (popup.State == PopupState::Entering && popup.Frame < 0) continue;
+    if (WaitsItsTurn(popup)) continue;
     areas.Add(RestingArea(popup.Position.Y));
   }
   return areas;
@@ -285,7 +332,8 @@ void PopupSystem::Serialize(OutputStream& stream) const {
 void PopupSystem::Deserialize(InputStream& stream) {
   popups_ = StreamUtil2::ReadList<Popup>(stream);
   popups_.RemoveAll([](const Popup& popup) { return !IsInThisRunsLanguage(popup); });
-  slideDownFrame_ = StreamUtil::ReadInt(stream);
+  slideDownFrame_ = slideDownBeforeTheNewest_ = StreamUtil::ReadInt(stream);
+  held_ = 0;
 }
 
 }  // namespace merrow

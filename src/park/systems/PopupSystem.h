@@ -80,9 +80,14 @@ class PopupSystem : public SystemBase {
   // What a notice whose place is `y` covers at rest.
   static Rect RestingArea(int y);
   static void DrawIcon(Graphics& g, const Popup& popup, const Point& at);
+  // How many of the newest notices wait for room in the stack.
+  int HeldBack() const;
 
   List<Popup> popups_;
   int slideDownFrame_ = 0;
+  // Where the others were in making room before the newest came, and how many waited for room at the last update.
+  int slideDownBeforeTheNewest_ = 0;
+  int held_ = 0;
   static inline int lastShownFrame_ = -1;
 };
 

@@ -8,6 +8,7 @@
 #include "screens/hud/SubFormStatusBar.h"
 #include "screens/hud/SubFormTalk.h"
 #include "screens/park/GameForm.h"
+#include "screens/title/SubFormOpeningCeremonySub.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/forms/SubForm.h"
@@ -92,6 +93,11 @@ Rect GameHost::OpenMapArea() const {
 }
 
 Rect GameHost::TalkArea() const { return SubFormTalk::CoveredArea(ParkViewSize()); }
+
+Rect GameHost::OpeningBannerArea() const {
+  const auto show = UIFormManager::SearchFrontForm<SubFormOpeningCeremonySub>();
+  return show ? show->BannerArea() : Rect();
+}
 
 void GameHost::AddTouch(Graphics& g, int id, const Rect& area, int value, const Ref<TouchOption>& option) {
   GameView::AddTouch(g, id, area.X, area.Y, area.Width, area.Height, value, option);

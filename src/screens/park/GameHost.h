@@ -28,6 +28,7 @@ class GameHost : public ParkHost {
   Size ParkViewSize() const override;
   Rect OpenMapArea() const override;
   Rect TalkArea() const override;
+  Rect OpeningBannerArea() const override;
   Point LastTouchPoint() const override;
   int FingersOnParkView() const override;
   bool MapButtonsWait() const override { return true; }

@@ -14,7 +14,7 @@ namespace {
 using Effect = R::Effect;
 
 constexpr int kFrames = 154;
-constexpr int kWhiteOutFrame = 143;
+constexpr int kWhiteOutFrame = SubFormOpeningCeremony::kBannerGoneFrame;
 
 KeyFrame GoneInTheFlash() { return KeyFrame(kWhiteOutFrame, kFrames - kWhiteOutFrame).Hidden(); }
 

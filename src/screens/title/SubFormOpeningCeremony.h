@@ -10,6 +10,8 @@ class SubFormOpeningCeremony : public LayoutForm {
   // The banner at its full size, and its height from the middle of the screen.
   static constexpr int kBannerWidth = 202, kBannerHeight = 27;
   static constexpr int kBannerY = -45;
+  // The first frame of the show's timeline without the banner, which vanishes in the flash.
+  static constexpr int kBannerGoneFrame = 143;
 
  protected:
   Layout Declare() override;

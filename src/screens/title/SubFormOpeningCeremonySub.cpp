@@ -33,6 +33,11 @@ int SubFormOpeningCeremonySub::BannerYClearOf(const List<Rect>& buttons, int gam
   return kBannerY - (banner.Bottom() + kButtonsGap - highest);
 }
 
+Rect SubFormOpeningCeremonySub::BannerArea() const {
+  if (currentTimeLineFrameId_ < 0 || currentTimeLineFrameId_ >= kBannerGoneFrame) return {};
+  return BannerAt(bannerY_, View::Width(), View::Height());
+}
+
 void SubFormOpeningCeremonySub::Draw(Graphics& g) {
   if (!IsParkInView()) return;
   bannerY_ = BannerYClearOf(GameForm::GetInstance().SideMenuCovers(), View::Width(), View::Height());

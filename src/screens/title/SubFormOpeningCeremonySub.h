@@ -18,6 +18,9 @@ class SubFormOpeningCeremonySub : public SubFormOpeningCeremony, public IUnderBu
   // of the buttons down its right edge: at its own place when it meets none of them, as it does on a screen lying on
   // its side, or else above the highest of them, as on a standing screen, where it would cover the top button's name.
   static int BannerYClearOf(const List<Rect>& buttons, int gameWidth, int gameHeight);
+  // What the banner covers of the game screen, at its full size, from the moment that it begins to grow until it
+  // vanishes in the flash: empty before and after.
+  Rect BannerArea() const;
 };
 
 }  // namespace merrow

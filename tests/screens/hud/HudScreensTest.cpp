@@ -34,18 +34,19 @@
 #include "framework/graphics/ResourceManager.h"
 #include "framework/services/WindowPanels.h"
 #include "framework/text/Language.h"
+#include "framework/text/TextLayout.h"
 #include "park/components/BalloonComponent.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/CustomerComponent.h"
 #include "park/components/CustomerFlags.h"
 #include "park/components/EffectComponent.h"
-#include "park/components/StockComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
 #include "park/components/ScaleComponent.h"
 #include "park/components/SpriteComponent.h"
 #include "park/components/SpriteRendererComponent.h"
+#include "park/components/StockComponent.h"
 #include "park/components/TaskComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
@@ -55,7 +56,6 @@
 #include "park/state/ScriptCodes.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/systems/ConstructionSystem.h"
-#include "framework/text/TextLayout.h"
 #include "park/systems/PopupSystem.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/CharaData.h"
@@ -100,6 +100,7 @@
 #include "screens/park/GameForm.h"
 #include "screens/park/GameState.h"
 #include "screens/park/PhoneButton.h"
+#include "screens/title/SubFormOpeningCeremonySub.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "support/TempPlayerFolder.h"
@@ -389,11 +390,14 @@ TEST_F(HudScreensTest, PortraitPointStocksStandApart) {
 
 // On a landscape screen the park's notices rest just right of the column of point stocks down the left edge, which
 // would cover them, and on a portrait screen, with the stocks along the top, just right of the window's edge, which
-// cut their plates' ends and the portraits there: with a gap that reads as one. Resting there, a plate shows its left
-// end closed, as rounded as its right end, not cut straight, and closing just before the portrait, with no empty end of
-// plate before the face.
+// cut their plates' ends and the portraits there: with a gap that reads as one, wider from the stocks, whose framed
+// counts read as run into a plate that stood as near to them as to the window's edge. Resting there, a plate shows its
+// left end closed, as rounded as its right end, not cut straight, and closing just before the portrait, with no empty
+// end of plate before the face.
 TEST_F(HudScreensTest, NoticesRestClearOfThePointColumnAndTheWindowsEdge) {
-  constexpr int kLandscapePointsFrame = 2, kLeastGap = 3, kMostGap = 6;
+  constexpr int kLandscapePointsFrame = 2;
+  constexpr int kLeastGapFromTheEdge = 3, kMostGapFromTheEdge = 6, kLeastGapFromTheStocks = 7,
+                kMostGapFromTheStocks = 10;
   constexpr int kPortraitRoom = 20;  // From the plate's place: where the notice's portrait is shown from.
   constexpr int kRoundEnd = 8;       // The plate's end is rounded over this many columns at most.
   const Rect column = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kLandscapePointsFrame);
@@ -409,9 +413,12 @@ TEST_F(HudScreensTest, NoticesRestClearOfThePointColumnAndTheWindowsEdge) {
     const int frame = PopupSystem::PlateFrame();
     const Rect notice = VisibleRect(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), frame);
     const int place = PopupSystem::DrawnX(resting.Position.X), left = place + notice.X;
-    const int edge = size.width > size.height ? column.Right() : 0;
-    EXPECT_GE(left, edge + kLeastGap) << "against the point stocks or the window's edge";
-    EXPECT_LE(left, edge + kMostGap) << "far from the point stocks or the window's edge";
+    const bool besideTheStocks = size.width > size.height;
+    const int edge = besideTheStocks ? column.Right() : 0;
+    EXPECT_GE(left, edge + (besideTheStocks ? kLeastGapFromTheStocks : kLeastGapFromTheEdge))
+        << "against the point stocks or the window's edge";
+    EXPECT_LE(left, edge + (besideTheStocks ? kMostGapFromTheStocks : kMostGapFromTheEdge))
+        << "far from the point stocks or the window's edge";
     const auto shownAt = [&](int x) {
       return ShownInColumn(*R::Uisozai::Popup00(), *R::Uisozai::ImgPopup00(), frame, x);
     };
@@ -519,6 +526,61 @@ TEST_F(HudScreensTest, StackedNoticesKeepAGapBetweenTheirPlates) {
       EXPECT_GE(plates[i].top - plates[i - 1].bottom, pixelsPerUnit) << "plates " << i - 1 << " and " << i << " meet";
     }
     player_.WaitUntil("the notices to leave", [&] { return notices.Popups().IsEmpty(); });
+  }
+}
+
+// Many notices that come while the park's opening show plays stack no lower than the places clear of its banner: the
+// later ones wait, and come in once the banner has gone, each of them. Pushed down one by one, the oldest ran over the
+// banner on a wide window.
+TEST_F(HudScreensTest, NoticesStackClearOfTheOpeningBanner) {
+  constexpr int kNotices = 6, kShowFrames = 154;
+  const String plate = R::Uisozai::ImgPopup00()->GetFullName();
+  const Image* banner = R::Window::ImgOpeningBg().Get();
+  // The park's own show, on its first morning, comes and goes first.
+  constexpr int kMorning = 6000;
+  player_.WaitUntil("the park's own opening show", [] { return ParkHost::Current().IsOpeningShown(); }, kMorning);
+  player_.WaitUntil("the park's own show to end", [] { return !ParkHost::Current().IsOpeningShown(); });
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{1920, 1080}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(size.width);
+    player_.Resize(size);
+    const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+    player_.WaitUntil("the park's own notices to leave", [&] { return notices.Popups().IsEmpty(); });
+    player_.Settle();
+    UIFormManager::AddFrontForm(New<SubFormOpeningCeremonySub>());
+    player_.Frames(2);
+    for (int i = 0; i < kNotices; ++i) PopupSystem::AddPopup(Concat(u"A guest has a wish ", i + 1));
+    std::set<String> rested;
+    int bannersSeen = 0, mostPlates = 0;
+    for (int frame = 0; frame < kShowFrames && !HasFailure(); ++frame) {
+      std::vector<RectangleF> plates, banners;
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        if (drawn.kind != DrawnBox::Kind::Picture) return;
+        if (drawn.name == plate) plates.push_back(drawn.box);
+        if (drawn.image.Get() == banner) banners.push_back(drawn.box);
+      };
+      const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+      player_.Frames(1);
+      bannersSeen += !banners.empty();
+      mostPlates = std::max(mostPlates, static_cast<int>(plates.size()));
+      for (const PopupSystem::Popup& notice : notices.Popups()) {
+        if (notice.State == PopupSystem::PopupState::Waiting) rested.insert(notice.TextLayout->GetText());
+      }
+      for (const RectangleF& shown : banners) {
+        for (const RectangleF& notice : plates) {
+          EXPECT_GT(Apart(notice, shown), 0) << "frame " << frame << ": a notice at " << notice.left << ", "
+                                             << notice.top << " on the banner at " << shown.left << ", " << shown.top;
+        }
+      }
+    }
+    EXPECT_GT(bannersSeen, 0) << "no banner, " << player_.Describe();
+    EXPECT_GT(mostPlates, 0) << "no notice came while the banner stood";
+    player_.WaitUntil("every notice to come in and go", [&] {
+      for (const PopupSystem::Popup& notice : notices.Popups()) {
+        if (notice.State == PopupSystem::PopupState::Waiting) rested.insert(notice.TextLayout->GetText());
+      }
+      return notices.Popups().IsEmpty();
+    });
+    EXPECT_EQ(rested.size(), static_cast<size_t>(kNotices)) << "a notice held back never came in";
   }
 }
 
@@ -1556,6 +1618,45 @@ TEST_F(HudScreensTest, ABalloonWaitsWhileItsGuestsHeadIsUnderABar) {
     talker->Destroy();
     player_.Frames(1);
   }
+}
+
+// A guest's balloon that would stand a pixel or two beside the column of point stocks keeps a figure's width from it,
+// as money does: one that stopped just short of a stock's frame read as run into it.
+TEST_F(HudScreensTest, ABalloonBesideThePointStocksKeepsRoomFromThem) {
+  constexpr float kNearly = 2;
+  player_.Resize({1280, 800});
+  player_.Frames(5);
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const Ref<Entity> talker = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], ViewMiddle());
+  const ScopeGuard leave([&] {
+    talker->Destroy();
+    player_.Frames(1);
+  });
+  talker->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+  TasksOf(*talker).AddWait(INT32_MAX);
+  talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
+  player_.Frames(1);
+  const std::vector<RectangleF> bars = FloatingTexts::BandsOnMap(camera);
+  // The column is the tall band down the view's left side.
+  const auto column = std::ranges::find_if(bars, [&](const RectangleF& bar) {
+    return bar.left < camera.Position().X + static_cast<float>(camera.GetGameWidth()) / 4 &&
+           bar.Height() > bar.Width() * 3 / 2;
+  });
+  ASSERT_TRUE(column != bars.end()) << "no column of point stocks";
+  // The balloon's left end nearly at the column's right, its middle beside the column's middle.
+  for (int step = 0; step < 2; ++step) {
+    const std::optional<RectangleF> balloon =
+        talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent());
+    ASSERT_TRUE(balloon.has_value());
+    talker->SetPosition(talker->Position() +
+                        PointF(column->right + kNearly - balloon->left,
+                               (column->top + column->bottom) / 2 - (balloon->top + balloon->bottom) / 2, 0));
+  }
+  player_.Frames(1);
+  ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << "the balloon is not shown";
+  const RectangleF drawn = FloatingTexts::DrawnAreas().front();
+  EXPECT_GE(Apart(drawn, *column), FloatingTexts::kBarSideRoom - 0.5f)
+      << "the balloon at (" << drawn.left << ", " << drawn.top << ") by the stocks' column ending at " << column->right;
 }
 
 // A guest's wish for a path ("Muddy shoes...") shows while the guest stands on the grass, and not once the cell under

@@ -5,9 +5,12 @@
 #include <functional>
 #include <optional>
 
+#include "R/Uisozai.h"
 #include "Rows.h"
 #include "framework/app/TouchComponent.h"
 #include "framework/data/RecordStore.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
 #include "park/components/ChipComponent.h"
 #include "park/components/ComponentSupport.h"
 #include "park/components/CourseComponent.h"
@@ -21,6 +24,7 @@
 #include "park/systems/ButtonSystem.h"
 #include "park/systems/ConstructionSystem.h"
 #include "park/systems/CourseSystem.h"
+#include "park/systems/PopupSystem.h"
 #include "park/tables/AttractionData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
@@ -36,6 +40,7 @@
 #include "screens/park/BuildState.h"
 #include "screens/park/GameForm.h"
 #include "support/CursorMarks.h"
+#include "support/Overlap.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/layout/ElementNode.h"
@@ -370,6 +375,49 @@ TEST_F(PlayByMouseTest, AClickBesideTheNewsClosesItAndPressesTheButtonOrPicksThe
   EXPECT_FALSE(System<ButtonSystem>().IsRowShown()) << "the click on the news picked what lies under it";
   EXPECT_TRUE(GetCamera().Cursor().X == picked.X && GetCamera().Cursor().Y == picked.Y)
       << "the click on the news moved the marker";
+}
+
+// A picked path's name keeps clear of the notices that come in at the top left while it shows, however far down their
+// stack reaches: a notice that came as a path was picked stood over the path's name.
+TEST_F(PlayByMouseTest, APickedCellsNameStandsClearOfTheNotices) {
+  constexpr int kNotices = 7, kMostFrames = 200;
+  player->NewPark();
+  const std::optional<Location> path = FreePathByTheGate();
+  ASSERT_TRUE(path) << "no path by the gate";
+  ClickCell(*path);
+  ASSERT_TRUE(System<ButtonSystem>().IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << player->Describe();
+  const String name = Data::Chip[System<ButtonSystem>().OrderedButtons().First().ChipDataId].Name();
+  const PopupSystem& notices = System<PopupSystem>();
+  for (int i = 0; i < kNotices; ++i) PopupSystem::AddPopup(Concat(u"A guest has a wish ", i + 1));
+  const String plate = R::Uisozai::ImgPopup00()->GetFullName();
+  int platesBesideTheName = 0;
+  for (int frame = 0; frame < kMostFrames && !HasFailure(); ++frame) {
+    std::vector<RectangleF> plates, fills;
+    std::optional<RectangleF> words;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      if (drawn.kind == velmo::DrawnBox::Kind::Picture && drawn.name == plate) plates.push_back(drawn.box);
+      if (drawn.kind == velmo::DrawnBox::Kind::Fill) fills.push_back(drawn.box);
+      if (drawn.kind == velmo::DrawnBox::Kind::Text && drawn.name == name) words = drawn.box;
+    };
+    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+    player->Frames(1);
+    ASSERT_TRUE(words) << "frame " << frame << ": the name is not drawn, " << player->Describe();
+    // The name's plate is the least fill that holds its words.
+    std::optional<RectangleF> named;
+    for (const RectangleF& fill : fills) {
+      const bool holds = fill.left <= words->left && words->right <= fill.right && fill.top <= words->top &&
+                         words->bottom <= fill.bottom;
+      if (holds && (!named || fill.Width() * fill.Height() < named->Width() * named->Height())) named = fill;
+    }
+    ASSERT_TRUE(named) << "frame " << frame << ": the name has no plate";
+    for (const RectangleF& notice : plates) {
+      platesBesideTheName += notice.top < named->bottom && named->top < notice.bottom;
+      EXPECT_FALSE(Overlap(notice, *named)) << "frame " << frame << ": a notice at " << notice.left << ", "
+                                            << notice.top << " over the name at " << named->left << ", " << named->top;
+    }
+  }
+  EXPECT_GT(platesBesideTheName, 0) << "the notices never came down to the name";
+  ASSERT_FALSE(notices.Popups().IsEmpty());
 }
 
 // A press that began on a talk belongs to it: when the talk ends before the button is let go, as a script ends it, the
