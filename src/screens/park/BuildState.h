@@ -87,7 +87,7 @@ class BuildState : public GameState {
   // of the piece being placed, which it is drawn over. Each is told apart as beside the piece or further off.
   List<StandingPicture> StandingPictures(const Rect& within) const;
   // What the piece pictured at the cursor covers on the screen, part by part over its cells, with the arrows before a
-  // ride's gates.
+  // ride's gates; a line or an area being laid up to the cursor covers each of its cells.
   List<Rect> PieceAreas() const;
   // Those of the piece in each way that it can turn to, one after the other.
   List<Rect> PieceAreasInEveryFacing() const;

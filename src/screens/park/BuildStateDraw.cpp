@@ -256,9 +256,17 @@ Rect BuildState::ArrowOnScreen(const GateArrow& arrow) const {
   return Enclose(CellOnScreen(arrow.cell), Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y));
 }
 
+// A line or an area being laid from its start up to the cursor is pictured on every cell that it takes, so each of
+// them counts as the piece.
 List<Rect> BuildState::PieceAreas() const {
   List<Rect> areas;
-  areas.Add(PieceOnScreen(GetCamera(), plan_->CurrentChipData(), plan_->Cursor(), 0));
+  const ChipData& chip = plan_->CurrentChipData();
+  areas.Add(PieceOnScreen(GetCamera(), chip, plan_->Cursor(), 0));
+  if (plan_->IsSelectEndPointMode() && !chip.IsComplexBuildCommand()) {
+    for (const BuildPlan::Selection& selection : plan_->Selections()) {
+      if (selection.Location != plan_->Cursor()) areas.Add(PieceOnScreen(GetCamera(), chip, selection.Location, 0));
+    }
+  }
   for (const GateArrow& arrow : EntranceArrows()) areas.Add(ArrowOnScreen(arrow));
   areas.AddRange(PartsOnScreen());
   return areas;

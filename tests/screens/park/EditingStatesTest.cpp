@@ -2008,6 +2008,60 @@ TEST_F(EditingStatesTest, TheBuildRowLeavesTheCarriedPieceInSight) {
   }
 }
 
+// A path being laid from its start up to the cursor keeps its Confirm and price off every cell of the line, so that the
+// player sees where the path will run: short lines and long ones, in each of the four ways, begun in the middle of the
+// view and at its sides and foot, in a window lying on its side and in one standing up.
+TEST_F(EditingStatesTest, ThePathsConfirmAndPriceLeaveTheCellsBeingLaidInSight) {
+  const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
+  Camera& camera = Park().GetWorld().GetCamera();
+  const Location ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  Park().ChangeToBuildState(path.id);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    PointAt(6, 6);
+    const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+    const std::pair<const char*, PointF> starts[] = {{"the middle", {width / 2, height / 2}},
+                                                     {"the left", {width / 5, height / 2}},
+                                                     {"the right", {width * 4 / 5, height / 2}},
+                                                     {"the foot", {width / 2, height * 3 / 4}}};
+    for (const auto& [side, at] : starts) {
+      for (const Location& way : ways) {
+        for (const int length : {2, 4, 7}) {
+          const std::string where = std::to_string(size.width) + ", from " + side + ", " + std::to_string(length) +
+                                    " cells along (" + std::to_string(way.Xi) + ", " + std::to_string(way.Yi) + ")";
+          PointAt(6, 6);
+          CarryCursorTo(at.X, at.Y);
+          const Location start = As<BuildState>(Park().GetState())->GetCursorLocation();
+          Press("enter");
+          const Ref<BuildState> build = As<BuildState>(Park().GetState());
+          ASSERT_TRUE(build && build->Plan().IsSelectEndPointMode()) << where << ": no start taken";
+          const Location end(start.Xi + way.Xi * (length - 1), start.Yi + way.Yi * (length - 1));
+          camera.SetCursor(MapChip::ToIsometricViewCenter(end), false);
+          player.Frames(kPointing);
+          ASSERT_EQ(build->Plan().Selections().Count(), length) << where;
+          for (const BuildPlan::Selection& cell : build->Plan().Selections()) {
+            const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cell.Location.Xi, cell.Location.Yi, 1, 1));
+            const RectangleF tile{diamond[3].X, diamond[0].Y, diamond[1].X, diamond[2].Y};
+            for (const Rect& cover : build->ButtonAreas()) {
+              EXPECT_FALSE(Overlap(tile, Covered(cover)))
+                  << where << ": a button or the price at (" << cover.X << ", " << cover.Y << ") " << cover.Width
+                  << " x " << cover.Height << " over the cell (" << cell.Location.Xi - start.Xi << ", "
+                  << cell.Location.Yi - start.Yi << ") from the start";
+            }
+          }
+          for (const Rect& cover : build->ButtonAreas()) {
+            EXPECT_TRUE(cover.Left() >= 0 && cover.Top() >= 0 && cover.Right() <= width && cover.Bottom() <= height)
+                << where << ": a button or the price at (" << cover.X << ", " << cover.Y << ") is cut by the view";
+          }
+          Press("escape");
+          ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": not back to choosing the start";
+        }
+      }
+    }
+  }
+}
+
 // A ride's Confirm, Entrance, price and Nearby tag stand clear of the cells that the ride and its gates will take, and
 // of the cells in front of the gates, where the arrows in and out lie, so that the player sees where it goes and where
 // its way in is; whichever way it faces, on a screen lying on its side and on one standing up.
