@@ -3801,27 +3801,25 @@ TEST_F(HudScreensTest, ABoardPartlyPastTheSideUnderTheBarsGoesDownClearOfThem) {
   }
 }
 
-// The works' board takes turns between the season that it opens in and the hours and minutes left. A work that opens
-// in the season in hand, which is one day, says in English that it opens today: "Ready by Spring, Y1" told a player in
-// spring of the first year nothing. One that runs past midnight names the next season. Japanese keeps its own words.
-TEST(WorksBoardTest, TakesTurnsBetweenTheOpeningAndTheTimeLeft) {
+// The works' board takes turns between the season that it opens in and the hours and minutes left, and says the
+// same in English as in Japanese at every turn: the year and season of the opening where that is the season in hand
+// as where it is the next, for a work that runs past midnight.
+TEST(WorksBoardTest, TakesTurnsBetweenTheOpeningAndTheTimeLeftInBothLanguages) {
   constexpr int kStepsPerText = 90;
   struct Case {
     int hour;
     int steps;
-    const char16_t* text;
+    const char16_t* en;
+    const char16_t* ja;
   };
-  const std::vector<std::pair<const char*, std::vector<Case>>> languages{
-      {"en",
-       {{8, 0, u"Ready<br>today"},
-        {8, kStepsPerText, u"Ready in<br>3h 0m"},
-        {20, 0, u"Ready<br>today"},
-        {22, 0, u"Ready by<br>Summer, Y1"},
-        {22, kStepsPerText, u"Ready in<br>3h 0m"}}},
-      {"ja",
-       {{8, 0, u"1年 春<br>ｵｰﾌﾟﾝ予定"}, {8, kStepsPerText, u"あと<br>3時間0分"}, {22, 0, u"1年 夏<br>ｵｰﾌﾟﾝ予定"}}},
+  const Case cases[] = {
+      {8, 0, u"Ready by<br>Spring, Y1", u"1年 春<br>ｵｰﾌﾟﾝ予定"},
+      {8, kStepsPerText, u"Ready in<br>3h 0m", u"あと<br>3時間0分"},
+      {20, 0, u"Ready by<br>Spring, Y1", u"1年 春<br>ｵｰﾌﾟﾝ予定"},
+      {22, 0, u"Ready by<br>Summer, Y1", u"1年 夏<br>ｵｰﾌﾟﾝ予定"},
+      {22, kStepsPerText, u"Ready in<br>3h 0m", u"あと<br>3時間0分"},
   };
-  for (const auto& [language, cases] : languages) {
+  for (const char* language : {"en", "ja"}) {
     SCOPED_TRACE(language);
     TempPlayerFolder folder;
     Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
@@ -3834,7 +3832,8 @@ TEST(WorksBoardTest, TakesTurnsBetweenTheOpeningAndTheTimeLeft) {
     for (const Case& c : cases) {
       S::SetTime(c.hour * AppData::kSecondsPerHour);
       Time::SetFrameCount(c.steps);
-      EXPECT_EQ(work->GetPeriodText(), String(c.text)) << "at " << c.hour << ":00, step " << c.steps;
+      EXPECT_EQ(work->GetPeriodText(), String(language == std::string("en") ? c.en : c.ja))
+          << "at " << c.hour << ":00, step " << c.steps;
     }
   }
 }
