@@ -3713,6 +3713,55 @@ TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfThe
   }
 }
 
+// The words of a works' board and of its Finish button read no smaller on the screen in a view zoomed out than at the
+// map's normal zoom, as a standing window's view is once a ride is placed whole in it, where they came out small; and
+// the larger button takes a press on its label, on a screen lying on its side and on one standing up.
+TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonReadAsLargeZoomedOut) {
+  constexpr int kNormalZoom = 100;
+  constexpr float kRounding = 1;  // in the window's pixels
+  const Ref<ConstructionBase> works = StartCarParkWorks();
+  ASSERT_TRUE(works);
+  Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const String finish = LT(u"すぐ完了");
+  // The tallest line of the board's and the button's words that the next frame draws, in the window's pixels.
+  const auto wordsHeight = [&] {
+    float tallest = 0;
+    velmo::drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Text) return;
+      const Array<String> lines = works->GetPeriodText().Split(u"<br>");
+      if (drawn.name != finish && !std::ranges::any_of(lines, [&](const String& line) { return line == drawn.name; }))
+        return;
+      tallest = std::max(tallest, drawn.box.bottom - drawn.box.top);
+    };
+    player_.Frames(1);
+    velmo::drawnBoxObserver = nullptr;
+    return tallest;
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string where = std::to_string(size.width) + " wide";
+    player_.Resize(size);
+    camera.SetScale(kNormalZoom);
+    // The board in the middle of the view, where zooming leaves it.
+    player_.Frames(5);
+    ASSERT_TRUE(works->DrawnSign()) << where;
+    const RectangleF sign = *works->DrawnSign();
+    const PointF middle = camera.Position() + PointF((sign.left + sign.right) / 2, (sign.top + sign.bottom) / 2) -
+                          ViewOnMapMiddle(camera);
+    camera.SetCameraPosition(middle.X, middle.Y);
+    player_.Frames(5);
+    const float normal = wordsHeight();
+    ASSERT_GT(normal, 0) << where << ": no board";
+    camera.SetScale(camera.GetScaleMin());
+    ASSERT_LT(camera.Scale(), kNormalZoom) << where;
+    player_.Frames(2);
+    EXPECT_GE(wordsHeight(), normal - kRounding) << where << " at the zoom of " << camera.Scale();
+  }
+  AppData::GetInstance().AddSkipTimer(1);
+  player_.Tap(finish);
+  player_.Frames(5);
+  EXPECT_TRUE(works->IsCompleted()) << "the Finish button took no press on its label";
+}
+
 // The count of skip timers stands at the top right of the works' Finish button, inside the rim of its face, however
 // many there are: begun just right of the button's middle, "x3" ran onto the rim and past the face's edge.
 TEST_F(HudScreensTest, TheSkipTimerCountStandsInsideTheFinishButtonsFace) {
