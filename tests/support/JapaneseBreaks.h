@@ -53,7 +53,7 @@ inline constexpr char16_t kItem = u'\uFFFC';
 
 // What reads badly where a line ends with `before` and the next begins with `after`, or nothing: a word or the ending
 // after it cut, a verb parted from the いる after its te-form, an adverb parted from the count it leads (もう|一度),
-// a number parted from its sign, a picture left at the
+// a Latin word parted from the word it leads (Esc|キー), a number parted from its sign, a picture left at the
 // end of a line away from its word, a letter of a run of kana or of a word left alone at either side, or a name that
 // the player gave cut, where it would have fit on the line after.
 inline std::string BadBreak(std::u16string_view before, std::u16string_view after, float lineWidth,
@@ -71,6 +71,7 @@ inline std::string BadBreak(std::u16string_view before, std::u16string_view afte
     const std::u16string joined = std::u16string(before.substr(lead)) + after.front();
     if (CountLeadLength(joined) == static_cast<int>(before.size() - lead)) return "parts an adverb from its count";
   }
+  if (IsLatinLetter(last) && OpensWord(first)) return "parts a Latin word from the word it leads";
   if (PartsAVerbFromItsEnding(before, after)) return "parts a verb from its ending";
   if (IsSign(last) && IsDigit(first)) return "parts a number from its sign";
   if (last == kItem) return "leaves a picture at the end of a line";
@@ -109,6 +110,8 @@ inline const std::vector<ShownText> kTextsReadBadly = {
     {u"<btn=1>楽しさ、<btn=2>スリル、<btn=3>感動、<btn=4>いやしの4種類。建設リストで施設の解放に使えます。", 12, 204},
     {u"メロウヒルの遊園地跡にわくわくランドが開園。羊たちもおおむね歓迎しているという。", 10, 179},
     {u"通路なら決定は2回です。始点で決定し、終点までドラッグしたらもう一度決定。", 12, 204},
+    {u"置く場所を選ぶ間や画面を開いている間は時間が止まり、マップを見ているだけなら進みます。Escキーで戻れます。", 12,
+     204},
 };
 
 }  // namespace velmo

@@ -192,7 +192,7 @@ def signs(game):
         "BALLOON",
         [[whole("BALLOON_00", width, height, -width // 2, -height), whole("BALLOON_01", width, height, -width // 2, 0)]],
     )
-    # Wide enough for "Nearby +10" and "Repeat +10" to keep a few pixels of the face at each end, and tall enough for
+    # Wide enough for "Pop. +10" and "Repeat +10" to keep a few pixels of the face at each end, and tall enough for
     # the tails of their letters (the "y", the "p") to end on the face above the rim.
     strip_sheet(game, "TOAST_00", [bubble(80, 24, "navy.outline", "white.light", "navy.base", tail=3)])
     strip_sheet(

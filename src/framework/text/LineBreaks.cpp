@@ -110,10 +110,7 @@ int ShortEndingLength(std::u16string_view text) {
 
 namespace {
 
-bool IsLatinOrDigit(char16_t c) {
-  return IsDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'ａ' && c <= u'ｚ') ||
-         (c >= u'Ａ' && c <= u'Ｚ');
-}
+bool IsLatinOrDigit(char16_t c) { return IsDigit(c) || IsLatinLetter(c); }
 
 // Kana after a particle that show it to be the start of a word's ending instead (要望で|す, 確認で|きる).
 constexpr std::u16string_view kEndingKana = u"すきしるいまただ";
@@ -142,6 +139,16 @@ int VerbWithEndingLength(char16_t twoBefore, char16_t before, std::u16string_vie
   if (ending == 0 || ContinuesKanjiWord(before)) return 0;
   const bool afterParticle = Among(kParticles, before) && twoBefore != 0 && ContinuesAnyWord(twoBefore);
   return !IsHiragana(before) || ContinuesKatakanaWord(before) || afterParticle ? 1 + ending : 0;
+}
+
+bool IsLatinLetter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'ａ' && c <= u'ｚ') ||
+         (c >= u'Ａ' && c <= u'Ｚ');
+}
+
+int LatinLeadLength(std::u16string_view text) {
+  const size_t letters = std::ranges::find_if_not(text, IsLatinLetter) - text.begin();
+  return letters > 0 && letters < text.size() && OpensWord(text[letters]) ? static_cast<int>(letters) : 0;
 }
 
 int CountLeadLength(std::u16string_view text) {
@@ -187,6 +194,7 @@ bool KanaBreaksWell(char16_t twoBefore, char16_t before, char16_t c, char16_t af
 bool BreaksWell(char16_t twoBefore, char16_t before, char16_t c, char16_t after) {
   if (before == 0 || MayNotBeginALine(c) || MayNotEndALine(before)) return false;
   if (const char16_t lead[] = {twoBefore, before, c}; twoBefore != 0 && CountLeadLength({lead, 3}) == 2) return false;
+  if (IsLatinLetter(before) && OpensWord(c)) return false;
   if (Among(kStopsAndBlanks, before) || (MayNotBeginALine(before) && !ContinuesKatakanaWord(before) &&
                                          !IsHiragana(before) && !ContinuesKanjiWord(before))) {
     return true;

@@ -67,6 +67,12 @@ int VerbWithEndingLength(char16_t twoBefore, char16_t before, std::u16string_vie
 // Answers how many kana such an adverb at the head of `text` has, or 0 when none that leads a count begins there.
 int CountLeadLength(std::u16string_view text);
 
+// A word of Latin letters written straight before a katakana or kanji word names one thing with it (Escキー, VIP席):
+// no line parts them. Answers how many letters such a word at the head of `text` has, or 0 when none that leads a word
+// begins there.
+bool IsLatinLetter(char16_t c);
+int LatinLeadLength(std::u16string_view text);
+
 // After a kanji, the length of the kana of its verb's stem, one or two (置き, 上がり), with the polite ending after
 // them (置きます, 上がります), or 0 when no such ending follows.
 int KanaStemWithEndingLength(std::u16string_view text);

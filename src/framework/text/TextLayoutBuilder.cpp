@@ -272,13 +272,15 @@ class TextLayout::Builder {
     const float width = c == u'\n' || c == u'\r' ? 0 : WidthInBlock(c);
     const bool hangs = Overflows(width) && Hangs(c);
     const bool wordBreaks = c != u' ' && WordNeedsNewLine(pos, 0);
-    // What follows an inline picture went down with it, or stays with it.
-    const bool looksAhead = !std::exchange(afterItem_, false) && pos >= nameEnd_;
+    // What follows an inline picture went down with it, or stays with it, as a word does the Latin letters before it.
+    const bool looksAhead =
+        !std::exchange(afterItem_, false) && pos >= nameEnd_ && !(IsLatinLetter(before_) && OpensWord(c));
     const bool breaks =
         c == u'\n' || wordBreaks || (Overflows(width) && !hangs) ||
-        (looksAhead && (GoesDownWithNext(pos, width) || NameGoesDown(pos, width) || WordGoesDown(pos, width) ||
-                        BracketedWordGoesDown(pos, width) || LeadOrNumberGoesDown(pos, width) ||
-                        LoneLetterGoesDown(pos, width) || VerbGoesDown(pos, width) || PhraseGoesDown(pos, width)));
+        (looksAhead &&
+         (GoesDownWithNext(pos, width) || NameGoesDown(pos, width) || WordGoesDown(pos, width) ||
+          BracketedWordGoesDown(pos, width) || LeadOrNumberGoesDown(pos, width) || LatinLeadGoesDown(pos, width) ||
+          LoneLetterGoesDown(pos, width) || VerbGoesDown(pos, width) || PhraseGoesDown(pos, width)));
     const bool separatesWords = c == u' ' && !japaneseStyle_;
     if (breaks) EndLine();
     const char16_t after = CharacterAfter(pos);
@@ -489,6 +491,16 @@ class TextLayout::Builder {
       ++next;
     }
     return width;
+  }
+
+  // Where lines break between characters, a word of Latin letters goes down with the katakana or kanji word written
+  // straight after it (Escキー), and with the short ending that the word would take down with it, where the two would
+  // not fit in what is left of the line and fit on a line.
+  bool LatinLeadGoesDown(int pos, float width) const {
+    if (wordWrap_ || width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded || Overflows(width)) return false;
+    if (IsLatinLetter(before_)) return false;
+    const int lead = LatinLeadLength(text_.View().substr(pos));
+    return lead > 0 && UnitGoesDown(Measure(pos, lead) + WordWithEndingWidth(pos + lead));
   }
 
   // Where lines break between characters, an inline picture stays with the word after it: one that fits in what is

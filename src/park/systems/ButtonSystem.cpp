@@ -313,11 +313,12 @@ void ButtonSystem::DeleteNew(int buttonId) {
   if (ShouldDrawNew(buttonId)) newFlags_[buttonId] = false;
 }
 
-void ButtonSystem::DrawButton(Graphics& g, const ButtonParam& param, int x, int y, bool enabled, float scale) {
+void ButtonSystem::DrawButton(Graphics& g, const ButtonParam& param, int x, int y, bool enabled, float scale,
+                              int size) {
   const EntityId id = param.Entity ? param.Entity->Id() : EntityId::Null;
   const Array<int> args{param.ChipDataId, id.Index, id.Version, param.Location.Xi, param.Location.Yi};
   DrawButton(g, kTouchIdButton, x, y, param.ButtonId, param.ButtonId, param.IsDynamic, TouchOption::Create(args), scale,
-             enabled);
+             enabled, size);
 }
 
 void ButtonSystem::OnTouchButton(const TouchButtonEvent& ev) {

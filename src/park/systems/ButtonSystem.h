@@ -92,12 +92,14 @@ class ButtonSystem : public SystemBase {
   void DeleteNew(int buttonId);
 
   // --- Drawing. (x, y) is the middle of the top edge.
-  // Its touch comes back as a TouchButtonEvent.
-  static void DrawButton(Graphics& g, const ButtonParam& param, int x, int y, bool enabled = true, float scale = 1);
+  // Its touch comes back as a TouchButtonEvent. `size` is in percent of its own size, and its touch region grows with
+  // it; `scale` is the pop of a row as it comes, which the region does not follow.
+  static void DrawButton(Graphics& g, const ButtonParam& param, int x, int y, bool enabled = true, float scale = 1,
+                         int size = 100);
   static void DrawButton(Graphics& g, int touchId, int x, int y, int frame, int value, bool isDynamic,
-                         const Ref<TouchOption>& option, float scale, bool enabled);
-  // What a button drawn at (x, y) at its full size covers, with its label.
-  static Rect DrawnArea(int x, int y);
+                         const Ref<TouchOption>& option, float scale, bool enabled, int size = 100);
+  // What a button drawn at (x, y) at its full pop covers, with its label, at `size` percent of its own size.
+  static Rect DrawnArea(int x, int y, int size = 100);
   // What the key focus frames of a button drawn at (x, y).
   static Rect FaceArea(int x, int y);
   // Its touch presses a key.

@@ -65,9 +65,12 @@ std::optional<Matrix> ScaleAbout(float scale, float x, float y) {
   return scale == 1 ? std::nullopt : std::optional(Matrix::Scale(scale, scale, x, y));
 }
 
-void DrawLabel(Graphics& g, int buttonId, int x, int y) {
+int Sized(int length, int size) { return length * size / 100; }
+
+// At `size` percent of its own size, as the button is.
+void DrawLabel(Graphics& g, int buttonId, int x, int y, int size) {
   constexpr int kFontSize = 7;
-  constexpr Rect kBox{-16, 19, 32, 13};
+  const Rect box{Sized(-16, size), Sized(19, size), Sized(32, size), Sized(13, size)};
   // Thai labels sit this much higher.
   constexpr int kThaiLift = 2;
   // In German, French and Thai the time skip's label is one line in a larger type.
@@ -77,18 +80,20 @@ void DrawLabel(Graphics& g, int buttonId, int x, int y) {
   constexpr int kTwoLineShadeAlpha = 64;
 
   const String label = LT(Define::BUILD_BUTTON_TEXTS[buttonId]);
-  const int lift = TH() ? kThaiLift : 0;
+  const int lift = Sized(TH() ? kThaiLift : 0, size);
   if (buttonId == ButtonSystem::BUTTON_ID_SKIP_TIME && (DE() || FR() || TH())) {
-    const ScopedFontSize font(g, TH() ? kSkipTimeThaiFontSize : kSkipTimeFontSize);
-    return g.DrawString(label, x + kSkipTimeLabel.X, y + kSkipTimeLabel.Y - lift, Graphics::kCentered, Graphics::WHITE);
+    const ScopedFontSize font(g, Sized(TH() ? kSkipTimeThaiFontSize : kSkipTimeFontSize, size));
+    return g.DrawString(label, x + Sized(kSkipTimeLabel.X, size), y + Sized(kSkipTimeLabel.Y, size) - lift,
+                        Graphics::kCentered, Graphics::WHITE);
   }
 
   if (En() && label.Contains(u"<br>")) {
-    g.FillRect(x - ButtonSystem::EN_BUTTON_TEXT_X, y + ButtonSystem::EN_BUTTON_TEXT_Y, ButtonSystem::EN_BUTTON_TEXT_W,
-               ButtonSystem::EN_BUTTON_TEXT_H, Graphics::GetColorOfRGB(0, 0, 0, kTwoLineShadeAlpha));
+    g.FillRect(x - Sized(ButtonSystem::EN_BUTTON_TEXT_X, size), y + Sized(ButtonSystem::EN_BUTTON_TEXT_Y, size),
+               Sized(ButtonSystem::EN_BUTTON_TEXT_W, size), Sized(ButtonSystem::EN_BUTTON_TEXT_H, size),
+               Graphics::GetColorOfRGB(0, 0, 0, kTwoLineShadeAlpha));
   }
-  const ScopedFontSize font(g, kFontSize);
-  TextLayout::Draw(g, label, x + kBox.X, y + kBox.Y - lift, kBox.Width, kBox.Height, Graphics::WHITE, 0,
+  const ScopedFontSize font(g, Sized(kFontSize, size));
+  TextLayout::Draw(g, label, x + box.X, y + box.Y - lift, box.Width, box.Height, Graphics::WHITE, 0,
                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM, false);
 }
 
@@ -557,19 +562,20 @@ std::optional<Rect> ButtonSystem::FocusedArea() const {
 // reaches a few pixels inside what it frames: ended at the label's foot, it ran across the label.
 Rect ButtonSystem::FaceArea(int x, int y) { return Rect(x - kPitch / 2, y, kPitch, BUTTON_HEIGHT); }
 
-// At its full size, centred on (x, y), with the label below its middle.
-Rect ButtonSystem::DrawnArea(int x, int y) {
+// At its full pop, centred on (x, y), with the label below its middle.
+Rect ButtonSystem::DrawnArea(int x, int y, int size) {
   constexpr int kHalfHeight = BUTTON_HEIGHT * BUTTON_SCALE_RATE / 200, kLabelBottom = 32;
-  return Rect(x - kPitch / 2, y - kHalfHeight, kPitch, kHalfHeight + kLabelBottom);
+  const int halfHeight = Sized(kHalfHeight, size);
+  return Rect(x - Sized(kPitch, size) / 2, y - halfHeight, Sized(kPitch, size), halfHeight + Sized(kLabelBottom, size));
 }
 
 void ButtonSystem::DrawButton(Graphics& g, int touchId, int x, int y, int frame, int value, bool isDynamic,
-                              const Ref<TouchOption>& option, float scale, bool enabled) {
+                              const Ref<TouchOption>& option, float scale, bool enabled, int size) {
   {
     const ScopedMatrix scaled(g, ScaleAbout(scale, BUTTON_WIDTH / 2, BUTTON_HEIGHT / 2));
     const ResourceManagerExtension::ButtonLook look{.frame = frame,
                                                     .anchor = Graphics::ANCHOR_CENTER,
-                                                    .scale = BUTTON_SCALE_RATE,
+                                                    .scale = Sized(BUTTON_SCALE_RATE, size),
                                                     .alignment = Graphics::kCentered,
                                                     .dark = !enabled,
                                                     .resize = true};
@@ -577,7 +583,7 @@ void ButtonSystem::DrawButton(Graphics& g, int touchId, int x, int y, int frame,
                                               look, isDynamic, option);
   }
   const ScopedMatrix scaled(g, ScaleAbout(scale, 0, -BUTTON_HEIGHT / 2));
-  DrawLabel(g, frame, x, y);
+  DrawLabel(g, frame, x, y, size);
 }
 
 void ButtonSystem::DrawClickButton(Graphics& g, int x, int y, int frame, int keyId, bool isDynamic, bool enabled,

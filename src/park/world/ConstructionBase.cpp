@@ -109,10 +109,7 @@ String ConstructionBase::GetPeriodText() const {
   if (Time::FrameCount() / kStepsPerText % 2 == 1) {
     return LT(u"あと<br><0>時間<1>分", Time::ToHour(remainingTime_), Time::ToMinute(remainingTime_));
   }
-  const Time::FutureTime opening = Time::CalcFutureTime(remainingTime_), now = Time::CalcFutureTime(0);
-  // A season lasts one day. A work that opens in the season in hand would have the board name the season that the
-  // player is in: the languages that the board is translated into say that it opens today instead.
-  if (!Jp() && opening.year == now.year && opening.season == now.season) return LT(u"本日<br>ｵｰﾌﾟﾝ予定");
+  const Time::FutureTime opening = Time::CalcFutureTime(remainingTime_);
   return LT(u"<0>年 <1><br>ｵｰﾌﾟﾝ予定", opening.year + 1, AppData::GetSeasonName(opening.season));
 }
 

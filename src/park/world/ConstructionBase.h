@@ -55,9 +55,14 @@ class ConstructionBase : public Object, public ISerializable {
 
   virtual bool ShowsWallAndTent() const { return true; }
   virtual bool ShowsTents() const { return true; }
-  // Where the count of skip timers stands on the Finish button whose top middle is at `button`: at the top right of its
-  // face, inside the face's rim.
-  static Rect SkipCountArea(const Point& button, int stock);
+  // Where the count of skip timers stands on the Finish button whose top middle is at `button`, drawn at `size` percent
+  // of its own: at the top right of its face, inside the face's rim.
+  static Rect SkipCountArea(const Point& button, int stock, int size = kFullSize);
+  // How large the board and its button stand on the map, in percent of their own size: never smaller on the screen
+  // than at the map's normal zoom, so that their words stay readable in a view zoomed out further, as a standing
+  // window's is for a ride placed whole in it.
+  static int BoardSize(int zoom);
+  static constexpr int kFullSize = 100;
   // Whether tents stand in place of the chips just now.
   bool CoversChips() const { return ShowsWallAndTent() && ShowsTents(); }
   void ShowChips() { SetChipsVisible(true); }
@@ -96,11 +101,11 @@ class ConstructionBase : public Object, public ISerializable {
   void DrawWalls(Graphics& g) const;
   void DrawTents(Graphics& g) const;
   void DrawConstructionPeriodBoard(Graphics& g) const;
-  void DrawBoard(Graphics& g, const PointF& position) const;
-  void DrawSkipButton(Graphics& g, const Location& cell, const PointF& board) const;
-  // The board at that place and the button above it.
-  static RectangleF SignArea(const PointF& board);
-  static Point SkipButtonPosition(const PointF& board);
+  void DrawBoard(Graphics& g, const PointF& position, int size) const;
+  void DrawSkipButton(Graphics& g, const Location& cell, const PointF& board, int size) const;
+  // The board at that place and the button above it, at `size` percent of their own size.
+  static RectangleF SignArea(const PointF& board, int size);
+  static Point SkipButtonPosition(const PointF& board, int size);
 
   Chips chipEntities_;
   int chipDataId_ = 0;

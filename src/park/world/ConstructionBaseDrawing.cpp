@@ -23,6 +23,13 @@ namespace merrow {
 
 using Sheets = ResourceManagerExtension;
 
+namespace {
+
+int Sized(int length, int size) { return length * size / ConstructionBase::kFullSize; }
+float Sized(float length, int size) { return length * static_cast<float>(size) / ConstructionBase::kFullSize; }
+
+}  // namespace
+
 void ConstructionBase::OnDynamicRender(Graphics& g) const {
   DrawWalls(g);
   const ScopedTopLayer onTop(g);
@@ -78,52 +85,69 @@ void ConstructionBase::DrawConstructionPeriodBoard(Graphics& g) const {
 
   // The board and its button move together out from under the bars over the map, so that the button can be pressed.
   const Camera& camera = World::Current().GetCamera();
+  const int size = BoardSize(camera.Scale());
   PointF board = MapChip::ToIsometricViewCenter(cell) + kAboveSite;
-  const FloatingTexts::Shift shift = FloatingTexts::ClearOfBars(SignArea(board), camera);
+  const FloatingTexts::Shift shift = FloatingTexts::ClearOfBars(SignArea(board, size), camera);
   board.X += shift.right;
   board.Y -= shift.lift;
-  if (camera.Contains(board, *R::Game::OpenScheduleFrame(), Graphics::kCentered)) DrawBoard(g, board);
-  DrawSkipButton(g, cell, board);
-  drawnSign_ = SignArea(board);
+  if (camera.Contains(board, *R::Game::OpenScheduleFrame(), Graphics::kCentered)) DrawBoard(g, board, size);
+  DrawSkipButton(g, cell, board, size);
+  drawnSign_ = SignArea(board, size);
 }
 
-RectangleF ConstructionBase::SignArea(const PointF& board) {
+int ConstructionBase::BoardSize(int zoom) {
+  constexpr int kNormalZoom = 100;
+  return std::max(kFullSize, kFullSize * kNormalZoom / std::max(zoom, 1));
+}
+
+RectangleF ConstructionBase::SignArea(const PointF& board, int size) {
   const Rect frame = R::Game::OpenScheduleFrame()->GetBRect();
   const float middle = board.Y - board.H;
-  const Point at = SkipButtonPosition(board);
-  const Rect button = ButtonSystem::DrawnArea(at.X, at.Y);
-  const float halfWidth = static_cast<float>(frame.Width) / 2, halfHeight = static_cast<float>(frame.Height) / 2;
+  const Point at = SkipButtonPosition(board, size);
+  const Rect button = ButtonSystem::DrawnArea(at.X, at.Y, size);
+  const float halfWidth = Sized(static_cast<float>(frame.Width) / 2, size);
+  const float halfHeight = Sized(static_cast<float>(frame.Height) / 2, size);
   return {std::min(board.X - halfWidth, static_cast<float>(button.Left())), static_cast<float>(button.Top()),
           std::max(board.X + halfWidth, static_cast<float>(button.Right())), middle + halfHeight};
 }
 
-Point ConstructionBase::SkipButtonPosition(const PointF& board) {
-  constexpr int kAboveBoard = 36 + 23;
-  return {ToInt(board.X), ToInt(board.Y - board.H - kAboveBoard)};
+Point ConstructionBase::SkipButtonPosition(const PointF& board, int size) {
+  constexpr float kAboveBoard = 36 + 23;
+  return {ToInt(board.X), ToInt(board.Y - board.H - Sized(kAboveBoard, size))};
 }
 
-void ConstructionBase::DrawBoard(Graphics& g, const PointF& position) const {
+void ConstructionBase::DrawBoard(Graphics& g, const PointF& position, int size) const {
   constexpr float kInFront = 100;
-  Sheets::Render(*R::Game::Res(), g, position, MapChip::CalcDepth(position) + kInFront,
-                 R::Game::SEB_OPEN_SCHEDULE_FRAME, Graphics::kCentered);
-
   const float y = position.Y - position.H;
+  if (size == kFullSize) {
+    Sheets::Render(*R::Game::Res(), g, position, MapChip::CalcDepth(position) + kInFront,
+                   R::Game::SEB_OPEN_SCHEDULE_FRAME, Graphics::kCentered);
+  } else {
+    constexpr int kLayersOwnPicture = -1;
+    Sheets::DrawScaledSeb(*R::Game::Res(), g, ToInt(position.X), ToInt(y), R::Game::SEB_OPEN_SCHEDULE_FRAME, 0,
+                          Sheets::kAllLayers, size, kLayersOwnPicture, Graphics::kCentered);
+  }
+
+  // The words grow with the board, in a larger type over a box as much larger about the same middle.
+  const ScopedFontSize font(g, Sized(g.GetFont()->GetHeight(), size));
   if (DE() || FR()) {
     constexpr int kFontSize = 17;
-    const ScopedFontSize font(g, kFontSize);
-    g.DrawString2(GetPeriodText(), position.X + 14, y + 3, Graphics::kCentered, Graphics::WHITE);
+    const ScopedFontSize larger(g, Sized(kFontSize, size));
+    g.DrawString2(GetPeriodText(), position.X + Sized(14.0f, size), y + Sized(3.0f, size), Graphics::kCentered,
+                  Graphics::WHITE);
     return;
   }
-  constexpr float kHeight = 22;
+  constexpr float kHeight = 22, kLeft = 28;
   constexpr int kLineSpace = 2;
   const float width = TH() ? 66 : 56;
-  TextLayout::Draw(g, GetPeriodText(), position.X - 28, y - kHeight / 2, width, kHeight, Graphics::WHITE, kLineSpace,
+  TextLayout::Draw(g, GetPeriodText(), position.X - Sized(kLeft, size), y - Sized(kHeight, size) / 2,
+                   Sized(width, size), Sized(kHeight, size), Graphics::WHITE, Sized(kLineSpace, size),
                    Graphics::kCentered, false);
 }
 
-void ConstructionBase::DrawSkipButton(Graphics& g, const Location& cell, const PointF& board) const {
+void ConstructionBase::DrawSkipButton(Graphics& g, const Location& cell, const PointF& board, int size) const {
   const AppData& apdat = AppData::GetInstance();
-  const Point at = SkipButtonPosition(board);
+  const Point at = SkipButtonPosition(board, size);
   const int x = at.X, y = at.Y;
 
   ButtonSystem::ButtonParam button;
@@ -132,19 +156,19 @@ void ConstructionBase::DrawSkipButton(Graphics& g, const Location& cell, const P
   button.ChipDataId = chipDataId_;
   button.IsDynamic = true;
   button.Enabled = true;
-  ButtonSystem::DrawButton(g, button, x, y, apdat.CheckSkipTimer(), 1);
+  ButtonSystem::DrawButton(g, button, x, y, apdat.CheckSkipTimer(), 1, size);
   const int stock = apdat.GetSkipTimersStock();
-  const Rect count = SkipCountArea(at, stock);
+  const Rect count = SkipCountArea(at, stock, size);
   Sheets::DrawNum(*R::Num::Res(), g, Concat(u"x", stock), count.X, count.Y, R::Num::SEB_NUM_8X10,
-                  R::Num::IMG_NUM_8X10_W);
+                  R::Num::IMG_NUM_8X10_W, Graphics::kTopLeft, 0, size);
 }
 
-Rect ConstructionBase::SkipCountArea(const Point& button, int stock) {
+Rect ConstructionBase::SkipCountArea(const Point& button, int stock, int size) {
   // The count ends this far right of the button's middle, two pixels inside the rim of the face, which ends 18 right
   // of it: begun just right of the middle, "x3" ran onto the rim and past it.
   constexpr int kRight = 14, kBelowTop = 1, kFigureHeight = 10;
-  const int width = AppData::GetNumImageWidth(Concat(u"x", stock), R::Res::NUM, R::Num::SEB_NUM_8X10, 100, 0);
-  return {button.X + kRight - width, button.Y + kBelowTop, width, kFigureHeight};
+  const int width = AppData::GetNumImageWidth(Concat(u"x", stock), R::Res::NUM, R::Num::SEB_NUM_8X10, size, 0);
+  return {button.X + Sized(kRight, size) - width, button.Y + Sized(kBelowTop, size), width, Sized(kFigureHeight, size)};
 }
 
 }  // namespace merrow

@@ -101,8 +101,9 @@ TEST_F(PanelsTest, TheLanguageListAnswersWithAnIndex) {
 }
 
 // At every width that holds its longest word, a Japanese message breaks neither inside a katakana or kanji word or
-// the short ending after one, nor inside a word between corner brackets or a number with its counter, nor before a mark
-// that may not begin a line or after an opening bracket, and each of its lines fits.
+// the short ending after one, nor inside a word between corner brackets, a number with its counter or a Latin word
+// with the word that it leads, nor before a mark that may not begin a line or after an opening bracket, and each of its
+// lines fits.
 TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
   const PanelPainter painter;
   const auto opensBrackets = [](const std::u16string& line) {
@@ -114,7 +115,8 @@ TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
         u"在庫が足りないときは「もっと広く」を研究するか、「ひと」メニューからVIPを招待できます",
         u"台所まで音楽が聞こえて、スコーンを焦がしちゃったよ。40年ぶりだねえ。", u"いとこ14人分のおみやげが要るの",
         u"速度優先は演出を減らします（このパークのみ）",
-        u"発明家のスプロケットじゃ。隣の谷まで、きしむ音が聞こえたぞ。改良してやろう！"}) {
+        u"発明家のスプロケットじゃ。隣の谷まで、きしむ音が聞こえたぞ。改良してやろう！",
+        u"マップを見ているだけなら進みます。Escキーで戻れます。"}) {
     const int longestWord = static_cast<int>(painter.TextWidth(u"スプロケットじゃ。")) + 1;  // with its ending
     for (int width = longestWord; width <= static_cast<int>(painter.TextWidth(text)) + 1; ++width) {
       const std::vector<std::u16string> lines = painter.Wrap(text, width);
@@ -128,6 +130,7 @@ TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenWords) {
         EXPECT_EQ(opensBrackets(lines[i - 1]), 0) << line << " at " << width;
         EXPECT_FALSE(MayNotEndALine(last)) << line << " at " << width;
         EXPECT_FALSE(IsDigit(last) && (IsDigit(first) || IsCounter(first))) << line << " at " << width;
+        EXPECT_FALSE(IsLatinLetter(last) && OpensWord(first)) << line << " at " << width;
       }
     }
   }

@@ -313,6 +313,9 @@ TEST_F(Layout, TheLinesThatReadBadlyKeepTheirWordsWhole) {
       // An adverb that leads a count goes down with it.
       {u"あいうえもう一度決定。", 96, u"あいうえ@0,0 もう一度決定。@0,14"},
       {u"あいうえおもう1回です", 96, u"あいうえお@0,0 もう1回です@0,14"},
+      // A Latin word goes down with the word that it leads.
+      {u"あいうえおEscキーで戻る。", 96, u"あいうえお@0,0 Escキーで戻る。@0,14"},
+      {u"あいうえおVIP席です。", 96, u"あいうえお@0,0 VIP席です。@0,14"},
       {u"あいう、いやし。", 60, u"あいう、@0,0 いやし。@0,14"},
       {u"あいうえおいやし。", 72, u"あいうえおい@0,0 やし。@0,14"},
       {u"あいう<btn=1>いやし。", 72, u"あいう@0,0 いやし。@14,14"},

@@ -3814,6 +3814,55 @@ TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonStandWholeInTheViewClearOfThe
   }
 }
 
+// The words of a works' board and of its Finish button read no smaller on the screen in a view zoomed out than at the
+// map's normal zoom, as a standing window's view is once a ride is placed whole in it, where they came out small; and
+// the larger button takes a press on its label, on a screen lying on its side and on one standing up.
+TEST_F(HudScreensTest, WorksBoardAndItsFinishButtonReadAsLargeZoomedOut) {
+  constexpr int kNormalZoom = 100;
+  constexpr float kRounding = 1;  // in the window's pixels
+  const Ref<ConstructionBase> works = StartCarParkWorks();
+  ASSERT_TRUE(works);
+  Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const String finish = LT(u"すぐ完了");
+  // The tallest line of the board's and the button's words that the next frame draws, in the window's pixels.
+  const auto wordsHeight = [&] {
+    float tallest = 0;
+    velmo::drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Text) return;
+      const Array<String> lines = works->GetPeriodText().Split(u"<br>");
+      if (drawn.name != finish && !std::ranges::any_of(lines, [&](const String& line) { return line == drawn.name; }))
+        return;
+      tallest = std::max(tallest, drawn.box.bottom - drawn.box.top);
+    };
+    player_.Frames(1);
+    velmo::drawnBoxObserver = nullptr;
+    return tallest;
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string where = std::to_string(size.width) + " wide";
+    player_.Resize(size);
+    camera.SetScale(kNormalZoom);
+    // The board in the middle of the view, where zooming leaves it.
+    player_.Frames(5);
+    ASSERT_TRUE(works->DrawnSign()) << where;
+    const RectangleF sign = *works->DrawnSign();
+    const PointF middle = camera.Position() + PointF((sign.left + sign.right) / 2, (sign.top + sign.bottom) / 2) -
+                          ViewOnMapMiddle(camera);
+    camera.SetCameraPosition(middle.X, middle.Y);
+    player_.Frames(5);
+    const float normal = wordsHeight();
+    ASSERT_GT(normal, 0) << where << ": no board";
+    camera.SetScale(camera.GetScaleMin());
+    ASSERT_LT(camera.Scale(), kNormalZoom) << where;
+    player_.Frames(2);
+    EXPECT_GE(wordsHeight(), normal - kRounding) << where << " at the zoom of " << camera.Scale();
+  }
+  AppData::GetInstance().AddSkipTimer(1);
+  player_.Tap(finish);
+  player_.Frames(5);
+  EXPECT_TRUE(works->IsCompleted()) << "the Finish button took no press on its label";
+}
+
 // The count of skip timers stands at the top right of the works' Finish button, inside the rim of its face, however
 // many there are: begun just right of the button's middle, "x3" ran onto the rim and past the face's edge.
 TEST_F(HudScreensTest, TheSkipTimerCountStandsInsideTheFinishButtonsFace) {
@@ -3902,27 +3951,25 @@ TEST_F(HudScreensTest, ABoardPartlyPastTheSideUnderTheBarsGoesDownClearOfThem) {
   }
 }
 
-// The works' board takes turns between the season that it opens in and the hours and minutes left. A work that opens
-// in the season in hand, which is one day, says in English that it opens today: "Ready by Spring, Y1" told a player in
-// spring of the first year nothing. One that runs past midnight names the next season. Japanese keeps its own words.
-TEST(WorksBoardTest, TakesTurnsBetweenTheOpeningAndTheTimeLeft) {
+// The works' board takes turns between the season that it opens in and the hours and minutes left, and says the
+// same in English as in Japanese at every turn: the year and season of the opening where that is the season in hand
+// as where it is the next, for a work that runs past midnight.
+TEST(WorksBoardTest, TakesTurnsBetweenTheOpeningAndTheTimeLeftInBothLanguages) {
   constexpr int kStepsPerText = 90;
   struct Case {
     int hour;
     int steps;
-    const char16_t* text;
+    const char16_t* en;
+    const char16_t* ja;
   };
-  const std::vector<std::pair<const char*, std::vector<Case>>> languages{
-      {"en",
-       {{8, 0, u"Ready<br>today"},
-        {8, kStepsPerText, u"Ready in<br>3h 0m"},
-        {20, 0, u"Ready<br>today"},
-        {22, 0, u"Ready by<br>Summer, Y1"},
-        {22, kStepsPerText, u"Ready in<br>3h 0m"}}},
-      {"ja",
-       {{8, 0, u"1年 春<br>ｵｰﾌﾟﾝ予定"}, {8, kStepsPerText, u"あと<br>3時間0分"}, {22, 0, u"1年 夏<br>ｵｰﾌﾟﾝ予定"}}},
+  const Case cases[] = {
+      {8, 0, u"Ready by<br>Spring, Y1", u"1年 春<br>ｵｰﾌﾟﾝ予定"},
+      {8, kStepsPerText, u"Ready in<br>3h 0m", u"あと<br>3時間0分"},
+      {20, 0, u"Ready by<br>Spring, Y1", u"1年 春<br>ｵｰﾌﾟﾝ予定"},
+      {22, 0, u"Ready by<br>Summer, Y1", u"1年 夏<br>ｵｰﾌﾟﾝ予定"},
+      {22, kStepsPerText, u"Ready in<br>3h 0m", u"あと<br>3時間0分"},
   };
-  for (const auto& [language, cases] : languages) {
+  for (const char* language : {"en", "ja"}) {
     SCOPED_TRACE(language);
     TempPlayerFolder folder;
     Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
@@ -3935,7 +3982,8 @@ TEST(WorksBoardTest, TakesTurnsBetweenTheOpeningAndTheTimeLeft) {
     for (const Case& c : cases) {
       S::SetTime(c.hour * AppData::kSecondsPerHour);
       Time::SetFrameCount(c.steps);
-      EXPECT_EQ(work->GetPeriodText(), String(c.text)) << "at " << c.hour << ":00, step " << c.steps;
+      EXPECT_EQ(work->GetPeriodText(), String(language == std::string("en") ? c.en : c.ja))
+          << "at " << c.hour << ":00, step " << c.steps;
     }
   }
 }

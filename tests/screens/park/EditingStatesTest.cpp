@@ -1380,7 +1380,7 @@ TEST_F(EditingStatesTest, TheNearbyTagOverARideBeingPlacedCoversNoneOfItsSquares
       const std::string where = std::to_string(size.width) + " facing " + std::to_string(facing);
       std::optional<RectangleF> tag;
       velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
-        if (drawn.kind != DrawnBox::Kind::Text || !drawn.name.StartsWith(u"Nearby")) return;
+        if (drawn.kind != DrawnBox::Kind::Text || !drawn.name.StartsWith(u"Pop. +")) return;
         tag = tag ? RectangleF{std::min(tag->left, drawn.box.left), std::min(tag->top, drawn.box.top),
                                std::max(tag->right, drawn.box.right), std::max(tag->bottom, drawn.box.bottom)}
                   : drawn.box;
@@ -2080,7 +2080,7 @@ TEST_F(EditingStatesTest, ARidesButtonsAndPriceLeaveItsCellsInSight) {
       for (int turn = 0; turn < turns; ++turn) As<BuildState>(Park().GetState())->Plan().Rotate();
       std::optional<RectangleF> nearby;
       velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
-        if (drawn.kind != DrawnBox::Kind::Text || !drawn.name.StartsWith(u"Nearby")) return;
+        if (drawn.kind != DrawnBox::Kind::Text || !drawn.name.StartsWith(u"Pop. +")) return;
         const RectangleF box{drawn.box.left / perUnit, drawn.box.top / perUnit, drawn.box.right / perUnit,
                              drawn.box.bottom / perUnit};
         nearby = nearby ? RectangleF{std::min(nearby->left, box.left), std::min(nearby->top, box.top),
@@ -2684,7 +2684,7 @@ TEST_F(EditingStatesTest, TheNameOverTheRowLeavesTheChosenCellsMarkerInSight) {
   }
 }
 
-// The label by a ride's gate of the popularity that the places nearby would add ("Nearby +0") stands clear of the
+// The label by a ride's gate of the popularity that the places nearby would add ("Pop. +0") stands clear of the
 // buttons and the price beside the ride's marker, whichever way its entrance faces, also where the marker's buttons
 // move to stay in the view or above the bar at the bottom; on a screen lying on its side and on one standing up.
 // A path picked beside a ride, where the ride lies under the path's column: the name and the row of buttons stand off

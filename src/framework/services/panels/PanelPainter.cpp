@@ -42,12 +42,13 @@ size_t PanelPainter::FittingLength(std::u16string_view text, int width) const {
     const char32_t character = NextCharacter(text, next);
     if (character == U'\n') return index;
     // Wide scripts have no blanks, and may break before any character but one that may not begin a line, one after
-    // an opening bracket, one that goes on a katakana or kanji word, on the short ending after such a word or on a
-    // number with its counter, or one inside a word between corner brackets, which the line before it gives up whole.
+    // an opening bracket, one that goes on a katakana or kanji word, on the short ending after such a word, on a
+    // number with its counter or on the Latin word before it (Escキー), or one inside a word between corner brackets,
+    // which the line before it gives up whole.
     const char16_t c = text[index];
     const char16_t after = next < text.size() ? text[next] : u'\0';
     const bool goesOnNumber = inNumber && (ContinuesNumber(c, after) || IsCounter(c));
-    const bool goesOnWord = GoesOnWord(twoBefore, before, c, after);
+    const bool goesOnWord = GoesOnWord(twoBefore, before, c, after) || (IsLatinLetter(before) && OpensWord(c));
     if (index >= endingEnd && (ContinuesKanjiWord(before) || ContinuesKatakanaWord(before))) {
       endingEnd = index + ShortEndingLength(text.substr(index));
       // A verb whose stem is a kanji keeps its kana and ending on it (置きます, 上がります).
