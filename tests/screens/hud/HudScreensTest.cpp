@@ -1965,6 +1965,52 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
   }
 }
 
+// Money made on the outline of the cell last picked, on the grass or on a path, rises clear of it, a leading apart, in
+// both orientations: drawn on it, the figures hid the cell that the outline points out. The outline is the one that
+// the park screen draws there.
+TEST_F(HudScreensTest, MoneyRisesClearOfThePickedCellsOutline) {
+  constexpr int kSale = 200;
+  for (const bool onAPath : {false, true}) {
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      const std::string what =
+          std::string(onAPath ? "a path " : "the grass ") + std::to_string(size.width) + "x" + std::to_string(size.height);
+      player_.Resize(size);
+      player_.Frames(5);
+      ASSERT_TRUE(ParkHost::Current().IsMainState()) << what;
+      World& world = AppData::GetInstance().GetWorld();
+      Camera& camera = world.GetCamera();
+      camera.SetCursor(ViewMiddle(), false);
+      const Location picked = MapChip::ToCellLocation(camera.Cursor());
+      ASSERT_EQ(world.GetMap().GetBuilding(picked), nullptr) << what;
+      if (onAPath) {
+        ASSERT_NE(world.GetMap().BuildMapChip(Data::Chip[Rows::Chip::kSandstonePath], picked, 0, 0), nullptr) << what;
+      }
+      const PointF cell = MapChip::ToSnappedIsometricViewCenter(camera.Cursor());
+      const Rect frame = R::Game::SelectFrame()->GetBRect();
+      const RectangleF outline{cell.X + static_cast<float>(frame.Left()), cell.Y + static_cast<float>(frame.Top()),
+                               cell.X + static_cast<float>(frame.Right()), cell.Y + static_cast<float>(frame.Bottom())};
+      // The figures' middle on the outline's middle.
+      const Ref<Entity> sale = EntityFactory::CreateMoneyEffect(cell, kSale);
+      player_.Frames(1);
+      const std::optional<RectangleF> made = sale->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(made) << what;
+      sale->SetPosition(sale->Position() +
+                        PointF(0, (outline.top + outline.bottom - made->top - made->bottom) / 2, 0));
+      player_.Frames(1);
+      const std::optional<RectangleF> standing = sale->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(standing && Overlap(*standing, outline)) << what << ": the sale is not made on the outline";
+      ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what;
+      const RectangleF drawn = FloatingTexts::DrawnAreas().front();
+      EXPECT_GE(Apart(drawn, outline), FloatingTexts::LeadingOnMap(camera) - FloatingTexts::kGap)
+          << what << ": the sale drawn at (" << drawn.left << ", " << drawn.top << ") on the outline at ("
+          << outline.left << ", " << outline.top << ")";
+      sale->Destroy();
+      if (onAPath) world.GetMap().DestroyMapChip(picked);
+      player_.Frames(1);
+    }
+  }
+}
+
 // A row of points tested against a building's picture at once finds a pixel where one of its points does, and none
 // where none does: along the roof's edge and its clear corners, on points a fraction off the map's pixels, from either
 // side of the picture and past it.
