@@ -195,7 +195,9 @@ def sold_out_mark(building):
     mark = pixels.outlined(
         pixels.grid(SOLD_OUT, {"r": "red.base", "w": "white.light", "b": "wood.shade"}), "red.outline"
     )
-    centres = ((10, -24), (10, -12), (-10, -12), (-10, -24))  # over the counter, by facing
+    # Over the counter, by facing: on a stall that faces the front, high enough over it to clear the heads of the guests
+    # served there and of those in line before it, a magician's hat too, since it is drawn in front of them.
+    centres = ((10, -24), (10, -30), (-10, -30), (-10, -24))
     building.sheet(
         "OUT_OF_STOCK_MARK", building.frames("OUT_OF_STOCK_MARK", [Sprite(mark, (6 - x, 6 - y)) for x, y in centres])
     )

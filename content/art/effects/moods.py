@@ -118,9 +118,13 @@ def rising_hearts(canvas, t):
 
 
 def remark(japanese, english, ramp):
+    # Ringed two pixels deep in the ramp's darkest line: the words fade as they rise, and half faded a ring of one
+    # pixel in a mid tone melted into the grass, leaving pale letters that did not read.
+    line = f"{ramp}.outline"
+
     def lettered(mask):
         canvas = Canvas(WORDS)
-        canvas.put(inked(mask, "white.light", f"{ramp}.deep", lower=f"{ramp}.light"), WORDS.cell[0] // 2, 2)
+        canvas.put(inked(mask, "white.light", line, line, lower=f"{ramp}.light"), WORDS.cell[0] // 2, 2)
         return canvas.image
 
     # Capitals seven pixels high: the words fade as they rise, and the five-pixel ones were gone before they were read.

@@ -1050,7 +1050,9 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   standing.insert(standing.end(), moodAreas_.begin(), moodAreas_.end());
   standing.insert(standing.end(), needAreas_.begin(), needAreas_.end());
   std::vector<bool> waiting;
-  const std::vector<Shift> shifts = Stagger(boxes, bands_, view, standing, LeadingOnMap(camera), &waiting);
+  std::vector<RectangleF> marks;
+  if (mark_) marks.push_back(*mark_);
+  const std::vector<Shift> shifts = Stagger(boxes, bands_, view, standing, LeadingOnMap(camera), &waiting, marks);
   keptLifts_.clear();
   for (size_t i = 0; i < owners.size(); ++i) {
     if (waiting[i]) {
@@ -1068,7 +1070,8 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
                                                          const std::vector<RectangleF>& bands,
                                                          const RectangleF& view,
                                                          const std::vector<RectangleF>& standing, float leading,
-                                                         std::vector<bool>* waiting) {
+                                                         std::vector<bool>* waiting,
+                                                         const std::vector<RectangleF>& marks) {
   if (waiting) waiting->assign(boxes.size(), false);
   std::vector<size_t> order(boxes.size());
   std::iota(order.begin(), order.end(), size_t{0});
@@ -1092,8 +1095,10 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
   std::vector<RectangleF> placed = bands, placedForLabels = tallBands;
   for (std::vector<RectangleF>* list : {&placed, &placedForLabels}) {
     for (const RectangleF& box : standing) list->push_back(WithLeading(box, leading));
-    list->reserve(list->size() + boxes.size());
   }
+  for (const RectangleF& mark : marks) placedForLabels.push_back(WithLeading(mark, leading));
+  placed.reserve(placed.size() + boxes.size());
+  placedForLabels.reserve(placedForLabels.size() + boxes.size());
   const bool hasView = view.Width() > 0;
   for (const size_t index : order) {
     const RectangleF& area = boxes[index].area;

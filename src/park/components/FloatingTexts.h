@@ -43,7 +43,8 @@ class World;
 // the mark of a stall that has sold out), is left out of the drawing, the face shown longest and the faces before the
 // needs kept first; a face or a need that would lie on a bin, a toilet or a stall, on its sign or its door, is left out
 // too. A point that flies from a guest's mood to the stocks and would cover a face or another point, or lie under a
-// bar, is left out while it does. The balloons, words and money rise above the thoughts kept and the badges, as above a box placed before.
+// bar, is left out while it does. The balloons, words and money rise above the thoughts kept and the badges, and the
+// words and money above the outline of the cell last picked too, as above a box placed before.
 // Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:
@@ -102,6 +103,10 @@ class FloatingTexts {
 
   // Before each drawing of the map.
   static void BeginDrawing();
+  // The mark that the park screen lays on the map in the drawings from now on (the outline of the cell last picked),
+  // in map pixels, or none: money and words rise clear of it, a leading apart, as of a badge, for drawn on it they
+  // would hide the cell that it points out. The balloons, whose tails point at their guests, may pass over it.
+  static void SetMark(const std::optional<RectangleF>& mark) { mark_ = mark; }
   // How far this balloon or pop-up is moved, in the drawing under way.
   static Shift ShiftOf(Graphics& g, const Component& owner);
   // Whether this face, this walker's need, this balloon or this point flying to the stocks is drawn in the drawing
@@ -149,10 +154,12 @@ class FloatingTexts {
   // place: `waiting`, when given, tells which do. Stacked beside a button, it would otherwise climb past it and the
   // buttons over it, and read as theirs, far from where it was made.
   // Two boxes one over the other, and a box and one that stands, stand `leading` map pixels apart; a leading wider
-  // than kLeading, as zoomed out, widens a label's room from the bands by as much.
+  // than kLeading, as zoomed out, widens a label's room from the bands by as much. `marks` stand for the labels alone,
+  // as what stands does: the balloons pass over them.
   static std::vector<Shift> Stagger(const std::vector<Box>& boxes, const std::vector<RectangleF>& bands = {},
                                     const RectangleF& view = {}, const std::vector<RectangleF>& standing = {},
-                                    float leading = kLeading, std::vector<bool>* waiting = nullptr);
+                                    float leading = kLeading, std::vector<bool>* waiting = nullptr,
+                                    const std::vector<RectangleF>& marks = {});
   // The leading in map pixels as the camera shows the map now.
   static float LeadingOnMap(const Camera& camera);
   // Which of these thoughts, in their order of choice, are drawn: each that covers none of those kept before it, nor
@@ -185,6 +192,7 @@ class FloatingTexts {
   static inline std::vector<RectangleF> needAreas_;
   static inline std::vector<RectangleF> flyingAreas_;
   static inline std::vector<RectangleF> badgeAreas_;
+  static inline std::optional<RectangleF> mark_;
   static inline std::vector<RectangleF> headAreas_;
   static inline std::vector<RectangleF> bands_;
 };

@@ -88,6 +88,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const ScopedValue width(VIEW_W, GetGameWidth());
   const ScopedValue height(VIEW_H, GetGameHeight());
   try {
+    FloatingTexts::SetMark(apdat_.IsTopFormGame() ? currentState_->MarkOnMap() : std::nullopt);
     world_->OnDynamicRender(g);
     g.GetMeshManager().SetDepthLayer(apdat_.maxDepthLayer_ + 1);
     if (apdat_.IsTopFormGame()) currentState_->DynamicRender(g);

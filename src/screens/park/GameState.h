@@ -37,6 +37,9 @@ class GameState : public Object {
   virtual List<Rect> CoveredAreas() const { return {}; }
   // Into the map image, in world coordinates.
   virtual void DynamicRender(Graphics& g) {}
+  // The outline that DynamicRender lays over the map's ground in this frame, in map pixels, for the money and words
+  // rising over the map to keep clear of: none where it lays none there.
+  virtual std::optional<RectangleF> MarkOnMap() const { return std::nullopt; }
   // The event's position is in world coordinates.
   virtual void OnTouchCamera(int type, int v, TouchEvent& e) {}
   virtual void Finish() {}

@@ -9,6 +9,8 @@
 #include "park/util/GraphicsExtension.h"
 #include "park/world/Camera.h"
 #include "park/world/EventManager.h"
+#include "park/world/Map.h"
+#include "park/world/MapChip.h"
 #include "park/world/World.h"
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/title/SubFormSaveSub.h"
@@ -93,6 +95,13 @@ void MainState::DynamicRender(Graphics& g) {
   const bool canPlace = world_.GetSystem<ButtonSystem>().IsShowing(ButtonSystem::BUTTON_ID_PLACE);
   DrawCursorFrameInBuildingsDepth(g, canPlace ? kFrameCursorHeld : kFrameCursor);
   DrawCursor(g, {});
+}
+
+std::optional<RectangleF> MainState::MarkOnMap() const {
+  // On a building's cell the outline lies among the map's pictures, covered as the building is by what stands before
+  // it, and the money rising from a stall's counter stands over it as over the stall.
+  if (GetMap().GetBuilding(MapChip::ToCellLocation(GetCamera().Cursor()))) return std::nullopt;
+  return CursorFrameArea({});
 }
 
 void MainState::Finish() { GetCamera().SetSideKeysTaken(false); }

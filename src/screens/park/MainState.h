@@ -17,6 +17,7 @@ class MainState : public GameState {
   // The focus frame on the row at its widest breath.
   List<Rect> CoveredAreas() const override;
   void DynamicRender(Graphics& g) override;
+  std::optional<RectangleF> MarkOnMap() const override;
   void OnTouchCamera(int type, int v, TouchEvent& e) override;
   void Finish() override;
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "R/Building.h"
 #include "R/Chara.h"
 #include "R/Charapart.h"
 #include "R/Com.h"
@@ -43,6 +44,7 @@
 #include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
+#include "park/components/QueueComponent.h"
 #include "park/components/ScaleComponent.h"
 #include "park/components/SpriteComponent.h"
 #include "park/components/SpriteRendererComponent.h"
@@ -2064,6 +2066,111 @@ TEST_F(HudScreensTest, WordsOverACrowdStandClearOfOneAnotherAndOfTheMoney) {
     }
     player_.Frames(30);  // Until they have gone, before the next size.
   }
+}
+
+// Money made on the outline of the cell last picked, on the grass or on a path, rises clear of it, a leading apart, in
+// both orientations: drawn on it, the figures hid the cell that the outline points out. The outline is the one that
+// the park screen draws there.
+TEST_F(HudScreensTest, MoneyRisesClearOfThePickedCellsOutline) {
+  constexpr int kSale = 200;
+  for (const bool onAPath : {false, true}) {
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      const std::string what =
+          std::string(onAPath ? "a path " : "the grass ") + std::to_string(size.width) + "x" + std::to_string(size.height);
+      player_.Resize(size);
+      player_.Frames(5);
+      ASSERT_TRUE(ParkHost::Current().IsMainState()) << what;
+      World& world = AppData::GetInstance().GetWorld();
+      Camera& camera = world.GetCamera();
+      camera.SetCursor(ViewMiddle(), false);
+      const Location picked = MapChip::ToCellLocation(camera.Cursor());
+      ASSERT_EQ(world.GetMap().GetBuilding(picked), nullptr) << what;
+      if (onAPath) {
+        ASSERT_NE(world.GetMap().BuildMapChip(Data::Chip[Rows::Chip::kSandstonePath], picked, 0, 0), nullptr) << what;
+      }
+      const PointF cell = MapChip::ToSnappedIsometricViewCenter(camera.Cursor());
+      const Rect frame = R::Game::SelectFrame()->GetBRect();
+      const RectangleF outline{cell.X + static_cast<float>(frame.Left()), cell.Y + static_cast<float>(frame.Top()),
+                               cell.X + static_cast<float>(frame.Right()), cell.Y + static_cast<float>(frame.Bottom())};
+      // The figures' middle on the outline's middle.
+      const Ref<Entity> sale = EntityFactory::CreateMoneyEffect(cell, kSale);
+      player_.Frames(1);
+      const std::optional<RectangleF> made = sale->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(made) << what;
+      sale->SetPosition(sale->Position() +
+                        PointF(0, (outline.top + outline.bottom - made->top - made->bottom) / 2, 0));
+      player_.Frames(1);
+      const std::optional<RectangleF> standing = sale->Require<EffectComponent>().DrawnArea();
+      ASSERT_TRUE(standing && Overlap(*standing, outline)) << what << ": the sale is not made on the outline";
+      ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what;
+      const RectangleF drawn = FloatingTexts::DrawnAreas().front();
+      EXPECT_GE(Apart(drawn, outline), FloatingTexts::LeadingOnMap(camera) - FloatingTexts::kGap)
+          << what << ": the sale drawn at (" << drawn.left << ", " << drawn.top << ") on the outline at ("
+          << outline.left << ", " << outline.top << ")";
+      sale->Destroy();
+      if (onAPath) world.GetMap().DestroyMapChip(picked);
+      player_.Frames(1);
+    }
+  }
+}
+
+// A stall that has sold out hangs its red sign over its counter clear of the heads of the guests served there and of
+// those in line before it, whichever way it faces and whatever the guests wear on their heads, the magician's tall hat
+// the tallest: drawn in front of them, lower, it lay over their faces. Guests at a counter at the back stand behind the
+// stall, which is drawn over them, sign and all.
+TEST_F(HudScreensTest, ASoldOutStallsSignHangsClearOfTheHeadsAtItsCounterAndInItsLine) {
+  constexpr int kKinds[] = {Rows::Chara::kVillager, Rows::Chara::kChef, Rows::Chara::kLittleWitch,
+                            Rows::Chara::kMagician};
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  const Location cell = MapChip::ToCellLocation(ViewMiddle());
+  velmo::Seb& sign = *R::Building::OutOfStockMark();
+  int servedBeforeTheStall = 0;
+  for (int facing = 0; facing < Direction::Count; ++facing) {
+    Entity* stall = world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall], cell, 0, facing);
+    ASSERT_NE(stall, nullptr) << facing;
+    StockComponent& stock = stall->Require<StockComponent>();
+    stock.Sub(stock.Value());
+    player_.Frames(1);
+    const auto& chip = stall->Require<ChipComponent>();
+    ASSERT_TRUE(chip.OutOfStockMarkArea()) << facing;
+    // Where the sign of this facing is drawn, from the point over the counter that it hangs from.
+    const velmo::Sprite drawn = sign.GetSprite(0, facing);
+    const PointF at{stall->Position().X, stall->Position().Y + static_cast<float>(MapChip::Step.Y), 0};
+    const RectangleF signArea{at.X + static_cast<float>(drawn.X()), at.Y + static_cast<float>(drawn.Y()),
+                              at.X + static_cast<float>(drawn.X() + drawn.W()),
+                              at.Y + static_cast<float>(drawn.Y() + drawn.H())};
+    const auto& queue = stall->Require<QueueComponent>();
+    std::vector<PointF> places;
+    for (int node = 0; node < queue.GetQueueNodeNum(); ++node) {
+      for (int index = 0; index < queue.MaxQueuerNum(); ++index) places.push_back(queue.GetQueuePosition(node, index));
+    }
+    for (int node = 0; node < queue.GetUsageNodeNum(); ++node) places.push_back(queue.GetUsagePosition(node));
+    ASSERT_FALSE(places.empty()) << facing;
+    for (const int kind : kKinds) {
+      for (const PointF& place : places) {
+        const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[kind], place);
+        // Until it shows, standing at its place.
+        std::optional<RectangleF> head;
+        for (int frame = 0; frame < 20 && !head; ++frame) {
+          guest->SetPosition(place);
+          player_.Frames(1);
+          head = guest->Require<MultilayerSpriteRendererComponent>().HeadArea();
+        }
+        ASSERT_TRUE(head) << "the guest of kind " << kind << " never shows";
+        const float depth = guest->Require<MultilayerSpriteRendererComponent>().CalcDepth();
+        const bool signBeforeTheStall = depth > static_cast<float>(chip.GetDepth()) && chip.OutOfStockMarkDepth() > depth;
+        servedBeforeTheStall += signBeforeTheStall;
+        EXPECT_FALSE(signBeforeTheStall && Overlap(*head, signArea))
+            << "facing " << facing << ", kind " << kind << " at " << place.X << "," << place.Y << ": the sign's foot at "
+            << signArea.bottom << " over a head whose top is at " << head->top;
+        guest->Destroy();
+      }
+    }
+    world.GetMap().DestroyBuilding(*stall);
+    player_.Frames(1);
+  }
+  EXPECT_GT(servedBeforeTheStall, 0) << "no guest stood before a stall with its sign drawn in front of them";
 }
 
 // A row of points tested against a building's picture at once finds a pixel where one of its points does, and none
