@@ -51,6 +51,34 @@ class TalkBackdropTest : public testing::Test {
   }
   static constexpr int kMostFrames = 3000;
 
+  // Plays the event through and gathers the first words of each talk page under which the park was blurred.
+  std::string PagesOverABlurredPark(int eventId) {
+    AppData::GetInstance().ExecDelayEvent(Data::Event[eventId].execScript, 0);
+    player_.WaitUntil("the event's first screen", [&] { return !player_.IsInPark(); });
+    std::string blurred;
+    constexpr int kReadAfter = 40;
+    for (int frame = 0; !player_.IsInPark(); ++frame) {
+      player_.Frames(1);
+      if (frame > kMostFrames) throw std::runtime_error("the event's screens did not close");
+      if (frame % kReadAfter != kReadAfter - 1) continue;
+      // A gift's message after the talk is answered as the player would.
+      if (player_.TopFormName() != "SubFormTalkSub") {
+        player_.Key("enter");
+        continue;
+      }
+      if (GameForm::GetInstance().IsPictureBlurred()) blurred += " [" + FirstWordsOnScreen() + "]";
+      player_.Key("enter");
+    }
+    return blurred;
+  }
+
+  // The texts drawn this frame, joined, cut short.
+  std::string FirstWordsOnScreen() const {
+    std::string words;
+    for (const Player::DrawnText& text : player_.Texts()) words += text.text.ToUtf8() + " ";
+    return words.substr(0, 80);
+  }
+
  protected:
   TempPlayerFolder folder_;
   Player player_{{.launch = {.dataDir = folder_.Path(), .language = "en"}, .size = {1280, 800}}};
@@ -64,6 +92,15 @@ TEST_F(TalkBackdropTest, TheParkStaysBlurredBehindTheInventorsTalkAndThePictureB
 TEST_F(TalkBackdropTest, TheParkStaysSharpBehindATalkThatLeavesItSharp) {
   EXPECT_EQ(PlayAndWatchTheBackdrop(Rows::Event::kNoMoneyNoBlur), "")
       << "the park's picture differed from what the screen asks for under those named";
+}
+
+// Words about something on the map, the stall's red sign or the ride's way in that a look has just brought into view,
+// are said over the park as it stands, not over its blurred picture, where the player could not see what was meant.
+TEST_F(TalkBackdropTest, TalksAboutWhatIsOnTheMapLeaveTheParkSharp) {
+  for (const int eventId : {Rows::Event::kFirstSellOut, Rows::Event::kFirstRide, Rows::Event::kFirstStall,
+                            Rows::Event::kFirstZone, Rows::Event::kMeetTheForeman, Rows::Event::kFirstPoints}) {
+    EXPECT_EQ(PagesOverABlurredPark(eventId), "") << "the park was blurred under these pages of event " << eventId;
+  }
 }
 
 }  // namespace

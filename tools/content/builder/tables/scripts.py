@@ -173,7 +173,7 @@ _NAMED_ARGUMENTS = {
 }
 _MONEY_UNIT = 1000
 _NUMBER = re.compile(r"-?\d+(_\d+)*")
-_SAY = re.compile(r"say\s+(?P<speaker>\w+)\s*:\s*(?P<en>[^|]+?)\s*\|\s*(?P<ja>[^|]+)")
+_SAY = re.compile(r"say(?P<unblurred>_unblurred)?\s+(?P<speaker>\w+)\s*:\s*(?P<en>[^|]+?)\s*\|\s*(?P<ja>[^|]+)")
 
 
 @dataclass(frozen=True)
@@ -208,7 +208,8 @@ class Script(_Lines):
     manual = "script"
 
     def expand(self, settings, key, row, add_row):
-        """Turns each run of one speaker's `say` lines into a talk row, with a page a line."""
+        """Turns each run of one speaker's `say` lines into a talk row, with a page a line. The rows of `say_unblurred`
+        lines leave the park sharp behind the talk."""
         last = settings[-1]
         if not isinstance(last.value, str):
             return settings
@@ -218,9 +219,10 @@ class Script(_Lines):
                 lines.append(line)
                 talk = None
                 continue
-            if talk is None or talk["speaker"] != said["speaker"]:
+            flags = ["blur_disable"] if said["unblurred"] else []
+            if talk is None or talk["speaker"] != said["speaker"] or talk["flags"] != flags:
                 name = f"{row.table.name}_{key}_{len(talks) + 1}"
-                talk = talks[name] = {"speaker": said["speaker"], "pages": []}
+                talk = talks[name] = {"speaker": said["speaker"], "pages": [], "flags": flags}
                 lines.append(f"talk {name}")
             talk["pages"].append([said["en"], said["ja"]])
         for name, talk in talks.items():
@@ -241,8 +243,8 @@ class Script(_Lines):
         return lines
 
     def _line(self, word, *words, database):
-        if word == "say":
-            raise BadValue("expected a line of its own, as 'say SPEAKER: English | 日本語'")
+        if word in ("say", "say_unblurred"):
+            raise BadValue(f"expected a line of its own, as '{word} SPEAKER: English | 日本語'")
         if word not in COMMANDS:
             raise BadValue(unknown("command", word, COMMANDS))
         code, signature = COMMANDS[word]
