@@ -1209,6 +1209,29 @@ TEST_F(HudScreensTest, ALaterSaleAtAStallRisesFromAboveTheEarlierOne) {
   }
 }
 
+// The box placed for a sale's money is as wide as its figures in the currency shown at the time: set to dollars while it
+// stands, it narrows to "$1,500" from "¥150,000", and widens again when set back.
+TEST_F(HudScreensTest, MoneysBoxFollowsTheCurrencyWhileItStands) {
+  constexpr int kSale = 150'000, kYen = 0, kDollars = 1;
+  const ScopeGuard yen([] { S::Int(SYSSAVEI_CURRENCY) = kYen; });
+  player_.Frames(5);
+  const Ref<Entity> sale = EntityFactory::CreateMoneyEffect(ViewMiddle(), kSale);
+  const auto widthIn = [&](int currency) {
+    S::Int(SYSSAVEI_CURRENCY) = currency;
+    const float expected = static_cast<float>(
+        AppData::MeasureNumImage(*R::Num::Res(), YEN(kSale), R::Num::SEB_NUM_8X10, 0, AppData::NO, 100));
+    player_.Frames(1);
+    const std::optional<RectangleF> area = sale->Require<EffectComponent>().DrawnArea();
+    EXPECT_TRUE(area) << currency;
+    EXPECT_EQ(area ? area->Width() : 0, expected) << currency;
+    return area ? area->Width() : 0;
+  };
+  const float inYen = widthIn(kYen);
+  EXPECT_LT(widthIn(kDollars), inYen);
+  EXPECT_EQ(widthIn(kYen), inYen);
+  sale->Destroy();
+}
+
 // A sale whose money rises partly past the left or the right side of the view is drawn whole within the view, with the
 // room kept at its sides, in both orientations and high or low beside the bars: the box that is placed is as wide as
 // the figures drawn, the comma of a thousand taking room of its own.
