@@ -1,6 +1,9 @@
 #include "park/components/EffectComponent.h"
 
 #include <algorithm>
+#include <functional>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "R/Effect.h"
@@ -217,6 +220,39 @@ namespace {
 constexpr int kMoneyWidth = 48, kMoneyHeight = 10;
 constexpr int kNormalScale = 100;
 
+// How wide DrawMoney draws an amount's figures at a scale, the comma's own room included. The width follows from the
+// sheet of figures, the amount, the scale and the currency and language that write the amount, and is kept by those:
+// the money over the map is placed afresh in every drawing, and writing and measuring its figures each time is dear,
+// while a day's sales come to a few amounts at a few zooms.
+int MoneyFiguresWidth(int amount, int scale) {
+  ResourceManager& figures = *R::Num::Res();
+  struct Key {
+    const ResourceManager* figures;
+    int amount, scale;
+    bool dollars, japanese;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      size_t hash = std::hash<const void*>()(key.figures);
+      for (const int part : {key.amount, key.scale, key.dollars ? 1 : 0, key.japanese ? 1 : 0})
+        hash = hash * 1'000'003 ^ std::hash<int>()(part);
+      return hash;
+    }
+  };
+  // Past this many, the widths kept are let go and measured again as they are asked for.
+  constexpr size_t kMostKept = 256;
+  static std::mutex guard;
+  static std::unordered_map<Key, int, KeyHash> kept;
+  const Key key{&figures, amount, scale, ShowsDollars(), Jp()};
+  const std::scoped_lock lock(guard);
+  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  if (kept.size() >= kMostKept) kept.clear();
+  const int width = AppData::MeasureNumImage(figures, YEN(amount), R::Num::SEB_NUM_8X10, 0, AppData::NO, scale);
+  kept.emplace(key, width);
+  return width;
+}
+
 }  // namespace
 
 int EffectComponent::MoneyScale() const {
@@ -240,9 +276,7 @@ std::optional<RectangleF> EffectComponent::DrawnArea() const {
     // As wide as DrawMoney draws the figures, the comma's own room included, so that one brought in from a side of the
     // view keeps its last figure.
     const int scale = MoneyScale();
-    const float halfWidth =
-        static_cast<float>(AppData::MeasureNumImage(*R::Num::Res(), YEN(option1_), R::Num::SEB_NUM_8X10, 0,
-                                                    AppData::NO, scale)) / 2;
+    const float halfWidth = static_cast<float>(MoneyFiguresWidth(option1_, scale)) / 2;
     // The figures hang from their point, centred across it (DrawMoney).
     return RectangleF{top.X - halfWidth, top.Y, top.X + halfWidth,
                       top.Y + static_cast<float>(kMoneyHeight * scale) / kNormalScale};

@@ -134,12 +134,11 @@ class BuildingPictures {
  public:
   explicit BuildingPictures(World& world) : world_(world) {}
 
-  // Of every building, those that meet `reach`: the first asked for is kept, and takes in every column that words rise
-  // through in the drawing (WordsReach).
+  // Of every building, those that meet `reach` and may show an opaque pixel within it: the first asked for is kept,
+  // and takes in every column that words rise through in the drawing (WordsReach). Those that meet it but show no pixel
+  // within it may be left out, as words over it find nothing of them.
   const std::vector<Picture>& AllWithin(const RectangleF& reach) {
-    return Found(all_, [&] {
-      return PicturesOf(world_, [](const Entity&, const ChipComponent&) { return true; }, reach);
-    });
+    return Found(all_, [&] { return PicturesAbout(reach); });
   }
   const std::vector<Picture>& Stalls() {
     return Found(stalls_, [&] {
@@ -166,6 +165,57 @@ class BuildingPictures {
   static const std::vector<Picture>& Found(std::optional<std::vector<Picture>>& kept, Find find) {
     if (!kept) kept = find();
     return *kept;
+  }
+
+  // The cells that a building showing an opaque pixel within an area may stand on: its anchor lies within the map's
+  // picture reach of the ground under that pixel (Map::kPictureReachBehind and the others, which CellDrawnAt relies on
+  // as well). The area is widened by the pixel by which a point is cut to a whole one, and the ground under it by a cell
+  // each way for the cut of the cells' numbers before the map's first row and column.
+  struct Anchors {
+    int left, top, right, bottom;
+    // No anchor stands further forward than this, along the diagonal rows (across plus down).
+    int front;
+
+    static Anchors About(const RectangleF& area, const Map& map) {
+      constexpr float kSlack = 2;
+      constexpr int kCutCell = 1;
+      const float left = area.left - kSlack, top = area.top - kSlack;
+      const float right = area.right + kSlack, bottom = area.bottom + kSlack;
+      // The cells' numbers grow down the view; across them, the first grows to the right and the second to the left.
+      const int groundLeft = MapChip::ToCellLocation({left, top}).Xi - kCutCell;
+      const int groundRight = MapChip::ToCellLocation({right, bottom}).Xi + kCutCell;
+      const int groundTop = MapChip::ToCellLocation({right, top}).Yi - kCutCell;
+      const int groundBottom = MapChip::ToCellLocation({left, bottom}).Yi + kCutCell;
+      return {std::max(groundLeft - Map::kPictureReachAside, 0), std::max(groundTop - Map::kPictureReachAside, 0),
+              std::min(groundRight + Map::kPictureReachBehind, map.Width() - 1),
+              std::min(groundBottom + Map::kPictureReachBehind, map.Height() - 1),
+              groundLeft + groundTop - Map::kPictureReachForward};
+    }
+    size_t Cells() const {
+      if (right < left || bottom < top) return 0;
+      return static_cast<size_t>(right - left + 1) * static_cast<size_t>(bottom - top + 1);
+    }
+  };
+
+  // The buildings found by their anchors about the area (Anchors), where they are fewer than the park's buildings,
+  // which are walked otherwise.
+  std::vector<Picture> PicturesAbout(const RectangleF& area) {
+    const Map& map = world_.GetMap();
+    const Anchors anchors = Anchors::About(area, map);
+    const auto all = [](const Entity&, const ChipComponent&) { return true; };
+    if (anchors.Cells() > std::ranges::size(world_.GetEntityManager().PeekEntities(EntityType::Building)))
+      return PicturesOf(world_, all, area);
+    std::vector<Picture> pictures;
+    for (int y = anchors.top; y <= anchors.bottom; ++y) {
+      for (int x = std::max(anchors.left, anchors.front - y); x <= anchors.right; ++x) {
+        const Entity* building = map.GetBuilding(Location(x, y));
+        if (!building || building->Type() != EntityType::Building) continue;
+        const auto* chip = building->GetComponent<ChipComponent>();
+        if (!chip || chip->GetLocation().Xi != x || chip->GetLocation().Yi != y) continue;
+        if (auto picture = PictureOf(*building, *chip, area)) pictures.push_back(std::move(*picture));
+      }
+    }
+    return pictures;
   }
 
   World& world_;

@@ -197,6 +197,43 @@ class HudScreensTest : public ScreenFixture {
     for (const Ref<Entity>& sale : sales) sale->Destroy();
     player_.Frames(1);
   }
+  // Whether the chip's picture shows an opaque pixel anywhere in the area, tested a pixel at a time.
+  static bool OnPicture(const ChipComponent& chip, const RectangleF& area) {
+    for (float y = area.top; y < area.bottom; ++y) {
+      for (float x = area.left; x < area.right; ++x) {
+        if (chip.DepthOfPictureAt(PointF(x, y, 0))) return true;
+      }
+    }
+    return false;
+  }
+  // Words whose letters stand a few pixels down on the top of the building's picture, along its middle, are drawn
+  // clear of it, risen by no more than the lift off the roofs. They are the only words on the map.
+  void ExpectWordsRiseOffTheTopOf(const ChipComponent& roof, const std::string& what) {
+    const std::optional<RectangleF> picture = roof.PictureArea();
+    ASSERT_TRUE(picture) << what;
+    std::optional<PointF> top;
+    const float middle = (picture->left + picture->right) / 2;
+    for (float y = picture->top; y < picture->bottom && !top; ++y) {
+      if (roof.DepthOfPictureAt(PointF(middle, y, 0))) top = PointF(middle, y, 0);
+    }
+    ASSERT_TRUE(top) << what << ": the picture is clear down its middle";
+    const Ref<Entity> words = EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN);
+    const ScopeGuard gone([&] { words->Destroy(); });
+    words->SetPosition(*top + PointF(0, 0, 30));
+    player_.Frames(1);
+    const std::optional<RectangleF> natural = words->Require<EffectComponent>().DrawnArea();
+    ASSERT_TRUE(natural) << what;
+    words->SetPosition(words->Position() + PointF(0, top->Y + 4 - natural->top, 0));
+    player_.Frames(1);
+    const std::optional<RectangleF> standing = words->Require<EffectComponent>().DrawnArea();
+    ASSERT_TRUE(standing) << what;
+    ASSERT_TRUE(OnPicture(roof, *standing)) << what << ": the words are not on the roof to begin with";
+    ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what;
+    const RectangleF drawn = FloatingTexts::DrawnAreas().front();
+    EXPECT_FALSE(OnPicture(roof, drawn)) << what << ": the words drawn at " << drawn.top << " on a roof that begins at "
+                                         << top->Y;
+    EXPECT_LE(standing->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap) << what;
+  }
 };
 
 TEST_F(HudScreensTest, DialogAnswersOnceAndBackAnswersNothing) {
@@ -1172,6 +1209,29 @@ TEST_F(HudScreensTest, ALaterSaleAtAStallRisesFromAboveTheEarlierOne) {
     if (IsAlive(later)) later->Destroy();
     player_.Frames(1);
   }
+}
+
+// The box placed for a sale's money is as wide as its figures in the currency shown at the time: set to dollars while it
+// stands, it narrows to "$1,500" from "¥150,000", and widens again when set back.
+TEST_F(HudScreensTest, MoneysBoxFollowsTheCurrencyWhileItStands) {
+  constexpr int kSale = 150'000, kYen = 0, kDollars = 1;
+  const ScopeGuard yen([] { S::Int(SYSSAVEI_CURRENCY) = kYen; });
+  player_.Frames(5);
+  const Ref<Entity> sale = EntityFactory::CreateMoneyEffect(ViewMiddle(), kSale);
+  const auto widthIn = [&](int currency) {
+    S::Int(SYSSAVEI_CURRENCY) = currency;
+    const float expected = static_cast<float>(
+        AppData::MeasureNumImage(*R::Num::Res(), YEN(kSale), R::Num::SEB_NUM_8X10, 0, AppData::NO, 100));
+    player_.Frames(1);
+    const std::optional<RectangleF> area = sale->Require<EffectComponent>().DrawnArea();
+    EXPECT_TRUE(area) << currency;
+    EXPECT_EQ(area ? area->Width() : 0, expected) << currency;
+    return area ? area->Width() : 0;
+  };
+  const float inYen = widthIn(kYen);
+  EXPECT_LT(widthIn(kDollars), inYen);
+  EXPECT_EQ(widthIn(kYen), inYen);
+  sale->Destroy();
 }
 
 // A sale whose money rises partly past the left or the right side of the view is drawn whole within the view, with the
@@ -2212,46 +2272,12 @@ TEST_F(HudScreensTest, WordsOverAGuestReadClearOfTheRoofUnderThem) {
   World& world = AppData::GetInstance().GetWorld();
   const Camera& camera = world.GetCamera();
   const RectangleF view = FloatingTexts::ViewOnMap(camera);
-  constexpr float kStep = 1;
-  const auto onPicture = [](const ChipComponent& chip, const RectangleF& area) {
-    for (float y = area.top; y < area.bottom; y += kStep) {
-      for (float x = area.left; x < area.right; x += kStep) {
-        if (chip.DepthOfPictureAt(PointF(x, y, 0))) return true;
-      }
-    }
-    return false;
-  };
-  // A stall in the middle of the view, and the top of its picture's middle.
+  // A stall in the middle of the view.
   Entity* stall = world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall],
                                                MapChip::ToCellLocation(ViewMiddle()), 0, 0);
   ASSERT_NE(stall, nullptr);
   player_.Frames(1);
-  const auto& roof = stall->Require<ChipComponent>();
-  const std::optional<RectangleF> picture = roof.PictureArea();
-  ASSERT_TRUE(picture);
-  std::optional<PointF> top;
-  const float middle = (picture->left + picture->right) / 2;
-  for (float y = picture->top; y < picture->bottom && !top; y += kStep) {
-    if (roof.DepthOfPictureAt(PointF(middle, y, 0))) top = PointF(middle, y, 0);
-  }
-  ASSERT_TRUE(top) << "the stall's picture is clear down its middle";
-
-  // Words whose letters stand a few pixels down on the roof.
-  const Ref<Entity> words = EntityFactory::CreateTextEffect(nullptr, Define::EFFECT_TEXT_RETURN);
-  words->SetPosition(*top + PointF(0, 0, 30));
-  player_.Frames(1);
-  const std::optional<RectangleF> natural = words->Require<EffectComponent>().DrawnArea();
-  ASSERT_TRUE(natural);
-  words->SetPosition(words->Position() + PointF(0, top->Y + 4 - natural->top, 0));
-  player_.Frames(1);
-  const std::optional<RectangleF> standing = words->Require<EffectComponent>().DrawnArea();
-  ASSERT_TRUE(standing);
-  ASSERT_TRUE(onPicture(roof, *standing)) << "the words are not on the roof to begin with";
-  ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u);
-  const RectangleF drawn = FloatingTexts::DrawnAreas().front();
-  EXPECT_FALSE(onPicture(roof, drawn)) << "the words drawn at " << drawn.top << " on a roof that begins at " << top->Y;
-  EXPECT_LE(standing->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap);
-  words->Destroy();
+  ExpectWordsRiseOffTheTopOf(stall->Require<ChipComponent>(), "a stall");
 
   // Over open ground, where no building's picture comes near, nothing moves them.
   std::vector<RectangleF> pictures;
@@ -2274,6 +2300,40 @@ TEST_F(HudScreensTest, WordsOverAGuestReadClearOfTheRoofUnderThem) {
   ASSERT_TRUE(alone);
   ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u);
   EXPECT_EQ(FloatingTexts::DrawnAreas().front(), *alone);
+}
+
+// In a park of many buildings, the words over a guest look for the pictures under them only among the buildings that
+// stand near enough to reach them: they still rise off the top of a tower, whose picture rises over the cells behind its
+// anchor, as off a stall's roof.
+TEST_F(HudScreensTest, WordsInAParkOfManyBuildingsRiseOffTheTopOfATower) {
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  Map& map = world.GetMap();
+  const Location middle = MapChip::ToCellLocation(ViewMiddle());
+  Entity* tower = map.BuildBuilding(Data::Chip[Rows::Chip::kWaterTower], middle, 0, 0);
+  ASSERT_NE(tower, nullptr);
+  // Paths in a block well away from the tower, on the far side of the map, many more than the cells about the words.
+  constexpr int kPaths = 1600, kAway = 30;
+  const int fromX = middle.Xi + kAway < map.Width() ? middle.Xi + kAway : 0;
+  const int fromY = middle.Yi + kAway < map.Height() ? middle.Yi + kAway : 0;
+  int built = 0;
+  for (int y = fromY; y < map.Height() && built < kPaths; ++y) {
+    for (int x = fromX; x < map.Width() && built < kPaths; ++x) {
+      if (std::abs(x - middle.Xi) < kAway && std::abs(y - middle.Yi) < kAway) continue;
+      if (map.BuildBuilding(Data::Chip[Rows::Chip::kBrickPath], Location(x, y), 0, 0)) ++built;
+    }
+  }
+  ASSERT_GE(world.GetEntityManager().CountEntities(EntityType::Building), kPaths);
+  const auto& roof = tower->Require<ChipComponent>();
+  const std::optional<RectangleF> picture = roof.PictureArea();
+  ASSERT_TRUE(picture);
+  // The tower's top in the middle of the view.
+  CentreViewOn({picture->left, picture->top, picture->right, picture->top + 1});
+  player_.Frames(1);
+  // The first paths laid may bring a word from the guide, or a find, over the park.
+  player_.Settle();
+  ASSERT_TRUE(IsParkOnTop()) << player_.TopFormName();
+  ExpectWordsRiseOffTheTopOf(roof, "a tower");
 }
 
 // Two sales side by side, the second beginning where the first ends (a ride's gate and a stall beside it), read as two
