@@ -210,10 +210,7 @@ void BootForm::MarkUsedSlots() {
       apdat_.MarkSaveDataDamaged(slot);
       continue;
     }
-    const Ref<Property> saved = AppData::MakeParkSave();
-    if (!park.LoadsInto(*saved)) continue;
-    apdat_.SetSaveDataDescription(slot, saved.Get());
-    apdat_.SetSaveDataMoney(slot, saved.Get());
+    apdat_.DescribeSlotFromItsPark(slot);
   }
 }
 

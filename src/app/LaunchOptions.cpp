@@ -1,5 +1,7 @@
 #include "app/LaunchOptions.h"
 
+#include <signal.h>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -13,6 +15,16 @@ namespace merrow {
 
 using velmo::Files;
 
+namespace {
+
+// A limit on the size of the files that the process may write (`ulimit -f`) ends it by default at the first write past
+// the limit: the sound's shared memory as the window opens, or a save, and the play since the last save goes with it.
+// Ignored, such a write fails instead: the sound does without shared memory, and the save is refused as on a full
+// disk, which keeps the last one and tells the player.
+void RefuseWritesPastTheFileSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
+
+}  // namespace
+
 std::optional<velmo::PixelSize> LaunchOptions::ParseSize(const std::string& text) {
   constexpr int kSmallest = 120, kLargest = 8192;
   velmo::PixelSize size;
@@ -23,6 +35,7 @@ std::optional<velmo::PixelSize> LaunchOptions::ParseSize(const std::string& text
 }
 
 void LaunchOptions::Apply() const {
+  RefuseWritesPastTheFileSizeLimit();
   if (!Files::IsFile(Files::AssetFolder() / "xls.dat")) {
     throw std::runtime_error("the game's data is missing from " + Files::AssetFolder().string());
   }

@@ -162,6 +162,9 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   // From the given park save, or else the current one.
   void SetSaveDataDescription(int slot, const Property* save = nullptr);
   void SetSaveDataMoney(int slot, const Property* save = nullptr);
+  // Describes the slot, and its money, from the park that its file holds now, as that park's save described it; false,
+  // changing nothing, when that park does not read.
+  bool DescribeSlotFromItsPark(int slot);
 
   // Where the next save goes.
   static inline int currentSaveSlot_ = 0;

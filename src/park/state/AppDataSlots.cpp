@@ -10,6 +10,7 @@
 #include "park/state/AppData.h"
 #include "park/state/SaveBackup.h"
 #include "park/state/SaveIndex.h"
+#include "park/state/SavedRecord.h"
 #include "park/util/Format.h"
 #include "park/util/Lib.h"
 #include "platform/Files.h"
@@ -149,6 +150,14 @@ int64_t AppData::GetSaveDataMoney(int slot) const { return sysSave_->lngs[Slot(s
 void AppData::SetSaveDataMoney(int slot, const Property* save) {
   if (!save) save = save_.Get();
   if (save) sysSave_->lngs[Slot(slot).SaveDataMoneySystemSaveLngId] = save->lngs[SAVEL_MONEY];
+}
+
+bool AppData::DescribeSlotFromItsPark(int slot) {
+  const Ref<Property> saved = MakeParkSave();
+  if (!SavedRecord::Read(GetSaveRecordId(slot)).LoadsInto(*saved)) return false;
+  SetSaveDataDescription(slot, saved.Get());
+  SetSaveDataMoney(slot, saved.Get());
+  return true;
 }
 
 // --- Saving

@@ -158,9 +158,13 @@ void SaveSlotSub::ReportLoadFailure(bool isRetry) {
   const SlotRecords records(currentSaveSlot_);
   if (isRetry || !records.HasOtherBackup()) return Tell(DialogData::LoadGameFailed);
 
+  // The slot's line, and the quit question that tells from when Continue starts, then name the save that came back,
+  // and no longer the damaged one.
   Ask(DialogData::Get(DialogData::LoadGameFailed, kBackupOfferText), [records](SaveSlotSub& self) {
     try {
       records.RestoreBackup();
+      self.apdat_.DescribeSlotFromItsPark(self.currentSaveSlot_);
+      self.apdat_.SaveSystem();
     } catch (const std::exception& error) {
       Log::Error(error);
       const String told = WriteFailure::MessageFor(error);

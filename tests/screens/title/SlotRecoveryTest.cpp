@@ -42,6 +42,8 @@ std::optional<std::string> Read(const fs::path& path) {
 struct SavedPark {
   std::map<std::string, std::string> files;
   std::string firstSave;
+  // How the slot's line described the park after its first save, which the backup holds.
+  String firstDescription;
   // A record that passes its checksum but holds no save.
   std::string wholeRubbish;
   String name;
@@ -59,6 +61,7 @@ const SavedPark& TheSavedPark() {
       player.NewPark();
       player.Save();
       made.firstSave = *velmo::Files::ReadText(folder.Path() / kPark);
+      made.firstDescription = AppData::GetInstance().GetSaveDataDescription(0);
       player.Frames(3 * kOpening);
       player.Save();
       made.description = AppData::GetInstance().GetSaveDataDescription(0);
@@ -332,6 +335,32 @@ TEST(SlotDamageTest, ANewParkNeverGoesBackToTheParkThatItReplaced) {
   SlotPlayer player(folder);
   player.OpenSlots();
   EXPECT_STREQ(SlotPlayer::NameOf(player.Continue()), SlotPlayer::NameOf(SlotPlayer::Outcome::Failure));
+  EXPECT_FALSE(player.Get().HasFailed());
+}
+
+// The time of a slot's line, after the park's name.
+String TimeOf(const String& line) { return line.Substring(line.LastIndexOf(u"<br>") + String(u"<br>").Length()); }
+
+// Yes to the previous save has the slot's line name that save, there and after the next start, as the quit question
+// does when it tells from when Continue starts. The fault was the line of the damaged save, later than the park that
+// came back, until the next save.
+TEST(SlotDamageTest, ThePreviousSaveThatCameBackIsTheOneThatTheSlotNames) {
+  const SavedPark& saved = TheSavedPark();
+  ASSERT_NE(TimeOf(saved.firstDescription), TimeOf(saved.description)) << "the two saves read alike";
+  const DamagedFolder folder(Damage::BitFlipped, Damage::Good, Damage::Good, Damage::Good);
+  using Outcome = SlotPlayer::Outcome;
+  {
+    SlotPlayer player(folder);
+    player.OpenSlots();
+    ASSERT_STREQ(SlotPlayer::NameOf(player.Continue()), SlotPlayer::NameOf(Outcome::Offer));
+    player.Answer(true);
+    ASSERT_STREQ(SlotPlayer::NameOf(player.Await()), SlotPlayer::NameOf(Outcome::Park));
+    EXPECT_EQ(AppData::GetInstance().LastSaveTime(), TimeOf(saved.firstDescription));
+  }
+  SlotPlayer player(folder);
+  EXPECT_EQ(player.OpenSlots(), saved.name);
+  EXPECT_TRUE(player.Get().Sees(TimeOf(saved.firstDescription))) << player.Get().Describe();
+  EXPECT_FALSE(player.Get().Sees(TimeOf(saved.description))) << player.Get().Describe();
   EXPECT_FALSE(player.Get().HasFailed());
 }
 

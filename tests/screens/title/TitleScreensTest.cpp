@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -127,6 +128,16 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
+// What each file below the folder holds, the small disk's filler left out.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().filename() != "filler")
+      contents[entry.path().string()] = velmo::Files::ReadText(entry.path().string()).value_or("");
+  }
+  return contents;
+}
+
 struct RefusingDisk {
   const char* name;
   bool full;
@@ -150,14 +161,7 @@ TEST_P(RefusingDiskTest, OpensTheParkAndRefusesOnlyItsSaveSayingWhy) {
     player.NewPark();
     player.Save();
   }
-  const auto saves = [&] {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
-      if (entry.is_regular_file() && entry.path().filename() != "filler")
-        contents[entry.path().string()] = velmo::Files::ReadText(entry.path().string()).value_or("");
-    }
-    return contents;
-  };
+  const auto saves = [&] { return FilesIn(folder.Path()); };
   const auto before = saves();
   if (kind.full) {
     ASSERT_TRUE(disk.Fill());
@@ -182,6 +186,57 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusingDisk{"ReadOnly", false, u"This folder can't be written to:"},
                     RefusingDisk{"Full", true, u"There's no room left"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A limit on the size of the files that the process may write, as `ulimit -f` sets, for as long as it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limited{.rlim_cur = bytes, .rlim_max = before_.rlim_max};
+    set_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+  bool IsSet() const { return set_; }
+
+ private:
+  rlimit before_{};
+  bool set_ = false;
+};
+
+// A game that may write no file as large as its park refuses the save, says that the last save is kept, and plays on:
+// once the limit is lifted, the next save goes through. The fault was the system ending the game at the write that
+// passed the limit, without a word, and the play since the last save went with it.
+TEST(FileSizeLimitTest, RefusesTheSaveThatPassesTheLimitAndPlaysOn) {
+  // Room for the settings and the system save, but not for a park.
+  constexpr rlim_t kLessThanAPark = 64 * 1024;
+  const TempPlayerFolder folder;
+  const Player::Options options{.launch = {.dataDir = folder.Path(), .language = "en"}};
+  {
+    Player player(options);
+    player.NewPark();
+    player.Save();
+  }
+  Player player(options);
+  player.ContinuePark();
+  const auto before = FilesIn(folder.Path());
+  {
+    const FileSizeLimit limit(kLessThanAPark);
+    ASSERT_TRUE(limit.IsSet()) << std::strerror(errno);
+    const String refused = u"The park could not be saved.";
+    player.WaitUntil("the save to be refused", [&] {
+      if (player.Sees(u"Save")) player.Tap(u"Save");
+      return player.Sees(refused);
+    });
+    EXPECT_TRUE(player.Sees(u"Your last save is safe.")) << player.Describe();
+  }
+  EXPECT_EQ(FilesIn(folder.Path()), before);
+  player.Settle();
+  player.Save();
+  EXPECT_NE(FilesIn(folder.Path()), before);
+  EXPECT_FALSE(player.HasFailed());
+}
 
 // An empty read-only folder stops the first start with a blocking error dialog, which a script cannot answer: the
 // player gives up on it, even when it is told to keep going, instead of waiting for ever.
