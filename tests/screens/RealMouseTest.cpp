@@ -41,6 +41,7 @@
 #include "park/tables/ChipGroupData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
+#include "park/tables/EventCharaData.h"
 #include "park/tables/EventData.h"
 #include "park/tables/EventMessageData.h"
 #include "park/tables/FacilityData.h"
@@ -3743,6 +3744,66 @@ TEST_F(RealMouseInPortraitTest, AClickedPathStandsJustOverItsNameAndItsButtons) 
                                              << tile << " high";
   }
   EXPECT_GT(row.Y, name.Y) << "the row stands over its name";
+}
+
+// Between the inventor's two lines his scene plays: the click that closes the first brings its curtain in, the scene
+// plays out and leaves, and the second line opens at once. Nothing holds either window in its opening: his balloon
+// stands bare only for the frames in which a window opens before its content shows, and the scene lasts its own
+// curtains and timeline, so that between the two pages the player sees one of them or the scene, and never an empty
+// balloon or a plain box for longer.
+TEST_F(RealMouseTest, TheInventorsSceneBetweenHisTwoLinesLeavesNoBareWindowStanding) {
+  StartANewPark();
+  S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
+  const String speaker = Data::EventChara[Rows::EventChara::kInventor].name;
+  const auto isTalk = [](const Ref<FormBase>& form) { return static_cast<bool>(As<SubFormTalkSub>(form)); };
+  const auto nameDrawn = [&] {
+    return std::any_of(texts_.begin(), texts_.end(), [&](const auto& drawn) { return drawn.first == speaker; });
+  };
+  AppData::GetInstance().ExecuteScript(Data::Event[Rows::Event::kMeetTheInventor].execScript, {}, 0, String(), -1);
+  WaitFor("his first line", [&] { return isTalk(FormManager::GetInstance().GetTopForm()) && nameDrawn(); });
+  const Ref<FormBase> first = FormManager::GetInstance().GetTopForm();
+  for (int frame = 0; frame < 150; ++frame) ASSERT_TRUE(Step());
+
+  // Each frame from the click on, by what stands on top.
+  enum class Shown { FirstLine, Park, Scene, BareBalloon, SecondLine };
+  std::vector<Shown> frames;
+  std::optional<int64_t> releasedAt, sceneAt;
+  const Graphics::Point middle = MiddleOfTheView();
+  Do("mousemove --window %1 " + std::to_string(ToInt(middle[0])) + " " + std::to_string(ToInt(middle[1])));
+  LetTheHandRest();
+  ASSERT_TRUE(ClickBetweenFrames());
+  const auto classify = [&]() -> Shown {
+    const Ref<FormBase> top = FormManager::GetInstance().GetTopForm();
+    if (top == first) return Shown::FirstLine;
+    if (top && top->GetTypeName().Contains(u"NewAttraction")) return Shown::Scene;
+    if (isTalk(top)) return nameDrawn() ? Shown::SecondLine : Shown::BareBalloon;
+    return Shown::Park;
+  };
+  for (int frame = 0; frame < 400 && (frames.empty() || frames.back() != Shown::SecondLine); ++frame) {
+    ASSERT_TRUE(Step());
+    if (!releasedAt && velmo::Input::Current().GetMouseButtonUp(0)) releasedAt = GameMillis();
+    frames.push_back(classify());
+    if (frames.back() == Shown::Scene && !sceneAt) sceneAt = GameMillis();
+  }
+  ASSERT_EQ(frames.back(), Shown::SecondLine) << "his second line did not come";
+  ASSERT_TRUE(releasedAt.has_value()) << "the click was not seen";
+  ASSERT_TRUE(sceneAt.has_value()) << "his scene did not play";
+  Shot("inventor-second-line");
+
+  const auto count = [&](Shown shown) { return std::count(frames.begin(), frames.end(), shown); };
+  const auto firstOf = [&](Shown shown) { return std::find(frames.begin(), frames.end(), shown) - frames.begin(); };
+  // The scene is the click's answer, and the hand had rested before it: nothing holds it back.
+  EXPECT_LE(*sceneAt - *releasedAt, FormManager::kHandSettleMillis) << "the scene was held back";
+  // Its curtain in, its timeline and its curtain out, and not a frame more.
+  constexpr int kSceneTimeline = 70;
+  constexpr int kSceneFrames =
+      SubFormEx::START_SCREEN_EFFECT_FRAME + kSceneTimeline + SubFormEx::FINISH_SCREEN_EFFECT_FRAME;
+  EXPECT_LE(count(Shown::Scene), kSceneFrames);
+  // The park shows alone only while the hand rests, before the scene: the second line follows the scene at once.
+  EXPECT_EQ(std::count(frames.begin() + firstOf(Shown::Scene), frames.end(), Shown::Park), 0)
+      << "the park stood between the scene and his second line";
+  // His balloon shows bare for the frames in which a window opens, before its content shows, only.
+  EXPECT_LE(count(Shown::BareBalloon), SubFormEx::kWindowOpen);
 }
 
 }  // namespace
