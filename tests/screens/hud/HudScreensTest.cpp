@@ -1874,8 +1874,8 @@ TEST_F(HudScreensTest, AFaceThatPopsUpOverACrowdKeepsItsNeedsAndBalloonsClear) {
 
 // A crowd at a ride's exit, at the board of points over it: tired guests ("zz") who talk, faces that pop up over them,
 // and the money and words of those who pay and leave there, all set on the board. What is drawn of them covers neither
-// the board nor one another, in both orientations: the balloons, money and words rise clear, and a thought that has no
-// room over its guest is left out.
+// the board nor one another, in both orientations: the money and words rise clear, a balloon rises clear or waits for
+// the one that stands where it would, and a thought that has no room over its guest is left out.
 TEST_F(HudScreensTest, ACrowdAtARidesExitLeavesItsBoardAndEveryBalloonReadable) {
   constexpr int kGuests = 3, kFaces = 3, kTired = 5, kLife = 90, kSale = 200;
   GrowSamplePark(1);
@@ -1943,7 +1943,8 @@ TEST_F(HudScreensTest, ACrowdAtARidesExitLeavesItsBoardAndEveryBalloonReadable) 
     player_.Frames(1);
 
     EXPECT_FALSE(FloatingTexts::BadgeAreas().empty()) << what;
-    EXPECT_GE(FloatingTexts::DrawnAreas().size(), kGuests + 3) << what << ": every balloon, sale and word is drawn";
+    // The guests' balloons at one spot do not stand one over another: one is drawn there, and the others wait.
+    EXPECT_GE(FloatingTexts::DrawnAreas().size(), 1 + 3) << what << ": a balloon, and every sale and word, is drawn";
     EXPECT_FALSE(FloatingTexts::MoodAreas().empty() && FloatingTexts::NeedAreas().empty()) << what;
     std::vector<RectangleF> drawn = FloatingTexts::DrawnAreas();
     drawn.insert(drawn.end(), FloatingTexts::MoodAreas().begin(), FloatingTexts::MoodAreas().end());
@@ -2355,6 +2356,68 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfASmallBuildingAndStaysOverARide) {
     guest->Destroy();
     player_.Frames(1);
   }
+}
+
+// A guest's balloon that would lie on a stall rises clear of its picture; where it would rise onto the head of a guest
+// standing behind the stall, it does not stand on that face, over the grass far from its own guest: it waits until the
+// other has walked on, and shows again clear of the stall then.
+TEST_F(HudScreensTest, ABalloonRisenOffAStallWaitsRatherThanCoverAHeadBehindIt) {
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  Entity* stall = nullptr;
+  for (int tried = 0; tried < 8 && !stall; ++tried) {
+    const Location cell = MapChip::ToCellLocation(ViewMiddle() + PointF(0, static_cast<float>(tried) * -48, 0));
+    stall = world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall], cell, 0, 0);
+  }
+  ASSERT_NE(stall, nullptr);
+  const ScopeGuard takeDown([&] { world.GetMap().DestroyBuilding(*stall); });
+  player_.Frames(1);
+  const auto& chip = stall->Require<ChipComponent>();
+  ASSERT_TRUE(chip.PictureArea());
+  CentreViewOn(*chip.PictureArea());
+  player_.Frames(1);
+  const RectangleF picture = *chip.PictureArea();
+  const auto standing = [&](const PointF& at) {
+    const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], at);
+    guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+    TasksOf(*guest).AddWait(INT32_MAX);
+    return guest;
+  };
+  const auto moveBy = [](const Ref<Entity>& entity, const RectangleF& from, const PointF& to) {
+    entity->SetPosition(entity->Position() +
+                        PointF(to.X - (from.left + from.right) / 2, to.Y - (from.top + from.bottom) / 2, 0));
+  };
+  // The talker's balloon, where it stands, lies low on the stall's picture, further below its top than a balloon rises
+  // off the heads under it.
+  constexpr float kOverTheFoot = 12;
+  const Ref<Entity> talker = standing(stall->Position());
+  talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
+  player_.Frames(1);
+  ASSERT_TRUE(Graphics::GetCurrent());
+  const auto said = [&] { return talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent()); };
+  ASSERT_TRUE(said());
+  moveBy(talker, *said(), PointF((picture.left + picture.right) / 2, picture.bottom - kOverTheFoot, 0));
+  player_.Frames(1);
+  ASSERT_TRUE(said());
+  ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << "alone";
+  const RectangleF risen = FloatingTexts::DrawnAreas().front();
+  ASSERT_LT(risen.top, said()->top) << "alone, it rises off the stall";
+
+  // A guest behind the stall, its head where the balloon rose to.
+  const Ref<Entity> behind = standing(stall->Position());
+  const auto headOf = [&] { return *behind->Require<MultilayerSpriteRendererComponent>().HeadArea(); };
+  moveBy(behind, headOf(), PointF((risen.left + risen.right) / 2, (risen.top + risen.bottom) / 2, 0));
+  player_.Frames(1);
+  ExpectClear(FloatingTexts::DrawnAreas(), {headOf()}, "a balloon over the head behind a stall");
+  for (const RectangleF& drawn : FloatingTexts::DrawnAreas()) {
+    EXPECT_LE(said()->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap);
+  }
+
+  behind->Destroy();
+  player_.Frames(1);
+  EXPECT_EQ(FloatingTexts::DrawnAreas(), std::vector{risen}) << "once the other has gone";
+  talker->Destroy();
+  player_.Frames(1);
 }
 
 // How many rows of an area show a pixel of one of these buildings' pictures.
