@@ -658,6 +658,25 @@ bool LiesOnAHead(const RectangleF& balloon, const std::vector<Picture>& heads, c
   return std::ranges::any_of(heads, [&](const Picture& head) { return &head != ownHead && head.area.Meets(core); });
 }
 
+// A character's head where it is drawn.
+struct Head {
+  const Entity* of;
+  RectangleF area;
+};
+
+// Where a character's point over the ground lies when its head may lie under a walker's need, drawn over its guest's
+// head to one side.
+RectangleF NeedReach(const RectangleF& need) {
+  return {need.left - kFigureReach, need.top, need.right + kFigureReach, need.bottom + kFigureReach};
+}
+
+// Whether a walker's need ("zz") lies on the head of another than its own guest, but for a line along its edge: a
+// guest walking beside its own would read as the tired one, with the bubble over its face.
+bool LiesOnAnothersHead(const RectangleF& need, const Entity& own, const std::vector<Head>& heads) {
+  const RectangleF core = Core(need);
+  return std::ranges::any_of(heads, [&](const Head& head) { return head.of != &own && head.area.Meets(core); });
+}
+
 // A placed box with its leading above and below, and `side` map pixels of room at its left and right, which another box
 // keeps out of as it keeps out of the box: with the gap that it keeps from what it meets, the two stand a leading
 // apart.
@@ -909,27 +928,36 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   std::vector<RectangleF> headsUnderMoney;
   std::optional<RectangleF> anyReach;
   const auto widen = [&](const RectangleF& reach) { anyReach = Widened(anyReach, reach); };
-  std::vector<RectangleF> moneyReaches, balloonReaches;
+  std::vector<RectangleF> moneyReaches, balloonReaches, needReaches;
   for (const Sale& sale : sales) widen(moneyReaches.emplace_back(moneyReach(sale)));
   for (const Box& balloon : boxes) widen(balloonReaches.emplace_back(footReach(balloon.area)));
+  // The needs over the walkers' heads give way to the heads of the others about them, as to a thought kept before.
+  for (const MultilayerSpriteRendererComponent* person : PartsOf<MultilayerSpriteRendererComponent>(world)) {
+    if (const auto need = person->NeedIconArea()) {
+      thoughts.push_back({person, *need, 0});
+      widen(needReaches.emplace_back(NeedReach(*need)));
+    }
+  }
   const auto within = [](const RectangleF& reach, float x, float y) {
     return reach.left < x && x < reach.right && reach.top < y && y < reach.bottom;
   };
+  std::vector<Head> headsByNeeds;
   for (const MultilayerSpriteRendererComponent* person : PartsOf<MultilayerSpriteRendererComponent>(world)) {
-    if (const auto need = person->NeedIconArea()) thoughts.push_back({person, *need, 0});
-    if (!anyReach) continue;
+    if (!anyReach) break;
     const float x = person->X(), foot = person->Y() - person->H();
     if (!within(*anyReach, x, foot)) continue;
     const auto isWithin = [&](const RectangleF& reach) { return within(reach, x, foot); };
     const bool nearBalloon = std::ranges::any_of(balloonReaches, isWithin);
     const bool nearMoney = std::ranges::any_of(moneyReaches, isWithin);
-    if (!nearBalloon && !nearMoney) continue;
+    const bool nearNeed = std::ranges::any_of(needReaches, isWithin);
+    if (!nearBalloon && !nearMoney && !nearNeed) continue;
     if (const auto head = person->HeadArea()) {
       if (nearBalloon) {
         heads.push_back({nullptr, *head, false, std::nullopt});
         headsOf.push_back(&person->GetEntity());
       }
       if (nearMoney) headsUnderMoney.push_back(*head);
+      if (nearNeed) headsByNeeds.push_back({&person->GetEntity(), *head});
     }
   }
   // A guest's balloon rises clear of the small buildings under it, as words do off a stall's sign: over a bin or a
@@ -1033,7 +1061,9 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   std::vector<size_t> weighed;
   std::vector<RectangleF> weighedAreas;
   for (size_t i = 0; i < thoughts.size(); ++i) {
-    if (LiesOnSmallBuilding(thoughtAreas[i], pictures.Small())) {
+    const bool isNeed = i >= faces;
+    if (LiesOnSmallBuilding(thoughtAreas[i], pictures.Small()) ||
+        (isNeed && LiesOnAnothersHead(thoughtAreas[i], thoughts[i].owner->GetEntity(), headsByNeeds))) {
       leftOut_.insert(thoughts[i].owner);
       continue;
     }

@@ -45,9 +45,10 @@ class World;
 // crowd, one that would cover a thought kept before it, or a building's badge (the board of points at a ride's exit,
 // the mark of a stall that has sold out), is left out of the drawing, the face shown longest and the faces before the
 // needs kept first; a face or a need that would lie on a bin, a toilet or a stall, on its sign or its door, is left out
-// too. A point that flies from a guest's mood to the stocks and would cover a face or another point, or lie under a
-// bar, is left out while it does. The balloons, words and money rise above the thoughts kept and the badges, as above a
-// box placed before.
+// too, and so is a need that would lie on the head of another than its own guest, whose face it would hide. A point
+// that flies from a guest's mood to the stocks and would cover a face or another point, or lie under a bar, is left out
+// while it does. The balloons, words and money rise above the thoughts kept and the badges, as above a box placed
+// before.
 // Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:

@@ -135,6 +135,13 @@ void CentreViewOn(const RectangleF& area) {
   camera.SetCameraPosition((area.left + area.right - static_cast<float>(camera.GetGameWidth())) / 2,
                            (area.top + area.bottom - static_cast<float>(camera.GetGameHeight())) / 2);
 }
+// A villager standing still at a point of the map, by default the middle of the view, drawn at once without fading in.
+Ref<Entity> StandingGuest(const PointF& at = ViewMiddle()) {
+  const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], at);
+  guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+  TasksOf(*guest).AddWait(INT32_MAX);
+  return guest;
+}
 RectangleF OnMap(const Rect& rect) {
   const PointF topLeft = OnMap(rect.Left(), rect.Top()), bottomRight = OnMap(rect.Right(), rect.Bottom());
   return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
@@ -1538,6 +1545,38 @@ TEST_F(HudScreensTest, BalloonsRiseClearOfTheNeedsOverWalkersHeads) {
   }
 }
 
+// The "zz" of a tired guest walking beside another stands over its own guest's head to one side: where that lies on the
+// other's head, it is left out while it does, as the other would read as the tired one with a bubble on its face, and
+// shows again once the other has walked on, in both orientations.
+TEST_F(HudScreensTest, ANeedIsLeftOutWhileItWouldLieOnAnotherGuestsHead) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string what = std::to_string(size.width);
+    player_.Resize(size);
+    player_.Frames(5);
+    const Ref<Entity> tired = StandingGuest(ViewMiddle());
+    tired->Require<CustomerComponent>().FlagOn(CustomerFlags::IsTired);
+    player_.Frames(1);
+    const std::optional<RectangleF> need = tired->Require<MultilayerSpriteRendererComponent>().NeedIconArea();
+    ASSERT_TRUE(need) << what;
+    EXPECT_EQ(FloatingTexts::NeedAreas(), std::vector{*need}) << what << ": alone";
+
+    const Ref<Entity> beside = StandingGuest(ViewMiddle());
+    const auto headOf = [&] { return *beside->Require<MultilayerSpriteRendererComponent>().HeadArea(); };
+    const RectangleF head = headOf();
+    beside->SetPosition(beside->Position() + PointF((need->left + need->right - head.left - head.right) / 2,
+                                                    need->bottom - (head.top + head.bottom) / 2, 0));
+    player_.Frames(1);
+    ASSERT_TRUE(Overlap(*need, headOf())) << what;
+    EXPECT_TRUE(FloatingTexts::NeedAreas().empty()) << what << ": over another's head";
+
+    beside->Destroy();
+    player_.Frames(1);
+    EXPECT_EQ(FloatingTexts::NeedAreas(), std::vector{*need}) << what << ": once the other has gone";
+    tired->Destroy();
+    player_.Frames(1);
+  }
+}
+
 // A guest's balloon shows only while its guest is drawn: a guest waiting unseen for a seat on a ride, or gone into a
 // building, leaves no balloon over the grass where it stands, pointing at nobody; it shows again when the guest does.
 TEST_F(HudScreensTest, ABalloonShowsOnlyWhileItsGuestIsDrawn) {
@@ -1772,13 +1811,7 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfTheHeadsOfOtherGuests) {
     const std::string what = std::to_string(size.width);
     player_.Resize(size);
     player_.Frames(5);
-    const auto standing = [&](const PointF& at) {
-      const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], at);
-      guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
-      TasksOf(*guest).AddWait(INT32_MAX);
-      return guest;
-    };
-    const Ref<Entity> talker = standing(ViewMiddle());
+    const Ref<Entity> talker = StandingGuest(ViewMiddle());
     talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
     player_.Frames(1);
     const std::optional<RectangleF> said = talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent());
@@ -1787,7 +1820,7 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfTheHeadsOfOtherGuests) {
     EXPECT_EQ(FloatingTexts::DrawnAreas().front(), *said) << what << ": alone, over its own guest";
 
     // One guest behind, whose head the balloon covers where it stands.
-    const Ref<Entity> behind = standing(ViewMiddle());
+    const Ref<Entity> behind = StandingGuest(ViewMiddle());
     const auto headOf = [](const Ref<Entity>& guest) {
       return *guest->Require<MultilayerSpriteRendererComponent>().HeadArea();
     };
@@ -1804,7 +1837,7 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfTheHeadsOfOtherGuests) {
     List<Ref<Entity>> crowd;
     const float step = headOf(behind).Height();
     for (float up = step; up <= FloatingTexts::kMostLiftOffHeads + said->Height() + step; up += step) {
-      crowd.Add(standing(behind->Position() - PointF(0, up, 0)));
+      crowd.Add(StandingGuest(behind->Position() - PointF(0, up, 0)));
     }
     player_.Frames(1);
     EXPECT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what << ": a balloon hemmed in by heads waits";
@@ -2377,12 +2410,6 @@ TEST_F(HudScreensTest, ABalloonRisenOffAStallWaitsRatherThanCoverAHeadBehindIt) 
   CentreViewOn(*chip.PictureArea());
   player_.Frames(1);
   const RectangleF picture = *chip.PictureArea();
-  const auto standing = [&](const PointF& at) {
-    const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], at);
-    guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
-    TasksOf(*guest).AddWait(INT32_MAX);
-    return guest;
-  };
   const auto moveBy = [](const Ref<Entity>& entity, const RectangleF& from, const PointF& to) {
     entity->SetPosition(entity->Position() +
                         PointF(to.X - (from.left + from.right) / 2, to.Y - (from.top + from.bottom) / 2, 0));
@@ -2390,7 +2417,7 @@ TEST_F(HudScreensTest, ABalloonRisenOffAStallWaitsRatherThanCoverAHeadBehindIt) 
   // The talker's balloon, where it stands, lies low on the stall's picture, further below its top than a balloon rises
   // off the heads under it.
   constexpr float kOverTheFoot = 12;
-  const Ref<Entity> talker = standing(stall->Position());
+  const Ref<Entity> talker = StandingGuest(stall->Position());
   talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
   player_.Frames(1);
   ASSERT_TRUE(Graphics::GetCurrent());
@@ -2404,7 +2431,7 @@ TEST_F(HudScreensTest, ABalloonRisenOffAStallWaitsRatherThanCoverAHeadBehindIt) 
   ASSERT_LT(risen.top, said()->top) << "alone, it rises off the stall";
 
   // A guest behind the stall, its head where the balloon rose to.
-  const Ref<Entity> behind = standing(stall->Position());
+  const Ref<Entity> behind = StandingGuest(stall->Position());
   const auto headOf = [&] { return *behind->Require<MultilayerSpriteRendererComponent>().HeadArea(); };
   moveBy(behind, headOf(), PointF((risen.left + risen.right) / 2, (risen.top + risen.bottom) / 2, 0));
   player_.Frames(1);
@@ -2450,14 +2477,6 @@ std::vector<Entity*> BuildAboutTheMiddle(const std::vector<int>& kinds, const st
     for (Entity* building : built) map.DestroyBuilding(*building);
   }
   return {};
-}
-
-// A guest standing still in the middle of the view, faded in.
-Ref<Entity> StandingGuest() {
-  const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], ViewMiddle());
-  guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
-  TasksOf(*guest).AddWait(INT32_MAX);
-  return guest;
 }
 
 // A tired guest's "zz" or a face that would lie on a toilet's door sign, or on a stall's, gives way to the building and
