@@ -702,6 +702,31 @@ bool LiesOnSmallBuilding(const RectangleF& thought, const std::vector<Picture>& 
   return !under.empty() && PicturesUnderWords(core, std::move(under)).Covers(0);
 }
 
+// Whether a balloon lies on the head of a character other than its own, but for a line along its edge.
+bool LiesOnAHead(const RectangleF& balloon, const std::vector<Picture>& heads, const Picture* ownHead) {
+  const RectangleF core = Core(balloon);
+  return std::ranges::any_of(heads, [&](const Picture& head) { return &head != ownHead && head.area.Meets(core); });
+}
+
+// A character's head where it is drawn.
+struct Head {
+  const Entity* of;
+  RectangleF area;
+};
+
+// Where a character's point over the ground lies when its head may lie under a walker's need, drawn over its guest's
+// head to one side.
+RectangleF NeedReach(const RectangleF& need) {
+  return {need.left - kFigureReach, need.top, need.right + kFigureReach, need.bottom + kFigureReach};
+}
+
+// Whether a walker's need ("zz") lies on the head of another than its own guest, but for a line along its edge: a
+// guest walking beside its own would read as the tired one, with the bubble over its face.
+bool LiesOnAnothersHead(const RectangleF& need, const Entity& own, const std::vector<Head>& heads) {
+  const RectangleF core = Core(need);
+  return std::ranges::any_of(heads, [&](const Head& head) { return head.of != &own && head.area.Meets(core); });
+}
+
 // A placed box with its leading above and below, and `side` map pixels of room at its left and right, which another box
 // keeps out of as it keeps out of the box: with the gap that it keeps from what it meets, the two stand a leading
 // apart.
@@ -907,7 +932,8 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   for (const BalloonComponent* balloon : PartsOf<BalloonComponent>(world)) {
     if (const auto area = balloon->DrawnArea(g)) {
       owners.push_back(balloon);
-      boxes.push_back({*area, balloon->ShownSteps(), 0, false, true});
+      const bool byAFigure = balloon->HasComponent<MultilayerSpriteRendererComponent>();
+      boxes.push_back({*area, balloon->ShownSteps(), 0, false, true, byAFigure});
     }
   }
   // The faces over a crowd keep out of the bars, and are seen first: the one shown longest, then the needs.
@@ -952,27 +978,36 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   std::vector<RectangleF> headsUnderMoney;
   std::optional<RectangleF> anyReach;
   const auto widen = [&](const RectangleF& reach) { anyReach = Widened(anyReach, reach); };
-  std::vector<RectangleF> moneyReaches, balloonReaches;
+  std::vector<RectangleF> moneyReaches, balloonReaches, needReaches;
   for (const Sale& sale : sales) widen(moneyReaches.emplace_back(moneyReach(sale)));
   for (const Box& balloon : boxes) widen(balloonReaches.emplace_back(footReach(balloon.area)));
+  // The needs over the walkers' heads give way to the heads of the others about them, as to a thought kept before.
+  for (const MultilayerSpriteRendererComponent* person : PartsOf<MultilayerSpriteRendererComponent>(world)) {
+    if (const auto need = person->NeedIconArea()) {
+      thoughts.push_back({person, *need, 0});
+      widen(needReaches.emplace_back(NeedReach(*need)));
+    }
+  }
   const auto within = [](const RectangleF& reach, float x, float y) {
     return reach.left < x && x < reach.right && reach.top < y && y < reach.bottom;
   };
+  std::vector<Head> headsByNeeds;
   for (const MultilayerSpriteRendererComponent* person : PartsOf<MultilayerSpriteRendererComponent>(world)) {
-    if (const auto need = person->NeedIconArea()) thoughts.push_back({person, *need, 0});
-    if (!anyReach) continue;
+    if (!anyReach) break;
     const float x = person->X(), foot = person->Y() - person->H();
     if (!within(*anyReach, x, foot)) continue;
     const auto isWithin = [&](const RectangleF& reach) { return within(reach, x, foot); };
     const bool nearBalloon = std::ranges::any_of(balloonReaches, isWithin);
     const bool nearMoney = std::ranges::any_of(moneyReaches, isWithin);
-    if (!nearBalloon && !nearMoney) continue;
+    const bool nearNeed = std::ranges::any_of(needReaches, isWithin);
+    if (!nearBalloon && !nearMoney && !nearNeed) continue;
     if (const auto head = person->HeadArea()) {
       if (nearBalloon) {
         heads.push_back({nullptr, *head, false, std::nullopt});
         headsOf.push_back(&person->GetEntity());
       }
       if (nearMoney) headsUnderMoney.push_back(*head);
+      if (nearNeed) headsByNeeds.push_back({&person->GetEntity(), *head});
     }
   }
   // A guest's balloon rises clear of the small buildings under it, as words do off a stall's sign: over a bin or a
@@ -1000,6 +1035,9 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     }
     if (!lift || !staysOnScreen(Moved(area, {0, *lift}))) {
       lift = LiftOffPictures(area, pictures.Small(), WhenHemmedIn::CoverLeast);
+      // Risen off the buildings with no heed of the heads, it would cover the faces of the guests behind the building:
+      // it waits there instead, as one over a crowd reads as theirs. Where it stands, over its own guest, it stays.
+      if (lift && *lift > 0 && overHeads && LiesOnAHead(Moved(area, {0, *lift}), heads, ownHead)) lift.reset();
     }
     if (!lift) {
       leftOut_.insert(owners[i]);
@@ -1073,7 +1111,9 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   std::vector<size_t> weighed;
   std::vector<RectangleF> weighedAreas;
   for (size_t i = 0; i < thoughts.size(); ++i) {
-    if (LiesOnSmallBuilding(thoughtAreas[i], pictures.Small())) {
+    const bool isNeed = i >= faces;
+    if (LiesOnSmallBuilding(thoughtAreas[i], pictures.Small()) ||
+        (isNeed && LiesOnAnothersHead(thoughtAreas[i], thoughts[i].owner->GetEntity(), headsByNeeds))) {
       leftOut_.insert(thoughts[i].owner);
       continue;
     }
@@ -1149,6 +1189,8 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
   for (const RectangleF& mark : marks) placedForLabels.push_back(WithLeading(mark, leading));
   placed.reserve(placed.size() + boxes.size());
   placedForLabels.reserve(placedForLabels.size() + boxes.size());
+  // Which of the placed are balloons. The labels' own copy holds the marks as well, so this goes by `placed` alone.
+  std::vector<bool> placedBalloons(placed.size(), false);
   const bool hasView = view.Width() > 0;
   for (const size_t index : order) {
     const RectangleF& area = boxes[index].area;
@@ -1179,14 +1221,45 @@ std::vector<FloatingTexts::Shift> FloatingTexts::Stagger(const std::vector<Box>&
     if (hasView && area.bottom > view.top && passage.shift.lift > lowestLift) {
       passage = PastPlaced(area, {outOfBands.right, std::min(outOfBands.lift, lowestLift)}, true, passed, bands.size());
     }
+    // A guest's balloon stands by its guest or not at all: one that would stand over another's balloon, or that the
+    // bars and the boxes before it would carry out of reach of its guest, waits out of the drawing until it can.
+    const bool keepsToItsSpeaker = boxes[index].keepsToItsSpeaker;
+    if (keepsToItsSpeaker && (MeetsABalloon(area, passage.shift, placed, placedBalloons) ||
+                              FromItsGuest(area, passage.shift) > kMostLiftOffHeads)) {
+      if (waiting) (*waiting)[index] = true;
+      continue;
+    }
     const Shift shift = passage.shift;
     shifts[index] = shift;
     const RectangleF at = Moved(area, shift);
     placed.push_back(WithLeading(at, leading));
     // Another label keeps a figure's width from a label at its side, and rises over it where it comes nearer.
     placedForLabels.push_back(WithLeading(at, leading, boxes[index].isLabel ? kLabelSideRoom : 0));
+    placedBalloons.push_back(boxes[index].isBalloon);
   }
   return shifts;
+}
+
+// Whether a balloon on its way from where it stands to where it is moved would pass one of the balloons placed: it
+// meets one where it stands, or where it is moved. Two balloons one over the other cover the heads of the guests behind
+// the lower, and the upper stands a balloon's height over its own guest.
+bool FloatingTexts::MeetsABalloon(const RectangleF& area, const Shift& shift, const std::vector<RectangleF>& placed,
+                                  const std::vector<bool>& balloons) {
+  const RectangleF from = Moved(area, {shift.right, 0}), to = Moved(area, shift);
+  const RectangleF way{std::min(from.left, to.left), std::min(from.top, to.top), std::max(from.right, to.right),
+                       std::max(from.bottom, to.bottom)};
+  for (size_t i = 0; i < placed.size() && i < balloons.size(); ++i) {
+    if (balloons[i] && way.Meets(placed[i])) return true;
+  }
+  return false;
+}
+
+// How far a balloon moved by `shift` stands from its guest, under the middle of its foot where it stands: how far it
+// has moved up or down, and how far its frame has gone past the guest at its side.
+float FloatingTexts::FromItsGuest(const RectangleF& area, const Shift& shift) {
+  const float speaker = (area.left + area.right) / 2;
+  const RectangleF at = Moved(area, shift);
+  return std::abs(shift.lift) + std::max({0.0f, at.left - speaker, speaker - at.right});
 }
 
 std::vector<bool> FloatingTexts::Thin(const std::vector<RectangleF>& thoughts, const std::vector<RectangleF>& standing) {

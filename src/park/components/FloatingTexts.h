@@ -18,33 +18,37 @@ class World;
 // placed for one drawing of the map so that none covers another or the bars and panels drawn over the map. Words that
 // would lie on a building's picture, a roof in front of their guest or a fence behind, money that would lie on a
 // stall's sign or roof, and a balloon that would lie on a building of one cell (a bin, a toilet, a stall), which it
-// would hide whole, first rise until they read clear of it, within kMostLiftOffRoofs, or at least clear of the
-// pictures that they lay on; a balloon that no lift within it clears of two such buildings stands where the fewest of
-// its rows lie on them, and waits out of the drawing where even that is more than its outline. Money so lifted does not
-// rise past a neighbour in its way (a bin, a toilet or a stall behind its own), where it would read as the
-// neighbour's, nor stand on it: it stands on its own stall's roof below the neighbour instead; and it rises off a
-// guest's head where a lift within the rise of its own figures clears it. A balloon rises so
-// clear of the heads of the other characters under it too, within the same reach; where no lift clears them, it
-// stands where it lies on the fewest rows of heads within kMostLiftOffHeads. A character's balloon shows only while the character is drawn,
-// and not while its head lies under a bar, where the balloon would point at the bar's counts. One that
-// stands partly past the left or right side of the screen comes in within it (a balloon only while its guest is on
-// the screen, for it goes with its guest), and one that meets a bar moves out past
-// the bar's nearest edge, staying on the screen where it can; then the one shown longest keeps its place, and one that
-// would cover a box placed before it, or come within a line's leading of it (money or words beside other money or
-// words, within a figure's width of it), rises above that box, and on up until it
-// is clear; money or words that would so rise into a bar (a side button over the telephone) go down below the boxes
-// at their spot instead, and wait out of the drawing where a bar stands that way too; money or words so lifted rise
-// on from there in the drawings after, and do not fall back onto their spot when the box under them goes. One that
-// would so rise past the top of the screen, or that stands partly above it, comes down within the top edge and goes
-// on down past the boxes that it meets there. One clear of all of these is drawn where it stands. The icons of the
+// would hide whole, first rise until they read clear of it, within kMostLiftOffRoofs, or at least clear of the pictures
+// that they lay on; a balloon that no lift within it clears of two such buildings stands where the fewest of its rows
+// lie on them, and waits out of the drawing where even that is more than its outline. Money so lifted does not rise
+// past a neighbour in its way (a bin, a toilet or a stall behind its own), where it would read as the neighbour's, nor
+// stand on it: it stands on its own stall's roof below the neighbour instead; and it rises off a guest's head where a
+// lift within the rise of its own figures clears it. A balloon rises so clear of the heads of the other characters
+// under it too, within the same reach; where no lift clears them, it stands where it lies on the fewest rows of heads
+// within kMostLiftOffHeads, and one that only a rise past that clears of the buildings under it waits where that rise
+// would put it on another guest's head. A character's balloon shows only while the character is drawn, and not while
+// its head lies under a bar, where the balloon would point at the bar's counts. One that stands partly past the left or
+// right side of the screen comes in within it (a balloon only while its guest is on the screen, for it goes with its
+// guest), and one that meets a bar moves out past the bar's nearest edge, staying on the screen where it can; then the
+// one shown longest keeps its place, and one that would cover a box placed before it, or come within a line's leading
+// of it (money or words beside other money or words, within a figure's width of it), rises above that box, and on up
+// until it is clear, but for a guest's balloon, which never stands over another's, and which waits out of the drawing
+// where it would meet another's or where the bars and the boxes before it would carry it further from its guest than
+// kMostLiftOffHeads (a balloon under a picked cell's buttons, moved up past them and the cell's name, would stand over
+// the grass far from anyone); money or words that would so rise into a bar (a side button over the telephone) go down
+// below the boxes at their spot instead, and wait out of the drawing where a bar stands that way too; money or words so
+// lifted rise on from there in the drawings after, and do not fall back onto their spot when the box under them goes.
+// One that would so rise past the top of the screen, or that stands partly above it, comes down within the top edge and
+// goes on down past the boxes that it meets there. One clear of all of these is drawn where it stands. The icons of the
 // guests' moods keep out of the bars in the same way, at the size that they are drawn. They and the icons of the needs
 // over walking guests' heads ("zz") never move off their guests, as a thought would no longer read as its guest's: in a
 // crowd, one that would cover a thought kept before it, or a building's badge (the board of points at a ride's exit,
 // the mark of a stall that has sold out), is left out of the drawing, the face shown longest and the faces before the
 // needs kept first; a face or a need that would lie on a bin, a toilet or a stall, on its sign or its door, is left out
-// too. A point that flies from a guest's mood to the stocks and would cover a face or another point, or lie under a
-// bar, is left out while it does. The balloons, words and money rise above the thoughts kept and the badges, and the
-// words and money above the outline of the cell last picked too, as above a box placed before.
+// too, and so is a need that would lie on the head of another than its own guest, whose face it would hide. A point
+// that flies from a guest's mood to the stocks and would cover a face or another point, or lie under a bar, is left out
+// while it does. The balloons, words and money rise above the thoughts kept and the badges, and the words and money
+// above the outline of the cell last picked too, as above a box placed before.
 // Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:
@@ -62,6 +66,9 @@ class FloatingTexts {
     // screen only while its guest stands within the screen, as one brought in over the grass without its guest reads
     // as said by nobody. It keeps the labels' room from the side of a bar that it is moved out of.
     bool isBalloon = false;
+    // A character's balloon, as a guest's, which stands by the one who says it or waits: it does not stand over
+    // another's balloon, nor where the bars and the boxes before it would carry it further than kMostLiftOffHeads.
+    bool keepsToItsSpeaker = false;
   };
   // How far a box is drawn from where it stands, in map pixels: right, and up.
   struct Shift {
@@ -152,7 +159,8 @@ class FloatingTexts {
   // two of the same age, the first keeps its place. A label whose way up past the others runs into a band goes down
   // below them from its spot instead, and where that runs into a band too it waits out of the drawing, keeping no
   // place: `waiting`, when given, tells which do. Stacked beside a button, it would otherwise climb past it and the
-  // buttons over it, and read as theirs, far from where it was made.
+  // buttons over it, and read as theirs, far from where it was made. A guest's balloon that would pass or meet a
+  // balloon placed before it, or be moved further than kMostLiftOffHeads from its guest, waits so too.
   // Two boxes one over the other, and a box and one that stands, stand `leading` map pixels apart; a leading wider
   // than kLeading, as zoomed out, widens a label's room from the bands by as much. `marks` stand for the labels alone,
   // as what stands does: the balloons pass over them.
@@ -176,6 +184,9 @@ class FloatingTexts {
   };
   static Passage PastPlaced(const RectangleF& area, Shift shift, bool down, const std::vector<RectangleF>& placed,
                             size_t bars);
+  static bool MeetsABalloon(const RectangleF& area, const Shift& shift, const std::vector<RectangleF>& placed,
+                            const std::vector<bool>& balloons);
+  static float FromItsGuest(const RectangleF& area, const Shift& shift);
 
   static inline bool placed_ = false;
   static inline std::optional<int> labelsLeaveAt_;

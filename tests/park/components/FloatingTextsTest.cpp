@@ -342,5 +342,73 @@ TEST(FloatingTextsTest, ABalloonComesInFromASideOnlyWithItsGuest) {
     EXPECT_EQ(FloatingTexts::Stagger({test.box}, {}, view), std::vector{test.shift}) << test.what;
 }
 
+// Guests' balloons 40 wide and 21 high, in a view 0 to 400 wide and 0 to 300 high: a picked cell's name over its row of
+// buttons low in the view, and a side button at the right. A balloon stands by its guest, under the middle of its foot,
+// or waits out of the drawing: it does not stand over another guest's balloon, which it would stand a balloon's height
+// over its own guest to clear, nor where the bars would carry it far from its guest.
+TEST(FloatingTextsTest, ABalloonStandsByItsGuestOrWaits) {
+  using Shift = FloatingTexts::Shift;
+  constexpr float kGap = FloatingTexts::kGap, kLeading = FloatingTexts::kLeading;
+  constexpr float kBarSideRoom = FloatingTexts::kBarSideRoom;
+  const RectangleF view{0, 0, 400, 300};
+  const RectangleF name{140, 230, 220, 246}, buttons{150, 250, 210, 295}, sideButton{360, 100, 400, 164};
+  const std::vector<RectangleF> bands{name, buttons, sideButton};
+  const auto balloon = [](Box box) {
+    box.isBalloon = box.keepsToItsSpeaker = true;
+    return box;
+  };
+  const auto label = [](Box box) {
+    box.isLabel = true;
+    return box;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Box> boxes;
+    std::vector<Shift> shifts;
+    std::vector<bool> waiting;
+  };
+  const Case cases[] = {
+      {"alone, where it stands", {balloon(At(60, 40, 40, 21, 3))}, {{0, 0}}, {false}},
+      {"two apart",
+       {balloon(At(60, 40, 40, 21, 9)), balloon(At(110, 40, 40, 21, 3))},
+       {{0, 0}, {0, 0}},
+       {false, false}},
+      {"a leading apart, one over the other",
+       {balloon(At(60, 40, 40, 21, 9)), balloon(At(60, 40 + 21 + kLeading, 40, 21, 3))},
+       {{0, 0}, {0, 0}},
+       {false, false}},
+      // Risen over the first, the second would cover the heads of the guests behind the first.
+      {"the newer of two in one place",
+       {balloon(At(60, 40, 40, 21, 9)), balloon(At(60, 40, 40, 21, 3))},
+       {{0, 0}, {0, 0}},
+       {false, true}},
+      {"the newer of two, half over the older",
+       {balloon(At(60, 40, 40, 21, 9)), balloon(At(80, 50, 40, 21, 3))},
+       {{0, 0}, {0, 0}},
+       {false, true}},
+      {"a pixel under the older",
+       {balloon(At(60, 40, 40, 21, 9)), balloon(At(60, 40 + 21 + 1, 40, 21, 3))},
+       {{0, 0}, {0, 0}},
+       {false, true}},
+      // Over a sale's money it still rises, a leading clear, within its reach.
+      {"over money",
+       {label(At(60, 50, 30, 10, 20)), balloon(At(55, 52, 40, 21, 3))},
+       {{0, 0}, {0, 52 + 21 - 50 + kLeading}},
+       {false, false}},
+      // Under the buttons, up past them and the name would be 47 over its guest.
+      {"under a picked cell's buttons", {balloon(At(165, 255, 40, 21, 3))}, {{0, 0}}, {true}},
+      // Beside the side button, moved out a figure's width from it, its frame still over its guest.
+      {"at the side button's edge",
+       {balloon(At(330, 140, 40, 21, 3))},
+       {{-(370 - (360 - kBarSideRoom) + kGap), 0}},
+       {false}},
+  };
+  for (const Case& test : cases) {
+    std::vector<bool> waiting;
+    EXPECT_EQ(FloatingTexts::Stagger(test.boxes, bands, view, {}, kLeading, &waiting), test.shifts) << test.what;
+    EXPECT_EQ(waiting, test.waiting) << test.what;
+  }
+}
+
 }  // namespace
 }  // namespace merrow

@@ -137,6 +137,13 @@ void CentreViewOn(const RectangleF& area) {
   camera.SetCameraPosition((area.left + area.right - static_cast<float>(camera.GetGameWidth())) / 2,
                            (area.top + area.bottom - static_cast<float>(camera.GetGameHeight())) / 2);
 }
+// A villager standing still at a point of the map, by default the middle of the view, drawn at once without fading in.
+Ref<Entity> StandingGuest(const PointF& at = ViewMiddle()) {
+  const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], at);
+  guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+  TasksOf(*guest).AddWait(INT32_MAX);
+  return guest;
+}
 RectangleF OnMap(const Rect& rect) {
   const PointF topLeft = OnMap(rect.Left(), rect.Top()), bottomRight = OnMap(rect.Right(), rect.Bottom());
   return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
@@ -1600,6 +1607,38 @@ TEST_F(HudScreensTest, BalloonsRiseClearOfTheNeedsOverWalkersHeads) {
   }
 }
 
+// The "zz" of a tired guest walking beside another stands over its own guest's head to one side: where that lies on the
+// other's head, it is left out while it does, as the other would read as the tired one with a bubble on its face, and
+// shows again once the other has walked on, in both orientations.
+TEST_F(HudScreensTest, ANeedIsLeftOutWhileItWouldLieOnAnotherGuestsHead) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string what = std::to_string(size.width);
+    player_.Resize(size);
+    player_.Frames(5);
+    const Ref<Entity> tired = StandingGuest(ViewMiddle());
+    tired->Require<CustomerComponent>().FlagOn(CustomerFlags::IsTired);
+    player_.Frames(1);
+    const std::optional<RectangleF> need = tired->Require<MultilayerSpriteRendererComponent>().NeedIconArea();
+    ASSERT_TRUE(need) << what;
+    EXPECT_EQ(FloatingTexts::NeedAreas(), std::vector{*need}) << what << ": alone";
+
+    const Ref<Entity> beside = StandingGuest(ViewMiddle());
+    const auto headOf = [&] { return *beside->Require<MultilayerSpriteRendererComponent>().HeadArea(); };
+    const RectangleF head = headOf();
+    beside->SetPosition(beside->Position() + PointF((need->left + need->right - head.left - head.right) / 2,
+                                                    need->bottom - (head.top + head.bottom) / 2, 0));
+    player_.Frames(1);
+    ASSERT_TRUE(Overlap(*need, headOf())) << what;
+    EXPECT_TRUE(FloatingTexts::NeedAreas().empty()) << what << ": over another's head";
+
+    beside->Destroy();
+    player_.Frames(1);
+    EXPECT_EQ(FloatingTexts::NeedAreas(), std::vector{*need}) << what << ": once the other has gone";
+    tired->Destroy();
+    player_.Frames(1);
+  }
+}
+
 // A guest's balloon shows only while its guest is drawn: a guest waiting unseen for a seat on a ride, or gone into a
 // building, leaves no balloon over the grass where it stands, pointing at nobody; it shows again when the guest does.
 TEST_F(HudScreensTest, ABalloonShowsOnlyWhileItsGuestIsDrawn) {
@@ -1834,13 +1873,7 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfTheHeadsOfOtherGuests) {
     const std::string what = std::to_string(size.width);
     player_.Resize(size);
     player_.Frames(5);
-    const auto standing = [&](const PointF& at) {
-      const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], at);
-      guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
-      TasksOf(*guest).AddWait(INT32_MAX);
-      return guest;
-    };
-    const Ref<Entity> talker = standing(ViewMiddle());
+    const Ref<Entity> talker = StandingGuest(ViewMiddle());
     talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
     player_.Frames(1);
     const std::optional<RectangleF> said = talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent());
@@ -1849,7 +1882,7 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfTheHeadsOfOtherGuests) {
     EXPECT_EQ(FloatingTexts::DrawnAreas().front(), *said) << what << ": alone, over its own guest";
 
     // One guest behind, whose head the balloon covers where it stands.
-    const Ref<Entity> behind = standing(ViewMiddle());
+    const Ref<Entity> behind = StandingGuest(ViewMiddle());
     const auto headOf = [](const Ref<Entity>& guest) {
       return *guest->Require<MultilayerSpriteRendererComponent>().HeadArea();
     };
@@ -1866,7 +1899,7 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfTheHeadsOfOtherGuests) {
     List<Ref<Entity>> crowd;
     const float step = headOf(behind).Height();
     for (float up = step; up <= FloatingTexts::kMostLiftOffHeads + said->Height() + step; up += step) {
-      crowd.Add(standing(behind->Position() - PointF(0, up, 0)));
+      crowd.Add(StandingGuest(behind->Position() - PointF(0, up, 0)));
     }
     player_.Frames(1);
     EXPECT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what << ": a balloon hemmed in by heads waits";
@@ -1936,8 +1969,8 @@ TEST_F(HudScreensTest, AFaceThatPopsUpOverACrowdKeepsItsNeedsAndBalloonsClear) {
 
 // A crowd at a ride's exit, at the board of points over it: tired guests ("zz") who talk, faces that pop up over them,
 // and the money and words of those who pay and leave there, all set on the board. What is drawn of them covers neither
-// the board nor one another, in both orientations: the balloons, money and words rise clear, and a thought that has no
-// room over its guest is left out.
+// the board nor one another, in both orientations: the money and words rise clear, a balloon rises clear or waits for
+// the one that stands where it would, and a thought that has no room over its guest is left out.
 TEST_F(HudScreensTest, ACrowdAtARidesExitLeavesItsBoardAndEveryBalloonReadable) {
   constexpr int kGuests = 3, kFaces = 3, kTired = 5, kLife = 90, kSale = 200;
   GrowSamplePark(1);
@@ -2005,7 +2038,8 @@ TEST_F(HudScreensTest, ACrowdAtARidesExitLeavesItsBoardAndEveryBalloonReadable) 
     player_.Frames(1);
 
     EXPECT_FALSE(FloatingTexts::BadgeAreas().empty()) << what;
-    EXPECT_GE(FloatingTexts::DrawnAreas().size(), kGuests + 3) << what << ": every balloon, sale and word is drawn";
+    // The guests' balloons at one spot do not stand one over another: one is drawn there, and the others wait.
+    EXPECT_GE(FloatingTexts::DrawnAreas().size(), 1 + 3) << what << ": a balloon, and every sale and word, is drawn";
     EXPECT_FALSE(FloatingTexts::MoodAreas().empty() && FloatingTexts::NeedAreas().empty()) << what;
     std::vector<RectangleF> drawn = FloatingTexts::DrawnAreas();
     drawn.insert(drawn.end(), FloatingTexts::MoodAreas().begin(), FloatingTexts::MoodAreas().end());
@@ -2524,6 +2558,62 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfASmallBuildingAndStaysOverARide) {
   }
 }
 
+// A guest's balloon that would lie on a stall rises clear of its picture; where it would rise onto the head of a guest
+// standing behind the stall, it does not stand on that face, over the grass far from its own guest: it waits until the
+// other has walked on, and shows again clear of the stall then.
+TEST_F(HudScreensTest, ABalloonRisenOffAStallWaitsRatherThanCoverAHeadBehindIt) {
+  player_.Frames(5);
+  World& world = AppData::GetInstance().GetWorld();
+  Entity* stall = nullptr;
+  for (int tried = 0; tried < 8 && !stall; ++tried) {
+    const Location cell = MapChip::ToCellLocation(ViewMiddle() + PointF(0, static_cast<float>(tried) * -48, 0));
+    stall = world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall], cell, 0, 0);
+  }
+  ASSERT_NE(stall, nullptr);
+  const ScopeGuard takeDown([&] { world.GetMap().DestroyBuilding(*stall); });
+  player_.Frames(1);
+  const auto& chip = stall->Require<ChipComponent>();
+  ASSERT_TRUE(chip.PictureArea());
+  CentreViewOn(*chip.PictureArea());
+  player_.Frames(1);
+  const RectangleF picture = *chip.PictureArea();
+  const auto moveBy = [](const Ref<Entity>& entity, const RectangleF& from, const PointF& to) {
+    entity->SetPosition(entity->Position() +
+                        PointF(to.X - (from.left + from.right) / 2, to.Y - (from.top + from.bottom) / 2, 0));
+  };
+  // The talker's balloon, where it stands, lies low on the stall's picture, further below its top than a balloon rises
+  // off the heads under it.
+  constexpr float kOverTheFoot = 12;
+  const Ref<Entity> talker = StandingGuest(stall->Position());
+  talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
+  player_.Frames(1);
+  ASSERT_TRUE(Graphics::GetCurrent());
+  const auto said = [&] { return talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent()); };
+  ASSERT_TRUE(said());
+  moveBy(talker, *said(), PointF((picture.left + picture.right) / 2, picture.bottom - kOverTheFoot, 0));
+  player_.Frames(1);
+  ASSERT_TRUE(said());
+  ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << "alone";
+  const RectangleF risen = FloatingTexts::DrawnAreas().front();
+  ASSERT_LT(risen.top, said()->top) << "alone, it rises off the stall";
+
+  // A guest behind the stall, its head where the balloon rose to.
+  const Ref<Entity> behind = StandingGuest(stall->Position());
+  const auto headOf = [&] { return *behind->Require<MultilayerSpriteRendererComponent>().HeadArea(); };
+  moveBy(behind, headOf(), PointF((risen.left + risen.right) / 2, (risen.top + risen.bottom) / 2, 0));
+  player_.Frames(1);
+  ExpectClear(FloatingTexts::DrawnAreas(), {headOf()}, "a balloon over the head behind a stall");
+  for (const RectangleF& drawn : FloatingTexts::DrawnAreas()) {
+    EXPECT_LE(said()->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap);
+  }
+
+  behind->Destroy();
+  player_.Frames(1);
+  EXPECT_EQ(FloatingTexts::DrawnAreas(), std::vector{risen}) << "once the other has gone";
+  talker->Destroy();
+  player_.Frames(1);
+}
+
 // How many rows of an area show a pixel of one of these buildings' pictures.
 int RowsOnPictures(const std::vector<const ChipComponent*>& chips, const RectangleF& area) {
   int rows = 0;
@@ -2554,14 +2644,6 @@ std::vector<Entity*> BuildAboutTheMiddle(const std::vector<int>& kinds, const st
     for (Entity* building : built) map.DestroyBuilding(*building);
   }
   return {};
-}
-
-// A guest standing still in the middle of the view, faded in.
-Ref<Entity> StandingGuest() {
-  const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], ViewMiddle());
-  guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
-  TasksOf(*guest).AddWait(INT32_MAX);
-  return guest;
 }
 
 // A tired guest's "zz" or a face that would lie on a toilet's door sign, or on a stall's, gives way to the building and
