@@ -280,10 +280,10 @@ TEST_F(PicturesInTheirFramesTest, TheGuidesPlaceStandsClearOfTheGarden) {
 }
 
 // The stall guide's "Click a path tile" balloon stands inside the guide's picture, clear of its frame's sides, in
-// both languages and at both shapes of window. The tip of its tail stops above the two lines of the frame's foot: it
-// poked through them.
+// both languages and at both shapes of window. The tip of its tail stops two rows of the lawn above the two lines of
+// the frame's foot: it poked through them, and then, ending on them, still seemed to run into the frame.
 TEST(GuidePictureTest, TheStallGuidesBalloonStandsInsideThePicture) {
-  constexpr int kOpeningFrames = 20, kFrameLines = 2;
+  constexpr int kOpeningFrames = 20, kFrameLines = 2, kLawnUnderTail = 2;
   const auto joined = [](const std::optional<RectangleF>& all, const RectangleF& box) {
     return all ? RectangleF{std::min(all->left, box.left), std::min(all->top, box.top), std::max(all->right, box.right),
                             std::max(all->bottom, box.bottom)}
@@ -311,7 +311,7 @@ TEST(GuidePictureTest, TheStallGuidesBalloonStandsInsideThePicture) {
     EXPECT_GE(balloon->top, frame->top + line);
     constexpr float kRounding = 0.5f;
     const float frameFoot = frame->top + static_cast<float>(shownRows - kFrameLines) * line;
-    EXPECT_LE(ink->bottom, frameFoot + kRounding)
+    EXPECT_LE(ink->bottom, frameFoot - kLawnUnderTail * line + kRounding)
         << "the tail ends at " << ink->bottom << ", the frame's foot begins at " << frameFoot;
     balloon.reset();
     ink.reset();

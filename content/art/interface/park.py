@@ -115,6 +115,7 @@ PHONE_ICON_MOST = 16
 # worker, his count and the new mark from the button's left, clear of the face's right end.
 PHONE_BUTTON_SIZE = 60, 32
 PHONE_BUTTON_OVERHANG = 4
+PHONE_BUTTON_RADIUS = 7
 
 
 # The park lays a count over the top right of two map buttons, in the button's own pixels: the stopwatches left for
@@ -157,8 +158,12 @@ def buttons(game):
 
 
 def _phone_face(ramp, lip):
+    # The corners are no rounder than lets the new mark, laid over the top left corner, lie on the face: rounded by 8,
+    # the face curved away under the mark's left end, which stuck out past the button's edge.
     width, height = PHONE_BUTTON_SIZE
-    return compose((width, height), (button(width - PHONE_BUTTON_OVERHANG, height, ramp, radius=8, lip=lip), 0, 0))
+    return compose(
+        (width, height), (button(width - PHONE_BUTTON_OVERHANG, height, ramp, radius=PHONE_BUTTON_RADIUS, lip=lip), 0, 0)
+    )
 
 
 def _pot(ramp, season):

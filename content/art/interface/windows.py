@@ -446,8 +446,9 @@ LOCK_PLATE_TOP = 4
 def cells(pack):
     back = centred((116, 64), _meadow(99, 49))
     strip_sheet(pack, "BUILD_ATTRACTION_BG", [back, compose(back, (_selection(107, 57), 4, 3))])
+    # The chosen tab is the deep orange face: the tabs write their names in white, which read badly on light yellow.
     strip_sheet(
-        pack, "BUILD_ICON_BG", [button(56, 30, *inks, radius=6) for inks in (("navy", "base"), ("gold", "base"))]
+        pack, "BUILD_ICON_BG", [button(56, 30, *inks, radius=6) for inks in (("navy", "base"), ("orange", "shade"))]
     )
     strip_sheet(
         pack,

@@ -45,10 +45,11 @@ Layout SubFormBuildGuide2::Declare() { return Page(Animation(R::Ev::SEB_EV_GUID_
 Layout SubFormBuildGuide3::Declare() {
   enum TimeLineEventId { Plain, Marked, Again };
   constexpr int kHold = 15;
-  // The balloon stands on the path in the picture's lower left, the tip of its tail just above the two lines of the
-  // picture's frame (its foot, drawn from y 14, at 174 and 173), and far enough in for its words in either language to
-  // stay inside the frame's left side (the picture is 192 wide from x 20), and left of the pointing hand.
-  constexpr int kCalloutMiddle = 64, kCalloutFoot = 173;
+  // The balloon stands on the path in the picture's lower left, the tip of its tail two rows of lawn above the two
+  // lines of the picture's frame (its foot, drawn from y 14, at 174 and 173), so that it points at the path rather than
+  // running into the frame, and far enough in for its words in either language to stay inside the frame's left side
+  // (the picture is 192 wide from x 20), and left of the pointing hand.
+  constexpr int kCalloutMiddle = 64, kCalloutFoot = 171;
   const Element illustration = Group().Children({
       Picture(R::Ev::IMG_EV_GUID_02_B).Size(192, 192).Offset(20, 14),
       Picture(R::Ev::IMG_EV_GUID_02_A)
@@ -61,11 +62,7 @@ Layout SubFormBuildGuide3::Declare() {
                          .White()
                          .Outline(32, 32, 32)
                          .TextAlign(Center)}),
-      Speech(u"通路をクリック")
-          .Offset(kCalloutMiddle, kCalloutFoot)
-          .Font(9)
-          .Color(12, 69, 251)
-          .TextAlign(BottomCenter),
+      Speech(u"通路をクリック").Offset(kCalloutMiddle, kCalloutFoot).Font(9).Color(12, 69, 251).TextAlign(BottomCenter),
   });
   return Page(illustration, u"通路に設備をおきましょう")
       .TimeLine(3, {MyFrameEvent(0).Named(Plain).Wait(kHold), MyFrameEvent(1).Named(Marked).Wait(kHold),

@@ -234,6 +234,10 @@ int TabNameSize(const String& name) {
 Element SubFormBuildAndResearchList::Tab(int tab) {
   static constexpr std::array<int, CATEGORY_NUM> tbl_tabFrame{3, 0, 1, 2};
   static constexpr int kNewMarkAt[CATEGORY_NUM][2]{{28, 5}, {27, 5}, {27, 5}, {21, 11}};
+  // The mark's tail points down at the tab's icon. Where it hung from those points its tip came to a row and a half of
+  // the icon's top, which read as resting on it, so the mark stands this much higher: the tip comes down to the tab's
+  // rim, and as the mark bobs, to a row above it, never across it.
+  constexpr int kNewMarkLift = 3;
   const bool* open = &tabActives_[tab];
   return Sprite(R::Window::SEB_BUILD_ICON_BG)
       .Id(kTabUids[tab])
@@ -257,7 +261,7 @@ Element SubFormBuildAndResearchList::Tab(int tab) {
               .ShownIf(open),
           Picture(R::Icon::IMG_ICO32X32_LOCK).Size(32, 32).Centered().HiddenIf(open),
           Sprite(R::Com::SEB_NEW_BALLOON)
-              .Offset(kNewMarkAt[tab][0], kNewMarkAt[tab][1])
+              .Offset(kNewMarkAt[tab][0], kNewMarkAt[tab][1] - kNewMarkLift)
               .StepEvery(10)
               .ShownIf(&tabIsNews_[tab]),
       });

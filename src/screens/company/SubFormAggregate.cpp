@@ -12,6 +12,7 @@
 #include "ui/layout/Elements.h"
 #include "ui/surfaces/SoftKeyRoom.h"
 #include "ui/widgets/EditorRandom.h"
+#include "ui/widgets/View.h"
 
 namespace merrow {
 
@@ -153,19 +154,27 @@ Layout SubFormAggregate::Declare() {
 }
 
 // They twinkle faster until the window opens. A star that the window's frame or the bar at the bottom would cut
-// through is left out, so that none seems to stand on their edges.
+// through is left out, so that none seems to stand on their edges, and so is one that the screen's edge would cut.
 Element SubFormAggregate::Stars() {
   constexpr int kKinds = 3;
   const auto star = [] { return Sprite(R::Effect::SEB_STAR).Size(20, 20); };
-  // Where they were drawn last; hidden, they cover nothing.
+  // Where they were drawn last; hidden, they cover nothing. The stars' own layer spans the screen, and a column and a
+  // row past it.
   const auto isCut = [this](const editor::Rect& drawn) {
     return std::ranges::any_of(Elements(), [&](const ElementNode* node) {
-      return (node->uid == kWindow || node->uid == kBar) && node->bounds && drawn.Overlaps(*node->bounds);
+      if (!node->bounds) return false;
+      if (node->uid == kStars) {
+        const editor::Rect& screen = *node->bounds;
+        return drawn.x < screen.x || drawn.y < screen.y || drawn.x + drawn.width > screen.x + View::Width() ||
+               drawn.y + drawn.height > screen.y + View::Height();
+      }
+      return (node->uid == kWindow || node->uid == kBar) && drawn.Overlaps(*node->bounds);
     });
   };
   return Emitter({.spawn = [](int id) { return Particle(id, {.childId = editor::Random::Get(kKinds), .maxAlpha = 0}); },
                   .hides = isCut,
                   .flurry = {.on = [this] { return !windowVisible_; }, .interval = 3, .limit = 50}})
+      .Id(kStars)
       .FullScreen()
       .Children({
           star().Offset(-2, -2).Additive(),

@@ -19,7 +19,7 @@ class SubFormAggregate : public LayoutForm {
 
   static constexpr Key::ID kWindowKey = Key::ID::_1;
   static constexpr int kList = 5;
-  static constexpr int kWindow = 6, kBar = 7;
+  static constexpr int kWindow = 6, kBar = 7, kStars = 8;
   static constexpr int kGaugeWidth = 129;
 
   Layout Declare() override;

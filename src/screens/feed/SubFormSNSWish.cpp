@@ -40,13 +40,14 @@ Layout SubFormSNSWish::Declare() {
                       TabButton(Tab::Timeline, -70, Icon(R::Icon::IMG_ICO16X16_TIMELINE).Offset(1, 3)),
                       TabButton(Tab::Wish, 0, Icon(R::Icon::IMG_ICO16X16_WISH).Offset(6, 1)),
                       TabButton(Tab::Channel, 70, Icon(R::Icon::IMG_ICO16X16_CHANNEL).Offset(2, 2)),
+                      // A grey that reads on the panel's white: the hint's pale grey asked for a hard look.
                       Text(&vacantText_)
                           .Size(200, 30)
                           .Align(TopCenter)
                           .OffsetY(30)
                           .Font(9)
                           .LineSpace(4)
-                          .Color(153, 153, 153)
+                          .Color(112, 112, 112)
                           .TextAlign(TopCenter),
                   }),
           }),
@@ -72,7 +73,9 @@ Element SubFormSNSWish::TabButton(Tab tab, int x, const Element& icon) {
       .TouchMargin(0, 40, 0, 0)
       .Children({
           Box({kUnderlines[index]}).Size(66, 3).Align(BottomCenter).ShownIf(isActive),
-          icon,
+          // The icon comes near the tab's top, where the frame round the chosen tab runs as it breathes in: the frame
+          // passes behind it rather than across it.
+          Element(icon).KeepsFocusFrameOff(),
           Text(Define::SNS_WISH_TAB_NAMES[index])
               .Size(42, 12)
               .Align(MiddleLeft)

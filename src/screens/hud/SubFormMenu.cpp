@@ -36,6 +36,7 @@ constexpr int kMascotX = 192, kMascotY = 174, kMascotSize = 40;
 constexpr int kSiteButtonWidth = 56, kSiteButtonHeight = 30, kSiteButtonLeft = 47;
 constexpr int kPortraitSiteLeft = 46, kPromoteRightMargin = 46;
 constexpr int kPromoteWidth = 90, kPromoteCaptionTop = 7;
+constexpr int kDimmedPromoteCaption = Rgb(250, 240, 210);
 // The "OK!" stamp's lettering stands 35 rows down its picture: this lays it 4 rows into the button, above the count.
 constexpr int kPromoteStampY = -31;
 // Standing, the promote button's touch still reaches down to the bottom edge below it (see kPortraitPromoteY).
@@ -227,8 +228,15 @@ Element SubFormMenu::PromoteButton() {
       .TouchMargin([] { return Margins{.bottom = FormUtil::IsPortrait() ? -kPortraitPromoteY : 0}; })
       .NoFocus()
       .Children({
-          // The caption stands beside the loudspeaker and above the count's plate, a gap clear of the plate's top.
-          Text(u"宣伝する").Size(40, 10).Align(TopRight).Offset(-19, kPromoteCaptionTop).Font(10).TextAlign(TopRight),
+          // The caption stands beside the loudspeaker and above the count's plate, a gap clear of the plate's top. On
+          // the dimmed face, a dark olive, it is written pale, as black there read badly.
+          Text(u"宣伝する")
+              .Size(40, 10)
+              .Align(TopRight)
+              .Offset(-19, kPromoteCaptionTop)
+              .Font(10)
+              .Color([this] { return promoOkVisible_ ? kBlack : kDimmedPromoteCaption; })
+              .TextAlign(TopRight),
           // The letter draws a multiplication sign. The figures stand a row clear of their plate's rim all round.
           Number(R::Num::SEB_NUM_8X10, [this] { return Concat("k", promoNum_); }).Offset(29, 21),
           Sprite(R::Moji::SEB_OK).Offset(27, kPromoteStampY).StepEvery(10).ShownIf(&promoOkVisible_),

@@ -4,12 +4,16 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "R/Chara.h"
+#include "R/Com.h"
 #include "R/FormEditor.h"
+#include "R/Icon.h"
 #include "R/Window.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
@@ -399,6 +403,56 @@ TEST_F(BuildScreensTest, ATabsNewTagStaysUntilTheLastNewFacilityInItIsBuilt) {
   EXPECT_TRUE(tagged()) << "the tag went while a new ride was left";
   fresh[1]->AddBuiltCount();
   EXPECT_FALSE(tagged());
+}
+
+// A tab's NEW balloon hangs over the tab with its tail pointing down at it, and the tip of the tail stays two rows of
+// the game's pixels above the tab's icon, in both of the balloon's frames, so that it points at the icon without
+// seeming to touch it: a row and a half apart, the tips read as resting on the awning and the carousel's flag. Nor
+// does the tip cross the tab's rim.
+TEST(BuildListTabsTest, ATabsNewBalloonStopsTwoRowsAboveItsIcon) {
+  constexpr int kOpeningFrames = 20, kBalloonFrames = 20;
+  for (const char* language : {"en", "ja"}) {
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Settle();
+    for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width) + "x" + std::to_string(size.height));
+      player.Resize(size);
+      const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+      const Ref<SubFormBuildAndResearchListSub> list = New<SubFormBuildAndResearchListSub>();
+      FormManager::GetInstance().Push(list);
+      player.Frames(kOpeningFrames);
+      std::vector<RectangleF> balloons, icons, tabs;
+      const String balloon = R::Com::ImgNewBalloon()->GetFullName(), icon = R::Icon::ImgBuildIcon()->GetFullName();
+      const String tab = R::Window::ImgBuildIconBg()->GetFullName();
+      const auto observer = drawnBoxObserver;
+      const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        const std::optional<RectangleF> shown = ShownBox(drawn);
+        if (!shown) return;
+        if (drawn.name == balloon) balloons.push_back(*shown);
+        if (drawn.name == icon) icons.push_back(*shown);
+        if (drawn.name == tab) tabs.push_back(*shown);
+      };
+      player.Frames(kBalloonFrames);
+      drawnBoxObserver = observer;
+      ASSERT_FALSE(balloons.empty()) << "no tab shows its NEW balloon";
+      ASSERT_FALSE(icons.empty());
+      float nearest = std::numeric_limits<float>::infinity();
+      for (const RectangleF& shown : balloons) {
+        for (const RectangleF& under : icons) nearest = std::min(nearest, Apart(shown, under));
+      }
+      constexpr float kRounding = 0.5f;
+      EXPECT_GE(nearest, 2 * zoom - kRounding) << "a balloon's tail comes that near an icon, in the window's pixels";
+      for (const RectangleF& shown : balloons) {
+        EXPECT_TRUE(std::ranges::none_of(tabs, [&](const RectangleF& face) { return Apart(shown, face) < -kRounding; }))
+            << "a balloon's tail crosses a tab's rim";
+      }
+      FormManager::GetInstance().RemoveForm(*list);
+      player.Frames(2);
+    }
+  }
 }
 
 // The research done from an item's details can raise its level, which the cells show once the player is back.

@@ -7,6 +7,7 @@
 
 #include "framework/graphics/DrawnBoxObserver.h"
 #include "R/Com.h"
+#include "R/Effect.h"
 #include "R/Icon.h"
 #include "R/Window.h"
 #include "Rows.h"
@@ -679,6 +680,38 @@ TEST_F(StandingScreensTest, TheNightSummaryCentresItsBoardAndKeepsItsBarClearOfN
   }
 }
 
+// The night's stars twinkle all over the screen, each whole inside it, while the window is still to come and after,
+// landscape and portrait: a star born near the right or bottom edge was cut off by it.
+TEST_F(StandingScreensTest, TheNightsStarsStandWholeInsideTheScreen) {
+  constexpr int kCurtainFrames = 20, kWatchedFrames = 200;
+  const List<String> stars{R::Effect::ImgStar0()->GetFullName(), R::Effect::ImgStar1()->GetFullName(),
+                           R::Effect::ImgStar2()->GetFullName()};
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    player_.Resize(size);
+    const Ref<SubFormAggregateSub> summary = New<SubFormAggregateSub>();
+    FormManager::GetInstance().Push(summary);
+    player_.Frames(kCurtainFrames);  // The screen slides in whole, stars and all.
+    int seen = 0;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture || !stars.Contains(drawn.name)) return;
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      ++seen;
+      const bool inside = shown->left >= 0 && shown->top >= 0 && shown->right <= static_cast<float>(size.width) &&
+                          shown->bottom <= static_cast<float>(size.height);
+      EXPECT_TRUE(inside) << "a star from " << shown->left << "," << shown->top << " to " << shown->right << ","
+                          << shown->bottom << " runs past the screen's edge";
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(kWatchedFrames);
+    drawnBoxObserver = nullptr;
+    EXPECT_GT(seen, 0) << "no star twinkled";
+    FormManager::GetInstance().RemoveForm(*summary);
+    player_.Frames(2);
+  }
+}
+
 // The night's tallies keep their tracks off the board's rim, and each figure clear of the end of its gauge and inside
 // its track, all of a page's figures in one column: the day's longest gauge, one that ends where a figure stands (as
 // 28 beside 63 did, which moved into its gauge alone), and figures of many digits, landscape and portrait, on both
@@ -1038,10 +1071,10 @@ TEST_F(StandingScreensTest, TheVisitorsPointsStandClearOfTheTakingsBars) {
   player_.Resize(HeadlessWindow::kDefaultSize);
 }
 
-// A record's slip on the page of points meets no figure and no season icon, and the top rows' slips stand two rows clear
-// of the figures that they mark (the bottom rows' one), in both languages, under a full row of season icons. A bottom
-// row's slip keeps a clear row from the underline of the row above it: it lay over that underline, touching the row
-// above.
+// A record's slip on the page of points meets no figure and no season icon, and the top rows' slips stand two rows
+// clear of the figures that they mark (the bottom rows' one), in both languages, under a full row of season icons. A
+// bottom row's slip keeps a clear row from the underline of the row above it: it lay over that underline, touching the
+// row above.
 TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
   constexpr int kClearRows = 2;
   constexpr float kUnderlineWidth = 46, kUnderlineHeight = 2;

@@ -41,6 +41,7 @@
 #include "screens/feed/SubFormSNSWishSub.h"
 #include "screens/hud/SubFormToastSub.h"
 #include "support/ButtonTouch.h"
+#include "support/Contrast.h"
 #include "support/Overlap.h"
 #include "support/ScopedConfig.h"
 #include "support/ScreenFixture.h"
@@ -734,6 +735,65 @@ TEST_F(FeedScreensTest, ReviewTestKeepsOneRequestForAReviewer) {
   for (const int chosen : {0, 1}) screen->OnSelectedScrollList(reviews[chosen]->id);
   EXPECT_FALSE(reviews[0]->ReviewRequested);
   EXPECT_TRUE(reviews[1]->ReviewRequested);
+}
+
+// The frame round the chosen tab breathes in and out, and through a whole breath it stays off the tab's icon, which
+// stands at the tab's top: drawn in closest, its top line ran across the top of the wishes' balloon.
+TEST_F(FeedScreensTest, TheChosenTabsFrameLeavesItsIconWhole) {
+  constexpr int kBreathFrames = 31;
+  Data::Wish[0].state_ = WishData::STATE_RELEASED;
+  Open<SubFormSNSWishSub>(Tab::Timeline);
+  const String frame = R::FormEditor::ImgEffectKeySelect()->GetFullName();
+  const List<String> icons{R::Icon::ImgIco16x16Timeline()->GetFullName(), R::Icon::ImgIco16x16Wish()->GetFullName(),
+                           R::Icon::ImgIco16x16Channel()->GetFullName()};
+  for (const String& tab : List<String>{u"Wishes", u"Posts"}) {
+    SCOPED_TRACE(tab.ToUtf8());
+    Tap(tab);
+    std::vector<RectangleF> lines, pictures;
+    drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      if (drawn.name == frame) {
+        // The frame is drawn in pieces, each cut to where it may show.
+        RectangleF line = *shown;
+        if (drawn.clip) {
+          line = {std::max(line.left, drawn.clip->left), std::max(line.top, drawn.clip->top),
+                  std::min(line.right, drawn.clip->right), std::min(line.bottom, drawn.clip->bottom)};
+        }
+        if (line.left < line.right && line.top < line.bottom) lines.push_back(line);
+      }
+      if (icons.Contains(drawn.name)) pictures.push_back(*shown);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(kBreathFrames);
+    drawnBoxObserver = nullptr;
+    ASSERT_FALSE(lines.empty()) << "no frame round the chosen tab";
+    ASSERT_FALSE(pictures.empty());
+    for (const RectangleF& line : lines) {
+      for (const RectangleF& icon : pictures) {
+        ASSERT_FALSE(Overlap(line, icon))
+            << "the frame's line from " << line.left << "," << line.top << " to " << line.right << "," << line.bottom
+            << " crosses an icon from " << icon.left << "," << icon.top << " to " << icon.right << "," << icon.bottom;
+      }
+    }
+  }
+}
+
+// With no wishes yet the page says so in a grey that reads on the panel's white: in the pale grey of a hint it read
+// only by a hard look.
+TEST_F(FeedScreensTest, TheEmptyWishPageSaysSoInAReadableGrey) {
+  constexpr double kRunningText = 4.5;
+  Open<SubFormSNSWishSub>(Tab::Wish);
+  std::optional<int> color;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+    if (node.bounds && node.bounds->width == 200 && node.bounds->height == 30) color = node.color.At(kNoRow);
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  player_.Frames(1);
+  ASSERT_TRUE(color) << "no words on the empty page";
+  const Image& panel = *R::Window::ImgNineSlice28();
+  const int paper = panel.GetARGBPixel(panel.GetWidth() / 2, panel.GetHeight() / 2);
+  EXPECT_GE(ContrastRatio(*color, paper), kRunningText);
 }
 
 }  // namespace

@@ -103,6 +103,7 @@
 #include "screens/park/GameState.h"
 #include "screens/park/PhoneButton.h"
 #include "screens/title/SubFormOpeningCeremonySub.h"
+#include "support/Contrast.h"
 #include "support/Overlap.h"
 #include "support/ScreenFixture.h"
 #include "support/TempPlayerFolder.h"
@@ -4397,6 +4398,30 @@ TEST_F(HudScreensTest, NarrowPortraitRowsKeepAGapBetweenNeighbours) {
     player_.CloseAll();
     AwaitScreen();
   }
+}
+
+// The main menu's promote button is dimmed while no promotion can start, as before the park opens, and its caption
+// still reads on the dimmed face: black on its dark olive read badly.
+TEST_F(HudScreensTest, ThePromoteButtonsCaptionReadsOnItsDimmedFace) {
+  constexpr double kRunningText = 4.5;
+  constexpr int kButtonWidth = 90, kButtonHeight = 34, kCaptionWidth = 40, kCaptionHeight = 10;
+  const Image& button = *R::Window::ImgMenuButton00();
+  // The face's colour right of the loudspeaker, where the caption stands.
+  const int face = button.GetARGBPixel(kButtonWidth * 3 / 4, kButtonHeight / 3);
+  Open(New<SubFormMenuSub>(0));
+  std::optional<int> brightness, caption;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm&, int) {
+    if (!node.bounds) return;
+    if (node.bounds->width == kButtonWidth && node.bounds->height == kButtonHeight) brightness = node.alpha.At(kNoRow);
+    if (node.bounds->width == kCaptionWidth && node.bounds->height == kCaptionHeight) caption = node.color.At(kNoRow);
+  };
+  const ScopeGuard stopWatching([] { ElementNode::drawObserver_ = nullptr; });
+  player_.Frames(1);
+  ElementNode::drawObserver_ = nullptr;
+  ASSERT_TRUE(brightness && caption);
+  ASSERT_LT(*brightness, kOpaque) << "the button is not dimmed";
+  const auto dimmed = [&](int shift) { return (((face >> shift) & 0xff) * *brightness / kOpaque) << shift; };
+  EXPECT_GE(ContrastRatio(*caption, dimmed(16) | dimmed(8) | dimmed(0)), kRunningText);
 }
 
 }  // namespace

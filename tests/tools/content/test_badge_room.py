@@ -77,7 +77,7 @@ BADGED = [
      mock.patch.object(motifs, "MEGAPHONE", CLEAR)),
     # The build list's tabs, whose pictures it draws at 80 % and 6 above the tab: the new balloon's bubble and then its
     # tail, from the balloon's foot at (27, 5) on the rides' and the coasters' tabs, (21, 11) on the shops' and
-    # (28, 5) on the facilities'.
+    # (28, 5) on the facilities', or from two rows higher, where the list now hangs it.
     ("build tab's balloon", "icon", icons.tabs, "BUILD_ICON", 56,
      [(15, -9, 39, 16), (15, -9, 39, 16), (7, -2, 40, 16), (16, -9, 39, 16)],
      mock.patch.object(icons, "BUILD_TABS", tuple(CLEAR for _ in icons.BUILD_TABS))),
@@ -119,6 +119,18 @@ class BadgeRoomTest(unittest.TestCase):
                     [plain] = pictures(pack, artwork, name)
                 icon = (picture != plain).any(-1)[:, x : x + w]
                 self.assertLessEqual(np.flatnonzero(icon.any(1)).max(), y - 1 - least_rows)
+
+    def test_the_phones_new_mark_lies_on_its_face(self):
+        # The mark hangs on the button's top left corner; where the rounded corner curved away under it, its left end
+        # stuck out past the button's edge. Every pixel of the mark lies over the face, in both languages and looks.
+        x, y, _, _ = park.PHONE_NEW_MARK
+        faces = pictures("game", park.buttons, "PHONE_BUTTON")
+        for language, mark in enumerate(pictures("com", marks.badges, "NEW")):
+            for face in faces:
+                for left in range(0, face.shape[1], park.PHONE_BUTTON_SIZE[0]):
+                    under = face[y : y + mark.shape[0], left + x : left + x + mark.shape[1], 3]
+                    past = np.argwhere((mark[..., 3] > 0) & (under < 255))
+                    self.assertEqual(past.size, 0, f"language {language}: the mark runs off the face at {past[:4]}")
 
     def test_the_promote_buttons_counts_stand_on_their_faces(self):
         # The count's white rim read as crossing the button's border where it lay on the outline or ran past the
