@@ -577,6 +577,45 @@ TEST_F(EditingStatesTest, ThePathUnderARideIsSaidToGoOnlyWhereTheRideCanBeBuilt)
   }
 }
 
+// Where a ride or the start of a path cannot stand, Confirm is dark, and the bar says why: something is in the way.
+// Where it can stand, on bare lawn or, for a ride, over a path that it takes the place of, the bar does not say so.
+TEST_F(EditingStatesTest, ADarkConfirmSaysThatSomethingIsInTheWay) {
+  const String notice = u"Something is in the way";
+  const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
+  LayAPath();
+  Park().ChangeToBuildState(Rows::Chip::kToilet);
+  ConfirmAt(2, 2);
+  Press("escape");
+  player.Settle();
+  ASSERT_TRUE(GetMap().GetBuilding(At(2, 2))) << "no stall on the path";
+
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  const auto carryTo = [&](int x, int y) {
+    const Location anchor = At(x, y) - teacups.TopLeftOffset();
+    PointAt(anchor.Xi - GetMap().Lot().Left() - 20, anchor.Yi - GetMap().Lot().Top() - 20);
+    return As<BuildState>(Park().GetState())->Plan().CanBuild();
+  };
+  struct Case {
+    const char* where;
+    int x, y;
+    bool canBuild;
+  };
+  for (const Case& at : {Case{"on the stall", 2, 2, false}, Case{"over the path, beside the stall", 3, 3, true},
+                         Case{"on bare lawn", 9, 9, true}, Case{"partly on wild land", -3, -3, false}}) {
+    ASSERT_EQ(carryTo(at.x, at.y), at.canBuild) << at.where;
+    EXPECT_EQ(player.Sees(notice), !at.canBuild) << at.where << ": " << player.Describe();
+  }
+  Press("escape");
+
+  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+  for (const Case& at :
+       {Case{"a path's start on wild land", -5, -5, false}, Case{"a path's start on bare lawn", 9, 9, true}}) {
+    PointAt(at.x, at.y);
+    ASSERT_EQ(As<BuildState>(Park().GetState())->Plan().CanBuild(), at.canBuild) << at.where;
+    EXPECT_EQ(player.Sees(notice), !at.canBuild) << at.where << ": " << player.Describe();
+  }
+}
+
 // The count of tickets left for featuring a ride stands on the Feature button's face, clear of the Details button
 // beside it and of the focus frame round Details at every breath: drawn centred on the face's right edge, it ran into
 // the gap between the two, and the frame hid its digit.
