@@ -72,6 +72,10 @@ inline std::string BadBreak(std::u16string_view before, std::u16string_view afte
     if (CountLeadLength(joined) == static_cast<int>(before.size() - lead)) return "parts an adverb from its count";
   }
   if (IsLatinLetter(last) && OpensWord(first)) return "parts a Latin word from the word it leads";
+  for (size_t quote = before.size() > 3 ? before.size() - 3 : 0; quote < before.size(); ++quote) {
+    const std::u16string joined = std::u16string(before.substr(quote)) + std::u16string(after.substr(0, 3));
+    if (QuotingLength(joined) > static_cast<int>(before.size() - quote)) return "parts a quoting と from its verb";
+  }
   if (PartsAVerbFromItsEnding(before, after)) return "parts a verb from its ending";
   if (IsSign(last) && IsDigit(first)) return "parts a number from its sign";
   if (last == kItem) return "leaves a picture at the end of a line";

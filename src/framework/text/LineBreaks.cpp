@@ -133,6 +133,15 @@ int PoliteEndingLength(std::u16string_view text) {
   return 0;
 }
 
+int QuotingLength(std::u16string_view text) {
+  // Longest first, so that といった is not read as とい.
+  static constexpr std::u16string_view kQuotings[] = {u"といった", u"といって", u"という"};
+  for (const std::u16string_view quoting : kQuotings) {
+    if (text.starts_with(quoting)) return static_cast<int>(quoting.size());
+  }
+  return 0;
+}
+
 int VerbWithEndingLength(char16_t twoBefore, char16_t before, std::u16string_view text) {
   if (text.size() < 2 || !IsHiragana(text[0]) || text[0] == u'ー' || MayNotBeginALine(text[0])) return 0;
   const int ending = PoliteEndingLength(text.substr(1));

@@ -63,6 +63,11 @@ int PoliteEndingLength(std::u16string_view text);
 // before it (0 for none), or 0.
 int VerbWithEndingLength(char16_t twoBefore, char16_t before, std::u16string_view text);
 
+// The と that quotes what was said or heard and the verb of saying after it (という, といった, といって) are read as
+// one phrase: no line parts them (していると|いう). Answers how many kana such a phrase at the head of `text` has, or 0
+// when none begins there.
+int QuotingLength(std::u16string_view text);
+
 // An adverb that leads the count after it is read with the count (もう一度, もう1回, もう一つ): no line parts them.
 // Answers how many kana such an adverb at the head of `text` has, or 0 when none that leads a count begins there.
 int CountLeadLength(std::u16string_view text);

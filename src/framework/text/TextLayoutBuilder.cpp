@@ -277,10 +277,10 @@ class TextLayout::Builder {
         !std::exchange(afterItem_, false) && pos >= nameEnd_ && !(IsLatinLetter(before_) && OpensWord(c));
     const bool breaks =
         c == u'\n' || wordBreaks || (Overflows(width) && !hangs) ||
-        (looksAhead &&
-         (GoesDownWithNext(pos, width) || NameGoesDown(pos, width) || WordGoesDown(pos, width) ||
-          BracketedWordGoesDown(pos, width) || LeadOrNumberGoesDown(pos, width) || LatinLeadGoesDown(pos, width) ||
-          LoneLetterGoesDown(pos, width) || VerbGoesDown(pos, width) || PhraseGoesDown(pos, width)));
+        (looksAhead && (GoesDownWithNext(pos, width) || NameGoesDown(pos, width) || WordGoesDown(pos, width) ||
+                        BracketedWordGoesDown(pos, width) || LeadOrNumberGoesDown(pos, width) ||
+                        LatinLeadGoesDown(pos, width) || LoneLetterGoesDown(pos, width) || VerbGoesDown(pos, width) ||
+                        QuotingGoesDown(pos, width) || PhraseGoesDown(pos, width)));
     const bool separatesWords = c == u' ' && !japaneseStyle_;
     if (breaks) EndLine();
     const char16_t after = CharacterAfter(pos);
@@ -379,6 +379,15 @@ class TextLayout::Builder {
       if (tail.closed) unit += tail.width;
     }
     return UnitGoesDown(unit);
+  }
+
+  // Where lines break between characters, the と that quotes and its verb of saying (という) start the next line
+  // together, with the marks that may not begin a line after them, when they would not fit in what is left of the
+  // line; one longer than a line breaks by characters all the same.
+  bool QuotingGoesDown(int pos, float width) const {
+    if (wordWrap_ || width <= 0 || penX_ <= 0 || layout_.width_ == kUnbounded || Overflows(width)) return false;
+    const int quoting = QuotingLength(text_.View().substr(pos));
+    return quoting > 0 && UnitGoesDown(FollowersWidth(pos, quoting));
   }
 
   // Whether `pos` lies inside a verb's polite ending, after its first kana (まし|た), that fits on a line; one longer

@@ -81,13 +81,14 @@ Layout SubFormEvent::Declare() {
                       }),
                   MapButton(kFinishNowFrame, u"すぐ完成").Offset(95, 56).OnFrames({Event6}),
                   MapButton(kRecommendFrame, u"オススメ").Offset(95, 58).OnFrames({Event10}),
+                  // The ribbon holds its word for as long as it stands: blinking, it was an empty ribbon half the time.
                   Picture(R::Uisozai::IMG_GET_EVENT_BACK)
                       .Size(120, 40)
                       .Align(TopCenter)
                       .OffsetY(24)
                       .NotOnFrames({Event1, Event2})
                       .Children({
-                          Sprite(R::Moji::SEB_GET).Size(48, 22).Align(TopCenter).OffsetY(2).Blink(),
+                          Sprite(R::Moji::SEB_GET).Size(48, 22).Align(TopCenter).OffsetY(2),
                       }),
                   Exhibits(),
               }),

@@ -208,10 +208,21 @@ void BuildState::UpdateBottomBar() {
   const bool isShort = !plan.IsNormalMode() && !plan.CheckStock(std::max(planned, 1));
   // Only where it can be built, as Confirm then shows, would the path go.
   const bool coversPaths = !isShort && CanExecuteBuild() && CoversPaths();
-  bottomBar_->SetIsBalloonVisible(isShort || coversPaths);
-  bottomBar_->SetBalloonText(isShort         ? LT(u"数が足りません")
+  const bool inTheWay = !isShort && IsInTheWay();
+  bottomBar_->SetIsBalloonVisible(isShort || coversPaths || inTheWay);
+  bottomBar_->SetBalloonText(isShort       ? LT(u"数が足りません")
                              : coversPaths ? LT(u"下の道はなくなります")
+                             : inTheWay    ? LT(u"範囲内に設置物があります")
                                            : String(u""));
+}
+
+// Confirm is dark where the piece, or the start of a path, cannot stand: where a cell of it is blocked, by a building,
+// by ground that may not be built over or by the edge of the land, the bar says what a press on Confirm says of an
+// obstacle. Before the end of a path or a track is chosen, a cell that cannot be built on is all that darkens it.
+bool BuildState::IsInTheWay() const {
+  const BuildPlan& plan = Plan();
+  if (plan.IsStandingTower() || plan.CanBuild()) return false;
+  return plan.GetError() == BuildPlan::Error::Obstacle || !plan.IsSelectEndPointMode();
 }
 
 // A piece of the lower layer takes the place of the path on its cells, where one of the upper layer stands on the path

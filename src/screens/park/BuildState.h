@@ -57,6 +57,7 @@ class BuildState : public GameState {
   void ChangeMode(BuildMode mode);
   void UpdateBottomBar();
   bool CoversPaths() const;
+  bool IsInTheWay() const;
   void UpdateProposal();
   void UpdateNormalState();
   void UpdateSelectStartPointState();

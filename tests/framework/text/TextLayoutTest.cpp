@@ -253,9 +253,14 @@ TEST_F(Layout, JapaneseLinesBreakBetweenPhrases) {
       {u"あいうえおかきくけこさいましたわ。", 12, 180, {u"あいうえおかきくけこさい", u"ましたわ。"}},
       // いる after a te-form only tells that the verb goes on, and is read with it: the verb and its kana go down
       // whole rather than part at the te-form.
-      {u"あいうえおかマップを見ているだけなら、時間が", 12, 144, {u"あいうえおかマップを", u"見ているだけなら、時間が"}},
+      {u"あいうえおかマップを見ているだけなら、時間が",
+       12,
+       144,
+       {u"あいうえおかマップを", u"見ているだけなら、時間が"}},
       {u"あいうえおか歓迎しているという。", 12, 120, {u"あいうえおか", u"歓迎しているという。"}},
       {u"あいうえおか増えていきます。", 12, 120, {u"あいうえおか", u"増えていきます。"}},
+      // The と that quotes goes down with the いう it quotes with, rather than leave the いう alone on the next line.
+      {u"羊たちもおおむね歓迎しているという。", 10, 168, {u"羊たちもおおむね歓迎している", u"という。"}},
   };
   for (const Case& c : cases) {
     layout_.SetFontSize(c.font);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "R/Moji.h"
 #include "Rows.h"
 #include "framework/app/Canvas.h"
+#include "framework/base/ScopeGuard.h"
 #include "park/rules/Rewards.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
@@ -28,6 +30,7 @@
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/FormManager.h"
 #include "ui/forms/UIFormManager.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/widgets/MyTextLayout.h"
 
 namespace merrow {
@@ -97,6 +100,21 @@ TEST_F(AnnouncementsTest, MessagePaysAsItOpensAndFirstClickOnlyCompletesTheText)
   TapMiddle();
   EXPECT_TRUE(message->IsFinished());
   EXPECT_EQ(calls, 1);
+}
+
+// The ribbon over a message of something gained, as the skip timers' is, reads "GET!" in every frame that it stands,
+// as the ribbon over a new facility does: it blinked, and a player who looked in the wrong half second saw it empty.
+TEST_F(AnnouncementsTest, TheRibbonOverAGainedThingAlwaysHoldsItsWord) {
+  Open<SubFormEventSub>(String(u"Skip Timers"), String(u"You got 2 skip timers!"), EventMessageType::Skip, String());
+  int frames = 0, worded = 0;
+  ElementNode::drawObserver_ = [&](const ElementNode& node, const LayoutForm& form, int) {
+    if (!dynamic_cast<const SubFormEventSub*>(&form)) return;
+    worded += node.pack.At(kNoRow) == R::Moji::SEB_GET.pack && node.sheet.At(kNoRow) == R::Moji::SEB_GET.index;
+  };
+  const ScopeGuard stop([] { ElementNode::drawObserver_ = nullptr; });
+  constexpr int kSeconds = 2 * 30;
+  for (; frames < kSeconds; ++frames) player_.Frames(1);
+  EXPECT_EQ(worded, frames);
 }
 
 // A notice and a talk, each telling whether its page is typed out.

@@ -248,6 +248,22 @@ class EditingStatesTest : public testing::Test {
     ConfirmAt(4, 3);
     Press("escape");
   }
+  // A toilet on the path's first cell.
+  void PutAStallOnThePath() {
+    LayAPath();
+    Park().ChangeToBuildState(Rows::Chip::kToilet);
+    ConfirmAt(2, 2);
+    Press("escape");
+    player.Settle();
+    ASSERT_TRUE(GetMap().GetBuilding(At(2, 2))) << "no stall on the path";
+  }
+  // Carries the Teacups in hand with the top left cell of their footprint on that cell, and answers whether they can
+  // be built there.
+  bool CarryTheTeacupsTo(int x, int y) {
+    const Location anchor = At(x, y) - Data::Chip[Rows::Chip::kTeacups].TopLeftOffset();
+    PointAt(anchor.Xi - GetMap().Lot().Left() - 20, anchor.Yi - GetMap().Lot().Top() - 20);
+    return As<BuildState>(Park().GetState())->Plan().CanBuild();
+  }
 
   // Taps the path's cells in turn until one brings a row with Place: each call picks a cell afresh.
   bool PickAPathCell() {
@@ -548,22 +564,9 @@ TEST_F(EditingStatesTest, ARideOverAPathSaysThatThePathWillGoAndTakesItsPlace) {
 // it stops saying it.
 TEST_F(EditingStatesTest, ThePathUnderARideIsSaidToGoOnlyWhereTheRideCanBeBuilt) {
   const String notice = u"The path under it will go";
-  const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
-  Require(teacups.GetFacilityData()).buildTime = 0;
-  LayAPath();
-  Park().ChangeToBuildState(Rows::Chip::kToilet);
-  ConfirmAt(2, 2);
-  Press("escape");
-  player.Settle();
-  ASSERT_TRUE(GetMap().GetBuilding(At(2, 2))) << "no stall on the path";
-
+  Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData()).buildTime = 0;
+  ASSERT_NO_FATAL_FAILURE(PutAStallOnThePath());
   Park().ChangeToBuildState(Rows::Chip::kTeacups);
-  // With its top left cell on that of the ride's footprint.
-  const auto carryTo = [&](int x, int y) {
-    const Location anchor = At(x, y) - teacups.TopLeftOffset();
-    PointAt(anchor.Xi - GetMap().Lot().Left() - 20, anchor.Yi - GetMap().Lot().Top() - 20);
-    return As<BuildState>(Park().GetState())->Plan().CanBuild();
-  };
   struct Case {
     const char* where;
     int x, y;
@@ -572,8 +575,35 @@ TEST_F(EditingStatesTest, ThePathUnderARideIsSaidToGoOnlyWhereTheRideCanBeBuilt)
   for (const Case& at : {Case{"over the path, on the stall", 2, 2, false, false},
                          Case{"over the path, beside the stall", 3, 3, true, true},
                          Case{"on bare lawn", 9, 9, true, false}, Case{"back on the stall", 2, 2, false, false}}) {
-    ASSERT_EQ(carryTo(at.x, at.y), at.canBuild) << at.where;
+    ASSERT_EQ(CarryTheTeacupsTo(at.x, at.y), at.canBuild) << at.where;
     EXPECT_EQ(player.Sees(notice), at.tells) << at.where << ": " << player.Describe();
+  }
+}
+
+// Where a ride or the start of a path cannot stand, Confirm is dark, and the bar says why: something is in the way.
+// Where it can stand, on bare lawn or, for a ride, over a path that it takes the place of, the bar does not say so.
+TEST_F(EditingStatesTest, ADarkConfirmSaysThatSomethingIsInTheWay) {
+  const String notice = u"Something is in the way";
+  ASSERT_NO_FATAL_FAILURE(PutAStallOnThePath());
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  struct Case {
+    const char* where;
+    int x, y;
+    bool canBuild;
+  };
+  for (const Case& at : {Case{"on the stall", 2, 2, false}, Case{"over the path, beside the stall", 3, 3, true},
+                         Case{"on bare lawn", 9, 9, true}, Case{"partly on wild land", -3, -3, false}}) {
+    ASSERT_EQ(CarryTheTeacupsTo(at.x, at.y), at.canBuild) << at.where;
+    EXPECT_EQ(player.Sees(notice), !at.canBuild) << at.where << ": " << player.Describe();
+  }
+  Press("escape");
+
+  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+  for (const Case& at :
+       {Case{"a path's start on wild land", -5, -5, false}, Case{"a path's start on bare lawn", 9, 9, true}}) {
+    PointAt(at.x, at.y);
+    ASSERT_EQ(As<BuildState>(Park().GetState())->Plan().CanBuild(), at.canBuild) << at.where;
+    EXPECT_EQ(player.Sees(notice), !at.canBuild) << at.where << ": " << player.Describe();
   }
 }
 
