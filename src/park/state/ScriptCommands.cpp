@@ -83,6 +83,12 @@ RectangleF ShownAbout(const World& world, const PointF& place) {
   return shown;
 }
 
+// No ride and no other building stands on the place's cell.
+bool StandsOnOpenGround(const World& world, const PointF& place) {
+  const Location cell = MapChip::ToCellLocation(place);
+  return !world.GetSystem<AttractionSystem>().TryFindByLocation(cell) && !world.GetMap().GetBuilding(cell);
+}
+
 constexpr int kAllPointTypes = 0;
 constexpr int kAllAreas = -1;
 constexpr int kSpeakAsFirstMascot = 0;
@@ -441,8 +447,16 @@ void ScriptCommands::LookAt(const PointF& place, int frames) {
   if (!park_.talkAhead_.IsNullOrEmpty()) LeaveRoomForTalk(place);
 }
 
+// A look at open ground, where no building stands, is for a talk about the spot that the view centres, where the
+// marker stands as the talk closes: the look ends there, so that the picture behind the talk is the view that it closes
+// onto. Room left for one square of grass would frame the map elsewhere, and the view would move again after the talk.
 void ScriptCommands::LeaveRoomForTalk(const PointF& place) {
-  park_.GetWorld().GetCamera().LeaveRoomForTalk(ShownAbout(park_.GetWorld(), place));
+  Camera& camera = park_.GetWorld().GetCamera();
+  if (StandsOnOpenGround(park_.GetWorld(), place)) {
+    camera.LookForTalk();
+  } else {
+    camera.LeaveRoomForTalk(ShownAbout(park_.GetWorld(), place));
+  }
   park_.roomScript_ = park_.runningScript_;
 }
 

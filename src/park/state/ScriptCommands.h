@@ -82,7 +82,7 @@ class ScriptCommands {
   // A scripted move of the view to a place, which is the look for a talk that the script shows next, if any.
   void LookAt(const PointF& place, int frames);
   // Makes the look under way the one for the talk that the running script shows next, and leaves room in the view
-  // about that place for it.
+  // about that place for it where a building stands there.
   void LeaveRoomForTalk(const PointF& place);
   void NoteTalkComing();
 

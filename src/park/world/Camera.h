@@ -91,8 +91,8 @@ class Camera : public Object {
   // to centre the destination at the move's own zoom, as the move alone would have left it; a screen that comes and
   // goes before it, such as another event's card or talk, leaves the room as it is.
   void LeaveRoomForTalk(const RectangleF& subject);
-  // For a move under way that a talk will explain where the view has no room to leave it: the move ends where it would
-  // alone, and nothing glides after, but the map is held for the talk as for any look.
+  // For a move under way that a talk will explain where the view has no room to leave it, or that looks at open ground:
+  // the move ends where it would alone, and nothing glides after, but the map is held for the talk as for any look.
   void LookForTalk();
   // The talk that the look was for will not come: its script has ended without it.
   void ForgetTheTalk() { room_.reset(); }

@@ -129,21 +129,38 @@ constexpr int kListWidth = 208, kListHeight = 94;
 
 // The scroll arrows stand beside the list, outside it, as its own controls: the cards reach the list's sides, and an
 // arrowhead that touched them read as a mark on the map behind. Each arrow's picture is 30 columns wide; its head takes
-// 12 of them, from 8 columns in from the side that faces the list, and sways 2 further out every other frame.
+// 12 of them, from 8 columns in from the side that faces the list, and sways 2 further out every other frame; it is 16
+// rows tall, about the picture's middle.
 constexpr int kArrowWidth = 30, kArrowHeadInset = 8, kArrowHeadWidth = 12, kArrowSway = 2;
 // Between the list and the arrowhead at its nearest, where the view has room for it, and between the head at its
 // farthest and the view's side.
 constexpr int kArrowGap = 3, kArrowEdgeMargin = 1;
+// The plate under an arrowhead reaches this far round it, and stands as tall as the head with that margin.
+constexpr int kArrowPlateMargin = 2, kArrowHeadHeight = 16;
+constexpr int kArrowPlateHeight = kArrowHeadHeight + 2 * kArrowPlateMargin;
 
 }  // namespace
 
-// How far each arrow's outer side stands past its side of the list. A narrow view, standing up, leaves little room
-// beside the list: the gap narrows there so that the arrowhead stays whole inside the view.
-int SubFormBuildingObj::ArrowOutset(int viewWidth) {
+// Between the list and the arrowhead at its nearest. A narrow view, standing up, leaves little room beside the list: the
+// gap narrows there so that the arrowhead stays whole inside the view.
+int SubFormBuildingObj::ArrowGap(int viewWidth) {
   const int room = (viewWidth - kListWidth) / 2;
   const int headReach = kArrowHeadWidth + kArrowSway;
-  const int gap = std::clamp(room - headReach - kArrowEdgeMargin, 0, kArrowGap);
-  return kArrowWidth - kArrowHeadInset + gap;
+  return std::clamp(room - headReach - kArrowEdgeMargin, 0, kArrowGap);
+}
+
+// How far each arrow's outer side stands past its side of the list.
+int SubFormBuildingObj::ArrowOutset(int viewWidth) { return kArrowWidth - kArrowHeadInset + ArrowGap(viewWidth); }
+
+// The arrowhead stands on a plate of the list's own scroll bar, so that over a building or the gate it reads as the
+// chooser's control and not as a mark on the map: from a little inside the gap to a little past the head's farthest
+// sway, never over the cards nor past the view's side.
+SubFormBuildingObj::Span SubFormBuildingObj::ArrowPlateSpan(int viewWidth) {
+  const int room = (viewWidth - kListWidth) / 2;
+  const int gap = ArrowGap(viewWidth);
+  const int nearSide = std::max(gap - kArrowPlateMargin, 0);
+  const int farSide = std::min(gap + kArrowHeadWidth + kArrowSway + kArrowPlateMargin, room);
+  return {nearSide, farSide};
 }
 
 namespace {
@@ -164,6 +181,8 @@ Layout SubFormBuildingObj::Declare() {
           .HiddenIf(&isConfirmation_)
           .Children({
               Thumbnails(),
+              ArrowPlate(kLeft).Align(MiddleLeft).OffsetX([this] { return -ArrowPlateSpan(GetGameWidth()).farSide; }),
+              ArrowPlate(kRight).Align(MiddleRight).OffsetX([this] { return ArrowPlateSpan(GetGameWidth()).farSide; }),
               Arrow(kLeft).Align(MiddleLeft).OffsetX([this] { return -ArrowOutset(GetGameWidth()); }),
               Arrow(kRight).Align(MiddleRight).OffsetX([this] { return ArrowOutset(GetGameWidth()); }),
           }),
@@ -272,6 +291,17 @@ Element SubFormBuildingObj::Thumbnail(int layer) {
       .Darken()
       .Alpha([this](int row) { return entries_[row].bright; })
       .ShownIf(isShown);
+}
+
+Element SubFormBuildingObj::ArrowPlate(int side) {
+  const ScrollList::BarColors bar = ScrollList::kYellowBar;
+  return Box({bar.border, bar.background})
+      .Width([this] {
+        const Span plate = ArrowPlateSpan(GetGameWidth());
+        return plate.farSide - plate.nearSide;
+      })
+      .Height(kArrowPlateHeight)
+      .ShownIf(&arrowVisibles_[side]);
 }
 
 Element SubFormBuildingObj::Arrow(int side) {

@@ -49,7 +49,14 @@ class SubFormBuildingObj : public LayoutForm {
   Element Thumbnails();
   Element Thumbnail(int layer);
   Element Arrow(int side);
+  Element ArrowPlate(int side);
+  static int ArrowGap(int viewWidth);
   static int ArrowOutset(int viewWidth);
+  // How far the plate under an arrow reaches past its side of the list, at its sides nearer and farther from it.
+  struct Span {
+    int nearSide, farSide;
+  };
+  static Span ArrowPlateSpan(int viewWidth);
 
   static constexpr std::array<Key::ID, 2> kArrowKeys{Key::ID::_7, Key::ID::_6};
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,24 @@ String PictureOf(Seb& sheet) { return sheet.GetImage(sheet.GetSprite(0, 0).TexId
 
 struct Drawn {
   std::vector<RectangleF> cards, arrows;
+  // For each arrow, the solid fills drawn before it in the frame that hold its head whole.
+  std::vector<std::vector<RectangleF>> platesUnder;
 };
+
+// Where the view's scale leaves a side a hair past another that it meets.
+constexpr float kRounding = 0.01F;
+
+bool Holds(const RectangleF& outer, const RectangleF& inner) {
+  return inner.left - outer.left >= -kRounding && inner.top - outer.top >= -kRounding &&
+         outer.right - inner.right >= -kRounding && outer.bottom - inner.bottom >= -kRounding;
+}
 
 Drawn DrawFrame(Player& player) {
   const String card = PictureOf(*R::Window::ObjWindowBg()), arrow = PictureOf(*R::FormEditor::ArwYoko());
   Drawn drawn;
+  std::vector<RectangleF> fills;
   drawnBoxObserver = [&](const DrawnBox& box) {
+    if (box.kind == DrawnBox::Kind::Fill && box.showsUnder == 0) fills.push_back(box.box);
     if (box.kind != DrawnBox::Kind::Picture) return;
     // A card at an end of the list shows only what its clip lets through.
     const RectangleF shown =
@@ -55,7 +68,12 @@ Drawn DrawFrame(Player& player) {
                               std::min(box.box.right, box.clip->right), std::min(box.box.bottom, box.clip->bottom)}
                  : box.box;
     if (box.name == card && shown.right > shown.left) drawn.cards.push_back(shown);
-    if (box.name == arrow) drawn.arrows.push_back(ShownBox(box).value_or(box.box));
+    if (box.name == arrow) {
+      drawn.arrows.push_back(ShownBox(box).value_or(box.box));
+      auto& under = drawn.platesUnder.emplace_back();
+      std::ranges::copy_if(fills, std::back_inserter(under),
+                           [&](const RectangleF& fill) { return Holds(fill, drawn.arrows.back()); });
+    }
   };
   const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
   player.Frames(1);
@@ -108,6 +126,48 @@ TEST(ChooserArrowsTest, TheScrollArrowsStandClearOfTheCardsAndInsideTheWindow) {
       }
       EXPECT_GT(arrowsSeen, 0) << where << ", " << end << ": no arrow";
     }
+    player.Key("escape");
+    player.Frames(10);
+  }
+}
+
+// Beside the cards, an arrowhead stood on the map itself: over the gate, or over a stall, it read as a mark on them
+// rather than as the chooser's own control. Each stands whole on a solid plate of its own, drawn before it, in every
+// frame of its sway, on wide and tall windows; and the plate keeps clear of the cards and inside the window as the head
+// does.
+TEST(ChooserArrowsTest, EachScrollArrowStandsOnAPlateOfItsOwn) {
+  constexpr int kSwayFrames = 16;
+  TempPlayerFolder folder;
+  Player player{{.launch = {.dataDir = folder.Path()}}};
+  player.NewPark();
+  const ChipGroupData& group = Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}, PixelSize{500, 800}}) {
+    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+    player.Resize(size);
+    const auto& lot = GameForm::GetInstance().GetWorld().GetMap().Lot();
+    GameForm::GetInstance().Push(New<SubFormBuildingObjSub>(group.id, Location(lot.Left() + 20, lot.Top() + 20)));
+    player.Frames(25);
+    const RectangleF window{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+    int arrowsSeen = 0;
+    for (int frame = 0; frame < kSwayFrames; ++frame) {
+      const Drawn drawn = DrawFrame(player);
+      for (std::size_t i = 0; i < drawn.arrows.size(); ++i) {
+        ++arrowsSeen;
+        const std::string what = where + ": the arrowhead at " + Describe(drawn.arrows[i]);
+        // The least of the fills under it is its own; a larger one, such as the screen's, lies under the cards too.
+        const auto plate = std::ranges::min_element(drawn.platesUnder[i], {}, [](const RectangleF& fill) {
+          return fill.Width() * fill.Height();
+        });
+        ASSERT_NE(plate, drawn.platesUnder[i].end()) << what << " stands on no plate";
+        EXPECT_TRUE(Holds(*plate, drawn.arrows[i])) << what << " is not whole on its plate " << Describe(*plate);
+        EXPECT_TRUE(Holds(window, *plate)) << what << ": its plate " << Describe(*plate) << " runs past the window";
+        for (const RectangleF& card : drawn.cards) {
+          EXPECT_GE(Apart(*plate, card), 0) << what << ": its plate " << Describe(*plate) << " lies on the card at "
+                                            << Describe(card);
+        }
+      }
+    }
+    EXPECT_GT(arrowsSeen, 0) << where << ": no arrow";
     player.Key("escape");
     player.Frames(10);
   }
