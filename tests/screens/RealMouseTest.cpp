@@ -1673,10 +1673,10 @@ TEST_F(RealMouseTest, OneClickClosesAPopUpThatOpenedByItselfOnceItsFirstMomentIs
   }
 }
 
-// A notice of the park's own, as the first guest's, closes at a click anywhere once it has risen. A click beside it, on
-// a path of the map above it, also picks that path, as the same click would with no notice up; a click on the notice
-// was aimed at it and only closes it, though the picked path and its buttons lie under it.
-TEST_F(RealMouseTest, AClickAboveANoticeClosesItAndPicksThePathThere) {
+// A notice of the park's own, as the first guest's, closes at a click anywhere once it has risen, and the click is
+// spent on it. A press and release beside it, on a path of the map above it, only close it: the path is not picked
+// and the marker stays where it was. Nor does a click on the notice itself reach the map under it.
+TEST_F(RealMouseTest, AClickAboveANoticeOnlyClosesIt) {
   // Window pixels that a hand keeps from an edge, of the window or of the notice.
   constexpr float kEdge = 24;
   StartANewPark();
@@ -1781,14 +1781,19 @@ TEST_F(RealMouseTest, AClickAboveANoticeClosesItAndPicksThePathThere) {
   const auto above = std::ranges::find_if(paths, [&](const Location& cell) { return InWindow(cell)[1] < box[1] - kEdge; });
   ASSERT_NE(above, paths.end()) << "no path in sight above the notice";
   const Location path = *above;
-  ASSERT_NE(UnderTheMarker(), path);
+  const Location before = UnderTheMarker();
+  ASSERT_NE(before, path);
+  ASSERT_FALSE(buttons.IsRowShown());
   Click(InWindow(path));
-  WaitFor("the path to be picked", [&] { return !isOpen(notice) && buttons.IsRowShown() && UnderTheMarker() == path; });
-  EXPECT_TRUE(IsInPark()) << TopForm();
-  for (int frame = 0; frame < kFramesToAct; ++frame) ASSERT_TRUE(Step());
+  WaitFor("the notice to close", [&] { return !isOpen(notice); });
+  // Long enough for a click handed on to the map to have picked the path and shown its buttons.
+  for (int frame = 0; frame < 2 * kFramesToAct; ++frame) ASSERT_TRUE(Step());
   Shot("notice-after-a-click-above-it");
+  EXPECT_TRUE(IsInPark()) << "the click above the notice went on to " << TopForm();
+  EXPECT_EQ(UnderTheMarker(), before) << "the click that closed the notice went on to pick a cell of the map";
+  EXPECT_NE(UnderTheMarker(), path);
+  EXPECT_FALSE(buttons.IsRowShown()) << "the click that closed the notice picked what lay beside it";
 
-  // The picked path has glided to the middle of the view, under where the notice stands.
   const Ref<FormBase> again = showNotice();
   const auto [againLeft, againTop, againRight, againBottom] = drawnBox(again);
   const Location marker = UnderTheMarker();

@@ -28,7 +28,7 @@ class SubFormToastSub : public SubFormToast {
 
   // A tap anywhere closes the toast once it has risen. Called with the window pixel, from the top left, of a click or
   // touch beside the strip that closed it, so that the screen below can take it too: news over the park must not
-  // swallow a click that was aimed at the map or at one of its buttons. A click on the strip, or on the face above it,
+  // swallow a click that was aimed at one of its buttons. A click on the strip, or on the face above it,
   // was aimed at the toast, and only closes it.
   using OnTappedAt = std::function<void(float x, float y)>;
   void PassTapsOn(OnTappedAt onTapped) { onTapped_ = std::move(onTapped); }

@@ -2,6 +2,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/SurfaceManagerBase.h"
 #include "framework/base/JSystem.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
@@ -170,8 +171,9 @@ void GameForm::UpdateFrame() {
 void GameForm::PassOnTap(float x, float y) { passedTap_ = PassedTap{x, y, FormManager::GetInstance().LoopCounter()}; }
 
 // The click comes again from the pointer, as a press and a release where it was, so that it goes the whole way that
-// a click goes: to a button, or to the map, which picks or lays what it would have without the notice. It is given
-// only in the first few frames after the notice closed; later it would come as a surprise.
+// a click goes, when a button of the park lies there. The bare map is left alone: the click that closed the notice
+// was spent on it, and must not also pick or lay what lies under it. It is given only in the first few frames after
+// the notice closed; later it would come as a surprise.
 void GameForm::GivePassedTap() {
   constexpr int kFramesToReach = 3;
   if (!passedTap_) return;
@@ -179,6 +181,8 @@ void GameForm::GivePassedTap() {
   if (since < 0 || since > kFramesToReach) return passedTap_.reset();
   if (!passedTap_->isDrawn) return;
   const PassedTap tap = *std::exchange(passedTap_, std::nullopt);
+  SurfaceManagerBase* surfaces = canvas_.GetSurfaceManager();
+  if (!surfaces || !surfaces->AnyComponentAt(ToInt(tap.x), ToInt(tap.y), GameView::IsButton)) return;
   Input& input = Input::Current();
   input.Queue(MouseMoveInput{tap.x, tap.y});
   input.Queue(ButtonInput{KeyCode::MouseLeft, true});

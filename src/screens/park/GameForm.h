@@ -105,7 +105,8 @@ class GameForm : public MyFormBase {
   void SetTouchValue(int type, int value) override;
   int GetMouseWheelMode() const override;
   // The click beside a notice over the park that closed it, at a window pixel from the top left: once the park has
-  // drawn its buttons again, the click goes on as the player meant, to a button of the park there or to the map.
+  // drawn its buttons again, a button of the park there is clicked as the player meant, and the bare map is left
+  // alone.
   void PassOnTap(float x, float y);
 
   // --- Badges and music

@@ -78,7 +78,7 @@ void GameHost::AskYesNo(const String& text, std::function<void(bool yes)> onAnsw
                          [onAnswer](Result result) { onAnswer(result == Result::Yes); });
 }
 
-// The news waits for a tap anywhere, and a tap beside it also reaches the park's button or map under it.
+// The news waits for a tap anywhere, and a tap beside it also reaches the park's button under it, not the map.
 Ref<FormBase> GameHost::ShowToast(const String& text, int imgId) {
   const Ref<SubFormToastSub> toast =
       New<SubFormToastSub>(text, SubFormToastSub::Style::Standard, SubFormToastSub::kUntilTapped, imgId);

@@ -315,10 +315,10 @@ TEST_F(PlayByMouseTest, NotchesOutInARowEachZoomFurtherOutAtEveryWindowSize) {
   }
 }
 
-// News over the park, such as the first guest's, waits for a click anywhere. A click beside it closes the news and goes
-// on where it was aimed: a button of the park is pressed, and a path of the map is picked. A click on the news itself
-// only closes it, though the map lies under it.
-TEST_F(PlayByMouseTest, AClickBesideTheNewsClosesItAndPressesTheButtonOrPicksThePathThere) {
+// News over the park, such as the first guest's, waits for a click anywhere. A click beside it on a button of the park
+// closes the news and presses the button; one beside it on a path of the map only closes it, and picks nothing. A
+// click on the news itself only closes it, though the map lies under it.
+TEST_F(PlayByMouseTest, AClickBesideTheNewsPressesTheButtonThereButPicksNoPath) {
   player->NewPark();
   const auto showNews = [&] {
     ParkHost::Current().ShowToast(u"Our first guest!", 0);
@@ -359,15 +359,14 @@ TEST_F(PlayByMouseTest, AClickBesideTheNewsClosesItAndPressesTheButtonOrPicksThe
   const Point above = PixelOf(*path);
   ASSERT_LT(above.Y, top - kMargin) << "the path is not above the news";
   ASSERT_GT(above.Y, kTopBar) << "the path is under the bar at the top";
+  const Point marker = GetCamera().Cursor();
   Click(float(above.X), float(above.Y));
   EXPECT_EQ(player->TopFormName(), "GameForm");
-  EXPECT_TRUE(System<ButtonSystem>().IsShowing(ButtonSystem::BUTTON_ID_PLACE))
-      << "the click above the news left the map alone, " << player->Describe();
-  EXPECT_EQ(MapChip::ToCellLocation(GetCamera().Cursor()), *path);
+  EXPECT_FALSE(System<ButtonSystem>().IsRowShown())
+      << "the click that closed the news also picked the path above it, " << player->Describe();
+  EXPECT_TRUE(GetCamera().Cursor().X == marker.X && GetCamera().Cursor().Y == marker.Y)
+      << "the click that closed the news moved the marker";
 
-  player->Key("escape");
-  player->Settle();
-  ASSERT_FALSE(System<ButtonSystem>().IsRowShown());
   const Point picked = GetCamera().Cursor();
   showNews();
   Click(kMiddleX, kMiddleY);
