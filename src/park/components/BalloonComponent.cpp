@@ -63,14 +63,14 @@ const BalloonData* BalloonComponent::DrawnRow() const {
 
 // A character standing under a bar or a panel over the map, as a guest under the column of point counts, is out of
 // sight there: its balloon, moved out beside the bar, would have its tail on the bar's counts, said by nobody, and read
-// as the bar's own. It is hidden when the middle of its head is. A building's balloon keeps to the bars' edges as before.
+// as the bar's own. It is hidden while any of its head is: one whose face showed just below a count, or in the gap
+// between two, stood out of sight all the same, the balloon over the count above it. A building's balloon keeps to the
+// bars' edges as before.
 bool BalloonComponent::IsSpeakerUnderABar(const MultilayerSpriteRendererComponent* figure) const {
   const std::optional<RectangleF> head = figure ? figure->HeadArea() : std::nullopt;
   if (!head) return false;
-  const float x = (head->left + head->right) / 2, y = (head->top + head->bottom) / 2;
-  return std::ranges::any_of(FloatingTexts::BandsOnMap(GetCamera()), [&](const RectangleF& band) {
-    return band.left <= x && x < band.right && band.top <= y && y < band.bottom;
-  });
+  return std::ranges::any_of(FloatingTexts::BandsOnMap(GetCamera()),
+                             [&](const RectangleF& band) { return head->Meets(band); });
 }
 
 std::optional<RectangleF> BalloonComponent::DrawnArea(Graphics& g) const {

@@ -30,8 +30,8 @@ class EffectComponent : public Component {
   // Where the money or the words that it shows are drawn now, before they move clear of the balloons and the other
   // money and words; none for another kind of effect, or while it is not drawn.
   std::optional<RectangleF> DrawnArea() const;
-  // Where the icon of a person's mood is drawn now, before it moves clear of the bars over the map; none for another
-  // kind of effect, or while it is not drawn.
+  // Where the icon of a person's mood is drawn now, while it is drawn (it waits while it would meet a bar over the
+  // map); none for another kind of effect, or while it is not drawn.
   std::optional<RectangleF> MoodArea() const;
   // Money or words stand still on the screen while the park waits; they go once they have stood for as many frames as
   // they had steps left to live, as they would have gone had the park run on, and do not come back when it runs on

@@ -936,7 +936,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
       boxes.push_back({*area, balloon->ShownSteps(), 0, false, true, byAFigure});
     }
   }
-  // The faces over a crowd keep out of the bars, and are seen first: the one shown longest, then the needs.
+  // The faces over a crowd wait while they would meet a bar, and are seen first: the one shown longest, then the needs.
   struct Thought {
     const Component* owner;
     RectangleF area;
@@ -1101,30 +1101,27 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   }
   if (!hasBalloons) bands_ = BandsOnMap(camera);
   const RectangleF view = hasBalloons ? onScreen : ViewOnMap(camera);
-  std::vector<RectangleF> thoughtAreas;
-  for (size_t i = 0; i < thoughts.size(); ++i) {
-    const Shift shift = i < faces ? OutOfBands(thoughts[i].area, bands_, view) : Shift{};
-    if (shift != Shift{}) shifts_[thoughts[i].owner] = shift;
-    thoughtAreas.push_back(Moved(thoughts[i].area, shift));
-  }
-  // A thought on a small building gives way to it, before it is weighed against the others.
+  // A thought under a bar or a button over the map waits out of the drawing until its guest walks back into sight:
+  // moved out past the bar's edge, a face stood on the rim of a side button, away from a guest hidden under it, and
+  // half of one under a button read as a fault. One on a small building gives way to it, and both before it is weighed
+  // against the others.
   std::vector<size_t> weighed;
   std::vector<RectangleF> weighedAreas;
   for (size_t i = 0; i < thoughts.size(); ++i) {
     const bool isNeed = i >= faces;
-    if (LiesOnSmallBuilding(thoughtAreas[i], pictures.Small()) ||
-        (isNeed && LiesOnAnothersHead(thoughtAreas[i], thoughts[i].owner->GetEntity(), headsByNeeds))) {
+    if (FirstMet(thoughts[i].area, bands_) || LiesOnSmallBuilding(thoughts[i].area, pictures.Small()) ||
+        (isNeed && LiesOnAnothersHead(thoughts[i].area, thoughts[i].owner->GetEntity(), headsByNeeds))) {
       leftOut_.insert(thoughts[i].owner);
       continue;
     }
     weighed.push_back(i);
-    weighedAreas.push_back(thoughtAreas[i]);
+    weighedAreas.push_back(thoughts[i].area);
   }
   const std::vector<bool> shown = Thin(weighedAreas, badgeAreas_);
   for (size_t k = 0; k < weighed.size(); ++k) {
     const size_t i = weighed[k];
     if (!shown[k]) leftOut_.insert(thoughts[i].owner);
-    else (i < faces ? moodAreas_ : needAreas_).push_back(thoughtAreas[i]);
+    else (i < faces ? moodAreas_ : needAreas_).push_back(thoughts[i].area);
   }
   // Two points that fly side by side, thrown at one board at once, would read as one blot: the one thrown later waits
   // out of sight until it is clear of the other and of the faces over the guests, as it flies on where it was going.

@@ -27,7 +27,7 @@ class World;
 // under it too, within the same reach; where no lift clears them, it stands where it lies on the fewest rows of heads
 // within kMostLiftOffHeads, and one that only a rise past that clears of the buildings under it waits where that rise
 // would put it on another guest's head. A character's balloon shows only while the character is drawn, and not while
-// its head lies under a bar, where the balloon would point at the bar's counts. One that stands partly past the left or
+// any of its head lies under a bar, where the balloon would point at the bar's counts. One that stands partly past the left or
 // right side of the screen comes in within it (a balloon only while its guest is on the screen, for it goes with its
 // guest), and one that meets a bar moves out past the bar's nearest edge, staying on the screen where it can; then the
 // one shown longest keeps its place, and one that would cover a box placed before it, or come within a line's leading
@@ -40,7 +40,8 @@ class World;
 // lifted rise on from there in the drawings after, and do not fall back onto their spot when the box under them goes.
 // One that would so rise past the top of the screen, or that stands partly above it, comes down within the top edge and
 // goes on down past the boxes that it meets there. One clear of all of these is drawn where it stands. The icons of the
-// guests' moods keep out of the bars in the same way, at the size that they are drawn. They and the icons of the needs
+// guests' moods and needs, at the size that they are drawn, wait out of the drawing while they would meet a bar, as
+// their guests are under it or beside it. They and the icons of the needs
 // over walking guests' heads ("zz") never move off their guests, as a thought would no longer read as its guest's: in a
 // crowd, one that would cover a thought kept before it, or a building's badge (the board of points at a ride's exit,
 // the mark of a stall that has sold out), is left out of the drawing, the face shown longest and the faces before the
@@ -126,8 +127,8 @@ class FloatingTexts {
   // out of: both empty before the first balloon or pop-up of the drawing asks for its place.
   static const std::vector<RectangleF>& DrawnAreas() { return drawnAreas_; }
   static const std::vector<RectangleF>& Bands() { return bands_; }
-  // Where the icons of the guests' moods and needs are drawn, in map pixels: the faces clear of the bars, and all
-  // clear of one another and of the badges.
+  // Where the icons of the guests' moods and needs are drawn, in map pixels: clear of the bars, of one another and of
+  // the badges.
   static const std::vector<RectangleF>& MoodAreas() { return moodAreas_; }
   static const std::vector<RectangleF>& NeedAreas() { return needAreas_; }
   // Where the points flying from the guests' moods to the stocks are drawn, in map pixels: each clear of the others and

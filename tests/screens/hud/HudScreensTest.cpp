@@ -1298,9 +1298,11 @@ TEST_F(HudScreensTest, MoneyIsDrawnOverEverythingOnTheMap) {
   sale->Destroy();
 }
 
-// A guest's face ("zz") that pops up under the counters, the clock or any other bar over the map is drawn clear of it,
-// in both orientations, also at the triple size of a favourite mood, which it keeps clear at.
-TEST_F(HudScreensTest, MoodFacesStayClearOfTheBars) {
+// A guest's face that pops up under the counters, the clock or any other bar or button over the map waits out of the
+// drawing, in both orientations, also at the triple size of a favourite mood: moved out past the bar's edge, a face
+// stood on the rim of BUILD, away from its guest hidden under the button. One in the open is drawn. A tired guest's
+// "zz" under a bar waits too, and shows once the guest is back in the open.
+TEST_F(HudScreensTest, MoodFacesAndNeedsWaitUnderTheBars) {
   constexpr int kTired = 5, kLife = 60;
   for (const float scale : {1.0f, 3.0f}) {
     for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
@@ -1326,12 +1328,54 @@ TEST_F(HudScreensTest, MoodFacesStayClearOfTheBars) {
       ASSERT_TRUE(grown) << what;
       EXPECT_FLOAT_EQ(grown->Width(), naturalArea->Width() * scale) << what;
       EXPECT_FLOAT_EQ(grown->Height(), naturalArea->Height() * scale) << what;
-      // Moved out of bars that lie close together, two faces may meet: the newer is left out then.
-      ASSERT_FALSE(FloatingTexts::MoodAreas().empty()) << what;
+      EXPECT_TRUE(FloatingTexts::MoodAreas().empty()) << what << ", a face under a bar";
       ExpectClear(FloatingTexts::MoodAreas(), FloatingTexts::Bands(), what + ", a face under a bar");
+
+      const Ref<Entity> open = face.CreateAt(ViewMiddle());
+      open->AddComponent<ScaleComponent>()->SetValue(scale);
+      player_.Frames(2);
+      const std::optional<RectangleF> openArea = open->Require<EffectComponent>().MoodArea();
+      ASSERT_TRUE(openArea) << what;
+      EXPECT_EQ(FloatingTexts::MoodAreas(), std::vector{*openArea}) << what << ", a face in the open";
       for (const Ref<Entity>& made : faces) made->Destroy();
+      open->Destroy();
       player_.Frames(1);
     }
+  }
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string what = std::to_string(size.width);
+    player_.Resize(size);
+    player_.Frames(5);
+    const Ref<Entity> tired = StandingGuest(ViewMiddle());
+    tired->Require<CustomerComponent>().FlagOn(CustomerFlags::IsTired);
+    player_.Frames(1);
+    const auto needArea = [&] { return tired->Require<MultilayerSpriteRendererComponent>().NeedIconArea(); };
+    ASSERT_TRUE(needArea()) << what;
+    ASSERT_EQ(FloatingTexts::NeedAreas().size(), 1u) << what << ": in the open";
+    const PointF open = tired->Position();
+    int tried = 0;
+    for (const Rect& band : HudBands::Get()) {
+      const RectangleF bar = OnMap(band);
+      const std::optional<RectangleF> need = needArea();
+      ASSERT_TRUE(need) << what;
+      if (bar.Width() < need->Width() || bar.Height() < need->Height()) continue;
+      tired->SetPosition(tired->Position() + PointF((bar.left + bar.right - need->left - need->right) / 2,
+                                                    (bar.top + bar.bottom - need->top - need->bottom) / 2, 0));
+      player_.Frames(1);
+      if (!tired->Require<MultilayerSpriteRendererComponent>().IsSeen()) {
+        tired->SetPosition(open);
+        continue;
+      }
+      ++tried;
+      EXPECT_TRUE(FloatingTexts::NeedAreas().empty()) << what << ": under the bar at " << band.Left() << ", "
+                                                      << band.Top();
+      tired->SetPosition(open);
+      player_.Frames(1);
+      EXPECT_EQ(FloatingTexts::NeedAreas().size(), 1u) << what << ": back in the open";
+    }
+    EXPECT_GT(tried, 2) << what;
+    tired->Destroy();
+    player_.Frames(1);
   }
 }
 
@@ -1672,8 +1716,8 @@ TEST_F(HudScreensTest, ABalloonShowsOnlyWhileItsGuestIsDrawn) {
 }
 
 // A guest whose head lies under a bar or a panel over the map, as under the column of point counts at the left, says
-// nothing: its balloon, moved out beside the bar, had its tail on the counts and no speaker in sight. Back in the open
-// it speaks again, in both orientations.
+// nothing, also while only a part of its head is under it: its balloon, moved out beside the bar or standing over its
+// edge, had its tail on the counts and no speaker in sight. Back in the open it speaks again, in both orientations.
 TEST_F(HudScreensTest, ABalloonWaitsWhileItsGuestsHeadIsUnderABar) {
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
     const std::string what = std::to_string(size.width) + " x " + std::to_string(size.height);
@@ -1701,7 +1745,7 @@ TEST_F(HudScreensTest, ABalloonWaitsWhileItsGuestsHeadIsUnderABar) {
     player_.Frames(1);
     const std::vector<RectangleF> bars = FloatingTexts::BandsOnMap(camera);
     ASSERT_FALSE(bars.empty()) << what;
-    int tried = 0;
+    int tried = 0, straddled = 0;
     for (const RectangleF& bar : bars) {
       // The guest stands on the map within the view, and the bar is wide enough to hide a head.
       if (bar.Width() < 16 || bar.Height() < 16) continue;
@@ -1713,9 +1757,19 @@ TEST_F(HudScreensTest, ABalloonWaitsWhileItsGuestsHeadIsUnderABar) {
                                 std::to_string(bar.top) + ")-(" + std::to_string(bar.right) + ", " +
                                 std::to_string(bar.bottom) + ")";
       EXPECT_FALSE(shown()) << where;
+      // The head half out past the bar's top, with its middle clear of it, as a guest's under the top of the point
+      // counts: the balloon over its hair stood above the count with its tail on it.
+      const std::optional<RectangleF> head = talker->Require<MultilayerSpriteRendererComponent>().HeadArea();
+      ASSERT_TRUE(head.has_value()) << where;
+      headAt(PointF(under.X, bar.top - head->Height() / 4, 0));
+      if (talker->Require<MultilayerSpriteRendererComponent>().IsSeen()) {
+        ++straddled;
+        EXPECT_FALSE(shown()) << where << ", the head partly under it";
+      }
       headAt(ViewMiddle());
       EXPECT_TRUE(shown()) << where << ", back in the open";
     }
+    EXPECT_GT(straddled, 0) << what;
     EXPECT_GT(tried, 2) << what;
     talker->Destroy();
     player_.Frames(1);
