@@ -146,6 +146,7 @@ int BuildState::GetChipAlpha(const ChipData& chipData, const Location& location)
 void BuildState::ChangeMode(BuildMode mode) {
   apdat_.PlaySe(mode == BuildMode::SelectStartPoint ? Se::Cancel : Se::Click);
   turnedRow_.reset();
+  layingSide_.reset();
   Plan().SetMode(mode);
 
   UIFormManager::RemoveAllForms<SubFormEditModeSub>();
@@ -303,6 +304,7 @@ void BuildState::UpdateSelectStartPointState() {
 
 void BuildState::UpdateSelectEndPointState() {
   UpdateProposal();
+  layingSide_ = PlaceButtons().side;
   if (IsConfirmPressed()) Build();
 }
 

@@ -71,11 +71,16 @@ class BuildState : public GameState {
   bool CanExecuteBuild() const;
   bool CanExecuteRaise() const;
 
+  // Which side of the piece the build row stands on: under it, at its own place under the cursor or lowered under the
+  // whole piece, beside it to the right or to the left, or over it.
+  enum class RowSide { Under, Right, Left, Over };
   // Where the buttons and prices beside the cursor stand on the screen: the column that the build row is centred on and
-  // the line that it hangs from, the line and the column of the height buttons, and what they all cover.
+  // the line that it hangs from, the line and the column of the height buttons, what they all cover, and the side of
+  // the piece that the row stands on.
   struct ButtonsPlace {
     int column, row, above, heightColumn;
     List<Rect> areas;
+    RowSide side = RowSide::Under;
   };
   ButtonsPlace PlaceButtons() const;
   // Turns the piece, and remembers where the build row stood as it turned.
@@ -152,6 +157,8 @@ class BuildState : public GameState {
     bool IsFor(const BuildPlan& plan, int scale) const;
   };
   std::optional<TurnedRow> turnedRow_;
+  // The side that the build row stood on in the last update while a line or an area was being laid out.
+  std::optional<RowSide> layingSide_;
   // The zoom before and after the view zoomed out to show the piece.
   struct ZoomedOut {
     int from, to;

@@ -168,6 +168,7 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
         const int column = toTheRight ? heightColumn + shift : heightColumn - shift;
         if (column + reach.Left() < viewLeft || viewRight < column + reach.Right()) continue;
         ButtonsPlace beside = place(row, column);
+        beside.side = toTheRight ? RowSide::Right : RowSide::Left;
         if (!isClear(beside)) continue;
         if (!nearest) nearest = shift;
         if (visit(beside)) return;
@@ -175,28 +176,63 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
     }
     if (whole.Top() >= depth) {
       ButtonsPlace over = place(std::min(row, whole.Top() - depth), heightColumn);
+      over.side = RowSide::Over;
       if (isClear(over)) visit(over);
     }
   };
+  // While a line or an area is laid out, the row stands at its own place under the cursor where that is clear, and
+  // otherwise keeps the side that it stood on as long as a spot there is clear and hides no more than any other, so
+  // that it does not jump about as the line grows; where it must move, it goes to the spot nearest the cursor of those
+  // that hide least.
+  const bool laying = plan.IsSelectEndPointMode() && !plan.CurrentChipData().IsComplexBuildCommand();
+  const std::optional<RowSide> keptSide = laying ? layingSide_ : std::nullopt;
+  const Rect marker = CellOnScreen(GetCursorLocation());
+  const auto fromTheMarker = [&](const ButtonsPlace& spot) {
+    const Rect around = Around(spot.areas.First(), spot.areas);
+    const int64_t dx = around.X + around.Width / 2 - (marker.X + marker.Width / 2);
+    const int64_t dy = around.Y + around.Height / 2 - (marker.Y + marker.Height / 2);
+    return dx * dx + dy * dy;
+  };
+  const auto isOwnPlace = [&](const ButtonsPlace& spot) { return spot.side == RowSide::Under && spot.row == row; };
+  // Of two spots that hide alike, the first found is taken, but for a line being laid, the row's own place and then
+  // the spot nearer the cursor.
+  const auto isBetter = [&](const ButtonsPlace& spot, int64_t hides, const std::optional<ButtonsPlace>& than,
+                            int64_t thanHides) {
+    if (!than || hides != thanHides) return !than || hides < thanHides;
+    if (!laying || isOwnPlace(*than)) return false;
+    return isOwnPlace(spot) || fromTheMarker(spot) < fromTheMarker(*than);
+  };
   // A spot clear of the piece however it turns comes first, where one hides no more than the others, so that the row
   // need not move as the piece turns.
-  std::optional<ButtonsPlace> best;
-  int64_t leastHidden = 0;
+  std::optional<ButtonsPlace> best, bestOnKeptSide;
+  int64_t leastHidden = 0, leastHiddenOnKeptSide = 0;
   for (const List<Rect>* parts : {&keptOnEveryTurn, &kept}) {
     eachSpotClearOf(*parts, [&](ButtonsPlace& spot) {
       const int64_t hides = hidden(spot);
-      if (!best || hides < leastHidden) {
+      if (keptSide == spot.side && isBetter(spot, hides, bestOnKeptSide, leastHiddenOnKeptSide)) {
+        leastHiddenOnKeptSide = hides;
+        bestOnKeptSide = spot;
+      }
+      if (isBetter(spot, hides, best, leastHidden)) {
         leastHidden = hides;
         best = std::move(spot);
       }
-      return leastHidden == 0;
+      // A line being laid weighs every spot, as the nearest of those that hide nothing, or one on the side that the
+      // row keeps, may come last.
+      return leastHidden == 0 && (!laying || isOwnPlace(*best));
     });
     if (best && leastHidden == 0) break;
   }
+  const bool keepsItsSide = bestOnKeptSide && leastHiddenOnKeptSide <= leastHidden && !isOwnPlace(*best);
+  if (keepsItsSide) return finished(std::move(*bestOnKeptSide));
   if (best) return finished(std::move(*best));
   // No spot is clear of the piece: over it where there is room, else under the cursor.
   const Rect whole = Around(kept.First(), kept);
-  if (whole.Top() >= depth) return finished(place(std::min(row, whole.Top() - depth), heightColumn));
+  if (whole.Top() >= depth) {
+    ButtonsPlace over = place(std::min(row, whole.Top() - depth), heightColumn);
+    over.side = RowSide::Over;
+    return finished(std::move(over));
+  }
   return finished(place(row, heightColumn));
 }
 
@@ -293,7 +329,7 @@ List<Rect> BuildState::ShownPiece() const {
 
 void BuildState::DrawButtons(Graphics& g, const ButtonsPlace& place) const {
   const BuildPlan& plan = Plan();
-  const auto& [column, row, above, heightColumn, areas] = place;
+  const auto& [column, row, above, heightColumn, areas, side] = place;
   const int below = row + kButtonsBelow;
   if (!plan.IsStandingTower()) {
     const int x = plan.CanRotate() ? column + kButtonSpread : column;

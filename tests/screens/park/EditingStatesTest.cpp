@@ -2092,6 +2092,63 @@ TEST_F(EditingStatesTest, ThePathsConfirmAndPriceLeaveTheCellsBeingLaidInSight) 
   }
 }
 
+// A path dragged out cell by cell keeps its Confirm on one side of the cursor's cell while that side stays clear: once
+// Confirm has left a side as the line grows, it does not come back to it, as a row that jumps across the line would,
+// in each of the four ways, in a window lying on its side and in one standing up.
+TEST_F(EditingStatesTest, ThePathsConfirmKeepsItsSideWhileTheLineGrows) {
+  constexpr int kLongest = 7;
+  const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
+  Camera& camera = Park().GetWorld().GetCamera();
+  const Location ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  Park().ChangeToBuildState(path.id);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    PointAt(6, 6);
+    const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+    for (const Location& way : ways) {
+      const std::string where = std::to_string(size.width) + ", along (" + std::to_string(way.Xi) + ", " +
+                                std::to_string(way.Yi) + ")";
+      PointAt(6, 6);
+      CarryCursorTo(width / 2, height / 2);
+      const Location start = As<BuildState>(Park().GetState())->GetCursorLocation();
+      Press("enter");
+      const Ref<BuildState> build = As<BuildState>(Park().GetState());
+      ASSERT_TRUE(build && build->Plan().IsSelectEndPointMode()) << where << ": no start taken";
+      // Where Confirm's middle stands from the cursor's cell: left of it, right of it, or in its column under or over.
+      const auto sideOfConfirm = [&] {
+        const Rect confirm = build->ButtonAreas().First();
+        const Location cursor = build->GetCursorLocation();
+        const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cursor.Xi, cursor.Yi, 1, 1));
+        const float x = static_cast<float>(confirm.X) + static_cast<float>(confirm.Width) / 2;
+        const float y = static_cast<float>(confirm.Y) + static_cast<float>(confirm.Height) / 2;
+        if (x < diamond[3].X) return std::string("left");
+        if (x > diamond[1].X) return std::string("right");
+        return std::string(y > diamond[0].Y ? "under" : "over");
+      };
+      std::vector<std::string> sides{sideOfConfirm()};
+      for (int length = 2; length <= kLongest; ++length) {
+        const Location end(start.Xi + way.Xi * (length - 1), start.Yi + way.Yi * (length - 1));
+        camera.SetCursor(MapChip::ToIsometricViewCenter(end), false);
+        player.Frames(kPointing);
+        ASSERT_EQ(build->Plan().Selections().Count(), length) << where;
+        sides.push_back(sideOfConfirm());
+      }
+      std::string trail = sides.front();
+      std::vector<std::string> left;
+      for (size_t i = 1; i < sides.size(); ++i) {
+        trail += " " + sides[i];
+        if (sides[i] == sides[i - 1]) continue;
+        left.push_back(sides[i - 1]);
+        EXPECT_TRUE(std::ranges::find(left, sides[i]) == left.end())
+            << where << ": Confirm went " << trail << " as the line grew cell by cell";
+      }
+      Press("escape");
+      ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": not back to choosing the start";
+    }
+  }
+}
+
 // A ride's Confirm, Entrance, price and Nearby tag stand clear of the cells that the ride and its gates will take, and
 // of the cells in front of the gates, where the arrows in and out lie, so that the player sees where it goes and where
 // its way in is; whichever way it faces, on a screen lying on its side and on one standing up.
