@@ -197,18 +197,21 @@ void BootForm::RecoverSystemSave() {
   apdat_.SaveSystem();
 }
 
-// So that a park is found again after the system save has been lost. A slot that holds anything is never shown as
-// empty, and one whose last save cannot be read says so. A park that reads carries its own name, time and money, so
-// the slot is described from it as its last save would have described it.
+// So that a park is found again after the system save has been lost, and named as it stands. A slot that holds
+// anything is never shown as empty, and one whose last save cannot be read says so. A park that reads carries its own
+// name, time and money, so the slot is described from it as its last save would have described it: the system save is
+// written after the park, and a game that ended between the two, killed or by a power cut, left it naming the save
+// before, or the park that a new one replaced, while Continue opens the park on disk.
 void BootForm::MarkUsedSlots() {
   for (int slot = 0; slot < AppData::SaveSlotsNum; ++slot) {
-    if (apdat_.SaveDataExists(slot)) continue;
-    const SavedRecord park = SavedRecord::Read(AppData::GetSaveRecordId(slot));
-    if (!park.HoldsAnything() && !SavedRecord::Read(AppData::GetSaveBackupRecordId(slot)).HoldsAnything()) continue;
-    apdat_.SetSaveDataExists(slot, true);
-    if (!park.IsWhole()) {
-      apdat_.MarkSaveDataDamaged(slot);
-      continue;
+    if (!apdat_.SaveDataExists(slot)) {
+      const SavedRecord park = SavedRecord::Read(AppData::GetSaveRecordId(slot));
+      if (!park.HoldsAnything() && !SavedRecord::Read(AppData::GetSaveBackupRecordId(slot)).HoldsAnything()) continue;
+      apdat_.SetSaveDataExists(slot, true);
+      if (!park.IsWhole()) {
+        apdat_.MarkSaveDataDamaged(slot);
+        continue;
+      }
     }
     apdat_.DescribeSlotFromItsPark(slot);
   }

@@ -42,8 +42,9 @@ std::optional<std::string> Read(const fs::path& path) {
 struct SavedPark {
   std::map<std::string, std::string> files;
   std::string firstSave;
-  // How the slot's line described the park after its first save, which the backup holds.
+  // How the slot's line described the park after its first save, which the backup holds, and the system save then.
   String firstDescription;
+  std::string firstSystem;
   // A record that passes its checksum but holds no save.
   std::string wholeRubbish;
   String name;
@@ -62,6 +63,7 @@ const SavedPark& TheSavedPark() {
       player.Save();
       made.firstSave = *velmo::Files::ReadText(folder.Path() / kPark);
       made.firstDescription = AppData::GetInstance().GetSaveDataDescription(0);
+      made.firstSystem = *velmo::Files::ReadText(folder.Path() / kSystem);
       player.Frames(3 * kOpening);
       player.Save();
       made.description = AppData::GetInstance().GetSaveDataDescription(0);
@@ -361,6 +363,24 @@ TEST(SlotDamageTest, ThePreviousSaveThatCameBackIsTheOneThatTheSlotNames) {
   EXPECT_EQ(player.OpenSlots(), saved.name);
   EXPECT_TRUE(player.Get().Sees(TimeOf(saved.firstDescription))) << player.Get().Describe();
   EXPECT_FALSE(player.Get().Sees(TimeOf(saved.description))) << player.Get().Describe();
+  EXPECT_FALSE(player.Get().HasFailed());
+}
+
+// The system save is written after the park: a game that ended between the two left it naming the save before. The
+// slot's line, its money and the quit question then name the park that Continue opens, as it stands on disk. The fault
+// was the line of the save before, earlier than the park that came, until the next save.
+TEST(SlotDamageTest, ASaveWhoseSystemSaveWasNeverWrittenIsTheOneThatTheSlotNames) {
+  const SavedPark& saved = TheSavedPark();
+  ASSERT_NE(TimeOf(saved.firstDescription), TimeOf(saved.description)) << "the two saves read alike";
+  const DamagedFolder folder(Damage::Good, Damage::Good, Damage::Good, Damage::Good);
+  velmo::Files::WriteText(folder.Path() / kSystem, saved.firstSystem);
+  SlotPlayer player(folder);
+  EXPECT_EQ(player.OpenSlots(), saved.name);
+  EXPECT_TRUE(player.Get().Sees(TimeOf(saved.description))) << player.Get().Describe();
+  EXPECT_FALSE(player.Get().Sees(TimeOf(saved.firstDescription))) << player.Get().Describe();
+  EXPECT_EQ(AppData::GetInstance().GetSaveDataMoney(0), saved.money);
+  ASSERT_STREQ(SlotPlayer::NameOf(player.Continue()), SlotPlayer::NameOf(SlotPlayer::Outcome::Park));
+  EXPECT_EQ(AppData::GetInstance().LastSaveTime(), TimeOf(saved.description));
   EXPECT_FALSE(player.Get().HasFailed());
 }
 
