@@ -23,6 +23,17 @@ namespace {
 // disk, which keeps the last one and tells the player.
 void RefuseWritesPastTheFileSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
 
+// A folder that cannot be made, under a folder that may not be written or where a file stands in the way, is told of
+// by the start, which names it in a dialog of the game's as it does a folder that cannot be written to, instead of
+// ending before the window opens with a line that a player started from the desktop never sees.
+void MakeDataFolder() {
+  try {
+    Files::CreateFolder(Files::DataFolder());
+  } catch (const std::filesystem::filesystem_error& error) {
+    std::fprintf(stderr, "merrow-hill: %s\n", error.what());
+  }
+}
+
 }  // namespace
 
 std::optional<velmo::PixelSize> LaunchOptions::ParseSize(const std::string& text) {
@@ -40,7 +51,7 @@ void LaunchOptions::Apply() const {
     throw std::runtime_error("the game's data is missing from " + Files::AssetFolder().string());
   }
   if (!dataDir.empty()) Files::SetDataFolder(std::filesystem::absolute(dataDir));
-  Files::CreateFolder(Files::DataFolder());
+  MakeDataFolder();
   // A game killed while saving leaves its unfinished file; the finished save beside it is the old one or the new.
   Files::RemoveUnfinished(Files::DataFolder());
   velmo::Settings::Current();

@@ -251,11 +251,12 @@ TEST(GameStartTest, APlayerGivesUpOnABlockingDialogThatItCannotAnswer) {
 }
 
 // A player's folder that the start cannot use: an empty one that has become read-only, where no save can be made,
-// one whose saves folder is a plain file, or one that another game which is running uses. The dialog tells in the
-// player's language why the game cannot go on, naming the folder and showing no raw error, and its one button ends the
-// game; the player's files stay as they were. A second game on a folder in use used to start, and the two wrote over
-// each other's saves.
-enum class Unusable { ReadOnly, SavesAFile, InUse };
+// one whose saves folder is a plain file, one that cannot be made since a file stands where a folder on its way must,
+// or one that another game which is running uses. The dialog tells in the player's language why the game cannot go
+// on, naming the folder and showing no raw error, and its one button ends the game; the player's files stay as they
+// were. A second game on a folder in use used to start, and the two wrote over each other's saves; a folder that could
+// not be made ended the game before its window opened, with a line on the terminal alone.
+enum class Unusable { ReadOnly, SavesAFile, CannotBeMade, InUse };
 
 struct UnusableFolder {
   const char* name;
@@ -282,6 +283,8 @@ TEST_P(UnusableFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
   constexpr std::string_view kNotes = "a file of the player's own";
   const UnusableFolder& kind = GetParam();
   const TempPlayerFolder folder;
+  const std::filesystem::path inTheWay = folder.Path() / "notes";
+  const std::filesystem::path dataDir = kind.cause == Unusable::CannotBeMade ? inTheWay / "saves" : folder.Path();
   const std::filesystem::path records = folder.Path() / "rs";
   std::optional<SmallDisk> disk;
   int otherGame = -1;
@@ -296,6 +299,9 @@ TEST_P(UnusableFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
       break;
     case Unusable::SavesAFile:
       velmo::Files::WriteText(records, kNotes);
+      break;
+    case Unusable::CannotBeMade:
+      velmo::Files::WriteText(inTheWay, kNotes);
       break;
     case Unusable::InUse: {
       {
@@ -324,24 +330,23 @@ TEST_P(UnusableFolderTest, SaysWhyInWordsAndEndsFromItsDialog) {
     static_cast<velmo::HeadlessWindow&>(velmo::Window::Current()).Click(x, y);
   };
   const auto start = [&] {
-    Player player(
-        {.launch = {.dataDir = folder.Path(), .language = kind.language}, .keepGoing = true, .frameHook = answer});
+    Player player({.launch = {.dataDir = dataDir, .language = kind.language}, .keepGoing = true, .frameHook = answer});
     player.WaitForForm("Title");
   };
   EXPECT_THROW(start(), GameEnded);
   EXPECT_EQ(String(title), kind.language == std::string("en") ? String(u"Error") : String(u"ｴﾗｰ"));
   const std::string told = String(message).ToUtf8();
   for (const std::string& said : kind.said) EXPECT_NE(told.find(said), std::string::npos) << told;
-  EXPECT_NE(told.find((kind.cause == Unusable::SavesAFile ? records : folder.Path()).string()), std::string::npos)
-      << told;
+  EXPECT_NE(told.find((kind.cause == Unusable::SavesAFile ? records : dataDir).string()), std::string::npos) << told;
   for (const char* raw : {"ermission", "cannot", "rror", "xception", "preferences", "irectory"}) {
     EXPECT_EQ(told.find(raw), std::string::npos) << told;
   }
   EXPECT_LE(shownFrames, kFramesToEnd) << "the game went on after the dialog was answered";
   if (kind.cause == Unusable::InUse) {
     EXPECT_EQ(FilesOf(folder.Path()), before) << "a file of the other game's was written";
-  } else if (kind.cause == Unusable::SavesAFile) {
-    EXPECT_EQ(velmo::Files::ReadText(records.string()), std::string(kNotes)) << "the file was written over";
+  } else if (kind.cause == Unusable::SavesAFile || kind.cause == Unusable::CannotBeMade) {
+    const std::filesystem::path notes = kind.cause == Unusable::SavesAFile ? records : inTheWay;
+    EXPECT_EQ(velmo::Files::ReadText(notes), std::string(kNotes)) << "the file was written over";
   }
 }
 
@@ -357,6 +362,14 @@ INSTANTIATE_TEST_SUITE_P(
                        {"saves folder can't be used", "No park has been changed", "start the game again"}},
         UnusableFolder{"SavesAFileJapanese",
                        Unusable::SavesAFile,
+                       "ja",
+                       {"セーブフォルダを使えない", "パークのデータはそのまま", "起動し直してください"}},
+        UnusableFolder{"CannotBeMadeEnglish",
+                       Unusable::CannotBeMade,
+                       "en",
+                       {"saves folder can't be used", "No park has been changed", "start the game again"}},
+        UnusableFolder{"CannotBeMadeJapanese",
+                       Unusable::CannotBeMade,
                        "ja",
                        {"セーブフォルダを使えない", "パークのデータはそのまま", "起動し直してください"}},
         UnusableFolder{
