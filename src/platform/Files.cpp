@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/FileWriteError.h"
 
@@ -30,6 +32,8 @@ constexpr char kInUseMark[] = ".in-use";
 constexpr std::string_view kUnfinishedPattern = "XXXXXX";
 // The game's own files lie at most this far below its folder; a leftover is never looked for deeper.
 constexpr int kDeepestGameFolder = 6;
+// Room for an account's entry where the system suggests none.
+constexpr size_t kAccountBufferBytes = 16384;
 
 struct Folders {
   std::mutex mutex;
@@ -42,11 +46,26 @@ Folders& ChosenFolders() {
   return folders;
 }
 
+// The player's home folder: HOME, or the account's own where HOME is unset or empty, as a shell's "~" is. The saves
+// then stay in one place however the game is started, and not in the folder that it happened to be started from.
+fs::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<size_t>(suggested) : kAccountBufferBytes);
+  passwd account;
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &account, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      found->pw_dir[0] == '/') {
+    return found->pw_dir;
+  }
+  return {};
+}
+
 fs::path DefaultDataFolder() {
   // The base-directory standard says to ignore a relative XDG_DATA_HOME.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return fs::path(xdg) / kGameFolder;
-  const char* home = std::getenv("HOME");
-  return (home && *home ? fs::path(home) : fs::current_path()) / ".local/share" / kGameFolder;
+  const fs::path home = HomeFolder();
+  return (home.empty() ? fs::current_path() : home) / ".local/share" / kGameFolder;
 }
 
 fs::path DefaultAssetFolder() {

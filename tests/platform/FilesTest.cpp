@@ -1,11 +1,15 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/Files.h"
@@ -177,6 +181,54 @@ TEST(Files, RemovesOnlyTheUnfinishedFilesThatNoWriterHolds) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Files::RemoveUnfinished(player.Path()), 1) << "a writer that has gone lets its file go";
   EXPECT_EQ(Files::RemoveUnfinished(player.Path() / "missing"), 0);
+}
+
+// Sets an environment variable, or unsets it for a null value, for as long as it lives.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  EnvironmentVariable(const EnvironmentVariable&) = delete;
+  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+  ~EnvironmentVariable() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// Where the saves go with no folder given: the same folder wherever the game is started from, so that a park saved
+// from one folder is found again from another.
+TEST(Files, TheDefaultSavesFolderDoesNotDependOnWhereTheGameStarts) {
+  namespace fs = std::filesystem;
+  const passwd* account = ::getpwuid(::getuid());
+  ASSERT_TRUE(account && account->pw_dir);
+  const fs::path accountHome = account->pw_dir;
+  const TempPlayerFolder startedIn;
+  const fs::path chosen = Files::DataFolder();
+  const fs::path cwd = fs::current_path();
+  fs::current_path(startedIn.Path());
+
+  struct Case {
+    const char* home;
+    const char* xdg;
+    fs::path expected;
+  };
+  for (const Case& c : {Case{nullptr, nullptr, accountHome / ".local/share/merrow-hill"},
+                        Case{"", "", accountHome / ".local/share/merrow-hill"},
+                        Case{nullptr, "relative/data", accountHome / ".local/share/merrow-hill"},
+                        Case{"/home/player", nullptr, "/home/player/.local/share/merrow-hill"},
+                        Case{nullptr, "/data/player", "/data/player/merrow-hill"}}) {
+    SCOPED_TRACE(testing::Message() << "HOME " << (c.home ? c.home : "unset") << ", XDG_DATA_HOME "
+                                    << (c.xdg ? c.xdg : "unset"));
+    const EnvironmentVariable home("HOME", c.home), xdg("XDG_DATA_HOME", c.xdg);
+    Files::SetDataFolder({});
+    EXPECT_EQ(Files::DataFolder(), c.expected);
+  }
+  fs::current_path(cwd);
+  Files::SetDataFolder(chosen);
 }
 
 TEST(Preferences, OnlySavedValuesOutliveTheStore) {
