@@ -43,10 +43,9 @@ constexpr int kLift = 30, kMargin = 10, kHeight = 21;
 
 int BalloonComponent::Reach() { return kLift + kHeight; }
 
-// The row that is drawn now, when one is. A character's balloon shows only while the character is drawn: one over a
-// guest waiting unseen for a seat, inside a building or faded out at the gate would point at the grass, said by nobody.
-const BalloonData* BalloonComponent::DrawnRow() const {
-  if (!Visible()) return nullptr;
+// A character's balloon shows only while the character is drawn: one over a guest waiting unseen for a seat, inside a
+// building or faded out at the gate would point at the grass, said by nobody.
+const BalloonData* BalloonComponent::ShownRow() const {
   const ParkHost& host = ParkHost::Current();
   if (!host.ShowsCharacters() || !host.IsParkOnTop()) return nullptr;
   const auto* figure = GetComponent<MultilayerSpriteRendererComponent>();
@@ -73,8 +72,8 @@ bool BalloonComponent::IsSpeakerUnderABar(const MultilayerSpriteRendererComponen
                              [&](const RectangleF& band) { return head->Meets(band); });
 }
 
-std::optional<RectangleF> BalloonComponent::DrawnArea(Graphics& g) const {
-  const BalloonData* row = DrawnRow();
+std::optional<RectangleF> BalloonComponent::ShownArea(Graphics& g) const {
+  const BalloonData* row = ShownRow();
   if (!row) return std::nullopt;
   return FukidashiArea(g, *row, Position());
 }

@@ -25,8 +25,12 @@ class BalloonComponent : public Component {
   void MakeEndless() { length_ = kEndless; }
   bool Visible() const { return frame_ >= 0 && delay_ < 1; }
   int ShownSteps() const { return frame_; }
-  // Where it is drawn now, before it rises clear of the others; none while it is not drawn.
-  std::optional<RectangleF> DrawnArea(Graphics& g) const;
+  // Where it is drawn now, before it rises clear of the others; none while it is not drawn. Asked of every balloon in
+  // each drawing, most of them hidden: that is told without a call.
+  std::optional<RectangleF> DrawnArea(Graphics& g) const {
+    if (!Visible()) return std::nullopt;
+    return ShownArea(g);
+  }
 
   // How far above its speaker's point the top of a balloon, drawn unshifted, stands.
   static int Reach();
@@ -44,7 +48,11 @@ class BalloonComponent : public Component {
  private:
   static constexpr int kHidden = -1;
 
-  const BalloonData* DrawnRow() const;
+  // The row that is drawn now, when one is; told without a call for a hidden balloon, as DrawnArea is.
+  const BalloonData* DrawnRow() const { return Visible() ? ShownRow() : nullptr; }
+  // DrawnRow and DrawnArea of a balloon that is not hidden.
+  const BalloonData* ShownRow() const;
+  std::optional<RectangleF> ShownArea(Graphics& g) const;
   bool IsSpeakerUnderABar(const MultilayerSpriteRendererComponent* figure) const;
 
   int balloonDataId_ = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -65,12 +66,11 @@ RectangleF Core(const RectangleF& area) {
   return {area.left + kMayMeet, area.top + kMayMeet, area.right - kMayMeet, area.bottom - kMayMeet};
 }
 
-// A building's picture, where it stands on the map, and whether the building sells goods: a stall. Without a chip, it
-// is a guest's head, which shows over the whole of its box.
+// A building's picture and where it stands on the map. Without a chip, it is a guest's head, which shows over the whole
+// of its box.
 struct Picture {
   const ChipComponent* chip;
   RectangleF area;
-  bool sells;
 
   // Whether it shows an opaque pixel at any of these points of a row of the map; its shape is found at the first row
   // asked.
@@ -86,25 +86,24 @@ struct Picture {
 };
 
 // None where it is not drawn, or where it does not meet `within`.
-std::optional<Picture> PictureOf(const Entity& building, const ChipComponent& chip,
-                                 const std::optional<RectangleF>& within = std::nullopt) {
+std::optional<Picture> PictureOf(const ChipComponent& chip, const std::optional<RectangleF>& within = std::nullopt) {
   const auto area = chip.PictureArea();
   if (!area || (within && !area->Meets(*within))) return std::nullopt;
-  return Picture{&chip, *area, building.HasComponent<GoodsSlotComponent>(), std::nullopt};
+  return Picture{&chip, *area, std::nullopt};
 }
 
 // The pictures of the buildings that pass the test, which is asked of the building and its chip before its picture is
 // looked up: of every building, or of those with a part T, found through the world's list of those parts. A park has
 // some thousands of buildings, most of them paths, and a walk over them all in each drawing costs more than the
-// placing itself. Every building's are kept only where they meet `within`.
+// placing itself. Every building's are kept only where they meet `within`. They are added to `pictures`.
 template <class T = void, class Test>
-std::vector<Picture> PicturesOf(World& world, Test test, const std::optional<RectangleF>& within = std::nullopt) {
-  std::vector<Picture> pictures;
+void AddPicturesOf(World& world, Test test, std::vector<Picture>& pictures,
+                   const std::optional<RectangleF>& within = std::nullopt) {
   const auto add = [&](const Entity& building) {
     if (building.Type() != EntityType::Building) return;
     const auto* chip = building.GetComponent<ChipComponent>();
     if (!chip || !std::invoke(test, building, *chip)) return;
-    if (auto picture = PictureOf(building, *chip, within)) pictures.push_back(std::move(*picture));
+    if (auto picture = PictureOf(*chip, within)) pictures.push_back(std::move(*picture));
   };
   if constexpr (std::is_void_v<T>) {
     const auto buildings = world.GetEntityManager().PeekEntities(EntityType::Building);
@@ -115,7 +114,6 @@ std::vector<Picture> PicturesOf(World& world, Test test, const std::optional<Rec
     pictures.reserve(std::ranges::size(parts));
     for (const T* part : parts) add(part->GetEntity());
   }
-  return pictures;
 }
 
 // The facilities of one cell: a bin, a toilet, a stall, which a guest's balloon over them would hide whole or most of.
@@ -130,41 +128,72 @@ bool IsSmall(const ChipComponent& chip) {
 // for balloons.
 // Every stall has its goods (GoodsSlotComponent), and every small facility its facility's part (FacilityComponent)
 // but the seasons' ornaments, which the map lists by their type: the two lesser kinds are found through those.
+// The lists are filled afresh in each drawing and emptied after it; only the room that they took is kept for the next,
+// as a list of the stalls' pictures made anew in each drawing cost more than the walk that fills it.
 class BuildingPictures {
  public:
-  explicit BuildingPictures(World& world) : world_(world) {}
+  explicit BuildingPictures(World& world) : world_(world), lists_(&Room()) {
+    if (lists_->inUse) lists_ = &own_.emplace();
+    lists_->inUse = true;
+  }
+  ~BuildingPictures() {
+    for (PictureList* list : {&lists_->all, &lists_->stalls, &lists_->small}) {
+      list->pictures.clear();
+      list->found = false;
+    }
+    lists_->inUse = false;
+  }
+  BuildingPictures(const BuildingPictures&) = delete;
+  BuildingPictures& operator=(const BuildingPictures&) = delete;
 
   // Of every building, those that meet `reach` and may show an opaque pixel within it: the first asked for is kept,
   // and takes in every column that words rise through in the drawing (WordsReach). Those that meet it but show no pixel
   // within it may be left out, as words over it find nothing of them.
   const std::vector<Picture>& AllWithin(const RectangleF& reach) {
-    return Found(all_, [&] { return PicturesAbout(reach); });
+    return Found(lists_->all, [&](std::vector<Picture>& all) { AddPicturesAbout(reach, all); });
   }
   const std::vector<Picture>& Stalls() {
-    return Found(stalls_, [&] {
-      return PicturesOf<GoodsSlotComponent>(
-          world_, [](const Entity& building, const ChipComponent&) { return building.HasComponent<GoodsSlotComponent>(); });
+    return Found(lists_->stalls, [&](std::vector<Picture>& stalls) {
+      AddPicturesOf<GoodsSlotComponent>(
+          world_, [](const Entity& building, const ChipComponent&) { return building.HasComponent<GoodsSlotComponent>(); },
+          stalls);
     });
   }
   const std::vector<Picture>& Small() {
-    return Found(small_, [&] {
-      std::vector<Picture> small =
-          PicturesOf<FacilityComponent>(world_, [](const Entity&, const ChipComponent& chip) { return IsSmall(chip); });
+    return Found(lists_->small, [&](std::vector<Picture>& small) {
+      AddPicturesOf<FacilityComponent>(
+          world_, [](const Entity&, const ChipComponent& chip) { return IsSmall(chip); }, small);
       for (const Ref<Entity>& ornament : world_.GetMap().PeekChipEntitiesByType(ChipType::SeasonObj)) {
         if (ornament->Type() != EntityType::Building || ornament->HasComponent<FacilityComponent>()) continue;
         const auto* chip = ornament->GetComponent<ChipComponent>();
         if (!chip || !IsSmall(*chip)) continue;
-        if (auto picture = PictureOf(*ornament, *chip)) small.push_back(std::move(*picture));
+        if (auto picture = PictureOf(*chip)) small.push_back(std::move(*picture));
       }
-      return small;
     });
   }
 
  private:
-  template <class Find>
-  static const std::vector<Picture>& Found(std::optional<std::vector<Picture>>& kept, Find find) {
-    if (!kept) kept = find();
-    return *kept;
+  struct PictureList {
+    std::vector<Picture> pictures;
+    bool found = false;
+  };
+  struct Lists {
+    PictureList all, stalls, small;
+    // Whether a drawing's placing is filling them: one begun within it has lists of its own.
+    bool inUse = false;
+  };
+  static Lists& Room() {
+    static Lists room;
+    return room;
+  }
+
+  template <class Fill>
+  static const std::vector<Picture>& Found(PictureList& list, Fill fill) {
+    if (!list.found) {
+      fill(list.pictures);
+      list.found = true;
+    }
+    return list.pictures;
   }
 
   // The cells that a building showing an opaque pixel within an area may stand on: its anchor lies within the map's
@@ -199,27 +228,28 @@ class BuildingPictures {
 
   // The buildings found by their anchors about the area (Anchors), where they are fewer than the park's buildings,
   // which are walked otherwise.
-  std::vector<Picture> PicturesAbout(const RectangleF& area) {
+  void AddPicturesAbout(const RectangleF& area, std::vector<Picture>& pictures) {
     const Map& map = world_.GetMap();
     const Anchors anchors = Anchors::About(area, map);
     const auto all = [](const Entity&, const ChipComponent&) { return true; };
-    if (anchors.Cells() > std::ranges::size(world_.GetEntityManager().PeekEntities(EntityType::Building)))
-      return PicturesOf(world_, all, area);
-    std::vector<Picture> pictures;
+    if (anchors.Cells() > std::ranges::size(world_.GetEntityManager().PeekEntities(EntityType::Building))) {
+      AddPicturesOf(world_, all, pictures, area);
+      return;
+    }
     for (int y = anchors.top; y <= anchors.bottom; ++y) {
       for (int x = std::max(anchors.left, anchors.front - y); x <= anchors.right; ++x) {
         const Entity* building = map.GetBuilding(Location(x, y));
         if (!building || building->Type() != EntityType::Building) continue;
         const auto* chip = building->GetComponent<ChipComponent>();
         if (!chip || chip->GetLocation().Xi != x || chip->GetLocation().Yi != y) continue;
-        if (auto picture = PictureOf(*building, *chip, area)) pictures.push_back(std::move(*picture));
+        if (auto picture = PictureOf(*chip, area)) pictures.push_back(std::move(*picture));
       }
     }
-    return pictures;
   }
 
   World& world_;
-  std::optional<std::vector<Picture>> all_, stalls_, small_;
+  Lists* lists_;
+  std::optional<Lists> own_;
 };
 
 // A point shows a picture only within its area, give or take the pixel by which a point is cut to a whole one.
@@ -245,9 +275,12 @@ class PictureRows {
     float y;
     bool operator==(const Row&) const = default;
   };
+  // The row's bits are mixed in as they stand, which the library's hash of a float walks byte by byte; both zeros
+  // are one row, as they are equal.
   struct RowHash {
     size_t operator()(const Row& row) const {
-      return std::hash<const void*>()(row.chip) ^ (std::hash<float>()(row.y) * 31);
+      const uint32_t bits = row.y == 0 ? 0 : std::bit_cast<uint32_t>(row.y);
+      return std::hash<const void*>()(row.chip) ^ (static_cast<size_t>(bits) * 0x9E3779B97F4A7C15ULL);
     }
   };
   std::unordered_map<Row, bool, RowHash> rows_;
@@ -1003,7 +1036,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     if (!nearBalloon && !nearMoney && !nearNeed) continue;
     if (const auto head = person->HeadArea()) {
       if (nearBalloon) {
-        heads.push_back({nullptr, *head, false, std::nullopt});
+        heads.push_back({nullptr, *head, std::nullopt});
         headsOf.push_back(&person->GetEntity());
       }
       if (nearMoney) headsUnderMoney.push_back(*head);

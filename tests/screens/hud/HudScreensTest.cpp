@@ -2701,6 +2701,49 @@ std::vector<Entity*> BuildAboutTheMiddle(const std::vector<int>& kinds, const st
   return {};
 }
 
+// A balloon that rose off a stall stands back over its guest in the first drawing after the stall is taken down: the
+// buildings under it are looked up afresh in each drawing.
+TEST_F(HudScreensTest, ABalloonRisenOffAStallStandsOverItsGuestOnceTheStallIsTakenDown) {
+  player_.Frames(5);
+  Map& map = AppData::GetInstance().GetWorld().GetMap();
+  const std::vector<Entity*> built = BuildAboutTheMiddle({Rows::Chip::kDrinksStall}, {Location(0, 0)});
+  ASSERT_EQ(built.size(), 1u);
+  Entity* stall = built.front();
+  bool standing = true;
+  const ScopeGuard takeDown([&] {
+    if (standing) map.DestroyBuilding(*stall);
+  });
+  player_.Frames(1);
+  const auto& chip = stall->Require<ChipComponent>();
+  ASSERT_TRUE(chip.PictureArea());
+  CentreViewOn(*chip.PictureArea());
+  player_.Frames(1);
+  const RectangleF picture = *chip.PictureArea();
+  const Ref<Entity> talker = StandingGuest(stall->Position());
+  talker->Require<BalloonComponent>().Show(BalloonData::BalloonFlags::TIRED, BalloonComponent::kEndless, 0);
+  player_.Frames(1);
+  ASSERT_TRUE(Graphics::GetCurrent());
+  const auto said = [&] { return talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent()); };
+  ASSERT_TRUE(said());
+  // Its balloon, where it stands, low on the stall's picture.
+  constexpr float kOverTheFoot = 12;
+  const RectangleF at = *said();
+  talker->SetPosition(talker->Position() + PointF((picture.left + picture.right - at.left - at.right) / 2,
+                                                  picture.bottom - kOverTheFoot - (at.top + at.bottom) / 2, 0));
+  player_.Frames(1);
+  ASSERT_TRUE(said());
+  ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u);
+  ASSERT_LT(FloatingTexts::DrawnAreas().front().top, said()->top) << "it rises off the stall";
+
+  map.DestroyBuilding(*stall);
+  standing = false;
+  player_.Frames(1);
+  ASSERT_TRUE(said());
+  EXPECT_EQ(FloatingTexts::DrawnAreas(), std::vector{*said()}) << "with the stall gone";
+  talker->Destroy();
+  player_.Frames(1);
+}
+
 // A tired guest's "zz" or a face that would lie on a toilet's door sign, or on a stall's, gives way to the building and
 // is left out; the same a step aside on the grass is drawn.
 TEST_F(HudScreensTest, ANeedOrAFaceOverASmallBuildingsSignGivesWayToIt) {
