@@ -1,5 +1,6 @@
 #include "screens/build/SubFormBuildAndResearchList.h"
 
+#include <array>
 #include <optional>
 
 #include "R/Com.h"
@@ -229,6 +230,19 @@ int TabNameSize(const String& name) {
   return largestWithRoom(asDrawn).value_or(kLeastTabNameSize);
 }
 
+// The tabs' names share one size, that of the one that needs the smallest, so that the row reads as one: in Japanese
+// "設備" stood large beside a smaller "アトラクション". Every tab counts, open or locked, so that the names keep their size
+// as tabs open. It is measured once a language, as the names are drawn every frame.
+int TabNamesSize() {
+  static std::array<std::optional<int>, 2> byLanguage;
+  std::optional<int>& size = byLanguage[Language::Japanese() ? 1 : 0];
+  if (!size) {
+    size = kTabNameSize;
+    for (const String& name : Define::BUILD_RESEARCH_TAB_NAMES) size = std::min(*size, TabNameSize(LT(name)));
+  }
+  return *size;
+}
+
 }  // namespace
 
 Element SubFormBuildAndResearchList::Tab(int tab) {
@@ -254,7 +268,7 @@ Element SubFormBuildAndResearchList::Tab(int tab) {
               .FitWidth()
               .Align(TopCenter)
               .OffsetY(19)
-              .Font([tab] { return TabNameSize(LT(Define::BUILD_RESEARCH_TAB_NAMES[tab])); })
+              .Font([] { return TabNamesSize(); })
               .White()
               .Outline(32, 32, 32)
               .TextAlign(TopCenter)

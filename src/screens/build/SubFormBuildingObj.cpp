@@ -50,12 +50,13 @@ Place PanelPlace(int viewWidth) {
 
 // A card is drawn at 84 % from a pixel into its cell. Inside the chosen card's gold frame, with a pixel to spare, it
 // holds three bands, each clear of the others by a gap that reads as one at a glance: the new mark and the count of
-// pieces held at the top, the thumbnail on its plate, and the price at the foot, centred 2 right of the cell's middle
-// at 85 % or smaller, so that the longest price stays inside the frame.
+// pieces held at the top, the thumbnail on its plate, and the price at the foot, centred on the card at 85 % or
+// smaller, so that the longest price keeps a clear margin of the card's face at both ends. Centred 2 right of the
+// cell's middle, "18,000円" kept the margin on its left and ran to the frame on its right.
 constexpr int kCardInset = 1, kCardScale = 84;
 constexpr float kChosenFrame = 4 * kCardScale / 100.0f;  // The chosen card's four rings of gold.
-constexpr float kCardMargin = 1;
-constexpr int kCellWidth = 52, kPriceCentre = kCellWidth / 2 + 2, kPriceScale = 85;
+constexpr float kPriceMargin = 3;  // Of the card's face, inside the frame.
+constexpr int kCellWidth = 52, kPriceCentre = kCellWidth / 2, kPriceScale = 85;
 constexpr int kPriceTop = 34;
 // The count's digits are 7 high and stand from 3 above its middle.
 constexpr int kNewTop = 5, kCountRight = 46, kCountMiddle = 9, kCountBottom = kCountMiddle + 4;
@@ -65,11 +66,11 @@ constexpr int kPlateHeight = kPriceTop - kBandGap - kPlateTop;
 
 float CardWidth() { return static_cast<float>(R::Window::ObjWindowBg()->GetSprite(0, 0).W() * kCardScale) / 100; }
 
-// The largest scale, up to 85 %, at which the price stands inside the frame. A figure centred on a point starts half
-// its width, in whole pixels, left of it.
+// The largest scale, up to 85 %, at which a price keeps its margin inside the frame. A figure centred on a point
+// starts half its width, in whole pixels, left of it.
 int PriceScale(const String& price) {
-  const float left = kCardInset + kChosenFrame + kCardMargin;
-  const float right = kCardInset + CardWidth() - kChosenFrame - kCardMargin;
+  const float left = kCardInset + kChosenFrame + kPriceMargin;
+  const float right = kCardInset + CardWidth() - kChosenFrame - kPriceMargin;
   for (int scale = kPriceScale; scale > 1; --scale) {
     const float width =
         NumImage::Width(*R::Num::Res(), R::Num::SEB_NUM_8X10, price, {.scale = static_cast<float>(scale) / 100});

@@ -20,8 +20,10 @@ namespace {
 enum BarFrame { kMainStrip, kPortraitPoints, kLandscapePoints };
 constexpr int kLandscapePointsX = 0, kLandscapePointsY = 70;
 // The row's plates stand where the figures in them have two pixels of face before the rim, as in the landscape column,
-// and the last ends two pixels inside a portrait screen's right edge, as the side buttons do.
-constexpr int kPortraitPointsX = 51;
+// and the last ends four pixels inside the right edge of the narrowest portrait screen, a margin that reads as one:
+// at two, the comfort plate seemed to touch the window's edge. The clock and its year still stand well clear of the
+// first plate.
+constexpr int kPortraitPointsX = 49;
 // The landscape column's frame is mostly clear; its picture shows this wide from the frame's left edge.
 constexpr int kLandscapePointsShownWidth = 46;
 

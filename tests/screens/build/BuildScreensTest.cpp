@@ -557,8 +557,9 @@ struct BrowsedList : SubFormBuildAndResearchListSub {
 
 // A tab's name too long for its tab at the tabs' size is drawn smaller, in the letters it is written in, as wide as
 // they are at that size: the tabs are too narrow to be widened. It leaves the tab's face clear at both sides: in
-// Japanese "アトラクション" was first squeezed narrow into its tab, and then, a size smaller, ran from rim to rim.
-TEST(BuildListTabsTest, TheRidesTabsNameFitsItsTabUnsqueezedWithRoom) {
+// Japanese "アトラクション" was first squeezed narrow into its tab, and then, a size smaller, ran from rim to rim. The
+// other names of the row are drawn at its size: "設備" stood larger beside it.
+TEST(BuildListTabsTest, TheTabsNamesShareTheSizeAtWhichRidesFitsUnsqueezedWithRoom) {
   constexpr int kTabNameSize = 8, kOpeningFrames = 20;
   // In the game's pixels: the tab's outline and the gleam inside it, then the name's outline and two clear pixels.
   constexpr float kFaceInset = 2, kRoom = 3;
@@ -590,8 +591,8 @@ TEST(BuildListTabsTest, TheRidesTabsNameFitsItsTabUnsqueezedWithRoom) {
     ASSERT_TRUE(ridesName) << "the rides' tab has no name";
     ASSERT_TRUE(facilitiesName) << "the facilities' tab has no name";
     EXPECT_EQ(ridesName->name, rides) << "the rides' tab is named in half-width letters";
-    EXPECT_NEAR(facilitiesName->box.Height(), kTabNameSize * zoom, 0.5f)
-        << "a short name is drawn smaller than the tabs' size";
+    EXPECT_NEAR(facilitiesName->box.Height(), ridesName->box.Height(), 0.5f)
+        << "the names of one row of tabs are drawn at different sizes";
     const RectangleF& name = ridesName->box;
     const int drawnSize = static_cast<int>(std::lround(name.Height() / zoom));
     EXPECT_LT(drawnSize, kTabNameSize);

@@ -36,6 +36,8 @@ using velmo::drawnBoxObserver;
 
 // In the cell's pixels: the chosen card's gold frame, four rings of its art drawn at 84 %, and a pixel clear inside it.
 constexpr float kInsideTheFrame = 4 * 0.84f + 1;
+// A price keeps a margin of the card's face inside the frame that reads as one: "18,000円" ran up to the frame.
+constexpr float kPriceInsideTheFrame = 4 * 0.84f + 3;
 // In the cell's pixels: the least room between a mark and the plate that its card's picture stands on, so that the two
 // read apart at a glance.
 constexpr float kClearOfThePlate = 1.5f;
@@ -60,8 +62,9 @@ class ChooserCardsTest : public testing::TestWithParam<const char*> {
 };
 
 // In the chooser that a path's Place button opens, each card's price, at the most it can cost once all but one of its
-// pieces stand, and its count of pieces held stay inside the card's frame with a pixel to spare, and a clear gap away
-// from the plate that its picture stands on; the picture stays on its plate. In both languages, either way up.
+// pieces stand, and its count of pieces held stay inside the card's frame, the count with a pixel to spare and the
+// price with a clear margin, and a clear gap away from the plate that its picture stands on; the picture stays on its
+// plate. In both languages, either way up.
 TEST_P(ChooserCardsTest, PricesAndCountsStandClearOfThePicturesInsideTheFrames) {
   player.NewPark();
   const ChipGroupData& group = Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
@@ -78,9 +81,11 @@ TEST_P(ChooserCardsTest, PricesAndCountsStandClearOfThePicturesInsideTheFrames) 
   Seb& cards = *R::Window::ObjWindowBg();
   const String card = cards.GetImage(cards.GetSprite(0, 0).TexId())->GetFullName();
   const String plate = Res::GetImage(R::Window::IMG_OBJ_THUMB_PLATE)->GetFullName();
-  std::vector<String> figures;
+  std::vector<String> figures, prices;
   for (const ImgId image : {R::Num::IMG_NUM_8X10_B, R::Num::IMG_NUM_8X10_R, R::Num::IMG_NUM_5X7_O})
     figures.push_back(Res::GetImage(image)->GetFullName());
+  for (const ImgId image : {R::Num::IMG_NUM_8X10_B, R::Num::IMG_NUM_8X10_R})
+    prices.push_back(Res::GetImage(image)->GetFullName());
   const String newMark = Res::GetImage(R::Com::IMG_NEW)->GetFullName();
   std::vector<String> thumbnails;
   for (const int chipId : group.chipIds) {
@@ -96,12 +101,13 @@ TEST_P(ChooserCardsTest, PricesAndCountsStandClearOfThePicturesInsideTheFrames) 
     player.Frames(25);
     const float perCell = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
     // Less what the scaling of the card and the figures leaves in the last places.
-    const float inset = kInsideTheFrame * perCell - 0.05f;
+    const float inset = kInsideTheFrame * perCell - 0.05f, priceInset = kPriceInsideTheFrame * perCell - 0.05f;
     const float clearance = kClearOfThePlate * perCell;
     int figuresSeen = 0;
     // A column at a time, until every card has been in view.
     for (int column = 0; column <= group.chipIds.Length() / 2; ++column) {
       std::vector<RectangleF> cardsDrawn, platesDrawn, marks, picturesDrawn;
+      std::vector<bool> isPrice;  // For each mark.
       drawnBoxObserver = [&](const DrawnBox& drawn) {
         if (drawn.kind != DrawnBox::Kind::Picture) return;
         const RectangleF shown = drawn.clip ? RectangleF{std::max(drawn.box.left, drawn.clip->left),
@@ -115,6 +121,7 @@ TEST_P(ChooserCardsTest, PricesAndCountsStandClearOfThePicturesInsideTheFrames) 
           platesDrawn.push_back(drawn.box);
         } else if (drawn.name == newMark || std::ranges::find(figures, drawn.name) != figures.end()) {
           marks.push_back(drawn.box);
+          isPrice.push_back(std::ranges::find(prices, drawn.name) != prices.end());
         } else if (std::ranges::find(thumbnails, drawn.name) != thumbnails.end() && shown.right > shown.left &&
                    shown.bottom > shown.top) {
           picturesDrawn.push_back(shown);
@@ -124,9 +131,11 @@ TEST_P(ChooserCardsTest, PricesAndCountsStandClearOfThePicturesInsideTheFrames) 
       player.Frames(1);
       drawnBoxObserver = nullptr;
       ASSERT_FALSE(cardsDrawn.empty());
-      for (const RectangleF& mark : marks) {
+      for (size_t i = 0; i < marks.size(); ++i) {
+        const RectangleF& mark = marks[i];
+        const float across = isPrice[i] ? priceInset : inset;
         const bool insideACard = std::ranges::any_of(cardsDrawn, [&](const RectangleF& on) {
-          return mark.left >= on.left + inset && mark.right <= on.right - inset && mark.top >= on.top + inset &&
+          return mark.left >= on.left + across && mark.right <= on.right - across && mark.top >= on.top + inset &&
                  mark.bottom <= on.bottom - inset;
         });
         const bool onAPicture = std::ranges::any_of(

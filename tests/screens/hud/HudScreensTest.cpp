@@ -1498,9 +1498,10 @@ TEST_F(HudScreensTest, PortraitFeedMarkHangsClearOfThePointStocks) {
 }
 
 // On a portrait screen the row of point stocks stands whole inside the view, in either language, down to the
-// narrowest width: it does not run past the right edge.
-TEST_F(HudScreensTest, PortraitPointStocksStayWholeInsideTheRightEdge) {
-  constexpr int kPortraitPointsFrame = 1;
+// narrowest width, with a clear margin before the right edge: it ran past it, and then ended two pixels from it,
+// where the last plate seemed to touch the window's edge.
+TEST_F(HudScreensTest, PortraitPointStocksStayInsideTheRightEdgeWithAMargin) {
+  constexpr int kPortraitPointsFrame = 1, kEdgeMargin = 4;
   const Rect row = VisibleRect(*R::Uisozai::StatusBar(), *R::Uisozai::ImgStatusBar(), kPortraitPointsFrame);
   for (const PixelSize size : {PixelSize{500, 800}, PixelSize{480, 800}, PixelSize{540, 960}, PixelSize{800, 1280}}) {
     const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
@@ -1516,7 +1517,7 @@ TEST_F(HudScreensTest, PortraitPointStocksStayWholeInsideTheRightEdge) {
         stocksRight = node->bounds->x + row.Right();
     }
     ASSERT_TRUE(stocksRight) << at;
-    EXPECT_LE(*stocksRight, width) << at << ": the point stocks run past the right edge";
+    EXPECT_LE(*stocksRight, width - kEdgeMargin) << at << ": the point stocks run up to or past the right edge";
   }
 }
 
