@@ -1,6 +1,7 @@
 #include "screens/hud/SubFormNewsSub.h"
 
 #include "R/Chara.h"
+#include "framework/base/ScopeGuard.h"
 #include "framework/data/Graph.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/graphics/Seb.h"
@@ -20,6 +21,8 @@ constexpr int kFigureType = 1;
 
 // A stroller's feet stand this far right of the hook's point, and the picture's middle there.
 constexpr int kFeetX = 5;
+// A stroller fades in over the first frames of its walk and out over the last.
+constexpr int kFadeFrames = 10;
 
 String DigitsOf(const String& word) {
   std::u16string digits;
@@ -111,7 +114,9 @@ void SubFormNewsSub::OnDrawChara(Graphics& g, int x, int y) {
   constexpr int kFeetY = 4;
   List<Chara> walking = charas_.Where([](const Chara& walker) { return walker.IsWalking(); });
   walking.SortBy([](const Chara& walker) { return walker.pos_.Y; });
+  const ScopeGuard restore([&] { g.SetRenderMode(); });
   for (const Chara& walker : walking) {
+    g.SetRenderMode(Graphics::OP_ADD, walker.Alpha());
     SebImage::Draw(
         *AppData::resChara_(), g, x + kFeetX + walker.pos_.X * walker.sign_, y + kFeetY + walker.pos_.Y,
         R::Chara::SEB_SUBFORM_WALKING_RIGHT, update_ / 2,
@@ -131,9 +136,8 @@ void SubFormNewsSub::Chara::StartWalk(const List<int>& charaIds) {
 }
 
 void SubFormNewsSub::Chara::Update(const List<int>& charaIds, int reach) {
-  // The stroller walks from one side of the picture to the other and stays whole in it, since the picture's edges hide
-  // nobody: a figure cut off by an edge read as a fault. It comes and goes whole and solid at the ends of its walk: one
-  // that faded in and out was caught half clear, a ghost beside the others, whenever the page was read then.
+  // The stroller walks from one side of the picture to the other and stays whole in it, coming and going by fading,
+  // since the picture's edges hide nobody: a figure cut off by an edge read as a fault.
   if (span_ == 0) {
     StartWalk(charaIds);
   } else {
@@ -141,6 +145,12 @@ void SubFormNewsSub::Chara::Update(const List<int>& charaIds, int reach) {
   }
   pos_.X = Graph::Easing(-reach, reach, span_, count_ - interval_, 0);
   if (count_ >= interval_ + span_) span_ = 0;
+}
+
+int SubFormNewsSub::Chara::Alpha() const {
+  constexpr int kOpaque = 255;
+  const int walked = count_ - interval_, left = span_ - walked;
+  return std::clamp(std::min(walked, left) * kOpaque / kFadeFrames, 0, kOpaque);
 }
 
 }  // namespace merrow

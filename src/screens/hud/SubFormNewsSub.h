@@ -29,6 +29,8 @@ class SubFormNewsSub : public SubFormNews {
     // `reach` is how far from the picture's middle the stroller's feet go either way.
     void Update(const List<int>& charaIds, int reach);
     bool IsWalking() const { return span_ > 0 && count_ >= interval_; }
+    // Opaque in the middle of the walk, and clear at its ends, where the stroller comes and goes.
+    int Alpha() const;
 
     int imgId_ = -1;
     int interval_ = 0;  // Frames of waiting before the walk.

@@ -160,30 +160,26 @@ TEST_F(OverlayScreensTest, NewsComesAfterItsBannerAndItsLastPageWaitsForAReward)
   EXPECT_TRUE(IsParkOnTop()) << player_.TopFormName();
 }
 
-// The guests who stroll across the news picture stay whole in it, to either side, and solid all the way across: one
-// walked out through the picture's edge, cut in half by it, and then one that faded in and out at the ends of its walk
-// was caught half clear, a ghost beside the others on a page being read.
-TEST_F(OverlayScreensTest, TheNewsStrollersStayWholeAndSolidInThePicture) {
+// The guests who stroll across the news picture stay whole in it, coming and going by fading, to either side: one
+// walked out through the picture's edge, cut in half by it.
+TEST_F(OverlayScreensTest, TheNewsStrollersStayWholeInThePicture) {
   constexpr int kFrames = 400;   // Longer than the longest walk and its wait.
   constexpr float kLanding = 1;  // Boxes land on whole pixels of the window.
   NewsData& news = Data::News[0];
   ScopedValue pages(news.text, Array<String>{u"A page"});
   Open(New<SubFormNewsSub>(news.id));
-  std::optional<DrawnBox> picture;
-  std::vector<DrawnBox> strollers;
+  std::optional<RectangleF> picture;
+  std::vector<RectangleF> strollers;
   // The strollers are drawn over the picture, before the title.
   bool overThePicture = false;
   drawnBoxObserver = [&](const DrawnBox& drawn) {
     if (drawn.kind == DrawnBox::Kind::Text) overThePicture = false;
     if (drawn.kind != DrawnBox::Kind::Picture) return;
     if (drawn.name.StartsWith(u"thumb_101")) {
-      picture = drawn;
+      picture = drawn.box;
       overThePicture = true;
     } else if (overThePicture) {
-      if (const std::optional<RectangleF> shown = ShownBox(drawn)) {
-        strollers.push_back(drawn);
-        strollers.back().box = *shown;
-      }
+      if (const std::optional<RectangleF> shown = ShownBox(drawn)) strollers.push_back(*shown);
     }
   };
   const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
@@ -191,12 +187,10 @@ TEST_F(OverlayScreensTest, TheNewsStrollersStayWholeAndSolidInThePicture) {
   for (int frame = 0; frame < kFrames && IsArticleOnTop(); ++frame) {
     player_.Frames(1);
     ASSERT_TRUE(picture) << "no picture drawn";
-    for (const DrawnBox& figure : strollers) {
+    for (const RectangleF& figure : strollers) {
       ++seen;
-      EXPECT_GE(figure.box.left, picture->box.left - kLanding) << "frame " << frame;
-      EXPECT_LE(figure.box.right, picture->box.right + kLanding) << "frame " << frame;
-      // While the page opens, the picture and its strollers come up together.
-      EXPECT_LE(figure.showsUnder, picture->showsUnder) << "frame " << frame << ": a stroller drawn half clear";
+      EXPECT_GE(figure.left, picture->left - kLanding) << "frame " << frame;
+      EXPECT_LE(figure.right, picture->right + kLanding) << "frame " << frame;
     }
     strollers.clear();
   }
