@@ -103,10 +103,13 @@ def debug_arrows(debug):
     strip_sheet(debug, "DEBUG_ARROW", [ground_arrow(direction, "red") for direction in range(4)], (16, 11))
 
 
-# The phone button's telephone is drawn 11 right of and 7 below the button's corner, and the new mark at its corner, 3
-# down, 19 x 7: both in the button's own pixels. The telephone's frame ends left of the worker and above the lip.
-PHONE_ICON_AT = 11, 7
-PHONE_NEW_MARK = 0, 3, 19, 7
+# The phone button's telephone is drawn at the button's left edge, 7 below its corner, and the new mark 2 right of the
+# corner and 3 down, 19 x 7, with a column of the face between the outline and the mark as on the side buttons: both
+# in the button's own pixels. The telephone's frame ends left of the worker and above the lip, and its ink keeps this
+# many pixels clear of the mark.
+PHONE_ICON_AT = 0, 7
+PHONE_NEW_MARK = 2, 3, 19, 7
+PHONE_MARK_CLEAR = 2
 PHONE_ICON_FRAME = 20, 21
 PHONE_ICON_MOST = 16
 # The telephone button slides in from past the right edge of the screen and rests against it; on a tall screen it
@@ -146,7 +149,7 @@ def buttons(game):
     turns = [m.TELEPHONE.turn(degrees) for degrees in (0, -12, 12)]
     # One place for every turn of the ringing, clear of the mark however it leans.
     swing = turns[0] + turns[1] + turns[2]
-    telephone, x, y = clear_of(swing, mark, (0, 0, *PHONE_ICON_FRAME), PHONE_ICON_MOST)
+    telephone, x, y = clear_of(swing, mark, (0, 0, *PHONE_ICON_FRAME), PHONE_ICON_MOST, PHONE_MARK_CLEAR)
     size = telephone.shape[0]
     idle = compose(
         _phone_face("stone", lip=2), (m.TELEPHONE.recoloured(red="slate").icon(size), icon_x + x, icon_y + y)

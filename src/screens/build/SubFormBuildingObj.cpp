@@ -1,6 +1,7 @@
 #include "screens/build/SubFormBuildingObj.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "R/Com.h"
 #include "R/FormEditor.h"
@@ -131,37 +132,47 @@ constexpr int kListWidth = 208, kListHeight = 94;
 // The scroll arrows stand beside the list, outside it, as its own controls: the cards reach the list's sides, and an
 // arrowhead that touched them read as a mark on the map behind. Each arrow's picture is 30 columns wide; its head takes
 // 12 of them, from 8 columns in from the side that faces the list, and sways 2 further out every other frame; it is 16
-// rows tall, about the picture's middle.
+// rows tall, from the picture's 8th row.
 constexpr int kArrowWidth = 30, kArrowHeadInset = 8, kArrowHeadWidth = 12, kArrowSway = 2;
-// Between the list and the arrowhead at its nearest, where the view has room for it, and between the head at its
-// farthest and the view's side.
-constexpr int kArrowGap = 3, kArrowEdgeMargin = 1;
-// The plate under an arrowhead reaches this far round it, and stands as tall as the head with that margin.
-constexpr int kArrowPlateMargin = 2, kArrowHeadHeight = 16;
-constexpr int kArrowPlateHeight = kArrowHeadHeight + 2 * kArrowPlateMargin;
+constexpr int kArrowHeadTop = 7, kArrowHeadHeight = 16;
+// The plate under an arrowhead stands this far clear of the cards and reaches this far round the head at its farthest
+// sway, and keeps this far inside the view's side.
+constexpr int kArrowPlateGap = 1, kArrowPlateMargin = 2, kArrowEdgeMargin = 1;
+// Between the list and the arrowhead at its nearest.
+constexpr int kArrowGap = kArrowPlateGap + kArrowPlateMargin;
+constexpr int kFullSize = 100;
 
 }  // namespace
 
-// Between the list and the arrowhead at its nearest. A narrow view, standing up, leaves little room beside the list: the
-// gap narrows there so that the arrowhead stays whole inside the view.
-int SubFormBuildingObj::ArrowGap(int viewWidth) {
-  const int room = (viewWidth - kListWidth) / 2;
-  const int headReach = kArrowHeadWidth + kArrowSway;
-  return std::clamp(room - headReach - kArrowEdgeMargin, 0, kArrowGap);
+// Where an arrow drawn at this size, in percent, stands past its side of the list, its head at least the gap clear of
+// the list and its plate the margin round the head.
+SubFormBuildingObj::ArrowPlace SubFormBuildingObj::ArrowPlaceAt(int percent) {
+  const float scale = static_cast<float>(percent) / kFullSize;
+  const int size = ToInt(scale * kArrowWidth);
+  // The picture's side that faces the list; a head drawn smaller begins nearer to it.
+  const int nearSide = ToInt(std::ceil(kArrowGap - scale * kArrowHeadInset));
+  const float headNear = static_cast<float>(nearSide) + scale * kArrowHeadInset;
+  const float headFar = headNear + scale * (kArrowHeadWidth + kArrowSway);
+  // Down the list, both stand about its middle; the plate follows the head where rounding leaves it off the middle.
+  const float headTop = static_cast<float>((kListHeight - size) / 2) + scale * kArrowHeadTop;
+  const int plateTop = ToInt(std::floor(headTop)) - kArrowPlateMargin;
+  const int plateHeight = ToInt(std::ceil(headTop + scale * kArrowHeadHeight)) + kArrowPlateMargin - plateTop;
+  return {.scale = percent,
+          .outset = nearSide + size,
+          .plate = {.nearSide = ToInt(std::floor(headNear)) - kArrowPlateMargin,
+                    .farSide = ToInt(std::ceil(headFar)) + kArrowPlateMargin},
+          .plateHeight = plateHeight,
+          .plateRise = (kListHeight - plateHeight) / 2 - plateTop};
 }
 
-// How far each arrow's outer side stands past its side of the list.
-int SubFormBuildingObj::ArrowOutset(int viewWidth) { return kArrowWidth - kArrowHeadInset + ArrowGap(viewWidth); }
-
-// The arrowhead stands on a plate of the list's own scroll bar, so that over a building or the gate it reads as the
-// chooser's control and not as a mark on the map: from a little inside the gap to a little past the head's farthest
-// sway, never over the cards nor past the view's side.
-SubFormBuildingObj::Span SubFormBuildingObj::ArrowPlateSpan(int viewWidth) {
+// The arrow stands at its full size where the view leaves room beside the list for it and its plate with their
+// clearances. A narrow view, standing up, leaves too little: there both are drawn as much smaller as the room asks,
+// rather than pressed against the cards and the view's side.
+SubFormBuildingObj::ArrowPlace SubFormBuildingObj::ArrowPlaceFor(int viewWidth) {
   const int room = (viewWidth - kListWidth) / 2;
-  const int gap = ArrowGap(viewWidth);
-  const int nearSide = std::max(gap - kArrowPlateMargin, 0);
-  const int farSide = std::min(gap + kArrowHeadWidth + kArrowSway + kArrowPlateMargin, room);
-  return {nearSide, farSide};
+  int percent = kFullSize;
+  while (percent > 0 && ArrowPlaceAt(percent).plate.farSide > room - kArrowEdgeMargin) --percent;
+  return ArrowPlaceAt(percent);
 }
 
 namespace {
@@ -182,10 +193,14 @@ Layout SubFormBuildingObj::Declare() {
           .HiddenIf(&isConfirmation_)
           .Children({
               Thumbnails(),
-              ArrowPlate(kLeft).Align(MiddleLeft).OffsetX([this] { return -ArrowPlateSpan(GetGameWidth()).farSide; }),
-              ArrowPlate(kRight).Align(MiddleRight).OffsetX([this] { return ArrowPlateSpan(GetGameWidth()).farSide; }),
-              Arrow(kLeft).Align(MiddleLeft).OffsetX([this] { return -ArrowOutset(GetGameWidth()); }),
-              Arrow(kRight).Align(MiddleRight).OffsetX([this] { return ArrowOutset(GetGameWidth()); }),
+              ArrowPlate(kLeft).Align(MiddleLeft).OffsetX([this] {
+                return -ArrowPlaceFor(GetGameWidth()).plate.farSide;
+              }),
+              ArrowPlate(kRight).Align(MiddleRight).OffsetX([this] {
+                return ArrowPlaceFor(GetGameWidth()).plate.farSide;
+              }),
+              Arrow(kLeft).Align(MiddleLeft).OffsetX([this] { return -ArrowPlaceFor(GetGameWidth()).outset; }),
+              Arrow(kRight).Align(MiddleRight).OffsetX([this] { return ArrowPlaceFor(GetGameWidth()).outset; }),
           }),
   });
 }
@@ -270,7 +285,10 @@ Element SubFormBuildingObj::Thumbnails() {
               })
               .ShownIf([this](int row) { return entries_[row].isFound && entries_[row].ownNum > 0; }),
           Sprite(R::Com::SEB_NEW).Offset(kPlateLeft, kNewTop).Blink().ShownIf(field(&Entry::isNew)),
-          Number(R::Num::SEB_NUM_5X7, stock).Offset(kCountRight, kCountMiddle).TextAlign(MiddleRight).ShownIf(field(&Entry::stockVisible)),
+          Number(R::Num::SEB_NUM_5X7, stock)
+              .Offset(kCountRight, kCountMiddle)
+              .TextAlign(MiddleRight)
+              .ShownIf(field(&Entry::stockVisible)),
       });
 }
 
@@ -298,17 +316,19 @@ Element SubFormBuildingObj::ArrowPlate(int side) {
   const ScrollList::BarColors bar = ScrollList::kYellowBar;
   return Box({bar.border, bar.background})
       .Width([this] {
-        const Span plate = ArrowPlateSpan(GetGameWidth());
+        const Span plate = ArrowPlaceFor(GetGameWidth()).plate;
         return plate.farSide - plate.nearSide;
       })
-      .Height(kArrowPlateHeight)
+      .Height([this] { return ArrowPlaceFor(GetGameWidth()).plateHeight; })
+      .OffsetY([this] { return -ArrowPlaceFor(GetGameWidth()).plateRise; })
       .ShownIf(&arrowVisibles_[side]);
 }
 
 Element SubFormBuildingObj::Arrow(int side) {
   constexpr int kFramesPerSide = 2, kUpdatesPerFrame = 8;
   return Sprite(R::FormEditor::SEB_ARW_YOKO)
-      .Size(30, 30)
+      .Size(kArrowWidth, kArrowWidth)
+      .Scale([this] { return ArrowPlaceFor(GetGameWidth()).scale; })
       .ShownIf(&arrowVisibles_[side])
       .Touch(kArrowKeys[side])
       .TouchOn(Key::STATE::KEYPRESS)

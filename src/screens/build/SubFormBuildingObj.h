@@ -50,13 +50,19 @@ class SubFormBuildingObj : public LayoutForm {
   Element Thumbnail(int layer);
   Element Arrow(int side);
   Element ArrowPlate(int side);
-  static int ArrowGap(int viewWidth);
-  static int ArrowOutset(int viewWidth);
   // How far the plate under an arrow reaches past its side of the list, at its sides nearer and farther from it.
   struct Span {
     int nearSide, farSide;
   };
-  static Span ArrowPlateSpan(int viewWidth);
+  // How large an arrow is drawn, in percent; how far its picture's outer side stands past its side of the list; and
+  // its plate's reach, its height and how far it stands above the list's middle.
+  struct ArrowPlace {
+    int scale, outset;
+    Span plate;
+    int plateHeight, plateRise;
+  };
+  static ArrowPlace ArrowPlaceAt(int percent);
+  static ArrowPlace ArrowPlaceFor(int viewWidth);
 
   static constexpr std::array<Key::ID, 2> kArrowKeys{Key::ID::_7, Key::ID::_6};
 };

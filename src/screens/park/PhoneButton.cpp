@@ -74,7 +74,9 @@ void PhoneButton::OnDraw(Graphics& g) {
   if (hasWorker) R::Game::Res()->DrawSeb(g, x + kPhoneIconX, y + kPhoneIconY, R::Game::SEB_PHONE_ICON, frame_);
   DrawWorker(g, x + 43, y + 27);
   DrawCount(g, x, y);
-  if (isNew_ && hasWorker) SubFormMenuSub::DrawNew(g, x + 32, y);
+  // The new mark stands a column of the face in from its outline, as on the side buttons, clear of the telephone.
+  constexpr int kNewMarkLeft = 2, kNewMarkReach = 32;
+  if (isNew_ && hasWorker) SubFormMenuSub::DrawNew(g, x + kNewMarkLeft + kNewMarkReach, y);
 }
 
 // In the room between the telephone and the worker, level with the telephone's middle. A count too wide for the

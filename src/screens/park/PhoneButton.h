@@ -31,7 +31,7 @@ class PhoneButton : public Control {
 
   // From the button's corner: where the ringing telephone is drawn, and where its ink ends on the right and has its
   // middle, whichever way it shakes; and the leftmost column of the worker's ink, in every pose.
-  static constexpr int kPhoneIconX = 0, kPhoneIconY = 7, kPhoneIconInkRight = 18, kPhoneIconInkMiddle = 12;
+  static constexpr int kPhoneIconX = 0, kPhoneIconY = 7, kPhoneIconInkRight = 18, kPhoneIconInkMiddle = 13;
   static constexpr int kWorkerInkLeft = 33;
 
   int frame_ = 0;

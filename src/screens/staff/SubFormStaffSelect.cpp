@@ -68,11 +68,15 @@ Element SubFormStaffSelect::Applicants() {
                                 .Padding({1, 1, 1, 1})
                                 .Leave({.left = false, .right = false})
                                 .Clipped(ListOptions::ClipTo::Area);
+  // The worker stands in the card's middle, or a little left of it where the mark of the point that he raises stands
+  // in the card's top right corner: there his cap, or what he holds, met the mark.
+  constexpr int kFigureMiddle = 25, kFigureBesideTheMark = 21, kFigureFoot = 26;
+  const auto figureX = [card](int row) { return card(row).pointIconVisible ? kFigureBesideTheMark : kFigureMiddle; };
   return Rows(strip).Centered().Children({
       CellPanel([this](int row) { return row == SelectedRow(); })
           .Size(50, 40)
           .Children({
-              Figure(Field(card, &StaffCard::charaImgId)).Offset(25, 26).Mirrored().StepEvery(),
+              Figure(Field(card, &StaffCard::charaImgId)).OffsetX(figureX).OffsetY(kFigureFoot).Mirrored().StepEvery(),
               PointIcon(card).Align(TopRight).Offset(-3, 3),
           }),
       NamePlate(Field(card, &StaffCard::name), 48, 46),

@@ -50,10 +50,13 @@ struct Drawn {
 // Where the view's scale leaves a side a hair past another that it meets.
 constexpr float kRounding = 0.01F;
 
-bool Holds(const RectangleF& outer, const RectangleF& inner) {
-  return inner.left - outer.left >= -kRounding && inner.top - outer.top >= -kRounding &&
-         outer.right - inner.right >= -kRounding && outer.bottom - inner.bottom >= -kRounding;
+// How far the inner rectangle keeps inside the outer one at its nearest side; negative where it runs out.
+float Inset(const RectangleF& outer, const RectangleF& inner) {
+  return std::min(
+      {inner.left - outer.left, inner.top - outer.top, outer.right - inner.right, outer.bottom - inner.bottom});
 }
+
+bool Holds(const RectangleF& outer, const RectangleF& inner) { return Inset(outer, inner) >= -kRounding; }
 
 Drawn DrawFrame(Player& player) {
   const String card = PictureOf(*R::Window::ObjWindowBg()), arrow = PictureOf(*R::FormEditor::ArwYoko());
@@ -132,38 +135,54 @@ TEST(ChooserArrowsTest, TheScrollArrowsStandClearOfTheCardsAndInsideTheWindow) {
 }
 
 // Beside the cards, an arrowhead stood on the map itself: over the gate, or over a stall, it read as a mark on them
-// rather than as the chooser's own control. Each stands whole on a solid plate of its own, drawn before it, in every
-// frame of its sway, on wide and tall windows; and the plate keeps clear of the cards and inside the window as the head
-// does.
+// rather than as the chooser's own control. Each stands on a solid plate of its own, drawn before it, in every frame of
+// its sway, at both ends of the list, on wide and tall windows. As on a wide window, the plate's face, inside its rim
+// of a pixel of the view, leaves a row and a column round the head, and the rim keeps a column clear of the cards and
+// of the window's side. On a window standing up, the plate lay against the cards and the window's side, and the head
+// against the plate's rim.
 TEST(ChooserArrowsTest, EachScrollArrowStandsOnAPlateOfItsOwn) {
   constexpr int kSwayFrames = 16;
   TempPlayerFolder folder;
   Player player{{.launch = {.dataDir = folder.Path()}}};
   player.NewPark();
   const ChipGroupData& group = Data::ChipGroup[Data::Chip[Rows::Chip::kSandstonePath].ChipGroupId()];
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}, PixelSize{500, 800}}) {
+  // In view pixels, from the plate's face, which the fill of its rim holds.
+  constexpr float kRoundTheHead = 1, kRimAndGap = 2;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}, PixelSize{600, 1024}, PixelSize{500, 800}}) {
     const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
     player.Resize(size);
     const auto& lot = GameForm::GetInstance().GetWorld().GetMap().Lot();
     GameForm::GetInstance().Push(New<SubFormBuildingObjSub>(group.id, Location(lot.Left() + 20, lot.Top() + 20)));
     player.Frames(25);
+    const float unit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
     const RectangleF window{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
     int arrowsSeen = 0;
-    for (int frame = 0; frame < kSwayFrames; ++frame) {
-      const Drawn drawn = DrawFrame(player);
-      for (std::size_t i = 0; i < drawn.arrows.size(); ++i) {
-        ++arrowsSeen;
-        const std::string what = where + ": the arrowhead at " + Describe(drawn.arrows[i]);
-        // The least of the fills under it is its own; a larger one, such as the screen's, lies under the cards too.
-        const auto plate = std::ranges::min_element(drawn.platesUnder[i], {}, [](const RectangleF& fill) {
-          return fill.Width() * fill.Height();
-        });
-        ASSERT_NE(plate, drawn.platesUnder[i].end()) << what << " stands on no plate";
-        EXPECT_TRUE(Holds(*plate, drawn.arrows[i])) << what << " is not whole on its plate " << Describe(*plate);
-        EXPECT_TRUE(Holds(window, *plate)) << what << ": its plate " << Describe(*plate) << " runs past the window";
-        for (const RectangleF& card : drawn.cards) {
-          EXPECT_GE(Apart(*plate, card), 0) << what << ": its plate " << Describe(*plate) << " lies on the card at "
-                                            << Describe(card);
+    RectangleF rightArrow{};
+    for (const std::string end : {"first page", "last page"}) {
+      if (end == "last page") {
+        for (int column = 0; column < group.chipIds.Length() / 2; ++column) {
+          player.Tap((rightArrow.left + rightArrow.right) / 2, (rightArrow.top + rightArrow.bottom) / 2);
+          player.Frames(10);
+        }
+      }
+      for (int frame = 0; frame < kSwayFrames; ++frame) {
+        const Drawn drawn = DrawFrame(player);
+        for (std::size_t i = 0; i < drawn.arrows.size(); ++i) {
+          ++arrowsSeen;
+          if (end == "first page") rightArrow = drawn.arrows[i];
+          const std::string what = where + ", " + end + ": the arrowhead at " + Describe(drawn.arrows[i]);
+          // The least of the fills under it is its own; a larger one, such as the screen's, lies under the cards too.
+          const auto plate = std::ranges::min_element(
+              drawn.platesUnder[i], {}, [](const RectangleF& fill) { return fill.Width() * fill.Height(); });
+          ASSERT_NE(plate, drawn.platesUnder[i].end()) << what << " stands on no plate";
+          EXPECT_GE(Inset(*plate, drawn.arrows[i]), kRoundTheHead * unit - kRounding)
+              << what << " lies against the rim of its plate " << Describe(*plate);
+          EXPECT_GE(Inset(window, *plate), kRimAndGap * unit - kRounding)
+              << what << ": its plate " << Describe(*plate) << " runs to the window's side";
+          for (const RectangleF& card : drawn.cards) {
+            EXPECT_GE(Apart(*plate, card), kRimAndGap * unit - kRounding)
+                << what << ": its plate " << Describe(*plate) << " lies against the card at " << Describe(card);
+          }
         }
       }
     }

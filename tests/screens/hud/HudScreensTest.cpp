@@ -585,7 +585,8 @@ TEST_F(HudScreensTest, NoticesStackClearOfTheOpeningBanner) {
   const Image* banner = R::Window::ImgOpeningBg().Get();
   // The park's own show, on its first morning, comes and goes first.
   constexpr int kMorning = 6000;
-  player_.WaitUntil("the park's own opening show", [] { return ParkHost::Current().IsOpeningShown(); }, kMorning);
+  player_.WaitUntil(
+      "the park's own opening show", [] { return ParkHost::Current().IsOpeningShown(); }, kMorning);
   player_.WaitUntil("the park's own show to end", [] { return !ParkHost::Current().IsOpeningShown(); });
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{1920, 1080}, PixelSize{720, 1280}}) {
     SCOPED_TRACE(size.width);
@@ -750,9 +751,9 @@ TEST_F(HudScreensTest, NoNoticeStandsUnderTheQuitQuestion) {
   EXPECT_EQ(platesInLastFrame, 1) << "the notice did not come back";
 }
 
-// Notices stand still while a screen covers the map. Of those that came meanwhile with the same words, one comes in when
-// the map shows again: five wishes made while the settings were open had stacked five like plates down the map's left.
-// On the map itself like notices still come in one after another.
+// Notices stand still while a screen covers the map. Of those that came meanwhile with the same words, one comes in
+// when the map shows again: five wishes made while the settings were open had stacked five like plates down the map's
+// left. On the map itself like notices still come in one after another.
 TEST_F(HudScreensTest, LikeNoticesThatCameWhileTheMapWasCoveredComeInOnce) {
   const String wish = u"A guest has a wish", costs = u"Upkeep and wages were paid";
   const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
@@ -862,7 +863,8 @@ RectangleF InkOf(const DrawnBox& drawn) {
   for (int y = ToInt(cut.top); y < ToInt(cut.bottom); ++y) {
     for (int x = ToInt(cut.left); x < ToInt(cut.right); ++x) {
       if (static_cast<unsigned>(picture.GetARGBPixel(x, y)) >> 24 == 0) continue;
-      left = std::min(left, x), right = std::max(right, x + 1), top = std::min(top, y), bottom = std::max(bottom, y + 1);
+      left = std::min(left, x), right = std::max(right, x + 1), top = std::min(top, y),
+      bottom = std::max(bottom, y + 1);
     }
   }
   const float across = drawn.box.Width() / cut.Width(), down = drawn.box.Height() / cut.Height();
@@ -970,7 +972,9 @@ TEST_F(HudScreensTest, MoneyKeepsClearOfTheSideMenuFromTheFrameThatBringsItBack)
     const auto onMap = [&](const RectangleF& pixels) {
       const float perPixel = static_cast<float>(camera.GetGameWidth()) / static_cast<float>(size.width);
       const float perUnit = 100.0f / static_cast<float>(camera.Scale());
-      const auto at = [&](float x, float y) { return camera.Position() + PointF(x * perPixel * perUnit, y * perPixel * perUnit, 0); };
+      const auto at = [&](float x, float y) {
+        return camera.Position() + PointF(x * perPixel * perUnit, y * perPixel * perUnit, 0);
+      };
       const PointF from = at(pixels.left, pixels.top), to = at(pixels.right, pixels.bottom);
       return RectangleF{from.X, from.Y, to.X, to.Y};
     };
@@ -999,7 +1003,8 @@ TEST_F(HudScreensTest, MoneyKeepsClearOfTheSideMenuFromTheFrameThatBringsItBack)
       drawn = std::exchange(drawing, {});
       if (drawn.empty()) return;
       ++checked;
-      ExpectClear(FloatingTexts::DrawnAreas(), drawn, what + " at the " + std::to_string(checked) + ". frame of the menu");
+      ExpectClear(FloatingTexts::DrawnAreas(), drawn,
+                  what + " at the " + std::to_string(checked) + ". frame of the menu");
     });
     const ScopeGuard unhook([&] { player_.SetFrameHook(nullptr); });
     Tap(u"OK");
@@ -1114,8 +1119,8 @@ TEST_F(HudScreensTest, MoneyUnderTheLowestSideButtonStandsAFiguresWidthClearOfIt
     const std::optional<RectangleF> risen = sale->Require<EffectComponent>().DrawnArea();
     ASSERT_TRUE(risen) << what;
     // Its figures' tops, where they stand of themselves, a little over the button's foot.
-    sale->SetPosition(sale->Position() + PointF(middle - (risen->left + risen->right) / 2,
-                                                button.bottom - kOverTheFoot - risen->top, 0));
+    sale->SetPosition(sale->Position() +
+                      PointF(middle - (risen->left + risen->right) / 2, button.bottom - kOverTheFoot - risen->top, 0));
     player_.Frames(1);
     // Where it is drawn, clear of what it meets: of what the map draws over it now, the nearest across to its spot.
     const std::vector<RectangleF>& placed = FloatingTexts::DrawnAreas();
@@ -1219,8 +1224,8 @@ TEST_F(HudScreensTest, ALaterSaleAtAStallRisesFromAboveTheEarlierOne) {
   }
 }
 
-// The box placed for a sale's money is as wide as its figures in the currency shown at the time: set to dollars while it
-// stands, it narrows to "$1,500" from "¥150,000", and widens again when set back.
+// The box placed for a sale's money is as wide as its figures in the currency shown at the time: set to dollars while
+// it stands, it narrows to "$1,500" from "¥150,000", and widens again when set back.
 TEST_F(HudScreensTest, MoneysBoxFollowsTheCurrencyWhileItStands) {
   constexpr int kSale = 150'000, kYen = 0, kDollars = 1;
   const ScopeGuard yen([] { S::Int(SYSSAVEI_CURRENCY) = kYen; });
@@ -1367,8 +1372,8 @@ TEST_F(HudScreensTest, MoodFacesAndNeedsWaitUnderTheBars) {
         continue;
       }
       ++tried;
-      EXPECT_TRUE(FloatingTexts::NeedAreas().empty()) << what << ": under the bar at " << band.Left() << ", "
-                                                      << band.Top();
+      EXPECT_TRUE(FloatingTexts::NeedAreas().empty())
+          << what << ": under the bar at " << band.Left() << ", " << band.Top();
       tired->SetPosition(open);
       player_.Frames(1);
       EXPECT_EQ(FloatingTexts::NeedAreas().size(), 1u) << what << ": back in the open";
@@ -1802,8 +1807,7 @@ TEST_F(HudScreensTest, ABalloonBesideThePointStocksKeepsRoomFromThem) {
   ASSERT_TRUE(column != bars.end()) << "no column of point stocks";
   // The balloon's left end nearly at the column's right, its middle beside the column's middle.
   for (int step = 0; step < 2; ++step) {
-    const std::optional<RectangleF> balloon =
-        talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent());
+    const std::optional<RectangleF> balloon = talker->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent());
     ASSERT_TRUE(balloon.has_value());
     talker->SetPosition(talker->Position() +
                         PointF(column->right + kNearly - balloon->left,
@@ -1884,16 +1888,16 @@ TEST_F(HudScreensTest, AFireworkBurstsWholeUnderTheBarsAtTheTop) {
     const int width = camera.GetGameWidth();
     // Under the clock, under the counts and the money at the top right, and in the middle, at the top and lower down.
     for (const Point launch : {Point(60, 150), Point(width - 120, 110), Point(width / 2, 40), Point(width / 2, 128)}) {
-      const std::string where = std::to_string(size.width) + " wide, launched at (" + std::to_string(launch.X) +
-                                ", " + std::to_string(launch.Y) + ")";
+      const std::string where = std::to_string(size.width) + " wide, launched at (" + std::to_string(launch.X) + ", " +
+                                std::to_string(launch.Y) + ")";
       const Ref<Entity> rocket = EntityFactory::CreateFireworkEffect(OnMap(launch.X, launch.Y));
       Ref<Entity> burst;
       std::set<int> burstFrames;
       for (int frame = 0; frame < kFlight && !(burst && !IsAlive(burst)); ++frame) {
         player_.Frames(1);
         if (!burst && !IsAlive(rocket)) {
-          for (const Ref<Entity>& effect : AppData::GetInstance().GetWorld().GetEntityManager().GetEntities(
-                   EntityType::Effect)) {
+          for (const Ref<Entity>& effect :
+               AppData::GetInstance().GetWorld().GetEntityManager().GetEntities(EntityType::Effect)) {
             const auto* sprite = effect->GetComponent<SpriteComponent>();
             if (sprite && sprite->SebId() == R::Effect::SEB_HANABI_00 && sprite->ResId() == R::Effect::kId)
               burst = effect;
@@ -2225,8 +2229,8 @@ TEST_F(HudScreensTest, MoneyRisesClearOfThePickedCellsOutline) {
   constexpr int kSale = 200;
   for (const bool onAPath : {false, true}) {
     for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
-      const std::string what =
-          std::string(onAPath ? "a path " : "the grass ") + std::to_string(size.width) + "x" + std::to_string(size.height);
+      const std::string what = std::string(onAPath ? "a path " : "the grass ") + std::to_string(size.width) + "x" +
+                               std::to_string(size.height);
       player_.Resize(size);
       player_.Frames(5);
       ASSERT_TRUE(ParkHost::Current().IsMainState()) << what;
@@ -2247,8 +2251,7 @@ TEST_F(HudScreensTest, MoneyRisesClearOfThePickedCellsOutline) {
       player_.Frames(1);
       const std::optional<RectangleF> made = sale->Require<EffectComponent>().DrawnArea();
       ASSERT_TRUE(made) << what;
-      sale->SetPosition(sale->Position() +
-                        PointF(0, (outline.top + outline.bottom - made->top - made->bottom) / 2, 0));
+      sale->SetPosition(sale->Position() + PointF(0, (outline.top + outline.bottom - made->top - made->bottom) / 2, 0));
       player_.Frames(1);
       const std::optional<RectangleF> standing = sale->Require<EffectComponent>().DrawnArea();
       ASSERT_TRUE(standing && Overlap(*standing, outline)) << what << ": the sale is not made on the outline";
@@ -2309,11 +2312,12 @@ TEST_F(HudScreensTest, ASoldOutStallsSignHangsClearOfTheHeadsAtItsCounterAndInIt
         }
         ASSERT_TRUE(head) << "the guest of kind " << kind << " never shows";
         const float depth = guest->Require<MultilayerSpriteRendererComponent>().CalcDepth();
-        const bool signBeforeTheStall = depth > static_cast<float>(chip.GetDepth()) && chip.OutOfStockMarkDepth() > depth;
+        const bool signBeforeTheStall =
+            depth > static_cast<float>(chip.GetDepth()) && chip.OutOfStockMarkDepth() > depth;
         servedBeforeTheStall += signBeforeTheStall;
         EXPECT_FALSE(signBeforeTheStall && Overlap(*head, signArea))
-            << "facing " << facing << ", kind " << kind << " at " << place.X << "," << place.Y << ": the sign's foot at "
-            << signArea.bottom << " over a head whose top is at " << head->top;
+            << "facing " << facing << ", kind " << kind << " at " << place.X << "," << place.Y
+            << ": the sign's foot at " << signArea.bottom << " over a head whose top is at " << head->top;
         guest->Destroy();
       }
     }
@@ -2329,8 +2333,8 @@ TEST_F(HudScreensTest, ASoldOutStallsSignHangsClearOfTheHeadsAtItsCounterAndInIt
 TEST_F(HudScreensTest, ARowOfPointsMeetsAPictureWhereOneOfThemDoes) {
   player_.Frames(5);
   World& world = AppData::GetInstance().GetWorld();
-  Entity* stall = world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall],
-                                               MapChip::ToCellLocation(ViewMiddle()), 0, 0);
+  Entity* stall =
+      world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall], MapChip::ToCellLocation(ViewMiddle()), 0, 0);
   ASSERT_NE(stall, nullptr);
   player_.Frames(1);
   const auto& chip = stall->Require<ChipComponent>();
@@ -2363,8 +2367,8 @@ TEST_F(HudScreensTest, WordsOverAGuestReadClearOfTheRoofUnderThem) {
   const Camera& camera = world.GetCamera();
   const RectangleF view = FloatingTexts::ViewOnMap(camera);
   // A stall in the middle of the view.
-  Entity* stall = world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall],
-                                               MapChip::ToCellLocation(ViewMiddle()), 0, 0);
+  Entity* stall =
+      world.GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall], MapChip::ToCellLocation(ViewMiddle()), 0, 0);
   ASSERT_NE(stall, nullptr);
   player_.Frames(1);
   ExpectWordsRiseOffTheTopOf(stall->Require<ChipComponent>(), "a stall");
@@ -2393,8 +2397,8 @@ TEST_F(HudScreensTest, WordsOverAGuestReadClearOfTheRoofUnderThem) {
 }
 
 // In a park of many buildings, the words over a guest look for the pictures under them only among the buildings that
-// stand near enough to reach them: they still rise off the top of a tower, whose picture rises over the cells behind its
-// anchor, as off a stall's roof.
+// stand near enough to reach them: they still rise off the top of a tower, whose picture rises over the cells behind
+// its anchor, as off a stall's roof.
 TEST_F(HudScreensTest, WordsInAParkOfManyBuildingsRiseOffTheTopOfATower) {
   player_.Frames(5);
   World& world = AppData::GetInstance().GetWorld();
@@ -2527,8 +2531,8 @@ TEST_F(HudScreensTest, WordsAndMoneyOverAGuestAtAStallsCounterRiseOffItsSign) {
     ASSERT_TRUE(onPicture(chip, *standing)) << test.what << ": the words are not on the stall to begin with";
     ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << test.what;
     const RectangleF drawn = FloatingTexts::DrawnAreas().front();
-    EXPECT_FALSE(onPicture(chip, drawn)) << test.what << ": drawn at " << drawn.top << " from " << standing->top << " on a stall from "
-                                         << picture->top << " to " << picture->bottom;
+    EXPECT_FALSE(onPicture(chip, drawn)) << test.what << ": drawn at " << drawn.top << " from " << standing->top
+                                         << " on a stall from " << picture->top << " to " << picture->bottom;
     EXPECT_LE(standing->top - drawn.top, FloatingTexts::kMostLiftOffRoofs + FloatingTexts::kGap) << test.what;
     words->Destroy();
     player_.Frames(3);
@@ -2593,9 +2597,9 @@ TEST_F(HudScreensTest, ABalloonRisesClearOfASmallBuildingAndStaysOverARide) {
     const auto balloonArea = [&] { return guest->Require<BalloonComponent>().DrawnArea(*Graphics::GetCurrent()); };
     std::optional<RectangleF> standing = balloonArea();
     ASSERT_TRUE(standing) << test.what;
-    guest->SetPosition(guest->Position() +
-                       PointF((shown->left + shown->right - standing->left - standing->right) / 2,
-                              (shown->top + shown->bottom - standing->top - standing->bottom) / 2, 0));
+    guest->SetPosition(guest->Position() + PointF((shown->left + shown->right - standing->left - standing->right) / 2,
+                                                  (shown->top + shown->bottom - standing->top - standing->bottom) / 2,
+                                                  0));
     player_.Frames(1);
     standing = balloonArea();
     ASSERT_TRUE(standing) << test.what;
@@ -2811,8 +2815,8 @@ TEST_F(HudScreensTest, ABalloonBetweenAStallAndAToiletBehindItCoversNeither) {
   World& world = AppData::GetInstance().GetWorld();
   constexpr int kOutline = 2;
   int hemmedIn = 0;
-  for (const Location& behind : {Location(-1, -1), Location(-2, -1), Location(-1, -2), Location(-2, -2),
-                                 Location(0, -2), Location(-2, 0)}) {
+  for (const Location& behind :
+       {Location(-1, -1), Location(-2, -1), Location(-1, -2), Location(-2, -2), Location(0, -2), Location(-2, 0)}) {
     const std::string what = "toilet " + std::to_string(behind.Xi) + ", " + std::to_string(behind.Yi) + " cells away";
     const std::vector<Entity*> built =
         BuildAboutTheMiddle({Rows::Chip::kDrinksStall, Rows::Chip::kToilet}, {Location(0, 0), behind});
@@ -2834,10 +2838,10 @@ TEST_F(HudScreensTest, ABalloonBetweenAStallAndAToiletBehindItCoversNeither) {
     for (const float across : {0.0f, -0.25f, 0.25f}) {
       const std::optional<RectangleF> standing = balloonArea();
       ASSERT_TRUE(standing) << what;
-      talker->SetPosition(talker->Position() +
-                          PointF((shown->left + shown->right) / 2 + shown->Width() * across -
-                                     (standing->left + standing->right) / 2,
-                                 shown->top + shown->Height() / 3 - (standing->top + standing->bottom) / 2, 0));
+      talker->SetPosition(
+          talker->Position() +
+          PointF((shown->left + shown->right) / 2 + shown->Width() * across - (standing->left + standing->right) / 2,
+                 shown->top + shown->Height() / 3 - (standing->top + standing->bottom) / 2, 0));
       player_.Frames(1);
       const std::optional<RectangleF> at = balloonArea();
       ASSERT_TRUE(at) << what;
@@ -2876,8 +2880,8 @@ TEST_F(HudScreensTest, AStallsMoneyDoesNotEndOnTheBuildingBehindIt) {
   int landedOnNeighbour = 0;
   for (const int neighbourKind : {Rows::Chip::kLitterBin, Rows::Chip::kToilet}) {
     for (const Location& behind : {Location(-1, -1), Location(-1, 0), Location(0, -1)}) {
-      const std::string what = std::to_string(neighbourKind) + " at " + std::to_string(behind.Xi) + ", " +
-                               std::to_string(behind.Yi);
+      const std::string what =
+          std::to_string(neighbourKind) + " at " + std::to_string(behind.Xi) + ", " + std::to_string(behind.Yi);
       const std::vector<Entity*> built =
           BuildAboutTheMiddle({Rows::Chip::kDrinksStall, neighbourKind}, {Location(0, 0), behind});
       const ScopeGuard takeDown([&] {
@@ -2904,8 +2908,7 @@ TEST_F(HudScreensTest, AStallsMoneyDoesNotEndOnTheBuildingBehindIt) {
       ASSERT_TRUE(standing) << what;
       // Where the lift off the stall's picture alone would end.
       float offStall = 0;
-      while (offStall <= FloatingTexts::kMostLiftOffRoofs &&
-             RowsOnPictures({&stall}, lifted(*standing, offStall)) > 0)
+      while (offStall <= FloatingTexts::kMostLiftOffRoofs && RowsOnPictures({&stall}, lifted(*standing, offStall)) > 0)
         ++offStall;
       if (RowsOnPictures({&neighbour}, lifted(*standing, offStall + FloatingTexts::kGap)) > 0) ++landedOnNeighbour;
       ASSERT_EQ(FloatingTexts::DrawnAreas().size(), 1u) << what;
@@ -2941,8 +2944,8 @@ TEST_F(HudScreensTest, MoneyMovesOffABuildingBuiltBehindItsStallWhileItStands) {
   int cameOnNeighbour = 0;
   for (const int neighbourKind : {Rows::Chip::kLitterBin, Rows::Chip::kToilet}) {
     for (const Location& behind : {Location(-1, -1), Location(-1, 0), Location(0, -1)}) {
-      const std::string what = std::to_string(neighbourKind) + " at " + std::to_string(behind.Xi) + ", " +
-                               std::to_string(behind.Yi);
+      const std::string what =
+          std::to_string(neighbourKind) + " at " + std::to_string(behind.Xi) + ", " + std::to_string(behind.Yi);
       std::vector<Entity*> built =
           BuildAboutTheMiddle({Rows::Chip::kDrinksStall, neighbourKind}, {Location(0, 0), behind});
       ASSERT_EQ(built.size(), 2u) << what;
@@ -2997,8 +3000,10 @@ TEST_F(HudScreensTest, MoneyKeepsItsSizeOnTheScreenWhenTheViewIsZoomedOut) {
     const std::optional<RectangleF> area = money->Require<EffectComponent>().DrawnArea();
     ASSERT_TRUE(area) << zoom;
     const float onScreen = area->Height() * static_cast<float>(zoom) / 100;
-    if (zoom >= 100) EXPECT_EQ(area->Height(), kFigureHeight) << zoom;
-    else EXPECT_GE(onScreen, kFigureHeight) << zoom << ": " << area->Height() << " map pixels high";
+    if (zoom >= 100)
+      EXPECT_EQ(area->Height(), kFigureHeight) << zoom;
+    else
+      EXPECT_GE(onScreen, kFigureHeight) << zoom << ": " << area->Height() << " map pixels high";
     money->Destroy();
     player_.Frames(2);
   }
@@ -3044,9 +3049,8 @@ TEST_F(HudScreensTest, APointFlyingUnderABarWaitsOutOfSight) {
     return PointF((bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2, 0);
   };
   // The widest bar, on which a point fully lies.
-  const auto widest = std::ranges::max_element(bars, {}, [](const RectangleF& bar) {
-    return std::min(bar.Width(), bar.Height());
-  });
+  const auto widest =
+      std::ranges::max_element(bars, {}, [](const RectangleF& bar) { return std::min(bar.Width(), bar.Height()); });
   const struct {
     const char* what;
     PointF at;
@@ -3065,7 +3069,8 @@ TEST_F(HudScreensTest, APointFlyingUnderABarWaitsOutOfSight) {
       const bool meetsBar = std::ranges::any_of(bars, [&](const RectangleF& bar) { return bar.Meets(*area); });
       if (meetsBar != !test.shown) continue;
       ++inSight;
-      EXPECT_EQ(FloatingTexts::IsShown(*Graphics::GetCurrent(), renderer), test.shown) << test.what << ", frame " << frame;
+      EXPECT_EQ(FloatingTexts::IsShown(*Graphics::GetCurrent(), renderer), test.shown)
+          << test.what << ", frame " << frame;
     }
     EXPECT_GT(inSight, 0) << test.what;
   }
@@ -3220,6 +3225,56 @@ TEST_F(HudScreensTest, ThePhonesCountStandsClearOfTheWorkerAndTheTelephone) {
                     count.bottom <= button->bottom)
             << where << ": the count leaves the button's face";
       }
+    }
+  }
+}
+
+// The telephone's new mark lies on its face, a column of the face clear of its outline, as the side buttons' marks do,
+// and two clear of the ringing telephone as it shakes, on its side and standing: the mark lay on the face's left
+// outline.
+TEST_F(HudScreensTest, ThePhonesNewMarkLiesOnItsFaceClearOfTheTelephone) {
+  constexpr float kFaceBeforeTheMark = 2, kClearOfTheTelephone = 2;  // In the game's pixels: the outline and one clear.
+  Data::Menu[MenuData::ID_PHONE].state_ = BaseData::STATE_FOUND;
+  S::Int(SAVEI_CONTRACTED_WORKERS_NUM) = 1;
+  GameForm::GetInstance().UpdatePhone();
+  const String face = R::Game::ImgPhoneButton()->GetFullName(), ringing = R::Game::ImgPhoneIcon()->GetFullName();
+  const String mark = Res::GetImage(R::Com::IMG_NEW)->GetFullName();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+    player_.Resize(size);
+    player_.Frames(40);  // The telephone slides in.
+    const Ref<PhoneButton> phone = GameForm::GetInstance().GetPhoneButton();
+    ASSERT_TRUE(phone && phone->Enabled()) << where;
+    std::optional<RectangleF> button, newMark;
+    std::vector<RectangleF> telephones;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      if (drawn.name == face) button = *shown;
+      if (drawn.name == ringing) telephones.push_back(*shown);
+      if (drawn.name == mark && button && Overlap(*shown, *button)) newMark = *shown;
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    // The telephone shakes over its first frames of every 60.
+    constexpr int kRingCycle = 60;
+    for (int frame = 0; frame < kRingCycle; ++frame) {
+      phone->SetIsNew(true);
+      player_.Frames(1);
+    }
+    drawnBoxObserver = nullptr;
+    ASSERT_TRUE(button && newMark) << where;
+    ASSERT_FALSE(telephones.empty()) << where;
+    const float pixel = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    const std::string at =
+        where + ": the mark at (" + std::to_string(newMark->left) + ", " + std::to_string(newMark->top) + ")";
+    EXPECT_GE(newMark->left - button->left, kFaceBeforeTheMark * pixel - 0.01F)
+        << at << " lies on the outline from " << button->left;
+    EXPECT_GE(newMark->top - button->top, kFaceBeforeTheMark * pixel - 0.01F)
+        << at << " lies on the outline from " << button->top;
+    for (const RectangleF& telephone : telephones) {
+      EXPECT_GE(Apart(*newMark, telephone), kClearOfTheTelephone * pixel - 0.01F)
+          << at << " against the telephone at (" << telephone.left << ", " << telephone.top << ")-(" << telephone.right
+          << ", " << telephone.bottom << ")";
     }
   }
 }
@@ -3686,7 +3741,8 @@ TEST_F(HudScreensTest, TheTalksSpeakerStandsOnTheWindowAndNotOnThePark) {
           shown->top < bubble.top + kNameY * scale / 2)
         continue;
       const RectangleF& from = drawn.source;
-      const float perX = drawn.box.Width() / (from.right - from.left), perY = drawn.box.Height() / (from.bottom - from.top);
+      const float perX = drawn.box.Width() / (from.right - from.left),
+                  perY = drawn.box.Height() / (from.bottom - from.top);
       for (int row = static_cast<int>(from.top); row < static_cast<int>(from.bottom); ++row) {
         for (int column = static_cast<int>(std::min(from.left, from.right));
              column < static_cast<int>(std::max(from.left, from.right)); ++column) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "R/Icon.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
+#include "framework/graphics/ResourceManager.h"
 #include "park/rules/Staffing.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
@@ -142,6 +144,38 @@ TEST_F(StaffScreensTest, TheCastListKeepsEachCabinsPictureClearOfItsName) {
     const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
     ASSERT_FALSE(names.empty());
     for (const RectangleF& label : names) EXPECT_GE(GapBeforeLabel(label, pictures), kLeastGap * perUnit);
+    player_.CloseAll();
+  }
+}
+
+// Choosing whom to hire, each applicant's card shows the worker clear of the mark of the point that the worker raises,
+// in both languages, on its side and standing: the balloon stood on a worker's cap and the leaf on a rake.
+TEST_F(StaffScreensTest, TheApplicantsStandClearOfTheirPointMarks) {
+  constexpr float kLeastGap = 1;
+  const String mark = Res::GetImage(R::Icon::IMG_ICO16X16_POINT)->GetFullName();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    player_.Resize(size);
+    Open(u"StaffSelect");
+    // Each mark, and the picture drawn just before it on its card: the worker.
+    std::vector<std::pair<RectangleF, RectangleF>> marked;
+    std::optional<RectangleF> last;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      if (drawn.name == mark && last) marked.emplace_back(*shown, *last);
+      last = shown;
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    drawnBoxObserver = nullptr;
+    const float perUnit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
+    ASSERT_FALSE(marked.empty());
+    for (const auto& [point, worker] : marked) {
+      EXPECT_GE(Apart(point, worker), kLeastGap * perUnit - 0.01F)
+          << "the mark at " << point.left << ", " << point.top << " against the worker from " << worker.left << ", "
+          << worker.top << " to " << worker.right << ", " << worker.bottom;
+    }
     player_.CloseAll();
   }
 }

@@ -61,9 +61,9 @@ BADGED = [
     ("side button's wish count", "uisozai", bars.park_screen, "MAIN_BUTTON", 34,
      [(2, 3, 19, 7), (21, -1, 13, 15), (16, 1, 18, 15)],
      mock.patch.object(bars, "SIDE_BUTTONS", without_icons(bars.SIDE_BUTTONS))),
-    # The phone button's ringing telephone, drawn 11 right of and 7 below the button's corner: the new mark at the
-    # corner, 3 down.
-    ("phone", "game", park.buttons, "PHONE_ICON", 20, (-11, -4, 19, 7),
+    # The phone button's ringing telephone, drawn at the button's left edge and 7 below its corner: the new mark 2 right
+    # of the corner and 3 down.
+    ("phone", "game", park.buttons, "PHONE_ICON", 20, (2, -4, 19, 7),
      mock.patch.object(motifs, "TELEPHONE", CLEAR)),
     # The main menu's tabs: the new mark at (3, 8).
     ("menu tab", "icon", icons.tabs, "MENU_ICON_BUTTON", 53, (3, 8, 19, 7),
