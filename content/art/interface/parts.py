@@ -131,6 +131,19 @@ def _shrunk(mask):
     return mask & shifted(mask, 1, 0) & shifted(mask, -1, 0) & shifted(mask, 0, 1) & shifted(mask, 0, -1)
 
 
+def rimmed(picture, ink):
+    """The picture one pixel larger on every side, with a rim of `ink` round its outline, so that a light figure keeps
+    a dark edge two pixels deep over a light or busy backdrop."""
+    grown = compose((picture.shape[1] + 2, picture.shape[0] + 2), (picture, 1, 1))
+    solid = grown[..., 3] > 0
+    grown[_grown(solid) & ~solid] = colour(ink)
+    return grown
+
+
+def _grown(mask):
+    return mask | shifted(mask, 1, 0) | shifted(mask, -1, 0) | shifted(mask, 0, 1) | shifted(mask, 0, -1)
+
+
 def ringed(mask, *inks):
     """A figure in rings of one pixel from the outside in. The last ink fills it; None is clear."""
     picture = blank(mask.shape[1], mask.shape[0])

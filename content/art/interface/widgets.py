@@ -19,6 +19,7 @@ from .parts import (
     panel,
     pictures,
     plate,
+    rimmed,
     ringed,
     ripple,
     rounded,
@@ -32,6 +33,8 @@ from .shapes import star
 
 # Columns that the screens' window keeps clear on either side.
 WINDOW_MARGIN = 2
+HAND_RIM = "navy.outline"
+HAND_SIZE = 14
 
 
 def _arrow(degrees, size, ramp="gold"):
@@ -68,8 +71,10 @@ def pointers(kit):
         ARW_BASE_TATE=stacked(_arrow(-90, 18), _arrow(90, 18)),
         ARW_TATE=stacked(scroll(-90), scroll(90)),
         LABEL_ARROW=_arrow(0, 10),
-        FINGER=m.HAND.icon(),
-        FINGER_DOWN=m.HAND.turn(90).icon(),
+        # The hand is white: its rim keeps it apart from white and pale things behind it, such as a wheel's spokes.
+        # Drawn a size smaller, the hand and its rim keep the picture's 16 pixels, and so the room that screens leave it.
+        FINGER=rimmed(m.HAND.icon(HAND_SIZE), HAND_RIM),
+        FINGER_DOWN=rimmed(m.HAND.turn(90).icon(HAND_SIZE), HAND_RIM),
         # The windows lay it two pixels in from their top right corner, where their frames are four pixels wide: the
         # button keeps to the lower left of its picture, so that it stands on the title bar, inside the frame.
         CANCEL_BUTTON=compose(

@@ -16,6 +16,17 @@ using namespace layout;
 namespace {
 
 constexpr int kInactiveAlpha = 160;
+constexpr int kPlateWidth = 150, kPlateHeight = 55;
+
+// The pointer beside the build button sways towards it and back by this much, and at its nearest its tip keeps this
+// gap from the button's right edge, so that it never lies on the button's frame.
+constexpr float kPointerSway = 2;
+constexpr int kPointerGap = 1;
+constexpr int kPointerY = 12;
+// The left-pointing frame of the pointer's sheet shows its tip this many columns into its cell.
+constexpr int kPointerTip = 8;
+// Where the pointer's cell stands in the button, between its sways.
+constexpr int kPointerRest = kPlateWidth + kPointerGap + static_cast<int>(kPointerSway) - kPointerTip;
 
 Element InfoPlate() { return Picture(R::Window::IMG_BUILD_COST_BACK).Size(130, 30).Align(TopCenter).OffsetY(24); }
 
@@ -23,7 +34,9 @@ Element InfoPlate() { return Picture(R::Window::IMG_BUILD_COST_BACK).Size(130, 3
 
 Layout SubFormBuildSelect::Declare() {
   const auto captionY = [this] { return IsOnTimeLineFrame(NOCOST) ? 0 : -9; };
-  const auto fingerX = [this] { return 137 + ToInt(2 * std::sin(0.1f * std::numbers::pi_v<float> * draw_)); };
+  const auto fingerX = [this] {
+    return kPointerRest + ToInt(kPointerSway * std::sin(0.1f * std::numbers::pi_v<float> * draw_));
+  };
   return Layout().States(MAX_ID).Pages().Children({
       Window({.title = &name_, .picture = R::Window::IMG_BUILD_SELECT_WINDOW, .titleY = 20, .arrowsY = 20})
           .Size(205, 179)
@@ -45,7 +58,10 @@ Layout SubFormBuildSelect::Declare() {
                               .TextAlign(TopRight),
                           Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(4, -1),
                       }),
-                      Sprite(R::Window::SEB_SETTING_BUTTON00).OffsetX(fingerX).OffsetY(12).ShownIf(&isActives_[kBuild]),
+                      Sprite(R::Window::SEB_SETTING_BUTTON00)
+                          .OffsetX(fingerX)
+                          .OffsetY(kPointerY)
+                          .ShownIf(&isActives_[kBuild]),
                   }),
               Plate(kResearch, kResearchKey)
                   .OffsetY(98)
@@ -79,7 +95,7 @@ Layout SubFormBuildSelect::Declare() {
 
 Element SubFormBuildSelect::Plate(ButtonIndex index, Key::ID key) {
   return NineSlice(R::Window::IMG_NINE_SLICE_00)
-      .Size(150, 55)
+      .Size(kPlateWidth, kPlateHeight)
       .Align(TopCenter)
       .Button(key)
       .TouchIf(&isActives_[index])

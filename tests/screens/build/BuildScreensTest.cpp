@@ -373,6 +373,47 @@ TEST_F(BuildScreensTest, TheResearchKeyOfAFacilityThatCannotBeResearchedNowOpens
   EXPECT_EQ(FormManager::GetInstance().GetTopForm(), panel) << player_.TopFormName();
 }
 
+// The pointer beside a facility's build button sways towards the button and back: at its nearest it stands clear of
+// the button's frame, and it comes within three of the game's pixels of it, so that it still points at the button and
+// keeps off the window's frame beyond.
+TEST_F(BuildScreensTest, TheBuildButtonsPointerStandsJustClearOfTheButton) {
+  constexpr int kSwayFrames = 21;
+  constexpr float kNearest = 3;  // Game pixels.
+  constexpr float kButtonWidth = 150;
+  SetMoney(10'000'000);
+  Open(New<SubFormBuildSelectSub>(Rows::Facility::kTeacups));
+  std::optional<float> nearest;
+  for (int frame = 0; frame < kSwayFrames; ++frame) {
+    std::optional<RectangleF> pointer;
+    std::vector<RectangleF> button;
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      if (drawn.name.View().starts_with(u"setting_button00")) pointer = *shown;
+      if (drawn.name.View().starts_with(u"nine_slice_00")) button.push_back(*shown);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player_.Frames(1);
+    ASSERT_TRUE(pointer) << "frame " << frame;
+    // The build button's pieces are those level with the pointer.
+    RectangleF face = *pointer;
+    bool found = false;
+    for (const RectangleF& piece : button) {
+      if (piece.bottom <= pointer->top || piece.top >= pointer->bottom) continue;
+      face = found ? RectangleF{std::min(face.left, piece.left), std::min(face.top, piece.top),
+                                std::max(face.right, piece.right), std::max(face.bottom, piece.bottom)}
+                   : piece;
+      found = true;
+    }
+    ASSERT_TRUE(found) << "frame " << frame;
+    const float perPixel = (face.right - face.left) / kButtonWidth;
+    const float gap = (pointer->left - face.right) / perPixel;
+    EXPECT_GT(gap, 0) << "frame " << frame << ": the pointer lies on the button";
+    nearest = std::min(nearest.value_or(gap), gap);
+  }
+  EXPECT_LE(nearest.value_or(0), kNearest) << "the pointer stands off away from the button, at " << nearest.value_or(0);
+}
+
 // A tab's NEW tag tells that a facility found in it is new. Opening the list, and so the tab, keeps it; it goes when
 // the last of them has been built.
 TEST_F(BuildScreensTest, ATabsNewTagStaysUntilTheLastNewFacilityInItIsBuilt) {

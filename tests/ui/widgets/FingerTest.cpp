@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "R/FormEditor.h"
 #include "framework/graphics/Image.h"
 #include "park/state/Res.h"
+#include "support/Contrast.h"
 #include "support/WidgetFixture.h"
 #include "ui/widgets/Finger.h"
 
@@ -73,6 +75,40 @@ TEST_F(FingerTest, BobsTowardsTheTarget) {
     farthest = std::max(farthest, in);
   }
   EXPECT_EQ(farthest, Finger::Travel());
+}
+
+// The hand is white, and it points over anything: pale pictures, white spokes, dark windows. Its white is kept from
+// whatever lies behind it by a dark edge at least two pixels deep on every side, in either picture of it.
+TEST_F(FingerTest, ItsWhiteKeepsADarkEdgeTwoPixelsDeep) {
+  constexpr int kDepth = 2;
+  constexpr double kLight = 3;   // Less contrast with white than this is white to the eye, against white.
+  constexpr double kDark = 4.5;  // The edge stands out from white by at least this.
+  for (const auto id : {R::FormEditor::IMG_FINGER, R::FormEditor::IMG_FINGER_DOWN}) {
+    SCOPED_TRACE(id);
+    const Ref<Image> hand = Res::GetImage(id);
+    const int w = hand->GetWidth(), h = hand->GetHeight();
+    const auto clear = [&](int x, int y) {
+      return x < 0 || y < 0 || x >= w || y >= h || static_cast<unsigned>(hand->GetARGBPixel(x, y)) >> 24 == 0;
+    };
+    const auto contrast = [&](int x, int y) { return ContrastRatio(hand->GetRGBPixel(x, y), 0xffffff); };
+    int light = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (clear(x, y)) continue;
+        bool nearTheEdge = false;
+        for (int dy = -kDepth; dy <= kDepth; ++dy) {
+          for (int dx = -kDepth; dx <= kDepth; ++dx) {
+            if (std::abs(dx) + std::abs(dy) <= kDepth && clear(x + dx, y + dy)) nearTheEdge = true;
+          }
+        }
+        if (contrast(x, y) < kLight) ++light;
+        if (nearTheEdge) {
+          EXPECT_GE(contrast(x, y), kDark) << "at " << x << "," << y;
+        }
+      }
+    }
+    EXPECT_GT(light, w * h / 8) << "the hand is no longer white";
+  }
 }
 
 }  // namespace
