@@ -82,7 +82,12 @@ Layout SubFormNewAttraction::Declare() {
       .TimeLine(kFrames, {MyFrameEvent(kFrames - 1).End()})
       .Children({
           Tiles(R::Window::IMG_TILE_BG02).FullScreen(),
-          Window({.picture = R::Window::IMG_NINE_SLICE_25, .stretch = true, .corner = 40, .hidesWhenCovered = false})
+          // A dark box on the backdrop would read as a scene that failed to draw: the window waits for the laboratory.
+          Window({.picture = R::Window::IMG_NINE_SLICE_25,
+                  .stretch = true,
+                  .corner = 40,
+                  .hidesWhenCovered = false,
+                  .showsEmpty = false})
               .Size(272, 122)
               .Children({Laboratory()}),
       });

@@ -199,6 +199,8 @@ class SubFormEx : public SubForm {
     int cancelShiftX = 0, cancelShiftY = 0;
     // How far below the button a touch still takes it; -1 for the usual margin.
     int cancelMarginBottom = -1;
+    // The frame shows without its content as it grows open and as it closes; false keeps it back then.
+    bool showsEmpty = true;
 
     // The window's size as drawn: the picture's own, or the nine-slice's.
     std::array<int, 2> Size() const;

@@ -124,6 +124,8 @@ std::array<int, 2> SubFormEx::WindowStyle::Size() const {
   return {width == -1 ? picture->GetWidth() : width, height == -1 ? picture->GetHeight() : height};
 }
 
+// A window's frame shows alone while it opens and closes, its content not yet drawn or already gone; one that would
+// read as a screen that failed to draw, as the scene of a new idea on its backdrop, is kept back then.
 bool SubFormEx::DrawWindow(Graphics& g, const WindowStyle& style) {
   const bool opening = !isClosingWindow_ && loopCounterEx_ < kWindowOpen;
   const int scale = opening ? Graph::Easing(95, 100, START_PRODCTION_TIME, loopCounterEx_, 80) : 100;
@@ -135,6 +137,7 @@ bool SubFormEx::DrawWindow(Graphics& g, const WindowStyle& style) {
   const Ref<Image> image = WindowPicture(style);
   const auto [width, height] = style.Size();
   MyMath::SetOffsetPosCenter(g, width, height);
+  if (!style.showsEmpty && !isNotEffectStartOrEnd_) return false;
   if (style.width == -1 && style.height == -1) {
     DrawPopping(g, image, WholeOf(image), style.addX, style.addY, scale);
   } else {

@@ -48,6 +48,8 @@ struct WindowOptions {
   Bound<int> cancelMarginBottom = -1;             // How far below it a touch takes it; -1 for the usual margin.
   bool hidesWhenCovered = true;
   bool autoScale = true;  // Shrinks with a view that is smaller than the logical viewport.
+  // The frame shows without its content as it grows open and as it closes; false keeps it back then.
+  bool showsEmpty = true;
 };
 Element Window(WindowOptions options = {});
 // The window that most screens open, lowered to clear the top bar in landscape.

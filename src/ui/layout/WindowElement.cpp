@@ -55,7 +55,8 @@ class WindowElement : public ElementNode {
                                        .addY = look.y,
                                        .width = options_.stretch ? look.width : -1,
                                        .height = options_.stretch ? look.height : -1,
-                                       .chip = options_.corner};
+                                       .chip = options_.corner,
+                                       .showsEmpty = options_.showsEmpty};
     form.windowSize_ = style.Size();
     if (options_.autoScale) form.BeginWindow(g);
     ScopeGuard endWindow([&] {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "R/Ev.h"
 #include "R/Icon.h"
 #include "R/Moji.h"
 #include "R/Num.h"
@@ -37,6 +38,7 @@
 #include "screens/attractions/Parts_LevelGaugeSub.h"
 #include "screens/attractions/SubFormAttractionBonusSub.h"
 #include "screens/attractions/SubFormAttractionSettingSub.h"
+#include "screens/attractions/SubFormNewAttractionSub.h"
 #include "screens/park/InformationForms.h"
 #include "support/ButtonTouch.h"
 #include "support/Overlap.h"
@@ -364,6 +366,32 @@ TEST_F(AttractionScreensTest, TheInventorsIdeaPlaysBetweenHisWordsAndClosesByIts
   }
   EXPECT_TRUE(research.isFound());
   EXPECT_EQ(seen, (std::vector<std::string>{"SubFormTalkSub", "SubFormNewAttractionSub", "SubFormTalkSub"}));
+}
+
+// The scene of the inventor's idea shows its window only with the laboratory in it, from the scene's first frame to its
+// last: its box stood empty and dark on the backdrop for a few frames as the scene came, and again as it slid away.
+TEST_F(AttractionScreensTest, TheIdeasWindowNeverStandsEmpty) {
+  const String frame = R::Window::ImgNineSlice25()->GetFullName();
+  const String laboratory = R::Ev::ImgEventBg04()->GetFullName();
+  bool framed = false, furnished = false;
+  const auto observer = drawnBoxObserver;
+  const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    if (drawn.kind != DrawnBox::Kind::Picture) return;
+    framed |= drawn.name == frame;
+    furnished |= drawn.name == laboratory;
+  };
+  FormManager::GetInstance().Push(New<SubFormNewAttractionSub>());
+  int framedFrames = 0;
+  for (int step = 0; step < 200 && (step == 0 || IsOnTop("NewAttraction")); ++step) {
+    framed = furnished = false;
+    player_.Frames(1);
+    if (!framed) continue;
+    ++framedFrames;
+    EXPECT_TRUE(furnished) << "the window stood empty " << step << " frames after the scene was opened";
+  }
+  EXPECT_FALSE(IsOnTop("NewAttraction")) << "the scene did not close by itself";
+  EXPECT_GT(framedFrames, 60) << "the scene's window hardly showed";
 }
 
 // The upkeep row's caption stands a few pixels clear of its coin and of a five-digit upkeep after it, in either

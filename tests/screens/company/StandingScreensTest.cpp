@@ -1021,6 +1021,33 @@ TEST_F(StandingScreensTest, TheTakingsShowThatNextIsComingWhileTheGraphsGrow) {
   player_.Resize(HeadlessWindow::kDefaultSize);
 }
 
+// A tap while the takings count up does not go on past them: the count runs on to the day's own sales and visitors,
+// which stand until a tap after the count turns to the points.
+TEST_F(StandingScreensTest, ATapWhileTheTakingsCountUpLeavesTheDaysFiguresToBeShown) {
+  struct Report : SubFormBalanceReportSub {
+    int Sales() const { return sales_; }
+    int Visitors() const { return customerNum_; }
+  };
+  constexpr int kSales = 52'600, kVisitors = 139;
+  S::Long(SAVEL_DAILY_SALES) = kSales;
+  S::Int(SAVEI_DAILY_CUSTOMERS_NUM) = kVisitors;
+  BalanceRecordManager::RecordTodayDailyTotal();
+  const Ref<Report> report = New<Report>();
+  FormManager::GetInstance().Push(report);
+  player_.WaitUntil("the visitors to be counted", [&] { return report->Visitors() > 0; });
+  ASSERT_LT(report->Visitors(), kVisitors / 2) << "the count was nearly over";
+  player_.Tap(u"Sales");
+  player_.WaitUntil(
+      "the day's visitors", [&] { return report->Visitors() == kVisitors; }, SubFormBalanceReportSub::TOTAL_SPAN);
+  EXPECT_EQ(report->Sales(), kSales);
+  player_.Frames(kOpening);
+  EXPECT_TRUE(player_.Sees(u"Sales")) << "the tap went on past the day's figures";
+  player_.Tap(u"Sales");
+  player_.Frames(kOpening);
+  EXPECT_FALSE(player_.Sees(u"Sales")) << "a tap after the count did not turn to the points";
+  EXPECT_EQ(player_.TopFormName(), "Report");
+}
+
 // Each day's visitors' point stands clear of every bar of the takings, whether it falls inside its own bar's height, at
 // its top or above it, landscape and portrait: a point drawn over the middle of its bar covered part of the bar.
 TEST_F(StandingScreensTest, TheVisitorsPointsStandClearOfTheTakingsBars) {
