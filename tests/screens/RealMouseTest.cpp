@@ -605,6 +605,60 @@ class RealMouseTest : public testing::Test {
   }
 
   // The path nearest the middle of the view that has room for a stall, in its middle half unless it may lie anywhere.
+  // The foreman's first talk falls due at noon with a path picked and its Place button standing, the hand resting on
+  // it; then the player clicks Place and goes back, or leaves the row standing. Each time he comes.
+  void HoldTheForemanOverAPickedPath(bool clicksPlace) {
+    StartANewPark();
+    DragAPathToTheMiddle();
+    ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+    const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+    const EventData& foreman = Data::Event[Rows::Event::kMeetTheForeman];
+    // He comes once the first ride has been praised. The hint about a park with no ride, due from eleven, has been told.
+    Data::Event[Rows::Event::kFirstRide].AddExeCount(1);
+    Data::Event[Rows::Event::kStillNoRide].AddExeCount(1);
+    // The clock stands before his hour until the path is picked, and at his hour from then on.
+    constexpr int kNoon = 12 * AppData::kSecondsPerHour;
+    int latest = kBeforeTheHint;
+    beforeFrame_ = [&] { S::SetTime(std::min(AppData::GetInstance().GetTime(), latest)); };
+    const ScopeGuard stopHolding([this] { beforeFrame_ = nullptr; });
+    WaitFor("the park's own look to end", [&] { return !camera.IsMoving() && !camera.IsMovePutOff(); });
+    ClickInThePark([] { return InWindow(FreePathNearTheMiddle()); }, "the path's buttons",
+                   [&] { return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE); });
+    const Location picked = buttons.OrderedButtons()[0].Location;
+    const Graphics::Point place = WaitForText(Language::LT(u"設置"));
+    Do("mousemove --window %1 " + std::to_string(ToInt(place[0])) + " " + std::to_string(ToInt(place[1])));
+    LetTheHandRest();
+    ASSERT_FALSE(foreman.isExecuted());
+    latest = kNoon;
+    S::SetTime(kNoon);
+    ASSERT_TRUE(AppData::GetInstance().CheckTerm(foreman.id)) << "the foreman is not due";
+
+    // His look, its pause and his first words took two seconds where nothing held him.
+    constexpr int kFramesHeOnceTook = 90;
+    for (int frame = 0; frame < 2 * kFramesHeOnceTook; ++frame) {
+      ASSERT_TRUE(Step());
+      ASSERT_FALSE(camera.IsMoving()) << "the view turned away from the picked path, " << frame << " frames on";
+      ASSERT_FALSE(IsOnTop("Talk")) << "a talk came over the picked path, " << frame << " frames on";
+      ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE)) << "Place went, " << frame << " frames on";
+    }
+    Shot("talk-due-with-a-path-picked");
+    EXPECT_FALSE(foreman.isExecuted()) << "he began while the path was picked";
+    ASSERT_EQ(buttons.OrderedButtons()[0].Location, picked) << "the row is no longer the picked path's";
+
+    if (clicksPlace) {
+      Click(place);
+      for (int frame = 0; frame < kFramesToAct && !IsOnTop("BuildingObj"); ++frame) ASSERT_TRUE(Step());
+      ASSERT_TRUE(IsOnTop("BuildingObj")) << "one click on Place did not open the path's list, on " << TopForm();
+      Shot("talk-due-place-clicked");
+      // The player thinks better of it, and goes back to the park.
+      Click(Language::LT(u"戻る"));
+    }
+    WaitFor("the foreman's talk", [&] { return IsOnTop("Talk"); });
+    for (int typing = 0; typing < 20; ++typing) ASSERT_TRUE(Step());
+    Shot(clicksPlace ? "talk-due-comes-after-the-list" : "talk-due-comes-over-a-row-left-standing");
+    EXPECT_TRUE(foreman.isExecuted()) << "another talk came in his place";
+  }
+
   static Location FreePathNearTheMiddle(bool inView = true) {
     const std::optional<Location> found = FindFreePathNearTheMiddle(inView);
     if (!found) throw std::runtime_error("no free path in sight");
@@ -2690,6 +2744,15 @@ TEST_F(RealMouseTest, AClickOnARowButtonInTheFrameThatTheParkChangesIsTheButtons
     }
   }
 }
+
+// The foreman's first talk falls due at noon, whatever the player is doing. With a path picked and its Place button
+// standing, it waits: his look at the woods would take the row away, so that the player would have to pick the path
+// again, and his words would stand over the button that the hand is on its way to. Place opens the path's list at one
+// click, and once the list has closed he comes. A row left standing on the map holds him only for a while: he comes
+// all the same, so that a talk due until some hour is not missed under a forgotten row.
+TEST_F(RealMouseTest, ATalkDueWhileAPathIsPickedWaitsForItsPlaceButton) { HoldTheForemanOverAPickedPath(true); }
+
+TEST_F(RealMouseTest, ATalkDueWhileAPathIsPickedComesOverARowLeftStanding) { HoldTheForemanOverAPickedPath(false); }
 
 // Escape is the game's Back: with a cell chosen on the map, it lets go of the cell's buttons, and only from the plain
 // park, after a pause, does it ask whether to quit. The question starts on No, so that Escape and then Enter plays on.

@@ -67,6 +67,8 @@ class ButtonSystem : public SystemBase {
   bool IsShowing(int buttonId) const;
   // The row stands on the screen, for the player to use or let go of.
   bool IsRowShown() const { return hideCounter_ >= 1 && !buttonParams_.IsEmpty(); }
+  // Steps since the row came up.
+  int RowSteps() const { return buttonEasingFrame_; }
   // A row that a look of the park's took off the screen as it began is let go of for good: it does not come back
   // should the hand put the look off. False when no row stands aside.
   bool LetGoOfTheRowAside() { return std::exchange(rowAside_, std::nullopt).has_value(); }

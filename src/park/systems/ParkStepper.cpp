@@ -5,12 +5,14 @@
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/state/SaveIndex.h"
+#include "park/systems/ButtonSystem.h"
 #include "park/systems/EventSystem.h"
 #include "park/systems/ParkSystem.h"
 #include "park/systems/SeasonEventSystem.h"
 #include "park/systems/SeasonImageChangeSystem.h"
 #include "park/systems/SeasonPointApplicationService.h"
 #include "park/util/Define.h"
+#include "park/world/Camera.h"
 #include "park/world/EventManager.h"
 #include "park/world/Time.h"
 #include "park/world/World.h"
@@ -56,6 +58,24 @@ bool RunDueEvents(AppData& app) {
   return true;
 }
 
+// A cell that the player has picked, with its row of buttons standing: the player is in the middle of something. An
+// event that starts by itself then waits for the row to be used or let go of, since its look at something else would
+// take the row away and the player would have to pick the cell again; and its talk would stand over the button that the
+// player is about to click. A row left standing holds them no longer than a player takes to choose, so that an event
+// due only until some hour is not missed under a row forgotten on the map. What a script already begun does after its
+// wait goes on, as it is part of what the player is being shown.
+constexpr int kLongestHoldForARow = 10 * 30;  // Ten seconds of steps.
+
+bool IsPlayerChoosingOnTheMap(AppData& app) {
+  const ButtonSystem* buttons = app.GetWorld().GetExistingSystem<ButtonSystem>();
+  return buttons && buttons->IsRowShown() && buttons->RowSteps() < kLongestHoldForARow;
+}
+
+// A look of the park's own that waits for the player's hand has not been seen yet. A script waits out its steps once
+// its look has come, as it does while the look glides, so that its words come up over the place that they are about
+// and not over the view that the look has yet to leave.
+bool IsALookPutOff(AppData& app) { return app.GetWorld().GetCamera().IsMovePutOff(); }
+
 // Seconds since the park's first midnight.
 int64_t Now() {
   const AppData& app = AppData::GetInstance();
@@ -84,8 +104,8 @@ bool ParkStepper::Step(int frameCount) {
   app.UpdateImageAnimations();
   if (host.IsMainState()) {
     ProgressTime(app.GetAddClock(), frameCount);
-    if (!RunDueEvents(app)) return false;
-    app.UpdateDelayEvents();
+    if (!IsPlayerChoosingOnTheMap(app) && !RunDueEvents(app)) return false;
+    if (!IsALookPutOff(app)) app.UpdateDelayEvents();
   }
   if (frameCount == 0) app.GetWorld().UpdateCamera();
   // A script or the camera may have changed the state.
