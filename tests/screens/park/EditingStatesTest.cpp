@@ -2149,6 +2149,52 @@ TEST_F(EditingStatesTest, ThePathsConfirmKeepsItsSideWhileTheLineGrows) {
   }
 }
 
+// Once a path is built, the next one's start is chosen from the end of the line just laid, and Confirm and its price
+// keep off that line there as they did while it was laid out, whichever way it ran, on a screen lying on its side and
+// on one standing up.
+TEST_F(EditingStatesTest, TheNextStartsConfirmKeepsOffThePathJustBuilt) {
+  constexpr int kLength = 4;
+  const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
+  Camera& camera = Park().GetWorld().GetCamera();
+  const Location ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  Park().ChangeToBuildState(path.id);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    for (const Location& way : ways) {
+      const std::string where =
+          std::to_string(size.width) + ", along (" + std::to_string(way.Xi) + ", " + std::to_string(way.Yi) + ")";
+      PointAt(6, 6);
+      const Ref<BuildState> build = As<BuildState>(Park().GetState());
+      ASSERT_TRUE(build) << where;
+      const Location start = build->GetCursorLocation();
+      Press("enter");
+      ASSERT_TRUE(build->Plan().IsSelectEndPointMode()) << where << ": no start taken";
+      const Location end(start.Xi + way.Xi * (kLength - 1), start.Yi + way.Yi * (kLength - 1));
+      camera.SetCursor(MapChip::ToIsometricViewCenter(end), false);
+      player.Frames(kPointing);
+      Press("enter");
+      ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": the path was not built";
+      ASSERT_EQ(build->GetCursorLocation(), end) << where;
+      std::vector<Location> laid;
+      for (int step = 0; step < kLength; ++step) laid.emplace_back(start.Xi + way.Xi * step, start.Yi + way.Yi * step);
+      for (const Location& cell : laid) {
+        ASSERT_TRUE(GetMap().GetMapChip(cell)) << where << ": no path on (" << cell.Xi << ", " << cell.Yi << ")";
+        if (cell == end) continue;  // The marker of the next start, which the row hangs from.
+        const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cell.Xi, cell.Yi, 1, 1));
+        const RectangleF tile{diamond[3].X, diamond[0].Y, diamond[1].X, diamond[2].Y};
+        for (const Rect& cover : build->ButtonAreas()) {
+          EXPECT_FALSE(Overlap(tile, Covered(cover)))
+              << where << ": a button or the price at (" << cover.X << ", " << cover.Y << ") " << cover.Width << " x "
+              << cover.Height << " over the path's cell (" << cell.Xi - start.Xi << ", " << cell.Yi - start.Yi
+              << ") from its start";
+        }
+      }
+      for (const Location& cell : laid) GetMap().DestroyMapChip(cell);
+      player.Frames(1);
+    }
+  }
+}
+
 // A ride's Confirm, Entrance, price and Nearby tag stand clear of the cells that the ride and its gates will take, and
 // of the cells in front of the gates, where the arrows in and out lie, so that the player sees where it goes and where
 // its way in is; whichever way it faces, on a screen lying on its side and on one standing up.
