@@ -607,6 +607,82 @@ TEST_F(EditingStatesTest, ADarkConfirmSaysThatSomethingIsInTheWay) {
   }
 }
 
+// The bar's "Something is in the way" speaks for the figure peeking up at its left, and it ends clear of her, a few of
+// the art's pixels above her hair and bow in each column, rather than resting its tail on her head; in both shapes of
+// the window.
+TEST_F(EditingStatesTest, TheBarsBalloonStandsClearOfTheFiguresHead) {
+  // In the art's pixels: the least gap, and how far into her the balloon could reach, below which what is drawn is no
+  // part of it.
+  constexpr float kLeastGap = 2, kDeepest = 8;
+  const String notice = u"Something is in the way";
+  ASSERT_NO_FATAL_FAILURE(PutAStallOnThePath());
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  const Ref<Seb>& figureSheet = R::Com::CharaJump();
+  const String figure = figureSheet->GetImage(figureSheet->GetSprite(0, 0).TexId())->GetFullName();
+  const String balloonParts[] = {R::FormEditor::ImgNineSlice00()->GetFullName(),
+                                 R::FormEditor::ImgNineSlice()->GetFullName()};
+  // One column of a drawn picture on the screen, from `left` to `right`, and the top or the bottom of what shows in it.
+  struct Column {
+    float left, right, edge;
+  };
+  // The columns of a drawn picture whose pixels show within its clip, each with its highest shown row's top or its
+  // lowest shown row's bottom.
+  const auto shownColumns = [](const DrawnBox& drawn, bool topmost) {
+    const float fromX = std::min(drawn.source.left, drawn.source.right);
+    const float fromY = std::min(drawn.source.top, drawn.source.bottom);
+    const float toX = std::max(drawn.source.left, drawn.source.right);
+    const float toY = std::max(drawn.source.top, drawn.source.bottom);
+    const float across = (drawn.box.right - drawn.box.left) / (toX - fromX);
+    const float down = (drawn.box.bottom - drawn.box.top) / (toY - fromY);
+    const float clipTop = drawn.clip ? drawn.clip->top : drawn.box.top;
+    const float clipBottom = drawn.clip ? drawn.clip->bottom : drawn.box.bottom;
+    std::vector<Column> columns;
+    for (int x = static_cast<int>(fromX); x < static_cast<int>(toX); ++x) {
+      std::optional<float> edge;
+      for (int y = static_cast<int>(fromY); y < static_cast<int>(toY); ++y) {
+        if (static_cast<unsigned>(drawn.image->GetARGBPixel(x, y)) >> 24 == 0) continue;
+        const float top = drawn.box.top + (static_cast<float>(y) - fromY) * down;
+        if (top + down <= clipTop || top >= clipBottom) continue;
+        edge = topmost ? std::max(top, clipTop) : std::min(top + down, clipBottom);
+        if (topmost) break;
+      }
+      const float left = drawn.box.left + (static_cast<float>(x) - fromX) * across;
+      if (edge) columns.push_back({left, left + across, *edge});
+    }
+    return columns;
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string where = std::to_string(size.width) + " x " + std::to_string(size.height);
+    player.Resize(size);
+    ASSERT_FALSE(CarryTheTeacupsTo(2, 2)) << where;
+    ASSERT_TRUE(player.Sees(notice)) << where << ": " << player.Describe();
+    std::vector<Column> hair, balloonFoot;
+    float pixel = 0;  // Screen pixels to one of the art's.
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture || !drawn.image) return;
+      if (std::ranges::find(balloonParts, drawn.name) != std::end(balloonParts)) {
+        std::ranges::copy(shownColumns(drawn, false), std::back_inserter(balloonFoot));
+      } else if (drawn.name == figure) {
+        std::ranges::copy(shownColumns(drawn, true), std::back_inserter(hair));
+        pixel = (drawn.box.bottom - drawn.box.top) / std::abs(drawn.source.bottom - drawn.source.top);
+      }
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player.Frames(1);
+    ASSERT_FALSE(hair.empty()) << where << ": the figure was not drawn";
+    // Of the balloon's columns over her, the one that comes nearest her.
+    std::optional<float> gap;
+    for (const Column& over : balloonFoot) {
+      for (const Column& under : hair) {
+        if (over.left >= under.right || under.left >= over.right || over.edge > under.edge + kDeepest * pixel) continue;
+        gap = std::min(gap.value_or(under.edge - over.edge), under.edge - over.edge);
+      }
+    }
+    ASSERT_TRUE(gap) << where << ": no balloon drawn over her";
+    EXPECT_GE(*gap, kLeastGap * pixel) << where << ": the balloon comes within " << *gap << " pixels of her head";
+  }
+}
+
 // The count of tickets left for featuring a ride stands on the Feature button's face, clear of the Details button
 // beside it and of the focus frame round Details at every breath: drawn centred on the face's right edge, it ran into
 // the gap between the two, and the frame hid its digit.
