@@ -185,6 +185,21 @@ class EditingStatesTest : public testing::Test {
     return {corner(cells.X, cells.Y), corner(cells.Right(), cells.Y), corner(cells.Right(), cells.Bottom()),
             corner(cells.X, cells.Bottom())};
   }
+  // The four ways that a line runs over the map.
+  static std::array<Location, 4> FourWays() {
+    return {Location(1, 0), Location(-1, 0), Location(0, 1), Location(0, -1)};
+  }
+  // No button or price of the build row covers the box about a cell's diamond, which `which` names.
+  static void ExpectRowOffCell(const BuildState& build, const Location& cell, const std::string& where,
+                               const std::string& which) {
+    const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cell.Xi, cell.Yi, 1, 1));
+    const RectangleF tile{diamond[3].X, diamond[0].Y, diamond[1].X, diamond[2].Y};
+    for (const Rect& cover : build.ButtonAreas()) {
+      EXPECT_FALSE(Overlap(tile, Covered(cover)))
+          << where << ": a button or the price at (" << cover.X << ", " << cover.Y << ") " << cover.Width << " x "
+          << cover.Height << " over " << which;
+    }
+  }
   // The cells, as drawn, stand whole in the view and no bar covers any of them.
   static void ExpectCellsInSight(const Rect& cells, const std::string& where) {
     const std::array<PointF, 4> diamond = DiamondOnScreen(cells);
@@ -2120,7 +2135,6 @@ TEST_F(EditingStatesTest, TheBuildRowLeavesTheCarriedPieceInSight) {
 TEST_F(EditingStatesTest, ThePathsConfirmAndPriceLeaveTheCellsBeingLaidInSight) {
   const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
   Camera& camera = Park().GetWorld().GetCamera();
-  const Location ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   Park().ChangeToBuildState(path.id);
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
     player.Resize(size);
@@ -2132,7 +2146,7 @@ TEST_F(EditingStatesTest, ThePathsConfirmAndPriceLeaveTheCellsBeingLaidInSight) 
                                                      {"the right", {width * 4 / 5, height / 2}},
                                                      {"the foot", {width / 2, height * 3 / 4}}};
     for (const auto& [side, at] : starts) {
-      for (const Location& way : ways) {
+      for (const Location& way : FourWays()) {
         for (const int length : {2, 4, 7}) {
           const std::string where = std::to_string(size.width) + ", from " + side + ", " + std::to_string(length) +
                                     " cells along (" + std::to_string(way.Xi) + ", " + std::to_string(way.Yi) + ")";
@@ -2147,14 +2161,9 @@ TEST_F(EditingStatesTest, ThePathsConfirmAndPriceLeaveTheCellsBeingLaidInSight) 
           player.Frames(kPointing);
           ASSERT_EQ(build->Plan().Selections().Count(), length) << where;
           for (const BuildPlan::Selection& cell : build->Plan().Selections()) {
-            const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cell.Location.Xi, cell.Location.Yi, 1, 1));
-            const RectangleF tile{diamond[3].X, diamond[0].Y, diamond[1].X, diamond[2].Y};
-            for (const Rect& cover : build->ButtonAreas()) {
-              EXPECT_FALSE(Overlap(tile, Covered(cover)))
-                  << where << ": a button or the price at (" << cover.X << ", " << cover.Y << ") " << cover.Width
-                  << " x " << cover.Height << " over the cell (" << cell.Location.Xi - start.Xi << ", "
-                  << cell.Location.Yi - start.Yi << ") from the start";
-            }
+            ExpectRowOffCell(*build, cell.Location, where,
+                             "the cell (" + std::to_string(cell.Location.Xi - start.Xi) + ", " +
+                                 std::to_string(cell.Location.Yi - start.Yi) + ") from the start");
           }
           for (const Rect& cover : build->ButtonAreas()) {
             EXPECT_TRUE(cover.Left() >= 0 && cover.Top() >= 0 && cover.Right() <= width && cover.Bottom() <= height)
@@ -2175,14 +2184,13 @@ TEST_F(EditingStatesTest, ThePathsConfirmKeepsItsSideWhileTheLineGrows) {
   constexpr int kLongest = 7;
   const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
   Camera& camera = Park().GetWorld().GetCamera();
-  const Location ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   Park().ChangeToBuildState(path.id);
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
     player.Resize(size);
     PointAt(6, 6);
     const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
     const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
-    for (const Location& way : ways) {
+    for (const Location& way : FourWays()) {
       const std::string where = std::to_string(size.width) + ", along (" + std::to_string(way.Xi) + ", " +
                                 std::to_string(way.Yi) + ")";
       PointAt(6, 6);
@@ -2232,11 +2240,10 @@ TEST_F(EditingStatesTest, TheNextStartsConfirmKeepsOffThePathJustBuilt) {
   constexpr int kLength = 4;
   const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
   Camera& camera = Park().GetWorld().GetCamera();
-  const Location ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   Park().ChangeToBuildState(path.id);
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
     player.Resize(size);
-    for (const Location& way : ways) {
+    for (const Location& way : FourWays()) {
       const std::string where =
           std::to_string(size.width) + ", along (" + std::to_string(way.Xi) + ", " + std::to_string(way.Yi) + ")";
       PointAt(6, 6);
@@ -2256,14 +2263,9 @@ TEST_F(EditingStatesTest, TheNextStartsConfirmKeepsOffThePathJustBuilt) {
       for (const Location& cell : laid) {
         ASSERT_TRUE(GetMap().GetMapChip(cell)) << where << ": no path on (" << cell.Xi << ", " << cell.Yi << ")";
         if (cell == end) continue;  // The marker of the next start, which the row hangs from.
-        const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cell.Xi, cell.Yi, 1, 1));
-        const RectangleF tile{diamond[3].X, diamond[0].Y, diamond[1].X, diamond[2].Y};
-        for (const Rect& cover : build->ButtonAreas()) {
-          EXPECT_FALSE(Overlap(tile, Covered(cover)))
-              << where << ": a button or the price at (" << cover.X << ", " << cover.Y << ") " << cover.Width << " x "
-              << cover.Height << " over the path's cell (" << cell.Xi - start.Xi << ", " << cell.Yi - start.Yi
-              << ") from its start";
-        }
+        ExpectRowOffCell(*build, cell, where,
+                         "the path's cell (" + std::to_string(cell.Xi - start.Xi) + ", " +
+                             std::to_string(cell.Yi - start.Yi) + ") from its start");
       }
       for (const Location& cell : laid) GetMap().DestroyMapChip(cell);
       player.Frames(1);
