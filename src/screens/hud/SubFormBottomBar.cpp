@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kPriceInset = 6;  // From the bar's right end.
 constexpr int kSoftKeyGap = 2;
+// The bar's balloon speaks for the figure peeking up at its left, from a little above her head: its tail ends clear of
+// her hair rather than on it.
+constexpr int kBalloonLeft = 20, kBalloonFoot = -14;
 
 // On a narrow screen the right soft key would reach over the end of the centred bar, so the bar moves left just far
 // enough to clear it, never past the screen's left edge. The build states show no left soft key.
@@ -44,7 +47,7 @@ Layout SubFormBottomBar::Declare() {
               Text(&name_).Offset(7, 24).Size(81, 9).Font(10),
               peeking(63, Sprite(R::Ev::SEB_GET_CHARA00).Offset(29, 48)),
               Speech(&balloonText_)
-                  .Offset(20, -9)
+                  .Offset(kBalloonLeft, kBalloonFoot)
                   .Font(9)
                   .Color(12, 69, 251)
                   .TextAlign(BottomLeft)

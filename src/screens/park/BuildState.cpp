@@ -147,6 +147,7 @@ void BuildState::ChangeMode(BuildMode mode) {
   apdat_.PlaySe(mode == BuildMode::SelectStartPoint ? Se::Cancel : Se::Click);
   turnedRow_.reset();
   layingSide_.reset();
+  laidLine_.reset();
   Plan().SetMode(mode);
 
   UIFormManager::RemoveAllForms<SubFormEditModeSub>();
@@ -358,7 +359,15 @@ void BuildState::OnBuilt() {
 }
 
 void BuildState::OnBuild() {
-  if (plan_->IsSelectEndPointMode()) return ChangeMode(BuildMode::SelectStartPoint);
+  // The next start is chosen from the end of the line just built, and its row keeps off the line as it did while the
+  // line was laid out.
+  if (plan_->IsSelectEndPointMode()) {
+    LaidLine laid{plan_->Cursor(), {}};
+    for (const BuildPlan::Selection& selection : plan_->Selections()) laid.cells.Add(selection.Location);
+    ChangeMode(BuildMode::SelectStartPoint);
+    laidLine_ = std::move(laid);
+    return;
+  }
 
   // Single pieces, overpasses and grandstands are built one after another.
   const ChipData& chip = plan_->CurrentChipData();

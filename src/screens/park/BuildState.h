@@ -97,6 +97,9 @@ class BuildState : public GameState {
   List<Rect> PieceAreas() const;
   // Those of the piece in each way that it can turn to, one after the other.
   List<Rect> PieceAreasInEveryFacing() const;
+  // What the line or area just built covers on the screen, cell by cell, while the cursor stays on its end to choose
+  // the next start; nothing once the cursor leaves it.
+  List<Rect> LaidLineAreas() const;
   // Those of the parts of a ride that is built part by part; none for other pieces.
   List<Rect> PartsOnScreen() const;
   // The arrows that lie before a ride's way in and way out, pointing in and out; none for other pieces.
@@ -159,6 +162,13 @@ class BuildState : public GameState {
   std::optional<TurnedRow> turnedRow_;
   // The side that the build row stood on in the last update while a line or an area was being laid out.
   std::optional<RowSide> layingSide_;
+  // The cells of the line or area just built, and the cell that its end was chosen on, where the cursor stays for the
+  // start of the next one.
+  struct LaidLine {
+    Location end;
+    List<Location> cells;
+  };
+  std::optional<LaidLine> laidLine_;
   // The zoom before and after the view zoomed out to show the piece.
   struct ZoomedOut {
     int from, to;

@@ -118,8 +118,11 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   // The piece part by part, for a ride's parts leave room between them and the corners of its ground: as it faces
   // now, and in every way that Entrance turns it.
   List<Rect> kept = PieceAreas(), keptOnEveryTurn = PieceAreasInEveryFacing();
-  kept.AddRange(heights);
-  keptOnEveryTurn.AddRange(heights);
+  const List<Rect> laidLine = LaidLineAreas();
+  for (List<Rect>* parts : {&kept, &keptOnEveryTurn}) {
+    parts->AddRange(heights);
+    parts->AddRange(laidLine);
+  }
   const auto isClearOf = [](const ButtonsPlace& placed, const List<Rect>& parts) {
     return std::ranges::none_of(placed.areas, [&](const Rect& area) {
       return std::ranges::any_of(parts, [&](const Rect& part) { return Meet(area, part); });
@@ -183,8 +186,9 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   // While a line or an area is laid out, the row stands at its own place under the cursor where that is clear, and
   // otherwise keeps the side that it stood on as long as a spot there is clear and hides no more than any other, so
   // that it does not jump about as the line grows; where it must move, it goes to the spot nearest the cursor of those
-  // that hide least.
-  const bool laying = plan.IsSelectEndPointMode() && !plan.CurrentChipData().IsComplexBuildCommand();
+  // that hide least. So it does for the next start at the end of the line just built.
+  const bool laying =
+      (plan.IsSelectEndPointMode() && !plan.CurrentChipData().IsComplexBuildCommand()) || !laidLine.IsEmpty();
   const std::optional<RowSide> keptSide = laying ? layingSide_ : std::nullopt;
   const Rect marker = CellOnScreen(GetCursorLocation());
   const auto fromTheMarker = [&](const ButtonsPlace& spot) {
@@ -305,6 +309,15 @@ List<Rect> BuildState::PieceAreas() const {
   }
   for (const GateArrow& arrow : EntranceArrows()) areas.Add(ArrowOnScreen(arrow));
   areas.AddRange(PartsOnScreen());
+  return areas;
+}
+
+List<Rect> BuildState::LaidLineAreas() const {
+  List<Rect> areas;
+  if (!laidLine_ || !plan_->IsSelectStartPointMode() || plan_->Cursor() != laidLine_->end) return areas;
+  for (const Location& cell : laidLine_->cells) {
+    if (cell != laidLine_->end) areas.Add(PieceOnScreen(GetCamera(), plan_->CurrentChipData(), cell, 0));
+  }
   return areas;
 }
 

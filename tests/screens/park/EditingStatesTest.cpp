@@ -185,6 +185,21 @@ class EditingStatesTest : public testing::Test {
     return {corner(cells.X, cells.Y), corner(cells.Right(), cells.Y), corner(cells.Right(), cells.Bottom()),
             corner(cells.X, cells.Bottom())};
   }
+  // The four ways that a line runs over the map.
+  static std::array<Location, 4> FourWays() {
+    return {Location(1, 0), Location(-1, 0), Location(0, 1), Location(0, -1)};
+  }
+  // No button or price of the build row covers the box about a cell's diamond, which `which` names.
+  static void ExpectRowOffCell(const BuildState& build, const Location& cell, const std::string& where,
+                               const std::string& which) {
+    const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cell.Xi, cell.Yi, 1, 1));
+    const RectangleF tile{diamond[3].X, diamond[0].Y, diamond[1].X, diamond[2].Y};
+    for (const Rect& cover : build.ButtonAreas()) {
+      EXPECT_FALSE(Overlap(tile, Covered(cover)))
+          << where << ": a button or the price at (" << cover.X << ", " << cover.Y << ") " << cover.Width << " x "
+          << cover.Height << " over " << which;
+    }
+  }
   // The cells, as drawn, stand whole in the view and no bar covers any of them.
   static void ExpectCellsInSight(const Rect& cells, const std::string& where) {
     const std::array<PointF, 4> diamond = DiamondOnScreen(cells);
@@ -604,6 +619,82 @@ TEST_F(EditingStatesTest, ADarkConfirmSaysThatSomethingIsInTheWay) {
     PointAt(at.x, at.y);
     ASSERT_EQ(As<BuildState>(Park().GetState())->Plan().CanBuild(), at.canBuild) << at.where;
     EXPECT_EQ(player.Sees(notice), !at.canBuild) << at.where << ": " << player.Describe();
+  }
+}
+
+// The bar's "Something is in the way" speaks for the figure peeking up at its left, and it ends clear of her, a few of
+// the art's pixels above her hair and bow in each column, rather than resting its tail on her head; in both shapes of
+// the window.
+TEST_F(EditingStatesTest, TheBarsBalloonStandsClearOfTheFiguresHead) {
+  // In the art's pixels: the least gap, and how far into her the balloon could reach, below which what is drawn is no
+  // part of it.
+  constexpr float kLeastGap = 2, kDeepest = 8;
+  const String notice = u"Something is in the way";
+  ASSERT_NO_FATAL_FAILURE(PutAStallOnThePath());
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  const Ref<Seb>& figureSheet = R::Com::CharaJump();
+  const String figure = figureSheet->GetImage(figureSheet->GetSprite(0, 0).TexId())->GetFullName();
+  const String balloonParts[] = {R::FormEditor::ImgNineSlice00()->GetFullName(),
+                                 R::FormEditor::ImgNineSlice()->GetFullName()};
+  // One column of a drawn picture on the screen, from `left` to `right`, and the top or the bottom of what shows in it.
+  struct Column {
+    float left, right, edge;
+  };
+  // The columns of a drawn picture whose pixels show within its clip, each with its highest shown row's top or its
+  // lowest shown row's bottom.
+  const auto shownColumns = [](const DrawnBox& drawn, bool topmost) {
+    const float fromX = std::min(drawn.source.left, drawn.source.right);
+    const float fromY = std::min(drawn.source.top, drawn.source.bottom);
+    const float toX = std::max(drawn.source.left, drawn.source.right);
+    const float toY = std::max(drawn.source.top, drawn.source.bottom);
+    const float across = (drawn.box.right - drawn.box.left) / (toX - fromX);
+    const float down = (drawn.box.bottom - drawn.box.top) / (toY - fromY);
+    const float clipTop = drawn.clip ? drawn.clip->top : drawn.box.top;
+    const float clipBottom = drawn.clip ? drawn.clip->bottom : drawn.box.bottom;
+    std::vector<Column> columns;
+    for (int x = static_cast<int>(fromX); x < static_cast<int>(toX); ++x) {
+      std::optional<float> edge;
+      for (int y = static_cast<int>(fromY); y < static_cast<int>(toY); ++y) {
+        if (static_cast<unsigned>(drawn.image->GetARGBPixel(x, y)) >> 24 == 0) continue;
+        const float top = drawn.box.top + (static_cast<float>(y) - fromY) * down;
+        if (top + down <= clipTop || top >= clipBottom) continue;
+        edge = topmost ? std::max(top, clipTop) : std::min(top + down, clipBottom);
+        if (topmost) break;
+      }
+      const float left = drawn.box.left + (static_cast<float>(x) - fromX) * across;
+      if (edge) columns.push_back({left, left + across, *edge});
+    }
+    return columns;
+  };
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string where = std::to_string(size.width) + " x " + std::to_string(size.height);
+    player.Resize(size);
+    ASSERT_FALSE(CarryTheTeacupsTo(2, 2)) << where;
+    ASSERT_TRUE(player.Sees(notice)) << where << ": " << player.Describe();
+    std::vector<Column> hair, balloonFoot;
+    float pixel = 0;  // Screen pixels to one of the art's.
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Picture || !drawn.image) return;
+      if (std::ranges::find(balloonParts, drawn.name) != std::end(balloonParts)) {
+        std::ranges::copy(shownColumns(drawn, false), std::back_inserter(balloonFoot));
+      } else if (drawn.name == figure) {
+        std::ranges::copy(shownColumns(drawn, true), std::back_inserter(hair));
+        pixel = (drawn.box.bottom - drawn.box.top) / std::abs(drawn.source.bottom - drawn.source.top);
+      }
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    player.Frames(1);
+    ASSERT_FALSE(hair.empty()) << where << ": the figure was not drawn";
+    // Of the balloon's columns over her, the one that comes nearest her.
+    std::optional<float> gap;
+    for (const Column& over : balloonFoot) {
+      for (const Column& under : hair) {
+        if (over.left >= under.right || under.left >= over.right || over.edge > under.edge + kDeepest * pixel) continue;
+        gap = std::min(gap.value_or(under.edge - over.edge), under.edge - over.edge);
+      }
+    }
+    ASSERT_TRUE(gap) << where << ": no balloon drawn over her";
+    EXPECT_GE(*gap, kLeastGap * pixel) << where << ": the balloon comes within " << *gap << " pixels of her head";
   }
 }
 
@@ -2044,7 +2135,6 @@ TEST_F(EditingStatesTest, TheBuildRowLeavesTheCarriedPieceInSight) {
 TEST_F(EditingStatesTest, ThePathsConfirmAndPriceLeaveTheCellsBeingLaidInSight) {
   const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
   Camera& camera = Park().GetWorld().GetCamera();
-  const Location ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   Park().ChangeToBuildState(path.id);
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
     player.Resize(size);
@@ -2056,7 +2146,7 @@ TEST_F(EditingStatesTest, ThePathsConfirmAndPriceLeaveTheCellsBeingLaidInSight) 
                                                      {"the right", {width * 4 / 5, height / 2}},
                                                      {"the foot", {width / 2, height * 3 / 4}}};
     for (const auto& [side, at] : starts) {
-      for (const Location& way : ways) {
+      for (const Location& way : FourWays()) {
         for (const int length : {2, 4, 7}) {
           const std::string where = std::to_string(size.width) + ", from " + side + ", " + std::to_string(length) +
                                     " cells along (" + std::to_string(way.Xi) + ", " + std::to_string(way.Yi) + ")";
@@ -2071,14 +2161,9 @@ TEST_F(EditingStatesTest, ThePathsConfirmAndPriceLeaveTheCellsBeingLaidInSight) 
           player.Frames(kPointing);
           ASSERT_EQ(build->Plan().Selections().Count(), length) << where;
           for (const BuildPlan::Selection& cell : build->Plan().Selections()) {
-            const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cell.Location.Xi, cell.Location.Yi, 1, 1));
-            const RectangleF tile{diamond[3].X, diamond[0].Y, diamond[1].X, diamond[2].Y};
-            for (const Rect& cover : build->ButtonAreas()) {
-              EXPECT_FALSE(Overlap(tile, Covered(cover)))
-                  << where << ": a button or the price at (" << cover.X << ", " << cover.Y << ") " << cover.Width
-                  << " x " << cover.Height << " over the cell (" << cell.Location.Xi - start.Xi << ", "
-                  << cell.Location.Yi - start.Yi << ") from the start";
-            }
+            ExpectRowOffCell(*build, cell.Location, where,
+                             "the cell (" + std::to_string(cell.Location.Xi - start.Xi) + ", " +
+                                 std::to_string(cell.Location.Yi - start.Yi) + ") from the start");
           }
           for (const Rect& cover : build->ButtonAreas()) {
             EXPECT_TRUE(cover.Left() >= 0 && cover.Top() >= 0 && cover.Right() <= width && cover.Bottom() <= height)
@@ -2099,14 +2184,13 @@ TEST_F(EditingStatesTest, ThePathsConfirmKeepsItsSideWhileTheLineGrows) {
   constexpr int kLongest = 7;
   const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
   Camera& camera = Park().GetWorld().GetCamera();
-  const Location ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   Park().ChangeToBuildState(path.id);
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
     player.Resize(size);
     PointAt(6, 6);
     const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
     const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
-    for (const Location& way : ways) {
+    for (const Location& way : FourWays()) {
       const std::string where = std::to_string(size.width) + ", along (" + std::to_string(way.Xi) + ", " +
                                 std::to_string(way.Yi) + ")";
       PointAt(6, 6);
@@ -2145,6 +2229,46 @@ TEST_F(EditingStatesTest, ThePathsConfirmKeepsItsSideWhileTheLineGrows) {
       }
       Press("escape");
       ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": not back to choosing the start";
+    }
+  }
+}
+
+// Once a path is built, the next one's start is chosen from the end of the line just laid, and Confirm and its price
+// keep off that line there as they did while it was laid out, whichever way it ran, on a screen lying on its side and
+// on one standing up.
+TEST_F(EditingStatesTest, TheNextStartsConfirmKeepsOffThePathJustBuilt) {
+  constexpr int kLength = 4;
+  const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
+  Camera& camera = Park().GetWorld().GetCamera();
+  Park().ChangeToBuildState(path.id);
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    for (const Location& way : FourWays()) {
+      const std::string where =
+          std::to_string(size.width) + ", along (" + std::to_string(way.Xi) + ", " + std::to_string(way.Yi) + ")";
+      PointAt(6, 6);
+      const Ref<BuildState> build = As<BuildState>(Park().GetState());
+      ASSERT_TRUE(build) << where;
+      const Location start = build->GetCursorLocation();
+      Press("enter");
+      ASSERT_TRUE(build->Plan().IsSelectEndPointMode()) << where << ": no start taken";
+      const Location end(start.Xi + way.Xi * (kLength - 1), start.Yi + way.Yi * (kLength - 1));
+      camera.SetCursor(MapChip::ToIsometricViewCenter(end), false);
+      player.Frames(kPointing);
+      Press("enter");
+      ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": the path was not built";
+      ASSERT_EQ(build->GetCursorLocation(), end) << where;
+      std::vector<Location> laid;
+      for (int step = 0; step < kLength; ++step) laid.emplace_back(start.Xi + way.Xi * step, start.Yi + way.Yi * step);
+      for (const Location& cell : laid) {
+        ASSERT_TRUE(GetMap().GetMapChip(cell)) << where << ": no path on (" << cell.Xi << ", " << cell.Yi << ")";
+        if (cell == end) continue;  // The marker of the next start, which the row hangs from.
+        ExpectRowOffCell(*build, cell, where,
+                         "the path's cell (" + std::to_string(cell.Xi - start.Xi) + ", " +
+                             std::to_string(cell.Yi - start.Yi) + ") from its start");
+      }
+      for (const Location& cell : laid) GetMap().DestroyMapChip(cell);
+      player.Frames(1);
     }
   }
 }
