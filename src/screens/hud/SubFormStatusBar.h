@@ -33,9 +33,9 @@ class SubFormStatusBar : public LayoutForm {
   // The board's window in the main strip: one plain face inside a light rim, which clips the rows.
   static constexpr int kBoardLeft = 25, kBoardTop = 5, kBoardWidth = 47, kBoardHeight = 18;
   // A row is this high, and the next stands right under it. As the board slides, the window hands over from the leaving
-  // row to the coming one half way through: the leaving row rises a pixel and dims until then, and the coming row shows
-  // in its place, dimmed as much, and brightens as the board settles. So the window always shows one whole row, its
-  // icon, caption and figure together, never cut at the rim and never faded away.
+  // row to the coming one half way through: the leaving row rises a pixel and dims a little until then, and the coming
+  // row shows in its place, dimmed as much, and brightens as the board settles. So the window always shows one whole
+  // row, its icon, caption and figure together, never cut at the rim and never faded away.
   static constexpr int kBoardRowHeight = 20, kBoardRowPitch = kBoardRowHeight;
   static constexpr Key::ID kBoardKey = Key::ID::_1;
   // The rows' captions, each with the largest size that it is drawn at.
@@ -64,8 +64,9 @@ class SubFormStatusBar : public LayoutForm {
   // and the coming one stands in its place, since the digits and the Japanese counter word reach the window's foot.
   static constexpr int kRowLift = 1;
   int RowDrawnTop(int row) const;
-  // How opaque the shown row is: whole at rest, and as dim as this at the hand-over.
-  static constexpr int kHandOverAlpha = kOpaque / 2;
+  // How opaque the shown row is: whole at rest, and as dim as this at the hand-over. Three quarters marks the turn
+  // without greying the box: dimmed to half, a row caught mid-turn read as a disabled box, its white words grey.
+  static constexpr int kHandOverAlpha = kOpaque * 3 / 4;
   int RowAlpha(int row) const;
   // The one size that the captions are drawn at in the game's language, so that no row's words stand larger than
   // another's: the largest, up to each caption's own and to the room above the figure, at which all of them fit

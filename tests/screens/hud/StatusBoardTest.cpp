@@ -301,13 +301,16 @@ TEST(StatusBoardTest, EachFrameShowsACaptionOnlyWithItsOwnFigure) {
   }
 }
 
-// The window's rim cuts nothing of a turning row, its caption, figure or icon, however faint: the box never shows a
-// piece broken off at its edge, a caption with its top gone, an icon cut in half, digits without their feet. At rest
-// every piece is drawn whole and opaque. So in English and in Japanese, lying on its side and standing: the coming
-// row stood a pixel or two low, half faded, for most of a third of a second of every turn, its figure cut by the
-// window's foot.
+// The window's rim cuts nothing of a turning row, its caption, figure or icon: the box never shows a piece broken off at
+// its edge, a caption with its top gone, an icon cut in half, digits without their feet. At rest every piece is drawn
+// whole and opaque, and in a turn no piece is let fainter than three quarters opaque. So in English and in Japanese,
+// lying on its side and standing: the coming row stood a pixel or two low, half faded, for most of a third of a second
+// of every turn, its figure cut by the window's foot; and later a row caught mid-turn, dimmed to half, read as a
+// greyed, disabled box.
 TEST(StatusBoardTest, TheRimCutsNothingOfATurningRow) {
   constexpr int kFramesOfACycle = 3 * 180 + 20;
+  // The most of the window's face that a piece of a turning row lets through.
+  constexpr int kFaintestTurn = 255 / 4 + 1;
   const struct {
     std::string language;
     PixelSize size;
@@ -329,6 +332,8 @@ TEST(StatusBoardTest, TheRimCutsNothingOfATurningRow) {
       bool turning = false;
       const auto check = [&](const DrawnBox& piece, float top, float bottom, const std::string& what) {
         if (bottom <= top || piece.showsUnder >= 255) return;
+        EXPECT_LE(piece.showsUnder, kFaintestTurn) << where << " at frame " << frame << ": " << what
+                                                   << " is greyed as the board turns";
         EXPECT_GE(top, window.top) << where << " at frame " << frame << ": " << what << " loses its top to the rim";
         EXPECT_LE(bottom, window.bottom) << where << " at frame " << frame << ": " << what
                                          << " loses its foot to the rim";
