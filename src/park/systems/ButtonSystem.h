@@ -127,7 +127,7 @@ class ButtonSystem : public SystemBase {
   // `isClear` holds; none when it holds at none of them.
   static std::optional<int> RiseToClear(int most, int step, const std::function<bool(int)>& isClear);
   // How far the last picked cell rose over its place at the foot of the view to bring its name and row off a facility
-  // beside it, on the screen; 0 when it did not.
+  // beside it, on the screen; 0 when it did not, and negative where it came lower to give them room over it.
   int PickedCellRise() const { return pickedCellRise_; }
   // How far the row and its name stand over their place at the foot of the view, to stand by the picked cell.
   int RowLift() const { return rowLift_; }
@@ -166,10 +166,11 @@ class ButtonSystem : public SystemBase {
   // Once the row of a picked cell is first drawn, and its name can be measured: the name and the row stand just under
   // the cell, at the foot of the view or higher where the edge of the map keeps the cell from coming down to them;
   // where a ride, stall or other facility beside the cell would lie under them or between them and the cell, they stand
-  // just over what stands on the cell instead; and where neither is clear, the glide takes the cell higher, as little
-  // as clears them and as far as the edge of the map lets it. Where none of these is clear, they stand just under or
-  // just over the cell, where they hide the least of what stands around it. What stands on the cell itself may lie
-  // under its own row.
+  // just over what stands on the cell instead; where neither is clear, the glide takes the cell higher, as little as
+  // clears them with nothing between, and as far as the edge of the map lets it; and where that is not clear either,
+  // it takes the cell lower, as little as lets them stand clear just over what stands on it. Where none of these is
+  // clear, they stand just under or just over the cell, where they hide the least of what stands around it. What
+  // stands on the cell itself may lie under its own row.
   void ClearThePickedCell(Graphics& g);
   bool IsWaitingForPlayer() const;
   void AddBuildingButtons(const Location& cell, Entity& building);

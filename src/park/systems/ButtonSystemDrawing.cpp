@@ -390,52 +390,80 @@ void ButtonSystem::ClearThePickedCell(Graphics& g) {
     return !meetsAnother(Moved(row, Point(0, -lift)), shift) && !(moved && meetsAnother(moved->box, shift));
   };
 
-  const Rect markerThere = Moved(marker, settled);
-  // Just under the cell: at the foot of the view, or as much higher as the cell falls short of its place there, with
-  // nothing between the marker and them. A pixel or two short is only the rounding of the glide.
+  // Just under the cell, `lift` over the foot of the view, with nothing between the marker and them.
+  const auto isClearUnder = [&](const Point& shift, int lift) {
+    const int markerFoot = Moved(marker, shift).Bottom();
+    const int top = topOfTheRow(shift, lift);
+    const Rect between(column.X, markerFoot, column.Width, top - markerFoot);
+    return top >= markerFoot && isClear(shift, lift) && (between.Height <= 0 || !meetsAnother(between, shift));
+  };
+  // Just over what stands on the cell, and `higher` over that, in the open part of the view, with nothing that stands
+  // behind the cell between them and it.
+  const auto ownTopAt = [&](const Point& shift) {
+    int top = Moved(marker, shift).Top();
+    for (const Rect& own : pictures.own) top = std::min(top, Moved(own, shift).Top());
+    return top;
+  };
+  const auto overAt = [&](const Point& shift) { return row.Bottom() - (ownTopAt(shift) - kNameGap); };
+  const auto isClearOver = [&](const Point& shift, int higher) {
+    const int lift = overAt(shift) + higher, ownTop = ownTopAt(shift);
+    const int markerFoot = Moved(marker, shift).Bottom();
+    const Rect gap(column.X, row.Bottom() - lift, column.Width, ownTop - (row.Bottom() - lift));
+    const bool behindBetween = std::ranges::any_of(pictures.others, [&](const Picture& picture) {
+      return picture.foot + shift.Y <= markerFoot && Meet(Moved(picture.area, shift), gap);
+    });
+    return topOfTheRow(shift, lift) >= openTop && isClear(shift, lift) && !behindBetween;
+  };
+  // The map's shift that brings the cell `down` under its place (over it, where negative), and whether the edge of the
+  // map lets it come there.
+  const auto shiftedShift = [&](int down) { return camera.GlideShift(cell, home + Point(0, down)); };
+  const auto isShifted = [&](int down) {
+    return std::abs(now.Y + shiftedShift(down).Y - (home.Y + down)) <= kRoundingOfTheGlide;
+  };
+  const auto glideShifted = [&](int down) {
+    pickedCellRise_ = -down;
+    camera.GlideTo(cell, home + Point(0, down));
+  };
+
+  // At the foot of the view, or as much higher as the cell falls short of its place there. A pixel or two short is only
+  // the rounding of the glide.
   const int shortOfHome = home.Y - (now.Y + settled.Y);
   const int under = shortOfHome > kRoundingOfTheGlide ? shortOfHome : 0;
-  const int underTop = topOfTheRow(settled, under);
-  const Rect between(column.X, markerThere.Bottom(), column.Width, underTop - markerThere.Bottom());
-  if (underTop >= markerThere.Bottom() && isClear(settled, under) &&
-      (between.Height <= 0 || !meetsAnother(between, settled))) {
+  if (isClearUnder(settled, under)) {
     rowLift_ = under;
     return;
   }
-  // Else just over what stands on the cell, or a little higher to clear a facility that rises beside it, where that is
-  // clear and in the open part of the view, and nothing that stands behind the cell lies between them and it.
-  int ownTop = markerThere.Top();
-  for (const Rect& own : pictures.own) ownTop = std::min(ownTop, Moved(own, settled).Top());
-  const int over = row.Bottom() - (ownTop - kNameGap);
+  // Else just over what stands on the cell, or a little higher to clear a facility that rises beside it.
+  const int over = overAt(settled);
   const int farthestOver = camera.ToScreenUnits(2 * MapChip::Step.Y);
-  const auto isClearOver = [&](int higher) {
-    const int lift = over + higher;
-    const Rect gap(column.X, row.Bottom() - lift, column.Width, ownTop - (row.Bottom() - lift));
-    const bool behindBetween = std::ranges::any_of(pictures.others, [&](const Picture& picture) {
-      return picture.foot + settled.Y <= markerThere.Bottom() && Meet(Moved(picture.area, settled), gap);
-    });
-    return topOfTheRow(settled, lift) >= openTop && isClear(settled, lift) && !behindBetween;
-  };
   if (over > 0) {
-    if (const std::optional<int> higher = RiseToClear(farthestOver, kRiseStep, isClearOver)) {
+    const auto clearOver = [&](int higher) { return isClearOver(settled, higher); };
+    if (const std::optional<int> higher = RiseToClear(farthestOver, kRiseStep, clearOver)) {
       rowLift_ = over + *higher;
       return;
     }
   }
-  // Else at the foot of the view, the cell as much higher as clears them. Where the edge of the map keeps the cell
-  // from rising that far, the map stops short, and so does the cell.
-  const auto risenShift = [&](int rise) { return camera.GlideShift(cell, home - Point(0, rise)); };
-  const auto isRisen = [&](int rise) {
-    return std::abs(now.Y + risenShift(rise).Y - (home.Y - rise)) <= kRoundingOfTheGlide;
-  };
-  const auto risenClear = [&](int rise) { return isRisen(rise) && isClear(risenShift(rise), 0); };
+  // Else at the foot of the view, the cell as much higher as clears them with nothing between: a facility in front of
+  // the cell that the rise brought over them would stand between the cell and its row, which would read as its own.
+  const auto risenClear = [&](int rise) { return isShifted(-rise) && isClearUnder(shiftedShift(-rise), 0); };
   if (const std::optional<int> rise = RiseToClear(most, kRiseStep, risenClear)) {
-    if (*rise == 0) return;
-    pickedCellRise_ = *rise;
-    camera.GlideTo(cell, home - Point(0, *rise));
+    if (*rise != 0) glideShifted(-*rise);
+    return;
+  }
+  // Else just over what stands on the cell, the cell as much lower as brings them under the top of the view, as long as
+  // its marker stays in the open part of the view: in a wide view, over a cell in the middle, they would reach up
+  // under what covers its top.
+  const int lowest = ParkHost::Current().OpenMapArea().Bottom() - Moved(marker, settled).Bottom();
+  const auto loweredClear = [&](int down) {
+    return isShifted(down) && overAt(shiftedShift(down)) > 0 && isClearOver(shiftedShift(down), 0);
+  };
+  if (const std::optional<int> down = RiseToClear(lowest, kRiseStep, loweredClear)) {
+    rowLift_ = overAt(shiftedShift(*down));
+    glideShifted(*down);
     return;
   }
 
+  const Rect markerThere = Moved(marker, settled);
   // Hemmed in, where no place is clear: the cell stays where the glide brings it, and the name and the row stand
   // next to it, just under it or just over it, where they hide the least of the facilities around, of the places that
   // keep them in the open part of the view and off the marker on the cell. The first wins a tie, as the first clear
@@ -456,7 +484,7 @@ void ButtonSystem::ClearThePickedCell(Graphics& g) {
     const int64_t hidden = hiddenBy(rowThere) + (moved ? hiddenBy(moved->box) : 0);
     if (!leastHidden || hidden < leastHidden->second) leastHidden = std::pair(lift, hidden);
   };
-  if (underTop >= markerThere.Bottom()) consider(under);
+  if (topOfTheRow(settled, under) >= markerThere.Bottom()) consider(under);
   for (int higher = 0; over > 0 && higher <= farthestOver; higher += kRiseStep) consider(over + higher);
   if (leastHidden) rowLift_ = leastHidden->first;
 }

@@ -200,6 +200,54 @@ class EditingStatesTest : public testing::Test {
           << cover.Height << " over " << which;
     }
   }
+  // The ride's ground, a diamond, and the pictures of its pieces that stand on it, on the screen.
+  struct RideOnScreen {
+    std::array<PointF, 4> ground;
+    std::vector<RectangleF> pieces;
+    float bottom = 0;
+    // Whether the ground, by the sides of the area and of the diamond, or a piece meets the area.
+    bool Meets(const RectangleF& area) const {
+      const std::array<PointF, 4> corners{PointF(area.left, area.top), PointF(area.right, area.top),
+                                          PointF(area.right, area.bottom), PointF(area.left, area.bottom)};
+      const auto apart = [](const std::array<PointF, 4>& a, const std::array<PointF, 4>& b, const PointF& axis) {
+        const auto span = [&](const std::array<PointF, 4>& points) {
+          float low = points[0].X * axis.X + points[0].Y * axis.Y, high = low;
+          for (const PointF& point : points) {
+            low = std::min(low, point.X * axis.X + point.Y * axis.Y);
+            high = std::max(high, point.X * axis.X + point.Y * axis.Y);
+          }
+          return std::pair{low, high};
+        };
+        const auto [lowA, highA] = span(a);
+        const auto [lowB, highB] = span(b);
+        return highA <= lowB || highB <= lowA;
+      };
+      bool groundMeets = !apart(ground, corners, PointF(1, 0)) && !apart(ground, corners, PointF(0, 1));
+      for (size_t side = 0; side < ground.size() && groundMeets; ++side) {
+        const PointF& from = ground[side];
+        const PointF& to = ground[(side + 1) % ground.size()];
+        groundMeets = !apart(ground, corners, PointF(from.Y - to.Y, to.X - from.X));
+      }
+      return groundMeets || std::ranges::any_of(pieces, [&](const RectangleF& piece) { return Overlap(piece, area); });
+    }
+  };
+  static RideOnScreen TheRideOnScreen() {
+    const Camera& camera = Park().GetWorld().GetCamera();
+    RideOnScreen ride{DiamondOnScreen(Ride()->GetRect()), {}, 0};
+    ride.bottom = ride.ground[2].Y;
+    for (const Location& cell : LocationUtil::EnumerateLocationsInRect(Ride()->Loc(), Ride()->GetSize())) {
+      const Entity* piece = GetMap().GetBuilding(cell);
+      const std::optional<RectangleF> shown =
+          piece ? piece->Require<ChipComponent>().ShownPictureArea() : std::optional<RectangleF>();
+      if (!shown) continue;
+      const Point from = camera.ToScreenPosition(PointF(shown->left, shown->top));
+      const Point to = camera.ToScreenPosition(PointF(shown->right, shown->bottom));
+      ride.pieces.push_back(
+          {static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(to.X), static_cast<float>(to.Y)});
+      ride.bottom = std::max(ride.bottom, static_cast<float>(to.Y));
+    }
+    return ride;
+  }
   // The cells, as drawn, stand whole in the view and no bar covers any of them.
   static void ExpectCellsInSight(const Rect& cells, const std::string& where) {
     const std::array<PointF, 4> diamond = DiamondOnScreen(cells);
@@ -2913,55 +2961,6 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
   auto& works = Park().GetWorld().GetSystem<ConstructionSystem>();
   while (!works.Constructions().IsEmpty()) works.Update(0);
   ASSERT_TRUE(Ride());
-  // The ride's ground, a diamond, and the pictures of its pieces that stand on it, on the screen.
-  struct RideOnScreen {
-    std::array<PointF, 4> ground;
-    std::vector<RectangleF> pieces;
-    float bottom = 0;
-    // Whether the ground, by the sides of the area and of the diamond, or a piece meets the area.
-    bool Meets(const RectangleF& area) const {
-      const std::array<PointF, 4> corners{PointF(area.left, area.top), PointF(area.right, area.top),
-                                          PointF(area.right, area.bottom), PointF(area.left, area.bottom)};
-      const auto apart = [](const std::array<PointF, 4>& a, const std::array<PointF, 4>& b, const PointF& axis) {
-        const auto span = [&](const std::array<PointF, 4>& points) {
-          float low = points[0].X * axis.X + points[0].Y * axis.Y, high = low;
-          for (const PointF& point : points) {
-            low = std::min(low, point.X * axis.X + point.Y * axis.Y);
-            high = std::max(high, point.X * axis.X + point.Y * axis.Y);
-          }
-          return std::pair{low, high};
-        };
-        const auto [lowA, highA] = span(a);
-        const auto [lowB, highB] = span(b);
-        return highA <= lowB || highB <= lowA;
-      };
-      bool groundMeets = !apart(ground, corners, PointF(1, 0)) && !apart(ground, corners, PointF(0, 1));
-      for (size_t side = 0; side < ground.size() && groundMeets; ++side) {
-        const PointF& from = ground[side];
-        const PointF& to = ground[(side + 1) % ground.size()];
-        groundMeets = !apart(ground, corners, PointF(from.Y - to.Y, to.X - from.X));
-      }
-      return groundMeets || std::ranges::any_of(pieces, [&](const RectangleF& piece) { return Overlap(piece, area); });
-    }
-  };
-  const auto rideOnScreen = [&] {
-    const Camera& camera = Park().GetWorld().GetCamera();
-    RideOnScreen ride{DiamondOnScreen(Ride()->GetRect()), {}, 0};
-    ride.bottom = ride.ground[2].Y;
-    for (const Location& cell : LocationUtil::EnumerateLocationsInRect(Ride()->Loc(), Ride()->GetSize())) {
-      const Entity* piece = GetMap().GetBuilding(cell);
-      const std::optional<RectangleF> shown =
-          piece ? piece->Require<ChipComponent>().ShownPictureArea() : std::optional<RectangleF>();
-      if (!shown) continue;
-      const Point from = camera.ToScreenPosition(PointF(shown->left, shown->top));
-      const Point to = camera.ToScreenPosition(PointF(shown->right, shown->bottom));
-      ride.pieces.push_back({static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(to.X),
-                             static_cast<float>(to.Y)});
-      ride.bottom = std::max(ride.bottom, static_cast<float>(to.Y));
-    }
-    return ride;
-  };
-
   Camera& camera = Park().GetWorld().GetCamera();
   const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
   for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{480, 852}}) {
@@ -2979,7 +2978,7 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
       ASSERT_FALSE(camera.IsGliding()) << what;
       ASSERT_TRUE(buttons.IsRowShown()) << what;
       ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << what << ": no name over the row";
-      const RideOnScreen ride = rideOnScreen();
+      const RideOnScreen ride = TheRideOnScreen();
       for (const Rect& drawn : buttons.DrawnAreas()) {
         EXPECT_FALSE(ride.Meets(Covered(drawn)))
             << what << ": the name or row at (" << drawn.X << ", " << drawn.Y << ") " << drawn.Width << " x "
@@ -3006,6 +3005,71 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
       EXPECT_NEAR(cell.X, GameView::GetInstance().GetGameWidth() / 2, 1) << what;
       Press("escape");
     }
+  }
+}
+
+// The first day's park as the guide lays it: the Teacups, and the stall on the path along their back, right of the
+// ride's middle, with the ride's gate in front of the stall and the view already standing on the stall, as a talk that
+// looked at it leaves it. Picked, the stall shows its name and buttons next to itself, off the ride's ground, its gate
+// and its pieces, so that they read as the stall's and not the ride's.
+TEST_F(EditingStatesTest, AStallPickedBehindTheTeacupsGateShowsItsNameAndButtonsByItselfOffTheRide) {
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ConfirmAt(6, 6);
+  player.Settle();
+  auto& works = Park().GetWorld().GetSystem<ConstructionSystem>();
+  while (!works.Constructions().IsEmpty()) works.Update(0);
+  ASSERT_TRUE(Ride());
+  const Rect cells = Ride()->GetRect();
+  const Location origin = At(0, 0);
+  // Along the ride's back, and the stall on it three cells from the ride's left end.
+  const int back = cells.Y - 1 - origin.Yi;
+  const int stallX = cells.X + 3 - origin.Xi;
+  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+  ConfirmAt(cells.X - 1 - origin.Xi, back);
+  ConfirmAt(cells.Right() + 1 - origin.Xi, back);
+  Press("escape");
+  Park().ChangeToBuildState(Rows::Chip::kDrinksStall);
+  ConfirmAt(stallX, back);
+  Press("escape");
+  player.Settle();
+  const Location stallAt = At(stallX, back);
+  ASSERT_TRUE(GetMap().ExistsBuilding(stallAt)) << "the stall was not built";
+
+  Camera& camera = Park().GetWorld().GetCamera();
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height);
+    player.Resize(size);
+    PointAt(stallX, back);
+    player.WaitUntil("the opening show to go", [] { return !ParkHost::Current().IsOpeningShown(); });
+    player.Settle();
+    EventManager::Send(
+        TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(MapChip::ToIsometricViewCenter(stallAt)), /*AtMarker=*/true});
+    for (int frame = 0; frame < 20 && (camera.IsGliding() || frame < 2); ++frame) player.Frames(1);
+    ASSERT_FALSE(camera.IsGliding()) << what;
+    ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) << what << ": no Details for the stall";
+    ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << what << ": no name over the row";
+
+    const RideOnScreen ride = TheRideOnScreen();
+    for (const Rect& drawn : buttons.DrawnAreas()) {
+      EXPECT_FALSE(ride.Meets(Covered(drawn)))
+          << what << ": the name or the row at (" << drawn.X << ", " << drawn.Y << ") " << drawn.Width << " x "
+          << drawn.Height << " over the Teacups, whose ground's top corner is at (" << ride.ground[0].X << ", "
+          << ride.ground[0].Y << ")";
+    }
+    // Next to the stall: under its cell or over its picture, no farther off than two tiles' height.
+    const RectangleF stall = BuildingOnScreen(stallAt);
+    const Rect& row = buttons.DrawnAreas()[0];
+    const Rect& name = buttons.DrawnAreas()[1];
+    const int top = std::min(row.Top(), name.Top()), bottom = std::max(row.Bottom(), name.Bottom());
+    const int cellFoot =
+        camera.ToScreenPosition(MapChip::ToIsometricViewCenter(stallAt)).Y + camera.ToScreenUnits(MapChip::Step.Y);
+    const int off = top >= cellFoot ? top - cellFoot : ToInt(stall.top) - bottom;
+    EXPECT_LE(off, camera.ToScreenUnits(4 * MapChip::Step.Y))
+        << what << ": the name and the row, from " << top << " to " << bottom << ", stand " << off
+        << " off the stall, from " << stall.top << " to " << cellFoot;
+    EXPECT_GE(top, ParkHost::Current().OpenMapArea().Top()) << what << ": under the top bar";
+    Press("escape");
   }
 }
 
