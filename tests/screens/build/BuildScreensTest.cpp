@@ -34,6 +34,8 @@
 #include "park/tables/ResearchData.h"
 #include "park/tables/SubjectData.h"
 #include "park/tables/WorkerData.h"
+#include "park/world/EventManager.h"
+#include "park/world/Events.h"
 #include "park/world/World.h"
 #include "platform/Gpu.h"
 #include "platform/Platform.h"
@@ -444,6 +446,51 @@ TEST_F(BuildScreensTest, ATabsNewTagStaysUntilTheLastNewFacilityInItIsBuilt) {
   EXPECT_TRUE(tagged()) << "the tag went while a new ride was left";
   fresh[1]->AddBuiltCount();
   EXPECT_FALSE(tagged());
+}
+
+// A ride's card keeps its NEW while the player only looks at it, as the guide tells: choosing the card opens the
+// ride's window, and backing out of it and of the list leaves the card and its tab marked. The card's NEW goes once
+// the ride is placed, and the tab keeps its NEW! for the new ride beside it.
+TEST_F(BuildScreensTest, ARideCardsNewStaysWhileItIsOnlyLookedAtAndGoesOnceItIsPlaced) {
+  struct MarkedList : SubFormBuildAndResearchListSub {
+    bool CardMarked(int cell) const { return isNews_[cell]; }
+    bool RidesTagged() const { return tabIsNews_[Ordinal(TabCategory::Attraction)]; }
+  };
+  const List<ResearchData*> cells = RideCells();
+  const auto cellOf = [&](int facilityId) {
+    return cells.FindIndex([=](const ResearchData* row) { return row->facilityId == facilityId; });
+  };
+  const int teacups = cellOf(Rows::Facility::kTeacups), carousel = cellOf(Rows::Facility::kCarousel);
+  ASSERT_GE(teacups, 0);
+  ASSERT_GE(carousel, 0);
+  ASSERT_TRUE(Data::Facility[Rows::Facility::kTeacups].isNew() && Data::Facility[Rows::Facility::kCarousel].isNew());
+
+  struct Marks {
+    bool teacups, carousel, tab;
+  };
+  const auto marks = [&](bool look) {
+    const auto list = New<MarkedList>();
+    Open(list);
+    const Marks shown{list->CardMarked(teacups), list->CardMarked(carousel), list->RidesTagged()};
+    if (look) {
+      list->OnSelectedScrollList(teacups);
+      AwaitScreen();
+      EXPECT_TRUE(IsOnTop("BuildSelect")) << player_.TopFormName();
+      Press("escape");
+    }
+    Press("escape");
+    EXPECT_TRUE(list->IsFinished());
+    return shown;
+  };
+  marks(true);
+  const Marks looked = marks(false);
+  EXPECT_TRUE(looked.teacups) << "the card lost its NEW to a look";
+  EXPECT_TRUE(looked.carousel && looked.tab);
+
+  EventManager::Send(ConstructionStartedEvent{Rows::Chip::kTeacups});  // As the ride's site does when it starts.
+  const Marks placed = marks(false);
+  EXPECT_FALSE(placed.teacups) << "a placed ride's card still says NEW";
+  EXPECT_TRUE(placed.carousel && placed.tab);
 }
 
 // A tab's NEW balloon hangs over the tab with its tail pointing down at it, and the tip of the tail stays two rows of

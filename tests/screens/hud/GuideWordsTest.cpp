@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Rows.h"
 #include "park/tables/BalloonData.h"
 #include "park/tables/Data.h"
@@ -15,7 +17,9 @@ namespace {
 // Words that players read against what the screens showed them at that moment, each with the fact that it must agree
 // with: a guest's balloon is still up as the guest steps back onto a path, the crew's words stand over one free worker
 // or several, Gus speaks while the job list offers Develop Land alone, the clock runs between two talks, and the ×
-// on a stall counts what is held, as the × on Finish does.
+// on a stall counts what is held, as the × on Finish does. The NEW on a card blinks and goes only once its kind is
+// placed, while a tab's NEW! stands still over a tab that holds such a card: the words on the card's NEW name the
+// tab's too, or a tab that keeps its NEW! over cards caught between two blinks seems to say the opposite.
 TEST(GuideWordsTest, TheWordsAgreeWithWhatTheScreensShowThen) {
   TempPlayerFolder folder;
   Player player{{.launch = {.dataDir = folder.Path(), .language = "en"}}};
@@ -32,6 +36,11 @@ TEST(GuideWordsTest, TheWordsAgreeWithWhatTheScreensShowThen) {
     bool saysIt;
   };
   const Array<String>& clock = Data::Talk[Rows::Talk::kEventTutorialBuildRun_1].text;
+  const Array<String>& firstRide = Data::Talk[Rows::Talk::kEventFirstRideRun_1].text;
+  const String* const newMarkPage =
+      std::ranges::find_if(firstRide, [](const String& page) { return page.Contains(u"NEW"); });
+  ASSERT_NE(newMarkPage, firstRide.end()) << "the guide no longer says what the NEW on a card marks";
+  const String& newMark = *newMarkPage;
   const Case cases[] = {
       {"the balloon of a guest walking on the grass", Data::Balloon[Rows::Balloon::kWalkOnGround_2].text, u"grass",
        true},
@@ -42,6 +51,8 @@ TEST(GuideWordsTest, TheWordsAgreeWithWhatTheScreensShowThen) {
       {"Gus, of the ways in", Data::Talk[Rows::Talk::kEventConstruction_1stRun_1].text[0], u"as the park grows", true},
       {"the clock, which runs between talks", clock[clock.Length() - 1], u"between talks", true},
       {"the × on a stall", Data::Talk[Rows::Talk::kEventFirstRideRun_1].text[3], u"how many we hold", true},
+      {"the NEW on a card", newMark, u"not yet placed", true},
+      {"the NEW on a card, of the tabs", newMark, u"NEW! on its tab", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.text.View().find(c.says) != std::u16string_view::npos, c.saysIt) << c.what << ": " << c.text.ToUtf8();
