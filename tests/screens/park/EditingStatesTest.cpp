@@ -3642,8 +3642,37 @@ TEST_F(EditingStatesTest, WhatADragCarriesOnTheMapStaysInSight) {
   }
 }
 
+// A ride carried towards the bars takes its picture along, and the picture stays in sight with its squares: the
+// Carousel's canopy, which stands high over its ground, stops below the bar along the top rather than going up under it.
+TEST_F(EditingStatesTest, ACarriedRidesPictureStaysClearOfTheBars) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    for (const int chipId : {Rows::Chip::kCarousel, Rows::Chip::kTeacups}) {
+      Park().ChangeToBuildState(chipId);
+      player.Frames(kPointing);
+      int carried = 0;
+      for (const auto& [name, to] : TowardsTheBars(size)) {
+        const std::string where = Data::Chip[chipId].Name().ToUtf8() + ", " + std::to_string(size.width) + "x" +
+                                  std::to_string(size.height) + ", towards " + name;
+        PointAtTheMiddleOf([chipId] { return PlacedCells(chipId); });
+        const Rect cells = PlacedCells(chipId);
+        const Point grip = Park().GetWorld().GetCamera().ToScreenPosition(
+            MapChip::ToIsometricViewCenter(Location(cells.Right() - 1, cells.Bottom() - 1)));
+        const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+        DragAndHold({static_cast<float>(fromX), static_cast<float>(fromY)}, to);
+        ASSERT_TRUE(As<BuildState>(Park().GetState())->IsDragging()) << where << ": the ride was not taken up";
+        for (const Rect& part : As<BuildState>(Park().GetState())->ShownPiece()) ExpectInSight(Covered(part), where);
+        LetGo();
+        if (PlacedCells(chipId) != cells) ++carried;
+      }
+      EXPECT_GT(carried, 0) << Data::Chip[chipId].Name().ToUtf8() << ": carried nowhere";
+      Press("escape");
+    }
+  }
+}
+
 // A ride's or a stall's footprint carried a little at a time towards the clock, the top bar, the point column and the
-// far corner goes with the hand wherever it can: at no step does it move against the hand's motion or leap further than
+// far corner goes with the hand wherever it can, as far as its picture too stays clear of the bars: at no step does it move against the hand's motion or leap further than
 // the hand, its cells as drawn stay whole in sight, and it is let go where it was held. So it does in a window made
 // narrower or taller while the piece was placed, where the bars stand elsewhere than when it was picked, and in a
 // portrait window that it was picked in, zoomed out to show the ride's ground whole.
@@ -3702,6 +3731,21 @@ TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
         const float toView = static_cast<float>(camera.Scale()) / 100;
         const float cellStep = (MapChip::Step.X * std::abs(along.X) + MapChip::Step.Y * std::abs(along.Y)) * toView;
         const float cellAcross = 2 * MapChip::Step.X * toView;
+        // What it carries, its picture included, stops short of the bars and the view's edges: one that a step to the
+        // next cell that way, straight across the cell, would take under a bar or past an edge has no room to go.
+        const auto hasRoom = [&] {
+          const PointF oneStep = along * (2 * cellStep);
+          const auto width = static_cast<float>(GameView::GetInstance().GetGameWidth());
+          const auto height = static_cast<float>(GameView::GetInstance().GetGameHeight());
+          return std::ranges::all_of(As<BuildState>(Park().GetState())->ShownPiece(), [&](const Rect& part) {
+            RectangleF box = Covered(part);
+            box = {box.left + oneStep.X, box.top + oneStep.Y, box.right + oneStep.X, box.bottom + oneStep.Y};
+            const bool inView = box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height;
+            return inView && std::ranges::none_of(HudBands::Get(), [&](const Rect& band) {
+                     return Overlap(box, Covered(band));
+                   });
+          });
+        }();
         const PointF startedAt = DiamondOnScreen(PlacedCells(chipId))[0];
         PointF handAt = from, footprintAt = startedAt;
         float furthest = 0;
@@ -3724,7 +3768,7 @@ TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
           furthest = std::max(furthest, gone);
           handAt = handNext, footprintAt = footprintNext;
         }
-        EXPECT_TRUE(!fits || furthest > 0) << where << ": the footprint was not carried";
+        EXPECT_TRUE(!fits || !hasRoom || furthest > 0) << where << ": the footprint was not carried";
         // The map takes the hand's last move in the frame after it, and the hand rests there before it lets go.
         player.Frames(1);
         const Rect held = PlacedCells(chipId);
