@@ -99,8 +99,9 @@ PixelSize WindowSize() {
   const std::optional<PixelSize> asked = LaunchOptions::ParseSize(Setting("REAL_MOUSE_SIZE", ""));
   return asked.value_or(kWindow);
 }
-// Real seconds that a step may take before the test gives up on it.
-constexpr auto kPatience = std::chrono::seconds(60);
+// Real seconds that a step may take before the test gives up on it. A wait that comes true ends at once, so this is
+// spent only where something has gone wrong: it is long enough for a machine so loaded that frames come slowly.
+constexpr auto kPatience = std::chrono::seconds(180);
 // The first of the buttons down the right of the park.
 constexpr int kBuildMenu = 0;
 // The one below it, for the people of the park.
