@@ -3671,6 +3671,45 @@ TEST_F(EditingStatesTest, ACarriedRidesPictureStaysClearOfTheBars) {
   }
 }
 
+// The Carousel carried up until its squares stand just under the bar along the top keeps its build row, and the price
+// under it, clear of the bar and of the point stocks under it, both while it is held and once it is let go.
+TEST_F(EditingStatesTest, ARowOfARideCarriedUnderTheTopBarStaysClearOfTheBars) {
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    player.Resize(size);
+    Park().ChangeToBuildState(Rows::Chip::kCarousel);
+    player.Frames(kPointing);
+    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+    const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    const auto expectRowClear = [&](const std::string& when) {
+      player.Frames(kPointing);
+      const auto* build = As<BuildState>(Park().GetState());
+      ASSERT_NE(build, nullptr) << where;
+      for (const Rect& cover : build->ButtonAreas()) {
+        for (const Rect& band : HudBands::Get()) {
+          EXPECT_FALSE(Overlap(Covered(cover), Covered(band)))
+              << where << ", " << when << ": a button or price at (" << cover.X << ", " << cover.Y << ") "
+              << cover.Width << " x " << cover.Height << " meets a bar at (" << band.X << ", " << band.Y << ") "
+              << band.Width << " x " << band.Height;
+        }
+      }
+    };
+    // Up the middle and to the right, where the stocks and the top bar stand.
+    for (const float across : {0.5f, 0.8f}) {
+      PointAtTheMiddleOf([] { return PlacedCells(Rows::Chip::kCarousel); });
+      const Rect cells = PlacedCells(Rows::Chip::kCarousel);
+      const Point grip = Park().GetWorld().GetCamera().ToScreenPosition(
+          MapChip::ToIsometricViewCenter(Location(cells.Right() - 1, cells.Bottom() - 1)));
+      const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+      DragAndHold({static_cast<float>(fromX), static_cast<float>(fromY)}, {width * across, height * 0.05f});
+      ASSERT_TRUE(As<BuildState>(Park().GetState())->IsDragging()) << where << ": the ride was not taken up";
+      expectRowClear("held at " + std::to_string(across));
+      LetGo();
+      expectRowClear("let go at " + std::to_string(across));
+    }
+    Press("escape");
+  }
+}
+
 // A ride's or a stall's footprint carried a little at a time towards the clock, the top bar, the point column and the
 // far corner goes with the hand wherever it can, as far as its picture too stays clear of the bars: at no step does it move against the hand's motion or leap further than
 // the hand, its cells as drawn stay whole in sight, and it is let go where it was held. So it does in a window made
