@@ -3682,8 +3682,8 @@ TEST_F(EditingStatesTest, ARowOfARideCarriedUnderTheTopBarStaysClearOfTheBars) {
     const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
     const auto expectRowClear = [&](const std::string& when) {
       player.Frames(kPointing);
-      const auto* build = As<BuildState>(Park().GetState());
-      ASSERT_NE(build, nullptr) << where;
+      const auto build = As<BuildState>(Park().GetState());
+      ASSERT_TRUE(build) << where;
       for (const Rect& cover : build->ButtonAreas()) {
         for (const Rect& band : HudBands::Get()) {
           EXPECT_FALSE(Overlap(Covered(cover), Covered(band)))
