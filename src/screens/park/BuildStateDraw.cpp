@@ -85,11 +85,12 @@ bool Meet(const Rect& a, const Rect& b) {
 // column down the screen's left edge, of the bar along the top and of the point stocks under it. One laid low on the
 // screen keeps its build button and price in sight above the bar and the figures on it. The build row stays off the
 // piece, the arrows before a ride's gates and its height buttons, so that the player sees what is being placed and
-// which way it faces: under them where the bar leaves room, else along the line beside them, else over them. Nor does it hide a ride or stall already standing by the piece, or
-// further in front with its foot among the buttons, where a spot within reach of the piece leaves them all in sight;
-// where none does, it stands where it hides least of them. A ride that Entrance turns gets a spot clear of it in all
-// its facings where there is one, and a piece that has only turned keeps the row where it stood, for as long as the
-// row is clear of the turned piece and in the view, so that the hand finds the button again.
+// which way it faces: under them where the bar leaves room, else along the line beside them, else over them where
+// the bar and the stocks leave room. Nor does it hide a ride or stall already standing by the piece, or further in
+// front with its foot among the buttons, where a spot within reach of the piece leaves them all in sight; where none
+// does, it stands where it hides least of them. A ride that Entrance turns gets a spot clear of it in all its facings
+// where there is one, and a piece that has only turned keeps the row where it stood, for as long as the row is clear
+// of the turned piece and in the view, so that the hand finds the button again.
 BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   constexpr int kButtonsAbove = 55;
   const BuildPlan& plan = Plan();
