@@ -82,14 +82,15 @@ bool Meet(const Rect& a, const Rect& b) {
 }  // namespace
 
 // A piece carried to a side of the view keeps every button and price whole inside it, as one group, and clear of the
-// column down the screen's left edge. One laid low on the screen keeps its build button and price in sight above the
-// bar and the figures on it. The build row stays off the piece, the arrows before a ride's gates and its height
-// buttons, so that the player sees what is being placed and which way it faces: under them where the bar leaves room,
-// else along the line beside them, else over them. Nor does it hide a ride or stall already standing by the piece, or
-// further in front with its foot among the buttons, where a spot within reach of the piece leaves them all in sight;
-// where none does, it stands where it hides least of them. A ride that Entrance turns gets a spot clear of it in all
-// its facings where there is one, and a piece that has only turned keeps the row where it stood, for as long as the
-// row is clear of the turned piece and in the view, so that the hand finds the button again.
+// column down the screen's left edge, of the bar along the top and of the point stocks under it. One laid low on the
+// screen keeps its build button and price in sight above the bar and the figures on it. The build row stays off the
+// piece, the arrows before a ride's gates and its height buttons, so that the player sees what is being placed and
+// which way it faces: under them where the bar leaves room, else along the line beside them, else over them where
+// the bar and the stocks leave room. Nor does it hide a ride or stall already standing by the piece, or further in
+// front with its foot among the buttons, where a spot within reach of the piece leaves them all in sight; where none
+// does, it stands where it hides least of them. A ride that Entrance turns gets a spot clear of it in all its facings
+// where there is one, and a piece that has only turned keeps the row where it stood, for as long as the row is clear
+// of the turned piece and in the view, so that the hand finds the button again.
 BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   constexpr int kButtonsAbove = 55;
   const BuildPlan& plan = Plan();
@@ -98,6 +99,8 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   const ParkHost& host = ParkHost::Current();
   const int viewLeft = std::max(0, host.LeftColumnRight()), viewRight = host.ParkViewSize().Width;
   const int row = RowBelowCursor(pos.Y, depth, floor);
+  // The bar along the top, and in a standing window the stocks under it, hide what reaches above the open map.
+  const int openTop = OpenWhilePlacing().Top();
 
   // The whole group keeps to the cursor's column, or as near to it as the view allows; so do the height buttons.
   List<Rect> heights = HeightCover(plan, above);
@@ -123,9 +126,9 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
     parts->AddRange(heights);
     parts->AddRange(laidLine);
   }
-  const auto isClearOf = [](const ButtonsPlace& placed, const List<Rect>& parts) {
+  const auto isClearOf = [openTop](const ButtonsPlace& placed, const List<Rect>& parts) {
     return std::ranges::none_of(placed.areas, [&](const Rect& area) {
-      return std::ranges::any_of(parts, [&](const Rect& part) { return Meet(area, part); });
+      return area.Top() < openTop || std::ranges::any_of(parts, [&](const Rect& part) { return Meet(area, part); });
     });
   };
   const auto finished = [&](ButtonsPlace placed) {
@@ -177,7 +180,7 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
         if (visit(beside)) return;
       }
     }
-    if (whole.Top() >= depth) {
+    if (whole.Top() - depth >= openTop) {
       ButtonsPlace over = place(std::min(row, whole.Top() - depth), heightColumn);
       over.side = RowSide::Over;
       if (isClear(over)) visit(over);
@@ -232,7 +235,7 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   if (best) return finished(std::move(*best));
   // No spot is clear of the piece: over it where there is room, else under the cursor.
   const Rect whole = Around(kept.First(), kept);
-  if (whole.Top() >= depth) {
+  if (whole.Top() - depth >= openTop) {
     ButtonsPlace over = place(std::min(row, whole.Top() - depth), heightColumn);
     over.side = RowSide::Over;
     return finished(std::move(over));

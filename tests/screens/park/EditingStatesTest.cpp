@@ -3671,6 +3671,79 @@ TEST_F(EditingStatesTest, ACarriedRidesPictureStaysClearOfTheBars) {
   }
 }
 
+// Where a ride stands in front of the piece, the build row would hide it under the piece and beside it, and stands over
+// the piece instead, towards the top of the view: in a standing window, the point stocks under the bar along the top
+// leave less room there than the bar alone.
+struct RowOverThePieceCase {
+  const char* language;
+  PixelSize size;
+};
+
+void PrintTo(const RowOverThePieceCase& spot, std::ostream* out) {
+  *out << spot.language << ", " << spot.size.width << "x" << spot.size.height;
+}
+
+class RowOverThePieceTest : public EditingStatesTest, public testing::WithParamInterface<RowOverThePieceCase> {
+ protected:
+  RowOverThePieceTest() : EditingStatesTest(GetParam().language) {}
+};
+
+// The Carousel pointed at just behind the Teacups, in the middle of the view, and then carried up towards the bar a few
+// pixels at a time and let go, keeps every button of its row, and the price, clear of the bar and of the point stocks
+// under it.
+TEST_P(RowOverThePieceTest, TheRowOverACarouselBehindTheTeacupsStaysClearOfTheBars) {
+  const auto& [language, size] = GetParam();
+  player.Resize(size);
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  PointAt(6, 6);
+  const Rect teacups = PlacedCells(Rows::Chip::kTeacups);
+  Press("enter");
+  player.Settle();
+  ASSERT_TRUE(Ride()) << "the Teacups were not built";
+
+  Park().ChangeToBuildState(Rows::Chip::kCarousel);
+  // The Carousel's bottom corner, where the cursor is, two cells behind the Teacups' top corner.
+  Camera& camera = Park().GetWorld().GetCamera();
+  camera.SetCursor(MapChip::ToIsometricViewCenter(Location(teacups.X, teacups.Y - 2)), true);
+  player.Frames(kPointing);
+  const std::string where =
+      std::string(language) + ", " + std::to_string(size.width) + "x" + std::to_string(size.height);
+  const auto expectRowClear = [&](const std::string& when) {
+    const Ref<BuildState> build = As<BuildState>(Park().GetState());
+    ASSERT_TRUE(build) << where << ", " << when;
+    for (const Rect& cover : build->ButtonAreas()) {
+      for (const Rect& band : HudBands::Get()) {
+        EXPECT_FALSE(Overlap(Covered(cover), Covered(band)))
+            << where << ", " << when << ": a button or the price at (" << cover.X << ", " << cover.Y << ") "
+            << cover.Width << " x " << cover.Height << " meets a bar at (" << band.X << ", " << band.Y << ") "
+            << band.Width << " x " << band.Height;
+      }
+    }
+  };
+  expectRowClear("pointed at");
+  // Taken by its bottom corner: the first carry leaves it on its cells, the second takes it a cell up.
+  for (const int up : {8, 16}) {
+    const Point grip =
+        camera.ToScreenPosition(MapChip::ToIsometricViewCenter(As<BuildState>(Park().GetState())->GetCursorLocation()));
+    const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+    const auto x = static_cast<float>(fromX), y = static_cast<float>(fromY);
+    DragAndHold({x, y}, {x, y - static_cast<float>(up)});
+    ASSERT_TRUE(As<BuildState>(Park().GetState())->IsDragging()) << where << ": the Carousel was not taken up";
+    const std::string carry = "carried " + std::to_string(up) + " pixels up";
+    expectRowClear(carry + " and held");
+    LetGo();
+    expectRowClear(carry + " and let go");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(StandingAndLying, RowOverThePieceTest,
+                         testing::Values(RowOverThePieceCase{"ja", {720, 1280}},
+                                         RowOverThePieceCase{"en", {1280, 800}}),
+                         [](const testing::TestParamInfo<RowOverThePieceCase>& info) {
+                           return std::string(info.param.language) + "_" + std::to_string(info.param.size.width) + "x" +
+                                  std::to_string(info.param.size.height);
+                         });
+
 // A ride's or a stall's footprint carried a little at a time towards the clock, the top bar, the point column and the
 // far corner goes with the hand wherever it can, as far as its picture too stays clear of the bars: at no step does it move against the hand's motion or leap further than
 // the hand, its cells as drawn stay whole in sight, and it is let go where it was held. So it does in a window made
