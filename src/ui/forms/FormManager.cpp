@@ -1,11 +1,13 @@
 #include "ui/forms/FormManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/SurfaceManagerBase.h"
 #include "framework/base/JSystem.h"
+#include "framework/base/Log.h"
 #include "framework/data/Config.h"
 #include "framework/text/Language.h"
 #include "park/state/AppData.h"
@@ -21,6 +23,15 @@ namespace merrow {
 namespace {
 
 Ref<FormManager> instance;
+
+// With MERROW_TRACE_TOUCH set, the error output also tells when a screen that opened by itself comes on top and when it
+// steps aside for a press, in the touch lines' form, so that a click can be set beside the screen that it met.
+void TraceScreen(const FormBase& form, const char16_t* what) {
+  static const bool tracing = std::getenv("MERROW_TRACE_TOUCH") != nullptr;
+  if (!tracing) return;
+  Log::DebugLog(Concat(u"touch frame ", IApplication::TotalFrames(), u" at ", JSystem::CurrentTimeMillis(), u": ",
+                       form.GetTypeName(), u" ", what));
+}
 
 }  // namespace
 
@@ -88,6 +99,7 @@ void FormManager::StampFirstMomentOfTop() {
   const bool overThePark = belowId == AppData::FORMID_GAME || belowId == AppData::FORMID_DEBUG;
   const bool openedUnasked = std::exchange(opened->isOpenedUnasked_, false);
   if ((opened->type_ == SubForm::TYPE_TALK && overThePark) || openedUnasked) opened->GuardTouchesFrom(now);
+  if (openedUnasked) TraceScreen(*opened, u"comes on top by itself");
 }
 
 // --- Screens that open by themselves
@@ -343,6 +355,7 @@ bool FormManager::StepAsideArrived() {
   for (HeldScreen& held : stepping) {
     held.steppedAsideLate = held.steppedAsideLate || late;
     StepAside(held.form);
+    TraceScreen(*held.form, u"steps aside");
     if (const Ref<SubForm> screen = As<SubForm>(held.form)) screen->OnSteppedAside();
     held.started = true;
   }
