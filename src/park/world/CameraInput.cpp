@@ -147,9 +147,15 @@ Camera::CursorStep Camera::ReadCursorStep(int elapsedMs, bool keysHeld) const {
   }
   if (keysHeld || swipeEnabled_) return {};
 
-  const Point touch = ParkHost::Current().LastTouchPoint();
-  const Held edges{.up = touch.Y<kScreenEdge, .down = touch.Y> GetGameHeight() - kScreenEdge,
-                   .left = touch.X<kScreenEdge, .right = touch.X> GetGameWidth() - kScreenEdge};
+  // The strip lies along the edge of what the bars and stocks leave open to the map, which is the window's edge where
+  // no bar stands: a carried piece stops below a bar, and the hand that pushes on into the bar steps the view on.
+  const ParkHost& host = ParkHost::Current();
+  const Point touch = host.LastTouchPoint();
+  const Rect open = host.OpenMapArea();
+  const Held edges{.up = touch.Y < open.Top() + kScreenEdge,
+                   .down = touch.Y > open.Bottom() - kScreenEdge,
+                   .left = touch.X < open.Left() + kScreenEdge,
+                   .right = touch.X > open.Right() - kScreenEdge};
   const PointF step = StepFor(edges, cursorPressCnt_);
   return {Point(step * (elapsedMs / kNominalFrameMs)), true};
 }

@@ -3671,6 +3671,46 @@ TEST_F(EditingStatesTest, ACarriedRidesPictureStaysClearOfTheBars) {
   }
 }
 
+// A ride pushed on into the bar along the top, where it cannot follow the hand, steps the map on as the window's edge
+// does and at the same pace, so that the player need not drag the grass to bring free lawn under it; held in the middle
+// of the map it leaves the view where it is.
+TEST_F(EditingStatesTest, ARidePushedIntoTheTopBarStepsTheMapOn) {
+  constexpr int kWindowsStrip = 24;  // View units along the window's edge where a held piece steps the map on.
+  constexpr int kIntoTheBar = 14;    // How far above the open map's top the hand pushes, in view units.
+  constexpr int kUpToSpeed = 25, kMeasured = 10;  // Frames held before the pace is measured, and for how long.
+  player.Resize({1280, 800});
+  Park().ChangeToBuildState(Rows::Chip::kCarousel);
+  player.Frames(kPointing);
+  const Rect open = ParkHost::Current().OpenMapArea();
+  const int underTheBar = open.Top() - kIntoTheBar;
+  ASSERT_GE(underTheBar, kWindowsStrip) << "the top bar is too low to show a strip of its own below the window's";
+  // How far up the view goes in the measured frames while the ride is held with the hand at `handY` in view units.
+  const auto viewRiseHeldAt = [&](int handY) {
+    PointAtTheMiddleOf([] { return PlacedCells(Rows::Chip::kCarousel); });
+    const Rect cells = PlacedCells(Rows::Chip::kCarousel);
+    const Point grip = Park().GetWorld().GetCamera().ToScreenPosition(
+        MapChip::ToIsometricViewCenter(Location(cells.Right() - 1, cells.Bottom() - 1)));
+    const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+    const auto [toX, toY] = GameView::GetInstance().LocalTouchToScreen(open.X + open.Width / 2, handY);
+    DragAndHold({static_cast<float>(fromX), static_cast<float>(fromY)},
+                {static_cast<float>(toX), static_cast<float>(toY)});
+    EXPECT_TRUE(As<BuildState>(Park().GetState())->IsDragging()) << "held at " << handY << ": not taken up";
+    player.Frames(kUpToSpeed);
+    const float before = Park().GetWorld().GetCamera().Position().Y;
+    player.Frames(kMeasured);
+    const float rise = before - Park().GetWorld().GetCamera().Position().Y;
+    LetGo();
+    return rise;
+  };
+  const float pushedIntoTheBar = viewRiseHeldAt(underTheBar);
+  const float atTheWindowsEdge = viewRiseHeldAt(2);
+  const float inTheMiddle = viewRiseHeldAt(open.Y + open.Height / 2);
+  EXPECT_GT(pushedIntoTheBar, 0) << "the ride pushed into the top bar left the map where it was";
+  EXPECT_EQ(pushedIntoTheBar, atTheWindowsEdge) << "the top bar steps the map on at another pace than the window's edge";
+  EXPECT_EQ(inTheMiddle, 0) << "a ride held in the middle of the map stepped the view";
+  Press("escape");
+}
+
 // A ride's or a stall's footprint carried a little at a time towards the clock, the top bar, the point column and the
 // far corner goes with the hand wherever it can, as far as its picture too stays clear of the bars: at no step does it move against the hand's motion or leap further than
 // the hand, its cells as drawn stay whole in sight, and it is let go where it was held. So it does in a window made
