@@ -3676,16 +3676,21 @@ TEST_F(EditingStatesTest, ACarriedRidesPictureStaysClearOfTheBars) {
 // of the map it leaves the view where it is.
 TEST_F(EditingStatesTest, ARidePushedIntoTheTopBarStepsTheMapOn) {
   constexpr int kWindowsStrip = 24;  // View units along the window's edge where a held piece steps the map on.
-  constexpr int kIntoTheBar = 14;    // How far above the open map's top the hand pushes, in view units.
+  constexpr int kInTheStrip = 10;    // How far below the open map's top the hand pushes, in view units.
   constexpr int kUpToSpeed = 25, kMeasured = 10;  // Frames held before the pace is measured, and for how long.
   player.Resize({1280, 800});
   Park().ChangeToBuildState(Rows::Chip::kCarousel);
   player.Frames(kPointing);
   const Rect open = ParkHost::Current().OpenMapArea();
-  const int underTheBar = open.Top() - kIntoTheBar;
+  const int underTheBar = open.Top() + kInTheStrip;
   ASSERT_GE(underTheBar, kWindowsStrip) << "the top bar is too low to show a strip of its own below the window's";
-  // How far up the view goes in the measured frames while the ride is held with the hand at `handY` in view units.
+  Camera& camera = Park().GetWorld().GetCamera();
+  const Point start(camera.Position());
+  // How far up the view goes in the measured frames while the ride is held with the hand at `handY` in view units,
+  // each time from the same view.
   const auto viewRiseHeldAt = [&](int handY) {
+    camera.SetCameraPosition(start);
+    player.Frames(kPointing);
     PointAtTheMiddleOf([] { return PlacedCells(Rows::Chip::kCarousel); });
     const Rect cells = PlacedCells(Rows::Chip::kCarousel);
     const Point grip = Park().GetWorld().GetCamera().ToScreenPosition(
@@ -3718,8 +3723,8 @@ TEST_F(EditingStatesTest, ARidePushedIntoTheTopBarStepsTheMapOn) {
 // portrait window that it was picked in, zoomed out to show the ride's ground whole.
 TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
   constexpr float kStep = 12;  // Window pixels the hand moves in a frame.
-  // View units: short of the strip along the view's edge where the view steps on under a held touch, so that the view
-  // stays and what moves on the screen is what is carried.
+  // View units: short of the strip along the open map's edge where the view steps on under a held touch, so that the
+  // view stays and what moves on the screen is what is carried.
   constexpr float kEdgeRoom = 30;
   const std::pair<const char*, PointF> towards[] = {
       {"the clock", {0, 0}}, {"the top bar", {0.5f, 0}}, {"the point column", {0, 0.5f}}, {"the far corner", {1, 1}}};
@@ -3755,9 +3760,11 @@ TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
             MapChip::ToIsometricViewCenter(Location(grabbed.Right() - 1, grabbed.Bottom() - 1)));
         const auto [gripX, gripY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
         const PointF from(static_cast<float>(gripX), static_cast<float>(gripY));
-        const float edgeRoom = kEdgeRoom / viewPerPixel;
-        const PointF to(edgeRoom + corner.X * (static_cast<float>(size.width) - 2 * edgeRoom),
-                        edgeRoom + corner.Y * (static_cast<float>(size.height) - 2 * edgeRoom));
+        const Rect open = ParkHost::Current().OpenMapArea();
+        const PointF to((static_cast<float>(open.Left()) + kEdgeRoom +
+                         corner.X * (static_cast<float>(open.Width) - 2 * kEdgeRoom)) / viewPerPixel,
+                        (static_cast<float>(open.Top()) + kEdgeRoom +
+                         corner.Y * (static_cast<float>(open.Height) - 2 * kEdgeRoom)) / viewPerPixel);
         const int steps = std::max(1, ToInt(std::ceil((to - from).Length() / kStep)));
         auto& hand = static_cast<HeadlessWindow&>(Window::Current());
         hand.MoveMouse(from.X, from.Y);
