@@ -3775,6 +3775,57 @@ TEST_F(RealMouseTest, TheWheelTurnedWhileTheTeacupsAreCarriedLeavesThemWhereTheH
   Shot("teacups-zoomed");
 }
 
+// The Teacups carried up into the bar along the top step the map on while the button is held there, and follow it
+// below the bar, until the map can go no further; let go, they stay on the cells where they were held.
+TEST_F(RealMouseTest, TheTeacupsHeldInTheTopBarStepTheMapOnAsFarAsItGoesAndStayWhereTheyAreLetGo) {
+  StartANewPark();
+  ClickInThePark([&] { return SideMenuButton(kBuildMenu); }, "the build list",
+                 [] { return IsOnTop("BuildAndResearchList"); });
+  Click(ListCell(0));
+  WaitFor("the ride's page", [] { return IsOnTop("BuildSelect"); });
+  Click(DialogData::Get(DialogData::ButtonBuildSelect, 0));  // Build
+  WaitFor("the marker", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; });
+  WaitFor("the word on building", [] { return IsOnTop("Talk"); });
+  AnswerWhatOpens();
+  WaitForTheMapToSettle();
+  const auto rideCell = [] {
+    return dynamic_cast<const BuildState&>(*GameForm::GetInstance().GetState()).GetCursorLocation();
+  };
+  const auto frames = [this](int count) { WaitFor("the frames", [count, n = 0]() mutable { return ++n > count; }); };
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
+
+  // From the park's gate to the map's top the view goes some 1,100 view units, at most 12 a frame.
+  constexpr int kInTheBar = 10, kHeldFrames = 200, kStill = 10;
+  const Location start = rideCell();
+  const float viewFrom = camera.Position().Y;
+  const Graphics::Point grip =
+      InWindow(start + Location(teacups.TopLeftOffset().Xi / 2, teacups.TopLeftOffset().Yi / 2));
+  const Rect open = ParkHost::Current().OpenMapArea();
+  const Graphics::Point bar =
+      InWindow(static_cast<float>(open.X + open.Width / 2), static_cast<float>(open.Top() + kInTheBar));
+  const auto at = [](const Graphics::Point& p) {
+    return std::to_string(ToInt(p[0])) + " " + std::to_string(ToInt(p[1]));
+  };
+  Do("mousemove --window %1 " + at(grip) + " mousedown 1 sleep 0.2 mousemove --window %1 " +
+     at({grip[0], (grip[1] + bar[1]) / 2}) + " sleep 0.2 mousemove --window %1 " + at({grip[0], bar[1]}) +
+     " sleep 0.2");
+  frames(kHeldFrames);
+  Shot("teacups-held-in-the-top-bar");
+  const PointF stoppedAt = camera.Position();
+  EXPECT_LT(stoppedAt.Y, viewFrom) << "the map did not step on under the held Teacups";
+  const Location held = rideCell();
+  EXPECT_LT(held.Xi + held.Yi, start.Xi + start.Yi) << "the Teacups did not go along with the map";
+  frames(kStill);
+  EXPECT_EQ(camera.Position(), stoppedAt) << "the map stepped on past its limit";
+  EXPECT_EQ(rideCell(), held) << "the Teacups moved while the map stood still";
+  Do("mouseup 1");
+  WaitForTheMapToSettle();
+  EXPECT_EQ(rideCell(), held) << "the Teacups did not stay where the hand let them go";
+  EXPECT_EQ(camera.Position(), stoppedAt) << "the map moved as the Teacups were let go";
+  Shot("teacups-let-go-under-the-top-bar");
+}
+
 class RealMouseInPortraitTest : public RealMouseTest {
  protected:
   PixelSize WindowToOpen() const override { return {480, 852}; }

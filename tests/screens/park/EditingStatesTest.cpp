@@ -3716,6 +3716,53 @@ TEST_F(EditingStatesTest, ARidePushedIntoTheTopBarStepsTheMapOn) {
   Press("escape");
 }
 
+// A ride held in the top bar or over the point stocks steps the map on only as far as the map's own limits, as a drag
+// of the map would take it, and is let go on the cells where it was held: the view does not wander off past the park,
+// so the piece has no way back to jump at the release.
+TEST_F(EditingStatesTest, ARideHeldInABarStopsTheMapAtItsLimitsAndIsLetGoWhereItWasHeld) {
+  constexpr int kInTheStrip = 10;  // How far inside the open map's edge the hand pushes, in view units.
+  // The map steps on at most 12 view units a frame, at that pace after 21 frames; the hand is held past the time that
+  // it takes to reach the limit.
+  constexpr float kFastestStep = 12;
+  constexpr int kUpToSpeed = 21, kHeldOn = 30;
+  player.Resize({1280, 800});
+  Park().ChangeToBuildState(Rows::Chip::kCarousel);
+  player.Frames(kPointing);
+  const Rect open = ParkHost::Current().OpenMapArea();
+  const struct {
+    const char* bar;
+    Point hand;      // In view units.
+    PointF towards;  // The way the view steps.
+  } cases[] = {{"the top bar", {open.X + open.Width / 2, open.Top() + kInTheStrip}, {0, -1}},
+               {"the point stocks", {open.Left() + kInTheStrip, open.Y + open.Height / 2}, {-1, 0}}};
+  for (const auto& [bar, hand, towards] : cases) {
+    PointAtTheMiddleOf([] { return PlacedCells(Rows::Chip::kCarousel); });
+    Camera& camera = Park().GetWorld().GetCamera();
+    // Where a drag of the map as far as it goes that way would leave the view.
+    const PointF middle = camera.Position();
+    camera.SetCameraPosition(middle.X + towards.X * 1e6f, middle.Y + towards.Y * 1e6f);
+    const PointF limit = camera.Position();
+    PointAtTheMiddleOf([] { return PlacedCells(Rows::Chip::kCarousel); });
+    ASSERT_EQ(camera.Position(), middle) << bar;
+
+    const Rect cells = PlacedCells(Rows::Chip::kCarousel);
+    const Point grip =
+        camera.ToScreenPosition(MapChip::ToIsometricViewCenter(Location(cells.Right() - 1, cells.Bottom() - 1)));
+    const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+    const auto [toX, toY] = GameView::GetInstance().LocalTouchToScreen(hand.X, hand.Y);
+    DragAndHold({static_cast<float>(fromX), static_cast<float>(fromY)},
+                {static_cast<float>(toX), static_cast<float>(toY)});
+    ASSERT_TRUE(As<BuildState>(Park().GetState())->IsDragging()) << bar << ": the ride was not taken up";
+    player.Frames(kUpToSpeed + ToInt((middle - limit).Length() / kFastestStep) + kHeldOn);
+    EXPECT_EQ(camera.Position(), limit) << bar << ": the map did not stop at its limit";
+    const Rect held = PlacedCells(Rows::Chip::kCarousel);
+    LetGo();
+    EXPECT_EQ(PlacedCells(Rows::Chip::kCarousel), held) << bar << ": the ride jumped as it was let go";
+    EXPECT_EQ(camera.Position(), limit) << bar << ": the view jumped as the ride was let go";
+  }
+  Press("escape");
+}
+
 // A ride's or a stall's footprint carried a little at a time towards the clock, the top bar, the point column and the
 // far corner goes with the hand wherever it can, as far as its picture too stays clear of the bars: at no step does it move against the hand's motion or leap further than
 // the hand, its cells as drawn stay whole in sight, and it is let go where it was held. So it does in a window made
