@@ -854,6 +854,24 @@ class RealMouseTest : public testing::Test {
       for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
     }
   }
+  // A new park's first ride, picked from the build list, stands on the map to be placed once its word is read.
+  void StartPlacingTheTeacups() {
+    StartANewPark();
+    ClickInThePark([&] { return SideMenuButton(kBuildMenu); }, "the build list",
+                   [] { return IsOnTop("BuildAndResearchList"); });
+    Click(ListCell(0));
+    WaitFor("the ride's page", [] { return IsOnTop("BuildSelect"); });
+    Click(DialogData::Get(DialogData::ButtonBuildSelect, 0));  // Build
+    WaitFor("the marker", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; });
+    // The word on building comes a while into the first build, and would take the hand while it is read.
+    WaitFor("the word on building", [] { return IsOnTop("Talk"); });
+    AnswerWhatOpens();
+    WaitForTheMapToSettle();
+  }
+  // The cell of the ride being placed.
+  static Location PlacedRideCell() {
+    return dynamic_cast<const BuildState&>(*GameForm::GetInstance().GetState()).GetCursorLocation();
+  }
   void WaitForTheOpening() {
     WaitFor("the opening to pass", [] { return !IsOpeningShown() || !IsInPark(); });
   }
@@ -3718,20 +3736,8 @@ TEST_F(RealMouseTest, ADragThatRestsBeforeTheReleaseMovesTheMapAsFarAsTheHandAnd
 // The wheel zooms the map while the Teacups are carried, and the ride stays in the cell where the hand put it: the
 // zoom's made-up fingers are no touch on the map. While the button is held the wheel waits, as the zoom keys do.
 TEST_F(RealMouseTest, TheWheelTurnedWhileTheTeacupsAreCarriedLeavesThemWhereTheHandPutThem) {
-  StartANewPark();
-  ClickInThePark([&] { return SideMenuButton(kBuildMenu); }, "the build list",
-                 [] { return IsOnTop("BuildAndResearchList"); });
-  Click(ListCell(0));
-  WaitFor("the ride's page", [] { return IsOnTop("BuildSelect"); });
-  Click(DialogData::Get(DialogData::ButtonBuildSelect, 0));  // Build
-  WaitFor("the marker", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; });
-  // The word on building comes a while into the first build, and would take the wheel while it is read.
-  WaitFor("the word on building", [] { return IsOnTop("Talk"); });
-  AnswerWhatOpens();
-  WaitForTheMapToSettle();
-  const auto rideCell = [] {
-    return dynamic_cast<const BuildState&>(*GameForm::GetInstance().GetState()).GetCursorLocation();
-  };
+  StartPlacingTheTeacups();
+  const auto rideCell = PlacedRideCell;
   const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
   const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
 
@@ -3778,19 +3784,8 @@ TEST_F(RealMouseTest, TheWheelTurnedWhileTheTeacupsAreCarriedLeavesThemWhereTheH
 // The Teacups carried up into the bar along the top step the map on while the button is held there, and follow it
 // below the bar, until the map can go no further; let go, they stay on the cells where they were held.
 TEST_F(RealMouseTest, TheTeacupsHeldInTheTopBarStepTheMapOnAsFarAsItGoesAndStayWhereTheyAreLetGo) {
-  StartANewPark();
-  ClickInThePark([&] { return SideMenuButton(kBuildMenu); }, "the build list",
-                 [] { return IsOnTop("BuildAndResearchList"); });
-  Click(ListCell(0));
-  WaitFor("the ride's page", [] { return IsOnTop("BuildSelect"); });
-  Click(DialogData::Get(DialogData::ButtonBuildSelect, 0));  // Build
-  WaitFor("the marker", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; });
-  WaitFor("the word on building", [] { return IsOnTop("Talk"); });
-  AnswerWhatOpens();
-  WaitForTheMapToSettle();
-  const auto rideCell = [] {
-    return dynamic_cast<const BuildState&>(*GameForm::GetInstance().GetState()).GetCursorLocation();
-  };
+  StartPlacingTheTeacups();
+  const auto rideCell = PlacedRideCell;
   const auto frames = [this](int count) { WaitFor("the frames", [count, n = 0]() mutable { return ++n > count; }); };
   const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
   const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
