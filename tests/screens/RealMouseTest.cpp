@@ -855,6 +855,24 @@ class RealMouseTest : public testing::Test {
       for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
     }
   }
+  // A new park's first ride, picked from the build list, stands on the map to be placed once its word is read.
+  void StartPlacingTheTeacups() {
+    StartANewPark();
+    ClickInThePark([&] { return SideMenuButton(kBuildMenu); }, "the build list",
+                   [] { return IsOnTop("BuildAndResearchList"); });
+    Click(ListCell(0));
+    WaitFor("the ride's page", [] { return IsOnTop("BuildSelect"); });
+    Click(DialogData::Get(DialogData::ButtonBuildSelect, 0));  // Build
+    WaitFor("the marker", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; });
+    // The word on building comes a while into the first build, and would take the hand while it is read.
+    WaitFor("the word on building", [] { return IsOnTop("Talk"); });
+    AnswerWhatOpens();
+    WaitForTheMapToSettle();
+  }
+  // The cell of the ride being placed.
+  static Location PlacedRideCell() {
+    return dynamic_cast<const BuildState&>(*GameForm::GetInstance().GetState()).GetCursorLocation();
+  }
   void WaitForTheOpening() {
     WaitFor("the opening to pass", [] { return !IsOpeningShown() || !IsInPark(); });
   }
@@ -3719,20 +3737,8 @@ TEST_F(RealMouseTest, ADragThatRestsBeforeTheReleaseMovesTheMapAsFarAsTheHandAnd
 // The wheel zooms the map while the Teacups are carried, and the ride stays in the cell where the hand put it: the
 // zoom's made-up fingers are no touch on the map. While the button is held the wheel waits, as the zoom keys do.
 TEST_F(RealMouseTest, TheWheelTurnedWhileTheTeacupsAreCarriedLeavesThemWhereTheHandPutThem) {
-  StartANewPark();
-  ClickInThePark([&] { return SideMenuButton(kBuildMenu); }, "the build list",
-                 [] { return IsOnTop("BuildAndResearchList"); });
-  Click(ListCell(0));
-  WaitFor("the ride's page", [] { return IsOnTop("BuildSelect"); });
-  Click(DialogData::Get(DialogData::ButtonBuildSelect, 0));  // Build
-  WaitFor("the marker", [] { return GameForm::GetInstance().CurrentState() == GameForm::STATE_BUILD; });
-  // The word on building comes a while into the first build, and would take the wheel while it is read.
-  WaitFor("the word on building", [] { return IsOnTop("Talk"); });
-  AnswerWhatOpens();
-  WaitForTheMapToSettle();
-  const auto rideCell = [] {
-    return dynamic_cast<const BuildState&>(*GameForm::GetInstance().GetState()).GetCursorLocation();
-  };
+  StartPlacingTheTeacups();
+  const auto rideCell = PlacedRideCell;
   const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
   const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
 
@@ -3774,6 +3780,46 @@ TEST_F(RealMouseTest, TheWheelTurnedWhileTheTeacupsAreCarriedLeavesThemWhereTheH
   EXPECT_LT(camera.Scale(), nearer) << "the wheel did not zoom out";
   EXPECT_EQ(rideCell(), carried) << "zooming out moved the ride";
   Shot("teacups-zoomed");
+}
+
+// The Teacups carried up into the bar along the top step the map on while the button is held there, and follow it
+// below the bar, until the map can go no further; let go, they stay on the cells where they were held.
+TEST_F(RealMouseTest, TheTeacupsHeldInTheTopBarStepTheMapOnAsFarAsItGoesAndStayWhereTheyAreLetGo) {
+  StartPlacingTheTeacups();
+  const auto rideCell = PlacedRideCell;
+  const auto frames = [this](int count) { WaitFor("the frames", [count, n = 0]() mutable { return ++n > count; }); };
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
+
+  // From the park's gate to the map's top the view goes some 1,100 view units, at most 12 a frame.
+  constexpr int kInTheBar = 10, kHeldFrames = 200, kStill = 10;
+  const Location start = rideCell();
+  const float viewFrom = camera.Position().Y;
+  const Graphics::Point grip =
+      InWindow(start + Location(teacups.TopLeftOffset().Xi / 2, teacups.TopLeftOffset().Yi / 2));
+  const Rect open = ParkHost::Current().OpenMapArea();
+  const Graphics::Point bar =
+      InWindow(static_cast<float>(open.X + open.Width / 2), static_cast<float>(open.Top() + kInTheBar));
+  const auto at = [](const Graphics::Point& p) {
+    return std::to_string(ToInt(p[0])) + " " + std::to_string(ToInt(p[1]));
+  };
+  Do("mousemove --window %1 " + at(grip) + " mousedown 1 sleep 0.2 mousemove --window %1 " +
+     at({grip[0], (grip[1] + bar[1]) / 2}) + " sleep 0.2 mousemove --window %1 " + at({grip[0], bar[1]}) +
+     " sleep 0.2");
+  frames(kHeldFrames);
+  Shot("teacups-held-in-the-top-bar");
+  const PointF stoppedAt = camera.Position();
+  EXPECT_LT(stoppedAt.Y, viewFrom) << "the map did not step on under the held Teacups";
+  const Location held = rideCell();
+  EXPECT_LT(held.Xi + held.Yi, start.Xi + start.Yi) << "the Teacups did not go along with the map";
+  frames(kStill);
+  EXPECT_EQ(camera.Position(), stoppedAt) << "the map stepped on past its limit";
+  EXPECT_EQ(rideCell(), held) << "the Teacups moved while the map stood still";
+  Do("mouseup 1");
+  WaitForTheMapToSettle();
+  EXPECT_EQ(rideCell(), held) << "the Teacups did not stay where the hand let them go";
+  EXPECT_EQ(camera.Position(), stoppedAt) << "the map moved as the Teacups were let go";
+  Shot("teacups-let-go-under-the-top-bar");
 }
 
 class RealMouseInPortraitTest : public RealMouseTest {

@@ -147,9 +147,15 @@ Camera::CursorStep Camera::ReadCursorStep(int elapsedMs, bool keysHeld) const {
   }
   if (keysHeld || swipeEnabled_) return {};
 
-  const Point touch = ParkHost::Current().LastTouchPoint();
-  const Held edges{.up = touch.Y<kScreenEdge, .down = touch.Y> GetGameHeight() - kScreenEdge,
-                   .left = touch.X<kScreenEdge, .right = touch.X> GetGameWidth() - kScreenEdge};
+  // The strip lies along the edge of what the bars and stocks leave open to the map, which is the window's edge where
+  // no bar stands: a carried piece stops below a bar, and the hand that pushes on into the bar steps the view on.
+  const ParkHost& host = ParkHost::Current();
+  const Point touch = host.LastTouchPoint();
+  const Rect open = host.OpenMapArea();
+  const Held edges{.up = touch.Y < open.Top() + kScreenEdge,
+                   .down = touch.Y > open.Bottom() - kScreenEdge,
+                   .left = touch.X < open.Left() + kScreenEdge,
+                   .right = touch.X > open.Right() - kScreenEdge};
   const PointF step = StepFor(edges, cursorPressCnt_);
   return {Point(step * (elapsedMs / kNominalFrameMs)), true};
 }
@@ -157,8 +163,18 @@ Camera::CursorStep Camera::ReadCursorStep(int elapsedMs, bool keysHeld) const {
 void Camera::ApplyCursorStep(const CursorStep& step) {
   glide_.reset();
   if (step.fromScreenEdge) {
-    SetCursor(Cursor() + step.offset);
-    position_ += PointF(step.offset);
+    // The view steps on as far as its limits let it, as a drag of the map does, and the cursor goes as far as the view:
+    // a piece carried into the strip stays where the hand holds it, on the map, also once it is let go there. A view
+    // that stands past a limit, as a zoom may leave it, goes no further out but is not pulled back.
+    const PointF within =
+        WithinLimits(position_.X + static_cast<float>(step.offset.X), position_.Y + static_cast<float>(step.offset.Y));
+    const auto along = [](int wanted, float room) {
+      const float most = static_cast<float>(wanted);
+      return ToInt(wanted > 0 ? std::clamp(room, 0.0f, most) : std::clamp(room, most, 0.0f));
+    };
+    const Point taken(along(step.offset.X, within.X - position_.X), along(step.offset.Y, within.Y - position_.Y));
+    SetCursor(Cursor() + taken);
+    position_ += PointF(taken);
   } else {
     if (std::exchange(touchCursorRevision_, false)) SetCursorToCenterOfScreen();
     const Point cursor = Cursor() + step.offset;

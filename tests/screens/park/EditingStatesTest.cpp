@@ -3744,6 +3744,98 @@ INSTANTIATE_TEST_SUITE_P(StandingAndLying, RowOverThePieceTest,
                                   std::to_string(info.param.size.height);
                          });
 
+// A ride pushed on into the bar along the top, where it cannot follow the hand, steps the map on as the window's edge
+// does and at the same pace, so that the player need not drag the grass to bring free lawn under it; held in the middle
+// of the map it leaves the view where it is.
+TEST_F(EditingStatesTest, ARidePushedIntoTheTopBarStepsTheMapOn) {
+  constexpr int kWindowsStrip = 24;  // View units along the window's edge where a held piece steps the map on.
+  constexpr int kInTheStrip = 10;    // How far below the open map's top the hand pushes, in view units.
+  constexpr int kUpToSpeed = 25, kMeasured = 10;  // Frames held before the pace is measured, and for how long.
+  player.Resize({1280, 800});
+  Park().ChangeToBuildState(Rows::Chip::kCarousel);
+  player.Frames(kPointing);
+  const Rect open = ParkHost::Current().OpenMapArea();
+  const int underTheBar = open.Top() + kInTheStrip;
+  ASSERT_GE(underTheBar, kWindowsStrip) << "the top bar is too low to show a strip of its own below the window's";
+  Camera& camera = Park().GetWorld().GetCamera();
+  const Point start(camera.Position());
+  // How far up the view goes in the measured frames while the ride is held with the hand at `handY` in view units,
+  // each time from the same view.
+  const auto viewRiseHeldAt = [&](int handY) {
+    camera.SetCameraPosition(start);
+    player.Frames(kPointing);
+    PointAtTheMiddleOf([] { return PlacedCells(Rows::Chip::kCarousel); });
+    const Rect cells = PlacedCells(Rows::Chip::kCarousel);
+    const Point grip = Park().GetWorld().GetCamera().ToScreenPosition(
+        MapChip::ToIsometricViewCenter(Location(cells.Right() - 1, cells.Bottom() - 1)));
+    const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+    const auto [toX, toY] = GameView::GetInstance().LocalTouchToScreen(open.X + open.Width / 2, handY);
+    DragAndHold({static_cast<float>(fromX), static_cast<float>(fromY)},
+                {static_cast<float>(toX), static_cast<float>(toY)});
+    EXPECT_TRUE(As<BuildState>(Park().GetState())->IsDragging()) << "held at " << handY << ": not taken up";
+    player.Frames(kUpToSpeed);
+    const float before = Park().GetWorld().GetCamera().Position().Y;
+    player.Frames(kMeasured);
+    const float rise = before - Park().GetWorld().GetCamera().Position().Y;
+    LetGo();
+    return rise;
+  };
+  const float pushedIntoTheBar = viewRiseHeldAt(underTheBar);
+  const float atTheWindowsEdge = viewRiseHeldAt(2);
+  const float inTheMiddle = viewRiseHeldAt(open.Y + open.Height / 2);
+  EXPECT_GT(pushedIntoTheBar, 0) << "the ride pushed into the top bar left the map where it was";
+  EXPECT_EQ(pushedIntoTheBar, atTheWindowsEdge) << "the top bar steps the map on at another pace than the window's edge";
+  EXPECT_EQ(inTheMiddle, 0) << "a ride held in the middle of the map stepped the view";
+  Press("escape");
+}
+
+// A ride held in the top bar or over the point stocks steps the map on only as far as the map's own limits, as a drag
+// of the map would take it, and is let go on the cells where it was held: the view does not wander off past the park,
+// so the piece has no way back to jump at the release.
+TEST_F(EditingStatesTest, ARideHeldInABarStopsTheMapAtItsLimitsAndIsLetGoWhereItWasHeld) {
+  constexpr int kInTheStrip = 10;  // How far inside the open map's edge the hand pushes, in view units.
+  // The map steps on at most 12 view units a frame, at that pace after 21 frames; the hand is held past the time that
+  // it takes to reach the limit.
+  constexpr float kFastestStep = 12;
+  constexpr int kUpToSpeed = 21, kHeldOn = 30;
+  player.Resize({1280, 800});
+  Park().ChangeToBuildState(Rows::Chip::kCarousel);
+  player.Frames(kPointing);
+  const Rect open = ParkHost::Current().OpenMapArea();
+  const struct {
+    const char* bar;
+    Point hand;      // In view units.
+    PointF towards;  // The way the view steps.
+  } cases[] = {{"the top bar", {open.X + open.Width / 2, open.Top() + kInTheStrip}, {0, -1}},
+               {"the point stocks", {open.Left() + kInTheStrip, open.Y + open.Height / 2}, {-1, 0}}};
+  for (const auto& [bar, hand, towards] : cases) {
+    PointAtTheMiddleOf([] { return PlacedCells(Rows::Chip::kCarousel); });
+    Camera& camera = Park().GetWorld().GetCamera();
+    // Where a drag of the map as far as it goes that way would leave the view.
+    const PointF middle = camera.Position();
+    camera.SetCameraPosition(middle.X + towards.X * 1e6f, middle.Y + towards.Y * 1e6f);
+    const PointF limit = camera.Position();
+    PointAtTheMiddleOf([] { return PlacedCells(Rows::Chip::kCarousel); });
+    ASSERT_EQ(camera.Position(), middle) << bar;
+
+    const Rect cells = PlacedCells(Rows::Chip::kCarousel);
+    const Point grip =
+        camera.ToScreenPosition(MapChip::ToIsometricViewCenter(Location(cells.Right() - 1, cells.Bottom() - 1)));
+    const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+    const auto [toX, toY] = GameView::GetInstance().LocalTouchToScreen(hand.X, hand.Y);
+    DragAndHold({static_cast<float>(fromX), static_cast<float>(fromY)},
+                {static_cast<float>(toX), static_cast<float>(toY)});
+    ASSERT_TRUE(As<BuildState>(Park().GetState())->IsDragging()) << bar << ": the ride was not taken up";
+    player.Frames(kUpToSpeed + ToInt((middle - limit).Length() / kFastestStep) + kHeldOn);
+    EXPECT_EQ(camera.Position(), limit) << bar << ": the map did not stop at its limit";
+    const Rect held = PlacedCells(Rows::Chip::kCarousel);
+    LetGo();
+    EXPECT_EQ(PlacedCells(Rows::Chip::kCarousel), held) << bar << ": the ride jumped as it was let go";
+    EXPECT_EQ(camera.Position(), limit) << bar << ": the view jumped as the ride was let go";
+  }
+  Press("escape");
+}
+
 // A ride's or a stall's footprint carried a little at a time towards the clock, the top bar, the point column and the
 // far corner goes with the hand wherever it can, as far as its picture too stays clear of the bars: at no step does it move against the hand's motion or leap further than
 // the hand, its cells as drawn stay whole in sight, and it is let go where it was held. So it does in a window made
@@ -3751,8 +3843,8 @@ INSTANTIATE_TEST_SUITE_P(StandingAndLying, RowOverThePieceTest,
 // portrait window that it was picked in, zoomed out to show the ride's ground whole.
 TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
   constexpr float kStep = 12;  // Window pixels the hand moves in a frame.
-  // View units: short of the strip along the view's edge where the view steps on under a held touch, so that the view
-  // stays and what moves on the screen is what is carried.
+  // View units: short of the strip along the open map's edge where the view steps on under a held touch, so that the
+  // view stays and what moves on the screen is what is carried.
   constexpr float kEdgeRoom = 30;
   const std::pair<const char*, PointF> towards[] = {
       {"the clock", {0, 0}}, {"the top bar", {0.5f, 0}}, {"the point column", {0, 0.5f}}, {"the far corner", {1, 1}}};
@@ -3788,9 +3880,11 @@ TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
             MapChip::ToIsometricViewCenter(Location(grabbed.Right() - 1, grabbed.Bottom() - 1)));
         const auto [gripX, gripY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
         const PointF from(static_cast<float>(gripX), static_cast<float>(gripY));
-        const float edgeRoom = kEdgeRoom / viewPerPixel;
-        const PointF to(edgeRoom + corner.X * (static_cast<float>(size.width) - 2 * edgeRoom),
-                        edgeRoom + corner.Y * (static_cast<float>(size.height) - 2 * edgeRoom));
+        const Rect open = ParkHost::Current().OpenMapArea();
+        const PointF to((static_cast<float>(open.Left()) + kEdgeRoom +
+                         corner.X * (static_cast<float>(open.Width) - 2 * kEdgeRoom)) / viewPerPixel,
+                        (static_cast<float>(open.Top()) + kEdgeRoom +
+                         corner.Y * (static_cast<float>(open.Height) - 2 * kEdgeRoom)) / viewPerPixel);
         const int steps = std::max(1, ToInt(std::ceil((to - from).Length() / kStep)));
         auto& hand = static_cast<HeadlessWindow&>(Window::Current());
         hand.MoveMouse(from.X, from.Y);
