@@ -21,6 +21,7 @@
 #include "park/components/FacilityComponent.h"
 #include "park/components/GoodsSlotComponent.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
+#include "park/components/PointIconComponent.h"
 #include "park/components/SpriteComponent.h"
 #include "park/components/SpriteRendererComponent.h"
 #include "park/state/HudBands.h"
@@ -1118,6 +1119,14 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     const auto* chip = building->GetComponent<ChipComponent>();
     if (const auto badge = chip ? chip->BadgeArea() : std::nullopt) badgeAreas_.push_back(*badge);
   }
+  // The points that rise off a board as it fills, drawn over the whole map: a face or a point flying in that stood
+  // where one rises would cross its amount.
+  std::vector<RectangleF> rising;
+  for (const PointIconComponent* icon : PartsOf<PointIconComponent>(world)) rising.push_back(icon->DrawnArea());
+  const auto with = [&](std::vector<RectangleF> areas) {
+    areas.insert(areas.end(), rising.begin(), rising.end());
+    return areas;
+  };
   // The points that fly from the guests' moods to the stocks.
   std::vector<const Component*> flying;
   std::vector<RectangleF> flyingAreas;
@@ -1150,7 +1159,7 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
     weighed.push_back(i);
     weighedAreas.push_back(thoughts[i].area);
   }
-  const std::vector<bool> shown = Thin(weighedAreas, badgeAreas_);
+  const std::vector<bool> shown = Thin(weighedAreas, with(badgeAreas_));
   for (size_t k = 0; k < weighed.size(); ++k) {
     const size_t i = weighed[k];
     if (!shown[k]) leftOut_.insert(thoughts[i].owner);
@@ -1160,13 +1169,13 @@ void FloatingTexts::PlaceAll(Graphics& g, World& world) {
   // out of sight until it is clear of the other and of the faces over the guests, as it flies on where it was going.
   // One that flies under a bar, as from a ride at the side of the view under the point stocks, waits out of sight
   // there too: it cannot step aside off its course, and half of a face under a stock's plate reads as a fault.
-  const std::vector<bool> flyingShown = Thin(flyingAreas, moodAreas_);
+  const std::vector<bool> flyingShown = Thin(flyingAreas, with(moodAreas_));
   for (size_t i = 0; i < flying.size(); ++i) {
     if (!flyingShown[i] || FirstMet(flyingAreas[i], bands_)) leftOut_.insert(flying[i]);
     else flyingAreas_.push_back(flyingAreas[i]);
   }
-  // The words and the money rise above the thoughts and the badges, as above one another.
-  std::vector<RectangleF> standing = badgeAreas_;
+  // The words and the money rise above the thoughts, the badges and the rising points, as above one another.
+  std::vector<RectangleF> standing = with(badgeAreas_);
   standing.insert(standing.end(), moodAreas_.begin(), moodAreas_.end());
   standing.insert(standing.end(), needAreas_.begin(), needAreas_.end());
   std::vector<bool> waiting;

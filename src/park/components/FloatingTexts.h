@@ -43,13 +43,14 @@ class World;
 // guests' moods and needs, at the size that they are drawn, wait out of the drawing while they would meet a bar, as
 // their guests are under it or beside it. They and the icons of the needs
 // over walking guests' heads ("zz") never move off their guests, as a thought would no longer read as its guest's: in a
-// crowd, one that would cover a thought kept before it, or a building's badge (the board of points at a ride's exit,
-// the mark of a stall that has sold out), is left out of the drawing, the face shown longest and the faces before the
-// needs kept first; a face or a need that would lie on a bin, a toilet or a stall, on its sign or its door, is left out
-// too, and so is a need that would lie on the head of another than its own guest, whose face it would hide. A point
-// that flies from a guest's mood to the stocks and would cover a face or another point, or lie under a bar, is left out
-// while it does. The balloons, words and money rise above the thoughts kept and the badges, and the words and money
-// above the outline of the cell last picked too, as above a box placed before.
+// crowd, one that would cover a thought kept before it, a building's badge (the board of points at a ride's exit, the
+// mark of a stall that has sold out) or a point rising off a board, is left out of the drawing, the face shown longest
+// and the faces before the needs kept first; a face or a need that would lie on a bin, a toilet or a stall, on its
+// sign or its door, is left out too, and so is a need that would lie on the head of another than its own guest, whose
+// face it would hide. A point that flies from a guest's mood to the stocks and would cover a face, another point or a
+// point rising off a board, or lie under a bar, is left out while it does. The balloons, words and money rise above
+// the thoughts kept, the badges and the rising points, and the words and money above the outline of the cell last
+// picked too, as above a box placed before.
 // Only the drawing moves: the park goes on as it was.
 class FloatingTexts {
  public:

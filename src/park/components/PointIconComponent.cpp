@@ -1,5 +1,7 @@
 #include "park/components/PointIconComponent.h"
 
+#include <algorithm>
+
 #include "R/Icon.h"
 #include "R/Num.h"
 #include "framework/data/Graph.h"
@@ -10,9 +12,11 @@
 #include "park/components/SavedFields.h"
 #include "park/components/ScopedTranslucency.h"
 #include "park/components/SpriteComponent.h"
+#include "park/state/AppData.h"
 #include "park/state/Res.h"
 #include "park/util/Easing.h"
 #include "park/util/ResourceManagerExtension.h"
+#include "park/world/ScopedDrawing.h"
 
 namespace merrow {
 
@@ -43,10 +47,25 @@ void PointIconComponent::Update() {
 
 int PointIconComponent::DrawnAlpha() const { return AlphaOverTheMap(Position(), SpriteComponent::kOpaque); }
 
+// Over the whole map, as a guest's balloon is: it rises off a board at a ride's exit, where the guests who walk by in
+// front and the faces over their heads were drawn over its amount.
 void PointIconComponent::OnDynamicRender(Graphics& g) {
+  const ScopedTopLayer overTheMap(g);
   g.SetDepth(GetEntity().GetDepth() + kOverlayDepth);
   const ScopedTranslucency fade(g, DrawnAlpha());
   Draw(g, ToInt(X()), ToInt(Y() - H()), pointType_, value_, Easing::BackOut(0.0f, 1.0f, kPopSteps, frame_));
+}
+
+RectangleF PointIconComponent::DrawnArea() const {
+  const Rect bounds = Res::GetSeb(R::Icon::SEB_ICO_POINT_GET)->GetBRect();
+  const int left = ToInt(X()) - bounds.Width / 2;
+  const int top = ToInt(Y() - H()) - bounds.Height / 2;
+  const int amountLeft = left + kAmountOffset.X, amountBottom = top + kAmountOffset.Y;
+  const int amountWidth = AppData::GetNumImageWidth(value_, R::Res::NUM, R::Num::SEB_NUM_10X10, 100, 0);
+  const int amountHeight = R::Num::Num10x10()->GetBRect().Height;
+  return {static_cast<float>(left), static_cast<float>(std::min(top, amountBottom - amountHeight)),
+          static_cast<float>(std::max(left + bounds.Width, amountLeft + amountWidth)),
+          static_cast<float>(std::max(top + bounds.Height, amountBottom))};
 }
 
 void PointIconComponent::Draw(Graphics& g, int x, int y, PointType pointType, int value, float scale) {

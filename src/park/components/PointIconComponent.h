@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "framework/graphics/RectangleF.h"
 #include "park/util/EnumData.h"
 #include "park/world/Component.h"
 
@@ -19,6 +22,9 @@ class PointIconComponent : public Component {
   static void Draw(Graphics& g, int x, int y, PointType pointType, int value, float scale);
   // How opaque it is drawn: as the map under it while that is faded (AlphaOverTheMap).
   int DrawnAlpha() const;
+  // Where the icon and its amount are drawn at their full size, in map pixels: the guests' faces and the points flying
+  // to the stocks keep off it while it rises.
+  RectangleF DrawnArea() const;
 
   void OnAdded() override;
   void Update() override;

@@ -132,6 +132,16 @@ Rect Moved(Rect area, const Point& by) {
   return area;
 }
 
+// The first of the notices at the top left that the box comes within kNameGap of, or null.
+const Rect* NoticeMet(const Rect& box, const List<Rect>& notices) {
+  const auto met = std::ranges::find_if(notices, [&](const Rect& notice) {
+    const Rect withGap(notice.X - kNameGap, notice.Y - kNameGap, notice.Width + 2 * kNameGap,
+                       notice.Height + 2 * kNameGap);
+    return Meet(withGap, box);
+  });
+  return met == notices.end() ? nullptr : &*met;
+}
+
 Rect OnScreen(const Camera& camera, const RectangleF& onMap) {
   const Point from = camera.ToScreenPosition(PointF(onMap.left, onMap.top));
   const Point to = camera.ToScreenPosition(PointF(onMap.right, onMap.bottom));
@@ -295,29 +305,38 @@ std::optional<ButtonSystem::RowPlace> ButtonSystem::Place() const {
 }
 
 // Where the name has risen over the marker near the top of the view, a notice that comes in at the top left meanwhile
-// would stand over it: it steps aside, and only while the notices are there.
+// would stand over it. It keeps to its row: it goes under the row where that is clear of the notices, the marker and
+// the boards over the buildings, within the open part of the view. Only where neither side of the row is clear does
+// it step aside, and only while the notices are there.
 std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g) const {
   std::optional<NameBox> name = LayOutName(g, Point(), rowLift_);
   const PopupSystem* popups = GetWorld().GetExistingSystem<PopupSystem>();
-  if (name && popups)
-    name->MoveBy(NameShiftClearOf(name->box, popups->CoveredAreas(), ParkHost::Current().OpenMapArea()));
+  if (!name || !popups) return name;
+  const List<Rect> notices = popups->CoveredAreas();
+  if (!NoticeMet(name->box, notices)) return name;
+  const Rect open = ParkHost::Current().OpenMapArea();
+  if (const std::optional<RowPlace> place = Place()) {
+    const Point under(0, RowAtRest(*place).Bottom() + kNameGap - name->box.Top());
+    const Rect there = Moved(name->box, under);
+    const List<Rect> badges = BadgeAreas(GetWorld());
+    const bool isClear = !NoticeMet(there, notices) && there.Bottom() <= open.Bottom() &&
+                         !Meet(there, MarkerArea(GetWorld().GetCamera())) &&
+                         !badges.Any([&](const Rect& badge) { return Meet(there, badge); });
+    if (isClear) {
+      name->MoveBy(under);
+      return name;
+    }
+  }
+  name->MoveBy(NameShiftClearOf(name->box, notices, open));
   return name;
 }
 
 Point ButtonSystem::NameShiftClearOf(const Rect& name, const List<Rect>& notices, const Rect& open) {
-  const auto firstMet = [&](const Rect& box) -> const Rect* {
-    const auto met = std::ranges::find_if(notices, [&](const Rect& notice) {
-      return Meet(
-          Rect(notice.X - kNameGap, notice.Y - kNameGap, notice.Width + 2 * kNameGap, notice.Height + 2 * kNameGap),
-          box);
-    });
-    return met == notices.end() ? nullptr : &*met;
-  };
   // Past each notice that it meets on its way, right or down, until it meets none.
   const auto away = [&](bool right) {
     Point shift;
     for (int step = 0; step < notices.Count(); ++step) {
-      const Rect* met = firstMet(Moved(name, shift));
+      const Rect* met = NoticeMet(Moved(name, shift), notices);
       if (!met) break;
       if (right)
         shift.X = met->Right() + kNameGap - name.Left();
@@ -326,10 +345,10 @@ Point ButtonSystem::NameShiftClearOf(const Rect& name, const List<Rect>& notices
     }
     return shift;
   };
-  if (!firstMet(name)) return {};
+  if (!NoticeMet(name, notices)) return {};
   const Point aside = away(true);
   const Rect besideThem = Moved(name, aside);
-  return !firstMet(besideThem) && besideThem.Right() <= open.Right() ? aside : away(false);
+  return !NoticeMet(besideThem, notices) && besideThem.Right() <= open.Right() ? aside : away(false);
 }
 
 std::optional<ButtonSystem::NameBox> ButtonSystem::LayOutName(Graphics& g, const Point& shift, int lift) const {
@@ -385,9 +404,15 @@ void ButtonSystem::ClearThePickedCell(Graphics& g) {
     const std::optional<NameBox> moved = LayOutName(g, shift, lift);
     return moved ? std::min(moved->box.Top(), row.Top() - lift) : row.Top() - lift;
   };
+  // The notices at the top left stand where they are on the screen, as the bars do: a name under one would have to
+  // step away from its row.
+  const PopupSystem* popups = GetWorld().GetExistingSystem<PopupSystem>();
+  const List<Rect> notices = popups ? popups->CoveredAreas() : List<Rect>();
   const auto isClear = [&](const Point& shift, int lift) {
     const std::optional<NameBox> moved = LayOutName(g, shift, lift);
-    return !meetsAnother(Moved(row, Point(0, -lift)), shift) && !(moved && meetsAnother(moved->box, shift));
+    const Rect rowThere = Moved(row, Point(0, -lift));
+    return !meetsAnother(rowThere, shift) && !NoticeMet(rowThere, notices) &&
+           !(moved && (meetsAnother(moved->box, shift) || NoticeMet(moved->box, notices)));
   };
 
   // Just under the cell, `lift` over the foot of the view, with nothing between the marker and them.

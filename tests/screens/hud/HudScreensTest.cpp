@@ -44,6 +44,7 @@
 #include "park/components/EffectComponent.h"
 #include "park/components/FloatingTexts.h"
 #include "park/components/MultilayerSpriteRendererComponent.h"
+#include "park/components/PointIconComponent.h"
 #include "park/components/QueueComponent.h"
 #include "park/components/ScaleComponent.h"
 #include "park/components/SpriteComponent.h"
@@ -1301,6 +1302,45 @@ TEST_F(HudScreensTest, MoneyIsDrawnOverEverythingOnTheMap) {
   ASSERT_FALSE(layers.empty()) << "the sale was not drawn";
   for (const int layer : layers) EXPECT_EQ(layer, kTopLayer);
   sale->Destroy();
+}
+
+// A point that rises off a board at a ride's exit is drawn over everything on the map, as money is, and a guest's face
+// or a point flying to the board where it rises is left out while it does: over a crowd at the exit, the faces over
+// the guests' heads and the guests walking in front were drawn over its amount.
+TEST_F(HudScreensTest, APointRisingOffABoardReadsWholeOverTheFacesAndTheGuests) {
+  // The amount is one that nothing else on the screen shows.
+  constexpr int kAmount = 4681, kHappy = 1, kLife = 60, kTopLayer = 1;
+  player_.Frames(5);
+  const Ref<Entity> point = EntityFactory::CreatePointIcon(ViewMiddle(), PointType::Point1, kAmount);
+  std::vector<int> layers;
+  velmo::figureObserver = [&](const String& value, Graphics::Point) {
+    if (value == Concat(kAmount)) layers.push_back(Graphics::GetCurrent()->GetMeshManager().GetDepthLayer());
+  };
+  const ScopeGuard stopWatching([] { velmo::figureObserver = nullptr; });
+  player_.Frames(2);
+  ASSERT_FALSE(layers.empty()) << "the point was not drawn";
+  for (const int layer : layers) EXPECT_EQ(layer, kTopLayer);
+
+  // A face centred on the point, and one well beside it.
+  const SheetEffect happy{
+      .sheet = R::Icon::SEB_ICO16X16_EMOTION, .imgId = R::Icon::IMG_ICO16X16_EMOTION, .frame = kHappy, .life = kLife};
+  const auto centreOn = [](const Ref<Entity>& face, const RectangleF& target) {
+    const RectangleF area = *face->Require<EffectComponent>().MoodArea();
+    face->SetPosition(face->Position() + PointF((target.left + target.right - area.left - area.right) / 2,
+                                                (target.top + target.bottom - area.top - area.bottom) / 2, 0));
+  };
+  const RectangleF rising = point->Require<PointIconComponent>().DrawnArea();
+  const Ref<Entity> over = happy.CreateAt(ViewMiddle()), beside = happy.CreateAt(ViewMiddle());
+  ASSERT_TRUE(over->Require<EffectComponent>().MoodArea() && beside->Require<EffectComponent>().MoodArea());
+  centreOn(over, rising);
+  centreOn(beside, {rising.left - 3 * rising.Width(), rising.top, rising.right - 3 * rising.Width(), rising.bottom});
+  player_.Frames(1);
+  const RectangleF risen = point->Require<PointIconComponent>().DrawnArea();
+  EXPECT_LT(risen.top, rising.top) << "the point does not rise";
+  ASSERT_EQ(FloatingTexts::MoodAreas().size(), 1u) << "the face beside the point is left out, or the one on it drawn";
+  ExpectClear(FloatingTexts::MoodAreas(), {risen}, "a face over the rising point");
+  for (const Ref<Entity>& made : {point, over, beside}) made->Destroy();
+  player_.Frames(1);
 }
 
 // A guest's face that pops up under the counters, the clock or any other bar or button over the map waits out of the

@@ -42,6 +42,7 @@
 #include "park/systems/AttractionSystem.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/systems/ConstructionSystem.h"
+#include "park/systems/PopupSystem.h"
 #include "park/tables/BalloonData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/ChipGroupData.h"
@@ -247,6 +248,44 @@ class EditingStatesTest : public testing::Test {
       ride.bottom = std::max(ride.bottom, static_cast<float>(to.Y));
     }
     return ride;
+  }
+  // The first day's park as the guide lays it: the Teacups, and the stall on the path along their back, right of the
+  // ride's middle, with the ride's gate in front of the stall. Where the stall stands, from At(0, 0).
+  Point BuildTheStallBehindTheTeacups() {
+    Park().ChangeToBuildState(Rows::Chip::kTeacups);
+    ConfirmAt(6, 6);
+    player.Settle();
+    auto& works = Park().GetWorld().GetSystem<ConstructionSystem>();
+    while (!works.Constructions().IsEmpty()) works.Update(0);
+    if (!Ride()) return {};
+    const Rect cells = Ride()->GetRect();
+    const Location origin = At(0, 0);
+    // Along the ride's back, and the stall on it three cells from the ride's left end.
+    const int back = cells.Y - 1 - origin.Yi;
+    const int stallX = cells.X + 3 - origin.Xi;
+    Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+    ConfirmAt(cells.X - 1 - origin.Xi, back);
+    ConfirmAt(cells.Right() + 1 - origin.Xi, back);
+    Press("escape");
+    Park().ChangeToBuildState(Rows::Chip::kDrinksStall);
+    ConfirmAt(stallX, back);
+    Press("escape");
+    player.Settle();
+    return {stallX, back};
+  }
+  // Picks the stall with the view already standing on it, as a talk that looked at it leaves it, and waits until the
+  // map has glided.
+  void PickTheStallInView(const Point& stall) {
+    PointAt(stall.X, stall.Y);
+    player.WaitUntil("the opening show to go", [] { return !ParkHost::Current().IsOpeningShown(); });
+    player.Settle();
+    PickTheStall(stall);
+  }
+  void PickTheStall(const Point& stall) {
+    const Camera& camera = Park().GetWorld().GetCamera();
+    EventManager::Send(TouchCameraEvent{
+        TouchEvent::TYPE_CLICK, Point(MapChip::ToIsometricViewCenter(At(stall.X, stall.Y))), /*AtMarker=*/true});
+    for (int frame = 0; frame < 20 && (camera.IsGliding() || frame < 2); ++frame) player.Frames(1);
   }
   // The cells, as drawn, stand whole in the view and no bar covers any of them.
   static void ExpectCellsInSight(const Rect& cells, const std::string& where) {
@@ -3013,26 +3052,9 @@ TEST_F(EditingStatesTest, APickedCellBesideARideBringsItsNameAndButtonsOffTheRid
 // looked at it leaves it. Picked, the stall shows its name and buttons next to itself, off the ride's ground, its gate
 // and its pieces, so that they read as the stall's and not the ride's.
 TEST_F(EditingStatesTest, AStallPickedBehindTheTeacupsGateShowsItsNameAndButtonsByItselfOffTheRide) {
-  Park().ChangeToBuildState(Rows::Chip::kTeacups);
-  ConfirmAt(6, 6);
-  player.Settle();
-  auto& works = Park().GetWorld().GetSystem<ConstructionSystem>();
-  while (!works.Constructions().IsEmpty()) works.Update(0);
+  const Point spot = BuildTheStallBehindTheTeacups();
   ASSERT_TRUE(Ride());
-  const Rect cells = Ride()->GetRect();
-  const Location origin = At(0, 0);
-  // Along the ride's back, and the stall on it three cells from the ride's left end.
-  const int back = cells.Y - 1 - origin.Yi;
-  const int stallX = cells.X + 3 - origin.Xi;
-  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
-  ConfirmAt(cells.X - 1 - origin.Xi, back);
-  ConfirmAt(cells.Right() + 1 - origin.Xi, back);
-  Press("escape");
-  Park().ChangeToBuildState(Rows::Chip::kDrinksStall);
-  ConfirmAt(stallX, back);
-  Press("escape");
-  player.Settle();
-  const Location stallAt = At(stallX, back);
+  const Location stallAt = At(spot.X, spot.Y);
   ASSERT_TRUE(GetMap().ExistsBuilding(stallAt)) << "the stall was not built";
 
   Camera& camera = Park().GetWorld().GetCamera();
@@ -3040,12 +3062,7 @@ TEST_F(EditingStatesTest, AStallPickedBehindTheTeacupsGateShowsItsNameAndButtons
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
     const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height);
     player.Resize(size);
-    PointAt(stallX, back);
-    player.WaitUntil("the opening show to go", [] { return !ParkHost::Current().IsOpeningShown(); });
-    player.Settle();
-    EventManager::Send(
-        TouchCameraEvent{TouchEvent::TYPE_CLICK, Point(MapChip::ToIsometricViewCenter(stallAt)), /*AtMarker=*/true});
-    for (int frame = 0; frame < 20 && (camera.IsGliding() || frame < 2); ++frame) player.Frames(1);
+    PickTheStallInView(spot);
     ASSERT_FALSE(camera.IsGliding()) << what;
     ASSERT_TRUE(buttons.IsShowing(ButtonSystem::BUTTON_ID_INFO)) << what << ": no Details for the stall";
     ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << what << ": no name over the row";
@@ -3071,6 +3088,64 @@ TEST_F(EditingStatesTest, AStallPickedBehindTheTeacupsGateShowsItsNameAndButtons
     EXPECT_GE(top, ParkHost::Current().OpenMapArea().Top()) << what << ": under the top bar";
     Press("escape");
   }
+}
+
+// The same stall picked while notices stand at the top left, under the money in a portrait window, and picked before
+// a notice comes in: its name keeps to its row, centred over it or under it, and clear of every notice. It stepped
+// right of the notices, away from its row. Picked under the notices, the map glides the stall lower, as under the bars;
+// under a notice that comes later, the name stands under the row.
+TEST_F(EditingStatesTest, AStallsNameKeepsToItsRowClearOfTheNoticesAtTheTopLeft) {
+  constexpr int kNoticesFirst = 3, kNoticesAfter = 1, kComingIn = 40;
+  const Point spot = BuildTheStallBehindTheTeacups();
+  ASSERT_TRUE(Ride());
+  ASSERT_TRUE(GetMap().ExistsBuilding(At(spot.X, spot.Y))) << "the stall was not built";
+  const ButtonSystem& buttons = Park().GetWorld().GetSystem<ButtonSystem>();
+  const PopupSystem& notices = Park().GetWorld().GetSystem<PopupSystem>();
+  const auto bringNotices = [&](int count) {
+    for (int i = 0; i < count; ++i) PopupSystem::AddPopup(Concat(u"A guest has a wish ", i + 1));
+    player.Frames(kComingIn);
+  };
+  int glidesForTheNotices = 0, namesUnderTheRow = 0;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    std::optional<int> liftAlone;
+    for (const int pass : {0, 1, 2}) {
+      const bool noticesFirst = pass == 1, noticesAfter = pass == 2;
+      const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height) +
+                               (noticesFirst   ? ", notices first"
+                                : noticesAfter ? ", a notice after"
+                                               : ", alone");
+      player.Resize(size);
+      PointAt(spot.X, spot.Y);
+      player.WaitUntil("the opening show to go", [] { return !ParkHost::Current().IsOpeningShown(); });
+      player.Settle();
+      if (noticesFirst) bringNotices(kNoticesFirst);
+      PickTheStall(spot);
+      if (noticesAfter) bringNotices(kNoticesAfter);
+      ASSERT_EQ(buttons.DrawnAreas().Count(), 2) << what << ": no name by the row";
+      const Rect& row = buttons.DrawnAreas()[0];
+      const Rect& name = buttons.DrawnAreas()[1];
+      if (!liftAlone) liftAlone = buttons.RowLift();
+      if (pass == 0) {
+        Press("escape");
+        continue;
+      }
+      ASSERT_FALSE(notices.CoveredAreas().IsEmpty()) << what << ": the notices went";
+      EXPECT_NEAR(name.Center().X, row.Center().X, 1) << what << ": the name stands aside from its row";
+      const int apart = std::max(name.Top() - row.Bottom(), row.Top() - name.Bottom());
+      EXPECT_LE(apart, ButtonSystem::BUTTON_MARGIN) << what << ": the name stands away from its row";
+      for (const Rect& notice : notices.CoveredAreas()) {
+        EXPECT_FALSE(Overlap(Covered(notice), Covered(name)))
+            << what << ": a notice at (" << notice.X << ", " << notice.Y << ") over the name at (" << name.X << ", "
+            << name.Y << ")";
+      }
+      glidesForTheNotices += noticesFirst && buttons.RowLift() != *liftAlone;
+      namesUnderTheRow += noticesAfter && name.Top() >= row.Bottom();
+      Press("escape");
+      player.WaitUntil("the notices to go", [&] { return notices.Popups().IsEmpty(); });
+    }
+  }
+  EXPECT_GT(glidesForTheNotices, 0) << "the notices never stood where the name would";
+  EXPECT_GT(namesUnderTheRow, 0) << "a notice that came never stood where the name was";
 }
 
 // A path cell picked away from the middle of the view, beside a stall that stands in front of it: the map glides the
