@@ -367,6 +367,7 @@ String FormManagerBase::QuitQuestion() {
 
 void FormManagerBase::ShowTerminationDialog() {
   showTerminationDialog_ = true;
+  paintedForTheQuitQuestion_ = false;
   Deactivate();
 }
 

@@ -194,6 +194,9 @@ class FormManagerBase : public Object {
   // Before the quit question is asked over the last frame painted: takes off the screen what is still coming up by
   // itself, and is true when it did, so that a frame without it is painted first.
   virtual bool ClearTheWayForTheQuitQuestion() { return false; }
+  // How many forms, from the bottom of the stack, stay in the frame that the quit question stands over; those above
+  // wait behind it undrawn, so that it reads alone, and come back as they were once it is answered. All by default.
+  virtual int FormsShownUnderTheQuitQuestion() const { return formStack_.Count(); }
   // The quit question is due or on the screen.
   bool IsQuitQuestionStanding() const { return askingToQuit_ || showTerminationDialog_; }
 
@@ -253,6 +256,8 @@ class FormManagerBase : public Object {
   void Paint(Graphics& g, SurfaceManagerBase* surfaces);
   void MarkPainted();
   void DrawForms(Graphics& g);
+  int LastFormDrawn() const;
+  bool HidesFormsFromTheQuitQuestion() const;
   bool IsFormShown(int index, int last) const;
   void DrawForm(Graphics& g, const Ref<FormBase>& form, bool last);
   void DrawFloatingComponents(Graphics& g);
@@ -264,6 +269,8 @@ class FormManagerBase : public Object {
   bool drawskip_ = false;
   bool softlabel_ = true;
   bool showTerminationDialog_ = false;
+  // A frame without the forms that wait behind the quit question has been painted since it became due.
+  bool paintedForTheQuitQuestion_ = false;
   // The quit question is on the screen.
   bool askingToQuit_ = false;
   std::atomic<bool> termination_ = false;

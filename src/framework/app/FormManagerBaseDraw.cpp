@@ -161,9 +161,20 @@ void FormManagerBase::Draw(Graphics& g) {
   drawall_ = false;
 }
 
+// While the quit question is due, the forms above those that stay under it are left out.
+int FormManagerBase::LastFormDrawn() const {
+  const int top = formStack_.Count() - 1;
+  return showTerminationDialog_ ? std::min(top, FormsShownUnderTheQuitQuestion() - 1) : top;
+}
+
+bool FormManagerBase::HidesFormsFromTheQuitQuestion() const {
+  return FormsShownUnderTheQuitQuestion() < formStack_.Count();
+}
+
 void FormManagerBase::DrawForms(Graphics& g) {
   int first = 0;
-  int last = formStack_.Count() - 1;
+  int last = LastFormDrawn();
+  if (showTerminationDialog_) paintedForTheQuitQuestion_ = true;
   if (Config::FRAMEWORK) {
     drawall_ = false;
     const auto hidesLower = [](FormBase& form) {
@@ -205,8 +216,9 @@ void FormManagerBase::DrawForm(Graphics& g, const Ref<FormBase>& form, bool last
 
 void FormManagerBase::DrawFloatingComponents(Graphics& g) {
   const TouchRegistPause pause(IsWait());
-  for (Ref<FormBase> form : formStack_) {
-    for (Ref<UIComponent> component : form->Components()) {
+  const int last = LastFormDrawn();
+  for (int i = 0; i <= last; ++i) {
+    for (Ref<UIComponent> component : formStack_[i]->Components()) {
       if (component->DisplayMode() == ComponentDisplayMode::Float) component->Draw(g);
     }
   }

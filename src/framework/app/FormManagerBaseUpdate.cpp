@@ -146,6 +146,8 @@ void FormManagerBase::ResumeTopForm() {
 // True when the question ends this pass.
 bool FormManagerBase::AskToQuit() {
   if (!showTerminationDialog_ || ClearTheWayForTheQuitQuestion()) return false;
+  // The question stands over the last frame painted, which must not show the forms that wait behind it.
+  if (HidesFormsFromTheQuitQuestion() && !paintedForTheQuitQuestion_) return false;
   showTerminationDialog_ = false;
   if (Config::GUI_DIALOG) {
     ShowTerminationForm();

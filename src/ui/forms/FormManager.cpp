@@ -373,6 +373,14 @@ bool FormManager::ClearTheWayForTheQuitQuestion() {
   return screensStepAside || PopupSystem::WereShownInTheLastFrame();
 }
 
+// The quit question stands over the park alone, its figures and keys dimmed under it: a screen over the park, its
+// title or frame showing round the question, would read as a second question. Each screen waits behind it as it stood,
+// and is drawn again once the question is answered no. Without the park, every screen stays in view.
+int FormManager::FormsShownUnderTheQuitQuestion() const {
+  const int park = Forms().FindIndex([](const Ref<FormBase>& form) { return form->GetId() == AppData::FORMID_GAME; });
+  return park >= 0 ? park + 1 : GetFormsNum();
+}
+
 bool FormManager::IsTopTouchSuspended() const {
   const Ref<SubForm> top = As<SubForm>(GetTopForm());
   return top && top->IsTouchSuspended();

@@ -122,6 +122,7 @@ class FormManager : public FormManagerBase {
   void Updated() override;
   void TouchesArriving(SurfaceManagerBase& surfaces) override;
   bool ClearTheWayForTheQuitQuestion() override;
+  int FormsShownUnderTheQuitQuestion() const override;
 
  private:
   bool ExistsFormAmong(int first, int end, const FormTest& test) const;

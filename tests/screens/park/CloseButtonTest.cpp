@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "framework/graphics/Graphics.h"
 #include "framework/services/WindowPanels.h"
 #include "framework/services/panels/MessagePanel.h"
 #include "park/state/AppData.h"
@@ -66,6 +68,78 @@ TEST_F(CloseButtonTest, ThePlayIsNeverEndedUnasked) {
   EXPECT_THROW(player_.Frames(60), GameEnded);
   EXPECT_EQ(questions_, 3);
 }
+
+// The texts of each frame painted, kept while a blocking question stands over the last of them.
+class PaintedTexts {
+ public:
+  PaintedTexts() : forward_(Graphics::textObserver_) {
+    Graphics::textObserver_ = [this](const String& text, Graphics::Point at) {
+      painting_.push_back(text);
+      if (forward_) forward_(text, at);
+    };
+  }
+  PaintedTexts(const PaintedTexts&) = delete;
+  ~PaintedTexts() { Graphics::textObserver_ = forward_; }
+
+  // At each poll of the window the frame before has been painted; a question, which blocks, paints none of the game.
+  void Polled() {
+    if (!IsAsking()) lastFrame_ = std::exchange(painting_, {});
+  }
+  bool InLastFrame(const String& text) const { return std::ranges::find(lastFrame_, text) != lastFrame_.end(); }
+
+ private:
+  std::function<void(const String&, Graphics::Point)> forward_;
+  std::vector<String> painting_;
+  std::vector<String> lastFrame_;
+};
+
+// A screen over the park, and a text that only it draws.
+struct ScreenUnderTheQuestion {
+  String name;
+  String ownText;
+};
+
+class CloseButtonOverAScreenTest : public CloseButtonTest,
+                                   public testing::WithParamInterface<ScreenUnderTheQuestion> {
+ protected:
+  CloseButtonOverAScreenTest() {
+    player_.SetFrameHook([this] {
+      painted_.Polled();
+      if (!IsAsking()) {
+        framesAsked_ = 0;
+      } else if (++framesAsked_ == kFramesToDraw) {
+        ++questions_;
+        ownTextUnderTheQuestion_ = painted_.InLastFrame(GetParam().ownText);
+        TheWindow().Stroke(KeyCode::Escape);
+      }
+    });
+  }
+
+  PaintedTexts painted_;
+  bool ownTextUnderTheQuestion_ = true;
+};
+
+// The question reads alone over the park: no title or frame of the screen that was open shows round it. Answered no,
+// it gives that screen back as it stood.
+TEST_P(CloseButtonOverAScreenTest, TheScreenWaitsBehindTheQuestion) {
+  const auto [name, ownText] = GetParam();
+  Open(name);
+  const std::string top = player_.TopFormName();
+  ASSERT_TRUE(painted_.InLastFrame(ownText)) << ownText;
+
+  PressCloseButton();
+  AwaitScreen();
+  EXPECT_EQ(questions_, 1);
+  EXPECT_FALSE(ownTextUnderTheQuestion_) << ownText << " shows under the question";
+  EXPECT_FALSE(Platform::Current().IsQuitRequested());
+  EXPECT_EQ(player_.TopFormName(), top);
+  EXPECT_TRUE(painted_.InLastFrame(ownText)) << ownText << " did not come back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CloseButtonOverAScreenTest,
+                         testing::Values(ScreenUnderTheQuestion{u"Menu", u"System"},
+                                         ScreenUnderTheQuestion{u"Setting", u"Settings 1 / 2"},
+                                         ScreenUnderTheQuestion{u"AttractionInfo", u"In hand"}));
 
 // The question tells what quitting loses: the whole of a park never saved; nothing while the park stands as its last
 // save wrote it; and else the play since that save, which it names as the slot shows it, and that Continue begins there.
